@@ -132,26 +132,35 @@ int main(int argc, char** argv) {
             const QString lauks = QString::fromLatin1(g.lauks);
             int rindas = 0;
             BlokaRindas bare;
+            std::vector<double> krasoti; // click to painted rows, before the window's queued work
             const AbuLaiki l = laiki(
                 reizes,
                 [&] {
                     // the clerk stands on the first row of the list as it was ordered before
                     logs->Iestatijumi.Kartiba = QString::fromLatin1(g.pirms);
                     ds.first();
+                    QElapsedTimer t;
+                    t.start();
                     logs->grdO_PAVOUT->titleClicked(lauks);
                     logs->grdO_PAVOUT->viewport()->repaint();
+                    krasoti.push_back(t.nsecsElapsed() / 1e6);
                     rindas = ds.fetchedCount();
+                    // what the window queued for after the paint (the next-page button's count) is
+                    // the clerk's too
+                    QApplication::processEvents();
                 },
                 [&] { lasitPirmoBloku(c, bareSql, &bare); });
             const QString atskiriba = blokuAtskiriba(ds, kSarakstaLauki, bare);
             if (!atskiriba.isEmpty())
                 throw std::runtime_error(std::string(g.nosaukums) + ": the list's first rows differ from the "
                                          "bare's: " + atskiriba.toStdString());
-            std::printf("%s: title click to painted rows %.1f / %.1f ms (min / median, %d rows read), bare "
-                        "statement %.1f / %.1f ms (%zu rows, alike), ratio of medians %.2f; peak memory "
-                        "%.0f MB\n",
-                        g.nosaukums, l.minA, l.medA, rindas, l.minB, l.medB, bare.size(), l.medA / l.medB,
-                        peakRssKb() / 1024.0);
+            std::sort(krasoti.begin(), krasoti.end());
+            const double krasots = krasoti[krasoti.size() / 2];
+            std::printf("%s: title click to painted rows %.1f ms median (%d rows read), with the queued work "
+                        "%.1f / %.1f ms (min / median); bare statement %.1f / %.1f ms (%zu rows, alike); ratios "
+                        "of medians %.2f painted, %.2f with the queued work; peak memory %.0f MB\n",
+                        g.nosaukums, krasots, rindas, l.minA, l.medA, l.minB, l.medB, bare.size(),
+                        krasots / l.medB, l.medA / l.medB, peakRssKb() / 1024.0);
         }
         delete logs;
     });

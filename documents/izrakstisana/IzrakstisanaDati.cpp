@@ -963,16 +963,20 @@ bool TIzrakstisanaDati::EksportaBloks(const std::function<void(const QString&)>&
     return true;
 }
 
-bool TIzrakstisanaDati::LapaPilna(int lapa) {
+std::optional<bool> TIzrakstisanaDati::LapaPilnaZinama() const {
     if (!O_PAVADZ.active()) return false;
     const int lasitas = O_PAVADZ.fetchedCount();
     if (lasitas >= LapasIzmers) return true;
     if (O_PAVADZ.allFetched()) return false;
-    if (m_lapaPilnaPie != lasitas) {
-        // the page is the filter's rows after lapa - 1 pages: full when the filter holds lapa pages
-        m_lapaPilna = O_PAVADZ.holdsAtLeast(qMax(1, lapa) * LapasIzmers);
-        m_lapaPilnaPie = lasitas;
-    }
+    if (m_lapaPilnaPie == lasitas) return m_lapaPilna;
+    return std::nullopt;
+}
+
+bool TIzrakstisanaDati::LapaPilna(int lapa) {
+    if (const std::optional<bool> z = LapaPilnaZinama()) return *z;
+    // the page is the filter's rows after lapa - 1 pages: full when the filter holds lapa pages
+    m_lapaPilna = O_PAVADZ.holdsAtLeast(qMax(1, lapa) * LapasIzmers);
+    m_lapaPilnaPie = O_PAVADZ.fetchedCount();
     return m_lapaPilna;
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // What the list filter holds, as the waybill list turns it into conditions.
@@ -168,6 +169,8 @@ public:
     // grid has read, else counted with the order left out: the grid asks at every move, and reading
     // the page's thousand rows for it costs ten times the first block a title click shows.
     bool LapaPilna(int lapa);
+    // The same when it is known without asking the database (from the rows read, or counted since).
+    std::optional<bool> LapaPilnaZinama() const;
     qint64 TekosaPavadzime() const;
     bool PavadzimeEksporteta() const;
     // The one check before a change of the current waybill: true (after the notice) when it is

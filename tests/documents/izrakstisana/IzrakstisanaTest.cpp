@@ -15,6 +15,7 @@
 #include "tests/testlib/TempDir.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -292,6 +293,23 @@ TEST_F(IzrakstisanaTests, FullPageKnownWithoutReadingThePage) {
         dati.O_PAVADZ.fetchAll();
         EXPECT_EQ(dati.LapaPilna(lapa), g.pilna);
     }
+
+    // the window paints the first rows before it counts, and then sets the next-page button
+    ui::ScriptedModal modals;
+    TIzrakstisana* r = GetIzrakstisana(nullptr);
+    r->show();
+    r->Dati->LapasIzmers = 300;
+    r->MakeO_PAVADZSQL(0, false);
+    QAction* nakosie = r->Darbiba("btNakosie");
+    EXPECT_EQ(r->Dati->O_PAVADZ.fetchedCount(), db::DataSet::FetchBlock);
+    EXPECT_FALSE(r->Dati->LapaPilnaZinama().has_value());
+    QApplication::processEvents();
+    EXPECT_TRUE(nakosie->isEnabled());
+    nakosie->trigger(); // the last 153 rows, read whole
+    EXPECT_EQ(r->SarakstaLapa, 2);
+    EXPECT_EQ(r->Dati->O_PAVADZ.fetchedCount(), 153);
+    EXPECT_FALSE(nakosie->isEnabled());
+    delete r;
 }
 
 TEST_F(IzrakstisanaTests, PositioningMovesTheFilterOnlyForAnExistingWaybill) {
