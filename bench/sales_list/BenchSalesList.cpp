@@ -154,13 +154,30 @@ int main(int argc, char** argv) {
             if (!atskiriba.isEmpty())
                 throw std::runtime_error(std::string(g.nosaukums) + ": the list's first rows differ from the "
                                          "bare's: " + atskiriba.toStdString());
+            // what bounds the painted rows: the list's own statement (every column the register
+            // holds, its joins) read by hand to the same block, beside the bare again
+            const QString sarakstaSql = ds.selectSql();
+            const db::Params sarakstaParams = ds.params();
+            const auto [savs, bare2] = medianas(
+                reizes,
+                [&] {
+                    db::Query q(c, sarakstaSql);
+                    q.setParams(sarakstaParams);
+                    int n = 0;
+                    for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next()) {
+                        q.rowValues();
+                        ++n;
+                    }
+                },
+                [&] { lasitPirmoBloku(c, bareSql, &bare); });
             std::sort(krasoti.begin(), krasoti.end());
             const double krasots = krasoti[krasoti.size() / 2];
             std::printf("%s: title click to painted rows %.1f ms median (%d rows read), with the queued work "
                         "%.1f / %.1f ms (min / median); bare statement %.1f / %.1f ms (%zu rows, alike); ratios "
-                        "of medians %.2f painted, %.2f with the queued work; peak memory %.0f MB\n",
+                        "of medians %.2f painted, %.2f with the queued work; the list's statement by hand %.1f ms beside "
+                        "the bare's %.1f (%.2f); peak memory %.0f MB\n",
                         g.nosaukums, krasots, rindas, l.minA, l.medA, l.minB, l.medB, bare.size(),
-                        krasots / l.medB, l.medA / l.medB, peakRssKb() / 1024.0);
+                        krasots / l.medB, l.medA / l.medB, savs, bare2, savs / bare2, peakRssKb() / 1024.0);
         }
         delete logs;
     });
