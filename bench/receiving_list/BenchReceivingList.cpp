@@ -22,15 +22,10 @@ constexpr int galvas = 1000000, reizes = 5;
 void piepildit(db::Connection& c) {
     QElapsedTimer t;
     t.start();
+    piepilditNodalasUnAgentus(c);
     izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
 DECLARE I INTEGER = 0;
 BEGIN
-  WHILE (I < 20) DO BEGIN
-    INSERT INTO N_DEPART (GNOS) VALUES ('Nodaļa ' || :I);
-    INSERT INTO N_AGENTS (GNOS) VALUES ('Aģents ' || :I);
-    I = I + 1;
-  END
-  I = 0;
   WHILE (I < 500) DO BEGIN
     INSERT INTO N_KLIENT (GNOS, IDKODS, PIRCEJS, PIEGADAT) VALUES ('Piegādātājs ' || :I, 'P' || :I, 'F', 'T');
     I = I + 1;

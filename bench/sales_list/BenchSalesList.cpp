@@ -25,17 +25,12 @@ constexpr int galvas = 1000000, klienti = 3000, reizes = 5;
 void piepildit(db::Connection& c) {
     QElapsedTimer t;
     t.start();
+    piepilditNodalasUnAgentus(c);
     izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
 DECLARE I INTEGER = 0;
 BEGIN
-  WHILE (I < 20) DO BEGIN
-    INSERT INTO N_DEPART (GNOS) VALUES ('Nodaļa ' || :I);
-    INSERT INTO N_AGENTS (GNOS) VALUES ('Aģents ' || :I);
-    I = I + 1;
-  END
   INSERT INTO N_MASINA (GNOS) VALUES ('Piegādes auto');
   INSERT INTO O_APMKONTI (NOSAUKUMS, BANKAKASECITS) VALUES ('Pārskaitījums', 0);
-  I = 0;
   WHILE (I < %1) DO BEGIN
     INSERT INTO N_KLIENT (GNOS, IDKODS, PIRCEJS, PIEGADAT)
     VALUES ('Pircējs ' || MOD(:I * 37, %1), 'K' || :I, 'T', 'F');

@@ -530,7 +530,11 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
             QTimer::singleShot(0, this, [this] {
                 LapasSkaitisanaGaida = false;
                 if (!Dati) return;
-                Dati->LapaPilna(SarakstaLapa);
+                try {
+                    Dati->LapaPilna(SarakstaLapa);
+                } catch (const core::Error&) {
+                    return; // a list the database no longer answers for keeps the button off
+                }
                 ui::refreshNeeds(Darbiba(QStringLiteral("btNakosie")));
             });
         }
