@@ -28,6 +28,20 @@ inline void izpildit(db::Connection& c, const QString& sql) {
     t.commit();
 }
 
+// The 20 departments and 20 agents ("Nodaļa 0" …, "Aģents 0" …) a register benchmark's documents are
+// spread over; their keys follow the not-defined rows of each table.
+inline void piepilditNodalasUnAgentus(db::Connection& c) {
+    izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
+DECLARE I INTEGER = 0;
+BEGIN
+  WHILE (I < 20) DO BEGIN
+    INSERT INTO N_DEPART (GNOS) VALUES ('Nodaļa ' || :I);
+    INSERT INTO N_AGENTS (GNOS) VALUES ('Aģents ' || :I);
+    I = I + 1;
+  END
+END)"));
+}
+
 // Reads every row of a statement with its parameters, as a report fetches all of its rows, in `tr` when
 // given (else the shared transaction); returns how many.
 inline int lasitVisas(db::Connection& c, const QString& sql, const db::Params& p = {},

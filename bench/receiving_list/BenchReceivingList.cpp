@@ -3,6 +3,7 @@
 // column and name the list reads, in the same run; the two first blocks are checked to be the same.
 // bench_receiving_list [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
+#include "../FirstBlock.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/db/DataSet.h"
@@ -25,15 +26,10 @@ constexpr int galvas = 1000000, reizes = 5;
 void piepildit(db::Connection& c) {
     QElapsedTimer t;
     t.start();
+    piepilditNodalasUnAgentus(c);
     izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
 DECLARE I INTEGER = 0;
 BEGIN
-  WHILE (I < 20) DO BEGIN
-    INSERT INTO N_DEPART (GNOS) VALUES ('Nodaļa ' || :I);
-    INSERT INTO N_AGENTS (GNOS) VALUES ('Aģents ' || :I);
-    I = I + 1;
-  END
-  I = 0;
   WHILE (I < 500) DO BEGIN
     INSERT INTO N_KLIENT (GNOS, IDKODS, PIRCEJS, PIEGADAT) VALUES ('Piegādātājs ' || :I, 'P' || :I, 'F', 'T');
     I = I + 1;
@@ -139,20 +135,13 @@ int main(int argc, char** argv) {
                     db::DataSet& ds = o_pavadzDati->O_PAVADZ;
                     logs->MakeO_PAVADZSQL(ds.active() && ds.row() >= 0 ? ds.field(u"ISN").asInt() : 0, false);
                     rindas = ds.fetchedCount();
-                    musu.clear();
-                    for (int i = 0; i < rindas; ++i)
-                        musu.push_back(ds.value(i, u"ISN").toInt64());
+                    musu = sarakstaAtslegas(ds);
                 },
                 [&] {
-                    db::Query q(c, QString::fromLatin1(g.bare));
-                    bare.clear();
-                    int n = 0;
                     // each row's values taken, as the list holds them
-                    std::vector<std::vector<db::Value>> rijas;
-                    for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next(), ++n) {
-                        rijas.push_back(q.rowValues());
-                        bare.push_back(rijas.back().front().toInt64());
-                    }
+                    BlokaRindas rijas;
+                    lasitPirmoBloku(c, QString::fromLatin1(g.bare), &rijas);
+                    bare = blokaAtslegas(rijas);
                 });
             if (musu.empty() || musu != bare)
                 throw std::runtime_error(std::string(g.nosaukums) +

@@ -7,6 +7,7 @@
 // one is reused.
 
 #include "../BenchDataModule.h"
+#include "../FirstBlock.h"
 #include "../PeakMemory.h"
 #include "documents/parvietosana/ParvFiltrsForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
@@ -95,22 +96,13 @@ int main(int argc, char** argv) {
                 ds.first();
                 logs->grdO_PARPAV->titleClicked(QStringLiteral("DATUMS"));
                 rindas = ds.fetchedCount();
-                std::vector<qint64>& k = musu[klikss++ % 2];
-                k.clear();
-                for (int i = 0; i < ds.fetchedCount(); ++i)
-                    k.push_back(ds.value(i, u"ISN").toInt64());
+                musu[klikss++ % 2] = sarakstaAtslegas(ds);
             },
             [&] {
-                db::Query q(c, QString::fromLatin1(kBare[puse % 2]));
-                std::vector<qint64>& k = bare[puse++ % 2];
-                k.clear();
-                int n = 0;
                 // each row's values taken, as the list holds them
-                std::vector<std::vector<db::Value>> rijas;
-                for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next(), ++n) {
-                    rijas.push_back(q.rowValues());
-                    k.push_back(rijas.back().front().toInt64());
-                }
+                BlokaRindas rijas;
+                lasitPirmoBloku(c, QString::fromLatin1(kBare[puse % 2]), &rijas);
+                bare[puse++ % 2] = blokaAtslegas(rijas);
             });
         for (int i = 0; i < 2; ++i)
             if (musu[i].empty() || musu[i] != bare[i])
@@ -132,19 +124,13 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 logs->MakeO_PAVADZSQL(vecakais, true);
-                musuT.clear();
-                for (int i = 0; i < ds.fetchedCount(); ++i)
-                    musuT.push_back(ds.value(i, u"ISN").toInt64());
+                musuT = sarakstaAtslegas(ds);
             },
             [&] {
-                db::Query q(c, QString::fromLatin1(kBare[1]));
-                bareT.clear();
-                int n = 0;
-                std::vector<std::vector<db::Value>> rijas;
-                for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next(), ++n) {
-                    rijas.push_back(q.rowValues());
-                    bareT.push_back(rijas.back().front().toInt64());
-                }
+                // each row's values taken, as the list holds them
+                BlokaRindas rijas;
+                lasitPirmoBloku(c, QString::fromLatin1(kBare[1]), &rijas);
+                bareT = blokaAtslegas(rijas);
                 irBare = db::scalar<int>(c,
                                          QStringLiteral("SELECT COUNT(*) FROM O_PARPAV P JOIN N_DEPART N1 ON "
                                                         "N1.ISN = P.ISNODALANO JOIN N_DEPART N2 ON N2.ISN = "

@@ -963,9 +963,27 @@ bool TIzrakstisanaDati::EksportaBloks(const std::function<void(const QString&)>&
     return true;
 }
 
+std::optional<bool> TIzrakstisanaDati::LapaPilnaZinama() const {
+    if (!O_PAVADZ.active()) return false;
+    const int lasitas = O_PAVADZ.fetchedCount();
+    if (lasitas >= LapasIzmers) return true;
+    if (O_PAVADZ.allFetched()) return false;
+    if (m_lapaPilnaPie == lasitas) return m_lapaPilna;
+    return std::nullopt;
+}
+
+bool TIzrakstisanaDati::LapaPilna(int lapa) {
+    if (const std::optional<bool> z = LapaPilnaZinama()) return *z;
+    // the page is the filter's rows after lapa - 1 pages: full when the filter holds lapa pages
+    m_lapaPilna = O_PAVADZ.holdsAtLeast(qMax(1, lapa) * LapasIzmers);
+    m_lapaPilnaPie = O_PAVADZ.fetchedCount();
+    return m_lapaPilna;
+}
+
 void TIzrakstisanaDati::MakeO_PAVADZSQL(IzrakstFiltrs& f, const IzrakstLietotajs& l, int& lapa,
                                         const QString& kartiba, qint64 isn, bool parlikt,
                                         const std::function<void(const QString&)>& zinojums) {
+    m_lapaPilnaPie = -1;
     for (;;) {
         O_PAVADZ.close();
         db::Params p;

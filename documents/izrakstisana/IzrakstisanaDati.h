@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // What the list filter holds, as the waybill list turns it into conditions.
@@ -164,6 +165,12 @@ public:
     void MakeO_PAVADZSQL(IzrakstFiltrs& f, const IzrakstLietotajs& l, int& lapa, const QString& kartiba,
                          qint64 isn, bool parlikt, const std::function<void(const QString&)>& zinojums);
     void AtvertPavadzimesRindas(qint64 isPavout, const QString& kartiba);
+    // Whether page `lapa` of the list is full, so that another may follow. Known from the rows the
+    // grid has read, else counted with the order left out: the grid asks at every move, and reading
+    // the page's thousand rows for it costs ten times the first block a title click shows.
+    bool LapaPilna(int lapa);
+    // The same when it is known without asking the database (from the rows read, or counted since).
+    std::optional<bool> LapaPilnaZinama() const;
     qint64 TekosaPavadzime() const;
     bool PavadzimeEksporteta() const;
     // The one check before a change of the current waybill: true (after the notice) when it is
@@ -203,4 +210,8 @@ private:
     QString m_valuta;
     QDate m_datums;
     double m_valKurss = 0;
+    // LapaPilna's answer since the list was opened, and the rows read when it was counted: a fetch,
+    // an insert or a removal asks again.
+    int m_lapaPilnaPie = -1;
+    bool m_lapaPilna = false;
 };

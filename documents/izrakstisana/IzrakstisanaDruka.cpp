@@ -79,7 +79,7 @@ IzrDrukasStavoklis TIzrakstisana::DrukasStavoklis() const {
     s.lietotajaPilnaisVards = MainFormDati->LietotajaPilnaisVards;
     s.lietotajaTiesibas = MainFormDati->LietotajaTiesibas;
     s.atmina = &DrukasAtmina;
-    if (Dati->O_PAVADZ.active() && Dati->O_PAVADZ.count() > 0)
+    if (Dati->O_PAVADZ.active() && !Dati->O_PAVADZ.isEmpty())
         s.ievaditajs = Dati->O_PAVADZ.value(Dati->O_PAVADZ.row(), u"IEVKODS").toString();
     s.dati = Dati.get();
     s.pecGrupas = izdIespeja(*this, "KartotPecGrupas");

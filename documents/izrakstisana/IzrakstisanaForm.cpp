@@ -62,6 +62,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -520,7 +521,24 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     ui::needsRow(findChild<QAction*>(IzvelnesVards(QStringLiteral("Drukāt pavadzīmes visām iezīmētajām"))),
                  grdO_PAVOUT);
     ui::enableWhen(Darbiba(QStringLiteral("btNakosie")), grdO_PAVOUT, [this] {
-        return Dati && Dati->O_PAVADZ.active() && Dati->O_PAVADZ.count() >= Dati->LapasIzmers;
+        if (!Dati) return false;
+        if (const std::optional<bool> z = Dati->LapaPilnaZinama()) return *z;
+        // counting the rest of a long page costs more than reading the rows the grid shows: the
+        // button learns it once those are painted
+        if (!LapasSkaitisanaGaida) {
+            LapasSkaitisanaGaida = true;
+            QTimer::singleShot(0, this, [this] {
+                LapasSkaitisanaGaida = false;
+                if (!Dati) return;
+                try {
+                    Dati->LapaPilna(SarakstaLapa);
+                } catch (const core::Error&) {
+                    return; // a list the database no longer answers for keeps the button off
+                }
+                ui::refreshNeeds(Darbiba(QStringLiteral("btNakosie")));
+            });
+        }
+        return false;
     });
     ui::enableWhen(Darbiba(QStringLiteral("btIeprieksejie")), grdO_PAVOUT,
                    [this] { return SarakstaLapa > 1; });

@@ -57,6 +57,8 @@ public:
     double KlientaMaxParads = -1;
     QString SakumaVirsraksts;
     bool KomentariIeladeti = false;
+    // the next-page button's count of a long page waits in the event queue
+    bool LapasSkaitisanaGaida = false;
     // The lines last put into memory, for copying or moving them into another waybill.
     std::vector<qint64> IezimetasRindas;
 

@@ -15,6 +15,7 @@
 #include "tests/testlib/TempDir.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -263,6 +264,52 @@ TEST_F(IzrakstisanaTests, RefusedOrFailingOrderFallsBackAndPagingStepsBack) {
     dati.MakeO_PAVADZSQL(f, {}, lapa, {}, 0, false, {});
     EXPECT_EQ(lapa, 1);
     EXPECT_TRUE(dati.O_PAVADZ.isEmpty());
+}
+
+// The page buttons ask at every move whether the page is full; past the first block the rest of the
+// page is counted, never read into the list.
+TEST_F(IzrakstisanaTests, FullPageKnownWithoutReadingThePage) {
+    c().executeImmediate("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 450) DO BEGIN "
+             "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, ISAPMAKSVEIDS, DATUMS, NR_PAVADZ, "
+             "NELEGALIZ) VALUES (403, 103, 201, 302, 2, '01.03.2024', 'L' || :I, 'F'); I = I + 1; END END");
+    commit();
+    TIzrakstisanaDati dati(c());
+    EXPECT_FALSE(dati.LapaPilna(1)); // nothing open
+    struct Gadijums {
+        int izmers, lapa;
+        bool pilna;
+    } const gadijumi[] = {{300, 1, true}, {300, 2, false}, {453, 1, true}, {454, 1, false},
+                          {226, 2, true}, {227, 2, false}};
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(testing::Message() << g.izmers << " page " << g.lapa);
+        dati.LapasIzmers = g.izmers;
+        int lapa = g.lapa;
+        IzrakstFiltrs f;
+        dati.MakeO_PAVADZSQL(f, {}, lapa, "ISN ASCENDING", 0, false, {});
+        ASSERT_EQ(lapa, g.lapa);
+        EXPECT_EQ(dati.LapaPilna(lapa), g.pilna);
+        EXPECT_LE(dati.O_PAVADZ.fetchedCount(), db::DataSet::FetchBlock);
+        // the answer holds once the page has been read to its end
+        dati.O_PAVADZ.fetchAll();
+        EXPECT_EQ(dati.LapaPilna(lapa), g.pilna);
+    }
+
+    // the window paints the first rows before it counts, and then sets the next-page button
+    ui::ScriptedModal modals;
+    TIzrakstisana* r = GetIzrakstisana(nullptr);
+    r->show();
+    r->Dati->LapasIzmers = 300;
+    r->MakeO_PAVADZSQL(0, false);
+    QAction* nakosie = r->Darbiba("btNakosie");
+    EXPECT_EQ(r->Dati->O_PAVADZ.fetchedCount(), db::DataSet::FetchBlock);
+    EXPECT_FALSE(r->Dati->LapaPilnaZinama().has_value());
+    QApplication::processEvents();
+    EXPECT_TRUE(nakosie->isEnabled());
+    nakosie->trigger(); // the last 153 rows, read whole
+    EXPECT_EQ(r->SarakstaLapa, 2);
+    EXPECT_EQ(r->Dati->O_PAVADZ.fetchedCount(), 153);
+    EXPECT_FALSE(nakosie->isEnabled());
+    delete r;
 }
 
 TEST_F(IzrakstisanaTests, PositioningMovesTheFilterOnlyForAnExistingWaybill) {
