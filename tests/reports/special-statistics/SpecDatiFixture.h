@@ -3,6 +3,7 @@
 
 #include "common/output/Excelexport.h"
 #include "platform/db/SaveScope.h"
+#include "platform/report/Report.h"
 
 #include <QDateTime>
 #include <array>
