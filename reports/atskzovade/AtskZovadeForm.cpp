@@ -499,32 +499,12 @@ QGridLayout* TAtskZovade::opcijas(QWidget* lapa) {
 }
 
 QWidget* TAtskZovade::lapa(int tabas, const char* vards, const char* virsraksts) {
-    auto* w = new QWidget(Lappuses);
-    w->setObjectName(QString::fromLatin1(vards));
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    // the options scroll, so the largest tab does not make the window larger than the screen;
-    // the tab's buttons stay in sight below them
-    auto* ritinat = new QScrollArea(w);
-    ritinat->setObjectName(QStringLiteral("opcijas"));
-    ritinat->setWidgetResizable(true);
-    ritinat->setFrameShape(QFrame::NoFrame);
-    auto* saturs = new QWidget(ritinat);
-    auto* g = new QGridLayout(saturs);
-    g->setColumnStretch(3, 1);
-    g->setRowStretch(0, 1);
-    ritinat->setWidget(saturs);
-    v->addWidget(ritinat, 1);
-    auto* pogas = new QHBoxLayout;
-    pogas->setContentsMargins(g->contentsMargins());
-    AtlasesPogas[tabas] = Poga(w, Tabas[tabas].poga, "&Atlase/Kārtošana");
-    AtskaisuPogas[tabas] = Poga(w, "btAtskaite", "Atskaite");
+    const HubaLapa l = VeidotHubaLapu(Lappuses, vards, Tabas[tabas].poga, "&Atlase/Kārtošana", "btAtskaite");
+    QWidget* w = l.lapa;
+    AtlasesPogas[tabas] = l.atlase;
+    AtskaisuPogas[tabas] = l.atskaite;
     // enabled where the tab's reports are in the program
     AtskaisuPogas[tabas]->setEnabled(false);
-    pogas->addStretch(1);
-    pogas->addWidget(AtlasesPogas[tabas]);
-    pogas->addWidget(AtskaisuPogas[tabas]);
-    v->addLayout(pogas);
     connect(AtlasesPogas[tabas], &QPushButton::clicked, this, [this, tabas] { AtlaseClick(tabas); });
     Lappuses->addTab(w, QString::fromUtf8(virsraksts));
     return w;

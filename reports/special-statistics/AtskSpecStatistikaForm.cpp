@@ -416,29 +416,10 @@ TAtskSpecStatistika::~TAtskSpecStatistika() {
 
 QWidget* TAtskSpecStatistika::lapa(int tabas) {
     const TabasApraksts& t = Tabas[tabas];
-    auto* w = new QWidget(Lappuses);
-    w->setObjectName(QString::fromLatin1(t.vards));
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    // the options scroll, so the window keeps its size whatever the user's font; the buttons stay below
-    auto* ritinat = new QScrollArea(w);
-    ritinat->setObjectName(QStringLiteral("opcijas"));
-    ritinat->setWidgetResizable(true);
-    ritinat->setFrameShape(QFrame::NoFrame);
-    auto* saturs = new QWidget(ritinat);
-    auto* g = new QGridLayout(saturs);
-    g->setColumnStretch(3, 1);
-    g->setRowStretch(0, 1);
-    ritinat->setWidget(saturs);
-    v->addWidget(ritinat, 1);
-    auto* pogas = new QHBoxLayout;
-    pogas->setContentsMargins(g->contentsMargins());
-    AtlasesPogas[tabas] = Poga(w, t.poga, t.pogasTeksts);
-    AtskaisuPogas[tabas] = Poga(w, PrintPogas[tabas], "Atskaite");
-    pogas->addStretch(1);
-    pogas->addWidget(AtlasesPogas[tabas]);
-    pogas->addWidget(AtskaisuPogas[tabas]);
-    v->addLayout(pogas);
+    const HubaLapa l = VeidotHubaLapu(Lappuses, t.vards, t.poga, t.pogasTeksts, PrintPogas[tabas]);
+    QWidget* w = l.lapa;
+    AtlasesPogas[tabas] = l.atlase;
+    AtskaisuPogas[tabas] = l.atskaite;
     connect(AtlasesPogas[tabas], &QPushButton::clicked, this, [this, tabas] { AtlaseClick(tabas); });
     Lappuses->addTab(w, QString::fromUtf8(t.virsraksts));
     Lappuses->setTabEnabled(tabas, !t.ii);

@@ -4,9 +4,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStringList>
+#include <QVBoxLayout>
 
 inline QCheckBox* Karogs(QWidget* p, const char* vards, const char* teksts) {
     auto* c = new QCheckBox(QString::fromUtf8(teksts), p);
@@ -18,6 +23,40 @@ inline QPushButton* Poga(QWidget* p, const char* vards, const char* teksts) {
     auto* b = new QPushButton(QString::fromUtf8(teksts), p);
     b->setObjectName(QString::fromLatin1(vards));
     return b;
+}
+
+// A tab's page: its options in a grid that scrolls, so the largest tab does not make the window larger
+// than the screen whatever the user's font, and the tab's selection and report buttons in sight at the
+// right of a row below them.
+struct HubaLapa {
+    QWidget* lapa;
+    QPushButton* atlase;
+    QPushButton* atskaite;
+};
+inline HubaLapa VeidotHubaLapu(QWidget* p, const char* vards, const char* atlasesVards,
+                               const char* atlasesTeksts, const char* atskaitesVards) {
+    auto* w = new QWidget(p);
+    w->setObjectName(QString::fromLatin1(vards));
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* ritinat = new QScrollArea(w);
+    ritinat->setObjectName(QStringLiteral("opcijas"));
+    ritinat->setWidgetResizable(true);
+    ritinat->setFrameShape(QFrame::NoFrame);
+    auto* saturs = new QWidget(ritinat);
+    auto* g = new QGridLayout(saturs);
+    g->setColumnStretch(3, 1);
+    g->setRowStretch(0, 1);
+    ritinat->setWidget(saturs);
+    v->addWidget(ritinat, 1);
+    auto* pogas = new QHBoxLayout;
+    pogas->setContentsMargins(g->contentsMargins());
+    const HubaLapa l{w, Poga(w, atlasesVards, atlasesTeksts), Poga(w, atskaitesVards, "Atskaite")};
+    pogas->addStretch(1);
+    pogas->addWidget(l.atlase);
+    pogas->addWidget(l.atskaite);
+    v->addLayout(pogas);
+    return l;
 }
 
 inline ui::RadioGroup* Radio(QWidget* p, const char* vards, const char* teksts, const QStringList& items) {
