@@ -16,30 +16,37 @@
 // ADMIN on the demonstration firm opens the special statistics from the menu, walks its tabs, chooses a
 // client group in the first tab's selection, previews the sales by goods and client groups, saves them as
 // PDF and writes the ELVI chain file for a café that belongs to a chain.
-TEST_F(KlerkaDiena, SpecialStatisticsFromTheMenu) {
+namespace {
+// A café of a client group and a chain with a sale of today on the demonstration firm.
+void kafejnicasPardosana(db::Connection& c) {
     const QDateTime sodien(QDate::currentDate(), QTime(0, 0));
     {
-        db::SaveScope save(c());
+        db::SaveScope save(c);
         const int grupa =
-            db::scalar<int>(c(), "INSERT INTO N_KLGRUP (GNOS) VALUES ('Kafejnīcas') RETURNING ISN");
+            db::scalar<int>(c, "INSERT INTO N_KLGRUP (GNOS) VALUES ('Kafejnīcas') RETURNING ISN");
         const int tikls =
-            db::scalar<int>(c(), "INSERT INTO N_TIKLS (GNOS, BONUSS) VALUES ('ELVI', 3) RETURNING ISN");
-        db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = %1, ISTIKLS = %2 WHERE ISN = 5")
-                           .arg(grupa)
-                           .arg(tikls))
+            db::scalar<int>(c, "INSERT INTO N_TIKLS (GNOS, BONUSS) VALUES ('ELVI', 3) RETURNING ISN");
+        db::Query(c, QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = %1, ISTIKLS = %2 WHERE ISN = 5")
+                         .arg(grupa)
+                         .arg(tikls))
             .exec();
         const int pz =
-            db::scalar<int>(c(),
+            db::scalar<int>(c,
                             "INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, BEZPVNSUMMA, "
                             "KOPSUMMA) VALUES (:D, 'SS-1', 5, 2, 11.90, 13.33) RETURNING ISN",
                             {{"D", sodien}});
-        db::Query(c(), QStringLiteral(
-                           "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS, "
-                           "PIECENOJ) VALUES (%1, 2, 10, 1.19, 0.82, 12, 0)")
-                           .arg(pz))
+        db::Query(
+            c, QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS, "
+                              "PIECENOJ) VALUES (%1, 2, 10, 1.19, 0.82, 12, 0)")
+                   .arg(pz))
             .exec();
         save.commit();
     }
+}
+} // namespace
+
+TEST_F(KlerkaDiena, SpecialStatisticsFromTheMenu) {
+    kafejnicasPardosana(c());
     DokumentuIzvade::AtskaisuKatalogs = tmp.path();
     auto* h = Atvert<TAtskSpecStatistika>(
         {QStringLiteral("Atskaites"), QStringLiteral("Speciālās statistikas atskaites")});
@@ -103,5 +110,50 @@ TEST_F(KlerkaDiena, SpecialStatisticsFromTheMenu) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString saturs = core::fromCp1257(f.readAll());
     EXPECT_TRUE(saturs.contains(QStringLiteral(";11.90;0.36;0.36;\r\n"))) << saturs.toStdString();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+// Every other report the hub's enabled tabs start, each run from its tab's print button to its preview as
+// the clerk does: the form chosen on the tab, its title in the pages and no text clipped in the preview.
+TEST_F(KlerkaDiena, SpecialStatisticsEveryFormToItsPreview) {
+    kafejnicasPardosana(c());
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    auto* h = Atvert<TAtskSpecStatistika>(
+        {QStringLiteral("Atskaites"), QStringLiteral("Speciālās statistikas atskaites")});
+    ASSERT_TRUE(h);
+    struct Gadijums {
+        QWidget* tabs;
+        ui::RadioGroup* forma;
+        int veids;
+        const char* poga;
+        const char* virsraksts;
+    } const gadijumi[] = {
+        {h->IzrakstPavadz, h->rdRealizPrecKlGrupForma, 1, "btPrintRealizZovadeKlientuGrupas",
+         "REALIZĀCIJA PAR KLIENTIEM UN PREČU GRUPĀM"},
+        {h->TabSheet1, h->rdRealizAtlikAtskVeids, 0, "btPrintRealizUnAtlikumiPrecuGrupas",
+         "REALIZĀCIJA UN ATLIKUMI PAR PREČU GRUPĀM"},
+        {h->TabSheet1, h->rdRealizAtlikAtskVeids, 1, "btPrintRealizUnAtlikumiPrecuGrupas",
+         "APGROZĪJUMS PAR PREČU GRUPĀM AR IESPĒJAMO BRUTTO PEĻŅU"},
+        {h->TabSheet6, nullptr, 0, "btPrintApgrStruktura", "APGROZĪJUMA STRUKTŪRA PAR PREČU GRUPĀM"},
+        {h->TabSheet4, nullptr, 0, "btPrintKlientuBruto", "BRUTTO PEĻŅA PAR KLIENTIEM"},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.poga);
+        h->Lappuses->setCurrentWidget(g.tabs);
+        QCoreApplication::processEvents();
+        if (g.forma) g.forma->findChildren<QRadioButton*>().at(g.veids)->click();
+        EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+        QString lapas;
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+            ASSERT_TRUE(p);
+            lapas = rep::dump(p->document());
+            p->resize(1000, 800);
+            testlib::showAndSettle(p);
+            EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+        });
+        klerks.on(h).press(QString::fromLatin1(g.poga));
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
+    }
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }
