@@ -943,12 +943,8 @@ void TAtskZovade::SpInvSalidzParsk() {
 }
 
 void TAtskZovade::aizpilditNodalas(QComboBox* c) {
-    const int bija = LookupAtslega(c);
-    c->clear();
-    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
-    for (q.open(); !q.eof(); q.next())
-        c->addItem(q.field(1).asString(), q.field(0).asInt());
-    IestatitLookupAtslegu(c, bija);
+    AizpilditLookup(c, *MainFormDati->ZOVADE_DB,
+                    QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
 }
 
 void TAtskZovade::created() {

@@ -427,22 +427,13 @@ QWidget* TAtskSpecStatistika::lapa(int tabas) {
 }
 
 void TAtskSpecStatistika::aizpilditNodalas() {
-    const int bija = LookupAtslega(cmbSagadePlanNodala);
-    cmbSagadePlanNodala->clear();
-    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT GNOS, ISN FROM N_DEPART ORDER BY GNOS"));
-    for (q.open(); !q.eof(); q.next())
-        cmbSagadePlanNodala->addItem(q.field(0).asString(), q.field(1).asInt());
-    IestatitLookupAtslegu(cmbSagadePlanNodala, bija);
+    AizpilditLookup(cmbSagadePlanNodala, *MainFormDati->ZOVADE_DB,
+                    QStringLiteral("SELECT GNOS, ISN FROM N_DEPART ORDER BY GNOS"));
 }
 
 void TAtskSpecStatistika::aizpilditPapGrupas() {
-    const int bija = LookupAtslega(cmb3PapGrupa);
-    cmb3PapGrupa->clear();
-    db::Query q(*MainFormDati->ZOVADE_DB,
-                QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP3 ORDER BY GNOS"));
-    for (q.open(); !q.eof(); q.next())
-        cmb3PapGrupa->addItem(q.field(1).asString().left(60), q.field(0).asInt());
-    IestatitLookupAtslegu(cmb3PapGrupa, bija);
+    AizpilditLookup(cmb3PapGrupa, *MainFormDati->ZOVADE_DB,
+                    QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP3 ORDER BY GNOS"), 60);
 }
 
 void TAtskSpecStatistika::created() {

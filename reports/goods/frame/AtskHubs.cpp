@@ -5,6 +5,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
+#include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
@@ -218,6 +219,15 @@ int LookupAtslega(const QComboBox* c) {
 void IestatitLookupAtslegu(QComboBox* c, int atslega) {
     if (!c) return;
     c->setCurrentIndex(c->findData(atslega));
+}
+
+void AizpilditLookup(QComboBox* c, db::Connection& k, const QString& sql, int garums) {
+    const int bija = LookupAtslega(c);
+    c->clear();
+    db::Query q(k, sql);
+    for (q.open(); !q.eof(); q.next())
+        c->addItem(q.field(u"GNOS").asString().left(garums), q.field(u"ISN").asInt());
+    IestatitLookupAtslegu(c, bija);
 }
 
 AtskaitesFormasAtvertajs& PrBeziepCenasAtvertajs() {

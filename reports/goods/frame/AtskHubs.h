@@ -2,6 +2,7 @@
 #include "common/data/Accessors.h"
 #include "common/output/AtskaitesForma.h"
 #include "common/output/DrukasFormas.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -103,6 +104,9 @@ private:
 // key is not listed).
 int LookupAtslega(const QComboBox* c);
 void IestatitLookupAtslegu(QComboBox* c, int atslega);
+// Fills a lookup box anew from the (ISN, GNOS) rows of the fixed list statement `sql`, names cut to
+// `garums` characters when given, keeping the key that was chosen.
+void AizpilditLookup(QComboBox* c, db::Connection& k, const QString& sql, int garums = -1);
 
 // Report forms of libraries the hubs do not link: the application (or a test) sets an opener; empty
 // while the form has not landed.
