@@ -19,7 +19,7 @@ QString Attieciba(double dalamais, double dalitajs) {
 } // namespace
 
 TPrApgrStruktura::TPrApgrStruktura(db::Connection& db)
-    : TPrAtskaite(db, QStringLiteral("PrApgrStruktura"), QStringLiteral("Apgrozījuma struktūra")) {
+    : TPrPrecuGrupuAtskaite(db, QStringLiteral("PrApgrStruktura"), QStringLiteral("Apgrozījuma struktūra")) {
     QuickRep1.page.landscape = true;
     QuickRep1.previewZoom = rep::PreviewZoom::PageWidth;
     AtlasesJosla(QuickRep1, QRBand1,
@@ -97,14 +97,10 @@ TPrApgrStruktura::TPrApgrStruktura(db::Connection& db)
 }
 
 void TPrApgrStruktura::UzstaditNosacijumu(const QString& loceklis, const db::Condition& c) {
-    if (loceklis == QLatin1String("NodaluIsnWhere"))
-        NodaluIsnWhere = c;
-    else if (loceklis == QLatin1String("PrecuIsnWhere"))
+    if (loceklis == QLatin1String("PrecuIsnWhere"))
         PrecuIsnWhere = c;
-    else if (loceklis == QLatin1String("PrGrupuIsnWhere"))
-        PrGrupuIsnWhere = c;
     else
-        TPrAtskaite::UzstaditNosacijumu(loceklis, c);
+        TPrPrecuGrupuAtskaite::UzstaditNosacijumu(loceklis, c);
 }
 
 bool TPrApgrStruktura::Opcija(const QString& n, const QVariant& v) {
@@ -115,14 +111,6 @@ bool TPrApgrStruktura::Opcija(const QString& n, const QVariant& v) {
     else
         return false;
     return true;
-}
-
-QString TPrApgrStruktura::BazesSql() const {
-    return QStringLiteral("SELECT N_PRGRUP.GNOS, N_PRGRUP.ISN FROM N_PRGRUP WHERE N_PRGRUP.ISN IS NOT NULL");
-}
-
-db::ColumnList TPrApgrStruktura::Kolonnas() const {
-    return {QStringLiteral("ISN")};
 }
 
 TPrApgrStruktura::Skaitli TPrApgrStruktura::Grupa(qint64 isn) const {

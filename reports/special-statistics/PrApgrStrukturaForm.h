@@ -1,16 +1,16 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/special-statistics/PrecuGrupuAtskaite.h"
 
 #include <map>
 
 // The goods groups by their sales with VAT in the period: the comparison period's sales as a percentage,
 // the group's share, one day's sales, the stock at the period's end at the first sale price and how many
 // days of sales it lasts. Approved and unapproved waybills count alike.
-class TPrApgrStruktura : public TPrAtskaite {
+class TPrApgrStruktura : public TPrPrecuGrupuAtskaite {
 public:
     explicit TPrApgrStruktura(db::Connection& db);
 
-    db::Condition NodaluIsnWhere, PrecuIsnWhere, PrGrupuIsnWhere;
+    db::Condition PrecuIsnWhere;
     QDate SalDatNo, SalDatLidz;
 
     // The figures of one goods group (the rows' keys) and of the report, from the last run.
@@ -26,14 +26,8 @@ public:
     void UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) override;
 
 protected:
-    QString BazesSql() const override;
-    db::ColumnList Kolonnas() const override;
-    std::vector<const db::Condition*> Nosacijumi() const override { return {&PrGrupuIsnWhere}; }
-    QString OrderBy(int) const override { return QStringLiteral(" ORDER BY N_PRGRUP.GNOS, N_PRGRUP.ISN"); }
-    void Parametri() override {}
     void Sagatavot() override;
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
-    QString NosaukumaLauks() const override { return QStringLiteral("GNOS"); }
 
 private:
     std::map<qint64, Skaitli> m_grupas;

@@ -36,8 +36,8 @@ double HevX(int i) {
 } // namespace
 
 TPrApgrozHevanto::TPrApgrozHevanto(db::Connection& db)
-    : TPrAtskaite(db, QStringLiteral("PrApgrozHevanto"),
-                  QStringLiteral("Apgrozījums par preču grupām ar iespējamo brutto peļņu")) {
+    : TPrPrecuGrupuAtskaite(db, QStringLiteral("PrApgrozHevanto"),
+                            QStringLiteral("Apgrozījums par preču grupām ar iespējamo brutto peļņu")) {
     QuickRep1.page.landscape = true;
     QuickRep1.previewZoom = rep::PreviewZoom::PageWidth;
     AtlasesJosla(QuickRep1, QRBand1,
@@ -79,20 +79,12 @@ TPrApgrozHevanto::TPrApgrozHevanto(db::Connection& db)
 }
 
 void TPrApgrozHevanto::UzstaditNosacijumu(const QString& loceklis, const db::Condition& c) {
-    if (loceklis == QLatin1String("NodaluIsnWhere"))
-        NodaluIsnWhere = c;
-    else if (loceklis == QLatin1String("PrGrupuIsnWhere"))
-        PrGrupuIsnWhere = c;
-    else if (loceklis == QLatin1String("NodaluNoWhere"))
+    if (loceklis == QLatin1String("NodaluNoWhere"))
         NodaluNoWhere = c;
     else if (loceklis == QLatin1String("NodaluUzWhere"))
         NodaluUzWhere = c;
     else
-        TPrAtskaite::UzstaditNosacijumu(loceklis, c);
-}
-
-QString TPrApgrozHevanto::BazesSql() const {
-    return QStringLiteral("SELECT N_PRGRUP.GNOS, N_PRGRUP.ISN FROM N_PRGRUP WHERE N_PRGRUP.ISN IS NOT NULL");
+        TPrPrecuGrupuAtskaite::UzstaditNosacijumu(loceklis, c);
 }
 
 TPrApgrozHevanto::Skaitli TPrApgrozHevanto::Grupa(qint64 isn) const {

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/special-statistics/PrecuGrupuAtskaite.h"
 
 #include <map>
 
@@ -7,11 +7,11 @@
 // sales, closing stock (quantities and values at the last purchase price without VAT) and the possible
 // gross profit, the sales' gross profit less the closing stock's value, with two stock percentages.
 // Approved and unapproved documents count alike; returns do not enter.
-class TPrApgrozHevanto : public TPrAtskaite {
+class TPrApgrozHevanto : public TPrPrecuGrupuAtskaite {
 public:
     explicit TPrApgrozHevanto(db::Connection& db);
 
-    db::Condition NodaluIsnWhere, PrGrupuIsnWhere, NodaluNoWhere, NodaluUzWhere;
+    db::Condition NodaluNoWhere, NodaluUzWhere;
 
     struct Skaitli {
         double sakDaudz = 0, sakSumma = 0, sanDaudz = 0, sanSumma = 0, pardDaudz = 0, pardIep = 0,
@@ -24,13 +24,7 @@ public:
     void UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) override;
 
 protected:
-    QString BazesSql() const override;
-    db::ColumnList Kolonnas() const override { return {QStringLiteral("ISN")}; }
-    std::vector<const db::Condition*> Nosacijumi() const override { return {&PrGrupuIsnWhere}; }
-    QString OrderBy(int) const override { return QStringLiteral(" ORDER BY N_PRGRUP.GNOS, N_PRGRUP.ISN"); }
-    void Parametri() override {}
     void Sagatavot() override;
-    QString NosaukumaLauks() const override { return QStringLiteral("GNOS"); }
 
 private:
     std::map<qint64, Skaitli> m_grupas;

@@ -6,8 +6,8 @@
 #include "reports/special-statistics/GrupuAtlikumiDati.h"
 
 TPrReazlizAtlik::TPrReazlizAtlik(db::Connection& db)
-    : TPrAtskaite(db, QStringLiteral("PrReazlizAtlik"),
-                  QStringLiteral("Realizācija un atlikumi par preču grupām")) {
+    : TPrPrecuGrupuAtskaite(db, QStringLiteral("PrReazlizAtlik"),
+                            QStringLiteral("Realizācija un atlikumi par preču grupām")) {
     QuickRep1.page.landscape = true;
     QuickRep1.previewZoom = rep::PreviewZoom::PageWidth;
     rep::Element* atgr = QRBand5->addLabel(QStringLiteral("QRLabel12"), 0, 4, 110, 4, QString());
@@ -70,24 +70,16 @@ TPrReazlizAtlik::TPrReazlizAtlik(db::Connection& db)
 }
 
 void TPrReazlizAtlik::UzstaditNosacijumu(const QString& loceklis, const db::Condition& c) {
-    if (loceklis == QLatin1String("NodaluIsnWhere"))
-        NodaluIsnWhere = c;
-    else if (loceklis == QLatin1String("PrecuIsnWhere"))
+    if (loceklis == QLatin1String("PrecuIsnWhere"))
         PrecuIsnWhere = c;
-    else if (loceklis == QLatin1String("PrGrupuIsnWhere"))
-        PrGrupuIsnWhere = c;
     else
-        TPrAtskaite::UzstaditNosacijumu(loceklis, c);
+        TPrPrecuGrupuAtskaite::UzstaditNosacijumu(loceklis, c);
 }
 
 bool TPrReazlizAtlik::Opcija(const QString& n, const QVariant& v) {
     if (n != QLatin1String("NemtVeraAtgr")) return false;
     NemtVeraAtgr = v.toBool();
     return true;
-}
-
-QString TPrReazlizAtlik::BazesSql() const {
-    return QStringLiteral("SELECT N_PRGRUP.GNOS, N_PRGRUP.ISN FROM N_PRGRUP WHERE N_PRGRUP.ISN IS NOT NULL");
 }
 
 TPrReazlizAtlik::Skaitli TPrReazlizAtlik::Grupa(qint64 isn) const {

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/special-statistics/PrecuGrupuAtskaite.h"
 
 #include <map>
 
@@ -7,11 +7,11 @@
 // difference and the markup, optionally net of goods taken back from buyers, and the stock at the
 // period's end at the last purchase price and at sale price 1. Approved and unapproved documents count
 // alike.
-class TPrReazlizAtlik : public TPrAtskaite {
+class TPrReazlizAtlik : public TPrPrecuGrupuAtskaite {
 public:
     explicit TPrReazlizAtlik(db::Connection& db);
 
-    db::Condition NodaluIsnWhere, PrGrupuIsnWhere, PrecuIsnWhere;
+    db::Condition PrecuIsnWhere;
     bool NemtVeraAtgr = false;
 
     struct Skaitli {
@@ -23,14 +23,8 @@ public:
     void UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) override;
 
 protected:
-    QString BazesSql() const override;
-    db::ColumnList Kolonnas() const override { return {QStringLiteral("ISN")}; }
-    std::vector<const db::Condition*> Nosacijumi() const override { return {&PrGrupuIsnWhere}; }
-    QString OrderBy(int) const override { return QStringLiteral(" ORDER BY N_PRGRUP.GNOS, N_PRGRUP.ISN"); }
-    void Parametri() override {}
     void Sagatavot() override;
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
-    QString NosaukumaLauks() const override { return QStringLiteral("GNOS"); }
 
 private:
     std::map<qint64, Skaitli> m_grupas;

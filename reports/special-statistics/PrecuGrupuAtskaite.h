@@ -1,0 +1,22 @@
+#pragma once
+#include "reports/goods/frame/PrAtskaite.h"
+
+// A report whose lines are the goods groups, chosen by PrGrupuIsnWhere, in the order of their names; the
+// form reads its figures per group itself (NodaluIsnWhere names the departments) and prints them by the
+// line's key ISN.
+class TPrPrecuGrupuAtskaite : public TPrAtskaite {
+public:
+    using TPrAtskaite::TPrAtskaite;
+
+    db::Condition NodaluIsnWhere, PrGrupuIsnWhere;
+
+    void UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) override;
+
+protected:
+    QString BazesSql() const override;
+    db::ColumnList Kolonnas() const override { return {QStringLiteral("ISN")}; }
+    std::vector<const db::Condition*> Nosacijumi() const override { return {&PrGrupuIsnWhere}; }
+    QString OrderBy(int) const override { return QStringLiteral(" ORDER BY N_PRGRUP.GNOS, N_PRGRUP.ISN"); }
+    void Parametri() override {}
+    QString NosaukumaLauks() const override { return QStringLiteral("GNOS"); }
+};
