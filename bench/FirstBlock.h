@@ -1,4 +1,5 @@
 #pragma once
+#include "BenchDataModule.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include <QString>
@@ -50,4 +51,23 @@ inline std::vector<qint64> sarakstaAtslegas(const db::DataSet& ds) {
     for (int i = 0; i < ds.fetchedCount(); ++i)
         k.push_back(ds.value(i, u"ISN").toInt64());
     return k;
+}
+
+// The block's keys of a hand-written statement, each row's values taken as the list holds them.
+inline std::vector<qint64> bareAtslegas(db::Connection& c, const char* sql) {
+    BlokaRindas rijas;
+    lasitPirmoBloku(c, QString::fromLatin1(sql), &rijas);
+    return blokaAtslegas(rijas);
+}
+
+// A list bench's line: stops the bench when the list's first keys are not the bare's.
+inline void zinotSarakstu(const char* nosaukums, const AbuLaiki& l, int rindas,
+                          const std::vector<qint64>& musu, const std::vector<qint64>& bare) {
+    if (musu.empty() || musu != bare)
+        throw std::runtime_error(std::string(nosaukums) +
+                                 ": the list's first rows and the hand-written statement's differ");
+    std::printf(
+        "%s: list rebuilt in %.1f / %.1f ms (min / median, %d rows read, the same as the bare's), bare "
+        "statement %.1f / %.1f ms, ratio of medians %.2f (target < 2)\n",
+        nosaukums, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
 }

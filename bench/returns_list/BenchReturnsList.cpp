@@ -137,18 +137,8 @@ int main(int argc, char** argv) {
                     rindas = ds.fetchedCount();
                     musu = sarakstaAtslegas(ds);
                 },
-                [&] {
-                    // each row's values taken, as the list holds them
-                    BlokaRindas rijas;
-                    lasitPirmoBloku(c, QString::fromLatin1(g.bare), &rijas);
-                    bare = blokaAtslegas(rijas);
-                });
-            if (musu.empty() || musu != bare)
-                throw std::runtime_error(std::string(g.nosaukums) +
-                                         ": the list's first rows and the hand-written statement's differ");
-            std::printf("%s: list rebuilt in %.1f / %.1f ms (min / median, %d rows read, the same as the "
-                        "bare's), bare statement %.1f / %.1f ms, ratio of medians %.2f (target < 2)\n",
-                        g.nosaukums, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
+                [&] { bare = bareAtslegas(c, g.bare); });
+            zinotSarakstu(g.nosaukums, l, rindas, musu, bare);
         }
         delete logs;
     });
