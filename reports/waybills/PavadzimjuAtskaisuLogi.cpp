@@ -1,0 +1,23 @@
+#include "reports/waybills/PavadzimjuAtskaisuLogi.h"
+#include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
+#include "reports/waybills/AtskPavadzimesForm.h"
+#include "reports/waybills/PrIzrPavSumForm.h"
+
+void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
+    // the main menu's row (the tool-bar button follows it)
+    r.izvelne("Atskaitesparpavadzmm1", "TAtskPavadzimes",
+              [](QWidget* o) -> QWidget* { return GetAtskPavadzimes(o); });
+
+    // the hub's report forms, made by name
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrIzrPavSum"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavSum>(c); });
+    d.registret(QStringLiteral("PrIzrPavSum4"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavSum4>(c); });
+    d.registret(QStringLiteral("PrIzrPavSum3"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavSum3>(c); });
+
+    // collected by the localisation editor
+    r.tulkojams("AtskPavadzimes", AtskPavadzimes, &GetAtskPavadzimes);
+}
