@@ -105,6 +105,7 @@ void TPrIzrPavSum::Veidot() {
     const bool ar = m_variants != Variants::BezIepCenas;
     std::vector<rep::Column> kolonnas;
     kolonnas.push_back({QStringLiteral("Nr. P.K"), {}, 8, Qt::AlignRight});
+    kolonnas.back().captionName = QStringLiteral("lbNrPK");
     kolonnas.push_back({QStringLiteral("Klienta nosaukums"), QStringLiteral("KLIENTS"), ar ? 38.0 : 60.0});
     kolonnas.back().stretch = true;
     kolonnas.push_back({QStringLiteral("Pavad- zīmes numurs"), QStringLiteral("NR_PAVADZ"), 16});
@@ -217,7 +218,7 @@ QString TPrIzrPavSum::BazesSql() const {
     if (m_variants != Variants::TresaCena && ApmaksVeids > 0)
         sql += QStringLiteral(" AND O_PAVOUT.ISAPMAKSVEIDS = %1").arg(ApmaksVeids);
     if (m_variants == Variants::Summara && TikaiNeapmaksatas)
-        sql += QStringLiteral(" AND O_PAVOUT.KOPSUMMA - O_PAVOUT.APMAKS_SUM > 0.01");
+        sql += QStringLiteral(" AND O_PAVOUT.KOPSUMMA - COALESCE(O_PAVOUT.APMAKS_SUM, 0) > 0.01");
     if (m_variants == Variants::BezIepCenas && ApmaksasStavoklis == 2)
         sql += QStringLiteral(" AND O_PAVOUT.KOPSUMMA - COALESCE(O_PAVOUT.APMAKS_SUM, 0) - "
                               "COALESCE(O_PAVOUT.ATGPRECSUM, 0) > 0.01");
