@@ -2,7 +2,11 @@
 #include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
 #include "reports/waybills/AtskPavadzimesForm.h"
+#include "reports/waybills/PrIzrPZRegZurnForm.h"
+#include "reports/waybills/PrIzrPavPaDienamForm.h"
+#include "reports/waybills/PrIzrPavPaKlGrupamForm.h"
 #include "reports/waybills/PrIzrPavSumForm.h"
+#include "reports/waybills/PrIzrPavValutaForm.h"
 
 void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
     // the main menu's row (the tool-bar button follows it)
@@ -17,6 +21,14 @@ void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrIzrPavSum4>(c); });
     d.registret(QStringLiteral("PrIzrPavSum3"),
                 [](db::Connection& c) { return std::make_unique<TPrIzrPavSum3>(c); });
+    d.registret(QStringLiteral("PrIzrPavPaDienam"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavPaDienam>(c); });
+    d.registret(QStringLiteral("PrIzrPavPaKlGrupam"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavPaKlGrupam>(c); });
+    d.registret(QStringLiteral("PrIzrPavValuta"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavValuta>(c); });
+    d.registret(QStringLiteral("PrIzrPZRegZurn"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPZRegZurn>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskPavadzimes", AtskPavadzimes, &GetAtskPavadzimes);
