@@ -3,6 +3,7 @@
 #include "common/output/DrukasFormas.h"
 #include "reports/waybills/AtskPavadzimesForm.h"
 #include "reports/waybills/PrIzrPZRegZurnForm.h"
+#include "reports/waybills/PrIzrPavIzverstForm.h"
 #include "reports/waybills/PrIzrPavPaDienamForm.h"
 #include "reports/waybills/PrIzrPavPaKlGrupamForm.h"
 #include "reports/waybills/PrIzrPavSumForm.h"
@@ -29,6 +30,8 @@ void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrIzrPavValuta>(c); });
     d.registret(QStringLiteral("PrIzrPZRegZurn"),
                 [](db::Connection& c) { return std::make_unique<TPrIzrPZRegZurn>(c); });
+    d.registret(QStringLiteral("PrIzrPavIzverst"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavIzverst>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskPavadzimes", AtskPavadzimes, &GetAtskPavadzimes);

@@ -88,6 +88,7 @@ protected:
     }
     void TearDown() override {
         z.dati.NERADITIEPCENU = false;
+        z.dati.NERIEPCENUIEZIM = false;
         DokumentuIzvade::AtskaisuKatalogs.clear();
         AtskaisuTests::TearDown();
     }
