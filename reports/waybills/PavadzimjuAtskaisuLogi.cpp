@@ -6,6 +6,7 @@
 #include "reports/waybills/PrIzrPavIzverstForm.h"
 #include "reports/waybills/PrIzrPavPaDienamForm.h"
 #include "reports/waybills/PrIzrPavPaKlGrupamForm.h"
+#include "reports/waybills/PrIzrPavSumApmHalvecForm.h"
 #include "reports/waybills/PrIzrPavSumForm.h"
 #include "reports/waybills/PrIzrPavValutaForm.h"
 
@@ -32,6 +33,8 @@ void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrIzrPZRegZurn>(c); });
     d.registret(QStringLiteral("PrIzrPavIzverst"),
                 [](db::Connection& c) { return std::make_unique<TPrIzrPavIzverst>(c); });
+    d.registret(QStringLiteral("PrIzrPavSumApmHalvec"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavSumApmHalvec>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskPavadzimes", AtskPavadzimes, &GetAtskPavadzimes);

@@ -36,13 +36,7 @@ void TPavadzimjuAtskaite::Parametri() {
         ReportSQL.setParam(nosaukums, vertiba);
 }
 
-QString TPavadzimjuAtskaite::AtlasesAste(const std::vector<const db::Condition*>& nosacijumi,
-                                         const QString& tabula, const QString& prefikss,
-                                         db::Params& parametri) {
-    db::Condition visi;
-    for (const db::Condition* c : nosacijumi)
-        if (c) visi.add(*c);
-    if (visi.isEmpty()) return {};
+db::ColumnList TPavadzimjuAtskaite::DokumentaKolonnas(const QString& tabula) {
     db::ColumnList k;
     const QString t = tabula + QLatin1Char('.');
     k.add(QStringLiteral("ISNODALA"), t + QStringLiteral("ISNODALA"))
@@ -53,9 +47,26 @@ QString TPavadzimjuAtskaite::AtlasesAste(const std::vector<const db::Condition*>
         .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
         .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
         .add(QStringLiteral("O_PRCOUT.ISPRECAGENTS"), QStringLiteral("O_PRCOUT.ISPRECAGENTS"));
-    for (const auto& [nosaukums, vertiba] : visi.params(prefikss).items())
+    return k;
+}
+
+QString TPavadzimjuAtskaite::AtlasesAste(const std::vector<const db::Condition*>& nosacijumi,
+                                         const QString& tabula, const QString& prefikss,
+                                         db::Params& parametri) {
+    return AtlasesAste(nosacijumi, DokumentaKolonnas(tabula), prefikss, parametri);
+}
+
+QString TPavadzimjuAtskaite::AtlasesAste(const std::vector<const db::Condition*>& nosacijumi,
+                                         const db::ColumnList& kolonnas, const QString& prefikss,
+                                         db::Params& parametri) {
+    db::Condition visi;
+    for (const db::Condition* c : nosacijumi)
+        if (c) visi.add(*c);
+    if (visi.isEmpty()) return {};
+    const db::Params vertibas = visi.params(prefikss);
+    for (const auto& [nosaukums, vertiba] : vertibas.items())
         parametri.set(nosaukums, vertiba);
-    return QStringLiteral(" AND ") + visi.sql(k, prefikss);
+    return QStringLiteral(" AND ") + visi.sql(kolonnas, prefikss);
 }
 
 void TPavadzimjuAtskaite::StandartaAtlasesJosla(const char* beigas) {

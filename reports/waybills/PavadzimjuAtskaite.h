@@ -32,6 +32,11 @@ protected:
     // their values bound under `prefikss` into `parametri`; nothing when all are empty.
     static QString AtlasesAste(const std::vector<const db::Condition*>& nosacijumi, const QString& tabula,
                                const QString& prefikss, db::Params& parametri);
+    // The columns of those conditions on a document table and its client.
+    static db::ColumnList DokumentaKolonnas(const QString& tabula);
+    static QString AtlasesAste(const std::vector<const db::Condition*>& nosacijumi,
+                               const db::ColumnList& kolonnas, const QString& prefikss,
+                               db::Params& parametri);
     // The five standard selection captions of the title band, with a bold line after them when named.
     void StandartaAtlasesJosla(const char* beigas = nullptr);
     // The page header across a landscape page.
