@@ -9,6 +9,7 @@
 #include "reports/waybills/PrIzrPavSumApmHalvecForm.h"
 #include "reports/waybills/PrIzrPavSumForm.h"
 #include "reports/waybills/PrIzrPavValutaForm.h"
+#include "reports/waybills/PrRealizUnApmaksaPaPrecemForm.h"
 
 void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
     // the main menu's row (the tool-bar button follows it)
@@ -35,6 +36,8 @@ void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrIzrPavIzverst>(c); });
     d.registret(QStringLiteral("PrIzrPavSumApmHalvec"),
                 [](db::Connection& c) { return std::make_unique<TPrIzrPavSumApmHalvec>(c); });
+    d.registret(QStringLiteral("PrRealizUnApmaksaPaPrecem"),
+                [](db::Connection& c) { return std::make_unique<TPrRealizUnApmaksaPaPrecem>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskPavadzimes", AtskPavadzimes, &GetAtskPavadzimes);
