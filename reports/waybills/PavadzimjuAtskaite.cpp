@@ -27,7 +27,7 @@ bool TPavadzimjuAtskaite::Opcija(const QString& n, const QVariant& v) {
 
 void TPavadzimjuAtskaite::PirmsVaicajuma() {
     m_parametri = {};
-    m_sql = Vaicajums(m_parametri);
+    m_sql = VeidotVaicajumu(m_parametri);
 }
 
 void TPavadzimjuAtskaite::Parametri() {

@@ -16,7 +16,7 @@ public:
 
 protected:
     // The whole statement of the run, its ORDER BY included, and its selection parameters.
-    virtual QString Vaicajums(db::Params& parametri) const = 0;
+    virtual QString VeidotVaicajumu(db::Params& parametri) const = 0;
 
     void PirmsVaicajuma() final;
     QString BazesSql() const final { return m_sql; }

@@ -114,7 +114,7 @@ QString TPrIzrPZRegZurn::SerijasUnNumuri(const QString& tabula, const QString& p
     return sql;
 }
 
-QString TPrIzrPZRegZurn::Vaicajums(db::Params& p) const {
+QString TPrIzrPZRegZurn::VeidotVaicajumu(db::Params& p) const {
     return QStringLiteral(
                "SELECT O_PAVOUT.ISN, N_KLIENT.GNOS KLIENTS, N_KLIENT.REGNR, O_PAVOUT.PZ_SERIJA, "
                "O_PAVOUT.NR_PAVADZ, O_PAVOUT.DATUMS, O_PAVOUT.KOPSUMMA, O_PAVOUT.PVNSUMMA, "

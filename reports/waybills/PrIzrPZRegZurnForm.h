@@ -10,7 +10,7 @@ public:
     QString Serija, PZNrNo, PZNrLidz;
 
 protected:
-    QString Vaicajums(db::Params& parametri) const override;
+    QString VeidotVaicajumu(db::Params& parametri) const override;
     bool SavaOpcija(const QString& nosaukums, const QVariant& vertiba) override;
     QString NosaukumaLauks() const override { return QStringLiteral("KLIENTS"); }
 

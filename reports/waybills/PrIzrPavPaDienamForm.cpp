@@ -66,7 +66,7 @@ TPrIzrPavPaDienam::TPrIzrPavPaDienam(db::Connection& db)
     }
 }
 
-QString TPrIzrPavPaDienam::Vaicajums(db::Params& p) const {
+QString TPrIzrPavPaDienam::VeidotVaicajumu(db::Params& p) const {
     return QStringLiteral("SELECT O_PAVOUT.ISN, O_PAVOUT.DATUMS, O_PAVOUT.KOPSUMMA, O_PAVOUT.PVNSUMMA, "
                           "O_PAVOUT.BEZPVNSUMMA, O_PAVOUT.CITAS_IZM, O_PAVOUT.CITAS2_IZM, 1 FLAG, ") +
            RinduAtlaideBezPvn() +

@@ -52,7 +52,7 @@ TPrIzrPavPaKlGrupam::TPrIzrPavPaKlGrupam(db::Connection& db)
     }
 }
 
-QString TPrIzrPavPaKlGrupam::Vaicajums(db::Params& p) const {
+QString TPrIzrPavPaKlGrupam::VeidotVaicajumu(db::Params& p) const {
     return QStringLiteral(
                "SELECT O_PAVOUT.ISN, COALESCE(N_KLGRUP.GNOS, '') KLGRUPA, O_PAVOUT.KOPSUMMA, "
                "O_PAVOUT.PVNSUMMA, O_PAVOUT.BEZPVNSUMMA, O_PAVOUT.CITAS_IZM, O_PAVOUT.CITAS2_IZM, ") +

@@ -8,5 +8,5 @@ public:
     explicit TPrIzrPavPaKlGrupam(db::Connection& db);
 
 protected:
-    QString Vaicajums(db::Params& parametri) const override;
+    QString VeidotVaicajumu(db::Params& parametri) const override;
 };

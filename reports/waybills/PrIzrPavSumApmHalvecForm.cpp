@@ -171,8 +171,10 @@ void TPrIzrPavSumApmHalvec::Sagatavot() {
         DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QString TPrIzrPavSumApmHalvec::Vaicajums(db::Params& p) const {
-    // the approval, department, structural unit and waybill agent are the waybill's, the client the payer
+QString TPrIzrPavSumApmHalvec::VeidotVaicajumu(db::Params& p) const {
+    // the approval, department, structural unit and waybill agent are the waybill's, the client the payer;
+    // the period's payments are read through their date and their links by the payment ("+ 0" keeps the
+    // optimiser from walking every link and looking its payment up)
     db::ColumnList k;
     k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVOUT.ISNODALA"))
         .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_APMAKS.ISKLIENT"))
@@ -189,7 +191,7 @@ QString TPrIzrPavSumApmHalvec::Vaicajums(db::Params& p) const {
                "KL_GRUPA, N_KLIENT.ISKLGRUPA, O_APMAKS.ISKLIENT, N_KLIENT.GNOS KLIENTS, O_APMPAV.NR_PAVADZ, "
                "O_APMPAV.DAT_PAVADZ, O_APMPAV.ISPAVADZ, SUM(O_APMPAV.SUMMA) APMAKS_SUM, "
                "O_PAVOUT.BEZPVNSUMMA, O_PAVOUT.IEPBEZPVNSUMMA, N_KLIENT.BONUS_PROC "
-               "FROM O_APMAKS JOIN O_APMPAV ON O_APMAKS.ISN = O_APMPAV.ISAPMAKS "
+               "FROM O_APMAKS JOIN O_APMPAV ON O_APMPAV.ISAPMAKS = O_APMAKS.ISN + 0 "
                "JOIN O_PAVOUT ON O_APMPAV.ISPAVADZ = O_PAVOUT.ISN "
                "JOIN N_KLIENT ON O_APMAKS.ISKLIENT = N_KLIENT.ISN "
                "LEFT JOIN N_AGENTS ON O_APMAKS.ISAGENTS = N_AGENTS.ISN "

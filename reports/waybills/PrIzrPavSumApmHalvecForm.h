@@ -11,7 +11,7 @@ public:
     explicit TPrIzrPavSumApmHalvec(db::Connection& db);
 
 protected:
-    QString Vaicajums(db::Params& parametri) const override;
+    QString VeidotVaicajumu(db::Params& parametri) const override;
     void Sagatavot() override;
     QString EksportaFails() const override { return QStringLiteral("IzrPavadzimesArBonusu.XLSX"); }
     void EksportaKolonnas(TExcelExport& x) override;

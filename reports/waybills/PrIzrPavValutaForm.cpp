@@ -93,7 +93,7 @@ double TPrIzrPavValuta::Kurss(const QString& valuta, const QDate& datums) {
     return *i;
 }
 
-QString TPrIzrPavValuta::Vaicajums(db::Params& p) const {
+QString TPrIzrPavValuta::VeidotVaicajumu(db::Params& p) const {
     return QStringLiteral("SELECT O_PAVOUT.DATUMS, O_PAVOUT.ISNODALA, O_PAVOUT.NR_PAVADZ, O_PAVOUT.KOPSUMMA, "
                           "O_PAVOUT.ISKLIENT, N_KLIENT.GNOS, O_PAVOUT.PAVADZ_VAL, O_PAVOUT.VAL_KURSS, "
                           "O_PAVOUT.ISN ISPAVOUT, ") +

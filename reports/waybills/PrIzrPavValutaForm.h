@@ -10,7 +10,7 @@ public:
     explicit TPrIzrPavValuta(db::Connection& db);
 
 protected:
-    QString Vaicajums(db::Params& parametri) const override;
+    QString VeidotVaicajumu(db::Params& parametri) const override;
     void Sagatavot() override;
     QString NosaukumaLauks() const override { return QStringLiteral("GNOS"); }
 

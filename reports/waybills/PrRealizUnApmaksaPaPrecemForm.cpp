@@ -110,7 +110,7 @@ QString TPrRealizUnApmaksaPaPrecem::DokumentuAste(db::Params& p, bool arPavadzim
            AtlasesAste(n, QStringLiteral("O_PAVOUT"), QStringLiteral("ATL"), p);
 }
 
-QString TPrRealizUnApmaksaPaPrecem::Vaicajums(db::Params& p) const {
+QString TPrRealizUnApmaksaPaPrecem::VeidotVaicajumu(db::Params& p) const {
     return QStringLiteral(
                "SELECT N_KLPREC.GNOS PRECE, N_KLPREC.ARTIKULS, N_KLPREC.ISN, N_DEPART.GNOS NODALA, "
                "N_DEPART.ISN NODISN, COALESCE(N_SERTIF.GNOS, '') SERTIFIKATS, O_PRCOUT.ISSERTIF, SUM(") +

@@ -20,7 +20,7 @@ public:
     double ApmSumma(int veids);
 
 protected:
-    QString Vaicajums(db::Params& parametri) const override;
+    QString VeidotVaicajumu(db::Params& parametri) const override;
     void Sagatavot() override;
     QString NosaukumaLauks() const override { return QStringLiteral("PRECE"); }
 
