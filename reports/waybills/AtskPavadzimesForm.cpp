@@ -531,7 +531,8 @@ void TAtskPavadzimes::FaktoringaFails() {
         this, Tulkot("SpIzrakstPavadzF1", "Faktoringa fails"),
         [&](ui::IProgress& progress) { RakstitFaktoringaFailu(c, p, progress); }, ui::ShowJob::WhenLong);
     if (!beidzas) return;
-    ui::msg().show(Tulkot("SpIzrakstPavadzF2", "Izveidots faktoringa fails") + QLatin1Char(' ') +
+    // the bank's file is named as the bank knows it, in Latvian
+    ui::msg().show(QStringLiteral("Izveidots faktoringa fails ") +
                    DokumentuIzvade::PilnsCels(::FaktoringaFails));
 }
 

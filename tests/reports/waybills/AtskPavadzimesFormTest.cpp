@@ -1,8 +1,11 @@
 #include "tests/reports/waybills/PavadzimjuHubaFixture.h"
 
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
 #include "platform/office/SheetReader.h"
+#include "platform/ui/Busy.h"
+#include "reports/waybills/FaktoringaDati.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -385,6 +388,29 @@ TEST_F(PavadzimjuHubaTests, FactoringWorkbook) {
     klerks.on(h).press(QStringLiteral("btIzrakstPZ"));
     EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Izveidots faktoringa fails ") + cels});
     EXPECT_FALSE(QFile::exists(cels));
+}
+
+// A stop after the first row leaves no workbook, not even the older one's rows half replaced.
+TEST_F(PavadzimjuHubaTests, FactoringStoppedMidwayLeavesNoFile) {
+    const qint64 veids = ins("INSERT INTO O_APMKONTI (NOSAUKUMS) VALUES ('Faktorings') RETURNING ISN");
+    saglabat(QStringLiteral("UPDATE O_PAVOUT SET ISAPMAKSVEIDS = %1").arg(veids));
+    struct Aptur : ui::IProgress {
+        int soli = 0;
+        void setRange(int) override {}
+        void step(int) override { ++soli; }
+        void line(const QString&, bool) override {}
+        bool cancelled() const override { return soli >= 1; }
+    } progress;
+    FaktoringaPieprasijums p;
+    p.no = marts1;
+    p.lidz = marts31;
+    p.apmaksasVeids = int(veids);
+    EXPECT_THROW(RakstitFaktoringaFailu(z.conn(), p, progress), core::Cancelled);
+    EXPECT_EQ(progress.soli, 1);
+    EXPECT_FALSE(QFile::exists(tmp.file(FaktoringaFails)));
+    ui::IProgress& viss = ui::noProgress();
+    EXPECT_EQ(RakstitFaktoringaFailu(z.conn(), p, viss), 2);
+    EXPECT_TRUE(QFile::exists(tmp.file(FaktoringaFails)));
 }
 
 } // namespace

@@ -34,6 +34,23 @@ protected:
     static int rinda(const rep::Document& d, const QString& nr) {
         return textsOf(d, "NR_PAVADZ").indexOf(nr);
     }
+    // Each workbook row equals its printed line: texts by element, numbers to the cent.
+    static void kaIzdrukats(const rep::Document& d, const office::SheetTable& t,
+                            const std::vector<std::pair<const char*, const char*>>& teksti,
+                            const std::vector<std::pair<const char*, const char*>>& skaitli) {
+        ASSERT_EQ(t.rows.size(), textsOf(d, "NR_PAVADZ").size());
+        for (qsizetype i = 0; i < t.rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            for (const auto& [kolonna, elements] : teksti)
+                EXPECT_EQ(t.rows[i][t.fieldIndex(QString::fromLatin1(kolonna))].toString(),
+                          textsOf(d, elements)[i])
+                    << kolonna;
+            for (const auto& [kolonna, elements] : skaitli)
+                EXPECT_NEAR(t.rows[i][t.fieldIndex(QString::fromLatin1(kolonna))].toDouble(),
+                            textsOf(d, elements)[i].toDouble(), 0.005)
+                    << kolonna;
+        }
+    }
     static QString numurs(qint64 pz) { return QStringLiteral("P-%1").arg(pz); }
     QString nr(qint64 pz) {
         return db::scalar<QString>(z.conn(),
@@ -214,7 +231,8 @@ TEST_F(IzrPavSumTests, WithoutPurchasePriceVariant) {
     EXPECT_EQ(t.fieldNames,
               (QStringList{"KLIENTS", "DATUMS", "KOPSUMMA", "PVNSUMMA", "BEZPVNSUM", "APMAKS_SUM",
                            "APMAKS_DOK", "APMAKS_DAT", "UZCENSUM", "ATLAIDESUM", "NR_PAVADZ", "IEPBEZPVN"}));
-    EXPECT_EQ(t.rows.size(), textsOf(d, "NR_PAVADZ").size());
+    kaIzdrukats(d, t, {{"KLIENTS", "KLIENTS"}, {"NR_PAVADZ", "NR_PAVADZ"}, {"APMAKS_DOK", "APMAKS_DOK"}},
+                {{"KOPSUMMA", "KOPSUMMA"}, {"APMAKS_SUM", "APMAKS_SUM"}});
 }
 
 // With the 3rd purchase price: a waybill whose goods have no receipt with that price shows 0.00, one
@@ -229,7 +247,8 @@ TEST_F(IzrPavSumTests, ThirdPurchasePriceVariant) {
     EXPECT_EQ(textsOf(d, "IepSumma3Cenas").value(rinda(d, nr(pzValuta))), QStringLiteral("7.00"));
     EXPECT_EQ(textsOf(d, "lb12_1"), QStringList{"Ar PVN apliekamā summa 12%"});
     const office::SheetTable t = lapa(QStringLiteral("IzrPavSummara3.XLSX"));
-    EXPECT_EQ(t.rows.size(), textsOf(d, "NR_PAVADZ").size());
+    kaIzdrukats(d, t, {{"KLIENTS", "KLIENTS"}, {"NR_PAVADZ", "NR_PAVADZ"}},
+                {{"KOPSUMMA", "KOPSUMMA"}, {"UZCENSUM", "UzcenSumma"}, {"IEPBEZPVN", "IEPBEZPVNSUMMA"}});
     EXPECT_EQ(t.fieldIndex(QStringLiteral("ATLAIDESUM")), -1);
 }
 
