@@ -251,12 +251,10 @@ QString TPrIzrPavSum::OrderBy(int kartosana) const {
                         : QStringLiteral(" ORDER BY O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.ISN"));
 }
 
-void TPrIzrPavSum::Sagatavot() {}
-
 void TPrIzrPavSum::Aprekinat(db::DataSet& ds) {
     ds.field(QStringLiteral("ApmaksDatTXT")).setValue(DatumsTeksts(ds.field(QStringLiteral("APMAKS_DAT"))));
     ds.field(QStringLiteral("AtlaideSum"))
-        .setValue(core::roundMoney(core::roundMoney(ds.field(QStringLiteral("ATLAIDARPVN")).asDouble())));
+        .setValue(core::roundMoney(ds.field(QStringLiteral("ATLAIDARPVN")).asDouble()));
     const double b = ds.field(QStringLiteral("BEZPVNSUMMA")).asDouble(),
                  v = ds.field(QStringLiteral("PVNSUMMA")).asDouble();
     ds.field(QStringLiteral("UzcenSumma"))

@@ -24,7 +24,6 @@ protected:
     db::ColumnList Kolonnas() const override;
     std::vector<const db::Condition*> Nosacijumi() const override;
     QString OrderBy(int kartosana) const override;
-    void Sagatavot() override;
     QString EksportaFails() const override;
     void EksportaKolonnas(TExcelExport& x) override;
     void EksportaRinda(TExcelExport& x) override;
