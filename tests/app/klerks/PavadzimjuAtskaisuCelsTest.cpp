@@ -4,6 +4,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "reports/waybills/AtskPavadzimesForm.h"
 
+#include <QToolButton>
 #include <QFile>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -22,7 +23,8 @@ QRadioButton* Izvele(TAtskPavadzimes* h, int i) {
 TEST_F(KlerkaDiena, WaybillReportsSummaryRegisterForAMonth) {
     DemoDiena();
     DokumentuIzvade::AtskaisuKatalogs = tmp.path();
-    auto* h = Atvert<TAtskPavadzimes>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
+    auto* h =
+        Atvert<TAtskPavadzimes>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
     ASSERT_TRUE(h);
     EXPECT_EQ(h->Lappuses->currentWidget(), h->IzrakstPavadz);
     EXPECT_EQ(h->DatumsNo->date(), QDate(2026, 1, 1));
@@ -38,18 +40,32 @@ TEST_F(KlerkaDiena, WaybillReportsSummaryRegisterForAMonth) {
     centralaNoliktava(klerks, h, QStringLiteral("btAtlaseIzrakst"));
     EXPECT_FALSE(AtlaseAtsk2->NodaluTeksts.isEmpty());
     const QString lapas = skatit(klerks, h, QStringLiteral("btIzrakstPZ"));
-    EXPECT_TRUE(lapas.contains(QStringLiteral("IZRAKSTĪTĀS PAVADZĪMES - SUMMĀRĀ FORMA 01.01.2026-31.01.2026")))
+    EXPECT_TRUE(
+        lapas.contains(QStringLiteral("IZRAKSTĪTĀS PAVADZĪMES - SUMMĀRĀ FORMA 01.01.2026-31.01.2026")))
         << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("Centrālā noliktava"))) << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral(" QRSysData4 \"1\""))) << lapas.toStdString(); // a first line
     EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("IzrPavSummara.XLSX"))));
+
+    // closing only hides it; the tool button brings the same window back with its choices
+    klerks.on(h).press(QStringLiteral("btClose"));
+    EXPECT_FALSE(h->isVisible());
+    QToolButton* poga = forma->Poga("spAtskPavadzimes");
+    ASSERT_TRUE(poga);
+    ASSERT_TRUE(poga->isEnabled());
+    poga->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_EQ(AtskPavadzimes, h);
+    EXPECT_EQ(h->IzrPavForma->itemIndex(), 1);
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }
 
 TEST_F(KlerkaDiena, WaybillReportsEveryOutputToItsPreview) {
     DemoDiena();
     DokumentuIzvade::AtskaisuKatalogs = tmp.path();
-    auto* h = Atvert<TAtskPavadzimes>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
+    auto* h =
+        Atvert<TAtskPavadzimes>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
     ASSERT_TRUE(h);
     struct Gadijums {
         int izvele;

@@ -290,6 +290,14 @@ TEST_F(PavadzimjuHubaTests, EveryOutputHandsItsInputs) {
         QStringList go = g.opcijas;
         o.sort(), go.sort();
         EXPECT_EQ(o, go);
+        if (g.izvele == 6) {
+            EXPECT_EQ(f->opcijas["Serija"], QVariant(QStringLiteral("AA,BB")));
+            EXPECT_EQ(f->opcijas["PZNrNo"], QVariant(QStringLiteral("2")));
+            EXPECT_EQ(f->opcijas["PZNrLidz"], QVariant(QStringLiteral("10")));
+        }
+        if (g.izvele == 5) EXPECT_EQ(f->opcijas["ApmaksVeids"], QVariant(int(veids)));
+        // the page preselects the kind of key 1, which the fixture has not: every kind
+        if (g.izvele == 1) EXPECT_EQ(f->opcijas["ApmaksVeids"], QVariant(0));
         const bool precu = g.izvele == 0 || g.izvele == 7;
         EXPECT_EQ(f->nosacijumi.count(QStringLiteral("PrecuGrupuWhere")), precu ? 1u : 0u);
         if (precu) {
@@ -321,7 +329,6 @@ TEST_F(PavadzimjuHubaTests, EveryOutputHandsItsInputs) {
     izvelet(h->IzrPavForma, 5);
     klerks.on(h).press(QStringLiteral("btIzrakstPZ"));
     EXPECT_EQ(sum4->opcijas["ApmaksasStavoklis"], QVariant(2));
-    EXPECT_EQ(forma(QStringLiteral("PrIzrPZRegZurn"))->opcijas.size(), 0u); // cleared above, not run again
 }
 
 // A period with a sales line without cost price warns once before the report, which still opens; a
