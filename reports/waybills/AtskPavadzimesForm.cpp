@@ -13,7 +13,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/HubaVadikli.h"
-#include "reports/goods/frame/IepirkumaCenuParbaude.h"
 #include "reports/waybills/FaktoringaDati.h"
 
 #include <QCheckBox>
@@ -414,23 +413,11 @@ void TAtskPavadzimes::IzrPavFormaClick() {
     IespejotAtskaites();
 }
 
-void TAtskPavadzimes::BrideleBezPasizmaksas() {
-    const QDate no = PeriodaSakums(), lidz = PeriodaBeigas();
-    db::Query q(*MainFormDati->ZOVADE_DB, BezPasizmaksasSql(BezPasizmaksas::Izrakstisana));
-    q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
-    q.setParam(u"DAT_PEC", QDateTime(lidz.addDays(1), QTime(0, 0)));
-    q.open();
-    if (q.eof() || q.field(u"ISN").asInt64() <= 0) return;
-    ui::msg().show(TranslateLine(QStringLiteral("AtskPavadzimes"), QStringLiteral("ParbaudaIepirkumaCenas"),
-                                 QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas "
-                                                "piešķiršana notiek Serviss->Pašizmaksas piešķiršana.")),
-                   QString(), ui::Icon::Warning);
-}
-
 void TAtskPavadzimes::SpIzrakstPavadz() {
     const int i = IzrPavForma->itemIndex();
     if (!IzrakstIzvelePieejama(i)) return;
-    BrideleBezPasizmaksas();
+    // lines without a cost price make the purchase figures wrong: the shared check warns, the run goes on
+    ParbaudaIepirkumaCenas();
     if (i == FaktoringaIzvele) {
         FaktoringaFails();
         return;

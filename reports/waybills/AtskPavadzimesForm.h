@@ -79,7 +79,6 @@ protected:
 private:
     void LappusesChange(int lapa);
     void AizpilditApmaksasVeidus();
-    void BrideleBezPasizmaksas();
     void FaktoringaFails();
 };
 
