@@ -104,4 +104,23 @@ TEST_F(ApmaksasVeidiemTests, EmptyAndSeventhKind) {
     EXPECT_EQ(virsraksti, vardi.mid(0, 6));
 }
 
+// A goods row whose quantities cancel out shows its sum as its price.
+TEST_F(ApmaksasVeidiemTests, ZeroQuantityPriceIsTheSum) {
+    {
+        db::SaveScope save(z.conn());
+        const qint64 tara_ = ins(
+            QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS) VALUES ('Kaste', 'KA-1') RETURNING ISN"));
+        const qint64 pz = pavadzime("25.03.2024", nodala, klients, "F");
+        rinda(pz, tara_, 1, 2.00, 1.00);
+        rinda(pz, tara_, -1, 1.00, 1.00);
+        save.commit();
+    }
+    const rep::Document d = forma()->QuickRep1.prepare();
+    const int i = textsOf(d, "PRECE").indexOf(QStringLiteral("Kaste"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(textsOf(d, "DAUDZUMS")[i], QStringLiteral("0.00"));
+    EXPECT_EQ(textsOf(d, "Cena")[i], QStringLiteral("1.21"));
+    EXPECT_EQ(textsOf(d, "SUMMA")[i], QStringLiteral("1.21"));
+}
+
 } // namespace
