@@ -13,6 +13,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/HubaVadikli.h"
+#include "reports/special-statistics/SpecStatistikasAtskaites.h"
 #include "reports/special-statistics/TikluFailiDati.h"
 
 #include <QCheckBox>
@@ -69,7 +70,7 @@ const TabasApraksts Tabas[10] = {
      "btAtlasePasutRealizSanemts",
      "&Atlase/Kārtošana",
      true,
-     true,
+     false,
      {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Agenti, &A::KlientuGrupas, &A::Klienti}},
     {"tabSagadePlanosana",
      "Sagāde-plānošana",
@@ -146,7 +147,8 @@ const DrukasFormasVards SpecZovadeKlGrupasForma = DrukasFormasVards("PrSpecZovad
                         ReazlizAtlikForma = DrukasFormasVards("PrReazlizAtlik"),
                         ApgrozHevantoForma = DrukasFormasVards("PrApgrozHevanto"),
                         ApgrStrukturaForma = DrukasFormasVards("PrApgrStruktura"),
-                        BrutoPelnaKlientiemForma = DrukasFormasVards("PrBrutoPelnaKlientiem");
+                        BrutoPelnaKlientiemForma = DrukasFormasVards("PrBrutoPelnaKlientiem"),
+                        PasutSanemtsIzrakstForma = DrukasFormasVards("PrPasutSanemtsIzrakst");
 
 bool Registreta(const DrukasFormasVards& v) {
     const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(v);
@@ -248,6 +250,8 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
             TabSheet2, "rdPasutRealizsanemts",
             "Grupēšana :", {QStringLiteral("Pēc atsevišķām precēm"), QStringLiteral("Pēc preču grupām")});
         opcijas(TabSheet2)->addWidget(rdPasutRealizsanemts, 0, 0, Qt::AlignTop);
+        connect(AtskaisuPogas[2], &QPushButton::clicked, this,
+                [this] { btPrintPasutRealizSanemtsClick(*this); });
     }
 
     // Procurement planning
@@ -484,6 +488,9 @@ std::optional<DrukasFormasVards> TAtskSpecStatistika::TabasForma(int tabas) cons
     case 1:
         if (rdRealizAtlikAtskVeids->itemIndex() == 0) v = ReazlizAtlikForma;
         if (rdRealizAtlikAtskVeids->itemIndex() == 1) v = ApgrozHevantoForma;
+        break;
+    case 2:
+        v = PasutSanemtsIzrakstForma;
         break;
     case 5:
         v = ApgrStrukturaForma;

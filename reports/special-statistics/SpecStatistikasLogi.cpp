@@ -6,6 +6,7 @@
 #include "reports/special-statistics/PrApgrozHevantoForm.h"
 #include "reports/special-statistics/PrBrutoPelnaKlientiemForm.h"
 #include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
+#include "reports/special-statistics/PrPasutSanemtsIzrakstForm.h"
 #include "reports/special-statistics/PrReazlizAtlikForm.h"
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
 
@@ -28,6 +29,9 @@ void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrApgrozHevanto>(c); });
     d.registret(QStringLiteral("PrReazlizAtlik"),
                 [](db::Connection& c) { return std::make_unique<TPrReazlizAtlik>(c); });
+
+    d.registret(QStringLiteral("PrPasutSanemtsIzrakst"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutSanemtsIzrakst>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskSpecStatistika", AtskSpecStatistika, &GetAtskSpecStatistika);
