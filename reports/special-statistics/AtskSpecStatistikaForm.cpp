@@ -78,7 +78,7 @@ const TabasApraksts Tabas[10] = {
      "BitBtn7",
      "&Atlase/Kārtošana",
      true,
-     true,
+     false,
      {&A::Nodalas, &A::PrecuGrupas, &A::Zovade}},
     {"TabSheet5",
      "Preču prognozēšana",
@@ -148,7 +148,8 @@ const DrukasFormasVards SpecZovadeKlGrupasForma = DrukasFormasVards("PrSpecZovad
                         ApgrozHevantoForma = DrukasFormasVards("PrApgrozHevanto"),
                         ApgrStrukturaForma = DrukasFormasVards("PrApgrStruktura"),
                         BrutoPelnaKlientiemForma = DrukasFormasVards("PrBrutoPelnaKlientiem"),
-                        PasutSanemtsIzrakstForma = DrukasFormasVards("PrPasutSanemtsIzrakst");
+                        PasutSanemtsIzrakstForma = DrukasFormasVards("PrPasutSanemtsIzrakst"),
+                        SagadePlanosanaForma = DrukasFormasVards("PrSagadePlanosana");
 
 bool Registreta(const DrukasFormasVards& v) {
     const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(v);
@@ -265,6 +266,7 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
         kolonna->addWidget(chkSagadePlan);
         kolonna->addStretch(1);
         opcijas(t)->addLayout(kolonna, 0, 0);
+        connect(AtskaisuPogas[3], &QPushButton::clicked, this, [this] { btSagadePlanosanaClick(*this); });
     }
 
     // Forecasting
@@ -491,6 +493,9 @@ std::optional<DrukasFormasVards> TAtskSpecStatistika::TabasForma(int tabas) cons
         break;
     case 2:
         v = PasutSanemtsIzrakstForma;
+        break;
+    case 3:
+        v = SagadePlanosanaForma;
         break;
     case 5:
         v = ApgrStrukturaForma;

@@ -4,8 +4,10 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
 #include "reports/special-statistics/PrPasutSanemtsIzrakstForm.h"
+#include <QCheckBox>
 
 namespace {
 
@@ -55,5 +57,25 @@ void btPrintPasutRealizSanemtsClick(TAtskSpecStatistika& h) {
                       h.Tulkot("btPrintPasutRealizSanemtsH3", "(grupejot par preču grupām)") +
                       QLatin1Char(' ');
     f->UzstaditVirsrakstu(virsraksts);
+    f->Skatit(&h);
+}
+
+void btSagadePlanosanaClick(TAtskSpecStatistika& h) {
+    const std::optional<DrukasFormasVards> v = h.TabasForma(3);
+    if (!v) return;
+    TAtlaseAtsk* a = h.TabasAtlase(3);
+    if (a->NodalaIsnWhere.isEmpty()) {
+        Zinot("AtskSpecStatistika", "btSagadePlanosanaClick1", "Jāatlasa vismaz viena nodaļa !!!");
+        return;
+    }
+    TAtskaitesForma* f = h.Forma(*v);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluIsnWhere"), a->NodalaIsnWhere);
+    NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
+    NodotAtlasesTekstus(*f, *a, false);
+    f->UzstaditOpciju(QStringLiteral("CentralaNodala"), LookupAtslega(h.cmbSagadePlanNodala));
+    f->UzstaditOpciju(QStringLiteral("TikaiNeaktivas"), h.chkSagadePlan->isChecked());
+    f->UzstaditPeriodu(h.PeriodaSakums(), h.PeriodaBeigas());
+    f->UzstaditVirsrakstu(h.Virsraksts("btSagadePlanosanaH1", "SAGĀDES PLĀNOŠANAS ATSKAITE"));
     f->Skatit(&h);
 }

@@ -6,3 +6,4 @@ class TAtskSpecStatistika;
 // tabs: each checks its tab's inputs (saying why it stops), hands the tab's selection, period and
 // options to its report form and previews it.
 void btPrintPasutRealizSanemtsClick(TAtskSpecStatistika& h);
+void btSagadePlanosanaClick(TAtskSpecStatistika& h);

@@ -8,6 +8,7 @@
 #include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
 #include "reports/special-statistics/PrPasutSanemtsIzrakstForm.h"
 #include "reports/special-statistics/PrReazlizAtlikForm.h"
+#include "reports/special-statistics/PrSagadePlanosanaForm.h"
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
 
 void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
@@ -32,6 +33,8 @@ void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
 
     d.registret(QStringLiteral("PrPasutSanemtsIzrakst"),
                 [](db::Connection& c) { return std::make_unique<TPrPasutSanemtsIzrakst>(c); });
+    d.registret(QStringLiteral("PrSagadePlanosana"),
+                [](db::Connection& c) { return std::make_unique<TPrSagadePlanosana>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskSpecStatistika", AtskSpecStatistika, &GetAtskSpecStatistika);
