@@ -86,7 +86,7 @@ const TabasApraksts Tabas[10] = {
      "btAtlasePrognozesana",
      "&Atlase/Kārtošana",
      false,
-     true,
+     false,
      {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Klienti}},
     {"TabSheet6",
      "Apgrozījuma struktūra",
@@ -149,7 +149,9 @@ const DrukasFormasVards SpecZovadeKlGrupasForma = DrukasFormasVards("PrSpecZovad
                         ApgrStrukturaForma = DrukasFormasVards("PrApgrStruktura"),
                         BrutoPelnaKlientiemForma = DrukasFormasVards("PrBrutoPelnaKlientiem"),
                         PasutSanemtsIzrakstForma = DrukasFormasVards("PrPasutSanemtsIzrakst"),
-                        SagadePlanosanaForma = DrukasFormasVards("PrSagadePlanosana");
+                        SagadePlanosanaForma = DrukasFormasVards("PrSagadePlanosana"),
+                        PrognozesanaForma = DrukasFormasVards("PrPrognozesana"),
+                        Prognozesana2Forma = DrukasFormasVards("PrPrognozesana2");
 
 bool Registreta(const DrukasFormasVards& v) {
     const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(v);
@@ -304,6 +306,8 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
         g->addLayout(kreisa, 0, 0);
         g->addLayout(periodi, 0, 1, Qt::AlignTop);
         g->addLayout(laba, 0, 2);
+        rdPrPrognozAtskForma->clicked = [this](int) { IespejotAtskaites(); };
+        connect(AtskaisuPogas[4], &QPushButton::clicked, this, [this] { btPrintPrognozesanaClick(*this); });
     }
 
     // Turnover structure
@@ -496,6 +500,10 @@ std::optional<DrukasFormasVards> TAtskSpecStatistika::TabasForma(int tabas) cons
         break;
     case 3:
         v = SagadePlanosanaForma;
+        break;
+    case 4:
+        if (rdPrPrognozAtskForma->itemIndex() == 0) v = PrognozesanaForma;
+        if (rdPrPrognozAtskForma->itemIndex() == 1) v = Prognozesana2Forma;
         break;
     case 5:
         v = ApgrStrukturaForma;

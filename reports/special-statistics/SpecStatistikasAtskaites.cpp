@@ -2,12 +2,16 @@
 
 #include "common/data/Valodas.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
 #include "reports/special-statistics/PrPasutSanemtsIzrakstForm.h"
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <cmath>
 
 namespace {
 
@@ -77,5 +81,56 @@ void btSagadePlanosanaClick(TAtskSpecStatistika& h) {
     f->UzstaditOpciju(QStringLiteral("TikaiNeaktivas"), h.chkSagadePlan->isChecked());
     f->UzstaditPeriodu(h.PeriodaSakums(), h.PeriodaBeigas());
     f->UzstaditVirsrakstu(h.Virsraksts("btSagadePlanosanaH1", "SAGĀDES PLĀNOŠANAS ATSKAITE"));
+    f->Skatit(&h);
+}
+
+void btPrintPrognozesanaClick(TAtskSpecStatistika& h) {
+    // the article column by its number, 1 to 7
+    const std::optional<double> nr = core::parseNumber(h.shArtikNrPrognoz->text());
+    if (!nr || *nr != std::floor(*nr)) {
+        Zinot("AtskZovade", "SpMinAtl2", "Kaut kas nav kārtībā ar artikula numuriem !!!");
+        return;
+    }
+    if (*nr < 1 || *nr > 7) {
+        Zinot("AtskZovade", "SpMinAtl1", "Artikula numuriem jābūt diapazonā no 1 līdz 7 !!!");
+        return;
+    }
+    if (TPrPasutSanemtsIzrakst::MenesuSkaits(h.PeriodaSakums(), h.PeriodaBeigas()) > 6) {
+        Zinot("AtskSpecStatistika", "btPrintPrognozesanaClick1", "Periods nedrīkst pārsniegt 6 mēnešus !!!");
+        return;
+    }
+    const int forma = h.rdPrPrognozAtskForma->itemIndex();
+    if (forma != 0 && forma != 1) return;
+    const std::optional<DrukasFormasVards> v = h.TabasForma(4);
+    if (!v) return;
+    TAtlaseAtsk* a = h.TabasAtlase(4);
+    TAtskaitesForma* f = h.Forma(*v);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluNoWhere"), a->NodalaNoWhere);
+    f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a->KlientsPrWhere);
+    NodotPrecuNosacijumus(*f, *a, a->PreceIsnWhere);
+    NodotAtlasesTekstus(*f, *a);
+    f->UzstaditKartosanu(a->KartosanasIndekss());
+    f->UzstaditOpciju(QStringLiteral("ArtikulaNr"), int(*nr));
+    // the stock is that of the chosen departments, else of those the user may see, else of all
+    QVariantList nodalas;
+    for (qint64 k : a->NodaluIsn.empty() ? a->LietotajaNodalas : a->NodaluIsn)
+        nodalas << QVariant(qlonglong(k));
+    f->UzstaditOpciju(QStringLiteral("Nodalas"), nodalas);
+    const int ailes = forma == 0 ? 6 : 4;
+    for (int i = 0; i < ailes; ++i) {
+        f->UzstaditOpciju(QStringLiteral("Aile%1No").arg(i + 1), h.dtProgn_no[size_t(i)]->date());
+        f->UzstaditOpciju(QStringLiteral("Aile%1Lidz").arg(i + 1), h.dtProgn_lidz[size_t(i)]->date());
+    }
+    f->UzstaditPeriodu(h.PeriodaSakums(), h.PeriodaBeigas());
+    f->UzstaditVirsrakstu(
+        (forma == 0
+             ? h.Tulkot("btPrintPrognozesanaH1", "PREČU PROGNOZĒŠANA (1. forma) Palielināšanas koeficents")
+             : h.Tulkot("btPrintPrognozesanaH2", "PREČU PROGNOZĒŠANA (2. forma) Palielināšanas koeficents")) +
+        QLatin1Char(' ') + h.shPasPalielinProc->text());
+    // a percent that is not a number is the usual half again
+    f->UzstaditOpciju(QStringLiteral("PalielinProc"),
+                      core::parseNumber(h.shPasPalielinProc->text().trimmed()).value_or(50.0));
+    f->UzstaditOpciju(QStringLiteral("RaditVisas"), h.rdPrognRadit->itemIndex() != 0);
     f->Skatit(&h);
 }

@@ -7,3 +7,4 @@ class TAtskSpecStatistika;
 // options to its report form and previews it.
 void btPrintPasutRealizSanemtsClick(TAtskSpecStatistika& h);
 void btSagadePlanosanaClick(TAtskSpecStatistika& h);
+void btPrintPrognozesanaClick(TAtskSpecStatistika& h);

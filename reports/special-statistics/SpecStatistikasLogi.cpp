@@ -7,6 +7,8 @@
 #include "reports/special-statistics/PrBrutoPelnaKlientiemForm.h"
 #include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
 #include "reports/special-statistics/PrPasutSanemtsIzrakstForm.h"
+#include "reports/special-statistics/PrPrognozesana2Form.h"
+#include "reports/special-statistics/PrPrognozesanaForm.h"
 #include "reports/special-statistics/PrReazlizAtlikForm.h"
 #include "reports/special-statistics/PrSagadePlanosanaForm.h"
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
@@ -35,6 +37,10 @@ void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPasutSanemtsIzrakst>(c); });
     d.registret(QStringLiteral("PrSagadePlanosana"),
                 [](db::Connection& c) { return std::make_unique<TPrSagadePlanosana>(c); });
+    d.registret(QStringLiteral("PrPrognozesana"),
+                [](db::Connection& c) { return std::make_unique<TPrPrognozesana>(c); });
+    d.registret(QStringLiteral("PrPrognozesana2"),
+                [](db::Connection& c) { return std::make_unique<TPrPrognozesana2>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskSpecStatistika", AtskSpecStatistika, &GetAtskSpecStatistika);
