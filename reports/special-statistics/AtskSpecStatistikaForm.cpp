@@ -118,7 +118,7 @@ const TabasApraksts Tabas[10] = {
      "btAtlasePardosanaBrutto",
      "&Atlase",
      false,
-     true,
+     false,
      {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::KlientuGrupas, &A::Klienti, &A::Agenti}},
     {"TabSheet9",
      "Veikalu tīklu atskaites",
@@ -151,7 +151,8 @@ const DrukasFormasVards SpecZovadeKlGrupasForma = DrukasFormasVards("PrSpecZovad
                         PasutSanemtsIzrakstForma = DrukasFormasVards("PrPasutSanemtsIzrakst"),
                         SagadePlanosanaForma = DrukasFormasVards("PrSagadePlanosana"),
                         PrognozesanaForma = DrukasFormasVards("PrPrognozesana"),
-                        Prognozesana2Forma = DrukasFormasVards("PrPrognozesana2");
+                        Prognozesana2Forma = DrukasFormasVards("PrPrognozesana2"),
+                        PardBruttoForma = DrukasFormasVards("PrPardBrutto");
 
 bool Registreta(const DrukasFormasVards& v) {
     const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(v);
@@ -362,6 +363,8 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
                                  {QStringLiteral("Preču grupas"), QStringLiteral("1. Papildgrupa"),
                                   QStringLiteral("2. Papildgrupa"), QStringLiteral("3. Papildgrupa")});
         opcijas(tabPardBrutto)->addWidget(rdPardBruttoDati, 0, 0, Qt::AlignTop);
+        connect(AtskaisuPogas[8], &QPushButton::clicked, this,
+                [this] { btPrintPardosanaBruttoClick(*this); });
     }
 
     // Retail chains
@@ -510,6 +513,9 @@ std::optional<DrukasFormasVards> TAtskSpecStatistika::TabasForma(int tabas) cons
         break;
     case 7:
         v = BrutoPelnaKlientiemForma;
+        break;
+    case 8:
+        v = PardBruttoForma;
         break;
     default:
         break;

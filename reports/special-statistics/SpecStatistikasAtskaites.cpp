@@ -134,3 +134,21 @@ void btPrintPrognozesanaClick(TAtskSpecStatistika& h) {
     f->UzstaditOpciju(QStringLiteral("RaditVisas"), h.rdPrognRadit->itemIndex() != 0);
     f->Skatit(&h);
 }
+
+void btPrintPardosanaBruttoClick(TAtskSpecStatistika& h) {
+    const std::optional<DrukasFormasVards> v = h.TabasForma(8);
+    if (!v) return;
+    TAtlaseAtsk* a = h.TabasAtlase(8);
+    TAtskaitesForma* f = h.Forma(*v);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
+    f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a->KlientsPrWhere);
+    // the tab's client groups and agents restrict the sales by the waybill's client and agent
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsWhere);
+    NodotAtlasesTekstus(*f, *a);
+    f->UzstaditPeriodu(h.PeriodaSakums(), h.PeriodaBeigas());
+    f->UzstaditOpciju(QStringLiteral("GrupesanasVeids"), h.rdPardBruttoDati->itemIndex());
+    f->UzstaditVirsrakstu(h.Virsraksts("btPrintPardosanaBruttoH1", "REALIZĀCIJA UN BRUTTO PEĻŅA"));
+    f->Skatit(&h);
+}

@@ -8,3 +8,4 @@ class TAtskSpecStatistika;
 void btPrintPasutRealizSanemtsClick(TAtskSpecStatistika& h);
 void btSagadePlanosanaClick(TAtskSpecStatistika& h);
 void btPrintPrognozesanaClick(TAtskSpecStatistika& h);
+void btPrintPardosanaBruttoClick(TAtskSpecStatistika& h);

@@ -6,6 +6,7 @@
 #include "reports/special-statistics/PrApgrozHevantoForm.h"
 #include "reports/special-statistics/PrBrutoPelnaKlientiemForm.h"
 #include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
+#include "reports/special-statistics/PrPardBruttoForm.h"
 #include "reports/special-statistics/PrPasutSanemtsIzrakstForm.h"
 #include "reports/special-statistics/PrPrognozesana2Form.h"
 #include "reports/special-statistics/PrPrognozesanaForm.h"
@@ -41,6 +42,8 @@ void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPrognozesana>(c); });
     d.registret(QStringLiteral("PrPrognozesana2"),
                 [](db::Connection& c) { return std::make_unique<TPrPrognozesana2>(c); });
+    d.registret(QStringLiteral("PrPardBrutto"),
+                [](db::Connection& c) { return std::make_unique<TPrPardBrutto>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskSpecStatistika", AtskSpecStatistika, &GetAtskSpecStatistika);
