@@ -102,7 +102,7 @@ const TabasApraksts Tabas[10] = {
      "btAtlaseApgrPrecGrupNod",
      "&Atlase/Kārtošana",
      false,
-     true,
+     false,
      {&A::Nodalas, &A::PrecuGrupas, &A::Zovade}},
     {"TabSheet4",
      "Klientu brutto peļņa",
@@ -152,7 +152,8 @@ const DrukasFormasVards SpecZovadeKlGrupasForma = DrukasFormasVards("PrSpecZovad
                         SagadePlanosanaForma = DrukasFormasVards("PrSagadePlanosana"),
                         PrognozesanaForma = DrukasFormasVards("PrPrognozesana"),
                         Prognozesana2Forma = DrukasFormasVards("PrPrognozesana2"),
-                        PardBruttoForma = DrukasFormasVards("PrPardBrutto");
+                        PardBruttoForma = DrukasFormasVards("PrPardBrutto"),
+                        ApgrPrGrupNodalamForma = DrukasFormasVards("PrApgrPrGrupNodalam");
 
 bool Registreta(const DrukasFormasVards& v) {
     const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(v);
@@ -337,6 +338,8 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
         auto* g = opcijas(t);
         g->addWidget(rdApgrDetalizacija, 0, 0, Qt::AlignTop);
         g->addWidget(rdApgrSummasDaudzums, 0, 1, Qt::AlignTop);
+        connect(AtskaisuPogas[6], &QPushButton::clicked, this,
+                [this] { btApgrozZovadeGrupasNodalasClick(*this); });
     }
 
     // Client gross profit
@@ -510,6 +513,9 @@ std::optional<DrukasFormasVards> TAtskSpecStatistika::TabasForma(int tabas) cons
         break;
     case 5:
         v = ApgrStrukturaForma;
+        break;
+    case 6:
+        v = ApgrPrGrupNodalamForma;
         break;
     case 7:
         v = BrutoPelnaKlientiemForma;

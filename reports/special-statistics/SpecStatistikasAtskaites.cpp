@@ -5,6 +5,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "reports/goods/frame/PrAtskaite.h"
 
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
 #include "reports/special-statistics/PrPasutSanemtsIzrakstForm.h"
@@ -150,5 +151,42 @@ void btPrintPardosanaBruttoClick(TAtskSpecStatistika& h) {
     f->UzstaditPeriodu(h.PeriodaSakums(), h.PeriodaBeigas());
     f->UzstaditOpciju(QStringLiteral("GrupesanasVeids"), h.rdPardBruttoDati->itemIndex());
     f->UzstaditVirsrakstu(h.Virsraksts("btPrintPardosanaBruttoH1", "REALIZĀCIJA UN BRUTTO PEĻŅA"));
+    f->Skatit(&h);
+}
+
+void btApgrozZovadeGrupasNodalasClick(TAtskSpecStatistika& h) {
+    const int veids = h.rdApgrSummasDaudzums->itemIndex();
+    if (veids == 1 && TPrAtskaite::IepirkumaCenaSlepta(false)) {
+        Zinot("AtskApmaksPav", "btParvPzAtsakitesClick1",
+              "Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!");
+        return;
+    }
+    const std::optional<DrukasFormasVards> v = h.TabasForma(6);
+    if (!v) return;
+    TAtlaseAtsk* a = h.TabasAtlase(6);
+    TAtskaitesForma* f = h.Forma(*v);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluUzWhere"), a->NodalaUzWhere);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluIsnWhere"), a->NodalaIsnWhere);
+    NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
+    NodotAtlasesTekstus(*f, *a, false);
+    f->UzstaditPeriodu(h.PeriodaSakums(), h.PeriodaBeigas());
+    QString kas;
+    if (veids == 0)
+        kas = TranslateLine(QStringLiteral("TAtskKlienti"), QStringLiteral("btPrintPirktspPaMenesiemH6"),
+                            QStringLiteral("daudzuma izteiksmē"));
+    else if (veids == 1)
+        kas = TranslateLine(QStringLiteral("TAtskKlienti"), QStringLiteral("btPrintPirktspPaMenesiemH2"),
+                            QStringLiteral("iepirkuma cenās bez PVN"));
+    else if (veids == 2)
+        kas = h.Tulkot("btApgrozZovadeGrupasNodalasH2", "realizācijas cenās ar PVN");
+    f->UzstaditVirsrakstu(h.Tulkot("btApgrozZovadeGrupasNodalasH1",
+                                   "APGROZĪJUMS PAR PRECĒM/PREČU GRUPĀM PA NODAĻĀM/NOLIKTAVĀM") +
+                          QLatin1Char(' ') + kas + QStringLiteral("  ") +
+                          TranslateLine(QStringLiteral("TAtskZovade"), QStringLiteral("InvAktsH14"),
+                                        QStringLiteral("PAR PERIODU")) +
+                          QLatin1Char(' ') + h.Periods());
+    f->UzstaditOpciju(QStringLiteral("Detalizacija"), h.rdApgrDetalizacija->itemIndex());
+    f->UzstaditOpciju(QStringLiteral("SummasDaudzums"), veids);
     f->Skatit(&h);
 }

@@ -9,3 +9,4 @@ void btPrintPasutRealizSanemtsClick(TAtskSpecStatistika& h);
 void btSagadePlanosanaClick(TAtskSpecStatistika& h);
 void btPrintPrognozesanaClick(TAtskSpecStatistika& h);
 void btPrintPardosanaBruttoClick(TAtskSpecStatistika& h);
+void btApgrozZovadeGrupasNodalasClick(TAtskSpecStatistika& h);

@@ -2,6 +2,7 @@
 #include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
+#include "reports/special-statistics/PrApgrPrGrupNodalamForm.h"
 #include "reports/special-statistics/PrApgrStrukturaForm.h"
 #include "reports/special-statistics/PrApgrozHevantoForm.h"
 #include "reports/special-statistics/PrBrutoPelnaKlientiemForm.h"
@@ -44,6 +45,8 @@ void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPrognozesana2>(c); });
     d.registret(QStringLiteral("PrPardBrutto"),
                 [](db::Connection& c) { return std::make_unique<TPrPardBrutto>(c); });
+    d.registret(QStringLiteral("PrApgrPrGrupNodalam"),
+                [](db::Connection& c) { return std::make_unique<TPrApgrPrGrupNodalam>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskSpecStatistika", AtskSpecStatistika, &GetAtskSpecStatistika);
