@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/helpers/Datumi.h"
-#include "common/stock/Atlikumi.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
 #include "reports/goods/frame/AtlasesJosla.h"
 
@@ -209,22 +209,33 @@ void TPrPasutSanemtsIzrakst::Sagatavot() {
     m_atlikumi.clear();
     if (!ReportSQL.active()) return;
     const int menesi = std::min(Menesi, std::max(0, pedejais - pirmais + 1));
+    // the stock at every month's end, months without documents of an item too: the department's
+    // balance list once per month, not a procedure call per goods item and month
+    std::array<QHash<qint64, double>, Menesi> atlikumi;
     ui::IProgress& gaita = QuickRep1.progress();
+    if (Grupesana == 0 && AtlikumaNodala != 0)
+        for (int c = 0; c < menesi; ++c) {
+            db::Query a(Savienojums(),
+                        QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(:N, :D) GROUP BY ISPRECE"),
+                        &Lasisana());
+            a.setParam(u"N", AtlikumaNodala);
+            a.setParam(u"D", QDateTime(MenesaPedejaDiena(PieskaititMenesus(c, MenesaPirmaDiena(DatumsNo))),
+                                       QTime(0, 0)));
+            for (a.open(); !a.eof(); a.next())
+                atlikumi[size_t(c)].insert(a.field(0).asInt64(), a.field(1).asDouble());
+            gaita.tick();
+        }
     qint64 iepriekseja = -1;
     for (ReportSQL.first(); !ReportSQL.eof(); ReportSQL.next()) {
         const int m = MenesaNr(m_kolonnas(ReportSQL, KolDatums).asDate()) - pirmais;
         m_rindasMenesis.push_back(m >= 0 && m < Menesi ? m : -1);
         const qint64 k = m_kolonnas(ReportSQL, KolIsn).value().toInt64();
         m_pirmaRinda.push_back(k != iepriekseja);
-        // the stock at every month's end, months without documents of the item too
         if (Grupesana == 0 && k != iepriekseja && !m_atlikumi.contains(k)) {
             std::array<double, Menesi> a{};
             for (int c = 0; c < menesi; ++c)
-                a[size_t(c)] =
-                    ZovadeAtlikumsProc(Savienojums(), &Lasisana(), int(k), AtlikumaNodala,
-                                       MenesaPedejaDiena(PieskaititMenesus(c, MenesaPirmaDiena(DatumsNo))));
+                a[size_t(c)] = atlikumi[size_t(c)].value(k);
             m_atlikumi.insert(k, a);
-            gaita.tick();
         }
         iepriekseja = k;
     }
