@@ -203,6 +203,7 @@ void TPrApgrPrGrupNodalam::PirmsVaicajuma() {
     m_parametri = {};
     for (const AnDala& d : AnDalas) {
         const QString r = QString::fromLatin1(d.rindas), g = QString::fromLatin1(d.galva);
+        const QString prefikss = QStringLiteral("ATL") + QChar(u'A' + int(&d - AnDalas));
         db::Condition atlase;
         atlase.add(r == QLatin1String("O_PARPRC") ? NodaluUzWhere : NodaluWhere).add(preces);
         dalas << QStringLiteral(
@@ -210,8 +211,10 @@ void TPrApgrPrGrupNodalam::PirmsVaicajuma() {
                      "N_KLPREC.ISPRGRUPA FROM %2 JOIN %1 ON %1.%3 = %2.ISN JOIN N_KLPREC ON N_KLPREC.ISN = "
                      "%1.ISPRECE JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA WHERE %4 <= :DATLIDZ")
                          .arg(r, g, QString::fromLatin1(d.saite), QString::fromLatin1(d.datums)) +
-                     atlase.andSql(AnKolonnas(QString::fromLatin1(d.nodala), r));
-        for (const auto& [n, v] : atlase.params().items())
+                     atlase.andSql(AnKolonnas(QString::fromLatin1(d.nodala), r), prefikss);
+        // each part's values under its own names: transfers bind the target departments
+        const db::Params p = atlase.params(prefikss);
+        for (const auto& [n, v] : p.items())
             m_parametri.set(n, v);
     }
     m_sql = dalas.join(QStringLiteral(" UNION "));

@@ -215,9 +215,10 @@ void TPrPasutSanemtsIzrakst::Sagatavot() {
     ui::IProgress& gaita = QuickRep1.progress();
     if (Grupesana == 0 && AtlikumaNodala != 0)
         for (int c = 0; c < menesi; ++c) {
-            db::Query a(Savienojums(),
-                        QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(:N, :D) GROUP BY ISPRECE"),
-                        &Lasisana());
+            db::Query a(
+                Savienojums(),
+                QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(:N, :D) GROUP BY ISPRECE"),
+                &Lasisana());
             a.setParam(u"N", AtlikumaNodala);
             a.setParam(u"D", QDateTime(MenesaPedejaDiena(PieskaititMenesus(c, MenesaPirmaDiena(DatumsNo))),
                                        QTime(0, 0)));

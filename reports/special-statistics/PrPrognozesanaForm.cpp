@@ -170,7 +170,9 @@ void TPrPrognozesana::PirmsVaicajuma() {
                             "N_KLPREC.ISN = O_PRCOUT.ISPRECE WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO%1 AND "
                             ":DAT_LIDZ%1")
                             .arg(n);
-            s += aktivas + (parv ? parvietosana : pardosana).andSql(P1Kolonnas());
+            // each part's values under its own names: the two department choices are bound apart
+            s += aktivas + (parv ? parvietosana.andSql(P1Kolonnas(), QStringLiteral("ATLP"))
+                                 : pardosana.andSql(P1Kolonnas()));
             s += QStringLiteral(" GROUP BY %1, N_KLPREC.ISN, N_KLPREC.GNOS, %2")
                      .arg(art,
                           parv ? QStringLiteral("O_PARPAV.ISNODALANO") : QStringLiteral("O_PAVOUT.ISNODALA"));
@@ -178,7 +180,8 @@ void TPrPrognozesana::PirmsVaicajuma() {
         }
     m_sql = dalas.join(QStringLiteral(" UNION "));
     m_parametri = pardosana.params();
-    for (const auto& [n, v] : parvietosana.params().items())
+    const db::Params parv = parvietosana.params(QStringLiteral("ATLP"));
+    for (const auto& [n, v] : parv.items())
         m_parametri.set(n, v);
 }
 
@@ -198,16 +201,29 @@ void TPrPrognozesana::Sagatavot() {
                               .arg(DatumsYYYYMMDD(AilesNo[size_t(i)]), DatumsYYYYMMDD(AilesLidz[size_t(i)]));
     if (!ReportSQL.active()) return;
     LasitAtlikumus();
-    db::Query akcija(
-        Savienojums(),
-        QStringLiteral("SELECT O_PARCPR.ISN, O_PARCPV.AKCIJA_NO, O_PARCPV.AKCIJA_LIDZ FROM O_PARCPV "
-                       "JOIN O_PARCPR ON O_PARCPR.ISPARCPV = O_PARCPV.ISN WHERE O_PARCPR.ISPRECE = "
-                       ":ISPRECE AND O_PARCPV.ISNODALA = :ISNODALA AND O_PARCPV.PZ_VEIDS = 1 AND "
-                       "((O_PARCPV.AKCIJA_NO <= :DAT_NO AND O_PARCPV.AKCIJA_LIDZ >= :DAT_LIDZ) OR "
-                       "O_PARCPV.AKCIJA_NO BETWEEN :DAT_NO AND :DAT_LIDZ OR O_PARCPV.AKCIJA_LIDZ "
-                       "BETWEEN :DAT_NO AND :DAT_LIDZ)"),
-        &Lasisana());
-    // price and promotion once per goods item, of the department of its first record
+    // the promotion acts (kind 1) whose promotion overlaps the window period, once for all goods: the
+    // first of a goods item and department marks its name
+    QHash<QPair<qint64, int>, QString> akcijas;
+    {
+        db::Query q(
+            Savienojums(),
+            QStringLiteral("SELECT O_PARCPR.ISPRECE, O_PARCPV.ISNODALA, O_PARCPR.ISN, O_PARCPV.AKCIJA_NO, "
+                           "O_PARCPV.AKCIJA_LIDZ FROM O_PARCPV JOIN O_PARCPR ON O_PARCPR.ISPARCPV = "
+                           "O_PARCPV.ISN WHERE O_PARCPV.PZ_VEIDS = 1 AND ((O_PARCPV.AKCIJA_NO <= :DAT_NO AND "
+                           "O_PARCPV.AKCIJA_LIDZ >= :DAT_LIDZ) OR O_PARCPV.AKCIJA_NO BETWEEN :DAT_NO AND "
+                           ":DAT_LIDZ OR O_PARCPV.AKCIJA_LIDZ BETWEEN :DAT_NO AND :DAT_LIDZ) ORDER BY "
+                           "O_PARCPR.ISN"),
+            &Lasisana());
+        q.setParam(u"DAT_NO", QDateTime(DatumsNo, QTime(0, 0)));
+        q.setParam(u"DAT_LIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
+        for (q.open(); !q.eof(); q.next()) {
+            const QPair<qint64, int> k{q.field(0).asInt64(), q.field(1).asInt()};
+            if (akcijas.contains(k) || q.field(2).asInt64() < 1) continue;
+            akcijas.insert(k, QStringLiteral(" Akc.") + P1Datums(q.field(3).asDate()) + QLatin1Char('-') +
+                                  P1Datums(q.field(4).asDate()));
+        }
+    }
+    // the price once per goods item, of the department of its first record
     ui::IProgress& gaita = QuickRep1.progress();
     for (ReportSQL.first(); !ReportSQL.eof(); ReportSQL.next()) {
         const qint64 k = m_kolonnas(ReportSQL, KolIsn).value().toInt64();
@@ -217,15 +233,7 @@ void TPrPrognozesana::Sagatavot() {
         p.iepCena = PedejaIepirkumaCena(Savienojums(), int(k), p.nodala,
                                         QStringLiteral("CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)"),
                                         QStringLiteral("CENA*(1+NODOKLIS/100)"), core::today(), &Lasisana());
-        akcija.close();
-        akcija.setParam(u"ISPRECE", k);
-        akcija.setParam(u"ISNODALA", p.nodala);
-        akcija.setParam(u"DAT_NO", QDateTime(DatumsNo, QTime(0, 0)));
-        akcija.setParam(u"DAT_LIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
-        akcija.open();
-        if (!akcija.eof() && akcija.field(0).asInt64() >= 1)
-            p.akcija = QStringLiteral(" Akc.") + P1Datums(akcija.field(1).asDate()) + QLatin1Char('-') +
-                       P1Datums(akcija.field(2).asDate());
+        p.akcija = akcijas.value({k, p.nodala});
         m_preces.insert(k, p);
         gaita.tick();
     }

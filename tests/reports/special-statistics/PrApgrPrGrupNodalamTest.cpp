@@ -102,6 +102,16 @@ TEST_F(ApgrNodalamTests, SalePricesAndGroupsOnly) {
     EXPECT_EQ(textsOf(d, "GrAtgriezts_1").value(0), QStringLiteral("4.000"));
     EXPECT_EQ(textsOf(d, "GrAtlikBeigas_1").value(0), QStringLiteral("17.430"));
     EXPECT_EQ(teksts().count('\n'), 2);
+
+    // the shop alone: its bread, moved in water and counted bread, each part bound to its department
+    nodalas({veikals});
+    forma->UzstaditOpciju(QStringLiteral("SummasDaudzums"), 0);
+    forma->UzstaditOpciju(QStringLiteral("Detalizacija"), 0);
+    const rep::Document v = forma->QuickRep1.prepare();
+    EXPECT_EQ(bloks(v, QStringLiteral("Maize"), 1),
+              (QStringList{"0.000", "0.000", "0.000", "7.000", "-7.000"}));
+    EXPECT_EQ(textsOf(v, "MEN_1TXT").value(0), QStringLiteral("Veikals Cēsis"));
+    EXPECT_EQ(teksts().count('\n'), 2);
 }
 
 // Columns by name, at most ten, never a storage place; a department chosen that no row reaches
