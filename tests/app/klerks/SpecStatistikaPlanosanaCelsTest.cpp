@@ -119,10 +119,20 @@ TEST_F(KlerkaDiena, SpecialStatisticsPlanningTabsToTheirPreviews) {
         desmit = desmit || r.value(realizacija).toDouble() >= 10;
     EXPECT_TRUE(desmit);
 
-    // form 2 from the same tab
+    // form 2 from the same tab, saved as PDF too
     h->rdPrPrognozAtskForma->findChildren<QRadioButton*>().at(1)->click();
     EXPECT_EQ(testlib::disabledCommands(h), QStringList());
-    const QString otra = skatit(klerks, h, QStringLiteral("btPrintPrognozesana"));
+    const QString pdf2 = tmp.file(QStringLiteral("prognoze2.pdf"));
+    klerks.chooseFile(pdf2);
+    QString otra;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        otra = rep::dump(p->document());
+        p->saveAs();
+    });
+    klerks.on(h).press(QStringLiteral("btPrintPrognozesana"));
     EXPECT_TRUE(otra.contains(QStringLiteral("PREČU PROGNOZĒŠANA (2. forma)"))) << otra.toStdString();
+    EXPECT_TRUE(planosanasPdfTeksts(pdf2).contains(QStringLiteral("REALIZĀCIJA PAR PERIODIEM")));
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }

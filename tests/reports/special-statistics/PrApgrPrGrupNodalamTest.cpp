@@ -95,6 +95,8 @@ TEST_F(ApgrNodalamTests, SalePricesAndGroupsOnly) {
     forma->UzstaditOpciju(QStringLiteral("SummasDaudzums"), 2);
     forma->UzstaditOpciju(QStringLiteral("Detalizacija"), 1);
     const rep::Document d = forma->QuickRep1.prepare();
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d),
+                                       "tests/reports/special-statistics/golden/apgr_nodalam_pard.dump"));
     EXPECT_EQ(textsOf(d, "Atlik_1"), QStringList());
     EXPECT_EQ(textsOf(d, "GRUPA"), (QStringList{"Dzērieni", "Maize"}));
     EXPECT_EQ(textsOf(d, "GrAtlik_1").value(0), QStringLiteral("42.000"));
@@ -102,6 +104,15 @@ TEST_F(ApgrNodalamTests, SalePricesAndGroupsOnly) {
     EXPECT_EQ(textsOf(d, "GrAtgriezts_1").value(0), QStringLiteral("4.000"));
     EXPECT_EQ(textsOf(d, "GrAtlikBeigas_1").value(0), QStringLiteral("17.430"));
     EXPECT_EQ(teksts().count('\n'), 2);
+
+    // in purchase prices without VAT: the receipt's 1.20 for the opening balance, the sales at cost
+    forma->UzstaditOpciju(QStringLiteral("SummasDaudzums"), 1);
+    forma->UzstaditOpciju(QStringLiteral("Detalizacija"), 0);
+    const rep::Document i = forma->QuickRep1.prepare();
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(i),
+                                       "tests/reports/special-statistics/golden/apgr_nodalam_iep.dump"));
+    EXPECT_EQ(bloks(i, QStringLiteral("Ūdens 0,5 l"), 1),
+              (QStringList{"25.200", "0.000", "4.000", "10.200", "11.000"}));
 
     // the shop alone: its bread, moved in water and counted bread, each part bound to its department
     nodalas({veikals});

@@ -76,6 +76,17 @@ TEST_F(PardBruttoTests, PeriodYearAndThePreviousYear) {
     }
 }
 
+// Grouped by the third additional group: its own names, the same figures for water's group.
+TEST_F(PardBruttoTests, ThirdAdditionalGroup) {
+    saglabat(QStringLiteral("INSERT INTO N_PAPILDGRUP3 (ISN, GNOS) VALUES (8, 'Avoti')"));
+    forma->UzstaditOpciju(QStringLiteral("GrupesanasVeids"), 3);
+    const rep::Document d = forma->QuickRep1.prepare();
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d),
+                                       "tests/reports/special-statistics/golden/pard_brutto_pap3.dump"));
+    EXPECT_EQ(textsOf(d, "GNOS"), QStringList{"Avoti"});
+    EXPECT_EQ(lauks(d, "Avoti", "Tek_per_apgr"), QStringLiteral("17.00"));
+}
+
 // A 29 February bound of a leap year is the 28th a year earlier: the one day's sales of 2023 are the
 // previous period; the day itself sold nothing, so its margin is empty and its ratio 0.
 TEST_F(PardBruttoTests, LeapDayAYearEarlier) {

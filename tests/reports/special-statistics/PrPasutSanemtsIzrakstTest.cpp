@@ -87,6 +87,8 @@ TEST_F(PasutSanemtsTests, ClientGroupAndGoodsGroups) {
     forma->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), db::Condition());
     forma->UzstaditOpciju(QStringLiteral("Grupesana"), 1);
     d = forma->QuickRep1.prepare();
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d),
+                                       "tests/reports/special-statistics/golden/pasut_sanemts_grupas.dump"));
     const int g = bloksNr(d, QStringLiteral("Dzērieni"));
     ASSERT_GE(g, 0);
     EXPECT_EQ(bloks(d, "IZR", g), (QStringList{"0.000", "17.000", "1.000", "18.000"}));
