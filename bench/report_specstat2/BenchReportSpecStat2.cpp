@@ -207,12 +207,17 @@ int main(int argc, char** argv) {
                              .arg(i)
                              .arg(pirmaNodala);
             }
-            // the rows, and per goods item its last purchase price with VAT, as the form reads them
+            // the rows, and per goods item its newest receipt's and transfer's price with VAT, as the form
+            // reads them
             const QString sql =
                 QStringLiteral(
                     "SELECT R.*, (SELECT FIRST 1 P.CENA*(1+COALESCE(P.ATLAIDE,0)/100)*(1+COALESCE("
                     "P.NODOKLIS,0)/100) FROM O_PRECE P JOIN O_PAVADZ S ON S.ISN = P.ISPAVADZ WHERE "
-                    "P.ISPRECE = R.ISN AND S.ISNODALA = %1 ORDER BY S.DAT_SANEM DESC, P.ISN DESC) FROM (")
+                    "P.ISPRECE = R.ISN AND S.ISNODALA = %1 ORDER BY S.DAT_SANEM DESC, P.ISN DESC), (SELECT "
+                    "FIRST 1 T.CENA*(1+COALESCE(T.NODOKLIS,0)/100) FROM O_PARPRC T JOIN O_PARPAV V ON V.ISN "
+                    "= "
+                    "T.ISPARVPAV WHERE T.ISPRECE = R.ISN AND V.ISNODALAUZ = %1 ORDER BY V.DATUMS DESC, V.ISN "
+                    "DESC) FROM (")
                     .arg(pirmaNodala) +
                 dalas.join(QStringLiteral(" UNION ")) + QStringLiteral(") R ORDER BY 1, 2, 5");
             const AbuLaiki l = laiki(
