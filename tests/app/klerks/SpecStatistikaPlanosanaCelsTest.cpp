@@ -66,6 +66,14 @@ TEST_F(KlerkaDiena, SpecialStatisticsPlanningTabsToTheirPreviews) {
     centralaNoliktava(klerks, h, QStringLiteral("BitBtn7"));
     klerks.on(h).select(QStringLiteral("cmbSagadePlanNodala"), h->cmbSagadePlanNodala->itemText(0));
 
+    // the months' stock and the forecast's stock of the central warehouse, chosen in their tabs' dialogs
+    for (QWidget* t : {h->TabSheet2, h->TabSheet5}) {
+        h->Lappuses->setCurrentWidget(t);
+        QCoreApplication::processEvents();
+        centralaNoliktava(klerks, h, h->AtlasesPogas[size_t(h->Lappuses->indexOf(t))]->objectName());
+    }
+    EXPECT_EQ(h->TabasAtlase(2)->NodaluIsn, std::vector<qint64>{2});
+
     struct Gadijums {
         QWidget* tabs;
         const char* poga;
