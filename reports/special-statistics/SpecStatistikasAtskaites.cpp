@@ -22,10 +22,12 @@ void Zinot(const char* logs, const char* atslega, const char* teksts) {
         QString(), ui::Icon::Warning);
 }
 
-// The first department chosen in the tab's selection, by its key (0 when none): a report that reads one
-// department's stock takes it from the keys, never from a condition's text.
+// The first department chosen in the tab's selection, else the first the user may see, by its key (0
+// when neither): a report that reads one department's stock takes it from the keys, never from a
+// condition's text.
 int PirmaNodala(const TAtlaseAtsk& a) {
-    return a.NodaluIsn.empty() ? 0 : int(a.NodaluIsn.front());
+    if (!a.NodaluIsn.empty()) return int(a.NodaluIsn.front());
+    return a.LietotajaNodalas.empty() ? 0 : int(a.LietotajaNodalas.front());
 }
 
 } // namespace

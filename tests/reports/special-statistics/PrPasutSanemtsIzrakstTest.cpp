@@ -138,6 +138,18 @@ TEST_F(SpecStatistikaTests, OrderedByMonthsChecksThePeriod) {
                       .arg(g.no.toString(QStringLiteral("dd.MM.yyyy")),
                            g.lidz.toString(QStringLiteral("dd.MM.yyyy"))));
     }
+    // a user who may see only the shop and chose nothing: the shop's stock
+    z.dati.LietotajaNodalas = QString::number(veikals);
+    a->IestatitLietotajaNodalas();
+    a->NodaluNosacijumi(AtlasesIzvele{});
+    h->DatumsNo->setDate(marts1);
+    h->DatumsLidz->setDate(marts31);
+    klerks.on(h).press(QStringLiteral("btPrintPasutRealizSanemts"));
+    IerakstosaForma* f = forma(QStringLiteral("PrPasutSanemtsIzrakst"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->opcijas["AtlikumaNodala"], QVariant(int(veikals)));
+    EXPECT_EQ(f->nosacijumi["NodaluWhere"], QStringLiteral("ISNODALA = %1").arg(veikals));
+    z.dati.LietotajaNodalas.clear();
 }
 
 } // namespace
