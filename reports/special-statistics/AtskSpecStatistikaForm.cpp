@@ -13,6 +13,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/HubaVadikli.h"
+#include "reports/special-statistics/SpecStatistikasAtskaites.h"
 #include "reports/special-statistics/TikluFailiDati.h"
 
 #include <QCheckBox>
@@ -69,7 +70,7 @@ const TabasApraksts Tabas[10] = {
      "btAtlasePasutRealizSanemts",
      "&Atlase/Kārtošana",
      true,
-     true,
+     false,
      {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Agenti, &A::KlientuGrupas, &A::Klienti}},
     {"tabSagadePlanosana",
      "Sagāde-plānošana",
@@ -77,7 +78,7 @@ const TabasApraksts Tabas[10] = {
      "BitBtn7",
      "&Atlase/Kārtošana",
      true,
-     true,
+     false,
      {&A::Nodalas, &A::PrecuGrupas, &A::Zovade}},
     {"TabSheet5",
      "Preču prognozēšana",
@@ -85,7 +86,7 @@ const TabasApraksts Tabas[10] = {
      "btAtlasePrognozesana",
      "&Atlase/Kārtošana",
      false,
-     true,
+     false,
      {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Klienti}},
     {"TabSheet6",
      "Apgrozījuma struktūra",
@@ -101,7 +102,7 @@ const TabasApraksts Tabas[10] = {
      "btAtlaseApgrPrecGrupNod",
      "&Atlase/Kārtošana",
      false,
-     true,
+     false,
      {&A::Nodalas, &A::PrecuGrupas, &A::Zovade}},
     {"TabSheet4",
      "Klientu brutto peļņa",
@@ -117,7 +118,7 @@ const TabasApraksts Tabas[10] = {
      "btAtlasePardosanaBrutto",
      "&Atlase",
      false,
-     true,
+     false,
      {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::KlientuGrupas, &A::Klienti, &A::Agenti}},
     {"TabSheet9",
      "Veikalu tīklu atskaites",
@@ -146,7 +147,13 @@ const DrukasFormasVards SpecZovadeKlGrupasForma = DrukasFormasVards("PrSpecZovad
                         ReazlizAtlikForma = DrukasFormasVards("PrReazlizAtlik"),
                         ApgrozHevantoForma = DrukasFormasVards("PrApgrozHevanto"),
                         ApgrStrukturaForma = DrukasFormasVards("PrApgrStruktura"),
-                        BrutoPelnaKlientiemForma = DrukasFormasVards("PrBrutoPelnaKlientiem");
+                        BrutoPelnaKlientiemForma = DrukasFormasVards("PrBrutoPelnaKlientiem"),
+                        PasutSanemtsIzrakstForma = DrukasFormasVards("PrPasutSanemtsIzrakst"),
+                        SagadePlanosanaForma = DrukasFormasVards("PrSagadePlanosana"),
+                        PrognozesanaForma = DrukasFormasVards("PrPrognozesana"),
+                        Prognozesana2Forma = DrukasFormasVards("PrPrognozesana2"),
+                        PardBruttoForma = DrukasFormasVards("PrPardBrutto"),
+                        ApgrPrGrupNodalamForma = DrukasFormasVards("PrApgrPrGrupNodalam");
 
 bool Registreta(const DrukasFormasVards& v) {
     const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(v);
@@ -248,6 +255,8 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
             TabSheet2, "rdPasutRealizsanemts",
             "Grupēšana :", {QStringLiteral("Pēc atsevišķām precēm"), QStringLiteral("Pēc preču grupām")});
         opcijas(TabSheet2)->addWidget(rdPasutRealizsanemts, 0, 0, Qt::AlignTop);
+        connect(AtskaisuPogas[2], &QPushButton::clicked, this,
+                [this] { btPrintPasutRealizSanemtsClick(*this); });
     }
 
     // Procurement planning
@@ -261,6 +270,7 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
         kolonna->addWidget(chkSagadePlan);
         kolonna->addStretch(1);
         opcijas(t)->addLayout(kolonna, 0, 0);
+        connect(AtskaisuPogas[3], &QPushButton::clicked, this, [this] { btSagadePlanosanaClick(*this); });
     }
 
     // Forecasting
@@ -298,6 +308,8 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
         g->addLayout(kreisa, 0, 0);
         g->addLayout(periodi, 0, 1, Qt::AlignTop);
         g->addLayout(laba, 0, 2);
+        rdPrPrognozAtskForma->clicked = [this](int) { IespejotAtskaites(); };
+        connect(AtskaisuPogas[4], &QPushButton::clicked, this, [this] { btPrintPrognozesanaClick(*this); });
     }
 
     // Turnover structure
@@ -326,6 +338,8 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
         auto* g = opcijas(t);
         g->addWidget(rdApgrDetalizacija, 0, 0, Qt::AlignTop);
         g->addWidget(rdApgrSummasDaudzums, 0, 1, Qt::AlignTop);
+        connect(AtskaisuPogas[6], &QPushButton::clicked, this,
+                [this] { btApgrozZovadeGrupasNodalasClick(*this); });
     }
 
     // Client gross profit
@@ -352,6 +366,8 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
                                  {QStringLiteral("Preču grupas"), QStringLiteral("1. Papildgrupa"),
                                   QStringLiteral("2. Papildgrupa"), QStringLiteral("3. Papildgrupa")});
         opcijas(tabPardBrutto)->addWidget(rdPardBruttoDati, 0, 0, Qt::AlignTop);
+        connect(AtskaisuPogas[8], &QPushButton::clicked, this,
+                [this] { btPrintPardosanaBruttoClick(*this); });
     }
 
     // Retail chains
@@ -485,11 +501,27 @@ std::optional<DrukasFormasVards> TAtskSpecStatistika::TabasForma(int tabas) cons
         if (rdRealizAtlikAtskVeids->itemIndex() == 0) v = ReazlizAtlikForma;
         if (rdRealizAtlikAtskVeids->itemIndex() == 1) v = ApgrozHevantoForma;
         break;
+    case 2:
+        v = PasutSanemtsIzrakstForma;
+        break;
+    case 3:
+        v = SagadePlanosanaForma;
+        break;
+    case 4:
+        if (rdPrPrognozAtskForma->itemIndex() == 0) v = PrognozesanaForma;
+        if (rdPrPrognozAtskForma->itemIndex() == 1) v = Prognozesana2Forma;
+        break;
     case 5:
         v = ApgrStrukturaForma;
         break;
+    case 6:
+        v = ApgrPrGrupNodalamForma;
+        break;
     case 7:
         v = BrutoPelnaKlientiemForma;
+        break;
+    case 8:
+        v = PardBruttoForma;
         break;
     default:
         break;

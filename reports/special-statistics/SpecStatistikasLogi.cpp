@@ -2,11 +2,17 @@
 #include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
+#include "reports/special-statistics/PrApgrPrGrupNodalamForm.h"
 #include "reports/special-statistics/PrApgrStrukturaForm.h"
 #include "reports/special-statistics/PrApgrozHevantoForm.h"
 #include "reports/special-statistics/PrBrutoPelnaKlientiemForm.h"
 #include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
+#include "reports/special-statistics/PrPardBruttoForm.h"
+#include "reports/special-statistics/PrPasutSanemtsIzrakstForm.h"
+#include "reports/special-statistics/PrPrognozesana2Form.h"
+#include "reports/special-statistics/PrPrognozesanaForm.h"
 #include "reports/special-statistics/PrReazlizAtlikForm.h"
+#include "reports/special-statistics/PrSagadePlanosanaForm.h"
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
 
 void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
@@ -28,6 +34,19 @@ void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrApgrozHevanto>(c); });
     d.registret(QStringLiteral("PrReazlizAtlik"),
                 [](db::Connection& c) { return std::make_unique<TPrReazlizAtlik>(c); });
+
+    d.registret(QStringLiteral("PrPasutSanemtsIzrakst"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutSanemtsIzrakst>(c); });
+    d.registret(QStringLiteral("PrSagadePlanosana"),
+                [](db::Connection& c) { return std::make_unique<TPrSagadePlanosana>(c); });
+    d.registret(QStringLiteral("PrPrognozesana"),
+                [](db::Connection& c) { return std::make_unique<TPrPrognozesana>(c); });
+    d.registret(QStringLiteral("PrPrognozesana2"),
+                [](db::Connection& c) { return std::make_unique<TPrPrognozesana2>(c); });
+    d.registret(QStringLiteral("PrPardBrutto"),
+                [](db::Connection& c) { return std::make_unique<TPrPardBrutto>(c); });
+    d.registret(QStringLiteral("PrApgrPrGrupNodalam"),
+                [](db::Connection& c) { return std::make_unique<TPrApgrPrGrupNodalam>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskSpecStatistika", AtskSpecStatistika, &GetAtskSpecStatistika);

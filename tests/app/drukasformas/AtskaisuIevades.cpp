@@ -56,6 +56,31 @@ const char* const AktsPaVietam =
     "UPDATE O_PRATL_PRC SET IS3DVIETA = (SELECT MIN(ISN) FROM N_DEPART), ISAGENTS = (SELECT MIN(ISN) FROM "
     "N_AGENTS)";
 
+// The special statistics' planning forms over the demo period: the central warehouse chosen (and as the
+// central one), the forecasts' columns the whole period.
+void planosana(TDrukasForma& f, db::Connection& c) {
+    periods(f, c);
+    auto& a = dynamic_cast<TAtskaitesForma&>(f);
+    a.UzstaditPeriodu(QDate(2025, 1, 1), QDate(2025, 12, 31));
+    const db::Condition nodala = db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {2});
+    if (f.FormasVards() == QLatin1String("PrSagadePlanosana")) {
+        a.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodala);
+        a.UzstaditNosacijumu(QStringLiteral("NodaluIsnWhere"),
+                             db::Condition().add(QStringLiteral("ISN"), db::Op::Equal, {2}));
+        a.UzstaditOpciju(QStringLiteral("CentralaNodala"), 2);
+    } else if (f.FormasVards() == QLatin1String("PrPasutSanemtsIzrakst")) {
+        a.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodala);
+        a.UzstaditOpciju(QStringLiteral("AtlikumaNodala"), 2);
+    } else if (f.FormasVards().startsWith(QLatin1String("PrPrognozesana"))) {
+        const int ailes = f.FormasVards() == QLatin1String("PrPrognozesana") ? 6 : 4;
+        for (int i = 1; i <= ailes; ++i) {
+            a.UzstaditOpciju(QStringLiteral("Aile%1No").arg(i), QDate(2025, 1, 1));
+            a.UzstaditOpciju(QStringLiteral("Aile%1Lidz").arg(i), QDate(2026, 12, 31));
+        }
+        a.UzstaditOpciju(QStringLiteral("RaditVisas"), true);
+    }
+}
+
 const bool atskaisuIevades = pievienotIevades({
     {QStringLiteral("PrPrecuSaraksts"), {periods, QStringLiteral("Piens 2,5% 1 l")}},
     {QStringLiteral("PrRealizDaudzSvarsSum"), {periods, QStringLiteral("Piens 2,5% 1 l")}},
@@ -130,6 +155,12 @@ const bool atskaisuIevades = pievienotIevades({
     {QStringLiteral("PrReazlizAtlik"), {periods, QStringLiteral("Piena produkti")}},
     {QStringLiteral("PrApgrozHevanto"), {periods, QStringLiteral("Piena produkti")}},
     {QStringLiteral("PrBrutoPelnaKlientiem"), {periods, QStringLiteral("DEMO PRBRUTOPELNAKLIENTIEM")}},
+    {QStringLiteral("PrPasutSanemtsIzrakst"), {planosana, QStringLiteral("Piens 2,5% 1 l")}},
+    {QStringLiteral("PrSagadePlanosana"), {planosana, QStringLiteral("Piens 2,5% 1 l")}},
+    {QStringLiteral("PrPrognozesana"), {planosana, QStringLiteral("Piens 2,5% 1 l")}},
+    {QStringLiteral("PrPrognozesana2"), {planosana, QStringLiteral("Piens 2,5% 1 l")}},
+    {QStringLiteral("PrPardBrutto"), {planosana, QStringLiteral("Piena produkti")}},
+    {QStringLiteral("PrApgrPrGrupNodalam"), {planosana, QStringLiteral("Piens 2,5% 1 l")}},
     {QStringLiteral("PrPrecuApriteZovade"),
      {bezParametriem, QStringLiteral("Preču aprite - preču griezums")}},
     {QStringLiteral("PrPrecuApritePiegadataji"),

@@ -32,10 +32,8 @@ TEST_F(SpecStatistikaTests, FirstStartAsDesigned) {
     EXPECT_EQ(h->shArtikNrPrognoz->text(), QStringLiteral("1"));
     EXPECT_EQ(h->Lappuses->currentWidget(), h->IzrakstPavadz);
     EXPECT_EQ(h->windowTitle(), QStringLiteral("Speciālās statistikas atskaites"));
-    // the tabs of the second part wait for their reports
-    for (QWidget* t : {h->TabSheet2, h->tabSagadePlanosana, h->TabSheet5, h->TabSheet8, h->tabPardBrutto})
-        EXPECT_FALSE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(t))) << t->objectName().toStdString();
-    for (QWidget* t : {h->IzrakstPavadz, h->TabSheet1, h->TabSheet6, h->TabSheet4, h->TabSheet9})
+    for (QWidget* t : {h->IzrakstPavadz, h->TabSheet1, h->TabSheet2, h->tabSagadePlanosana, h->TabSheet5,
+                       h->TabSheet6, h->TabSheet4, h->TabSheet9})
         EXPECT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(t))) << t->objectName().toStdString();
 }
 
@@ -139,10 +137,8 @@ TEST_F(SpecStatistikaTests, OptionDependencies) {
 TEST_F(SpecStatistikaTests, ReportButtonsFollowTheForms) {
     ierakstit();
     TAtskSpecStatistika* h = Hubs();
-    for (int t : {0, 1, 5, 7})
+    for (int t = 0; t < 10; ++t)
         EXPECT_TRUE(h->AtskaisuPogas[t]->isEnabled()) << t;
-    for (int t : {2, 3, 4, 6, 8})
-        EXPECT_FALSE(h->AtskaisuPogas[t]->isEnabled()) << t;
     delete h;
     IerakstosaForma::Registret({QStringLiteral("PrKlientiPrecuGrupas")});
     ProgrammasDrukasFormas().registret(QStringLiteral("PrSpecZovadeKlGrupas"), nullptr);

@@ -1,0 +1,294 @@
+// The special statistics' ordering, planning, forecast, department-turnover and gross-profit forms on
+// the shared report data set (bench_reportdata): the turnover by goods over ten departments for March
+// 2024, sales and gross profit by groups for 2024 against 2023, ordered-received-issued over the twelve
+// months of 2024, forecast form 1 over six periods and procurement planning with a central department,
+// each prepared whole beside bare SQL reading the same rows in a read-only snapshot of its own. The
+// orders the data set lacks are committed for the run and taken away at its end (and at its start,
+// after a run that did not finish).
+// bench_report_specstat2 [database [name filter]]
+#include "../reportdata/ReportData.h"
+#include "platform/db/Query.h"
+#include "reports/special-statistics/PrApgrPrGrupNodalamForm.h"
+#include "reports/special-statistics/PrPardBruttoForm.h"
+#include "reports/special-statistics/PrPasutSanemtsIzrakstForm.h"
+#include "reports/special-statistics/PrPrognozesanaForm.h"
+#include "reports/special-statistics/PrSagadePlanosanaForm.h"
+
+namespace {
+
+constexpr int reizes = 3;
+const char* const bench = "bench_report_specstat2";
+using atskaisuDati::izpilditSaglabajot, atskaisuDati::pirmaNodala, atskaisuDati::pirmaPrece;
+
+void novakt(db::Connection& c) {
+    izpilditSaglabajot(
+        c, QStringLiteral("DELETE FROM O_PASPRC WHERE ISPASPAV IN (SELECT ISN FROM O_PASPAV WHERE "
+                          "NR_PAVADZ STARTING WITH 'BENCH-PS-')"));
+    izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_PASPAV WHERE NR_PAVADZ STARTING WITH 'BENCH-PS-'"));
+}
+
+db::Params Periods(const QDate& no, const QDate& lidz, const char* n = "DATNO", const char* l = "DATLIDZ") {
+    return {{QString::fromLatin1(n), QDateTime(no, QTime(0, 0))},
+            {QString::fromLatin1(l), QDateTime(lidz, QTime(0, 0))}};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    BenchAtlase(argc, argv);
+    return BenchMain(argc, argv, [&] {
+        auto dm = atskaisuDati::atvert(argc, argv);
+        db::Connection& c = dm->c();
+        atskaisuDati::AtskaisuMape mape;
+        novakt(c);
+        // 2,000 orders of 10 lines over 2024, both kinds, in the first department
+        izpilditSaglabajot(
+            c, QStringLiteral(
+                   "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE H INTEGER; "
+                   "BEGIN WHILE (I < 2000) DO BEGIN INSERT INTO O_PASPAV (PIEGADPIRCEJS, DATUMS, "
+                   "NR_PAVADZ, ISKLIENT, ISNODALA) VALUES (1 + MOD(:I, 2), DATEADD(MOD(:I, 366) DAY TO "
+                   "CAST('01.01.2024' AS TIMESTAMP)), 'BENCH-PS-' || :I, %1 + MOD(:I, 3000), %2) "
+                   "RETURNING ISN INTO :H; J = 0; WHILE (J < 10) DO BEGIN INSERT INTO O_PASPRC "
+                   "(ISPASPAV, ISPRECE, DAUDZUMS, CENA) VALUES (:H, %3 + MOD(:I * 997 + :J * 4999, "
+                   "%4), 1 + :J, 1); J = J + 1; END I = I + 1; END END")
+                   .arg(atskaisuDati::pirmaisKlients)
+                   .arg(pirmaNodala)
+                   .arg(pirmaPrece)
+                   .arg(atskaisuDati::preces));
+        const auto snap = [&c] { return c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot); };
+        const QDate marts1(2024, 3, 1), marts31(2024, 3, 31), gads1(2024, 1, 1), gads31(2024, 12, 31);
+        const db::Condition desmit = atskaisuDati::nodalasNo(10);
+
+        if (ietvert("department turnover")) {
+            std::unique_ptr<TPrApgrPrGrupNodalam> f(new TPrApgrPrGrupNodalam(c));
+            f->UzstaditPeriodu(marts1, marts31);
+            std::vector<db::Value> k;
+            for (int n = 0; n < 10; ++n)
+                k.emplace_back(qint64(pirmaNodala + n));
+            f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), desmit);
+            f->UzstaditNosacijumu(QStringLiteral("NodaluUzWhere"),
+                                  db::Condition().add(QStringLiteral("ISNODALAUZ"), db::Op::In, k));
+            f->UzstaditNosacijumu(QStringLiteral("NodaluIsnWhere"),
+                                  db::Condition().add(QStringLiteral("ISN"), db::Op::In, k));
+            const QString saraksts = atskaisuDati::sarakstsNo(10);
+            QStringList dalas;
+            for (const auto& [r, g, saite, datums, nodala] :
+                 {std::tuple{"O_PRECE", "O_PAVADZ", "ISPAVADZ", "DAT_SANEM", "ISNODALA"},
+                  std::tuple{"O_PARPRC", "O_PARPAV", "ISPARVPAV", "DATUMS", "ISNODALAUZ"},
+                  std::tuple{"O_PRATL_PRC", "O_PRATL_PAV", "ISPRATLPAV", "DATUMS", "ISNODALA"},
+                  std::tuple{"O_ATGPRC", "O_ATGPAV", "ISATGPAV", "DATUMS", "ISNODALA"}})
+                dalas << QStringLiteral(
+                             "SELECT L.ISPRECE, G.GNOS, G.ARTIKULS, P.GNOS, G.ISPRGRUPA FROM %1 L JOIN %2 "
+                             "H ON H.ISN = L.%3 JOIN N_KLPREC G ON G.ISN = L.ISPRECE JOIN N_PRGRUP P ON "
+                             "P.ISN = G.ISPRGRUPA WHERE H.%4 <= :DATLIDZ AND H.%5 IN (%6)")
+                             .arg(QLatin1String(r), QLatin1String(g), QLatin1String(saite),
+                                  QLatin1String(datums), QLatin1String(nodala), saraksts);
+            const QString goods =
+                dalas.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 4, 5, 2, 1");
+            const QString grupets = QStringLiteral("SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS) FROM %1 "
+                                                   "WHERE H.%2 BETWEEN :DAT_NO AND :DAT_LIDZ AND "
+                                                   "H.ISNODALA IN (%3) GROUP BY 1, 2");
+            const AbuLaiki l = laiki(
+                reizes, [&] { f->QuickRep1.prepare(); },
+                [&] {
+                    const auto tr = snap();
+                    lasitVisas(c, goods, {{QStringLiteral("DATLIDZ"), QDateTime(marts31, QTime(0, 0))}},
+                               tr.get());
+                    for (const auto& [t, d] :
+                         {std::pair{"O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN", "DATUMS"},
+                          std::pair{"O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN", "DAT_SANEM"},
+                          std::pair{"O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN", "DATUMS"}})
+                        lasitVisas(c, grupets.arg(QLatin1String(t), QLatin1String(d), saraksts),
+                                   Periods(marts1, marts31, "DAT_NO", "DAT_LIDZ"), tr.get());
+                    for (int n = 0; n < 10; ++n)
+                        lasitVisas(c,
+                                   QStringLiteral(
+                                       "SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(:N, :D) GROUP BY 1"),
+                                   {{QStringLiteral("N"), qint64(pirmaNodala + n)},
+                                    {QStringLiteral("D"), QDateTime(marts1.addDays(-1), QTime(0, 0))}},
+                                   tr.get());
+                });
+            atskaisuDati::rinda(bench, "turnover by goods over ten departments, March", l);
+        }
+
+        if (ietvert("gross profit")) {
+            std::unique_ptr<TPrPardBrutto> f(new TPrPardBrutto(c));
+            f->UzstaditPeriodu(gads1, gads31);
+            const QString sql = QStringLiteral(
+                "SELECT P.GNOS, P.ISN, "
+                "SUM((L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100))*(1+COALESCE(L.SKONTO_ATL,0)/100)), "
+                "SUM(L.DAUDZUMS*L.IEP_CENA) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN "
+                "N_KLPREC G "
+                "ON G.ISN = L.ISPRECE JOIN N_PRGRUP P ON P.ISN = G.ISPRGRUPA JOIN N_KLIENT K ON K.ISN = "
+                "H.ISKLIENT "
+                "WHERE H.DATUMS BETWEEN :DATNO AND :DATLIDZ GROUP BY 1, 2");
+            const AbuLaiki l = laiki(
+                reizes, [&] { f->QuickRep1.prepare(); },
+                [&] {
+                    const auto tr = snap();
+                    lasitVisas(c, sql, Periods(gads1, gads31), tr.get());
+                    lasitVisas(c, sql, Periods(gads1, gads31), tr.get());
+                    lasitVisas(c, sql, Periods(gads1.addYears(-1), gads31.addYears(-1)), tr.get());
+                    lasitVisas(c, sql, Periods(gads1.addYears(-1), gads31.addYears(-1)), tr.get());
+                });
+            atskaisuDati::rinda(bench, "sales and gross profit by groups, 2024 and 2023", l);
+        }
+
+        if (ietvert("ordered by months")) {
+            std::unique_ptr<TPrPasutSanemtsIzrakst> f(new TPrPasutSanemtsIzrakst(c));
+            f->UzstaditPeriodu(gads1, gads31);
+            f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), atskaisuDati::nodalasNo(1));
+            f->UzstaditOpciju(QStringLiteral("AtlikumaNodala"), pirmaNodala);
+            QStringList dalas;
+            for (const auto& [g, r, s, d, flag] :
+                 {std::tuple{"O_PASPAV", "O_PASPRC", "ISPASPAV", "DATUMS", 1},
+                  std::tuple{"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "DATUMS", 2},
+                  std::tuple{"O_PAVADZ", "O_PRECE", "ISPAVADZ", "DAT_SANEM", 3},
+                  std::tuple{"O_ATGPAV", "O_ATGPRC", "ISATGPAV", "DATUMS", 4}})
+                dalas << QStringLiteral(
+                             "SELECT G.ISN, G.GNOS, H.%4, SUM(L.DAUDZUMS), %5, G.ARTIKULS FROM %1 H JOIN "
+                             "%2 L ON L.%3 = H.ISN JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE H.%4 "
+                             "BETWEEN :DATNO AND :DATLIDZ AND H.ISNODALA = %6 GROUP BY G.ISN, G.GNOS, "
+                             "H.%4, G.ARTIKULS")
+                             .arg(QLatin1String(g), QLatin1String(r), QLatin1String(s), QLatin1String(d))
+                             .arg(flag)
+                             .arg(pirmaNodala);
+            const QString sql =
+                dalas.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 6, 2, 1, 3");
+            const AbuLaiki l = laiki(
+                reizes, [&] { f->QuickRep1.prepare(); },
+                [&] {
+                    const auto tr = snap();
+                    lasitVisas(c, sql, Periods(gads1, gads31), tr.get());
+                    for (int m = 1; m <= 12; ++m)
+                        lasitVisas(
+                            c,
+                            QStringLiteral(
+                                "SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(:N, :D) GROUP BY 1"),
+                            {{QStringLiteral("N"), qint64(pirmaNodala)},
+                             {QStringLiteral("D"),
+                              QDateTime(QDate(2024, m, QDate(2024, m, 1).daysInMonth()), QTime(0, 0))}},
+                            tr.get());
+                });
+            atskaisuDati::rinda(bench, "ordered, received, issued over 12 months", l);
+        }
+
+        if (ietvert("forecast")) {
+            std::unique_ptr<TPrPrognozesana> f(new TPrPrognozesana(c));
+            f->UzstaditPeriodu(QDate(2024, 7, 1), QDate(2024, 12, 31));
+            f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), atskaisuDati::nodalasNo(1));
+            f->UzstaditNosacijumu(
+                QStringLiteral("NodaluNoWhere"),
+                db::Condition().add(QStringLiteral("ISNODALANO"), db::Op::Equal, {qint64(pirmaNodala)}));
+            f->UzstaditOpciju(QStringLiteral("Nodalas"), QVariantList{qlonglong(pirmaNodala)});
+            f->UzstaditOpciju(QStringLiteral("RaditVisas"), true);
+            db::Params p;
+            for (int i = 0; i < 6; ++i) {
+                const QDate no(2024, 7 + i, 1), lidz(2024, 7 + i, no.daysInMonth());
+                f->UzstaditOpciju(QStringLiteral("Aile%1No").arg(i + 1), no);
+                f->UzstaditOpciju(QStringLiteral("Aile%1Lidz").arg(i + 1), lidz);
+                p.set(QStringLiteral("NO%1").arg(i + 1), QDateTime(no, QTime(0, 0)));
+                p.set(QStringLiteral("LIDZ%1").arg(i + 1), QDateTime(lidz, QTime(0, 0)));
+            }
+            QStringList dalas;
+            for (int i = 1; i <= 6; ++i) {
+                dalas << QStringLiteral(
+                             "SELECT G.ARTIKULS, G.ISN, G.GNOS, SUM(L.DAUDZUMS) D, %1 F, H.ISNODALA N FROM "
+                             "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC G ON G.ISN = "
+                             "L.ISPRECE WHERE H.DATUMS BETWEEN :NO%1 AND :LIDZ%1 AND H.ISNODALA = %2 "
+                             "GROUP BY 1, 2, 3, 6")
+                             .arg(i)
+                             .arg(pirmaNodala);
+                dalas << QStringLiteral(
+                             "SELECT G.ARTIKULS, G.ISN, G.GNOS, SUM(L.DAUDZUMS) D, %1 F, H.ISNODALANO N FROM "
+                             "O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN JOIN N_KLPREC G ON G.ISN = "
+                             "L.ISPRECE WHERE H.DATUMS BETWEEN :NO%1 AND :LIDZ%1 AND H.ISNODALANO = %2 "
+                             "GROUP BY 1, 2, 3, 6")
+                             .arg(i)
+                             .arg(pirmaNodala);
+            }
+            // the rows, and per goods item its newest receipt's and transfer's price with VAT, as the form
+            // reads them
+            const QString sql =
+                QStringLiteral(
+                    "SELECT R.*, (SELECT FIRST 1 P.CENA*(1+COALESCE(P.ATLAIDE,0)/100)*(1+COALESCE("
+                    "P.NODOKLIS,0)/100) FROM O_PRECE P JOIN O_PAVADZ S ON S.ISN = P.ISPAVADZ WHERE "
+                    "P.ISPRECE = R.ISN AND S.ISNODALA = %1 ORDER BY S.DAT_SANEM DESC, P.ISN DESC), (SELECT "
+                    "FIRST 1 T.CENA*(1+COALESCE(T.NODOKLIS,0)/100) FROM O_PARPRC T JOIN O_PARPAV V ON V.ISN "
+                    "= "
+                    "T.ISPARVPAV WHERE T.ISPRECE = R.ISN AND V.ISNODALAUZ = %1 ORDER BY V.DATUMS DESC, V.ISN "
+                    "DESC) FROM (")
+                    .arg(pirmaNodala) +
+                dalas.join(QStringLiteral(" UNION ")) + QStringLiteral(") R ORDER BY 1, 2, 5");
+            const AbuLaiki l = laiki(
+                reizes, [&] { f->QuickRep1.prepare(); },
+                [&] {
+                    const auto tr = snap();
+                    lasitVisas(c, sql, p, tr.get());
+                    lasitVisas(c,
+                               QStringLiteral(
+                                   "SELECT ISPRECE, SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISNODALA = %1 GROUP "
+                                   "BY 1")
+                                   .arg(pirmaNodala),
+                               {}, tr.get());
+                });
+            atskaisuDati::rinda(bench, "forecast form 1 over six periods", l);
+        }
+
+        if (ietvert("procurement planning")) {
+            std::unique_ptr<TPrSagadePlanosana> f(new TPrSagadePlanosana(c));
+            f->UzstaditPeriodu(marts1, marts31);
+            f->UzstaditOpciju(QStringLiteral("CentralaNodala"), pirmaNodala);
+            f->UzstaditNosacijumu(
+                QStringLiteral("NodaluIsnWhere"),
+                db::Condition().add(QStringLiteral("ISN"), db::Op::Equal, {qint64(pirmaNodala + 1)}));
+            f->UzstaditNosacijumu(
+                QStringLiteral("NodaluWhere"),
+                db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {qint64(pirmaNodala + 1)}));
+            const QString atlikumi = QStringLiteral(
+                "SELECT A.ISPRECE, SUM(A.DAUDZUMS), SUM(A.DAUDZUMS*G.PARDCENA1), G.GNOS, G.ARTIKULS, P.GNOS, "
+                "G.MERVIENIBA, G.PARDCENA1 FROM ATLSARNODALA(:N, :D) A JOIN N_KLPREC G ON G.ISN = A.ISPRECE "
+                "JOIN "
+                "N_PRGRUP P ON P.ISN = G.ISPRGRUPA GROUP BY 1, 4, 5, 6, 7, 8");
+            const QString cenas =
+                QStringLiteral("SELECT A.ISPRECE, (SELECT FIRST 1 P.CENA FROM O_PRECE P JOIN O_PAVADZ S ON "
+                               "S.ISN = P.ISPAVADZ "
+                               "WHERE P.ISPRECE = A.ISPRECE AND S.ISNODALA = :N AND S.DAT_SANEM <= :D ORDER "
+                               "BY S.DAT_SANEM DESC, "
+                               "P.ISN DESC) FROM (SELECT DISTINCT ISPRECE FROM ATLSARNODALA(:N, :D)) A");
+            const AbuLaiki l = laiki(
+                reizes, [&] { f->QuickRep1.prepare(); },
+                [&] {
+                    const auto tr = snap();
+                    for (int n : {pirmaNodala, pirmaNodala + 1})
+                        lasitVisas(c, atlikumi,
+                                   {{QStringLiteral("N"), qint64(n)},
+                                    {QStringLiteral("D"), QDateTime(marts31, QTime(0, 0))}},
+                                   tr.get());
+                    lasitVisas(c, cenas,
+                               {{QStringLiteral("N"), qint64(pirmaNodala)},
+                                {QStringLiteral("D"), QDateTime(marts31, QTime(0, 0))}},
+                               tr.get());
+                    for (const auto& [t, d] :
+                         {std::pair{"O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN", "DATUMS"}})
+                        lasitVisas(c,
+                                   QStringLiteral(
+                                       "SELECT L.ISPRECE, SUM(L.DAUDZUMS), SUM(L.IEP_CENA*L.DAUDZUMS) FROM "
+                                       "%1 WHERE H.%2 BETWEEN :DATNO AND :DATLIDZ AND H.ISNODALA = %3 "
+                                       "GROUP BY 1")
+                                       .arg(QLatin1String(t), QLatin1String(d))
+                                       .arg(pirmaNodala + 1),
+                                   Periods(marts1, marts31), tr.get());
+                    lasitVisas(
+                        c,
+                        QStringLiteral("SELECT L.ISPRECE, MAX(H.DAT_SANEM) FROM O_PAVADZ H JOIN O_PRECE L ON "
+                                       "L.ISPAVADZ = H.ISN WHERE H.DAT_SANEM <= :DATLIDZ AND H.ISNODALA = %1 "
+                                       "GROUP BY 1")
+                            .arg(pirmaNodala + 1),
+                        {{QStringLiteral("DATLIDZ"), QDateTime(marts31, QTime(0, 0))}}, tr.get());
+                });
+            atskaisuDati::rinda(bench, "procurement planning with a central department", l);
+        }
+        novakt(c);
+    });
+}
