@@ -168,4 +168,23 @@ TEST_F(TikluFailiTests, FailingSelectWritesNothing) {
     EXPECT_EQ(baiti(cels), bija);
 }
 
+// Every select of the five chain files that names the period drives from its waybills' date index, with
+// the chains chosen; the member lists read no waybill.
+TEST_F(TikluFailiTests, ChainFileSelectsUseTheDateIndexes) {
+    p.apstiprinasana = 1;
+    p.tikliKlients.add(QStringLiteral("N_KLIENT.ISTIKLS"), db::Op::In, {tiklsA, tiklsB});
+    p.tikliStrv.add(QStringLiteral("N_KL_STRV.ISTIKLS"), db::Op::In, {tiklsA, tiklsB});
+    for (int f = 0; f < TikluFailuSkaits; ++f) {
+        SCOPED_TRACE(TiklaFailaVards(TiklaFails(f)).toStdString());
+        QStringList vaicajumi;
+        TiklaFailaRindas(z.conn(), TiklaFails(f), p, &vaicajumi);
+        ASSERT_FALSE(vaicajumi.isEmpty());
+        QStringList periodam;
+        for (const QString& v : vaicajumi)
+            if (v.contains(QLatin1String(":DAT_NO"))) periodam << v;
+        EXPECT_FALSE(periodam.isEmpty());
+        PerioduPlani(z.conn(), periodam);
+    }
+}
+
 } // namespace
