@@ -81,14 +81,17 @@ TEST_F(ApgrStrukturaTests, ChosenGroupAndAnEmptyPeriod) {
 // The stock value read every way the departments chosen call for (every department from the ledger's
 // sums less the storage place, the chosen ones one by one, the chosen one alone) gives what the stock
 // procedure gives per goods item and department: with a receipt of an earlier year folded into the
-// balance rows, a count in the warehouse in March that replaces the water's movements before it, and
-// a sale after the count.
+// balance rows, a count in the warehouse in March that replaces the water's movements before it, a
+// count marked optimised in the shop that lists the water alone, and a sale after the counts; with
+// the purchase values asked for too.
 TEST_F(ApgrStrukturaTests, StockByEveryReadAgreesWithTheProcedure) {
     {
         db::SaveScope save(z.conn());
         sanemsana("10.06.2023", maize, 7);
         rinda(pavadzime("12.06.2023", veikals, klienti[0], "F"), maize, 2, 2.00, 1.20);
         akts("15.03.2024", "F", {{udens, 3}, {maize, 4}});
+        // a count marked optimised that lists the water alone: the other goods keep their movements
+        akts("16.03.2024", "T", {{udens, 2}}, veikals);
         rinda(pavadzime("20.03.2024", nodala, klienti[0], "T"), udens, 1, 1.00, 0.60);
         save.commit();
     }
@@ -106,18 +109,21 @@ TEST_F(ApgrStrukturaTests, StockByEveryReadAgreesWithTheProcedure) {
             if (!g.nodalas.empty())
                 c.add(QStringLiteral("ISN"), db::Op::In,
                       std::vector<db::Value>(g.nodalas.begin(), g.nodalas.end()));
-            const std::map<qint64, GrupasAtlikums> a = GrupuAtlikumi(z.conn(), nullptr, d, c, {}, false);
-            for (int i = 0; i < 7; ++i) {
-                double procedura = 0, daudzums = 0;
-                for (qint64 nod : g.nodalas.empty() ? std::vector<qint64>{nodala, veikals} : g.nodalas) {
-                    const double q = ZovadeAtlikumsProc(z.conn(), nullptr, int(visas[i]), int(nod), d);
-                    daudzums += q;
-                    procedura += q * (i + 1);
+            for (bool arIepirkumu : {false, true}) {
+                const std::map<qint64, GrupasAtlikums> a =
+                    GrupuAtlikumi(z.conn(), nullptr, d, c, {}, arIepirkumu);
+                for (int i = 0; i < 7; ++i) {
+                    double procedura = 0, daudzums = 0;
+                    for (qint64 nod : g.nodalas.empty() ? std::vector<qint64>{nodala, veikals} : g.nodalas) {
+                        const double q = ZovadeAtlikumsProc(z.conn(), nullptr, int(visas[i]), int(nod), d);
+                        daudzums += q;
+                        procedura += q * (i + 1);
+                    }
+                    const auto r = a.find(prGrupas_[size_t(i)]);
+                    const GrupasAtlikums v = r != a.end() ? r->second : GrupasAtlikums{};
+                    EXPECT_NEAR(v.daudzums, daudzums, 1e-9) << i;
+                    EXPECT_NEAR(v.pardSumma, procedura, 1e-9) << i;
                 }
-                const auto r = a.find(prGrupas_[size_t(i)]);
-                const GrupasAtlikums v = r != a.end() ? r->second : GrupasAtlikums{};
-                EXPECT_NEAR(v.daudzums, daudzums, 1e-9) << i;
-                EXPECT_NEAR(v.pardSumma, procedura, 1e-9) << i;
             }
         }
     }
