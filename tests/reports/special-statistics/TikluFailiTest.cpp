@@ -117,10 +117,11 @@ TEST_F(TikluFailiTests, FiveFilesByteForByte) {
     EXPECT_TRUE(beta.contains(QStringLiteral(";T-2;60.50;50.00;Rīga  Ostas 1\r\n"))) << beta.toStdString();
 }
 
-// The workstation's decimal comma in every amount and in the fixed zeros.
+// The workstation's decimal comma in every amount and in the fixed zeros, in each of the five files.
 TEST_F(TikluFailiTests, DecimalCommaEverywhere) {
     p.atdalitajs = QLatin1Char(',');
-    for (TiklaFails f : {TiklaFails::Lats, TiklaFails::Baltstor})
+    for (TiklaFails f :
+         {TiklaFails::Elvi, TiklaFails::Lats, TiklaFails::Beta, TiklaFails::Baltstor, TiklaFails::Aibe})
         EXPECT_TRUE(
             kaZelta(RakstitTiklaFailu(z.conn(), f, p),
                     TiklaFailaVards(f).replace(QStringLiteral(".CSV"), QStringLiteral("_komats.CSV"))));
