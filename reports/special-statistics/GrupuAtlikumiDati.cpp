@@ -54,11 +54,12 @@ QString NodalasAtlikumuSql(const db::Condition& preces, bool arIepirkumu) {
 // department, plus that count: the years before the day's year from the balance rows (every year before
 // their balance year) and the year sums they do not hold, the day's year from its own ledger rows
 // through the year index, the rows up to the counts from the counts' own (goods item, department)
-// pairs through the ledger's goods index. The counts of a day are all that day's acts added up.
+// pairs through the ledger's goods index. The counts of a day are all that day's acts added up; the
+// day after the latest count is worked out in place rather than by a function call per pair.
 QString VisuNodaluAtlikumuSql(const db::Condition& preces) {
     return QStringLiteral(
                "WITH P AS (SELECT L.ISPRECE, A.ISNODALA, "
-               "COALESCE(ZV_NAKAMA_DIENA(MAX(A.DATUMS)), CAST('31.12.9999 23:59:59' AS TIMESTAMP)) NAK "
+               "DATEADD(1 DAY TO CAST(CAST(MAX(A.DATUMS) AS DATE) AS TIMESTAMP)) NAK "
                "FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN "
                "WHERE A.DATUMS < :BEIGAS AND L.ISPRECE IS NOT NULL GROUP BY 1, 2) "
                "SELECT N_KLPREC.ISPRGRUPA, SUM(S.D), SUM(S.D * N_KLPREC.PARDCENA1) FROM ("
@@ -99,6 +100,8 @@ std::map<qint64, GrupasAtlikums> GrupuAtlikumi(db::Connection& c, db::Transactio
     const QDateTime diena(datums, QTime(0, 0));
     std::map<qint64, GrupasAtlikums> r;
     const auto nodalasRead = [&](qint64 nod, double zime) {
+        // the balance list reads every department for a key of 0
+        if (nod == 0) return;
         db::Query a(c, NodalasAtlikumuSql(preces, arIepirkumu), tr);
         a.setParam(u"ISNODALA", nod);
         a.setParam(u"DATUMS", diena);
