@@ -99,7 +99,7 @@ std::map<qint64, GrupasAtlikums> GrupuAtlikumi(db::Connection& c, db::Transactio
 
     const QDateTime diena(datums, QTime(0, 0));
     std::map<qint64, GrupasAtlikums> r;
-    const auto nodalasRead = [&](qint64 nod, double zime) {
+    const auto lasitNodalu = [&](qint64 nod, double zime) {
         // the balance list reads every department for a key of 0
         if (nod == 0) return;
         db::Query a(c, NodalasAtlikumuSql(preces, arIepirkumu), tr);
@@ -110,7 +110,7 @@ std::map<qint64, GrupasAtlikums> GrupuAtlikumi(db::Connection& c, db::Transactio
     };
     if (arIepirkumu || atstatas.size() >= skaitamas.size()) {
         for (qint64 nod : skaitamas)
-            nodalasRead(nod, 1);
+            lasitNodalu(nod, 1);
         return r;
     }
     db::Query a(c, VisuNodaluAtlikumuSql(preces), tr);
@@ -119,6 +119,6 @@ std::map<qint64, GrupasAtlikums> GrupuAtlikumi(db::Connection& c, db::Transactio
     preces.bind(a, QStringLiteral("P"));
     Pieskaitit(r, a, 1, false);
     for (qint64 nod : atstatas)
-        nodalasRead(nod, -1);
+        lasitNodalu(nod, -1);
     return r;
 }
