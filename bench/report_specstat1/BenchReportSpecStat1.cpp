@@ -126,9 +126,35 @@ int main(int argc, char** argv) {
                     "(1+COALESCE(L.SKONTO_ATL,0)/100)) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN "
                     "JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP "
                     "BY 1");
-                const QString stock = QStringLiteral("SELECT G.ISPRGRUPA, SUM(A.DAUDZUMS * G.PARDCENA1) FROM "
-                                                     "ATLSARNODALA(:N, :D) A JOIN N_KLPREC G "
-                                                     "ON G.ISN = A.ISPRECE GROUP BY 1");
+                // the stock over every department as the ledger keeps it: the balance rows and year sums
+                // of the years before, the year's own rows, less the rows up to each goods item's
+                // latest count in a department and plus that count
+                const QString stock = QStringLiteral(
+                    "WITH P AS (SELECT L.ISPRECE, A.ISNODALA, "
+                    "DATEADD(1 DAY TO CAST(CAST(MAX(A.DATUMS) AS DATE) AS TIMESTAMP)) NAK "
+                    "FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN "
+                    "WHERE A.DATUMS < :B AND L.ISPRECE IS NOT NULL GROUP BY 1, 2) "
+                    "SELECT G.ISPRGRUPA, SUM(S.D * G.PARDCENA1) FROM (SELECT X.ISPRECE, SUM(X.D) D FROM ("
+                    "SELECT ISPRECE, DAUDZUMS D FROM O_KUSTIBU_LIDZ WHERE GADS <= :Y "
+                    "UNION ALL SELECT ISPRECE, DAUDZUMS FROM O_KUSTIBU_GADI "
+                    "WHERE (IEKLAUTS IS NULL OR IEKLAUTS > :Y) AND GADS < :Y "
+                    "UNION ALL SELECT ISPRECE, DAUDZUMS FROM O_KUSTIBAS K "
+                    "WHERE EXTRACT(YEAR FROM K.DATUMS) = :Y AND K.DATUMS < :B AND K.VEIDS BETWEEN 1 AND 6 "
+                    "UNION ALL SELECT K.ISPRECE, -K.DAUDZUMS FROM P JOIN O_KUSTIBAS K "
+                    "ON K.ISPRECE = P.ISPRECE AND K.ISNODALA = P.ISNODALA AND K.DATUMS < P.NAK "
+                    "WHERE K.VEIDS BETWEEN 1 AND 6 "
+                    "UNION ALL SELECT K.ISPRECE, K.DAUDZUMS FROM P JOIN O_KUSTIBAS K "
+                    "ON K.ISPRECE = P.ISPRECE AND K.ISNODALA = P.ISNODALA "
+                    "AND K.DATUMS >= DATEADD(-1 DAY TO P.NAK) AND K.DATUMS < P.NAK WHERE K.VEIDS = 7) X "
+                    "GROUP BY 1) S JOIN N_KLPREC G ON G.ISN = S.ISPRECE GROUP BY 1");
+                const db::Params stockParams{{QStringLiteral("B"), QDateTime(p.lidz.addDays(1), QTime(0, 0))},
+                                             {QStringLiteral("Y"), p.lidz.year()}};
+                // the stock the way the form read it before, for the record: each department's balance
+                // list, which after a count marked optimised reads only what follows it
+                const QString nodalas =
+                    QStringLiteral("SELECT G.ISPRGRUPA, SUM(A.DAUDZUMS * G.PARDCENA1) FROM "
+                                   "ATLSARNODALA(:N, :D) A JOIN N_KLPREC G "
+                                   "ON G.ISN = A.ISPRECE GROUP BY 1");
                 const AbuLaiki l = laiki(
                     reizes, [&] { f->QuickRep1.prepare(); },
                     [&] {
@@ -136,12 +162,19 @@ int main(int argc, char** argv) {
                         lasitVisas(c, sales, DatumuParametri(p), tr.get());
                         lasitVisas(c, sales, DatumuParametri({"", p.no.addYears(-1), p.lidz.addYears(-1)}),
                                    tr.get());
-                        for (int n = 0; n < atskaisuDati::nodalas; ++n)
-                            lasitVisas(c, stock,
-                                       {{QStringLiteral("N"), qint64(atskaisuDati::pirmaNodala + n)},
-                                        {QStringLiteral("D"), QDateTime(p.lidz, QTime(0, 0))}},
-                                       tr.get());
+                        lasitVisas(c, stock, stockParams, tr.get());
                     });
+                const double pirms = sekundes([&] {
+                    const auto tr = snap();
+                    for (int n = 0; n < atskaisuDati::nodalas; ++n)
+                        lasitVisas(c, nodalas,
+                                   {{QStringLiteral("N"), qint64(atskaisuDati::pirmaNodala + n)},
+                                    {QStringLiteral("D"), QDateTime(p.lidz, QTime(0, 0))}},
+                                   tr.get());
+                });
+                std::printf(
+                    "turnover structure %s: the stock through each department's balance list %.1f ms\n",
+                    p.nosaukums, pirms * 1000);
                 atskaisuDati::rinda(bench, ("turnover structure, " + vards).constData(), l);
             }
             if (ietvert("sales and balances")) {
@@ -159,7 +192,7 @@ int main(int argc, char** argv) {
                     "R.ISPAVADZ = "
                     "S.ISN WHERE R.ISPRECE = A.ISPRECE AND S.ISNODALA = :N ORDER BY S.DAT_SANEM DESC, R.ISN "
                     "DESC)) "
-                    "FROM (SELECT ISPRECE, SUM(DAUDZUMS) DAUDZUMS FROM ATLSARNODALA(:N, :D) GROUP BY "
+                    "FROM (SELECT ISPRECE, SUM(DAUDZUMS) DAUDZUMS FROM ATLIKUMUSARAKSTS(:D, :N) GROUP BY "
                     "ISPRECE) A "
                     "JOIN N_KLPREC G ON G.ISN = A.ISPRECE GROUP BY 1");
                 const AbuLaiki l = laiki(

@@ -3,47 +3,122 @@
 #include "platform/db/Query.h"
 
 #include <QDateTime>
+#include <set>
 #include <vector>
 
+namespace {
+
+db::ColumnList PrecuKolonnas() {
+    db::ColumnList pk;
+    pk.add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
+        .add(QStringLiteral("N_KLPREC.ISN"), QStringLiteral("N_KLPREC.ISN"));
+    return pk;
+}
+
+QString PrecuTeksts(const db::Condition& preces) {
+    return preces.isEmpty() ? QString()
+                            : QStringLiteral(" AND ") + preces.sql(PrecuKolonnas(), QStringLiteral("P"));
+}
+
+// Adds (zime 1) or takes off (-1) the groups' figures of one read.
+void Pieskaitit(std::map<qint64, GrupasAtlikums>& r, db::Query& a, double zime, bool arIepirkumu) {
+    for (a.open(); !a.eof(); a.next()) {
+        GrupasAtlikums& g = r[a.field(0).asInt64()];
+        g.daudzums += zime * a.field(1).asDouble();
+        g.pardSumma += zime * a.field(2).asDouble();
+        if (arIepirkumu) g.iepSumma += zime * a.field(3).asDouble();
+    }
+}
+
+} // namespace
+
+QString NodalasAtlikumuSql(const db::Condition& preces, bool arIepirkumu) {
+    const QString iepirkums =
+        arIepirkumu ? QStringLiteral(", SUM(A.DAUDZUMS * (SELECT FIRST 1 O_PRECE.CENA * "
+                                     "(COALESCE(O_PRECE.ATLAIDE, 0) / 100 + 1) "
+                                     "FROM O_PRECE JOIN O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN "
+                                     "WHERE O_PRECE.ISPRECE = A.ISPRECE AND O_PAVADZ.ISNODALA = :ISNODALA "
+                                     "AND O_PAVADZ.DAT_SANEM > '30.12.1899' "
+                                     "ORDER BY O_PAVADZ.DAT_SANEM DESC, O_PRECE.ISN DESC))")
+                    : QString();
+    return QStringLiteral(
+               "SELECT N_KLPREC.ISPRGRUPA, SUM(A.DAUDZUMS), SUM(A.DAUDZUMS * N_KLPREC.PARDCENA1)") +
+           iepirkums +
+           QStringLiteral(" FROM (SELECT ISPRECE, SUM(DAUDZUMS) DAUDZUMS FROM ATLIKUMUSARAKSTS(:DATUMS, "
+                          ":ISNODALA) GROUP BY ISPRECE) A "
+                          "JOIN N_KLPREC ON N_KLPREC.ISN = A.ISPRECE WHERE N_KLPREC.ISPRGRUPA IS NOT NULL") +
+           PrecuTeksts(preces) + QStringLiteral(" GROUP BY N_KLPREC.ISPRGRUPA");
+}
+
+// Every ledger movement up to the day, less those up to the latest count of each goods item and
+// department, plus that count: the years before the day's year from the balance rows (every year before
+// their balance year) and the year sums they do not hold, the day's year from its own ledger rows
+// through the year index, the rows up to the counts from the counts' own (goods item, department)
+// pairs through the ledger's goods index. The counts of a day are all that day's acts added up; the
+// day after the latest count is worked out in place rather than by a function call per pair.
+QString VisuNodaluAtlikumuSql(const db::Condition& preces) {
+    return QStringLiteral(
+               "WITH P AS (SELECT L.ISPRECE, A.ISNODALA, "
+               "DATEADD(1 DAY TO CAST(CAST(MAX(A.DATUMS) AS DATE) AS TIMESTAMP)) NAK "
+               "FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN "
+               "WHERE A.DATUMS < :BEIGAS AND L.ISPRECE IS NOT NULL GROUP BY 1, 2) "
+               "SELECT N_KLPREC.ISPRGRUPA, SUM(S.D), SUM(S.D * N_KLPREC.PARDCENA1) FROM ("
+               "SELECT G.ISPRECE, SUM(G.D) D FROM ("
+               "SELECT Y.ISPRECE, Y.DAUDZUMS D FROM O_KUSTIBU_LIDZ Y WHERE Y.GADS <= :GADS "
+               "UNION ALL SELECT Y.ISPRECE, Y.DAUDZUMS FROM O_KUSTIBU_GADI Y "
+               "WHERE (Y.IEKLAUTS IS NULL OR Y.IEKLAUTS > :GADS) AND Y.GADS < :GADS "
+               "UNION ALL SELECT K.ISPRECE, K.DAUDZUMS FROM O_KUSTIBAS K "
+               "WHERE EXTRACT(YEAR FROM K.DATUMS) = :GADS AND K.DATUMS < :BEIGAS AND K.VEIDS BETWEEN 1 AND 6 "
+               "UNION ALL SELECT K.ISPRECE, -K.DAUDZUMS FROM P JOIN O_KUSTIBAS K ON K.ISPRECE = P.ISPRECE "
+               "AND K.ISNODALA = P.ISNODALA AND K.DATUMS < P.NAK WHERE K.VEIDS BETWEEN 1 AND 6 "
+               "UNION ALL SELECT K.ISPRECE, K.DAUDZUMS FROM P JOIN O_KUSTIBAS K ON K.ISPRECE = P.ISPRECE "
+               "AND K.ISNODALA = P.ISNODALA AND K.DATUMS >= DATEADD(-1 DAY TO P.NAK) AND K.DATUMS < P.NAK "
+               "WHERE K.VEIDS = 7) G GROUP BY G.ISPRECE) S "
+               "JOIN N_KLPREC ON N_KLPREC.ISN = S.ISPRECE WHERE N_KLPREC.ISPRGRUPA IS NOT NULL") +
+           PrecuTeksts(preces) + QStringLiteral(" GROUP BY N_KLPREC.ISPRGRUPA");
+}
+
 std::map<qint64, GrupasAtlikums> GrupuAtlikumi(db::Connection& c, db::Transaction* tr, const QDate& datums,
-                                               const db::Condition& nodalas, const db::Condition& preces) {
+                                               const db::Condition& nodalas, const db::Condition& preces,
+                                               bool arIepirkumu) {
     QString nsql = QStringLiteral("SELECT ISN FROM N_DEPART WHERE (FLAG_3D IS NULL OR FLAG_3D != 'T')");
     if (!nodalas.isEmpty())
         nsql +=
             QStringLiteral(" AND ") + nodalas.sql(db::ColumnList{QStringLiteral("ISN")}, QStringLiteral("N"));
     db::Query n(c, nsql, tr);
     nodalas.bind(n, QStringLiteral("N"));
-    std::vector<qint64> visas;
+    std::set<qint64> skaitamas;
     for (n.open(); !n.eof(); n.next())
-        visas.push_back(n.field(0).asInt64());
-
-    db::ColumnList pk;
-    pk.add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
-        .add(QStringLiteral("N_KLPREC.ISN"), QStringLiteral("N_KLPREC.ISN"));
-    QString sql = QStringLiteral(
-        "SELECT N_KLPREC.ISPRGRUPA, SUM(A.DAUDZUMS), SUM(A.DAUDZUMS * N_KLPREC.PARDCENA1), "
-        "SUM(A.DAUDZUMS * (SELECT FIRST 1 O_PRECE.CENA * (COALESCE(O_PRECE.ATLAIDE, 0) / 100 + 1) "
-        "FROM O_PRECE JOIN O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN "
-        "WHERE O_PRECE.ISPRECE = A.ISPRECE AND O_PAVADZ.ISNODALA = :ISNODALA AND O_PAVADZ.DAT_SANEM > "
-        "'30.12.1899' "
-        "ORDER BY O_PAVADZ.DAT_SANEM DESC, O_PRECE.ISN DESC)) "
-        "FROM (SELECT ISPRECE, SUM(DAUDZUMS) DAUDZUMS FROM ATLSARNODALA(:ISNODALA, :DATUMS) GROUP BY "
-        "ISPRECE) A "
-        "JOIN N_KLPREC ON N_KLPREC.ISN = A.ISPRECE WHERE N_KLPREC.ISPRGRUPA IS NOT NULL");
-    if (!preces.isEmpty()) sql += QStringLiteral(" AND ") + preces.sql(pk, QStringLiteral("P"));
-    sql += QStringLiteral(" GROUP BY N_KLPREC.ISPRGRUPA");
-    std::map<qint64, GrupasAtlikums> r;
-    for (qint64 nod : visas) {
-        db::Query a(c, sql, tr);
-        a.setParam(u"ISNODALA", nod);
-        a.setParam(u"DATUMS", QDateTime(datums, QTime(0, 0)));
-        preces.bind(a, QStringLiteral("P"));
-        for (a.open(); !a.eof(); a.next()) {
-            GrupasAtlikums& g = r[a.field(0).asInt64()];
-            g.daudzums += a.field(1).asDouble();
-            g.pardSumma += a.field(2).asDouble();
-            g.iepSumma += a.field(3).asDouble();
-        }
+        skaitamas.insert(n.field(0).asInt64());
+    std::vector<qint64> atstatas;
+    if (!arIepirkumu) {
+        db::Query v(c, QStringLiteral("SELECT ISN FROM N_DEPART"), tr);
+        for (v.open(); !v.eof(); v.next())
+            if (!skaitamas.count(v.field(0).asInt64())) atstatas.push_back(v.field(0).asInt64());
     }
+
+    const QDateTime diena(datums, QTime(0, 0));
+    std::map<qint64, GrupasAtlikums> r;
+    const auto lasitNodalu = [&](qint64 nod, double zime) {
+        // the balance list reads every department for a key of 0
+        if (nod == 0) return;
+        db::Query a(c, NodalasAtlikumuSql(preces, arIepirkumu), tr);
+        a.setParam(u"ISNODALA", nod);
+        a.setParam(u"DATUMS", diena);
+        preces.bind(a, QStringLiteral("P"));
+        Pieskaitit(r, a, zime, arIepirkumu);
+    };
+    if (arIepirkumu || atstatas.size() >= skaitamas.size()) {
+        for (qint64 nod : skaitamas)
+            lasitNodalu(nod, 1);
+        return r;
+    }
+    db::Query a(c, VisuNodaluAtlikumuSql(preces), tr);
+    a.setParam(u"BEIGAS", QDateTime(datums.addDays(1), QTime(0, 0)));
+    a.setParam(u"GADS", datums.year());
+    preces.bind(a, QStringLiteral("P"));
+    Pieskaitit(r, a, 1, false);
+    for (qint64 nod : atstatas)
+        lasitNodalu(nod, -1);
     return r;
 }

@@ -12,12 +12,24 @@ class Transaction;
 // The stock of each goods group at the end of a day over the departments that are not storage places:
 // its quantity, its value at the goods' first sale price and at the last purchase price of the goods in
 // each department (the latest receipt there, whatever its date; goods never received there add their
-// quantity but no purchase value).
+// quantity but no purchase value). The stock follows the one rule of ZovadeAtlikumsProc: the latest
+// count of the goods item in the department on or before the day, plus the movements after it.
 struct GrupasAtlikums {
     double daudzums = 0, pardSumma = 0, iepSumma = 0;
 };
 
-// `nodalas` on the department rows (ISN), `preces` on the goods rows (ISPRKLIENT, N_KLPREC.ISN): one
-// grouped read per department, keyed by the goods group.
+// `nodalas` on the department rows (ISN), `preces` on the goods rows (ISPRKLIENT, N_KLPREC.ISN); keyed by
+// the goods group. With `arIepirkumu` the purchase value needs each department's own receipts, so each
+// department is one grouped read. Without it, when the departments counted are most of them, the stock
+// of every department comes from the stock ledger's balance rows and year sums, the ledger rows of the
+// day's year and those up to each goods item's latest count, and the few departments left out are
+// taken off one by one; otherwise each counted department is one grouped read.
 std::map<qint64, GrupasAtlikums> GrupuAtlikumi(db::Connection& c, db::Transaction* tr, const QDate& datums,
-                                               const db::Condition& nodalas, const db::Condition& preces);
+                                               const db::Condition& nodalas, const db::Condition& preces,
+                                               bool arIepirkumu = true);
+
+// The statement of the read over every department (parameters BEIGAS, the start of the day after, and
+// GADS, the day's year, and the goods conditions' own under the prefix P), for the plan test.
+QString VisuNodaluAtlikumuSql(const db::Condition& preces);
+// The statement of one department's read (parameters ISNODALA and DATUMS, the goods conditions' under P).
+QString NodalasAtlikumuSql(const db::Condition& preces, bool arIepirkumu);

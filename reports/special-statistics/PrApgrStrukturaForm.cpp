@@ -140,13 +140,13 @@ std::map<qint64, double> TPrApgrStruktura::Realizacija(const QDate& no, const QD
     db::ColumnList k;
     k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVOUT.ISNODALA"))
         .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
-        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_PRCOUT.ISPRECE"));
+        .add(QStringLiteral("ISPRECE"), QStringLiteral("(O_PRCOUT.ISPRECE + 0)"));
     QString sql = QStringLiteral(
         "SELECT COALESCE(N_KLPREC.ISPRGRUPA, 0), "
         "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100)*(1+O_PRCOUT.NODOKLIS/100))"
         "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) PARD_SUMMA "
-        "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
-        "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND "
+        "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
+        "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE + 0 WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND "
         ":DAT_LIDZ");
     if (!atlase.isEmpty()) sql += QStringLiteral(" AND ") + atlase.sql(k);
     sql += QStringLiteral(" GROUP BY 1");
@@ -176,11 +176,11 @@ void TPrApgrStruktura::Sagatavot() {
     const std::map<qint64, double> periods = Realizacija(DatumsNo, DatumsLidz);
     const std::map<qint64, double> salidzinamais = Realizacija(SalDatNo, SalDatLidz);
 
-    // the stock at the period's end valued at the goods' first sale price
+    // the stock at the period's end valued at the goods' first sale price (no purchase value)
     db::Condition preces;
     preces.add(PiegadatajuWhere).add(PrecuIsnWhere);
     const std::map<qint64, GrupasAtlikums> atlikumi =
-        GrupuAtlikumi(Savienojums(), &Lasisana(), DatumsLidz, NodaluIsnWhere, preces);
+        GrupuAtlikumi(Savienojums(), &Lasisana(), DatumsLidz, NodaluIsnWhere, preces, false);
 
     // the listed groups' figures; the shares' denominator is what the listed groups (or, with no
     // group chosen, all goods) sold

@@ -9,8 +9,11 @@ namespace {
 
 struct HevKolonna {
     const char *vards, *virsraksts;
-    bool iepirkums; // a purchase value, hidden from a user who may not see purchase prices
-    bool kopsumma;  // with a total in the summary
+    // a purchase value or a figure made from one beside the sales (the ratio of sales to purchases, the
+    // gross profit), hidden from a user who may not see purchase prices as the gross-profit reports hide
+    // theirs
+    bool iepirkums;
+    bool kopsumma; // with a total in the summary
 };
 const HevKolonna HevKolonnas[] = {
     {"SakAtlDaudzums", "Atlik. uz sākumu Daudz.", false, true},
@@ -20,10 +23,10 @@ const HevKolonna HevKolonnas[] = {
     {"PardDaudzums", "REALIZĀCIJA Daudz.", false, true},
     {"PardIepCenas", "Summa iep. cenās bez PVN", true, true},
     {"PardRealizCenas", "Summa pārd. cenās bez PVN", false, true},
-    {"Koefic", "Koefic.", false, false},
+    {"Koefic", "Koefic.", true, false},
     {"BeigAtlikDaudzums", "Atlik. uz beigām Daudz.", false, true},
     {"BeigAtlikSumma", "Summa iep. cenās bez PVN", true, true},
-    {"Brutto", "Brutto peļņa mīnus atlikums", false, true},
+    {"Brutto", "Brutto peļņa mīnus atlikums", true, true},
     {"PretIepirkto", "Atlikums % pret iepirkumu + sākuma atlikums", false, false},
     {"PretPardoto", "Atlikums % pret pārdoto", false, false},
 };
@@ -92,8 +95,8 @@ TPrApgrozHevanto::Skaitli TPrApgrozHevanto::Grupa(qint64 isn) const {
     return i != m_grupas.end() ? i->second : Skaitli{};
 }
 
-// The purchase values are hidden from a user who may not see purchase prices; the ratios over a
-// divisor of 0 print nothing. The gross profit and the ratios print as computed.
+// The purchase values, the gross profit and the sales' ratio to purchases are hidden from a user who
+// may not see purchase prices; the ratios over a divisor of 0 print nothing.
 QString TPrApgrozHevanto::Teksts(int i, const Skaitli& s, bool) const {
     if (HevKolonnas[i].iepirkums && IepirkumaCenaSlepta(false)) return Slepts;
     const auto attieciba = [](double a, double b, double reiz) {
@@ -134,6 +137,7 @@ TPrApgrozHevanto::Summas(const QString& teksts, const db::Condition& c, const db
     QString sql = teksts;
     if (!c.isEmpty()) sql += QStringLiteral(" AND ") + c.sql(k);
     sql += QStringLiteral(" GROUP BY 1");
+    m_grupetie << sql;
     db::Query q(Savienojums(), sql, &Lasisana());
     q.setParam(u"DAT_NO", QDateTime(DatumsNo, QTime(0, 0)));
     q.setParam(u"DAT_LIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
@@ -149,6 +153,7 @@ TPrApgrozHevanto::Summas(const QString& teksts, const db::Condition& c, const db
 
 void TPrApgrozHevanto::Sagatavot() {
     m_grupas.clear();
+    m_grupetie.clear();
     Kopa = {};
     if (!ReportSQL.active()) return;
     db::ColumnList pavadz, parv, pavout;
@@ -159,23 +164,24 @@ void TPrApgrozHevanto::Sagatavot() {
     const auto sanemts =
         Summas(QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(O_PRECE.DAUDZUMS), "
                               "SUM(O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+O_PRECE.ATLAIDE/100.00)) "
-                              "FROM O_PAVADZ JOIN O_PRECE ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN "
-                              "JOIN N_KLPREC ON O_PRECE.ISPRECE = N_KLPREC.ISN "
+                              "FROM O_PAVADZ JOIN O_PRECE ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN + 0 "
+                              "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRECE.ISPRECE + 0 "
                               "WHERE O_PAVADZ.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ"),
                NodaluWhere, pavadz);
     const QString parvietots =
         QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(O_PARPRC.DAUDZUMS), "
                        "SUM(O_PARPRC.CENA*O_PARPRC.DAUDZUMS) "
-                       "FROM O_PARPAV JOIN O_PARPRC ON O_PARPRC.ISPARVPAV = O_PARPAV.ISN "
-                       "JOIN N_KLPREC ON O_PARPRC.ISPRECE = N_KLPREC.ISN "
+                       "FROM O_PARPAV JOIN O_PARPRC ON O_PARPRC.ISPARVPAV = O_PARPAV.ISN + 0 "
+                       "JOIN N_KLPREC ON N_KLPREC.ISN = O_PARPRC.ISPRECE + 0 "
                        "WHERE O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
     const auto aiznests = Summas(parvietots, NodaluNoWhere, parv),
                atnests = Summas(parvietots, NodaluUzWhere, parv);
     // the sales' quantity and two values: read as two pairs
-    const QString pardots = QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(O_PRCOUT.DAUDZUMS), %1 "
-                                           "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
-                                           "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN "
-                                           "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
+    const QString pardots =
+        QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(O_PRCOUT.DAUDZUMS), %1 "
+                       "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
+                       "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE + 0 "
+                       "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
     const auto pardIep =
         Summas(pardots.arg(QStringLiteral("SUM(O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS)")), NodaluWhere, pavout);
     const auto pardRealiz =

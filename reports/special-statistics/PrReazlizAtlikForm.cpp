@@ -87,11 +87,12 @@ TPrReazlizAtlik::Skaitli TPrReazlizAtlik::Grupa(qint64 isn) const {
     return i != m_grupas.end() ? i->second : Skaitli{};
 }
 
-// Purchase figures are hidden from a user who may not see purchase prices; a markup over a purchase
-// value of 0 prints nothing.
+// Purchase figures, and the gross profit and markup that give them away beside the sales, are hidden
+// from a user who may not see purchase prices; a markup over a purchase value of 0 prints nothing.
 QString TPrReazlizAtlik::Teksts(const char* kas, const Skaitli& s) const {
     const QLatin1String k(kas);
-    const bool iep = k == QLatin1String("RealizIep") || k == QLatin1String("AtlikIep");
+    const bool iep = k == QLatin1String("RealizIep") || k == QLatin1String("AtlikIep") ||
+                     k == QLatin1String("RealizBrutto") || k == QLatin1String("RealizUzcenojums");
     if (iep && IepirkumaCenaSlepta(false)) return Slepts;
     double v = 0;
     if (k == QLatin1String("RealizIep")) v = s.realizIep;
@@ -108,6 +109,7 @@ QString TPrReazlizAtlik::Teksts(const char* kas, const Skaitli& s) const {
 
 void TPrReazlizAtlik::Sagatavot() {
     m_grupas.clear();
+    m_grupetie.clear();
     Kopa = {};
     if (!ReportSQL.active()) return;
     // the sales and, with returns, the goods taken back from buyers, each in one grouped read
@@ -123,21 +125,22 @@ void TPrReazlizAtlik::Sagatavot() {
             atgr ? QStringLiteral(
                        "SELECT N_KLPREC.ISPRGRUPA, SUM(O_ATGPRC.IEP_CENA*O_ATGPRC.DAUDZUMS), "
                        "SUM(O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+O_ATGPRC.PIECENOJ/100)) "
-                       "FROM O_ATGPAV JOIN O_ATGPRC ON O_ATGPRC.ISATGPAV = O_ATGPAV.ISN "
-                       "JOIN N_KLPREC ON O_ATGPRC.ISPRECE = N_KLPREC.ISN "
+                       "FROM O_ATGPAV JOIN O_ATGPRC ON O_ATGPRC.ISATGPAV = O_ATGPAV.ISN + 0 "
+                       "JOIN N_KLPREC ON N_KLPREC.ISN = O_ATGPRC.ISPRECE + 0 "
                        "WHERE O_ATGPAV.FROM_WHAT = 2 AND O_ATGPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ")
                  : QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS), "
                                   "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100))"
                                   "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) "
-                                  "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
-                                  "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN "
+                                  "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
+                                  "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE + 0 "
                                   "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
         db::ColumnList k;
         k.add(QStringLiteral("ISNODALA"), g + QStringLiteral(".ISNODALA"))
             .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
-            .add(QStringLiteral("ISPRECE"), r + QStringLiteral(".ISPRECE"));
+            .add(QStringLiteral("ISPRECE"), QStringLiteral("(") + r + QStringLiteral(".ISPRECE + 0)"));
         if (!atlase.isEmpty()) sql += QStringLiteral(" AND ") + atlase.sql(k);
         sql += QStringLiteral(" GROUP BY 1");
+        m_grupetie << sql;
         db::Query q(Savienojums(), sql, &Lasisana());
         q.setParam(u"DAT_NO", QDateTime(DatumsNo, QTime(0, 0)));
         q.setParam(u"DAT_LIDZ", QDateTime(DatumsLidz, QTime(0, 0)));

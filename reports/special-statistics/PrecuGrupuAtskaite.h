@@ -11,8 +11,11 @@ public:
     db::Condition NodaluIsnWhere, PrGrupuIsnWhere;
 
     void UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) override;
+    // The grouped statements of the last run that read the groups' figures (the stock reads aside).
+    const QStringList& GrupetieVaicajumi() const { return m_grupetie; }
 
 protected:
+    QStringList m_grupetie;
     QString BazesSql() const override;
     db::ColumnList Kolonnas() const override { return {QStringLiteral("ISN")}; }
     std::vector<const db::Condition*> Nosacijumi() const override { return {&PrGrupuIsnWhere}; }

@@ -31,8 +31,9 @@ struct Summas {
 
 class Rakstitajs {
 public:
-    Rakstitajs(db::Connection& c, const TikluFailuPieprasijums& p)
-        : m_c(c), m_p(p), m_tr(c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot)) {}
+    Rakstitajs(db::Connection& c, const TikluFailuPieprasijums& p, QStringList* vaicajumi)
+        : m_c(c), m_p(p), m_tr(c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot)),
+          m_vaicajumi(vaicajumi) {}
     ~Rakstitajs() {
         if (m_tr && m_tr->active()) m_tr->commit();
     }
@@ -79,8 +80,13 @@ private:
         if (m_p.apstiprinasana == 2) return QStringLiteral(" AND %1.NELEGALIZ = 'T'").arg(galva);
         return {};
     }
+    // A statement of the run, noted for whoever asked for them.
+    std::unique_ptr<db::Query> Jauns(const QString& sql) {
+        if (m_vaicajumi) *m_vaicajumi << sql;
+        return std::make_unique<db::Query>(m_c, sql, m_tr.get());
+    }
     std::unique_ptr<db::Query> Vaicajums(const QString& sql, const db::Condition& c, bool periods) {
-        auto q = std::make_unique<db::Query>(m_c, sql, m_tr.get());
+        auto q = Jauns(sql);
         if (periods) {
             q->setParam(u"DAT_NO", QDateTime(m_p.no, QTime(0, 0)));
             q->setParam(u"DAT_LIDZ", QDateTime(m_p.lidz, QTime(0, 0)));
@@ -105,6 +111,7 @@ private:
     db::Connection& m_c;
     const TikluFailuPieprasijums& m_p;
     std::unique_ptr<db::Transaction> m_tr;
+    QStringList* m_vaicajumi;
     std::map<qint64, Summas> m_klientuSummas, m_strvSummas;
     bool m_summasLasitas = false;
 };
@@ -136,7 +143,7 @@ QVector<QStringList> Rakstitajs::Elvi() {
     }
     sql += QStringLiteral(" ORDER BY 1, 5, 7, 6");
     // the sales' and the returns' selects of one way name the same parameters
-    auto q = std::make_unique<db::Query>(m_c, sql, m_tr.get());
+    auto q = Jauns(sql);
     q->setParam(u"DAT_NO", QDateTime(m_p.no, QTime(0, 0)));
     q->setParam(u"DAT_LIDZ", QDateTime(m_p.lidz, QTime(0, 0)));
     ck.bind(*q, QStringLiteral("K"));
@@ -189,7 +196,8 @@ std::map<qint64, Summas> Rakstitajs::BiedruSummas(bool caurStrv) {
     for (bool atgr : {false, true}) {
         const QString g = atgr ? QStringLiteral("O_ATGPAV") : QStringLiteral("O_PAVOUT");
         const QString zime = atgr ? QStringLiteral("*-1") : QString();
-        QString sql = QStringLiteral("SELECT %1.%3, SUM(%1.BEZPVNSUMMA%2), SUM(%1.KOPSUMMA%2), "
+        // grouped by the key as a value: the key's own index would walk every waybill in its order
+        QString sql = QStringLiteral("SELECT %1.%3 + 0, SUM(%1.BEZPVNSUMMA%2), SUM(%1.KOPSUMMA%2), "
                                      "SUM(%1.BEZPVNSUMMA*(N_TIKLS.APJOMA_ATLAIDE/100)%2), "
                                      "SUM(%1.BEZPVNSUMMA*(N_TIKLS.PARD_VEICIN/100)%2), "
                                      "SUM(%1.BEZPVNSUMMA*(N_TIKLS.BONUSS/100)%2), "
@@ -251,7 +259,7 @@ std::vector<Rakstitajs::Biedrs> Rakstitajs::Biedri() {
                        "N_KL_STRV.ISKLIENT "
                        "JOIN N_TIKLS ON N_KL_STRV.ISTIKLS = N_TIKLS.ISN WHERE 1 = 1") +
         st + QStringLiteral(" ORDER BY 1, 6, 8, 9");
-    auto q = std::make_unique<db::Query>(m_c, sql, m_tr.get());
+    auto q = Jauns(sql);
     ck.bind(*q, QStringLiteral("K"));
     cs.bind(*q, QStringLiteral("S"));
     std::vector<Biedrs> r;
@@ -388,7 +396,7 @@ QVector<QStringList> Rakstitajs::Beta() {
     for (bool atgr : {false, true}) {
         const QString g = atgr ? QStringLiteral("O_ATGPAV") : QStringLiteral("O_PAVOUT");
         QString sql =
-            QStringLiteral("SELECT %1.ISKLSTRV, SUM(%1.BEZPVNSUMMA), SUM(%1.KOPSUMMA), "
+            QStringLiteral("SELECT %1.ISKLSTRV + 0, SUM(%1.BEZPVNSUMMA), SUM(%1.KOPSUMMA), "
                            "SUM(%1.BEZPVNSUMMA*(N_TIKLS.BONUSS/100)), SUM(%1.KOPSUMMA*(N_TIKLS.BONUSS/100)) "
                            "FROM %1 JOIN N_KL_STRV ON %1.ISKLSTRV = N_KL_STRV.ISN "
                            "JOIN N_TIKLS ON N_KL_STRV.ISTIKLS = N_TIKLS.ISN "
@@ -509,8 +517,9 @@ QString TiklaFailaVards(TiklaFails f) {
     return QString::fromLatin1(vardi[int(f)]);
 }
 
-QVector<QStringList> TiklaFailaRindas(db::Connection& c, TiklaFails f, const TikluFailuPieprasijums& p) {
-    Rakstitajs r(c, p);
+QVector<QStringList> TiklaFailaRindas(db::Connection& c, TiklaFails f, const TikluFailuPieprasijums& p,
+                                      QStringList* vaicajumi) {
+    Rakstitajs r(c, p, vaicajumi);
     switch (f) {
     case TiklaFails::Elvi:
         return r.Elvi();

@@ -27,8 +27,10 @@ struct TikluFailuPieprasijums {
 };
 
 QString TiklaFailaVards(TiklaFails f);
-// The file's lines as fields, read in one snapshot; a select that fails raises.
-QVector<QStringList> TiklaFailaRindas(db::Connection& c, TiklaFails f, const TikluFailuPieprasijums& p);
+// The file's lines as fields, read in one snapshot; a select that fails raises. `vaicajumi` gets the
+// text of every statement the file ran.
+QVector<QStringList> TiklaFailaRindas(db::Connection& c, TiklaFails f, const TikluFailuPieprasijums& p,
+                                      QStringList* vaicajumi = nullptr);
 // Writes the file whole into the report folder (code page 1257, no quoting, CR LF), replacing an older
 // one only when every select succeeded and the file is complete; its full path. core::Error otherwise.
 QString RakstitTiklaFailu(db::Connection& c, TiklaFails f, const TikluFailuPieprasijums& p);

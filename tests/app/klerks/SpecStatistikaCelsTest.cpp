@@ -7,6 +7,7 @@
 #include "platform/report/Preview.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
+#include "tests/testlib/Valoda.h"
 
 #include <QFile>
 #include <QProcess>
@@ -155,5 +156,87 @@ TEST_F(KlerkaDiena, SpecialStatisticsEveryFormToItsPreview) {
         klerks.on(h).press(QString::fromLatin1(g.poga));
         EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
     }
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+// After a login in English or Russian the hub's report titles and its chain-file messages speak that
+// language, on the demonstration firm as shipped: each report run to its preview from its tab, the ELVI
+// file written, then refused for a select that fails.
+TEST_F(KlerkaDiena, SpecialStatisticsTitlesAndMessagesInTheLoginsLanguage) {
+    kafejnicasPardosana(c());
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    struct Valoda {
+        const char* kods;
+        std::vector<const char*> virsraksti;
+        const char *izveidots, *netika;
+    } const valodas[] = {
+        {"EN",
+         {"SALES BY GOODS AND CLIENT GROUPS", "SALES BY GOODS GROUPS AND CLIENT GROUPS",
+          "SALES BY CLIENTS AND GOODS GROUPS", "SALES AND STOCK BY GOODS GROUPS",
+          "TURNOVER BY GOODS GROUPS WITH POSSIBLE GROSS PROFIT", "TURNOVER STRUCTURE BY GOODS GROUPS",
+          "GROSS PROFIT BY CLIENTS WITH THE GOODS OF THE 3RD EXTRA GROUP FOR THE PERIOD"},
+         "File created",
+         "The file was not created!"},
+        {"RU",
+         {"РЕАЛИЗАЦИЯ ПО ТОВАРАМ И ГРУППАМ КЛИЕНТОВ", "РЕАЛИЗАЦИЯ ПО ГРУППАМ ТОВАРОВ И ГРУППАМ КЛИЕНТОВ",
+          "РЕАЛИЗАЦИЯ ПО КЛИЕНТАМ И ГРУППАМ ТОВАРОВ", "РЕАЛИЗАЦИЯ И ОСТАТКИ ПО ГРУППАМ ТОВАРОВ",
+          "ОБОРОТ ПО ГРУППАМ ТОВАРОВ С ВОЗМОЖНОЙ ВАЛОВОЙ ПРИБЫЛЬЮ", "СТРУКТУРА ОБОРОТА ПО ГРУППАМ ТОВАРОВ",
+          "ВАЛОВАЯ ПРИБЫЛЬ ПО КЛИЕНТАМ С ТОВАРАМИ 3-Й ДОПОЛНИТЕЛЬНОЙ ГРУППЫ ЗА ПЕРИОД"},
+         "Создан файл",
+         "Файл не создан!"},
+    };
+    for (const Valoda& v : valodas) {
+        SCOPED_TRACE(v.kods);
+        testlib::IzveletiesValodu(z->dati, QString::fromLatin1(v.kods));
+        TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr);
+        testlib::showAndSettle(h);
+        // each report: its tab, its choice on the tab, its print button
+        struct Atskaite {
+            QWidget* tabs;
+            ui::RadioGroup* izvele;
+            int vieta;
+            const char* poga;
+        } const atskaites[] = {
+            {h->IzrakstPavadz, h->rdRealizPrecKlGrupForma, 0, "btPrintRealizZovadeKlientuGrupas"},
+            {h->IzrakstPavadz, h->rdPrecKlGrupVeids, 1, "btPrintRealizZovadeKlientuGrupas"},
+            {h->IzrakstPavadz, h->rdRealizPrecKlGrupForma, 1, "btPrintRealizZovadeKlientuGrupas"},
+            {h->TabSheet1, h->rdRealizAtlikAtskVeids, 0, "btPrintRealizUnAtlikumiPrecuGrupas"},
+            {h->TabSheet1, h->rdRealizAtlikAtskVeids, 1, "btPrintRealizUnAtlikumiPrecuGrupas"},
+            {h->TabSheet6, nullptr, 0, "btPrintApgrStruktura"},
+            {h->TabSheet4, nullptr, 0, "btPrintKlientuBruto"},
+        };
+        for (size_t i = 0; i < std::size(atskaites); ++i) {
+            const Atskaite& a = atskaites[i];
+            SCOPED_TRACE(a.poga);
+            h->Lappuses->setCurrentWidget(a.tabs);
+            QCoreApplication::processEvents();
+            if (a.izvele) a.izvele->findChildren<QRadioButton*>().at(a.vieta)->click();
+            QString lapas;
+            klerks.inDialog([&](testlib::Window& d) {
+                auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+                ASSERT_TRUE(p);
+                lapas = rep::dump(p->document());
+            });
+            klerks.on(h).press(QString::fromLatin1(a.poga));
+            EXPECT_TRUE(lapas.contains(QString::fromUtf8(v.virsraksti[i]) + QLatin1Char(' ') + h->Periods()))
+                << lapas.toStdString();
+        }
+        h->Lappuses->setCurrentWidget(h->TabSheet9);
+        QCoreApplication::processEvents();
+        h->rdVeikTikluAtskVeids->findChildren<QRadioButton*>().at(0)->click();
+        klerks.clearShown();
+        klerks.on(h).press(QStringLiteral("btPrintVeikTikluAtsk"));
+        EXPECT_EQ(klerks.shown(), QStringList{QString::fromUtf8(v.izveidots) + QLatin1Char(' ') +
+                                              tmp.file(QStringLiteral("ElviTikls.CSV"))});
+        TAtlaseAtsk* a = h->TabasAtlase(9);
+        a->AgentsWhere.add(QStringLiteral("ISAGENTS"), db::Op::Equal, {QStringLiteral("nav skaitlis")});
+        klerks.clearShown();
+        klerks.on(h).press(QStringLiteral("btPrintVeikTikluAtsk"));
+        EXPECT_EQ(klerks.shown(),
+                  QStringList{QString::fromUtf8(v.netika) + QStringLiteral(" ElviTikls.CSV")});
+        a->AgentsWhere = {};
+        delete h;
+    }
+    testlib::IzveletiesValodu(z->dati, QStringLiteral("LV"));
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }

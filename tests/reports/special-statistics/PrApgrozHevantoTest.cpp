@@ -81,15 +81,21 @@ TEST_F(ApgrozHevantoTests, OneDepartmentAndHiddenPurchaseValues) {
     EXPECT_EQ(suna(d, "SanemtsDaudzums", u), QStringLiteral("6.00"));
     EXPECT_EQ(suna(d, "BeigAtlikDaudzums", u), QStringLiteral("5.00"));
 
+    // the gross profit and the sales' ratio to purchases would give the purchase values away beside the
+    // sales; the stock percentages compare purchase values only and stay
+    const rep::Document redzams = d;
     z.dati.NERADITIEPCENU = true;
     d = forma->QuickRep1.prepare();
-    for (const char* e : {"SakAtlSumma", "SanemtsSumma", "PardIepCenas", "BeigAtlikSumma", "KopSakAtlSumma",
-                          "KopSanemtsSumma", "KopPardIepCenas", "KopBeigAtlikSumma"})
+    for (const char* e :
+         {"SakAtlSumma", "SanemtsSumma", "PardIepCenas", "BeigAtlikSumma", "Koefic", "Brutto",
+          "KopSakAtlSumma", "KopSanemtsSumma", "KopPardIepCenas", "KopBeigAtlikSumma", "KopBrutto"}) {
+        ASSERT_FALSE(textsOf(d, e).isEmpty()) << e;
         for (const QString& t : textsOf(d, e))
             EXPECT_EQ(t, QStringLiteral("---")) << e;
-    // the gross profit and the ratios stay as computed
-    EXPECT_EQ(suna(d, "Brutto", u), QStringLiteral("0.80"));
-    EXPECT_EQ(suna(d, "Koefic", u), QStringLiteral("1.67"));
+    }
+    for (const char* e : {"PardRealizCenas", "PretPardoto", "PretIepirkto", "KopPardRealizCenas"})
+        EXPECT_EQ(textsOf(d, e), textsOf(redzams, e)) << e;
+    EXPECT_NE(suna(d, "PretPardoto", u), QString());
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(ReazlizAtlikTests, SalesAndStockByGroups) {
 }
 
 // With returns the water given back comes off at its own prices; a user without purchase prices sees
-// "---" in both purchase columns and their totals, the rest as computed.
+// "---" in both purchase columns, the gross profit and the markup and their totals, the rest as computed.
 TEST_F(ReazlizAtlikTests, ReturnsAndHiddenPurchasePrices) {
     forma->UzstaditOpciju(QStringLiteral("NemtVeraAtgr"), true);
     rep::Document d = forma->QuickRep1.prepare();
@@ -57,12 +57,18 @@ TEST_F(ReazlizAtlikTests, ReturnsAndHiddenPurchasePrices) {
     EXPECT_EQ(textsOf(d, "RealizRealiz")[2], QStringLiteral("16.00"));
     EXPECT_EQ(textsOf(d, "QRLabel12"), QStringList{"Ņemt vērā atgriešanu"});
 
+    // the gross profit and markup beside the sales would give the purchase sums away
+    const rep::Document redzams = d;
     z.dati.NERADITIEPCENU = true;
     d = forma->QuickRep1.prepare();
-    for (const char* e : {"RealizIep", "AtlikIep", "KopRealizIep", "KopAtlikIep"})
+    for (const char* e : {"RealizIep", "AtlikIep", "RealizBrutto", "RealizUzcenojums", "KopRealizIep",
+                          "KopAtlikIep", "KopRealizBrutto", "KopRealizUzcenojums"}) {
+        ASSERT_FALSE(textsOf(d, e).isEmpty()) << e;
         for (const QString& t : textsOf(d, e))
             EXPECT_EQ(t, QStringLiteral("---")) << e;
-    EXPECT_EQ(textsOf(d, "RealizBrutto")[2], QStringLiteral("6.40"));
+    }
+    for (const char* e : {"RealizRealiz", "AtlikPard", "KopRealizRealiz", "KopAtlikPard"})
+        EXPECT_EQ(textsOf(d, e), textsOf(redzams, e)) << e;
 }
 
 // The department choice limits the sales by the document's department and the stock by the department

@@ -2,11 +2,14 @@
 #include "tests/reports/AtskaisuFixture.h"
 
 #include "common/output/Excelexport.h"
+#include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/report/Report.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <array>
+#include <gtest/gtest.h>
 
 // The report database with what the special statistics need beyond it: six client groups (the third
 // without a name) with a client each, two clients of one name, seven goods groups, March sales to
@@ -120,3 +123,37 @@ protected:
     }
     qint64 tuksa = 0;
 };
+
+// The period of a grouped read, as its statement names it, and the header's indexes that lead with its
+// date (or with the department and the date, when a department is chosen) one of which must drive it.
+struct Datums {
+    const char* teksts;
+    const char* indeksi;
+};
+inline const Datums Datumi[] = {
+    {"O_PAVOUT.DATUMS BETWEEN", "O_PAVOUT INDEX \\((O_PAVOUT_DATUMS|O_PAVOUT_NODALA_DAT)"},
+    {"O_ATGPAV.DATUMS BETWEEN", "O_ATGPAV INDEX \\((O_ATGPAV_DATUMS|O_ATGPAV_NODALA_DAT)"},
+    {"O_PAVADZ.DAT_SANEM BETWEEN", "O_PAVADZ INDEX \\((O_PAVADZ_DAT_SANEM|O_PAVADZ_NODALA_DAT)"},
+    {"O_PARPAV.DATUMS BETWEEN", "O_PARPAV INDEX \\((O_PARPAV_DATUMS|O_PARPAV_NO_DAT|O_PARPAV_UZ_DAT)"},
+};
+
+// Each statement drives from the date index of every period it names and reads no whole table of
+// documents or lines; every one names a period.
+inline void PerioduPlani(db::Connection& c, const QStringList& vaicajumi) {
+    static const QRegularExpression pilnaTabula(QStringLiteral("\\bO_[A-Z_]+ NATURAL"));
+    for (const QString& sql : vaicajumi) {
+        SCOPED_TRACE(sql.toStdString());
+        db::Query q(c, sql);
+        const QString plans = q.plan();
+        bool periods = false;
+        for (const Datums& d : Datumi) {
+            if (!sql.contains(QLatin1String(d.teksts))) continue;
+            periods = true;
+            EXPECT_TRUE(QRegularExpression(QString::fromLatin1(d.indeksi)).match(plans).hasMatch())
+                << d.indeksi << "\n"
+                << plans.toStdString();
+        }
+        EXPECT_TRUE(periods);
+        EXPECT_FALSE(pilnaTabula.match(plans).hasMatch()) << plans.toStdString();
+    }
+}

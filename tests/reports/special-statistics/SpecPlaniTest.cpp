@@ -1,8 +1,11 @@
 #include "tests/reports/special-statistics/SpecDatiFixture.h"
 
+#include "reports/special-statistics/GrupuAtlikumiDati.h"
 #include "reports/special-statistics/PrApgrStrukturaForm.h"
+#include "reports/special-statistics/PrApgrozHevantoForm.h"
 #include "reports/special-statistics/PrBrutoPelnaKlientiemForm.h"
 #include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
+#include "reports/special-statistics/PrReazlizAtlikForm.h"
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
 
 #include <QRegularExpression>
@@ -72,6 +75,56 @@ TEST_F(SpecDatiTests, PeriodQueriesUseTheDateIndexes) {
         for (const QString& i : g.indeksi)
             EXPECT_TRUE(plans.contains(i)) << i.toStdString() << "\n" << plans.toStdString();
         EXPECT_FALSE(pilnaTabula.match(plans).hasMatch()) << plans.toStdString();
+    }
+}
+
+// The goods-group reports' grouped reads: sales, returns, receipts and both sides of the transfers, each
+// from its header's date index, with the department and goods choices in place.
+TEST_F(SpecDatiTests, GroupedReadsOfTheGroupReportsUseTheDateIndexes) {
+    db::Condition n, nIsn, pr, no, uz;
+    n.add(QStringLiteral("ISNODALA"), db::Op::In, {nodala, veikals});
+    nIsn.add(QStringLiteral("ISN"), db::Op::In, {nodala, veikals});
+    pr.add(QStringLiteral("ISPRECE"), db::Op::In, {udens, maize});
+    no.add(QStringLiteral("ISNODALANO"), db::Op::Equal, {nodala});
+    uz.add(QStringLiteral("ISNODALAUZ"), db::Op::Equal, {nodala});
+    for (bool atlase : {false, true}) {
+        SCOPED_TRACE(atlase ? "ar atlasi" : "bez atlases");
+        TPrReazlizAtlik r(z.conn());
+        r.UzstaditPeriodu(marts1, marts31);
+        r.UzstaditOpciju(QStringLiteral("NemtVeraAtgr"), true);
+        TPrApgrozHevanto h(z.conn());
+        h.UzstaditPeriodu(marts1, marts31);
+        if (atlase) {
+            r.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), n);
+            r.UzstaditNosacijumu(QStringLiteral("PrecuWhere"), pr);
+            h.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), n);
+            h.UzstaditNosacijumu(QStringLiteral("NodaluNoWhere"), no);
+            h.UzstaditNosacijumu(QStringLiteral("NodaluUzWhere"), uz);
+        }
+        r.QuickRep1.prepare();
+        h.QuickRep1.prepare();
+        EXPECT_EQ(r.GrupetieVaicajumi().size(), 2);
+        EXPECT_EQ(h.GrupetieVaicajumi().size(), 5);
+        PerioduPlani(z.conn(), r.GrupetieVaicajumi() + h.GrupetieVaicajumi());
+    }
+}
+
+// The stock reads: over every department the ledger through its year index and, for the rows up to each
+// count, its goods index, never the whole ledger; one department's purchase price from the goods item's
+// receipts by their goods index.
+TEST_F(SpecDatiTests, StockReadsUseTheLedgerIndexes) {
+    db::Condition pr;
+    pr.add(QStringLiteral("N_KLPREC.ISN"), db::Op::In, {udens, maize});
+    for (const db::Condition& c : {db::Condition{}, pr}) {
+        db::Query visas(z.conn(), VisuNodaluAtlikumuSql(c));
+        const QString plans = visas.plan();
+        for (const char* i : {"K INDEX (O_KUSTIBAS_GADS)", "K INDEX (O_KUSTIBAS_PRECE)"})
+            EXPECT_TRUE(plans.contains(QLatin1String(i))) << i << "\n" << plans.toStdString();
+        EXPECT_FALSE(plans.contains(QLatin1String("K NATURAL"))) << plans.toStdString();
+        db::Query viena(z.conn(), NodalasAtlikumuSql(c, true));
+        const QString p1 = viena.plan();
+        EXPECT_TRUE(p1.contains(QLatin1String("O_PRECE INDEX (O_PRECE_ISPRECE)"))) << p1.toStdString();
+        EXPECT_FALSE(p1.contains(QLatin1String("O_PRECE NATURAL"))) << p1.toStdString();
     }
 }
 

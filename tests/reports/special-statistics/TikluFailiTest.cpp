@@ -117,10 +117,11 @@ TEST_F(TikluFailiTests, FiveFilesByteForByte) {
     EXPECT_TRUE(beta.contains(QStringLiteral(";T-2;60.50;50.00;Rīga  Ostas 1\r\n"))) << beta.toStdString();
 }
 
-// The workstation's decimal comma in every amount and in the fixed zeros.
+// The workstation's decimal comma in every amount and in the fixed zeros, in each of the five files.
 TEST_F(TikluFailiTests, DecimalCommaEverywhere) {
     p.atdalitajs = QLatin1Char(',');
-    for (TiklaFails f : {TiklaFails::Lats, TiklaFails::Baltstor})
+    for (TiklaFails f :
+         {TiklaFails::Elvi, TiklaFails::Lats, TiklaFails::Beta, TiklaFails::Baltstor, TiklaFails::Aibe})
         EXPECT_TRUE(
             kaZelta(RakstitTiklaFailu(z.conn(), f, p),
                     TiklaFailaVards(f).replace(QStringLiteral(".CSV"), QStringLiteral("_komats.CSV"))));
@@ -166,6 +167,25 @@ TEST_F(TikluFailiTests, FailingSelectWritesNothing) {
     p.no = QDate(2023, 1, 1);
     EXPECT_ANY_THROW(RakstitTiklaFailu(z.conn(), TiklaFails::Lats, p));
     EXPECT_EQ(baiti(cels), bija);
+}
+
+// Every select of the five chain files that names the period drives from its waybills' date index, with
+// the chains chosen; the member lists read no waybill.
+TEST_F(TikluFailiTests, ChainFileSelectsUseTheDateIndexes) {
+    p.apstiprinasana = 1;
+    p.tikliKlients.add(QStringLiteral("N_KLIENT.ISTIKLS"), db::Op::In, {tiklsA, tiklsB});
+    p.tikliStrv.add(QStringLiteral("N_KL_STRV.ISTIKLS"), db::Op::In, {tiklsA, tiklsB});
+    for (int f = 0; f < TikluFailuSkaits; ++f) {
+        SCOPED_TRACE(TiklaFailaVards(TiklaFails(f)).toStdString());
+        QStringList vaicajumi;
+        TiklaFailaRindas(z.conn(), TiklaFails(f), p, &vaicajumi);
+        ASSERT_FALSE(vaicajumi.isEmpty());
+        QStringList periodam;
+        for (const QString& v : vaicajumi)
+            if (v.contains(QLatin1String(":DAT_NO"))) periodam << v;
+        EXPECT_FALSE(periodam.isEmpty());
+        PerioduPlani(z.conn(), periodam);
+    }
 }
 
 } // namespace
