@@ -41,6 +41,7 @@
 #include "documents/sanemsana/SanemsanaLogi.h"
 #include "platform/ui/Form.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
+#include "reports/clients/KlientuAtskaisuLogi.h"
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 #include "reports/goods/PrecuAtskaisuLogi.h"
 #include "reports/goods/frame/AtskHubs.h"
@@ -104,7 +105,6 @@ struct NeuzbuvetaRinda {
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Projektufinansuvadba1", "TProjektuFinVadiba", false},
     {"Infopanelis1", "TDashBoard", false},
-    {"Atskaitesparklientiem1", "TAtskKlienti"},
     {"Atskaitesparpavadzmm1", "TAtskPavadzimes"},
     {"Apmaksuunprvietoanasatskaites1", "TAtskApmaksPav"},
     {"Paizmaksaspieirana1", "TIepCenSad"},
@@ -167,6 +167,7 @@ LoguRegistrs& VisiLogi() {
         RegistretAtlikumuAtskaisuLogus(r);
         RegistretApgrozijumaLogus(r);
         RegistretSpecStatistikasLogus(r);
+        RegistretKlientuAtskaisuLogus(r);
         RegistretIestatijumuLogus(r);
         RegistretPiegadesLogus(r);
         RegistretIzrakstisanasDrukasLogus(r);

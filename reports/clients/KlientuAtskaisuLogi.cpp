@@ -1,0 +1,19 @@
+#include "reports/clients/KlientuAtskaisuLogi.h"
+#include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
+#include "reports/clients/AtskKlientiForm.h"
+#include "reports/clients/PrNorekinsArPircForm.h"
+
+void RegistretKlientuAtskaisuLogus(LoguRegistrs& r) {
+    // the main menu's row (the tool-bar button follows it)
+    r.izvelne("Atskaitesparklientiem1", "TAtskKlienti",
+              [](QWidget* o) -> QWidget* { return GetAtskKlienti(o); });
+
+    // the hub's report forms, made by name
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrNorekinsArPirc"),
+                [](db::Connection& c) { return std::make_unique<TPrNorekinsArPirc>(c); });
+
+    // collected by the localisation editor
+    r.tulkojams("AtskKlienti", AtskKlienti, &GetAtskKlienti);
+}
