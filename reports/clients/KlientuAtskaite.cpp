@@ -40,7 +40,8 @@ QString TKlientuAtskaite::Un(std::initializer_list<const db::Condition*> nosacij
     if (visi.isEmpty()) return {};
     // each place of the statement binds its own values
     const QString prefikss = QStringLiteral("K%1_").arg(++m_prefikss);
-    for (const auto& [nosaukums, vertiba] : visi.params(prefikss).items())
+    const db::Params vertibas = visi.params(prefikss);
+    for (const auto& [nosaukums, vertiba] : vertibas.items())
         m_parametri.set(nosaukums, vertiba);
     return visi.andSql(kolonnas, prefikss);
 }

@@ -11,6 +11,11 @@ std::vector<std::pair<const char*, const char*>> KlientuAtlasesEtiketes() {
             {"AgentuAtlase", "Aģents(-i) :"}};
 }
 
+void TuksasAtlases(rep::Report& r) {
+    for (const auto& [etikete, teksts] : KlientuAtlasesEtiketes())
+        if (rep::Element* e = r.element(QString::fromLatin1(etikete))) e->caption.clear();
+}
+
 void LapasPlatums(rep::Report& r, double platums) {
     if (rep::Element* e = r.element(QStringLiteral("QRSysData2"))) e->left = platums - e->width;
     if (rep::Element* e = r.element(QStringLiteral("QRSysData1"))) e->left = platums - e->width;

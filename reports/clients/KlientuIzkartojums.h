@@ -14,6 +14,8 @@ class TExcelExport;
 // The selection captions of the client reports' title band, in their order.
 std::vector<std::pair<const char*, const char*>> KlientuAtlasesEtiketes();
 
+// The selection captions empty until the hub sets them.
+void TuksasAtlases(rep::Report& r);
 // Moves the frame's page header to a page `platums` mm wide (the landscape forms).
 void LapasPlatums(rep::Report& r, double platums);
 

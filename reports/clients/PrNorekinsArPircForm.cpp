@@ -11,6 +11,7 @@ TPrNorekinsArPirc::TPrNorekinsArPirc(db::Connection& db)
     QuickRep1.printIfEmpty = true;
     LapasPlatums(QuickRep1, 277);
     AtlasesJosla(QuickRep1, QRBand1, KlientuAtlasesEtiketes(), nullptr);
+    TuksasAtlases(QuickRep1);
     KlientuGrupasSakums =
         QuickRep1.addGroup(QStringLiteral("KlientuGrupasSakums"), {QStringLiteral("KL_GRUPA")}, 5, 10);
     KlientuGrupasSakums->footer()->name = QStringLiteral("GrupasBeigas");
@@ -70,7 +71,7 @@ void TPrNorekinsArPirc::PirmsVaicajuma() {
             "AS VARCHAR(200)) SHKLIENTS, "
             "CAST(CASE WHEN COALESCE(N_KLIENT.SAKATLDAT, %1) < :DATNO THEN COALESCE(N_KLIENT.SAKATLSUM, 0) "
             "ELSE 0 END + COALESCE(PZ.KOPSUMMA_P, 0) - COALESCE(AP.BANKA_P, 0) - COALESCE(AP.KASE_P, 0) - "
-            "COALESCE(AP.CITS_P, 0) - COALESCE(AT.KOPSUMMA_P, 0) AS DOUBLE PRECISION) SAK_ATLIK, "
+            "COALESCE(AP.CITS_P, 0) - COALESCE(AG.KOPSUMMA_P, 0) AS DOUBLE PRECISION) SAK_ATLIK, "
             "CAST(COALESCE(PZ.KOPSUMMA, 0) AS DOUBLE PRECISION) SANEMTSARPVN, "
             "CAST(COALESCE(PZ.PVNSUMMA, 0) AS DOUBLE PRECISION) SANEMTSPVN, "
             "CAST(COALESCE(PZ.BEZPVNSUMMA, 0) AS DOUBLE PRECISION) SUMMABEZPVN, "
@@ -78,7 +79,7 @@ void TPrNorekinsArPirc::PirmsVaicajuma() {
             "CAST(COALESCE(AP.KASE, 0) AS DOUBLE PRECISION) KASE, "
             "CAST(COALESCE(AP.CITS, 0) AS DOUBLE PRECISION) CITS, "
             "CAST(COALESCE(AP.BANKA, 0) + COALESCE(AP.KASE, 0) + COALESCE(AP.CITS, 0) AS DOUBLE PRECISION) "
-            "KOPAPMAKSA, CAST(COALESCE(AT.KOPSUMMA, 0) AS DOUBLE PRECISION) ATGR")
+            "KOPAPMAKSA, CAST(COALESCE(AG.KOPSUMMA, 0) AS DOUBLE PRECISION) ATGR")
             .arg(NullesDatums);
     if (pecRealizacijas)
         x += QStringLiteral(
@@ -108,7 +109,7 @@ void TPrNorekinsArPirc::PirmsVaicajuma() {
                .arg(apmaksa)}},
          QStringLiteral(" LEFT JOIN O_APMKONTI AK ON AK.ISN = D.ISAPMAKSVEIDS"),
          pircejs});
-    x += Summas({QStringLiteral("AT"),
+    x += Summas({QStringLiteral("AG"),
                  QStringLiteral("O_ATGPAV"),
                  QStringLiteral("DATUMS"),
                  {{QStringLiteral("KOPSUMMA"), QStringLiteral("COALESCE(D.KOPSUMMA, 0)")}},

@@ -2,6 +2,8 @@
 #include "tests/reports/AtskaisuFixture.h"
 #include "tests/reports/IerakstosaForma.h"
 
+#include "common/output/Excelexport.h"
+#include "platform/office/SheetReader.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/clients/AtskKlientiForm.h"
@@ -19,6 +21,7 @@ protected:
         AtskaisuTests::SetUp();
         reg::setFile(tmp.file(QStringLiteral("reg.ini")));
         testlib::useTestFont();
+        DokumentuIzvade::AtskaisuKatalogs = tmp.path();
         db::SaveScope save(z.conn());
         exec(QStringLiteral("UPDATE N_KLIENT SET PIRCEJS = 'T' WHERE ISN IN (%1, %2)")
                  .arg(klients)
@@ -38,6 +41,7 @@ protected:
     }
     void TearDown() override {
         delete AtskKlienti;
+        DokumentuIzvade::AtskaisuKatalogs.clear();
         IerakstosaForma::pecVarda().clear();
         IerakstosaForma::jaunaForma() = nullptr;
         z.dati.DRIKST_BLACK = false;
@@ -63,6 +67,14 @@ protected:
         return q.field(u"ISN").asInt64();
     }
 
+    static void pulkstenis(rep::Report& r) {
+        r.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
+    }
+    static QVector<office::SheetTable> lasit(const QString& cels) {
+        QVector<office::SheetTable> lapas;
+        EXPECT_TRUE(office::SheetReader::read(cels, lapas)) << cels.toStdString();
+        return lapas;
+    }
     static void ierakstit() {
         IerakstosaForma::Registret(IerakstosaForma::FormuVardi(QStringLiteral("reports/clients")));
     }
