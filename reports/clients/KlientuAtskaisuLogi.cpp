@@ -2,7 +2,10 @@
 #include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
 #include "reports/clients/AtskKlientiForm.h"
+#include "reports/clients/PrNorPircSummariForm.h"
 #include "reports/clients/PrNorekinsArPircForm.h"
+#include "reports/clients/PrZurnals6IzverstForm.h"
+#include "reports/clients/PrZurnals6SummForm.h"
 
 void RegistretKlientuAtskaisuLogus(LoguRegistrs& r) {
     // the main menu's row (the tool-bar button follows it)
@@ -13,6 +16,12 @@ void RegistretKlientuAtskaisuLogus(LoguRegistrs& r) {
     DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
     d.registret(QStringLiteral("PrNorekinsArPirc"),
                 [](db::Connection& c) { return std::make_unique<TPrNorekinsArPirc>(c); });
+    d.registret(QStringLiteral("PrNorPircSummari"),
+                [](db::Connection& c) { return std::make_unique<TPrNorPircSummari>(c); });
+    d.registret(QStringLiteral("PrZurnals6Summ"),
+                [](db::Connection& c) { return std::make_unique<TPrZurnals6Summ>(c); });
+    d.registret(QStringLiteral("PrZurnals6Izverst"),
+                [](db::Connection& c) { return std::make_unique<TPrZurnals6Izverst>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskKlienti", AtskKlienti, &GetAtskKlienti);

@@ -27,7 +27,11 @@ bool TKlientuAtskaite::Opcija(const QString& n, const QVariant& v) {
 }
 
 void TKlientuAtskaite::Parametri() {
-    TPrAtskaite::Parametri();
+    // a form of one day has no start
+    if (m_sql.contains(QLatin1String(":DATNO")))
+        ReportSQL.setParam(QStringLiteral("DATNO"), QDateTime(DatumsNo, QTime(0, 0)));
+    if (m_sql.contains(QLatin1String(":DATLIDZ")))
+        ReportSQL.setParam(QStringLiteral("DATLIDZ"), QDateTime(DatumsLidz, QTime(0, 0)));
     for (const auto& [nosaukums, vertiba] : m_parametri.items())
         ReportSQL.setParam(nosaukums, vertiba);
 }

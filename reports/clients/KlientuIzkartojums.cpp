@@ -94,6 +94,7 @@ void KlientuTabula::kopsumma(const char* teksts, const char* lauks1, const char*
     m_kopsummasTeksts = QString::fromUtf8(teksts);
     const std::pair<const char*, const char*> pari[] = {{lauks1, zem1}, {lauks2, zem2}};
     for (const auto& [lauks, zem] : pari) {
+        if (!lauks) continue;
         const QString f = QString::fromLatin1(lauks);
         const double kreisa = m_kreisa[QString::fromLatin1(zem)];
         rep::Sum* s = m_r.addSum(QStringLiteral("Kop") + f, f);
