@@ -1,7 +1,9 @@
 #include "reports/clients/KlientuAtskaisuLogi.h"
 #include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
+#include "common/output/DrukasSesija.h"
 #include "reports/clients/AtskKlientiForm.h"
+#include "reports/clients/PrKlBilanceForm.h"
 #include "reports/clients/PrNorPircSummariForm.h"
 #include "reports/clients/PrNorekinsArPircForm.h"
 #include "reports/clients/PrZurnals6IzverstForm.h"
@@ -22,6 +24,17 @@ void RegistretKlientuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrZurnals6Summ>(c); });
     d.registret(QStringLiteral("PrZurnals6Izverst"),
                 [](db::Connection& c) { return std::make_unique<TPrZurnals6Izverst>(c); });
+
+    d.registret(QStringLiteral("PrKlBilance"),
+                [](db::Connection& c) { return std::make_unique<TPrKlBilance>(c); });
+
+    // the waybill registers' client balance: every input of the form set from their request
+    IevadesFormasSlot<PrKlBilanceIevade>() = [](QWidget* o, const DrukasVide& v, const PrKlBilanceIevade& i) {
+        TPrKlBilance f(v.savienojums);
+        UzstaditSesiju(f, v.lietotajs, v.firma);
+        IestatitKlientaBilanci(f, i);
+        f.Skatit(o);
+    };
 
     // collected by the localisation editor
     r.tulkojams("AtskKlienti", AtskKlienti, &GetAtskKlienti);
