@@ -140,3 +140,23 @@ double KlientaKavejumaDienas(db::Connection& c, int klients, const QDate& sodien
                        "-COALESCE(ATGPRECSUM,0)) > 0.015"),
         {{"SODIEN", sodien}, {"K", klients}}, 0.0);
 }
+
+PrKlBilanceIevade KlientaBilancesIevade(db::Connection& c, qint64 klients, bool tikaiApstiprinatas,
+                                        const QDate& sodien, const QString& virsraksts) {
+    PrKlBilanceIevade i;
+    i.Klients = klients;
+    QDate sakums(1899, 12, 30);
+    db::Query q(c, QStringLiteral("SELECT GNOS, SAKATLDAT FROM N_KLIENT WHERE ISN = :K"));
+    q.setParam(u"K", klients);
+    q.open();
+    if (!q.eof()) {
+        i.KlientaNosaukums = q.field(0).asString();
+        if (!q.field(1).isNull()) sakums = q.field(1).asDate();
+    }
+    i.DatumsNo = sakums.addDays(1);
+    i.DatumsLidz = QDate(sodien.year(), 12, 31);
+    i.Apstiprinasana = tikaiApstiprinatas ? 1 : 0;
+    i.Virsraksts = virsraksts + QLatin1Char(' ') + i.DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) +
+                   QLatin1Char('-') + i.DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
+    return i;
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/Accessors.h"
+
 #include <QDateTime>
 
 namespace db {
@@ -19,3 +21,10 @@ int NeapmaksatoPavadzimjuSkaits(db::Connection& c, int klients);
 // The most days by which any of the client's sales waybills still owing more than a cent after its
 // payments and returned goods is past its payment term on `sodien`; 0 when none.
 double KlientaKavejumaDienas(db::Connection& c, int klients, const QDate& sodien);
+
+// The client balance report as a waybill register asks for it for its waybill's client: from the day
+// after the client's opening date (every day when it has none) to the end of `sodien`'s year, approved
+// documents only for a user restricted to them, clients of one name together, overdue days to the end,
+// the title of the register's window and key.
+PrKlBilanceIevade KlientaBilancesIevade(db::Connection& c, qint64 klients, bool tikaiApstiprinatas,
+                                        const QDate& sodien, const QString& virsraksts);

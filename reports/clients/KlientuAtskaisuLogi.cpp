@@ -5,7 +5,10 @@
 #include "reports/clients/AtskKlientiForm.h"
 #include "reports/clients/PrKlBilanceForm.h"
 #include "reports/clients/PrNorPircSummariForm.h"
+#include "reports/clients/PrNorekArPircStruktForm.h"
 #include "reports/clients/PrNorekinsArPircForm.h"
+#include "reports/clients/PrNorekinsArPircHalvecForm.h"
+#include "reports/clients/PrPavUnApmForm.h"
 #include "reports/clients/PrZurnals6IzverstForm.h"
 #include "reports/clients/PrZurnals6SummForm.h"
 
@@ -25,6 +28,14 @@ void RegistretKlientuAtskaisuLogus(LoguRegistrs& r) {
     d.registret(QStringLiteral("PrZurnals6Izverst"),
                 [](db::Connection& c) { return std::make_unique<TPrZurnals6Izverst>(c); });
 
+    d.registret(QStringLiteral("PrNorekinsArPircHalvec"),
+                [](db::Connection& c) { return std::make_unique<TPrNorekinsArPircHalvec>(c); });
+    d.registret(QStringLiteral("PrPavUnApm"),
+                [](db::Connection& c) { return std::make_unique<TPrPavUnApm>(c); });
+    d.registret(QStringLiteral("PrPavUnApmIzversta"),
+                [](db::Connection& c) { return std::make_unique<TPrPavUnApmIzversta>(c); });
+    d.registret(QStringLiteral("PrNorekArPircStrukt"),
+                [](db::Connection& c) { return std::make_unique<TPrNorekArPircStrukt>(c); });
     d.registret(QStringLiteral("PrKlBilance"),
                 [](db::Connection& c) { return std::make_unique<TPrKlBilance>(c); });
 
