@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -123,6 +124,89 @@ double KlientaBilance(db::Connection& c, int klients, bool tikaiLegalie, bool va
         }
     }
     return std::fabs(bilance) < 0.005 ? 0 : bilance;
+}
+
+QHash<qint64, double> KlientuBilances(db::Connection& c, const std::vector<qint64>& klienti,
+                                      bool tikaiLegalie, const db::Condition& papildus,
+                                      const QDateTime& datums, db::Transaction* t) {
+    QHash<qint64, double> bilances;
+    if (klienti.empty()) return bilances;
+    std::vector<db::Value> atslegas(klienti.begin(), klienti.end());
+    const db::Condition kuri = db::Condition().add(QStringLiteral("ISN"), db::Op::In, atslegas);
+    const db::ColumnList klientaKolonna{QStringLiteral("ISN")};
+    // the opening balances; a client whose opening date is after the day owes nothing yet
+    QSet<qint64> veci;
+    {
+        db::Query q(c,
+                    QStringLiteral("SELECT ISN, SAKATLSUM, SAKATLDAT FROM N_KLIENT WHERE ") +
+                        kuri.sql(klientaKolonna),
+                    t);
+        kuri.bind(q);
+        for (q.open(); !q.eof(); q.next()) {
+            const qint64 k = q.field(0).asInt64();
+            if (!q.field(2).isNull() && q.field(2).asDate() > datums.date()) {
+                veci.insert(k);
+                continue;
+            }
+            bilances[k] = q.field(1).asDouble();
+        }
+    }
+    for (const bool piegadatajs : {false, true}) {
+        const BilancesVaicajums* veids = piegadatajs ? kPiegadatajs : kPircejs;
+        QString nosacijums;
+        if (!papildus.isEmpty()) {
+            db::ColumnList k;
+            for (const QString& n : [&] {
+                     QStringList v;
+                     db::Query q(
+                         c, QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                                           "RDB$RELATION_NAME IN (:A, :B, :C) GROUP BY RDB$FIELD_NAME HAVING "
+                                           "COUNT(*) = 3"));
+                     q.setParam(u"A", QString::fromLatin1(veids[0].tabula));
+                     q.setParam(u"B", QString::fromLatin1(veids[1].tabula));
+                     q.setParam(u"C", QString::fromLatin1(veids[2].tabula));
+                     for (q.open(); !q.eof(); q.next())
+                         v << q.field(0).asString();
+                     return v;
+                 }())
+                k.add(n, QStringLiteral("D.") + n);
+            nosacijums = QStringLiteral(" AND ") + papildus.sql(k, QStringLiteral("BIL"));
+        }
+        for (int i = 0; i < 3; ++i) {
+            const BilancesVaicajums& v = veids[i];
+            const QString summa =
+                v.apalot ? QStringLiteral("ROUND_MONEY(COALESCE(D.%1, 0))").arg(QLatin1String(v.summa))
+                         : QString::fromLatin1(v.summa)
+                               .replace(QStringLiteral("APMAKS_SUM"), QStringLiteral("D.APMAKS_SUM"))
+                               .replace(QStringLiteral("PARPALIKUM"), QStringLiteral("D.PARPALIKUM"));
+            QString sql =
+                QStringLiteral(
+                    "SELECT D.ISKLIENT, SUM(%1) FROM %2 D JOIN N_KLIENT K ON K.ISN = D.ISKLIENT WHERE ")
+                    .arg(summa, QLatin1String(v.tabula)) +
+                kuri.sql(db::ColumnList().add(QStringLiteral("ISN"), QStringLiteral("K.ISN"))) +
+                (piegadatajs ? QStringLiteral(" AND K.PIEGADAT = 'T'")
+                             : QStringLiteral(" AND (K.PIEGADAT IS NULL OR K.PIEGADAT <> 'T')")) +
+                QStringLiteral(
+                    " AND D.%1 >= COALESCE(K.SAKATLDAT, CAST('30.12.1899' AS TIMESTAMP)) + 1 AND D.%1 < "
+                    ":LIDZ_BIL")
+                    .arg(QLatin1String(v.datums));
+            if (tikaiLegalie) sql += QStringLiteral(" AND (D.NELEGALIZ IS NULL OR D.NELEGALIZ <> 'T')");
+            sql += nosacijums + QStringLiteral(" GROUP BY D.ISKLIENT");
+            db::Query q(c, sql, t);
+            kuri.bind(q);
+            papildus.bind(q, QStringLiteral("BIL"));
+            q.setParam(u"LIDZ_BIL", datums.date().addDays(1));
+            for (q.open(); !q.eof(); q.next()) {
+                const qint64 k = q.field(0).asInt64();
+                if (!veci.contains(k)) bilances[k] += v.zime * q.field(1).asDouble();
+            }
+        }
+    }
+    for (qint64 k : klienti) {
+        double& b = bilances[k];
+        if (std::fabs(b) < 0.005) b = 0;
+    }
+    return bilances;
 }
 
 int NeapmaksatoPavadzimjuSkaits(db::Connection& c, int klients) {

@@ -2,10 +2,13 @@
 #include "common/data/Accessors.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <vector>
 
 namespace db {
 class Condition;
 class Connection;
+class Transaction;
 } // namespace db
 
 // The client's balance at the end of `datums`: its opening balance and the documents and
@@ -14,6 +17,14 @@ class Connection;
 // (core::Error otherwise). A balance below half a cent is 0.
 double KlientaBilance(db::Connection& c, int klients, bool tikaiLegalie, bool valuta,
                       const db::Condition& papildus, const QDateTime& datums);
+
+// What KlientaBilance gives each of `klienti` in the base currency, read with one grouped statement per
+// table (the same documents, amounts and rounding), in the transaction given or the shared one: a report
+// over thousands of clients asks once instead of three times per client. Every client asked is in the
+// result.
+QHash<qint64, double> KlientuBilances(db::Connection& c, const std::vector<qint64>& klienti,
+                                      bool tikaiLegalie, const db::Condition& papildus,
+                                      const QDateTime& datums, db::Transaction* t = nullptr);
 
 // The client's sales waybills unpaid by more than a cent (sums in whole cents, so a remainder of
 // exactly 0.01 counts as paid).

@@ -444,18 +444,23 @@ void TPrKlBilance::Sagatavot() {
     db::Condition papildus = NodaluWhere;
     if (Apstiprinasana == 2) papildus.add(QStringLiteral("NELEGALIZ"), db::Op::Equal, {QStringLiteral("T")});
     const QDateTime vakar(DatumsNo.addDays(-1), QTime(0, 0));
-    QHash<QString, QSet<qint64>> klienti;
+    QHash<QString, QSet<qint64>> grupas;
+    std::vector<qint64> visi;
+    QSet<qint64> redzeti;
     const int kol = SummetPec == 1 ? 9 : 0;
     for (int r = 0; r < ReportSQL.fetchedCount(); ++r) {
-        const QString grupa = ReportSQL.value(r, kol).toString();
         const qint64 k = ReportSQL.value(r, 6).toInt64();
-        QSet<qint64>& jau = klienti[grupa];
-        if (jau.contains(k)) continue;
-        jau.insert(k);
-        const double b = KlientaBilance(Savienojums(), int(k), Apstiprinasana == 1, false, papildus, vakar);
-        m_sakAtlikumi[grupa] += b;
-        KopSakAtlikums += b;
+        grupas[ReportSQL.value(r, kol).toString()].insert(k);
+        if (!redzeti.contains(k)) visi.push_back(k);
+        redzeti.insert(k);
     }
+    const QHash<qint64, double> bilances =
+        KlientuBilances(Savienojums(), visi, Apstiprinasana == 1, papildus, vakar, &Lasisana());
+    for (auto g = grupas.cbegin(); g != grupas.cend(); ++g)
+        for (qint64 k : g.value()) {
+            m_sakAtlikumi[g.key()] += bilances.value(k);
+            KopSakAtlikums += bilances.value(k);
+        }
     ReportSQL.first();
 }
 

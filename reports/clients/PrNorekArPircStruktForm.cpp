@@ -137,8 +137,13 @@ void TPrNorekArPircStrukt::Sagatavot() {
     // the opening balance on every document; the footer's payments and returns on the approval and
     // the documents' conditions, each read once for every buyer of the report
     const QDateTime vakar(DatumsNo.addDays(-1), QTime(0, 0));
+    std::vector<qint64> visi;
+    for (auto i = m_klienti.cbegin(); i != m_klienti.cend(); ++i)
+        visi.push_back(i.key());
+    const QHash<qint64, double> bilances =
+        KlientuBilances(Savienojums(), visi, false, {}, vakar, &Lasisana());
     for (auto i = m_klienti.begin(); i != m_klienti.end(); ++i)
-        i->sakums = core::roundMoney(KlientaBilance(Savienojums(), int(i.key()), false, false, {}, vakar));
+        i->sakums = core::roundMoney(bilances.value(i.key()));
     std::vector<db::Value> atslegas;
     for (auto i = m_klienti.cbegin(); i != m_klienti.cend(); ++i)
         atslegas.emplace_back(i.key());
