@@ -166,6 +166,8 @@ int main(int argc, char** argv) {
                         rindas = pircejuRindas(c, t.get(), "O_PAVADZ", "DAT_SANEM", "PIEGADAT", beigas);
                     });
                 std::printf("settlement with suppliers %s: %d rows, %d pages\n", nosaukums, rindas, lapas);
+                if (qEnvironmentVariableIsSet("BENCH_PLAN"))
+                    std::printf("%s\n", qPrintable(db::Query(c, f->Vaicajums()).plan()));
                 atskaisuDati::rinda(bench, (std::string("settlement with suppliers, ") + nosaukums).c_str(),
                                     l);
             }

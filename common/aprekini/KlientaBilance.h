@@ -18,6 +18,10 @@ class Transaction;
 double KlientaBilance(db::Connection& c, int klients, bool tikaiLegalie, bool valuta,
                       const db::Condition& papildus, const QDateTime& datums);
 
+// The SQL of an amount rounded to cents as ROUND_MONEY rounds it, calling that function only for an
+// amount not in cents already (most stored totals are), so a read over many documents stays cheap.
+QString CentosSql(const QString& summa);
+
 // What KlientaBilance gives each of `klienti` in the base currency, read with one grouped statement per
 // table (the same documents, amounts and rounding), in the transaction given or the shared one: a report
 // over thousands of clients asks once instead of three times per client. Every client asked is in the

@@ -82,6 +82,9 @@ void TKlientuAtskaite::TuksMazs(rep::Element* e, double robeza) {
     };
 }
 
+// Each client's documents are reached through the client's index alone: the dates are not offered as an
+// index (their "+ 0"), since a range of them over all history, joined per client, would be read once per
+// client.
 QString TKlientuAtskaite::Summas(const Summesana& s) {
     QString sql = QStringLiteral(" LEFT JOIN (SELECT D.ISKLIENT");
     for (const auto& [vards, izteiksme] : s.summas) {
@@ -92,11 +95,11 @@ QString TKlientuAtskaite::Summas(const Summesana& s) {
         else
             sql += QStringLiteral(", SUM(%1) %2").arg(izteiksme, vards);
     }
-    sql +=
-        QStringLiteral(" FROM %1 D JOIN N_KLIENT K ON K.ISN = D.ISKLIENT").arg(s.tabula) + s.pievienot +
-        QStringLiteral(" WHERE D.%1 > COALESCE(K.SAKATLDAT, %2) AND D.%1 < CAST(:DATLIDZ AS TIMESTAMP) + 1")
-            .arg(s.datums, NullesDatums) +
-        s.klientuFiltrs + Apstiprinatas(QStringLiteral("D")) + DokumentaNosacijumi(QStringLiteral("D")) +
-        QStringLiteral(" GROUP BY D.ISKLIENT) %1 ON %1.ISKLIENT = N_KLIENT.ISN").arg(s.alias);
+    sql += QStringLiteral(" FROM %1 D JOIN N_KLIENT K ON K.ISN = D.ISKLIENT").arg(s.tabula) + s.pievienot +
+           QStringLiteral(
+               " WHERE D.%1 + 0 > COALESCE(K.SAKATLDAT, %2) AND D.%1 + 0 < CAST(:DATLIDZ AS TIMESTAMP) + 1")
+               .arg(s.datums, NullesDatums) +
+           s.klientuFiltrs + Apstiprinatas(QStringLiteral("D")) + DokumentaNosacijumi(QStringLiteral("D")) +
+           QStringLiteral(" GROUP BY D.ISKLIENT) %1 ON %1.ISKLIENT = N_KLIENT.ISN").arg(s.alias);
     return sql;
 }

@@ -322,6 +322,7 @@ void TPrKlBilance::PirmsVaicajuma() {
     KopSakAtlikums = 0;
     m_nokartots.clear();
     m_sakAtlikumi.clear();
+    m_gatavs = false;
     KavetasDatums = KavetasUzSodien != 0 ? core::today() : DatumsLidz;
     if (rep::Element* e = QuickRep1.element(QStringLiteral("lbSodaNauda")))
         e->caption = QStringLiteral("Soda nauda uz ") + KavetasDatums.toString(QStringLiteral("dd.MM.yyyy"));
@@ -370,8 +371,9 @@ void TPrKlBilance::PirmsVaicajuma() {
                "CAST(0 AS DOUBLE PRECISION), 0, CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION) "
                "FROM N_KLIENT WHERE N_KLIENT.SAKATLSUM <> 0") +
                Un({&AgentuWhere, &KlientuIsnWhere, &KlGrupuWhere}, kol) + veids;
-    // the union removes duplicate rows (a return with several splits is one row)
-    m_sql = QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ")) +
+    // every part gives each of its rows once (a return with several splits is one row by its EXISTS), so
+    // the parts are only put together, not sorted for duplicates
+    m_sql = QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
             QStringLiteral(
                 ") U (KLIENTS, FLAG, SAKATLDAT, SAKATLSUM, DATUMS, ISN, ISKLIENT, SODPROC, ADRESE, REGNR, "
                 "MAXPARADS, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_AANR, R_SUMMA, R_KLASE, "
@@ -383,6 +385,7 @@ void TPrKlBilance::PirmsVaicajuma() {
 
 void TPrKlBilance::Sagatavot() {
     m_tekosais = 0;
+    m_gatavs = false;
     if (!ReportSQL.active()) return;
     // what settles each waybill within the period: its payments, then its returned goods, in date order
     const auto sanem = [](const db::Value& v) { return v.toInt() == 1 ? 1 : 2; };
@@ -437,6 +440,7 @@ void TPrKlBilance::Sagatavot() {
             n.atgrNr = q.field(5).asString();
         }
     }
+    m_gatavs = true;
     ReportSQL.recalculate();
 
     // each group's opening balance: its distinct clients' balances on the day before the period, on
@@ -465,6 +469,8 @@ void TPrKlBilance::Sagatavot() {
 }
 
 void TPrKlBilance::aprekinat(db::DataSet& ds) {
+    // the rows are worked out once, when what settles the waybills is known
+    if (!m_gatavs) return;
     const auto f = [&ds](const char* n) { return ds.field(QString::fromLatin1(n)); };
     f("ShKlientaRekviziti")
         .setValue((f("KLIENTS").asString() + QStringLiteral(" Reģ. Nr :") + f("REGNR").asString() +

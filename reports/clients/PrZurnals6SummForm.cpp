@@ -1,5 +1,7 @@
 #include "reports/clients/PrZurnals6SummForm.h"
 
+#include "common/aprekini/KlientaBilance.h"
+
 #include "reports/clients/KlientuIzkartojums.h"
 #include "reports/goods/frame/AtlasesJosla.h"
 
@@ -80,9 +82,9 @@ void TPrZurnals6Summ::PirmsVaicajuma() {
     x += Summas({QStringLiteral("PZ"),
                  QStringLiteral("O_PAVADZ"),
                  QStringLiteral("DAT_SANEM"),
-                 {{QStringLiteral("KOPSUMMA"), QStringLiteral("ROUND_MONEY(COALESCE(D.KOPSUMMA, 0))")},
-                  {QStringLiteral("PVNSUMMA"), QStringLiteral("ROUND_MONEY(COALESCE(D.PVNSUMMA, 0))")},
-                  {QStringLiteral("BEZPVNSUMMA"), QStringLiteral("ROUND_MONEY(COALESCE(D.BEZPVNSUMMA, 0))")}},
+                 {{QStringLiteral("KOPSUMMA"), CentosSql(QStringLiteral("COALESCE(D.KOPSUMMA, 0)"))},
+                  {QStringLiteral("PVNSUMMA"), CentosSql(QStringLiteral("COALESCE(D.PVNSUMMA, 0)"))},
+                  {QStringLiteral("BEZPVNSUMMA"), CentosSql(QStringLiteral("COALESCE(D.BEZPVNSUMMA, 0)"))}},
                  {},
                  piegadatajs});
     x += Summas(
@@ -101,8 +103,8 @@ void TPrZurnals6Summ::PirmsVaicajuma() {
     x += Summas({QStringLiteral("AG"),
                  QStringLiteral("O_ATGPAV"),
                  QStringLiteral("DATUMS"),
-                 {{QStringLiteral("KOPSUMMA"), QStringLiteral("ROUND_MONEY(COALESCE(D.KOPSUMMA, 0))")},
-                  {QStringLiteral("PVNSUMMA"), QStringLiteral("ROUND_MONEY(COALESCE(D.PVNSUMMA, 0))")}},
+                 {{QStringLiteral("KOPSUMMA"), CentosSql(QStringLiteral("COALESCE(D.KOPSUMMA, 0)"))},
+                  {QStringLiteral("PVNSUMMA"), CentosSql(QStringLiteral("COALESCE(D.PVNSUMMA, 0)"))}},
                  {},
                  piegadatajs});
     x += QStringLiteral(" WHERE N_KLIENT.PIEGADAT = 'T'") + KlientaNosacijumi(QStringLiteral("N_KLIENT"));

@@ -125,7 +125,11 @@ TEST_F(KlientaBilanceTest, ManyClientsAsEachAlone) {
     apm(piegadatajs, QDate(2024, 2, 3), 12.0);
     atg(piegadatajs, QDate(2024, 2, 4), 1.0);
     izr(jauns, QDateTime(QDate(2024, 2, 5), QTime(0, 0)), 8.0);
-    const std::vector<qint64> visi{pircejs, piegadatajs, jauns, tukss};
+    const std::vector<qint64> cetri{pircejs, piegadatajs, jauns, tukss};
+    // many keys (clients without a row among them) take the one-pass path
+    std::vector<qint64> daudzi = cetri;
+    for (int i = 0; i < 60; ++i)
+        daudzi.push_back(900000 + i);
     db::Condition nodala;
     nodala.add(QStringLiteral("ISNODALA"), db::Op::Equal, {3});
     for (const bool legalie : {false, true})
@@ -133,10 +137,15 @@ TEST_F(KlientaBilanceTest, ManyClientsAsEachAlone) {
              {static_cast<const db::Condition*>(nullptr), static_cast<const db::Condition*>(&nodala)})
             for (const QDate d : {QDate(2024, 2, 15), QDate(2024, 3, 1)}) {
                 const db::Condition c = papildus ? *papildus : db::Condition();
-                const QHash<qint64, double> b =
-                    KlientuBilances(this->c(), visi, legalie, c, QDateTime(d, QTime(0, 0)));
-                for (qint64 k : visi)
-                    EXPECT_DOUBLE_EQ(b.value(k, -999), bil(int(k), d, legalie, false, c))
-                        << k << " " << legalie << " " << bool(papildus) << " " << d.toString().toStdString();
+                for (const std::vector<qint64>* visi :
+                     {&cetri, static_cast<const std::vector<qint64>*>(&daudzi)}) {
+                    const QHash<qint64, double> b =
+                        KlientuBilances(this->c(), *visi, legalie, c, QDateTime(d, QTime(0, 0)));
+                    EXPECT_EQ(b.size(), qsizetype(visi->size()));
+                    for (qint64 k : *visi)
+                        EXPECT_DOUBLE_EQ(b.value(k, -999), bil(int(k), d, legalie, false, c))
+                            << k << " " << legalie << " " << bool(papildus) << " "
+                            << d.toString().toStdString();
+                }
             }
 }
