@@ -30,8 +30,8 @@ void novakt(db::Connection& c) {
     izpilditSaglabajot(c, QStringLiteral("UPDATE N_KLIENT SET PIRCEJS = NULL, PIEGADAT = NULL"));
 }
 
-// What a settlement form reads: each client with its waybills, payments and returns after its opening
-// date up to the end, as the bare reads of the same rows.
+// What a settlement form reads: the clients of its kind, and every waybill, payment and return up to
+// the end (the data set's documents are all its clients'), read plainly.
 int pircejuRindas(db::Connection& c, db::Transaction* t, const char* dokumenti, const char* datums,
                   const char* klients, const QDate& lidz) {
     const db::Params p{{QStringLiteral("DATLIDZ"), QDateTime(lidz.addDays(1), QTime(0, 0))}};
@@ -41,22 +41,19 @@ int pircejuRindas(db::Connection& c, db::Transaction* t, const char* dokumenti, 
                        {}, t);
     n += lasitVisas(
         c,
-        QStringLiteral("SELECT D.ISKLIENT, D.%2, D.KOPSUMMA, D.PVNSUMMA, D.BEZPVNSUMMA FROM %1 D JOIN "
-                       "N_KLIENT K ON K.ISN = D.ISKLIENT WHERE D.%2 < :DATLIDZ AND K.%3 = 'T'")
-            .arg(QLatin1String(dokumenti), QLatin1String(datums), QLatin1String(klients)),
+        QStringLiteral("SELECT D.ISKLIENT, D.%2, D.KOPSUMMA, D.PVNSUMMA, D.BEZPVNSUMMA FROM %1 D WHERE "
+                       "D.%2 < :DATLIDZ")
+            .arg(QLatin1String(dokumenti), QLatin1String(datums)),
         p, t);
     n += lasitVisas(
         c,
         QStringLiteral("SELECT D.ISKLIENT, D.APMAKS_DAT, D.APMAKS_SUM, D.PARPALIKUM, AK.BANKAKASECITS FROM "
-                       "O_APMAKS D JOIN N_KLIENT K ON K.ISN = D.ISKLIENT LEFT JOIN O_APMKONTI AK ON AK.ISN = "
-                       "D.ISAPMAKSVEIDS WHERE D.APMAKS_DAT < :DATLIDZ AND K.%1 = 'T'")
-            .arg(QLatin1String(klients)),
+                       "O_APMAKS D LEFT JOIN O_APMKONTI AK ON AK.ISN = D.ISAPMAKSVEIDS WHERE D.APMAKS_DAT < "
+                       ":DATLIDZ"),
         p, t);
     n += lasitVisas(
         c,
-        QStringLiteral("SELECT D.ISKLIENT, D.DATUMS, D.KOPSUMMA FROM O_ATGPAV D JOIN N_KLIENT K ON K.ISN = "
-                       "D.ISKLIENT WHERE D.DATUMS < :DATLIDZ AND K.%1 = 'T'")
-            .arg(QLatin1String(klients)),
+        QStringLiteral("SELECT D.ISKLIENT, D.DATUMS, D.KOPSUMMA FROM O_ATGPAV D WHERE D.DATUMS < :DATLIDZ"),
         p, t);
     return n;
 }
