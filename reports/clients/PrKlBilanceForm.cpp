@@ -340,19 +340,69 @@ void TPrKlBilance::PirmsVaicajuma() {
         "SELECT N_KLIENT.GNOS, %1, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, %2, %3, %4, N_KLIENT.SODPROC, "
         "N_KLIENT.ADRESE, N_KLIENT.REGNR, N_KLIENT.MAXPARADS, ");
     QStringList dalas;
+    // Only what can print is read: the rows of the period, and the waybills before it that a payment or a
+    // return of the period settles. A client whose rows all lie before the period keeps its group (its
+    // opening balance and footer) through a row of its own (21) that prints nothing.
+    const QString nokartotas = QStringLiteral(" JOIN (SELECT L.ISPAVADZ FROM O_APMAKS A JOIN O_APMPAV L ON "
+                                              "L.ISAPMAKS = A.ISN WHERE A.APMAKS_DAT >= "
+                                              ":DATNO AND A.APMAKS_DAT < CAST(:DATLIDZ AS TIMESTAMP) + 1 "
+                                              "UNION SELECT S.ISPAVADZ FROM O_ATGPAV R JOIN "
+                                              "O_ATGSADAL S ON S.ISATGPAV = R.ISN WHERE R.DATUMS >= :DATNO "
+                                              "AND R.DATUMS < CAST(:DATLIDZ AS TIMESTAMP) + "
+                                              "1) NK ON NK.ISPAVADZ = %1.ISN WHERE ");
     for (const Dala& d : Dalas) {
         const QString dok = QString::fromLatin1(d.dokuments);
+        const QString datums = QString::fromLatin1(d.datums);
+        const auto dala = [&](const QString& no, const QString& periods) {
+            db::ColumnList kol;
+            kol.add(QStringLiteral("ISNODALA"), dok + QStringLiteral(".ISNODALA"))
+                .add(QStringLiteral("ISKLIENT"), QString::fromLatin1(d.klients))
+                .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+                .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
+                .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
+            dalas << kopejas.arg(QString::number(d.flag), datums, QString::fromLatin1(d.atslega),
+                                 QString::fromLatin1(d.klients)) +
+                         QString::fromLatin1(d.vertibas) + QStringLiteral(" FROM ") + no +
+                         periods.arg(datums) + apstiprinasana(dok) +
+                         Un({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
+        };
+        const QString no = QString::fromLatin1(d.no);
+        dala(no, QStringLiteral(" AND %1 >= :DATNO"));
+        if (d.flag == 1 || d.flag == 2)
+            dala(QString(no).replace(no.indexOf(QLatin1String(" WHERE ")), 7, nokartotas.arg(dok)),
+                 QStringLiteral(" AND %1 < :DATNO"));
+    }
+    {
+        // the clients with documents before the period only (on the same approval and conditions)
+        QStringList irPirms;
+        const std::pair<const char*, const char*> tabulas[] = {{"O_PAVADZ", "DAT_SANEM"},
+                                                               {"O_PAVOUT", "DATUMS"},
+                                                               {"O_ATGPAV", "DATUMS"},
+                                                               {"O_APMAKS", "APMAKS_DAT"}};
+        for (const auto& [tabula, datums] : tabulas) {
+            db::ColumnList kol;
+            kol.add(QStringLiteral("ISNODALA"), QStringLiteral("D.ISNODALA"));
+            irPirms << QStringLiteral(
+                           "EXISTS (SELECT 1 FROM %1 D WHERE D.ISKLIENT = N_KLIENT.ISN AND D.%2 < :DATNO")
+                               .arg(QLatin1String(tabula), QLatin1String(datums)) +
+                           apstiprinasana(QStringLiteral("D")) + Un({&NodaluWhere}, kol) + QLatin1Char(')');
+        }
         db::ColumnList kol;
-        kol.add(QStringLiteral("ISNODALA"), dok + QStringLiteral(".ISNODALA"))
-            .add(QStringLiteral("ISKLIENT"), QString::fromLatin1(d.klients))
+        kol.add(QStringLiteral("ISKLIENT"), QStringLiteral("N_KLIENT.ISN"))
             .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
             .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
             .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
-        dalas << kopejas.arg(QString::number(d.flag), QString::fromLatin1(d.datums),
-                             QString::fromLatin1(d.atslega), QString::fromLatin1(d.klients)) +
-                     QString::fromLatin1(d.vertibas) + QStringLiteral(" FROM ") + QString::fromLatin1(d.no) +
-                     apstiprinasana(dok) +
-                     Un({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
+        dalas
+            << QStringLiteral(
+                   "SELECT N_KLIENT.GNOS, 21, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, 0, "
+                   "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.ADRESE, N_KLIENT.REGNR, N_KLIENT.MAXPARADS, "
+                   "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), "
+                   "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
+                   "CAST(0 AS DOUBLE PRECISION), 0, CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE "
+                   "PRECISION) "
+                   "FROM N_KLIENT WHERE (") +
+                   irPirms.join(QStringLiteral(" OR ")) + QLatin1Char(')') +
+                   Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
     }
     // the clients with a start balance, each with one row
     db::ColumnList kol;
@@ -499,7 +549,7 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
             }
             if (n.irAtgriesana) aaDat = n.atgrDat, aaNr = n.atgrNr;
         }
-    } else if (flag != 20) {
+    } else if (flag < 20) {
         aaDat = f("R_AADAT").asDateTime();
         aaNr = f("R_AANR").asString();
         const double s = f("R_SUMMA").asDouble();
@@ -515,7 +565,8 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
     f("PZNumurs").setValue(pzNr.left(20));
     f("ApmAtgrNr").setValue(aaNr.left(20));
     f("Piezimes").setValue(piezimes.left(600));
-    if (flag == 20) {
+    // the start-balance rows and the rows keeping a client's group
+    if (flag >= 20) {
         for (const char* n : {"PZAtlikums", "PZSummaPerioda", "SodaNauda"})
             f(n).setValue(0.0);
         for (const char* n : {"PZSumma", "Banka", "Kase", "Cits", "Atgr", "KavetasDienas"})

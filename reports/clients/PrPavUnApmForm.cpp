@@ -26,6 +26,8 @@ struct Dokumenti {
 TPrPavUnApm::TPrPavUnApm(db::Connection& db)
     : TKlientuAtskaite(db, QStringLiteral("PrPavUnApm"),
                        QStringLiteral("IZRAKSTĪTS, APMAKSĀTS UN ATGRIEZTS PAR VALŪTĀM")) {
+    // quick forms: the run's log row alone, no stopwatch
+    BezHronometra = true;
     QuickRep1.printIfEmpty = true;
     AtlasesJosla(QuickRep1, QRBand1, KlientuAtlasesEtiketes(), nullptr);
     TuksasAtlases(QuickRep1);
@@ -118,6 +120,7 @@ void TPrPavUnApm::Sagatavot() {
 TPrPavUnApmIzversta::TPrPavUnApmIzversta(db::Connection& db)
     : TKlientuAtskaite(db, QStringLiteral("PrPavUnApmIzversta"),
                        QStringLiteral("Pavadzīmes un apmaksas izvērstais sadalījums valūtās")) {
+    BezHronometra = true;
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = true;
     QuickRep1.lastPageFooter = true;

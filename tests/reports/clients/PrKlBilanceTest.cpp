@@ -123,3 +123,41 @@ TEST_F(KlBilanceTests, GroupsAndTheRegistersRun) {
 }
 
 } // namespace
+
+namespace {
+
+// Before the period: a client's only waybill keeps its group with the opening balance and no line; a
+// waybill paid within the period prints, its total in parentheses, with the payment lowering the balance.
+TEST_F(KlBilanceTests, WaybillsBeforeThePeriod) {
+    qint64 vecais = 0, pz = 0;
+    {
+        db::SaveScope save(z.conn());
+        vecais = ins("INSERT INTO N_KLIENT (GNOS, PIRCEJS) VALUES ('SIA Vecais', 'T') RETURNING ISN");
+        rinda(pavadzime("10.02.2024", nodala, vecais, "F"), maize, 1, 10.00, 5.00);
+        pz = pavadzime("12.02.2024", nodala, pircejs, "F");
+        rinda(pz, maize, 1, 20.00, 5.00);
+        const qint64 a = apmaksa(pircejs, "05.03.2024", 8.00, 0, kase, "F", "KI-3");
+        exec(QStringLiteral(
+                 "INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, SUMMA, DAT_PAVADZ) VALUES (%1, %2, 8.00, "
+                 "'12.02.2024')")
+                 .arg(a)
+                 .arg(pz));
+        save.commit();
+    }
+    const rep::Document d = f->QuickRep1.prepare();
+    const auto b = beigas(d);
+    EXPECT_EQ(b.at(QStringLiteral("SIA Vecais")), QStringLiteral("12.10"));
+    const QStringList numuri = textsOf(d, "PZNumurs");
+    const int i = numuri.indexOf(QStringLiteral("P-6"));
+    ASSERT_GE(i, 0) << numuri.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(textsOf(d, "PZSumma").value(i), QStringLiteral("(24.20)"));
+    EXPECT_EQ(textsOf(d, "Kase").value(i), QStringLiteral("8.00"));
+    EXPECT_EQ(textsOf(d, "PZAtlikums").value(i), QStringLiteral("-8.00"));
+    for (const auto& [vards, k] : {std::pair{"SIA Vecais", vecais}, std::pair{"SIA Pircējs", pircejs}})
+        EXPECT_EQ(b.at(QString::fromUtf8(vards)),
+                  QString::asprintf("%.2f", KlientaBilance(z.conn(), int(k), false, false, {},
+                                                           QDateTime(marts31, QTime(0, 0)))))
+            << vards;
+}
+
+} // namespace
