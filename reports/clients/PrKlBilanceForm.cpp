@@ -86,13 +86,14 @@ const Dala Dalas[] = {
      "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
      TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
               ", CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    // splits after the end of returns up to it
+    // splits after the end of returns up to it: shown in the breakdown, counted nowhere, since their
+    // return's line still holds what is not split by the end
     {9,
      "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT " SADALE
      " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ " AND O_ATGSADAL.DATUMS >= " LIDZ,
      "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
      TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
-              ", CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+              ", CAST(0 AS DOUBLE PRECISION), CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION)"},
     // payments linked to nothing
     {4,
      "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT WHERE O_APMAKS.APMAKS_DAT < " LIDZ
@@ -475,6 +476,8 @@ void TPrKlBilance::Sagatavot() {
                         "O_ATGSADAL.SUMMA, O_ATGPAV.NR_PAVADZ FROM O_ATGPAV JOIN O_ATGSADAL ON "
                         "O_ATGSADAL.ISATGPAV = O_ATGPAV.ISN WHERE O_ATGPAV.DATUMS >= :DATNO AND "
                         "O_ATGPAV.DATUMS < CAST(:DATLIDZ AS TIMESTAMP) + 1 "
+                        // a split after the end is not yet made: its return's line holds it
+                        "AND O_ATGSADAL.DATUMS < CAST(:DATLIDZ AS TIMESTAMP) + 1 "
                         "ORDER BY O_ATGPAV.DATUMS, O_ATGPAV.ISN, O_ATGSADAL.ISN"),
                     &Lasisana());
         q.setParam(u"DATNO", DatumsNo);

@@ -161,3 +161,38 @@ TEST_F(KlBilanceTests, WaybillsBeforeThePeriod) {
 }
 
 } // namespace
+
+namespace {
+
+// A return of the period split over the first buyer's waybill, once within the period and once after
+// it: the waybill's line counts the first split, the return's line what is not split by the end, the
+// later split is shown and counted nowhere, so the return counts once.
+TEST_F(KlBilanceTests, ReturnSplitAfterThePeriodCountsOnce) {
+    {
+        db::SaveScope save(z.conn());
+        exec(
+            QStringLiteral("INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ, SUMMA, DATUMS) VALUES (%1, %2, 0.70, "
+                           "'20.03.2024')")
+                .arg(atgriezta)
+                .arg(pzApstiprinata));
+        exec(
+            QStringLiteral("INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ, SUMMA, DATUMS) VALUES (%1, %2, 0.50, "
+                           "'05.04.2024')")
+                .arg(atgriezta)
+                .arg(pzApstiprinata));
+        save.commit();
+    }
+    const rep::Document d = f->QuickRep1.prepare();
+    const int i = textsOf(d, "PZNumurs").indexOf(QStringLiteral("P-1"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(textsOf(d, "Atgr").value(i), QStringLiteral("0.70"));
+    EXPECT_EQ(textsOf(d, "Piezimes").value(i), QStringLiteral("    0.70-12.03.2024 "));
+    EXPECT_TRUE(textsOf(d, "Atgr").contains(QStringLiteral("1.30")))
+        << textsOf(d, "Atgr").join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textsOf(d, "Piezimes").contains(QStringLiteral("    0.50-12.03.2024 ")));
+    EXPECT_EQ(beigas(d).at(QStringLiteral("SIA Piegādātājs")),
+              QString::asprintf("%.2f", KlientaBilance(z.conn(), int(klients), false, false, {},
+                                                       QDateTime(marts31, QTime(0, 0)))));
+}
+
+} // namespace
