@@ -41,6 +41,7 @@
 #include "documents/sanemsana/SanemsanaLogi.h"
 #include "platform/ui/Form.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
+#include "reports/clients/KlientuAtskaisuLogi.h"
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 #include "reports/goods/PrecuAtskaisuLogi.h"
 #include "reports/goods/frame/AtskHubs.h"
@@ -105,7 +106,6 @@ struct NeuzbuvetaRinda {
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Projektufinansuvadba1", "TProjektuFinVadiba", false},
     {"Infopanelis1", "TDashBoard", false},
-    {"Atskaitesparklientiem1", "TAtskKlienti"},
     {"Apmaksuunprvietoanasatskaites1", "TAtskApmaksPav"},
     {"Paizmaksaspieirana1", "TIepCenSad"},
     {"Tekooatlikumuaprins1", "TTekAtlikApr"},
@@ -168,6 +168,7 @@ LoguRegistrs& VisiLogi() {
         RegistretApgrozijumaLogus(r);
         RegistretSpecStatistikasLogus(r);
         RegistretPavadzimjuAtskaisuLogus(r);
+        RegistretKlientuAtskaisuLogus(r);
         RegistretIestatijumuLogus(r);
         RegistretPiegadesLogus(r);
         RegistretIzrakstisanasDrukasLogus(r);

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -125,6 +126,105 @@ double KlientaBilance(db::Connection& c, int klients, bool tikaiLegalie, bool va
     return std::fabs(bilance) < 0.005 ? 0 : bilance;
 }
 
+QString CentosSql(const QString& summa) {
+    return QStringLiteral("CASE WHEN %1 = ROUND(%1, 2) THEN %1 ELSE ROUND_MONEY(%1) END").arg(summa);
+}
+
+QHash<qint64, double> KlientuBilances(db::Connection& c, const std::vector<qint64>& klienti,
+                                      bool tikaiLegalie, const db::Condition& papildus,
+                                      const QDateTime& datums, db::Transaction* t) {
+    QHash<qint64, double> bilances;
+    if (klienti.empty()) return bilances;
+    // a few clients are found by their keys and their documents by the client's index; for many, every
+    // client's documents are read in one pass by date and those asked for are kept
+    const bool daudzi = klienti.size() > 50;
+    std::vector<db::Value> atslegas(klienti.begin(), klienti.end());
+    db::Condition kuri;
+    if (!daudzi) kuri.add(QStringLiteral("ISN"), db::Op::In, atslegas);
+    const QSet<qint64> prasiti(klienti.begin(), klienti.end());
+    const db::ColumnList klientaKolonna{QStringLiteral("ISN")};
+    // the opening balances; a client whose opening date is after the day owes nothing yet
+    QSet<qint64> veci;
+    {
+        db::Query q(c,
+                    QStringLiteral("SELECT ISN, SAKATLSUM, SAKATLDAT FROM N_KLIENT") +
+                        (daudzi ? QString() : QStringLiteral(" WHERE ") + kuri.sql(klientaKolonna)),
+                    t);
+        kuri.bind(q);
+        for (q.open(); !q.eof(); q.next()) {
+            const qint64 k = q.field(0).asInt64();
+            if (!prasiti.contains(k)) continue;
+            if (!q.field(2).isNull() && q.field(2).asDate() > datums.date()) {
+                veci.insert(k);
+                continue;
+            }
+            bilances[k] = q.field(1).asDouble();
+        }
+    }
+    for (const bool piegadatajs : {false, true}) {
+        const BilancesVaicajums* veids = piegadatajs ? kPiegadatajs : kPircejs;
+        QString nosacijums;
+        if (!papildus.isEmpty()) {
+            db::ColumnList k;
+            for (const QString& n : [&] {
+                     QStringList v;
+                     db::Query q(
+                         c, QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                                           "RDB$RELATION_NAME IN (:A, :B, :C) GROUP BY RDB$FIELD_NAME HAVING "
+                                           "COUNT(*) = 3"));
+                     q.setParam(u"A", QString::fromLatin1(veids[0].tabula));
+                     q.setParam(u"B", QString::fromLatin1(veids[1].tabula));
+                     q.setParam(u"C", QString::fromLatin1(veids[2].tabula));
+                     for (q.open(); !q.eof(); q.next())
+                         v << q.field(0).asString();
+                     return v;
+                 }())
+                k.add(n, QStringLiteral("D.") + n);
+            nosacijums = QStringLiteral(" AND ") + papildus.sql(k, QStringLiteral("BIL"));
+        }
+        for (int i = 0; i < 3; ++i) {
+            const BilancesVaicajums& v = veids[i];
+            // a buyer's payments are rounded as paid, a supplier's are not
+            const QString maksajums =
+                QStringLiteral("(COALESCE(D.APMAKS_SUM, 0) + COALESCE(D.PARPALIKUM, 0))");
+            const QString summa =
+                v.apalot ? CentosSql(QStringLiteral("COALESCE(D.%1, 0)").arg(QLatin1String(v.summa)))
+                : QLatin1String(v.summa).startsWith(QLatin1String("ROUND_MONEY")) ? CentosSql(maksajums)
+                                                                                  : maksajums;
+            // a few clients' documents by the client's index (the dates not offered as one), every
+            // client's in one pass over the dates with each client found by its key (the client's index
+            // not offered); a range of dates joined per client would be read once per client
+            QString sql =
+                QStringLiteral(
+                    "SELECT D.ISKLIENT, SUM(%1) FROM %2 D JOIN N_KLIENT K ON K.ISN = D.ISKLIENT%3 WHERE ")
+                    .arg(summa, QLatin1String(v.tabula), daudzi ? QStringLiteral(" + 0") : QString()) +
+                (daudzi ? QStringLiteral("1 = 1")
+                        : kuri.sql(db::ColumnList().add(QStringLiteral("ISN"), QStringLiteral("K.ISN")))) +
+                (piegadatajs ? QStringLiteral(" AND K.PIEGADAT = 'T'")
+                             : QStringLiteral(" AND (K.PIEGADAT IS NULL OR K.PIEGADAT <> 'T')")) +
+                QStringLiteral(" AND D.%1 + 0 >= COALESCE(K.SAKATLDAT, CAST('30.12.1899' AS TIMESTAMP)) + 1 "
+                               "AND D.%1%2 < "
+                               ":LIDZ_BIL")
+                    .arg(QLatin1String(v.datums), daudzi ? QString() : QStringLiteral(" + 0"));
+            if (tikaiLegalie) sql += QStringLiteral(" AND (D.NELEGALIZ IS NULL OR D.NELEGALIZ <> 'T')");
+            sql += nosacijums + QStringLiteral(" GROUP BY D.ISKLIENT");
+            db::Query q(c, sql, t);
+            kuri.bind(q);
+            papildus.bind(q, QStringLiteral("BIL"));
+            q.setParam(u"LIDZ_BIL", datums.date().addDays(1));
+            for (q.open(); !q.eof(); q.next()) {
+                const qint64 k = q.field(0).asInt64();
+                if (prasiti.contains(k) && !veci.contains(k)) bilances[k] += v.zime * q.field(1).asDouble();
+            }
+        }
+    }
+    for (qint64 k : klienti) {
+        double& b = bilances[k];
+        if (std::fabs(b) < 0.005) b = 0;
+    }
+    return bilances;
+}
+
 int NeapmaksatoPavadzimjuSkaits(db::Connection& c, int klients) {
     return db::scalar<int>(c,
                            QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT=:K AND "
@@ -139,4 +239,24 @@ double KlientaKavejumaDienas(db::Connection& c, int klients, const QDate& sodien
                        "WHERE ISKLIENT=:K AND ROUND_MONEY(COALESCE(KOPSUMMA,0)-COALESCE(APMAKS_SUM,0)"
                        "-COALESCE(ATGPRECSUM,0)) > 0.015"),
         {{"SODIEN", sodien}, {"K", klients}}, 0.0);
+}
+
+PrKlBilanceIevade KlientaBilancesIevade(db::Connection& c, qint64 klients, bool tikaiApstiprinatas,
+                                        const QDate& sodien, const QString& virsraksts) {
+    PrKlBilanceIevade i;
+    i.Klients = klients;
+    QDate sakums(1899, 12, 30);
+    db::Query q(c, QStringLiteral("SELECT GNOS, SAKATLDAT FROM N_KLIENT WHERE ISN = :K"));
+    q.setParam(u"K", klients);
+    q.open();
+    if (!q.eof()) {
+        i.KlientaNosaukums = q.field(0).asString();
+        if (!q.field(1).isNull()) sakums = q.field(1).asDate();
+    }
+    i.DatumsNo = sakums.addDays(1);
+    i.DatumsLidz = QDate(sodien.year(), 12, 31);
+    i.Apstiprinasana = tikaiApstiprinatas ? 1 : 0;
+    i.Virsraksts = virsraksts + QLatin1Char(' ') + i.DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) +
+                   QLatin1Char('-') + i.DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
+    return i;
 }

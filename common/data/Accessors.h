@@ -225,6 +225,19 @@ bool AtvertIevadesFormu(QWidget* owner, const DrukasVide& vide, const Ievade& ie
     return f != nullptr;
 }
 
+// The client balance report of one client as a waybill register opens it: every input of the report,
+// so nothing of an earlier run from the client reports hub carries over (no department, group or agent
+// condition, every client kind).
+struct PrKlBilanceIevade {
+    qint64 Klients = 0;
+    QString KlientaNosaukums; // the client caption of the title band
+    QDate DatumsNo, DatumsLidz;
+    int Apstiprinasana = 0;  // 0 every document, 1 approved only, 2 unapproved only
+    int SummetPec = 0;       // 0 clients of one name together
+    int KavetasUzSodien = 0; // 0 overdue days to the period's end
+    QString Virsraksts;
+};
+
 // The comparison window's report of ordered against delivered goods: the compared order and waybill
 // keys ("1,2"), the department and the client's buyer flag ("T": sales waybill lines, else receiving).
 struct PrPasutPzSalidzinIevade {

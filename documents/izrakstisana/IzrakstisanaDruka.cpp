@@ -1,3 +1,5 @@
+#include "common/aprekini/KlientaBilance.h"
+#include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -5,12 +7,14 @@
 #include "common/output/Excelexport.h"
 #include "common/output/UzlimjuDati.h"
 #include "common/stock/Cenas.h"
+#include "dialogs/JautajumuLogi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstPZApvienosana.h"
 #include "documents/izrakstisana/IzrakstSablons.h"
 #include "documents/izrakstisana/IzrakstXml.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -229,6 +233,29 @@ QString TIzrakstisana::DrukatUzlimes(int veids) {
         izdZinot(e.message());
         return {};
     }
+}
+
+// The balance of the current waybill's client over the period the clerk confirms: from the day after
+// the client's opening date to the year's end unless changed; "Nedrukāt" shows nothing.
+void TIzrakstisana::KlientaBilance1Click() {
+    const db::DataSet& h = Dati->O_PAVADZ;
+    if (!h.active() || h.isEmpty() || h.row() < 0) return;
+    PrKlBilanceIevade i =
+        KlientaBilancesIevade(*MainFormDati->ZOVADE_DB, h.value(h.row(), u"ISKLIENT").toInt64(),
+                              MainFormDati->DRIKST_BLACK, core::today(), {});
+    TGetDatNoLidz* d = RaditGetDatNoLidz(this);
+    d->DatumsNo->setDate(i.DatumsNo);
+    d->DatumsLidz->setDate(i.DatumsLidz);
+    d->Izvele(this);
+    if (d->Nedrukat) return;
+    i.DatumsNo = d->DatumsNo->date();
+    i.DatumsLidz = d->DatumsLidz->date();
+    i.Virsraksts = TranslateLine(QStringLiteral("TAtskKlienti"), QStringLiteral("btPrintBilanceH1"),
+                                 QStringLiteral("KLIENTU BILANCE")) +
+                   QLatin1Char(' ') + i.DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
+                   i.DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
+    AtvertIevadesFormu(
+        this, {*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati()}, i);
 }
 
 QString TIzrakstisana::EtiketesVisaiPavadzimei() {

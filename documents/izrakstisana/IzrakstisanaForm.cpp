@@ -62,7 +62,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -70,6 +69,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -467,7 +467,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     Dati->O_PAVADZ.afterScroll = [this](db::DataSet&) { BrowO_PAVADZAfterScroll(); };
     Dati->O_PRECE.afterScroll = [this](db::DataSet&) { O_PRECEAfterScroll(); };
     ZovadeInfo = std::make_unique<TN_KlprecInfo>(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                                                  MainFormDati->FirmasDati(), 0);
+                                                 MainFormDati->FirmasDati(), 0);
     Filtrs = GetIzrakstisanaFiltrs(this);
     Meklet = new TIzrakstisanaMeklet(this, Dati.get());
     // 5: the list
@@ -655,6 +655,8 @@ void TIzrakstisana::veidotIzvelnes() {
         ieraksts(atsk, QString::fromUtf8(t), QKeySequence(QString::fromLatin1(k)),
                  qstrcmp(t, "Etiķetes visai pavadzīmei") == 0
                      ? std::function<void()>([this] { EtiketesVisaiPavadzimei(); })
+                 : qstrcmp(t, "Klienta Bilance") == 0 && IevadesFormasSlot<PrKlBilanceIevade>()
+                     ? std::function<void()>([this] { KlientaBilance1Click(); })
                      : std::function<void()>());
     QMenu* d3 = a.menu(Izvelne, QStringLiteral("Menu3D"), QStringLiteral("3 D"));
     ieraksts(d3, QStringLiteral("Zovade sadalīt par 3 D vietām"));

@@ -189,6 +189,7 @@ public:
     QString DrukatUzlimes(int veids);
     // Labels for every line of the current waybill, as many as each line's quantity.
     QString EtiketesVisaiPavadzimei();
+    void KlientaBilance1Click();
     // Further entries of the menus and the lines pop-up: imports, certificate lists and documents,
     // the template invoice, the receipt.
     void veidotImportus();

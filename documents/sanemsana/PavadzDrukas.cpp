@@ -1,6 +1,8 @@
 #include "documents/sanemsana/PavadzDrukas.h"
 
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
+#include "common/aprekini/KlientaBilance.h"
+#include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
@@ -11,6 +13,7 @@
 #include "documents/sanemsana/PrIenakPilnas.h"
 #include "documents/sanemsana/PrIenakSaime.h"
 #include "documents/sanemsana/PrSanSalidzinajums.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -72,8 +75,7 @@ void SavienotPavadzDrukas(To_pavadz* f) {
     SavienotPavadzKomandu(f, "BezPardCenam", [f] { pdrRadit<TPrIenakBezPardCenas>(f); });
     SavienotPavadzKomandu(f, "SaisinataPardCenas", [f] { pdrRadit<TPrIenakShort>(f); });
     SavienotPavadzKomandu(f, "SaisinataIepCenas", [f] { pdrRadit<TPrIenakShortIepCena>(f); });
-    SavienotPavadzKomandu(f, "SaisinataAtlikumi",
-                          [f] { pdrRadit<TPrIenakShortIepCenaTekAtlik>(f, true); });
+    SavienotPavadzKomandu(f, "SaisinataAtlikumi", [f] { pdrRadit<TPrIenakShortIepCenaTekAtlik>(f, true); });
     SavienotPavadzKomandu(f, "StingrasUzskaites", [f] { pdrRadit<TPrIenakStingraPZ>(f); });
     SavienotPavadzKomandu(f, "MaterialoVertibu", [f] { pdrRadit<TPrMatVertibibuOrderis>(f); });
     SavienotPavadzKomandu(f, "KasesIzdevumaOrderis", [f] {
@@ -90,6 +92,19 @@ void SavienotPavadzDrukas(To_pavadz* f) {
                             h->value(h->row(), u"ISNODALA").toInt(), QDate(1900, 1, 1),
                             h->value(h->row(), u"DAT_SANEM").toDateTime().date());
     });
+    // the balance of the current waybill's supplier, from the day after its opening date to the year's end
+    if (IevadesFormasSlot<PrKlBilanceIevade>())
+        SavienotPavadzKomandu(f, "KlientaBilance", [f] {
+            const db::DataSet* h = f->grdO_PAVADZ ? f->grdO_PAVADZ->dataSet() : nullptr;
+            if (!h || !h->active() || h->isEmpty() || h->row() < 0) return;
+            const PrKlBilanceIevade i = KlientaBilancesIevade(
+                pdrSavienojums(), h->value(h->row(), u"ISKLIENT").toInt64(), MainFormDati->DRIKST_BLACK,
+                core::today(),
+                TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("Klientabilance1Click"),
+                              QStringLiteral("KLIENTU BILANCE")));
+            AtvertIevadesFormu(
+                f, {pdrSavienojums(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati()}, i);
+        });
     SavienotPavadzKomandu(f, "SanemtaSalidzinajums", [f] {
         const std::vector<qint64> atzimetas = f->grdO_PAVADZ->markedKeys();
         if (atzimetas.empty()) {

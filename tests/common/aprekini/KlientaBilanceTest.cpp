@@ -109,3 +109,43 @@ TEST_F(KlientaBilanceTest, ExtraConditionOverCommonColumnsOnly) {
     slikts.add(QStringLiteral("ISNODALA = 1 OR 1"), db::Op::Equal, {1});
     EXPECT_THROW(bil(k, QDate(2024, 2, 1), false, false, slikts), core::Error);
 }
+
+// Many clients at once give what each gives alone: buyers and suppliers, before, on and after their
+// opening dates, approved only, under a department condition, and one asked for that has nothing.
+TEST_F(KlientaBilanceTest, ManyClientsAsEachAlone) {
+    const int pircejs = klients("F", 100.0, QDateTime(QDate(2024, 1, 31), QTime(0, 0)));
+    const int piegadatajs = klients("T");
+    const int jauns = klients("F", 50.0, QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
+    const int tukss = klients("F");
+    izr(pircejs, QDateTime(QDate(2024, 1, 31), QTime(0, 0)), 7.0);
+    izr(pircejs, QDateTime(QDate(2024, 2, 10), QTime(0, 0)), 10.005, "", "T", 3);
+    apm(pircejs, QDate(2024, 2, 12), 4.0, 1.5);
+    atg(pircejs, QDate(2024, 2, 20), 2.0);
+    san(piegadatajs, QDate(2024, 2, 1), 30.0, 30.0);
+    apm(piegadatajs, QDate(2024, 2, 3), 12.0);
+    atg(piegadatajs, QDate(2024, 2, 4), 1.0);
+    izr(jauns, QDateTime(QDate(2024, 2, 5), QTime(0, 0)), 8.0);
+    const std::vector<qint64> cetri{pircejs, piegadatajs, jauns, tukss};
+    // many keys (clients without a row among them) take the one-pass path
+    std::vector<qint64> daudzi = cetri;
+    for (int i = 0; i < 60; ++i)
+        daudzi.push_back(900000 + i);
+    db::Condition nodala;
+    nodala.add(QStringLiteral("ISNODALA"), db::Op::Equal, {3});
+    for (const bool legalie : {false, true})
+        for (const db::Condition* papildus :
+             {static_cast<const db::Condition*>(nullptr), static_cast<const db::Condition*>(&nodala)})
+            for (const QDate d : {QDate(2024, 2, 15), QDate(2024, 3, 1)}) {
+                const db::Condition c = papildus ? *papildus : db::Condition();
+                for (const std::vector<qint64>* visi :
+                     {&cetri, static_cast<const std::vector<qint64>*>(&daudzi)}) {
+                    const QHash<qint64, double> b =
+                        KlientuBilances(this->c(), *visi, legalie, c, QDateTime(d, QTime(0, 0)));
+                    EXPECT_EQ(b.size(), qsizetype(visi->size()));
+                    for (qint64 k : *visi)
+                        EXPECT_DOUBLE_EQ(b.value(k, -999), bil(int(k), d, legalie, false, c))
+                            << k << " " << legalie << " " << bool(papildus) << " "
+                            << d.toString().toStdString();
+                }
+            }
+}

@@ -1,0 +1,497 @@
+#include "reports/clients/AtskKlientiForm.h"
+
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "dialogs/AtlaseAtskForm.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/RadioGroup.h"
+#include "reports/goods/frame/HubaVadikli.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TAtskKlienti* AtskKlienti = nullptr;
+
+namespace {
+
+// A tab: its selection instance, its buttons and the pages its selection shows.
+struct TabasApraksts {
+    const char *vards, *virsraksts;
+    TAtlaseAtsk* (*atlase)(QWidget*);
+    const char *atlasesPoga, *atskaitesPoga;
+    std::vector<QWidget * TAtlaseAtsk::*> lapas;
+};
+
+using A = TAtlaseAtsk;
+const TabasApraksts Tabas[7] = {
+    {"Zurnals6",
+     "Norēķins ar piegādātājiem",
+     RaditAtlaseAtsk,
+     "btAltaseNorArPiegadata",
+     "btPrintNorArPiegadata",
+     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti}},
+    {"NorPirc",
+     "Norēķins ar pircējiem",
+     RaditAtlaseAtsk2,
+     "btAltaseNorekPirc",
+     "btPrintNorekPirc",
+     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti}},
+    {"KlientuBilance",
+     "Klientu bilance",
+     RaditAtlaseAtsk3,
+     "btAtlaseBilance",
+     "btPrintBilance",
+     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti}},
+    {"tabPirktspeja",
+     "Pirktspēja pa mēnešiem",
+     RaditAtlaseAtsk4,
+     "btAtlasePirktspPaMenesiem",
+     "btPrintPirktspPaMenesiem",
+     {&A::Nodalas, &A::PrecuGrupas, &A::Klienti, &A::KlientuGrupas, &A::KlientuPapGrupas, &A::Agenti,
+      &A::Zovade}},
+    {"tabLigumi",
+     "Līgumu atskaites",
+     RaditAtlaseAtsk5,
+     "btAtlaseLigumaAtsk",
+     "btPrintLigumaAtsk",
+     {&A::Klienti, &A::KlientuGrupas, &A::Agenti}},
+    {"TabPasivKl",
+     "Pasīvie klienti",
+     RaditAtlaseAtsk6,
+     "btAtlasePasivieKlienti",
+     "btPrintPasivieKlienti",
+     {&A::Klienti, &A::KlientuGrupas, &A::Agenti}},
+    {"tabKlSpecCenas",
+     "Klientu spec. cenas, Auto reķ.",
+     RaditAtlaseAtsk7,
+     "btAtlaseSpecCenas",
+     "btPrintSpecCenas",
+     {&A::Klienti, &A::KlientuGrupas}},
+};
+
+// The forms of the kinds, by the names their library registers them under; the kinds whose forms
+// are not built (the acts, claims, the reconciliation file and the tabs after the balance) have none.
+const DrukasFormasVards Zurnals6Summ = DrukasFormasVards("PrZurnals6Summ"),
+                        Zurnals6Izverst = DrukasFormasVards("PrZurnals6Izverst"),
+                        NorekinsArPirc = DrukasFormasVards("PrNorekinsArPirc"),
+                        NorPircSummari = DrukasFormasVards("PrNorPircSummari"),
+                        PavUnApm = DrukasFormasVards("PrPavUnApm"),
+                        PavUnApmIzversta = DrukasFormasVards("PrPavUnApmIzversta"),
+                        NorekArPircStrukt = DrukasFormasVards("PrNorekArPircStrukt"),
+                        NorekinsArPircHalvec = DrukasFormasVards("PrNorekinsArPircHalvec"),
+                        KlBilance = DrukasFormasVards("PrKlBilance");
+
+const DrukasFormasVards* const PiegadatajuVeidi[] = {&Zurnals6Summ, &Zurnals6Izverst};
+const DrukasFormasVards* const PircejuVeidi[] = {&NorekinsArPirc,    &NorPircSummari,
+                                                 &PavUnApm,          &PavUnApmIzversta,
+                                                 &NorekArPircStrukt, &NorekinsArPircHalvec};
+const DrukasFormasVards* const BilancesVeidi[] = {&KlBilance, nullptr, nullptr, nullptr,
+                                                  nullptr,    nullptr, nullptr, nullptr};
+
+bool Registreta(const DrukasFormasVards* v) {
+    if (!v) return false;
+    const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(*v);
+    return f && *f;
+}
+
+template <std::size_t N>
+std::optional<DrukasFormasVards> Veids(const DrukasFormasVards* const (&veidi)[N], int i) {
+    if (i < 0 || std::size_t(i) >= N || !Registreta(veidi[i])) return std::nullopt;
+    return *veidi[i];
+}
+
+} // namespace
+
+TAtskKlienti::TAtskKlienti(QWidget* owner)
+    : TAtskHubs(owner, QStringLiteral("AtskKlienti"), reg::root() + QStringLiteral("\\AtskKlienti")) {
+    setWindowTitle(QStringLiteral("Atskaites par klientiem"));
+    auto* v = new QVBoxLayout(this);
+    Lappuses = new QTabWidget(this);
+    Lappuses->setObjectName(QStringLiteral("Lappuses"));
+    v->addWidget(Lappuses, 1);
+    auto* apaksa = new QHBoxLayout;
+    apaksa->addWidget(LaikaPeriods);
+    apaksa->addStretch(1);
+    apaksa->addWidget(btClose);
+    v->addLayout(apaksa);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    v->addWidget(StatusBar1);
+
+    QWidget** lapas[7] = {&Zurnals6,  &NorPirc,    &KlientuBilance, &tabPirktspeja,
+                          &tabLigumi, &TabPasivKl, &tabKlSpecCenas};
+    for (int i = 0; i < 7; ++i)
+        *lapas[i] = lapa(i);
+    const auto opcijas = [](QWidget* lapa) {
+        return static_cast<QGridLayout*>(
+            lapa->findChild<QScrollArea*>(QStringLiteral("opcijas"))->widget()->layout());
+    };
+    const auto kolonna = [](std::initializer_list<QWidget*> w) {
+        auto* l = new QVBoxLayout;
+        for (QWidget* x : w)
+            l->addWidget(x);
+        l->addStretch(1);
+        return l;
+    };
+
+    // Settlement with suppliers
+    {
+        QWidget* t = Zurnals6;
+        Zurn6Veids =
+            Radio(t, "Zurn6Veids",
+                  "Atskaites veids :", {QStringLiteral("Summārā forma"), QStringLiteral("Izvērstā forma")});
+        Zurn6Apsiprin = Radio(t, "Zurn6Apsiprin", "Pavadzīmes :",
+                              {QStringLiteral("Visas"), QStringLiteral("Tikai apmaksātās"),
+                               QStringLiteral("Tikai neapmaksātās")});
+        Zurn6Apsiprin->setEnabled(false);
+        Zurn6Apstiprin = Karogs(t, "Zurn6Apstiprin", "Tikai apstiprinātās pavadz. un apmaksas");
+        auto* g = opcijas(t);
+        g->addLayout(kolonna({Zurn6Veids}), 0, 0);
+        g->addLayout(kolonna({Zurn6Apsiprin}), 0, 1);
+        g->addLayout(kolonna({Zurn6Apstiprin}), 0, 2);
+        Zurn6Veids->clicked = [this](int) {
+            Zurn6VeidsClick();
+            IespejotAtskaites();
+        };
+        connect(AtskaisuPogas[0], &QPushButton::clicked, this, [this] { btPrintNorArPiegadataClick(); });
+    }
+
+    // Settlement with buyers
+    {
+        QWidget* t = NorPirc;
+        NorPircVeids = Radio(t, "NorPircVeids", "Atskaites veids :",
+                             {QStringLiteral("Standarta forma"), QStringLiteral("Summārā forma"),
+                              QStringLiteral("Izr., atgr, apmaksāts ar valūtām (summāri)"),
+                              QStringLiteral("Izr., atgr, apmaksāts ar valūtām (izvērstā)"),
+                              QStringLiteral("Izvērstā par struktūrvienībām"),
+                              QStringLiteral("Izvērstā ar klientu grupām un bonusiem")});
+        NorPircApstiprin = Karogs(t, "NorPircApstiprin", "Tikai apstiprinātās pavadz. un apmaksas");
+        chkTikaiBezOperac = Karogs(t, "chkTikaiBezOperac", "Tikai klientus bez operācijām");
+        chkAgentKlKlasif = Karogs(t, "chkAgentKlKlasif", "Aģentus atlasīt no klientu kartiņas");
+        rdNorekPircKartotPec = Radio(
+            t, "rdNorekPircKartotPec", "Izvērsto formu kārtot pēc :",
+            {QStringLiteral("Klienta nosaukuma"), QStringLiteral("Klientu grupas + nosaukuma"),
+             QStringLiteral("Realizācijas summas dilstoši"), QStringLiteral("Realizācijas summas augoši")});
+        auto* g = opcijas(t);
+        g->addLayout(kolonna({NorPircVeids}), 0, 0);
+        g->addLayout(kolonna({NorPircApstiprin, chkTikaiBezOperac, chkAgentKlKlasif}), 0, 1);
+        g->addLayout(kolonna({rdNorekPircKartotPec}), 0, 2);
+        NorPircVeids->clicked = [this](int) {
+            NorPircVeidsClick();
+            IespejotAtskaites();
+        };
+        connect(AtskaisuPogas[1], &QPushButton::clicked, this, [this] { btPrintNorekPircClick(); });
+    }
+
+    // Client balance
+    {
+        QWidget* t = KlientuBilance;
+        KlBilanceVeids = new ui::RadioGroup(
+            t, QStringLiteral("KlBilanceVeids"), QStringLiteral("Klientu veids :"),
+            {QStringLiteral("Visi klienti"), QStringLiteral("Piegādātāji"), QStringLiteral("Pircēji")}, 3);
+        KlBilanceVeids->setItemIndex(0);
+        KlBilApstiprin = Radio(t, "KlBilApstiprin", "Apstiprināšana :", Apstiprinasana());
+        rdbAtskVeids = Radio(t, "rdbAtskVeids", "Atskaites veids",
+                             {QStringLiteral("Klienta bilance"),
+                              QStringLiteral("Savstarpējo norēķinu salīdzināšanas akts (izvērstais)"),
+                              QStringLiteral("Pretenzija"), QStringLiteral("Atkārtota pretenzija"),
+                              QStringLiteral("Savstarpējo norēķinu salīdzināšanas akts valūtā"),
+                              QStringLiteral("Savst.nor. salīdzināšanas akts MySaldo.xml failā"),
+                              QStringLiteral("Savst.nor.salīdzināšanas akts (saīsinātā forma)"),
+                              QStringLiteral("Savst.nor.sal.akts (izvērstais) angliski")});
+        rdSummetKlBilance =
+            Radio(t, "rdSummetKlBilance", "Klientu summēšana bilancē",
+                  {QStringLiteral("Vienādiem nosaukumiem"), QStringLiteral("Reģistrācijas numuriem")});
+        rdKavetasDienasUz = Radio(t, "rdKavetasDienasUz", "Kavētās dienas rēķināt uz :",
+                                  {QStringLiteral("Atskaites beigu datumu"), QStringLiteral("Tekošo dienu")});
+        rdSavstNorAdrese =
+            Radio(t, "rdSavstNorAdrese", "Savstarp.norēķinu salīdzin.akta adrese",
+                  {QStringLiteral("Juridisko adresei"), QStringLiteral("Tirdzniecības vietas adresi"),
+                   QStringLiteral("Nodaļā iestādīto adresi")});
+        chkSavstElPazinojums =
+            Karogs(t, "chkSavstElPazinojums", "Savst.norēķins ar elektr.paraksta paziņojumu");
+        chkSavstSutitE_mail = Karogs(t, "chkSavstSutitE_mail", "Savstarpējo norēķinu sūtīt uz e-mail");
+        btPretenzijuTeksti = Poga(t, "btPretenzijuTeksti", "Pretenziju teksti");
+        // the claim texts come with the claim letters
+        btPretenzijuTeksti->setEnabled(false);
+        // the acts are not built yet, so neither is their address, notice or e-mail
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{rdSavstNorAdrese, chkSavstElPazinojums, chkSavstSutitE_mail})
+            w->setEnabled(false);
+        auto* g = opcijas(t);
+        g->addLayout(kolonna({KlBilanceVeids, KlBilApstiprin, rdSummetKlBilance}), 0, 0);
+        g->addLayout(kolonna({rdbAtskVeids}), 0, 1);
+        g->addLayout(kolonna({rdKavetasDienasUz, rdSavstNorAdrese, chkSavstElPazinojums, chkSavstSutitE_mail,
+                              btPretenzijuTeksti}),
+                     0, 2);
+        // the balance page's kind shares the supplier page's handler
+        KlBilanceVeids->clicked = [this](int) { Zurn6VeidsClick(); };
+        rdbAtskVeids->clicked = [this](int) {
+            rdbAtskVeidsClick();
+            IespejotAtskaites();
+        };
+        connect(AtskaisuPogas[2], &QPushButton::clicked, this, [this] { btPrintBilanceClick(); });
+    }
+
+    // Purchasing power by months
+    {
+        QWidget* t = tabPirktspeja;
+        rdPirktspCena =
+            Radio(t, "rdPirktspCena", "Cenas ",
+                  {QStringLiteral("Iepirkuma cenās bez PVN"), QStringLiteral("Iepirkuma cenās ar PVN"),
+                   QStringLiteral("Pārdošanas cenās bez PVN"), QStringLiteral("Pārdošanas cenās ar PVN"),
+                   QStringLiteral("Daudzuma izteiksmē"), QStringLiteral("Brutto peļņa")});
+        chkKlPapildusDati = Karogs(t, "chkKlPapildusDati", "Atskaitē parādīt klienta papildus datus");
+        PirktspPaMenApstiprin = Karogs(t, "PirktspPaMenApstiprin", "Tikai apstiprinātās pavadzīmes");
+        chkPirktspDruk0 = Karogs(t, "chkPirktspDruk0", "Drukāt ar 0 apgrozījumu");
+        chkNemtAtgriesanu = Karogs(t, "chkNemtAtgriesanu", "Ņemt vērā atgriešanu");
+        chkAgentsNoO_PRCOUTPirkstsp =
+            Karogs(t, "chkAgentsNoO_PRCOUTPirkstsp", "Aģentu atlase attiecas uz precēm");
+        chkAriBezRealizac = Karogs(t, "chkAriBezRealizac", "Ietvert arī klientus bez realizācijas");
+        auto* g = opcijas(t);
+        g->addLayout(kolonna({rdPirktspCena}), 0, 0);
+        g->addLayout(kolonna({chkKlPapildusDati, PirktspPaMenApstiprin, chkPirktspDruk0, chkNemtAtgriesanu,
+                              chkAgentsNoO_PRCOUTPirkstsp, chkAriBezRealizac}),
+                     0, 1);
+        connect(chkAriBezRealizac, &QCheckBox::clicked, this, [this] { chkAriBezRealizacClick(); });
+    }
+
+    // Contracts
+    rdLigumuAtskForma = Radio(tabLigumi, "rdLigumuAtskForma", "Atskaites forma",
+                              {QStringLiteral("Līguma  analīze"), QStringLiteral("Līgumu datumi")});
+    opcijas(tabLigumi)->addLayout(kolonna({rdLigumuAtskForma}), 0, 0);
+    // Special prices and automatic invoices
+    rdAtskVeidsSpecC =
+        Radio(tabKlSpecCenas, "rdAtskVeidsSpecC", "Atskaites veids",
+              {QStringLiteral("Klientu speciālās cenas"), QStringLiteral("Automātiskie rēķini")});
+    opcijas(tabKlSpecCenas)->addLayout(kolonna({rdAtskVeidsSpecC}), 0, 0);
+
+    ApstiprinasanasGrupas = {KlBilApstiprin};
+
+    // FormCreate: the two remembered options, the month, the first page, the font
+    OpcijaIndekss(QStringLiteral("KavetDienasUz"), rdKavetasDienasUz);
+    OpcijaKarogs(QStringLiteral("SavstElPazinojums"), chkSavstElPazinojums);
+    LasitOpcijas();
+    Lappuses->setCurrentWidget(Zurnals6);
+    connect(Lappuses, &QTabWidget::currentChanged, this, [this](int i) { LappusesChange(i); });
+    rdbAtskVeidsClick();
+    IespejotAtskaites();
+    resize(1008, 396);
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+TAtskKlienti::~TAtskKlienti() {
+    if (AtskKlienti == this) AtskKlienti = nullptr;
+}
+
+QWidget* TAtskKlienti::lapa(int tabas) {
+    const TabasApraksts& t = Tabas[tabas];
+    const HubaLapa l = VeidotHubaLapu(Lappuses, t.vards, t.atlasesPoga, "&Atlase/Kārtošana", t.atskaitesPoga);
+    AtlasesPogas[tabas] = l.atlase;
+    AtskaisuPogas[tabas] = l.atskaite;
+    l.atskaite->setText(QStringLiteral("&Atskaite"));
+    connect(AtlasesPogas[tabas], &QPushButton::clicked, this, [this, tabas] { AtlaseClick(tabas); });
+    Lappuses->addTab(l.lapa, QString::fromUtf8(t.virsraksts));
+    return l.lapa;
+}
+
+void TAtskKlienti::created() {
+    LappusesChange(Lappuses->currentIndex());
+}
+
+bool TAtskKlienti::ierobezots() const {
+    return MainFormDati && MainFormDati->DRIKST_BLACK;
+}
+
+// Every approval choice of the window is approved only and locked for a restricted user, the paid
+// filter on "only paid"; for any other user they are free again.
+void TAtskKlienti::activated() {
+    TAtskHubs::activated();
+    const bool ier = ierobezots();
+    for (QCheckBox* c : {Zurn6Apstiprin, NorPircApstiprin, PirktspPaMenApstiprin}) {
+        if (ier) c->setChecked(true);
+        c->setEnabled(!ier);
+    }
+    if (ier) Zurn6Apsiprin->setItemIndex(1);
+    Zurn6VeidsClick();
+}
+
+TAtlaseAtsk* TAtskKlienti::TabasAtlase(int tabas) {
+    return Tabas[tabas].atlase(this);
+}
+
+void TAtskKlienti::LappusesChange(int tabas) {
+    if (tabas < 0 || tabas >= 7) return;
+    TabasAtlase(tabas);
+}
+
+void TAtskKlienti::AtlaseClick(int tabas) {
+    TAtlaseAtsk* a = TabasAtlase(tabas);
+    a->PaslepptVisasLapas();
+    for (QWidget* TAtlaseAtsk::*lapa : Tabas[tabas].lapas)
+        a->RaditLapu(a->*lapa);
+    a->showModal(this);
+}
+
+void TAtskKlienti::Zurn6VeidsClick() {
+    // the paid filter acts on the expanded form only; its choice stays while disabled
+    Zurn6Apsiprin->setEnabled(Zurn6Veids->itemIndex() == 1 && !ierobezots());
+}
+
+void TAtskKlienti::NorPircVeidsClick() {
+    // only the standard form sorts
+    rdNorekPircKartotPec->setEnabled(NorPircVeids->itemIndex() == 0);
+}
+
+void TAtskKlienti::rdbAtskVeidsClick() {
+    const int k = rdbAtskVeids->itemIndex();
+    rdSummetKlBilance->setEnabled(k == 0 || k == 1);
+    rdKavetasDienasUz->setEnabled(k == 0);
+}
+
+void TAtskKlienti::chkAriBezRealizacClick() {
+    if (chkAriBezRealizac->isChecked()) chkPirktspDruk0->setChecked(true);
+}
+
+std::optional<DrukasFormasVards> TAtskKlienti::TabasForma(int tabas) const {
+    switch (tabas) {
+    case 0:
+        return Veids(PiegadatajuVeidi, Zurn6Veids->itemIndex());
+    case 1:
+        return Veids(PircejuVeidi, NorPircVeids->itemIndex());
+    case 2:
+        return Veids(BilancesVeidi, rdbAtskVeids->itemIndex());
+    default:
+        return std::nullopt;
+    }
+}
+
+void TAtskKlienti::IespejotAtskaites() {
+    IespejotVeidus(Zurn6Veids, PiegadatajuVeidi, Registreta);
+    IespejotVeidus(NorPircVeids, PircejuVeidi, Registreta);
+    IespejotVeidus(rdbAtskVeids, BilancesVeidi, Registreta);
+    for (int i = 0; i < 7; ++i)
+        AtskaisuPogas[i]->setEnabled(TabasForma(i).has_value());
+    // the purchasing power, contract, passive client and special price tabs wait for their forms:
+    // their kind choices have nothing to choose between yet
+    for (QWidget* w : std::initializer_list<QWidget*>{rdLigumuAtskForma, rdAtskVeidsSpecC})
+        w->setEnabled(false);
+}
+
+void TAtskKlienti::btPrintNorArPiegadataClick() {
+    const std::optional<DrukasFormasVards> v = TabasForma(0);
+    if (!v) return;
+    TAtlaseAtsk* a = TabasAtlase(0);
+    TAtskaitesForma* f = Forma(*v);
+    const bool izversta = Zurn6Veids->itemIndex() == 1;
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), izversta ? a->KlientsWhere : a->KlientsIsnWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsWhere);
+    f->UzstaditOpciju(QStringLiteral("TikaiApstiprinatas"), Zurn6Apstiprin->isChecked());
+    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    if (izversta) {
+        const int filtrs = Zurn6Apsiprin->itemIndex();
+        static const char* const pazimes[] = {"Nav ierobežots", "Tikai apmaksātās", "Tikai neapmaksātās"};
+        f->UzstaditOpciju(QStringLiteral("ApmaksuFiltrs"), filtrs);
+        f->UzstaditAtlasesTekstu(QStringLiteral("ApmaksPazime"),
+                                 filtrs >= 0 && filtrs < 3 ? QString::fromUtf8(pazimes[filtrs]) : QString());
+        f->UzstaditVirsrakstu(
+            Tulkot("btPrintNorArPiegadataH2", "NORĒĶINS AR PIEGĀDĀTĀJIEM (IZVĒRSTĀ FORMA)") + Periods());
+    } else {
+        f->UzstaditVirsrakstu(Tulkot("btPrintNorArPiegadataH1", "NORĒĶINS AR PIEGĀDĀTĀJIEM (SUMMĀRĀ FORMA)") +
+                              Periods());
+    }
+    StatusBar1->clearMessage();
+    f->Skatit(this);
+}
+
+void TAtskKlienti::btPrintNorekPircClick() {
+    const std::optional<DrukasFormasVards> v = TabasForma(1);
+    if (!v) return;
+    TAtlaseAtsk* a = TabasAtlase(1);
+    TAtskaitesForma* f = Forma(*v);
+    const int veids = NorPircVeids->itemIndex();
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsIsnWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlAgentuWhere"), a->AgentsKlientsWhere);
+    f->UzstaditOpciju(QStringLiteral("TikaiApstiprinatas"), NorPircApstiprin->isChecked());
+    f->UzstaditOpciju(QStringLiteral("AgentiNoKartinas"), chkAgentKlKlasif->isChecked());
+    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    switch (veids) {
+    case 0:
+        f->UzstaditOpciju(QStringLiteral("TikaiBezOperacijam"), chkTikaiBezOperac->isChecked());
+        f->UzstaditKartosanu(rdNorekPircKartotPec->itemIndex());
+        f->UzstaditVirsrakstu(Virsraksts("btPrintNorekPircH1", "NORĒĶINS AR PIRCĒJIEM"));
+        break;
+    case 1:
+        f->UzstaditVirsrakstu(VirsrakstsUz("btPrintNorekPircH2", "NORĒĶINS AR PIRCĒJIEM SUMMĀRĀ FORMA UZ"));
+        break;
+    case 2:
+        f->UzstaditVirsrakstu(
+            Virsraksts("btPrintNorekPircH3", "Pavadzīmju un apmaksu sadalījums valūtās (summārā)"));
+        break;
+    case 3:
+        f->UzstaditVirsrakstu(
+            Virsraksts("btPrintNorekPircH4", "Pavadzīmju un apmaksu sadalījums valūtās (izvērstā)"));
+        break;
+    case 4:
+        f->UzstaditVirsrakstu(
+            Virsraksts("btPrintNorekPircH5", "NORĒĶINS AR PIRCĒJIEM IZVĒRSTI PAR STRUKTŪRVIENĪBĀM"));
+        break;
+    default:
+        f->UzstaditOpciju(QStringLiteral("TikaiBezOperacijam"), chkTikaiBezOperac->isChecked());
+        f->UzstaditVirsrakstu(Virsraksts("btPrintNorekPircH6", "NORĒĶINS AR PIRCĒJIEM"));
+        break;
+    }
+    StatusBar1->clearMessage();
+    f->Skatit(this);
+}
+
+void TAtskKlienti::btPrintBilanceClick() {
+    const std::optional<DrukasFormasVards> v = TabasForma(2);
+    if (!v) return;
+    TAtlaseAtsk* a = TabasAtlase(2);
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuIsnWhere"), a->KlientsIsnWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsKlientsWhere);
+    f->UzstaditOpciju(QStringLiteral("KlientuVeids"), KlBilanceVeids->itemIndex());
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), KlBilApstiprin->itemIndex());
+    f->UzstaditOpciju(QStringLiteral("SummetPec"), rdSummetKlBilance->itemIndex());
+    f->UzstaditOpciju(QStringLiteral("KavetasUzSodien"), rdKavetasDienasUz->itemIndex());
+    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->UzstaditVirsrakstu(Virsraksts("btPrintBilanceH1", "KLIENTU BILANCE"));
+    f->Skatit(this);
+}
+
+TAtskKlienti* GetAtskKlienti(QWidget* owner) {
+    return ui::getOrCreate(AtskKlienti, owner);
+}

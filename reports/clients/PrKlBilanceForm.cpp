@@ -1,0 +1,635 @@
+#include "reports/clients/PrKlBilanceForm.h"
+
+#include "common/aprekini/KlientaBilance.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Query.h"
+#include "reports/clients/KlientuIzkartojums.h"
+#include "reports/goods/frame/AtlasesJosla.h"
+
+#include <QSet>
+#include <cmath>
+
+namespace {
+
+// One part of the statement: its flag, what it reads, its row's date and key, its client column, the
+// table whose approval and department the conditions read, and the line values it carries.
+struct Dala {
+    int flag;
+    const char* no;        // FROM … WHERE … (the fixed part)
+    const char* datums;    // the row's date
+    const char* atslega;   // the row's key
+    const char* klients;   // the row's client column
+    const char* dokuments; // the table of NELEGALIZ and ISNODALA
+    const char* vertibas;  // the line values: waybill date, number, due date, total; payment or return date,
+                           // number, amount, class; returned amount; breakdown amount
+};
+
+#define TUKSS_PZ                                                                                             \
+    "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), CAST(0 AS DOUBLE "         \
+    "PRECISION)"
+#define BEZ_APM "CAST(0 AS DOUBLE PRECISION), 0"
+#define LIDZ "CAST(:DATLIDZ AS TIMESTAMP) + 1"
+// the returns' splits reached from the returns of the period's dates, never read whole
+// and the payments' links from the payments
+#define SAITES "LEFT JOIN O_APMPAV ON O_APMPAV.ISAPMAKS = O_APMAKS.ISN"
+#define SADALE "LEFT JOIN O_ATGSADAL ON O_ATGSADAL.ISATGPAV = O_ATGPAV.ISN"
+#define KLASE                                                                                                \
+    "COALESCE((SELECT AK.BANKAKASECITS FROM O_APMKONTI AK WHERE AK.ISN = O_APMAKS.ISAPMAKSVEIDS), 0)"
+
+const Dala Dalas[] = {
+    {1, "O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT WHERE O_PAVADZ.DAT_SANEM < " LIDZ,
+     "O_PAVADZ.DAT_SANEM", "O_PAVADZ.ISN", "O_PAVADZ.ISKLIENT", "O_PAVADZ",
+     "O_PAVADZ.DAT_SANEM, CAST(TRIM(COALESCE(O_PAVADZ.PZ_SERIJA, '')) || CASE WHEN TRIM(COALESCE("
+     "O_PAVADZ.PZ_SERIJA, '')) <> '' THEN CAST(' ' AS VARCHAR(1)) ELSE CAST('' AS VARCHAR(1)) END || "
+     "COALESCE(O_PAVADZ.NR_PAVADZ, '') AS VARCHAR(60)), "
+     "O_PAVADZ.APM_LIDZ, CAST(COALESCE(O_PAVADZ.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
+     "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+    {2, "O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT WHERE O_PAVOUT.DATUMS < " LIDZ,
+     "O_PAVOUT.DATUMS", "O_PAVOUT.ISN", "O_PAVOUT.ISKLIENT", "O_PAVOUT",
+     "O_PAVOUT.DATUMS, CAST(TRIM(COALESCE(O_PAVOUT.PZ_SERIJA, '')) || CASE WHEN TRIM(COALESCE("
+     "O_PAVOUT.PZ_SERIJA, '')) <> '' THEN CAST(' ' AS VARCHAR(1)) ELSE CAST('' AS VARCHAR(1)) END || "
+     "COALESCE(O_PAVOUT.NR_PAVADZ, '') AS VARCHAR(60)), "
+     "O_PAVOUT.APM_LIDZ, CAST(COALESCE(O_PAVOUT.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
+     "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+    // returns without a split
+    {3,
+     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT WHERE O_ATGPAV.DATUMS < " LIDZ
+     " AND NOT EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN)",
+     "O_ATGPAV.DATUMS", "O_ATGPAV.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
+     TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
+              ", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+    // returns with a split up to the end: what their splits up to then leave
+    {10,
+     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT WHERE O_ATGPAV.DATUMS < " LIDZ
+     " AND EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ ")",
+     "O_ATGPAV.DATUMS", "O_ATGPAV.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
+     TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
+              ", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) - COALESCE((SELECT SUM(S.SUMMA) FROM O_ATGSADAL S WHERE "
+              "S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ
+              "), 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+    // splits of returns to suppliers whose receiving waybill is gone
+    {8,
+     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT " SADALE
+     " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ " AND O_ATGSADAL.DATUMS < " LIDZ
+     " AND O_ATGPAV.FROM_WHAT = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P WHERE P.ISN = "
+     "O_ATGSADAL.ISPAVADZ)",
+     "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
+     TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
+              ", CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+    // splits of returns from buyers whose sales waybill is gone
+    {8,
+     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT " SADALE
+     " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
+     " AND O_ATGPAV.FROM_WHAT = 2 AND NOT EXISTS (SELECT 1 "
+     "FROM O_PAVOUT P WHERE P.ISN = O_ATGSADAL.ISPAVADZ)",
+     "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
+     TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
+              ", CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+    // splits after the end of returns up to it: shown in the breakdown, counted nowhere, since their
+    // return's line still holds what is not split by the end
+    {9,
+     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT " SADALE
+     " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ " AND O_ATGSADAL.DATUMS >= " LIDZ,
+     "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
+     TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
+              ", CAST(0 AS DOUBLE PRECISION), CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION)"},
+    // payments linked to nothing
+    {4,
+     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT WHERE O_APMAKS.APMAKS_DAT < " LIDZ
+     " AND NOT EXISTS (SELECT 1 FROM O_APMPAV L WHERE L.ISAPMAKS = O_APMAKS.ISN)",
+     "O_APMAKS.APMAKS_DAT", "O_APMAKS.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
+     TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
+              "CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION), " KLASE
+              ", CAST(0 AS DOUBLE PRECISION), CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION)"},
+    // links of payments for receiving waybills that are gone
+    {5,
+     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT " SAITES
+     " WHERE O_APMPAV.ISN IS NOT NULL AND "
+     "O_APMAKS.APMAKS_DAT < " LIDZ " AND O_APMAKS.SANEM_IZR = 1 AND NOT EXISTS (SELECT 1 "
+     "FROM O_PAVADZ P JOIN N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = O_APMPAV.ISPAVADZ)",
+     "O_APMAKS.APMAKS_DAT", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
+     TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
+              "CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
+              ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+    // links of payments for sales waybills that are gone
+    {5,
+     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT " SAITES
+     " WHERE O_APMPAV.ISN IS NOT NULL AND "
+     "O_APMAKS.APMAKS_DAT < " LIDZ " AND O_APMAKS.SANEM_IZR = 2 AND NOT EXISTS (SELECT 1 "
+     "FROM O_PAVOUT P JOIN N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = O_APMPAV.ISPAVADZ)",
+     "O_APMAKS.APMAKS_DAT", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
+     TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
+              "CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
+              ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+    // the unallocated remainders
+    {6,
+     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT WHERE O_APMAKS.APMAKS_DAT < " LIDZ
+     " AND O_APMAKS.PARPALIKUM > 0.005",
+     "O_APMAKS.APMAKS_DAT", "O_APMAKS.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
+     TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
+              "CAST(COALESCE(O_APMAKS.PARPALIKUM, 0) AS DOUBLE PRECISION), " KLASE
+              ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+    // links of payments up to the end for waybills dated after it
+    {7,
+     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT " SAITES
+     " WHERE O_APMPAV.ISN IS NOT NULL AND "
+     "O_APMAKS.APMAKS_DAT < " LIDZ " AND O_APMPAV.DAT_PAVADZ >= " LIDZ,
+     "O_APMAKS.APMAKS_DAT", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
+     TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
+              "CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
+              ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+};
+
+#undef TUKSS_PZ
+#undef BEZ_APM
+#undef KLASE
+#undef SADALE
+#undef SAITES
+#undef LIDZ
+
+// A breakdown entry: the amount, "-" and the date, then a blank.
+QString Ieraksts(double summa, const QDateTime& datums) {
+    return QString::asprintf("%8.2f", summa) + QLatin1Char('-') +
+           datums.date().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ');
+}
+
+bool IrDatums(const QDateTime& d) {
+    return d.isValid() && d.date() > QDate(1899, 12, 30);
+}
+
+} // namespace
+
+TPrKlBilance::TPrKlBilance(db::Connection& db)
+    : TKlientuAtskaite(db, QStringLiteral("PrKlBilance"), QStringLiteral("KLIENTU BILANCE")) {
+    QuickRep1.page.landscape = true;
+    QuickRep1.printIfEmpty = true;
+    QuickRep1.previewZoom = rep::PreviewZoom::WholePage;
+    LapasPlatums(QuickRep1, 277);
+    AtlasesJosla(QuickRep1, QRBand1,
+                 {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
+                  {"KlientuGrupuAtlase", "Klientu grupa(-s) :"},
+                  {"AgentuAtlase", "Aģents(-i):"},
+                  {"KlientuAtlase", "Klients(-i) :"}},
+                 nullptr);
+    TuksasAtlases(QuickRep1);
+
+    // the line values, worked out as each row is read
+    for (const char* n : {"PZdatums", "ApmLidz", "ApmAtgrdat"})
+        ReportSQL.addCalcField(QString::fromLatin1(n), db::FieldType::DateTime);
+    for (const char* n :
+         {"PZSumma", "Banka", "Kase", "Cits", "Atgr", "PZAtlikums", "PZSummaPerioda", "SodaNauda"})
+        ReportSQL.addCalcField(QString::fromLatin1(n), db::FieldType::Real);
+    ReportSQL.addCalcField(QStringLiteral("KavetasDienas"), db::FieldType::Integer);
+    ReportSQL.addCalcField(QStringLiteral("ShKlientaRekviziti"), db::FieldType::Text, 200);
+    ReportSQL.addCalcField(QStringLiteral("PZNumurs"), db::FieldType::Text, 20);
+    ReportSQL.addCalcField(QStringLiteral("ApmAtgrNr"), db::FieldType::Text, 20);
+    ReportSQL.addCalcField(QStringLiteral("Piezimes"), db::FieldType::Text, 600);
+    ReportSQL.onCalcFields = [this](db::DataSet& ds) { aprekinat(ds); };
+
+    QRGroup1 = QuickRep1.addGroup(
+        QStringLiteral("QRGroup1"), [this] { return QVariant(grupasAtslega()); }, 10, 11);
+    QRGroup1->footer()->name = QStringLiteral("QRKlientaBeigas");
+    KlientuTabula t(QuickRep1, QRBand3, QRBand2, QRBand4, QRGroup1);
+    t.kolonna("Pavadz. datums", "PZdatums", 17, false)->mask = QStringLiteral("dd.MM.yyyy");
+    t.kolonna("Pavadz. sērija, numurs", "PZNumurs", 20, false, true);
+    t.kolonna("Plānotais apmaks. datums", "ApmLidz", 17, false)->mask = QStringLiteral("dd.MM.yyyy");
+    rep::Element* summa = t.kolonna("Pavadz. kopējā summa", "PZSumma", 16, false, false, "#0.00");
+    summa->mask = QStringLiteral("#0.00");
+    summa->align = Qt::AlignRight | Qt::AlignTop;
+    t.virs("APMAKSĀTS / ATGRIEZTS", 5);
+    t.kolonna("Datums", "ApmAtgrdat", 17, false)->mask = QStringLiteral("dd.MM.yyyy");
+    t.kolonna("Banka", "Banka", 15);
+    t.kolonna("Kase", "Kase", 15);
+    t.kolonna("Cits apmaksas veids", "Cits", 15);
+    t.kolonna("Atgrieztā prece", "Atgr", 15);
+    t.kolonna("Pavadzīmes atlikums", "PZAtlikums", 16);
+    const double tekX = t.x;
+    QRBand3->addLabel(QStringLiteral("KopAtlikumsTitle"), tekX, 5, 16, 8, QStringLiteral("Kopējais atlikums"))
+        ->font = rep::defaultFont(7, true);
+    rep::Element* tek = QRBand2->addExpression(QStringLiteral("KopejaisAtlikums"), tekX, 0.5, 16, 4, [this] {
+        return QVariant(QString::asprintf("%10.2f", m_tekosais).trimmed());
+    });
+    tek->font = rep::defaultFont(8);
+    tek->align = Qt::AlignRight | Qt::AlignTop;
+    t.x += 17;
+    t.kolonna("Apmaksas / Atgriešanas Nr", "ApmAtgrNr", 18, false, true);
+    t.kolonna("Kavētās dienas", "KavetasDienas", 10, false);
+    rep::Element* sods = t.kolonna("Soda nauda uz ", "SodaNauda", 15);
+    (void)sods;
+    QRBand3->element(QStringLiteral("SodaNaudaTitle"))->name = QStringLiteral("lbSodaNauda");
+    t.kolonna("Apmaksas/atgriešanas atšifrējums pa maksājumiem", "Piezimes", 277 - t.x, false, true);
+
+    // the period sums: the waybills of the period only
+    rep::Sum* kopPerioda =
+        QuickRep1.addSum(QStringLiteral("KopPZSummaPerioda"), QStringLiteral("PZSummaPerioda"));
+    rep::Sum* grPerioda =
+        QuickRep1.addSum(QStringLiteral("GrPZSummaPerioda"), QStringLiteral("PZSummaPerioda"), QRGroup1);
+    const double sx = QRBand2->element(QStringLiteral("PZSumma"))->left;
+    QRBand4->addSum(QStringLiteral("SumPZSummaPerioda"), sx, 1, 16, 4, kopPerioda, QStringLiteral("#0.00"))
+        ->align = Qt::AlignRight | Qt::AlignTop;
+    QRGroup1->footer()
+        ->addSum(QStringLiteral("GrSumPZSummaPerioda"), sx, 1, 16, 4, grPerioda, QStringLiteral("#0.00"))
+        ->align = Qt::AlignRight | Qt::AlignTop;
+    t.etiketes("Kopā klientam:", "Kopā atskaitē:");
+    const double ax = QRBand2->element(QStringLiteral("PZAtlikums"))->left;
+    rep::Sum* grAtl = QuickRep1.element(QStringLiteral("GrSumPZAtlikums"))->sum;
+    rep::Sum* kopAtl = QuickRep1.element(QStringLiteral("SumPZAtlikums"))->sum;
+    QRGroup1->footer()
+        ->addLabel(QStringLiteral("BeiguTeksts"), ax - 40, 6, 39, 4,
+                   QStringLiteral("Klienta beigu atlikums :"))
+        ->font = rep::defaultFont(8, true);
+    QRGroup1->footer()
+        ->addExpression(QStringLiteral("shKlientaBeigas"), ax, 6, 33, 4,
+                        [this, grAtl] {
+                            return QVariant(QString::asprintf("%10.2f", grAtl->value() + KlientaSakAtlikums(
+                                                                                             grupasAtslega()))
+                                                .trimmed());
+                        })
+        ->font = rep::defaultFont(8, true);
+    QRBand4->addLabel(QStringLiteral("KopBeiguTeksts"), ax - 40, 6, 39, 4, QStringLiteral("Beigu atlikums :"))
+        ->font = rep::defaultFont(8, true);
+    QRBand4
+        ->addExpression(QStringLiteral("shBeiguAtlikums"), ax, 6, 33, 4,
+                        [this, kopAtl] {
+                            return QVariant(
+                                QString::asprintf("%10.2f", kopAtl->value() + KopSakAtlikums).trimmed());
+                        })
+        ->font = rep::defaultFont(8, true);
+
+    // the group heading: the first row's client and the group's opening balance
+    rep::Band* galva = QRGroup1->header();
+    galva
+        ->addField(QStringLiteral("ShKlientaRekviziti"), 0, 0.5, 277, 4, QStringLiteral("ShKlientaRekviziti"))
+        ->font = rep::defaultFont(8, true);
+    galva
+        ->addLabel(QStringLiteral("SakTeksts"), 0, 5, 50, 4, QStringLiteral("Klienta sākotnējais atlikums :"))
+        ->font = rep::defaultFont(8, true);
+    galva
+        ->addExpression(QStringLiteral("KlientaSakAtlikums"), 51, 5, 30, 4,
+                        [this] {
+                            return QVariant(QString::asprintf("%10.2f", core::roundMoney(KlientaSakAtlikums(
+                                                                            grupasAtslega())))
+                                                .trimmed());
+                        })
+        ->font = rep::defaultFont(8, true);
+    galva->beforePrint = [this] {
+        m_tekosais = KlientaSakAtlikums(grupasAtslega());
+        return true;
+    };
+    QRBand2->beforePrint = [this] { return drukat(); };
+
+    // the printing rules of the columns
+    QRBand2->element(QStringLiteral("PZSumma"))->onPrint = [this](QString& t) {
+        const QDate d = ReportSQL.field(u"PZdatums").asDate();
+        if (!IrDatums(ReportSQL.field(u"PZdatums").asDateTime()) || d < DatumsNo || d > DatumsLidz)
+            t = QLatin1Char('(') +
+                (IrDatums(ReportSQL.field(u"PZdatums").asDateTime()) ? t.trimmed() : QString()) +
+                QLatin1Char(')');
+    };
+    for (const char* n : {"ApmAtgrdat", "ApmAtgrNr"})
+        QRBand2->element(QString::fromLatin1(n))->onPrint = [this](QString& t) {
+            if (!IrDatums(ReportSQL.field(u"ApmAtgrdat").asDateTime())) t.clear();
+        };
+    QRBand2->element(QStringLiteral("ApmLidz"))->onPrint = [this](QString& t) {
+        if (!IrDatums(ReportSQL.field(u"ApmLidz").asDateTime())) t.clear();
+    };
+    QRBand2->element(QStringLiteral("PZdatums"))->onPrint = [this](QString& t) {
+        if (!IrDatums(ReportSQL.field(u"PZdatums").asDateTime())) t.clear();
+    };
+}
+
+bool TPrKlBilance::Opcija(const QString& n, const QVariant& v) {
+    if (n == QLatin1String("KlientuVeids"))
+        KlientuVeids = v.toInt();
+    else if (n == QLatin1String("Apstiprinasana"))
+        Apstiprinasana = v.toInt();
+    else if (n == QLatin1String("SummetPec"))
+        SummetPec = v.toInt();
+    else if (n == QLatin1String("KavetasUzSodien"))
+        KavetasUzSodien = v.toInt();
+    else
+        return false;
+    return true;
+}
+
+QString TPrKlBilance::grupasAtslega() const {
+    auto& ds = const_cast<db::DataSet&>(ReportSQL);
+    return SummetPec == 1 ? ds.field(u"REGNR").asString() : ds.field(u"KLIENTS").asString();
+}
+
+void TPrKlBilance::PirmsVaicajuma() {
+    m_parametri = db::Params();
+    KopSakAtlikums = 0;
+    m_nokartots.clear();
+    m_sakAtlikumi.clear();
+    m_gatavs = false;
+    KavetasDatums = KavetasUzSodien != 0 ? core::today() : DatumsLidz;
+    if (rep::Element* e = QuickRep1.element(QStringLiteral("lbSodaNauda")))
+        e->caption = QStringLiteral("Soda nauda uz ") + KavetasDatums.toString(QStringLiteral("dd.MM.yyyy"));
+
+    QString veids;
+    if (KlientuVeids == 1) veids = QStringLiteral(" AND N_KLIENT.PIEGADAT = 'T'");
+    if (KlientuVeids == 2) veids = QStringLiteral(" AND N_KLIENT.PIRCEJS = 'T'");
+    const auto apstiprinasana = [this](const QString& d) {
+        if (Apstiprinasana == 1)
+            return QStringLiteral(" AND (%1.NELEGALIZ IS NULL OR %1.NELEGALIZ <> 'T')").arg(d);
+        if (Apstiprinasana == 2) return QStringLiteral(" AND %1.NELEGALIZ = 'T'").arg(d);
+        return QString();
+    };
+    const QString kopejas = QStringLiteral(
+        "SELECT N_KLIENT.GNOS, %1, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, %2, %3, %4, N_KLIENT.SODPROC, "
+        "N_KLIENT.ADRESE, N_KLIENT.REGNR, N_KLIENT.MAXPARADS, ");
+    QStringList dalas;
+    // Only what can print is read: the rows of the period, and the waybills before it that a payment or a
+    // return of the period settles. A client whose rows all lie before the period keeps its group (its
+    // opening balance and footer) through a row of its own (21) that prints nothing.
+    const QString nokartotas = QStringLiteral(" JOIN (SELECT L.ISPAVADZ FROM O_APMAKS A JOIN O_APMPAV L ON "
+                                              "L.ISAPMAKS = A.ISN WHERE A.APMAKS_DAT >= "
+                                              ":DATNO AND A.APMAKS_DAT < CAST(:DATLIDZ AS TIMESTAMP) + 1 "
+                                              "UNION SELECT S.ISPAVADZ FROM O_ATGPAV R JOIN "
+                                              "O_ATGSADAL S ON S.ISATGPAV = R.ISN WHERE R.DATUMS >= :DATNO "
+                                              "AND R.DATUMS < CAST(:DATLIDZ AS TIMESTAMP) + "
+                                              "1) NK ON NK.ISPAVADZ = %1.ISN WHERE ");
+    for (const Dala& d : Dalas) {
+        const QString dok = QString::fromLatin1(d.dokuments);
+        const QString datums = QString::fromLatin1(d.datums);
+        const auto dala = [&](const QString& no, const QString& periods) {
+            db::ColumnList kol;
+            kol.add(QStringLiteral("ISNODALA"), dok + QStringLiteral(".ISNODALA"))
+                .add(QStringLiteral("ISKLIENT"), QString::fromLatin1(d.klients))
+                .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+                .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
+                .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
+            dalas << kopejas.arg(QString::number(d.flag), datums, QString::fromLatin1(d.atslega),
+                                 QString::fromLatin1(d.klients)) +
+                         QString::fromLatin1(d.vertibas) + QStringLiteral(" FROM ") + no +
+                         periods.arg(datums) + apstiprinasana(dok) +
+                         Un({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
+        };
+        const QString no = QString::fromLatin1(d.no);
+        dala(no, QStringLiteral(" AND %1 >= :DATNO"));
+        if (d.flag == 1 || d.flag == 2)
+            dala(QString(no).replace(no.indexOf(QLatin1String(" WHERE ")), 7, nokartotas.arg(dok)),
+                 QStringLiteral(" AND %1 < :DATNO"));
+    }
+    {
+        // the clients with documents before the period only (on the same approval and conditions)
+        QStringList irPirms;
+        const std::pair<const char*, const char*> tabulas[] = {{"O_PAVADZ", "DAT_SANEM"},
+                                                               {"O_PAVOUT", "DATUMS"},
+                                                               {"O_ATGPAV", "DATUMS"},
+                                                               {"O_APMAKS", "APMAKS_DAT"}};
+        for (const auto& [tabula, datums] : tabulas) {
+            db::ColumnList kol;
+            kol.add(QStringLiteral("ISNODALA"), QStringLiteral("D.ISNODALA"));
+            irPirms << QStringLiteral(
+                           "EXISTS (SELECT 1 FROM %1 D WHERE D.ISKLIENT = N_KLIENT.ISN AND D.%2 < :DATNO")
+                               .arg(QLatin1String(tabula), QLatin1String(datums)) +
+                           apstiprinasana(QStringLiteral("D")) + Un({&NodaluWhere}, kol) + QLatin1Char(')');
+        }
+        db::ColumnList kol;
+        kol.add(QStringLiteral("ISKLIENT"), QStringLiteral("N_KLIENT.ISN"))
+            .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+            .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
+            .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
+        dalas
+            << QStringLiteral(
+                   "SELECT N_KLIENT.GNOS, 21, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, 0, "
+                   "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.ADRESE, N_KLIENT.REGNR, N_KLIENT.MAXPARADS, "
+                   "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), "
+                   "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
+                   "CAST(0 AS DOUBLE PRECISION), 0, CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE "
+                   "PRECISION) "
+                   "FROM N_KLIENT WHERE (") +
+                   irPirms.join(QStringLiteral(" OR ")) + QLatin1Char(')') +
+                   Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
+    }
+    // the clients with a start balance, each with one row
+    db::ColumnList kol;
+    kol.add(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("N_KLIENT.ISN"))
+        .add(QStringLiteral("ISKLIENT"), QStringLiteral("N_KLIENT.ISN"))
+        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+        .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
+        .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
+    dalas
+        << QStringLiteral(
+               "SELECT N_KLIENT.GNOS, 20, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, 0, "
+               "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.ADRESE, N_KLIENT.REGNR, "
+               "N_KLIENT.MAXPARADS, CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS "
+               "TIMESTAMP), "
+               "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
+               "CAST(0 AS DOUBLE PRECISION), 0, CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION) "
+               "FROM N_KLIENT WHERE N_KLIENT.SAKATLSUM <> 0") +
+               Un({&AgentuWhere, &KlientuIsnWhere, &KlGrupuWhere}, kol) + veids;
+    // every part gives each of its rows once (a return with several splits is one row by its EXISTS), so
+    // the parts are only put together, not sorted for duplicates
+    m_sql = QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
+            QStringLiteral(
+                ") U (KLIENTS, FLAG, SAKATLDAT, SAKATLSUM, DATUMS, ISN, ISKLIENT, SODPROC, ADRESE, REGNR, "
+                "MAXPARADS, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_AANR, R_SUMMA, R_KLASE, "
+                "R_ATGR, R_PIEZ)");
+    // the group's rows together, one client's after another's, each in one order on every run
+    m_orderBy = SummetPec == 1 ? QStringLiteral(" ORDER BY 10, 1, 7, 2, 5, 6")
+                               : QStringLiteral(" ORDER BY 1, 7, 2, 5, 6");
+}
+
+void TPrKlBilance::Sagatavot() {
+    m_tekosais = 0;
+    m_gatavs = false;
+    if (!ReportSQL.active()) return;
+    // what settles each waybill within the period: its payments, then its returned goods, in date order
+    const auto sanem = [](const db::Value& v) { return v.toInt() == 1 ? 1 : 2; };
+    {
+        db::Query q(
+            Savienojums(),
+            QStringLiteral(
+                "SELECT O_APMPAV.ISPAVADZ, O_APMAKS.ISKLIENT, O_APMAKS.SANEM_IZR, O_APMAKS.APMAKS_DAT, "
+                "O_APMPAV.SUMMA, COALESCE(AK.BANKAKASECITS, 0), O_APMAKS.APMAKS_DOK FROM O_APMAKS "
+                "JOIN O_APMPAV ON O_APMPAV.ISAPMAKS = O_APMAKS.ISN LEFT JOIN O_APMKONTI AK ON "
+                "AK.ISN = O_APMAKS.ISAPMAKSVEIDS WHERE O_APMAKS.APMAKS_DAT >= :DATNO AND "
+                "O_APMAKS.APMAKS_DAT < CAST(:DATLIDZ AS TIMESTAMP) + 1 "
+                "ORDER BY O_APMAKS.APMAKS_DAT, O_APMAKS.ISN, O_APMPAV.ISN"),
+            &Lasisana());
+        q.setParam(u"DATNO", DatumsNo);
+        q.setParam(u"DATLIDZ", DatumsLidz);
+        for (q.open(); !q.eof(); q.next()) {
+            Nokartots& n =
+                m_nokartots[{sanem(q.field(2).value()), q.field(0).asInt64(), q.field(1).asInt64()}];
+            const double s = q.field(4).asDouble();
+            const int klase = q.field(5).asInt();
+            (klase == 0 ? n.banka : klase == 1 ? n.kase : n.cits) += s;
+            n.piezimes += Ieraksts(s, q.field(3).asDateTime());
+            if (!n.irApmaksa) {
+                n.pirmaisDat = q.field(3).asDateTime();
+                n.pirmaisNr = q.field(6).asString();
+            }
+            n.irApmaksa = true;
+            n.pedejaisDat = q.field(3).asDateTime();
+            n.pedejaisNr = q.field(6).asString();
+        }
+    }
+    {
+        db::Query q(Savienojums(),
+                    QStringLiteral(
+                        "SELECT O_ATGSADAL.ISPAVADZ, O_ATGPAV.ISKLIENT, O_ATGPAV.FROM_WHAT, O_ATGPAV.DATUMS, "
+                        "O_ATGSADAL.SUMMA, O_ATGPAV.NR_PAVADZ FROM O_ATGPAV JOIN O_ATGSADAL ON "
+                        "O_ATGSADAL.ISATGPAV = O_ATGPAV.ISN WHERE O_ATGPAV.DATUMS >= :DATNO AND "
+                        "O_ATGPAV.DATUMS < CAST(:DATLIDZ AS TIMESTAMP) + 1 "
+                        // a split after the end is not yet made: its return's line holds it
+                        "AND O_ATGSADAL.DATUMS < CAST(:DATLIDZ AS TIMESTAMP) + 1 "
+                        "ORDER BY O_ATGPAV.DATUMS, O_ATGPAV.ISN, O_ATGSADAL.ISN"),
+                    &Lasisana());
+        q.setParam(u"DATNO", DatumsNo);
+        q.setParam(u"DATLIDZ", DatumsLidz);
+        for (q.open(); !q.eof(); q.next()) {
+            Nokartots& n =
+                m_nokartots[{sanem(q.field(2).value()), q.field(0).asInt64(), q.field(1).asInt64()}];
+            const double s = q.field(4).asDouble();
+            n.atgr += s;
+            n.piezimes += Ieraksts(s, q.field(3).asDateTime());
+            n.irAtgriesana = true;
+            n.atgrDat = q.field(3).asDateTime();
+            n.atgrNr = q.field(5).asString();
+        }
+    }
+    m_gatavs = true;
+    ReportSQL.recalculate();
+
+    // each group's opening balance: its distinct clients' balances on the day before the period, on
+    // the same documents as its lines
+    db::Condition papildus = NodaluWhere;
+    if (Apstiprinasana == 2) papildus.add(QStringLiteral("NELEGALIZ"), db::Op::Equal, {QStringLiteral("T")});
+    const QDateTime vakar(DatumsNo.addDays(-1), QTime(0, 0));
+    QHash<QString, QSet<qint64>> grupas;
+    std::vector<qint64> visi;
+    QSet<qint64> redzeti;
+    const int kol = SummetPec == 1 ? 9 : 0;
+    for (int r = 0; r < ReportSQL.fetchedCount(); ++r) {
+        const qint64 k = ReportSQL.value(r, 6).toInt64();
+        grupas[ReportSQL.value(r, kol).toString()].insert(k);
+        if (!redzeti.contains(k)) visi.push_back(k);
+        redzeti.insert(k);
+    }
+    const QHash<qint64, double> bilances =
+        KlientuBilances(Savienojums(), visi, Apstiprinasana == 1, papildus, vakar, &Lasisana());
+    for (auto g = grupas.cbegin(); g != grupas.cend(); ++g)
+        for (qint64 k : g.value()) {
+            m_sakAtlikumi[g.key()] += bilances.value(k);
+            KopSakAtlikums += bilances.value(k);
+        }
+    ReportSQL.first();
+}
+
+void TPrKlBilance::aprekinat(db::DataSet& ds) {
+    // the rows are worked out once, when what settles the waybills is known
+    if (!m_gatavs) return;
+    const auto f = [&ds](const char* n) { return ds.field(QString::fromLatin1(n)); };
+    f("ShKlientaRekviziti")
+        .setValue((f("KLIENTS").asString() + QStringLiteral(" Reģ. Nr :") + f("REGNR").asString() +
+                   QStringLiteral(" Adrese :") + f("ADRESE").asString() + QStringLiteral(" Max parāds:") +
+                   QString::number(f("MAXPARADS").asDouble(), 'f', 2))
+                      .left(200));
+    const int flag = f("FLAG").asInt();
+    const qint64 isn = f("ISN").asInt64(), klients = f("ISKLIENT").asInt64();
+    double banka = 0, kase = 0, cits = 0, atgr = 0, pzSumma = 0;
+    QDateTime pzDat, apmLidz, aaDat;
+    QString pzNr, aaNr, piezimes;
+    if (flag == 1 || flag == 2) {
+        pzDat = f("R_PZDAT").asDateTime();
+        pzNr = f("R_PZNR").asString();
+        apmLidz = f("R_APMLIDZ").asDateTime();
+        pzSumma = f("R_PZSUMMA").asDouble();
+        const auto i = m_nokartots.find({flag, isn, klients});
+        if (i != m_nokartots.end()) {
+            const Nokartots& n = i->second;
+            banka = n.banka, kase = n.kase, cits = n.cits, atgr = n.atgr;
+            piezimes = n.piezimes;
+            if (n.irApmaksa) {
+                // a sales waybill shows its first payment, a receiving waybill its last
+                aaDat = flag == 2 ? n.pirmaisDat : n.pedejaisDat;
+                aaNr = flag == 2 ? n.pirmaisNr : n.pedejaisNr;
+            }
+            if (n.irAtgriesana) aaDat = n.atgrDat, aaNr = n.atgrNr;
+        }
+    } else if (flag < 20) {
+        aaDat = f("R_AADAT").asDateTime();
+        aaNr = f("R_AANR").asString();
+        const double s = f("R_SUMMA").asDouble();
+        const int klase = f("R_KLASE").asInt();
+        (klase == 0 ? banka : klase == 1 ? kase : cits) += s;
+        atgr = f("R_ATGR").asDouble();
+        if (!f("R_PIEZ").isNull()) piezimes = Ieraksts(f("R_PIEZ").asDouble(), aaDat);
+    }
+    const auto datums = [](const QDateTime& d) { return IrDatums(d) ? db::Value(d) : db::Value(); };
+    f("PZdatums").setValue(datums(pzDat));
+    f("ApmLidz").setValue(datums(apmLidz));
+    f("ApmAtgrdat").setValue(datums(aaDat));
+    f("PZNumurs").setValue(pzNr.left(20));
+    f("ApmAtgrNr").setValue(aaNr.left(20));
+    f("Piezimes").setValue(piezimes.left(600));
+    // the start-balance rows and the rows keeping a client's group
+    if (flag >= 20) {
+        for (const char* n : {"PZAtlikums", "PZSummaPerioda", "SodaNauda"})
+            f(n).setValue(0.0);
+        for (const char* n : {"PZSumma", "Banka", "Kase", "Cits", "Atgr", "KavetasDienas"})
+            f(n).clear();
+        return;
+    }
+    f("PZSumma").setValue(pzSumma);
+    f("Banka").setValue(banka);
+    f("Kase").setValue(kase);
+    f("Cits").setValue(cits);
+    f("Atgr").setValue(atgr);
+    double atlikums = pzSumma - banka - kase - cits - atgr;
+    const bool perioda = IrDatums(pzDat) && pzDat.date() >= DatumsNo && pzDat.date() <= DatumsLidz;
+    if (!perioda) atlikums = -banka - kase - cits - atgr;
+    f("PZAtlikums").setValue(atlikums);
+    f("PZSummaPerioda").setValue(perioda ? pzSumma : 0.0);
+
+    // overdue days and the penalty
+    f("KavetasDienas").clear();
+    f("SodaNauda").clear();
+    const qint64 l = IrDatums(apmLidz) ? QDate(1899, 12, 30).daysTo(apmLidz.date()) : 0;
+    const bool irA = IrDatums(aaDat);
+    if (l <= 0 || (irA && aaDat.date() <= apmLidz.date())) {
+        f("SodaNauda").setValue(0.0);
+        return;
+    }
+    qint64 dienas =
+        irA && atlikums < 0.005 ? apmLidz.date().daysTo(aaDat.date()) : apmLidz.date().daysTo(KavetasDatums);
+    if (dienas < 0) dienas = 0;
+    f("KavetasDienas").setValue(dienas);
+    if (atlikums > 0.005) f("SodaNauda").setValue(f("SODPROC").asDouble() / 100 * atlikums * double(dienas));
+}
+
+bool TPrKlBilance::drukat() {
+    // a line wholly before the period only moved the opening balance
+    const QDateTime pz = ReportSQL.field(u"PZdatums").asDateTime(),
+                    aa = ReportSQL.field(u"ApmAtgrdat").asDateTime();
+    const auto pirms = [this](const QDateTime& d) { return !IrDatums(d) || d.date() < DatumsNo; };
+    if (pirms(pz) && pirms(aa)) return false;
+    m_tekosais += ReportSQL.field(u"PZAtlikums").asDouble();
+    return true;
+}
+
+void IestatitKlientaBilanci(TPrKlBilance& f, const PrKlBilanceIevade& i) {
+    const db::Condition nav;
+    f.UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
+                         db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {i.Klients}));
+    f.UzstaditNosacijumu(QStringLiteral("KlientuIsnWhere"),
+                         db::Condition().add(QStringLiteral("N_KLIENT.ISN"), db::Op::Equal, {i.Klients}));
+    f.UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), nav);
+    f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nav);
+    f.UzstaditNosacijumu(QStringLiteral("AgentuWhere"), nav);
+    f.UzstaditOpciju(QStringLiteral("KlientuVeids"), 0);
+    f.UzstaditOpciju(QStringLiteral("Apstiprinasana"), i.Apstiprinasana);
+    f.UzstaditOpciju(QStringLiteral("SummetPec"), i.SummetPec);
+    f.UzstaditOpciju(QStringLiteral("KavetasUzSodien"), i.KavetasUzSodien);
+    f.UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), QString());
+    f.UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), QString());
+    f.UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), QString());
+    f.UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), i.KlientaNosaukums);
+    f.UzstaditPeriodu(i.DatumsNo, i.DatumsLidz);
+    f.UzstaditVirsrakstu(i.Virsraksts);
+}

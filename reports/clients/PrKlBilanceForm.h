@@ -1,0 +1,58 @@
+#pragma once
+#include "common/data/Accessors.h"
+#include "reports/clients/KlientuAtskaite.h"
+
+#include <QHash>
+#include <map>
+#include <tuple>
+
+// "KLIENTU BILANCE": per client, or per clients sharing a name or a registration number, the opening
+// balance on the day before the period, a line for each waybill, return, payment and payment remainder
+// that moves the balance up to the period's end with its running balance, overdue days and late-payment
+// penalty, and the closing balance per client and for the report. The hub opens it with its selection;
+// the waybill registers open it for the client of their current waybill with every input set.
+class TPrKlBilance : public TKlientuAtskaite {
+public:
+    explicit TPrKlBilance(db::Connection& db);
+
+    int KlientuVeids = 0;    // 0 every client, 1 suppliers, 2 buyers
+    int Apstiprinasana = 0;  // 0 every document, 1 approved only, 2 unapproved only
+    int SummetPec = 0;       // 0 clients of one name summed, 1 of one registration number
+    int KavetasUzSodien = 0; // 0 overdue days to the period's end, 1 to today
+
+    QDate KavetasDatums;
+    double KopSakAtlikums = 0;
+    rep::Group* QRGroup1 = nullptr;
+
+    // The opening balance of the group of that key (a name or a registration number).
+    double KlientaSakAtlikums(const QString& grupa) const { return m_sakAtlikumi.value(grupa); }
+
+protected:
+    void PirmsVaicajuma() override;
+    void Sagatavot() override;
+    bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
+    QString NosaukumaLauks() const override { return QStringLiteral("ShKlientaRekviziti"); }
+
+private:
+    // What settles one waybill within the period: its payments by class and its returned goods, the
+    // date and number shown with it, and the breakdown text.
+    struct Nokartots {
+        double banka = 0, kase = 0, cits = 0, atgr = 0;
+        QDateTime pirmaisDat, pedejaisDat, atgrDat;
+        QString pirmaisNr, pedejaisNr, atgrNr;
+        bool irApmaksa = false, irAtgriesana = false;
+        QString piezimes;
+    };
+    using Atslega = std::tuple<int, qint64, qint64>; // waybill side (1 receiving, 2 sales), key, client
+    void aprekinat(db::DataSet& ds);
+    QString grupasAtslega() const;
+    bool drukat();
+
+    std::map<Atslega, Nokartots> m_nokartots;
+    QHash<QString, double> m_sakAtlikumi;
+    double m_tekosais = 0; // running balance of the group being printed
+    bool m_gatavs = false; // the settling of the waybills is read
+};
+
+// Sets every input of the report from a register's request.
+void IestatitKlientaBilanci(TPrKlBilance& f, const PrKlBilanceIevade& ievade);

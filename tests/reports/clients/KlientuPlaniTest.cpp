@@ -1,0 +1,53 @@
+#include "tests/reports/clients/KlientuFixture.h"
+
+#include "reports/clients/PrKlBilanceForm.h"
+#include "reports/clients/PrNorPircSummariForm.h"
+#include "reports/clients/PrNorekArPircStruktForm.h"
+#include "reports/clients/PrNorekinsArPircForm.h"
+#include "reports/clients/PrNorekinsArPircHalvecForm.h"
+#include "reports/clients/PrPavUnApmForm.h"
+#include "reports/clients/PrZurnals6IzverstForm.h"
+#include "reports/clients/PrZurnals6SummForm.h"
+
+#include <QRegularExpression>
+#include <functional>
+#include <memory>
+
+namespace {
+
+template <class F> QString Vaicajums(db::Connection& c) {
+    F f(c);
+    f.UzstaditPeriodu(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    f.QuickRep1.prepare();
+    return f.Vaicajums();
+}
+
+// Every period query of the client reports reaches the documents through an index (a client's, a date's
+// or a key's), never by reading a whole table of documents.
+TEST_F(KlientuTests, PeriodQueriesUseIndexes) {
+    const std::pair<const char*, std::function<QString()>> vaicajumi[] = {
+        {"PrNorekinsArPirc", [this] { return Vaicajums<TPrNorekinsArPirc>(z.conn()); }},
+        {"PrNorPircSummari", [this] { return Vaicajums<TPrNorPircSummari>(z.conn()); }},
+        {"PrNorekArPircStrukt", [this] { return Vaicajums<TPrNorekArPircStrukt>(z.conn()); }},
+        {"PrNorekinsArPircHalvec", [this] { return Vaicajums<TPrNorekinsArPircHalvec>(z.conn()); }},
+        {"PrPavUnApm", [this] { return Vaicajums<TPrPavUnApm>(z.conn()); }},
+        {"PrPavUnApmIzversta", [this] { return Vaicajums<TPrPavUnApmIzversta>(z.conn()); }},
+        {"PrZurnals6Summ", [this] { return Vaicajums<TPrZurnals6Summ>(z.conn()); }},
+        {"PrZurnals6Izverst", [this] { return Vaicajums<TPrZurnals6Izverst>(z.conn()); }},
+        {"PrKlBilance", [this] { return Vaicajums<TPrKlBilance>(z.conn()); }},
+    };
+    static const QRegularExpression pilnaTabula(
+        QStringLiteral("\\b(O_PAVOUT|O_PAVADZ|O_APMAKS|O_ATGPAV|O_APMPAV|"
+                       "O_ATGSADAL|O_PRCOUT) NATURAL"));
+    for (const auto& [vards, vaicajums] : vaicajumi) {
+        SCOPED_TRACE(vards);
+        const QString sql = vaicajums();
+        ASSERT_FALSE(sql.isEmpty());
+        db::Query q(z.conn(), sql);
+        const QString plans = q.plan();
+        if (qEnvironmentVariableIsSet("PLANI")) std::cerr << vards << "\n" << plans.toStdString() << "\n";
+        EXPECT_FALSE(pilnaTabula.match(plans).hasMatch()) << plans.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "tests/reports/clients/KlientuFixture.h"
+
+#include "common/aprekini/KlientaBilance.h"
+#include "reports/clients/PrKlBilanceForm.h"
+#include "tests/testlib/ReportTexts.h"
+
+#include <memory>
+
+namespace {
+
+// Beyond the fixture: the second buyer's approved waybill of 5 March due on the 10th, half paid by a
+// linked bank payment on the 20th, and a penalty of 0.1 % a day.
+class KlBilanceTests : public KlientuTests {
+protected:
+    void SetUp() override {
+        KlientuTests::SetUp();
+        {
+            db::SaveScope save(z.conn());
+            pz = pavadzime("05.03.2024", nodala, pircejs, "F");
+            rinda(pz, maize, 10, 2.00, 1.20);
+            exec(QStringLiteral("UPDATE O_PAVOUT SET APM_LIDZ = '10.03.2024' WHERE ISN = %1").arg(pz));
+            exec(QStringLiteral("UPDATE N_KLIENT SET SODPROC = 0.1 WHERE ISN = %1").arg(pircejs));
+            const qint64 a = apmaksa(pircejs, "20.03.2024", 10.00, 0, banka, "F", "MK-9");
+            exec(QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, SUMMA, DAT_PAVADZ) VALUES "
+                                "(%1, %2, 10.00, '05.03.2024')")
+                     .arg(a)
+                     .arg(pz));
+            save.commit();
+        }
+        f = std::make_unique<TPrKlBilance>(z.conn());
+        pulkstenis(f->QuickRep1);
+        f->UzstaditPeriodu(marts1, marts31);
+        f->UzstaditVirsrakstu(QStringLiteral("KLIENTU BILANCE 01.03.2024-31.03.2024"));
+    }
+    // The closing balance printed in each client's footer, by client name.
+    std::map<QString, QString> beigas(const rep::Document& d) {
+        std::map<QString, QString> b;
+        const QStringList k = textsOf(d, "ShKlientaRekviziti"), v = textsOf(d, "shKlientaBeigas");
+        for (int i = 0; i < k.size() && i < v.size(); ++i)
+            b[k[i].section(QStringLiteral(" Reģ. Nr :"), 0, 0)] = v[i];
+        return b;
+    }
+    std::unique_ptr<TPrKlBilance> f;
+    qint64 pz = 0;
+};
+
+// The lines of the period with their effects and running balance, the opening from the day before, a
+// payment before the period in the opening only; the half-paid waybill past its due date with its
+// overdue days to the period's end and its penalty.
+TEST_F(KlBilanceTests, LinesOpeningAndPenalty) {
+    f->Zinas = &zinas;
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_EQ(zinas.shown, QStringList());
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/kl_bilance.dump"));
+    EXPECT_EQ(textsOf(d, "KlientaSakAtlikums"), (QStringList{"-3.00", "100.00"}));
+    const QStringList numuri = textsOf(d, "PZNumurs");
+    const int i = numuri.indexOf(QStringLiteral("P-4"));
+    ASSERT_GE(i, 0) << numuri.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(textsOf(d, "PZSumma").value(i), QStringLiteral("24.20"));
+    EXPECT_EQ(textsOf(d, "Banka").value(i), QStringLiteral("10.00"));
+    EXPECT_EQ(textsOf(d, "PZAtlikums").value(i), QStringLiteral("14.20"));
+    EXPECT_EQ(textsOf(d, "ApmAtgrdat").value(i), QStringLiteral("20.03.2024"));
+    EXPECT_EQ(textsOf(d, "ApmAtgrNr").value(i), QStringLiteral("MK-9"));
+    EXPECT_EQ(textsOf(d, "KavetasDienas").value(i), QStringLiteral("21"));
+    EXPECT_EQ(textsOf(d, "SodaNauda").value(i), QStringLiteral("0.30"));
+    EXPECT_EQ(textsOf(d, "Piezimes").value(i), QStringLiteral("   10.00-20.03.2024 "));
+    EXPECT_EQ(textsOf(d, "lbSodaNauda"), QStringList{"Soda nauda uz 31.03.2024"});
+    // the cash payment of February is in the opening balance, not a line
+    EXPECT_FALSE(textsOf(d, "ApmAtgrdat").contains(QStringLiteral("25.02.2024")));
+    EXPECT_EQ(beigas(d),
+              (std::map<QString, QString>{{"SIA Piegādātājs", "0.89"}, {"SIA Pircējs", "120.80"}}));
+    EXPECT_EQ(textsOf(d, "shBeiguAtlikums"), QStringList{"121.69"});
+}
+
+// Every client's closing balance is its balance at the period's end, for each approval choice.
+TEST_F(KlBilanceTests, ClosingIsTheClientBalanceForEachApproval) {
+    for (int apst : {0, 1, 2}) {
+        SCOPED_TRACE(apst);
+        f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apst);
+        const rep::Document d = f->QuickRep1.prepare();
+        const auto b = beigas(d);
+        db::Condition c;
+        if (apst == 2) c.add(QStringLiteral("NELEGALIZ"), db::Op::Equal, {QStringLiteral("T")});
+        for (const auto& [vards, k] :
+             {std::pair{"SIA Piegādātājs", klients}, std::pair{"SIA Pircējs", pircejs}}) {
+            const double gaidits =
+                KlientaBilance(z.conn(), int(k), apst == 1, false, c, QDateTime(marts31, QTime(0, 0)));
+            // a client with no line and no start balance has no group, and nothing to owe
+            const auto i = b.find(QString::fromUtf8(vards));
+            EXPECT_EQ(i == b.end() ? QStringLiteral("0.00") : i->second, QString::asprintf("%.2f", gaidits))
+                << vards;
+        }
+    }
+}
+
+// Clients of one name are one group whose opening sums both; by registration number the clients
+// without one form one group; a register's run sets every input, so nothing of a hub run stays.
+TEST_F(KlBilanceTests, GroupsAndTheRegistersRun) {
+    saglabat(QStringLiteral("UPDATE N_KLIENT SET GNOS = 'SIA Pircējs' WHERE ISN = %1").arg(klients));
+    rep::Document d = f->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(d, "KlientaSakAtlikums"), QStringList{"97.00"});
+    EXPECT_EQ(textsOf(d, "shKlientaBeigas"), QStringList{"121.69"});
+
+    f->UzstaditOpciju(QStringLiteral("SummetPec"), 1);
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
+                          db::Condition().add(QStringLiteral("N_KLIENT.ISKLAGENTS"), db::Op::Equal, {77}));
+    d = f->QuickRep1.prepare();
+    EXPECT_TRUE(textsOf(d, "shKlientaBeigas").isEmpty());
+
+    PrKlBilanceIevade i;
+    i.Klients = pircejs;
+    i.KlientaNosaukums = QStringLiteral("SIA Pircējs");
+    i.DatumsNo = marts1;
+    i.DatumsLidz = marts31;
+    i.Virsraksts = QStringLiteral("KLIENTU BILANCE 01.03.2024-31.03.2024");
+    IestatitKlientaBilanci(*f, i);
+    d = f->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(d, "KlientaSakAtlikums"), QStringList{"100.00"});
+    EXPECT_EQ(textsOf(d, "shKlientaBeigas"), QStringList{"120.80"});
+    EXPECT_EQ(textsOf(d, "KlientuAtlase"), QStringList{"SIA Pircējs"});
+    EXPECT_EQ(textsOf(d, "AgentuAtlase"), QStringList{""});
+}
+
+} // namespace
+
+namespace {
+
+// Before the period: a client's only waybill keeps its group with the opening balance and no line; a
+// waybill paid within the period prints, its total in parentheses, with the payment lowering the balance.
+TEST_F(KlBilanceTests, WaybillsBeforeThePeriod) {
+    qint64 vecais = 0, pz = 0;
+    {
+        db::SaveScope save(z.conn());
+        vecais = ins("INSERT INTO N_KLIENT (GNOS, PIRCEJS) VALUES ('SIA Vecais', 'T') RETURNING ISN");
+        rinda(pavadzime("10.02.2024", nodala, vecais, "F"), maize, 1, 10.00, 5.00);
+        pz = pavadzime("12.02.2024", nodala, pircejs, "F");
+        rinda(pz, maize, 1, 20.00, 5.00);
+        const qint64 a = apmaksa(pircejs, "05.03.2024", 8.00, 0, kase, "F", "KI-3");
+        exec(QStringLiteral(
+                 "INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, SUMMA, DAT_PAVADZ) VALUES (%1, %2, 8.00, "
+                 "'12.02.2024')")
+                 .arg(a)
+                 .arg(pz));
+        save.commit();
+    }
+    const rep::Document d = f->QuickRep1.prepare();
+    const auto b = beigas(d);
+    EXPECT_EQ(b.at(QStringLiteral("SIA Vecais")), QStringLiteral("12.10"));
+    const QStringList numuri = textsOf(d, "PZNumurs");
+    const int i = numuri.indexOf(QStringLiteral("P-6"));
+    ASSERT_GE(i, 0) << numuri.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(textsOf(d, "PZSumma").value(i), QStringLiteral("(24.20)"));
+    EXPECT_EQ(textsOf(d, "Kase").value(i), QStringLiteral("8.00"));
+    EXPECT_EQ(textsOf(d, "PZAtlikums").value(i), QStringLiteral("-8.00"));
+    for (const auto& [vards, k] : {std::pair{"SIA Vecais", vecais}, std::pair{"SIA Pircējs", pircejs}})
+        EXPECT_EQ(b.at(QString::fromUtf8(vards)),
+                  QString::asprintf("%.2f", KlientaBilance(z.conn(), int(k), false, false, {},
+                                                           QDateTime(marts31, QTime(0, 0)))))
+            << vards;
+}
+
+} // namespace
+
+namespace {
+
+// A return of the period split over the first buyer's waybill, once within the period and once after
+// it: the waybill's line counts the first split, the return's line what is not split by the end, the
+// later split is shown and counted nowhere, so the return counts once.
+TEST_F(KlBilanceTests, ReturnSplitAfterThePeriodCountsOnce) {
+    {
+        db::SaveScope save(z.conn());
+        exec(
+            QStringLiteral("INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ, SUMMA, DATUMS) VALUES (%1, %2, 0.70, "
+                           "'20.03.2024')")
+                .arg(atgriezta)
+                .arg(pzApstiprinata));
+        exec(
+            QStringLiteral("INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ, SUMMA, DATUMS) VALUES (%1, %2, 0.50, "
+                           "'05.04.2024')")
+                .arg(atgriezta)
+                .arg(pzApstiprinata));
+        save.commit();
+    }
+    const rep::Document d = f->QuickRep1.prepare();
+    const int i = textsOf(d, "PZNumurs").indexOf(QStringLiteral("P-1"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(textsOf(d, "Atgr").value(i), QStringLiteral("0.70"));
+    EXPECT_EQ(textsOf(d, "Piezimes").value(i), QStringLiteral("    0.70-12.03.2024 "));
+    EXPECT_TRUE(textsOf(d, "Atgr").contains(QStringLiteral("1.30")))
+        << textsOf(d, "Atgr").join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textsOf(d, "Piezimes").contains(QStringLiteral("    0.50-12.03.2024 ")));
+    EXPECT_EQ(beigas(d).at(QStringLiteral("SIA Piegādātājs")),
+              QString::asprintf("%.2f", KlientaBilance(z.conn(), int(klients), false, false, {},
+                                                       QDateTime(marts31, QTime(0, 0)))));
+}
+
+} // namespace
