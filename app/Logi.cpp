@@ -44,6 +44,7 @@
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 #include "reports/goods/PrecuAtskaisuLogi.h"
 #include "reports/goods/frame/AtskHubs.h"
+#include "reports/payment-reports/ApmaksuAtskaisuLogi.h"
 #include "reports/grossprofit/BrutoPelnasLogi.h"
 #include "reports/special-statistics/SpecStatistikasLogi.h"
 #include "reports/stock/AtlikumuAtskaisuLogi.h"
@@ -106,7 +107,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Infopanelis1", "TDashBoard", false},
     {"Atskaitesparklientiem1", "TAtskKlienti"},
     {"Atskaitesparpavadzmm1", "TAtskPavadzimes"},
-    {"Apmaksuunprvietoanasatskaites1", "TAtskApmaksPav"},
     {"Paizmaksaspieirana1", "TIepCenSad"},
     {"Tekooatlikumuaprins1", "TTekAtlikApr"},
     {"Periodubloana1", "TAtlautasDienas"},
@@ -167,6 +167,7 @@ LoguRegistrs& VisiLogi() {
         RegistretAtlikumuAtskaisuLogus(r);
         RegistretApgrozijumaLogus(r);
         RegistretSpecStatistikasLogus(r);
+        RegistretApmaksuAtskaisuLogus(r);
         RegistretIestatijumuLogus(r);
         RegistretPiegadesLogus(r);
         RegistretIzrakstisanasDrukasLogus(r);
