@@ -15,6 +15,13 @@ QString TPrApmaksuAtskaite::Periods() {
     return QStringLiteral("O_APMAKS.APMAKS_DAT >= :DATNO AND O_APMAKS.APMAKS_DAT < :DATBEIGAS");
 }
 
+QString TPrApmaksuAtskaite::Diena(const QString& k) {
+    return QStringLiteral(
+               "CAST(EXTRACT(YEAR FROM %1) || '-' || EXTRACT(MONTH FROM %1) || '-' || EXTRACT(DAY FROM "
+               "%1) AS TIMESTAMP)")
+        .arg(k);
+}
+
 QString TPrApmaksuAtskaite::Virziens() const {
     return SanemIzr == 1 ? QStringLiteral(" AND O_APMAKS.SANEM_IZR = 1")
                          : QStringLiteral(" AND O_APMAKS.SANEM_IZR = 2");

@@ -35,6 +35,8 @@ protected:
     void VaicajumaKluda(const QString& kluda) override;
     QString NosaukumaLauks() const override { return QStringLiteral("GNOS"); }
 
+    // The day of a date-time column, at midnight: payments of one day with a time of day fall together.
+    static QString Diena(const QString& kolonna);
     // The period's end bound: the day after the last.
     QDateTime Beigas() const { return QDateTime(DatumsLidz.addDays(1), QTime(0, 0)); }
 };
