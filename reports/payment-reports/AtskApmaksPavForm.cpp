@@ -114,6 +114,7 @@ const char* const DienuNoklusejumi[7] = {"7", "14", "30", "60", "90", "180", "36
 
 QLabel* Etikete(QWidget* p, const QString& teksts, QWidget* buddy) {
     auto* l = new QLabel(teksts, p);
+    l->setObjectName(QStringLiteral("lb") + buddy->objectName());
     l->setBuddy(buddy);
     return l;
 }
