@@ -99,14 +99,16 @@ bool TPrKavetasApm::Opcija(const QString& n, const QVariant& v) {
 }
 
 // Payments without an agent stay: the agent's condition reads the payment's own key. The delay counts
-// whole days, so a payment on its due day with a time of day is not late.
+// whole days, so a payment on its due day with a time of day is not late. The payment's key is not
+// offered as an index (+ 0), so the read starts from the period's payments and never walks every
+// allocation.
 QString TPrKavetasApm::BazesSql() const {
     return QStringLiteral(
                "SELECT O_APMAKS.APMAKS_DAT, O_APMAKS.APMAKS_DOK, O_APMPAV.SUMMA APMAKS_SUM, N_KLIENT.GNOS, "
                "O_APMPAV.NR_PAVADZ, O_PAVOUT.APM_LIDZ, %1 KAV_DIENAS, "
                "O_APMPAV.SUMMA / 100.00 * N_KLIENT.SODPROC * %1 "
                "KAV_SUMMA, O_APMPAV.ISPAVADZ, O_APMAKS.ISKLIENT, N_KLIENT.KLKOMENT, N_KLIENT.SODPROC, "
-               "O_APMPAV.ISN APMPAV FROM O_APMAKS JOIN O_APMPAV ON O_APMAKS.ISN = O_APMPAV.ISAPMAKS "
+               "O_APMPAV.ISN APMPAV FROM O_APMAKS JOIN O_APMPAV ON O_APMAKS.ISN + 0 = O_APMPAV.ISAPMAKS "
                "JOIN O_PAVOUT ON O_APMPAV.ISPAVADZ = O_PAVOUT.ISN "
                "JOIN N_KLIENT ON O_APMAKS.ISKLIENT = N_KLIENT.ISN "
                "WHERE O_APMAKS.SANEM_IZR = 2 AND %1 > :KAVDIENAS AND ")
