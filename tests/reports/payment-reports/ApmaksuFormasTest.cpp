@@ -67,6 +67,10 @@ TEST_F(ApmaksuFormuTests, PaymentsRegister) {
     EXPECT_EQ(textsOf(d, "APMAKS_SUM"), (QStringList{"1000.00", "118.01", "999.99", "1210.00", "120.00"}));
     EXPECT_EQ(textsOf(d, "AGENTS").value(0), QString());
     EXPECT_EQ(textsOf(d, "QRExpr1"), QStringList{"3448.00"});
+    const QString pdf = pdfTeksts(*f, tmp.file(QStringLiteral("izdar.pdf")));
+    for (const char* t :
+         {"IZDARĪTĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO SAŅEMTAJĀM NAUDĀM", "Aģents Ozols", "3448.00"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
     const office::SheetTable t = lapa("IzdaritasApmaksas.XLSX");
     ASSERT_EQ(t.rows.size(), 5);
     const int dok = t.fieldIndex(QStringLiteral("APMAKS_DOK")),
@@ -103,6 +107,13 @@ TEST_F(ApmaksuFormuTests, CashBook) {
     EXPECT_EQ(textsOf(d, "QRExpr1"), QStringList{"3448.00"});
     EXPECT_EQ(textsOf(d, "QRExpr2"), QStringList{"500.00"});
     EXPECT_EQ(textsOf(d, "Atlikums"), QStringList{"2978.00"});
+    // opening plus the turnover of the printed lines is the closing balance
+    double apgrozijums = 0;
+    for (const QString& s : textsOf(d, "SANEMTS"))
+        apgrozijums += s.toDouble();
+    for (const QString& s : textsOf(d, "IZMAKSATS"))
+        apgrozijums -= s.toDouble();
+    EXPECT_DOUBLE_EQ(30.00 + apgrozijums, textsOf(d, "Atlikums")[0].toDouble());
     EXPECT_EQ(textsOf(d, "QRSysData3"), QStringList{"KASES GRĀMATA 01.03.2024-31.03.2024"});
     EXPECT_EQ(textsOf(d, "APMAKS_DOK").size(), 7);
 
@@ -136,6 +147,10 @@ TEST_F(ApmaksuFormuTests, CashDeclaration) {
     EXPECT_EQ(textsOf(d, "SumKopa"), QStringList{"2119.99"});
     EXPECT_EQ(textsOf(d, "SumSanemts"), QStringList{"2119.99"});
     EXPECT_EQ(textsOf(d, "SumIzsniegts"), QStringList{"0.00"});
+    double rindas = 0;
+    for (const QString& k : textsOf(d, "Kopa"))
+        rindas += k.toDouble();
+    EXPECT_EQ(QString::number(rindas, 'f', 2), textsOf(d, "SumKopa")[0]);
     EXPECT_EQ(textsOf(d, "shIISIREG_NR"), QStringList{"LV40001234567"});
     // two persons of one name are two participants; each line tested by itself
     f->UzstaditOpciju(QStringLiteral("DeklSumma"), 250.0);
@@ -207,6 +222,9 @@ TEST_F(ApmaksuFormuTests, PaymentsByKinds) {
         EXPECT_EQ(QString::number(t.rows[r][t.fieldIndex(QStringLiteral("Kase"))].toDouble(), 'f', 2),
                   textsOf(d, "Kase")[r]);
     }
+    const QString pdf = pdfTeksts(*f, tmp.file(QStringLiteral("veidi.pdf")));
+    for (const char* t : {"APMAKSAS VEIDI", "Pārskaitījums", "SIA Pircējs", "2328.01"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
     EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "Kase"), (QStringList{"120.00", "0.00"}));
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 0);
@@ -251,6 +269,9 @@ TEST_F(ApmaksuFormuTests, OverduePayments) {
     EXPECT_EQ(textsOf(d, "PrecePavadzime").value(0), QStringLiteral("Ūdens 0,5 l;Maize;"));
     EXPECT_EQ(textsOf(d, "ShKlientGNOS").value(0),
               QStringLiteral("SIA Piegādātājs Soda %=0.10        Maksā vēlu"));
+    const QString pdf = pdfTeksts(*f, tmp.file(QStringLiteral("kavetas.pdf")));
+    for (const char* t : {"Kopā klientam", "SIA Piegādātājs Soda %=0.10", "1150.00"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
     f->UzstaditOpciju(QStringLiteral("KavejumaDienas"), 4);
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
     EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "APMAKS_DOK"), QStringList{"K-9"});
@@ -299,6 +320,9 @@ TEST_F(ApmaksuFormuTests, PaymentsByDays) {
     for (int r = 0; r < t.rows.size(); ++r)
         EXPECT_EQ(QString::number(t.rows[r][t.fieldIndex(QStringLiteral("SummaArPVN"))].toDouble(), 'f', 2),
                   textsOf(d, "ApmaksArPVN")[r]);
+    const QString pdf = pdfTeksts(*f, tmp.file(QStringLiteral("dienas.pdf")));
+    for (const char* t : {"Apmaksas summa ar PVN", "1089.00", "900.00"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
     // the department choice reaches each document kind through its own column
     db::Condition cits;
     cits.add(QStringLiteral("O_ATGPAV.ISNODALA"), db::Op::Equal, {veikals});

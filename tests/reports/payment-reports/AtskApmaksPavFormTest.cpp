@@ -301,6 +301,21 @@ TEST_F(ApmaksuAtskaisuTests, ChoiceSharedWithTheSpecialStatistics) {
     delete s;
 }
 
+// The report button acts exactly when the program has the form of the chosen kind.
+TEST_F(ApmaksuAtskaisuTests, ReportButtonFollowsTheForms) {
+    IerakstosaForma::Registret({QStringLiteral("PrIzdarApm")});
+    for (const char* v : {"PrKasesGramata", "PrDeklarac1000"})
+        ProgrammasDrukasFormas().registret(QString::fromLatin1(v), nullptr);
+    TAtskApmaksPav* h = Hubs();
+    EXPECT_TRUE(h->AtskaisuPogas[0]->isEnabled());
+    izvelet(h->IzdarApmVeids, 5);
+    EXPECT_FALSE(h->AtskaisuPogas[0]->isEnabled());
+    izvelet(h->IzdarApmVeids, 6);
+    EXPECT_TRUE(h->AtskaisuPogas[0]->isEnabled());
+    for (int i = 1; i < 7; ++i)
+        EXPECT_FALSE(h->AtskaisuPogas[size_t(i)]->isEnabled()) << i;
+}
+
 // The selection button shows the tab's instance with its four pages; closing hides the hub.
 TEST_F(ApmaksuAtskaisuTests, SelectionButtonShowsTheTabsPages) {
     TAtskApmaksPav* h = Hubs();
