@@ -236,6 +236,26 @@ TEST_F(ApmaksuFormuTests, PaymentsByKinds) {
     EXPECT_EQ(textsOf(p, "Kopa").value(1), QStringLiteral("999.99"));
 }
 
+// A thirteenth kind in the period has no column of its own: its amounts join the twelfth column.
+TEST_F(ApmaksuFormuTests, ThirteenthKindJoinsTheTwelfthColumn) {
+    {
+        db::SaveScope save(z.conn());
+        for (int v = 6; v <= 14; ++v) {
+            exec(QStringLiteral("UPDATE OR INSERT INTO O_APMKONTI (ISN, NOSAUKUMS) VALUES (%1, 'Veids %1') "
+                                "MATCHING (ISN)")
+                     .arg(v));
+            apmaksa("25.03.2024", klients, 2, v, v, 0, "V");
+        }
+        save.commit();
+    }
+    auto f = forma<TPrApmaksaPaVeidiem>();
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(d, "MEN_12TXT"), QStringList{"Veids 13"});
+    // kinds 13 and 14 of the first client
+    EXPECT_EQ(textsOf(d, "Nav3").value(0), QStringLiteral("27.00"));
+    EXPECT_EQ(textsOf(d, "Nav2").value(0), QStringLiteral("12.00"));
+}
+
 // Overdue allocations: the days and charge by the database, the payment without an agent listed, the
 // approval on the payment; with the article a late-payment invoice hides its rows, and a client whose
 // rows are all hidden prints neither header nor footer; the totals are those of the printed rows.
