@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
                       pp},
                      {QStringLiteral(
                           "SELECT SUM(IIF(O_APMAKS.SANEM_IZR = 2, %1, 0)), SUM(IIF(O_APMAKS.SANEM_IZR "
-                          "= 1, %1, 0)) FROM O_APMAKS WHERE O_APMAKS.APMAKS_DAT < :DATNO")
+                          "= 1, %1, 0)) FROM O_APMAKS JOIN N_KLIENT K ON K.ISN = O_APMAKS.ISKLIENT WHERE "
+                          "O_APMAKS.APMAKS_DAT < :DATNO")
                           .arg(summa),
                       {{QStringLiteral("DATNO"), QDateTime(p.no, QTime(0, 0))}}}});
             }

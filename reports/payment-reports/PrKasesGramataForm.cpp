@@ -89,16 +89,12 @@ TPrKasesGramata::TPrKasesGramata(db::Connection& db)
 
 double TPrKasesGramata::sanemts() const {
     auto& q = const_cast<db::DataSet&>(ReportSQL);
-    return q.field(QStringLiteral("SANEM_IZR")).value().toInt() == 1
-               ? 0
-               : q.field(QStringLiteral("SUMMA")).asDouble();
+    return q.field(m_sanemIzr).value().toInt() == 1 ? 0 : q.field(m_summa).asDouble();
 }
 
 double TPrKasesGramata::izmaksats() const {
     auto& q = const_cast<db::DataSet&>(ReportSQL);
-    return q.field(QStringLiteral("SANEM_IZR")).value().toInt() == 1
-               ? q.field(QStringLiteral("SUMMA")).asDouble()
-               : 0;
+    return q.field(m_sanemIzr).value().toInt() == 1 ? q.field(m_summa).asDouble() : 0;
 }
 
 void TPrKasesGramata::PirmsVaicajuma() {
@@ -128,6 +124,8 @@ QString TPrKasesGramata::OrderBy(int) const {
 void TPrKasesGramata::Sagatavot() {
     SakumaAtlikums = 0;
     if (ReportSQL.active()) {
+        m_sanemIzr = ReportSQL.fieldIndex(u"SANEM_IZR");
+        m_summa = ReportSQL.fieldIndex(u"SUMMA");
         db::Condition atlase;
         for (const db::Condition* c : Nosacijumi())
             atlase.add(*c);

@@ -20,4 +20,6 @@ private:
     double sanemts() const;
     double izmaksats() const;
     rep::Sum *m_sanemts = nullptr, *m_izmaksats = nullptr;
+    // the two columns every line's figures read, found once per run
+    int m_sanemIzr = -1, m_summa = -1;
 };
