@@ -17,6 +17,10 @@ public:
     int SanemIzr = 0;       // 1 money paid out; anything else money received
     int ApmVeidsISN = -1;   // payment kind, -1 every kind
 
+    // The statements a run reads besides its lines (balances, sums, lookups), each text once, so their
+    // plans can be held to the indexes as the lines' are.
+    const QStringList& PapildVaicajumi() const { return m_papildVaicajumi; }
+
     // "COALESCE(O_APMAKS.APMAKS_SUM, 0) + COALESCE(O_APMAKS.PARPALIKUM, 0)"
     static QString Summa();
 
@@ -37,6 +41,14 @@ protected:
 
     // The day of a date-time column, at midnight: payments of one day with a time of day fall together.
     static QString Diena(const QString& kolonna);
+    // Records an auxiliary statement's text and gives it back.
+    const QString& Papildus(const QString& sql) {
+        if (!m_papildVaicajumi.contains(sql)) m_papildVaicajumi << sql;
+        return sql;
+    }
     // The period's end bound: the day after the last.
     QDateTime Beigas() const { return QDateTime(DatumsLidz.addDays(1), QTime(0, 0)); }
+
+private:
+    QStringList m_papildVaicajumi;
 };

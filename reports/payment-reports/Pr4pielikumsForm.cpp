@@ -158,15 +158,17 @@ void TPr4pielikums::Sagatavot() {
     m_adrese = q.eof() ? QString() : q.field(0).asString();
 }
 
-// The goods received from the person in the period, at most six names, each followed by ";".
+// The goods received from the person in the period, at most six names, each followed by ";"; read from
+// the person's receipts to their lines (the receipt's key not offered as an index), never every line.
 QString TPr4pielikums::preces(qint64 klients) {
-    db::Query q(Savienojums(),
-                QStringLiteral("SELECT DISTINCT N_KLPREC.GNOS PRECE FROM O_PRECE "
-                               "JOIN O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN "
-                               "JOIN N_KLPREC ON O_PRECE.ISPRECE = N_KLPREC.ISN "
-                               "WHERE O_PAVADZ.DAT_SANEM >= :DAT_NO AND O_PAVADZ.DAT_SANEM < :DAT_BEIGAS "
-                               "AND O_PAVADZ.ISKLIENT = :ISKLIENT"),
-                &Lasisana());
+    db::Query q(
+        Savienojums(),
+        Papildus(QStringLiteral("SELECT DISTINCT N_KLPREC.GNOS PRECE FROM O_PRECE "
+                                "JOIN O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN + 0 "
+                                "JOIN N_KLPREC ON O_PRECE.ISPRECE = N_KLPREC.ISN "
+                                "WHERE O_PAVADZ.DAT_SANEM >= :DAT_NO AND O_PAVADZ.DAT_SANEM < :DAT_BEIGAS "
+                                "AND O_PAVADZ.ISKLIENT = :ISKLIENT")),
+        &Lasisana());
     q.setParam(u"DAT_NO", QDateTime(DatumsNo, QTime(0, 0)));
     q.setParam(u"DAT_BEIGAS", Beigas());
     q.setParam(u"ISKLIENT", klients);

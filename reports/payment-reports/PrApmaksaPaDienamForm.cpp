@@ -73,7 +73,9 @@ QString TPrApmaksaPaDienam::OrderBy(int) const {
 }
 
 // The period's returns and sales by day, each document kind read once through its own department column;
-// the client, client-group and agent choices restrict them as they restrict the payments.
+// the client, client-group and agent choices restrict them as they restrict the payments. The headers'
+// keys are not offered as an index (+ 0), so each read starts from the period's documents by their date
+// and reaches the lines by their document, never walking every line.
 void TPrApmaksaPaDienam::Sagatavot() {
     m_atgriezts.clear();
     m_pardots.clear();
@@ -90,12 +92,13 @@ void TPrApmaksaPaDienam::Sagatavot() {
             .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
             .add(QStringLiteral("ISAGENTS"), dok + QStringLiteral(".ISAGENTS"))
             .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
-        db::Query q(Savienojums(),
-                    QStringLiteral("SELECT %4, SUM(%2) FROM %3 JOIN N_KLIENT ON %1.ISKLIENT = N_KLIENT.ISN "
-                                   "WHERE %1.DATUMS >= :DATNO AND %1.DATUMS < :DATBEIGAS")
-                            .arg(dok, summa, no, Diena(dok + QStringLiteral(".DATUMS"))) +
-                        atlase.andSql(k) + QStringLiteral(" GROUP BY 1"),
-                    &Lasisana());
+        db::Query q(
+            Savienojums(),
+            Papildus(QStringLiteral("SELECT %4, SUM(%2) FROM %3 JOIN N_KLIENT ON %1.ISKLIENT = N_KLIENT.ISN "
+                                    "WHERE %1.DATUMS >= :DATNO AND %1.DATUMS < :DATBEIGAS")
+                         .arg(dok, summa, no, Diena(dok + QStringLiteral(".DATUMS"))) +
+                     atlase.andSql(k) + QStringLiteral(" GROUP BY 1")),
+            &Lasisana());
         atlase.bind(q);
         q.setParam(u"DATNO", QDateTime(DatumsNo, QTime(0, 0)));
         q.setParam(u"DATBEIGAS", Beigas());
@@ -105,9 +108,9 @@ void TPrApmaksaPaDienam::Sagatavot() {
     const QString atgr = QStringLiteral("O_ATGPAV");
     lasit(atgr, atgr, QStringLiteral("O_ATGPAV.KOPSUMMA"), AtgrNodaluWhere, m_atgriezts);
     lasit(QStringLiteral("O_PAVOUT"),
-          QStringLiteral("O_PAVOUT JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT"),
+          QStringLiteral("O_PAVOUT JOIN O_PRCOUT ON O_PAVOUT.ISN + 0 = O_PRCOUT.ISPAVOUT"),
           QStringLiteral("O_PRCOUT.DAUDZUMS"), IzrNodaluWhere, m_pardots);
-    lasit(atgr, QStringLiteral("O_ATGPAV JOIN O_ATGPRC ON O_ATGPAV.ISN = O_ATGPRC.ISATGPAV"),
+    lasit(atgr, QStringLiteral("O_ATGPAV JOIN O_ATGPRC ON O_ATGPAV.ISN + 0 = O_ATGPRC.ISATGPAV"),
           QStringLiteral("O_ATGPRC.DAUDZUMS"), AtgrNodaluWhere, m_atgrDaudz);
 }
 

@@ -105,12 +105,13 @@ void TPrApmaksaPaVeidiem::Sagatavot() {
         q.setParam(u"DATNO", QDateTime(DatumsNo, QTime(0, 0)));
         q.setParam(u"DATBEIGAS", Beigas());
     };
-    db::Query veidi(Savienojums(),
-                    QStringLiteral("SELECT DISTINCT O_APMKONTI.ISN, O_APMKONTI.NOSAUKUMS FROM O_APMAKS "
-                                   "JOIN O_APMKONTI ON O_APMAKS.ISAPMAKSVEIDS = O_APMKONTI.ISN "
-                                   "JOIN N_KLIENT ON O_APMAKS.ISKLIENT = N_KLIENT.ISN WHERE ") +
-                        aste + QStringLiteral(" ORDER BY O_APMKONTI.ISN"),
-                    &Lasisana());
+    db::Query veidi(
+        Savienojums(),
+        Papildus(QStringLiteral("SELECT DISTINCT O_APMKONTI.ISN, O_APMKONTI.NOSAUKUMS FROM O_APMAKS "
+                                "JOIN O_APMKONTI ON O_APMAKS.ISAPMAKSVEIDS = O_APMKONTI.ISN "
+                                "JOIN N_KLIENT ON O_APMAKS.ISKLIENT = N_KLIENT.ISN WHERE ") +
+                 aste + QStringLiteral(" ORDER BY O_APMKONTI.ISN")),
+        &Lasisana());
     parametri(veidi);
     int n = 0;
     for (veidi.open(); !veidi.eof() && n < 12; veidi.next(), ++n) {
@@ -120,12 +121,12 @@ void TPrApmaksaPaVeidiem::Sagatavot() {
     }
     db::Query summas(
         Savienojums(),
-        QStringLiteral("SELECT O_APMAKS.ISKLIENT, %1, O_APMAKS.ISAPMAKSVEIDS, SUM(%2) FROM O_APMAKS "
-                       "JOIN N_KLIENT ON O_APMAKS.ISKLIENT = N_KLIENT.ISN WHERE ")
-                .arg(PaDienam ? Diena(QStringLiteral("O_APMAKS.APMAKS_DAT"))
-                              : QStringLiteral("CAST('01.01.1900' AS TIMESTAMP)"),
-                     Summa()) +
-            aste + QStringLiteral(" GROUP BY 1, 2, 3"),
+        Papildus(QStringLiteral("SELECT O_APMAKS.ISKLIENT, %1, O_APMAKS.ISAPMAKSVEIDS, SUM(%2) FROM O_APMAKS "
+                                "JOIN N_KLIENT ON O_APMAKS.ISKLIENT = N_KLIENT.ISN WHERE ")
+                     .arg(PaDienam ? Diena(QStringLiteral("O_APMAKS.APMAKS_DAT"))
+                                   : QStringLiteral("CAST('01.01.1900' AS TIMESTAMP)"),
+                          Summa()) +
+                 aste + QStringLiteral(" GROUP BY 1, 2, 3")),
         &Lasisana());
     parametri(summas);
     for (summas.open(); !summas.eof(); summas.next()) {

@@ -130,12 +130,13 @@ void TPrKasesGramata::Sagatavot() {
         for (const db::Condition* c : Nosacijumi())
             atlase.add(*c);
         db::Query q(Savienojums(),
-                    QStringLiteral("SELECT SUM(CASE WHEN O_APMAKS.SANEM_IZR = 2 THEN %1 ELSE 0 END) SANEMTS, "
-                                   "SUM(CASE WHEN O_APMAKS.SANEM_IZR = 1 THEN %1 ELSE 0 END) IZMAKSATS "
-                                   "FROM O_APMAKS JOIN N_KLIENT ON O_APMAKS.ISKLIENT = N_KLIENT.ISN "
-                                   "WHERE O_APMAKS.APMAKS_DAT < :DATNO")
-                            .arg(Summa()) +
-                        Veids() + atlase.andSql(Kolonnas()),
+                    Papildus(QStringLiteral(
+                                 "SELECT SUM(CASE WHEN O_APMAKS.SANEM_IZR = 2 THEN %1 ELSE 0 END) SANEMTS, "
+                                 "SUM(CASE WHEN O_APMAKS.SANEM_IZR = 1 THEN %1 ELSE 0 END) IZMAKSATS "
+                                 "FROM O_APMAKS JOIN N_KLIENT ON O_APMAKS.ISKLIENT = N_KLIENT.ISN "
+                                 "WHERE O_APMAKS.APMAKS_DAT < :DATNO")
+                                 .arg(Summa()) +
+                             Veids() + atlase.andSql(Kolonnas())),
                     &Lasisana());
         atlase.bind(q);
         q.setParam(u"DATNO", QDateTime(DatumsNo, QTime(0, 0)));

@@ -149,10 +149,11 @@ void TPrKavetasApm::Sagatavot() {
         for (size_t j = i; j < std::min(visas.size(), i + 500); ++j)
             atslegas << QString::number(visas[j]);
         db::Query q(Savienojums(),
-                    QStringLiteral("SELECT O_PRCOUT.ISPAVOUT, N_KLPREC.GNOS FROM O_PRCOUT "
-                                   "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN "
-                                   "WHERE O_PRCOUT.ISPAVOUT IN (%1) ORDER BY O_PRCOUT.ISPAVOUT, O_PRCOUT.ISN")
-                        .arg(atslegas.join(QLatin1Char(','))),
+                    Papildus(QStringLiteral(
+                                 "SELECT O_PRCOUT.ISPAVOUT, N_KLPREC.GNOS FROM O_PRCOUT "
+                                 "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN "
+                                 "WHERE O_PRCOUT.ISPAVOUT IN (%1) ORDER BY O_PRCOUT.ISPAVOUT, O_PRCOUT.ISN")
+                                 .arg(atslegas.join(QLatin1Char(',')))),
                     &Lasisana());
         std::map<qint64, int> skaits;
         for (q.open(); !q.eof(); q.next()) {
@@ -178,11 +179,11 @@ bool TPrKavetasApm::NavKavetaRekina(qint64 klients, const QString& pavadzime, co
             "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN WHERE N_KLPREC.ARTIKULS = :ARTIKULS "
             "AND O_PAVOUT.DATUMS >= :DATUMS AND O_PAVOUT.ISKLIENT = :ISKLIENT"),
         QStringLiteral(
-            "SELECT O_PASPAV.KOMENTARS FROM O_PASPAV JOIN O_PASPRC ON O_PASPAV.ISN = O_PASPRC.ISPASPAV "
+            "SELECT O_PASPAV.KOMENTARS FROM O_PASPAV JOIN O_PASPRC ON O_PASPAV.ISN + 0 = O_PASPRC.ISPASPAV "
             "JOIN N_KLPREC ON O_PASPRC.ISPRECE = N_KLPREC.ISN WHERE N_KLPREC.ARTIKULS = :ARTIKULS "
             "AND O_PASPAV.DATUMS >= :DATUMS AND O_PASPAV.ISKLIENT = :ISKLIENT")};
     for (const QString& sql : vaicajumi) {
-        db::Query q(Savienojums(), sql, &Lasisana());
+        db::Query q(Savienojums(), Papildus(sql), &Lasisana());
         q.setParam(u"ARTIKULS", Artikuls);
         q.setParam(u"DATUMS", datums);
         q.setParam(u"ISKLIENT", klients);
