@@ -45,6 +45,7 @@
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 #include "reports/goods/PrecuAtskaisuLogi.h"
 #include "reports/goods/frame/AtskHubs.h"
+#include "reports/payment-reports/ApmaksuAtskaisuLogi.h"
 #include "reports/grossprofit/BrutoPelnasLogi.h"
 #include "reports/special-statistics/SpecStatistikasLogi.h"
 #include "reports/stock/AtlikumuAtskaisuLogi.h"
@@ -106,7 +107,6 @@ struct NeuzbuvetaRinda {
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Projektufinansuvadba1", "TProjektuFinVadiba", false},
     {"Infopanelis1", "TDashBoard", false},
-    {"Apmaksuunprvietoanasatskaites1", "TAtskApmaksPav"},
     {"Paizmaksaspieirana1", "TIepCenSad"},
     {"Tekooatlikumuaprins1", "TTekAtlikApr"},
     {"Periodubloana1", "TAtlautasDienas"},
@@ -169,6 +169,7 @@ LoguRegistrs& VisiLogi() {
         RegistretSpecStatistikasLogus(r);
         RegistretPavadzimjuAtskaisuLogus(r);
         RegistretKlientuAtskaisuLogus(r);
+        RegistretApmaksuAtskaisuLogus(r);
         RegistretIestatijumuLogus(r);
         RegistretPiegadesLogus(r);
         RegistretIzrakstisanasDrukasLogus(r);

@@ -1,0 +1,40 @@
+#include "reports/payment-reports/ApmaksuAtskaisuLogi.h"
+#include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
+#include "reports/payment-reports/AtskApmaksPavForm.h"
+#include "reports/payment-reports/Pr4pielikumsForm.h"
+#include "reports/payment-reports/PrApmaksaPaDienamForm.h"
+#include "reports/payment-reports/PrApmaksaPaVeidiemForm.h"
+#include "reports/payment-reports/PrDeklarac1000Form.h"
+#include "reports/payment-reports/PrIzdarApmForm.h"
+#include "reports/payment-reports/PrKasesGramataForm.h"
+#include "reports/payment-reports/PrKavetasApmForm.h"
+#include "reports/payment-reports/PrRekinsVelkoraForm.h"
+
+void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
+    // the main menu's row (the tool-bar button follows it)
+    r.izvelne("Apmaksuunprvietoanasatskaites1", "TAtskApmaksPav",
+              [](QWidget* o) -> QWidget* { return GetAtskApmaksPav(o); });
+
+    // the hub's report forms, made by name
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrIzdarApm"),
+                [](db::Connection& c) { return std::make_unique<TPrIzdarApm>(c); });
+    d.registret(QStringLiteral("PrKasesGramata"),
+                [](db::Connection& c) { return std::make_unique<TPrKasesGramata>(c); });
+    d.registret(QStringLiteral("PrDeklarac1000"),
+                [](db::Connection& c) { return std::make_unique<TPrDeklarac1000>(c); });
+    d.registret(QStringLiteral("Pr4pielikums"),
+                [](db::Connection& c) { return std::make_unique<TPr4pielikums>(c); });
+    d.registret(QStringLiteral("PrApmaksaPaVeidiem"),
+                [](db::Connection& c) { return std::make_unique<TPrApmaksaPaVeidiem>(c); });
+    d.registret(QStringLiteral("PrKavetasApm"),
+                [](db::Connection& c) { return std::make_unique<TPrKavetasApm>(c); });
+    d.registret(QStringLiteral("PrApmaksaPaDienam"),
+                [](db::Connection& c) { return std::make_unique<TPrApmaksaPaDienam>(c); });
+    d.registret(QStringLiteral("PrRekinsVelkora"),
+                [](db::Connection& c) { return std::make_unique<TPrRekinsVelkora>(c); });
+
+    // collected by the localisation editor
+    r.tulkojams("AtskApmaksPav", AtskApmaksPav, &GetAtskApmaksPav);
+}

@@ -1,0 +1,627 @@
+#include "reports/payment-reports/AtskApmaksPavForm.h"
+
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/Clock.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+#include "reports/goods/frame/HubaVadikli.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+TAtskApmaksPav* AtskApmaksPav = nullptr;
+
+namespace {
+
+// A tab: its selection instance, its selection and report buttons and the pages the selection shows;
+// `ii`: the tab's reports come later and the tab stays disabled until then.
+struct TabasApraksts {
+    const char *vards, *virsraksts;
+    TAtlaseAtsk* (*atlase)(QWidget*);
+    const char *poga, *drukasPoga;
+    bool ii;
+    std::vector<QWidget * TAtlaseAtsk::*> lapas;
+};
+
+using A = TAtlaseAtsk;
+const TabasApraksts Tabas[7] = {
+    {"IzdarApmaks",
+     "Izdarītās apmaksas",
+     RaditAtlaseAtsk,
+     "BitBtn8",
+     "btIzdarApmaksas",
+     false,
+     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti}},
+    {"PlanApm",
+     "Plānojamās apmaksas",
+     RaditAtlaseAtsk2,
+     "btAtlasePlanApmaksas",
+     "btPlanApmAtsakite",
+     true,
+     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti}},
+    {"PasutPage",
+     "Pasūtījumu atskaites",
+     RaditAtlaseAtsk3,
+     "btAtlasePasutAtsk",
+     "btPasutAtskaites",
+     true,
+     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::PrecuGrupas, &A::Zovade}},
+    {"pgSverPasut",
+     "Sveramie pasūtījumi",
+     RaditAtlaseAtsk4,
+     "btAltaseSverPasut",
+     "btPrintSverPasut",
+     true,
+     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti, &A::PrecuGrupas, &A::Zovade}},
+    {"tabApmParPrecem",
+     "Apmaksa par precēm un grupām",
+     RaditAtlaseAtsk5,
+     "btAtlaseApmaksaParPrecem",
+     "btAtskApmaksaParPrecem",
+     true,
+     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti, &A::PrecuGrupas, &A::Zovade}},
+    {"tabPZTermini",
+     "Pavadzīmju termiņu analīze",
+     RaditAtlaseAtsk6,
+     "BitBtn12",
+     "btPavadzTermAnalize",
+     true,
+     {&A::Klienti, &A::KlientuGrupas, &A::Agenti, &A::Nodalas}},
+    {"tabParviet",
+     "Pārvietošanas P/Z",
+     RaditAtlaseAtsk7,
+     "BitBtn14",
+     "btParvPzAtsakites",
+     true,
+     {&A::Nodalas}},
+};
+
+// The forms of the payments-made kinds, by the names their library registers them under.
+const DrukasFormasVards IzdarApmForma = DrukasFormasVards("PrIzdarApm"),
+                        Deklarac1000Forma = DrukasFormasVards("PrDeklarac1000"),
+                        ApmaksaPaVeidiemForma = DrukasFormasVards("PrApmaksaPaVeidiem"),
+                        Pielikums4Forma = DrukasFormasVards("Pr4pielikums"),
+                        RekinsVelkoraForma = DrukasFormasVards("PrRekinsVelkora"),
+                        KasesGramataForma = DrukasFormasVards("PrKasesGramata"),
+                        KavetasApmForma = DrukasFormasVards("PrKavetasApm"),
+                        ApmaksaPaDienamForma = DrukasFormasVards("PrApmaksaPaDienam");
+
+bool Registreta(const DrukasFormasVards& v) {
+    const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(v);
+    return f && *f;
+}
+
+const char* const DienuNoklusejumi[7] = {"7", "14", "30", "60", "90", "180", "365"};
+
+QLabel* Etikete(QWidget* p, const QString& teksts, QWidget* buddy) {
+    auto* l = new QLabel(teksts, p);
+    l->setObjectName(QStringLiteral("lb") + buddy->objectName());
+    l->setBuddy(buddy);
+    return l;
+}
+
+QLineEdit* Lauks(QWidget* p, const char* vards) {
+    auto* e = new QLineEdit(p);
+    e->setObjectName(QString::fromLatin1(vards));
+    return e;
+}
+
+QString Atslega() {
+    return reg::root() + QStringLiteral("\\AtskApmaksParv");
+}
+
+} // namespace
+
+TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
+    : TAtskHubs(owner, QStringLiteral("AtskApmaksPav"), Atslega()) {
+    setWindowTitle(QStringLiteral("Atskaites par apmaksām pārvietošanu un pasūtījumiem"));
+    auto* v = new QVBoxLayout(this);
+    Lappuses = new QTabWidget(this);
+    Lappuses->setObjectName(QStringLiteral("Lappuses"));
+    v->addWidget(Lappuses, 1);
+    auto* apaksa = new QHBoxLayout;
+    apaksa->addWidget(LaikaPeriods);
+    apaksa->addStretch(1);
+    apaksa->addWidget(btClose);
+    v->addLayout(apaksa);
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar->setSizeGripEnabled(false);
+    v->addWidget(StatusBar);
+
+    QWidget** lapas[7] = {&IzdarApmaks,     &PlanApm,      &PasutPage, &pgSverPasut,
+                          &tabApmParPrecem, &tabPZTermini, &tabParviet};
+    for (int i = 0; i < 7; ++i)
+        *lapas[i] = lapa(i);
+    const auto opcijas = [](QWidget* lapa) {
+        return static_cast<QGridLayout*>(
+            lapa->findChild<QScrollArea*>(QStringLiteral("opcijas"))->widget()->layout());
+    };
+
+    // Payments made
+    {
+        QWidget* t = IzdarApmaks;
+        IzdarApmVeids = Radio(
+            t, "IzdarApmVeids", "Atskaites veids :",
+            {QStringLiteral("Izvērstā forma"), QStringLiteral("Deklarācija  >EUR"),
+             QStringLiteral("Apmaksas pa veidiem"), QStringLiteral("4. pielikums fiziskām personām"),
+             QStringLiteral("Rēķini no apmaksām"), QStringLiteral("Kases grāmatas forma"),
+             QStringLiteral("Izvērstā tikai ar pārpalikumu"), QStringLiteral("Kavētās apmaksas > dienām"),
+             QStringLiteral("Kav.apm., kam nav kav.rēķini   Artikuls :"),
+             QStringLiteral("Apmaksas pa veidiem ar dalījumu par dienām"),
+             QStringLiteral("Apmaksas pa dienām ar daudzumiem")});
+        IzdarApmaksApstiprin = Radio(t, "IzdarApmaksApstiprin", "Apstiprināšana :", Apstiprinasana());
+        NoSanemtIzr = Radio(t, "NoSanemtIzr", "",
+                            {QStringLiteral("No saņemtajām naudām"), QStringLiteral("No izdotajām naudām")});
+        chkIzdarApmAgenti = Karogs(t, "chkIzdarApmAgenti", "Aģentus atlasīt no klientu kartiņas datiem");
+        shApmZovadeTeksts = Lauks(t, "shApmZovadeTeksts");
+        shKavejumaDienas = Lauks(t, "shKavejumaDienas");
+        shKavArtikuls = Lauks(t, "shKavArtikuls");
+        shDeklSumma = Lauks(t, "shDeklSumma");
+        ui::setFieldKind(shKavejumaDienas, ui::FieldKind::Number, QStringLiteral("Kavējuma dienas"));
+        ui::setFieldKind(shDeklSumma, ui::FieldKind::Number, QStringLiteral("Deklarācijas summa"));
+        ui::enterMovesOn(shApmZovadeTeksts);
+        ui::enterMovesOn(shKavArtikuls);
+        shKavejumaDienas->setEnabled(false);
+        shKavArtikuls->setEnabled(false);
+        shDeklSumma->setEnabled(false);
+        auto* grp = new QGroupBox(QStringLiteral("Atlasītais apmaksas veids :"), t);
+        grp->setObjectName(QStringLiteral("grpAlasApmVeids"));
+        cmbApmVeids = Saraksts(grp, "cmbApmVeids");
+        cmbApmVeids->setMinimumContentsLength(24);
+        chkVisiApmVeidi = Karogs(grp, "chkVisiApmVeidi", "Visi");
+        chkVisiApmVeidi->setChecked(true);
+        auto* gl = new QHBoxLayout(grp);
+        gl->addWidget(cmbApmVeids, 1);
+        gl->addWidget(chkVisiApmVeidi);
+
+        auto* g = opcijas(t);
+        g->addWidget(IzdarApmVeids, 0, 0, 2, 1, Qt::AlignTop);
+        auto* vidus = new QVBoxLayout;
+        vidus->addWidget(IzdarApmaksApstiprin);
+        vidus->addWidget(NoSanemtIzr);
+        vidus->addWidget(chkIzdarApmAgenti);
+        vidus->addWidget(grp);
+        vidus->addStretch(1);
+        g->addLayout(vidus, 0, 1);
+        auto* laukiem = new QGridLayout;
+        laukiem->addWidget(Etikete(t, QStringLiteral("Deklarācijas summa"), shDeklSumma), 0, 0);
+        laukiem->addWidget(shDeklSumma, 0, 1);
+        laukiem->addWidget(Etikete(t, QStringLiteral("Preču teksts rēķinos"), shApmZovadeTeksts), 1, 0);
+        laukiem->addWidget(shApmZovadeTeksts, 1, 1);
+        laukiem->addWidget(Etikete(t, QStringLiteral("Kavējuma dienas"), shKavejumaDienas), 2, 0);
+        laukiem->addWidget(shKavejumaDienas, 2, 1);
+        laukiem->addWidget(Etikete(t, QStringLiteral("Artikuls"), shKavArtikuls), 3, 0);
+        laukiem->addWidget(shKavArtikuls, 3, 1);
+        laukiem->setRowStretch(4, 1);
+        g->addLayout(laukiem, 0, 2);
+
+        IzdarApmVeids->clicked = [this](int) { Zurn6VeidsClick(); };
+        connect(cmbApmVeids, qOverload<int>(&QComboBox::activated), this,
+                [this](int) { cmbApmVeidsChange(); });
+        connect(AtskaisuPogas[0], &QPushButton::clicked, this, [this] { btIzdarApmaksasClick(); });
+    }
+
+    // Planned payments
+    {
+        QWidget* t = PlanApm;
+        shKavetasDienas = Lauks(t, "shKavetasDienas");
+        shKavetasDienas->setText(QStringLiteral("0"));
+        ui::setFieldKind(shKavetasDienas, ui::FieldKind::Number, QStringLiteral("Kavētās dienas"));
+        PlanApmApstiprin = Radio(t, "PlanApmApstiprin", "Apstiprināšana :", Apstiprinasana());
+        SanemIzrPlamApmaks =
+            Radio(t, "SanemIzrPlamApmaks", "",
+                  {QStringLiteral("No saņemtajām pavadzīmēm"), QStringLiteral("No izrakstītajām pavadzīmēm"),
+                   QStringLiteral("No saņemtajām pavadzīmēm valūta"),
+                   QStringLiteral("No izrakstīšanas + pasūtījumi")});
+        chkPeridsAttiecas =
+            Karogs(t, "chkPeridsAttiecas", "Laika periods attiecas uz plānotās apmaksas datumu");
+        rdPlanKartot = Radio(
+            t, "rdPlanKartot", "Sakārtot pēc :",
+            {QStringLiteral("Klienta un pavadzīmes datuma"), QStringLiteral("Apmaksāt līdz un klienta")});
+        chkPlanApmAgenti = Karogs(t, "chkPlanApmAgenti", "Aģentus atlasīt no klientu kartiņas datiem");
+        auto* g = opcijas(t);
+        auto* kreisa = new QVBoxLayout;
+        kreisa->addWidget(Etikete(t, QStringLiteral("Kavētās dienas :"), shKavetasDienas));
+        kreisa->addWidget(shKavetasDienas);
+        kreisa->addWidget(PlanApmApstiprin);
+        kreisa->addStretch(1);
+        auto* laba = new QVBoxLayout;
+        laba->addWidget(SanemIzrPlamApmaks);
+        laba->addWidget(chkPeridsAttiecas);
+        laba->addWidget(rdPlanKartot);
+        laba->addWidget(chkPlanApmAgenti);
+        laba->addStretch(1);
+        g->addLayout(kreisa, 0, 0);
+        g->addLayout(laba, 0, 1);
+    }
+
+    // Order reports
+    {
+        QWidget* t = PasutPage;
+        PasutSanIzr =
+            Radio(t, "PasutSanIzr", "Pasūtījuma veids",
+                  {QStringLiteral("No piegādātāju pasūtījumiem"), QStringLiteral("No pircēju pasūtījumiem")});
+        rdPasutAtskVeids =
+            Radio(t, "rdPasutAtskVeids", "Atskaites forma",
+                  {QStringLiteral("Pasūtījumi ar atlikumu un sadalījumu pa pasūtīto"),
+                   QStringLiteral("Pasūtīts, izrakstīts, atlikums, brīvais atlikums"),
+                   QStringLiteral("Nav pasūtījuši vai ir pasūtījuši"),
+                   QStringLiteral("Pasūtītās zovade par klientiem pēc pasūtījuma datuma (tabula)"),
+                   QStringLiteral("Neizpildītie pasūtījumi ar pieejamo daudzumu"),
+                   QStringLiteral("Pasūtītais daudzums mēnešu griezumā grafiskā formā"),
+                   QStringLiteral("Pasūtītais un atlikuma daudzums dienu griezumā grafiskā formā"),
+                   QStringLiteral("Pasūtījumu termiņu saraksts"),
+                   QStringLiteral("Pasūtītās zovade par klientiem pēc pasūtījuma termiņa (tabula)"),
+                   QStringLiteral("Pasūtījumi ar komentāru un klientu"),
+                   QStringLiteral("Pasūtījumu saraksts ar aģentu"),
+                   QStringLiteral("Neizpildītie pasūtjumi ar pieejamo daudzumu, kurus var izpildīt")});
+        chkRaditKlAtsifr = Karogs(t, "chkRaditKlAtsifr", "Rādīt atlikumus un klientu pasūtījumu atšifrējumu");
+        dtPasutAtlikuamDatums = ui::datePicker(t, "dtPasutAtlikuamDatums");
+        auto* l10 = Etikete(t, QStringLiteral("Atlikuma datums"), dtPasutAtlikuamDatums);
+        l10->setObjectName(QStringLiteral("Label10"));
+        l10->hide();
+        dtPasutAtlikuamDatums->hide();
+        auto* g = opcijas(t);
+        auto* kreisa = new QVBoxLayout;
+        kreisa->addWidget(PasutSanIzr);
+        kreisa->addWidget(chkRaditKlAtsifr);
+        kreisa->addWidget(l10);
+        kreisa->addWidget(dtPasutAtlikuamDatums);
+        kreisa->addStretch(1);
+        g->addLayout(kreisa, 0, 0);
+        g->addWidget(rdPasutAtskVeids, 0, 1, Qt::AlignTop);
+    }
+
+    // Weighed orders
+    rdSverPasut = Radio(pgSverPasut, "rdSverPasut", "Pasūtījuma veids", PasutSanIzr->items());
+    opcijas(pgSverPasut)->addWidget(rdSverPasut, 0, 0, Qt::AlignTop);
+
+    // Payments by goods and groups
+    {
+        QWidget* t = tabApmParPrecem;
+        rdApmParPrecGrVeids = Radio(t, "rdApmParPrecGrVeids", "Kārtošanas veids",
+                                    {QStringLiteral("Preču nosaukumi"), QStringLiteral("Preču grupas"),
+                                     QStringLiteral("Aģents (bez preču atšifrējuma)"),
+                                     QStringLiteral("Preču grupas, summējot pa aģentu")});
+        chkApmParPrecAgenti = Karogs(t, "chkApmParPrecAgenti", "Aģentus atlasīt no klientu kartiņas datiem");
+        auto* g = opcijas(t);
+        g->addWidget(rdApmParPrecGrVeids, 0, 0, Qt::AlignTop);
+        g->addWidget(chkApmParPrecAgenti, 0, 1, Qt::AlignTop);
+    }
+
+    // Payment-term analysis
+    {
+        QWidget* t = tabPZTermini;
+        auto* dienas = new QGridLayout;
+        for (int i = 0; i < 7; ++i) {
+            shDiena[size_t(i)] = Lauks(t, QStringLiteral("shDiena%1").arg(i + 1).toLatin1().constData());
+            const QString virsraksts = QStringLiteral("%1. Ailes kavējuma dienas").arg(i + 1);
+            ui::setFieldKind(shDiena[size_t(i)], ui::FieldKind::Number, virsraksts);
+            dienas->addWidget(Etikete(t, virsraksts, shDiena[size_t(i)]), i, 0);
+            dienas->addWidget(shDiena[size_t(i)], i, 1);
+        }
+        chkNeradit6 = Karogs(t, "chkNeradit6", "Nerādīt");
+        chkNeradit7 = Karogs(t, "chkNeradit7", "Nerādīt");
+        dienas->addWidget(chkNeradit6, 5, 2);
+        dienas->addWidget(chkNeradit7, 6, 2);
+        rdPircTermDatVeids =
+            Radio(t, "rdPircTermDatVeids", "Atskaiti veidot uz :",
+                  {QStringLiteral("Plānotās apmaksas datumu"), QStringLiteral("Izrakstīšanas datumu")});
+        rdTermAnalSanemtsIzrakstits = Radio(
+            t, "rdTermAnalSanemtsIzrakstits", "Pavadzīmju veids",
+            {QStringLiteral("No saņemtajām pavadzīmēm"), QStringLiteral("No izrakstītajām pavadzīmēm")});
+        auto* g = opcijas(t);
+        g->addLayout(dienas, 0, 0, Qt::AlignTop);
+        auto* laba = new QVBoxLayout;
+        laba->addWidget(rdPircTermDatVeids);
+        laba->addWidget(rdTermAnalSanemtsIzrakstits);
+        laba->addStretch(1);
+        g->addLayout(laba, 0, 1);
+    }
+
+    // Transfer waybills
+    rdParvAtskForma = Radio(tabParviet, "rdParvAtskForma", "Atskaites forma",
+                            {QStringLiteral("Preču saņemšanas dok. reģistrācijas žurnāls"),
+                             QStringLiteral("Pārvietošanas P/Z iepirkuma cenās"),
+                             QStringLiteral("Pārvietoto preču saraksts")});
+    opcijas(tabParviet)->addWidget(rdParvAtskForma, 0, 0, Qt::AlignTop);
+
+    ApstiprinasanasGrupas = {IzdarApmaksApstiprin, PlanApmApstiprin};
+
+    // FormCreate: the registry's values each on its own, then the defaults of what is still empty
+    OpcijaKarogs(QStringLiteral("KlPasutAtsifr"), chkRaditKlAtsifr);
+    OpcijaTeksts(QStringLiteral("ApmZovadeTeksts"), shApmZovadeTeksts);
+    OpcijaTeksts(QStringLiteral("KavejumaDienas"), shKavejumaDienas);
+    OpcijaTeksts(QStringLiteral("KavejumaArtikuls"), shKavArtikuls);
+    LasitOpcijas();
+    lasitDienas();
+    if (shApmZovadeTeksts->text().isEmpty())
+        shApmZovadeTeksts->setText(QStringLiteral("par jumta materiāliem"));
+    for (int i = 0; i < 7; ++i)
+        if (shDiena[size_t(i)]->text().isEmpty())
+            shDiena[size_t(i)]->setText(QString::fromLatin1(DienuNoklusejumi[i]));
+    const QDate sodien = core::today();
+    dtPasutAtlikuamDatums->setDate(QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
+    AizpilditLookup(cmbApmVeids, *MainFormDati->ZOVADE_DB,
+                    QStringLiteral("SELECT ISN, NOSAUKUMS GNOS FROM O_APMKONTI ORDER BY ISN"));
+    IestatitLookupAtslegu(cmbApmVeids, -1);
+    shDeklSumma->setText(QStringLiteral("1000"));
+
+    Lappuses->setCurrentWidget(IzdarApmaks);
+    connect(Lappuses, &QTabWidget::currentChanged, this, [this](int i) { LappusesChange(i); });
+    IespejotAtskaites();
+    resize(1010, 470);
+    TranslateForm(this);
+    UzstaditFontu(this);
+    // the option fields wide enough for what they usually hold, at the user's font
+    const int zime = fontMetrics().averageCharWidth();
+    shApmZovadeTeksts->setMinimumWidth(zime * 30);
+    shKavArtikuls->setMinimumWidth(zime * 14);
+    for (QLineEdit* e : {shDeklSumma, shKavejumaDienas, shKavetasDienas})
+        e->setMinimumWidth(zime * 12);
+    for (QLineEdit* e : shDiena)
+        e->setMinimumWidth(zime * 8);
+}
+
+TAtskApmaksPav::~TAtskApmaksPav() {
+    // at program end, before the frame writes the other options
+    try {
+        rakstitDienas();
+    } catch (const std::exception&) {
+    }
+    if (AtskApmaksPav == this) AtskApmaksPav = nullptr;
+}
+
+// Each day limit on its own: a missing or unreadable value leaves its field for the default.
+void TAtskApmaksPav::lasitDienas() {
+    reg::RegKey r;
+    if (!r.openKey(Atslega(), false)) return;
+    for (int i = 0; i < 7; ++i) {
+        const QString n = QStringLiteral("Diena%1").arg(i + 1);
+        try {
+            if (r.valueExists(n)) shDiena[size_t(i)]->setText(QString::number(r.readInteger(n)));
+        } catch (const reg::Error&) {
+        }
+    }
+}
+
+// A day text that is not a whole number is not written (the stored value stays); the others are.
+void TAtskApmaksPav::rakstitDienas() {
+    reg::RegKey r;
+    if (!r.openKey(Atslega(), true)) return;
+    for (int i = 0; i < 7; ++i) {
+        bool ok = false;
+        const int d = shDiena[size_t(i)]->text().trimmed().toInt(&ok);
+        if (ok) r.writeInteger(QStringLiteral("Diena%1").arg(i + 1), d);
+    }
+}
+
+QWidget* TAtskApmaksPav::lapa(int tabas) {
+    const TabasApraksts& t = Tabas[tabas];
+    const HubaLapa l = VeidotHubaLapu(Lappuses, t.vards, t.poga, "&Atlase/Kārtošana", t.drukasPoga);
+    AtlasesPogas[size_t(tabas)] = l.atlase;
+    AtskaisuPogas[size_t(tabas)] = l.atskaite;
+    connect(l.atlase, &QPushButton::clicked, this, [this, tabas] { AtlaseClick(tabas); });
+    Lappuses->addTab(l.lapa, QString::fromUtf8(t.virsraksts));
+    Lappuses->setTabEnabled(tabas, !t.ii);
+    return l.lapa;
+}
+
+void TAtskApmaksPav::created() {
+    LappusesChange(Lappuses->currentIndex());
+}
+
+TAtlaseAtsk* TAtskApmaksPav::TabasAtlase(int tabas) {
+    return Tabas[tabas].atlase(this);
+}
+
+void TAtskApmaksPav::LappusesChange(int tabas) {
+    if (tabas < 0 || tabas >= 7) return;
+    TabasAtlase(tabas);
+}
+
+void TAtskApmaksPav::AtlaseClick(int tabas) {
+    TAtlaseAtsk* a = TabasAtlase(tabas);
+    a->PaslepptVisasLapas();
+    for (QWidget* TAtlaseAtsk::*lapa : Tabas[tabas].lapas)
+        a->RaditLapu(a->*lapa);
+    a->showModal(this);
+}
+
+void TAtskApmaksPav::Zurn6VeidsClick() {
+    const int veids = IzdarApmVeids->itemIndex();
+    // the two last kinds leave every option as it was
+    if (veids == 9 || veids == 10) {
+        IespejotAtskaites();
+        return;
+    }
+    // the direction is free for the registers and the kinds; the declaration keeps it greyed as it
+    // was; every other kind reads money received only
+    const bool virziens = veids == 0 || veids == 6 || veids == 2;
+    if (!virziens && veids != 1) NoSanemtIzr->setItemIndex(0);
+    NoSanemtIzr->setEnabled(virziens);
+    shDeklSumma->setEnabled(veids == 1);
+    const bool apmVeids = veids == 0 || veids == 6 || veids == 7 || veids == 8;
+    cmbApmVeids->setEnabled(apmVeids);
+    chkVisiApmVeidi->setEnabled(apmVeids);
+    shApmZovadeTeksts->setEnabled(veids == 4);
+    shKavejumaDienas->setEnabled(veids == 7 || veids == 8);
+    shKavArtikuls->setEnabled(veids == 8);
+    IespejotAtskaites();
+}
+
+void TAtskApmaksPav::cmbApmVeidsChange() {
+    if (cmbApmVeids->currentIndex() >= 0) chkVisiApmVeidi->setChecked(false);
+}
+
+std::optional<DrukasFormasVards> TAtskApmaksPav::VeidaForma(int veids) const {
+    static const DrukasFormasVards* const formas[11] = {
+        &IzdarApmForma,      &Deklarac1000Forma,     &ApmaksaPaVeidiemForma, &Pielikums4Forma,
+        &RekinsVelkoraForma, &KasesGramataForma,     &IzdarApmForma,         &KavetasApmForma,
+        &KavetasApmForma,    &ApmaksaPaVeidiemForma, &ApmaksaPaDienamForma};
+    if (veids < 0 || veids >= 11 || !Registreta(*formas[veids])) return std::nullopt;
+    return *formas[veids];
+}
+
+void TAtskApmaksPav::IespejotAtskaites() {
+    AtskaisuPogas[0]->setEnabled(VeidaForma(IzdarApmVeids->itemIndex()).has_value());
+    for (int i = 1; i < 7; ++i)
+        AtskaisuPogas[size_t(i)]->setEnabled(false);
+}
+
+void TAtskApmaksPav::btIzdarApmaksasClick() {
+    const int veids = IzdarApmVeids->itemIndex();
+    const std::optional<DrukasFormasVards> v = VeidaForma(veids);
+    if (!v) return;
+
+    // what cannot be read stops the run before any form is touched
+    int apmVeids = -1;
+    if (!chkVisiApmVeidi->isChecked() &&
+        (veids == 0 || veids == 4 || veids == 5 || veids == 6 || veids == 7 || veids == 8)) {
+        if (cmbApmVeids->currentIndex() < 0) {
+            ui::msg().show(TranslateLine(QStringLiteral("AtskApmaksPav"),
+                                         QStringLiteral("btIzdarApmaksasClick1"),
+                                         QStringLiteral("Nav izvēlēts apmaksas veids !!!")),
+                           QString(), ui::Icon::Warning);
+            return;
+        }
+        apmVeids = LookupAtslega(cmbApmVeids);
+    }
+    double deklSumma = 0;
+    if (veids == 1) {
+        const std::optional<double> s = ui::fieldNumber(shDeklSumma);
+        if (!s) return;
+        deklSumma = *s;
+    }
+    int kavejumaDienas = 0;
+    if (veids == 7 || veids == 8) {
+        const std::optional<double> d = ui::fieldNumber(shKavejumaDienas);
+        if (!d) return;
+        if (*d != std::floor(*d) || std::fabs(*d) > 100000) {
+            ui::msg().show(ui::badValueMessage(ui::fieldCaption(shKavejumaDienas), ui::FieldKind::Number,
+                                               shKavejumaDienas->text()),
+                           QString(), ui::Icon::Warning);
+            return;
+        }
+        kavejumaDienas = int(*d);
+    }
+
+    TAtlaseAtsk* a = TabasAtlase(0);
+    TAtskaitesForma* f = Forma(*v);
+    const bool kartinasAgenti = chkIzdarApmAgenti->isChecked();
+    const bool apmaksuNodalas =
+        veids == 0 || veids == 6 || veids == 2 || veids == 9 || veids == 7 || veids == 8 || veids == 10;
+    const bool apmaksuAgenti = veids == 0 || veids == 6 || veids == 7 || veids == 8;
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
+                          apmaksuNodalas ? a->NodalaApmaksWhere : a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    // the cash book always reads the payment's own agent
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), kartinasAgenti && veids != 5 ? a->AgentsKlientsWhere
+                                                         : apmaksuAgenti              ? a->AgentsApmaksWhere
+                                                                                      : a->AgentsWhere);
+    if (veids == 10) {
+        f->UzstaditNosacijumu(QStringLiteral("AtgrNodaluWhere"), a->NodalaAtgpavWhere);
+        f->UzstaditNosacijumu(QStringLiteral("IzrNodaluWhere"), a->NodalaPavoutWhere);
+    }
+    const bool etiketes = !(veids == 1 || veids == 3 || veids == 4);
+    if (etiketes) {
+        f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
+        f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+        f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+        f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    }
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+
+    const int apstiprinasana = IzdarApmaksApstiprin->itemIndex();
+    const int virziens = NoSanemtIzr->itemIndex();
+    const QString virzienaDala = QLatin1Char(' ') +
+                                 (virziens == 1 ? Tulkot("btIzdarApmaksasH4", "NO IZDOTAJĀM NAUDĀM")
+                                                : Tulkot("btIzdarApmaksasH3", "NO SAŅEMTAJĀM NAUDĀM")) +
+                                 QLatin1Char(' ');
+    switch (veids) {
+    case 0:
+    case 6:
+        f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apstiprinasana);
+        f->UzstaditOpciju(QStringLiteral("SanemIzr"), virziens);
+        f->UzstaditOpciju(QStringLiteral("ApmVeidsISN"), apmVeids);
+        f->UzstaditOpciju(QStringLiteral("TikaiParpalikums"), veids == 6);
+        f->UzstaditVirsrakstu(
+            (veids == 6 ? Virsraksts("btIzdarApmaksasH1", "IZDARĪTĀS APMAKSAS TIKAI AR PĀRPALIKUMU PAR")
+                        : Virsraksts("btIzdarApmaksasH2", "IZDARĪTĀS APMAKSAS PAR")) +
+            virzienaDala);
+        break;
+    case 1:
+        f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apstiprinasana);
+        f->UzstaditOpciju(QStringLiteral("DeklSumma"), deklSumma);
+        f->UzstaditVirsrakstu(Virsraksts("btIzdarApmaksasH5", "IZDARĪTĀS APMAKSAS PAR"));
+        break;
+    case 2:
+    case 9:
+        f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apstiprinasana);
+        f->UzstaditOpciju(QStringLiteral("SanemIzr"), virziens);
+        f->UzstaditOpciju(QStringLiteral("PaDienam"), veids == 9);
+        f->UzstaditVirsrakstu(Virsraksts("btIzdarApmaksasH6", "APMAKSAS PA VEIDIEM") + virzienaDala);
+        break;
+    case 3:
+        f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apstiprinasana);
+        break;
+    case 4:
+        f->UzstaditOpciju(QStringLiteral("ZovadeTeksts"), shApmZovadeTeksts->text());
+        f->UzstaditOpciju(QStringLiteral("ApmVeidsISN"), apmVeids);
+        break;
+    case 5:
+        f->UzstaditOpciju(QStringLiteral("ApmVeidsISN"), apmVeids);
+        break;
+    case 7:
+    case 8: {
+        f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apstiprinasana);
+        f->UzstaditOpciju(QStringLiteral("KavejumaDienas"), kavejumaDienas);
+        f->UzstaditOpciju(QStringLiteral("Artikuls"), veids == 8 ? shKavArtikuls->text() : QString());
+        f->UzstaditOpciju(QStringLiteral("ApmVeidsISN"), apmVeids);
+        QString virsraksts = Virsraksts("btIzdarApmaksasH3_2", "KAVĒTĀS APMAKSAS PAR") + QLatin1Char(' ') +
+                             Tulkot("btIzdarApmaksasH3_1", "KAVĒJUMA DIENAS >") + QLatin1Char(' ') +
+                             shKavejumaDienas->text() + QLatin1Char(' ') +
+                             Tulkot("btIzdarApmaksasH3", "NO SAŅEMTAJĀM NAUDĀM") + QLatin1Char(' ');
+        if (veids == 8)
+            virsraksts += QLatin1Char(' ') +
+                          Tulkot("btIzdarApmaksasH7", "PAR APMAKSĀM, KURĀM NAV RĒĶINU AR SODA PROCENTIEM") +
+                          QLatin1Char(' ');
+        f->UzstaditVirsrakstu(virsraksts);
+        break;
+    }
+    case 10:
+        f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apstiprinasana);
+        f->UzstaditOpciju(QStringLiteral("SanemIzr"), virziens);
+        f->UzstaditVirsrakstu(Virsraksts("btIzdarApmaksasH8", "APMAKSAS PA DIENĀM AR DAUDZUMIEM") +
+                              virzienaDala);
+        break;
+    default:
+        break;
+    }
+    f->Skatit(this);
+}
+
+TAtskApmaksPav* GetAtskApmaksPav(QWidget* owner) {
+    return ui::getOrCreate(AtskApmaksPav, owner);
+}

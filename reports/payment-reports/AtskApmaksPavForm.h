@@ -1,0 +1,81 @@
+#pragma once
+#include "reports/goods/frame/AtskHubs.h"
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QStatusBar;
+
+// "Atskaites par apmaksām pārvietošanu un pasūtījumiem": seven tabs over one period, each with its own
+// selection instance (shared with the special statistics where the numbers meet). The payments-made tab
+// starts its reports; the tabs whose reports the program does not have yet stay disabled.
+class TAtskApmaksPav : public TAtskHubs {
+public:
+    explicit TAtskApmaksPav(QWidget* owner);
+    ~TAtskApmaksPav() override;
+
+    QStatusBar* StatusBar = nullptr;
+    QTabWidget* Lappuses = nullptr;
+    QWidget *IzdarApmaks = nullptr, *PlanApm = nullptr, *PasutPage = nullptr, *pgSverPasut = nullptr,
+            *tabApmParPrecem = nullptr, *tabPZTermini = nullptr, *tabParviet = nullptr;
+
+    // Payments made
+    ui::RadioGroup *IzdarApmVeids = nullptr, *IzdarApmaksApstiprin = nullptr, *NoSanemtIzr = nullptr;
+    QCheckBox *chkIzdarApmAgenti = nullptr, *chkVisiApmVeidi = nullptr;
+    QLineEdit *shApmZovadeTeksts = nullptr, *shKavejumaDienas = nullptr, *shKavArtikuls = nullptr,
+              *shDeklSumma = nullptr;
+    QComboBox* cmbApmVeids = nullptr;
+    // Planned payments
+    QLineEdit* shKavetasDienas = nullptr;
+    ui::RadioGroup *PlanApmApstiprin = nullptr, *SanemIzrPlamApmaks = nullptr, *rdPlanKartot = nullptr;
+    QCheckBox *chkPeridsAttiecas = nullptr, *chkPlanApmAgenti = nullptr;
+    // Order reports
+    ui::RadioGroup *PasutSanIzr = nullptr, *rdPasutAtskVeids = nullptr;
+    QCheckBox* chkRaditKlAtsifr = nullptr;
+    QDateEdit* dtPasutAtlikuamDatums = nullptr;
+    // Weighed orders
+    ui::RadioGroup* rdSverPasut = nullptr;
+    // Payments by goods and groups
+    ui::RadioGroup* rdApmParPrecGrVeids = nullptr;
+    QCheckBox* chkApmParPrecAgenti = nullptr;
+    // Payment-term analysis
+    std::array<QLineEdit*, 7> shDiena{};
+    ui::RadioGroup *rdPircTermDatVeids = nullptr, *rdTermAnalSanemtsIzrakstits = nullptr;
+    QCheckBox *chkNeradit6 = nullptr, *chkNeradit7 = nullptr;
+    // Transfer waybills
+    ui::RadioGroup* rdParvAtskForma = nullptr;
+
+    // The selection button and the report button of each tab, in tab order.
+    std::array<QPushButton*, 7> AtlasesPogas{}, AtskaisuPogas{};
+
+    // The tab's selection instance, prepared as showing the tab does.
+    TAtlaseAtsk* TabasAtlase(int tabas);
+    void LappusesChange(int tabas);
+    void AtlaseClick(int tabas);
+
+    void Zurn6VeidsClick();
+    void cmbApmVeidsChange();
+    void btIzdarApmaksasClick();
+
+    // The report form of the payments-made kind; none while the program does not have it.
+    std::optional<DrukasFormasVards> VeidaForma(int veids) const;
+    void IespejotAtskaites();
+
+protected:
+    void created() override;
+
+private:
+    QWidget* lapa(int tabas);
+    void lasitDienas();
+    void rakstitDienas();
+};
+
+extern TAtskApmaksPav* AtskApmaksPav;
+// Gets or creates the hub (not shown).
+TAtskApmaksPav* GetAtskApmaksPav(QWidget* owner);
