@@ -11,6 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "reports/goods/frame/AtskHubs.h"
@@ -52,6 +53,7 @@ QPushButton* Poga(QWidget* p, const char* vards, const char* teksts) {
 QLineEdit* Lauks(QWidget* p, const char* vards) {
     auto* e = new QLineEdit(p);
     e->setObjectName(QString::fromLatin1(vards));
+    ui::enterMovesOn(e);
     return e;
 }
 // A row of a settings tab: its caption and field.
