@@ -11,12 +11,21 @@
 #include <QSet>
 #include <cmath>
 
+int SorveltLapa::Kolonna(const char* kolonna) {
+    // the names are the steps' own literals: looked up once by their address
+    const auto i = m_kolonnas.constFind(kolonna);
+    if (i != m_kolonnas.constEnd()) return *i;
+    const int nr = m_x.KolonnasNr(QLatin1String(kolonna));
+    m_kolonnas.insert(kolonna, nr);
+    return nr;
+}
+
 void SorveltLapa::Teksts(const char* kolonna, const QString& vertiba) {
-    m_x.SetValue(QLatin1String(kolonna), vertiba);
+    m_x.SetValue(Kolonna(kolonna), vertiba);
 }
 
 void SorveltLapa::Skaitlis(const char* kolonna, double vertiba) {
-    m_x.SetSkaitlis(QLatin1String(kolonna), vertiba);
+    m_x.SetSkaitlis(Kolonna(kolonna), vertiba);
 }
 
 void SorveltLapa::Ievietot() {
@@ -89,28 +98,27 @@ QString K(const KontuRinda& r, const char* kolonna) {
 }
 
 struct Teksti {
-    const char *tips, *pamats, *operacija;
+    QString tips, pamats, operacija;
 };
-Teksti VeidaTeksti(QuivoVeids v) {
-    switch (v) {
-    case QuivoVeids::Sanemsana:
-        return {"Preču pavadzīme-rēķins", "Preču pavadzīme-rēķins", "Zovade saņemšana"};
-    case QuivoVeids::Apmaksa:
-        return {"Pavadzīmju apmaksa", "Zovade", "Apmaksa"};
-    case QuivoVeids::Izrakstisana:
-        return {"Preču pavadzīme-rēķins", "Preču pavadzīme-rēķins", "Zovade izrakstīšana"};
-    case QuivoVeids::Atgriesana:
-        return {"Preču pavadzīme-rēķins (atgr.)", "Preču pavadzīme-rēķins (atgr.)", "Zovade atgriešana"};
-    case QuivoVeids::Klients:
-        return {"N_KLIENT", "N_KLIENT", "N_KLIENT"};
-    case QuivoVeids::Parvietosana:
-        return {"Pārvietošanas pavadzīme", "Pārvietošanas pavadzīme", "Zovade pārvietošana"};
-    case QuivoVeids::IzrPasizmaksa:
-        return {"Izrakstīto preču pašizmaksa", "Preču pavadzīme-rēķins", "Zovade izrakstīšana"};
-    case QuivoVeids::AtgrPasizmaksa:
-        return {"Atgriezto preču pašizmaksa", "Preču pavadzīme-rēķins (atgr.)", "Zovade atgriešana"};
-    }
-    return {"", "", ""};
+// The texts of each kind, made once.
+const Teksti& VeidaTeksti(QuivoVeids v) {
+    static const Teksti teksti[] = {
+        {QStringLiteral("Preču pavadzīme-rēķins"), QStringLiteral("Preču pavadzīme-rēķins"),
+         QStringLiteral("Zovade saņemšana")},
+        {QStringLiteral("Pavadzīmju apmaksa"), QStringLiteral("Zovade"), QStringLiteral("Apmaksa")},
+        {QStringLiteral("Preču pavadzīme-rēķins"), QStringLiteral("Preču pavadzīme-rēķins"),
+         QStringLiteral("Zovade izrakstīšana")},
+        {QStringLiteral("Preču pavadzīme-rēķins (atgr.)"), QStringLiteral("Preču pavadzīme-rēķins (atgr.)"),
+         QStringLiteral("Zovade atgriešana")},
+        {QStringLiteral("N_KLIENT"), QStringLiteral("N_KLIENT"), QStringLiteral("N_KLIENT")},
+        {QStringLiteral("Pārvietošanas pavadzīme"), QStringLiteral("Pārvietošanas pavadzīme"),
+         QStringLiteral("Zovade pārvietošana")},
+        {QStringLiteral("Izrakstīto preču pašizmaksa"), QStringLiteral("Preču pavadzīme-rēķins"),
+         QStringLiteral("Zovade izrakstīšana")},
+        {QStringLiteral("Atgriezto preču pašizmaksa"), QStringLiteral("Preču pavadzīme-rēķins (atgr.)"),
+         QStringLiteral("Zovade atgriešana")},
+    };
+    return teksti[int(v) - 1];
 }
 
 // A step's documents: the header select with its own conditions and the selection's, the period bound.
@@ -139,27 +147,34 @@ Atlase DokumentuAtlase(const char* tabula, const QString& savi, const db::Condit
     return a;
 }
 
-// The mark of one document, set right after its rows.
+// The marks of the documents written, set in blocks of keys as they gather (all in the run's one
+// transaction, so nothing is seen before it is kept); pabeigt() sets the last block.
 class Atzime {
 public:
     Atzime(db::Connection& c, const char* tabula)
-        : m_q(c, QStringLiteral("UPDATE %1 SET QUIVO_EXPORT = 'T' WHERE ISN = :ISN")
-                     .arg(QLatin1String(tabula))) {}
+        : m_q(c, QStringLiteral("UPDATE %1 SET QUIVO_EXPORT = 'T' WHERE ISN IN (%2)")
+                     .arg(QLatin1String(tabula), db::boundKeysSql(db::KeyBlock))) {}
     void operator()(int isn) {
-        m_q.setParam(u"ISN", isn);
+        m_atslegas << isn;
+        if (m_atslegas.size() == db::KeyBlock) pabeigt();
+    }
+    void pabeigt() {
+        if (m_atslegas.isEmpty()) return;
+        db::bindKeys(m_q, m_atslegas, 0, m_atslegas.size());
         m_q.exec();
+        m_atslegas.clear();
     }
 
 private:
     db::Query m_q;
+    QList<int> m_atslegas;
 };
 
 // One row: the common columns, then what the step sets, then the append.
 struct Ieraksts {
     SorveltLapa& l;
-    Ieraksts(SorveltLapa& lapa, const db::Query& dok, const KontuRinda* konti, QuivoVeids v, bool arSeriju)
-        : l(lapa) {
-        QuivoRinda(l, dok, konti, v, arSeriju);
+    Ieraksts(SorveltLapa& lapa, const QuivoKopejie& kop, const KontuRinda* konti, QuivoVeids v) : l(lapa) {
+        QuivoRinda(l, kop, konti, v);
     }
     Ieraksts& konti(const QString& d, const QString& k) {
         l.Teksts("Debets", d);
@@ -184,41 +199,50 @@ struct Ieraksts {
 
 } // namespace
 
-void QuivoRinda(SorveltLapa& l, const db::Query& dok, const KontuRinda* konti, QuivoVeids veids,
-                bool arSeriju) {
-    const Teksti t = VeidaTeksti(veids);
-    QString tips, pamats, operacija;
-    if (veids == QuivoVeids::Klients) {
-        tips = pamats = operacija = QStringLiteral("N_KLIENT");
-    } else {
-        if (konti) {
-            tips = konti->value(QStringLiteral("TIPS"));
-            pamats = konti->value(QStringLiteral("PAMATS"));
-            operacija = konti->value(QStringLiteral("OPERACIJA"));
-        }
-        if (tips.isEmpty()) tips = QString::fromUtf8(t.tips);
-        if (pamats.isEmpty()) pamats = QString::fromUtf8(t.pamats);
-        if (operacija.isEmpty()) operacija = QString::fromUtf8(t.operacija);
-    }
-    l.Teksts("Datums", DatumaTeksts(dok.field(u"DATUMS").asDate()));
-    if (!dok.field(u"APM_LIDZ").asString().isEmpty())
-        l.Teksts("ApmLidz", DatumaTeksts(dok.field(u"APM_LIDZ").asDate()));
-    l.Teksts("DokDatums", DatumaTeksts(dok.field(u"DAT_PAVADZ").asDate()));
-    l.Teksts("Numurs", dok.field(u"NR_PAVADZ").asString());
-    if (arSeriju) l.Teksts("Serija", dok.field(u"PZ_SERIJA").asString());
-    l.Teksts("Klients", dok.field(u"KLIENTS").asString());
-    l.Teksts("Konts", dok.field(u"KONTS").asString());
-    l.Teksts("Kods", dok.field(u"KODS").asString());
-    l.Teksts("Reg_nr", dok.field(u"REGNR").asString());
-    l.Teksts("Pvnkods", dok.field(u"PVNKODS").asString());
-    l.Teksts("Adrese", dok.field(u"ADRESE").asString());
+QuivoKopejie::QuivoKopejie(const db::Query& dok, bool arSeriju) {
+    datums = DatumaTeksts(dok.field(u"DATUMS").asDate());
+    if (!dok.field(u"APM_LIDZ").asString().isEmpty()) apmLidz = DatumaTeksts(dok.field(u"APM_LIDZ").asDate());
+    dokDatums = DatumaTeksts(dok.field(u"DAT_PAVADZ").asDate());
+    numurs = dok.field(u"NR_PAVADZ").asString();
+    if (arSeriju) serija = dok.field(u"PZ_SERIJA").asString();
+    this->arSeriju = arSeriju;
+    klients = dok.field(u"KLIENTS").asString();
+    konts = dok.field(u"KONTS").asString();
+    kods = dok.field(u"KODS").asString();
+    regNr = dok.field(u"REGNR").asString();
+    pvnKods = dok.field(u"PVNKODS").asString();
+    adrese = dok.field(u"ADRESE").asString();
     // a document query without the bank (transfers) leaves both bank columns empty
-    l.Teksts("Banka", Teksts(dok, "BANKA"));
-    l.Teksts("BankKods", Teksts(dok, "BANKKODS"));
-    l.Teksts("Tips", tips);
-    l.Teksts("Pamats", pamats);
-    l.Teksts("Operac", operacija);
-    l.Teksts("NodKods", dok.field(u"NODKODS").asString());
+    banka = Teksts(dok, "BANKA");
+    bankKods = Teksts(dok, "BANKKODS");
+    nodKods = dok.field(u"NODKODS").asString();
+}
+
+void QuivoRinda(SorveltLapa& l, const QuivoKopejie& d, const KontuRinda* konti, QuivoVeids veids) {
+    const Teksti& t = VeidaTeksti(veids);
+    QString tips, pamats, operacija;
+    if (konti && veids != QuivoVeids::Klients) {
+        tips = konti->value(QStringLiteral("TIPS"));
+        pamats = konti->value(QStringLiteral("PAMATS"));
+        operacija = konti->value(QStringLiteral("OPERACIJA"));
+    }
+    l.Teksts("Datums", d.datums);
+    if (!d.apmLidz.isEmpty()) l.Teksts("ApmLidz", d.apmLidz);
+    l.Teksts("DokDatums", d.dokDatums);
+    l.Teksts("Numurs", d.numurs);
+    if (d.arSeriju) l.Teksts("Serija", d.serija);
+    l.Teksts("Klients", d.klients);
+    l.Teksts("Konts", d.konts);
+    l.Teksts("Kods", d.kods);
+    l.Teksts("Reg_nr", d.regNr);
+    l.Teksts("Pvnkods", d.pvnKods);
+    l.Teksts("Adrese", d.adrese);
+    l.Teksts("Banka", d.banka);
+    l.Teksts("BankKods", d.bankKods);
+    l.Teksts("Tips", tips.isEmpty() ? t.tips : tips);
+    l.Teksts("Pamats", pamats.isEmpty() ? t.pamats : pamats);
+    l.Teksts("Operac", operacija.isEmpty() ? t.operacija : operacija);
+    l.Teksts("NodKods", d.nodKods);
 }
 
 namespace {
@@ -348,6 +372,7 @@ int QuivoSanemsana(SorveltKonteksts& k) {
     const double r = k.defPvn;
     int skaits = 0;
     for (q.open(); !q.eof(); q.next()) {
+        const QuivoKopejie kop(q, true);
         const int isn = q.field(u"ISN").asInt();
         const Summas s = summas.value(isn);
         const double S0 = r2(s.s0), S12 = r2(s.s12), V12 = r2(s.v12), S5 = r2(s.s5), V5 = r2(s.v5),
@@ -377,7 +402,7 @@ int QuivoSanemsana(SorveltKonteksts& k) {
                 rinda.konti(K(kr, d), K(kr, kr2));
         };
         {
-            Ieraksts rinda(k.lapa, q, &kr, QuivoVeids::Sanemsana, true);
+            Ieraksts rinda(k.lapa, kop, &kr, QuivoVeids::Sanemsana);
             if (savasPreces)
                 rinda.konti(pd, pk);
             else if (es)
@@ -392,17 +417,17 @@ int QuivoSanemsana(SorveltKonteksts& k) {
             rinda.summa(summa).likme(likme).ievietot();
         }
         if (S12 != 0) {
-            Ieraksts rinda(k.lapa, q, &kr, QuivoVeids::Sanemsana, true);
+            Ieraksts rinda(k.lapa, kop, &kr, QuivoVeids::Sanemsana);
             preces("PRECE_12_D", "PRECE_12_K", rinda);
             rinda.summa(S12).likme(12).ievietot();
         }
         if (S5 != 0) {
-            Ieraksts rinda(k.lapa, q, &kr, QuivoVeids::Sanemsana, true);
+            Ieraksts rinda(k.lapa, kop, &kr, QuivoVeids::Sanemsana);
             preces("PRECE_5_D", "PRECE_5_K", rinda);
             rinda.summa(S5).likme(5).ievietot();
         }
         if (S0 != 0 && !es) {
-            Ieraksts rinda(k.lapa, q, &kr, QuivoVeids::Sanemsana, true);
+            Ieraksts rinda(k.lapa, kop, &kr, QuivoVeids::Sanemsana);
             preces("PRECE_0_D", "PRECE_0_K", rinda);
             double summa = S0;
             if (testsB) {
@@ -412,12 +437,12 @@ int QuivoSanemsana(SorveltKonteksts& k) {
             rinda.summa(summa).likme(0).ievietot();
         }
         if (D != 0) {
-            Ieraksts rinda(k.lapa, q, &kr, QuivoVeids::Sanemsana, true);
+            Ieraksts rinda(k.lapa, kop, &kr, QuivoVeids::Sanemsana);
             preces("DEPOZITATARA_D", "DEPOZITATARA_K", rinda);
             rinda.summa(D).likme(0).ievietot();
         }
         {
-            Ieraksts rinda(k.lapa, q, &kr, QuivoVeids::Sanemsana, true);
+            Ieraksts rinda(k.lapa, kop, &kr, QuivoVeids::Sanemsana);
             if (es)
                 pvns("SAN_ES_PVN_D", "SAN_ES_PVN_K", rinda);
             else
@@ -429,19 +454,19 @@ int QuivoSanemsana(SorveltKonteksts& k) {
                 .ievietot();
         }
         if (es) {
-            Ieraksts rinda(k.lapa, q, &kr, QuivoVeids::Sanemsana, true);
+            Ieraksts rinda(k.lapa, kop, &kr, QuivoVeids::Sanemsana);
             rinda.konti(K(kr, "SAN_ES_REV_D"), K(kr, "SAN_ES_REV_K"))
                 .summa(r2((G - S12) * r / 100))
                 .likme(r)
                 .ievietot();
         }
         if (V12 != 0) {
-            Ieraksts rinda(k.lapa, q, &kr, QuivoVeids::Sanemsana, true);
+            Ieraksts rinda(k.lapa, kop, &kr, QuivoVeids::Sanemsana);
             pvns("PRECE_12_PVN", "PRECE_12_K", rinda);
             rinda.summa(V12).likme(12).ievietot();
         }
         if (V5 != 0) {
-            Ieraksts rinda(k.lapa, q, &kr, QuivoVeids::Sanemsana, true);
+            Ieraksts rinda(k.lapa, kop, &kr, QuivoVeids::Sanemsana);
             pvns("PRECE_5_PVN", "PRECE_5_K", rinda);
             rinda.summa(V5).likme(5).ievietot();
         }
@@ -452,7 +477,7 @@ int QuivoSanemsana(SorveltKonteksts& k) {
                         {"TRANSP_IZM", "TRANSP_D", "TRANSP_K"},
                         {"TRANSP_18", "TRANSP_PVN", "TRANSP_K"}};
         for (const auto& iz : izmaksas) {
-            Ieraksts rinda(k.lapa, q, &kr, QuivoVeids::Sanemsana, true);
+            Ieraksts rinda(k.lapa, kop, &kr, QuivoVeids::Sanemsana);
             rinda.konti(K(kr, iz.d), K(kr, iz.kr));
             double summa = r2(Sk(q, iz.summa));
             if (testsC) summa = valuta(k.lapa, q, summa);
@@ -462,6 +487,7 @@ int QuivoSanemsana(SorveltKonteksts& k) {
         ++skaits;
         k.p.tick();
     }
+    atzime.pabeigt();
     return skaits;
 }
 
@@ -500,6 +526,7 @@ int QuivoIzrakstisana(SorveltKonteksts& k) {
     a.bind(q, k);
     int skaits = 0;
     for (q.open(); !q.eof(); q.next()) {
+        const QuivoKopejie kop(q, true);
         const int isn = q.field(u"ISN").asInt();
         const Summas s = summas.value(isn);
         const double bez = Sk(q, "BEZPVNSUMMA");
@@ -534,7 +561,7 @@ int QuivoIzrakstisana(SorveltKonteksts& k) {
                 kurss = C != 0 ? summa / C : K0;
             }
             if (neNulle && C == 0) return;
-            Ieraksts r(k.lapa, q, &kr, QuivoVeids::Izrakstisana, true);
+            Ieraksts r(k.lapa, kop, &kr, QuivoVeids::Izrakstisana);
             if (pvnRinda ? savsPvn : savasPreces)
                 r.konti(pvnRinda ? vd : pd, pvnRinda ? vk : pk);
             else if (arzemju && K0 != 1)
@@ -555,13 +582,14 @@ int QuivoIzrakstisana(SorveltKonteksts& k) {
         rinda((V12 != 0), V12, 12, true, "PARD_12_D", "PARD_12_PVN", "PARDVAL_12_D", "PARDVAL_12_PVN");
         rinda((V5 != 0), V5, 5, true, "PARD_5_D", "PARD_5_PVN", "PARDVAL_5_D", "PARDVAL_5_PVN");
         {
-            Ieraksts r(k.lapa, q, &kr, QuivoVeids::IzrPasizmaksa, true);
+            Ieraksts r(k.lapa, kop, &kr, QuivoVeids::IzrPasizmaksa);
             r.konti(K(kr, "IEP_D"), K(kr, "IEP_K")).summa(r2(Sk(q, "IEPBEZPVNSUMMA"))).ievietot();
         }
         atzime(isn);
         ++skaits;
         k.p.tick();
     }
+    atzime.pabeigt();
     return skaits;
 }
 
@@ -613,6 +641,7 @@ int QuivoApmaksa(SorveltKonteksts& k) {
     a.bind(q, k);
     int skaits = 0;
     for (q.open(); !q.eof(); q.next()) {
+        const QuivoKopejie kop(q, false);
         const int isn = q.field(u"ISN").asInt();
         const auto v = veidi.constFind(q.field(u"ISAPMAKSVEIDS").asInt());
         const KontuRinda& kr = v == veidi.constEnd() ? tuksa : *v;
@@ -621,7 +650,7 @@ int QuivoApmaksa(SorveltKonteksts& k) {
         const int puse = q.field(u"SANEM_IZR").asInt();
         const double kopa = Sk(q, "KOPSUMMA");
         {
-            Ieraksts r(k.lapa, q, konti, QuivoVeids::Apmaksa, false);
+            Ieraksts r(k.lapa, kop, konti, QuivoVeids::Apmaksa);
             if (IrPaaris(Teksts(q, "DEBETS"), Teksts(q, "KREDITS")))
                 r.konti(Teksts(q, "DEBETS"), Teksts(q, "KREDITS"));
             else if (puse == 1)
@@ -639,7 +668,7 @@ int QuivoApmaksa(SorveltKonteksts& k) {
             r.ievietot();
         }
         if (puse == 2 && arPvnRindu) {
-            Ieraksts r(k.lapa, q, konti, QuivoVeids::Apmaksa, false);
+            Ieraksts r(k.lapa, kop, konti, QuivoVeids::Apmaksa);
             if (IrPaaris(Teksts(q, "DEBETSPVN"), Teksts(q, "KREDITSPVN")))
                 r.konti(Teksts(q, "DEBETSPVN"), Teksts(q, "KREDITSPVN"));
             else
@@ -652,6 +681,7 @@ int QuivoApmaksa(SorveltKonteksts& k) {
         ++skaits;
         k.p.tick();
     }
+    atzime.pabeigt();
     return skaits;
 }
 
@@ -698,6 +728,7 @@ int QuivoAtgriesana(SorveltKonteksts& k) {
     a.bind(q, k);
     int skaits = 0;
     for (q.open(); !q.eof(); q.next()) {
+        const QuivoKopejie kop(q, false);
         const int isn = q.field(u"ISN").asInt();
         const Summas s = summas.value(isn);
         const double D = r2(s.d);
@@ -711,7 +742,7 @@ int QuivoAtgriesana(SorveltKonteksts& k) {
         // supplier's and buyer's pairs (name + _D / _K), the currency pair when the return is foreign
         const auto rinda = [&](double summa, double likme, const char* pieg, const char* izr, const char* val,
                                const QString* savsD, const QString* savsK) {
-            Ieraksts r(k.lapa, q, &kr, QuivoVeids::Atgriesana, false);
+            Ieraksts r(k.lapa, kop, &kr, QuivoVeids::Atgriesana);
             k.lapa.Teksts("Serija", Teksts(q, "PZ_SERIJA"));
             const QString paaris = QString::fromLatin1(piegadatajam ? pieg : izr);
             if (savsD && IrPaaris(*savsD, *savsK))
@@ -737,7 +768,7 @@ int QuivoAtgriesana(SorveltKonteksts& k) {
         if (s.v12 != 0) rinda(r2(s.v12), 12, "PIEG_12_PVN", "IZR_12_PVN", "PIEGVAL_5_PVN", nullptr, nullptr);
         if (s.v5 != 0) rinda(r2(s.v5), 5, "PIEG_5_PVN", "IZR_5_PVN", "PIEGVAL_5_PVN", nullptr, nullptr);
         if (q.field(u"FROM_WHAT").asInt() == 2) {
-            Ieraksts r(k.lapa, q, &kr, QuivoVeids::AtgrPasizmaksa, false);
+            Ieraksts r(k.lapa, kop, &kr, QuivoVeids::AtgrPasizmaksa);
             k.lapa.Teksts("Serija", Teksts(q, "PZ_SERIJA"));
             r.konti(K(kr, "IEP_D"), K(kr, "IEP_K")).summa(r2(Sk(q, "IEPBEZPVNSUMMA"))).ievietot();
         }
@@ -745,6 +776,7 @@ int QuivoAtgriesana(SorveltKonteksts& k) {
         ++skaits;
         k.p.tick();
     }
+    atzime.pabeigt();
     return skaits;
 }
 
@@ -782,13 +814,14 @@ int QuivoParvietosana(SorveltKonteksts& k) {
     a.bind(q, k);
     int skaits = 0;
     for (q.open(); !q.eof(); q.next()) {
+        const QuivoKopejie kop(q, true);
         const int isn = q.field(u"ISN").asInt();
         const double dep = r2(depozits.value(isn));
         const KontuRinda& kr = kontuTabula.Rinda(q.field(u"ISNODALA").asInt());
         const QString nodKods = Teksts(q, "NODKODS");
         const auto rinda = [&](QuivoVeids v, double summa, const char* sd, const char* sk, const char* pd,
                                const char* pk, bool likme0) {
-            Ieraksts r(k.lapa, q, &kr, v, true);
+            Ieraksts r(k.lapa, kop, &kr, v);
             if (IrPaaris(Teksts(q, sd), Teksts(q, sk)))
                 r.konti(Teksts(q, sd), Teksts(q, sk));
             else
@@ -813,6 +846,7 @@ int QuivoParvietosana(SorveltKonteksts& k) {
         ++skaits;
         k.p.tick();
     }
+    atzime.pabeigt();
     return skaits;
 }
 
@@ -826,7 +860,8 @@ int QuivoKlienti(SorveltKonteksts& k) {
                             "LEFT JOIN N_BANKA ON N_BANKA.ISN = N_KLIENT.ISBANKA ORDER BY N_KLIENT.ISN"));
     int skaits = 0;
     for (q.open(); !q.eof(); q.next()) {
-        Ieraksts(k.lapa, q, nullptr, QuivoVeids::Klients, false).ievietot();
+        const QuivoKopejie kop(q, false);
+        Ieraksts(k.lapa, kop, nullptr, QuivoVeids::Klients).ievietot();
         ++skaits;
         k.p.tick();
     }

@@ -31,8 +31,10 @@ public:
     int Rindas() const { return m_rindas; }
 
 protected:
+    int Kolonna(const char* kolonna);
     TExcelExport& m_x;
     int m_rindas = 0;
+    QHash<const char*, int> m_kolonnas;
 };
 
 // The workbook's 27 columns in their order (text, whole number, number).
@@ -66,12 +68,19 @@ private:
     KontuRinda m_tuksa;
 };
 
-// The common columns of a row from the document query's current row (Datums, DAT_PAVADZ, APM_LIDZ,
-// NR_PAVADZ, KLIENTS, KONTS, KODS, REGNR, PVNKODS, ADRESE, NODKODS, and BANKA/BANKKODS where the
-// query joins the bank); `arSeriju` for the receiving and issued queries, whose series the row
-// writer sets. The texts Tips, Pamats and Operac from the posting row, each empty one from the kind.
-void QuivoRinda(SorveltLapa& l, const db::Query& dok, const KontuRinda* konti, QuivoVeids veids,
-                bool arSeriju);
+// The common columns of a document's rows, read once from the document query's current row (DATUMS,
+// DAT_PAVADZ, APM_LIDZ, NR_PAVADZ, KLIENTS, KONTS, KODS, REGNR, PVNKODS, ADRESE, NODKODS, and
+// BANKA/BANKKODS where the query joins the bank); `arSeriju` for the receiving and issued queries,
+// whose series the row writer sets.
+struct QuivoKopejie {
+    QuivoKopejie(const db::Query& dok, bool arSeriju);
+    QString datums, apmLidz, dokDatums, numurs, serija;
+    bool arSeriju = false;
+    QString klients, konts, kods, regNr, pvnKods, adrese, banka, bankKods, nodKods;
+};
+// Fills the common columns of the row being built; Tips, Pamats and Operac from the posting row, each
+// empty one (all without a posting row) from the kind, and "N_KLIENT" for client rows.
+void QuivoRinda(SorveltLapa& l, const QuivoKopejie& dok, const KontuRinda* konti, QuivoVeids veids);
 
 // What every step reads: the period, the selection, the settings and the workbook.
 struct SorveltKonteksts {
