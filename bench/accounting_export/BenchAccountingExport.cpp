@@ -77,31 +77,38 @@ END)")
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
-// What the bare reads: the headers with their client and department, and the line sums by rate.
+// What the bare reads: the headers with their client, bank and department, and the same line sums, by
+// rate and deposit flag.
 void bare(db::Connection& c) {
     const QString periods = QStringLiteral("BETWEEN '01.03.2026' AND '31.03.2026'");
-    lasitVisas(
-        c, QStringLiteral(
-               "SELECT H.*, K.GNOS, K.KONTS, K.IDKODS, K.REGNR, K.PVNKODS, K.ADRESE, D.KODS FROM O_PAVADZ "
-               "H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_DEPART D ON D.ISN = H.ISNODALA WHERE "
-               "H.DAT_SANEM ") +
-               periods);
-    lasitVisas(c,
-               QStringLiteral(
-                   "SELECT L.ISPAVADZ, L.NODOKLIS, SUM(L.CENA * L.DAUDZUMS) FROM O_PRECE L JOIN O_PAVADZ H "
-                   "ON H.ISN = L.ISPAVADZ WHERE H.DAT_SANEM ") +
-                   periods + QStringLiteral(" GROUP BY 1, 2"));
-    lasitVisas(
-        c, QStringLiteral(
-               "SELECT H.*, K.GNOS, K.KONTS, K.IDKODS, K.REGNR, K.PVNKODS, K.ADRESE, D.KODS FROM O_PAVOUT "
-               "H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_DEPART D ON D.ISN = H.ISNODALA WHERE "
-               "H.DATUMS ") +
-               periods);
-    lasitVisas(c,
-               QStringLiteral(
-                   "SELECT L.ISPAVOUT, L.NODOKLIS, SUM(L.CENA * L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H "
-                   "ON H.ISN = L.ISPAVOUT WHERE H.DATUMS ") +
-                   periods + QStringLiteral(" GROUP BY 1, 2"));
+    // the header columns the export reads of each kind
+    const char* const sanem =
+        "H.ISN, H.DAT_SANEM, H.NR_PAVADZ, H.PZ_SERIJA, H.DAT_PAVADZ, H.APM_LIDZ, H.ISNODALA, "
+        "H.BEZPVNSUMMA, H.PVNSUMMA, H.TARA_IZM, H.TARAS_18, H.TRANSP_IZM, H.TRANSP_18, "
+        "H.CITAS_IZM, H.CITAS_2, H.CITAS_3, H.VALUTBEZPVNSUM, H.PREC_DEB, H.PREC_KRED, "
+        "H.PRPVN_DEB, H.PRPVN_KRED, H.ES_PAVADZIME, K.PERSONA";
+    const char* const izr =
+        "H.ISN, H.DATUMS, H.NR_PAVADZ, H.PZ_SERIJA, H.APM_LIDZ, H.ISNODALA, H.BEZPVNSUMMA, "
+        "H.PVNSUMMA, H.IEPBEZPVNSUMMA, H.PREC_DEB, H.PREC_KRED, H.PRPVN_DEB, H.PRPVN_KRED, "
+        "H.PAVADZ_VAL, H.VAL_KURSS";
+    for (const auto& [galva, rindas, atslega, datums, atlaide, kolonnas] :
+         {std::tuple{"O_PAVADZ", "O_PRECE", "ISPAVADZ", "DAT_SANEM", "ATLAIDE", sanem},
+          std::tuple{"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "DATUMS", "PIECENOJ", izr}}) {
+        lasitVisas(c, QStringLiteral(
+                          "SELECT %3, K.GNOS, K.KONTS, K.IDKODS, K.REGNR, K.PVNKODS, K.ADRESE, B.GNOS, "
+                          "B.KODS, D.KODS FROM %1 H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_DEPART D "
+                          "ON D.ISN = H.ISNODALA LEFT JOIN N_BANKA B ON B.ISN = K.ISBANKA WHERE H.%2 ")
+                              .arg(QLatin1String(galva), QLatin1String(datums), QLatin1String(kolonnas)) +
+                          periods);
+        lasitVisas(
+            c, QStringLiteral(
+                   "SELECT L.%3, L.NODOKLIS, P.DEPOZITATARA, SUM(L.CENA * L.DAUDZUMS * (1 + L.%5 / 100)), "
+                   "SUM(L.CENA * L.DAUDZUMS * (1 + L.%5 / 100) * L.NODOKLIS / 100) FROM %2 L JOIN "
+                   "N_KLPREC P ON P.ISN = L.ISPRECE JOIN %1 H ON H.ISN = L.%3 WHERE H.%4 ")
+                       .arg(QLatin1String(galva), QLatin1String(rindas), QLatin1String(atslega),
+                            QLatin1String(datums), QLatin1String(atlaide)) +
+                   periods + QStringLiteral(" GROUP BY 1, 2, 3"));
+    }
 }
 
 } // namespace
@@ -120,19 +127,21 @@ int main(int argc, char** argv) {
         d.veidi.sanemsana = d.veidi.izrakstisana = true;
         NeSutitEpastu pasts;
         QuivoRezultats r;
-        std::vector<double> eksports, tiri;
+        std::vector<double> eksports, tiri, dzesana;
         for (int i = 0; i < reizes; ++i) {
             eksports.push_back(sekundes([&] { r = EksportetUzSorvelt(c, d, ui::noProgress(), pasts); }) *
                                1000);
             // the marks cleared for the next round, outside the timing
             QuivoVeidi v;
             v.sanemsana = v.izrakstisana = true;
-            DzestEksportaPazimes(c, d.no, d.lidz, QuivoAtlase(), v);
+            dzesana.push_back(sekundes([&] { DzestEksportaPazimes(c, d.no, d.lidz, QuivoAtlase(), v); }) *
+                              1000);
             tiri.push_back(sekundes([&] { bare(c); }) * 1000);
         }
         std::sort(eksports.begin(), eksports.end());
         std::sort(tiri.begin(), tiri.end());
-        std::printf("waybills %d, rows %d\n", r.dokumenti, r.rindas);
+        std::printf("waybills %d, rows %d; clearing their marks (untimed) %.0f ms\n", r.dokumenti, r.rindas,
+                    dzesana[dzesana.size() / 2]);
         std::printf("export: best %.0f ms, median %.0f ms; bare: best %.0f ms, median %.0f ms; ratio %.2f\n",
                     eksports.front(), eksports[eksports.size() / 2], tiri.front(), tiri[tiri.size() / 2],
                     eksports[eksports.size() / 2] / tiri[tiri.size() / 2]);

@@ -251,45 +251,49 @@ const char* const KlientaKolonnas =
     "N_KLIENT.GNOS AS KLIENTS, N_KLIENT.KONTS, N_KLIENT.IDKODS AS KODS, N_KLIENT.REGNR, N_KLIENT.PVNKODS, "
     "N_KLIENT.ADRESE, N_BANKA.GNOS AS BANKA, N_BANKA.KODS AS BANKKODS, N_DEPART.KODS AS NODKODS";
 
-// Line sums of every document the step takes, by its key.
+// Line sums of every document the step takes, by its key: the lines grouped by rate and deposit flag
+// (`no` joins the lines, as L, to their goods and header), the sums by rate made of the groups.
 struct Summas {
     double s0 = 0, s12 = 0, v12 = 0, s5 = 0, v5 = 0, d = 0, citas = 0;
     bool irCitas = false;
 };
-QHash<int, Summas> LinijuSummas(db::Connection& c, const QString& sql, const Atlase& a,
-                                const SorveltKonteksts& k) {
+QHash<int, Summas> LinijuSummas(db::Connection& c, const char* atslega, const QString& neto,
+                                const QString& no, const Atlase& a, const SorveltKonteksts& k) {
     QHash<int, Summas> s;
-    db::Query q(c, sql + a.kur + QStringLiteral(" GROUP BY 1"));
+    // the client's group is the one condition on the client; the lines need the client only for it
+    const QString klients = k.atlase.klGrupas.isEmpty()
+                                ? QString()
+                                : QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = %1.ISKLIENT")
+                                      .arg(no.section(QLatin1Char(' '), 0, 0));
+    db::Query q(
+        c,
+        QStringLiteral("SELECT L.%1, L.NODOKLIS, N_KLPREC.DEPOZITATARA, SUM(%2), SUM(%2 * L.NODOKLIS / 100) "
+                       "FROM ")
+                .arg(QLatin1String(atslega), neto) +
+            no.section(QLatin1Char(' '), 1) + klients + a.kur + QStringLiteral(" GROUP BY 1, 2, 3"));
     a.bind(q, k);
     for (q.open(); !q.eof(); q.next()) {
         Summas& x = s[q.field(0).asInt()];
-        x.s0 = q.field(u"S0").asDouble();
-        x.s12 = q.field(u"S12").asDouble();
-        x.v12 = q.field(u"V12").asDouble();
-        x.s5 = q.field(u"S5").asDouble();
-        x.v5 = q.field(u"V5").asDouble();
-        x.d = q.field(u"D").asDouble();
-        const int ci = q.fieldIndex(u"CITA_LIKME");
-        if (ci >= 0 && !q.field(ci).isNull()) {
+        const bool irLikme = !q.field(1).isNull();
+        const double likme = q.field(1).asDouble(), summa = q.field(3).asDouble(),
+                     pvn = q.field(4).asDouble();
+        if (q.field(2).asString() == QLatin1String("T")) {
+            x.d += summa;
+        } else if (irLikme && likme == 0) {
+            x.s0 += summa;
+        } else if (irLikme && likme == 12) {
+            x.s12 += summa;
+            x.v12 += pvn;
+        } else if (irLikme && likme == 5) {
+            x.s5 += summa;
+            x.v5 += pvn;
+        }
+        if (irLikme && likme != 12 && likme != 5 && (!x.irCitas || likme > x.citas)) {
             x.irCitas = true;
-            x.citas = q.field(ci).asDouble();
+            x.citas = likme;
         }
     }
     return s;
-}
-
-// The sums of lines whose net is `neto` and VAT rate `likme`, deposit packaging apart.
-QString SummuKolonnas(const QString& neto) {
-    const QString dep = QStringLiteral("N_KLPREC.DEPOZITATARA = 'T'");
-    const auto pie = [&](int likme, bool pvn) {
-        return QStringLiteral("SUM(CASE WHEN %1 THEN 0 WHEN %2.NODOKLIS = %3 THEN %4%5 ELSE 0 END)")
-            .arg(dep, QStringLiteral("L"))
-            .arg(likme)
-            .arg(neto, pvn ? QStringLiteral(" * L.NODOKLIS / 100") : QString());
-    };
-    return pie(0, false) + QStringLiteral(" AS S0, ") + pie(12, false) + QStringLiteral(" AS S12, ") +
-           pie(12, true) + QStringLiteral(" AS V12, ") + pie(5, false) + QStringLiteral(" AS S5, ") +
-           pie(5, true) + QStringLiteral(" AS V5, SUM(CASE WHEN %1 THEN %2 ELSE 0 END) AS D").arg(dep, neto);
 }
 
 // The rate of a receiving waybill's currency rows: BEZPVNSUMMA / VALUTBEZPVNSUM once one of its lines
@@ -347,14 +351,9 @@ int QuivoSanemsana(SorveltKonteksts& k) {
                                       "JOIN N_DEPART ON N_DEPART.ISN = O_PAVADZ.ISNODALA "
                                       "LEFT JOIN N_BANKA ON N_BANKA.ISN = N_KLIENT.ISBANKA");
     const QHash<int, Summas> summas = LinijuSummas(
-        k.c,
-        QStringLiteral("SELECT L.ISPAVADZ, ") +
-            SummuKolonnas(QStringLiteral("L.CENA * L.DAUDZUMS * (1 + L.ATLAIDE / 100)")) +
-            QStringLiteral(
-                " FROM O_PRECE L JOIN N_KLPREC ON N_KLPREC.ISN = L.ISPRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
-                "L.ISPAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN "
-                "= "
-                "O_PAVADZ.ISNODALA"),
+        k.c, "ISPAVADZ", QStringLiteral("L.CENA * L.DAUDZUMS * (1 + L.ATLAIDE / 100)"),
+        QStringLiteral("O_PAVADZ O_PRECE L JOIN N_KLPREC ON N_KLPREC.ISN = L.ISPRECE JOIN O_PAVADZ ON "
+                       "O_PAVADZ.ISN = L.ISPAVADZ"),
         a, k);
     const KontuTabula kontuTabula(k.c, QStringLiteral("O_PAVADZKONTI"));
     SanemsanasValuta valuta(k.c);
@@ -500,15 +499,9 @@ int QuivoIzrakstisana(SorveltKonteksts& k) {
                                        "AND O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ"),
                         k.atlase.agentiIzrakst, k);
     const QHash<int, Summas> summas = LinijuSummas(
-        k.c,
-        QStringLiteral("SELECT L.ISPAVOUT, ") +
-            SummuKolonnas(QStringLiteral("L.CENA * L.DAUDZUMS * (1 + L.PIECENOJ / 100)")) +
-            QStringLiteral(
-                ", MAX(CASE WHEN L.NODOKLIS <> 12 AND L.NODOKLIS <> 5 THEN L.NODOKLIS END) AS CITA_LIKME "
-                "FROM O_PRCOUT L JOIN N_KLPREC ON N_KLPREC.ISN = L.ISPRECE JOIN O_PAVOUT ON O_PAVOUT.ISN = "
-                "L.ISPAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN "
-                "= "
-                "O_PAVOUT.ISNODALA"),
+        k.c, "ISPAVOUT", QStringLiteral("L.CENA * L.DAUDZUMS * (1 + L.PIECENOJ / 100)"),
+        QStringLiteral("O_PAVOUT O_PRCOUT L JOIN N_KLPREC ON N_KLPREC.ISN = L.ISPRECE JOIN O_PAVOUT ON "
+                       "O_PAVOUT.ISN = L.ISPAVOUT"),
         a, k);
     const KontuTabula kontuTabula(k.c, QStringLiteral("O_IZRKONTI"));
     Atzime atzime(k.c, "O_PAVOUT");
@@ -703,14 +696,9 @@ int QuivoAtgriesana(SorveltKonteksts& k) {
             "AND O_ATGPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ"),
         k.atlase.agentiAtgr, k);
     const QHash<int, Summas> summas = LinijuSummas(
-        k.c,
-        QStringLiteral("SELECT L.ISATGPAV, ") +
-            SummuKolonnas(QStringLiteral("L.CENA * L.DAUDZUMS * (1 + L.PIECENOJ / 100)")) +
-            QStringLiteral(
-                " FROM O_ATGPRC L JOIN N_KLPREC ON N_KLPREC.ISN = L.ISPRECE JOIN O_ATGPAV ON O_ATGPAV.ISN = "
-                "L.ISATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN "
-                "= "
-                "O_ATGPAV.ISNODALA"),
+        k.c, "ISATGPAV", QStringLiteral("L.CENA * L.DAUDZUMS * (1 + L.PIECENOJ / 100)"),
+        QStringLiteral("O_ATGPAV O_ATGPRC L JOIN N_KLPREC ON N_KLPREC.ISN = L.ISPRECE JOIN O_ATGPAV ON "
+                       "O_ATGPAV.ISN = L.ISATGPAV"),
         a, k);
     const KontuTabula kontuTabula(k.c, QStringLiteral("O_ATGRKONTI"));
     Atzime atzime(k.c, "O_ATGPAV");
