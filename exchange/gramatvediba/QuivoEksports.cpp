@@ -14,11 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-QString QuivoFails(const QString& cels) {
-    const QString mape = cels.trimmed().isEmpty() ? DokumentuIzvade::Katalogs() : QFileInfo(cels).path();
-    return QDir(mape).filePath(QStringLiteral("QuivoExp.xlsx"));
-}
-
 namespace {
 
 // Files of a run that are not yet its result: removed when the run ends without keeping them.

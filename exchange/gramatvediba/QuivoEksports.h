@@ -36,10 +36,6 @@ struct QuivoRezultats {
     int epastaAtbilde = 0;
 };
 
-// "QuivoExp.xlsx" in the folder of a path as the user chose it (only the folder counts), or in the
-// report folder when none is given.
-QString QuivoFails(const QString& cels);
-
 // Writes the workbook of the ticked kinds and marks their documents, all as one unit: the marks are
 // committed only once the workbook is whole (and its XML written when asked); any failure or a stop
 // undoes every mark and removes what was written, and throws (core::Error with the message, or

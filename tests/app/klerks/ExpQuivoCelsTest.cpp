@@ -6,6 +6,7 @@
 #include "platform/office/SheetReader.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QTabWidget>
 
@@ -141,4 +142,28 @@ TEST_F(KlerkaDiena, AccountingExportBoxesKeepTheClientsApart) {
     // the split and VAT-rate boxes wait for their steps
     EXPECT_FALSE(w->chkSorveltDalSanem->isEnabled());
     EXPECT_FALSE(w->chkSorveltRevAtgr->isEnabled());
+}
+
+// A folder that is not there and a stop midway, from the window: the clerk is told, nothing is marked,
+// no file stays and no end message claims one.
+TEST_F(KlerkaDiena, AccountingExportThatCannotFinishLeavesNothing) {
+    DemoDiena();
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window logs = klerks.on(w);
+    const QString nav = tmp.file(QStringLiteral("nav/QuivoExp.xlsx"));
+    logs.type(QStringLiteral("shQuivoDir"), nav);
+    logs.tick(QStringLiteral("chkQuivoPavout"), true);
+    logs.press(QStringLiteral("Eksportēt"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Katalogs %1 nav atrasts, eksports nenotiks !!!")
+                                              .arg(tmp.file(QStringLiteral("nav")))});
+    EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), 0);
+
+    klerks.clearShown();
+    logs.type(QStringLiteral("shQuivoDir"), tmp.file(QStringLiteral("QuivoExp.xlsx")));
+    klerks.cancelJobAfter(1);
+    logs.press(QStringLiteral("Eksportēt"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), 0);
+    EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files), QStringList());
 }

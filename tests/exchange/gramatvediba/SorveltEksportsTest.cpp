@@ -309,9 +309,6 @@ TEST_F(SorveltTests, AFileItCannotWriteStopsBeforeAnything) {
             << e.message().toStdString();
     }
     EXPECT_EQ(Atzimes("O_PAVOUT"), 0);
-    EXPECT_EQ(QuivoFails(QString()),
-              QDir(DokumentuIzvade::Katalogs()).filePath(QStringLiteral("QuivoExp.xlsx")));
-    EXPECT_EQ(QuivoFails(QStringLiteral("/tmp/x/Cits.xls")), QStringLiteral("/tmp/x/QuivoExp.xlsx"));
 }
 
 // The XML form's own rules: a workbook of a title row only, empty cells, a name without a point, and no
