@@ -51,6 +51,7 @@
 #include "reports/stock/AtlikumuAtskaisuLogi.h"
 #include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
 #include "reports/turnover/ApgrozijumaLogi.h"
+#include "reports/waybills/PavadzimjuAtskaisuLogi.h"
 #include "settings/IestatijumuLogi.h"
 
 namespace {
@@ -107,7 +108,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Projektufinansuvadba1", "TProjektuFinVadiba", false},
     {"Infopanelis1", "TDashBoard", false},
     {"Atskaitesparklientiem1", "TAtskKlienti"},
-    {"Atskaitesparpavadzmm1", "TAtskPavadzimes"},
     {"Apmaksuunprvietoanasatskaites1", "TAtskApmaksPav"},
     {"Paizmaksaspieirana1", "TIepCenSad"},
     {"Tekooatlikumuaprins1", "TTekAtlikApr"},
@@ -168,6 +168,7 @@ LoguRegistrs& VisiLogi() {
         RegistretAtlikumuAtskaisuLogus(r);
         RegistretApgrozijumaLogus(r);
         RegistretSpecStatistikasLogus(r);
+        RegistretPavadzimjuAtskaisuLogus(r);
         RegistretIestatijumuLogus(r);
         RegistretPiegadesLogus(r);
         RegistretIzrakstisanasDrukasLogus(r);

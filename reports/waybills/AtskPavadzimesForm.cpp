@@ -1,0 +1,528 @@
+#include "reports/waybills/AtskPavadzimesForm.h"
+
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "common/output/Excelexport.h"
+#include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+#include "reports/goods/frame/HubaVadikli.h"
+#include "reports/waybills/FaktoringaDati.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TAtskPavadzimes* AtskPavadzimes = nullptr;
+
+namespace {
+
+// The outputs of "Atskaites forma :" on the issued-waybills page, in their order: the form each opens
+// (none: the factoring file), its title's key and text.
+struct IzrakstVeids {
+    const char *teksts, *forma, *atslega, *virsraksts;
+};
+const IzrakstVeids IzrakstVeidi[12] = {
+    {"Izvērstā forma (ar preču atšifrējumu)", "PrIzrPavIzverst", "SpIzrakstPavadzH2",
+     "IZRAKSTĪTĀS PAVADZĪMES (IZVĒRSTĀ FORMA)"},
+    {"Summārā forma", "PrIzrPavSum", "SpIzrakstPavadzH3", "IZRAKSTĪTĀS PAVADZĪMES - SUMMĀRĀ FORMA"},
+    {"Atskaite ar sadalījumu par dienām", "PrIzrPavPaDienam", "SpIzrakstPavadzH5",
+     "IZRAKSTĪTĀS PAVADZĪMES SUMMĀRĀRI PA DIENĀM"},
+    {"Atskaite ar sadalījumu par klientu grupām", "PrIzrPavPaKlGrupam", "SpIzrakstPavadzH6",
+     "IZRAKSTĪTĀS PAVADZĪMES SUMMĀRĀRI PA KLIENTU GRUPĀM"},
+    {"Izrakstītās pavadzīmes valūtā", "PrIzrPavValuta", "SpIzrakstPavadzH7", "IZRAKSTĪTĀS PAVADZĪMES VALŪTĀ"},
+    {"Summārā forma bez iepirkuma cenas", "PrIzrPavSum4", "SpIzrakstPavadzH8",
+     "IZRAKSTĪTĀS PAVADZĪMES (SUMMĀRĀ FORMA BEZ IEP.CENAS)"},
+    {"Preču pavadzīme rēķins REĢISTRĀCIJAS ŽURNĀLS", "PrIzrPZRegZurn", "SpIzrakstPavadzH9",
+     "Preču pavadzīme - rēķins REĢISTRĀCIJAS ŽURNĀLS"},
+    {"Summārā forma (3) - aģentu atlase no pavadzīmēm", "PrIzrPavIzverst", "SpIzrakstPavadzH1",
+     "IZRAKSTĪTĀS PAVADZĪMES (SUMMĀRĀ FORMA 3)"},
+    {"Realizētās zovade par apmaksas veidiem - aģents no P/Z", "PrRealizUnApmaksaPaPrecem",
+     "SpIzrakstPavadzH10", "Atskaite par realizētajām precēm par apmaksas veidiem"},
+    {"Summārā forma ar atlasi pēc apmaksas un bonusiem", "PrIzrPavSumApmHalvec", nullptr, nullptr},
+    {"Izrakstītie rēķini Swed faktoringam XLS failā", nullptr, nullptr, nullptr},
+    {"Summārā forma ar 3. iep.cenu", "PrIzrPavSum3", "SpIzrakstPavadzH19",
+     "IZRAKSTĪTĀS PAVADZĪMES (SUMMĀRĀ FORMA AR 3. IEPIRKUMA CENU)"},
+};
+constexpr int FaktoringaIzvele = 10;
+
+// Every form name the page asks for, so the program's lists find them.
+[[maybe_unused]] const DrukasFormasVards Formas[] = {
+    DrukasFormasVards("PrIzrPavIzverst"),      DrukasFormasVards("PrIzrPavSum"),
+    DrukasFormasVards("PrIzrPavPaDienam"),     DrukasFormasVards("PrIzrPavPaKlGrupam"),
+    DrukasFormasVards("PrIzrPavValuta"),       DrukasFormasVards("PrIzrPavSum4"),
+    DrukasFormasVards("PrIzrPZRegZurn"),       DrukasFormasVards("PrRealizUnApmaksaPaPrecem"),
+    DrukasFormasVards("PrIzrPavSumApmHalvec"), DrukasFormasVards("PrIzrPavSum3")};
+
+bool Registreta(const QString& v) {
+    const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(DrukasFormasVards(v));
+    return f && *f;
+}
+
+QGridLayout* Opcijas(QWidget* lapa) {
+    return static_cast<QGridLayout*>(
+        lapa->findChild<QScrollArea*>(QStringLiteral("opcijas"))->widget()->layout());
+}
+
+QLineEdit* Lauks(QWidget* p, const QString& vards, const QString& teksts = {}) {
+    auto* e = new QLineEdit(teksts, p);
+    e->setObjectName(vards);
+    return e;
+}
+
+QLabel* Etikete(QWidget* p, const char* vards, const char* teksts) {
+    auto* l = new QLabel(QString::fromUtf8(teksts), p);
+    l->setObjectName(QString::fromLatin1(vards));
+    return l;
+}
+
+QStringList Vienumi(std::initializer_list<const char*> t) {
+    QStringList s;
+    for (const char* i : t)
+        s << QString::fromUtf8(i);
+    return s;
+}
+
+} // namespace
+
+TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
+    : TAtskHubs(owner, QStringLiteral("AtskPavadzimes"), reg::root() + QStringLiteral("\\AtskPavadz")) {
+    setWindowTitle(QStringLiteral("Atskaites par pavadzīmēm"));
+    auto* v = new QVBoxLayout(this);
+    Lappuses = new QTabWidget(this);
+    Lappuses->setObjectName(QStringLiteral("Lappuses"));
+    v->addWidget(Lappuses, 1);
+    auto* apaksa = new QHBoxLayout;
+    apaksa->addWidget(LaikaPeriods);
+    apaksa->addStretch(1);
+    apaksa->addWidget(btClose);
+    v->addLayout(apaksa);
+
+    const auto lapa = [this](const char* vards, const char* virsraksts, const char* atlase,
+                             const char* atskaite, QPushButton*& atlasesPoga, QPushButton*& atskaitesPoga) {
+        const HubaLapa l = VeidotHubaLapu(Lappuses, vards, atlase, "&Atlase/Kārtošana", atskaite);
+        atlasesPoga = l.atlase;
+        atskaitesPoga = l.atskaite;
+        Lappuses->addTab(l.lapa, QString::fromUtf8(virsraksts));
+        return l.lapa;
+    };
+
+    // Registration journal (its reports come later)
+    {
+        QWidget* t = PrecSanDok = lapa("PrecSanDok", "Pavaddok.reģistr. žurnāls", "btAtlasePavaddok",
+                                       "btPrintPavaddok", btAtlasePavaddok, btPrintPavaddok);
+        PrSanDokApstiprin = Radio(t, "PrSanDokApstiprin", "Apstiprināšana :", Apstiprinasana());
+        rdKokmat = Radio(t, "rdKokmat", "Kokmateriāliu, alkohola un elektronikas P/Z",
+                         Vienumi({"Visas", "Tikai pavadzīmes ar Reverso PVN", "Bez reversā PVN pavadzīmēm",
+                                  "Tikai akcizētās pavadzīmes"}));
+        rdKartotPrecSanDok = Radio(
+            t, "rdKartotPrecSanDok", "Kārtot :",
+            Vienumi({"1. pavadzīmes numura", "Datuma un numura", "Iekšējā numura", "Klienta nosaukuma"}));
+        rdKadasPZ = Radio(t, "rdKadasPZ", "Pavadzīmes :",
+                          Vienumi({"Visas", "Tikai saņemšanas pavadzīmes", "Tikai izrakstīšanas pavadzīmes",
+                                   "Tikai pārvietošanas pavadzīmes", "Tikai atgriezšanas pavadzīmes",
+                                   "Tikai saņemšanas pavadzīmes valūtā"}));
+        chkParvIepCenas = Karogs(t, "chkParvIepCenas", "Pārvietošanu iepirkuma cenās");
+        btAtlaseNodalaUz = Poga(t, "btAtlaseNodalaUz", "&Nodaļas UZ atlase");
+        btSaneIzrUzTXT = Poga(t, "btSaneIzrUzTXT", "Saņemšana, izrakstīšana uz TXT");
+        auto* g = Opcijas(t);
+        auto* kreisa = new QVBoxLayout;
+        kreisa->addWidget(PrSanDokApstiprin);
+        kreisa->addWidget(rdKartotPrecSanDok);
+        kreisa->addStretch(1);
+        auto* vidus = new QVBoxLayout;
+        vidus->addWidget(rdKadasPZ);
+        vidus->addWidget(chkParvIepCenas);
+        vidus->addStretch(1);
+        auto* laba = new QVBoxLayout;
+        laba->addWidget(rdKokmat);
+        laba->addWidget(btAtlaseNodalaUz);
+        laba->addWidget(btSaneIzrUzTXT);
+        laba->addStretch(1);
+        g->addLayout(kreisa, 0, 0);
+        g->addLayout(vidus, 0, 1);
+        g->addLayout(laba, 0, 2);
+    }
+
+    // Issued waybills
+    {
+        QWidget* t = IzrakstPavadz = lapa("IzrakstPavadz", "Izrakstītās pavadzīmes", "btAtlaseIzrakst",
+                                          "btIzrakstPZ", btAtlaseIzrakst, btIzrakstPZ);
+        QStringList veidi;
+        for (const IzrakstVeids& i : IzrakstVeidi)
+            veidi << QString::fromUtf8(i.teksts);
+        IzrPavForma = Radio(t, "IzrPavForma", "Atskaites forma :", veidi);
+        IzrakstPavApstiprin = Radio(t, "IzrakstPavApstiprin", "Apstiprināšana :", Apstiprinasana());
+        rgIzrPavadzAgentuAtlase = Radio(t, "rgIzrPavadzAgentuAtlase", "Aģentu atlase attiecas uz",
+                                        Vienumi({"Pavadzīmes galvu", "Preci pavadzīmē", "Klienta kartiņas"}));
+        chkIzrPavadzTikaiNeapmaksatas =
+            Karogs(t, "chkIzrPavadzTikaiNeapmaksatas", "Tikai neapmaksātās pavadzīmes");
+        lbApmVeids = Etikete(t, "lbApmVeids", "Apmaksas veids");
+        cmbApmaksVeidi = ::Saraksts(t, "cmbApmaksVeidi");
+        cmbApmaksVeidi->setMinimumContentsLength(24);
+        cmbApmaksVeidi->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        lbApmVeids->setBuddy(cmbApmaksVeidi);
+        lbSerija = Etikete(t, "lbSerija", "Sērijas :");
+        shSerijas = Lauks(t, QStringLiteral("shSerijas"));
+        lbSerija->setBuddy(shSerijas);
+        lbPzNumuri = Etikete(t, "lbPzNumuri", "P/Z Nr");
+        shPzNrNo1 = Lauks(t, QStringLiteral("shPzNrNo1"));
+        lbPzNumuri->setBuddy(shPzNrNo1);
+        lbPzNrSvitra = Etikete(t, "lbPzNrSvitra", "-");
+        shPzNrLidz1 = Lauks(t, QStringLiteral("shPzNrLidz1"));
+        auto* g = Opcijas(t);
+        auto* laba = new QVBoxLayout;
+        laba->addWidget(IzrakstPavApstiprin);
+        laba->addWidget(rgIzrPavadzAgentuAtlase);
+        laba->addWidget(chkIzrPavadzTikaiNeapmaksatas);
+        laba->addWidget(lbApmVeids);
+        laba->addWidget(cmbApmaksVeidi);
+        auto* serija = new QGridLayout;
+        serija->addWidget(lbSerija, 0, 0);
+        serija->addWidget(shSerijas, 0, 1, 1, 3);
+        serija->addWidget(lbPzNumuri, 1, 0);
+        serija->addWidget(shPzNrNo1, 1, 1);
+        serija->addWidget(lbPzNrSvitra, 1, 2);
+        serija->addWidget(shPzNrLidz1, 1, 3);
+        laba->addLayout(serija);
+        laba->addStretch(1);
+        g->addWidget(IzrPavForma, 0, 0, Qt::AlignTop);
+        g->addLayout(laba, 0, 1);
+        IzrPavForma->clicked = [this](int) { IzrPavFormaClick(); };
+        connect(btAtlaseIzrakst, &QPushButton::clicked, this, [this] { btAtlaseIzrakstClick(); });
+        connect(btIzrakstPZ, &QPushButton::clicked, this, [this] { SpIzrakstPavadz(); });
+    }
+
+    // VAT
+    {
+        QWidget* t = PVNAtskaite = lapa("PVNAtskaite", "PVN Atskaite", "btAtlasePVNAtskaite",
+                                        "btPrintPVNAtskaite", btAtlasePVNAtskaite, btPrintPVNAtskaite);
+        rdPVNForma =
+            Radio(t, "rdPVNForma", "Atskaites forma",
+                  Vienumi({"No saņemtajām pavadzīmēm", "No izmaksātajām naudām",
+                           "No saņemt. P/Z neatšifrējot ar <150 EUR", "No saņemt. ES (no 01.01.2010)",
+                           "No izrakst. P/Z neatšifrējot ar <150 EUR"}));
+        PVNAtskApstiprin = Radio(t, "PVNAtskApstiprin", "Apstiprināšana :", Apstiprinasana());
+        Opcijas(t)->addWidget(rdPVNForma, 0, 0, Qt::AlignTop);
+        Opcijas(t)->addWidget(PVNAtskApstiprin, 0, 1, Qt::AlignTop);
+    }
+
+    // Settlement of goods
+    {
+        QWidget* t = PavadzPrecNor =
+            lapa("PavadzPrecNor", "Pavdz.preču norēķins", "btAtlasePavadzPrecuNorekins",
+                 "btPrintPavadzPrecuNorekins", btAtlasePavadzPrecuNorekins, btPrintPavadzPrecuNorekins);
+        auto* saturs = new QGroupBox(QStringLiteral("Atskaites saturs :"), t);
+        auto* s = new QVBoxLayout(saturs);
+        const std::pair<QCheckBox**, std::pair<const char*, const char*>> kastes[] = {
+            {&ChkSanemsana, {"ChkSanemsana", "Saņemšana"}},
+            {&ChkParvietosana, {"ChkParvietosana", "Pārvietošana"}},
+            {&ChkAtgrPiegad, {"ChkAtgrPiegad", "Atgriešana piegādātājiem"}},
+            {&chkAtgrNoPirc, {"chkAtgrNoPirc", "Atgriešana no pircējiem"}},
+            {&ChkParcenosana, {"ChkParcenosana", "Pārcenošana"}},
+            {&ChkIzrakstisana, {"ChkIzrakstisana", "Izrakstīšana"}},
+            {&ChkAtlikumi, {"ChkAtlikumi", "Sākuma un beigu atlikumi"}}};
+        for (const auto& [kaste, apraksts] : kastes) {
+            *kaste = Karogs(saturs, apraksts.first, apraksts.second);
+            (*kaste)->setChecked(true);
+            s->addWidget(*kaste);
+        }
+        ChkAtlikumi->setEnabled(false);
+        PavPrNorApstiprin = Radio(t, "PavPrNorApstiprin", "Apstiprināšana :", Apstiprinasana());
+        SumVienadPirc = Karogs(t, "SumVienadPirc", "Summēt vienādos pircējus");
+        chkParvKartNodala = Karogs(t, "chkParvKartNodala", "Pārvietošanu kārtot pēc nodaļas");
+        chkIepPvnNoKartinas =
+            Karogs(t, "chkIepPvnNoKartinas", "Saņ.un Izr. PVN likmi ņemt no preču kartiņas");
+        auto* laba = new QVBoxLayout;
+        laba->addWidget(PavPrNorApstiprin);
+        laba->addWidget(SumVienadPirc);
+        laba->addWidget(chkParvKartNodala);
+        laba->addWidget(chkIepPvnNoKartinas);
+        laba->addStretch(1);
+        Opcijas(t)->addWidget(saturs, 0, 0, Qt::AlignTop);
+        Opcijas(t)->addLayout(laba, 0, 1);
+    }
+
+    // Invoices for waybills
+    {
+        QWidget* t = tabRekPavadz = lapa("tabRekPavadz", "Rēķini par pavadzīmēm", "btAtlaseRekiniParPZ",
+                                         "btPrintRekiniParPZ", btAtlaseRekiniParPZ, btPrintRekiniParPZ);
+        rdRekPavadzAtskForma = Radio(t, "rdRekPavadzAtskForma", "Atskaites veids ",
+                                     Vienumi({"Rēķini par pavadzīmēm", "Izrakstīto rēķinu atskaite"}));
+        shRekSakNr = Lauks(t, QStringLiteral("shRekSakNr"));
+        chkRekPavadzAgenti = Karogs(t, "chkRekPavadzAgenti", "Aģentus atlasīt no klientu kartiņas datiem");
+        auto* laba = new QVBoxLayout;
+        auto* nr = Etikete(t, "lbRekSakNr", "Rēķina sākuma Nr.");
+        nr->setBuddy(shRekSakNr);
+        laba->addWidget(nr);
+        laba->addWidget(shRekSakNr);
+        laba->addWidget(chkRekPavadzAgenti);
+        laba->addStretch(1);
+        Opcijas(t)->addWidget(rdRekPavadzAtskForma, 0, 0, Qt::AlignTop);
+        Opcijas(t)->addLayout(laba, 0, 1);
+    }
+
+    // Intrastat
+    {
+        QWidget* t = TabSheet1 = lapa("TabSheet1", "INTRASTAT", "btAtlaseIntrastat", "btPrintIntrastat",
+                                      btAtlaseIntrastat, btPrintIntrastat);
+        rdIntrastat = Radio(t, "rdIntrastat", "Atskaites veids",
+                            Vienumi({"Ievedums-Intrastas-1A", "Ievedums-Intrastas-1B",
+                                     "Izvedums-Intrastas-2A", "Izvedums-Intrastas-2B"}));
+        rdIntrastatApstiprin = Radio(t, "rdIntrastatApstiprin", "Apstiprināšana :", Apstiprinasana());
+        auto* izslegt = new QGroupBox(QStringLiteral("Atskaitē Ievedums 1B - zovade, kas jāizslēdz"), t);
+        auto* ig = new QGridLayout(izslegt);
+        ig->addWidget(new QLabel(QStringLiteral("KN kods"), izslegt), 0, 0);
+        ig->addWidget(new QLabel(QStringLiteral("Valsts"), izslegt), 0, 1);
+        for (int i = 0; i < 7; ++i) {
+            shKNKods[i] = Lauks(izslegt, QStringLiteral("shKNKods%1").arg(i + 1));
+            shKNValsts[i] = Lauks(izslegt, QStringLiteral("shKNValsts%1").arg(i + 1));
+            ig->addWidget(shKNKods[i], i + 1, 0);
+            ig->addWidget(shKNValsts[i], i + 1, 1);
+        }
+        chkIntraIeved3Cenas = Karogs(t, "chkIntraIeved3Cenas", "Ieveduma atskaitē ņemt 3. papildcenas");
+        auto* kreisa = new QVBoxLayout;
+        kreisa->addWidget(rdIntrastat);
+        kreisa->addWidget(rdIntrastatApstiprin);
+        kreisa->addWidget(chkIntraIeved3Cenas);
+        kreisa->addStretch(1);
+        Opcijas(t)->addLayout(kreisa, 0, 0);
+        Opcijas(t)->addWidget(izslegt, 0, 1, Qt::AlignTop);
+    }
+
+    // Agents
+    {
+        QWidget* t = tabAgentuAtsk = lapa("tabAgentuAtsk", "Aģentu atskaites", "btAtlaseAgentuAtsk",
+                                          "btPrintAgentuAtsk", btAtlaseAgentuAtsk, btPrintAgentuAtsk);
+        rdAtskVeidsAgenti = Radio(
+            t, "rdAtskVeidsAgenti", "Atskaites veids ",
+            Vienumi({"Aģentu bonusa procenti - pavadzīmes summas", "Aģentu bonusa procenti - apmaksas summas",
+                     "Aģentu bonusu summas no precēm - pavadzīmes datums",
+                     "Aģentu bonusu summas no precēm - atprečošanas datums", "Aģentu piegādes vietas"}));
+        rdAgentiApstipr = Radio(t, "rdAgentiApstipr", "Apstiprināšana :", Apstiprinasana());
+        Opcijas(t)->addWidget(rdAtskVeidsAgenti, 0, 0, Qt::AlignTop);
+        Opcijas(t)->addWidget(rdAgentiApstipr, 0, 1, Qt::AlignTop);
+    }
+
+    // the pages whose reports the program does not have yet wait for them
+    for (QWidget* t : {PrecSanDok, PVNAtskaite, PavadzPrecNor, tabRekPavadz, TabSheet1, tabAgentuAtsk})
+        Lappuses->setTabEnabled(Lappuses->indexOf(t), false);
+
+    // a restricted user sees approved documents only, on every page alike
+    ApstiprinasanasGrupas = {PrSanDokApstiprin, IzrakstPavApstiprin,  PVNAtskApstiprin,
+                             PavPrNorApstiprin, rdIntrastatApstiprin, rdAgentiApstipr};
+
+    shRekSakNr->setText(QStringLiteral("1"));
+    OpcijaTeksts(QStringLiteral("RekSakNr"), shRekSakNr);
+    for (int i = 0; i < 7; ++i) {
+        OpcijaTeksts(QStringLiteral("KNKods%1").arg(i + 1), shKNKods[i]);
+        OpcijaTeksts(QStringLiteral("KNValsts%1").arg(i + 1), shKNValsts[i]);
+    }
+    OpcijaKarogs(QStringLiteral("IntraIeved3Cenas"), chkIntraIeved3Cenas);
+    LasitOpcijas();
+
+    Lappuses->setCurrentWidget(IzrakstPavadz);
+    connect(Lappuses, &QTabWidget::currentChanged, this, [this](int i) { LappusesChange(i); });
+    IzrPavFormaClick();
+    resize(1008, 470);
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+TAtskPavadzimes::~TAtskPavadzimes() {
+    if (AtskPavadzimes == this) AtskPavadzimes = nullptr;
+}
+
+void TAtskPavadzimes::created() {
+    LappusesChange(Lappuses->currentIndex());
+}
+
+void TAtskPavadzimes::LappusesChange(int lapa) {
+    if (Lappuses->widget(lapa) == IzrakstPavadz) IzrakstPavadzShow();
+}
+
+TAtlaseAtsk* TAtskPavadzimes::IzrakstAtlase() {
+    return RaditAtlaseAtsk2(this);
+}
+
+void TAtskPavadzimes::AizpilditApmaksasVeidus() {
+    AizpilditLookup(cmbApmaksVeidi, *MainFormDati->ZOVADE_DB,
+                    QStringLiteral("SELECT ISN, NOSAUKUMS GNOS FROM O_APMKONTI ORDER BY NOSAUKUMS, ISN"));
+}
+
+void TAtskPavadzimes::IzrakstPavadzShow() {
+    AizpilditApmaksasVeidus();
+    IestatitLookupAtslegu(cmbApmaksVeidi, 1);
+    IzrakstAtlase();
+}
+
+void TAtskPavadzimes::btAtlaseIzrakstClick() {
+    TAtlaseAtsk* a = IzrakstAtlase();
+    a->PaslepptVisasLapas();
+    for (QWidget* l :
+         {a->Nodalas, a->Klienti, a->KlientuGrupas, a->tabKlStrukturv, a->PrecuGrupas, a->Zovade, a->Agenti})
+        a->RaditLapu(l);
+    a->showModal(this);
+}
+
+std::optional<DrukasFormasVards> TAtskPavadzimes::IzrakstForma(int izvele) {
+    if (izvele < 0 || izvele >= 12 || !IzrakstVeidi[izvele].forma) return std::nullopt;
+    const QString v = QString::fromLatin1(IzrakstVeidi[izvele].forma);
+    if (!Registreta(v)) return std::nullopt;
+    return DrukasFormasVards(v);
+}
+
+bool TAtskPavadzimes::IzrakstIzvelePieejama(int izvele) {
+    return izvele == FaktoringaIzvele || IzrakstForma(izvele).has_value();
+}
+
+void TAtskPavadzimes::IespejotAtskaites() {
+    const QList<QRadioButton*> pogas = IzrPavForma->findChildren<QRadioButton*>();
+    for (int i = 0; i < 12 && i < pogas.size(); ++i)
+        pogas[i]->setEnabled(IzrakstIzvelePieejama(i));
+    btIzrakstPZ->setEnabled(IzrakstIzvelePieejama(IzrPavForma->itemIndex()));
+}
+
+void TAtskPavadzimes::IzrPavFormaClick() {
+    const int i = IzrPavForma->itemIndex();
+    rgIzrPavadzAgentuAtlase->setVisible(i != FaktoringaIzvele);
+    chkIzrPavadzTikaiNeapmaksatas->setVisible(i == 1 || i == 5);
+    lbApmVeids->setVisible(i == 1 || i == 5 || i == FaktoringaIzvele);
+    cmbApmaksVeidi->setVisible(lbApmVeids->isVisibleTo(IzrakstPavadz));
+    for (QWidget* w : std::initializer_list<QWidget*>{lbSerija, shSerijas, lbPzNumuri, shPzNrNo1,
+                                                      lbPzNrSvitra, shPzNrLidz1}) {
+        w->setVisible(i == 6);
+        w->setEnabled(i == 6);
+    }
+    IespejotAtskaites();
+}
+
+void TAtskPavadzimes::SpIzrakstPavadz() {
+    const int i = IzrPavForma->itemIndex();
+    if (!IzrakstIzvelePieejama(i)) return;
+    // lines without a cost price make the purchase figures wrong: the shared check warns, the run goes on
+    ParbaudaIepirkumaCenas();
+    if (i == FaktoringaIzvele) {
+        FaktoringaFails();
+        return;
+    }
+    const std::optional<DrukasFormasVards> v = IzrakstForma(i);
+    if (!v) return;
+    TAtlaseAtsk* a = IzrakstAtlase();
+    TAtskaitesForma* f = Forma(*v);
+    const int agenti = rgIzrPavadzAgentuAtlase->itemIndex();
+
+    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlStrukturvAtlase"), a->KlStrvTeksts);
+    QString agentuTeksts = a->AgentuTeksts;
+    if (i == 8)
+        agentuTeksts =
+            (agenti == 1 ? QStringLiteral("Aģents no zovade-") : QStringLiteral("Aģents no P/Z-")) +
+            agentuTeksts;
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), agentuTeksts);
+    if (i == 0 || i == 7) {
+        f->UzstaditAtlasesTekstu(QStringLiteral("PrecuGrupuAtlase"), a->PrGrupuTeksts);
+        f->UzstaditAtlasesTekstu(QStringLiteral("Papild1GrupuAtlase"), a->PapGrupu1Teksts);
+        f->UzstaditAtlasesTekstu(QStringLiteral("Papild2GrupuAtlase"), a->PapGrupu2Teksts);
+        f->UzstaditAtlasesTekstu(QStringLiteral("Papild3GrupuAtlase"), a->PapGrupu3Teksts);
+        f->UzstaditAtlasesTekstu(QStringLiteral("PrecuAtlase"), a->PrecuTeksts);
+    }
+
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("StrukturvWhere"), a->KlStrvWhere);
+    const bool kartina = agenti == 2;
+    if (i == 0 || i == 7) {
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), agenti == 0   ? a->AgentsPavoutWhere
+                                                             : agenti == 1 ? a->AgentsPrcoutWhere
+                                                                           : a->AgentsKlientsWhere);
+        NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
+        f->UzstaditOpciju(QStringLiteral("SummaraForma3"), i == 7);
+    } else if (i == 2 || i == 6) {
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
+                              kartina ? a->AgentsKlientsWhere : a->AgentsPavoutWhere);
+        f->UzstaditNosacijumu(QStringLiteral("AtgrAgentuWhere"),
+                              kartina ? a->AgentsKlientsWhere : a->AgentsAtgpavWhere);
+    } else if (i == 8) {
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), agenti == 1 ? db::Condition() : a->AgentsWhere);
+        f->UzstaditNosacijumu(QStringLiteral("PrecAgentuWhere"),
+                              agenti == 1 ? a->AgentsPrcoutWhere : db::Condition());
+    } else {
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
+                              kartina ? a->AgentsKlientsWhere : a->AgentsPavoutWhere);
+    }
+
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), IzrakstPavApstiprin->itemIndex());
+    if (i == 1 || i == 5 || i == 11) f->UzstaditKartosanu(a->KartosanasIndekss());
+    if (i == 1 || i == 5) {
+        const int veids = LookupAtslega(cmbApmaksVeidi);
+        f->UzstaditOpciju(QStringLiteral("ApmaksVeids"), veids > 0 ? veids : 0);
+        f->UzstaditAtlasesTekstu(QStringLiteral("ApmVeiduAtlase"),
+                                 veids > 0
+                                     ? QStringLiteral("Apmaksas veids : ") + cmbApmaksVeidi->currentText()
+                                 : i == 1 ? QStringLiteral("Ar visiem apmaksas veidiem")
+                                          : QStringLiteral("Ar visiem apm.veidiem"));
+        const bool neapmaksatas = chkIzrPavadzTikaiNeapmaksatas->isChecked();
+        if (i == 1)
+            f->UzstaditOpciju(QStringLiteral("TikaiNeapmaksatas"), neapmaksatas);
+        else
+            f->UzstaditOpciju(QStringLiteral("ApmaksasStavoklis"), neapmaksatas ? 2 : 0);
+    }
+    if (i == 6) {
+        f->UzstaditOpciju(QStringLiteral("Serija"), shSerijas->text());
+        f->UzstaditOpciju(QStringLiteral("PZNrNo"), shPzNrNo1->text());
+        f->UzstaditOpciju(QStringLiteral("PZNrLidz"), shPzNrLidz1->text());
+    }
+
+    const IzrakstVeids& veids = IzrakstVeidi[i];
+    if (i == 1) {
+        QString virsraksts = Tulkot(veids.atslega, veids.virsraksts) + QLatin1Char(' ');
+        if (chkIzrPavadzTikaiNeapmaksatas->isChecked())
+            virsraksts +=
+                QLatin1Char(' ') + Tulkot("SpIzrakstPavadzH4", "tikai neapmaksātās") + QLatin1Char(' ');
+        f->UzstaditVirsrakstu(virsraksts + Periods());
+    } else if (veids.atslega) {
+        f->UzstaditVirsrakstu(Virsraksts(veids.atslega, veids.virsraksts));
+    }
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->Skatit(this);
+}
+
+void TAtskPavadzimes::FaktoringaFails() {
+    FaktoringaPieprasijums p;
+    p.no = PeriodaSakums();
+    p.lidz = PeriodaBeigas();
+    p.apmaksasVeids = LookupAtslega(cmbApmaksVeidi);
+    p.apstiprinasana = IzrakstPavApstiprin->itemIndex();
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    const bool beidzas = ui::runJob(
+        this, Tulkot("SpIzrakstPavadzF1", "Faktoringa fails"),
+        [&](ui::IProgress& progress) { RakstitFaktoringaFailu(c, p, progress); }, ui::ShowJob::WhenLong);
+    if (!beidzas) return;
+    // the bank's file is named as the bank knows it, in Latvian
+    ui::msg().show(QStringLiteral("Izveidots faktoringa fails ") +
+                   DokumentuIzvade::PilnsCels(::FaktoringaFails));
+}
+
+TAtskPavadzimes* GetAtskPavadzimes(QWidget* owner) {
+    return ui::getOrCreate(AtskPavadzimes, owner);
+}

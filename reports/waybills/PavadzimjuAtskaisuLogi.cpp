@@ -1,0 +1,44 @@
+#include "reports/waybills/PavadzimjuAtskaisuLogi.h"
+#include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
+#include "reports/waybills/AtskPavadzimesForm.h"
+#include "reports/waybills/PrIzrPZRegZurnForm.h"
+#include "reports/waybills/PrIzrPavIzverstForm.h"
+#include "reports/waybills/PrIzrPavPaDienamForm.h"
+#include "reports/waybills/PrIzrPavPaKlGrupamForm.h"
+#include "reports/waybills/PrIzrPavSumApmHalvecForm.h"
+#include "reports/waybills/PrIzrPavSumForm.h"
+#include "reports/waybills/PrIzrPavValutaForm.h"
+#include "reports/waybills/PrRealizUnApmaksaPaPrecemForm.h"
+
+void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
+    // the main menu's row (the tool-bar button follows it)
+    r.izvelne("Atskaitesparpavadzmm1", "TAtskPavadzimes",
+              [](QWidget* o) -> QWidget* { return GetAtskPavadzimes(o); });
+
+    // the hub's report forms, made by name
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrIzrPavSum"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavSum>(c); });
+    d.registret(QStringLiteral("PrIzrPavSum4"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavSum4>(c); });
+    d.registret(QStringLiteral("PrIzrPavSum3"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavSum3>(c); });
+    d.registret(QStringLiteral("PrIzrPavPaDienam"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavPaDienam>(c); });
+    d.registret(QStringLiteral("PrIzrPavPaKlGrupam"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavPaKlGrupam>(c); });
+    d.registret(QStringLiteral("PrIzrPavValuta"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavValuta>(c); });
+    d.registret(QStringLiteral("PrIzrPZRegZurn"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPZRegZurn>(c); });
+    d.registret(QStringLiteral("PrIzrPavIzverst"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavIzverst>(c); });
+    d.registret(QStringLiteral("PrIzrPavSumApmHalvec"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavSumApmHalvec>(c); });
+    d.registret(QStringLiteral("PrRealizUnApmaksaPaPrecem"),
+                [](db::Connection& c) { return std::make_unique<TPrRealizUnApmaksaPaPrecem>(c); });
+
+    // collected by the localisation editor
+    r.tulkojams("AtskPavadzimes", AtskPavadzimes, &GetAtskPavadzimes);
+}

@@ -1,0 +1,30 @@
+#include "common/output/AtskaitesForma.h"
+#include "tests/app/drukasformas/DrukasFormuIevades.h"
+
+// The inputs of the waybill registers: the demo firm's whole period with the title the hub gives, and a
+// name of the demo data each prints (the title for a form whose page shows no such name).
+// Each file of inputs has a namespace of its own: the test folder compiles as one unit.
+namespace drukas_ievades::pavadzimes {
+
+void periods(TDrukasForma& f, db::Connection&) {
+    auto* a = dynamic_cast<TAtskaitesForma*>(&f);
+    ASSERT_TRUE(a) << f.FormasVards().toStdString();
+    a->UzstaditPeriodu(QDate(2025, 1, 1), QDate(2026, 12, 31));
+    a->UzstaditVirsrakstu(QStringLiteral("DEMO ") + f.FormasVards().toUpper());
+}
+
+const bool pavadzimjuIevades = pievienotIevades({
+    {QStringLiteral("PrIzrPavSum"), {periods, {}}},
+    {QStringLiteral("PrIzrPavSum4"), {periods, {}}},
+    {QStringLiteral("PrIzrPavSum3"), {periods, {}}},
+    {QStringLiteral("PrIzrPavIzverst"), {periods, QStringLiteral("Piens 2,5% 1 l")}},
+    {QStringLiteral("PrIzrPavPaDienam"), {periods, {}}},
+    {QStringLiteral("PrIzrPavPaKlGrupam"), {periods, {}}},
+    {QStringLiteral("PrIzrPavValuta"), {periods, {}}},
+    {QStringLiteral("PrIzrPZRegZurn"), {periods, {}}},
+    {QStringLiteral("PrIzrPavSumApmHalvec"),
+     {periods, QStringLiteral("IZRAKSTĪTĀS PAVADZĪMES AR BONUSU. Atlase pēc apmaksas datuma")}},
+    {QStringLiteral("PrRealizUnApmaksaPaPrecem"), {periods, QStringLiteral("Piens 2,5% 1 l")}},
+});
+
+} // namespace drukas_ievades::pavadzimes

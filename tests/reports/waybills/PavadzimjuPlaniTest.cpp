@@ -1,0 +1,70 @@
+#include "tests/reports/waybills/PavadzimjuDatiFixture.h"
+
+#include "reports/waybills/FaktoringaDati.h"
+#include "reports/waybills/PrIzrPZRegZurnForm.h"
+#include "reports/waybills/PrIzrPavIzverstForm.h"
+#include "reports/waybills/PrIzrPavPaDienamForm.h"
+#include "reports/waybills/PrIzrPavPaKlGrupamForm.h"
+#include "reports/waybills/PrIzrPavSumApmHalvecForm.h"
+#include "reports/waybills/PrIzrPavSumForm.h"
+#include "reports/waybills/PrIzrPavValutaForm.h"
+#include "reports/waybills/PrRealizUnApmaksaPaPrecemForm.h"
+
+#include <QRegularExpression>
+#include <functional>
+
+namespace {
+
+template <class F> std::function<QString()> Vaicajums(db::Connection& c, const QDate& no, const QDate& lidz) {
+    return [&c, no, lidz] {
+        F f(c);
+        f.UzstaditPeriodu(no, lidz);
+        f.QuickRep1.prepare();
+        return f.TPrAtskaite::Vaicajums();
+    };
+}
+
+// Every period query of the waybill registers drives from its documents' date index (the payments' for
+// the register by payments) and reaches the lines by their document, never a whole table of documents,
+// lines or payments.
+TEST_F(PavadzimjuDatiTests, PeriodQueriesUseTheDateIndexes) {
+    struct Gadijums {
+        const char* nosaukums;
+        std::function<QString()> vaicajums;
+        QStringList indeksi;
+    };
+    db::Connection& c = z.conn();
+    const QString pavout = QStringLiteral("O_PAVOUT INDEX (O_PAVOUT_DATUMS"),
+                  prcout = QStringLiteral("O_PRCOUT INDEX (O_PRCOUT_ISPAVOUT)"),
+                  atgpav = QStringLiteral("O_ATGPAV INDEX (O_ATGPAV_DATUMS");
+    const Gadijums gadijumi[] = {
+        {"summārā", Vaicajums<TPrIzrPavSum>(c, marts1, marts31), {pavout, prcout}},
+        {"bez iepirkuma cenas", Vaicajums<TPrIzrPavSum4>(c, marts1, marts31), {pavout, prcout}},
+        {"ar 3. cenu", Vaicajums<TPrIzrPavSum3>(c, marts1, marts31), {pavout, prcout}},
+        {"izvērstā", Vaicajums<TPrIzrPavIzverst>(c, marts1, marts31), {pavout, prcout}},
+        {"pa dienām", Vaicajums<TPrIzrPavPaDienam>(c, marts1, marts31), {pavout, prcout, atgpav}},
+        {"pa klientu grupām", Vaicajums<TPrIzrPavPaKlGrupam>(c, marts1, marts31), {pavout, prcout}},
+        {"valūtā", Vaicajums<TPrIzrPavValuta>(c, marts1, marts31), {pavout, prcout}},
+        {"reģistrācijas žurnāls", Vaicajums<TPrIzrPZRegZurn>(c, marts1, marts31), {pavout, atgpav}},
+        {"apmaksas ar bonusiem",
+         Vaicajums<TPrIzrPavSumApmHalvec>(c, marts1, marts31),
+         {QStringLiteral("O_APMAKS INDEX (O_APMAKS_APMAKS_DAT"),
+          QStringLiteral("O_APMPAV INDEX (O_APMPAV_ISAPMAKS)")}},
+        {"par apmaksas veidiem", Vaicajums<TPrRealizUnApmaksaPaPrecem>(c, marts1, marts31), {pavout, prcout}},
+        {"faktorings", [] { return FaktoringaSql(1); }, {pavout}},
+    };
+    static const QRegularExpression pilnaTabula(QStringLiteral("\\bO_[A-Z_]+ NATURAL"));
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.nosaukums);
+        const QString sql = g.vaicajums();
+        ASSERT_FALSE(sql.isEmpty());
+        EXPECT_TRUE(sql.contains(QStringLiteral("ORDER BY"))) << sql.toStdString();
+        db::Query q(c, sql);
+        const QString plans = q.plan();
+        for (const QString& i : g.indeksi)
+            EXPECT_TRUE(plans.contains(i)) << i.toStdString() << "\n" << plans.toStdString();
+        EXPECT_FALSE(pilnaTabula.match(plans).hasMatch()) << plans.toStdString();
+    }
+}
+
+} // namespace
