@@ -14,6 +14,7 @@
 #include "Klasifikatori/preces/druka/PrecesDrukaLogi.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
 #include "dialogs/DialoguLogi.h"
 #include "documents/apmaksas/ApmaksasLogi.h"
 #include "documents/apmaksas/HorizonRestForm.h"
@@ -39,6 +40,7 @@
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajiemLogi.h"
 #include "documents/sanemsana/SanemsanaLogi.h"
+#include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "platform/ui/Form.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
 #include "reports/clients/KlientuAtskaisuLogi.h"
@@ -119,7 +121,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Opercijuprotokoladzana1", "TDzestOperacijuProtokols", false},
     // Datu eksports un imports
     {"Uzkasesunsvaruapartiem1", "TExpKaseSvari"},
-    {"UzQUIVOfinansuuzskaitessistmu1", "TExpQuivo"},
     {"UzPASUTDBF1", "TBrenvoExp"},
     {"NoBRENVOpastjumuvaila1", "TBrenvoPasutImp"},
     {"UzNielsenFTP1", "TExpNielsen"},
@@ -184,6 +185,11 @@ LoguRegistrs& VisiLogi() {
         RegistretPiegadatajuPasutijumuLogus(r);
         RegistretPrecuDrukasLogus(r);
         RegistretDialoguLogus(r);
+        RegistretGramatvedibasLogus(r, [] {
+            return QuivoSesija{MainFormDati->ZOVADE_DB,
+                               MainFormDati->ZOVADE_DB ? &MainFormDati->AutoSavienojums() : nullptr,
+                               MainFormDati->LietotajaVards, MainFormDati->DEF_PVN};
+        });
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)

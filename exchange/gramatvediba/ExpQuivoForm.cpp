@@ -1,0 +1,485 @@
+#include "exchange/gramatvediba/ExpQuivoForm.h"
+
+#include "common/data/Epasts.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "dialogs/AtlaseAtskForm.h"
+#include "exchange/gramatvediba/QuivoEksports.h"
+#include "platform/core/Cancelled.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Error.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include "reports/goods/frame/AtskHubs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TExpQuivo* ExpQuivo = nullptr;
+
+namespace {
+
+QuivoSesijasAvots& SesijasAvots() {
+    static QuivoSesijasAvots s;
+    return s;
+}
+
+QCheckBox* Karogs(QWidget* p, const char* vards, const char* teksts) {
+    auto* c = new QCheckBox(QString::fromUtf8(teksts), p);
+    c->setObjectName(QString::fromLatin1(vards));
+    return c;
+}
+QPushButton* Poga(QWidget* p, const char* vards, const char* teksts) {
+    auto* b = new QPushButton(QString::fromUtf8(teksts), p);
+    b->setObjectName(QString::fromLatin1(vards));
+    return b;
+}
+QLineEdit* Lauks(QWidget* p, const char* vards) {
+    auto* e = new QLineEdit(p);
+    e->setObjectName(QString::fromLatin1(vards));
+    ui::enterMovesOn(e);
+    return e;
+}
+// A row of a settings tab: its caption and field.
+QLineEdit* LaukaRinda(QGridLayout* g, QWidget* p, int rinda, const char* vards, const char* teksts) {
+    auto* l = new QLabel(QString::fromUtf8(teksts), p);
+    QLineEdit* e = Lauks(p, vards);
+    l->setBuddy(e);
+    g->addWidget(l, rinda, 0);
+    g->addWidget(e, rinda, 1);
+    return e;
+}
+
+} // namespace
+
+void IestatitQuivoSesiju(QuivoSesijasAvots sesija) {
+    SesijasAvots() = std::move(sesija);
+}
+
+TExpQuivo* GetExpQuivo(QWidget* owner) {
+    if (!ExpQuivo) {
+        ExpQuivo = new TExpQuivo(owner, SesijasAvots());
+        QObject::connect(ExpQuivo, &QObject::destroyed, [] { ExpQuivo = nullptr; });
+    }
+    return ExpQuivo;
+}
+
+TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
+    : ui::Form(owner, QStringLiteral("ExpQuivo")), m_sesija(std::move(sesija)) {
+    setWindowTitle(QStringLiteral("Datu eksports uz Finansu Sistēmām"));
+    auto* v = new QVBoxLayout(this);
+    Lappuses = new QTabWidget(this);
+    Lappuses->setObjectName(QStringLiteral("Lappuses"));
+    v->addWidget(Lappuses, 1);
+
+    // Sorvelt
+    {
+        tabSorvelt = new QWidget(Lappuses);
+        tabSorvelt->setObjectName(QStringLiteral("tabSorvelt"));
+        auto* g = new QGridLayout(tabSorvelt);
+        QWidget* t = tabSorvelt;
+        shQuivoDir = Lauks(t, "shQuivoDir");
+        btQuivoDir = Poga(t, "btQuivoDir", "Katalogs");
+        auto* cels = new QHBoxLayout;
+        cels->addWidget(shQuivoDir, 1);
+        cels->addWidget(btQuivoDir);
+        g->addLayout(cels, 0, 0, 1, 3);
+
+        auto* veidi = new QVBoxLayout;
+        chkQuivoSanemsana = Karogs(t, "chkQuivoSanemsana", "Saņemšanas pavadzīmes");
+        chkQuivoApmaksa = Karogs(t, "chkQuivoApmaksa", "Pavadzīmju apmaksas");
+        chkQuivoPavout = Karogs(t, "chkQuivoPavout", "Izrakstītās pavadzīmes");
+        chkQuivoAtgr = Karogs(t, "chkQuivoAtgr", "Atgrieztās pavadzīmes");
+        chkQuivoParv = Karogs(t, "chkQuivoParv", "Pārvietošanas pavadzīmes");
+        chkQuivoKlienti = Karogs(t, "chkQuivoKlienti", "Tikai klientu dati");
+        for (QCheckBox* c : {chkQuivoSanemsana, chkQuivoApmaksa, chkQuivoPavout, chkQuivoAtgr, chkQuivoParv,
+                             chkQuivoKlienti})
+            veidi->addWidget(c);
+        veidi->addStretch(1);
+        g->addLayout(veidi, 1, 0);
+
+        // the split postings' steps come with their own exports; until then their boxes stay grey
+        auto* dalas = new QVBoxLayout;
+        grpDalijums = new QGroupBox(QStringLiteral("Ar dalījumu pa precēm"), t);
+        grpDalijums->setObjectName(QStringLiteral("grpDalijums"));
+        auto* gd = new QVBoxLayout(grpDalijums);
+        chkSorveltDalSanem = Karogs(grpDalijums, "chkSorveltDalSanem", "Saņemšanas pavadzīmes");
+        chkSorveltDalIzrakst = Karogs(grpDalijums, "chkSorveltDalIzrakst", "Izrakstītās pavadzīmes");
+        chkSorveltDalParv = Karogs(grpDalijums, "chkSorveltDalParv", "Pārvietošanas pavadzīmes");
+        chkSorveltDalAtgr = Karogs(grpDalijums, "chkSorveltDalAtgr", "Atgriešanas pavadzīmes");
+        for (QCheckBox* c : {chkSorveltDalSanem, chkSorveltDalIzrakst, chkSorveltDalParv, chkSorveltDalAtgr})
+            gd->addWidget(c);
+        grpReverss = new QGroupBox(QStringLiteral("Ar dalījumu par PVN likmēm (Reversais)"), t);
+        grpReverss->setObjectName(QStringLiteral("grpReverss"));
+        auto* gr = new QVBoxLayout(grpReverss);
+        chkSorveltRevSanem = Karogs(grpReverss, "chkSorveltRevSanem", "Saņemšanas pavadzīmes");
+        chkSorveltRevIzrakst = Karogs(grpReverss, "chkSorveltRevIzrakst", "Izrakstītās pavadzīmes");
+        chkSorveltRevAtgr = Karogs(grpReverss, "chkSorveltRevAtgr", "Atgriešanas pavadzīmes");
+        for (QCheckBox* c : {chkSorveltRevSanem, chkSorveltRevIzrakst, chkSorveltRevAtgr})
+            gr->addWidget(c);
+        grpDalijums->setEnabled(false);
+        grpReverss->setEnabled(false);
+        dalas->addWidget(grpDalijums);
+        dalas->addWidget(grpReverss);
+        dalas->addStretch(1);
+        g->addLayout(dalas, 1, 1);
+
+        auto* labi = new QVBoxLayout;
+        chkSorveltXML = Karogs(t, "chkSorveltXML", "Sagatavot arī XML");
+        chkEMail = Karogs(t, "chkEMail", "Nosūtīt uz e-mail");
+        btAtlase = Poga(t, "btAtlase", "&Atlase - Nodaļa No u.c.");
+        btAtlaseUz = Poga(t, "btAtlaseUz", "Atlase (Nodaļa Uz)");
+        btdzestExpPazimi = Poga(t, "btdzestExpPazimi", "Dzēst eksporta pazīmi");
+        btQuivoParbaude = Poga(t, "btQuivoParbaude", "Eksporta pārbaude");
+        // the export check window comes with the checks' own part
+        btQuivoParbaude->setEnabled(false);
+        btQUIVO = Poga(t, "btQUIVO", "Eksportēt");
+        labi->addWidget(chkSorveltXML);
+        labi->addWidget(chkEMail);
+        labi->addStretch(1);
+        for (QPushButton* b : {btAtlase, btAtlaseUz, btdzestExpPazimi, btQuivoParbaude, btQUIVO})
+            labi->addWidget(b);
+        g->addLayout(labi, 1, 2);
+        g->setColumnStretch(1, 1);
+        Lappuses->addTab(tabSorvelt, QStringLiteral("Sorvelt"));
+    }
+
+    // the other tabs keep their settings; their exports come later
+    {
+        tabLursoft = new QWidget(Lappuses);
+        tabLursoft->setObjectName(QStringLiteral("tabLursoft"));
+        auto* g = new QGridLayout(tabLursoft);
+        edLursoftXMLDir = LaukaRinda(g, tabLursoft, 0, "edLursoftXMLDir", "Katalogs");
+        g->setRowStretch(1, 1);
+        Lappuses->addTab(tabLursoft, QStringLiteral("Lursoft(Grāls) XML"));
+    }
+    {
+        tabTilde = new QWidget(Lappuses);
+        tabTilde->setObjectName(QStringLiteral("tabTilde"));
+        QWidget* t = tabTilde;
+        auto* g = new QGridLayout(t);
+        shTILDESJUMISDir = LaukaRinda(g, t, 0, "shTILDESJUMISDir", "Katalogs");
+        edUzcen_D = LaukaRinda(g, t, 1, "edUzcen_D", "Uzcenojums D");
+        edUzcen_K = LaukaRinda(g, t, 2, "edUzcen_K", "Uzcenojums K");
+        edPardPVN_D = LaukaRinda(g, t, 3, "edPardPVN_D", "PVN no pārd. D");
+        edPardPVN_K = LaukaRinda(g, t, 4, "edPardPVN_K", "PVN no pārd. K");
+        chkTildeSummuFiltrs = Karogs(t, "chkTildeSummuFiltrs", "Atlasīt summas, kas lielākas par :");
+        edTildeSummuFiltrs = Lauks(t, "edTildeSummuFiltrs");
+        g->addWidget(chkTildeSummuFiltrs, 5, 0);
+        g->addWidget(edTildeSummuFiltrs, 5, 1);
+        edTildeDimKods = LaukaRinda(g, t, 6, "edTildeDimKods", "Kods");
+        edTildeDimNos = LaukaRinda(g, t, 7, "edTildeDimNos", "Nosaukums");
+        chkTildeBloket = Karogs(t, "chkTildeBloket", "Bloķēt pavadzīmi pēc eksporta");
+        chkTildeParvBezPardC = Karogs(t, "chkTildeParvBezPardC", "Pārvietošanā neeksportēt pārdošanas cenas");
+        chkTileApmVeids = Karogs(t, "chkTileApmVeids", "Atlasīt pēc apmaksas veida :");
+        TildeISAPMAKSVEIDS = new QComboBox(t);
+        TildeISAPMAKSVEIDS->setObjectName(QStringLiteral("TildeISAPMAKSVEIDS"));
+        chkTildeParvPav = Karogs(t, "chkTildeParvPav", "Pārvietošanas pavadzīmes");
+        g->addWidget(chkTildeBloket, 8, 0, 1, 2);
+        g->addWidget(chkTildeParvBezPardC, 9, 0, 1, 2);
+        g->addWidget(chkTileApmVeids, 10, 0);
+        g->addWidget(TildeISAPMAKSVEIDS, 10, 1);
+        g->addWidget(chkTildeParvPav, 11, 0, 1, 2);
+        g->setRowStretch(12, 1);
+        Lappuses->addTab(t, QStringLiteral("Tildes Jumis"));
+    }
+    {
+        tabZalktis = new QWidget(Lappuses);
+        tabZalktis->setObjectName(QStringLiteral("tabZalktis"));
+        auto* g = new QGridLayout(tabZalktis);
+        edZalktisDir = LaukaRinda(g, tabZalktis, 0, "edZalktisDir", "Katalogs");
+        chkZalktisParv = Karogs(tabZalktis, "chkZalktisParv", "Pārvietošanas pavadzīmes");
+        g->addWidget(chkZalktisParv, 1, 0, 1, 2);
+        g->setRowStretch(2, 1);
+        Lappuses->addTab(tabZalktis, QStringLiteral("Zalktis"));
+    }
+    {
+        tab1C = new QWidget(Lappuses);
+        tab1C->setObjectName(QStringLiteral("tab1C"));
+        auto* g = new QGridLayout(tab1C);
+        sh1CDir = LaukaRinda(g, tab1C, 0, "sh1CDir", "Katalogs");
+        g->setRowStretch(1, 1);
+        Lappuses->addTab(tab1C, QStringLiteral("1C"));
+    }
+    {
+        tabHorizon = new QWidget(Lappuses);
+        tabHorizon->setObjectName(QStringLiteral("tabHorizon"));
+        QWidget* t = tabHorizon;
+        auto* g = new QGridLayout(t);
+        edHorizonAdrese = LaukaRinda(g, t, 0, "edHorizonAdrese", "Horizon REST vietne");
+        edHorizonUserName = LaukaRinda(g, t, 1, "edHorizonUserName", "Lietotājs");
+        edHorizonPasword = LaukaRinda(g, t, 2, "edHorizonPasword", "Parole");
+        edHorizonPasword->setEchoMode(QLineEdit::Password);
+        chkHorizonSanem = Karogs(t, "chkHorizonSanem", "Saņemšanas pavadzīmes");
+        chkHorizonIzrakst = Karogs(t, "chkHorizonIzrakst", "Izrakstītās pavadzīmes");
+        chkHorizonAtgr = Karogs(t, "chkHorizonAtgr", "Atgriešanas pavadzīmes");
+        chkHorizonKopaArApmaksam =
+            Karogs(t, "chkHorizonKopaArApmaksam", "Automātiski kopā ar apmaksu importu");
+        int r = 3;
+        for (QCheckBox* c : {chkHorizonSanem, chkHorizonIzrakst, chkHorizonAtgr, chkHorizonKopaArApmaksam})
+            g->addWidget(c, r++, 0, 1, 2);
+        g->setRowStretch(r, 1);
+        Lappuses->addTab(t, QStringLiteral("Horizon"));
+    }
+    for (int i = 1; i < Lappuses->count(); ++i)
+        Lappuses->setTabEnabled(i, false);
+
+    auto* apaksa = new QHBoxLayout;
+    LaikaPeriods = new QGroupBox(QStringLiteral("Laika periods"), this);
+    LaikaPeriods->setObjectName(QStringLiteral("LaikaPeriods"));
+    auto* lp = new QHBoxLayout(LaikaPeriods);
+    DatumsNo = ui::datePicker(LaikaPeriods, QStringLiteral("DatumsNo"));
+    DatumsLidz = ui::datePicker(LaikaPeriods, QStringLiteral("DatumsLidz"));
+    lp->addWidget(DatumsNo);
+    lp->addWidget(DatumsLidz);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->hide();
+    shClose = Poga(this, "shClose", "Aizvērt");
+    apaksa->addWidget(LaikaPeriods);
+    apaksa->addWidget(ProgressBar1, 1);
+    apaksa->addStretch(1);
+    apaksa->addWidget(shClose, 0, Qt::AlignBottom);
+    v->addLayout(apaksa);
+
+    connect(shClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(btQuivoDir, &QPushButton::clicked, this, [this] { btQuivoDirClick(); });
+    connect(btQUIVO, &QPushButton::clicked, this, [this] { btQUIVOClick(); });
+    connect(btAtlase, &QPushButton::clicked, this, [this] { btAtlaseClick(); });
+    connect(btAtlaseUz, &QPushButton::clicked, this, [this] { btAtlaseUzClick(); });
+    connect(btdzestExpPazimi, &QPushButton::clicked, this, [this] { btdzestExpPazimiClick(); });
+    // the interlocks run whenever a box changes, by a click or by code
+    connect(chkQuivoKlienti, &QCheckBox::toggled, this, [this] { chkQuivoKlientiClick(); });
+    connect(chkQuivoApmaksa, &QCheckBox::toggled, this, [this] { chkQuivoApmaksaClick(); });
+    connect(chkQuivoPavout, &QCheckBox::toggled, this, [this] { chkQuivoPavoutClick(); });
+    for (QCheckBox* c : {chkQuivoParv, chkTildeParvPav, chkZalktisParv})
+        connect(c, &QCheckBox::toggled, this, [this] { chkQuivoParvClick(); });
+    for (QCheckBox* c :
+         {chkQuivoSanemsana, chkQuivoApmaksa, chkQuivoPavout, chkQuivoAtgr, chkQuivoParv, chkQuivoKlienti})
+        connect(c, &QCheckBox::toggled, this, [this] { iespejot(); });
+
+    // the shared selection instances, each preset to the user's departments
+    for (TAtlaseAtsk* (*radit)(QWidget*) :
+         {RaditAtlaseAtsk, RaditAtlaseAtsk2, RaditAtlaseAtsk3, RaditAtlaseAtsk4, RaditAtlaseAtsk5,
+          RaditAtlaseAtsk6, RaditAtlaseHorizonExport})
+        radit(this);
+    aizpilditApmaksuVeidus();
+    QuivoIestatijumi i;
+    LasitQuivoIestatijumus(i);
+    IestatitIestatijumus(i);
+    const QDate sodien = core::today();
+    DatumsNo->setDate(QDate(sodien.year(), sodien.month(), 1));
+    DatumsLidz->setDate(QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
+    Lappuses->setCurrentWidget(tabSorvelt);
+    iespejot();
+    resize(760, 420);
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+TExpQuivo::~TExpQuivo() {
+    // at program end; a key that cannot be written keeps the settings of the last start
+    try {
+        RakstitQuivoIestatijumus(Iestatijumi());
+    } catch (const std::exception&) {
+    }
+    if (ExpQuivo == this) ExpQuivo = nullptr;
+}
+
+void TExpQuivo::activated() {
+    iespejot();
+}
+
+void TExpQuivo::aizpilditApmaksuVeidus() {
+    const QuivoSesija s = m_sesija ? m_sesija() : QuivoSesija{};
+    if (!s.c) return;
+    AizpilditLookup(TildeISAPMAKSVEIDS, *s.c,
+                    QStringLiteral("SELECT ISN, NOSAUKUMS AS GNOS FROM O_APMKONTI ORDER BY ISN"));
+}
+
+QuivoIestatijumi TExpQuivo::Iestatijumi() const {
+    QuivoIestatijumi i;
+    i.QuivoDir = shQuivoDir->text();
+    i.TildesJumisDir = shTILDESJUMISDir->text();
+    i.ZalktisDir = edZalktisDir->text();
+    i.ZalktisUzcen_D = edUzcen_D->text();
+    i.ZalktisUzcen_K = edUzcen_K->text();
+    i.ZalktisPardPVN_D = edPardPVN_D->text();
+    i.ZalktisPardPVN_K = edPardPVN_K->text();
+    i.LursoftXmlDir = edLursoftXMLDir->text();
+    i.TildeSummuFiltrsSumma = edTildeSummuFiltrs->text();
+    i.TildeSummuFiltrsFlag = chkTildeSummuFiltrs->isChecked();
+    i.TildeDimKods = edTildeDimKods->text();
+    i.TildeDimNos = edTildeDimNos->text();
+    i.TildeBloketPec = chkTildeBloket->isChecked();
+    i.TildeParvBezPardC = chkTildeParvBezPardC->isChecked();
+    i.TildeApmVeidsFlag = chkTileApmVeids->isChecked();
+    i.TildeApmVeids = LookupAtslega(TildeISAPMAKSVEIDS);
+    i.SorveltXML = chkSorveltXML->isChecked();
+    i.Dir1C = sh1CDir->text();
+    i.HorizonAdrese = edHorizonAdrese->text();
+    i.HorizonUserName = edHorizonUserName->text();
+    i.HorizonPasword = edHorizonPasword->text();
+    i.HorizonSanem = chkHorizonSanem->isChecked();
+    i.HorizonIzrakst = chkHorizonIzrakst->isChecked();
+    i.HorizonAtgr = chkHorizonAtgr->isChecked();
+    i.HorizonKopaArApmaksam = chkHorizonKopaArApmaksam->isChecked();
+    return i;
+}
+
+void TExpQuivo::IestatitIestatijumus(const QuivoIestatijumi& i) {
+    shQuivoDir->setText(i.QuivoDir);
+    shTILDESJUMISDir->setText(i.TildesJumisDir);
+    edZalktisDir->setText(i.ZalktisDir);
+    edUzcen_D->setText(i.ZalktisUzcen_D);
+    edUzcen_K->setText(i.ZalktisUzcen_K);
+    edPardPVN_D->setText(i.ZalktisPardPVN_D);
+    edPardPVN_K->setText(i.ZalktisPardPVN_K);
+    edLursoftXMLDir->setText(i.LursoftXmlDir);
+    edTildeSummuFiltrs->setText(i.TildeSummuFiltrsSumma);
+    chkTildeSummuFiltrs->setChecked(i.TildeSummuFiltrsFlag);
+    edTildeDimKods->setText(i.TildeDimKods);
+    edTildeDimNos->setText(i.TildeDimNos);
+    chkTildeBloket->setChecked(i.TildeBloketPec);
+    chkTildeParvBezPardC->setChecked(i.TildeParvBezPardC);
+    chkTileApmVeids->setChecked(i.TildeApmVeidsFlag);
+    IestatitLookupAtslegu(TildeISAPMAKSVEIDS, i.TildeApmVeids);
+    chkSorveltXML->setChecked(i.SorveltXML);
+    sh1CDir->setText(i.Dir1C);
+    edHorizonAdrese->setText(i.HorizonAdrese);
+    edHorizonUserName->setText(i.HorizonUserName);
+    edHorizonPasword->setText(i.HorizonPasword);
+    chkHorizonSanem->setChecked(i.HorizonSanem);
+    chkHorizonIzrakst->setChecked(i.HorizonIzrakst);
+    chkHorizonAtgr->setChecked(i.HorizonAtgr);
+    chkHorizonKopaArApmaksam->setChecked(i.HorizonKopaArApmaksam);
+}
+
+QuivoVeidi TExpQuivo::Veidi() const {
+    QuivoVeidi v;
+    v.sanemsana = chkQuivoSanemsana->isChecked();
+    v.apmaksa = chkQuivoApmaksa->isChecked();
+    v.izrakstisana = chkQuivoPavout->isChecked();
+    v.atgriesana = chkQuivoAtgr->isChecked();
+    v.parvietosana = chkQuivoParv->isChecked();
+    v.klienti = chkQuivoKlienti->isChecked();
+    v.dalSanem = chkSorveltDalSanem->isChecked();
+    v.dalIzrakst = chkSorveltDalIzrakst->isChecked();
+    v.dalParv = chkSorveltDalParv->isChecked();
+    v.dalAtgr = chkSorveltDalAtgr->isChecked();
+    v.revSanem = chkSorveltRevSanem->isChecked();
+    v.revIzrakst = chkSorveltRevIzrakst->isChecked();
+    v.revAtgr = chkSorveltRevAtgr->isChecked();
+    return v;
+}
+
+QuivoAtlase TExpQuivo::Atlase() {
+    return QuivoAtlaseNo(*RaditAtlaseAtsk(this), *RaditAtlaseAtsk3(this));
+}
+
+void TExpQuivo::iespejot() {
+    const QuivoVeidi v = Veidi();
+    const bool dokumenti = v.sanemsana || v.apmaksa || v.izrakstisana || v.atgriesana || v.parvietosana;
+    // an export without a ticked kind has nothing to write, a clearing nothing to clear
+    btQUIVO->setEnabled(dokumenti || v.klienti);
+    btdzestExpPazimi->setEnabled(dokumenti);
+}
+
+void TExpQuivo::btQuivoDirClick() {
+    const QFileInfo f(shQuivoDir->text());
+    const QString cels = ui::files().saveFile(
+        TranslateLine(objectName(), QStringLiteral("btQuivoDirClick1"),
+                      QStringLiteral("Kur veidot QUIVO eksporta failu ?")),
+        QStringLiteral("XLSX faili|*.XLSX"), shQuivoDir->text().isEmpty() ? QString() : f.path(),
+        shQuivoDir->text().isEmpty() ? QStringLiteral("QuivoExp.xlsx") : f.fileName());
+    if (!cels.isEmpty()) shQuivoDir->setText(QDir::toNativeSeparators(cels));
+}
+
+void TExpQuivo::btAtlaseClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    a->PaslepptVisasLapas();
+    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
+        a->RaditLapu(l);
+    a->showModal(this);
+}
+
+void TExpQuivo::btAtlaseUzClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk3(this);
+    a->PaslepptVisasLapas();
+    a->RaditLapu(a->Nodalas);
+    a->showModal(this);
+}
+
+void TExpQuivo::chkQuivoKlientiClick() {
+    if (!chkQuivoKlienti->isChecked()) return;
+    for (QCheckBox* c : {chkQuivoSanemsana, chkQuivoApmaksa, chkQuivoPavout, chkQuivoAtgr, chkQuivoParv})
+        c->setChecked(false);
+}
+
+void TExpQuivo::chkQuivoApmaksaClick() {
+    if (chkQuivoApmaksa->isChecked()) chkQuivoKlienti->setChecked(false);
+}
+
+void TExpQuivo::chkQuivoPavoutClick() {
+    if (chkQuivoPavout->isChecked()) chkQuivoKlienti->setChecked(false);
+}
+
+void TExpQuivo::chkQuivoParvClick() {
+    if (chkQuivoParv->isChecked()) chkQuivoKlienti->setChecked(false);
+}
+
+void TExpQuivo::btdzestExpPazimiClick() {
+    if (ui::msg().ask(TranslateLine(objectName(), QStringLiteral("btdzestExpPazimiClickQ1"),
+                                    QStringLiteral("Vai dzēst eksporta pazīmi atlasītajām pavadzīmēm ?")),
+                      QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    const QuivoSesija s = m_sesija();
+    ui::Busy busy;
+    const QStringList tabulas =
+        DzestEksportaPazimes(*s.c, DatumsNo->date(), DatumsLidz->date(), Atlase(), Veidi());
+    // the log follows the clearing once it is kept
+    ZurnaletDzestasPazimes(s.zurnals ? *s.zurnals : *s.c, s.lietotajs, tabulas, core::today());
+}
+
+void TExpQuivo::btQUIVOClick() {
+    const QuivoSesija s = m_sesija();
+    QuivoDarbs d;
+    d.no = DatumsNo->date();
+    d.lidz = DatumsLidz->date();
+    d.atlase = Atlase();
+    d.veidi = Veidi();
+    d.xml = chkSorveltXML->isChecked();
+    d.epasts = chkEMail->isChecked();
+    d.defPvn = s.defPvn;
+    d.katalogs = shQuivoDir->text().trimmed().isEmpty() ? QString() : QFileInfo(shQuivoDir->text()).path();
+    QuivoRezultats r;
+    bool beigts = false;
+    try {
+        beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+            r = EksportetUzSorvelt(*s.c, d, p, Pasts ? *Pasts : ServisaEpasts());
+        });
+    } catch (const core::Error& e) {
+        // nothing is marked and no unfinished file stays
+        ui::msg().show(e.message(), {}, ui::Icon::Error);
+        return;
+    }
+    if (!beigts) return;
+    ui::msg().show(QStringLiteral("Eksports uz QUIVO pabeigts. Izveidots fails ") +
+                   QDir::toNativeSeparators(r.fails));
+}

@@ -1,0 +1,106 @@
+#pragma once
+#include "exchange/gramatvediba/ExpQuivoDati.h"
+#include "platform/ui/Form.h"
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class TAtlaseAtsk;
+struct IServisaEpasts;
+namespace db {
+class Connection;
+}
+
+// What the export window takes of the signed-in session each time it works: the main connection, the
+// self-committing one for the operation log, the user's name and the firm's standard VAT rate.
+struct QuivoSesija {
+    db::Connection* c = nullptr;
+    db::Connection* zurnals = nullptr;
+    QString lietotajs;
+    double defPvn = 0;
+};
+using QuivoSesijasAvots = std::function<QuivoSesija()>;
+
+// "Datu eksports uz Finansu Sistēmām": the documents of a period handed to accounting systems. The
+// Sorvelt tab writes QuivoExp.xlsx (and its XML form) and marks what it wrote; the other tabs keep
+// their settings until their exports come.
+class TExpQuivo : public ui::Form {
+public:
+    TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija);
+    ~TExpQuivo() override;
+
+    QTabWidget* Lappuses = nullptr;
+    QWidget *tabSorvelt = nullptr, *tabLursoft = nullptr, *tabTilde = nullptr, *tabZalktis = nullptr,
+            *tab1C = nullptr, *tabHorizon = nullptr;
+    QGroupBox* LaikaPeriods = nullptr;
+    QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
+    QPushButton* shClose = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+
+    // Sorvelt
+    QLineEdit* shQuivoDir = nullptr;
+    QPushButton *btQuivoDir = nullptr, *btAtlase = nullptr, *btAtlaseUz = nullptr,
+                *btdzestExpPazimi = nullptr, *btQuivoParbaude = nullptr, *btQUIVO = nullptr;
+    QCheckBox *chkQuivoSanemsana = nullptr, *chkQuivoApmaksa = nullptr, *chkQuivoPavout = nullptr,
+              *chkQuivoAtgr = nullptr, *chkQuivoParv = nullptr, *chkQuivoKlienti = nullptr;
+    QGroupBox *grpDalijums = nullptr, *grpReverss = nullptr;
+    QCheckBox *chkSorveltDalSanem = nullptr, *chkSorveltDalIzrakst = nullptr, *chkSorveltDalParv = nullptr,
+              *chkSorveltDalAtgr = nullptr;
+    QCheckBox *chkSorveltRevSanem = nullptr, *chkSorveltRevIzrakst = nullptr, *chkSorveltRevAtgr = nullptr;
+    QCheckBox *chkSorveltXML = nullptr, *chkEMail = nullptr;
+
+    // the other tabs' settings
+    QLineEdit* edLursoftXMLDir = nullptr;
+    QLineEdit *shTILDESJUMISDir = nullptr, *edUzcen_D = nullptr, *edUzcen_K = nullptr, *edPardPVN_D = nullptr,
+              *edPardPVN_K = nullptr, *edTildeSummuFiltrs = nullptr, *edTildeDimKods = nullptr,
+              *edTildeDimNos = nullptr;
+    QCheckBox *chkTildeSummuFiltrs = nullptr, *chkTildeBloket = nullptr, *chkTildeParvBezPardC = nullptr,
+              *chkTileApmVeids = nullptr, *chkTildeParvPav = nullptr;
+    QComboBox* TildeISAPMAKSVEIDS = nullptr;
+    QLineEdit* edZalktisDir = nullptr;
+    QCheckBox* chkZalktisParv = nullptr;
+    QLineEdit* sh1CDir = nullptr;
+    QLineEdit *edHorizonAdrese = nullptr, *edHorizonUserName = nullptr, *edHorizonPasword = nullptr;
+    QCheckBox *chkHorizonSanem = nullptr, *chkHorizonIzrakst = nullptr, *chkHorizonAtgr = nullptr,
+              *chkHorizonKopaArApmaksam = nullptr;
+
+    void btQuivoDirClick();
+    void btQUIVOClick();
+    void btAtlaseClick();
+    void btAtlaseUzClick();
+    void btdzestExpPazimiClick();
+    void chkQuivoKlientiClick();
+    void chkQuivoApmaksaClick();
+    void chkQuivoPavoutClick();
+    void chkQuivoParvClick();
+
+    // The ticked kinds, the period and the selection as the steps take them.
+    QuivoVeidi Veidi() const;
+    QuivoAtlase Atlase();
+    QuivoIestatijumi Iestatijumi() const;
+    void IestatitIestatijumus(const QuivoIestatijumi& i);
+
+    // The mail of the finished workbook; the service mail unless a test sets its own.
+    IServisaEpasts* Pasts = nullptr;
+
+protected:
+    void activated() override;
+
+private:
+    void iespejot();
+    void aizpilditApmaksuVeidus();
+    QuivoSesijasAvots m_sesija;
+};
+
+extern TExpQuivo* ExpQuivo;
+// The session the window works for, set once by the application when it registers the window.
+void IestatitQuivoSesiju(QuivoSesijasAvots sesija);
+// Gets or creates the window (not shown).
+TExpQuivo* GetExpQuivo(QWidget* owner);

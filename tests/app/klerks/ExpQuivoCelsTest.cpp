@@ -1,0 +1,169 @@
+#include "KlerkaFixture.h"
+#include "common/data/Epasts.h"
+#include "dialogs/AtlaseAtskForm.h"
+#include "exchange/gramatvediba/ExpQuivoForm.h"
+#include "platform/db/Sql.h"
+#include "platform/office/SheetReader.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+
+// ADMIN on the demonstration firm opens the accounting export from the menu, chooses the file's
+// folder, ticks the document kinds of the demonstration month and exports them to Sorvelt with the XML
+// and the mail; then clears the marks of the issued waybills, first answering No, then Yes.
+namespace {
+const QStringList kIzvelne = {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+                              QStringLiteral("Uz QUIVO - Finansu Uskaites Sistēmu")};
+
+int Atzimetas(db::Connection& c, const char* tabula) {
+    return db::scalar<int>(
+        c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE QUIVO_EXPORT = 'T'").arg(QLatin1String(tabula)));
+}
+} // namespace
+
+TEST_F(KlerkaDiena, AccountingExportOfTheMonthFromTheMenu) {
+    DemoDiena();
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    IerakstitEpastu pasts;
+    w->Pasts = &pasts;
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    // nothing ticked: nothing to export or clear; the export check is not there yet
+    EXPECT_EQ(testlib::disabledCommands(w),
+              (QStringList{QStringLiteral("Dzēst eksporta pazīmi"), QStringLiteral("Eksporta pārbaude"),
+                           QStringLiteral("Eksportēt")}));
+    EXPECT_EQ(w->DatumsNo->date(), QDate(2026, 1, 1));
+    EXPECT_EQ(w->DatumsLidz->date(), QDate(2026, 1, 31));
+    for (int i = 1; i < w->Lappuses->count(); ++i)
+        EXPECT_FALSE(w->Lappuses->isTabEnabled(i)) << i;
+
+    testlib::Window logs = klerks.on(w);
+    klerks.chooseFile(tmp.file(QStringLiteral("jebkas.xlsx")));
+    logs.press(QStringLiteral("Katalogs"));
+    EXPECT_EQ(logs.text(QStringLiteral("shQuivoDir")), tmp.file(QStringLiteral("jebkas.xlsx")));
+    for (const char* k :
+         {"chkQuivoSanemsana", "chkQuivoApmaksa", "chkQuivoPavout", "chkQuivoAtgr", "chkQuivoParv"})
+        logs.tick(QLatin1String(k), true);
+    logs.tick(QStringLiteral("Sagatavot arī XML"), true);
+    logs.tick(QStringLiteral("Nosūtīt uz e-mail"), true);
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList{QStringLiteral("Eksporta pārbaude")});
+
+    // the department choice of the first selection: every department of the list
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->LapaRedzama(a->Nodalas));
+        EXPECT_TRUE(a->LapaRedzama(a->Agenti));
+        EXPECT_FALSE(a->LapaRedzama(a->PrecuGrupas));
+        EXPECT_EQ(testlib::clippedTexts(a), QStringList());
+        d.press(QStringLiteral("btClose"));
+    });
+    logs.press(QStringLiteral("btAtlase"));
+
+    const int izrakstitas =
+        db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE DATUMS BETWEEN '01.01.2026' "
+                             "AND '31.01.2026' AND (NELEGALIZ <> 'T' OR NELEGALIZ IS NULL) "
+                             "AND (PVN_REVERSS <> 'T' OR PVN_REVERSS IS NULL)");
+    ASSERT_GT(izrakstitas, 0);
+    logs.press(QStringLiteral("Eksportēt"));
+    const QString fails = tmp.file(QStringLiteral("QuivoExp.xlsx"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Eksports uz QUIVO pabeigts. Izveidots fails ") + fails});
+    EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), izrakstitas);
+    office::SheetTable t;
+    ASSERT_TRUE(office::SheetReader::readSheet(fails, QString(), t));
+    EXPECT_EQ(t.fieldNames.size(), 27);
+    EXPECT_GE(t.rows.size(), izrakstitas * 2);
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("QuivoExp.XML"))));
+    ASSERT_EQ(pasts.vestules.size(), 1);
+    EXPECT_EQ(pasts.vestules.first().teksts, QStringLiteral("QUIVO EXP"));
+
+    // clearing the issued waybills' marks: No changes nothing, Yes clears them and logs it
+    klerks.clearShown();
+    for (const char* k : {"chkQuivoSanemsana", "chkQuivoApmaksa", "chkQuivoAtgr", "chkQuivoParv"})
+        logs.tick(QLatin1String(k), false);
+    klerks.answer(ui::No);
+    logs.press(QStringLiteral("Dzēst eksporta pazīmi"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Vai dzēst eksporta pazīmi atlasītajām pavadzīmēm ?")});
+    EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), izrakstitas);
+    klerks.answer(ui::Yes);
+    logs.press(QStringLiteral("Dzēst eksporta pazīmi"));
+    EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), 0);
+    EXPECT_GT(Atzimetas(c(), "O_PAVADZ") + Atzimetas(c(), "O_APMAKS"), 0);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT LIST(BAZE) FROM O_OPERACIJAS WHERE TAUSTINS = 'QUIVOEXP'"),
+              QStringLiteral("O_PAVOUT"));
+
+    // the second run of the same month writes the issued waybills again, the others not
+    klerks.clearShown();
+    logs.press(QStringLiteral("Eksportēt"));
+    ASSERT_TRUE(office::SheetReader::readSheet(fails, QString(), t));
+    EXPECT_GE(t.rows.size(), izrakstitas * 2);
+}
+
+// The check boxes' interlocks as the clerk ticks them one after another: the clients alone untick the
+// five kinds; payments, issued waybills and transfers untick the clients; receiving and returns do not.
+TEST_F(KlerkaDiena, AccountingExportBoxesKeepTheClientsApart) {
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window logs = klerks.on(w);
+    QCheckBox* const kastes[] = {w->chkQuivoSanemsana, w->chkQuivoApmaksa, w->chkQuivoPavout,
+                                 w->chkQuivoAtgr,      w->chkQuivoParv,    w->chkQuivoKlienti};
+    const auto stavoklis = [&] {
+        QString s;
+        for (QCheckBox* k : kastes)
+            s += k->isChecked() ? QLatin1Char('x') : QLatin1Char('.');
+        return s;
+    };
+    struct Solis {
+        const char* kaste;
+        bool ieslegt;
+        const char* pec; // receiving, payments, issued, returns, transfers, clients
+    } const soli[] = {
+        {"chkQuivoSanemsana", true, "x....."}, {"chkQuivoApmaksa", true, "xx...."},
+        {"chkQuivoPavout", true, "xxx..."},    {"chkQuivoAtgr", true, "xxxx.."},
+        {"chkQuivoParv", true, "xxxxx."},      {"chkQuivoKlienti", true, ".....x"},
+        {"chkQuivoSanemsana", true, "x....x"}, {"chkQuivoAtgr", true, "x..x.x"},
+        {"chkQuivoApmaksa", true, "xx.x.."},   {"chkQuivoKlienti", true, ".....x"},
+        {"chkQuivoKlienti", false, "......"},  {"chkQuivoPavout", true, "..x..."},
+        {"chkQuivoKlienti", true, ".....x"},   {"chkQuivoParv", true, "....x."},
+    };
+    for (const Solis& s : soli) {
+        SCOPED_TRACE(std::string(s.kaste) + (s.ieslegt ? " on" : " off"));
+        logs.tick(QLatin1String(s.kaste), s.ieslegt);
+        EXPECT_EQ(stavoklis(), QLatin1String(s.pec));
+    }
+    // the Jumis and Zalktis transfer boxes test the Sorvelt transfers' box, whichever was clicked
+    w->chkQuivoKlienti->setChecked(true);
+    w->chkZalktisParv->setChecked(true);
+    EXPECT_TRUE(w->chkQuivoKlienti->isChecked());
+    // the split and VAT-rate boxes wait for their steps
+    EXPECT_FALSE(w->chkSorveltDalSanem->isEnabled());
+    EXPECT_FALSE(w->chkSorveltRevAtgr->isEnabled());
+}
+
+// A folder that is not there and a stop midway, from the window: the clerk is told, nothing is marked,
+// no file stays and no end message claims one.
+TEST_F(KlerkaDiena, AccountingExportThatCannotFinishLeavesNothing) {
+    DemoDiena();
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window logs = klerks.on(w);
+    const QString nav = tmp.file(QStringLiteral("nav/QuivoExp.xlsx"));
+    logs.type(QStringLiteral("shQuivoDir"), nav);
+    logs.tick(QStringLiteral("chkQuivoPavout"), true);
+    logs.press(QStringLiteral("Eksportēt"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Katalogs %1 nav atrasts, eksports nenotiks !!!")
+                                              .arg(tmp.file(QStringLiteral("nav")))});
+    EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), 0);
+
+    klerks.clearShown();
+    logs.type(QStringLiteral("shQuivoDir"), tmp.file(QStringLiteral("QuivoExp.xlsx")));
+    klerks.cancelJobAfter(1);
+    logs.press(QStringLiteral("Eksportēt"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), 0);
+    EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files), QStringList());
+}
