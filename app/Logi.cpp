@@ -14,6 +14,7 @@
 #include "Klasifikatori/preces/druka/PrecesDrukaLogi.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
 #include "dialogs/DialoguLogi.h"
 #include "documents/apmaksas/ApmaksasLogi.h"
 #include "documents/apmaksas/HorizonRestForm.h"
@@ -39,6 +40,7 @@
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajiemLogi.h"
 #include "documents/sanemsana/SanemsanaLogi.h"
+#include "exchange/devices/ExpKaseSvariForm.h"
 #include "platform/ui/Form.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
@@ -118,7 +120,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Datukopanaarattranu1", "TDatuAttirisana"},
     {"Opercijuprotokoladzana1", "TDzestOperacijuProtokols", false},
     // Datu eksports un imports
-    {"Uzkasesunsvaruapartiem1", "TExpKaseSvari"},
     {"UzQUIVOfinansuuzskaitessistmu1", "TExpQuivo"},
     {"UzPASUTDBF1", "TBrenvoExp"},
     {"NoBRENVOpastjumuvaila1", "TBrenvoPasutImp"},
@@ -182,6 +183,19 @@ LoguRegistrs& VisiLogi() {
         RegistretPiegadatajuPasutijumuLogus(r);
         RegistretPrecuDrukasLogus(r);
         RegistretDialoguLogus(r);
+        // the data export window works on the session the shell hands it
+        const auto iericuLogs = [](QWidget* o) -> QWidget* {
+            IericuSesija s;
+            if (MainFormDati) {
+                s.c = MainFormDati->ZOVADE_DB;
+                s.lietotajs = MainFormDati->LietotajaDati();
+                s.firma = MainFormDati->FirmasDati();
+            }
+            return GetExpKaseSvari(o, s);
+        };
+        r.izvelne(QStringLiteral("Uzkasesunsvaruapartiem1"), QStringLiteral("TExpKaseSvari"), iericuLogs);
+        r.tulkojams(
+            QStringLiteral("ExpKaseSvari"), [] { return ExpKaseSvari != nullptr; }, iericuLogs);
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)
