@@ -403,7 +403,6 @@ void TExpKaseSvari::buvetSvarus() {
             a->RaditLapu(l);
         a->showModal(this);
     });
-    shSvaruTipsClick();
 }
 
 void TExpKaseSvari::buvetPos() {
@@ -540,6 +539,7 @@ void TExpKaseSvari::created() {
     shCenasNr->setEnabled(IrTiesibas(m_s.lietotajs, QStringLiteral("!:"), 1));
     shArtikuls->setEnabled(IrTiesibas(m_s.lietotajs, QStringLiteral("!["), 1));
     Lappuses->setCurrentWidget(KaseExport);
+    shSvaruTipsClick();
     iespejotKomandas();
 }
 
