@@ -17,6 +17,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -188,6 +189,9 @@ TExpKaseSvari::TExpKaseSvari(QWidget* owner, const IericuSesija& s)
     connect(shClose, &QPushButton::clicked, this, [this] { shCloseClick(); });
     for (const char* n : kEkJautajosie)
         Celi.value(QLatin1String(n))->installEventFilter(this);
+    // Enter moves on in every field, as in the other windows
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        ui::enterMovesOn(e);
     TranslateForm(this);
 }
 
