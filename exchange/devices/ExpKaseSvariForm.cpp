@@ -208,19 +208,24 @@ void TExpKaseSvari::buvetKopejos(QWidget* augsa) {
     DatumsLidz = ui::datePicker(periods, QStringLiteral("DatumsLidz"));
     pg->addWidget(DatumsNo);
     pg->addWidget(DatumsLidz);
-    pg->addWidget(new QLabel(QStringLiteral("Pēdējās"), periods));
+    auto* lp = new QLabel(QStringLiteral("Pēdējās"), periods);
+    lp->setObjectName(QStringLiteral("lbPedejas"));
+    pg->addWidget(lp);
     edPedDienas = new QLineEdit(periods);
     edPedDienas->setObjectName(QStringLiteral("edPedDienas"));
     edPedDienas->setToolTip(QStringLiteral("Dienu skaits"));
     edPedDienas->setMaximumWidth(60);
     pg->addWidget(edPedDienas);
-    pg->addWidget(new QLabel(QStringLiteral("dienas"), periods));
+    auto* ld = new QLabel(QStringLiteral("dienas"), periods);
+    ld->setObjectName(QStringLiteral("lbDienas"));
+    pg->addWidget(ld);
     g->addWidget(periods, 0, 0, 1, 4);
     connect(edPedDienas, &QLineEdit::editingFinished, this, [this] { PeriodsPecDienam(); });
 
     const auto lauks = [&](int rinda, int kol, const char* vards, const QString& etikete,
                            const QString& padoms) {
         auto* l = new QLabel(etikete, augsa);
+        l->setObjectName(QStringLiteral("lb") + QLatin1String(vards));
         auto* e = new QLineEdit(augsa);
         e->setObjectName(QLatin1String(vards));
         e->setToolTip(padoms);
@@ -230,6 +235,7 @@ void TExpKaseSvari::buvetKopejos(QWidget* augsa) {
         return e;
     };
     auto* ln = new QLabel(QStringLiteral("Nodaļa :"), augsa);
+    ln->setObjectName(QStringLiteral("lbNodala"));
     cmbNodala = new QComboBox(augsa);
     cmbNodala->setObjectName(QStringLiteral("cmbNodala"));
     cmbNodala->setMaxVisibleItems(20);
@@ -261,6 +267,7 @@ QLineEdit* TExpKaseSvari::celaLauks(QWidget* lapa, QGridLayout* g, int rinda, co
     for (const EkCels& x : kEkCeli)
         if (qstrcmp(x.lauks, vards) == 0) c = &x;
     auto* l = new QLabel(teksts, lapa);
+    l->setObjectName(QStringLiteral("lb") + QLatin1String(vards));
     auto* e = new QLineEdit(lapa);
     e->setObjectName(QLatin1String(vards));
     e->setMinimumWidth(320);
@@ -376,11 +383,15 @@ void TExpKaseSvari::buvetSvarus() {
     auto* st = new QGroupBox(QStringLiteral("Statistiskā informācija par sveramām precēm"), SvariExport);
     st->setObjectName(QStringLiteral("grpSvaruStatistika"));
     auto* sg = new QGridLayout(st);
-    sg->addWidget(new QLabel(QStringLiteral("Sveramās preces kopā :"), st), 0, 0);
+    auto* lk = new QLabel(QStringLiteral("Sveramās preces kopā :"), st);
+    lk->setObjectName(QStringLiteral("lbSveramKopa"));
+    sg->addWidget(lk, 0, 0);
     shSveramKopa = new QLabel(QStringLiteral("Nav zināms"), st);
     shSveramKopa->setObjectName(QStringLiteral("shSveramKopa"));
     sg->addWidget(shSveramKopa, 0, 1);
-    sg->addWidget(new QLabel(QStringLiteral("Ar atlasi :"), st), 1, 0);
+    auto* la = new QLabel(QStringLiteral("Ar atlasi :"), st);
+    la->setObjectName(QStringLiteral("lbSveramaArAtlasi"));
+    sg->addWidget(la, 1, 0);
     shSveramaArAtlasi = new QLabel(QStringLiteral("Nav zināms"), st);
     shSveramaArAtlasi->setObjectName(QStringLiteral("shSveramaArAtlasi"));
     sg->addWidget(shSveramaArAtlasi, 1, 1);
@@ -487,6 +498,7 @@ void TExpKaseSvari::buvetIestatijumus() {
     int i = 0;
     for (const EkIestatijums& x : kEkN_ISI2) {
         auto* l = new QLabel(QString::fromUtf8(x.teksts), tabConfig);
+        l->setObjectName(QStringLiteral("lb") + QLatin1String(x.kolonna));
         auto* e = new QLineEdit(tabConfig);
         e->setObjectName(QLatin1String(x.kolonna));
         l->setBuddy(e);
