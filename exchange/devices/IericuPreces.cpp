@@ -174,7 +174,8 @@ db::Condition icAste(const IcBloks& b, const IcAstes& n, const db::Condition& kl
 }
 
 void icParametri(IericuVaicajums& v, const db::Condition& c, const QString& prefikss) {
-    for (const auto& [k, x] : c.params(prefikss).items())
+    const db::Params p = c.params(prefikss);
+    for (const auto& [k, x] : p.items())
         v.params.set(k, x);
 }
 
