@@ -85,9 +85,15 @@ IericesDarbs BuvetChdEcro(const std::vector<ChdEcroPass>& pasi, const QString& p
         for (const PrecuRinda& r : s.rindas) {
             const QString artikuls = RindasArtikuls(s, r, p.artikulaNr);
             if (chdDer(artikuls, r) && artikuls != ieprieks) {
-                const QString nodala = s.teksts(r, QStringLiteral("DEPOZITATARA")) == QLatin1String("T")
-                                           ? n.depozits.trimmed()
-                                           : n.nodala(s.skaitlis(r, QStringLiteral("NODOKLIS")));
+                const bool depozits0 = s.teksts(r, QStringLiteral("DEPOZITATARA")) == QLatin1String("T");
+                bool vesels = true;
+                const QString nodala = depozits0 ? QString::number(n.depozits.trimmed().toInt(&vesels))
+                                                 : n.nodala(s.skaitlis(r, QStringLiteral("NODOKLIS")));
+                // deposit packaging without a whole department number cannot be placed: the row is left out
+                if (!vesels) {
+                    ieprieks = artikuls;
+                    continue;
+                }
                 const QString aste = QStringLiteral(",\"") +
                                      AizvietotBurtus(chdNosaukums(s, r).left(20), QStringLiteral(",\""),
                                                      QStringLiteral("_'")) +

@@ -126,6 +126,40 @@ TEST_F(IericuCels, RegisterExportFromTheMenuWithItsSendTool) {
     EXPECT_FALSE(testlib::disabledCommands(h).join(QLatin1Char('|')).contains(QStringLiteral("Eksportēt")));
 }
 
+TEST_F(IericuCels, ChdRegistersOncePerArticleNumberOrOnceForAll) {
+    // the first goods carry a second article code
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS2 = '2' || ISN WHERE ISN IN (2, 3)")).exec();
+    c().shared().commitRetaining();
+    TExpKaseSvari* h = Atvert();
+    ASSERT_TRUE(h);
+    testlib::Window w = klerks.on(h);
+    VissPeriods(w);
+    w.type(QStringLiteral("shArtikuls"), QStringLiteral("12"));
+    Riks(mape, QStringLiteral("SEND5010_CLR.BAT"));
+    Riks(mape, QStringLiteral("SENDCHD_ECRO.BAT"));
+    w.press(QStringLiteral("CHD 5. sērija"));
+    w.tick(QStringLiteral("chkAttiritCHD5010"), true);
+    // the folder button makes the chosen file's folder the PLU.CSV path
+    klerks.chooseFile(QDir(mape).filePath(QStringLiteral("kaut.kas")));
+    w.press(QStringLiteral("btCHD5010Dir"));
+    EXPECT_EQ(w.text(QStringLiteral("shCHD5010Dir")), QDir(mape).filePath(QStringLiteral("PLU.CSV")));
+    w.press(QStringLiteral("BtExpKase"));
+    const QString m = QDir(mape).absolutePath();
+    EXPECT_EQ(Zurnals(mape), (QStringList{m + "|SEND5010_CLR.BAT|", m + "|SEND5010_CLR.BAT|"}));
+    // the second pass's file: the second article codes
+    EXPECT_TRUE(Saturs(QDir(mape).filePath(QStringLiteral("PLU.CSV"))).startsWith("2"));
+    EXPECT_EQ(Saturs(QDir(mape).filePath(QStringLiteral("command.run"))),
+              QByteArray("SEND5010_CLR_C.BAT\r\n"));
+
+    w.press(QStringLiteral("CHD ECRO"));
+    w.type(QStringLiteral("shCHD_ECRODir"), QDir(mape).filePath(QStringLiteral("PLU.CSV")));
+    w.press(QStringLiteral("BtExpKase"));
+    EXPECT_EQ(Zurnals(mape).mid(2), QStringList{m + "|SENDCHD_ECRO.BAT|"});
+    const QByteArray plu = Saturs(QDir(mape).filePath(QStringLiteral("PLU.CSV")));
+    EXPECT_TRUE(plu.contains("\n22,") && plu.contains("4750000000012,")) << plu.constData();
+    EXPECT_TRUE(QFile::exists(QDir(mape).filePath(QStringLiteral("linkedPlu.txt"))));
+}
+
 TEST_F(IericuCels, ForbiddenPriceNumberStopsEveryExport) {
     z->dati.AizliegtasCenas = QStringLiteral("|2|");
     TExpKaseSvari* h = Atvert();

@@ -117,3 +117,16 @@ TEST_F(DecimalSep, Chd5010AndEcroRecords) {
     EXPECT_EQ(Fails(e2, "PLU.CSV"), komats);
     EXPECT_EQ(e2.komandas.size(), 1u);
 }
+
+TEST(ChdEcro, DepositPackagingGoesToItsDepartment) {
+    const PrecuSaraksts s = TestaSaraksts(
+        {"ARTIKULS", "INOS", "GNOS", "GRUP_KODS", "NODOKLIS", "EXPSVARI", "DEPOZITATARA", "ISDEPOZITATARA"},
+        {{{"4750009", "Pudele", "", "3", 21.0, "F", "T", 1}, 0.1}});
+    PosNodalas n = chdNodalas();
+    const auto bez = [](int) { return QString(); };
+    EXPECT_EQ(Fails(BuvetChdEcro({{&s, "1"}}, "23", n, bez), "PLU.CSV"),
+              QByteArray("4750009,\"Pudele\",0.1,0,0,20,3,0,0,0\r\n"));
+    // a deposit department that is no whole number leaves the row out
+    n.depozits = "x";
+    EXPECT_TRUE(Fails(BuvetChdEcro({{&s, "1"}}, "23", n, bez), "PLU.CSV").isEmpty());
+}
