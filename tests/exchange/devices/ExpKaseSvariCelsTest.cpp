@@ -44,6 +44,7 @@ public:
     bool irLogs(const QString& v) override { return ir && v == QLatin1String("RLS1000"); }
     bool palaist(const QString&, const QString& p, const QStringList& a) override {
         notikumi << p + QLatin1Char(' ') + a.join(QLatin1Char(' '));
+        ir = true;
         return true;
     }
     void nospiestFTaustinu(const QString& v, int f) override {
@@ -103,12 +104,26 @@ TEST_F(IericuCels, RegisterExportFromTheMenuWithItsSendTool) {
     EXPECT_TRUE(plu.endsWith("0, 0, 0, 0\r\n"));
     EXPECT_EQ(Saturs(QDir(mape).filePath(QStringLiteral("command.run"))), QByteArray("SEND_C.BAT\r\n"));
     EXPECT_EQ(Zurnals(mape), QStringList{QDir(mape).absolutePath() + QStringLiteral("|SEND.BAT|")});
+    // a configured program stands for the vendor's tool, run in the same folder
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true));
+        k.writeString(QStringLiteral("Riks_SEND.BAT"), QStringLiteral("mans_riks"));
+    }
+    Riks(mape, QStringLiteral("mans_riks"));
+    w.press(QStringLiteral("BtExpKase"));
+    EXPECT_EQ(Zurnals(mape).value(1), QDir(mape).absolutePath() + QStringLiteral("|mans_riks|"));
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true));
+        k.deleteValue(QStringLiteral("Riks_SEND.BAT"));
+    }
 
     // an article number outside 1 to 7 exports nothing
     w.type(QStringLiteral("shArtikuls"), QStringLiteral("18"));
     w.press(QStringLiteral("BtExpKase"));
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Kāds no artikuliem nav starp 1 un 7 !!!"));
-    EXPECT_EQ(Zurnals(mape).size(), 1);
+    EXPECT_EQ(Zurnals(mape).size(), 2);
 
     // a period without documents: no file written over the register's goods, no tool run
     w.type(QStringLiteral("shArtikuls"), QStringLiteral("1"));
@@ -116,7 +131,7 @@ TEST_F(IericuCels, RegisterExportFromTheMenuWithItsSendTool) {
     w.type(QStringLiteral("DatumsLidz"), QStringLiteral("31.01.2030"));
     w.press(QStringLiteral("BtExpKase"));
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav preču, ko eksportēt !!!"));
-    EXPECT_EQ(Zurnals(mape).size(), 1);
+    EXPECT_EQ(Zurnals(mape).size(), 2);
     EXPECT_EQ(Saturs(QDir(mape).filePath(QStringLiteral("plu.txt"))), plu);
 
     // OPTIMA has no export: its button is grey
@@ -232,6 +247,12 @@ TEST_F(IericuCels, ScaleExportsRunTheirToolsInTheScaleFolder) {
     EXPECT_EQ(logi.notikumi, (QStringList{"RLS1000 F8", "RLS1000 F9"}));
     EXPECT_EQ(Saturs(QDir(mape).filePath(QStringLiteral("rtPLU_EN.TXP"))),
               Saturs(QDir(mape).filePath(QStringLiteral("rtPLU_EN.TXU"))));
+    // not running: started from the folder, then told to send
+    logi.ir = false;
+    QFile(QDir(mape).filePath(QStringLiteral("RLS1000.exe"))).open(QIODevice::WriteOnly);
+    w.press(QStringLiteral("btSvariExport"));
+    EXPECT_EQ(logi.notikumi.mid(2), (QStringList{"RLS1000.exe DEMO.L32", "RLS1000 F9"}));
+    QFile::remove(QDir(mape).filePath(QStringLiteral("RLS1000.exe")));
     logi.ir = false;
     w.press(QStringLiteral("btSvariExport"));
     EXPECT_EQ(klerks.shown().last(),
