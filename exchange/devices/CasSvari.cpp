@@ -13,7 +13,7 @@ QString csPa(const QString& t, int w) {
 // A scale number that can name a file of its own: letters and digits only.
 bool csDerigs(const QString& n) {
     for (QChar c : n)
-        if (!c.isLetterOrNumber() || c.unicode() > 0x7F) return false;
+        if (!c.isLetterOrNumber()) return false;
     return true;
 }
 

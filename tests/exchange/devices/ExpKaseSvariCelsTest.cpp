@@ -3,6 +3,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/peers/IericuRiki.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -17,19 +18,12 @@ namespace {
 const QStringList kIzvelne{QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
                            QStringLiteral("Uz kases, svaru u.c. aparātiem")};
 
-// A vendor tool that writes its folder and arguments into riki.log of the folder it runs in.
 void Riks(const QString& mape, const QString& vards) {
-    QFile f(QDir(mape).filePath(vards));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\necho \"$(pwd)|" + vards.toUtf8() + "|$*\" >> riki.log\n");
-    f.close();
-    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    ASSERT_TRUE(testlib::IericesRiks(mape, vards)) << vards.toStdString();
 }
 
 QStringList Zurnals(const QString& mape) {
-    QFile f(QDir(mape).filePath(QStringLiteral("riki.log")));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return testlib::IericesRikuZurnals(mape);
 }
 
 QByteArray Saturs(const QString& cels) {
