@@ -83,6 +83,9 @@ TEST_F(IericuCels, RegisterExportFromTheMenuWithItsSendTool) {
         EXPECT_EQ(testlib::clippedTexts(h), QStringList());
     }
     h->Lappuses->setCurrentWidget(h->KaseExport);
+    QCoreApplication::processEvents();
+    // every command of the register tab can act at the start
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
     testlib::Window w = klerks.on(h);
     // a folder that names none is refused before anything is read
     w.press(QStringLiteral("BtExpKase"));

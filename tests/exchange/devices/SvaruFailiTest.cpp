@@ -90,6 +90,12 @@ TEST_F(SvaruFaili, DigiFilesLayoutsAndCommands) {
     const IericesDarbs b = BuvetDigi(s, o, k, [](const QString&) { return true; });
     ASSERT_EQ(b.komandas.size(), 2u);
     EXPECT_EQ(b.komandas[0].programma, QStringLiteral("SENDDIGI.bat"));
+    // the regional separator reaches the price and the tare
+    core::setDecimalSeparator(QLatin1Char(','));
+    EXPECT_EQ(Fails(BuvetDigi(s, o, k, [](const QString&) { return false; }), "UZSVARI.TXT").split('\n')[0],
+              "WART;123;;7;" + q(vards) + ";2,50;;;0,015;6;3;" + q(vards + '^') +
+                  ";;\"^\";;\"^\";;\"^\";;\"^\";\r");
+    core::setDecimalSeparator(QLatin1Char('.'));
     // RIM: the name unchanged
     o.rim = true;
     EXPECT_TRUE(Fails(BuvetDigi(s, o, k, [](const QString&) { return false; }), "UZSVARI.TXT")
