@@ -278,6 +278,9 @@ TEST_F(IericuCels, SettingsKeepOneChoiceAndAskBeforeAPathChanges) {
     EXPECT_EQ(w.text(QStringLiteral("shSvaruPrefix")), QStringLiteral("23"));
     EXPECT_EQ(h->DatumsNo->date(), QDate(2026, 1, 1));
     EXPECT_EQ(h->DatumsLidz->date(), QDate(2026, 2, 1));
+    EXPECT_EQ(h->rdDecimalzimes->itemIndex(), 0);
+    EXPECT_EQ(h->shKasesTips->itemIndex(), 0);
+    EXPECT_EQ(h->cmbNodala->currentData().toInt(), 1);
     w.type(QStringLiteral("edPedDienas"), QStringLiteral("7"));
     EXPECT_EQ(h->DatumsNo->date(), QDate(2026, 1, 24));
     EXPECT_EQ(h->DatumsLidz->date(), QDate(2026, 1, 31));
@@ -305,6 +308,14 @@ TEST_F(IericuCels, SettingsKeepOneChoiceAndAskBeforeAPathChanges) {
 
     w.tick(QStringLiteral("Ch5svari"), true);
     w.press(QStringLiteral("TEC"));
+    const QString nodala =
+        db::scalar<QString>(c(),
+                            QStringLiteral("SELECT FIRST 1 GNOS FROM N_DEPART WHERE ISN > 1 "
+                                           "AND COALESCE(FLAG_3D, 'F') <> 'T' ORDER BY ISN"),
+                            {}, QString());
+    w.select(QStringLiteral("cmbNodala"), nodala);
+    const int nodalasIsn = h->cmbNodala->currentData().toInt();
+    EXPECT_GT(nodalasIsn, 1);
     w.type(QStringLiteral("shCenasNr"), QStringLiteral("3,5"));
     h->Lappuses->setCurrentWidget(h->tabConfig);
     w.type(QStringLiteral("TIKITAKAPASSWORD"), QStringLiteral("slepens"));
@@ -330,6 +341,7 @@ TEST_F(IericuCels, SettingsKeepOneChoiceAndAskBeforeAPathChanges) {
     ASSERT_TRUE(h2);
     testlib::Window w2 = klerks.on(h2);
     EXPECT_EQ(w2.text(QStringLiteral("shCenasNr")), QStringLiteral("3,5"));
+    EXPECT_EQ(h2->cmbNodala->currentData().toInt(), nodalasIsn);
     EXPECT_TRUE(h2->PosVeidi[6]->isChecked());
     EXPECT_TRUE(h2->ChSvari[4]->isChecked());
     EXPECT_TRUE(w2.field(QStringLiteral("shTECSvariDir"))->isEnabled());
