@@ -144,10 +144,16 @@ TEST_F(SvaruFaili, BizerbaBothEncodings) {
     EXPECT_EQ(Fails(u, "command.run"), QByteArray("SENDPLU_C.BAT\r\n"));
     EXPECT_EQ(u.komandas.at(0).programma, QStringLiteral("SendPlu.bat"));
     o.bizerbaKodejums = 1;
-    const IericesDarbs b = BuvetBizerba(s, o, k);
-    EXPECT_EQ(Fails(b, "PLST.txt").left(40), QByteArray("4711|05|Ga\xF1"
-                                                        "a \xEB|199|8|1|1004711\r\nX1|27|Zivs|200|0|2|\r\n")
-                                                 .left(40));
+    // the scale's own table, no mark: ļ F1, ā EB, in names and comments alike
+    const Komentars lv = [](const QString& a) {
+        return a == QLatin1String("4711") ? QStringLiteral("Gaļa\r\nā") : QString();
+    };
+    const IericesDarbs b = BuvetBizerba(s, o, lv);
+    EXPECT_EQ(Fails(b, "PLST.txt"), QByteArray("4711|05|Ga\xF1"
+                                               "a \xEB|199|8|1|1004711\r\nX1|27|Zivs|200|0|2|\r\n"));
+    EXPECT_EQ(Fails(b, "ATST.txt"), QByteArray("1004711|Ga\xF1"
+                                               "a\xEB\r\n|\r\n"));
+    EXPECT_EQ(Fails(b, "command.run"), QByteArray("SENDPLU_C.BAT\r\n"));
 }
 
 TEST_F(SvaruFaili, RongtaTableAndMessages) {
