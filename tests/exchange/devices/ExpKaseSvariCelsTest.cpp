@@ -233,6 +233,24 @@ TEST_F(IericuCels, ScaleExportsRunTheirToolsInTheScaleFolder) {
               (QStringList{m + "|trsm90.exe|uzsvari.txt sm03f25.dat", m + "|clientw|f25.dat 3"}));
     EXPECT_TRUE(QFile::exists(QDir(mape).filePath(QStringLiteral("UZSV_300_3.TXT"))));
 
+    // CAS: the group's list "1,3," names no file of its own: the goods files, a log line, the tool
+    Riks(mape, QStringLiteral("send_cas.bat"));
+    w.press(QStringLiteral("CAS"));
+    w.type(QStringLiteral("shCASDir"), QDir(mape).filePath(QStringLiteral("x.txt")));
+    w.press(QStringLiteral("btSvariExport"));
+    // one line per goods item and department in every file
+    const qsizetype cas = Saturs(QDir(mape).filePath(QStringLiteral("UZSVARI.TXT"))).count('\n');
+    EXPECT_GE(cas, 2);
+    for (const char* f :
+         {"UZSVARI.PL2", "UZSVARI.PL3", "UZSVARI.PL4", "UZSVARI.PL5", "PLU6.PLU", "UZSVARI.PL6"})
+        EXPECT_EQ(Saturs(QDir(mape).filePath(QLatin1String(f))).count('\n'), cas) << f;
+    EXPECT_EQ(Zurnals(mape).last(), m + QStringLiteral("|send_cas.bat|"));
+    EXPECT_EQ(db::scalar<int>(c(),
+                              QStringLiteral("SELECT COUNT(*) FROM O_ERRORINFO WHERE LOGA_NOS = "
+                                             "'TExpKaseSvari::ExpCasSvari'"),
+                              {}, 0),
+              1);
+
     // RONGTA through the scale program's window: F8, with clearing F9; no window: send by hand
     FakeLogi logi;
     IestatitLoguVadibu(&logi);
