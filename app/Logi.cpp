@@ -40,6 +40,7 @@
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajiemLogi.h"
 #include "documents/sanemsana/SanemsanaLogi.h"
+#include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "platform/ui/Form.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
@@ -120,7 +121,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Datukopanaarattranu1", "TDatuAttirisana"},
     {"Opercijuprotokoladzana1", "TDzestOperacijuProtokols", false},
     // Datu eksports un imports
-    {"Uzkasesunsvaruapartiem1", "TExpKaseSvari"},
     {"UzPASUTDBF1", "TBrenvoExp"},
     {"NoBRENVOpastjumuvaila1", "TBrenvoPasutImp"},
     {"UzNielsenFTP1", "TExpNielsen"},
@@ -190,6 +190,19 @@ LoguRegistrs& VisiLogi() {
                                MainFormDati->ZOVADE_DB ? &MainFormDati->AutoSavienojums() : nullptr,
                                MainFormDati->LietotajaVards, MainFormDati->DEF_PVN};
         });
+        // the data export window works on the session the shell hands it
+        const auto iericuLogs = [](QWidget* o) -> QWidget* {
+            IericuSesija s;
+            if (MainFormDati) {
+                s.c = MainFormDati->ZOVADE_DB;
+                s.lietotajs = MainFormDati->LietotajaDati();
+                s.firma = MainFormDati->FirmasDati();
+            }
+            return GetExpKaseSvari(o, s);
+        };
+        r.izvelne(QStringLiteral("Uzkasesunsvaruapartiem1"), QStringLiteral("TExpKaseSvari"), iericuLogs);
+        r.tulkojams(
+            QStringLiteral("ExpKaseSvari"), [] { return ExpKaseSvari != nullptr; }, iericuLogs);
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)

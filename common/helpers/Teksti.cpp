@@ -186,6 +186,20 @@ QString IzlidzinatPaLabi(const QString& teksts, int platums, QChar aizpilde) {
     return teksts.left(platums).rightJustified(platums, z);
 }
 
+QString DalitTekstu(const QString& teksts, int platums, QString& atlikums) {
+    if (teksts.size() <= platums) {
+        atlikums.clear();
+        return teksts;
+    }
+    const qsizetype tuksums = platums > 1 ? teksts.left(platums - 1).lastIndexOf(QLatin1Char(' ')) : -1;
+    if (tuksums < 0) {
+        atlikums = teksts.mid(qMax(platums, 0));
+        return teksts.left(qMax(platums, 0));
+    }
+    atlikums = teksts.mid(tuksums + 1);
+    return teksts.left(tuksums);
+}
+
 QString Atstarpes(int n) {
     return n > 0 ? QString(2 * n, QLatin1Char(' ')) : QString();
 }

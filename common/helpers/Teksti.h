@@ -15,6 +15,11 @@ int ApakstekstaSkaits(const QString& teksts, const QString& dala);
 QString AizvietotBurtus(const QString& teksts, const QString& no, const QString& uz);
 // The first `platums` characters, padded on the left with `aizpilde` (QChar() = blank).
 QString IzlidzinatPaLabi(const QString& teksts, int platums, QChar aizpilde = QChar());
+// The first line of a text broken to lines of `platums` characters, the rest in `atlikums`: a text
+// that fits is the line whole; a longer one breaks at its last blank before character `platums`
+// (the blank dropped), or after character `platums` when it has none there. The rest may itself be
+// longer than `platums`.
+QString DalitTekstu(const QString& teksts, int platums, QString& atlikums);
 // 2 * n blanks, for indenting.
 QString Atstarpes(int n);
 // The n-th field of a separated line (";" when the separator is empty).

@@ -196,3 +196,26 @@ TEST(Teksti, XMLElementaTekstsBlokaRobezas) {
     EXPECT_EQ(XMLElementaTeksts(r, "B", 4, "V", 1), "");
     EXPECT_EQ(XMLElementaTeksts(r, "B", 0), "");
 }
+
+TEST(Teksti, DalitTekstu) {
+    struct Gadijums {
+        const char *teksts;
+        int platums;
+        const char *pirma, *atlikums;
+    };
+    const Gadijums g[] = {
+        {"Īss", 30, "Īss", ""},
+        // the last blank before the width's last character; the blank itself dropped
+        {"Gabals ar ļoti garu nosaukumu kas neiet", 30, "Gabals ar ļoti garu", "nosaukumu kas neiet"},
+        {"abcdefghij", 4, "abcd", "efghij"},
+        // only the first three characters are looked at for a blank
+        {"abc defgh", 4, "abc ", "defgh"},
+        {"ab cdefg", 4, "ab", "cdefg"},
+        {"", 5, "", ""},
+    };
+    for (const Gadijums& x : g) {
+        QString atl;
+        EXPECT_EQ(DalitTekstu(QString::fromUtf8(x.teksts), x.platums, atl), QString::fromUtf8(x.pirma)) << x.teksts;
+        EXPECT_EQ(atl, QString::fromUtf8(x.atlikums)) << x.teksts;
+    }
+}

@@ -1,0 +1,978 @@
+#include "exchange/devices/ExpKaseSvariForm.h"
+
+#include "common/data/Kludas.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
+#include "common/logi/TulkotLogu.h"
+#include "dialogs/AtlaseAtskForm.h"
+#include "exchange/devices/IericuFaili.h"
+#include "exchange/devices/KasuEksporti.h"
+#include "exchange/devices/SvaruEksporti.h"
+#include "platform/core/Cancelled.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TExpKaseSvari* ExpKaseSvari = nullptr;
+
+namespace {
+
+const QString kEkAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp");
+const QString kEkForma = QStringLiteral("TExpKaseSvari");
+
+// A device or point-of-sale path: its registry value, edit, folder button with the dialog's title,
+// filter (empty: the one last set) and whether the button makes it the chosen folder + "PLU.CSV".
+struct EkCels {
+    const char* vertiba;
+    const char* lauks;
+    const char* poga;
+    const char* virsraksts;
+    const char* filtrs;
+    bool plu;
+};
+const EkCels kEkCeli[] = {
+    {"DIGIDir", "shDIGIDir", "BtDigiDir", "Kur atrodas DIGI 80 katalogs ?", "", false},
+    {"CASDir", "shCASDir", "btCasDir", "Kur atrodas CAS katalogs ?", "", false},
+    {"SAMS4Dir", "shSAMS4Dir", "btSAMS4Dir", "Kur ievietot fails *.IMP ? priekš FP 600", "", false},
+    {"QURION5000Dir", "shQurionDir", "btQurion", "Kur ievietot TXT failu  ?", "", false},
+    {"BRIOPOSDir", "shBRIOPosDir", "btBRIOPosDir", "Kur ievietot fails *.DBF ? priekš BRIO POS", "", false},
+    {"TECSvari", "shTECSvariDir", "btTecSvari", "Kur atrodas TEC svaru katalogs ?", "", false},
+    {"Optima6Dir", "shOptima6", "btOptima6", "Kur atrodas fails PLU.DBF ?", "", false},
+    {"CHD5010Dir", "shCHD5010Dir", "btCHD5010Dir", "Kur novietot PLU.CSV failu ?", "", true},
+    {"BiZebraSvariDir", "shBiZebraSvariDir", "btBiZebraSvari", "Kur atrodas BIZEBRA svaru katalogs ?",
+     "TXT faili (*.TXT)", false},
+    {"CHD_ECRODir", "shCHD_ECRODir", "btCHD_ECRO", "Kur novietot PLU.CSV failu ?", "CSV FAILI (*.CSV)", true},
+    {"CHDPOSDir", "shCHDPosDir", "btCHDPOSDir", "Kur ievietot failu *.TXT priekš CHD POS",
+     "TXT FAILI (*.TXT)", false},
+    {"CHDPOS_NewDir", "shCHDPos_NewDir", "btCHDPOS_NewDir", "Kur ievietot failu *.TXT priekš CHD POS",
+     "TXT FAILI (*.TXT)", false},
+    {"RikarPOSDir", "shRikarPosDir", "btRikarPOSDir", "Kur atrodas Rikar POS datu bāze(*.GDB) ?",
+     "GDB FAILI (*.GDB)", false},
+    {"StrongPointDir", "shStrongPointDir", "btStrongPointDir",
+     "Kur ievietot failu *.XML priekš Strong Point POS ?", "XML FAILI (*.XML)", false},
+    {"AlPosPLUDir", "shAlPosPLUDir", "btAlPOSPLUDir", "Kur atrodas AlPOS PLU datu bāze(*.FDB) ?",
+     "FDB FAILI (*.FDB)", false},
+    {"AlPosLoyaltyDir", "shAlPOSLoyaltyDir", "btAlPOSLoyaltyDir",
+     "Kur atrodas AlPOS AL_LOYALTY datu bāze(*.FDB) ?", "FDB FAILI (*.FDB)", false},
+    {"AlPosReportDir", "shAlPosReportDir", "btAlPOSReportDir", "Kur atrodas AlPOS Report datu bāze(*.FDB) ?",
+     "FDB FAILI (*.FDB)", false},
+    {"AlPosBootDir", "shAlPosBootDir", "btAlPOSBootDir", "Kur atrodas AlPOS BOOT datu bāze(*.FDB) ?",
+     "FDB FAILI (*.FDB)", false},
+    {"RongtaSvariDir", "shRongtaSvariDir", "btRongtaSvari", "Kur atrodas RONGTA svaru katalogs ?",
+     "TXP faili (*.TXP)", false},
+};
+// The edits that ask before a changed path is kept.
+const char* const kEkJautajosie[] = {"shCHD5010Dir",  "shDIGIDir",        "shCHDPosDir",
+                                     "shRikarPosDir", "shStrongPointDir", "shCHDPos_NewDir"};
+
+// Yes/no options: registry value, check box, caption.
+struct EkIzvele {
+    const char* vertiba;
+    const char* lauks;
+    const char* teksts;
+};
+const EkIzvele kEkIzveles[] = {
+    {"SvariPlus1Diena", "chkSvariPlus1Diena", "Derīguma termiņa dienām +1 diena"},
+    {"PedPieg", "chkPedPieg", "Saņem.P/Z no pēdējā piegādātāja"},
+    {"BrioBezBarcode", "chkBrioBezBarcode", "Bez svītru kodiem"},
+    {"DIGIRim", "chkDIGIRim", "RIM"},
+    {"DIGILaiksStundas", "chkLaiksStundas", "Laiks=st."},
+    {"PosAutoExport", "chkPosAutoExport", "Eksportēt automātiski plkst.:"},
+    {"NodalaKopejaAtlase", "chkNodalaKopejaAtlase", "Ņemt no kopējās atlases"},
+    {"CHDPosKlienti", "chkCHDPosKlienti", "Sūtīt arī klientus"},
+    {"CHDPOS_NewKlienti", "chkCHDPos_NewKlienti", "Sūtīt arī klientus"},
+    {"UVSPOS_NewKlienti", "chkUVSPos_NewKlienti", "Sūtīt arī klientus"},
+    {"RongtaAttirit", "chkRongtaAttirit", "Ar attīrīšanu"},
+};
+// Kept as the integer 1 or 0.
+const EkIzvele kEkIzvelesSkaitli[] = {
+    {"CHDPOSPakalp", "chkCHDPOSPakalp", "Ignorēt pakalpojuma pazīmi (visām precēm būs cenas)"},
+    {"CHDPOS_NewPakalp", "chkCHDPOS_NewPakalp", "Ignorēt pakalpojuma pazīmi (visām precēm būs cenas)"},
+};
+
+const char* const kEkPosVeidi[] = {"rdBrioPOS",    "rdCHDPos",      "rdDatexPos", "rdUVSPos",
+                                   "rdRikarPos",   "rdStrongPoint", "rdAlPos",    "rdUVS_New",
+                                   "rdCHDPos_New", "rdTikiTakaPay"};
+const char* const kEkPosTeksti[] = {"BRIO Pos",        "CHD POS",      "Datex POS", "UVS POS",
+                                    "Rikar POS",       "StrongPoint ", "AL Pos",    "UVS POS Jaunais",
+                                    "CHD POS Jaunais", "Tiki-Taka PAY"};
+
+// The settings row's point-of-sale columns: column, caption, whole number.
+struct EkIestatijums {
+    const char* kolonna;
+    const char* teksts;
+    bool skaitlis;
+};
+const EkIestatijums kEkN_ISI2[] = {
+    {"POSNOD_0", "PVN 0% uz nodaļu :", true},
+    {"POSNOD_5", "PVN 5% uz nodaļu :", true},
+    {"POSNOD_10", "PVN 10% uz nodaļu :", true},
+    {"POSNOD_12", "PVN 12% uz nodaļu :", true},
+    {"POSNOD_18", "PVN 18% uz nodaļu :", true},
+    {"POSNOD_21", "PVN 21% uz nodaļu :", true},
+    {"POSNOD_22", "PVN 22% uz nodaļu :", true},
+    {"POSNOD_VIRTPRN", "Virtuves prineris uz nod. :", true},
+    {"POSNOD_ALKOHOLS", "Alkohols uz nodaļu :", true},
+    {"POSNOD_DEPOZITATARA", "Depozīta tara:", false},
+    {"POSCHDNOD_0", "CHD POS 0% :", false},
+    {"POSCHDNOD_5", "CHD POS 5% :", false},
+    {"POSCHDNOD_10", "CHD POS 10% :", false},
+    {"POSCHDNOD_12", "CHD POS 12% :", false},
+    {"POSCHDNOD_21", "CHD POS 21% :", false},
+    {"POSCHDNOD_22", "CHD POS 22% :", false},
+    {"POSCHD_DEPOZITATARA", "CHD POS depozīta tara:", false},
+    {"TIKITAKAUSERNAME", "Lietotājvārds:", false},
+    {"TIKITAKAPASSWORD", "Parole:", false},
+};
+
+// Reads one value of its own; a missing value or one of another type leaves the control as it is.
+template <class F> void ekLasit(const reg::RegKey& k, const QString& vards, F f) {
+    if (!k.valueExists(vards)) return;
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+QString ekT(const char* atslega, const char* teksts) {
+    return TranslateLine(kEkForma, QLatin1String(atslega), QString::fromUtf8(teksts));
+}
+
+} // namespace
+
+TExpKaseSvari::TExpKaseSvari(QWidget* owner, const IericuSesija& s)
+    : ui::Form(owner, QStringLiteral("ExpKaseSvari")), m_s(s) {
+    setWindowTitle(QStringLiteral("Datu eksports"));
+    auto* v = new QVBoxLayout(this);
+    auto* augsa = new QWidget(this);
+    v->addWidget(augsa);
+    buvetKopejos(augsa);
+    Lappuses = new QTabWidget(this);
+    Lappuses->setObjectName(QStringLiteral("Lappuses"));
+    v->addWidget(Lappuses, 1);
+    buvetKases();
+    buvetSvarus();
+    buvetPos();
+    buvetIestatijumus();
+    auto* apaksa = new QHBoxLayout;
+    v->addLayout(apaksa);
+    apaksa->addStretch();
+    shClose = new QPushButton(QStringLiteral("Aizvērt"), this);
+    shClose->setObjectName(QStringLiteral("shClose"));
+    apaksa->addWidget(shClose);
+    connect(shClose, &QPushButton::clicked, this, [this] { shCloseClick(); });
+    for (const char* n : kEkJautajosie)
+        Celi.value(QLatin1String(n))->installEventFilter(this);
+    // Enter moves on in every field, as in the other windows
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        ui::enterMovesOn(e);
+    TranslateForm(this);
+}
+
+TExpKaseSvari::~TExpKaseSvari() {
+    if (isCreated()) SaglabatIestatijumus();
+}
+
+void TExpKaseSvari::buvetKopejos(QWidget* augsa) {
+    auto* g = new QGridLayout(augsa);
+    auto* periods = new QGroupBox(QStringLiteral("Laika periods"), augsa);
+    periods->setObjectName(QStringLiteral("grpPeriods"));
+    auto* pg = new QHBoxLayout(periods);
+    DatumsNo = ui::datePicker(periods, QStringLiteral("DatumsNo"));
+    DatumsLidz = ui::datePicker(periods, QStringLiteral("DatumsLidz"));
+    pg->addWidget(DatumsNo);
+    pg->addWidget(DatumsLidz);
+    auto* lp = new QLabel(QStringLiteral("Pēdējās"), periods);
+    lp->setObjectName(QStringLiteral("lbPedejas"));
+    pg->addWidget(lp);
+    edPedDienas = new QLineEdit(periods);
+    edPedDienas->setObjectName(QStringLiteral("edPedDienas"));
+    edPedDienas->setToolTip(QStringLiteral("Dienu skaits"));
+    edPedDienas->setMaximumWidth(60);
+    pg->addWidget(edPedDienas);
+    auto* ld = new QLabel(QStringLiteral("dienas"), periods);
+    ld->setObjectName(QStringLiteral("lbDienas"));
+    pg->addWidget(ld);
+    g->addWidget(periods, 0, 0, 1, 4);
+    connect(edPedDienas, &QLineEdit::editingFinished, this, [this] { PeriodsPecDienam(); });
+
+    const auto lauks = [&](int rinda, int kol, const char* vards, const QString& etikete,
+                           const QString& padoms) {
+        auto* l = new QLabel(etikete, augsa);
+        l->setObjectName(QStringLiteral("lb") + QLatin1String(vards));
+        auto* e = new QLineEdit(augsa);
+        e->setObjectName(QLatin1String(vards));
+        e->setToolTip(padoms);
+        l->setBuddy(e);
+        g->addWidget(l, rinda, kol);
+        g->addWidget(e, rinda, kol + 1);
+        return e;
+    };
+    auto* ln = new QLabel(QStringLiteral("Nodaļa :"), augsa);
+    ln->setObjectName(QStringLiteral("lbNodala"));
+    cmbNodala = new QComboBox(augsa);
+    cmbNodala->setObjectName(QStringLiteral("cmbNodala"));
+    cmbNodala->setMaxVisibleItems(20);
+    cmbNodala->setMinimumContentsLength(24);
+    ln->setBuddy(cmbNodala);
+    g->addWidget(ln, 1, 0);
+    g->addWidget(cmbNodala, 1, 1);
+    chkNodalaKopejaAtlase = new QCheckBox(QStringLiteral("Ņemt no kopējās atlases"), augsa);
+    chkNodalaKopejaAtlase->setObjectName(QStringLiteral("chkNodalaKopejaAtlase"));
+    g->addWidget(chkNodalaKopejaAtlase, 1, 2, 1, 2);
+    Izveles.insert(QStringLiteral("NodalaKopejaAtlase"), chkNodalaKopejaAtlase);
+    chkPedPieg = new QCheckBox(QStringLiteral("Saņem.P/Z no pēdējā piegādātāja"), augsa);
+    chkPedPieg->setObjectName(QStringLiteral("chkPedPieg"));
+    g->addWidget(chkPedPieg, 2, 2, 1, 2);
+    Izveles.insert(QStringLiteral("PedPieg"), chkPedPieg);
+    shCenasNr = lauks(2, 0, "shCenasNr", QStringLiteral("Cenas # (1-n,1-n,...)"),
+                      QStringLiteral("Otro cenu atdala ar komatu"));
+    shCenasNr->setText(QStringLiteral("1"));
+    shArtikuls = lauks(3, 0, "shArtikuls", QStringLiteral("Artikula #, kurus eksportēt :"),
+                       QStringLiteral("Artikula Nr 1-7"));
+    shArtikuls->setText(QStringLiteral("1"));
+    shSvaruPrefix = lauks(3, 2, "shSvaruPrefix", QStringLiteral("Svaru prefiks :"), {});
+    shSvaruPrefix->setText(QStringLiteral("23"));
+}
+
+QLineEdit* TExpKaseSvari::celaLauks(QWidget* lapa, QGridLayout* g, int rinda, const char* vards,
+                                    const QString& teksts) {
+    const EkCels* c = nullptr;
+    for (const EkCels& x : kEkCeli)
+        if (qstrcmp(x.lauks, vards) == 0) c = &x;
+    auto* l = new QLabel(teksts, lapa);
+    l->setObjectName(QStringLiteral("lb") + QLatin1String(vards));
+    auto* e = new QLineEdit(lapa);
+    e->setObjectName(QLatin1String(vards));
+    e->setMinimumWidth(320);
+    l->setBuddy(e);
+    auto* b = new QPushButton(QStringLiteral("Katalogs"), lapa);
+    b->setObjectName(QLatin1String(c->poga));
+    g->addWidget(l, rinda, 0);
+    g->addWidget(e, rinda, 1);
+    g->addWidget(b, rinda, 2);
+    Celi.insert(QLatin1String(vards), e);
+    CeluPogas.insert(QLatin1String(vards), b);
+    connect(b, &QPushButton::clicked, this, [c, e] {
+        const QString izvele =
+            ui::files().openFile(TranslateLine(kEkForma, QLatin1String(c->poga) + QStringLiteral("T"),
+                                               QString::fromUtf8(c->virsraksts)),
+                                 QString::fromUtf8(c->filtrs), QFileInfo(e->text()).path());
+        // a cancelled dialog leaves the edit as it was
+        if (izvele.isEmpty()) return;
+        e->setText(c->plu ? QDir(QFileInfo(izvele).path()).filePath(QStringLiteral("PLU.CSV")) : izvele);
+    });
+    return e;
+}
+
+void TExpKaseSvari::buvetKases() {
+    KaseExport = new QWidget(Lappuses);
+    KaseExport->setObjectName(QStringLiteral("KaseExport"));
+    Lappuses->addTab(KaseExport, QStringLiteral("Kases aprāti"));
+    auto* v = new QVBoxLayout(KaseExport);
+    shKasesTips = new ui::RadioGroup(
+        KaseExport, QStringLiteral("shKasesTips"), QStringLiteral("Kases aparāts :"),
+        {QStringLiteral("SAMS 4"), QStringLiteral("OPTIMA bez 6. artik."), QStringLiteral("CHD 5. sērija"),
+         QStringLiteral("Quorion"), QStringLiteral("CHD ECRO")},
+        3);
+    shKasesTips->setItemIndex(0);
+    shKasesTips->clicked = [this](int) { iespejotKomandas(); };
+    v->addWidget(shKasesTips);
+    auto* g = new QGridLayout;
+    v->addLayout(g);
+    celaLauks(KaseExport, g, 0, "shSAMS4Dir", QStringLiteral("SAMS 4 :"));
+    celaLauks(KaseExport, g, 1, "shOptima6", QStringLiteral("OPTIMA :"));
+    celaLauks(KaseExport, g, 2, "shCHD5010Dir", QStringLiteral("CHD 5. sērija :"));
+    celaLauks(KaseExport, g, 3, "shQurionDir", QStringLiteral("Quorion :"));
+    celaLauks(KaseExport, g, 4, "shCHD_ECRODir", QStringLiteral("CHD ECRO :"));
+    chkAttiritCHD5010 = new QCheckBox(QStringLiteral("Attīrīt kasi"), KaseExport);
+    chkAttiritCHD5010->setObjectName(QStringLiteral("chkAttiritCHD5010"));
+    v->addWidget(chkAttiritCHD5010);
+    auto* p = new QHBoxLayout;
+    v->addLayout(p);
+    btAtkaseKase = new QPushButton(QStringLiteral("Atlase"), KaseExport);
+    btAtkaseKase->setObjectName(QStringLiteral("btAtkaseKase"));
+    BtExpKase = new QPushButton(QStringLiteral("Eksportēt"), KaseExport);
+    BtExpKase->setObjectName(QStringLiteral("BtExpKase"));
+    p->addWidget(btAtkaseKase);
+    p->addStretch();
+    p->addWidget(BtExpKase);
+    v->addStretch();
+    connect(BtExpKase, &QPushButton::clicked, this, [this] { BtExpKaseClick(); });
+    connect(btAtkaseKase, &QPushButton::clicked, this, [this] {
+        TAtlaseAtsk* a = RaditAtlaseAtsk11(this);
+        a->PaslepptVisasLapas();
+        for (QWidget* l : {a->Nodalas, a->PrecuGrupas, a->Klienti, a->Zovade})
+            a->RaditLapu(l);
+        a->showModal(this);
+    });
+}
+
+void TExpKaseSvari::buvetSvarus() {
+    SvariExport = new QWidget(Lappuses);
+    SvariExport->setObjectName(QStringLiteral("SvariExport"));
+    Lappuses->addTab(SvariExport, QStringLiteral("Svari"));
+    auto* v = new QVBoxLayout(SvariExport);
+    shSvaruTips =
+        new ui::RadioGroup(SvariExport, QStringLiteral("shSvaruTips"), QStringLiteral("Svaru tips :"),
+                           {QStringLiteral("DIGI 300"), QStringLiteral("CAS"), QStringLiteral("TEC"),
+                            QStringLiteral("BIZERBA"), QStringLiteral("RONGTA")},
+                           5);
+    shSvaruTips->setItemIndex(0);
+    shSvaruTips->clicked = [this](int) { shSvaruTipsClick(); };
+    v->addWidget(shSvaruTips);
+    auto* g = new QGridLayout;
+    v->addLayout(g);
+    celaLauks(SvariExport, g, 0, "shDIGIDir", QStringLiteral("DIGI :"));
+    celaLauks(SvariExport, g, 1, "shCASDir", QStringLiteral("CAS :"));
+    celaLauks(SvariExport, g, 2, "shTECSvariDir", QStringLiteral("TEC :"));
+    celaLauks(SvariExport, g, 3, "shBiZebraSvariDir", QStringLiteral("BIZERBA :"));
+    celaLauks(SvariExport, g, 4, "shRongtaSvariDir", QStringLiteral("RONGTA :"));
+    auto* sv = new QGridLayout;
+    v->addLayout(sv);
+    for (int i = 0; i < 12; ++i) {
+        ChSvari[size_t(i)] = new QCheckBox(QStringLiteral("%1. sv.").arg(i + 1), SvariExport);
+        ChSvari[size_t(i)]->setObjectName(QStringLiteral("Ch%1svari").arg(i + 1));
+        sv->addWidget(ChSvari[size_t(i)], i / 6, i % 6);
+    }
+    auto* o = new QGridLayout;
+    v->addLayout(o);
+    const auto izvele = [&](const char* vertiba, const char* vards, const QString& teksts, int r, int k) {
+        auto* c = new QCheckBox(teksts, SvariExport);
+        c->setObjectName(QLatin1String(vards));
+        o->addWidget(c, r, k);
+        Izveles.insert(QLatin1String(vertiba), c);
+        return c;
+    };
+    chkDIGIRim = izvele("DIGIRim", "chkDIGIRim", QStringLiteral("RIM"), 0, 0);
+    chkLaiksStundas = izvele("DIGILaiksStundas", "chkLaiksStundas", QStringLiteral("Laiks=st."), 0, 1);
+    chkSvariPlus1Diena = izvele("SvariPlus1Diena", "chkSvariPlus1Diena",
+                                QStringLiteral("Derīguma termiņa dienām +1 diena"), 1, 0);
+    chkRongtaAttirit = izvele("RongtaAttirit", "chkRongtaAttirit", QStringLiteral("Ar attīrīšanu"), 1, 1);
+    rdBizebraKodejums =
+        new ui::RadioGroup(SvariExport, QStringLiteral("rdBizebraKodejums"), QStringLiteral("Kodējums"),
+                           {QStringLiteral("UTF-8"), QStringLiteral("Bizebra")}, 2);
+    rdBizebraKodejums->setItemIndex(0);
+    o->addWidget(rdBizebraKodejums, 0, 2, 2, 1);
+    auto* st = new QGroupBox(QStringLiteral("Statistiskā informācija par sveramām precēm"), SvariExport);
+    st->setObjectName(QStringLiteral("grpSvaruStatistika"));
+    auto* sg = new QGridLayout(st);
+    auto* lk = new QLabel(QStringLiteral("Sveramās preces kopā :"), st);
+    lk->setObjectName(QStringLiteral("lbSveramKopa"));
+    sg->addWidget(lk, 0, 0);
+    shSveramKopa = new QLabel(QStringLiteral("Nav zināms"), st);
+    shSveramKopa->setObjectName(QStringLiteral("shSveramKopa"));
+    sg->addWidget(shSveramKopa, 0, 1);
+    auto* la = new QLabel(QStringLiteral("Ar atlasi :"), st);
+    la->setObjectName(QStringLiteral("lbSveramaArAtlasi"));
+    sg->addWidget(la, 1, 0);
+    shSveramaArAtlasi = new QLabel(QStringLiteral("Nav zināms"), st);
+    shSveramaArAtlasi->setObjectName(QStringLiteral("shSveramaArAtlasi"));
+    sg->addWidget(shSveramaArAtlasi, 1, 1);
+    btSvaruStatistika = new QPushButton(QStringLiteral("Parādīt statistiku"), st);
+    btSvaruStatistika->setObjectName(QStringLiteral("btSvaruStatistika"));
+    sg->addWidget(btSvaruStatistika, 0, 2, 2, 1);
+    v->addWidget(st);
+    auto* p = new QHBoxLayout;
+    v->addLayout(p);
+    btAtlaseSvari = new QPushButton(QStringLiteral("Atlase"), SvariExport);
+    btAtlaseSvari->setObjectName(QStringLiteral("btAtlaseSvari"));
+    btSvariExport = new QPushButton(QStringLiteral("Eksportēt"), SvariExport);
+    btSvariExport->setObjectName(QStringLiteral("btSvariExport"));
+    p->addWidget(btAtlaseSvari);
+    p->addStretch();
+    p->addWidget(btSvariExport);
+    v->addStretch();
+    connect(btSvariExport, &QPushButton::clicked, this, [this] { btSvariExportClick(); });
+    connect(btSvaruStatistika, &QPushButton::clicked, this, [this] { btSvaruStatistikaClick(); });
+    connect(btAtlaseSvari, &QPushButton::clicked, this, [this] {
+        TAtlaseAtsk* a = RaditAtlaseAtsk12(this);
+        a->PaslepptVisasLapas();
+        for (QWidget* l : {a->Nodalas, a->PrecuGrupas, a->Klienti, a->Zovade})
+            a->RaditLapu(l);
+        a->showModal(this);
+    });
+}
+
+void TExpKaseSvari::buvetPos() {
+    TabPOS = new QWidget(Lappuses);
+    TabPOS->setObjectName(QStringLiteral("TabPOS"));
+    Lappuses->addTab(TabPOS, QStringLiteral("POS"));
+    tabPOS_95_96 = new QWidget(Lappuses);
+    tabPOS_95_96->setObjectName(QStringLiteral("tabPOS_95_96"));
+    Lappuses->addTab(tabPOS_95_96, QStringLiteral("POS MK 95,96"));
+    for (QWidget* lapa : {TabPOS, tabPOS_95_96}) {
+        const bool pirma = lapa == TabPOS;
+        auto* v = new QVBoxLayout(lapa);
+        auto* veidi = new QGroupBox(QStringLiteral("POS veids :"), lapa);
+        veidi->setObjectName(pirma ? QStringLiteral("grpPosVeids") : QStringLiteral("grpPosVeids95_96"));
+        auto* vg = new QHBoxLayout(veidi);
+        for (int i = pirma ? 0 : 5, beigas = pirma ? 5 : 10; i < beigas; ++i) {
+            auto* r = new QRadioButton(QString::fromUtf8(kEkPosTeksti[i]), veidi);
+            r->setObjectName(QLatin1String(kEkPosVeidi[i]));
+            // the ten choices of both tabs are one choice: a click clears every other one
+            r->setAutoExclusive(false);
+            vg->addWidget(r);
+            PosVeidi[size_t(i)] = r;
+            connect(r, &QRadioButton::clicked, this, [this, i] { posIzvele(i); });
+        }
+        v->addWidget(veidi);
+        auto* g = new QGridLayout;
+        v->addLayout(g);
+        int rinda = 0;
+        const auto cels = [&](const char* vards, const QString& teksts) {
+            celaLauks(lapa, g, rinda++, vards, teksts);
+        };
+        const auto izvele = [&](const EkIzvele& x) {
+            auto* c = new QCheckBox(QString::fromUtf8(x.teksts), lapa);
+            c->setObjectName(QLatin1String(x.lauks));
+            g->addWidget(c, rinda++, 1);
+            Izveles.insert(QLatin1String(x.vertiba), c);
+        };
+        if (pirma) {
+            cels("shBRIOPosDir", QStringLiteral("BRIO POS :"));
+            cels("shCHDPosDir", QStringLiteral("CHD POS :"));
+            cels("shRikarPosDir", QStringLiteral("Rikar POS :"));
+            izvele(kEkIzveles[2]);
+            izvele(kEkIzveles[7]);
+            izvele(kEkIzvelesSkaitli[0]);
+            auto* a = new QHBoxLayout;
+            v->addLayout(a);
+            chkPosAutoExport = new QCheckBox(QStringLiteral("Eksportēt automātiski plkst.:"), lapa);
+            chkPosAutoExport->setObjectName(QStringLiteral("chkPosAutoExport"));
+            Izveles.insert(QStringLiteral("PosAutoExport"), chkPosAutoExport);
+            shPosAutpPlkst = new QLineEdit(QStringLiteral("10:00"), lapa);
+            shPosAutpPlkst->setObjectName(QStringLiteral("shPosAutpPlkst"));
+            shPosAutpPlkst->setMaximumWidth(80);
+            a->addWidget(chkPosAutoExport);
+            a->addWidget(shPosAutpPlkst);
+            a->addStretch();
+        } else {
+            cels("shStrongPointDir", QStringLiteral("StrongPoint :"));
+            cels("shAlPosPLUDir", QStringLiteral("AL Pos PLU :"));
+            cels("shAlPOSLoyaltyDir", QStringLiteral("AL Pos AL_LOYALTY :"));
+            cels("shAlPosReportDir", QStringLiteral("AL Pos Report :"));
+            cels("shAlPosBootDir", QStringLiteral("AL Pos BOOT :"));
+            cels("shCHDPos_NewDir", QStringLiteral("CHD POS Jaunais :"));
+            izvele(kEkIzveles[8]);
+            izvele(kEkIzveles[9]);
+            izvele(kEkIzvelesSkaitli[1]);
+        }
+        v->addStretch();
+    }
+}
+
+void TExpKaseSvari::buvetIestatijumus() {
+    tabConfig = new QWidget(Lappuses);
+    tabConfig->setObjectName(QStringLiteral("tabConfig"));
+    Lappuses->addTab(tabConfig, QStringLiteral("Iestatīšana"));
+    auto* v = new QVBoxLayout(tabConfig);
+    auto* g = new QGridLayout;
+    v->addLayout(g);
+    int i = 0;
+    for (const EkIestatijums& x : kEkN_ISI2) {
+        auto* l = new QLabel(QString::fromUtf8(x.teksts), tabConfig);
+        l->setObjectName(QStringLiteral("lb") + QLatin1String(x.kolonna));
+        auto* e = new QLineEdit(tabConfig);
+        e->setObjectName(QLatin1String(x.kolonna));
+        l->setBuddy(e);
+        if (x.skaitlis) e->setValidator(new QIntValidator(0, 999999, e));
+        const QString k = QLatin1String(x.kolonna);
+        e->setMaxLength(k.startsWith(QLatin1String("POSCHDNOD_"))
+                            ? (k == QLatin1String("POSCHDNOD_5") ? 8 : 2)
+                        : k.startsWith(QLatin1String("TIKITAKA"))   ? 400
+                        : k.endsWith(QLatin1String("DEPOZITATARA")) ? 40
+                                                                    : 9);
+        if (k == QLatin1String("TIKITAKAPASSWORD")) e->setEchoMode(QLineEdit::Password);
+        g->addWidget(l, i % 10, (i / 10) * 2);
+        g->addWidget(e, i % 10, (i / 10) * 2 + 1);
+        Iestatijumi.insert(k, e);
+        ++i;
+    }
+    rdCHDPOSAtlaideCekam = new ui::RadioGroup(
+        tabConfig, QStringLiteral("rdCHDPOSAtlaideCekam"), QStringLiteral("CHD POS atlaide čekā :"),
+        {QStringLiteral("Jaunā cena uzreiz"), QStringLiteral("Korekcija klienta atlaidei par katru pozīciju"),
+         QStringLiteral("Kopējā atlaide pirkumam")});
+    rdCHDPOSAtlaideCekam->setItemIndex(0);
+    v->addWidget(rdCHDPOSAtlaideCekam);
+    rdDecimalzimes = new ui::RadioGroup(
+        tabConfig, QStringLiteral("rdDecimalzimes"), QStringLiteral("Zīmes aiz komata cenai :"),
+        {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}, 4);
+    rdDecimalzimes->setItemIndex(0);
+    v->addWidget(rdDecimalzimes);
+    btSave = new QPushButton(QStringLiteral("Saglabāt"), tabConfig);
+    btSave->setObjectName(QStringLiteral("btSave"));
+    auto* p = new QHBoxLayout;
+    p->addStretch();
+    p->addWidget(btSave);
+    v->addLayout(p);
+    v->addStretch();
+    connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
+}
+
+void TExpKaseSvari::created() {
+    // departments that are not storage places
+    cmbNodala->clear();
+    if (m_s.c) {
+        db::Query q(*m_s.c,
+                    QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE FLAG_3D IS NULL OR FLAG_3D = '' "
+                                   "OR FLAG_3D = 'F' ORDER BY GNOS"));
+        for (q.open(); !q.eof(); q.next())
+            cmbNodala->addItem(q.field(1).asString(), q.field(0).asInt());
+    }
+    cmbNodala->setCurrentIndex(cmbNodala->findData(1));
+    ieladetN_ISI2();
+    IeladetIestatijumus();
+    PeriodsPecDienam();
+    RaditAtlaseAtsk11(this);
+    RaditAtlaseAtsk12(this);
+    shCenasNr->setEnabled(IrTiesibas(m_s.lietotajs, QStringLiteral("!:"), 1));
+    shArtikuls->setEnabled(IrTiesibas(m_s.lietotajs, QStringLiteral("!["), 1));
+    Lappuses->setCurrentWidget(KaseExport);
+    shSvaruTipsClick();
+    iespejotKomandas();
+}
+
+void TExpKaseSvari::ieladetN_ISI2() {
+    if (!m_s.c) return;
+    QStringList k;
+    for (const EkIestatijums& x : kEkN_ISI2)
+        k << QLatin1String(x.kolonna);
+    db::Query q(*m_s.c, QStringLiteral("SELECT FIRST 1 ISN, ") + k.join(QStringLiteral(", ")) +
+                            QStringLiteral(" FROM N_ISI2 ORDER BY ISN"));
+    q.open();
+    if (q.eof()) return;
+    m_n_isi2 = q.field(0).asInt();
+    for (const EkIestatijums& x : kEkN_ISI2) {
+        const db::Field f = q.field(QString::fromLatin1(x.kolonna));
+        Iestatijumi.value(QLatin1String(x.kolonna))->setText(f.isNull() ? QString() : f.asString());
+    }
+    // a firm that never set them gets the usual departments, kept only when saved
+    const auto tukss = [this](const char* k) {
+        const QString t = Iestatijumi.value(QLatin1String(k))->text().trimmed();
+        return t.isEmpty() || t == QLatin1String("0");
+    };
+    if (tukss("POSNOD_0") && tukss("POSNOD_22")) {
+        const std::pair<const char*, int> noklusetie[] = {
+            {"POSNOD_0", 9},   {"POSNOD_5", 4},        {"POSNOD_10", 14},
+            {"POSNOD_12", 15}, {"POSNOD_18", 1},       {"POSNOD_21", 11},
+            {"POSNOD_22", 16}, {"POSNOD_VIRTPRN", 12}, {"POSNOD_ALKOHOLS", 13}};
+        for (const auto& [kol, n] : noklusetie)
+            Iestatijumi.value(QLatin1String(kol))->setText(QString::number(n));
+    }
+}
+
+void TExpKaseSvari::IeladetIestatijumus() {
+    reg::RegKey k;
+    if (!k.openKey(kEkAtslega, false)) return;
+    for (const EkCels& c : kEkCeli) {
+        const QString v = QLatin1String(c.vertiba);
+        ekLasit(k, v, [&] { Celi.value(QLatin1String(c.lauks))->setText(k.readString(v)); });
+    }
+    ekLasit(k, QStringLiteral("KASES_ARTIK"),
+            [&] { shArtikuls->setText(k.readString(QStringLiteral("KASES_ARTIK"))); });
+    ekLasit(k, QStringLiteral("CenasNumurs"),
+            [&] { shCenasNr->setText(k.readString(QStringLiteral("CenasNumurs"))); });
+    ekLasit(k, QStringLiteral("PedDienas"),
+            [&] { edPedDienas->setText(k.readString(QStringLiteral("PedDienas"))); });
+    ekLasit(k, QStringLiteral("PosAutpPlkst"),
+            [&] { shPosAutpPlkst->setText(k.readString(QStringLiteral("PosAutpPlkst"))); });
+    ekLasit(k, QStringLiteral("SvaruPrefix"),
+            [&] { shSvaruPrefix->setText(k.readString(QStringLiteral("SvaruPrefix"))); });
+    for (int i = 0; i < 12; ++i) {
+        const QString v = QStringLiteral("DIGISVARI_%1").arg(i + 1);
+        ekLasit(k, v, [&] { ChSvari[size_t(i)]->setChecked(k.readInteger(v) != 0); });
+    }
+    for (const EkIzvele& x : kEkIzveles) {
+        const QString v = QLatin1String(x.vertiba);
+        if (QCheckBox* c = Izveles.value(v)) ekLasit(k, v, [&] { c->setChecked(k.readBool(v)); });
+    }
+    for (const EkIzvele& x : kEkIzvelesSkaitli) {
+        const QString v = QLatin1String(x.vertiba);
+        if (QCheckBox* c = Izveles.value(v)) ekLasit(k, v, [&] { c->setChecked(k.readInteger(v) == 1); });
+    }
+    const auto vienums = [&](const char* v, ui::RadioGroup* g) {
+        ekLasit(k, QLatin1String(v), [&] {
+            const int n = k.readInteger(QLatin1String(v));
+            g->setItemIndex(n >= 0 && n < g->items().size() ? n : -1);
+        });
+    };
+    vienums("KasesTips", shKasesTips);
+    vienums("SvaruTips", shSvaruTips);
+    vienums("BizebraKodejums", rdBizebraKodejums);
+    vienums("CHDPOSAtlaideCekam", rdCHDPOSAtlaideCekam);
+    // a negative, missing or unreadable number of decimals in an existing key gives "3"
+    int decimales = -1;
+    ekLasit(k, QStringLiteral("CenasZimesAizKomata"),
+            [&] { decimales = k.readInteger(QStringLiteral("CenasZimesAizKomata")); });
+    rdDecimalzimes->setItemIndex(decimales >= 0 && decimales < 4 ? decimales : 1);
+    ekLasit(k, QStringLiteral("POSTips"), [&] {
+        const int n = k.readInteger(QStringLiteral("POSTips"));
+        for (int i = 0; i < 10; ++i)
+            PosVeidi[size_t(i)]->setChecked(i == n);
+    });
+    ekLasit(k, QStringLiteral("Isnodala"), [&] {
+        const int i = cmbNodala->findData(k.readInteger(QStringLiteral("Isnodala")));
+        if (i >= 0) cmbNodala->setCurrentIndex(i);
+    });
+    if (shCenasNr->text().isEmpty()) shCenasNr->setText(QStringLiteral("1"));
+    if (shSvaruPrefix->text().isEmpty()) shSvaruPrefix->setText(QStringLiteral("23"));
+    shSvaruTipsClick();
+}
+
+void TExpKaseSvari::SaglabatIestatijumus() {
+    reg::RegKey k;
+    if (!k.openKey(kEkAtslega, true)) return;
+    for (const EkCels& c : kEkCeli)
+        k.writeString(QLatin1String(c.vertiba), Celi.value(QLatin1String(c.lauks))->text());
+    k.writeString(QStringLiteral("KASES_ARTIK"), shArtikuls->text());
+    k.writeString(QStringLiteral("CenasNumurs"), shCenasNr->text());
+    k.writeString(QStringLiteral("PedDienas"), edPedDienas->text());
+    k.writeString(QStringLiteral("PosAutpPlkst"), shPosAutpPlkst->text());
+    k.writeString(QStringLiteral("SvaruPrefix"), shSvaruPrefix->text());
+    for (int i = 0; i < 12; ++i)
+        k.writeInteger(QStringLiteral("DIGISVARI_%1").arg(i + 1), ChSvari[size_t(i)]->isChecked() ? 1 : 0);
+    for (const EkIzvele& x : kEkIzveles)
+        if (QCheckBox* c = Izveles.value(QLatin1String(x.vertiba)))
+            k.writeBool(QLatin1String(x.vertiba), c->isChecked());
+    for (const EkIzvele& x : kEkIzvelesSkaitli)
+        if (QCheckBox* c = Izveles.value(QLatin1String(x.vertiba)))
+            k.writeInteger(QLatin1String(x.vertiba), c->isChecked() ? 1 : 0);
+    k.writeInteger(QStringLiteral("KasesTips"), shKasesTips->itemIndex());
+    k.writeInteger(QStringLiteral("SvaruTips"), shSvaruTips->itemIndex());
+    k.writeInteger(QStringLiteral("BizebraKodejums"), rdBizebraKodejums->itemIndex());
+    k.writeInteger(QStringLiteral("CHDPOSAtlaideCekam"), rdCHDPOSAtlaideCekam->itemIndex());
+    k.writeInteger(QStringLiteral("CenasZimesAizKomata"), rdDecimalzimes->itemIndex());
+    // nothing chosen keeps the stored kind
+    for (int i = 0; i < 10; ++i)
+        if (PosVeidi[size_t(i)]->isChecked()) k.writeInteger(QStringLiteral("POSTips"), i);
+    k.writeInteger(QStringLiteral("Isnodala"),
+                   cmbNodala->currentIndex() >= 0 ? cmbNodala->currentData().toInt() : 1);
+}
+
+void TExpKaseSvari::PeriodsPecDienam() {
+    bool ok = false;
+    const int n = edPedDienas->text().trimmed().toInt(&ok);
+    const QDate d = core::today();
+    if (ok && n > 0) {
+        DatumsLidz->setDate(d);
+        DatumsNo->setDate(d.addDays(-n));
+    } else {
+        DatumsNo->setDate(QDate(d.year(), d.month(), 1));
+        DatumsLidz->setDate(QDate(d.year(), d.month(), 1).addMonths(1));
+    }
+}
+
+void TExpKaseSvari::shSvaruTipsClick() {
+    const int t = shSvaruTips->itemIndex();
+    if (t < 0) return;
+    const char* const lauki[] = {"shDIGIDir", "shCASDir", "shTECSvariDir", "shBiZebraSvariDir",
+                                 "shRongtaSvariDir"};
+    for (int i = 0; i < 5; ++i) {
+        Celi.value(QLatin1String(lauki[i]))->setEnabled(i == t);
+        CeluPogas.value(QLatin1String(lauki[i]))->setEnabled(i == t);
+    }
+    for (QCheckBox* c : ChSvari)
+        c->setEnabled(t == 0);
+    iespejotKomandas();
+}
+
+void TExpKaseSvari::posIzvele(int veids) {
+    for (int i = 0; i < 10; ++i)
+        PosVeidi[size_t(i)]->setChecked(i == veids);
+}
+
+void TExpKaseSvari::iespejotKomandas() {
+    // the register kind without an export of its own has nothing to send
+    BtExpKase->setEnabled(shKasesTips->itemIndex() >= 0 && shKasesTips->itemIndex() != 1);
+    btSvariExport->setEnabled(shSvaruTips->itemIndex() >= 0);
+    btSave->setEnabled(m_n_isi2 > 0 || !m_s.c);
+}
+
+bool TExpKaseSvari::eventFilter(QObject* o, QEvent* e) {
+    auto* lauks = qobject_cast<QLineEdit*>(o);
+    if (lauks && e->type() == QEvent::FocusIn) VecaisKatalogs = lauks->text();
+    if (lauks && e->type() == QEvent::FocusOut && !VecaisKatalogs.isEmpty() &&
+        VecaisKatalogs != lauks->text()) {
+        const QString vecais = VecaisKatalogs;
+        VecaisKatalogs.clear();
+        if (ui::msg().ask(TranslateLine(QStringLiteral("ExpKaseSvari"), QStringLiteral("shCHD5010DirExitQ1"),
+                                        QStringLiteral("Vai tiešām vēlaties mainīt katalogu ?")),
+                          QStringLiteral("KALNAVO"), ui::Yes | ui::No, ui::No) != ui::Yes)
+            lauks->setText(vecais);
+    }
+    return ui::Form::eventFilter(o, e);
+}
+
+bool TExpKaseSvari::ParbauditCenasNr() {
+    if (AizliegtsCenasNr(shCenasNr->text(), m_s.lietotajs.AizliegtasCenas) == 0) return true;
+    ui::msg().show(ekT("ParbauditCenasNrM1", "Jums nav atļauts strādāt ar šo cenu !!!"));
+    if (shCenasNr->isEnabled()) shCenasNr->setFocus();
+    return false;
+}
+
+IericuAtlasesIzvele TExpKaseSvari::AtlasesIzvele() const {
+    IericuAtlasesIzvele iz;
+    iz.no = DatumsNo->date();
+    iz.lidz = DatumsLidz->date();
+    iz.nodala = cmbNodala->currentIndex() >= 0 ? cmbNodala->currentData().toInt() : 1;
+    iz.kopejaAtlase = chkNodalaKopejaAtlase->isChecked();
+    iz.pedejaisPiegadatajs = chkPedPieg->isChecked();
+    return iz;
+}
+
+SvaruOpcijas TExpKaseSvari::Opcijas() const {
+    SvaruOpcijas o;
+    o.rim = chkDIGIRim->isChecked();
+    o.plus1Diena = chkSvariPlus1Diena->isChecked();
+    o.laiksStundas = chkLaiksStundas->isChecked();
+    for (int i = 0; i < 12; ++i)
+        o.svari[size_t(i)] = ChSvari[size_t(i)]->isChecked();
+    o.bizerbaKodejums = rdBizebraKodejums->itemIndex();
+    o.rongtaAttirit = chkRongtaAttirit->isChecked();
+    o.prefikss = shSvaruPrefix->text();
+    return o;
+}
+
+PosNodalas TExpKaseSvari::PosNodalasNoIestatijumiem() const {
+    PosNodalas n;
+    for (int likme : {0, 5, 10, 12, 18, 21, 22})
+        n.pvn[likme] = Iestatijumi.value(QStringLiteral("POSNOD_%1").arg(likme))->text().trimmed();
+    n.depozits = Iestatijumi.value(QStringLiteral("POSNOD_DEPOZITATARA"))->text().trimmed();
+    return n;
+}
+
+QString TExpKaseSvari::mape(const QString& lauks) {
+    const QString m = IericesMape(Celi.value(lauks)->text().trimmed());
+    if (m.isEmpty()) {
+        ui::msg().show(ekT("MapeM1", "Nav norādīts ierīces katalogs !!!"));
+        Celi.value(lauks)->setFocus();
+    }
+    return m;
+}
+
+bool TExpKaseSvari::palaistDarbu(const QString& m, const IericesDarbs& d, const QString& tags) {
+    QString kluda;
+    if (IzpilditDarbu(m, d, kluda)) return true;
+    MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, QStringLiteral("TExpKaseSvari::") + tags,
+                  ekT("ExpQURION5000_M1", "Neizdevās sagatavot korektu rindu !!!\n") + kluda);
+    return false;
+}
+
+QString TExpKaseSvari::komentars(const QString& artikuls) {
+    if (const auto i = m_komentari.constFind(artikuls); i != m_komentari.cend()) return *i;
+    db::Query q(*m_s.c, QStringLiteral("SELECT FIRST 1 KOMENTARS FROM N_KLPREC WHERE ARTIKULS = :ARTIKULS"));
+    q.setParam(u"ARTIKULS", artikuls);
+    q.open();
+    const QString k = q.eof() ? QString() : q.field(0).asString();
+    m_komentari.insert(artikuls, k);
+    return k;
+}
+
+void TExpKaseSvari::BtExpKaseClick() {
+    if (!ParbauditCenasNr()) return;
+    const ArtikuluNumuri art = LasitArtikuluNumurus(shArtikuls->text());
+    if (!art.derigi) {
+        ui::msg().show(QStringLiteral("Kāds no artikuliem nav starp 1 un 7 !!!"));
+        return;
+    }
+    if (shArtikuls->text().isEmpty()) shArtikuls->setText(QStringLiteral("1"));
+    if (shSvaruPrefix->text().isEmpty()) shSvaruPrefix->setText(QStringLiteral("23"));
+    const int veids = shKasesTips->itemIndex();
+    const char* const lauki[] = {"shSAMS4Dir", "shOptima6", "shCHD5010Dir", "shQurionDir", "shCHD_ECRODir"};
+    const char* const tagi[] = {"ExpSams4", "", "CHD5010", "ExpQURION5000", "CHD_ECRO"};
+    const char* const faili[] = {"plu.txt", "", "PLU.CSV", "ToQurion.txt", "PLU.CSV"};
+    if (veids < 0 || veids == 1) return;
+    const QString m = mape(QLatin1String(lauki[veids]));
+    if (m.isEmpty()) return;
+    const ui::JobGuard sargs(m_darbs);
+    if (!sargs.acquired()) return;
+    const IericuAtlasesIzvele iz = AtlasesIzvele();
+    const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this);
+    const PosNodalas nodalas = PosNodalasNoIestatijumiem();
+    bool bijaPreces = false;
+    ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+        const auto saraksts = [&](const QString& nr) {
+            TekArtikulaNr = nr;
+            return LasitPrecuAtlasi(*m_s.c, m_s.lietotajs, m_s.firma,
+                                    SagatavotPrecuAtlasi(*m_s.c, iz, *atlase, cenas), cenas, p);
+        };
+        if (veids == 4) {
+            std::vector<PrecuSaraksts> pasi;
+            for (const QString& nr : art.numuri)
+                pasi.push_back(saraksts(nr));
+            std::vector<ChdEcroPass> p2;
+            for (size_t i = 0; i < pasi.size(); ++i)
+                p2.push_back({&pasi[i], art.numuri[qsizetype(i)]});
+            const IericesDarbs d = BuvetChdEcro(p2, shSvaruPrefix->text(), nodalas, [this](int isn) {
+                return db::scalar<QString>(*m_s.c,
+                                           QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :I"),
+                                           {{QStringLiteral("I"), isn}}, QString());
+            });
+            if (!IrPrecuRindas(d, QLatin1String(faili[veids]))) return;
+            bijaPreces = true;
+            palaistDarbu(m, d, QLatin1String(tagi[veids]));
+            return;
+        }
+        for (const QString& nr : art.numuri) {
+            const PrecuSaraksts s = saraksts(nr);
+            const IericesDarbs d = veids == 0   ? BuvetSams4(s, nr, m_s.firma.DEF_PVN)
+                                   : veids == 2 ? BuvetChd5010(s, nr, shSvaruPrefix->text(),
+                                                               chkAttiritCHD5010->isChecked(), nodalas)
+                                                : BuvetQuorion(s, nr);
+            // a pass without goods writes nothing: an empty goods file would clear the register
+            if (!IrPrecuRindas(d, QLatin1String(faili[veids]))) continue;
+            bijaPreces = true;
+            if (!palaistDarbu(m, d, QLatin1String(tagi[veids]))) return;
+        }
+    });
+    if (!bijaPreces) ui::msg().show(ekT("BtExpKaseClickM1", "Nav preču, ko eksportēt !!!"));
+}
+
+void TExpKaseSvari::btSvariExportClick() {
+    if (!ParbauditCenasNr()) return;
+    const int veids = shSvaruTips->itemIndex();
+    const char* const lauki[] = {"shDIGIDir", "shCASDir", "shTECSvariDir", "shBiZebraSvariDir",
+                                 "shRongtaSvariDir"};
+    const char* const tagi[] = {"ExpDigiSvari", "ExpCasSvari", "ExpTecSvari", "ExpBizerbaSvari",
+                                "ExpRongtaSvari"};
+    if (veids < 0) return;
+    const QString m = mape(QLatin1String(lauki[veids]));
+    if (m.isEmpty()) return;
+    if (shSvaruPrefix->text().isEmpty()) shSvaruPrefix->setText(QStringLiteral("23"));
+    const ui::JobGuard sargs(m_darbs);
+    if (!sargs.acquired()) return;
+    const IericuAtlasesIzvele iz = AtlasesIzvele();
+    const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk12(this);
+    const SvaruOpcijas o = Opcijas();
+    m_komentari.clear();
+    bool tukss = false, rakstits = false;
+    ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+        const PrecuSaraksts s =
+            LasitSvaruSQL(*m_s.c, m_s.lietotajs, m_s.firma, SagatavotSvaruSQL(iz, *atlase), cenas, p);
+        if (s.rindas.empty()) {
+            tukss = true;
+            return;
+        }
+        const Komentars k = [this](const QString& a) { return komentars(a); };
+        IericesDarbs d;
+        switch (veids) {
+        case 0:
+            d = BuvetDigi(s, o, k, [&m](const QString& f) { return QFileInfo::exists(QDir(m).filePath(f)); });
+            break;
+        case 1:
+            d = BuvetCas(s, o, [this](const QString& n) {
+                InsertErrorDB(
+                    *m_s.c, m_s.lietotajs.LietotajaVards, QStringLiteral("TExpKaseSvari::ExpCasSvari"),
+                    TranslateLine(kEkForma, QStringLiteral("ExpCasSvariM1"),
+                                  QStringLiteral("Svaru numuram \"%1\" fails netiek veidots"), {n}));
+            });
+            break;
+        case 2:
+            d = BuvetTec(s, o);
+            break;
+        case 3:
+            d = BuvetBizerba(s, o, k);
+            break;
+        default:
+            d = BuvetRongta(s, o, k);
+        }
+        rakstits = palaistDarbu(m, d, QLatin1String(tagi[veids]));
+    });
+    if (tukss) {
+        ui::msg().show(ekT("btSvariExportClickM1", "Nav sveramo preču, ko eksportēt !!!"));
+        return;
+    }
+    if (!rakstits || veids != 4) return;
+    // the RONGTA program is told to send by its own key, started first when it is not running
+    ILoguVadiba& lv = LoguVadiba();
+    const QString logs = QStringLiteral("RLS1000");
+    if (!lv.irLogs(logs) && QFileInfo::exists(QDir(m).filePath(QStringLiteral("RLS1000.exe"))))
+        lv.palaist(m, QStringLiteral("RLS1000.exe"), {QStringLiteral("DEMO.L32")});
+    if (lv.irLogs(logs))
+        lv.nospiestFTaustinu(logs, o.rongtaAttirit ? 9 : 8);
+    else
+        ui::msg().show(ekT("ExpRongtaSvariM1",
+                           "Nav atrodams palaistastā svaru programma, jāveic iesūtīšana rokas režīmā !!!"));
+}
+
+void TExpKaseSvari::btSvaruStatistikaClick() {
+    shSveramKopa->setText(ekT("btSvaruStatistikaClickM1", "Aprēķinu..."));
+    shSveramKopa->repaint();
+    shSveramKopa->setText(QString::number(SveramoPrecuSkaits(*m_s.c)));
+    shSveramaArAtlasi->setText(ekT("btSvaruStatistikaClickM1", "Aprēķinu..."));
+    shSveramaArAtlasi->repaint();
+    int skaits = 0;
+    const IericuAtlasesIzvele iz = AtlasesIzvele();
+    const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk12(this);
+    ui::runJob(
+        this, windowTitle(),
+        [&](ui::IProgress& p) {
+            skaits =
+                int(LasitSvaruSQL(*m_s.c, m_s.lietotajs, m_s.firma, SagatavotSvaruSQL(iz, *atlase), cenas, p)
+                        .rindas.size());
+        },
+        ui::ShowJob::WhenLong);
+    shSveramaArAtlasi->setText(QString::number(skaits));
+}
+
+void TExpKaseSvari::btSaveClick() {
+    if (!m_s.c || m_n_isi2 <= 0) return;
+    QStringList kopas;
+    for (const EkIestatijums& x : kEkN_ISI2)
+        kopas << QLatin1String(x.kolonna) + QStringLiteral(" = :") + QLatin1String(x.kolonna);
+    db::SaveScope save(*m_s.c);
+    db::Query q(*m_s.c, QStringLiteral("UPDATE N_ISI2 SET ") + kopas.join(QStringLiteral(", ")) +
+                            QStringLiteral(" WHERE ISN = :ISN"));
+    for (const EkIestatijums& x : kEkN_ISI2) {
+        const QString t = Iestatijumi.value(QLatin1String(x.kolonna))->text().trimmed();
+        q.setParam(QString::fromLatin1(x.kolonna), t.isEmpty()  ? db::Value()
+                                                   : x.skaitlis ? db::Value(t.toInt())
+                                                                : db::Value(t));
+    }
+    q.setParam(u"ISN", m_n_isi2);
+    q.exec();
+    save.commit();
+}
+
+void TExpKaseSvari::shCloseClick() {
+    SaglabatIestatijumus();
+    close();
+}
+
+TExpKaseSvari* GetExpKaseSvari(QWidget* owner, const IericuSesija& s) {
+    if (!ExpKaseSvari) {
+        ExpKaseSvari = new TExpKaseSvari(owner, s);
+        QObject::connect(ExpKaseSvari, &QObject::destroyed, [] { ExpKaseSvari = nullptr; });
+    }
+    return ExpKaseSvari;
+}

@@ -1,0 +1,123 @@
+#pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
+#include "exchange/devices/IericuPreces.h"
+#include "platform/ui/Form.h"
+
+#include <QHash>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+namespace db {
+class Connection;
+}
+namespace ui {
+class RadioGroup;
+}
+struct IericesDarbs;
+struct SvaruOpcijas;
+struct PosNodalas;
+
+// What the window works with: the connection, the signed-in user and the firm's settings, handed by
+// its opener.
+struct IericuSesija {
+    db::Connection* c = nullptr;
+    Lietotajs lietotajs;
+    FirmasIestatijumi firma;
+};
+
+// "Datu eksports": the goods whose data or prices changed in a period sent with their prices to the
+// firm's cash registers and scales as the devices' loading files, handed to the vendors' send tools in
+// the device folders. Its options live in the workstation's key KaseSvariExp, which the cash
+// reception reads for the same folders; the point-of-sale department codes in N_ISI2.
+class TExpKaseSvari : public ui::Form {
+public:
+    TExpKaseSvari(QWidget* owner, const IericuSesija& s);
+    ~TExpKaseSvari() override;
+
+    QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
+    QLineEdit *edPedDienas = nullptr, *shCenasNr = nullptr, *shArtikuls = nullptr, *shSvaruPrefix = nullptr;
+    QComboBox* cmbNodala = nullptr;
+    QCheckBox *chkNodalaKopejaAtlase = nullptr, *chkPedPieg = nullptr;
+    QTabWidget* Lappuses = nullptr;
+    QWidget *KaseExport = nullptr, *SvariExport = nullptr, *TabPOS = nullptr, *tabPOS_95_96 = nullptr,
+            *tabConfig = nullptr;
+    ui::RadioGroup *shKasesTips = nullptr, *shSvaruTips = nullptr, *rdBizebraKodejums = nullptr,
+                   *rdCHDPOSAtlaideCekam = nullptr, *rdDecimalzimes = nullptr;
+    QPushButton *BtExpKase = nullptr, *btAtkaseKase = nullptr, *btSvariExport = nullptr,
+                *btAtlaseSvari = nullptr, *btSvaruStatistika = nullptr, *btSave = nullptr, *shClose = nullptr;
+    QCheckBox *chkAttiritCHD5010 = nullptr, *chkDIGIRim = nullptr, *chkLaiksStundas = nullptr,
+              *chkSvariPlus1Diena = nullptr, *chkRongtaAttirit = nullptr, *chkPosAutoExport = nullptr;
+    std::array<QCheckBox*, 12> ChSvari{};
+    QLabel *shSveramKopa = nullptr, *shSveramaArAtlasi = nullptr;
+    QLineEdit* shPosAutpPlkst = nullptr;
+    // the ten point-of-sale kinds in the order of POSTips
+    std::array<QRadioButton*, 10> PosVeidi{};
+
+    // Device and point-of-sale file edits by object name, and their folder buttons.
+    QHash<QString, QLineEdit*> Celi;
+    QHash<QString, QPushButton*> CeluPogas;
+    // Yes/no options kept in the registry, by value name.
+    QHash<QString, QCheckBox*> Izveles;
+    // The settings row's edits by column.
+    QHash<QString, QLineEdit*> Iestatijumi;
+
+    MervienibuTabula Mervienibas;
+    QString TekArtikulaNr = QStringLiteral("1");
+
+    // Options to and from the registry key.
+    void IeladetIestatijumus();
+    void SaglabatIestatijumus();
+    // The period from the number of days: today minus n days to today, else the current month.
+    void PeriodsPecDienam();
+    void shSvaruTipsClick();
+    void BtExpKaseClick();
+    void btSvariExportClick();
+    void btSvaruStatistikaClick();
+    void btSaveClick();
+    void shCloseClick();
+
+    // The price numbers may be worked with by this user; otherwise says so and puts the focus there.
+    bool ParbauditCenasNr();
+    IericuAtlasesIzvele AtlasesIzvele() const;
+    SvaruOpcijas Opcijas() const;
+    PosNodalas PosNodalasNoIestatijumiem() const;
+
+protected:
+    void created() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void buvetKopejos(QWidget* augsa);
+    void buvetKases();
+    void buvetSvarus();
+    void buvetPos();
+    void buvetIestatijumus();
+    QLineEdit* celaLauks(QWidget* lapa, class QGridLayout* g, int rinda, const char* vards,
+                         const QString& teksts);
+    void ieladetN_ISI2();
+    void posIzvele(int veids);
+    void iespejotKomandas();
+    // The device folder of an edit, or a message when it names none.
+    QString mape(const QString& lauks);
+    bool palaistDarbu(const QString& mape, const IericesDarbs& d, const QString& tags);
+    QString komentars(const QString& artikuls);
+
+    IericuSesija m_s;
+    QString VecaisKatalogs;
+    int m_n_isi2 = 0;
+    QHash<QString, QString> m_komentari;
+    bool m_darbs = false;
+};
+
+extern TExpKaseSvari* ExpKaseSvari;
+// Gets or creates the window (not shown).
+TExpKaseSvari* GetExpKaseSvari(QWidget* owner, const IericuSesija& s);
