@@ -14,6 +14,8 @@
 #include "Klasifikatori/preces/druka/PrecesDrukaLogi.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
+#include "common/output/Excelexport.h"
 #include "dialogs/DialoguLogi.h"
 #include "documents/apmaksas/ApmaksasLogi.h"
 #include "documents/apmaksas/HorizonRestForm.h"
@@ -39,6 +41,7 @@
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajiemLogi.h"
 #include "documents/sanemsana/SanemsanaLogi.h"
+#include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "platform/ui/Form.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
@@ -50,6 +53,7 @@
 #include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
 #include "reports/turnover/ApgrozijumaLogi.h"
 #include "settings/IestatijumuLogi.h"
+#include <QDir>
 
 namespace {
 // The classifier list with the cards of other kinds' libraries registered.
@@ -134,12 +138,20 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
     {"DatuapmaiaarD3651", "TExpD365", false},
     {"DatuapmaiaarVIA3L1", "TExpVIA3L", false},
-    {"DatuapmaiaERiniXMLformt1", "TExpPEPPOL_E_Rekini", false},
     {"DatueksportsTOPformt1", "TExpTop", false},
     {"Rubexautomtiskieprocesi1", "TRubexAutoProcess"},
     // Palīgs
     {"InformcijauzTOLVERN1", "TErrorInfoMy", false},
 };
+// What the exchange windows work with, from the signed-in session.
+PeppolVide PeppolSesija() {
+    PeppolVide v;
+    v.c = MainFormDati->ZOVADE_DB;
+    v.lietotajs = MainFormDati->LietotajaDati();
+    v.firma = MainFormDati->FirmasDati();
+    v.izvadesMape = QDir(DokumentuIzvade::Katalogs()).path() + QLatin1Char('/');
+    return v;
+}
 } // namespace
 
 LoguRegistrs& VisiLogi() {
@@ -181,6 +193,9 @@ LoguRegistrs& VisiLogi() {
         RegistretPiegadatajuPasutijumuLogus(r);
         RegistretPrecuDrukasLogus(r);
         RegistretDialoguLogus(r);
+        r.izvelne(
+            QStringLiteral("DatuapmaiaERiniXMLformt1"), QStringLiteral("TExpPEPPOL_E_Rekini"),
+            [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, PeppolSesija()); }, false);
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)
@@ -223,6 +238,12 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbu("RunParbAkcPardCenas",
                            akcijuDarbs(&TAkcijuAutoParcenosana::btParbAkcPardCenasClick));
     procesi.RegistretDarbu("RunParbSpecCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbSpecCenasClick));
+    procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SanemsanasImports", [owner] {
+        GetExpPEPPOL_E_Rekini(owner, PeppolSesija())->SanemsanasImports(TExpPEPPOL_E_Rekini::Automatiski);
+    });
+    procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SutitERekinus", [owner] {
+        GetExpPEPPOL_E_Rekini(owner, PeppolSesija())->SutitERekinus(TExpPEPPOL_E_Rekini::Automatiski);
+    });
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
     });
