@@ -42,6 +42,8 @@
 #include "documents/pasutijumi/piegadatajiem/PiegadatajiemLogi.h"
 #include "documents/sanemsana/SanemsanaLogi.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
+#include "exchange/rekini/RekinuSutisanaDati.h"
+#include "exchange/rekini/RekinuSutitaji.h"
 #include "platform/ui/Form.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
@@ -152,6 +154,14 @@ PeppolVide PeppolSesija() {
     v.izvadesMape = QDir(DokumentuIzvade::Katalogs()).path() + QLatin1Char('/');
     return v;
 }
+RekinuVide RekinuSesija() {
+    RekinuVide v;
+    v.c = MainFormDati->ZOVADE_DB;
+    v.lietotajs = MainFormDati->LietotajaDati();
+    v.firma = MainFormDati->FirmasDati();
+    v.izvadesMape = QDir(DokumentuIzvade::Katalogs()).path() + QLatin1Char('/');
+    return v;
+}
 } // namespace
 
 LoguRegistrs& VisiLogi() {
@@ -251,6 +261,12 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
 
 void RegistretLogusZemakajiem() {
     VisiLogi();
+    // the invoice senders: the sales register's two entries and the order register's senders
+    RekinuEpastsVieta() = [](QWidget* o, const std::vector<qint64>& pavadzimes, bool eRekins) {
+        SutitRekinusEpasta(o, RekinuSesija(), DokPavadzime, pavadzimes, eRekins);
+    };
+    static TRekinuSutitaji sutitaji(nullptr, &RekinuSesija);
+    IestatitDokumentuSutitajus(&sutitaji);
     SetWindowOpener(&AtvertRegistretuLogu);
     // the same rule that greys a menu item: no accessor, no window
     SetIzvelnesPunktaParbaude([](const QString& izvelne) {

@@ -1,3 +1,4 @@
+#include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -148,6 +149,17 @@ void TIzrakstisana::EksportsuzXML1Click() {
     } catch (const core::Error& e) {
         izdZinot(e.message());
     }
+}
+
+void TIzrakstisana::SutitRekinusEpasta(bool eRekins) {
+    std::vector<qint64> pavadzimes = grdO_PAVOUT->markedKeys();
+    if (pavadzimes.empty() && Dati->TekosaPavadzime() > 0) pavadzimes.push_back(Dati->TekosaPavadzime());
+    if (pavadzimes.empty()) {
+        izdZinot(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("SutitRekinus1"),
+                               QStringLiteral("Nav izvēlēta neviena pavadzīme !!!")));
+        return;
+    }
+    if (const RekinuEpastsAtvertajs& a = RekinuEpastsVieta()) a(this, pavadzimes, eRekins);
 }
 
 void TIzrakstisana::Pavadzmjukopanauzdisketes1Click() {

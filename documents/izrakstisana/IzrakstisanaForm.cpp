@@ -62,7 +62,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -70,6 +69,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -467,7 +467,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     Dati->O_PAVADZ.afterScroll = [this](db::DataSet&) { BrowO_PAVADZAfterScroll(); };
     Dati->O_PRECE.afterScroll = [this](db::DataSet&) { O_PRECEAfterScroll(); };
     ZovadeInfo = std::make_unique<TN_KlprecInfo>(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                                                  MainFormDati->FirmasDati(), 0);
+                                                 MainFormDati->FirmasDati(), 0);
     Filtrs = GetIzrakstisanaFiltrs(this);
     Meklet = new TIzrakstisanaMeklet(this, Dati.get());
     // 5: the list
@@ -633,6 +633,8 @@ void TIzrakstisana::veidotIzvelnes() {
         std::function<void()> f;
         if (c == QStringLiteral("Eksports uz XML")) f = [this] { EksportsuzXML1Click(); };
         if (c == QStringLiteral("Eksports XLSX formātā")) f = [this] { Pavadzmjukopanauzdisketes1Click(); };
+        if (c == QStringLiteral("Eksports uz PEPPOL E-Rēķini XML formātu") && RekinuEpastsVieta())
+            f = [this] { SutitRekinusEpasta(true); };
         ieraksts(imp, c, {}, f);
     }
     QMenu* atsk = a.menu(Izvelne, QStringLiteral("Atskaites"), QStringLiteral("Atskaites"));
@@ -645,6 +647,10 @@ void TIzrakstisana::veidotIzvelnes() {
                     : atsk;
         std::function<void()> f;
         if (e.forma) f = [this, &e] { DrukasIeraksts(e); };
+        if (QString::fromUtf8(e.teksts) ==
+                QStringLiteral("Rēķina ar el.dok. paziņojumu sūtīšana stuktūrvienībām pa e-mail") &&
+            RekinuEpastsVieta())
+            f = [this] { SutitRekinusEpasta(false); };
         ieraksts(m, QString::fromUtf8(e.teksts), QKeySequence(QString::fromLatin1(e.taustini)), f);
     }
     for (const auto& [t, k] :

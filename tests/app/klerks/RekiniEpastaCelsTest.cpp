@@ -1,0 +1,138 @@
+// The clerk sends the register's current invoice to its client's addresses from the sales register:
+// the sender lists each address once, attaches the invoice's PDF named by its number, and the letter
+// reaches a real SMTP server; the waybill is marked sent only when its last address got it.
+#include "KlerkaFixture.h"
+#include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "exchange/rekini/RekiniE_MailForm.h"
+#include "tests/peers/SmtpServeris.h"
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+
+namespace {
+
+class RekiniEpastaCels : public KlerkaDiena {
+protected:
+    void Sagatavot(int port, const QString& mail1, const QString& mail2, const QString& eRekini,
+                   int ftpTips) {
+        db::Query(c(),
+                  QStringLiteral("UPDATE N_ISI SET ISIHOST_MY='127.0.0.1', ISIUSER_MAIL='birojs', "
+                                 "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=%1")
+                      .arg(port))
+            .exec();
+        r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+        ASSERT_TRUE(r);
+        p = r->Dati->TekosaPavadzime();
+        ASSERT_GT(p, 0);
+        db::Query s(
+            c(), QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, E_MAIL1, E_MAIL2) SELECT ISKLIENT, "
+                                "'Noliktava', :A, :B FROM O_PAVOUT WHERE ISN = :P RETURNING ISN"));
+        s.setParam(u"A", mail1).setParam(u"B", mail2).setParam(u"P", p);
+        s.open();
+        db::Query u(
+            c(), QStringLiteral("UPDATE O_PAVOUT SET ISKLSTRV = :S, FTP_STATUSS = NULL, NR_PAVADZ = '12/3' "
+                                "WHERE ISN = :P"));
+        u.setParam(u"S", s.field(0).asInt()).setParam(u"P", p);
+        u.exec();
+        db::Query k(
+            c(), QStringLiteral("UPDATE N_KLIENT SET E_REKINI_MAIL = :E, SUBSCRIBE_MAIL = :A, FTP_TIPS = :F "
+                                "WHERE ISN = (SELECT ISKLIENT FROM O_PAVOUT WHERE ISN = :P)"));
+        k.setParam(u"E", eRekini).setParam(u"A", mail1).setParam(u"F", ftpTips).setParam(u"P", p);
+        k.exec();
+        c().shared().commitRetaining();
+        reg::RegKey rk;
+        rk.openKey(reg::root() + QStringLiteral("\\Epasts"), true);
+        rk.writeString(QStringLiteral("SablonaMape"), tmp.path());
+        QFile t(tmp.file(QStringLiteral("RekinsSablons.txt")));
+        t.open(QIODevice::WriteOnly);
+        t.write("Labdien!\nRēķins: [LINKS_UZ_REKINU]\n");
+    }
+    // the register's print-forms entry, by its caption
+    QAction* Ieraksts() {
+        for (QAction* x : r->findChildren<QAction*>())
+            if (x->text() ==
+                QStringLiteral("Rēķina ar el.dok. paziņojumu sūtīšana stuktūrvienībām pa e-mail"))
+                return x;
+        return nullptr;
+    }
+    int Atzime() {
+        db::Query q(c(),
+                    QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PAVOUT WHERE ISN = %1").arg(p));
+        q.open();
+        return q.field(0).asInt();
+    }
+    TIzrakstisana* r = nullptr;
+    qint64 p = 0;
+};
+
+TEST_F(RekiniEpastaCels, InvoiceToEveryAddressOnce) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
+    ASSERT_GT(s.port(), 0);
+    // the first address repeats as the subscription address; a shorter one lies inside the second
+    Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QStringLiteral("gramatvediba@klients.lv"),
+              QStringLiteral("vediba@klients.lv"), 0);
+    QAction* a = Ieraksts();
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList());
+        auto* saraksts = d.widget()->findChild<QListWidget*>(QStringLiteral("chkSaraksts"));
+        ASSERT_TRUE(saraksts);
+        ASSERT_EQ(saraksts->count(), 2);
+        EXPECT_EQ(saraksts->item(0)->text(), "anna@klients.lv");
+        EXPECT_EQ(saraksts->item(1)->text(), "gramatvediba@klients.lv");
+        d.type(QStringLiteral("edFreeMail"), QStringLiteral("direktors@klients.lv"));
+        d.tick(QStringLiteral("Arī XLS failu"), true);
+        d.press(QStringLiteral("1. rēķins"));
+        d.press(QStringLiteral("Sūtīt"));
+    });
+    a->trigger();
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+    ASSERT_EQ(s.skaits(), 3);
+    QStringList kam;
+    for (int n = 1; n <= 3; ++n) {
+        const QJsonObject v = s.lasitaVestule(n);
+        kam << v.value("to").toString();
+        EXPECT_TRUE(v.value("subject").toString().startsWith(QStringLiteral("Rēķins no ")));
+        EXPECT_TRUE(v.value("body").toString().startsWith(QStringLiteral("Labdien!\nRēķins: ")));
+        EXPECT_TRUE(v.value("body").toString().contains(QStringLiteral("12/3.pdf")));
+        const QJsonArray p = v.value("attachments").toArray();
+        ASSERT_EQ(p.size(), 2);
+        EXPECT_EQ(p[0].toObject().value("name").toString(), "Rekins_12_3.pdf");
+        EXPECT_TRUE(
+            QByteArray::fromBase64(p[0].toObject().value("data").toString().toLatin1()).startsWith("%PDF"));
+        EXPECT_EQ(p[1].toObject().value("name").toString(), "Rekins_12_3.xlsx");
+    }
+    EXPECT_EQ(kam, (QStringList{"anna@klients.lv", "gramatvediba@klients.lv", "direktors@klients.lv"}));
+    EXPECT_EQ(Atzime(), 1);
+}
+
+// A client that takes e-invoices gets the e-invoice chosen; its last address refused leaves the
+// waybill unmarked though the first letter went out.
+TEST_F(RekiniEpastaCels, EInvoiceClientAndAFailingLastAddress) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss, {}, {}, {QStringLiteral("nav@klients.lv")});
+    Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QStringLiteral("nav@klients.lv"), QString(), 6);
+    db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET VALSTS_KODS = 'LV', KONTS = 'LV80BANK0000435195001', "
+                                  "ISBANKA = (SELECT FIRST 1 ISN FROM N_BANKA WHERE KODS <> '') WHERE ISN = "
+                                  "(SELECT ISKLIENT FROM O_PAVOUT WHERE ISN = %1)")
+                       .arg(p))
+        .exec();
+    c().shared().commitRetaining();
+    QAction* a = Ieraksts();
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* xls = d.widget()->findChild<QCheckBox*>(QStringLiteral("chkAriXLS"));
+        ASSERT_TRUE(xls);
+        EXPECT_FALSE(xls->isEnabled());
+        d.press(QStringLiteral("Sūtīt"));
+    });
+    a->trigger();
+    ASSERT_EQ(s.skaits(), 1) << klerks.shown().join(u'|').toStdString();
+    const QJsonArray p1 = s.lasitaVestule(1).value("attachments").toArray();
+    ASSERT_EQ(p1.size(), 1);
+    EXPECT_TRUE(p1[0].toObject().value("name").toString().startsWith(QStringLiteral("PEPPOL_")));
+    EXPECT_EQ(Atzime(), 0);
+}
+
+} // namespace
