@@ -110,38 +110,44 @@ QString ERekinsXML(db::Connection& c, const FirmasIestatijumi& f, const QString&
         return {};
     }
     db::Transaction* tr = &c.shared();
-    db::Query q(
+    // The header once (a text column per line row would be read 5,000 times), then the lines.
+    db::Query h(
         c,
         QStringLiteral(
             "SELECT O_PAVOUT.ISN, O_PAVOUT.PZ_SERIJA, O_PAVOUT.NR_PAVADZ, O_PAVOUT.DATUMS, "
             "O_PAVOUT.APM_LIDZ, "
             "O_PAVOUT.PAVADZ_VAL, O_PAVOUT.PVNSUMMA, O_PAVOUT.BEZPVNSUMMA, O_PAVOUT.KOPSUMMA, "
-            "O_PAVOUT.CITAS_IZM, "
-            "O_PAVOUT.PVN_REVERSS, O_PAVOUT.KOMENTARSFREE, O_PAVOUT.BANK_NR, O_PAVOUT.ISKLIENTREKVIZ, "
-            "O_PAVOUT.ISNODALA, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.LIGNR, N_KLIENT.PVNKODS, N_KLIENT.REGNR, "
-            "N_KLIENT.ADRESE, N_KLIENT.PILSETA, N_KLIENT.PASTINDEKS, N_KLIENT.VALSTS_KODS, "
-            "N_KLIENT.SANEMPERSONA, N_KLIENT.TELEFONS, N_KLIENT.SUBSCRIBE_MAIL, N_KLIENT.KONTS, "
-            "N_BANKA.KODS AS BIC_KODS, O_PRCOUT.NODOKLIS, O_PRCOUT.DAUDZUMS, O_PRCOUT.PRECKOMENT, "
-            "O_PRCOUT.CENA * (1 + COALESCE(O_PRCOUT.PIECENOJ, 0) / 100) AS CENA, O_PRCOUT.ISN AS ISPRCOUT, "
-            "COALESCE(O_PRCOUT.PVN_REVERSS, 0) AS PVN_REVERSS_PRC, N_KLPREC.GNOS AS PRECE, "
-            "N_KLPREC.ARTIKULS, "
-            "N_KLPREC.MERVIENIBA, N_KLPREC.VALSTS_KODS AS ZOVADE_VALSTS_KODS, N_KL_STRV.GNOS AS STRUKTURV, "
-            "N_KL_STRV.FTP_KLKODS, N_KL_STRV.LIGNR AS LIGNR_STRV "
-            "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
-            "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE "
+            "O_PAVOUT.CITAS_IZM, O_PAVOUT.PVN_REVERSS, O_PAVOUT.KOMENTARSFREE, O_PAVOUT.BANK_NR, "
+            "O_PAVOUT.ISKLIENTREKVIZ, O_PAVOUT.ISNODALA, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.LIGNR, "
+            "N_KLIENT.PVNKODS, N_KLIENT.REGNR, N_KLIENT.ADRESE, N_KLIENT.PILSETA, N_KLIENT.PASTINDEKS, "
+            "N_KLIENT.VALSTS_KODS, N_KLIENT.SANEMPERSONA, N_KLIENT.TELEFONS, N_KLIENT.SUBSCRIBE_MAIL, "
+            "N_KLIENT.KONTS, N_BANKA.KODS AS BIC_KODS, N_KL_STRV.GNOS AS STRUKTURV, N_KL_STRV.FTP_KLKODS, "
+            "N_KL_STRV.LIGNR AS LIGNR_STRV FROM O_PAVOUT "
             "JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT "
             "JOIN N_BANKA ON N_BANKA.ISN = N_KLIENT.ISBANKA "
             "LEFT JOIN N_KL_STRV ON N_KL_STRV.ISN = O_PAVOUT.ISKLSTRV "
-            "WHERE O_PAVOUT.ISN = :ISN ORDER BY O_PRCOUT.ISN"),
+            "WHERE O_PAVOUT.ISN = :ISN AND EXISTS (SELECT 1 FROM O_PRCOUT WHERE O_PRCOUT.ISPAVOUT = "
+            "O_PAVOUT.ISN)"),
         tr);
-    q.setParam(u"ISN", pavadzime);
-    q.open();
-    if (q.eof() || q.field(u"ISN").asInt() < 1) {
+    h.setParam(u"ISN", pavadzime);
+    h.open();
+    if (h.eof() || h.field(u"ISN").asInt() < 1) {
         Radit("Nav datu no kā veidot XML failu !!!");
         return {};
     }
-    const auto t = [&](const char* n) { return q.field(QString::fromLatin1(n)).asString(); };
-    const auto d = [&](const char* n) { return q.field(QString::fromLatin1(n)).asDouble(); };
+    db::Query q(
+        c,
+        QStringLiteral("SELECT O_PRCOUT.NODOKLIS, O_PRCOUT.DAUDZUMS, O_PRCOUT.PRECKOMENT, "
+                       "O_PRCOUT.CENA * (1 + COALESCE(O_PRCOUT.PIECENOJ, 0) / 100) AS CENA, "
+                       "O_PRCOUT.ISN AS ISPRCOUT, COALESCE(O_PRCOUT.PVN_REVERSS, 0) AS PVN_REVERSS_PRC, "
+                       "N_KLPREC.GNOS AS PRECE, N_KLPREC.ARTIKULS, N_KLPREC.MERVIENIBA, "
+                       "N_KLPREC.VALSTS_KODS AS ZOVADE_VALSTS_KODS FROM O_PRCOUT "
+                       "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE "
+                       "WHERE O_PRCOUT.ISPAVOUT = :ISN ORDER BY O_PRCOUT.ISN"),
+        tr);
+    q.setParam(u"ISN", pavadzime);
+    const auto t = [&](const char* n) { return h.field(QString::fromLatin1(n)).asString(); };
+    const auto d = [&](const char* n) { return h.field(QString::fromLatin1(n)).asDouble(); };
     const double kopsumma = d("KOPSUMMA");
     // a total with decimals would be written with the workstation's comma by the older readers
     if (core::decimalSeparator() == QLatin1Char(',') &&
@@ -168,12 +174,12 @@ QString ERekinsXML(db::Connection& c, const FirmasIestatijumi& f, const QString&
     const QString rekinaNr = serija.isEmpty() ? numurs : serija + QLatin1Char('-') + numurs;
     const QString valuta = t("PAVADZ_VAL").isEmpty() ? QStringLiteral("EUR") : t("PAVADZ_VAL");
     const QString klients = t("KLIENTS");
-    const QDate datums = q.field(u"DATUMS").asDate();
-    const QDate apmLidz = q.field(u"APM_LIDZ").isNull() ? QDate() : q.field(u"APM_LIDZ").asDate();
+    const QDate datums = h.field(u"DATUMS").asDate();
+    const QDate apmLidz = h.field(u"APM_LIDZ").isNull() ? QDate() : h.field(u"APM_LIDZ").asDate();
     const bool reversaPavadzime = t("PVN_REVERSS").trimmed() == QLatin1String("T");
     const double pvnSumma = d("PVNSUMMA"), bezPvnSumma = d("BEZPVNSUMMA"), citas = d("CITAS_IZM");
-    const Pardevejs p = PardevejaRekviziti(c, f, q.field(u"ISKLIENTREKVIZ").asInt(),
-                                           q.field(u"BANK_NR").asInt(), q.field(u"ISNODALA").asInt());
+    const Pardevejs p = PardevejaRekviziti(c, f, h.field(u"ISKLIENTREKVIZ").asInt(),
+                                           h.field(u"BANK_NR").asInt(), h.field(u"ISNODALA").asInt());
     const QString juridiskais = f.ISINOD_NR.isEmpty() ? p.regNr : p.pvnNr;
     QString piezime = t("FTP_KLKODS");
     for (const QString& dala : {t("STRUKTURV"), t("KOMENTARSFREE")})
@@ -191,18 +197,24 @@ QString ERekinsXML(db::Connection& c, const FirmasIestatijumi& f, const QString&
     std::vector<Rinda> rindas;
     double rinduSumma = 0, labakais = 0, sanemejaLikme = 0;
     int sanemejs = 0, sanemejaReverss = 0;
+    q.open();
+    // the line columns by position, looked up once for all the lines
+    const auto ix = [&](const char* n) { return q.fieldIndex(QString::fromLatin1(n)); };
+    const int iIsn = ix("ISPRCOUT"), iNod = ix("NODOKLIS"), iDaudz = ix("DAUDZUMS"), iCena = ix("CENA"),
+              iRev = ix("PVN_REVERSS_PRC"), iPrece = ix("PRECE"), iKom = ix("PRECKOMENT"),
+              iArt = ix("ARTIKULS"), iMerv = ix("MERVIENIBA"), iValsts = ix("ZOVADE_VALSTS_KODS");
     for (; !q.eof(); q.next()) {
         Rinda r;
-        r.isprcout = q.field(u"ISPRCOUT").asInt();
-        r.nodoklis = d("NODOKLIS");
-        r.daudzums = d("DAUDZUMS");
-        r.cena = d("CENA");
-        r.reverss = q.field(u"PVN_REVERSS_PRC").asInt();
-        r.prece = t("PRECE");
-        r.komentars = t("PRECKOMENT");
-        r.artikuls = t("ARTIKULS");
-        r.mervieniba = t("MERVIENIBA");
-        r.valsts = t("ZOVADE_VALSTS_KODS");
+        r.isprcout = q.field(iIsn).asInt();
+        r.nodoklis = q.field(iNod).asDouble();
+        r.daudzums = q.field(iDaudz).asDouble();
+        r.cena = q.field(iCena).asDouble();
+        r.reverss = q.field(iRev).asInt();
+        r.prece = q.field(iPrece).asString();
+        r.komentars = q.field(iKom).asString();
+        r.artikuls = q.field(iArt).asString();
+        r.mervieniba = q.field(iMerv).asString();
+        r.valsts = q.field(iValsts).asString();
         r.precizs = r.cena * core::roundHalfEven(r.daudzums, 3);
         r.noapalots = core::roundMoney(r.precizs);
         rinduSumma += r.noapalots;
@@ -214,24 +226,22 @@ QString ERekinsXML(db::Connection& c, const FirmasIestatijumi& f, const QString&
         }
         rindas.push_back(std::move(r));
     }
-    // A reverse-charge group states no VAT of its own: the buyer accounts for it.
-    db::Query g(c,
-                QStringLiteral(
-                    "SELECT NODOKLIS, REVERSS, SUM(ROUND_MONEY(SUMMA)), "
-                    "SUM(CASE WHEN REVERSS = 1 THEN 0 ELSE ROUND_MONEY(SUMMA * NODOKLIS / 100) END) "
-                    "FROM (SELECT COALESCE(O_PRCOUT.NODOKLIS, 0) AS NODOKLIS, "
-                    "CASE WHEN TRIM(O_PAVOUT.PVN_REVERSS) = 'T' AND COALESCE(O_PRCOUT.PVN_REVERSS, 0) > 0 "
-                    "THEN 1 ELSE 0 END AS REVERSS, "
-                    "O_PRCOUT.CENA * (1 + COALESCE(O_PRCOUT.PIECENOJ, 0) / 100) * O_PRCOUT.DAUDZUMS AS SUMMA "
-                    "FROM O_PRCOUT JOIN O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT "
-                    "WHERE O_PRCOUT.ISPAVOUT = :ISN) GROUP BY NODOKLIS, REVERSS ORDER BY NODOKLIS, REVERSS"),
-                tr);
-    g.setParam(u"ISN", pavadzime);
-    g.open();
+    // The VAT groups by rate and reverse flag, from the same lines, each line rounded before it is
+    // summed. A reverse-charge group states no VAT of its own: the buyer accounts for it.
     std::vector<Grupa> grupas;
-    for (; !g.eof(); g.next())
-        grupas.push_back(
-            {g.field(0).asDouble(), g.field(2).asDouble(), g.field(3).asDouble(), g.field(1).asInt()});
+    for (const Rinda& r : rindas) {
+        const int reverss = r.reverss >= 1 && reversaPavadzime ? 1 : 0;
+        auto it = std::find_if(grupas.begin(), grupas.end(), [&](const Grupa& g) {
+            return g.nodoklis == r.nodoklis && g.reverss == reverss;
+        });
+        if (it == grupas.end()) it = grupas.insert(grupas.end(), Grupa{r.nodoklis, 0, 0, reverss});
+        const double summa = r.cena * r.daudzums;
+        it->bezPvn += core::roundMoney(summa);
+        if (!reverss) it->pvn += core::roundMoney(summa * r.nodoklis / 100);
+    }
+    std::sort(grupas.begin(), grupas.end(), [](const Grupa& a, const Grupa& b) {
+        return a.nodoklis != b.nodoklis ? a.nodoklis < b.nodoklis : a.reverss < b.reverss;
+    });
     // The other costs are taxed at the default rate: their amount belongs to that rate's breakdown
     // (and a breakdown of its own when no line has that rate), so the breakdown adds up to the totals.
     const bool irMaksa = std::abs(citas) > 0.009;
@@ -257,8 +267,12 @@ QString ERekinsXML(db::Connection& c, const FirmasIestatijumi& f, const QString&
             break;
         }
 
-    const QString kontejumi =
-        IzrakstisanasKontejumi(c, 1, pavadzime) + QLatin1Char(' ') + IzrakstisanasKontejumi(c, 2, pavadzime);
+    // the postings read once, with the reduced-rate VAT taken from the lines already read
+    double pvn5 = 0;
+    for (const Rinda& r : rindas)
+        if (r.nodoklis == 5) pvn5 += r.cena * r.daudzums * r.nodoklis / 100;
+    const auto [precuKonti, pvnKonti] = IzrakstisanasKontejumi(c, pavadzime, pvn5);
+    const QString kontejumi = precuKonti + QLatin1Char(' ') + pvnKonti;
     const QString cels = mape + DrossFailaVards(QStringLiteral("PEPPOL_") + rekinaNr + QLatin1Char('_') +
                                                 klients + QStringLiteral(".XML"));
     using A = xml::XmlTextWriter::Attributes;
