@@ -40,21 +40,9 @@ QString Teksts(const QDomElement& e) {
     return e.isNull() ? QString() : e.text();
 }
 
-struct ERinda {
-    double daudzums = 0, cena = 0, likme = 0;
-    QString mervieniba, nosaukums, artikuls, kategorija;
-};
-
-struct ERekins {
-    QString pircejs, numurs, piegadatajs, pvnNr, nosaukums, adrese, konts, bankasKods;
-    QDate datums, apmLidz;
-    std::vector<ERinda> rindas;
-    bool reverss = false;
-};
-
 // Everything the waybill needs, read and checked before anything is written.
-ERekins Nolasit(const QDomElement& sakne, const QString& cels) {
-    ERekins r;
+ERekinaSaturs Nolasit(const QDomElement& sakne, const QString& cels) {
+    ERekinaSaturs r;
     const core::OuterPlace vieta{cels, 0};
     const QDomElement pircejs = Cels(sakne, {"cac:AccountingCustomerParty", "cac:Party"});
     if (const QDomElement id = Berns(pircejs, "cac:PartyIdentification"); !id.isNull())
@@ -90,7 +78,7 @@ ERekins Nolasit(const QDomElement& sakne, const QString& cels) {
         if (!n.isElement() || n.toElement().tagName() != QLatin1String("cac:InvoiceLine")) continue;
         const QDomElement l = n.toElement();
         const core::OuterPlace rv{cels, ++nr};
-        ERinda ri;
+        ERekinaRinda ri;
         const QDomElement d = Berns(l, "cbc:InvoicedQuantity");
         ri.daudzums =
             core::outerNumber(Teksts(d), rv, QStringLiteral("daudzums"), core::OuterNumber::Quantity);
@@ -126,6 +114,17 @@ void PartvietotUzOK(const QString& cels) {
 
 } // namespace
 
+std::optional<ERekinaSaturs> LasitERekinu(const QByteArray& dati, const QString& cels) {
+    QDomDocument doc;
+    QString kluda;
+    int rinda = 0, kolonna = 0;
+    if (!doc.setContent(dati, false, &kluda, &rinda, &kolonna))
+        throw core::Error(core::outerLineMessage({cels, rinda}, kluda));
+    const QDomElement sakne = doc.documentElement();
+    if (sakne.tagName() != QLatin1String("Invoice")) return std::nullopt;
+    return Nolasit(sakne, cels);
+}
+
 ERekinaIznakums ImportetERekinaFailu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                      const QString& cels, int nodala, const PeppolZurnals& zurnals) {
     zurnals(QStringLiteral("Saņemšana no ") + cels);
@@ -142,25 +141,14 @@ ERekinaIznakums ImportetERekinaFailu(db::Connection& c, const Lietotajs& l, cons
         }
         return i;
     };
-    QDomDocument doc;
+    std::optional<ERekinaSaturs> nolasits;
     try {
-        const QByteArray dati = core::readOuterFile(cels, core::OuterFile::EInvoice);
-        QString kluda;
-        int rinda = 0, kolonna = 0;
-        if (!doc.setContent(dati, false, &kluda, &rinda, &kolonna))
-            return atstat(QStringLiteral("%1 (%2. rinda)").arg(kluda).arg(rinda));
+        nolasits = LasitERekinu(core::readOuterFile(cels, core::OuterFile::EInvoice), cels);
     } catch (const core::Error& e) {
         return atstat(e.message());
     }
-    const QDomElement sakne = doc.documentElement();
-    if (sakne.tagName() != QLatin1String("Invoice"))
-        return uzOK("    fails nesatur E-rēķini informāciju", ERekinaIznakums::NavRekins);
-    ERekins r;
-    try {
-        r = Nolasit(sakne, cels);
-    } catch (const core::Error& e) {
-        return atstat(e.message());
-    }
+    if (!nolasits) return uzOK("    fails nesatur E-rēķini informāciju", ERekinaIznakums::NavRekins);
+    const ERekinaSaturs& r = *nolasits;
     if (r.pircejs != f.ISIREGNR)
         return uzOK("    fails satur citam klientam domātus datus, nelasām", ERekinaIznakums::CitsKlients);
     try {
@@ -192,7 +180,7 @@ ERekinaIznakums ImportetERekinaFailu(db::Connection& c, const Lietotajs& l, cons
         if (w.ISPAVADZ <= 0)
             throw core::Error(w.KludasTeksts.isEmpty() ? QStringLiteral("galva nav ierakstīta")
                                                        : w.KludasTeksts);
-        for (const ERinda& ri : r.rindas) {
+        for (const ERekinaRinda& ri : r.rindas) {
             w.ISPRECE = 0;
             w.ARTIKULS = ri.artikuls;
             w.GNOS = ri.nosaukums;

@@ -1,8 +1,11 @@
 #pragma once
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
+#include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <vector>
 
 struct IServisaEpasts;
 namespace db {
@@ -11,6 +14,22 @@ class Connection;
 namespace ui {
 struct IProgress;
 }
+
+// What an e-invoice brings: the buyer's identifier, the invoice, the supplier, the lines.
+struct ERekinaRinda {
+    double daudzums = 0, cena = 0, likme = 0;
+    QString mervieniba, nosaukums, artikuls, kategorija;
+};
+struct ERekinaSaturs {
+    QString pircejs, numurs, piegadatajs, pvnNr, nosaukums, adrese, konts, bankasKods;
+    QDate datums, apmLidz;
+    std::vector<ERekinaRinda> rindas;
+    bool reverss = false;
+};
+// Reads a UBL invoice by the paths of its elements (qualified names, prefix included); nothing for
+// another root (a credit note, an order, an envelope). core::Error naming the file and line when it is
+// not XML or a date or number of it does not read.
+std::optional<ERekinaSaturs> LasitERekinu(const QByteArray& dati, const QString& cels);
 
 // A progress line of a run ("Saņemšana no …"), for the window's process list.
 using PeppolZurnals = std::function<void(const QString& rinda)>;
