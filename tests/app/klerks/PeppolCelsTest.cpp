@@ -1,5 +1,6 @@
 // The clerk's walk of the PEPPOL exchange window on the demonstration firm: a received e-invoice read
 // from the chosen folder, an unsent invoice of an e-invoice client mailed to a real SMTP server.
+#include "app/AutomatiskieProcesi.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/SmtpServeris.h"
@@ -119,6 +120,39 @@ TEST_F(PeppolCels, UnsentInvoiceReachesTheMailServer) {
     // a second press finds nothing more to send
     klerks.on(w).press(QStringLiteral("Izrakstīšanas eksports"));
     EXPECT_EQ(s.skaits(), 1);
+}
+
+// The main window's timer runs the import through the same window, unseen: no box, even for a file
+// it cannot read or an e-invoice it declines; its lines go to the process list.
+TEST_F(PeppolCels, TimerRunShowsNoBoxes) {
+    db::Query(c(), QStringLiteral("UPDATE N_ISI SET ISIREGNR = 'FR23342'")).exec();
+    c().shared().commitRetaining();
+    const QString mape = tmp.file(QStringLiteral("sanemtie"));
+    QDir().mkpath(mape);
+    QFile::copy(testlib::sourceDir() + QStringLiteral("/tests/fixtures/peppol/base-example.xml"),
+                mape + QStringLiteral("/a.xml"));
+    QFile b(mape + QStringLiteral("/b.xml"));
+    b.open(QIODevice::WriteOnly);
+    b.write("<Invoice><cbc:ID>");
+    b.close();
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + QStringLiteral("\\PEPPOL_E_Rekini"), true);
+        r.writeString(QStringLiteral("SanemDir"), mape);
+        r.writeBool(QStringLiteral("SanemsanasImports"), true);
+        r.writeBool(QStringLiteral("IzrakstisanasEksports"), true);
+        r.writeInteger(QStringLiteral("AutoApmaina"), 2);
+        r.writeString(QStringLiteral("ApmainaTime"), QStringLiteral("20"));
+    }
+    TMainForm& m = Galvenais();
+    const QDateTime tagad(QDate(2026, 1, 31), QTime(12, 0));
+    m.AutoProcesi->Pulkstenis = [&] { return tagad; };
+    m.AutoProcesi->NakamaisERekini = tagad.addSecs(-60);
+    const int pirms = skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ"));
+    m.AutoProcesi->tmrE_RekiniTimer();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")), pirms + 1);
+    EXPECT_TRUE(QFile::exists(mape + QStringLiteral("/b.xml")));
 }
 
 } // namespace
