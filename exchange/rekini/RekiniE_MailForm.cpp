@@ -8,6 +8,7 @@
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
@@ -183,11 +184,24 @@ QString TRekiniE_Mail::btSutitClick() {
             if (pielikums.isEmpty() || !QFile::exists(pielikums))
                 return QStringLiteral("E-rēķins nav izveidots");
         } else if (DokumentaVeids == DokPavadzime && izvele == 2) {
-            const QString t =
-                TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("btSutitClick2"),
-                              QStringLiteral("Rēķins no šablona faila šajā darba vietā nav pieejams !!!"));
-            ui::msg().show(t);
-            return t;
+            if (m_sablonaFails.isEmpty() || !QFile::exists(m_sablonaFails)) {
+                const QString f =
+                    ui::files().openFile(QStringLiteral("Kur novietots QR2 šablona fails ?"),
+                                         QStringLiteral("QR2 faili (*.qr2 *.QR2)"), m_sablonaFails);
+                if (!f.isEmpty()) m_sablonaFails = f;
+                lbSablonaFails->setText(m_sablonaFails);
+            }
+            if (!QFile::exists(m_sablonaFails)) {
+                const QString t =
+                    TranslateLine(QStringLiteral("AkcijuImportsXLS"), QStringLiteral("btImportsClick4"),
+                                  QStringLiteral("Norādītais fails nav atrasts !!!")) +
+                    QLatin1Char(' ') + m_sablonaFails;
+                ui::msg().show(t);
+                return t;
+            }
+            // the designer program writes the PDF a little later: the letters wait for it below
+            if (!DrukatNoSablona(*m_vide.c, m_vide.lietotajs, DokumentaIsn, m_sablonaFails, pielikums))
+                return QStringLiteral("Šablona rēķins nav izveidots");
         } else if (!RenderetRekinu(*m_vide.c, m_vide.lietotajs, m_vide.firma, DokumentaVeids, izvele,
                                    DokumentaIsn, pielikums, xlsx, PasutijumuKartiba)) {
             const QString t = TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("btSutitClick3"),
@@ -219,6 +233,9 @@ QString TRekiniE_Mail::btSutitClick() {
         bija = true;
         StatusBar1->showMessage(QStringLiteral("Sūtu uz ") + it->text());
         repaint();
+        // a file another program writes may come late: at most eight waits of half a second
+        for (int n = 0; n < 8 && !QFile::exists(pielikums); ++n)
+            QThread::msleep(500);
         pedejais = pasts.SendEMail(pielikums, vestule, it->text(), xlsx, tema) >= 0;
         if (!pedejais) kluda = QStringLiteral("Nav nosūtīts uz ") + it->text();
     }

@@ -1,5 +1,8 @@
 #include "exchange/rekini/RekinuSutisanaDati.h"
+#include "common/output/Dizainers.h"
 #include "common/output/DrukasSesija.h"
+#include "common/output/UzlimjuDati.h"
+#include "documents/izrakstisana/IzrakstDruka.h"
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
 #include "documents/pasutijumi/druka/PrPasut_1_7ArtikForm.h"
@@ -9,6 +12,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
 #include <QFile>
 
 namespace {
@@ -118,6 +122,16 @@ bool RenderetRekinu(db::Connection& c, const Lietotajs& l, const FirmasIestatiju
         return true;
     }
     return false;
+}
+
+bool DrukatNoSablona(db::Connection& c, const Lietotajs& l, int pavadzime, const QString& izkartojums,
+                     const QString& pdf) {
+    db::Condition nos;
+    nos.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {db::Value(pavadzime)});
+    const UzlimjuVaicajums v = PlauktuZimjuDati(c, l, 3, nos, IzrSablonaKartiba(false, true, {}));
+    return !QRDesignReport(c, v, nullptr, 1, false, 0, 0, izkartojums, pdf, false, [](const QString& t) {
+                ui::msg().show(t);
+            }).isEmpty();
 }
 
 void AtzimetNosutitu(db::Connection& c, int veids, int dokuments) {

@@ -37,6 +37,11 @@ QString RekinaFailaVards(const QString& numurs, const QString& paplasinajums);
 bool RenderetRekinu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int veids, int izvele,
                     int dokuments, const QString& pdf, const QString& xlsx, const QString& rinduKartiba = {});
 
+// Hands the waybill's lines (the template statement, by goods group) with the layout to the report
+// designer program, which writes `pdf` when it has rendered it. False (told) when it was not started.
+bool DrukatNoSablona(db::Connection& c, const Lietotajs& l, int pavadzime, const QString& izkartojums,
+                     const QString& pdf);
+
 // Marks the document sent to its client (FTP_STATUSS 1, FTP_DATUMS now), committed at once.
 void AtzimetNosutitu(db::Connection& c, int veids, int dokuments);
 

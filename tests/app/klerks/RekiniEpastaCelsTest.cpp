@@ -2,11 +2,14 @@
 // the sender lists each address once, attaches the invoice's PDF named by its number, and the letter
 // reaches a real SMTP server; the waybill is marked sent only when its last address got it.
 #include "KlerkaFixture.h"
+#include "common/output/Dizainers.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
 #include "tests/peers/SmtpServeris.h"
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 
@@ -133,6 +136,42 @@ TEST_F(RekiniEpastaCels, EInvoiceClientAndAFailingLastAddress) {
     ASSERT_EQ(p1.size(), 1);
     EXPECT_TRUE(p1[0].toObject().value("name").toString().startsWith(QStringLiteral("PEPPOL_")));
     EXPECT_EQ(Atzime(), 0);
+}
+
+// The choice of a layout file: asked for when none is set, handed to the designer program, whose PDF
+// comes a second later; each letter waits for it.
+TEST_F(RekiniEpastaCels, LayoutFileThroughTheDesigner) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
+    const QString iepriekseja = QDir::currentPath();
+    const QString mape = tmp.file(QStringLiteral("darbs"));
+    QDir().mkpath(mape);
+    QDir::setCurrent(mape);
+    ASSERT_TRUE(QFile::copy(KORVELA_STANDIN, KorvelaFails()));
+    const QString izkartojums = tmp.file(QStringLiteral("Rekins.qr2"));
+    QFile l(izkartojums);
+    l.open(QIODevice::WriteOnly);
+    l.write("{}");
+    l.close();
+    Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QString(), QString(), 0);
+    QAction* a = Ieraksts();
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.chooseFile(izkartojums);
+    klerks.inDialog([&](testlib::Window& d) {
+        d.press(QStringLiteral("Rēķins no šablona faila :"));
+        auto* xls = d.widget()->findChild<QCheckBox*>(QStringLiteral("chkAriXLS"));
+        EXPECT_FALSE(xls->isEnabled());
+        d.press(QStringLiteral("Sūtīt"));
+    });
+    a->trigger();
+    QDir::setCurrent(iepriekseja);
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+    ASSERT_EQ(s.skaits(), 1);
+    const QJsonArray p1 = s.lasitaVestule(1).value("attachments").toArray();
+    ASSERT_EQ(p1.size(), 1);
+    EXPECT_EQ(p1[0].toObject().value("name").toString(), "Rekins_12_3.pdf");
+    EXPECT_TRUE(
+        QByteArray::fromBase64(p1[0].toObject().value("data").toString().toLatin1()).startsWith("%PDF"));
+    EXPECT_EQ(Atzime(), 1);
 }
 
 } // namespace
