@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -132,6 +133,9 @@ TExpPEPPOL_E_Rekini::TExpPEPPOL_E_Rekini(QWidget* owner, PeppolVide vide)
                                                QFileInfo(edSanemtDir->text()).path());
         if (!f.isEmpty()) edSanemtDir->setText(QFileInfo(f).absolutePath());
     });
+    for (QWidget* l : {static_cast<QWidget*>(edSanemtDir), static_cast<QWidget*>(shApmainaPlkst),
+                       static_cast<QWidget*>(edApmainaTime)})
+        ui::enterMovesOn(l);
     lasitIestatijumus();
     pgLappuses->setCurrentIndex(0);
     TranslateForm(this);

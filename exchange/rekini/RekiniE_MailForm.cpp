@@ -9,6 +9,7 @@
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
@@ -100,6 +101,7 @@ TRekiniE_Mail::TRekiniE_Mail(QWidget* owner, RekinuVide vide)
         } catch (const reg::Error&) {
         }
     }
+    ui::enterMovesOn(edFreeMail);
     TranslateForm(this);
     UzstaditFontu(this);
 }

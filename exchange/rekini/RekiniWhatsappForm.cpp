@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QFile>
@@ -81,6 +82,7 @@ TRekiniWhatsapp::TRekiniWhatsapp(QWidget* owner, RekinuVide vide)
     if (w.openKey(reg::root() + QStringLiteral("\\Whatsapp"), false) &&
         w.valueExists(QStringLiteral("Laiks")))
         Laiks = qMax(1, w.readInteger(QStringLiteral("Laiks")));
+    ui::enterMovesOn(edFreeMobTel);
     TranslateForm(this);
     UzstaditFontu(this);
 }
