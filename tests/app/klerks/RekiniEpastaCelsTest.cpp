@@ -5,6 +5,7 @@
 #include "common/output/Dizainers.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/pasutijumi/PasutijumuSutisana.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
 #include "tests/peers/SmtpServeris.h"
 #include <QAction>
@@ -172,6 +173,56 @@ TEST_F(RekiniEpastaCels, LayoutFileThroughTheDesigner) {
     EXPECT_TRUE(
         QByteArray::fromBase64(p1[0].toObject().value("data").toString().toLatin1()).startsWith("%PDF"));
     EXPECT_EQ(Atzime(), 1);
+}
+
+// The order register's e-mail sender without its window: the stored choice, the order invoice as
+// PDF to the client's address, the order marked sent.
+TEST_F(KlerkaDiena, OrderInvoiceByMailWithoutTheWindow) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
+    db::Query(c(), QStringLiteral("UPDATE N_ISI SET ISIHOST_MY='127.0.0.1', ISIUSER_MAIL='birojs', "
+                                  "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=%1")
+                       .arg(s.port()))
+        .exec();
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + QStringLiteral("\\RekiniE_Mail"), true);
+        r.writeInteger(QStringLiteral("RekinaForma"), 1);
+        reg::RegKey e;
+        e.openKey(reg::root() + QStringLiteral("\\Epasts"), true);
+        e.writeString(QStringLiteral("SablonaMape"), tmp.path());
+    }
+    QFile t(tmp.file(QStringLiteral("RekinsSablons.txt")));
+    t.open(QIODevice::WriteOnly);
+    t.write("Pasūtījums pielikumā.\n");
+    t.close();
+    Galvenais();
+    db::Query p(c(),
+                QStringLiteral("SELECT FIRST 1 ISN, ISKLIENT FROM O_PASPAV WHERE ISKLIENT > 1 ORDER BY ISN"));
+    p.open();
+    ASSERT_FALSE(p.eof());
+    const int pasutijums = p.field(0).asInt();
+    db::Query(c(),
+              QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = 'pasutijumi@klients.lv' WHERE ISN = %1")
+                  .arg(p.field(1).asInt()))
+        .exec();
+    db::Query(c(), QStringLiteral(
+                       "UPDATE O_PASPAV SET FTP_STATUSS = NULL, NR_PAVADZ = 'P/9', ISKLSTRV = NULL WHERE "
+                       "ISN = %1")
+                       .arg(pasutijums))
+        .exec();
+    c().shared().commitRetaining();
+    ASSERT_TRUE(DokumentuSutitaji());
+    EXPECT_EQ(DokumentuSutitaji()->Sutit(IPasutijumuDokumentuSutitaji::Epasts, pasutijums, {}), QString())
+        << klerks.shown().join(u'|').toStdString();
+    ASSERT_EQ(s.skaits(), 1);
+    const QJsonObject v = s.lasitaVestule(1);
+    EXPECT_EQ(v.value("to").toString(), "pasutijumi@klients.lv");
+    const QJsonArray a = v.value("attachments").toArray();
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_EQ(a[0].toObject().value("name").toString(), "Rekins_P_9.pdf");
+    db::Query m(c(), QStringLiteral("SELECT FTP_STATUSS FROM O_PASPAV WHERE ISN = %1").arg(pasutijums));
+    m.open();
+    EXPECT_EQ(m.field(0).asInt(), 1);
 }
 
 } // namespace
