@@ -15,6 +15,7 @@
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
+#include "common/output/Excelexport.h"
 #include "dialogs/DialoguLogi.h"
 #include "documents/apmaksas/ApmaksasLogi.h"
 #include "documents/apmaksas/HorizonRestForm.h"
@@ -42,6 +43,9 @@
 #include "documents/sanemsana/SanemsanaLogi.h"
 #include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
+#include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
+#include "exchange/rekini/RekinuSutisanaDati.h"
+#include "exchange/rekini/RekinuSutitaji.h"
 #include "platform/ui/Form.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
 #include "reports/clients/KlientuAtskaisuLogi.h"
@@ -56,6 +60,7 @@
 #include "reports/turnover/ApgrozijumaLogi.h"
 #include "reports/waybills/PavadzimjuAtskaisuLogi.h"
 #include "settings/IestatijumuLogi.h"
+#include <QDir>
 
 namespace {
 // The classifier list with the cards of other kinds' libraries registered.
@@ -135,12 +140,28 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
     {"DatuapmaiaarD3651", "TExpD365", false},
     {"DatuapmaiaarVIA3L1", "TExpVIA3L", false},
-    {"DatuapmaiaERiniXMLformt1", "TExpPEPPOL_E_Rekini", false},
     {"DatueksportsTOPformt1", "TExpTop", false},
     {"Rubexautomtiskieprocesi1", "TRubexAutoProcess"},
     // Palīgs
     {"InformcijauzTOLVERN1", "TErrorInfoMy", false},
 };
+// What the exchange windows work with, from the signed-in session.
+PeppolVide PeppolSesija() {
+    PeppolVide v;
+    v.c = MainFormDati->ZOVADE_DB;
+    v.lietotajs = MainFormDati->LietotajaDati();
+    v.firma = MainFormDati->FirmasDati();
+    v.izvadesMape = QDir(DokumentuIzvade::Katalogs()).path() + QLatin1Char('/');
+    return v;
+}
+RekinuVide RekinuSesija() {
+    RekinuVide v;
+    v.c = MainFormDati->ZOVADE_DB;
+    v.lietotajs = MainFormDati->LietotajaDati();
+    v.firma = MainFormDati->FirmasDati();
+    v.izvadesMape = QDir(DokumentuIzvade::Katalogs()).path() + QLatin1Char('/');
+    return v;
+}
 } // namespace
 
 LoguRegistrs& VisiLogi() {
@@ -203,6 +224,9 @@ LoguRegistrs& VisiLogi() {
         r.izvelne(QStringLiteral("Uzkasesunsvaruapartiem1"), QStringLiteral("TExpKaseSvari"), iericuLogs);
         r.tulkojams(
             QStringLiteral("ExpKaseSvari"), [] { return ExpKaseSvari != nullptr; }, iericuLogs);
+        r.izvelne(
+            QStringLiteral("DatuapmaiaERiniXMLformt1"), QStringLiteral("TExpPEPPOL_E_Rekini"),
+            [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, PeppolSesija()); }, false);
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)
@@ -245,6 +269,12 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbu("RunParbAkcPardCenas",
                            akcijuDarbs(&TAkcijuAutoParcenosana::btParbAkcPardCenasClick));
     procesi.RegistretDarbu("RunParbSpecCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbSpecCenasClick));
+    procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SanemsanasImports", [owner] {
+        GetExpPEPPOL_E_Rekini(owner, PeppolSesija())->SanemsanasImports(TExpPEPPOL_E_Rekini::Automatiski);
+    });
+    procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SutitERekinus", [owner] {
+        GetExpPEPPOL_E_Rekini(owner, PeppolSesija())->SutitERekinus(TExpPEPPOL_E_Rekini::Automatiski);
+    });
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
     });
@@ -252,6 +282,12 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
 
 void RegistretLogusZemakajiem() {
     VisiLogi();
+    // the invoice senders: the sales register's two entries and the order register's senders
+    RekinuEpastsVieta() = [](QWidget* o, const std::vector<qint64>& pavadzimes, bool eRekins) {
+        SutitRekinusEpasta(o, RekinuSesija(), DokPavadzime, pavadzimes, eRekins);
+    };
+    static TRekinuSutitaji sutitaji(nullptr, &RekinuSesija);
+    IestatitDokumentuSutitajus(&sutitaji);
     SetWindowOpener(&AtvertRegistretuLogu);
     // the same rule that greys a menu item: no accessor, no window
     SetIzvelnesPunktaParbaude([](const QString& izvelne) {

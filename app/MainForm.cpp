@@ -7,6 +7,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/epasts/SendEMail.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Dizainers.h"
@@ -31,6 +32,14 @@
 #include <QVBoxLayout>
 
 TMainForm* MainForm = nullptr;
+
+namespace {
+// The one mail sender of the signed-in session, on the main connection in the user's name.
+std::unique_ptr<TSendEMail>& SesijasEpasts() {
+    static std::unique_ptr<TSendEMail> e;
+    return e;
+}
+} // namespace
 
 QString GalvenasDatuBazesFails() {
     return MainFormDati && MainFormDati->ZOVADE_DB ? MainFormDati->ZOVADE_DB->params().database : QString();
@@ -61,11 +70,16 @@ TMainForm::TMainForm(QWidget* owner) : ui::Form(owner, QStringLiteral("MainForm"
     RegistretLogusZemakajiem();
     RegistretPrecuAprekinus(MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     RegistretPrecuSaites();
+    SesijasEpasts() = std::make_unique<TSendEMail>(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards,
+                                                   EpastaVideNoRegistra());
+    IestatitServisaEpastu(SesijasEpasts().get());
     TranslateForm(this);
     FormCreate();
 }
 
 TMainForm::~TMainForm() {
+    IestatitServisaEpastu(nullptr);
+    SesijasEpasts().reset();
     if (MainForm == this) MainForm = nullptr;
 }
 

@@ -334,3 +334,13 @@ inline bool AtvertKlientuStrukturvAtlase(QWidget* owner, const KlientuStrukturvA
     if (f) atslegas = f(owner, ievade);
     return f != nullptr;
 }
+
+// The invoice sender by e-mail, opened typed by the sales register for the waybills chosen (the
+// marked ones, else the current one), with the e-invoice choice offered first when asked. The
+// senders' library sets it at start-up; while it is unset the register's entries stay disabled.
+using RekinuEpastsAtvertajs =
+    std::function<void(QWidget* owner, const std::vector<qint64>& pavadzimes, bool eRekins)>;
+inline RekinuEpastsAtvertajs& RekinuEpastsVieta() {
+    static RekinuEpastsAtvertajs a;
+    return a;
+}

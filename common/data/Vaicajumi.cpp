@@ -78,14 +78,7 @@ int vaicKluduNeievero(const std::function<int()>& f) {
 }
 
 QString vaicSakumburtiLieli(const QString& t) {
-    QString r = t.toLower();
-    bool sakums = true;
-    for (QChar& ch : r) {
-        if (sakums) ch = ch.toUpper();
-        sakums = ch == QLatin1Char('\t') || ch == QLatin1Char(' ') || ch == QLatin1Char('-') ||
-                 ch == QLatin1Char('.');
-    }
-    return r;
+    return VarduSakumburtiLieli(t);
 }
 
 } // namespace

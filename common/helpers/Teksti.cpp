@@ -287,7 +287,30 @@ QString XMLEntitijas(QString r) {
 }
 
 QString XMLAizsargat(const QString& teksts) {
-    return XMLEntitijas(tekstiUzBlankiem(teksts, tekstiSpeczimes()));
+    return XMLEntitijas(XMLSpeczimesUzBlankiem(teksts));
+}
+
+QString XMLSpeczimesUzBlankiem(const QString& teksts) {
+    return tekstiUzBlankiem(teksts, tekstiSpeczimes());
+}
+
+QString VarduSakumburtiLieli(const QString& teksts) {
+    QString r;
+    r.reserve(teksts.size());
+    bool sakums = true;
+    for (QChar ch : teksts) {
+        // a one-character case mapping may grow (ß to SS): its first character keeps the length
+        if (sakums && ch.isLetter()) {
+            r += QString(ch).toUpper().at(0);
+            sakums = false;
+            continue;
+        }
+        r += QString(ch).toLower().at(0);
+        if (ch == QLatin1Char('\t') || ch == QLatin1Char(' ') || ch == QLatin1Char('-') ||
+            ch == QLatin1Char('.'))
+            sakums = true;
+    }
+    return r;
 }
 
 QString AizvietotSpeczimes(const QString& teksts) {

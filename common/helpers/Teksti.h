@@ -50,6 +50,11 @@ QString XMLElementaTeksts(const QStringList& rindas, const QString& elements, in
 QString TekstsPecTaga(const QString& rinda, const QString& tags, const QString& lidz);
 // Special characters become blanks, then & < > ' " become entities.
 QString XMLAizsargat(const QString& teksts);
+// Only the special characters of XMLAizsargat become blanks: for a writer that makes the entities.
+QString XMLSpeczimesUzBlankiem(const QString& teksts);
+// The first letter of every word upper case, the rest lower case; a word starts after a tab, blank,
+// hyphen or full stop, and a word's start waits for its first letter. The length never changes.
+QString VarduSakumburtiLieli(const QString& teksts);
 // Only & < > ' " become entities.
 QString XMLEntitijas(QString teksts);
 // The 22 characters that bank payment files refuse become blanks.

@@ -154,6 +154,17 @@ void TIzrakstisana::EksportsuzXML1Click() {
     }
 }
 
+void TIzrakstisana::SutitRekinusEpasta(bool eRekins) {
+    std::vector<qint64> pavadzimes = grdO_PAVOUT->markedKeys();
+    if (pavadzimes.empty() && Dati->TekosaPavadzime() > 0) pavadzimes.push_back(Dati->TekosaPavadzime());
+    if (pavadzimes.empty()) {
+        izdZinot(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("SutitRekinus1"),
+                               QStringLiteral("Nav izvēlēta neviena pavadzīme !!!")));
+        return;
+    }
+    if (const RekinuEpastsAtvertajs& a = RekinuEpastsVieta()) a(this, pavadzimes, eRekins);
+}
+
 void TIzrakstisana::Pavadzmjukopanauzdisketes1Click() {
     QString saraksts;
     for (const qint64 k : grdO_PAVOUT->markedKeys())

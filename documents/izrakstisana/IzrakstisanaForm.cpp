@@ -633,6 +633,8 @@ void TIzrakstisana::veidotIzvelnes() {
         std::function<void()> f;
         if (c == QStringLiteral("Eksports uz XML")) f = [this] { EksportsuzXML1Click(); };
         if (c == QStringLiteral("Eksports XLSX formātā")) f = [this] { Pavadzmjukopanauzdisketes1Click(); };
+        if (c == QStringLiteral("Eksports uz PEPPOL E-Rēķini XML formātu") && RekinuEpastsVieta())
+            f = [this] { SutitRekinusEpasta(true); };
         ieraksts(imp, c, {}, f);
     }
     QMenu* atsk = a.menu(Izvelne, QStringLiteral("Atskaites"), QStringLiteral("Atskaites"));
@@ -645,6 +647,10 @@ void TIzrakstisana::veidotIzvelnes() {
                     : atsk;
         std::function<void()> f;
         if (e.forma) f = [this, &e] { DrukasIeraksts(e); };
+        if (QString::fromUtf8(e.teksts) ==
+                QStringLiteral("Rēķina ar el.dok. paziņojumu sūtīšana stuktūrvienībām pa e-mail") &&
+            RekinuEpastsVieta())
+            f = [this] { SutitRekinusEpasta(false); };
         ieraksts(m, QString::fromUtf8(e.teksts), QKeySequence(QString::fromLatin1(e.taustini)), f);
     }
     for (const auto& [t, k] :

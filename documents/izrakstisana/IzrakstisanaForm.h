@@ -179,6 +179,8 @@ public:
     mutable IzrDrukasAtmina DrukasAtmina;
     // "Eksports uz XML": the current waybill; "Eksports XLSX formātā": the marked ones.
     void EksportsuzXML1Click();
+    // The marked waybills (else the current one) to their clients by e-mail.
+    void SutitRekinusEpasta(bool eRekins);
     void Pavadzmjukopanauzdisketes1Click();
     // The template-print option: on asks for the layout file and stays on only when it exists.
     void UzspiedpoguDruktrinspavadzmenoablona1Click(bool ieslegt);

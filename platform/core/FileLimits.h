@@ -22,6 +22,7 @@ enum class OuterFile {
     ZipContent,      // everything an office package unpacks to, summed from its directory
     DataPacket,      // a saved in-memory table (XML data packet)
     ReportModel,     // a report's model (bands, elements, pictures inside)
+    EInvoice,        // a received e-invoice (UBL XML; attachments may travel inside)
 };
 
 struct OuterFileLimit {
@@ -51,6 +52,7 @@ inline constexpr OuterFileLimit kOuterFileLimits[] = {
     {OuterFile::ZipContent, "arhīva satura", qint64(512) << 20},
     {OuterFile::DataPacket, "datu", qint64(64) << 20},
     {OuterFile::ReportModel, "atskaites modeļa", qint64(32) << 20},
+    {OuterFile::EInvoice, "e-rēķina", qint64(64) << 20},
 };
 
 constexpr const OuterFileLimit& outerFileLimit(OuterFile kind) {

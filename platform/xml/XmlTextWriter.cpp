@@ -104,6 +104,17 @@ void XmlTextWriter::open(int indent, const QString& tag, const Attributes& attri
     line(indent, startTag(tag, attributes) + QLatin1Char('>'));
 }
 
+void XmlTextWriter::openSpread(int indent, const QString& tag, const Attributes& attributes) {
+    if (attributes.size() < 2) return open(indent, tag, attributes);
+    line(indent, startTag(tag, {attributes.front()}));
+    for (size_t i = 1; i < attributes.size(); ++i) {
+        const auto& [name, value] = attributes[i];
+        checkName(name);
+        line(indent + 1, name + QLatin1String("=\"") + escape(value, m_encoding) + QLatin1Char('"') +
+                             (i + 1 == attributes.size() ? QStringLiteral(">") : QString()));
+    }
+}
+
 void XmlTextWriter::close(int indent, const QString& tag) {
     checkName(tag);
     line(indent, QLatin1String("</") + tag + QLatin1Char('>'));

@@ -36,6 +36,9 @@ public:
     void declaration(bool blankBeforeEnd = false);
     // <tag attributes>
     void open(int indent, const QString& tag, const Attributes& attributes = {});
+    // <tag first-attribute, then each further attribute on a line of its own one level deeper, the
+    // closing ">" after the last: for readers that compare a start tag written over several lines.
+    void openSpread(int indent, const QString& tag, const Attributes& attributes);
     // </tag>
     void close(int indent, const QString& tag);
     // <tag attributes>value</tag>

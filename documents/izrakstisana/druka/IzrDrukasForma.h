@@ -1,5 +1,6 @@
 #pragma once
 #include "common/output/DrukasForma.h"
+#include "common/output/Kontejumi.h"
 #include "platform/db/Value.h"
 
 #include <QByteArray>
@@ -102,12 +103,6 @@ void SutitKlientaApmainai(db::Connection& c, int pavadzime);
 // The order clause of a waybill's lines: by the goods' print mark, by group, else the register's
 // checked grid order, else entry order.
 QString IzrRinduKartiba(bool pecPazimes, bool pecGrupas, const QString& rindasKartiba);
-// The postings of a sales waybill as "D-<debit> K-<credit>": mode 1 the goods, any other the VAT.
-// The waybill's own accounts when all four are filled, else its department's row of the sales
-// accounts (the department's own row before the row for all departments).
-QString IzrakstisanasKontejumi(db::Connection& c, int rezims, int pavadzime);
-// Both of them (goods, VAT) from one reading; pvn5 = LikmjuPvn(pavadzime, {5}).
-std::pair<QString, QString> IzrakstisanasKontejumi(db::Connection& c, int pavadzime, double pvn5);
 // The carrier of a waybill: its vehicle as "<name> Reģ.Nr.<reg> Auto <plate> <driver>", or the
 // waybill's own driver text when the key is 0 or 1 or the vehicle has neither name nor plate.
 QString MasinasTeksts(db::Connection& c, int masina, const QString& soferis);
@@ -115,11 +110,6 @@ QString MasinasTeksts(db::Connection& c, int masina, const QString& soferis);
 // are filled, else the department's row of the sales accounts before the all-departments row (for a
 // currency waybill its currency accounts).
 QStringList PavadzimesKontejumuRindas(db::Connection& c, int pavadzime, bool valuta);
-// The VAT of a waybill's lines at the given rates, unrounded.
-double LikmjuPvn(db::Connection& c, int pavadzime, std::initializer_list<int> likmes);
-// The same for each group of rates, in one query.
-std::vector<double> LikmjuPvnGrupas(db::Connection& c, int pavadzime,
-                                    const std::vector<std::vector<int>>& grupas);
 // The VAT caption of a waybill by its reduced-rate parts: the last line's rate when there is no VAT,
 // "PVN 12 % Kopā" when all is at 12 %, the rate alone without reduced parts, " Kopā PVN" when the
 // reduced parts are all, else the default rate (defPvn) with its own part.

@@ -320,9 +320,11 @@ TEST_F(KlerkaDiena, DeliveryConfirmationSavedAsPdf) {
 // window, none marked is refused.
 TEST_F(KlerkaDiena, OrdersSentToClients) {
     IerakstitDokumentuSutisanu sutitaji;
-    IestatitDokumentuSutitajus(&sutitaji);
     const int a = pasutijums(c(), "SU-1", 2, {{2, 1}});
     pasutijums(c(), "SU-2", 2, {{2, 1}});
+    // after the main window, which sets the program's own senders at its start, and before the register
+    Galvenais();
+    IestatitDokumentuSutitajus(&sutitaji);
     auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);

@@ -100,4 +100,19 @@ TEST(XmlTextWriter, TabIndentsAndTheDeclarationWithABlank) {
               QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<A>\r\n\t\t<B>1</B>\r\n</A>\r\n"));
 }
 
+TEST(XmlTextWriter, StartTagSpreadOverLines) {
+    testlib::TempDir dir;
+    const QString cels = dir.file(QStringLiteral("t.xml"));
+    XmlTextWriter w(cels, Encoding::Utf8, QStringLiteral("\t"));
+    w.openSpread(
+        0, QStringLiteral("A"),
+        {{QStringLiteral("x:a"), QStringLiteral("1&2")}, {QStringLiteral("b"), QStringLiteral("3")}});
+    w.openSpread(1, QStringLiteral("C"), {{QStringLiteral("d"), QStringLiteral("4")}});
+    w.close(1, QStringLiteral("C"));
+    w.close(0, QStringLiteral("A"));
+    w.commit();
+    EXPECT_EQ(lasit(cels),
+              QByteArray("<A x:a=\"1&amp;2\"\r\n\tb=\"3\">\r\n\t<C d=\"4\">\r\n\t</C>\r\n</A>\r\n"));
+}
+
 } // namespace

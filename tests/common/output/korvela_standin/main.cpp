@@ -1,10 +1,12 @@
 // Stands in for the designer: writes its arguments, one a line, to "args.txt" in the current
 // folder, then loads the data file named by the third and writes the field names and row count
-// to "data.txt". A missing data file ends it with exit code 2.
+// to "data.txt". A missing data file ends it with exit code 2. Given a PDF path (the second argument),
+// it writes a small PDF there a second later, as the designer's export comes after its start.
 #include "platform/db/MemTable.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+#include <QThread>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -28,5 +30,16 @@ int main(int argc, char** argv) {
     QFile d(QStringLiteral("data.txt"));
     if (!d.open(QIODevice::WriteOnly)) return 3;
     d.write(lauki.join(QLatin1Char(',')).toUtf8() + "\n" + QByteArray::number(t.count()) + "\n");
+    d.close();
+    QString pdf = args[1].mid(1);
+    pdf.remove(QLatin1Char('"'));
+    if (!pdf.isEmpty()) {
+        QThread::sleep(1);
+        QFile p(pdf + QStringLiteral(".tmp"));
+        if (!p.open(QIODevice::WriteOnly)) return 3;
+        p.write("%PDF-1.4\n% designer stand-in\n" + QByteArray::number(t.count()) + "\n%%EOF\n");
+        p.close();
+        QFile::rename(pdf + QStringLiteral(".tmp"), pdf);
+    }
     return 0;
 }

@@ -1,0 +1,279 @@
+#include "exchange/rekini/RekiniE_MailForm.h"
+#include "common/data/Epasts.h"
+#include "common/data/Valodas.h"
+#include "common/epasts/RekinaSablons.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "common/output/ERekins.h"
+#include "exchange/rekini/RekinuSutisanaDati.h"
+#include "platform/core/Error.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/FieldSpec.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+#include <QCheckBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+TRekiniE_Mail* RekiniE_Mail = nullptr;
+
+QString EpastaAtslega() {
+    return reg::root() + QStringLiteral("\\RekiniE_Mail");
+}
+
+const int kERekins = 3;
+
+} // namespace
+
+TRekiniE_Mail::TRekiniE_Mail(QWidget* owner, RekinuVide vide)
+    : ui::Form(owner, QStringLiteral("RekiniE_Mail")), m_vide(std::move(vide)) {
+    setWindowTitle(QStringLiteral("Rēķini PDF formātā uz klienta e-mail"));
+    auto* v = new QVBoxLayout(this);
+    rdRekinaForma =
+        new ui::RadioGroup(this, QStringLiteral("rdRekinaForma"),
+                           QStringLiteral("Rēķina forma ar saturu no faila RekinsSablons.txt (HTML)"));
+    v->addWidget(rdRekinaForma);
+    lbSablonaFails = new QLabel(this);
+    lbSablonaFails->setObjectName(QStringLiteral("lbSablonaFails"));
+    lbSablonaFails->setWordWrap(true);
+    v->addWidget(lbSablonaFails);
+    chkSaraksts = new QListWidget(this);
+    chkSaraksts->setObjectName(QStringLiteral("chkSaraksts"));
+    v->addWidget(chkSaraksts);
+    auto* g = new QGridLayout;
+    g->addWidget(new QLabel(QStringLiteral("Brīvais e-mail :"), this), 0, 0);
+    edFreeMail = new QLineEdit(this);
+    edFreeMail->setObjectName(QStringLiteral("edFreeMail"));
+    g->addWidget(edFreeMail, 0, 1);
+    chkAriXLS = new QCheckBox(QStringLiteral("Arī XLS failu"), this);
+    chkAriXLS->setObjectName(QStringLiteral("chkAriXLS"));
+    g->addWidget(chkAriXLS, 1, 0, 1, 2);
+    v->addLayout(g);
+    auto* teksts = new QGroupBox(QStringLiteral("Brīvais teksts vēstules saturā"), this);
+    auto* tl = new QVBoxLayout(teksts);
+    memBrivaisTeksts = new QPlainTextEdit(teksts);
+    memBrivaisTeksts->setObjectName(QStringLiteral("memBrivaisTeksts"));
+    tl->addWidget(memBrivaisTeksts);
+    v->addWidget(teksts);
+    auto* pogas = new QHBoxLayout;
+    btSutit = new QPushButton(QStringLiteral("Sūtīt"), this);
+    btSutit->setObjectName(QStringLiteral("btSutit"));
+    btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
+    btClose->setObjectName(QStringLiteral("btClose"));
+    pogas->addWidget(btSutit);
+    pogas->addStretch();
+    pogas->addWidget(btClose);
+    v->addLayout(pogas);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    v->addWidget(StatusBar1);
+
+    rdRekinaForma->clicked = [this](int) { rdRekinaFormaClick(); };
+    connect(btSutit, &QPushButton::clicked, this, [this] { btSutitClick(); });
+    connect(btClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(chkSaraksts, &QListWidget::itemChanged, this,
+            [this] { btSutit->setEnabled(chkSaraksts->count() > 0 || !edFreeMail->text().isEmpty()); });
+    connect(edFreeMail, &QLineEdit::textChanged, this,
+            [this] { btSutit->setEnabled(chkSaraksts->count() > 0 || !edFreeMail->text().isEmpty()); });
+    reg::RegKey r;
+    if (r.openKey(EpastaAtslega(), false)) {
+        try {
+            if (r.valueExists(QStringLiteral("RekinaForma")))
+                m_atcereta = r.readInteger(QStringLiteral("RekinaForma"));
+        } catch (const reg::Error&) {
+        }
+        try {
+            if (r.valueExists(QStringLiteral("SablonaFails")))
+                m_sablonaFails = r.readString(QStringLiteral("SablonaFails"));
+        } catch (const reg::Error&) {
+        }
+    }
+    ui::enterMovesOn(edFreeMail);
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+TRekiniE_Mail::~TRekiniE_Mail() {
+    try {
+        reg::RegKey r;
+        r.openKey(EpastaAtslega(), true);
+        // the e-invoice is a choice of one client, not a habit to keep
+        const int izvele = rdRekinaForma->itemIndex();
+        r.writeInteger(QStringLiteral("RekinaForma"),
+                       DokumentaVeids == DokPavadzime && izvele == kERekins ? m_atcereta : izvele);
+        r.writeString(QStringLiteral("SablonaFails"), m_sablonaFails);
+    } catch (const std::exception&) {
+        // a settings file that cannot be written keeps the older values
+    }
+}
+
+void TRekiniE_Mail::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    StatusBar1->clearMessage();
+}
+
+void TRekiniE_Mail::rdRekinaFormaClick() {
+    // the layout file and the e-invoice have no spreadsheet copy
+    const int i = rdRekinaForma->itemIndex();
+    const bool bez = DokumentaVeids == DokPavadzime && (i == 2 || i == kERekins);
+    if (bez) chkAriXLS->setChecked(false);
+    chkAriXLS->setEnabled(!bez);
+}
+
+void TRekiniE_Mail::FormShow() {
+    chkSaraksts->clear();
+    const RekinaAdresati a = LasitAdresatus(*m_vide.c, DokumentaVeids, DokumentaIsn);
+    // the current choice (at first the stored one); the e-invoice is never carried over by itself
+    int izvele = rdRekinaForma->items().isEmpty() ? m_atcereta : rdRekinaForma->itemIndex();
+    if (RekinaForma >= 0) izvele = RekinaForma;
+    if (izvele == kERekins) izvele = m_atcereta == kERekins ? -1 : m_atcereta;
+    if (DokumentaVeids == DokPavadzime) {
+        rdRekinaForma->setItems({QStringLiteral("1. rēķins"), QStringLiteral("Rēķins ar PVN likmi"),
+                                 QStringLiteral("Rēķins no šablona faila :"),
+                                 QStringLiteral("PEPPOL E-rēķins XML")});
+        lbSablonaFails->setText(m_sablonaFails);
+        // the e-invoice is chosen for a client that takes it, and only for one
+        if (a.ftpTips == 6) izvele = kERekins;
+    } else {
+        rdRekinaForma->setItems({QStringLiteral("Pasūtījuma druka ar 1,3. un 4. artikulu bez summām"),
+                                 QStringLiteral("Rēķins ar 'elektroniskā dokumenta paziņojumu'")});
+        lbSablonaFails->clear();
+    }
+    rdRekinaForma->setItemIndex(izvele < 0 ? -1 : qMin(izvele, int(rdRekinaForma->items().size()) - 1));
+    rdRekinaFormaClick();
+    m_saite = a.saite;
+    for (const QString& adrese : a.adreses) {
+        auto* it = new QListWidgetItem(adrese, chkSaraksts);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Checked);
+    }
+    btSutit->setEnabled(chkSaraksts->count() > 0 || !edFreeMail->text().isEmpty());
+}
+
+QString TRekiniE_Mail::btSutitClick() {
+    const QString sablons = RekinaSablonaCels();
+    if (!QFile::exists(sablons)) {
+        const QString t = TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("btSutitClick1"),
+                                        QStringLiteral("Nav atrodams fails %1 !!!"), {sablons});
+        ui::msg().show(t);
+        return t;
+    }
+    const RekinaAdresati a = LasitAdresatus(*m_vide.c, DokumentaVeids, DokumentaIsn);
+    QString pielikums = m_vide.izvadesMape + RekinaFailaVards(a.numurs, QStringLiteral(".pdf"));
+    // our spreadsheet copy is an Office Open workbook
+    QString xlsx = chkAriXLS->isChecked() && chkAriXLS->isEnabled()
+                       ? m_vide.izvadesMape + RekinaFailaVards(a.numurs, QStringLiteral(".xlsx"))
+                       : QString();
+    QFile::remove(pielikums);
+    const int izvele = rdRekinaForma->itemIndex();
+    try {
+        if (DokumentaVeids == DokPavadzime && izvele == kERekins) {
+            pielikums = ERekinsXML(*m_vide.c, m_vide.firma, m_vide.izvadesMape, QStringLiteral("O_PAVOUT"),
+                                   DokumentaIsn);
+            if (pielikums.isEmpty() || !QFile::exists(pielikums))
+                return QStringLiteral("E-rēķins nav izveidots");
+        } else if (DokumentaVeids == DokPavadzime && izvele == 2) {
+            if (m_sablonaFails.isEmpty() || !QFile::exists(m_sablonaFails)) {
+                const QString f =
+                    ui::files().openFile(QStringLiteral("Kur novietots QR2 šablona fails ?"),
+                                         QStringLiteral("QR2 faili (*.qr2 *.QR2)"), m_sablonaFails);
+                if (!f.isEmpty()) m_sablonaFails = f;
+                lbSablonaFails->setText(m_sablonaFails);
+            }
+            if (!QFile::exists(m_sablonaFails)) {
+                const QString t =
+                    TranslateLine(QStringLiteral("AkcijuImportsXLS"), QStringLiteral("btImportsClick4"),
+                                  QStringLiteral("Norādītais fails nav atrasts !!!")) +
+                    QLatin1Char(' ') + m_sablonaFails;
+                ui::msg().show(t);
+                return t;
+            }
+            // the designer program writes the PDF a little later: the letters wait for it below
+            if (!DrukatNoSablona(*m_vide.c, m_vide.lietotajs, DokumentaIsn, m_sablonaFails, pielikums))
+                return QStringLiteral("Šablona rēķins nav izveidots");
+        } else if (!RenderetRekinu(*m_vide.c, m_vide.lietotajs, m_vide.firma, DokumentaVeids, izvele,
+                                   DokumentaIsn, pielikums, xlsx, PasutijumuKartiba)) {
+            const QString t = TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("btSutitClick3"),
+                                            QStringLiteral("Nav izvēlēta rēķina forma !!!"));
+            ui::msg().show(t);
+            return t;
+        }
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return e.message();
+    }
+    QStringList saraksts;
+    for (int i = 0; i < chkSaraksts->count(); ++i)
+        saraksts << chkSaraksts->item(i)->text();
+    const QString brivais = edFreeMail->text().trimmed();
+    if (!brivais.isEmpty() && PievienotJaNav(saraksts, brivais)) {
+        auto* it = new QListWidgetItem(brivais, chkSaraksts);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Checked);
+    }
+    IServisaEpasts& pasts = m_vide.pasts ? *m_vide.pasts : ServisaEpasts();
+    const QString tema = QStringLiteral("Rēķins no ") + m_vide.firma.ISIORGNOS;
+    const QString vestule = RekinaVestule(RekinaSablonaTeksts(), memBrivaisTeksts->toPlainText(), m_saite);
+    bool bija = false, pedejais = false;
+    QString kluda;
+    for (int i = 0; i < chkSaraksts->count(); ++i) {
+        QListWidgetItem* it = chkSaraksts->item(i);
+        if (it->checkState() != Qt::Checked) continue;
+        bija = true;
+        StatusBar1->showMessage(QStringLiteral("Sūtu uz ") + it->text());
+        repaint();
+        // a file another program writes may come late: at most eight waits of half a second
+        for (int n = 0; n < 8 && !QFile::exists(pielikums); ++n)
+            QThread::msleep(500);
+        pedejais = pasts.SendEMail(pielikums, vestule, it->text(), xlsx, tema) >= 0;
+        if (!pedejais) kluda = QStringLiteral("Nav nosūtīts uz ") + it->text();
+    }
+    // the document counts as sent when its last address got the letter
+    if (bija && pedejais) AtzimetNosutitu(*m_vide.c, DokumentaVeids, DokumentaIsn);
+    close();
+    if (!bija) return QStringLiteral("Nav atzīmēta neviena adrese");
+    return pedejais ? QString() : kluda;
+}
+
+TRekiniE_Mail* GetRekiniE_Mail(QWidget* owner, const RekinuVide& vide) {
+    if (!RekiniE_Mail) {
+        RekiniE_Mail = new TRekiniE_Mail(owner, vide);
+        QObject::connect(RekiniE_Mail, &QObject::destroyed, [] { RekiniE_Mail = nullptr; });
+    }
+    return RekiniE_Mail;
+}
+
+QStringList SutitRekinusEpasta(QWidget* owner, const RekinuVide& vide, int veids,
+                               const std::vector<qint64>& dokumenti, bool eRekins,
+                               const QString& rinduKartiba) {
+    QStringList kludas;
+    TRekiniE_Mail* w = GetRekiniE_Mail(owner, vide);
+    w->DokumentaVeids = veids;
+    w->PasutijumuKartiba = rinduKartiba;
+    w->RekinaForma = eRekins ? kERekins : -1;
+    for (const qint64 d : dokumenti) {
+        w->DokumentaIsn = int(d);
+        w->FormShow();
+        if (dokumenti.size() == 1) {
+            w->showModal(owner);
+            break;
+        }
+        const QString k = w->btSutitClick();
+        if (!k.isEmpty()) kludas << k;
+    }
+    w->RekinaForma = -1;
+    return kludas;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "exchange/rekini/RekiniE_MailForm.h"
+
+// "Rēķini PDF formātā uz klienta Whatsapp": one order as a PDF, optionally after a short text, to the
+// client's phone numbers through the messaging tool.
+class TRekiniWhatsapp : public ui::Form {
+public:
+    TRekiniWhatsapp(QWidget* owner, RekinuVide vide);
+    ~TRekiniWhatsapp() override;
+
+    int DokumentaIsn = 0;
+    int DokumentaVeids = 2;
+    QString PasutijumuKartiba;
+    // Seconds the tool may take for one message (workstation setting "Whatsapp\\Laiks", default 120).
+    int Laiks = 120;
+
+    void FormShow();
+    // Empty when the file went to the last ticked number, else why not.
+    QString btSutitClick();
+
+    ui::RadioGroup* rdRekinaForma = nullptr;
+    QListWidget* chkSaraksts = nullptr;
+    QLineEdit* edFreeMobTel = nullptr;
+    QPlainTextEdit* memBrivaisTeksts = nullptr;
+    QLabel* lbSablonaFails = nullptr;
+    QPushButton *btSutit = nullptr, *btClose = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+private:
+    RekinuVide m_vide;
+    int m_atcereta = -1;
+    QString m_sablonaFails;
+};
+
+TRekiniWhatsapp* GetRekiniWhatsapp(QWidget* owner, const RekinuVide& vide);

@@ -1,0 +1,170 @@
+#include "exchange/rekini/RekinuSutisanaDati.h"
+#include "common/output/Dizainers.h"
+#include "common/output/DrukasSesija.h"
+#include "common/output/UzlimjuDati.h"
+#include "documents/izrakstisana/IzrakstDruka.h"
+#include "documents/izrakstisana/druka/PrRekSandvorForm.h"
+#include "documents/izrakstisana/druka/PrRekinsForm.h"
+#include "documents/pasutijumi/druka/PrPasut_1_7ArtikForm.h"
+#include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
+#include "platform/core/Clock.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/proc/Proc.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
+#include <QFile>
+
+namespace {
+
+QString Tabula(int veids) {
+    return veids == DokPasutijums ? QStringLiteral("O_PASPAV") : QStringLiteral("O_PAVOUT");
+}
+
+void Eksportet(TDrukasForma& f, const QString& pdf, const QString& xlsx) {
+    f.QuickRep1.exportFile(pdf, rep::FileFormat::Pdf);
+    if (!xlsx.isEmpty()) f.QuickRep1.exportFile(xlsx, rep::FileFormat::Xlsx);
+}
+
+} // namespace
+
+bool PievienotJaNav(QStringList& saraksts, const QString& teksts) {
+    if (teksts.isEmpty() || saraksts.join(QLatin1Char(' ')).contains(teksts)) return false;
+    saraksts << teksts;
+    return true;
+}
+
+RekinaAdresati LasitAdresatus(db::Connection& c, int veids, int dokuments) {
+    const QString t = Tabula(veids);
+    db::Query q(c,
+                QStringLiteral(
+                    "SELECT N_KL_STRV.E_MAIL1, N_KL_STRV.E_MAIL2, N_KL_STRV.E_MAIL3, N_KL_STRV.E_MAIL4, "
+                    "N_KL_STRV.E_MAIL5, N_KLIENT.SUBSCRIBE_MAIL, N_KLIENT.E_REKINI_MAIL, N_KLIENT.FTP_TIPS, "
+                    "%1.PZ_SERIJA, %1.NR_PAVADZ FROM %1 JOIN N_KLIENT ON N_KLIENT.ISN = %1.ISKLIENT "
+                    "LEFT JOIN N_KL_STRV ON N_KL_STRV.ISN = %1.ISKLSTRV WHERE %1.ISN = :ISPAVOUT")
+                    .arg(t),
+                &c.shared());
+    q.setParam(u"ISPAVOUT", dokuments);
+    q.open();
+    RekinaAdresati r;
+    if (q.eof()) return r;
+    for (int i = 0; i < 7; ++i)
+        PievienotJaNav(r.adreses, q.field(i).asString());
+    r.ftpTips = q.field(u"FTP_TIPS").asInt();
+    r.numurs = q.field(u"NR_PAVADZ").asString();
+    r.saite = q.field(u"PZ_SERIJA").asString() + r.numurs + QStringLiteral(".pdf");
+    return r;
+}
+
+QStringList LasitTelefonus(db::Connection& c, int pasutijums) {
+    db::Query q(c,
+                QStringLiteral("SELECT N_KL_STRV.TELEFONS1, N_KL_STRV.TELEFONS2, N_KL_STRV.TELEFONS3, "
+                               "N_KL_STRV.TELEFONS4, N_KL_STRV.TELEFONS5, N_KLIENT.MOBTELEFONS FROM O_PASPAV "
+                               "JOIN N_KLIENT ON N_KLIENT.ISN = O_PASPAV.ISKLIENT LEFT JOIN N_KL_STRV ON "
+                               "N_KL_STRV.ISN = O_PASPAV.ISKLSTRV WHERE O_PASPAV.ISN = :ISPAVOUT"),
+                &c.shared());
+    q.setParam(u"ISPAVOUT", pasutijums);
+    q.open();
+    QStringList r;
+    if (q.eof()) return r;
+    for (int i = 0; i < 5; ++i)
+        PievienotJaNav(r, q.field(i).asString());
+    const QString mob = q.field(5).asString();
+    if (!mob.isEmpty() && !r.join(QLatin1Char(' ')).contains(mob))
+        r << QString(mob).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).remove(QLatin1Char(' '));
+    return r;
+}
+
+QString RekinaFailaVards(const QString& numurs, const QString& paplasinajums) {
+    return QStringLiteral("Rekins_") + numurs.trimmed().replace(QLatin1Char('/'), QLatin1Char('_')) +
+           paplasinajums;
+}
+
+bool RenderetRekinu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int veids, int izvele,
+                    int dokuments, const QString& pdf, const QString& xlsx, const QString& rinduKartiba) {
+    if (veids == DokPavadzime && izvele == 0) {
+        TPrRekinsForm forma(c);
+        UzstaditSesiju(forma, l, f);
+        forma.PavadzISN = dokuments;
+        forma.IzsniedzejaVards = l.LietotajaPilnaisVards;
+        forma.ArElDokPazinojumu = true;
+        forma.BezRekvizitiem = false;
+        forma.CenasBezPVN = true;
+        Eksportet(forma, pdf, xlsx);
+        return true;
+    }
+    if (veids == DokPavadzime && izvele == 1) {
+        TPrRekSandvor forma(c);
+        UzstaditSesiju(forma, l, f);
+        forma.PavadzISN = dokuments;
+        forma.IzsniedzejaVards = l.LietotajaPilnaisVards;
+        Eksportet(forma, pdf, xlsx);
+        return true;
+    }
+    if (veids == DokPasutijums && izvele == 0) {
+        TPrPasut_1_7Artik forma(c);
+        UzstaditSesiju(forma, l, f);
+        forma.PasutijumaIsn = dokuments;
+        forma.Artikuli3un4 = true;
+        Eksportet(forma, pdf, xlsx);
+        return true;
+    }
+    if (veids == DokPasutijums && izvele == 1) {
+        TPrPasutijumiRekins forma(c);
+        UzstaditSesiju(forma, l, f);
+        forma.PasutijumaIsn = dokuments;
+        forma.DrukasVeids = 2;
+        forma.ApstiprinatieDaudzumi = false;
+        forma.CenaArAtlaidi = false;
+        forma.Elektroniski = true;
+        forma.RinduKartiba = rinduKartiba;
+        Eksportet(forma, pdf, xlsx);
+        return true;
+    }
+    return false;
+}
+
+bool DrukatNoSablona(db::Connection& c, const Lietotajs& l, int pavadzime, const QString& izkartojums,
+                     const QString& pdf) {
+    db::Condition nos;
+    nos.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {db::Value(pavadzime)});
+    const UzlimjuVaicajums v = PlauktuZimjuDati(c, l, 3, nos, IzrSablonaKartiba(false, true, {}));
+    return !QRDesignReport(c, v, nullptr, 1, false, 0, 0, izkartojums, pdf, false, [](const QString& t) {
+                ui::msg().show(t);
+            }).isEmpty();
+}
+
+void AtzimetNosutitu(db::Connection& c, int veids, int dokuments) {
+    db::SaveScope save(c);
+    db::Query q(
+        c,
+        QStringLiteral("UPDATE %1 SET FTP_STATUSS = 1, FTP_DATUMS = :T WHERE ISN = :ISN").arg(Tabula(veids)),
+        &c.shared());
+    q.setParam(u"T", core::now()).setParam(u"ISN", dokuments);
+    q.exec();
+    save.commit();
+}
+
+QString RekinaVestule(const QString& sablons, const QString& brivaisTeksts, const QString& saite) {
+    return QString(sablons + brivaisTeksts).replace(QStringLiteral("[LINKS_UZ_REKINU]"), saite);
+}
+
+QStringList ZinuKomanda() {
+    QString k = QStringLiteral("npx --no-install mudslide");
+    reg::RegKey r;
+    if (r.openKey(reg::root() + QStringLiteral("\\Whatsapp"), false) &&
+        r.valueExists(QStringLiteral("Komanda"))) {
+        const QString v = r.readString(QStringLiteral("Komanda")).trimmed();
+        if (!v.isEmpty()) k = v;
+    }
+    return k.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool IzpilditKomandu(const QStringList& argumenti, int* izejasKods, int sekundes) {
+    if (argumenti.isEmpty()) return false;
+    const proc::RunResult r =
+        proc::run(argumenti.first(), argumenti.mid(1), sekundes < 0 ? -1 : sekundes * 1000);
+    if (izejasKods) *izejasKods = r.exitCode;
+    // a tool still running at the time-out was stopped: it counts as not started
+    return r.started && r.finished;
+}

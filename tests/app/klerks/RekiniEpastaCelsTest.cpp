@@ -1,0 +1,228 @@
+// The clerk sends the register's current invoice to its client's addresses from the sales register:
+// the sender lists each address once, attaches the invoice's PDF named by its number, and the letter
+// reaches a real SMTP server; the waybill is marked sent only when its last address got it.
+#include "KlerkaFixture.h"
+#include "common/output/Dizainers.h"
+#include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/pasutijumi/PasutijumuSutisana.h"
+#include "exchange/rekini/RekiniE_MailForm.h"
+#include "tests/peers/SmtpServeris.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+
+namespace {
+
+class RekiniEpastaCels : public KlerkaDiena {
+protected:
+    void Sagatavot(int port, const QString& mail1, const QString& mail2, const QString& eRekini,
+                   int ftpTips) {
+        db::Query(c(),
+                  QStringLiteral("UPDATE N_ISI SET ISIHOST_MY='127.0.0.1', ISIUSER_MAIL='birojs', "
+                                 "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=%1")
+                      .arg(port))
+            .exec();
+        r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+        ASSERT_TRUE(r);
+        p = r->Dati->TekosaPavadzime();
+        ASSERT_GT(p, 0);
+        db::Query s(
+            c(), QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, E_MAIL1, E_MAIL2) SELECT ISKLIENT, "
+                                "'Noliktava', :A, :B FROM O_PAVOUT WHERE ISN = :P RETURNING ISN"));
+        s.setParam(u"A", mail1).setParam(u"B", mail2).setParam(u"P", p);
+        s.open();
+        db::Query u(
+            c(), QStringLiteral("UPDATE O_PAVOUT SET ISKLSTRV = :S, FTP_STATUSS = NULL, NR_PAVADZ = '12/3' "
+                                "WHERE ISN = :P"));
+        u.setParam(u"S", s.field(0).asInt()).setParam(u"P", p);
+        u.exec();
+        db::Query k(
+            c(), QStringLiteral("UPDATE N_KLIENT SET E_REKINI_MAIL = :E, SUBSCRIBE_MAIL = :A, FTP_TIPS = :F "
+                                "WHERE ISN = (SELECT ISKLIENT FROM O_PAVOUT WHERE ISN = :P)"));
+        k.setParam(u"E", eRekini).setParam(u"A", mail1).setParam(u"F", ftpTips).setParam(u"P", p);
+        k.exec();
+        c().shared().commitRetaining();
+        reg::RegKey rk;
+        rk.openKey(reg::root() + QStringLiteral("\\Epasts"), true);
+        rk.writeString(QStringLiteral("SablonaMape"), tmp.path());
+        QFile t(tmp.file(QStringLiteral("RekinsSablons.txt")));
+        t.open(QIODevice::WriteOnly);
+        t.write("Labdien!\nRēķins: [LINKS_UZ_REKINU]\n");
+    }
+    // the register's print-forms entry, by its caption
+    QAction* Ieraksts() {
+        for (QAction* x : r->findChildren<QAction*>())
+            if (x->text() ==
+                QStringLiteral("Rēķina ar el.dok. paziņojumu sūtīšana stuktūrvienībām pa e-mail"))
+                return x;
+        return nullptr;
+    }
+    int Atzime() {
+        db::Query q(c(),
+                    QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PAVOUT WHERE ISN = %1").arg(p));
+        q.open();
+        return q.field(0).asInt();
+    }
+    TIzrakstisana* r = nullptr;
+    qint64 p = 0;
+};
+
+TEST_F(RekiniEpastaCels, InvoiceToEveryAddressOnce) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
+    ASSERT_GT(s.port(), 0);
+    // the first address repeats as the subscription address; a shorter one lies inside the second
+    Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QStringLiteral("gramatvediba@klients.lv"),
+              QStringLiteral("vediba@klients.lv"), 0);
+    QAction* a = Ieraksts();
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList());
+        auto* saraksts = d.widget()->findChild<QListWidget*>(QStringLiteral("chkSaraksts"));
+        ASSERT_TRUE(saraksts);
+        ASSERT_EQ(saraksts->count(), 2);
+        EXPECT_EQ(saraksts->item(0)->text(), "anna@klients.lv");
+        EXPECT_EQ(saraksts->item(1)->text(), "gramatvediba@klients.lv");
+        d.type(QStringLiteral("edFreeMail"), QStringLiteral("direktors@klients.lv"));
+        d.tick(QStringLiteral("Arī XLS failu"), true);
+        d.press(QStringLiteral("1. rēķins"));
+        d.press(QStringLiteral("Sūtīt"));
+    });
+    a->trigger();
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+    ASSERT_EQ(s.skaits(), 3);
+    QStringList kam;
+    for (int n = 1; n <= 3; ++n) {
+        const QJsonObject v = s.lasitaVestule(n);
+        kam << v.value("to").toString();
+        EXPECT_TRUE(v.value("subject").toString().startsWith(QStringLiteral("Rēķins no ")));
+        EXPECT_TRUE(v.value("body").toString().startsWith(QStringLiteral("Labdien!\nRēķins: ")));
+        EXPECT_TRUE(v.value("body").toString().contains(QStringLiteral("12/3.pdf")));
+        const QJsonArray p = v.value("attachments").toArray();
+        ASSERT_EQ(p.size(), 2);
+        EXPECT_EQ(p[0].toObject().value("name").toString(), "Rekins_12_3.pdf");
+        EXPECT_TRUE(
+            QByteArray::fromBase64(p[0].toObject().value("data").toString().toLatin1()).startsWith("%PDF"));
+        EXPECT_EQ(p[1].toObject().value("name").toString(), "Rekins_12_3.xlsx");
+    }
+    EXPECT_EQ(kam, (QStringList{"anna@klients.lv", "gramatvediba@klients.lv", "direktors@klients.lv"}));
+    EXPECT_EQ(Atzime(), 1);
+}
+
+// A client that takes e-invoices gets the e-invoice chosen; its last address refused leaves the
+// waybill unmarked though the first letter went out.
+TEST_F(RekiniEpastaCels, EInvoiceClientAndAFailingLastAddress) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss, {}, {}, {QStringLiteral("nav@klients.lv")});
+    Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QStringLiteral("nav@klients.lv"), QString(), 6);
+    db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET VALSTS_KODS = 'LV', KONTS = 'LV80BANK0000435195001', "
+                                  "ISBANKA = (SELECT FIRST 1 ISN FROM N_BANKA WHERE KODS <> '') WHERE ISN = "
+                                  "(SELECT ISKLIENT FROM O_PAVOUT WHERE ISN = %1)")
+                       .arg(p))
+        .exec();
+    c().shared().commitRetaining();
+    QAction* a = Ieraksts();
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* xls = d.widget()->findChild<QCheckBox*>(QStringLiteral("chkAriXLS"));
+        ASSERT_TRUE(xls);
+        EXPECT_FALSE(xls->isEnabled());
+        d.press(QStringLiteral("Sūtīt"));
+    });
+    a->trigger();
+    ASSERT_EQ(s.skaits(), 1) << klerks.shown().join(u'|').toStdString();
+    const QJsonArray p1 = s.lasitaVestule(1).value("attachments").toArray();
+    ASSERT_EQ(p1.size(), 1);
+    EXPECT_TRUE(p1[0].toObject().value("name").toString().startsWith(QStringLiteral("PEPPOL_")));
+    EXPECT_EQ(Atzime(), 0);
+}
+
+// The choice of a layout file: asked for when none is set, handed to the designer program, whose PDF
+// comes a second later; each letter waits for it.
+TEST_F(RekiniEpastaCels, LayoutFileThroughTheDesigner) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
+    const QString iepriekseja = QDir::currentPath();
+    const QString mape = tmp.file(QStringLiteral("darbs"));
+    QDir().mkpath(mape);
+    QDir::setCurrent(mape);
+    ASSERT_TRUE(QFile::copy(KORVELA_STANDIN, KorvelaFails()));
+    const QString izkartojums = tmp.file(QStringLiteral("Rekins.qr2"));
+    QFile l(izkartojums);
+    l.open(QIODevice::WriteOnly);
+    l.write("{}");
+    l.close();
+    Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QString(), QString(), 0);
+    QAction* a = Ieraksts();
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.chooseFile(izkartojums);
+    klerks.inDialog([&](testlib::Window& d) {
+        d.press(QStringLiteral("Rēķins no šablona faila :"));
+        auto* xls = d.widget()->findChild<QCheckBox*>(QStringLiteral("chkAriXLS"));
+        EXPECT_FALSE(xls->isEnabled());
+        d.press(QStringLiteral("Sūtīt"));
+    });
+    a->trigger();
+    QDir::setCurrent(iepriekseja);
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+    ASSERT_EQ(s.skaits(), 1);
+    const QJsonArray p1 = s.lasitaVestule(1).value("attachments").toArray();
+    ASSERT_EQ(p1.size(), 1);
+    EXPECT_EQ(p1[0].toObject().value("name").toString(), "Rekins_12_3.pdf");
+    EXPECT_TRUE(
+        QByteArray::fromBase64(p1[0].toObject().value("data").toString().toLatin1()).startsWith("%PDF"));
+    EXPECT_EQ(Atzime(), 1);
+}
+
+// The order register's e-mail sender without its window: the stored choice, the order invoice as
+// PDF to the client's address, the order marked sent.
+TEST_F(KlerkaDiena, OrderInvoiceByMailWithoutTheWindow) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
+    db::Query(c(), QStringLiteral("UPDATE N_ISI SET ISIHOST_MY='127.0.0.1', ISIUSER_MAIL='birojs', "
+                                  "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=%1")
+                       .arg(s.port()))
+        .exec();
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + QStringLiteral("\\RekiniE_Mail"), true);
+        r.writeInteger(QStringLiteral("RekinaForma"), 1);
+        reg::RegKey e;
+        e.openKey(reg::root() + QStringLiteral("\\Epasts"), true);
+        e.writeString(QStringLiteral("SablonaMape"), tmp.path());
+    }
+    QFile t(tmp.file(QStringLiteral("RekinsSablons.txt")));
+    t.open(QIODevice::WriteOnly);
+    t.write("Pasūtījums pielikumā.\n");
+    t.close();
+    Galvenais();
+    db::Query p(c(),
+                QStringLiteral("SELECT FIRST 1 ISN, ISKLIENT FROM O_PASPAV WHERE ISKLIENT > 1 ORDER BY ISN"));
+    p.open();
+    ASSERT_FALSE(p.eof());
+    const int pasutijums = p.field(0).asInt();
+    db::Query(c(),
+              QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = 'pasutijumi@klients.lv' WHERE ISN = %1")
+                  .arg(p.field(1).asInt()))
+        .exec();
+    db::Query(c(), QStringLiteral(
+                       "UPDATE O_PASPAV SET FTP_STATUSS = NULL, NR_PAVADZ = 'P/9', ISKLSTRV = NULL WHERE "
+                       "ISN = %1")
+                       .arg(pasutijums))
+        .exec();
+    c().shared().commitRetaining();
+    ASSERT_TRUE(DokumentuSutitaji());
+    EXPECT_EQ(DokumentuSutitaji()->Sutit(IPasutijumuDokumentuSutitaji::Epasts, pasutijums, {}), QString())
+        << klerks.shown().join(u'|').toStdString();
+    ASSERT_EQ(s.skaits(), 1);
+    const QJsonObject v = s.lasitaVestule(1);
+    EXPECT_EQ(v.value("to").toString(), "pasutijumi@klients.lv");
+    const QJsonArray a = v.value("attachments").toArray();
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_EQ(a[0].toObject().value("name").toString(), "Rekins_P_9.pdf");
+    db::Query m(c(), QStringLiteral("SELECT FTP_STATUSS FROM O_PASPAV WHERE ISN = %1").arg(pasutijums));
+    m.open();
+    EXPECT_EQ(m.field(0).asInt(), 1);
+}
+
+} // namespace
