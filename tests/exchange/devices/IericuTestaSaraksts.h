@@ -1,5 +1,8 @@
 #pragma once
+#include "exchange/devices/IericuFaili.h"
 #include "exchange/devices/IericuPreces.h"
+
+#include <gtest/gtest.h>
 
 #include <QStringList>
 #include <initializer_list>
