@@ -145,18 +145,12 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     // Palīgs
     {"InformcijauzTOLVERN1", "TErrorInfoMy", false},
 };
-// What the exchange windows work with, from the signed-in session.
-PeppolVide PeppolSesija() {
-    PeppolVide v;
+// What the exchange windows work with, from the signed-in session (empty before the sign-in).
+SesijasVide GalvenaSesija() {
+    SesijasVide v;
+    if (!MainFormDati) return v;
     v.c = MainFormDati->ZOVADE_DB;
-    v.lietotajs = MainFormDati->LietotajaDati();
-    v.firma = MainFormDati->FirmasDati();
-    v.izvadesMape = QDir(DokumentuIzvade::Katalogs()).path() + QLatin1Char('/');
-    return v;
-}
-RekinuVide RekinuSesija() {
-    RekinuVide v;
-    v.c = MainFormDati->ZOVADE_DB;
+    v.zurnals = MainFormDati->ZOVADE_DB ? &MainFormDati->AutoSavienojums() : nullptr;
     v.lietotajs = MainFormDati->LietotajaDati();
     v.firma = MainFormDati->FirmasDati();
     v.izvadesMape = QDir(DokumentuIzvade::Katalogs()).path() + QLatin1Char('/');
@@ -206,27 +200,15 @@ LoguRegistrs& VisiLogi() {
         RegistretPiegadatajuPasutijumuLogus(r);
         RegistretPrecuDrukasLogus(r);
         RegistretDialoguLogus(r);
-        RegistretGramatvedibasLogus(r, [] {
-            return QuivoSesija{MainFormDati->ZOVADE_DB,
-                               MainFormDati->ZOVADE_DB ? &MainFormDati->AutoSavienojums() : nullptr,
-                               MainFormDati->LietotajaVards, MainFormDati->DEF_PVN};
-        });
+        RegistretGramatvedibasLogus(r, &GalvenaSesija);
         // the data export window works on the session the shell hands it
-        const auto iericuLogs = [](QWidget* o) -> QWidget* {
-            IericuSesija s;
-            if (MainFormDati) {
-                s.c = MainFormDati->ZOVADE_DB;
-                s.lietotajs = MainFormDati->LietotajaDati();
-                s.firma = MainFormDati->FirmasDati();
-            }
-            return GetExpKaseSvari(o, s);
-        };
+        const auto iericuLogs = [](QWidget* o) -> QWidget* { return GetExpKaseSvari(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("Uzkasesunsvaruapartiem1"), QStringLiteral("TExpKaseSvari"), iericuLogs);
         r.tulkojams(
             QStringLiteral("ExpKaseSvari"), [] { return ExpKaseSvari != nullptr; }, iericuLogs);
         r.izvelne(
             QStringLiteral("DatuapmaiaERiniXMLformt1"), QStringLiteral("TExpPEPPOL_E_Rekini"),
-            [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, PeppolSesija()); }, false);
+            [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, GalvenaSesija()); }, false);
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)
@@ -270,10 +252,10 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
                            akcijuDarbs(&TAkcijuAutoParcenosana::btParbAkcPardCenasClick));
     procesi.RegistretDarbu("RunParbSpecCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbSpecCenasClick));
     procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SanemsanasImports", [owner] {
-        GetExpPEPPOL_E_Rekini(owner, PeppolSesija())->SanemsanasImports(TExpPEPPOL_E_Rekini::Automatiski);
+        GetExpPEPPOL_E_Rekini(owner, GalvenaSesija())->SanemsanasImports(TExpPEPPOL_E_Rekini::Automatiski);
     });
     procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SutitERekinus", [owner] {
-        GetExpPEPPOL_E_Rekini(owner, PeppolSesija())->SutitERekinus(TExpPEPPOL_E_Rekini::Automatiski);
+        GetExpPEPPOL_E_Rekini(owner, GalvenaSesija())->SutitERekinus(TExpPEPPOL_E_Rekini::Automatiski);
     });
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
@@ -284,9 +266,9 @@ void RegistretLogusZemakajiem() {
     VisiLogi();
     // the invoice senders: the sales register's two entries and the order register's senders
     RekinuEpastsVieta() = [](QWidget* o, const std::vector<qint64>& pavadzimes, bool eRekins) {
-        SutitRekinusEpasta(o, RekinuSesija(), DokPavadzime, pavadzimes, eRekins);
+        SutitRekinusEpasta(o, GalvenaSesija(), DokPavadzime, pavadzimes, eRekins);
     };
-    static TRekinuSutitaji sutitaji(nullptr, &RekinuSesija);
+    static TRekinuSutitaji sutitaji(nullptr, &GalvenaSesija);
     IestatitDokumentuSutitajus(&sutitaji);
     SetWindowOpener(&AtvertRegistretuLogu);
     // the same rule that greys a menu item: no accessor, no window

@@ -166,7 +166,7 @@ QString ekT(const char* atslega, const char* teksts) {
 
 } // namespace
 
-TExpKaseSvari::TExpKaseSvari(QWidget* owner, const IericuSesija& s)
+TExpKaseSvari::TExpKaseSvari(QWidget* owner, const SesijasVide& s)
     : ui::Form(owner, QStringLiteral("ExpKaseSvari")), m_s(s) {
     setWindowTitle(QStringLiteral("Datu eksports"));
     auto* v = new QVBoxLayout(this);
@@ -969,7 +969,7 @@ void TExpKaseSvari::shCloseClick() {
     close();
 }
 
-TExpKaseSvari* GetExpKaseSvari(QWidget* owner, const IericuSesija& s) {
+TExpKaseSvari* GetExpKaseSvari(QWidget* owner, const SesijasVide& s) {
     if (!ExpKaseSvari) {
         ExpKaseSvari = new TExpKaseSvari(owner, s);
         QObject::connect(ExpKaseSvari, &QObject::destroyed, [] { ExpKaseSvari = nullptr; });

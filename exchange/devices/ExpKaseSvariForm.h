@@ -1,6 +1,5 @@
 #pragma once
-#include "common/data/FirmasIestatijumi.h"
-#include "common/data/Lietotajs.h"
+#include "common/data/SesijasVide.h"
 #include "exchange/devices/IericuPreces.h"
 #include "platform/ui/Form.h"
 
@@ -26,13 +25,6 @@ struct IericesDarbs;
 struct SvaruOpcijas;
 struct PosNodalas;
 
-// What the window works with: the connection, the signed-in user and the firm's settings, handed by
-// its opener.
-struct IericuSesija {
-    db::Connection* c = nullptr;
-    Lietotajs lietotajs;
-    FirmasIestatijumi firma;
-};
 
 // "Datu eksports": the goods whose data or prices changed in a period sent with their prices to the
 // firm's cash registers and scales as the devices' loading files, handed to the vendors' send tools in
@@ -40,7 +32,7 @@ struct IericuSesija {
 // reception reads for the same folders; the point-of-sale department codes in N_ISI2.
 class TExpKaseSvari : public ui::Form {
 public:
-    TExpKaseSvari(QWidget* owner, const IericuSesija& s);
+    TExpKaseSvari(QWidget* owner, const SesijasVide& s);
     ~TExpKaseSvari() override;
 
     QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
@@ -111,7 +103,7 @@ private:
     bool palaistDarbu(const QString& mape, const IericesDarbs& d, const QString& tags);
     QString komentars(const QString& artikuls);
 
-    IericuSesija m_s;
+    SesijasVide m_s;
     QString VecaisKatalogs;
     int m_n_isi2 = 0;
     QHash<QString, QString> m_komentari;
@@ -120,4 +112,4 @@ private:
 
 extern TExpKaseSvari* ExpKaseSvari;
 // Gets or creates the window (not shown).
-TExpKaseSvari* GetExpKaseSvari(QWidget* owner, const IericuSesija& s);
+TExpKaseSvari* GetExpKaseSvari(QWidget* owner, const SesijasVide& s);

@@ -307,7 +307,7 @@ void TExpQuivo::activated() {
 }
 
 void TExpQuivo::aizpilditApmaksuVeidus() {
-    const QuivoSesija s = m_sesija ? m_sesija() : QuivoSesija{};
+    const SesijasVide s = m_sesija ? m_sesija() : SesijasVide{};
     if (!s.c) return;
     AizpilditLookup(TildeISAPMAKSVEIDS, *s.c,
                     QStringLiteral("SELECT ISN, NOSAUKUMS AS GNOS FROM O_APMKONTI ORDER BY ISN"));
@@ -449,16 +449,16 @@ void TExpQuivo::btdzestExpPazimiClick() {
                                     QStringLiteral("Vai dzēst eksporta pazīmi atlasītajām pavadzīmēm ?")),
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    const QuivoSesija s = m_sesija();
+    const SesijasVide s = m_sesija();
     ui::Busy busy;
     const QStringList tabulas =
         DzestEksportaPazimes(*s.c, DatumsNo->date(), DatumsLidz->date(), Atlase(), Veidi());
     // the log follows the clearing once it is kept
-    ZurnaletDzestasPazimes(s.zurnals ? *s.zurnals : *s.c, s.lietotajs, tabulas, core::today());
+    ZurnaletDzestasPazimes(s.zurnals ? *s.zurnals : *s.c, s.lietotajs.LietotajaVards, tabulas, core::today());
 }
 
 void TExpQuivo::btQUIVOClick() {
-    const QuivoSesija s = m_sesija();
+    const SesijasVide s = m_sesija();
     QuivoDarbs d;
     d.no = DatumsNo->date();
     d.lidz = DatumsLidz->date();
@@ -466,7 +466,7 @@ void TExpQuivo::btQUIVOClick() {
     d.veidi = Veidi();
     d.xml = chkSorveltXML->isChecked();
     d.epasts = chkEMail->isChecked();
-    d.defPvn = s.defPvn;
+    d.defPvn = s.firma.DEF_PVN;
     d.katalogs = shQuivoDir->text().trimmed().isEmpty() ? QString() : QFileInfo(shQuivoDir->text()).path();
     QuivoRezultats r;
     bool beigts = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/SesijasVide.h"
 #include "exchange/gramatvediba/ExpQuivoDati.h"
 #include "platform/ui/Form.h"
 
@@ -18,15 +19,7 @@ namespace db {
 class Connection;
 }
 
-// What the export window takes of the signed-in session each time it works: the main connection, the
-// self-committing one for the operation log, the user's name and the firm's standard VAT rate.
-struct QuivoSesija {
-    db::Connection* c = nullptr;
-    db::Connection* zurnals = nullptr;
-    QString lietotajs;
-    double defPvn = 0;
-};
-using QuivoSesijasAvots = std::function<QuivoSesija()>;
+using QuivoSesijasAvots = std::function<SesijasVide()>;
 
 // "Datu eksports uz Finansu Sistēmām": the documents of a period handed to accounting systems. The
 // Sorvelt tab writes QuivoExp.xlsx (and its XML form) and marks what it wrote; the other tabs keep

@@ -57,7 +57,7 @@ private:
 
 } // namespace
 
-TExpPEPPOL_E_Rekini::TExpPEPPOL_E_Rekini(QWidget* owner, PeppolVide vide)
+TExpPEPPOL_E_Rekini::TExpPEPPOL_E_Rekini(QWidget* owner, SesijasVide vide)
     : ui::Form(owner, QStringLiteral("ExpPEPPOL_E_Rekini")), m_vide(std::move(vide)) {
     setWindowTitle(QStringLiteral("PEPPOL E-Rēķinu datu apmaiņa"));
     auto* v = new QVBoxLayout(this);
@@ -257,7 +257,7 @@ bool TExpPEPPOL_E_Rekini::SutitERekinus(Veids v) {
     });
 }
 
-TExpPEPPOL_E_Rekini* GetExpPEPPOL_E_Rekini(QWidget* owner, const PeppolVide& vide) {
+TExpPEPPOL_E_Rekini* GetExpPEPPOL_E_Rekini(QWidget* owner, const SesijasVide& vide) {
     if (!ExpPEPPOL_E_Rekini) {
         ExpPEPPOL_E_Rekini = new TExpPEPPOL_E_Rekini(owner, vide);
         QObject::connect(ExpPEPPOL_E_Rekini, &QObject::destroyed, [] { ExpPEPPOL_E_Rekini = nullptr; });

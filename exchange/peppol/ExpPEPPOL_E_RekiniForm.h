@@ -1,6 +1,5 @@
 #pragma once
-#include "common/data/FirmasIestatijumi.h"
-#include "common/data/Lietotajs.h"
+#include "common/data/SesijasVide.h"
 #include "platform/ui/Form.h"
 #include <functional>
 
@@ -19,21 +18,12 @@ class RadioGroup;
 struct IProgress;
 } // namespace ui
 
-// What the window works with: the session's connection, user and firm, the folder e-invoices are
-// written into, the mail sender.
-struct PeppolVide {
-    db::Connection* c = nullptr;
-    Lietotajs lietotajs;
-    FirmasIestatijumi firma;
-    QString izvadesMape; // ends with its separator
-    IServisaEpasts* pasts = nullptr;
-};
 
 // "PEPPOL E-Rēķinu datu apmaiņa": the exchange's settings, its two runs by button or by the main
 // window's timer, and their process list.
 class TExpPEPPOL_E_Rekini : public ui::Form {
 public:
-    TExpPEPPOL_E_Rekini(QWidget* owner, PeppolVide vide);
+    TExpPEPPOL_E_Rekini(QWidget* owner, SesijasVide vide);
     ~TExpPEPPOL_E_Rekini() override;
 
     enum Veids { Manuali, Automatiski };
@@ -56,9 +46,9 @@ private:
     void lasitIestatijumus();
     int nodala() const;
     bool palaist(Veids v, const QString& nosaukums, const std::function<void(ui::IProgress&)>& darbs);
-    PeppolVide m_vide;
+    SesijasVide m_vide;
     bool m_strada = false;
 };
 
 // The one window, created on first use and kept to the end of the program.
-TExpPEPPOL_E_Rekini* GetExpPEPPOL_E_Rekini(QWidget* owner, const PeppolVide& vide);
+TExpPEPPOL_E_Rekini* GetExpPEPPOL_E_Rekini(QWidget* owner, const SesijasVide& vide);

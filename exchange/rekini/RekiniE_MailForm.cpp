@@ -38,7 +38,7 @@ const int kERekins = 3;
 
 } // namespace
 
-TRekiniE_Mail::TRekiniE_Mail(QWidget* owner, RekinuVide vide)
+TRekiniE_Mail::TRekiniE_Mail(QWidget* owner, SesijasVide vide)
     : ui::Form(owner, QStringLiteral("RekiniE_Mail")), m_vide(std::move(vide)) {
     setWindowTitle(QStringLiteral("Rēķini PDF formātā uz klienta e-mail"));
     auto* v = new QVBoxLayout(this);
@@ -248,7 +248,7 @@ QString TRekiniE_Mail::btSutitClick() {
     return pedejais ? QString() : kluda;
 }
 
-TRekiniE_Mail* GetRekiniE_Mail(QWidget* owner, const RekinuVide& vide) {
+TRekiniE_Mail* GetRekiniE_Mail(QWidget* owner, const SesijasVide& vide) {
     if (!RekiniE_Mail) {
         RekiniE_Mail = new TRekiniE_Mail(owner, vide);
         QObject::connect(RekiniE_Mail, &QObject::destroyed, [] { RekiniE_Mail = nullptr; });
@@ -256,7 +256,7 @@ TRekiniE_Mail* GetRekiniE_Mail(QWidget* owner, const RekinuVide& vide) {
     return RekiniE_Mail;
 }
 
-QStringList SutitRekinusEpasta(QWidget* owner, const RekinuVide& vide, int veids,
+QStringList SutitRekinusEpasta(QWidget* owner, const SesijasVide& vide, int veids,
                                const std::vector<qint64>& dokumenti, bool eRekins,
                                const QString& rinduKartiba) {
     QStringList kludas;

@@ -1,6 +1,5 @@
 #pragma once
-#include "common/data/FirmasIestatijumi.h"
-#include "common/data/Lietotajs.h"
+#include "common/data/SesijasVide.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -18,21 +17,12 @@ namespace ui {
 class RadioGroup;
 }
 
-// What the senders work with: the session's connection, user and firm, the folder documents are
-// written into (ending with its separator), the mail sender (null: the program's service mail).
-struct RekinuVide {
-    db::Connection* c = nullptr;
-    Lietotajs lietotajs;
-    FirmasIestatijumi firma;
-    QString izvadesMape;
-    IServisaEpasts* pasts = nullptr;
-};
 
 // "Rēķini PDF formātā uz klienta e-mail": one sales waybill or order to the client's addresses as a PDF
 // (with a spreadsheet copy when asked) or as its e-invoice, one letter per ticked address.
 class TRekiniE_Mail : public ui::Form {
 public:
-    TRekiniE_Mail(QWidget* owner, RekinuVide vide);
+    TRekiniE_Mail(QWidget* owner, SesijasVide vide);
     ~TRekiniE_Mail() override;
 
     int DokumentaIsn = 0;
@@ -60,16 +50,16 @@ protected:
 
 private:
     void rdRekinaFormaClick();
-    RekinuVide m_vide;
+    SesijasVide m_vide;
     int m_atcereta = -1;
     QString m_saite, m_sablonaFails;
 };
 
 // The one window, created on first use and kept to the end of the program.
-TRekiniE_Mail* GetRekiniE_Mail(QWidget* owner, const RekinuVide& vide);
+TRekiniE_Mail* GetRekiniE_Mail(QWidget* owner, const SesijasVide& vide);
 
 // The opener's rule: one document shows the window modally, several are shown and sent without it
 // (the e-invoice choice preselected when asked); the error texts of those that were not sent.
-QStringList SutitRekinusEpasta(QWidget* owner, const RekinuVide& vide, int veids,
+QStringList SutitRekinusEpasta(QWidget* owner, const SesijasVide& vide, int veids,
                                const std::vector<qint64>& dokumenti, bool eRekins,
                                const QString& rinduKartiba = {});

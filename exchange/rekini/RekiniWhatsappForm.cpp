@@ -30,7 +30,7 @@ QString WhatsappAtslega() {
 
 } // namespace
 
-TRekiniWhatsapp::TRekiniWhatsapp(QWidget* owner, RekinuVide vide)
+TRekiniWhatsapp::TRekiniWhatsapp(QWidget* owner, SesijasVide vide)
     : ui::Form(owner, QStringLiteral("RekiniWhatsapp")), m_vide(std::move(vide)) {
     setWindowTitle(QStringLiteral("Rēķini PDF formātā uz klienta Whatsapp"));
     auto* v = new QVBoxLayout(this);
@@ -162,7 +162,7 @@ QString TRekiniWhatsapp::btSutitClick() {
     return iznakums == 1 ? QString() : QStringLiteral("Rīks netika palaists");
 }
 
-TRekiniWhatsapp* GetRekiniWhatsapp(QWidget* owner, const RekinuVide& vide) {
+TRekiniWhatsapp* GetRekiniWhatsapp(QWidget* owner, const SesijasVide& vide) {
     if (!RekiniWhatsapp) {
         RekiniWhatsapp = new TRekiniWhatsapp(owner, vide);
         QObject::connect(RekiniWhatsapp, &QObject::destroyed, [] { RekiniWhatsapp = nullptr; });

@@ -5,7 +5,7 @@
 // client's phone numbers through the messaging tool.
 class TRekiniWhatsapp : public ui::Form {
 public:
-    TRekiniWhatsapp(QWidget* owner, RekinuVide vide);
+    TRekiniWhatsapp(QWidget* owner, SesijasVide vide);
     ~TRekiniWhatsapp() override;
 
     int DokumentaIsn = 0;
@@ -27,9 +27,9 @@ public:
     QStatusBar* StatusBar1 = nullptr;
 
 private:
-    RekinuVide m_vide;
+    SesijasVide m_vide;
     int m_atcereta = -1;
     QString m_sablonaFails;
 };
 
-TRekiniWhatsapp* GetRekiniWhatsapp(QWidget* owner, const RekinuVide& vide);
+TRekiniWhatsapp* GetRekiniWhatsapp(QWidget* owner, const SesijasVide& vide);

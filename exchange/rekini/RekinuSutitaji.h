@@ -6,12 +6,12 @@
 // The order register's senders: the e-mail and messaging windows for one order, shown or sent straight.
 class TRekinuSutitaji : public IPasutijumuDokumentuSutitaji {
 public:
-    TRekinuSutitaji(QWidget* owner, std::function<RekinuVide()> vide)
+    TRekinuSutitaji(QWidget* owner, std::function<SesijasVide()> vide)
         : m_owner(owner), m_vide(std::move(vide)) {}
     void Radit(Kanals k, int pasutijums, const QString& rinduKartiba) override;
     QString Sutit(Kanals k, int pasutijums, const QString& rinduKartiba) override;
 
 private:
     QWidget* m_owner;
-    std::function<RekinuVide()> m_vide;
+    std::function<SesijasVide()> m_vide;
 };
