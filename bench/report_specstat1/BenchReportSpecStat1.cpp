@@ -186,7 +186,18 @@ int main(int argc, char** argv) {
                     "(1+COALESCE(L.SKONTO_ATL,0)/100)) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN "
                     "JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP "
                     "BY 1");
+                // each department's stock per goods item and its receipt lines, the latest of each item
+                // picked while reading
                 const QString stock = QStringLiteral(
+                    "SELECT A.ISPRECE, G.ISPRGRUPA, A.DAUDZUMS, G.PARDCENA1 FROM (SELECT ISPRECE, "
+                    "SUM(DAUDZUMS) DAUDZUMS FROM ATLIKUMUSARAKSTS(:D, :N) GROUP BY ISPRECE) A "
+                    "JOIN N_KLPREC G ON G.ISN = A.ISPRECE");
+                const QString receipts = QStringLiteral(
+                    "SELECT R.ISPRECE, S.DAT_SANEM, R.ISN, R.CENA * (COALESCE(R.ATLAIDE, 0) / 100 + 1) FROM "
+                    "O_PAVADZ S JOIN O_PRECE R ON R.ISPAVADZ = S.ISN + 0 WHERE S.ISNODALA = :N AND "
+                    "S.DAT_SANEM > '30.12.1899'");
+                // the way the form read it before, for the record: the last receipt per goods item in stock
+                const QString before = QStringLiteral(
                     "SELECT G.ISPRGRUPA, SUM(A.DAUDZUMS * G.PARDCENA1), SUM(A.DAUDZUMS * (SELECT FIRST 1 "
                     "R.CENA * (COALESCE(R.ATLAIDE, 0) / 100 + 1) FROM O_PRECE R JOIN O_PAVADZ S ON "
                     "R.ISPAVADZ = "
@@ -195,17 +206,30 @@ int main(int argc, char** argv) {
                     "FROM (SELECT ISPRECE, SUM(DAUDZUMS) DAUDZUMS FROM ATLIKUMUSARAKSTS(:D, :N) GROUP BY "
                     "ISPRECE) A "
                     "JOIN N_KLPREC G ON G.ISN = A.ISPRECE GROUP BY 1");
+                const auto nodala = [&](int n) {
+                    return db::Params{{QStringLiteral("N"), qint64(atskaisuDati::pirmaNodala + n)},
+                                      {QStringLiteral("D"), QDateTime(p.lidz, QTime(0, 0))}};
+                };
                 const AbuLaiki l = laiki(
                     reizes, [&] { f->QuickRep1.prepare(); },
                     [&] {
                         const auto tr = snap();
                         lasitVisas(c, sales, DatumuParametri(p), tr.get());
-                        for (int n = 0; n < atskaisuDati::nodalas; ++n)
-                            lasitVisas(c, stock,
-                                       {{QStringLiteral("N"), qint64(atskaisuDati::pirmaNodala + n)},
-                                        {QStringLiteral("D"), QDateTime(p.lidz, QTime(0, 0))}},
+                        for (int n = 0; n < atskaisuDati::nodalas; ++n) {
+                            lasitVisas(c, stock, nodala(n), tr.get());
+                            lasitVisas(c, receipts, {{QStringLiteral("N"), qint64(atskaisuDati::pirmaNodala + n)}},
                                        tr.get());
+                        }
                     });
+                if (qEnvironmentVariableIsSet("ZOVADE_BENCH_PIRMS")) {
+                    const double pirms = sekundes([&] {
+                        const auto tr = snap();
+                        for (int n = 0; n < atskaisuDati::nodalas; ++n)
+                            lasitVisas(c, before, nodala(n), tr.get());
+                    });
+                    std::printf("sales and balances %s: the stock with a lookup per goods item %.1f ms\n",
+                                p.nosaukums, pirms * 1000);
+                }
                 atskaisuDati::rinda(bench, ("sales and balances by goods groups, " + vards).constData(), l);
             }
             if (ietvert("client gross profit")) {

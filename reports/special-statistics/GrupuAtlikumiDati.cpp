@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -21,33 +22,59 @@ QString PrecuTeksts(const db::Condition& preces) {
 }
 
 // Adds (zime 1) or takes off (-1) the groups' figures of one read.
-void Pieskaitit(std::map<qint64, GrupasAtlikums>& r, db::Query& a, double zime, bool arIepirkumu) {
+void Pieskaitit(std::map<qint64, GrupasAtlikums>& r, db::Query& a, double zime) {
     for (a.open(); !a.eof(); a.next()) {
         GrupasAtlikums& g = r[a.field(0).asInt64()];
         g.daudzums += zime * a.field(1).asDouble();
         g.pardSumma += zime * a.field(2).asDouble();
-        if (arIepirkumu) g.iepSumma += zime * a.field(3).asDouble();
     }
 }
 
 } // namespace
 
-QString NodalasAtlikumuSql(const db::Condition& preces, bool arIepirkumu) {
-    const QString iepirkums =
-        arIepirkumu ? QStringLiteral(", SUM(A.DAUDZUMS * (SELECT FIRST 1 O_PRECE.CENA * "
-                                     "(COALESCE(O_PRECE.ATLAIDE, 0) / 100 + 1) "
-                                     "FROM O_PRECE JOIN O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN "
-                                     "WHERE O_PRECE.ISPRECE = A.ISPRECE AND O_PAVADZ.ISNODALA = :ISNODALA "
-                                     "AND O_PAVADZ.DAT_SANEM > '30.12.1899' "
-                                     "ORDER BY O_PAVADZ.DAT_SANEM DESC, O_PRECE.ISN DESC))")
-                    : QString();
-    return QStringLiteral(
-               "SELECT N_KLPREC.ISPRGRUPA, SUM(A.DAUDZUMS), SUM(A.DAUDZUMS * N_KLPREC.PARDCENA1)") +
-           iepirkums +
+QString NodalasAtlikumuSql(const db::Condition& preces, bool poPrecem) {
+    return (poPrecem ? QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, A.DAUDZUMS, N_KLPREC.PARDCENA1, A.ISPRECE")
+                     : QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(A.DAUDZUMS), "
+                                      "SUM(A.DAUDZUMS * N_KLPREC.PARDCENA1)")) +
            QStringLiteral(" FROM (SELECT ISPRECE, SUM(DAUDZUMS) DAUDZUMS FROM ATLIKUMUSARAKSTS(:DATUMS, "
                           ":ISNODALA) GROUP BY ISPRECE) A "
                           "JOIN N_KLPREC ON N_KLPREC.ISN = A.ISPRECE WHERE N_KLPREC.ISPRGRUPA IS NOT NULL") +
-           PrecuTeksts(preces) + QStringLiteral(" GROUP BY N_KLPREC.ISPRGRUPA");
+           PrecuTeksts(preces) + (poPrecem ? QString() : QStringLiteral(" GROUP BY N_KLPREC.ISPRGRUPA"));
+}
+
+// The department's waybills lead, by its index, and their lines follow by the waybill's: the +0 keeps
+// the engine from reading every receipt line of every department to find the department's.
+QString NodalasSanemsanasSql() {
+    return QStringLiteral(
+        "SELECT O_PRECE.ISPRECE, O_PAVADZ.DAT_SANEM, O_PRECE.ISN, "
+        "O_PRECE.CENA * (COALESCE(O_PRECE.ATLAIDE, 0) / 100 + 1) FROM O_PAVADZ "
+        "JOIN O_PRECE ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN + 0 WHERE O_PAVADZ.ISNODALA = :ISNODALA "
+        "AND O_PAVADZ.DAT_SANEM > '30.12.1899' AND O_PRECE.ISPRECE IS NOT NULL");
+}
+
+std::unordered_map<qint64, double> NodalasPedejasSanemsanasCenas(db::Connection& c, db::Transaction* tr,
+                                                                 qint64 nodala) {
+    struct Jaunaka {
+        QDateTime datums;
+        qint64 rinda = 0;
+        double cena = 0;
+    };
+    std::unordered_map<qint64, Jaunaka> jaunakas;
+    db::Query q(c, NodalasSanemsanasSql(), tr);
+    q.setParam(u"ISNODALA", nodala);
+    for (q.open(); !q.eof(); q.next()) {
+        const QDateTime datums = q.field(1).asDateTime();
+        const qint64 rinda = q.field(2).asInt64();
+        auto [it, jauna] = jaunakas.try_emplace(q.field(0).asInt64());
+        // of a day's receipts the newest line, as the single lookup orders them
+        if (jauna || datums > it->second.datums || (datums == it->second.datums && rinda > it->second.rinda))
+            it->second = {datums, rinda, q.field(3).asDouble()};
+    }
+    std::unordered_map<qint64, double> r;
+    r.reserve(jaunakas.size());
+    for (const auto& [prece, j] : jaunakas)
+        r.emplace(prece, j.cena);
+    return r;
 }
 
 // Every ledger movement up to the day, less those up to the latest count of each goods item and
@@ -106,7 +133,20 @@ std::map<qint64, GrupasAtlikums> GrupuAtlikumi(db::Connection& c, db::Transactio
         a.setParam(u"ISNODALA", nod);
         a.setParam(u"DATUMS", diena);
         preces.bind(a, QStringLiteral("P"));
-        Pieskaitit(r, a, zime, arIepirkumu);
+        if (!arIepirkumu) {
+            Pieskaitit(r, a, zime);
+            return;
+        }
+        // the department's receipts read once, not one lookup per goods item in stock
+        const std::unordered_map<qint64, double> cenas = NodalasPedejasSanemsanasCenas(c, tr, nod);
+        for (a.open(); !a.eof(); a.next()) {
+            GrupasAtlikums& g = r[a.field(0).asInt64()];
+            const double daudzums = a.field(1).asDouble();
+            g.daudzums += daudzums;
+            g.pardSumma += daudzums * a.field(2).asDouble();
+            const auto cena = cenas.find(a.field(3).asInt64());
+            if (cena != cenas.end()) g.iepSumma += daudzums * cena->second;
+        }
     };
     if (arIepirkumu || atstatas.size() >= skaitamas.size()) {
         for (qint64 nod : skaitamas)
@@ -117,7 +157,7 @@ std::map<qint64, GrupasAtlikums> GrupuAtlikumi(db::Connection& c, db::Transactio
     a.setParam(u"BEIGAS", QDateTime(datums.addDays(1), QTime(0, 0)));
     a.setParam(u"GADS", datums.year());
     preces.bind(a, QStringLiteral("P"));
-    Pieskaitit(r, a, 1, false);
+    Pieskaitit(r, a, 1);
     for (qint64 nod : atstatas)
         lasitNodalu(nod, -1);
     return r;

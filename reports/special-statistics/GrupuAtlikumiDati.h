@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <map>
+#include <unordered_map>
 
 namespace db {
 class Connection;
@@ -20,7 +21,7 @@ struct GrupasAtlikums {
 
 // `nodalas` on the department rows (ISN), `preces` on the goods rows (ISPRKLIENT, N_KLPREC.ISN); keyed by
 // the goods group. With `arIepirkumu` the purchase value needs each department's own receipts, so each
-// department is one grouped read. Without it, when the departments counted are most of them, the stock
+// department is one read of its stock per goods item and one of its receipts. Without it, when the departments counted are most of them, the stock
 // of every department comes from the stock ledger's balance rows and year sums, the ledger rows of the
 // day's year and those up to each goods item's latest count, and the few departments left out are
 // taken off one by one; otherwise each counted department is one grouped read.
@@ -31,5 +32,14 @@ std::map<qint64, GrupasAtlikums> GrupuAtlikumi(db::Connection& c, db::Transactio
 // The statement of the read over every department (parameters BEIGAS, the start of the day after, and
 // GADS, the day's year, and the goods conditions' own under the prefix P), for the plan test.
 QString VisuNodaluAtlikumuSql(const db::Condition& preces);
-// The statement of one department's read (parameters ISNODALA and DATUMS, the goods conditions' under P).
-QString NodalasAtlikumuSql(const db::Condition& preces, bool arIepirkumu);
+// The statement of one department's read (parameters ISNODALA and DATUMS, the goods conditions' under P):
+// with `poPrecem` a row per goods item in stock (group, quantity, sale price 1, goods key), else the
+// groups' sums.
+QString NodalasAtlikumuSql(const db::Condition& preces, bool poPrecem);
+// The statement of every receipt line of one department (parameter ISNODALA) with a receipt date.
+QString NodalasSanemsanasSql();
+// The last purchase price of each goods item in the department: the line of its latest receipt there
+// whatever the date (of one day's the newest line), CENA with its ATLAIDE; goods never received there
+// are not in the map. All of the department's receipts are read in one statement.
+std::unordered_map<qint64, double> NodalasPedejasSanemsanasCenas(db::Connection& c, db::Transaction* tr,
+                                                                 qint64 nodala);

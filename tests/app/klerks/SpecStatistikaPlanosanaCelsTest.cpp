@@ -7,6 +7,7 @@
 #include "platform/report/Preview.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
+#include "tests/testlib/Valoda.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -142,5 +143,48 @@ TEST_F(KlerkaDiena, SpecialStatisticsPlanningTabsToTheirPreviews) {
     klerks.on(h).press(QStringLiteral("btPrintPrognozesana"));
     EXPECT_TRUE(otra.contains(QStringLiteral("PREČU PROGNOZĒŠANA (2. forma)"))) << otra.toStdString();
     EXPECT_TRUE(planosanasPdfTeksts(pdf2).contains(QStringLiteral("REALIZĀCIJA PAR PERIODIEM")));
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+// After an English login the planning tab's refusal and the planning and department-turnover reports'
+// titles speak English.
+TEST_F(KlerkaDiena, SpecialStatisticsPlanningInEnglish) {
+    planosanasPardosana(c());
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    testlib::IzveletiesValodu(z->dati, QStringLiteral("EN"));
+    TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr);
+    testlib::showAndSettle(h);
+    h->Lappuses->setCurrentWidget(h->tabSagadePlanosana);
+    QCoreApplication::processEvents();
+    klerks.clearShown();
+    klerks.on(h).press(QStringLiteral("btSagadePlanosana"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Select at least one department!")});
+    centralaNoliktava(klerks, h, QStringLiteral("BitBtn7"));
+    klerks.on(h).select(QStringLiteral("cmbSagadePlanNodala"), h->cmbSagadePlanNodala->itemText(0));
+    struct Gadijums {
+        QWidget* tabs;
+        const char* poga;
+        const char* virsraksts;
+    } const gadijumi[] = {
+        {h->tabSagadePlanosana, "btSagadePlanosana", "PROCUREMENT PLANNING REPORT"},
+        {h->TabSheet8, "btApgrozZovadeGrupasNodalas", "TURNOVER BY GOODS/GOODS GROUPS BY DEPARTMENTS/WAREHOUSES"},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.poga);
+        h->Lappuses->setCurrentWidget(g.tabs);
+        QCoreApplication::processEvents();
+        QString lapas;
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+            ASSERT_TRUE(p);
+            lapas = rep::dump(p->document());
+        });
+        klerks.clearShown();
+        klerks.on(h).press(QString::fromLatin1(g.poga));
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
+    }
+    delete h;
+    testlib::IzveletiesValodu(z->dati, QStringLiteral("LV"));
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }

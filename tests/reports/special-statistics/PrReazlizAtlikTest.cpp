@@ -1,9 +1,12 @@
 #include "tests/reports/special-statistics/SpecDatiFixture.h"
 
+#include "common/stock/Atlikumi.h"
+#include "reports/special-statistics/GrupuAtlikumiDati.h"
 #include "reports/special-statistics/PrReazlizAtlikForm.h"
 #include "tests/testlib/ReportTexts.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -88,6 +91,90 @@ TEST_F(ReazlizAtlikTests, DepartmentAndGoodsChoices) {
     EXPECT_EQ(textsOf(d, "KopRealizRealiz"), QStringList{"16.00"});
     EXPECT_EQ(textsOf(d, "KopAtlikPard"), QStringList{"-14.00"});
     EXPECT_EQ(textsOf(d, "KopRealizIep"), QStringList{"8.40"});
+}
+
+// The purchase value of the stock, read from each department's receipts at once, is what the latest
+// receipt line of each goods item in that department gives one lookup at a time: of two receipts on one
+// day the newer line, a receipt with a price adjustment, one after the day asked for, a transfer in (its
+// price never counts, its quantity does) and goods given back by a buyer.
+TEST_F(ReazlizAtlikTests, StockAtTheLatestReceiptOfEachDepartment) {
+    {
+        db::SaveScope save(z.conn());
+        sanemsana("02.03.2024", maize, 5, 1.10);
+        sanemsana("02.03.2024", maize, 3, 1.30);
+        sanemsana("10.04.2024", piens, 2, 0.90);
+        const qint64 pz = ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, "
+                                             "DAT_SANEM, NELEGALIZ) VALUES (%1, %2, 'S-V', '03.03.2024', "
+                                             "'03.03.2024', 'F') RETURNING ISN")
+                                  .arg(veikals)
+                                  .arg(klients));
+        exec(QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) "
+                            "VALUES (%1, %2, 6, 4.00, 10, 21)")
+                 .arg(pz)
+                 .arg(zivis));
+        const qint64 p = ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ) "
+                                            "VALUES ('20.03.2024', 'PV-1', %1, %2) RETURNING ISN")
+                                 .arg(nodala)
+                                 .arg(veikals));
+        for (const qint64 prece : {udens, maize})
+            exec(QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA) VALUES (%1, %2, 2, 9.99)")
+                     .arg(p)
+                     .arg(prece));
+        const qint64 a =
+            ins(QStringLiteral("INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, FROM_WHAT) "
+                               "VALUES ('22.03.2024', 'A-V', %1, %2, 2) RETURNING ISN")
+                    .arg(klienti[2])
+                    .arg(veikals));
+        exec(QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, IEP_CENA) "
+                            "VALUES (%1, %2, 1, 5.00, 4.00)")
+                 .arg(a)
+                 .arg(zivis));
+        save.commit();
+    }
+    const qint64 visas[7] = {udens, maize, koks, tara, piens, gala, zivis};
+    const auto viena = [&](qint64 prece, qint64 nod) -> std::optional<double> {
+        db::Query q(z.conn(), QStringLiteral("SELECT FIRST 1 O_PRECE.CENA * (COALESCE(O_PRECE.ATLAIDE, 0) / 100 + 1) "
+                                             "FROM O_PRECE JOIN O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN "
+                                             "WHERE O_PRECE.ISPRECE = :P AND O_PAVADZ.ISNODALA = :N AND "
+                                             "O_PAVADZ.DAT_SANEM > '30.12.1899' "
+                                             "ORDER BY O_PAVADZ.DAT_SANEM DESC, O_PRECE.ISN DESC"));
+        q.setParam(u"P", prece);
+        q.setParam(u"N", nod);
+        q.open();
+        if (q.eof()) return std::nullopt;
+        return q.field(0).asDouble();
+    };
+    for (const qint64 nod : {nodala, veikals}) {
+        const std::unordered_map<qint64, double> cenas = NodalasPedejasSanemsanasCenas(z.conn(), nullptr, nod);
+        for (const qint64 prece : visas) {
+            const auto v = viena(prece, nod);
+            const auto c = cenas.find(prece);
+            ASSERT_EQ(c != cenas.end(), v.has_value()) << nod << " " << prece;
+            if (v) EXPECT_DOUBLE_EQ(c->second, *v) << nod << " " << prece;
+        }
+    }
+    const auto cenas = NodalasPedejasSanemsanasCenas(z.conn(), nullptr, nodala);
+    EXPECT_DOUBLE_EQ(cenas.at(maize), 1.30);
+    EXPECT_DOUBLE_EQ(cenas.at(piens), 0.90);
+    EXPECT_DOUBLE_EQ(NodalasPedejasSanemsanasCenas(z.conn(), nullptr, veikals).at(zivis), 4.40);
+    EXPECT_FALSE(NodalasPedejasSanemsanasCenas(z.conn(), nullptr, veikals).count(udens));
+
+    for (const QDate& d : {marts31, QDate(2024, 3, 14)}) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        const std::map<qint64, GrupasAtlikums> a = GrupuAtlikumi(z.conn(), nullptr, d, {}, {});
+        for (int i = 0; i < 7; ++i) {
+            double daudzums = 0, iepirkums = 0;
+            for (const qint64 nod : {nodala, veikals}) {
+                const double q = ZovadeAtlikumsProc(z.conn(), nullptr, int(visas[i]), int(nod), d);
+                daudzums += q;
+                if (const auto v = viena(visas[i], nod)) iepirkums += q * *v;
+            }
+            const auto r = a.find(prGrupas_[size_t(i)]);
+            const GrupasAtlikums g = r != a.end() ? r->second : GrupasAtlikums{};
+            EXPECT_NEAR(g.daudzums, daudzums, 1e-9) << i;
+            EXPECT_NEAR(g.iepSumma, iepirkums, 1e-9) << i;
+        }
+    }
 }
 
 } // namespace

@@ -110,8 +110,8 @@ TEST_F(SpecDatiTests, GroupedReadsOfTheGroupReportsUseTheDateIndexes) {
 }
 
 // The stock reads: over every department the ledger through its year index and, for the rows up to each
-// count, its goods index, never the whole ledger; one department's purchase price from the goods item's
-// receipts by their goods index.
+// count, its goods index, never the whole ledger; one department's purchase prices from its receipts by
+// the department's index and their lines by the waybill's.
 TEST_F(SpecDatiTests, StockReadsUseTheLedgerIndexes) {
     db::Condition pr;
     pr.add(QStringLiteral("N_KLPREC.ISN"), db::Op::In, {udens, maize});
@@ -121,11 +121,12 @@ TEST_F(SpecDatiTests, StockReadsUseTheLedgerIndexes) {
         for (const char* i : {"K INDEX (O_KUSTIBAS_GADS)", "K INDEX (O_KUSTIBAS_PRECE)"})
             EXPECT_TRUE(plans.contains(QLatin1String(i))) << i << "\n" << plans.toStdString();
         EXPECT_FALSE(plans.contains(QLatin1String("K NATURAL"))) << plans.toStdString();
-        db::Query viena(z.conn(), NodalasAtlikumuSql(c, true));
-        const QString p1 = viena.plan();
-        EXPECT_TRUE(p1.contains(QLatin1String("O_PRECE INDEX (O_PRECE_ISPRECE)"))) << p1.toStdString();
-        EXPECT_FALSE(p1.contains(QLatin1String("O_PRECE NATURAL"))) << p1.toStdString();
     }
+    db::Query sanemsanas(z.conn(), NodalasSanemsanasSql());
+    const QString p1 = sanemsanas.plan();
+    for (const char* i : {"O_PAVADZ INDEX (O_PAVADZ_NODALA_DAT)", "O_PRECE INDEX (O_PRECE_ISPAVADZ)"})
+        EXPECT_TRUE(p1.contains(QLatin1String(i))) << i << "\n" << p1.toStdString();
+    EXPECT_FALSE(p1.contains(QLatin1String("NATURAL"))) << p1.toStdString();
 }
 
 } // namespace
