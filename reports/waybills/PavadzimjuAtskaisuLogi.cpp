@@ -9,6 +9,7 @@
 #include "reports/waybills/PrIzrPavSumApmHalvecForm.h"
 #include "reports/waybills/PrIzrPavSumForm.h"
 #include "reports/waybills/PrIzrPavValutaForm.h"
+#include "reports/waybills/PrPrecSanDokForm.h"
 #include "reports/waybills/PrRealizUnApmaksaPaPrecemForm.h"
 
 void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
@@ -38,6 +39,9 @@ void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrIzrPavSumApmHalvec>(c); });
     d.registret(QStringLiteral("PrRealizUnApmaksaPaPrecem"),
                 [](db::Connection& c) { return std::make_unique<TPrRealizUnApmaksaPaPrecem>(c); });
+
+    d.registret(QStringLiteral("PrPrecSanDok"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecSanDok>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskPavadzimes", AtskPavadzimes, &GetAtskPavadzimes);
