@@ -67,6 +67,12 @@ public:
     void IzrPavFormaClick();
     void SpIzrakstPavadz();
 
+    // The registration journal page: its two selections, the journal and the text file mailed.
+    void btAtlasePavaddokClick();
+    void btAtlaseNodalaUzClick();
+    void SpPrecsanDok();
+    void btSaneIzrUzTXTClick();
+
     // The report form of an output of the issued-waybills page; none for the factoring file and while
     // the program does not have the form.
     static std::optional<DrukasFormasVards> IzrakstForma(int izvele);

@@ -14,7 +14,8 @@ const QDate SanDokBezTermina(3000, 1, 1);
 
 QString SanDokDatums(const db::DataField& f) {
     const QDate d = f.asDateTime().date();
-    return f.isNull() || !d.isValid() ? QString() : d.toString(QStringLiteral("dd.MM.yyyy"));
+    // an empty date reads as day 0
+    return f.isNull() || !d.isValid() || d == QDate(1899, 12, 30) ? QString() : d.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 // The columns a selection condition of one document table may name.

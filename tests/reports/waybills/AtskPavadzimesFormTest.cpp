@@ -35,10 +35,10 @@ TEST_F(PavadzimjuHubaTests, FirstStartAsDesigned) {
     }
     EXPECT_FALSE(h->chkIntraIeved3Cenas->isChecked());
     EXPECT_EQ(h->Lappuses->currentWidget(), h->IzrakstPavadz);
-    for (QWidget* t :
-         {h->PrecSanDok, h->PVNAtskaite, h->PavadzPrecNor, h->tabRekPavadz, h->TabSheet1, h->tabAgentuAtsk})
+    for (QWidget* t : {h->PVNAtskaite, h->PavadzPrecNor, h->tabRekPavadz, h->TabSheet1, h->tabAgentuAtsk})
         EXPECT_FALSE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(t))) << t->objectName().toStdString();
     EXPECT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(h->IzrakstPavadz)));
+    EXPECT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(h->PrecSanDok)));
     EXPECT_EQ(h->IzrPavForma->itemIndex(), 0);
     EXPECT_EQ(h->IzrPavForma->items().size(), 12);
     EXPECT_TRUE(h->rgIzrPavadzAgentuAtlase->isVisibleTo(h));
