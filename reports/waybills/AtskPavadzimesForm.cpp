@@ -324,10 +324,13 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         rdAgentiApstipr = Radio(t, "rdAgentiApstipr", "Apstiprināšana :", Apstiprinasana());
         Opcijas(t)->addWidget(rdAtskVeidsAgenti, 0, 0, Qt::AlignTop);
         Opcijas(t)->addWidget(rdAgentiApstipr, 0, 1, Qt::AlignTop);
+        rdAtskVeidsAgenti->clicked = [this](int) { IespejotAtskaites(); };
+        connect(btAtlaseAgentuAtsk, &QPushButton::clicked, this, [this] { btAtlaseAgentuAtskClick(); });
+        connect(btPrintAgentuAtsk, &QPushButton::clicked, this, [this] { btPrintAgentuAtskClick(); });
     }
 
     // the pages whose reports the program does not have yet wait for them
-    for (QWidget* t : {PVNAtskaite, PavadzPrecNor, tabRekPavadz, TabSheet1, tabAgentuAtsk})
+    for (QWidget* t : {PVNAtskaite, PavadzPrecNor, tabRekPavadz, TabSheet1})
         Lappuses->setTabEnabled(Lappuses->indexOf(t), false);
 
     // a restricted user sees approved documents only, on every page alike
@@ -404,6 +407,45 @@ void TAtskPavadzimes::IespejotAtskaites() {
         pogas[i]->setEnabled(IzrakstIzvelePieejama(i));
     btIzrakstPZ->setEnabled(IzrakstIzvelePieejama(IzrPavForma->itemIndex()));
     btPrintPavaddok->setEnabled(Registreta(QStringLiteral("PrPrecSanDok")));
+    const QList<QRadioButton*> agenti = rdAtskVeidsAgenti->findChildren<QRadioButton*>();
+    for (int i = 0; i < agenti.size(); ++i)
+        agenti[i]->setEnabled(AgentuForma(i).has_value());
+    btPrintAgentuAtsk->setEnabled(AgentuForma(rdAtskVeidsAgenti->itemIndex()).has_value());
+}
+
+std::optional<DrukasFormasVards> TAtskPavadzimes::AgentuForma(int izvele) {
+    static const char* const formas[] = {"PrAgentuAtskBonusi", "PrAgentuAtskBonusi", "PrAgentuAtskBonusiZovade",
+                                         "PrAgentuAtskBonusiZovade", "PrAgentuAtskPiegadesVietas"};
+    if (izvele < 0 || izvele >= 5 || !Registreta(QString::fromLatin1(formas[izvele]))) return std::nullopt;
+    return DrukasFormasVards(QString::fromLatin1(formas[izvele]));
+}
+
+void TAtskPavadzimes::btAtlaseAgentuAtskClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk7(this);
+    a->PaslepptVisasLapas();
+    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
+        a->RaditLapu(l);
+    a->showModal(this);
+}
+
+void TAtskPavadzimes::btPrintAgentuAtskClick() {
+    const int i = rdAtskVeidsAgenti->itemIndex();
+    const std::optional<DrukasFormasVards> v = AgentuForma(i);
+    if (!v) return;
+    TAtlaseAtsk* a = RaditAtlaseAtsk7(this);
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaPavoutWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    // the delivery places are those of the waybill's own agent, the agent each row names
+    if (i == 4) f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsPavoutWhere);
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), rdAgentiApstipr->itemIndex());
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->Skatit(this);
 }
 
 void TAtskPavadzimes::IzrPavFormaClick() {

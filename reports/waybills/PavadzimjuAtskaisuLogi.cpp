@@ -2,6 +2,7 @@
 #include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
 #include "reports/waybills/AtskPavadzimesForm.h"
+#include "reports/waybills/PrAgentuAtskPiegadesVietasForm.h"
 #include "reports/waybills/PrIzrPZRegZurnForm.h"
 #include "reports/waybills/PrIzrPavIzverstForm.h"
 #include "reports/waybills/PrIzrPavPaDienamForm.h"
@@ -42,6 +43,9 @@ void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
 
     d.registret(QStringLiteral("PrPrecSanDok"),
                 [](db::Connection& c) { return std::make_unique<TPrPrecSanDok>(c); });
+
+    d.registret(QStringLiteral("PrAgentuAtskPiegadesVietas"),
+                [](db::Connection& c) { return std::make_unique<TPrAgentuAtskPiegadesVietas>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskPavadzimes", AtskPavadzimes, &GetAtskPavadzimes);

@@ -142,3 +142,21 @@ TEST_F(KlerkaDiena, WaybillReportsRegistrationJournalAndTextFile) {
     IestatitServisaEpastu(nullptr);
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }
+
+// On the agents page the clerk chooses the delivery places and previews them for the month.
+TEST_F(KlerkaDiena, WaybillReportsAgentsDeliveryPlaces) {
+    DemoDiena();
+    auto* h =
+        Atvert<TAtskPavadzimes>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
+    ASSERT_TRUE(h);
+    h->Lappuses->setCurrentWidget(h->tabAgentuAtsk);
+    h->rdAtskVeidsAgenti->findChildren<QRadioButton*>().at(4)->click();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    centralaNoliktava(klerks, h, QStringLiteral("btAtlaseAgentuAtsk"));
+    EXPECT_FALSE(AtlaseAtsk7->NodaluTeksts.isEmpty());
+    const QString lapas = skatit(klerks, h, QStringLiteral("btPrintAgentuAtsk"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("AĢENTU PIEGĀDES VIETAS par laika periodu 01.01.2026-31.01.2026")))
+        << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("Unikālo adrešu skaits"))) << lapas.toStdString();
+}
