@@ -91,4 +91,29 @@ TEST_F(PrecSanDokTests, KindsCurrencyPurchasePricesAndApproval) {
     EXPECT_FALSE(k.isEmpty());
 }
 
+// A cent or two of rounding on one side of a sale is no split: a waybill whose untaxed lines come to a
+// cent shows its whole sum as taxed; the excise choice with every kind still lists every kind.
+TEST_F(PrecSanDokTests, CentSplitAndExciseWithAllKinds) {
+    {
+        db::SaveScope save(z.conn());
+        const qint64 pz = pavadzime("25.03.2024", nodala, pircejs, "F");
+        rinda(pz, udens, 10, 1.00, 0.60);
+        rinda(pz, koks, 1, 0.01, 0.01, 0);
+        save.commit();
+    }
+    auto f = forma();
+    f->UzstaditOpciju(QStringLiteral("KadasPZ"), 2);
+    rep::Document d = f->QuickRep1.prepare();
+    const qsizetype p = textsOf(d, "DAT_SANEM").indexOf(QStringLiteral("25.03.2024"));
+    ASSERT_GE(p, 0);
+    EXPECT_EQ(textsOf(d, "PVNNeapliek")[p], QStringLiteral("0.00"));
+    EXPECT_EQ(textsOf(d, "PVNApliekami")[p], textsOf(d, "shBezPVN")[p]);
+
+    f->UzstaditOpciju(QStringLiteral("KadasPZ"), 0);
+    f->UzstaditOpciju(QStringLiteral("KokmatAtlase"), 3);
+    d = f->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(d, "GrDarijums").size(), 4);
+    EXPECT_TRUE(textsOf(d, "shReversaisPVN").value(0).endsWith(QStringLiteral("Tikai alkohola(alus) pavadzīmes")));
+}
+
 } // namespace
