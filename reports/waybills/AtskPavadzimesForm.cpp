@@ -1,5 +1,6 @@
 #include "reports/waybills/AtskPavadzimesForm.h"
 
+#include "common/data/Epasts.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/HubaVadikli.h"
-#include "common/data/Epasts.h"
 #include "reports/waybills/FaktoringaDati.h"
 #include "reports/waybills/SanIzrFailsDati.h"
 
@@ -414,8 +414,9 @@ void TAtskPavadzimes::IespejotAtskaites() {
 }
 
 std::optional<DrukasFormasVards> TAtskPavadzimes::AgentuForma(int izvele) {
-    static const char* const formas[] = {"PrAgentuAtskBonusi", "PrAgentuAtskBonusi", "PrAgentuAtskBonusiZovade",
-                                         "PrAgentuAtskBonusiZovade", "PrAgentuAtskPiegadesVietas"};
+    static const char* const formas[] = {"PrAgentuAtskBonusi", "PrAgentuAtskBonusi",
+                                         "PrAgentuAtskBonusiZovade", "PrAgentuAtskBonusiZovade",
+                                         "PrAgentuAtskPiegadesVietas"};
     if (izvele < 0 || izvele >= 5 || !Registreta(QString::fromLatin1(formas[izvele]))) return std::nullopt;
     return DrukasFormasVards(QString::fromLatin1(formas[izvele]));
 }
@@ -609,13 +610,14 @@ void TAtskPavadzimes::SpPrecsanDok() {
     const bool akcize = rdKokmat->itemIndex() == 3;
     f->UzstaditOpciju(QStringLiteral("KokmatAtlase"), rdKokmat->itemIndex());
     // the column's caption is the register's own wording, as printed forms keep it
-    f->UzstaditAtlasesTekstu(QStringLiteral("hdArPVN"), akcize ? QStringLiteral("Akcīzes preču vērtība")
-                                                               : QStringLiteral("Ar PVN apliekamo preču summa"));
+    f->UzstaditAtlasesTekstu(QStringLiteral("hdArPVN"), akcize
+                                                            ? QStringLiteral("Akcīzes preču vērtība")
+                                                            : QStringLiteral("Ar PVN apliekamo preču summa"));
     if (akcize)
         f->UzstaditVirsrakstu(Virsraksts("SpPrecsanDokH1", "AKCIZĒTO PREČU PAVADDOKUMENTU REĢISTRS"));
     else if (rdKadasPZ->itemIndex() == 5)
-        f->UzstaditVirsrakstu(Virsraksts("SpPrecsanDokH2",
-                                         "PREČU PAVADDOKUMENTU REĢISTRS - SAŅEMŠANAS PAVADZĪMES VALŪTĀ"));
+        f->UzstaditVirsrakstu(
+            Virsraksts("SpPrecsanDokH2", "PREČU PAVADDOKUMENTU REĢISTRS - SAŅEMŠANAS PAVADZĪMES VALŪTĀ"));
     else
         f->UzstaditVirsrakstu(Virsraksts("SpPrecsanDokH3", "PREČU PAVADDOKUMENTU REĢISTRS"));
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
@@ -638,15 +640,16 @@ void TAtskPavadzimes::btSaneIzrUzTXTClick() {
         ui::ShowJob::WhenLong);
     if (!beidzas) return;
     const QString adrese = db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISITO_ADRESS FROM N_ISI"));
-    const int rezultats = ServisaEpasts().SendEMail(
-        cels, QStringLiteral("Fails no Kalnavo sistēmas"), adrese, QString(),
-        QStringLiteral("Periods ") + Periods());
+    const int rezultats = ServisaEpasts().SendEMail(cels, QStringLiteral("Fails no Kalnavo sistēmas"), adrese,
+                                                    QString(), QStringLiteral("Periods ") + Periods());
     if (rezultats == 1)
-        ui::msg().show(Tulkot("btSaneIzrUzTXTClick1", "Fails SanIzrFails.txt izveidots un nosūtīts uz e-mail"));
+        ui::msg().show(
+            Tulkot("btSaneIzrUzTXTClick1", "Fails SanIzrFails.txt izveidots un nosūtīts uz e-mail"));
     else
-        ui::msg().show(Tulkot("btSaneIzrUzTXTClick3", "Fails SanIzrFails.txt izveidots, bet e-pasts nav nosūtīts") +
-                           QStringLiteral("\n") + cels,
-                       {}, ui::Icon::Warning);
+        ui::msg().show(
+            Tulkot("btSaneIzrUzTXTClick3", "Fails SanIzrFails.txt izveidots, bet e-pasts nav nosūtīts") +
+                QStringLiteral("\n") + cels,
+            {}, ui::Icon::Warning);
 }
 
 TAtskPavadzimes* GetAtskPavadzimes(QWidget* owner) {

@@ -25,24 +25,26 @@ TPrAgentuAtskPiegadesVietas::TPrAgentuAtskPiegadesVietas(db::Connection& db)
                            .align = Qt::AlignRight,
                            .mask = QString::fromLatin1(maska)};
     };
-    const rep::Table t = rep::addColumns(
-        QuickRep1, QRBand3, QRBand2, QRBand4,
-        {{.caption = QStringLiteral("Aģents"), .field = QStringLiteral("AGENTS"), .width = 82, .stretch = true},
-         skaitlis("Unikālo adrešu skaits", "AdresuSkaits", 24, "0"),
-         skaitlis("Summa bez PVN", "SummaBezPVN", 26, "0.00"),
-         skaitlis("Summa ar PVN", "SummaArPVN", 26, "0.00"),
-         skaitlis("Brutto svars", "BruttoSvars", 26, "0.000")},
-        stils);
+    const rep::Table t = rep::addColumns(QuickRep1, QRBand3, QRBand2, QRBand4,
+                                         {{.caption = QStringLiteral("Aģents"),
+                                           .field = QStringLiteral("AGENTS"),
+                                           .width = 82,
+                                           .stretch = true},
+                                          skaitlis("Unikālo adrešu skaits", "AdresuSkaits", 24, "0"),
+                                          skaitlis("Summa bez PVN", "SummaBezPVN", 26, "0.00"),
+                                          skaitlis("Summa ar PVN", "SummaArPVN", 26, "0.00"),
+                                          skaitlis("Brutto svars", "BruttoSvars", 26, "0.000")},
+                                         stils);
     for (const rep::Table::Parts& p : t.columns)
         if (p.caption) p.caption->stretch = true;
 }
 
 void TPrAgentuAtskPiegadesVietas::Sagatavot() {
-    QuickRep1.title = TranslateLine(QStringLiteral("TPrAgentuAtskPiegadesVietas"),
-                                    QStringLiteral("QuickRep1BeforePrint"),
-                                    QStringLiteral("AĢENTU PIEGĀDES VIETAS par laika periodu")) +
-                      QLatin1Char(' ') + DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
-                      DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
+    QuickRep1.title =
+        TranslateLine(QStringLiteral("TPrAgentuAtskPiegadesVietas"), QStringLiteral("QuickRep1BeforePrint"),
+                      QStringLiteral("AĢENTU PIEGĀDES VIETAS par laika periodu")) +
+        QLatin1Char(' ') + DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
+        DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString TPrAgentuAtskPiegadesVietas::VeidotVaicajumu(db::Params& p) const {
@@ -67,7 +69,8 @@ QString TPrAgentuAtskPiegadesVietas::VeidotVaicajumu(db::Params& p) const {
                "FROM O_PAVOUT JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
                "WHERE O_PAVOUT.ISAGENTS IS NOT NULL AND O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ") +
            ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) +
-           AtlasesAste({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, k, QStringLiteral("ATL"), p) +
+           AtlasesAste({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, k, QStringLiteral("ATL"),
+                       p) +
            QStringLiteral(") D JOIN N_AGENTS ON D.ISAGENTS = N_AGENTS.ISN "
                           "GROUP BY N_AGENTS.GNOS, D.ISAGENTS ORDER BY N_AGENTS.GNOS, D.ISAGENTS");
 }

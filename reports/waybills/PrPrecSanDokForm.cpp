@@ -15,7 +15,8 @@ const QDate SanDokBezTermina(3000, 1, 1);
 QString SanDokDatums(const db::DataField& f) {
     const QDate d = f.asDateTime().date();
     // an empty date reads as day 0
-    return f.isNull() || !d.isValid() || d == QDate(1899, 12, 30) ? QString() : d.toString(QStringLiteral("dd.MM.yyyy"));
+    return f.isNull() || !d.isValid() || d == QDate(1899, 12, 30) ? QString()
+                                                                  : d.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 // The columns a selection condition of one document table may name.
@@ -56,7 +57,8 @@ TPrPrecSanDok::TPrPrecSanDok(db::Connection& db)
                                    {"KlientuAtlase", "Klients(-i) :"},
                                    {"NodaluAtlaseUZ", "Nodaļa/Noliktava UZ (-s):"}},
                                   "shReversaisPVN");
-    QRBand1->addLabel(QStringLiteral("shParvIepCenas"), 0, y, 80, 4, QString())->font = rep::defaultFont(8, true);
+    QRBand1->addLabel(QStringLiteral("shParvIepCenas"), 0, y, 80, 4, QString())->font =
+        rep::defaultFont(8, true);
     QRBand1->height = y + 5;
 
     for (const char* f : {"shKopSumma", "shPvnSumma", "shBezPVN", "PVNNeapliek", "PVNApliekami",
@@ -89,19 +91,31 @@ TPrPrecSanDok::TPrPrecSanDok(db::Connection& db)
     QRBand4->frame.top = true;
     const rep::Table t = rep::addColumns(
         QuickRep1, QRBand3, QRBand2, QRBand4,
-        {{.caption = QStringLiteral("Nr. P.K"), .width = 9, .align = Qt::AlignRight,
+        {{.caption = QStringLiteral("Nr. P.K"),
+          .width = 9,
+          .align = Qt::AlignRight,
           .captionName = QStringLiteral("lbNrPK")},
-         {.caption = QStringLiteral("Ieraksta datums"), .field = QStringLiteral("DAT_SANEM"), .width = 16,
+         {.caption = QStringLiteral("Ieraksta datums"),
+          .field = QStringLiteral("DAT_SANEM"),
+          .width = 16,
           .mask = QStringLiteral("dd.MM.yyyy")},
-         {.caption = QStringLiteral("Darījuma partneris/Nodaļa/Reģ.Nr"), .field = QStringLiteral("ShKlients"),
-          .width = 46, .stretch = true},
-         {.caption = QStringLiteral("Pavaddokumenta Rēķina Dat."), .field = QStringLiteral("DAT_PAVADZ"),
-          .width = 16, .mask = QStringLiteral("dd.MM.yyyy")},
-         {.caption = QStringLiteral("Numurs/Sērija"), .field = QStringLiteral("NrSerija"), .width = 22,
+         {.caption = QStringLiteral("Darījuma partneris/Nodaļa/Reģ.Nr"),
+          .field = QStringLiteral("ShKlients"),
+          .width = 46,
+          .stretch = true},
+         {.caption = QStringLiteral("Pavaddokumenta Rēķina Dat."),
+          .field = QStringLiteral("DAT_PAVADZ"),
+          .width = 16,
+          .mask = QStringLiteral("dd.MM.yyyy")},
+         {.caption = QStringLiteral("Numurs/Sērija"),
+          .field = QStringLiteral("NrSerija"),
+          .width = 22,
           .stretch = true},
          {.caption = QStringLiteral("Iekš. Nr."), .field = QStringLiteral("INTERPAVNR"), .width = 14},
-         summa("Ar PVN neapliek. preču summa", "PVNNeapliek", 17), arPvn,
-         summa("Preču summa bez PVN", "shBezPVN", 17), summa("PVN summa", "shPvnSumma", 16),
+         summa("Ar PVN neapliek. preču summa", "PVNNeapliek", 17),
+         arPvn,
+         summa("Preču summa bez PVN", "shBezPVN", 17),
+         summa("PVN summa", "shPvnSumma", 16),
          summa("Kopējā summa ar PVN", "shKopSumma", 17),
          summa("Tajā sk. atlaide bez PVN", "AtlaidesSumma", 16, QStringLiteral("#0.000")),
          summa("T.sk. dabas resursu un akcīzes nod.", "DabasAkciz", 17),
@@ -113,11 +127,14 @@ TPrPrecSanDok::TPrPrecSanDok(db::Connection& db)
         Qt::AlignRight | Qt::AlignTop;
     QRBand4->addLabel(QStringLiteral("KopaTeksts"), 10, 1, 40, 4, QStringLiteral("Kopā :"))->font = treknais;
 
-    rep::Group* veids = QuickRep1.addGroup(QStringLiteral("QRGroup1"), QStringList{QStringLiteral("FLAG")}, 5);
-    veids->header()->addLabel(QStringLiteral("lbDarijums"), 0, 0.5, 32, 4, QStringLiteral("Darījuma apraksts : "))
+    rep::Group* veids =
+        QuickRep1.addGroup(QStringLiteral("QRGroup1"), QStringList{QStringLiteral("FLAG")}, 5);
+    veids->header()
+        ->addLabel(QStringLiteral("lbDarijums"), 0, 0.5, 32, 4, QStringLiteral("Darījuma apraksts : "))
         ->font = treknais;
-    veids->header()->addField(QStringLiteral("GrDarijums"), 33, 0.5, 80, 4, QStringLiteral("Darijums"))->font =
-        treknais;
+    veids->header()
+        ->addField(QStringLiteral("GrDarijums"), 33, 0.5, 80, 4, QStringLiteral("Darijums"))
+        ->font = treknais;
 }
 
 void TPrPrecSanDok::UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) {
@@ -155,14 +172,15 @@ void TPrPrecSanDok::Sagatavot() {
 QString TPrPrecSanDok::VeidotVaicajumu(db::Params& p) const {
     // Every part names its columns alike, whichever part comes first; the two line sums ride along as
     // the last two columns (the order's positions count the first fifteen).
-    static const char* const nosaukumi[] = {"ISN",        "KLIENTS",   "NR_PAVADZ", "DAT_SANEM", "DAT_PAVADZ",
-                                            "KOPSUMMA",   "BEZPVNSUMMA", "PVNSUMMA", "APM_LIDZ",  "PZ_SERIJA",
-                                            "FLAG",       "DABAS_RES", "AKCIZ_NOD", "INTERPAVNR", "REGNR",
-                                            "NEAPL",      "ATLAIDE"};
-    static const char* const tipi[] = {"INTEGER", "VARCHAR(250)", "VARCHAR(15)", "DATE", "DATE",
-                                       "DOUBLE PRECISION", "DOUBLE PRECISION", "DOUBLE PRECISION", "DATE",
-                                       "VARCHAR(30)", "INTEGER", "DOUBLE PRECISION", "DOUBLE PRECISION",
-                                       "VARCHAR(10)", "VARCHAR(15)", "DOUBLE PRECISION", "DOUBLE PRECISION"};
+    static const char* const nosaukumi[] = {
+        "ISN",         "KLIENTS",    "NR_PAVADZ", "DAT_SANEM", "DAT_PAVADZ", "KOPSUMMA",
+        "BEZPVNSUMMA", "PVNSUMMA",   "APM_LIDZ",  "PZ_SERIJA", "FLAG",       "DABAS_RES",
+        "AKCIZ_NOD",   "INTERPAVNR", "REGNR",     "NEAPL",     "ATLAIDE"};
+    static const char* const tipi[] = {
+        "INTEGER",          "VARCHAR(250)",     "VARCHAR(15)",      "DATE",        "DATE",
+        "DOUBLE PRECISION", "DOUBLE PRECISION", "DOUBLE PRECISION", "DATE",        "VARCHAR(30)",
+        "INTEGER",          "DOUBLE PRECISION", "DOUBLE PRECISION", "VARCHAR(10)", "VARCHAR(15)",
+        "DOUBLE PRECISION", "DOUBLE PRECISION"};
     const auto kolonnas = [](const QStringList& izteiksmes) {
         QStringList k;
         for (qsizetype i = 0; i < izteiksmes.size(); ++i)
@@ -195,14 +213,15 @@ QString TPrPrecSanDok::VeidotVaicajumu(db::Params& p) const {
         dalas << s;
     }
     if (KadasPZ == 0 || KadasPZ == 2) {
-        dalas << kolonnas({"O_PAVOUT.ISN", "N_KLIENT.GNOS", "O_PAVOUT.NR_PAVADZ", "O_PAVOUT.DATUMS",
-                           "O_PAVOUT.DATUMS", "O_PAVOUT.KOPSUMMA", "O_PAVOUT.BEZPVNSUMMA", "O_PAVOUT.PVNSUMMA",
-                           "O_PAVOUT.APM_LIDZ", "O_PAVOUT.PZ_SERIJA", "2", "0", "0", "O_PAVOUT.ISN",
-                           "N_KLIENT.REGNR",
-                           "(SELECT COALESCE(SUM(R.CENA * R.DAUDZUMS * (1 + COALESCE(R.PIECENOJ, 0) / 100)), 0) "
-                           "FROM O_PRCOUT R WHERE R.ISPAVOUT = O_PAVOUT.ISN AND R.NODOKLIS = 0)",
-                           "(SELECT COALESCE(SUM(R.CENA * R.DAUDZUMS * COALESCE(R.PIECENOJ, 0) / 100), 0) "
-                           "FROM O_PRCOUT R WHERE R.ISPAVOUT = O_PAVOUT.ISN)"}) +
+        dalas << kolonnas(
+                     {"O_PAVOUT.ISN", "N_KLIENT.GNOS", "O_PAVOUT.NR_PAVADZ", "O_PAVOUT.DATUMS",
+                      "O_PAVOUT.DATUMS", "O_PAVOUT.KOPSUMMA", "O_PAVOUT.BEZPVNSUMMA", "O_PAVOUT.PVNSUMMA",
+                      "O_PAVOUT.APM_LIDZ", "O_PAVOUT.PZ_SERIJA", "2", "0", "0", "O_PAVOUT.ISN",
+                      "N_KLIENT.REGNR",
+                      "(SELECT COALESCE(SUM(R.CENA * R.DAUDZUMS * (1 + COALESCE(R.PIECENOJ, 0) / 100)), 0) "
+                      "FROM O_PRCOUT R WHERE R.ISPAVOUT = O_PAVOUT.ISN AND R.NODOKLIS = 0)",
+                      "(SELECT COALESCE(SUM(R.CENA * R.DAUDZUMS * COALESCE(R.PIECENOJ, 0) / 100), 0) "
+                      "FROM O_PRCOUT R WHERE R.ISPAVOUT = O_PAVOUT.ISN)"}) +
                      QStringLiteral(" FROM O_PAVOUT JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
                                     "WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ") +
                      ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) +
@@ -219,26 +238,29 @@ QString TPrPrecSanDok::VeidotVaicajumu(db::Params& p) const {
                            iep ? "COALESCE(O_PARPAV.IEPBEZPVNSUMMA, 0) + COALESCE(O_PARPAV.IEPPVNSUMMA, 0)"
                                : "O_PARPAV.KOPSUMMA",
                            iep ? "O_PARPAV.IEPBEZPVNSUMMA" : "O_PARPAV.BEZPVNSUMMA",
-                           iep ? "O_PARPAV.IEPPVNSUMMA" : "O_PARPAV.PVNSUMMA", "'01.01.3000'", "' '", "3", "0",
-                           "0", "O_PARPAV.ISN", "' '",
+                           iep ? "O_PARPAV.IEPPVNSUMMA" : "O_PARPAV.PVNSUMMA", "'01.01.3000'", "' '", "3",
+                           "0", "0", "O_PARPAV.ISN", "' '",
                            "(SELECT COALESCE(SUM(R.CENA * R.DAUDZUMS), 0) FROM O_PARPRC R "
                            "WHERE R.ISPARVPAV = O_PARPAV.ISN AND R.NODOKLIS = 0)",
                            "0"}) +
-                     QStringLiteral(" FROM O_PARPAV JOIN N_DEPART NODALAUZ ON O_PARPAV.ISNODALAUZ = NODALAUZ.ISN "
-                                    "WHERE O_PARPAV.DATUMS BETWEEN :DATNO AND :DATLIDZ") +
+                     QStringLiteral(
+                         " FROM O_PARPAV JOIN N_DEPART NODALAUZ ON O_PARPAV.ISNODALAUZ = NODALAUZ.ISN "
+                         "WHERE O_PARPAV.DATUMS BETWEEN :DATNO AND :DATLIDZ") +
                      ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("O_PARPAV")) +
                      AtlasesAste({&NodalasNoWhere, &NodalasUzWhere}, k, QStringLiteral("PAR"), p);
     }
     if (KadasPZ == 0 || KadasPZ == 4) {
         // only returns to suppliers belong to this journal
-        dalas << kolonnas({"O_ATGPAV.ISN", "N_KLIENT.GNOS", "O_ATGPAV.NR_PAVADZ", "O_ATGPAV.DAT_ATKR",
-                           "O_ATGPAV.DATUMS", "O_ATGPAV.KOPSUMMA", "O_ATGPAV.BEZPVNSUMMA", "O_ATGPAV.PVNSUMMA",
-                           "'01.01.3000'", "O_ATGPAV.PZ_SERIJA", "4", "0", "0", "O_ATGPAV.ISN", "N_KLIENT.REGNR",
-                           "(SELECT COALESCE(SUM(R.CENA * R.DAUDZUMS * (1 + COALESCE(R.PIECENOJ, 0) / 100)), 0) "
-                           "FROM O_ATGPRC R WHERE R.ISATGPAV = O_ATGPAV.ISN AND R.NODOKLIS = 0)",
-                           "0"}) +
-                     QStringLiteral(" FROM O_ATGPAV JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = N_KLIENT.ISN "
-                                    "WHERE O_ATGPAV.FROM_WHAT = 1 AND O_ATGPAV.DATUMS BETWEEN :DATNO AND :DATLIDZ") +
+        dalas << kolonnas(
+                     {"O_ATGPAV.ISN", "N_KLIENT.GNOS", "O_ATGPAV.NR_PAVADZ", "O_ATGPAV.DAT_ATKR",
+                      "O_ATGPAV.DATUMS", "O_ATGPAV.KOPSUMMA", "O_ATGPAV.BEZPVNSUMMA", "O_ATGPAV.PVNSUMMA",
+                      "'01.01.3000'", "O_ATGPAV.PZ_SERIJA", "4", "0", "0", "O_ATGPAV.ISN", "N_KLIENT.REGNR",
+                      "(SELECT COALESCE(SUM(R.CENA * R.DAUDZUMS * (1 + COALESCE(R.PIECENOJ, 0) / 100)), 0) "
+                      "FROM O_ATGPRC R WHERE R.ISATGPAV = O_ATGPAV.ISN AND R.NODOKLIS = 0)",
+                      "0"}) +
+                     QStringLiteral(
+                         " FROM O_ATGPAV JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = N_KLIENT.ISN "
+                         "WHERE O_ATGPAV.FROM_WHAT = 1 AND O_ATGPAV.DATUMS BETWEEN :DATNO AND :DATLIDZ") +
                      ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("O_ATGPAV")) +
                      SanDokReversais(KokmatAtlase, QStringLiteral("O_ATGPAV")) +
                      AtlasesAste(atlase, DokKolonnas(QStringLiteral("O_ATGPAV")), QStringLiteral("ATG"), p);

@@ -29,14 +29,16 @@ QString SanIzrAtlase(const SanIzrPieprasijums& p, const QString& tabula, const Q
     // an empty mark is not a mark: such a document has not gone out yet
     sql += QStringLiteral(" AND (%1.QUIVO_EXPORT IS NULL OR %1.QUIVO_EXPORT <> 'T')").arg(tabula);
     if (p.tikaiApstiprinatie)
-        sql += QStringLiteral(" AND (%1.NELEGALIZ != 'T' OR %1.NELEGALIZ IS NULL OR %1.NELEGALIZ = '')").arg(tabula);
+        sql += QStringLiteral(" AND (%1.NELEGALIZ != 'T' OR %1.NELEGALIZ IS NULL OR %1.NELEGALIZ = '')")
+                   .arg(tabula);
     return sql;
 }
 
 QString SanIzrDatums(const db::Field& f) {
     const QDate d = f.asDate();
     // an empty date reads as day 0
-    return !f.isNull() && d.isValid() && d != QDate(1899, 12, 30) ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    return !f.isNull() && d.isValid() && d != QDate(1899, 12, 30) ? d.toString(QStringLiteral("dd.MM.yyyy"))
+                                                                  : QString();
 }
 
 } // namespace
@@ -46,7 +48,8 @@ QString SanIzrSql(const SanIzrPieprasijums& p, db::Params& parametri) {
     // grouped as they are and combined when the line is written.
     const QString sanemsana = QStringLiteral(
         "SELECT 0 FLAG, CAST(N_KLIENT.REGNR AS VARCHAR(20)) REGNR, O_PAVADZ.ISN, "
-        "CAST(O_PAVADZ.INTERPAVNR AS VARCHAR(20)) INTERPAVNR, CAST(O_PAVADZ.PZ_SERIJA AS VARCHAR(30)) PZ_SERIJA, "
+        "CAST(O_PAVADZ.INTERPAVNR AS VARCHAR(20)) INTERPAVNR, CAST(O_PAVADZ.PZ_SERIJA AS VARCHAR(30)) "
+        "PZ_SERIJA, "
         "CAST(O_PAVADZ.NR_PAVADZ AS VARCHAR(20)) NR_PAVADZ, CAST(O_PAVADZ.DAT_SANEM AS DATE) DATUMS, "
         "CAST(O_PAVADZ.APM_LIDZ AS DATE) APM_LIDZ, CAST(O_PAVADZ.CITAS_IZM AS DOUBLE PRECISION) CITAS_IZM, "
         "CAST(O_PAVADZ.CITAS_18 AS DOUBLE PRECISION) CITAS_18, "
@@ -65,23 +68,27 @@ QString SanIzrSql(const SanIzrPieprasijums& p, db::Params& parametri) {
         "JOIN N_KLPREC ON O_PRECE.ISPRECE = N_KLPREC.ISN "
         "WHERE O_PAVADZ.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ");
     const QString sanGrupa = QStringLiteral(
-        " GROUP BY N_KLIENT.REGNR, O_PAVADZ.ISN, O_PAVADZ.INTERPAVNR, O_PAVADZ.PZ_SERIJA, O_PAVADZ.NR_PAVADZ, "
+        " GROUP BY N_KLIENT.REGNR, O_PAVADZ.ISN, O_PAVADZ.INTERPAVNR, O_PAVADZ.PZ_SERIJA, "
+        "O_PAVADZ.NR_PAVADZ, "
         "O_PAVADZ.DAT_SANEM, O_PAVADZ.APM_LIDZ, O_PAVADZ.CITAS_IZM, O_PAVADZ.CITAS_18, O_PRECE.NODOKLIS, "
         "N_KLPREC.NODOKLIS, N_DEPART.KODS, O_PAVADZ.TARA_IZM, O_PAVADZ.TARAS_18");
     // a missing early-payment percent counts as none
     const QString s = QStringLiteral("(1 + COALESCE(O_PRCOUT.SKONTO_ATL, 0) / 100)");
-    const QString izr = QStringLiteral(
-        "SELECT 1, N_KLIENT.REGNR, O_PAVOUT.ISN, '', O_PAVOUT.PZ_SERIJA, O_PAVOUT.NR_PAVADZ, "
-        "CAST(O_PAVOUT.DATUMS AS DATE), CAST(O_PAVOUT.APM_LIDZ AS DATE), 0, 0, "
-        "SUM(O_PRCOUT.CENA * O_PRCOUT.DAUDZUMS * (1 + COALESCE(O_PRCOUT.PIECENOJ, 0) / 100) * %1), "
-        "SUM(O_PRCOUT.CENA * O_PRCOUT.DAUDZUMS * (COALESCE(O_PRCOUT.NODOKLIS, 0) / 100) * "
-        "(1 + COALESCE(O_PRCOUT.PIECENOJ, 0) / 100) * %1), O_PRCOUT.NODOKLIS, "
-        "SUM(O_PRCOUT.CENA * O_PRCOUT.DAUDZUMS * (1 + COALESCE(O_PRCOUT.NODOKLIS, 0) / 100) * "
-        "(1 + COALESCE(O_PRCOUT.PIECENOJ, 0) / 100) * %1), N_KLPREC.NODOKLIS, N_DEPART.KODS, 0, 0 "
-        "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
-        "JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN JOIN N_DEPART ON O_PAVOUT.ISNODALA = N_DEPART.ISN "
-        "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN "
-        "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ").arg(s);
+    const QString izr =
+        QStringLiteral(
+            "SELECT 1, N_KLIENT.REGNR, O_PAVOUT.ISN, '', O_PAVOUT.PZ_SERIJA, O_PAVOUT.NR_PAVADZ, "
+            "CAST(O_PAVOUT.DATUMS AS DATE), CAST(O_PAVOUT.APM_LIDZ AS DATE), 0, 0, "
+            "SUM(O_PRCOUT.CENA * O_PRCOUT.DAUDZUMS * (1 + COALESCE(O_PRCOUT.PIECENOJ, 0) / 100) * %1), "
+            "SUM(O_PRCOUT.CENA * O_PRCOUT.DAUDZUMS * (COALESCE(O_PRCOUT.NODOKLIS, 0) / 100) * "
+            "(1 + COALESCE(O_PRCOUT.PIECENOJ, 0) / 100) * %1), O_PRCOUT.NODOKLIS, "
+            "SUM(O_PRCOUT.CENA * O_PRCOUT.DAUDZUMS * (1 + COALESCE(O_PRCOUT.NODOKLIS, 0) / 100) * "
+            "(1 + COALESCE(O_PRCOUT.PIECENOJ, 0) / 100) * %1), N_KLPREC.NODOKLIS, N_DEPART.KODS, 0, 0 "
+            "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
+            "JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN JOIN N_DEPART ON O_PAVOUT.ISNODALA = "
+            "N_DEPART.ISN "
+            "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN "
+            "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ")
+            .arg(s);
     const QString izrGrupa = QStringLiteral(
         " GROUP BY N_KLIENT.REGNR, O_PAVOUT.ISN, O_PAVOUT.PZ_SERIJA, O_PAVOUT.NR_PAVADZ, O_PAVOUT.DATUMS, "
         "O_PAVOUT.APM_LIDZ, O_PRCOUT.NODOKLIS, N_KLPREC.NODOKLIS, N_DEPART.KODS");
@@ -119,7 +126,9 @@ QStringList SanIzrRindas(db::Connection& c, const SanIzrPieprasijums& p, ui::IPr
     q.setParam(u"DAT_NO", QDateTime(p.no, QTime(0, 0)));
     q.setParam(u"DAT_LIDZ", QDateTime(p.lidz, QTime(0, 0)));
     const auto nauda = [](double v) { return core::formatFloat(u"0.00", v); };
-    const auto kopa = [](double a, double b) { return core::roundHalfEven(a, 2) + core::roundHalfEven(b, 2); };
+    const auto kopa = [](double a, double b) {
+        return core::roundHalfEven(a, 2) + core::roundHalfEven(b, 2);
+    };
     QStringList rindas;
     for (q.open(); !q.eof(); q.next()) {
         progress.check();

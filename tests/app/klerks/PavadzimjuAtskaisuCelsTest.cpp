@@ -5,10 +5,10 @@
 #include "platform/ui/RadioGroup.h"
 #include "reports/waybills/AtskPavadzimesForm.h"
 
-#include <QToolButton>
 #include <QFile>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 // ADMIN on the demonstration firm opens the waybill reports from the menu, chooses the central warehouse
 // in the issued-waybills page's selection and previews the summary register for a month; then every
@@ -138,7 +138,8 @@ TEST_F(KlerkaDiena, WaybillReportsRegistrationJournalAndTextFile) {
     EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("SanIzrFails.txt"))));
     ASSERT_EQ(pasts.vestules.size(), 1);
     EXPECT_EQ(pasts.vestules[0].tema, QStringLiteral("Periods 01.01.2026-31.01.2026"));
-    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Fails SanIzrFails.txt izveidots un nosūtīts uz e-mail")});
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Fails SanIzrFails.txt izveidots un nosūtīts uz e-mail")});
     IestatitServisaEpastu(nullptr);
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }
@@ -156,7 +157,8 @@ TEST_F(KlerkaDiena, WaybillReportsAgentsDeliveryPlaces) {
     centralaNoliktava(klerks, h, QStringLiteral("btAtlaseAgentuAtsk"));
     EXPECT_FALSE(AtlaseAtsk7->NodaluTeksts.isEmpty());
     const QString lapas = skatit(klerks, h, QStringLiteral("btPrintAgentuAtsk"));
-    EXPECT_TRUE(lapas.contains(QStringLiteral("AĢENTU PIEGĀDES VIETAS par laika periodu 01.01.2026-31.01.2026")))
+    EXPECT_TRUE(
+        lapas.contains(QStringLiteral("AĢENTU PIEGĀDES VIETAS par laika periodu 01.01.2026-31.01.2026")))
         << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("Unikālo adrešu skaits"))) << lapas.toStdString();
 }

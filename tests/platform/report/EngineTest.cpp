@@ -476,9 +476,7 @@ TEST(ReportEngine, CompositeStepAfterEachReport) {
     QString nodots;
     a.r.beforePrint = [&] { events.push_back("a.before"); };
     b.r.beforePrint = [&] { events.push_back("b.before"); };
-    b.summary->addExpression("Nodots", 0, 0, 40, 4, [&] {
-        return QVariant(nodots);
-    });
+    b.summary->addExpression("Nodots", 0, 0, 40, 4, [&] { return QVariant(nodots); });
     Composite c;
     c.addReports = [&] { c.reports = {&a.r, &b.r}; };
     c.afterEachReport = [&](Report& r) {

@@ -15,9 +15,10 @@ protected:
         sanDivasLikmes = sanemsana("05.03.2024", "S-10", "' 77 '", "NULL");
         sanRinda(sanDivasLikmes, udens, 10, 0.50, 21, 0.80, "EUR");
         sanRinda(sanDivasLikmes, maize, 4, 1.25, 12, 2.00, "EUR");
-        exec(QStringLiteral("UPDATE O_PAVADZ SET CITAS_IZM = 3, CITAS_18 = 0.63, TARA_IZM = 1.5, TARAS_18 = "
-                            "0.5, DABAS_RES = 0.40, AKCIZ_NOD = 1.10, APM_LIDZ = '20.03.2024', PZ_SERIJA = 'SA' "
-                            "WHERE ISN = %1")
+        exec(QStringLiteral(
+                 "UPDATE O_PAVADZ SET CITAS_IZM = 3, CITAS_18 = 0.63, TARA_IZM = 1.5, TARAS_18 = "
+                 "0.5, DABAS_RES = 0.40, AKCIZ_NOD = 1.10, APM_LIDZ = '20.03.2024', PZ_SERIJA = 'SA' "
+                 "WHERE ISN = %1")
                  .arg(sanDivasLikmes));
         sanValuta = sanemsana("07.03.2024", "S-11", "'78'", "''");
         sanRinda(sanValuta, udens, 2, 1.00, 21, 1.50, "USD");
@@ -39,13 +40,14 @@ protected:
     }
 
     qint64 sanemsana(const char* datums, const char* nr, const char* iekseis, const char* eksports) {
-        return ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM, "
-                                  "INTERPAVNR, QUIVO_EXPORT, NELEGALIZ) VALUES (%1, %2, '%3', '%4', '%4', %5, "
-                                  "%6, 'F') RETURNING ISN")
-                       .arg(nodala)
-                       .arg(klients)
-                       .arg(QString::fromLatin1(nr), QString::fromLatin1(datums), QString::fromLatin1(iekseis),
-                            QString::fromLatin1(eksports)));
+        return ins(
+            QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM, "
+                           "INTERPAVNR, QUIVO_EXPORT, NELEGALIZ) VALUES (%1, %2, '%3', '%4', '%4', %5, "
+                           "%6, 'F') RETURNING ISN")
+                .arg(nodala)
+                .arg(klients)
+                .arg(QString::fromLatin1(nr), QString::fromLatin1(datums), QString::fromLatin1(iekseis),
+                     QString::fromLatin1(eksports)));
     }
     void sanRinda(qint64 pz, qint64 prece, double daudzums, double cena, double nodoklis, double pardCena,
                   const char* valuta) {

@@ -60,9 +60,12 @@ TEST_F(PavaddokumentuLapaTests, JournalGetsThePageChoices) {
     TAtskPavadzimes* h = Hubs();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
     EXPECT_EQ(testlib::disabledCommands(h), QStringList());
-    RaditAtlaseAtsk(h)->NodaluNosacijumi(AtlasesIzvele{{int(nodala)}, false, QStringLiteral("Noliktava Rīga")});
-    RaditAtlaseAtsk(h)->KlientuNosacijumi(AtlasesIzvele{{int(pircejs)}, false, QStringLiteral("SIA Pircējs")});
-    RaditAtlaseAtsk2(h)->NodaluNosacijumi(AtlasesIzvele{{int(veikals)}, false, QStringLiteral("Veikals Cēsis")});
+    RaditAtlaseAtsk(h)->NodaluNosacijumi(
+        AtlasesIzvele{{int(nodala)}, false, QStringLiteral("Noliktava Rīga")});
+    RaditAtlaseAtsk(h)->KlientuNosacijumi(
+        AtlasesIzvele{{int(pircejs)}, false, QStringLiteral("SIA Pircējs")});
+    RaditAtlaseAtsk2(h)->NodaluNosacijumi(
+        AtlasesIzvele{{int(veikals)}, false, QStringLiteral("Veikals Cēsis")});
     izvelet(h->PrSanDokApstiprin, 2);
     izvelet(h->rdKartotPrecSanDok, 3);
     h->chkParvIepCenas->setChecked(true);
@@ -71,7 +74,8 @@ TEST_F(PavaddokumentuLapaTests, JournalGetsThePageChoices) {
         const char *virsraksts, *kolonna;
     } const gadijumi[] = {
         {3, 5, "AKCIZĒTO PREČU PAVADDOKUMENTU REĢISTRS", "Akcīzes preču vērtība"},
-        {0, 5, "PREČU PAVADDOKUMENTU REĢISTRS - SAŅEMŠANAS PAVADZĪMES VALŪTĀ", "Ar PVN apliekamo preču summa"},
+        {0, 5, "PREČU PAVADDOKUMENTU REĢISTRS - SAŅEMŠANAS PAVADZĪMES VALŪTĀ",
+         "Ar PVN apliekamo preču summa"},
         {1, 0, "PREČU PAVADDOKUMENTU REĢISTRS", "Ar PVN apliekamo preču summa"},
     };
     for (const Gadijums& g : gadijumi) {
@@ -110,7 +114,8 @@ TEST_F(PavaddokumentuLapaTests, TextFileWrittenAndMailed) {
     TAtskPavadzimes* h = Hubs();
     klerks.on(h).press(QStringLiteral("btSaneIzrUzTXT"));
     const QByteArray baiti = fails();
-    EXPECT_TRUE(testlib::matchesGolden(QString::fromLatin1(baiti), "tests/reports/waybills/golden/SanIzrFails.txt"));
+    EXPECT_TRUE(
+        testlib::matchesGolden(QString::fromLatin1(baiti), "tests/reports/waybills/golden/SanIzrFails.txt"));
     {
         // the very bytes: code page 1257, CR LF after every line
         QFile zelta(testlib::sourceDir() + QStringLiteral("/tests/reports/waybills/golden/SanIzrFails.txt"));
@@ -127,7 +132,8 @@ TEST_F(PavaddokumentuLapaTests, TextFileWrittenAndMailed) {
     EXPECT_EQ(pasts.vestules[0].adresati, QStringLiteral("gramatvediba@zovade.lv"));
     EXPECT_EQ(pasts.vestules[0].tema, QStringLiteral("Periods 01.03.2024-31.03.2024"));
     EXPECT_EQ(pasts.vestules[0].teksts, QStringLiteral("Fails no Kalnavo sistēmas"));
-    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Fails SanIzrFails.txt izveidots un nosūtīts uz e-mail")});
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Fails SanIzrFails.txt izveidots un nosūtīts uz e-mail")});
 
     // a second run writes the same file again
     klerks.clearShown();
@@ -142,7 +148,8 @@ TEST_F(PavaddokumentuLapaTests, RefusedMailRestrictedUserAndSelection) {
     TAtskPavadzimes* h = Hubs();
     klerks.on(h).press(QStringLiteral("btSaneIzrUzTXT"));
     ASSERT_EQ(klerks.shown().size(), 1);
-    EXPECT_TRUE(klerks.shown()[0].startsWith(QStringLiteral("Fails SanIzrFails.txt izveidots, bet e-pasts nav nosūtīts")));
+    EXPECT_TRUE(klerks.shown()[0].startsWith(
+        QStringLiteral("Fails SanIzrFails.txt izveidots, bet e-pasts nav nosūtīts")));
     const QByteArray visi = fails();
     EXPECT_TRUE(visi.contains("|P-2|"));
     EXPECT_TRUE(visi.contains("|R-1|"));
@@ -155,7 +162,8 @@ TEST_F(PavaddokumentuLapaTests, RefusedMailRestrictedUserAndSelection) {
     EXPECT_TRUE(apstiprinatie.contains("|P-1|"));
 
     z.dati.DRIKST_BLACK = false;
-    RaditAtlaseAtsk(h)->NodaluNosacijumi(AtlasesIzvele{{int(veikals)}, false, QStringLiteral("Veikals Cēsis")});
+    RaditAtlaseAtsk(h)->NodaluNosacijumi(
+        AtlasesIzvele{{int(veikals)}, false, QStringLiteral("Veikals Cēsis")});
     klerks.on(h).press(QStringLiteral("btSaneIzrUzTXT"));
     const QStringList rindas = QString::fromLatin1(fails()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_FALSE(rindas.isEmpty());

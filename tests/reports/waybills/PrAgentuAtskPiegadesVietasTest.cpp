@@ -27,7 +27,7 @@ protected:
                      .arg(QString::fromLatin1(strv))
                      .arg(pz));
         };
-        agents(pzJaukta, agentsA, "5");           // the buyer, unit 5, main warehouse
+        agents(pzJaukta, agentsA, "5");            // the buyer, unit 5, main warehouse
         agents(pzNeapstiprinata, agentsA, "NULL"); // the buyer, no unit, the shop, not approved
         agents(pzBezNulles, agentsA, "NULL");      // the namesake, the shop
         agents(pzArpus, agentsB, "NULL");          // the namesake, main warehouse
@@ -43,10 +43,11 @@ protected:
         return f;
     }
     double svars(qint64 pz) {
-        return db::scalar<double>(z.conn(), QStringLiteral("SELECT COALESCE(SUM(R.DAUDZUMS * K.BRUTOSVARS), 0) "
-                                                           "FROM O_PRCOUT R JOIN N_KLPREC K ON R.ISPRECE = K.ISN "
-                                                           "WHERE R.ISPAVOUT = %1")
-                                                .arg(pz));
+        return db::scalar<double>(z.conn(),
+                                  QStringLiteral("SELECT COALESCE(SUM(R.DAUDZUMS * K.BRUTOSVARS), 0) "
+                                                 "FROM O_PRCOUT R JOIN N_KLPREC K ON R.ISPRECE = K.ISN "
+                                                 "WHERE R.ISPAVOUT = %1")
+                                      .arg(pz));
     }
     double summa(std::initializer_list<qint64> pz, const char* kolonna) {
         double s = 0;
@@ -67,11 +68,14 @@ TEST_F(PiegadesVietasTests, PlacesSumsAndWeights) {
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/piegades_vietas.dump"));
     EXPECT_EQ(textsOf(d, "QRSysData3"),
               QStringList{QStringLiteral("AĢENTU PIEGĀDES VIETAS par laika periodu 01.03.2024-31.03.2024")});
-    EXPECT_EQ(textsOf(d, "AGENTS"), (QStringList{QStringLiteral("Aģente Bērziņa"), QStringLiteral("Aģents Ozols"),
-                                                 QStringLiteral("Aģents Ozols")}));
-    EXPECT_EQ(textsOf(d, "AdresuSkaits"), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("1")}));
+    EXPECT_EQ(textsOf(d, "AGENTS"),
+              (QStringList{QStringLiteral("Aģente Bērziņa"), QStringLiteral("Aģents Ozols"),
+                           QStringLiteral("Aģents Ozols")}));
+    EXPECT_EQ(textsOf(d, "AdresuSkaits"),
+              (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("1")}));
     const auto nauda = [](double v) { return QString::number(v, 'f', 2); };
-    EXPECT_EQ(textsOf(d, "SummaArPVN")[1], nauda(summa({pzJaukta, pzNeapstiprinata, pzBezNulles}, "KOPSUMMA")));
+    EXPECT_EQ(textsOf(d, "SummaArPVN")[1],
+              nauda(summa({pzJaukta, pzNeapstiprinata, pzBezNulles}, "KOPSUMMA")));
     EXPECT_EQ(textsOf(d, "SummaBezPVN")[2], nauda(summa({pzArpus}, "BEZPVNSUMMA")));
     EXPECT_EQ(textsOf(d, "BruttoSvars")[1],
               QString::number(svars(pzJaukta) + svars(pzNeapstiprinata) + svars(pzBezNulles), 'f', 3));
@@ -93,9 +97,11 @@ TEST_F(PiegadesVietasTests, DepartmentAgentAndApproval) {
 
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), db::Condition());
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 0);
-    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
-                          db::Condition().add(QStringLiteral("O_PAVOUT.ISAGENTS"), db::Op::In, {agentsB, agentsC}));
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "AdresuSkaits"), (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
+    f->UzstaditNosacijumu(
+        QStringLiteral("AgentuWhere"),
+        db::Condition().add(QStringLiteral("O_PAVOUT.ISAGENTS"), db::Op::In, {agentsB, agentsC}));
+    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "AdresuSkaits"),
+              (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
 }
 
 } // namespace

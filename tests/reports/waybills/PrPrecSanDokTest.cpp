@@ -60,10 +60,11 @@ TEST_F(PrecSanDokTests, KindsCurrencyPurchasePricesAndApproval) {
     f->UzstaditOpciju(QStringLiteral("KadasPZ"), 3);
     f->UzstaditOpciju(QStringLiteral("ParvIepCenas"), true);
     const auto summa = [&](const char* izteiksme) {
-        return QString::number(db::scalar<double>(z.conn(), QStringLiteral("SELECT %1 FROM O_PARPAV WHERE ISN = %2")
-                                                                .arg(QString::fromLatin1(izteiksme))
-                                                                .arg(parvietojums)),
-                               'f', 2);
+        return QString::number(
+            db::scalar<double>(z.conn(), QStringLiteral("SELECT %1 FROM O_PARPAV WHERE ISN = %2")
+                                             .arg(QString::fromLatin1(izteiksme))
+                                             .arg(parvietojums)),
+            'f', 2);
     };
     const QString iepirkuma = summa("IEPBEZPVNSUMMA + IEPPVNSUMMA"), pardosanas = summa("KOPSUMMA");
     ASSERT_NE(iepirkuma, pardosanas);
@@ -113,7 +114,8 @@ TEST_F(PrecSanDokTests, CentSplitAndExciseWithAllKinds) {
     f->UzstaditOpciju(QStringLiteral("KokmatAtlase"), 3);
     d = f->QuickRep1.prepare();
     EXPECT_EQ(textsOf(d, "GrDarijums").size(), 4);
-    EXPECT_TRUE(textsOf(d, "shReversaisPVN").value(0).endsWith(QStringLiteral("Tikai alkohola(alus) pavadzīmes")));
+    EXPECT_TRUE(
+        textsOf(d, "shReversaisPVN").value(0).endsWith(QStringLiteral("Tikai alkohola(alus) pavadzīmes")));
 }
 
 } // namespace
