@@ -996,6 +996,7 @@ Document Composite::runOnce() {
             ~Restore() { r->m_target = t, r->m_progress = progress; }
         } restore{r, saved, savedProgress};
         doc.append(static_cast<Printable*>(r)->runOnce());
+        if (afterEachReport) afterEachReport(*r);
     }
     return doc;
 }

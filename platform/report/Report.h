@@ -371,6 +371,9 @@ public:
     std::vector<Report*> reports;
     std::function<void()> addReports; // start of every run: may fill `reports` anew
     std::function<void()> afterPrint; // after the reports' own after-print, printer runs only
+    // After each report of the list has been laid out, in order, in every run (preview, print, export):
+    // where one report hands its totals to a later one.
+    std::function<void(Report&)> afterEachReport;
     QString documentTitle() const override { return title; }
 
 protected:

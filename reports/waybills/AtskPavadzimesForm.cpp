@@ -1,5 +1,6 @@
 #include "reports/waybills/AtskPavadzimesForm.h"
 
+#include "common/data/Epasts.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/HubaVadikli.h"
 #include "reports/waybills/FaktoringaDati.h"
+#include "reports/waybills/SanIzrFailsDati.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,6 +160,10 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         g->addLayout(kreisa, 0, 0);
         g->addLayout(vidus, 0, 1);
         g->addLayout(laba, 0, 2);
+        connect(btAtlasePavaddok, &QPushButton::clicked, this, [this] { btAtlasePavaddokClick(); });
+        connect(btAtlaseNodalaUz, &QPushButton::clicked, this, [this] { btAtlaseNodalaUzClick(); });
+        connect(btPrintPavaddok, &QPushButton::clicked, this, [this] { SpPrecsanDok(); });
+        connect(btSaneIzrUzTXT, &QPushButton::clicked, this, [this] { btSaneIzrUzTXTClick(); });
     }
 
     // Issued waybills
@@ -318,10 +324,13 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         rdAgentiApstipr = Radio(t, "rdAgentiApstipr", "Apstiprināšana :", Apstiprinasana());
         Opcijas(t)->addWidget(rdAtskVeidsAgenti, 0, 0, Qt::AlignTop);
         Opcijas(t)->addWidget(rdAgentiApstipr, 0, 1, Qt::AlignTop);
+        rdAtskVeidsAgenti->clicked = [this](int) { IespejotAtskaites(); };
+        connect(btAtlaseAgentuAtsk, &QPushButton::clicked, this, [this] { btAtlaseAgentuAtskClick(); });
+        connect(btPrintAgentuAtsk, &QPushButton::clicked, this, [this] { btPrintAgentuAtskClick(); });
     }
 
     // the pages whose reports the program does not have yet wait for them
-    for (QWidget* t : {PrecSanDok, PVNAtskaite, PavadzPrecNor, tabRekPavadz, TabSheet1, tabAgentuAtsk})
+    for (QWidget* t : {PVNAtskaite, PavadzPrecNor, tabRekPavadz, TabSheet1})
         Lappuses->setTabEnabled(Lappuses->indexOf(t), false);
 
     // a restricted user sees approved documents only, on every page alike
@@ -397,6 +406,47 @@ void TAtskPavadzimes::IespejotAtskaites() {
     for (int i = 0; i < 12 && i < pogas.size(); ++i)
         pogas[i]->setEnabled(IzrakstIzvelePieejama(i));
     btIzrakstPZ->setEnabled(IzrakstIzvelePieejama(IzrPavForma->itemIndex()));
+    btPrintPavaddok->setEnabled(Registreta(QStringLiteral("PrPrecSanDok")));
+    const QList<QRadioButton*> agenti = rdAtskVeidsAgenti->findChildren<QRadioButton*>();
+    for (int i = 0; i < agenti.size(); ++i)
+        agenti[i]->setEnabled(AgentuForma(i).has_value());
+    btPrintAgentuAtsk->setEnabled(AgentuForma(rdAtskVeidsAgenti->itemIndex()).has_value());
+}
+
+std::optional<DrukasFormasVards> TAtskPavadzimes::AgentuForma(int izvele) {
+    static const char* const formas[] = {"PrAgentuAtskBonusi", "PrAgentuAtskBonusi",
+                                         "PrAgentuAtskBonusiZovade", "PrAgentuAtskBonusiZovade",
+                                         "PrAgentuAtskPiegadesVietas"};
+    if (izvele < 0 || izvele >= 5 || !Registreta(QString::fromLatin1(formas[izvele]))) return std::nullopt;
+    return DrukasFormasVards(QString::fromLatin1(formas[izvele]));
+}
+
+void TAtskPavadzimes::btAtlaseAgentuAtskClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk7(this);
+    a->PaslepptVisasLapas();
+    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
+        a->RaditLapu(l);
+    a->showModal(this);
+}
+
+void TAtskPavadzimes::btPrintAgentuAtskClick() {
+    const int i = rdAtskVeidsAgenti->itemIndex();
+    const std::optional<DrukasFormasVards> v = AgentuForma(i);
+    if (!v) return;
+    TAtlaseAtsk* a = RaditAtlaseAtsk7(this);
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaPavoutWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    // the delivery places are those of the waybill's own agent, the agent each row names
+    if (i == 4) f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsPavoutWhere);
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), rdAgentiApstipr->itemIndex());
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->Skatit(this);
 }
 
 void TAtskPavadzimes::IzrPavFormaClick() {
@@ -521,6 +571,85 @@ void TAtskPavadzimes::FaktoringaFails() {
     // the bank's file is named as the bank knows it, in Latvian
     ui::msg().show(QStringLiteral("Izveidots faktoringa fails ") +
                    DokumentuIzvade::PilnsCels(::FaktoringaFails));
+}
+
+void TAtskPavadzimes::btAtlasePavaddokClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    a->PaslepptVisasLapas();
+    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas})
+        a->RaditLapu(l);
+    a->showModal(this);
+}
+
+void TAtskPavadzimes::btAtlaseNodalaUzClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk2(this);
+    a->PaslepptVisasLapas();
+    a->RaditLapu(a->Nodalas);
+    a->showModal(this);
+}
+
+void TAtskPavadzimes::SpPrecsanDok() {
+    const DrukasFormasVards vards(QStringLiteral("PrPrecSanDok"));
+    if (!Registreta(vards)) return;
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* uz = RaditAtlaseAtsk2(this);
+    TAtskaitesForma* f = Forma(vards);
+    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlaseUZ"), uz->NodaluTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("NodalasNoWhere"), a->NodalaNoWhere);
+    f->UzstaditNosacijumu(QStringLiteral("NodalasUzWhere"), uz->NodalaUzWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsIsnWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), PrSanDokApstiprin->itemIndex());
+    f->UzstaditKartosanu(rdKartotPrecSanDok->itemIndex());
+    f->UzstaditOpciju(QStringLiteral("KadasPZ"), rdKadasPZ->itemIndex());
+    f->UzstaditOpciju(QStringLiteral("ParvIepCenas"), chkParvIepCenas->isChecked());
+    const bool akcize = rdKokmat->itemIndex() == 3;
+    f->UzstaditOpciju(QStringLiteral("KokmatAtlase"), rdKokmat->itemIndex());
+    // the column's caption is the register's own wording, as printed forms keep it
+    f->UzstaditAtlasesTekstu(QStringLiteral("hdArPVN"), akcize
+                                                            ? QStringLiteral("Akcīzes preču vērtība")
+                                                            : QStringLiteral("Ar PVN apliekamo preču summa"));
+    if (akcize)
+        f->UzstaditVirsrakstu(Virsraksts("SpPrecsanDokH1", "AKCIZĒTO PREČU PAVADDOKUMENTU REĢISTRS"));
+    else if (rdKadasPZ->itemIndex() == 5)
+        f->UzstaditVirsrakstu(
+            Virsraksts("SpPrecsanDokH2", "PREČU PAVADDOKUMENTU REĢISTRS - SAŅEMŠANAS PAVADZĪMES VALŪTĀ"));
+    else
+        f->UzstaditVirsrakstu(Virsraksts("SpPrecsanDokH3", "PREČU PAVADDOKUMENTU REĢISTRS"));
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->Skatit(this);
+}
+
+void TAtskPavadzimes::btSaneIzrUzTXTClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    SanIzrPieprasijums p;
+    p.no = PeriodaSakums();
+    p.lidz = PeriodaBeigas();
+    p.nodalas = a->NodalaWhere;
+    p.klienti = a->KlientsWhere;
+    p.tikaiApstiprinatie = MainFormDati->DRIKST_BLACK;
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    QString cels;
+    const bool beidzas = ui::runJob(
+        this, Tulkot("btSaneIzrUzTXTClick2", "Saņemšana, izrakstīšana uz TXT"),
+        [&](ui::IProgress& progress) { cels = RakstitSanIzrFailu(SanIzrRindas(c, p, progress)); },
+        ui::ShowJob::WhenLong);
+    if (!beidzas) return;
+    const QString adrese = db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISITO_ADRESS FROM N_ISI"));
+    const int rezultats = ServisaEpasts().SendEMail(cels, QStringLiteral("Fails no Kalnavo sistēmas"), adrese,
+                                                    QString(), QStringLiteral("Periods ") + Periods());
+    if (rezultats == 1)
+        ui::msg().show(
+            Tulkot("btSaneIzrUzTXTClick1", "Fails SanIzrFails.txt izveidots un nosūtīts uz e-mail"));
+    else
+        ui::msg().show(
+            Tulkot("btSaneIzrUzTXTClick3", "Fails SanIzrFails.txt izveidots, bet e-pasts nav nosūtīts") +
+                QStringLiteral("\n") + cels,
+            {}, ui::Icon::Warning);
 }
 
 TAtskPavadzimes* GetAtskPavadzimes(QWidget* owner) {

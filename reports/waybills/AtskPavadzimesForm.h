@@ -67,6 +67,18 @@ public:
     void IzrPavFormaClick();
     void SpIzrakstPavadz();
 
+    // The registration journal page: its two selections, the journal and the text file mailed.
+    void btAtlasePavaddokClick();
+    void btAtlaseNodalaUzClick();
+    void SpPrecsanDok();
+    void btSaneIzrUzTXTClick();
+
+    // The agents page: the form of an output (none while the program does not have it), its selection
+    // and the run.
+    static std::optional<DrukasFormasVards> AgentuForma(int izvele);
+    void btAtlaseAgentuAtskClick();
+    void btPrintAgentuAtskClick();
+
     // The report form of an output of the issued-waybills page; none for the factoring file and while
     // the program does not have the form.
     static std::optional<DrukasFormasVards> IzrakstForma(int izvele);

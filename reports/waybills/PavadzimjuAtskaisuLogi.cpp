@@ -2,6 +2,7 @@
 #include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
 #include "reports/waybills/AtskPavadzimesForm.h"
+#include "reports/waybills/PrAgentuAtskPiegadesVietasForm.h"
 #include "reports/waybills/PrIzrPZRegZurnForm.h"
 #include "reports/waybills/PrIzrPavIzverstForm.h"
 #include "reports/waybills/PrIzrPavPaDienamForm.h"
@@ -9,6 +10,7 @@
 #include "reports/waybills/PrIzrPavSumApmHalvecForm.h"
 #include "reports/waybills/PrIzrPavSumForm.h"
 #include "reports/waybills/PrIzrPavValutaForm.h"
+#include "reports/waybills/PrPrecSanDokForm.h"
 #include "reports/waybills/PrRealizUnApmaksaPaPrecemForm.h"
 
 void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
@@ -38,6 +40,12 @@ void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrIzrPavSumApmHalvec>(c); });
     d.registret(QStringLiteral("PrRealizUnApmaksaPaPrecem"),
                 [](db::Connection& c) { return std::make_unique<TPrRealizUnApmaksaPaPrecem>(c); });
+
+    d.registret(QStringLiteral("PrPrecSanDok"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecSanDok>(c); });
+
+    d.registret(QStringLiteral("PrAgentuAtskPiegadesVietas"),
+                [](db::Connection& c) { return std::make_unique<TPrAgentuAtskPiegadesVietas>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskPavadzimes", AtskPavadzimes, &GetAtskPavadzimes);

@@ -1,13 +1,14 @@
 #include "AtskaisuHubaCels.h"
 #include "KlerkaFixture.h"
+#include "common/data/Epasts.h"
 #include "common/output/Excelexport.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/waybills/AtskPavadzimesForm.h"
 
-#include <QToolButton>
 #include <QFile>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 // ADMIN on the demonstration firm opens the waybill reports from the menu, chooses the central warehouse
 // in the issued-waybills page's selection and previews the summary register for a month; then every
@@ -107,4 +108,57 @@ TEST_F(KlerkaDiena, WaybillReportsEveryOutputToItsPreview) {
     ASSERT_FALSE(klerks.shown().isEmpty());
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Izveidots faktoringa fails ") + cels);
     DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+// On the registration journal page the clerk chooses the central warehouse, previews the journal of the
+// month and then writes the text file, which is mailed.
+TEST_F(KlerkaDiena, WaybillReportsRegistrationJournalAndTextFile) {
+    DemoDiena();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    IerakstitEpastu pasts;
+    IestatitServisaEpastu(&pasts);
+    auto* h =
+        Atvert<TAtskPavadzimes>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(h->PrecSanDok)));
+    h->Lappuses->setCurrentWidget(h->PrecSanDok);
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    centralaNoliktava(klerks, h, QStringLiteral("btAtlasePavaddok"));
+    EXPECT_FALSE(AtlaseAtsk1->NodaluTeksts.isEmpty());
+    const QString lapas = skatit(klerks, h, QStringLiteral("btPrintPavaddok"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("PREČU PAVADDOKUMENTU REĢISTRS 01.01.2026-31.01.2026")))
+        << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("Centrālā noliktava"))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("Darījuma apraksts"))) << lapas.toStdString();
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("PrecSanDok.XLSX"))));
+
+    klerks.clearShown();
+    klerks.on(h).press(QStringLiteral("btSaneIzrUzTXT"));
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("SanIzrFails.txt"))));
+    ASSERT_EQ(pasts.vestules.size(), 1);
+    EXPECT_EQ(pasts.vestules[0].tema, QStringLiteral("Periods 01.01.2026-31.01.2026"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Fails SanIzrFails.txt izveidots un nosūtīts uz e-mail")});
+    IestatitServisaEpastu(nullptr);
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+// On the agents page the clerk chooses the delivery places and previews them for the month.
+TEST_F(KlerkaDiena, WaybillReportsAgentsDeliveryPlaces) {
+    DemoDiena();
+    auto* h =
+        Atvert<TAtskPavadzimes>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
+    ASSERT_TRUE(h);
+    h->Lappuses->setCurrentWidget(h->tabAgentuAtsk);
+    h->rdAtskVeidsAgenti->findChildren<QRadioButton*>().at(4)->click();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    centralaNoliktava(klerks, h, QStringLiteral("btAtlaseAgentuAtsk"));
+    EXPECT_FALSE(AtlaseAtsk7->NodaluTeksts.isEmpty());
+    const QString lapas = skatit(klerks, h, QStringLiteral("btPrintAgentuAtsk"));
+    EXPECT_TRUE(
+        lapas.contains(QStringLiteral("AĢENTU PIEGĀDES VIETAS par laika periodu 01.01.2026-31.01.2026")))
+        << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("Unikālo adrešu skaits"))) << lapas.toStdString();
 }

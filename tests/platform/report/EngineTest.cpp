@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/report/Format.h"
 #include "platform/report/Report.h"
+#include "tests/testlib/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -464,6 +465,32 @@ TEST(ReportEngine, CompositeOfTwoReports) {
     EXPECT_EQ(doc.pages[1].sizeMm, QSizeF(297, 210));
     EXPECT_EQ(textsOf(doc, "QRSysData3"), (QStringList{"Pārdošana", "Otrā"}));
     EXPECT_EQ(events, (std::vector<QString>{"add", "a.before", "b.before"}));
+}
+
+// The step after each report runs in order between the reports, in a preview run and a printer run
+// alike, so a later report prints what an earlier one handed it.
+TEST(ReportEngine, CompositeStepAfterEachReport) {
+    SalesReport a;
+    SalesReport b;
+    std::vector<QString> events;
+    QString nodots;
+    a.r.beforePrint = [&] { events.push_back("a.before"); };
+    b.r.beforePrint = [&] { events.push_back("b.before"); };
+    b.summary->addExpression("Nodots", 0, 0, 40, 4, [&] { return QVariant(nodots); });
+    Composite c;
+    c.addReports = [&] { c.reports = {&a.r, &b.r}; };
+    c.afterEachReport = [&](Report& r) {
+        events.push_back(&r == &a.r ? "a.after" : "b.after");
+        if (&r == &a.r) nodots = QStringLiteral("no a %1").arg(events.size());
+    };
+    const Document doc = c.prepare();
+    EXPECT_EQ(events, (std::vector<QString>{"a.before", "a.after", "b.before", "b.after"}));
+    EXPECT_EQ(textsOf(doc, "Nodots"), QStringList{"no a 2"});
+    events.clear();
+    testlib::TempDir dir;
+    c.printer.outputFile = dir.file("kopa.pdf");
+    c.print();
+    EXPECT_EQ(events, (std::vector<QString>{"a.before", "a.after", "b.before", "b.after"}));
 }
 
 TEST(ReportEngine, ErrorInBeforePrintLeavesReportUsable) {

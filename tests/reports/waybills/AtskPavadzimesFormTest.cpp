@@ -35,10 +35,11 @@ TEST_F(PavadzimjuHubaTests, FirstStartAsDesigned) {
     }
     EXPECT_FALSE(h->chkIntraIeved3Cenas->isChecked());
     EXPECT_EQ(h->Lappuses->currentWidget(), h->IzrakstPavadz);
-    for (QWidget* t :
-         {h->PrecSanDok, h->PVNAtskaite, h->PavadzPrecNor, h->tabRekPavadz, h->TabSheet1, h->tabAgentuAtsk})
+    for (QWidget* t : {h->PVNAtskaite, h->PavadzPrecNor, h->tabRekPavadz, h->TabSheet1})
         EXPECT_FALSE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(t))) << t->objectName().toStdString();
     EXPECT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(h->IzrakstPavadz)));
+    EXPECT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(h->PrecSanDok)));
+    EXPECT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(h->tabAgentuAtsk)));
     EXPECT_EQ(h->IzrPavForma->itemIndex(), 0);
     EXPECT_EQ(h->IzrPavForma->items().size(), 12);
     EXPECT_TRUE(h->rgIzrPavadzAgentuAtlase->isVisibleTo(h));
@@ -418,6 +419,43 @@ TEST_F(PavadzimjuHubaTests, FactoringStoppedMidwayLeavesNoFile) {
     ui::IProgress& viss = ui::noProgress();
     EXPECT_EQ(RakstitFaktoringaFailu(z.conn(), p, viss), 2);
     EXPECT_TRUE(QFile::exists(tmp.file(FaktoringaFails)));
+}
+
+} // namespace
+
+namespace {
+
+// On the agents page only the outputs whose forms the program has can be chosen and run; the delivery
+// places get the page's selection, its waybill-agent condition and approval, and no title.
+TEST_F(PavadzimjuHubaTests, AgentsPageHandsItsInputs) {
+    IerakstosaForma::Registret({QStringLiteral("PrAgentuAtskPiegadesVietas")});
+    TAtskPavadzimes* h = Hubs();
+    h->Lappuses->setCurrentWidget(h->tabAgentuAtsk);
+    const QList<QRadioButton*> pogas = h->rdAtskVeidsAgenti->findChildren<QRadioButton*>();
+    ASSERT_EQ(pogas.size(), 5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(pogas[i]->isEnabled()) << i;
+    EXPECT_TRUE(pogas[4]->isEnabled());
+    EXPECT_FALSE(h->btPrintAgentuAtsk->isEnabled()); // the first output waits for its form
+    izvelet(h->rdAtskVeidsAgenti, 4);
+    EXPECT_TRUE(h->btPrintAgentuAtsk->isEnabled());
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    TAtlaseAtsk* a = RaditAtlaseAtsk7(h);
+    a->NodaluNosacijumi(AtlasesIzvele{{int(nodala)}, false, QStringLiteral("Noliktava Rīga")});
+    a->AgentuNosacijumi(AtlasesIzvele{{9}, false, QStringLiteral("Aģents Z")});
+    izvelet(h->rdAgentiApstipr, 2);
+    klerks.on(h).press(QStringLiteral("btPrintAgentuAtsk"));
+    IerakstosaForma* f = forma(QStringLiteral("PrAgentuAtskPiegadesVietas"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->skatits, 1);
+    EXPECT_EQ(f->nosacijumi["NodaluWhere"], QStringLiteral("O_PAVOUT.ISNODALA = %1").arg(nodala));
+    EXPECT_EQ(f->nosacijumi["AgentuWhere"], QStringLiteral("O_PAVOUT.ISAGENTS = 9"));
+    EXPECT_EQ(f->teksti["NodaluAtlase"], QStringLiteral("Noliktava Rīga"));
+    EXPECT_EQ(f->teksti["AgentuAtlase"], QStringLiteral("Aģents Z"));
+    EXPECT_EQ(f->opcijas["Apstiprinasana"], QVariant(2));
+    EXPECT_EQ(f->virsraksts, QString());
+    EXPECT_EQ(f->no, marts1);
+    EXPECT_EQ(f->lidz, marts31);
 }
 
 } // namespace

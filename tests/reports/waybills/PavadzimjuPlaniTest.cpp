@@ -1,6 +1,7 @@
 #include "tests/reports/waybills/PavadzimjuDatiFixture.h"
 
 #include "reports/waybills/FaktoringaDati.h"
+#include "reports/waybills/PrAgentuAtskPiegadesVietasForm.h"
 #include "reports/waybills/PrIzrPZRegZurnForm.h"
 #include "reports/waybills/PrIzrPavIzverstForm.h"
 #include "reports/waybills/PrIzrPavPaDienamForm.h"
@@ -8,7 +9,9 @@
 #include "reports/waybills/PrIzrPavSumApmHalvecForm.h"
 #include "reports/waybills/PrIzrPavSumForm.h"
 #include "reports/waybills/PrIzrPavValutaForm.h"
+#include "reports/waybills/PrPrecSanDokForm.h"
 #include "reports/waybills/PrRealizUnApmaksaPaPrecemForm.h"
+#include "reports/waybills/SanIzrFailsDati.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -52,6 +55,23 @@ TEST_F(PavadzimjuDatiTests, PeriodQueriesUseTheDateIndexes) {
           QStringLiteral("O_APMPAV INDEX (O_APMPAV_ISAPMAKS)")}},
         {"par apmaksas veidiem", Vaicajums<TPrRealizUnApmaksaPaPrecem>(c, marts1, marts31), {pavout, prcout}},
         {"faktorings", [] { return FaktoringaSql(1); }, {pavout}},
+        {"pavaddokumentu žurnāls",
+         Vaicajums<TPrPrecSanDok>(c, marts1, marts31),
+         {QStringLiteral("O_PAVADZ INDEX (O_PAVADZ_DAT_SANEM"), pavout,
+          QStringLiteral("O_PARPAV INDEX (O_PARPAV_DATUMS"), atgpav,
+          QStringLiteral("R INDEX (O_PRECE_ISPAVADZ)"), QStringLiteral("R INDEX (O_PRCOUT_ISPAVOUT)"),
+          QStringLiteral("R INDEX (O_PARPRC_ISPARVPAV)"), QStringLiteral("R INDEX (O_ATGPRC_ISATGPAV)")}},
+        {"piegādes vietas",
+         Vaicajums<TPrAgentuAtskPiegadesVietas>(c, marts1, marts31),
+         {pavout, QStringLiteral("R INDEX (O_PRCOUT_ISPAVOUT)")}},
+        {"teksta fails",
+         [] {
+             db::Params p;
+             return SanIzrSql(SanIzrPieprasijums{}, p);
+         },
+         {QStringLiteral("O_PAVADZ INDEX (O_PAVADZ_DAT_SANEM"), pavout, atgpav,
+          QStringLiteral("O_PRECE INDEX (O_PRECE_ISPAVADZ)"), prcout,
+          QStringLiteral("O_ATGPRC INDEX (O_ATGPRC_ISATGPAV)")}},
     };
     static const QRegularExpression pilnaTabula(QStringLiteral("\\bO_[A-Z_]+ NATURAL"));
     for (const Gadijums& g : gadijumi) {
