@@ -67,6 +67,13 @@ public:
     std::optional<DrukasFormasVards> VeidaForma(int veids) const;
     void IespejotAtskaites();
 
+    // Order reports: the form of the chosen kind (none while the program does not have it), the options
+    // the kind reads, the stock date while the breakdown is asked for, and the run.
+    std::optional<DrukasFormasVards> PasutVeidaForma(int veids) const;
+    void rdPasutAtskVeidsClick();
+    void chkRaditKlAtsifrClick();
+    void btPasutAtskaitesClick();
+
 protected:
     void created() override;
 
