@@ -9,6 +9,7 @@
 #include "reports/payment-reports/PrIzdarApmForm.h"
 #include "reports/payment-reports/PrKasesGramataForm.h"
 #include "reports/payment-reports/PrKavetasApmForm.h"
+#include "reports/payment-reports/PrKlientPasutNepasutForm.h"
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
 
 void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
@@ -34,6 +35,8 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrApmaksaPaDienam>(c); });
     d.registret(QStringLiteral("PrRekinsVelkora"),
                 [](db::Connection& c) { return std::make_unique<TPrRekinsVelkora>(c); });
+    d.registret(QStringLiteral("PrKlientPasutNepasut"),
+                [](db::Connection& c) { return std::make_unique<TPrKlientPasutNepasut>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskApmaksPav", AtskApmaksPav, &GetAtskApmaksPav);

@@ -1,0 +1,178 @@
+#include "tests/reports/payment-reports/ApmaksuAtskaisuFixture.h"
+
+#include "reports/payment-reports/PrKlientPasutNepasutForm.h"
+#include "tests/testlib/ReportTexts.h"
+
+#include <QProcess>
+
+namespace {
+
+// The order report forms on orders of March 2024: to a supplier and from buyers, with a delivery point
+// that orders on Mondays and Wednesdays and one that orders on no day, printed at a fixed time.
+class PasutijumuFormuTests : public ApmaksuAtskaisuTests {
+protected:
+    void SetUp() override {
+        ApmaksuAtskaisuTests::SetUp();
+        DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+        db::SaveScope save(z.conn());
+        exec(QStringLiteral(
+                 "UPDATE N_KLIENT SET TELEFONS = '29111111', ADRESE = 'Rīga, Brīvības 1' WHERE ISN = %1")
+                 .arg(pircejs));
+        piegadatajs = ins("INSERT INTO N_KLIENT (GNOS, TELEFONS) VALUES ('SIA Sagādnieks', '67000000') "
+                          "RETURNING ISN");
+        // two clients alike in every printed column: one line
+        for (int i = 0; i < 2; ++i)
+            ins("INSERT INTO N_KLIENT (GNOS, TELEFONS, ADRESE) VALUES ('SIA Dvīņi', '1', 'Ogre') RETURNING "
+                "ISN");
+        punktsPirmdiena =
+            ins(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, ADRESE, ORDER_1, ORDER_3) "
+                               "VALUES (%1, 'Veikals 1', 'Rīga, Tirgus 5', 'T', 'T') RETURNING ISN")
+                    .arg(pircejs));
+        ins(QStringLiteral(
+                "INSERT INTO N_KL_STRV (ISKLIENT, GNOS, ADRESE) VALUES (%1, 'Noliktava', 'Rīga, Ostas 2') "
+                "RETURNING ISN")
+                .arg(pircejs));
+        punktsPiektdiena =
+            ins(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, ADRESE, ORDER_5) "
+                               "VALUES (%1, 'Veikals 2', 'Jelgava, Lielā 3', 'T') RETURNING ISN")
+                    .arg(pircejs));
+        // an order to the supplier, and a buyer's order for the Friday point on the last day with a time
+        pasutijums(1, "06.03.2024 00:00", piegadatajs, 0);
+        pasutijums(2, "31.03.2024 16:45", pircejs, punktsPiektdiena);
+        pasutijums(2, "05.04.2024 00:00", klients, 0);
+        save.commit();
+    }
+    void TearDown() override {
+        DokumentuIzvade::AtskaisuKatalogs.clear();
+        ApmaksuAtskaisuTests::TearDown();
+    }
+    qint64 pasutijums(int veids, const char* datums, qint64 kl, qint64 punkts) {
+        db::Query q(z.conn(),
+                    QStringLiteral("INSERT INTO O_PASPAV (PIEGADPIRCEJS, DATUMS, NR_PAVADZ, ISKLIENT, "
+                                   "ISKLSTRV, ISNODALA) VALUES (:V, :D, :NR, :K, :S, :N) RETURNING ISN"));
+        q.setParam(u"V", veids);
+        q.setParam(u"D",
+                   QDateTime::fromString(QString::fromLatin1(datums), QStringLiteral("dd.MM.yyyy HH:mm")));
+        q.setParam(u"NR", QStringLiteral("P-%1").arg(++m_nr));
+        q.setParam(u"K", kl);
+        q.setParam(u"S", punkts ? db::Value(punkts) : db::Value());
+        q.setParam(u"N", nodala);
+        q.open();
+        return q.field(u"ISN").asInt64();
+    }
+    template <class F>
+    std::unique_ptr<F> forma(const QDate& no = {2024, 3, 1}, const QDate& lidz = {2024, 3, 31}) {
+        auto f = std::make_unique<F>(z.conn());
+        f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
+        f->UzstaditPeriodu(no, lidz);
+        return f;
+    }
+    static bool golden(const rep::Document& d, const char* fails) {
+        return testlib::matchesGolden(rep::dump(d), QStringLiteral("tests/reports/payment-reports/golden/") +
+                                                        QString::fromLatin1(fails));
+    }
+    static QString pdfTeksts(TDrukasForma& f, const QString& cels) {
+        f.QuickRep1.exportFile(cels, rep::FileFormat::Pdf);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), cels, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    // The lines of the report as "mark name address".
+    static QStringList rindas(const rep::Document& d) {
+        const QStringList z = textsOf(d, "QRDBText3"), n = textsOf(d, "QRDBText1"),
+                          a = textsOf(d, "QRDBText5");
+        QStringList r;
+        for (int i = 0; i < n.size(); ++i)
+            r << z.value(i) + QLatin1Char('|') + n[i] + QLatin1Char('|') + a.value(i);
+        return r;
+    }
+
+    qint64 piegadatajs = 0, punktsPirmdiena = 0, punktsPiektdiena = 0;
+    int m_nr = 0;
+};
+
+// Each weekday of the period once, in the order of its first day, from a fixed list of columns.
+TEST_F(PasutijumuFormuTests, WeekdayCondition) {
+    struct Gadijums {
+        QDate no, lidz;
+        const char* teksts;
+    };
+    const Gadijums gadijumi[] = {
+        {{2024, 3, 6}, {2024, 3, 6}, "N_KL_STRV.ORDER_3='T'"},
+        {{2024, 3, 8},
+         {2024, 3, 11},
+         "N_KL_STRV.ORDER_5='T' OR N_KL_STRV.ORDER_6='T' OR N_KL_STRV.ORDER_7='T' OR N_KL_STRV.ORDER_1='T'"},
+        {{2024, 3, 6},
+         {2024, 3, 20},
+         "N_KL_STRV.ORDER_3='T' OR N_KL_STRV.ORDER_4='T' OR N_KL_STRV.ORDER_5='T' OR N_KL_STRV.ORDER_6='T' "
+         "OR "
+         "N_KL_STRV.ORDER_7='T' OR N_KL_STRV.ORDER_1='T' OR N_KL_STRV.ORDER_2='T'"},
+        {{2024, 3, 6}, {2024, 3, 1}, "N_KL_STRV.ORDER_3='T'"},
+    };
+    for (const Gadijums& g : gadijumi)
+        EXPECT_EQ(TPrKlientPasutNepasut::NedelasDienas(g.no, g.lidz), QString::fromLatin1(g.teksts))
+            << g.no.toString().toStdString();
+}
+
+// The three groups over March: every kind of order counts, an order with a time on the last day is in,
+// the point ordering on no day never shows, the ordered point is out, and alike clients print once.
+TEST_F(PasutijumuFormuTests, ClientsWithAndWithoutOrders) {
+    auto f = forma<TPrKlientPasutNepasut>();
+    f->UzstaditVirsrakstu(
+        QStringLiteral("KLIENTI, KAS IZDARĪJUŠI VAI NAV IZDARĪJUŠI PASŪTĪJUMUS PAR 01.03.2024-31.03.2024"));
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(golden(d, "klienti_pasut.dump"));
+    const QStringList r = rindas(d);
+    EXPECT_EQ(r.count(QStringLiteral("Nav|SIA Dvīņi|Ogre")), 1);
+    EXPECT_TRUE(r.contains(QStringLiteral("Ir|SIA Sagādnieks|")));
+    EXPECT_TRUE(r.contains(QStringLiteral("Ir|SIA Pircējs|Rīga, Brīvības 1")));
+    EXPECT_TRUE(r.contains(QStringLiteral("Nav ned.d.|SIA Pircējs|Rīga, Tirgus 5")));
+    EXPECT_FALSE(r.contains(QStringLiteral("Nav ned.d.|SIA Pircējs|Rīga, Ostas 2")));
+    EXPECT_FALSE(r.contains(QStringLiteral("Nav ned.d.|SIA Pircējs|Jelgava, Lielā 3")));
+    EXPECT_EQ(textsOf(d, "QRDBText2"),
+              (QStringList{"NAV IZDARĪJUŠI PASŪTĪJUMUS : ", "IR IZDARĪJUŠI PASŪTĪJUMUS : ",
+                           "NAV PASŪTĪJUMUS NEDĒĻAS DIENĀ : "}));
+    const QString pdf = pdfTeksts(*f, tmp.file(QStringLiteral("klienti.pdf")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("NAV PASŪTĪJUMUS NEDĒĻAS DIENĀ"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Rīga, Tirgus 5")));
+}
+
+// The weekday terms over one day, a weekend and a week: the points due on them without an order.
+TEST_F(PasutijumuFormuTests, PointsDueOnTheWeekdaysOfThePeriod) {
+    struct Gadijums {
+        QDate no, lidz;
+        QStringList punkti;
+    };
+    const Gadijums gadijumi[] = {
+        {{2024, 3, 6}, {2024, 3, 6}, {"Rīga, Tirgus 5"}},                      // a Wednesday
+        {{2024, 3, 9}, {2024, 3, 10}, {}},                                     // a weekend
+        {{2024, 3, 4}, {2024, 3, 10}, {"Jelgava, Lielā 3", "Rīga, Tirgus 5"}}, // a week without orders
+        {{2024, 3, 25}, {2024, 3, 31}, {"Rīga, Tirgus 5"}},                    // the Friday point ordered
+        {{2024, 3, 8}, {2024, 3, 1}, {"Jelgava, Lielā 3"}},                    // ends before it starts
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.no.toString().toStdString());
+        auto f = forma<TPrKlientPasutNepasut>(g.no, g.lidz);
+        const rep::Document d = f->QuickRep1.prepare();
+        QStringList punkti;
+        for (const QString& r : rindas(d))
+            if (r.startsWith(QStringLiteral("Nav ned.d.|"))) punkti << r.section(QLatin1Char('|'), 2);
+        EXPECT_EQ(punkti, g.punkti);
+    }
+}
+
+// The client choice restricts all three groups through the client's key; the client groups likewise.
+TEST_F(PasutijumuFormuTests, ClientChoiceRestrictsEveryGroup) {
+    auto f = forma<TPrKlientPasutNepasut>();
+    AtlasesIzvele i{{pircejs}, false, QStringLiteral("SIA Pircējs")};
+    TAtlasesRezultati a;
+    a.KlientuNosacijumi(i);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a.KlientsIsnWhere);
+    const rep::Document d = f->QuickRep1.prepare();
+    for (const QString& r : rindas(d))
+        EXPECT_TRUE(r.contains(QStringLiteral("|SIA Pircējs|"))) << r.toStdString();
+    EXPECT_EQ(rindas(d).size(), 2);
+}
+
+} // namespace
