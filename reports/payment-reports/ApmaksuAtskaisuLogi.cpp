@@ -10,6 +10,7 @@
 #include "reports/payment-reports/PrKasesGramataForm.h"
 #include "reports/payment-reports/PrKavetasApmForm.h"
 #include "reports/payment-reports/PrKlientPasutNepasutForm.h"
+#include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
 
 void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
@@ -37,6 +38,8 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrRekinsVelkora>(c); });
     d.registret(QStringLiteral("PrKlientPasutNepasut"),
                 [](db::Connection& c) { return std::make_unique<TPrKlientPasutNepasut>(c); });
+    d.registret(QStringLiteral("PrNeizpildPasutijumi"),
+                [](db::Connection& c) { return std::make_unique<TPrNeizpildPasutijumi>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskApmaksPav", AtskApmaksPav, &GetAtskApmaksPav);

@@ -1,6 +1,8 @@
 #include "tests/reports/payment-reports/ApmaksuAtskaisuFixture.h"
 
+#include "platform/office/SheetReader.h"
 #include "reports/payment-reports/PrKlientPasutNepasutForm.h"
+#include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 #include "tests/testlib/ReportTexts.h"
 
 #include <QProcess>
@@ -59,6 +61,75 @@ protected:
         q.setParam(u"N", nodala);
         q.open();
         return q.field(u"ISN").asInt64();
+    }
+    void pasutRinda(qint64 pas, qint64 prece, double apstiprinats, double atkrauts) {
+        db::Query q(z.conn(),
+                    QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, "
+                                   "ATKR_DAUDZ) VALUES (:P, :PR, :D, :A, :K)"));
+        q.setParam(u"P", pas);
+        q.setParam(u"PR", prece);
+        q.setParam(u"D", apstiprinats);
+        q.setParam(u"A", apstiprinats);
+        q.setParam(u"K", atkrauts);
+        q.exec();
+    }
+    qint64 prece(const char* artikuls, double atlikums) {
+        const qint64 p =
+            ins(QStringLiteral("INSERT INTO N_KLPREC (ARTIKULS, ARTIKULS7, GNOS, ISPRKLIENT) VALUES "
+                               "('%1', '7-%1', 'Prece %1', %2) RETURNING ISN")
+                    .arg(QString::fromLatin1(artikuls))
+                    .arg(piegadatajs));
+        exec(QStringLiteral(
+                 "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'F', %3)")
+                 .arg(p)
+                 .arg(nodala)
+                 .arg(atlikums - 1));
+        exec(QStringLiteral(
+                 "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'T', 1)")
+                 .arg(p)
+                 .arg(nodala));
+        return p;
+    }
+    // The free-balance cases of one buyer at one delivery point: stock 10 against 4, 6 and 5 unshipped
+    // (the 5 from two orders), stock 3 against 5; a line fully shipped, one unapproved, one of April.
+    void neizpilditie() {
+        db::SaveScope save(z.conn());
+        const qint64 a = prece("A-4", 10), b = prece("B-6", 10), c = prece("C-5", 10), d = prece("D-5", 3),
+                     e = prece("E-0", 10);
+        const qint64 p1 = pasutijums(2, "04.03.2024 00:00", pircejs, punktsPirmdiena);
+        const qint64 p2 = pasutijums(2, "18.03.2024 00:00", pircejs, punktsPirmdiena);
+        pasutRinda(p1, a, 6, 2);
+        pasutRinda(p1, b, 6, 0);
+        pasutRinda(p1, c, 3, 0);
+        pasutRinda(p2, c, 2, 0);
+        pasutRinda(p2, d, 5, 0);
+        pasutRinda(p2, e, 4, 4);
+        pasutRinda(p2, a, 0, 0);
+        pasutRinda(pasutijums(2, "02.04.2024 00:00", pircejs, punktsPirmdiena), a, 7, 0);
+        save.commit();
+    }
+    // The printed lines as "article stock ordered shipped unshipped free missing".
+    static QStringList neizpRindas(const rep::Document& d) {
+        const char* const lauki[] = {"QRDBText1", "shTekAtlikums",     "QRDBText5",    "QRDBText6",
+                                     "QRDBText7", "shBrivaisAtlikums", "shTrukstosais"};
+        std::vector<QStringList> k;
+        for (const char* l : lauki)
+            k.push_back(textsOf(d, l));
+        QStringList r;
+        for (int i = 0; i < k[0].size(); ++i) {
+            QStringList rinda;
+            for (const QStringList& kol : k)
+                rinda << kol.value(i);
+            r << rinda.join(QLatin1Char(' '));
+        }
+        return r;
+    }
+    office::SheetTable lapa(const char* fails) {
+        office::SheetTable t;
+        QString kluda;
+        EXPECT_TRUE(office::SheetReader::readSheet(tmp.file(QString::fromLatin1(fails)), {}, t, &kluda))
+            << kluda.toStdString();
+        return t;
     }
     template <class F>
     std::unique_ptr<F> forma(const QDate& no = {2024, 3, 1}, const QDate& lidz = {2024, 3, 31}) {
@@ -173,6 +244,57 @@ TEST_F(PasutijumuFormuTests, ClientChoiceRestrictsEveryGroup) {
     for (const QString& r : rindas(d))
         EXPECT_TRUE(r.contains(QStringLiteral("|SIA Pircējs|"))) << r.toStdString();
     EXPECT_EQ(rindas(d).size(), 2);
+}
+
+// Every unshipped line against the whole stock of its goods in the order's department: free balance and
+// shortage per line, two orders of one goods and point as one line, the shipped and unapproved lines out.
+TEST_F(PasutijumuFormuTests, UnfulfilledOrders) {
+    neizpilditie();
+    auto f = forma<TPrNeizpildPasutijumi>();
+    f->UzstaditVirsrakstu(
+        QStringLiteral("NEZPILDĪTO PASŪTĪJUMU ATSKAITE AR PIEEJAMO DAUDZUMU PAR 01.03.2024-31.03.2024"));
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(golden(d, "neizpilditie.dump"));
+    EXPECT_EQ(neizpRindas(d),
+              (QStringList{"A-4 10.00 6.00 2.00 4.00 6.00 0.00", "B-6 10.00 6.00 0.00 6.00 4.00 0.00",
+                           "C-5 10.00 5.00 0.00 5.00 5.00 0.00", "D-5 3.00 5.00 0.00 5.00 -2.00 2.00"}));
+    EXPECT_EQ(textsOf(d, "QRDBText9"), QStringList{"Veikals 1"});
+    EXPECT_EQ(textsOf(d, "VisiemTrukstSum"), QStringList{"2"});
+    EXPECT_EQ(textsOf(d, "VisiemNeatkrautsSum"), QStringList{"20"});
+    const office::SheetTable t = lapa("NeizpilditiePasutijumi.XLSX");
+    ASSERT_EQ(t.rows.size(), 4);
+    EXPECT_EQ(t.fieldNames.value(1).toUpper(), QStringLiteral("STRUKTŪRVIENĪBA"));
+    EXPECT_EQ(t.rows[3][t.fieldIndex(QStringLiteral("Artikuls"))].toString(), QStringLiteral("D-5"));
+    EXPECT_EQ(t.rows[3][1].toString(), QStringLiteral("Veikals 1"));
+    EXPECT_DOUBLE_EQ(t.rows[3][10].toDouble(), -2);
+    EXPECT_DOUBLE_EQ(t.rows[3][11].toDouble(), 2);
+    EXPECT_DOUBLE_EQ(t.rows[0][6].toDouble(), 10);
+    const QString pdf = pdfTeksts(*f, tmp.file(QStringLiteral("neizp.pdf")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Kopā klienta struktūrvienībā"))) << pdf.toStdString();
+}
+
+// Only the lines whose free balance still exceeds their unshipped quantity can be filled; the totals
+// and the workbook hold the printed lines alone.
+TEST_F(PasutijumuFormuTests, UnfulfilledOrdersThatCanBeFilled) {
+    struct Gadijums {
+        double brivais, neatkrautais;
+        bool visi, izpildamie;
+    };
+    const Gadijums gadijumi[] = {
+        {6, 4, true, true}, {4, 6, true, false}, {5, 5, true, false}, {-2, 5, true, false}};
+    for (const Gadijums& g : gadijumi) {
+        EXPECT_EQ(TPrNeizpildPasutijumi::Drukajama(false, g.brivais, g.neatkrautais), g.visi) << g.brivais;
+        EXPECT_EQ(TPrNeizpildPasutijumi::Drukajama(true, g.brivais, g.neatkrautais), g.izpildamie)
+            << g.brivais;
+    }
+    neizpilditie();
+    auto f = forma<TPrNeizpildPasutijumi>();
+    f->UzstaditOpciju(QStringLiteral("TikaiIzpildamie"), true);
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_EQ(neizpRindas(d), QStringList{"A-4 10.00 6.00 2.00 4.00 6.00 0.00"});
+    EXPECT_EQ(textsOf(d, "VisiemNeatkrautsSum"), QStringList{"4"});
+    EXPECT_EQ(textsOf(d, "KlientamPasutitsSum").value(0), QStringLiteral("6"));
+    EXPECT_EQ(lapa("NeizpilditiePasutijumi.XLSX").rows.size(), 1);
 }
 
 } // namespace
