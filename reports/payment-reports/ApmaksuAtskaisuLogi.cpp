@@ -11,6 +11,7 @@
 #include "reports/payment-reports/PrKavetasApmForm.h"
 #include "reports/payment-reports/PrKlientPasutNepasutForm.h"
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
+#include "reports/payment-reports/PrPasutAtlikRealizForm.h"
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
 
 void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
@@ -40,6 +41,8 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrKlientPasutNepasut>(c); });
     d.registret(QStringLiteral("PrNeizpildPasutijumi"),
                 [](db::Connection& c) { return std::make_unique<TPrNeizpildPasutijumi>(c); });
+    d.registret(QStringLiteral("PrPasutAtlikRealiz"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutAtlikRealiz>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskApmaksPav", AtskApmaksPav, &GetAtskApmaksPav);

@@ -3,6 +3,7 @@
 #include "platform/office/SheetReader.h"
 #include "reports/payment-reports/PrKlientPasutNepasutForm.h"
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
+#include "reports/payment-reports/PrPasutAtlikRealizForm.h"
 #include "tests/testlib/ReportTexts.h"
 
 #include <QProcess>
@@ -62,13 +63,13 @@ protected:
         q.open();
         return q.field(u"ISN").asInt64();
     }
-    void pasutRinda(qint64 pas, qint64 prece, double apstiprinats, double atkrauts) {
+    void pasutRinda(qint64 pas, qint64 prece, double apstiprinats, double atkrauts, double pasutits = -1) {
         db::Query q(z.conn(),
                     QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, "
                                    "ATKR_DAUDZ) VALUES (:P, :PR, :D, :A, :K)"));
         q.setParam(u"P", pas);
         q.setParam(u"PR", prece);
-        q.setParam(u"D", apstiprinats);
+        q.setParam(u"D", pasutits < 0 ? apstiprinats : pasutits);
         q.setParam(u"A", apstiprinats);
         q.setParam(u"K", atkrauts);
         q.exec();
@@ -295,6 +296,61 @@ TEST_F(PasutijumuFormuTests, UnfulfilledOrdersThatCanBeFilled) {
     EXPECT_EQ(textsOf(d, "VisiemNeatkrautsSum"), QStringList{"4"});
     EXPECT_EQ(textsOf(d, "KlientamPasutitsSum").value(0), QStringLiteral("6"));
     EXPECT_EQ(lapa("NeizpilditiePasutijumi.XLSX").rows.size(), 1);
+}
+
+// One department's stock list at the period end beside the buyers' open orders of any date, the
+// unapproved ordered part, the issued and received quantities of the period and the free balance;
+// orders to suppliers never count, goods without a stock row stay out; the workbook keeps the decimals.
+TEST_F(PasutijumuFormuTests, OrderedIssuedStockAndFreeBalance) {
+    {
+        db::SaveScope save(z.conn());
+        sanemsana("01.03.2024", udens, 20.5);
+        sanemsana("05.03.2024", maize, 12);
+        sanemsana("02.04.2024", maize, 50);
+        const qint64 senais = pasutijums(2, "10.01.2021 00:00", pircejs, 0);
+        pasutRinda(senais, maize, 5, 0);
+        const qint64 marts = pasutijums(2, "12.03.2024 00:00", pircejs, 0);
+        pasutRinda(marts, udens, 6, 1, 8);
+        pasutRinda(pasutijums(1, "12.03.2024 00:00", piegadatajs, 0), udens, 100, 0);
+        // goods with an open order and no stock row
+        const qint64 bez =
+            ins("INSERT INTO N_KLPREC (ARTIKULS, GNOS) VALUES ('BEZ', 'Bez atlikuma') RETURNING ISN");
+        pasutRinda(marts, bez, 3, 0);
+        save.commit();
+    }
+    auto f = forma<TPrPasutAtlikRealiz>();
+    f->UzstaditOpciju(QStringLiteral("IzveletasNodalas"), qint64(nodala));
+    TAtlasesRezultati a;
+    a.NodaluNosacijumi(AtlasesIzvele{{nodala}, false, QStringLiteral("Noliktava")});
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a.NodalaWhere);
+    f->UzstaditVirsrakstu(
+        QStringLiteral("PASŪTĪJUMU ATSKAITE (PASŪTĪTS, IZRAKSTĪTS, ATLIKUMS, BRĪVAIS ATLIKUMS) PAR "
+                       "01.03.2024-31.03.2024"));
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(golden(d, "pasut_atlik_realiz.dump"));
+    EXPECT_FALSE(textsOf(d, "QRDBText1").contains(QStringLiteral("BEZ")));
+    const int m = int(textsOf(d, "QRDBText1").indexOf(QStringLiteral("M-1")));
+    const int u = int(textsOf(d, "QRDBText1").indexOf(QStringLiteral("A-1")));
+    EXPECT_LT(u, m);
+    ASSERT_GE(m, 0);
+    ASSERT_GE(u, 0);
+    // bread: 12 received, 2 sold, 1 returned; the order of 2021 is open
+    EXPECT_EQ(textsOf(d, "QRDBText3")[m], QStringLiteral("11"));
+    EXPECT_EQ(textsOf(d, "shPasutits")[m], QStringLiteral("5"));
+    EXPECT_EQ(textsOf(d, "shBrivais")[m], QStringLiteral("6"));
+    EXPECT_EQ(textsOf(d, "shIzrakstits")[m], QStringLiteral("2"));
+    EXPECT_EQ(textsOf(d, "shSanemts")[m], QStringLiteral("12"));
+    // water: the supplier order of 100 does not count; 8 ordered, 6 approved, 1 shipped
+    EXPECT_EQ(textsOf(d, "shPasutits")[u], QStringLiteral("5"));
+    EXPECT_EQ(textsOf(d, "shNeapstiprin")[u], QStringLiteral("2"));
+    const office::SheetTable t = lapa("PasutIzrAtlikBrivAtlik.XLSX");
+    ASSERT_EQ(t.rows.size(), textsOf(d, "QRDBText1").size());
+    EXPECT_DOUBLE_EQ(t.rows[u][t.fieldIndex(QStringLiteral("ATLIKUMS"))].toDouble(), 15.5);
+    EXPECT_DOUBLE_EQ(t.rows[u][t.fieldIndex(QStringLiteral("BrivAtlik"))].toDouble(), 10.5);
+    // by name then article for every choice but the first
+    f->UzstaditKartosanu(2);
+    const QStringList artikuli = textsOf(f->QuickRep1.prepare(), "QRDBText1");
+    EXPECT_LT(artikuli.indexOf(QStringLiteral("M-1")), artikuli.indexOf(QStringLiteral("A-1")));
 }
 
 } // namespace
