@@ -12,6 +12,7 @@
 #include "reports/payment-reports/PrKlientPasutNepasutForm.h"
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
+#include "reports/payment-reports/PrPasutSarakstiForm.h"
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
 
 void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
@@ -43,6 +44,10 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrNeizpildPasutijumi>(c); });
     d.registret(QStringLiteral("PrPasutAtlikRealiz"),
                 [](db::Connection& c) { return std::make_unique<TPrPasutAtlikRealiz>(c); });
+    d.registret(QStringLiteral("PrPasutArAgentu"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutArAgentu>(c); });
+    d.registret(QStringLiteral("PrPasutArKomentUnKl"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutArKomentUnKl>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskApmaksPav", AtskApmaksPav, &GetAtskApmaksPav);

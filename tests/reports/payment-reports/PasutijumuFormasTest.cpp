@@ -4,6 +4,7 @@
 #include "reports/payment-reports/PrKlientPasutNepasutForm.h"
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
+#include "reports/payment-reports/PrPasutSarakstiForm.h"
 #include "tests/testlib/ReportTexts.h"
 
 #include <QProcess>
@@ -351,6 +352,60 @@ TEST_F(PasutijumuFormuTests, OrderedIssuedStockAndFreeBalance) {
     f->UzstaditKartosanu(2);
     const QStringList artikuli = textsOf(f->QuickRep1.prepare(), "QRDBText1");
     EXPECT_LT(artikuli.indexOf(QStringLiteral("M-1")), artikuli.indexOf(QStringLiteral("A-1")));
+}
+
+// Lines with notes and agents: two orders of one client and point under one agent on two days, one
+// order at the client's own address (point key 1), one without an agent, lines without a note.
+class PasutSarakstuTests : public PasutijumuFormuTests {
+protected:
+    void SetUp() override {
+        PasutijumuFormuTests::SetUp();
+        db::SaveScope save(z.conn());
+        const auto ar = [&](qint64 pas, qint64 ag) {
+            exec(QStringLiteral("UPDATE O_PASPAV SET ISAGENTS = %1 WHERE ISN = %2").arg(ag).arg(pas));
+            return pas;
+        };
+        const qint64 p1 = ar(pasutijums(2, "04.03.2024 00:00", pircejs, punktsPirmdiena), agents);
+        const qint64 p2 = ar(pasutijums(2, "11.03.2024 00:00", pircejs, punktsPirmdiena), agents);
+        const qint64 p3 = ar(pasutijums(2, "12.03.2024 00:00", pircejs, 1), agents);
+        const qint64 p4 = pasutijums(1, "13.03.2024 00:00", piegadatajs, 0);
+        pasutRinda(p1, maize, 3, 0);
+        pasutRinda(p2, maize, 2, 0);
+        pasutRinda(p2, udens, 0, 0, 6);
+        pasutRinda(p3, udens, 1, 0);
+        pasutRinda(p4, udens, 40, 0);
+        exec(QStringLiteral("UPDATE O_PASPRC SET PIEZIMES = 'Piegādāt līdz 10' WHERE ISPASPAV = %1").arg(p1));
+        exec(QStringLiteral("UPDATE O_PASPRC SET PIEZIMES = '' WHERE ISPASPAV = %1").arg(p2));
+        exec(QStringLiteral("UPDATE O_PASPRC SET PIEZIMES = 'Rīta reiss' WHERE ISPASPAV = %1").arg(p4));
+        save.commit();
+    }
+};
+
+// The agent list: one group per agent, client and point, its header with the first row's date and the
+// point's or the client's address (lines by article, the first a line of the 11th); the dates stay
+// separate lines; the approved quantity, 0 unapproved.
+TEST_F(PasutSarakstuTests, OrdersWithAgent) {
+    auto f = forma<TPrPasutArAgentu>();
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(golden(d, "pasut_ar_agentu.dump"));
+    EXPECT_EQ(f->QuickRep1.title, QStringLiteral("PASŪTĪJUMU SARAKSTS AR AĢENTU 01.03.2024-31.03.2024"));
+    EXPECT_EQ(textsOf(d, "ShAdrese"), (QStringList{"Rīga, Brīvības 1", "Rīga, Tirgus 5"}));
+    EXPECT_EQ(textsOf(d, "DATUMS"), (QStringList{"12.03.2024", "11.03.2024"}));
+    EXPECT_EQ(textsOf(d, "DAUDZUMS"), (QStringList{"1.000", "0.000", "3.000", "2.000"}));
+    EXPECT_FALSE(textsOf(d, "KlientsUnKods").join(QLatin1Char('|')).contains(QStringLiteral("Sagādnieks")));
+}
+
+// The note list: only lines with a note, also of an order without an agent, each with its client.
+TEST_F(PasutSarakstuTests, OrdersWithNoteAndClient) {
+    auto f = forma<TPrPasutArKomentUnKl>();
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(golden(d, "pasut_ar_komentaru.dump"));
+    EXPECT_EQ(f->QuickRep1.title,
+              QStringLiteral("PASŪTĪJUMU SARAKSTS AR KOMENTĀRU UN KLIENTU 01.03.2024-31.03.2024"));
+    EXPECT_EQ(textsOf(d, "PIEZIMES"), (QStringList{"Rīta reiss", "Piegādāt līdz 10"}));
+    EXPECT_EQ(textsOf(d, "KlientsUnKods"), (QStringList{" SIA Sagādnieks", " SIA Pircējs"}));
+    const QString pdf = pdfTeksts(*f, tmp.file(QStringLiteral("komentari.pdf")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Piegādāt līdz 10"))) << pdf.toStdString();
 }
 
 } // namespace
