@@ -6,23 +6,24 @@
 namespace {
 
 // The side quantities by goods item: the statement (ending where the department condition follows) and
-// the column the department condition reads.
+// the column the department condition reads. The documents drive the join (their date index), their
+// lines follow by the document's key.
 struct SanuDaudzums {
     const char *sql, *nodala, *prece;
     bool periods;
 };
 const SanuDaudzums SanuDaudzumi[4] = {
     {"SELECT O_PASPRC.ISPRECE, SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - COALESCE(O_PASPRC.ATKR_DAUDZ, 0)) "
-     "FROM O_PASPAV JOIN O_PASPRC ON O_PASPAV.ISN = O_PASPRC.ISPASPAV WHERE O_PASPAV.PIEGADPIRCEJS = 2",
+     "FROM O_PASPAV JOIN O_PASPRC ON O_PASPRC.ISPASPAV = O_PASPAV.ISN + 0 WHERE O_PASPAV.PIEGADPIRCEJS = 2",
      "O_PASPAV.ISNODALA", "O_PASPRC.ISPRECE", false},
     {"SELECT O_PASPRC.ISPRECE, SUM(COALESCE(O_PASPRC.DAUDZUMS, 0) - COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0)) "
-     "FROM O_PASPAV JOIN O_PASPRC ON O_PASPAV.ISN = O_PASPRC.ISPASPAV WHERE O_PASPAV.PIEGADPIRCEJS = 2",
+     "FROM O_PASPAV JOIN O_PASPRC ON O_PASPRC.ISPASPAV = O_PASPAV.ISN + 0 WHERE O_PASPAV.PIEGADPIRCEJS = 2",
      "O_PASPAV.ISNODALA", "O_PASPRC.ISPRECE", false},
-    {"SELECT O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS) FROM O_PAVOUT JOIN O_PRCOUT ON O_PAVOUT.ISN = "
-     "O_PRCOUT.ISPAVOUT WHERE O_PAVOUT.DATUMS >= :DATNO AND O_PAVOUT.DATUMS < :DATBEIGAS",
+    {"SELECT O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS) FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = "
+     "O_PAVOUT.ISN + 0 WHERE O_PAVOUT.DATUMS >= :DATNO AND O_PAVOUT.DATUMS < :DATBEIGAS",
      "O_PAVOUT.ISNODALA", "O_PRCOUT.ISPRECE", true},
-    {"SELECT O_PRECE.ISPRECE, SUM(O_PRECE.DAUDZUMS) FROM O_PAVADZ JOIN O_PRECE ON O_PAVADZ.ISN = "
-     "O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_SANEM >= :DATNO AND O_PAVADZ.DAT_SANEM < :DATBEIGAS",
+    {"SELECT O_PRECE.ISPRECE, SUM(O_PRECE.DAUDZUMS) FROM O_PAVADZ JOIN O_PRECE ON O_PRECE.ISPAVADZ = "
+     "O_PAVADZ.ISN + 0 WHERE O_PAVADZ.DAT_SANEM >= :DATNO AND O_PAVADZ.DAT_SANEM < :DATBEIGAS",
      "O_PAVADZ.ISNODALA", "O_PRECE.ISPRECE", true},
 };
 
@@ -89,8 +90,8 @@ TPrPasutAtlikRealiz::TPrPasutAtlikRealiz(db::Connection& db)
     for (const auto& [i, d] : aprekini) {
         const Kolonna& k = kolonnas[i];
         rep::Element* e = QRBand2->addExpression(
-            QString::fromLatin1(k.nosaukums), k.x, 0.3, k.w, 4, [this, d = d] { return QVariant(Vertiba(d)); },
-            QStringLiteral("#0"));
+            QString::fromLatin1(k.nosaukums), k.x, 0.3, k.w, 4,
+            [this, d = d] { return QVariant(Vertiba(d)); }, QStringLiteral("#0"));
         e->font = teksts;
         e->align = Qt::AlignRight | Qt::AlignTop;
     }
