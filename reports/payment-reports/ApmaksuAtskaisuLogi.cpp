@@ -13,6 +13,7 @@
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
+#include "reports/payment-reports/PrPasutTerminiForm.h"
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
 
 void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
@@ -48,6 +49,8 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPasutArAgentu>(c); });
     d.registret(QStringLiteral("PrPasutArKomentUnKl"),
                 [](db::Connection& c) { return std::make_unique<TPrPasutArKomentUnKl>(c); });
+    d.registret(QStringLiteral("PrPasutTermini"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutTermini>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskApmaksPav", AtskApmaksPav, &GetAtskApmaksPav);

@@ -712,7 +712,8 @@ void TAtskApmaksPav::btPasutAtskaitesClick() {
         f->UzstaditAtlasesTekstu(QStringLiteral("PrecuGrupuAtlase"), a->PrGrupuTeksts);
         f->UzstaditAtlasesTekstu(QStringLiteral("PrecuAtlase"), a->PrecuTeksts);
         f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-        f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+        // the stock report applies no client groups and shows none
+        if (veids != 1) f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
         if (veids == 1 || veids == 3 || veids == 8) {
             f->UzstaditAtlasesTekstu(QStringLiteral("Papild1GrupuAtlase"), a->PapGrupu1Teksts);
             f->UzstaditAtlasesTekstu(QStringLiteral("Papild2GrupuAtlase"), a->PapGrupu2Teksts);

@@ -17,14 +17,14 @@ void Josla(rep::Report& r, rep::Band* josla) {
 
 } // namespace
 
-TPrPasutSaraksts::TPrPasutSaraksts(db::Connection& db, const QString& name, const QString& caption,
-                                   const QString& virsraksts)
+TPrPasutRinduSaraksts::TPrPasutRinduSaraksts(db::Connection& db, const QString& name, const QString& caption,
+                                             const QString& virsraksts)
     : TPrAtskaite(db, name, caption), m_virsraksts(virsraksts) {
     QuickRep1.title = caption;
     Josla(QuickRep1, QRBand1);
 }
 
-db::ColumnList TPrPasutSaraksts::Kolonnas() const {
+db::ColumnList TPrPasutRinduSaraksts::Kolonnas() const {
     db::ColumnList k;
     k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PASPAV.ISNODALA"))
         .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
@@ -34,35 +34,35 @@ db::ColumnList TPrPasutSaraksts::Kolonnas() const {
     return k;
 }
 
-std::vector<const db::Condition*> TPrPasutSaraksts::Nosacijumi() const {
+std::vector<const db::Condition*> TPrPasutRinduSaraksts::Nosacijumi() const {
     return {&NodaluWhere, &PrecuGrupuWhere, &PrecuWhere, &KlientuWhere, &KlGrupuWhere};
 }
 
-void TPrPasutSaraksts::PirmsVaicajuma() {
+void TPrPasutRinduSaraksts::PirmsVaicajuma() {
     QuickRep1.title = TranslateLine(QLatin1Char('T') + FormasVards(), QStringLiteral("QuickRepBeforePrintH1"),
                                     m_virsraksts) +
                       QLatin1Char(' ') + DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
                       DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QString TPrPasutSaraksts::Periods() {
+QString TPrPasutRinduSaraksts::Periods() {
     return QStringLiteral("O_PASPAV.DATUMS >= :DATNO AND O_PASPAV.DATUMS < :DATBEIGAS");
 }
 
-void TPrPasutSaraksts::Parametri() {
+void TPrPasutRinduSaraksts::Parametri() {
     ReportSQL.setParam(QStringLiteral("DATNO"), QDateTime(DatumsNo, QTime(0, 0)));
     ReportSQL.setParam(QStringLiteral("DATBEIGAS"), QDateTime(DatumsLidz.addDays(1), QTime(0, 0)));
 }
 
-QString TPrPasutSaraksts::KlientsUnKods() {
+QString TPrPasutRinduSaraksts::KlientsUnKods() {
     return (ReportSQL.field(QStringLiteral("IDKODS")).asString() + QLatin1Char(' ') +
             ReportSQL.field(QStringLiteral("KLIENTS")).asString())
         .left(200);
 }
 
 TPrPasutArAgentu::TPrPasutArAgentu(db::Connection& db)
-    : TPrPasutSaraksts(db, QStringLiteral("PrPasutArAgentu"), QStringLiteral("PASŪTĪJUMI AR AĢENTU"),
-                       QStringLiteral("PASŪTĪJUMU SARAKSTS AR AĢENTU")) {
+    : TPrPasutRinduSaraksts(db, QStringLiteral("PrPasutArAgentu"), QStringLiteral("PASŪTĪJUMI AR AĢENTU"),
+                            QStringLiteral("PASŪTĪJUMU SARAKSTS AR AĢENTU")) {
     const QFont virsraksti = rep::defaultFont(8, true), teksts = rep::defaultFont(8);
     QRBand3->height = 0;
     rep::Group* g = QuickRep1.addGroup(QStringLiteral("grpSakums1"),
@@ -121,9 +121,9 @@ QString TPrPasutArAgentu::OrderBy(int) const {
 }
 
 TPrPasutArKomentUnKl::TPrPasutArKomentUnKl(db::Connection& db)
-    : TPrPasutSaraksts(db, QStringLiteral("PrPasutArKomentUnKl"),
-                       QStringLiteral("PASŪTĪJUMI AR KOMENTĀRU UN KLIENTU"),
-                       QStringLiteral("PASŪTĪJUMU SARAKSTS AR KOMENTĀRU UN KLIENTU")) {
+    : TPrPasutRinduSaraksts(db, QStringLiteral("PrPasutArKomentUnKl"),
+                            QStringLiteral("PASŪTĪJUMI AR KOMENTĀRU UN KLIENTU"),
+                            QStringLiteral("PASŪTĪJUMU SARAKSTS AR KOMENTĀRU UN KLIENTU")) {
     QuickRep1.page.landscape = true;
     for (const auto& e : QRBand5->elements())
         if (e->name == QLatin1String("QRSysData2") || e->name == QLatin1String("QRSysData1")) e->left += 87;

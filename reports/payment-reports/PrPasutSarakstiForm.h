@@ -3,10 +3,10 @@
 
 // The order lines of a period (orders of every kind, the approved quantity) with the goods and the
 // client: the frame of the two order lists below. Each sets its own title when a run starts.
-class TPrPasutSaraksts : public TPrAtskaite {
+class TPrPasutRinduSaraksts : public TPrAtskaite {
 public:
-    TPrPasutSaraksts(db::Connection& db, const QString& name, const QString& caption,
-                     const QString& virsraksts);
+    TPrPasutRinduSaraksts(db::Connection& db, const QString& name, const QString& caption,
+                          const QString& virsraksts);
 
 protected:
     db::ColumnList Kolonnas() const override;
@@ -25,7 +25,7 @@ private:
 
 // The order lines grouped by the order's agent, client and delivery point, with the delivery address;
 // orders without an agent are not listed.
-class TPrPasutArAgentu : public TPrPasutSaraksts {
+class TPrPasutArAgentu : public TPrPasutRinduSaraksts {
 public:
     explicit TPrPasutArAgentu(db::Connection& db);
 
@@ -35,7 +35,7 @@ protected:
 };
 
 // Only the order lines that carry a note, each with its client.
-class TPrPasutArKomentUnKl : public TPrPasutSaraksts {
+class TPrPasutArKomentUnKl : public TPrPasutRinduSaraksts {
 public:
     explicit TPrPasutArKomentUnKl(db::Connection& db);
 

@@ -141,6 +141,9 @@ TEST_F(PasutAtskaisuStarts, EachKindHandsItsForm) {
                                "KlientuGrupuAtlase"};
     const QStringList astoni =
         pieci + QStringList{"Papild1GrupuAtlase", "Papild2GrupuAtlase", "Papild3GrupuAtlase"};
+    // the stock report applies no client groups and shows none
+    QStringList septini = astoni;
+    septini.removeAll(QStringLiteral("KlientuGrupuAtlase"));
     const PasutNodots gadijumi[] = {
         {0,
          "PrPasutijumiAtsk",
@@ -152,7 +155,7 @@ TEST_F(PasutAtskaisuStarts, EachKindHandsItsForm) {
          "PrPasutAtlikRealiz",
          "PASŪTĪJUMU ATSKAITE (PASŪTĪTS, IZRAKSTĪTS, ATLIKUMS, BRĪVAIS ATLIKUMS) PAR 01.03.2024-31.03.2024",
          preces + papild,
-         astoni,
+         septini,
          {"IzveletasNodalas"}},
         {2,
          "PrKlientPasutNepasut",

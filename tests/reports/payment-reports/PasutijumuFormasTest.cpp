@@ -5,6 +5,7 @@
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
+#include "reports/payment-reports/PrPasutTerminiForm.h"
 #include "tests/testlib/ReportTexts.h"
 
 #include <QProcess>
@@ -406,6 +407,46 @@ TEST_F(PasutSarakstuTests, OrdersWithNoteAndClient) {
     EXPECT_EQ(textsOf(d, "KlientsUnKods"), (QStringList{" SIA Sagādnieks", " SIA Pircējs"}));
     const QString pdf = pdfTeksts(*f, tmp.file(QStringLiteral("komentari.pdf")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("Piegādāt līdz 10"))) << pdf.toStdString();
+}
+
+// The unshipped rest by goods, department and delivery date, the latest date first: an over-shipped line
+// takes nothing from another, a line without an approved quantity is out, two departments stay apart,
+// and a delivery with a time on the period's last day is in.
+TEST_F(PasutijumuFormuTests, UnshippedByDeliveryDate) {
+    {
+        db::SaveScope save(z.conn());
+        const auto piegade = [&](qint64 pas, const char* datums, qint64 nod) {
+            exec(QStringLiteral("UPDATE O_PASPAV SET DAT_PIEGADE = '%1', ISNODALA = %2 WHERE ISN = %3")
+                     .arg(QString::fromLatin1(datums))
+                     .arg(nod)
+                     .arg(pas));
+            return pas;
+        };
+        const qint64 p1 = piegade(pasutijums(2, "01.03.2024 00:00", pircejs, 0), "10.03.2024", nodala);
+        const qint64 p2 = piegade(pasutijums(1, "02.03.2024 00:00", piegadatajs, 0), "10.03.2024", veikals);
+        const qint64 p3 = piegade(pasutijums(2, "03.03.2024 00:00", pircejs, 0), "31.03.2024 18:00", nodala);
+        const qint64 p4 = piegade(pasutijums(2, "03.03.2024 00:00", pircejs, 0), "01.04.2024", nodala);
+        pasutRinda(p1, maize, 5, 1);
+        pasutRinda(p1, maize, 2, 4); // over-shipped: left out, not subtracted
+        pasutRinda(p2, maize, 7, 0);
+        pasutRinda(p3, udens, 3, 0);
+        pasutRinda(p4, udens, 9, 0);
+        exec(QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS) VALUES (%1, %2, 8)")
+                 .arg(p3)
+                 .arg(maize));
+        save.commit();
+    }
+    auto f = forma<TPrPasutTermini>();
+    f->UzstaditVirsrakstu(QStringLiteral("NEZPILDĪTO PASŪTĪJUMI AR TERMIŅU 01.03.2024-31.03.2024"));
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(golden(d, "pasut_termini.dump"));
+    EXPECT_EQ(textsOf(d, "ARTIKULS"), (QStringList{"A-1", "M-1", "M-1"}));
+    EXPECT_EQ(textsOf(d, "DAT_PIEGADE"), (QStringList{"31.03.2024", "10.03.2024", "10.03.2024"}));
+    QStringList daudzumi = textsOf(d, "NEATKRAUTAIS").mid(1);
+    daudzumi.sort();
+    EXPECT_EQ(textsOf(d, "NEATKRAUTAIS").value(0), QStringLiteral("3.00"));
+    EXPECT_EQ(daudzumi, (QStringList{"4.00", "7.00"}));
+    EXPECT_EQ(textsOf(d, "KopaNeatkrauts"), QStringList{"14.00"});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
+#include "reports/payment-reports/PrPasutTerminiForm.h"
 
 #include <QRegularExpression>
 
@@ -33,6 +34,7 @@ TEST_F(ApmaksuAtskaisuTests, OrderPeriodQueriesUseTheDateIndex) {
         {"neizpildītie", pasutVaicajums<TPrNeizpildPasutijumi>(c, marts1, marts31), "O_PASPAV_DATUMS"},
         {"ar aģentu", pasutVaicajums<TPrPasutArAgentu>(c, marts1, marts31), "O_PASPAV_DATUMS"},
         {"ar komentāru", pasutVaicajums<TPrPasutArKomentUnKl>(c, marts1, marts31), "O_PASPAV_DATUMS"},
+        {"termiņi", pasutVaicajums<TPrPasutTermini>(c, marts1, marts31), "O_PASPAV_PIEGADE"},
         {"izrakstītais", sani.value(2), "O_PAVOUT_DATUMS"},
         {"saņemtais", sani.value(3), "DAT_SANEM"},
     };
