@@ -12,6 +12,7 @@
 #include "reports/payment-reports/PrKlientPasutNepasutForm.h"
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
+#include "reports/payment-reports/PrPasutGadsForm.h"
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
 #include "reports/payment-reports/PrPasutTerminiForm.h"
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
@@ -51,6 +52,8 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPasutArKomentUnKl>(c); });
     d.registret(QStringLiteral("PrPasutTermini"),
                 [](db::Connection& c) { return std::make_unique<TPrPasutTermini>(c); });
+    d.registret(QStringLiteral("PrPasutGads"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutGads>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskApmaksPav", AtskApmaksPav, &GetAtskApmaksPav);

@@ -4,6 +4,7 @@
 #include "reports/payment-reports/PrKlientPasutNepasutForm.h"
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
+#include "reports/payment-reports/PrPasutGadsForm.h"
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
 #include "reports/payment-reports/PrPasutTerminiForm.h"
 #include "tests/testlib/ReportTexts.h"
@@ -447,6 +448,62 @@ TEST_F(PasutijumuFormuTests, UnshippedByDeliveryDate) {
     EXPECT_EQ(textsOf(d, "NEATKRAUTAIS").value(0), QStringLiteral("3.00"));
     EXPECT_EQ(daudzumi, (QStringList{"4.00", "7.00"}));
     EXPECT_EQ(textsOf(d, "KopaNeatkrauts"), QStringList{"14.00"});
+}
+
+// The months' bars: the same month of two years in one bar, orders of both kinds, each bar scaled to the
+// largest (480 units) and standing on the base line; a run without orders draws no bar, nothing of the
+// run before stays.
+TEST_F(PasutijumuFormuTests, OrderedQuantityByMonths) {
+    {
+        db::SaveScope save(z.conn());
+        const auto ar = [&](int veids, const char* piegade, double daudzums) {
+            const qint64 p = pasutijums(veids, "01.01.2023 00:00", pircejs, 0);
+            exec(QStringLiteral("UPDATE O_PASPAV SET DAT_PIEGADE = '%1' WHERE ISN = %2")
+                     .arg(QString::fromLatin1(piegade))
+                     .arg(p));
+            pasutRinda(p, maize, daudzums, 0);
+        };
+        ar(2, "15.01.2023", 10);
+        ar(2, "20.01.2024", 20);
+        ar(1, "10.02.2024", 6);
+        ar(2, "31.03.2024 12:00", 15);
+        ar(2, "01.04.2024", 99);
+        save.commit();
+    }
+    auto f = forma<TPrPasutGads>(QDate(2023, 1, 1), QDate(2024, 3, 31));
+    f->UzstaditVirsrakstu(
+        QStringLiteral("PASŪTĪJUMI MĒNEŠU GRIEZUMĀ (PĒC PASŪTĪJUMA TERMIŅA) 01.01.2023-31.03.2024"));
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(golden(d, "pasut_gads.dump"));
+    EXPECT_EQ(textsOf(d, "LB_1"), QStringList{"30.00"});
+    EXPECT_EQ(textsOf(d, "LB_2"), QStringList{"6.00"});
+    EXPECT_EQ(textsOf(d, "LB_3"), QStringList{"15.00"});
+    EXPECT_EQ(textsOf(d, "LB_4"), QStringList{"0.00"});
+    // heights and tops in the dump, from the units of the chart
+    const QString dump = rep::dump(d);
+    const auto stabins = [&](int menesis, int vienibas) {
+        const double x = 10 + (8 + 72 * (menesis - 1)) * TPrPasutGads::Vieniba;
+        const double y0 =
+            dump.section(QStringLiteral(" Detail QRBand2 y="), 1).section(QLatin1Char(' '), 0, 0).toDouble();
+        return QStringLiteral("QRShape%1 [rect] %2,%3 %4x%5")
+            .arg(menesis)
+            .arg(x, 0, 'f', 1)
+            .arg(y0 + (TPrPasutGads::Pamats - vienibas) * TPrPasutGads::Vieniba, 0, 'f', 1)
+            .arg(50 * TPrPasutGads::Vieniba, 0, 'f', 1)
+            .arg(vienibas * TPrPasutGads::Vieniba, 0, 'f', 1);
+    };
+    EXPECT_TRUE(dump.contains(stabins(1, 480))) << stabins(1, 480).toStdString() << "\n"
+                                                << dump.toStdString();
+    EXPECT_TRUE(dump.contains(stabins(2, 96))) << stabins(2, 96).toStdString();
+    EXPECT_TRUE(dump.contains(stabins(3, 240))) << stabins(3, 240).toStdString();
+    EXPECT_EQ(TPrPasutGads::Augstums(5, 0), 0);
+    EXPECT_EQ(TPrPasutGads::Augstums(-3, 10), 0);
+    EXPECT_EQ(TPrPasutGads::Augstums(1, 3), 160);
+
+    f->UzstaditPeriodu(QDate(2022, 1, 1), QDate(2022, 12, 31));
+    const rep::Document tuksa = f->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(tuksa, "LB_1"), QStringList{"0.00"});
+    EXPECT_EQ(f->QuickRep1.element(QStringLiteral("QRShape1"))->height, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "reports/payment-reports/PrKlientPasutNepasutForm.h"
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
+#include "reports/payment-reports/PrPasutGadsForm.h"
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
 #include "reports/payment-reports/PrPasutTerminiForm.h"
 
@@ -25,6 +26,8 @@ TEST_F(ApmaksuAtskaisuTests, OrderPeriodQueriesUseTheDateIndex) {
     TPrPasutAtlikRealiz atlikumi(c);
     atlikumi.UzstaditPeriodu(marts1, marts31);
     const QStringList sani = atlikumi.SanuVaicajumi();
+    TPrPasutGads gads(c);
+    gads.UzstaditPeriodu(marts1, marts31);
     struct Gadijums {
         const char* nosaukums;
         QString sql, indekss;
@@ -35,6 +38,7 @@ TEST_F(ApmaksuAtskaisuTests, OrderPeriodQueriesUseTheDateIndex) {
         {"ar aģentu", pasutVaicajums<TPrPasutArAgentu>(c, marts1, marts31), "O_PASPAV_DATUMS"},
         {"ar komentāru", pasutVaicajums<TPrPasutArKomentUnKl>(c, marts1, marts31), "O_PASPAV_DATUMS"},
         {"termiņi", pasutVaicajums<TPrPasutTermini>(c, marts1, marts31), "O_PASPAV_PIEGADE"},
+        {"mēneši", gads.MenesuVaicajums(), "O_PASPAV_PIEGADE"},
         {"izrakstītais", sani.value(2), "O_PAVOUT_DATUMS"},
         {"saņemtais", sani.value(3), "DAT_SANEM"},
     };
