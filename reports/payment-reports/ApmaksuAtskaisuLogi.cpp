@@ -13,6 +13,7 @@
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
 #include "reports/payment-reports/PrPasutGadsForm.h"
+#include "reports/payment-reports/PrPasutMenesisForm.h"
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
 #include "reports/payment-reports/PrPasutTerminiForm.h"
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
@@ -54,6 +55,8 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPasutTermini>(c); });
     d.registret(QStringLiteral("PrPasutGads"),
                 [](db::Connection& c) { return std::make_unique<TPrPasutGads>(c); });
+    d.registret(QStringLiteral("PrPasutMenesis"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutMenesis>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskApmaksPav", AtskApmaksPav, &GetAtskApmaksPav);

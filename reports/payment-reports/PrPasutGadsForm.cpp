@@ -13,8 +13,11 @@ const char* const MenesuNosaukumi[12] = {"Janvāris", "Februāris", "Marts",    
 constexpr double V = TPrPasutGads::Vieniba;
 } // namespace
 
-TPrPasutGads::TPrPasutGads(db::Connection& db)
-    : TPrAtskaite(db, QStringLiteral("PrPasutGads"), QStringLiteral("PASŪTĪJUMI PAR MĒNEŠIEM")) {
+TPrPasutGads::TPrPasutGads(db::Connection& db) : TPrPasutGads(db, true) {}
+
+TPrPasutGads::TPrPasutGads(db::Connection& db, bool menesuStabini)
+    : TPrAtskaite(db, menesuStabini ? QStringLiteral("PrPasutGads") : QStringLiteral("PrPasutMenesis"),
+                  QStringLiteral("PASŪTĪJUMI PAR MĒNEŠIEM")) {
     QuickRep1.title = QStringLiteral("PASŪTĪJUMI PAR MĒNEŠIEM");
     QuickRep1.page.landscape = true;
     for (const auto& e : QRBand5->elements())
@@ -30,6 +33,8 @@ TPrPasutGads::TPrPasutGads(db::Connection& db)
     QRBand3->height = 0;
     QRBand2->height = 548 * V;
     QRBand2->frame.bottom = true;
+    QRBand4->height = 0;
+    if (!menesuStabini) return;
     const QFont teksts = rep::defaultFont(7);
     for (int i = 0; i < 12; ++i) {
         const double x = (8 + 72 * i) * V;
@@ -45,7 +50,6 @@ TPrPasutGads::TPrPasutGads(db::Connection& db)
         m->font = teksts;
         m->align = Qt::AlignHCenter | Qt::AlignTop;
     }
-    QRBand4->height = 0;
 }
 
 db::ColumnList TPrPasutGads::Kolonnas() const {
@@ -65,13 +69,24 @@ db::Condition TPrPasutGads::atlase() const {
     return a;
 }
 
-QString TPrPasutGads::MenesuVaicajums() const {
-    return QStringLiteral(
-               "SELECT O_PASPAV.DAT_PIEGADE DATUMS, SUM(O_PASPRC.APSTIPRIN_DAUDZ) DAUDZUMS FROM O_PASPAV "
-               "JOIN O_PASPRC ON O_PASPRC.ISPASPAV = O_PASPAV.ISN + 0 JOIN N_KLIENT ON O_PASPAV.ISKLIENT = "
-               "N_KLIENT.ISN JOIN N_KLPREC ON O_PASPRC.ISPRECE = N_KLPREC.ISN WHERE "
+QString TPrPasutGads::PasutijumuVaicajums(const QString& lauki, const QString& papildus) const {
+    return QStringLiteral("SELECT ") + lauki +
+           QStringLiteral(
+               " FROM O_PASPAV JOIN O_PASPRC ON O_PASPRC.ISPASPAV = O_PASPAV.ISN + 0 JOIN N_KLIENT ON "
+               "O_PASPAV.ISKLIENT = N_KLIENT.ISN JOIN N_KLPREC ON O_PASPRC.ISPRECE = N_KLPREC.ISN WHERE "
                "O_PASPAV.DAT_PIEGADE >= :DATNO AND O_PASPAV.DAT_PIEGADE < :DATBEIGAS") +
-           atlase().andSql(Kolonnas()) +
+           papildus + atlase().andSql(Kolonnas());
+}
+
+void TPrPasutGads::Periods(db::Query& q) const {
+    atlase().bind(q);
+    q.setParam(u"DATNO", QDateTime(DatumsNo, QTime(0, 0)));
+    q.setParam(u"DATBEIGAS", QDateTime(DatumsLidz.addDays(1), QTime(0, 0)));
+}
+
+QString TPrPasutGads::MenesuVaicajums() const {
+    return PasutijumuVaicajums(
+               QStringLiteral("O_PASPAV.DAT_PIEGADE DATUMS, SUM(O_PASPRC.APSTIPRIN_DAUDZ) DAUDZUMS")) +
            QStringLiteral(" GROUP BY O_PASPAV.DAT_PIEGADE ORDER BY O_PASPAV.DAT_PIEGADE");
 }
 
@@ -80,9 +95,7 @@ QString TPrPasutGads::MenesuVaicajums() const {
 void TPrPasutGads::Sagatavot() {
     MenesuDaudzumi.fill(0);
     db::Query q(Savienojums(), MenesuVaicajums(), &Lasisana());
-    atlase().bind(q);
-    q.setParam(u"DATNO", QDateTime(DatumsNo, QTime(0, 0)));
-    q.setParam(u"DATBEIGAS", QDateTime(DatumsLidz.addDays(1), QTime(0, 0)));
+    Periods(q);
     for (q.open(); !q.eof(); q.next())
         MenesuDaudzumi[size_t(q.field(0).asDateTime().date().month() - 1)] += q.field(1).asDouble();
     const double m = std::max(0.0, *std::max_element(MenesuDaudzumi.begin(), MenesuDaudzumi.end()));

@@ -3,6 +3,10 @@
 
 #include <array>
 
+namespace db {
+class Query;
+}
+
 // The approved ordered quantity of a period by the month of the delivery date, as twelve bars
 // (January to December, the same month of several years in one bar), orders of every kind. One chart on
 // one page: the report's row is the settings' single row.
@@ -30,6 +34,11 @@ protected:
     void Sagatavot() override;
     QString NosaukumaLauks() const override { return QStringLiteral("shISIORGNOS"); }
 
-private:
+protected:
     db::Condition atlase() const;
+    // The monthly bars are this form's own; a form of the same frame lays out its own chart.
+    explicit TPrPasutGads(db::Connection& db, bool menesuStabini);
+    // The frame of the chart's query over the period with the selection, before its GROUP BY.
+    QString PasutijumuVaicajums(const QString& lauki, const QString& papildus = {}) const;
+    void Periods(db::Query& q) const;
 };

@@ -5,6 +5,7 @@
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
 #include "reports/payment-reports/PrPasutGadsForm.h"
+#include "reports/payment-reports/PrPasutMenesisForm.h"
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
 #include "reports/payment-reports/PrPasutTerminiForm.h"
 #include "tests/testlib/ReportTexts.h"
@@ -504,6 +505,56 @@ TEST_F(PasutijumuFormuTests, OrderedQuantityByMonths) {
     const rep::Document tuksa = f->QuickRep1.prepare();
     EXPECT_EQ(textsOf(tuksa, "LB_1"), QStringList{"0.00"});
     EXPECT_EQ(f->QuickRep1.element(QStringLiteral("QRShape1"))->height, 0);
+}
+
+// The days of one month: the shipped part over the ordered, the lines with a comment (an empty one too),
+// today's stock of the ordered goods, all scaled to the largest; the next month's run keeps nothing.
+TEST_F(PasutijumuFormuTests, OrderedQuantityByDays) {
+    {
+        db::SaveScope save(z.conn());
+        const qint64 g = prece("G-12", 12);
+        const auto ar = [&](const char* piegade) {
+            const qint64 p = pasutijums(2, "01.03.2024 00:00", pircejs, 0);
+            exec(QStringLiteral("UPDATE O_PASPAV SET DAT_PIEGADE = '%1' WHERE ISN = %2")
+                     .arg(QString::fromLatin1(piegade))
+                     .arg(p));
+            return p;
+        };
+        const qint64 p5 = ar("05.03.2024"), p31 = ar("31.03.2024 17:00");
+        pasutRinda(p5, g, 10, 4);
+        pasutRinda(p5, g, 3, 0);
+        exec(QStringLiteral("UPDATE O_PASPRC SET PIEZIMES = '' WHERE ISPASPAV = %1 AND APSTIPRIN_DAUDZ = 3")
+                 .arg(p5));
+        pasutRinda(p31, g, 5, 8);
+        save.commit();
+    }
+    auto f = forma<TPrPasutMenesis>();
+    f->UzstaditVirsrakstu(
+        QStringLiteral("PASŪTĪJUMI DIENU GRIEZUMĀ (PĒC PASŪTĪJUMA TERMIŅA) 01.03.2024-31.03.2024"));
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(golden(d, "pasut_menesis.dump"));
+    const auto augstums = [&](const char* vards) {
+        return int(
+            std::lround(f->QuickRep1.element(QString::fromLatin1(vards))->height / TPrPasutGads::Vieniba));
+    };
+    struct Stabins {
+        const char* vards;
+        int vienibas;
+    };
+    const Stabins stabini[] = {{"Sarkans5", 480},        {"Zals5", 147},     {"Dzeltens5", 110},
+                               {"QRShapeAtlikums", 443}, {"Sarkans31", 184}, {"Zals31", 295},
+                               {"Sarkans30", 0},         {"Dzeltens31", 0}};
+    for (const Stabins& s : stabini)
+        EXPECT_EQ(augstums(s.vards), s.vienibas) << s.vards;
+    EXPECT_EQ(textsOf(d, "Vertiba5"), QStringList{"13"});
+    EXPECT_EQ(textsOf(d, "LB_Atlikums"), QStringList{"12"});
+    EXPECT_EQ(textsOf(d, "Diena31"), QStringList{"31"});
+
+    f->UzstaditPeriodu(QDate(2024, 4, 1), QDate(2024, 4, 30));
+    const rep::Document aprilis = f->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(aprilis, "Vertiba5"), QStringList{"0"});
+    EXPECT_EQ(augstums("Sarkans5"), 0);
+    EXPECT_EQ(augstums("QRShapeAtlikums"), 0);
 }
 
 } // namespace

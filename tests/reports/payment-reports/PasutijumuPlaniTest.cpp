@@ -4,6 +4,7 @@
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
 #include "reports/payment-reports/PrPasutGadsForm.h"
+#include "reports/payment-reports/PrPasutMenesisForm.h"
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
 #include "reports/payment-reports/PrPasutTerminiForm.h"
 
@@ -28,6 +29,9 @@ TEST_F(ApmaksuAtskaisuTests, OrderPeriodQueriesUseTheDateIndex) {
     const QStringList sani = atlikumi.SanuVaicajumi();
     TPrPasutGads gads(c);
     gads.UzstaditPeriodu(marts1, marts31);
+    TPrPasutMenesis dienas(c);
+    dienas.UzstaditPeriodu(marts1, marts31);
+    const QStringList d = dienas.DienuVaicajumi();
     struct Gadijums {
         const char* nosaukums;
         QString sql, indekss;
@@ -39,6 +43,9 @@ TEST_F(ApmaksuAtskaisuTests, OrderPeriodQueriesUseTheDateIndex) {
         {"ar komentāru", pasutVaicajums<TPrPasutArKomentUnKl>(c, marts1, marts31), "O_PASPAV_DATUMS"},
         {"termiņi", pasutVaicajums<TPrPasutTermini>(c, marts1, marts31), "O_PASPAV_PIEGADE"},
         {"mēneši", gads.MenesuVaicajums(), "O_PASPAV_PIEGADE"},
+        {"dienas", d.value(0), "O_PASPAV_PIEGADE"},
+        {"dienas ar komentāru", d.value(1), "O_PASPAV_PIEGADE"},
+        {"pasūtītās preces", d.value(2), "O_PASPAV_PIEGADE"},
         {"izrakstītais", sani.value(2), "O_PAVOUT_DATUMS"},
         {"saņemtais", sani.value(3), "DAT_SANEM"},
     };
