@@ -44,6 +44,9 @@ TEST_F(KlerkaDiena, OrderReportsFromTheMenu) {
         {11, "NEZPILDĪTO PASŪTĪJUMU ATSKAITE AR PIEEJAMO DAUDZUMU(kurus var izpildīt) PAR"},
         {9, "PASŪTĪJUMU SARAKSTS AR KOMENTĀRU UN KLIENTU 01.01.2026-31.01.2026"},
         {10, "PASŪTĪJUMU SARAKSTS AR AĢENTU 01.01.2026-31.01.2026"},
+        {5, "PASŪTĪJUMI MĒNEŠU GRIEZUMĀ (PĒC PASŪTĪJUMA TERMIŅA) 01.01.2026-31.01.2026"},
+        {7, "NEZPILDĪTO PASŪTĪJUMI AR TERMIŅU 01.01.2026-31.01.2026"},
+        {6, "PASŪTĪJUMI DIENU GRIEZUMĀ (PĒC PASŪTĪJUMA TERMIŅA) 01.01.2026-31.01.2026"},
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.veids);
