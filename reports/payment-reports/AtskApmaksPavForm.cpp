@@ -106,14 +106,28 @@ const DrukasFormasVards IzdarApmForma = DrukasFormasVards("PrIzdarApm"),
                         KavetasApmForma = DrukasFormasVards("PrKavetasApm"),
                         ApmaksaPaDienamForma = DrukasFormasVards("PrApmaksaPaDienam");
 
-// The forms of the order report kinds, in the order of the kinds.
-const DrukasFormasVards PasutForma[12] = {
-    DrukasFormasVards("PrPasutijumiAtsk"),        DrukasFormasVards("PrPasutAtlikRealiz"),
-    DrukasFormasVards("PrKlientPasutNepasut"),    DrukasFormasVards("PrPasutPaKlientiemDaudz"),
-    DrukasFormasVards("PrNeizpildPasutijumi"),    DrukasFormasVards("PrPasutGads"),
-    DrukasFormasVards("PrPasutMenesis"),          DrukasFormasVards("PrPasutTermini"),
-    DrukasFormasVards("PrPasutPaKlientiemDaudz"), DrukasFormasVards("PrPasutArKomentUnKl"),
-    DrukasFormasVards("PrPasutArAgentu"),         DrukasFormasVards("PrNeizpildPasutijumi")};
+// The forms of the order report kinds, in the order of the kinds; none yet for the stock report with
+// the orders' breakdown (0) and the tables by clients (3, 8).
+const DrukasFormasVards PasutAtlikRealizForma = DrukasFormasVards("PrPasutAtlikRealiz"),
+                        KlientPasutNepasutForma = DrukasFormasVards("PrKlientPasutNepasut"),
+                        NeizpildPasutijumiForma = DrukasFormasVards("PrNeizpildPasutijumi"),
+                        PasutGadsForma = DrukasFormasVards("PrPasutGads"),
+                        PasutMenesisForma = DrukasFormasVards("PrPasutMenesis"),
+                        PasutTerminiForma = DrukasFormasVards("PrPasutTermini"),
+                        PasutArKomentUnKlForma = DrukasFormasVards("PrPasutArKomentUnKl"),
+                        PasutArAgentuForma = DrukasFormasVards("PrPasutArAgentu");
+const DrukasFormasVards* const PasutForma[12] = {nullptr,
+                                                 &PasutAtlikRealizForma,
+                                                 &KlientPasutNepasutForma,
+                                                 nullptr,
+                                                 &NeizpildPasutijumiForma,
+                                                 &PasutGadsForma,
+                                                 &PasutMenesisForma,
+                                                 &PasutTerminiForma,
+                                                 nullptr,
+                                                 &PasutArKomentUnKlForma,
+                                                 &PasutArAgentuForma,
+                                                 &NeizpildPasutijumiForma};
 
 bool Registreta(const DrukasFormasVards& v) {
     const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(v);
@@ -638,8 +652,9 @@ void TAtskApmaksPav::btIzdarApmaksasClick() {
 }
 
 std::optional<DrukasFormasVards> TAtskApmaksPav::PasutVeidaForma(int veids) const {
-    if (veids < 0 || veids >= 12 || !Registreta(PasutForma[veids])) return std::nullopt;
-    return PasutForma[veids];
+    if (veids < 0 || veids >= 12 || !PasutForma[veids] || !Registreta(*PasutForma[veids]))
+        return std::nullopt;
+    return *PasutForma[veids];
 }
 
 // The order kind and the breakdown are read by the first kind alone, so only it leaves them open.

@@ -43,9 +43,7 @@ TEST_F(PasutAtskaisuStarts, FirstTwoKindsNeedOneDepartment) {
         const char* zina;
     };
     const Gadijums gadijumi[] = {
-        {0, {}, "Jāatlasa viena nodaļa !!!"},
         {1, {}, "Jāatlasa viena nodaļa !!!"},
-        {0, {nodala, nodala + 1000}, "Jāatlasa TIKAI viena nodaļa !!!"},
         {1, {nodala, nodala + 1000}, "Jāatlasa TIKAI viena nodaļa !!!"},
     };
     for (const Gadijums& g : gadijumi) {
@@ -145,12 +143,6 @@ TEST_F(PasutAtskaisuStarts, EachKindHandsItsForm) {
     QStringList septini = astoni;
     septini.removeAll(QStringLiteral("KlientuGrupuAtlase"));
     const PasutNodots gadijumi[] = {
-        {0,
-         "PrPasutijumiAtsk",
-         "PASŪTĪJUMU ATSKAITE PAR 01.03.2024-31.03.2024 no piegādātāju pasūtījumiem",
-         preces + QStringList{"PiegadatajuWhere", "KlGrupuWhere"},
-         pieci,
-         {"IzveletasNodalas", "RaditKlAtsifr", "AtlikumaDatums", "PasutijumaVeids"}},
         {1,
          "PrPasutAtlikRealiz",
          "PASŪTĪJUMU ATSKAITE (PASŪTĪTS, IZRAKSTĪTS, ATLIKUMS, BRĪVAIS ATLIKUMS) PAR 01.03.2024-31.03.2024",
@@ -163,12 +155,6 @@ TEST_F(PasutAtskaisuStarts, EachKindHandsItsForm) {
          {"KlientuWhere", "KlGrupuWhere"},
          {"KlientuAtlase", "KlientuGrupuAtlase"},
          {}},
-        {3,
-         "PrPasutPaKlientiemDaudz",
-         "",
-         preces + papild + QStringList{"KlientuWhere", "KlGrupuWhere"},
-         astoni,
-         {"PecTermina"}},
         {4,
          "PrNeizpildPasutijumi",
          "NEZPILDĪTO PASŪTĪJUMU ATSKAITE AR PIEEJAMO DAUDZUMU PAR 01.03.2024-31.03.2024",
@@ -212,10 +198,7 @@ TEST_F(PasutAtskaisuStarts, EachKindHandsItsForm) {
     EXPECT_EQ(forma(QStringLiteral("PrPasutArAgentu"))->teksti["KlientuAtlase"],
               QStringLiteral("SIA Pircējs"));
 
-    // items 3 and 8 share a form and differ in the by-term flag; 4 and 11 in the flag and the title
-    palaist(h, 8);
-    EXPECT_EQ(forma(QStringLiteral("PrPasutPaKlientiemDaudz"))->opcijas["PecTermina"], QVariant(1));
-    EXPECT_EQ(forma(QStringLiteral("PrPasutPaKlientiemDaudz"))->skatits, 2);
+    // items 4 and 11 share a form and differ in the flag and the title
     palaist(h, 11);
     IerakstosaForma* n = forma(QStringLiteral("PrNeizpildPasutijumi"));
     EXPECT_EQ(n->opcijas["TikaiIzpildamie"], QVariant(true));
@@ -223,19 +206,11 @@ TEST_F(PasutAtskaisuStarts, EachKindHandsItsForm) {
               QStringLiteral("NEZPILDĪTO PASŪTĪJUMU ATSKAITE AR PIEEJAMO DAUDZUMU(kurus var izpildīt) "
                              "PAR 01.03.2024-31.03.2024"));
 
-    // the first kind with buyers' orders and the breakdown
-    izvelet(h->rdPasutAtskVeids, 0);
-    izvelet(h->PasutSanIzr, 1);
-    klerks.on(h).tick(QStringLiteral("chkRaditKlAtsifr"), true);
-    h->dtPasutAtlikuamDatums->setDate(QDate(2024, 3, 20));
-    klerks.on(h).press(QStringLiteral("btPasutAtskaites"));
-    IerakstosaForma* p = forma(QStringLiteral("PrPasutijumiAtsk"));
-    EXPECT_EQ(p->virsraksts,
-              QStringLiteral("PASŪTĪJUMU ATSKAITE PAR 01.03.2024-31.03.2024 no pircēju pasūtījumiem"));
-    EXPECT_EQ(p->opcijas["PasutijumaVeids"], QVariant(2));
-    EXPECT_EQ(p->opcijas["RaditKlAtsifr"], QVariant(true));
-    EXPECT_EQ(p->opcijas["AtlikumaDatums"], QVariant(QDate(2024, 3, 20)));
-    EXPECT_EQ(p->nosacijumi["NodaluWhere"], QStringLiteral("ISNODALA = ") + QString::number(nodala));
+    // the stock report with the orders' breakdown and the tables by clients have no form yet: nothing runs
+    for (int veids : {0, 3, 8}) {
+        izvelet(h->rdPasutAtskVeids, veids);
+        EXPECT_FALSE(h->AtskaisuPogas[2]->isEnabled()) << veids;
+    }
 }
 
 // The report button acts exactly when the program has the form of the chosen kind.
