@@ -9,6 +9,13 @@
 #include "reports/payment-reports/PrIzdarApmForm.h"
 #include "reports/payment-reports/PrKasesGramataForm.h"
 #include "reports/payment-reports/PrKavetasApmForm.h"
+#include "reports/payment-reports/PrKlientPasutNepasutForm.h"
+#include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
+#include "reports/payment-reports/PrPasutAtlikRealizForm.h"
+#include "reports/payment-reports/PrPasutGadsForm.h"
+#include "reports/payment-reports/PrPasutMenesisForm.h"
+#include "reports/payment-reports/PrPasutSarakstiForm.h"
+#include "reports/payment-reports/PrPasutTerminiForm.h"
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
 
 void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
@@ -34,6 +41,22 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrApmaksaPaDienam>(c); });
     d.registret(QStringLiteral("PrRekinsVelkora"),
                 [](db::Connection& c) { return std::make_unique<TPrRekinsVelkora>(c); });
+    d.registret(QStringLiteral("PrKlientPasutNepasut"),
+                [](db::Connection& c) { return std::make_unique<TPrKlientPasutNepasut>(c); });
+    d.registret(QStringLiteral("PrNeizpildPasutijumi"),
+                [](db::Connection& c) { return std::make_unique<TPrNeizpildPasutijumi>(c); });
+    d.registret(QStringLiteral("PrPasutAtlikRealiz"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutAtlikRealiz>(c); });
+    d.registret(QStringLiteral("PrPasutArAgentu"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutArAgentu>(c); });
+    d.registret(QStringLiteral("PrPasutArKomentUnKl"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutArKomentUnKl>(c); });
+    d.registret(QStringLiteral("PrPasutTermini"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutTermini>(c); });
+    d.registret(QStringLiteral("PrPasutGads"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutGads>(c); });
+    d.registret(QStringLiteral("PrPasutMenesis"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutMenesis>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskApmaksPav", AtskApmaksPav, &GetAtskApmaksPav);

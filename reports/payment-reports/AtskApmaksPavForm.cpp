@@ -2,6 +2,7 @@
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
@@ -63,7 +64,7 @@ const TabasApraksts Tabas[7] = {
      RaditAtlaseAtsk3,
      "btAtlasePasutAtsk",
      "btPasutAtskaites",
-     true,
+     false,
      {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::PrecuGrupas, &A::Zovade}},
     {"pgSverPasut",
      "Sveramie pasūtījumi",
@@ -104,6 +105,29 @@ const DrukasFormasVards IzdarApmForma = DrukasFormasVards("PrIzdarApm"),
                         KasesGramataForma = DrukasFormasVards("PrKasesGramata"),
                         KavetasApmForma = DrukasFormasVards("PrKavetasApm"),
                         ApmaksaPaDienamForma = DrukasFormasVards("PrApmaksaPaDienam");
+
+// The forms of the order report kinds, in the order of the kinds; none yet for the stock report with
+// the orders' breakdown (0) and the tables by clients (3, 8).
+const DrukasFormasVards PasutAtlikRealizForma = DrukasFormasVards("PrPasutAtlikRealiz"),
+                        KlientPasutNepasutForma = DrukasFormasVards("PrKlientPasutNepasut"),
+                        NeizpildPasutijumiForma = DrukasFormasVards("PrNeizpildPasutijumi"),
+                        PasutGadsForma = DrukasFormasVards("PrPasutGads"),
+                        PasutMenesisForma = DrukasFormasVards("PrPasutMenesis"),
+                        PasutTerminiForma = DrukasFormasVards("PrPasutTermini"),
+                        PasutArKomentUnKlForma = DrukasFormasVards("PrPasutArKomentUnKl"),
+                        PasutArAgentuForma = DrukasFormasVards("PrPasutArAgentu");
+const DrukasFormasVards* const PasutForma[12] = {nullptr,
+                                                 &PasutAtlikRealizForma,
+                                                 &KlientPasutNepasutForma,
+                                                 nullptr,
+                                                 &NeizpildPasutijumiForma,
+                                                 &PasutGadsForma,
+                                                 &PasutMenesisForma,
+                                                 &PasutTerminiForma,
+                                                 nullptr,
+                                                 &PasutArKomentUnKlForma,
+                                                 &PasutArAgentuForma,
+                                                 &NeizpildPasutijumiForma};
 
 bool Registreta(const DrukasFormasVards& v) {
     const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(v);
@@ -369,7 +393,11 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
 
     Lappuses->setCurrentWidget(IzdarApmaks);
     connect(Lappuses, &QTabWidget::currentChanged, this, [this](int i) { LappusesChange(i); });
-    IespejotAtskaites();
+    rdPasutAtskVeids->clicked = [this](int) { rdPasutAtskVeidsClick(); };
+    connect(chkRaditKlAtsifr, &QCheckBox::toggled, this, [this] { chkRaditKlAtsifrClick(); });
+    connect(AtskaisuPogas[2], &QPushButton::clicked, this, [this] { btPasutAtskaitesClick(); });
+    chkRaditKlAtsifrClick();
+    rdPasutAtskVeidsClick();
     resize(1010, 470);
     TranslateForm(this);
     UzstaditFontu(this);
@@ -485,7 +513,8 @@ std::optional<DrukasFormasVards> TAtskApmaksPav::VeidaForma(int veids) const {
 
 void TAtskApmaksPav::IespejotAtskaites() {
     AtskaisuPogas[0]->setEnabled(VeidaForma(IzdarApmVeids->itemIndex()).has_value());
-    for (int i = 1; i < 7; ++i)
+    AtskaisuPogas[2]->setEnabled(PasutVeidaForma(rdPasutAtskVeids->itemIndex()).has_value());
+    for (int i : {1, 3, 4, 5, 6})
         AtskaisuPogas[size_t(i)]->setEnabled(false);
 }
 
@@ -615,6 +644,149 @@ void TAtskApmaksPav::btIzdarApmaksasClick() {
         f->UzstaditOpciju(QStringLiteral("SanemIzr"), virziens);
         f->UzstaditVirsrakstu(Virsraksts("btIzdarApmaksasH8", "APMAKSAS PA DIENĀM AR DAUDZUMIEM") +
                               virzienaDala);
+        break;
+    default:
+        break;
+    }
+    f->Skatit(this);
+}
+
+std::optional<DrukasFormasVards> TAtskApmaksPav::PasutVeidaForma(int veids) const {
+    if (veids < 0 || veids >= 12 || !PasutForma[veids] || !Registreta(*PasutForma[veids]))
+        return std::nullopt;
+    return *PasutForma[veids];
+}
+
+// The order kind and the breakdown are read by the first kind alone, so only it leaves them open.
+void TAtskApmaksPav::rdPasutAtskVeidsClick() {
+    const bool pirmais = rdPasutAtskVeids->itemIndex() == 0;
+    PasutSanIzr->setEnabled(pirmais);
+    chkRaditKlAtsifr->setEnabled(pirmais);
+    IespejotAtskaites();
+}
+
+void TAtskApmaksPav::chkRaditKlAtsifrClick() {
+    const bool radit = chkRaditKlAtsifr->isChecked();
+    if (auto* l = PasutPage->findChild<QLabel*>(QStringLiteral("Label10"))) l->setVisible(radit);
+    dtPasutAtlikuamDatums->setVisible(radit);
+}
+
+void TAtskApmaksPav::btPasutAtskaitesClick() {
+    const int veids = rdPasutAtskVeids->itemIndex();
+    const std::optional<DrukasFormasVards> v = PasutVeidaForma(veids);
+    if (!v) return;
+    TAtlaseAtsk* a = TabasAtlase(2);
+    // the stock of the first two kinds is the stock of one department
+    if (veids == 0 || veids == 1) {
+        if (a->NodaluSkaits != 1) {
+            ui::msg().show(
+                a->NodaluSkaits == 0
+                    ? TranslateLine(QStringLiteral("AtskApmaksPav"), QStringLiteral("btPasutAtskaitesClick1"),
+                                    QStringLiteral("Jāatlasa viena nodaļa !!!"))
+                    : TranslateLine(QStringLiteral("AtskApmaksPav"), QStringLiteral("btPasutAtskaitesClick2"),
+                                    QStringLiteral("Jāatlasa TIKAI viena nodaļa !!!")),
+                QString(), ui::Icon::Warning);
+            return;
+        }
+    }
+    // the day chart shows one whole month: the pickers move to the month of the period's start
+    if (veids == 6) {
+        DatumsNo->setDate(MenesaPirmaDiena(DatumsNo->date()));
+        DatumsLidz->setDate(MenesaPedejaDiena(DatumsNo->date()));
+    }
+
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    const bool arKlientiem = veids == 2 || veids == 3 || veids == 5 || veids == 6 || veids == 7 ||
+                             veids == 8 || veids == 9 || veids == 10;
+    if (veids != 2) {
+        f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+        f->UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"), a->PrGrupaWhere);
+        f->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), a->PreceWhere);
+    }
+    if (veids == 0 || veids == 4 || veids == 11)
+        f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a->KlientsPrWhere);
+    if (veids == 2)
+        f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsIsnWhere);
+    else if (arKlientiem)
+        f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    if (veids != 1) f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    if (veids == 1 || veids == 3 || veids == 8) {
+        f->UzstaditNosacijumu(QStringLiteral("Papild1GrupuWhere"), a->PapGrupa1Where);
+        f->UzstaditNosacijumu(QStringLiteral("Papild2GrupuWhere"), a->PapGrupa2Where);
+        f->UzstaditNosacijumu(QStringLiteral("Papild3GrupuWhere"), a->PapGrupa3Where);
+    }
+
+    // the captions of the title band: the clients' two for the clients report, the goods' five (and
+    // the extra groups' three where the form filters by them) for the others
+    if (veids == 2) {
+        f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+        f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    } else {
+        f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
+        f->UzstaditAtlasesTekstu(QStringLiteral("PrecuGrupuAtlase"), a->PrGrupuTeksts);
+        f->UzstaditAtlasesTekstu(QStringLiteral("PrecuAtlase"), a->PrecuTeksts);
+        f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+        // the stock report applies no client groups and shows none
+        if (veids != 1) f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+        if (veids == 1 || veids == 3 || veids == 8) {
+            f->UzstaditAtlasesTekstu(QStringLiteral("Papild1GrupuAtlase"), a->PapGrupu1Teksts);
+            f->UzstaditAtlasesTekstu(QStringLiteral("Papild2GrupuAtlase"), a->PapGrupu2Teksts);
+            f->UzstaditAtlasesTekstu(QStringLiteral("Papild3GrupuAtlase"), a->PapGrupu3Teksts);
+        }
+    }
+
+    switch (veids) {
+    case 0: {
+        f->UzstaditOpciju(QStringLiteral("IzveletasNodalas"), a->NodaluIsn.front());
+        f->UzstaditOpciju(QStringLiteral("RaditKlAtsifr"), chkRaditKlAtsifr->isChecked());
+        f->UzstaditOpciju(QStringLiteral("AtlikumaDatums"), dtPasutAtlikuamDatums->date());
+        QString virsraksts = Virsraksts("btPasutAtskaitesClickH1", "PASŪTĪJUMU ATSKAITE PAR");
+        const int pasutVeids = PasutSanIzr->itemIndex();
+        if (pasutVeids == 0 || pasutVeids == 1) {
+            virsraksts += QLatin1Char(' ') +
+                          (pasutVeids == 0 ? Tulkot("btPasutAtskaitesClickH2", "no piegādātāju pasūtījumiem")
+                                           : Tulkot("btPasutAtskaitesClickH3", "no pircēju pasūtījumiem"));
+            f->UzstaditOpciju(QStringLiteral("PasutijumaVeids"), pasutVeids + 1);
+        }
+        f->UzstaditVirsrakstu(virsraksts);
+        break;
+    }
+    case 1:
+        f->UzstaditOpciju(QStringLiteral("IzveletasNodalas"), a->NodaluIsn.front());
+        f->UzstaditKartosanu(a->KartosanasIndekss());
+        f->UzstaditVirsrakstu(
+            Virsraksts("btPasutAtskaitesClickH4",
+                       "PASŪTĪJUMU ATSKAITE (PASŪTĪTS, IZRAKSTĪTS, ATLIKUMS, BRĪVAIS ATLIKUMS) PAR"));
+        break;
+    case 2:
+        f->UzstaditVirsrakstu(Virsraksts("btPasutAtskaitesClickH5",
+                                         "KLIENTI, KAS IZDARĪJUŠI VAI NAV IZDARĪJUŠI PASŪTĪJUMUS PAR"));
+        break;
+    case 3:
+    case 8:
+        f->UzstaditOpciju(QStringLiteral("PecTermina"), veids == 8 ? 1 : 0);
+        break;
+    case 4:
+    case 11:
+        f->UzstaditOpciju(QStringLiteral("TikaiIzpildamie"), veids == 11);
+        f->UzstaditVirsrakstu(
+            veids == 11
+                ? Virsraksts("btPasutAtskaitesClickH7",
+                             "NEZPILDĪTO PASŪTĪJUMU ATSKAITE AR PIEEJAMO DAUDZUMU(kurus var izpildīt) PAR")
+                : Virsraksts("btPasutAtskaitesClickH6",
+                             "NEZPILDĪTO PASŪTĪJUMU ATSKAITE AR PIEEJAMO DAUDZUMU PAR"));
+        break;
+    case 5:
+        f->UzstaditVirsrakstu(
+            Virsraksts("btPasutAtskaitesClickH8", "PASŪTĪJUMI MĒNEŠU GRIEZUMĀ (PĒC PASŪTĪJUMA TERMIŅA)"));
+        break;
+    case 6:
+        f->UzstaditVirsrakstu(
+            Virsraksts("btPasutAtskaitesClickH9", "PASŪTĪJUMI DIENU GRIEZUMĀ (PĒC PASŪTĪJUMA TERMIŅA)"));
+        break;
+    case 7:
+        f->UzstaditVirsrakstu(Virsraksts("btPasutAtskaitesClickH10", "NEZPILDĪTO PASŪTĪJUMI AR TERMIŅU"));
         break;
     default:
         break;

@@ -13,8 +13,9 @@ class QTabWidget;
 class QStatusBar;
 
 // "Atskaites par apmaksām pārvietošanu un pasūtījumiem": seven tabs over one period, each with its own
-// selection instance (shared with the special statistics where the numbers meet). The payments-made tab
-// starts its reports; the tabs whose reports the program does not have yet stay disabled.
+// selection instance (shared with the special statistics where the numbers meet). The payments-made and
+// the order reports tabs start their reports (a kind whose form the program does not have keeps its report
+// button greyed); the tabs whose reports the program does not have yet stay disabled.
 class TAtskApmaksPav : public TAtskHubs {
 public:
     explicit TAtskApmaksPav(QWidget* owner);
@@ -66,6 +67,13 @@ public:
     // The report form of the payments-made kind; none while the program does not have it.
     std::optional<DrukasFormasVards> VeidaForma(int veids) const;
     void IespejotAtskaites();
+
+    // Order reports: the form of the chosen kind (none while the program does not have it), the options
+    // the kind reads, the stock date while the breakdown is asked for, and the run.
+    std::optional<DrukasFormasVards> PasutVeidaForma(int veids) const;
+    void rdPasutAtskVeidsClick();
+    void chkRaditKlAtsifrClick();
+    void btPasutAtskaitesClick();
 
 protected:
     void created() override;

@@ -35,7 +35,7 @@ TEST_F(ApmaksuAtskaisuTests, FirstStartAsDesigned) {
     EXPECT_EQ(h->cmbApmVeids->count(), 4);
     EXPECT_EQ(h->windowTitle(), QStringLiteral("Atskaites par apmaksām pārvietošanu un pasūtījumiem"));
     for (int i = 1; i < 7; ++i)
-        EXPECT_FALSE(h->Lappuses->isTabEnabled(i)) << i;
+        EXPECT_EQ(h->Lappuses->isTabEnabled(i), i == 2) << i;
 }
 
 // Each value is read on its own; at the end each is written on its own: a day limit that is no whole
@@ -312,7 +312,7 @@ TEST_F(ApmaksuAtskaisuTests, ReportButtonFollowsTheForms) {
     EXPECT_FALSE(h->AtskaisuPogas[0]->isEnabled());
     izvelet(h->IzdarApmVeids, 6);
     EXPECT_TRUE(h->AtskaisuPogas[0]->isEnabled());
-    for (int i = 1; i < 7; ++i)
+    for (int i : {1, 3, 4, 5, 6})
         EXPECT_FALSE(h->AtskaisuPogas[size_t(i)]->isEnabled()) << i;
 }
 

@@ -1,0 +1,98 @@
+#include "AtskaisuHubaCels.h"
+#include "KlerkaFixture.h"
+#include "common/output/Excelexport.h"
+#include "platform/report/Preview.h"
+#include "platform/ui/RadioGroup.h"
+#include "reports/payment-reports/AtskApmaksPavForm.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTabWidget>
+
+// ADMIN on the demonstration firm opens the order reports tab of the payment reports from the menu, is
+// told to choose one department for the stock report, chooses the central warehouse in the tab's
+// selection, runs each order report the program has to its preview and saves the stock report as PDF.
+TEST_F(KlerkaDiena, OrderReportsFromTheMenu) {
+    DemoDiena();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    auto* h =
+        Atvert<TAtskApmaksPav>({QStringLiteral("Atskaites"),
+                                QStringLiteral("Atskaites par apmaksām, pārvietošanu un pasūtījumiem")});
+    ASSERT_TRUE(h);
+    h->Lappuses->setCurrentWidget(h->PasutPage);
+    testlib::showAndSettle(h);
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    const auto izvelet = [&](int veids) {
+        h->rdPasutAtskVeids->findChildren<QRadioButton*>().at(veids)->click();
+    };
+
+    // the stock report without a department says so and opens nothing
+    izvelet(1);
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    klerks.clearShown();
+    klerks.on(h).press(QStringLiteral("btPasutAtskaites"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Jāatlasa viena nodaļa !!!")});
+    centralaNoliktava(klerks, h, QStringLiteral("btAtlasePasutAtsk"));
+
+    struct Gadijums {
+        int veids;
+        const char* virsraksts;
+    } const gadijumi[] = {
+        {2, "KLIENTI, KAS IZDARĪJUŠI VAI NAV IZDARĪJUŠI PASŪTĪJUMUS PAR 01.01.2026-31.01.2026"},
+        {4, "NEZPILDĪTO PASŪTĪJUMU ATSKAITE AR PIEEJAMO DAUDZUMU PAR 01.01.2026-31.01.2026"},
+        {11, "NEZPILDĪTO PASŪTĪJUMU ATSKAITE AR PIEEJAMO DAUDZUMU(kurus var izpildīt) PAR"},
+        {9, "PASŪTĪJUMU SARAKSTS AR KOMENTĀRU UN KLIENTU 01.01.2026-31.01.2026"},
+        {10, "PASŪTĪJUMU SARAKSTS AR AĢENTU 01.01.2026-31.01.2026"},
+        {5, "PASŪTĪJUMI MĒNEŠU GRIEZUMĀ (PĒC PASŪTĪJUMA TERMIŅA) 01.01.2026-31.01.2026"},
+        {7, "NEZPILDĪTO PASŪTĪJUMI AR TERMIŅU 01.01.2026-31.01.2026"},
+        {6, "PASŪTĪJUMI DIENU GRIEZUMĀ (PĒC PASŪTĪJUMA TERMIŅA) 01.01.2026-31.01.2026"},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.veids);
+        izvelet(g.veids);
+        EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+        EXPECT_FALSE(h->PasutSanIzr->isEnabled());
+        QString lapas;
+        bool tuksa = true;
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+            ASSERT_TRUE(p);
+            lapas = rep::dump(p->document());
+            tuksa = p->document().pages.empty();
+            p->resize(1000, 800);
+            testlib::showAndSettle(p);
+            EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+        });
+        klerks.on(h).press(QStringLiteral("btPasutAtskaites"));
+        if (!tuksa) EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
+    }
+
+    // the central warehouse's stock beside the orders, saved from its preview as PDF
+    izvelet(1);
+    const QString pdf = tmp.file(QStringLiteral("pasut.pdf"));
+    klerks.chooseFile(pdf);
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        lapas = rep::dump(p->document());
+        p->resize(1000, 800);
+        testlib::showAndSettle(p);
+        EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+        p->saveAs();
+    });
+    klerks.on(h).press(QStringLiteral("btPasutAtskaites"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("BRĪVAIS ATLIKUMS) PAR 01.01.2026-31.01.2026")))
+        << lapas.toStdString();
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString teksts = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* t : {"PASŪTĪJUMU ATSKAITE (PASŪTĪTS, IZRAKSTĪTS, ATLIKUMS, BRĪVAIS ATLIKUMS)",
+                          "Baltmaize 500 g", "Centrālā noliktava"})
+        EXPECT_TRUE(teksts.contains(QString::fromUtf8(t))) << t << "\n" << teksts.toStdString();
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("PasutIzrAtlikBrivAtlik.XLSX"))));
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
