@@ -4,9 +4,14 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/Excelexport.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "reports/clients/MySaldo.h"
 #include "reports/goods/frame/HubaVadikli.h"
 
 #include <QCheckBox>
@@ -88,17 +93,20 @@ const DrukasFormasVards Zurnals6Summ = DrukasFormasVards("PrZurnals6Summ"),
                         PavUnApmIzversta = DrukasFormasVards("PrPavUnApmIzversta"),
                         NorekArPircStrukt = DrukasFormasVards("PrNorekArPircStrukt"),
                         NorekinsArPircHalvec = DrukasFormasVards("PrNorekinsArPircHalvec"),
-                        KlBilance = DrukasFormasVards("PrKlBilance");
+                        KlBilance = DrukasFormasVards("PrKlBilance"),
+                        // no form: the hub writes the reconciliation file itself
+    MySaldoFailaVeids = DrukasFormasVards("MySaldo.xml");
 
 const DrukasFormasVards* const PiegadatajuVeidi[] = {&Zurnals6Summ, &Zurnals6Izverst};
 const DrukasFormasVards* const PircejuVeidi[] = {&NorekinsArPirc,    &NorPircSummari,
                                                  &PavUnApm,          &PavUnApmIzversta,
                                                  &NorekArPircStrukt, &NorekinsArPircHalvec};
-const DrukasFormasVards* const BilancesVeidi[] = {&KlBilance, nullptr, nullptr, nullptr,
-                                                  nullptr,    nullptr, nullptr, nullptr};
+const DrukasFormasVards* const BilancesVeidi[] = {&KlBilance,         nullptr, nullptr, nullptr, nullptr,
+                                                  &MySaldoFailaVeids, nullptr, nullptr};
 
 bool Registreta(const DrukasFormasVards* v) {
     if (!v) return false;
+    if (v == &MySaldoFailaVeids) return true;
     const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(*v);
     return f && *f;
 }
@@ -472,6 +480,10 @@ void TAtskKlienti::btPrintNorekPircClick() {
 void TAtskKlienti::btPrintBilanceClick() {
     const std::optional<DrukasFormasVards> v = TabasForma(2);
     if (!v) return;
+    if (*v == MySaldoFailaVeids) {
+        ExportMySaldoXML();
+        return;
+    }
     TAtlaseAtsk* a = TabasAtlase(2);
     TAtskaitesForma* f = Forma(*v);
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
@@ -490,6 +502,34 @@ void TAtskKlienti::btPrintBilanceClick() {
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->UzstaditVirsrakstu(Virsraksts("btPrintBilanceH1", "KLIENTU BILANCE"));
     f->Skatit(this);
+}
+
+void TAtskKlienti::ExportMySaldoXML() {
+    TAtlaseAtsk* a = TabasAtlase(2);
+    MySaldoIevade iev;
+    iev.datums = PeriodaBeigas();
+    iev.apstiprinasana = KlBilApstiprin->itemIndex();
+    iev.klientuVeids = KlBilanceVeids->itemIndex();
+    iev.klienti = a->KlientsWhere;
+    iev.grupas = a->KlGrupaWhere;
+    iev.sanemsanasAgenti = a->AgentsWhere;
+    iev.pardosanasAgenti = a->AgentsPavoutWhere;
+    const QString fails = MySaldoFails(DokumentuIzvade::Katalogs());
+    StatusBar1->clearMessage();
+    try {
+        const bool beigts = ui::runJob(
+            this, rdbAtskVeids->items().value(5),
+            [&](ui::IProgress& p) {
+                RakstitMySaldo(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), iev, fails, p);
+            },
+            ui::ShowJob::WhenLong);
+        if (!beigts) return;
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message(), QString(), ui::Icon::Warning);
+        return;
+    }
+    StatusBar1->showMessage(QStringLiteral("Dati saglabāti failā :") + fails);
+    ui::msg().show(StatusBar1->currentMessage(), QString(), ui::Icon::Info);
 }
 
 TAtskKlienti* GetAtskKlienti(QWidget* owner) {

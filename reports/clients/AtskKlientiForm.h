@@ -58,6 +58,8 @@ public:
     void btPrintNorArPiegadataClick();
     void btPrintNorekPircClick();
     void btPrintBilanceClick();
+    // Writes the MySaldo reconciliation file of the balance page's choices into the report folder.
+    void ExportMySaldoXML();
 
     // The report form of the tab's current choice; none while the program does not have it.
     std::optional<DrukasFormasVards> TabasForma(int tabas) const;

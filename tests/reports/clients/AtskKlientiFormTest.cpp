@@ -31,9 +31,8 @@ TEST_F(KlientuTests, FirstStartAsDesigned) {
         EXPECT_FALSE(h->AtskaisuPogas[t]->isEnabled()) << t;
     const QList<QRadioButton*> bilance = h->rdbAtskVeids->findChildren<QRadioButton*>();
     ASSERT_EQ(bilance.size(), 8);
-    EXPECT_TRUE(bilance[0]->isEnabled());
-    for (int k = 1; k < 8; ++k)
-        EXPECT_FALSE(bilance[k]->isEnabled()) << k;
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(bilance[k]->isEnabled(), k == 0 || k == 5) << k;
     // a kind chosen whose form is not there leaves nothing to start
     h->rdbAtskVeids->setItemIndex(1);
     h->IespejotAtskaites();
