@@ -6,12 +6,15 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Excelexport.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/clients/MySaldo.h"
+#include "reports/clients/Pretenzijas.h"
 #include "reports/goods/frame/HubaVadikli.h"
 
 #include <QCheckBox>
@@ -84,7 +87,7 @@ const TabasApraksts Tabas[7] = {
 };
 
 // The forms of the kinds, by the names their library registers them under; the kinds whose forms
-// are not built (the acts, claims, the reconciliation file and the tabs after the balance) have none.
+// are not built (the acts and the tabs after the balance) have none.
 const DrukasFormasVards Zurnals6Summ = DrukasFormasVards("PrZurnals6Summ"),
                         Zurnals6Izverst = DrukasFormasVards("PrZurnals6Izverst"),
                         NorekinsArPirc = DrukasFormasVards("PrNorekinsArPirc"),
@@ -93,20 +96,23 @@ const DrukasFormasVards Zurnals6Summ = DrukasFormasVards("PrZurnals6Summ"),
                         PavUnApmIzversta = DrukasFormasVards("PrPavUnApmIzversta"),
                         NorekArPircStrukt = DrukasFormasVards("PrNorekArPircStrukt"),
                         NorekinsArPircHalvec = DrukasFormasVards("PrNorekinsArPircHalvec"),
-                        KlBilance = DrukasFormasVards("PrKlBilance"),
-                        // no form: the hub writes the reconciliation file itself
-    MySaldoFailaVeids = DrukasFormasVards("MySaldo.xml");
+                        KlBilance = DrukasFormasVards("PrKlBilance");
+// No form for these: the hub writes the reconciliation file and the claim letters itself.
+const DrukasFormasVards MySaldoFailaVeids = DrukasFormasVards("MySaldo.xml"),
+                        PretenzijaVeids = DrukasFormasVards("Pretenzija.rtf"),
+                        AtkPretenzijaVeids = DrukasFormasVards("AtkartotaPretenzija.rtf");
 
 const DrukasFormasVards* const PiegadatajuVeidi[] = {&Zurnals6Summ, &Zurnals6Izverst};
 const DrukasFormasVards* const PircejuVeidi[] = {&NorekinsArPirc,    &NorPircSummari,
                                                  &PavUnApm,          &PavUnApmIzversta,
                                                  &NorekArPircStrukt, &NorekinsArPircHalvec};
-const DrukasFormasVards* const BilancesVeidi[] = {&KlBilance,         nullptr, nullptr, nullptr, nullptr,
-                                                  &MySaldoFailaVeids, nullptr, nullptr};
+const DrukasFormasVards* const BilancesVeidi[] = {
+    &KlBilance,         nullptr, &PretenzijaVeids, &AtkPretenzijaVeids, nullptr,
+    &MySaldoFailaVeids, nullptr, nullptr};
 
 bool Registreta(const DrukasFormasVards* v) {
     if (!v) return false;
-    if (v == &MySaldoFailaVeids) return true;
+    if (v == &MySaldoFailaVeids || v == &PretenzijaVeids || v == &AtkPretenzijaVeids) return true;
     const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(*v);
     return f && *f;
 }
@@ -484,6 +490,10 @@ void TAtskKlienti::btPrintBilanceClick() {
         ExportMySaldoXML();
         return;
     }
+    if (*v == PretenzijaVeids || *v == AtkPretenzijaVeids) {
+        PretenzijuVestules(*v == AtkPretenzijaVeids);
+        return;
+    }
     TAtlaseAtsk* a = TabasAtlase(2);
     TAtskaitesForma* f = Forma(*v);
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
@@ -530,6 +540,32 @@ void TAtskKlienti::ExportMySaldoXML() {
     }
     StatusBar1->showMessage(QStringLiteral("Dati saglabāti failā :") + fails);
     ui::msg().show(StatusBar1->currentMessage(), QString(), ui::Icon::Info);
+}
+
+void TAtskKlienti::PretenzijuVestules(bool atkartota) {
+    TAtlaseAtsk* a = TabasAtlase(2);
+    PretenzijuIevade iev;
+    iev.lidz = PeriodaBeigas();
+    iev.atkartota = atkartota;
+    iev.apstiprinasana = KlBilApstiprin->itemIndex();
+    iev.sodien = core::today();
+    iev.nodalas = a->NodalaWhere;
+    iev.klienti = a->KlientsWhere;
+    iev.grupas = a->KlGrupaWhere;
+    iev.agenti = a->AgentsKlientsWhere;
+    PretenzijuRezultats r;
+    try {
+        r = VeidotPretenzijas(*MainFormDati->ZOVADE_DB, iev);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message(), QString(), ui::Icon::Warning);
+        return;
+    }
+    if (r.vestules == 0) {
+        ui::msg().show(Tulkot("VeidotPretenzijas1", "Nav neviena pircēja ar nokavētu parādu"), QString(),
+                       ui::Icon::Info);
+        return;
+    }
+    proc::openFile(r.fails);
 }
 
 TAtskKlienti* GetAtskKlienti(QWidget* owner) {

@@ -32,7 +32,7 @@ TEST_F(KlientuTests, FirstStartAsDesigned) {
     const QList<QRadioButton*> bilance = h->rdbAtskVeids->findChildren<QRadioButton*>();
     ASSERT_EQ(bilance.size(), 8);
     for (int k = 0; k < 8; ++k)
-        EXPECT_EQ(bilance[k]->isEnabled(), k == 0 || k == 5) << k;
+        EXPECT_EQ(bilance[k]->isEnabled(), k == 0 || k == 2 || k == 3 || k == 5) << k;
     // a kind chosen whose form is not there leaves nothing to start
     h->rdbAtskVeids->setItemIndex(1);
     h->IespejotAtskaites();
