@@ -15,6 +15,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "reports/clients/MySaldo.h"
 #include "reports/clients/Pretenzijas.h"
+#include "reports/clients/PretenzijuTekstiForm.h"
 #include "reports/goods/frame/HubaVadikli.h"
 
 #include <QCheckBox>
@@ -236,8 +237,8 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
             Karogs(t, "chkSavstElPazinojums", "Savst.norēķins ar elektr.paraksta paziņojumu");
         chkSavstSutitE_mail = Karogs(t, "chkSavstSutitE_mail", "Savstarpējo norēķinu sūtīt uz e-mail");
         btPretenzijuTeksti = Poga(t, "btPretenzijuTeksti", "Pretenziju teksti");
-        // the claim texts come with the claim letters
-        btPretenzijuTeksti->setEnabled(false);
+        connect(btPretenzijuTeksti, &QPushButton::clicked, this,
+                [this] { GetPretenzijuTeksti(this)->showModal(); });
         // the acts are not built yet, so neither is their address, notice or e-mail
         for (QWidget* w :
              std::initializer_list<QWidget*>{rdSavstNorAdrese, chkSavstElPazinojums, chkSavstSutitE_mail})

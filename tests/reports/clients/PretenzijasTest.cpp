@@ -6,9 +6,12 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/proc/Proc.h"
 #include "reports/clients/Pretenzijas.h"
+#include "reports/clients/PretenzijuTekstiForm.h"
 #include "tests/testlib/Golden.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -152,6 +155,57 @@ TEST_F(PretenzijasTests, HubWritesAndOpensLetters) {
     EXPECT_EQ(atverti.size(), 1);
     EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav neviena pircēja ar nokavētu parādu")});
     EXPECT_FALSE(QFile::exists(PretenzijasRezultats(false)));
+}
+
+} // namespace
+
+namespace {
+
+// The claim texts window from the balance page: the first claim's template shown as its RTF text, an
+// edit saved over it; the other kind missing keeps the text; a file from another folder makes that
+// folder the claim-texts folder, where the next claim letters read their template.
+TEST_F(PretenzijasTests, ClaimTextsWindow) {
+    ierakstit();
+    TAtskKlienti* h = Hubs();
+    h->Lappuses->setCurrentWidget(h->KlientuBilance);
+    testlib::TempDir cita;
+    const QString cits = cita.file(QStringLiteral("Mana.rtf"));
+    {
+        QFile f(cits);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1\\ansi\r\nCits teksts <ORGNOS>\\par\r\n}\r\n");
+    }
+    klerks.inDialog([&](testlib::Window& w) {
+        auto* e = w.widget()->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(testlib::clippedTexts(w.widget()), QStringList());
+        EXPECT_TRUE(e->toPlainText().startsWith(QStringLiteral("{\\rtf1\\ansi\\ansicpg1257")));
+        e->setPlainText(e->toPlainText().replace(QStringLiteral("Pretenzija <ORGNOS>"),
+                                                 QStringLiteral("Pretenzija nr. 1 <ORGNOS>")));
+        w.press(QStringLiteral("Saglabāt"));
+        // no repeated claim template: the editor keeps the first one's text
+        izvelet(static_cast<TPretenzijuTeksti*>(w.widget())->PretenzijasVeids, 1);
+        EXPECT_TRUE(e->toPlainText().contains(QStringLiteral("Pretenzija nr. 1")));
+        izvelet(static_cast<TPretenzijuTeksti*>(w.widget())->PretenzijasVeids, 0);
+        klerks.chooseFile(cits);
+        w.press(QStringLiteral("Ielasīt no faila"));
+        EXPECT_EQ(e->toPlainText(), QStringLiteral("{\\rtf1\\ansi\nCits teksts <ORGNOS>\\par\n}"));
+        w.press(QStringLiteral("Saglabāt"));
+        w.press(QStringLiteral("Aizvērt"));
+    });
+    klerks.on(h).press(QStringLiteral("Pretenziju teksti"));
+    EXPECT_EQ(klerks.dialogsRun(), QStringList{QStringLiteral("PretenzijuTeksti")});
+    EXPECT_EQ(klerks.shown(), QStringList());
+    QFile pirmais(tmp.file(QStringLiteral("Pretenzija.rtf")));
+    ASSERT_TRUE(pirmais.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pirmais.readAll().contains("Pretenzija nr. 1 <ORGNOS>, re\\'a3. Nr. <REGNR>\\par\r\n"));
+    EXPECT_EQ(PretenzijuMape(), QFileInfo(cits).absolutePath());
+
+    const PretenzijuRezultats r = VeidotPretenzijas(z.conn(), iev);
+    EXPECT_EQ(r.fails, cita.file(QStringLiteral("PretenzijaResult.rtf")));
+    QFile f(r.fails);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("Cits teksts SIA \\{Tre\\'f0ais\\} \\\\ Co\\par"));
 }
 
 } // namespace
