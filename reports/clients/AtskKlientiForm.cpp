@@ -97,7 +97,8 @@ const DrukasFormasVards Zurnals6Summ = DrukasFormasVards("PrZurnals6Summ"),
                         PavUnApmIzversta = DrukasFormasVards("PrPavUnApmIzversta"),
                         NorekArPircStrukt = DrukasFormasVards("PrNorekArPircStrukt"),
                         NorekinsArPircHalvec = DrukasFormasVards("PrNorekinsArPircHalvec"),
-                        KlBilance = DrukasFormasVards("PrKlBilance");
+                        KlBilance = DrukasFormasVards("PrKlBilance"),
+                        SpecCenas = DrukasFormasVards("PrSpecCenas");
 // No form for these: the hub writes the reconciliation file and the claim letters itself.
 const DrukasFormasVards MySaldoFailaVeids = DrukasFormasVards("MySaldo.xml"),
                         PretenzijaVeids = DrukasFormasVards("Pretenzija.rtf"),
@@ -107,6 +108,7 @@ const DrukasFormasVards* const PiegadatajuVeidi[] = {&Zurnals6Summ, &Zurnals6Izv
 const DrukasFormasVards* const PircejuVeidi[] = {&NorekinsArPirc,    &NorPircSummari,
                                                  &PavUnApm,          &PavUnApmIzversta,
                                                  &NorekArPircStrukt, &NorekinsArPircHalvec};
+const DrukasFormasVards* const SpecCenuVeidi[] = {&SpecCenas, nullptr};
 const DrukasFormasVards* const BilancesVeidi[] = {
     &KlBilance,         nullptr, &PretenzijaVeids, &AtkPretenzijaVeids, nullptr,
     &MySaldoFailaVeids, nullptr, nullptr};
@@ -290,6 +292,8 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
         Radio(tabKlSpecCenas, "rdAtskVeidsSpecC", "Atskaites veids",
               {QStringLiteral("Klientu speciālās cenas"), QStringLiteral("Automātiskie rēķini")});
     opcijas(tabKlSpecCenas)->addLayout(kolonna({rdAtskVeidsSpecC}), 0, 0);
+    rdAtskVeidsSpecC->clicked = [this](int) { IespejotAtskaites(); };
+    connect(AtskaisuPogas[6], &QPushButton::clicked, this, [this] { btPrintSpecCenasClick(); });
 
     ApstiprinasanasGrupas = {KlBilApstiprin};
 
@@ -387,6 +391,8 @@ std::optional<DrukasFormasVards> TAtskKlienti::TabasForma(int tabas) const {
         return Veids(PircejuVeidi, NorPircVeids->itemIndex());
     case 2:
         return Veids(BilancesVeidi, rdbAtskVeids->itemIndex());
+    case 6:
+        return Veids(SpecCenuVeidi, rdAtskVeidsSpecC->itemIndex());
     default:
         return std::nullopt;
     }
@@ -396,12 +402,12 @@ void TAtskKlienti::IespejotAtskaites() {
     IespejotVeidus(Zurn6Veids, PiegadatajuVeidi, Registreta);
     IespejotVeidus(NorPircVeids, PircejuVeidi, Registreta);
     IespejotVeidus(rdbAtskVeids, BilancesVeidi, Registreta);
+    IespejotVeidus(rdAtskVeidsSpecC, SpecCenuVeidi, Registreta);
     for (int i = 0; i < 7; ++i)
         AtskaisuPogas[i]->setEnabled(TabasForma(i).has_value());
-    // the purchasing power, contract, passive client and special price tabs wait for their forms:
-    // their kind choices have nothing to choose between yet
-    for (QWidget* w : std::initializer_list<QWidget*>{rdLigumuAtskForma, rdAtskVeidsSpecC})
-        w->setEnabled(false);
+    // the purchasing power, contract and passive client tabs wait for their forms: the contract
+    // kinds have nothing to choose between yet
+    rdLigumuAtskForma->setEnabled(false);
 }
 
 void TAtskKlienti::btPrintNorArPiegadataClick() {
@@ -512,6 +518,23 @@ void TAtskKlienti::btPrintBilanceClick() {
     f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->UzstaditVirsrakstu(Virsraksts("btPrintBilanceH1", "KLIENTU BILANCE"));
+    f->Skatit(this);
+}
+
+void TAtskKlienti::btPrintSpecCenasClick() {
+    const std::optional<DrukasFormasVards> v = TabasForma(6);
+    if (!v) return;
+    TAtlaseAtsk* a = TabasAtlase(6);
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsKlientsWhere);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->UzstaditVirsrakstu(Tulkot("btPrintSpecCenasH1", "KLIENTU SPECIĀLĀS CENAS"));
+    StatusBar1->clearMessage();
     f->Skatit(this);
 }
 

@@ -9,6 +9,7 @@
 #include "reports/clients/PrNorekinsArPircForm.h"
 #include "reports/clients/PrNorekinsArPircHalvecForm.h"
 #include "reports/clients/PrPavUnApmForm.h"
+#include "reports/clients/PrSpecCenasForm.h"
 #include "reports/clients/PrZurnals6IzverstForm.h"
 #include "reports/clients/PrZurnals6SummForm.h"
 
@@ -36,6 +37,8 @@ void RegistretKlientuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPavUnApmIzversta>(c); });
     d.registret(QStringLiteral("PrNorekArPircStrukt"),
                 [](db::Connection& c) { return std::make_unique<TPrNorekArPircStrukt>(c); });
+    d.registret(QStringLiteral("PrSpecCenas"),
+                [](db::Connection& c) { return std::make_unique<TPrSpecCenas>(c); });
     d.registret(QStringLiteral("PrKlBilance"),
                 [](db::Connection& c) { return std::make_unique<TPrKlBilance>(c); });
 
