@@ -98,7 +98,8 @@ const DrukasFormasVards Zurnals6Summ = DrukasFormasVards("PrZurnals6Summ"),
                         NorekArPircStrukt = DrukasFormasVards("PrNorekArPircStrukt"),
                         NorekinsArPircHalvec = DrukasFormasVards("PrNorekinsArPircHalvec"),
                         KlBilance = DrukasFormasVards("PrKlBilance"),
-                        SpecCenas = DrukasFormasVards("PrSpecCenas");
+                        SpecCenas = DrukasFormasVards("PrSpecCenas"),
+                        AutoRekTab = DrukasFormasVards("PrAutoRekTab");
 // No form for these: the hub writes the reconciliation file and the claim letters itself.
 const DrukasFormasVards MySaldoFailaVeids = DrukasFormasVards("MySaldo.xml"),
                         PretenzijaVeids = DrukasFormasVards("Pretenzija.rtf"),
@@ -108,7 +109,7 @@ const DrukasFormasVards* const PiegadatajuVeidi[] = {&Zurnals6Summ, &Zurnals6Izv
 const DrukasFormasVards* const PircejuVeidi[] = {&NorekinsArPirc,    &NorPircSummari,
                                                  &PavUnApm,          &PavUnApmIzversta,
                                                  &NorekArPircStrukt, &NorekinsArPircHalvec};
-const DrukasFormasVards* const SpecCenuVeidi[] = {&SpecCenas, nullptr};
+const DrukasFormasVards* const SpecCenuVeidi[] = {&SpecCenas, &AutoRekTab};
 const DrukasFormasVards* const BilancesVeidi[] = {
     &KlBilance,         nullptr, &PretenzijaVeids, &AtkPretenzijaVeids, nullptr,
     &MySaldoFailaVeids, nullptr, nullptr};
@@ -533,7 +534,10 @@ void TAtskKlienti::btPrintSpecCenasClick() {
     f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
     f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
-    f->UzstaditVirsrakstu(Tulkot("btPrintSpecCenasH1", "KLIENTU SPECIĀLĀS CENAS"));
+    if (*v == AutoRekTab)
+        f->UzstaditVirsrakstu(Tulkot("btPrintSpecCenasH2", "KLIENTU AUTOMĀTISKO RĒĶINU TABULA"));
+    else
+        f->UzstaditVirsrakstu(Tulkot("btPrintSpecCenasH1", "KLIENTU SPECIĀLĀS CENAS"));
     StatusBar1->clearMessage();
     f->Skatit(this);
 }

@@ -3,6 +3,7 @@
 #include "common/output/DrukasFormas.h"
 #include "common/output/DrukasSesija.h"
 #include "reports/clients/AtskKlientiForm.h"
+#include "reports/clients/PrAutoRekTabForm.h"
 #include "reports/clients/PrKlBilanceForm.h"
 #include "reports/clients/PrNorPircSummariForm.h"
 #include "reports/clients/PrNorekArPircStruktForm.h"
@@ -39,6 +40,8 @@ void RegistretKlientuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrNorekArPircStrukt>(c); });
     d.registret(QStringLiteral("PrSpecCenas"),
                 [](db::Connection& c) { return std::make_unique<TPrSpecCenas>(c); });
+    d.registret(QStringLiteral("PrAutoRekTab"),
+                [](db::Connection& c) { return std::make_unique<TPrAutoRekTab>(c); });
     d.registret(QStringLiteral("PrKlBilance"),
                 [](db::Connection& c) { return std::make_unique<TPrKlBilance>(c); });
 
