@@ -99,7 +99,8 @@ const DrukasFormasVards Zurnals6Summ = DrukasFormasVards("PrZurnals6Summ"),
                         NorekinsArPircHalvec = DrukasFormasVards("PrNorekinsArPircHalvec"),
                         KlBilance = DrukasFormasVards("PrKlBilance"),
                         SpecCenas = DrukasFormasVards("PrSpecCenas"),
-                        AutoRekTab = DrukasFormasVards("PrAutoRekTab");
+                        AutoRekTab = DrukasFormasVards("PrAutoRekTab"),
+                        PasivKlient = DrukasFormasVards("PrPasivKlient");
 // No form for these: the hub writes the reconciliation file and the claim letters itself.
 const DrukasFormasVards MySaldoFailaVeids = DrukasFormasVards("MySaldo.xml"),
                         PretenzijaVeids = DrukasFormasVards("Pretenzija.rtf"),
@@ -294,6 +295,7 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
               {QStringLiteral("Klientu speciālās cenas"), QStringLiteral("Automātiskie rēķini")});
     opcijas(tabKlSpecCenas)->addLayout(kolonna({rdAtskVeidsSpecC}), 0, 0);
     rdAtskVeidsSpecC->clicked = [this](int) { IespejotAtskaites(); };
+    connect(AtskaisuPogas[5], &QPushButton::clicked, this, [this] { btPrintPasivieKlientiClick(); });
     connect(AtskaisuPogas[6], &QPushButton::clicked, this, [this] { btPrintSpecCenasClick(); });
 
     ApstiprinasanasGrupas = {KlBilApstiprin};
@@ -392,6 +394,8 @@ std::optional<DrukasFormasVards> TAtskKlienti::TabasForma(int tabas) const {
         return Veids(PircejuVeidi, NorPircVeids->itemIndex());
     case 2:
         return Veids(BilancesVeidi, rdbAtskVeids->itemIndex());
+    case 5:
+        return Registreta(&PasivKlient) ? std::optional<DrukasFormasVards>(PasivKlient) : std::nullopt;
     case 6:
         return Veids(SpecCenuVeidi, rdAtskVeidsSpecC->itemIndex());
     default:
@@ -519,6 +523,23 @@ void TAtskKlienti::btPrintBilanceClick() {
     f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->UzstaditVirsrakstu(Virsraksts("btPrintBilanceH1", "KLIENTU BILANCE"));
+    f->Skatit(this);
+}
+
+void TAtskKlienti::btPrintPasivieKlientiClick() {
+    const std::optional<DrukasFormasVards> v = TabasForma(5);
+    if (!v) return;
+    TAtlaseAtsk* a = TabasAtlase(5);
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsWhere);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->UzstaditVirsrakstu(Virsraksts("btPrintPasivieKlientiH1", "PASĪVIE KLIENTI PAR"));
+    StatusBar1->clearMessage();
     f->Skatit(this);
 }
 

@@ -59,6 +59,7 @@ public:
     void btPrintNorekPircClick();
     void btPrintBilanceClick();
     void btPrintSpecCenasClick();
+    void btPrintPasivieKlientiClick();
     // Writes the MySaldo reconciliation file of the balance page's choices into the report folder.
     void ExportMySaldoXML();
     // Writes the claim letters of the balance page's buyers and opens them; says so when nobody owes.

@@ -9,6 +9,7 @@
 #include "reports/clients/PrNorekArPircStruktForm.h"
 #include "reports/clients/PrNorekinsArPircForm.h"
 #include "reports/clients/PrNorekinsArPircHalvecForm.h"
+#include "reports/clients/PrPasivKlientForm.h"
 #include "reports/clients/PrPavUnApmForm.h"
 #include "reports/clients/PrSpecCenasForm.h"
 #include "reports/clients/PrZurnals6IzverstForm.h"
@@ -42,6 +43,8 @@ void RegistretKlientuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrSpecCenas>(c); });
     d.registret(QStringLiteral("PrAutoRekTab"),
                 [](db::Connection& c) { return std::make_unique<TPrAutoRekTab>(c); });
+    d.registret(QStringLiteral("PrPasivKlient"),
+                [](db::Connection& c) { return std::make_unique<TPrPasivKlient>(c); });
     d.registret(QStringLiteral("PrKlBilance"),
                 [](db::Connection& c) { return std::make_unique<TPrKlBilance>(c); });
 

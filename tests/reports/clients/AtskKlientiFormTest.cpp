@@ -25,9 +25,9 @@ TEST_F(KlientuTests, FirstStartAsDesigned) {
     EXPECT_TRUE(h->rdNorekPircKartotPec->isEnabled());
     EXPECT_EQ(h->rdKavetasDienasUz->itemIndex(), 0);
     EXPECT_FALSE(h->chkSavstElPazinojums->isChecked());
-    for (int t : {0, 1, 2, 6})
+    for (int t : {0, 1, 2, 5, 6})
         EXPECT_TRUE(h->AtskaisuPogas[t]->isEnabled()) << t;
-    for (int t : {3, 4, 5})
+    for (int t : {3, 4})
         EXPECT_FALSE(h->AtskaisuPogas[t]->isEnabled()) << t;
     const QList<QRadioButton*> bilance = h->rdbAtskVeids->findChildren<QRadioButton*>();
     ASSERT_EQ(bilance.size(), 8);
