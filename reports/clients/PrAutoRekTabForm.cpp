@@ -4,6 +4,8 @@
 
 TPrAutoRekTab::TPrAutoRekTab(db::Connection& db)
     : TKlientuAtskaite(db, QStringLiteral("PrAutoRekTab"), QStringLiteral("AUTOMĀTISKO RĒĶINU SAGATAVES")) {
+    // a client without conditions still gets the page with its title
+    QuickRep1.printIfEmpty = true;
     QuickRep1.page.landscape = true;
     LapasPlatums(QuickRep1, 277);
     KlientuTabula t(QuickRep1, QRBand3, QRBand2, QRBand4);

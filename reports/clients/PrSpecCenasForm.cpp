@@ -4,6 +4,8 @@
 
 TPrSpecCenas::TPrSpecCenas(db::Connection& db)
     : TKlientuAtskaite(db, QStringLiteral("PrSpecCenas"), QStringLiteral("KLIENTU SPECIĀLĀS CENAS")) {
+    // a client without conditions still gets the page with its title
+    QuickRep1.printIfEmpty = true;
     KlientuTabula t(QuickRep1, QRBand3, QRBand2, QRBand4);
     t.kolonna("Klients", "KLIENTS", 50, false, true);
     t.kolonna("Zovade/Grupas nosaukums", "PRECE", 60, false, true);
