@@ -4,9 +4,18 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/Excelexport.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Error.h"
+#include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "reports/clients/MySaldo.h"
+#include "reports/clients/Pretenzijas.h"
+#include "reports/clients/PretenzijuTekstiForm.h"
 #include "reports/goods/frame/HubaVadikli.h"
 
 #include <QCheckBox>
@@ -79,7 +88,7 @@ const TabasApraksts Tabas[7] = {
 };
 
 // The forms of the kinds, by the names their library registers them under; the kinds whose forms
-// are not built (the acts, claims, the reconciliation file and the tabs after the balance) have none.
+// are not built (the acts and the tabs after the balance) have none.
 const DrukasFormasVards Zurnals6Summ = DrukasFormasVards("PrZurnals6Summ"),
                         Zurnals6Izverst = DrukasFormasVards("PrZurnals6Izverst"),
                         NorekinsArPirc = DrukasFormasVards("PrNorekinsArPirc"),
@@ -88,17 +97,27 @@ const DrukasFormasVards Zurnals6Summ = DrukasFormasVards("PrZurnals6Summ"),
                         PavUnApmIzversta = DrukasFormasVards("PrPavUnApmIzversta"),
                         NorekArPircStrukt = DrukasFormasVards("PrNorekArPircStrukt"),
                         NorekinsArPircHalvec = DrukasFormasVards("PrNorekinsArPircHalvec"),
-                        KlBilance = DrukasFormasVards("PrKlBilance");
+                        KlBilance = DrukasFormasVards("PrKlBilance"),
+                        SpecCenas = DrukasFormasVards("PrSpecCenas"),
+                        AutoRekTab = DrukasFormasVards("PrAutoRekTab"),
+                        PasivKlient = DrukasFormasVards("PrPasivKlient");
+// No form for these: the hub writes the reconciliation file and the claim letters itself.
+const DrukasFormasVards MySaldoFailaVeids = DrukasFormasVards("MySaldo.xml"),
+                        PretenzijaVeids = DrukasFormasVards("Pretenzija.rtf"),
+                        AtkPretenzijaVeids = DrukasFormasVards("AtkartotaPretenzija.rtf");
 
 const DrukasFormasVards* const PiegadatajuVeidi[] = {&Zurnals6Summ, &Zurnals6Izverst};
 const DrukasFormasVards* const PircejuVeidi[] = {&NorekinsArPirc,    &NorPircSummari,
                                                  &PavUnApm,          &PavUnApmIzversta,
                                                  &NorekArPircStrukt, &NorekinsArPircHalvec};
-const DrukasFormasVards* const BilancesVeidi[] = {&KlBilance, nullptr, nullptr, nullptr,
-                                                  nullptr,    nullptr, nullptr, nullptr};
+const DrukasFormasVards* const SpecCenuVeidi[] = {&SpecCenas, &AutoRekTab};
+const DrukasFormasVards* const BilancesVeidi[] = {
+    &KlBilance,         nullptr, &PretenzijaVeids, &AtkPretenzijaVeids, nullptr,
+    &MySaldoFailaVeids, nullptr, nullptr};
 
 bool Registreta(const DrukasFormasVards* v) {
     if (!v) return false;
+    if (v == &MySaldoFailaVeids || v == &PretenzijaVeids || v == &AtkPretenzijaVeids) return true;
     const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(*v);
     return f && *f;
 }
@@ -222,8 +241,8 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
             Karogs(t, "chkSavstElPazinojums", "Savst.norēķins ar elektr.paraksta paziņojumu");
         chkSavstSutitE_mail = Karogs(t, "chkSavstSutitE_mail", "Savstarpējo norēķinu sūtīt uz e-mail");
         btPretenzijuTeksti = Poga(t, "btPretenzijuTeksti", "Pretenziju teksti");
-        // the claim texts come with the claim letters
-        btPretenzijuTeksti->setEnabled(false);
+        connect(btPretenzijuTeksti, &QPushButton::clicked, this,
+                [this] { GetPretenzijuTeksti(this)->showModal(); });
         // the acts are not built yet, so neither is their address, notice or e-mail
         for (QWidget* w :
              std::initializer_list<QWidget*>{rdSavstNorAdrese, chkSavstElPazinojums, chkSavstSutitE_mail})
@@ -275,6 +294,9 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
         Radio(tabKlSpecCenas, "rdAtskVeidsSpecC", "Atskaites veids",
               {QStringLiteral("Klientu speciālās cenas"), QStringLiteral("Automātiskie rēķini")});
     opcijas(tabKlSpecCenas)->addLayout(kolonna({rdAtskVeidsSpecC}), 0, 0);
+    rdAtskVeidsSpecC->clicked = [this](int) { IespejotAtskaites(); };
+    connect(AtskaisuPogas[5], &QPushButton::clicked, this, [this] { btPrintPasivieKlientiClick(); });
+    connect(AtskaisuPogas[6], &QPushButton::clicked, this, [this] { btPrintSpecCenasClick(); });
 
     ApstiprinasanasGrupas = {KlBilApstiprin};
 
@@ -372,6 +394,10 @@ std::optional<DrukasFormasVards> TAtskKlienti::TabasForma(int tabas) const {
         return Veids(PircejuVeidi, NorPircVeids->itemIndex());
     case 2:
         return Veids(BilancesVeidi, rdbAtskVeids->itemIndex());
+    case 5:
+        return Registreta(&PasivKlient) ? std::optional<DrukasFormasVards>(PasivKlient) : std::nullopt;
+    case 6:
+        return Veids(SpecCenuVeidi, rdAtskVeidsSpecC->itemIndex());
     default:
         return std::nullopt;
     }
@@ -381,12 +407,12 @@ void TAtskKlienti::IespejotAtskaites() {
     IespejotVeidus(Zurn6Veids, PiegadatajuVeidi, Registreta);
     IespejotVeidus(NorPircVeids, PircejuVeidi, Registreta);
     IespejotVeidus(rdbAtskVeids, BilancesVeidi, Registreta);
+    IespejotVeidus(rdAtskVeidsSpecC, SpecCenuVeidi, Registreta);
     for (int i = 0; i < 7; ++i)
         AtskaisuPogas[i]->setEnabled(TabasForma(i).has_value());
-    // the purchasing power, contract, passive client and special price tabs wait for their forms:
-    // their kind choices have nothing to choose between yet
-    for (QWidget* w : std::initializer_list<QWidget*>{rdLigumuAtskForma, rdAtskVeidsSpecC})
-        w->setEnabled(false);
+    // the purchasing power, contract and passive client tabs wait for their forms: the contract
+    // kinds have nothing to choose between yet
+    rdLigumuAtskForma->setEnabled(false);
 }
 
 void TAtskKlienti::btPrintNorArPiegadataClick() {
@@ -472,6 +498,14 @@ void TAtskKlienti::btPrintNorekPircClick() {
 void TAtskKlienti::btPrintBilanceClick() {
     const std::optional<DrukasFormasVards> v = TabasForma(2);
     if (!v) return;
+    if (*v == MySaldoFailaVeids) {
+        ExportMySaldoXML();
+        return;
+    }
+    if (*v == PretenzijaVeids || *v == AtkPretenzijaVeids) {
+        PretenzijuVestules(*v == AtkPretenzijaVeids);
+        return;
+    }
     TAtlaseAtsk* a = TabasAtlase(2);
     TAtskaitesForma* f = Forma(*v);
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
@@ -490,6 +524,97 @@ void TAtskKlienti::btPrintBilanceClick() {
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->UzstaditVirsrakstu(Virsraksts("btPrintBilanceH1", "KLIENTU BILANCE"));
     f->Skatit(this);
+}
+
+void TAtskKlienti::btPrintPasivieKlientiClick() {
+    const std::optional<DrukasFormasVards> v = TabasForma(5);
+    if (!v) return;
+    TAtlaseAtsk* a = TabasAtlase(5);
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsWhere);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->UzstaditVirsrakstu(Virsraksts("btPrintPasivieKlientiH1", "PASĪVIE KLIENTI PAR"));
+    StatusBar1->clearMessage();
+    f->Skatit(this);
+}
+
+void TAtskKlienti::btPrintSpecCenasClick() {
+    const std::optional<DrukasFormasVards> v = TabasForma(6);
+    if (!v) return;
+    TAtlaseAtsk* a = TabasAtlase(6);
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsKlientsWhere);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    if (*v == AutoRekTab)
+        f->UzstaditVirsrakstu(Tulkot("btPrintSpecCenasH2", "KLIENTU AUTOMĀTISKO RĒĶINU TABULA"));
+    else
+        f->UzstaditVirsrakstu(Tulkot("btPrintSpecCenasH1", "KLIENTU SPECIĀLĀS CENAS"));
+    StatusBar1->clearMessage();
+    f->Skatit(this);
+}
+
+void TAtskKlienti::ExportMySaldoXML() {
+    TAtlaseAtsk* a = TabasAtlase(2);
+    MySaldoIevade iev;
+    iev.datums = PeriodaBeigas();
+    iev.apstiprinasana = KlBilApstiprin->itemIndex();
+    iev.klientuVeids = KlBilanceVeids->itemIndex();
+    iev.klienti = a->KlientsWhere;
+    iev.grupas = a->KlGrupaWhere;
+    iev.sanemsanasAgenti = a->AgentsWhere;
+    iev.pardosanasAgenti = a->AgentsPavoutWhere;
+    const QString fails = MySaldoFails(DokumentuIzvade::Katalogs());
+    StatusBar1->clearMessage();
+    try {
+        const bool beigts = ui::runJob(
+            this, rdbAtskVeids->items().value(5),
+            [&](ui::IProgress& p) {
+                RakstitMySaldo(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), iev, fails, p);
+            },
+            ui::ShowJob::WhenLong);
+        if (!beigts) return;
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message(), QString(), ui::Icon::Warning);
+        return;
+    }
+    StatusBar1->showMessage(QStringLiteral("Dati saglabāti failā :") + fails);
+    ui::msg().show(StatusBar1->currentMessage(), QString(), ui::Icon::Info);
+}
+
+void TAtskKlienti::PretenzijuVestules(bool atkartota) {
+    TAtlaseAtsk* a = TabasAtlase(2);
+    PretenzijuIevade iev;
+    iev.lidz = PeriodaBeigas();
+    iev.atkartota = atkartota;
+    iev.apstiprinasana = KlBilApstiprin->itemIndex();
+    iev.sodien = core::today();
+    iev.nodalas = a->NodalaWhere;
+    iev.klienti = a->KlientsWhere;
+    iev.grupas = a->KlGrupaWhere;
+    iev.agenti = a->AgentsKlientsWhere;
+    PretenzijuRezultats r;
+    try {
+        r = VeidotPretenzijas(*MainFormDati->ZOVADE_DB, iev);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message(), QString(), ui::Icon::Warning);
+        return;
+    }
+    if (r.vestules == 0) {
+        ui::msg().show(Tulkot("VeidotPretenzijas1", "Nav neviena pircēja ar nokavētu parādu"), QString(),
+                       ui::Icon::Info);
+        return;
+    }
+    proc::openFile(r.fails);
 }
 
 TAtskKlienti* GetAtskKlienti(QWidget* owner) {

@@ -58,6 +58,12 @@ public:
     void btPrintNorArPiegadataClick();
     void btPrintNorekPircClick();
     void btPrintBilanceClick();
+    void btPrintSpecCenasClick();
+    void btPrintPasivieKlientiClick();
+    // Writes the MySaldo reconciliation file of the balance page's choices into the report folder.
+    void ExportMySaldoXML();
+    // Writes the claim letters of the balance page's buyers and opens them; says so when nobody owes.
+    void PretenzijuVestules(bool atkartota);
 
     // The report form of the tab's current choice; none while the program does not have it.
     std::optional<DrukasFormasVards> TabasForma(int tabas) const;

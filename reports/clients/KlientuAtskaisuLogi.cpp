@@ -3,12 +3,15 @@
 #include "common/output/DrukasFormas.h"
 #include "common/output/DrukasSesija.h"
 #include "reports/clients/AtskKlientiForm.h"
+#include "reports/clients/PrAutoRekTabForm.h"
 #include "reports/clients/PrKlBilanceForm.h"
 #include "reports/clients/PrNorPircSummariForm.h"
 #include "reports/clients/PrNorekArPircStruktForm.h"
 #include "reports/clients/PrNorekinsArPircForm.h"
 #include "reports/clients/PrNorekinsArPircHalvecForm.h"
+#include "reports/clients/PrPasivKlientForm.h"
 #include "reports/clients/PrPavUnApmForm.h"
+#include "reports/clients/PrSpecCenasForm.h"
 #include "reports/clients/PrZurnals6IzverstForm.h"
 #include "reports/clients/PrZurnals6SummForm.h"
 
@@ -36,6 +39,12 @@ void RegistretKlientuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPavUnApmIzversta>(c); });
     d.registret(QStringLiteral("PrNorekArPircStrukt"),
                 [](db::Connection& c) { return std::make_unique<TPrNorekArPircStrukt>(c); });
+    d.registret(QStringLiteral("PrSpecCenas"),
+                [](db::Connection& c) { return std::make_unique<TPrSpecCenas>(c); });
+    d.registret(QStringLiteral("PrAutoRekTab"),
+                [](db::Connection& c) { return std::make_unique<TPrAutoRekTab>(c); });
+    d.registret(QStringLiteral("PrPasivKlient"),
+                [](db::Connection& c) { return std::make_unique<TPrPasivKlient>(c); });
     d.registret(QStringLiteral("PrKlBilance"),
                 [](db::Connection& c) { return std::make_unique<TPrKlBilance>(c); });
 

@@ -22,6 +22,9 @@ const bool klientuAtskaisuIevades = pievienotIevades({
     {QStringLiteral("PrPavUnApmIzversta"), {periods, QStringLiteral("Kafejnīca Rīts")}},
     {QStringLiteral("PrZurnals6Summ"), {periods, QStringLiteral("SIA Piena Ceļš")}},
     {QStringLiteral("PrZurnals6Izverst"), {periods, QStringLiteral("SIA Piena Ceļš")}},
+    {QStringLiteral("PrSpecCenas"), {periods, QString()}},
+    {QStringLiteral("PrAutoRekTab"), {periods, QString()}},
+    {QStringLiteral("PrPasivKlient"), {periods, QString()}},
 });
 
 } // namespace drukas_ievades::klientu_atskaites

@@ -33,11 +33,8 @@ TEST_F(KlerkaDiena, ClientReportsFromTheMenu) {
         EXPECT_EQ(testlib::clippedTexts(h), QStringList());
         // a tab whose reports are not built greys its report button only
         const QStringList pelekas = testlib::disabledCommands(h);
-        if (t <= 1)
+        if (t <= 2 || t >= 5)
             EXPECT_EQ(pelekas, QStringList()) << pelekas.join(QLatin1Char('|')).toStdString();
-        else if (t == 2)
-            EXPECT_EQ(pelekas, QStringList{"Pretenziju teksti"})
-                << pelekas.join(QLatin1Char('|')).toStdString();
         else
             EXPECT_EQ(pelekas, QStringList{"Atskaite"}) << pelekas.join(QLatin1Char('|')).toStdString();
     }

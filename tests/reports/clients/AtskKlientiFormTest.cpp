@@ -25,15 +25,14 @@ TEST_F(KlientuTests, FirstStartAsDesigned) {
     EXPECT_TRUE(h->rdNorekPircKartotPec->isEnabled());
     EXPECT_EQ(h->rdKavetasDienasUz->itemIndex(), 0);
     EXPECT_FALSE(h->chkSavstElPazinojums->isChecked());
-    for (int t : {0, 1, 2})
+    for (int t : {0, 1, 2, 5, 6})
         EXPECT_TRUE(h->AtskaisuPogas[t]->isEnabled()) << t;
-    for (int t : {3, 4, 5, 6})
+    for (int t : {3, 4})
         EXPECT_FALSE(h->AtskaisuPogas[t]->isEnabled()) << t;
     const QList<QRadioButton*> bilance = h->rdbAtskVeids->findChildren<QRadioButton*>();
     ASSERT_EQ(bilance.size(), 8);
-    EXPECT_TRUE(bilance[0]->isEnabled());
-    for (int k = 1; k < 8; ++k)
-        EXPECT_FALSE(bilance[k]->isEnabled()) << k;
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(bilance[k]->isEnabled(), k == 0 || k == 2 || k == 3 || k == 5) << k;
     // a kind chosen whose form is not there leaves nothing to start
     h->rdbAtskVeids->setItemIndex(1);
     h->IespejotAtskaites();
