@@ -25,6 +25,8 @@ const bool pavadzimjuIevades = pievienotIevades({
     {QStringLiteral("PrIzrPavSumApmHalvec"),
      {periods, QStringLiteral("IZRAKSTĪTĀS PAVADZĪMES AR BONUSU. Atlase pēc apmaksas datuma")}},
     {QStringLiteral("PrRealizUnApmaksaPaPrecem"), {periods, QStringLiteral("Piens 2,5% 1 l")}},
+    {QStringLiteral("PrPrecSanDok"), {periods, {}}},
+    {QStringLiteral("PrAgentuAtskPiegadesVietas"), {periods, {}}},
 });
 
 } // namespace drukas_ievades::pavadzimes

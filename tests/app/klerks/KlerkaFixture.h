@@ -1,5 +1,6 @@
 #pragma once
 #include "app/MainForm.h"
+#include "common/output/Excelexport.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -33,6 +34,8 @@ protected:
             delete w.data();
         z.reset();
         core::setTodayForTests({});
+        // a test that stopped early must not leave the next one its deleted report folder
+        DokumentuIzvade::AtskaisuKatalogs.clear();
     }
     // From now on the business date is a day of the demo firm's history, so the windows whose period
     // defaults to the current month show its documents.

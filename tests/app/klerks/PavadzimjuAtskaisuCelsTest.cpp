@@ -115,11 +115,12 @@ TEST_F(KlerkaDiena, WaybillReportsEveryOutputToItsPreview) {
 TEST_F(KlerkaDiena, WaybillReportsRegistrationJournalAndTextFile) {
     DemoDiena();
     DokumentuIzvade::AtskaisuKatalogs = tmp.path();
-    IerakstitEpastu pasts;
-    IestatitServisaEpastu(&pasts);
     auto* h =
         Atvert<TAtskPavadzimes>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
     ASSERT_TRUE(h);
+    // after the main window, which sets the program's own sender as it opens
+    IerakstitEpastu pasts;
+    IestatitServisaEpastu(&pasts);
     ASSERT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(h->PrecSanDok)));
     h->Lappuses->setCurrentWidget(h->PrecSanDok);
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());

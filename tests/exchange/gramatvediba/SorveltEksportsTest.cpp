@@ -1,10 +1,14 @@
 #include "SorveltFixture.h"
 
+#include "common/epasts/SendEMail.h"
 #include "common/output/Excelexport.h"
 #include "exchange/gramatvediba/SorveltXml.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
+#include "tests/peers/SmtpServeris.h"
 #include "tests/testlib/Golden.h"
+
+#include <QJsonArray>
 
 void SorveltTests::VisiDokumenti() {
     db::SaveScope save(c());
@@ -285,6 +289,33 @@ TEST_F(SorveltTests, TheMailGetsTheFinishedWorkbook) {
     EXPECT_EQ(pasts2.adresati, QString());
     EXPECT_EQ(pasts2.rindas, r.rindas);
     EXPECT_GT(r.rindas, 0);
+}
+
+// Through the program's own sender the finished workbook reaches a real mail server, to the firm's
+// default recipients, byte for byte.
+TEST_F(SorveltTests, TheMailReachesTheMailServer) {
+    VisiDokumenti();
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
+    exec(QStringLiteral("UPDATE N_ISI SET ISIHOST_MY = '127.0.0.1', ISIUSER_MAIL = 'x', "
+                        "ISIFROM_ADRESS = 'eksports@zovade.lv', ISITO_ADRESS = 'gramatvediba@firma.lv', "
+                        "MAIL_PORT = %1")
+             .arg(s.port()));
+    TSendEMail pasts(c(), QStringLiteral("ADMIN"), EpastaVide{.SavienojumaLaiks = 10, .SutisanasLaiks = 30});
+    QuivoDarbs d = Darbs(false);
+    d.epasts = true;
+    d.veidi.apmaksa = d.veidi.izrakstisana = d.veidi.atgriesana = d.veidi.parvietosana = false;
+    ui::RecordingProgress p;
+    EksportetUzSorvelt(c(), d, p, pasts);
+    ASSERT_EQ(s.skaits(), 1);
+    const QJsonObject v = s.lasitaVestule(1);
+    EXPECT_EQ(v.value("to").toString(), QStringLiteral("gramatvediba@firma.lv"));
+    EXPECT_EQ(v.value("body").toString().trimmed(), QStringLiteral("QUIVO EXP"));
+    const QJsonArray a = v.value("attachments").toArray();
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_EQ(a[0].toObject().value("name").toString(), QStringLiteral("QuivoExp.xlsx"));
+    QFile f(Fails());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray::fromBase64(a[0].toObject().value("data").toString().toLatin1()), f.readAll());
 }
 
 // A folder that does not exist and a workbook that cannot be replaced stop the run before anything.
