@@ -9,6 +9,7 @@
 #include "reports/payment-reports/PrIzdarApmForm.h"
 #include "reports/payment-reports/PrKasesGramataForm.h"
 #include "reports/payment-reports/PrKavetasApmForm.h"
+#include "reports/payment-reports/PrPlanApmaksForm.h"
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
 
 void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
@@ -30,6 +31,8 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrApmaksaPaVeidiem>(c); });
     d.registret(QStringLiteral("PrKavetasApm"),
                 [](db::Connection& c) { return std::make_unique<TPrKavetasApm>(c); });
+    d.registret(QStringLiteral("PrPlanApmaks"),
+                [](db::Connection& c) { return std::make_unique<TPrPlanApmaks>(c); });
     d.registret(QStringLiteral("PrApmaksaPaDienam"),
                 [](db::Connection& c) { return std::make_unique<TPrApmaksaPaDienam>(c); });
     d.registret(QStringLiteral("PrRekinsVelkora"),

@@ -56,7 +56,7 @@ const TabasApraksts Tabas[7] = {
      RaditAtlaseAtsk2,
      "btAtlasePlanApmaksas",
      "btPlanApmAtsakite",
-     true,
+     false,
      {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti}},
     {"PasutPage",
      "Pasūtījumu atskaites",
@@ -103,7 +103,9 @@ const DrukasFormasVards IzdarApmForma = DrukasFormasVards("PrIzdarApm"),
                         RekinsVelkoraForma = DrukasFormasVards("PrRekinsVelkora"),
                         KasesGramataForma = DrukasFormasVards("PrKasesGramata"),
                         KavetasApmForma = DrukasFormasVards("PrKavetasApm"),
-                        ApmaksaPaDienamForma = DrukasFormasVards("PrApmaksaPaDienam");
+                        ApmaksaPaDienamForma = DrukasFormasVards("PrApmaksaPaDienam"),
+                        PlanApmaksForma = DrukasFormasVards("PrPlanApmaks"),
+                        PlanApmaksValutaForma = DrukasFormasVards("PrPlanApmaksValuta");
 
 bool Registreta(const DrukasFormasVards& v) {
     const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(v);
@@ -253,6 +255,8 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
         laba->addStretch(1);
         g->addLayout(kreisa, 0, 0);
         g->addLayout(laba, 0, 1);
+        SanemIzrPlamApmaks->clicked = [this](int) { IespejotAtskaites(); };
+        connect(AtskaisuPogas[1], &QPushButton::clicked, this, [this] { btPlanApmAtsakiteClick(); });
     }
 
     // Order reports
@@ -485,8 +489,79 @@ std::optional<DrukasFormasVards> TAtskApmaksPav::VeidaForma(int veids) const {
 
 void TAtskApmaksPav::IespejotAtskaites() {
     AtskaisuPogas[0]->setEnabled(VeidaForma(IzdarApmVeids->itemIndex()).has_value());
-    for (int i = 1; i < 7; ++i)
+    AtskaisuPogas[1]->setEnabled(PlanApmForma(SanemIzrPlamApmaks->itemIndex()).has_value());
+    for (int i = 2; i < 7; ++i)
         AtskaisuPogas[size_t(i)]->setEnabled(false);
+}
+
+std::optional<DrukasFormasVards> TAtskApmaksPav::PlanApmForma(int veids) const {
+    if (veids < 0 || veids > 3) return std::nullopt;
+    const DrukasFormasVards& v = veids == 2 ? PlanApmaksValutaForma : PlanApmaksForma;
+    if (!Registreta(v)) return std::nullopt;
+    return v;
+}
+
+// The waybills still to be paid: the kind's form with the tab's selection, options and title.
+void TAtskApmaksPav::btPlanApmAtsakiteClick() {
+    const int veids = SanemIzrPlamApmaks->itemIndex();
+    const std::optional<DrukasFormasVards> v = PlanApmForma(veids);
+    if (!v) return;
+    const bool valuta = veids == 2;
+    // the days read before any form is touched; a fraction counts its whole days
+    int dienas = 0;
+    if (!valuta) {
+        const std::optional<double> d = ui::fieldNumber(shKavetasDienas);
+        if (!d) return;
+        if (std::fabs(*d) > 100000) {
+            ui::msg().show(ui::badValueMessage(ui::fieldCaption(shKavetasDienas), ui::FieldKind::Number,
+                                               shKavetasDienas->text()),
+                           QString(), ui::Icon::Warning);
+            return;
+        }
+        dienas = int(std::trunc(*d));
+    }
+
+    TAtlaseAtsk* a = TabasAtlase(1);
+    TAtskaitesForma* f = Forma(*v);
+    const bool kartinasAgenti = chkPlanApmAgenti->isChecked();
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->UzstaditKartosanu(rdPlanKartot->itemIndex());
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), PlanApmApstiprin->itemIndex());
+    f->UzstaditOpciju(QStringLiteral("PeriodsPlanotajam"), chkPeridsAttiecas->isChecked());
+    if (valuta) {
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), kartinasAgenti ? a->AgentsKlientsWhere : a->AgentsWhere);
+        f->UzstaditVirsrakstu(Virsraksts("btPlanApmAtsakiteH6", "PLĀNOJAMĀS APMAKSAS VALŪTĀ PAR") +
+                              QLatin1Char(' ') + Tulkot("btPlanApmAtsakiteH7", "NO SAŅEMTAJĀM PAVADZĪMĒM") +
+                              QLatin1Char(' '));
+    } else {
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), kartinasAgenti ? a->AgentsKlientsWhere
+                                                             : veids == 0   ? a->AgentsPavadzWhere
+                                                                            : a->AgentsPavoutWhere);
+        // the orders' agents change only where the orders are read by their own agent
+        if (!kartinasAgenti && veids != 0)
+            f->UzstaditNosacijumu(QStringLiteral("PasutAgentuWhere"), a->AgentsPaspavWhere);
+        f->UzstaditOpciju(QStringLiteral("KavetasDienas"), dienas);
+        f->UzstaditOpciju(QStringLiteral("PavadzVeids"), veids);
+        f->UzstaditOpciju(QStringLiteral("ArPasutijumiem"), veids == 3);
+        QString virsraksts = Virsraksts("btPlanApmAtsakiteH1", "PLĀNOJAMĀS APMAKSAS PAR");
+        if (dienas > 0)
+            virsraksts += QLatin1Char(' ') + Tulkot("btPlanApmAtsakiteH2", "ar kav.dienām >") +
+                          shKavetasDienas->text();
+        virsraksts += QLatin1Char(' ') +
+                      (veids == 0   ? Tulkot("btPlanApmAtsakiteH3", "NO SAŅEMTAJĀM PAVADZĪMĒM")
+                       : veids == 3 ? Tulkot("btPlanApmAtsakiteH4", "NO IZRAKSTĪTAJĀM PAVADZĪMĒM UN PASŪTĪJUMIEM")
+                                    : Tulkot("btPlanApmAtsakiteH5", "NO IZRAKSTĪTAJĀM PAVADZĪMĒM")) +
+                      QLatin1Char(' ');
+        f->UzstaditVirsrakstu(virsraksts);
+    }
+    f->Skatit(this);
 }
 
 void TAtskApmaksPav::btIzdarApmaksasClick() {

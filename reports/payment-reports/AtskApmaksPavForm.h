@@ -65,6 +65,9 @@ public:
 
     // The report form of the payments-made kind; none while the program does not have it.
     std::optional<DrukasFormasVards> VeidaForma(int veids) const;
+    // The planned-payments form of the waybill kind; none while the program does not have it.
+    std::optional<DrukasFormasVards> PlanApmForma(int veids) const;
+    void btPlanApmAtsakiteClick();
     void IespejotAtskaites();
 
 protected:

@@ -34,7 +34,8 @@ TEST_F(ApmaksuAtskaisuTests, FirstStartAsDesigned) {
     EXPECT_EQ(h->cmbApmVeids->currentIndex(), -1);
     EXPECT_EQ(h->cmbApmVeids->count(), 4);
     EXPECT_EQ(h->windowTitle(), QStringLiteral("Atskaites par apmaksām pārvietošanu un pasūtījumiem"));
-    for (int i = 1; i < 7; ++i)
+    EXPECT_TRUE(h->Lappuses->isTabEnabled(1));
+    for (int i = 2; i < 7; ++i)
         EXPECT_FALSE(h->Lappuses->isTabEnabled(i)) << i;
 }
 
@@ -304,15 +305,24 @@ TEST_F(ApmaksuAtskaisuTests, ChoiceSharedWithTheSpecialStatistics) {
 // The report button acts exactly when the program has the form of the chosen kind.
 TEST_F(ApmaksuAtskaisuTests, ReportButtonFollowsTheForms) {
     IerakstosaForma::Registret({QStringLiteral("PrIzdarApm")});
-    for (const char* v : {"PrKasesGramata", "PrDeklarac1000"})
+    for (const char* v : {"PrKasesGramata", "PrDeklarac1000", "PrPlanApmaksValuta"})
         ProgrammasDrukasFormas().registret(QString::fromLatin1(v), nullptr);
+    ProgrammasDrukasFormas().registret(QStringLiteral("PrPlanApmaks"), [](db::Connection& c) {
+        return std::make_unique<IerakstosaForma>(c, QStringLiteral("PrPlanApmaks"));
+    });
     TAtskApmaksPav* h = Hubs();
     EXPECT_TRUE(h->AtskaisuPogas[0]->isEnabled());
     izvelet(h->IzdarApmVeids, 5);
     EXPECT_FALSE(h->AtskaisuPogas[0]->isEnabled());
     izvelet(h->IzdarApmVeids, 6);
     EXPECT_TRUE(h->AtskaisuPogas[0]->isEnabled());
-    for (int i = 1; i < 7; ++i)
+    // planned payments: the waybill kinds have their form, the currency kind not yet
+    EXPECT_TRUE(h->AtskaisuPogas[1]->isEnabled());
+    izvelet(h->SanemIzrPlamApmaks, 2);
+    EXPECT_FALSE(h->AtskaisuPogas[1]->isEnabled());
+    izvelet(h->SanemIzrPlamApmaks, 3);
+    EXPECT_TRUE(h->AtskaisuPogas[1]->isEnabled());
+    for (int i = 2; i < 7; ++i)
         EXPECT_FALSE(h->AtskaisuPogas[size_t(i)]->isEnabled()) << i;
 }
 

@@ -1,0 +1,246 @@
+#include "tests/reports/payment-reports/ApmaksuAtskaisuFixture.h"
+
+#include "common/output/Excelexport.h"
+#include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/Clock.h"
+#include "platform/office/SheetReader.h"
+#include "reports/payment-reports/PrPlanApmaksForm.h"
+#include "tests/app/klerks/AtskaisuHubaCels.h"
+#include "tests/testlib/ReportTexts.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+// Waybills of March 2024 still to be paid on 2 April 2024: issued ones part paid and part returned (with
+// a payment after the period and an allocation marked as none), one paid in full, one without a due
+// date, one due today and one tomorrow, two clients of one name; a received waybill 32 days overdue; a
+// buyer's open order and a closed one.
+class PlanApmaksuTests : public ApmaksuAtskaisuTests {
+protected:
+    void SetUp() override {
+        ApmaksuAtskaisuTests::SetUp();
+        core::setTodayForTests(QDate(2024, 4, 2));
+        DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+        db::SaveScope save(z.conn());
+        const qint64 velak = apmaksa("01.04.2024", klients, 2, 2, 5, 0, "K-12");
+        waybill(pzApstiprinata, "100.004", "30", "10", "'20.03.2024'", "A");
+        pieskirt(a1, pzApstiprinata, 30, "P-1");
+        pieskirt(velak, pzApstiprinata, 5, "P-1");
+        pieskirt(a3, pzApstiprinata, 7, "*******");
+        waybill(pzNeapstiprinata, "50", "NULL", "NULL", "'03.04.2024'", "");
+        pilna = pavadzime("20.03.2024", nodala, klients, "F");
+        waybill(pilna, "40", "40", "0", "'25.03.2024'", "");
+        pieskirt(a1, pilna, 40, "P-pilna");
+        bezTermina = pavadzime("25.03.2024", nodala, persona1, "F");
+        waybill(bezTermina, "20", "0", "0", "NULL", "");
+        sodien = pavadzime("26.03.2024", nodala, persona2, "F");
+        waybill(sodien, "15", "0", "0", "'02.04.2024'", "");
+        exec(QStringLiteral("UPDATE N_KLIENT SET TELEFONS = '67000000', MAXPARADS = 500, ISKLAGENTS = %1 "
+                            "WHERE ISN = %2")
+                 .arg(agents)
+                 .arg(pircejs));
+        for (const char* atkr : {"0", "2"})
+            exec(QStringLiteral("INSERT INTO O_PASPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, KOPSUMMA, "
+                                "APM_LIDZ, PIEGADPIRCEJS, ATKR_FLAG, NELEGALIZ) VALUES ('28.03.2024', "
+                                "'PAS-%1', %2, %3, 33.333, '10.04.2024', 2, %1, 'F')")
+                     .arg(QString::fromLatin1(atkr))
+                     .arg(pircejs)
+                     .arg(nodala));
+        sanemta = sanemsana("12.03.2024", maize, 10);
+        exec(QStringLiteral("UPDATE O_PAVADZ SET KOPSUMMA = 200, APMAKS_SUM = 50, ATGPRECSUM = 0, "
+                            "APM_LIDZ = '01.03.2024', PZ_SERIJA = 'AB' WHERE ISN = %1")
+                 .arg(sanemta));
+        pieskirt(a5, sanemta, 50, "S");
+        save.commit();
+    }
+    void TearDown() override {
+        core::setTodayForTests(QDate());
+        DokumentuIzvade::AtskaisuKatalogs.clear();
+        ApmaksuAtskaisuTests::TearDown();
+    }
+    void waybill(qint64 pz, const char* summa, const char* apm, const char* atgr, const char* lidz,
+                 const char* serija) {
+        exec(QStringLiteral("UPDATE O_PAVOUT SET KOPSUMMA = %1, APMAKS_SUM = %2, ATGPRECSUM = %3, APM_LIDZ = "
+                            "%4, PZ_SERIJA = '%5' WHERE ISN = %6")
+                 .arg(QString::fromLatin1(summa), QString::fromLatin1(apm), QString::fromLatin1(atgr),
+                      QString::fromLatin1(lidz), QString::fromLatin1(serija))
+                 .arg(pz));
+    }
+    void pieskirt(qint64 apm, qint64 pz, double summa, const char* nr) {
+        exec(QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA) VALUES (%1, %2, '%3', %4)")
+                 .arg(apm)
+                 .arg(pz)
+                 .arg(QString::fromLatin1(nr))
+                 .arg(summa));
+    }
+    std::unique_ptr<TPrPlanApmaks> plan(int veids) {
+        auto f = std::make_unique<TPrPlanApmaks>(z.conn());
+        f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
+        f->UzstaditPeriodu(marts1, marts31);
+        f->PavadzVeids = veids;
+        return f;
+    }
+    static bool golden(const rep::Document& d, const char* fails) {
+        return testlib::matchesGolden(rep::dump(d), QStringLiteral("tests/reports/payment-reports/golden/") +
+                                                        QString::fromLatin1(fails));
+    }
+    qint64 pilna = 0, bezTermina = 0, sodien = 0, sanemta = 0;
+};
+
+// Issued waybills by client: the rest after what was paid up to the period's end (not later, not the
+// allocation marked as none) and returned; a waybill paid in full is left out of lines, footers and
+// totals; no due date is overdue in full without days; due today is overdue with no days; due
+// tomorrow is not overdue; two clients of one name keep their own lines and footers.
+TEST_F(PlanApmaksuTests, IssuedWaybillsByClient) {
+    auto f = plan(1);
+    f->UzstaditVirsrakstu(QStringLiteral("PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO IZRAKSTĪTAJĀM PAVADZĪMĒM "));
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(golden(d, "plan_apmaksas.dump"));
+    EXPECT_EQ(textsOf(d, "ShNrPavadz"), (QStringList{"P-5", "P-6", "A P-1", "P-2"}));
+    EXPECT_EQ(textsOf(d, "ApmaksSumma"), (QStringList{"0.00", "0.00", "30.00", "0.00"}));
+    EXPECT_EQ(textsOf(d, "Parads"), (QStringList{"20.00", "15.00", "60.00", "50.00"}));
+    EXPECT_EQ(textsOf(d, "NoilgParads"), (QStringList{"20.00", "15.00", "60.00", "0.00"}));
+    EXPECT_EQ(textsOf(d, "KavetasDienas"), (QStringList{"", "", "13", ""}));
+    EXPECT_EQ(textsOf(d, "APM_LIDZ"), (QStringList{"", "02.04.2024", "20.03.2024", "03.04.2024"}));
+    EXPECT_EQ(textsOf(d, "QRDBText2"),
+              (QStringList{"Jānis Kalns/Reģ.Nr.010101-11111/Cēsis, Rīgas 1",
+                           "Jānis Kalns/Reģ.Nr.020202-22222/Valmiera, Upes 2",
+                           "SIA Piegādātājs/Reģ.Nr.40009/Jelgava, Lielā 3/Jelgava, Noliktava 4",
+                           "SIA Pircējs/67000000/MAX parāds=500.00/Aģents:Aģents Ozols"}));
+    EXPECT_EQ(textsOf(d, "QRExpr8"), (QStringList{"20.00", "15.00", "60.00", "50.00"}));
+    EXPECT_EQ(textsOf(d, "KopaParads"), QStringList{"145.00"});
+    EXPECT_EQ(textsOf(d, "KopaNoilgParads"), QStringList{"95.00"});
+    EXPECT_EQ(textsOf(d, "HDKavetasDienas"), QStringList{"Kavētās dienas uz 02.04.2024"});
+    EXPECT_EQ(textsOf(d, "QRLPerids"), QStringList());
+
+    // approved only drops the unapproved waybill; the client's footer goes with it
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
+    const rep::Document a = f->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(a, "ShNrPavadz"), (QStringList{"P-5", "P-6", "A P-1"}));
+    EXPECT_EQ(textsOf(a, "QRExpr8").size(), 3);
+}
+
+// The orders join the issued waybills: "----------" for number, the order's number, no paid sum, its
+// rounded sum as debt; a closed order stays out. Ordered by due date there are no client footers and
+// each change of client opens with its client line.
+TEST_F(PlanApmaksuTests, WithOrdersByDueDate) {
+    auto f = plan(1);
+    f->ArPasutijumiem = true;
+    f->UzstaditKartosanu(1);
+    f->PeriodsPlanotajam = false;
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(d, "ShNrPavadz"), (QStringList{"P-5", "A P-1", "P-6", "P-2", "----------"}));
+    EXPECT_EQ(textsOf(d, "PASUT_NR"), (QStringList{"", "", "", "", "PAS-0"}));
+    EXPECT_EQ(textsOf(d, "ApmaksSumma").value(4), QString());
+    EXPECT_EQ(textsOf(d, "Parads").value(4), QStringLiteral("33.33"));
+    EXPECT_EQ(textsOf(d, "QRDBText2").size(), 4);
+    EXPECT_EQ(textsOf(d, "QRExpr8"), QStringList());
+    EXPECT_EQ(textsOf(d, "KopaParads"), QStringList{"178.33"});
+    EXPECT_EQ(textsOf(d, "KopaApmaksSumma"), QStringList{"30.00"});
+
+    // the period on the due date: what falls due in March only
+    f->PeriodsPlanotajam = true;
+    const rep::Document p = f->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(p, "ShNrPavadz"), (QStringList{"A P-1"}));
+    EXPECT_EQ(textsOf(p, "QRLPerids"), QStringList{"Laika perids - plānotās apmaksas datums"});
+}
+
+// Received waybills with the delay threshold: a client with a waybill overdue by more days stays, above
+// every waybill's delay the report is empty; the workbook carries the title, the day and the lines.
+TEST_F(PlanApmaksuTests, ReceivedWithThresholdAndWorkbook) {
+    auto f = plan(0);
+    f->UzstaditVirsrakstu(QStringLiteral("PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO SAŅEMTAJĀM PAVADZĪMĒM "));
+    f->KavetasDienas = 31;
+    const rep::Document d = f->QuickRep1.prepare();
+    ASSERT_EQ(textsOf(d, "ShNrPavadz").size(), 1);
+    EXPECT_TRUE(textsOf(d, "ShNrPavadz")[0].startsWith(QStringLiteral("AB S-")));
+    EXPECT_EQ(textsOf(d, "Parads"), QStringList{"150.00"});
+    EXPECT_EQ(textsOf(d, "KavetasDienas"), QStringList{"32"});
+    office::SheetTable t;
+    QString kluda;
+    ASSERT_TRUE(office::SheetReader::readSheet(tmp.file(QStringLiteral("PlanApmaksas.XLSX")), {}, t, &kluda))
+        << kluda.toStdString();
+    ASSERT_EQ(t.rows.size(), 3);
+    const int nos = t.fieldIndex(QStringLiteral("Klienta_nosaukums"));
+    EXPECT_EQ(t.rows[0][nos].toString(),
+              QStringLiteral("PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO SAŅEMTAJĀM PAVADZĪMĒM "));
+    EXPECT_EQ(t.rows[1][nos].toString(), QStringLiteral("Kavētās dienas uz 02.04.2024"));
+    EXPECT_EQ(t.rows[2][t.fieldIndex(QStringLiteral("Parāda_summa"))].toDouble(), 150.0);
+    EXPECT_EQ(t.rows[2][t.fieldIndex(QStringLiteral("Pavadzīmes_serija"))].toString(), QStringLiteral("AB"));
+    EXPECT_EQ(t.rows[2][t.fieldIndex(QStringLiteral("Apmaksāt_līdz_datums"))].toString(),
+              QStringLiteral("01.03.2024"));
+    EXPECT_EQ(t.rows[2][t.fieldIndex(QStringLiteral("Kavētās_dienas"))].toString(), QStringLiteral("32"));
+
+    f->KavetasDienas = 32;
+    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "ShNrPavadz"), QStringList());
+}
+
+// The clerk: the tab's kind, days, approval and card agents go to the form with its title; a days text
+// with a fraction counts its whole days, one that is no number says so and runs nothing; the preview
+// opens with the report; the currency kind waits for its form.
+TEST_F(PlanApmaksuTests, HubStartsThePlannedPayments) {
+    ProgrammasDrukasFormas().registret(QStringLiteral("PrPlanApmaks"), [](db::Connection& c) {
+        return std::make_unique<TPrPlanApmaks>(c);
+    });
+    ProgrammasDrukasFormas().registret(QStringLiteral("PrPlanApmaksValuta"), nullptr);
+    TAtskApmaksPav* h = Hubs();
+    h->Lappuses->setCurrentWidget(h->PlanApm);
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    izvelet(h->SanemIzrPlamApmaks, 2);
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList{QStringLiteral("Atskaite")});
+    izvelet(h->SanemIzrPlamApmaks, 1);
+    h->shKavetasDienas->setText(QStringLiteral("2.5"));
+    const QString lapas = skatit(klerks, h, QStringLiteral("btPlanApmAtsakite"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral(
+        "PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 ar kav.dienām >2.5 NO IZRAKSTĪTAJĀM PAVADZĪMĒM")))
+        << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"60.00\""))) << lapas.toStdString();
+
+    h->shKavetasDienas->setText(QStringLiteral("daudz"));
+    klerks.on(h).press(QStringLiteral("btPlanApmAtsakite"));
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("Kavētās dienas"))) << klerks.shown()[0].toStdString();
+    klerks.clearShown();
+
+    ierakstit();
+    h->shKavetasDienas->setText(QStringLiteral("0"));
+    TAtlaseAtsk* a = h->TabasAtlase(1);
+    ASSERT_EQ(a, AtlaseAtsk2);
+    a->AgentuNosacijumi(AtlasesIzvele{{9}, false, QStringLiteral("Aģents Z")});
+    struct Gadijums {
+        int veids;
+        bool kartina;
+        const char *virsraksts, *agenti, *pasutAgenti;
+    } const gadijumi[] = {
+        {0, false, "PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO SAŅEMTAJĀM PAVADZĪMĒM ",
+         "O_PAVADZ.ISAGENTS = 9", nullptr},
+        {3, false, "PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO IZRAKSTĪTAJĀM PAVADZĪMĒM UN PASŪTĪJUMIEM ",
+         "O_PAVOUT.ISAGENTS = 9", "O_PASPAV.ISAGENTS = 9"},
+        {1, true, "PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO IZRAKSTĪTAJĀM PAVADZĪMĒM ",
+         "N_KLIENT.ISKLAGENTS = 9", nullptr},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.veids);
+        IerakstosaForma::pecVarda().clear();
+        izvelet(h->SanemIzrPlamApmaks, g.veids);
+        h->chkPlanApmAgenti->setChecked(g.kartina);
+        klerks.on(h).press(QStringLiteral("btPlanApmAtsakite"));
+        IerakstosaForma* f = forma(QStringLiteral("PrPlanApmaks"));
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->virsraksts, QString::fromUtf8(g.virsraksts));
+        EXPECT_EQ(f->nosacijumi["AgentuWhere"], QString::fromLatin1(g.agenti));
+        EXPECT_EQ(f->nosacijumi.count(QStringLiteral("PasutAgentuWhere")) > 0, g.pasutAgenti != nullptr);
+        if (g.pasutAgenti) EXPECT_EQ(f->nosacijumi["PasutAgentuWhere"], QString::fromLatin1(g.pasutAgenti));
+        EXPECT_EQ(f->opcijas["PavadzVeids"], QVariant(g.veids));
+        EXPECT_EQ(f->opcijas["ArPasutijumiem"], QVariant(g.veids == 3));
+        EXPECT_EQ(f->opcijas["KavetasDienas"], QVariant(0));
+        EXPECT_EQ(f->no, marts1);
+        EXPECT_EQ(f->lidz, marts31);
+    }
+}
+
+} // namespace
