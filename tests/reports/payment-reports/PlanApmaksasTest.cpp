@@ -9,6 +9,7 @@
 #include "tests/testlib/ReportTexts.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -240,6 +241,37 @@ TEST_F(PlanApmaksuTests, HubStartsThePlannedPayments) {
         EXPECT_EQ(f->opcijas["KavetasDienas"], QVariant(0));
         EXPECT_EQ(f->no, marts1);
         EXPECT_EQ(f->lidz, marts31);
+    }
+}
+
+// Each variant reads its documents from their date index (the waybill's or, with the period on the due
+// date, the due date's), the paid sums by the waybill's key and the threshold's waybills by the client;
+// none walks a whole table of documents.
+TEST_F(PlanApmaksuTests, PeriodQueriesUseTheirIndexes) {
+    struct Gadijums {
+        int veids;
+        bool pasutijumi, planotajam;
+        int dienas;
+        QStringList indeksi;
+    } const gadijumi[] = {
+        {0, false, false, 0, {"O_PAVADZ_DAT_PAVADZ", "O_APMPAV_ISPAVADZ"}},
+        {1, true, false, 30, {"O_PAVOUT_DATUMS", "O_PASPAV_DATUMS", "O_PAVOUT_ISKLIENT"}},
+        {1, true, true, 0, {"O_PAVOUT_APM_LIDZ", "O_PASPAV_APM_LIDZ"}},
+        {0, false, true, 5, {"O_PAVADZ_APM_LIDZ", "O_PAVADZ_ISKLIENT"}},
+    };
+    static const QRegularExpression pilnaTabula(QStringLiteral("\\bO_[A-Z_]+ NATURAL"));
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(testing::Message() << g.veids << g.pasutijumi << g.planotajam << g.dienas);
+        auto f = plan(g.veids);
+        f->ArPasutijumiem = g.pasutijumi;
+        f->PeriodsPlanotajam = g.planotajam;
+        f->KavetasDienas = g.dienas;
+        f->QuickRep1.prepare();
+        db::Query q(z.conn(), f->Vaicajums());
+        const QString plans = q.plan();
+        EXPECT_FALSE(pilnaTabula.match(plans).hasMatch()) << plans.toStdString();
+        for (const QString& i : g.indeksi)
+            EXPECT_TRUE(plans.contains(i)) << i.toStdString() << "\n" << plans.toStdString();
     }
 }
 
