@@ -12,10 +12,16 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/HubaVadikli.h"
+#include "reports/payment-reports/Paradnieki.h"
+#include "platform/proc/Proc.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/FileDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -255,6 +261,18 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
         laba->addStretch(1);
         g->addLayout(kreisa, 0, 0);
         g->addLayout(laba, 0, 1);
+        btE_MailParadnieki = new QPushButton(QStringLiteral("Sūtīt e-mail parādniekiem"), t);
+        btE_MailParadnieki->setObjectName(QStringLiteral("btE_MailParadnieki"));
+        // the text messages wait for the gateways' settings to be trusted; the button stays hidden
+        btSMSParadnieki = new QPushButton(QStringLiteral("Sūtīt īsziņas parādniekiem"), t);
+        btSMSParadnieki->setObjectName(QStringLiteral("btSMSParadnieki"));
+        btSMSParadnieki->setVisible(false);
+        auto* pogas = new QHBoxLayout;
+        pogas->addWidget(btE_MailParadnieki);
+        pogas->addWidget(btSMSParadnieki);
+        pogas->addStretch(1);
+        g->addLayout(pogas, 1, 0, 1, 2);
+        connect(btE_MailParadnieki, &QPushButton::clicked, this, [this] { btE_MailParadniekiClick(); });
         SanemIzrPlamApmaks->clicked = [this](int) { IespejotAtskaites(); };
         connect(AtskaisuPogas[1], &QPushButton::clicked, this, [this] { btPlanApmAtsakiteClick(); });
     }
@@ -695,6 +713,62 @@ void TAtskApmaksPav::btIzdarApmaksasClick() {
         break;
     }
     f->Skatit(this);
+}
+
+// A reminder to each debtor's addresses in the user's mail program, from a template the user picks; the
+// addresses that are not well-formed are skipped and told at the end.
+void TAtskApmaksPav::btE_MailParadniekiClick() {
+    const QString fails = ui::files().openFile(QStringLiteral("Kur atrodas šablona TXT fails ?"),
+                                               QStringLiteral("TXT faili|*.txt"));
+    if (fails.isEmpty() || !QFileInfo(fails).isFile()) return;
+    QFile f(fails);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ui::msg().show(QStringLiteral("Nevar nolasīt šablona failu ") + fails, QString(), ui::Icon::Warning);
+        return;
+    }
+    QString saturs = QString::fromUtf8(f.readAll());
+    if (saturs.endsWith(QLatin1Char('\n'))) saturs.chop(1);
+    const QStringList sablons = saturs.split(QLatin1Char('\n'));
+    bool ok = false;
+    int robeza = shKavetasDienas->text().trimmed().toInt(&ok);
+    if (!ok) robeza = 0;
+
+    TAtlaseAtsk* a = TabasAtlase(1);
+    ParadniekuAtlase atlase;
+    atlase.no = PeriodaSakums();
+    atlase.lidz = PeriodaBeigas();
+    atlase.apstiprinasana = PlanApmApstiprin->itemIndex();
+    atlase.periodsPlanotajam = chkPeridsAttiecas->isChecked();
+    atlase.nodalas = a->NodalaWhere;
+    atlase.klGrupas = a->KlGrupaWhere;
+    atlase.klienti = a->KlientsWhere;
+    atlase.agenti = chkPlanApmAgenti->isChecked() ? a->AgentsKlientsWhere : a->AgentsPavoutWhere;
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    std::vector<Paradnieks> paradnieki;
+    {
+        ui::Busy busy;
+        paradnieki = LasitParadniekus(c, atlase, core::today());
+    }
+    QStringList sliktas;
+    for (const Paradnieks& p : paradnieki) {
+        const QString teksts = AtgadinajumaTeksts(sablons, p, robeza, atlase.lidz);
+        if (teksts.isEmpty()) continue;
+        const QStringList adreses = ParadniekaAdreses(c, p.klients);
+        if (adreses.isEmpty()) continue;
+        StatusBar->showMessage(p.nosaukums);
+        for (const QString& adrese : adreses) {
+            if (DerigaAdrese(adrese))
+                proc::openLink(AtgadinajumaSaite(adrese, teksts));
+            else
+                sliktas << p.nosaukums + QStringLiteral(": ") + adrese;
+        }
+    }
+    StatusBar->showMessage(TranslateLine(QStringLiteral("TAtskApmaksPav"), QStringLiteral("btE_MailParadniekiClickM1"),
+                                         QStringLiteral("E-mail parādniekiem izsūtīti !!!")));
+    if (!sliktas.isEmpty())
+        ui::msg().show(QStringLiteral("Šīs e-pasta adreses nav derīgas, uz tām atgādinājums netika sagatavots:\n") +
+                           sliktas.join(QLatin1Char('\n')),
+                       QString(), ui::Icon::Warning);
 }
 
 TAtskApmaksPav* GetAtskApmaksPav(QWidget* owner) {

@@ -35,6 +35,7 @@ public:
     QLineEdit* shKavetasDienas = nullptr;
     ui::RadioGroup *PlanApmApstiprin = nullptr, *SanemIzrPlamApmaks = nullptr, *rdPlanKartot = nullptr;
     QCheckBox *chkPeridsAttiecas = nullptr, *chkPlanApmAgenti = nullptr;
+    QPushButton *btE_MailParadnieki = nullptr, *btSMSParadnieki = nullptr;
     // Order reports
     ui::RadioGroup *PasutSanIzr = nullptr, *rdPasutAtskVeids = nullptr;
     QCheckBox* chkRaditKlAtsifr = nullptr;
@@ -68,6 +69,7 @@ public:
     // The planned-payments form of the waybill kind; none while the program does not have it.
     std::optional<DrukasFormasVards> PlanApmForma(int veids) const;
     void btPlanApmAtsakiteClick();
+    void btE_MailParadniekiClick();
     void IespejotAtskaites();
 
 protected:

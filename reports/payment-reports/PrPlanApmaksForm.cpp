@@ -253,7 +253,8 @@ void TPrPlanApmaks::Parametri() {
     const auto siet = [this](const db::Condition& agenti, const QString& prefikss) {
         db::Condition c;
         c.add(NodaluWhere).add(KlGrupuWhere).add(KlientuWhere).add(agenti);
-        for (const auto& [n, v] : c.params(prefikss).items())
+        const db::Params vertibas = c.params(prefikss);
+        for (const auto& [n, v] : vertibas.items())
             ReportSQL.setParam(n, v);
     };
     siet(AgentuWhere, QStringLiteral("ATL"));

@@ -3,12 +3,18 @@
 #include "common/output/Excelexport.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Clock.h"
+#include "platform/proc/Proc.h"
+#include "reports/payment-reports/Paradnieki.h"
 #include "platform/office/SheetReader.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
 #include "tests/app/klerks/AtskaisuHubaCels.h"
 #include "tests/testlib/ReportTexts.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QStatusBar>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -207,8 +213,11 @@ TEST_F(PlanApmaksuTests, HubStartsThePlannedPayments) {
     EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("Kavētās dienas"))) << klerks.shown()[0].toStdString();
     klerks.clearShown();
 
+    // a fresh hub over recording forms: what each choice hands over
+    delete h;
     ierakstit();
-    h->shKavetasDienas->setText(QStringLiteral("0"));
+    h = Hubs();
+    h->Lappuses->setCurrentWidget(h->PlanApm);
     TAtlaseAtsk* a = h->TabasAtlase(1);
     ASSERT_EQ(a, AtlaseAtsk2);
     a->AgentuNosacijumi(AtlasesIzvele{{9}, false, QStringLiteral("Aģents Z")});
@@ -226,7 +235,6 @@ TEST_F(PlanApmaksuTests, HubStartsThePlannedPayments) {
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.veids);
-        IerakstosaForma::pecVarda().clear();
         izvelet(h->SanemIzrPlamApmaks, g.veids);
         h->chkPlanApmAgenti->setChecked(g.kartina);
         klerks.on(h).press(QStringLiteral("btPlanApmAtsakite"));
@@ -234,7 +242,8 @@ TEST_F(PlanApmaksuTests, HubStartsThePlannedPayments) {
         ASSERT_TRUE(f);
         EXPECT_EQ(f->virsraksts, QString::fromUtf8(g.virsraksts));
         EXPECT_EQ(f->nosacijumi["AgentuWhere"], QString::fromLatin1(g.agenti));
-        EXPECT_EQ(f->nosacijumi.count(QStringLiteral("PasutAgentuWhere")) > 0, g.pasutAgenti != nullptr);
+        // the orders' agents are handed only where the orders read their own; elsewhere they stay
+        EXPECT_EQ(f->nosacijumi.count(QStringLiteral("PasutAgentuWhere")) > 0, g.veids != 0);
         if (g.pasutAgenti) EXPECT_EQ(f->nosacijumi["PasutAgentuWhere"], QString::fromLatin1(g.pasutAgenti));
         EXPECT_EQ(f->opcijas["PavadzVeids"], QVariant(g.veids));
         EXPECT_EQ(f->opcijas["ArPasutijumiem"], QVariant(g.veids == 3));
@@ -273,6 +282,100 @@ TEST_F(PlanApmaksuTests, PeriodQueriesUseTheirIndexes) {
         for (const QString& i : g.indeksi)
             EXPECT_TRUE(plans.contains(i)) << i.toStdString() << "\n" << plans.toStdString();
     }
+}
+
+// The reminders: one message per debtor's well-formed address, opened as a mailto link whose address,
+// subject and body decode to what the template gives; a repeated line per overdue waybill; "&", "?", "%"
+// and line breaks stay in the body; a malformed address is skipped and told; the days threshold keeps
+// out the debtors overdue by fewer days; a waybill with an empty paid sum counts as unpaid.
+TEST_F(PlanApmaksuTests, RemindersByEmail) {
+    {
+        db::SaveScope save(z.conn());
+        exec(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, E_MAIL1, E_MAIL2, E_MAIL3) VALUES (%1, "
+                            "'gram@firma.lv', 'slikta adrese@firma.lv', 'b@firma.lv?cc=x@y.lv')")
+                 .arg(klients));
+        exec(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, E_MAIL2) VALUES (%1, 'janis@pasts.lv')").arg(persona1));
+        exec(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, E_MAIL1) VALUES (%1, 'j2@pasts.lv')").arg(persona2));
+        exec(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, E_MAIL1) VALUES (%1, 'pirc@firma.lv')").arg(pircejs));
+        // due long ago, nothing paid or returned written down: a debt all the same
+        exec(QStringLiteral("UPDATE O_PAVOUT SET APM_LIDZ = '01.03.2024', APMAKS_SUM = NULL WHERE ISN = %1")
+                 .arg(pzNeapstiprinata));
+        save.commit();
+    }
+    struct Saite {
+        QString adrese, tema, teksts;
+    };
+    std::vector<Saite> saites;
+    proc::setOpenLink([&saites](const QString& url) {
+        const QUrl u(url, QUrl::StrictMode);
+        const QUrlQuery q(u.query(QUrl::FullyEncoded));
+        EXPECT_EQ(q.queryItems().size(), 2) << url.toStdString();
+        saites.push_back({u.path(QUrl::FullyDecoded), q.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+                          q.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded)});
+        return true;
+    });
+    TAtskApmaksPav* h = Hubs();
+    h->Lappuses->setCurrentWidget(h->PlanApm);
+    struct Gadijums {
+        const char *nosaukums, *sablons, *dienas;
+        std::vector<std::pair<const char*, const char*>> gaidits; // address, body
+    } const gadijumi[] = {
+        {"rindas par pavadzīmēm",
+         "Labdien, <KLIENTS>!\n[<NR_PAVADZ> <DATUMS> <SUMMA> līdz <APM_LIDZ>, <KAVETAS_DEINAS> d.]\nKopā: "
+         "<KOP_PARADS> uz <DAT_UZ>\n",
+         "0",
+         {{"janis@pasts.lv", "Labdien, Jānis Kalns!\nP-5 25.03.2024 20.00 līdz , 0 d.\nKopā: 20.00 uz 31.03.2024\n"},
+          {"j2@pasts.lv",
+           "Labdien, Jānis Kalns!\nP-6 26.03.2024 15.00 līdz 02.04.2024, 0 d.\nKopā: 15.00 uz 31.03.2024\n"},
+          {"gram@firma.lv",
+           "Labdien, SIA Piegādātājs!\nP-1 10.03.2024 60.00 līdz 20.03.2024, 13 d.\nKopā: 60.00 uz 31.03.2024\n"},
+          {"pirc@firma.lv",
+           "Labdien, SIA Pircējs!\nP-2 15.03.2024 50.00 līdz 01.03.2024, 32 d.\nKopā: 50.00 uz 31.03.2024\n"}}},
+        {"vienkāršs teksts ar zīmēm",
+         "Lūdzu samaksājiet & jautājiet? 100% \"drīz\"\n\tPaldies",
+         "14",
+         {{"pirc@firma.lv", "Lūdzu samaksājiet & jautājiet? 100% \"drīz\"\n\tPaldies\n"}}},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.nosaukums);
+        saites.clear();
+        klerks.clearShown();
+        const QString fails = tmp.file(QStringLiteral("sablons.txt"));
+        QFile f(fails);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(g.sablons));
+        f.close();
+        h->shKavetasDienas->setText(QString::fromLatin1(g.dienas));
+        klerks.chooseFile(fails);
+        klerks.on(h).press(QStringLiteral("btE_MailParadnieki"));
+        ASSERT_EQ(saites.size(), g.gaidits.size());
+        for (size_t i = 0; i < saites.size(); ++i) {
+            EXPECT_EQ(saites[i].adrese, QString::fromUtf8(g.gaidits[i].first));
+            EXPECT_EQ(saites[i].tema, QStringLiteral("Atgādinājums par apmaksu"));
+            EXPECT_EQ(saites[i].teksts, QString::fromUtf8(g.gaidits[i].second));
+        }
+        EXPECT_EQ(h->StatusBar->currentMessage(), QStringLiteral("E-mail parādniekiem izsūtīti !!!"));
+        const bool arSlikto = g.dienas == std::string("0");
+        ASSERT_EQ(klerks.shown().size(), arSlikto ? 1u : 0u);
+        if (arSlikto) {
+            EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("slikta adrese@firma.lv")));
+            EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("b@firma.lv?cc=x@y.lv")));
+        }
+    }
+    // no template chosen: nothing at all
+    saites.clear();
+    klerks.chooseFile(QString());
+    klerks.on(h).press(QStringLiteral("btE_MailParadnieki"));
+    EXPECT_TRUE(saites.empty());
+    proc::setOpenLink({});
+}
+
+TEST(Paradnieki, AddressForms) {
+    for (const char* a : {"a@b.lv", "vards.uzvards@firma.co.uk", "x+y@d-e.lv"})
+        EXPECT_TRUE(DerigaAdrese(QString::fromLatin1(a))) << a;
+    for (const char* a : {"", "a", "a@b", "a b@c.lv", "a@b.lv?cc=c@d.lv", "a@b.lv&body=x", "a@b@c.lv", "a@b.lv,c@d.lv",
+                          "a%40b@c.lv", "<a@b.lv>"})
+        EXPECT_FALSE(DerigaAdrese(QString::fromLatin1(a))) << a;
 }
 
 } // namespace
