@@ -1,5 +1,6 @@
 #include "reports/payment-reports/AtskApmaksPavForm.h"
 
+#include "common/data/Epasts.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -273,6 +274,7 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
         pogas->addStretch(1);
         g->addLayout(pogas, 1, 0, 1, 2);
         connect(btE_MailParadnieki, &QPushButton::clicked, this, [this] { btE_MailParadniekiClick(); });
+        connect(btSMSParadnieki, &QPushButton::clicked, this, [this] { btSMSParadniekiClick(); });
         SanemIzrPlamApmaks->clicked = [this](int) { IespejotAtskaites(); };
         connect(AtskaisuPogas[1], &QPushButton::clicked, this, [this] { btPlanApmAtsakiteClick(); });
     }
@@ -715,6 +717,39 @@ void TAtskApmaksPav::btIzdarApmaksasClick() {
     f->Skatit(this);
 }
 
+ParadniekuAtlase TAtskApmaksPav::ParadniekuIzvele() {
+    TAtlaseAtsk* a = TabasAtlase(1);
+    ParadniekuAtlase atlase;
+    atlase.no = PeriodaSakums();
+    atlase.lidz = PeriodaBeigas();
+    atlase.apstiprinasana = PlanApmApstiprin->itemIndex();
+    atlase.periodsPlanotajam = chkPeridsAttiecas->isChecked();
+    atlase.nodalas = a->NodalaWhere;
+    atlase.klGrupas = a->KlGrupaWhere;
+    atlase.klienti = a->KlientsWhere;
+    atlase.agenti = chkPlanApmAgenti->isChecked() ? a->AgentsKlientsWhere : a->AgentsPavoutWhere;
+    return atlase;
+}
+
+// A text message to each debtor's mobile numbers through its operator's gateway; the closing message
+// counts what was sent and what failed, and names the numbers left out.
+void TAtskApmaksPav::btSMSParadniekiClick() {
+    const ParadniekuAtlase atlase = ParadniekuIzvele();
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    const std::vector<Paradnieks> paradnieki = [&] {
+        ui::Busy busy;
+        return LasitParadniekus(c, atlase, core::today());
+    }();
+    const IszinuRezultats r =
+        SutitIszinas(paradnieki, MainFormDati->ISIORGNOS, LasitSmsVartejas(c), ServisaEpasts());
+    QString teksts = TranslateLine(QStringLiteral("AtskApmaksPav"), QStringLiteral("btSMSParadniekiClick2"),
+                                   QStringLiteral("Īsziņas aizsūtītas: %1, neizdevās: %2"))
+                         .arg(r.nosutitas)
+                         .arg(r.neizdevas);
+    if (!r.izlaisti.isEmpty()) teksts += QStringLiteral("\nNesūtītas:\n") + r.izlaisti.join(QLatin1Char('\n'));
+    ui::msg().show(teksts, QString(), r.neizdevas > 0 || !r.izlaisti.isEmpty() ? ui::Icon::Warning : ui::Icon::None);
+}
+
 // A reminder to each debtor's addresses in the user's mail program, from a template the user picks; the
 // addresses that are not well-formed are skipped and told at the end.
 void TAtskApmaksPav::btE_MailParadniekiClick() {
@@ -733,22 +768,12 @@ void TAtskApmaksPav::btE_MailParadniekiClick() {
     int robeza = shKavetasDienas->text().trimmed().toInt(&ok);
     if (!ok) robeza = 0;
 
-    TAtlaseAtsk* a = TabasAtlase(1);
-    ParadniekuAtlase atlase;
-    atlase.no = PeriodaSakums();
-    atlase.lidz = PeriodaBeigas();
-    atlase.apstiprinasana = PlanApmApstiprin->itemIndex();
-    atlase.periodsPlanotajam = chkPeridsAttiecas->isChecked();
-    atlase.nodalas = a->NodalaWhere;
-    atlase.klGrupas = a->KlGrupaWhere;
-    atlase.klienti = a->KlientsWhere;
-    atlase.agenti = chkPlanApmAgenti->isChecked() ? a->AgentsKlientsWhere : a->AgentsPavoutWhere;
+    const ParadniekuAtlase atlase = ParadniekuIzvele();
     db::Connection& c = *MainFormDati->ZOVADE_DB;
-    std::vector<Paradnieks> paradnieki;
-    {
+    const std::vector<Paradnieks> paradnieki = [&] {
         ui::Busy busy;
-        paradnieki = LasitParadniekus(c, atlase, core::today());
-    }
+        return LasitParadniekus(c, atlase, core::today());
+    }();
     QStringList sliktas;
     for (const Paradnieks& p : paradnieki) {
         const QString teksts = AtgadinajumaTeksts(sablons, p, robeza, atlase.lidz);

@@ -70,12 +70,14 @@ public:
     std::optional<DrukasFormasVards> PlanApmForma(int veids) const;
     void btPlanApmAtsakiteClick();
     void btE_MailParadniekiClick();
+    void btSMSParadniekiClick();
     void IespejotAtskaites();
 
 protected:
     void created() override;
 
 private:
+    struct ParadniekuAtlase ParadniekuIzvele();
     QWidget* lapa(int tabas);
     void lasitDienas();
     void rakstitDienas();

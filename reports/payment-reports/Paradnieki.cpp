@@ -1,5 +1,6 @@
 #include "reports/payment-reports/Paradnieki.h"
 
+#include "common/data/Epasts.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
@@ -117,4 +118,59 @@ QString AtgadinajumaSaite(const QString& adrese, const QString& teksts) {
     };
     return QStringLiteral("mailto:") + kodet(adrese, "@") + QStringLiteral("?subject=") +
            kodet(QStringLiteral("Atgādinājums par apmaksu")) + QStringLiteral("&body=") + kodet(teksts);
+}
+
+SmsVartejas LasitSmsVartejas(db::Connection& c) {
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 SMS_VARTEJA1, SMS_VARTEJA2 FROM N_ISI2 ORDER BY ISN"));
+    q.open();
+    SmsVartejas v;
+    if (q.eof()) return v;
+    v.pirma = q.field(0).asString().trimmed();
+    v.otra = q.field(1).asString().trimmed();
+    return v;
+}
+
+QString IszinasTeksts(const Paradnieks& p, const QString& firma) {
+    QString t = QStringLiteral("Ludzu apmaksajiet paradu firmai ") + firma.trimmed();
+    bool ir = false;
+    for (const ParadniekaPavadzime& w : p.pavadzimes) {
+        if (w.kavetaSumma <= 0.01) continue;
+        ir = true;
+        t += QStringLiteral(" P/Z #") + w.numurs + QLatin1Char('-') + w.datums.toString(QStringLiteral("dd.MM")) +
+             QStringLiteral(" Summa=") + core::shortestText(core::roundMoney(w.kavetaSumma));
+    }
+    return ir ? t : QString();
+}
+
+IszinuRezultats SutitIszinas(const std::vector<Paradnieks>& paradnieki, const QString& firma,
+                            const SmsVartejas& vartejas, IServisaEpasts& sutitajs) {
+    static const QRegularExpression cipari(QStringLiteral("^[0-9]+$"));
+    IszinuRezultats r;
+    for (const Paradnieks& p : paradnieki) {
+        const QString teksts = IszinasTeksts(p, firma);
+        if (teksts.isEmpty()) continue;
+        for (const QString& dala : p.mobilie.split(QLatin1Char(','))) {
+            const QString numurs = dala.trimmed();
+            if (numurs.isEmpty()) break;
+            if (!cipari.match(numurs).hasMatch()) {
+                r.izlaisti << p.nosaukums + QStringLiteral(": ") + numurs + QStringLiteral(" (nav tikai cipari)");
+                continue;
+            }
+            const QString prieks = numurs.left(2);
+            const bool pirmais = prieks == QLatin1String("95") || prieks == QLatin1String("96") ||
+                                 prieks == QLatin1String("97") || prieks == QLatin1String("98");
+            const QString domens = pirmais ? vartejas.pirma : vartejas.otra;
+            if (domens.isEmpty()) {
+                r.izlaisti << p.nosaukums + QStringLiteral(": ") + numurs + QStringLiteral(" (operatoram nav vārtejas)");
+                continue;
+            }
+            const int k = sutitajs.SendEMail(QString(), teksts, QStringLiteral("371") + numurs + QLatin1Char('@') + domens,
+                                             QString(), QString());
+            if (k > 0)
+                ++r.nosutitas;
+            else
+                ++r.neizdevas;
+        }
+    }
+    return r;
 }

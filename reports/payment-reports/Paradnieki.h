@@ -54,3 +54,28 @@ bool DerigaAdrese(const QString& adrese);
 
 // The mailto link of one reminder, address, subject and body percent-encoded.
 QString AtgadinajumaSaite(const QString& adrese, const QString& teksts);
+
+struct IServisaEpasts;
+
+// What a run of text reminders did: messages sent and failed, and the numbers left out with why.
+struct IszinuRezultats {
+    int nosutitas = 0, neizdevas = 0;
+    QStringList izlaisti;
+};
+
+// The gateways' mail domains of the settings (empty when not set).
+struct SmsVartejas {
+    QString pirma;  // numbers beginning with 95 to 98
+    QString otra;   // every other number
+};
+SmsVartejas LasitSmsVartejas(db::Connection& c);
+
+// The text of one debtor's reminder: the firm, then each waybill overdue by more than 0.01 with its
+// number, day.month and sum; empty when none is overdue.
+QString IszinasTeksts(const Paradnieks& p, const QString& firma);
+
+// Sends each debtor's reminder to each of its mobile numbers (digits only, "," between them, up to the
+// first empty one) through the gateway of the number's operator as 371<number>@<domain>. A number that
+// is not digits only, or whose operator has no domain, is left out and listed.
+IszinuRezultats SutitIszinas(const std::vector<Paradnieks>& paradnieki, const QString& firma,
+                            const SmsVartejas& vartejas, IServisaEpasts& sutitajs);

@@ -2,6 +2,7 @@
 
 #include "common/output/Excelexport.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "common/data/Epasts.h"
 #include "platform/core/Clock.h"
 #include "platform/proc/Proc.h"
 #include "reports/payment-reports/Paradnieki.h"
@@ -368,6 +369,52 @@ TEST_F(PlanApmaksuTests, RemindersByEmail) {
     klerks.on(h).press(QStringLiteral("btE_MailParadnieki"));
     EXPECT_TRUE(saites.empty());
     proc::setOpenLink({});
+}
+
+// Text reminders through the operators' gateways: one message per number of the card, the first
+// operator for 95-98, the second for the rest, up to the first empty part; a number that is not digits
+// only, and a number whose operator has no gateway, are left out and named; the closing message counts
+// what went. The button stays hidden.
+TEST_F(PlanApmaksuTests, RemindersBySms) {
+    {
+        db::SaveScope save(z.conn());
+        exec(QStringLiteral("UPDATE N_KLIENT SET MOBTELEFONS = '29111111, 29222222' WHERE ISN = %1").arg(klients));
+        exec(QStringLiteral("UPDATE N_KLIENT SET MOBTELEFONS = '96123456,,20000000' WHERE ISN = %1").arg(persona1));
+        exec(QStringLiteral("UPDATE N_KLIENT SET MOBTELEFONS = '2x12 34' WHERE ISN = %1").arg(persona2));
+        exec(QStringLiteral("UPDATE N_KLIENT SET MOBTELEFONS = '29999999' WHERE ISN = %1").arg(pircejs));
+        exec("UPDATE N_ISI2 SET SMS_VARTEJA1 = 'sms.viens.lv', SMS_VARTEJA2 = 'sms.otrs.lv'");
+        save.commit();
+    }
+    IerakstitEpastu pasts;
+    IestatitServisaEpastu(&pasts);
+    TAtskApmaksPav* h = Hubs();
+    EXPECT_FALSE(h->btSMSParadnieki->isVisible());
+    h->btSMSParadniekiClick();
+    QStringList kam;
+    for (const auto& v : pasts.vestules)
+        kam << v.adresati;
+    EXPECT_EQ(kam, (QStringList{"37196123456@sms.viens.lv", "37129111111@sms.otrs.lv", "37129222222@sms.otrs.lv"}));
+    ASSERT_EQ(pasts.vestules.size(), 3);
+    EXPECT_EQ(pasts.vestules[0].teksts,
+              QStringLiteral("Ludzu apmaksajiet paradu firmai SIA Zovade P/Z #P-5-25.03 Summa=20"));
+    EXPECT_EQ(pasts.vestules[1].teksts,
+              QStringLiteral("Ludzu apmaksajiet paradu firmai SIA Zovade P/Z #P-1-10.03 Summa=60"));
+    EXPECT_EQ(pasts.vestules[1].tema, QString());
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].startsWith(QStringLiteral("Īsziņas aizsūtītas: 3, neizdevās: 0"))) << klerks.shown()[0].toStdString();
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("2x12 34"))) << klerks.shown()[0].toStdString();
+    klerks.clearShown();
+
+    // the second operator without a gateway: its numbers stay, named
+    saglabat(QStringLiteral("UPDATE N_ISI2 SET SMS_VARTEJA2 = NULL"));
+    pasts.vestules.clear();
+    h->btSMSParadniekiClick();
+    ASSERT_EQ(pasts.vestules.size(), 1);
+    EXPECT_EQ(pasts.vestules[0].adresati, QStringLiteral("37196123456@sms.viens.lv"));
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("29111111 (operatoram nav vārtejas)")))
+        << klerks.shown()[0].toStdString();
+    IestatitServisaEpastu(nullptr);
 }
 
 TEST(Paradnieki, AddressForms) {
