@@ -33,6 +33,8 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrKavetasApm>(c); });
     d.registret(QStringLiteral("PrPlanApmaks"),
                 [](db::Connection& c) { return std::make_unique<TPrPlanApmaks>(c); });
+    d.registret(QStringLiteral("PrPlanApmaksValuta"),
+                [](db::Connection& c) { return std::make_unique<TPrPlanApmaksValuta>(c); });
     d.registret(QStringLiteral("PrApmaksaPaDienam"),
                 [](db::Connection& c) { return std::make_unique<TPrApmaksaPaDienam>(c); });
     d.registret(QStringLiteral("PrRekinsVelkora"),

@@ -23,6 +23,15 @@ QDateTime PlanPusnakts(const QDate& d) {
 
 TPrPlanApmaks::TPrPlanApmaks(db::Connection& db)
     : TPrApmaksuAtskaite(db, QStringLiteral("PrPlanApmaks"), QStringLiteral("PLĀNOJAMĀS APMAKSAS")) {
+    veidot();
+}
+
+TPrPlanApmaks::TPrPlanApmaks(db::Connection& db, const QString& name, const QString& caption)
+    : TPrApmaksuAtskaite(db, name, caption) {
+    veidot();
+}
+
+void TPrPlanApmaks::veidot() {
     AtlasesJosla(QuickRep1, QRBand1,
                  {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
                   {"KlientuGrupuAtlase", "Klientu grupa(-s) :"},
@@ -74,7 +83,9 @@ TPrPlanApmaks::TPrPlanApmaks(db::Connection& db)
         } else if (v == QLatin1String("ApmaksSumma")) {
             e = QRBand2->addExpression(v, k.x, 0.5, k.w, 4, [this] {
                 // an order has no paid sum
-                return ReportSQL.field(u"FLAG").asInt() == 3 ? QVariant() : QVariant(Apmaksats());
+                if (ReportSQL.field(u"FLAG").asInt() == 3) return QVariant();
+                if (m_tuksaBezApmaksas && ReportSQL.field(u"APMAKSATS").isNull()) return QVariant();
+                return QVariant(Apmaksats());
             }, maska);
         } else if (v == QLatin1String("Parads")) {
             e = QRBand2->addExpression(v, k.x, 0.5, k.w, 4, [this] { return QVariant(Parads()); }, maska);
@@ -206,10 +217,7 @@ QString TPrPlanApmaks::BazesSql() const {
                   ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("P2")) +
                   Atlase(AgentuWhere, QStringLiteral("P2"), QStringLiteral("ATK")) + QLatin1Char(')')
             : QString();
-    const QString klients =
-        QStringLiteral("N_KLIENT.GNOS KLIENTS, N_KLIENT.ISN ISKLIENT, N_KLIENT.TELEFONS, N_KLIENT.ADRESE, "
-                       "N_KLIENT.ADRESE2, N_KLIENT.KLKOMENT, N_KLIENT.MOBTELEFONS, N_KLIENT.REGNR, "
-                       "N_KLIENT.MAXPARADS, N_KLIENT.ISKLAGENTS, N_AGENTS.GNOS AGENTS");
+    const QString klients = KlientaKolonnas();
     QString sql =
         QStringLiteral(
             "SELECT %1, %2.NR_PAVADZ, %2.PZ_SERIJA, %2.%3 DAT_PAVADZ, %2.APM_LIDZ, %2.KOPSUMMA, %2.ATGPRECSUM, "
@@ -318,7 +326,7 @@ QString TPrPlanApmaks::KlFullNos() {
 // A line without a rest is left out; the client's line stands above the first printed line of each
 // client, also in the ordering by due date where no footer separates them.
 bool TPrPlanApmaks::DetalaDrukajama() {
-    if (Parads() < 0.005) return false;
+    if (Parads() < m_slieksnis) return false;
     const qint64 k = ReportSQL.field(u"ISKLIENT").asInt64();
     const bool jauns = k != m_pedejaisKlients;
     m_pedejaisKlients = k;
@@ -371,4 +379,53 @@ void TPrPlanApmaks::EksportaRinda(TExcelExport& e) {
     e.SetValue(QStringLiteral("Apmaksāt_līdz_datums"), datums("APM_LIDZ"));
     e.SetValue(QStringLiteral("Kavētās_dienas"), QString::number(Kavetas()));
     e.SetSkaitlis(QStringLiteral("MaxParads"), ReportSQL.field(u"MAXPARADS").asDouble());
+}
+
+QString TPrPlanApmaks::KlientaKolonnas() {
+    return QStringLiteral("N_KLIENT.GNOS KLIENTS, N_KLIENT.ISN ISKLIENT, N_KLIENT.TELEFONS, N_KLIENT.ADRESE, "
+                          "N_KLIENT.ADRESE2, N_KLIENT.KLKOMENT, N_KLIENT.MOBTELEFONS, N_KLIENT.REGNR, "
+                          "N_KLIENT.MAXPARADS, N_KLIENT.ISKLAGENTS, N_AGENTS.GNOS AGENTS");
+}
+
+TPrPlanApmaksValuta::TPrPlanApmaksValuta(db::Connection& db)
+    : TPrPlanApmaks(db, QStringLiteral("PrPlanApmaksValuta"), QStringLiteral("PLĀNOJĀMĀS APMAKSAS VALŪTĀ")) {
+    m_slieksnis = 0.001;
+    m_tuksaBezApmaksas = true;
+    QuickRep1.element(QStringLiteral("ShNrPavadzTitle"))->caption = QStringLiteral("Pavadzīmes numurs");
+    for (const char* n : {"PASUT_NR", "PASUT_NRTitle"})
+        QuickRep1.element(QString::fromLatin1(n))->enabled = false;
+}
+
+bool TPrPlanApmaksValuta::Opcija(const QString& n, const QVariant& v) {
+    // the waybill kind, the orders and the delay threshold are not this report's
+    if (n == QLatin1String("PavadzVeids") || n == QLatin1String("ArPasutijumiem") ||
+        n == QLatin1String("KavetasDienas"))
+        return true;
+    return TPrPlanApmaks::Opcija(n, v);
+}
+
+// The client card's registration number, limit and agent are not part of this client line. A missing
+// paid or returned sum counts as 0; the returned sum is kept in the base currency and turned into the
+// waybill's before the rest is counted.
+QString TPrPlanApmaksValuta::BazesSql() const {
+    return QStringLiteral(
+               "SELECT N_KLIENT.GNOS KLIENTS, N_KLIENT.ISN ISKLIENT, N_KLIENT.TELEFONS, N_KLIENT.ADRESE, "
+               "N_KLIENT.ADRESE2, N_KLIENT.KLKOMENT, N_KLIENT.MOBTELEFONS, CAST(NULL AS VARCHAR(15)) REGNR, "
+               "CAST(0 AS DOUBLE PRECISION) MAXPARADS, 0 ISKLAGENTS, CAST(NULL AS VARCHAR(100)) AGENTS, "
+               "O_PAVADZ.NR_PAVADZ, CAST('' AS VARCHAR(30)) PZ_SERIJA, O_PAVADZ.DAT_PAVADZ, O_PAVADZ.APM_LIDZ, "
+               "O_PAVADZ.VALUTARPVNSUM KOPSUMMA, "
+               "CASE WHEN O_PAVADZ.KOPSUMMA <> 0 THEN COALESCE(O_PAVADZ.ATGPRECSUM, 0) * "
+               "O_PAVADZ.VALUTARPVNSUM / O_PAVADZ.KOPSUMMA ELSE COALESCE(O_PAVADZ.ATGPRECSUM, 0) END ATGPRECSUM, "
+               "O_PAVADZ.ISN ISPAVADZ, CAST(' ' AS VARCHAR(100)) PASUT_NR, 1 FLAG, "
+               "(SELECT SUM(CASE WHEN COALESCE(O_APMAKS.VAL_KURSS, 0) = 0 THEN O_APMPAV.SUMMA "
+               "ELSE O_APMPAV.SUMMA / O_APMAKS.VAL_KURSS END) FROM O_APMPAV "
+               "JOIN O_APMAKS ON O_APMAKS.ISN = O_APMPAV.ISAPMAKS WHERE O_APMPAV.ISPAVADZ = O_PAVADZ.ISN "
+               "AND O_APMAKS.SANEM_IZR = 1 AND O_APMAKS.APMAKS_DAT < :DATBEIGAS "
+               "AND O_APMPAV.NR_PAVADZ <> '*******') APMAKSATS "
+               "FROM O_PAVADZ JOIN N_KLIENT ON O_PAVADZ.ISKLIENT = N_KLIENT.ISN "
+               "WHERE %1 >= :DATNO AND %1 < :DATBEIGAS AND O_PAVADZ.KOPSUMMA - 0.005 > "
+               "COALESCE(O_PAVADZ.ATGPRECSUM, 0)")
+               .arg(PeriodaKolonna(QStringLiteral("O_PAVADZ"))) +
+           ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("O_PAVADZ")) +
+           Atlase(AgentuWhere, QStringLiteral("O_PAVADZ"), QStringLiteral("ATL"));
 }

@@ -89,7 +89,7 @@ TEST_F(KlerkaDiena, PaymentReportsFromTheMenu) {
 }
 
 // ADMIN on the demonstration firm runs the planned payments of the issued waybills for the central
-// warehouse to their preview and saves them as PDF; the currency kind waits for its form.
+// warehouse to their preview and saves them as PDF, then the received waybills in their currency.
 TEST_F(KlerkaDiena, PlannedPaymentsFromTheMenu) {
     DemoDiena();
     DokumentuIzvade::AtskaisuKatalogs = tmp.path();
@@ -131,6 +131,10 @@ TEST_F(KlerkaDiena, PlannedPaymentsFromTheMenu) {
     EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("PlanApmaksas.XLSX"))));
 
     h->SanemIzrPlamApmaks->findChildren<QRadioButton*>().at(2)->click();
-    EXPECT_EQ(testlib::disabledCommands(h), QStringList{QStringLiteral("Atskaite")});
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    const QString valuta = skatit(klerks, h, QStringLiteral("btPlanApmAtsakite"));
+    EXPECT_TRUE(valuta.contains(QStringLiteral(
+        "PLĀNOJAMĀS APMAKSAS VALŪTĀ PAR 01.01.2026-31.01.2026 NO SAŅEMTAJĀM PAVADZĪMĒM")))
+        << valuta.toStdString();
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }

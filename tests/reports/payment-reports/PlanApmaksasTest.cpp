@@ -417,6 +417,50 @@ TEST_F(PlanApmaksuTests, RemindersBySms) {
     IestatitServisaEpastu(nullptr);
 }
 
+// The received waybills in their currency: each payment at its own rate (its amount where the rate is
+// 0), the returned sum turned into the currency, a missing paid or returned sum as 0, no payment an
+// empty paid sum, a rest of 0.004 still printed; no workbook.
+TEST_F(PlanApmaksuTests, CurrencyWaybills) {
+    qint64 pz[4] = {};
+    {
+        db::SaveScope save(z.conn());
+        const char* dienas[4] = {"05.03.2024", "08.03.2024", "09.03.2024", "10.03.2024"};
+        const char* summas[4][3] = {{"2000", "1000", "50"}, {"100", "50", "NULL"}, {"60", "30", "0"}, {"140", "70", "0"}};
+        for (int i = 0; i < 4; ++i) {
+            pz[i] = sanemsana(dienas[i], maize, 1);
+            exec(QStringLiteral("UPDATE O_PAVADZ SET KOPSUMMA = %1, VALUTARPVNSUM = %2, ATGPRECSUM = %3, "
+                                "APMAKS_SUM = 10, APM_LIDZ = '01.04.2024' WHERE ISN = %4")
+                     .arg(QString::fromLatin1(summas[i][0]), QString::fromLatin1(summas[i][1]),
+                          QString::fromLatin1(summas[i][2]))
+                     .arg(pz[i]));
+        }
+        const struct {
+            int pz;
+            double summa, kurss;
+        } maksajumi[] = {{0, 300, 3}, {0, 200, 2}, {1, 10, 0}, {2, 29.996, 1}};
+        for (const auto& m : maksajumi) {
+            const qint64 a = apmaksa("15.03.2024", klients, 1, 2, m.summa, 0, "V");
+            exec(QStringLiteral("UPDATE O_APMAKS SET VAL_KURSS = %1 WHERE ISN = %2").arg(m.kurss).arg(a));
+            pieskirt(a, pz[m.pz], m.summa, "V");
+        }
+        save.commit();
+    }
+    TPrPlanApmaksValuta f(z.conn());
+    f.QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
+    f.UzstaditPeriodu(marts1, marts31);
+    f.UzstaditOpciju(QStringLiteral("KavetasDienas"), 30);
+    QFile::remove(tmp.file(QStringLiteral("PlanApmaksas.XLSX")));
+    const rep::Document d = f.QuickRep1.prepare();
+    EXPECT_TRUE(golden(d, "plan_apmaksas_valuta.dump"));
+    EXPECT_EQ(textsOf(d, "ApmaksSumma"), (QStringList{"200.00", "10.00", "30.00", ""}));
+    EXPECT_EQ(textsOf(d, "ATGPRECSUM"), (QStringList{"25.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(textsOf(d, "Parads"), (QStringList{"775.00", "40.00", "0.00", "70.00"}));
+    EXPECT_EQ(textsOf(d, "ShNrPavadzTitle"), QStringList{"Pavadzīmes numurs"});
+    EXPECT_EQ(textsOf(d, "PASUT_NR"), QStringList());
+    EXPECT_EQ(textsOf(d, "KopaParads"), QStringList{"885.00"});
+    EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("PlanApmaksas.XLSX"))));
+}
+
 TEST(Paradnieki, AddressForms) {
     for (const char* a : {"a@b.lv", "vards.uzvards@firma.co.uk", "x+y@d-e.lv"})
         EXPECT_TRUE(DerigaAdrese(QString::fromLatin1(a))) << a;
