@@ -9,6 +9,7 @@
 #include "reports/payment-reports/PrIzdarApmForm.h"
 #include "reports/payment-reports/PrKasesGramataForm.h"
 #include "reports/payment-reports/PrKavetasApmForm.h"
+#include "reports/payment-reports/PrPirctermAnalizeForm.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
 
@@ -35,6 +36,8 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPlanApmaks>(c); });
     d.registret(QStringLiteral("PrPlanApmaksValuta"),
                 [](db::Connection& c) { return std::make_unique<TPrPlanApmaksValuta>(c); });
+    d.registret(QStringLiteral("PrPirctermAnalize"),
+                [](db::Connection& c) { return std::make_unique<TPrPirctermAnalize>(c); });
     d.registret(QStringLiteral("PrApmaksaPaDienam"),
                 [](db::Connection& c) { return std::make_unique<TPrApmaksaPaDienam>(c); });
     d.registret(QStringLiteral("PrRekinsVelkora"),

@@ -91,7 +91,7 @@ const TabasApraksts Tabas[7] = {
      RaditAtlaseAtsk6,
      "BitBtn12",
      "btPavadzTermAnalize",
-     true,
+     false,
      {&A::Klienti, &A::KlientuGrupas, &A::Agenti, &A::Nodalas}},
     {"tabParviet",
      "Pārvietošanas P/Z",
@@ -112,7 +112,8 @@ const DrukasFormasVards IzdarApmForma = DrukasFormasVards("PrIzdarApm"),
                         KavetasApmForma = DrukasFormasVards("PrKavetasApm"),
                         ApmaksaPaDienamForma = DrukasFormasVards("PrApmaksaPaDienam"),
                         PlanApmaksForma = DrukasFormasVards("PrPlanApmaks"),
-                        PlanApmaksValutaForma = DrukasFormasVards("PrPlanApmaksValuta");
+                        PlanApmaksValutaForma = DrukasFormasVards("PrPlanApmaksValuta"),
+                        TermAnalizeForma = DrukasFormasVards("PrPirctermAnalize");
 
 bool Registreta(const DrukasFormasVards& v) {
     const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(v);
@@ -273,6 +274,7 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
         pogas->addWidget(btSMSParadnieki);
         pogas->addStretch(1);
         g->addLayout(pogas, 1, 0, 1, 2);
+        connect(AtskaisuPogas[5], &QPushButton::clicked, this, [this] { btPavadzTermAnalizeClick(); });
         connect(btE_MailParadnieki, &QPushButton::clicked, this, [this] { btE_MailParadniekiClick(); });
         connect(btSMSParadnieki, &QPushButton::clicked, this, [this] { btSMSParadniekiClick(); });
         SanemIzrPlamApmaks->clicked = [this](int) { IespejotAtskaites(); };
@@ -510,7 +512,8 @@ std::optional<DrukasFormasVards> TAtskApmaksPav::VeidaForma(int veids) const {
 void TAtskApmaksPav::IespejotAtskaites() {
     AtskaisuPogas[0]->setEnabled(VeidaForma(IzdarApmVeids->itemIndex()).has_value());
     AtskaisuPogas[1]->setEnabled(PlanApmForma(SanemIzrPlamApmaks->itemIndex()).has_value());
-    for (int i = 2; i < 7; ++i)
+    AtskaisuPogas[5]->setEnabled(Registreta(TermAnalizeForma));
+    for (int i : {2, 3, 4, 6})
         AtskaisuPogas[size_t(i)]->setEnabled(false);
 }
 
@@ -748,6 +751,38 @@ void TAtskApmaksPav::btSMSParadniekiClick() {
                          .arg(r.neizdevas);
     if (!r.izlaisti.isEmpty()) teksts += QStringLiteral("\nNesūtītas:\n") + r.izlaisti.join(QLatin1Char('\n'));
     ui::msg().show(teksts, QString(), r.neizdevas > 0 || !r.izlaisti.isEmpty() ? ui::Icon::Warning : ui::Icon::None);
+}
+
+// The open waybills by their age on the period's end date; each day bound that is not a whole number
+// counts as 0 on its own.
+void TAtskApmaksPav::btPavadzTermAnalizeClick() {
+    if (!Registreta(TermAnalizeForma)) return;
+    TAtlaseAtsk* a = TabasAtlase(5);
+    TAtskaitesForma* f = Forma(TermAnalizeForma);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsIsnWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsKlientsWhere);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlese"), a->AgentuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    const bool pircejiem = rdTermAnalSanemtsIzrakstits->itemIndex() != 0;
+    f->UzstaditVirsrakstu(
+        (pircejiem ? Tulkot("btPavadzTermAnalizeH2", "PIRCĒJU PAVADZĪMJU APMAKSAS TERMIŅU ANALĪZE UZ")
+                   : Tulkot("btPavadzTermAnalizeH1", "PIEGĀDĀTĀJU PAVADZĪMJU APMAKSAS TERMIŅU ANALĪZE UZ")) +
+        QLatin1Char(' ') + PeriodaBeigas().toString(QStringLiteral("dd.MM.yyyy")));
+    f->UzstaditOpciju(QStringLiteral("DatumaVeids"), rdPircTermDatVeids->itemIndex() + 1);
+    f->UzstaditOpciju(QStringLiteral("NoIzrakstitajam"), rdTermAnalSanemtsIzrakstits->itemIndex());
+    f->UzstaditOpciju(QStringLiteral("NeraditAili6"), chkNeradit6->isChecked());
+    f->UzstaditOpciju(QStringLiteral("NeraditAili7"), chkNeradit7->isChecked());
+    for (int i = 0; i < 7; ++i) {
+        bool ok = false;
+        const int d = shDiena[size_t(i)]->text().trimmed().toInt(&ok);
+        f->UzstaditOpciju(QStringLiteral("DienuRobeza%1").arg(i + 1), ok ? d : 0);
+    }
+    f->Skatit(this);
 }
 
 // A reminder to each debtor's addresses in the user's mail program, from a template the user picks; the

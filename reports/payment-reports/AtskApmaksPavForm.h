@@ -71,6 +71,7 @@ public:
     void btPlanApmAtsakiteClick();
     void btE_MailParadniekiClick();
     void btSMSParadniekiClick();
+    void btPavadzTermAnalizeClick();
     void IespejotAtskaites();
 
 protected:

@@ -34,8 +34,9 @@ TEST_F(ApmaksuAtskaisuTests, FirstStartAsDesigned) {
     EXPECT_EQ(h->cmbApmVeids->currentIndex(), -1);
     EXPECT_EQ(h->cmbApmVeids->count(), 4);
     EXPECT_EQ(h->windowTitle(), QStringLiteral("Atskaites par apmaksām pārvietošanu un pasūtījumiem"));
-    EXPECT_TRUE(h->Lappuses->isTabEnabled(1));
-    for (int i = 2; i < 7; ++i)
+    for (int i : {1, 5})
+        EXPECT_TRUE(h->Lappuses->isTabEnabled(i)) << i;
+    for (int i : {2, 3, 4, 6})
         EXPECT_FALSE(h->Lappuses->isTabEnabled(i)) << i;
 }
 
@@ -305,7 +306,7 @@ TEST_F(ApmaksuAtskaisuTests, ChoiceSharedWithTheSpecialStatistics) {
 // The report button acts exactly when the program has the form of the chosen kind.
 TEST_F(ApmaksuAtskaisuTests, ReportButtonFollowsTheForms) {
     IerakstosaForma::Registret({QStringLiteral("PrIzdarApm")});
-    for (const char* v : {"PrKasesGramata", "PrDeklarac1000", "PrPlanApmaksValuta"})
+    for (const char* v : {"PrKasesGramata", "PrDeklarac1000", "PrPlanApmaksValuta", "PrPirctermAnalize"})
         ProgrammasDrukasFormas().registret(QString::fromLatin1(v), nullptr);
     ProgrammasDrukasFormas().registret(QStringLiteral("PrPlanApmaks"), [](db::Connection& c) {
         return std::make_unique<IerakstosaForma>(c, QStringLiteral("PrPlanApmaks"));
@@ -324,6 +325,27 @@ TEST_F(ApmaksuAtskaisuTests, ReportButtonFollowsTheForms) {
     EXPECT_TRUE(h->AtskaisuPogas[1]->isEnabled());
     for (int i = 2; i < 7; ++i)
         EXPECT_FALSE(h->AtskaisuPogas[size_t(i)]->isEnabled()) << i;
+
+    // the term analysis once its form is there
+    delete h;
+    IerakstosaForma::Registret({QStringLiteral("PrPirctermAnalize")});
+    h = Hubs();
+    EXPECT_TRUE(h->AtskaisuPogas[5]->isEnabled());
+    h->Lappuses->setCurrentWidget(h->tabPZTermini);
+    h->shDiena[0]->setText(QStringLiteral("7"));
+    h->shDiena[1]->setText(QStringLiteral("x"));
+    h->shDiena[2]->setText(QStringLiteral("30"));
+    izvelet(h->rdTermAnalSanemtsIzrakstits, 1);
+    klerks.on(h).press(QStringLiteral("btPavadzTermAnalize"));
+    IerakstosaForma* f = forma(QStringLiteral("PrPirctermAnalize"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->virsraksts, QStringLiteral("PIRCĒJU PAVADZĪMJU APMAKSAS TERMIŅU ANALĪZE UZ 31.03.2024"));
+    EXPECT_EQ(f->opcijas["DienuRobeza1"], QVariant(7));
+    EXPECT_EQ(f->opcijas["DienuRobeza2"], QVariant(0));
+    EXPECT_EQ(f->opcijas["DienuRobeza3"], QVariant(30));
+    EXPECT_EQ(f->opcijas["NoIzrakstitajam"], QVariant(1));
+    EXPECT_EQ(f->opcijas["DatumaVeids"], QVariant(1));
+    EXPECT_TRUE(f->teksti.count(QStringLiteral("AgentuAtlese")));
 }
 
 // The selection button shows the tab's instance with its four pages; closing hides the hub.

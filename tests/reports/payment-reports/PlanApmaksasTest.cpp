@@ -7,6 +7,7 @@
 #include "platform/proc/Proc.h"
 #include "reports/payment-reports/Paradnieki.h"
 #include "platform/office/SheetReader.h"
+#include "reports/payment-reports/PrPirctermAnalizeForm.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
 #include "tests/app/klerks/AtskaisuHubaCels.h"
 #include "tests/testlib/ReportTexts.h"
@@ -459,6 +460,54 @@ TEST_F(PlanApmaksuTests, CurrencyWaybills) {
     EXPECT_EQ(textsOf(d, "PASUT_NR"), QStringList());
     EXPECT_EQ(textsOf(d, "KopaParads"), QStringList{"885.00"});
     EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("PlanApmaksas.XLSX"))));
+}
+
+// The columns by age: each age in the first column whose bound it does not pass, the last one open;
+// hidden columns leave their ages to the last column, as a run sets the bounds for them.
+TEST(TermAnalize, ColumnBounds) {
+    const std::array<int, 7> r{{30, 60, 90, 120, 150, 180, 210}};
+    const struct {
+        int vecums;
+        bool aile6, aile7;
+        std::optional<int> aile;
+    } gadijumi[] = {{0, true, true, 0},   {30, true, true, 0},  {31, true, true, 1},  {45, true, true, 1},
+                    {150, true, true, 4}, {151, true, true, 5}, {210, true, true, 6}, {211, true, true, 7},
+                    {151, false, false, std::nullopt}, {151, true, false, 5}, {181, true, false, std::nullopt}};
+    for (const auto& g : gadijumi)
+        EXPECT_EQ(TPrPirctermAnalize::Aile(g.vecums, r, g.aile6, g.aile7), g.aile) << g.vecums << g.aile6 << g.aile7;
+    // as a run sets them for hidden columns: the last bound takes the fifth or the sixth
+    EXPECT_EQ(TPrPirctermAnalize::Aile(151, {{30, 60, 90, 120, 150, 180, 150}}, false, false), 7);
+    EXPECT_EQ(TPrPirctermAnalize::Aile(181, {{30, 60, 90, 120, 150, 180, 180}}, true, false), 7);
+    const std::array<QString, 8> v = TPrPirctermAnalize::AiluVirsraksti(r);
+    EXPECT_EQ(QStringList(v.begin(), v.end()),
+              (QStringList{"0-30", "31-60", "61-90", "91-120", "121-150", "151-180", "181-210", "211-..."}));
+}
+
+// The buyers on 30 April by the waybill's date: the balance, each open rest in its age column (only the
+// payments of the waybill's own client up to the date), a client with nothing open and no balance left
+// out; column 6 hidden passes its ages to the last; the workbook has a line per printed client.
+TEST_F(PlanApmaksuTests, TermAnalysis) {
+    saglabat(QStringLiteral("UPDATE N_KLIENT SET PIRCEJS = 'T' WHERE ISN IN (%1, %2, %3, %4)")
+                 .arg(klients).arg(pircejs).arg(persona1).arg(persona2));
+    TPrPirctermAnalize f(z.conn());
+    f.QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
+    f.UzstaditPeriodu(marts1, QDate(2024, 4, 30));
+    f.DatumaVeids = 2;
+    f.DienuRobezas = {{7, 14, 30, 40, 45, 50, 365}};
+    f.UzstaditVirsrakstu(QStringLiteral("PIRCĒJU PAVADZĪMJU APMAKSAS TERMIŅU ANALĪZE UZ 30.04.2024"));
+    const rep::Document d = f.QuickRep1.prepare();
+    EXPECT_TRUE(golden(d, "term_analize.dump"));
+    EXPECT_EQ(textsOf(d, "shDiena8"), QStringList{"366-..."});
+    EXPECT_EQ(textsOf(d, "shAtskVeids"), QStringList{"Uz Izrakstīšanas / saņemšanas datumu"});
+    f.NeraditAili6 = true;
+    const rep::Document p = f.QuickRep1.prepare();
+    EXPECT_EQ(textsOf(p, "shDiena6"), QStringList());
+    EXPECT_EQ(textsOf(p, "shDiena8"), QStringList{"46-..."});
+    office::SheetTable t;
+    QString kluda;
+    ASSERT_TRUE(office::SheetReader::readSheet(tmp.file(QStringLiteral("PavTermAnalize.XLSX")), {}, t, &kluda))
+        << kluda.toStdString();
+    EXPECT_EQ(t.rows.size(), textsOf(p, "ShNrPk").size());
 }
 
 TEST(Paradnieki, AddressForms) {
