@@ -138,3 +138,31 @@ TEST_F(KlerkaDiena, PlannedPaymentsFromTheMenu) {
         << valuta.toStdString();
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }
+
+// ADMIN runs the buyers' payment-term analysis on the demonstration firm to its preview.
+TEST_F(KlerkaDiena, TermAnalysisFromTheMenu) {
+    DemoDiena();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    auto* h =
+        Atvert<TAtskApmaksPav>({QStringLiteral("Atskaites"),
+                                QStringLiteral("Atskaites par apmaksām, pārvietošanu un pasūtījumiem")});
+    ASSERT_TRUE(h);
+    h->Lappuses->setCurrentWidget(h->tabPZTermini);
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    h->rdTermAnalSanemtsIzrakstits->findChildren<QRadioButton*>().at(1)->click();
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        lapas = rep::dump(p->document());
+        p->resize(1000, 800);
+        testlib::showAndSettle(p);
+        EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+    });
+    klerks.on(h).press(QStringLiteral("btPavadzTermAnalize"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("PIRCĒJU PAVADZĪMJU APMAKSAS TERMIŅU ANALĪZE UZ 31.01.2026")))
+        << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"0-7\""))) << lapas.toStdString();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
