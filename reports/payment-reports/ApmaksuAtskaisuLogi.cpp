@@ -12,6 +12,7 @@
 #include "reports/payment-reports/PrPirctermAnalizeForm.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
+#include "reports/payment-reports/PrSverPasutijumiForm.h"
 
 void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
     // the main menu's row (the tool-bar button follows it)
@@ -38,6 +39,8 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPlanApmaksValuta>(c); });
     d.registret(QStringLiteral("PrPirctermAnalize"),
                 [](db::Connection& c) { return std::make_unique<TPrPirctermAnalize>(c); });
+    d.registret(QStringLiteral("PrSverPasutijumi"),
+                [](db::Connection& c) { return std::make_unique<TPrSverPasutijumi>(c); });
     d.registret(QStringLiteral("PrApmaksaPaDienam"),
                 [](db::Connection& c) { return std::make_unique<TPrApmaksaPaDienam>(c); });
     d.registret(QStringLiteral("PrRekinsVelkora"),

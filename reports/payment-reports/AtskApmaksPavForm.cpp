@@ -77,7 +77,7 @@ const TabasApraksts Tabas[7] = {
      RaditAtlaseAtsk4,
      "btAltaseSverPasut",
      "btPrintSverPasut",
-     true,
+     false,
      {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti, &A::PrecuGrupas, &A::Zovade}},
     {"tabApmParPrecem",
      "Apmaksa par precēm un grupām",
@@ -113,7 +113,8 @@ const DrukasFormasVards IzdarApmForma = DrukasFormasVards("PrIzdarApm"),
                         ApmaksaPaDienamForma = DrukasFormasVards("PrApmaksaPaDienam"),
                         PlanApmaksForma = DrukasFormasVards("PrPlanApmaks"),
                         PlanApmaksValutaForma = DrukasFormasVards("PrPlanApmaksValuta"),
-                        TermAnalizeForma = DrukasFormasVards("PrPirctermAnalize");
+                        TermAnalizeForma = DrukasFormasVards("PrPirctermAnalize"),
+                        SverPasutForma = DrukasFormasVards("PrSverPasutijumi");
 
 bool Registreta(const DrukasFormasVards& v) {
     const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(v);
@@ -321,6 +322,7 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
     // Weighed orders
     rdSverPasut = Radio(pgSverPasut, "rdSverPasut", "Pasūtījuma veids", PasutSanIzr->items());
     opcijas(pgSverPasut)->addWidget(rdSverPasut, 0, 0, Qt::AlignTop);
+    connect(AtskaisuPogas[3], &QPushButton::clicked, this, [this] { btPrintSverPasutClick(); });
 
     // Payments by goods and groups
     {
@@ -513,7 +515,8 @@ void TAtskApmaksPav::IespejotAtskaites() {
     AtskaisuPogas[0]->setEnabled(VeidaForma(IzdarApmVeids->itemIndex()).has_value());
     AtskaisuPogas[1]->setEnabled(PlanApmForma(SanemIzrPlamApmaks->itemIndex()).has_value());
     AtskaisuPogas[5]->setEnabled(Registreta(TermAnalizeForma));
-    for (int i : {2, 3, 4, 6})
+    AtskaisuPogas[3]->setEnabled(Registreta(SverPasutForma));
+    for (int i : {2, 4, 6})
         AtskaisuPogas[size_t(i)]->setEnabled(false);
 }
 
@@ -751,6 +754,29 @@ void TAtskApmaksPav::btSMSParadniekiClick() {
                          .arg(r.neizdevas);
     if (!r.izlaisti.isEmpty()) teksts += QStringLiteral("\nNesūtītas:\n") + r.izlaisti.join(QLatin1Char('\n'));
     ui::msg().show(teksts, QString(), r.neizdevas > 0 || !r.izlaisti.isEmpty() ? ui::Icon::Warning : ui::Icon::None);
+}
+
+// The order lines to be weighed, as weighing sheets by client.
+void TAtskApmaksPav::btPrintSverPasutClick() {
+    if (!Registreta(SverPasutForma)) return;
+    TAtlaseAtsk* a = TabasAtlase(3);
+    TAtskaitesForma* f = Forma(SverPasutForma);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"), a->PrGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), a->PreceWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    QString virsraksts = Virsraksts("btPasutAtskaitesClickH11", "SVERAMO PASŪTĪJUMU ATSKAITE PAR");
+    // no kind chosen leaves the form's kind as it was
+    if (rdSverPasut->itemIndex() == 0) {
+        virsraksts += QLatin1Char(' ') + Tulkot("btPasutAtskaitesClickH2", "no piegādātāju pasūtījumiem");
+        f->UzstaditOpciju(QStringLiteral("PasutVeids"), 1);
+    } else if (rdSverPasut->itemIndex() == 1) {
+        virsraksts += QLatin1Char(' ') + Tulkot("btPasutAtskaitesClickH3", "no pircēju pasūtījumiem");
+        f->UzstaditOpciju(QStringLiteral("PasutVeids"), 2);
+    }
+    f->UzstaditVirsrakstu(virsraksts);
+    f->Skatit(this);
 }
 
 // The open waybills by their age on the period's end date; each day bound that is not a whole number

@@ -72,6 +72,7 @@ public:
     void btE_MailParadniekiClick();
     void btSMSParadniekiClick();
     void btPavadzTermAnalizeClick();
+    void btPrintSverPasutClick();
     void IespejotAtskaites();
 
 protected:

@@ -34,9 +34,9 @@ TEST_F(ApmaksuAtskaisuTests, FirstStartAsDesigned) {
     EXPECT_EQ(h->cmbApmVeids->currentIndex(), -1);
     EXPECT_EQ(h->cmbApmVeids->count(), 4);
     EXPECT_EQ(h->windowTitle(), QStringLiteral("Atskaites par apmaksām pārvietošanu un pasūtījumiem"));
-    for (int i : {1, 5})
+    for (int i : {1, 3, 5})
         EXPECT_TRUE(h->Lappuses->isTabEnabled(i)) << i;
-    for (int i : {2, 3, 4, 6})
+    for (int i : {2, 4, 6})
         EXPECT_FALSE(h->Lappuses->isTabEnabled(i)) << i;
 }
 
@@ -306,7 +306,8 @@ TEST_F(ApmaksuAtskaisuTests, ChoiceSharedWithTheSpecialStatistics) {
 // The report button acts exactly when the program has the form of the chosen kind.
 TEST_F(ApmaksuAtskaisuTests, ReportButtonFollowsTheForms) {
     IerakstosaForma::Registret({QStringLiteral("PrIzdarApm")});
-    for (const char* v : {"PrKasesGramata", "PrDeklarac1000", "PrPlanApmaksValuta", "PrPirctermAnalize"})
+    for (const char* v :
+         {"PrKasesGramata", "PrDeklarac1000", "PrPlanApmaksValuta", "PrPirctermAnalize", "PrSverPasutijumi"})
         ProgrammasDrukasFormas().registret(QString::fromLatin1(v), nullptr);
     ProgrammasDrukasFormas().registret(QStringLiteral("PrPlanApmaks"), [](db::Connection& c) {
         return std::make_unique<IerakstosaForma>(c, QStringLiteral("PrPlanApmaks"));
@@ -328,9 +329,21 @@ TEST_F(ApmaksuAtskaisuTests, ReportButtonFollowsTheForms) {
 
     // the term analysis once its form is there
     delete h;
-    IerakstosaForma::Registret({QStringLiteral("PrPirctermAnalize")});
+    IerakstosaForma::Registret({QStringLiteral("PrPirctermAnalize"), QStringLiteral("PrSverPasutijumi")});
     h = Hubs();
     EXPECT_TRUE(h->AtskaisuPogas[5]->isEnabled());
+    EXPECT_TRUE(h->AtskaisuPogas[3]->isEnabled());
+    izvelet(h->rdSverPasut, 1);
+    klerks.on(h).press(QStringLiteral("btPrintSverPasut"));
+    IerakstosaForma* s = forma(QStringLiteral("PrSverPasutijumi"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->virsraksts, QStringLiteral("SVERAMO PASŪTĪJUMU ATSKAITE PAR 01.03.2024-31.03.2024 no pircēju pasūtījumiem"));
+    EXPECT_EQ(s->opcijas["PasutVeids"], QVariant(2));
+    QStringList n;
+    for (const auto& [k, v] : s->nosacijumi)
+        n << k;
+    n.sort();
+    EXPECT_EQ(n, (QStringList{"KlientuWhere", "NodaluWhere", "PrecuGrupuWhere", "PrecuWhere"}));
     h->Lappuses->setCurrentWidget(h->tabPZTermini);
     h->shDiena[0]->setText(QStringLiteral("7"));
     h->shDiena[1]->setText(QStringLiteral("x"));

@@ -9,6 +9,7 @@
 #include "platform/office/SheetReader.h"
 #include "reports/payment-reports/PrPirctermAnalizeForm.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
+#include "reports/payment-reports/PrSverPasutijumiForm.h"
 #include "tests/app/klerks/AtskaisuHubaCels.h"
 #include "tests/testlib/ReportTexts.h"
 
@@ -516,6 +517,53 @@ TEST_F(PlanApmaksuTests, TermAnalysis) {
     ASSERT_TRUE(office::SheetReader::readSheet(tmp.file(QStringLiteral("PavTermAnalize.XLSX")), {}, t, &kluda))
         << kluda.toStdString();
     EXPECT_EQ(t.rows.size(), textsOf(p, "ShNrPk").size());
+}
+
+// The weighing sheets: one per client key from a new page (two clients of one name get two), lines by
+// article numbered from 1 on each sheet; a client who takes full orders gets the ordered quantity, the
+// others its share by the goods' producible quantity (40 of 100: 0.4), rounded to tenths; the period
+// includes both its days.
+TEST_F(PlanApmaksuTests, WeighingSheets) {
+    {
+        db::SaveScope save(z.conn());
+        exec(QStringLiteral("UPDATE N_KLPREC SET SARAZDAUDZ = 40, MAX_PASUT = 100 WHERE ISN = %1").arg(maize));
+        exec(QStringLiteral("UPDATE N_KLIENT SET PILNPASUT = 'T' WHERE ISN = %1").arg(persona2));
+        const struct {
+            qint64 kl;
+            const char* datums;
+            int veids;
+        } pasutijumi[] = {{persona1, "01.03.2024", 2}, {persona2, "31.03.2024 18:00", 2}, {persona1, "15.03.2024", 1},
+                          {persona1, "01.04.2024", 2}};
+        for (const auto& p : pasutijumi) {
+            db::Query q(z.conn(), QStringLiteral("INSERT INTO O_PASPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, "
+                                                 "PIEGADPIRCEJS, ATKR_FLAG) VALUES (:D, 'S', :K, :N, :V, 0) RETURNING ISN"));
+            q.setParam(u"D", QDateTime::fromString(QString::fromLatin1(p.datums).size() > 10 ? QString::fromLatin1(p.datums)
+                                                   : QString::fromLatin1(p.datums) + QStringLiteral(" 00:00"),
+                                                   QStringLiteral("dd.MM.yyyy HH:mm")));
+            q.setParam(u"K", p.kl);
+            q.setParam(u"N", nodala);
+            q.setParam(u"V", p.veids);
+            q.open();
+            const qint64 pas = q.field(0).asInt64();
+            exec(QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS) VALUES (%1, %2, 2.56)").arg(pas).arg(maize));
+            exec(QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS) VALUES (%1, %2, 3)").arg(pas).arg(udens));
+        }
+        save.commit();
+    }
+    TPrSverPasutijumi f(z.conn());
+    f.QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
+    f.UzstaditPeriodu(marts1, marts31);
+    const rep::Document d = f.QuickRep1.prepare();
+    EXPECT_TRUE(golden(d, "sveramie.dump"));
+    ASSERT_EQ(d.pages.size(), 2u);
+    EXPECT_EQ(textsOf(d, "shNrPK"), (QStringList{"1", "2", "1", "2"}));
+    EXPECT_EQ(textsOf(d, "ARTIKULS").size(), 4);
+    EXPECT_EQ(textsOf(d, "DAUDZUMS"), (QStringList{"3.0", "2.6", "3.0", "2.6"}));
+    // the first client takes the bread's share (2.56 x 0.4), the second (full orders) all
+    EXPECT_EQ(textsOf(d, "Izdot"), (QStringList{"3.0", "1.0", "3.0", "2.6"}));
+    EXPECT_EQ(textsOf(d, "IDKODS").size(), 2);
+    f.UzstaditOpciju(QStringLiteral("PasutVeids"), 1);
+    EXPECT_EQ(textsOf(f.QuickRep1.prepare(), "shNrPK").size(), 2);
 }
 
 TEST(Paradnieki, AddressForms) {
