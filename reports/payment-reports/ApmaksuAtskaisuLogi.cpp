@@ -16,7 +16,10 @@
 #include "reports/payment-reports/PrPasutMenesisForm.h"
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
 #include "reports/payment-reports/PrPasutTerminiForm.h"
+#include "reports/payment-reports/PrPirctermAnalizeForm.h"
+#include "reports/payment-reports/PrPlanApmaksForm.h"
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
+#include "reports/payment-reports/PrSverPasutijumiForm.h"
 
 void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
     // the main menu's row (the tool-bar button follows it)
@@ -37,6 +40,14 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrApmaksaPaVeidiem>(c); });
     d.registret(QStringLiteral("PrKavetasApm"),
                 [](db::Connection& c) { return std::make_unique<TPrKavetasApm>(c); });
+    d.registret(QStringLiteral("PrPlanApmaks"),
+                [](db::Connection& c) { return std::make_unique<TPrPlanApmaks>(c); });
+    d.registret(QStringLiteral("PrPlanApmaksValuta"),
+                [](db::Connection& c) { return std::make_unique<TPrPlanApmaksValuta>(c); });
+    d.registret(QStringLiteral("PrPirctermAnalize"),
+                [](db::Connection& c) { return std::make_unique<TPrPirctermAnalize>(c); });
+    d.registret(QStringLiteral("PrSverPasutijumi"),
+                [](db::Connection& c) { return std::make_unique<TPrSverPasutijumi>(c); });
     d.registret(QStringLiteral("PrApmaksaPaDienam"),
                 [](db::Connection& c) { return std::make_unique<TPrApmaksaPaDienam>(c); });
     d.registret(QStringLiteral("PrRekinsVelkora"),

@@ -1,5 +1,6 @@
 #include "reports/payment-reports/AtskApmaksPavForm.h"
 
+#include "common/data/Epasts.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
@@ -13,10 +14,16 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/HubaVadikli.h"
+#include "reports/payment-reports/Paradnieki.h"
+#include "platform/proc/Proc.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/FileDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +64,7 @@ const TabasApraksts Tabas[7] = {
      RaditAtlaseAtsk2,
      "btAtlasePlanApmaksas",
      "btPlanApmAtsakite",
-     true,
+     false,
      {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti}},
     {"PasutPage",
      "Pasūtījumu atskaites",
@@ -71,7 +78,7 @@ const TabasApraksts Tabas[7] = {
      RaditAtlaseAtsk4,
      "btAltaseSverPasut",
      "btPrintSverPasut",
-     true,
+     false,
      {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti, &A::PrecuGrupas, &A::Zovade}},
     {"tabApmParPrecem",
      "Apmaksa par precēm un grupām",
@@ -85,7 +92,7 @@ const TabasApraksts Tabas[7] = {
      RaditAtlaseAtsk6,
      "BitBtn12",
      "btPavadzTermAnalize",
-     true,
+     false,
      {&A::Klienti, &A::KlientuGrupas, &A::Agenti, &A::Nodalas}},
     {"tabParviet",
      "Pārvietošanas P/Z",
@@ -104,7 +111,11 @@ const DrukasFormasVards IzdarApmForma = DrukasFormasVards("PrIzdarApm"),
                         RekinsVelkoraForma = DrukasFormasVards("PrRekinsVelkora"),
                         KasesGramataForma = DrukasFormasVards("PrKasesGramata"),
                         KavetasApmForma = DrukasFormasVards("PrKavetasApm"),
-                        ApmaksaPaDienamForma = DrukasFormasVards("PrApmaksaPaDienam");
+                        ApmaksaPaDienamForma = DrukasFormasVards("PrApmaksaPaDienam"),
+                        PlanApmaksForma = DrukasFormasVards("PrPlanApmaks"),
+                        PlanApmaksValutaForma = DrukasFormasVards("PrPlanApmaksValuta"),
+                        TermAnalizeForma = DrukasFormasVards("PrPirctermAnalize"),
+                        SverPasutForma = DrukasFormasVards("PrSverPasutijumi");
 
 // The forms of the order report kinds, in the order of the kinds; none yet for the stock report with
 // the orders' breakdown (0) and the tables by clients (3, 8).
@@ -277,6 +288,22 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
         laba->addStretch(1);
         g->addLayout(kreisa, 0, 0);
         g->addLayout(laba, 0, 1);
+        btE_MailParadnieki = new QPushButton(QStringLiteral("Sūtīt e-mail parādniekiem"), t);
+        btE_MailParadnieki->setObjectName(QStringLiteral("btE_MailParadnieki"));
+        // the text messages wait for the gateways' settings to be trusted; the button stays hidden
+        btSMSParadnieki = new QPushButton(QStringLiteral("Sūtīt īsziņas parādniekiem"), t);
+        btSMSParadnieki->setObjectName(QStringLiteral("btSMSParadnieki"));
+        btSMSParadnieki->setVisible(false);
+        auto* pogas = new QHBoxLayout;
+        pogas->addWidget(btE_MailParadnieki);
+        pogas->addWidget(btSMSParadnieki);
+        pogas->addStretch(1);
+        g->addLayout(pogas, 1, 0, 1, 2);
+        connect(AtskaisuPogas[5], &QPushButton::clicked, this, [this] { btPavadzTermAnalizeClick(); });
+        connect(btE_MailParadnieki, &QPushButton::clicked, this, [this] { btE_MailParadniekiClick(); });
+        connect(btSMSParadnieki, &QPushButton::clicked, this, [this] { btSMSParadniekiClick(); });
+        SanemIzrPlamApmaks->clicked = [this](int) { IespejotAtskaites(); };
+        connect(AtskaisuPogas[1], &QPushButton::clicked, this, [this] { btPlanApmAtsakiteClick(); });
     }
 
     // Order reports
@@ -319,6 +346,7 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
     // Weighed orders
     rdSverPasut = Radio(pgSverPasut, "rdSverPasut", "Pasūtījuma veids", PasutSanIzr->items());
     opcijas(pgSverPasut)->addWidget(rdSverPasut, 0, 0, Qt::AlignTop);
+    connect(AtskaisuPogas[3], &QPushButton::clicked, this, [this] { btPrintSverPasutClick(); });
 
     // Payments by goods and groups
     {
@@ -513,9 +541,82 @@ std::optional<DrukasFormasVards> TAtskApmaksPav::VeidaForma(int veids) const {
 
 void TAtskApmaksPav::IespejotAtskaites() {
     AtskaisuPogas[0]->setEnabled(VeidaForma(IzdarApmVeids->itemIndex()).has_value());
+    AtskaisuPogas[1]->setEnabled(PlanApmForma(SanemIzrPlamApmaks->itemIndex()).has_value());
     AtskaisuPogas[2]->setEnabled(PasutVeidaForma(rdPasutAtskVeids->itemIndex()).has_value());
-    for (int i : {1, 3, 4, 5, 6})
+    AtskaisuPogas[3]->setEnabled(Registreta(SverPasutForma));
+    AtskaisuPogas[5]->setEnabled(Registreta(TermAnalizeForma));
+    for (int i : {4, 6})
         AtskaisuPogas[size_t(i)]->setEnabled(false);
+}
+
+std::optional<DrukasFormasVards> TAtskApmaksPav::PlanApmForma(int veids) const {
+    if (veids < 0 || veids > 3) return std::nullopt;
+    const DrukasFormasVards& v = veids == 2 ? PlanApmaksValutaForma : PlanApmaksForma;
+    if (!Registreta(v)) return std::nullopt;
+    return v;
+}
+
+// The waybills still to be paid: the kind's form with the tab's selection, options and title.
+void TAtskApmaksPav::btPlanApmAtsakiteClick() {
+    const int veids = SanemIzrPlamApmaks->itemIndex();
+    const std::optional<DrukasFormasVards> v = PlanApmForma(veids);
+    if (!v) return;
+    const bool valuta = veids == 2;
+    // the days read before any form is touched; a fraction counts its whole days
+    int dienas = 0;
+    if (!valuta) {
+        const std::optional<double> d = ui::fieldNumber(shKavetasDienas);
+        if (!d) return;
+        if (std::fabs(*d) > 100000) {
+            ui::msg().show(ui::badValueMessage(ui::fieldCaption(shKavetasDienas), ui::FieldKind::Number,
+                                               shKavetasDienas->text()),
+                           QString(), ui::Icon::Warning);
+            return;
+        }
+        dienas = int(std::trunc(*d));
+    }
+
+    TAtlaseAtsk* a = TabasAtlase(1);
+    TAtskaitesForma* f = Forma(*v);
+    const bool kartinasAgenti = chkPlanApmAgenti->isChecked();
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->UzstaditKartosanu(rdPlanKartot->itemIndex());
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), PlanApmApstiprin->itemIndex());
+    f->UzstaditOpciju(QStringLiteral("PeriodsPlanotajam"), chkPeridsAttiecas->isChecked());
+    if (valuta) {
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), kartinasAgenti ? a->AgentsKlientsWhere : a->AgentsWhere);
+        f->UzstaditVirsrakstu(Virsraksts("btPlanApmAtsakiteH6", "PLĀNOJAMĀS APMAKSAS VALŪTĀ PAR") +
+                              QLatin1Char(' ') + Tulkot("btPlanApmAtsakiteH7", "NO SAŅEMTAJĀM PAVADZĪMĒM") +
+                              QLatin1Char(' '));
+    } else {
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), kartinasAgenti ? a->AgentsKlientsWhere
+                                                             : veids == 0   ? a->AgentsPavadzWhere
+                                                                            : a->AgentsPavoutWhere);
+        // the orders' agents change only where the orders are read by their own agent
+        if (!kartinasAgenti && veids != 0)
+            f->UzstaditNosacijumu(QStringLiteral("PasutAgentuWhere"), a->AgentsPaspavWhere);
+        f->UzstaditOpciju(QStringLiteral("KavetasDienas"), dienas);
+        f->UzstaditOpciju(QStringLiteral("PavadzVeids"), veids);
+        f->UzstaditOpciju(QStringLiteral("ArPasutijumiem"), veids == 3);
+        QString virsraksts = Virsraksts("btPlanApmAtsakiteH1", "PLĀNOJAMĀS APMAKSAS PAR");
+        if (dienas > 0)
+            virsraksts += QLatin1Char(' ') + Tulkot("btPlanApmAtsakiteH2", "ar kav.dienām >") +
+                          shKavetasDienas->text();
+        virsraksts += QLatin1Char(' ') +
+                      (veids == 0   ? Tulkot("btPlanApmAtsakiteH3", "NO SAŅEMTAJĀM PAVADZĪMĒM")
+                       : veids == 3 ? Tulkot("btPlanApmAtsakiteH4", "NO IZRAKSTĪTAJĀM PAVADZĪMĒM UN PASŪTĪJUMIEM")
+                                    : Tulkot("btPlanApmAtsakiteH5", "NO IZRAKSTĪTAJĀM PAVADZĪMĒM")) +
+                      QLatin1Char(' ');
+        f->UzstaditVirsrakstu(virsraksts);
+    }
+    f->Skatit(this);
 }
 
 void TAtskApmaksPav::btIzdarApmaksasClick() {
@@ -792,6 +893,140 @@ void TAtskApmaksPav::btPasutAtskaitesClick() {
         break;
     }
     f->Skatit(this);
+}
+
+ParadniekuAtlase TAtskApmaksPav::ParadniekuIzvele() {
+    TAtlaseAtsk* a = TabasAtlase(1);
+    ParadniekuAtlase atlase;
+    atlase.no = PeriodaSakums();
+    atlase.lidz = PeriodaBeigas();
+    atlase.apstiprinasana = PlanApmApstiprin->itemIndex();
+    atlase.periodsPlanotajam = chkPeridsAttiecas->isChecked();
+    atlase.nodalas = a->NodalaWhere;
+    atlase.klGrupas = a->KlGrupaWhere;
+    atlase.klienti = a->KlientsWhere;
+    atlase.agenti = chkPlanApmAgenti->isChecked() ? a->AgentsKlientsWhere : a->AgentsPavoutWhere;
+    return atlase;
+}
+
+// A text message to each debtor's mobile numbers through its operator's gateway; the closing message
+// counts what was sent and what failed, and names the numbers left out.
+void TAtskApmaksPav::btSMSParadniekiClick() {
+    const ParadniekuAtlase atlase = ParadniekuIzvele();
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    const std::vector<Paradnieks> paradnieki = [&] {
+        ui::Busy busy;
+        return LasitParadniekus(c, atlase, core::today());
+    }();
+    const IszinuRezultats r =
+        SutitIszinas(paradnieki, MainFormDati->ISIORGNOS, LasitSmsVartejas(c), ServisaEpasts());
+    QString teksts = TranslateLine(QStringLiteral("AtskApmaksPav"), QStringLiteral("btSMSParadniekiClick2"),
+                                   QStringLiteral("Īsziņas aizsūtītas: %1, neizdevās: %2"))
+                         .arg(r.nosutitas)
+                         .arg(r.neizdevas);
+    if (!r.izlaisti.isEmpty()) teksts += QStringLiteral("\nNesūtītas:\n") + r.izlaisti.join(QLatin1Char('\n'));
+    ui::msg().show(teksts, QString(), r.neizdevas > 0 || !r.izlaisti.isEmpty() ? ui::Icon::Warning : ui::Icon::None);
+}
+
+// The order lines to be weighed, as weighing sheets by client.
+void TAtskApmaksPav::btPrintSverPasutClick() {
+    if (!Registreta(SverPasutForma)) return;
+    TAtlaseAtsk* a = TabasAtlase(3);
+    TAtskaitesForma* f = Forma(SverPasutForma);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"), a->PrGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), a->PreceWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    QString virsraksts = Virsraksts("btPasutAtskaitesClickH11", "SVERAMO PASŪTĪJUMU ATSKAITE PAR");
+    // no kind chosen leaves the form's kind as it was
+    if (rdSverPasut->itemIndex() == 0) {
+        virsraksts += QLatin1Char(' ') + Tulkot("btPasutAtskaitesClickH2", "no piegādātāju pasūtījumiem");
+        f->UzstaditOpciju(QStringLiteral("PasutVeids"), 1);
+    } else if (rdSverPasut->itemIndex() == 1) {
+        virsraksts += QLatin1Char(' ') + Tulkot("btPasutAtskaitesClickH3", "no pircēju pasūtījumiem");
+        f->UzstaditOpciju(QStringLiteral("PasutVeids"), 2);
+    }
+    f->UzstaditVirsrakstu(virsraksts);
+    f->Skatit(this);
+}
+
+// The open waybills by their age on the period's end date; each day bound that is not a whole number
+// counts as 0 on its own.
+void TAtskApmaksPav::btPavadzTermAnalizeClick() {
+    if (!Registreta(TermAnalizeForma)) return;
+    TAtlaseAtsk* a = TabasAtlase(5);
+    TAtskaitesForma* f = Forma(TermAnalizeForma);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsIsnWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsKlientsWhere);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlese"), a->AgentuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    const bool pircejiem = rdTermAnalSanemtsIzrakstits->itemIndex() != 0;
+    f->UzstaditVirsrakstu(
+        (pircejiem ? Tulkot("btPavadzTermAnalizeH2", "PIRCĒJU PAVADZĪMJU APMAKSAS TERMIŅU ANALĪZE UZ")
+                   : Tulkot("btPavadzTermAnalizeH1", "PIEGĀDĀTĀJU PAVADZĪMJU APMAKSAS TERMIŅU ANALĪZE UZ")) +
+        QLatin1Char(' ') + PeriodaBeigas().toString(QStringLiteral("dd.MM.yyyy")));
+    f->UzstaditOpciju(QStringLiteral("DatumaVeids"), rdPircTermDatVeids->itemIndex() + 1);
+    f->UzstaditOpciju(QStringLiteral("NoIzrakstitajam"), rdTermAnalSanemtsIzrakstits->itemIndex());
+    f->UzstaditOpciju(QStringLiteral("NeraditAili6"), chkNeradit6->isChecked());
+    f->UzstaditOpciju(QStringLiteral("NeraditAili7"), chkNeradit7->isChecked());
+    for (int i = 0; i < 7; ++i) {
+        bool ok = false;
+        const int d = shDiena[size_t(i)]->text().trimmed().toInt(&ok);
+        f->UzstaditOpciju(QStringLiteral("DienuRobeza%1").arg(i + 1), ok ? d : 0);
+    }
+    f->Skatit(this);
+}
+
+// A reminder to each debtor's addresses in the user's mail program, from a template the user picks; the
+// addresses that are not well-formed are skipped and told at the end.
+void TAtskApmaksPav::btE_MailParadniekiClick() {
+    const QString fails = ui::files().openFile(QStringLiteral("Kur atrodas šablona TXT fails ?"),
+                                               QStringLiteral("TXT faili|*.txt"));
+    if (fails.isEmpty() || !QFileInfo(fails).isFile()) return;
+    QFile f(fails);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ui::msg().show(QStringLiteral("Nevar nolasīt šablona failu ") + fails, QString(), ui::Icon::Warning);
+        return;
+    }
+    QString saturs = QString::fromUtf8(f.readAll());
+    if (saturs.endsWith(QLatin1Char('\n'))) saturs.chop(1);
+    const QStringList sablons = saturs.split(QLatin1Char('\n'));
+    bool ok = false;
+    int robeza = shKavetasDienas->text().trimmed().toInt(&ok);
+    if (!ok) robeza = 0;
+
+    const ParadniekuAtlase atlase = ParadniekuIzvele();
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    const std::vector<Paradnieks> paradnieki = [&] {
+        ui::Busy busy;
+        return LasitParadniekus(c, atlase, core::today());
+    }();
+    QStringList sliktas;
+    for (const Paradnieks& p : paradnieki) {
+        const QString teksts = AtgadinajumaTeksts(sablons, p, robeza, atlase.lidz);
+        if (teksts.isEmpty()) continue;
+        const QStringList adreses = ParadniekaAdreses(c, p.klients);
+        if (adreses.isEmpty()) continue;
+        StatusBar->showMessage(p.nosaukums);
+        for (const QString& adrese : adreses) {
+            if (DerigaAdrese(adrese))
+                proc::openLink(AtgadinajumaSaite(adrese, teksts));
+            else
+                sliktas << p.nosaukums + QStringLiteral(": ") + adrese;
+        }
+    }
+    StatusBar->showMessage(TranslateLine(QStringLiteral("TAtskApmaksPav"), QStringLiteral("btE_MailParadniekiClickM1"),
+                                         QStringLiteral("E-mail parādniekiem izsūtīti !!!")));
+    if (!sliktas.isEmpty())
+        ui::msg().show(QStringLiteral("Šīs e-pasta adreses nav derīgas, uz tām atgādinājums netika sagatavots:\n") +
+                           sliktas.join(QLatin1Char('\n')),
+                       QString(), ui::Icon::Warning);
 }
 
 TAtskApmaksPav* GetAtskApmaksPav(QWidget* owner) {

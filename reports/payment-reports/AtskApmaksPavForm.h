@@ -36,6 +36,7 @@ public:
     QLineEdit* shKavetasDienas = nullptr;
     ui::RadioGroup *PlanApmApstiprin = nullptr, *SanemIzrPlamApmaks = nullptr, *rdPlanKartot = nullptr;
     QCheckBox *chkPeridsAttiecas = nullptr, *chkPlanApmAgenti = nullptr;
+    QPushButton *btE_MailParadnieki = nullptr, *btSMSParadnieki = nullptr;
     // Order reports
     ui::RadioGroup *PasutSanIzr = nullptr, *rdPasutAtskVeids = nullptr;
     QCheckBox* chkRaditKlAtsifr = nullptr;
@@ -66,6 +67,13 @@ public:
 
     // The report form of the payments-made kind; none while the program does not have it.
     std::optional<DrukasFormasVards> VeidaForma(int veids) const;
+    // The planned-payments form of the waybill kind; none while the program does not have it.
+    std::optional<DrukasFormasVards> PlanApmForma(int veids) const;
+    void btPlanApmAtsakiteClick();
+    void btE_MailParadniekiClick();
+    void btSMSParadniekiClick();
+    void btPavadzTermAnalizeClick();
+    void btPrintSverPasutClick();
     void IespejotAtskaites();
 
     // Order reports: the form of the chosen kind (none while the program does not have it), the options
@@ -79,6 +87,7 @@ protected:
     void created() override;
 
 private:
+    struct ParadniekuAtlase ParadniekuIzvele();
     QWidget* lapa(int tabas);
     void lasitDienas();
     void rakstitDienas();

@@ -32,6 +32,11 @@ const bool apmaksuIevades = pievienotIevades({
     {QStringLiteral("PrKavetasApm"),
      {periodsUn("UPDATE O_PAVOUT SET APM_LIDZ = DATUMS - 30"), QStringLiteral("Kopā klientam")}},
     {QStringLiteral("PrRekinsVelkora"), {periodsUn(), QStringLiteral("SIA Skola Plus")}},
+    {QStringLiteral("PrPlanApmaks"), {periodsUn(), QStringLiteral("DEMO PRPLANAPMAKS")}},
+    {QStringLiteral("PrPlanApmaksValuta"),
+     {periodsUn("UPDATE O_PAVADZ SET VALUTARPVNSUM = KOPSUMMA"), QStringLiteral("DEMO PRPLANAPMAKSVALUTA")}},
+    {QStringLiteral("PrPirctermAnalize"), {periodsUn(), QStringLiteral("DEMO PRPIRCTERMANALIZE")}},
+    {QStringLiteral("PrSverPasutijumi"), {periodsUn(), QStringLiteral("Izstrādājums")}},
 });
 
 } // namespace drukas_ievades::apmaksas

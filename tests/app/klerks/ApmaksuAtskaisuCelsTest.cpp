@@ -87,3 +87,82 @@ TEST_F(KlerkaDiena, PaymentReportsFromTheMenu) {
         EXPECT_TRUE(teksts.contains(QString::fromUtf8(t))) << t << "\n" << teksts.toStdString();
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }
+
+// ADMIN on the demonstration firm runs the planned payments of the issued waybills for the central
+// warehouse to their preview and saves them as PDF, then the received waybills in their currency.
+TEST_F(KlerkaDiena, PlannedPaymentsFromTheMenu) {
+    DemoDiena();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    auto* h =
+        Atvert<TAtskApmaksPav>({QStringLiteral("Atskaites"),
+                                QStringLiteral("Atskaites par apmaksām, pārvietošanu un pasūtījumiem")});
+    ASSERT_TRUE(h);
+    h->Lappuses->setCurrentWidget(h->PlanApm);
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    centralaNoliktava(klerks, h, QStringLiteral("btAtlasePlanApmaksas"));
+    EXPECT_FALSE(AtlaseAtsk2->NodaluTeksts.isEmpty());
+    h->SanemIzrPlamApmaks->findChildren<QRadioButton*>().at(1)->click();
+
+    const QString pdf = tmp.file(QStringLiteral("plan.pdf"));
+    klerks.chooseFile(pdf);
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        lapas = rep::dump(p->document());
+        p->resize(1000, 800);
+        testlib::showAndSettle(p);
+        EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+        p->saveAs();
+    });
+    klerks.on(h).press(QStringLiteral("btPlanApmAtsakite"));
+    const QString virsraksts =
+        QStringLiteral("PLĀNOJAMĀS APMAKSAS PAR 01.01.2026-31.01.2026 NO IZRAKSTĪTAJĀM PAVADZĪMĒM");
+    EXPECT_TRUE(lapas.contains(virsraksts)) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("Kopā klientam"))) << lapas.toStdString();
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString teksts = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& t : {virsraksts, QStringLiteral("Kopā klientam"), QStringLiteral("Noilguma")})
+        EXPECT_TRUE(teksts.contains(t)) << t.toStdString() << "\n" << teksts.toStdString();
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("PlanApmaksas.XLSX"))));
+
+    h->SanemIzrPlamApmaks->findChildren<QRadioButton*>().at(2)->click();
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    const QString valuta = skatit(klerks, h, QStringLiteral("btPlanApmAtsakite"));
+    EXPECT_TRUE(valuta.contains(QStringLiteral(
+        "PLĀNOJAMĀS APMAKSAS VALŪTĀ PAR 01.01.2026-31.01.2026 NO SAŅEMTAJĀM PAVADZĪMĒM")))
+        << valuta.toStdString();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+// ADMIN runs the buyers' payment-term analysis on the demonstration firm to its preview.
+TEST_F(KlerkaDiena, TermAnalysisFromTheMenu) {
+    DemoDiena();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    auto* h =
+        Atvert<TAtskApmaksPav>({QStringLiteral("Atskaites"),
+                                QStringLiteral("Atskaites par apmaksām, pārvietošanu un pasūtījumiem")});
+    ASSERT_TRUE(h);
+    h->Lappuses->setCurrentWidget(h->tabPZTermini);
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    h->rdTermAnalSanemtsIzrakstits->findChildren<QRadioButton*>().at(1)->click();
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        lapas = rep::dump(p->document());
+        p->resize(1000, 800);
+        testlib::showAndSettle(p);
+        EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+    });
+    klerks.on(h).press(QStringLiteral("btPavadzTermAnalize"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("PIRCĒJU PAVADZĪMJU APMAKSAS TERMIŅU ANALĪZE UZ 31.01.2026")))
+        << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"0-7\""))) << lapas.toStdString();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}

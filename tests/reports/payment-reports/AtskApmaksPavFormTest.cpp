@@ -34,8 +34,10 @@ TEST_F(ApmaksuAtskaisuTests, FirstStartAsDesigned) {
     EXPECT_EQ(h->cmbApmVeids->currentIndex(), -1);
     EXPECT_EQ(h->cmbApmVeids->count(), 4);
     EXPECT_EQ(h->windowTitle(), QStringLiteral("Atskaites par apmaksām pārvietošanu un pasūtījumiem"));
-    for (int i = 1; i < 7; ++i)
-        EXPECT_EQ(h->Lappuses->isTabEnabled(i), i == 2) << i;
+    for (int i : {1, 2, 3, 5})
+        EXPECT_TRUE(h->Lappuses->isTabEnabled(i)) << i;
+    for (int i : {4, 6})
+        EXPECT_FALSE(h->Lappuses->isTabEnabled(i)) << i;
 }
 
 // Each value is read on its own; at the end each is written on its own: a day limit that is no whole
@@ -304,16 +306,59 @@ TEST_F(ApmaksuAtskaisuTests, ChoiceSharedWithTheSpecialStatistics) {
 // The report button acts exactly when the program has the form of the chosen kind.
 TEST_F(ApmaksuAtskaisuTests, ReportButtonFollowsTheForms) {
     IerakstosaForma::Registret({QStringLiteral("PrIzdarApm")});
-    for (const char* v : {"PrKasesGramata", "PrDeklarac1000"})
+    for (const char* v :
+         {"PrKasesGramata", "PrDeklarac1000", "PrPlanApmaksValuta", "PrPirctermAnalize", "PrSverPasutijumi"})
         ProgrammasDrukasFormas().registret(QString::fromLatin1(v), nullptr);
+    ProgrammasDrukasFormas().registret(QStringLiteral("PrPlanApmaks"), [](db::Connection& c) {
+        return std::make_unique<IerakstosaForma>(c, QStringLiteral("PrPlanApmaks"));
+    });
     TAtskApmaksPav* h = Hubs();
     EXPECT_TRUE(h->AtskaisuPogas[0]->isEnabled());
     izvelet(h->IzdarApmVeids, 5);
     EXPECT_FALSE(h->AtskaisuPogas[0]->isEnabled());
     izvelet(h->IzdarApmVeids, 6);
     EXPECT_TRUE(h->AtskaisuPogas[0]->isEnabled());
-    for (int i : {1, 3, 4, 5, 6})
+    // planned payments: the waybill kinds have their form, the currency kind not yet
+    EXPECT_TRUE(h->AtskaisuPogas[1]->isEnabled());
+    izvelet(h->SanemIzrPlamApmaks, 2);
+    EXPECT_FALSE(h->AtskaisuPogas[1]->isEnabled());
+    izvelet(h->SanemIzrPlamApmaks, 3);
+    EXPECT_TRUE(h->AtskaisuPogas[1]->isEnabled());
+    for (int i : {3, 4, 5, 6})
         EXPECT_FALSE(h->AtskaisuPogas[size_t(i)]->isEnabled()) << i;
+
+    // the term analysis once its form is there
+    delete h;
+    IerakstosaForma::Registret({QStringLiteral("PrPirctermAnalize"), QStringLiteral("PrSverPasutijumi")});
+    h = Hubs();
+    EXPECT_TRUE(h->AtskaisuPogas[5]->isEnabled());
+    EXPECT_TRUE(h->AtskaisuPogas[3]->isEnabled());
+    izvelet(h->rdSverPasut, 1);
+    klerks.on(h).press(QStringLiteral("btPrintSverPasut"));
+    IerakstosaForma* s = forma(QStringLiteral("PrSverPasutijumi"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->virsraksts, QStringLiteral("SVERAMO PASŪTĪJUMU ATSKAITE PAR 01.03.2024-31.03.2024 no pircēju pasūtījumiem"));
+    EXPECT_EQ(s->opcijas["PasutVeids"], QVariant(2));
+    QStringList n;
+    for (const auto& [k, v] : s->nosacijumi)
+        n << k;
+    n.sort();
+    EXPECT_EQ(n, (QStringList{"KlientuWhere", "NodaluWhere", "PrecuGrupuWhere", "PrecuWhere"}));
+    h->Lappuses->setCurrentWidget(h->tabPZTermini);
+    h->shDiena[0]->setText(QStringLiteral("7"));
+    h->shDiena[1]->setText(QStringLiteral("x"));
+    h->shDiena[2]->setText(QStringLiteral("30"));
+    izvelet(h->rdTermAnalSanemtsIzrakstits, 1);
+    klerks.on(h).press(QStringLiteral("btPavadzTermAnalize"));
+    IerakstosaForma* f = forma(QStringLiteral("PrPirctermAnalize"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->virsraksts, QStringLiteral("PIRCĒJU PAVADZĪMJU APMAKSAS TERMIŅU ANALĪZE UZ 31.03.2024"));
+    EXPECT_EQ(f->opcijas["DienuRobeza1"], QVariant(7));
+    EXPECT_EQ(f->opcijas["DienuRobeza2"], QVariant(0));
+    EXPECT_EQ(f->opcijas["DienuRobeza3"], QVariant(30));
+    EXPECT_EQ(f->opcijas["NoIzrakstitajam"], QVariant(1));
+    EXPECT_EQ(f->opcijas["DatumaVeids"], QVariant(1));
+    EXPECT_TRUE(f->teksti.count(QStringLiteral("AgentuAtlese")));
 }
 
 // The selection button shows the tab's instance with its four pages; closing hides the hub.
