@@ -658,6 +658,8 @@ const std::vector<IestKolonna>& IestatijumuKolonnas() {
          ""},
         {"APMSHOWNODALA", true, IestVeids::Karogs, 0, "Apmaksā rādīt tikai nodaļas apm.veidus",
          "Grāmatvedības konti", "", "", false, ""},
+        {"APMAKSASPVNREGNR", true, IestVeids::Teksts, 30, "Firmas reģ.Nr. apmaksu PVN rindai eksportā :",
+         "Grāmatvedības konti", "", "", false, ""},
     };
     return k;
 }
