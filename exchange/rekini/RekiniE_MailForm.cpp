@@ -8,11 +8,13 @@
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
-#include "platform/ui/FileDialogs.h"
 #include "platform/ui/FieldSpec.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,7 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,6 +37,17 @@ QString EpastaAtslega() {
 }
 
 const int kERekins = 3;
+
+// A file another program writes (the designer's PDF) may come late: up to four seconds, the window
+// kept painting meanwhile.
+void gaiditFailu(const QString& cels) {
+    const QDeadlineTimer beigas(4000);
+    while (!QFile::exists(cels) && !beigas.hasExpired()) {
+        QEventLoop cilpa;
+        QTimer::singleShot(100, &cilpa, &QEventLoop::quit);
+        cilpa.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
 
 } // namespace
 
@@ -227,7 +240,7 @@ QString TRekiniE_Mail::btSutitClick() {
     IServisaEpasts& pasts = m_vide.pasts ? *m_vide.pasts : ServisaEpasts();
     const QString tema = QStringLiteral("Rēķins no ") + m_vide.firma.ISIORGNOS;
     const QString vestule = RekinaVestule(RekinaSablonaTeksts(), memBrivaisTeksts->toPlainText(), m_saite);
-    bool bija = false, pedejais = false;
+    bool bija = false, pedejais = false, gaidits = false;
     QString kluda;
     for (int i = 0; i < chkSaraksts->count(); ++i) {
         QListWidgetItem* it = chkSaraksts->item(i);
@@ -235,9 +248,10 @@ QString TRekiniE_Mail::btSutitClick() {
         bija = true;
         StatusBar1->showMessage(QStringLiteral("Sūtu uz ") + it->text());
         repaint();
-        // a file another program writes may come late: at most eight waits of half a second
-        for (int n = 0; n < 8 && !QFile::exists(pielikums); ++n)
-            QThread::msleep(500);
+        if (!gaidits) {
+            gaidits = true;
+            gaiditFailu(pielikums);
+        }
         pedejais = pasts.SendEMail(pielikums, vestule, it->text(), xlsx, tema) >= 0;
         if (!pedejais) kluda = QStringLiteral("Nav nosūtīts uz ") + it->text();
     }
