@@ -135,9 +135,12 @@ int main(int argc, char** argv) {
         }
         const std::tuple<const char*, QDate, QDate> periodi[] = {{"June 2024", mSakums, mBeigas},
                                                                  {"2024", gadaSakums, gadaBeigas}};
-        if (ietvert("buyers"))
+        // one settlement form over both periods beside its bare read of the same documents
+        const auto norekini = [&](auto forma, const char* kas, const char* tabula, const char* datums,
+                                  const char* klients) {
+            using Forma = std::remove_pointer_t<decltype(forma)>;
             for (const auto& [nosaukums, no, lidz] : periodi) {
-                std::unique_ptr<TPrNorekinsArPirc> f(new TPrNorekinsArPirc(c));
+                std::unique_ptr<Forma> f(new Forma(c));
                 f->UzstaditPeriodu(no, lidz);
                 int lapas = 0, rindas = 0;
                 const QDate beigas = lidz;
@@ -145,29 +148,20 @@ int main(int argc, char** argv) {
                     reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
                     [&] {
                         const auto t = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-                        rindas = pircejuRindas(c, t.get(), "O_PAVOUT", "DATUMS", "PIRCEJS", beigas);
+                        rindas = pircejuRindas(c, t.get(), tabula, datums, klients, beigas);
                     });
-                std::printf("settlement with buyers %s: %d rows, %d pages\n", nosaukums, rindas, lapas);
-                atskaisuDati::rinda(bench, (std::string("settlement with buyers, ") + nosaukums).c_str(), l);
-            }
-        if (ietvert("suppliers"))
-            for (const auto& [nosaukums, no, lidz] : periodi) {
-                std::unique_ptr<TPrZurnals6Summ> f(new TPrZurnals6Summ(c));
-                f->UzstaditPeriodu(no, lidz);
-                int lapas = 0, rindas = 0;
-                const QDate beigas = lidz;
-                const AbuLaiki l = laiki(
-                    reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
-                    [&] {
-                        const auto t = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-                        rindas = pircejuRindas(c, t.get(), "O_PAVADZ", "DAT_SANEM", "PIEGADAT", beigas);
-                    });
-                std::printf("settlement with suppliers %s: %d rows, %d pages\n", nosaukums, rindas, lapas);
+                std::printf("settlement with %s %s: %d rows, %d pages\n", kas, nosaukums, rindas, lapas);
                 if (qEnvironmentVariableIsSet("BENCH_PLAN"))
                     std::printf("%s\n", qPrintable(db::Query(c, f->Vaicajums()).plan()));
-                atskaisuDati::rinda(bench, (std::string("settlement with suppliers, ") + nosaukums).c_str(),
+                atskaisuDati::rinda(bench, (std::string("settlement with ") + kas + ", " + nosaukums).c_str(),
                                     l);
             }
+        };
+        if (ietvert("buyers"))
+            norekini(static_cast<TPrNorekinsArPirc*>(nullptr), "buyers", "O_PAVOUT", "DATUMS", "PIRCEJS");
+        if (ietvert("suppliers"))
+            norekini(static_cast<TPrZurnals6Summ*>(nullptr), "suppliers", "O_PAVADZ", "DAT_SANEM",
+                     "PIEGADAT");
         novakt(c);
     });
 }
