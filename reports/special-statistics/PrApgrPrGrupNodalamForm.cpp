@@ -1,14 +1,13 @@
 #include "reports/special-statistics/PrApgrPrGrupNodalamForm.h"
 
 #include "common/output/Excelexport.h"
-#include "platform/core/CodePage.h"
+#include "common/output/KasesFaili.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
 #include "reports/goods/frame/AtlasesJosla.h"
 
-#include <QSaveFile>
 
 namespace {
 
@@ -366,10 +365,6 @@ QString TPrApgrPrGrupNodalam::TekstaRinda() {
 void TPrApgrPrGrupNodalam::RakstitTekstu() {
     // whole or not at all, in the user's report folder
     const QString cels = DokumentuIzvade::PilnsCels(TekstaFails);
-    QByteArray saturs;
-    for (const QString& r : m_teksts)
-        saturs += core::toCp1257(r) + "\r\n";
-    QSaveFile f(cels);
-    if (!f.open(QIODevice::WriteOnly) || f.write(saturs) != saturs.size() || !f.commit())
-        throw core::Error(QStringLiteral("%1: %2").arg(cels, f.errorString()));
+    QString kluda;
+    if (!RakstitKasesFailu(cels, m_teksts, &kluda)) throw core::Error(QStringLiteral("%1: %2").arg(cels, kluda));
 }

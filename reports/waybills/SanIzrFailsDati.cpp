@@ -1,7 +1,7 @@
 #include "reports/waybills/SanIzrFailsDati.h"
 
 #include "common/output/Excelexport.h"
-#include "platform/core/CodePage.h"
+#include "common/output/KasesFaili.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -9,7 +9,6 @@
 #include "platform/ui/Busy.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 
 namespace {
 
@@ -158,11 +157,8 @@ QStringList SanIzrRindas(db::Connection& c, const SanIzrPieprasijums& p, ui::IPr
 
 QString RakstitSanIzrFailu(const QStringList& rindas) {
     const QString cels = DokumentuIzvade::PilnsCels(SanIzrFails);
-    QByteArray baiti;
-    for (const QString& r : rindas)
-        baiti += core::toCp1257(r) + QByteArrayLiteral("\r\n");
-    QSaveFile f(cels);
-    if (!f.open(QIODevice::WriteOnly) || f.write(baiti) != baiti.size() || !f.commit())
-        throw core::Error(QStringLiteral("Neizdevās ierakstīt failu %1: %2").arg(cels, f.errorString()));
+    QString kluda;
+    if (!RakstitKasesFailu(cels, rindas, &kluda))
+        throw core::Error(QStringLiteral("Neizdevās ierakstīt failu %1: %2").arg(cels, kluda));
     return cels;
 }
