@@ -7,7 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
 #include "reports/goods/frame/AtlasesJosla.h"
-
+#include "reports/special-statistics/GrupuAtlikumiDati.h"
 
 namespace {
 
@@ -313,15 +313,8 @@ void TPrApgrPrGrupNodalam::Sagatavot() {
     ui::IProgress& gaita = QuickRep1.progress();
     for (int n : KolonnuNodalas) {
         if (!n) continue;
-        db::Query a(
-            Savienojums(),
-            QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(:N, :DATUMS) GROUP BY ISPRECE"),
-            &Lasisana());
-        a.setParam(u"N", n);
-        a.setParam(u"DATUMS", QDateTime(DatumsNo.addDays(-1), QTime(0, 0)));
-        QHash<qint64, double> atlikumi;
-        for (a.open(); !a.eof(); a.next())
-            atlikumi.insert(a.field(0).asInt64(), a.field(1).asDouble());
+        const QHash<qint64, double> atlikumi =
+            NodalasPrecuAtlikumi(Savienojums(), &Lasisana(), n, DatumsNo.addDays(-1));
         for (ReportSQL.first(); !ReportSQL.eof(); ReportSQL.next()) {
             const qint64 p = m_kolonnas(ReportSQL, KolIsPrece).value().toInt64();
             const double d = atlikumi.value(p);
@@ -366,5 +359,6 @@ void TPrApgrPrGrupNodalam::RakstitTekstu() {
     // whole or not at all, in the user's report folder
     const QString cels = DokumentuIzvade::PilnsCels(TekstaFails);
     QString kluda;
-    if (!RakstitKasesFailu(cels, m_teksts, &kluda)) throw core::Error(QStringLiteral("%1: %2").arg(cels, kluda));
+    if (!RakstitKasesFailu(cels, m_teksts, &kluda))
+        throw core::Error(QStringLiteral("%1: %2").arg(cels, kluda));
 }
