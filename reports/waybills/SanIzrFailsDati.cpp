@@ -7,6 +7,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
+#include "reports/goods/frame/AtlasesJosla.h"
 
 #include <QDateTime>
 
@@ -27,10 +28,7 @@ QString SanIzrAtlase(const SanIzrPieprasijums& p, const QString& tabula, const Q
     QString sql = visi.andSql(k, prefikss);
     // an empty mark is not a mark: such a document has not gone out yet
     sql += QStringLiteral(" AND (%1.QUIVO_EXPORT IS NULL OR %1.QUIVO_EXPORT <> 'T')").arg(tabula);
-    if (p.tikaiApstiprinatie)
-        sql += QStringLiteral(" AND (%1.NELEGALIZ != 'T' OR %1.NELEGALIZ IS NULL OR %1.NELEGALIZ = '')")
-                   .arg(tabula);
-    return sql;
+    return sql + ApstiprinasanasWhere(p.tikaiApstiprinatie ? 1 : 0, tabula);
 }
 
 QString SanIzrDatums(const db::Field& f) {
