@@ -162,3 +162,15 @@ std::map<qint64, GrupasAtlikums> GrupuAtlikumi(db::Connection& c, db::Transactio
         lasitNodalu(nod, -1);
     return r;
 }
+
+QHash<qint64, double> NodalasPrecuAtlikumi(db::Connection& c, db::Transaction* tr, qint64 nodala,
+                                           const QDate& datums) {
+    db::Query a(c, QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(:N, :D) GROUP BY ISPRECE"),
+                tr);
+    a.setParam(u"N", nodala);
+    a.setParam(u"D", QDateTime(datums, QTime(0, 0)));
+    QHash<qint64, double> r;
+    for (a.open(); !a.eof(); a.next())
+        r.insert(a.field(0).asInt64(), a.field(1).asDouble());
+    return r;
+}

@@ -2,6 +2,7 @@
 #include "platform/db/Condition.h"
 
 #include <QDate>
+#include <QHash>
 #include <map>
 #include <unordered_map>
 
@@ -21,10 +22,11 @@ struct GrupasAtlikums {
 
 // `nodalas` on the department rows (ISN), `preces` on the goods rows (ISPRKLIENT, N_KLPREC.ISN); keyed by
 // the goods group. With `arIepirkumu` the purchase value needs each department's own receipts, so each
-// department is one read of its stock per goods item and one of its receipts. Without it, when the departments counted are most of them, the stock
-// of every department comes from the stock ledger's balance rows and year sums, the ledger rows of the
-// day's year and those up to each goods item's latest count, and the few departments left out are
-// taken off one by one; otherwise each counted department is one grouped read.
+// department is one read of its stock per goods item and one of its receipts. Without it, when the
+// departments counted are most of them, the stock of every department comes from the stock ledger's balance
+// rows and year sums, the ledger rows of the day's year and those up to each goods item's latest count, and
+// the few departments left out are taken off one by one; otherwise each counted department is one grouped
+// read.
 std::map<qint64, GrupasAtlikums> GrupuAtlikumi(db::Connection& c, db::Transaction* tr, const QDate& datums,
                                                const db::Condition& nodalas, const db::Condition& preces,
                                                bool arIepirkumu = true);
@@ -43,3 +45,8 @@ QString NodalasSanemsanasSql();
 // are not in the map. All of the department's receipts are read in one statement.
 std::unordered_map<qint64, double> NodalasPedejasSanemsanasCenas(db::Connection& c, db::Transaction* tr,
                                                                  qint64 nodala);
+
+// Each goods item's stock in the department at the end of the day, by the department's balance list
+// ATLSARNODALA; items it does not list are not in the map. One read for all goods.
+QHash<qint64, double> NodalasPrecuAtlikumi(db::Connection& c, db::Transaction* tr, qint64 nodala,
+                                           const QDate& datums);

@@ -1,14 +1,13 @@
 #include "reports/special-statistics/PrApgrPrGrupNodalamForm.h"
 
 #include "common/output/Excelexport.h"
-#include "platform/core/CodePage.h"
+#include "common/output/KasesFaili.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
 #include "reports/goods/frame/AtlasesJosla.h"
-
-#include <QSaveFile>
+#include "reports/special-statistics/GrupuAtlikumiDati.h"
 
 namespace {
 
@@ -314,15 +313,8 @@ void TPrApgrPrGrupNodalam::Sagatavot() {
     ui::IProgress& gaita = QuickRep1.progress();
     for (int n : KolonnuNodalas) {
         if (!n) continue;
-        db::Query a(
-            Savienojums(),
-            QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(:N, :DATUMS) GROUP BY ISPRECE"),
-            &Lasisana());
-        a.setParam(u"N", n);
-        a.setParam(u"DATUMS", QDateTime(DatumsNo.addDays(-1), QTime(0, 0)));
-        QHash<qint64, double> atlikumi;
-        for (a.open(); !a.eof(); a.next())
-            atlikumi.insert(a.field(0).asInt64(), a.field(1).asDouble());
+        const QHash<qint64, double> atlikumi =
+            NodalasPrecuAtlikumi(Savienojums(), &Lasisana(), n, DatumsNo.addDays(-1));
         for (ReportSQL.first(); !ReportSQL.eof(); ReportSQL.next()) {
             const qint64 p = m_kolonnas(ReportSQL, KolIsPrece).value().toInt64();
             const double d = atlikumi.value(p);
@@ -366,10 +358,7 @@ QString TPrApgrPrGrupNodalam::TekstaRinda() {
 void TPrApgrPrGrupNodalam::RakstitTekstu() {
     // whole or not at all, in the user's report folder
     const QString cels = DokumentuIzvade::PilnsCels(TekstaFails);
-    QByteArray saturs;
-    for (const QString& r : m_teksts)
-        saturs += core::toCp1257(r) + "\r\n";
-    QSaveFile f(cels);
-    if (!f.open(QIODevice::WriteOnly) || f.write(saturs) != saturs.size() || !f.commit())
-        throw core::Error(QStringLiteral("%1: %2").arg(cels, f.errorString()));
+    QString kluda;
+    if (!RakstitKasesFailu(cels, m_teksts, &kluda))
+        throw core::Error(QStringLiteral("%1: %2").arg(cels, kluda));
 }

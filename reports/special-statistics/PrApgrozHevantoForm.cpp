@@ -132,25 +132,6 @@ QString TPrApgrozHevanto::Teksts(int i, const Skaitli& s, bool) const {
     }
 }
 
-std::map<qint64, std::pair<double, double>>
-TPrApgrozHevanto::Summas(const QString& teksts, const db::Condition& c, const db::ColumnList& k) {
-    QString sql = teksts;
-    if (!c.isEmpty()) sql += QStringLiteral(" AND ") + c.sql(k);
-    sql += QStringLiteral(" GROUP BY 1");
-    m_grupetie << sql;
-    db::Query q(Savienojums(), sql, &Lasisana());
-    q.setParam(u"DAT_NO", QDateTime(DatumsNo, QTime(0, 0)));
-    q.setParam(u"DAT_LIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
-    c.bind(q);
-    std::map<qint64, std::pair<double, double>> r;
-    for (q.open(); !q.eof(); q.next()) {
-        auto& v = r[q.field(0).asInt64()];
-        v.first += q.field(1).asDouble();
-        v.second += q.field(2).asDouble();
-    }
-    return r;
-}
-
 void TPrApgrozHevanto::Sagatavot() {
     m_grupas.clear();
     m_grupetie.clear();
@@ -162,32 +143,32 @@ void TPrApgrozHevanto::Sagatavot() {
         .add(QStringLiteral("ISNODALAUZ"), QStringLiteral("O_PARPAV.ISNODALAUZ"));
     pavout.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVOUT.ISNODALA"));
     const auto sanemts =
-        Summas(QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(O_PRECE.DAUDZUMS), "
-                              "SUM(O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+O_PRECE.ATLAIDE/100.00)) "
-                              "FROM O_PAVADZ JOIN O_PRECE ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN + 0 "
-                              "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRECE.ISPRECE + 0 "
-                              "WHERE O_PAVADZ.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ"),
-               NodaluWhere, pavadz);
+        PeriodaSummas(QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(O_PRECE.DAUDZUMS), "
+                                     "SUM(O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+O_PRECE.ATLAIDE/100.00)) "
+                                     "FROM O_PAVADZ JOIN O_PRECE ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN + 0 "
+                                     "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRECE.ISPRECE + 0 "
+                                     "WHERE O_PAVADZ.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ"),
+                      NodaluWhere, pavadz);
     const QString parvietots =
         QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(O_PARPRC.DAUDZUMS), "
                        "SUM(O_PARPRC.CENA*O_PARPRC.DAUDZUMS) "
                        "FROM O_PARPAV JOIN O_PARPRC ON O_PARPRC.ISPARVPAV = O_PARPAV.ISN + 0 "
                        "JOIN N_KLPREC ON N_KLPREC.ISN = O_PARPRC.ISPRECE + 0 "
                        "WHERE O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
-    const auto aiznests = Summas(parvietots, NodaluNoWhere, parv),
-               atnests = Summas(parvietots, NodaluUzWhere, parv);
+    const auto aiznests = PeriodaSummas(parvietots, NodaluNoWhere, parv),
+               atnests = PeriodaSummas(parvietots, NodaluUzWhere, parv);
     // the sales' quantity and two values: read as two pairs
     const QString pardots =
         QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(O_PRCOUT.DAUDZUMS), %1 "
                        "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
                        "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE + 0 "
                        "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
-    const auto pardIep =
-        Summas(pardots.arg(QStringLiteral("SUM(O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS)")), NodaluWhere, pavout);
-    const auto pardRealiz =
-        Summas(pardots.arg(QStringLiteral("SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100))"
-                                          "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00))")),
-               NodaluWhere, pavout);
+    const auto pardIep = PeriodaSummas(
+        pardots.arg(QStringLiteral("SUM(O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS)")), NodaluWhere, pavout);
+    const auto pardRealiz = PeriodaSummas(
+        pardots.arg(QStringLiteral("SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100))"
+                                   "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00))")),
+        NodaluWhere, pavout);
     // the opening stock is the stock at the end of the day before the period
     const auto sakums = GrupuAtlikumi(Savienojums(), &Lasisana(), DatumsNo.addDays(-1), NodaluIsnWhere, {});
     const auto beigas = GrupuAtlikumi(Savienojums(), &Lasisana(), DatumsLidz, NodaluIsnWhere, {});

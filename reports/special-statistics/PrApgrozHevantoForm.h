@@ -29,7 +29,4 @@ protected:
 private:
     std::map<qint64, Skaitli> m_grupas;
     QString Teksts(int kolonna, const Skaitli& s, bool kopa) const;
-    // Sums by goods group of one grouped statement over the period (two figures: quantity and value).
-    std::map<qint64, std::pair<double, double>> Summas(const QString& sql, const db::Condition& c,
-                                                       const db::ColumnList& k);
 };

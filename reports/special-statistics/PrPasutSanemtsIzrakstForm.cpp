@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
 #include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/special-statistics/GrupuAtlikumiDati.h"
 
 namespace {
 
@@ -215,15 +216,9 @@ void TPrPasutSanemtsIzrakst::Sagatavot() {
     ui::IProgress& gaita = QuickRep1.progress();
     if (Grupesana == 0 && AtlikumaNodala != 0)
         for (int c = 0; c < menesi; ++c) {
-            db::Query a(
-                Savienojums(),
-                QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(:N, :D) GROUP BY ISPRECE"),
-                &Lasisana());
-            a.setParam(u"N", AtlikumaNodala);
-            a.setParam(u"D", QDateTime(MenesaPedejaDiena(PieskaititMenesus(c, MenesaPirmaDiena(DatumsNo))),
-                                       QTime(0, 0)));
-            for (a.open(); !a.eof(); a.next())
-                atlikumi[size_t(c)].insert(a.field(0).asInt64(), a.field(1).asDouble());
+            atlikumi[size_t(c)] =
+                NodalasPrecuAtlikumi(Savienojums(), &Lasisana(), AtlikumaNodala,
+                                     MenesaPedejaDiena(PieskaititMenesus(c, MenesaPirmaDiena(DatumsNo))));
             gaita.tick();
         }
     qint64 iepriekseja = -1;

@@ -1,7 +1,6 @@
 #include "reports/special-statistics/PrPrognozesana2Form.h"
 
 #include "platform/core/NumberFormat.h"
-#include "reports/goods/frame/AtlasesJosla.h"
 
 namespace {
 
@@ -27,40 +26,22 @@ db::ColumnList P2Kolonnas() {
 
 TPrPrognozesana2::TPrPrognozesana2(db::Connection& db)
     : TPrPrognozesanasForma(db, QStringLiteral("PrPrognozesana2"), Ailes) {
-    AtlasesJosla(QuickRep1, QRBand1,
-                 {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
-                  {"KlientuAtlase", "Klients(-i) :"},
-                  {"PrecuGrupuAtlase", "Preču grupa (s):"},
-                  {"PrecuAtlase", "Prece (s):"},
-                  {"Papild1GrupuAtlase", "1.Papildus grupa(-s) :"},
-                  {"Papild2GrupuAtlase", "2.Papildus grupa(-s) :"},
-                  {"Papild3GrupuAtlase", "3.Papildus grupa(-s) :"}},
-                 nullptr);
     const QFont virsraksti = rep::defaultFont(7, true), teksts = rep::defaultFont(7);
-    QRBand3->height = 14;
-    QRBand3->frame.top = QRBand3->frame.bottom = true;
-    const auto virsraksts = [&](const QString& vards, double x, double y, double w, const QString& t) {
-        rep::Element* e = QRBand3->addLabel(vards, x, y, w, 8, t);
-        e->font = virsraksti;
-        e->align = Qt::AlignHCenter | Qt::AlignTop;
-        e->stretch = true;
-        return e;
-    };
-    virsraksts(QStringLiteral("ArtikulsTitle"), 0, 1, P2Art + P2Nos / 2,
+    Virsraksts(QStringLiteral("ArtikulsTitle"), 0, 1, P2Art + P2Nos / 2,
                QStringLiteral("Zovade Artikuls / nosaukums"));
-    virsraksts(QStringLiteral("Artikuls2Title"), P2Art + P2Nos / 2, 1, P2Nos / 2 + 2,
+    Virsraksts(QStringLiteral("Artikuls2Title"), P2Art + P2Nos / 2, 1, P2Nos / 2 + 2,
                QStringLiteral("2. Artikuls / 2. nosaukums"));
-    virsraksts(QStringLiteral("Cena1Title"), P2Art + P2Nos + 2, 1, P2Cena,
+    Virsraksts(QStringLiteral("Cena1Title"), P2Art + P2Nos + 2, 1, P2Cena,
                QStringLiteral("1. pārd. cena ar PVN"));
-    virsraksts(QStringLiteral("Cena4Title"), P2Art + P2Nos + 2 + P2Cena, 1, P2Cena,
+    Virsraksts(QStringLiteral("Cena4Title"), P2Art + P2Nos + 2 + P2Cena, 1, P2Cena,
                QStringLiteral("4. pārd. cena ar PVN"));
-    virsraksts(QStringLiteral("RealizTitle"), P2X(0), 0.5, Ailes * P2Sk,
+    Virsraksts(QStringLiteral("RealizTitle"), P2X(0), 0.5, Ailes * P2Sk,
                QStringLiteral("REALIZĀCIJA PAR PERIODIEM"));
     for (int i = 0; i < Ailes; ++i)
-        virsraksts(QStringLiteral("MEN_%1TXT").arg(i + 1), P2X(i), 5, P2Sk, QString());
-    virsraksts(QStringLiteral("AtlikumsTitle"), P2X(Ailes), 1, P2Lauks,
+        Virsraksts(QStringLiteral("MEN_%1TXT").arg(i + 1), P2X(i), 5, P2Sk, QString());
+    Virsraksts(QStringLiteral("AtlikumsTitle"), P2X(Ailes), 1, P2Lauks,
                QStringLiteral("Tekošais atlikums (daudz.)"));
-    virsraksts(QStringLiteral("JapasutaTitle"), P2X(Ailes) + P2Lauks, 1, P2Lauks,
+    Virsraksts(QStringLiteral("JapasutaTitle"), P2X(Ailes) + P2Lauks, 1, P2Lauks,
                QStringLiteral("Jāpasūta (daudzums)"));
 
     QRBand2->height = 0;
@@ -138,10 +119,7 @@ TPrPrognozesana2::TPrPrognozesana2(db::Connection& db)
 
 void TPrPrognozesana2::PirmsVaicajuma() {
     m_kolonnas.Notirit();
-    for (int i = 0; i < Ailes; ++i)
-        QuickRep1.element(QStringLiteral("MEN_%1TXT").arg(i + 1))->caption =
-            AilesNo[size_t(i)].toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
-            AilesLidz[size_t(i)].toString(QStringLiteral("dd.MM.yyyy"));
+    AiluVirsraksti();
     db::Condition atlase;
     for (const db::Condition* c : {&NodaluWhere, &PrecuWhere, &PrecuGrupuWhere, &PiegadatajuWhere,
                                    &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere})

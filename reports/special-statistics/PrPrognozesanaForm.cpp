@@ -6,7 +6,6 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
-#include "reports/goods/frame/AtlasesJosla.h"
 
 namespace {
 
@@ -38,38 +37,20 @@ db::ColumnList P1Kolonnas() {
 TPrPrognozesana::TPrPrognozesana(db::Connection& db)
     : TPrPrognozesanasForma(db, QStringLiteral("PrPrognozesana"), MaxAiles) {
     QRBand5->addLabel(QStringLiteral("shAkcijuPeriods"), 0, 4, 110, 4, QString());
-    AtlasesJosla(QuickRep1, QRBand1,
-                 {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
-                  {"KlientuAtlase", "Klients(-i) :"},
-                  {"PrecuGrupuAtlase", "Preču grupa (s):"},
-                  {"PrecuAtlase", "Prece (s):"},
-                  {"Papild1GrupuAtlase", "1.Papildus grupa(-s) :"},
-                  {"Papild2GrupuAtlase", "2.Papildus grupa(-s) :"},
-                  {"Papild3GrupuAtlase", "3.Papildus grupa(-s) :"}},
-                 nullptr);
 
     const QFont virsraksti = rep::defaultFont(7, true), teksts = rep::defaultFont(7);
-    QRBand3->height = 14;
-    QRBand3->frame.top = QRBand3->frame.bottom = true;
-    const auto virsraksts = [&](const QString& vards, double x, double y, double w, const QString& t) {
-        rep::Element* e = QRBand3->addLabel(vards, x, y, w, 8, t);
-        e->font = virsraksti;
-        e->align = Qt::AlignHCenter | Qt::AlignTop;
-        e->stretch = true;
-        return e;
-    };
-    virsraksts(QStringLiteral("NosaukumsTitle"), 0, 1, P1Art + P1Nos, QStringLiteral("Zovade nosaukums"));
-    virsraksts(QStringLiteral("RealizTitle"), P1X(0), 0.5, MaxAiles * P1Sk,
+    Virsraksts(QStringLiteral("NosaukumsTitle"), 0, 1, P1Art + P1Nos, QStringLiteral("Zovade nosaukums"));
+    Virsraksts(QStringLiteral("RealizTitle"), P1X(0), 0.5, MaxAiles * P1Sk,
                QStringLiteral("REALIZĀCIJA UN PĀRVIETOTS PAR PERIODIEM"));
     for (int i = 0; i < MaxAiles; ++i)
-        virsraksts(QStringLiteral("MEN_%1TXT").arg(i + 1), P1X(i), 5, P1Sk, QString());
+        Virsraksts(QStringLiteral("MEN_%1TXT").arg(i + 1), P1X(i), 5, P1Sk, QString());
     const double x = P1X(MaxAiles);
-    virsraksts(QStringLiteral("IepCenaTitle"), x, 1, P1Lauks, QStringLiteral("Iep.cena ar PVN"));
-    virsraksts(QStringLiteral("AtlikumsTitle"), x + P1Lauks, 1, P1Lauks,
+    Virsraksts(QStringLiteral("IepCenaTitle"), x, 1, P1Lauks, QStringLiteral("Iep.cena ar PVN"));
+    Virsraksts(QStringLiteral("AtlikumsTitle"), x + P1Lauks, 1, P1Lauks,
                QStringLiteral("Tekošais atlikums (daudz.)"));
-    virsraksts(QStringLiteral("JapasutaTitle"), x + 2 * P1Lauks, 1, P1Lauks,
+    Virsraksts(QStringLiteral("JapasutaTitle"), x + 2 * P1Lauks, 1, P1Lauks,
                QStringLiteral("Jāpasūta (daudzums)"));
-    virsraksts(QStringLiteral("SummaTitle"), x + 3 * P1Lauks, 1, P1Lauks, QStringLiteral("Pasūtījuma summa"));
+    Virsraksts(QStringLiteral("SummaTitle"), x + 3 * P1Lauks, 1, P1Lauks, QStringLiteral("Pasūtījuma summa"));
 
     QRBand2->height = 0;
     QRGrupa = QuickRep1.addGroup(
@@ -139,9 +120,8 @@ void TPrPrognozesana::PirmsVaicajuma() {
     for (int i = 0; i < MaxAiles; ++i) {
         if (!no.isValid() || AilesNo[size_t(i)] < no) no = AilesNo[size_t(i)];
         if (!lidz.isValid() || AilesLidz[size_t(i)] > lidz) lidz = AilesLidz[size_t(i)];
-        QuickRep1.element(QStringLiteral("MEN_%1TXT").arg(i + 1))->caption =
-            P1Datums(AilesNo[size_t(i)]) + QLatin1Char('-') + P1Datums(AilesLidz[size_t(i)]);
     }
+    AiluVirsraksti();
     QuickRep1.element(QStringLiteral("shAkcijuPeriods"))->caption =
         QStringLiteral("Akciju periods ") + P1Datums(no) + QLatin1Char('-') + P1Datums(lidz);
 

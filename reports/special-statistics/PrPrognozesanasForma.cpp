@@ -1,11 +1,39 @@
 #include "reports/special-statistics/PrPrognozesanasForma.h"
 
 #include "platform/db/Query.h"
+#include "reports/goods/frame/AtlasesJosla.h"
 
 TPrPrognozesanasForma::TPrPrognozesanasForma(db::Connection& db, const QString& name, int ailes)
     : TPrAtskaite(db, name, QStringLiteral("PROGNOZĀŠANA")), m_ailes(ailes) {
     QuickRep1.page.landscape = true;
     QuickRep1.previewZoom = rep::PreviewZoom::PageWidth;
+    AtlasesJosla(QuickRep1, QRBand1,
+                 {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
+                  {"KlientuAtlase", "Klients(-i) :"},
+                  {"PrecuGrupuAtlase", "Preču grupa (s):"},
+                  {"PrecuAtlase", "Prece (s):"},
+                  {"Papild1GrupuAtlase", "1.Papildus grupa(-s) :"},
+                  {"Papild2GrupuAtlase", "2.Papildus grupa(-s) :"},
+                  {"Papild3GrupuAtlase", "3.Papildus grupa(-s) :"}},
+                 nullptr);
+    QRBand3->height = 14;
+    QRBand3->frame.top = QRBand3->frame.bottom = true;
+}
+
+rep::Element* TPrPrognozesanasForma::Virsraksts(const QString& vards, double x, double y, double w,
+                                                const QString& teksts) {
+    rep::Element* e = QRBand3->addLabel(vards, x, y, w, 8, teksts);
+    e->font = rep::defaultFont(7, true);
+    e->align = Qt::AlignHCenter | Qt::AlignTop;
+    e->stretch = true;
+    return e;
+}
+
+void TPrPrognozesanasForma::AiluVirsraksti() {
+    const QString f = QStringLiteral("dd.MM.yyyy");
+    for (int i = 0; i < m_ailes; ++i)
+        QuickRep1.element(QStringLiteral("MEN_%1TXT").arg(i + 1))->caption =
+            AilesNo[size_t(i)].toString(f) + QLatin1Char('-') + AilesLidz[size_t(i)].toString(f);
 }
 
 QString TPrPrognozesanasForma::ArtikulaKolonna(int nr) {

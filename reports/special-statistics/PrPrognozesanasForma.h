@@ -39,6 +39,11 @@ protected:
         return bazesKolonna * (PalielinProc / 100 + 1) - atlikums;
     }
 
+    // A caption of the column headings' band: bold, centred, wrapped to its width.
+    rep::Element* Virsraksts(const QString& vards, double x, double y, double w, const QString& teksts);
+    // Each period column's heading (MEN_nTXT): its first and last day.
+    void AiluVirsraksti();
+
     QString m_sql;
     db::Params m_parametri;
     int m_ailes;

@@ -121,7 +121,7 @@ void TPrReazlizAtlik::Sagatavot() {
         if (atgr && !NemtVeraAtgr) break;
         const QString g = atgr ? QStringLiteral("O_ATGPAV") : QStringLiteral("O_PAVOUT");
         const QString r = atgr ? QStringLiteral("O_ATGPRC") : QStringLiteral("O_PRCOUT");
-        QString sql =
+        const QString sql =
             atgr ? QStringLiteral(
                        "SELECT N_KLPREC.ISPRGRUPA, SUM(O_ATGPRC.IEP_CENA*O_ATGPRC.DAUDZUMS), "
                        "SUM(O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+O_ATGPRC.PIECENOJ/100)) "
@@ -138,18 +138,11 @@ void TPrReazlizAtlik::Sagatavot() {
         k.add(QStringLiteral("ISNODALA"), g + QStringLiteral(".ISNODALA"))
             .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
             .add(QStringLiteral("ISPRECE"), QStringLiteral("(") + r + QStringLiteral(".ISPRECE + 0)"));
-        if (!atlase.isEmpty()) sql += QStringLiteral(" AND ") + atlase.sql(k);
-        sql += QStringLiteral(" GROUP BY 1");
-        m_grupetie << sql;
-        db::Query q(Savienojums(), sql, &Lasisana());
-        q.setParam(u"DAT_NO", QDateTime(DatumsNo, QTime(0, 0)));
-        q.setParam(u"DAT_LIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
-        atlase.bind(q);
         const double zime = atgr ? -1 : 1;
-        for (q.open(); !q.eof(); q.next()) {
-            Skaitli& s = realizacija[q.field(0).asInt64()];
-            s.realizIep += zime * q.field(1).asDouble();
-            s.realizRealiz += zime * q.field(2).asDouble();
+        for (const auto& [grupa, summas] : PeriodaSummas(sql, atlase, k)) {
+            Skaitli& s = realizacija[grupa];
+            s.realizIep += zime * summas.first;
+            s.realizRealiz += zime * summas.second;
         }
     }
     db::Condition preces;

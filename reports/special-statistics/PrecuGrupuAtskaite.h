@@ -1,6 +1,9 @@
 #pragma once
 #include "reports/goods/frame/PrAtskaite.h"
 
+#include <map>
+#include <utility>
+
 // A report whose lines are the goods groups, chosen by PrGrupuIsnWhere, in the order of their names; the
 // form reads its figures per group itself (NodaluIsnWhere names the departments) and prints them by the
 // line's key ISN.
@@ -16,6 +19,10 @@ public:
 
 protected:
     QStringList m_grupetie;
+    // One grouped read over the period (:DAT_NO to :DAT_LIDZ): `sql` yields the goods group and two
+    // sums, `c` narrows it on the columns `k`; each group's two sums. The statement joins m_grupetie.
+    std::map<qint64, std::pair<double, double>> PeriodaSummas(const QString& sql, const db::Condition& c,
+                                                              const db::ColumnList& k);
     QString BazesSql() const override;
     db::ColumnList Kolonnas() const override { return {QStringLiteral("ISN")}; }
     std::vector<const db::Condition*> Nosacijumi() const override { return {&PrGrupuIsnWhere}; }

@@ -3,6 +3,7 @@
 #include "common/output/Excelexport.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
+#include "reports/goods/frame/AtlasesJosla.h"
 
 #include <QDateTime>
 
@@ -16,18 +17,15 @@ QString Datums(const db::Field& f) {
 } // namespace
 
 QString FaktoringaSql(int apstiprinasana) {
-    QString sql = QStringLiteral(
-        "SELECT O_APMKONTI.LIGUMA_NR, N_KLIENT.GNOS KLIENTS, N_KLIENT.REGNR, O_PAVOUT.DATUMS, "
-        "O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZ_SERIJA, O_PAVOUT.KOPSUMMA, O_PAVOUT.APM_LIDZ "
-        "FROM O_PAVOUT JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
-        "JOIN O_APMKONTI ON O_PAVOUT.ISAPMAKSVEIDS = O_APMKONTI.ISN "
-        "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND O_PAVOUT.ISAPMAKSVEIDS = :ISAPMAKSVEIDS");
-    if (apstiprinasana == 1)
-        sql += QStringLiteral(
-            " AND (O_PAVOUT.NELEGALIZ != 'T' OR O_PAVOUT.NELEGALIZ IS NULL OR O_PAVOUT.NELEGALIZ = '')");
-    else if (apstiprinasana == 2)
-        sql += QStringLiteral(" AND O_PAVOUT.NELEGALIZ = 'T'");
-    return sql + QStringLiteral(" ORDER BY O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.ISN");
+    return QStringLiteral(
+               "SELECT O_APMKONTI.LIGUMA_NR, N_KLIENT.GNOS KLIENTS, N_KLIENT.REGNR, O_PAVOUT.DATUMS, "
+               "O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZ_SERIJA, O_PAVOUT.KOPSUMMA, O_PAVOUT.APM_LIDZ "
+               "FROM O_PAVOUT JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
+               "JOIN O_APMKONTI ON O_PAVOUT.ISAPMAKSVEIDS = O_APMKONTI.ISN "
+               "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND O_PAVOUT.ISAPMAKSVEIDS = "
+               ":ISAPMAKSVEIDS") +
+           ApstiprinasanasWhere(apstiprinasana, QStringLiteral("O_PAVOUT")) +
+           QStringLiteral(" ORDER BY O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.ISN");
 }
 
 int RakstitFaktoringaFailu(db::Connection& c, const FaktoringaPieprasijums& p, ui::IProgress& progress) {

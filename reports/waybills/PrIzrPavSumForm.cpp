@@ -6,20 +6,15 @@
 #include "platform/core/Rounding.h"
 #include "platform/report/Columns.h"
 #include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/waybills/PavadzimjuSql.h"
 
 #include <cmath>
 
 namespace {
 
-// A line's amount without VAT: price, quantity, markup (or signed discount) and the early-payment
-// percent, as the waybill's totals procedure counts it.
-const QString Bazes =
-    QStringLiteral("O_PRCOUT.CENA * O_PRCOUT.DAUDZUMS * (1 + COALESCE(O_PRCOUT.PIECENOJ, 0) / 100)"
-                   " * (1 + COALESCE(O_PRCOUT.SKONTO_ATL, 0) / 100)");
-
 QString GrupasSumma(const QString& likmes, bool pvn) {
     return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2%3 ELSE 0 END), 0)")
-        .arg(likmes, Bazes, pvn ? QStringLiteral(" * O_PRCOUT.NODOKLIS / 100") : QString());
+        .arg(likmes, RindasBezPvn(), pvn ? QStringLiteral(" * O_PRCOUT.NODOKLIS / 100") : QString());
 }
 
 const QString Samazinata = QStringLiteral("O_PRCOUT.NODOKLIS IN (5, 10, 12)");

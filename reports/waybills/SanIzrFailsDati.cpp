@@ -1,15 +1,15 @@
 #include "reports/waybills/SanIzrFailsDati.h"
 
 #include "common/output/Excelexport.h"
-#include "platform/core/CodePage.h"
+#include "common/output/KasesFaili.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
+#include "reports/goods/frame/AtlasesJosla.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 
 namespace {
 
@@ -28,10 +28,7 @@ QString SanIzrAtlase(const SanIzrPieprasijums& p, const QString& tabula, const Q
     QString sql = visi.andSql(k, prefikss);
     // an empty mark is not a mark: such a document has not gone out yet
     sql += QStringLiteral(" AND (%1.QUIVO_EXPORT IS NULL OR %1.QUIVO_EXPORT <> 'T')").arg(tabula);
-    if (p.tikaiApstiprinatie)
-        sql += QStringLiteral(" AND (%1.NELEGALIZ != 'T' OR %1.NELEGALIZ IS NULL OR %1.NELEGALIZ = '')")
-                   .arg(tabula);
-    return sql;
+    return sql + ApstiprinasanasWhere(p.tikaiApstiprinatie ? 1 : 0, tabula);
 }
 
 QString SanIzrDatums(const db::Field& f) {
@@ -158,11 +155,8 @@ QStringList SanIzrRindas(db::Connection& c, const SanIzrPieprasijums& p, ui::IPr
 
 QString RakstitSanIzrFailu(const QStringList& rindas) {
     const QString cels = DokumentuIzvade::PilnsCels(SanIzrFails);
-    QByteArray baiti;
-    for (const QString& r : rindas)
-        baiti += core::toCp1257(r) + QByteArrayLiteral("\r\n");
-    QSaveFile f(cels);
-    if (!f.open(QIODevice::WriteOnly) || f.write(baiti) != baiti.size() || !f.commit())
-        throw core::Error(QStringLiteral("Neizdevās ierakstīt failu %1: %2").arg(cels, f.errorString()));
+    QString kluda;
+    if (!RakstitKasesFailu(cels, rindas, &kluda))
+        throw core::Error(QStringLiteral("Neizdevās ierakstīt failu %1: %2").arg(cels, kluda));
     return cels;
 }
