@@ -86,7 +86,14 @@ TEST_F(RekiniEpastaCels, InvoiceToEveryAddressOnce) {
         ASSERT_EQ(saraksts->count(), 2);
         EXPECT_EQ(saraksts->item(0)->text(), "anna@klients.lv");
         EXPECT_EQ(saraksts->item(1)->text(), "gramatvediba@klients.lv");
+        // with no address ticked and none typed there is no one to send to
+        d.tickItem(QStringLiteral("anna@klients.lv"), false);
+        d.tickItem(QStringLiteral("gramatvediba@klients.lv"), false);
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList{QStringLiteral("Sūtīt")});
         d.type(QStringLiteral("edFreeMail"), QStringLiteral("direktors@klients.lv"));
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList());
+        d.tickItem(QStringLiteral("anna@klients.lv"), true);
+        d.tickItem(QStringLiteral("gramatvediba@klients.lv"), true);
         d.tick(QStringLiteral("Arī XLS failu"), true);
         d.press(QStringLiteral("1. rēķins"));
         d.press(QStringLiteral("Sūtīt"));
