@@ -48,6 +48,10 @@ TEST_F(PeppolCels, ReceivedInvoiceBecomesAWaybill) {
     l.press(QStringLiteral("Saņemšanas imports"));
     EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav izvēlēts XML failu katalogs !!!")});
     const int pirms = skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ"));
+    // the folder picked through one of its files
+    klerks.chooseFile(mape + QStringLiteral("/base-example.XML"));
+    l.press(QStringLiteral("Katalogs"));
+    EXPECT_EQ(QDir(l.text(QStringLiteral("edSanemtDir"))), QDir(mape));
     l.type(QStringLiteral("edSanemtDir"), mape);
     l.press(QStringLiteral("Saņemšanas imports"));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")), pirms + 1)
