@@ -247,6 +247,8 @@ bool SutitERekinus(db::Connection& c, const FirmasIestatijumi& f, const QString&
                 {q.field(0).asInt(), q.field(1).asString(), q.field(2).asString(), q.field(3).asString()});
     }
     const QString tema = QStringLiteral("PEPPOL E-rēķins no ") + f.ISIORGNOS;
+    // every letter of the run has the same text: the template is read once
+    const QString vestule = RekinaSablonaTeksts();
     gaita.setRange(int(sutamas.size()));
     for (const Sutama& s : sutamas) {
         gaita.check();
@@ -258,7 +260,7 @@ bool SutitERekinus(db::Connection& c, const FirmasIestatijumi& f, const QString&
             gaita.step();
             continue;
         }
-        if (pasts.SendEMail(cels, RekinaSablonaTeksts(), s.adrese, QString(), tema) < 0) {
+        if (pasts.SendEMail(cels, vestule, s.adrese, QString(), tema) < 0) {
             zurnals(QStringLiteral("    nav nosūtīts"));
         } else {
             db::SaveScope save(c);
