@@ -64,11 +64,15 @@ TEST_F(PeppolCels, ReceivedInvoiceBecomesAWaybill) {
         << rindas.join(u'\n').toStdString();
     // the settings outlive the window
     l.tick(QStringLiteral("chkSanemsanasImports"), true);
+    l.press(QStringLiteral("Ik pēc (min) :"));
+    l.type(QStringLiteral("edApmainaTime"), QStringLiteral("15"));
     w->SaglabatIestatijumus();
     reg::RegKey r;
     ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\PEPPOL_E_Rekini"), false));
     EXPECT_EQ(r.readString(QStringLiteral("SanemDir")), mape);
     EXPECT_TRUE(r.readBool(QStringLiteral("SanemsanasImports")));
+    EXPECT_EQ(r.readInteger(QStringLiteral("AutoApmaina")), 2);
+    EXPECT_EQ(r.readString(QStringLiteral("ApmainaTime")), QStringLiteral("15"));
 }
 
 TEST_F(PeppolCels, UnsentInvoiceReachesTheMailServer) {
