@@ -146,6 +146,28 @@ TEST_F(RekiniEpastaCels, EInvoiceClientAndAFailingLastAddress) {
     EXPECT_EQ(Atzime(), 0);
 }
 
+// Without the letter template the clerk is told which file is missing; no letter goes out and the
+// waybill stays unsent.
+TEST_F(RekiniEpastaCels, MissingTemplateSendsNothing) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
+    Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QString(), QString(), 0);
+    const QString sablons = tmp.file(QStringLiteral("RekinsSablons.txt"));
+    ASSERT_TRUE(QFile::remove(sablons));
+    QAction* a = Ieraksts();
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.inDialog([&](testlib::Window& d) {
+        d.press(QStringLiteral("1. rēķins"));
+        d.press(QStringLiteral("Sūtīt"));
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    a->trigger();
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].startsWith(QStringLiteral("Nav atrodams fails ")));
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("RekinsSablons.txt")));
+    EXPECT_EQ(s.skaits(), 0);
+    EXPECT_EQ(Atzime(), 0);
+}
+
 // The choice of a layout file: asked for when none is set, handed to the designer program, whose PDF
 // comes a second later; each letter waits for it.
 TEST_F(RekiniEpastaCels, LayoutFileThroughTheDesigner) {
