@@ -2,10 +2,10 @@
 #include "common/data/Epasts.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/epasts/RekinaNosutisana.h"
 #include "common/epasts/RekinaSablons.h"
 #include "common/output/ERekins.h"
 #include "common/rakstitaji/TO_preceTable.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/core/OuterValues.h"
@@ -263,12 +263,7 @@ bool SutitERekinus(db::Connection& c, const FirmasIestatijumi& f, const QString&
         if (pasts.SendEMail(cels, vestule, s.adrese, QString(), tema) < 0) {
             zurnals(QStringLiteral("    nav nosūtīts"));
         } else {
-            db::SaveScope save(c);
-            db::Query u(c, QStringLiteral("UPDATE O_PAVOUT SET FTP_STATUSS=1, FTP_DATUMS=:T WHERE ISN=:ISN"),
-                        &c.shared());
-            u.setParam(u"ISN", s.isn).setParam(u"T", core::now());
-            u.exec();
-            save.commit();
+            AtzimetNosutitu(c, DokPavadzime, s.isn);
         }
         gaita.step();
     }
