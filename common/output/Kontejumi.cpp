@@ -54,8 +54,7 @@ std::pair<QString, QString> IzrakstisanasKontejumi(db::Connection& c, int pavadz
     auto p = [&](const char* n) { return pz.field(QString::fromLatin1(n)).asString(); };
     if (!p("PREC_KRED").isEmpty() && !p("PREC_DEB").isEmpty() && !p("PRPVN_DEB").isEmpty() &&
         !p("PRPVN_KRED").isEmpty())
-        return {QStringLiteral("D-") + p("PREC_DEB") + QStringLiteral(" K-") + p("PREC_KRED"),
-                QStringLiteral("D-") + p("PRPVN_DEB") + QStringLiteral(" K-") + p("PRPVN_KRED")};
+        return {KontejumaTeksts(p("PREC_DEB"), p("PREC_KRED")), KontejumaTeksts(p("PRPVN_DEB"), p("PRPVN_KRED"))};
     db::Query k(
         c,
         QStringLiteral("SELECT * FROM O_IZRKONTI WHERE VISAS_NODALAS='T' OR ISNODALA=:NOD ORDER BY CASE WHEN "

@@ -2,10 +2,10 @@
 #include "common/data/Epasts.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/epasts/RekinaNosutisana.h"
 #include "common/epasts/RekinaSablons.h"
 #include "common/output/ERekins.h"
 #include "common/rakstitaji/TO_preceTable.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/core/OuterValues.h"
@@ -247,6 +247,8 @@ bool SutitERekinus(db::Connection& c, const FirmasIestatijumi& f, const QString&
                 {q.field(0).asInt(), q.field(1).asString(), q.field(2).asString(), q.field(3).asString()});
     }
     const QString tema = QStringLiteral("PEPPOL E-rēķins no ") + f.ISIORGNOS;
+    // every letter of the run has the same text: the template is read once
+    const QString vestule = RekinaSablonaTeksts();
     gaita.setRange(int(sutamas.size()));
     for (const Sutama& s : sutamas) {
         gaita.check();
@@ -258,15 +260,10 @@ bool SutitERekinus(db::Connection& c, const FirmasIestatijumi& f, const QString&
             gaita.step();
             continue;
         }
-        if (pasts.SendEMail(cels, RekinaSablonaTeksts(), s.adrese, QString(), tema) < 0) {
+        if (pasts.SendEMail(cels, vestule, s.adrese, QString(), tema) < 0) {
             zurnals(QStringLiteral("    nav nosūtīts"));
         } else {
-            db::SaveScope save(c);
-            db::Query u(c, QStringLiteral("UPDATE O_PAVOUT SET FTP_STATUSS=1, FTP_DATUMS=:T WHERE ISN=:ISN"),
-                        &c.shared());
-            u.setParam(u"ISN", s.isn).setParam(u"T", core::now());
-            u.exec();
-            save.commit();
+            AtzimetNosutitu(c, DokPavadzime, s.isn);
         }
         gaita.step();
     }

@@ -7,8 +7,6 @@
 #include "common/output/ERekins.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "platform/core/Error.h"
-#include "platform/registry/RegKey.h"
-#include "platform/ui/FieldSpec.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -17,24 +15,14 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
 TRekiniE_Mail* RekiniE_Mail = nullptr;
-
-QString EpastaAtslega() {
-    return reg::root() + QStringLiteral("\\RekiniE_Mail");
-}
 
 const int kERekins = 3;
 
@@ -52,85 +40,26 @@ void gaiditFailu(const QString& cels) {
 } // namespace
 
 TRekiniE_Mail::TRekiniE_Mail(QWidget* owner, SesijasVide vide)
-    : ui::Form(owner, QStringLiteral("RekiniE_Mail")), m_vide(std::move(vide)) {
-    setWindowTitle(QStringLiteral("Rēķini PDF formātā uz klienta e-mail"));
-    auto* v = new QVBoxLayout(this);
-    rdRekinaForma =
-        new ui::RadioGroup(this, QStringLiteral("rdRekinaForma"),
-                           QStringLiteral("Rēķina forma ar saturu no faila RekinsSablons.txt (HTML)"));
-    v->addWidget(rdRekinaForma);
-    lbSablonaFails = new QLabel(this);
-    lbSablonaFails->setObjectName(QStringLiteral("lbSablonaFails"));
-    lbSablonaFails->setWordWrap(true);
-    v->addWidget(lbSablonaFails);
-    chkSaraksts = new QListWidget(this);
-    chkSaraksts->setObjectName(QStringLiteral("chkSaraksts"));
-    v->addWidget(chkSaraksts);
-    auto* g = new QGridLayout;
-    g->addWidget(new QLabel(QStringLiteral("Brīvais e-mail :"), this), 0, 0);
-    edFreeMail = new QLineEdit(this);
-    edFreeMail->setObjectName(QStringLiteral("edFreeMail"));
-    g->addWidget(edFreeMail, 0, 1);
+    : TRekinuSutitajs(owner,
+                      {QStringLiteral("RekiniE_Mail"), QStringLiteral("Rēķini PDF formātā uz klienta e-mail"),
+                       QStringLiteral("Rēķina forma ar saturu no faila RekinsSablons.txt (HTML)"),
+                       QStringLiteral("Brīvais e-mail :"), QStringLiteral("edFreeMail"),
+                       QStringLiteral("Brīvais teksts vēstules saturā")},
+                      std::move(vide)),
+      edFreeMail(brivaisLauks()) {
     chkAriXLS = new QCheckBox(QStringLiteral("Arī XLS failu"), this);
     chkAriXLS->setObjectName(QStringLiteral("chkAriXLS"));
-    g->addWidget(chkAriXLS, 1, 0, 1, 2);
-    v->addLayout(g);
-    auto* teksts = new QGroupBox(QStringLiteral("Brīvais teksts vēstules saturā"), this);
-    auto* tl = new QVBoxLayout(teksts);
-    memBrivaisTeksts = new QPlainTextEdit(teksts);
-    memBrivaisTeksts->setObjectName(QStringLiteral("memBrivaisTeksts"));
-    tl->addWidget(memBrivaisTeksts);
-    v->addWidget(teksts);
-    auto* pogas = new QHBoxLayout;
-    btSutit = new QPushButton(QStringLiteral("Sūtīt"), this);
-    btSutit->setObjectName(QStringLiteral("btSutit"));
-    btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
-    btClose->setObjectName(QStringLiteral("btClose"));
-    pogas->addWidget(btSutit);
-    pogas->addStretch();
-    pogas->addWidget(btClose);
-    v->addLayout(pogas);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    v->addWidget(StatusBar1);
-
+    brivaRinda()->addWidget(chkAriXLS, 1, 0, 1, 2);
     rdRekinaForma->clicked = [this](int) { rdRekinaFormaClick(); };
     connect(btSutit, &QPushButton::clicked, this, [this] { btSutitClick(); });
-    connect(btClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(chkSaraksts, &QListWidget::itemChanged, this,
-            [this] { btSutit->setEnabled(chkSaraksts->count() > 0 || !edFreeMail->text().isEmpty()); });
-    connect(edFreeMail, &QLineEdit::textChanged, this,
-            [this] { btSutit->setEnabled(chkSaraksts->count() > 0 || !edFreeMail->text().isEmpty()); });
-    reg::RegKey r;
-    if (r.openKey(EpastaAtslega(), false)) {
-        try {
-            if (r.valueExists(QStringLiteral("RekinaForma")))
-                m_atcereta = r.readInteger(QStringLiteral("RekinaForma"));
-        } catch (const reg::Error&) {
-        }
-        try {
-            if (r.valueExists(QStringLiteral("SablonaFails")))
-                m_sablonaFails = r.readString(QStringLiteral("SablonaFails"));
-        } catch (const reg::Error&) {
-        }
-    }
-    ui::enterMovesOn(edFreeMail);
     TranslateForm(this);
     UzstaditFontu(this);
 }
 
 TRekiniE_Mail::~TRekiniE_Mail() {
-    try {
-        reg::RegKey r;
-        r.openKey(EpastaAtslega(), true);
-        // the e-invoice is a choice of one client, not a habit to keep
-        const int izvele = rdRekinaForma->itemIndex();
-        r.writeInteger(QStringLiteral("RekinaForma"),
-                       DokumentaVeids == DokPavadzime && izvele == kERekins ? m_atcereta : izvele);
-        r.writeString(QStringLiteral("SablonaFails"), m_sablonaFails);
-    } catch (const std::exception&) {
-        // a settings file that cannot be written keeps the older values
-    }
+    // the e-invoice is a choice of one client, not a habit to keep
+    const int izvele = rdRekinaForma->itemIndex();
+    saglabatIestatijumus(DokumentaVeids == DokPavadzime && izvele == kERekins ? m_atcereta : izvele);
 }
 
 void TRekiniE_Mail::showEvent(QShowEvent* e) {
@@ -168,12 +97,9 @@ void TRekiniE_Mail::FormShow() {
     rdRekinaForma->setItemIndex(izvele < 0 ? -1 : qMin(izvele, int(rdRekinaForma->items().size()) - 1));
     rdRekinaFormaClick();
     m_saite = a.saite;
-    for (const QString& adrese : a.adreses) {
-        auto* it = new QListWidgetItem(adrese, chkSaraksts);
-        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-        it->setCheckState(Qt::Checked);
-    }
-    btSutit->setEnabled(chkSaraksts->count() > 0 || !edFreeMail->text().isEmpty());
+    for (const QString& adrese : a.adreses)
+        pievienotAdresi(adrese);
+    atjaunotSutit();
 }
 
 QString TRekiniE_Mail::btSutitClick() {
@@ -228,32 +154,19 @@ QString TRekiniE_Mail::btSutitClick() {
         ui::msg().show(e.message());
         return e.message();
     }
-    QStringList saraksts;
-    for (int i = 0; i < chkSaraksts->count(); ++i)
-        saraksts << chkSaraksts->item(i)->text();
-    const QString brivais = edFreeMail->text().trimmed();
-    if (!brivais.isEmpty() && PievienotJaNav(saraksts, brivais)) {
-        auto* it = new QListWidgetItem(brivais, chkSaraksts);
-        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-        it->setCheckState(Qt::Checked);
-    }
+    pievienotBrivo();
     IServisaEpasts& pasts = m_vide.pasts ? *m_vide.pasts : ServisaEpasts();
     const QString tema = QStringLiteral("Rēķins no ") + m_vide.firma.ISIORGNOS;
     const QString vestule = RekinaVestule(RekinaSablonaTeksts(), memBrivaisTeksts->toPlainText(), m_saite);
-    bool bija = false, pedejais = false, gaidits = false;
+    const QStringList adreses = atzimetas();
+    const bool bija = !adreses.isEmpty();
+    bool pedejais = false;
     QString kluda;
-    for (int i = 0; i < chkSaraksts->count(); ++i) {
-        QListWidgetItem* it = chkSaraksts->item(i);
-        if (it->checkState() != Qt::Checked) continue;
-        bija = true;
-        StatusBar1->showMessage(QStringLiteral("Sūtu uz ") + it->text());
-        repaint();
-        if (!gaidits) {
-            gaidits = true;
-            gaiditFailu(pielikums);
-        }
-        pedejais = pasts.SendEMail(pielikums, vestule, it->text(), xlsx, tema) >= 0;
-        if (!pedejais) kluda = QStringLiteral("Nav nosūtīts uz ") + it->text();
+    if (bija) gaiditFailu(pielikums);
+    for (const QString& adrese : adreses) {
+        raditSutisanu(adrese);
+        pedejais = pasts.SendEMail(pielikums, vestule, adrese, xlsx, tema) >= 0;
+        if (!pedejais) kluda = QStringLiteral("Nav nosūtīts uz ") + adrese;
     }
     // the document counts as sent when its last address got the letter
     if (bija && pedejais) AtzimetNosutitu(*m_vide.c, DokumentaVeids, DokumentaIsn);

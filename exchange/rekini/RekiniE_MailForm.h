@@ -1,26 +1,12 @@
 #pragma once
-#include "common/data/SesijasVide.h"
-#include "platform/ui/Form.h"
+#include "exchange/rekini/RekinuSutitajsForm.h"
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QStatusBar;
-struct IServisaEpasts;
-namespace db {
-class Connection;
-}
-namespace ui {
-class RadioGroup;
-}
 
 
 // "Rēķini PDF formātā uz klienta e-mail": one sales waybill or order to the client's addresses as a PDF
 // (with a spreadsheet copy when asked) or as its e-invoice, one letter per ticked address.
-class TRekiniE_Mail : public ui::Form {
+class TRekiniE_Mail : public TRekinuSutitajs {
 public:
     TRekiniE_Mail(QWidget* owner, SesijasVide vide);
     ~TRekiniE_Mail() override;
@@ -36,23 +22,15 @@ public:
     // The send step; empty when the last ticked address was sent, else why not.
     QString btSutitClick();
 
-    ui::RadioGroup* rdRekinaForma = nullptr;
-    QListWidget* chkSaraksts = nullptr;
-    QLineEdit* edFreeMail = nullptr;
+    QLineEdit* const edFreeMail;
     QCheckBox* chkAriXLS = nullptr;
-    QPlainTextEdit* memBrivaisTeksts = nullptr;
-    QLabel* lbSablonaFails = nullptr;
-    QPushButton *btSutit = nullptr, *btClose = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     void rdRekinaFormaClick();
-    SesijasVide m_vide;
-    int m_atcereta = -1;
-    QString m_saite, m_sablonaFails;
+    QString m_saite;
 };
 
 // The one window, created on first use and kept to the end of the program.

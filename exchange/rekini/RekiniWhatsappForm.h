@@ -3,7 +3,7 @@
 
 // "Rēķini PDF formātā uz klienta Whatsapp": one order as a PDF, optionally after a short text, to the
 // client's phone numbers through the messaging tool.
-class TRekiniWhatsapp : public ui::Form {
+class TRekiniWhatsapp : public TRekinuSutitajs {
 public:
     TRekiniWhatsapp(QWidget* owner, SesijasVide vide);
     ~TRekiniWhatsapp() override;
@@ -18,18 +18,7 @@ public:
     // Empty when the file went to the last ticked number, else why not.
     QString btSutitClick();
 
-    ui::RadioGroup* rdRekinaForma = nullptr;
-    QListWidget* chkSaraksts = nullptr;
-    QLineEdit* edFreeMobTel = nullptr;
-    QPlainTextEdit* memBrivaisTeksts = nullptr;
-    QLabel* lbSablonaFails = nullptr;
-    QPushButton *btSutit = nullptr, *btClose = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-
-private:
-    SesijasVide m_vide;
-    int m_atcereta = -1;
-    QString m_sablonaFails;
+    QLineEdit* const edFreeMobTel;
 };
 
 TRekiniWhatsapp* GetRekiniWhatsapp(QWidget* owner, const SesijasVide& vide);

@@ -7,19 +7,13 @@
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
 #include "documents/pasutijumi/druka/PrPasut_1_7ArtikForm.h"
 #include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
-#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
-#include "platform/db/SaveScope.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include <QFile>
 
 namespace {
-
-QString Tabula(int veids) {
-    return veids == DokPasutijums ? QStringLiteral("O_PASPAV") : QStringLiteral("O_PAVOUT");
-}
 
 void Eksportet(TDrukasForma& f, const QString& pdf, const QString& xlsx) {
     f.QuickRep1.exportFile(pdf, rep::FileFormat::Pdf);
@@ -35,7 +29,7 @@ bool PievienotJaNav(QStringList& saraksts, const QString& teksts) {
 }
 
 RekinaAdresati LasitAdresatus(db::Connection& c, int veids, int dokuments) {
-    const QString t = Tabula(veids);
+    const QString t = RekinaTabula(veids);
     db::Query q(c,
                 QStringLiteral(
                     "SELECT N_KL_STRV.E_MAIL1, N_KL_STRV.E_MAIL2, N_KL_STRV.E_MAIL3, N_KL_STRV.E_MAIL4, "
@@ -132,17 +126,6 @@ bool DrukatNoSablona(db::Connection& c, const Lietotajs& l, int pavadzime, const
     return !QRDesignReport(c, v, nullptr, 1, false, 0, 0, izkartojums, pdf, false, [](const QString& t) {
                 ui::msg().show(t);
             }).isEmpty();
-}
-
-void AtzimetNosutitu(db::Connection& c, int veids, int dokuments) {
-    db::SaveScope save(c);
-    db::Query q(
-        c,
-        QStringLiteral("UPDATE %1 SET FTP_STATUSS = 1, FTP_DATUMS = :T WHERE ISN = :ISN").arg(Tabula(veids)),
-        &c.shared());
-    q.setParam(u"T", core::now()).setParam(u"ISN", dokuments);
-    q.exec();
-    save.commit();
 }
 
 QString RekinaVestule(const QString& sablons, const QString& brivaisTeksts, const QString& saite) {

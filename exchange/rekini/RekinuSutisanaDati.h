@@ -1,6 +1,7 @@
 #pragma once
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
+#include "common/epasts/RekinaNosutisana.h"
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -9,8 +10,6 @@ namespace db {
 class Connection;
 }
 
-// The documents the senders send: 1 an issued sales waybill (O_PAVOUT), 2 an order (O_PASPAV).
-enum RekinaDokuments { DokPavadzime = 1, DokPasutijums = 2 };
 
 // What the show step reads of one document.
 struct RekinaAdresati {
@@ -41,9 +40,6 @@ bool RenderetRekinu(db::Connection& c, const Lietotajs& l, const FirmasIestatiju
 // designer program, which writes `pdf` when it has rendered it. False (told) when it was not started.
 bool DrukatNoSablona(db::Connection& c, const Lietotajs& l, int pavadzime, const QString& izkartojums,
                      const QString& pdf);
-
-// Marks the document sent to its client (FTP_STATUSS 1, FTP_DATUMS now), committed at once.
-void AtzimetNosutitu(db::Connection& c, int veids, int dokuments);
 
 // The letter: the template's lines, the free text after them, every [LINKS_UZ_REKINU] as the link.
 QString RekinaVestule(const QString& sablons, const QString& brivaisTeksts, const QString& saite);

@@ -48,6 +48,10 @@ TEST_F(PeppolCels, ReceivedInvoiceBecomesAWaybill) {
     l.press(QStringLiteral("Saņemšanas imports"));
     EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav izvēlēts XML failu katalogs !!!")});
     const int pirms = skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ"));
+    // the folder picked through one of its files
+    klerks.chooseFile(mape + QStringLiteral("/base-example.XML"));
+    l.press(QStringLiteral("Katalogs"));
+    EXPECT_EQ(QDir(l.text(QStringLiteral("edSanemtDir"))), QDir(mape));
     l.type(QStringLiteral("edSanemtDir"), mape);
     l.press(QStringLiteral("Saņemšanas imports"));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")), pirms + 1)
@@ -60,11 +64,15 @@ TEST_F(PeppolCels, ReceivedInvoiceBecomesAWaybill) {
         << rindas.join(u'\n').toStdString();
     // the settings outlive the window
     l.tick(QStringLiteral("chkSanemsanasImports"), true);
+    l.press(QStringLiteral("Ik pēc (min) :"));
+    l.type(QStringLiteral("edApmainaTime"), QStringLiteral("15"));
     w->SaglabatIestatijumus();
     reg::RegKey r;
     ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\PEPPOL_E_Rekini"), false));
     EXPECT_EQ(r.readString(QStringLiteral("SanemDir")), mape);
     EXPECT_TRUE(r.readBool(QStringLiteral("SanemsanasImports")));
+    EXPECT_EQ(r.readInteger(QStringLiteral("AutoApmaina")), 2);
+    EXPECT_EQ(r.readString(QStringLiteral("ApmainaTime")), QStringLiteral("15"));
 }
 
 TEST_F(PeppolCels, UnsentInvoiceReachesTheMailServer) {

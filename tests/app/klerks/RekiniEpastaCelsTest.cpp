@@ -86,7 +86,14 @@ TEST_F(RekiniEpastaCels, InvoiceToEveryAddressOnce) {
         ASSERT_EQ(saraksts->count(), 2);
         EXPECT_EQ(saraksts->item(0)->text(), "anna@klients.lv");
         EXPECT_EQ(saraksts->item(1)->text(), "gramatvediba@klients.lv");
+        // with no address ticked and none typed there is no one to send to
+        d.tickItem(QStringLiteral("anna@klients.lv"), false);
+        d.tickItem(QStringLiteral("gramatvediba@klients.lv"), false);
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList{QStringLiteral("Sūtīt")});
         d.type(QStringLiteral("edFreeMail"), QStringLiteral("direktors@klients.lv"));
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList());
+        d.tickItem(QStringLiteral("anna@klients.lv"), true);
+        d.tickItem(QStringLiteral("gramatvediba@klients.lv"), true);
         d.tick(QStringLiteral("Arī XLS failu"), true);
         d.press(QStringLiteral("1. rēķins"));
         d.press(QStringLiteral("Sūtīt"));
@@ -136,6 +143,28 @@ TEST_F(RekiniEpastaCels, EInvoiceClientAndAFailingLastAddress) {
     const QJsonArray p1 = s.lasitaVestule(1).value("attachments").toArray();
     ASSERT_EQ(p1.size(), 1);
     EXPECT_TRUE(p1[0].toObject().value("name").toString().startsWith(QStringLiteral("PEPPOL_")));
+    EXPECT_EQ(Atzime(), 0);
+}
+
+// Without the letter template the clerk is told which file is missing; no letter goes out and the
+// waybill stays unsent.
+TEST_F(RekiniEpastaCels, MissingTemplateSendsNothing) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
+    Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QString(), QString(), 0);
+    const QString sablons = tmp.file(QStringLiteral("RekinsSablons.txt"));
+    ASSERT_TRUE(QFile::remove(sablons));
+    QAction* a = Ieraksts();
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.inDialog([&](testlib::Window& d) {
+        d.press(QStringLiteral("1. rēķins"));
+        d.press(QStringLiteral("Sūtīt"));
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    a->trigger();
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].startsWith(QStringLiteral("Nav atrodams fails ")));
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("RekinsSablons.txt")));
+    EXPECT_EQ(s.skaits(), 0);
     EXPECT_EQ(Atzime(), 0);
 }
 

@@ -70,7 +70,12 @@ TEST_F(RekiniWhatsappCels, NoteAndPdfReachTheToolWhole) {
         ASSERT_EQ(saraksts->count(), 1);
         EXPECT_EQ(saraksts->item(0)->text(), "20000001");
         d.press(QStringLiteral("Rēķins ar 'elektroniskā dokumenta paziņojumu'"));
+        // no number ticked and none typed: nothing to send to
+        d.tickItem(QStringLiteral("20000001"), false);
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList{QStringLiteral("Sūtīt")});
         d.type(QStringLiteral("edFreeMobTel"), QStringLiteral("29999999"));
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList());
+        d.tickItem(QStringLiteral("20000001"), true);
         d.widget()->findChild<QPlainTextEdit*>(QStringLiteral("memBrivaisTeksts"))->setPlainText(piezime);
         d.press(QStringLiteral("Sūtīt"));
     });
