@@ -20,9 +20,7 @@ TPrPasutGads::TPrPasutGads(db::Connection& db, bool menesuStabini)
                   QStringLiteral("PASŪTĪJUMI PAR MĒNEŠIEM")) {
     QuickRep1.title = QStringLiteral("PASŪTĪJUMI PAR MĒNEŠIEM");
     QuickRep1.page.landscape = true;
-    for (const auto& e : QRBand5->elements())
-        if (e->name == QLatin1String("QRSysData2") || e->name == QLatin1String("QRSysData1")) e->left += 87;
-    QuickRep1.element(QStringLiteral("QRSysData3"))->width = 277;
+    LapasPlatums(QuickRep1, 277);
     AtlasesJosla(QuickRep1, QRBand1,
                  {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
                   {"PrecuGrupuAtlase", "Preču grupa(-s) :"},

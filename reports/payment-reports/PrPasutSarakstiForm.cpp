@@ -125,9 +125,7 @@ TPrPasutArKomentUnKl::TPrPasutArKomentUnKl(db::Connection& db)
                             QStringLiteral("PASŪTĪJUMI AR KOMENTĀRU UN KLIENTU"),
                             QStringLiteral("PASŪTĪJUMU SARAKSTS AR KOMENTĀRU UN KLIENTU")) {
     QuickRep1.page.landscape = true;
-    for (const auto& e : QRBand5->elements())
-        if (e->name == QLatin1String("QRSysData2") || e->name == QLatin1String("QRSysData1")) e->left += 87;
-    QuickRep1.element(QStringLiteral("QRSysData3"))->width = 277;
+    LapasPlatums(QuickRep1, 277);
     const QFont virsraksti = rep::defaultFont(8, true), teksts = rep::defaultFont(8);
     struct Kolonna {
         const char *nosaukums, *virsraksts;
