@@ -2,6 +2,7 @@
 
 #include "common/data/Valodas.h"
 #include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/payment-reports/PasutijumuAtskaite.h"
 
 namespace {
 
@@ -25,13 +26,7 @@ TPrPasutRinduSaraksts::TPrPasutRinduSaraksts(db::Connection& db, const QString& 
 }
 
 db::ColumnList TPrPasutRinduSaraksts::Kolonnas() const {
-    db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PASPAV.ISNODALA"))
-        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
-        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_PASPRC.ISPRECE"))
-        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_PASPAV.ISKLIENT"))
-        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"));
-    return k;
+    return PasutijumuKolonnas();
 }
 
 std::vector<const db::Condition*> TPrPasutRinduSaraksts::Nosacijumi() const {
