@@ -122,6 +122,23 @@ TKlientuAtskaite::Summesana TKlientuAtskaite::ApmaksasPaVeidiem(const QString& k
             klientuFiltrs};
 }
 
+QString TKlientuAtskaite::NorekinaLauki() {
+    return QStringLiteral("CAST(CASE WHEN COALESCE(N_KLIENT.SAKATLDAT, %1) < :DATNO "
+                          "THEN COALESCE(N_KLIENT.SAKATLSUM, 0) ELSE 0 END + COALESCE(PZ.KOPSUMMA_P, 0) - "
+                          "COALESCE(AP.BANKA_P, 0) - COALESCE(AP.KASE_P, 0) - COALESCE(AP.CITS_P, 0) - "
+                          "COALESCE(AG.KOPSUMMA_P, 0) AS DOUBLE PRECISION) SAK_ATLIK, "
+                          "CAST(COALESCE(PZ.KOPSUMMA, 0) AS DOUBLE PRECISION) SANEMTSARPVN, "
+                          "CAST(COALESCE(PZ.PVNSUMMA, 0) AS DOUBLE PRECISION) SANEMTSPVN, "
+                          "CAST(COALESCE(PZ.BEZPVNSUMMA, 0) AS DOUBLE PRECISION) SUMMABEZPVN, "
+                          "CAST(COALESCE(AP.BANKA, 0) AS DOUBLE PRECISION) BANKA, "
+                          "CAST(COALESCE(AP.KASE, 0) AS DOUBLE PRECISION) KASE, "
+                          "CAST(COALESCE(AP.CITS, 0) AS DOUBLE PRECISION) CITS, "
+                          "CAST(COALESCE(AP.BANKA, 0) + COALESCE(AP.KASE, 0) + COALESCE(AP.CITS, 0) "
+                          "AS DOUBLE PRECISION) KOPAPMAKSA, "
+                          "CAST(COALESCE(AG.KOPSUMMA, 0) AS DOUBLE PRECISION) ATGR")
+        .arg(NullesDatums);
+}
+
 QString TKlientuAtskaite::AtlikumiSadaliti(const QString& x, const QString& sak, const QString& beigas,
                                            const QString& arX, const QString& arY) {
     const QString papX = arX.isEmpty() ? QString() : QStringLiteral(", ") + arX;

@@ -59,6 +59,10 @@ protected:
     // The payments of the clients `klientuFiltrs` keeps, summed by their account's kind: BANKA (bank or
     // none), KASE (cash) and CITS (any other), each split at DatumsNo.
     Summesana ApmaksasPaVeidiem(const QString& klientuFiltrs) const;
+    // The settlement columns over the documents' sums PZ (KOPSUMMA, PVNSUMMA, BEZPVNSUMMA), the payments
+    // by kind AP and the returns AG (KOPSUMMA): the opening balance SAK_ATLIK, the period's SANEMTSARPVN,
+    // SANEMTSPVN, SUMMABEZPVN, BANKA, KASE, CITS, their total KOPAPMAKSA and ATGR.
+    static QString NorekinaLauki();
     // The settlement query `x` (as X) with each row's closing balance BEIGUATLIKUMS = `beigas` over X,
     // and both the opening balance field `sak` and the closing one split into debt (>= 0) and
     // overpayment (< 0): SAKATLPARADS, SAKATLPARMAKSA, BEIGATLPARADS, BEIGATLPARMAKSA. `arX` and `arY`

@@ -34,22 +34,10 @@ void TPrZurnals6Summ::PirmsVaicajuma() {
     AgentiNoKartinas = false;
     const QString piegadatajs =
         QStringLiteral(" AND K.PIEGADAT = 'T'") + KlientaNosacijumi(QStringLiteral("K"));
-    QString x =
-        QStringLiteral(
-            "SELECT N_KLIENT.ISN, N_KLIENT.GNOS KLIENTS, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, "
-            "CAST(CASE WHEN COALESCE(N_KLIENT.SAKATLDAT, %1) < :DATNO THEN COALESCE(N_KLIENT.SAKATLSUM, 0) "
-            "ELSE 0 END + COALESCE(PZ.KOPSUMMA_P, 0) - COALESCE(AP.BANKA_P, 0) - COALESCE(AP.KASE_P, 0) - "
-            "COALESCE(AP.CITS_P, 0) - COALESCE(AG.KOPSUMMA_P, 0) AS DOUBLE PRECISION) SAK_ATLIK, "
-            "CAST(COALESCE(PZ.KOPSUMMA, 0) AS DOUBLE PRECISION) SANEMTSARPVN, "
-            "CAST(COALESCE(PZ.PVNSUMMA, 0) AS DOUBLE PRECISION) SANEMTSPVN, "
-            "CAST(COALESCE(PZ.BEZPVNSUMMA, 0) AS DOUBLE PRECISION) SUMMABEZPVN, "
-            "CAST(COALESCE(AP.BANKA, 0) AS DOUBLE PRECISION) BANKA, "
-            "CAST(COALESCE(AP.KASE, 0) AS DOUBLE PRECISION) KASE, "
-            "CAST(COALESCE(AP.CITS, 0) AS DOUBLE PRECISION) CITS, "
-            "CAST(COALESCE(AP.BANKA, 0) + COALESCE(AP.KASE, 0) + COALESCE(AP.CITS, 0) AS DOUBLE PRECISION) "
-            "KOPAPMAKSA, CAST(COALESCE(AG.KOPSUMMA, 0) AS DOUBLE PRECISION) ATGR, "
-            "CAST(COALESCE(AG.PVNSUMMA, 0) AS DOUBLE PRECISION) ATGRPVN FROM N_KLIENT")
-            .arg(NullesDatums);
+    QString x = QStringLiteral(
+                    "SELECT N_KLIENT.ISN, N_KLIENT.GNOS KLIENTS, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, ") +
+                NorekinaLauki() +
+                QStringLiteral(", CAST(COALESCE(AG.PVNSUMMA, 0) AS DOUBLE PRECISION) ATGRPVN FROM N_KLIENT");
     x += Summas({QStringLiteral("PZ"),
                  QStringLiteral("O_PAVADZ"),
                  QStringLiteral("DAT_SANEM"),
