@@ -37,7 +37,8 @@ const BilancesVaicajums kPiegadatajs[] = {
 };
 
 // The columns that all three tables of a mode have: the only ones a caller's condition may name.
-db::ColumnList bilancesKolonnas(db::Connection& c, const BilancesVaicajums* v) {
+// `tabula` names the table in the caller's statement, empty when it is unnamed.
+db::ColumnList bilancesKolonnas(db::Connection& c, const BilancesVaicajums* v, const QString& tabula = {}) {
     db::Query q(
         c, QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME IN "
                           "(:A, :B, :C) GROUP BY RDB$FIELD_NAME HAVING COUNT(*) = 3"));
@@ -45,8 +46,10 @@ db::ColumnList bilancesKolonnas(db::Connection& c, const BilancesVaicajums* v) {
     q.setParam(u"B", QString::fromLatin1(v[1].tabula));
     q.setParam(u"C", QString::fromLatin1(v[2].tabula));
     db::ColumnList k;
-    for (q.open(); !q.eof(); q.next())
-        k.add(q.field(0).asString());
+    for (q.open(); !q.eof(); q.next()) {
+        const QString n = q.field(0).asString();
+        k.add(n, tabula.isEmpty() ? QString() : tabula + QLatin1Char('.') + n);
+    }
     return k;
 }
 
@@ -164,24 +167,9 @@ QHash<qint64, double> KlientuBilances(db::Connection& c, const std::vector<qint6
     for (const bool piegadatajs : {false, true}) {
         const BilancesVaicajums* veids = piegadatajs ? kPiegadatajs : kPircejs;
         QString nosacijums;
-        if (!papildus.isEmpty()) {
-            db::ColumnList k;
-            for (const QString& n : [&] {
-                     QStringList v;
-                     db::Query q(
-                         c, QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
-                                           "RDB$RELATION_NAME IN (:A, :B, :C) GROUP BY RDB$FIELD_NAME HAVING "
-                                           "COUNT(*) = 3"));
-                     q.setParam(u"A", QString::fromLatin1(veids[0].tabula));
-                     q.setParam(u"B", QString::fromLatin1(veids[1].tabula));
-                     q.setParam(u"C", QString::fromLatin1(veids[2].tabula));
-                     for (q.open(); !q.eof(); q.next())
-                         v << q.field(0).asString();
-                     return v;
-                 }())
-                k.add(n, QStringLiteral("D.") + n);
-            nosacijums = QStringLiteral(" AND ") + papildus.sql(k, QStringLiteral("BIL"));
-        }
+        if (!papildus.isEmpty())
+            nosacijums = QStringLiteral(" AND ") +
+                         papildus.sql(bilancesKolonnas(c, veids, QStringLiteral("D")), QStringLiteral("BIL"));
         for (int i = 0; i < 3; ++i) {
             const BilancesVaicajums& v = veids[i];
             // a buyer's payments are rounded as paid, a supplier's are not

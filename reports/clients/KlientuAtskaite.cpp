@@ -1,5 +1,7 @@
 #include "reports/clients/KlientuAtskaite.h"
 
+#include "reports/clients/KlientuIzkartojums.h"
+
 #include <cmath>
 
 TKlientuAtskaite::TKlientuAtskaite(db::Connection& db, const QString& name, const QString& caption)
@@ -102,4 +104,85 @@ QString TKlientuAtskaite::Summas(const Summesana& s) {
            s.klientuFiltrs + Apstiprinatas(QStringLiteral("D")) + DokumentaNosacijumi(QStringLiteral("D")) +
            QStringLiteral(" GROUP BY D.ISKLIENT) %1 ON %1.ISKLIENT = N_KLIENT.ISN").arg(s.alias);
     return sql;
+}
+
+TKlientuAtskaite::Summesana TKlientuAtskaite::ApmaksasPaVeidiem(const QString& klientuFiltrs) const {
+    const QString apmaksa = QStringLiteral("COALESCE(D.APMAKS_SUM, 0) + COALESCE(D.PARPALIKUM, 0)");
+    return {QStringLiteral("AP"),
+            QStringLiteral("O_APMAKS"),
+            QStringLiteral("APMAKS_DAT"),
+            {{QStringLiteral("BANKA"),
+              QStringLiteral("CASE WHEN COALESCE(AK.BANKAKASECITS, 0) = 0 THEN %1 ELSE 0 END").arg(apmaksa)},
+             {QStringLiteral("KASE"),
+              QStringLiteral("CASE WHEN AK.BANKAKASECITS = 1 THEN %1 ELSE 0 END").arg(apmaksa)},
+             {QStringLiteral("CITS"),
+              QStringLiteral("CASE WHEN COALESCE(AK.BANKAKASECITS, 0) NOT IN (0, 1) THEN %1 ELSE 0 END")
+                  .arg(apmaksa)}},
+            QStringLiteral(" LEFT JOIN O_APMKONTI AK ON AK.ISN = D.ISAPMAKSVEIDS"),
+            klientuFiltrs};
+}
+
+QString TKlientuAtskaite::NorekinaLauki() {
+    return QStringLiteral("CAST(CASE WHEN COALESCE(N_KLIENT.SAKATLDAT, %1) < :DATNO "
+                          "THEN COALESCE(N_KLIENT.SAKATLSUM, 0) ELSE 0 END + COALESCE(PZ.KOPSUMMA_P, 0) - "
+                          "COALESCE(AP.BANKA_P, 0) - COALESCE(AP.KASE_P, 0) - COALESCE(AP.CITS_P, 0) - "
+                          "COALESCE(AG.KOPSUMMA_P, 0) AS DOUBLE PRECISION) SAK_ATLIK, "
+                          "CAST(COALESCE(PZ.KOPSUMMA, 0) AS DOUBLE PRECISION) SANEMTSARPVN, "
+                          "CAST(COALESCE(PZ.PVNSUMMA, 0) AS DOUBLE PRECISION) SANEMTSPVN, "
+                          "CAST(COALESCE(PZ.BEZPVNSUMMA, 0) AS DOUBLE PRECISION) SUMMABEZPVN, "
+                          "CAST(COALESCE(AP.BANKA, 0) AS DOUBLE PRECISION) BANKA, "
+                          "CAST(COALESCE(AP.KASE, 0) AS DOUBLE PRECISION) KASE, "
+                          "CAST(COALESCE(AP.CITS, 0) AS DOUBLE PRECISION) CITS, "
+                          "CAST(COALESCE(AP.BANKA, 0) + COALESCE(AP.KASE, 0) + COALESCE(AP.CITS, 0) "
+                          "AS DOUBLE PRECISION) KOPAPMAKSA, "
+                          "CAST(COALESCE(AG.KOPSUMMA, 0) AS DOUBLE PRECISION) ATGR")
+        .arg(NullesDatums);
+}
+
+QString TKlientuAtskaite::AtlikumiSadaliti(const QString& x, const QString& sak, const QString& beigas,
+                                           const QString& arX, const QString& arY) {
+    const QString papX = arX.isEmpty() ? QString() : QStringLiteral(", ") + arX;
+    const QString papY = arY.isEmpty() ? QString() : QStringLiteral(", ") + arY;
+    return QStringLiteral("SELECT Y.*, CASE WHEN Y.%1 >= 0 THEN Y.%1 END SAKATLPARADS, "
+                          "CASE WHEN Y.%1 < 0 THEN Y.%1 END SAKATLPARMAKSA, "
+                          "CASE WHEN Y.BEIGUATLIKUMS >= 0 THEN Y.BEIGUATLIKUMS END BEIGATLPARADS, "
+                          "CASE WHEN Y.BEIGUATLIKUMS < 0 THEN Y.BEIGUATLIKUMS END BEIGATLPARMAKSA%2 FROM "
+                          "(SELECT X.*, %3 BEIGUATLIKUMS%4 FROM (")
+               .arg(sak, papY, beigas, papX) +
+           x + QStringLiteral(") X) Y");
+}
+
+void TKlientuAtskaite::NorekinaKolonnas(KlientuTabula& t, rep::Band* rinda, const char* klientaVirs,
+                                        const char* klientaLauks, const char* sakVirs, const char* sak,
+                                        const char* beiguVirs) {
+    t.numurs([this] { return RindasNr; });
+    t.kolonna(klientaVirs, klientaLauks, 50, false, true);
+    t.virs(sakVirs, 2);
+    t.kolonna("Parāds", "SAKATLPARADS", 17);
+    t.kolonna("Pārmaksa", "SAKATLPARMAKSA", 17);
+    t.kolonna("Pārdotā prece ar PVN", "SANEMTSARPVN", 17);
+    t.kolonna("Tajā skaitā PVN", "SANEMTSPVN", 16);
+    t.kolonna("Zovade summa bez PVN", "SUMMABEZPVN", 17);
+    t.virs("APMAKSĀTS", 4);
+    t.kolonna("Banka", "BANKA", 16);
+    t.kolonna("Kase", "KASE", 16);
+    t.kolonna("Cits veids", "CITS", 16);
+    t.kolonna("Kopā", "KOPAPMAKSA", 16);
+    t.kolonna("Atgrieztā prece ar PVN", "ATGR", 17);
+    t.virs(beiguVirs, 2);
+    t.kolonna("Parāds", "BEIGATLPARADS", 17);
+    t.kolonna("Pārmaksa", "BEIGATLPARMAKSA", 17);
+    for (const char* l : {"SAKATLPARADS", "SAKATLPARMAKSA", "BEIGATLPARADS", "BEIGATLPARMAKSA"})
+        TuksMazs(rinda->element(QString::fromLatin1(l)));
+    t.kopsumma("Kopējā summa", sak, "SAKATLPARADS", "BEIGUATLIKUMS", "BEIGATLPARADS");
+}
+
+bool TKlientuAtskaite::DrukatNorekinaRindu(const char* sak, bool bezOperacijam) {
+    const auto v = [this](const char* f) { return ReportSQL.field(QString::fromLatin1(f)).asDouble(); };
+    const double apm = v("KOPAPMAKSA"), sakAtl = v(sak), pard = v("SANEMTSARPVN"), atgr = v("ATGR");
+    if (bezOperacijam && (apm != 0 || pard != 0 || atgr != 0)) return false;
+    if (std::abs(apm) < 0.009 && std::abs(sakAtl) < 0.009 && std::abs(pard) < 0.009 && std::abs(atgr) < 0.009)
+        return false;
+    ++RindasNr;
+    return true;
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+class KlientuTabula;
+
 // The frame of the client report forms: beyond the goods frame's conditions the client card's agent
 // and key, the approval and agent-source flags, and a query the form builds whole before each run
 // (every per-client figure summed by the database in one statement, so a year over every client
@@ -54,6 +56,31 @@ protected:
         bool sadalit = true;
     };
     QString Summas(const Summesana& s);
+    // The payments of the clients `klientuFiltrs` keeps, summed by their account's kind: BANKA (bank or
+    // none), KASE (cash) and CITS (any other), each split at DatumsNo.
+    Summesana ApmaksasPaVeidiem(const QString& klientuFiltrs) const;
+    // The settlement columns over the documents' sums PZ (KOPSUMMA, PVNSUMMA, BEZPVNSUMMA), the payments
+    // by kind AP and the returns AG (KOPSUMMA): the opening balance SAK_ATLIK, the period's SANEMTSARPVN,
+    // SANEMTSPVN, SUMMABEZPVN, BANKA, KASE, CITS, their total KOPAPMAKSA and ATGR.
+    static QString NorekinaLauki();
+    // The settlement query `x` (as X) with each row's closing balance BEIGUATLIKUMS = `beigas` over X,
+    // and both the opening balance field `sak` and the closing one split into debt (>= 0) and
+    // overpayment (< 0): SAKATLPARADS, SAKATLPARMAKSA, BEIGATLPARADS, BEIGATLPARMAKSA. `arX` and `arY`
+    // add further columns over X and over the result Y.
+    static QString AtlikumiSadaliti(const QString& x, const QString& sak, const QString& beigas,
+                                    const QString& arX = {}, const QString& arY = {});
+    // The settlement table of the summary forms from the opening balance to the closing one: the client
+    // column, the opening balance as debt and overpayment under `sakVirs`, the sales with VAT, their VAT
+    // and the sum without it, the payments by kind and their total, the returns and the closing balance
+    // under `beiguVirs`; tiny balances print empty and the signed balances `sak` and BEIGUATLIKUMS are
+    // summed under their debt columns.
+    void NorekinaKolonnas(KlientuTabula& t, rep::Band* rinda, const char* klientaVirs,
+                          const char* klientaLauks, const char* sakVirs, const char* sak,
+                          const char* beiguVirs);
+    // Whether the settlement row prints, numbering it when it does: not when the client had payments,
+    // sales or returns and only clients without documents are asked (`bezOperacijam`), nor when
+    // its payments, opening balance `sak`, sales and returns are all below a cent.
+    bool DrukatNorekinaRindu(const char* sak, bool bezOperacijam);
     // The next line number, counted over the printed lines of the run.
     int RindasNr = 0;
 

@@ -16,12 +16,6 @@ void TuksasAtlases(rep::Report& r) {
         if (rep::Element* e = r.element(QString::fromLatin1(etikete))) e->caption.clear();
 }
 
-void LapasPlatums(rep::Report& r, double platums) {
-    if (rep::Element* e = r.element(QStringLiteral("QRSysData2"))) e->left = platums - e->width;
-    if (rep::Element* e = r.element(QStringLiteral("QRSysData1"))) e->left = platums - e->width;
-    if (rep::Element* e = r.element(QStringLiteral("QRSysData3"))) e->width = platums;
-}
-
 KlientuTabula::KlientuTabula(rep::Report& r, rep::Band* galva, rep::Band* rinda, rep::Band* kopsavilkums,
                              rep::Group* grupa)
     : m_r(r), m_galva(galva), m_rinda(rinda), m_kops(kopsavilkums), m_grupa(grupa) {

@@ -16,8 +16,6 @@ std::vector<std::pair<const char*, const char*>> KlientuAtlasesEtiketes();
 
 // The selection captions empty until the hub sets them.
 void TuksasAtlases(rep::Report& r);
-// Moves the frame's page header to a page `platums` mm wide (the landscape forms).
-void LapasPlatums(rep::Report& r, double platums);
 
 // The table of a client report laid out left to right: a caption over several columns on the header's
 // upper line, each column's caption below it, its field in the detail band and, for a sum column, its

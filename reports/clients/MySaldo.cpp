@@ -158,14 +158,21 @@ MySaldoRezultats RakstitMySaldo(db::Connection& c, const FirmasIestatijumi& firm
         return q.eof() || q.field(0).isNull() ? 0.0 : q.field(0).asDouble();
     };
 
+    // every client's balance in one grouped read per table, not three statements per client
+    std::vector<qint64> atslegas;
+    atslegas.reserve(klienti.size());
+    for (const Klients& k : klienti)
+        atslegas.push_back(k.isn);
+    const QHash<qint64, double> bilances =
+        KlientuBilances(c, atslegas, apst == 1, papildus, lidz.addDays(-1));
+
     MySaldoRezultats r;
     r.fails = fails;
     const int visi = int(klienti.size());
     for (int i = 0; i < visi; ++i) {
         progress.rows(i, visi);
         const Klients& k = klienti[std::size_t(i)];
-        const double bilance =
-            core::roundMoney(KlientaBilance(c, int(k.isn), apst == 1, false, papildus, lidz.addDays(-1)));
+        const double bilance = core::roundMoney(bilances.value(k.isn));
         // a cent either way is settled
         if (!(std::fabs(bilance) > 0.01 + 1e-9)) continue;
         ++r.klienti;

@@ -75,12 +75,8 @@ void TPrNorPircSummari::PirmsVaicajuma() {
                  pircejs,
                  false});
     x += QStringLiteral(" WHERE N_KLIENT.PIRCEJS = 'T'") + KlientaNosacijumi(QStringLiteral("N_KLIENT"));
-    m_sql =
-        QStringLiteral("SELECT Y.*, CASE WHEN Y.BEIGUATLIKUMS >= 0 THEN Y.BEIGUATLIKUMS END BEIGATLPARADS, "
-                       "CASE WHEN Y.BEIGUATLIKUMS < 0 THEN Y.BEIGUATLIKUMS END BEIGATLPARMAKSA FROM "
-                       "(SELECT X.*, X.SANEMTSARPVN + X.SAK_ATLIK - X.KOPAPMAKSA - X.ATGR BEIGUATLIKUMS "
-                       "FROM (") +
-        x + QStringLiteral(") X) Y");
+    m_sql = AtlikumiSadaliti(x, QStringLiteral("SAK_ATLIK"),
+                             QStringLiteral("X.SANEMTSARPVN + X.SAK_ATLIK - X.KOPAPMAKSA - X.ATGR"));
     m_orderBy = QStringLiteral(" ORDER BY Y.KLIENTS, Y.ISN");
 }
 

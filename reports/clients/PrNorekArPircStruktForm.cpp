@@ -144,9 +144,7 @@ void TPrNorekArPircStrukt::Sagatavot() {
         KlientuBilances(Savienojums(), visi, false, {}, vakar, &Lasisana());
     for (auto i = m_klienti.begin(); i != m_klienti.end(); ++i)
         i->sakums = core::roundMoney(bilances.value(i.key()));
-    std::vector<db::Value> atslegas;
-    for (auto i = m_klienti.cbegin(); i != m_klienti.cend(); ++i)
-        atslegas.emplace_back(i.key());
+    const std::vector<db::Value> atslegas(visi.begin(), visi.end());
     const db::Condition kuri = db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::In, atslegas);
     const struct {
         const char *tabula, *datums, *summa;

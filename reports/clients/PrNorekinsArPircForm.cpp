@@ -3,8 +3,6 @@
 #include "reports/clients/KlientuIzkartojums.h"
 #include "reports/goods/frame/AtlasesJosla.h"
 
-#include <cmath>
-
 TPrNorekinsArPirc::TPrNorekinsArPirc(db::Connection& db)
     : TKlientuAtskaite(db, QStringLiteral("PrNorekinsArPirc"), QStringLiteral("NORĒĶINS AR PIRCĒJIEM")) {
     QuickRep1.page.landscape = true;
@@ -16,26 +14,8 @@ TPrNorekinsArPirc::TPrNorekinsArPirc(db::Connection& db)
         QuickRep1.addGroup(QStringLiteral("KlientuGrupasSakums"), {QStringLiteral("KL_GRUPA")}, 5, 10);
     KlientuGrupasSakums->footer()->name = QStringLiteral("GrupasBeigas");
     KlientuTabula t(QuickRep1, QRBand3, QRBand2, QRBand4, KlientuGrupasSakums);
-    t.numurs([this] { return RindasNr; });
-    t.kolonna("Klienta kods un nosaukums", "SHKLIENTS", 50, false, true);
-    t.virs("Atl. uz perioda sākumu", 2);
-    t.kolonna("Parāds", "SAKATLPARADS", 17);
-    t.kolonna("Pārmaksa", "SAKATLPARMAKSA", 17);
-    t.kolonna("Pārdotā prece ar PVN", "SANEMTSARPVN", 17);
-    t.kolonna("Tajā skaitā PVN", "SANEMTSPVN", 16);
-    t.kolonna("Zovade summa bez PVN", "SUMMABEZPVN", 17);
-    t.virs("APMAKSĀTS", 4);
-    t.kolonna("Banka", "BANKA", 16);
-    t.kolonna("Kase", "KASE", 16);
-    t.kolonna("Cits veids", "CITS", 16);
-    t.kolonna("Kopā", "KOPAPMAKSA", 16);
-    t.kolonna("Atgrieztā prece ar PVN", "ATGR", 17);
-    t.virs("Atlikums uz perioda beigām", 2);
-    t.kolonna("Parāds", "BEIGATLPARADS", 17);
-    t.kolonna("Pārmaksa", "BEIGATLPARMAKSA", 17);
-    for (const char* l : {"SAKATLPARADS", "SAKATLPARMAKSA", "BEIGATLPARADS", "BEIGATLPARMAKSA"})
-        TuksMazs(QRBand2->element(QString::fromLatin1(l)));
-    t.kopsumma("Kopējā summa", "SAK_ATLIK", "SAKATLPARADS", "BEIGUATLIKUMS", "BEIGATLPARADS");
+    NorekinaKolonnas(t, QRBand2, "Klienta kods un nosaukums", "SHKLIENTS", "Atl. uz perioda sākumu",
+                     "SAK_ATLIK", "Atlikums uz perioda beigām");
     KlientuGrupasSakums->header()
         ->addLabel(QStringLiteral("GrupaTeksts"), 0, 0.5, 25, 4, QStringLiteral("Klientu grupa :"))
         ->font = rep::defaultFont(8, true);
@@ -43,17 +23,7 @@ TPrNorekinsArPirc::TPrNorekinsArPirc(db::Connection& db)
         ->addField(QStringLiteral("QRDBTextGrupa"), 26, 0.5, 150, 4, QStringLiteral("KL_GRUPA"))
         ->font = rep::defaultFont(8, true);
     t.etiketes("Kopā klientu grupa:", "Kopā :");
-    QRBand2->beforePrint = [this] { return drukat(); };
-}
-
-bool TPrNorekinsArPirc::drukat() {
-    const auto v = [this](const char* f) { return ReportSQL.field(QString::fromLatin1(f)).asDouble(); };
-    const double apm = v("KOPAPMAKSA"), sak = v("SAK_ATLIK"), pard = v("SANEMTSARPVN"), atgr = v("ATGR");
-    if (TikaiBezOperacijam && (apm != 0 || pard != 0 || atgr != 0)) return false;
-    if (std::abs(apm) < 0.009 && std::abs(sak) < 0.009 && std::abs(pard) < 0.009 && std::abs(atgr) < 0.009)
-        return false;
-    ++RindasNr;
-    return true;
+    QRBand2->beforePrint = [this] { return DrukatNorekinaRindu("SAK_ATLIK", TikaiBezOperacijam); };
 }
 
 void TPrNorekinsArPirc::PirmsVaicajuma() {
@@ -68,26 +38,14 @@ void TPrNorekinsArPirc::PirmsVaicajuma() {
             "N_KLIENT.SAKATLDAT, N_KLGRUP.GNOS KL_GRUPA, "
             "CAST(SUBSTRING(COALESCE(N_KLIENT.GNOS, '') || ' ' || COALESCE(N_KLIENT.REGNR, '') FROM 1 FOR "
             "200) "
-            "AS VARCHAR(200)) SHKLIENTS, "
-            "CAST(CASE WHEN COALESCE(N_KLIENT.SAKATLDAT, %1) < :DATNO THEN COALESCE(N_KLIENT.SAKATLSUM, 0) "
-            "ELSE 0 END + COALESCE(PZ.KOPSUMMA_P, 0) - COALESCE(AP.BANKA_P, 0) - COALESCE(AP.KASE_P, 0) - "
-            "COALESCE(AP.CITS_P, 0) - COALESCE(AG.KOPSUMMA_P, 0) AS DOUBLE PRECISION) SAK_ATLIK, "
-            "CAST(COALESCE(PZ.KOPSUMMA, 0) AS DOUBLE PRECISION) SANEMTSARPVN, "
-            "CAST(COALESCE(PZ.PVNSUMMA, 0) AS DOUBLE PRECISION) SANEMTSPVN, "
-            "CAST(COALESCE(PZ.BEZPVNSUMMA, 0) AS DOUBLE PRECISION) SUMMABEZPVN, "
-            "CAST(COALESCE(AP.BANKA, 0) AS DOUBLE PRECISION) BANKA, "
-            "CAST(COALESCE(AP.KASE, 0) AS DOUBLE PRECISION) KASE, "
-            "CAST(COALESCE(AP.CITS, 0) AS DOUBLE PRECISION) CITS, "
-            "CAST(COALESCE(AP.BANKA, 0) + COALESCE(AP.KASE, 0) + COALESCE(AP.CITS, 0) AS DOUBLE PRECISION) "
-            "KOPAPMAKSA, CAST(COALESCE(AG.KOPSUMMA, 0) AS DOUBLE PRECISION) ATGR")
-            .arg(NullesDatums);
+            "AS VARCHAR(200)) SHKLIENTS, ") +
+        NorekinaLauki();
     if (pecRealizacijas)
         x += QStringLiteral(
             ", CAST(COALESCE((SELECT SUM(R.KOPSUMMA) FROM O_PAVOUT R WHERE R.ISKLIENT = "
             "N_KLIENT.ISN AND R.DATUMS >= :DATNO AND R.DATUMS < CAST(:DATLIDZ AS TIMESTAMP) + 1), "
             "0) AS DOUBLE PRECISION) KOPSUMMA");
     x += QStringLiteral(" FROM N_KLIENT LEFT JOIN N_KLGRUP ON N_KLGRUP.ISN = N_KLIENT.ISKLGRUPA");
-    const QString apmaksa = QStringLiteral("COALESCE(D.APMAKS_SUM, 0) + COALESCE(D.PARPALIKUM, 0)");
     x += Summas({QStringLiteral("PZ"),
                  QStringLiteral("O_PAVOUT"),
                  QStringLiteral("DATUMS"),
@@ -96,19 +54,7 @@ void TPrNorekinsArPirc::PirmsVaicajuma() {
                   {QStringLiteral("BEZPVNSUMMA"), QStringLiteral("COALESCE(D.BEZPVNSUMMA, 0)")}},
                  {},
                  pircejs});
-    x += Summas(
-        {QStringLiteral("AP"),
-         QStringLiteral("O_APMAKS"),
-         QStringLiteral("APMAKS_DAT"),
-         {{QStringLiteral("BANKA"),
-           QStringLiteral("CASE WHEN COALESCE(AK.BANKAKASECITS, 0) = 0 THEN %1 ELSE 0 END").arg(apmaksa)},
-          {QStringLiteral("KASE"),
-           QStringLiteral("CASE WHEN AK.BANKAKASECITS = 1 THEN %1 ELSE 0 END").arg(apmaksa)},
-          {QStringLiteral("CITS"),
-           QStringLiteral("CASE WHEN COALESCE(AK.BANKAKASECITS, 0) NOT IN (0, 1) THEN %1 ELSE 0 END")
-               .arg(apmaksa)}},
-         QStringLiteral(" LEFT JOIN O_APMKONTI AK ON AK.ISN = D.ISAPMAKSVEIDS"),
-         pircejs});
+    x += Summas(ApmaksasPaVeidiem(pircejs));
     x += Summas({QStringLiteral("AG"),
                  QStringLiteral("O_ATGPAV"),
                  QStringLiteral("DATUMS"),
@@ -116,13 +62,8 @@ void TPrNorekinsArPirc::PirmsVaicajuma() {
                  {},
                  pircejs});
     x += QStringLiteral(" WHERE N_KLIENT.PIRCEJS = 'T'") + KlientaNosacijumi(QStringLiteral("N_KLIENT"));
-    m_sql = QStringLiteral("SELECT Y.*, CASE WHEN Y.SAK_ATLIK >= 0 THEN Y.SAK_ATLIK END SAKATLPARADS, "
-                           "CASE WHEN Y.SAK_ATLIK < 0 THEN Y.SAK_ATLIK END SAKATLPARMAKSA, "
-                           "CASE WHEN Y.BEIGUATLIKUMS >= 0 THEN Y.BEIGUATLIKUMS END BEIGATLPARADS, "
-                           "CASE WHEN Y.BEIGUATLIKUMS < 0 THEN Y.BEIGUATLIKUMS END BEIGATLPARMAKSA FROM "
-                           "(SELECT X.*, X.SANEMTSARPVN + X.SAK_ATLIK - X.KOPAPMAKSA - X.ATGR BEIGUATLIKUMS "
-                           "FROM (") +
-            x + QStringLiteral(") X) Y");
+    m_sql = AtlikumiSadaliti(x, QStringLiteral("SAK_ATLIK"),
+                             QStringLiteral("X.SANEMTSARPVN + X.SAK_ATLIK - X.KOPAPMAKSA - X.ATGR"));
     // ties broken by key, so equal names always come in one order
     switch (Kartosana) {
     case 1:

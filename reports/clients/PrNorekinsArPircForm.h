@@ -17,7 +17,4 @@ protected:
     void EksportaKolonnas(TExcelExport& e) override;
     void EksportaRinda(TExcelExport& e) override;
     QString NosaukumaLauks() const override { return QStringLiteral("SHKLIENTS"); }
-
-private:
-    bool drukat();
 };

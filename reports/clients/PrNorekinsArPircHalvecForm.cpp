@@ -5,8 +5,6 @@
 #include "reports/clients/KlientuIzkartojums.h"
 #include "reports/goods/frame/AtlasesJosla.h"
 
-#include <cmath>
-
 namespace {
 // The figures made from purchase prices, hidden from a user who may see none.
 const char* const IepirkumaLauki[] = {"IEPC_SUMMA", "ATGRIEPC_SUMMA", "BRUTTO"};
@@ -67,16 +65,7 @@ TPrNorekinsArPircHalvec::TPrNorekinsArPircHalvec(db::Connection& db)
                                 QString::number(ReportSQL.field(u"BONUS_PROC").asDouble(), 'f', 2));
                         })
         ->font = rep::defaultFont(8, true);
-    QRBand2->beforePrint = [this] {
-        const auto v = [this](const char* f) { return ReportSQL.field(QString::fromLatin1(f)).asDouble(); };
-        const double apm = v("KOPAPMAKSA"), sak = v("SAKATLIK"), pard = v("SANEMTSARPVN"), atgr = v("ATGR");
-        if (TikaiBezOperacijam && (apm != 0 || pard != 0 || atgr != 0)) return false;
-        if (std::abs(apm) < 0.009 && std::abs(sak) < 0.009 && std::abs(pard) < 0.009 &&
-            std::abs(atgr) < 0.009)
-            return false;
-        ++RindasNr;
-        return true;
-    };
+    QRBand2->beforePrint = [this] { return DrukatNorekinaRindu("SAKATLIK", TikaiBezOperacijam); };
 }
 
 void TPrNorekinsArPircHalvec::PirmsVaicajuma() {
@@ -134,16 +123,11 @@ void TPrNorekinsArPircHalvec::PirmsVaicajuma() {
                  {},
                  pircejs});
     x += QStringLiteral(" WHERE N_KLIENT.PIRCEJS = 'T'") + KlientaNosacijumi(QStringLiteral("N_KLIENT"));
-    m_sql =
-        QStringLiteral("SELECT Y.*, CASE WHEN Y.SAKATLIK >= 0 THEN Y.SAKATLIK END SAKATLPARADS, "
-                       "CASE WHEN Y.SAKATLIK < 0 THEN Y.SAKATLIK END SAKATLPARMAKSA, "
-                       "CASE WHEN Y.BEIGUATLIKUMS >= 0 THEN Y.BEIGUATLIKUMS END BEIGATLPARADS, "
-                       "CASE WHEN Y.BEIGUATLIKUMS < 0 THEN Y.BEIGUATLIKUMS END BEIGATLPARMAKSA, "
-                       "Y.KOPAPMAKSA * %1 - Y.ATGRIEPC_SUMMA - Y.BONUSASUMMA BRUTTO FROM "
-                       "(SELECT X.*, X.SUMMABEZPVN + X.SAKATLIK - X.KOPAPMAKSA * %1 - X.ATGR BEIGUATLIKUMS, "
-                       "X.SUMMABEZPVN / 100 * X.BONUS_PROC BONUSASUMMA FROM (")
-            .arg(r) +
-        x + QStringLiteral(") X) Y");
+    m_sql = AtlikumiSadaliti(
+        x, QStringLiteral("SAKATLIK"),
+        QStringLiteral("X.SUMMABEZPVN + X.SAKATLIK - X.KOPAPMAKSA * %1 - X.ATGR").arg(r),
+        QStringLiteral("X.SUMMABEZPVN / 100 * X.BONUS_PROC BONUSASUMMA"),
+        QStringLiteral("Y.KOPAPMAKSA * %1 - Y.ATGRIEPC_SUMMA - Y.BONUSASUMMA BRUTTO").arg(r));
     m_orderBy = QStringLiteral(" ORDER BY Y.KL_GRUPA, Y.BONUS_PROC, Y.KLIENTS, Y.ISN");
 }
 

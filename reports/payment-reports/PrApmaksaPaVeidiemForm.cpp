@@ -11,9 +11,7 @@ TPrApmaksaPaVeidiem::TPrApmaksaPaVeidiem(db::Connection& db)
     : TPrApmaksuAtskaite(db, QStringLiteral("PrApmaksaPaVeidiem"), QStringLiteral("APMAKSAS PA VEIDIEM")) {
     QuickRep1.page.landscape = true;
     QuickRep1.previewZoom = rep::PreviewZoom::PageWidth;
-    for (const auto& e : QRBand5->elements())
-        if (e->name == QLatin1String("QRSysData2") || e->name == QLatin1String("QRSysData1")) e->left += 87;
-    QuickRep1.element(QStringLiteral("QRSysData3"))->width = 277;
+    LapasPlatums(QuickRep1, 277);
     AtlasesJosla(QuickRep1, QRBand1,
                  {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
                   {"KlientuGrupuAtlase", "Klientu grupa(-s) :"},

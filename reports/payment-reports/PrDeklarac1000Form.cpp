@@ -9,9 +9,7 @@ TPrDeklarac1000::TPrDeklarac1000(db::Connection& db)
     const QFont virsraksti = rep::defaultFont(8, true), teksts = rep::defaultFont(8);
     // the declaration's heading on every page, below the frame's lines
     QRBand5->height = 40;
-    for (const auto& e : QRBand5->elements())
-        if (e->name == QLatin1String("QRSysData2") || e->name == QLatin1String("QRSysData1")) e->left += 87;
-    QuickRep1.element(QStringLiteral("QRSysData3"))->width = 277;
+    LapasPlatums(QuickRep1, 277);
     rep::Element* virsraksts =
         QRBand5->addLabel(QStringLiteral("DeklVirsraksts"), 0, 14, 277, 5,
                           QStringLiteral("DEKLARĀCIJA PAR SKAIDRĀ NAUDĀ VEIKTAJIEM DARĪJUMIEM"));

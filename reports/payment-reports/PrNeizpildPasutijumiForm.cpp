@@ -2,6 +2,7 @@
 
 #include "common/stock/Atlikumi.h"
 #include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/payment-reports/PasutijumuAtskaite.h"
 
 #include <functional>
 
@@ -9,16 +10,8 @@ TPrNeizpildPasutijumi::TPrNeizpildPasutijumi(db::Connection& db)
     : TPrAtskaite(db, QStringLiteral("PrNeizpildPasutijumi"), QStringLiteral("PASŪTĪJUMA ATSKAITE")) {
     QuickRep1.title = QStringLiteral("PASŪTĪJUMA ATSKAITE");
     QuickRep1.page.landscape = true;
-    for (const auto& e : QRBand5->elements())
-        if (e->name == QLatin1String("QRSysData2") || e->name == QLatin1String("QRSysData1")) e->left += 87;
-    QuickRep1.element(QStringLiteral("QRSysData3"))->width = 277;
-    AtlasesJosla(QuickRep1, QRBand1,
-                 {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
-                  {"PrecuGrupuAtlase", "Preču grupa(-s) :"},
-                  {"PrecuAtlase", "Prece(-s):"},
-                  {"KlientuAtlase", "Zovade klients(-i):"},
-                  {"KlientuGrupuAtlase", "Klientu grupa(-s):"}},
-                 nullptr);
+    LapasPlatums(QuickRep1, 277);
+    AtlasesJosla(QuickRep1, QRBand1, PasutijumuAtlasesEtiketes(), nullptr);
     const QFont virsraksti = rep::defaultFont(7, true), teksts = rep::defaultFont(7);
     struct Kolonna {
         const char *virsraksts, *lauks;
@@ -86,7 +79,8 @@ TPrNeizpildPasutijumi::TPrNeizpildPasutijumi(db::Connection& db)
     klients->header()->addField(QStringLiteral("QRDBText8"), 21, 1, 150, 4, QStringLiteral("KLIENTS"))->font =
         virsraksti;
     punkts->header()
-        ->addLabel(QStringLiteral("StrvVirsraksts"), 5, 0.5, 40, 4, QStringLiteral("Klienta struktūrvienība :"))
+        ->addLabel(QStringLiteral("StrvVirsraksts"), 5, 0.5, 40, 4,
+                   QStringLiteral("Klienta struktūrvienība :"))
         ->font = virsraksti;
     punkts->header()
         ->addField(QStringLiteral("QRDBText9"), 46, 0.5, 150, 4, QStringLiteral("KLSTRUKTURVIENIBA"))

@@ -3,6 +3,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/payment-reports/PasutijumuAtskaite.h"
 
 #include <algorithm>
 
@@ -20,16 +21,8 @@ TPrPasutGads::TPrPasutGads(db::Connection& db, bool menesuStabini)
                   QStringLiteral("PASŪTĪJUMI PAR MĒNEŠIEM")) {
     QuickRep1.title = QStringLiteral("PASŪTĪJUMI PAR MĒNEŠIEM");
     QuickRep1.page.landscape = true;
-    for (const auto& e : QRBand5->elements())
-        if (e->name == QLatin1String("QRSysData2") || e->name == QLatin1String("QRSysData1")) e->left += 87;
-    QuickRep1.element(QStringLiteral("QRSysData3"))->width = 277;
-    AtlasesJosla(QuickRep1, QRBand1,
-                 {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
-                  {"PrecuGrupuAtlase", "Preču grupa(-s) :"},
-                  {"PrecuAtlase", "Prece(-s):"},
-                  {"KlientuAtlase", "Zovade klients(-i):"},
-                  {"KlientuGrupuAtlase", "Klientu grupa(-s):"}},
-                 nullptr);
+    LapasPlatums(QuickRep1, 277);
+    AtlasesJosla(QuickRep1, QRBand1, PasutijumuAtlasesEtiketes(), nullptr);
     QRBand3->height = 0;
     QRBand2->height = 548 * V;
     QRBand2->frame.bottom = true;
@@ -53,13 +46,7 @@ TPrPasutGads::TPrPasutGads(db::Connection& db, bool menesuStabini)
 }
 
 db::ColumnList TPrPasutGads::Kolonnas() const {
-    db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PASPAV.ISNODALA"))
-        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
-        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_PASPRC.ISPRECE"))
-        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_PASPAV.ISKLIENT"))
-        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"));
-    return k;
+    return PasutijumuKolonnas();
 }
 
 db::Condition TPrPasutGads::atlase() const {

@@ -2,6 +2,7 @@
 
 #include "common/data/Valodas.h"
 #include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/payment-reports/PasutijumuAtskaite.h"
 
 namespace {
 
@@ -25,13 +26,7 @@ TPrPasutRinduSaraksts::TPrPasutRinduSaraksts(db::Connection& db, const QString& 
 }
 
 db::ColumnList TPrPasutRinduSaraksts::Kolonnas() const {
-    db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PASPAV.ISNODALA"))
-        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
-        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_PASPRC.ISPRECE"))
-        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_PASPAV.ISKLIENT"))
-        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"));
-    return k;
+    return PasutijumuKolonnas();
 }
 
 std::vector<const db::Condition*> TPrPasutRinduSaraksts::Nosacijumi() const {
@@ -125,9 +120,7 @@ TPrPasutArKomentUnKl::TPrPasutArKomentUnKl(db::Connection& db)
                             QStringLiteral("PASŪTĪJUMI AR KOMENTĀRU UN KLIENTU"),
                             QStringLiteral("PASŪTĪJUMU SARAKSTS AR KOMENTĀRU UN KLIENTU")) {
     QuickRep1.page.landscape = true;
-    for (const auto& e : QRBand5->elements())
-        if (e->name == QLatin1String("QRSysData2") || e->name == QLatin1String("QRSysData1")) e->left += 87;
-    QuickRep1.element(QStringLiteral("QRSysData3"))->width = 277;
+    LapasPlatums(QuickRep1, 277);
     const QFont virsraksti = rep::defaultFont(8, true), teksts = rep::defaultFont(8);
     struct Kolonna {
         const char *nosaukums, *virsraksts;

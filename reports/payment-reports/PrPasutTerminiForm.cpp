@@ -1,17 +1,12 @@
 #include "reports/payment-reports/PrPasutTerminiForm.h"
 
 #include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/payment-reports/PasutijumuAtskaite.h"
 
 TPrPasutTermini::TPrPasutTermini(db::Connection& db)
     : TPrAtskaite(db, QStringLiteral("PrPasutTermini"), QStringLiteral("PASŪTĪJUMU TERMIŅU  ATSKAITE")) {
     QuickRep1.title = QStringLiteral("PASŪTĪJUMU TERMIŅU  ATSKAITE");
-    AtlasesJosla(QuickRep1, QRBand1,
-                 {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
-                  {"PrecuGrupuAtlase", "Preču grupa(-s) :"},
-                  {"PrecuAtlase", "Prece(-s):"},
-                  {"KlientuAtlase", "Zovade klients(-i):"},
-                  {"KlientuGrupuAtlase", "Klientu grupa(-s):"}},
-                 nullptr);
+    AtlasesJosla(QuickRep1, QRBand1, PasutijumuAtlasesEtiketes(), nullptr);
     const QFont virsraksti = rep::defaultFont(8, true), teksts = rep::defaultFont(8);
     QRBand3->height = 6;
     QRBand3->frame.top = QRBand3->frame.bottom = true;
@@ -48,13 +43,7 @@ TPrPasutTermini::TPrPasutTermini(db::Connection& db)
 }
 
 db::ColumnList TPrPasutTermini::Kolonnas() const {
-    db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PASPAV.ISNODALA"))
-        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
-        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_PASPRC.ISPRECE"))
-        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_PASPAV.ISKLIENT"))
-        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"));
-    return k;
+    return PasutijumuKolonnas();
 }
 
 // Only a positive rest of a line counts, so a line shipped over its approved quantity takes nothing

@@ -47,6 +47,12 @@ rep::Band* AtskaitesLapasGalva(rep::Report& r, double platums) {
     return b;
 }
 
+void LapasPlatums(rep::Report& r, double platums) {
+    if (rep::Element* e = r.element(QStringLiteral("QRSysData2"))) e->left = platums - e->width;
+    if (rep::Element* e = r.element(QStringLiteral("QRSysData1"))) e->left = platums - e->width;
+    if (rep::Element* e = r.element(QStringLiteral("QRSysData3"))) e->width = platums;
+}
+
 TPrAtskaite::TPrAtskaite(db::Connection& db, const QString& name, const QString& caption)
     : TDrukasForma(db, name, caption) {
     QuickRep1.printIfEmpty = false;

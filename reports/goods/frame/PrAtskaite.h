@@ -18,6 +18,8 @@ class Transaction;
 // The page header of the report forms: the firm's name, the printing time, the page number and the
 // report's title across `platums` mm.
 rep::Band* AtskaitesLapasGalva(rep::Report& r, double platums = 190);
+// Moves the page header AtskaitesLapasGalva laid out to a page `platums` mm wide (the landscape forms).
+void LapasPlatums(rep::Report& r, double platums);
 
 // The frame of the goods and sales report forms, read on the connection the form is given. The hub
 // fills the members (through TAtskaitesForma or directly) and previews; every run then: logs the run, builds

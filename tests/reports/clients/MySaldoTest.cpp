@@ -126,6 +126,25 @@ TEST_F(MySaldoTests, ThresholdAndMissingRegistration) {
     EXPECT_EQ(saturs(), pirms);
 }
 
+// The approval choice sets which documents the balance counts: with the payment unapproved as well, the
+// buyer's approved documents come to 24.20, its unapproved ones with the payment to -3.40 and all of
+// them to 20.80, beside the opening balance.
+TEST_F(MySaldoTests, BalanceFollowsApprovalChoice) {
+    iev.klientuVeids = 2;
+    saglabat(QStringLiteral("UPDATE O_APMAKS SET NELEGALIZ = 'T' WHERE ISKLIENT = %1").arg(pircejs));
+    struct Gadijums {
+        double sakums;
+        int apstiprinasana, klienti;
+    } const gadijumi[] = {{-20.80, 0, 0}, {-24.20, 0, 1}, {-24.20, 1, 0},
+                          {-20.80, 1, 1}, {3.40, 2, 0},   {-20.80, 2, 1}};
+    for (const Gadijums& g : gadijumi) {
+        saglabat(
+            QStringLiteral("UPDATE N_KLIENT SET SAKATLSUM = %1 WHERE ISN = %2").arg(g.sakums).arg(pircejs));
+        iev.apstiprinasana = g.apstiprinasana;
+        EXPECT_EQ(rakstit().klienti, g.klienti) << g.sakums << " " << g.apstiprinasana;
+    }
+}
+
 // The clerk chooses the MySaldo kind on the balance page and presses the report button: the file is
 // in the report folder and the message names it.
 TEST_F(MySaldoTests, HubWritesFileFromBalancePage) {
