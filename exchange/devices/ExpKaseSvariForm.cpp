@@ -818,7 +818,8 @@ void TExpKaseSvari::BtExpKaseClick() {
     TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this);
     const PosNodalas nodalas = PosNodalasNoIestatijumiem();
     bool bijaPreces = false;
-    ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+    // a stopped export has said nothing about the goods
+    const bool beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
         const auto saraksts = [&](const QString& nr) {
             TekArtikulaNr = nr;
             return LasitPrecuAtlasi(*m_s.c, m_s.lietotajs, m_s.firma,
@@ -853,7 +854,7 @@ void TExpKaseSvari::BtExpKaseClick() {
             if (!palaistDarbu(m, d, QLatin1String(tagi[veids]))) return;
         }
     });
-    if (!bijaPreces) ui::msg().show(ekT("BtExpKaseClickM1", "Nav preču, ko eksportēt !!!"));
+    if (beigts && !bijaPreces) ui::msg().show(ekT("BtExpKaseClickM1", "Nav preču, ko eksportēt !!!"));
 }
 
 void TExpKaseSvari::btSvariExportClick() {

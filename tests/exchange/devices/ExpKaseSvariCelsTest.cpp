@@ -158,6 +158,14 @@ TEST_F(IericuCels, RegisterExportFromTheMenuWithItsSendTool) {
     EXPECT_EQ(Zurnals(mape).size(), 2);
     EXPECT_EQ(Saturs(QDir(mape).filePath(QStringLiteral("plu.txt"))), plu);
 
+    // stopped midway: nothing run, and no word that there were no goods
+    VissPeriods(w);
+    klerks.clearShown();
+    klerks.cancelJobAfter(1);
+    w.press(QStringLiteral("BtExpKase"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(Zurnals(mape).size(), 2);
+
     // OPTIMA has no export: its button is grey
     w.press(QStringLiteral("OPTIMA bez 6. artik."));
     EXPECT_TRUE(testlib::disabledCommands(h).join(QLatin1Char('|')).contains(QStringLiteral("Eksportēt")));
