@@ -325,13 +325,14 @@ void TExpKaseSvari::buvetKases() {
     p->addWidget(BtExpKase);
     v->addStretch();
     connect(BtExpKase, &QPushButton::clicked, this, [this] { BtExpKaseClick(); });
-    connect(btAtkaseKase, &QPushButton::clicked, this, [this] {
-        TAtlaseAtsk* a = RaditAtlaseAtsk11(this);
-        a->PaslepptVisasLapas();
-        for (QWidget* l : {a->Nodalas, a->PrecuGrupas, a->Klienti, a->Zovade})
-            a->RaditLapu(l);
-        a->showModal(this);
-    });
+    connect(btAtkaseKase, &QPushButton::clicked, this, [this] { raditAtlasi(RaditAtlaseAtsk11(this)); });
+}
+
+void TExpKaseSvari::raditAtlasi(TAtlaseAtsk* a) {
+    a->PaslepptVisasLapas();
+    for (QWidget* l : {a->Nodalas, a->PrecuGrupas, a->Klienti, a->Zovade})
+        a->RaditLapu(l);
+    a->showModal(this);
 }
 
 void TExpKaseSvari::buvetSvarus() {
@@ -411,13 +412,7 @@ void TExpKaseSvari::buvetSvarus() {
     v->addStretch();
     connect(btSvariExport, &QPushButton::clicked, this, [this] { btSvariExportClick(); });
     connect(btSvaruStatistika, &QPushButton::clicked, this, [this] { btSvaruStatistikaClick(); });
-    connect(btAtlaseSvari, &QPushButton::clicked, this, [this] {
-        TAtlaseAtsk* a = RaditAtlaseAtsk12(this);
-        a->PaslepptVisasLapas();
-        for (QWidget* l : {a->Nodalas, a->PrecuGrupas, a->Klienti, a->Zovade})
-            a->RaditLapu(l);
-        a->showModal(this);
-    });
+    connect(btAtlaseSvari, &QPushButton::clicked, this, [this] { raditAtlasi(RaditAtlaseAtsk12(this)); });
 }
 
 void TExpKaseSvari::buvetPos() {
@@ -818,7 +813,8 @@ void TExpKaseSvari::BtExpKaseClick() {
     TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this);
     const PosNodalas nodalas = PosNodalasNoIestatijumiem();
     bool bijaPreces = false;
-    ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+    // a stopped export has said nothing about the goods
+    const bool beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
         const auto saraksts = [&](const QString& nr) {
             TekArtikulaNr = nr;
             return LasitPrecuAtlasi(*m_s.c, m_s.lietotajs, m_s.firma,
@@ -853,7 +849,7 @@ void TExpKaseSvari::BtExpKaseClick() {
             if (!palaistDarbu(m, d, QLatin1String(tagi[veids]))) return;
         }
     });
-    if (!bijaPreces) ui::msg().show(ekT("BtExpKaseClickM1", "Nav preču, ko eksportēt !!!"));
+    if (beigts && !bijaPreces) ui::msg().show(ekT("BtExpKaseClickM1", "Nav preču, ko eksportēt !!!"));
 }
 
 void TExpKaseSvari::btSvariExportClick() {

@@ -24,7 +24,7 @@ class RadioGroup;
 struct IericesDarbs;
 struct SvaruOpcijas;
 struct PosNodalas;
-
+class TAtlaseAtsk;
 
 // "Datu eksports": the goods whose data or prices changed in a period sent with their prices to the
 // firm's cash registers and scales as the devices' loading files, handed to the vendors' send tools in
@@ -95,6 +95,8 @@ private:
     void buvetIestatijumus();
     QLineEdit* celaLauks(QWidget* lapa, class QGridLayout* g, int rinda, const char* vards,
                          const QString& teksts);
+    // A tab's goods selection: its departments, goods groups, clients and goods pages.
+    void raditAtlasi(TAtlaseAtsk* a);
     void ieladetN_ISI2();
     void posIzvele(int veids);
     void iespejotKomandas();

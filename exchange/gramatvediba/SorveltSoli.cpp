@@ -170,6 +170,35 @@ private:
     QList<int> m_atslegas;
 };
 
+// The client, department and bank of a document's header, joined for its step's query.
+QString DokumentaNo(const char* tabula) {
+    return QStringLiteral(
+               " FROM %1 JOIN N_KLIENT ON N_KLIENT.ISN = %1.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN "
+               "= %1.ISNODALA LEFT JOIN N_BANKA ON N_BANKA.ISN = N_KLIENT.ISBANKA")
+        .arg(QLatin1String(tabula));
+}
+
+// Every document of a step in key order (`kolonnas` read over `no` and the selection): `rakstit` writes
+// its rows from the query's row and key, then it is marked; returns the number written.
+template <class F>
+int RakstitDokumentus(SorveltKonteksts& k, const char* tabula, const QString& kolonnas, const QString& no,
+                      const Atlase& a, F&& rakstit) {
+    Atzime atzime(k.c, tabula);
+    db::Query q(k.c, QStringLiteral("SELECT ") + kolonnas + no + a.kur +
+                         QStringLiteral(" ORDER BY %1.ISN").arg(QLatin1String(tabula)));
+    a.bind(q, k);
+    int skaits = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        const int isn = q.field(u"ISN").asInt();
+        rakstit(static_cast<const db::Query&>(q), isn);
+        atzime(isn);
+        ++skaits;
+        k.p.tick();
+    }
+    atzime.pabeigt();
+    return skaits;
+}
+
 // One row: the common columns, then what the step sets, then the append.
 struct Ieraksts {
     SorveltLapa& l;
@@ -251,26 +280,25 @@ const char* const KlientaKolonnas =
     "N_KLIENT.GNOS AS KLIENTS, N_KLIENT.KONTS, N_KLIENT.IDKODS AS KODS, N_KLIENT.REGNR, N_KLIENT.PVNKODS, "
     "N_KLIENT.ADRESE, N_BANKA.GNOS AS BANKA, N_BANKA.KODS AS BANKKODS, N_DEPART.KODS AS NODKODS";
 
-// Line sums of every document the step takes, by its key: the lines grouped by rate and deposit flag
-// (`no` joins the lines, as L, to their goods and header), the sums by rate made of the groups.
+// Line sums of every document the step takes, by its key: the lines of `rindas` (as L, joined to their
+// goods and to the header `galva` by `atslega`) grouped by rate and deposit flag, the sums by rate made
+// of the groups.
 struct Summas {
     double s0 = 0, s12 = 0, v12 = 0, s5 = 0, v5 = 0, d = 0, citas = 0;
     bool irCitas = false;
 };
-QHash<int, Summas> LinijuSummas(db::Connection& c, const char* atslega, const QString& neto,
-                                const QString& no, const Atlase& a, const SorveltKonteksts& k) {
+QHash<int, Summas> LinijuSummas(db::Connection& c, const char* galva, const char* rindas, const char* atslega,
+                                const QString& neto, const Atlase& a, const SorveltKonteksts& k) {
     QHash<int, Summas> s;
     // the client's group is the one condition on the client; the lines need the client only for it
     const QString klients = k.atlase.klGrupas.isEmpty()
                                 ? QString()
-                                : QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = %1.ISKLIENT")
-                                      .arg(no.section(QLatin1Char(' '), 0, 0));
-    db::Query q(
-        c,
-        QStringLiteral("SELECT L.%1, L.NODOKLIS, N_KLPREC.DEPOZITATARA, SUM(%2), SUM(%2 * L.NODOKLIS / 100) "
-                       "FROM ")
-                .arg(QLatin1String(atslega), neto) +
-            no.section(QLatin1Char(' '), 1) + klients + a.kur + QStringLiteral(" GROUP BY 1, 2, 3"));
+                                : QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = %1.ISKLIENT").arg(galva);
+    db::Query q(c, QStringLiteral("SELECT L.%1, L.NODOKLIS, N_KLPREC.DEPOZITATARA, SUM(%2), "
+                                  "SUM(%2 * L.NODOKLIS / 100) FROM %3 L JOIN N_KLPREC ON N_KLPREC.ISN = "
+                                  "L.ISPRECE JOIN %4 ON %4.ISN = L.%1")
+                           .arg(QLatin1String(atslega), neto, QLatin1String(rindas), QLatin1String(galva)) +
+                       klients + a.kur + QStringLiteral(" GROUP BY 1, 2, 3"));
     a.bind(q, k);
     for (q.open(); !q.eof(); q.next()) {
         Summas& x = s[q.field(0).asInt()];
@@ -347,32 +375,14 @@ int QuivoSanemsana(SorveltKonteksts& k) {
             "AND (O_PAVADZ.PVN_REVERSS <> 'T' OR O_PAVADZ.PVN_REVERSS IS NULL) "
             "AND O_PAVADZ.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ"),
         k.atlase.agentiSanem, k);
-    const QString no = QStringLiteral(" FROM O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT "
-                                      "JOIN N_DEPART ON N_DEPART.ISN = O_PAVADZ.ISNODALA "
-                                      "LEFT JOIN N_BANKA ON N_BANKA.ISN = N_KLIENT.ISBANKA");
-    const QHash<int, Summas> summas = LinijuSummas(
-        k.c, "ISPAVADZ", QStringLiteral("L.CENA * L.DAUDZUMS * (1 + L.ATLAIDE / 100)"),
-        QStringLiteral("O_PAVADZ O_PRECE L JOIN N_KLPREC ON N_KLPREC.ISN = L.ISPRECE JOIN O_PAVADZ ON "
-                       "O_PAVADZ.ISN = L.ISPAVADZ"),
-        a, k);
+    const QHash<int, Summas> summas =
+        LinijuSummas(k.c, "O_PAVADZ", "O_PRECE", "ISPAVADZ",
+                     QStringLiteral("L.CENA * L.DAUDZUMS * (1 + L.ATLAIDE / 100)"), a, k);
     const KontuTabula kontuTabula(k.c, QStringLiteral("O_PAVADZKONTI"));
     SanemsanasValuta valuta(k.c);
-    Atzime atzime(k.c, "O_PAVADZ");
-    db::Query q(k.c,
-                QStringLiteral(
-                    "SELECT O_PAVADZ.ISN, O_PAVADZ.DAT_SANEM AS DATUMS, O_PAVADZ.NR_PAVADZ, "
-                    "O_PAVADZ.PZ_SERIJA, O_PAVADZ.DAT_PAVADZ, O_PAVADZ.APM_LIDZ, N_KLIENT.PERSONA, "
-                    "O_PAVADZ.ISNODALA, O_PAVADZ.BEZPVNSUMMA, O_PAVADZ.PVNSUMMA, O_PAVADZ.TARA_IZM, "
-                    "O_PAVADZ.TARAS_18, O_PAVADZ.TRANSP_IZM, O_PAVADZ.TRANSP_18, O_PAVADZ.CITAS_IZM, "
-                    "O_PAVADZ.CITAS_2, O_PAVADZ.CITAS_3, O_PAVADZ.VALUTBEZPVNSUM, O_PAVADZ.PREC_DEB, "
-                    "O_PAVADZ.PREC_KRED, O_PAVADZ.PRPVN_DEB, O_PAVADZ.PRPVN_KRED, O_PAVADZ.ES_PAVADZIME, ") +
-                    QLatin1String(KlientaKolonnas) + no + a.kur + QStringLiteral(" ORDER BY O_PAVADZ.ISN"));
-    a.bind(q, k);
     const double r = k.defPvn;
-    int skaits = 0;
-    for (q.open(); !q.eof(); q.next()) {
+    const auto dokuments = [&](const db::Query& q, int isn) {
         const QuivoKopejie kop(q, true);
-        const int isn = q.field(u"ISN").asInt();
         const Summas s = summas.value(isn);
         const double S0 = r2(s.s0), S12 = r2(s.s12), V12 = r2(s.v12), S5 = r2(s.s5), V5 = r2(s.v5),
                      D = r2(s.d);
@@ -482,12 +492,18 @@ int QuivoSanemsana(SorveltKonteksts& k) {
             if (testsC) summa = valuta(k.lapa, q, summa);
             rinda.summa(summa).ievietot();
         }
-        atzime(isn);
-        ++skaits;
-        k.p.tick();
-    }
-    atzime.pabeigt();
-    return skaits;
+    };
+    return RakstitDokumentus(
+        k, "O_PAVADZ",
+        QStringLiteral(
+            "O_PAVADZ.ISN, O_PAVADZ.DAT_SANEM AS DATUMS, O_PAVADZ.NR_PAVADZ, "
+            "O_PAVADZ.PZ_SERIJA, O_PAVADZ.DAT_PAVADZ, O_PAVADZ.APM_LIDZ, N_KLIENT.PERSONA, "
+            "O_PAVADZ.ISNODALA, O_PAVADZ.BEZPVNSUMMA, O_PAVADZ.PVNSUMMA, O_PAVADZ.TARA_IZM, "
+            "O_PAVADZ.TARAS_18, O_PAVADZ.TRANSP_IZM, O_PAVADZ.TRANSP_18, O_PAVADZ.CITAS_IZM, "
+            "O_PAVADZ.CITAS_2, O_PAVADZ.CITAS_3, O_PAVADZ.VALUTBEZPVNSUM, O_PAVADZ.PREC_DEB, "
+            "O_PAVADZ.PREC_KRED, O_PAVADZ.PRPVN_DEB, O_PAVADZ.PRPVN_KRED, O_PAVADZ.ES_PAVADZIME, ") +
+            QLatin1String(KlientaKolonnas),
+        DokumentaNo("O_PAVADZ"), a, dokuments);
 }
 
 int QuivoIzrakstisana(SorveltKonteksts& k) {
@@ -498,29 +514,12 @@ int QuivoIzrakstisana(SorveltKonteksts& k) {
                                        "AND (O_PAVOUT.PVN_REVERSS <> 'T' OR O_PAVOUT.PVN_REVERSS IS NULL) "
                                        "AND O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ"),
                         k.atlase.agentiIzrakst, k);
-    const QHash<int, Summas> summas = LinijuSummas(
-        k.c, "ISPAVOUT", QStringLiteral("L.CENA * L.DAUDZUMS * (1 + L.PIECENOJ / 100)"),
-        QStringLiteral("O_PAVOUT O_PRCOUT L JOIN N_KLPREC ON N_KLPREC.ISN = L.ISPRECE JOIN O_PAVOUT ON "
-                       "O_PAVOUT.ISN = L.ISPAVOUT"),
-        a, k);
+    const QHash<int, Summas> summas =
+        LinijuSummas(k.c, "O_PAVOUT", "O_PRCOUT", "ISPAVOUT",
+                     QStringLiteral("L.CENA * L.DAUDZUMS * (1 + L.PIECENOJ / 100)"), a, k);
     const KontuTabula kontuTabula(k.c, QStringLiteral("O_IZRKONTI"));
-    Atzime atzime(k.c, "O_PAVOUT");
-    db::Query q(
-        k.c, QStringLiteral("SELECT O_PAVOUT.ISN, O_PAVOUT.DATUMS, O_PAVOUT.DATUMS AS DAT_PAVADZ, "
-                            "O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZ_SERIJA, O_PAVOUT.APM_LIDZ, O_PAVOUT.ISNODALA, "
-                            "O_PAVOUT.BEZPVNSUMMA, O_PAVOUT.PVNSUMMA, O_PAVOUT.IEPBEZPVNSUMMA, "
-                            "O_PAVOUT.PREC_DEB, O_PAVOUT.PREC_KRED, O_PAVOUT.PRPVN_DEB, O_PAVOUT.PRPVN_KRED, "
-                            "O_PAVOUT.PAVADZ_VAL, O_PAVOUT.VAL_KURSS, ") +
-                 QLatin1String(KlientaKolonnas) +
-                 QStringLiteral(" FROM O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT "
-                                "JOIN N_DEPART ON N_DEPART.ISN = O_PAVOUT.ISNODALA "
-                                "LEFT JOIN N_BANKA ON N_BANKA.ISN = N_KLIENT.ISBANKA") +
-                 a.kur + QStringLiteral(" ORDER BY O_PAVOUT.ISN"));
-    a.bind(q, k);
-    int skaits = 0;
-    for (q.open(); !q.eof(); q.next()) {
+    const auto dokuments = [&](const db::Query& q, int isn) {
         const QuivoKopejie kop(q, true);
-        const int isn = q.field(u"ISN").asInt();
         const Summas s = summas.value(isn);
         const double bez = Sk(q, "BEZPVNSUMMA");
         double N0 = r2(s.s0);
@@ -578,12 +577,16 @@ int QuivoIzrakstisana(SorveltKonteksts& k) {
             Ieraksts r(k.lapa, kop, &kr, QuivoVeids::IzrPasizmaksa);
             r.konti(K(kr, "IEP_D"), K(kr, "IEP_K")).summa(r2(Sk(q, "IEPBEZPVNSUMMA"))).ievietot();
         }
-        atzime(isn);
-        ++skaits;
-        k.p.tick();
-    }
-    atzime.pabeigt();
-    return skaits;
+    };
+    return RakstitDokumentus(
+        k, "O_PAVOUT",
+        QStringLiteral("O_PAVOUT.ISN, O_PAVOUT.DATUMS, O_PAVOUT.DATUMS AS DAT_PAVADZ, "
+                       "O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZ_SERIJA, O_PAVOUT.APM_LIDZ, O_PAVOUT.ISNODALA, "
+                       "O_PAVOUT.BEZPVNSUMMA, O_PAVOUT.PVNSUMMA, O_PAVOUT.IEPBEZPVNSUMMA, "
+                       "O_PAVOUT.PREC_DEB, O_PAVOUT.PREC_KRED, O_PAVOUT.PRPVN_DEB, O_PAVOUT.PRPVN_KRED, "
+                       "O_PAVOUT.PAVADZ_VAL, O_PAVOUT.VAL_KURSS, ") +
+            QLatin1String(KlientaKolonnas),
+        DokumentaNo("O_PAVOUT"), a, dokuments);
 }
 
 int QuivoApmaksa(SorveltKonteksts& k) {
@@ -593,8 +596,6 @@ int QuivoApmaksa(SorveltKonteksts& k) {
             "(O_APMAKS.QUIVO_EXPORT <> 'T' OR O_APMAKS.QUIVO_EXPORT IS NULL) AND O_APMAKS.NELEGALIZ <> 'T' "
             "AND O_APMAKS.APMAKS_DAT BETWEEN :DAT_NO AND :DAT_LIDZ"),
         k.atlase.agentiApmaks, k);
-    const QString no = QStringLiteral(" FROM O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT "
-                                      "JOIN N_DEPART ON N_DEPART.ISN = O_APMAKS.ISNODALA");
     // the waybills each payment settles, every number followed by ";"
     QHash<int, QString> pavadzimes;
     {
@@ -621,21 +622,8 @@ int QuivoApmaksa(SorveltKonteksts& k) {
     }
     const KontuRinda tuksa;
     const bool arPvnRindu = !k.apmaksasPvnRegNr.isEmpty() && k.isiRegNr == k.apmaksasPvnRegNr;
-    Atzime atzime(k.c, "O_APMAKS");
-    db::Query q(
-        k.c, QStringLiteral("SELECT O_APMAKS.ISN, O_APMAKS.APMAKS_DAT AS DATUMS, O_APMAKS.APMAKS_DAT AS "
-                            "DAT_PAVADZ, O_APMAKS.APMAKS_DOK AS NR_PAVADZ, '' AS APM_LIDZ, "
-                            "O_APMAKS.APMAKS_SUM + O_APMAKS.PARPALIKUM AS KOPSUMMA, O_APMAKS.SANEM_IZR, "
-                            "O_APMAKS.ISAPMAKSVEIDS, O_APMAKS.DEBETS, O_APMAKS.KREDITS, O_APMAKS.DEBETSPVN, "
-                            "O_APMAKS.KREDITSPVN, O_APMAKS.VALUTA, O_APMAKS.VAL_KURSS, ") +
-                 QLatin1String(KlientaKolonnas) + no +
-                 QStringLiteral(" LEFT JOIN N_BANKA ON N_BANKA.ISN = N_KLIENT.ISBANKA") + a.kur +
-                 QStringLiteral(" ORDER BY O_APMAKS.ISN"));
-    a.bind(q, k);
-    int skaits = 0;
-    for (q.open(); !q.eof(); q.next()) {
+    const auto dokuments = [&](const db::Query& q, int isn) {
         const QuivoKopejie kop(q, false);
-        const int isn = q.field(u"ISN").asInt();
         const auto v = veidi.constFind(q.field(u"ISAPMAKSVEIDS").asInt());
         const KontuRinda& kr = v == veidi.constEnd() ? tuksa : *v;
         const KontuRinda* konti = v == veidi.constEnd() ? nullptr : &kr;
@@ -670,12 +658,16 @@ int QuivoApmaksa(SorveltKonteksts& k) {
             k.lapa.Teksts("PAVAD_NR", pavadz);
             r.ievietot();
         }
-        atzime(isn);
-        ++skaits;
-        k.p.tick();
-    }
-    atzime.pabeigt();
-    return skaits;
+    };
+    return RakstitDokumentus(
+        k, "O_APMAKS",
+        QStringLiteral("O_APMAKS.ISN, O_APMAKS.APMAKS_DAT AS DATUMS, O_APMAKS.APMAKS_DAT AS "
+                       "DAT_PAVADZ, O_APMAKS.APMAKS_DOK AS NR_PAVADZ, '' AS APM_LIDZ, "
+                       "O_APMAKS.APMAKS_SUM + O_APMAKS.PARPALIKUM AS KOPSUMMA, O_APMAKS.SANEM_IZR, "
+                       "O_APMAKS.ISAPMAKSVEIDS, O_APMAKS.DEBETS, O_APMAKS.KREDITS, O_APMAKS.DEBETSPVN, "
+                       "O_APMAKS.KREDITSPVN, O_APMAKS.VALUTA, O_APMAKS.VAL_KURSS, ") +
+            QLatin1String(KlientaKolonnas),
+        DokumentaNo("O_APMAKS"), a, dokuments);
 }
 
 double AtgriesanasValutasKurss(db::Connection& c, int atgriesana, QString& valuta) {
@@ -695,29 +687,12 @@ int QuivoAtgriesana(SorveltKonteksts& k) {
             "AND (O_ATGPAV.PVN_REVERSS <> 'T' OR O_ATGPAV.PVN_REVERSS IS NULL) "
             "AND O_ATGPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ"),
         k.atlase.agentiAtgr, k);
-    const QHash<int, Summas> summas = LinijuSummas(
-        k.c, "ISATGPAV", QStringLiteral("L.CENA * L.DAUDZUMS * (1 + L.PIECENOJ / 100)"),
-        QStringLiteral("O_ATGPAV O_ATGPRC L JOIN N_KLPREC ON N_KLPREC.ISN = L.ISPRECE JOIN O_ATGPAV ON "
-                       "O_ATGPAV.ISN = L.ISATGPAV"),
-        a, k);
+    const QHash<int, Summas> summas =
+        LinijuSummas(k.c, "O_ATGPAV", "O_ATGPRC", "ISATGPAV",
+                     QStringLiteral("L.CENA * L.DAUDZUMS * (1 + L.PIECENOJ / 100)"), a, k);
     const KontuTabula kontuTabula(k.c, QStringLiteral("O_ATGRKONTI"));
-    Atzime atzime(k.c, "O_ATGPAV");
-    db::Query q(k.c,
-                QStringLiteral("SELECT O_ATGPAV.ISN, O_ATGPAV.DATUMS, O_ATGPAV.DATUMS AS DAT_PAVADZ, "
-                               "O_ATGPAV.NR_PAVADZ, O_ATGPAV.PZ_SERIJA, '' AS APM_LIDZ, O_ATGPAV.ISNODALA, "
-                               "O_ATGPAV.FROM_WHAT, O_ATGPAV.BEZPVNSUMMA, O_ATGPAV.PVNSUMMA, "
-                               "O_ATGPAV.IEPBEZPVNSUMMA, O_ATGPAV.PREC_DEB, O_ATGPAV.PREC_KRED, "
-                               "O_ATGPAV.PRPVN_DEB, O_ATGPAV.PRPVN_KRED, ") +
-                    QLatin1String(KlientaKolonnas) +
-                    QStringLiteral(" FROM O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT "
-                                   "JOIN N_DEPART ON N_DEPART.ISN = O_ATGPAV.ISNODALA "
-                                   "LEFT JOIN N_BANKA ON N_BANKA.ISN = N_KLIENT.ISBANKA") +
-                    a.kur + QStringLiteral(" ORDER BY O_ATGPAV.ISN"));
-    a.bind(q, k);
-    int skaits = 0;
-    for (q.open(); !q.eof(); q.next()) {
+    const auto dokuments = [&](const db::Query& q, int isn) {
         const QuivoKopejie kop(q, false);
-        const int isn = q.field(u"ISN").asInt();
         const Summas s = summas.value(isn);
         const double D = r2(s.d);
         const KontuRinda& kr = kontuTabula.Rinda(q.field(u"ISNODALA").asInt());
@@ -760,12 +735,16 @@ int QuivoAtgriesana(SorveltKonteksts& k) {
             k.lapa.Teksts("Serija", Teksts(q, "PZ_SERIJA"));
             r.konti(K(kr, "IEP_D"), K(kr, "IEP_K")).summa(r2(Sk(q, "IEPBEZPVNSUMMA"))).ievietot();
         }
-        atzime(isn);
-        ++skaits;
-        k.p.tick();
-    }
-    atzime.pabeigt();
-    return skaits;
+    };
+    return RakstitDokumentus(
+        k, "O_ATGPAV",
+        QStringLiteral("O_ATGPAV.ISN, O_ATGPAV.DATUMS, O_ATGPAV.DATUMS AS DAT_PAVADZ, "
+                       "O_ATGPAV.NR_PAVADZ, O_ATGPAV.PZ_SERIJA, '' AS APM_LIDZ, O_ATGPAV.ISNODALA, "
+                       "O_ATGPAV.FROM_WHAT, O_ATGPAV.BEZPVNSUMMA, O_ATGPAV.PVNSUMMA, "
+                       "O_ATGPAV.IEPBEZPVNSUMMA, O_ATGPAV.PREC_DEB, O_ATGPAV.PREC_KRED, "
+                       "O_ATGPAV.PRPVN_DEB, O_ATGPAV.PRPVN_KRED, ") +
+            QLatin1String(KlientaKolonnas),
+        DokumentaNo("O_ATGPAV"), a, dokuments);
 }
 
 int QuivoParvietosana(SorveltKonteksts& k) {
@@ -788,22 +767,8 @@ int QuivoParvietosana(SorveltKonteksts& k) {
             depozits.insert(d.field(0).asInt(), d.field(1).asDouble());
     }
     const KontuTabula kontuTabula(k.c, QStringLiteral("O_PARVKONTI"));
-    Atzime atzime(k.c, "O_PARPAV");
-    db::Query q(k.c, QStringLiteral(
-                         "SELECT O_PARPAV.ISN, O_PARPAV.DATUMS, O_PARPAV.DATUMS AS DAT_PAVADZ, "
-                         "O_PARPAV.NR_PAVADZ, O_PARPAV.PZ_SERIJA, N_DEPART.GNOS AS KLIENTS, "
-                         "N_DEPART.KODS AS NODKODS, O_PARPAV.ISNODALANO AS ISNODALA, O_PARPAV.BEZPVNSUMMA, "
-                         "O_PARPAV.PVNSUMMA, O_PARPAV.IEPBEZPVNSUMMA, O_PARPAV.IEPPVNSUMMA, O_PARPAV.IEP_D, "
-                         "O_PARPAV.IEP_K, O_PARPAV.IEPPVN_D, O_PARPAV.IEPPVN_K, O_PARPAV.PREC_DEB, "
-                         "O_PARPAV.PREC_KRED, O_PARPAV.PRPVN_DEB, O_PARPAV.PRPVN_KRED, '' AS APM_LIDZ, "
-                         "' ' AS KONTS, ' ' AS KODS, ' ' AS REGNR, ' ' AS PVNKODS, ' ' AS ADRESE "
-                         "FROM O_PARPAV JOIN N_DEPART ON N_DEPART.ISN = O_PARPAV.ISNODALANO") +
-                         a.kur + QStringLiteral(" ORDER BY O_PARPAV.ISN"));
-    a.bind(q, k);
-    int skaits = 0;
-    for (q.open(); !q.eof(); q.next()) {
+    const auto dokuments = [&](const db::Query& q, int isn) {
         const QuivoKopejie kop(q, true);
-        const int isn = q.field(u"ISN").asInt();
         const double dep = r2(depozits.value(isn));
         const KontuRinda& kr = kontuTabula.Rinda(q.field(u"ISNODALA").asInt());
         const QString nodKods = Teksts(q, "NODKODS");
@@ -830,12 +795,17 @@ int QuivoParvietosana(SorveltKonteksts& k) {
         if (dep != 0)
             rinda(QuivoVeids::Sanemsana, dep, "PREC_DEB", "PREC_KRED", "DEPOZITATARA_D", "DEPOZITATARA_K",
                   true);
-        atzime(isn);
-        ++skaits;
-        k.p.tick();
-    }
-    atzime.pabeigt();
-    return skaits;
+    };
+    return RakstitDokumentus(
+        k, "O_PARPAV",
+        QStringLiteral("O_PARPAV.ISN, O_PARPAV.DATUMS, O_PARPAV.DATUMS AS DAT_PAVADZ, "
+                       "O_PARPAV.NR_PAVADZ, O_PARPAV.PZ_SERIJA, N_DEPART.GNOS AS KLIENTS, "
+                       "N_DEPART.KODS AS NODKODS, O_PARPAV.ISNODALANO AS ISNODALA, O_PARPAV.BEZPVNSUMMA, "
+                       "O_PARPAV.PVNSUMMA, O_PARPAV.IEPBEZPVNSUMMA, O_PARPAV.IEPPVNSUMMA, O_PARPAV.IEP_D, "
+                       "O_PARPAV.IEP_K, O_PARPAV.IEPPVN_D, O_PARPAV.IEPPVN_K, O_PARPAV.PREC_DEB, "
+                       "O_PARPAV.PREC_KRED, O_PARPAV.PRPVN_DEB, O_PARPAV.PRPVN_KRED, '' AS APM_LIDZ, "
+                       "' ' AS KONTS, ' ' AS KODS, ' ' AS REGNR, ' ' AS PVNKODS, ' ' AS ADRESE"),
+        QStringLiteral(" FROM O_PARPAV JOIN N_DEPART ON N_DEPART.ISN = O_PARPAV.ISNODALANO"), a, dokuments);
 }
 
 int QuivoKlienti(SorveltKonteksts& k) {

@@ -6,9 +6,11 @@
 #include "platform/office/SheetReader.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 // ADMIN on the demonstration firm opens the accounting export from the menu, chooses the file's
 // folder, ticks the document kinds of the demonstration month and exports them to Sorvelt with the XML
@@ -166,4 +168,73 @@ TEST_F(KlerkaDiena, AccountingExportThatCannotFinishLeavesNothing) {
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), 0);
     EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files), QStringList());
+}
+
+// The first selection dialog narrows the issued waybills to one department, the second offers only the
+// departments; the clients alone are exported without marking a document, and there is nothing to
+// clear for them.
+TEST_F(KlerkaDiena, AccountingExportOfOneDepartmentAndOfTheClients) {
+    DemoDiena();
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    IerakstitEpastu pasts;
+    w->Pasts = &pasts;
+    testlib::Window logs = klerks.on(w);
+    logs.type(QStringLiteral("shQuivoDir"), tmp.file(QStringLiteral("QuivoExp.xlsx")));
+    const QString fails = tmp.file(QStringLiteral("QuivoExp.xlsx"));
+
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->LapaRedzama(a->Nodalas));
+        EXPECT_FALSE(a->LapaRedzama(a->Klienti));
+        EXPECT_FALSE(a->LapaRedzama(a->Agenti));
+        d.press(QStringLiteral("btClose"));
+    });
+    logs.press(QStringLiteral("btAtlaseUz"));
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+        ASSERT_TRUE(a);
+        a->Lappuses->setCurrentWidget(a->Nodalas);
+        QCoreApplication::processEvents();
+        a->treeNodalas->clearSelection();
+        const QList<QTreeWidgetItem*> v = a->treeNodalas->findItems(QStringLiteral("Veikals Centrs"),
+                                                                    Qt::MatchContains | Qt::MatchRecursive);
+        ASSERT_EQ(v.size(), 1);
+        v[0]->setSelected(true);
+        d.press(QStringLiteral("btClose"));
+    });
+    logs.press(QStringLiteral("btAtlase"));
+    const QString menesis = QStringLiteral(
+        "SELECT COUNT(*) FROM O_PAVOUT WHERE DATUMS BETWEEN '01.01.2026' AND '31.01.2026' "
+        "AND (NELEGALIZ <> 'T' OR NELEGALIZ IS NULL) AND (PVN_REVERSS <> 'T' OR PVN_REVERSS IS NULL)");
+    const int visas = db::scalar<int>(c(), menesis);
+    const int nodalas = db::scalar<int>(c(), menesis + QStringLiteral(" AND ISNODALA = 3"));
+    ASSERT_GT(nodalas, 0);
+    ASSERT_LT(nodalas, visas);
+    logs.tick(QStringLiteral("chkQuivoPavout"), true);
+    logs.press(QStringLiteral("Eksportēt"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Eksports uz QUIVO pabeigts. Izveidots fails ") + fails});
+    EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), nodalas);
+    EXPECT_EQ(
+        db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE QUIVO_EXPORT = 'T' AND ISNODALA <> 3"), 0);
+    // no mail was asked for
+    EXPECT_TRUE(pasts.vestules.isEmpty());
+
+    // the clients alone: exported, nothing to clear, no document marked
+    klerks.clearShown();
+    logs.tick(QStringLiteral("chkQuivoKlienti"), true);
+    EXPECT_FALSE(w->chkQuivoPavout->isChecked());
+    EXPECT_EQ(testlib::disabledCommands(w),
+              (QStringList{QStringLiteral("Dzēst eksporta pazīmi"), QStringLiteral("Eksporta pārbaude")}));
+    logs.press(QStringLiteral("Eksportēt"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Eksports uz QUIVO pabeigts. Izveidots fails ") + fails});
+    office::SheetTable t;
+    ASSERT_TRUE(office::SheetReader::readSheet(fails, QString(), t));
+    EXPECT_EQ(t.fieldNames.size(), 27);
+    EXPECT_GT(t.rows.size(), 0);
+    EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), nodalas);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }

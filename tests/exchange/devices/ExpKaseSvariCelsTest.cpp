@@ -1,3 +1,4 @@
+#include "dialogs/AtlaseAtskForm.h"
 #include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/devices/IericuFaili.h"
 #include "platform/registry/RegKey.h"
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -67,6 +70,30 @@ protected:
     void VissPeriods(testlib::Window& w) {
         w.type(QStringLiteral("DatumsNo"), QStringLiteral("01.01.2020"));
         w.type(QStringLiteral("DatumsLidz"), QStringLiteral("31.12.2027"));
+    }
+    // The clerk opens the next selection dialog, checks the tabs it offers and clicks one goods group
+    // in it (an empty name clicks none: the selection is cleared).
+    void IzveletiesGrupu(const QString& grupa) {
+        klerks.inDialog([grupa](testlib::Window& d) {
+            auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+            ASSERT_TRUE(a);
+            for (QWidget* l : {a->Nodalas, a->PrecuGrupas, a->Klienti, a->Zovade})
+                EXPECT_TRUE(a->LapaRedzama(l));
+            EXPECT_FALSE(a->LapaRedzama(a->Agenti));
+            a->Lappuses->setCurrentWidget(a->PrecuGrupas);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(testlib::clippedTexts(a), QStringList());
+            auto* koks = a->treePrecuGrupas;
+            koks->clearSelection();
+            if (!grupa.isEmpty()) {
+                const auto atrasts = koks->findItems(grupa, Qt::MatchRecursive | Qt::MatchContains);
+                ASSERT_EQ(atrasts.size(), 1);
+                koks->scrollToItem(atrasts.first());
+                QTest::mouseClick(koks->viewport(), Qt::LeftButton, {},
+                                  koks->visualItemRect(atrasts.first()).center());
+            }
+            d.press(QStringLiteral("btClose"));
+        });
     }
     QString mape;
 };
@@ -131,11 +158,70 @@ TEST_F(IericuCels, RegisterExportFromTheMenuWithItsSendTool) {
     EXPECT_EQ(Zurnals(mape).size(), 2);
     EXPECT_EQ(Saturs(QDir(mape).filePath(QStringLiteral("plu.txt"))), plu);
 
+    // stopped midway: nothing run, and no word that there were no goods
+    VissPeriods(w);
+    klerks.clearShown();
+    klerks.cancelJobAfter(1);
+    w.press(QStringLiteral("BtExpKase"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(Zurnals(mape).size(), 2);
+
     // OPTIMA has no export: its button is grey
     w.press(QStringLiteral("OPTIMA bez 6. artik."));
     EXPECT_TRUE(testlib::disabledCommands(h).join(QLatin1Char('|')).contains(QStringLiteral("Eksportēt")));
     w.press(QStringLiteral("Quorion"));
     EXPECT_FALSE(testlib::disabledCommands(h).join(QLatin1Char('|')).contains(QStringLiteral("Eksportēt")));
+}
+
+TEST_F(IericuCels, SelectionDialogNarrowsTheRegisterAndScaleGoods) {
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET EXPSVARI = 'T' WHERE ISN IN (2, 3)")).exec();
+    c().shared().commitRetaining();
+    const int grupa =
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISPRGRUPA = 3"));
+    const int visas = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC"));
+    ASSERT_GT(grupa, 0);
+    ASSERT_LT(grupa, visas);
+    TExpKaseSvari* h = Atvert();
+    ASSERT_TRUE(h);
+    testlib::Window w = klerks.on(h);
+    VissPeriods(w);
+    Riks(mape, QStringLiteral("SEND.BAT"));
+    w.type(QStringLiteral("shSAMS4Dir"), QDir(mape).filePath(QStringLiteral("plu.txt")));
+    const QString plu = QDir(mape).filePath(QStringLiteral("plu.txt"));
+    w.press(QStringLiteral("BtExpKase"));
+    const qsizetype bez = Saturs(plu).count('\n');
+    // only the dairy group: fewer goods, none of another group
+    IzveletiesGrupu(QStringLiteral("Piena produkti"));
+    w.press(QStringLiteral("btAtkaseKase"));
+    w.press(QStringLiteral("BtExpKase"));
+    const qsizetype ar = Saturs(plu).count('\n');
+    EXPECT_GT(ar, 0);
+    EXPECT_LT(ar, bez);
+    EXPECT_EQ(Zurnals(mape).size(), 2);
+
+    // the scale tab has a selection of its own: the dairy goods are the weighed ones
+    h->Lappuses->setCurrentWidget(h->SvariExport);
+    QCoreApplication::processEvents();
+    // only the chosen scale type's folder can be picked
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList(4, QStringLiteral("Katalogs")));
+    w.press(QStringLiteral("btSvaruStatistika"));
+    EXPECT_EQ(w.text(QStringLiteral("shSveramKopa")), QStringLiteral("2"));
+    const QString visiSveramie = w.text(QStringLiteral("shSveramaArAtlasi"));
+    EXPECT_NE(visiSveramie, QStringLiteral("0"));
+    IzveletiesGrupu(QStringLiteral("Maize"));
+    w.press(QStringLiteral("btAtlaseSvari"));
+    w.press(QStringLiteral("btSvaruStatistika"));
+    EXPECT_EQ(w.text(QStringLiteral("shSveramaArAtlasi")), QStringLiteral("0"));
+    IzveletiesGrupu(QStringLiteral("Piena produkti"));
+    w.press(QStringLiteral("btAtlaseSvari"));
+    w.press(QStringLiteral("btSvaruStatistika"));
+    EXPECT_EQ(w.text(QStringLiteral("shSveramaArAtlasi")), visiSveramie);
+    // the register's selection was left as chosen
+    h->Lappuses->setCurrentWidget(h->KaseExport);
+    QCoreApplication::processEvents();
+    w.press(QStringLiteral("BtExpKase"));
+    EXPECT_EQ(Saturs(plu).count('\n'), ar);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
 TEST_F(IericuCels, ChdRegistersOncePerArticleNumberOrOnceForAll) {

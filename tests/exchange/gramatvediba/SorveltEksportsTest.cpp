@@ -375,3 +375,34 @@ TEST_F(SorveltTests, XmlOfATitleRowAndOfEmptyCells) {
     EXPECT_EQ(XLSUzXML(tmp.file(QStringLiteral("nav.xlsx"))), QString());
     EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("nav.XML"))));
 }
+
+// A client group narrows every client's document kind to its clients, the line sums with them; the
+// transfers, which have no client, stay whole. The rows are the full run's rows of those documents.
+TEST_F(SorveltTests, AClientGroupTakesItsClientsDocumentsWhole) {
+    VisiDokumenti();
+    exec(QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = 7 WHERE ISN = %1").arg(pircejs));
+    c().shared().commitRetaining();
+    QuivoDarbs d = Darbs(false);
+    Eksportet(d);
+    const QStringList visas = Lapa().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QuivoVeidi veidi;
+    veidi.sanemsana = veidi.apmaksa = veidi.izrakstisana = veidi.atgriesana = veidi.parvietosana = true;
+    DzestEksportaPazimes(c(), d.no, d.lidz, d.atlase, veidi);
+    exec("UPDATE O_PAVADZ SET QUIVO_EXPORT = 'T' WHERE NR_PAVADZ = 'S-12'");
+    exec("UPDATE O_PARPAV SET QUIVO_EXPORT = 'T' WHERE NR_PAVADZ = 'P-4'");
+    c().shared().commitRetaining();
+
+    QuivoAtlase grupa;
+    grupa.klGrupas.add(QStringLiteral("ISKLGRUPA"), db::Op::Equal, {7});
+    d.atlase = grupa;
+    Eksportet(d);
+    const int klients = visas.value(0).split(QLatin1Char(';')).indexOf(QStringLiteral("KLIENTS"));
+    ASSERT_GE(klients, 0);
+    QStringList gaiditas{visas.value(0)};
+    for (const QString& r : visas.mid(1)) {
+        const QString k = r.split(QLatin1Char(';')).value(klients);
+        if (k != QStringLiteral("SIA Piegāde") && k != QStringLiteral("Андрей Bērziņš")) gaiditas << r;
+    }
+    ASSERT_LT(gaiditas.size(), visas.size());
+    EXPECT_EQ(Lapa().split(QLatin1Char('\n'), Qt::SkipEmptyParts), gaiditas);
+}
