@@ -59,6 +59,12 @@ inline HubaLapa VeidotHubaLapu(QWidget* p, const char* vards, const char* atlase
     return l;
 }
 
+// The options grid of a page made by VeidotHubaLapu.
+inline QGridLayout* HubaOpcijas(QWidget* lapa) {
+    return static_cast<QGridLayout*>(
+        lapa->findChild<QScrollArea*>(QStringLiteral("opcijas"))->widget()->layout());
+}
+
 inline ui::RadioGroup* Radio(QWidget* p, const char* vards, const char* teksts, const QStringList& items) {
     auto* r = new ui::RadioGroup(p, QString::fromLatin1(vards), QString::fromUtf8(teksts), items);
     r->setItemIndex(0);
