@@ -386,10 +386,7 @@ void TAtskKlienti::btPrintNorArPiegadataClick() {
     f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
     f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsWhere);
     f->UzstaditOpciju(QStringLiteral("TikaiApstiprinatas"), Zurn6Apstiprin->isChecked());
-    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     if (izversta) {
         const int filtrs = Zurn6Apsiprin->itemIndex();
@@ -420,10 +417,7 @@ void TAtskKlienti::btPrintNorekPircClick() {
     f->UzstaditNosacijumu(QStringLiteral("KlAgentuWhere"), a->AgentsKlientsWhere);
     f->UzstaditOpciju(QStringLiteral("TikaiApstiprinatas"), NorPircApstiprin->isChecked());
     f->UzstaditOpciju(QStringLiteral("AgentiNoKartinas"), chkAgentKlKlasif->isChecked());
-    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     switch (veids) {
     case 0:
@@ -477,10 +471,7 @@ void TAtskKlienti::btPrintBilanceClick() {
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), KlBilApstiprin->itemIndex());
     f->UzstaditOpciju(QStringLiteral("SummetPec"), rdSummetKlBilance->itemIndex());
     f->UzstaditOpciju(QStringLiteral("KavetasUzSodien"), rdKavetasDienasUz->itemIndex());
-    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->UzstaditVirsrakstu(Virsraksts("btPrintBilanceH1", "KLIENTU BILANCE"));
     f->Skatit(this);
@@ -494,9 +485,7 @@ void TAtskKlienti::btPrintPasivieKlientiClick() {
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
     f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
     f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsWhere);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a, false);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->UzstaditVirsrakstu(Virsraksts("btPrintPasivieKlientiH1", "PASĪVIE KLIENTI PAR"));
     StatusBar1->clearMessage();
@@ -511,9 +500,7 @@ void TAtskKlienti::btPrintSpecCenasClick() {
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
     f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
     f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsKlientsWhere);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a, false);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     if (*v == AutoRekTab)
         f->UzstaditVirsrakstu(Tulkot("btPrintSpecCenasH2", "KLIENTU AUTOMĀTISKO RĒĶINU TABULA"));

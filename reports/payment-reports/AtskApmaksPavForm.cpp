@@ -527,10 +527,7 @@ void TAtskApmaksPav::btPlanApmAtsakiteClick() {
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
     f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
-    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->UzstaditKartosanu(rdPlanKartot->itemIndex());
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), PlanApmApstiprin->itemIndex());
@@ -620,12 +617,7 @@ void TAtskApmaksPav::btIzdarApmaksasClick() {
         f->UzstaditNosacijumu(QStringLiteral("IzrNodaluWhere"), a->NodalaPavoutWhere);
     }
     const bool etiketes = !(veids == 1 || veids == 3 || veids == 4);
-    if (etiketes) {
-        f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
-        f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-        f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-        f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
-    }
+    if (etiketes) NodotKlientuAtlasesTekstus(*f, *a);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
 
     const int apstiprinasana = IzdarApmaksApstiprin->itemIndex();

@@ -332,6 +332,13 @@ void NodotAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a, bool ar
     }
 }
 
+void NodotKlientuAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a, bool arNodalam) {
+    if (arNodalam) f.UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a.NodaluTeksts);
+    f.UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a.KlGrupuTeksts);
+    f.UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a.KlientuTeksts);
+    f.UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a.AgentuTeksts);
+}
+
 AkcijuAtlasesPieeja& AkcijuAtlaseApgrAtskPieeja() {
     static AkcijuAtlasesPieeja p;
     return p;

@@ -160,6 +160,10 @@ void NodotPrecuNosacijumus(TAtskaitesForma& f, const TAtlasesRezultati& a, const
 void NodotAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a, bool arKlientiem = true,
                          bool arNodalam = true);
 
+// Hands the department, client group, client and agent captions of a selection dialog to a form's
+// standard value labels; a form without a department selection is left without that label's text.
+void NodotKlientuAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a, bool arNodalam = true);
+
 // The turnover tab's promotion choice, kept by a dialog of the turnover library that the hub owns:
 // `radit` shows it modally (made with the owner on first use), `izvele` reads its choice.
 struct AkcijuIzvele {
