@@ -381,14 +381,10 @@ bool TAtskPavadzimes::IzrakstIzvelePieejama(int izvele) {
 }
 
 void TAtskPavadzimes::IespejotAtskaites() {
-    const QList<QRadioButton*> pogas = IzrPavForma->findChildren<QRadioButton*>();
-    for (int i = 0; i < 12 && i < pogas.size(); ++i)
-        pogas[i]->setEnabled(IzrakstIzvelePieejama(i));
+    IespejotVeidusPecIndeksa(IzrPavForma, [](int i) { return IzrakstIzvelePieejama(i); });
     btIzrakstPZ->setEnabled(IzrakstIzvelePieejama(IzrPavForma->itemIndex()));
     btPrintPavaddok->setEnabled(IrAtskaitesForma(QStringLiteral("PrPrecSanDok")));
-    const QList<QRadioButton*> agenti = rdAtskVeidsAgenti->findChildren<QRadioButton*>();
-    for (int i = 0; i < agenti.size(); ++i)
-        agenti[i]->setEnabled(AgentuForma(i).has_value());
+    IespejotVeidusPecIndeksa(rdAtskVeidsAgenti, [](int i) { return AgentuForma(i).has_value(); });
     btPrintAgentuAtsk->setEnabled(AgentuForma(rdAtskVeidsAgenti->itemIndex()).has_value());
 }
 

@@ -82,6 +82,13 @@ inline QComboBox* Saraksts(QWidget* p, const char* vards) {
     return c;
 }
 
+// Greys each kind of a radio group that `pieejams(kind's index)` refuses.
+template <typename F> inline void IespejotVeidusPecIndeksa(ui::RadioGroup* r, F pieejams) {
+    const QList<QRadioButton*> pogas = r->findChildren<QRadioButton*>();
+    for (qsizetype i = 0; i < pogas.size(); ++i)
+        pogas[i]->setEnabled(pieejams(int(i)));
+}
+
 // Greys the kinds of a radio group whose form the program does not have yet.
 template <typename T, std::size_t N, typename F>
 inline void IespejotVeidus(ui::RadioGroup* r, const T (&veidi)[N], F irForma) {
