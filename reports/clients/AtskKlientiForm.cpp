@@ -32,16 +32,8 @@ TAtskKlienti* AtskKlienti = nullptr;
 
 namespace {
 
-// A tab: its selection instance, its buttons and the pages its selection shows.
-struct TabasApraksts {
-    const char *vards, *virsraksts;
-    TAtlaseAtsk* (*atlase)(QWidget*);
-    const char *atlasesPoga, *atskaitesPoga;
-    std::vector<QWidget * TAtlaseAtsk::*> lapas;
-};
-
 using A = TAtlaseAtsk;
-const TabasApraksts Tabas[7] = {
+const HubaTaba Tabas[7] = {
     {"Zurnals6",
      "Norēķins ar piegādātājiem",
      RaditAtlaseAtsk,
@@ -118,8 +110,7 @@ const DrukasFormasVards* const BilancesVeidi[] = {
 bool Registreta(const DrukasFormasVards* v) {
     if (!v) return false;
     if (v == &MySaldoFailaVeids || v == &PretenzijaVeids || v == &AtkPretenzijaVeids) return true;
-    const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(*v);
-    return f && *f;
+    return IrAtskaitesForma(*v);
 }
 
 template <std::size_t N>
@@ -133,28 +124,12 @@ std::optional<DrukasFormasVards> Veids(const DrukasFormasVards* const (&veidi)[N
 TAtskKlienti::TAtskKlienti(QWidget* owner)
     : TAtskHubs(owner, QStringLiteral("AtskKlienti"), reg::root() + QStringLiteral("\\AtskKlienti")) {
     setWindowTitle(QStringLiteral("Atskaites par klientiem"));
-    auto* v = new QVBoxLayout(this);
-    Lappuses = new QTabWidget(this);
-    Lappuses->setObjectName(QStringLiteral("Lappuses"));
-    v->addWidget(Lappuses, 1);
-    auto* apaksa = new QHBoxLayout;
-    apaksa->addWidget(LaikaPeriods);
-    apaksa->addStretch(1);
-    apaksa->addWidget(btClose);
-    v->addLayout(apaksa);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    v->addWidget(StatusBar1);
+    Lappuses = VeidotLappuses(&StatusBar1);
 
     QWidget** lapas[7] = {&Zurnals6,  &NorPirc,    &KlientuBilance, &tabPirktspeja,
                           &tabLigumi, &TabPasivKl, &tabKlSpecCenas};
     for (int i = 0; i < 7; ++i)
         *lapas[i] = lapa(i);
-    const auto opcijas = [](QWidget* lapa) {
-        return static_cast<QGridLayout*>(
-            lapa->findChild<QScrollArea*>(QStringLiteral("opcijas"))->widget()->layout());
-    };
     const auto kolonna = [](std::initializer_list<QWidget*> w) {
         auto* l = new QVBoxLayout;
         for (QWidget* x : w)
@@ -174,7 +149,7 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
                                QStringLiteral("Tikai neapmaksātās")});
         Zurn6Apsiprin->setEnabled(false);
         Zurn6Apstiprin = Karogs(t, "Zurn6Apstiprin", "Tikai apstiprinātās pavadz. un apmaksas");
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         g->addLayout(kolonna({Zurn6Veids}), 0, 0);
         g->addLayout(kolonna({Zurn6Apsiprin}), 0, 1);
         g->addLayout(kolonna({Zurn6Apstiprin}), 0, 2);
@@ -201,7 +176,7 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
             t, "rdNorekPircKartotPec", "Izvērsto formu kārtot pēc :",
             {QStringLiteral("Klienta nosaukuma"), QStringLiteral("Klientu grupas + nosaukuma"),
              QStringLiteral("Realizācijas summas dilstoši"), QStringLiteral("Realizācijas summas augoši")});
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         g->addLayout(kolonna({NorPircVeids}), 0, 0);
         g->addLayout(kolonna({NorPircApstiprin, chkTikaiBezOperac, chkAgentKlKlasif}), 0, 1);
         g->addLayout(kolonna({rdNorekPircKartotPec}), 0, 2);
@@ -247,7 +222,7 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
         for (QWidget* w :
              std::initializer_list<QWidget*>{rdSavstNorAdrese, chkSavstElPazinojums, chkSavstSutitE_mail})
             w->setEnabled(false);
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         g->addLayout(kolonna({KlBilanceVeids, KlBilApstiprin, rdSummetKlBilance}), 0, 0);
         g->addLayout(kolonna({rdbAtskVeids}), 0, 1);
         g->addLayout(kolonna({rdKavetasDienasUz, rdSavstNorAdrese, chkSavstElPazinojums, chkSavstSutitE_mail,
@@ -277,7 +252,7 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
         chkAgentsNoO_PRCOUTPirkstsp =
             Karogs(t, "chkAgentsNoO_PRCOUTPirkstsp", "Aģentu atlase attiecas uz precēm");
         chkAriBezRealizac = Karogs(t, "chkAriBezRealizac", "Ietvert arī klientus bez realizācijas");
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         g->addLayout(kolonna({rdPirktspCena}), 0, 0);
         g->addLayout(kolonna({chkKlPapildusDati, PirktspPaMenApstiprin, chkPirktspDruk0, chkNemtAtgriesanu,
                               chkAgentsNoO_PRCOUTPirkstsp, chkAriBezRealizac}),
@@ -288,17 +263,18 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
     // Contracts
     rdLigumuAtskForma = Radio(tabLigumi, "rdLigumuAtskForma", "Atskaites forma",
                               {QStringLiteral("Līguma  analīze"), QStringLiteral("Līgumu datumi")});
-    opcijas(tabLigumi)->addLayout(kolonna({rdLigumuAtskForma}), 0, 0);
+    HubaOpcijas(tabLigumi)->addLayout(kolonna({rdLigumuAtskForma}), 0, 0);
     // Special prices and automatic invoices
     rdAtskVeidsSpecC =
         Radio(tabKlSpecCenas, "rdAtskVeidsSpecC", "Atskaites veids",
               {QStringLiteral("Klientu speciālās cenas"), QStringLiteral("Automātiskie rēķini")});
-    opcijas(tabKlSpecCenas)->addLayout(kolonna({rdAtskVeidsSpecC}), 0, 0);
+    HubaOpcijas(tabKlSpecCenas)->addLayout(kolonna({rdAtskVeidsSpecC}), 0, 0);
     rdAtskVeidsSpecC->clicked = [this](int) { IespejotAtskaites(); };
     connect(AtskaisuPogas[5], &QPushButton::clicked, this, [this] { btPrintPasivieKlientiClick(); });
     connect(AtskaisuPogas[6], &QPushButton::clicked, this, [this] { btPrintSpecCenasClick(); });
 
     ApstiprinasanasGrupas = {KlBilApstiprin};
+    ApstiprinasanasKarogi = {Zurn6Apstiprin, NorPircApstiprin, PirktspPaMenApstiprin};
 
     // FormCreate: the two remembered options, the month, the first page, the font
     OpcijaIndekss(QStringLiteral("KavetDienasUz"), rdKavetasDienasUz);
@@ -318,13 +294,11 @@ TAtskKlienti::~TAtskKlienti() {
 }
 
 QWidget* TAtskKlienti::lapa(int tabas) {
-    const TabasApraksts& t = Tabas[tabas];
-    const HubaLapa l = VeidotHubaLapu(Lappuses, t.vards, t.atlasesPoga, "&Atlase/Kārtošana", t.atskaitesPoga);
+    const HubaTaba& t = Tabas[tabas];
+    const HubaLapa l = PievienotTabu(Lappuses, t);
     AtlasesPogas[tabas] = l.atlase;
     AtskaisuPogas[tabas] = l.atskaite;
     l.atskaite->setText(QStringLiteral("&Atskaite"));
-    connect(AtlasesPogas[tabas], &QPushButton::clicked, this, [this, tabas] { AtlaseClick(tabas); });
-    Lappuses->addTab(l.lapa, QString::fromUtf8(t.virsraksts));
     return l.lapa;
 }
 
@@ -332,20 +306,10 @@ void TAtskKlienti::created() {
     LappusesChange(Lappuses->currentIndex());
 }
 
-bool TAtskKlienti::ierobezots() const {
-    return MainFormDati && MainFormDati->DRIKST_BLACK;
-}
-
-// Every approval choice of the window is approved only and locked for a restricted user, the paid
-// filter on "only paid"; for any other user they are free again.
+// Besides the approval choices, a restricted user's paid filter is on "only paid".
 void TAtskKlienti::activated() {
     TAtskHubs::activated();
-    const bool ier = ierobezots();
-    for (QCheckBox* c : {Zurn6Apstiprin, NorPircApstiprin, PirktspPaMenApstiprin}) {
-        if (ier) c->setChecked(true);
-        c->setEnabled(!ier);
-    }
-    if (ier) Zurn6Apsiprin->setItemIndex(1);
+    if (Ierobezots()) Zurn6Apsiprin->setItemIndex(1);
     Zurn6VeidsClick();
 }
 
@@ -359,16 +323,12 @@ void TAtskKlienti::LappusesChange(int tabas) {
 }
 
 void TAtskKlienti::AtlaseClick(int tabas) {
-    TAtlaseAtsk* a = TabasAtlase(tabas);
-    a->PaslepptVisasLapas();
-    for (QWidget* TAtlaseAtsk::*lapa : Tabas[tabas].lapas)
-        a->RaditLapu(a->*lapa);
-    a->showModal(this);
+    RaditAtlasi(Tabas[tabas]);
 }
 
 void TAtskKlienti::Zurn6VeidsClick() {
     // the paid filter acts on the expanded form only; its choice stays while disabled
-    Zurn6Apsiprin->setEnabled(Zurn6Veids->itemIndex() == 1 && !ierobezots());
+    Zurn6Apsiprin->setEnabled(Zurn6Veids->itemIndex() == 1 && !Ierobezots());
 }
 
 void TAtskKlienti::NorPircVeidsClick() {
@@ -426,10 +386,7 @@ void TAtskKlienti::btPrintNorArPiegadataClick() {
     f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
     f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsWhere);
     f->UzstaditOpciju(QStringLiteral("TikaiApstiprinatas"), Zurn6Apstiprin->isChecked());
-    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     if (izversta) {
         const int filtrs = Zurn6Apsiprin->itemIndex();
@@ -460,10 +417,7 @@ void TAtskKlienti::btPrintNorekPircClick() {
     f->UzstaditNosacijumu(QStringLiteral("KlAgentuWhere"), a->AgentsKlientsWhere);
     f->UzstaditOpciju(QStringLiteral("TikaiApstiprinatas"), NorPircApstiprin->isChecked());
     f->UzstaditOpciju(QStringLiteral("AgentiNoKartinas"), chkAgentKlKlasif->isChecked());
-    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     switch (veids) {
     case 0:
@@ -517,10 +471,7 @@ void TAtskKlienti::btPrintBilanceClick() {
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), KlBilApstiprin->itemIndex());
     f->UzstaditOpciju(QStringLiteral("SummetPec"), rdSummetKlBilance->itemIndex());
     f->UzstaditOpciju(QStringLiteral("KavetasUzSodien"), rdKavetasDienasUz->itemIndex());
-    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->UzstaditVirsrakstu(Virsraksts("btPrintBilanceH1", "KLIENTU BILANCE"));
     f->Skatit(this);
@@ -534,9 +485,7 @@ void TAtskKlienti::btPrintPasivieKlientiClick() {
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
     f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
     f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsWhere);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a, false);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->UzstaditVirsrakstu(Virsraksts("btPrintPasivieKlientiH1", "PASĪVIE KLIENTI PAR"));
     StatusBar1->clearMessage();
@@ -551,9 +500,7 @@ void TAtskKlienti::btPrintSpecCenasClick() {
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
     f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
     f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsKlientsWhere);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a, false);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     if (*v == AutoRekTab)
         f->UzstaditVirsrakstu(Tulkot("btPrintSpecCenasH2", "KLIENTU AUTOMĀTISKO RĒĶINU TABULA"));

@@ -76,7 +76,6 @@ protected:
 
 private:
     QWidget* lapa(int tabas);
-    bool ierobezots() const;
 };
 
 extern TAtskKlienti* AtskKlienti;

@@ -40,67 +40,72 @@ TAtskApmaksPav* AtskApmaksPav = nullptr;
 
 namespace {
 
-// A tab: its selection instance, its selection and report buttons and the pages the selection shows;
-// `ii`: the tab's reports come later and the tab stays disabled until then.
-struct TabasApraksts {
-    const char *vards, *virsraksts;
-    TAtlaseAtsk* (*atlase)(QWidget*);
-    const char *poga, *drukasPoga;
-    bool ii;
-    std::vector<QWidget * TAtlaseAtsk::*> lapas;
-};
-
+// The tabs whose reports come later stay disabled until then.
 using A = TAtlaseAtsk;
-const TabasApraksts Tabas[7] = {
+const HubaTaba Tabas[7] = {
     {"IzdarApmaks",
      "Izdarītās apmaksas",
      RaditAtlaseAtsk,
      "BitBtn8",
      "btIzdarApmaksas",
+     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti},
+     "&Atlase/Kārtošana",
      false,
-     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti}},
+     false},
     {"PlanApm",
      "Plānojamās apmaksas",
      RaditAtlaseAtsk2,
      "btAtlasePlanApmaksas",
      "btPlanApmAtsakite",
+     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti},
+     "&Atlase/Kārtošana",
      false,
-     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti}},
+     false},
     {"PasutPage",
      "Pasūtījumu atskaites",
      RaditAtlaseAtsk3,
      "btAtlasePasutAtsk",
      "btPasutAtskaites",
+     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::PrecuGrupas, &A::Zovade},
+     "&Atlase/Kārtošana",
      false,
-     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::PrecuGrupas, &A::Zovade}},
+     false},
     {"pgSverPasut",
      "Sveramie pasūtījumi",
      RaditAtlaseAtsk4,
      "btAltaseSverPasut",
      "btPrintSverPasut",
+     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti, &A::PrecuGrupas, &A::Zovade},
+     "&Atlase/Kārtošana",
      false,
-     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti, &A::PrecuGrupas, &A::Zovade}},
+     false},
     {"tabApmParPrecem",
      "Apmaksa par precēm un grupām",
      RaditAtlaseAtsk5,
      "btAtlaseApmaksaParPrecem",
      "btAtskApmaksaParPrecem",
-     true,
-     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti, &A::PrecuGrupas, &A::Zovade}},
+     {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti, &A::PrecuGrupas, &A::Zovade},
+     "&Atlase/Kārtošana",
+     false,
+     true},
     {"tabPZTermini",
      "Pavadzīmju termiņu analīze",
      RaditAtlaseAtsk6,
      "BitBtn12",
      "btPavadzTermAnalize",
+     {&A::Klienti, &A::KlientuGrupas, &A::Agenti, &A::Nodalas},
+     "&Atlase/Kārtošana",
      false,
-     {&A::Klienti, &A::KlientuGrupas, &A::Agenti, &A::Nodalas}},
+     false},
     {"tabParviet",
      "Pārvietošanas P/Z",
      RaditAtlaseAtsk7,
      "BitBtn14",
      "btParvPzAtsakites",
-     true,
-     {&A::Nodalas}},
+     {&A::Nodalas},
+     "&Atlase/Kārtošana",
+     false,
+     true},
 };
 
 // The forms of the payments-made kinds, by the names their library registers them under.
@@ -140,11 +145,6 @@ const DrukasFormasVards* const PasutForma[12] = {nullptr,
                                                  &PasutArAgentuForma,
                                                  &NeizpildPasutijumiForma};
 
-bool Registreta(const DrukasFormasVards& v) {
-    const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(v);
-    return f && *f;
-}
-
 const char* const DienuNoklusejumi[7] = {"7", "14", "30", "60", "90", "180", "365"};
 
 QLabel* Etikete(QWidget* p, const QString& teksts, QWidget* buddy) {
@@ -160,37 +160,17 @@ QLineEdit* Lauks(QWidget* p, const char* vards) {
     return e;
 }
 
-QString Atslega() {
-    return reg::root() + QStringLiteral("\\AtskApmaksParv");
-}
-
 } // namespace
 
 TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
-    : TAtskHubs(owner, QStringLiteral("AtskApmaksPav"), Atslega()) {
+    : TAtskHubs(owner, QStringLiteral("AtskApmaksPav"), reg::root() + QStringLiteral("\\AtskApmaksParv")) {
     setWindowTitle(QStringLiteral("Atskaites par apmaksām pārvietošanu un pasūtījumiem"));
-    auto* v = new QVBoxLayout(this);
-    Lappuses = new QTabWidget(this);
-    Lappuses->setObjectName(QStringLiteral("Lappuses"));
-    v->addWidget(Lappuses, 1);
-    auto* apaksa = new QHBoxLayout;
-    apaksa->addWidget(LaikaPeriods);
-    apaksa->addStretch(1);
-    apaksa->addWidget(btClose);
-    v->addLayout(apaksa);
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar->setSizeGripEnabled(false);
-    v->addWidget(StatusBar);
+    Lappuses = VeidotLappuses(&StatusBar);
 
     QWidget** lapas[7] = {&IzdarApmaks,     &PlanApm,      &PasutPage, &pgSverPasut,
                           &tabApmParPrecem, &tabPZTermini, &tabParviet};
     for (int i = 0; i < 7; ++i)
         *lapas[i] = lapa(i);
-    const auto opcijas = [](QWidget* lapa) {
-        return static_cast<QGridLayout*>(
-            lapa->findChild<QScrollArea*>(QStringLiteral("opcijas"))->widget()->layout());
-    };
 
     // Payments made
     {
@@ -229,7 +209,7 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
         gl->addWidget(cmbApmVeids, 1);
         gl->addWidget(chkVisiApmVeidi);
 
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         g->addWidget(IzdarApmVeids, 0, 0, 2, 1, Qt::AlignTop);
         auto* vidus = new QVBoxLayout;
         vidus->addWidget(IzdarApmaksApstiprin);
@@ -274,7 +254,7 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
             t, "rdPlanKartot", "Sakārtot pēc :",
             {QStringLiteral("Klienta un pavadzīmes datuma"), QStringLiteral("Apmaksāt līdz un klienta")});
         chkPlanApmAgenti = Karogs(t, "chkPlanApmAgenti", "Aģentus atlasīt no klientu kartiņas datiem");
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         auto* kreisa = new QVBoxLayout;
         kreisa->addWidget(Etikete(t, QStringLiteral("Kavētās dienas :"), shKavetasDienas));
         kreisa->addWidget(shKavetasDienas);
@@ -332,7 +312,7 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
         l10->setObjectName(QStringLiteral("Label10"));
         l10->hide();
         dtPasutAtlikuamDatums->hide();
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         auto* kreisa = new QVBoxLayout;
         kreisa->addWidget(PasutSanIzr);
         kreisa->addWidget(chkRaditKlAtsifr);
@@ -345,7 +325,7 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
 
     // Weighed orders
     rdSverPasut = Radio(pgSverPasut, "rdSverPasut", "Pasūtījuma veids", PasutSanIzr->items());
-    opcijas(pgSverPasut)->addWidget(rdSverPasut, 0, 0, Qt::AlignTop);
+    HubaOpcijas(pgSverPasut)->addWidget(rdSverPasut, 0, 0, Qt::AlignTop);
     connect(AtskaisuPogas[3], &QPushButton::clicked, this, [this] { btPrintSverPasutClick(); });
 
     // Payments by goods and groups
@@ -356,7 +336,7 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
                                      QStringLiteral("Aģents (bez preču atšifrējuma)"),
                                      QStringLiteral("Preču grupas, summējot pa aģentu")});
         chkApmParPrecAgenti = Karogs(t, "chkApmParPrecAgenti", "Aģentus atlasīt no klientu kartiņas datiem");
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         g->addWidget(rdApmParPrecGrVeids, 0, 0, Qt::AlignTop);
         g->addWidget(chkApmParPrecAgenti, 0, 1, Qt::AlignTop);
     }
@@ -382,7 +362,7 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
         rdTermAnalSanemtsIzrakstits = Radio(
             t, "rdTermAnalSanemtsIzrakstits", "Pavadzīmju veids",
             {QStringLiteral("No saņemtajām pavadzīmēm"), QStringLiteral("No izrakstītajām pavadzīmēm")});
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         g->addLayout(dienas, 0, 0, Qt::AlignTop);
         auto* laba = new QVBoxLayout;
         laba->addWidget(rdPircTermDatVeids);
@@ -396,7 +376,7 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
                             {QStringLiteral("Preču saņemšanas dok. reģistrācijas žurnāls"),
                              QStringLiteral("Pārvietošanas P/Z iepirkuma cenās"),
                              QStringLiteral("Pārvietoto preču saraksts")});
-    opcijas(tabParviet)->addWidget(rdParvAtskForma, 0, 0, Qt::AlignTop);
+    HubaOpcijas(tabParviet)->addWidget(rdParvAtskForma, 0, 0, Qt::AlignTop);
 
     ApstiprinasanasGrupas = {IzdarApmaksApstiprin, PlanApmApstiprin};
 
@@ -405,8 +385,9 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
     OpcijaTeksts(QStringLiteral("ApmZovadeTeksts"), shApmZovadeTeksts);
     OpcijaTeksts(QStringLiteral("KavejumaDienas"), shKavejumaDienas);
     OpcijaTeksts(QStringLiteral("KavejumaArtikuls"), shKavArtikuls);
+    for (int i = 0; i < 7; ++i)
+        OpcijaVeselsSkaitlis(QStringLiteral("Diena%1").arg(i + 1), shDiena[size_t(i)]);
     LasitOpcijas();
-    lasitDienas();
     if (shApmZovadeTeksts->text().isEmpty())
         shApmZovadeTeksts->setText(QStringLiteral("par jumta materiāliem"));
     for (int i = 0; i < 7; ++i)
@@ -440,46 +421,14 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
 }
 
 TAtskApmaksPav::~TAtskApmaksPav() {
-    // at program end, before the frame writes the other options
-    try {
-        rakstitDienas();
-    } catch (const std::exception&) {
-    }
     if (AtskApmaksPav == this) AtskApmaksPav = nullptr;
 }
 
-// Each day limit on its own: a missing or unreadable value leaves its field for the default.
-void TAtskApmaksPav::lasitDienas() {
-    reg::RegKey r;
-    if (!r.openKey(Atslega(), false)) return;
-    for (int i = 0; i < 7; ++i) {
-        const QString n = QStringLiteral("Diena%1").arg(i + 1);
-        try {
-            if (r.valueExists(n)) shDiena[size_t(i)]->setText(QString::number(r.readInteger(n)));
-        } catch (const reg::Error&) {
-        }
-    }
-}
-
-// A day text that is not a whole number is not written (the stored value stays); the others are.
-void TAtskApmaksPav::rakstitDienas() {
-    reg::RegKey r;
-    if (!r.openKey(Atslega(), true)) return;
-    for (int i = 0; i < 7; ++i) {
-        bool ok = false;
-        const int d = shDiena[size_t(i)]->text().trimmed().toInt(&ok);
-        if (ok) r.writeInteger(QStringLiteral("Diena%1").arg(i + 1), d);
-    }
-}
-
 QWidget* TAtskApmaksPav::lapa(int tabas) {
-    const TabasApraksts& t = Tabas[tabas];
-    const HubaLapa l = VeidotHubaLapu(Lappuses, t.vards, t.poga, "&Atlase/Kārtošana", t.drukasPoga);
+    const HubaTaba& t = Tabas[tabas];
+    const HubaLapa l = PievienotTabu(Lappuses, t);
     AtlasesPogas[size_t(tabas)] = l.atlase;
     AtskaisuPogas[size_t(tabas)] = l.atskaite;
-    connect(l.atlase, &QPushButton::clicked, this, [this, tabas] { AtlaseClick(tabas); });
-    Lappuses->addTab(l.lapa, QString::fromUtf8(t.virsraksts));
-    Lappuses->setTabEnabled(tabas, !t.ii);
     return l.lapa;
 }
 
@@ -497,11 +446,7 @@ void TAtskApmaksPav::LappusesChange(int tabas) {
 }
 
 void TAtskApmaksPav::AtlaseClick(int tabas) {
-    TAtlaseAtsk* a = TabasAtlase(tabas);
-    a->PaslepptVisasLapas();
-    for (QWidget* TAtlaseAtsk::*lapa : Tabas[tabas].lapas)
-        a->RaditLapu(a->*lapa);
-    a->showModal(this);
+    RaditAtlasi(Tabas[tabas]);
 }
 
 void TAtskApmaksPav::Zurn6VeidsClick() {
@@ -535,7 +480,7 @@ std::optional<DrukasFormasVards> TAtskApmaksPav::VeidaForma(int veids) const {
         &IzdarApmForma,      &Deklarac1000Forma,     &ApmaksaPaVeidiemForma, &Pielikums4Forma,
         &RekinsVelkoraForma, &KasesGramataForma,     &IzdarApmForma,         &KavetasApmForma,
         &KavetasApmForma,    &ApmaksaPaVeidiemForma, &ApmaksaPaDienamForma};
-    if (veids < 0 || veids >= 11 || !Registreta(*formas[veids])) return std::nullopt;
+    if (veids < 0 || veids >= 11 || !IrAtskaitesForma(*formas[veids])) return std::nullopt;
     return *formas[veids];
 }
 
@@ -543,8 +488,8 @@ void TAtskApmaksPav::IespejotAtskaites() {
     AtskaisuPogas[0]->setEnabled(VeidaForma(IzdarApmVeids->itemIndex()).has_value());
     AtskaisuPogas[1]->setEnabled(PlanApmForma(SanemIzrPlamApmaks->itemIndex()).has_value());
     AtskaisuPogas[2]->setEnabled(PasutVeidaForma(rdPasutAtskVeids->itemIndex()).has_value());
-    AtskaisuPogas[3]->setEnabled(Registreta(SverPasutForma));
-    AtskaisuPogas[5]->setEnabled(Registreta(TermAnalizeForma));
+    AtskaisuPogas[3]->setEnabled(IrAtskaitesForma(SverPasutForma));
+    AtskaisuPogas[5]->setEnabled(IrAtskaitesForma(TermAnalizeForma));
     for (int i : {4, 6})
         AtskaisuPogas[size_t(i)]->setEnabled(false);
 }
@@ -552,7 +497,7 @@ void TAtskApmaksPav::IespejotAtskaites() {
 std::optional<DrukasFormasVards> TAtskApmaksPav::PlanApmForma(int veids) const {
     if (veids < 0 || veids > 3) return std::nullopt;
     const DrukasFormasVards& v = veids == 2 ? PlanApmaksValutaForma : PlanApmaksForma;
-    if (!Registreta(v)) return std::nullopt;
+    if (!IrAtskaitesForma(v)) return std::nullopt;
     return v;
 }
 
@@ -582,10 +527,7 @@ void TAtskApmaksPav::btPlanApmAtsakiteClick() {
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
     f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
-    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->UzstaditKartosanu(rdPlanKartot->itemIndex());
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), PlanApmApstiprin->itemIndex());
@@ -675,12 +617,7 @@ void TAtskApmaksPav::btIzdarApmaksasClick() {
         f->UzstaditNosacijumu(QStringLiteral("IzrNodaluWhere"), a->NodalaPavoutWhere);
     }
     const bool etiketes = !(veids == 1 || veids == 3 || veids == 4);
-    if (etiketes) {
-        f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
-        f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-        f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-        f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
-    }
+    if (etiketes) NodotKlientuAtlasesTekstus(*f, *a);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
 
     const int apstiprinasana = IzdarApmaksApstiprin->itemIndex();
@@ -753,7 +690,7 @@ void TAtskApmaksPav::btIzdarApmaksasClick() {
 }
 
 std::optional<DrukasFormasVards> TAtskApmaksPav::PasutVeidaForma(int veids) const {
-    if (veids < 0 || veids >= 12 || !PasutForma[veids] || !Registreta(*PasutForma[veids]))
+    if (veids < 0 || veids >= 12 || !PasutForma[veids] || !IrAtskaitesForma(*PasutForma[veids]))
         return std::nullopt;
     return *PasutForma[veids];
 }
@@ -930,7 +867,7 @@ void TAtskApmaksPav::btSMSParadniekiClick() {
 
 // The order lines to be weighed, as weighing sheets by client.
 void TAtskApmaksPav::btPrintSverPasutClick() {
-    if (!Registreta(SverPasutForma)) return;
+    if (!IrAtskaitesForma(SverPasutForma)) return;
     TAtlaseAtsk* a = TabasAtlase(3);
     TAtskaitesForma* f = Forma(SverPasutForma);
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
@@ -954,7 +891,7 @@ void TAtskApmaksPav::btPrintSverPasutClick() {
 // The open waybills by their age on the period's end date; each day bound that is not a whole number
 // counts as 0 on its own.
 void TAtskApmaksPav::btPavadzTermAnalizeClick() {
-    if (!Registreta(TermAnalizeForma)) return;
+    if (!IrAtskaitesForma(TermAnalizeForma)) return;
     TAtlaseAtsk* a = TabasAtlase(5);
     TAtskaitesForma* f = Forma(TermAnalizeForma);
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsIsnWhere);

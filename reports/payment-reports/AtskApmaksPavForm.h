@@ -89,8 +89,6 @@ protected:
 private:
     struct ParadniekuAtlase ParadniekuIzvele();
     QWidget* lapa(int tabas);
-    void lasitDienas();
-    void rakstitDienas();
 };
 
 extern TAtskApmaksPav* AtskApmaksPav;

@@ -34,112 +34,99 @@ TAtskSpecStatistika* AtskSpecStatistika = nullptr;
 
 namespace {
 
-// A tab: its selection instance, the caption of its selection button and the pages that button shows.
-// `neSlept`: the pages are shown on top of those left visible before; `ii`: the tab's reports come with
-// the second part of the window and the tab stays disabled until then.
-struct TabasApraksts {
-    const char *vards, *virsraksts;
-    TAtlaseAtsk* (*atlase)(QWidget*);
-    const char *poga, *pogasTeksts;
-    bool neSlept;
-    bool ii;
-    std::vector<QWidget * TAtlaseAtsk::*> lapas;
-};
-
 using A = TAtlaseAtsk;
-const TabasApraksts Tabas[10] = {
+const HubaTaba Tabas[10] = {
     {"IzrakstPavadz",
      "Realiz. par precēm un klientu grupām",
      RaditAtlaseAtsk,
      "btAtlaseRealizZovadeKlientuGrupas",
+     "btPrintRealizZovadeKlientuGrupas",
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::KlientuGrupas, &A::Klienti, &A::Agenti},
      "&Atlase/Kārtošana",
      false,
-     false,
-     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::KlientuGrupas, &A::Klienti, &A::Agenti}},
+     false},
     {"TabSheet1",
      "Realizācija un atlikumi par preču grupām",
      RaditAtlaseAtsk2,
      "btAtlaseRealizUnAtlikumiPrecuGrupas",
+     "btPrintRealizUnAtlikumiPrecuGrupas",
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Klienti},
      "&Atlase/Kārtošana",
      false,
-     false,
-     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Klienti}},
+     false},
     {"TabSheet2",
      "Pasūtīts, realizēts, saņemts par mēnešiem",
      RaditAtlaseAtsk3,
      "btAtlasePasutRealizSanemts",
+     "btPrintPasutRealizSanemts",
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Agenti, &A::KlientuGrupas, &A::Klienti},
      "&Atlase/Kārtošana",
      true,
-     false,
-     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Agenti, &A::KlientuGrupas, &A::Klienti}},
+     false},
     {"tabSagadePlanosana",
      "Sagāde-plānošana",
      RaditAtlaseAtsk4,
      "BitBtn7",
+     "btSagadePlanosana",
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade},
      "&Atlase/Kārtošana",
      true,
-     false,
-     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade}},
+     false},
     {"TabSheet5",
      "Preču prognozēšana",
      RaditAtlaseAtsk6,
      "btAtlasePrognozesana",
+     "btPrintPrognozesana",
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Klienti},
      "&Atlase/Kārtošana",
      false,
-     false,
-     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Klienti}},
+     false},
     {"TabSheet6",
      "Apgrozījuma struktūra",
      RaditAtlaseAtsk7,
      "btAtlaseApgrStruktura",
+     "btPrintApgrStruktura",
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Klienti},
      "&Atlase/Kārtošana",
      false,
-     false,
-     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Klienti}},
+     false},
     {"TabSheet8",
      "Apgroz. par precēm/grupām un nodaļām",
      RaditAtlaseAtsk8,
      "btAtlaseApgrPrecGrupNod",
+     "btApgrozZovadeGrupasNodalas",
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade},
      "&Atlase/Kārtošana",
      false,
-     false,
-     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade}},
+     false},
     {"TabSheet4",
      "Klientu brutto peļņa",
      RaditAtlaseAtsk9,
      "btAtlaseKlientuBruto",
+     "btPrintKlientuBruto",
+     {&A::Nodalas, &A::KlientuGrupas, &A::Klienti, &A::Agenti},
      "&Atlase/Kārtošana",
      false,
-     false,
-     {&A::Nodalas, &A::KlientuGrupas, &A::Klienti, &A::Agenti}},
+     false},
     {"tabPardBrutto",
      "Pārdošana + Brutto",
      RaditAtlaseAtsk11,
      "btAtlasePardosanaBrutto",
+     "btPrintPardosanaBrutto",
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::KlientuGrupas, &A::Klienti, &A::Agenti},
      "&Atlase",
      false,
-     false,
-     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::KlientuGrupas, &A::Klienti, &A::Agenti}},
+     false},
     {"TabSheet9",
      "Veikalu tīklu atskaites",
      RaditAtlaseAtsk12,
      "btAtlaseVeikTikluAtsk",
+     "btPrintVeikTikluAtsk",
+     {&A::VeikaluTikli, &A::Agenti},
      "&Atlase",
      false,
-     false,
-     {&A::VeikaluTikli, &A::Agenti}},
+     false},
 };
-
-const char* const PrintPogas[10] = {"btPrintRealizZovadeKlientuGrupas",
-                                    "btPrintRealizUnAtlikumiPrecuGrupas",
-                                    "btPrintPasutRealizSanemts",
-                                    "btSagadePlanosana",
-                                    "btPrintPrognozesana",
-                                    "btPrintApgrStruktura",
-                                    "btApgrozZovadeGrupasNodalas",
-                                    "btPrintKlientuBruto",
-                                    "btPrintPardosanaBrutto",
-                                    "btPrintVeikTikluAtsk"};
 
 // The tabs' report forms, by the names their library registers them under.
 const DrukasFormasVards SpecZovadeKlGrupasForma = DrukasFormasVards("PrSpecZovadeKlGrupas"),
@@ -154,11 +141,6 @@ const DrukasFormasVards SpecZovadeKlGrupasForma = DrukasFormasVards("PrSpecZovad
                         Prognozesana2Forma = DrukasFormasVards("PrPrognozesana2"),
                         PardBruttoForma = DrukasFormasVards("PrPardBrutto"),
                         ApgrPrGrupNodalamForma = DrukasFormasVards("PrApgrPrGrupNodalam");
-
-bool Registreta(const DrukasFormasVards& v) {
-    const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(v);
-    return f && *f;
-}
 
 QDate Datums(int gads, int menesis, int diena) {
     return QDate(gads, menesis, diena);
@@ -181,24 +163,12 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
     : TAtskHubs(owner, QStringLiteral("AtskSpecStatistika"),
                 reg::root() + QStringLiteral("\\SpecStatistika")) {
     setWindowTitle(QStringLiteral("Speciālās statistikas atskaites"));
-    auto* v = new QVBoxLayout(this);
-    Lappuses = new QTabWidget(this);
-    Lappuses->setObjectName(QStringLiteral("Lappuses"));
-    v->addWidget(Lappuses, 1);
-    auto* apaksa = new QHBoxLayout;
-    apaksa->addWidget(LaikaPeriods);
-    apaksa->addStretch(1);
-    apaksa->addWidget(btClose);
-    v->addLayout(apaksa);
+    Lappuses = VeidotLappuses();
 
     QWidget** lapas[10] = {&IzrakstPavadz, &TabSheet1, &TabSheet2, &tabSagadePlanosana, &TabSheet5,
                            &TabSheet6,     &TabSheet8, &TabSheet4, &tabPardBrutto,      &TabSheet9};
     for (int i = 0; i < 10; ++i)
         *lapas[i] = lapa(i);
-    const auto opcijas = [](QWidget* lapa) {
-        return static_cast<QGridLayout*>(
-            lapa->findChild<QScrollArea*>(QStringLiteral("opcijas"))->widget()->layout());
-    };
 
     // Sales by goods and client groups
     {
@@ -215,7 +185,7 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
                    QStringLiteral("Realizācija par klientiem griezumā par preču grupām"),
                    QStringLiteral("Realizācija par precēm/preču grupām griezumā par klientu grupām - ņemot "
                                   "vērā atgr.")});
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         auto* kreisa = new QVBoxLayout;
         kreisa->addWidget(RealPrecKlGrupApstiprin);
         kreisa->addWidget(chkRealPrecKlGrup);
@@ -241,7 +211,7 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
                   {QStringLiteral("Realizācija un atlikumi par preču grupām"),
                    QStringLiteral("Apgr. par preču grupām un iespējamā bruto peļņa (HEVANTO)")});
         chkRealAtlikNemtVeraAtgr = Karogs(t, "chkRealAtlikNemtVeraAtgr", "Ņemt vērā atgriešanu");
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         g->addWidget(rdRealizAtlikAtskVeids, 0, 0, Qt::AlignTop);
         g->addWidget(chkRealAtlikNemtVeraAtgr, 0, 1, Qt::AlignTop);
         rdRealizAtlikAtskVeids->clicked = [this](int) { rdRealizAtlikAtskVeidsClick(); };
@@ -254,7 +224,7 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
         rdPasutRealizsanemts = Radio(
             TabSheet2, "rdPasutRealizsanemts",
             "Grupēšana :", {QStringLiteral("Pēc atsevišķām precēm"), QStringLiteral("Pēc preču grupām")});
-        opcijas(TabSheet2)->addWidget(rdPasutRealizsanemts, 0, 0, Qt::AlignTop);
+        HubaOpcijas(TabSheet2)->addWidget(rdPasutRealizsanemts, 0, 0, Qt::AlignTop);
         connect(AtskaisuPogas[2], &QPushButton::clicked, this,
                 [this] { btPrintPasutRealizSanemtsClick(*this); });
     }
@@ -269,7 +239,7 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
         kolonna->addWidget(cmbSagadePlanNodala);
         kolonna->addWidget(chkSagadePlan);
         kolonna->addStretch(1);
-        opcijas(t)->addLayout(kolonna, 0, 0);
+        HubaOpcijas(t)->addLayout(kolonna, 0, 0);
         connect(AtskaisuPogas[3], &QPushButton::clicked, this, [this] { btSagadePlanosanaClick(*this); });
     }
 
@@ -304,7 +274,7 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
         laba->addWidget(rdPrognRadit);
         laba->addWidget(rdPrPrognozAtskForma);
         laba->addStretch(1);
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         g->addLayout(kreisa, 0, 0);
         g->addLayout(periodi, 0, 1, Qt::AlignTop);
         g->addLayout(laba, 0, 2);
@@ -322,7 +292,7 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
         auto* l = new QHBoxLayout(grupa);
         l->addWidget(dtApgrStrukt1_no);
         l->addWidget(dtApgrStrukt1_lidz);
-        opcijas(t)->addWidget(grupa, 0, 0, Qt::AlignTop);
+        HubaOpcijas(t)->addWidget(grupa, 0, 0, Qt::AlignTop);
         connect(AtskaisuPogas[5], &QPushButton::clicked, this, [this] { btPrintApgrStrukturaClick(); });
     }
 
@@ -335,7 +305,7 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
             Radio(t, "rdApgrSummasDaudzums", "Summas/Daudzums",
                   {QStringLiteral("Daudzuma izteiksmē"), QStringLiteral("Iepirkuma cenās bez PVN"),
                    QStringLiteral("Pārdošanas cenās ar PVN")});
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         g->addWidget(rdApgrDetalizacija, 0, 0, Qt::AlignTop);
         g->addWidget(rdApgrSummasDaudzums, 0, 1, Qt::AlignTop);
         connect(AtskaisuPogas[6], &QPushButton::clicked, this,
@@ -354,7 +324,7 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
         kolonna->addWidget(Etikete(t, "3. papildus preču grupa", cmb3PapGrupa));
         kolonna->addWidget(cmb3PapGrupa);
         kolonna->addStretch(1);
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         g->addLayout(kolonna, 0, 0);
         g->addWidget(rdKlientuSpecFiltrs, 0, 1, Qt::AlignTop);
         connect(AtskaisuPogas[7], &QPushButton::clicked, this, [this] { btPrintKlientuBrutoClick(); });
@@ -365,7 +335,7 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
         rdPardBruttoDati = Radio(tabPardBrutto, "rdPardBruttoDati", "Atskaites dati",
                                  {QStringLiteral("Preču grupas"), QStringLiteral("1. Papildgrupa"),
                                   QStringLiteral("2. Papildgrupa"), QStringLiteral("3. Papildgrupa")});
-        opcijas(tabPardBrutto)->addWidget(rdPardBruttoDati, 0, 0, Qt::AlignTop);
+        HubaOpcijas(tabPardBrutto)->addWidget(rdPardBruttoDati, 0, 0, Qt::AlignTop);
         connect(AtskaisuPogas[8], &QPushButton::clicked, this,
                 [this] { btPrintPardosanaBruttoClick(*this); });
     }
@@ -379,7 +349,7 @@ TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
                    QStringLiteral("BETA - BETATikls.csv"), QStringLiteral("BALTSTOR - BALTSTORTikls.csv"),
                    QStringLiteral("AIBE - AIBETikls.csv")});
         rdVeikTikliApstiprin = Radio(t, "rdVeikTikliApstiprin", "Apstiprināšana :", Apstiprinasana());
-        auto* g = opcijas(t);
+        auto* g = HubaOpcijas(t);
         g->addWidget(rdVeikTikluAtskVeids, 0, 0, Qt::AlignTop);
         g->addWidget(rdVeikTikliApstiprin, 0, 1, Qt::AlignTop);
         rdVeikTikluAtskVeids->clicked = [this](int) { IespejotAtskaites(); };
@@ -431,15 +401,11 @@ TAtskSpecStatistika::~TAtskSpecStatistika() {
 }
 
 QWidget* TAtskSpecStatistika::lapa(int tabas) {
-    const TabasApraksts& t = Tabas[tabas];
-    const HubaLapa l = VeidotHubaLapu(Lappuses, t.vards, t.poga, t.pogasTeksts, PrintPogas[tabas]);
-    QWidget* w = l.lapa;
+    const HubaTaba& t = Tabas[tabas];
+    const HubaLapa l = PievienotTabu(Lappuses, t);
     AtlasesPogas[tabas] = l.atlase;
     AtskaisuPogas[tabas] = l.atskaite;
-    connect(AtlasesPogas[tabas], &QPushButton::clicked, this, [this, tabas] { AtlaseClick(tabas); });
-    Lappuses->addTab(w, QString::fromUtf8(t.virsraksts));
-    Lappuses->setTabEnabled(tabas, !t.ii);
-    return w;
+    return l.lapa;
 }
 
 void TAtskSpecStatistika::aizpilditNodalas() {
@@ -467,11 +433,7 @@ void TAtskSpecStatistika::LappusesChange(int tabas) {
 }
 
 void TAtskSpecStatistika::AtlaseClick(int tabas) {
-    TAtlaseAtsk* a = TabasAtlase(tabas);
-    if (!Tabas[tabas].neSlept) a->PaslepptVisasLapas();
-    for (QWidget* TAtlaseAtsk::*lapa : Tabas[tabas].lapas)
-        a->RaditLapu(a->*lapa);
-    a->showModal(this);
+    RaditAtlasi(Tabas[tabas]);
 }
 
 void TAtskSpecStatistika::rdPrecKlGrupVeidsClick() {
@@ -526,7 +488,7 @@ std::optional<DrukasFormasVards> TAtskSpecStatistika::TabasForma(int tabas) cons
     default:
         break;
     }
-    if (v && !Registreta(*v)) v.reset();
+    if (v && !IrAtskaitesForma(*v)) v.reset();
     return v;
 }
 
@@ -534,7 +496,7 @@ void TAtskSpecStatistika::IespejotAtskaites() {
     for (int i = 0; i < 10; ++i) {
         bool var = TabasForma(i).has_value();
         if (i == 9) var = TiklaFailsIr(rdVeikTikluAtskVeids->itemIndex());
-        AtskaisuPogas[i]->setEnabled(var && !Tabas[i].ii);
+        AtskaisuPogas[i]->setEnabled(var && !Tabas[i].velak);
     }
 }
 
@@ -637,10 +599,7 @@ void TAtskSpecStatistika::btPrintKlientuBrutoClick() {
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
     f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
     f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsKlientsWhere);
-    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a);
     f->UzstaditAtlasesTekstu(QStringLiteral("Papild3GrupuAtlase"),
                              cmb3PapGrupa->currentIndex() >= 0 ? cmb3PapGrupa->currentText() : QString());
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());

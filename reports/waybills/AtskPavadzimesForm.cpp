@@ -72,16 +72,6 @@ constexpr int FaktoringaIzvele = 10;
     DrukasFormasVards("PrIzrPZRegZurn"),       DrukasFormasVards("PrRealizUnApmaksaPaPrecem"),
     DrukasFormasVards("PrIzrPavSumApmHalvec"), DrukasFormasVards("PrIzrPavSum3")};
 
-bool Registreta(const QString& v) {
-    const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(DrukasFormasVards(v));
-    return f && *f;
-}
-
-QGridLayout* Opcijas(QWidget* lapa) {
-    return static_cast<QGridLayout*>(
-        lapa->findChild<QScrollArea*>(QStringLiteral("opcijas"))->widget()->layout());
-}
-
 QLineEdit* Lauks(QWidget* p, const QString& vards, const QString& teksts = {}) {
     auto* e = new QLineEdit(teksts, p);
     e->setObjectName(vards);
@@ -106,22 +96,14 @@ QStringList Vienumi(std::initializer_list<const char*> t) {
 TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
     : TAtskHubs(owner, QStringLiteral("AtskPavadzimes"), reg::root() + QStringLiteral("\\AtskPavadz")) {
     setWindowTitle(QStringLiteral("Atskaites par pavadzīmēm"));
-    auto* v = new QVBoxLayout(this);
-    Lappuses = new QTabWidget(this);
-    Lappuses->setObjectName(QStringLiteral("Lappuses"));
-    v->addWidget(Lappuses, 1);
-    auto* apaksa = new QHBoxLayout;
-    apaksa->addWidget(LaikaPeriods);
-    apaksa->addStretch(1);
-    apaksa->addWidget(btClose);
-    v->addLayout(apaksa);
+    Lappuses = VeidotLappuses();
 
+    // the tabs' selection buttons open more than one selection instance, so each is wired on its own
     const auto lapa = [this](const char* vards, const char* virsraksts, const char* atlase,
                              const char* atskaite, QPushButton*& atlasesPoga, QPushButton*& atskaitesPoga) {
-        const HubaLapa l = VeidotHubaLapu(Lappuses, vards, atlase, "&Atlase/Kārtošana", atskaite);
+        const HubaLapa l = PievienotTabu(Lappuses, {vards, virsraksts, nullptr, atlase, atskaite, {}});
         atlasesPoga = l.atlase;
         atskaitesPoga = l.atskaite;
-        Lappuses->addTab(l.lapa, QString::fromUtf8(virsraksts));
         return l.lapa;
     };
 
@@ -143,7 +125,7 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         chkParvIepCenas = Karogs(t, "chkParvIepCenas", "Pārvietošanu iepirkuma cenās");
         btAtlaseNodalaUz = Poga(t, "btAtlaseNodalaUz", "&Nodaļas UZ atlase");
         btSaneIzrUzTXT = Poga(t, "btSaneIzrUzTXT", "Saņemšana, izrakstīšana uz TXT");
-        auto* g = Opcijas(t);
+        auto* g = HubaOpcijas(t);
         auto* kreisa = new QVBoxLayout;
         kreisa->addWidget(PrSanDokApstiprin);
         kreisa->addWidget(rdKartotPrecSanDok);
@@ -192,7 +174,7 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         lbPzNumuri->setBuddy(shPzNrNo1);
         lbPzNrSvitra = Etikete(t, "lbPzNrSvitra", "-");
         shPzNrLidz1 = Lauks(t, QStringLiteral("shPzNrLidz1"));
-        auto* g = Opcijas(t);
+        auto* g = HubaOpcijas(t);
         auto* laba = new QVBoxLayout;
         laba->addWidget(IzrakstPavApstiprin);
         laba->addWidget(rgIzrPavadzAgentuAtlase);
@@ -225,8 +207,8 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
                            "No saņemt. P/Z neatšifrējot ar <150 EUR", "No saņemt. ES (no 01.01.2010)",
                            "No izrakst. P/Z neatšifrējot ar <150 EUR"}));
         PVNAtskApstiprin = Radio(t, "PVNAtskApstiprin", "Apstiprināšana :", Apstiprinasana());
-        Opcijas(t)->addWidget(rdPVNForma, 0, 0, Qt::AlignTop);
-        Opcijas(t)->addWidget(PVNAtskApstiprin, 0, 1, Qt::AlignTop);
+        HubaOpcijas(t)->addWidget(rdPVNForma, 0, 0, Qt::AlignTop);
+        HubaOpcijas(t)->addWidget(PVNAtskApstiprin, 0, 1, Qt::AlignTop);
     }
 
     // Settlement of goods
@@ -261,8 +243,8 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         laba->addWidget(chkParvKartNodala);
         laba->addWidget(chkIepPvnNoKartinas);
         laba->addStretch(1);
-        Opcijas(t)->addWidget(saturs, 0, 0, Qt::AlignTop);
-        Opcijas(t)->addLayout(laba, 0, 1);
+        HubaOpcijas(t)->addWidget(saturs, 0, 0, Qt::AlignTop);
+        HubaOpcijas(t)->addLayout(laba, 0, 1);
     }
 
     // Invoices for waybills
@@ -280,8 +262,8 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         laba->addWidget(shRekSakNr);
         laba->addWidget(chkRekPavadzAgenti);
         laba->addStretch(1);
-        Opcijas(t)->addWidget(rdRekPavadzAtskForma, 0, 0, Qt::AlignTop);
-        Opcijas(t)->addLayout(laba, 0, 1);
+        HubaOpcijas(t)->addWidget(rdRekPavadzAtskForma, 0, 0, Qt::AlignTop);
+        HubaOpcijas(t)->addLayout(laba, 0, 1);
     }
 
     // Intrastat
@@ -308,8 +290,8 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         kreisa->addWidget(rdIntrastatApstiprin);
         kreisa->addWidget(chkIntraIeved3Cenas);
         kreisa->addStretch(1);
-        Opcijas(t)->addLayout(kreisa, 0, 0);
-        Opcijas(t)->addWidget(izslegt, 0, 1, Qt::AlignTop);
+        HubaOpcijas(t)->addLayout(kreisa, 0, 0);
+        HubaOpcijas(t)->addWidget(izslegt, 0, 1, Qt::AlignTop);
     }
 
     // Agents
@@ -322,8 +304,8 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
                      "Aģentu bonusu summas no precēm - pavadzīmes datums",
                      "Aģentu bonusu summas no precēm - atprečošanas datums", "Aģentu piegādes vietas"}));
         rdAgentiApstipr = Radio(t, "rdAgentiApstipr", "Apstiprināšana :", Apstiprinasana());
-        Opcijas(t)->addWidget(rdAtskVeidsAgenti, 0, 0, Qt::AlignTop);
-        Opcijas(t)->addWidget(rdAgentiApstipr, 0, 1, Qt::AlignTop);
+        HubaOpcijas(t)->addWidget(rdAtskVeidsAgenti, 0, 0, Qt::AlignTop);
+        HubaOpcijas(t)->addWidget(rdAgentiApstipr, 0, 1, Qt::AlignTop);
         rdAtskVeidsAgenti->clicked = [this](int) { IespejotAtskaites(); };
         connect(btAtlaseAgentuAtsk, &QPushButton::clicked, this, [this] { btAtlaseAgentuAtskClick(); });
         connect(btPrintAgentuAtsk, &QPushButton::clicked, this, [this] { btPrintAgentuAtskClick(); });
@@ -382,18 +364,15 @@ void TAtskPavadzimes::IzrakstPavadzShow() {
 }
 
 void TAtskPavadzimes::btAtlaseIzrakstClick() {
-    TAtlaseAtsk* a = IzrakstAtlase();
-    a->PaslepptVisasLapas();
-    for (QWidget* l :
-         {a->Nodalas, a->Klienti, a->KlientuGrupas, a->tabKlStrukturv, a->PrecuGrupas, a->Zovade, a->Agenti})
-        a->RaditLapu(l);
-    a->showModal(this);
+    RaditAtlasi(IzrakstAtlase(), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas,
+                                  &TAtlaseAtsk::tabKlStrukturv, &TAtlaseAtsk::PrecuGrupas, &TAtlaseAtsk::Zovade,
+                                  &TAtlaseAtsk::Agenti});
 }
 
 std::optional<DrukasFormasVards> TAtskPavadzimes::IzrakstForma(int izvele) {
     if (izvele < 0 || izvele >= 12 || !IzrakstVeidi[izvele].forma) return std::nullopt;
     const QString v = QString::fromLatin1(IzrakstVeidi[izvele].forma);
-    if (!Registreta(v)) return std::nullopt;
+    if (!IrAtskaitesForma(v)) return std::nullopt;
     return DrukasFormasVards(v);
 }
 
@@ -402,14 +381,10 @@ bool TAtskPavadzimes::IzrakstIzvelePieejama(int izvele) {
 }
 
 void TAtskPavadzimes::IespejotAtskaites() {
-    const QList<QRadioButton*> pogas = IzrPavForma->findChildren<QRadioButton*>();
-    for (int i = 0; i < 12 && i < pogas.size(); ++i)
-        pogas[i]->setEnabled(IzrakstIzvelePieejama(i));
+    IespejotVeidusPecIndeksa(IzrPavForma, [](int i) { return IzrakstIzvelePieejama(i); });
     btIzrakstPZ->setEnabled(IzrakstIzvelePieejama(IzrPavForma->itemIndex()));
-    btPrintPavaddok->setEnabled(Registreta(QStringLiteral("PrPrecSanDok")));
-    const QList<QRadioButton*> agenti = rdAtskVeidsAgenti->findChildren<QRadioButton*>();
-    for (int i = 0; i < agenti.size(); ++i)
-        agenti[i]->setEnabled(AgentuForma(i).has_value());
+    btPrintPavaddok->setEnabled(IrAtskaitesForma(QStringLiteral("PrPrecSanDok")));
+    IespejotVeidusPecIndeksa(rdAtskVeidsAgenti, [](int i) { return AgentuForma(i).has_value(); });
     btPrintAgentuAtsk->setEnabled(AgentuForma(rdAtskVeidsAgenti->itemIndex()).has_value());
 }
 
@@ -417,16 +392,13 @@ std::optional<DrukasFormasVards> TAtskPavadzimes::AgentuForma(int izvele) {
     static const char* const formas[] = {"PrAgentuAtskBonusi", "PrAgentuAtskBonusi",
                                          "PrAgentuAtskBonusiZovade", "PrAgentuAtskBonusiZovade",
                                          "PrAgentuAtskPiegadesVietas"};
-    if (izvele < 0 || izvele >= 5 || !Registreta(QString::fromLatin1(formas[izvele]))) return std::nullopt;
+    if (izvele < 0 || izvele >= 5 || !IrAtskaitesForma(QString::fromLatin1(formas[izvele]))) return std::nullopt;
     return DrukasFormasVards(QString::fromLatin1(formas[izvele]));
 }
 
 void TAtskPavadzimes::btAtlaseAgentuAtskClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk7(this);
-    a->PaslepptVisasLapas();
-    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
-        a->RaditLapu(l);
-    a->showModal(this);
+    RaditAtlasi(RaditAtlaseAtsk7(this),
+                {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas, &TAtlaseAtsk::Agenti});
 }
 
 void TAtskPavadzimes::btPrintAgentuAtskClick() {
@@ -435,10 +407,7 @@ void TAtskPavadzimes::btPrintAgentuAtskClick() {
     if (!v) return;
     TAtlaseAtsk* a = RaditAtlaseAtsk7(this);
     TAtskaitesForma* f = Forma(*v);
-    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a);
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaPavoutWhere);
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
     f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
@@ -574,23 +543,16 @@ void TAtskPavadzimes::FaktoringaFails() {
 }
 
 void TAtskPavadzimes::btAtlasePavaddokClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
-    a->PaslepptVisasLapas();
-    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas})
-        a->RaditLapu(l);
-    a->showModal(this);
+    RaditAtlasi(RaditAtlaseAtsk(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas});
 }
 
 void TAtskPavadzimes::btAtlaseNodalaUzClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk2(this);
-    a->PaslepptVisasLapas();
-    a->RaditLapu(a->Nodalas);
-    a->showModal(this);
+    RaditAtlasi(RaditAtlaseAtsk2(this), {&TAtlaseAtsk::Nodalas});
 }
 
 void TAtskPavadzimes::SpPrecsanDok() {
     const DrukasFormasVards vards(QStringLiteral("PrPrecSanDok"));
-    if (!Registreta(vards)) return;
+    if (!IrAtskaitesForma(vards)) return;
     TAtlaseAtsk* a = RaditAtlaseAtsk(this);
     TAtlaseAtsk* uz = RaditAtlaseAtsk2(this);
     TAtskaitesForma* f = Forma(vards);

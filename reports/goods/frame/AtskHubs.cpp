@@ -4,12 +4,14 @@
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "reports/goods/frame/HubaVadikli.h"
 #include "reports/goods/frame/IepirkumaCenuParbaude.h"
 #include "reports/goods/frame/PrAtskaite.h"
 
@@ -21,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -114,6 +118,22 @@ void TAtskHubs::OpcijaTeksts(const QString& n, QLineEdit* e) {
                          [n, p](reg::RegKey& r) { r.writeString(n, p->text()); }});
 }
 
+void TAtskHubs::OpcijaVeselsSkaitlis(const QString& n, QLineEdit* e) {
+    QPointer<QLineEdit> p(e);
+    // a missing value leaves the field for its default
+    m_opcijas.push_back({n,
+                         [n, p](reg::RegKey& r) {
+                             Droši([&] {
+                                 if (r.valueExists(n)) p->setText(QString::number(r.readInteger(n)));
+                             });
+                         },
+                         [n, p](reg::RegKey& r) {
+                             bool ok = false;
+                             const int v = p->text().trimmed().toInt(&ok);
+                             if (ok) r.writeInteger(n, v);
+                         }});
+}
+
 void TAtskHubs::OpcijaEtikete(const QString& n, QLabel* l) {
     QPointer<QLabel> p(l);
     m_opcijas.push_back({n, [n, p](reg::RegKey& r) { Droši([&] { p->setText(r.readString(n)); }); },
@@ -155,12 +175,21 @@ void TAtskHubs::RakstitOpcijas() {
         o.rakstit(r);
 }
 
+bool TAtskHubs::Ierobezots() {
+    return MainFormDati && MainFormDati->DRIKST_BLACK;
+}
+
 void TAtskHubs::BloketApstiprinasanu() {
-    const bool ierobezots = MainFormDati && MainFormDati->DRIKST_BLACK;
+    const bool ierobezots = Ierobezots();
     for (ui::RadioGroup* g : ApstiprinasanasGrupas) {
         if (!g) continue;
         if (ierobezots) g->setItemIndex(1);
         g->setEnabled(!ierobezots);
+    }
+    for (QCheckBox* c : ApstiprinasanasKarogi) {
+        if (!c) continue;
+        if (ierobezots) c->setChecked(true);
+        c->setEnabled(!ierobezots);
     }
 }
 
@@ -183,6 +212,44 @@ TAtskaitesForma* TAtskHubs::Forma(const DrukasFormasVards& vards) {
 
 void TAtskHubs::AtbrivotFormu(const DrukasFormasVards& vards) {
     m_formas.erase(vards);
+}
+
+QTabWidget* TAtskHubs::VeidotLappuses(QStatusBar** statuss) {
+    auto* v = new QVBoxLayout(this);
+    auto* lappuses = new QTabWidget(this);
+    lappuses->setObjectName(QStringLiteral("Lappuses"));
+    v->addWidget(lappuses, 1);
+    auto* apaksa = new QHBoxLayout;
+    apaksa->addWidget(LaikaPeriods);
+    apaksa->addStretch(1);
+    apaksa->addWidget(btClose);
+    v->addLayout(apaksa);
+    if (statuss) {
+        *statuss = new QStatusBar(this);
+        (*statuss)->setObjectName(QStringLiteral("StatusBar1"));
+        (*statuss)->setSizeGripEnabled(false);
+        v->addWidget(*statuss);
+    }
+    return lappuses;
+}
+
+HubaLapa TAtskHubs::PievienotTabu(QTabWidget* lappuses, const HubaTaba& t) {
+    const HubaLapa l = VeidotHubaLapu(lappuses, t.vards, t.atlasesPoga, t.atlasesTeksts, t.atskaitesPoga);
+    if (t.atlase) connect(l.atlase, &QPushButton::clicked, this, [this, t] { RaditAtlasi(t); });
+    const int i = lappuses->addTab(l.lapa, QString::fromUtf8(t.virsraksts));
+    lappuses->setTabEnabled(i, !t.velak);
+    return l;
+}
+
+void TAtskHubs::RaditAtlasi(TAtlaseAtsk* a, const std::vector<QWidget * TAtlaseAtsk::*>& lapas, bool slept) {
+    if (slept) a->PaslepptVisasLapas();
+    for (QWidget* TAtlaseAtsk::*lapa : lapas)
+        a->RaditLapu(a->*lapa);
+    a->showModal(this);
+}
+
+void TAtskHubs::RaditAtlasi(const HubaTaba& t) {
+    RaditAtlasi(t.atlase(this), t.lapas, !t.neSlept);
 }
 
 void TAtskHubs::ParbaudaIepirkumaCenas() {
@@ -210,6 +277,11 @@ void TAtskHubs::ParbaudaIepirkumaCenas() {
             f->UzstaditVirsrakstu(Virsraksts("PardIepCenasH1", "ZOVADE BEZ IEPIRKUMA CENAS"));
             f->Skatit(this);
         });
+}
+
+bool IrAtskaitesForma(const DrukasFormasVards& vards) {
+    const DrukasFormasVeidotajs* f = ProgrammasDrukasFormas().atrast(vards);
+    return f && *f;
 }
 
 int LookupAtslega(const QComboBox* c) {
@@ -258,6 +330,13 @@ void NodotAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a, bool ar
             continue;
         f.UzstaditAtlasesTekstu(e, *teksts);
     }
+}
+
+void NodotKlientuAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a, bool arNodalam) {
+    if (arNodalam) f.UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a.NodaluTeksts);
+    f.UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a.KlGrupuTeksts);
+    f.UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a.KlientuTeksts);
+    f.UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a.AgentuTeksts);
 }
 
 AkcijuAtlasesPieeja& AkcijuAtlaseApgrAtskPieeja() {

@@ -20,7 +20,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStatusBar;
+class QTabWidget;
 class TAtlaseAtsk;
+struct HubaLapa;
 class TAtlasesRezultati;
 namespace ui {
 class RadioGroup;
@@ -40,6 +43,19 @@ class RegKey;
 //       OpcijaKarogs("NeraditAtlik", chkKartAtlikumi);
 //       LasitOpcijas();
 //   }
+// A tab of a hub: its page's name and caption, its selection instance, its buttons' names and the pages
+// of the selection its selection button shows (the others hidden first unless `neSlept`); a tab whose
+// reports come later (`velak`) stays disabled.
+struct HubaTaba {
+    const char *vards, *virsraksts;
+    TAtlaseAtsk* (*atlase)(QWidget*);
+    const char *atlasesPoga, *atskaitesPoga;
+    std::vector<QWidget * TAtlaseAtsk::*> lapas;
+    const char* atlasesTeksts = "&Atlase/Kārtošana";
+    bool neSlept = false;
+    bool velak = false;
+};
+
 class TAtskHubs : public ui::Form {
 public:
     TAtskHubs(QWidget* owner, const QString& name, const QString& registraAtslega);
@@ -65,6 +81,9 @@ public:
     void OpcijaKarogs(const QString& nosaukums, QCheckBox* c);
     void OpcijaIndekss(const QString& nosaukums, ui::RadioGroup* r);
     void OpcijaTeksts(const QString& nosaukums, QLineEdit* e);
+    // A whole number typed in a field: kept as an integer, a text that is not one is not written (the
+    // stored value stays).
+    void OpcijaVeselsSkaitlis(const QString& nosaukums, QLineEdit* e);
     void OpcijaEtikete(const QString& nosaukums, QLabel* l);
     void OpcijaDatums(const QString& nosaukums, QDateEdit* d);
     // A lookup box whose items carry the keys as their data.
@@ -72,9 +91,13 @@ public:
     void LasitOpcijas();
     void RakstitOpcijas();
 
-    // The approval choices forced to item 1 and locked for a restricted user.
+    // The approval choices forced to item 1, the "only approved" flags ticked, and both locked for a
+    // restricted user; free again for any other.
     std::vector<QPointer<ui::RadioGroup>> ApstiprinasanasGrupas;
+    std::vector<QPointer<QCheckBox>> ApstiprinasanasKarogi;
     void BloketApstiprinasanu();
+    // The user sees approved documents only.
+    static bool Ierobezots();
 
     // The report form of that name, made on the hub's connection at first use and kept by the hub
     // for later runs, telling and asking through the hub's messages; an error when no library
@@ -83,12 +106,23 @@ public:
     // Frees the kept form of that name (a form made anew for every run); the next Forma makes another.
     void AtbrivotFormu(const DrukasFormasVards& vards);
 
+    // Shows those pages of the selection (the others hidden first unless `slept` is false), then the
+    // selection dialog, modally.
+    void RaditAtlasi(TAtlaseAtsk* a, const std::vector<QWidget * TAtlaseAtsk::*>& lapas, bool slept = true);
+    void RaditAtlasi(const HubaTaba& t);
+
     // The cost-price check over the hub's period: at most one question, Yes previews the list of
     // lines without a cost price through its opener.
     void ParbaudaIepirkumaCenas();
 
 protected:
     void activated() override;
+
+    // The hub's window: its tabs above the period and the close button, and under them a status bar
+    // when `statuss` asks for one.
+    QTabWidget* VeidotLappuses(QStatusBar** statuss = nullptr);
+    // Adds the tab's page to the tabs; a tab with a selection instance gets its selection button wired.
+    HubaLapa PievienotTabu(QTabWidget* lappuses, const HubaTaba& t);
 
 private:
     struct Opcija {
@@ -99,6 +133,10 @@ private:
     QString m_atslega;
     std::map<QString, std::unique_ptr<TDrukasForma>> m_formas;
 };
+
+// Whether a library registers the report form of that name; a hub greys the kinds whose form the
+// program does not have yet.
+bool IrAtskaitesForma(const DrukasFormasVards& vards);
 
 // The key of a lookup box's current item (0 when none) and choosing an item by key (none when the
 // key is not listed).
@@ -121,6 +159,10 @@ void NodotPrecuNosacijumus(TAtskaitesForma& f, const TAtlasesRezultati& a, const
 // takes no client or no department selection is left without those labels' texts.
 void NodotAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a, bool arKlientiem = true,
                          bool arNodalam = true);
+
+// Hands the department, client group, client and agent captions of a selection dialog to a form's
+// standard value labels; a form without a department selection is left without that label's text.
+void NodotKlientuAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a, bool arNodalam = true);
 
 // The turnover tab's promotion choice, kept by a dialog of the turnover library that the hub owns:
 // `radit` shows it modally (made with the owner on first use), `izvele` reads its choice.

@@ -59,6 +59,12 @@ inline HubaLapa VeidotHubaLapu(QWidget* p, const char* vards, const char* atlase
     return l;
 }
 
+// The options grid of a page made by VeidotHubaLapu.
+inline QGridLayout* HubaOpcijas(QWidget* lapa) {
+    return static_cast<QGridLayout*>(
+        lapa->findChild<QScrollArea*>(QStringLiteral("opcijas"))->widget()->layout());
+}
+
 inline ui::RadioGroup* Radio(QWidget* p, const char* vards, const char* teksts, const QStringList& items) {
     auto* r = new ui::RadioGroup(p, QString::fromLatin1(vards), QString::fromUtf8(teksts), items);
     r->setItemIndex(0);
@@ -74,6 +80,13 @@ inline QComboBox* Saraksts(QWidget* p, const char* vards) {
     auto* c = new QComboBox(p);
     c->setObjectName(QString::fromLatin1(vards));
     return c;
+}
+
+// Greys each kind of a radio group that `pieejams(kind's index)` refuses.
+template <typename F> inline void IespejotVeidusPecIndeksa(ui::RadioGroup* r, F pieejams) {
+    const QList<QRadioButton*> pogas = r->findChildren<QRadioButton*>();
+    for (qsizetype i = 0; i < pogas.size(); ++i)
+        pogas[i]->setEnabled(pieejams(int(i)));
 }
 
 // Greys the kinds of a radio group whose form the program does not have yet.
