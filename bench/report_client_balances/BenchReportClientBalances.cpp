@@ -131,6 +131,9 @@ int main(int argc, char** argv) {
                         rindas += lasitVisas(c, QString::fromLatin1(s), pirms, t.get());
                 });
             std::printf("client balance of every client: %d rows, %d pages\n", rindas, lapas);
+            if (qEnvironmentVariableIsSet("BENCH_PLAN"))
+                std::printf("%s\n%s\n", qPrintable(f->Vaicajums()),
+                            qPrintable(db::Query(c, f->Vaicajums()).plan()));
             atskaisuDati::rinda(bench, "client balance, every client, 2024", l);
         }
         const std::tuple<const char*, QDate, QDate> periodi[] = {{"June 2024", mSakums, mBeigas},

@@ -164,46 +164,74 @@ QHash<qint64, double> KlientuBilances(db::Connection& c, const std::vector<qint6
             bilances[k] = q.field(1).asDouble();
         }
     }
-    for (const bool piegadatajs : {false, true}) {
-        const BilancesVaicajums* veids = piegadatajs ? kPiegadatajs : kPircejs;
-        QString nosacijums;
+    QString nosacijumi[2];
+    for (const bool piegadatajs : {false, true})
         if (!papildus.isEmpty())
-            nosacijums = QStringLiteral(" AND ") +
-                         papildus.sql(bilancesKolonnas(c, veids, QStringLiteral("D")), QStringLiteral("BIL"));
-        for (int i = 0; i < 3; ++i) {
-            const BilancesVaicajums& v = veids[i];
-            // a buyer's payments are rounded as paid, a supplier's are not
-            const QString maksajums =
-                QStringLiteral("(COALESCE(D.APMAKS_SUM, 0) + COALESCE(D.PARPALIKUM, 0))");
-            const QString summa =
-                v.apalot ? CentosSql(QStringLiteral("COALESCE(D.%1, 0)").arg(QLatin1String(v.summa)))
-                : QLatin1String(v.summa).startsWith(QLatin1String("ROUND_MONEY")) ? CentosSql(maksajums)
-                                                                                  : maksajums;
-            // a few clients' documents by the client's index (the dates not offered as one), every
-            // client's in one pass over the dates with each client found by its key (the client's index
-            // not offered); a range of dates joined per client would be read once per client
-            QString sql =
-                QStringLiteral(
-                    "SELECT D.ISKLIENT, SUM(%1) FROM %2 D JOIN N_KLIENT K ON K.ISN = D.ISKLIENT%3 WHERE ")
-                    .arg(summa, QLatin1String(v.tabula), daudzi ? QStringLiteral(" + 0") : QString()) +
-                (daudzi ? QStringLiteral("1 = 1")
-                        : kuri.sql(db::ColumnList().add(QStringLiteral("ISN"), QStringLiteral("K.ISN")))) +
-                (piegadatajs ? QStringLiteral(" AND K.PIEGADAT = 'T'")
-                             : QStringLiteral(" AND (K.PIEGADAT IS NULL OR K.PIEGADAT <> 'T')")) +
-                QStringLiteral(" AND D.%1 + 0 >= COALESCE(K.SAKATLDAT, CAST('30.12.1899' AS TIMESTAMP)) + 1 "
-                               "AND D.%1%2 < "
-                               ":LIDZ_BIL")
-                    .arg(QLatin1String(v.datums), daudzi ? QString() : QStringLiteral(" + 0"));
-            if (tikaiLegalie) sql += QStringLiteral(" AND (D.NELEGALIZ IS NULL OR D.NELEGALIZ <> 'T')");
-            sql += nosacijums + QStringLiteral(" GROUP BY D.ISKLIENT");
-            db::Query q(c, sql, t);
-            kuri.bind(q);
-            papildus.bind(q, QStringLiteral("BIL"));
-            q.setParam(u"LIDZ_BIL", datums.date().addDays(1));
-            for (q.open(); !q.eof(); q.next()) {
-                const qint64 k = q.field(0).asInt64();
-                if (prasiti.contains(k) && !veci.contains(k)) bilances[k] += v.zime * q.field(1).asDouble();
+            nosacijumi[piegadatajs] =
+                QStringLiteral(" AND ") +
+                papildus.sql(bilancesKolonnas(c, piegadatajs ? kPiegadatajs : kPircejs, QStringLiteral("D")),
+                             QStringLiteral("BIL"));
+    // a buyer's payments are rounded as paid, a supplier's are not
+    const QString maksajums = QStringLiteral("(COALESCE(D.APMAKS_SUM, 0) + COALESCE(D.PARPALIKUM, 0))");
+    const auto summa = [&](const BilancesVaicajums& v) {
+        return v.apalot ? CentosSql(QStringLiteral("COALESCE(D.%1, 0)").arg(QLatin1String(v.summa)))
+               : QLatin1String(v.summa).startsWith(QLatin1String("ROUND_MONEY")) ? CentosSql(maksajums)
+                                                                                 : maksajums;
+    };
+    // One pass per table and kind of client. The payments and returns of both kinds are read in one pass
+    // when the condition reads the same for both (each client's kind then picks its amount), so no table
+    // is read twice.
+    struct Gajiens {
+        const BilancesVaicajums* v;
+        QString summa;
+        QString veids; // the kind of client it keeps; empty for both
+        const QString* nosacijums;
+    };
+    const QString pircejs = QStringLiteral(" AND (K.PIEGADAT IS NULL OR K.PIEGADAT <> 'T')"),
+                  piegadatajs = QStringLiteral(" AND K.PIEGADAT = 'T'");
+    std::vector<Gajiens> gajieni;
+    if (nosacijumi[0] == nosacijumi[1]) {
+        gajieni.push_back({&kPircejs[0], summa(kPircejs[0]), pircejs, &nosacijumi[0]});
+        gajieni.push_back({&kPiegadatajs[0], summa(kPiegadatajs[0]), piegadatajs, &nosacijumi[1]});
+        for (int i = 1; i < 3; ++i) {
+            const QString a = summa(kPircejs[i]), b = summa(kPiegadatajs[i]);
+            gajieni.push_back(
+                {&kPircejs[i],
+                 a == b ? a : QStringLiteral("CASE WHEN K.PIEGADAT = 'T' THEN %1 ELSE %2 END").arg(b, a),
+                 QString(), &nosacijumi[0]});
+        }
+    } else {
+        for (const bool k : {false, true})
+            for (int i = 0; i < 3; ++i) {
+                const BilancesVaicajums& v = (k ? kPiegadatajs : kPircejs)[i];
+                gajieni.push_back({&v, summa(v), k ? piegadatajs : pircejs, &nosacijumi[k]});
             }
+    }
+    for (const Gajiens& g : gajieni) {
+        const BilancesVaicajums& v = *g.v;
+        // a few clients' documents by the client's index (the dates not offered as one), every
+        // client's in one pass over the dates with each client found by its key (the client's index
+        // not offered); a range of dates joined per client would be read once per client
+        QString sql =
+            QStringLiteral(
+                "SELECT D.ISKLIENT, SUM(%1) FROM %2 D JOIN N_KLIENT K ON K.ISN = D.ISKLIENT%3 WHERE ")
+                .arg(g.summa, QLatin1String(v.tabula), daudzi ? QStringLiteral(" + 0") : QString()) +
+            (daudzi ? QStringLiteral("1 = 1")
+                    : kuri.sql(db::ColumnList().add(QStringLiteral("ISN"), QStringLiteral("K.ISN")))) +
+            g.veids +
+            QStringLiteral(" AND D.%1 + 0 >= COALESCE(K.SAKATLDAT, CAST('30.12.1899' AS TIMESTAMP)) + 1 "
+                           "AND D.%1%2 < "
+                           ":LIDZ_BIL")
+                .arg(QLatin1String(v.datums), daudzi ? QString() : QStringLiteral(" + 0"));
+        if (tikaiLegalie) sql += QStringLiteral(" AND (D.NELEGALIZ IS NULL OR D.NELEGALIZ <> 'T')");
+        sql += *g.nosacijums + QStringLiteral(" GROUP BY D.ISKLIENT");
+        db::Query q(c, sql, t);
+        kuri.bind(q);
+        papildus.bind(q, QStringLiteral("BIL"));
+        q.setParam(u"LIDZ_BIL", datums.date().addDays(1));
+        for (q.open(); !q.eof(); q.next()) {
+            const qint64 k = q.field(0).asInt64();
+            if (prasiti.contains(k) && !veci.contains(k)) bilances[k] += v.zime * q.field(1).asDouble();
         }
     }
     for (qint64 k : klienti) {

@@ -374,7 +374,9 @@ void TPrKlBilance::PirmsVaicajuma() {
                  QStringLiteral(" AND %1 < :DATNO"));
     }
     {
-        // the clients with documents before the period only (on the same approval and conditions)
+        // the clients with documents before the period only (on the same approval and conditions); each
+        // client's documents are found by its index alone: a range of dates offered beside it would be
+        // read as a whole for every client
         QStringList irPirms;
         const std::pair<const char*, const char*> tabulas[] = {{"O_PAVADZ", "DAT_SANEM"},
                                                                {"O_PAVOUT", "DATUMS"},
@@ -384,7 +386,7 @@ void TPrKlBilance::PirmsVaicajuma() {
             db::ColumnList kol;
             kol.add(QStringLiteral("ISNODALA"), QStringLiteral("D.ISNODALA"));
             irPirms << QStringLiteral(
-                           "EXISTS (SELECT 1 FROM %1 D WHERE D.ISKLIENT = N_KLIENT.ISN AND D.%2 < :DATNO")
+                           "EXISTS (SELECT 1 FROM %1 D WHERE D.ISKLIENT = N_KLIENT.ISN AND D.%2 + 0 < :DATNO")
                                .arg(QLatin1String(tabula), QLatin1String(datums)) +
                            apstiprinasana(QStringLiteral("D")) + Un({&NodaluWhere}, kol) + QLatin1Char(')');
         }

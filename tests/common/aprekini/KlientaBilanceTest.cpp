@@ -119,10 +119,11 @@ TEST_F(KlientaBilanceTest, ManyClientsAsEachAlone) {
     const int tukss = klients("F");
     izr(pircejs, QDateTime(QDate(2024, 1, 31), QTime(0, 0)), 7.0);
     izr(pircejs, QDateTime(QDate(2024, 2, 10), QTime(0, 0)), 10.005, "", "T", 3);
-    apm(pircejs, QDate(2024, 2, 12), 4.0, 1.5);
+    // a buyer's payment counts as rounded, a supplier's as paid: both of a part of a cent
+    apm(pircejs, QDate(2024, 2, 12), 4.004, 1.5);
     atg(pircejs, QDate(2024, 2, 20), 2.0);
     san(piegadatajs, QDate(2024, 2, 1), 30.0, 30.0);
-    apm(piegadatajs, QDate(2024, 2, 3), 12.0);
+    apm(piegadatajs, QDate(2024, 2, 3), 12.004);
     atg(piegadatajs, QDate(2024, 2, 4), 1.0);
     izr(jauns, QDateTime(QDate(2024, 2, 5), QTime(0, 0)), 8.0);
     const std::vector<qint64> cetri{pircejs, piegadatajs, jauns, tukss};
