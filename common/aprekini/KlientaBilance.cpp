@@ -147,20 +147,27 @@ QHash<qint64, double> KlientuBilances(db::Connection& c, const std::vector<qint6
     const QSet<qint64> prasiti(klienti.begin(), klienti.end());
     const db::ColumnList klientaKolonna{QStringLiteral("ISN")};
     // the opening balances; a client whose opening date is after the day owes nothing yet
-    QSet<qint64> veci;
+    QSet<qint64> veci, arSakumu;
+    QHash<qint64, bool> piegadataji; // each client asked for that exists: whether it is a supplier
     {
         db::Query q(c,
-                    QStringLiteral("SELECT ISN, SAKATLSUM, SAKATLDAT FROM N_KLIENT") +
+                    QStringLiteral("SELECT ISN, SAKATLSUM, SAKATLDAT, PIEGADAT FROM N_KLIENT") +
                         (daudzi ? QString() : QStringLiteral(" WHERE ") + kuri.sql(klientaKolonna)),
                     t);
         kuri.bind(q);
         for (q.open(); !q.eof(); q.next()) {
             const qint64 k = q.field(0).asInt64();
             if (!prasiti.contains(k)) continue;
-            if (!q.field(2).isNull() && q.field(2).asDate() > datums.date()) {
+            piegadataji[k] = q.field(3).asString() == QLatin1String("T");
+            if (q.field(2).isNull()) {
+                bilances[k] = q.field(1).asDouble();
+                continue;
+            }
+            if (q.field(2).asDate() > datums.date()) {
                 veci.insert(k);
                 continue;
             }
+            arSakumu.insert(k);
             bilances[k] = q.field(1).asDouble();
         }
     }
@@ -173,66 +180,74 @@ QHash<qint64, double> KlientuBilances(db::Connection& c, const std::vector<qint6
                              QStringLiteral("BIL"));
     // a buyer's payments are rounded as paid, a supplier's are not
     const QString maksajums = QStringLiteral("(COALESCE(D.APMAKS_SUM, 0) + COALESCE(D.PARPALIKUM, 0))");
-    const auto summa = [&](const BilancesVaicajums& v) {
-        return v.apalot ? CentosSql(QStringLiteral("COALESCE(D.%1, 0)").arg(QLatin1String(v.summa)))
-               : QLatin1String(v.summa).startsWith(QLatin1String("ROUND_MONEY")) ? CentosSql(maksajums)
-                                                                                 : maksajums;
+    const auto summa = [&](const BilancesVaicajums* v) {
+        if (!v) return QStringLiteral("0");
+        return v->apalot ? CentosSql(QStringLiteral("COALESCE(D.%1, 0)").arg(QLatin1String(v->summa)))
+               : QLatin1String(v->summa).startsWith(QLatin1String("ROUND_MONEY")) ? CentosSql(maksajums)
+                                                                                  : maksajums;
     };
-    // One pass per table and kind of client. The payments and returns of both kinds are read in one pass
-    // when the condition reads the same for both (each client's kind then picks its amount), so no table
-    // is read twice.
+    // One pass per table, giving each client a buyer's and a supplier's amount: the waybills serve one
+    // kind of client, the payments and returns both (each client's kind picks its amount), unless the
+    // condition reads differently for the two kinds. No table is read twice, and no document is joined
+    // to its client.
     struct Gajiens {
-        const BilancesVaicajums* v;
-        QString summa;
-        QString veids; // the kind of client it keeps; empty for both
+        const BilancesVaicajums* v[2]; // the buyer's and the supplier's query, or null
         const QString* nosacijums;
     };
-    const QString pircejs = QStringLiteral(" AND (K.PIEGADAT IS NULL OR K.PIEGADAT <> 'T')"),
-                  piegadatajs = QStringLiteral(" AND K.PIEGADAT = 'T'");
-    std::vector<Gajiens> gajieni;
-    if (nosacijumi[0] == nosacijumi[1]) {
-        gajieni.push_back({&kPircejs[0], summa(kPircejs[0]), pircejs, &nosacijumi[0]});
-        gajieni.push_back({&kPiegadatajs[0], summa(kPiegadatajs[0]), piegadatajs, &nosacijumi[1]});
-        for (int i = 1; i < 3; ++i) {
-            const QString a = summa(kPircejs[i]), b = summa(kPiegadatajs[i]);
-            gajieni.push_back(
-                {&kPircejs[i],
-                 a == b ? a : QStringLiteral("CASE WHEN K.PIEGADAT = 'T' THEN %1 ELSE %2 END").arg(b, a),
-                 QString(), &nosacijumi[0]});
+    std::vector<Gajiens> gajieni{{{&kPircejs[0], nullptr}, &nosacijumi[0]},
+                                 {{nullptr, &kPiegadatajs[0]}, &nosacijumi[1]}};
+    for (int i = 1; i < 3; ++i) {
+        if (nosacijumi[0] == nosacijumi[1]) {
+            gajieni.push_back({{&kPircejs[i], &kPiegadatajs[i]}, &nosacijumi[0]});
+        } else {
+            gajieni.push_back({{&kPircejs[i], nullptr}, &nosacijumi[0]});
+            gajieni.push_back({{nullptr, &kPiegadatajs[i]}, &nosacijumi[1]});
         }
-    } else {
-        for (const bool k : {false, true})
-            for (int i = 0; i < 3; ++i) {
-                const BilancesVaicajums& v = (k ? kPiegadatajs : kPircejs)[i];
-                gajieni.push_back({&v, summa(v), k ? piegadatajs : pircejs, &nosacijumi[k]});
-            }
     }
     for (const Gajiens& g : gajieni) {
-        const BilancesVaicajums& v = *g.v;
-        // a few clients' documents by the client's index (the dates not offered as one), every
-        // client's in one pass over the dates with each client found by its key (the client's index
-        // not offered); a range of dates joined per client would be read once per client
-        QString sql =
-            QStringLiteral(
-                "SELECT D.ISKLIENT, SUM(%1) FROM %2 D JOIN N_KLIENT K ON K.ISN = D.ISKLIENT%3 WHERE ")
-                .arg(g.summa, QLatin1String(v.tabula), daudzi ? QStringLiteral(" + 0") : QString()) +
-            (daudzi ? QStringLiteral("1 = 1")
-                    : kuri.sql(db::ColumnList().add(QStringLiteral("ISN"), QStringLiteral("K.ISN")))) +
-            g.veids +
-            QStringLiteral(" AND D.%1 + 0 >= COALESCE(K.SAKATLDAT, CAST('30.12.1899' AS TIMESTAMP)) + 1 "
-                           "AND D.%1%2 < "
-                           ":LIDZ_BIL")
-                .arg(QLatin1String(v.datums), daudzi ? QString() : QStringLiteral(" + 0"));
-        if (tikaiLegalie) sql += QStringLiteral(" AND (D.NELEGALIZ IS NULL OR D.NELEGALIZ <> 'T')");
-        sql += *g.nosacijums + QStringLiteral(" GROUP BY D.ISKLIENT");
-        db::Query q(c, sql, t);
-        kuri.bind(q);
-        papildus.bind(q, QStringLiteral("BIL"));
-        q.setParam(u"LIDZ_BIL", datums.date().addDays(1));
-        for (q.open(); !q.eof(); q.next()) {
-            const qint64 k = q.field(0).asInt64();
-            if (prasiti.contains(k) && !veci.contains(k)) bilances[k] += v.zime * q.field(1).asDouble();
+        const BilancesVaicajums& v = *(g.v[0] ? g.v[0] : g.v[1]); // the table and date are the kinds' same
+        const QString tabula = QLatin1String(v.tabula), dat = QStringLiteral("D.") + QLatin1String(v.datums);
+        // `visiem`: the pass over every client's documents, which leaves out those with an opening date
+        const auto lasit = [&](const QString& no, bool visiem) {
+            QString sql = QStringLiteral("SELECT D.ISKLIENT, SUM(%1), SUM(%2) FROM ")
+                              .arg(summa(g.v[0]), summa(g.v[1])) +
+                          no;
+            if (tikaiLegalie) sql += QStringLiteral(" AND (D.NELEGALIZ IS NULL OR D.NELEGALIZ <> 'T')");
+            sql += *g.nosacijums + QStringLiteral(" GROUP BY D.ISKLIENT");
+            db::Query q(c, sql, t);
+            kuri.bind(q);
+            papildus.bind(q, QStringLiteral("BIL"));
+            q.setParam(u"LIDZ_BIL", datums.date().addDays(1));
+            for (q.open(); !q.eof(); q.next()) {
+                const qint64 k = q.field(0).asInt64();
+                const auto p = piegadataji.constFind(k);
+                if (p == piegadataji.cend() || veci.contains(k) || (visiem && arSakumu.contains(k))) continue;
+                if (g.v[*p]) bilances[k] += v.zime * q.field(*p ? 2 : 1).asDouble();
+            }
+        };
+        // the dates are never offered beside the client's index: a range of dates per client would be
+        // read whole for every client
+        if (!daudzi) {
+            lasit(
+                QStringLiteral("%1 D JOIN N_KLIENT K ON K.ISN = D.ISKLIENT WHERE ").arg(tabula) +
+                    kuri.sql(db::ColumnList().add(QStringLiteral("ISN"), QStringLiteral("K.ISN"))) +
+                    QStringLiteral(" AND %1 + 0 >= COALESCE(K.SAKATLDAT, CAST('30.12.1899' AS TIMESTAMP)) + "
+                                   "1 AND %1 + 0 < :LIDZ_BIL")
+                        .arg(dat),
+                false);
+            continue;
         }
+        // every client's documents in one pass over the dates (an empty date, 30.12.1899, counts nowhere)
+        lasit(QStringLiteral("%1 D WHERE %2 < :LIDZ_BIL AND %2 + 0 >= CAST('31.12.1899' AS TIMESTAMP)")
+                  .arg(tabula, dat),
+              true);
+        // those with an opening date through their own documents, after that date
+        if (!arSakumu.isEmpty())
+            lasit(
+                QStringLiteral("N_KLIENT K JOIN %1 D ON D.ISKLIENT = K.ISN WHERE K.SAKATLDAT IS NOT NULL AND "
+                               "%2 + 0 >= K.SAKATLDAT + 1 AND %2 + 0 < :LIDZ_BIL")
+                    .arg(tabula, dat),
+                false);
     }
     for (qint64 k : klienti) {
         double& b = bilances[k];
