@@ -157,24 +157,22 @@ void TPrApgrozHevanto::Sagatavot() {
                        "WHERE O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
     const auto aiznests = PeriodaSummas(parvietots, NodaluNoWhere, parv),
                atnests = PeriodaSummas(parvietots, NodaluUzWhere, parv);
-    // the sales' quantity and two values: read as two pairs
-    const QString pardots =
-        QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(O_PRCOUT.DAUDZUMS), %1 "
-                       "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
-                       "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE + 0 "
-                       "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
-    const auto pardIep = PeriodaSummas(
-        pardots.arg(QStringLiteral("SUM(O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS)")), NodaluWhere, pavout);
-    const auto pardRealiz = PeriodaSummas(
-        pardots.arg(QStringLiteral("SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100))"
-                                   "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00))")),
+    // the sales' quantity and both their values in one read
+    const auto pardots = PeriodaSummas(
+        QStringLiteral(
+            "SELECT N_KLPREC.ISPRGRUPA, SUM(O_PRCOUT.DAUDZUMS), SUM(O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS), "
+            "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100))"
+            "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) "
+            "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
+            "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE + 0 "
+            "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ"),
         NodaluWhere, pavout);
     // the opening stock is the stock at the end of the day before the period
     const auto sakums = GrupuAtlikumi(Savienojums(), &Lasisana(), DatumsNo.addDays(-1), NodaluIsnWhere, {});
     const auto beigas = GrupuAtlikumi(Savienojums(), &Lasisana(), DatumsLidz, NodaluIsnWhere, {});
-    const auto pari = [](const std::map<qint64, std::pair<double, double>>& m, qint64 g) {
+    const auto summas = [](const std::map<qint64, Summas>& m, qint64 g) {
         const auto i = m.find(g);
-        return i != m.end() ? i->second : std::pair<double, double>{};
+        return i != m.end() ? i->second : Summas{};
     };
     const auto atlikums = [](const std::map<qint64, GrupasAtlikums>& m, qint64 g) {
         const auto i = m.find(g);
@@ -183,13 +181,13 @@ void TPrApgrozHevanto::Sagatavot() {
     for (ReportSQL.first(); !ReportSQL.eof(); ReportSQL.next()) {
         const qint64 g = ReportSQL.field(QStringLiteral("ISN")).value().toInt64();
         Skaitli& s = m_grupas[g];
-        const auto san = pari(sanemts, g), no = pari(aiznests, g), uz = pari(atnests, g);
-        s.sanDaudz = san.first - no.first + uz.first;
-        s.sanSumma = san.second - no.second + uz.second;
-        const auto iep = pari(pardIep, g), realiz = pari(pardRealiz, g);
-        s.pardDaudz = iep.first;
-        s.pardIep = iep.second;
-        s.pardRealiz = realiz.second;
+        const Summas san = summas(sanemts, g), no = summas(aiznests, g), uz = summas(atnests, g);
+        s.sanDaudz = san[0] - no[0] + uz[0];
+        s.sanSumma = san[1] - no[1] + uz[1];
+        const Summas p = summas(pardots, g);
+        s.pardDaudz = p[0];
+        s.pardIep = p[1];
+        s.pardRealiz = p[2];
         const GrupasAtlikums a = atlikums(sakums, g), b = atlikums(beigas, g);
         s.sakDaudz = a.daudzums;
         s.sakSumma = a.iepSumma;

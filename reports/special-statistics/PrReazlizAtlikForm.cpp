@@ -141,8 +141,8 @@ void TPrReazlizAtlik::Sagatavot() {
         const double zime = atgr ? -1 : 1;
         for (const auto& [grupa, summas] : PeriodaSummas(sql, atlase, k)) {
             Skaitli& s = realizacija[grupa];
-            s.realizIep += zime * summas.first;
-            s.realizRealiz += zime * summas.second;
+            s.realizIep += zime * summas[0];
+            s.realizRealiz += zime * summas[1];
         }
     }
     db::Condition preces;

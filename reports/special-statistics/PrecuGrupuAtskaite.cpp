@@ -17,7 +17,7 @@ QString TPrPrecuGrupuAtskaite::BazesSql() const {
     return QStringLiteral("SELECT N_PRGRUP.GNOS, N_PRGRUP.ISN FROM N_PRGRUP WHERE N_PRGRUP.ISN IS NOT NULL");
 }
 
-std::map<qint64, std::pair<double, double>>
+std::map<qint64, TPrPrecuGrupuAtskaite::Summas>
 TPrPrecuGrupuAtskaite::PeriodaSummas(const QString& teksts, const db::Condition& c, const db::ColumnList& k) {
     QString sql = teksts;
     if (!c.isEmpty()) sql += QStringLiteral(" AND ") + c.sql(k);
@@ -27,11 +27,11 @@ TPrPrecuGrupuAtskaite::PeriodaSummas(const QString& teksts, const db::Condition&
     q.setParam(u"DAT_NO", QDateTime(DatumsNo, QTime(0, 0)));
     q.setParam(u"DAT_LIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
     c.bind(q);
-    std::map<qint64, std::pair<double, double>> r;
+    std::map<qint64, Summas> r;
     for (q.open(); !q.eof(); q.next()) {
-        auto& v = r[q.field(0).asInt64()];
-        v.first += q.field(1).asDouble();
-        v.second += q.field(2).asDouble();
+        Summas& v = r[q.field(0).asInt64()];
+        for (int i = 1; i < q.fieldCount() && i <= int(v.size()); ++i)
+            v[i - 1] += q.field(i).asDouble();
     }
     return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "reports/goods/frame/PrAtskaite.h"
 
+#include <array>
 #include <map>
 #include <utility>
 
@@ -19,10 +20,11 @@ public:
 
 protected:
     QStringList m_grupetie;
-    // One grouped read over the period (:DAT_NO to :DAT_LIDZ): `sql` yields the goods group and two
-    // sums, `c` narrows it on the columns `k`; each group's two sums. The statement joins m_grupetie.
-    std::map<qint64, std::pair<double, double>> PeriodaSummas(const QString& sql, const db::Condition& c,
-                                                              const db::ColumnList& k);
+    // One grouped read over the period (:DAT_NO to :DAT_LIDZ): `sql` yields the goods group and up to
+    // three sums, `c` narrows it on the columns `k`; each group's sums. The statement joins m_grupetie.
+    using Summas = std::array<double, 3>;
+    std::map<qint64, Summas> PeriodaSummas(const QString& sql, const db::Condition& c,
+                                           const db::ColumnList& k);
     QString BazesSql() const override;
     db::ColumnList Kolonnas() const override { return {QStringLiteral("ISN")}; }
     std::vector<const db::Condition*> Nosacijumi() const override { return {&PrGrupuIsnWhere}; }

@@ -104,7 +104,7 @@ TEST_F(SpecDatiTests, GroupedReadsOfTheGroupReportsUseTheDateIndexes) {
         r.QuickRep1.prepare();
         h.QuickRep1.prepare();
         EXPECT_EQ(r.GrupetieVaicajumi().size(), 2);
-        EXPECT_EQ(h.GrupetieVaicajumi().size(), 5);
+        EXPECT_EQ(h.GrupetieVaicajumi().size(), 4);
         PerioduPlani(z.conn(), r.GrupetieVaicajumi() + h.GrupetieVaicajumi());
     }
 }
