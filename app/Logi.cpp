@@ -46,6 +46,7 @@
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "exchange/rekini/RekinuSutitaji.h"
+#include "service/pasizmaksa/PasizmaksasLogi.h"
 #include "service/periodi/PerioduLogi.h"
 #include "platform/ui/Form.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
@@ -202,6 +203,7 @@ LoguRegistrs& VisiLogi() {
         RegistretDialoguLogus(r);
         RegistretGramatvedibasLogus(r, &GalvenaSesija);
         RegistretPerioduLogus(r, &GalvenaSesija);
+        RegistretPasizmaksasLogus(&GalvenaSesija);
         // the data export window works on the session the shell hands it
         const auto iericuLogs = [](QWidget* o) -> QWidget* { return GetExpKaseSvari(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("Uzkasesunsvaruapartiem1"), QStringLiteral("TExpKaseSvari"), iericuLogs);

@@ -1,0 +1,42 @@
+#include "service/pasizmaksa/PasizmaksasLogi.h"
+#include "common/output/DrukasFormas.h"
+#include "common/output/DrukasSesija.h"
+#include "reports/goods/frame/AtskHubs.h"
+#include "service/pasizmaksa/PrBeziepCenasForm.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+namespace {
+
+// The opener's form, living as long as the window that opened it, so it never outlives its
+// connection: each window keeps one form for its openings.
+class BeziepCenasTuretajs : public QObject {
+public:
+    explicit BeziepCenasTuretajs(QWidget* owner) : QObject(owner) {
+        setObjectName(QStringLiteral("PrBeziepCenasTuretajs"));
+    }
+    std::unique_ptr<TPrBeziepCenas> forma;
+    db::Connection* savienojums = nullptr;
+};
+
+} // namespace
+
+void RegistretPasizmaksasLogus(std::function<SesijasVide()> sesija) {
+    ProgrammasDrukasFormas().registret(QStringLiteral("PrBeziepCenas"),
+                                       [](db::Connection& c) { return std::make_unique<TPrBeziepCenas>(c); });
+    PrBeziepCenasAtvertajs() = [sesija](QWidget* owner) -> TAtskaitesForma* {
+        const SesijasVide s = sesija();
+        if (!s.c || !owner) return nullptr;
+        auto* t = owner->findChild<BeziepCenasTuretajs*>(QStringLiteral("PrBeziepCenasTuretajs"),
+                                                         Qt::FindDirectChildrenOnly);
+        if (!t) t = new BeziepCenasTuretajs(owner);
+        if (!t->forma || t->savienojums != s.c) {
+            t->forma = std::make_unique<TPrBeziepCenas>(*s.c);
+            t->savienojums = s.c;
+        }
+        UzstaditSesiju(*t->forma, s.lietotajs, s.firma);
+        return t->forma.get();
+    };
+}
