@@ -1,6 +1,7 @@
 #include "settings/IestatijumuLogi.h"
 #include "common/data/LoguRegistrs.h"
 #include "settings/AizliegtPardCenas.h"
+#include "settings/AtributiOpcijasForm.h"
 #include "settings/E_MailSend.h"
 #include "settings/LietotajaIzvelne.h"
 #include "settings/LietotajuTiesibasForm.h"
@@ -23,6 +24,7 @@ void RegistretIestatijumuLogus(LoguRegistrs& r) {
     // collected by the localisation editor
     r.tulkojams("E_MailSend", [](QWidget* o) -> QWidget* { return GetE_MailSend(o); });
     r.tulkojams("SysCon", [](QWidget* o) -> QWidget* { return GetSysCon(o); });
+    r.tulkojams("AtributiOpcijas", [](QWidget* o) -> QWidget* { return new TAtributiOpcijas(o); });
     r.tulkojams("IzvelnesKonfig", [](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o); });
     r.tulkojams("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     r.tulkojams("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);

@@ -22,6 +22,7 @@
 #include "sesija/Tiesibas.h"
 #include "sesija/Vaicajumi.h"
 #include "settings/ApmaksuKontesana.h"
+#include "settings/AtributiOpcijasForm.h"
 #include "settings/IestatijumuDialogi.h"
 #include "settings/IestatijumuKolonnas.h"
 #include "settings/KontesanasKartesForm.h"
@@ -305,7 +306,14 @@ void TSysCon::izveidotLapas() {
 
     btWWW_Atributi = new QPushButton(QStringLiteral("Atribūti un opcijas"));
     btIeksLogists = new QPushButton(QStringLiteral("Iekšējie loģistikas nodrošinātāji"));
-    btWWW_Atributi->setEnabled(false); // its dialog is not in this program yet
+    // the attribute list is a column of the open row: stored by this window's save
+    connect(btWWW_Atributi, &QPushButton::clicked, this, [this] {
+        TAtributiOpcijas d(this);
+        d.Teksts = N_ISI2.lauks(QStringLiteral("WWW_ATRIBOPCIJAS_LIST")).toString();
+        d.showModal(this);
+        if (d.Teksts != N_ISI2.lauks(QStringLiteral("WWW_ATRIBOPCIJAS_LIST")).toString())
+            N_ISI2.iestatit(QStringLiteral("WWW_ATRIBOPCIJAS_LIST"), d.Teksts);
+    });
     // the supplier checklist lives with the goods, reached by name
     connect(btIeksLogists, &QPushButton::clicked, this, [this] {
         auto* p = dynamic_cast<ui::Form*>(OpenWindow(Window("PiegadatajuIzvele"), this));
