@@ -48,6 +48,7 @@
 #include "exchange/rekini/RekinuSutitaji.h"
 #include "service/pasizmaksa/PasizmaksasLogi.h"
 #include "service/periodi/PerioduLogi.h"
+#include "service/riki/RikuLogi.h"
 #include "platform/ui/Form.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
 #include "reports/clients/KlientuAtskaisuLogi.h"
@@ -125,7 +126,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Preuatlikumuizldzinananoinventarizcijas1", "TInvIzlidz"},
     {"Datuarhivana1", "TArhivesana"},
     {"Datukopanaarattranu1", "TDatuAttirisana"},
-    {"Opercijuprotokoladzana1", "TDzestOperacijuProtokols", false},
     // Datu eksports un imports
     {"UzPASUTDBF1", "TBrenvoExp"},
     {"NoBRENVOpastjumuvaila1", "TBrenvoPasutImp"},
@@ -204,6 +204,7 @@ LoguRegistrs& VisiLogi() {
         RegistretGramatvedibasLogus(r, &GalvenaSesija);
         RegistretPerioduLogus(r, &GalvenaSesija);
         RegistretPasizmaksasLogus(&GalvenaSesija);
+        RegistretRikuLogus(r, &GalvenaSesija);
         // the data export window works on the session the shell hands it
         const auto iericuLogs = [](QWidget* o) -> QWidget* { return GetExpKaseSvari(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("Uzkasesunsvaruapartiem1"), QStringLiteral("TExpKaseSvari"), iericuLogs);

@@ -1,0 +1,12 @@
+#include "service/riki/RikuLogi.h"
+#include "common/data/LoguRegistrs.h"
+#include "service/riki/DzestOperacijuProtokolsForm.h"
+
+void RegistretRikuLogus(LoguRegistrs& r, std::function<SesijasVide()> sesija) {
+    const auto protokols = [sesija](QWidget* o) -> QWidget* {
+        return GetDzestOperacijuProtokols(o, sesija());
+    };
+    r.izvelne("Opercijuprotokoladzana1", "TDzestOperacijuProtokols", protokols, false);
+    r.tulkojams(
+        "DzestOperacijuProtokols", [] { return DzestOperacijuProtokols != nullptr; }, protokols);
+}
