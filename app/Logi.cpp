@@ -144,7 +144,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"DatueksportsTOPformt1", "TExpTop", false},
     {"Rubexautomtiskieprocesi1", "TRubexAutoProcess"},
     // Palīgs
-    {"InformcijauzTOLVERN1", "TErrorInfoMy", false},
 };
 // What the exchange windows work with, from the signed-in session (empty before the sign-in).
 SesijasVide GalvenaSesija() {
