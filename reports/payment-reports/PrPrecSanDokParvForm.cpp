@@ -31,8 +31,7 @@ TPrPrecSanDokParv::TPrPrecSanDokParv(db::Connection& db)
                            .sumMask = m};
     };
     rep::ColumnStyle stils;
-    stils.captionTop = 6;
-    stils.captionHeight = 9;
+    stils.captionHeight = 14;
     QRBand3->height = 16;
     QRBand3->frame.top = QRBand3->frame.bottom = true;
     QRBand4->frame.top = true;
@@ -57,6 +56,11 @@ TPrPrecSanDokParv::TPrPrecSanDokParv(db::Connection& db)
     for (const rep::Table::Parts& p : t.columns)
         if (p.caption) p.caption->stretch = true;
     // the document's date and number under one heading
+    for (const char* n : {"lbDokDatums", "NR_PAVADZCaption"}) {
+        rep::Element* e = QuickRep1.element(QString::fromLatin1(n));
+        e->top = 6;
+        e->height = 4;
+    }
     const rep::Element* datums = QuickRep1.element(QStringLiteral("lbDokDatums"));
     QRBand3->addLabel(QStringLiteral("lbSanDok"), datums->left, 1, 43, 4, QStringLiteral("Preču saņemšanas dokumenta"))
         ->font = rep::defaultFont(8, true);
