@@ -145,6 +145,23 @@ TEST_F(ApmParPrecTests, ByGoodsWorkedExamples) {
     EXPECT_EQ(textsOf(s, "KopIzrakstPard"), QStringList{"1323.99"});
 }
 
+// The client conditions: the sales by the waybill's client, the payments by the payment's: a payment
+// another client made for the buyer's waybill counts without a condition and not under the buyer's.
+TEST_F(ApmParPrecTests, ClientConditionOnThePayment) {
+    {
+        db::SaveScope save(z.conn());
+        pieskirt(apmaksa("25.03.2024", klients, 2, 2, 100, 0, "KM-3"), kokmat, 100);
+        save.commit();
+    }
+    auto f = atskaite(0);
+    f->PrecuWhere = db::Condition().add(QStringLiteral("ISPRECE"), db::Op::Equal, {koks});
+    EXPECT_EQ(rindas(f->QuickRep1.prepare(), "Apmaks"), QStringList{"6.000/240.000/600.000"});
+    f->KlientuWhere = db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {pircejs});
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_EQ(rindas(d, "Apmaks"), QStringList{"5.000/200.000/500.000"});
+    EXPECT_EQ(rindas(d, "Izrakst"), QStringList{"12.000/480.000/1180.000"});
+}
+
 // The agent kinds take each agent's own waybills (the timber of both agents apart, waybills without
 // an agent out) and print footers only: by agent, and by goods group within the agent.
 TEST_F(ApmParPrecTests, AgentKindsTakeEachAgentsWaybills) {

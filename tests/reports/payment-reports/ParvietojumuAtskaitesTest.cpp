@@ -9,6 +9,8 @@
 #include "tests/app/klerks/AtskaisuHubaCels.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -85,7 +87,8 @@ protected:
 // The receiving journal: one line per transfer of the period (the last day's with its time of day
 // too), by number, date and receiving department; the lines at rate 0 as stored against the rounded
 // purchase sum, so a transfer of VAT-free goods only may come out a cent below zero; the workbook
-// carries every printed line; a department chosen keeps the transfers it received.
+// carries every printed line, and a workbook that cannot be written stops only the workbook; a
+// department chosen keeps the transfers it received.
 TEST_F(ParvietojumuTests, ReceivingJournalAndWorkbook) {
     auto f = forma<TPrPrecSanDokParv>();
     f->UzstaditVirsrakstu(QStringLiteral("PREČU SAŅEMŠANAS DOKUMENTU REĢISTRĀCIJAS ŽURNĀLS 01.03.2024-31.03.2024"));
@@ -119,6 +122,19 @@ TEST_F(ParvietojumuTests, ReceivingJournalAndWorkbook) {
 
     f->NodaluWhere = nodalas("ISNODALAUZ", veikals);
     EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "NR_PAVADZ"), (QStringList{"PR-1", "PR-2"}));
+
+    // a workbook that cannot be replaced: the journal prints whole, its lines stop; once the place is
+    // free the next run writes it again
+    const QString fails = tmp.file(QStringLiteral("PrecSanDokParv.XLSX"));
+    ASSERT_TRUE(QFile::remove(fails));
+    ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("PrecSanDokParv.XLSX/x")));
+    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "NR_PAVADZ"), (QStringList{"PR-1", "PR-2"}));
+    EXPECT_TRUE(f->EksportaApturets());
+    ASSERT_TRUE(QDir(fails).removeRecursively());
+    f->QuickRep1.prepare();
+    EXPECT_FALSE(f->EksportaApturets());
+    ASSERT_TRUE(office::SheetReader::readSheet(fails, {}, t, &kluda)) << kluda.toStdString();
+    EXPECT_EQ(t.rows.size(), 2);
 
     // a month without transfers: headers and zero totals, a workbook of its column row alone
     f->UzstaditPeriodu(QDate(2024, 5, 1), QDate(2024, 5, 31));
