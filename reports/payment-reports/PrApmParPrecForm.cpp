@@ -78,7 +78,7 @@ TPrApmParPrec::TPrApmParPrec(db::Connection& db)
     QRBand2->addLabel(QStringLiteral("lbDaudz"), 94, 0.5, 36, 4, QStringLiteral("Daudz.:"))->font = teksts;
     QRBand2->addLabel(QStringLiteral("lbIep"), 94, 4.5, 36, 4, QStringLiteral("Iep.summa bez PVN:"))->font = teksts;
     // purchase sums are not shown to a user who may see no purchase prices
-    const auto vertibasElements = [](rep::Element* e, int rinda) {
+    const auto vertibasLauks = [](rep::Element* e, int rinda) {
         if (rinda == 1)
             e->onPrint = [](QString& t) {
                 if (IepirkumaCenaSlepta(false)) t = Slepts;
@@ -93,7 +93,7 @@ TPrApmParPrec::TPrApmParPrec(db::Connection& db)
                 v, x, top, AilesPlatums - 1, 4, [this, a, r] { return QVariant(vertiba(a, r)); },
                 QStringLiteral("#0.000"));
             e->font = teksts;
-            vertibasElements(e, r);
+            vertibasLauks(e, r);
         }
 
     // the agent's and the goods group's footers and the summary: a heading and twelve sums each
@@ -136,7 +136,7 @@ TPrApmParPrec::TPrApmParPrec(db::Connection& db)
                 rep::Element* e = k.josla->addSum(v, AilesX + a * AilesPlatums, 0.5 + r * 4, AilesPlatums - 1, 4, s,
                                                   r == 0 ? QStringLiteral("#0.000") : QStringLiteral("#0.00"));
                 e->font = virsraksti;
-                vertibasElements(e, r);
+                vertibasLauks(e, r);
             }
     }
     QRBand4->addLabel(QStringLiteral("lbPiezime"), 0, 14, 190, 4,
