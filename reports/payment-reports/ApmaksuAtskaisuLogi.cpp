@@ -13,7 +13,9 @@
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
 #include "reports/payment-reports/PrPasutGadsForm.h"
+#include "reports/payment-reports/PrPasutijumiAtskForm.h"
 #include "reports/payment-reports/PrPasutMenesisForm.h"
+#include "reports/payment-reports/PrPasutPaKlientiemDaudzForm.h"
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
 #include "reports/payment-reports/PrPasutTerminiForm.h"
 #include "reports/payment-reports/PrPirctermAnalizeForm.h"
@@ -68,6 +70,10 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPasutGads>(c); });
     d.registret(QStringLiteral("PrPasutMenesis"),
                 [](db::Connection& c) { return std::make_unique<TPrPasutMenesis>(c); });
+    d.registret(QStringLiteral("PrPasutijumiAtsk"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutijumiAtsk>(c); });
+    d.registret(QStringLiteral("PrPasutPaKlientiemDaudz"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutPaKlientiemDaudz>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskApmaksPav", AtskApmaksPav, &GetAtskApmaksPav);
