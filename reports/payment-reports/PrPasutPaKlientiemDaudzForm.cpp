@@ -112,16 +112,15 @@ std::vector<const db::Condition*> TPrPasutPaKlientiemDaudz::Nosacijumi() const {
 }
 
 void TPrPasutPaKlientiemDaudz::PirmsVaicajuma() {
-    const QString forma = QStringLiteral("TPrPasutPaKlientiemDaudz");
     QuickRep1.title =
-        TranslateLine(forma, QStringLiteral("QuickRepBeforePrintH1"),
+        TranslateLine(QStringLiteral("TPrPasutPaKlientiemDaudz"), QStringLiteral("QuickRepBeforePrintH1"),
                       QStringLiteral("Pasūtījumi klientu un preču griezumā daudzuma izteiskmē")) +
         QLatin1Char(' ') + DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
         DatumsLidz.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
-        (PecTermina ? TranslateLine(forma, QStringLiteral("QuickRepBeforePrintH2"),
-                                    QStringLiteral("(pasūtījuma termiņš)"))
-                    : TranslateLine(forma, QStringLiteral("QuickRepBeforePrintH3"),
-                                    QStringLiteral("(pasūtījuma datums)"))) +
+        (PecTermina ? TranslateLine(QStringLiteral("TPrPasutPaKlientiemDaudz"),
+                                    QStringLiteral("QuickRepBeforePrintH2"), QStringLiteral("(pasūtījuma termiņš)"))
+                    : TranslateLine(QStringLiteral("TPrPasutPaKlientiemDaudz"),
+                                    QStringLiteral("QuickRepBeforePrintH3"), QStringLiteral("(pasūtījuma datums)"))) +
         QLatin1Char(' ');
 }
 
