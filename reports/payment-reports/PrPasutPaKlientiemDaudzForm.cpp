@@ -174,9 +174,11 @@ db::Condition TPrPasutPaKlientiemDaudz::SunuAtlase(const std::vector<qint64>& pr
 }
 
 // One statement for the whole block: every client's quantity of each of its goods, found through the
-// goods' lines.
+// goods' lines (the date is kept off its index: a block's eleven goods have few lines, a period many, and
+// a run reads one block after another).
 QString TPrPasutPaKlientiemDaudz::SunuVaicajums(const std::vector<qint64>& preces) const {
-    const QString datums = PecTermina ? QStringLiteral("O_PASPAV.DAT_PIEGADE") : QStringLiteral("O_PASPAV.DATUMS");
+    const QString datums =
+        PecTermina ? QStringLiteral("O_PASPAV.DAT_PIEGADE + 0") : QStringLiteral("O_PASPAV.DATUMS + 0");
     return QStringLiteral("SELECT O_PASPAV.ISKLIENT, O_PASPRC.ISPRECE, SUM(O_PASPRC.DAUDZUMS) FROM O_PASPRC JOIN "
                           "O_PASPAV ON O_PASPAV.ISN = O_PASPRC.ISPASPAV WHERE %1 >= :DATNO AND %1 < :DATBEIGAS")
                .arg(datums) +

@@ -5,6 +5,7 @@
 #include "tests/testlib/ReportTexts.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -335,6 +336,48 @@ TEST_F(PasutijumiPaKlientiem, ByDeliveryDateAndChoices) {
     ASSERT_EQ(t.pages.size(), 1u);
     EXPECT_EQ(textsOf(t, "QRGroup1"), QStringList());
     EXPECT_TRUE(tuksa->Bloki().empty());
+}
+
+// Every period query of the two forms reads the orders from the index of their date and their lines by
+// the order's key; a block's cells read the lines of its goods by the goods' index; none walks a whole
+// table of orders or lines.
+TEST_F(PasutijumiPaKlientiem, PeriodQueriesUseTheirIndexes) {
+    db::Connection& c = z.conn();
+    TPrPasutijumiAtsk atlikumi(c);
+    atlikumi.UzstaditPeriodu(marts1, marts31);
+    atlikumi.QuickRep1.prepare();
+    TPrPasutPaKlientiemDaudz pecDatuma(c), pecTermina(c);
+    pecDatuma.UzstaditPeriodu(marts1, marts31);
+    pecDatuma.QuickRep1.prepare();
+    pecTermina.UzstaditPeriodu(marts1, marts31);
+    pecTermina.UzstaditOpciju(QStringLiteral("PecTermina"), true);
+    pecTermina.QuickRep1.prepare();
+    struct Gadijums {
+        const char* nosaukums;
+        QString sql, indekss;
+    };
+    const Gadijums gadijumi[] = {
+        {"pasūtītās preces", atlikumi.Vaicajums(), "O_PASPAV_DATUMS"},
+        {"sadalījums", atlikumi.SadalijumaVaicajums(), "O_PASPAV_DATUMS"},
+        {"preces pēc datuma", pecDatuma.Vaicajums(), "O_PASPAV_DATUMS"},
+        {"klienti pēc datuma", pecDatuma.KlientuVaicajums(), "O_PASPAV_DATUMS"},
+        {"preces pēc termiņa", pecTermina.Vaicajums(), "O_PASPAV_PIEGADE"},
+        {"klienti pēc termiņa", pecTermina.KlientuVaicajums(), "O_PASPAV_PIEGADE"},
+        {"bloka šūnas", pecDatuma.SunuVaicajums({preces[0], preces[1]}), "O_PASPRC_ISPRECE"},
+        {"bloka šūnas pēc termiņa", pecTermina.SunuVaicajums({preces[0], preces[1]}), "O_PASPRC_ISPRECE"},
+    };
+    static const QRegularExpression pilnaTabula(QStringLiteral("\\bO_[A-Z_]+ NATURAL"));
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.nosaukums);
+        ASSERT_FALSE(g.sql.isEmpty());
+        db::Query q(c, g.sql);
+        const QString plans = q.plan();
+        EXPECT_TRUE(plans.contains(g.indekss)) << plans.toStdString();
+        EXPECT_FALSE(pilnaTabula.match(plans).hasMatch()) << plans.toStdString();
+        if (g.sql.contains(QStringLiteral("JOIN O_PASPRC ON O_PASPRC.ISPASPAV")))
+            EXPECT_TRUE(plans.contains(QStringLiteral("O_PASPRC INDEX (O_PASPRC_ISPASPAV)")))
+                << plans.toStdString();
+    }
 }
 
 } // namespace
