@@ -4,7 +4,8 @@
 // read-only snapshot of its own, on the shared report data set (bench_reportdata). The data set holds no
 // orders: 500,000 order lines (25,000 orders of 20 lines over its five years, every fourth to a supplier,
 // every tenth line unapproved, two lines in three shipped in part or whole) are committed for the run and
-// taken away again at its end (and at its start, after a run that did not finish).
+// taken away again at its end (and at its start, after a run that did not finish), with the current
+// stock rows of every twentieth goods item in each department.
 // bench_report_order_balances [database [name filter]]
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
@@ -23,10 +24,15 @@ void novakt(db::Connection& c) {
     izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_PASPRC WHERE ISPASPAV IN (SELECT ISN FROM O_PASPAV WHERE "
                                          "NR_PAVADZ STARTING WITH 'BENCH-PAS-')"));
     izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_PASPAV WHERE NR_PAVADZ STARTING WITH 'BENCH-PAS-'"));
+    izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISNODALA >= %1 AND ISNODALA < %2")
+                              .arg(atskaisuDati::pirmaNodala)
+                              .arg(atskaisuDati::pirmaNodala + atskaisuDati::nodalas));
 }
 
-// Order I: a day of the five years, a client and a department; its lines the data set's goods.
+// Order I: a day of the five years, a client and a department; its lines the data set's goods. Every
+// twentieth goods item has a current stock row in each department.
 void piepildit(db::Connection& c) {
+    izpilditSaglabajot(c, atskaisuDati::tekosieAtlikumi(1));
     for (int no = 0; no < pasutijumi; no += 2500)
         izpilditSaglabajot(
             c, QStringLiteral(
