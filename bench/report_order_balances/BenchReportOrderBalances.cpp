@@ -21,8 +21,9 @@ const char* const bench = "bench_report_order_balances";
 using atskaisuDati::izpilditSaglabajot;
 
 void novakt(db::Connection& c) {
-    izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_PASPRC WHERE ISPASPAV IN (SELECT ISN FROM O_PASPAV WHERE "
-                                         "NR_PAVADZ STARTING WITH 'BENCH-PAS-')"));
+    izpilditSaglabajot(
+        c, QStringLiteral("DELETE FROM O_PASPRC WHERE ISPASPAV IN (SELECT ISN FROM O_PASPAV WHERE "
+                          "NR_PAVADZ STARTING WITH 'BENCH-PAS-')"));
     izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_PASPAV WHERE NR_PAVADZ STARTING WITH 'BENCH-PAS-'"));
     izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISNODALA >= %1 AND ISNODALA < %2")
                               .arg(atskaisuDati::pirmaNodala)
@@ -35,27 +36,29 @@ void piepildit(db::Connection& c) {
     izpilditSaglabajot(c, atskaisuDati::tekosieAtlikumi(1));
     for (int no = 0; no < pasutijumi; no += 2500)
         izpilditSaglabajot(
-            c, QStringLiteral(
-                   "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE J INTEGER; DECLARE H INTEGER; DECLARE D "
-                   "TIMESTAMP; DECLARE Q INTEGER; BEGIN WHILE (I < %2) DO BEGIN D = DATEADD(MOD(:I * 7, %3) DAY "
-                   "TO CAST('%4' AS TIMESTAMP)); INSERT INTO O_PASPAV (PIEGADPIRCEJS, DATUMS, DAT_PIEGADE, "
-                   "NR_PAVADZ, ISKLIENT, ISNODALA, NELEGALIZ) VALUES (IIF(MOD(:I, 4) = 0, 1, 2), :D, DATEADD(3 "
-                   "DAY TO :D), 'BENCH-PAS-' || :I, %5 + MOD(:I * 13, %6), %7 + MOD(:I, %8), 'F') RETURNING ISN "
-                   "INTO :H; J = 0; WHILE (J < 20) DO BEGIN Q = 1 + MOD(:J, 5); INSERT INTO O_PASPRC (ISPASPAV, "
-                   "ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ) VALUES (:H, %9, :Q, IIF(MOD(:I + :J, 10) = 0, "
-                   "0, :Q), IIF(MOD(:J, 3) = 0, 0, IIF(MOD(:J, 3) = 1, 1, :Q))); J = J + 1; END I = I + 1; END "
-                   "END")
-                   .arg(no)
-                   .arg(std::min(no + 2500, pasutijumi))
-                   .arg(atskaisuDati::dienas)
-                   .arg(QLatin1String(atskaisuDati::sakums))
-                   .arg(atskaisuDati::pirmaisKlients)
-                   .arg(atskaisuDati::klienti)
-                   .arg(atskaisuDati::pirmaNodala)
-                   .arg(atskaisuDati::nodalas)
-                   .arg(atskaisuDati::prece()));
-    for (const char* i : {"O_PASPAV_DATUMS", "O_PASPAV_PIEGADE_NR", "O_PASPAV_NODALA_DAT", "O_PASPRC_ISPASPAV",
-                          "O_PASPRC_ISPRECE", "O_PASPAV_ISKLIENT"})
+            c,
+            QStringLiteral(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE J INTEGER; DECLARE H INTEGER; DECLARE D "
+                "TIMESTAMP; DECLARE Q INTEGER; BEGIN WHILE (I < %2) DO BEGIN D = DATEADD(MOD(:I * 7, %3) DAY "
+                "TO CAST('%4' AS TIMESTAMP)); INSERT INTO O_PASPAV (PIEGADPIRCEJS, DATUMS, DAT_PIEGADE, "
+                "NR_PAVADZ, ISKLIENT, ISNODALA, NELEGALIZ) VALUES (IIF(MOD(:I, 4) = 0, 1, 2), :D, DATEADD(3 "
+                "DAY TO :D), 'BENCH-PAS-' || :I, %5 + MOD(:I * 13, %6), %7 + MOD(:I, %8), 'F') RETURNING ISN "
+                "INTO :H; J = 0; WHILE (J < 20) DO BEGIN Q = 1 + MOD(:J, 5); INSERT INTO O_PASPRC (ISPASPAV, "
+                "ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ) VALUES (:H, %9, :Q, IIF(MOD(:I + :J, 10) = "
+                "0, "
+                "0, :Q), IIF(MOD(:J, 3) = 0, 0, IIF(MOD(:J, 3) = 1, 1, :Q))); J = J + 1; END I = I + 1; END "
+                "END")
+                .arg(no)
+                .arg(std::min(no + 2500, pasutijumi))
+                .arg(atskaisuDati::dienas)
+                .arg(QLatin1String(atskaisuDati::sakums))
+                .arg(atskaisuDati::pirmaisKlients)
+                .arg(atskaisuDati::klienti)
+                .arg(atskaisuDati::pirmaNodala)
+                .arg(atskaisuDati::nodalas)
+                .arg(atskaisuDati::prece()));
+    for (const char* i : {"O_PASPAV_DATUMS", "O_PASPAV_PIEGADE_NR", "O_PASPAV_NODALA_DAT",
+                          "O_PASPRC_ISPASPAV", "O_PASPRC_ISPRECE", "O_PASPAV_ISKLIENT"})
         izpilditSaglabajot(c, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(i)));
 }
 
@@ -103,7 +106,8 @@ int main(int argc, char** argv) {
         t.start();
         piepildit(c);
         std::printf("%d order lines committed in %.1f s; %d current stock rows\n", pasutijumi * 20,
-                    t.elapsed() / 1000.0, db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
+                    t.elapsed() / 1000.0,
+                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
 
         const Periods periodi[] = {{"a month", QDate(2023, 3, 1), QDate(2023, 3, 31)},
                                    {"a year", QDate(2023, 1, 1), QDate(2023, 12, 31)}};
@@ -114,21 +118,24 @@ int main(int argc, char** argv) {
             const db::Params pp = periodaParametri(p);
             if (ietvert("unfulfilled")) {
                 TPrNeizpildPasutijumi f(c);
-                const QString neatkrauts =
-                    QStringLiteral(" AND COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - COALESCE(O_PASPRC.ATKR_DAUDZ, 0) > 0");
+                const QString neatkrauts = QStringLiteral(
+                    " AND COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - COALESCE(O_PASPRC.ATKR_DAUDZ, 0) > 0");
                 salidzinat(
                     c, f, p, "unfulfilled orders",
                     {{QStringLiteral(
                           "SELECT K.GNOS, K.ISN, O_PASPAV.ISKLSTRV, G.ARTIKULS, G.ARTIKULS7, G.GNOS, "
                           "O_PASPAV.ISNODALA, O_PASPRC.ISPRECE, G.ISPRKLIENT, S.GNOS, V.GNOS, "
-                          "SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0)), SUM(COALESCE(O_PASPRC.ATKR_DAUDZ, 0)), "
+                          "SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0)), SUM(COALESCE(O_PASPRC.ATKR_DAUDZ, "
+                          "0)), "
                           "SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - COALESCE(O_PASPRC.ATKR_DAUDZ, 0))") +
                           pasutijumuRindas +
-                          QStringLiteral("JOIN N_KLIENT K ON K.ISN = O_PASPAV.ISKLIENT JOIN N_KLPREC G ON G.ISN = "
-                                         "O_PASPRC.ISPRECE LEFT JOIN N_KLIENT S ON S.ISN = G.ISPRKLIENT LEFT JOIN "
-                                         "N_KL_STRV V ON V.ISN = O_PASPAV.ISKLSTRV WHERE ") +
+                          QStringLiteral(
+                              "JOIN N_KLIENT K ON K.ISN = O_PASPAV.ISKLIENT JOIN N_KLPREC G ON G.ISN = "
+                              "O_PASPRC.ISPRECE LEFT JOIN N_KLIENT S ON S.ISN = G.ISPRKLIENT LEFT JOIN "
+                              "N_KL_STRV V ON V.ISN = O_PASPAV.ISKLSTRV WHERE ") +
                           periods + neatkrauts +
-                          QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 2, 3, 4, 6, 8, 7"),
+                          QStringLiteral(
+                              " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 2, 3, 4, 6, 8, 7"),
                       pp},
                      {QStringLiteral("SELECT T.ISPRECE, T.ISNODALA, SUM(T.ATLIKUMS) FROM (SELECT DISTINCT "
                                      "O_PASPRC.ISPRECE, O_PASPAV.ISNODALA") +
@@ -148,20 +155,24 @@ int main(int argc, char** argv) {
                 np.set(QStringLiteral("NODALA"), nodala);
                 salidzinat(
                     c, f, p, "ordered, issued and free balance",
-                    {{QStringLiteral("SELECT G.ARTIKULS, G.GNOS, A.ISPRECE, SUM(A.DAUDZUMS) FROM "
-                                     "ATLSARNODALA(:NODALA, :STDATUMS) A JOIN N_KLPREC G ON G.ISN = A.ISPRECE "
-                                     "GROUP BY G.ARTIKULS, G.GNOS, A.ISPRECE ORDER BY G.ARTIKULS, A.ISPRECE"),
+                    {{QStringLiteral(
+                          "SELECT G.ARTIKULS, G.GNOS, A.ISPRECE, SUM(A.DAUDZUMS) FROM "
+                          "ATLSARNODALA(:NODALA, :STDATUMS) A JOIN N_KLPREC G ON G.ISN = A.ISPRECE "
+                          "GROUP BY G.ARTIKULS, G.GNOS, A.ISPRECE ORDER BY G.ARTIKULS, A.ISPRECE"),
                       ap},
-                     {QStringLiteral("SELECT O_PASPRC.ISPRECE, SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - "
-                                     "COALESCE(O_PASPRC.ATKR_DAUDZ, 0)), SUM(COALESCE(O_PASPRC.DAUDZUMS, 0) - "
-                                     "COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0))") +
+                     {QStringLiteral(
+                          "SELECT O_PASPRC.ISPRECE, SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - "
+                          "COALESCE(O_PASPRC.ATKR_DAUDZ, 0)), SUM(COALESCE(O_PASPRC.DAUDZUMS, 0) - "
+                          "COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0))") +
                           pasutijumuRindas +
-                          QStringLiteral("WHERE O_PASPAV.PIEGADPIRCEJS = 2 AND O_PASPAV.ISNODALA = :NODALA GROUP "
-                                         "BY O_PASPRC.ISPRECE"),
+                          QStringLiteral(
+                              "WHERE O_PASPAV.PIEGADPIRCEJS = 2 AND O_PASPAV.ISNODALA = :NODALA GROUP "
+                              "BY O_PASPRC.ISPRECE"),
                       {{QStringLiteral("NODALA"), nodala}}},
-                     {QStringLiteral("SELECT R.ISPRECE, SUM(R.DAUDZUMS) FROM O_PAVOUT P JOIN O_PRCOUT R ON "
-                                     "R.ISPAVOUT = P.ISN + 0 WHERE P.DATUMS >= :DATNO AND P.DATUMS < :DATBEIGAS "
-                                     "AND P.ISNODALA = :NODALA GROUP BY R.ISPRECE"),
+                     {QStringLiteral(
+                          "SELECT R.ISPRECE, SUM(R.DAUDZUMS) FROM O_PAVOUT P JOIN O_PRCOUT R ON "
+                          "R.ISPAVOUT = P.ISN + 0 WHERE P.DATUMS >= :DATNO AND P.DATUMS < :DATBEIGAS "
+                          "AND P.ISNODALA = :NODALA GROUP BY R.ISPRECE"),
                       np},
                      {QStringLiteral("SELECT R.ISPRECE, SUM(R.DAUDZUMS) FROM O_PAVADZ P JOIN O_PRECE R ON "
                                      "R.ISPAVADZ = P.ISN + 0 WHERE P.DAT_SANEM >= :DATNO AND P.DAT_SANEM < "
@@ -172,24 +183,27 @@ int main(int argc, char** argv) {
                 // one goods group: every client of the period in each block of its goods
                 TPrPasutPaKlientiemDaudz f(c);
                 const int grupa = atskaisuDati::pirmaGrupa;
-                f.UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"),
-                                     db::Condition().add(QStringLiteral("ISPRGRUPA"), db::Op::Equal, {grupa}));
+                f.UzstaditNosacijumu(
+                    QStringLiteral("PrecuGrupuWhere"),
+                    db::Condition().add(QStringLiteral("ISPRGRUPA"), db::Op::Equal, {grupa}));
                 db::Params gp = pp;
                 gp.set(QStringLiteral("GRUPA"), grupa);
                 const QString no =
-                    pasutijumuRindas + QStringLiteral("JOIN N_KLIENT K ON K.ISN = O_PASPAV.ISKLIENT JOIN N_KLPREC G "
-                                                      "ON G.ISN = O_PASPRC.ISPRECE WHERE ") +
+                    pasutijumuRindas +
+                    QStringLiteral("JOIN N_KLIENT K ON K.ISN = O_PASPAV.ISKLIENT JOIN N_KLPREC G "
+                                   "ON G.ISN = O_PASPRC.ISPRECE WHERE ") +
                     periods + QStringLiteral(" AND G.ISPRGRUPA = :GRUPA");
-                salidzinat(c, f, p, "ordered goods by clients",
-                           {{QStringLiteral("SELECT G.ISN, G.GNOS, G.ARTIKULS") + no +
-                                 QStringLiteral(" GROUP BY G.ISN, G.GNOS, G.ARTIKULS ORDER BY G.GNOS, G.ISN"),
-                             gp},
-                            {QStringLiteral("SELECT K.ISN, K.GNOS, K.IDKODS") + no +
-                                 QStringLiteral(" GROUP BY K.GNOS, K.ISN, K.IDKODS ORDER BY K.GNOS, K.ISN"),
-                             gp},
-                            {QStringLiteral("SELECT O_PASPAV.ISKLIENT, O_PASPRC.ISPRECE, SUM(O_PASPRC.DAUDZUMS)") + no +
-                                 QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2"),
-                             gp}});
+                salidzinat(
+                    c, f, p, "ordered goods by clients",
+                    {{QStringLiteral("SELECT G.ISN, G.GNOS, G.ARTIKULS") + no +
+                          QStringLiteral(" GROUP BY G.ISN, G.GNOS, G.ARTIKULS ORDER BY G.GNOS, G.ISN"),
+                      gp},
+                     {QStringLiteral("SELECT K.ISN, K.GNOS, K.IDKODS") + no +
+                          QStringLiteral(" GROUP BY K.GNOS, K.ISN, K.IDKODS ORDER BY K.GNOS, K.ISN"),
+                      gp},
+                     {QStringLiteral("SELECT O_PASPAV.ISKLIENT, O_PASPRC.ISPRECE, SUM(O_PASPRC.DAUDZUMS)") +
+                          no + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2"),
+                      gp}});
             }
         }
         novakt(c);

@@ -57,17 +57,20 @@ TPrPasutPaKlientiemDaudz::TPrPasutPaKlientiemDaudz(db::Connection& db)
     galva->height = 13;
     galva->repeatOnNewPage = true;
     galva->frame.top = galva->frame.bottom = true;
-    galva->addLabel(QStringLiteral("QRLabel10"), 0, 1, KlientaPlatums - 1, 4, QStringLiteral("Klienta nosaukums"))
+    galva
+        ->addLabel(QStringLiteral("QRLabel10"), 0, 1, KlientaPlatums - 1, 4,
+                   QStringLiteral("Klienta nosaukums"))
         ->font = virsraksti;
-    rep::Element* precuNos = galva->addLabel(QStringLiteral("QRLabel11"), KlientaPlatums, 0.5,
-                                             BlokaPreces * PrecesPlatums, 3.5, QStringLiteral("Preču nosaukums"));
+    rep::Element* precuNos =
+        galva->addLabel(QStringLiteral("QRLabel11"), KlientaPlatums, 0.5, BlokaPreces * PrecesPlatums, 3.5,
+                        QStringLiteral("Preču nosaukums"));
     precuNos->font = virsraksti;
     precuNos->align = Qt::AlignHCenter | Qt::AlignTop;
     rep::Band* josla = sub->band();
     josla->frame.bottom = true;
     josla->frame.penMm = 0.1;
-    josla->addField(QStringLiteral("ShKlients"), 0, 0.3, KlientaPlatums - 1, 4, QStringLiteral("ShKlients"))->font =
-        teksts;
+    josla->addField(QStringLiteral("ShKlients"), 0, 0.3, KlientaPlatums - 1, 4, QStringLiteral("ShKlients"))
+        ->font = teksts;
     rep::Band* kaja = sub->footer();
     kaja->name = QStringLiteral("GroupFooterBand1");
     kaja->height = 6;
@@ -75,8 +78,8 @@ TPrPasutPaKlientiemDaudz::TPrPasutPaKlientiemDaudz(db::Connection& db)
         virsraksti;
     for (int n = 1; n <= BlokaPreces; ++n) {
         const double x = PrecesX(n);
-        rep::Element* v = galva->addLabel(QStringLiteral("PrcNos%1").arg(n), x + 0.3, 4.5, PrecesPlatums - 0.6, 8,
-                                          QStringLiteral("-"));
+        rep::Element* v = galva->addLabel(QStringLiteral("PrcNos%1").arg(n), x + 0.3, 4.5,
+                                          PrecesPlatums - 0.6, 8, QStringLiteral("-"));
         v->font = virsraksti;
         v->stretch = true;
         v->align = Qt::AlignHCenter | Qt::AlignTop;
@@ -87,7 +90,8 @@ TPrPasutPaKlientiemDaudz::TPrPasutPaKlientiemDaudz(db::Connection& db)
         rep::Sum* summa = QuickRep1.addSum(QStringLiteral("Kopa%1").arg(n), lauks);
         summa->over = josla;
         m_summas.push_back(summa);
-        rep::Element* k = kaja->addSum(QStringLiteral("PRSumma%1").arg(n), x, 1, PrecesPlatums - 0.6, 4, summa);
+        rep::Element* k =
+            kaja->addSum(QStringLiteral("PRSumma%1").arg(n), x, 1, PrecesPlatums - 0.6, 4, summa);
         k->font = virsraksti;
         k->align = Qt::AlignRight | Qt::AlignTop;
     }
@@ -102,13 +106,14 @@ bool TPrPasutPaKlientiemDaudz::Opcija(const QString& n, const QVariant& v) {
 db::ColumnList TPrPasutPaKlientiemDaudz::Kolonnas() const {
     db::ColumnList k = PasutijumuKolonnas();
     for (int i = 1; i <= 3; ++i)
-        k.add(QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i), QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i));
+        k.add(QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i),
+              QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i));
     return k;
 }
 
 std::vector<const db::Condition*> TPrPasutPaKlientiemDaudz::Nosacijumi() const {
-    return {&NodaluWhere,       &PrecuGrupuWhere,   &PrecuWhere,       &KlientuWhere,
-            &KlGrupuWhere,      &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere};
+    return {&NodaluWhere,  &PrecuGrupuWhere,   &PrecuWhere,        &KlientuWhere,
+            &KlGrupuWhere, &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere};
 }
 
 void TPrPasutPaKlientiemDaudz::PirmsVaicajuma() {
@@ -117,19 +122,23 @@ void TPrPasutPaKlientiemDaudz::PirmsVaicajuma() {
                       QStringLiteral("Pasūtījumi klientu un preču griezumā daudzuma izteiskmē")) +
         QLatin1Char(' ') + DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
         DatumsLidz.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
-        (PecTermina ? TranslateLine(QStringLiteral("TPrPasutPaKlientiemDaudz"),
-                                    QStringLiteral("QuickRepBeforePrintH2"), QStringLiteral("(pasūtījuma termiņš)"))
-                    : TranslateLine(QStringLiteral("TPrPasutPaKlientiemDaudz"),
-                                    QStringLiteral("QuickRepBeforePrintH3"), QStringLiteral("(pasūtījuma datums)"))) +
+        (PecTermina
+             ? TranslateLine(QStringLiteral("TPrPasutPaKlientiemDaudz"),
+                             QStringLiteral("QuickRepBeforePrintH2"), QStringLiteral("(pasūtījuma termiņš)"))
+             : TranslateLine(QStringLiteral("TPrPasutPaKlientiemDaudz"),
+                             QStringLiteral("QuickRepBeforePrintH3"),
+                             QStringLiteral("(pasūtījuma datums)"))) +
         QLatin1Char(' ');
 }
 
 // The order lines of the period, the documents driving the join through the index of the chosen date.
 QString TPrPasutPaKlientiemDaudz::Avots() const {
-    const QString datums = PecTermina ? QStringLiteral("O_PASPAV.DAT_PIEGADE") : QStringLiteral("O_PASPAV.DATUMS");
-    return QStringLiteral(" FROM O_PASPAV JOIN O_PASPRC ON O_PASPRC.ISPASPAV = O_PASPAV.ISN + 0 JOIN N_KLIENT ON "
-                          "O_PASPAV.ISKLIENT = N_KLIENT.ISN JOIN N_KLPREC ON O_PASPRC.ISPRECE = N_KLPREC.ISN "
-                          "WHERE %1 >= :DATNO AND %1 < :DATBEIGAS")
+    const QString datums =
+        PecTermina ? QStringLiteral("O_PASPAV.DAT_PIEGADE") : QStringLiteral("O_PASPAV.DATUMS");
+    return QStringLiteral(
+               " FROM O_PASPAV JOIN O_PASPRC ON O_PASPRC.ISPASPAV = O_PASPAV.ISN + 0 JOIN N_KLIENT ON "
+               "O_PASPAV.ISKLIENT = N_KLIENT.ISN JOIN N_KLPREC ON O_PASPRC.ISPRECE = N_KLPREC.ISN "
+               "WHERE %1 >= :DATNO AND %1 < :DATBEIGAS")
         .arg(datums);
 }
 
@@ -179,8 +188,9 @@ db::Condition TPrPasutPaKlientiemDaudz::SunuAtlase(const std::vector<qint64>& pr
 QString TPrPasutPaKlientiemDaudz::SunuVaicajums(const std::vector<qint64>& preces) const {
     const QString datums =
         PecTermina ? QStringLiteral("O_PASPAV.DAT_PIEGADE + 0") : QStringLiteral("O_PASPAV.DATUMS + 0");
-    return QStringLiteral("SELECT O_PASPAV.ISKLIENT, O_PASPRC.ISPRECE, SUM(O_PASPRC.DAUDZUMS) FROM O_PASPRC JOIN "
-                          "O_PASPAV ON O_PASPAV.ISN = O_PASPRC.ISPASPAV WHERE %1 >= :DATNO AND %1 < :DATBEIGAS")
+    return QStringLiteral(
+               "SELECT O_PASPAV.ISKLIENT, O_PASPRC.ISPRECE, SUM(O_PASPRC.DAUDZUMS) FROM O_PASPRC JOIN "
+               "O_PASPAV ON O_PASPAV.ISN = O_PASPRC.ISPASPAV WHERE %1 >= :DATNO AND %1 < :DATBEIGAS")
                .arg(datums) +
            SunuAtlase(preces).andSql(Kolonnas()) + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2");
 }
@@ -195,9 +205,10 @@ void TPrPasutPaKlientiemDaudz::Sagatavot() {
     for (ReportSQL.first(); !ReportSQL.eof(); ReportSQL.next()) {
         if (m_bloki.empty() || int(m_bloki.back().size()) == BlokaPreces) m_bloki.emplace_back();
         const int n = int(m_bloki.back().size()) + 1;
-        m_bloki.back().push_back({ReportSQL.field(QStringLiteral("ISN")).asInt64(),
-                                  KolonnasVirsraksts(n, ReportSQL.field(QStringLiteral("ARTIKULS")).asString(),
-                                                     ReportSQL.field(QStringLiteral("GNOS")).asString())});
+        m_bloki.back().push_back(
+            {ReportSQL.field(QStringLiteral("ISN")).asInt64(),
+             KolonnasVirsraksts(n, ReportSQL.field(QStringLiteral("ARTIKULS")).asString(),
+                                ReportSQL.field(QStringLiteral("GNOS")).asString())});
     }
     for (size_t b = 0; b < m_bloki.size(); ++b)
         m_blokuRindas.append({int(b)});
@@ -247,7 +258,8 @@ void TPrPasutPaKlientiemDaudz::SagatavotBloku(int bloks) {
 }
 
 // The article and the name; the eleventh column, as designed, the name alone.
-QString TPrPasutPaKlientiemDaudz::KolonnasVirsraksts(int n, const QString& artikuls, const QString& nosaukums) {
+QString TPrPasutPaKlientiemDaudz::KolonnasVirsraksts(int n, const QString& artikuls,
+                                                     const QString& nosaukums) {
     if (n == BlokaPreces || artikuls.isEmpty()) return nosaukums;
     return artikuls + QLatin1Char(' ') + nosaukums;
 }

@@ -63,22 +63,22 @@ TPrPasutijumiAtsk::TPrPasutijumiAtsk(db::Connection& db)
                                QStringLiteral("DAUDZUMS"), QStringLiteral("#0.000")),
              kolonnas[3]);
     novietot(QRBand2->addExpression(
-                 QStringLiteral("Atlikums"), kolonnas[4].x, 0.3, kolonnas[4].w, 4, [this] { return Atlikums(); },
-                 QStringLiteral("#0.000")),
+                 QStringLiteral("Atlikums"), kolonnas[4].x, 0.3, kolonnas[4].w, 4,
+                 [this] { return Atlikums(); }, QStringLiteral("#0.000")),
              kolonnas[4]);
-    novietot(QRBand2->addExpression(
-                 QStringLiteral("PasutitsRinda"), kolonnas[5].x, 0.3, kolonnas[5].w, 4,
-                 [this] { return QVariant(PasutitsRinda()); }),
+    novietot(QRBand2->addExpression(QStringLiteral("PasutitsRinda"), kolonnas[5].x, 0.3, kolonnas[5].w, 4,
+                                    [this] { return QVariant(PasutitsRinda()); }),
              kolonnas[5])
         ->stretch = true;
 
     QRBand4->height = 7;
     QRBand4->frame.top = true;
-    QRBand4->addLabel(QStringLiteral("QRLabel9"), kolonnas[2].x, 1.5, 50, 4, QStringLiteral("Kopējais daudzums"))
+    QRBand4
+        ->addLabel(QStringLiteral("QRLabel9"), kolonnas[2].x, 1.5, 50, 4, QStringLiteral("Kopējais daudzums"))
         ->font = virsraksti;
-    rep::Element* kopa = QRBand4->addSum(QStringLiteral("QRExpr1"), kolonnas[3].x - 6, 1.5, kolonnas[3].w + 6,
-                                         4, QuickRep1.addSum(QStringLiteral("Kopa"), QStringLiteral("DAUDZUMS")),
-                                         QStringLiteral("#0.000"));
+    rep::Element* kopa = QRBand4->addSum(
+        QStringLiteral("QRExpr1"), kolonnas[3].x - 6, 1.5, kolonnas[3].w + 6, 4,
+        QuickRep1.addSum(QStringLiteral("Kopa"), QStringLiteral("DAUDZUMS")), QStringLiteral("#0.000"));
     kopa->font = virsraksti;
     kopa->align = Qt::AlignRight | Qt::AlignTop;
 }
@@ -117,9 +117,10 @@ QString TPrPasutijumiAtsk::BazesSql() const {
 
 // The department is part of the line: a selection letting several through gives a line for each.
 QString TPrPasutijumiAtsk::OrderBy(int) const {
-    return QStringLiteral(" GROUP BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS, N_KLPREC.ISPRKLIENT, O_PASPRC.ISPRECE, "
-                          "O_PASPAV.ISNODALA ORDER BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS, O_PASPRC.ISPRECE, "
-                          "O_PASPAV.ISNODALA");
+    return QStringLiteral(
+        " GROUP BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS, N_KLPREC.ISPRKLIENT, O_PASPRC.ISPRECE, "
+        "O_PASPAV.ISNODALA ORDER BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS, O_PASPRC.ISPRECE, "
+        "O_PASPAV.ISNODALA");
 }
 
 // Whole days: an order stored with a time of day on the last day is in the period.
@@ -136,7 +137,8 @@ QString TPrPasutijumiAtsk::SadalijumaVaicajums() const {
         atlase.add(*c);
     return QStringLiteral("SELECT O_PASPRC.ISPRECE, COUNT(*) SKAITS, O_PASPRC.DAUDZUMS") +
            QLatin1String(PasutijumuAvots) + QLatin1String(Periods) + atlase.andSql(Kolonnas()) +
-           QStringLiteral(" GROUP BY O_PASPRC.ISPRECE, O_PASPRC.DAUDZUMS ORDER BY 1 DESCENDING, 3 DESCENDING");
+           QStringLiteral(
+               " GROUP BY O_PASPRC.ISPRECE, O_PASPRC.DAUDZUMS ORDER BY 1 DESCENDING, 3 DESCENDING");
 }
 
 // With the breakdown, the department's stock list and the order sizes once per run, in the run's snapshot.
@@ -151,10 +153,11 @@ void TPrPasutijumiAtsk::Sagatavot() {
     QuickRep1.element(QStringLiteral("shAtlikumsLabel"))->caption =
         QStringLiteral("Atlikuma uz ") + datums.toString(QStringLiteral("dd.MM.yyyy"));
 
-    db::Query atlikumi(Savienojums(),
-                       QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) SUMMA FROM ATLSARNODALA(:NODALA, :DATUMS) "
-                                      "GROUP BY ISPRECE"),
-                       &Lasisana());
+    db::Query atlikumi(
+        Savienojums(),
+        QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) SUMMA FROM ATLSARNODALA(:NODALA, :DATUMS) "
+                       "GROUP BY ISPRECE"),
+        &Lasisana());
     atlikumi.setParam(u"NODALA", IzveletaNodala);
     atlikumi.setParam(u"DATUMS", QDateTime(datums, QTime(0, 0)));
     for (atlikumi.open(); !atlikumi.eof(); atlikumi.next())

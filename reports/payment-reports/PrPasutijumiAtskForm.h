@@ -13,10 +13,10 @@ class TPrPasutijumiAtsk : public TPrAtskaite {
 public:
     explicit TPrPasutijumiAtsk(db::Connection& db);
 
-    qint64 IzveletaNodala = 0;  // the department whose stock is shown
+    qint64 IzveletaNodala = 0; // the department whose stock is shown
     bool RaditAtsifrejumu = false;
-    QDate AtlikumaDatums;       // the stock is that at the end of this day
-    int PasutijumaVeids = 1;    // O_PASPAV.PIEGADPIRCEJS: 1 orders to suppliers, 2 buyers' orders
+    QDate AtlikumaDatums;    // the stock is that at the end of this day
+    int PasutijumaVeids = 1; // O_PASPAV.PIEGADPIRCEJS: 1 orders to suppliers, 2 buyers' orders
 
     // The current line's stock and order sizes; empty while the breakdown is off.
     QVariant Atlikums();

@@ -18,17 +18,20 @@ protected:
         ApmaksuAtskaisuTests::SetUp();
         db::SaveScope save(z.conn());
         piegadatajs = ins("INSERT INTO N_KLIENT (GNOS) VALUES ('SIA Sagādnieks') RETURNING ISN");
-        exec(QStringLiteral("UPDATE N_KLPREC SET ISPRKLIENT = %1 WHERE ISN = %2").arg(piegadatajs).arg(udens));
+        exec(
+            QStringLiteral("UPDATE N_KLPREC SET ISPRKLIENT = %1 WHERE ISN = %2").arg(piegadatajs).arg(udens));
         exec(QStringLiteral("UPDATE N_KLIENT SET IDKODS = 'LV400' WHERE ISN = %1").arg(pircejs));
         sanemsana("01.03.2024", udens, 20.5);
         sanemsana("05.03.2024", maize, 12);
         sanemsana("02.04.2024", maize, 50);
         save.commit();
     }
-    qint64 pasutijums(int veids, const char* datums, qint64 kl, qint64 nod = 0, const char* piegade = nullptr) {
-        db::Query q(z.conn(),
-                    QStringLiteral("INSERT INTO O_PASPAV (PIEGADPIRCEJS, DATUMS, DAT_PIEGADE, NR_PAVADZ, ISKLIENT, "
-                                   "ISNODALA) VALUES (:V, :D, :P, :NR, :K, :N) RETURNING ISN"));
+    qint64 pasutijums(int veids, const char* datums, qint64 kl, qint64 nod = 0,
+                      const char* piegade = nullptr) {
+        db::Query q(
+            z.conn(),
+            QStringLiteral("INSERT INTO O_PASPAV (PIEGADPIRCEJS, DATUMS, DAT_PIEGADE, NR_PAVADZ, ISKLIENT, "
+                           "ISNODALA) VALUES (:V, :D, :P, :NR, :K, :N) RETURNING ISN"));
         const auto laiks = [](const char* t) {
             const QString s = QString::fromLatin1(t);
             return QDateTime::fromString(s.size() > 10 ? s : s + QStringLiteral(" 00:00"),
@@ -44,14 +47,16 @@ protected:
         return q.field(u"ISN").asInt64();
     }
     void pasutRinda(qint64 pas, qint64 prece, double daudzums) {
-        db::Query q(z.conn(), QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, "
-                                             "ATKR_DAUDZ) VALUES (:P, :PR, :D, 0, 0)"));
+        db::Query q(z.conn(),
+                    QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, "
+                                   "ATKR_DAUDZ) VALUES (:P, :PR, :D, 0, 0)"));
         q.setParam(u"P", pas);
         q.setParam(u"PR", prece);
         q.setParam(u"D", daudzums);
         q.exec();
     }
-    template <class F> std::unique_ptr<F> forma(const QDate& no = {2024, 3, 1}, const QDate& lidz = {2024, 3, 31}) {
+    template <class F>
+    std::unique_ptr<F> forma(const QDate& no = {2024, 3, 1}, const QDate& lidz = {2024, 3, 31}) {
         auto f = std::make_unique<F>(z.conn());
         f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         f->UzstaditPeriodu(no, lidz);
@@ -161,7 +166,8 @@ TEST_F(PasutijumiArAtlikumu, WithoutBreakdownAndPerDepartment) {
     EXPECT_EQ(textsOf(bez, "PasutitsRinda"), (QStringList{"", ""}));
     EXPECT_EQ(textsOf(bez, "DAUDZUMS"), (QStringList{"32.500", "4.840"}));
 
-    saglabat(QStringLiteral("UPDATE O_PASPAV SET ISNODALA = %1 WHERE ISKLIENT = %2").arg(veikals).arg(klients));
+    saglabat(
+        QStringLiteral("UPDATE O_PASPAV SET ISNODALA = %1 WHERE ISKLIENT = %2").arg(veikals).arg(klients));
     f->UzstaditOpciju(QStringLiteral("RaditKlAtsifr"), true);
     nodalasUn(*f, {nodala + 1000}, true);
     const rep::Document abas = f->QuickRep1.prepare();
@@ -211,7 +217,8 @@ protected:
         db::SaveScope save(z.conn());
         for (int i = 1; i <= 25; ++i)
             preces.push_back(
-                ins(QStringLiteral("INSERT INTO N_KLPREC (ARTIKULS, GNOS) VALUES ('%1', 'Galds %2') RETURNING ISN")
+                ins(QStringLiteral(
+                        "INSERT INTO N_KLPREC (ARTIKULS, GNOS) VALUES ('%1', 'Galds %2') RETURNING ISN")
                         .arg(i == 5 ? QString() : QStringLiteral("G%1").arg(i, 2, 10, QLatin1Char('0')))
                         .arg(i, 2, 10, QLatin1Char('0'))));
         const qint64 p = pasutijums(2, "05.03.2024", pircejs);
@@ -224,8 +231,9 @@ protected:
         pasutRinda(pasutijums(1, "28.02.2024", klients, 0, "02.03.2024"), preces[2], 7);
         pasutRinda(pasutijums(1, "30.03.2024", klients, 0, "05.04.2024"), preces[3], 9);
         for (int i = 1; i <= 40; ++i) {
-            const qint64 kl = ins(QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('Pircējs %1') RETURNING ISN")
-                                      .arg(i, 2, 10, QLatin1Char('0')));
+            const qint64 kl =
+                ins(QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('Pircējs %1') RETURNING ISN")
+                        .arg(i, 2, 10, QLatin1Char('0')));
             pasutRinda(pasutijums(2, "12.03.2024", kl), preces[1], 1);
         }
         garais = ins("INSERT INTO N_KLIENT (GNOS, IDKODS) VALUES ('AS Ļoti gara nosaukuma starptautiskais "
