@@ -338,6 +338,22 @@ TEST_F(PasutijumiPaKlientiem, ByDeliveryDateAndChoices) {
               QStringList{QStringLiteral("LV40003123456 AS Ļoti gara nosaukuma starptautiska")});
     EXPECT_EQ(textsOf(viens, "PRSumma1"), QStringList{"0.3"});
 
+    // an extra group of the goods lists its goods alone; their cells count every line of the client
+    saglabat(QStringLiteral("UPDATE N_KLPREC SET ISPAPILDGRUP3 = 7 WHERE ISN IN (%1, %2)")
+                 .arg(preces[0])
+                 .arg(preces[24]));
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), db::Condition());
+    a.PapGrupuNosacijumi(3, AtlasesIzvele{{7}, false, QStringLiteral("Septītā")});
+    f->UzstaditNosacijumu(QStringLiteral("Papild3GrupuWhere"), a.PapGrupa3Where);
+    f->UzstaditAtlasesTekstu(QStringLiteral("Papild3GrupuAtlase"), a.PapGrupu3Teksts);
+    const rep::Document grupa = f->QuickRep1.prepare();
+    EXPECT_EQ(f->Bloki(), (std::vector<std::vector<qint64>>{{preces[0], preces[24]}}));
+    EXPECT_EQ(sunas(grupa, QStringLiteral("LV400 SIA Pircējs")).at(0).mid(0, 3),
+              (QStringList{"1", "25", "0"}));
+    EXPECT_EQ(sunas(grupa, QStringLiteral("SIA Piegādātājs")).at(0).mid(0, 2), (QStringList{"103.5", "0"}));
+    EXPECT_EQ(textsOf(grupa, "Papild3GrupuAtlase"), QStringList{"Septītā"});
+    EXPECT_EQ(textsOf(grupa, "ShKlients").size(), 3);
+
     // nothing ordered: the page with its title and no block
     auto tuksa = forma<TPrPasutPaKlientiemDaudz>(QDate(2023, 1, 1), QDate(2023, 1, 31));
     const rep::Document t = tuksa->QuickRep1.prepare();
