@@ -265,7 +265,6 @@ TEST_F(PasutijumiPaKlientiem, BlocksOfElevenGoodsWithEveryClient) {
     auto f = forma<TPrPasutPaKlientiemDaudz>();
     nodalasUn(*f, {nodala});
     const rep::Document d = f->QuickRep1.prepare();
-    EXPECT_TRUE(golden(d, "pasut_pa_klientiem.dump"));
     EXPECT_EQ(f->QuickRep1.title, QStringLiteral("Pasūtījumi klientu un preču griezumā daudzuma izteiskmē "
                                                  "01.03.2024-31.03.2024 (pasūtījuma datums) "));
     const auto bloki = f->Bloki();
@@ -347,6 +346,7 @@ TEST_F(PasutijumiPaKlientiem, ByDeliveryDateAndChoices) {
     f->UzstaditNosacijumu(QStringLiteral("Papild3GrupuWhere"), a.PapGrupa3Where);
     f->UzstaditAtlasesTekstu(QStringLiteral("Papild3GrupuAtlase"), a.PapGrupu3Teksts);
     const rep::Document grupa = f->QuickRep1.prepare();
+    EXPECT_TRUE(golden(grupa, "pasut_pa_klientiem.dump"));
     EXPECT_EQ(f->Bloki(), (std::vector<std::vector<qint64>>{{preces[0], preces[24]}}));
     EXPECT_EQ(sunas(grupa, QStringLiteral("LV400 SIA Pircējs")).at(0).mid(0, 3),
               (QStringList{"1", "25", "0"}));
