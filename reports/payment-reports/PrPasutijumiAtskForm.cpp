@@ -156,7 +156,7 @@ void TPrPasutijumiAtsk::Sagatavot() {
     db::Query atlikumi(
         Savienojums(),
         QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) SUMMA FROM ATLSARNODALA(:NODALA, :DATUMS) "
-                       "GROUP BY ISPRECE"),
+                       "GROUP BY ISPRECE ORDER BY ISPRECE"),
         &Lasisana());
     atlikumi.setParam(u"NODALA", IzveletaNodala);
     atlikumi.setParam(u"DATUMS", QDateTime(datums, QTime(0, 0)));
