@@ -16,7 +16,9 @@
 #include "reports/payment-reports/PrParvZovadeGravnikForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
 #include "reports/payment-reports/PrPasutGadsForm.h"
+#include "reports/payment-reports/PrPasutijumiAtskForm.h"
 #include "reports/payment-reports/PrPasutMenesisForm.h"
+#include "reports/payment-reports/PrPasutPaKlientiemDaudzForm.h"
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
 #include "reports/payment-reports/PrPasutTerminiForm.h"
 #include "reports/payment-reports/PrPirctermAnalizeForm.h"
@@ -80,6 +82,10 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrParvAtskIepCen>(c); });
     d.registret(QStringLiteral("PrParvZovadeGravnik"),
                 [](db::Connection& c) { return std::make_unique<TPrParvZovadeGravnik>(c); });
+    d.registret(QStringLiteral("PrPasutijumiAtsk"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutijumiAtsk>(c); });
+    d.registret(QStringLiteral("PrPasutPaKlientiemDaudz"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutPaKlientiemDaudz>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskApmaksPav", AtskApmaksPav, &GetAtskApmaksPav);

@@ -126,9 +126,10 @@ const DrukasFormasVards IzdarApmForma = DrukasFormasVards("PrIzdarApm"),
 const DrukasFormasVards ParvForma[3] = {DrukasFormasVards("PrPrecSanDokParv"), DrukasFormasVards("PrParvAtskIepCen"),
                                         DrukasFormasVards("PrParvZovadeGravnik")};
 
-// The forms of the order report kinds, in the order of the kinds; none yet for the stock report with
-// the orders' breakdown (0) and the tables by clients (3, 8).
-const DrukasFormasVards PasutAtlikRealizForma = DrukasFormasVards("PrPasutAtlikRealiz"),
+// The forms of the order report kinds, in the order of the kinds.
+const DrukasFormasVards PasutijumiAtskForma = DrukasFormasVards("PrPasutijumiAtsk"),
+                        PasutPaKlientiemDaudzForma = DrukasFormasVards("PrPasutPaKlientiemDaudz"),
+                        PasutAtlikRealizForma = DrukasFormasVards("PrPasutAtlikRealiz"),
                         KlientPasutNepasutForma = DrukasFormasVards("PrKlientPasutNepasut"),
                         NeizpildPasutijumiForma = DrukasFormasVards("PrNeizpildPasutijumi"),
                         PasutGadsForma = DrukasFormasVards("PrPasutGads"),
@@ -136,15 +137,15 @@ const DrukasFormasVards PasutAtlikRealizForma = DrukasFormasVards("PrPasutAtlikR
                         PasutTerminiForma = DrukasFormasVards("PrPasutTermini"),
                         PasutArKomentUnKlForma = DrukasFormasVards("PrPasutArKomentUnKl"),
                         PasutArAgentuForma = DrukasFormasVards("PrPasutArAgentu");
-const DrukasFormasVards* const PasutForma[12] = {nullptr,
+const DrukasFormasVards* const PasutForma[12] = {&PasutijumiAtskForma,
                                                  &PasutAtlikRealizForma,
                                                  &KlientPasutNepasutForma,
-                                                 nullptr,
+                                                 &PasutPaKlientiemDaudzForma,
                                                  &NeizpildPasutijumiForma,
                                                  &PasutGadsForma,
                                                  &PasutMenesisForma,
                                                  &PasutTerminiForma,
-                                                 nullptr,
+                                                 &PasutPaKlientiemDaudzForma,
                                                  &PasutArKomentUnKlForma,
                                                  &PasutArAgentuForma,
                                                  &NeizpildPasutijumiForma};
