@@ -1,9 +1,11 @@
 #include "reports/clients/AtskKlientiForm.h"
 
+#include "common/data/Epasts.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/DrukasForma.h"
 #include "common/output/Excelexport.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Clock.h"
@@ -16,9 +18,12 @@
 #include "reports/clients/MySaldo.h"
 #include "reports/clients/Pretenzijas.h"
 #include "reports/clients/PretenzijuTekstiForm.h"
+#include "reports/clients/SalAktuSutisana.h"
 #include "reports/goods/frame/HubaVadikli.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -90,6 +95,8 @@ const DrukasFormasVards Zurnals6Summ = DrukasFormasVards("PrZurnals6Summ"),
                         NorekArPircStrukt = DrukasFormasVards("PrNorekArPircStrukt"),
                         NorekinsArPircHalvec = DrukasFormasVards("PrNorekinsArPircHalvec"),
                         KlBilance = DrukasFormasVards("PrKlBilance"),
+                        KlSalAkts = DrukasFormasVards("PrKlSalAkts"),
+                        KlSalAktsShort = DrukasFormasVards("PrKlSalAktsShort"),
                         SpecCenas = DrukasFormasVards("PrSpecCenas"),
                         AutoRekTab = DrukasFormasVards("PrAutoRekTab"),
                         PasivKlient = DrukasFormasVards("PrPasivKlient");
@@ -104,8 +111,12 @@ const DrukasFormasVards* const PircejuVeidi[] = {&NorekinsArPirc,    &NorPircSum
                                                  &NorekArPircStrukt, &NorekinsArPircHalvec};
 const DrukasFormasVards* const SpecCenuVeidi[] = {&SpecCenas, &AutoRekTab};
 const DrukasFormasVards* const BilancesVeidi[] = {
-    &KlBilance,         nullptr, &PretenzijaVeids, &AtkPretenzijaVeids, nullptr,
-    &MySaldoFailaVeids, nullptr, nullptr};
+    &KlBilance,         &KlSalAkts,      &PretenzijaVeids, &AtkPretenzijaVeids, &KlSalAkts,
+    &MySaldoFailaVeids, &KlSalAktsShort, &KlSalAkts};
+
+bool IrAkts(int veids) {
+    return veids == 1 || veids == 4 || veids == 6 || veids == 7;
+}
 
 bool Registreta(const DrukasFormasVards* v) {
     if (!v) return false;
@@ -218,10 +229,6 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
         btPretenzijuTeksti = Poga(t, "btPretenzijuTeksti", "Pretenziju teksti");
         connect(btPretenzijuTeksti, &QPushButton::clicked, this,
                 [this] { GetPretenzijuTeksti(this)->showModal(); });
-        // the acts are not built yet, so neither is their address, notice or e-mail
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{rdSavstNorAdrese, chkSavstElPazinojums, chkSavstSutitE_mail})
-            w->setEnabled(false);
         auto* g = HubaOpcijas(t);
         g->addLayout(kolonna({KlBilanceVeids, KlBilApstiprin, rdSummetKlBilance}), 0, 0);
         g->addLayout(kolonna({rdbAtskVeids}), 0, 1);
@@ -461,6 +468,16 @@ void TAtskKlienti::btPrintBilanceClick() {
         return;
     }
     TAtlaseAtsk* a = TabasAtlase(2);
+    if (IrAkts(rdbAtskVeids->itemIndex())) {
+        if (chkSavstSutitE_mail->isChecked()) {
+            SutitAktus(*v);
+            return;
+        }
+        TAtskaitesForma* f = Forma(*v);
+        AizpilditAktu(*f, *a);
+        f->Skatit(this);
+        return;
+    }
     TAtskaitesForma* f = Forma(*v);
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
     f->UzstaditNosacijumu(QStringLiteral("KlientuIsnWhere"), a->KlientsIsnWhere);
@@ -475,6 +492,93 @@ void TAtskKlienti::btPrintBilanceClick() {
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->UzstaditVirsrakstu(Virsraksts("btPrintBilanceH1", "KLIENTU BILANCE"));
     f->Skatit(this);
+}
+
+void TAtskKlienti::AizpilditAktu(TAtskaitesForma& f, TAtlaseAtsk& a) {
+    const int veids = rdbAtskVeids->itemIndex();
+    const bool isais = veids == 6;
+    f.UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a.KlientsWhere);
+    if (!isais) f.UzstaditNosacijumu(QStringLiteral("KlientuIsnWhere"), a.KlientsIsnWhere);
+    f.UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a.KlGrupaWhere);
+    f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a.NodalaWhere);
+    f.UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a.AgentsKlientsWhere);
+    f.UzstaditOpciju(QStringLiteral("KlientuVeids"), KlBilanceVeids->itemIndex());
+    f.UzstaditOpciju(QStringLiteral("Apstiprinasana"), KlBilApstiprin->itemIndex());
+    f.UzstaditOpciju(QStringLiteral("SummetPec"), rdSummetKlBilance->itemIndex());
+    f.UzstaditOpciju(QStringLiteral("AdresesVeids"), rdSavstNorAdrese->itemIndex());
+    f.UzstaditOpciju(QStringLiteral("ElParakstaPazinojums"), chkSavstElPazinojums->isChecked());
+    if (!isais) {
+        f.UzstaditOpciju(QStringLiteral("AktsAngliski"), veids == 7);
+        f.UzstaditOpciju(QStringLiteral("AktsValuta"), veids == 4);
+    }
+    f.UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    // the English act's title stays English whatever the user's language
+    if (veids == 7)
+        f.UzstaditVirsrakstu(QStringLiteral("Mutual Comparison Act ") + Periods());
+    else
+        f.UzstaditVirsrakstu(Virsraksts("btPrintBilanceH2", "SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS"));
+}
+
+void TAtskKlienti::SutitAktus(const DrukasFormasVards& forma) {
+    TAtlaseAtsk* a = TabasAtlase(2);
+    // the clerk's client selection, put back however the run ends
+    struct Atjaunot {
+        TAtlaseAtsk* a;
+        db::Condition klienti, klientiIsn;
+        ~Atjaunot() {
+            a->KlientsWhere = klienti;
+            a->KlientsIsnWhere = klientiIsn;
+        }
+    } atjaunot{a, a->KlientsWhere, a->KlientsIsnWhere};
+    const QString pdf = QDir(DokumentuIzvade::Katalogs()).filePath(QStringLiteral("SalidzinasanasAkts.pdf"));
+    const QString mape = AktaTekstaMape.isEmpty() ? QCoreApplication::applicationDirPath() : AktaTekstaMape;
+    const QString teksts = AktaTeksts(QDir(mape).filePath(QStringLiteral("SavstNorSalAkts.txt")));
+    const QString tema = AktaTema(MainFormDati->ISIORGNOS);
+    AktuSutisanasRezultats r;
+    try {
+        const std::vector<AktaSanemejs> sanemeji =
+            AktuSanemeji(*MainFormDati->ZOVADE_DB, atjaunot.klientiIsn, a->KlGrupaWhere);
+        auto* f = dynamic_cast<TDrukasForma*>(Forma(forma));
+        if (!f) return;
+        const bool beigts = ui::runJob(
+            this, rdbAtskVeids->items().value(rdbAtskVeids->itemIndex()),
+            [&](ui::IProgress& p) {
+                p.setRange(int(sanemeji.size()));
+                for (const AktaSanemejs& s : sanemeji) {
+                    p.check();
+                    r.sliktas += int(s.sliktas.size());
+                    if (s.adreses.isEmpty()) {
+                        p.step();
+                        continue;
+                    }
+                    p.line(s.nosaukums);
+                    a->KlientsWhere = db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {s.klients});
+                    a->KlientsIsnWhere =
+                        db::Condition().add(QStringLiteral("N_KLIENT.ISN"), db::Op::Equal, {s.klients});
+                    AizpilditAktu(*dynamic_cast<TAtskaitesForma*>(f), *a);
+                    f->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf);
+                    ++r.klienti;
+                    for (const QString& adrese : s.adreses) {
+                        if (ServisaEpasts().SendEMail(pdf, teksts, adrese, QString(), tema) == 1)
+                            ++r.vestules;
+                        else
+                            ++r.kludas;
+                    }
+                    p.step();
+                }
+            },
+            ui::ShowJob::WhenLong);
+        if (!beigts) return;
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message(), QString(), ui::Icon::Warning);
+        return;
+    }
+    QString t = Tulkot("SutitAktus1", "Salīdzināšanas akti sagatavoti klientiem: ") + QString::number(r.klienti) +
+                Tulkot("SutitAktus2", ", nosūtīti e-pasti: ") + QString::number(r.vestules);
+    if (r.kludas > 0) t += Tulkot("SutitAktus3", "\nNeizdevās nosūtīt: ") + QString::number(r.kludas);
+    if (r.sliktas > 0) t += Tulkot("SutitAktus4", "\nIzlaistas nederīgas adreses: ") + QString::number(r.sliktas);
+    StatusBar1->showMessage(t.section(QLatin1Char('\n'), 0, 0));
+    ui::msg().show(t, QString(), r.kludas > 0 ? ui::Icon::Warning : ui::Icon::Info);
 }
 
 void TAtskKlienti::btPrintPasivieKlientiClick() {

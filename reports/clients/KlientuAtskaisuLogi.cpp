@@ -5,6 +5,8 @@
 #include "reports/clients/AtskKlientiForm.h"
 #include "reports/clients/PrAutoRekTabForm.h"
 #include "reports/clients/PrKlBilanceForm.h"
+#include "reports/clients/PrKlSalAktsForm.h"
+#include "reports/clients/PrKlSalAktsShortForm.h"
 #include "reports/clients/PrNorPircSummariForm.h"
 #include "reports/clients/PrNorekArPircStruktForm.h"
 #include "reports/clients/PrNorekinsArPircForm.h"
@@ -47,6 +49,10 @@ void RegistretKlientuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPasivKlient>(c); });
     d.registret(QStringLiteral("PrKlBilance"),
                 [](db::Connection& c) { return std::make_unique<TPrKlBilance>(c); });
+    d.registret(QStringLiteral("PrKlSalAkts"),
+                [](db::Connection& c) { return std::make_unique<TPrKlSalAkts>(c); });
+    d.registret(QStringLiteral("PrKlSalAktsShort"),
+                [](db::Connection& c) { return std::make_unique<TPrKlSalAktsShort>(c); });
 
     // the waybill registers' client balance: every input of the form set from their request
     IevadesFormasSlot<PrKlBilanceIevade>() = [](QWidget* o, const DrukasVide& v, const PrKlBilanceIevade& i) {
