@@ -97,6 +97,9 @@ const DrukasFormasVards Zurnals6Summ = DrukasFormasVards("PrZurnals6Summ"),
                         KlBilance = DrukasFormasVards("PrKlBilance"),
                         KlSalAkts = DrukasFormasVards("PrKlSalAkts"),
                         KlSalAktsShort = DrukasFormasVards("PrKlSalAktsShort"),
+                        PirktspPaMenesiem = DrukasFormasVards("PrPirktspPaMenesiem"),
+                        LigumuAnalize = DrukasFormasVards("PrLigumuAnalize"),
+                        LigumuDatumi = DrukasFormasVards("PrLigumuDatumi"),
                         SpecCenas = DrukasFormasVards("PrSpecCenas"),
                         AutoRekTab = DrukasFormasVards("PrAutoRekTab"),
                         PasivKlient = DrukasFormasVards("PrPasivKlient");
@@ -110,6 +113,7 @@ const DrukasFormasVards* const PircejuVeidi[] = {&NorekinsArPirc,    &NorPircSum
                                                  &PavUnApm,          &PavUnApmIzversta,
                                                  &NorekArPircStrukt, &NorekinsArPircHalvec};
 const DrukasFormasVards* const SpecCenuVeidi[] = {&SpecCenas, &AutoRekTab};
+const DrukasFormasVards* const LigumuVeidi[] = {&LigumuAnalize, &LigumuDatumi};
 const DrukasFormasVards* const BilancesVeidi[] = {
     &KlBilance,         &KlSalAkts,      &PretenzijaVeids, &AtkPretenzijaVeids, &KlSalAkts,
     &MySaldoFailaVeids, &KlSalAktsShort, &KlSalAkts};
@@ -265,12 +269,15 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
                               chkAgentsNoO_PRCOUTPirkstsp, chkAriBezRealizac}),
                      0, 1);
         connect(chkAriBezRealizac, &QCheckBox::clicked, this, [this] { chkAriBezRealizacClick(); });
+        connect(AtskaisuPogas[3], &QPushButton::clicked, this, [this] { btPrintPirktspPaMenesiemClick(); });
     }
 
     // Contracts
     rdLigumuAtskForma = Radio(tabLigumi, "rdLigumuAtskForma", "Atskaites forma",
                               {QStringLiteral("Līguma  analīze"), QStringLiteral("Līgumu datumi")});
     HubaOpcijas(tabLigumi)->addLayout(kolonna({rdLigumuAtskForma}), 0, 0);
+    rdLigumuAtskForma->clicked = [this](int) { IespejotAtskaites(); };
+    connect(AtskaisuPogas[4], &QPushButton::clicked, this, [this] { btPrintLigumaAtskClick(); });
     // Special prices and automatic invoices
     rdAtskVeidsSpecC =
         Radio(tabKlSpecCenas, "rdAtskVeidsSpecC", "Atskaites veids",
@@ -361,6 +368,11 @@ std::optional<DrukasFormasVards> TAtskKlienti::TabasForma(int tabas) const {
         return Veids(PircejuVeidi, NorPircVeids->itemIndex());
     case 2:
         return Veids(BilancesVeidi, rdbAtskVeids->itemIndex());
+    case 3:
+        return Registreta(&PirktspPaMenesiem) ? std::optional<DrukasFormasVards>(PirktspPaMenesiem)
+                                              : std::nullopt;
+    case 4:
+        return Veids(LigumuVeidi, rdLigumuAtskForma->itemIndex());
     case 5:
         return Registreta(&PasivKlient) ? std::optional<DrukasFormasVards>(PasivKlient) : std::nullopt;
     case 6:
@@ -375,11 +387,9 @@ void TAtskKlienti::IespejotAtskaites() {
     IespejotVeidus(NorPircVeids, PircejuVeidi, Registreta);
     IespejotVeidus(rdbAtskVeids, BilancesVeidi, Registreta);
     IespejotVeidus(rdAtskVeidsSpecC, SpecCenuVeidi, Registreta);
+    IespejotVeidus(rdLigumuAtskForma, LigumuVeidi, Registreta);
     for (int i = 0; i < 7; ++i)
         AtskaisuPogas[i]->setEnabled(TabasForma(i).has_value());
-    // the purchasing power, contract and passive client tabs wait for their forms: the contract
-    // kinds have nothing to choose between yet
-    rdLigumuAtskForma->setEnabled(false);
 }
 
 void TAtskKlienti::btPrintNorArPiegadataClick() {
@@ -579,6 +589,86 @@ void TAtskKlienti::SutitAktus(const DrukasFormasVards& forma) {
     if (r.sliktas > 0) t += Tulkot("SutitAktus4", "\nIzlaistas nederīgas adreses: ") + QString::number(r.sliktas);
     StatusBar1->showMessage(t.section(QLatin1Char('\n'), 0, 0));
     ui::msg().show(t, QString(), r.kludas > 0 ? ui::Icon::Warning : ui::Icon::Info);
+}
+
+void TAtskKlienti::btPrintPirktspPaMenesiemClick() {
+    const std::optional<DrukasFormasVards> v = TabasForma(3);
+    if (!v) return;
+    const QDate no = PeriodaSakums(), lidz = PeriodaBeigas();
+    if ((lidz.year() * 12 + lidz.month()) - (no.year() * 12 + no.month()) + 1 >= 13) {
+        ui::msg().show(TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("btAtskRealizParPrecemClick3"),
+                                     QStringLiteral("Periods nedrīkst pārsniegt 12 mēnešus !!!")),
+                       QString(), ui::Icon::Warning);
+        return;
+    }
+    const int cena = rdPirktspCena->itemIndex();
+    // purchase values are not shown to a user who may not see purchase prices
+    if ((cena == 0 || cena == 1 || cena == 5) && MainFormDati->NERADITIEPCENU) {
+        ui::msg().show(Tulkot("btPrintPirktspPaMenesiemClick2",
+                              "Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!"),
+                       QString(), ui::Icon::Warning);
+        return;
+    }
+    if (cena == 5 && chkNemtAtgriesanu->isChecked()) {
+        ui::msg().show(Tulkot("btPrintPirktspPaMenesiemClick1", "Pie brutto peļņas nevar ņemt vērā atgriešanu !!!"),
+                       QString(), ui::Icon::Info);
+        chkNemtAtgriesanu->setChecked(false);
+    }
+    TAtlaseAtsk* a = TabasAtlase(3);
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditPeriodu(no, lidz);
+    f->UzstaditOpciju(QStringLiteral("TikaiApstiprinatas"), PirktspPaMenApstiprin->isChecked());
+    f->UzstaditOpciju(QStringLiteral("AriBezRealizacijas"), chkAriBezRealizac->isChecked());
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsIsnWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlPapGrupuWhere"), a->KlPapGrupaWhere);
+    const bool precem = chkAgentsNoO_PRCOUTPirkstsp->isChecked();
+    f->UzstaditNosacijumu(QStringLiteral("PrecAgentuWhere"), precem ? a->AgentsPrcoutWhere : db::Condition());
+    f->UzstaditNosacijumu(QStringLiteral("KlAgentuWhere"), precem ? db::Condition() : a->AgentsKlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), a->PreceWhere);
+    f->UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"), a->PrGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("Papild1GrupuWhere"), a->PapGrupa1Where);
+    f->UzstaditNosacijumu(QStringLiteral("Papild2GrupuWhere"), a->PapGrupa2Where);
+    f->UzstaditNosacijumu(QStringLiteral("Papild3GrupuWhere"), a->PapGrupa3Where);
+    f->UzstaditOpciju(QStringLiteral("KlientaPapildusDati"), chkKlPapildusDati->isChecked());
+    f->UzstaditOpciju(QStringLiteral("DrukatAr0"), chkPirktspDruk0->isChecked());
+    f->UzstaditOpciju(QStringLiteral("CenuBaze"), cena);
+    f->UzstaditOpciju(QStringLiteral("NemtVeraAtgriesanu"), chkNemtAtgriesanu->isChecked());
+    f->UzstaditAtlasesTekstu(QStringLiteral("Papild1GrupuAtlase"), a->PapGrupu1Teksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("Papild2GrupuAtlase"), a->PapGrupu2Teksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("Papild3GrupuAtlase"), a->PapGrupu3Teksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuPapGrupuAtlase"), a->KlPapGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AtlasePrecuGrupa"), a->PrGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AtlasePrece"), a->PrecuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a);
+    static const char* const meri[][2] = {{"btPrintPirktspPaMenesiemH2", "iepirkuma cenās bez PVN"},
+                                          {"btPrintPirktspPaMenesiemH3", "iepirkuma cenās ar PVN"},
+                                          {"btPrintPirktspPaMenesiemH4", "pārdošanas cenās bez PVN"},
+                                          {"btPrintPirktspPaMenesiemH5", "pārdošanas cenās ar PVN"},
+                                          {"btPrintPirktspPaMenesiemH6", "daudzuma izteiksmē"},
+                                          {"btPrintPirktspPaMenesiemH7", "brutto peļņa"}};
+    const int m = cena >= 0 && cena < 6 ? cena : 2;
+    f->UzstaditVirsrakstu(Virsraksts("btPrintPirktspPaMenesiemH1", "PIRKTSPĒJA PA MĒNEŠIEM") + QLatin1Char(' ') +
+                          Tulkot(meri[m][0], meri[m][1]));
+    f->Skatit(this);
+}
+
+void TAtskKlienti::btPrintLigumaAtskClick() {
+    const std::optional<DrukasFormasVards> v = TabasForma(4);
+    if (!v) return;
+    TAtlaseAtsk* a = TabasAtlase(4);
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsIsnWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlAgentuWhere"), a->AgentsKlientsWhere);
+    NodotKlientuAtlasesTekstus(*f, *a, false);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    if (*v == LigumuAnalize)
+        f->UzstaditVirsrakstu(VirsrakstsUz("btPrintLigumaAtskH1", "KLIENTU LĪGUMU ANALĪZE"));
+    else
+        f->UzstaditVirsrakstu(Tulkot("btPrintLigumaAtskH2", "KLIENTU LĪGUMU DATUMI") + QLatin1Char(' '));
+    f->Skatit(this);
 }
 
 void TAtskKlienti::btPrintPasivieKlientiClick() {

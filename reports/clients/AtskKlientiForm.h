@@ -59,6 +59,8 @@ public:
     void btPrintNorekPircClick();
     void btPrintBilanceClick();
     void btPrintSpecCenasClick();
+    void btPrintPirktspPaMenesiemClick();
+    void btPrintLigumaAtskClick();
     void btPrintPasivieKlientiClick();
     // Fills the reconciliation act of the chosen kind from the balance page's choices and `a`.
     void AizpilditAktu(TAtskaitesForma& f, TAtlaseAtsk& a);

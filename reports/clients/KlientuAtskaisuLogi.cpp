@@ -7,6 +7,8 @@
 #include "reports/clients/PrKlBilanceForm.h"
 #include "reports/clients/PrKlSalAktsForm.h"
 #include "reports/clients/PrKlSalAktsShortForm.h"
+#include "reports/clients/PrLigumuForms.h"
+#include "reports/clients/PrPirktspPaMenesiemForm.h"
 #include "reports/clients/PrNorPircSummariForm.h"
 #include "reports/clients/PrNorekArPircStruktForm.h"
 #include "reports/clients/PrNorekinsArPircForm.h"
@@ -51,6 +53,12 @@ void RegistretKlientuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrKlBilance>(c); });
     d.registret(QStringLiteral("PrKlSalAkts"),
                 [](db::Connection& c) { return std::make_unique<TPrKlSalAkts>(c); });
+    d.registret(QStringLiteral("PrPirktspPaMenesiem"),
+                [](db::Connection& c) { return std::make_unique<TPrPirktspPaMenesiem>(c); });
+    d.registret(QStringLiteral("PrLigumuAnalize"),
+                [](db::Connection& c) { return std::make_unique<TPrLigumuAnalize>(c); });
+    d.registret(QStringLiteral("PrLigumuDatumi"),
+                [](db::Connection& c) { return std::make_unique<TPrLigumuDatumi>(c); });
     d.registret(QStringLiteral("PrKlSalAktsShort"),
                 [](db::Connection& c) { return std::make_unique<TPrKlSalAktsShort>(c); });
 

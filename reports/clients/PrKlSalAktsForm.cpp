@@ -6,6 +6,7 @@
 #include "common/stock/Cenas.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "reports/goods/frame/AtlasesJosla.h"
 
 #include <cmath>
 
@@ -169,12 +170,6 @@ bool TSalAktaForma::IrDatums(const QDateTime& d) {
 QString TSalAktaForma::grupasAtslega() const {
     auto& ds = const_cast<db::DataSet&>(ReportSQL);
     return SummetPec == 1 ? ds.field(u"REGNR").asString() : ds.field(u"KLIENTS").asString();
-}
-
-QString TSalAktaForma::ApstiprinasanasDala(const QString& d) const {
-    if (Apstiprinasana == 1) return QStringLiteral(" AND (%1.NELEGALIZ IS NULL OR %1.NELEGALIZ <> 'T')").arg(d);
-    if (Apstiprinasana == 2) return QStringLiteral(" AND %1.NELEGALIZ = 'T'").arg(d);
-    return {};
 }
 
 QString TSalAktaForma::VeidaDala() const {
@@ -498,7 +493,7 @@ void TPrKlSalAkts::PirmsVaicajuma() {
     QStringList sql;
     for (const AktaDala& d : dalas)
         sql << kopejas.arg(d.klients, d.nodala, QString::number(d.flag), d.atslega) + d.vertibas +
-                   QStringLiteral(" FROM ") + d.no + ApstiprinasanasDala(d.dokuments) +
+                   QStringLiteral(" FROM ") + d.no + ApstiprinasanasWhere(Apstiprinasana, d.dokuments) +
                    DokumentuAtlase(d.dokuments, d.klients) + VeidaDala();
     const QString tuksaRinda = tuksiPz + QStringLiteral(", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), ") + beVal;
     // a client with documents before the period only still gets its act: its opening balance and totals
@@ -511,7 +506,7 @@ void TPrKlSalAkts::PirmsVaicajuma() {
             kol.add(QStringLiteral("ISNODALA"), QStringLiteral("D.ISNODALA"));
             pirms << QStringLiteral("EXISTS (SELECT 1 FROM %1 D WHERE D.ISKLIENT = N_KLIENT.ISN AND D.%2 < :DATNO")
                              .arg(QLatin1String(tabula), QLatin1String(datums)) +
-                         ApstiprinasanasDala(QStringLiteral("D")) + Un({&NodaluWhere}, kol) + QLatin1Char(')');
+                         ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("D")) + Un({&NodaluWhere}, kol) + QLatin1Char(')');
         }
         db::ColumnList kol;
         kol.add(QStringLiteral("ISKLIENT"), QStringLiteral("N_KLIENT.ISN"))

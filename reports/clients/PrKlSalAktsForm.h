@@ -31,9 +31,8 @@ protected:
 
     // The act's group key of the current row.
     QString grupasAtslega() const;
-    // The approval and the client-kind conditions of a document part; the document selection on its
-    // department, client, client-group and card-agent columns.
-    QString ApstiprinasanasDala(const QString& d) const;
+    // The client-kind condition of a document part; the document selection on its department,
+    // client, client-group and card-agent columns.
     QString VeidaDala() const;
     QString DokumentuAtlase(const QString& dokuments, const QString& klients);
     // The client selection of the opening-balance part: the card agent, the client card and the group.

@@ -1,6 +1,7 @@
 #include "reports/clients/PrKlSalAktsShortForm.h"
 
 #include "common/aprekini/KlientaBilance.h"
+#include "reports/goods/frame/AtlasesJosla.h"
 
 TPrKlSalAktsShort::TPrKlSalAktsShort(db::Connection& db)
     : TSalAktaForma(db, QStringLiteral("PrKlSalAktsShort"),
@@ -60,7 +61,7 @@ void TPrKlSalAktsShort::PirmsVaicajuma() {
                               "CAST(%3 AS DOUBLE PRECISION) FROM %1 JOIN N_KLIENT ON N_KLIENT.ISN = %1.ISKLIENT "
                               "LEFT JOIN N_DEPART ON N_DEPART.ISN = %1.ISNODALA WHERE %2 < %4 AND ABS(%3) > 0.005")
                        .arg(x, d, atlikums, lidz) +
-                   ApstiprinasanasDala(x) + DokumentuAtlase(x, x + QStringLiteral(".ISKLIENT")) + VeidaDala();
+                   ApstiprinasanasWhere(Apstiprinasana, x) + DokumentuAtlase(x, x + QStringLiteral(".ISKLIENT")) + VeidaDala();
     }
     m_sql = QStringLiteral("SELECT * FROM (") + sql.join(QStringLiteral(" UNION ALL ")) +
             QStringLiteral(") U (KLIENTS, REGNR, ISKLIENT, PIRCEJS, ISNODALA, PVNKODS, PIEGADAT, ADRESE, ADRESE2, "

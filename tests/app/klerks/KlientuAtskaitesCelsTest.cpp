@@ -33,12 +33,8 @@ TEST_F(KlerkaDiena, ClientReportsFromTheMenu) {
         h->Lappuses->setCurrentIndex(t);
         QCoreApplication::processEvents();
         EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-        // a tab whose reports are not built greys its report button only
         const QStringList pelekas = testlib::disabledCommands(h);
-        if (t <= 2 || t >= 5)
-            EXPECT_EQ(pelekas, QStringList()) << pelekas.join(QLatin1Char('|')).toStdString();
-        else
-            EXPECT_EQ(pelekas, QStringList{"Atskaite"}) << pelekas.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(pelekas, QStringList()) << pelekas.join(QLatin1Char('|')).toStdString();
     }
 
     // the balance of one buyer over the demo firm's January
@@ -107,6 +103,24 @@ TEST_F(KlerkaDiena, ClientReportsFromTheMenu) {
         EXPECT_TRUE(l.contains(QStringLiteral("NORĒĶINS AR PIEGĀDĀTĀJIEM"))) << k;
         EXPECT_TRUE(l.contains(QStringLiteral("SIA Piena Ceļš"))) << k << l.left(3000).toStdString();
     }
+
+    // the purchasing power of January and both contract reports
+    h->Lappuses->setCurrentWidget(h->tabPirktspeja);
+    QCoreApplication::processEvents();
+    QString l = skatit(klerks, h, QStringLiteral("btPrintPirktspPaMenesiem"));
+    EXPECT_TRUE(l.contains(QStringLiteral("PIRKTSPĒJA PA MĒNEŠIEM 01.01.2026-31.01.2026 iepirkuma cenās bez PVN")))
+        << l.left(2000).toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("\"1.2026\""))) << l.left(3000).toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("\"Kafejnīca Rīts\""))) << l.left(3000).toStdString();
+    h->Lappuses->setCurrentWidget(h->tabLigumi);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    l = skatit(klerks, h, QStringLiteral("btPrintLigumaAtsk"));
+    EXPECT_TRUE(l.contains(QStringLiteral("KLIENTU LĪGUMU ANALĪZE 31.01.2026"))) << l.left(2000).toStdString();
+    h->rdLigumuAtskForma->findChildren<QRadioButton*>().at(1)->click();
+    l = skatit(klerks, h, QStringLiteral("btPrintLigumaAtsk"));
+    EXPECT_TRUE(l.contains(QStringLiteral("KLIENTU LĪGUMU DATUMI"))) << l.left(2000).toStdString();
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("LigumuDatumi.XLSX"))));
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }
 

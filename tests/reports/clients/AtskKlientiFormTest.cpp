@@ -11,7 +11,7 @@ namespace {
 const QString Atslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\AtskKlienti");
 
 // The first start: the current month, the supplier tab, every kind at its first item, the paid filter
-// disabled, the kinds without a form greyed and their report buttons disabled.
+// disabled, every kind with its form and every report button enabled.
 TEST_F(KlientuTests, FirstStartAsDesigned) {
     ierakstit();
     TAtskKlienti* h = GetAtskKlienti(nullptr);
@@ -25,10 +25,8 @@ TEST_F(KlientuTests, FirstStartAsDesigned) {
     EXPECT_TRUE(h->rdNorekPircKartotPec->isEnabled());
     EXPECT_EQ(h->rdKavetasDienasUz->itemIndex(), 0);
     EXPECT_FALSE(h->chkSavstElPazinojums->isChecked());
-    for (int t : {0, 1, 2, 5, 6})
+    for (int t = 0; t < 7; ++t)
         EXPECT_TRUE(h->AtskaisuPogas[t]->isEnabled()) << t;
-    for (int t : {3, 4})
-        EXPECT_FALSE(h->AtskaisuPogas[t]->isEnabled()) << t;
     const QList<QRadioButton*> bilance = h->rdbAtskVeids->findChildren<QRadioButton*>();
     ASSERT_EQ(bilance.size(), 8);
     for (int k = 0; k < 8; ++k)
