@@ -193,7 +193,19 @@ TEST_F(KlerkaDiena, ReconciliationActsAndClaimLetters) {
     veids(1);
     EXPECT_EQ(testlib::disabledCommands(h), QStringList());
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    // one buyer chosen in the tab's selection: its act alone
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+        ASSERT_TRUE(a);
+        a->Lappuses->setCurrentWidget(a->Klienti);
+        QCoreApplication::processEvents();
+        d.markRow(d.findRow(QStringLiteral("Kafejnīca Rīts"), QStringLiteral("grdKlienti")),
+                  QStringLiteral("grdKlienti"));
+        d.press(QStringLiteral("btClose"));
+    });
+    klerks.on(h).press(QStringLiteral("btAtlaseBilance"));
     QString l = skatit(klerks, h, QStringLiteral("btPrintBilance"));
+    EXPECT_EQ(l.count(QStringLiteral(" QRGrupasKlients ")), 1) << l.left(3000).toStdString();
     EXPECT_TRUE(l.contains(QStringLiteral("SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS 01.01.2026-31.01.2026")))
         << l.left(2000).toStdString();
     EXPECT_TRUE(l.contains(QStringLiteral("\"Kafejnīca Rīts\""))) << l.left(3000).toStdString();
