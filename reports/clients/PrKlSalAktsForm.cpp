@@ -395,7 +395,8 @@ void TPrKlSalAkts::PirmsVaicajuma() {
                           : summa;
     };
     // what the payments of the period paid of one waybill of side `s` (1 receiving, 2 sales), and the
-    // date shown with it: a sales waybill its first payment's, a receiving waybill its last
+    // date shown with it: a sales waybill its first payment's, a receiving waybill its last (read from
+    // the waybill's own payment lines, never by walking every payment's date)
     const auto apmaksas = [&](const QString& x, int s, const QString& ko) {
         return QStringLiteral("(SELECT %1 FROM O_APMAKS A JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE "
                               "L.ISPAVADZ = %2.ISN AND A.ISKLIENT = %2.ISKLIENT AND A.SANEM_IZR = %3 AND "
@@ -423,7 +424,7 @@ void TPrKlSalAkts::PirmsVaicajuma() {
         QStringLiteral("O_PAVADZ.DAT_SANEM, CAST(O_PAVADZ.NR_PAVADZ AS VARCHAR(20)), O_PAVADZ.APM_LIDZ, "
                        "CAST(%1 AS DOUBLE PRECISION), CAST(COALESCE(%2, 0) AS DOUBLE PRECISION), %3, ")
             .arg(pzSummaSan, apmaksas(QStringLiteral("O_PAVADZ"), 1, QStringLiteral("SUM(") + conv(QStringLiteral("L.SUMMA")) + QStringLiteral(")")),
-                 apmaksas(QStringLiteral("O_PAVADZ"), 1, QStringLiteral("MAX(A.APMAKS_DAT)"))) +
+                 apmaksas(QStringLiteral("O_PAVADZ"), 1, QStringLiteral("MAX(A.APMAKS_DAT + 0)"))) +
         beVal;
     const QString izsn =
         QStringLiteral("O_PAVOUT.DATUMS, CAST(O_PAVOUT.NR_PAVADZ AS VARCHAR(20)), O_PAVOUT.APM_LIDZ, "
@@ -431,7 +432,7 @@ void TPrKlSalAkts::PirmsVaicajuma() {
                        "PRECISION), %2, CAST(NULL AS VARCHAR(10)), CAST(COALESCE(O_PAVOUT.VAL_KURSS, 0) AS DOUBLE "
                        "PRECISION)")
             .arg(apmaksas(QStringLiteral("O_PAVOUT"), 2, QStringLiteral("SUM(") + conv(QStringLiteral("L.SUMMA")) + QStringLiteral(")")),
-                 apmaksas(QStringLiteral("O_PAVOUT"), 2, QStringLiteral("MIN(A.APMAKS_DAT)")));
+                 apmaksas(QStringLiteral("O_PAVOUT"), 2, QStringLiteral("MIN(A.APMAKS_DAT + 0)")));
     const QString kl = QStringLiteral("O_APMAKS A JOIN N_KLIENT ON N_KLIENT.ISN = A.ISKLIENT");
     const std::vector<AktaDala> dalas = {
         {1, QStringLiteral("O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT WHERE O_PAVADZ.DAT_SANEM") +
@@ -497,6 +498,8 @@ void TPrKlSalAkts::PirmsVaicajuma() {
                    DokumentuAtlase(d.dokuments, d.klients) + VeidaDala();
     const QString tuksaRinda = tuksiPz + QStringLiteral(", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), ") + beVal;
     // a client with documents before the period only still gets its act: its opening balance and totals
+    // (each client's documents reached through its own index, the dates not offered as one: a range of
+    // all history per client would be read once per client)
     {
         QStringList pirms;
         const std::pair<const char*, const char*> tabulas[] = {
@@ -504,7 +507,7 @@ void TPrKlSalAkts::PirmsVaicajuma() {
         for (const auto& [tabula, datums] : tabulas) {
             db::ColumnList kol;
             kol.add(QStringLiteral("ISNODALA"), QStringLiteral("D.ISNODALA"));
-            pirms << QStringLiteral("EXISTS (SELECT 1 FROM %1 D WHERE D.ISKLIENT = N_KLIENT.ISN AND D.%2 < :DATNO")
+            pirms << QStringLiteral("EXISTS (SELECT 1 FROM %1 D WHERE D.ISKLIENT = N_KLIENT.ISN AND D.%2 + 0 < :DATNO")
                              .arg(QLatin1String(tabula), QLatin1String(datums)) +
                          ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("D")) + Un({&NodaluWhere}, kol) + QLatin1Char(')');
         }

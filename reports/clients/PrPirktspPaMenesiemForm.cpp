@@ -153,6 +153,8 @@ void TPrPirktspPaMenesiem::PirmsVaicajuma() {
                       : QStringLiteral("D.BEZPVNSUMMA*-1");
         break;
     }
+    const bool precesKartite = !PrecuGrupuWhere.isEmpty() || !Papild1GrupuWhere.isEmpty() ||
+                               !Papild2GrupuWhere.isEmpty() || !Papild3GrupuWhere.isEmpty();
     const auto dokumenti = [&](const QString& tabula, const QString& rindasTabula, const QString& saite,
                                const QString& summa, bool arAgentu) {
         db::ColumnList kol;
@@ -165,10 +167,12 @@ void TPrPirktspPaMenesiem::PirmsVaicajuma() {
             .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
             .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
             .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
-        QString sql = QStringLiteral("SELECT D.ISKLIENT, D.DATUMS, %1 S FROM %2 D").arg(summa, tabula);
-        if (rindas)
-            sql += QStringLiteral(" JOIN %1 R ON R.%2 = D.ISN LEFT JOIN N_KLPREC ON N_KLPREC.ISN = R.ISPRECE")
-                       .arg(rindasTabula, saite);
+        QString sql = QStringLiteral("SELECT D.ISKLIENT, EXTRACT(YEAR FROM D.DATUMS) * 12 + EXTRACT(MONTH FROM "
+                                     "D.DATUMS) M, %1 S FROM %2 D")
+                          .arg(summa, tabula);
+        // the goods only for a condition on them
+        if (rindas) sql += QStringLiteral(" JOIN %1 R ON R.%2 = D.ISN").arg(rindasTabula, saite);
+        if (rindas && precesKartite) sql += QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = R.ISPRECE");
         sql += QStringLiteral(" WHERE D.DATUMS >= :DATNO AND D.DATUMS < CAST(:DATLIDZ AS TIMESTAMP) + 1") +
                Apstiprinatas(QStringLiteral("D"));
         if (rindas)
@@ -194,23 +198,25 @@ void TPrPirktspPaMenesiem::PirmsVaicajuma() {
         .add(QStringLiteral("ISPAPGRUP1"), QStringLiteral("K.ISPAPGRUP1"))
         .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("K.ISKLAGENTS"))
         .add(QStringLiteral("ISAGENTS"), QStringLiteral("K.ISKLAGENTS"));
-    QString menesi;
-    for (int k = 0; k < 12; ++k)
-        menesi += QStringLiteral("CAST(COALESCE(SUM(CASE WHEN EXTRACT(YEAR FROM X.DATUMS)*12 + EXTRACT(MONTH FROM "
-                                 "X.DATUMS) = %1 THEN X.S END), 0) AS DOUBLE PRECISION) %2, ")
+    // each buyer's months summed before its card is joined: one narrow row per buyer to sort, however
+    // many documents and lines the year holds
+    QString menesi, lauki;
+    for (int k = 0; k < 12; ++k) {
+        menesi += QStringLiteral("SUM(CASE WHEN Y.M = %1 THEN Y.S END) %2, ")
                       .arg(m0 + k)
                       .arg(QString::fromLatin1(MenesuLauki[k]));
+        lauki += QStringLiteral("CAST(COALESCE(X.%1, 0) AS DOUBLE PRECISION) %1, ").arg(QString::fromLatin1(MenesuLauki[k]));
+    }
     const QString bez = AriBezRealizacijas ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN");
     m_sql = QStringLiteral("SELECT K.ISN ISKLIENT, K.GNOS KLIENTS, K.TELEFONS, K.ADRESE, K.ADRESE2, K.VALSTS, "
                            "G.GNOS GRUPA, K.FREELICENC, K.ISKLAGENTS, AG.GNOS AGENTS, ") +
-            menesi +
-            QStringLiteral("CAST(COALESCE(SUM(X.S), 0) AS DOUBLE PRECISION) KOPA FROM N_KLIENT K LEFT JOIN N_KLGRUP G "
+            lauki +
+            QStringLiteral("CAST(COALESCE(X.KOPA, 0) AS DOUBLE PRECISION) KOPA FROM N_KLIENT K LEFT JOIN N_KLGRUP G "
                            "ON G.ISN = K.ISKLGRUPA LEFT JOIN N_AGENTS AG ON AG.ISN = K.ISKLAGENTS ") +
-            bez + QStringLiteral(" (") + dalas.join(QStringLiteral(" UNION ALL ")) +
-            QStringLiteral(") X ON X.ISKLIENT = K.ISN WHERE K.PIRCEJS = 'T'") +
-            Un({&KlientuWhere, &KlGrupuWhere, &KlAgentuWhere, &KlPapGrupuWhere}, kk) +
-            QStringLiteral(" GROUP BY K.ISN, K.GNOS, K.TELEFONS, K.ADRESE, K.ADRESE2, K.VALSTS, G.GNOS, K.FREELICENC, "
-                           "K.ISKLAGENTS, AG.GNOS");
+            bez + QStringLiteral(" (SELECT Y.ISKLIENT, ") + menesi +
+            QStringLiteral("SUM(Y.S) KOPA FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
+            QStringLiteral(") Y GROUP BY Y.ISKLIENT) X ON X.ISKLIENT = K.ISN WHERE K.PIRCEJS = 'T'") +
+            Un({&KlientuWhere, &KlGrupuWhere, &KlAgentuWhere, &KlPapGrupuWhere}, kk);
     m_orderBy = QStringLiteral(" ORDER BY 2, 1");
 }
 
