@@ -498,19 +498,7 @@ void TPrKlSalAkts::PirmsVaicajuma() {
                    DokumentuAtlase(d.dokuments, d.klients) + VeidaDala();
     const QString tuksaRinda = tuksiPz + QStringLiteral(", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), ") + beVal;
     // a client with documents before the period only still gets its act: its opening balance and totals
-    // (each client's documents reached through its own index, the dates not offered as one: a range of
-    // all history per client would be read once per client)
     {
-        QStringList pirms;
-        const std::pair<const char*, const char*> tabulas[] = {
-            {"O_PAVADZ", "DAT_SANEM"}, {"O_PAVOUT", "DATUMS"}, {"O_ATGPAV", "DATUMS"}, {"O_APMAKS", "APMAKS_DAT"}};
-        for (const auto& [tabula, datums] : tabulas) {
-            db::ColumnList kol;
-            kol.add(QStringLiteral("ISNODALA"), QStringLiteral("D.ISNODALA"));
-            pirms << QStringLiteral("EXISTS (SELECT 1 FROM %1 D WHERE D.ISKLIENT = N_KLIENT.ISN AND D.%2 + 0 < :DATNO")
-                             .arg(QLatin1String(tabula), QLatin1String(datums)) +
-                         ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("D")) + Un({&NodaluWhere}, kol) + QLatin1Char(')');
-        }
         db::ColumnList kol;
         kol.add(QStringLiteral("ISKLIENT"), QStringLiteral("N_KLIENT.ISN"))
             .add(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("N_KLIENT.ISN"))
@@ -519,8 +507,9 @@ void TPrKlSalAkts::PirmsVaicajuma() {
             .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
         sql << kopejas.arg(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("0"), QStringLiteral("21"),
                            QStringLiteral("0")) +
-                   tuksaRinda + QStringLiteral(" FROM N_KLIENT WHERE (") + pirms.join(QStringLiteral(" OR ")) +
-                   QLatin1Char(')') + Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + VeidaDala();
+                   tuksaRinda + QStringLiteral(" FROM N_KLIENT WHERE ") +
+                   IrDokumentiPirms([this](const QString& d) { return ApstiprinasanasWhere(Apstiprinasana, d); }) +
+                   Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + VeidaDala();
     }
     // a client with an opening balance
     sql << kopejas.arg(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("0"), QStringLiteral("20"), QStringLiteral("0")) +

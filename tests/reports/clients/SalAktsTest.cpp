@@ -94,6 +94,21 @@ TEST_F(SalAktsTests, ExpandedActAsPrinted) {
         << textsOf(d, "Rinda_1").value(1).toStdString();
 }
 
+// A waybill of the period paid in full within it says nothing; paid in part after the period, it shows
+// only what the period paid.
+TEST_F(SalAktsTests, SettledWaybillsLeaveTheAct) {
+    {
+        db::SaveScope save(z.conn());
+        saite(apmaksa(klients, "25.03.2024", 10.89, 0, banka, "F", "MK-11"), pzApstiprinata, "10.03.2024", 10.89);
+        saite(apmaksa(pircejs, "03.04.2024", 14.20, 0, banka, "F", "MK-12"), pz, "05.03.2024", 14.20);
+        save.commit();
+    }
+    const rep::Document d = f->QuickRep1.prepare();
+    const QStringList nr = textsOf(d, "PZNumurs");
+    EXPECT_FALSE(nr.contains(QStringLiteral("P-1"))) << nr.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(textsOf(d, "PZAtlikums").value(nr.indexOf(QStringLiteral("P-4"))), QStringLiteral("14.20"));
+}
+
 // Every act's closing figure is its client's balance at the period's end, for each approval choice:
 // the opening balance counts the same documents as the lines.
 TEST_F(SalAktsTests, ClosingIsTheClientBalanceForEachApproval) {
