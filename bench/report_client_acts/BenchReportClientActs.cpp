@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
                 "INTEGER; BEGIN WHILE (K < %1) DO BEGIN M = 1; WHILE (M <= 12) DO BEGIN "
                 "INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, APMAKS_DAT, APMAKS_DOK, APMAKS_SUM, PARPALIKUM, "
                 "SANEM_IZR, NELEGALIZ, VAL_KURSS) VALUES (%2 + :K, %3, CAST('15.' || :M || '.2024' AS "
-                "TIMESTAMP), 'BENCH-AKT-' || :K || '-' || :M, 25, CASE WHEN MOD(:M, 3) = 0 THEN 5 ELSE 0 END, "
+                "TIMESTAMP), 'BENCH-AKT-' || :K || '-' || :M, 25, CASE WHEN MOD(:M, 3) = 0 THEN 5 ELSE 0 "
+                "END, "
                 "2, 'F', 1) RETURNING ISN INTO :A; "
                 "IF (MOD(:M, 5) = 0) THEN BEGIN P = NULL; SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = "
                 "%2 + :K AND DATUMS >= CAST('01.' || :M || '.2024' AS TIMESTAMP) INTO :P; IF (P IS NOT NULL) "
@@ -77,14 +78,18 @@ int main(int argc, char** argv) {
                     // waybills those payments settle, the returns and payments of the month, and every
                     // client's documents before it for the opening balances
                     for (const char* s :
-                         {"SELECT D.ISN, D.ISKLIENT, D.DATUMS, D.KOPSUMMA, D.APM_LIDZ, (SELECT SUM(L.SUMMA) FROM "
+                         {"SELECT D.ISN, D.ISKLIENT, D.DATUMS, D.KOPSUMMA, D.APM_LIDZ, (SELECT SUM(L.SUMMA) "
+                          "FROM "
                           "O_APMAKS A JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE L.ISPAVADZ = D.ISN AND "
-                          "A.APMAKS_DAT >= :DATNO AND A.APMAKS_DAT < :DATLIDZ) FROM O_PAVOUT D WHERE D.DATUMS >= "
+                          "A.APMAKS_DAT >= :DATNO AND A.APMAKS_DAT < :DATLIDZ) FROM O_PAVOUT D WHERE "
+                          "D.DATUMS >= "
                           ":DATNO AND D.DATUMS < :DATLIDZ",
-                          "SELECT D.ISN, D.ISKLIENT, D.DAT_SANEM, D.KOPSUMMA, D.APM_LIDZ FROM O_PAVADZ D WHERE "
+                          "SELECT D.ISN, D.ISKLIENT, D.DAT_SANEM, D.KOPSUMMA, D.APM_LIDZ FROM O_PAVADZ D "
+                          "WHERE "
                           "D.DAT_SANEM >= :DATNO AND D.DAT_SANEM < :DATLIDZ",
                           "SELECT D.ISN, D.DATUMS, D.KOPSUMMA, L.SUMMA FROM O_APMAKS A JOIN O_APMPAV L ON "
-                          "L.ISAPMAKS = A.ISN JOIN O_PAVOUT D ON D.ISN = L.ISPAVADZ WHERE A.APMAKS_DAT >= :DATNO "
+                          "L.ISAPMAKS = A.ISN JOIN O_PAVOUT D ON D.ISN = L.ISPAVADZ WHERE A.APMAKS_DAT >= "
+                          ":DATNO "
                           "AND A.APMAKS_DAT < :DATLIDZ AND D.DATUMS < :DATNO",
                           "SELECT ISN, ISKLIENT, DATUMS, KOPSUMMA FROM O_ATGPAV WHERE DATUMS >= :DATNO AND "
                           "DATUMS < :DATLIDZ",
@@ -97,8 +102,9 @@ int main(int argc, char** argv) {
                           "SELECT ISKLIENT, SUM(KOPSUMMA) FROM O_ATGPAV WHERE DATUMS < :DATNO GROUP BY 1",
                           "SELECT ISKLIENT, SUM(APMAKS_SUM + PARPALIKUM) FROM O_APMAKS WHERE APMAKS_DAT < "
                           ":DATNO GROUP BY 1"})
-                        rindas += lasitVisas(c, QString::fromLatin1(s),
-                                             {{QStringLiteral("DATNO"), QDateTime(jSakums, QTime(0, 0))}}, t.get());
+                        rindas +=
+                            lasitVisas(c, QString::fromLatin1(s),
+                                       {{QStringLiteral("DATNO"), QDateTime(jSakums, QTime(0, 0))}}, t.get());
                 });
             std::printf("reconciliation act of every client, June 2024: %d rows, %d pages\n", rindas, lapas);
             if (qEnvironmentVariableIsSet("BENCH_PLAN")) {
@@ -126,22 +132,27 @@ int main(int argc, char** argv) {
                     // every buyer's sales of the year, summed per buyer and month
                     rindas = lasitVisas(
                         c,
-                        rindu ? QStringLiteral("SELECT D.ISKLIENT, EXTRACT(MONTH FROM D.DATUMS), SUM(R.DAUDZUMS) "
-                                               "FROM O_PAVOUT D JOIN O_PRCOUT R ON R.ISPAVOUT = D.ISN WHERE "
-                                               "D.DATUMS >= :DATNO AND D.DATUMS < :DATLIDZ GROUP BY 1, 2")
-                              : QStringLiteral("SELECT D.ISKLIENT, EXTRACT(MONTH FROM D.DATUMS), SUM(D.BEZPVNSUMMA) "
-                                               "FROM O_PAVOUT D WHERE D.DATUMS >= :DATNO AND D.DATUMS < :DATLIDZ "
-                                               "GROUP BY 1, 2"),
+                        rindu ? QStringLiteral(
+                                    "SELECT D.ISKLIENT, EXTRACT(MONTH FROM D.DATUMS), SUM(R.DAUDZUMS) "
+                                    "FROM O_PAVOUT D JOIN O_PRCOUT R ON R.ISPAVOUT = D.ISN WHERE "
+                                    "D.DATUMS >= :DATNO AND D.DATUMS < :DATLIDZ GROUP BY 1, 2")
+                              : QStringLiteral(
+                                    "SELECT D.ISKLIENT, EXTRACT(MONTH FROM D.DATUMS), SUM(D.BEZPVNSUMMA) "
+                                    "FROM O_PAVOUT D WHERE D.DATUMS >= :DATNO AND D.DATUMS < :DATLIDZ "
+                                    "GROUP BY 1, 2"),
                         periods(gSakums, gBeigas), t.get());
-                    rindas += lasitVisas(c, QStringLiteral("SELECT ISN, GNOS, TELEFONS, ADRESE FROM N_KLIENT WHERE "
-                                                           "PIRCEJS = 'T'"),
-                                         {}, t.get());
+                    rindas +=
+                        lasitVisas(c,
+                                   QStringLiteral("SELECT ISN, GNOS, TELEFONS, ADRESE FROM N_KLIENT WHERE "
+                                                  "PIRCEJS = 'T'"),
+                                   {}, t.get());
                 });
-            std::printf("purchasing power by months of 2024 from the %s: %d rows, %d pages\n", nosaukums, rindas,
-                        lapas);
+            std::printf("purchasing power by months of 2024 from the %s: %d rows, %d pages\n", nosaukums,
+                        rindas, lapas);
             if (qEnvironmentVariableIsSet("BENCH_PLAN"))
                 std::printf("%s\n", qPrintable(db::Query(c, f->Vaicajums()).plan()));
-            atskaisuDati::rinda(bench, (std::string("purchasing power, 2024, from the ") + nosaukums).c_str(), l);
+            atskaisuDati::rinda(bench, (std::string("purchasing power, 2024, from the ") + nosaukums).c_str(),
+                                l);
         }
         if (ietvert("passive")) {
             std::unique_ptr<TPrPasivKlient> f(new TPrPasivKlient(c));
@@ -153,16 +164,17 @@ int main(int argc, char** argv) {
                 [&] {
                     const auto t = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
                     // the waybills of the half-year per client and unit, and those after it
-                    rindas = lasitVisas(c,
-                                        QStringLiteral("SELECT ISKLIENT, ISKLSTRV, MAX(DATUMS), COUNT(*), SUM(KOPSUMMA) "
-                                                       "FROM O_PAVOUT WHERE DATUMS >= :DATNO AND DATUMS < :DATLIDZ "
-                                                       "GROUP BY 1, 2"),
-                                        periods(no, lidz), t.get());
-                    rindas += lasitVisas(c,
-                                         QStringLiteral("SELECT DISTINCT ISKLIENT, ISKLSTRV FROM O_PAVOUT WHERE DATUMS "
-                                                        ">= :DATLIDZ"),
-                                         {{QStringLiteral("DATLIDZ"), QDateTime(lidz.addDays(1), QTime(0, 0))}},
-                                         t.get());
+                    rindas = lasitVisas(
+                        c,
+                        QStringLiteral("SELECT ISKLIENT, ISKLSTRV, MAX(DATUMS), COUNT(*), SUM(KOPSUMMA) "
+                                       "FROM O_PAVOUT WHERE DATUMS >= :DATNO AND DATUMS < :DATLIDZ "
+                                       "GROUP BY 1, 2"),
+                        periods(no, lidz), t.get());
+                    rindas += lasitVisas(
+                        c,
+                        QStringLiteral("SELECT DISTINCT ISKLIENT, ISKLSTRV FROM O_PAVOUT WHERE DATUMS "
+                                       ">= :DATLIDZ"),
+                        {{QStringLiteral("DATLIDZ"), QDateTime(lidz.addDays(1), QTime(0, 0))}}, t.get());
                 });
             std::printf("passive clients of the first half of 2024: %d rows, %d pages\n", rindas, lapas);
             if (qEnvironmentVariableIsSet("BENCH_PLAN"))

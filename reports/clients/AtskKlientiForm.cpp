@@ -114,9 +114,9 @@ const DrukasFormasVards* const PircejuVeidi[] = {&NorekinsArPirc,    &NorPircSum
                                                  &NorekArPircStrukt, &NorekinsArPircHalvec};
 const DrukasFormasVards* const SpecCenuVeidi[] = {&SpecCenas, &AutoRekTab};
 const DrukasFormasVards* const LigumuVeidi[] = {&LigumuAnalize, &LigumuDatumi};
-const DrukasFormasVards* const BilancesVeidi[] = {
-    &KlBilance,         &KlSalAkts,      &PretenzijaVeids, &AtkPretenzijaVeids, &KlSalAkts,
-    &MySaldoFailaVeids, &KlSalAktsShort, &KlSalAkts};
+const DrukasFormasVards* const BilancesVeidi[] = {&KlBilance,          &KlSalAkts, &PretenzijaVeids,
+                                                  &AtkPretenzijaVeids, &KlSalAkts, &MySaldoFailaVeids,
+                                                  &KlSalAktsShort,     &KlSalAkts};
 
 bool IrAkts(int veids) {
     return veids == 1 || veids == 4 || veids == 6 || veids == 7;
@@ -562,7 +562,8 @@ void TAtskKlienti::SutitAktus(const DrukasFormasVards& forma) {
                         continue;
                     }
                     p.line(s.nosaukums);
-                    a->KlientsWhere = db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {s.klients});
+                    a->KlientsWhere =
+                        db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {s.klients});
                     a->KlientsIsnWhere =
                         db::Condition().add(QStringLiteral("N_KLIENT.ISN"), db::Op::Equal, {s.klients});
                     AizpilditAktu(*dynamic_cast<TAtskaitesForma*>(f), *a);
@@ -583,10 +584,12 @@ void TAtskKlienti::SutitAktus(const DrukasFormasVards& forma) {
         ui::msg().show(e.message(), QString(), ui::Icon::Warning);
         return;
     }
-    QString t = Tulkot("SutitAktus1", "Salīdzināšanas akti sagatavoti klientiem: ") + QString::number(r.klienti) +
-                Tulkot("SutitAktus2", ", nosūtīti e-pasti: ") + QString::number(r.vestules);
+    QString t = Tulkot("SutitAktus1", "Salīdzināšanas akti sagatavoti klientiem: ") +
+                QString::number(r.klienti) + Tulkot("SutitAktus2", ", nosūtīti e-pasti: ") +
+                QString::number(r.vestules);
     if (r.kludas > 0) t += Tulkot("SutitAktus3", "\nNeizdevās nosūtīt: ") + QString::number(r.kludas);
-    if (r.sliktas > 0) t += Tulkot("SutitAktus4", "\nIzlaistas nederīgas adreses: ") + QString::number(r.sliktas);
+    if (r.sliktas > 0)
+        t += Tulkot("SutitAktus4", "\nIzlaistas nederīgas adreses: ") + QString::number(r.sliktas);
     StatusBar1->showMessage(t.section(QLatin1Char('\n'), 0, 0));
     ui::msg().show(t, QString(), r.kludas > 0 ? ui::Icon::Warning : ui::Icon::Info);
 }
@@ -596,7 +599,8 @@ void TAtskKlienti::btPrintPirktspPaMenesiemClick() {
     if (!v) return;
     const QDate no = PeriodaSakums(), lidz = PeriodaBeigas();
     if ((lidz.year() * 12 + lidz.month()) - (no.year() * 12 + no.month()) + 1 >= 13) {
-        ui::msg().show(TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("btAtskRealizParPrecemClick3"),
+        ui::msg().show(TranslateLine(QStringLiteral("AtskZovade"),
+                                     QStringLiteral("btAtskRealizParPrecemClick3"),
                                      QStringLiteral("Periods nedrīkst pārsniegt 12 mēnešus !!!")),
                        QString(), ui::Icon::Warning);
         return;
@@ -610,8 +614,9 @@ void TAtskKlienti::btPrintPirktspPaMenesiemClick() {
         return;
     }
     if (cena == 5 && chkNemtAtgriesanu->isChecked()) {
-        ui::msg().show(Tulkot("btPrintPirktspPaMenesiemClick1", "Pie brutto peļņas nevar ņemt vērā atgriešanu !!!"),
-                       QString(), ui::Icon::Info);
+        ui::msg().show(
+            Tulkot("btPrintPirktspPaMenesiemClick1", "Pie brutto peļņas nevar ņemt vērā atgriešanu !!!"),
+            QString(), ui::Icon::Info);
         chkNemtAtgriesanu->setChecked(false);
     }
     TAtlaseAtsk* a = TabasAtlase(3);
@@ -649,8 +654,8 @@ void TAtskKlienti::btPrintPirktspPaMenesiemClick() {
                                           {"btPrintPirktspPaMenesiemH6", "daudzuma izteiksmē"},
                                           {"btPrintPirktspPaMenesiemH7", "brutto peļņa"}};
     const int m = cena >= 0 && cena < 6 ? cena : 2;
-    f->UzstaditVirsrakstu(Virsraksts("btPrintPirktspPaMenesiemH1", "PIRKTSPĒJA PA MĒNEŠIEM") + QLatin1Char(' ') +
-                          Tulkot(meri[m][0], meri[m][1]));
+    f->UzstaditVirsrakstu(Virsraksts("btPrintPirktspPaMenesiemH1", "PIRKTSPĒJA PA MĒNEŠIEM") +
+                          QLatin1Char(' ') + Tulkot(meri[m][0], meri[m][1]));
     f->Skatit(this);
 }
 

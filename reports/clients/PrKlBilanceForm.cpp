@@ -389,8 +389,8 @@ void TPrKlBilance::PirmsVaicajuma() {
                    "CAST(0 AS DOUBLE PRECISION), 0, CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE "
                    "PRECISION) "
                    "FROM N_KLIENT WHERE ") +
-                   IrDokumentiPirms(apstiprinasana) +
-                   Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
+                   IrDokumentiPirms(apstiprinasana) + Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) +
+                   veids;
     }
     // the clients with a start balance, each with one row
     db::ColumnList kol;

@@ -15,7 +15,7 @@ namespace {
 const double AktaPlatums = 190;
 
 rep::Element* AktaEtikete(rep::Band* b, const char* vards, double x, double y, double w, const QString& t,
-                     bool trekns = false, Qt::Alignment a = Qt::AlignLeft) {
+                          bool trekns = false, Qt::Alignment a = Qt::AlignLeft) {
     rep::Element* e = b->addLabel(QString::fromLatin1(vards), x, y, w, 4, t);
     e->font = rep::defaultFont(8, trekns);
     e->align = a | Qt::AlignTop;
@@ -34,8 +34,8 @@ struct AktaKolonna {
     bool pa_labi;
 };
 const AktaKolonna AktaKolonnas[] = {
-    {"PZdatums", "lbPZDatums", 0, 24, false},      {"PZNumurs", "lbPZNumurs", 25, 26, true},
-    {"ApmLidz", "lbAPmaksatLidz", 53, 24, false},  {"PZSumma", "lbPZKopSumma", 78, 26, true},
+    {"PZdatums", "lbPZDatums", 0, 24, false},        {"PZNumurs", "lbPZNumurs", 25, 26, true},
+    {"ApmLidz", "lbAPmaksatLidz", 53, 24, false},    {"PZSumma", "lbPZKopSumma", 78, 26, true},
     {"ApmAtgrdat", "lbApmaksasDat", 106, 24, false}, {"ApmSumma", "lbApmaksAtgr", 131, 28, true},
     {"PZAtlikums", "lbAtlikums", 161, 29, true},
 };
@@ -61,8 +61,10 @@ TSalAktaForma::TSalAktaForma(db::Connection& db, const QString& name, const QStr
     QRBand4->height = 0;
     rep::Band* g = QRGroup1->header();
     g->newPageBefore = true;
-    AktaEtikete(g, "lbHeader_1", 0, 0, AktaPlatums, QString(), true, Qt::AlignHCenter)->font = rep::defaultFont(11, true);
-    AktaEtikete(g, "lbHeader2", 0, 5, AktaPlatums, QString(), true, Qt::AlignHCenter)->font = rep::defaultFont(11, true);
+    AktaEtikete(g, "lbHeader_1", 0, 0, AktaPlatums, QString(), true, Qt::AlignHCenter)->font =
+        rep::defaultFont(11, true);
+    AktaEtikete(g, "lbHeader2", 0, 5, AktaPlatums, QString(), true, Qt::AlignHCenter)->font =
+        rep::defaultFont(11, true);
     rep::Element* r1 = AktaEtikete(g, "Rinda_1", 0, 11, AktaPlatums, QString());
     r1->stretch = true;
     r1->height = 8;
@@ -77,8 +79,8 @@ TSalAktaForma::TSalAktaForma(db::Connection& db, const QString& name, const QStr
         t->font = rep::defaultFont(7, true);
         t->height = 9;
         t->stretch = true;
-        rep::Element* f = QRBand2->addField(QString::fromLatin1(k.lauks), k.x, 0.5, k.w, 4,
-                                            QString::fromLatin1(k.lauks));
+        rep::Element* f =
+            QRBand2->addField(QString::fromLatin1(k.lauks), k.x, 0.5, k.w, 4, QString::fromLatin1(k.lauks));
         f->font = rep::defaultFont(8);
         f->align = (k.pa_labi ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
     }
@@ -128,8 +130,8 @@ TSalAktaForma::TSalAktaForma(db::Connection& db, const QString& name, const QStr
     AktaEtikete(b, "QRLabel26", 96, 80, 70, QString(40, QLatin1Char('_')));
     AktaEtikete(b, "lbGramatvedParaksts", 96, 84, 94, QString());
     b->element(QStringLiteral("lbKlientaDatiem"))->onPrint = [this](QString& t) {
-        t = ReportSQL.field(u"KLIENTS").asString() + (m_anglu ? QStringLiteral(" data is :")
-                                                              : QStringLiteral(" datiem ir :"));
+        t = ReportSQL.field(u"KLIENTS").asString() +
+            (m_anglu ? QStringLiteral(" data is :") : QStringLiteral(" datiem ir :"));
     };
     b->element(QStringLiteral("QRLabel18"))->onPrint = [this](QString& t) {
         QString adrese = m_juridiska;
@@ -157,7 +159,8 @@ bool TSalAktaForma::Opcija(const QString& n, const QVariant& v) {
 }
 
 QString TSalAktaForma::NodalasAdrese() {
-    db::Query q(Savienojums(), QStringLiteral("SELECT TIRDZNADR FROM N_DEPART WHERE ISN = :ISN"), &Lasisana());
+    db::Query q(Savienojums(), QStringLiteral("SELECT TIRDZNADR FROM N_DEPART WHERE ISN = :ISN"),
+                &Lasisana());
     q.setParam(u"ISN", AdresesNodala);
     q.open();
     return q.eof() ? QString() : q.field(0).asString();
@@ -211,8 +214,7 @@ QString TSalAktaForma::DebetsKredits(double v, bool pircejs, bool anglu, bool va
     const QString c = valuta ? QString() : QStringLiteral("EUR");
     const QString summa = QString::asprintf("%10.2f", std::abs(v));
     const bool debets = pircejs ? v >= 0 : v < 0;
-    if (debets)
-        return QStringLiteral("%1 : %2 %3  %4 : ________ %3").arg(d, summa, c, k);
+    if (debets) return QStringLiteral("%1 : %2 %3  %4 : ________ %3").arg(d, summa, c, k);
     return QStringLiteral("%1 : ________ %2  %3 : %4 %2").arg(d, c, k, summa);
 }
 
@@ -231,8 +233,8 @@ void TSalAktaForma::Teksti(bool anglu, bool valuta, bool ariSakums) {
     }
     QString amats, gramatvedis;
     {
-        db::Query q(Savienojums(), QStringLiteral("SELECT FIRST 1 GRAMATV_AMATS, ISIGNOS_GRAMATV FROM N_ISI2"),
-                    &Lasisana());
+        db::Query q(Savienojums(),
+                    QStringLiteral("SELECT FIRST 1 GRAMATV_AMATS, ISIGNOS_GRAMATV FROM N_ISI2"), &Lasisana());
         q.open();
         if (!q.eof()) amats = q.field(0).asString().trimmed(), gramatvedis = q.field(1).asString().trimmed();
     }
@@ -265,22 +267,25 @@ void TSalAktaForma::Teksti(bool anglu, bool valuta, bool ariSakums) {
                        (anglu ? QStringLiteral(" in accordance with ") : QStringLiteral(" saskaņā ar ")));
     L("lbTolvernDatiem", m_firma + (anglu ? QStringLiteral(" data is :") : QStringLiteral(" datiem ir :")));
     L("lbLudzamApstiprinat",
-      QString::fromUtf8(anglu ? "Please confirm the balance within 10 days by signing and mailing this statement"
-                              : "Lūdzam 10 dienu laikā apstiprināt atlikumu, parakstot un atsūtot šo aktu pa "
-                                "pastu") +
-          (m_epasts.isEmpty() ? QStringLiteral(".")
-                              : (anglu ? QStringLiteral(" or e-mail to ")
-                                       : QStringLiteral(" vai atsūtat uz e-pastu ")) +
-                                    m_epasts));
+      QString::fromUtf8(
+          anglu ? "Please confirm the balance within 10 days by signing and mailing this statement"
+                : "Lūdzam 10 dienu laikā apstiprināt atlikumu, parakstot un atsūtot šo aktu pa "
+                  "pastu") +
+          (m_epasts.isEmpty()
+               ? QStringLiteral(".")
+               : (anglu ? QStringLiteral(" or e-mail to ") : QStringLiteral(" vai atsūtat uz e-pastu ")) +
+                     m_epasts));
     T("lbNesanemotApstiprin", "Nesaņemot apstiprinājumu, par pareizu uzskatīsim mūsu atlikumu.",
       "In the absence of confirmation, we will consider our balance to be correct.");
     T("lbVietaDatums", "vieta, datums", "place, date");
-    T("lbGramatvedParaksts", "grāmatvede(-is) (vārds, uzvārds, paraksts)", "accountant (name, surname, signature)");
-    T("lbDebetsKretisLabaPuse", "DEBETS _______ EUR   KREDĪTS _______ EUR ", "DEBIT _______ EUR   CREDIT _______ EUR ");
+    T("lbGramatvedParaksts", "grāmatvede(-is) (vārds, uzvārds, paraksts)",
+      "accountant (name, surname, signature)");
+    T("lbDebetsKretisLabaPuse", "DEBETS _______ EUR   KREDĪTS _______ EUR ",
+      "DEBIT _______ EUR   CREDIT _______ EUR ");
     T("lbKopa", "Kopā:", "Total amount:");
     L("QRLabel23", m_firma);
-    L("shGramatvedisFIO", gramatvedis.isEmpty() ? QString(40, QLatin1Char('_'))
-                                                : gramatvedis + QString(25, QLatin1Char('_')));
+    L("shGramatvedisFIO",
+      gramatvedis.isEmpty() ? QString(40, QLatin1Char('_')) : gramatvedis + QString(25, QLatin1Char('_')));
     L("shGramatvedisAmats", anglu ? QStringLiteral("accountant")
                                   : (amats.isEmpty() ? QStringLiteral("Galvenā grāmatvede(-is)") : amats));
     L("lbElParakstsFIO", FormasLietotajs(*this).LietotajaPilnaisVards);
@@ -327,7 +332,8 @@ struct AktaDala {
 } // namespace
 
 TPrKlSalAkts::TPrKlSalAkts(db::Connection& db)
-    : TSalAktaForma(db, QStringLiteral("PrKlSalAkts"), QStringLiteral("SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS")) {
+    : TSalAktaForma(db, QStringLiteral("PrKlSalAkts"),
+                    QStringLiteral("SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS")) {
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { aprekinat(ds); };
     QRBand2->beforePrint = [this] { return drukat(); };
     QuickRep1.element(QStringLiteral("QRLabel7"))->onPrint = [this](QString& t) {
@@ -340,7 +346,8 @@ TPrKlSalAkts::TPrKlSalAkts(db::Connection& db)
             t = QStringLiteral("()");
             return;
         }
-        if (d.date() < DatumsNo || d.date() > DatumsLidz) t = QLatin1Char('(') + t.trimmed() + QLatin1Char(')');
+        if (d.date() < DatumsNo || d.date() > DatumsLidz)
+            t = QLatin1Char('(') + t.trimmed() + QLatin1Char(')');
     };
     rep::Sum* atlikums = nullptr;
     for (const auto& s : QuickRep1.sums())
@@ -353,18 +360,23 @@ TPrKlSalAkts::TPrKlSalAkts(db::Connection& db)
             DebetsKredits(v, m_pircejs.value(k), m_anglu, m_valuta);
     };
     QuickRep1.element(QStringLiteral("Rinda_1"))->onPrint = [this](QString& t) {
-        const auto f = [this](const char* n) { return ReportSQL.field(QString::fromLatin1(n)).asString().trimmed(); };
+        const auto f = [this](const char* n) {
+            return ReportSQL.field(QString::fromLatin1(n)).asString().trimmed();
+        };
         const bool en = m_anglu;
         t = (en ? QStringLiteral("By comparing ") : QStringLiteral("Salīdzinot ")) + m_firma +
             (en ? QStringLiteral(" reg.no. ") : QStringLiteral(" reģ.nr. ")) + m_firmasNr +
             (en ? QStringLiteral(" and ") : QStringLiteral(" un ")) + f("KLIENTS") +
             (en ? QStringLiteral(" reg.no. ") : QStringLiteral(" reģ.nr. ")) + f("REGNR");
-        if (!f("ADRESE").isEmpty()) t += (en ? QStringLiteral(" address ") : QStringLiteral(" adrese ")) + f("ADRESE");
+        if (!f("ADRESE").isEmpty())
+            t += (en ? QStringLiteral(" address ") : QStringLiteral(" adrese ")) + f("ADRESE");
         if (!f("ADRESE2").isEmpty())
-            t += (en ? QStringLiteral(" trading place address ") : QStringLiteral(" Tirdzn.v.adrese ")) + f("ADRESE2");
+            t += (en ? QStringLiteral(" trading place address ") : QStringLiteral(" Tirdzn.v.adrese ")) +
+                 f("ADRESE2");
         t += (en ? QStringLiteral(", mutual settlements of time period from ")
                  : QStringLiteral(", savstarpējos norēķinus par laiku no ")) +
-             AktaDatums(DatumsNo) + (en ? QStringLiteral(" till ") : QStringLiteral(" līdz ")) + AktaDatums(DatumsLidz) +
+             AktaDatums(DatumsNo) + (en ? QStringLiteral(" till ") : QStringLiteral(" līdz ")) +
+             AktaDatums(DatumsLidz) +
              (en ? QStringLiteral(", we have concluded, that") : QStringLiteral(", tika konstatēts, ka"));
     };
 }
@@ -403,8 +415,8 @@ void TPrKlSalAkts::PirmsVaicajuma() {
                               "A.APMAKS_DAT >= :DATNO AND A.APMAKS_DAT < %4)")
             .arg(ko, x, QString::number(s), lidz);
     };
-    const QString tuksiPz = QStringLiteral(
-        "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(20)), CAST(NULL AS TIMESTAMP), CAST(0 AS DOUBLE PRECISION)");
+    const QString tuksiPz = QStringLiteral("CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(20)), CAST(NULL AS "
+                                           "TIMESTAMP), CAST(0 AS DOUBLE PRECISION)");
     const QString beVal = QStringLiteral("CAST(NULL AS VARCHAR(10)), CAST(0 AS DOUBLE PRECISION)");
     const auto apm = [&](const QString& summa) {
         return tuksiPz + QStringLiteral(", CAST(") + conv(summa) +
@@ -412,80 +424,99 @@ void TPrKlSalAkts::PirmsVaicajuma() {
     };
     // the older waybills that a payment of the period settles, reached from those payments
     const auto nokartotas = [&](const QString& x, const QString& datums, int s) {
-        return QStringLiteral(" JOIN (SELECT DISTINCT L.ISPAVADZ, A.ISKLIENT FROM O_APMAKS A JOIN O_APMPAV L ON "
-                              "L.ISAPMAKS = A.ISN WHERE A.SANEM_IZR = %1 AND A.APMAKS_DAT >= :DATNO AND "
-                              "A.APMAKS_DAT < %2) NK ON NK.ISPAVADZ = %3.ISN AND NK.ISKLIENT = %3.ISKLIENT "
-                              "WHERE %3.%4 < :DATNO")
+        return QStringLiteral(
+                   " JOIN (SELECT DISTINCT L.ISPAVADZ, A.ISKLIENT FROM O_APMAKS A JOIN O_APMPAV L ON "
+                   "L.ISAPMAKS = A.ISN WHERE A.SANEM_IZR = %1 AND A.APMAKS_DAT >= :DATNO AND "
+                   "A.APMAKS_DAT < %2) NK ON NK.ISPAVADZ = %3.ISN AND NK.ISKLIENT = %3.ISKLIENT "
+                   "WHERE %3.%4 < :DATNO")
             .arg(QString::number(s), lidz, x, datums);
     };
-    const QString pzSummaSan =
-        AktsValuta ? QStringLiteral("COALESCE(O_PAVADZ.VALUTARPVNSUM, 0)") : QStringLiteral("COALESCE(O_PAVADZ.KOPSUMMA, 0)");
+    const QString pzSummaSan = AktsValuta ? QStringLiteral("COALESCE(O_PAVADZ.VALUTARPVNSUM, 0)")
+                                          : QStringLiteral("COALESCE(O_PAVADZ.KOPSUMMA, 0)");
     const QString sanem =
         QStringLiteral("O_PAVADZ.DAT_SANEM, CAST(O_PAVADZ.NR_PAVADZ AS VARCHAR(20)), O_PAVADZ.APM_LIDZ, "
                        "CAST(%1 AS DOUBLE PRECISION), CAST(COALESCE(%2, 0) AS DOUBLE PRECISION), %3, ")
-            .arg(pzSummaSan, apmaksas(QStringLiteral("O_PAVADZ"), 1, QStringLiteral("SUM(") + conv(QStringLiteral("L.SUMMA")) + QStringLiteral(")")),
+            .arg(pzSummaSan,
+                 apmaksas(QStringLiteral("O_PAVADZ"), 1,
+                          QStringLiteral("SUM(") + conv(QStringLiteral("L.SUMMA")) + QStringLiteral(")")),
                  apmaksas(QStringLiteral("O_PAVADZ"), 1, QStringLiteral("MAX(A.APMAKS_DAT + 0)"))) +
         beVal;
     const QString izsn =
-        QStringLiteral("O_PAVOUT.DATUMS, CAST(O_PAVOUT.NR_PAVADZ AS VARCHAR(20)), O_PAVOUT.APM_LIDZ, "
-                       "CAST(COALESCE(O_PAVOUT.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(COALESCE(%1, 0) AS DOUBLE "
-                       "PRECISION), %2, CAST(NULL AS VARCHAR(10)), CAST(COALESCE(O_PAVOUT.VAL_KURSS, 0) AS DOUBLE "
-                       "PRECISION)")
-            .arg(apmaksas(QStringLiteral("O_PAVOUT"), 2, QStringLiteral("SUM(") + conv(QStringLiteral("L.SUMMA")) + QStringLiteral(")")),
+        QStringLiteral(
+            "O_PAVOUT.DATUMS, CAST(O_PAVOUT.NR_PAVADZ AS VARCHAR(20)), O_PAVOUT.APM_LIDZ, "
+            "CAST(COALESCE(O_PAVOUT.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(COALESCE(%1, 0) AS DOUBLE "
+            "PRECISION), %2, CAST(NULL AS VARCHAR(10)), CAST(COALESCE(O_PAVOUT.VAL_KURSS, 0) AS DOUBLE "
+            "PRECISION)")
+            .arg(apmaksas(QStringLiteral("O_PAVOUT"), 2,
+                          QStringLiteral("SUM(") + conv(QStringLiteral("L.SUMMA")) + QStringLiteral(")")),
                  apmaksas(QStringLiteral("O_PAVOUT"), 2, QStringLiteral("MIN(A.APMAKS_DAT + 0)")));
     const QString kl = QStringLiteral("O_APMAKS A JOIN N_KLIENT ON N_KLIENT.ISN = A.ISKLIENT");
     const std::vector<AktaDala> dalas = {
-        {1, QStringLiteral("O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT WHERE O_PAVADZ.DAT_SANEM") +
-                periods.arg(QStringLiteral("O_PAVADZ.DAT_SANEM")),
+        {1,
+         QStringLiteral(
+             "O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT WHERE O_PAVADZ.DAT_SANEM") +
+             periods.arg(QStringLiteral("O_PAVADZ.DAT_SANEM")),
          QStringLiteral("O_PAVADZ"), QStringLiteral("O_PAVADZ.ISKLIENT"), QStringLiteral("O_PAVADZ.ISN"),
          QStringLiteral("O_PAVADZ.ISNODALA"), sanem},
-        {1, QStringLiteral("O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT") +
-                nokartotas(QStringLiteral("O_PAVADZ"), QStringLiteral("DAT_SANEM"), 1),
+        {1,
+         QStringLiteral("O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT") +
+             nokartotas(QStringLiteral("O_PAVADZ"), QStringLiteral("DAT_SANEM"), 1),
          QStringLiteral("O_PAVADZ"), QStringLiteral("O_PAVADZ.ISKLIENT"), QStringLiteral("O_PAVADZ.ISN"),
          QStringLiteral("O_PAVADZ.ISNODALA"), sanem},
-        {2, QStringLiteral("O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT WHERE O_PAVOUT.DATUMS") +
-                periods.arg(QStringLiteral("O_PAVOUT.DATUMS")),
+        {2,
+         QStringLiteral("O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT WHERE O_PAVOUT.DATUMS") +
+             periods.arg(QStringLiteral("O_PAVOUT.DATUMS")),
          QStringLiteral("O_PAVOUT"), QStringLiteral("O_PAVOUT.ISKLIENT"), QStringLiteral("O_PAVOUT.ISN"),
          QStringLiteral("O_PAVOUT.ISNODALA"), izsn},
-        {2, QStringLiteral("O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT") +
-                nokartotas(QStringLiteral("O_PAVOUT"), QStringLiteral("DATUMS"), 2),
+        {2,
+         QStringLiteral("O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT") +
+             nokartotas(QStringLiteral("O_PAVOUT"), QStringLiteral("DATUMS"), 2),
          QStringLiteral("O_PAVOUT"), QStringLiteral("O_PAVOUT.ISKLIENT"), QStringLiteral("O_PAVOUT.ISN"),
          QStringLiteral("O_PAVOUT.ISNODALA"), izsn},
-        {3, QStringLiteral("O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT WHERE O_ATGPAV.DATUMS") +
-                periods.arg(QStringLiteral("O_ATGPAV.DATUMS")),
+        {3,
+         QStringLiteral("O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT WHERE O_ATGPAV.DATUMS") +
+             periods.arg(QStringLiteral("O_ATGPAV.DATUMS")),
          QStringLiteral("O_ATGPAV"), QStringLiteral("O_ATGPAV.ISKLIENT"), QStringLiteral("O_ATGPAV.ISN"),
          QStringLiteral("O_ATGPAV.ISNODALA"),
-         tuksiPz + QStringLiteral(", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) AS DOUBLE PRECISION), O_ATGPAV.DATUMS, "
-                                  "(SELECT FIRST 1 R.VALUTA FROM O_ATGPRC R WHERE R.ISATGPAV = O_ATGPAV.ISN ORDER "
-                                  "BY R.ISN), CAST(0 AS DOUBLE PRECISION)")},
+         tuksiPz +
+             QStringLiteral(", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) AS DOUBLE PRECISION), O_ATGPAV.DATUMS, "
+                            "(SELECT FIRST 1 R.VALUTA FROM O_ATGPRC R WHERE R.ISATGPAV = O_ATGPAV.ISN ORDER "
+                            "BY R.ISN), CAST(0 AS DOUBLE PRECISION)")},
         // payments without any line
-        {4, kl + QStringLiteral(" WHERE A.APMAKS_DAT") + periods.arg(QStringLiteral("A.APMAKS_DAT")) +
-                QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM O_APMPAV L WHERE L.ISAPMAKS = A.ISN)"),
-         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("A.ISN"), QStringLiteral("A.ISNODALA"),
-         apm(QStringLiteral("COALESCE(A.APMAKS_SUM, 0)"))},
+        {4,
+         kl + QStringLiteral(" WHERE A.APMAKS_DAT") + periods.arg(QStringLiteral("A.APMAKS_DAT")) +
+             QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM O_APMPAV L WHERE L.ISAPMAKS = A.ISN)"),
+         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("A.ISN"),
+         QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(A.APMAKS_SUM, 0)"))},
         // lines of payments for receiving, then sales waybills that are not there
-        {5, kl + QStringLiteral(" JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE A.APMAKS_DAT") +
-                periods.arg(QStringLiteral("A.APMAKS_DAT")) +
-                QStringLiteral(" AND A.SANEM_IZR = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P JOIN N_KLIENT K2 ON "
-                               "K2.ISN = P.ISKLIENT WHERE P.ISN = L.ISPAVADZ)"),
-         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("L.ISN"), QStringLiteral("A.ISNODALA"),
-         apm(QStringLiteral("COALESCE(L.SUMMA, 0)"))},
-        {5, kl + QStringLiteral(" JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE A.APMAKS_DAT") +
-                periods.arg(QStringLiteral("A.APMAKS_DAT")) +
-                QStringLiteral(" AND A.SANEM_IZR = 2 AND NOT EXISTS (SELECT 1 FROM O_PAVOUT P JOIN N_KLIENT K2 ON "
-                               "K2.ISN = P.ISKLIENT WHERE P.ISN = L.ISPAVADZ)"),
-         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("L.ISN"), QStringLiteral("A.ISNODALA"),
-         apm(QStringLiteral("COALESCE(L.SUMMA, 0)"))},
+        {5,
+         kl + QStringLiteral(" JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE A.APMAKS_DAT") +
+             periods.arg(QStringLiteral("A.APMAKS_DAT")) +
+             QStringLiteral(
+                 " AND A.SANEM_IZR = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P JOIN N_KLIENT K2 ON "
+                 "K2.ISN = P.ISKLIENT WHERE P.ISN = L.ISPAVADZ)"),
+         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("L.ISN"),
+         QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(L.SUMMA, 0)"))},
+        {5,
+         kl + QStringLiteral(" JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE A.APMAKS_DAT") +
+             periods.arg(QStringLiteral("A.APMAKS_DAT")) +
+             QStringLiteral(
+                 " AND A.SANEM_IZR = 2 AND NOT EXISTS (SELECT 1 FROM O_PAVOUT P JOIN N_KLIENT K2 ON "
+                 "K2.ISN = P.ISKLIENT WHERE P.ISN = L.ISPAVADZ)"),
+         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("L.ISN"),
+         QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(L.SUMMA, 0)"))},
         // the unallocated remainders
-        {6, kl + QStringLiteral(" WHERE A.APMAKS_DAT") + periods.arg(QStringLiteral("A.APMAKS_DAT")) +
-                QStringLiteral(" AND A.PARPALIKUM > 0"),
-         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("A.ISN"), QStringLiteral("A.ISNODALA"),
-         apm(QStringLiteral("COALESCE(A.PARPALIKUM, 0)"))},
+        {6,
+         kl + QStringLiteral(" WHERE A.APMAKS_DAT") + periods.arg(QStringLiteral("A.APMAKS_DAT")) +
+             QStringLiteral(" AND A.PARPALIKUM > 0"),
+         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("A.ISN"),
+         QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(A.PARPALIKUM, 0)"))},
         // lines of payments of the period for documents dated after its end
-        {7, kl + QStringLiteral(" JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE A.APMAKS_DAT") +
-                periods.arg(QStringLiteral("A.APMAKS_DAT")) + QStringLiteral(" AND L.DAT_PAVADZ >= ") + lidz,
-         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("L.ISN"), QStringLiteral("A.ISNODALA"),
-         apm(QStringLiteral("COALESCE(L.SUMMA, 0)"))},
+        {7,
+         kl + QStringLiteral(" JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE A.APMAKS_DAT") +
+             periods.arg(QStringLiteral("A.APMAKS_DAT")) + QStringLiteral(" AND L.DAT_PAVADZ >= ") + lidz,
+         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("L.ISN"),
+         QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(L.SUMMA, 0)"))},
     };
     const QString kopejas = QStringLiteral(
         "SELECT N_KLIENT.GNOS, N_KLIENT.REGNR, %1, N_KLIENT.PIRCEJS, %2, %3, %4, N_KLIENT.SAKATLDAT, "
@@ -496,7 +527,8 @@ void TPrKlSalAkts::PirmsVaicajuma() {
         sql << kopejas.arg(d.klients, d.nodala, QString::number(d.flag), d.atslega) + d.vertibas +
                    QStringLiteral(" FROM ") + d.no + ApstiprinasanasWhere(Apstiprinasana, d.dokuments) +
                    DokumentuAtlase(d.dokuments, d.klients) + VeidaDala();
-    const QString tuksaRinda = tuksiPz + QStringLiteral(", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), ") + beVal;
+    const QString tuksaRinda =
+        tuksiPz + QStringLiteral(", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), ") + beVal;
     // a client with documents before the period only still gets its act: its opening balance and totals
     {
         db::ColumnList kol;
@@ -508,16 +540,19 @@ void TPrKlSalAkts::PirmsVaicajuma() {
         sql << kopejas.arg(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("0"), QStringLiteral("21"),
                            QStringLiteral("0")) +
                    tuksaRinda + QStringLiteral(" FROM N_KLIENT WHERE ") +
-                   IrDokumentiPirms([this](const QString& d) { return ApstiprinasanasWhere(Apstiprinasana, d); }) +
+                   IrDokumentiPirms(
+                       [this](const QString& d) { return ApstiprinasanasWhere(Apstiprinasana, d); }) +
                    Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + VeidaDala();
     }
     // a client with an opening balance
-    sql << kopejas.arg(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("0"), QStringLiteral("20"), QStringLiteral("0")) +
+    sql << kopejas.arg(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("0"), QStringLiteral("20"),
+                       QStringLiteral("0")) +
                tuksaRinda + QStringLiteral(" FROM N_KLIENT WHERE N_KLIENT.SAKATLSUM <> 0") + KlientuAtlase();
-    m_sql = QStringLiteral("SELECT * FROM (") + sql.join(QStringLiteral(" UNION ALL ")) +
-            QStringLiteral(") U (KLIENTS, REGNR, ISKLIENT, PIRCEJS, ISNODALA, FLAG, ISN, SAKATLDAT, PVNKODS, "
-                           "SAKATLSUM, PIEGADAT, ADRESE, ADRESE2, SUBSCRIBE_MAIL, R_PZDAT, R_PZNR, R_APMLIDZ, "
-                           "R_PZSUMMA, R_APMSUMMA, R_AADAT, R_VALUTA, R_VALKURSS)");
+    m_sql =
+        QStringLiteral("SELECT * FROM (") + sql.join(QStringLiteral(" UNION ALL ")) +
+        QStringLiteral(") U (KLIENTS, REGNR, ISKLIENT, PIRCEJS, ISNODALA, FLAG, ISN, SAKATLDAT, PVNKODS, "
+                       "SAKATLSUM, PIEGADAT, ADRESE, ADRESE2, SUBSCRIBE_MAIL, R_PZDAT, R_PZNR, R_APMLIDZ, "
+                       "R_PZSUMMA, R_APMSUMMA, R_AADAT, R_VALUTA, R_VALKURSS)");
     // each act's rows together, in one order on every run: by date within the act
     m_orderBy = SummetPec == 1 ? QStringLiteral(" ORDER BY 2, 1, 3, 15, 20, 6, 7")
                                : QStringLiteral(" ORDER BY 1, 3, 15, 20, 6, 7");

@@ -36,8 +36,8 @@ TPrKlSalAktsShort::TPrKlSalAktsShort(db::Connection& db)
             QStringLiteral(" un ") + f("KLIENTS") + QStringLiteral(" reģ.nr. ") + nr;
         if (!f("ADRESE").isEmpty()) t += QStringLiteral(" adrese ") + f("ADRESE");
         if (!f("ADRESE2").isEmpty()) t += QStringLiteral(" Tirdzn.v.adrese ") + f("ADRESE2");
-        t += QStringLiteral(", savstarpējos norēķinus līdz ") + DatumsLidz.toString(QStringLiteral("dd.MM.yyyy")) +
-             QStringLiteral(", tika konstatēts, ka");
+        t += QStringLiteral(", savstarpējos norēķinus līdz ") +
+             DatumsLidz.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(", tika konstatēts, ka");
     };
 }
 
@@ -46,27 +46,32 @@ void TPrKlSalAktsShort::PirmsVaicajuma() {
     m_gatavs = false;
     Teksti(false, false, false);
     const QString lidz = QStringLiteral("CAST(:DATLIDZ AS TIMESTAMP) + 1");
-    const std::pair<const char*, const char*> tabulas[] = {{"O_PAVADZ", "DAT_PAVADZ"}, {"O_PAVOUT", "DATUMS"}};
+    const std::pair<const char*, const char*> tabulas[] = {{"O_PAVADZ", "DAT_PAVADZ"},
+                                                           {"O_PAVOUT", "DATUMS"}};
     QStringList sql;
     for (const auto& [tabula, datums] : tabulas) {
         const QString x = QString::fromLatin1(tabula), d = x + QLatin1Char('.') + QString::fromLatin1(datums);
         const QString atlikums =
-            QStringLiteral("COALESCE(%1.KOPSUMMA, 0) - COALESCE(%1.ATGPRECSUM, 0) - COALESCE(%1.APMAKS_SUM, 0)")
+            QStringLiteral(
+                "COALESCE(%1.KOPSUMMA, 0) - COALESCE(%1.ATGPRECSUM, 0) - COALESCE(%1.APMAKS_SUM, 0)")
                 .arg(x);
-        sql << QStringLiteral("SELECT N_KLIENT.GNOS, N_KLIENT.REGNR, %1.ISKLIENT, N_KLIENT.PIRCEJS, %1.ISNODALA, "
-                              "N_KLIENT.PVNKODS, N_KLIENT.PIEGADAT, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, "
-                              "N_KLIENT.SUBSCRIBE_MAIL, N_DEPART.TIRDZNADR, %2, CAST(%1.NR_PAVADZ AS VARCHAR(20)), "
-                              "%1.APM_LIDZ, CAST(COALESCE(%1.KOPSUMMA, 0) AS DOUBLE PRECISION), %1.APMAKS_DAT, "
-                              "CAST(COALESCE(%1.APMAKS_SUM, 0) + COALESCE(%1.ATGPRECSUM, 0) AS DOUBLE PRECISION), "
-                              "CAST(%3 AS DOUBLE PRECISION) FROM %1 JOIN N_KLIENT ON N_KLIENT.ISN = %1.ISKLIENT "
-                              "LEFT JOIN N_DEPART ON N_DEPART.ISN = %1.ISNODALA WHERE %2 < %4 AND ABS(%3) > 0.005")
+        sql << QStringLiteral(
+                   "SELECT N_KLIENT.GNOS, N_KLIENT.REGNR, %1.ISKLIENT, N_KLIENT.PIRCEJS, %1.ISNODALA, "
+                   "N_KLIENT.PVNKODS, N_KLIENT.PIEGADAT, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, "
+                   "N_KLIENT.SUBSCRIBE_MAIL, N_DEPART.TIRDZNADR, %2, CAST(%1.NR_PAVADZ AS VARCHAR(20)), "
+                   "%1.APM_LIDZ, CAST(COALESCE(%1.KOPSUMMA, 0) AS DOUBLE PRECISION), %1.APMAKS_DAT, "
+                   "CAST(COALESCE(%1.APMAKS_SUM, 0) + COALESCE(%1.ATGPRECSUM, 0) AS DOUBLE PRECISION), "
+                   "CAST(%3 AS DOUBLE PRECISION) FROM %1 JOIN N_KLIENT ON N_KLIENT.ISN = %1.ISKLIENT "
+                   "LEFT JOIN N_DEPART ON N_DEPART.ISN = %1.ISNODALA WHERE %2 < %4 AND ABS(%3) > 0.005")
                        .arg(x, d, atlikums, lidz) +
-                   ApstiprinasanasWhere(Apstiprinasana, x) + DokumentuAtlase(x, x + QStringLiteral(".ISKLIENT")) + VeidaDala();
+                   ApstiprinasanasWhere(Apstiprinasana, x) +
+                   DokumentuAtlase(x, x + QStringLiteral(".ISKLIENT")) + VeidaDala();
     }
     m_sql = QStringLiteral("SELECT * FROM (") + sql.join(QStringLiteral(" UNION ALL ")) +
-            QStringLiteral(") U (KLIENTS, REGNR, ISKLIENT, PIRCEJS, ISNODALA, PVNKODS, PIEGADAT, ADRESE, ADRESE2, "
-                           "SUBSCRIBE_MAIL, TIRDZNADR, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_APMSUMMA, "
-                           "R_ATLIKUMS)");
+            QStringLiteral(
+                ") U (KLIENTS, REGNR, ISKLIENT, PIRCEJS, ISNODALA, PVNKODS, PIEGADAT, ADRESE, ADRESE2, "
+                "SUBSCRIBE_MAIL, TIRDZNADR, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_APMSUMMA, "
+                "R_ATLIKUMS)");
     // each act's rows together, by the department's trade address, then by date and number
     m_orderBy = SummetPec == 1 ? QStringLiteral(" ORDER BY 2, 1, 3, 11, 12, 13")
                                : QStringLiteral(" ORDER BY 1, 2, 3, 11, 12, 13");
@@ -84,9 +89,9 @@ void TPrKlSalAktsShort::Sagatavot() {
         if (!redzeti.contains(k)) visi.push_back(k);
         redzeti.insert(k);
     }
-    const QHash<qint64, double> b = KlientuBilances(Savienojums(), visi, BilanceiApstiprinatas(),
-                                                    BilancesNosacijums(), QDateTime(DatumsLidz, QTime(0, 0)),
-                                                    &Lasisana());
+    const QHash<qint64, double> b =
+        KlientuBilances(Savienojums(), visi, BilanceiApstiprinatas(), BilancesNosacijums(),
+                        QDateTime(DatumsLidz, QTime(0, 0)), &Lasisana());
     Grupas([&](const QSet<qint64>& k) {
         double s = 0;
         for (qint64 i : k)

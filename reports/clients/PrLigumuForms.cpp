@@ -67,12 +67,13 @@ void TPrLigumuAnalize::PirmsVaicajuma() {
     m_bilances.clear();
     const QString atlase = Un({&KlientuWhere, &KlGrupuWhere, &KlAgentuWhere}, KartesKolonnas());
     // the unpaid part of each sales waybill of the client due before the date, as the waybill records it
-    m_sql = QStringLiteral("SELECT N_KLIENT.ISN, N_KLIENT.GNOS, N_KLIENT.MAXPARADS, N_KLIENT.KONSIGN, "
-                           "N_KLIENT.LIGLIDZ, CAST(COALESCE((SELECT SUM(P.KOPSUMMA - COALESCE(P.ATGPRECSUM, 0) - "
-                           "COALESCE(P.APMAKS_SUM, 0)) FROM O_PAVOUT P WHERE P.ISKLIENT = N_KLIENT.ISN AND "
-                           "P.KOPSUMMA - COALESCE(P.ATGPRECSUM, 0) - COALESCE(P.APMAKS_SUM, 0) > 0 AND P.APM_LIDZ "
-                           "< CAST(:DATLIDZ AS TIMESTAMP)), 0) AS DOUBLE PRECISION) NOKAVETS FROM N_KLIENT "
-                           "WHERE 1 = 1") +
+    m_sql = QStringLiteral(
+                "SELECT N_KLIENT.ISN, N_KLIENT.GNOS, N_KLIENT.MAXPARADS, N_KLIENT.KONSIGN, "
+                "N_KLIENT.LIGLIDZ, CAST(COALESCE((SELECT SUM(P.KOPSUMMA - COALESCE(P.ATGPRECSUM, 0) - "
+                "COALESCE(P.APMAKS_SUM, 0)) FROM O_PAVOUT P WHERE P.ISKLIENT = N_KLIENT.ISN AND "
+                "P.KOPSUMMA - COALESCE(P.ATGPRECSUM, 0) - COALESCE(P.APMAKS_SUM, 0) > 0 AND P.APM_LIDZ "
+                "< CAST(:DATLIDZ AS TIMESTAMP)), 0) AS DOUBLE PRECISION) NOKAVETS FROM N_KLIENT "
+                "WHERE 1 = 1") +
             atlase;
     m_orderBy = QStringLiteral(" ORDER BY N_KLIENT.GNOS, N_KLIENT.ISN");
 }
@@ -83,8 +84,8 @@ void TPrLigumuAnalize::Sagatavot() {
     std::vector<qint64> klienti;
     for (int r = 0; r < ReportSQL.fetchedCount(); ++r)
         klienti.push_back(ReportSQL.value(r, 0).toInt64());
-    m_bilances = KlientuBilances(Savienojums(), klienti, false, db::Condition(), QDateTime(DatumsLidz, QTime(0, 0)),
-                                 &Lasisana());
+    m_bilances = KlientuBilances(Savienojums(), klienti, false, db::Condition(),
+                                 QDateTime(DatumsLidz, QTime(0, 0)), &Lasisana());
     ReportSQL.recalculate();
     ReportSQL.first();
 }
@@ -117,9 +118,12 @@ TPrLigumuDatumi::TPrLigumuDatumi(db::Connection& db)
     LigumuJosla(QuickRep1, QRBand1);
     KlientuTabula t(QuickRep1, QRBand3, QRBand2, QRBand4);
     t.kolonna("Klients", "GNOS", 70, false, true);
-    const std::pair<const char*, const char*> datumi[] = {
-        {"Līgums NO", "LIGNO"},           {"Līgums LĪDZ", "LIGLIDZ"},           {"Uzturēšanas līgums NO", "UZTURLIGNO"},
-        {"Uzturēšanas līgums LĪDZ", "UZTURLIGLIDZ"}, {"Apkalpes līgums NO", "APKLIGNO"}, {"Apkalpes līgums LĪDZ", "APKLIGLIDZ"}};
+    const std::pair<const char*, const char*> datumi[] = {{"Līgums NO", "LIGNO"},
+                                                          {"Līgums LĪDZ", "LIGLIDZ"},
+                                                          {"Uzturēšanas līgums NO", "UZTURLIGNO"},
+                                                          {"Uzturēšanas līgums LĪDZ", "UZTURLIGLIDZ"},
+                                                          {"Apkalpes līgums NO", "APKLIGNO"},
+                                                          {"Apkalpes līgums LĪDZ", "APKLIGLIDZ"}};
     for (const auto& [v, l] : datumi)
         t.kolonna(v, l, 24, false)->mask = QStringLiteral("dd.MM.yyyy");
     // the products the flags stand for, until the cards name them
@@ -137,10 +141,11 @@ void TPrLigumuDatumi::PirmsVaicajuma() {
     QString progr;
     for (int i = 1; i <= 6; ++i)
         progr += QStringLiteral(", N_KLIENT.PROGR_%1, N_KLIENT.PROGR_%1TXT").arg(i);
-    m_sql = QStringLiteral("SELECT N_KLIENT.ISN, N_KLIENT.GNOS, N_KLIENT.LIGNO, N_KLIENT.LIGLIDZ, "
-                           "N_KLIENT.UZTURLIGNO, N_KLIENT.UZTURLIGNOTXT, N_KLIENT.UZTURLIGLIDZ, "
-                           "N_KLIENT.UZTURLIGLIDZTXT, N_KLIENT.APKLIGNO, N_KLIENT.APKLIGNOTXT, N_KLIENT.APKLIGLIDZ, "
-                           "N_KLIENT.APKLIGLIDZTXT") +
+    m_sql = QStringLiteral(
+                "SELECT N_KLIENT.ISN, N_KLIENT.GNOS, N_KLIENT.LIGNO, N_KLIENT.LIGLIDZ, "
+                "N_KLIENT.UZTURLIGNO, N_KLIENT.UZTURLIGNOTXT, N_KLIENT.UZTURLIGLIDZ, "
+                "N_KLIENT.UZTURLIGLIDZTXT, N_KLIENT.APKLIGNO, N_KLIENT.APKLIGNOTXT, N_KLIENT.APKLIGLIDZ, "
+                "N_KLIENT.APKLIGLIDZTXT") +
             progr + QStringLiteral(" FROM N_KLIENT WHERE 1 = 1") + atlase;
     m_orderBy = QStringLiteral(" ORDER BY N_KLIENT.GNOS, N_KLIENT.ISN");
 }
@@ -150,8 +155,8 @@ void TPrLigumuDatumi::Sagatavot() {
     // the first card's names of the contracts and products title their columns; a title once named
     // stays for later runs
     ReportSQL.first();
-    QStringList lauki{QStringLiteral("UZTURLIGNO"), QStringLiteral("UZTURLIGLIDZ"), QStringLiteral("APKLIGNO"),
-                      QStringLiteral("APKLIGLIDZ")};
+    QStringList lauki{QStringLiteral("UZTURLIGNO"), QStringLiteral("UZTURLIGLIDZ"),
+                      QStringLiteral("APKLIGNO"), QStringLiteral("APKLIGLIDZ")};
     for (int i = 1; i <= 6; ++i)
         lauki << QStringLiteral("PROGR_%1").arg(i);
     for (const QString& l : lauki) {

@@ -33,9 +33,11 @@ TPrPirktspPaMenesiem::TPrPirktspPaMenesiem(db::Connection& db)
                           "AgentuAtlase", "AtlasePrecuGrupa", "Papild1GrupuAtlase", "Papild2GrupuAtlase",
                           "Papild3GrupuAtlase", "AtlasePrece"})
         QuickRep1.element(QString::fromLatin1(e))->caption.clear();
-    QRBand5->addLabel(QStringLiteral("shNemtAtgreisanu"), 0, 4, 80, 4, QString())->onPrint = [this](QString& t) {
-        t = NemtVeraAtgriesanu ? QStringLiteral("Ņem vērā atgriešanu") : QStringLiteral("Nenem vērā atgriešanu");
-    };
+    QRBand5->addLabel(QStringLiteral("shNemtAtgreisanu"), 0, 4, 80, 4, QString())->onPrint =
+        [this](QString& t) {
+            t = NemtVeraAtgriesanu ? QStringLiteral("Ņem vērā atgriešanu")
+                                   : QStringLiteral("Nenem vērā atgriešanu");
+        };
     ReportSQL.addCalcField(QStringLiteral("ShKlients"), db::FieldType::Text, 200);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) {
         QString t = ds.field(u"KLIENTS").asString();
@@ -59,9 +61,7 @@ TPrPirktspPaMenesiem::TPrPirktspPaMenesiem(db::Connection& db)
     // every buyer is in the grand totals, also one whose line is not printed
     for (const auto& s : QuickRep1.sums())
         s->includeSuppressed = true;
-    QRBand2->beforePrint = [this] {
-        return DrukatAr0 || ReportSQL.field(u"KOPA").asDouble() != 0;
-    };
+    QRBand2->beforePrint = [this] { return DrukatAr0 || ReportSQL.field(u"KOPA").asDouble() != 0; };
     EksportsArTuksu = true;
 }
 
@@ -123,32 +123,40 @@ void TPrPirktspPaMenesiem::PirmsVaicajuma() {
                       : QStringLiteral("D.IEPBEZPVNSUMMA*-1");
         break;
     case 1:
-        pard = rindas ? QStringLiteral("R.DAUDZUMS*%1*(1+COALESCE(R.NODOKLIS,0)/100)").arg(iep.arg(QStringLiteral("R")))
+        pard = rindas ? QStringLiteral("R.DAUDZUMS*%1*(1+COALESCE(R.NODOKLIS,0)/100)")
+                            .arg(iep.arg(QStringLiteral("R")))
                       : QStringLiteral("D.IEPBEZPVNSUMMA+D.IEPPVNSUMMA");
-        atgr = rindas ? QStringLiteral("R.DAUDZUMS*%1*(1+COALESCE(R.NODOKLIS,0)/100)*-1").arg(iep.arg(QStringLiteral("R")))
+        atgr = rindas ? QStringLiteral("R.DAUDZUMS*%1*(1+COALESCE(R.NODOKLIS,0)/100)*-1")
+                            .arg(iep.arg(QStringLiteral("R")))
                       : QStringLiteral("(D.IEPBEZPVNSUMMA+D.IEPPVNSUMMA)*-1");
         break;
     case 3:
-        pard = rindas ? QStringLiteral("(R.DAUDZUMS*R.CENA*(1+COALESCE(R.NODOKLIS,0)/100)*(1+COALESCE(R.PIECENOJ,0)/100))*(1.00+COALESCE("
+        pard = rindas ? QStringLiteral("(R.DAUDZUMS*R.CENA*(1+COALESCE(R.NODOKLIS,0)/"
+                                       "100)*(1+COALESCE(R.PIECENOJ,0)/100))*(1.00+COALESCE("
                                        "R.SKONTO_ATL,0)/100.00)")
                       : QStringLiteral("D.KOPSUMMA");
-        atgr = rindas ? QStringLiteral("R.DAUDZUMS*R.CENA*(1+COALESCE(R.NODOKLIS,0)/100)*(1+COALESCE(R.PIECENOJ,0)/100)*-1")
-                      : QStringLiteral("D.KOPSUMMA*-1");
+        atgr = rindas
+                   ? QStringLiteral(
+                         "R.DAUDZUMS*R.CENA*(1+COALESCE(R.NODOKLIS,0)/100)*(1+COALESCE(R.PIECENOJ,0)/100)*-1")
+                   : QStringLiteral("D.KOPSUMMA*-1");
         break;
     case 4:
         pard = QStringLiteral("R.DAUDZUMS");
         atgr = QStringLiteral("R.DAUDZUMS*-1");
         break;
     case 5:
-        pard = QStringLiteral("((R.CENA*(1.00+(COALESCE(R.PIECENOJ,0)/100.00))*(1.00+COALESCE(R.SKONTO_ATL,0)/100.00)) - %1)*"
+        pard = QStringLiteral("((R.CENA*(1.00+(COALESCE(R.PIECENOJ,0)/"
+                              "100.00))*(1.00+COALESCE(R.SKONTO_ATL,0)/100.00)) - %1)*"
                               "R.DAUDZUMS")
                    .arg(iep.arg(QStringLiteral("R")));
         atgr = QStringLiteral("0");
         break;
     default:
-        pard = rindas ? QStringLiteral("(R.DAUDZUMS*R.CENA*(1+COALESCE(R.PIECENOJ,0)/100))*(1.00+COALESCE(R.SKONTO_ATL,0)/"
-                                       "100.00)")
-                      : QStringLiteral("D.BEZPVNSUMMA");
+        pard = rindas
+                   ? QStringLiteral(
+                         "(R.DAUDZUMS*R.CENA*(1+COALESCE(R.PIECENOJ,0)/100))*(1.00+COALESCE(R.SKONTO_ATL,0)/"
+                         "100.00)")
+                   : QStringLiteral("D.BEZPVNSUMMA");
         atgr = rindas ? QStringLiteral("R.DAUDZUMS*R.CENA*(1+COALESCE(R.PIECENOJ,0)/100)*-1")
                       : QStringLiteral("D.BEZPVNSUMMA*-1");
         break;
@@ -167,17 +175,18 @@ void TPrPirktspPaMenesiem::PirmsVaicajuma() {
             .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
             .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
             .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
-        QString sql = QStringLiteral("SELECT D.ISKLIENT, EXTRACT(YEAR FROM D.DATUMS) * 12 + EXTRACT(MONTH FROM "
-                                     "D.DATUMS) M, %1 S FROM %2 D")
-                          .arg(summa, tabula);
+        QString sql =
+            QStringLiteral("SELECT D.ISKLIENT, EXTRACT(YEAR FROM D.DATUMS) * 12 + EXTRACT(MONTH FROM "
+                           "D.DATUMS) M, %1 S FROM %2 D")
+                .arg(summa, tabula);
         // the goods only for a condition on them
         if (rindas) sql += QStringLiteral(" JOIN %1 R ON R.%2 = D.ISN").arg(rindasTabula, saite);
         if (rindas && precesKartite) sql += QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = R.ISPRECE");
         sql += QStringLiteral(" WHERE D.DATUMS >= :DATNO AND D.DATUMS < CAST(:DATLIDZ AS TIMESTAMP) + 1") +
                Apstiprinatas(QStringLiteral("D"));
         if (rindas)
-            sql += arAgentu ? Un({&NodaluWhere, &PrecuGrupuWhere, &PrecuWhere, &PrecAgentuWhere, &Papild1GrupuWhere,
-                                  &Papild2GrupuWhere, &Papild3GrupuWhere},
+            sql += arAgentu ? Un({&NodaluWhere, &PrecuGrupuWhere, &PrecuWhere, &PrecAgentuWhere,
+                                  &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere},
                                  kol)
                             : Un({&NodaluWhere, &PrecuGrupuWhere, &PrecuWhere, &Papild1GrupuWhere,
                                   &Papild2GrupuWhere, &Papild3GrupuWhere},
@@ -186,11 +195,11 @@ void TPrPirktspPaMenesiem::PirmsVaicajuma() {
             sql += Un({&NodaluWhere}, kol);
         return sql;
     };
-    QStringList dalas{dokumenti(QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"), QStringLiteral("ISPAVOUT"),
-                                pard, true)};
+    QStringList dalas{dokumenti(QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"),
+                                QStringLiteral("ISPAVOUT"), pard, true)};
     if (NemtVeraAtgriesanu && CenuBaze != 5)
-        dalas << dokumenti(QStringLiteral("O_ATGPAV"), QStringLiteral("O_ATGPRC"), QStringLiteral("ISATGPAV"), atgr,
-                           false);
+        dalas << dokumenti(QStringLiteral("O_ATGPAV"), QStringLiteral("O_ATGPRC"), QStringLiteral("ISATGPAV"),
+                           atgr, false);
     db::ColumnList kk;
     kk.add(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("K.ISN"))
         .add(QStringLiteral("ISKLIENT"), QStringLiteral("K.ISN"))
@@ -205,24 +214,28 @@ void TPrPirktspPaMenesiem::PirmsVaicajuma() {
         menesi += QStringLiteral("SUM(CASE WHEN Y.M = %1 THEN Y.S END) %2, ")
                       .arg(m0 + k)
                       .arg(QString::fromLatin1(MenesuLauki[k]));
-        lauki += QStringLiteral("CAST(COALESCE(X.%1, 0) AS DOUBLE PRECISION) %1, ").arg(QString::fromLatin1(MenesuLauki[k]));
+        lauki += QStringLiteral("CAST(COALESCE(X.%1, 0) AS DOUBLE PRECISION) %1, ")
+                     .arg(QString::fromLatin1(MenesuLauki[k]));
     }
     const QString bez = AriBezRealizacijas ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN");
-    m_sql = QStringLiteral("SELECT K.ISN ISKLIENT, K.GNOS KLIENTS, K.TELEFONS, K.ADRESE, K.ADRESE2, K.VALSTS, "
-                           "G.GNOS GRUPA, K.FREELICENC, K.ISKLAGENTS, AG.GNOS AGENTS, ") +
-            lauki +
-            QStringLiteral("CAST(COALESCE(X.KOPA, 0) AS DOUBLE PRECISION) KOPA FROM N_KLIENT K LEFT JOIN N_KLGRUP G "
-                           "ON G.ISN = K.ISKLGRUPA LEFT JOIN N_AGENTS AG ON AG.ISN = K.ISKLAGENTS ") +
-            bez + QStringLiteral(" (SELECT Y.ISKLIENT, ") + menesi +
-            QStringLiteral("SUM(Y.S) KOPA FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
-            QStringLiteral(") Y GROUP BY Y.ISKLIENT) X ON X.ISKLIENT = K.ISN WHERE K.PIRCEJS = 'T'") +
-            Un({&KlientuWhere, &KlGrupuWhere, &KlAgentuWhere, &KlPapGrupuWhere}, kk);
+    m_sql =
+        QStringLiteral("SELECT K.ISN ISKLIENT, K.GNOS KLIENTS, K.TELEFONS, K.ADRESE, K.ADRESE2, K.VALSTS, "
+                       "G.GNOS GRUPA, K.FREELICENC, K.ISKLAGENTS, AG.GNOS AGENTS, ") +
+        lauki +
+        QStringLiteral(
+            "CAST(COALESCE(X.KOPA, 0) AS DOUBLE PRECISION) KOPA FROM N_KLIENT K LEFT JOIN N_KLGRUP G "
+            "ON G.ISN = K.ISKLGRUPA LEFT JOIN N_AGENTS AG ON AG.ISN = K.ISKLAGENTS ") +
+        bez + QStringLiteral(" (SELECT Y.ISKLIENT, ") + menesi + QStringLiteral("SUM(Y.S) KOPA FROM (") +
+        dalas.join(QStringLiteral(" UNION ALL ")) +
+        QStringLiteral(") Y GROUP BY Y.ISKLIENT) X ON X.ISKLIENT = K.ISN WHERE K.PIRCEJS = 'T'") +
+        Un({&KlientuWhere, &KlGrupuWhere, &KlAgentuWhere, &KlPapGrupuWhere}, kk);
     m_orderBy = QStringLiteral(" ORDER BY 2, 1");
 }
 
 void TPrPirktspPaMenesiem::EksportaKolonnas(TExcelExport& e) {
     e.AddColumn(QStringLiteral("ISN"), 3);
-    for (const char* k : {"KLIENTS", "TELEFONS", "AGENTS", "ADRESE", "ADRESE2", "VALSTS", "GRUPA", "FREELICENC"})
+    for (const char* k :
+         {"KLIENTS", "TELEFONS", "AGENTS", "ADRESE", "ADRESE2", "VALSTS", "GRUPA", "FREELICENC"})
         e.AddColumn(QString::fromLatin1(k), 1);
     for (const char* m : MenesuLauki)
         e.AddColumn(QString::fromLatin1(m), 6);
@@ -230,7 +243,8 @@ void TPrPirktspPaMenesiem::EksportaKolonnas(TExcelExport& e) {
 
 void TPrPirktspPaMenesiem::EksportaRinda(TExcelExport& e) {
     e.SetValue(QStringLiteral("ISN"), ReportSQL.field(u"ISKLIENT").asString());
-    for (const char* k : {"KLIENTS", "TELEFONS", "AGENTS", "ADRESE", "ADRESE2", "VALSTS", "GRUPA", "FREELICENC"})
+    for (const char* k :
+         {"KLIENTS", "TELEFONS", "AGENTS", "ADRESE", "ADRESE2", "VALSTS", "GRUPA", "FREELICENC"})
         e.SetValue(QString::fromLatin1(k), ReportSQL.field(QString::fromLatin1(k)).asString());
     // a month without purchases is an empty cell
     for (const char* m : MenesuLauki) {

@@ -23,11 +23,13 @@ std::vector<AktaSanemejs> AktuSanemeji(db::Connection& c, const db::Condition& k
     QStringList irAdrese;
     for (int i = 1; i <= 5; ++i)
         irAdrese << adr.arg(i);
-    db::Query q(c, QStringLiteral("SELECT N_KLIENT.ISN, N_KLIENT.GNOS, N_KLIENT.SUBSCRIBE_MAIL FROM N_KLIENT "
-                                  "WHERE (COALESCE(N_KLIENT.SUBSCRIBE_MAIL, '') <> '' OR EXISTS (SELECT 1 FROM "
-                                  "N_KL_STRV S WHERE S.ISKLIENT = N_KLIENT.ISN AND (") +
-                       irAdrese.join(QStringLiteral(" OR ")) + QStringLiteral(")))") + visi.andSql(kol, QStringLiteral("K_")) +
-                       QStringLiteral(" ORDER BY N_KLIENT.GNOS, N_KLIENT.ISN"));
+    db::Query q(c,
+                QStringLiteral("SELECT N_KLIENT.ISN, N_KLIENT.GNOS, N_KLIENT.SUBSCRIBE_MAIL FROM N_KLIENT "
+                               "WHERE (COALESCE(N_KLIENT.SUBSCRIBE_MAIL, '') <> '' OR EXISTS (SELECT 1 FROM "
+                               "N_KL_STRV S WHERE S.ISKLIENT = N_KLIENT.ISN AND (") +
+                    irAdrese.join(QStringLiteral(" OR ")) + QStringLiteral(")))") +
+                    visi.andSql(kol, QStringLiteral("K_")) +
+                    QStringLiteral(" ORDER BY N_KLIENT.GNOS, N_KLIENT.ISN"));
     const db::Params vertibas = visi.params(QStringLiteral("K_"));
     for (const auto& [n, v] : vertibas.items())
         q.setParam(n, v);
@@ -37,8 +39,9 @@ std::vector<AktaSanemejs> AktuSanemeji(db::Connection& c, const db::Condition& k
         s.klients = q.field(0).asInt64();
         s.nosaukums = q.field(1).asString();
         QStringList teksti{q.field(2).asString()};
-        db::Query v(c, QStringLiteral("SELECT DISTINCT E_MAIL1, E_MAIL2, E_MAIL3, E_MAIL4, E_MAIL5 FROM N_KL_STRV "
-                                      "WHERE ISKLIENT = :K"));
+        db::Query v(
+            c, QStringLiteral("SELECT DISTINCT E_MAIL1, E_MAIL2, E_MAIL3, E_MAIL4, E_MAIL5 FROM N_KL_STRV "
+                              "WHERE ISKLIENT = :K"));
         v.setParam(u"K", s.klients);
         for (v.open(); !v.eof(); v.next())
             for (int i = 0; i < 5; ++i)
@@ -69,4 +72,3 @@ QString AktaTeksts(const QString& fails) {
         t += in.readLine() + QStringLiteral("\r\n");
     return t;
 }
-

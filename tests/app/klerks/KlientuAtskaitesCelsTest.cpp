@@ -5,9 +5,9 @@
 #include "dialogs/JautajumuLogi.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/sanemsana/PavadzForm.h"
+#include "platform/proc/Proc.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/RadioGroup.h"
-#include "platform/proc/Proc.h"
 #include "reports/clients/AtskKlientiForm.h"
 #include "reports/clients/Pretenzijas.h"
 
@@ -108,7 +108,8 @@ TEST_F(KlerkaDiena, ClientReportsFromTheMenu) {
     h->Lappuses->setCurrentWidget(h->tabPirktspeja);
     QCoreApplication::processEvents();
     QString l = skatit(klerks, h, QStringLiteral("btPrintPirktspPaMenesiem"));
-    EXPECT_TRUE(l.contains(QStringLiteral("PIRKTSPĒJA PA MĒNEŠIEM 01.01.2026-31.01.2026 iepirkuma cenās bez PVN")))
+    EXPECT_TRUE(
+        l.contains(QStringLiteral("PIRKTSPĒJA PA MĒNEŠIEM 01.01.2026-31.01.2026 iepirkuma cenās bez PVN")))
         << l.left(2000).toStdString();
     EXPECT_TRUE(l.contains(QStringLiteral("\"1.2026\""))) << l.left(3000).toStdString();
     EXPECT_TRUE(l.contains(QStringLiteral("\"Kafejnīca Rīts\""))) << l.left(3000).toStdString();
@@ -116,7 +117,8 @@ TEST_F(KlerkaDiena, ClientReportsFromTheMenu) {
     QCoreApplication::processEvents();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
     l = skatit(klerks, h, QStringLiteral("btPrintLigumaAtsk"));
-    EXPECT_TRUE(l.contains(QStringLiteral("KLIENTU LĪGUMU ANALĪZE 31.01.2026"))) << l.left(2000).toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("KLIENTU LĪGUMU ANALĪZE 31.01.2026")))
+        << l.left(2000).toStdString();
     h->rdLigumuAtskForma->findChildren<QRadioButton*>().at(1)->click();
     l = skatit(klerks, h, QStringLiteral("btPrintLigumaAtsk"));
     EXPECT_TRUE(l.contains(QStringLiteral("KLIENTU LĪGUMU DATUMI"))) << l.left(2000).toStdString();
@@ -212,7 +214,8 @@ TEST_F(KlerkaDiena, ReconciliationActsAndClaimLetters) {
     EXPECT_TRUE(l.contains(QStringLiteral("Atlikums uz 01.01.2026"))) << l.left(3000).toStdString();
     veids(6);
     l = skatit(klerks, h, QStringLiteral("btPrintBilance"));
-    EXPECT_TRUE(l.contains(QStringLiteral("savstarpējos norēķinus līdz 31.01.2026"))) << l.left(3000).toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("savstarpējos norēķinus līdz 31.01.2026")))
+        << l.left(3000).toStdString();
     veids(7);
     l = skatit(klerks, h, QStringLiteral("btPrintBilance"));
     EXPECT_TRUE(l.contains(QStringLiteral("Mutual Comparison Act 01.01.2026-31.01.2026")));

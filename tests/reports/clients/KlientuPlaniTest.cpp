@@ -4,12 +4,12 @@
 #include "reports/clients/PrKlSalAktsForm.h"
 #include "reports/clients/PrKlSalAktsShortForm.h"
 #include "reports/clients/PrLigumuForms.h"
-#include "reports/clients/PrPirktspPaMenesiemForm.h"
 #include "reports/clients/PrNorPircSummariForm.h"
 #include "reports/clients/PrNorekArPircStruktForm.h"
 #include "reports/clients/PrNorekinsArPircForm.h"
 #include "reports/clients/PrNorekinsArPircHalvecForm.h"
 #include "reports/clients/PrPavUnApmForm.h"
+#include "reports/clients/PrPirktspPaMenesiemForm.h"
 #include "reports/clients/PrZurnals6IzverstForm.h"
 #include "reports/clients/PrZurnals6SummForm.h"
 
@@ -42,9 +42,7 @@ TEST_F(KlientuTests, PeriodQueriesUseIndexes) {
         {"PrKlBilance", [this] { return Vaicajums<TPrKlBilance>(z.conn()); }},
         {"PrKlSalAkts", [this] { return Vaicajums<TPrKlSalAkts>(z.conn()); }},
         {"PrKlSalAkts valūtā",
-         [this] {
-             return Vaicajums<TPrKlSalAkts>(z.conn(), [](TPrKlSalAkts& f) { f.AktsValuta = true; });
-         }},
+         [this] { return Vaicajums<TPrKlSalAkts>(z.conn(), [](TPrKlSalAkts& f) { f.AktsValuta = true; }); }},
         {"PrKlSalAktsShort", [this] { return Vaicajums<TPrKlSalAktsShort>(z.conn()); }},
         {"PrPirktspPaMenesiem", [this] { return Vaicajums<TPrPirktspPaMenesiem>(z.conn()); }},
         {"PrPirktspPaMenesiem rindās",

@@ -13,11 +13,14 @@ protected:
     void SetUp() override {
         KlientuTests::SetUp();
         db::SaveScope save(z.conn());
-        exec(QStringLiteral("UPDATE O_PAVOUT SET APM_LIDZ = '30.03.2024' WHERE ISN = %1").arg(pzApstiprinata));
-        exec(QStringLiteral("UPDATE O_PAVOUT SET APM_LIDZ = '31.03.2024' WHERE ISN = %1").arg(pzNeapstiprinata));
-        exec(QStringLiteral("UPDATE N_KLIENT SET MAXPARADS = 1234.5, KONSIGN = 14, LIGNO = '01.01.2024', LIGLIDZ = "
-                            "'31.12.2024', UZTURLIGNO = '01.02.2024', UZTURLIGNOTXT = 'Atbalsts no', PROGR_1 = 'X', "
-                            "PROGR_1TXT = 'Noliktava' WHERE ISN = %1")
+        exec(
+            QStringLiteral("UPDATE O_PAVOUT SET APM_LIDZ = '30.03.2024' WHERE ISN = %1").arg(pzApstiprinata));
+        exec(QStringLiteral("UPDATE O_PAVOUT SET APM_LIDZ = '31.03.2024' WHERE ISN = %1")
+                 .arg(pzNeapstiprinata));
+        exec(QStringLiteral(
+                 "UPDATE N_KLIENT SET MAXPARADS = 1234.5, KONSIGN = 14, LIGNO = '01.01.2024', LIGLIDZ = "
+                 "'31.12.2024', UZTURLIGNO = '01.02.2024', UZTURLIGNOTXT = 'Atbalsts no', PROGR_1 = 'X', "
+                 "PROGR_1TXT = 'Noliktava' WHERE ISN = %1")
                  .arg(klients));
         tukss = ins("INSERT INTO N_KLIENT (GNOS) VALUES ('SIA Tukšs') RETURNING ISN");
         save.commit();
@@ -39,7 +42,7 @@ TEST_F(LigumiTests, AnalysisAsPrinted) {
     const QStringList atl = textsOf(d, "Atlikums");
     for (const auto& [i, k] : {std::pair{0, klients}, std::pair{1, pircejs}})
         EXPECT_EQ(atl.value(i), QString::asprintf("%.2f", KlientaBilance(z.conn(), int(k), false, false, {},
-                                                                          QDateTime(marts31, QTime(0, 0)))));
+                                                                         QDateTime(marts31, QTime(0, 0)))));
     EXPECT_EQ(textsOf(d, "SumNOKAVETS"), QStringList{"10.890"});
     const auto lapas = lasit(tmp.file(QStringLiteral("LigumuAnalize.XLSX")));
     ASSERT_EQ(lapas.size(), 1);
@@ -47,8 +50,9 @@ TEST_F(LigumiTests, AnalysisAsPrinted) {
     EXPECT_EQ(lapas[0].rows[0].value(lapas[0].fieldIndex(QStringLiteral("KONSIGN"))).toInt(), 14);
 
     // a waybill returned in part and paid for the rest owes nothing; a card with only a contract end prints
-    saglabat(QStringLiteral("UPDATE O_PAVOUT SET ATGPRECSUM = 3.00, APMAKS_SUM = KOPSUMMA - 3.00 WHERE ISN = %1")
-                 .arg(pzApstiprinata));
+    saglabat(
+        QStringLiteral("UPDATE O_PAVOUT SET ATGPRECSUM = 3.00, APMAKS_SUM = KOPSUMMA - 3.00 WHERE ISN = %1")
+            .arg(pzApstiprinata));
     saglabat(QStringLiteral("UPDATE N_KLIENT SET LIGLIDZ = '01.06.2024' WHERE ISN = %1").arg(tukss));
     d = f.QuickRep1.prepare();
     EXPECT_EQ(textsOf(d, "NOKAVETS").value(0), QStringLiteral("0.00"));
@@ -75,7 +79,8 @@ TEST_F(LigumiTests, DatesAndTheirTitles) {
     const auto lapas = lasit(tmp.file(QStringLiteral("LigumuDatumi.XLSX")));
     ASSERT_EQ(lapas.size(), 1);
     ASSERT_EQ(lapas[0].rows.size(), 1);
-    EXPECT_EQ(lapas[0].rows[0].value(lapas[0].fieldIndex(QStringLiteral("LIGNO"))).toDate(), QDate(2024, 1, 1));
+    EXPECT_EQ(lapas[0].rows[0].value(lapas[0].fieldIndex(QStringLiteral("LIGNO"))).toDate(),
+              QDate(2024, 1, 1));
 }
 
 // From the hub: both forms with the tab's selection and their titles; the dates report's ends with a blank.
@@ -83,7 +88,8 @@ TEST_F(LigumiTests, HubHandsBothForms) {
     ierakstit();
     TAtskKlienti* h = Hubs();
     h->Lappuses->setCurrentWidget(h->tabLigumi);
-    h->TabasAtlase(4)->KlientuNosacijumi(AtlasesIzvele{{qint64(klients)}, false, QStringLiteral("SIA Piegādātājs")});
+    h->TabasAtlase(4)->KlientuNosacijumi(
+        AtlasesIzvele{{qint64(klients)}, false, QStringLiteral("SIA Piegādātājs")});
     klerks.on(h).press(QStringLiteral("btPrintLigumaAtsk"));
     IerakstosaForma* f = forma(QStringLiteral("PrLigumuAnalize"));
     ASSERT_TRUE(f);

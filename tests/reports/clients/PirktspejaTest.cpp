@@ -13,12 +13,14 @@ class PirktspejaTests : public KlientuTests {
 protected:
     void SetUp() override {
         KlientuTests::SetUp();
-        saglabat(QStringLiteral("INSERT INTO N_KLIENT (GNOS, PIRCEJS, TELEFONS, VALSTS) VALUES ('SIA Tukšais', "
-                                "'T', '29000000', 'Latvija')"));
+        saglabat(
+            QStringLiteral("INSERT INTO N_KLIENT (GNOS, PIRCEJS, TELEFONS, VALSTS) VALUES ('SIA Tukšais', "
+                           "'T', '29000000', 'Latvija')"));
         f = std::make_unique<TPrPirktspPaMenesiem>(z.conn());
         pulkstenis(f->QuickRep1);
         f->UzstaditPeriodu(marts1, marts31);
-        f->UzstaditVirsrakstu(QStringLiteral("PIRKTSPĒJA PA MĒNEŠIEM 01.03.2024-31.03.2024 pārdošanas cenās bez PVN"));
+        f->UzstaditVirsrakstu(
+            QStringLiteral("PIRKTSPĒJA PA MĒNEŠIEM 01.03.2024-31.03.2024 pārdošanas cenās bez PVN"));
     }
     // Each printed buyer's total, by name.
     std::map<QString, QString> kopa(const rep::Document& d) {
@@ -51,8 +53,9 @@ TEST_F(PirktspejaTests, MeasuresInBothModes) {
         f->UzstaditNosacijumu(QStringLiteral("Papild3GrupuWhere"), db::Condition());
         ASSERT_FALSE(f->RindasRezims());
         const auto galvas = kopa(f->QuickRep1.prepare());
-        f->UzstaditNosacijumu(QStringLiteral("Papild3GrupuWhere"),
-                              db::Condition().add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), db::Op::In, {7, 8}));
+        f->UzstaditNosacijumu(
+            QStringLiteral("Papild3GrupuWhere"),
+            db::Condition().add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), db::Op::In, {7, 8}));
         ASSERT_TRUE(f->RindasRezims());
         EXPECT_EQ(kopa(f->QuickRep1.prepare()), galvas);
         EXPECT_EQ(galvas.size(), 2u);
@@ -66,7 +69,8 @@ TEST_F(PirktspejaTests, MeasuresInBothModes) {
     // a line without a cost price counts it at 0, and nothing is written to the lines
     saglabat(QStringLiteral("UPDATE O_PRCOUT SET IEP_CENA = NULL WHERE ISPRECE = %1").arg(udens));
     EXPECT_EQ(kopa(f->QuickRep1.prepare()), (std::map<QString, QString>{{"SIA Piegādātājs", "6.60"}}));
-    EXPECT_EQ(db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA IS NULL")), 2);
+    EXPECT_EQ(
+        db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA IS NULL")), 2);
 }
 
 // Months across a year's end and a short period's columns; a sale and a return that cancel out print
@@ -76,12 +80,14 @@ TEST_F(PirktspejaTests, MonthsZeroLinesAndWorkbook) {
     {
         db::SaveScope save(z.conn());
         rinda(pavadzime("15.01.2024", nodala, pircejs, "F"), maize, 40, 2.50, 1.20);
-        const qint64 a = ins(QStringLiteral("INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, FROM_WHAT) "
-                                            "VALUES ('20.02.2024', 'A-2', %1, %2, 2) RETURNING ISN")
-                                 .arg(pircejs)
-                                 .arg(nodala));
-        exec(QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, IEP_CENA, PIECENOJ) VALUES "
-                            "(%1, %2, 40, 2.50, 1.20, 0)")
+        const qint64 a =
+            ins(QStringLiteral("INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, FROM_WHAT) "
+                               "VALUES ('20.02.2024', 'A-2', %1, %2, 2) RETURNING ISN")
+                    .arg(pircejs)
+                    .arg(nodala));
+        exec(QStringLiteral(
+                 "INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, IEP_CENA, PIECENOJ) VALUES "
+                 "(%1, %2, 40, 2.50, 1.20, 0)")
                  .arg(a)
                  .arg(maize));
         rinda(pavadzime("20.03.2024", nodala, pircejs, "F"), maize, 1, 1000.00, 1.20);
@@ -150,7 +156,8 @@ TEST_F(PirktspejaTests, HubChecks) {
     z.dati.NERADITIEPCENU = true;
     izvelet(h->rdPirktspCena, 0);
     klerks.on(h).press(QStringLiteral("btPrintPirktspPaMenesiem"));
-    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!"));
+    EXPECT_EQ(klerks.shown().last(),
+              QStringLiteral("Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!"));
     EXPECT_EQ(f->skatits, 1);
 }
 

@@ -25,18 +25,21 @@ protected:
             vecais = pavadzime("12.02.2024", nodala, pircejs, "F");
             rinda(vecais, maize, 10, 2.00, 1.20);
             saite(apmaksa(pircejs, "05.03.2024", 8.00, 0, kase, "F", "KI-3"), vecais, "12.02.2024", 8.00);
-            exec(QStringLiteral("UPDATE N_ISI SET ISIORGNOS = 'SIA Zovade', ISINOD_NR = '40003', ISIORGADR = "
-                                "'Rīga, Brīvības 1', ISIORGTIRADR = 'Rīga, Tirgus 2', ISIORGTEL = '67000000', "
-                                "ISITO_ADRESS = 'gramatvediba@zovade.lv'"));
+            exec(
+                QStringLiteral("UPDATE N_ISI SET ISIORGNOS = 'SIA Zovade', ISINOD_NR = '40003', ISIORGADR = "
+                               "'Rīga, Brīvības 1', ISIORGTIRADR = 'Rīga, Tirgus 2', ISIORGTEL = '67000000', "
+                               "ISITO_ADRESS = 'gramatvediba@zovade.lv'"));
             save.commit();
         }
         f = std::make_unique<TPrKlSalAkts>(z.conn());
         pulkstenis(f->QuickRep1);
         f->UzstaditPeriodu(marts1, marts31);
-        f->UzstaditVirsrakstu(QStringLiteral("SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS 01.03.2024-31.03.2024"));
+        f->UzstaditVirsrakstu(
+            QStringLiteral("SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS 01.03.2024-31.03.2024"));
     }
     void saite(qint64 apm, qint64 pavadzime, const char* datums, double summa) {
-        exec(QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, SUMMA, DAT_PAVADZ) VALUES (%1, %2, %3, '%4')")
+        exec(QStringLiteral(
+                 "INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, SUMMA, DAT_PAVADZ) VALUES (%1, %2, %3, '%4')")
                  .arg(apm)
                  .arg(pavadzime)
                  .arg(summa)
@@ -68,8 +71,9 @@ TEST_F(SalAktsTests, ExpandedActAsPrinted) {
     EXPECT_EQ(textsOf(d, "QRGrupasKlients"), (QStringList{"SIA Piegādātājs", "SIA Pircējs"}));
     // the February waybill is in the opening balance, its payment of March a line
     EXPECT_EQ(textsOf(d, "QRLabel7"), (QStringList{"     -3.00", "    124.20"}));
-    const QStringList nr = textsOf(d, "PZNumurs"), summa = textsOf(d, "PZSumma"), apm = textsOf(d, "ApmSumma"),
-                      atl = textsOf(d, "PZAtlikums"), dat = textsOf(d, "ApmAtgrdat");
+    const QStringList nr = textsOf(d, "PZNumurs"), summa = textsOf(d, "PZSumma"),
+                      apm = textsOf(d, "ApmSumma"), atl = textsOf(d, "PZAtlikums"),
+                      dat = textsOf(d, "ApmAtgrdat");
     const int i = nr.indexOf(QStringLiteral("P-4"));
     ASSERT_GE(i, 0) << nr.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(summa.value(i), QStringLiteral("24.20"));
@@ -84,13 +88,16 @@ TEST_F(SalAktsTests, ExpandedActAsPrinted) {
     EXPECT_TRUE(summa.contains(QStringLiteral("()")));
     EXPECT_TRUE(dat.contains(QStringLiteral("20.03.2024")));
     EXPECT_FALSE(dat.contains(QStringLiteral("25.02.2024")));
-    EXPECT_EQ(textsOf(d, "lbLudzamApstiprinat").value(0),
-              QStringLiteral("Lūdzam 10 dienu laikā apstiprināt atlikumu, parakstot un atsūtot šo aktu pa pastu "
-                             "vai atsūtat uz e-pastu gramatvediba@zovade.lv"));
+    EXPECT_EQ(
+        textsOf(d, "lbLudzamApstiprinat").value(0),
+        QStringLiteral("Lūdzam 10 dienu laikā apstiprināt atlikumu, parakstot un atsūtot šo aktu pa pastu "
+                       "vai atsūtat uz e-pastu gramatvediba@zovade.lv"));
     EXPECT_EQ(textsOf(d, "QRLabel18").value(0), QStringLiteral("Adrese :Rīga, Brīvības 1 Tel : 67000000"));
     EXPECT_EQ(textsOf(d, "lbRinda_3").value(0), QStringLiteral("atlikums uz 01.04.2024 saskaņā ar "));
-    EXPECT_TRUE(textsOf(d, "Rinda_1").value(1).startsWith(
-        QStringLiteral("Salīdzinot SIA Zovade reģ.nr. 40003 un SIA Pircējs reģ.nr. 40111, savstarpējos")))
+    EXPECT_TRUE(textsOf(d, "Rinda_1")
+                    .value(1)
+                    .startsWith(QStringLiteral(
+                        "Salīdzinot SIA Zovade reģ.nr. 40003 un SIA Pircējs reģ.nr. 40111, savstarpējos")))
         << textsOf(d, "Rinda_1").value(1).toStdString();
 }
 
@@ -99,7 +106,8 @@ TEST_F(SalAktsTests, ExpandedActAsPrinted) {
 TEST_F(SalAktsTests, SettledWaybillsLeaveTheAct) {
     {
         db::SaveScope save(z.conn());
-        saite(apmaksa(klients, "25.03.2024", 10.89, 0, banka, "F", "MK-11"), pzApstiprinata, "10.03.2024", 10.89);
+        saite(apmaksa(klients, "25.03.2024", 10.89, 0, banka, "F", "MK-11"), pzApstiprinata, "10.03.2024",
+              10.89);
         saite(apmaksa(pircejs, "03.04.2024", 14.20, 0, banka, "F", "MK-12"), pz, "05.03.2024", 14.20);
         save.commit();
     }
@@ -116,7 +124,8 @@ TEST_F(SalAktsTests, ClosingIsTheClientBalanceForEachApproval) {
         SCOPED_TRACE(apst);
         f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apst);
         const auto b = beigas(f->QuickRep1.prepare());
-        for (const auto& [vards, k] : {std::pair{"SIA Piegādātājs", klients}, std::pair{"SIA Pircējs", pircejs}}) {
+        for (const auto& [vards, k] :
+             {std::pair{"SIA Piegādātājs", klients}, std::pair{"SIA Pircējs", pircejs}}) {
             // a client without documents of that approval has no act, and nothing to state
             const auto i = b.find(QString::fromUtf8(vards));
             EXPECT_EQ(i == b.end() ? QStringLiteral("0.00") : i->second,
@@ -141,7 +150,8 @@ TEST(SalAktaTeksti, DebetsKredits) {
         {0, true, true, true, "DEBIT :       0.00   CREDIT : ________ "},
     };
     for (const Gadijums& x : g)
-        EXPECT_EQ(TSalAktaForma::DebetsKredits(x.v, x.pircejs, x.anglu, x.valuta), QString::fromUtf8(x.teksts))
+        EXPECT_EQ(TSalAktaForma::DebetsKredits(x.v, x.pircejs, x.anglu, x.valuta),
+                  QString::fromUtf8(x.teksts))
             << x.v << x.pircejs;
 }
 
@@ -151,8 +161,9 @@ TEST_F(SalAktsTests, ByRegistrationNumberAndOpeningOnly) {
     qint64 jauns = 0;
     {
         db::SaveScope save(z.conn());
-        jauns = ins("INSERT INTO N_KLIENT (GNOS, PIRCEJS, REGNR, SAKATLSUM, SAKATLDAT) VALUES ('SIA Jauns', 'T', "
-                    "'40999', 55.00, '31.12.2023') RETURNING ISN");
+        jauns =
+            ins("INSERT INTO N_KLIENT (GNOS, PIRCEJS, REGNR, SAKATLSUM, SAKATLDAT) VALUES ('SIA Jauns', 'T', "
+                "'40999', 55.00, '31.12.2023') RETURNING ISN");
         save.commit();
     }
     rep::Document d = f->QuickRep1.prepare();
@@ -213,7 +224,8 @@ TEST_F(SalAktsTests, ShortAct) {
     const QStringList dk = textsOf(d, "shDebetsKredits"), k = textsOf(d, "QRGrupasKlients");
     const int i = k.indexOf(QStringLiteral("SIA Pircējs"));
     ASSERT_GE(i, 0);
-    EXPECT_EQ(dk.value(i), TSalAktaForma::DebetsKredits(bilance(z.conn(), pircejs, 0, marts31), true, false, false));
+    EXPECT_EQ(dk.value(i),
+              TSalAktaForma::DebetsKredits(bilance(z.conn(), pircejs, 0, marts31), true, false, false));
     EXPECT_EQ(textsOf(d, "lbSakAtlikums").value(i), QString());
 
     // all settled: no act, also with a balance

@@ -19,7 +19,8 @@ namespace {
 TEST(SalAktuAdreses, SplitAndChecked) {
     EXPECT_EQ(SadalitAdreses(QStringLiteral(" a@b.lv, c@d.lv;e@f.lv  g@h.lv ")),
               (QStringList{"a@b.lv", "c@d.lv", "e@f.lv", "g@h.lv"}));
-    EXPECT_EQ(SadalitAdreses(QStringLiteral("a@b.lv\r\nBcc: x@y.lv")), (QStringList{"a@b.lv", "Bcc:", "x@y.lv"}));
+    EXPECT_EQ(SadalitAdreses(QStringLiteral("a@b.lv\r\nBcc: x@y.lv")),
+              (QStringList{"a@b.lv", "Bcc:", "x@y.lv"}));
 }
 
 // A mail stand-in that refuses to go on at its n-th message.
@@ -39,20 +40,23 @@ protected:
     void SetUp() override {
         KlientuTests::SetUp();
         // the acts themselves, as the program has them
-        ProgrammasDrukasFormas().registret(QStringLiteral("PrKlSalAkts"),
-                                           [](db::Connection& c) { return std::make_unique<TPrKlSalAkts>(c); });
+        ProgrammasDrukasFormas().registret(QStringLiteral("PrKlSalAkts"), [](db::Connection& c) {
+            return std::make_unique<TPrKlSalAkts>(c);
+        });
         ProgrammasDrukasFormas().registret(QStringLiteral("PrKlSalAktsShort"), [](db::Connection& c) {
             return std::make_unique<TPrKlSalAktsShort>(c);
         });
         db::SaveScope save(z.conn());
         exec(QStringLiteral("UPDATE N_ISI SET ISIORGNOS = 'SIA Zovade'"));
-        exec(QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = 'gramatvediba@pircejs.lv, nav-adrese' WHERE "
-                            "ISN = %1")
-                 .arg(pircejs));
+        exec(
+            QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = 'gramatvediba@pircejs.lv, nav-adrese' WHERE "
+                           "ISN = %1")
+                .arg(pircejs));
         // two units with the same addresses, one of them the card's
         for (int i = 0; i < 2; ++i)
-            exec(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, E_MAIL1, E_MAIL2) VALUES (%1, 'Veikals "
-                                "%2', 'gramatvediba@pircejs.lv', 'birojs@pircejs.lv')")
+            exec(QStringLiteral(
+                     "INSERT INTO N_KL_STRV (ISKLIENT, GNOS, E_MAIL1, E_MAIL2) VALUES (%1, 'Veikals "
+                     "%2', 'gramatvediba@pircejs.lv', 'birojs@pircejs.lv')")
                      .arg(pircejs)
                      .arg(i));
         // a client of the same address as another's
@@ -88,7 +92,8 @@ TEST_F(SalAktuSutisanaTests, ActKindsHandTheirInputs) {
         {1, "PrKlSalAkts", "SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS 01.03.2024-31.03.2024", false, false},
         {4, "PrKlSalAkts", "SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS 01.03.2024-31.03.2024", true, false},
         {7, "PrKlSalAkts", "Mutual Comparison Act 01.03.2024-31.03.2024", false, true},
-        {6, "PrKlSalAktsShort", "SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS 01.03.2024-31.03.2024", false, false},
+        {6, "PrKlSalAktsShort", "SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS 01.03.2024-31.03.2024", false,
+         false},
     };
     for (const Veids& x : v) {
         SCOPED_TRACE(x.k);
@@ -140,8 +145,9 @@ TEST_F(SalAktuSutisanaTests, ActsByMail) {
     EXPECT_EQ(adresati, (QStringList{"birojs@pircejs.lv", "gramatvediba@pircejs.lv", "birojs@pircejs.lv"}));
     // the last client's act stays in the attachment
     QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-layout"), tmp.file(QStringLiteral("SalidzinasanasAkts.pdf")), QStringLiteral("-")});
+    p.start(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-layout"), tmp.file(QStringLiteral("SalidzinasanasAkts.pdf")), QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
     const QString akts = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(akts.contains(QStringLiteral("SIA Pircējs"))) << akts.toStdString();
