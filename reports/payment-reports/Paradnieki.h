@@ -22,7 +22,7 @@ struct ParadniekuAtlase {
 
 struct ParadniekaPavadzime {
     QString numurs;
-    QDate datums, apmLidz;  // apmLidz invalid when the waybill has none
+    QDate datums, apmLidz; // apmLidz invalid when the waybill has none
     double kavetaSumma = 0; // the open rest when due today or earlier, else 0
     int kavetasDienas = 0;
     double soda = 0; // the charge at the client's penalty percent
@@ -37,8 +37,7 @@ struct Paradnieks {
 };
 
 // The debtors in name order; a missing paid or returned sum counts as nothing paid or returned.
-std::vector<Paradnieks> LasitParadniekus(db::Connection& c, const ParadniekuAtlase& atlase,
-                                         const QDate& sodien);
+std::vector<Paradnieks> LasitParadniekus(db::Connection& c, const ParadniekuAtlase& atlase, const QDate& sodien);
 
 // The client's e-mail addresses of its structural-unit card, non-empty ones in order.
 QStringList ParadniekaAdreses(db::Connection& c, qint64 klients);
@@ -48,8 +47,7 @@ QStringList ParadniekaAdreses(db::Connection& c, qint64 klients);
 // removed and <NR_PAVADZ>, <DATUMS>, <SUMMA>, <APM_LIDZ>, <KAVETAS_DEINAS>, <SODA_PRCENTI> filled; lines
 // holding "[" or "]" are then left out; <KLIENTS>, <DAT_UZ> and <KOP_PARADS> are filled everywhere. The
 // lines end with a line break. Empty when none of the debtor's waybills qualifies.
-QString AtgadinajumaTeksts(const QStringList& sablons, const Paradnieks& p, int dienuRobeza,
-                           const QDate& datUz);
+QString AtgadinajumaTeksts(const QStringList& sablons, const Paradnieks& p, int dienuRobeza, const QDate& datUz);
 
 // The mailto link of one reminder, address, subject and body percent-encoded.
 QString AtgadinajumaSaite(const QString& adrese, const QString& teksts);
@@ -64,8 +62,8 @@ struct IszinuRezultats {
 
 // The gateways' mail domains of the settings (empty when not set).
 struct SmsVartejas {
-    QString pirma; // numbers beginning with 95 to 98
-    QString otra;  // every other number
+    QString pirma;  // numbers beginning with 95 to 98
+    QString otra;   // every other number
 };
 SmsVartejas LasitSmsVartejas(db::Connection& c);
 
@@ -77,4 +75,4 @@ QString IszinasTeksts(const Paradnieks& p, const QString& firma);
 // first empty one) through the gateway of the number's operator as 371<number>@<domain>. A number that
 // is not digits only, or whose operator has no domain, is left out and listed.
 IszinuRezultats SutitIszinas(const std::vector<Paradnieks>& paradnieki, const QString& firma,
-                             const SmsVartejas& vartejas, IServisaEpasts& sutitajs);
+                            const SmsVartejas& vartejas, IServisaEpasts& sutitajs);
