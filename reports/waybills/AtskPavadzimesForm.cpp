@@ -15,6 +15,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/HubaVadikli.h"
 #include "reports/waybills/FaktoringaDati.h"
+#include "reports/waybills/PavPrNorekins.h"
 #include "reports/waybills/SanIzrFailsDati.h"
 
 #include <QCheckBox>
@@ -245,6 +246,13 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         laba->addStretch(1);
         HubaOpcijas(t)->addWidget(saturs, 0, 0, Qt::AlignTop);
         HubaOpcijas(t)->addLayout(laba, 0, 1);
+        for (QCheckBox* c : {ChkSanemsana, ChkParvietosana, ChkAtgrPiegad, chkAtgrNoPirc, ChkParcenosana,
+                             ChkIzrakstisana})
+            connect(c, &QCheckBox::clicked, this, [this] { ChkSanemsanaClick(); });
+        connect(btAtlasePavadzPrecuNorekins, &QPushButton::clicked, this,
+                [this] { btAtlasePavadzPrecuNorekinsClick(); });
+        connect(btPrintPavadzPrecuNorekins, &QPushButton::clicked, this,
+                [this] { btPrintPavadzPrecuNorekinsClick(); });
     }
 
     // Invoices for waybills
@@ -312,7 +320,7 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
     }
 
     // the pages whose reports the program does not have yet wait for them
-    for (QWidget* t : {PVNAtskaite, PavadzPrecNor, tabRekPavadz, TabSheet1})
+    for (QWidget* t : {PVNAtskaite, tabRekPavadz, TabSheet1})
         Lappuses->setTabEnabled(Lappuses->indexOf(t), false);
 
     // a restricted user sees approved documents only, on every page alike
@@ -346,6 +354,57 @@ void TAtskPavadzimes::created() {
 
 void TAtskPavadzimes::LappusesChange(int lapa) {
     if (Lappuses->widget(lapa) == IzrakstPavadz) IzrakstPavadzShow();
+    if (Lappuses->widget(lapa) == PavadzPrecNor) RaditAtlaseAtsk4(this);
+}
+
+void TAtskPavadzimes::ChkSanemsanaClick() {
+    // the closing balances add up only when every kind of movement is in
+    ChkAtlikumi->setChecked(ChkSanemsana->isChecked() && ChkParvietosana->isChecked() &&
+                            ChkAtgrPiegad->isChecked() && ChkParcenosana->isChecked() &&
+                            ChkIzrakstisana->isChecked() && chkAtgrNoPirc->isChecked());
+}
+
+void TAtskPavadzimes::btAtlasePavadzPrecuNorekinsClick() {
+    RaditAtlasi(RaditAtlaseAtsk4(this),
+                {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::Agenti, &TAtlaseAtsk::KlientuGrupas});
+}
+
+TPavPrNorekins& TAtskPavadzimes::PavPrNorekins() {
+    if (!m_norekins) {
+        m_norekins = std::make_unique<TPavPrNorekins>(*MainFormDati->ZOVADE_DB);
+        m_norekins->Zinas = &ui::msg();
+    }
+    return *m_norekins;
+}
+
+void TAtskPavadzimes::btPrintPavadzPrecuNorekinsClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk4(this);
+    PavPrNorIzvele& iz = PavPrNorekins().Izvele;
+    iz.Sanemsana = ChkSanemsana->isChecked();
+    iz.Parvietosana = ChkParvietosana->isChecked();
+    iz.AtgrPiegad = ChkAtgrPiegad->isChecked();
+    iz.AtgrNoPirc = chkAtgrNoPirc->isChecked();
+    iz.Parcenosana = ChkParcenosana->isChecked();
+    iz.Izrakstisana = ChkIzrakstisana->isChecked();
+    iz.Atlikumi = ChkAtlikumi->isChecked();
+    iz.Apstiprinasana = PavPrNorApstiprin->itemIndex();
+    iz.Kartosana = a->KartosanasIndekss();
+    iz.SumVienadusPircejus = SumVienadPirc->isChecked();
+    iz.KartotPecNodalas = chkParvKartNodala->isChecked();
+    iz.PVNNoKartinas = chkIepPvnNoKartinas->isChecked();
+    iz.No = PeriodaSakums();
+    iz.Lidz = PeriodaBeigas();
+    iz.Nodalas = a->NodalaWhere;
+    iz.NodalasNo = a->NodalaNoWhere;
+    iz.NodalasUz = a->NodalaUzWhere;
+    iz.Klienti = a->KlientsWhere;
+    iz.KlGrupas = a->KlGrupaWhere;
+    iz.Agenti = a->AgentsWhere;
+    iz.NodaluTeksts = a->NodaluTeksts;
+    iz.KlientuTeksts = a->KlientuTeksts;
+    iz.KlGrupuTeksts = a->KlGrupuTeksts;
+    iz.AgentuTeksts = a->AgentuTeksts;
+    PavPrNorekins().PavPrNorekins.preview(this);
 }
 
 TAtlaseAtsk* TAtskPavadzimes::IzrakstAtlase() {
