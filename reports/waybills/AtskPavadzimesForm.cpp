@@ -16,6 +16,7 @@
 #include "reports/goods/frame/HubaVadikli.h"
 #include "reports/waybills/FaktoringaDati.h"
 #include "reports/waybills/PavPrNorekins.h"
+#include "reports/waybills/PrRekinsNoPZForm.h"
 #include "reports/waybills/SanIzrFailsDati.h"
 
 #include <QCheckBox>
@@ -246,8 +247,8 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         laba->addStretch(1);
         HubaOpcijas(t)->addWidget(saturs, 0, 0, Qt::AlignTop);
         HubaOpcijas(t)->addLayout(laba, 0, 1);
-        for (QCheckBox* c : {ChkSanemsana, ChkParvietosana, ChkAtgrPiegad, chkAtgrNoPirc, ChkParcenosana,
-                             ChkIzrakstisana})
+        for (QCheckBox* c :
+             {ChkSanemsana, ChkParvietosana, ChkAtgrPiegad, chkAtgrNoPirc, ChkParcenosana, ChkIzrakstisana})
             connect(c, &QCheckBox::clicked, this, [this] { ChkSanemsanaClick(); });
         connect(btAtlasePavadzPrecuNorekins, &QPushButton::clicked, this,
                 [this] { btAtlasePavadzPrecuNorekinsClick(); });
@@ -272,6 +273,9 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         laba->addStretch(1);
         HubaOpcijas(t)->addWidget(rdRekPavadzAtskForma, 0, 0, Qt::AlignTop);
         HubaOpcijas(t)->addLayout(laba, 0, 1);
+        rdRekPavadzAtskForma->clicked = [this](int) { rdRekPavadzAtskFormaClick(); };
+        connect(btAtlaseRekiniParPZ, &QPushButton::clicked, this, [this] { btAtlaseRekiniParPZClick(); });
+        connect(btPrintRekiniParPZ, &QPushButton::clicked, this, [this] { btPrintRekiniParPZClick(); });
     }
 
     // Intrastat
@@ -320,7 +324,7 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
     }
 
     // the pages whose reports the program does not have yet wait for them
-    for (QWidget* t : {PVNAtskaite, tabRekPavadz, TabSheet1})
+    for (QWidget* t : {PVNAtskaite, TabSheet1})
         Lappuses->setTabEnabled(Lappuses->indexOf(t), false);
 
     // a restricted user sees approved documents only, on every page alike
@@ -365,8 +369,40 @@ void TAtskPavadzimes::ChkSanemsanaClick() {
 }
 
 void TAtskPavadzimes::btAtlasePavadzPrecuNorekinsClick() {
-    RaditAtlasi(RaditAtlaseAtsk4(this),
-                {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::Agenti, &TAtlaseAtsk::KlientuGrupas});
+    RaditAtlasi(RaditAtlaseAtsk4(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::Agenti,
+                                         &TAtlaseAtsk::KlientuGrupas});
+}
+
+void TAtskPavadzimes::rdRekPavadzAtskFormaClick() {
+    const bool rekini = rdRekPavadzAtskForma->itemIndex() == 0;
+    shRekSakNr->setEnabled(rekini);
+    chkRekPavadzAgenti->setEnabled(rekini);
+}
+
+void TAtskPavadzimes::btAtlaseRekiniParPZClick() {
+    RaditAtlasi(RaditAtlaseAtsk5(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti,
+                                         &TAtlaseAtsk::KlientuGrupas, &TAtlaseAtsk::Agenti});
+}
+
+void TAtskPavadzimes::btPrintRekiniParPZClick() {
+    const int i = rdRekPavadzAtskForma->itemIndex();
+    if (i != 0 && i != 1) return;
+    TAtlaseAtsk* a = RaditAtlaseAtsk5(this);
+    TAtskaitesForma* f =
+        Forma(DrukasFormasVards(i == 0 ? QStringLiteral("PrRekinsNoPZ") : QStringLiteral("PrIzrRekini")));
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    if (i == 0) {
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
+                              chkRekPavadzAgenti->isChecked() ? a->AgentsKlientsWhere : a->AgentsWhere);
+        f->UzstaditOpciju(QStringLiteral("SakumaNr"), shRekSakNr->text());
+    }
+    f->UzstaditVirsrakstu(Virsraksts("btPrintRekiniParPZClickH1", "Rēķini par laika periodu"));
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->Skatit(this);
+    if (auto* r = dynamic_cast<TPrRekinsNoPZ*>(f))
+        shRekSakNr->setText(QString::number(r->SakumaNr + r->RekinuSkaits));
 }
 
 TPavPrNorekins& TAtskPavadzimes::PavPrNorekins() {
@@ -424,8 +460,8 @@ void TAtskPavadzimes::IzrakstPavadzShow() {
 
 void TAtskPavadzimes::btAtlaseIzrakstClick() {
     RaditAtlasi(IzrakstAtlase(), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas,
-                                  &TAtlaseAtsk::tabKlStrukturv, &TAtlaseAtsk::PrecuGrupas, &TAtlaseAtsk::Zovade,
-                                  &TAtlaseAtsk::Agenti});
+                                  &TAtlaseAtsk::tabKlStrukturv, &TAtlaseAtsk::PrecuGrupas,
+                                  &TAtlaseAtsk::Zovade, &TAtlaseAtsk::Agenti});
 }
 
 std::optional<DrukasFormasVards> TAtskPavadzimes::IzrakstForma(int izvele) {
@@ -451,13 +487,14 @@ std::optional<DrukasFormasVards> TAtskPavadzimes::AgentuForma(int izvele) {
     static const char* const formas[] = {"PrAgentuAtskBonusi", "PrAgentuAtskBonusi",
                                          "PrAgentuAtskBonusiZovade", "PrAgentuAtskBonusiZovade",
                                          "PrAgentuAtskPiegadesVietas"};
-    if (izvele < 0 || izvele >= 5 || !IrAtskaitesForma(QString::fromLatin1(formas[izvele]))) return std::nullopt;
+    if (izvele < 0 || izvele >= 5 || !IrAtskaitesForma(QString::fromLatin1(formas[izvele])))
+        return std::nullopt;
     return DrukasFormasVards(QString::fromLatin1(formas[izvele]));
 }
 
 void TAtskPavadzimes::btAtlaseAgentuAtskClick() {
-    RaditAtlasi(RaditAtlaseAtsk7(this),
-                {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas, &TAtlaseAtsk::Agenti});
+    RaditAtlasi(RaditAtlaseAtsk7(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti,
+                                         &TAtlaseAtsk::KlientuGrupas, &TAtlaseAtsk::Agenti});
 }
 
 void TAtskPavadzimes::btPrintAgentuAtskClick() {
@@ -602,7 +639,8 @@ void TAtskPavadzimes::FaktoringaFails() {
 }
 
 void TAtskPavadzimes::btAtlasePavaddokClick() {
-    RaditAtlasi(RaditAtlaseAtsk(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas});
+    RaditAtlasi(RaditAtlaseAtsk(this),
+                {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas});
 }
 
 void TAtskPavadzimes::btAtlaseNodalaUzClick() {

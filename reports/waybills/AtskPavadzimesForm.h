@@ -88,6 +88,12 @@ public:
     void btPrintPavadzPrecuNorekinsClick();
     TPavPrNorekins& PavPrNorekins();
 
+    // The invoices page: the start number and the agents' box serve the invoices alone; after the
+    // invoices' preview the start number continues after the last invoice numbered.
+    void rdRekPavadzAtskFormaClick();
+    void btAtlaseRekiniParPZClick();
+    void btPrintRekiniParPZClick();
+
     // The report form of an output of the issued-waybills page; none for the factoring file and while
     // the program does not have the form.
     static std::optional<DrukasFormasVards> IzrakstForma(int izvele);

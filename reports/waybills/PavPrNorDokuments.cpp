@@ -39,7 +39,8 @@ void TPavPrNorDokuments::Izkartot(const std::vector<std::pair<const char*, const
                                 .align = Qt::AlignRight,
                                 .captionName = QStringLiteral("lbNrPK")}};
     for (const Kolonna& c : kolonnas) {
-        rep::Column r{.caption = QString::fromUtf8(c.virsraksts), .field = QString::fromLatin1(c.lauks),
+        rep::Column r{.caption = QString::fromUtf8(c.virsraksts),
+                      .field = QString::fromLatin1(c.lauks),
                       .width = c.platums};
         if (c.veids == Veids::Datums) r.mask = QStringLiteral("dd.MM.yyyy");
         if (c.veids == Veids::Iepirkuma || c.veids == Veids::Pardosanas) {
@@ -57,8 +58,8 @@ void TPavPrNorDokuments::Izkartot(const std::vector<std::pair<const char*, const
     for (const rep::Table::Parts& p : t.columns)
         if (p.caption) p.caption->stretch = true;
     const rep::Element* nr = QuickRep1.element(QStringLiteral("lbNrPK"));
-    QRBand2->addSysData(QStringLiteral("shNrPK"), nr->left, 0.5, nr->width, 4, rep::SysDataKind::RowNumber)->align =
-        Qt::AlignRight;
+    QRBand2->addSysData(QStringLiteral("shNrPK"), nr->left, 0.5, nr->width, 4, rep::SysDataKind::RowNumber)
+        ->align = Qt::AlignRight;
     QRBand2->element(QStringLiteral("shNrPK"))->font = stils.valueFont;
     QRBand4->addLabel(QStringLiteral("lbKopa"), 12, 1, 30, 4, QStringLiteral("Kopā :"))->font = stils.sumFont;
 
@@ -75,9 +76,9 @@ void TPavPrNorDokuments::Izkartot(const std::vector<std::pair<const char*, const
                 if (IepirkumaCenaSlepta(false)) teksts = Slepts;
             };
         if (p.sum && c.kopsumma >= 0 && c.kopsumma < 4) {
-            double NorekinaSummas::* const kopa[] = {&NorekinaSummas::IepBezPVN, &NorekinaSummas::IepArPVN,
-                                                     &NorekinaSummas::PardBezPVN, &NorekinaSummas::PardArPVN};
-            double NorekinaSummas::* const m = kopa[c.kopsumma];
+            double NorekinaSummas::*const kopa[] = {&NorekinaSummas::IepBezPVN, &NorekinaSummas::IepArPVN,
+                                                    &NorekinaSummas::PardBezPVN, &NorekinaSummas::PardArPVN};
+            double NorekinaSummas::*const m = kopa[c.kopsumma];
             p.sum->onPrint = [this, m, iepirkuma](QString& teksts) {
                 // the total handed on is the one printed, rounded by the mask; the real one also when hidden
                 bool ok = false;
@@ -125,7 +126,7 @@ void TPavPrNorDokuments::Sagatavot() {
 void TPavPrNorDokuments::EksportaKolonnas(TExcelExport& x) {
     for (const Kolonna& c : m_kolonnas) {
         if (!c.eksports) continue;
-        x.AddColumn(QString::fromLatin1(c.eksports), c.veids == Veids::Teksts    ? 1
+        x.AddColumn(QString::fromLatin1(c.eksports), c.veids == Veids::Teksts   ? 1
                                                      : c.veids == Veids::Datums ? 11
                                                                                 : 6);
     }
@@ -135,7 +136,8 @@ void TPavPrNorDokuments::EksportaRinda(TExcelExport& x) {
     for (const Kolonna& c : m_kolonnas) {
         if (!c.eksports) continue;
         const QString kolonna = QString::fromLatin1(c.eksports);
-        const db::DataField f = ReportSQL.field(QString::fromLatin1(c.eksportaLauks ? c.eksportaLauks : c.lauks));
+        const db::DataField f =
+            ReportSQL.field(QString::fromLatin1(c.eksportaLauks ? c.eksportaLauks : c.lauks));
         switch (c.veids) {
         case Veids::Teksts:
             x.SetValue(kolonna, f.asString());
@@ -172,8 +174,8 @@ NorekinaSummas TPavPrNorDokuments::Summet(const QString& sql, const db::Params& 
 }
 
 QString TPavPrNorDokuments::Atlase(const QString& tabula, db::Params& parametri) const {
-    return AtlasesAste({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, tabula, QStringLiteral("ATL"),
-                       parametri);
+    return AtlasesAste({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, tabula,
+                       QStringLiteral("ATL"), parametri);
 }
 
 void TPavPrNorDokuments::Periods(db::Params& p, const QDate& no, const QDate& lidz) {

@@ -59,7 +59,8 @@ TPrPavPrNorAtlikumi& TPavPrNorekins::Atlikumi() {
 }
 
 QString TPavPrNorekins::Virsraksts(const char* atslega, const char* teksts) const {
-    return TranslateLine(QStringLiteral("TAtskPavadzimes"), QString::fromLatin1(atslega), QString::fromUtf8(teksts)) +
+    return TranslateLine(QStringLiteral("TAtskPavadzimes"), QString::fromLatin1(atslega),
+                         QString::fromUtf8(teksts)) +
            QLatin1Char(' ') + Izvele.No.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
            Izvele.Lidz.toString(QStringLiteral("dd.MM.yyyy"));
 }

@@ -12,6 +12,7 @@
 #include "reports/waybills/PrIzrPavValutaForm.h"
 #include "reports/waybills/PrPrecSanDokForm.h"
 #include "reports/waybills/PrRealizUnApmaksaPaPrecemForm.h"
+#include "reports/waybills/PrRekinsNoPZForm.h"
 
 void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
     // the main menu's row (the tool-bar button follows it)
@@ -43,6 +44,11 @@ void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
 
     d.registret(QStringLiteral("PrPrecSanDok"),
                 [](db::Connection& c) { return std::make_unique<TPrPrecSanDok>(c); });
+
+    d.registret(QStringLiteral("PrRekinsNoPZ"),
+                [](db::Connection& c) { return std::make_unique<TPrRekinsNoPZ>(c); });
+    d.registret(QStringLiteral("PrIzrRekini"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrRekini>(c); });
 
     d.registret(QStringLiteral("PrAgentuAtskPiegadesVietas"),
                 [](db::Connection& c) { return std::make_unique<TPrAgentuAtskPiegadesVietas>(c); });

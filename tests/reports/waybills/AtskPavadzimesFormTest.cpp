@@ -35,7 +35,7 @@ TEST_F(PavadzimjuHubaTests, FirstStartAsDesigned) {
     }
     EXPECT_FALSE(h->chkIntraIeved3Cenas->isChecked());
     EXPECT_EQ(h->Lappuses->currentWidget(), h->IzrakstPavadz);
-    for (QWidget* t : {h->PVNAtskaite, h->tabRekPavadz, h->TabSheet1})
+    for (QWidget* t : {h->PVNAtskaite, h->TabSheet1})
         EXPECT_FALSE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(t))) << t->objectName().toStdString();
     EXPECT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(h->IzrakstPavadz)));
     EXPECT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(h->PrecSanDok)));

@@ -48,8 +48,8 @@ protected:
             EXPECT_FALSE(a->LapaRedzama(a->PrecuGrupas));
             a->Lappuses->setCurrentWidget(a->Nodalas);
             a->treeNodalas->clearSelection();
-            const QList<QTreeWidgetItem*> v =
-                a->treeNodalas->findItems(QStringLiteral("Noliktava Rīga"), Qt::MatchContains | Qt::MatchRecursive);
+            const QList<QTreeWidgetItem*> v = a->treeNodalas->findItems(
+                QStringLiteral("Noliktava Rīga"), Qt::MatchContains | Qt::MatchRecursive);
             ASSERT_FALSE(v.isEmpty());
             v[0]->setSelected(true);
             d.press(QStringLiteral("btClose"));
@@ -80,8 +80,8 @@ TEST_F(PavPrNorLapaTests, ChosenWarehousePreviewsAllSixReports) {
     EXPECT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(h->PavadzPrecNor)));
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
     EXPECT_EQ(testlib::disabledCommands(h), QStringList());
-    for (QCheckBox* c : {h->ChkSanemsana, h->ChkParvietosana, h->ChkAtgrPiegad, h->chkAtgrNoPirc, h->ChkParcenosana,
-                         h->ChkIzrakstisana, h->ChkAtlikumi})
+    for (QCheckBox* c : {h->ChkSanemsana, h->ChkParvietosana, h->ChkAtgrPiegad, h->chkAtgrNoPirc,
+                         h->ChkParcenosana, h->ChkIzrakstisana, h->ChkAtlikumi})
         EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
     EXPECT_FALSE(h->ChkAtlikumi->isEnabled());
     noliktavu(h);
@@ -90,12 +90,14 @@ TEST_F(PavPrNorLapaTests, ChosenWarehousePreviewsAllSixReports) {
     QStringList seciba;
     for (const QString& v : virsraksti)
         if (seciba.isEmpty() || seciba.last() != v) seciba << v;
-    EXPECT_EQ(seciba, (QStringList{QStringLiteral("SAŅEMTĀS PAVADZĪMES 01.03.2024-31.03.2024"),
-                                   QStringLiteral("PĀRVIETOTO PREČU PAVADZĪMES 01.03.2024-31.03.2024"),
-                                   QStringLiteral("ATGRIEZTĀS PAVADZĪMES (KOPĀ) 01.03.2024-31.03.2024"),
-                                   QStringLiteral("PĀRCENOŠANAS PAVADZĪMES 01.03.2024-31.03.2024"),
-                                   QStringLiteral("IZRAKSTĪTĀS PAVADZĪMES 01.03.2024-31.03.2024"),
-                                   QStringLiteral("PAVADZĪMJU PREČU NORĒĶINA SUMMĀRĀ ATSKAITE 01.03.2024-31.03.2024")}));
+    EXPECT_EQ(
+        seciba,
+        (QStringList{QStringLiteral("SAŅEMTĀS PAVADZĪMES 01.03.2024-31.03.2024"),
+                     QStringLiteral("PĀRVIETOTO PREČU PAVADZĪMES 01.03.2024-31.03.2024"),
+                     QStringLiteral("ATGRIEZTĀS PAVADZĪMES (KOPĀ) 01.03.2024-31.03.2024"),
+                     QStringLiteral("PĀRCENOŠANAS PAVADZĪMES 01.03.2024-31.03.2024"),
+                     QStringLiteral("IZRAKSTĪTĀS PAVADZĪMES 01.03.2024-31.03.2024"),
+                     QStringLiteral("PAVADZĪMJU PREČU NORĒĶINA SUMMĀRĀ ATSKAITE 01.03.2024-31.03.2024")}));
     EXPECT_EQ(textsOf(d, "NodaluAtlase").value(0), QStringLiteral("Noliktava Rīga"));
     const NorekinaSummas v = vertiba(noliktava());
     EXPECT_EQ(textsOf(d, "shBAtlPardArPVN"), QStringList{QString::asprintf("%.2f", v.PardArPVN)});
@@ -108,8 +110,8 @@ TEST_F(PavPrNorLapaTests, ChosenWarehousePreviewsAllSixReports) {
 // returns report of kind 2; without a department no transfer report is printed.
 TEST_F(PavPrNorLapaTests, KindBoxesDecideTheReports) {
     TAtskPavadzimes* h = Hubs();
-    for (QCheckBox* c : {h->ChkSanemsana, h->ChkParvietosana, h->ChkAtgrPiegad, h->chkAtgrNoPirc, h->ChkParcenosana,
-                         h->ChkIzrakstisana}) {
+    for (QCheckBox* c : {h->ChkSanemsana, h->ChkParvietosana, h->ChkAtgrPiegad, h->chkAtgrNoPirc,
+                         h->ChkParcenosana, h->ChkIzrakstisana}) {
         SCOPED_TRACE(c->objectName().toStdString());
         klikskis(c);
         EXPECT_FALSE(h->ChkAtlikumi->isChecked());

@@ -15,7 +15,8 @@ protected:
         auto f = std::make_unique<F>(z.conn());
         f->UzstaditPeriodu(marts1, marts31);
         for (const char* e : {"NodaluAtlase", "KlientuGrupuAtlase", "KlientuAtlase", "AgentuAtlase"})
-            if (f->QuickRep1.element(QString::fromLatin1(e))) f->UzstaditAtlasesTekstu(QString::fromLatin1(e), {});
+            if (f->QuickRep1.element(QString::fromLatin1(e)))
+                f->UzstaditAtlasesTekstu(QString::fromLatin1(e), {});
         return f;
     }
     double summa(const QString& sql) { return db::scalar<double>(z.conn(), sql); }
@@ -36,17 +37,20 @@ TEST_F(PavPrNorVariantiTests, PerBuyerAndLineValues) {
     QStringList sakartoti = klienti;
     sakartoti.sort();
     EXPECT_EQ(klienti, sakartoti);
-    const double visas = summa(QStringLiteral("SELECT SUM(KOPSUMMA) FROM O_PAVOUT WHERE DATUMS BETWEEN '01.03.2024' "
-                                              "AND '31.03.2024'"));
+    const double visas =
+        summa(QStringLiteral("SELECT SUM(KOPSUMMA) FROM O_PAVOUT WHERE DATUMS BETWEEN '01.03.2024' "
+                             "AND '31.03.2024'"));
     EXPECT_NEAR(izr->Summas.PardArPVN, visas, 0.005);
 
     izr->SumVienadusPircejus = false;
     izr->PVNNoKartinas = true;
     d = izr->QuickRep1.prepare();
-    const double kartes = summa(QStringLiteral(
-        "SELECT SUM(R.CENA * R.DAUDZUMS * (1 + COALESCE(R.PIECENOJ, 0) / 100) * (1 + COALESCE(K.NODOKLIS, 0) / 100) * "
-        "(1 + COALESCE(R.SKONTO_ATL, 0) / 100)) FROM O_PRCOUT R JOIN N_KLPREC K ON K.ISN = R.ISPRECE JOIN O_PAVOUT P "
-        "ON P.ISN = R.ISPAVOUT WHERE P.DATUMS BETWEEN '01.03.2024' AND '31.03.2024'"));
+    const double kartes =
+        summa(QStringLiteral("SELECT SUM(R.CENA * R.DAUDZUMS * (1 + COALESCE(R.PIECENOJ, 0) / 100) * (1 + "
+                             "COALESCE(K.NODOKLIS, 0) / 100) * "
+                             "(1 + COALESCE(R.SKONTO_ATL, 0) / 100)) FROM O_PRCOUT R JOIN N_KLPREC K ON "
+                             "K.ISN = R.ISPRECE JOIN O_PAVOUT P "
+                             "ON P.ISN = R.ISPAVOUT WHERE P.DATUMS BETWEEN '01.03.2024' AND '31.03.2024'"));
     EXPECT_NEAR(izr->Summas.PardArPVN, kartes, 0.01);
 
     auto san = forma<TPrPavPrNorSanemts>();
@@ -54,10 +58,11 @@ TEST_F(PavPrNorVariantiTests, PerBuyerAndLineValues) {
     d = san->QuickRep1.prepare();
     const qsizetype i = textsOf(d, "NrSerija").indexOf(QStringLiteral("S-10 SA"));
     ASSERT_GE(i, 0);
-    const double rindas = summa(QStringLiteral("SELECT SUM(L.CENA * L.DAUDZUMS * (1 + L.ATLAIDE / 100) * (1 + "
-                                               "COALESCE(K.NODOKLIS, 0) / 100)) FROM O_PRECE L JOIN N_KLPREC K ON "
-                                               "K.ISN = L.ISPRECE WHERE L.ISPAVADZ = %1")
-                                    .arg(sanDivasLikmes));
+    const double rindas =
+        summa(QStringLiteral("SELECT SUM(L.CENA * L.DAUDZUMS * (1 + L.ATLAIDE / 100) * (1 + "
+                             "COALESCE(K.NODOKLIS, 0) / 100)) FROM O_PRECE L JOIN N_KLPREC K ON "
+                             "K.ISN = L.ISPRECE WHERE L.ISPAVADZ = %1")
+                  .arg(sanDivasLikmes));
     EXPECT_EQ(textsOf(d, "KOPSUMMA")[i], QString::asprintf("%.2f", rindas + 3 + 0.63 + 1.5 + 0.5));
 }
 
@@ -71,8 +76,8 @@ TEST_F(PavPrNorVariantiTests, ApprovalAndHiddenPurchasePrices) {
         izr->Apstiprinasana = apstiprinasana;
         return textsOf(izr->QuickRep1.prepare(), "NR_PAVADZ");
     };
-    const QString jaukta = db::scalar<QString>(z.conn(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = %1")
-                                                             .arg(pzJaukta));
+    const QString jaukta = db::scalar<QString>(
+        z.conn(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = %1").arg(pzJaukta));
     const QString neapst = db::scalar<QString>(
         z.conn(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = %1").arg(pzNeapstiprinata));
     EXPECT_TRUE(numuri(1).contains(jaukta));
@@ -110,7 +115,8 @@ TEST_F(PavPrNorVariantiTests, ReturnsBeforeThePeriodAndKinds) {
     EXPECT_EQ(textsOf(d, "shNrPK"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     const office::SheetTable t = lapa(QStringLiteral("PavPrNorAtgriezts.XLSX"));
     ASSERT_EQ(t.rows.size(), 2);
-    const double kop = summa(QStringLiteral("SELECT KOPSUMMA FROM O_ATGPAV WHERE ISN = %1").arg(atgrPiegadatajam));
+    const double kop =
+        summa(QStringLiteral("SELECT KOPSUMMA FROM O_ATGPAV WHERE ISN = %1").arg(atgrPiegadatajam));
     EXPECT_NEAR(t.rows[1][t.fieldIndex(QStringLiteral("IEPARPVN"))].toDouble(), -kop, 0.005);
     EXPECT_GT(t.rows[0][t.fieldIndex(QStringLiteral("PARDARPVN"))].toDouble(), 0);
     f->AtgriezsanasVeids = 1;

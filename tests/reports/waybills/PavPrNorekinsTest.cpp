@@ -41,9 +41,9 @@ TEST_F(PavPrNorekinsTests, ClosingEqualsStockValueForEveryCombination) {
             const rep::Document d = sagatavot();
             gandriz(k->Norekins().Beigas(), gaidits);
             if (m != 63) continue;
-            const QString beigas[] = {textsOf(d, "shBAtlIepBezPVN").value(0), textsOf(d, "shBAtlIepArPVN").value(0),
-                                      textsOf(d, "shBAtlPardBezPVN").value(0),
-                                      textsOf(d, "shBAtlPardArPVN").value(0)};
+            const QString beigas[] = {
+                textsOf(d, "shBAtlIepBezPVN").value(0), textsOf(d, "shBAtlIepArPVN").value(0),
+                textsOf(d, "shBAtlPardBezPVN").value(0), textsOf(d, "shBAtlPardArPVN").value(0)};
             EXPECT_EQ(beigas[0], QString::asprintf("%.2f", gaidits.IepBezPVN));
             EXPECT_EQ(beigas[1], QString::asprintf("%.2f", gaidits.IepArPVN));
             EXPECT_EQ(beigas[2], QString::asprintf("%.2f", gaidits.PardBezPVN));

@@ -15,9 +15,10 @@ protected:
         sanRinda(sanemsana("20.02.2024", "S-2", "'70'", "NULL"), maize, 6, 1.10, 12, 2.10, "EUR");
         const qint64 pz = pavadzime("25.02.2024", nodala, pircejs, "F");
         rinda(pz, udens, 3, 1.00, 0.55);
-        exec(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ, KOPSUMMA, BEZPVNSUMMA, "
-                            "PVNSUMMA, IEPBEZPVNSUMMA, IEPPVNSUMMA) VALUES ('26.02.2024', 'T-0', %1, %2, 12.1, 10, "
-                            "2.1, 6, 1.26)")
+        exec(QStringLiteral(
+                 "INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ, KOPSUMMA, BEZPVNSUMMA, "
+                 "PVNSUMMA, IEPBEZPVNSUMMA, IEPPVNSUMMA) VALUES ('26.02.2024', 'T-0', %1, %2, 12.1, 10, "
+                 "2.1, 6, 1.26)")
                  .arg(veikals)
                  .arg(nodala));
         atgriezums("27.02.2024", "R-0", klients, 1, udens, 1, 1.20, 1.20);
@@ -31,8 +32,9 @@ protected:
     void atgriezums(const char* datums, const char* nr, qint64 kl, int kads, qint64 prece, double daudzums,
                     double cena, double iepCena) {
         const qint64 a =
-            ins(QStringLiteral("INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, FROM_WHAT, NELEGALIZ) "
-                               "VALUES ('%1', '%2', %3, %4, %5, 'F') RETURNING ISN")
+            ins(QStringLiteral(
+                    "INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, FROM_WHAT, NELEGALIZ) "
+                    "VALUES ('%1', '%2', %3, %4, %5, 'F') RETURNING ISN")
                     .arg(QString::fromLatin1(datums), QString::fromLatin1(nr))
                     .arg(kl)
                     .arg(nodala)
@@ -45,12 +47,14 @@ protected:
                  .arg(cena)
                  .arg(iepCena));
     }
-    void akts(const char* datums, const char* nr, int veids, qint64 prece, double no, double uz, double daudzums) {
-        const qint64 a = ins(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, DATUMS, NR_PAVADZ, PZ_VEIDS, NELEGALIZ) "
-                                            "VALUES (%1, '%2', '%3', %4, 'F') RETURNING ISN")
-                                 .arg(nodala)
-                                 .arg(QString::fromLatin1(datums), QString::fromLatin1(nr))
-                                 .arg(veids));
+    void akts(const char* datums, const char* nr, int veids, qint64 prece, double no, double uz,
+              double daudzums) {
+        const qint64 a =
+            ins(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, DATUMS, NR_PAVADZ, PZ_VEIDS, NELEGALIZ) "
+                               "VALUES (%1, '%2', '%3', %4, 'F') RETURNING ISN")
+                    .arg(nodala)
+                    .arg(QString::fromLatin1(datums), QString::fromLatin1(nr))
+                    .arg(veids));
         exec(QStringLiteral("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE, CENA_NO, CENA_UZ, DAUDZUMS, NODOKLIS) "
                             "VALUES (%1, %2, %3, %4, %5, 21)")
                  .arg(a)
@@ -79,30 +83,34 @@ protected:
         QStringList dalas;
         const QString n = QString::number(nodala);
         if (iz.Sanemsana)
-            dalas << QStringLiteral("SELECT BEZPVNSUMMA, KOPSUMMA, PARDBEZPVNSUMMA, PARDKOPSUMMA FROM O_PAVADZ WHERE "
-                                    "ISNODALA = %1 AND DAT_SANEM <= '%9'")
+            dalas << QStringLiteral(
+                         "SELECT BEZPVNSUMMA, KOPSUMMA, PARDBEZPVNSUMMA, PARDKOPSUMMA FROM O_PAVADZ WHERE "
+                         "ISNODALA = %1 AND DAT_SANEM <= '%9'")
                          .arg(n);
         if (iz.Parvietosana)
-            dalas << QStringLiteral("SELECT IEPBEZPVNSUMMA * S, (IEPBEZPVNSUMMA + IEPPVNSUMMA) * S, BEZPVNSUMMA * S, "
-                                    "KOPSUMMA * S FROM (SELECT P.*, CASE WHEN ISNODALAUZ = %1 THEN 1 ELSE 0 END - "
-                                    "CASE WHEN ISNODALANO = %1 THEN 1 ELSE 0 END S FROM O_PARPAV P WHERE DATUMS <= "
-                                    "'%9')")
+            dalas << QStringLiteral(
+                         "SELECT IEPBEZPVNSUMMA * S, (IEPBEZPVNSUMMA + IEPPVNSUMMA) * S, BEZPVNSUMMA * S, "
+                         "KOPSUMMA * S FROM (SELECT P.*, CASE WHEN ISNODALAUZ = %1 THEN 1 ELSE 0 END - "
+                         "CASE WHEN ISNODALANO = %1 THEN 1 ELSE 0 END S FROM O_PARPAV P WHERE DATUMS <= "
+                         "'%9')")
                          .arg(n);
         if (iz.AtgrPiegad || iz.AtgrNoPirc) {
             const QString kads = iz.AtgrPiegad && iz.AtgrNoPirc ? QString()
-                                 : iz.AtgrPiegad             ? QStringLiteral(" AND FROM_WHAT = 1")
-                                                             : QStringLiteral(" AND FROM_WHAT = 2");
-            dalas << QStringLiteral("SELECT IIF(FROM_WHAT = 1, -BEZPVNSUMMA, IEPBEZPVNSUMMA), IIF(FROM_WHAT = 1, "
-                                    "-KOPSUMMA, IEPBEZPVNSUMMA + IEPPVNSUMMA), IIF(FROM_WHAT = 1, -IEPBEZPVNSUMMA, "
-                                    "BEZPVNSUMMA), IIF(FROM_WHAT = 1, -(IEPBEZPVNSUMMA + IEPPVNSUMMA), KOPSUMMA) FROM "
-                                    "O_ATGPAV WHERE ISNODALA = %1 AND DATUMS <= '%9'%2")
+                                 : iz.AtgrPiegad                ? QStringLiteral(" AND FROM_WHAT = 1")
+                                                                : QStringLiteral(" AND FROM_WHAT = 2");
+            dalas << QStringLiteral(
+                         "SELECT IIF(FROM_WHAT = 1, -BEZPVNSUMMA, IEPBEZPVNSUMMA), IIF(FROM_WHAT = 1, "
+                         "-KOPSUMMA, IEPBEZPVNSUMMA + IEPPVNSUMMA), IIF(FROM_WHAT = 1, -IEPBEZPVNSUMMA, "
+                         "BEZPVNSUMMA), IIF(FROM_WHAT = 1, -(IEPBEZPVNSUMMA + IEPPVNSUMMA), KOPSUMMA) FROM "
+                         "O_ATGPAV WHERE ISNODALA = %1 AND DATUMS <= '%9'%2")
                          .arg(n, kads);
         }
         if (iz.Parcenosana)
-            dalas << QStringLiteral("SELECT 0, 0, (L.CENA_UZ - L.CENA_NO) * L.DAUDZUMS * 100 / (100 + L.NODOKLIS), "
-                                    "(L.CENA_UZ - L.CENA_NO) * L.DAUDZUMS FROM O_PARCPV A JOIN O_PARCPR L ON "
-                                    "L.ISPARCPV = A.ISN WHERE A.ISNODALA = %1 AND A.DATUMS <= '%9' AND "
-                                    "COALESCE(A.PZ_VEIDS, 0) = 0")
+            dalas << QStringLiteral(
+                         "SELECT 0, 0, (L.CENA_UZ - L.CENA_NO) * L.DAUDZUMS * 100 / (100 + L.NODOKLIS), "
+                         "(L.CENA_UZ - L.CENA_NO) * L.DAUDZUMS FROM O_PARCPV A JOIN O_PARCPR L ON "
+                         "L.ISPARCPV = A.ISN WHERE A.ISNODALA = %1 AND A.DATUMS <= '%9' AND "
+                         "COALESCE(A.PZ_VEIDS, 0) = 0")
                          .arg(n);
         if (iz.Izrakstisana)
             dalas << QStringLiteral("SELECT -IEPBEZPVNSUMMA, -(IEPBEZPVNSUMMA + IEPPVNSUMMA), -BEZPVNSUMMA, "
@@ -113,7 +121,8 @@ protected:
         for (QString& d : dalas)
             d.replace(QStringLiteral("%9"), iz.Lidz.toString(QStringLiteral("dd.MM.yyyy")));
         db::Query q(z.conn(), QStringLiteral("SELECT SUM(A), SUM(B), SUM(C), SUM(D) FROM (") +
-                                  dalas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") X (A, B, C, D)"));
+                                  dalas.join(QStringLiteral(" UNION ALL ")) +
+                                  QStringLiteral(") X (A, B, C, D)"));
         q.open();
         s.IepBezPVN = q.field(0).asDouble();
         s.IepArPVN = q.field(1).asDouble();
