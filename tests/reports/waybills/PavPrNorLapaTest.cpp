@@ -4,12 +4,15 @@
 #include "platform/registry/RegKey.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/RadioGroup.h"
+#include "common/output/DrukasFormas.h"
 #include "reports/waybills/AtskPavadzimesForm.h"
+#include "reports/waybills/PrRekinsNoPZForm.h"
 #include "tests/testlib/ReportTexts.h"
 #include "tests/testlib/WindowDriver.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -126,6 +129,32 @@ TEST_F(PavPrNorLapaTests, KindBoxesDecideTheReports) {
     EXPECT_EQ(v, QStringList{QStringLiteral("ATGRIEZTĀS PAVADZĪMES NO PIRCĒJIEM 01.03.2024-31.03.2024")});
     EXPECT_TRUE(textsOf(d, "NR_PAVADZ").contains(QStringLiteral("A-1")));
     EXPECT_FALSE(textsOf(d, "NR_PAVADZ").contains(QStringLiteral("R-1")));
+}
+
+// The invoices page: a start number that is no number starts at 1, the preview shows the invoices and the
+// box then holds the number after the last one; the issued-invoices choice needs no start number.
+TEST_F(PavPrNorLapaTests, InvoicesPageContinuesTheNumbering) {
+    ProgrammasDrukasFormas().registret(QStringLiteral("PrRekinsNoPZ"),
+                                        [](db::Connection& c) { return std::make_unique<TPrRekinsNoPZ>(c); });
+    TAtskPavadzimes* h = Hubs();
+    h->Lappuses->setCurrentWidget(h->tabRekPavadz);
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    h->shRekSakNr->setText(QStringLiteral("nav"));
+    rep::Document d;
+    klerks.inDialog([&](testlib::Window& w) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(w.widget());
+        ASSERT_TRUE(p);
+        d = p->document();
+    });
+    klerks.on(h).press(QStringLiteral("btPrintRekiniParPZ"));
+    const QStringList numuri = textsOf(d, "shRekNr");
+    ASSERT_FALSE(numuri.isEmpty());
+    EXPECT_EQ(numuri.first(), QStringLiteral("1"));
+    EXPECT_EQ(h->shRekSakNr->text(), QString::number(numuri.size() + 1));
+    h->rdRekPavadzAtskForma->findChildren<QRadioButton*>().at(1)->click();
+    EXPECT_FALSE(h->shRekSakNr->isEnabled());
+    EXPECT_FALSE(h->chkRekPavadzAgenti->isEnabled());
 }
 
 } // namespace
