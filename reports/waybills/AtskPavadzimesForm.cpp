@@ -509,6 +509,14 @@ void TAtskPavadzimes::btPrintAgentuAtskClick() {
     f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
     // the delivery places are those of the waybill's own agent, the agent each row names
     if (i == 4) f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsPavoutWhere);
+    if (i == 0 || i == 1) {
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsWhere);
+        f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), i + 1);
+    }
+    if (i == 2 || i == 3) {
+        f->UzstaditNosacijumu(QStringLiteral("PrecAgentiWhere"), a->AgentsPrcoutWhere);
+        f->UzstaditOpciju(QStringLiteral("DatumaVeids"), i - 1);
+    }
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), rdAgentiApstipr->itemIndex());
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->Skatit(this);

@@ -2,6 +2,7 @@
 #include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
 #include "reports/waybills/AtskPavadzimesForm.h"
+#include "reports/waybills/PrAgentuAtskBonusiForm.h"
 #include "reports/waybills/PrAgentuAtskPiegadesVietasForm.h"
 #include "reports/waybills/PrIzrPZRegZurnForm.h"
 #include "reports/waybills/PrIzrPavIzverstForm.h"
@@ -50,6 +51,10 @@ void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
     d.registret(QStringLiteral("PrIzrRekini"),
                 [](db::Connection& c) { return std::make_unique<TPrIzrRekini>(c); });
 
+    d.registret(QStringLiteral("PrAgentuAtskBonusi"),
+                [](db::Connection& c) { return std::make_unique<TPrAgentuAtskBonusi>(c); });
+    d.registret(QStringLiteral("PrAgentuAtskBonusiZovade"),
+                [](db::Connection& c) { return std::make_unique<TPrAgentuAtskBonusiZovade>(c); });
     d.registret(QStringLiteral("PrAgentuAtskPiegadesVietas"),
                 [](db::Connection& c) { return std::make_unique<TPrAgentuAtskPiegadesVietas>(c); });
 

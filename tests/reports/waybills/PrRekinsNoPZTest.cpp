@@ -22,17 +22,20 @@ protected:
     // The invoice records: waybill, number and amount.
     std::set<std::tuple<qint64, QString, double>> ieraksti() {
         std::set<std::tuple<qint64, QString, double>> s;
-        db::Query q(z.conn(), QStringLiteral("SELECT ISPAVADZ, NUMURS, SUMMA FROM O_MAKSDOK WHERE FLAG = 'RF'"));
+        db::Query q(z.conn(),
+                    QStringLiteral("SELECT ISPAVADZ, NUMURS, SUMMA FROM O_MAKSDOK WHERE FLAG = 'RF'"));
         for (q.open(); !q.eof(); q.next())
-            s.insert({q.field(0).asInt64(), q.field(1).asString(), std::round(q.field(2).asDouble() * 100) / 100});
+            s.insert(
+                {q.field(0).asInt64(), q.field(1).asString(), std::round(q.field(2).asDouble() * 100) / 100});
         return s;
     }
     // What the March waybills should be recorded as, each client of its own number in name order.
     std::set<std::tuple<qint64, QString, double>> gaiditie(int sakums) {
         std::set<std::tuple<qint64, QString, double>> s;
-        db::Query q(z.conn(), QStringLiteral("SELECT P.ISN, P.ISKLIENT, P.KOPSUMMA FROM O_PAVOUT P JOIN N_KLIENT K ON "
-                                             "K.ISN = P.ISKLIENT WHERE P.DATUMS BETWEEN '01.03.2024' AND '31.03.2024' "
-                                             "ORDER BY K.GNOS, K.ISN"));
+        db::Query q(z.conn(),
+                    QStringLiteral("SELECT P.ISN, P.ISKLIENT, P.KOPSUMMA FROM O_PAVOUT P JOIN N_KLIENT K ON "
+                                   "K.ISN = P.ISKLIENT WHERE P.DATUMS BETWEEN '01.03.2024' AND '31.03.2024' "
+                                   "ORDER BY K.GNOS, K.ISN"));
         QHash<qint64, int> nr;
         for (q.open(); !q.eof(); q.next()) {
             const qint64 kl = q.field(1).asInt64();
@@ -81,17 +84,20 @@ TEST_F(RekiniNoPZTests, RecordsAfterPreviewAndPrintAndTheIssuedList) {
 // A start number whose invoices include one already given to another waybill stops the run before any
 // write: nothing prints and the table stays as it was.
 TEST_F(RekiniNoPZTests, ReusedNumberRefusedAndNothingWritten) {
-    saglabat(QStringLiteral("INSERT INTO O_MAKSDOK (DATUMS, NUMURS, ISPAVADZ, SUMMA, IR_APMAKSA, FLAG) VALUES "
-                            "('01.04.2024', '2', %1, 1, 'F', 'RF')")
-                 .arg(pzPecPerioda));
-    saglabat(QStringLiteral("INSERT INTO O_MAKSDOK (DATUMS, NUMURS, SUMMA, FLAG) VALUES ('01.03.2024', '1', 9, 'MU')"));
+    saglabat(
+        QStringLiteral("INSERT INTO O_MAKSDOK (DATUMS, NUMURS, ISPAVADZ, SUMMA, IR_APMAKSA, FLAG) VALUES "
+                       "('01.04.2024', '2', %1, 1, 'F', 'RF')")
+            .arg(pzPecPerioda));
+    saglabat(QStringLiteral(
+        "INSERT INTO O_MAKSDOK (DATUMS, NUMURS, SUMMA, FLAG) VALUES ('01.03.2024', '1', 9, 'MU')"));
     const auto pirms = ieraksti();
     auto f = forma(1);
     const rep::Document d = f->QuickRep1.prepare();
     EXPECT_TRUE(textsOf(d, "NR_PAVADZ").isEmpty());
     EXPECT_EQ(f->RekinuSkaits, 0);
     EXPECT_EQ(ieraksti(), pirms);
-    EXPECT_EQ(db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_MAKSDOK WHERE FLAG = 'MU'")), 1);
+    EXPECT_EQ(db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_MAKSDOK WHERE FLAG = 'MU'")),
+              1);
     // from 3 on the numbers are free
     auto g = forma(3);
     g->QuickRep1.prepare();
