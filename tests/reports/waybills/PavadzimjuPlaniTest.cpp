@@ -2,7 +2,9 @@
 
 #include "reports/waybills/FaktoringaDati.h"
 #include "reports/waybills/PrAgentuAtskPiegadesVietasForm.h"
+#include "reports/waybills/PrAgentuAtskBonusiForm.h"
 #include "reports/waybills/PrPavPrNorForms.h"
+#include "reports/waybills/PrRekinsNoPZForm.h"
 #include "reports/waybills/PrIzrPZRegZurnForm.h"
 #include "reports/waybills/PrIzrPavIzverstForm.h"
 #include "reports/waybills/PrIzrPavPaDienamForm.h"
@@ -98,6 +100,12 @@ TEST_F(PavadzimjuDatiTests, PeriodQueriesUseTheDateIndexes) {
         {"norēķins: pārcenošana",
          NorekinaVaicajums<TPrPavPrNorParcenosana>(c, marts1, marts31, nodala),
          {QStringLiteral("O_PARCPV INDEX (O_PARCPV")}},
+        {"aģentu bonusi", Vaicajums<TPrAgentuAtskBonusi>(c, marts1, marts31), {pavout}},
+        {"aģentu bonusi no precēm", Vaicajums<TPrAgentuAtskBonusiZovade>(c, marts1, marts31), {pavout, prcout}},
+        {"rēķini par pavadzīmēm", Vaicajums<TPrRekinsNoPZ>(c, marts1, marts31), {pavout}},
+        {"izrakstītie rēķini",
+         Vaicajums<TPrIzrRekini>(c, marts1, marts31),
+         {QStringLiteral("O_MAKSDOK INDEX (O_MAKSDOK_FLAG_DATUMS)")}},
         {"teksta fails",
          [] {
              db::Params p;
