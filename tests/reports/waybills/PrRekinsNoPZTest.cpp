@@ -4,6 +4,7 @@
 #include "reports/waybills/PrRekinsNoPZForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include <QProcess>
 #include <set>
 #include <tuple>
 
@@ -102,6 +103,57 @@ TEST_F(RekiniNoPZTests, ReusedNumberRefusedAndNothingWritten) {
     auto g = forma(3);
     g->QuickRep1.prepare();
     EXPECT_EQ(g->RekinuSkaits, 3);
+}
+
+} // namespace
+
+namespace {
+
+// A client with sixty waybills: a two-page invoice whose second page names the same number; a client
+// without a bank row gets empty bank fields; the VAT caption shows the firm's rate; the PDF reads as the
+// invoice. A restricted user invoices approved waybills only.
+TEST_F(RekiniNoPZTests, TwoPageInvoiceGoldenPdfAndRestrictedUser) {
+    {
+        db::SaveScope save(z.conn());
+        const qint64 banka = ins("INSERT INTO N_BANKA (GNOS, KODS) VALUES (' Banka A ', 'BANKLV2X') RETURNING ISN");
+        exec(QStringLiteral("UPDATE N_KLIENT SET ISBANKA = %1, KONTS = 'LV00BANK0001' WHERE ISN = %2")
+                 .arg(banka)
+                 .arg(klients));
+        for (int i = 0; i < 60; ++i) {
+            const qint64 pz = pavadzime("28.03.2024", nodala, klients, "F");
+            rinda(pz, udens, 1, 1.00 + i, 0.60);
+        }
+        save.commit();
+    }
+    auto f = forma(1);
+    rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/rekins_no_pz.dump"));
+    const QStringList lapas = textsOf(d, "shLapasRekNr");
+    ASSERT_GE(lapas.size(), 4);
+    // the supplier, first by name, has the invoice that runs over a page
+    EXPECT_EQ(lapas.mid(0, 2), (QStringList{QStringLiteral("RĒĶINA Nr.: 1"), QStringLiteral("RĒĶINA Nr.: 1")}));
+    EXPECT_EQ(lapas.count(QStringLiteral("RĒĶINA Nr.: 2")), 1);
+    EXPECT_EQ(textsOf(d, "shRekNr"), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    const QStringList bankas = textsOf(d, "shMaksBanka");
+    EXPECT_TRUE(bankas.contains(QStringLiteral("Banka A Kods BANKLV2X Nor.rēķins LV00BANK0001")));
+    EXPECT_TRUE(bankas.contains(QStringLiteral(" Kods  Nor.rēķins ")));
+    EXPECT_EQ(textsOf(d, "lbPVN").value(0),
+              QString::number(z.dati.DEF_PVN) + QStringLiteral(" % pievienotās vērtības nodoklis"));
+
+    const QString pdf = dir.file(QStringLiteral("rekins.pdf"));
+    f->QuickRep1.exportFile(pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString teksts = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(teksts.contains(QStringLiteral("SUMMA APMAKSAI"))) << teksts.toStdString();
+    EXPECT_TRUE(teksts.contains(QStringLiteral("MAKSĀTĀJS :")));
+
+    z.dati.DRIKST_BLACK = true;
+    d = f->QuickRep1.prepare();
+    z.dati.DRIKST_BLACK = false;
+    EXPECT_FALSE(textsOf(d, "NR_PAVADZ").contains(
+        db::scalar<QString>(z.conn(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = %1").arg(pzNeapstiprinata))));
 }
 
 } // namespace
