@@ -157,3 +157,24 @@ TEST_F(RekiniNoPZTests, TwoPageInvoiceGoldenPdfAndRestrictedUser) {
 }
 
 } // namespace
+
+namespace {
+
+// A record the database refuses midway undoes the whole run's writes: the records of the run before
+// stay as they were, and nothing prints.
+TEST_F(RekiniNoPZTests, FailureMidwayLeavesTheRecords) {
+    auto f = forma(1);
+    f->QuickRep1.prepare();
+    const auto pirms = ieraksti();
+    ASSERT_FALSE(pirms.empty());
+    saglabat(QStringLiteral("CREATE TRIGGER O_MAKSDOK_TESTS FOR O_MAKSDOK ACTIVE BEFORE INSERT POSITION 9 AS "
+                            "BEGIN IF (NEW.ISPAVADZ = %1) THEN NEW.ISN = 1 / 0; END")
+                 .arg(pzArpus));
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(textsOf(d, "NR_PAVADZ").isEmpty());
+    EXPECT_EQ(f->RekinuSkaits, 0);
+    EXPECT_EQ(ieraksti(), pirms);
+    saglabat(QStringLiteral("DROP TRIGGER O_MAKSDOK_TESTS"));
+}
+
+} // namespace
