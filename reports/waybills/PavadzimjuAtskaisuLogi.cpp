@@ -11,6 +11,7 @@
 #include "reports/waybills/PrIzrPavSumApmHalvecForm.h"
 #include "reports/waybills/PrIzrPavSumForm.h"
 #include "reports/waybills/PrIzrPavValutaForm.h"
+#include "reports/waybills/PrPavPrNorForms.h"
 #include "reports/waybills/PrPrecSanDokForm.h"
 #include "reports/waybills/PrRealizUnApmaksaPaPrecemForm.h"
 #include "reports/waybills/PrRekinsNoPZForm.h"
@@ -45,6 +46,20 @@ void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
 
     d.registret(QStringLiteral("PrPrecSanDok"),
                 [](db::Connection& c) { return std::make_unique<TPrPrecSanDok>(c); });
+
+    // the settlement's reports, which its composite makes itself, by name for the lists of print forms
+    d.registret(QStringLiteral("PrPavPrNorSanemts"),
+                [](db::Connection& c) { return std::make_unique<TPrPavPrNorSanemts>(c); });
+    d.registret(QStringLiteral("PrPavPrNorParvietots"),
+                [](db::Connection& c) { return std::make_unique<TPrPavPrNorParvietots>(c); });
+    d.registret(QStringLiteral("PrPavPrNorAtgriezsana"),
+                [](db::Connection& c) { return std::make_unique<TPrPavPrNorAtgriezsana>(c); });
+    d.registret(QStringLiteral("PrPavPrNorParcenosana"),
+                [](db::Connection& c) { return std::make_unique<TPrPavPrNorParcenosana>(c); });
+    d.registret(QStringLiteral("PrPavPrNorIzrakstisana"),
+                [](db::Connection& c) { return std::make_unique<TPrPavPrNorIzrakstisana>(c); });
+    d.registret(QStringLiteral("PrPavPrNorAtlikumi"),
+                [](db::Connection& c) { return std::make_unique<TPrPavPrNorAtlikumi>(c); });
 
     d.registret(QStringLiteral("PrRekinsNoPZ"),
                 [](db::Connection& c) { return std::make_unique<TPrRekinsNoPZ>(c); });

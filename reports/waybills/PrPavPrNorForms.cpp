@@ -551,11 +551,14 @@ TPrPavPrNorAtlikumi::TPrPavPrNorAtlikumi(db::Connection& db)
 void TPrPavPrNorAtlikumi::Aizpildit() {
     const TPrecuNorekins tuks;
     const TPrecuNorekins& n = Norekins ? *Norekins : tuks;
-    const auto rakstit = [this](const QString& prefikss, const QString& beigas, const NorekinaSummas& s) {
+    // the purchase values stay hidden from a user who may not see purchase prices, as in every member
+    const bool slepts = TPrAtskaite::IepirkumaCenaSlepta(false);
+    const auto rakstit = [this, slepts](const QString& prefikss, const QString& beigas,
+                                        const NorekinaSummas& s) {
         const double v[] = {s.IepBezPVN, s.IepArPVN, s.PardBezPVN, s.PardArPVN};
         for (int i = 0; i < 4; ++i)
             if (rep::Element* e = QuickRep1.element(prefikss + QString::fromLatin1(Vertibas[i]) + beigas))
-                e->caption = Naudas(v[i]);
+                e->caption = slepts && i < 2 ? TPrAtskaite::Slepts : Naudas(v[i]);
     };
     // the opening as it was added up, every other figure rounded to cents first
     rakstit(QStringLiteral("shAtl"), QString(), n.Atl);

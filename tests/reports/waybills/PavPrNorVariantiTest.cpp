@@ -169,6 +169,16 @@ TEST_F(PavPrNorVariantiTests, CompositePdf) {
     EXPECT_GT(kops, san);
     EXPECT_TRUE(teksts.contains(QStringLiteral("Atlikums uz perioda beigām :")));
     EXPECT_TRUE(teksts.contains(QString::asprintf("%.2f", vertiba(noliktava()).PardArPVN)));
+
+    // a user who may not see purchase prices sees none in the summary either, the sale values as they are
+    z.dati.NERADITIEPCENU = true;
+    const rep::Document d = k.PavPrNorekins.prepare();
+    EXPECT_EQ(textsOf(d, "shBAtlIepBezPVN"), QStringList{QStringLiteral("---")});
+    EXPECT_EQ(textsOf(d, "shAtlIepArPVN"), QStringList{QStringLiteral("---")});
+    EXPECT_EQ(textsOf(d, "shBAtlPardArPVN"),
+              QStringList{QString::asprintf("%.2f", vertiba(noliktava()).PardArPVN)});
+    EXPECT_EQ(textsOf(d, "NoIEPBEZPVNSUMMA"), QStringList{QStringLiteral("---")});
+    EXPECT_NEAR(k.Norekins().Beigas().IepBezPVN, vertiba(noliktava()).IepBezPVN, 0.005);
 }
 
 } // namespace
