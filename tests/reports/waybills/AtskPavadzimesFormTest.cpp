@@ -465,7 +465,8 @@ namespace {
 // The bonus outputs: the waybills' bonuses by payment get the waybill agents' condition and kind 2, the
 // goods bonuses by activation date the goods lines' agents' condition and date kind 2.
 TEST_F(PavadzimjuHubaTests, AgentBonusOutputsHandTheirInputs) {
-    IerakstosaForma::Registret({QStringLiteral("PrAgentuAtskBonusi"), QStringLiteral("PrAgentuAtskBonusiZovade")});
+    IerakstosaForma::Registret(
+        {QStringLiteral("PrAgentuAtskBonusi"), QStringLiteral("PrAgentuAtskBonusiZovade")});
     TAtskPavadzimes* h = Hubs();
     h->Lappuses->setCurrentWidget(h->tabAgentuAtsk);
     RaditAtlaseAtsk7(h)->AgentuNosacijumi(AtlasesIzvele{{9}, false, QStringLiteral("Aģents Z")});

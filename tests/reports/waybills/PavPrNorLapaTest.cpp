@@ -1,10 +1,10 @@
 #include "tests/reports/waybills/PrecuNorekinaFixture.h"
 
+#include "common/output/DrukasFormas.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/registry/RegKey.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/RadioGroup.h"
-#include "common/output/DrukasFormas.h"
 #include "reports/waybills/AtskPavadzimesForm.h"
 #include "reports/waybills/PrRekinsNoPZForm.h"
 #include "tests/testlib/ReportTexts.h"
@@ -135,7 +135,7 @@ TEST_F(PavPrNorLapaTests, KindBoxesDecideTheReports) {
 // box then holds the number after the last one; the issued-invoices choice needs no start number.
 TEST_F(PavPrNorLapaTests, InvoicesPageContinuesTheNumbering) {
     ProgrammasDrukasFormas().registret(QStringLiteral("PrRekinsNoPZ"),
-                                        [](db::Connection& c) { return std::make_unique<TPrRekinsNoPZ>(c); });
+                                       [](db::Connection& c) { return std::make_unique<TPrRekinsNoPZ>(c); });
     TAtskPavadzimes* h = Hubs();
     h->Lappuses->setCurrentWidget(h->tabRekPavadz);
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());

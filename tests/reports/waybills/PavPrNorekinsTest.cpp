@@ -65,6 +65,27 @@ TEST_F(PavPrNorekinsTests, CompositeGolden) {
     EXPECT_FALSE(textsOf(d, "NR_PAVADZ").contains(QStringLiteral("PA-1")));
     EXPECT_TRUE(textsOf(d, "NR_PAVADZ").contains(QStringLiteral("PA-2")));
     EXPECT_FALSE(textsOf(d, "NR_PAVADZ").contains(QStringLiteral("R-0")));
+    // each report's workbook holds its printed lines, with the printed figures
+    const struct {
+        const char* fails;
+        TPavPrNorDokuments* forma;
+        const char *lauks, *kolonna;
+    } gramatas[] = {{"PavPrNorSanemts.XLSX", &k->Sanemts(), "PARDKOPSUMMA", "PARDARPVN"},
+                    {"PavPrNorParvietots.XLSX", &k->Parvietots(), "KOPSUMMA", "PARDARPVN"},
+                    {"PavPrNorAtgriezts.XLSX", &k->Atgriezsana(), "PARDAR", "PARDARPVN"},
+                    {"PavPrNorParcenosana.XLSX", &k->Parcenosana(), "KopSumma", "PARDARPVN"},
+                    {"PavPrNorIzrakstits.XLSX", &k->Izrakstisana(), "KOPSUMMA", "PARDARPVN"}};
+    for (const auto& g : gramatas) {
+        SCOPED_TRACE(g.fails);
+        const rep::Document viena = g.forma->QuickRep1.prepare();
+        const QStringList drukati = textsOf(viena, g.lauks);
+        const office::SheetTable t = lapa(QString::fromLatin1(g.fails));
+        ASSERT_EQ(t.rows.size(), drukati.size());
+        for (qsizetype i = 0; i < t.rows.size(); ++i)
+            EXPECT_NEAR(t.rows[i][t.fieldIndex(QString::fromLatin1(g.kolonna))].toDouble(),
+                        drukati[i].toDouble(), 0.005);
+    }
+    sagatavot();
     // the opening holds February: the receipt, the sale, the transfer in, both returns and the act
     PavPrNorIzvele februaris = noliktava();
     februaris.Lidz = QDate(2024, 2, 29);

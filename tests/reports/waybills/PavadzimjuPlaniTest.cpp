@@ -1,10 +1,8 @@
 #include "tests/reports/waybills/PavadzimjuDatiFixture.h"
 
 #include "reports/waybills/FaktoringaDati.h"
-#include "reports/waybills/PrAgentuAtskPiegadesVietasForm.h"
 #include "reports/waybills/PrAgentuAtskBonusiForm.h"
-#include "reports/waybills/PrPavPrNorForms.h"
-#include "reports/waybills/PrRekinsNoPZForm.h"
+#include "reports/waybills/PrAgentuAtskPiegadesVietasForm.h"
 #include "reports/waybills/PrIzrPZRegZurnForm.h"
 #include "reports/waybills/PrIzrPavIzverstForm.h"
 #include "reports/waybills/PrIzrPavPaDienamForm.h"
@@ -12,8 +10,10 @@
 #include "reports/waybills/PrIzrPavSumApmHalvecForm.h"
 #include "reports/waybills/PrIzrPavSumForm.h"
 #include "reports/waybills/PrIzrPavValutaForm.h"
+#include "reports/waybills/PrPavPrNorForms.h"
 #include "reports/waybills/PrPrecSanDokForm.h"
 #include "reports/waybills/PrRealizUnApmaksaPaPrecemForm.h"
+#include "reports/waybills/PrRekinsNoPZForm.h"
 #include "reports/waybills/SanIzrFailsDati.h"
 
 #include <QRegularExpression>
@@ -32,7 +32,8 @@ template <class F> std::function<QString()> Vaicajums(db::Connection& c, const Q
 
 // A settlement report's query with its lines valued at the goods cards' rates, for the warehouse.
 template <class F>
-std::function<QString()> NorekinaVaicajums(db::Connection& c, const QDate& no, const QDate& lidz, qint64 nodala) {
+std::function<QString()> NorekinaVaicajums(db::Connection& c, const QDate& no, const QDate& lidz,
+                                           qint64 nodala) {
     return [&c, no, lidz, nodala] {
         F f(c);
         f.UzstaditPeriodu(no, lidz);
@@ -87,7 +88,8 @@ TEST_F(PavadzimjuDatiTests, PeriodQueriesUseTheDateIndexes) {
          {pavout, QStringLiteral("R INDEX (O_PRCOUT_ISPAVOUT)")}},
         {"norēķins: saņemtās",
          NorekinaVaicajums<TPrPavPrNorSanemts>(c, marts1, marts31, nodala),
-         {QStringLiteral("O_PAVADZ INDEX (O_PAVADZ_DAT_SANEM"), QStringLiteral("O_PRECE INDEX (O_PRECE_ISPAVADZ)")}},
+         {QStringLiteral("O_PAVADZ INDEX (O_PAVADZ_DAT_SANEM"),
+          QStringLiteral("O_PRECE INDEX (O_PRECE_ISPAVADZ)")}},
         {"norēķins: izrakstītās",
          NorekinaVaicajums<TPrPavPrNorIzrakstisana>(c, marts1, marts31, nodala),
          {pavout, prcout}},
@@ -101,7 +103,9 @@ TEST_F(PavadzimjuDatiTests, PeriodQueriesUseTheDateIndexes) {
          NorekinaVaicajums<TPrPavPrNorParcenosana>(c, marts1, marts31, nodala),
          {QStringLiteral("O_PARCPV INDEX (O_PARCPV")}},
         {"aģentu bonusi", Vaicajums<TPrAgentuAtskBonusi>(c, marts1, marts31), {pavout}},
-        {"aģentu bonusi no precēm", Vaicajums<TPrAgentuAtskBonusiZovade>(c, marts1, marts31), {pavout, prcout}},
+        {"aģentu bonusi no precēm",
+         Vaicajums<TPrAgentuAtskBonusiZovade>(c, marts1, marts31),
+         {pavout, prcout}},
         {"rēķini par pavadzīmēm", Vaicajums<TPrRekinsNoPZ>(c, marts1, marts31), {pavout}},
         {"izrakstītie rēķini",
          Vaicajums<TPrIzrRekini>(c, marts1, marts31),

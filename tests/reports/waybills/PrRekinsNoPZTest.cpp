@@ -2,6 +2,7 @@
 
 #include "platform/report/Document.h"
 #include "reports/waybills/PrRekinsNoPZForm.h"
+#include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
 #include <QProcess>
@@ -70,8 +71,11 @@ TEST_F(RekiniNoPZTests, RecordsAfterPreviewAndPrintAndTheIssuedList) {
     EXPECT_EQ(ieraksti(), gaidits);
 
     TPrIzrRekini izr(z.conn());
+    pulkstenis(izr.QuickRep1);
     izr.UzstaditPeriodu(marts1, marts31);
+    izr.UzstaditVirsrakstu(QStringLiteral("Rēķini par laika periodu 01.03.2024-31.03.2024"));
     const rep::Document l = izr.QuickRep1.prepare();
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(l), "tests/reports/waybills/golden/izr_rekini.dump"));
     QStringList saraksts = textsOf(l, "NUMURS");
     saraksts.removeDuplicates();
     saraksts.sort();
@@ -115,7 +119,8 @@ namespace {
 TEST_F(RekiniNoPZTests, TwoPageInvoiceGoldenPdfAndRestrictedUser) {
     {
         db::SaveScope save(z.conn());
-        const qint64 banka = ins("INSERT INTO N_BANKA (GNOS, KODS) VALUES (' Banka A ', 'BANKLV2X') RETURNING ISN");
+        const qint64 banka =
+            ins("INSERT INTO N_BANKA (GNOS, KODS) VALUES (' Banka A ', 'BANKLV2X') RETURNING ISN");
         exec(QStringLiteral("UPDATE N_KLIENT SET ISBANKA = %1, KONTS = 'LV00BANK0001' WHERE ISN = %2")
                  .arg(banka)
                  .arg(klients));
@@ -131,9 +136,11 @@ TEST_F(RekiniNoPZTests, TwoPageInvoiceGoldenPdfAndRestrictedUser) {
     const QStringList lapas = textsOf(d, "shLapasRekNr");
     ASSERT_GE(lapas.size(), 4);
     // the supplier, first by name, has the invoice that runs over a page
-    EXPECT_EQ(lapas.mid(0, 2), (QStringList{QStringLiteral("RĒĶINA Nr.: 1"), QStringLiteral("RĒĶINA Nr.: 1")}));
+    EXPECT_EQ(lapas.mid(0, 2),
+              (QStringList{QStringLiteral("RĒĶINA Nr.: 1"), QStringLiteral("RĒĶINA Nr.: 1")}));
     EXPECT_EQ(lapas.count(QStringLiteral("RĒĶINA Nr.: 2")), 1);
-    EXPECT_EQ(textsOf(d, "shRekNr"), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(textsOf(d, "shRekNr"),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     const QStringList bankas = textsOf(d, "shMaksBanka");
     EXPECT_TRUE(bankas.contains(QStringLiteral("Banka A Kods BANKLV2X Nor.rēķins LV00BANK0001")));
     EXPECT_TRUE(bankas.contains(QStringLiteral(" Kods  Nor.rēķins ")));
@@ -152,8 +159,11 @@ TEST_F(RekiniNoPZTests, TwoPageInvoiceGoldenPdfAndRestrictedUser) {
     z.dati.DRIKST_BLACK = true;
     d = f->QuickRep1.prepare();
     z.dati.DRIKST_BLACK = false;
-    EXPECT_FALSE(textsOf(d, "NR_PAVADZ").contains(
-        db::scalar<QString>(z.conn(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = %1").arg(pzNeapstiprinata))));
+    EXPECT_FALSE(
+        textsOf(d, "NR_PAVADZ")
+            .contains(db::scalar<QString>(
+                z.conn(),
+                QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = %1").arg(pzNeapstiprinata))));
 }
 
 } // namespace
