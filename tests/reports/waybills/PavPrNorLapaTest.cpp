@@ -152,6 +152,22 @@ TEST_F(PavPrNorLapaTests, InvoicesPageContinuesTheNumbering) {
     ASSERT_FALSE(numuri.isEmpty());
     EXPECT_EQ(numuri.first(), QStringLiteral("1"));
     EXPECT_EQ(h->shRekSakNr->text(), QString::number(numuri.size() + 1));
+    // a number already given to another waybill is refused: told, nothing written, the number stays
+    saglabat(
+        QStringLiteral("INSERT INTO O_MAKSDOK (DATUMS, NUMURS, ISPAVADZ, SUMMA, FLAG) VALUES ('01.04.2024', "
+                       "'%1', %2, 1, 'RF')")
+            .arg(h->shRekSakNr->text())
+            .arg(pzPecPerioda));
+    const QString nr = h->shRekSakNr->text();
+    const int ieraksti = db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_MAKSDOK"));
+    klerks.clearShown();
+    klerks.inDialog([&](testlib::Window&) {});
+    klerks.on(h).press(QStringLiteral("btPrintRekiniParPZ"));
+    ASSERT_FALSE(klerks.shown().isEmpty());
+    EXPECT_TRUE(klerks.shown().first().startsWith(QStringLiteral("Rēķina numurs %1 jau izmantots").arg(nr)))
+        << klerks.shown().first().toStdString();
+    EXPECT_EQ(h->shRekSakNr->text(), nr);
+    EXPECT_EQ(db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_MAKSDOK")), ieraksti);
     h->rdRekPavadzAtskForma->findChildren<QRadioButton*>().at(1)->click();
     EXPECT_FALSE(h->shRekSakNr->isEnabled());
     EXPECT_FALSE(h->chkRekPavadzAgenti->isEnabled());
