@@ -15,6 +15,8 @@
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/HubaVadikli.h"
 #include "reports/waybills/FaktoringaDati.h"
+#include "reports/waybills/PavPrNorekins.h"
+#include "reports/waybills/PrRekinsNoPZForm.h"
 #include "reports/waybills/SanIzrFailsDati.h"
 
 #include <QCheckBox>
@@ -245,6 +247,13 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         laba->addStretch(1);
         HubaOpcijas(t)->addWidget(saturs, 0, 0, Qt::AlignTop);
         HubaOpcijas(t)->addLayout(laba, 0, 1);
+        for (QCheckBox* c :
+             {ChkSanemsana, ChkParvietosana, ChkAtgrPiegad, chkAtgrNoPirc, ChkParcenosana, ChkIzrakstisana})
+            connect(c, &QCheckBox::clicked, this, [this] { ChkSanemsanaClick(); });
+        connect(btAtlasePavadzPrecuNorekins, &QPushButton::clicked, this,
+                [this] { btAtlasePavadzPrecuNorekinsClick(); });
+        connect(btPrintPavadzPrecuNorekins, &QPushButton::clicked, this,
+                [this] { btPrintPavadzPrecuNorekinsClick(); });
     }
 
     // Invoices for waybills
@@ -264,6 +273,9 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         laba->addStretch(1);
         HubaOpcijas(t)->addWidget(rdRekPavadzAtskForma, 0, 0, Qt::AlignTop);
         HubaOpcijas(t)->addLayout(laba, 0, 1);
+        rdRekPavadzAtskForma->clicked = [this](int) { rdRekPavadzAtskFormaClick(); };
+        connect(btAtlaseRekiniParPZ, &QPushButton::clicked, this, [this] { btAtlaseRekiniParPZClick(); });
+        connect(btPrintRekiniParPZ, &QPushButton::clicked, this, [this] { btPrintRekiniParPZClick(); });
     }
 
     // Intrastat
@@ -312,7 +324,7 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
     }
 
     // the pages whose reports the program does not have yet wait for them
-    for (QWidget* t : {PVNAtskaite, PavadzPrecNor, tabRekPavadz, TabSheet1})
+    for (QWidget* t : {PVNAtskaite, TabSheet1})
         Lappuses->setTabEnabled(Lappuses->indexOf(t), false);
 
     // a restricted user sees approved documents only, on every page alike
@@ -346,6 +358,89 @@ void TAtskPavadzimes::created() {
 
 void TAtskPavadzimes::LappusesChange(int lapa) {
     if (Lappuses->widget(lapa) == IzrakstPavadz) IzrakstPavadzShow();
+    if (Lappuses->widget(lapa) == PavadzPrecNor) RaditAtlaseAtsk4(this);
+}
+
+void TAtskPavadzimes::ChkSanemsanaClick() {
+    // the closing balances add up only when every kind of movement is in
+    ChkAtlikumi->setChecked(ChkSanemsana->isChecked() && ChkParvietosana->isChecked() &&
+                            ChkAtgrPiegad->isChecked() && ChkParcenosana->isChecked() &&
+                            ChkIzrakstisana->isChecked() && chkAtgrNoPirc->isChecked());
+}
+
+void TAtskPavadzimes::btAtlasePavadzPrecuNorekinsClick() {
+    RaditAtlasi(RaditAtlaseAtsk4(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::Agenti,
+                                         &TAtlaseAtsk::KlientuGrupas});
+}
+
+void TAtskPavadzimes::rdRekPavadzAtskFormaClick() {
+    const bool rekini = rdRekPavadzAtskForma->itemIndex() == 0;
+    shRekSakNr->setEnabled(rekini);
+    chkRekPavadzAgenti->setEnabled(rekini);
+}
+
+void TAtskPavadzimes::btAtlaseRekiniParPZClick() {
+    RaditAtlasi(RaditAtlaseAtsk5(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti,
+                                         &TAtlaseAtsk::KlientuGrupas, &TAtlaseAtsk::Agenti});
+}
+
+void TAtskPavadzimes::btPrintRekiniParPZClick() {
+    const int i = rdRekPavadzAtskForma->itemIndex();
+    if (i != 0 && i != 1) return;
+    TAtlaseAtsk* a = RaditAtlaseAtsk5(this);
+    TAtskaitesForma* f =
+        Forma(DrukasFormasVards(i == 0 ? QStringLiteral("PrRekinsNoPZ") : QStringLiteral("PrIzrRekini")));
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    if (i == 0) {
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
+                              chkRekPavadzAgenti->isChecked() ? a->AgentsKlientsWhere : a->AgentsWhere);
+        f->UzstaditOpciju(QStringLiteral("SakumaNr"), shRekSakNr->text());
+    }
+    f->UzstaditVirsrakstu(Virsraksts("btPrintRekiniParPZClickH1", "Rēķini par laika periodu"));
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->Skatit(this);
+    if (auto* r = dynamic_cast<TPrRekinsNoPZ*>(f))
+        shRekSakNr->setText(QString::number(r->SakumaNr + r->RekinuSkaits));
+}
+
+TPavPrNorekins& TAtskPavadzimes::PavPrNorekins() {
+    if (!m_norekins) {
+        m_norekins = std::make_unique<TPavPrNorekins>(*MainFormDati->ZOVADE_DB);
+        m_norekins->Zinas = &ui::msg();
+    }
+    return *m_norekins;
+}
+
+void TAtskPavadzimes::btPrintPavadzPrecuNorekinsClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk4(this);
+    PavPrNorIzvele& iz = PavPrNorekins().Izvele;
+    iz.Sanemsana = ChkSanemsana->isChecked();
+    iz.Parvietosana = ChkParvietosana->isChecked();
+    iz.AtgrPiegad = ChkAtgrPiegad->isChecked();
+    iz.AtgrNoPirc = chkAtgrNoPirc->isChecked();
+    iz.Parcenosana = ChkParcenosana->isChecked();
+    iz.Izrakstisana = ChkIzrakstisana->isChecked();
+    iz.Atlikumi = ChkAtlikumi->isChecked();
+    iz.Apstiprinasana = PavPrNorApstiprin->itemIndex();
+    iz.Kartosana = a->KartosanasIndekss();
+    iz.SumVienadusPircejus = SumVienadPirc->isChecked();
+    iz.KartotPecNodalas = chkParvKartNodala->isChecked();
+    iz.PVNNoKartinas = chkIepPvnNoKartinas->isChecked();
+    iz.No = PeriodaSakums();
+    iz.Lidz = PeriodaBeigas();
+    iz.Nodalas = a->NodalaWhere;
+    iz.NodalasNo = a->NodalaNoWhere;
+    iz.NodalasUz = a->NodalaUzWhere;
+    iz.Klienti = a->KlientsWhere;
+    iz.KlGrupas = a->KlGrupaWhere;
+    iz.Agenti = a->AgentsWhere;
+    iz.NodaluTeksts = a->NodaluTeksts;
+    iz.KlientuTeksts = a->KlientuTeksts;
+    iz.KlGrupuTeksts = a->KlGrupuTeksts;
+    iz.AgentuTeksts = a->AgentuTeksts;
+    PavPrNorekins().PavPrNorekins.preview(this);
 }
 
 TAtlaseAtsk* TAtskPavadzimes::IzrakstAtlase() {
@@ -365,8 +460,8 @@ void TAtskPavadzimes::IzrakstPavadzShow() {
 
 void TAtskPavadzimes::btAtlaseIzrakstClick() {
     RaditAtlasi(IzrakstAtlase(), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas,
-                                  &TAtlaseAtsk::tabKlStrukturv, &TAtlaseAtsk::PrecuGrupas, &TAtlaseAtsk::Zovade,
-                                  &TAtlaseAtsk::Agenti});
+                                  &TAtlaseAtsk::tabKlStrukturv, &TAtlaseAtsk::PrecuGrupas,
+                                  &TAtlaseAtsk::Zovade, &TAtlaseAtsk::Agenti});
 }
 
 std::optional<DrukasFormasVards> TAtskPavadzimes::IzrakstForma(int izvele) {
@@ -392,13 +487,14 @@ std::optional<DrukasFormasVards> TAtskPavadzimes::AgentuForma(int izvele) {
     static const char* const formas[] = {"PrAgentuAtskBonusi", "PrAgentuAtskBonusi",
                                          "PrAgentuAtskBonusiZovade", "PrAgentuAtskBonusiZovade",
                                          "PrAgentuAtskPiegadesVietas"};
-    if (izvele < 0 || izvele >= 5 || !IrAtskaitesForma(QString::fromLatin1(formas[izvele]))) return std::nullopt;
+    if (izvele < 0 || izvele >= 5 || !IrAtskaitesForma(QString::fromLatin1(formas[izvele])))
+        return std::nullopt;
     return DrukasFormasVards(QString::fromLatin1(formas[izvele]));
 }
 
 void TAtskPavadzimes::btAtlaseAgentuAtskClick() {
-    RaditAtlasi(RaditAtlaseAtsk7(this),
-                {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas, &TAtlaseAtsk::Agenti});
+    RaditAtlasi(RaditAtlaseAtsk7(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti,
+                                         &TAtlaseAtsk::KlientuGrupas, &TAtlaseAtsk::Agenti});
 }
 
 void TAtskPavadzimes::btPrintAgentuAtskClick() {
@@ -413,6 +509,14 @@ void TAtskPavadzimes::btPrintAgentuAtskClick() {
     f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
     // the delivery places are those of the waybill's own agent, the agent each row names
     if (i == 4) f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsPavoutWhere);
+    if (i == 0 || i == 1) {
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsWhere);
+        f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), i + 1);
+    }
+    if (i == 2 || i == 3) {
+        f->UzstaditNosacijumu(QStringLiteral("PrecAgentiWhere"), a->AgentsPrcoutWhere);
+        f->UzstaditOpciju(QStringLiteral("DatumaVeids"), i - 1);
+    }
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), rdAgentiApstipr->itemIndex());
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->Skatit(this);
@@ -543,7 +647,8 @@ void TAtskPavadzimes::FaktoringaFails() {
 }
 
 void TAtskPavadzimes::btAtlasePavaddokClick() {
-    RaditAtlasi(RaditAtlaseAtsk(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas});
+    RaditAtlasi(RaditAtlaseAtsk(this),
+                {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas});
 }
 
 void TAtskPavadzimes::btAtlaseNodalaUzClick() {
