@@ -257,6 +257,15 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SutitERekinus", [owner] {
         GetExpPEPPOL_E_Rekini(owner, GalvenaSesija())->SutitERekinus(TExpPEPPOL_E_Rekini::Automatiski);
     });
+    // the daily point-of-sale export shows the data export window while it runs; a window the user
+    // had open stays open
+    procesi.RegistretDarbu("AutoExportPOS", [owner] {
+        TExpKaseSvari* w = GetExpKaseSvari(owner, GalvenaSesija());
+        const bool redzams = w->isVisible();
+        w->show();
+        w->AutoExportPOS();
+        if (!redzams) w->hide();
+    });
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
     });

@@ -7,6 +7,8 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "exchange/devices/IericuFaili.h"
 #include "exchange/devices/KasuEksporti.h"
+#include "exchange/devices/PosEksporti.h"
+#include "documents/izrakstisana/kase/KasesFirebirdPos.h"
 #include "exchange/devices/SvaruEksporti.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
@@ -122,6 +124,17 @@ const char* const kEkPosVeidi[] = {"rdBrioPOS",    "rdCHDPos",      "rdDatexPos"
 const char* const kEkPosTeksti[] = {"BRIO Pos",        "CHD POS",      "Datex POS", "UVS POS",
                                     "Rikar POS",       "StrongPoint ", "AL Pos",    "UVS POS Jaunais",
                                     "CHD POS Jaunais", "Tiki-Taka PAY"};
+
+// The kinds each point-of-sale tab's button sends: CHD POS, Rikar POS, StrongPoint, AL Pos; StrongPoint
+// and AL Pos also from the second tab.
+const QList<int> kEkPosTabai{1, 4, 5, 6};
+const QList<int> kEkPos95_96{5, 6};
+
+// The AL POS databases in the order they are checked, with the message of an empty one.
+const std::pair<const char*, const char*> kEkAlPosBazes[] = {
+    {"shAlPosPLUDir", "Nav izvēlēts Al POS PLU fails !!!"},
+    {"shAlPosBootDir", "Nav izvēlēts Al POS Boot fails !!!"},
+    {"shAlPOSLoyaltyDir", "Nav izvēlēts Al POS Loyalty fails !!!"}};
 
 // The settings row's point-of-sale columns: column, caption, whole number.
 struct EkIestatijums {
@@ -479,6 +492,19 @@ void TExpKaseSvari::buvetPos() {
             izvele(kEkIzveles[9]);
             izvele(kEkIzvelesSkaitli[1]);
         }
+        auto* p = new QHBoxLayout;
+        v->addLayout(p);
+        auto* b = new QPushButton(QStringLiteral("Eksportēt"), lapa);
+        b->setObjectName(pirma ? QStringLiteral("btPOSExport") : QStringLiteral("btPosMK95_96"));
+        p->addStretch();
+        p->addWidget(b);
+        (pirma ? btPOSExport : btPosMK95_96) = b;
+        connect(b, &QPushButton::clicked, this, [this, pirma] {
+            if (pirma)
+                AutoExportPOS();
+            else
+                btPosMK95_96Click();
+        });
         v->addStretch();
     }
 }
@@ -627,11 +653,7 @@ void TExpKaseSvari::IeladetIestatijumus() {
     ekLasit(k, QStringLiteral("CenasZimesAizKomata"),
             [&] { decimales = k.readInteger(QStringLiteral("CenasZimesAizKomata")); });
     rdDecimalzimes->setItemIndex(decimales >= 0 && decimales < 4 ? decimales : 1);
-    ekLasit(k, QStringLiteral("POSTips"), [&] {
-        const int n = k.readInteger(QStringLiteral("POSTips"));
-        for (int i = 0; i < 10; ++i)
-            PosVeidi[size_t(i)]->setChecked(i == n);
-    });
+    ekLasit(k, QStringLiteral("POSTips"), [&] { posIzvele(k.readInteger(QStringLiteral("POSTips"))); });
     ekLasit(k, QStringLiteral("Isnodala"), [&] {
         const int i = cmbNodala->findData(k.readInteger(QStringLiteral("Isnodala")));
         if (i >= 0) cmbNodala->setCurrentIndex(i);
@@ -701,6 +723,13 @@ void TExpKaseSvari::shSvaruTipsClick() {
 void TExpKaseSvari::posIzvele(int veids) {
     for (int i = 0; i < 10; ++i)
         PosVeidi[size_t(i)]->setChecked(i == veids);
+    iespejotKomandas();
+}
+
+int TExpKaseSvari::PosVeids() const {
+    for (int i = 0; i < 10; ++i)
+        if (PosVeidi[size_t(i)]->isChecked()) return i;
+    return -1;
 }
 
 void TExpKaseSvari::iespejotKomandas() {
@@ -708,6 +737,10 @@ void TExpKaseSvari::iespejotKomandas() {
     BtExpKase->setEnabled(shKasesTips->itemIndex() >= 0 && shKasesTips->itemIndex() != 1);
     btSvariExport->setEnabled(shSvaruTips->itemIndex() >= 0);
     btSave->setEnabled(m_n_isi2 > 0 || !m_s.c);
+    // each tab's button acts for the kinds its export sends
+    const int pos = PosVeids();
+    btPOSExport->setEnabled(kEkPosTabai.contains(pos));
+    btPosMK95_96->setEnabled(kEkPos95_96.contains(pos));
 }
 
 bool TExpKaseSvari::eventFilter(QObject* o, QEvent* e) {
@@ -760,6 +793,8 @@ PosNodalas TExpKaseSvari::PosNodalasNoIestatijumiem() const {
     for (int likme : {0, 5, 10, 12, 18, 21, 22})
         n.pvn[likme] = Iestatijumi.value(QStringLiteral("POSNOD_%1").arg(likme))->text().trimmed();
     n.depozits = Iestatijumi.value(QStringLiteral("POSNOD_DEPOZITATARA"))->text().trimmed();
+    n.virtuve = Iestatijumi.value(QStringLiteral("POSNOD_VIRTPRN"))->text().trimmed();
+    n.alkohols = Iestatijumi.value(QStringLiteral("POSNOD_ALKOHOLS"))->text().trimmed();
     return n;
 }
 
@@ -963,6 +998,210 @@ void TExpKaseSvari::btSaveClick() {
 void TExpKaseSvari::shCloseClick() {
     SaglabatIestatijumus();
     close();
+}
+
+QString TExpKaseSvari::posMape(const QString& lauks, const char* zinasAtslega, const char* zina) {
+    const QString t = Celi.value(lauks)->text().trimmed();
+    const IericuAtlasesIzvele iz = AtlasesIzvele();
+    const QString m = !t.isEmpty() ? IericesMape(t)
+                                   : PosKasesMape(*m_s.c, iz.nodala, iz.kopejaAtlase,
+                                                  RaditAtlaseAtsk11(this)->NodalaIsnWhere);
+    if (m.isEmpty()) {
+        ui::msg().show(ekT(zinasAtslega, zina));
+        Celi.value(lauks)->setFocus();
+    }
+    return m;
+}
+
+bool TExpKaseSvari::posBazes(const std::vector<std::pair<const char*, const char*>>& bazes) {
+    // nothing is read or connected before every database is named
+    for (const auto& [lauks, zina] : bazes) {
+        QLineEdit* e = Celi.value(QLatin1String(lauks));
+        if (!e->text().trimmed().isEmpty()) continue;
+        ui::msg().show(QString::fromUtf8(zina));
+        e->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QString TExpKaseSvari::depozitaArtikuls(int isn) {
+    return db::scalar<QString>(*m_s.c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :I"),
+                               {{QStringLiteral("I"), isn}}, QString());
+}
+
+void TExpKaseSvari::posPasi(const std::function<void(const PosPass&)>& pass) {
+    const IericuAtlasesIzvele iz = AtlasesIzvele();
+    const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this);
+    const QStringList numuri = LasitArtikuluNumurus(shArtikuls->text()).numuri;
+    ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+        for (const QString& nr : numuri) {
+            TekArtikulaNr = nr;
+            const PrecuSaraksts s = LasitPrecuAtlasi(*m_s.c, m_s.lietotajs, m_s.firma,
+                                                     SagatavotPrecuAtlasi(*m_s.c, iz, *atlase, cenas), cenas, p);
+            pass(PosPass{&s, nr});
+        }
+    });
+}
+
+void TExpKaseSvari::AutoExportPOS() {
+    if (!LasitArtikuluNumurus(shArtikuls->text()).derigi) {
+        ui::msg().show(QStringLiteral("Kāds no artikuliem nav starp 1 un 7 !!!"));
+        return;
+    }
+    if (shArtikuls->text().isEmpty()) shArtikuls->setText(QStringLiteral("1"));
+    const ui::JobGuard sargs(m_darbs);
+    if (!sargs.acquired()) return;
+    switch (PosVeids()) {
+    case 1:
+        ExpCHDPos();
+        break;
+    case 5:
+        ExpStrongPointPos();
+        break;
+    case 4:
+        if (posBazes({{"shRikarPosDir", "Nav izvēlēts Rikar POS fails !!!"}}))
+            posPasi([this](const PosPass& p) { ExpRikarPos(p); });
+        break;
+    case 6:
+        if (posBazes({std::begin(kEkAlPosBazes), std::end(kEkAlPosBazes)}))
+            posPasi([this](const PosPass& p) { ExpAlPos(p); });
+        break;
+    default:
+        // the other kinds send nothing from this tab
+        break;
+    }
+}
+
+void TExpKaseSvari::btPosMK95_96Click() {
+    if (!ParbauditCenasNr()) return;
+    bool ok = false;
+    const int z = rdDecimalzimes->itemIndex() >= 0
+                      ? rdDecimalzimes->items().value(rdDecimalzimes->itemIndex()).toInt(&ok)
+                      : 0;
+    ZimesAizKomata = ok ? z : 2;
+    if (!LasitArtikuluNumurus(shArtikuls->text()).derigi) {
+        ui::msg().show(QStringLiteral("Kāds no artikuliem nav starp 1 un 7 !!!"));
+        return;
+    }
+    if (shArtikuls->text().isEmpty()) shArtikuls->setText(QStringLiteral("1"));
+    const ui::JobGuard sargs(m_darbs);
+    if (!sargs.acquired()) return;
+    switch (PosVeids()) {
+    case 5:
+        ExpStrongPointPos();
+        break;
+    case 6:
+        if (posBazes({std::begin(kEkAlPosBazes), std::end(kEkAlPosBazes)}))
+            posPasi([this](const PosPass& p) { ExpAlPos(p); });
+        break;
+    default:
+        break;
+    }
+}
+
+void TExpKaseSvari::ExpCHDPos() {
+    const QString m = posMape(QStringLiteral("shCHDPosDir"), "ExpCHDPosM1",
+                              "Nav iestatīts CHD POS kases katalogs, eksports nenotiks !!!\nIestata šajā logā vai "
+                              "pie nodaļas/noliktabas kases kataloga");
+    if (m.isEmpty()) return;
+    ChdPosOpcijas o;
+    for (int likme : {5, 10, 12, 21, 22})
+        o.nodalas[likme] = Iestatijumi.value(QStringLiteral("POSCHDNOD_%1").arg(likme))->text().trimmed();
+    o.pakalpojumiArCenam = Izveles.value(QStringLiteral("CHDPOSPakalp"))->isChecked();
+    const bool klienti = Izveles.value(QStringLiteral("CHDPosKlienti"))->isChecked();
+    std::vector<PrecuSaraksts> saraksti;
+    std::vector<QString> numuri;
+    posPasi([&](const PosPass& p) {
+        saraksti.push_back(*p.s);
+        numuri.push_back(p.artikulaNr);
+    });
+    if (saraksti.size() != size_t(LasitArtikuluNumurus(shArtikuls->text()).numuri.size())) return;
+    std::vector<PosPass> pasi;
+    for (size_t i = 0; i < saraksti.size(); ++i)
+        pasi.push_back({&saraksti[i], numuri[i]});
+    const IericesDarbs d = BuvetChdPos(pasi, o, [this](int isn) { return depozitaArtikuls(isn); },
+                                       klienti ? LasitChdPosKlientus(*m_s.c) : std::vector<ChdPosKlients>{});
+    if (d.faili.empty()) {
+        ui::msg().show(ekT("BtExpKaseClickM1", "Nav preču, ko eksportēt !!!"));
+        return;
+    }
+    palaistDarbu(m, d, QStringLiteral("ExpCHDPos"));
+}
+
+void TExpKaseSvari::ExpStrongPointPos() {
+    const QString m = posMape(QStringLiteral("shStrongPointDir"), "ExpStrongPointPosM1",
+                              "Nav iestatīts StrongPoint kases katalogs, eksports nenotiks !!!\nIestata šajā logā "
+                              "vai pie nodaļas/noliktabas kases kataloga");
+    if (m.isEmpty()) return;
+    StrongPointIevade iev;
+    iev.laiks = Pulkstenis ? Pulkstenis() : core::now();
+    iev.lietotajs = m_s.lietotajs.LietotajaVards;
+    for (int likme : {5, 10, 12, 21, 22})
+        iev.nodokli[likme] = Iestatijumi.value(QStringLiteral("POSCHDNOD_%1").arg(likme))->text();
+    std::vector<PrecuSaraksts> saraksti;
+    std::vector<QString> numuri;
+    posPasi([&](const PosPass& p) {
+        saraksti.push_back(*p.s);
+        numuri.push_back(p.artikulaNr);
+    });
+    // a stopped run writes no file
+    if (saraksti.size() != size_t(LasitArtikuluNumurus(shArtikuls->text()).numuri.size())) return;
+    std::vector<PosPass> pasi;
+    for (size_t i = 0; i < saraksti.size(); ++i)
+        pasi.push_back({&saraksti[i], numuri[i]});
+    palaistDarbu(m, BuvetStrongPoint(pasi, iev), QStringLiteral("ExpStrongPointPos"));
+}
+
+void TExpKaseSvari::ExpRikarPos(const PosPass& p) {
+    const QString tags = QStringLiteral("TExpKaseSvari::ExpRikarPos");
+    const QString baze = Celi.value(QStringLiteral("shRikarPosDir"))->text().trimmed();
+    std::unique_ptr<db::Connection> pos;
+    try {
+        pos = db::Connection::attach(RikarPosSavienojums(baze));
+    } catch (const core::Error& k) {
+        MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags,
+                      ekT("ExpRikarPosM1", "Neizdodas pieslēgties pie Rikar datu bāzes !!!\n") + k.message());
+        return;
+    }
+    FailoRikarPos(*pos, p, PosNodalasNoIestatijumiem(), [&](const QString& t) {
+        MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags, t);
+    });
+}
+
+void TExpKaseSvari::ExpAlPos(const PosPass& p) {
+    const QString tags = QStringLiteral("TExpKaseSvari::ExpAlPos");
+    QStringList bazes;
+    for (const auto& [lauks, zina] : kEkAlPosBazes)
+        bazes << Celi.value(QLatin1String(lauks))->text().trimmed();
+    const auto kluda = [&](const QString& t) { MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags, t); };
+    const auto pievienot = [&](const QString& baze, const char* atslega, const char* teksts,
+                               QChar atdalitajs) -> std::unique_ptr<db::Connection> {
+        try {
+            return db::Connection::attach(AlPosSavienojums(baze));
+        } catch (const core::Error& k) {
+            kluda(ekT(atslega, teksts) + atdalitajs + k.message());
+            return nullptr;
+        }
+    };
+    std::unique_ptr<db::Connection> plu =
+        pievienot(bazes[0], "ExpAlPosM1", "Neizdodas pieslēgties pie Al POS PLU datu bāzes !!!", u' ');
+    if (!plu) return;
+    std::unique_ptr<db::Connection> boot =
+        pievienot(bazes[1], "ExpAlPosM2", "Neizdodas pieslēgties pie Al POS BOOT datu bāzes !!!", u'\n');
+    if (!boot) return;
+    RakstitAlPosPreces(*plu, *boot, p, PosNodalasNoIestatijumiem(),
+                       [this](int isn) { return depozitaArtikuls(isn); }, core::today(), kluda);
+    plu.reset();
+    std::unique_ptr<db::Connection> lojalitate =
+        pievienot(bazes[2], "ExpAlPosM4", "Neizdodas pieslēgties pie Al POS Loyalty datu bāzes !!!", u' ');
+    if (!lojalitate) return;
+    try {
+        RakstitAlPosKlientus(*m_s.c, *lojalitate);
+    } catch (const core::Error& k) {
+        kluda(k.message());
+    }
 }
 
 TExpKaseSvari* GetExpKaseSvari(QWidget* owner, const SesijasVide& s) {

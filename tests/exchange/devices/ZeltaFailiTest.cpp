@@ -1,4 +1,5 @@
 #include "exchange/devices/KasuEksporti.h"
+#include "exchange/devices/PosEksporti.h"
 #include "exchange/devices/SvaruEksporti.h"
 #include "platform/core/NumberFormat.h"
 #include "tests/exchange/devices/IericuTestaSaraksts.h"
@@ -92,4 +93,74 @@ TEST(ZeltaFaili, EveryDeviceFileWithAPointAndAComma) {
         Salidzinat(p + "/cas", BuvetCas(s, o, [](const QString&) {}));
     }
     core::setDecimalSeparator(QLatin1Char('.'));
+}
+
+namespace {
+
+const QStringList kPosKolonnas{"ARTIKULS",   "ARTIKULS2",   "INOS",           "GNOS",
+                               "POS_KATEGORIJA", "GRUP_KODS", "NODOKLIS",     "EXPSVARI",
+                               "EXPSVARI2",  "GABALPRECE",  "POS_WARNING",    "PAKALPOJ",
+                               "ISDEPOZITATARA", "DEPOZITATARADAUDZUMS", "ISPRGRUPA", "ISPRECE",
+                               "MERVIENIBA", "ALKOHOLS",    "PREPAIDCODE"};
+
+// Beer with a warning and deposit packaging, weighed cheese, a service, wine sharing the beer's
+// warning, a row with only a second article; names that need escaping.
+PrecuSaraksts PosPreces() {
+    const db::Value nav;
+    PrecuSaraksts s = TestaSaraksts(
+        kPosKolonnas,
+        {{{"4750001", "4750001B", "", "Alus \"Tērvete\" & <draugi>_0,5", "3", "", 21.0, "F", "F", "F",
+           " Alkohols 18+ ", "F", 50, 0.0, 7, 101, "gab", 5.0, nav},
+          1.255},
+         {{"2300077", "", "Siers", "Siers Krievijas", "", "12", 12.0, "T", "T", "F", "", "F", 0, 0.0, 3, 102,
+           "kg", 0.0, 0},
+          2.5},
+         {{"900", "901", "", "Piegāde", "", "", 0.0, "F", "F", "F", "", "T", 0, 0.0, 1, 103, "gab", 0.0, nav},
+          3.0},
+         {{"4750002", "", "", "Vīns", "", "5", 22.0, "", "F", "F", "Alkohols 18+", "F", 50, 6.0, 2, 104, "pud",
+           0.0, 12},
+          7.999},
+         {{"", "X5", "", "Tikai otrais", "", "", 5.0, "F", "F", "F", "Cits", "F", 0, 0.0, 2, 105, "gab", 0.0, nav},
+          1.0}});
+    s.rindas[0].PardCenas = {1.2, std::nullopt, std::nullopt, std::nullopt};
+    s.rindas[0].NedotAtlaidi = QStringLiteral("T");
+    return s;
+}
+
+} // namespace
+
+// Both passes of the POS exports: warnings numbered across the file, deposits, services without
+// prices, customers; the StrongPoint file under a fixed clock with every value escaped.
+TEST(ZeltaFaili, PointOfSaleFiles) {
+    const PrecuSaraksts s = PosPreces();
+    ChdPosOpcijas o;
+    o.nodalas = {{5, "E"}, {10, "B"}, {12, "C"}, {21, ""}, {22, "D"}};
+    const std::vector<ChdPosKlients> klienti{{"K1", "SIA Pirmais", "Rīga", "LV400"},
+                                             {"K1", "SIA Pirmais", "Rīga", "LV400"},
+                                             {"K2", "Otrais", "", ""}};
+    const auto depozits = [](int isn) { return isn == 50 ? QStringLiteral("DEP10") : QString(); };
+    StrongPointIevade iev;
+    iev.laiks = QDateTime(QDate(2024, 1, 31), QTime(14, 25, 9));
+    iev.lietotajs = QStringLiteral("O'Brien & co");
+    iev.nodokli = {{5, "E"}, {10, "B"}, {12, "C"}, {21, ""}, {22, "F"}};
+    for (const QChar sep : {QLatin1Char('.'), QLatin1Char(',')}) {
+        core::setDecimalSeparator(sep);
+        const QString p = sep == QLatin1Char('.') ? QStringLiteral("punkts") : QStringLiteral("komats");
+        Salidzinat(p + "/chdpos", BuvetChdPos({{&s, "1"}, {&s, "2"}}, o, depozits, klienti));
+        ChdPosOpcijas ar = o;
+        ar.pakalpojumiArCenam = true;
+        Salidzinat(p + "/chdpos_pakalpojumi", BuvetChdPos({{&s, "1"}}, ar, depozits, {}));
+        const IericesDarbs sp = BuvetStrongPoint({{&s, "1"}, {&s, "2"}}, iev);
+        ASSERT_EQ(sp.faili.size(), 1u);
+        EXPECT_EQ(sp.faili[0].first, QStringLiteral("PLU_20240131142509.XML"));
+        EXPECT_EQ(StrongPointPreces(sp), 4 + 3);
+        Salidzinat(p + "/strongpoint", sp);
+    }
+    core::setDecimalSeparator(QLatin1Char('.'));
+    // nothing to send: no file and no hand-over, so the point of sale keeps what it has
+    const PrecuSaraksts tukss = TestaSaraksts(kPosKolonnas, {});
+    const IericesDarbs d = BuvetChdPos({{&tukss, "1"}}, o, depozits, {});
+    EXPECT_TRUE(d.faili.empty());
+    EXPECT_TRUE(d.komandas.empty());
+    EXPECT_EQ(BuvetChdPos({{&tukss, "1"}}, o, depozits, klienti).komandas.size(), 1u);
 }

@@ -1,0 +1,87 @@
+#pragma once
+#include "exchange/devices/IericuFaili.h"
+#include "exchange/devices/KasuEksporti.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace db {
+class Connection;
+class Condition;
+}
+class PrecuSaraksts;
+struct PrecuRinda;
+
+// One pass of a point-of-sale export: the goods list built for one article number.
+struct PosPass {
+    const PrecuSaraksts* s;
+    QString artikulaNr;
+};
+
+// A VAT rate as the point-of-sale tables key it: the rate's whole part.
+int PosLikme(double likme);
+
+// The point-of-sale codes of the CHD POS column of the settings row, by VAT rate (5, 10, 12, 21, 22).
+using PosNodokluKodi = std::map<int, QString>;
+// The code of a rate; "A" for a rate the table does not list, 0 included.
+QString PosNodoklaKods(const PosNodokluKodi& k, double likme);
+
+// CHD POS: UZKASI.TXT in code page 1257 and the hand-over batch EXP_CHD.BAT.
+struct ChdPosKlients {
+    QString idkods, nosaukums, adrese, pvnkods;
+};
+struct ChdPosOpcijas {
+    PosNodokluKodi nodalas;
+    bool pakalpojumiArCenam = false; // services get their prices like other goods
+};
+// Every pass in order (warnings numbered across the whole file), then the customers. `depozitaArtikuls`
+// gives the article of a deposit packaging's goods key. No goods line and no customer: no file at all,
+// so that an empty selection never clears the point of sale.
+IericesDarbs BuvetChdPos(const std::vector<PosPass>& pasi, const ChdPosOpcijas& o,
+                         const std::function<QString(int)>& depozitaArtikuls,
+                         const std::vector<ChdPosKlients>& klienti);
+
+// StrongPoint: one PLU_<stamp>.XML in the SAP asXML form, in code page 1257 as its declaration says.
+struct StrongPointIevade {
+    QDateTime laiks;   // the stamp of the file name, the message number and the header
+    QString lietotajs; // the logged-in user
+    PosNodokluKodi nodokli;
+};
+IericesDarbs BuvetStrongPoint(const std::vector<PosPass>& pasi, const StrongPointIevade& iev);
+// How many items a StrongPoint file holds.
+int StrongPointPreces(const IericesDarbs& d);
+
+// The cash folder of the department that the window names: the combo's department (a key above 1 while
+// the shared selection is not asked for), else the first of the selection's departments; empty when
+// there is none or it has no folder.
+QString PosKasesMape(db::Connection& c, int nodala, bool kopejaAtlase, const db::Condition& atlasesNodalas);
+
+// The customers the CHD POS file carries: buyers allowed on waybills, once per structural unit.
+std::vector<ChdPosKlients> LasitChdPosKlientus(db::Connection& c);
+
+// What a database export reports: the tag's message for a row or a phase, already in words.
+using PosZina = std::function<void(const QString& teksts)>;
+
+// Rikar POS: every goods row with an article filed through the database's TOLVERN_ZOVADE procedure,
+// each row on a savepoint of its own so a refused row is undone alone and reported; the rest is
+// committed together. Returns the number of rows filed.
+int FailoRikarPos(db::Connection& pos, const PosPass& p, const PosNodalas& n, const PosZina& rindasKluda);
+// The point-of-sale department of a goods row (prepaid code, kitchen printer, alcohol, VAT 0-12, the
+// group code, then VAT 18/21/other); nullopt for a group code that is no whole number.
+std::optional<int> RikarNodala(const PrecuSaraksts& s, const PrecuRinda& r, const PosNodalas& n);
+
+// AL POS: the goods into PLU of the PLU database (group department and status from GROUPS of the
+// BOOT database), matched on the code so a second run updates in place; a refused row is undone
+// alone and reported. `depozitaArtikuls` gives a deposit packaging's main article. Returns the rows
+// written.
+int RakstitAlPosPreces(db::Connection& plu, db::Connection& boot, const PosPass& p, const PosNodalas& n,
+                       const std::function<QString(int)>& depozitaArtikuls, const QDate& diena,
+                       const PosZina& rindasKluda);
+// The tax code of an AL POS goods row; nullopt when a deposit packaging's code is no whole number.
+std::optional<int> AlPosNodoklis(const PrecuSaraksts& s, const PrecuRinda& r, const PosNodalas& n);
+// The firm's buyers with a registration number into CLIENTS of the loyalty database, matched on it.
+// The first refused client ends the phase and undoes all of it (core::Error with the client's name).
+int RakstitAlPosKlientus(db::Connection& c, db::Connection& lojalitate);

@@ -1,0 +1,440 @@
+#include "app/AutomatiskieProcesi.h"
+#include "exchange/devices/ExpKaseSvariForm.h"
+#include "exchange/devices/PosEksporti.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/exchange/devices/IericuTestaSaraksts.h"
+#include "tests/peers/IericuRiki.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+const QStringList kPosIzvelne{QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+                           QStringLiteral("Uz kases, svaru u.c. aparātiem")};
+
+// A point of sale's own Firebird database made by the test: its statements one by one, committed.
+std::unique_ptr<db::Connection> PosBaze(const QString& fails, const QStringList& teikumi,
+                                        const QString& kodejums = QStringLiteral("UTF8")) {
+    db::ConnectParams p;
+    p.database = fails;
+    p.charset = kodejums == QLatin1String("UTF8") ? kodejums : QString();
+    // a database without a character set of its own takes the 8-bit text as it comes
+    auto pos = db::Connection::create(p, kodejums.isEmpty() ? QStringLiteral("NONE") : kodejums);
+    for (const QString& t : teikumi) {
+        db::SaveScope s(*pos);
+        pos->executeImmediate(t);
+        s.commit();
+    }
+    return pos;
+}
+
+// Other attachments to the database than the asking one: none once an export has ended.
+int CitiPieslegumi(const QString& fails) {
+    db::ConnectParams p;
+    p.database = fails;
+    auto c = db::Connection::attach(p);
+    return db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
+                                              "CURRENT_CONNECTION AND MON$REMOTE_PROCESS IS NOT NULL"));
+}
+
+QStringList Rindas(const QString& fails, const QString& sql, const QString& kodejums = QStringLiteral("UTF8")) {
+    db::ConnectParams p;
+    p.database = fails;
+    p.charset = kodejums == QLatin1String("UTF8") ? kodejums : QString();
+    auto c = db::Connection::attach(p);
+    QStringList r;
+    db::Query q(*c, sql);
+    for (q.open(); !q.eof(); q.next()) {
+        QStringList l;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            l << (q.field(i).isNull() ? QStringLiteral("-") : q.field(i).asString());
+        r << l.join(u'|');
+    }
+    return r;
+}
+
+// The stub of the Rikar POS procedure: it logs its eight inputs and refuses the article NEDER.
+const QStringList kRikar{
+    "CREATE TABLE ZURNALS (ARTIKULS VARCHAR(50), GNOS VARCHAR(250), MERVIENIBA VARCHAR(15), EXPSVARI INTEGER, "
+    "PARDCENA DOUBLE PRECISION, NODOKLIS DOUBLE PRECISION, SEPTITAIS INTEGER, NODALA INTEGER)",
+    "CREATE EXCEPTION NEDER 'prece neder'",
+    "CREATE PROCEDURE TOLVERN_ZOVADE (ARTIKULS VARCHAR(50), GNOS VARCHAR(250), MERVIENIBA VARCHAR(15), "
+    "EXPSVARI INTEGER, PARDCENA DOUBLE PRECISION, NODOKLIS DOUBLE PRECISION, S INTEGER, NODALA INTEGER) AS "
+    "BEGIN INSERT INTO ZURNALS VALUES (:ARTIKULS, :GNOS, :MERVIENIBA, :EXPSVARI, :PARDCENA, :NODOKLIS, :S, "
+    ":NODALA); IF (ARTIKULS = 'NEDER') THEN EXCEPTION NEDER; END"};
+const QStringList kPlu{
+    "CREATE TABLE PLU (CODE VARCHAR(15) NOT NULL PRIMARY KEY, NAME VARCHAR(200), PRICE1 DOUBLE PRECISION, "
+    "PRICE2 DOUBLE PRECISION, PRICE3 DOUBLE PRECISION, PRICE4 DOUBLE PRECISION, PRICE5 DOUBLE PRECISION, "
+    "TIPE INTEGER, TAXID INTEGER, GROUPID INTEGER, MODIFDT TIMESTAMP, DEPID INTEGER, STATUS INTEGER, MARKER1 "
+    "INTEGER, TARE INTEGER, PLUPACK VARCHAR(15), CITS VARCHAR(10) DEFAULT 'savs')"};
+const QStringList kBoot{
+    "CREATE TABLE GROUPS (GR_ID INTEGER, GR_OPT1 INTEGER, GR_DEPTID INTEGER)"};
+const QStringList kLojalitate{
+    "CREATE TABLE CLIENTS (CL_PERSCODE VARCHAR(30) NOT NULL PRIMARY KEY, CL_CARDCODE VARCHAR(20), CL_NAME "
+    "VARCHAR(60), CL_ADRESS VARCHAR(60), CL_PHONE VARCHAR(30), CL_EMAIL VARCHAR(100), CL_DISCRATE DOUBLE "
+    "PRECISION, CL_CARDTYPE INTEGER, CL_DISCTYPE INTEGER, CL_PRICELEVEL INTEGER)"};
+
+class PosEksporti : public KlerkaDiena {
+protected:
+    void SetUp() override {
+        KlerkaDiena::SetUp();
+        DemoDiena();
+        mape = tmp.file(QStringLiteral("pos"));
+        QDir().mkpath(mape);
+    }
+    void Iestatit(const std::vector<std::pair<QString, QVariant>>& v) {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true));
+        for (const auto& [vards, vertiba] : v) {
+            if (vertiba.typeId() == QMetaType::Int)
+                k.writeInteger(vards, vertiba.toInt());
+            else if (vertiba.typeId() == QMetaType::Bool)
+                k.writeBool(vards, vertiba.toBool());
+            else
+                k.writeString(vards, vertiba.toString());
+        }
+    }
+    TExpKaseSvari* Atvert() {
+        auto* w = KlerkaDiena::Atvert<TExpKaseSvari>(kPosIzvelne);
+        EXPECT_TRUE(w);
+        return w;
+    }
+    void VissPeriods(testlib::Window& w) {
+        w.type(QStringLiteral("DatumsNo"), QStringLiteral("01.01.2020"));
+        w.type(QStringLiteral("DatumsLidz"), QStringLiteral("31.12.2027"));
+    }
+    QString Pedeja() const { return klerks.shown().value(klerks.shown().size() - 1); }
+    void exec(const QString& sql) {
+        db::Query(c(), sql).exec();
+        c().shared().commitRetaining();
+    }
+    QString mape;
+};
+
+QByteArray PosSaturs(const QString& cels) {
+    QFile f(cels);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Each tab's "Eksportēt" acts exactly for the kinds it sends, and nothing chosen sends nothing.
+TEST_F(PosEksporti, EachTabsButtonActsForItsKinds) {
+    TExpKaseSvari* h = Atvert();
+    ASSERT_TRUE(h);
+    testlib::Window w = klerks.on(h);
+    struct Gadijums {
+        const char* izvele;
+        QWidget* lapa;
+        bool pos, mk;
+    };
+    const Gadijums gadijumi[] = {
+        {"rdBrioPOS", h->TabPOS, false, false},      {"rdCHDPos", h->TabPOS, true, false},
+        {"rdDatexPos", h->TabPOS, false, false},     {"rdRikarPos", h->TabPOS, true, false},
+        {"rdStrongPoint", h->tabPOS_95_96, true, true}, {"rdAlPos", h->tabPOS_95_96, true, true},
+        {"rdCHDPos_New", h->tabPOS_95_96, false, false}, {"rdTikiTakaPay", h->tabPOS_95_96, false, false},
+    };
+    // at the start no kind is chosen: neither button can act
+    EXPECT_FALSE(h->btPOSExport->isEnabled());
+    EXPECT_FALSE(h->btPosMK95_96->isEnabled());
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.izvele);
+        h->Lappuses->setCurrentWidget(g.lapa);
+        QCoreApplication::processEvents();
+        w.press(QLatin1String(g.izvele));
+        EXPECT_EQ(h->btPOSExport->isEnabled(), g.pos);
+        EXPECT_EQ(h->btPosMK95_96->isEnabled(), g.mk);
+        EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(h).contains(QStringLiteral("Eksportēt")),
+                  g.lapa == h->TabPOS ? !g.pos : !g.mk);
+        // the choice of the other tab is cleared: one kind at a time
+        int izveleti = 0;
+        for (QRadioButton* r : h->PosVeidi)
+            izveleti += r->isChecked() ? 1 : 0;
+        EXPECT_EQ(izveleti, 1);
+    }
+}
+
+// CHD POS and StrongPoint from the window: the folder from the edit or the department's cash folder,
+// the hand-over batch run there, an article number outside 1 to 7 refused, a forbidden price refused.
+TEST_F(PosEksporti, ChdPosAndStrongPointFilesFromTheWindow) {
+    ASSERT_TRUE(testlib::IericesRiks(mape, QStringLiteral("EXP_CHD.BAT")));
+    Iestatit({{"POSTips", 1}, {"CHDPosKlienti", true}});
+    TExpKaseSvari* h = Atvert();
+    ASSERT_TRUE(h);
+    h->Pulkstenis = [] { return QDateTime(QDate(2024, 5, 2), QTime(9, 8, 7)); };
+    testlib::Window w = klerks.on(h);
+    VissPeriods(w);
+    h->Lappuses->setCurrentWidget(h->TabPOS);
+    // no folder in the edit and none at the department
+    w.press(QStringLiteral("btPOSExport"));
+    EXPECT_EQ(Pedeja(), QStringLiteral("Nav iestatīts CHD POS kases katalogs, eksports nenotiks !!!\nIestata šajā "
+                                       "logā vai pie nodaļas/noliktabas kases kataloga"));
+    EXPECT_TRUE(testlib::IericesRikuZurnals(mape).isEmpty());
+    // the chosen department's cash folder serves when the edit is empty
+    const int nodala = db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1"));
+    db::Query q(c(), QStringLiteral("UPDATE N_DEPART SET KASE_DIR = :M WHERE ISN = :I"));
+    q.setParam(u"M", mape);
+    q.setParam(u"I", nodala);
+    q.exec();
+    c().shared().commitRetaining();
+    h->cmbNodala->setCurrentIndex(h->cmbNodala->findData(nodala));
+    w.type(QStringLiteral("shArtikuls"), QStringLiteral("12"));
+    w.press(QStringLiteral("btPOSExport"));
+    const QByteArray uzkasi = PosSaturs(QDir(mape).filePath(QStringLiteral("UZKASI.TXT")));
+    EXPECT_TRUE(uzkasi.startsWith("IT1;A;") || uzkasi.startsWith("MS1;A;")) << uzkasi.left(80).constData();
+    EXPECT_TRUE(uzkasi.contains("\r\nCU1;A;"));
+    EXPECT_EQ(testlib::IericesRikuZurnals(mape),
+              QStringList{QDir(mape).absolutePath() + QStringLiteral("|EXP_CHD.BAT|")});
+    w.type(QStringLiteral("shArtikuls"), QStringLiteral("19"));
+    w.press(QStringLiteral("btPOSExport"));
+    EXPECT_EQ(Pedeja(), QStringLiteral("Kāds no artikuliem nav starp 1 un 7 !!!"));
+    EXPECT_EQ(testlib::IericesRikuZurnals(mape).size(), 1);
+
+    // StrongPoint from the second tab into the folder of its edit, stamped by the window's clock
+    w.type(QStringLiteral("shArtikuls"), QStringLiteral("1"));
+    h->Lappuses->setCurrentWidget(h->tabPOS_95_96);
+    QCoreApplication::processEvents();
+    w.press(QStringLiteral("rdStrongPoint"));
+    const QString sp = tmp.file(QStringLiteral("sp"));
+    QDir().mkpath(sp);
+    w.type(QStringLiteral("shStrongPointDir"), QDir(sp).filePath(QStringLiteral("PLU.XML")));
+    w.press(QStringLiteral("btPosMK95_96"));
+    const QByteArray plu = PosSaturs(QDir(sp).filePath(QStringLiteral("PLU_20240502090807.XML")));
+    EXPECT_TRUE(plu.startsWith("<?xml version=\"1.0\" encoding=\"Windows-1257\"?>\r\n"));
+    EXPECT_GT(plu.count("<ZCTX_PLU_ITEM>"), 0);
+    EXPECT_TRUE(plu.endsWith("</ITEM>\r\n</asx:values>\r\n</asx:abap>\r\n"));
+    // the edit emptied and no department chosen: its own message, no file
+    QFile::remove(QDir(sp).filePath(QStringLiteral("PLU_20240502090807.XML")));
+    h->Celi.value(QStringLiteral("shStrongPointDir"))->clear();
+    exec(QStringLiteral("UPDATE N_DEPART SET KASE_DIR = NULL"));
+    h->cmbNodala->setCurrentIndex(h->cmbNodala->findData(1));
+    w.press(QStringLiteral("btPosMK95_96"));
+    EXPECT_EQ(Pedeja(), QStringLiteral("Nav iestatīts StrongPoint kases katalogs, eksports nenotiks !!!\nIestata "
+                                       "šajā logā vai pie nodaļas/noliktabas kases kataloga"));
+    EXPECT_TRUE(QDir(sp).entryList(QDir::Files).isEmpty());
+}
+
+// Rikar POS through its procedure: the eight inputs per article number, a refused row reported and
+// undone alone while the others are filed, a refused connection reported; no attachment is left.
+TEST_F(PosEksporti, RikarPosThroughItsProcedure) {
+    const QString fails = tmp.file(QStringLiteral("rikar.gdb"));
+    PosBaze(fails, kRikar, QString());
+    Iestatit({{"POSTips", 4}, {"RikarPOSDir", fails}, {"KASES_ARTIK", "1"}});
+    TExpKaseSvari* h = Atvert();
+    ASSERT_TRUE(h);
+    testlib::Window w = klerks.on(h);
+    VissPeriods(w);
+    h->Lappuses->setCurrentWidget(h->TabPOS);
+    w.press(QStringLiteral("btPOSExport"));
+    const QString zurnals = QStringLiteral("SELECT ARTIKULS, MERVIENIBA, EXPSVARI, PARDCENA, NODOKLIS, SEPTITAIS, "
+                                           "NODALA FROM ZURNALS");
+    const QStringList pirmie = Rindas(fails, zurnals, QString());
+    ASSERT_GE(pirmie.size(), 2);
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(CitiPieslegumi(fails), 0);
+    for (const QString& r : pirmie)
+        EXPECT_EQ(r.split(u'|').value(5), QStringLiteral("0")) << r.toStdString();
+    // the first goods item gets a prepaid code and no unit; the second is refused by the point of sale
+    // a goods item appears once per department it moved in
+    const QString a1 = pirmie[0].split(u'|')[0];
+    QString a2;
+    for (const QString& r : pirmie)
+        if (a2.isEmpty() && r.split(u'|')[0] != a1) a2 = r.split(u'|')[0];
+    const auto rindas = [&pirmie](const QString& a) {
+        return int(std::count_if(pirmie.begin(), pirmie.end(), [&](const QString& r) { return r.startsWith(a + u'|'); }));
+    };
+    const int k = rindas(a2);
+    ASSERT_FALSE(a2.isEmpty());
+    db::Query u(c(), QStringLiteral("UPDATE N_KLPREC SET PREPAIDCODE = 7, MERVIENIBA = '' WHERE ARTIKULS = :A"));
+    u.setParam(u"A", a1);
+    u.exec();
+    db::Query n(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS = 'NEDER' WHERE ARTIKULS = :A"));
+    n.setParam(u"A", a2);
+    n.exec();
+    c().shared().commitRetaining();
+    klerks.clearShown();
+    w.press(QStringLiteral("btPOSExport"));
+    const QStringList visi = Rindas(fails, zurnals, QString());
+    EXPECT_EQ(visi.size(), 2 * pirmie.size() - k);
+    EXPECT_FALSE(visi.join(u'\n').contains(QStringLiteral("NEDER")));
+    EXPECT_TRUE(visi.mid(pirmie.size()).join(u'\n').contains(a1 + QStringLiteral("|gab|")));
+    for (const QString& r : visi.mid(pirmie.size()))
+        if (r.startsWith(a1 + u'|')) EXPECT_TRUE(r.endsWith(QStringLiteral("|0|7"))) << r.toStdString();
+    ASSERT_EQ(klerks.shown().size(), k) << klerks.shown().join(u'\n').toStdString();
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("Neizdodas ievietot ierakstu Rikar tabulā !!!")));
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("prece neder")));
+    EXPECT_EQ(CitiPieslegumi(fails), 0);
+
+    // a database that is not there: one message, nothing filed
+    klerks.clearShown();
+    h->Celi.value(QStringLiteral("shRikarPosDir"))->setText(tmp.file(QStringLiteral("nav.gdb")));
+    w.press(QStringLiteral("btPOSExport"));
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("Neizdodas pieslēgties pie Rikar datu bāzes !!!")));
+    // no database named: nothing is read
+    klerks.clearShown();
+    h->Celi.value(QStringLiteral("shRikarPosDir"))->clear();
+    w.press(QStringLiteral("btPOSExport"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav izvēlēts Rikar POS fails !!!")});
+    EXPECT_EQ(Rindas(fails, zurnals, QString()).size(), visi.size());
+}
+
+// AL POS: goods into PLU with their group's department and status, a second run updating in place,
+// the buyers with a registration number into CLIENTS; a loyalty database without its table keeps the
+// goods and writes no client; an unnamed BOOT database stops everything.
+TEST_F(PosEksporti, AlPosGoodsAndLoyaltyClients) {
+    const QString plu = tmp.file(QStringLiteral("plu.fdb")), boot = tmp.file(QStringLiteral("boot.fdb")),
+                  loj = tmp.file(QStringLiteral("loyalty.fdb")), tuksa = tmp.file(QStringLiteral("tuksa.fdb"));
+    PosBaze(plu, kPlu);
+    PosBaze(tuksa, {"CREATE TABLE CITS (A INTEGER)"});
+    PosBaze(loj, kLojalitate);
+    // the group of the goods received first gets a cash-register code that BOOT knows
+    exec(QStringLiteral("UPDATE N_PRGRUP SET KODS = '15' WHERE ISN = (SELECT FIRST 1 P.ISPRGRUPA FROM O_PRECE O "
+                        "JOIN N_KLPREC P ON P.ISN = O.ISPRECE ORDER BY O.ISN)"));
+    const QString grupa = QStringLiteral("15");
+    PosBaze(boot, {kBoot[0], QStringLiteral("INSERT INTO GROUPS VALUES (%1, 2, 4)").arg(grupa)});
+    exec(QStringLiteral("UPDATE N_KLIENT SET REGNR = 'R' || ISN WHERE PIRCEJS = 'T' AND ISN IN "
+                        "(SELECT FIRST 2 ISN FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY ISN)"));
+    const int pirceji = db::scalar<int>(
+        c(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE PIRCEJS = 'T' AND REGNR IS NOT NULL"));
+    ASSERT_GT(pirceji, 0);
+    Iestatit({{"POSTips", 6}, {"AlPosPLUDir", plu}, {"AlPosBootDir", boot}, {"AlPosLoyaltyDir", loj}});
+    TExpKaseSvari* h = Atvert();
+    ASSERT_TRUE(h);
+    testlib::Window w = klerks.on(h);
+    VissPeriods(w);
+    h->Lappuses->setCurrentWidget(h->tabPOS_95_96);
+    QCoreApplication::processEvents();
+    w.type(QStringLiteral("shCenasNr"), QStringLiteral("1,2"));
+    w.press(QStringLiteral("btPosMK95_96"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const QString preces = QStringLiteral("SELECT CODE, GROUPID, DEPID, STATUS, TIPE, MODIFDT, CITS FROM PLU ORDER "
+                                          "BY CODE");
+    const QStringList pirmas = Rindas(plu, preces);
+    ASSERT_GT(pirmas.size(), 0);
+    for (const QString& r : pirmas) {
+        const QStringList l = r.split(u'|');
+        EXPECT_EQ(l[4], QStringLiteral("0"));
+        EXPECT_EQ(l[6], QStringLiteral("savs")); // columns the export does not name stay as they are
+        // the group known to BOOT gives its department and status, the others department 1 and status 0
+        EXPECT_EQ(l[2] + u'/' + l[3], l[1] == grupa ? QStringLiteral("4/2") : QStringLiteral("1/0")) << r.toStdString();
+    }
+    EXPECT_TRUE(pirmas.join(u'\n').contains(u'|' + grupa + QStringLiteral("|4|2|")));
+    EXPECT_EQ(Rindas(loj, QStringLiteral("SELECT CL_PERSCODE, CL_CARDTYPE, CL_DISCTYPE, CL_PRICELEVEL FROM CLIENTS"))
+                  .size(),
+              pirceji);
+    EXPECT_EQ(CitiPieslegumi(plu) + CitiPieslegumi(boot) + CitiPieslegumi(loj), 0);
+
+    // a second run with one price changed updates in place
+    const QString kods = pirmas[0].split(u'|')[0];
+    db::Query q(c(), QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = 123.455 WHERE ARTIKULS = :A"));
+    q.setParam(u"A", kods);
+    q.exec();
+    c().shared().commitRetaining();
+    w.press(QStringLiteral("btPosMK95_96"));
+    EXPECT_EQ(Rindas(plu, preces), pirmas);
+    db::ConnectParams p;
+    p.database = plu;
+    p.charset = QStringLiteral("UTF8");
+    {
+        auto pc = db::Connection::attach(p);
+        EXPECT_DOUBLE_EQ(db::scalar<double>(*pc, QStringLiteral("SELECT PRICE1 FROM PLU WHERE CODE = :C"),
+                                            {{QStringLiteral("C"), kods.left(15)}}),
+                         123.46);
+    }
+
+    // the loyalty database lacks CLIENTS: the message names the first client; the goods stay
+    h->Celi.value(QStringLiteral("shAlPOSLoyaltyDir"))->setText(tuksa);
+    klerks.clearShown();
+    w.press(QStringLiteral("btPosMK95_96"));
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("Kļūda iesūtot Al POS Loyalty tabulā klientu :")));
+    EXPECT_EQ(Rindas(plu, preces).size(), pirmas.size());
+    EXPECT_EQ(CitiPieslegumi(plu) + CitiPieslegumi(boot) + CitiPieslegumi(tuksa), 0);
+
+    // no BOOT database named: nothing is connected or written
+    exec(QStringLiteral("DELETE FROM O_ERRORINFO"));
+    h->Celi.value(QStringLiteral("shAlPosBootDir"))->clear();
+    klerks.clearShown();
+    w.press(QStringLiteral("btPosMK95_96"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav izvēlēts Al POS Boot fails !!!")});
+}
+
+// The department and tax-code rules of Rikar POS and AL POS, first rule that applies.
+TEST(PosNodaluNoteikumi, RikarAndAlPos) {
+    PosNodalas n;
+    n.pvn = {{0, "30"}, {5, "35"}, {10, "40"}, {12, "42"}, {18, "48"}, {21, "51"}, {22, "52"}};
+    n.virtuve = "60";
+    n.alkohols = "70";
+    n.depozits = "80";
+    const db::Value nav;
+    struct Gadijums {
+        int prepaid;
+        const char* virtuve;
+        double alkohols, likme;
+        const char* grupa;
+        const char* depozits;
+        std::optional<int> rikar, alpos;
+    };
+    const Gadijums gadijumi[] = {
+        {7, "T", 0, 21, "", "F", 7, 7},      // the prepaid code before everything but the deposit
+        {7, "F", 0, 21, "", "T", 7, 80},     // AL POS: the deposit packaging's code first
+        {0, "T", 40, 21, "", "F", 60, 60},   // the kitchen printer before alcohol
+        {0, "F", 40, 21, "", "F", 70, 70},
+        {0, "F", 0, 12, "15", "F", 42, 42},  // VAT 0-12 before the group code
+        {0, "F", 0, 5, "", "F", 35, 35},
+        {0, "F", 0, 21, "15", "F", 15, 51},  // the group code only in Rikar
+        {0, "F", 0, 21, "A1", "F", std::nullopt, 51},
+        {0, "F", 0, 21, "", "F", 51, 51},
+        {0, "F", 0, 18, "", "F", 48, 48},
+        {0, "F", 0, 9, "", "F", 52, 51},     // any other rate: Rikar 22 %, AL POS 21 %
+        {0, "F", 0, 22, "", "F", 52, 52},
+    };
+    for (const Gadijums& g : gadijumi) {
+        const PrecuSaraksts s = TestaSaraksts(
+            {"PREPAIDCODE", "VIRTUVPRINT", "ALKOHOLS", "NODOKLIS", "GRUP_KODS", "DEPOZITATARA"},
+            {{{g.prepaid ? db::Value(g.prepaid) : nav, g.virtuve, g.alkohols, g.likme, g.grupa, g.depozits}, 1.0}});
+        SCOPED_TRACE(::testing::Message() << g.prepaid << g.virtuve << g.alkohols << ' ' << g.likme << g.grupa
+                                          << g.depozits);
+        EXPECT_EQ(RikarNodala(s, s.rindas[0], n), g.rikar);
+        EXPECT_EQ(AlPosNodoklis(s, s.rindas[0], n), g.alpos);
+    }
+    PosNodalas bez = n;
+    bez.depozits.clear();
+    const PrecuSaraksts d = TestaSaraksts({"DEPOZITATARA", "NODOKLIS"}, {{{"T", 21.0}, 1.0}});
+    EXPECT_EQ(AlPosNodoklis(d, d.rindas[0], bez), std::nullopt);
+}
+
+// The daily run: the main window's timer at the set minute shows the window, sends the chosen
+// point-of-sale export, hides it again and stays on; at another minute nothing happens.
+TEST_F(PosEksporti, DailyRunThroughTheShellsTimer) {
+    ASSERT_TRUE(testlib::IericesRiks(mape, QStringLiteral("EXP_CHD.BAT")));
+    Iestatit({{"POSTips", 1}, {"PosAutoExport", true}, {"PosAutpPlkst", "10:00"},
+              {"CHDPOSDir", QDir(mape).filePath(QStringLiteral("UZKASI.TXT"))}, {"PedDienas", "3000"}});
+    TMainForm& g = Galvenais();
+    TAutomatiskieProcesi& p = *g.AutoProcesi;
+    ASSERT_TRUE(p.IrDarbs(QStringLiteral("AutoExportPOS")));
+    ASSERT_TRUE(p.POSLaiks->isActive());
+    QDateTime laiks(testlib::kDemoDiena, QTime(9, 59, 30));
+    p.Pulkstenis = [&laiks] { return laiks; };
+    p.POSLaiksTimer();
+    EXPECT_TRUE(testlib::IericesRikuZurnals(mape).isEmpty());
+    laiks = QDateTime(testlib::kDemoDiena, QTime(10, 0, 40));
+    p.POSLaiksTimer();
+    EXPECT_EQ(testlib::IericesRikuZurnals(mape).size(), 1);
+    EXPECT_TRUE(QFile::exists(QDir(mape).filePath(QStringLiteral("UZKASI.TXT"))));
+    ASSERT_TRUE(ExpKaseSvari);
+    EXPECT_FALSE(ExpKaseSvari->isVisible());
+    EXPECT_TRUE(p.POSLaiks->isActive());
+    EXPECT_EQ(klerks.shown(), QStringList());
+}
