@@ -7,6 +7,7 @@
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/exchange/devices/IericuTestaSaraksts.h"
 #include "tests/peers/IericuRiki.h"
+#include "tests/testlib/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,7 +44,7 @@ int CitiPieslegumi(const QString& fails) {
     p.database = fails;
     auto c = db::Connection::attach(p);
     return db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
-                                              "CURRENT_CONNECTION AND MON$REMOTE_PROCESS IS NOT NULL"));
+                                              "CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0"));
 }
 
 QStringList Rindas(const QString& fails, const QString& sql, const QString& kodejums = QStringLiteral("UTF8")) {
@@ -274,6 +275,41 @@ TEST_F(PosEksporti, RikarPosThroughItsProcedure) {
     EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("Neizdodas ievietot ierakstu Rikar tabulā !!!")));
     EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("prece neder")));
     EXPECT_EQ(CitiPieslegumi(fails), 0);
+
+    {
+        // the count sees an attachment that is still open
+        db::ConnectParams p;
+        p.database = fails;
+        auto atverts = db::Connection::attach(p);
+        EXPECT_EQ(CitiPieslegumi(fails), 1);
+    }
+
+    // through the server on 127.0.0.1 with the user and password of the settings; a wrong password is
+    // reported without it, and neither password reaches the error log
+    const QString serveris = qEnvironmentVariable("ZOVADE_TEST_SERVER");
+    ASSERT_FALSE(serveris.isEmpty()) << testlib::ServerDatabase::why();
+    const QString sf = qEnvironmentVariable("ZOVADE_TEST_SERVER_DIR") +
+                       QStringLiteral("/rikar-exp-%1.fdb").arg(QCoreApplication::applicationPid());
+    QFile::remove(sf);
+    PosBaze(sf, kRikar, QString());
+    QFile::setPermissions(sf, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    const QString parole = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
+    Iestatit({{"RikarPOSLietotajs", "SYSDBA"}, {"RikarPOSParole", parole}});
+    h->Celi.value(QStringLiteral("shRikarPosDir"))->setText(serveris + u':' + sf);
+    klerks.clearShown();
+    w.press(QStringLiteral("btPOSExport"));
+    EXPECT_EQ(Rindas(sf, zurnals, QString()).size(), pirmie.size() - k);
+    Iestatit({{"RikarPOSParole", "nepareiza-parole-42"}});
+    klerks.clearShown();
+    w.press(QStringLiteral("btPOSExport"));
+    const QString zinas = klerks.shown().join(u'\n');
+    QFile::remove(sf);
+    EXPECT_TRUE(zinas.contains(QStringLiteral("Neizdodas pieslēgties pie Rikar datu bāzes !!!"))) << zinas.toStdString();
+    EXPECT_FALSE(zinas.contains(QStringLiteral("nepareiza-parole-42")));
+    EXPECT_FALSE(zinas.contains(parole));
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_ERRORINFO WHERE PIEZIMES CONTAINING "
+                                                  "'nepareiza'")),
+              0);
 
     // a database that is not there: one message, nothing filed
     klerks.clearShown();
