@@ -9,6 +9,8 @@
 #include "exchange/devices/KasuEksporti.h"
 #include "exchange/devices/PosEksporti.h"
 #include "documents/izrakstisana/kase/KasesFirebirdPos.h"
+#include "documents/izrakstisana/kase/KasesRiks.h"
+#include "documents/izrakstisana/kase/KasesUvs.h"
 #include "exchange/devices/SvaruEksporti.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
@@ -125,9 +127,9 @@ const char* const kEkPosTeksti[] = {"BRIO Pos",        "CHD POS",      "Datex PO
                                     "Rikar POS",       "StrongPoint ", "AL Pos",    "UVS POS Jaunais",
                                     "CHD POS Jaunais", "Tiki-Taka PAY"};
 
-// The kinds each point-of-sale tab's button sends: CHD POS, Rikar POS, StrongPoint, AL Pos; StrongPoint
+// The kinds each point-of-sale tab's button sends: CHD POS, UVS POS, Rikar POS, StrongPoint, AL Pos; StrongPoint
 // and AL Pos also from the second tab.
-const QList<int> kEkPosTabai{1, 4, 5, 6};
+const QList<int> kEkPosTabai{1, 3, 4, 5, 6};
 const QList<int> kEkPos95_96{5, 6};
 
 // The AL POS databases in the order they are checked, with the message of an empty one.
@@ -1060,6 +1062,9 @@ void TExpKaseSvari::AutoExportPOS() {
     case 5:
         ExpStrongPointPos();
         break;
+    case 3:
+        ExpUVSPos();
+        break;
     case 4:
         if (posBazes({{"shRikarPosDir", "Nav izvēlēts Rikar POS fails !!!"}}))
             posPasi([this](const PosPass& p) { ExpRikarPos(p); });
@@ -1167,6 +1172,43 @@ void TExpKaseSvari::ExpRikarPos(const PosPass& p) {
     }
     FailoRikarPos(*pos, p, PosNodalasNoIestatijumiem(), [&](const QString& t) {
         MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags, t);
+    });
+}
+
+void TExpKaseSvari::ExpUVSPos() {
+    const QString tags = QStringLiteral("TExpKaseSvari::ExpUVSPos");
+    const auto kluda = [&](const QString& t) {
+        MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags,
+                      TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                    QStringLiteral("Kļūda:\n")) +
+                          t);
+    };
+    PosNodokluKodi kodi;
+    for (int likme : {10, 12, 21, 22})
+        kodi[likme] = Iestatijumi.value(QStringLiteral("POSCHDNOD_%1").arg(likme))->text();
+    // the import account of the point of sale; its password is the installation's setting
+    const QString lietotajs = KasesIestatijums("UVSLietotajs");
+    std::unique_ptr<UvsAvots> uvs;
+    try {
+        if (!UvsSavienojums()) throw core::Error(QStringLiteral("UVS POS savienojums nav pieejams"));
+        uvs = UvsSavienojums()(QStringLiteral("UVS_DB"), lietotajs.isEmpty() ? QStringLiteral("import") : lietotajs,
+                               KasesIestatijums("UVSParole"));
+    } catch (const core::Error& e) {
+        kluda(e.message());
+        return;
+    }
+    // the current article number's list, read once
+    const IericuAtlasesIzvele iz = AtlasesIzvele();
+    const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this);
+    ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+        const PrecuSaraksts s = LasitPrecuAtlasi(*m_s.c, m_s.lietotajs, m_s.firma,
+                                                 SagatavotPrecuAtlasi(*m_s.c, iz, *atlase, cenas), cenas, p);
+        try {
+            SutitUvsPos(*m_s.c, *uvs, PosPass{&s, TekArtikulaNr}, kodi, [](const QString& t) { ui::msg().show(t); });
+        } catch (const core::Error& e) {
+            kluda(e.message());
+        }
     });
 }
 

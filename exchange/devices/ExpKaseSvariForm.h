@@ -89,6 +89,7 @@ public:
     void ExpCHDPos();
     void ExpStrongPointPos();
     void ExpRikarPos(const PosPass& p);
+    void ExpUVSPos();
     void ExpAlPos(const PosPass& p);
     // The chosen point-of-sale kind (the order of POSTips), -1 for none.
     int PosVeids() const;

@@ -1,4 +1,5 @@
 #include "common/data/Valodas.h"
+#include "documents/izrakstisana/kase/KasesUvs.h"
 #include "exchange/devices/IericuPreces.h"
 #include "exchange/devices/PosEksporti.h"
 #include "platform/core/Error.h"
@@ -207,5 +208,35 @@ int RakstitAlPosKlientus(db::Connection& c, db::Connection& lojalitate) {
         }
     }
     save.commit();
+    return skaits;
+}
+
+int SutitUvsPos(db::Connection& c, UvsAvots& uvs, const PosPass& p, const PosNodokluKodi& kodi,
+                const PosZina& klientaKluda) {
+    const QString klientsSql = QStringLiteral("{CALL Import_Customer(?, ?, ?, ?, ?, ?)}");
+    db::Query k(c, QStringLiteral("SELECT ISN, IDKODS, GNOS, ADRESE, PVNKODS FROM N_KLIENT WHERE PIRCEJS = 'T' "
+                                  "ORDER BY ISN"));
+    for (k.open(); !k.eof(); k.next()) {
+        try {
+            uvs.vaicat(klientsSql, {0, k.field(0).asString(), k.field(1).asString(), k.field(2).asString(),
+                                    k.field(3).asString(), k.field(4).asString()});
+        } catch (const core::Error& e) {
+            klientaKluda(QStringLiteral("Neieimportējās klients ") + k.field(2).asString() +
+                         QStringLiteral("\nKļūda:") + e.message() + QStringLiteral("\nRinda=") + klientsSql);
+        }
+    }
+    k.close();
+    const PrecuSaraksts& s = *p.s;
+    const QString precesSql = QStringLiteral("{CALL Import_Item(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)}");
+    int skaits = 0;
+    for (const PrecuRinda& r : s.rindas) {
+        // every row is sent, also one without an article for the article number
+        uvs.vaicat(precesSql, {0, s.teksts(r, QStringLiteral("ISPRECE")), RindasArtikuls(s, r, p.artikulaNr),
+                               s.teksts(r, QStringLiteral("GNOS")), core::roundHalfEven(r.PardCena.value_or(0), 2),
+                               PosNodoklaKods(kodi, s.skaitlis(r, QStringLiteral("NODOKLIS"))), 0,
+                               r.NedotAtlaidi == QLatin1String("T") ? 0 : 1, 1,
+                               s.teksts(r, QStringLiteral("MERVIENIBA")), 1, 1, 1});
+        ++skaits;
+    }
     return skaits;
 }

@@ -4,7 +4,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QDate>
 #include <functional>
+#include <optional>
 #include <map>
 #include <vector>
 
@@ -85,3 +87,10 @@ std::optional<int> AlPosNodoklis(const PrecuSaraksts& s, const PrecuRinda& r, co
 // The firm's buyers with a registration number into CLIENTS of the loyalty database, matched on it.
 // The first refused client ends the phase and undoes all of it (core::Error with the client's name).
 int RakstitAlPosKlientus(db::Connection& c, db::Connection& lojalitate);
+
+class UvsAvots;
+// UVS POS through its import procedures: every buyer by Import_Customer (a refused one reported through
+// `klientaKluda` and passed over), then every goods row by Import_Item, each value a parameter of the
+// call. A refused goods row ends the export (core::Error). Returns the goods rows sent.
+int SutitUvsPos(db::Connection& c, UvsAvots& uvs, const PosPass& p, const PosNodokluKodi& kodi,
+                const PosZina& klientaKluda);

@@ -1,4 +1,6 @@
 #include "app/AutomatiskieProcesi.h"
+#include "documents/izrakstisana/kase/KasesUvs.h"
+#include "platform/core/Error.h"
 #include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/devices/PosEksporti.h"
 #include "platform/db/SaveScope.h"
@@ -140,7 +142,8 @@ TEST_F(PosEksporti, EachTabsButtonActsForItsKinds) {
     };
     const Gadijums gadijumi[] = {
         {"rdBrioPOS", h->TabPOS, false, false},      {"rdCHDPos", h->TabPOS, true, false},
-        {"rdDatexPos", h->TabPOS, false, false},     {"rdRikarPos", h->TabPOS, true, false},
+        {"rdDatexPos", h->TabPOS, false, false},     {"rdUVSPos", h->TabPOS, true, false},
+        {"rdRikarPos", h->TabPOS, true, false},
         {"rdStrongPoint", h->tabPOS_95_96, true, true}, {"rdAlPos", h->tabPOS_95_96, true, true},
         {"rdCHDPos_New", h->tabPOS_95_96, false, false}, {"rdTikiTakaPay", h->tabPOS_95_96, false, false},
     };
@@ -473,4 +476,88 @@ TEST_F(PosEksporti, DailyRunThroughTheShellsTimer) {
     EXPECT_FALSE(ExpKaseSvari->isVisible());
     EXPECT_TRUE(p.POSLaiks->isActive());
     EXPECT_EQ(klerks.shown(), QStringList());
+}
+
+namespace {
+
+// The UVS database as a recording fake: the data source, the login and every call with its values;
+// the calls whose first text value is `atteikt` are refused.
+struct UvsIeraksti : UvsAvots {
+    QStringList &izsaukumi;
+    QString atteikt;
+    explicit UvsIeraksti(QStringList& i, QString a) : izsaukumi(i), atteikt(std::move(a)) {}
+    std::vector<QVariantList> vaicat(const QString& sql, const QVariantList& p) override {
+        QStringList v;
+        for (const QVariant& x : p)
+            v << x.toString();
+        if (!atteikt.isEmpty() && v.contains(atteikt)) throw core::Error(QStringLiteral("atteikts ") + atteikt);
+        izsaukumi << sql.section(u'(', 0, 0).mid(6) + u'|' + v.join(u'|');
+        return {};
+    }
+};
+
+} // namespace
+
+// UVS POS through its import procedures: every buyer, then every goods row with its values as
+// parameters; a refused buyer is named and passed over, a refused goods row ends the export, a data
+// source that cannot be opened is reported once.
+TEST_F(PosEksporti, UvsPosThroughItsImportProcedures) {
+    QStringList izsaukumi;
+    QString dsn, lietotajs, atteikt;
+    bool nav = false;
+    const UvsSavienotajs ieprieks = UvsSavienojums();
+    UvsSavienojums() = [&](const QString& d, const QString& l, const QString&) -> std::unique_ptr<UvsAvots> {
+        dsn = d;
+        lietotajs = l;
+        if (nav) throw core::Error(QStringLiteral("[unixODBC] Data source name not found"));
+        return std::make_unique<UvsIeraksti>(izsaukumi, atteikt);
+    };
+    exec(QStringLiteral("UPDATE N_KLIENT SET GNOS = 'O''Brien' WHERE ISN = (SELECT MIN(ISN) FROM N_KLIENT WHERE "
+                        "PIRCEJS = 'T')"));
+    const int pirceji = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE PIRCEJS = 'T'"));
+    Iestatit({{"POSTips", 3}});
+    TExpKaseSvari* h = Atvert();
+    ASSERT_TRUE(h);
+    testlib::Window w = klerks.on(h);
+    VissPeriods(w);
+    h->Lappuses->setCurrentWidget(h->TabPOS);
+    w.press(QStringLiteral("btPOSExport"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(dsn, QStringLiteral("UVS_DB"));
+    EXPECT_EQ(lietotajs, QStringLiteral("import"));
+    const QStringList klienti = izsaukumi.filter(QStringLiteral("Import_Customer|"));
+    const QStringList preces = izsaukumi.filter(QStringLiteral("Import_Item|"));
+    EXPECT_EQ(klienti.size(), pirceji);
+    ASSERT_GT(preces.size(), 1);
+    EXPECT_EQ(izsaukumi.indexOf(preces[0]), pirceji); // buyers first
+    EXPECT_TRUE(klienti.join(u'\n').contains(QStringLiteral("|O'Brien|")));
+    for (const QString& p : preces) {
+        const QStringList v = p.split(u'|');
+        ASSERT_EQ(v.size(), 14) << p.toStdString();
+        EXPECT_EQ(v[1] + v[7] + v[9] + v[11] + v[12] + v[13], QStringLiteral("001111")) << p.toStdString();
+    }
+    // the third buyer refused: named once, the others imported; a refused goods row ends the export
+    izsaukumi.clear();
+    atteikt = klienti.value(2).split(u'|').value(4);
+    ASSERT_FALSE(atteikt.isEmpty());
+    w.press(QStringLiteral("btPOSExport"));
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].startsWith(QStringLiteral("Neieimportējās klients ") + atteikt));
+    EXPECT_EQ(izsaukumi.filter(QStringLiteral("Import_Customer|")).size(), pirceji - 1);
+    EXPECT_EQ(izsaukumi.filter(QStringLiteral("Import_Item|")).size(), preces.size());
+    izsaukumi.clear();
+    klerks.clearShown();
+    atteikt = preces[0].split(u'|').value(2);
+    w.press(QStringLiteral("btPOSExport"));
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("TExpKaseSvari::ExpUVSPos")));
+    EXPECT_TRUE(izsaukumi.filter(QStringLiteral("Import_Item|")).isEmpty());
+    // no data source: one report, nothing sent
+    izsaukumi.clear();
+    klerks.clearShown();
+    nav = true;
+    w.press(QStringLiteral("btPOSExport"));
+    EXPECT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(izsaukumi.isEmpty());
+    UvsSavienojums() = ieprieks;
 }
