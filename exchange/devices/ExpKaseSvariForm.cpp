@@ -18,6 +18,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
@@ -128,9 +129,9 @@ const char* const kEkPosTeksti[] = {"BRIO Pos",        "CHD POS",      "Datex PO
                                     "CHD POS Jaunais", "Tiki-Taka PAY"};
 
 // The kinds each point-of-sale tab's button sends: CHD POS, UVS POS, Rikar POS, StrongPoint, AL Pos; StrongPoint
-// and AL Pos also from the second tab.
+// and AL Pos also from the second tab, with the new CHD POS.
 const QList<int> kEkPosTabai{1, 3, 4, 5, 6};
-const QList<int> kEkPos95_96{5, 6};
+const QList<int> kEkPos95_96{5, 6, 8};
 
 // The AL POS databases in the order they are checked, with the message of an empty one.
 const std::pair<const char*, const char*> kEkAlPosBazes[] = {
@@ -1101,6 +1102,9 @@ void TExpKaseSvari::btPosMK95_96Click() {
         if (posBazes({std::begin(kEkAlPosBazes), std::end(kEkAlPosBazes)}))
             posPasi([this](const PosPass& p) { ExpAlPos(p); });
         break;
+    case 8:
+        ExpCHDPos_New();
+        break;
     default:
         break;
     }
@@ -1133,6 +1137,68 @@ void TExpKaseSvari::ExpCHDPos() {
         return;
     }
     palaistDarbu(m, d, QStringLiteral("ExpCHDPos"));
+}
+
+void TExpKaseSvari::ExpCHDPos_New() {
+    const QString m = posMape(QStringLiteral("shCHDPos_NewDir"), "ExpCHDPosM1",
+                              "Nav iestatīts CHD POS kases katalogs, eksports nenotiks !!!\nIestata šajā logā vai "
+                              "pie nodaļas/noliktabas kases kataloga");
+    if (m.isEmpty()) return;
+    ChdPosJaunaisOpcijas o;
+    for (int likme : {0, 5, 10, 12, 21, 22})
+        o.nodalas[likme] = Iestatijumi.value(QStringLiteral("POSCHDNOD_%1").arg(likme))->text().trimmed();
+    o.depozitaNodala = Iestatijumi.value(QStringLiteral("POSCHD_DEPOZITATARA"))->text().trimmed();
+    o.pakalpojumiArCenam = Izveles.value(QStringLiteral("CHDPOS_NewPakalp"))->isChecked();
+    o.klienti = Izveles.value(QStringLiteral("CHDPOS_NewKlienti"))->isChecked();
+    o.decimales = ZimesAizKomata;
+    o.atlaidesVeids = rdCHDPOSAtlaideCekam->itemIndex();
+    o.aizliegtasCenas = m_s.lietotajs.AizliegtasCenas;
+    ChdPosJaunaisIevade iev;
+    iev.vienibas = LasitChdPosVienibas(*m_s.c);
+    // the new UVS POS export reads the same table
+    Mervienibas = MervienibuTabula();
+    for (size_t i = 0; i < iev.vienibas.size(); ++i)
+        Mervienibas.Iestatit(int(i), iev.vienibas[i]);
+    iev.depozitaArtikuls = [this](int isn) { return depozitaArtikuls(isn); };
+    iev.apjomaCena = [this](int isn, int nr) {
+        return db::scalar<double>(*m_s.c, QStringLiteral("SELECT PARDCENA%1 FROM N_KLPREC WHERE ISN = :I").arg(nr),
+                                  {{QStringLiteral("I"), isn}}, 0.0);
+    };
+    if (o.klienti) {
+        iev.klienti = LasitChdPosJaunosKlientus(*m_s.c);
+        iev.atlaides = LasitChdPosAtlaides(*m_s.c);
+    }
+    std::vector<PrecuSaraksts> saraksti;
+    std::vector<QString> numuri;
+    posPasi([&](const PosPass& p) {
+        saraksti.push_back(*p.s);
+        numuri.push_back(p.artikulaNr);
+    });
+    if (saraksti.size() != size_t(LasitArtikuluNumurus(shArtikuls->text()).numuri.size())) return;
+    std::vector<PosPass> pasi;
+    for (size_t i = 0; i < saraksti.size(); ++i)
+        pasi.push_back({&saraksti[i], numuri[i]});
+    const ChdPosJaunaisRezultats r = BuvetChdPosJaunais(pasi, o, iev);
+    if (r.darbs.faili.empty()) {
+        ui::msg().show(ekT("BtExpKaseClickM1", "Nav preču, ko eksportēt !!!"));
+        return;
+    }
+    if (!palaistDarbu(m, r.darbs, QStringLiteral("ExpCHDPos_New"))) return;
+    if (r.bezCenas.isEmpty()) return;
+    // the day's goods without a price gather in one list of the user's output folder
+    const QString zurnals = QDir(m_s.izvadesMape).filePath(
+        QStringLiteral("BEZCENAS_") + core::today().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".TXT"));
+    QFile f(zurnals);
+    if (f.open(QIODevice::Append)) {
+        f.write(IericesRindas([&] {
+            std::vector<QByteArray> l;
+            for (const QString& x : r.bezCenas)
+                l.push_back(Teksts1257(x));
+            return l;
+        }()));
+        f.close();
+        proc::openFile(zurnals);
+    }
 }
 
 void TExpKaseSvari::ExpStrongPointPos() {

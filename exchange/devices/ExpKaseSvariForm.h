@@ -87,6 +87,7 @@ public:
     void AutoExportPOS();
     void btPosMK95_96Click();
     void ExpCHDPos();
+    void ExpCHDPos_New();
     void ExpStrongPointPos();
     void ExpRikarPos(const PosPass& p);
     void ExpUVSPos();

@@ -94,3 +94,40 @@ class UvsAvots;
 // call. A refused goods row ends the export (core::Error). Returns the goods rows sent.
 int SutitUvsPos(db::Connection& c, UvsAvots& uvs, const PosPass& p, const PosNodokluKodi& kodi,
                 const PosZina& klientaKluda);
+
+// The new CHD POS variant: units, the discount-group record, inactive goods, two-line names, the
+// chosen price decimals, volume prices and client discount groups, fuller customers.
+struct ChdPosJaunaisKlients {
+    QString idkods, nosaukums, adrese, adrese2, regnr, pvnkods;
+    double atlaide = 0;
+};
+struct ChdPosJaunaisOpcijas {
+    PosNodokluKodi nodalas;  // by VAT rate 0, 5, 10, 12, 21, 22
+    QString depozitaNodala;  // the department of goods that are deposit packaging themselves
+    bool pakalpojumiArCenam = false;
+    bool klienti = false;    // customers sent; every item's category is then "1"
+    int decimales = 2;
+    int atlaidesVeids = -1;  // the chosen discount-on-receipt mode, -1 for none
+    QString aizliegtasCenas; // the user's forbidden price numbers ("|n|" each)
+};
+struct ChdPosJaunaisIevade {
+    std::vector<Mervieniba> vienibas;            // the unit table's entries, index order
+    std::function<QString(int)> depozitaArtikuls; // a deposit packaging's article by goods key
+    std::function<double(int, int)> apjomaCena;   // a goods key's sale price of a price number
+    std::vector<ChdPosJaunaisKlients> klienti;
+    std::vector<double> atlaides; // the distinct client discounts
+};
+struct ChdPosJaunaisRezultats {
+    IericesDarbs darbs;
+    QStringList bezCenas; // the log lines of goods whose price is below a cent
+};
+ChdPosJaunaisRezultats BuvetChdPosJaunais(const std::vector<PosPass>& pasi, const ChdPosJaunaisOpcijas& o,
+                                          const ChdPosJaunaisIevade& iev);
+// A name over two lines of at most 30 characters: cut at the last blank before the 30th, else at 30;
+// the lines joined by a backslash and n.
+QString ChdDalitNosaukumu(const QString& nosaukums);
+// The unit table of the new variant: every distinct unit with its weighed flag of the catalogue.
+std::vector<Mervieniba> LasitChdPosVienibas(db::Connection& c);
+// Its customers (buyers with a code) and the distinct discounts of all clients with a code.
+std::vector<ChdPosJaunaisKlients> LasitChdPosJaunosKlientus(db::Connection& c);
+std::vector<double> LasitChdPosAtlaides(db::Connection& c);

@@ -1,6 +1,8 @@
+#include "common/data/Tiesibas.h"
 #include "common/helpers/Teksti.h"
 #include "exchange/devices/IericuPreces.h"
 #include "exchange/devices/PosEksporti.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
@@ -204,4 +206,169 @@ int StrongPointPreces(const IericesDarbs& d) {
     for (const auto& [vards, saturs] : d.faili)
         n += int(saturs.count("<ZCTX_PLU_ITEM>"));
     return n;
+}
+
+QString ChdDalitNosaukumu(const QString& nosaukums) {
+    if (nosaukums.size() <= 30) return nosaukums;
+    const qsizetype blanks = nosaukums.left(29).lastIndexOf(u' ');
+    if (blanks >= 0) return nosaukums.left(blanks) + QStringLiteral("\\n") + nosaukums.mid(blanks + 1);
+    return nosaukums.left(30) + QStringLiteral("\\n") + nosaukums.mid(30);
+}
+
+namespace {
+
+QString chdJCena(const std::optional<double>& c, int d) {
+    return c ? core::shortestText(core::roundHalfEven(*c, d)) : QString();
+}
+
+const char* const kChdLaiks = "201905071052";
+
+} // namespace
+
+ChdPosJaunaisRezultats BuvetChdPosJaunais(const std::vector<PosPass>& pasi, const ChdPosJaunaisOpcijas& o,
+                                          const ChdPosJaunaisIevade& iev) {
+    ChdPosJaunaisRezultats rez;
+    std::vector<QByteArray> rindas;
+    bool irPreces = false;
+    const auto rinda = [&](const QStringList& lauki) { rindas.push_back(Teksts1257(lauki.join(u';'))); };
+    MervienibuTabula tabula;
+    for (size_t i = 0; i < iev.vienibas.size(); ++i) {
+        const Mervieniba& m = iev.vienibas[i];
+        tabula.Iestatit(int(i), m);
+        rinda({"UM1", "A", QString::number(i), m.Pazime == QLatin1String("T") ? "1" : "0", m.Nosaukums});
+    }
+    rinda({"MG1", "A", "1", "\"Klienta atlaide\""});
+    QHash<QString, QString> bridinajumi;
+    int skaititajs = 1;
+    const QString d = QString::number(o.decimales);
+    const QString veids = QString::number(o.atlaidesVeids);
+    for (const PosPass& p : pasi) {
+        const PrecuSaraksts& s = *p.s;
+        for (const PrecuRinda& r : s.rindas) {
+            const QString artikuls = RindasArtikuls(s, r, p.artikulaNr);
+            if (artikuls.isEmpty()) continue;
+            irPreces = true;
+            QString kods;
+            const QString teksts = s.teksts(r, QStringLiteral("POS_WARNING")).trimmed();
+            if (!s.teksts(r, QStringLiteral("POS_WARNING")).isEmpty()) {
+                const auto i = bridinajumi.constFind(teksts);
+                if (i != bridinajumi.cend()) {
+                    kods = *i;
+                } else {
+                    kods = QStringLiteral("ALKO%1").arg(skaititajs++);
+                    bridinajumi.insert(teksts, kods);
+                    rinda({"MS1", "A", kods, u'"' + teksts + u'"', "true", "", "", "", "", "", "true", "true",
+                           "", "", ""});
+                }
+            }
+            const bool bezCenas = posIr(s, r, "PAKALPOJ") && !o.pakalpojumiArCenam;
+            const QString vieniba = s.teksts(r, QStringLiteral("MERVIENIBA"));
+            const QString sv = s.teksts(r, QStringLiteral("EXPSVARI"));
+            const QString merv = posIr(s, r, "EXPSVARI") && !posIr(s, r, "GABALPRECE") ? QStringLiteral("KG")
+                                 : vieniba.isEmpty()                                 ? QStringLiteral("EA")
+                                                                                     : tabula.MervienibasKods(vieniba, sv);
+            const QString nodala = posIr(s, r, "DEPOZITATARA")
+                                       ? o.depozitaNodala
+                                       : PosNodoklaKods(o.nodalas, s.skaitlis(r, QStringLiteral("NODOKLIS")));
+            rinda({"IT1",
+                   posIr(s, r, "NEAKTIVA_PARD") ? QStringLiteral("E") : QStringLiteral("A"),
+                   artikuls,
+                   ChdDalitNosaukumu(posNosaukums(s, r)),
+                   o.klienti ? QStringLiteral("1") : s.teksts(r, QStringLiteral("POS_KATEGORIJA")),
+                   s.teksts(r, QStringLiteral("GRUP_KODS")).isEmpty() ? QStringLiteral("1")
+                                                                      : s.teksts(r, QStringLiteral("GRUP_KODS")),
+                   nodala,
+                   merv,
+                   "1",
+                   "",
+                   "true",
+                   r.NedotAtlaidi == QLatin1String("T") ? QStringLiteral("true") : QStringLiteral("false"),
+                   "",
+                   "",
+                   "",
+                   "",
+                   kods,
+                   "",
+                   "",
+                   d,
+                   bezCenas ? QString() : chdJCena(r.PardCena, o.decimales),
+                   bezCenas ? QString() : chdJCena(r.PardCenas[0].value_or(0), o.decimales),
+                   "",
+                   ""});
+            const int nr = int(s.skaitlis(r, QStringLiteral("POS2CENASNR")));
+            const double daudz = s.skaitlis(r, QStringLiteral("POS2CENASDAUDZ"));
+            if (daudz > 0 && nr > 0 && nr <= 16 && !IrCenaAizliegta(o.aizliegtasCenas, nr)) {
+                const QString i = QString::number(qint64(s.skaitlis(r, QStringLiteral("ISPRECE"))));
+                const double cena = iev.apjomaCena ? iev.apjomaCena(i.toInt(), nr) : 0;
+                rinda({"EI1", "A", "IT_ELIG" + i, artikuls, "", IsakaisSkaitlis(daudz), "", ""});
+                rinda({"RI1", "A", "Apjom_" + i, "2", veids, "", "", chdJCena(cena, o.decimales)});
+                rinda({"PR1", "A", "AKC_" + i, "Apjoma atlaide", kChdLaiks, "", "40", "False", "False", "", "True", "",
+                       "True"});
+                rinda({"PU1", "A", "AKC_" + i, "IT_ELIG" + i, "Apjom_" + i});
+            }
+            const int depozits = int(s.skaitlis(r, QStringLiteral("ISDEPOZITATARA")));
+            if (depozits > 1) {
+                const QString da = iev.depozitaArtikuls ? iev.depozitaArtikuls(depozits) : QString();
+                rinda({"IN1", "A", artikuls, da});
+                rinda({"IN2", "A", artikuls, da, QString::number(posDepozitaDaudzums(s, r))});
+            }
+            if (r.PardCena.value_or(0) < 0.01)
+                rez.bezCenas << QStringLiteral("Cena < 0.01 EUR Artikuls=") + artikuls + QStringLiteral(" Nosaukums=") +
+                                    s.teksts(r, QStringLiteral("GNOS"));
+        }
+    }
+    if (o.klienti) {
+        const auto n = [](double a) { return QString::number(qint64(std::trunc(std::abs(a)))); };
+        for (const ChdPosJaunaisKlients& k : iev.klienti) {
+            irPreces = true;
+            rinda({"CU1", "A", k.idkods, "True", k.nosaukums, k.adrese, k.adrese2, "", "", "", "", "", "", "", "",
+                   "", "", "", k.regnr, k.pvnkods, ""});
+            if (k.atlaide != 0) rinda({"CF1", "A", k.idkods, "ATL_GR_" + n(k.atlaide)});
+        }
+        for (double a : iev.atlaides) {
+            const QString g = n(a);
+            rinda({"CG1", "A", "ATL_GR_" + g, "\"Atlaižu grupa " + IsakaisSkaitlis(a) + u'"'});
+            rinda({"EG1", "A", "KG1_ELIG_" + g, "ATL_GR_" + g});
+            rinda({"EM1", "A", "KL_Atl_ELIG_" + g, "1", "", "", "", ""});
+            rinda({"EC1", "A", "COMBO_" + g, "AND", "KG1_ELIG_" + g, "KL_Atl_ELIG_" + g});
+            rinda({"RI1", "A", "Off_" + g, "1", veids, "", g});
+            rinda({"PR1", "A", "AKC_" + g, "Klienta atlaide", kChdLaiks, "", "0", "False", "False", "", "True", "",
+                   "True"});
+            rinda({"PU1", "A", "AKC_" + g, "COMBO_" + g, "Off_" + g});
+        }
+    }
+    // the units alone would send the register nothing
+    if (!irPreces) return rez;
+    rez.darbs.fails(QStringLiteral("UZKASI.TXT"), IericesRindas(rindas));
+    rez.darbs.komanda(QStringLiteral("EXP_CHD.BAT"));
+    return rez;
+}
+
+std::vector<Mervieniba> LasitChdPosVienibas(db::Connection& c) {
+    std::vector<Mervieniba> r;
+    db::Query q(c, QStringLiteral("SELECT DISTINCT MERVIENIBA, COALESCE(EXPSVARI, 'F') FROM N_KLPREC WHERE "
+                                  "MERVIENIBA <> '' ORDER BY 1, 2"));
+    for (q.open(); !q.eof(); q.next())
+        r.push_back({q.field(0).asString(), q.field(1).asString(), int(r.size())});
+    return r;
+}
+
+std::vector<ChdPosJaunaisKlients> LasitChdPosJaunosKlientus(db::Connection& c) {
+    std::vector<ChdPosJaunaisKlients> r;
+    db::Query q(c, QStringLiteral("SELECT IDKODS, GNOS KLIENTS, ADRESE, ADRESE2, REGNR, PVNKODS, ATLAIDE FROM "
+                                  "N_KLIENT WHERE PIRCEJS = 'T' AND (NELAUT_IZRAKSTIT IS NULL OR NELAUT_IZRAKSTIT IN "
+                                  "('', 'F')) AND IDKODS <> '' ORDER BY ISN"));
+    for (q.open(); !q.eof(); q.next())
+        r.push_back({q.field(0).asString(), q.field(1).asString(), q.field(2).asString(), q.field(3).asString(),
+                     q.field(4).asString(), q.field(5).asString(), q.field(6).isNull() ? 0 : q.field(6).asDouble()});
+    return r;
+}
+
+std::vector<double> LasitChdPosAtlaides(db::Connection& c) {
+    std::vector<double> r;
+    db::Query q(c, QStringLiteral("SELECT DISTINCT ATLAIDE FROM N_KLIENT WHERE ATLAIDE <> 0 AND IDKODS <> '' "
+                                  "ORDER BY 1"));
+    for (q.open(); !q.eof(); q.next())
+        r.push_back(q.field(0).asDouble());
+    return r;
 }

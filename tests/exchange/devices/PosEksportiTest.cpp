@@ -4,6 +4,7 @@
 #include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/devices/PosEksporti.h"
 #include "platform/db/SaveScope.h"
+#include "platform/proc/Proc.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "tests/app/klerks/KlerkaFixture.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -145,7 +147,7 @@ TEST_F(PosEksporti, EachTabsButtonActsForItsKinds) {
         {"rdDatexPos", h->TabPOS, false, false},     {"rdUVSPos", h->TabPOS, true, false},
         {"rdRikarPos", h->TabPOS, true, false},
         {"rdStrongPoint", h->tabPOS_95_96, true, true}, {"rdAlPos", h->tabPOS_95_96, true, true},
-        {"rdCHDPos_New", h->tabPOS_95_96, false, false}, {"rdTikiTakaPay", h->tabPOS_95_96, false, false},
+        {"rdCHDPos_New", h->tabPOS_95_96, false, true}, {"rdTikiTakaPay", h->tabPOS_95_96, false, false},
     };
     // at the start no kind is chosen: neither button can act
     EXPECT_FALSE(h->btPOSExport->isEnabled());
@@ -560,4 +562,46 @@ TEST_F(PosEksporti, UvsPosThroughItsImportProcedures) {
     EXPECT_EQ(klerks.shown().size(), 1);
     EXPECT_TRUE(izsaukumi.isEmpty());
     UvsSavienojums() = ieprieks;
+}
+
+// The new CHD POS from the second tab: units first, customers on request, the chosen decimals; a
+// goods item without a price is still sent and listed in the user's output folder, which opens.
+TEST_F(PosEksporti, NewChdPosWithItsGoodsWithoutPriceList) {
+    ASSERT_TRUE(testlib::IericesRiks(mape, QStringLiteral("EXP_CHD.BAT")));
+    QStringList atverti;
+    proc::setOpenFile([&atverti](const QString& f) {
+        atverti << f;
+        return true;
+    });
+    Iestatit({{"POSTips", 8}, {"CHDPOS_NewKlienti", true}, {"CHDPOS_NewDir", QDir(mape).filePath("X.TXT")},
+              {"CenasZimesAizKomata", 1}});
+    TExpKaseSvari* h = Atvert();
+    ASSERT_TRUE(h);
+    testlib::Window w = klerks.on(h);
+    VissPeriods(w);
+    h->Lappuses->setCurrentWidget(h->tabPOS_95_96);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(h->btPosMK95_96->isEnabled());
+    EXPECT_FALSE(h->btPOSExport->isEnabled());
+    w.press(QStringLiteral("btPosMK95_96"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const QByteArray a = PosSaturs(QDir(mape).filePath(QStringLiteral("UZKASI.TXT")));
+    EXPECT_TRUE(a.startsWith("UM1;A;0;")) << a.left(60).constData();
+    EXPECT_TRUE(a.contains("\r\nMG1;A;1;\"Klienta atlaide\"\r\nIT1;") || a.contains("\r\nMG1;A;1;\"Klienta atlaide\"\r\nMS1;"));
+    EXPECT_TRUE(a.contains(";;3;")); // three price decimals
+    EXPECT_TRUE(a.contains("\r\nCU1;A;"));
+    EXPECT_EQ(testlib::IericesRikuZurnals(mape).size(), 1);
+    EXPECT_TRUE(atverti.isEmpty());
+    // one goods item of the list loses its prices
+    const QString art = QString::fromLatin1(a.mid(a.indexOf("IT1;A;") + 6).split(';').value(0));
+    db::Query q(c(), QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = 0, NEWCENA1 = 0 WHERE ARTIKULS = :A"));
+    q.setParam(u"A", art);
+    q.exec();
+    c().shared().commitRetaining();
+    w.press(QStringLiteral("btPosMK95_96"));
+    ASSERT_EQ(atverti.size(), 1);
+    EXPECT_TRUE(QFileInfo(atverti[0]).fileName().startsWith(QStringLiteral("BEZCENAS_")));
+    EXPECT_TRUE(PosSaturs(atverti[0]).contains("Cena < 0.01 EUR Artikuls=" + art.toLatin1()));
+    EXPECT_TRUE(PosSaturs(QDir(mape).filePath(QStringLiteral("UZKASI.TXT"))).contains(";" + art.toLatin1() + ";"));
+    proc::setOpenFile({});
 }

@@ -164,3 +164,63 @@ TEST(ZeltaFaili, PointOfSaleFiles) {
     EXPECT_TRUE(d.komandas.empty());
     EXPECT_EQ(BuvetChdPos({{&tukss, "1"}}, o, depozits, klienti).komandas.size(), 1u);
 }
+
+// The new CHD POS variant: units with both flags, an inactive item, a long name over two lines, a
+// deposit packaging item, VAT 0, a volume price (and one whose price number is forbidden), three
+// decimals, customers with discounts and their groups, the goods-without-price lines.
+TEST(ZeltaFaili, NewChdPosFile) {
+    const db::Value nav;
+    PrecuSaraksts s = TestaSaraksts(
+        {"ARTIKULS", "INOS", "GNOS", "POS_KATEGORIJA", "GRUP_KODS", "NODOKLIS", "EXPSVARI", "GABALPRECE",
+         "POS_WARNING", "PAKALPOJ", "ISDEPOZITATARA", "DEPOZITATARADAUDZUMS", "ISPRECE", "MERVIENIBA",
+         "NEAKTIVA_PARD", "DEPOZITATARA", "POS2CENASNR", "POS2CENASDAUDZ"},
+        {{{"4750001", "", "Alus Tērvetes gaišais nefiltrētais 0,5 l", "3", "", 21.0, "F", "F", "18+", "F", 50, 2.0,
+           101, "gab", "T", "F", 2, 10.0},
+          1.2345},
+         {{"2300077", "", "Siers", "7", "12", 0.0, "T", "T", "", "F", 0, 0.0, 102, "kg", "F", "F", 3, 5.0}, 2.5},
+         {{"DEP10", "", "Depozīta pudele", "", "", 21.0, "F", "F", "", "F", 0, 0.0, 50, "", "F", "T", 0, 0.0}, 0.1},
+         {{"777", "", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD", "", "", 9.0, "T", "F", "", "F", 0, 0.0, 103, "kg",
+           "F", "F", 0, 0.0},
+          0.004}});
+    ChdPosJaunaisOpcijas o;
+    o.nodalas = {{0, "Z"}, {5, "E"}, {10, "B"}, {12, "C"}, {21, "V"}, {22, "D"}};
+    o.depozitaNodala = "T9";
+    o.klienti = true;
+    o.decimales = 3;
+    o.atlaidesVeids = 1;
+    o.aizliegtasCenas = "|3|";
+    ChdPosJaunaisIevade iev;
+    iev.vienibas = {{"gab", "F", 0}, {"kg", "F", 1}, {"kg", "T", 2}};
+    iev.depozitaArtikuls = [](int isn) { return isn == 50 ? QStringLiteral("DEP10") : QString(); };
+    iev.apjomaCena = [](int isn, int nr) { return isn == 101 && nr == 2 ? 1.1115 : 99.0; };
+    iev.klienti = {{"K1", "SIA Pirmais", "Rīga", "Brīvības 1", "40001", "LV40001", 5.5},
+                   {"K2", "Otrais", "", "", "", "", 0},
+                   {"K3", "Trešais", "", "", "", "", -3}};
+    iev.atlaides = {-3, 5, 5.5};
+    for (const QChar sep : {QLatin1Char('.'), QLatin1Char(',')}) {
+        core::setDecimalSeparator(sep);
+        const QString p = sep == QLatin1Char('.') ? QStringLiteral("punkts") : QStringLiteral("komats");
+        const ChdPosJaunaisRezultats r = BuvetChdPosJaunais({{&s, "1"}}, o, iev);
+        Salidzinat(p + "/chdpos_jaunais", r.darbs);
+        EXPECT_EQ(r.bezCenas, QStringList{QStringLiteral("Cena < 0.01 EUR Artikuls=777 "
+                                                         "Nosaukums=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD")});
+    }
+    core::setDecimalSeparator(QLatin1Char('.'));
+    // units alone send nothing
+    ChdPosJaunaisOpcijas bez = o;
+    bez.klienti = false;
+    const PrecuSaraksts tukss = TestaSaraksts({"ARTIKULS"}, {});
+    EXPECT_TRUE(BuvetChdPosJaunais({{&tukss, "1"}}, bez, iev).darbs.faili.empty());
+}
+
+TEST(ChdPosNosaukums, CutForTwoLines) {
+    const std::pair<QString, QString> gadijumi[] = {
+        {QString(30, u'a'), QString(30, u'a')},
+        {QStringLiteral("abcdefghi ") + QString(21, u'b'), QStringLiteral("abcdefghi\\n") + QString(21, u'b')},
+        {QString(40, u'c'), QString(30, u'c') + QStringLiteral("\\n") + QString(10, u'c')},
+        // a blank at the 30th character is not a cut point
+        {QString(29, u'd') + QStringLiteral(" ee"), QString(29, u'd') + QStringLiteral(" \\nee")},
+    };
+    for (const auto& [ieeja, izeja] : gadijumi)
+        EXPECT_EQ(ChdDalitNosaukumu(ieeja), izeja) << ieeja.toStdString();
+}
