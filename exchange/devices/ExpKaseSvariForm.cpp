@@ -10,6 +10,7 @@
 #include "exchange/devices/PosEksporti.h"
 #include "documents/izrakstisana/kase/KasesFirebirdPos.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
+#include "documents/izrakstisana/kase/KasesTikiTaka.h"
 #include "documents/izrakstisana/kase/KasesUvs.h"
 #include "exchange/devices/SvaruEksporti.h"
 #include "platform/core/Cancelled.h"
@@ -129,9 +130,9 @@ const char* const kEkPosTeksti[] = {"BRIO Pos",        "CHD POS",      "Datex PO
                                     "CHD POS Jaunais", "Tiki-Taka PAY"};
 
 // The kinds each point-of-sale tab's button sends: CHD POS, UVS POS, Rikar POS, StrongPoint, AL Pos; StrongPoint
-// and AL Pos also from the second tab, with the new CHD POS.
+// and AL Pos also from the second tab, with the new CHD POS and Tiki-Taka PAY.
 const QList<int> kEkPosTabai{1, 3, 4, 5, 6};
-const QList<int> kEkPos95_96{5, 6, 8};
+const QList<int> kEkPos95_96{5, 6, 8, 9};
 
 // The AL POS databases in the order they are checked, with the message of an empty one.
 const std::pair<const char*, const char*> kEkAlPosBazes[] = {
@@ -1105,6 +1106,9 @@ void TExpKaseSvari::btPosMK95_96Click() {
     case 8:
         ExpCHDPos_New();
         break;
+    case 9:
+        ExpTikiTakaPay();
+        break;
     default:
         break;
     }
@@ -1199,6 +1203,61 @@ void TExpKaseSvari::ExpCHDPos_New() {
         f.close();
         proc::openFile(zurnals);
     }
+}
+
+void TExpKaseSvari::ExpTikiTakaPay() {
+    TikiTakaEksports e;
+    e.lietotajs = Iestatijumi.value(QStringLiteral("TIKITAKAUSERNAME"))->text().trimmed();
+    e.parole = Iestatijumi.value(QStringLiteral("TIKITAKAPASSWORD"))->text();
+    if (e.lietotajs.isEmpty()) {
+        ui::msg().show(QStringLiteral("Nav iestatīts Tiki-Taka PAY lietotāja vārds !!!\nIestata pie Iestatīšanas"));
+        return;
+    }
+    if (e.parole.isEmpty()) {
+        ui::msg().show(QStringLiteral("Nav iestatīts Tiki-Taka PAY parole !!!\nIestata pie Iestatīšanas"));
+        return;
+    }
+    const int nodala = cmbNodala->currentIndex() >= 0 ? cmbNodala->currentData().toInt() : 0;
+    e.sadala = nodala > 0 ? db::scalar<QString>(*m_s.c, QStringLiteral("SELECT KODS FROM N_DEPART WHERE ISN = :I"),
+                                                {{QStringLiteral("I"), nodala}}, QString())
+                                .trimmed()
+                          : QString();
+    if (e.sadala.isEmpty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("TikiTakaMacro4"),
+                                     QStringLiteral("Nav ievadīts nodaļas kases aparāta kods, eksports nenotiks!!!\n"
+                                                    "Ievada pie Dati-Saraksti-Nodaļas/noliktavas-Kods (kases tīkla "
+                                                    "adrese)")));
+        return;
+    }
+    e.adrese = KasesIestatijums(kKasesTikiTakaAdrese);
+    while (e.adrese.endsWith(u'/'))
+        e.adrese.chop(1);
+    if (e.adrese.isEmpty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("TikiTakaAdrese"),
+                                     QStringLiteral("Nav iestatīta Tiki-Taka PAY servisa adrese !!!")));
+        return;
+    }
+    // the point of sale's PIN codes of a synchronisation version are the installation's settings
+    e.pinPardosanai = KasesIestatijums("TikiTakaPinPardosanai");
+    e.pinSinhronizacijai = KasesIestatijums("TikiTakaPinSinhronizacijai");
+    if (e.pinPardosanai.isEmpty()) e.pinPardosanai = QStringLiteral("0");
+    if (e.pinSinhronizacijai.isEmpty()) e.pinSinhronizacijai = QStringLiteral("0");
+    for (int likme : {0, 5, 10, 12, 21, 22})
+        e.nodokli[likme] = Iestatijumi.value(QStringLiteral("POSNOD_%1").arg(likme))->text().trimmed();
+    e.depozits = Iestatijumi.value(QStringLiteral("POSNOD_DEPOZITATARA"))->text().trimmed();
+    e.decimales = ZimesAizKomata;
+    std::vector<PrecuSaraksts> saraksti;
+    std::vector<QString> numuri;
+    posPasi([&](const PosPass& p) {
+        saraksti.push_back(*p.s);
+        numuri.push_back(p.artikulaNr);
+    });
+    if (saraksti.size() != size_t(LasitArtikuluNumurus(shArtikuls->text()).numuri.size())) return;
+    std::vector<PosPass> pasi;
+    for (size_t i = 0; i < saraksti.size(); ++i)
+        pasi.push_back({&saraksti[i], numuri[i]});
+    EksportetTikiTakaPay(*m_s.c, e, pasi, Mervienibas, TikiTakaHttp(),
+                         [](const QString& t) { ui::msg().show(t); });
 }
 
 void TExpKaseSvari::ExpStrongPointPos() {

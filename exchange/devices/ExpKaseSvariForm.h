@@ -88,6 +88,7 @@ public:
     void btPosMK95_96Click();
     void ExpCHDPos();
     void ExpCHDPos_New();
+    void ExpTikiTakaPay();
     void ExpStrongPointPos();
     void ExpRikarPos(const PosPass& p);
     void ExpUVSPos();

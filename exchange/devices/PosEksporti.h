@@ -131,3 +131,19 @@ std::vector<Mervieniba> LasitChdPosVienibas(db::Connection& c);
 // Its customers (buyers with a code) and the distinct discounts of all clients with a code.
 std::vector<ChdPosJaunaisKlients> LasitChdPosJaunosKlientus(db::Connection& c);
 std::vector<double> LasitChdPosAtlaides(db::Connection& c);
+
+// Tiki-Taka PAY: the units, the products (their identifiers kept in ARTIKULS7), the groups (GRUPKOD),
+// the products into their groups, the groups into the department's section and a new synchronisation
+// version handed to the service's bot. Every identifier is read from the parsed JSON answer; an answer
+// that is no JSON stops the run with a message. `zina` shows each message; false when the run ended
+// early.
+struct TikiTakaEksports {
+    QString adrese, lietotajs, parole, sadala; // the base address, the account, the section
+    QString pinPardosanai, pinSinhronizacijai;
+    std::map<int, QString> nodokli; // tax category by VAT rate 0, 5, 10, 12, 21, 22
+    QString depozits;               // the tax category of deposit packaging
+    int decimales = 2;
+};
+struct TikiTakaSaite;
+bool EksportetTikiTakaPay(db::Connection& c, const TikiTakaEksports& e, const std::vector<PosPass>& pasi,
+                          MervienibuTabula& vienibas, const TikiTakaSaite& s, const PosZina& zina);

@@ -10,6 +10,7 @@
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/exchange/devices/IericuTestaSaraksts.h"
 #include "tests/peers/IericuRiki.h"
+#include "tests/peers/TikiTakaPay.h"
 #include "tests/testlib/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -147,7 +148,7 @@ TEST_F(PosEksporti, EachTabsButtonActsForItsKinds) {
         {"rdDatexPos", h->TabPOS, false, false},     {"rdUVSPos", h->TabPOS, true, false},
         {"rdRikarPos", h->TabPOS, true, false},
         {"rdStrongPoint", h->tabPOS_95_96, true, true}, {"rdAlPos", h->tabPOS_95_96, true, true},
-        {"rdCHDPos_New", h->tabPOS_95_96, false, true}, {"rdTikiTakaPay", h->tabPOS_95_96, false, false},
+        {"rdCHDPos_New", h->tabPOS_95_96, false, true}, {"rdTikiTakaPay", h->tabPOS_95_96, false, true},
     };
     // at the start no kind is chosen: neither button can act
     EXPECT_FALSE(h->btPOSExport->isEnabled());
@@ -604,4 +605,177 @@ TEST_F(PosEksporti, NewChdPosWithItsGoodsWithoutPriceList) {
     EXPECT_TRUE(PosSaturs(atverti[0]).contains("Cena < 0.01 EUR Artikuls=" + art.toLatin1()));
     EXPECT_TRUE(PosSaturs(QDir(mape).filePath(QStringLiteral("UZKASI.TXT"))).contains(";" + art.toLatin1() + ";"));
     proc::setOpenFile({});
+}
+
+namespace {
+
+// The number of a Tiki-Taka PAY request of the export by its method and path (0 for none of them).
+int TikiTakaNr(const QJsonObject& p) {
+    const QString m = p.value("method").toString(), c = p.value("path").toString();
+    const std::pair<const char*, int> celi[] = {
+        {"POST /clients/token", 1},       {"POST /data/units/insert", 3},   {"POST /data/products/insert", 5},
+        {"POST /data/products/update", 5}, {"POST /data/groups/insert", 6}, {"GET /synchronization/groups", 11},
+        {"GET /data/countries", 12},      {"POST /synchronization/versions/insert", 13}};
+    const QString k = m + u' ' + c;
+    for (const auto& [x, n] : celi)
+        if (k == QLatin1String(x)) return n;
+    if (k == QLatin1String("GET /data/units")) return 2; // 2 and 4 alike
+    if (c.endsWith("/products_id_list")) return 7;
+    if (c.startsWith("/data/groups/") && c.endsWith("/products/update")) return 8;
+    if (c.endsWith("/groups_id_list")) return 9;
+    if (c.startsWith("/data/sections/") && c.endsWith("/groups/update")) return 10;
+    if (c.endsWith("/mark-all")) return 14;
+    if (c.endsWith("/actualize_with_bot")) return 15;
+    return 0;
+}
+
+QString Galvene(const QJsonObject& p, const char* vards) {
+    for (const QJsonValue& g : p.value("headers").toArray())
+        if (g.toArray().at(0).toString().compare(QLatin1String(vards), Qt::CaseInsensitive) == 0)
+            return g.toArray().at(1).toString();
+    return {};
+}
+
+} // namespace
+
+// Tiki-Taka PAY against the local stand-in: requests 1 to 15 in order with their bodies, identifiers
+// stored in ARTIKULS7 and GRUPKOD, membership read from the parsed lists (1001 is not in a list holding
+// 11001), a product inserted by the first pass updated by the second, a second run inserting nothing;
+// a refused update goes on, a refused synchronisation list ends quietly, an answer that is no JSON
+// stops the run.
+TEST_F(PosEksporti, TikiTakaPayAgainstItsStandIn) {
+    const QString parole = QStringLiteral("slepena-parole-7");
+    testlib::TikiTakaPay serviss(QStringLiteral("veikals@piemers.lv"), parole);
+    serviss.vienibas(QJsonArray{QJsonObject{{"id", 1}, {"short_title", "gab"}, {"title", "gabals"}},
+                                QJsonObject{{"id", 2}, {"short_title", "KG"}, {"title", "kilograms"}}});
+    // every group the export will make already lists ids that hold the new products' ids as a part
+    QJsonObject saraksti;
+    for (int g = 501; g <= 560; ++g) {
+        QJsonArray a;
+        for (int p = 1001; p <= 1100; ++p)
+            a.append(QStringLiteral("1%1").arg(p).toInt());
+        saraksti.insert(QString::number(g), a);
+    }
+    serviss.iestatit("group_products.json", QJsonDocument(saraksti));
+    exec(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = NULL"));
+    exec(QStringLiteral("UPDATE N_PRGRUP SET GRUPKOD = NULL"));
+    exec(QStringLiteral("UPDATE N_ISI2 SET TIKITAKAUSERNAME = 'veikals@piemers.lv', TIKITAKAPASSWORD = '%1', "
+                        "POSNOD_21 = 7, POSNOD_12 = 3").arg(parole));
+    const int nodala = db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1"));
+    exec(QStringLiteral("UPDATE N_DEPART SET KODS = '44' WHERE ISN = %1").arg(nodala));
+    // one goods item of the list gets a second article, so the second pass sends it again
+    exec(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS2 = 'OTRS-' || ARTIKULS WHERE ISN = (SELECT FIRST 1 ISPRECE "
+                        "FROM O_PRECE ORDER BY ISN)"));
+    Iestatit({{"POSTips", 9}, {"TikiTakaAdrese", serviss.adrese() + "/"}, {"Isnodala", nodala}});
+    TExpKaseSvari* h = Atvert();
+    ASSERT_TRUE(h);
+    testlib::Window w = klerks.on(h);
+    VissPeriods(w);
+    h->Lappuses->setCurrentWidget(h->tabPOS_95_96);
+    QCoreApplication::processEvents();
+    w.type(QStringLiteral("shArtikuls"), QStringLiteral("12"));
+    w.press(QStringLiteral("btPosMK95_96"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const QList<QJsonObject> pirmie = serviss.pieprasijumi();
+    ASSERT_GT(pirmie.size(), 10);
+    int ieprieks = 0;
+    QSet<int> numuri;
+    for (const QJsonObject& p : pirmie) {
+        const int n = TikiTakaNr(p);
+        // the unit list is asked twice, around the inserts; each group's list before its update
+        EXPECT_TRUE(n >= ieprieks || (n == 2 && ieprieks == 3) || (n == 7 && ieprieks == 8))
+            << p.value("path").toString().toStdString();
+        ieprieks = std::max(ieprieks, n);
+        numuri.insert(n);
+        if (n != 1) EXPECT_EQ(Galvene(p, "Authorization"), QStringLiteral("Bearer tt-9f2c"));
+        EXPECT_EQ(Galvene(p, "Accept"), QStringLiteral("application/json"));
+    }
+    EXPECT_EQ(numuri, (QSet<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(pirmie[0].value("body").toString(),
+              QStringLiteral("username=veikals%40piemers.lv&password=") + parole);
+    const QJsonObject bots = pirmie.last();
+    EXPECT_EQ(QJsonDocument::fromJson(bots.value("body").toString().toUtf8()).object().value("email").toString(),
+              QStringLiteral("veikals@piemers.lv"));
+    // the units the service lacked (it knows "KG", not "kg") were added
+    const QList<QJsonObject> vienibas = [&] {
+        QList<QJsonObject> r;
+        for (const QJsonObject& p : pirmie)
+            if (TikiTakaNr(p) == 3) r << QJsonDocument::fromJson(p.value("body").toString().toUtf8()).object();
+        return r;
+    }();
+    ASSERT_FALSE(vienibas.isEmpty());
+    for (const QJsonObject& v : vienibas) {
+        EXPECT_EQ(v.value("id").toInt(-1), 0);
+        EXPECT_NE(v.value("short_title").toString(), QStringLiteral("gab"));
+    }
+    // the identifiers given back are kept; every product is in its group's list
+    const int ar7 = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS7 <> ''"));
+    const QJsonObject produkti = serviss.stavoklis("products.json").object();
+    EXPECT_EQ(ar7, produkti.size());
+    int ievietoti = 0, atjaunoti = 0;
+    for (const QJsonObject& p : pirmie) {
+        ievietoti += p.value("path").toString() == QLatin1String("/data/products/insert") ? 1 : 0;
+        atjaunoti += p.value("path").toString() == QLatin1String("/data/products/update") ? 1 : 0;
+    }
+    EXPECT_EQ(ievietoti, ar7);
+    EXPECT_GE(atjaunoti, 1); // the second pass updates the product its first pass inserted
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_PRGRUP WHERE GRUPKOD IS NULL OR "
+                                                  "GRUPKOD = ''")),
+              0);
+    const QJsonObject grupas = serviss.stavoklis("group_products.json").object();
+    db::Query q(c(), QStringLiteral("SELECT K.ARTIKULS7, G.GRUPKOD FROM N_KLPREC K JOIN N_PRGRUP G ON G.ISN = "
+                                    "K.ISPRGRUPA WHERE K.ARTIKULS7 <> ''"));
+    for (q.open(); !q.eof(); q.next())
+        EXPECT_TRUE(grupas.value(q.field(1).asString()).toArray().contains(q.field(0).asString().toInt()))
+            << q.field(0).asString().toStdString();
+    for (const QJsonObject& p : pirmie)
+        if (TikiTakaNr(p) == 5) {
+            const QJsonObject b = QJsonDocument::fromJson(p.value("body").toString().toUtf8()).object();
+            EXPECT_TRUE(b.value("price").isDouble());
+            EXPECT_FALSE(b.value("barcode").toString().isEmpty());
+        }
+    EXPECT_FALSE(klerks.shown().join(u'\n').contains(parole));
+
+    // a second run inserts nothing: products updated, groups known
+    const qsizetype bija = pirmie.size();
+    w.type(QStringLiteral("shArtikuls"), QStringLiteral("1"));
+    w.press(QStringLiteral("btPosMK95_96"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    for (const QJsonObject& p : serviss.pieprasijumi().mid(bija)) {
+        EXPECT_NE(p.value("path").toString(), QStringLiteral("/data/products/insert"));
+        EXPECT_NE(p.value("path").toString(), QStringLiteral("/data/groups/insert"));
+        EXPECT_NE(TikiTakaNr(p), 8); // every product is listed already
+    }
+
+    // refused updates are named row by row and the run goes on; a refused synchronisation list ends it
+    // without a version and without a word
+    serviss.aizstat(QStringLiteral("POST /data/products/update"), 500, QStringLiteral("{\"detail\":\"nē\"}"));
+    serviss.aizstat(QStringLiteral("GET /synchronization/groups"), 500, QStringLiteral("{}"));
+    const qsizetype bija2 = serviss.pieprasijumi().size();
+    w.press(QStringLiteral("btPosMK95_96"));
+    const QList<QJsonObject> tresie = serviss.pieprasijumi().mid(bija2);
+    int atteikti = 0;
+    for (const QJsonObject& p : tresie)
+        atteikti += TikiTakaNr(p) == 5 ? 1 : 0;
+    EXPECT_EQ(klerks.shown().size(), atteikti);
+    for (const QString& z : klerks.shown())
+        EXPECT_TRUE(z.startsWith(QStringLiteral("Kļūda pie products-insert/update. "))) << z.toStdString();
+    EXPECT_EQ(TikiTakaNr(tresie.last()), 12);
+
+    // an answer that is no JSON stops the run with a message before any product
+    serviss.atjaunot();
+    serviss.aizstat(QStringLiteral("GET /data/units"), 200, QStringLiteral("<html>vārteja</html>"));
+    klerks.clearShown();
+    const qsizetype bija3 = serviss.pieprasijumi().size();
+    w.press(QStringLiteral("btPosMK95_96"));
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("nav JSON"))) << klerks.shown()[0].toStdString();
+    EXPECT_EQ(serviss.pieprasijumi().size(), bija3 + 2);
+
+    // no department code: nothing is asked
+    exec(QStringLiteral("UPDATE N_DEPART SET KODS = NULL"));
+    klerks.clearShown();
+    w.press(QStringLiteral("btPosMK95_96"));
+    EXPECT_TRUE(klerks.shown().value(0).startsWith(QStringLiteral("Nav ievadīts nodaļas kases aparāta kods")));
+    EXPECT_EQ(serviss.pieprasijumi().size(), bija3 + 2);
 }
