@@ -130,9 +130,9 @@ const char* const kEkPosTeksti[] = {"BRIO Pos",        "CHD POS",      "Datex PO
                                     "CHD POS Jaunais", "Tiki-Taka PAY"};
 
 // The kinds each point-of-sale tab's button sends: CHD POS, UVS POS, Rikar POS, StrongPoint, AL Pos; StrongPoint
-// and AL Pos also from the second tab, with the new CHD POS and Tiki-Taka PAY.
+// and AL Pos also from the second tab, with the new UVS POS, the new CHD POS and Tiki-Taka PAY.
 const QList<int> kEkPosTabai{1, 3, 4, 5, 6};
-const QList<int> kEkPos95_96{5, 6, 8, 9};
+const QList<int> kEkPos95_96{5, 6, 7, 8, 9};
 
 // The AL POS databases in the order they are checked, with the message of an empty one.
 const std::pair<const char*, const char*> kEkAlPosBazes[] = {
@@ -1103,6 +1103,9 @@ void TExpKaseSvari::btPosMK95_96Click() {
         if (posBazes({std::begin(kEkAlPosBazes), std::end(kEkAlPosBazes)}))
             posPasi([this](const PosPass& p) { ExpAlPos(p); });
         break;
+    case 7:
+        ExpUVSPosNew();
+        break;
     case 8:
         ExpCHDPos_New();
         break;
@@ -1335,6 +1338,52 @@ void TExpKaseSvari::ExpUVSPos() {
             kluda(e.message());
         }
     });
+}
+
+void TExpKaseSvari::ExpUVSPosNew() {
+    const QString tags = QStringLiteral("TExpKaseSvari::ExpUVSPosNew");
+    const auto kluda = [&](const QString& t) { MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags, t); };
+    const IericuAtlasesIzvele iz = AtlasesIzvele();
+    QString avots = PosKasesMape(*m_s.c, iz.nodala, iz.kopejaAtlase, RaditAtlaseAtsk11(this)->NodalaIsnWhere);
+    if (avots.isEmpty()) avots = QStringLiteral("UVS_DB");
+    // the department's folder names the data source: it may not add keys to the connection
+    if (avots.contains(u';') || avots.contains(u'=')) {
+        ui::msg().show(TranslateLine(kEkForma, QStringLiteral("ExpUVSPosNewM6"),
+                                     QStringLiteral("Nodaļas kases katalogs \"%1\" nav derīgs datu avota nosaukums !!!"),
+                                     {avots}));
+        return;
+    }
+    UvsJaunaisOpcijas o;
+    o.avots = avots;
+    o.klienti = Izveles.value(QStringLiteral("UVSPOS_NewKlienti"))->isChecked();
+    o.artikuluNumuri = LasitArtikuluNumurus(shArtikuls->text()).numuri;
+    o.datuPrefikss = KasesIestatijums("UVSDatuPrefikss");
+    o.klientuPrefikss = KasesIestatijums("UVSKlientuPrefikss");
+    if (o.datuPrefikss.isEmpty()) o.datuPrefikss = QStringLiteral("[rdata].[dbo].");
+    if (o.klientuPrefikss.isEmpty()) o.klientuPrefikss = QStringLiteral("[invoices].[dbo].");
+    const QString lietotajs = KasesIestatijums("UVSLietotajs");
+    std::unique_ptr<UvsAvots> uvs;
+    try {
+        if (!UvsSavienojums()) throw core::Error(QStringLiteral("UVS POS savienojums nav pieejams"));
+        uvs = UvsSavienojums()(avots, lietotajs.isEmpty() ? QStringLiteral("import") : lietotajs,
+                               KasesIestatijums("UVSParole"));
+    } catch (const core::Error& e) {
+        kluda(ekT("ExpUVSPosNewM5", "Kaut kas nav korekti !!!\n") + QStringLiteral("DataSource=") + avots +
+              QStringLiteral("\nPaziņojums:\n") + e.message());
+        return;
+    }
+    const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this);
+    ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+        const PrecuSaraksts s = LasitPrecuAtlasi(*m_s.c, m_s.lietotajs, m_s.firma,
+                                                 SagatavotPrecuAtlasi(*m_s.c, iz, *atlase, cenas), cenas, p);
+        try {
+            SutitUvsPosJauno(*m_s.c, *uvs, s, o, Mervienibas, kluda);
+        } catch (const core::Error& e) {
+            kluda(e.message());
+        }
+    });
+    if (!o.artikuluNumuri.isEmpty()) TekArtikulaNr = o.artikuluNumuri.last();
 }
 
 void TExpKaseSvari::ExpAlPos(const PosPass& p) {

@@ -92,6 +92,7 @@ public:
     void ExpStrongPointPos();
     void ExpRikarPos(const PosPass& p);
     void ExpUVSPos();
+    void ExpUVSPosNew();
     void ExpAlPos(const PosPass& p);
     // The chosen point-of-sale kind (the order of POSTips), -1 for none.
     int PosVeids() const;

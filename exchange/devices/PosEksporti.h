@@ -147,3 +147,21 @@ struct TikiTakaEksports {
 struct TikiTakaSaite;
 bool EksportetTikiTakaPay(db::Connection& c, const TikiTakaEksports& e, const std::vector<PosPass>& pasi,
                           MervienibuTabula& vienibas, const TikiTakaSaite& s, const PosZina& zina);
+
+// The new UVS POS database fed table by table: clients on request, VAT groups, units (into the unit
+// table), goods, their barcodes (moved to or kept for this item alone) and deposit links, each row
+// looked up first so a second run updates. The tables are named after their database prefixes
+// (settings: SQL Server's "[rdata].[dbo]." by default). The steps whose rows may fail one by one
+// report through `kluda` and go on; any other failure ends the export (core::Error).
+struct UvsJaunaisOpcijas {
+    QString datuPrefikss, klientuPrefikss;
+    bool klienti = false;
+    QStringList artikuluNumuri;
+    QString avots; // the data source, for the ending message
+};
+int SutitUvsPosJauno(db::Connection& c, UvsAvots& uvs, const PrecuSaraksts& s, const UvsJaunaisOpcijas& o,
+                     MervienibuTabula& vienibas, const PosZina& kluda);
+// The unit name and precision flag of a unit, a weighed mark and a piece mark.
+std::pair<QString, int> UvsVieniba(const QString& vieniba, const QString& expSvari, const QString& gabalPrece);
+// A table prefix of the settings is letters, digits, "_", "." and brackets only.
+bool UvsPrefikssDerigs(const QString& prefikss);

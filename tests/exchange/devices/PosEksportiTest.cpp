@@ -1,5 +1,6 @@
 #include "app/AutomatiskieProcesi.h"
 #include "documents/izrakstisana/kase/KasesUvs.h"
+#include "documents/izrakstisana/kase/KasesUvsOdbc.h"
 #include "platform/core/Error.h"
 #include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/devices/PosEksporti.h"
@@ -148,7 +149,7 @@ TEST_F(PosEksporti, EachTabsButtonActsForItsKinds) {
         {"rdDatexPos", h->TabPOS, false, false},     {"rdUVSPos", h->TabPOS, true, false},
         {"rdRikarPos", h->TabPOS, true, false},
         {"rdStrongPoint", h->tabPOS_95_96, true, true}, {"rdAlPos", h->tabPOS_95_96, true, true},
-        {"rdCHDPos_New", h->tabPOS_95_96, false, true}, {"rdTikiTakaPay", h->tabPOS_95_96, false, true},
+        {"rdUVS_New", h->tabPOS_95_96, false, true},      {"rdCHDPos_New", h->tabPOS_95_96, false, true}, {"rdTikiTakaPay", h->tabPOS_95_96, false, true},
     };
     // at the start no kind is chosen: neither button can act
     EXPECT_FALSE(h->btPOSExport->isEnabled());
@@ -778,4 +779,152 @@ TEST_F(PosEksporti, TikiTakaPayAgainstItsStandIn) {
     w.press(QStringLiteral("btPosMK95_96"));
     EXPECT_TRUE(klerks.shown().value(0).startsWith(QStringLiteral("Nav ievadīts nodaļas kases aparāta kods")));
     EXPECT_EQ(serviss.pieprasijumi().size(), bija3 + 2);
+}
+
+namespace {
+
+QString SqliteOdbc() {
+    for (const QString& mape : QDir(QStringLiteral("/usr/lib")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString f = QStringLiteral("/usr/lib/%1/odbc/libsqlite3odbc.so").arg(mape);
+        if (QFile::exists(f)) return f;
+    }
+    return QStringLiteral("/usr/lib/odbc/libsqlite3odbc.so");
+}
+
+QStringList UvsRindas(UvsAvots& a, const QString& sql) {
+    QStringList r;
+    for (const QVariantList& l : a.vaicat(sql, {})) {
+        QStringList x;
+        for (const QVariant& v : l)
+            x << (v.isNull() ? QStringLiteral("-") : v.toString());
+        r << x.join(u'|');
+    }
+    return r;
+}
+
+} // namespace
+
+// The new UVS POS through the SQLite ODBC driver, its tables in two attached databases named by the
+// prefix settings: clients, VAT groups (one per code), units with their codes, goods, barcodes moved
+// and removed, deposit links; a second run updates and adds nothing; a data source that would add
+// keys is refused.
+TEST_F(PosEksporti, NewUvsPosTablesThroughOdbc) {
+    const QString draiveris = SqliteOdbc();
+    ASSERT_TRUE(QFile::exists(draiveris)) << "libsqliteodbc is missing: run scripts/setup";
+    const QString galvena = tmp.file("uvs.db"), rdata = tmp.file("rdata.db"), invoices = tmp.file("invoices.db");
+    QFile ini(tmp.file("odbc.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[MANS_UVS]\nDriver=%1\nDatabase=%2\n").arg(draiveris, galvena).toUtf8());
+    ini.close();
+    QFile(tmp.file("odbcinst.ini")).open(QIODevice::WriteOnly);
+    qputenv("ODBCSYSINI", tmp.path().toUtf8());
+    qputenv("ODBCINI", tmp.file("odbc.ini").toUtf8());
+    const auto pievienot = [&](UvsAvots& a) {
+        a.vaicat(QStringLiteral("ATTACH DATABASE '%1' AS rdata").arg(rdata), {});
+        a.vaicat(QStringLiteral("ATTACH DATABASE '%1' AS invoices").arg(invoices), {});
+    };
+    auto uvs = AtvertUvsOdbc(QStringLiteral("DRIVER=%1;Database=%2").arg(draiveris, galvena));
+    pievienot(*uvs);
+    // a goods item of the list: its first article already held by another item, its second by it and
+    // another, a deposit packaging of its own
+    const int prece = db::scalar<int>(c(), QStringLiteral("SELECT FIRST 1 ISPRECE FROM O_PRECE ORDER BY ISN"));
+    exec(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS2 = 'KOP-' || ISN, ISDEPOZITATARA = 2, DEPOZITATARADAUDZUMS = "
+                        "0.5 WHERE ISN = %1").arg(prece));
+    const QString art = db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = %1").arg(prece));
+    for (const QString& sql :
+         {QStringLiteral("CREATE TABLE rdata.Grupes (GrupesID INTEGER PRIMARY KEY AUTOINCREMENT, GrupesKodas INTEGER, "
+                         "GrupesPav TEXT, GrupesMokesciai INTEGER, Aparatai INTEGER)"),
+          QStringLiteral("CREATE TABLE rdata.MatavimoVienetai (MatoKodas INTEGER, MatoPavad TEXT, MatoTikslumas "
+                         "INTEGER, Aparatai INTEGER, Aktyvi INTEGER)"),
+          QStringLiteral("CREATE TABLE rdata.Prekes (PrekesKodas INTEGER, PrekesPavadinimas TEXT, PrekesKaina REAL, "
+                         "PrekesKaina2 REAL, PrekesMatas INTEGER, GrupesID INTEGER, Aktyvi INTEGER, PrekesKiekis REAL, Dep "
+                         "INTEGER, Aparatai INTEGER, N_Type INTEGER, StrCode INTEGER, DidmenineKaina2 REAL)"),
+          QStringLiteral("CREATE TABLE rdata.BarKodai (ID INTEGER PRIMARY KEY AUTOINCREMENT, PrekesKodas INTEGER, "
+                         "BarCode TEXT, Dep INTEGER)"),
+          QStringLiteral("CREATE TABLE rdata.CompPLU (ID INTEGER PRIMARY KEY AUTOINCREMENT, Dep INTEGER, MainCode "
+                         "INTEGER, SupCode INTEGER, Coef REAL, SupType INTEGER)"),
+          QStringLiteral("CREATE TABLE invoices.Klientai (ImonesKodas TEXT, Pavadinimas TEXT, Adresas TEXT, PVMKodas "
+                         "TEXT)"),
+          QStringLiteral("INSERT INTO rdata.MatavimoVienetai VALUES (5, 'gab.', 0, 31, 1)"),
+          QStringLiteral("INSERT INTO rdata.BarKodai (PrekesKodas, BarCode, Dep) VALUES (999999, '%1', 1)").arg(art),
+          QStringLiteral("INSERT INTO rdata.BarKodai (PrekesKodas, BarCode, Dep) VALUES (%1, 'KOP-%1', 1), (888888, "
+                         "'KOP-%1', 1)").arg(prece)})
+        uvs->vaicat(sql, {});
+    const UvsSavienotajs ieprieks = UvsSavienojums();
+    UvsSavienojums() = [&](const QString& dsn, const QString& l, const QString& p) {
+        auto a = ieprieks(dsn, l, p);
+        pievienot(*a);
+        return a;
+    };
+    const int nodala = db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1"));
+    exec(QStringLiteral("UPDATE N_DEPART SET KASE_DIR = 'MANS_UVS' WHERE ISN = %1").arg(nodala));
+    Iestatit({{"POSTips", 7}, {"UVSPOS_NewKlienti", true}, {"UVSDatuPrefikss", "rdata."},
+              {"UVSKlientuPrefikss", "invoices."}, {"Isnodala", nodala}, {"KASES_ARTIK", "12"}});
+    TExpKaseSvari* h = Atvert();
+    ASSERT_TRUE(h);
+    testlib::Window w = klerks.on(h);
+    VissPeriods(w);
+    h->Lappuses->setCurrentWidget(h->tabPOS_95_96);
+    QCoreApplication::processEvents();
+    w.press(QStringLiteral("btPosMK95_96"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const auto skaits = [&](const QString& sql) { return UvsRindas(*uvs, sql).value(0).toInt(); };
+    const int kodi = db::scalar<int>(
+        c(), QStringLiteral("SELECT COUNT(DISTINCT CASE WHEN CAST(NODOKLIS AS INTEGER) = 0 THEN 0 WHEN CAST(NODOKLIS AS "
+                            "INTEGER) = 5 THEN 4 WHEN CAST(NODOKLIS AS INTEGER) = 12 THEN 2 ELSE 1 END) FROM N_KLPREC "
+                            "WHERE NODOKLIS IS NOT NULL"));
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM rdata.Grupes"), kodi);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM rdata.MatavimoVienetai WHERE MatoPavad = 'gab.' AND MatoTikslumas = 0"), 1);
+    const QStringList preces = UvsRindas(*uvs, "SELECT PrekesKodas, PrekesKiekis, Aktyvi, Dep, Aparatai FROM rdata.Prekes");
+    ASSERT_GT(preces.size(), 1);
+    for (const QString& r : preces)
+        EXPECT_TRUE(r.endsWith(QStringLiteral("|1|1|1|255"))) << r.toStdString();
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM (SELECT DISTINCT PrekesKodas FROM rdata.Prekes)"), preces.size());
+    // every goods row's unit has its code in the unit table of the point of sale
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM rdata.Prekes WHERE PrekesMatas NOT IN (SELECT MatoKodas FROM "
+                     "rdata.MatavimoVienetai)"),
+              0);
+    EXPECT_EQ(UvsRindas(*uvs, QStringLiteral("SELECT PrekesKodas FROM rdata.BarKodai WHERE BarCode = '%1'").arg(art)),
+              QStringList{QString::number(prece)});
+    EXPECT_EQ(UvsRindas(*uvs, QStringLiteral("SELECT PrekesKodas FROM rdata.BarKodai WHERE BarCode = 'KOP-%1'").arg(prece)),
+              QStringList{QString::number(prece)});
+    EXPECT_EQ(UvsRindas(*uvs, QStringLiteral("SELECT Dep, SupCode, Coef, SupType FROM rdata.CompPLU WHERE MainCode = %1")
+                                  .arg(prece)),
+              QStringList{QStringLiteral("1|-2|1|1")});
+    const int klienti = db::scalar<int>(
+        c(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE PIRCEJS = 'T' AND IDKODS <> ''"));
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM invoices.Klientai"), klienti);
+    const QStringList visas = UvsRindas(*uvs, "SELECT * FROM rdata.Prekes ORDER BY PrekesKodas");
+    const int barkodi = skaits("SELECT COUNT(*) FROM rdata.BarKodai");
+
+    // the second run updates: nothing doubles
+    w.press(QStringLiteral("btPosMK95_96"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(UvsRindas(*uvs, "SELECT * FROM rdata.Prekes ORDER BY PrekesKodas"), visas);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM rdata.BarKodai"), barkodi);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM rdata.Grupes"), kodi);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM invoices.Klientai"), klienti);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM rdata.CompPLU"), 1);
+
+    // a department folder that would add keys to the connection is refused before connecting
+    exec(QStringLiteral("UPDATE N_DEPART SET KASE_DIR = 'MANS_UVS;UID=sa' WHERE ISN = %1").arg(nodala));
+    w.press(QStringLiteral("btPosMK95_96"));
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("nav derīgs datu avota nosaukums")));
+    UvsSavienojums() = ieprieks;
+}
+
+TEST(UvsVienibas, NameAndPrecisionFlag) {
+    struct G {
+        const char *vieniba, *svari, *gabala, *nosaukums;
+        int pazime;
+    };
+    const G gadijumi[] = {{"kg", "T", "F", "/kg", 3}, {"KG", "F", "F", "/kg", 0}, {"l", "F", "F", "l", 2},
+                          {"L", "T", "F", "L", 2},    {"kg", "T", "T", "gab.", 0}, {"pāris", "F", "F", "pāris", 0}};
+    for (const G& g : gadijumi)
+        EXPECT_EQ(UvsVieniba(QString::fromUtf8(g.vieniba), g.svari, g.gabala),
+                  std::make_pair(QString::fromUtf8(g.nosaukums), g.pazime))
+            << g.vieniba << g.svari << g.gabala;
+    EXPECT_TRUE(UvsPrefikssDerigs(QStringLiteral("[rdata].[dbo].")));
+    EXPECT_FALSE(UvsPrefikssDerigs(QStringLiteral("rdata; DROP TABLE x;--")));
 }
