@@ -42,6 +42,7 @@
 #include "documents/pasutijumi/piegadatajiem/PiegadatajiemLogi.h"
 #include "documents/sanemsana/SanemsanaLogi.h"
 #include "exchange/devices/ExpKaseSvariForm.h"
+#include "exchange/top/ExpTopForm.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
@@ -140,7 +141,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
     {"DatuapmaiaarD3651", "TExpD365", false},
     {"DatuapmaiaarVIA3L1", "TExpVIA3L", false},
-    {"DatueksportsTOPformt1", "TExpTop", false},
     {"Rubexautomtiskieprocesi1", "TRubexAutoProcess"},
     // Palīgs
     {"InformcijauzTOLVERN1", "TErrorInfoMy", false},
@@ -206,6 +206,9 @@ LoguRegistrs& VisiLogi() {
         r.izvelne(QStringLiteral("Uzkasesunsvaruapartiem1"), QStringLiteral("TExpKaseSvari"), iericuLogs);
         r.tulkojams(
             QStringLiteral("ExpKaseSvari"), [] { return ExpKaseSvari != nullptr; }, iericuLogs);
+        r.izvelne(
+            QStringLiteral("DatueksportsTOPformt1"), QStringLiteral("TExpTop"),
+            [](QWidget* o) -> QWidget* { return GetExpTop(o, GalvenaSesija()); }, false);
         r.izvelne(
             QStringLiteral("DatuapmaiaERiniXMLformt1"), QStringLiteral("TExpPEPPOL_E_Rekini"),
             [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, GalvenaSesija()); }, false);
