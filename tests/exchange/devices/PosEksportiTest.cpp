@@ -396,6 +396,31 @@ TEST_F(PosEksporti, AlPosGoodsAndLoyaltyClients) {
                          123.46);
     }
 
+    // deposit packaging without its tax code: that goods item is refused and named, the others written
+    db::Query d(c(), QStringLiteral("UPDATE N_KLPREC SET DEPOZITATARA = 'T', PARDCENA1 = 7 WHERE ARTIKULS = :A"));
+    d.setParam(u"A", kods);
+    d.exec();
+    c().shared().commitRetaining();
+    h->Iestatijumi.value(QStringLiteral("POSNOD_DEPOZITATARA"))->clear();
+    klerks.clearShown();
+    w.press(QStringLiteral("btPosMK95_96"));
+    ASSERT_FALSE(klerks.shown().isEmpty());
+    for (const QString& z : klerks.shown()) {
+        EXPECT_TRUE(z.contains(QStringLiteral("Neizdodas ievietot ierakstu Al POS PLU tabulā !!!"))) << z.toStdString();
+        EXPECT_TRUE(z.contains(kods)) << z.toStdString();
+    }
+    EXPECT_EQ(Rindas(plu, preces), pirmas);
+    {
+        auto pc = db::Connection::attach(p);
+        EXPECT_DOUBLE_EQ(db::scalar<double>(*pc, QStringLiteral("SELECT PRICE1 FROM PLU WHERE CODE = :C"),
+                                            {{QStringLiteral("C"), kods.left(15)}}),
+                         123.46);
+    }
+    d.setSql(QStringLiteral("UPDATE N_KLPREC SET DEPOZITATARA = 'F' WHERE ARTIKULS = :A"));
+    d.setParam(u"A", kods);
+    d.exec();
+    c().shared().commitRetaining();
+
     // the loyalty database lacks CLIENTS: the message names the first client; the goods stay
     h->Celi.value(QStringLiteral("shAlPOSLoyaltyDir"))->setText(tuksa);
     klerks.clearShown();
