@@ -1,5 +1,6 @@
 #pragma once
 #include "exchange/devices/IericuFaili.h"
+#include "exchange/devices/IericuPreces.h"
 #include "exchange/devices/KasuEksporti.h"
 
 #include <QDateTime>
