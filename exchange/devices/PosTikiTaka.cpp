@@ -62,6 +62,23 @@ QByteArray ttJson(const QJsonObject& o) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
+// A body whose members keep the order given (the service's documented order), each value written
+// and escaped as JSON.
+using TtLocekli = std::vector<std::pair<QString, QJsonValue>>;
+QByteArray ttSecigi(const TtLocekli& l) {
+    QByteArray b = "{";
+    for (const auto& [vards, vertiba] : l) {
+        if (b.size() > 1) b += ',';
+        const QByteArray a = QJsonDocument(QJsonArray{vards, vertiba}).toJson(QJsonDocument::Compact);
+        // "[name,value]" without its brackets, the comma between them a colon
+        const QByteArray iekss = a.mid(1, a.size() - 2);
+        const QByteArray nosaukums = QJsonDocument(QJsonArray{vards}).toJson(QJsonDocument::Compact);
+        const qsizetype garums = nosaukums.size() - 2;
+        b += iekss.left(garums) + ':' + iekss.mid(garums + 1);
+    }
+    return b + '}';
+}
+
 QJsonObject ttAtlase(const QStringList& idi) {
     QJsonObject s;
     for (const QString& id : idi)
@@ -169,7 +186,7 @@ bool TikiTakaDarbs::vienibas(MervienibuTabula& t) {
         // the comparison is exact: "kg" is not "KG"
         const net::HttpResponse r = post(
             QStringLiteral("/data/units/insert"),
-            ttJson({{QStringLiteral("id"), 0}, {QStringLiteral("short_title"), v}, {QStringLiteral("title"), v}}));
+            ttSecigi({{QStringLiteral("id"), 0}, {QStringLiteral("short_title"), v}, {QStringLiteral("title"), v}}));
         if (!r.error.isEmpty()) {
             m_zina(QStringLiteral("Kļūda pie mērvienību ievietošanas. Paziņojums :\n") + r.error);
             return false;
@@ -197,11 +214,11 @@ bool TikiTakaDarbs::preces(const std::vector<PosPass>& pasi, const MervienibuTab
             const QString id = ievietoti.value(prece, s.teksts(r, QStringLiteral("ARTIKULS7")).trimmed());
             const QString inos = s.teksts(r, QStringLiteral("INOS"));
             const QString gnos = s.teksts(r, QStringLiteral("GNOS"));
-            QJsonObject b{{QStringLiteral("id"), id.isEmpty() ? 0 : id.toLongLong()},
-                          {QStringLiteral("title"), gnos},
-                          {QStringLiteral("print_title"), XMLAizsargat((inos.isEmpty() ? gnos : inos).left(40))},
-                          {QStringLiteral("short_code"), QString::number(prece)},
-                          {QStringLiteral("id_unit"), t.MervienibasID(s.teksts(r, QStringLiteral("MERVIENIBA")), {})}};
+            TtLocekli b{{QStringLiteral("id"), id.isEmpty() ? 0 : id.toLongLong()},
+                        {QStringLiteral("title"), gnos},
+                        {QStringLiteral("print_title"), XMLAizsargat((inos.isEmpty() ? gnos : inos).left(40))},
+                        {QStringLiteral("short_code"), QString::number(prece)},
+                        {QStringLiteral("id_unit"), t.MervienibasID(s.teksts(r, QStringLiteral("MERVIENIBA")), {})}};
             std::optional<QString> kategorija;
             if (s.teksts(r, QStringLiteral("DEPOZITATARA")) == QLatin1String("T")) {
                 kategorija = m_e.depozits;
@@ -209,12 +226,12 @@ bool TikiTakaDarbs::preces(const std::vector<PosPass>& pasi, const MervienibuTab
                 const auto i = m_e.nodokli.find(PosLikme(s.skaitlis(r, QStringLiteral("NODOKLIS"))));
                 if (i != m_e.nodokli.end()) kategorija = i->second;
             }
-            if (kategorija) b.insert(QStringLiteral("id_product_tax_category"), kategorija->toLongLong());
-            b.insert(QStringLiteral("price"), core::roundHalfEven(*r.PardCena, m_e.decimales));
-            b.insert(QStringLiteral("barcode"), artikuls);
+            if (kategorija) b.emplace_back(QStringLiteral("id_product_tax_category"), kategorija->toLongLong());
+            b.emplace_back(QStringLiteral("price"), core::roundHalfEven(*r.PardCena, m_e.decimales));
+            b.emplace_back(QStringLiteral("barcode"), artikuls);
             const bool jauns = id.isEmpty();
             const net::HttpResponse a =
-                post(jauns ? QStringLiteral("/data/products/insert") : QStringLiteral("/data/products/update"), ttJson(b));
+                post(jauns ? QStringLiteral("/data/products/insert") : QStringLiteral("/data/products/update"), ttSecigi(b));
             if (!a.error.isEmpty()) {
                 m_zina(QStringLiteral("Kļūda pie products-insert/update. Artikuls7=") + id +
                        QStringLiteral("\nPaziņojums :\n") + a.error);
@@ -257,7 +274,7 @@ bool TikiTakaDarbs::grupas() {
     for (const Grupa& g : jaunas) {
         const net::HttpResponse r = post(
             QStringLiteral("/data/groups/insert"),
-            ttJson({{QStringLiteral("id"), 0}, {QStringLiteral("title"), XMLAizsargat(g.nosaukums)}}));
+            ttSecigi({{QStringLiteral("id"), 0}, {QStringLiteral("title"), XMLAizsargat(g.nosaukums)}}));
         if (!r.error.isEmpty()) {
             m_zina(QStringLiteral("Kļūda pie groups-insert. Paziņojums :\n") + r.error);
             return false;
@@ -383,7 +400,7 @@ bool TikiTakaDarbs::sinhronizet() {
     if (grupa->isEmpty() || valsts->isEmpty()) return true;
     const net::HttpResponse v =
         post(QStringLiteral("/synchronization/versions/insert"),
-             ttJson({{QStringLiteral("id"), 0},
+             ttSecigi({{QStringLiteral("id"), 0},
                      {QStringLiteral("color_code"), QStringLiteral("#d2b48c")},
                      {QStringLiteral("sale_data_pincode"), m_e.pinPardosanai},
                      {QStringLiteral("sync_pincode"), m_e.pinSinhronizacijai},
@@ -414,7 +431,7 @@ bool TikiTakaDarbs::sinhronizet() {
     }
     const net::HttpResponse b =
         post(QStringLiteral("/synchronization/versions/%1/actualize_with_bot").arg(versija),
-             ttJson({{QStringLiteral("email"), m_e.lietotajs}, {QStringLiteral("password"), m_e.parole}}));
+             ttSecigi({{QStringLiteral("email"), m_e.lietotajs}, {QStringLiteral("password"), m_e.parole}}));
     if (!b.error.isEmpty() || b.status != 200) {
         m_zina(QStringLiteral("Kļūda pie versions/actualize_with_bot. Paziņojums :\n") +
                (b.error.isEmpty() ? teksts(b) : b.error));

@@ -686,7 +686,8 @@ TEST_F(PosEksporti, TikiTakaPayAgainstItsStandIn) {
     exec(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = NULL"));
     exec(QStringLiteral("UPDATE N_PRGRUP SET GRUPKOD = NULL"));
     exec(QStringLiteral("UPDATE N_ISI2 SET TIKITAKAUSERNAME = 'veikals@piemers.lv', TIKITAKAPASSWORD = '%1', "
-                        "POSNOD_21 = 7, POSNOD_12 = 3").arg(parole));
+                        "POSNOD_0 = 1, POSNOD_5 = 2, POSNOD_10 = 5, POSNOD_12 = 3, POSNOD_21 = 7, POSNOD_22 = 9")
+             .arg(parole));
     const int nodala = db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1"));
     exec(QStringLiteral("UPDATE N_DEPART SET KODS = '44' WHERE ISN = %1").arg(nodala));
     // one goods item of the list gets a second article, so the second pass sends it again
@@ -759,6 +760,25 @@ TEST_F(PosEksporti, TikiTakaPayAgainstItsStandIn) {
             const QJsonObject b = QJsonDocument::fromJson(p.value("body").toString().toUtf8()).object();
             EXPECT_TRUE(b.value("price").isDouble());
             EXPECT_FALSE(b.value("barcode").toString().isEmpty());
+            // the members in their order; the tax category of the goods' VAT rate, none for a rate without one
+            const QString teksts = p.value("body").toString();
+            const QStringList seciba{"id", "title", "print_title", "short_code", "id_unit", "id_product_tax_category",
+                                     "price", "barcode"};
+            qsizetype vieta = -1;
+            for (const QString& l : seciba) {
+                const qsizetype i = teksts.indexOf(u'"' + l + QStringLiteral("\":"));
+                if (i < 0) continue;
+                EXPECT_GT(i, vieta) << l.toStdString() << ' ' << teksts.toStdString();
+                vieta = i;
+            }
+            EXPECT_TRUE(teksts.startsWith(QStringLiteral("{\"id\":"))) << teksts.toStdString();
+            const int likme = db::scalar<int>(c(), QStringLiteral("SELECT CAST(NODOKLIS AS INTEGER) FROM N_KLPREC WHERE "
+                                                                  "ISN = :I"),
+                                              {{QStringLiteral("I"), b.value("short_code").toString().toInt()}});
+            if (likme == 21) EXPECT_EQ(b.value("id_product_tax_category").toInt(), 7);
+            if (likme == 12) EXPECT_EQ(b.value("id_product_tax_category").toInt(), 3);
+            if (!QList<int>{0, 5, 10, 12, 21, 22}.contains(likme)) EXPECT_FALSE(b.contains("id_product_tax_category"));
+            if (p.value("path").toString().endsWith(QLatin1String("/insert"))) EXPECT_EQ(b.value("id").toInt(-1), 0);
         }
     EXPECT_FALSE(klerks.shown().join(u'\n').contains(parole));
 
