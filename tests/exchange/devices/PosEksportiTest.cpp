@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -436,6 +437,18 @@ TEST_F(PosEksporti, AlPosGoodsAndLoyaltyClients) {
     klerks.clearShown();
     w.press(QStringLiteral("btPosMK95_96"));
     EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav izvēlēts Al POS Boot fails !!!")});
+
+    // article numbers 12: the goods sent under both their codes, the second code's rows added
+    h->Celi.value(QStringLiteral("shAlPosBootDir"))->setText(boot);
+    h->Celi.value(QStringLiteral("shAlPOSLoyaltyDir"))->setText(loj);
+    exec(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS2 = 'OTRS' || ISN WHERE ARTIKULS = '%1'").arg(kods));
+    w.type(QStringLiteral("shArtikuls"), QStringLiteral("12"));
+    klerks.clearShown();
+    w.press(QStringLiteral("btPosMK95_96"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const QStringList otrie = Rindas(plu, preces);
+    EXPECT_EQ(otrie.size(), pirmas.size() + 1);
+    EXPECT_EQ(otrie.filter(QRegularExpression(QStringLiteral("^OTRS\\d+\\|"))).size(), 1);
 }
 
 // The department and tax-code rules of Rikar POS and AL POS, first rule that applies.
