@@ -42,6 +42,7 @@
 #include "documents/pasutijumi/piegadatajiem/PiegadatajiemLogi.h"
 #include "documents/sanemsana/SanemsanaLogi.h"
 #include "exchange/devices/ExpKaseSvariForm.h"
+#include "exchange/top/ExpTopForm.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
@@ -141,7 +142,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
     {"DatuapmaiaarD3651", "TExpD365", false},
     {"DatuapmaiaarVIA3L1", "TExpVIA3L", false},
-    {"DatueksportsTOPformt1", "TExpTop", false},
     {"Rubexautomtiskieprocesi1", "TRubexAutoProcess"},
     // Palīgs
 };
@@ -210,6 +210,9 @@ LoguRegistrs& VisiLogi() {
         r.tulkojams(
             QStringLiteral("ExpKaseSvari"), [] { return ExpKaseSvari != nullptr; }, iericuLogs);
         r.izvelne(
+            QStringLiteral("DatueksportsTOPformt1"), QStringLiteral("TExpTop"),
+            [](QWidget* o) -> QWidget* { return GetExpTop(o, GalvenaSesija()); }, false);
+        r.izvelne(
             QStringLiteral("DatuapmaiaERiniXMLformt1"), QStringLiteral("TExpPEPPOL_E_Rekini"),
             [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, GalvenaSesija()); }, false);
         // the classifier list gets the cards of the other kinds' libraries when it opens
@@ -259,6 +262,15 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     });
     procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SutitERekinus", [owner] {
         GetExpPEPPOL_E_Rekini(owner, GalvenaSesija())->SutitERekinus(TExpPEPPOL_E_Rekini::Automatiski);
+    });
+    // the daily point-of-sale export shows the data export window while it runs; a window the user
+    // had open stays open
+    procesi.RegistretDarbu("AutoExportPOS", [owner] {
+        TExpKaseSvari* w = GetExpKaseSvari(owner, GalvenaSesija());
+        const bool redzams = w->isVisible();
+        w->show();
+        w->AutoExportPOS();
+        if (!redzams) w->hide();
     });
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
