@@ -1,0 +1,27 @@
+#include "reports/declarations/DeklaracijuLogi.h"
+
+#include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
+#include "reports/declarations/PrIntrastatForm.h"
+
+void RegistretDeklaracijuLogus(LoguRegistrs&) {
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrIntrastat1AIeved"),
+                [](db::Connection& c) { return std::make_unique<TPrIntrastat1AIeved>(c); });
+    d.registret(QStringLiteral("PrIntrastat1BIeved"),
+                [](db::Connection& c) { return std::make_unique<TPrIntrastat1BIeved>(c); });
+    d.registret(QStringLiteral("PrIntrastat2AIzved"),
+                [](db::Connection& c) { return std::make_unique<TPrIntrastat2AIzved>(c); });
+    d.registret(QStringLiteral("PrIntrastat2BIzved"),
+                [](db::Connection& c) { return std::make_unique<TPrIntrastat2BIzved>(c); });
+    const std::pair<const char*, IntrastatVeids> tituli[] = {
+        {"PrIntrastat1AIevedTitle", IntrastatVeids::Ieved1A},
+        {"PrIntrastat1BIevedTitle", IntrastatVeids::Ieved1B},
+        {"PrIntrastat2AIzvedTitle", IntrastatVeids::Izved2A},
+        {"PrIntrastat2BIzvedTitle", IntrastatVeids::Izved2B}};
+    for (const auto& [vards, veids] : tituli) {
+        const QString v = QString::fromLatin1(vards);
+        const IntrastatVeids k = veids;
+        d.registret(v, [v, k](db::Connection& c) { return std::make_unique<TPrIntrastatTitle>(c, k, v); });
+    }
+}
