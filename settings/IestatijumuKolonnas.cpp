@@ -652,6 +652,8 @@ const std::vector<IestKolonna>& IestatijumuKolonnas() {
          false, ""},
         {"SMS_VARTEJA2", true, IestVeids::Teksts, 100, "SMS vārteja (citi) :", "Parametri 3", "", "SMS servisi",
          false, ""},
+        {"INTRASTAT_HOSTS", true, IestVeids::Teksts, 200, "E-aptaujas serveris", "Parametri 3", "", "Intrastat",
+         false, ""},
         {"OMNIVA_CLIENTID", true, IestVeids::Teksts, 200, "Lietotāja kods", "Parametri 3", "", "Omniva",
          false, ""},
         {"OMNIVA_PASSWORD", true, IestVeids::Teksts, 200, "API parole", "Parametri 3", "", "Omniva", false,

@@ -3,6 +3,7 @@
 #include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
 #include "reports/declarations/PrIntrastatForm.h"
+#include "reports/declarations/PrPVNAtskaiteForm.h"
 
 void RegistretDeklaracijuLogus(LoguRegistrs&) {
     DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
@@ -14,6 +15,8 @@ void RegistretDeklaracijuLogus(LoguRegistrs&) {
                 [](db::Connection& c) { return std::make_unique<TPrIntrastat2AIzved>(c); });
     d.registret(QStringLiteral("PrIntrastat2BIzved"),
                 [](db::Connection& c) { return std::make_unique<TPrIntrastat2BIzved>(c); });
+    d.registret(QStringLiteral("PrPVNAtskaite"),
+                [](db::Connection& c) { return std::make_unique<TPrPVNAtskaite>(c); });
     const std::pair<const char*, IntrastatVeids> tituli[] = {
         {"PrIntrastat1AIevedTitle", IntrastatVeids::Ieved1A},
         {"PrIntrastat1BIevedTitle", IntrastatVeids::Ieved1B},

@@ -1,5 +1,7 @@
 #include "reports/declarations/IntrastatDati.h"
 
+#include "reports/declarations/DeklaracijuSql.h"
+
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -10,35 +12,8 @@
 
 namespace {
 
-bool Ievedums(IntrastatVeids v) {
+bool IrIevedums(IntrastatVeids v) {
     return v == IntrastatVeids::Ieved1A || v == IntrastatVeids::Ieved1B;
-}
-
-// The approval condition on a document header.
-QString Apstiprinasana(int a, const QString& galva) {
-    if (a == 1)
-        return QStringLiteral(" AND (%1.NELEGALIZ != 'T' OR %1.NELEGALIZ IS NULL OR %1.NELEGALIZ = '')")
-            .arg(galva);
-    if (a == 2) return QStringLiteral(" AND %1.NELEGALIZ = 'T'").arg(galva);
-    return {};
-}
-
-// The selection on the columns of one select: its document header and line tables.
-QString Atlase(const IntrastatPieprasijums& p, const QString& galva, const QString& rindas,
-               const QString& prefikss, db::Params& parametri) {
-    db::Condition visi;
-    for (const db::Condition* c : {&p.nodalas, &p.klienti, &p.klientuGrupas, &p.agenti, &p.preces})
-        visi.add(*c);
-    if (visi.isEmpty()) return {};
-    db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), galva + QStringLiteral(".ISNODALA"))
-        .add(QStringLiteral("ISKLIENT"), galva + QStringLiteral(".ISKLIENT"))
-        .add(QStringLiteral("ISAGENTS"), galva + QStringLiteral(".ISAGENTS"))
-        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
-        .add(QStringLiteral("ISPRECE"), rindas + QStringLiteral(".ISPRECE"));
-    for (const auto& [n, v] : visi.params(prefikss).items())
-        parametri.set(n, v);
-    return visi.andSql(k, prefikss);
 }
 
 // 1A's exclusion boxes, each on its own: a KN code leaves out the goods of that code, a country the
@@ -60,16 +35,14 @@ QString Izslegsana(const IntrastatPieprasijums& p, db::Params& parametri) {
     return s;
 }
 
-QString Teksts(const db::Query& q, const char* lauks) {
+QString IntrastatTeksts(const db::Query& q, const char* lauks) {
     return q.field(QString::fromLatin1(lauks)).asString();
 }
 
 } // namespace
 
 QString IntrastatVaicajums(const IntrastatPieprasijums& p, db::Params& parametri) {
-    parametri.set(QStringLiteral("DATNO"), QDateTime(p.no, QTime(0, 0)));
-    // the last day belongs to the period whatever time of day a document carries
-    parametri.set(QStringLiteral("DATPEC"), QDateTime(p.lidz.addDays(1), QTime(0, 0)));
+    DeklPeriods(p.no, p.lidz, parametri);
     const QString netto = QStringLiteral("COALESCE(SUM(N_KLPREC.NETTO * %1.DAUDZUMS), 0) NETTO");
     const QString daudzums = QStringLiteral("SUM(%1.DAUDZUMS) DAUDZUMS");
     const QString atgriezts =
@@ -81,7 +54,7 @@ QString IntrastatVaicajums(const IntrastatPieprasijums& p, db::Params& parametri
         "WHERE O_ATGPAV.DATUMS >= :DATNO AND O_ATGPAV.DATUMS < :DATPEC "
         "AND O_ATGPRC.CENA * O_ATGPRC.DAUDZUMS > 0 AND O_ATGPAV.FROM_WHAT = ");
 
-    if (Ievedums(p.veids)) {
+    if (IrIevedums(p.veids)) {
         const bool a1 = p.veids == IntrastatVeids::Ieved1A;
         QString summa;
         if (p.nemt3Cenas)
@@ -112,9 +85,10 @@ QString IntrastatVaicajums(const IntrastatPieprasijums& p, db::Params& parametri
                                 QStringLiteral("SUM(") + summa + QStringLiteral(") SUMMA"),
                                 QStringLiteral("O_PAVADZ")) +
                    sanemts +
-                   Atlase(p, QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"), QStringLiteral("ATL"),
-                          parametri) +
-                   izslegt + Apstiprinasana(p.apstiprinasana, QStringLiteral("O_PAVADZ")) +
+                   DeklAtlase({&p.nodalas, &p.klienti, &p.klientuGrupas, &p.agenti, &p.preces},
+                              QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"), QStringLiteral("ATL"),
+                              parametri) +
+                   izslegt + DeklApstiprinasana(p.apstiprinasana, QStringLiteral("O_PAVADZ")) +
                    grupas.arg(QStringLiteral("O_PAVADZ")) +
                    // goods taken back from buyers; UNION ALL, so two equal groups are not one
                    QStringLiteral(" UNION ALL ") +
@@ -122,9 +96,10 @@ QString IntrastatVaicajums(const IntrastatPieprasijums& p, db::Params& parametri
                                 daudzums.arg(QStringLiteral("O_ATGPRC")), atgriezts,
                                 QStringLiteral("O_ATGPAV")) +
                    atgriezumi + QStringLiteral("2") +
-                   Atlase(p, QStringLiteral("O_ATGPAV"), QStringLiteral("O_ATGPRC"), QStringLiteral("ATG"),
-                          parametri) +
-                   izslegt + Apstiprinasana(p.apstiprinasana, QStringLiteral("O_ATGPAV")) +
+                   DeklAtlase({&p.nodalas, &p.klienti, &p.klientuGrupas, &p.agenti, &p.preces},
+                              QStringLiteral("O_ATGPAV"), QStringLiteral("O_ATGPRC"), QStringLiteral("ATG"),
+                              parametri) +
+                   izslegt + DeklApstiprinasana(p.apstiprinasana, QStringLiteral("O_ATGPAV")) +
                    grupas.arg(QStringLiteral("O_ATGPAV")) +
                    QStringLiteral(" ORDER BY 1, 10, 6, 11, 2, 3, 5, 9, 8, 4, 7");
         }
@@ -138,9 +113,10 @@ QString IntrastatVaicajums(const IntrastatPieprasijums& p, db::Params& parametri
                    .arg(netto.arg(QStringLiteral("O_PRECE")), daudzums.arg(QStringLiteral("O_PRECE")),
                         summa) +
                sanemts +
-               Atlase(p, QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"), QStringLiteral("ATL"),
-                      parametri) +
-               Apstiprinasana(p.apstiprinasana, QStringLiteral("O_PAVADZ")) +
+               DeklAtlase({&p.nodalas, &p.klienti, &p.klientuGrupas, &p.agenti, &p.preces},
+                          QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"), QStringLiteral("ATL"),
+                          parametri) +
+               DeklApstiprinasana(p.apstiprinasana, QStringLiteral("O_PAVADZ")) +
                grupas.arg(QStringLiteral("O_PAVADZ")) +
                QStringLiteral(", O_PAVADZ.INTRA_TRANSP, O_PAVADZ.INTRA_PIEGADE ORDER BY 1, 11, 4, 12, 13, "
                               "14, 6, 5, 3, 10");
@@ -175,9 +151,10 @@ QString IntrastatVaicajums(const IntrastatPieprasijums& p, db::Params& parametri
                           "O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
                           "WHERE O_PAVOUT.DATUMS >= :DATNO AND O_PAVOUT.DATUMS < :DATPEC "
                           "AND O_PRCOUT.CENA * O_PRCOUT.DAUDZUMS > 0") +
-           Atlase(p, QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"), QStringLiteral("ATL"),
-                  parametri) +
-           Apstiprinasana(p.apstiprinasana, QStringLiteral("O_PAVOUT")) + grupas +
+           DeklAtlase({&p.nodalas, &p.klienti, &p.klientuGrupas, &p.agenti, &p.preces},
+                      QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"), QStringLiteral("ATL"),
+                      parametri) +
+           DeklApstiprinasana(p.apstiprinasana, QStringLiteral("O_PAVOUT")) + grupas +
            QStringLiteral(", O_PAVOUT.INTRA_DARV") + parejais(QStringLiteral("O_PAVOUT")) +
            // returns to suppliers go out as dispatches of their own kind "21"; a return declares its
            // own transport kind and delivery terms
@@ -185,9 +162,10 @@ QString IntrastatVaicajums(const IntrastatPieprasijums& p, db::Params& parametri
            kolonnas(QStringLiteral("O_ATGPRC"), atgriezts, QStringLiteral("CAST('21' AS VARCHAR(100))"),
                     QStringLiteral("O_ATGPAV")) +
            atgriezumi + QStringLiteral("1") +
-           Atlase(p, QStringLiteral("O_ATGPAV"), QStringLiteral("O_ATGPRC"), QStringLiteral("ATG"),
-                  parametri) +
-           Apstiprinasana(p.apstiprinasana, QStringLiteral("O_ATGPAV")) + grupas +
+           DeklAtlase({&p.nodalas, &p.klienti, &p.klientuGrupas, &p.agenti, &p.preces},
+                      QStringLiteral("O_ATGPAV"), QStringLiteral("O_ATGPRC"), QStringLiteral("ATG"),
+                      parametri) +
+           DeklApstiprinasana(p.apstiprinasana, QStringLiteral("O_ATGPAV")) + grupas +
            parejais(QStringLiteral("O_ATGPAV")) +
            (a2 ? QStringLiteral(" ORDER BY 1, 9, 11, 4, 10, 2, 3, 8, 7, 5, 6")
                : QStringLiteral(" ORDER BY 1, 8, 9, 10, 11, 2, 3, 7, 6, 4, 5"));
@@ -199,32 +177,32 @@ std::vector<IntrastatRinda> IntrastatRindas(db::Connection& c, db::Transaction& 
     db::Query q(c, IntrastatVaicajums(p, parametri), &lasisana);
     q.setParams(parametri);
     std::vector<IntrastatRinda> rindas;
-    const bool ieved = Ievedums(p.veids);
+    const bool ieved = IrIevedums(p.veids);
     for (q.open(); !q.eof(); q.next()) {
         IntrastatRinda r;
-        r.knKods = Teksts(q, "KN_KODS");
-        r.intrastatC = Teksts(q, "INTRASTAT_C");
-        r.intrastatD = Teksts(q, "INTRASTAT_D");
+        r.knKods = IntrastatTeksts(q, "KN_KODS");
+        r.intrastatC = IntrastatTeksts(q, "INTRASTAT_C");
+        r.intrastatD = IntrastatTeksts(q, "INTRASTAT_D");
         r.netto = q.field(u"NETTO").asDouble();
         r.daudzums = q.field(u"DAUDZUMS").asDouble();
         r.summa = q.field(u"SUMMA").asDouble();
-        r.darijums = Teksts(q, "INTRA_DARV");
+        r.darijums = IntrastatTeksts(q, "INTRA_DARV");
         if (ieved) {
-            r.izcValsts = Teksts(q, "IZCVALSTS");
-            r.izcValstsKods = Teksts(q, "IZCVALSTS_KODS");
-            r.valsts = Teksts(q, "NOSVALSTS");
-            r.valstsKods = Teksts(q, "NOSVALSTS_KODS");
+            r.izcValsts = IntrastatTeksts(q, "IZCVALSTS");
+            r.izcValstsKods = IntrastatTeksts(q, "IZCVALSTS_KODS");
+            r.valsts = IntrastatTeksts(q, "NOSVALSTS");
+            r.valstsKods = IntrastatTeksts(q, "NOSVALSTS_KODS");
         } else {
-            r.valsts = Teksts(q, "VALSTS");
-            r.valstsKods = Teksts(q, "VALSTS_KODS");
+            r.valsts = IntrastatTeksts(q, "VALSTS");
+            r.valstsKods = IntrastatTeksts(q, "VALSTS_KODS");
         }
         if (p.veids == IntrastatVeids::Izved2A) {
-            r.izcValstsKods = Teksts(q, "IZCVALSTS_KODS");
-            r.pvnKods = Teksts(q, "PVNKODS");
+            r.izcValstsKods = IntrastatTeksts(q, "IZCVALSTS_KODS");
+            r.pvnKods = IntrastatTeksts(q, "PVNKODS");
         }
         if (p.veids == IntrastatVeids::Ieved1B || p.veids == IntrastatVeids::Izved2B) {
-            r.transports = Teksts(q, "INTRA_TRANSP");
-            r.piegade = Teksts(q, "INTRA_PIEGADE");
+            r.transports = IntrastatTeksts(q, "INTRA_TRANSP");
+            r.piegade = IntrastatTeksts(q, "INTRA_PIEGADE");
         }
         if (p.veids == IntrastatVeids::Ieved1B) r.citasIzmaksas = q.field(u"CITASIZM_TAJA_SK").asDouble();
         r.summaBezParrekin = r.summa - r.citasIzmaksas;
@@ -278,14 +256,14 @@ IntrastatRespondents LasitIntrastatRespondentu(db::Connection& c, db::Transactio
         &lasisana);
     i.open();
     if (!i.eof()) {
-        r.nodoklaNr = Teksts(i, "ISINOD_NR");
-        r.regNr = Teksts(i, "ISIREGNR");
-        r.nosaukums = Teksts(i, "ISIORGNOS");
-        r.adrese = Teksts(i, "ISIORGADR");
-        r.darbibasAdrese = Teksts(i, "ISIORGTIRADR");
-        r.telefons = Teksts(i, "ISIORGTEL");
-        r.fakss = Teksts(i, "ISIORGFAKSS");
-        r.epasts = Teksts(i, "ISIFROM_ADRESS");
+        r.nodoklaNr = IntrastatTeksts(i, "ISINOD_NR");
+        r.regNr = IntrastatTeksts(i, "ISIREGNR");
+        r.nosaukums = IntrastatTeksts(i, "ISIORGNOS");
+        r.adrese = IntrastatTeksts(i, "ISIORGADR");
+        r.darbibasAdrese = IntrastatTeksts(i, "ISIORGTIRADR");
+        r.telefons = IntrastatTeksts(i, "ISIORGTEL");
+        r.fakss = IntrastatTeksts(i, "ISIORGFAKSS");
+        r.epasts = IntrastatTeksts(i, "ISIFROM_ADRESS");
     }
     db::Query i2(
         c,
@@ -293,9 +271,9 @@ IntrastatRespondents LasitIntrastatRespondentu(db::Connection& c, db::Transactio
         &lasisana);
     i2.open();
     if (!i2.eof()) {
-        r.vaditajs = Teksts(i2, "VADITAJS");
-        r.aizpilditajs = Teksts(i2, "ISIGNOS_GRAMATV");
-        r.aptaujasHosts = Teksts(i2, "INTRASTAT_HOSTS").trimmed();
+        r.vaditajs = IntrastatTeksts(i2, "VADITAJS");
+        r.aizpilditajs = IntrastatTeksts(i2, "ISIGNOS_GRAMATV");
+        r.aptaujasHosts = IntrastatTeksts(i2, "INTRASTAT_HOSTS").trimmed();
     }
     return r;
 }

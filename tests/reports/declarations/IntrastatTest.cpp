@@ -1,5 +1,6 @@
 #include "tests/reports/declarations/DeklaracijuFixture.h"
 
+#include "common/atlase/AtlasesNosacijumi.h"
 #include "platform/office/XmlTree.h"
 #include "platform/report/Document.h"
 #include "reports/declarations/PrIntrastatForm.h"
@@ -198,6 +199,32 @@ TEST_F(IntrastatTests, ArrivalExclusionsAndThirdPrice) {
     a->QuickRep1.prepare();
     for (const IntrastatRinda& r : a->Rindas())
         EXPECT_NEAR(r.summa, r.valsts.isEmpty() ? 2.00 : r.daudzums * 1.21, 1e-9) << r.knKods.toStdString();
+}
+
+// The selection reaches both parts of a declaration, each on its own document tables: a supplier and all
+// goods but wine keep only that supplier's other goods; a department alone keeps every part.
+TEST_F(IntrastatTests, SelectionOnEveryPart) {
+    auto a = forma<TPrIntrastat1AIeved>();
+    a->UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
+                          AtlasesNosacijums(QStringLiteral("ISKLIENT"), AtlasesIzvele{{vacija}, false, {}}));
+    a->UzstaditNosacijumu(QStringLiteral("PrecuWhere"),
+                          AtlasesNosacijums(QStringLiteral("ISPRECE"), AtlasesIzvele{{vins}, true, {}}));
+    a->QuickRep1.prepare();
+    ASSERT_EQ(a->Rindas().size(), 1u);
+    EXPECT_EQ(a->Rindas()[0].knKods, QStringLiteral("22011011"));
+    EXPECT_EQ(a->Rindas()[0].valsts, QStringLiteral("Vācija"));
+
+    auto d = forma<TPrIntrastat2BIzved>();
+    d->QuickRep1.prepare();
+    const size_t visas = d->Rindas().size();
+    d->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
+                          AtlasesNosacijums(QStringLiteral("ISNODALA"), AtlasesIzvele{{nodala}, false, {}}));
+    d->QuickRep1.prepare();
+    EXPECT_EQ(d->Rindas().size(), visas);
+    bool atgriezts = false;
+    for (const IntrastatRinda& r : d->Rindas())
+        atgriezts = atgriezts || r.darijums == QLatin1String("21");
+    EXPECT_TRUE(atgriezts);
 }
 
 // 1B's pairs: a filled pair moves its code's amount to the other lines of its country, the country's total
