@@ -4,6 +4,7 @@
 #include "common/output/DrukasFormas.h"
 #include "reports/declarations/PrIntrastatForm.h"
 #include "reports/declarations/PrPVNAtskaiteForm.h"
+#include "reports/declarations/PrPVN_1_1000Form.h"
 
 void RegistretDeklaracijuLogus(LoguRegistrs&) {
     DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
@@ -17,6 +18,8 @@ void RegistretDeklaracijuLogus(LoguRegistrs&) {
                 [](db::Connection& c) { return std::make_unique<TPrIntrastat2BIzved>(c); });
     d.registret(QStringLiteral("PrPVNAtskaite"),
                 [](db::Connection& c) { return std::make_unique<TPrPVNAtskaite>(c); });
+    d.registret(QStringLiteral("PrPVN_1_1000"),
+                [](db::Connection& c) { return std::make_unique<TPrPVN_1_1000>(c); });
     const std::pair<const char*, IntrastatVeids> tituli[] = {
         {"PrIntrastat1AIevedTitle", IntrastatVeids::Ieved1A},
         {"PrIntrastat1BIevedTitle", IntrastatVeids::Ieved1B},
