@@ -5,6 +5,8 @@
 #include "reports/declarations/PrIntrastatForm.h"
 #include "reports/declarations/PrPVNAtskaiteForm.h"
 #include "reports/declarations/PrPVN_1_1000Form.h"
+#include "reports/declarations/PrPVN_2_1000Form.h"
+#include "reports/declarations/PrPVN_3_1000Form.h"
 
 void RegistretDeklaracijuLogus(LoguRegistrs&) {
     DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
@@ -20,6 +22,10 @@ void RegistretDeklaracijuLogus(LoguRegistrs&) {
                 [](db::Connection& c) { return std::make_unique<TPrPVNAtskaite>(c); });
     d.registret(QStringLiteral("PrPVN_1_1000"),
                 [](db::Connection& c) { return std::make_unique<TPrPVN_1_1000>(c); });
+    d.registret(QStringLiteral("PrPVN_2_1000"),
+                [](db::Connection& c) { return std::make_unique<TPrPVN_2_1000>(c); });
+    d.registret(QStringLiteral("PrPVN_3_1000"),
+                [](db::Connection& c) { return std::make_unique<TPrPVN_3_1000>(c); });
     const std::pair<const char*, IntrastatVeids> tituli[] = {
         {"PrIntrastat1AIevedTitle", IntrastatVeids::Ieved1A},
         {"PrIntrastat1BIevedTitle", IntrastatVeids::Ieved1B},

@@ -93,6 +93,8 @@ protected:
 
     qint64 sanemts(const char* datums, qint64 kl, const char* darijums, const char* transports,
                    const char* piegade, const char* valuta, double kurss) {
+        m_valuta = QString::fromLatin1(valuta);
+        m_kurss = kurss;
         return ins(
             QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM, "
                            "NELEGALIZ, INTRA_DARV, INTRA_TRANSP, INTRA_PIEGADE) VALUES "
@@ -102,8 +104,6 @@ protected:
                 .arg(++m_nr)
                 .arg(QString::fromLatin1(datums), QString::fromLatin1(darijums),
                      QString::fromLatin1(transports), QString::fromLatin1(piegade)));
-        m_valuta = QString::fromLatin1(valuta);
-        m_kurss = kurss;
     }
     void sanemtaRinda(qint64 pz, qint64 prece, double daudzums, double cena, double atlaide, double citas) {
         db::Query q(
