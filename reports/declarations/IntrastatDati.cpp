@@ -48,8 +48,10 @@ QString IntrastatVaicajums(const IntrastatPieprasijums& p, db::Params& parametri
     const QString atgriezts =
         QStringLiteral("SUM(O_ATGPRC.CENA * O_ATGPRC.DAUDZUMS * (1 + COALESCE(O_ATGPRC.PIECENOJ, 0) / 100) * "
                        "(1 + COALESCE(O_ATGPRC.NODOKLIS, 0) / 100)) SUMMA");
+    // "+ 0" on the header's key: the lines are reached from the headers the date index finds, never
+    // the headers from a scan of every line
     const QString atgriezumi = QStringLiteral(
-        " FROM O_ATGPAV JOIN O_ATGPRC ON O_ATGPRC.ISATGPAV = O_ATGPAV.ISN "
+        " FROM O_ATGPAV JOIN O_ATGPRC ON O_ATGPRC.ISATGPAV = O_ATGPAV.ISN + 0 "
         "JOIN N_KLPREC ON O_ATGPRC.ISPRECE = N_KLPREC.ISN JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = N_KLIENT.ISN "
         "WHERE O_ATGPAV.DATUMS >= :DATNO AND O_ATGPAV.DATUMS < :DATPEC "
         "AND O_ATGPRC.CENA * O_ATGPRC.DAUDZUMS > 0 AND O_ATGPAV.FROM_WHAT = ");
@@ -172,7 +174,8 @@ QString IntrastatVaicajums(const IntrastatPieprasijums& p, db::Params& parametri
 }
 
 std::vector<IntrastatRinda> IntrastatRindas(db::Connection& c, db::Transaction& lasisana,
-                                            const IntrastatPieprasijums& p, QStringList* zinas) {
+                                            const IntrastatPieprasijums& p,
+                                            std::vector<std::pair<QString, QString>>* palikusi) {
     db::Params parametri;
     db::Query q(c, IntrastatVaicajums(p, parametri), &lasisana);
     q.setParams(parametri);
@@ -227,10 +230,7 @@ std::vector<IntrastatRinda> IntrastatRindas(db::Connection& c, db::Transaction& 
         }
         if (!irIznemts) continue;
         if (!irPalicis || paliek == 0) {
-            if (zinas)
-                zinas->append(QStringLiteral("Ievedumā 1B KN kods %1 paliek: valstij %2 nav citu rindu, uz "
-                                             "kurām pārnest tā summu")
-                                  .arg(kods, valsts));
+            if (palikusi) palikusi->emplace_back(kods, valsts);
             continue;
         }
         const double koeficients = 1 + iznemts / paliek;

@@ -47,10 +47,11 @@ QString IntrastatVaicajums(const IntrastatPieprasijums& p, db::Params& parametri
 
 // The declaration's lines, read in `lasisana`. In 1B each filled (KN code, country) pair leaves out that
 // code's lines of that supplier country and spreads their amount over the country's other lines (factor
-// 1 + removed / remaining); a pair that would leave its country no line changes nothing, and its
-// message goes into `zinas`.
+// 1 + removed / remaining); a pair that would leave its country no line changes nothing and goes into
+// `palikusi` (KN code, country) for the clerk to be told.
 std::vector<IntrastatRinda> IntrastatRindas(db::Connection& c, db::Transaction& lasisana,
-                                            const IntrastatPieprasijums& p, QStringList* zinas = nullptr);
+                                            const IntrastatPieprasijums& p,
+                                            std::vector<std::pair<QString, QString>>* palikusi = nullptr);
 
 // The respondent as the settings hold it, for the title page and the survey file.
 struct IntrastatRespondents {

@@ -213,8 +213,8 @@ void TPrIntrastat::Sagatavot() {
     // a fresh snapshot per run: it sees what was committed up to now
     db::Transaction& t = Lasisana();
     if (t.active()) t.commit();
-    QStringList zinas;
-    m_dati = IntrastatRindas(Savienojums(), t, p, &zinas);
+    std::vector<std::pair<QString, QString>> palikusi;
+    m_dati = IntrastatRindas(Savienojums(), t, p, &palikusi);
     m_respondents = LasitIntrastatRespondentu(Savienojums(), t);
     t.commit();
 
@@ -230,8 +230,13 @@ void TPrIntrastat::Sagatavot() {
     QuickRep1.element(QStringLiteral("lbNMK"))->caption = QStringLiteral("NMK: ") + m_respondents.nodoklaNr;
     IntrastatPedejais(Veids) = {n, Periods};
 
-    for (const QString& z : zinas)
-        Zinot(z, ui::Icon::Warning);
+    for (const auto& [kods, valsts] : palikusi)
+        Zinot(
+            TranslateLine(FormasVards(), QStringLiteral("PariPaliek"),
+                          QStringLiteral("Ievedumā 1B KN kods %1 paliek: valstij %2 nav citu rindu, uz kurām "
+                                         "pārnest tā summu"),
+                          {kods, valsts}),
+            ui::Icon::Warning);
     XmlFails.clear();
     if (m_respondents.aptaujasHosts.isEmpty()) {
         Zinot(TranslateLine(
