@@ -7,6 +7,7 @@
 #include "reports/declarations/DeklaracijuSql.h"
 #include "reports/declarations/EdsPvn.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -85,13 +86,15 @@ QString AlkoholaVaicajums(const ApritesPieprasijums& p, const ApritesNoteikums& 
         QStringLiteral("), CAST('01.01.1900' AS TIMESTAMP)) PEDATLDAT FROM N_DEPART) ");
     const QString kolonnas = QStringLiteral(
         "SELECT N_PAPILDGRUP1.KODS, N_PAPILDGRUP1.GNOS GRUPA, N_KLIENT.ISN KLISN, N_KLIENT.GNOS PIEGADATAJS, "
-        "N_KLIENT.PVNKODS, N_KLIENT.VALSTS, N_KLPREC.LITRAZA, %1 FLAG, SUM(%2.DAUDZUMS) DAUDZUMS, %3 SUMMA ");
+        "N_KLIENT.PVNKODS, N_KLIENT.VALSTS, N_KLPREC.LITRAZA, %1 FLAG, SUM(%2.DAUDZUMS) DAUDZUMS, %3 SUMMA, "
+        "N_KLPREC.ISN ISPRECE, N_KLPREC.ARTIKULS7 ARTIKULS, N_KLPREC.ALKOHOLS ");
     const QString precem = QStringLiteral(" JOIN N_KLPREC ON %1.ISPRECE = N_KLPREC.ISN JOIN N_PAPILDGRUP1 ON "
                                           "N_KLPREC.ISPAPILDGRUP1 = N_PAPILDGRUP1.ISN "
                                           "JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN ");
-    const QString grupas =
-        QStringLiteral(" GROUP BY N_PAPILDGRUP1.KODS, N_PAPILDGRUP1.GNOS, N_KLIENT.ISN, N_KLIENT.GNOS, "
-                       "N_KLIENT.PVNKODS, N_KLIENT.VALSTS, N_KLPREC.LITRAZA");
+    const QString grupas = QStringLiteral(
+        " GROUP BY N_PAPILDGRUP1.KODS, N_PAPILDGRUP1.GNOS, N_KLIENT.ISN, N_KLIENT.GNOS, "
+        "N_KLIENT.PVNKODS, N_KLIENT.VALSTS, N_KLPREC.LITRAZA, N_KLPREC.ISN, N_KLPREC.ARTIKULS7, "
+        "N_KLPREC.ALKOHOLS");
     const QString pirms = QStringLiteral(" AND %1 > B.PEDATLDAT AND %1 < :DAT_NO");
     const QString perioda = QStringLiteral(" AND %1 >= :DAT_NO AND %1 < :DAT_PEC");
     int n = 0;
@@ -161,7 +164,8 @@ QString AlkoholaVaicajums(const ApritesPieprasijums& p, const ApritesNoteikums& 
     l << loceklis(14, "O_PARPRC", "O_PARPAV", parvietots, "ISNODALANO", p.nodalasNo, "DATUMS", false, {},
                   nullptr);
     // every member counts: equal rows of two movements are two movements
-    return bazes + l.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 2, 4, 3, 1, 7, 8");
+    return bazes + l.join(QStringLiteral(" UNION ALL ")) +
+           QStringLiteral(" ORDER BY 2, 12, 13, 7, 4, 5, 11, 3, 8");
 }
 
 AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana, const ApritesPieprasijums& p,
@@ -220,6 +224,12 @@ AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana,
             break;
         }
     }
+    // Table 1 by drink kind and supplier name (namesakes apart by key)
+    std::stable_sort(rindas.begin(), rindas.end(), [](const ApritesRinda& a, const ApritesRinda& b) {
+        if (a.grupa != b.grupa) return a.grupa < b.grupa;
+        if (a.piegadatajs != b.piegadatajs) return a.piegadatajs < b.piegadatajs;
+        return a.piegadatajaIsn < b.piegadatajaIsn;
+    });
     for (ApritesRinda& r : rindas) {
         r.beigAtlik += r.sakAtlik + r.sanemts - r.realizets - r.parvSavu;
         if (std::abs(r.sakAtlik) < Niecigs && std::abs(r.sanemts) < Niecigs &&
@@ -283,6 +293,77 @@ AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana,
         a.licencesDatums = l.field(u"LICENZE_LIDZ").asDate();
     }
     return a;
+}
+
+std::vector<AlusRinda> LasitAlusApriti(db::Connection& c, db::Transaction& lasisana,
+                                       const ApritesPieprasijums& p, const ApritesNoteikums& noteikums,
+                                       const QString& firmasRegNr, double* vertiba) {
+    const bool speka = !noteikums.regNr.isEmpty() && firmasRegNr == noteikums.regNr;
+    db::Params parametri;
+    db::Query q(c, AlkoholaVaicajums(p, noteikums, speka, parametri), &lasisana);
+    q.setParams(parametri);
+    std::vector<AlusRinda> rindas;
+    std::map<qint64, size_t> kur;
+    if (vertiba) *vertiba = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        const qint64 prece = q.field(u"ISPRECE").asInt64();
+        auto [i, jauns] = kur.try_emplace(prece, rindas.size());
+        if (jauns) {
+            AlusRinda r;
+            r.prece = prece;
+            r.grupa = q.field(u"GRUPA").asString();
+            r.artikuls = q.field(u"ARTIKULS").asString();
+            if (!q.field(u"ALKOHOLS").isNull()) r.alkohols = q.field(u"ALKOHOLS").asDouble();
+            if (!q.field(u"LITRAZA").isNull()) r.litraza = q.field(u"LITRAZA").asDouble();
+            r.piegadatajs = q.field(u"PIEGADATAJS").asString();
+            r.pvnKods = q.field(u"PVNKODS").asString();
+            rindas.push_back(r);
+        }
+        AlusRinda& r = rindas[i->second];
+        const double dal = q.field(u"DAUDZUMS").asDouble() * r.litraza.value_or(0) / 10.00;
+        switch (q.field(u"FLAG").asInt()) {
+        case 1:
+        case 3:
+        case 9:
+        case 11:
+            r.sakAtlik += dal;
+            break;
+        case 5:
+        case 7:
+        case 13:
+            r.sakAtlik -= dal;
+            break;
+        case 4:
+            r.sanemts += dal;
+            break;
+        case 6:
+            r.realizets += dal;
+            if (vertiba) *vertiba += q.field(u"SUMMA").asDouble();
+            break;
+        case 8:
+            r.beigAtlik -= dal;
+            break; // returns enter the closing balance only
+        case 10:
+            r.beigAtlik += dal;
+            break;
+        case 12:
+            r.parvUz += dal;
+            break;
+        case 14:
+            r.parvNo += dal;
+            break;
+        }
+    }
+    std::vector<AlusRinda> drukajamas;
+    for (AlusRinda& r : rindas) {
+        r.beigAtlik += r.sakAtlik + r.sanemts - r.realizets + r.parvUz - r.parvNo;
+        if (std::abs(r.sakAtlik) < Niecigs && std::abs(r.sanemts) < Niecigs &&
+            std::abs(r.realizets) < Niecigs && std::abs(r.beigAtlik) < Niecigs &&
+            std::abs(r.parvUz) < Niecigs && std::abs(r.parvNo) < Niecigs)
+            continue;
+        drukajamas.push_back(r);
+    }
+    return drukajamas;
 }
 
 ApritesFirma LasitApritesFirmu(db::Connection& c, db::Transaction& lasisana) {

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -62,6 +63,20 @@ AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana,
 // The statement of Table 1's movements, for its plan and for the benchmark beside bare SQL.
 QString AlkoholaVaicajums(const ApritesPieprasijums& p, const ApritesNoteikums& noteikums,
                           bool noteikumsSpeka, db::Params& parametri);
+
+// A goods item's line of the beer circulation report, in decalitres: transfers from and to the firm's
+// own departments apart.
+struct AlusRinda {
+    qint64 prece = 0;
+    QString grupa, artikuls, piegadatajs, pvnKods;
+    std::optional<double> alkohols, litraza;
+    double sakAtlik = 0, sanemts = 0, parvUz = 0, realizets = 0, parvNo = 0, beigAtlik = 0;
+};
+// The goods items of the period whose six figures are not all below 0.001 dal, in the statement's order
+// (kind, supplier, article); `vertiba` receives the period's sales without VAT.
+std::vector<AlusRinda> LasitAlusApriti(db::Connection& c, db::Transaction& lasisana,
+                                       const ApritesPieprasijums& p, const ApritesNoteikums& noteikums,
+                                       const QString& firmasRegNr, double* vertiba);
 
 struct ApritesFirma {
     QString nodoklaNr, nosaukums, adrese, telefons, epasts, vaditajs, gramatvedis;

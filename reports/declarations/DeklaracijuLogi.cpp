@@ -3,6 +3,7 @@
 #include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
 #include "reports/declarations/PrAlkoholaApriteForm.h"
+#include "reports/declarations/PrAlusApriteForm.h"
 #include "reports/declarations/PrIntrastatForm.h"
 #include "reports/declarations/PrPVNAtskaiteForm.h"
 #include "reports/declarations/PrPVN_1_1000Form.h"
@@ -27,6 +28,8 @@ void RegistretDeklaracijuLogus(LoguRegistrs&) {
                 [](db::Connection& c) { return std::make_unique<TPrPVN_2_1000>(c); });
     d.registret(QStringLiteral("PrPVN_3_1000"),
                 [](db::Connection& c) { return std::make_unique<TPrPVN_3_1000>(c); });
+    d.registret(QStringLiteral("PrAlusAprite"),
+                [](db::Connection& c) { return std::make_unique<TPrAlusAprite>(c); });
     d.registret(QStringLiteral("PrAlkoholaAprite"),
                 [](db::Connection& c) { return std::make_unique<TPrAlkoholaAprite>(c); });
     const std::pair<const char*, IntrastatVeids> tituli[] = {

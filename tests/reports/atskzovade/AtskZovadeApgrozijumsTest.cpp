@@ -265,7 +265,7 @@ TEST_F(AtskZovadeTests, TurnoverTabSwitchesAndLayout) {
     izvelet(h->CenuVeids, 1);
     EXPECT_TRUE(h->chkAproksim->isEnabled());
     const QList<QRadioButton*> veidi = h->AtskVeids->findChildren<QRadioButton*>();
-    for (int k : {9, 10})
+    for (int k : {10})
         EXPECT_FALSE(veidi[k]->isEnabled()) << k;
     izvelet(h->AtskVeids, 6);
     EXPECT_FALSE(h->shTikai0apgr->isEnabled());

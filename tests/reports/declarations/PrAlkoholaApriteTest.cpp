@@ -4,6 +4,7 @@
 #include "platform/office/XmlTree.h"
 #include "platform/report/Document.h"
 #include "reports/declarations/PrAlkoholaApriteForm.h"
+#include "reports/declarations/PrAlusApriteForm.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
@@ -218,6 +219,40 @@ TEST_F(AlkoholaTests, ReceiptsFromOwnClientsRule) {
     saglabat(QStringLiteral("UPDATE N_ISI2 SET ALKOHOLS_REGNR = 'LV40009999999'"));
     ar->QuickRep1.prepare();
     EXPECT_NEAR(rinda(*ar, "Vīns; sausais")->sanemts, vins0.sanemts, 1e-9);
+}
+
+// Beer per goods item: each item its own line with its article and volume, the transfers from and to
+// the firm's departments apart (they cancel over all departments), the same opening from each
+// department's count as the alcohol report; an item without a volume has no line.
+TEST_F(AlkoholaTests, BeerPerGoodsItem) {
+    {
+        db::SaveScope save(z.conn());
+        const qint64 bezLitrazas = prece("Alus bez tilpuma", "AL-2", "", "gab", 0, "F");
+        exec(QStringLiteral(
+                 "UPDATE N_KLPREC SET ISPAPILDGRUP1 = %1, ISPRKLIENT = %2, ARTIKULS7 = 'S-2' WHERE ISN = %3")
+                 .arg(alusVeids)
+                 .arg(lietuva)
+                 .arg(bezLitrazas));
+        exec(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = 'S-1' WHERE ISN = %1").arg(alus));
+        sanemtaRinda(sanemts("13.03.2024", lietuva, "11", "3", "DAP", "EUR", 1), bezLitrazas, 50, 0.8, 0, 0);
+        save.commit();
+    }
+    auto f = std::make_unique<TPrAlusAprite>(z.conn());
+    f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
+    f->UzstaditPeriodu(marts1, marts31);
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/declarations/golden/alus_aprite.dump"));
+    ASSERT_EQ(f->Rindas().size(), 2u);
+    const AlusRinda& a = f->Rindas()[0];
+    EXPECT_EQ(a.artikuls, QStringLiteral("S-1"));
+    EXPECT_NEAR(a.sanemts, 10, 1e-9);
+    const AlusRinda& v = f->Rindas()[1];
+    EXPECT_EQ(v.prece, vins);
+    EXPECT_NEAR(v.sakAtlik, (100 + 40 + 8) * 0.75 / 10, 1e-9);
+    EXPECT_NEAR(v.parvUz, 0.75, 1e-9);
+    EXPECT_NEAR(v.parvNo, 0.75, 1e-9);
+    EXPECT_NEAR(f->Vertiba, 40, 1e-9);
+    EXPECT_EQ(textsOf(d, "PARV_UZ"), (QStringList{"", "0.8"}));
 }
 
 } // namespace
