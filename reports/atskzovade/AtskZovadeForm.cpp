@@ -182,11 +182,10 @@ const ApgrVeids ApgrVeidi[15] = {
      "ApgrozAtskH1", "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA AR LITRĀŽU/KG)", true},
     {"Atlik.žurnāls ar savilkumu pa artikuliem", DrukasFormasVards("PrApgrAtlikZurn2"), Kopa::Zurnala, false,
      0, 0, -1, "ApgrozAtskH12", "APGROZĪJUMA ATSKAITE (ATLIKUMU ŽURNĀLA FORMA 2)", false},
-    // the tobacco circulation report comes with the declarations
     {"Alus aprite vairumtirdzniecībā", DrukasFormasVards("PrAlusAprite"), Kopa::Zurnala, false, 0, 0, -1,
      "ApgrozAtskH13", "Pārskats par alus apriti vairumtirdzniecībā", false},
-    {"Tabakas aprite vairumtirdzniecībā", std::nullopt, Kopa::Zurnala, false, 0, 0, -1, "ApgrozAtskH14",
-     "Pārskats par tabakas izstrādājumu apriti vairumtirdzniecībā", false},
+    {"Tabakas aprite vairumtirdzniecībā", DrukasFormasVards("PrTabakasAprite"), Kopa::Zurnala, false, 0, 0,
+     -1, "ApgrozAtskH14", "Pārskats par tabakas izstrādājumu apriti vairumtirdzniecībā", false},
     {"Izvērstā forma ar BRUTTO", DrukasFormasVards("PrApgrIzversta"), Kopa::Pilna, true, 1, 2, -1,
      "ApgrozAtskH2", "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA AR BRUTTO SVARU)", true},
     {"Alkohola aprite vairumtirdzniecībā", DrukasFormasVards("PrAlkoholaAprite"), Kopa::Zurnala, false, 0, 0,

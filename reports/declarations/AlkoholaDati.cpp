@@ -87,14 +87,14 @@ QString AlkoholaVaicajums(const ApritesPieprasijums& p, const ApritesNoteikums& 
     const QString kolonnas = QStringLiteral(
         "SELECT N_PAPILDGRUP1.KODS, N_PAPILDGRUP1.GNOS GRUPA, N_KLIENT.ISN KLISN, N_KLIENT.GNOS PIEGADATAJS, "
         "N_KLIENT.PVNKODS, N_KLIENT.VALSTS, N_KLPREC.LITRAZA, %1 FLAG, SUM(%2.DAUDZUMS) DAUDZUMS, %3 SUMMA, "
-        "N_KLPREC.ISN ISPRECE, N_KLPREC.ARTIKULS7 ARTIKULS, N_KLPREC.ALKOHOLS ");
+        "N_KLPREC.ISN ISPRECE, N_KLPREC.ARTIKULS7 ARTIKULS, N_KLPREC.ALKOHOLS, N_KLPREC.SKKASTE ");
     const QString precem = QStringLiteral(" JOIN N_KLPREC ON %1.ISPRECE = N_KLPREC.ISN JOIN N_PAPILDGRUP1 ON "
                                           "N_KLPREC.ISPAPILDGRUP1 = N_PAPILDGRUP1.ISN "
                                           "JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN ");
     const QString grupas = QStringLiteral(
         " GROUP BY N_PAPILDGRUP1.KODS, N_PAPILDGRUP1.GNOS, N_KLIENT.ISN, N_KLIENT.GNOS, "
         "N_KLIENT.PVNKODS, N_KLIENT.VALSTS, N_KLPREC.LITRAZA, N_KLPREC.ISN, N_KLPREC.ARTIKULS7, "
-        "N_KLPREC.ALKOHOLS");
+        "N_KLPREC.ALKOHOLS, N_KLPREC.SKKASTE");
     const QString pirms = QStringLiteral(" AND %1 > B.PEDATLDAT AND %1 < :DAT_NO");
     const QString perioda = QStringLiteral(" AND %1 >= :DAT_NO AND %1 < :DAT_PEC");
     int n = 0;
@@ -297,7 +297,7 @@ AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana,
 
 std::vector<AlusRinda> LasitAlusApriti(db::Connection& c, db::Transaction& lasisana,
                                        const ApritesPieprasijums& p, const ApritesNoteikums& noteikums,
-                                       const QString& firmasRegNr, double* vertiba) {
+                                       const QString& firmasRegNr, double* vertiba, Vieniba vieniba) {
     const bool speka = !noteikums.regNr.isEmpty() && firmasRegNr == noteikums.regNr;
     db::Params parametri;
     db::Query q(c, AlkoholaVaicajums(p, noteikums, speka, parametri), &lasisana);
@@ -315,12 +315,16 @@ std::vector<AlusRinda> LasitAlusApriti(db::Connection& c, db::Transaction& lasis
             r.artikuls = q.field(u"ARTIKULS").asString();
             if (!q.field(u"ALKOHOLS").isNull()) r.alkohols = q.field(u"ALKOHOLS").asDouble();
             if (!q.field(u"LITRAZA").isNull()) r.litraza = q.field(u"LITRAZA").asDouble();
+            if (!q.field(u"SKKASTE").isNull()) r.skKaste = q.field(u"SKKASTE").asDouble();
             r.piegadatajs = q.field(u"PIEGADATAJS").asString();
             r.pvnKods = q.field(u"PVNKODS").asString();
             rindas.push_back(r);
         }
         AlusRinda& r = rindas[i->second];
-        const double dal = q.field(u"DAUDZUMS").asDouble() * r.litraza.value_or(0) / 10.00;
+        // decalitres of beer, thousands of pieces of tobacco
+        const double dal = vieniba == Vieniba::TukstosiGabalu
+                               ? q.field(u"DAUDZUMS").asDouble() * r.skKaste.value_or(0) / 1000.00
+                               : q.field(u"DAUDZUMS").asDouble() * r.litraza.value_or(0) / 10.00;
         switch (q.field(u"FLAG").asInt()) {
         case 1:
         case 3:
@@ -463,5 +467,72 @@ void RakstitAlkoholaXml(const QString& cels, const ApritesFirma& f, const QDate&
     w.element(2, QStringLiteral("Realiz2Kopa"), EdsSumma(kopa2));
     w.close(1, QStringLiteral("Tab2"));
     w.close(0, QStringLiteral("DokAVv2"));
+    w.commit();
+}
+
+void RakstitTabakasXml(const QString& cels, const ApritesFirma& f, const QDate& no, const QString& licence,
+                       const QDate& licencesDatums, const std::vector<AlusRinda>& rindas) {
+    const auto tukst = [](double v) { return core::formatFloat(u"0.000", v, QLatin1Char('.')); };
+    xml::XmlTextWriter w(cels, xml::Encoding::Cp1257, QStringLiteral("  "));
+    w.declaration(true);
+    w.open(0, QStringLiteral("DokTVv1"),
+           {{QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")},
+            {QStringLiteral("xmlns:xsd"), QStringLiteral("http://www.w3.org/2001/XMLSchema")}});
+    w.element(1, QStringLiteral("NmrKods"), EdsNmrKods(f.nodoklaNr));
+    w.element(1, QStringLiteral("ValdLoc"), f.vaditajs);
+    w.element(1, QStringLiteral("GalvGramatv"), f.gramatvedis);
+    w.element(1, QStringLiteral("Epasts"), f.epasts);
+    w.element(1, QStringLiteral("TalrFakss"), f.telefons);
+    w.element(1, QStringLiteral("NmAdrese"), f.adrese);
+    w.element(1, QStringLiteral("Izpilditajs"), f.gramatvedis);
+    w.element(1, QStringLiteral("NmNosaukums"), f.nosaukums);
+    w.element(1, QStringLiteral("ParskGads"), QString::number(no.year()));
+    w.element(1, QStringLiteral("ParskMen"), QStringLiteral("%1").arg(no.month(), 2, 10, QLatin1Char('0')));
+    w.element(1, QStringLiteral("Licence"), licence);
+    w.element(1, QStringLiteral("LicenceDatIzsn"), EdsDatums(licencesDatums) + QStringLiteral("T00:00:00"));
+    w.open(1, QStringLiteral("Tab1"));
+    w.open(2, QStringLiteral("Rs"));
+    AlusRinda kopa;
+    int npk = 0;
+    for (const AlusRinda& r : rindas) {
+        kopa.sakAtlik += r.sakAtlik;
+        kopa.sanemts += r.sanemts;
+        kopa.parvUz += r.parvUz;
+        kopa.realizets += r.realizets;
+        kopa.parvNo += r.parvNo;
+        kopa.beigAtlik += r.beigAtlik;
+        w.open(3, QStringLiteral("R1"));
+        w.element(4, QStringLiteral("Npk"), QString::number(++npk));
+        w.element(4, QStringLiteral("IdPrecuVeids1"), r.grupa);
+        w.element(4, QStringLiteral("SortKodsNos"), r.artikuls);
+        w.element(4, QStringLiteral("PiegNmrKods"), r.pvnKods);
+        w.element(4, QStringLiteral("PiegNos"), r.piegadatajs);
+        w.element(4, QStringLiteral("AtlikumsSak"), tukst(r.sakAtlik));
+        w.element(4, QStringLiteral("Iepirkts"), tukst(r.sanemts));
+        w.element(4, QStringLiteral("NoSavam"), tukst(r.parvUz));
+        w.element(4, QStringLiteral("RealizMt"), tukst(r.realizets));
+        w.element(4, QStringLiteral("RealizKopa"), tukst(r.realizets));
+        w.element(4, QStringLiteral("ParvUzSavuMt"), tukst(r.parvNo));
+        w.element(4, QStringLiteral("Eksportets1"), QStringLiteral("0.000"));
+        w.element(4, QStringLiteral("NosutitsEs1"), QStringLiteral("0.00"));
+        w.element(4, QStringLiteral("Zudumi"), QStringLiteral("0.00"));
+        w.element(4, QStringLiteral("AtlikumsBeig"), tukst(r.beigAtlik));
+        w.close(3, QStringLiteral("R1"));
+    }
+    w.close(3, QStringLiteral("Rs"));
+    w.element(3, QStringLiteral("AtlikumsSakKopa"), tukst(kopa.sakAtlik));
+    w.element(3, QStringLiteral("IepirktsKopa"), tukst(kopa.sanemts));
+    w.element(3, QStringLiteral("NoSavamKopa"), tukst(kopa.parvUz));
+    w.element(3, QStringLiteral("RealizMtKopa"), tukst(kopa.realizets));
+    w.element(3, QStringLiteral("RealizKopaKopa"), tukst(kopa.realizets));
+    w.element(3, QStringLiteral("ParvUzSavuMtKopa"), tukst(kopa.parvNo));
+    w.element(3, QStringLiteral("Eksportets1Kopa"), QStringLiteral("0.000"));
+    w.element(3, QStringLiteral("NosutitsEs1Kopa"), QStringLiteral("0.000"));
+    w.element(3, QStringLiteral("ZudumiKopa"), QStringLiteral("0.000"));
+    w.element(3, QStringLiteral("AtlikumsBeigKopa"), tukst(kopa.beigAtlik));
+    w.close(1, QStringLiteral("Tab1"));
+    w.open(1, QStringLiteral("Tab2"));
+    w.close(1, QStringLiteral("Tab2"));
+    w.close(0, QStringLiteral("DokTVv1"));
     w.commit();
 }

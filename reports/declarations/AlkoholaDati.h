@@ -64,19 +64,24 @@ AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana,
 QString AlkoholaVaicajums(const ApritesPieprasijums& p, const ApritesNoteikums& noteikums,
                           bool noteikumsSpeka, db::Params& parametri);
 
-// A goods item's line of the beer circulation report, in decalitres: transfers from and to the firm's
-// own departments apart.
+// The unit of the per-goods circulation: decalitres through the volume (beer), thousands of pieces through
+// the pieces per box (tobacco).
+enum class Vieniba { Dekalitri, TukstosiGabalu };
+
+// A goods item's line of the beer or tobacco circulation report, in decalitres: transfers from and to the
+// firm's own departments apart.
 struct AlusRinda {
     qint64 prece = 0;
     QString grupa, artikuls, piegadatajs, pvnKods;
-    std::optional<double> alkohols, litraza;
+    std::optional<double> alkohols, litraza, skKaste;
     double sakAtlik = 0, sanemts = 0, parvUz = 0, realizets = 0, parvNo = 0, beigAtlik = 0;
 };
 // The goods items of the period whose six figures are not all below 0.001 dal, in the statement's order
 // (kind, supplier, article); `vertiba` receives the period's sales without VAT.
 std::vector<AlusRinda> LasitAlusApriti(db::Connection& c, db::Transaction& lasisana,
                                        const ApritesPieprasijums& p, const ApritesNoteikums& noteikums,
-                                       const QString& firmasRegNr, double* vertiba);
+                                       const QString& firmasRegNr, double* vertiba,
+                                       Vieniba vieniba = Vieniba::Dekalitri);
 
 struct ApritesFirma {
     QString nodoklaNr, nosaukums, adrese, telefons, epasts, vaditajs, gramatvedis;
@@ -85,3 +90,8 @@ ApritesFirma LasitApritesFirmu(db::Connection& c, db::Transaction& lasisana);
 
 // Writes "DOKAVV2.XML" whole to `cels`; core::Error when it cannot.
 void RakstitAlkoholaXml(const QString& cels, const ApritesFirma& f, const QDate& no, const AlkoholaAprite& a);
+
+// Writes "DOKTVV1.XML" of the tobacco lines (thousands of pieces) whole to `cels`; core::Error when it
+// cannot.
+void RakstitTabakasXml(const QString& cels, const ApritesFirma& f, const QDate& no, const QString& licence,
+                       const QDate& licencesDatums, const std::vector<AlusRinda>& rindas);

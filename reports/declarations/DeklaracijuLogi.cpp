@@ -9,6 +9,7 @@
 #include "reports/declarations/PrPVN_1_1000Form.h"
 #include "reports/declarations/PrPVN_2_1000Form.h"
 #include "reports/declarations/PrPVN_3_1000Form.h"
+#include "reports/declarations/PrTabakasApriteForm.h"
 
 void RegistretDeklaracijuLogus(LoguRegistrs&) {
     DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
@@ -28,6 +29,8 @@ void RegistretDeklaracijuLogus(LoguRegistrs&) {
                 [](db::Connection& c) { return std::make_unique<TPrPVN_2_1000>(c); });
     d.registret(QStringLiteral("PrPVN_3_1000"),
                 [](db::Connection& c) { return std::make_unique<TPrPVN_3_1000>(c); });
+    d.registret(QStringLiteral("PrTabakasAprite"),
+                [](db::Connection& c) { return std::make_unique<TPrTabakasAprite>(c); });
     d.registret(QStringLiteral("PrAlusAprite"),
                 [](db::Connection& c) { return std::make_unique<TPrAlusAprite>(c); });
     d.registret(QStringLiteral("PrAlkoholaAprite"),

@@ -5,6 +5,7 @@
 #include "platform/report/Document.h"
 #include "reports/declarations/PrAlkoholaApriteForm.h"
 #include "reports/declarations/PrAlusApriteForm.h"
+#include "reports/declarations/PrTabakasApriteForm.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
@@ -253,6 +254,63 @@ TEST_F(AlkoholaTests, BeerPerGoodsItem) {
     EXPECT_NEAR(v.parvNo, 0.75, 1e-9);
     EXPECT_NEAR(f->Vertiba, 40, 1e-9);
     EXPECT_EQ(textsOf(d, "PARV_UZ"), (QStringList{"", "0.8"}));
+}
+
+// Tobacco per goods item in thousands of pieces (boxes times pieces per box): an item without pieces per
+// box has no line; the file lists each line's figures with three decimals, sales twice, and the totals.
+TEST_F(AlkoholaTests, TobaccoInThousandsOfPieces) {
+    {
+        db::SaveScope save(z.conn());
+        const qint64 veids =
+            ins("INSERT INTO N_PAPILDGRUP1 (GNOS, KODS) VALUES ('Cigaretes & <filtrs>', 'C1') "
+                "RETURNING ISN");
+        const qint64 cig = prece("Cigaretes Zils", "C-1", "", "gab", 0, "F");
+        const qint64 bez = prece("Cigāri", "C-2", "", "gab", 0, "F");
+        exec(QStringLiteral("UPDATE N_KLPREC SET ISPAPILDGRUP1 = %1, ISPRKLIENT = %2, SKKASTE = 200, "
+                            "ARTIKULS7 = 'ZILS-20' WHERE ISN = %3")
+                 .arg(veids)
+                 .arg(vacija)
+                 .arg(cig));
+        exec(QStringLiteral("UPDATE N_KLPREC SET ISPAPILDGRUP1 = %1, ISPRKLIENT = %2 WHERE ISN = %3")
+                 .arg(veids)
+                 .arg(vacija)
+                 .arg(bez));
+        const qint64 pz = sanemts("06.03.2024", vacija, "11", "3", "DAP", "EUR", 1);
+        sanemtaRinda(pz, cig, 10, 30, 0, 0);
+        sanemtaRinda(pz, bez, 5, 30, 0, 0);
+        const qint64 izr = pavadzime("20.03.2024", nodala, pircejsLT, "F");
+        db::Query q(z.conn(),
+                    QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, "
+                                   "NODOKLIS, PIECENOJ) VALUES (:PZ, :P, 4, 40, 30, 21, 0)"));
+        q.setParam(u"PZ", izr);
+        q.setParam(u"P", cig);
+        q.exec();
+        save.commit();
+    }
+    auto f = std::make_unique<TPrTabakasAprite>(z.conn());
+    f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
+    f->UzstaditPeriodu(marts1, marts31);
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(
+        testlib::matchesGolden(rep::dump(d), "tests/reports/declarations/golden/tabakas_aprite.dump"));
+    // the drinks have no pieces per box: only the cigarettes are counted
+    ASSERT_EQ(f->Rindas().size(), 1u);
+    const AlusRinda& r = f->Rindas()[0];
+    EXPECT_NEAR(r.sanemts, 2.0, 1e-9);
+    EXPECT_NEAR(r.realizets, 0.8, 1e-9);
+    EXPECT_NEAR(r.beigAtlik, 1.2, 1e-9);
+    // the value is of every selected goods item sold, the wine without pieces per box too
+    EXPECT_NEAR(f->Vertiba, 4 * 40 + 4 * 10, 1e-9);
+    QFile fails(dir.file(QStringLiteral("DOKTVV1.XML")));
+    ASSERT_TRUE(fails.open(QIODevice::ReadOnly));
+    const QByteArray xml = fails.readAll();
+    QStringDecoder cp1257("windows-1257");
+    EXPECT_TRUE(testlib::matchesGolden(cp1257.decode(xml), "tests/reports/declarations/golden/DOKTVV1.XML"));
+    EXPECT_TRUE(xml.contains("<RealizMt>0.800</RealizMt>\r\n        <RealizKopa>0.800</RealizKopa>"));
+    EXPECT_TRUE(xml.contains("<IdPrecuVeids1>Cigaretes &amp; &lt;filtrs&gt;</IdPrecuVeids1>"));
+    EXPECT_TRUE(xml.contains("<AtlikumsBeigKopa>1.200</AtlikumsBeigKopa>"));
+    EXPECT_TRUE(xml.contains("<NmrKods>40001234567</NmrKods>"));
+    EXPECT_TRUE(xml.endsWith("  <Tab2>\r\n  </Tab2>\r\n</DokTVv1>\r\n"));
 }
 
 } // namespace
