@@ -1,15 +1,17 @@
 // The declarations over the shared report data set (bench_reportdata): Intrastat arrivals 1A and part I
-// of the VAT appendix for a month, the alcohol circulation for a year over every department, each
-// prepared whole (rows, figures, pages, file) beside bare SQL reading the same rows in a read-only
-// snapshot of its own. The data set's goods are neither drinks nor declared goods: for the run every
-// tenth goods item gets a KN code, a drink kind, a volume and a supplier, and the year's receiving
-// waybills their totals, all taken away at its end (and at its start, after a run that did not finish).
+// of the VAT appendix for a month, the alcohol and the tobacco circulation for a year over every
+// department, each prepared whole (rows, figures, pages, file) beside bare SQL reading the same rows in a
+// read-only snapshot of its own. The data set's goods are neither drinks nor declared goods: for the run
+// every tenth goods item gets a KN code, a drink kind, a volume, pieces per box and a supplier, and June's
+// receiving waybills their totals, all taken away at its end (and at its start, after a run that did not
+// finish).
 // bench_report_declarations [database [name filter]]
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "reports/declarations/PrAlkoholaApriteForm.h"
 #include "reports/declarations/PrIntrastatForm.h"
 #include "reports/declarations/PrPVN_1_1000Form.h"
+#include "reports/declarations/PrTabakasApriteForm.h"
 
 #include <memory>
 
@@ -22,7 +24,7 @@ using atskaisuDati::izpilditSaglabajot;
 void novakt(db::Connection& c) {
     izpilditSaglabajot(
         c, QStringLiteral("UPDATE N_KLPREC SET KN_KODS = NULL, ISPAPILDGRUP1 = NULL, LITRAZA = NULL, "
-                          "ISPRKLIENT = NULL WHERE KN_KODS STARTING WITH 'BENCH'"));
+                          "SKKASTE = NULL, ISPRKLIENT = NULL WHERE KN_KODS STARTING WITH 'BENCH'"));
     izpilditSaglabajot(c, QStringLiteral("DELETE FROM N_PAPILDGRUP1 WHERE KODS = 'BENCH'"));
 }
 
@@ -73,7 +75,7 @@ int main(int argc, char** argv) {
                            QStringLiteral("INSERT INTO N_PAPILDGRUP1 (GNOS, KODS) VALUES ('Vīns', 'BENCH')"));
         izpilditSaglabajot(
             c, QStringLiteral(
-                   "UPDATE N_KLPREC SET KN_KODS = 'BENCH' || MOD(ISN, 97), LITRAZA = 0.75, "
+                   "UPDATE N_KLPREC SET KN_KODS = 'BENCH' || MOD(ISN, 97), LITRAZA = 0.75, SKKASTE = 200, "
                    "ISPAPILDGRUP1 = (SELECT MAX(ISN) FROM N_PAPILDGRUP1 WHERE KODS = 'BENCH'), "
                    "ISPRKLIENT = (SELECT MIN(ISN) FROM N_KLIENT) + MOD(ISN, 50) WHERE MOD(ISN, 10) = 0"));
         izpilditSaglabajot(c, QStringLiteral("UPDATE N_ISI2 SET INTRASTAT_HOSTS = 'aptauja.example.lv'"));
@@ -120,6 +122,8 @@ int main(int argc, char** argv) {
              {Pvn1Sql}},
             {"alcohol circulation, 2024",
              [&] { return std::unique_ptr<TPrAtskaite>(new TPrAlkoholaAprite(c)); }, gads1, gads31, aprite},
+            {"tobacco circulation, 2024",
+             [&] { return std::unique_ptr<TPrAtskaite>(new TPrTabakasAprite(c)); }, gads1, gads31, aprite},
         };
         for (const Atskaite& a : atskaites) {
             if (!ietvert(a.nosaukums)) continue;

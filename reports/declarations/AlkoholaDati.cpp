@@ -168,6 +168,22 @@ QString AlkoholaVaicajums(const ApritesPieprasijums& p, const ApritesNoteikums& 
            QStringLiteral(" ORDER BY 2, 12, 13, 7, 4, 5, 11, 3, 8");
 }
 
+std::pair<QString, QDate> LasitLicenci(db::Connection& c, db::Transaction& lasisana,
+                                       const db::Condition& nodalas) {
+    // the licence of the lowest-key chosen department that has one (of any department when none is chosen)
+    db::ColumnList nodala;
+    nodala.add(QStringLiteral("ISNODALA"), QStringLiteral("N_DEPART.ISN"));
+    const QString sql3 =
+        QStringLiteral("SELECT FIRST 1 N_DEPART.LICENCE, N_DEPART.LICENZE_LIDZ FROM N_DEPART "
+                       "WHERE N_DEPART.LICENCE IS NOT NULL AND N_DEPART.LICENCE <> ''") +
+        nodalas.andSql(nodala, QStringLiteral("L")) + QStringLiteral(" ORDER BY N_DEPART.ISN");
+    db::Query l(c, sql3, &lasisana);
+    nodalas.bind(l, QStringLiteral("L"));
+    l.open();
+    if (l.eof()) return {};
+    return {l.field(u"LICENCE").asString(), l.field(u"LICENZE_LIDZ").asDate()};
+}
+
 AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana, const ApritesPieprasijums& p,
                                    const ApritesNoteikums& noteikums, const QString& firmasRegNr) {
     AlkoholaAprite a;
@@ -278,20 +294,9 @@ AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana,
         a.tabula2.push_back(r);
     }
 
-    // the licence of the lowest-key chosen department that has one (of any department when none is chosen)
-    db::ColumnList nodala;
-    nodala.add(QStringLiteral("ISNODALA"), QStringLiteral("N_DEPART.ISN"));
-    const QString sql3 =
-        QStringLiteral("SELECT FIRST 1 N_DEPART.LICENCE, N_DEPART.LICENZE_LIDZ FROM N_DEPART "
-                       "WHERE N_DEPART.LICENCE IS NOT NULL AND N_DEPART.LICENCE <> ''") +
-        p.nodalas.andSql(nodala, QStringLiteral("L")) + QStringLiteral(" ORDER BY N_DEPART.ISN");
-    db::Query l(c, sql3, &lasisana);
-    p.nodalas.bind(l, QStringLiteral("L"));
-    l.open();
-    if (!l.eof()) {
-        a.licence = l.field(u"LICENCE").asString();
-        a.licencesDatums = l.field(u"LICENZE_LIDZ").asDate();
-    }
+    const auto [licence, datums] = LasitLicenci(c, lasisana, p.nodalas);
+    a.licence = licence;
+    a.licencesDatums = datums;
     return a;
 }
 

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -53,6 +54,11 @@ struct ApritesNoteikums {
     qint64 klients1 = 464, klients2 = 1669;
 };
 ApritesNoteikums LasitApritesNoteikumu(db::Connection& c, db::Transaction& lasisana);
+
+// The licence number and date of the lowest-key chosen department that has a licence (of any department
+// when none is chosen); empty when none has one.
+std::pair<QString, QDate> LasitLicenci(db::Connection& c, db::Transaction& lasisana,
+                                       const db::Condition& nodalas);
 
 // Every chosen department takes its own last stock-taking act before the period as its base date (none:
 // 01.01.1900): the act's count is its opening stock, the documents after it and before the period move

@@ -226,13 +226,12 @@ void TPrAlusAprite::Sagatavot() {
     const ApritesFirma firma = LasitApritesFirmu(Savienojums(), t);
     const ApritesNoteikums noteikums = LasitApritesNoteikumu(Savienojums(), t);
     m_dati = LasitAlusApriti(Savienojums(), t, Pieprasijums, noteikums, firma.nodoklaNr, &Vertiba);
-    const AlkoholaAprite licence =
-        LasitAlkoholaApriti(Savienojums(), t, Pieprasijums, noteikums, firma.nodoklaNr);
+    const auto [licence, licencesDatums] = LasitLicenci(Savienojums(), t, Pieprasijums.nodalas);
     t.commit();
     QuickRep1.element(QStringLiteral("shISIORGNOS2"))->caption =
         firma.nosaukums + QStringLiteral(" NMK:") + firma.nodoklaNr;
     QuickRep1.element(QStringLiteral("shISIORGADR"))->caption = firma.adrese;
-    QuickRep1.element(QStringLiteral("shLicence"))->caption = licence.licence;
+    QuickRep1.element(QStringLiteral("shLicence"))->caption = licence;
 
     m_rindas.clear();
     AlusRinda kopa;

@@ -185,13 +185,12 @@ void TPrTabakasAprite::Sagatavot() {
     const ApritesNoteikums noteikums = LasitApritesNoteikumu(Savienojums(), t);
     m_dati = LasitAlusApriti(Savienojums(), t, Pieprasijums, noteikums, firma.nodoklaNr, &Vertiba,
                              Vieniba::TukstosiGabalu);
-    const AlkoholaAprite licence =
-        LasitAlkoholaApriti(Savienojums(), t, Pieprasijums, noteikums, firma.nodoklaNr);
+    const auto [licence, licencesDatums] = LasitLicenci(Savienojums(), t, Pieprasijums.nodalas);
     t.commit();
     QuickRep1.element(QStringLiteral("shISIORGNOS2"))->caption =
         firma.nosaukums + QStringLiteral(" NMK:") + firma.nodoklaNr;
     QuickRep1.element(QStringLiteral("shISIORGADR"))->caption = firma.adrese;
-    QuickRep1.element(QStringLiteral("shLicence"))->caption = licence.licence;
+    QuickRep1.element(QStringLiteral("shLicence"))->caption = licence;
 
     m_rindas.clear();
     AlusRinda kopa;
@@ -222,7 +221,7 @@ void TPrTabakasAprite::Sagatavot() {
     if (m_dati.empty()) return;
     const QString cels = DokumentuIzvade::PilnsCels(QStringLiteral("DOKTVV1.XML"));
     try {
-        RakstitTabakasXml(cels, firma, DatumsNo, licence.licence, licence.licencesDatums, m_dati);
+        RakstitTabakasXml(cels, firma, DatumsNo, licence, licencesDatums, m_dati);
         XmlFails = cels;
     } catch (const core::Error& e) {
         Zinot(TranslateLine(FormasVards(), QStringLiteral("XmlKluda"),
