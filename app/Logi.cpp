@@ -62,6 +62,7 @@
 #include "reports/stock/AtlikumuAtskaisuLogi.h"
 #include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
 #include "reports/turnover/ApgrozijumaLogi.h"
+#include "reports/declarations/DeklaracijuLogi.h"
 #include "reports/waybills/PavadzimjuAtskaisuLogi.h"
 #include "settings/IestatijumuLogi.h"
 #include <QDir>
@@ -184,6 +185,7 @@ LoguRegistrs& VisiLogi() {
         RegistretApgrozijumaLogus(r);
         RegistretSpecStatistikasLogus(r);
         RegistretPavadzimjuAtskaisuLogus(r);
+        RegistretDeklaracijuLogus(r);
         RegistretKlientuAtskaisuLogus(r);
         RegistretApmaksuAtskaisuLogus(r);
         RegistretIestatijumuLogus(r);

@@ -211,6 +211,9 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         PVNAtskApstiprin = Radio(t, "PVNAtskApstiprin", "Apstiprināšana :", Apstiprinasana());
         HubaOpcijas(t)->addWidget(rdPVNForma, 0, 0, Qt::AlignTop);
         HubaOpcijas(t)->addWidget(PVNAtskApstiprin, 0, 1, Qt::AlignTop);
+        rdPVNForma->clicked = [this](int) { IespejotAtskaites(); };
+        connect(btAtlasePVNAtskaite, &QPushButton::clicked, this, [this] { btAtlasePVNAtskaiteClick(); });
+        connect(btPrintPVNAtskaite, &QPushButton::clicked, this, [this] { btPrintPVNAtskaiteClick(); });
     }
 
     // Settlement of goods
@@ -304,6 +307,9 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         kreisa->addStretch(1);
         HubaOpcijas(t)->addLayout(kreisa, 0, 0);
         HubaOpcijas(t)->addWidget(izslegt, 0, 1, Qt::AlignTop);
+        rdIntrastat->clicked = [this](int) { IespejotAtskaites(); };
+        connect(btAtlaseIntrastat, &QPushButton::clicked, this, [this] { btAtlaseIntrastatClick(); });
+        connect(btPrintIntrastat, &QPushButton::clicked, this, [this] { btPrintIntrastatClick(); });
     }
 
     // Agents
@@ -322,10 +328,6 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         connect(btAtlaseAgentuAtsk, &QPushButton::clicked, this, [this] { btAtlaseAgentuAtskClick(); });
         connect(btPrintAgentuAtsk, &QPushButton::clicked, this, [this] { btPrintAgentuAtskClick(); });
     }
-
-    // the pages whose reports the program does not have yet wait for them
-    for (QWidget* t : {PVNAtskaite, TabSheet1})
-        Lappuses->setTabEnabled(Lappuses->indexOf(t), false);
 
     // a restricted user sees approved documents only, on every page alike
     ApstiprinasanasGrupas = {PrSanDokApstiprin, IzrakstPavApstiprin,  PVNAtskApstiprin,
@@ -481,6 +483,106 @@ void TAtskPavadzimes::IespejotAtskaites() {
     btPrintPavaddok->setEnabled(IrAtskaitesForma(QStringLiteral("PrPrecSanDok")));
     IespejotVeidusPecIndeksa(rdAtskVeidsAgenti, [](int i) { return AgentuForma(i).has_value(); });
     btPrintAgentuAtsk->setEnabled(AgentuForma(rdAtskVeidsAgenti->itemIndex()).has_value());
+
+    // the declarations' pages wait until the program has one of their forms
+    const auto lapa = [this](QWidget* t, ui::RadioGroup* r, QPushButton* poga, auto irForma) {
+        bool kads = false;
+        for (int i = 0; i < int(r->items().size()); ++i)
+            kads = kads || irForma(i);
+        Lappuses->setTabEnabled(Lappuses->indexOf(t), kads);
+        IespejotVeidusPecIndeksa(r, irForma);
+        poga->setEnabled(irForma(r->itemIndex()));
+    };
+    lapa(PVNAtskaite, rdPVNForma, btPrintPVNAtskaite, [](int i) { return PVNForma(i).has_value(); });
+    lapa(TabSheet1, rdIntrastat, btPrintIntrastat, [](int i) { return IntrastatFormas(i).has_value(); });
+}
+
+std::optional<DrukasFormasVards> TAtskPavadzimes::PVNForma(int izvele) {
+    static const DrukasFormasVards formas[] = {
+        DrukasFormasVards("PrPVNAtskaite"), DrukasFormasVards("PrPVNAtskaite"),
+        DrukasFormasVards("PrPVN_1_1000"), DrukasFormasVards("PrPVN_2_1000"),
+        DrukasFormasVards("PrPVN_3_1000")};
+    if (izvele < 0 || izvele >= 5 || !IrAtskaitesForma(formas[izvele])) return std::nullopt;
+    return formas[izvele];
+}
+
+void TAtskPavadzimes::btAtlasePVNAtskaiteClick() {
+    RaditAtlasi(RaditAtlaseAtsk3(this),
+                {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas});
+}
+
+void TAtskPavadzimes::btPrintPVNAtskaiteClick() {
+    const int i = rdPVNForma->itemIndex();
+    const std::optional<DrukasFormasVards> v = PVNForma(i);
+    if (!v) return;
+    TAtlaseAtsk* a = RaditAtlaseAtsk3(this);
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), PVNAtskApstiprin->itemIndex());
+    if (i <= 1) {
+        // the annex is made from the received waybills (0) or from the money paid out (1)
+        f->UzstaditOpciju(QStringLiteral("AtskaitesForma"), i);
+        f->UzstaditVirsrakstu(Virsraksts("PvnAtskaiteH1", "PIELIKUMS PIE PVN ATSKAITES"));
+    }
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->Skatit(this);
+}
+
+std::optional<std::pair<DrukasFormasVards, DrukasFormasVards>> TAtskPavadzimes::IntrastatFormas(int izvele) {
+    static const std::pair<DrukasFormasVards, DrukasFormasVards> formas[] = {
+        {DrukasFormasVards("PrIntrastat1AIeved"), DrukasFormasVards("PrIntrastat1AIevedTitle")},
+        {DrukasFormasVards("PrIntrastat1BIeved"), DrukasFormasVards("PrIntrastat1BIevedTitle")},
+        {DrukasFormasVards("PrIntrastat2AIzved"), DrukasFormasVards("PrIntrastat2AIzvedTitle")},
+        {DrukasFormasVards("PrIntrastat2BIzved"), DrukasFormasVards("PrIntrastat2BIzvedTitle")}};
+    if (izvele < 0 || izvele >= 4 || !IrAtskaitesForma(formas[izvele].first) ||
+        !IrAtskaitesForma(formas[izvele].second))
+        return std::nullopt;
+    return formas[izvele];
+}
+
+void TAtskPavadzimes::btAtlaseIntrastatClick() {
+    RaditAtlasi(RaditAtlaseAtsk6(this),
+                {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas,
+                 &TAtlaseAtsk::Zovade, &TAtlaseAtsk::Agenti});
+}
+
+void TAtskPavadzimes::btPrintIntrastatClick() {
+    const int i = rdIntrastat->itemIndex();
+    const auto v = IntrastatFormas(i);
+    if (!v) return;
+    static const char* const virsraksti[][2] = {
+        {"btPrintIntrastatClickH1", "INTRASTAT IEVEDUMS 1A par laika periodu"},
+        {"btPrintIntrastatClickH2", "INTRASTAT IEVEDUMS 1B par laika periodu"},
+        {"btPrintIntrastatClickH3", "INTRASTAT IZVEDUMS 2A par laika periodu"},
+        {"btPrintIntrastatClickH4", "INTRASTAT IZVEDUMS 2B par laika periodu"}};
+    TAtlaseAtsk* a = RaditAtlaseAtsk6(this);
+    TAtskaitesForma* f = Forma(v->first);
+    TAtskaitesForma* titullapa = Forma(v->second);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), a->PreceWhere);
+    const bool ievedums = i <= 1;
+    // a dispatch declares every agent's sales: the agents chosen narrow arrivals only
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), ievedums ? a->AgentsWhere : db::Condition());
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), rdIntrastatApstiprin->itemIndex());
+    if (ievedums) {
+        QStringList kodi, valstis;
+        for (int k = 0; k < 7; ++k) {
+            kodi << shKNKods[k]->text();
+            valstis << shKNValsts[k]->text();
+        }
+        f->UzstaditOpciju(QStringLiteral("IzslegtKNKodi"), kodi);
+        f->UzstaditOpciju(QStringLiteral("IzslegtValstis"), valstis);
+        f->UzstaditOpciju(QStringLiteral("Nemt3Cenas"), chkIntraIeved3Cenas->isChecked());
+    }
+    f->UzstaditVirsrakstu(Virsraksts(virsraksti[i][0], virsraksti[i][1]));
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->Skatit(this);
+    // the title page counts the lines the declaration's run has just handed over
+    titullapa->Skatit(this);
 }
 
 std::optional<DrukasFormasVards> TAtskPavadzimes::AgentuForma(int izvele) {

@@ -94,6 +94,16 @@ public:
     void btAtlaseRekiniParPZClick();
     void btPrintRekiniParPZClick();
 
+    // The VAT page: the form of an item (none while the program does not have it), its selection and run.
+    static std::optional<DrukasFormasVards> PVNForma(int izvele);
+    void btAtlasePVNAtskaiteClick();
+    void btPrintPVNAtskaiteClick();
+    // The Intrastat page: the declaration and title-page forms of an item (none while the program does
+    // not have both), its selection and the run, the declaration's preview first.
+    static std::optional<std::pair<DrukasFormasVards, DrukasFormasVards>> IntrastatFormas(int izvele);
+    void btAtlaseIntrastatClick();
+    void btPrintIntrastatClick();
+
     // The report form of an output of the issued-waybills page; none for the factoring file and while
     // the program does not have the form.
     static std::optional<DrukasFormasVards> IzrakstForma(int izvele);
