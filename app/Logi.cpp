@@ -44,6 +44,8 @@
 #include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
+#include "exchange/rekini/RekiniE_MailForm.h"
+#include "exchange/rekini/RekiniWhatsappForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "exchange/rekini/RekinuSutitaji.h"
 #include "platform/ui/Form.h"
@@ -52,8 +54,8 @@
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 #include "reports/goods/PrecuAtskaisuLogi.h"
 #include "reports/goods/frame/AtskHubs.h"
-#include "reports/payment-reports/ApmaksuAtskaisuLogi.h"
 #include "reports/grossprofit/BrutoPelnasLogi.h"
+#include "reports/payment-reports/ApmaksuAtskaisuLogi.h"
 #include "reports/special-statistics/SpecStatistikasLogi.h"
 #include "reports/stock/AtlikumuAtskaisuLogi.h"
 #include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
@@ -265,8 +267,9 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
 void RegistretLogusZemakajiem() {
     VisiLogi();
     // the invoice senders: the sales register's two entries and the order register's senders
-    RekinuEpastsVieta() = [](QWidget* o, const std::vector<qint64>& pavadzimes, bool eRekins) {
-        SutitRekinusEpasta(o, GalvenaSesija(), DokPavadzime, pavadzimes, eRekins);
+    RekinuEpastsVieta() = [](QWidget* o, const std::vector<qint64>& pavadzimes, bool eRekins,
+                             const QStringList& rinduKartiba) {
+        SutitRekinusEpasta(o, GalvenaSesija(), DokPavadzime, pavadzimes, eRekins, {}, rinduKartiba);
     };
     static TRekinuSutitaji sutitaji(nullptr, &GalvenaSesija);
     IestatitDokumentuSutitajus(&sutitaji);
