@@ -211,6 +211,17 @@ LoguRegistrs& VisiLogi() {
         r.izvelne(
             QStringLiteral("DatuapmaiaERiniXMLformt1"), QStringLiteral("TExpPEPPOL_E_Rekini"),
             [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, GalvenaSesija()); }, false);
+        // the exchange and the invoice senders work on the session too; the localisation editor
+        // collects their texts
+        r.tulkojams(
+            QStringLiteral("ExpPEPPOL_E_Rekini"), [] { return ExpPEPPOL_E_Rekini != nullptr; },
+            [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, GalvenaSesija()); });
+        r.tulkojams(
+            QStringLiteral("RekiniE_Mail"), [] { return RekiniE_Mail != nullptr; },
+            [](QWidget* o) -> QWidget* { return GetRekiniE_Mail(o, GalvenaSesija()); });
+        r.tulkojams(
+            QStringLiteral("RekiniWhatsapp"), [] { return RekiniWhatsapp != nullptr; },
+            [](QWidget* o) -> QWidget* { return GetRekiniWhatsapp(o, GalvenaSesija()); });
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)

@@ -2,13 +2,18 @@
 // the sender lists each address once, attaches the invoice's PDF named by its number, and the letter
 // reaches a real SMTP server; the waybill is marked sent only when its last address got it.
 #include "KlerkaFixture.h"
+#include "common/data/Accessors.h"
+#include "common/epasts/RekinaNosutisana.h"
 #include "common/output/Dizainers.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/pasutijumi/PasutijumuSutisana.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
 #include "platform/db/MemTable.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/RadioGroup.h"
 #include "tests/peers/SmtpServeris.h"
+#include "tests/testlib/Valoda.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -267,6 +272,28 @@ TEST_F(RekiniEpastaCels, LayoutFileThroughTheDesigner) {
     for (int i = 0; i < t.count(); ++i)
         seciba.push_back(t.value(i, u"ISIERAKSTS").toInt64());
     EXPECT_EQ(seciba, std::vector<qint64>(rindas.rbegin(), rindas.rend()));
+}
+
+// After an English login the sender's choices, set when it shows a document, speak English too.
+TEST_F(KlerkaDiena, SenderChoicesInTheLoginsLanguage) {
+    testlib::IzveletiesValodu(z->dati, QStringLiteral("EN"));
+    TMainForm& f = Galvenais();
+    auto* w = dynamic_cast<TRekiniE_Mail*>(RegisteredWindows().at(QStringLiteral("RekiniE_Mail")).create(&f));
+    ASSERT_TRUE(w);
+    w->DokumentaVeids = DokPavadzime;
+    w->DokumentaIsn = db::scalar<int>(c(), QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT ORDER BY ISN"));
+    w->FormShow();
+    EXPECT_EQ(w->rdRekinaForma->items(),
+              (QStringList{"1. invoice", "Invoice with VAT rate",
+                           "Invoice from a layout file:", "PEPPOL e-invoice XML"}));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Invoices as PDF to the client's e-mail"));
+    w->DokumentaVeids = DokPasutijums;
+    w->DokumentaIsn = db::scalar<int>(c(), QStringLiteral("SELECT FIRST 1 ISN FROM O_PASPAV ORDER BY ISN"));
+    w->FormShow();
+    EXPECT_EQ(w->rdRekinaForma->items(),
+              (QStringList{"Order print with the 1st, 3rd and 4th article, no sums",
+                           "Invoice with the 'electronic document notice'"}));
+    w->close();
 }
 
 // The order register's e-mail sender without its window: the stored choice, the order invoice as
