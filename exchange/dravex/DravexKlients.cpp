@@ -44,16 +44,25 @@ net::HttpClient drossiKlients(const net::HttpClient& http) {
 
 DravexKonts DravexKontsNoIestatijumiem(db::Connection& c) {
     DravexKonts k;
-    db::Query q(c, QStringLiteral("SELECT FIRST 1 DRAVEX_USERNAME, DRAVEX_USERPASW FROM N_ISI2 ORDER BY ISN"),
-                &c.shared());
+    db::Query q(
+        c,
+        QStringLiteral("SELECT FIRST 1 DRAVEX_USERNAME, DRAVEX_USERPASW, DRAVEX_HOST, DRAVEX_PASUTDIR, "
+                       "DRAVEX_TODIR FROM N_ISI2 ORDER BY ISN"),
+        &c.shared());
     q.open();
     if (!q.eof()) {
         k.lietotajs = q.field(0).asString();
         k.parole = q.field(1).asString();
+        k.ftpHosts = q.field(2).asString().trimmed();
+        k.pasutijumuMape = q.field(3).asString().trimmed();
+        k.pavadzimjuMape = q.field(4).asString().trimmed();
     }
     reg::RegKey r;
-    if (r.openKey(reg::root() + QStringLiteral("\\Dravex"), false) && r.valueExists(QStringLiteral("Adrese")))
-        k.adrese = r.readString(QStringLiteral("Adrese")).trimmed();
+    if (r.openKey(reg::root() + QStringLiteral("\\Dravex"), false)) {
+        if (r.valueExists(QStringLiteral("Adrese")))
+            k.adrese = r.readString(QStringLiteral("Adrese")).trimmed();
+        if (r.valueExists(QStringLiteral("FTPS"))) k.ftps = r.readBool(QStringLiteral("FTPS"));
+    }
     return k;
 }
 

@@ -9,13 +9,18 @@ namespace net {
 class HttpClient;
 }
 
-// The firm's account at the document-exchange service and the service's REST base address. The
-// account is kept in N_ISI2 (DRAVEX_USERNAME, DRAVEX_USERPASW), the address per installation under
-// the registry key "Dravex" (value "Adrese"). The password is never logged or shown.
+// The firm's account at the document-exchange service, the service's REST base address and its FTP
+// server. The account, the FTP host and its folders are kept in N_ISI2 (DRAVEX_USERNAME,
+// DRAVEX_USERPASW, DRAVEX_HOST, DRAVEX_PASUTDIR, DRAVEX_TODIR), the address and FTPS per installation
+// under the registry key "Dravex" (values "Adrese", "FTPS"). The password is never logged or shown.
 struct DravexKonts {
     QString adrese;
     QString lietotajs;
     QString parole;
+    QString ftpHosts;
+    int ftpPorts = 21;
+    bool ftps = false; // plain FTP unless the installation turns it on
+    QString pasutijumuMape, pavadzimjuMape;
 };
 DravexKonts DravexKontsNoIestatijumiem(db::Connection& c);
 

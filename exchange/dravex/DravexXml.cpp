@@ -1,13 +1,18 @@
 #include "exchange/dravex/DravexXml.h"
 #include "common/data/Valodas.h"
+#include "common/epasts/RekinaNosutisana.h"
 #include "common/output/ERekins.h"
 #include "exchange/dravex/DravexKlients.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
+#include "platform/net/FtpClient.h"
 #include "platform/ui/Messages.h"
 #include "platform/xml/XmlTextWriter.h"
+#include <QDir>
+#include <QSaveFile>
 
 namespace {
 
@@ -118,4 +123,25 @@ DravexDokuments DravexDokumentaXml(db::Connection& c, int veids, int dokuments) 
                               QStringLiteral(".XML"));
     d.saturs = core::toCp1257(r.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     return d;
+}
+
+QString SutitPasutijumuXML(db::Connection& c, const DravexKonts& k, int veids, int dokuments,
+                           const QString& izvadesMape) {
+    const DravexDokuments d = DravexDokumentaXml(c, veids, dokuments);
+    if (d.saturs.isEmpty()) return {};
+    const QString cels = QDir(izvadesMape).filePath(d.vards);
+    QSaveFile f(cels);
+    if (!f.open(QIODevice::WriteOnly) || f.write(d.saturs) != d.saturs.size() || !f.commit())
+        throw core::Error(QStringLiteral("Nevar ierakstīt failu %1: %2").arg(cels, f.errorString()));
+    net::FtpSettings s;
+    s.host = k.ftpHosts;
+    s.port = k.ftpPorts;
+    s.user = k.lietotajs;
+    s.password = k.parole;
+    s.tls = k.ftps;
+    s.active = true;
+    net::FtpClient(s).put(cels, veids == 1 ? k.pasutijumuMape : k.pavadzimjuMape, d.vards);
+    // only an order that reached the server counts as sent; a waybill keeps no mark
+    if (veids == 1) AtzimetNosutitu(c, DokPasutijums, dokuments);
+    return cels;
 }

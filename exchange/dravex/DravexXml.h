@@ -15,3 +15,11 @@ struct DravexDokuments {
 };
 // Empty (told to the user) when a waybill's buyer has no exchange code.
 DravexDokuments DravexDokumentaXml(db::Connection& c, int veids, int dokuments);
+
+struct DravexKonts;
+// Writes the document into `izvadesMape` (the report folder) and uploads it to the service's FTP
+// server in active mode, into the order or waybill folder (the login folder when that is empty). An
+// order is marked sent only after its upload. The written path; empty when nothing was written
+// (told). core::Error when the upload fails: the order stays unmarked and the file stays.
+QString SutitPasutijumuXML(db::Connection& c, const DravexKonts& k, int veids, int dokuments,
+                           const QString& izvadesMape);

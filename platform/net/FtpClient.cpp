@@ -74,6 +74,8 @@ void ftpPerform(const FtpSettings& s, const QByteArray& url, const QString& what
     curl_easy_setopt(h.get(), CURLOPT_CONNECTTIMEOUT, long(s.connectTimeoutSeconds));
     curl_easy_setopt(h.get(), CURLOPT_TIMEOUT, long(s.totalTimeoutSeconds));
     curl_easy_setopt(h.get(), CURLOPT_FTP_USE_EPSV, 1L);
+    // "-": the address of the control connection's own end
+    if (s.active) curl_easy_setopt(h.get(), CURLOPT_FTPPORT, "-");
     curl_easy_setopt(h.get(), CURLOPT_PROTOCOLS_STR, "ftp");
     if (s.tls) {
         curl_easy_setopt(h.get(), CURLOPT_USE_SSL, long(CURLUSESSL_ALL));

@@ -14,12 +14,15 @@ struct FtpSettings {
     QString password;
     // FTPS (explicit TLS on the control and data connections), certificates and host names verified.
     bool tls = false;
+    // Active mode: the server connects back to us for each transfer (PORT/EPRT), for servers that
+    // take no passive transfers.
+    bool active = false;
     int connectTimeoutSeconds = 15;
     int totalTimeoutSeconds = 300;
 };
 
-// A blocking FTP client on libcurl, in passive mode, every transfer binary. Folders and file names
-// are relative to the account's home folder; each call is one session. Failures throw core::Error
+// A blocking FTP client on libcurl, in passive mode unless set active, every transfer binary. Folders and
+// file names are relative to the account's home folder; each call is one session. Failures throw core::Error
 // with the server's or the transport's reason, naming the host and the path, never the password.
 class FtpClient {
 public:

@@ -5,6 +5,7 @@
 #include "exchange/dravex/DravexXml.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -13,10 +14,13 @@
 #include "platform/ui/Messages.h"
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/peers/PostServeris.h"
+#include "tests/peers/PyFtpServeris.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include <QDir>
 #include <QFile>
+#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -61,6 +65,31 @@ protected:
         exec(QStringLiteral("UPDATE O_PAVOUT SET PASUT_NR = 'P-7', CITAS_18 = NULL WHERE ISN = :P"),
              {{"P", pz}});
         return pz;
+    }
+    // An order of one line to a supplier with its exchange code, from a department with its own.
+    int pasutijums() {
+        testlib::ERekinaDati d(db.conn());
+        const int piegadatajs = d.klients(testlib::EKlients{.nosaukums = QStringLiteral("SIA Piegādātājs")});
+        exec(QStringLiteral("UPDATE N_KLIENT SET FTP_KLKODS = 'PIEG-9' WHERE ISN = :K"),
+             {{"K", piegadatajs}});
+        const int nodala = d.ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS, EDISOFT_KODS) VALUES "
+                                                     "('Noliktava', '4750000000000') RETURNING ISN"),
+                                      {});
+        const int prece = d.ievietot(
+            QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ARTIKULS2, MERVIENIBA, NODOKLIS) "
+                           "VALUES ('Ābolu sula <1 l> \"Zaļā\"', 'A-1', '4750000000048', 'gab', 21) "
+                           "RETURNING ISN"),
+            {});
+        const int pas = d.ievietot(
+            QStringLiteral("INSERT INTO O_PASPAV (NR_PAVADZ, PZ_SERIJA, DATUMS, DAT_PIEGADE, ISKLIENT, "
+                           "ISNODALA) VALUES ('P-5', 'PS', '15.01.2026', '17.01.2026 08:30:00', :K, :N) "
+                           "RETURNING ISN"),
+            {{"K", piegadatajs}, {"N", nodala}});
+        exec(QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, CENA, "
+                            "ATLAIDE, NODOKLIS) "
+                            "VALUES (:P, :G, 10, 6, 1.25, 5, 21)"),
+             {{"P", pas}, {"G", prece}});
+        return pas;
     }
     void exec(const QString& sql, const db::Params& p = {}) {
         db::Query q(db.conn(), sql, &db.conn().shared());
@@ -265,33 +294,74 @@ TEST_F(DravexKlientsTest, OrderAndWaybillXmlFiles) {
         "<?xml version='1.0' encoding='Windows-1257'?>\r\n<INVOICE  date='20.01.2026 "));
     golden(rekins, QStringLiteral("invoice.xml"));
 
-    testlib::ERekinaDati d(db.conn());
-    const int piegadatajs = d.klients(testlib::EKlients{.nosaukums = QStringLiteral("SIA Piegādātājs")});
-    exec(QStringLiteral("UPDATE N_KLIENT SET FTP_KLKODS = 'PIEG-9' WHERE ISN = :K"), {{"K", piegadatajs}});
-    const int nodala = d.ievietot(
-        QStringLiteral(
-            "INSERT INTO N_DEPART (GNOS, EDISOFT_KODS) VALUES ('Noliktava', '4750000000000') RETURNING ISN"),
-        {});
-    const int prece =
-        d.ievietot(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ARTIKULS2, MERVIENIBA, NODOKLIS) "
-                                  "VALUES ('Ābolu sula <1 l> \"Zaļā\"', 'A-1', '4750000000048', 'gab', 21) "
-                                  "RETURNING ISN"),
-                   {});
-    const int pas = d.ievietot(
-        QStringLiteral("INSERT INTO O_PASPAV (NR_PAVADZ, PZ_SERIJA, DATUMS, DAT_PIEGADE, ISKLIENT, "
-                       "ISNODALA) VALUES ('P-5', 'PS', '15.01.2026', '17.01.2026 08:30:00', :K, :N) "
-                       "RETURNING ISN"),
-        {{"K", piegadatajs}, {"N", nodala}});
-    exec(QStringLiteral(
-             "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, CENA, ATLAIDE, NODOKLIS) "
-             "VALUES (:P, :G, 10, 6, 1.25, 5, 21)"),
-         {{"P", pas}, {"G", prece}});
+    const int pas = pasutijums();
     core::setDecimalSeparator(QLatin1Char(','));
     const DravexDokuments pasutijums = DravexDokumentaXml(db.conn(), 1, pas);
     core::setDecimalSeparator(QLatin1Char('.'));
     core::setTodayForTests({});
     EXPECT_EQ(pasutijums.vards, QStringLiteral("ORDER_P-5PS.XML"));
     golden(pasutijums, QStringLiteral("order.xml"));
+    EXPECT_TRUE(msg.shown.isEmpty()) << msg.shown.join(u'|').toStdString();
+}
+
+// The XML files go to the service's FTP server in active mode, each into its folder; an order is
+// marked sent after its upload, stays unmarked while the server is down, and goes with the next export.
+TEST_F(DravexKlientsTest, FilesUploadedAndTheOrderMarked) {
+    testlib::TempDir tmp;
+    QDir(tmp.path()).mkpath(QStringLiteral("izvade"));
+    const QString izvade = tmp.file(QStringLiteral("izvade"));
+    const auto serveris = [&] {
+        auto s = std::make_unique<testlib::PyFtpServeris>(tmp.file(QStringLiteral("ftp")),
+                                                          QStringLiteral("zovade"), konts.parole);
+        QDir(s->sakne()).mkpath(QStringLiteral("Order"));
+        QDir(s->sakne()).mkpath(QStringLiteral("Invoice"));
+        return s;
+    };
+    auto ftp = serveris();
+    ASSERT_GT(ftp->port(), 0);
+    konts.ftpHosts = QStringLiteral("127.0.0.1");
+    konts.ftpPorts = ftp->port();
+    konts.pasutijumuMape = QStringLiteral("Order");
+    konts.pavadzimjuMape = QStringLiteral("Invoice");
+    const int pas = pasutijums();
+    const auto atzime = [&] {
+        return db::scalar<int>(db.conn(),
+                               QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PASPAV WHERE ISN = :P"),
+                               {{"P", pas}});
+    };
+    const auto saturs = [](const QString& cels) {
+        QFile f(cels);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    // the server down: the error reaches the caller, the file stays, the order unmarked
+    ftp->stop();
+    EXPECT_THROW(SutitPasutijumuXML(db.conn(), konts, 1, pas, izvade), core::Error);
+    EXPECT_EQ(atzime(), 0);
+    EXPECT_TRUE(QFile::exists(QDir(izvade).filePath(QStringLiteral("ORDER_P-5PS.XML"))));
+
+    ftp = serveris();
+    konts.ftpPorts = ftp->port();
+    const QString cels = SutitPasutijumuXML(db.conn(), konts, 1, pas, izvade);
+    EXPECT_EQ(cels, QDir(izvade).filePath(QStringLiteral("ORDER_P-5PS.XML")));
+    EXPECT_EQ(saturs(QDir(ftp->sakne()).filePath(QStringLiteral("Order/ORDER_P-5PS.XML"))), saturs(cels));
+    EXPECT_TRUE(saturs(cels).startsWith("<?xml version='1.0' encoding='Windows-1257'?>\r\n<ORDER  date="));
+    EXPECT_EQ(atzime(), 1);
+    EXPECT_TRUE(ftp->komandas().contains(QRegularExpression(QStringLiteral("\\n(PORT|EPRT) "))))
+        << ftp->komandas().toStdString();
+    EXPECT_FALSE(ftp->komandas().contains(konts.parole));
+
+    const int pz = pavadzime(QStringLiteral("KL-01"));
+    const QString rekins = SutitPasutijumuXML(db.conn(), konts, 2, pz, izvade);
+    EXPECT_EQ(saturs(QDir(ftp->sakne()).filePath(QStringLiteral("Invoice/PZ_12_3ZV.XML"))), saturs(rekins));
+    EXPECT_EQ(db::scalar<int>(db.conn(),
+                              QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PAVOUT WHERE ISN = :P"),
+                              {{"P", pz}}),
+              0);
+    // an empty folder is the login folder
+    konts.pavadzimjuMape.clear();
+    SutitPasutijumuXML(db.conn(), konts, 2, pz, izvade);
+    EXPECT_TRUE(QFile::exists(QDir(ftp->sakne()).filePath(QStringLiteral("PZ_12_3ZV.XML"))));
     EXPECT_TRUE(msg.shown.isEmpty()) << msg.shown.join(u'|').toStdString();
 }
 
