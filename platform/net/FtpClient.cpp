@@ -138,4 +138,19 @@ void FtpClient::put(const QString& localPath, const QString& folder, const QStri
     });
 }
 
+void FtpClient::rename(const QString& folder, const QString& from, const QString& to) const {
+    for (const QString& n : {from, to})
+        if (n.isEmpty() || n.contains(QLatin1Char('\r')) || n.contains(QLatin1Char('\n')))
+            throw core::Error(QStringLiteral("FTP %1 (%2): nederīgs faila vārds").arg(from, m_s.host));
+    const QByteArray rnfr = "RNFR " + from.toUtf8(), rnto = "RNTO " + to.toUtf8();
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> komandas(nullptr, curl_slist_free_all);
+    komandas.reset(curl_slist_append(komandas.release(), rnfr.constData()));
+    komandas.reset(curl_slist_append(komandas.release(), rnto.constData()));
+    // the folder itself, no transfer: the commands run in it after the change of folder
+    ftpPerform(m_s, url(folder, {}), from, [&](CURL* h) {
+        curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTQUOTE, komandas.get());
+    });
+}
+
 } // namespace net

@@ -35,6 +35,9 @@ public:
     void get(const QString& folder, const QString& name, const QString& localPath) const;
     // Uploads `localPath` as `folder`/`name`, replacing a file of that name.
     void put(const QString& localPath, const QString& folder, const QString& name) const;
+    // Renames `folder`/`from` to `to` in the same folder (RNFR, RNTO). A name holding CR or LF is
+    // refused before connecting: it would start a command of its own.
+    void rename(const QString& folder, const QString& from, const QString& to) const;
 
 private:
     QByteArray url(const QString& folder, const QString& name) const;
