@@ -42,6 +42,8 @@
 #include "documents/pasutijumi/piegadatajiem/PiegadatajiemLogi.h"
 #include "documents/sanemsana/SanemsanaLogi.h"
 #include "exchange/devices/ExpKaseSvariForm.h"
+#include "exchange/dravex/DravexApmaina.h"
+#include "exchange/edisoft/EdisoftInvoice.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
@@ -275,6 +277,22 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     });
 }
 
+namespace {
+
+// The two exchanges a printed waybill may go to: the exchange service (kind 1) and the EDI
+// operator's invoice file into the client's folder (kind 3).
+struct TKlientuApmaina : IKlientaApmaina {
+    TDravexApmaina dravex{&GalvenaSesija};
+    void Nodot(int pavadzime, int veids, const QString& mape) override {
+        if (veids == 1) dravex.Nodot(pavadzime, veids, mape);
+        if (veids != 3) return;
+        const SesijasVide v = GalvenaSesija();
+        if (v.c) ExpEdisoftInvoice(*v.c, pavadzime, mape, v.izvadesMape);
+    }
+};
+
+} // namespace
+
 void RegistretLogusZemakajiem() {
     VisiLogi();
     // the invoice senders: the sales register's two entries and the order register's senders
@@ -284,6 +302,11 @@ void RegistretLogusZemakajiem() {
     };
     static TRekinuSutitaji sutitaji(nullptr, &GalvenaSesija);
     IestatitDokumentuSutitajus(&sutitaji);
+    // a printed waybill goes to its buyer's exchange, an exported order to its supplier's
+    static TKlientuApmaina apmaina;
+    IestatitKlientaApmainu(&apmaina);
+    static TDravexSutitaji pasutijumuSutitaji(&GalvenaSesija);
+    IestatitPasutijumuSutitajus(&pasutijumuSutitaji);
     SetWindowOpener(&AtvertRegistretuLogu);
     // the same rule that greys a menu item: no accessor, no window
     SetIzvelnesPunktaParbaude([](const QString& izvelne) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/data/SesijasVide.h"
 #include "common/output/KlientaApmaina.h"
+#include "documents/pasutijumi/PasutijumuEksports.h"
 #include "platform/net/HttpClient.h"
 #include <functional>
 
@@ -16,4 +17,18 @@ public:
 private:
     std::function<SesijasVide()> m_vide;
     net::HttpClient m_http;
+};
+
+// The order register's sender to the exchange service: the order's XML file into the report folder
+// and onto the service's FTP server, the order marked sent after its upload. A failed upload is told
+// and the run goes on with the next order. The EDI and Telema senders are not taken here yet.
+class TDravexSutitaji : public IPasutijumuSutitaji {
+public:
+    explicit TDravexSutitaji(std::function<SesijasVide()> vide) : m_vide(std::move(vide)) {}
+    void Dravex(int pasutijums) override;
+    void Edisoft(int, const QString&, int) override {}
+    QString Telema(int) override { return {}; }
+
+private:
+    std::function<SesijasVide()> m_vide;
 };

@@ -34,9 +34,10 @@ QString datums(const db::Value& v) {
 }
 
 // The service is reached only over https, whatever the address says.
-net::HttpClient drossiKlients(const net::HttpClient& http) {
+net::HttpClient drossiKlients(const net::HttpClient& http, const DravexKonts& k) {
     net::HttpClient h = http;
     h.httpsOnly = true;
+    if (h.caFile.isEmpty()) h.caFile = k.sertifikati;
     return h;
 }
 
@@ -54,6 +55,14 @@ DravexKonts DravexKontsNoIestatijumiem(db::Connection& c) {
         k.lietotajs = q.field(0).asString();
         k.parole = q.field(1).asString();
         k.ftpHosts = q.field(2).asString().trimmed();
+        // "host:port" names a server off the usual port
+        const qsizetype kols = k.ftpHosts.lastIndexOf(QLatin1Char(':'));
+        bool skaitlis = false;
+        const int ports = kols > 0 ? k.ftpHosts.mid(kols + 1).toInt(&skaitlis) : 0;
+        if (skaitlis && ports > 0 && ports < 65536) {
+            k.ftpPorts = ports;
+            k.ftpHosts.truncate(kols);
+        }
         k.pasutijumuMape = q.field(3).asString().trimmed();
         k.pavadzimjuMape = q.field(4).asString().trimmed();
     }
@@ -62,6 +71,8 @@ DravexKonts DravexKontsNoIestatijumiem(db::Connection& c) {
         if (r.valueExists(QStringLiteral("Adrese")))
             k.adrese = r.readString(QStringLiteral("Adrese")).trimmed();
         if (r.valueExists(QStringLiteral("FTPS"))) k.ftps = r.readBool(QStringLiteral("FTPS"));
+        if (r.valueExists(QStringLiteral("Sertifikati")))
+            k.sertifikati = r.readString(QStringLiteral("Sertifikati")).trimmed();
     }
     return k;
 }
@@ -70,7 +81,7 @@ QString IegutTokenu(const net::HttpClient& http, const DravexKonts& k) {
     // a password with "&" or "=" stays one value of the form
     const QByteArray body =
         "username=" + QUrl::toPercentEncoding(k.lietotajs) + "&password=" + QUrl::toPercentEncoding(k.parole);
-    const net::HttpResponse a = drossiKlients(http).post(
+    const net::HttpResponse a = drossiKlients(http, k).post(
         k.adrese + QStringLiteral("/token"), body, QStringLiteral("application/x-www-form-urlencoded"),
         {{QStringLiteral("accept"), QStringLiteral("application/json")}});
     if (!a.error.isEmpty()) {
@@ -157,7 +168,7 @@ bool SutitPavadzimiJson(db::Connection& c, const net::HttpClient& http, const Dr
         ui::msg().show(dravexTeksts("Process2", "Nav iegūts KalnavoAPI autorizācijas kods !!!"));
         return false;
     }
-    const net::HttpResponse a = drossiKlients(http).post(
+    const net::HttpResponse a = drossiKlients(http, k).post(
         k.adrese + QStringLiteral("/dravex/insertdata"), dokuments, QStringLiteral("application/json"),
         {{QStringLiteral("accept"), QStringLiteral("application/json")},
          {QStringLiteral("Authorization"), QStringLiteral("Bearer ") + tokens}});

@@ -12,15 +12,17 @@ class HttpClient;
 // The firm's account at the document-exchange service, the service's REST base address and its FTP
 // server. The account, the FTP host and its folders are kept in N_ISI2 (DRAVEX_USERNAME,
 // DRAVEX_USERPASW, DRAVEX_HOST, DRAVEX_PASUTDIR, DRAVEX_TODIR), the address and FTPS per installation
-// under the registry key "Dravex" (values "Adrese", "FTPS"). The password is never logged or shown.
+// under the registry key "Dravex" (values "Adrese", "FTPS", and "Sertifikati": a PEM file of roots
+// trusted beside the system's). The password is never logged or shown.
 struct DravexKonts {
     QString adrese;
     QString lietotajs;
     QString parole;
-    QString ftpHosts;
+    QString ftpHosts; // DRAVEX_HOST; "host:port" for a server off port 21
     int ftpPorts = 21;
     bool ftps = false; // plain FTP unless the installation turns it on
     QString pasutijumuMape, pavadzimjuMape;
+    QString sertifikati;
 };
 DravexKonts DravexKontsNoIestatijumiem(db::Connection& c);
 
