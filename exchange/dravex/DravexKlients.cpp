@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
+#include "platform/net/FtpClient.h"
 #include "platform/net/HttpClient.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
@@ -54,15 +55,10 @@ DravexKonts DravexKontsNoIestatijumiem(db::Connection& c) {
     if (!q.eof()) {
         k.lietotajs = q.field(0).asString();
         k.parole = q.field(1).asString();
-        k.ftpHosts = q.field(2).asString().trimmed();
-        // "host:port" names a server off the usual port
-        const qsizetype kols = k.ftpHosts.lastIndexOf(QLatin1Char(':'));
-        bool skaitlis = false;
-        const int ports = kols > 0 ? k.ftpHosts.mid(kols + 1).toInt(&skaitlis) : 0;
-        if (skaitlis && ports > 0 && ports < 65536) {
-            k.ftpPorts = ports;
-            k.ftpHosts.truncate(kols);
-        }
+        net::FtpSettings s;
+        net::setHostAndPort(s, q.field(2).asString());
+        k.ftpHosts = s.host;
+        k.ftpPorts = s.port;
         k.pasutijumuMape = q.field(3).asString().trimmed();
         k.pavadzimjuMape = q.field(4).asString().trimmed();
     }

@@ -153,4 +153,16 @@ void FtpClient::rename(const QString& folder, const QString& from, const QString
     });
 }
 
+void setHostAndPort(FtpSettings& s, const QString& text) {
+    s.host = text.trimmed();
+    s.port = 21;
+    const qsizetype kols = s.host.lastIndexOf(QLatin1Char(':'));
+    bool skaitlis = false;
+    const int port = kols > 0 ? s.host.mid(kols + 1).toInt(&skaitlis) : 0;
+    if (skaitlis && port > 0 && port < 65536) {
+        s.port = port;
+        s.host.truncate(kols);
+    }
+}
+
 } // namespace net

@@ -21,6 +21,9 @@ struct FtpSettings {
     int totalTimeoutSeconds = 300;
 };
 
+// A host setting as an installation writes it: "host", or "host:port" for a server off port 21.
+void setHostAndPort(FtpSettings& s, const QString& text);
+
 // A blocking FTP client on libcurl, in passive mode unless set active, every transfer binary. Folders and
 // file names are relative to the account's home folder; each call is one session. Failures throw core::Error
 // with the server's or the transport's reason, naming the host and the path, never the password.
