@@ -44,6 +44,7 @@
 #include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/dravex/DravexApmaina.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
+#include "exchange/edisoft/EdisoftOrder.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
@@ -291,6 +292,18 @@ struct TKlientuApmaina : IKlientaApmaina {
     }
 };
 
+// An exported order to its supplier's exchange: the exchange service, or the EDI operator's order
+// file into the order folder (and the supplier's FTP server when its card gives one).
+struct TPasutijumuSutitaji : IPasutijumuSutitaji {
+    TDravexSutitaji dravex{&GalvenaSesija};
+    void Dravex(int pasutijums) override { dravex.Dravex(pasutijums); }
+    void Edisoft(int pasutijums, const QString& katalogs, int) override {
+        const SesijasVide v = GalvenaSesija();
+        if (v.c) ExpEdisoftOrder(*v.c, pasutijums, katalogs, v.izvadesMape);
+    }
+    QString Telema(int pasutijums) override { return dravex.Telema(pasutijums); }
+};
+
 } // namespace
 
 void RegistretLogusZemakajiem() {
@@ -305,7 +318,7 @@ void RegistretLogusZemakajiem() {
     // a printed waybill goes to its buyer's exchange, an exported order to its supplier's
     static TKlientuApmaina apmaina;
     IestatitKlientaApmainu(&apmaina);
-    static TDravexSutitaji pasutijumuSutitaji(&GalvenaSesija);
+    static TPasutijumuSutitaji pasutijumuSutitaji;
     IestatitPasutijumuSutitajus(&pasutijumuSutitaji);
     SetWindowOpener(&AtvertRegistretuLogu);
     // the same rule that greys a menu item: no accessor, no window

@@ -126,4 +126,45 @@ TEST_F(KlerkaDiena, PrintedWaybillGoesToTheBuyersExchange) {
         << QDir(edi).entryList(QDir::Files).join(u'|').toStdString();
 }
 
+// The clerk exports an order to a supplier on the EDI operator: its order file lands in the order
+// folder of the workstation's settings and the order is marked sent.
+TEST_F(KlerkaDiena, OrderExportedToTheEdiFolder) {
+    const QString mape = tmp.file(QStringLiteral("edi"));
+    QDir().mkpath(mape);
+    {
+        reg::RegKey k;
+        k.openKey(reg::root() + QStringLiteral("\\Edisoft"), true);
+        k.writeString(QStringLiteral("KatalogsPasutOut"), mape);
+    }
+    db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET FTP_TIPS = 3, FTP_KLKODS = 'PIEG-2', FTP_HOST = NULL "
+                                  "WHERE ISN = 2"))
+        .exec();
+    const int h = int(db::insertReturning(
+        c(),
+        "INSERT INTO O_PASPAV (NR_PAVADZ, PZ_SERIJA, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, "
+        "ISAPMAKSVEIDS, PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG) VALUES ('ED-1', 'PA', :D, :D, 2, 2, 2, 1, 1, "
+        "'F', 0) "
+        "RETURNING ISN",
+        {{"D", core::today()}}));
+    db::insertReturning(
+        c(),
+        "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ, CENA, "
+        "ATLAIDE, NODOKLIS) VALUES (:H, 2, 3, 3, 0, 1.5, 0, 21) RETURNING ISN",
+        {{"H", h}});
+    c().shared().commitRetaining();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    r->grdO_PASPAV->markRow(w.findRow(QStringLiteral("ED-1"), QStringLiteral("grdO_PASPAV")));
+    klerks.answer(ui::Yes);
+    r->Komanda(QStringLiteral("EksportsDravex"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(QFile::exists(QDir(mape).filePath(QStringLiteral("PAED-1.xml"))))
+        << klerks.shown().join(u'|').toStdString();
+    EXPECT_EQ(db::scalar<int>(c(),
+                              QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PASPAV WHERE ISN = :H"),
+                              {{"H", h}}),
+              1);
+}
+
 } // namespace
