@@ -5,18 +5,13 @@
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include <QDir>
 #include <QSaveFile>
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-QString pirmais(db::Connection& c, const QString& sql, const QString& kolonna) {
-    db::Query q(c, sql, &c.shared());
-    q.open();
-    return q.eof() ? QString() : q.field(kolonna).asString();
-}
 
 struct Likme {
     double likme = 0, pvn = 0, neto = 0;
@@ -71,9 +66,8 @@ QString ExpEdisoftInvoice(db::Connection& c, int pavadzime, const QString& mape,
     if (vietas.isEmpty()) vietas = h("IDKODS");
     const QDateTime pasutijumaDatums =
         ir ? PasutijumaDatums(c, h("PASUT_NR"), q.field(u"ISKLIENT").asInt()) : QDateTime();
-    const QString firmasKods =
-        pirmais(c, QStringLiteral("SELECT FIRST 1 EDISOFT_KL_KODS FROM N_ISI2 ORDER BY ISN"),
-                QStringLiteral("EDISOFT_KL_KODS"));
+    const QString firmasKods = db::scalar<QString>(
+        c, QStringLiteral("SELECT FIRST 1 EDISOFT_KL_KODS FROM N_ISI2 ORDER BY ISN"), {}, {}, &c.shared());
     db::Query f(c, QStringLiteral("SELECT FIRST 1 ISIREGNR, ISIORGNOS, ISIORGADR FROM N_ISI ORDER BY ISN"),
                 &c.shared());
     f.open();

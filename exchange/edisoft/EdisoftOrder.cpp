@@ -5,6 +5,7 @@
 #include "common/output/EdiRakstisana.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/net/FtpClient.h"
 #include "platform/ui/Messages.h"
 #include <QDir>
@@ -19,12 +20,6 @@ QString artikuls(const db::Query& q, const char* iestatijums) {
     if (n == 1) return q.field(u"ARTIKULS").asString();
     if (n < 2 || n > 7) return {};
     return q.field(QStringLiteral("ARTIKULS") + QString::number(n)).asString();
-}
-
-QString pirmais(db::Connection& c, const QString& sql) {
-    db::Query q(c, sql, &c.shared());
-    q.open();
-    return q.eof() ? QString() : q.field(0).asString();
 }
 
 } // namespace
@@ -51,9 +46,10 @@ bool ExpEdisoftOrder(db::Connection& c, int pasutijums, const QString& mape, con
         return ir && !q.field(QString::fromLatin1(n)).isNull() ? q.field(QString::fromLatin1(n)).asDateTime()
                                                                : QDateTime();
     };
-    const QString firmasKods =
-        pirmais(c, QStringLiteral("SELECT FIRST 1 EDISOFT_KL_KODS FROM N_ISI2 ORDER BY ISN"));
-    const QString firma = pirmais(c, QStringLiteral("SELECT FIRST 1 ISIORGNOS FROM N_ISI ORDER BY ISN"));
+    const QString firmasKods = db::scalar<QString>(
+        c, QStringLiteral("SELECT FIRST 1 EDISOFT_KL_KODS FROM N_ISI2 ORDER BY ISN"), {}, {}, &c.shared());
+    const QString firma = db::scalar<QString>(
+        c, QStringLiteral("SELECT FIRST 1 ISIORGNOS FROM N_ISI ORDER BY ISN"), {}, {}, &c.shared());
     net::FtpSettings ftp;
     net::setHostAndPort(ftp, h("FTP_HOST"));
     ftp.user = h("FTP_USERNAME");
