@@ -86,7 +86,7 @@ protected:
 };
 
 // Without FTP access the file goes to the folder given and the order is marked; the codes, the unit
-// by the scales mark, the price after the discount and the quantity total under a comma separator.
+// by the scales mark, the price after the discount and the quantity total under both separators.
 TEST_F(EdisoftOrderTest, OrderDocumentIntoTheFolder) {
     core::setDecimalSeparator(QLatin1Char(','));
     const int p = pasutijums(QStringLiteral("123"));
@@ -99,6 +99,13 @@ TEST_F(EdisoftOrderTest, OrderDocumentIntoTheFolder) {
         testlib::matchesGolden(QString::fromUtf8(b), "tests/exchange/edisoft/golden/order_komats.xml"));
     EXPECT_EQ(atzime(p), 1);
     EXPECT_TRUE(msg.shown.isEmpty());
+    // the same under a point
+    core::setDecimalSeparator(QLatin1Char('.'));
+    ExpEdisoftOrder(db.conn(), p, tmp.file(QStringLiteral("pas")), tmp.file(QStringLiteral("izvade")));
+    EXPECT_TRUE(testlib::matchesGolden(
+        QString::fromUtf8(
+            saturs(QDir(tmp.file(QStringLiteral("pas"))).filePath(QStringLiteral("PA123.xml")))),
+        "tests/exchange/edisoft/golden/order_punkts.xml"));
     // no price and no unit when the card says so
     exec(QStringLiteral("UPDATE N_KLIENT SET FTP_BEZIEP_C = 'T', FTP_MERV_FLAG = 0, FTP_EDI_KLKODS = 'F'"));
     ExpEdisoftOrder(db.conn(), p, tmp.file(QStringLiteral("pas")), tmp.file(QStringLiteral("izvade")));
