@@ -43,8 +43,13 @@
 #include "documents/sanemsana/SanemsanaLogi.h"
 #include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/top/ExpTopForm.h"
+#include "exchange/dravex/DravexApmaina.h"
+#include "exchange/edisoft/EdisoftInvoice.h"
+#include "exchange/edisoft/EdisoftOrder.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
+#include "exchange/rekini/RekiniE_MailForm.h"
+#include "exchange/rekini/RekiniWhatsappForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "exchange/rekini/RekinuSutitaji.h"
 #include "service/pasizmaksa/PasizmaksasLogi.h"
@@ -56,8 +61,8 @@
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 #include "reports/goods/PrecuAtskaisuLogi.h"
 #include "reports/goods/frame/AtskHubs.h"
-#include "reports/payment-reports/ApmaksuAtskaisuLogi.h"
 #include "reports/grossprofit/BrutoPelnasLogi.h"
+#include "reports/payment-reports/ApmaksuAtskaisuLogi.h"
 #include "reports/special-statistics/SpecStatistikasLogi.h"
 #include "reports/stock/AtlikumuAtskaisuLogi.h"
 #include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
@@ -217,6 +222,17 @@ LoguRegistrs& VisiLogi() {
         r.izvelne(
             QStringLiteral("DatuapmaiaERiniXMLformt1"), QStringLiteral("TExpPEPPOL_E_Rekini"),
             [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, GalvenaSesija()); }, false);
+        // the exchange and the invoice senders work on the session too; the localisation editor
+        // collects their texts
+        r.tulkojams(
+            QStringLiteral("ExpPEPPOL_E_Rekini"), [] { return ExpPEPPOL_E_Rekini != nullptr; },
+            [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, GalvenaSesija()); });
+        r.tulkojams(
+            QStringLiteral("RekiniE_Mail"), [] { return RekiniE_Mail != nullptr; },
+            [](QWidget* o) -> QWidget* { return GetRekiniE_Mail(o, GalvenaSesija()); });
+        r.tulkojams(
+            QStringLiteral("RekiniWhatsapp"), [] { return RekiniWhatsapp != nullptr; },
+            [](QWidget* o) -> QWidget* { return GetRekiniWhatsapp(o, GalvenaSesija()); });
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)
@@ -279,14 +295,48 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     });
 }
 
+namespace {
+
+// The two exchanges a printed waybill may go to: the exchange service (kind 1) and the EDI
+// operator's invoice file into the client's folder (kind 3).
+struct TKlientuApmaina : IKlientaApmaina {
+    TDravexApmaina dravex{&GalvenaSesija};
+    void Nodot(int pavadzime, int veids, const QString& mape) override {
+        if (veids == 1) dravex.Nodot(pavadzime, veids, mape);
+        if (veids != 3) return;
+        const SesijasVide v = GalvenaSesija();
+        if (v.c) ExpEdisoftInvoice(*v.c, pavadzime, mape, v.izvadesMape);
+    }
+};
+
+// An exported order to its supplier's exchange: the exchange service, or the EDI operator's order
+// file into the order folder (and the supplier's FTP server when its card gives one).
+struct TPasutijumuSutitaji : IPasutijumuSutitaji {
+    TDravexSutitaji dravex{&GalvenaSesija};
+    void Dravex(int pasutijums) override { dravex.Dravex(pasutijums); }
+    void Edisoft(int pasutijums, const QString& katalogs, int) override {
+        const SesijasVide v = GalvenaSesija();
+        if (v.c) ExpEdisoftOrder(*v.c, pasutijums, katalogs, v.izvadesMape);
+    }
+    QString Telema(int pasutijums) override { return dravex.Telema(pasutijums); }
+};
+
+} // namespace
+
 void RegistretLogusZemakajiem() {
     VisiLogi();
     // the invoice senders: the sales register's two entries and the order register's senders
-    RekinuEpastsVieta() = [](QWidget* o, const std::vector<qint64>& pavadzimes, bool eRekins) {
-        SutitRekinusEpasta(o, GalvenaSesija(), DokPavadzime, pavadzimes, eRekins);
+    RekinuEpastsVieta() = [](QWidget* o, const std::vector<qint64>& pavadzimes, bool eRekins,
+                             const QStringList& rinduKartiba) {
+        SutitRekinusEpasta(o, GalvenaSesija(), DokPavadzime, pavadzimes, eRekins, {}, rinduKartiba);
     };
     static TRekinuSutitaji sutitaji(nullptr, &GalvenaSesija);
     IestatitDokumentuSutitajus(&sutitaji);
+    // a printed waybill goes to its buyer's exchange, an exported order to its supplier's
+    static TKlientuApmaina apmaina;
+    IestatitKlientaApmainu(&apmaina);
+    static TPasutijumuSutitaji pasutijumuSutitaji;
+    IestatitPasutijumuSutitajus(&pasutijumuSutitaji);
     SetWindowOpener(&AtvertRegistretuLogu);
     // the same rule that greys a menu item: no accessor, no window
     SetIzvelnesPunktaParbaude([](const QString& izvelne) {
