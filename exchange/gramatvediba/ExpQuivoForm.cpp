@@ -114,7 +114,6 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         veidi->addStretch(1);
         g->addLayout(veidi, 1, 0);
 
-        // the split postings' steps come with their own exports; until then their boxes stay grey
         auto* dalas = new QVBoxLayout;
         grpDalijums = new QGroupBox(QStringLiteral("Ar dalījumu pa precēm"), t);
         grpDalijums->setObjectName(QStringLiteral("grpDalijums"));
@@ -133,8 +132,6 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         chkSorveltRevAtgr = Karogs(grpReverss, "chkSorveltRevAtgr", "Atgriešanas pavadzīmes");
         for (QCheckBox* c : {chkSorveltRevSanem, chkSorveltRevIzrakst, chkSorveltRevAtgr})
             gr->addWidget(c);
-        grpDalijums->setEnabled(false);
-        grpReverss->setEnabled(false);
         dalas->addWidget(grpDalijums);
         dalas->addWidget(grpReverss);
         dalas->addStretch(1);
@@ -147,8 +144,6 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         btAtlaseUz = Poga(t, "btAtlaseUz", "Atlase (Nodaļa Uz)");
         btdzestExpPazimi = Poga(t, "btdzestExpPazimi", "Dzēst eksporta pazīmi");
         btQuivoParbaude = Poga(t, "btQuivoParbaude", "Eksporta pārbaude");
-        // the export check window comes with the checks' own part
-        btQuivoParbaude->setEnabled(false);
         btQUIVO = Poga(t, "btQUIVO", "Eksportēt");
         labi->addWidget(chkSorveltXML);
         labi->addWidget(chkEMail);
@@ -271,7 +266,9 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
     for (QCheckBox* c : {chkQuivoParv, chkTildeParvPav, chkZalktisParv})
         connect(c, &QCheckBox::toggled, this, [this] { chkQuivoParvClick(); });
     for (QCheckBox* c :
-         {chkQuivoSanemsana, chkQuivoApmaksa, chkQuivoPavout, chkQuivoAtgr, chkQuivoParv, chkQuivoKlienti})
+         {chkQuivoSanemsana, chkQuivoApmaksa, chkQuivoPavout, chkQuivoAtgr, chkQuivoParv, chkQuivoKlienti,
+          chkSorveltDalSanem, chkSorveltDalIzrakst, chkSorveltDalParv, chkSorveltDalAtgr, chkSorveltRevSanem,
+          chkSorveltRevIzrakst, chkSorveltRevAtgr})
         connect(c, &QCheckBox::toggled, this, [this] { iespejot(); });
 
     // the shared selection instances, each preset to the user's departments
@@ -395,7 +392,9 @@ QuivoAtlase TExpQuivo::Atlase() {
 
 void TExpQuivo::iespejot() {
     const QuivoVeidi v = Veidi();
-    const bool dokumenti = v.sanemsana || v.apmaksa || v.izrakstisana || v.atgriesana || v.parvietosana;
+    const bool dokumenti = v.sanemsana || v.apmaksa || v.izrakstisana || v.atgriesana || v.parvietosana ||
+                           v.dalSanem || v.dalIzrakst || v.dalParv || v.dalAtgr || v.revSanem || v.revIzrakst ||
+                           v.revAtgr;
     // an export without a ticked kind has nothing to write, a clearing nothing to clear
     btQUIVO->setEnabled(dokumenti || v.klienti);
     btdzestExpPazimi->setEnabled(dokumenti);
@@ -480,6 +479,10 @@ void TExpQuivo::btQUIVOClick() {
         return;
     }
     if (!beigts) return;
-    ui::msg().show(QStringLiteral("Eksports uz QUIVO pabeigts. Izveidots fails ") +
-                   QDir::toNativeSeparators(r.fails));
+    QString teksts = QStringLiteral("Eksports uz QUIVO pabeigts. Izveidots fails ") + QDir::toNativeSeparators(r.fails);
+    // a reverse-VAT waybill without a posting kind that fits it is left for a later run
+    if (!r.bezRindam.isEmpty())
+        teksts += QStringLiteral("\nNav eksportētas (nav atbilstošu grāmatojumu veidu): ") +
+                  r.bezRindam.join(QStringLiteral(", "));
+    ui::msg().show(teksts);
 }
