@@ -6,6 +6,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "exchange/gramatvediba/QuivoEksports.h"
+#include "exchange/gramatvediba/QuivoParbaudeForm.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -259,6 +260,7 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
     connect(btAtlase, &QPushButton::clicked, this, [this] { btAtlaseClick(); });
     connect(btAtlaseUz, &QPushButton::clicked, this, [this] { btAtlaseUzClick(); });
     connect(btdzestExpPazimi, &QPushButton::clicked, this, [this] { btdzestExpPazimiClick(); });
+    connect(btQuivoParbaude, &QPushButton::clicked, this, [this] { btQuivoParbaudeClick(); });
     // the interlocks run whenever a box changes, by a click or by code
     connect(chkQuivoKlienti, &QCheckBox::toggled, this, [this] { chkQuivoKlientiClick(); });
     connect(chkQuivoApmaksa, &QCheckBox::toggled, this, [this] { chkQuivoApmaksaClick(); });
@@ -416,6 +418,14 @@ void TExpQuivo::btAtlaseClick() {
     for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
         a->RaditLapu(l);
     a->showModal(this);
+}
+
+void TExpQuivo::btQuivoParbaudeClick() {
+    // one check window for the export window's life, shown without waiting
+    TQuivoParbaude* w = GetQuivoParbaude(this, m_sesija);
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 void TExpQuivo::btAtlaseUzClick() {

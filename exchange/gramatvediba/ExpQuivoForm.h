@@ -68,6 +68,7 @@ public:
     void btQUIVOClick();
     void btAtlaseClick();
     void btAtlaseUzClick();
+    void btQuivoParbaudeClick();
     void btdzestExpPazimiClick();
     void chkQuivoKlientiClick();
     void chkQuivoApmaksaClick();

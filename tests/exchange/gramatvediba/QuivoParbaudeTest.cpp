@@ -1,0 +1,158 @@
+#include "SorveltFixture.h"
+
+#include "exchange/gramatvediba/QuivoParbaudeForm.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Messages.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+
+// The export check against a Sorvelt database this test builds as an embedded file: its documents,
+// clients and accounting types.
+class QuivoParbaudeTests : public SorveltTests {
+protected:
+    void SetUp() override {
+        SorveltTests::SetUp();
+        db::ConnectParams p;
+        p.database = tmp.file(QStringLiteral("SORVELT.GDB"));
+        {
+            auto tuksa = db::Connection::create(p, QStringLiteral("WIN1257"));
+        }
+        auto s = db::Connection::attach(p);
+        s->executeImmediate(QStringLiteral("CREATE TABLE N_KLIENT (ISN INTEGER, REG_NR VARCHAR(15), PVN_KODS VARCHAR(15))"));
+        s->executeImmediate(QStringLiteral("CREATE TABLE N_TIPS (ISN INTEGER, GNOS VARCHAR(200))"));
+        s->executeImmediate(QStringLiteral(
+            "CREATE TABLE O_DATI (DATUMS TIMESTAMP, NUMURS VARCHAR(20), SUMMA DOUBLE PRECISION, ISKLIENTS INTEGER, "
+            "ISTIPS INTEGER)"));
+        s->shared().commit();
+        db::Query(*s, QStringLiteral("INSERT INTO N_KLIENT VALUES (1, '40001', 'LV40001')")).exec();
+        db::Query(*s, QStringLiteral("INSERT INTO N_TIPS VALUES (1, :G)")).setParam(u"G", QStringLiteral("Preču pavadzīme-rēķins")).exec();
+        db::Query(*s, QStringLiteral("INSERT INTO N_TIPS VALUES (2, 'Cits')")).exec();
+        const auto dati = [&](const char* datums, const char* nr, double summa, int tips) {
+            db::Query q(*s, QStringLiteral("INSERT INTO O_DATI VALUES (:D, :N, :S, 1, :T)"));
+            q.setParam(u"D", QDate::fromString(QLatin1String(datums), QStringLiteral("dd.MM.yyyy")));
+            q.setParam(u"N", SorveltNumurs(QLatin1String(nr)));
+            q.setParam(u"S", summa);
+            q.setParam(u"T", tips);
+            q.exec();
+        };
+        dati("02.03.2026", "K-1", 121.005, 1); // 0.005 off: the same sum
+        dati("03.03.2026", "K-2", 100.02, 1);  // 0.02 off
+        dati("04.03.2026", "K-3", 50.01, 1);   // a cent off: still the same
+        dati("05.03.2026", "K-4", 10, 2);      // another type
+        s->shared().commit();
+        db::SaveScope save(c());
+        for (const auto& [nr, datums, summa] : {std::tuple{"K-1", "02.03.2026", 121.0}, {"K-2", "03.03.2026", 100.0},
+                                                {"K-3", "04.03.2026", 50.0}, {"K-4", "05.03.2026", 10.0},
+                                                {"K-5", "06.03.2026", 7.0}})
+            Sanemsana(nr, piegadatajs, noliktava, datums, {{p21, 1, 1, 21}},
+                      QStringLiteral("KOPSUMMA = %1").arg(summa).toUtf8().constData());
+        exec("UPDATE O_PAVADZ SET NELEGALIZ = 'T' WHERE NR_PAVADZ = 'K-5'");
+        // no type of its own and none on the posting map: the waybills go under the kind's default
+        exec("UPDATE O_PAVADZKONTI SET TIPS = NULL");
+        save.commit();
+        zinas = std::make_unique<ui::ScriptedMessages>();
+    }
+    QuivoSesijasAvots Sesija(bool melnie = false) {
+        return [this, melnie] {
+            SesijasVide s;
+            s.c = &c();
+            s.lietotajs.DRIKST_BLACK = melnie;
+            return s;
+        };
+    }
+    static QStringList Saraksts(const TQuivoParbaude& w) {
+        QStringList out;
+        for (int r = 0; r < w.grdQuivoParbSaraksts->rowCount(); ++r) {
+            QStringList s;
+            for (int k = 0; k < w.grdQuivoParbSaraksts->columnCount(); ++k)
+                if (k != 3) s << w.grdQuivoParbSaraksts->item(r, k)->text();
+            out << s.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    std::unique_ptr<ui::ScriptedMessages> zinas;
+};
+
+TEST_F(QuivoParbaudeTests, StatusesFilterTypeApprovalAndTotal) {
+    TQuivoParbaude w(nullptr, Sesija());
+    w.chkApmaksas->setChecked(false);
+    w.DatumsNo->setDate(QDate(2026, 3, 1));
+    w.DatumsLidz->setDate(QDate(2026, 3, 31));
+    // no database yet: the rows are there, their status empty rather than "OK"
+    w.Pieslegties();
+    EXPECT_EQ(w.lbSavienojums->text(), QStringLiteral("Nav ievadīts Quivo faila atrašanās vieta"));
+    w.MakeSQL();
+    ASSERT_EQ(w.grdQuivoParbSaraksts->rowCount(), 5);
+    EXPECT_EQ(w.grdQuivoParbSaraksts->item(0, 5)->text(), QString());
+    EXPECT_EQ(w.lbKopa->text(), QStringLiteral("Kopā : 288.00"));
+    // the amounts right-aligned
+    EXPECT_TRUE(w.grdQuivoParbSaraksts->item(0, 4)->textAlignment() & Qt::AlignRight);
+
+    w.shQuivoGDB->setText(tmp.file(QStringLiteral("SORVELT.GDB")));
+    w.Pieslegties();
+    EXPECT_EQ(w.lbSavienojums->text(), QString());
+    w.MakeSQL();
+    EXPECT_EQ(w.lbSavienojums->text(), QString());
+    EXPECT_EQ(Saraksts(w), (QStringList{"Saņemšana|02.03.2026|K-1|121.00|OK",
+                                        "Saņemšana|03.03.2026|K-2|100.00|Nesakrīt summa",
+                                        "Saņemšana|04.03.2026|K-3|50.00|OK",
+                                        "Saņemšana|05.03.2026|K-4|10.00|Nav noeksportēts",
+                                        "Saņemšana|06.03.2026|K-5|7.00|Nav noeksportēts"}));
+    // without the type K-4 is found under its other type
+    w.chkQuivoTips->setChecked(false);
+    EXPECT_EQ(Saraksts(w)[3], QStringLiteral("Saņemšana|05.03.2026|K-4|10.00|OK"));
+    // the row filter leaves the total of all rows
+    w.rdAtlase->button(1)->setChecked(true);
+    EXPECT_EQ(Saraksts(w), QStringList{"Saņemšana|06.03.2026|K-5|7.00|Nav noeksportēts"});
+    EXPECT_EQ(w.lbKopa->text(), QStringLiteral("Kopā : 288.00"));
+    w.rdAtlase->button(2)->setChecked(true);
+    EXPECT_EQ(Saraksts(w), QStringList{"Saņemšana|03.03.2026|K-2|100.00|Nesakrīt summa"});
+    w.rdAtlase->button(0)->setChecked(true);
+    // approval: only the approved, only the unapproved
+    w.rdApstiprin->button(1)->setChecked(true);
+    EXPECT_EQ(w.grdQuivoParbSaraksts->rowCount(), 4);
+    w.rdApstiprin->button(2)->setChecked(true);
+    EXPECT_EQ(Saraksts(w), QStringList{"Saņemšana|06.03.2026|K-5|7.00|Nav noeksportēts"});
+    // no kind ticked: an empty list and a total of nothing
+    for (QCheckBox* k : {w.chkSanemsana, w.chkIzrakstisana, w.chkAtgriesana, w.chkParvietosana})
+        k->setChecked(false);
+    EXPECT_EQ(w.grdQuivoParbSaraksts->rowCount(), 0);
+    EXPECT_EQ(w.lbKopa->text(), QStringLiteral("Kopā : 0.00"));
+}
+
+TEST_F(QuivoParbaudeTests, UnreachableFileApprovalLockAndPaymentKinds) {
+    {
+        db::SaveScope save(c());
+        const int kase = ins("INSERT INTO O_APMKONTI (NOSAUKUMS) VALUES ('Kase') RETURNING ISN");
+        Apmaksa("AP-1", piegadatajs, 1, 5, 0);
+        Apmaksa("AP-2", piegadatajs, 1, 6, 0, QStringLiteral("ISAPMAKSVEIDS = %1").arg(kase).toUtf8().constData());
+        save.commit();
+    }
+    TQuivoParbaude w(nullptr, Sesija(true));
+    // a user kept to the approved documents cannot choose otherwise
+    EXPECT_EQ(w.rdApstiprin->checkedId(), 1);
+    EXPECT_FALSE(w.grpApstiprin->isEnabled());
+    w.shQuivoGDB->setText(tmp.file(QStringLiteral("NAV.GDB")));
+    w.Pieslegties();
+    EXPECT_TRUE(w.lbSavienojums->text().startsWith(QStringLiteral("Neizdevās atvērt failu !!! ")))
+        << w.lbSavienojums->text().toStdString();
+    for (QCheckBox* k : {w.chkSanemsana, w.chkIzrakstisana, w.chkAtgriesana, w.chkParvietosana})
+        k->setChecked(false);
+    w.DatumsNo->setDate(QDate(2026, 3, 1));
+    w.DatumsLidz->setDate(QDate(2026, 3, 31));
+    // every kind ticked at the start: both payments; with the bank alone, its one
+    EXPECT_EQ(w.grdQuivoParbSaraksts->rowCount(), 2);
+    for (int i = 0; i < w.chkApmVeidi->count(); ++i)
+        if (w.chkApmVeidi->item(i)->text() != QLatin1String("Banka")) w.chkApmVeidi->item(i)->setCheckState(Qt::Unchecked);
+    ASSERT_EQ(w.grdQuivoParbSaraksts->rowCount(), 1);
+    EXPECT_EQ(w.grdQuivoParbSaraksts->item(0, 2)->text(), QStringLiteral("AP-1"));
+    EXPECT_EQ(w.ApmaksuVeidi(), QString::number(banka_) + QLatin1Char(','));
+    EXPECT_EQ(SorveltNumurs(QStringLiteral(" 123 ")), QString(17, QLatin1Char(' ')) + QStringLiteral("123"));
+}
