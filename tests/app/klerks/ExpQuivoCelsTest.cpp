@@ -2,10 +2,15 @@
 #include "common/data/Epasts.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "exchange/gramatvediba/ExpQuivoForm.h"
+#include "exchange/gramatvediba/QuivoParbaudeForm.h"
+#include "settings/SysConForm.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -32,10 +37,9 @@ TEST_F(KlerkaDiena, AccountingExportOfTheMonthFromTheMenu) {
     IerakstitEpastu pasts;
     w->Pasts = &pasts;
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
-    // nothing ticked: nothing to export or clear; the export check is not there yet
+    // nothing ticked: nothing to export or clear
     EXPECT_EQ(testlib::disabledCommands(w),
-              (QStringList{QStringLiteral("Dzēst eksporta pazīmi"), QStringLiteral("Eksporta pārbaude"),
-                           QStringLiteral("Eksportēt")}));
+              (QStringList{QStringLiteral("Dzēst eksporta pazīmi"), QStringLiteral("Eksportēt")}));
     EXPECT_EQ(w->DatumsNo->date(), QDate(2026, 1, 1));
     EXPECT_EQ(w->DatumsLidz->date(), QDate(2026, 1, 31));
     for (int i = 1; i < w->Lappuses->count(); ++i)
@@ -50,7 +54,7 @@ TEST_F(KlerkaDiena, AccountingExportOfTheMonthFromTheMenu) {
         logs.tick(QLatin1String(k), true);
     logs.tick(QStringLiteral("Sagatavot arī XML"), true);
     logs.tick(QStringLiteral("Nosūtīt uz e-mail"), true);
-    EXPECT_EQ(testlib::disabledCommands(w), QStringList{QStringLiteral("Eksporta pārbaude")});
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
 
     // the department choice of the first selection: every department of the list
     klerks.inDialog([&](testlib::Window& d) {
@@ -141,9 +145,85 @@ TEST_F(KlerkaDiena, AccountingExportBoxesKeepTheClientsApart) {
     w->chkQuivoKlienti->setChecked(true);
     w->chkZalktisParv->setChecked(true);
     EXPECT_TRUE(w->chkQuivoKlienti->isChecked());
-    // the split and VAT-rate boxes wait for their steps
-    EXPECT_FALSE(w->chkSorveltDalSanem->isEnabled());
-    EXPECT_FALSE(w->chkSorveltRevAtgr->isEnabled());
+}
+
+// The split and reverse-VAT boxes alone make an export: the demonstration month split by goods, the
+// second run writing no rows; then the export check opens beside the window, lists the month and,
+// without a Sorvelt database, shows no status.
+TEST_F(KlerkaDiena, AccountingExportSplitByGoodsAndItsCheck) {
+    DemoDiena();
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    w->shQuivoDir->setText(tmp.file(QStringLiteral("QuivoExp.xlsx")));
+    testlib::Window logs = klerks.on(w);
+    for (const char* k : {"chkSorveltDalSanem", "chkSorveltDalIzrakst", "chkSorveltDalParv", "chkSorveltDalAtgr",
+                          "chkSorveltRevSanem", "chkSorveltRevIzrakst", "chkSorveltRevAtgr"})
+        logs.tick(QLatin1String(k), true);
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    logs.press(QStringLiteral("Eksportēt"));
+    const QString fails = tmp.file(QStringLiteral("QuivoExp.xlsx"));
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown().first().startsWith(QStringLiteral("Eksports uz QUIVO pabeigts. Izveidots fails ") + fails));
+    office::SheetTable t;
+    ASSERT_TRUE(office::SheetReader::readSheet(fails, QString(), t));
+    EXPECT_GT(t.rows.size(), 0);
+    EXPECT_GT(Atzimetas(c(), "O_PAVOUT"), 0);
+    klerks.clearShown();
+    logs.press(QStringLiteral("Eksportēt"));
+    ASSERT_TRUE(office::SheetReader::readSheet(fails, QString(), t));
+    EXPECT_EQ(t.rows.size(), 0);
+
+    logs.press(QStringLiteral("Eksporta pārbaude"));
+    auto* p = QuivoParbaude;
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+    p->DatumsNo->setDate(QDate(2026, 1, 1));
+    p->DatumsLidz->setDate(QDate(2026, 1, 31));
+    p->Pieslegties();
+    p->MakeSQL();
+    ASSERT_GT(p->grdQuivoParbSaraksts->rowCount(), 0);
+    EXPECT_EQ(p->grdQuivoParbSaraksts->item(0, 5)->text(), QString());
+    // a second press shows the same window
+    logs.press(QStringLiteral("Eksporta pārbaude"));
+    EXPECT_EQ(QuivoParbaude, p);
+}
+
+// The settings window's "Atgriešanas konti" opens the returns' posting map: a set without a name is
+// refused, a new one saved, saved again unchanged, and deleted after its question; each leaves its log row.
+TEST_F(KlerkaDiena, ReturnsPostingAccountsFromTheSettingsWindow) {
+    auto* s = Atvert<TSysCon>({QStringLiteral("Serviss"), QStringLiteral("Sistēmas iestatīšana")});
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->btAtgrKonti->isEnabled());
+    const auto zurnals = [&](const char* k) {
+        return db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'O_ATGRKONTI' AND "
+                                                   "TAUSTINS = '%1'").arg(QLatin1String(k)));
+    };
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        EXPECT_TRUE(testlib::disabledCommands(d.widget()).contains(QStringLiteral("Saglabāt")));
+        d.press(QStringLiteral("Jauns"));
+        d.press(QStringLiteral("Saglabāt"));
+        d.type(QStringLiteral("Nosaukums"), QStringLiteral("Atgriesana Riga"));
+        d.type(QStringLiteral("PIEG_18_D"), QStringLiteral("5310"));
+        d.press(QStringLiteral("Saglabāt"));
+        d.press(QStringLiteral("Labot"));
+        d.press(QStringLiteral("Saglabāt"));
+        // a new set given up by going back to the list
+        d.press(QStringLiteral("Jauns"));
+        d.type(QStringLiteral("Nosaukums"), QStringLiteral("Nesaglabats"));
+        d.clickRow(0);
+        klerks.answer(ui::Yes);
+        d.press(QStringLiteral("Dzēst"));
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    s->btAtgrKonti->click();
+    EXPECT_EQ(klerks.shown(), (QStringList{QStringLiteral("Nav ievadīts nosaukums !!!"),
+                                           QStringLiteral("Vai tiešām vēlaties dzēst grāmatojumu ?")}));
+    EXPECT_EQ(zurnals("J"), 1);
+    EXPECT_EQ(zurnals("L"), 1);
+    EXPECT_EQ(zurnals("D"), 1);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATGRKONTI WHERE GNOS = 'Nesaglabats' OR GNOS = 'Atgriesana Riga'"), 0);
 }
 
 // A folder that is not there and a stop midway, from the window: the clerk is told, nothing is marked,
