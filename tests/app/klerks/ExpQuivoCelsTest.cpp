@@ -306,8 +306,8 @@ TEST_F(KlerkaDiena, AccountingExportOfOneDepartmentAndOfTheClients) {
     klerks.clearShown();
     logs.tick(QStringLiteral("chkQuivoKlienti"), true);
     EXPECT_FALSE(w->chkQuivoPavout->isChecked());
-    EXPECT_EQ(testlib::disabledCommands(w),
-              (QStringList{QStringLiteral("Dzēst eksporta pazīmi"), QStringLiteral("Eksporta pārbaude")}));
+    // the clients alone have no marks to clear
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList{QStringLiteral("Dzēst eksporta pazīmi")});
     logs.press(QStringLiteral("Eksportēt"));
     EXPECT_EQ(klerks.shown(),
               QStringList{QStringLiteral("Eksports uz QUIVO pabeigts. Izveidots fails ") + fails});
