@@ -57,11 +57,17 @@ const KontesanasKarte& AtgriesanasKarte() {
 TAtgriesanasKontesana::TAtgriesanasKontesana(QWidget* owner, db::Connection& c)
     : TKontesanasKarteForm(owner, c, AtgriesanasKarte()) {}
 
-void RaditAtgriesanasKontesanu(QWidget* owner, db::Connection& c) {
+TAtgriesanasKontesana* GetAtgriesanasKontesana(QWidget* owner, db::Connection& c) {
     if (!AtgriesanasKontesana) {
         AtgriesanasKontesana = new TAtgriesanasKontesana(owner, c);
         QObject::connect(AtgriesanasKontesana, &QObject::destroyed, [] { AtgriesanasKontesana = nullptr; });
+        AtgriesanasKontesana->Atvert();
     }
-    AtgriesanasKontesana->Atvert();
-    AtgriesanasKontesana->showModal(owner);
+    return AtgriesanasKontesana;
+}
+
+void RaditAtgriesanasKontesanu(QWidget* owner, db::Connection& c) {
+    // a window kept from before reads its rows again: others may have changed them since
+    if (AtgriesanasKontesana) AtgriesanasKontesana->Atvert();
+    GetAtgriesanasKontesana(owner, c)->showModal(owner);
 }

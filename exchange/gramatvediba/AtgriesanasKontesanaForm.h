@@ -13,5 +13,7 @@ public:
 };
 
 extern TAtgriesanasKontesana* AtgriesanasKontesana;
-// Gets or creates the window over `c` (kept until the program ends) and shows it modally.
+// Gets or creates the window over `c` (kept until the program ends), its rows read (not shown).
+TAtgriesanasKontesana* GetAtgriesanasKontesana(QWidget* owner, db::Connection& c);
+// The same, shown modally with its rows read again.
 void RaditAtgriesanasKontesanu(QWidget* owner, db::Connection& c);

@@ -489,10 +489,13 @@ void TExpQuivo::btQUIVOClick() {
         return;
     }
     if (!beigts) return;
-    QString teksts = QStringLiteral("Eksports uz QUIVO pabeigts. Izveidots fails ") + QDir::toNativeSeparators(r.fails);
+    QString teksts = TranslateLine(objectName(), QStringLiteral("btQUIVOClick1"),
+                                   QStringLiteral("Eksports uz QUIVO pabeigts. Izveidots fails %1"),
+                                   {QDir::toNativeSeparators(r.fails)});
     // a reverse-VAT waybill without a posting kind that fits it is left for a later run
     if (!r.bezRindam.isEmpty())
-        teksts += QStringLiteral("\nNav eksportētas (nav atbilstošu grāmatojumu veidu): ") +
-                  r.bezRindam.join(QStringLiteral(", "));
+        teksts += QLatin1Char('\n') + TranslateLine(objectName(), QStringLiteral("btQUIVOClick2"),
+                                                    QStringLiteral("Nav eksportētas (nav atbilstošu grāmatojumu veidu): %1"),
+                                                    {r.bezRindam.join(QStringLiteral(", "))});
     ui::msg().show(teksts);
 }

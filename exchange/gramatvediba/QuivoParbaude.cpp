@@ -1,4 +1,5 @@
 #include "exchange/gramatvediba/QuivoParbaude.h"
+#include "common/data/Valodas.h"
 
 #include "platform/core/Error.h"
 #include "platform/core/Rounding.h"
@@ -127,7 +128,8 @@ SorveltDatubaze::SorveltDatubaze(const QString& cels, const QString& lietotajs, 
     try {
         m_c = db::Connection::attach(p);
     } catch (const std::exception& e) {
-        throw core::Error(QStringLiteral("Neizdevās atvērt failu !!! ") + QString::fromUtf8(e.what()));
+        throw core::Error(TranslateLine(QStringLiteral("QuivoParbaude"), QStringLiteral("SorveltAtvert1"),
+                                        QStringLiteral("Neizdevās atvērt failu !!! %1"), {QString::fromUtf8(e.what())}));
     }
     m_tr = std::make_unique<db::Transaction>(*m_c, db::Transaction::Kind::ReadOnlySnapshot);
     const QString sql = QStringLiteral(

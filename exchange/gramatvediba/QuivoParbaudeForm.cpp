@@ -8,9 +8,11 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/MemTable.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/Grid.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,13 +21,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 TQuivoParbaude* QuivoParbaude = nullptr;
@@ -117,14 +117,23 @@ TQuivoParbaude::TQuivoParbaude(QWidget* owner, QuivoSesijasAvots sesija)
     fails->addWidget(btAtlase);
     v->addLayout(fails);
 
-    grdQuivoParbSaraksts = new QTableWidget(0, 6, this);
-    grdQuivoParbSaraksts->setObjectName(QStringLiteral("grdQuivoParbSaraksts"));
-    grdQuivoParbSaraksts->setHorizontalHeaderLabels({QStringLiteral("Datu veids"), QStringLiteral("Datums"),
-                                                     QStringLiteral("P/Z Nr"), QStringLiteral("KLIENTS"),
-                                                     QStringLiteral("Summa"), QStringLiteral("Statuss")});
-    grdQuivoParbSaraksts->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdQuivoParbSaraksts->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdQuivoParbSaraksts->horizontalHeader()->setStretchLastSection(true);
+    // a kit grid over the rows in memory: the clerk's column widths and order are kept with the window
+    m_dati = std::make_unique<db::MemTable>();
+    m_dati->defineField(QStringLiteral("VEIDS"), db::FieldType::Text, 40);
+    m_dati->defineField(QStringLiteral("DATUMS"), db::FieldType::DateTime, 0, true);
+    m_dati->defineField(QStringLiteral("NUMURS"), db::FieldType::Text, 40);
+    m_dati->defineField(QStringLiteral("KLIENTS"), db::FieldType::Text, 120);
+    m_dati->defineField(QStringLiteral("SUMMA"), db::FieldType::Real);
+    m_dati->defineField(QStringLiteral("STATUSS"), db::FieldType::Text, 40);
+    m_dati->open();
+    grdQuivoParbSaraksts = new ui::Grid(this, QStringLiteral("grdQuivoParbSaraksts"));
+    grdQuivoParbSaraksts->setColumns({{QStringLiteral("VEIDS"), QStringLiteral("Datu veids"), 130},
+                                      {QStringLiteral("DATUMS"), QStringLiteral("Datums"), 80},
+                                      {QStringLiteral("NUMURS"), QStringLiteral("P/Z Nr"), 100},
+                                      {QStringLiteral("KLIENTS"), QStringLiteral("KLIENTS"), 250},
+                                      {QStringLiteral("SUMMA"), QStringLiteral("Summa"), 90, 0, QStringLiteral("0.00")},
+                                      {QStringLiteral("STATUSS"), QStringLiteral("Statuss"), 130}});
+    grdQuivoParbSaraksts->bind(*m_dati);
     v->addWidget(grdQuivoParbSaraksts, 1);
     auto* apaksa = new QHBoxLayout;
     lbSavienojums = new QLabel(this);
@@ -207,6 +216,10 @@ TQuivoParbaude::TQuivoParbaude(QWidget* owner, QuivoSesijasAvots sesija)
 }
 
 TQuivoParbaude::~TQuivoParbaude() {
+    // a window still open writes its layouts before its rows go, as the form would after them
+    if (isVisible()) saveLayouts();
+    grdQuivoParbSaraksts->setModel(nullptr);
+    m_dati.reset();
     try {
         reg::RegKey r;
         if (r.openKey(ParbAtslega(), true)) {
@@ -236,7 +249,8 @@ void TQuivoParbaude::Pieslegties() {
     lbSavienojums->clear();
     const QString cels = shQuivoGDB->text().trimmed();
     if (cels.isEmpty()) {
-        lbSavienojums->setText(QStringLiteral("Nav ievadīts Quivo faila atrašanās vieta"));
+        lbSavienojums->setText(TranslateLine(objectName(), QStringLiteral("PieslegtiesNav1"),
+                                             QStringLiteral("Nav ievadīts Quivo faila atrašanās vieta")));
         return;
     }
     // the Sorvelt user and password are the installation's settings, never shown
@@ -280,30 +294,37 @@ void TQuivoParbaude::MakeSQL() {
             for (QuivoParbaudesRinda& r : m_rindas) {
                 const QString kluda = m_sorvelt->Parbaudit(r, chkQuivoTips->isChecked());
                 if (!kluda.isEmpty())
-                    lbSavienojums->setText(QStringLiteral("Kļūda pie pārbaudes, P/Z Nr=") + r.numurs + QLatin1Char(' ') + kluda);
+                    lbSavienojums->setText(TranslateLine(objectName(), QStringLiteral("MakeSQLKluda1"),
+                                                         QStringLiteral("Kļūda pie pārbaudes, P/Z Nr=%1 %2"),
+                                                         {r.numurs, kluda}));
             }
     }
     double kopa = 0;
     for (const QuivoParbaudesRinda& r : m_rindas)
         kopa += r.summa;
-    lbKopa->setText(QStringLiteral("Kopā : ") + core::formatFloat(u"0.00", kopa));
+    lbKopa->setText(TranslateLine(objectName(), QStringLiteral("MakeSQLKopa1"), QStringLiteral("Kopā : %1"),
+                                  {core::formatFloat(u"0.00", kopa)}));
     radit();
 }
 
 void TQuivoParbaude::radit() {
     const int filtrs = rdAtlase->checkedId();
-    grdQuivoParbSaraksts->setRowCount(0);
+    m_dati->disableControls();
+    m_dati->emptyTable();
     for (const QuivoParbaudesRinda& r : m_rindas) {
         if (filtrs > 0 && r.statuss != filtrs) continue;
-        const int n = grdQuivoParbSaraksts->rowCount();
-        grdQuivoParbSaraksts->insertRow(n);
-        const QStringList sunas{QuivoParbaudesVeids(r.veids), r.datums.toString(QStringLiteral("dd.MM.yyyy")),
-                                r.numurs, r.klients, core::formatFloat(u"0.00", r.summa),
-                                QuivoParbaudesStatuss(r.statuss)};
-        for (int i = 0; i < sunas.size(); ++i) {
-            auto* it = new QTableWidgetItem(sunas[i]);
-            if (i == 4) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grdQuivoParbSaraksts->setItem(n, i, it);
-        }
+        m_dati->append();
+        m_dati->field(u"VEIDS").setValue(TranslateLine(objectName(), QStringLiteral("Veids%1").arg(r.veids),
+                                                       QuivoParbaudesVeids(r.veids)));
+        m_dati->field(u"DATUMS").setValue(r.datums);
+        m_dati->field(u"NUMURS").setValue(r.numurs);
+        m_dati->field(u"KLIENTS").setValue(r.klients);
+        m_dati->field(u"SUMMA").setValue(r.summa);
+        // an unchecked row (no Sorvelt database, or its lookup failed) has no status
+        if (const QString st = QuivoParbaudesStatuss(r.statuss); !st.isEmpty())
+            m_dati->field(u"STATUSS").setValue(TranslateLine(objectName(), QStringLiteral("Statuss%1").arg(r.statuss), st));
+        m_dati->post();
     }
+    m_dati->first();
+    m_dati->enableControls();
 }

@@ -5,7 +5,12 @@
 class QButtonGroup;
 class QLabel;
 class QListWidget;
-class QTableWidget;
+namespace db {
+class MemTable;
+}
+namespace ui {
+class Grid;
+}
 
 // "Quivo datu pārbaude": the documents of a period beside what the Sorvelt database holds of them.
 class TQuivoParbaude : public ui::Form {
@@ -21,7 +26,7 @@ public:
     QListWidget* chkApmVeidi = nullptr;
     QButtonGroup *rdAtlase = nullptr, *rdApstiprin = nullptr;
     QGroupBox* grpApstiprin = nullptr;
-    QTableWidget* grdQuivoParbSaraksts = nullptr;
+    ui::Grid* grdQuivoParbSaraksts = nullptr;
     QLabel *lbSavienojums = nullptr, *lbKopa = nullptr;
 
     // Opens the Sorvelt database of the path (its message in the status line when it cannot).
@@ -40,6 +45,8 @@ private:
     QuivoSesijasAvots m_sesija;
     std::unique_ptr<SorveltDatubaze> m_sorvelt;
     std::vector<QuivoParbaudesRinda> m_rindas;
+    // the rows the filter shows, as the grid reads them
+    std::unique_ptr<db::MemTable> m_dati;
     bool m_buve = true;
 };
 

@@ -10,9 +10,10 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
+#include "platform/ui/Grid.h"
 #include <QFile>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -182,11 +183,49 @@ TEST_F(KlerkaDiena, AccountingExportSplitByGoodsAndItsCheck) {
     p->DatumsLidz->setDate(QDate(2026, 1, 31));
     p->Pieslegties();
     p->MakeSQL();
-    ASSERT_GT(p->grdQuivoParbSaraksts->rowCount(), 0);
-    EXPECT_EQ(p->grdQuivoParbSaraksts->item(0, 5)->text(), QString());
+    testlib::Window parb = klerks.on(p);
+    ASSERT_GT(parb.rows(QStringLiteral("grdQuivoParbSaraksts")), 0);
+    EXPECT_EQ(parb.cell(0, QStringLiteral("Statuss"), QStringLiteral("grdQuivoParbSaraksts")), QString());
     // a second press shows the same window
     logs.press(QStringLiteral("Eksporta pārbaude"));
     EXPECT_EQ(QuivoParbaude, p);
+}
+
+// The check window keeps what the clerk arranged, as every window does: its size and its list's column
+// order and widths are there again once it is opened anew from the export window.
+TEST_F(KlerkaDiena, AccountingExportCheckKeepsItsArrangement) {
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window logs = klerks.on(w);
+    logs.press(QStringLiteral("Eksporta pārbaude"));
+    TQuivoParbaude* p = QuivoParbaude;
+    ASSERT_TRUE(p);
+    testlib::showAndSettle(p);
+    p->resize(p->size() - QSize(60, 40));
+    const QSize izmers = p->size();
+    QHeaderView* h = p->grdQuivoParbSaraksts->horizontalHeader();
+    h->moveSection(5, 0);
+    h->resizeSection(h->logicalIndex(1), 170);
+    // the columns in display order with their widths
+    const auto izkartojums = [](const TQuivoParbaude* logs) {
+        QStringList k;
+        for (const ui::ColumnSpec& c : logs->grdQuivoParbSaraksts->columns())
+            k << c.field + QLatin1Char(':') + QString::number(c.width);
+        return k;
+    };
+    const QStringList kartiba = izkartojums(p);
+    ASSERT_EQ(kartiba.size(), 6);
+    EXPECT_TRUE(kartiba.first().startsWith(QStringLiteral("STATUSS:")));
+    p->close();
+    delete p;
+    ASSERT_EQ(QuivoParbaude, nullptr);
+
+    logs.press(QStringLiteral("Eksporta pārbaude"));
+    p = QuivoParbaude;
+    ASSERT_TRUE(p);
+    testlib::showAndSettle(p);
+    EXPECT_EQ(p->size(), izmers);
+    EXPECT_EQ(izkartojums(p), kartiba);
 }
 
 // The settings window's "Atgriešanas konti" opens the returns' posting map: a set without a name is

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTableWidget>
+#include "platform/ui/Grid.h"
 
 // The export check against a Sorvelt database this test builds as an embedded file: its documents,
 // clients and accounting types.
@@ -67,12 +67,17 @@ protected:
             return s;
         };
     }
+    static int Rindas(const TQuivoParbaude& w) { return w.grdQuivoParbSaraksts->model()->rowCount(); }
+    static QString Suna(const TQuivoParbaude& w, int r, int k, int loma = Qt::DisplayRole) {
+        return w.grdQuivoParbSaraksts->model()->index(r, k).data(loma).toString();
+    }
+    // every row as the grid shows it, the client's name left out
     static QStringList Saraksts(const TQuivoParbaude& w) {
         QStringList out;
-        for (int r = 0; r < w.grdQuivoParbSaraksts->rowCount(); ++r) {
+        for (int r = 0; r < Rindas(w); ++r) {
             QStringList s;
-            for (int k = 0; k < w.grdQuivoParbSaraksts->columnCount(); ++k)
-                if (k != 3) s << w.grdQuivoParbSaraksts->item(r, k)->text();
+            for (int k = 0; k < w.grdQuivoParbSaraksts->model()->columnCount(); ++k)
+                if (k != 3) s << Suna(w, r, k);
             out << s.join(QLatin1Char('|'));
         }
         return out;
@@ -89,11 +94,11 @@ TEST_F(QuivoParbaudeTests, StatusesFilterTypeApprovalAndTotal) {
     w.Pieslegties();
     EXPECT_EQ(w.lbSavienojums->text(), QStringLiteral("Nav ievadīts Quivo faila atrašanās vieta"));
     w.MakeSQL();
-    ASSERT_EQ(w.grdQuivoParbSaraksts->rowCount(), 5);
-    EXPECT_EQ(w.grdQuivoParbSaraksts->item(0, 5)->text(), QString());
+    ASSERT_EQ(Rindas(w), 5);
+    EXPECT_EQ(Suna(w, 0, 5), QString());
     EXPECT_EQ(w.lbKopa->text(), QStringLiteral("Kopā : 288.00"));
     // the amounts right-aligned
-    EXPECT_TRUE(w.grdQuivoParbSaraksts->item(0, 4)->textAlignment() & Qt::AlignRight);
+    EXPECT_TRUE(w.grdQuivoParbSaraksts->model()->index(0, 4).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
 
     w.shQuivoGDB->setText(tmp.file(QStringLiteral("SORVELT.GDB")));
     w.Pieslegties();
@@ -117,13 +122,13 @@ TEST_F(QuivoParbaudeTests, StatusesFilterTypeApprovalAndTotal) {
     w.rdAtlase->button(0)->setChecked(true);
     // approval: only the approved, only the unapproved
     w.rdApstiprin->button(1)->setChecked(true);
-    EXPECT_EQ(w.grdQuivoParbSaraksts->rowCount(), 4);
+    EXPECT_EQ(Rindas(w), 4);
     w.rdApstiprin->button(2)->setChecked(true);
     EXPECT_EQ(Saraksts(w), QStringList{"Saņemšana|06.03.2026|K-5|7.00|Nav noeksportēts"});
     // no kind ticked: an empty list and a total of nothing
     for (QCheckBox* k : {w.chkSanemsana, w.chkIzrakstisana, w.chkAtgriesana, w.chkParvietosana})
         k->setChecked(false);
-    EXPECT_EQ(w.grdQuivoParbSaraksts->rowCount(), 0);
+    EXPECT_EQ(Rindas(w), 0);
     EXPECT_EQ(w.lbKopa->text(), QStringLiteral("Kopā : 0.00"));
 }
 
@@ -148,11 +153,11 @@ TEST_F(QuivoParbaudeTests, UnreachableFileApprovalLockAndPaymentKinds) {
     w.DatumsNo->setDate(QDate(2026, 3, 1));
     w.DatumsLidz->setDate(QDate(2026, 3, 31));
     // every kind ticked at the start: both payments; with the bank alone, its one
-    EXPECT_EQ(w.grdQuivoParbSaraksts->rowCount(), 2);
+    EXPECT_EQ(Rindas(w), 2);
     for (int i = 0; i < w.chkApmVeidi->count(); ++i)
         if (w.chkApmVeidi->item(i)->text() != QLatin1String("Banka")) w.chkApmVeidi->item(i)->setCheckState(Qt::Unchecked);
-    ASSERT_EQ(w.grdQuivoParbSaraksts->rowCount(), 1);
-    EXPECT_EQ(w.grdQuivoParbSaraksts->item(0, 2)->text(), QStringLiteral("AP-1"));
+    ASSERT_EQ(Rindas(w), 1);
+    EXPECT_EQ(Suna(w, 0, 2), QStringLiteral("AP-1"));
     EXPECT_EQ(w.ApmaksuVeidi(), QString::number(banka_) + QLatin1Char(','));
     EXPECT_EQ(SorveltNumurs(QStringLiteral(" 123 ")), QString(17, QLatin1Char(' ')) + QStringLiteral("123"));
 }
