@@ -161,3 +161,60 @@ TEST_F(QuivoParbaudeTests, UnreachableFileApprovalLockAndPaymentKinds) {
     EXPECT_EQ(w.ApmaksuVeidi(), QString::number(banka_) + QLatin1Char(','));
     EXPECT_EQ(SorveltNumurs(QStringLiteral(" 123 ")), QString(17, QLatin1Char(' ')) + QStringLiteral("123"));
 }
+
+// Payments and transfers are looked up like the waybills: a payment by its sum with the remainder, under
+// its kind's default type; a transfer, which has no client, against the Sorvelt client without codes.
+TEST_F(QuivoParbaudeTests, PaymentsAndTransfersAreLookedUpToo) {
+    {
+        db::SaveScope save(c());
+        Apmaksa("AP-1", piegadatajs, 1, 5, 0);
+        Apmaksa("AP-2", piegadatajs, 1, 6, 0.5);
+        Apmaksa("AP-3", piegadatajs, 1, 9, 0);
+        Parvietosana("PV-1", "21.03.2026", {{p21, 2, 10, 21}}, "KOPSUMMA = 20");
+        Parvietosana("PV-2", "22.03.2026", {{p21, 1, 10, 21}}, "KOPSUMMA = 10");
+        Parvietosana("PV-3", "23.03.2026", {{p21, 1, 4, 21}}, "KOPSUMMA = 4");
+        exec("UPDATE O_PARVKONTI SET TIPS = NULL");
+        exec("UPDATE O_APMKONTI SET TIPS = NULL");
+        save.commit();
+    }
+    {
+        db::ConnectParams p;
+        p.database = tmp.file(QStringLiteral("SORVELT.GDB"));
+        auto s = db::Connection::attach(p);
+        db::Query(*s, QStringLiteral("INSERT INTO N_KLIENT VALUES (2, ' ', ' ')")).exec();
+        db::Query(*s, QStringLiteral("INSERT INTO N_TIPS VALUES (3, :G)")).setParam(u"G", QStringLiteral("Pavadzīmju apmaksa")).exec();
+        db::Query(*s, QStringLiteral("INSERT INTO N_TIPS VALUES (4, :G)")).setParam(u"G", QStringLiteral("Pārvietošanas pavadzīme")).exec();
+        const auto dati = [&](const char* datums, const char* nr, double summa, int klients, int tips) {
+            db::Query q(*s, QStringLiteral("INSERT INTO O_DATI VALUES (:D, :N, :S, :K, :T)"));
+            q.setParam(u"D", QDate::fromString(QLatin1String(datums), QStringLiteral("dd.MM.yyyy")));
+            q.setParam(u"N", SorveltNumurs(QLatin1String(nr)));
+            q.setParam(u"S", summa);
+            q.setParam(u"K", klients);
+            q.setParam(u"T", tips);
+            q.exec();
+        };
+        dati("20.03.2026", "AP-1", 5, 1, 3);
+        dati("20.03.2026", "AP-2", 6.5, 1, 3); // the remainder belongs to the payment's sum
+        dati("21.03.2026", "PV-1", 20, 2, 4);
+        dati("22.03.2026", "PV-2", 10.02, 2, 4);
+        dati("23.03.2026", "PV-3", 4, 2, 2); // exported under another type
+        s->shared().commit();
+    }
+    TQuivoParbaude w(nullptr, Sesija());
+    w.chkSanemsana->setChecked(false);
+    w.shQuivoGDB->setText(tmp.file(QStringLiteral("SORVELT.GDB")));
+    w.DatumsNo->setDate(QDate(2026, 3, 1));
+    w.DatumsLidz->setDate(QDate(2026, 3, 31));
+    w.Pieslegties();
+    w.MakeSQL();
+    EXPECT_EQ(w.lbSavienojums->text(), QString());
+    EXPECT_EQ(Saraksts(w), (QStringList{"Apmaksa|20.03.2026|AP-1|5.00|OK", "Apmaksa|20.03.2026|AP-2|6.50|OK",
+                                        "Apmaksa|20.03.2026|AP-3|9.00|Nav noeksportēts",
+                                        "Pārvietošana|21.03.2026|PV-1|20.00|OK",
+                                        "Pārvietošana|22.03.2026|PV-2|10.00|Nesakrīt summa",
+                                        "Pārvietošana|23.03.2026|PV-3|4.00|Nav noeksportēts"}));
+    EXPECT_EQ(w.lbKopa->text(), QStringLiteral("Kopā : 54.50"));
+    // without the type the transfer of the other type is found
+    w.chkQuivoTips->setChecked(false);
+    EXPECT_EQ(Saraksts(w).last(), QStringLiteral("Pārvietošana|23.03.2026|PV-3|4.00|OK"));
+}

@@ -323,3 +323,50 @@ TEST_F(SorveltDalijumsTests, SplitStepsMatchTheirGoldenWorkbook) {
     EXPECT_EQ(otrs.dokumenti, 0);
     EXPECT_EQ(otrs.rindas, 0);
 }
+
+// The split transfers follow the sending departments chosen; the receiving departments chosen on the
+// tab do not narrow them (unlike the plain transfer step).
+TEST_F(SorveltDalijumsTests, SplitTransfersFollowTheSendingDepartmentsOnly) {
+    {
+        db::SaveScope save(c());
+        Parvietosana("DP-A", "11.03.2026", {{p21, 1, 10, 21}});
+        const int b = Parvietosana("DP-B", "12.03.2026", {{p21, 1, 20, 21}});
+        exec(QStringLiteral("UPDATE O_PARPAV SET ISNODALANO = %1, ISNODALAUZ = %2 WHERE ISN = %3")
+                 .arg(veikals)
+                 .arg(noliktava)
+                 .arg(b));
+        save.commit();
+    }
+    const auto numuri = [&] {
+        QStringList out;
+        for (const QString& r : Lapa().split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1))
+            for (const char* n : {"DP-A", "DP-B"})
+                if (r.contains(QLatin1String(n)) && !out.contains(QLatin1String(n))) out << QLatin1String(n);
+        return out;
+    };
+    QuivoDarbs d = Tiras();
+    d.veidi.dalParv = true;
+    struct Gadijums {
+        const char* nosaukums;
+        bool sutitajs; // the choice is of the sending departments, else of the receiving ones
+        int nodala;
+        QStringList gaidits;
+    };
+    for (const Gadijums& g : {Gadijums{"received in the shop", false, veikals, {"DP-A", "DP-B"}},
+                              Gadijums{"received in the warehouse", false, noliktava, {"DP-A", "DP-B"}},
+                              Gadijums{"sent from the warehouse", true, noliktava, {"DP-A"}},
+                              Gadijums{"sent from the shop", true, veikals, {"DP-B"}}}) {
+        SCOPED_TRACE(g.nosaukums);
+        d.atlase = QuivoAtlase{};
+        (g.sutitajs ? d.atlase.nodalasNo : d.atlase.nodalasUz)
+            .add(g.sutitajs ? QStringLiteral("ISNODALANO") : QStringLiteral("ISNODALAUZ"), db::Op::Equal, {g.nodala});
+        const QuivoRezultats r = Eksportet(d);
+        EXPECT_EQ(r.dokumenti, g.gaidits.size());
+        EXPECT_EQ(numuri(), g.gaidits);
+        // every mark cleared for the next choice
+        QuivoVeidi v;
+        v.dalParv = true;
+        DzestEksportaPazimes(c(), d.no, d.lidz, QuivoAtlase(), v);
+        c().shared().commitRetaining();
+    }
+}
