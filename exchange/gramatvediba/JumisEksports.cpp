@@ -1,0 +1,360 @@
+// The Jumis export: Klienti.xml with the partners and Tilde.xml with the financial documents, written
+// line by line as Jumis reads them, through the XML text writer (which escapes every value).
+#include "exchange/gramatvediba/JumisEksports.h"
+
+#include "common/helpers/Datumi.h"
+#include "common/stock/Cenas.h"
+#include "exchange/gramatvediba/SorveltKopejie.h"
+#include "exchange/gramatvediba/SorveltSoli.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Condition.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/ui/Busy.h"
+#include "platform/xml/XmlTextWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <array>
+#include <cmath>
+
+namespace {
+
+using sorvelt::r2;
+
+const QString kJumisVersija = QStringLiteral("TJ5.5.101");
+
+// The general number form with the workstation's separator.
+QString JumisVispariga(double v) {
+    return core::shortestText(core::shortestValue(v));
+}
+
+QString JumisDiviCipari(double v) {
+    return core::formatFloat(u"0.00", v);
+}
+
+// The head of a request: <tjRequest Name=… Operation="Insert" Version=… Structure="Tree">.
+void JumisPieprasijums(xml::XmlTextWriter& w, int atkape, const QString& nosaukums) {
+    w.open(atkape, QStringLiteral("tjRequest"),
+           {{QStringLiteral("Name"), nosaukums},
+            {QStringLiteral("Operation"), QStringLiteral("Insert")},
+            {QStringLiteral("Version"), kJumisVersija},
+            {QStringLiteral("Structure"), QStringLiteral("Tree")}});
+}
+
+// The threshold: the typed text as a number when the box is ticked, else 0 (also for a text that is
+// no number): a document below 0 is never taken.
+double JumisSlieksnis(const JumisDarbs& d) {
+    if (!d.summuFiltrs) return 0;
+    return core::parseNumber(d.summa.trimmed()).value_or(0);
+}
+
+// ---- partners
+
+int JumisPartneri(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
+    // a client counts as a company unless marked a private person: a missing flag must not drop the
+    // partner of documents that go to the accounting
+    db::Query q(c, QStringLiteral(
+                       "SELECT DISTINCT K.REGNR, K.GNOS AS KLIENTS, K.KONTS, K.IDKODS AS KODS, K.PVNKODS, "
+                       "K.ISBANKA, K.ADRESE FROM N_KLIENT K WHERE (K.ISN IN (SELECT H.ISKLIENT FROM O_PAVADZ H "
+                       "WHERE H.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ) OR K.ISN IN (SELECT H.ISKLIENT FROM "
+                       "O_PAVOUT H WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ)) AND COALESCE(K.PERSONA, 'F') "
+                       "<> 'T' ORDER BY 2, 1, 4"));
+    q.setParam(u"DAT_NO", d.no);
+    q.setParam(u"DAT_LIDZ", d.lidz);
+    db::Query banka(c, QStringLiteral("SELECT KODS FROM N_BANKA WHERE ISN = :ISN"));
+    // one address key for the run: the day's number counted from 30.12.1899, then "02"
+    const QString adrese = QString::number(QDate(1899, 12, 30).daysTo(d.sodien)) + QStringLiteral("02");
+    w.byteOrderMark();
+    w.declaration();
+    w.open(4, QStringLiteral("dataroot"));
+    w.empty(4, QStringLiteral("tjDocument"), {{QStringLiteral("Version"), kJumisVersija}});
+    JumisPieprasijums(w, 8, QStringLiteral("Partner"));
+    int skaits = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        banka.setParam(u"ISN", q.field(u"ISBANKA").isNull() ? 0 : q.field(u"ISBANKA").asInt());
+        banka.open();
+        const QString bankasKods = banka.eof() ? QString() : banka.field(0).asString();
+        banka.close();
+        const QString pvn = q.field(u"PVNKODS").asString();
+        w.open(12, QStringLiteral("Partner"));
+        w.element(16, QStringLiteral("PartnerName"), TildeTeksts(q.field(u"KLIENTS").asString()));
+        w.element(16, QStringLiteral("PartnerCode"), TildeTeksts(q.field(u"KODS").asString()));
+        w.element(16, QStringLiteral("PartnerRegistrationNo"), q.field(u"REGNR").asString());
+        w.open(16, QStringLiteral("PartnerVatNo"));
+        w.element(20, QStringLiteral("VatNoCountryCode"), pvn.isEmpty() ? QStringLiteral("LV") : pvn.left(2));
+        w.element(20, QStringLiteral("VatNo"), pvn);
+        w.close(16, QStringLiteral("PartnerVatNo"));
+        w.open(16, QStringLiteral("PartnerBankAccount"));
+        w.element(20, QStringLiteral("AccountBankCode"), bankasKods);
+        w.element(20, QStringLiteral("AccountNo"), q.field(u"KONTS").asString());
+        w.close(16, QStringLiteral("PartnerBankAccount"));
+        w.open(16, QStringLiteral("PartnerAddress"));
+        w.element(20, QStringLiteral("AddressID"), adrese);
+        w.element(20, QStringLiteral("AddressComments"), TildeTeksts(q.field(u"ADRESE").asString()));
+        w.element(20, QStringLiteral("AddressCity"), QStringLiteral("-"));
+        w.element(20, QStringLiteral("AddressRegion"), QStringLiteral("-"));
+        w.element(20, QStringLiteral("AddressCountryCode"), QStringLiteral("LV"));
+        w.element(20, QStringLiteral("AddressCountryName"), QStringLiteral("Latvija"));
+        w.element(20, QStringLiteral("AddressPostalCode"), QStringLiteral("-"));
+        w.close(16, QStringLiteral("PartnerAddress"));
+        w.close(12, QStringLiteral("Partner"));
+        ++skaits;
+        p.tick();
+    }
+    w.close(8, QStringLiteral("tjRequest"));
+    w.close(4, QStringLiteral("dataroot"));
+    return skaits;
+}
+
+// ---- financial documents
+
+// One posting line of a financial document.
+void JumisRinda(xml::XmlTextWriter& w, int pazinojums, const QString& debets, const QString& kredits,
+           const QString& valuta, const QString& kurss, int likme, const QString& summa, const QString& piezimes) {
+    w.open(16, QStringLiteral("FinancialDocLine"));
+    w.element(20, QStringLiteral("LineSupplementaryNoticeID"), QString::number(pazinojums));
+    w.element(20, QStringLiteral("LineDebetAccountCode"), debets);
+    w.element(20, QStringLiteral("LineCreditAccountCode"), kredits);
+    w.element(20, QStringLiteral("LineCurrency"), valuta);
+    w.element(20, QStringLiteral("LineCurrencyRate"), kurss);
+    w.element(20, QStringLiteral("LineVatRate"), QString::number(likme));
+    w.element(20, QStringLiteral("LineAmount"), summa);
+    w.element(20, QStringLiteral("LineComments"), piezimes);
+    w.close(16, QStringLiteral("FinancialDocLine"));
+}
+
+void JumisDimensija(xml::XmlTextWriter& w, const JumisDarbs& d) {
+    w.open(16, QStringLiteral("FinancialDocDimension"));
+    w.element(20, QStringLiteral("DocDimensionCode"), d.dimKods);
+    w.element(20, QStringLiteral("DocDimensionName"), d.dimNos);
+    w.close(16, QStringLiteral("FinancialDocDimension"));
+}
+
+// The locks asked for after export, one prepared update reused per waybill.
+class JumisBloketajs {
+public:
+    JumisBloketajs(db::Connection& c, const char* tabula, bool ieslegts)
+        : m_ieslegts(ieslegts),
+          m_q(c, QStringLiteral("UPDATE %1 SET PZ_BLOK = 'T' WHERE ISN = :ISN").arg(QLatin1String(tabula))) {}
+    void operator()(int isn) {
+        if (!m_ieslegts) return;
+        m_q.setParam(u"ISN", isn);
+        m_q.exec();
+    }
+
+private:
+    bool m_ieslegts;
+    db::Query m_q;
+};
+
+// The conditions the receiving and issued steps share: the selection's departments, clients and client
+// groups, the lock choice and the payment kind, all bound.
+struct JumisNosacijumi {
+    db::Condition nos;
+    db::ColumnList kolonnas;
+    QString sql;
+    JumisNosacijumi(const JumisDarbs& d, const QString& t) {
+        nos.add(d.atlase.nodalas).add(d.atlase.klienti).add(d.atlase.klGrupas);
+        kolonnas.add(QStringLiteral("ISNODALA"), t + QStringLiteral(".ISNODALA"))
+            .add(QStringLiteral("ISKLIENT"), t + QStringLiteral(".ISKLIENT"))
+            .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"));
+        sql = nos.andSql(kolonnas);
+        if (d.bloketas == 1) sql += QStringLiteral(" AND %1.PZ_BLOK = 'T'").arg(t);
+        if (d.bloketas == 2) sql += QStringLiteral(" AND (%1.PZ_BLOK = 'F' OR %1.PZ_BLOK IS NULL)").arg(t);
+        if (d.apmVeidsFiltrs) sql += QStringLiteral(" AND %1.ISAPMAKSVEIDS = :APMVEIDS").arg(t);
+    }
+    void bind(db::Query& q, const JumisDarbs& d) const {
+        q.setParam(u"DAT_NO", d.no);
+        q.setParam(u"DAT_LIDZ", d.lidz);
+        q.setParam(u"SUMMA", JumisSlieksnis(d));
+        if (d.apmVeidsFiltrs) q.setParam(u"APMVEIDS", d.apmVeids);
+        nos.bind(q);
+    }
+};
+
+// One rate's share of an issued waybill's lines.
+struct JumisLikme {
+    bool ir = false; // the waybill has lines at it
+    double baze = 0, pvn = 0;
+};
+
+int JumisIzrakstisana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
+    const JumisNosacijumi n(d, QStringLiteral("O_PAVOUT"));
+    db::Query q(c, QStringLiteral(
+                       "SELECT O_PAVOUT.ISN, O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZ_SERIJA, "
+                       "O_PAVOUT.BEZPVNSUMMA, O_PAVOUT.PVNSUMMA, O_PAVOUT.KOPSUMMA, O_PAVOUT.PREC_DEB, "
+                       "O_PAVOUT.PREC_KRED, O_PAVOUT.PRPVN_KRED, O_PAVOUT.IEPBEZPVNSUMMA, O_PAVOUT.PAVADZ_VAL, "
+                       "O_PAVOUT.APM_LIDZ, O_PAVOUT.ISNODALA, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, "
+                       "N_KLIENT.PVNKODS FROM O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT JOIN "
+                       "N_DEPART ON N_DEPART.ISN = O_PAVOUT.ISNODALA WHERE (O_PAVOUT.NELEGALIZ <> 'T' OR "
+                       "O_PAVOUT.NELEGALIZ IS NULL) AND (O_PAVOUT.QUIVO_EXPORT IS NULL OR O_PAVOUT.QUIVO_EXPORT "
+                       "IN (' ', 'F')) AND O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND "
+                       "O_PAVOUT.BEZPVNSUMMA >= :SUMMA") +
+                       n.sql + QStringLiteral(" ORDER BY O_PAVOUT.DATUMS, O_PAVOUT.ISN"));
+    n.bind(q, d);
+    db::Query linijas(c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100)) "
+                                        "FROM O_PRCOUT WHERE ISPAVOUT = :ISN GROUP BY NODOKLIS"));
+    const KontuTabula konti(c, QStringLiteral("O_IZRKONTI"));
+    sorvelt::Atzime atzime(c, "O_PAVOUT");
+    JumisBloketajs bloket(c, "O_PAVOUT", d.bloket);
+    int skaits = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        const int isn = q.field(u"ISN").asInt();
+        const KontuRinda& kr = konti.Rinda(q.field(u"ISNODALA").asInt());
+        const auto K = [&kr](const char* k) { return kr.value(QLatin1String(k)); };
+        // the lines at 0, 12 and 5 %, each base and VAT rounded to cents
+        JumisLikme l0, l12, l5;
+        linijas.setParam(u"ISN", isn);
+        for (linijas.open(); !linijas.eof(); linijas.next()) {
+            const int likme = int(std::lround(linijas.field(0).asDouble()));
+            JumisLikme* l = likme == 0 ? &l0 : likme == 12 ? &l12 : likme == 5 ? &l5 : nullptr;
+            if (!l) continue;
+            const double baze = linijas.field(1).asDouble();
+            l->ir = true;
+            l->baze = r2(baze);
+            l->pvn = r2(baze * likme / 100);
+        }
+        linijas.close();
+        const double pvnSumma = q.field(u"PVNSUMMA").asDouble();
+        // a rounding residue of the VAT (a cent or so, of either sign) belongs to the rate the waybill
+        // has lines at, the larger one first; a credit waybill's whole VAT is no residue
+        if (std::fabs(pvnSumma - l12.pvn - l5.pvn) < 0.02 && (l12.ir || l5.ir)) {
+            if (l12.ir && (!l5.ir || l12.pvn > l5.pvn))
+                l12.pvn = pvnSumma - l5.pvn;
+            else
+                l5.pvn = pvnSumma - l12.pvn;
+        }
+        double b21 = q.field(u"BEZPVNSUMMA").asDouble() - l12.baze - l5.baze - l0.baze;
+        const double v21 = r2(pvnSumma - l12.pvn - l5.pvn);
+        // several rates sold: every line takes the posting map's accounts of its rate
+        const int likmes = int(b21 > 0) + int(l0.baze > 0) + int(l12.baze > 0) + int(l5.baze > 0);
+        QString valuta = q.field(u"PAVADZ_VAL").asString();
+        double kurss = 1;
+        if (valuta.isEmpty() || valuta == QLatin1String("EUR")) {
+            valuta = QStringLiteral("EUR");
+        } else {
+            kurss = ValutasKurss(c, valuta, q.field(u"DATUMS").asDate());
+            const double parrekinata = r2(b21 / kurss);
+            if (parrekinata != 0) kurss = b21 / parrekinata;
+            b21 = parrekinata;
+        }
+        if (kurss == 0) kurss = 1;
+        const QString deb = q.field(u"PREC_DEB").asString(), kred = q.field(u"PREC_KRED").asString();
+        const bool savi = likmes < 2 && !deb.trimmed().isEmpty() && !kred.trimmed().isEmpty();
+        const auto trijnieks = [&](const char* d0, const char* k0, const char* p0) {
+            return savi ? std::array<QString, 3>{deb, kred, q.field(u"PRPVN_KRED").asString()}
+                        : std::array<QString, 3>{K(d0), K(k0), p0 ? K(p0) : QString()};
+        };
+        const QString kurssTeksts = JumisVispariga(kurss);
+
+        w.open(12, QStringLiteral("FinancialDoc"));
+        w.element(16, QStringLiteral("DocDate"), DatumsTeksts(q.field(u"DATUMS").asDate()));
+        w.element(16, QStringLiteral("DocNo"), q.field(u"NR_PAVADZ").asString());
+        w.element(16, QStringLiteral("DocPartnerName"), TildeTeksts(q.field(u"KLIENTS").asString()));
+        w.element(16, QStringLiteral("DocPartnerRegistrationNo"), q.field(u"REGNR").asString());
+        w.element(16, QStringLiteral("DocPartnerVatNo"), q.field(u"PVNKODS").asString());
+        w.element(16, QStringLiteral("DocComents"), QStringLiteral("Zovade izrakstīšana"));
+        w.element(16, QStringLiteral("DocGroupAbbreviation"), QStringLiteral("D"));
+        w.element(16, QStringLiteral("DocNoSerial"), TildeTeksts(q.field(u"PZ_SERIJA").asString()));
+        w.element(16, QStringLiteral("DocTypeName"), QStringLiteral("Pārdošanas pavadzīmes kontējums"));
+        w.element(16, QStringLiteral("DocCurrency"), valuta);
+        w.element(16, QStringLiteral("DocCurrencyRate"), kurssTeksts);
+        w.element(16, QStringLiteral("DocAmount"), JumisDiviCipari(q.field(u"KOPSUMMA").asDouble()));
+        w.element(16, QStringLiteral("DocDisbursementTerm"), DatumsTeksts(q.field(u"APM_LIDZ").asDate()));
+        // a credit waybill keeps its lines: every amount that is not zero is posted, whatever its sign
+        const auto t21 = trijnieks("PARD_18_D", "PARD_18_K", "PARD_18_PVN");
+        if (r2(b21) != 0)
+            JumisRinda(w, 1, t21[0], t21[1], valuta, kurssTeksts, 21, JumisVispariga(r2(b21)),
+                  QStringLiteral("Kontējums ar PVN likmi 21%"));
+        if (v21 != 0)
+            JumisRinda(w, 1, t21[0], t21[2], valuta, kurssTeksts, 21, JumisVispariga(v21),
+                  QStringLiteral("PVN kontējums ar likmi 21%"));
+        if (l12.baze != 0) {
+            const auto t = trijnieks("PARD_12_D", "PARD_12_K", "PARD_12_PVN");
+            JumisRinda(w, 1, t[0], t[1], valuta, kurssTeksts, 12, JumisDiviCipari(l12.baze),
+                  QStringLiteral("Kontējums ar PVN likmi 12%"));
+            if (r2(l12.pvn) != 0)
+                JumisRinda(w, 1, t[0], t[2], valuta, QStringLiteral("1"), 12, JumisDiviCipari(r2(l12.pvn)),
+                      QStringLiteral("PVN kontējums ar likmi 12%"));
+        }
+        if (l5.baze != 0) {
+            const auto t = trijnieks("PARD_5_D", "PARD_5_K", "PARD_5_PVN");
+            JumisRinda(w, 1, t[0], t[1], valuta, kurssTeksts, 5, JumisDiviCipari(l5.baze),
+                  QStringLiteral("Kontējums ar PVN likmi 5%"));
+            if (r2(l5.pvn) != 0)
+                JumisRinda(w, 1, t[0], t[2], valuta, QStringLiteral("1"), 5, JumisDiviCipari(r2(l5.pvn)),
+                      QStringLiteral("PVN Kontējums ar likmi 5%"));
+        }
+        if (l0.baze != 0) {
+            const auto t = trijnieks("PARD_0_D", "PARD_0_K", nullptr);
+            JumisRinda(w, 1, t[0], t[1], valuta, kurssTeksts, 0, JumisDiviCipari(l0.baze),
+                  QStringLiteral("Kontējums ar PVN likmi 0%"));
+        }
+        if (const double iep = r2(q.field(u"IEPBEZPVNSUMMA").asDouble()); iep != 0)
+            JumisRinda(w, 0, K("IEP_D"), K("IEP_K"), QStringLiteral("EUR"), QStringLiteral("1"), 0, JumisDiviCipari(iep),
+                  QStringLiteral("Pašizmaksas kontējums"));
+        JumisDimensija(w, d);
+        w.close(12, QStringLiteral("FinancialDoc"));
+        atzime(isn);
+        bloket(isn);
+        ++skaits;
+        p.tick();
+    }
+    atzime.pabeigt();
+    return skaits;
+}
+
+} // namespace
+
+QString TildeTeksts(const QString& teksts) {
+    return core::through1257(teksts).replace(QLatin1Char('&'), QLatin1Char('_'));
+}
+
+JumisRezultats EksportetUzJumis(db::Connection& c, const JumisDarbs& d, ui::IProgress& p) {
+    if (d.cels.trimmed().isEmpty()) throw core::Error(QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!"));
+    // the tab's text is a file's path: its folder takes both files
+    const QString mape = QFileInfo(d.cels.trimmed()).path();
+    if (!QFileInfo(mape).isDir())
+        throw core::Error(QStringLiteral("Katalogs %1 nav atrasts, eksports nenotiks !!!").arg(QDir::toNativeSeparators(mape)));
+    if (d.apmVeidsFiltrs && d.apmVeids <= 0 && (d.sanemsana || d.apmaksas || d.izrakstisana))
+        throw core::Error(QStringLiteral("Nav izvēlēts apmaksas veids, pēc kura atlasīt !!!"));
+    JumisRezultats r;
+    r.klienti = QDir(mape).filePath(QStringLiteral("Klienti.xml"));
+    r.tilde = QDir(mape).filePath(QStringLiteral("Tilde.xml"));
+
+    db::SaveScope save(c);
+    xml::XmlTextWriter klienti(r.klienti, xml::Encoding::Utf8);
+    p.line(QStringLiteral("Klienti"));
+    p.setRange(0);
+    r.partneri = JumisPartneri(c, d, klienti, p);
+
+    xml::XmlTextWriter tilde(r.tilde, xml::Encoding::Utf8);
+    tilde.byteOrderMark();
+    tilde.declaration();
+    tilde.open(0, QStringLiteral("dataroot"));
+    tilde.empty(4, QStringLiteral("tjDocument"), {{QStringLiteral("Version"), kJumisVersija}});
+    JumisPieprasijums(tilde, 8, QStringLiteral("FinancialDoc"));
+    const struct {
+        bool atzimets;
+        const char* nosaukums;
+        int (*solis)(db::Connection&, const JumisDarbs&, xml::XmlTextWriter&, ui::IProgress&);
+    } soli[] = {{d.izrakstisana, "Izrakstītās pavadzīmes", JumisIzrakstisana}};
+    for (const auto& s : soli) {
+        if (!s.atzimets) continue;
+        p.line(QString::fromUtf8(s.nosaukums));
+        p.setRange(0);
+        r.dokumenti += s.solis(c, d, tilde, p);
+    }
+    tilde.close(8, QStringLiteral("tjRequest"));
+    tilde.close(0, QStringLiteral("dataroot"));
+    p.check();
+    // both files whole before the marks are kept
+    klienti.commit();
+    tilde.commit();
+    save.commit();
+    return r;
+}

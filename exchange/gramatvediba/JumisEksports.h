@@ -1,0 +1,47 @@
+#pragma once
+#include "exchange/gramatvediba/ExpQuivoDati.h"
+
+#include <QDate>
+#include <QString>
+
+namespace db {
+class Connection;
+}
+namespace ui {
+struct IProgress;
+}
+
+// The Jumis tab's options as one run takes them.
+struct JumisDarbs {
+    QDate no, lidz;
+    // The tab's path text: its folder (all before the last separator) receives both files.
+    QString cels;
+    QuivoAtlase atlase;
+    bool sanemsana = false, apmaksas = false, izrakstisana = false, atgriesana = false, parvietosana = false;
+    int bloketas = 0; // 0 every waybill, 1 the locked ones only, 2 the unlocked ones only
+    bool summuFiltrs = false;
+    QString summa; // the threshold as typed; a text that is no number counts as 0
+    QString dimKods, dimNos;
+    bool bloket = false; // lock each waybill exported
+    bool apmVeidsFiltrs = false;
+    int apmVeids = 0; // the payment kind's key; 0 none chosen
+    QDate sodien;     // the day the partners' address key is made of
+};
+
+struct JumisRezultats {
+    QString tilde, klienti; // the two files written
+    int partneri = 0;
+    int dokumenti = 0; // documents written and marked
+};
+
+// A name or an address as Jumis takes it: only what the 8-bit code page 1257 holds ("?" for the rest),
+// "&" as "_". The file writer escapes what XML needs on top of that.
+QString TildeTeksts(const QString& teksts);
+
+// Writes Klienti.xml with the partners of the period's receiving and issued waybills and Tilde.xml with
+// the financial documents of the ticked kinds, and marks (and on request locks) each document, all as
+// one unit: the marks are kept only once both files are saved; a failure or a stop undoes them, leaves
+// Tilde.xml as it was and throws (core::Error with the message, or core::Cancelled). Options that
+// cannot be run (no folder, a payment-kind filter without a kind) are refused before anything is
+// written.
+JumisRezultats EksportetUzJumis(db::Connection& c, const JumisDarbs& d, ui::IProgress& p);
