@@ -176,11 +176,167 @@ struct JumisNosacijumi {
     }
 };
 
-// One rate's share of an issued waybill's lines.
+// One rate's share of a waybill's lines.
 struct JumisLikme {
     bool ir = false; // the waybill has lines at it
     double baze = 0, pvn = 0;
 };
+
+bool JumisAbi(const QString& d, const QString& k) {
+    return !d.trimmed().isEmpty() && !k.trimmed().isEmpty();
+}
+
+int JumisSanemsana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
+    const JumisNosacijumi n(d, QStringLiteral("O_PAVADZ"));
+    db::Query q(c, QStringLiteral(
+                       "SELECT O_PAVADZ.ISN, O_PAVADZ.DAT_SANEM, O_PAVADZ.NR_PAVADZ, O_PAVADZ.PZ_SERIJA, "
+                       "O_PAVADZ.APM_LIDZ, O_PAVADZ.ISNODALA, O_PAVADZ.BEZPVNSUMMA, O_PAVADZ.PVNSUMMA, "
+                       "O_PAVADZ.TARA_IZM, O_PAVADZ.TARAS_18, O_PAVADZ.TRANSP_IZM, O_PAVADZ.TRANSP_18, "
+                       "O_PAVADZ.PARDBEZPVNSUMMA, O_PAVADZ.PARDPVNSUMMA, O_PAVADZ.VALUTBEZPVNSUM, "
+                       "O_PAVADZ.PREC_DEB, O_PAVADZ.PREC_KRED, O_PAVADZ.PRPVN_DEB, O_PAVADZ.PRPVN_KRED, "
+                       "O_PAVADZ.ES_PAVADZIME, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, N_KLIENT.PVNKODS FROM "
+                       "O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT JOIN N_DEPART ON "
+                       "N_DEPART.ISN = O_PAVADZ.ISNODALA WHERE O_PAVADZ.NELEGALIZ <> 'T' AND "
+                       "(O_PAVADZ.QUIVO_EXPORT IS NULL OR O_PAVADZ.QUIVO_EXPORT IN (' ', 'F')) AND "
+                       "O_PAVADZ.DAT_PAVADZ BETWEEN :DAT_NO AND :DAT_LIDZ AND O_PAVADZ.BEZPVNSUMMA >= :SUMMA") +
+                       n.sql + QStringLiteral(" ORDER BY O_PAVADZ.DAT_SANEM, O_PAVADZ.ISN"));
+    n.bind(q, d);
+    db::Query linijas(c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(ATLAIDE, 0) / 100)) "
+                                        "FROM O_PRECE WHERE ISPAVADZ = :ISN GROUP BY NODOKLIS"));
+    db::Query arKursu(c, QStringLiteral("SELECT FIRST 1 ISN FROM O_PRECE WHERE ISPAVADZ = :ISN AND VAL_KURSS IS NOT "
+                                        "NULL AND VAL_KURSS <> 0 AND VAL_KURSS <> 1"));
+    db::Query valuta(c, QStringLiteral("SELECT FIRST 1 VALUTA FROM O_PRECE WHERE ISPAVADZ = :ISN ORDER BY ISN"));
+    // the firm's packaging and transport accounts, for a department without posting accounts
+    QString isi[4];
+    {
+        db::Query i(c, QStringLiteral("SELECT FIRST 1 QUIVOTARA_D, QUIVOTARA_K, QUIVOTRANSP_D, QUIVOTRANSP_K FROM N_ISI"));
+        i.open();
+        for (int k = 0; k < 4 && !i.eof(); ++k)
+            isi[k] = i.field(k).asString();
+    }
+    const KontuTabula konti(c, QStringLiteral("O_PAVADZKONTI"));
+    sorvelt::Atzime atzime(c, "O_PAVADZ");
+    JumisBloketajs bloket(c, "O_PAVADZ", d.bloket);
+    int skaits = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        const int isn = q.field(u"ISN").asInt();
+        const KontuRinda& kr = konti.Rinda(q.field(u"ISNODALA").asInt());
+        const bool irRinda = kr.value(QStringLiteral("ISN")).toInt() > 0;
+        const auto K = [&kr](const char* k) { return kr.value(QLatin1String(k)); };
+        const auto F = [&q](const char* k) { return q.field(QString::fromLatin1(k)); };
+        JumisLikme l0, l12, l5;
+        linijas.setParam(u"ISN", isn);
+        for (linijas.open(); !linijas.eof(); linijas.next()) {
+            const int likme = int(std::lround(linijas.field(0).asDouble()));
+            JumisLikme* l = likme == 0 ? &l0 : likme == 12 ? &l12 : likme == 5 ? &l5 : nullptr;
+            if (!l) continue;
+            l->ir = true;
+            l->baze = r2(linijas.field(1).asDouble());
+            l->pvn = r2(linijas.field(1).asDouble() * likme / 100);
+        }
+        linijas.close();
+        const bool es = F("ES_PAVADZIME").asString() == QLatin1String("T");
+        const double bez = F("BEZPVNSUMMA").asDouble(), pvn = F("PVNSUMMA").asDouble();
+        double summa = r2(bez + pvn);
+        const QString precD = F("PREC_DEB").asString(), precK = F("PREC_KRED").asString();
+        const QString pvnD = F("PRPVN_DEB").asString(), pvnK = F("PRPVN_KRED").asString();
+        const bool saviPrec = JumisAbi(precD, precK), saviPvn = JumisAbi(pvnD, pvnK);
+        QString gD = saviPrec ? precD : K(es ? "SAN_ES_D" : "PRECE_18_D");
+        QString gK = saviPrec ? precK : K(es ? "SAN_ES_K" : "PRECE_18_K");
+        // the goods part of the net total, packaging and transport left out
+        const double B = bez - F("TARA_IZM").asDouble() - F("TRANSP_IZM").asDouble();
+        QString kods;
+        double kurss = 0;
+        const double valutas = F("VALUTBEZPVNSUM").asDouble();
+        if (valutas != 0 && B != valutas) {
+            arKursu.setParam(u"ISN", isn);
+            arKursu.open();
+            const bool irKurss = !arKursu.eof();
+            arKursu.close();
+            if (irKurss) {
+                kurss = r2(bez / valutas);
+                // a rate that rounds to nothing divides nothing: the amount stays in euro
+                if (kurss != 0) summa /= kurss;
+                valuta.setParam(u"ISN", isn);
+                valuta.open();
+                kods = valuta.eof() ? QString() : valuta.field(0).asString();
+                valuta.close();
+            }
+            if (irRinda && !K("PRECEVAL_18_D").isEmpty() && !K("PRECEVAL_18_K").isEmpty()) {
+                gD = K("PRECEVAL_18_D");
+                gK = K("PRECEVAL_18_K");
+            }
+        }
+        if (kods.isEmpty()) kods = QStringLiteral("EUR");
+        if (kurss == 0) kurss = 1;
+        const QString kurssTeksts = JumisVispariga(kurss);
+        const double G = r2(es ? B - l12.baze - l5.baze : B - l0.baze - l12.baze - l5.baze);
+        const double T = es ? r2((B - l12.baze - l5.baze) * d.defPvn / 100)
+                            : r2(pvn - F("TARAS_18").asDouble() - F("TRANSP_18").asDouble() - l12.pvn - l5.pvn);
+        const double R = r2((B - l12.baze) * d.defPvn / 100);
+
+        w.open(12, QStringLiteral("FinancialDoc"));
+        w.element(16, QStringLiteral("DocDate"), DatumsTeksts(F("DAT_SANEM").asDate()));
+        w.element(16, QStringLiteral("DocNo"), F("NR_PAVADZ").asString());
+        w.element(16, QStringLiteral("DocPartnerName"), TildeTeksts(F("KLIENTS").asString()));
+        w.element(16, QStringLiteral("DocPartnerRegistrationNo"), F("REGNR").asString());
+        w.element(16, QStringLiteral("DocPartnerVatNo"), F("PVNKODS").asString());
+        w.element(16, QStringLiteral("DocComents"), QStringLiteral("Zovade saņemšana"));
+        w.element(16, QStringLiteral("DocGroupAbbreviation"), QStringLiteral("K"));
+        w.element(16, QStringLiteral("DocNoSerial"), TildeTeksts(F("PZ_SERIJA").asString()));
+        w.element(16, QStringLiteral("DocTypeName"), QStringLiteral("Iepirkšanas pavadzīmes kontējums"));
+        w.element(16, QStringLiteral("DocCurrency"), kods);
+        w.element(16, QStringLiteral("DocCurrencyRate"), kurssTeksts);
+        w.element(16, QStringLiteral("DocAmount"), JumisVispariga(summa));
+        w.element(16, QStringLiteral("DocDisbursementTerm"), DatumsTeksts(F("APM_LIDZ").asDate()));
+        const auto rinda = [&](const QString& deb, const QString& kred, int likme, double v, const QString& piez) {
+            JumisRinda(w, 1, deb, kred, kods, kurssTeksts, likme, JumisVispariga(v), piez);
+        };
+        const QString k21 = QStringLiteral("Kontējums ar PVN likmi 21%");
+        // a credit waybill keeps its lines: every amount that is not zero is posted, whatever its sign
+        if (G != 0) rinda(gD, gK, 21, G, QString());
+        if (T != 0)
+            rinda(saviPvn ? pvnD : K(es ? "SAN_ES_PVN_D" : "PRECE_18_PVN"),
+                  saviPvn ? pvnK : K(es ? "SAN_ES_PVN_K" : "PRECE_18_K"), 21, T, k21);
+        if (l5.baze != 0)
+            rinda(saviPrec ? precD : K("PRECE_5_D"), saviPrec ? precK : K("PRECE_5_K"), 5, l5.baze,
+                  QStringLiteral("Kontējums ar PVN likmi 5%"));
+        if (l5.pvn != 0)
+            rinda(saviPvn ? pvnD : K("PRECE_5_PVN"), saviPvn ? pvnK : K("PRECE_5_K"), 5, l5.pvn,
+                  QStringLiteral("Kontējums ar PVN likmi 5%"));
+        if (l12.baze != 0)
+            rinda(saviPrec ? precD : K("PRECE_12_D"), saviPrec ? precK : K("PRECE_12_K"), 12, l12.baze,
+                  QStringLiteral("Kontējums ar PVN likmi 12%"));
+        if (l12.pvn != 0)
+            rinda(saviPvn ? pvnD : K("PRECE_12_PVN"), saviPvn ? pvnK : K("PRECE_12_K"), 12, l12.pvn,
+                  QStringLiteral("Kontējums ar PVN likmi 12%"));
+        if (l0.baze != 0 && !es)
+            rinda(saviPrec ? precD : K("PRECE_0_D"), saviPrec ? precK : K("PRECE_0_K"), 0, l0.baze,
+                  QStringLiteral("Kontējums ar PVN likmi 0%"));
+        if (F("TARA_IZM").asDouble() != 0)
+            rinda(irRinda ? K("TARA_D") : isi[0], irRinda ? K("TARA_K") : isi[1], 21,
+                  r2(F("TARA_IZM").asDouble() + F("TARAS_18").asDouble()), QStringLiteral("Kontējums ar taras izmaksām"));
+        if (F("TRANSP_IZM").asDouble() != 0)
+            rinda(irRinda ? K("TRANSP_D") : isi[2], irRinda ? K("TRANSP_K") : isi[3], 21,
+                  r2(F("TRANSP_IZM").asDouble() + F("TRANSP_18").asDouble()), k21);
+        if (const double u = r2(F("PARDBEZPVNSUMMA").asDouble() - bez); u != 0 && !d.uzcenD.isEmpty() && !d.uzcenK.isEmpty())
+            rinda(d.uzcenD, d.uzcenK, 21, u, QStringLiteral("Kontējums ar uzņēmuma uzcenojumu"));
+        if (const double pp = r2(F("PARDPVNSUMMA").asDouble()); pp != 0 && !d.pardPvnD.isEmpty() && !d.pardPvnK.isEmpty())
+            rinda(d.pardPvnD, d.pardPvnK, 21, pp, QStringLiteral("Kontējums ar PVN no pārdošanas summas"));
+        // the EU reverse charge always in euro, its rate written as Jumis has it
+        if (es)
+            JumisRinda(w, 1, K("SAN_ES_REV_D"), K("SAN_ES_REV_K"), QStringLiteral("EUR"), QStringLiteral("1.0"), 21,
+                       JumisVispariga(R), QStringLiteral("ES reversais kontējums"));
+        JumisDimensija(w, d);
+        w.close(12, QStringLiteral("FinancialDoc"));
+        atzime(isn);
+        bloket(isn);
+        ++skaits;
+        p.tick();
+    }
+    atzime.pabeigt();
+    return skaits;
+}
 
 int JumisIzrakstisana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
     const JumisNosacijumi n(d, QStringLiteral("O_PAVOUT"));
@@ -342,7 +498,8 @@ JumisRezultats EksportetUzJumis(db::Connection& c, const JumisDarbs& d, ui::IPro
         bool atzimets;
         const char* nosaukums;
         int (*solis)(db::Connection&, const JumisDarbs&, xml::XmlTextWriter&, ui::IProgress&);
-    } soli[] = {{d.izrakstisana, "Izrakstītās pavadzīmes", JumisIzrakstisana}};
+    } soli[] = {{d.sanemsana, "Saņemšanas pavadzīmes", JumisSanemsana},
+                {d.izrakstisana, "Izrakstītās pavadzīmes", JumisIzrakstisana}};
     for (const auto& s : soli) {
         if (!s.atzimets) continue;
         p.line(QString::fromUtf8(s.nosaukums));

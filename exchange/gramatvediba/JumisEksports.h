@@ -25,6 +25,9 @@ struct JumisDarbs {
     bool bloket = false; // lock each waybill exported
     bool apmVeidsFiltrs = false;
     int apmVeids = 0; // the payment kind's key; 0 none chosen
+    // The receiving waybills' extra postings: the firm's markup and the VAT of the sale amount.
+    QString uzcenD, uzcenK, pardPvnD, pardPvnK;
+    double defPvn = 0; // the standard VAT rate, %
     QDate sodien;     // the day the partners' address key is made of
 };
 

@@ -15,7 +15,9 @@
 #include <QHeaderView>
 #include "platform/ui/Grid.h"
 #include <QFile>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 // ADMIN on the demonstration firm opens the accounting export from the menu, chooses the file's
@@ -44,7 +46,7 @@ TEST_F(KlerkaDiena, AccountingExportOfTheMonthFromTheMenu) {
     EXPECT_EQ(w->DatumsNo->date(), QDate(2026, 1, 1));
     EXPECT_EQ(w->DatumsLidz->date(), QDate(2026, 1, 31));
     for (int i = 1; i < w->Lappuses->count(); ++i)
-        EXPECT_FALSE(w->Lappuses->isTabEnabled(i)) << i;
+        EXPECT_EQ(w->Lappuses->isTabEnabled(i), w->Lappuses->widget(i) == w->tabTilde) << i;
 
     testlib::Window logs = klerks.on(w);
     klerks.chooseFile(tmp.file(QStringLiteral("jebkas.xlsx")));
@@ -189,6 +191,66 @@ TEST_F(KlerkaDiena, AccountingExportSplitByGoodsAndItsCheck) {
     // a second press shows the same window
     logs.press(QStringLiteral("Eksporta pārbaude"));
     EXPECT_EQ(QuivoParbaude, p);
+}
+
+// The Jumis tab from the menu: the folder chosen, the receiving and issued waybills of the demonstration
+// month exported to Tilde.xml with their partners in Klienti.xml, each waybill marked; a second run writes no
+// document; an empty folder is refused with its message.
+TEST_F(KlerkaDiena, AccountingExportToJumisFromTheMenu) {
+    DemoDiena();
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    QTabBar* cilnes = w->Lappuses->tabBar();
+    QTest::mouseClick(cilnes, Qt::LeftButton, {}, cilnes->tabRect(w->Lappuses->indexOf(w->tabTilde)).center());
+    ASSERT_EQ(w->Lappuses->currentWidget(), w->tabTilde);
+    testlib::showAndSettle(w);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    // the steps not written to Jumis cannot be ticked; the run can always write the partners
+    for (QCheckBox* k : {w->chkTildeApmaksas, w->chkTildeAtgr, w->chkTildeParvPav})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    testlib::Window logs = klerks.on(w);
+
+    logs.press(QStringLiteral("btTildeExp"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!")});
+    klerks.clearShown();
+
+    const QString tilde = tmp.file(QStringLiteral("Tilde.xml"));
+    klerks.chooseFile(tilde);
+    logs.press(QStringLiteral("btTildeDir"));
+    EXPECT_EQ(logs.text(QStringLiteral("shTILDESJUMISDir")), QDir::toNativeSeparators(tilde));
+    logs.tick(QStringLiteral("chkTildeSanemsana"), true);
+    logs.tick(QStringLiteral("chkTildePavout"), true);
+    logs.type(QStringLiteral("edTildeDimKods"), QString());
+    const int sanemtas = db::scalar<int>(
+        c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_DEPART D ON "
+                            "D.ISN = H.ISNODALA WHERE H.DAT_PAVADZ BETWEEN :NO AND :LIDZ AND H.NELEGALIZ <> 'T' AND "
+                            "(H.QUIVO_EXPORT IS NULL OR H.QUIVO_EXPORT IN (' ', 'F')) AND H.BEZPVNSUMMA >= 0"),
+        {{QStringLiteral("NO"), w->DatumsNo->date()}, {QStringLiteral("LIDZ"), w->DatumsLidz->date()}});
+    const int gaidits = db::scalar<int>(
+        c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_DEPART D ON "
+                            "D.ISN = H.ISNODALA WHERE H.DATUMS BETWEEN :NO AND :LIDZ AND (H.NELEGALIZ <> 'T' OR "
+                            "H.NELEGALIZ IS NULL) AND (H.QUIVO_EXPORT IS NULL OR H.QUIVO_EXPORT IN (' ', 'F')) AND "
+                            "H.BEZPVNSUMMA >= 0"),
+        {{QStringLiteral("NO"), w->DatumsNo->date()}, {QStringLiteral("LIDZ"), w->DatumsLidz->date()}});
+    ASSERT_GT(gaidits, 0);
+    logs.press(QStringLiteral("btTildeExp"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Pavadzīmju eksports uz Tildi pabeigts !!!")});
+    // the emptied dimension code got its default
+    EXPECT_EQ(logs.text(QStringLiteral("edTildeDimKods")), QStringLiteral("10"));
+    const auto skaits = [](const QString& fails, const char* elements) {
+        QFile f(fails);
+        return f.open(QIODevice::ReadOnly) ? int(QString::fromUtf8(f.readAll()).count(QLatin1String(elements))) : -1;
+    };
+    EXPECT_EQ(skaits(tilde, "<FinancialDoc>"), sanemtas + gaidits);
+    EXPECT_EQ(skaits(tilde, "<DocDimensionCode>10</DocDimensionCode>"), sanemtas + gaidits);
+    EXPECT_EQ(Atzimetas(c(), "O_PAVADZ"), sanemtas);
+    EXPECT_GT(skaits(tmp.file(QStringLiteral("Klienti.xml")), "<Partner>"), 0);
+    EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), gaidits);
+    klerks.clearShown();
+    logs.press(QStringLiteral("btTildeExp"));
+    EXPECT_EQ(skaits(tilde, "<FinancialDoc>"), 0);
+    EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), gaidits);
 }
 
 // The check window keeps what the clerk arranged, as every window does: its size and its list's column

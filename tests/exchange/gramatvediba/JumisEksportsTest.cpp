@@ -51,8 +51,23 @@ protected:
         // a private person's waybill is exported, the person is no partner
         Izrakstisana("J-11", persona, noliktava, "11.03.2026", {{p21, 1, 10, 21}},
                      "NELEGALIZ = 'F', BEZPVNSUMMA = 10, PVNSUMMA = 2.1, KOPSUMMA = 12.1");
-        // the supplier stands on a receiving waybill too: one partner
-        Sanemsana("S-1", piegadatajs, noliktava, "12.03.2026", {{p21, 1, 10, 21}});
+        // receiving: the supplier stands on these too, and is one partner
+        Sanemsana("S-1", piegadatajs, noliktava, "12.03.2026", {{p21, 10, 10, 21}},
+                  "BEZPVNSUMMA = 100, PVNSUMMA = 21, PARDBEZPVNSUMMA = 130, PARDPVNSUMMA = 27.3");
+        // from another EU country, at 0 %, over the posting row for all departments
+        Sanemsana("S-2", piegadatajs, veikals, "13.03.2026", {{p0, 1, 200, 0}},
+                  "BEZPVNSUMMA = 200, PVNSUMMA = 0, PARDBEZPVNSUMMA = 200, ES_PAVADZIME = 'T'");
+        // bought in a currency: the document amount at the waybill's rate
+        Sanemsana("S-3", piegadatajs, noliktava, "14.03.2026", {{p21, 1, 100, 21, 0.9, "USD"}},
+                  "BEZPVNSUMMA = 100, PVNSUMMA = 21, VALUTBEZPVNSUM = 110, PARDBEZPVNSUMMA = 100");
+        // three rates, packaging, transport, the markup and the sale VAT, its own accounts
+        Sanemsana("S-4", piegadatajs, noliktava, "15.03.2026", {{p21, 1, 50, 21}, {p12, 1, 20, 12}, {p5, 1, 10, 5}},
+                  "BEZPVNSUMMA = 86, PVNSUMMA = 14.66, TARA_IZM = 4, TARAS_18 = 0.84, TRANSP_IZM = 2, TRANSP_18 = 0.42, "
+                  "PARDBEZPVNSUMMA = 110, PARDPVNSUMMA = 23.1, PREC_DEB = '2140', PREC_KRED = '5310 & <5>', "
+                  "PRPVN_DEB = '5721', PRPVN_KRED = '5310'");
+        // locked, selected by its waybill date in the month before
+        Sanemsana("S-5", piegadatajs, noliktava, "16.03.2026", {{p21, 1, 10, 21}},
+                  "BEZPVNSUMMA = 10, PVNSUMMA = 2.1, PARDBEZPVNSUMMA = 10, DAT_PAVADZ = '28.02.2026'");
         save.commit();
     }
     void TearDown() override {
@@ -64,7 +79,12 @@ protected:
         d.no = QDate(2026, 3, 1);
         d.lidz = QDate(2026, 3, 31);
         d.cels = tmp.file(QStringLiteral("Tilde.xml"));
-        d.izrakstisana = true;
+        d.sanemsana = d.izrakstisana = true;
+        d.uzcenD = QStringLiteral("2140");
+        d.uzcenK = QStringLiteral("2199");
+        d.pardPvnD = QStringLiteral("2199");
+        d.pardPvnK = QStringLiteral("5729");
+        d.defPvn = 21;
         d.dimKods = QStringLiteral("10");
         d.dimNos = QStringLiteral("IMPORTS");
         d.sodien = core::today();
@@ -97,7 +117,7 @@ TEST_F(JumisTests, FilesMatchTheirGoldenCopies) {
         SCOPED_TRACE(g.tilde);
         core::setDecimalSeparator(g.atdalitajs);
         const JumisRezultats r = Eksportet(Darbs());
-        EXPECT_EQ(r.dokumenti, 7);
+        EXPECT_EQ(r.dokumenti, 4 + 7);
         EXPECT_EQ(r.partneri, 2);
         QFile t(r.tilde);
         ASSERT_TRUE(t.open(QIODevice::ReadOnly));
@@ -110,6 +130,7 @@ TEST_F(JumisTests, FilesMatchTheirGoldenCopies) {
             for (const QString& f : {r.tilde, r.klienti})
                 EXPECT_EQ(QProcess::execute(xmllint, {QStringLiteral("--noout"), f}), 0) << f.toStdString();
         exec("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F' WHERE NR_PAVADZ <> 'J-9'");
+        exec("UPDATE O_PAVADZ SET QUIVO_EXPORT = 'F'");
         c().shared().commitRetaining();
     }
 }
@@ -148,6 +169,7 @@ TEST_F(JumisTests, FiltersAndASecondRun) {
           Gadijums{"the bank's waybills", [banka](JumisDarbs& d) { d.apmVeidsFiltrs = true; d.apmVeids = banka; }, {"J-1", "J-3"}}}) {
         SCOPED_TRACE(g.nosaukums);
         JumisDarbs d = Darbs();
+        d.sanemsana = false;
         g.iestatit(d);
         EXPECT_EQ(numuri(Eksportet(d)), g.gaidits);
         exec("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F' WHERE NR_PAVADZ <> 'J-9'");
@@ -156,8 +178,9 @@ TEST_F(JumisTests, FiltersAndASecondRun) {
     // locking after export, then a second run: no document, the partners again
     JumisDarbs d = Darbs();
     d.bloket = true;
-    EXPECT_EQ(Eksportet(d).dokumenti, 7);
+    EXPECT_EQ(Eksportet(d).dokumenti, 4 + 7);
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE PZ_BLOK = 'T'"), 7);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVADZ WHERE PZ_BLOK = 'T'"), 4);
     const JumisRezultats otrs = Eksportet(d);
     EXPECT_EQ(otrs.dokumenti, 0);
     EXPECT_EQ(Skaits(otrs.tilde, "FinancialDoc"), 0);
@@ -177,13 +200,15 @@ TEST_F(JumisTests, MarksAreKeptOnlyWithTheFiles) {
         }
     } p;
     int redzamas = -1;
-    p.f = [&] { redzamas = CitaRedzAtzimes("O_PAVOUT"); };
+    p.f = [&] { redzamas = CitaRedzAtzimes("O_PAVOUT") + CitaRedzAtzimes("O_PAVADZ"); };
     EksportetUzJumis(c(), Darbs(), p);
     EXPECT_EQ(redzamas, 1) << "only J-9, marked before";
     EXPECT_EQ(CitaRedzAtzimes("O_PAVOUT"), 8);
+    EXPECT_EQ(CitaRedzAtzimes("O_PAVADZ"), 4);
     const QString vecais = Teksts(tmp.file(QStringLiteral("Tilde.xml")));
 
     exec("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F' WHERE NR_PAVADZ <> 'J-9'");
+    exec("UPDATE O_PAVADZ SET QUIVO_EXPORT = 'F'");
     exec("CREATE EXCEPTION JUMIS_TESTS 'nav atļauts'");
     exec("CREATE TRIGGER O_PAVOUT_JUMIS_TESTS FOR O_PAVOUT BEFORE UPDATE AS BEGIN "
          "IF (NEW.QUIVO_EXPORT = 'T' AND NEW.NR_PAVADZ = 'J-6') THEN EXCEPTION JUMIS_TESTS; END");
@@ -191,6 +216,7 @@ TEST_F(JumisTests, MarksAreKeptOnlyWithTheFiles) {
     EXPECT_THROW(Eksportet(Darbs()), core::Error);
     EXPECT_EQ(Atzimes("O_PAVOUT"), 1);
     EXPECT_EQ(CitaRedzAtzimes("O_PAVOUT"), 1);
+    EXPECT_EQ(Atzimes("O_PAVADZ"), 0);
     EXPECT_EQ(Teksts(tmp.file(QStringLiteral("Tilde.xml"))), vecais);
     exec("DROP TRIGGER O_PAVOUT_JUMIS_TESTS");
     c().shared().commitRetaining();
