@@ -187,8 +187,8 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         chkTildeParvPav = Karogs(t, "chkTildeParvPav", "Pārvietošanas pavadzīmes");
         for (QCheckBox* c : {chkTildeSanemsana, chkTildeApmaksas, chkTildePavout, chkTildeAtgr, chkTildeParvPav})
             veidi->addWidget(c);
-        // the payment, return and transfer documents are not written to Jumis yet
-        for (QCheckBox* c : {chkTildeApmaksas, chkTildeAtgr, chkTildeParvPav})
+        // the return and transfer documents are not written to Jumis yet
+        for (QCheckBox* c : {chkTildeAtgr, chkTildeParvPav})
             c->setEnabled(false);
         rdbTildeBlokets = new ui::RadioGroup(t, QStringLiteral("rdbTildeBlokets"), QStringLiteral("Bloķēts/Nebloķēts"),
                                              {QStringLiteral("Visas"), QStringLiteral("Tikai bloķētās"),
@@ -387,6 +387,7 @@ QuivoIestatijumi TExpQuivo::Iestatijumi() const {
     i.TildeParvBezPardC = chkTildeParvBezPardC->isChecked();
     i.TildeApmVeidsFlag = chkTileApmVeids->isChecked();
     i.TildeApmVeids = LookupAtslega(TildeISAPMAKSVEIDS);
+    i.TildeBezPvnRegNr = m_bezPvnRegNr;
     i.SorveltXML = chkSorveltXML->isChecked();
     i.Dir1C = sh1CDir->text();
     i.HorizonAdrese = edHorizonAdrese->text();
@@ -416,6 +417,7 @@ void TExpQuivo::IestatitIestatijumus(const QuivoIestatijumi& i) {
     chkTildeParvBezPardC->setChecked(i.TildeParvBezPardC);
     chkTileApmVeids->setChecked(i.TildeApmVeidsFlag);
     IestatitLookupAtslegu(TildeISAPMAKSVEIDS, i.TildeApmVeids);
+    m_bezPvnRegNr = i.TildeBezPvnRegNr;
     chkSorveltXML->setChecked(i.SorveltXML);
     sh1CDir->setText(i.Dir1C);
     edHorizonAdrese->setText(i.HorizonAdrese);
@@ -585,7 +587,7 @@ JumisDarbs TExpQuivo::JumisIestatijumi() {
     const TAtlaseAtsk& a = *RaditAtlaseAtsk5(this);
     d.atlase = QuivoAtlaseNo(a, a);
     d.sanemsana = chkTildeSanemsana->isChecked();
-    d.apmaksas = chkTildeApmaksas->isEnabled() && chkTildeApmaksas->isChecked();
+    d.apmaksas = chkTildeApmaksas->isChecked();
     d.izrakstisana = chkTildePavout->isChecked();
     d.atgriesana = chkTildeAtgr->isEnabled() && chkTildeAtgr->isChecked();
     d.parvietosana = chkTildeParvPav->isEnabled() && chkTildeParvPav->isChecked();
@@ -609,6 +611,7 @@ void TExpQuivo::btTildeExpClick() {
     const SesijasVide s = m_sesija();
     JumisDarbs d = JumisIestatijumi();
     d.defPvn = s.firma.DEF_PVN;
+    d.bezPvnRegNr = m_bezPvnRegNr;
     bool beigts = false;
     try {
         beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { EksportetUzJumis(*s.c, d, p); });

@@ -105,6 +105,7 @@ private:
     void iespejot();
     void aizpilditApmaksuVeidus();
     QuivoSesijasAvots m_sesija;
+    QString m_bezPvnRegNr; // a setting the window keeps without a field of its own
 };
 
 extern TExpQuivo* ExpQuivo;

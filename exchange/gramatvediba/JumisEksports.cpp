@@ -338,6 +338,127 @@ int JumisSanemsana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w
     return skaits;
 }
 
+// A payment kind's accounts: debit, credit, VAT debit, VAT credit of the receiving side, then the same of
+// the issuing side.
+using JumisApmKonti = std::array<QString, 8>;
+
+int JumisApmaksas(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
+    db::Condition nos;
+    db::ColumnList kolonnas;
+    nos.add(d.atlase.nodalas).add(d.atlase.klienti).add(d.atlase.klGrupas).add(d.atlase.agentiApmaks);
+    kolonnas.add(QStringLiteral("ISNODALA"), QStringLiteral("O_APMAKS.ISNODALA"))
+        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_APMAKS.ISKLIENT"))
+        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+        .add(QStringLiteral("O_APMAKS.ISAGENTS"), QStringLiteral("O_APMAKS.ISAGENTS"));
+    db::Query q(c, QStringLiteral(
+                       "SELECT O_APMAKS.ISN, O_APMAKS.APMAKS_DAT, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, "
+                       "N_KLIENT.PVNKODS, N_KLIENT.NAVAPGRNOD, O_APMAKS.APMAKS_SUM + COALESCE(O_APMAKS.PARPALIKUM, 0) "
+                       "AS KOPSUMMA, O_APMAKS.DEBETS, O_APMAKS.KREDITS, O_APMAKS.DEBETSPVN, O_APMAKS.KREDITSPVN, "
+                       "O_APMAKS.SANEM_IZR, COALESCE(O_APMAKS.ISAPMAKSVEIDS, 0) AS ISAPMAKSVEIDS, O_APMAKS.VALUTA, "
+                       "COALESCE(O_APMAKS.VAL_KURSS, 0) AS VAL_KURSS FROM O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = "
+                       "O_APMAKS.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN = O_APMAKS.ISNODALA WHERE "
+                       "(O_APMAKS.QUIVO_EXPORT IS NULL OR O_APMAKS.QUIVO_EXPORT <> 'T') AND O_APMAKS.NELEGALIZ <> 'T' "
+                       "AND O_APMAKS.APMAKS_DAT BETWEEN :DAT_NO AND :DAT_LIDZ AND O_APMAKS.APMAKS_SUM + "
+                       "COALESCE(O_APMAKS.PARPALIKUM, 0) >= :SUMMA") +
+                       nos.andSql(kolonnas) +
+                       (d.apmVeidsFiltrs ? QStringLiteral(" AND O_APMAKS.ISAPMAKSVEIDS = :APMVEIDS") : QString()) +
+                       QStringLiteral(" ORDER BY O_APMAKS.APMAKS_DAT, O_APMAKS.ISN"));
+    q.setParam(u"DAT_NO", d.no);
+    q.setParam(u"DAT_LIDZ", d.lidz);
+    q.setParam(u"SUMMA", JumisSlieksnis(d));
+    if (d.apmVeidsFiltrs) q.setParam(u"APMVEIDS", d.apmVeids);
+    nos.bind(q);
+    db::Query saites(c, QStringLiteral("SELECT NR_PAVADZ FROM O_APMPAV WHERE ISAPMAKS = :ISAPMAKS ORDER BY ISN"));
+    // every kind's accounts, read once
+    QHash<int, JumisApmKonti> veidi;
+    {
+        db::Query k(c, QStringLiteral("SELECT ISN, SANEMTS_D, SANEMTS_K, SANEMTSPVN_D, SANEMTSPVN_K, IZRAKSTITS_D, "
+                                      "IZRAKSTITS_K, IZRAKSTITSPVN_D, IZRAKSTITSPVN_K FROM O_APMKONTI"));
+        for (k.open(); !k.eof(); k.next()) {
+            JumisApmKonti a;
+            for (int i = 0; i < 8; ++i)
+                a[size_t(i)] = k.field(i + 1).asString();
+            veidi.insert(k.field(0).asInt(), a);
+        }
+    }
+    const QString isiRegNr =
+        db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISIREGNR FROM N_ISI")).trimmed();
+    const bool arPvn = isiRegNr != d.bezPvnRegNr.trimmed();
+    sorvelt::Atzime atzime(c, "O_APMAKS");
+    int skaits = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        const auto F = [&q](const char* k) { return q.field(QString::fromLatin1(k)); };
+        const int isn = F("ISN").asInt();
+        QString numurs;
+        saites.setParam(u"ISAPMAKS", isn);
+        for (saites.open(); !saites.eof(); saites.next())
+            numurs += saites.field(0).asString() + QLatin1Char(';');
+        saites.close();
+        const int puse = F("SANEM_IZR").asInt(), veids = F("ISAPMAKSVEIDS").asInt();
+        // the kind's own accounts, its VAT pair too, whatever the payment holds of its own
+        const JumisApmKonti k = veidi.value(veids);
+        const size_t no = puse == 1 ? 0 : 4;
+        const QString deb = F("DEBETS").asString(), kred = F("KREDITS").asString();
+        const bool savi = JumisAbi(deb, kred);
+        const QString gD = savi ? deb : k[no], gK = savi ? kred : k[no + 1];
+        const QString pD = F("DEBETSPVN").asString(), pK = F("KREDITSPVN").asString();
+        const bool saviPvn = JumisAbi(pD, pK);
+        const QString vD = saviPvn ? pD : k[no + 2], vK = saviPvn ? pK : k[no + 3];
+        const double kopa = F("KOPSUMMA").asDouble();
+        const bool dalit = puse == 2 && arPvn &&
+                           (((veids == 1 || veids == 2) && !deb.trimmed().isEmpty()) ||
+                            (!k[no + 2].isEmpty() && !k[no + 3].isEmpty()));
+        double summa = r2(dalit ? kopa / (1 + d.defPvn / 100) : kopa);
+        double pvn = r2(kopa * d.defPvn / (100 + d.defPvn));
+        QString valuta = QStringLiteral("EUR");
+        double kurss = 1;
+        if (const double vk = F("VAL_KURSS").asDouble(); vk != 0 && vk != 1) {
+            kurss = vk;
+            if (!F("VALUTA").asString().isEmpty()) valuta = F("VALUTA").asString();
+            summa /= kurss;
+            pvn /= kurss;
+        }
+        const QString kurssTeksts = JumisVispariga(kurss);
+        const auto dokuments = [&](double v, const QString& debets, const QString& kredits) {
+            w.open(12, QStringLiteral("FinancialDoc"));
+            w.element(16, QStringLiteral("DocDate"), DatumsTeksts(F("APMAKS_DAT").asDate()));
+            w.element(16, QStringLiteral("DocNo"), numurs);
+            w.element(16, QStringLiteral("DocPartnerName"), TildeTeksts(F("KLIENTS").asString()));
+            w.element(16, QStringLiteral("DocPartnerRegistrationNo"), F("REGNR").asString());
+            w.element(16, QStringLiteral("DocPartnerVatNo"), F("PVNKODS").asString());
+            w.element(16, QStringLiteral("DocComents"), QStringLiteral("Pavadzīmju apmaksa"));
+            w.element(16, QStringLiteral("DocNoSerial"), QString());
+            w.element(16, QStringLiteral("DocTypeName"), QStringLiteral("Pavadzīmju apmaksas kontējums"));
+            w.element(16, QStringLiteral("DocCurrency"), valuta);
+            w.element(16, QStringLiteral("DocCurrencyRate"), kurssTeksts);
+            w.element(16, QStringLiteral("DocAmount"), JumisVispariga(v));
+            // a refund keeps its posting: every amount that is not zero is posted, whatever its sign
+            if (v != 0) {
+                w.open(16, QStringLiteral("FinancialDocLine"));
+                w.element(20, QStringLiteral("LineSupplementaryNoticeID"), QStringLiteral("1"));
+                w.element(20, QStringLiteral("LineDebetAccountCode"), debets);
+                w.element(20, QStringLiteral("LineCreditAccountCode"), kredits);
+                w.element(20, QStringLiteral("LineCurrency"), valuta);
+                w.element(20, QStringLiteral("LineCurrencyRate"), kurssTeksts);
+                w.element(20, QStringLiteral("LineVatRate"), QStringLiteral("21"));
+                w.element(20, QStringLiteral("LineAmount"), JumisVispariga(v));
+                w.close(16, QStringLiteral("FinancialDocLine"));
+            }
+            JumisDimensija(w, d);
+            w.close(12, QStringLiteral("FinancialDoc"));
+        };
+        dokuments(summa, gD, gK);
+        // the VAT a payment holds: a supplier's unless the client is outside it, a buyer's when split
+        if ((puse == 1 && arPvn && F("NAVAPGRNOD").asString() != QLatin1String("T")) || dalit)
+            dokuments(pvn, vD, vK);
+        atzime(isn);
+        ++skaits;
+        p.tick();
+    }
+    atzime.pabeigt();
+    return skaits;
+}
+
 int JumisIzrakstisana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
     const JumisNosacijumi n(d, QStringLiteral("O_PAVOUT"));
     db::Query q(c, QStringLiteral(
@@ -499,6 +620,7 @@ JumisRezultats EksportetUzJumis(db::Connection& c, const JumisDarbs& d, ui::IPro
         const char* nosaukums;
         int (*solis)(db::Connection&, const JumisDarbs&, xml::XmlTextWriter&, ui::IProgress&);
     } soli[] = {{d.sanemsana, "Saņemšanas pavadzīmes", JumisSanemsana},
+                {d.apmaksas, "Pavadzīmju apmaksas", JumisApmaksas},
                 {d.izrakstisana, "Izrakstītās pavadzīmes", JumisIzrakstisana}};
     for (const auto& s : soli) {
         if (!s.atzimets) continue;

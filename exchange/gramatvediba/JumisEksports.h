@@ -28,6 +28,9 @@ struct JumisDarbs {
     // The receiving waybills' extra postings: the firm's markup and the VAT of the sale amount.
     QString uzcenD, uzcenK, pardPvnD, pardPvnK;
     double defPvn = 0; // the standard VAT rate, %
+    // The firm whose payments carry no VAT of their own: while the firm's registration number is this
+    // one, no payment is split into its net and VAT documents.
+    QString bezPvnRegNr = QStringLiteral("40000000001");
     QDate sodien;     // the day the partners' address key is made of
 };
 

@@ -68,6 +68,17 @@ protected:
         // locked, selected by its waybill date in the month before
         Sanemsana("S-5", piegadatajs, noliktava, "16.03.2026", {{p21, 1, 10, 21}},
                   "BEZPVNSUMMA = 10, PVNSUMMA = 2.1, PARDBEZPVNSUMMA = 10, DAT_PAVADZ = '28.02.2026'");
+        // payments: a buyer's split into net and VAT, linked to two waybills; a supplier's with its VAT;
+        // one in a currency with its own accounts; one of nothing; one below zero
+        exec("UPDATE N_ISI SET ISIREGNR = '40003000001'");
+        const int a1 = Apmaksa("A-1", pircejs, 2, 121, 0);
+        for (const char* nr : {"J-1", "J-2"})
+            exec(QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, NR_PAVADZ) VALUES (%1, '%2')").arg(a1).arg(QLatin1String(nr)));
+        Apmaksa("A-2", piegadatajs, 1, 50, 0);
+        Apmaksa("A-3", pircejs, 2, 90, 10, "VALUTA = 'USD', VAL_KURSS = 2, DEBETS = 'D1', KREDITS = 'K1'");
+        Apmaksa("A-4", persona, 1, 0, 0);
+        exec(QStringLiteral("UPDATE N_KLIENT SET NAVAPGRNOD = 'T' WHERE ISN = %1").arg(persona));
+        Apmaksa("A-5", pircejs, 2, -5, 0);
         save.commit();
     }
     void TearDown() override {
@@ -79,7 +90,7 @@ protected:
         d.no = QDate(2026, 3, 1);
         d.lidz = QDate(2026, 3, 31);
         d.cels = tmp.file(QStringLiteral("Tilde.xml"));
-        d.sanemsana = d.izrakstisana = true;
+        d.sanemsana = d.apmaksas = d.izrakstisana = true;
         d.uzcenD = QStringLiteral("2140");
         d.uzcenK = QStringLiteral("2199");
         d.pardPvnD = QStringLiteral("2199");
@@ -117,7 +128,7 @@ TEST_F(JumisTests, FilesMatchTheirGoldenCopies) {
         SCOPED_TRACE(g.tilde);
         core::setDecimalSeparator(g.atdalitajs);
         const JumisRezultats r = Eksportet(Darbs());
-        EXPECT_EQ(r.dokumenti, 4 + 7);
+        EXPECT_EQ(r.dokumenti, 4 + 4 + 7);
         EXPECT_EQ(r.partneri, 2);
         QFile t(r.tilde);
         ASSERT_TRUE(t.open(QIODevice::ReadOnly));
@@ -131,8 +142,25 @@ TEST_F(JumisTests, FilesMatchTheirGoldenCopies) {
                 EXPECT_EQ(QProcess::execute(xmllint, {QStringLiteral("--noout"), f}), 0) << f.toStdString();
         exec("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F' WHERE NR_PAVADZ <> 'J-9'");
         exec("UPDATE O_PAVADZ SET QUIVO_EXPORT = 'F'");
+        exec("UPDATE O_APMAKS SET QUIVO_EXPORT = 'F'");
         c().shared().commitRetaining();
     }
+}
+
+// A payment is split into its net and VAT documents unless the firm is the one set to carry no VAT:
+// then every payment is one document of its whole total.
+TEST_F(JumisTests, PaymentsSplitUnlessTheFirmIsSetApart) {
+    JumisDarbs d = Darbs();
+    d.sanemsana = d.izrakstisana = false;
+    const JumisRezultats r = Eksportet(d);
+    EXPECT_EQ(r.dokumenti, 4);
+    EXPECT_EQ(Skaits(r.tilde, "FinancialDoc"), 7);
+    exec("UPDATE O_APMAKS SET QUIVO_EXPORT = 'F'");
+    c().shared().commitRetaining();
+    d.bezPvnRegNr = QStringLiteral(" 40003000001");
+    const JumisRezultats viens = Eksportet(d);
+    EXPECT_EQ(Skaits(viens.tilde, "FinancialDoc"), 4);
+    EXPECT_TRUE(Teksts(viens.tilde).contains(QStringLiteral("<DocAmount>121</DocAmount>")));
 }
 
 // The filters narrow what is taken: the threshold with its boundary, the locked or unlocked waybills,
@@ -169,7 +197,7 @@ TEST_F(JumisTests, FiltersAndASecondRun) {
           Gadijums{"the bank's waybills", [banka](JumisDarbs& d) { d.apmVeidsFiltrs = true; d.apmVeids = banka; }, {"J-1", "J-3"}}}) {
         SCOPED_TRACE(g.nosaukums);
         JumisDarbs d = Darbs();
-        d.sanemsana = false;
+        d.sanemsana = d.apmaksas = false;
         g.iestatit(d);
         EXPECT_EQ(numuri(Eksportet(d)), g.gaidits);
         exec("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F' WHERE NR_PAVADZ <> 'J-9'");
@@ -178,7 +206,7 @@ TEST_F(JumisTests, FiltersAndASecondRun) {
     // locking after export, then a second run: no document, the partners again
     JumisDarbs d = Darbs();
     d.bloket = true;
-    EXPECT_EQ(Eksportet(d).dokumenti, 4 + 7);
+    EXPECT_EQ(Eksportet(d).dokumenti, 4 + 4 + 7);
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE PZ_BLOK = 'T'"), 7);
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVADZ WHERE PZ_BLOK = 'T'"), 4);
     const JumisRezultats otrs = Eksportet(d);
@@ -200,15 +228,17 @@ TEST_F(JumisTests, MarksAreKeptOnlyWithTheFiles) {
         }
     } p;
     int redzamas = -1;
-    p.f = [&] { redzamas = CitaRedzAtzimes("O_PAVOUT") + CitaRedzAtzimes("O_PAVADZ"); };
+    p.f = [&] { redzamas = CitaRedzAtzimes("O_PAVOUT") + CitaRedzAtzimes("O_PAVADZ") + CitaRedzAtzimes("O_APMAKS"); };
     EksportetUzJumis(c(), Darbs(), p);
     EXPECT_EQ(redzamas, 1) << "only J-9, marked before";
     EXPECT_EQ(CitaRedzAtzimes("O_PAVOUT"), 8);
     EXPECT_EQ(CitaRedzAtzimes("O_PAVADZ"), 4);
+    EXPECT_EQ(CitaRedzAtzimes("O_APMAKS"), 4);
     const QString vecais = Teksts(tmp.file(QStringLiteral("Tilde.xml")));
 
     exec("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F' WHERE NR_PAVADZ <> 'J-9'");
     exec("UPDATE O_PAVADZ SET QUIVO_EXPORT = 'F'");
+    exec("UPDATE O_APMAKS SET QUIVO_EXPORT = 'F'");
     exec("CREATE EXCEPTION JUMIS_TESTS 'nav atļauts'");
     exec("CREATE TRIGGER O_PAVOUT_JUMIS_TESTS FOR O_PAVOUT BEFORE UPDATE AS BEGIN "
          "IF (NEW.QUIVO_EXPORT = 'T' AND NEW.NR_PAVADZ = 'J-6') THEN EXCEPTION JUMIS_TESTS; END");
@@ -216,7 +246,7 @@ TEST_F(JumisTests, MarksAreKeptOnlyWithTheFiles) {
     EXPECT_THROW(Eksportet(Darbs()), core::Error);
     EXPECT_EQ(Atzimes("O_PAVOUT"), 1);
     EXPECT_EQ(CitaRedzAtzimes("O_PAVOUT"), 1);
-    EXPECT_EQ(Atzimes("O_PAVADZ"), 0);
+    EXPECT_EQ(Atzimes("O_PAVADZ") + Atzimes("O_APMAKS"), 0);
     EXPECT_EQ(Teksts(tmp.file(QStringLiteral("Tilde.xml"))), vecais);
     exec("DROP TRIGGER O_PAVOUT_JUMIS_TESTS");
     c().shared().commitRetaining();
