@@ -187,9 +187,6 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         chkTildeParvPav = Karogs(t, "chkTildeParvPav", "Pārvietošanas pavadzīmes");
         for (QCheckBox* c : {chkTildeSanemsana, chkTildeApmaksas, chkTildePavout, chkTildeAtgr, chkTildeParvPav})
             veidi->addWidget(c);
-        // the return and transfer documents are not written to Jumis yet
-        for (QCheckBox* c : {chkTildeAtgr, chkTildeParvPav})
-            c->setEnabled(false);
         rdbTildeBlokets = new ui::RadioGroup(t, QStringLiteral("rdbTildeBlokets"), QStringLiteral("Bloķēts/Nebloķēts"),
                                              {QStringLiteral("Visas"), QStringLiteral("Tikai bloķētās"),
                                               QStringLiteral("Tikai nebloķētās")});
@@ -589,8 +586,9 @@ JumisDarbs TExpQuivo::JumisIestatijumi() {
     d.sanemsana = chkTildeSanemsana->isChecked();
     d.apmaksas = chkTildeApmaksas->isChecked();
     d.izrakstisana = chkTildePavout->isChecked();
-    d.atgriesana = chkTildeAtgr->isEnabled() && chkTildeAtgr->isChecked();
-    d.parvietosana = chkTildeParvPav->isEnabled() && chkTildeParvPav->isChecked();
+    d.atgriesana = chkTildeAtgr->isChecked();
+    d.parvietosana = chkTildeParvPav->isChecked();
+    d.parvBezPardC = chkTildeParvBezPardC->isChecked();
     d.bloketas = qMax(0, rdbTildeBlokets->itemIndex());
     d.summuFiltrs = chkTildeSummuFiltrs->isChecked();
     d.summa = edTildeSummuFiltrs->text();

@@ -585,6 +585,201 @@ int JumisIzrakstisana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter
     return skaits;
 }
 
+// The goods and VAT of a waybill's lines at 0, 12 and 5 %, unrounded, from a statement that groups the
+// lines of one waybill (`ISN`) by rate.
+void JumisLikmes(db::Query& q, int isn, JumisLikme& l0, JumisLikme& l12, JumisLikme& l5) {
+    q.setParam(u"ISN", isn);
+    for (q.open(); !q.eof(); q.next()) {
+        const int likme = int(std::lround(q.field(0).asDouble()));
+        JumisLikme* l = likme == 0 ? &l0 : likme == 12 ? &l12 : likme == 5 ? &l5 : nullptr;
+        if (!l) continue;
+        l->ir = true;
+        l->baze = q.field(1).asDouble();
+        l->pvn = q.field(1).asDouble() * likme / 100;
+    }
+    q.close();
+}
+
+int JumisAtgriesana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
+    db::Condition nos;
+    db::ColumnList kolonnas;
+    nos.add(d.atlase.nodalas).add(d.atlase.klienti).add(d.atlase.klGrupas).add(d.atlase.agentiAtgr);
+    kolonnas.add(QStringLiteral("ISNODALA"), QStringLiteral("O_ATGPAV.ISNODALA"))
+        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_ATGPAV.ISKLIENT"))
+        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+        .add(QStringLiteral("O_ATGPAV.ISAGENTS"), QStringLiteral("O_ATGPAV.ISAGENTS"));
+    db::Query q(c, QStringLiteral(
+                       "SELECT O_ATGPAV.ISN, O_ATGPAV.DATUMS, O_ATGPAV.NR_PAVADZ, O_ATGPAV.PZ_SERIJA, "
+                       "O_ATGPAV.BEZPVNSUMMA, O_ATGPAV.PVNSUMMA, O_ATGPAV.KOPSUMMA, O_ATGPAV.PREC_DEB, "
+                       "O_ATGPAV.PREC_KRED, O_ATGPAV.PRPVN_DEB, O_ATGPAV.PRPVN_KRED, O_ATGPAV.IEPBEZPVNSUMMA, "
+                       "O_ATGPAV.FROM_WHAT, O_ATGPAV.ISNODALA, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, "
+                       "N_KLIENT.PVNKODS FROM O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT JOIN "
+                       "N_DEPART ON N_DEPART.ISN = O_ATGPAV.ISNODALA WHERE (O_ATGPAV.QUIVO_EXPORT IS NULL OR "
+                       "O_ATGPAV.QUIVO_EXPORT <> 'T') AND O_ATGPAV.NELEGALIZ <> 'T' AND O_ATGPAV.DATUMS BETWEEN "
+                       ":DAT_NO AND :DAT_LIDZ AND O_ATGPAV.BEZPVNSUMMA >= :SUMMA") +
+                       nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_ATGPAV.DATUMS, O_ATGPAV.ISN"));
+    q.setParam(u"DAT_NO", d.no);
+    q.setParam(u"DAT_LIDZ", d.lidz);
+    q.setParam(u"SUMMA", JumisSlieksnis(d));
+    nos.bind(q);
+    db::Query linijas(c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100)) "
+                                        "FROM O_ATGPRC WHERE ISATGPAV = :ISN GROUP BY NODOKLIS"));
+    const KontuTabula konti(c, QStringLiteral("O_ATGRKONTI"));
+    sorvelt::Atzime atzime(c, "O_ATGPAV");
+    // the VAT rate of the standard-rate VAT line: the whole part of the firm's rate
+    const QString defLikme = QString::number(qint64(std::trunc(d.defPvn)));
+    int skaits = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        const auto F = [&q](const char* k) { return q.field(QString::fromLatin1(k)); };
+        const int isn = F("ISN").asInt();
+        const KontuRinda& kr = konti.Rinda(F("ISNODALA").asInt());
+        const bool piegadatajam = F("FROM_WHAT").asInt() == 1;
+        // a column of the return's family: PIEG_… for a return to a supplier, else IZR_…
+        const auto G = [&](const char* beigas) {
+            return kr.value((piegadatajam ? QStringLiteral("PIEG_") : QStringLiteral("IZR_")) + QLatin1String(beigas));
+        };
+        const auto K = [&kr](const char* k) { return kr.value(QLatin1String(k)); };
+        JumisLikme l0, l12, l5;
+        JumisLikmes(linijas, isn, l0, l12, l5);
+        const double a21 = r2(F("BEZPVNSUMMA").asDouble() - l0.baze - l12.baze - l5.baze);
+        QString valuta;
+        double kurss = AtgriesanasValutasKurss(c, isn, valuta);
+        if (valuta.isEmpty()) valuta = QStringLiteral("EUR");
+        if (kurss == 0) kurss = 1;
+        const bool arzemju = kurss != 1;
+        const QString kurssTeksts = JumisVispariga(kurss);
+
+        w.open(12, QStringLiteral("FinancialDoc"));
+        w.element(16, QStringLiteral("DocDate"), DatumsTeksts(F("DATUMS").asDate()));
+        w.element(16, QStringLiteral("DocNo"), F("NR_PAVADZ").asString());
+        w.element(16, QStringLiteral("DocPartnerName"), TildeTeksts(F("KLIENTS").asString()));
+        w.element(16, QStringLiteral("DocPartnerRegistrationNo"), F("REGNR").asString());
+        w.element(16, QStringLiteral("DocPartnerVatNo"), F("PVNKODS").asString());
+        w.element(16, QStringLiteral("DocComents"), QStringLiteral("Zovade atgriešana"));
+        w.element(16, QStringLiteral("DocNoSerial"), TildeTeksts(F("PZ_SERIJA").asString()));
+        w.element(16, QStringLiteral("DocTypeName"), QStringLiteral("Preču pavadzīme-rēķins (atgr.)"));
+        w.element(16, QStringLiteral("DocCurrency"), valuta);
+        w.element(16, QStringLiteral("DocCurrencyRate"), kurssTeksts);
+        w.element(16, QStringLiteral("DocAmount"), JumisVispariga(F("KOPSUMMA").asDouble()));
+        // one posting line: the amount in cents, in the return's currency on its foreign pair
+        const auto rinda = [&](double summa, const QString& deb, const QString& kred, const QString& valDeb,
+                               const QString& valKred, const QString& likme) {
+            double v = r2(summa);
+            if (v == 0) return;
+            if (arzemju) v /= kurss;
+            w.open(16, QStringLiteral("FinancialDocLine"));
+            w.element(20, QStringLiteral("LineSupplementaryNoticeID"), QStringLiteral("1"));
+            w.element(20, QStringLiteral("LineDebetAccountCode"), arzemju ? valDeb : deb);
+            w.element(20, QStringLiteral("LineCreditAccountCode"), arzemju ? valKred : kred);
+            w.element(20, QStringLiteral("LineCurrency"), valuta);
+            w.element(20, QStringLiteral("LineCurrencyRate"), kurssTeksts);
+            w.element(20, QStringLiteral("LineVatRate"), likme);
+            w.element(20, QStringLiteral("LineAmount"), JumisVispariga(v));
+            w.close(16, QStringLiteral("FinancialDocLine"));
+        };
+        const QString precD = F("PREC_DEB").asString(), precK = F("PREC_KRED").asString();
+        const QString pvnD = F("PRPVN_DEB").asString(), pvnK = F("PRPVN_KRED").asString();
+        const bool saviPrec = JumisAbi(precD, precK), saviPvn = JumisAbi(pvnD, pvnK);
+        // a credit return keeps its lines: every amount that is not zero is posted, whatever its sign
+        rinda(a21, saviPrec ? precD : G("18_D"), saviPrec ? precK : G("18_K"), K("PIEGVAL_21_D"), K("PIEGVAL_21_K"),
+              QStringLiteral("21"));
+        rinda(l12.baze, G("12_D"), G("12_K"), K("PIEGVAL_5_D"), K("PIEGVAL_5_K"), QStringLiteral("12"));
+        rinda(l5.baze, G("5_D"), G("5_K"), K("PIEGVAL_5_D"), K("PIEGVAL_5_K"), QStringLiteral("5"));
+        rinda(l0.baze, G("0_D"), G("0_K"), K("PIEGVAL_0_D"), K("PIEGVAL_0_K"), QStringLiteral("0"));
+        rinda(F("PVNSUMMA").asDouble() - l12.pvn - l5.pvn, saviPvn ? pvnD : G("18_PVN_D"),
+              saviPvn ? pvnK : G("18_PVN_K"), K("PIEGVAL_21_PVN_D"), K("PIEGVAL_21_PVN_K"), defLikme);
+        rinda(l12.pvn, G("12_PVN_D"), G("12_PVN_K"), K("PIEGVAL_5_PVN_D"), K("PIEGVAL_5_PVN_K"), QStringLiteral("12"));
+        rinda(l5.pvn, G("5_PVN_D"), G("5_PVN_K"), K("PIEGVAL_5_PVN_D"), K("PIEGVAL_5_PVN_K"), QStringLiteral("5"));
+        // the cost of goods taken back from a buyer, in euro on its own pair
+        if (const double iep = r2(F("IEPBEZPVNSUMMA").asDouble()); F("FROM_WHAT").asInt() == 2 && iep > 0) {
+            w.open(16, QStringLiteral("FinancialDocLine"));
+            w.element(20, QStringLiteral("LineDebetAccountCode"), K("IEP_D"));
+            w.element(20, QStringLiteral("LineCreditAccountCode"), K("IEP_K"));
+            w.element(20, QStringLiteral("LineCurrency"), valuta);
+            w.element(20, QStringLiteral("LineCurrencyRate"), kurssTeksts);
+            w.element(20, QStringLiteral("LineVatRate"), QStringLiteral("21"));
+            w.element(20, QStringLiteral("LineAmount"), JumisVispariga(iep));
+            w.close(16, QStringLiteral("FinancialDocLine"));
+        }
+        JumisDimensija(w, d);
+        w.close(12, QStringLiteral("FinancialDoc"));
+        atzime(isn);
+        ++skaits;
+        p.tick();
+    }
+    atzime.pabeigt();
+    return skaits;
+}
+
+int JumisParvietosana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
+    db::Condition nos;
+    db::ColumnList kolonnas;
+    nos.add(d.atlase.nodalasUz);
+    kolonnas.add(QStringLiteral("ISNODALAUZ"), QStringLiteral("O_PARPAV.ISNODALAUZ"));
+    db::Query q(c, QStringLiteral(
+                       "SELECT O_PARPAV.ISN, O_PARPAV.DATUMS, O_PARPAV.NR_PAVADZ, O_PARPAV.PZ_SERIJA, "
+                       "O_PARPAV.ISNODALAUZ AS ISNODALA, O_PARPAV.BEZPVNSUMMA, O_PARPAV.PVNSUMMA, "
+                       "O_PARPAV.IEPBEZPVNSUMMA, O_PARPAV.IEP_D, O_PARPAV.IEP_K, O_PARPAV.PREC_DEB, "
+                       "O_PARPAV.PREC_KRED, O_PARPAV.PRPVN_DEB, O_PARPAV.PRPVN_KRED, N_DEPART.GNOS AS KLIENTS, "
+                       "N_DEPART.NODOKLA_NR FROM O_PARPAV JOIN N_DEPART ON N_DEPART.ISN = O_PARPAV.ISNODALAUZ "
+                       "WHERE (O_PARPAV.QUIVO_EXPORT IS NULL OR O_PARPAV.QUIVO_EXPORT <> 'T') AND "
+                       "O_PARPAV.NELEGALIZ <> 'T' AND O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND "
+                       "O_PARPAV.BEZPVNSUMMA >= :SUMMA") +
+                       nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_PARPAV.DATUMS, O_PARPAV.ISN"));
+    q.setParam(u"DAT_NO", d.no);
+    q.setParam(u"DAT_LIDZ", d.lidz);
+    q.setParam(u"SUMMA", JumisSlieksnis(d));
+    nos.bind(q);
+    const KontuTabula konti(c, QStringLiteral("O_PARVKONTI"));
+    sorvelt::Atzime atzime(c, "O_PARPAV");
+    int skaits = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        const auto F = [&q](const char* k) { return q.field(QString::fromLatin1(k)).asString(); };
+        const int isn = q.field(u"ISN").asInt();
+        const KontuRinda& kr = konti.Rinda(q.field(u"ISNODALA").asInt());
+        const auto ieraksts = [&](double summa, const char* savsD, const char* savsK, const char* rindasD,
+                                  const char* rindasK) {
+            const double v = r2(summa);
+            const bool savi = JumisAbi(F(savsD), F(savsK));
+            w.open(12, QStringLiteral("FinancialDoc"));
+            w.element(16, QStringLiteral("DocDate"), DatumsTeksts(q.field(u"DATUMS").asDate()));
+            w.element(16, QStringLiteral("DocNo"), F("NR_PAVADZ"));
+            w.element(16, QStringLiteral("DocPartnerName"), TildeTeksts(F("KLIENTS")));
+            w.element(16, QStringLiteral("DocComents"), QStringLiteral("Zovade pārvietošana"));
+            w.element(16, QStringLiteral("DocNoSerial"), TildeTeksts(F("PZ_SERIJA")));
+            w.element(16, QStringLiteral("DocTypeName"), QStringLiteral("Pārvietošanas pavadzīme"));
+            w.element(16, QStringLiteral("DocPartnerVatNo"), F("NODOKLA_NR"));
+            w.element(16, QStringLiteral("DocCurrency"), QStringLiteral("EUR"));
+            w.element(16, QStringLiteral("DocCurrencyRate"), QStringLiteral("1"));
+            w.element(16, QStringLiteral("DocAmount"), JumisVispariga(v));
+            // a correction keeps its posting: every amount that is not zero is posted, whatever its sign
+            if (v != 0) {
+                w.open(16, QStringLiteral("FinancialDocLine"));
+                w.element(20, QStringLiteral("LineSupplementaryNoticeID"), QStringLiteral("1"));
+                w.element(20, QStringLiteral("LineDebetAccountCode"), savi ? F(savsD) : kr.value(QLatin1String(rindasD)));
+                w.element(20, QStringLiteral("LineCreditAccountCode"), savi ? F(savsK) : kr.value(QLatin1String(rindasK)));
+                w.element(20, QStringLiteral("LineCurrency"), QStringLiteral("EUR"));
+                w.element(20, QStringLiteral("LineCurrencyRate"), QStringLiteral("1"));
+                w.element(20, QStringLiteral("LineVatRate"), QStringLiteral("21"));
+                w.element(20, QStringLiteral("LineAmount"), JumisVispariga(v));
+                w.close(16, QStringLiteral("FinancialDocLine"));
+            }
+            JumisDimensija(w, d);
+            w.close(12, QStringLiteral("FinancialDoc"));
+        };
+        ieraksts(q.field(u"IEPBEZPVNSUMMA").asDouble(), "IEP_D", "IEP_K", "IEP_D", "IEP_K");
+        if (!d.parvBezPardC) {
+            ieraksts(q.field(u"BEZPVNSUMMA").asDouble(), "PREC_DEB", "PREC_KRED", "PARD_D", "PARD_K");
+            ieraksts(q.field(u"PVNSUMMA").asDouble(), "PRPVN_DEB", "PRPVN_KRED", "PARD_PVN_D", "PARD_PVN_K");
+        }
+        atzime(isn);
+        ++skaits;
+        p.tick();
+    }
+    atzime.pabeigt();
+    return skaits;
+}
+
 } // namespace
 
 QString TildeTeksts(const QString& teksts) {
@@ -621,7 +816,9 @@ JumisRezultats EksportetUzJumis(db::Connection& c, const JumisDarbs& d, ui::IPro
         int (*solis)(db::Connection&, const JumisDarbs&, xml::XmlTextWriter&, ui::IProgress&);
     } soli[] = {{d.sanemsana, "Saņemšanas pavadzīmes", JumisSanemsana},
                 {d.apmaksas, "Pavadzīmju apmaksas", JumisApmaksas},
-                {d.izrakstisana, "Izrakstītās pavadzīmes", JumisIzrakstisana}};
+                {d.izrakstisana, "Izrakstītās pavadzīmes", JumisIzrakstisana},
+                {d.atgriesana, "Atgrieztās pavadzīmes", JumisAtgriesana},
+                {d.parvietosana, "Pārvietošanas pavadzīmes", JumisParvietosana}};
     for (const auto& s : soli) {
         if (!s.atzimets) continue;
         p.line(QString::fromUtf8(s.nosaukums));

@@ -22,7 +22,8 @@ struct JumisDarbs {
     bool summuFiltrs = false;
     QString summa; // the threshold as typed; a text that is no number counts as 0
     QString dimKods, dimNos;
-    bool bloket = false; // lock each waybill exported
+    bool bloket = false;      // lock each receiving and issued waybill exported
+    bool parvBezPardC = false; // transfers: the cost record only, not the sale value and its VAT
     bool apmVeidsFiltrs = false;
     int apmVeids = 0; // the payment kind's key; 0 none chosen
     // The receiving waybills' extra postings: the firm's markup and the VAT of the sale amount.

@@ -205,9 +205,7 @@ TEST_F(KlerkaDiena, AccountingExportToJumisFromTheMenu) {
     ASSERT_EQ(w->Lappuses->currentWidget(), w->tabTilde);
     testlib::showAndSettle(w);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
-    // the steps not written to Jumis cannot be ticked; the run can always write the partners
-    for (QCheckBox* k : {w->chkTildeAtgr, w->chkTildeParvPav})
-        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    // the run can always write the partners
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     testlib::Window logs = klerks.on(w);
 

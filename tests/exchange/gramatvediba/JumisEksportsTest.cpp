@@ -79,6 +79,23 @@ protected:
         Apmaksa("A-4", persona, 1, 0, 0);
         exec(QStringLiteral("UPDATE N_KLIENT SET NAVAPGRNOD = 'T' WHERE ISN = %1").arg(persona));
         Apmaksa("A-5", pircejs, 2, -5, 0);
+        // returns: to a supplier, from a buyer with its cost, and both ways in a currency
+        Atgriesana("AT-1", piegadatajs, 1, "17.03.2026", {{p21, 1, 40, 21}}, "BEZPVNSUMMA = 40, PVNSUMMA = 8.4, KOPSUMMA = 48.4");
+        Atgriesana("AT-2", pircejs, 2, "18.03.2026", {{p21, 1, 10, 21}, {p12, 1, 20, 12}},
+                   "BEZPVNSUMMA = 30, PVNSUMMA = 4.5, KOPSUMMA = 34.5, IEPBEZPVNSUMMA = 35.5, PRPVN_DEB = '5721', "
+                   "PRPVN_KRED = '2310'");
+        Atgriesana("AT-3", pircejs, 2, "19.03.2026", {{p21, 1, 50, 21, 0.5, "USD"}},
+                   "BEZPVNSUMMA = 50, PVNSUMMA = 10.5, KOPSUMMA = 60.5, IEPBEZPVNSUMMA = 30");
+        Atgriesana("AT-4", piegadatajs, 1, "20.03.2026", {{p5, 1, 20, 5, 0.5, "USD"}, {p0, 1, 5, 0, 0.5, "USD"}},
+                   "BEZPVNSUMMA = 25, PVNSUMMA = 1, KOPSUMMA = 26");
+        // transfers: with its own accounts; without them and without VAT into a department with no
+        // posting accounts
+        Parvietosana("PV-1", "21.03.2026", {{p21, 1, 100, 21}},
+                     "NELEGALIZ = 'F', BEZPVNSUMMA = 100, PVNSUMMA = 21, IEPBEZPVNSUMMA = 70, IEP_D = '7110', "
+                     "IEP_K = '2130', PREC_DEB = '2131', PREC_KRED = '2132', PRPVN_DEB = '5721', PRPVN_KRED = '5722'");
+        Parvietosana("PV-2", "22.03.2026", {{p0, 2, 10, 0}},
+                     "NELEGALIZ = 'F', BEZPVNSUMMA = 20, PVNSUMMA = 0, IEPBEZPVNSUMMA = 12, PREC_KRED = '  '");
+        exec(QStringLiteral("UPDATE N_DEPART SET NODOKLA_NR = 'LV4000V', GNOS = 'Veikals & Co' WHERE ISN = %1").arg(veikals));
         save.commit();
     }
     void TearDown() override {
@@ -90,7 +107,7 @@ protected:
         d.no = QDate(2026, 3, 1);
         d.lidz = QDate(2026, 3, 31);
         d.cels = tmp.file(QStringLiteral("Tilde.xml"));
-        d.sanemsana = d.apmaksas = d.izrakstisana = true;
+        d.sanemsana = d.apmaksas = d.izrakstisana = d.atgriesana = d.parvietosana = true;
         d.uzcenD = QStringLiteral("2140");
         d.uzcenK = QStringLiteral("2199");
         d.pardPvnD = QStringLiteral("2199");
@@ -128,7 +145,7 @@ TEST_F(JumisTests, FilesMatchTheirGoldenCopies) {
         SCOPED_TRACE(g.tilde);
         core::setDecimalSeparator(g.atdalitajs);
         const JumisRezultats r = Eksportet(Darbs());
-        EXPECT_EQ(r.dokumenti, 4 + 4 + 7);
+        EXPECT_EQ(r.dokumenti, 4 + 4 + 7 + 4 + 2);
         EXPECT_EQ(r.partneri, 2);
         QFile t(r.tilde);
         ASSERT_TRUE(t.open(QIODevice::ReadOnly));
@@ -143,15 +160,40 @@ TEST_F(JumisTests, FilesMatchTheirGoldenCopies) {
         exec("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F' WHERE NR_PAVADZ <> 'J-9'");
         exec("UPDATE O_PAVADZ SET QUIVO_EXPORT = 'F'");
         exec("UPDATE O_APMAKS SET QUIVO_EXPORT = 'F'");
+        exec("UPDATE O_ATGPAV SET QUIVO_EXPORT = 'F'");
+        exec("UPDATE O_PARPAV SET QUIVO_EXPORT = 'F'");
         c().shared().commitRetaining();
     }
+}
+
+// Transfers without their sale prices: only the cost record of each, and each still marked.
+TEST_F(JumisTests, TransfersWithoutSalePrices) {
+    JumisDarbs d = Darbs();
+    d.sanemsana = d.apmaksas = d.izrakstisana = d.atgriesana = false;
+    const JumisRezultats visi = Eksportet(d);
+    EXPECT_EQ(Skaits(visi.tilde, "FinancialDoc"), 6);
+    exec("UPDATE O_PARPAV SET QUIVO_EXPORT = 'F'");
+    c().shared().commitRetaining();
+    d.parvBezPardC = true;
+    const JumisRezultats r = Eksportet(d);
+    EXPECT_EQ(r.dokumenti, 2);
+    EXPECT_EQ(Skaits(r.tilde, "FinancialDoc"), 2);
+    EXPECT_EQ(Atzimes("O_PARPAV"), 2);
+    // the receiving department's choice narrows them, the sending one's does not
+    exec("UPDATE O_PARPAV SET QUIVO_EXPORT = 'F'");
+    c().shared().commitRetaining();
+    d.atlase.nodalasUz.add(QStringLiteral("ISNODALAUZ"), db::Op::Equal, {noliktava});
+    EXPECT_EQ(Eksportet(d).dokumenti, 0);
+    d.atlase = QuivoAtlase{};
+    d.atlase.nodalasNo.add(QStringLiteral("ISNODALANO"), db::Op::Equal, {veikals});
+    EXPECT_EQ(Eksportet(d).dokumenti, 2);
 }
 
 // A payment is split into its net and VAT documents unless the firm is the one set to carry no VAT:
 // then every payment is one document of its whole total.
 TEST_F(JumisTests, PaymentsSplitUnlessTheFirmIsSetApart) {
     JumisDarbs d = Darbs();
-    d.sanemsana = d.izrakstisana = false;
+    d.sanemsana = d.izrakstisana = d.atgriesana = d.parvietosana = false;
     const JumisRezultats r = Eksportet(d);
     EXPECT_EQ(r.dokumenti, 4);
     EXPECT_EQ(Skaits(r.tilde, "FinancialDoc"), 7);
@@ -197,7 +239,7 @@ TEST_F(JumisTests, FiltersAndASecondRun) {
           Gadijums{"the bank's waybills", [banka](JumisDarbs& d) { d.apmVeidsFiltrs = true; d.apmVeids = banka; }, {"J-1", "J-3"}}}) {
         SCOPED_TRACE(g.nosaukums);
         JumisDarbs d = Darbs();
-        d.sanemsana = d.apmaksas = false;
+        d.sanemsana = d.apmaksas = d.atgriesana = d.parvietosana = false;
         g.iestatit(d);
         EXPECT_EQ(numuri(Eksportet(d)), g.gaidits);
         exec("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F' WHERE NR_PAVADZ <> 'J-9'");
@@ -206,7 +248,7 @@ TEST_F(JumisTests, FiltersAndASecondRun) {
     // locking after export, then a second run: no document, the partners again
     JumisDarbs d = Darbs();
     d.bloket = true;
-    EXPECT_EQ(Eksportet(d).dokumenti, 4 + 4 + 7);
+    EXPECT_EQ(Eksportet(d).dokumenti, 4 + 4 + 7 + 4 + 2);
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE PZ_BLOK = 'T'"), 7);
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVADZ WHERE PZ_BLOK = 'T'"), 4);
     const JumisRezultats otrs = Eksportet(d);
@@ -234,11 +276,14 @@ TEST_F(JumisTests, MarksAreKeptOnlyWithTheFiles) {
     EXPECT_EQ(CitaRedzAtzimes("O_PAVOUT"), 8);
     EXPECT_EQ(CitaRedzAtzimes("O_PAVADZ"), 4);
     EXPECT_EQ(CitaRedzAtzimes("O_APMAKS"), 4);
+    EXPECT_EQ(CitaRedzAtzimes("O_ATGPAV") + CitaRedzAtzimes("O_PARPAV"), 4 + 2);
     const QString vecais = Teksts(tmp.file(QStringLiteral("Tilde.xml")));
 
     exec("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F' WHERE NR_PAVADZ <> 'J-9'");
     exec("UPDATE O_PAVADZ SET QUIVO_EXPORT = 'F'");
     exec("UPDATE O_APMAKS SET QUIVO_EXPORT = 'F'");
+    exec("UPDATE O_ATGPAV SET QUIVO_EXPORT = 'F'");
+    exec("UPDATE O_PARPAV SET QUIVO_EXPORT = 'F'");
     exec("CREATE EXCEPTION JUMIS_TESTS 'nav atļauts'");
     exec("CREATE TRIGGER O_PAVOUT_JUMIS_TESTS FOR O_PAVOUT BEFORE UPDATE AS BEGIN "
          "IF (NEW.QUIVO_EXPORT = 'T' AND NEW.NR_PAVADZ = 'J-6') THEN EXCEPTION JUMIS_TESTS; END");
@@ -246,7 +291,7 @@ TEST_F(JumisTests, MarksAreKeptOnlyWithTheFiles) {
     EXPECT_THROW(Eksportet(Darbs()), core::Error);
     EXPECT_EQ(Atzimes("O_PAVOUT"), 1);
     EXPECT_EQ(CitaRedzAtzimes("O_PAVOUT"), 1);
-    EXPECT_EQ(Atzimes("O_PAVADZ") + Atzimes("O_APMAKS"), 0);
+    EXPECT_EQ(Atzimes("O_PAVADZ") + Atzimes("O_APMAKS") + Atzimes("O_ATGPAV") + Atzimes("O_PARPAV"), 0);
     EXPECT_EQ(Teksts(tmp.file(QStringLiteral("Tilde.xml"))), vecais);
     exec("DROP TRIGGER O_PAVOUT_JUMIS_TESTS");
     c().shared().commitRetaining();
