@@ -7,6 +7,7 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "exchange/gramatvediba/JumisEksports.h"
 #include "exchange/gramatvediba/QuivoEksports.h"
+#include "exchange/gramatvediba/ZalktisEksports.h"
 #include "exchange/gramatvediba/QuivoParbaudeForm.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
@@ -248,12 +249,36 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
     {
         tabZalktis = new QWidget(Lappuses);
         tabZalktis->setObjectName(QStringLiteral("tabZalktis"));
-        auto* g = new QGridLayout(tabZalktis);
-        edZalktisDir = LaukaRinda(g, tabZalktis, 0, "edZalktisDir", "Katalogs");
-        chkZalktisParv = Karogs(tabZalktis, "chkZalktisParv", "Pārvietošanas pavadzīmes");
-        g->addWidget(chkZalktisParv, 1, 0, 1, 2);
-        g->setRowStretch(2, 1);
-        Lappuses->addTab(tabZalktis, QStringLiteral("Zalktis"));
+        QWidget* t = tabZalktis;
+        auto* g = new QGridLayout(t);
+        edZalktisDir = Lauks(t, "edZalktisDir");
+        btZalktisDir = Poga(t, "btZalktisDir", "Katalogs");
+        auto* cels = new QHBoxLayout;
+        cels->addWidget(edZalktisDir, 1);
+        cels->addWidget(btZalktisDir);
+        g->addLayout(cels, 0, 0, 1, 2);
+        auto* veidi = new QVBoxLayout;
+        chkZalktisSanemsana = Karogs(t, "chkZalktisSanemsana", "Saņemšanas pavadzīmes");
+        chkZalktisIzrakst = Karogs(t, "chkZalktisIzrakst", "Izrakstītās pavadzīmes");
+        chkZalktisApmaksas = Karogs(t, "chkZalktisApmaksas", "Pavadzīmju apmaksas");
+        chkZalktisAtgr = Karogs(t, "chkZalktisAtgr", "Atgrieztās pavadzīmes");
+        chkZalktisParv = Karogs(t, "chkZalktisParv", "Pārvietošanas pavadzīmes");
+        for (QCheckBox* c : {chkZalktisSanemsana, chkZalktisIzrakst, chkZalktisApmaksas, chkZalktisAtgr, chkZalktisParv})
+            veidi->addWidget(c);
+        // the payments, returns and transfers are not written to Zalktis yet
+        for (QCheckBox* c : {chkZalktisApmaksas, chkZalktisAtgr, chkZalktisParv})
+            c->setEnabled(false);
+        veidi->addStretch(1);
+        g->addLayout(veidi, 1, 0);
+        auto* labi = new QVBoxLayout;
+        btZalktisAtlase = Poga(t, "btZalktisAtlase", "&Atlase - Nodaļa No un citas");
+        btZalktisExport = Poga(t, "btZalktisExport", "Eksportēt");
+        labi->addStretch(1);
+        labi->addWidget(btZalktisAtlase);
+        labi->addWidget(btZalktisExport);
+        g->addLayout(labi, 1, 1);
+        g->setColumnStretch(0, 1);
+        Lappuses->addTab(t, QStringLiteral("Zalktis"));
     }
     {
         tab1C = new QWidget(Lappuses);
@@ -285,7 +310,7 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
     }
     // the tabs whose exports are not built stay closed
     for (int i = 1; i < Lappuses->count(); ++i)
-        Lappuses->setTabEnabled(i, Lappuses->widget(i) == tabTilde);
+        Lappuses->setTabEnabled(i, Lappuses->widget(i) == tabTilde || Lappuses->widget(i) == tabZalktis);
 
     auto* apaksa = new QHBoxLayout;
     LaikaPeriods = new QGroupBox(QStringLiteral("Laika periods"), this);
@@ -315,6 +340,9 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
     connect(btTildeDir, &QPushButton::clicked, this, [this] { btTildeDirClick(); });
     connect(btAtlaseTilde, &QPushButton::clicked, this, [this] { btAtlaseTildeClick(); });
     connect(btTildeExp, &QPushButton::clicked, this, [this] { btTildeExpClick(); });
+    connect(btZalktisDir, &QPushButton::clicked, this, [this] { btZalktisDirClick(); });
+    connect(btZalktisAtlase, &QPushButton::clicked, this, [this] { btZalktisAtlaseClick(); });
+    connect(btZalktisExport, &QPushButton::clicked, this, [this] { btZalktisExportClick(); });
     // the interlocks run whenever a box changes, by a click or by code
     connect(chkQuivoKlienti, &QCheckBox::toggled, this, [this] { chkQuivoKlientiClick(); });
     connect(chkQuivoApmaksa, &QCheckBox::toggled, this, [this] { chkQuivoApmaksaClick(); });
@@ -621,4 +649,45 @@ void TExpQuivo::btTildeExpClick() {
     if (!beigts) return;
     ui::msg().show(TranslateLine(objectName(), QStringLiteral("btTildeExpClick1"),
                                  QStringLiteral("Pavadzīmju eksports uz Tildi pabeigts !!!")));
+}
+
+void TExpQuivo::btZalktisDirClick() {
+    const QFileInfo f(edZalktisDir->text());
+    const QString cels = ui::files().saveFile(
+        TranslateLine(objectName(), QStringLiteral("btZalktisDirClick1"), QStringLiteral("Kur ievietot Zalktis.XML failu ?")),
+        QStringLiteral("XML Faili|*.XML"), edZalktisDir->text().isEmpty() ? QString() : f.path(),
+        edZalktisDir->text().isEmpty() ? QStringLiteral("Zalktis.xml") : f.fileName());
+    if (!cels.isEmpty()) edZalktisDir->setText(QDir::toNativeSeparators(cels));
+}
+
+void TExpQuivo::btZalktisAtlaseClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk6(this);
+    a->PaslepptVisasLapas();
+    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
+        a->RaditLapu(l);
+    a->showModal(this);
+}
+
+void TExpQuivo::btZalktisExportClick() {
+    const SesijasVide s = m_sesija();
+    ZalktisDarbs d;
+    d.no = DatumsNo->date();
+    d.lidz = DatumsLidz->date();
+    d.cels = edZalktisDir->text();
+    const TAtlaseAtsk& a = *RaditAtlaseAtsk6(this);
+    d.atlase = QuivoAtlaseNo(a, a);
+    d.sanemsana = chkZalktisSanemsana->isChecked();
+    d.izrakstisana = chkZalktisIzrakst->isChecked();
+    d.sagatavots = core::now();
+    bool beigts = false;
+    try {
+        beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { EksportetUzZalkti(*s.c, d, p); });
+    } catch (const core::Error& e) {
+        // an older Zalktis.xml stays as it was
+        ui::msg().show(e.message(), {}, ui::Icon::Error);
+        return;
+    }
+    if (!beigts) return;
+    ui::msg().show(TranslateLine(objectName(), QStringLiteral("btZalktisExportClick1"),
+                                 QStringLiteral("Pavadzīmju eksports uz Zalkti pabeigts !!!")));
 }

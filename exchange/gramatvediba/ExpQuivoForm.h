@@ -26,8 +26,8 @@ class Connection;
 using QuivoSesijasAvots = std::function<SesijasVide()>;
 
 // "Datu eksports uz Finansu Sistēmām": the documents of a period handed to accounting systems. The
-// Sorvelt tab writes QuivoExp.xlsx (and its XML form), the Tildes Jumis tab Klienti.xml and Tilde.xml;
-// each marks what it wrote. The other tabs keep their settings until their exports come.
+// Sorvelt tab writes QuivoExp.xlsx (and its XML form), the Tildes Jumis tab Klienti.xml and Tilde.xml,
+// each marking what it wrote; the Zalktis tab Zalktis.xml. The other tabs keep their settings until their exports come.
 class TExpQuivo : public ui::Form {
 public:
     TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija);
@@ -66,7 +66,9 @@ public:
     QPushButton *btTildeDir = nullptr, *btAtlaseTilde = nullptr, *btTildeExp = nullptr;
     QComboBox* TildeISAPMAKSVEIDS = nullptr;
     QLineEdit* edZalktisDir = nullptr;
-    QCheckBox* chkZalktisParv = nullptr;
+    QCheckBox *chkZalktisSanemsana = nullptr, *chkZalktisIzrakst = nullptr, *chkZalktisApmaksas = nullptr,
+              *chkZalktisAtgr = nullptr, *chkZalktisParv = nullptr;
+    QPushButton *btZalktisDir = nullptr, *btZalktisAtlase = nullptr, *btZalktisExport = nullptr;
     QLineEdit* sh1CDir = nullptr;
     QLineEdit *edHorizonAdrese = nullptr, *edHorizonUserName = nullptr, *edHorizonPasword = nullptr;
     QCheckBox *chkHorizonSanem = nullptr, *chkHorizonIzrakst = nullptr, *chkHorizonAtgr = nullptr,
@@ -86,6 +88,10 @@ public:
     void btTildeDirClick();
     void btAtlaseTildeClick();
     void btTildeExpClick();
+    // The Zalktis tab: its path picker, its selection and its run.
+    void btZalktisDirClick();
+    void btZalktisAtlaseClick();
+    void btZalktisExportClick();
     // The Jumis tab's options as a run takes them (empty dimension fields get their defaults).
     JumisDarbs JumisIestatijumi();
 

@@ -17,6 +17,7 @@
 #include "platform/xml/XmlTextWriter.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <array>
 #include <cmath>
@@ -473,8 +474,28 @@ int JumisIzrakstisana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter
                        "O_PAVOUT.BEZPVNSUMMA >= :SUMMA") +
                        n.sql + QStringLiteral(" ORDER BY O_PAVOUT.DATUMS, O_PAVOUT.ISN"));
     n.bind(q, d);
-    db::Query linijas(c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100)) "
-                                        "FROM O_PRCOUT WHERE ISPAVOUT = :ISN GROUP BY NODOKLIS"));
+    // the lines' sums by rate of every waybill of the period, read in one pass rather than one
+    // statement per waybill
+    struct Sumas {
+        double baze[3] = {0, 0, 0}; // the 0, 12 and 5 % bases
+        bool ir[3] = {false, false, false};
+    };
+    QHash<int, Sumas> sumas;
+    {
+        db::Query l(c, QStringLiteral("SELECT L.ISPAVOUT, L.NODOKLIS, SUM(L.CENA * L.DAUDZUMS * (1 + "
+                                      "COALESCE(L.PIECENOJ, 0) / 100)) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
+                                      "L.ISPAVOUT WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND L.NODOKLIS IN (0, 12, "
+                                      "5) GROUP BY 1, 2"));
+        l.setParam(u"DAT_NO", d.no);
+        l.setParam(u"DAT_LIDZ", d.lidz);
+        for (l.open(); !l.eof(); l.next()) {
+            const int likme = int(std::lround(l.field(1).asDouble()));
+            Sumas& a = sumas[l.field(0).asInt()];
+            const int k = likme == 0 ? 0 : likme == 12 ? 1 : 2;
+            a.baze[k] += l.field(2).asDouble();
+            a.ir[k] = true;
+        }
+    }
     const KontuTabula konti(c, QStringLiteral("O_IZRKONTI"));
     sorvelt::Atzime atzime(c, "O_PAVOUT");
     JumisBloketajs bloket(c, "O_PAVOUT", d.bloket);
@@ -485,17 +506,16 @@ int JumisIzrakstisana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter
         const auto K = [&kr](const char* k) { return kr.value(QLatin1String(k)); };
         // the lines at 0, 12 and 5 %, each base and VAT rounded to cents
         JumisLikme l0, l12, l5;
-        linijas.setParam(u"ISN", isn);
-        for (linijas.open(); !linijas.eof(); linijas.next()) {
-            const int likme = int(std::lround(linijas.field(0).asDouble()));
-            JumisLikme* l = likme == 0 ? &l0 : likme == 12 ? &l12 : likme == 5 ? &l5 : nullptr;
-            if (!l) continue;
-            const double baze = linijas.field(1).asDouble();
-            l->ir = true;
-            l->baze = r2(baze);
-            l->pvn = r2(baze * likme / 100);
+        if (const auto i = sumas.constFind(isn); i != sumas.constEnd()) {
+            const Sumas& a = *i;
+            const int likmes[3] = {0, 12, 5};
+            JumisLikme* merki[3] = {&l0, &l12, &l5};
+            for (int k = 0; k < 3; ++k) {
+                merki[k]->ir = a.ir[k];
+                merki[k]->baze = r2(a.baze[k]);
+                merki[k]->pvn = r2(a.baze[k] * likmes[k] / 100);
+            }
         }
-        linijas.close();
         const double pvnSumma = q.field(u"PVNSUMMA").asDouble();
         // a rounding residue of the VAT (a cent or so, of either sign) belongs to the rate the waybill
         // has lines at, the larger one first; a credit waybill's whole VAT is no residue

@@ -46,7 +46,9 @@ TEST_F(KlerkaDiena, AccountingExportOfTheMonthFromTheMenu) {
     EXPECT_EQ(w->DatumsNo->date(), QDate(2026, 1, 1));
     EXPECT_EQ(w->DatumsLidz->date(), QDate(2026, 1, 31));
     for (int i = 1; i < w->Lappuses->count(); ++i)
-        EXPECT_EQ(w->Lappuses->isTabEnabled(i), w->Lappuses->widget(i) == w->tabTilde) << i;
+        EXPECT_EQ(w->Lappuses->isTabEnabled(i),
+                  w->Lappuses->widget(i) == w->tabTilde || w->Lappuses->widget(i) == w->tabZalktis)
+            << i;
 
     testlib::Window logs = klerks.on(w);
     klerks.chooseFile(tmp.file(QStringLiteral("jebkas.xlsx")));
@@ -249,6 +251,52 @@ TEST_F(KlerkaDiena, AccountingExportToJumisFromTheMenu) {
     logs.press(QStringLiteral("btTildeExp"));
     EXPECT_EQ(skaits(tilde, "<FinancialDoc>"), 0);
     EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), gaidits);
+}
+
+// The Zalktis tab from the menu: the folder chosen, the receiving and issued waybills of the
+// demonstration month written to Zalktis.xml, again by a second run, nothing marked.
+TEST_F(KlerkaDiena, AccountingExportToZalktisFromTheMenu) {
+    DemoDiena();
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    QTabBar* cilnes = w->Lappuses->tabBar();
+    QTest::mouseClick(cilnes, Qt::LeftButton, {}, cilnes->tabRect(w->Lappuses->indexOf(w->tabZalktis)).center());
+    ASSERT_EQ(w->Lappuses->currentWidget(), w->tabZalktis);
+    testlib::showAndSettle(w);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    // the steps not written to Zalktis cannot be ticked
+    for (QCheckBox* k : {w->chkZalktisApmaksas, w->chkZalktisAtgr, w->chkZalktisParv})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    testlib::Window logs = klerks.on(w);
+    const QString fails = tmp.file(QStringLiteral("Zalktis.xml"));
+    klerks.chooseFile(fails);
+    logs.press(QStringLiteral("btZalktisDir"));
+    logs.tick(QStringLiteral("chkZalktisSanemsana"), true);
+    logs.tick(QStringLiteral("chkZalktisIzrakst"), true);
+    const db::Params periods{{QStringLiteral("NO"), w->DatumsNo->date()}, {QStringLiteral("LIDZ"), w->DatumsLidz->date()}};
+    const int gaidits =
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN "
+                                            "N_DEPART D ON D.ISN = H.ISNODALA WHERE H.DAT_SANEM BETWEEN :NO AND :LIDZ AND "
+                                            "H.NELEGALIZ <> 'T'"),
+                        periods) +
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN "
+                                            "N_DEPART D ON D.ISN = H.ISNODALA WHERE H.DATUMS BETWEEN :NO AND :LIDZ AND "
+                                            "(H.NELEGALIZ <> 'T' OR H.NELEGALIZ IS NULL) AND (K.PERSONA <> 'T' OR "
+                                            "K.PERSONA IS NULL)"),
+                        periods);
+    ASSERT_GT(gaidits, 0);
+    const auto dokumenti = [&] {
+        QFile f(fails);
+        return f.open(QIODevice::ReadOnly) ? int(QString::fromUtf8(f.readAll()).count(QStringLiteral("<Dokuments>"))) : -1;
+    };
+    for (int reize = 0; reize < 2; ++reize) {
+        klerks.clearShown();
+        logs.press(QStringLiteral("btZalktisExport"));
+        EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Pavadzīmju eksports uz Zalkti pabeigts !!!")});
+        EXPECT_EQ(dokumenti(), gaidits);
+    }
+    EXPECT_EQ(Atzimetas(c(), "O_PAVADZ") + Atzimetas(c(), "O_PAVOUT"), 0);
 }
 
 // The check window keeps what the clerk arranged, as every window does: its size and its list's column

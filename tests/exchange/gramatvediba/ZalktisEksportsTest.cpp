@@ -1,0 +1,106 @@
+#include "SorveltFixture.h"
+
+#include "exchange/gramatvediba/ZalktisEksports.h"
+#include "platform/core/Error.h"
+#include "tests/testlib/Golden.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+// Zalktis.xml of March 2026 over the small firm: receiving waybills with every posting, one bought in a
+// currency, one for a department without posting accounts; issued waybills at three rates, in a
+// currency, a credit waybill, a private person's (left out), and names that hold what XML must escape.
+class ZalktisTests : public SorveltTests {
+protected:
+    void SetUp() override {
+        SorveltTests::SetUp();
+        db::SaveScope save(c());
+        exec("UPDATE N_KLIENT SET GNOS = 'SIA \"Ozols & Bērzs\" <Rīga>; filiāle', ADRESE = 'Iela 1 & 2' WHERE GNOS = 'SIA Piegāde'");
+        exec("UPDATE N_ISI SET QUIVOTARA_D = 'ISI-TD', QUIVOTARA_K = 'ISI-TK', QUIVOTRANSP_D = 'ISI-PD', QUIVOTRANSP_K = 'ISI-PK'");
+        exec(QStringLiteral("INSERT INTO N_VALUTA (ISN, INOS, DATUMS, KURSS) VALUES (9001, 'USD', '01.03.2026', 0.8)"));
+        // every posting: 21, 12 and 0 %, packaging, transport, own goods accounts but no own VAT pair
+        Sanemsana("ZS-1", piegadatajs, noliktava, "02.03.2026", {{p21, 1, 50, 21}, {p12, 1, 20, 12}, {p0, 1, 10, 0}},
+                  "BEZPVNSUMMA = 86, PVNSUMMA = 14.16, TARA_IZM = 4, TARAS_18 = 0.84, TRANSP_IZM = 2, TRANSP_18 = 0.42, "
+                  "PREC_DEB = ' 2140 ', PREC_KRED = '5310', PRPVN_KRED = ' ', NR_PAVADZ = ' ZS-1 ', PZ_SERIJA = ' SN '");
+        // bought in a currency: the foreign goods accounts
+        Sanemsana("ZS-2", piegadatajs, noliktava, "03.03.2026", {{p21, 1, 100, 21, 0.9, "USD"}},
+                  "BEZPVNSUMMA = 100, PVNSUMMA = 21, VALUTBEZPVNSUM = 110");
+        // a department with only the row for all departments, which has no packaging accounts set
+        exec("UPDATE O_PAVADZKONTI SET TARA_D = NULL WHERE VISAS_NODALAS = 'T'");
+        Sanemsana("ZS-3", piegadatajs, veikals, "04.03.2026", {{p21, 1, 10, 21}},
+                  "BEZPVNSUMMA = 12, PVNSUMMA = 2.52, TARA_IZM = 2, TARAS_18 = 0.42");
+        Sanemsana("ZS-4", piegadatajs, noliktava, "05.03.2026", {{p21, 1, 10, 21}}, "NELEGALIZ = NULL");
+        // issued: three rates; a currency; a credit waybill; a person's; an unapproved one
+        Izrakstisana("ZI-1", pircejs, noliktava, "06.03.2026", {{p21, 1, 100, 21}, {p12, 1, 50, 12}, {p0, 1, 10, 0}},
+                     "BEZPVNSUMMA = 160, PVNSUMMA = 27, IEPBEZPVNSUMMA = 90.5");
+        Izrakstisana("ZI-2", pircejs, noliktava, "07.03.2026", {{p21, 1, 100, 21}, {p12, 1, 10, 12}},
+                     "BEZPVNSUMMA = 110, PVNSUMMA = 22.2, PAVADZ_VAL = 'USD', PREC_DEB = '2310', PREC_KRED = '6110'");
+        Izrakstisana("ZI-3", pircejs, noliktava, "08.03.2026", {{p21, -1, 40, 21}},
+                     "BEZPVNSUMMA = -40, PVNSUMMA = -8.4, IEPBEZPVNSUMMA = -20, PRPVN_DEB = ' 2310 ', PRPVN_KRED = '5721'");
+        Izrakstisana("ZI-4", persona, noliktava, "09.03.2026", {{p21, 1, 10, 21}}, "BEZPVNSUMMA = 10, PVNSUMMA = 2.1");
+        Izrakstisana("ZI-5", pircejs, noliktava, "10.03.2026", {{p21, 1, 10, 21}},
+                     "NELEGALIZ = 'T', BEZPVNSUMMA = 10, PVNSUMMA = 2.1");
+        save.commit();
+    }
+    void TearDown() override { core::setDecimalSeparator(QLatin1Char('.')); }
+    ZalktisDarbs Darbs() const {
+        ZalktisDarbs d;
+        d.no = QDate(2026, 3, 1);
+        d.lidz = QDate(2026, 3, 31);
+        d.cels = tmp.file(QStringLiteral("jebkas.xml"));
+        d.sanemsana = d.izrakstisana = true;
+        d.sagatavots = QDateTime(QDate(2026, 4, 2), QTime(9, 5, 7));
+        return d;
+    }
+    ZalktisRezultats Eksportet(const ZalktisDarbs& d) {
+        ui::RecordingProgress p;
+        return EksportetUzZalkti(c(), d, p);
+    }
+    static QByteArray Baiti(const QString& fails) {
+        QFile f(fails);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fails.toStdString();
+        return f.readAll();
+    }
+};
+
+// The file byte for byte with "," and "." as the workstation's separator; a second run writes the same
+// waybills again and marks nothing; the names escaped so that the file stays well-formed.
+TEST_F(ZalktisTests, FileMatchesItsGoldenCopies) {
+    for (const auto& [atdalitajs, zelts] :
+         {std::pair{QLatin1Char(','), "tests/exchange/gramatvediba/golden/zalktis_komats.xml"},
+          std::pair{QLatin1Char('.'), "tests/exchange/gramatvediba/golden/zalktis_punkts.xml"}}) {
+        SCOPED_TRACE(zelts);
+        core::setDecimalSeparator(atdalitajs);
+        const ZalktisRezultats r = Eksportet(Darbs());
+        EXPECT_EQ(r.fails, tmp.file(QStringLiteral("Zalktis.xml")));
+        EXPECT_EQ(r.dokumenti, 3 + 3);
+        const QByteArray baiti = Baiti(r.fails);
+        EXPECT_TRUE(baiti.startsWith("\xEF\xBB\xBF<?xml"));
+        EXPECT_TRUE(baiti.endsWith("</Root>\r\n"));
+        EXPECT_TRUE(testlib::matchesGolden(QString::fromUtf8(baiti), QString::fromLatin1(zelts)));
+        if (const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint")); !xmllint.isEmpty())
+            EXPECT_EQ(QProcess::execute(xmllint, {QStringLiteral("--noout"), r.fails}), 0);
+        // Zalktis keeps no mark of these: the next run writes them again
+        EXPECT_EQ(Eksportet(Darbs()).dokumenti, 3 + 3);
+        EXPECT_EQ(Baiti(r.fails), baiti);
+        EXPECT_EQ(Atzimes("O_PAVADZ") + Atzimes("O_PAVOUT"), 0);
+    }
+}
+
+// The selection narrows both kinds; a run with nothing ticked writes the envelope alone; a run without
+// a folder is refused and leaves the old file.
+TEST_F(ZalktisTests, SelectionEnvelopeAndRefusal) {
+    ZalktisDarbs d = Darbs();
+    d.atlase.nodalas.add(QStringLiteral("ISNODALA"), db::Op::Equal, {veikals});
+    EXPECT_EQ(Eksportet(d).dokumenti, 1);
+    ZalktisDarbs tuks = Darbs();
+    tuks.sanemsana = tuks.izrakstisana = false;
+    const ZalktisRezultats r = Eksportet(tuks);
+    EXPECT_EQ(r.dokumenti, 0);
+    const QByteArray aploksne = Baiti(r.fails);
+    EXPECT_EQ(aploksne.count("\r\n"), 8);
+    ZalktisDarbs bez = Darbs();
+    bez.cels.clear();
+    EXPECT_THROW(Eksportet(bez), core::Error);
+    EXPECT_EQ(Baiti(r.fails), aploksne);
+}
