@@ -265,8 +265,8 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         chkZalktisParv = Karogs(t, "chkZalktisParv", "Pārvietošanas pavadzīmes");
         for (QCheckBox* c : {chkZalktisSanemsana, chkZalktisIzrakst, chkZalktisApmaksas, chkZalktisAtgr, chkZalktisParv})
             veidi->addWidget(c);
-        // the payments, returns and transfers are not written to Zalktis yet
-        for (QCheckBox* c : {chkZalktisApmaksas, chkZalktisAtgr, chkZalktisParv})
+        // the returns and transfers are not written to Zalktis yet
+        for (QCheckBox* c : {chkZalktisAtgr, chkZalktisParv})
             c->setEnabled(false);
         veidi->addStretch(1);
         g->addLayout(veidi, 1, 0);
@@ -413,6 +413,7 @@ QuivoIestatijumi TExpQuivo::Iestatijumi() const {
     i.TildeApmVeidsFlag = chkTileApmVeids->isChecked();
     i.TildeApmVeids = LookupAtslega(TildeISAPMAKSVEIDS);
     i.TildeBezPvnRegNr = m_bezPvnRegNr;
+    i.ZalktisBezPvnRegNr = m_zalktisBezPvnRegNr;
     i.SorveltXML = chkSorveltXML->isChecked();
     i.Dir1C = sh1CDir->text();
     i.HorizonAdrese = edHorizonAdrese->text();
@@ -443,6 +444,7 @@ void TExpQuivo::IestatitIestatijumus(const QuivoIestatijumi& i) {
     chkTileApmVeids->setChecked(i.TildeApmVeidsFlag);
     IestatitLookupAtslegu(TildeISAPMAKSVEIDS, i.TildeApmVeids);
     m_bezPvnRegNr = i.TildeBezPvnRegNr;
+    m_zalktisBezPvnRegNr = i.ZalktisBezPvnRegNr;
     chkSorveltXML->setChecked(i.SorveltXML);
     sh1CDir->setText(i.Dir1C);
     edHorizonAdrese->setText(i.HorizonAdrese);
@@ -678,16 +680,26 @@ void TExpQuivo::btZalktisExportClick() {
     d.atlase = QuivoAtlaseNo(a, a);
     d.sanemsana = chkZalktisSanemsana->isChecked();
     d.izrakstisana = chkZalktisIzrakst->isChecked();
+    d.apmaksas = chkZalktisApmaksas->isChecked();
+    d.defPvn = s.firma.DEF_PVN;
+    d.bezPvnRegNr = m_zalktisBezPvnRegNr;
     d.sagatavots = core::now();
+    ZalktisRezultats r;
     bool beigts = false;
     try {
-        beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { EksportetUzZalkti(*s.c, d, p); });
+        beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { r = EksportetUzZalkti(*s.c, d, p); });
     } catch (const core::Error& e) {
         // an older Zalktis.xml stays as it was
         ui::msg().show(e.message(), {}, ui::Icon::Error);
         return;
     }
     if (!beigts) return;
-    ui::msg().show(TranslateLine(objectName(), QStringLiteral("btZalktisExportClick1"),
-                                 QStringLiteral("Pavadzīmju eksports uz Zalkti pabeigts !!!")));
+    QString teksts = TranslateLine(objectName(), QStringLiteral("btZalktisExportClick1"),
+                                   QStringLiteral("Pavadzīmju eksports uz Zalkti pabeigts !!!"));
+    // documents with amounts but no accounts to post them on wait, unmarked, for their accounts
+    if (!r.bezKontiem.isEmpty())
+        teksts += QLatin1Char('\n') + TranslateLine(objectName(), QStringLiteral("btZalktisExportClick2"),
+                                                    QStringLiteral("Nav eksportēti (nav kontu): %1"),
+                                                    {r.bezKontiem.join(QStringLiteral(", "))});
+    ui::msg().show(teksts);
 }

@@ -111,7 +111,8 @@ private:
     void iespejot();
     void aizpilditApmaksuVeidus();
     QuivoSesijasAvots m_sesija;
-    QString m_bezPvnRegNr; // a setting the window keeps without a field of its own
+    // settings the window keeps without a field of their own
+    QString m_bezPvnRegNr, m_zalktisBezPvnRegNr;
 };
 
 extern TExpQuivo* ExpQuivo;

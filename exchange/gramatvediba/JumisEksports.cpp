@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QHash>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -803,7 +804,10 @@ int JumisParvietosana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter
 } // namespace
 
 QString TildeTeksts(const QString& teksts) {
-    return core::through1257(teksts).replace(QLatin1Char('&'), QLatin1Char('_'));
+    // plain ASCII is in the code page as it stands: no conversion for most codes and numbers
+    const bool ascii = std::all_of(teksts.cbegin(), teksts.cend(), [](QChar ch) { return ch.unicode() < 0x80; });
+    QString t = ascii ? teksts : core::through1257(teksts);
+    return t.replace(QLatin1Char('&'), QLatin1Char('_'));
 }
 
 JumisRezultats EksportetUzJumis(db::Connection& c, const JumisDarbs& d, ui::IProgress& p) {

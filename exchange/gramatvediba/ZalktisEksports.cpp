@@ -10,11 +10,17 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 #include "platform/xml/XmlTextWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <array>
+#include <functional>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -292,6 +298,122 @@ int ZalktisIzrakstisana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWr
     return skaits;
 }
 
+// One posting of a document still to be written: written only with both accounts.
+struct ZalktisIeraksts {
+    QString d, k;
+    double summa = 0;
+};
+
+// Writes a document of the payments, returns or transfers with its postings and tells whether it
+// may be marked: a document with amounts to post none of which has its accounts is left out.
+bool ZalktisMarkejams(xml::XmlTextWriter& w, const ZalktisGalva& g, const QDateTime& sagatavots,
+                      const std::vector<ZalktisIeraksts>& ieraksti) {
+    bool summas = false, rakstams = false;
+    for (const ZalktisIeraksts& i : ieraksti) {
+        if (i.summa == 0) continue;
+        summas = true;
+        if (!i.d.isEmpty() && !i.k.isEmpty()) rakstams = true;
+    }
+    if (summas && !rakstams) return false;
+    ZalktisDokuments(w, g, sagatavots);
+    const QString eur = QStringLiteral("EUR");
+    for (const ZalktisIeraksts& i : ieraksti)
+        if (i.summa != 0)
+            ZalktisKontejums(w, i.d, i.k, eur, core::formatFloat(u"0.00", i.summa), core::formatFloat(u"0.00", i.summa));
+    w.close(4, QStringLiteral("Dokuments"));
+    return true;
+}
+
+int ZalktisApmaksas(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p,
+                    QStringList& bezKontiem) {
+    db::Condition nos;
+    db::ColumnList kolonnas;
+    nos.add(d.atlase.nodalas).add(d.atlase.klienti).add(d.atlase.klGrupas).add(d.atlase.agentiApmaks);
+    kolonnas.add(QStringLiteral("ISNODALA"), QStringLiteral("O_APMAKS.ISNODALA"))
+        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_APMAKS.ISKLIENT"))
+        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+        .add(QStringLiteral("O_APMAKS.ISAGENTS"), QStringLiteral("O_APMAKS.ISAGENTS"));
+    db::Query q(c, QStringLiteral(
+                       "SELECT O_APMAKS.ISN, O_APMAKS.APMAKS_DAT, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, "
+                       "N_KLIENT.PVNKODS, N_KLIENT.ADRESE, N_KLIENT.NAVAPGRNOD, O_APMAKS.APMAKS_SUM + "
+                       "COALESCE(O_APMAKS.PARPALIKUM, 0) AS KOPSUMMA, O_APMAKS.DEBETS, O_APMAKS.KREDITS, "
+                       "O_APMAKS.DEBETSPVN, O_APMAKS.KREDITSPVN, O_APMAKS.SANEM_IZR, COALESCE(O_APMAKS.ISAPMAKSVEIDS, "
+                       "0) AS ISAPMAKSVEIDS, COALESCE(O_APMAKS.VAL_KURSS, 0) AS VAL_KURSS FROM O_APMAKS JOIN "
+                       "N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN = "
+                       "O_APMAKS.ISNODALA WHERE (O_APMAKS.QUIVO_EXPORT IS NULL OR O_APMAKS.QUIVO_EXPORT <> 'T') AND "
+                       "O_APMAKS.NELEGALIZ <> 'T' AND O_APMAKS.APMAKS_DAT BETWEEN :DAT_NO AND :DAT_LIDZ") +
+                       nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_APMAKS.APMAKS_DAT, O_APMAKS.ISN"));
+    q.setParam(u"DAT_NO", d.no);
+    q.setParam(u"DAT_LIDZ", d.lidz);
+    nos.bind(q);
+    db::Query saites(c, QStringLiteral("SELECT NR_PAVADZ FROM O_APMPAV WHERE ISAPMAKS = :ISAPMAKS ORDER BY ISN"));
+    // every kind's accounts, read once: debit, credit, VAT debit, VAT credit received, then issued
+    QHash<int, std::array<QString, 8>> veidi;
+    {
+        db::Query k(c, QStringLiteral("SELECT ISN, SANEMTS_D, SANEMTS_K, SANEMTSPVN_D, SANEMTSPVN_K, IZRAKSTITS_D, "
+                                      "IZRAKSTITS_K, IZRAKSTITSPVN_D, IZRAKSTITSPVN_K FROM O_APMKONTI"));
+        for (k.open(); !k.eof(); k.next()) {
+            std::array<QString, 8> a;
+            for (int i = 0; i < 8; ++i)
+                a[size_t(i)] = k.field(i + 1).asString();
+            veidi.insert(k.field(0).asInt(), a);
+        }
+    }
+    const bool arPvn = db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISIREGNR FROM N_ISI")).trimmed() !=
+                       d.bezPvnRegNr.trimmed();
+    sorvelt::Atzime atzime(c, "O_APMAKS");
+    int skaits = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        const auto F = [&q](const char* k) { return q.field(QString::fromLatin1(k)); };
+        const int isn = F("ISN").asInt();
+        ZalktisGalva g;
+        g.isn = isn;
+        g.datums = F("APMAKS_DAT").asDateTime();
+        g.nosaukums = QStringLiteral("Pavadzīmju apmaksas kontējums");
+        g.pamatojums = QStringLiteral("Pavadzīmju apmaksa");
+        saites.setParam(u"ISAPMAKS", isn);
+        for (saites.open(); !saites.eof(); saites.next())
+            g.numurs += saites.field(0).asString() + QLatin1Char(';');
+        saites.close();
+        g.partneris = F("KLIENTS").asString();
+        g.regNr = F("REGNR").asString();
+        g.pvnNr = F("PVNKODS").asString();
+        g.adrese = F("ADRESE").asString();
+        const int puse = F("SANEM_IZR").asInt(), veids = F("ISAPMAKSVEIDS").asInt();
+        const std::array<QString, 8> k = veidi.value(veids);
+        const size_t no = puse == 1 ? 0 : 4;
+        const QString deb = F("DEBETS").asString(), kred = F("KREDITS").asString();
+        const bool savi = ZalktisAbi(deb, kred);
+        const QString pD = F("DEBETSPVN").asString(), pK = F("KREDITSPVN").asString();
+        const bool saviPvn = ZalktisAbi(pD, pK);
+        const double kopa = F("KOPSUMMA").asDouble(), vk = F("VAL_KURSS").asDouble();
+        const bool arKursu = vk != 0 && vk != 1;
+        const bool dalit = puse == 2 && arPvn &&
+                           (((veids == 1 || veids == 2) && !deb.trimmed().isEmpty()) ||
+                            (!k[no + 2].isEmpty() && !k[no + 3].isEmpty()));
+        double a1 = r2(dalit ? kopa / (d.defPvn / 100 + 1) : kopa);
+        double a2 = r2(kopa * d.defPvn / (d.defPvn + 100));
+        if (arKursu) {
+            a1 /= vk;
+            a2 /= vk;
+        }
+        // a refund keeps its postings: every amount that is not zero is posted, whatever its sign
+        std::vector<ZalktisIeraksts> ieraksti{{savi ? deb : k[no], savi ? kred : k[no + 1], a1}};
+        if ((puse == 1 && arPvn && F("NAVAPGRNOD").asString() != QLatin1String("T")) || dalit)
+            ieraksti.push_back({saviPvn ? pD : k[no + 2], saviPvn ? pK : k[no + 3], a2});
+        if (ZalktisMarkejams(w, g, d.sagatavots, ieraksti)) {
+            atzime(isn);
+            ++skaits;
+        } else {
+            bezKontiem << F("APMAKS_DAT").asDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
+                              g.partneris;
+        }
+        p.tick();
+    }
+    atzime.pabeigt();
+    return skaits;
+}
+
 } // namespace
 
 ZalktisRezultats EksportetUzZalkti(db::Connection& c, const ZalktisDarbs& d, ui::IProgress& p) {
@@ -311,20 +433,24 @@ ZalktisRezultats EksportetUzZalkti(db::Connection& c, const ZalktisDarbs& d, ui:
     w.element(8, QStringLiteral("DatuAvots"), QStringLiteral("frmZalktis_Dokumentu_Eksports"));
     w.element(8, QStringLiteral("Versija"), QStringLiteral("170"));
     w.close(4, QStringLiteral("FailaPase"));
+    db::SaveScope save(c);
     const struct {
         bool atzimets;
         const char* nosaukums;
-        int (*solis)(db::Connection&, const ZalktisDarbs&, xml::XmlTextWriter&, ui::IProgress&);
-    } soli[] = {{d.sanemsana, "Saņemšanas pavadzīmes", ZalktisSanemsana},
-                {d.izrakstisana, "Izrakstītās pavadzīmes", ZalktisIzrakstisana}};
+        std::function<int()> solis;
+    } soli[] = {{d.sanemsana, "Saņemšanas pavadzīmes", [&] { return ZalktisSanemsana(c, d, w, p); }},
+                {d.izrakstisana, "Izrakstītās pavadzīmes", [&] { return ZalktisIzrakstisana(c, d, w, p); }},
+                {d.apmaksas, "Pavadzīmju apmaksas", [&] { return ZalktisApmaksas(c, d, w, p, r.bezKontiem); }}};
     for (const auto& s : soli) {
         if (!s.atzimets) continue;
         p.line(QString::fromUtf8(s.nosaukums));
         p.setRange(0);
-        r.dokumenti += s.solis(c, d, w, p);
+        r.dokumenti += s.solis();
     }
     w.close(0, QStringLiteral("Root"));
     p.check();
+    // the file whole before the marks are kept
     w.commit();
+    save.commit();
     return r;
 }

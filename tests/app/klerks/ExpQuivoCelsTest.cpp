@@ -266,7 +266,7 @@ TEST_F(KlerkaDiena, AccountingExportToZalktisFromTheMenu) {
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     // the steps not written to Zalktis cannot be ticked
-    for (QCheckBox* k : {w->chkZalktisApmaksas, w->chkZalktisAtgr, w->chkZalktisParv})
+    for (QCheckBox* k : {w->chkZalktisAtgr, w->chkZalktisParv})
         EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
     testlib::Window logs = klerks.on(w);
     const QString fails = tmp.file(QStringLiteral("Zalktis.xml"));

@@ -40,6 +40,17 @@ protected:
         Izrakstisana("ZI-4", persona, noliktava, "09.03.2026", {{p21, 1, 10, 21}}, "BEZPVNSUMMA = 10, PVNSUMMA = 2.1");
         Izrakstisana("ZI-5", pircejs, noliktava, "10.03.2026", {{p21, 1, 10, 21}},
                      "NELEGALIZ = 'T', BEZPVNSUMMA = 10, PVNSUMMA = 2.1");
+        // payments: received with its VAT; issued split into net and VAT, linked to two waybills; one in
+        // a currency; one whose kind has no accounts (left out, unmarked, named); one of nothing
+        exec("UPDATE N_ISI SET ISIREGNR = '40003000001'");
+        Apmaksa("ZA-1", piegadatajs, 1, 121, 0);
+        const int a2 = Apmaksa("ZA-2", pircejs, 2, 100, 0);
+        for (const char* nr : {"ZI-1", "ZI-2"})
+            exec(QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, NR_PAVADZ) VALUES (%1, '%2')").arg(a2).arg(QLatin1String(nr)));
+        Apmaksa("ZA-3", pircejs, 2, 121, 0, "VAL_KURSS = 2, DEBETS = 'D1', KREDITS = 'K1'");
+        const int tuksais = ins("INSERT INTO O_APMKONTI (NOSAUKUMS) VALUES ('Bez kontiem') RETURNING ISN");
+        Apmaksa("ZA-4", pircejs, 2, 50, 0, QStringLiteral("ISAPMAKSVEIDS = %1, APMAKS_DAT = '21.03.2026'").arg(tuksais).toUtf8().constData());
+        Apmaksa("ZA-5", persona, 1, 0, 0);
         save.commit();
     }
     void TearDown() override { core::setDecimalSeparator(QLatin1Char('.')); }
@@ -48,7 +59,8 @@ protected:
         d.no = QDate(2026, 3, 1);
         d.lidz = QDate(2026, 3, 31);
         d.cels = tmp.file(QStringLiteral("jebkas.xml"));
-        d.sanemsana = d.izrakstisana = true;
+        d.sanemsana = d.izrakstisana = d.apmaksas = true;
+        d.defPvn = 21;
         d.sagatavots = QDateTime(QDate(2026, 4, 2), QTime(9, 5, 7));
         return d;
     }
@@ -73,17 +85,22 @@ TEST_F(ZalktisTests, FileMatchesItsGoldenCopies) {
         core::setDecimalSeparator(atdalitajs);
         const ZalktisRezultats r = Eksportet(Darbs());
         EXPECT_EQ(r.fails, tmp.file(QStringLiteral("Zalktis.xml")));
-        EXPECT_EQ(r.dokumenti, 3 + 3);
+        EXPECT_EQ(r.dokumenti, 3 + 3 + 4);
+        EXPECT_EQ(r.bezKontiem, QStringList{QStringLiteral("21.03.2026 SIA Pircējs <Tirgotājs>")});
         const QByteArray baiti = Baiti(r.fails);
         EXPECT_TRUE(baiti.startsWith("\xEF\xBB\xBF<?xml"));
         EXPECT_TRUE(baiti.endsWith("</Root>\r\n"));
         EXPECT_TRUE(testlib::matchesGolden(QString::fromUtf8(baiti), QString::fromLatin1(zelts)));
         if (const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint")); !xmllint.isEmpty())
             EXPECT_EQ(QProcess::execute(xmllint, {QStringLiteral("--noout"), r.fails}), 0);
-        // Zalktis keeps no mark of these: the next run writes them again
+        EXPECT_EQ(Atzimes("O_APMAKS"), 4);
+        EXPECT_EQ(CitaRedzAtzimes("O_APMAKS"), 4);
+        // Zalktis keeps no mark of the waybills: the next run writes them again, the payments not
         EXPECT_EQ(Eksportet(Darbs()).dokumenti, 3 + 3);
-        EXPECT_EQ(Baiti(r.fails), baiti);
+        EXPECT_EQ(Baiti(r.fails).count("<Dokuments>"), baiti.count("<Dokuments>") - 4);
         EXPECT_EQ(Atzimes("O_PAVADZ") + Atzimes("O_PAVOUT"), 0);
+        exec("UPDATE O_APMAKS SET QUIVO_EXPORT = 'F'");
+        c().shared().commitRetaining();
     }
 }
 
@@ -92,9 +109,11 @@ TEST_F(ZalktisTests, FileMatchesItsGoldenCopies) {
 TEST_F(ZalktisTests, SelectionEnvelopeAndRefusal) {
     ZalktisDarbs d = Darbs();
     d.atlase.nodalas.add(QStringLiteral("ISNODALA"), db::Op::Equal, {veikals});
+    // the shop's one receiving waybill; every payment is the warehouse's
     EXPECT_EQ(Eksportet(d).dokumenti, 1);
+    EXPECT_EQ(Atzimes("O_APMAKS"), 0);
     ZalktisDarbs tuks = Darbs();
-    tuks.sanemsana = tuks.izrakstisana = false;
+    tuks.sanemsana = tuks.izrakstisana = tuks.apmaksas = false;
     const ZalktisRezultats r = Eksportet(tuks);
     EXPECT_EQ(r.dokumenti, 0);
     const QByteArray aploksne = Baiti(r.fails);
@@ -103,4 +122,27 @@ TEST_F(ZalktisTests, SelectionEnvelopeAndRefusal) {
     bez.cels.clear();
     EXPECT_THROW(Eksportet(bez), core::Error);
     EXPECT_EQ(Baiti(r.fails), aploksne);
+}
+
+// The payments' marks are one unit with the file: a mark the database refuses leaves no mark and the
+// older file; the firm set apart gets no VAT postings.
+TEST_F(ZalktisTests, PaymentMarksKeptOnlyWithTheFile) {
+    ZalktisDarbs d = Darbs();
+    d.sanemsana = d.izrakstisana = false;
+    const ZalktisRezultats r = Eksportet(d);
+    const QByteArray vecais = Baiti(r.fails);
+    // the supplier's VAT has no accounts on its kind: only its payment is posted
+    EXPECT_EQ(vecais.count("<Kontejums>"), 1 + 2 + 2);
+    exec("UPDATE O_APMAKS SET QUIVO_EXPORT = 'F'");
+    exec("CREATE EXCEPTION ZALKTIS_TESTS 'nav atļauts'");
+    exec("CREATE TRIGGER O_APMAKS_ZALKTIS_TESTS FOR O_APMAKS BEFORE UPDATE AS BEGIN "
+         "IF (NEW.QUIVO_EXPORT = 'T' AND NEW.APMAKS_DOK = 'ZA-5') THEN EXCEPTION ZALKTIS_TESTS; END");
+    c().shared().commitRetaining();
+    EXPECT_THROW(Eksportet(d), core::Error);
+    EXPECT_EQ(Atzimes("O_APMAKS"), 0);
+    EXPECT_EQ(Baiti(r.fails), vecais);
+    exec("DROP TRIGGER O_APMAKS_ZALKTIS_TESTS");
+    c().shared().commitRetaining();
+    d.bezPvnRegNr = QStringLiteral("40003000001");
+    EXPECT_EQ(Baiti(Eksportet(d).fails).count("<Kontejums>"), 3);
 }
