@@ -265,9 +265,6 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         chkZalktisParv = Karogs(t, "chkZalktisParv", "Pārvietošanas pavadzīmes");
         for (QCheckBox* c : {chkZalktisSanemsana, chkZalktisIzrakst, chkZalktisApmaksas, chkZalktisAtgr, chkZalktisParv})
             veidi->addWidget(c);
-        // the returns and transfers are not written to Zalktis yet
-        for (QCheckBox* c : {chkZalktisAtgr, chkZalktisParv})
-            c->setEnabled(false);
         veidi->addStretch(1);
         g->addLayout(veidi, 1, 0);
         auto* labi = new QVBoxLayout;
@@ -681,6 +678,8 @@ void TExpQuivo::btZalktisExportClick() {
     d.sanemsana = chkZalktisSanemsana->isChecked();
     d.izrakstisana = chkZalktisIzrakst->isChecked();
     d.apmaksas = chkZalktisApmaksas->isChecked();
+    d.atgriesana = chkZalktisAtgr->isChecked();
+    d.parvietosana = chkZalktisParv->isChecked();
     d.defPvn = s.firma.DEF_PVN;
     d.bezPvnRegNr = m_zalktisBezPvnRegNr;
     d.sagatavots = core::now();

@@ -40,6 +40,7 @@ struct ZalktisGalva {
     int isn = 0;
     QDateTime datums;
     QString nosaukums, numurs, pamatojums, serija, partneris, regNr, pvnNr, adrese;
+    QString valuta = QStringLiteral("EUR");
 };
 
 void ZalktisDokuments(xml::XmlTextWriter& w, const ZalktisGalva& g, const QDateTime& sagatavots) {
@@ -50,7 +51,7 @@ void ZalktisDokuments(xml::XmlTextWriter& w, const ZalktisGalva& g, const QDateT
     w.element(8, QStringLiteral("HronoDatums"), ZalktisDatums(g.datums));
     w.element(8, QStringLiteral("HronoDocName"), g.nosaukums);
     w.element(8, QStringLiteral("HronoDocnr"), g.numurs.trimmed());
-    w.element(8, QStringLiteral("Valutaskods"), QStringLiteral("EUR"));
+    w.element(8, QStringLiteral("Valutaskods"), g.valuta);
     w.element(8, QStringLiteral("Pamatojums"), g.pamatojums);
     w.element(8, QStringLiteral("DateTerm"), ZalktisDatums(g.datums));
     w.empty(8, QStringLiteral("Fadr"));
@@ -298,16 +299,18 @@ int ZalktisIzrakstisana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWr
     return skaits;
 }
 
-// One posting of a document still to be written: written only with both accounts.
+// One posting of a document still to be written: written only with both accounts. `summaBil` is the
+// amount in euro where the posting is in another currency.
 struct ZalktisIeraksts {
     QString d, k;
     double summa = 0;
+    double summaBil = std::nan("");
 };
 
 // Writes a document of the payments, returns or transfers with its postings and tells whether it
 // may be marked: a document with amounts to post none of which has its accounts is left out.
 bool ZalktisMarkejams(xml::XmlTextWriter& w, const ZalktisGalva& g, const QDateTime& sagatavots,
-                      const std::vector<ZalktisIeraksts>& ieraksti) {
+                      const std::vector<ZalktisIeraksts>& ieraksti, const QString& valuta = QStringLiteral("EUR")) {
     bool summas = false, rakstams = false;
     for (const ZalktisIeraksts& i : ieraksti) {
         if (i.summa == 0) continue;
@@ -316,10 +319,11 @@ bool ZalktisMarkejams(xml::XmlTextWriter& w, const ZalktisGalva& g, const QDateT
     }
     if (summas && !rakstams) return false;
     ZalktisDokuments(w, g, sagatavots);
-    const QString eur = QStringLiteral("EUR");
     for (const ZalktisIeraksts& i : ieraksti)
         if (i.summa != 0)
-            ZalktisKontejums(w, i.d, i.k, eur, core::formatFloat(u"0.00", i.summa), core::formatFloat(u"0.00", i.summa));
+            ZalktisKontejums(w, i.d, i.k, valuta,
+                             core::formatFloat(u"0.00", std::isnan(i.summaBil) ? i.summa : i.summaBil),
+                             core::formatFloat(u"0.00", i.summa));
     w.close(4, QStringLiteral("Dokuments"));
     return true;
 }
@@ -414,6 +418,168 @@ int ZalktisApmaksas(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWriter
     return skaits;
 }
 
+int ZalktisAtgriesana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p,
+                      QStringList& bezKontiem) {
+    db::Condition nos;
+    db::ColumnList kolonnas;
+    nos.add(d.atlase.nodalas).add(d.atlase.klienti).add(d.atlase.klGrupas).add(d.atlase.agentiAtgr);
+    kolonnas.add(QStringLiteral("ISNODALA"), QStringLiteral("O_ATGPAV.ISNODALA"))
+        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_ATGPAV.ISKLIENT"))
+        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+        .add(QStringLiteral("O_ATGPAV.ISAGENTS"), QStringLiteral("O_ATGPAV.ISAGENTS"));
+    db::Query q(c, QStringLiteral(
+                       "SELECT O_ATGPAV.ISN, O_ATGPAV.DATUMS, O_ATGPAV.NR_PAVADZ, O_ATGPAV.BEZPVNSUMMA, "
+                       "O_ATGPAV.PVNSUMMA, O_ATGPAV.IEPBEZPVNSUMMA, O_ATGPAV.PREC_DEB, O_ATGPAV.PREC_KRED, "
+                       "O_ATGPAV.PRPVN_DEB, O_ATGPAV.PRPVN_KRED, O_ATGPAV.FROM_WHAT, O_ATGPAV.ISNODALA, "
+                       "N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, N_KLIENT.PVNKODS, N_KLIENT.ADRESE FROM O_ATGPAV "
+                       "JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN = "
+                       "O_ATGPAV.ISNODALA WHERE (O_ATGPAV.QUIVO_EXPORT IS NULL OR O_ATGPAV.QUIVO_EXPORT <> 'T') AND "
+                       "O_ATGPAV.NELEGALIZ <> 'T' AND O_ATGPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+                       nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_ATGPAV.DATUMS, O_ATGPAV.ISN"));
+    q.setParam(u"DAT_NO", d.no);
+    q.setParam(u"DAT_LIDZ", d.lidz);
+    nos.bind(q);
+    db::Query linijas(c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100)) "
+                                        "FROM O_ATGPRC WHERE ISATGPAV = :ISN GROUP BY NODOKLIS"));
+    const KontuTabula konti(c, QStringLiteral("O_ATGRKONTI"));
+    sorvelt::Atzime atzime(c, "O_ATGPAV");
+    int skaits = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        const auto F = [&q](const char* k) { return q.field(QString::fromLatin1(k)); };
+        const int isn = F("ISN").asInt();
+        const KontuRinda& kr = konti.Rinda(F("ISNODALA").asInt());
+        const auto K = [&kr](const QString& k) { return kr.value(k); };
+        const QString gim = F("FROM_WHAT").asInt() == 1 ? QStringLiteral("PIEG_") : QStringLiteral("IZR_");
+        // the lines' sums at 0 and 12 %, unrounded
+        double n0 = 0, n12 = 0, v12 = 0;
+        linijas.setParam(u"ISN", isn);
+        for (linijas.open(); !linijas.eof(); linijas.next()) {
+            const int likme = int(std::lround(linijas.field(0).asDouble()));
+            if (likme == 0) n0 = linijas.field(1).asDouble();
+            if (likme == 12) {
+                n12 = linijas.field(1).asDouble();
+                v12 = n12 * 12 / 100;
+            }
+        }
+        linijas.close();
+        QString valuta;
+        const double R = AtgriesanasValutasKurss(c, isn, valuta);
+        if (valuta.isEmpty()) valuta = QStringLiteral("EUR");
+        const bool arzemju = R != 0 && R != 1;
+        const QString precD = F("PREC_DEB").asString(), precK = F("PREC_KRED").asString();
+        const QString pvnD = F("PRPVN_DEB").asString(), pvnK = F("PRPVN_KRED").asString();
+        const bool saviPrec = ZalktisAbi(precD, precK), saviPvn = ZalktisAbi(pvnD, pvnK);
+        // an amount of the goods or VAT in the return's currency on its foreign pair, in euro beside it
+        std::vector<ZalktisIeraksts> ieraksti;
+        const auto ieraksts = [&](double summa, QString deb, QString kred, const char* valDeb, const char* valKred) {
+            double v = r2(summa);
+            if (arzemju) {
+                v /= R;
+                deb = K(QLatin1String(valDeb));
+                kred = K(QLatin1String(valKred));
+            }
+            ieraksti.push_back({deb, kred, v, arzemju ? v * R : v});
+        };
+        ieraksts(F("BEZPVNSUMMA").asDouble() - n0 - n12, saviPrec ? precD : K(gim + QStringLiteral("18_D")),
+                 saviPrec ? precK : K(gim + QStringLiteral("18_K")), "PIEGVAL_21_D", "PIEGVAL_21_K");
+        if (n12 != 0)
+            ieraksts(n12, K(gim + QStringLiteral("5_D")), K(gim + QStringLiteral("5_K")), "PIEGVAL_5_D", "PIEGVAL_5_K");
+        // the 0 % goods post on the standard rate's accounts in euro
+        if (n0 != 0)
+            ieraksts(n0, K(gim + QStringLiteral("18_D")), K(gim + QStringLiteral("18_K")), "PIEGVAL_0_D", "PIEGVAL_0_K");
+        ieraksts(F("PVNSUMMA").asDouble() - v12, saviPvn ? pvnD : K(gim + QStringLiteral("18_PVN_D")),
+                 saviPvn ? pvnK : K(gim + QStringLiteral("18_PVN_K")), "PIEGVAL_21_PVN_D", "PIEGVAL_21_PVN_K");
+        if (v12 != 0)
+            ieraksts(v12, K(gim + QStringLiteral("5_PVN_D")), K(gim + QStringLiteral("5_PVN_K")), "PIEGVAL_5_PVN_D",
+                     "PIEGVAL_5_PVN_K");
+        // the cost of goods taken back from a buyer, in euro, on its own pair
+        if (F("FROM_WHAT").asInt() == 2) {
+            const double iep = r2(F("IEPBEZPVNSUMMA").asDouble());
+            ieraksti.push_back({K(QStringLiteral("IEP_D")), K(QStringLiteral("IEP_K")), iep, arzemju ? iep * R : iep});
+        }
+        ZalktisGalva g;
+        g.isn = isn;
+        g.datums = F("DATUMS").asDateTime();
+        g.nosaukums = QStringLiteral("Preču pavadzīme-rēķins (atgr.)");
+        g.numurs = F("NR_PAVADZ").asString();
+        g.pamatojums = QStringLiteral("Zovade atgriešana");
+        g.valuta = valuta;
+        g.partneris = F("KLIENTS").asString();
+        g.regNr = F("REGNR").asString();
+        g.pvnNr = F("PVNKODS").asString();
+        g.adrese = F("ADRESE").asString();
+        if (ZalktisMarkejams(w, g, d.sagatavots, ieraksti, valuta)) {
+            atzime(isn);
+            ++skaits;
+        } else {
+            bezKontiem << g.numurs.trimmed();
+        }
+        p.tick();
+    }
+    atzime.pabeigt();
+    return skaits;
+}
+
+int ZalktisParvietosana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p,
+                        QStringList& bezKontiem) {
+    db::Condition nos;
+    db::ColumnList kolonnas;
+    nos.add(d.atlase.nodalasNo);
+    kolonnas.add(QStringLiteral("ISNODALANO"), QStringLiteral("O_PARPAV.ISNODALANO"));
+    db::Query q(c, QStringLiteral(
+                       "SELECT O_PARPAV.ISN, O_PARPAV.DATUMS, O_PARPAV.NR_PAVADZ, O_PARPAV.PZ_SERIJA, "
+                       "O_PARPAV.IEPBEZPVNSUMMA, O_PARPAV.IEPPVNSUMMA, O_PARPAV.BEZPVNSUMMA, O_PARPAV.PVNSUMMA, "
+                       "O_PARPAV.IEP_D, O_PARPAV.IEP_K, O_PARPAV.IEPPVN_D, O_PARPAV.IEPPVN_K, O_PARPAV.PREC_DEB, "
+                       "O_PARPAV.PREC_KRED, O_PARPAV.PRPVN_DEB, O_PARPAV.PRPVN_KRED, O_PARPAV.ISNODALANO AS "
+                       "ISNODALA, N_DEPART.GNOS AS KLIENTS, N_DEPART.REGNR, N_DEPART.NODOKLA_NR, N_DEPART.ADRESE "
+                       "FROM O_PARPAV JOIN N_DEPART ON N_DEPART.ISN = O_PARPAV.ISNODALANO WHERE "
+                       "(O_PARPAV.QUIVO_EXPORT IS NULL OR O_PARPAV.QUIVO_EXPORT <> 'T') AND O_PARPAV.NELEGALIZ <> 'T' "
+                       "AND O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+                       nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_PARPAV.DATUMS, O_PARPAV.ISN"));
+    q.setParam(u"DAT_NO", d.no);
+    q.setParam(u"DAT_LIDZ", d.lidz);
+    nos.bind(q);
+    const KontuTabula konti(c, QStringLiteral("O_PARVKONTI"));
+    sorvelt::Atzime atzime(c, "O_PARPAV");
+    int skaits = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        const auto F = [&q](const char* k) { return q.field(QString::fromLatin1(k)); };
+        const int isn = F("ISN").asInt();
+        const KontuRinda& kr = konti.Rinda(F("ISNODALA").asInt());
+        std::vector<ZalktisIeraksts> ieraksti;
+        const auto ieraksts = [&](const char* summa, const char* savsD, const char* savsK, const char* rindasD,
+                                  const char* rindasK) {
+            const QString sd = F(savsD).asString(), sk = F(savsK).asString();
+            const bool savi = ZalktisAbi(sd, sk);
+            ieraksti.push_back({savi ? sd : kr.value(QLatin1String(rindasD)), savi ? sk : kr.value(QLatin1String(rindasK)),
+                                r2(F(summa).asDouble())});
+        };
+        ieraksts("IEPBEZPVNSUMMA", "IEP_D", "IEP_K", "IEP_D", "IEP_K");
+        ieraksts("IEPPVNSUMMA", "IEPPVN_D", "IEPPVN_K", "IEP_PVN_D", "IEP_PVN_K");
+        ieraksts("BEZPVNSUMMA", "PREC_DEB", "PREC_KRED", "PARD_D", "PARD_K");
+        ieraksts("PVNSUMMA", "PRPVN_DEB", "PRPVN_KRED", "PARD_PVN_D", "PARD_PVN_K");
+        ZalktisGalva g;
+        g.isn = isn;
+        g.datums = F("DATUMS").asDateTime();
+        g.nosaukums = QStringLiteral("Pārvietošanas pavadzīme");
+        g.numurs = (F("PZ_SERIJA").asString() + QLatin1Char(' ') + F("NR_PAVADZ").asString()).trimmed();
+        g.pamatojums = QStringLiteral("Zovade pārvietošana");
+        g.partneris = F("KLIENTS").asString();
+        g.regNr = F("REGNR").asString();
+        g.pvnNr = F("NODOKLA_NR").asString();
+        g.adrese = F("ADRESE").asString();
+        if (ZalktisMarkejams(w, g, d.sagatavots, ieraksti)) {
+            atzime(isn);
+            ++skaits;
+        } else {
+            bezKontiem << g.numurs;
+        }
+        p.tick();
+    }
+    atzime.pabeigt();
+    return skaits;
+}
+
 } // namespace
 
 ZalktisRezultats EksportetUzZalkti(db::Connection& c, const ZalktisDarbs& d, ui::IProgress& p) {
@@ -440,7 +606,10 @@ ZalktisRezultats EksportetUzZalkti(db::Connection& c, const ZalktisDarbs& d, ui:
         std::function<int()> solis;
     } soli[] = {{d.sanemsana, "Saņemšanas pavadzīmes", [&] { return ZalktisSanemsana(c, d, w, p); }},
                 {d.izrakstisana, "Izrakstītās pavadzīmes", [&] { return ZalktisIzrakstisana(c, d, w, p); }},
-                {d.apmaksas, "Pavadzīmju apmaksas", [&] { return ZalktisApmaksas(c, d, w, p, r.bezKontiem); }}};
+                {d.apmaksas, "Pavadzīmju apmaksas", [&] { return ZalktisApmaksas(c, d, w, p, r.bezKontiem); }},
+                {d.atgriesana, "Atgrieztās pavadzīmes", [&] { return ZalktisAtgriesana(c, d, w, p, r.bezKontiem); }},
+                {d.parvietosana, "Pārvietošanas pavadzīmes",
+                 [&] { return ZalktisParvietosana(c, d, w, p, r.bezKontiem); }}};
     for (const auto& s : soli) {
         if (!s.atzimets) continue;
         p.line(QString::fromUtf8(s.nosaukums));

@@ -19,7 +19,7 @@ struct ZalktisDarbs {
     // The tab's path text: its folder (all before the last separator) receives Zalktis.xml.
     QString cels;
     QuivoAtlase atlase;
-    bool sanemsana = false, izrakstisana = false, apmaksas = false;
+    bool sanemsana = false, izrakstisana = false, apmaksas = false, atgriesana = false, parvietosana = false;
     double defPvn = 0; // the standard VAT rate, %
     // The firm whose payments carry no VAT of their own: while the firm's registration number is this
     // one, no payment gets its VAT postings.
@@ -36,7 +36,7 @@ struct ZalktisRezultats {
 };
 
 // Writes Zalktis.xml with the receiving and issued waybills of the period and the selection, every
-// run all of them again (Zalktis keeps no mark of them), and the payments not exported before, each
-// marked. One unit: the marks are kept only once the file is saved; a failure throws core::Error, a
+// run all of them again (Zalktis keeps no mark of them), and the payments, returns and transfers not
+// exported before, each marked. One unit: the marks are kept only once the file is saved; a failure throws core::Error, a
 // stop core::Cancelled, and leaves no mark and the older file. A run without a folder is refused.
 ZalktisRezultats EksportetUzZalkti(db::Connection& c, const ZalktisDarbs& d, ui::IProgress& p);

@@ -265,9 +265,6 @@ TEST_F(KlerkaDiena, AccountingExportToZalktisFromTheMenu) {
     testlib::showAndSettle(w);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
-    // the steps not written to Zalktis cannot be ticked
-    for (QCheckBox* k : {w->chkZalktisAtgr, w->chkZalktisParv})
-        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
     testlib::Window logs = klerks.on(w);
     const QString fails = tmp.file(QStringLiteral("Zalktis.xml"));
     klerks.chooseFile(fails);

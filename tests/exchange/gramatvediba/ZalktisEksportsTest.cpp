@@ -51,6 +51,26 @@ protected:
         const int tuksais = ins("INSERT INTO O_APMKONTI (NOSAUKUMS) VALUES ('Bez kontiem') RETURNING ISN");
         Apmaksa("ZA-4", pircejs, 2, 50, 0, QStringLiteral("ISAPMAKSVEIDS = %1, APMAKS_DAT = '21.03.2026'").arg(tuksais).toUtf8().constData());
         Apmaksa("ZA-5", persona, 1, 0, 0);
+        // returns: to a supplier on its own accounts; from a buyer at 12 and 0 % with its cost; both ways
+        // in a currency; one of a department without posting accounts (left out, unmarked, named)
+        Atgriesana("ZR-1", piegadatajs, 1, "22.03.2026", {{p21, 1, 40, 21}},
+                   "BEZPVNSUMMA = 40, PVNSUMMA = 8.4, PREC_DEB = '5310', PREC_KRED = '2140'");
+        Atgriesana("ZR-2", pircejs, 2, "23.03.2026", {{p21, 1, 10, 21}, {p12, 1, 20, 12}, {p0, 1, 5, 0}},
+                   "BEZPVNSUMMA = 35, PVNSUMMA = 4.5, IEPBEZPVNSUMMA = 20.004");
+        Atgriesana("ZR-3", pircejs, 2, "24.03.2026", {{p21, 1, 100, 21, 2, "USD"}},
+                   "BEZPVNSUMMA = 100, PVNSUMMA = 21, IEPBEZPVNSUMMA = 50");
+        Atgriesana("ZR-4", piegadatajs, 1, "25.03.2026", {{p21, 1, 30, 21, 2, "USD"}}, "BEZPVNSUMMA = 30, PVNSUMMA = 6.3");
+        const int r5 = Atgriesana("ZR-5", piegadatajs, 1, "26.03.2026", {{p21, 1, 10, 21}}, "BEZPVNSUMMA = 10, PVNSUMMA = 2.1");
+        exec(QStringLiteral("UPDATE O_ATGPAV SET ISNODALA = %1 WHERE ISN = %2").arg(veikals).arg(r5));
+        // transfers: with its series and own accounts; one from a department without posting accounts
+        Parvietosana("ZP-1", "27.03.2026", {{p21, 1, 100, 21}},
+                     "NELEGALIZ = 'F', BEZPVNSUMMA = 100, PVNSUMMA = 21, IEPBEZPVNSUMMA = 70, IEPPVNSUMMA = 14.7, "
+                     "IEP_D = '7110', IEP_K = '2130', PREC_DEB = '2131', PREC_KRED = ' '");
+        const int p2 = Parvietosana("ZP-2", "28.03.2026", {{p21, 1, 10, 21}},
+                                    "NELEGALIZ = 'F', BEZPVNSUMMA = 10, PVNSUMMA = 2.1, IEPBEZPVNSUMMA = 7, PZ_SERIJA = ''");
+        exec(QStringLiteral("UPDATE O_PARPAV SET ISNODALANO = %1, ISNODALAUZ = %2 WHERE ISN = %3").arg(veikals).arg(noliktava).arg(p2));
+        exec(QStringLiteral("UPDATE N_DEPART SET GNOS = 'Noliktava & Co', REGNR = '4000N', NODOKLA_NR = 'LV4000N', "
+                            "ADRESE = 'Ostas 1' WHERE ISN = %1").arg(noliktava));
         save.commit();
     }
     void TearDown() override { core::setDecimalSeparator(QLatin1Char('.')); }
@@ -59,7 +79,7 @@ protected:
         d.no = QDate(2026, 3, 1);
         d.lidz = QDate(2026, 3, 31);
         d.cels = tmp.file(QStringLiteral("jebkas.xml"));
-        d.sanemsana = d.izrakstisana = d.apmaksas = true;
+        d.sanemsana = d.izrakstisana = d.apmaksas = d.atgriesana = d.parvietosana = true;
         d.defPvn = 21;
         d.sagatavots = QDateTime(QDate(2026, 4, 2), QTime(9, 5, 7));
         return d;
@@ -85,8 +105,9 @@ TEST_F(ZalktisTests, FileMatchesItsGoldenCopies) {
         core::setDecimalSeparator(atdalitajs);
         const ZalktisRezultats r = Eksportet(Darbs());
         EXPECT_EQ(r.fails, tmp.file(QStringLiteral("Zalktis.xml")));
-        EXPECT_EQ(r.dokumenti, 3 + 3 + 4);
-        EXPECT_EQ(r.bezKontiem, QStringList{QStringLiteral("21.03.2026 SIA Pircējs <Tirgotājs>")});
+        EXPECT_EQ(r.dokumenti, 3 + 3 + 4 + 4 + 1);
+        EXPECT_EQ(r.bezKontiem, (QStringList{QStringLiteral("21.03.2026 SIA Pircējs <Tirgotājs>"), QStringLiteral("ZR-5"),
+                                             QStringLiteral("ZP-2")}));
         const QByteArray baiti = Baiti(r.fails);
         EXPECT_TRUE(baiti.startsWith("\xEF\xBB\xBF<?xml"));
         EXPECT_TRUE(baiti.endsWith("</Root>\r\n"));
@@ -95,11 +116,15 @@ TEST_F(ZalktisTests, FileMatchesItsGoldenCopies) {
             EXPECT_EQ(QProcess::execute(xmllint, {QStringLiteral("--noout"), r.fails}), 0);
         EXPECT_EQ(Atzimes("O_APMAKS"), 4);
         EXPECT_EQ(CitaRedzAtzimes("O_APMAKS"), 4);
+        EXPECT_EQ(CitaRedzAtzimes("O_ATGPAV"), 4);
+        EXPECT_EQ(CitaRedzAtzimes("O_PARPAV"), 1);
         // Zalktis keeps no mark of the waybills: the next run writes them again, the payments not
         EXPECT_EQ(Eksportet(Darbs()).dokumenti, 3 + 3);
-        EXPECT_EQ(Baiti(r.fails).count("<Dokuments>"), baiti.count("<Dokuments>") - 4);
+        EXPECT_EQ(Baiti(r.fails).count("<Dokuments>"), baiti.count("<Dokuments>") - 4 - 4 - 1);
         EXPECT_EQ(Atzimes("O_PAVADZ") + Atzimes("O_PAVOUT"), 0);
         exec("UPDATE O_APMAKS SET QUIVO_EXPORT = 'F'");
+        exec("UPDATE O_ATGPAV SET QUIVO_EXPORT = 'F'");
+        exec("UPDATE O_PARPAV SET QUIVO_EXPORT = 'F'");
         c().shared().commitRetaining();
     }
 }
@@ -109,11 +134,12 @@ TEST_F(ZalktisTests, FileMatchesItsGoldenCopies) {
 TEST_F(ZalktisTests, SelectionEnvelopeAndRefusal) {
     ZalktisDarbs d = Darbs();
     d.atlase.nodalas.add(QStringLiteral("ISNODALA"), db::Op::Equal, {veikals});
-    // the shop's one receiving waybill; every payment is the warehouse's
-    EXPECT_EQ(Eksportet(d).dokumenti, 1);
+    // the shop's one receiving waybill (its return has no accounts) and the transfer: only the sending
+    // departments' choice narrows transfers; every payment is the warehouse's
+    EXPECT_EQ(Eksportet(d).dokumenti, 1 + 1);
     EXPECT_EQ(Atzimes("O_APMAKS"), 0);
     ZalktisDarbs tuks = Darbs();
-    tuks.sanemsana = tuks.izrakstisana = tuks.apmaksas = false;
+    tuks.sanemsana = tuks.izrakstisana = tuks.apmaksas = tuks.atgriesana = tuks.parvietosana = false;
     const ZalktisRezultats r = Eksportet(tuks);
     EXPECT_EQ(r.dokumenti, 0);
     const QByteArray aploksne = Baiti(r.fails);
@@ -128,7 +154,7 @@ TEST_F(ZalktisTests, SelectionEnvelopeAndRefusal) {
 // older file; the firm set apart gets no VAT postings.
 TEST_F(ZalktisTests, PaymentMarksKeptOnlyWithTheFile) {
     ZalktisDarbs d = Darbs();
-    d.sanemsana = d.izrakstisana = false;
+    d.sanemsana = d.izrakstisana = d.atgriesana = d.parvietosana = false;
     const ZalktisRezultats r = Eksportet(d);
     const QByteArray vecais = Baiti(r.fails);
     // the supplier's VAT has no accounts on its kind: only its payment is posted
