@@ -269,15 +269,28 @@ TEST_F(JumisTests, MarksAreKeptOnlyWithTheFiles) {
             if (steps == 5) f();
         }
     } p;
-    int redzamas = -1;
-    p.f = [&] { redzamas = CitaRedzAtzimes("O_PAVOUT") + CitaRedzAtzimes("O_PAVADZ") + CitaRedzAtzimes("O_APMAKS"); };
-    EksportetUzJumis(c(), Darbs(), p);
+    int redzamas = -1, bloketas = -1;
+    const auto citaBloketas = [&] {
+        auto cits = z.tdb.connect();
+        return db::scalar<int>(*cits, "SELECT COUNT(*) FROM O_PAVOUT WHERE PZ_BLOK = 'T'") +
+               db::scalar<int>(*cits, "SELECT COUNT(*) FROM O_PAVADZ WHERE PZ_BLOK = 'T'");
+    };
+    p.f = [&] {
+        redzamas = CitaRedzAtzimes("O_PAVOUT") + CitaRedzAtzimes("O_PAVADZ") + CitaRedzAtzimes("O_APMAKS");
+        bloketas = citaBloketas();
+    };
+    JumisDarbs ar = Darbs();
+    ar.bloket = true;
+    EksportetUzJumis(c(), ar, p);
     EXPECT_EQ(redzamas, 1) << "only J-9, marked before";
+    EXPECT_EQ(bloketas, 1) << "only J-7, locked before";
+    EXPECT_EQ(citaBloketas(), 1 + 4 + 6);
     EXPECT_EQ(CitaRedzAtzimes("O_PAVOUT"), 8);
     EXPECT_EQ(CitaRedzAtzimes("O_PAVADZ"), 4);
     EXPECT_EQ(CitaRedzAtzimes("O_APMAKS"), 4);
     EXPECT_EQ(CitaRedzAtzimes("O_ATGPAV") + CitaRedzAtzimes("O_PARPAV"), 4 + 2);
     const QString vecais = Teksts(tmp.file(QStringLiteral("Tilde.xml")));
+    const QString vecieKlienti = Teksts(tmp.file(QStringLiteral("Klienti.xml")));
 
     exec("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F' WHERE NR_PAVADZ <> 'J-9'");
     exec("UPDATE O_PAVADZ SET QUIVO_EXPORT = 'F'");
@@ -293,6 +306,7 @@ TEST_F(JumisTests, MarksAreKeptOnlyWithTheFiles) {
     EXPECT_EQ(CitaRedzAtzimes("O_PAVOUT"), 1);
     EXPECT_EQ(Atzimes("O_PAVADZ") + Atzimes("O_APMAKS") + Atzimes("O_ATGPAV") + Atzimes("O_PARPAV"), 0);
     EXPECT_EQ(Teksts(tmp.file(QStringLiteral("Tilde.xml"))), vecais);
+    EXPECT_EQ(Teksts(tmp.file(QStringLiteral("Klienti.xml"))), vecieKlienti);
     exec("DROP TRIGGER O_PAVOUT_JUMIS_TESTS");
     c().shared().commitRetaining();
 
