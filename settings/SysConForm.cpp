@@ -373,7 +373,8 @@ void TSysCon::izveidotLapas() {
         btSanemKonti = new QPushButton(QStringLiteral("Saņemšanas konti"));
         btParvKonti = new QPushButton(QStringLiteral("Pārvietošanas konti"));
         btAtgrKonti = new QPushButton(QStringLiteral("Atgriešanas konti"));
-        btAtgrKonti->setEnabled(false); // the returns map belongs to the accounting export
+        // the returns map belongs to the accounting export, which lends its editor when it is there
+        btAtgrKonti->setEnabled(AtgriesanasKontuAtvertajsSlot() != nullptr);
         btReverssPVN = new QPushButton(QStringLiteral("Reversā PVN konti"));
         pogas(QStringLiteral("Grāmatvedības konti"),
               {btIzrakstKonti, btSanemKonti, btParvKonti, btAtgrKonti, btReverssPVN});
@@ -398,6 +399,7 @@ void TSysCon::izveidotLapas() {
         atvertDialogu(m_parvKonti,
                       [this] { return new TKontesanasKarteForm(this, m_c, ParvietosanasKarte()); });
     });
+    connect(btAtgrKonti, &QPushButton::clicked, this, [this] { AtvertAtgriesanasKontus(this, m_c); });
     connect(btReverssPVN, &QPushButton::clicked, this, [this] {
         atvertDialogu(m_reversaKonti,
                       [this] { return new TKontesanasKarteForm(this, m_c, ReversaPVNKarte()); });

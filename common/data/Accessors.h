@@ -90,6 +90,27 @@ inline bool AtvertUzDisketes(QWidget* owner, const UzDisketesIevade& ievade) {
     return f != nullptr;
 }
 
+// The editor of the returned waybills' posting accounts ("Atgriezto pavadzīmju kontēšana"), which the
+// accounting export owns and the settings window opens with its button: shown modally over `owner`
+// on the connection given. The accounting export's library sets the opener when it registers its windows.
+using AtgriesanasKontuAtvertajs = void (*)(QWidget* owner, db::Connection& c);
+
+inline AtgriesanasKontuAtvertajs& AtgriesanasKontuAtvertajsSlot() {
+    static AtgriesanasKontuAtvertajs f = nullptr;
+    return f;
+}
+
+inline void SetAtgriesanasKontuAtvertajs(AtgriesanasKontuAtvertajs f) {
+    AtgriesanasKontuAtvertajsSlot() = f;
+}
+
+// False while no opener is set.
+inline bool AtvertAtgriesanasKontus(QWidget* owner, db::Connection& c) {
+    const AtgriesanasKontuAtvertajs f = AtgriesanasKontuAtvertajsSlot();
+    if (f) f(owner, c);
+    return f != nullptr;
+}
+
 // Whether a main-menu item (by its component name, "Paizmaksaspieirana1") opens its window, so that
 // a message of a lower library sends the user only to a command that works. The application sets
 // the check at start-up; while none is set (a lower library's tests), no item counts as there.

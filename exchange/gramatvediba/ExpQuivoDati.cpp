@@ -152,6 +152,11 @@ bool LasitQuivoIestatijumus(QuivoIestatijumi& i) {
             i.TildeApmVeids = ok ? k : 0;
         }
     }
+    // kept only once set: a missing value leaves the default firm
+    if (r.valueExists(QStringLiteral("TildeBezPvnRegNr")))
+        i.TildeBezPvnRegNr = r.readString(QStringLiteral("TildeBezPvnRegNr")).trimmed();
+    if (r.valueExists(QStringLiteral("ZalktisBezPvnRegNr")))
+        i.ZalktisBezPvnRegNr = r.readString(QStringLiteral("ZalktisBezPvnRegNr")).trimmed();
     Grupa(r).karogs("SorveltXML", i.SorveltXML);
     Grupa(r).teksts("1CDir", i.Dir1C);
     {
@@ -193,6 +198,8 @@ bool RakstitQuivoIestatijumus(const QuivoIestatijumi& i) {
     b("TildeParvBezPardC", i.TildeParvBezPardC);
     b("TildeApmVeidsFlag", i.TildeApmVeidsFlag);
     t("TildeApmVeids", QString::number(i.TildeApmVeids));
+    t("TildeBezPvnRegNr", i.TildeBezPvnRegNr);
+    t("ZalktisBezPvnRegNr", i.ZalktisBezPvnRegNr);
     b("SorveltXML", i.SorveltXML);
     t("1CDir", i.Dir1C);
     t("HorizonAdrese", i.HorizonAdrese);

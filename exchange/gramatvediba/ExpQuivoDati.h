@@ -54,6 +54,10 @@ struct QuivoIestatijumi {
     bool TildeParvBezPardC = false;
     bool TildeApmVeidsFlag = false;
     int TildeApmVeids = 0;
+    // the firm whose payments the Jumis export does not split into net and VAT (a registry setting)
+    QString TildeBezPvnRegNr = QStringLiteral("40000000001");
+    // the same for the Zalktis export
+    QString ZalktisBezPvnRegNr = QStringLiteral("40000000002");
     bool SorveltXML = false;
     QString Dir1C;
     QString HorizonAdrese = NoklusetaHorizonAdrese();

@@ -5,7 +5,10 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "exchange/gramatvediba/JumisEksports.h"
 #include "exchange/gramatvediba/QuivoEksports.h"
+#include "exchange/gramatvediba/ZalktisEksports.h"
+#include "exchange/gramatvediba/QuivoParbaudeForm.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/AtskHubs.h"
 
 #include <QCheckBox>
@@ -114,7 +118,6 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         veidi->addStretch(1);
         g->addLayout(veidi, 1, 0);
 
-        // the split postings' steps come with their own exports; until then their boxes stay grey
         auto* dalas = new QVBoxLayout;
         grpDalijums = new QGroupBox(QStringLiteral("Ar dalījumu pa precēm"), t);
         grpDalijums->setObjectName(QStringLiteral("grpDalijums"));
@@ -133,8 +136,6 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         chkSorveltRevAtgr = Karogs(grpReverss, "chkSorveltRevAtgr", "Atgriešanas pavadzīmes");
         for (QCheckBox* c : {chkSorveltRevSanem, chkSorveltRevIzrakst, chkSorveltRevAtgr})
             gr->addWidget(c);
-        grpDalijums->setEnabled(false);
-        grpReverss->setEnabled(false);
         dalas->addWidget(grpDalijums);
         dalas->addWidget(grpReverss);
         dalas->addStretch(1);
@@ -147,8 +148,6 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         btAtlaseUz = Poga(t, "btAtlaseUz", "Atlase (Nodaļa Uz)");
         btdzestExpPazimi = Poga(t, "btdzestExpPazimi", "Dzēst eksporta pazīmi");
         btQuivoParbaude = Poga(t, "btQuivoParbaude", "Eksporta pārbaude");
-        // the export check window comes with the checks' own part
-        btQuivoParbaude->setEnabled(false);
         btQUIVO = Poga(t, "btQUIVO", "Eksportēt");
         labi->addWidget(chkSorveltXML);
         labi->addWidget(chkEMail);
@@ -174,40 +173,109 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         tabTilde->setObjectName(QStringLiteral("tabTilde"));
         QWidget* t = tabTilde;
         auto* g = new QGridLayout(t);
-        shTILDESJUMISDir = LaukaRinda(g, t, 0, "shTILDESJUMISDir", "Katalogs");
-        edUzcen_D = LaukaRinda(g, t, 1, "edUzcen_D", "Uzcenojums D");
-        edUzcen_K = LaukaRinda(g, t, 2, "edUzcen_K", "Uzcenojums K");
-        edPardPVN_D = LaukaRinda(g, t, 3, "edPardPVN_D", "PVN no pārd. D");
-        edPardPVN_K = LaukaRinda(g, t, 4, "edPardPVN_K", "PVN no pārd. K");
+        shTILDESJUMISDir = Lauks(t, "shTILDESJUMISDir");
+        btTildeDir = Poga(t, "btTildeDir", "Katalogs");
+        auto* cels = new QHBoxLayout;
+        cels->addWidget(shTILDESJUMISDir, 1);
+        cels->addWidget(btTildeDir);
+        g->addLayout(cels, 0, 0, 1, 3);
+
+        auto* veidi = new QVBoxLayout;
+        chkTildeSanemsana = Karogs(t, "chkTildeSanemsana", "Saņemšanas pavadzīmes");
+        chkTildeApmaksas = Karogs(t, "chkTildeApmaksas", "Pavadzīmju apmaksas");
+        chkTildePavout = Karogs(t, "chkTildePavout", "Izrakstītās pavadzīmes");
+        chkTildeAtgr = Karogs(t, "chkTildeAtgr", "Atgrieztās pavadzīmes");
+        chkTildeParvPav = Karogs(t, "chkTildeParvPav", "Pārvietošanas pavadzīmes");
+        for (QCheckBox* c : {chkTildeSanemsana, chkTildeApmaksas, chkTildePavout, chkTildeAtgr, chkTildeParvPav})
+            veidi->addWidget(c);
+        rdbTildeBlokets = new ui::RadioGroup(t, QStringLiteral("rdbTildeBlokets"), QStringLiteral("Bloķēts/Nebloķēts"),
+                                             {QStringLiteral("Visas"), QStringLiteral("Tikai bloķētās"),
+                                              QStringLiteral("Tikai nebloķētās")});
+        rdbTildeBlokets->setItemIndex(0);
+        veidi->addWidget(rdbTildeBlokets);
+        veidi->addStretch(1);
+        g->addLayout(veidi, 1, 0);
+
+        auto* opcijas = new QGridLayout;
         chkTildeSummuFiltrs = Karogs(t, "chkTildeSummuFiltrs", "Atlasīt summas, kas lielākas par :");
         edTildeSummuFiltrs = Lauks(t, "edTildeSummuFiltrs");
-        g->addWidget(chkTildeSummuFiltrs, 5, 0);
-        g->addWidget(edTildeSummuFiltrs, 5, 1);
-        edTildeDimKods = LaukaRinda(g, t, 6, "edTildeDimKods", "Kods");
-        edTildeDimNos = LaukaRinda(g, t, 7, "edTildeDimNos", "Nosaukums");
-        chkTildeBloket = Karogs(t, "chkTildeBloket", "Bloķēt pavadzīmi pēc eksporta");
-        chkTildeParvBezPardC = Karogs(t, "chkTildeParvBezPardC", "Pārvietošanā neeksportēt pārdošanas cenas");
+        edTildeSummuFiltrs->setText(QStringLiteral("150"));
+        opcijas->addWidget(chkTildeSummuFiltrs, 0, 0);
+        opcijas->addWidget(edTildeSummuFiltrs, 0, 1);
         chkTileApmVeids = Karogs(t, "chkTileApmVeids", "Atlasīt pēc apmaksas veida :");
         TildeISAPMAKSVEIDS = new QComboBox(t);
         TildeISAPMAKSVEIDS->setObjectName(QStringLiteral("TildeISAPMAKSVEIDS"));
-        chkTildeParvPav = Karogs(t, "chkTildeParvPav", "Pārvietošanas pavadzīmes");
-        g->addWidget(chkTildeBloket, 8, 0, 1, 2);
-        g->addWidget(chkTildeParvBezPardC, 9, 0, 1, 2);
-        g->addWidget(chkTileApmVeids, 10, 0);
-        g->addWidget(TildeISAPMAKSVEIDS, 10, 1);
-        g->addWidget(chkTildeParvPav, 11, 0, 1, 2);
-        g->setRowStretch(12, 1);
+        opcijas->addWidget(chkTileApmVeids, 1, 0);
+        opcijas->addWidget(TildeISAPMAKSVEIDS, 1, 1);
+        chkTildeBloket = Karogs(t, "chkTildeBloket", "Bloķēt pavadzīmi pēc eksporta");
+        chkTildeParvBezPardC = Karogs(t, "chkTildeParvBezPardC", "Pārvietošanā neeksportēt pārdošanas cenas");
+        opcijas->addWidget(chkTildeBloket, 2, 0, 1, 2);
+        opcijas->addWidget(chkTildeParvBezPardC, 3, 0, 1, 2);
+        auto* dim = new QGroupBox(QStringLiteral("Dimensijas"), t);
+        dim->setObjectName(QStringLiteral("grpTildeDim"));
+        auto* gdim = new QGridLayout(dim);
+        edTildeDimKods = LaukaRinda(gdim, dim, 0, "edTildeDimKods", "Kods");
+        edTildeDimNos = LaukaRinda(gdim, dim, 1, "edTildeDimNos", "Nosaukums");
+        opcijas->addWidget(dim, 4, 0, 1, 2);
+        auto* papildus = new QGroupBox(QStringLiteral("Saņemšanas papildus kontējumi"), t);
+        papildus->setObjectName(QStringLiteral("grpTildePapildus"));
+        auto* gp = new QGridLayout(papildus);
+        gp->addWidget(new QLabel(QStringLiteral("D"), papildus), 0, 1);
+        gp->addWidget(new QLabel(QStringLiteral("K"), papildus), 0, 2);
+        gp->addWidget(new QLabel(QStringLiteral("Uzcenojums"), papildus), 1, 0);
+        gp->addWidget(new QLabel(QStringLiteral("PVN no pārd."), papildus), 2, 0);
+        edUzcen_D = Lauks(papildus, "edUzcen_D");
+        edUzcen_K = Lauks(papildus, "edUzcen_K");
+        edPardPVN_D = Lauks(papildus, "edPardPVN_D");
+        edPardPVN_K = Lauks(papildus, "edPardPVN_K");
+        gp->addWidget(edUzcen_D, 1, 1);
+        gp->addWidget(edUzcen_K, 1, 2);
+        gp->addWidget(edPardPVN_D, 2, 1);
+        gp->addWidget(edPardPVN_K, 2, 2);
+        opcijas->addWidget(papildus, 5, 0, 1, 2);
+        opcijas->setRowStretch(6, 1);
+        g->addLayout(opcijas, 1, 1);
+
+        auto* labi = new QVBoxLayout;
+        btAtlaseTilde = Poga(t, "btAtlaseTilde", "&Atlase - Nodaļa UZ un citas");
+        btTildeExp = Poga(t, "btTildeExp", "Eksportēt");
+        labi->addStretch(1);
+        labi->addWidget(btAtlaseTilde);
+        labi->addWidget(btTildeExp);
+        g->addLayout(labi, 1, 2);
+        g->setColumnStretch(1, 1);
         Lappuses->addTab(t, QStringLiteral("Tildes Jumis"));
     }
     {
         tabZalktis = new QWidget(Lappuses);
         tabZalktis->setObjectName(QStringLiteral("tabZalktis"));
-        auto* g = new QGridLayout(tabZalktis);
-        edZalktisDir = LaukaRinda(g, tabZalktis, 0, "edZalktisDir", "Katalogs");
-        chkZalktisParv = Karogs(tabZalktis, "chkZalktisParv", "Pārvietošanas pavadzīmes");
-        g->addWidget(chkZalktisParv, 1, 0, 1, 2);
-        g->setRowStretch(2, 1);
-        Lappuses->addTab(tabZalktis, QStringLiteral("Zalktis"));
+        QWidget* t = tabZalktis;
+        auto* g = new QGridLayout(t);
+        edZalktisDir = Lauks(t, "edZalktisDir");
+        btZalktisDir = Poga(t, "btZalktisDir", "Katalogs");
+        auto* cels = new QHBoxLayout;
+        cels->addWidget(edZalktisDir, 1);
+        cels->addWidget(btZalktisDir);
+        g->addLayout(cels, 0, 0, 1, 2);
+        auto* veidi = new QVBoxLayout;
+        chkZalktisSanemsana = Karogs(t, "chkZalktisSanemsana", "Saņemšanas pavadzīmes");
+        chkZalktisIzrakst = Karogs(t, "chkZalktisIzrakst", "Izrakstītās pavadzīmes");
+        chkZalktisApmaksas = Karogs(t, "chkZalktisApmaksas", "Pavadzīmju apmaksas");
+        chkZalktisAtgr = Karogs(t, "chkZalktisAtgr", "Atgrieztās pavadzīmes");
+        chkZalktisParv = Karogs(t, "chkZalktisParv", "Pārvietošanas pavadzīmes");
+        for (QCheckBox* c : {chkZalktisSanemsana, chkZalktisIzrakst, chkZalktisApmaksas, chkZalktisAtgr, chkZalktisParv})
+            veidi->addWidget(c);
+        veidi->addStretch(1);
+        g->addLayout(veidi, 1, 0);
+        auto* labi = new QVBoxLayout;
+        btZalktisAtlase = Poga(t, "btZalktisAtlase", "&Atlase - Nodaļa No un citas");
+        btZalktisExport = Poga(t, "btZalktisExport", "Eksportēt");
+        labi->addStretch(1);
+        labi->addWidget(btZalktisAtlase);
+        labi->addWidget(btZalktisExport);
+        g->addLayout(labi, 1, 1);
+        g->setColumnStretch(0, 1);
+        Lappuses->addTab(t, QStringLiteral("Zalktis"));
     }
     {
         tab1C = new QWidget(Lappuses);
@@ -237,8 +305,9 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         g->setRowStretch(r, 1);
         Lappuses->addTab(t, QStringLiteral("Horizon"));
     }
+    // the tabs whose exports are not built stay closed
     for (int i = 1; i < Lappuses->count(); ++i)
-        Lappuses->setTabEnabled(i, false);
+        Lappuses->setTabEnabled(i, Lappuses->widget(i) == tabTilde || Lappuses->widget(i) == tabZalktis);
 
     auto* apaksa = new QHBoxLayout;
     LaikaPeriods = new QGroupBox(QStringLiteral("Laika periods"), this);
@@ -264,6 +333,13 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
     connect(btAtlase, &QPushButton::clicked, this, [this] { btAtlaseClick(); });
     connect(btAtlaseUz, &QPushButton::clicked, this, [this] { btAtlaseUzClick(); });
     connect(btdzestExpPazimi, &QPushButton::clicked, this, [this] { btdzestExpPazimiClick(); });
+    connect(btQuivoParbaude, &QPushButton::clicked, this, [this] { btQuivoParbaudeClick(); });
+    connect(btTildeDir, &QPushButton::clicked, this, [this] { btTildeDirClick(); });
+    connect(btAtlaseTilde, &QPushButton::clicked, this, [this] { btAtlaseTildeClick(); });
+    connect(btTildeExp, &QPushButton::clicked, this, [this] { btTildeExpClick(); });
+    connect(btZalktisDir, &QPushButton::clicked, this, [this] { btZalktisDirClick(); });
+    connect(btZalktisAtlase, &QPushButton::clicked, this, [this] { btZalktisAtlaseClick(); });
+    connect(btZalktisExport, &QPushButton::clicked, this, [this] { btZalktisExportClick(); });
     // the interlocks run whenever a box changes, by a click or by code
     connect(chkQuivoKlienti, &QCheckBox::toggled, this, [this] { chkQuivoKlientiClick(); });
     connect(chkQuivoApmaksa, &QCheckBox::toggled, this, [this] { chkQuivoApmaksaClick(); });
@@ -271,7 +347,9 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
     for (QCheckBox* c : {chkQuivoParv, chkTildeParvPav, chkZalktisParv})
         connect(c, &QCheckBox::toggled, this, [this] { chkQuivoParvClick(); });
     for (QCheckBox* c :
-         {chkQuivoSanemsana, chkQuivoApmaksa, chkQuivoPavout, chkQuivoAtgr, chkQuivoParv, chkQuivoKlienti})
+         {chkQuivoSanemsana, chkQuivoApmaksa, chkQuivoPavout, chkQuivoAtgr, chkQuivoParv, chkQuivoKlienti,
+          chkSorveltDalSanem, chkSorveltDalIzrakst, chkSorveltDalParv, chkSorveltDalAtgr, chkSorveltRevSanem,
+          chkSorveltRevIzrakst, chkSorveltRevAtgr})
         connect(c, &QCheckBox::toggled, this, [this] { iespejot(); });
 
     // the shared selection instances, each preset to the user's departments
@@ -331,6 +409,8 @@ QuivoIestatijumi TExpQuivo::Iestatijumi() const {
     i.TildeParvBezPardC = chkTildeParvBezPardC->isChecked();
     i.TildeApmVeidsFlag = chkTileApmVeids->isChecked();
     i.TildeApmVeids = LookupAtslega(TildeISAPMAKSVEIDS);
+    i.TildeBezPvnRegNr = m_bezPvnRegNr;
+    i.ZalktisBezPvnRegNr = m_zalktisBezPvnRegNr;
     i.SorveltXML = chkSorveltXML->isChecked();
     i.Dir1C = sh1CDir->text();
     i.HorizonAdrese = edHorizonAdrese->text();
@@ -360,6 +440,8 @@ void TExpQuivo::IestatitIestatijumus(const QuivoIestatijumi& i) {
     chkTildeParvBezPardC->setChecked(i.TildeParvBezPardC);
     chkTileApmVeids->setChecked(i.TildeApmVeidsFlag);
     IestatitLookupAtslegu(TildeISAPMAKSVEIDS, i.TildeApmVeids);
+    m_bezPvnRegNr = i.TildeBezPvnRegNr;
+    m_zalktisBezPvnRegNr = i.ZalktisBezPvnRegNr;
     chkSorveltXML->setChecked(i.SorveltXML);
     sh1CDir->setText(i.Dir1C);
     edHorizonAdrese->setText(i.HorizonAdrese);
@@ -395,7 +477,9 @@ QuivoAtlase TExpQuivo::Atlase() {
 
 void TExpQuivo::iespejot() {
     const QuivoVeidi v = Veidi();
-    const bool dokumenti = v.sanemsana || v.apmaksa || v.izrakstisana || v.atgriesana || v.parvietosana;
+    const bool dokumenti = v.sanemsana || v.apmaksa || v.izrakstisana || v.atgriesana || v.parvietosana ||
+                           v.dalSanem || v.dalIzrakst || v.dalParv || v.dalAtgr || v.revSanem || v.revIzrakst ||
+                           v.revAtgr;
     // an export without a ticked kind has nothing to write, a clearing nothing to clear
     btQUIVO->setEnabled(dokumenti || v.klienti);
     btdzestExpPazimi->setEnabled(dokumenti);
@@ -417,6 +501,14 @@ void TExpQuivo::btAtlaseClick() {
     for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
         a->RaditLapu(l);
     a->showModal(this);
+}
+
+void TExpQuivo::btQuivoParbaudeClick() {
+    // one check window for the export window's life, shown without waiting
+    TQuivoParbaude* w = GetQuivoParbaude(this, m_sesija);
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 void TExpQuivo::btAtlaseUzClick() {
@@ -480,6 +572,133 @@ void TExpQuivo::btQUIVOClick() {
         return;
     }
     if (!beigts) return;
-    ui::msg().show(QStringLiteral("Eksports uz QUIVO pabeigts. Izveidots fails ") +
-                   QDir::toNativeSeparators(r.fails));
+    QString teksts = TranslateLine(objectName(), QStringLiteral("btQUIVOClick1"),
+                                   QStringLiteral("Eksports uz QUIVO pabeigts. Izveidots fails %1"),
+                                   {QDir::toNativeSeparators(r.fails)});
+    // a reverse-VAT waybill without a posting kind that fits it is left for a later run
+    if (!r.bezRindam.isEmpty())
+        teksts += QLatin1Char('\n') + TranslateLine(objectName(), QStringLiteral("btQUIVOClick2"),
+                                                    QStringLiteral("Nav eksportētas (nav atbilstošu grāmatojumu veidu): %1"),
+                                                    {r.bezRindam.join(QStringLiteral(", "))});
+    ui::msg().show(teksts);
+}
+
+void TExpQuivo::btTildeDirClick() {
+    const QFileInfo f(shTILDESJUMISDir->text());
+    const QString cels = ui::files().saveFile(
+        TranslateLine(objectName(), QStringLiteral("btTildeDirClick1"), QStringLiteral("Kur ievietot TILDE.XML failu ?")),
+        QStringLiteral("XML Faili|*.XML"), shTILDESJUMISDir->text().isEmpty() ? QString() : f.path(),
+        shTILDESJUMISDir->text().isEmpty() ? QStringLiteral("Tilde.xml") : f.fileName());
+    if (!cels.isEmpty()) shTILDESJUMISDir->setText(QDir::toNativeSeparators(cels));
+}
+
+void TExpQuivo::btAtlaseTildeClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk5(this);
+    a->PaslepptVisasLapas();
+    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
+        a->RaditLapu(l);
+    a->showModal(this);
+}
+
+JumisDarbs TExpQuivo::JumisIestatijumi() {
+    // empty dimension fields get their defaults, which stay in the fields
+    if (edTildeDimKods->text().isEmpty()) edTildeDimKods->setText(QStringLiteral("10"));
+    if (edTildeDimNos->text().isEmpty()) edTildeDimNos->setText(QStringLiteral("IMPORTS"));
+    JumisDarbs d;
+    d.no = DatumsNo->date();
+    d.lidz = DatumsLidz->date();
+    d.cels = shTILDESJUMISDir->text();
+    const TAtlaseAtsk& a = *RaditAtlaseAtsk5(this);
+    d.atlase = QuivoAtlaseNo(a, a);
+    d.sanemsana = chkTildeSanemsana->isChecked();
+    d.apmaksas = chkTildeApmaksas->isChecked();
+    d.izrakstisana = chkTildePavout->isChecked();
+    d.atgriesana = chkTildeAtgr->isChecked();
+    d.parvietosana = chkTildeParvPav->isChecked();
+    d.parvBezPardC = chkTildeParvBezPardC->isChecked();
+    d.bloketas = qMax(0, rdbTildeBlokets->itemIndex());
+    d.summuFiltrs = chkTildeSummuFiltrs->isChecked();
+    d.summa = edTildeSummuFiltrs->text();
+    d.dimKods = edTildeDimKods->text();
+    d.dimNos = edTildeDimNos->text();
+    d.bloket = chkTildeBloket->isChecked();
+    d.apmVeidsFiltrs = chkTileApmVeids->isChecked();
+    d.apmVeids = LookupAtslega(TildeISAPMAKSVEIDS);
+    d.uzcenD = edUzcen_D->text();
+    d.uzcenK = edUzcen_K->text();
+    d.pardPvnD = edPardPVN_D->text();
+    d.pardPvnK = edPardPVN_K->text();
+    d.sodien = core::today();
+    return d;
+}
+
+void TExpQuivo::btTildeExpClick() {
+    const SesijasVide s = m_sesija();
+    JumisDarbs d = JumisIestatijumi();
+    d.defPvn = s.firma.DEF_PVN;
+    d.bezPvnRegNr = m_bezPvnRegNr;
+    bool beigts = false;
+    try {
+        beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { EksportetUzJumis(*s.c, d, p); });
+    } catch (const core::Error& e) {
+        // nothing is marked and Tilde.xml stays as it was
+        ui::msg().show(e.message(), {}, ui::Icon::Error);
+        return;
+    }
+    if (!beigts) return;
+    ui::msg().show(TranslateLine(objectName(), QStringLiteral("btTildeExpClick1"),
+                                 QStringLiteral("Pavadzīmju eksports uz Tildi pabeigts !!!")));
+}
+
+void TExpQuivo::btZalktisDirClick() {
+    const QFileInfo f(edZalktisDir->text());
+    const QString cels = ui::files().saveFile(
+        TranslateLine(objectName(), QStringLiteral("btZalktisDirClick1"), QStringLiteral("Kur ievietot Zalktis.XML failu ?")),
+        QStringLiteral("XML Faili|*.XML"), edZalktisDir->text().isEmpty() ? QString() : f.path(),
+        edZalktisDir->text().isEmpty() ? QStringLiteral("Zalktis.xml") : f.fileName());
+    if (!cels.isEmpty()) edZalktisDir->setText(QDir::toNativeSeparators(cels));
+}
+
+void TExpQuivo::btZalktisAtlaseClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk6(this);
+    a->PaslepptVisasLapas();
+    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
+        a->RaditLapu(l);
+    a->showModal(this);
+}
+
+void TExpQuivo::btZalktisExportClick() {
+    const SesijasVide s = m_sesija();
+    ZalktisDarbs d;
+    d.no = DatumsNo->date();
+    d.lidz = DatumsLidz->date();
+    d.cels = edZalktisDir->text();
+    const TAtlaseAtsk& a = *RaditAtlaseAtsk6(this);
+    d.atlase = QuivoAtlaseNo(a, a);
+    d.sanemsana = chkZalktisSanemsana->isChecked();
+    d.izrakstisana = chkZalktisIzrakst->isChecked();
+    d.apmaksas = chkZalktisApmaksas->isChecked();
+    d.atgriesana = chkZalktisAtgr->isChecked();
+    d.parvietosana = chkZalktisParv->isChecked();
+    d.defPvn = s.firma.DEF_PVN;
+    d.bezPvnRegNr = m_zalktisBezPvnRegNr;
+    d.sagatavots = core::now();
+    ZalktisRezultats r;
+    bool beigts = false;
+    try {
+        beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { r = EksportetUzZalkti(*s.c, d, p); });
+    } catch (const core::Error& e) {
+        // an older Zalktis.xml stays as it was
+        ui::msg().show(e.message(), {}, ui::Icon::Error);
+        return;
+    }
+    if (!beigts) return;
+    QString teksts = TranslateLine(objectName(), QStringLiteral("btZalktisExportClick1"),
+                                   QStringLiteral("Pavadzīmju eksports uz Zalkti pabeigts !!!"));
+    // documents with amounts but no accounts to post them on wait, unmarked, for their accounts
+    if (!r.bezKontiem.isEmpty())
+        teksts += QLatin1Char('\n') + TranslateLine(objectName(), QStringLiteral("btZalktisExportClick2"),
+                                                    QStringLiteral("Nav eksportēti (nav kontu): %1"),
+                                                    {r.bezKontiem.join(QStringLiteral(", "))});
+    ui::msg().show(teksts);
 }

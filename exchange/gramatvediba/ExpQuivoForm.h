@@ -14,6 +14,10 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class TAtlaseAtsk;
+struct JumisDarbs;
+namespace ui {
+class RadioGroup;
+}
 struct IServisaEpasts;
 namespace db {
 class Connection;
@@ -22,8 +26,8 @@ class Connection;
 using QuivoSesijasAvots = std::function<SesijasVide()>;
 
 // "Datu eksports uz Finansu Sistēmām": the documents of a period handed to accounting systems. The
-// Sorvelt tab writes QuivoExp.xlsx (and its XML form) and marks what it wrote; the other tabs keep
-// their settings until their exports come.
+// Sorvelt tab writes QuivoExp.xlsx (and its XML form), the Tildes Jumis tab Klienti.xml and Tilde.xml,
+// each marking what it wrote; the Zalktis tab Zalktis.xml. The other tabs keep their settings until their exports come.
 class TExpQuivo : public ui::Form {
 public:
     TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija);
@@ -56,9 +60,15 @@ public:
               *edTildeDimNos = nullptr;
     QCheckBox *chkTildeSummuFiltrs = nullptr, *chkTildeBloket = nullptr, *chkTildeParvBezPardC = nullptr,
               *chkTileApmVeids = nullptr, *chkTildeParvPav = nullptr;
+    QCheckBox *chkTildeSanemsana = nullptr, *chkTildeApmaksas = nullptr, *chkTildePavout = nullptr,
+              *chkTildeAtgr = nullptr;
+    ui::RadioGroup* rdbTildeBlokets = nullptr;
+    QPushButton *btTildeDir = nullptr, *btAtlaseTilde = nullptr, *btTildeExp = nullptr;
     QComboBox* TildeISAPMAKSVEIDS = nullptr;
     QLineEdit* edZalktisDir = nullptr;
-    QCheckBox* chkZalktisParv = nullptr;
+    QCheckBox *chkZalktisSanemsana = nullptr, *chkZalktisIzrakst = nullptr, *chkZalktisApmaksas = nullptr,
+              *chkZalktisAtgr = nullptr, *chkZalktisParv = nullptr;
+    QPushButton *btZalktisDir = nullptr, *btZalktisAtlase = nullptr, *btZalktisExport = nullptr;
     QLineEdit* sh1CDir = nullptr;
     QLineEdit *edHorizonAdrese = nullptr, *edHorizonUserName = nullptr, *edHorizonPasword = nullptr;
     QCheckBox *chkHorizonSanem = nullptr, *chkHorizonIzrakst = nullptr, *chkHorizonAtgr = nullptr,
@@ -68,11 +78,22 @@ public:
     void btQUIVOClick();
     void btAtlaseClick();
     void btAtlaseUzClick();
+    void btQuivoParbaudeClick();
     void btdzestExpPazimiClick();
     void chkQuivoKlientiClick();
     void chkQuivoApmaksaClick();
     void chkQuivoPavoutClick();
     void chkQuivoParvClick();
+    // The Jumis tab: its path picker, its selection and its run.
+    void btTildeDirClick();
+    void btAtlaseTildeClick();
+    void btTildeExpClick();
+    // The Zalktis tab: its path picker, its selection and its run.
+    void btZalktisDirClick();
+    void btZalktisAtlaseClick();
+    void btZalktisExportClick();
+    // The Jumis tab's options as a run takes them (empty dimension fields get their defaults).
+    JumisDarbs JumisIestatijumi();
 
     // The ticked kinds, the period and the selection as the steps take them.
     QuivoVeidi Veidi() const;
@@ -90,6 +111,8 @@ private:
     void iespejot();
     void aizpilditApmaksuVeidus();
     QuivoSesijasAvots m_sesija;
+    // settings the window keeps without a field of their own
+    QString m_bezPvnRegNr, m_zalktisBezPvnRegNr;
 };
 
 extern TExpQuivo* ExpQuivo;

@@ -72,19 +72,31 @@ QuivoRezultats EksportetUzSorvelt(db::Connection& c, const QuivoDarbs& d, ui::IP
         const struct {
             bool atzimets;
             const char* nosaukums;
-            int (*solis)(SorveltKonteksts&);
-        } soli[] = {{d.veidi.sanemsana, "Saņemšanas pavadzīmes", QuivoSanemsana},
-                    {d.veidi.apmaksa, "Pavadzīmju apmaksas", QuivoApmaksa},
-                    {d.veidi.izrakstisana, "Izrakstītās pavadzīmes", QuivoIzrakstisana},
-                    {d.veidi.atgriesana, "Atgrieztās pavadzīmes", QuivoAtgriesana},
-                    {d.veidi.parvietosana, "Pārvietošanas pavadzīmes", QuivoParvietosana},
-                    {d.veidi.klienti, "Klientu dati", QuivoKlienti}};
+            std::function<int(SorveltKonteksts&)> solis;
+        } soli[] = {
+            {d.veidi.sanemsana, "Saņemšanas pavadzīmes", QuivoSanemsana},
+            {d.veidi.apmaksa, "Pavadzīmju apmaksas", QuivoApmaksa},
+            {d.veidi.izrakstisana, "Izrakstītās pavadzīmes", QuivoIzrakstisana},
+            {d.veidi.atgriesana, "Atgrieztās pavadzīmes", QuivoAtgriesana},
+            {d.veidi.parvietosana, "Pārvietošanas pavadzīmes", QuivoParvietosana},
+            {d.veidi.klienti, "Klientu dati", QuivoKlienti},
+            {d.veidi.dalSanem, "Saņemšanas pavadzīmes ar dalījumu pa precēm", QuivoSanemsanaDal},
+            {d.veidi.dalParv, "Pārvietošanas pavadzīmes ar dalījumu pa precēm", QuivoParvietosanaDal},
+            {d.veidi.dalIzrakst, "Izrakstītās pavadzīmes ar dalījumu pa precēm", QuivoIzrakstisanaDal},
+            {d.veidi.dalAtgr, "Atgriešanas pavadzīmes ar dalījumu pa precēm", QuivoAtgriesanaDal},
+            {d.veidi.revSanem, "Saņemšanas pavadzīmes (reversais PVN)",
+             [](SorveltKonteksts& x) { return QuivoRevEksports(x, 1); }},
+            {d.veidi.revIzrakst, "Izrakstītās pavadzīmes (reversais PVN)",
+             [](SorveltKonteksts& x) { return QuivoRevEksports(x, 3); }},
+            {d.veidi.revAtgr, "Atgriešanas pavadzīmes (reversais PVN)",
+             [](SorveltKonteksts& x) { return QuivoRevEksports(x, 4); }}};
         for (const auto& s : soli) {
             if (!s.atzimets) continue;
             p.line(QString::fromUtf8(s.nosaukums));
             p.setRange(0);
             r.dokumenti += s.solis(k);
         }
+        r.bezRindam = k.bezRindam;
         r.rindas = lapa->Rindas();
         p.line(QStringLiteral("Fails ") + r.fails);
         if (!x.Close())

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,7 @@ struct QuivoRezultats {
     int dokumenti = 0; // documents written and marked
     int rindas = 0;    // data rows
     int epastaAtbilde = 0;
+    QStringList bezRindam; // reverse-VAT waybills that gave no row, left unmarked
 };
 
 // Writes the workbook of the ticked kinds and marks their documents, all as one unit: the marks are

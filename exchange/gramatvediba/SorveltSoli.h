@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class TExcelExport;
@@ -92,6 +93,8 @@ struct SorveltKonteksts {
     QString apmaksasPvnRegNr; // the firm whose buyers' payments post their VAT too
     SorveltLapa& lapa;
     ui::IProgress& p;
+    // The reverse-VAT waybills that gave no row: left unmarked, named to the user.
+    QStringList bezRindam;
 };
 
 // The steps. Each writes its documents' rows and marks each document in the caller's transaction
@@ -102,6 +105,15 @@ int QuivoIzrakstisana(SorveltKonteksts& k);
 int QuivoAtgriesana(SorveltKonteksts& k);
 int QuivoParvietosana(SorveltKonteksts& k);
 int QuivoKlienti(SorveltKonteksts& k);
+// The steps split by goods accounts: a waybill's rows per group of its lines that share the accounts
+// of the line, of the goods or of their group (receiving, transfers, issued, returned).
+int QuivoSanemsanaDal(SorveltKonteksts& k);
+int QuivoParvietosanaDal(SorveltKonteksts& k);
+int QuivoIzrakstisanaDal(SorveltKonteksts& k);
+int QuivoAtgriesanaDal(SorveltKonteksts& k);
+// The reverse-VAT waybills of a kind (1 receiving, 3 issued, 4 returned) posted through the posting
+// kinds; a waybill that gives no row stays unmarked and is named in `k.bezRindam`.
+int QuivoRevEksports(SorveltKonteksts& k, int veids);
 
 // The currency of a returned waybill, from its first line: the rate (0 without lines) and the code.
 double AtgriesanasValutasKurss(db::Connection& c, int atgriesana, QString& valuta);

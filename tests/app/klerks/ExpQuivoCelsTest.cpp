@@ -2,14 +2,22 @@
 #include "common/data/Epasts.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "exchange/gramatvediba/ExpQuivoForm.h"
+#include "exchange/gramatvediba/QuivoParbaudeForm.h"
+#include "settings/SysConForm.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
+#include "platform/ui/Grid.h"
 #include <QFile>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 // ADMIN on the demonstration firm opens the accounting export from the menu, chooses the file's
@@ -32,14 +40,15 @@ TEST_F(KlerkaDiena, AccountingExportOfTheMonthFromTheMenu) {
     IerakstitEpastu pasts;
     w->Pasts = &pasts;
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
-    // nothing ticked: nothing to export or clear; the export check is not there yet
+    // nothing ticked: nothing to export or clear
     EXPECT_EQ(testlib::disabledCommands(w),
-              (QStringList{QStringLiteral("Dzēst eksporta pazīmi"), QStringLiteral("Eksporta pārbaude"),
-                           QStringLiteral("Eksportēt")}));
+              (QStringList{QStringLiteral("Dzēst eksporta pazīmi"), QStringLiteral("Eksportēt")}));
     EXPECT_EQ(w->DatumsNo->date(), QDate(2026, 1, 1));
     EXPECT_EQ(w->DatumsLidz->date(), QDate(2026, 1, 31));
     for (int i = 1; i < w->Lappuses->count(); ++i)
-        EXPECT_FALSE(w->Lappuses->isTabEnabled(i)) << i;
+        EXPECT_EQ(w->Lappuses->isTabEnabled(i),
+                  w->Lappuses->widget(i) == w->tabTilde || w->Lappuses->widget(i) == w->tabZalktis)
+            << i;
 
     testlib::Window logs = klerks.on(w);
     klerks.chooseFile(tmp.file(QStringLiteral("jebkas.xlsx")));
@@ -50,7 +59,7 @@ TEST_F(KlerkaDiena, AccountingExportOfTheMonthFromTheMenu) {
         logs.tick(QLatin1String(k), true);
     logs.tick(QStringLiteral("Sagatavot arī XML"), true);
     logs.tick(QStringLiteral("Nosūtīt uz e-mail"), true);
-    EXPECT_EQ(testlib::disabledCommands(w), QStringList{QStringLiteral("Eksporta pārbaude")});
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
 
     // the department choice of the first selection: every department of the list
     klerks.inDialog([&](testlib::Window& d) {
@@ -141,9 +150,224 @@ TEST_F(KlerkaDiena, AccountingExportBoxesKeepTheClientsApart) {
     w->chkQuivoKlienti->setChecked(true);
     w->chkZalktisParv->setChecked(true);
     EXPECT_TRUE(w->chkQuivoKlienti->isChecked());
-    // the split and VAT-rate boxes wait for their steps
-    EXPECT_FALSE(w->chkSorveltDalSanem->isEnabled());
-    EXPECT_FALSE(w->chkSorveltRevAtgr->isEnabled());
+}
+
+// The split and reverse-VAT boxes alone make an export: the demonstration month split by goods, the
+// second run writing no rows; then the export check opens beside the window, lists the month and,
+// without a Sorvelt database, shows no status.
+TEST_F(KlerkaDiena, AccountingExportSplitByGoodsAndItsCheck) {
+    DemoDiena();
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    w->shQuivoDir->setText(tmp.file(QStringLiteral("QuivoExp.xlsx")));
+    testlib::Window logs = klerks.on(w);
+    for (const char* k : {"chkSorveltDalSanem", "chkSorveltDalIzrakst", "chkSorveltDalParv", "chkSorveltDalAtgr",
+                          "chkSorveltRevSanem", "chkSorveltRevIzrakst", "chkSorveltRevAtgr"})
+        logs.tick(QLatin1String(k), true);
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    logs.press(QStringLiteral("Eksportēt"));
+    const QString fails = tmp.file(QStringLiteral("QuivoExp.xlsx"));
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown().first().startsWith(QStringLiteral("Eksports uz QUIVO pabeigts. Izveidots fails ") + fails));
+    office::SheetTable t;
+    ASSERT_TRUE(office::SheetReader::readSheet(fails, QString(), t));
+    EXPECT_GT(t.rows.size(), 0);
+    EXPECT_GT(Atzimetas(c(), "O_PAVOUT"), 0);
+    klerks.clearShown();
+    logs.press(QStringLiteral("Eksportēt"));
+    ASSERT_TRUE(office::SheetReader::readSheet(fails, QString(), t));
+    EXPECT_EQ(t.rows.size(), 0);
+
+    logs.press(QStringLiteral("Eksporta pārbaude"));
+    auto* p = QuivoParbaude;
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+    p->DatumsNo->setDate(QDate(2026, 1, 1));
+    p->DatumsLidz->setDate(QDate(2026, 1, 31));
+    p->Pieslegties();
+    p->MakeSQL();
+    testlib::Window parb = klerks.on(p);
+    ASSERT_GT(parb.rows(QStringLiteral("grdQuivoParbSaraksts")), 0);
+    EXPECT_EQ(parb.cell(0, QStringLiteral("Statuss"), QStringLiteral("grdQuivoParbSaraksts")), QString());
+    // a second press shows the same window
+    logs.press(QStringLiteral("Eksporta pārbaude"));
+    EXPECT_EQ(QuivoParbaude, p);
+}
+
+// The Jumis tab from the menu: the folder chosen, the receiving and issued waybills of the demonstration
+// month exported to Tilde.xml with their partners in Klienti.xml, each waybill marked; a second run writes no
+// document; an empty folder is refused with its message.
+TEST_F(KlerkaDiena, AccountingExportToJumisFromTheMenu) {
+    DemoDiena();
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    QTabBar* cilnes = w->Lappuses->tabBar();
+    QTest::mouseClick(cilnes, Qt::LeftButton, {}, cilnes->tabRect(w->Lappuses->indexOf(w->tabTilde)).center());
+    ASSERT_EQ(w->Lappuses->currentWidget(), w->tabTilde);
+    testlib::showAndSettle(w);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    // the run can always write the partners
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    testlib::Window logs = klerks.on(w);
+
+    logs.press(QStringLiteral("btTildeExp"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!")});
+    klerks.clearShown();
+
+    const QString tilde = tmp.file(QStringLiteral("Tilde.xml"));
+    klerks.chooseFile(tilde);
+    logs.press(QStringLiteral("btTildeDir"));
+    EXPECT_EQ(logs.text(QStringLiteral("shTILDESJUMISDir")), QDir::toNativeSeparators(tilde));
+    logs.tick(QStringLiteral("chkTildeSanemsana"), true);
+    logs.tick(QStringLiteral("chkTildePavout"), true);
+    logs.type(QStringLiteral("edTildeDimKods"), QString());
+    const int sanemtas = db::scalar<int>(
+        c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_DEPART D ON "
+                            "D.ISN = H.ISNODALA WHERE H.DAT_PAVADZ BETWEEN :NO AND :LIDZ AND H.NELEGALIZ <> 'T' AND "
+                            "(H.QUIVO_EXPORT IS NULL OR H.QUIVO_EXPORT IN (' ', 'F')) AND H.BEZPVNSUMMA >= 0"),
+        {{QStringLiteral("NO"), w->DatumsNo->date()}, {QStringLiteral("LIDZ"), w->DatumsLidz->date()}});
+    const int gaidits = db::scalar<int>(
+        c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_DEPART D ON "
+                            "D.ISN = H.ISNODALA WHERE H.DATUMS BETWEEN :NO AND :LIDZ AND (H.NELEGALIZ <> 'T' OR "
+                            "H.NELEGALIZ IS NULL) AND (H.QUIVO_EXPORT IS NULL OR H.QUIVO_EXPORT IN (' ', 'F')) AND "
+                            "H.BEZPVNSUMMA >= 0"),
+        {{QStringLiteral("NO"), w->DatumsNo->date()}, {QStringLiteral("LIDZ"), w->DatumsLidz->date()}});
+    ASSERT_GT(gaidits, 0);
+    logs.press(QStringLiteral("btTildeExp"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Pavadzīmju eksports uz Tildi pabeigts !!!")});
+    // the emptied dimension code got its default
+    EXPECT_EQ(logs.text(QStringLiteral("edTildeDimKods")), QStringLiteral("10"));
+    const auto skaits = [](const QString& fails, const char* elements) {
+        QFile f(fails);
+        return f.open(QIODevice::ReadOnly) ? int(QString::fromUtf8(f.readAll()).count(QLatin1String(elements))) : -1;
+    };
+    EXPECT_EQ(skaits(tilde, "<FinancialDoc>"), sanemtas + gaidits);
+    EXPECT_EQ(skaits(tilde, "<DocDimensionCode>10</DocDimensionCode>"), sanemtas + gaidits);
+    EXPECT_EQ(Atzimetas(c(), "O_PAVADZ"), sanemtas);
+    EXPECT_GT(skaits(tmp.file(QStringLiteral("Klienti.xml")), "<Partner>"), 0);
+    EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), gaidits);
+    klerks.clearShown();
+    logs.press(QStringLiteral("btTildeExp"));
+    EXPECT_EQ(skaits(tilde, "<FinancialDoc>"), 0);
+    EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), gaidits);
+}
+
+// The Zalktis tab from the menu: the folder chosen, the receiving and issued waybills of the
+// demonstration month written to Zalktis.xml, again by a second run, nothing marked.
+TEST_F(KlerkaDiena, AccountingExportToZalktisFromTheMenu) {
+    DemoDiena();
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    QTabBar* cilnes = w->Lappuses->tabBar();
+    QTest::mouseClick(cilnes, Qt::LeftButton, {}, cilnes->tabRect(w->Lappuses->indexOf(w->tabZalktis)).center());
+    ASSERT_EQ(w->Lappuses->currentWidget(), w->tabZalktis);
+    testlib::showAndSettle(w);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    testlib::Window logs = klerks.on(w);
+    const QString fails = tmp.file(QStringLiteral("Zalktis.xml"));
+    klerks.chooseFile(fails);
+    logs.press(QStringLiteral("btZalktisDir"));
+    logs.tick(QStringLiteral("chkZalktisSanemsana"), true);
+    logs.tick(QStringLiteral("chkZalktisIzrakst"), true);
+    const db::Params periods{{QStringLiteral("NO"), w->DatumsNo->date()}, {QStringLiteral("LIDZ"), w->DatumsLidz->date()}};
+    const int gaidits =
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN "
+                                            "N_DEPART D ON D.ISN = H.ISNODALA WHERE H.DAT_SANEM BETWEEN :NO AND :LIDZ AND "
+                                            "H.NELEGALIZ <> 'T'"),
+                        periods) +
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN "
+                                            "N_DEPART D ON D.ISN = H.ISNODALA WHERE H.DATUMS BETWEEN :NO AND :LIDZ AND "
+                                            "(H.NELEGALIZ <> 'T' OR H.NELEGALIZ IS NULL) AND (K.PERSONA <> 'T' OR "
+                                            "K.PERSONA IS NULL)"),
+                        periods);
+    ASSERT_GT(gaidits, 0);
+    const auto dokumenti = [&] {
+        QFile f(fails);
+        return f.open(QIODevice::ReadOnly) ? int(QString::fromUtf8(f.readAll()).count(QStringLiteral("<Dokuments>"))) : -1;
+    };
+    for (int reize = 0; reize < 2; ++reize) {
+        klerks.clearShown();
+        logs.press(QStringLiteral("btZalktisExport"));
+        EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Pavadzīmju eksports uz Zalkti pabeigts !!!")});
+        EXPECT_EQ(dokumenti(), gaidits);
+    }
+    EXPECT_EQ(Atzimetas(c(), "O_PAVADZ") + Atzimetas(c(), "O_PAVOUT"), 0);
+}
+
+// The check window keeps what the clerk arranged, as every window does: its size and its list's column
+// order and widths are there again once it is opened anew from the export window.
+TEST_F(KlerkaDiena, AccountingExportCheckKeepsItsArrangement) {
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window logs = klerks.on(w);
+    logs.press(QStringLiteral("Eksporta pārbaude"));
+    TQuivoParbaude* p = QuivoParbaude;
+    ASSERT_TRUE(p);
+    testlib::showAndSettle(p);
+    p->resize(p->size() - QSize(60, 40));
+    const QSize izmers = p->size();
+    QHeaderView* h = p->grdQuivoParbSaraksts->horizontalHeader();
+    h->moveSection(5, 0);
+    h->resizeSection(h->logicalIndex(1), 170);
+    // the columns in display order with their widths
+    const auto izkartojums = [](const TQuivoParbaude* logs) {
+        QStringList k;
+        for (const ui::ColumnSpec& c : logs->grdQuivoParbSaraksts->columns())
+            k << c.field + QLatin1Char(':') + QString::number(c.width);
+        return k;
+    };
+    const QStringList kartiba = izkartojums(p);
+    ASSERT_EQ(kartiba.size(), 6);
+    EXPECT_TRUE(kartiba.first().startsWith(QStringLiteral("STATUSS:")));
+    p->close();
+    delete p;
+    ASSERT_EQ(QuivoParbaude, nullptr);
+
+    logs.press(QStringLiteral("Eksporta pārbaude"));
+    p = QuivoParbaude;
+    ASSERT_TRUE(p);
+    testlib::showAndSettle(p);
+    EXPECT_EQ(p->size(), izmers);
+    EXPECT_EQ(izkartojums(p), kartiba);
+}
+
+// The settings window's "Atgriešanas konti" opens the returns' posting map: a set without a name is
+// refused, a new one saved, saved again unchanged, and deleted after its question; each leaves its log row.
+TEST_F(KlerkaDiena, ReturnsPostingAccountsFromTheSettingsWindow) {
+    auto* s = Atvert<TSysCon>({QStringLiteral("Serviss"), QStringLiteral("Sistēmas iestatīšana")});
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->btAtgrKonti->isEnabled());
+    const auto zurnals = [&](const char* k) {
+        return db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'O_ATGRKONTI' AND "
+                                                   "TAUSTINS = '%1'").arg(QLatin1String(k)));
+    };
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        EXPECT_TRUE(testlib::disabledCommands(d.widget()).contains(QStringLiteral("Saglabāt")));
+        d.press(QStringLiteral("Jauns"));
+        d.press(QStringLiteral("Saglabāt"));
+        d.type(QStringLiteral("Nosaukums"), QStringLiteral("Atgriesana Riga"));
+        d.type(QStringLiteral("PIEG_18_D"), QStringLiteral("5310"));
+        d.press(QStringLiteral("Saglabāt"));
+        d.press(QStringLiteral("Labot"));
+        d.press(QStringLiteral("Saglabāt"));
+        // a new set given up by going back to the list
+        d.press(QStringLiteral("Jauns"));
+        d.type(QStringLiteral("Nosaukums"), QStringLiteral("Nesaglabats"));
+        d.clickRow(0);
+        klerks.answer(ui::Yes);
+        d.press(QStringLiteral("Dzēst"));
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    s->btAtgrKonti->click();
+    EXPECT_EQ(klerks.shown(), (QStringList{QStringLiteral("Nav ievadīts nosaukums !!!"),
+                                           QStringLiteral("Vai tiešām vēlaties dzēst grāmatojumu ?")}));
+    EXPECT_EQ(zurnals("J"), 1);
+    EXPECT_EQ(zurnals("L"), 1);
+    EXPECT_EQ(zurnals("D"), 1);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATGRKONTI WHERE GNOS = 'Nesaglabats' OR GNOS = 'Atgriesana Riga'"), 0);
 }
 
 // A folder that is not there and a stop midway, from the window: the clerk is told, nothing is marked,
@@ -226,8 +450,8 @@ TEST_F(KlerkaDiena, AccountingExportOfOneDepartmentAndOfTheClients) {
     klerks.clearShown();
     logs.tick(QStringLiteral("chkQuivoKlienti"), true);
     EXPECT_FALSE(w->chkQuivoPavout->isChecked());
-    EXPECT_EQ(testlib::disabledCommands(w),
-              (QStringList{QStringLiteral("Dzēst eksporta pazīmi"), QStringLiteral("Eksporta pārbaude")}));
+    // the clients alone have no marks to clear
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList{QStringLiteral("Dzēst eksporta pazīmi")});
     logs.press(QStringLiteral("Eksportēt"));
     EXPECT_EQ(klerks.shown(),
               QStringList{QStringLiteral("Eksports uz QUIVO pabeigts. Izveidots fails ") + fails});
