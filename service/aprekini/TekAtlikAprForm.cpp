@@ -1,6 +1,7 @@
 #include "service/aprekini/TekAtlikAprForm.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -11,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "service/aprekini/AprekinuServiss.h"
@@ -67,6 +69,7 @@ TTekAtlikApr::TTekAtlikApr(QWidget* owner, const SesijasVide& s) : ui::Form(owne
     shTekAtlikPlkst->setObjectName(QStringLiteral("shTekAtlikPlkst"));
     shTekAtlikPlkst->setInputMask(QStringLiteral("#9:99;_"));
     shTekAtlikPlkst->setText(QStringLiteral(" 8:00"));
+    ui::enterMovesOn(shTekAtlikPlkst);
     shTekAtlikPlkst->setFixedWidth(shTekAtlikPlkst->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 24);
     auto_->addWidget(shTekAtlikPlkst, 0, Qt::AlignBottom);
     chkSutitProcesa_mail = new QCheckBox(QStringLiteral("Sūtīt procesa e-mailus tekošo atlikumu pārrēķinā"), this);
@@ -98,6 +101,8 @@ TTekAtlikApr::TTekAtlikApr(QWidget* owner, const SesijasVide& s) : ui::Form(owne
     for (int i : {3, 5})
         if (auto* b = rdAprVeids->findChildren<QAbstractButton*>().value(i)) b->setEnabled(false);
 
+    // the kinds write the whole database: only a user who may change through this window runs them
+    btAprekins->setEnabled(IrTiesibas(m_s.lietotajs, QStringLiteral("35"), 1));
     connect(btAtlase, &QPushButton::clicked, this, [this] { btAtlaseClick(); });
     connect(btAprekins, &QPushButton::clicked, this, [this] { btAprekinsClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { hide(); });

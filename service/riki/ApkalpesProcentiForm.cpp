@@ -5,12 +5,14 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Clock.h"
+#include "common/data/Tiesibas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 
@@ -106,6 +108,9 @@ TApkalpesProcenti::TApkalpesProcenti(QWidget* owner, const SesijasVide& s) : ui:
             e->setObjectName(QString::fromLatin1(vardi[a * 4 + i]));
             e->setAlignment(Qt::AlignRight);
             e->setMaximumWidth(90);
+            ui::setFieldKind(e, ui::FieldKind::Number,
+                             QStringLiteral("%1. aģenta %2").arg(a + 1).arg(QString::fromUtf8(etiketes[i])));
+            ui::enterMovesOn(e);
             gl->addWidget(e, i, 1 + a);
             connect(e, &QLineEdit::textEdited, this, [this] { btSaveProc->setEnabled(true); });
         }
@@ -168,6 +173,11 @@ TApkalpesProcenti::TApkalpesProcenti(QWidget* owner, const SesijasVide& s) : ui:
     }
     v->addLayout(kopa);
     resize(980, 560);
+
+    // the rates are system settings: only a user who may change them edits them here
+    if (!IrTiesibas(m_s.lietotajs, QStringLiteral("30"), 1))
+        for (QLineEdit* e : Likmes)
+            e->setReadOnly(true);
 
     // creation: the rates, the agents, the saved group filter with its groups ticked
     m_procenti = LasitAgentuProcentus(*m_s.c);
@@ -274,12 +284,8 @@ bool TApkalpesProcenti::btSaveProcClick() {
     AgentuProcenti jauni;
     const auto l = AgentuLikmes(jauni);
     for (int i = 0; i < 8; ++i) {
-        const auto v = core::parseNumber(Likmes[i]->text().trimmed());
+        const auto v = ui::fieldNumber(Likmes[i]); // says which rate it could not read
         if (!v) {
-            ui::msg().show(TranslateLine(ProcentuForma, QStringLiteral("btSaveProcClick1"),
-                                         QStringLiteral("Procentiem jābūt skaitlim: \"%1\".")
-                                             .arg(Likmes[i]->text().trimmed())),
-                           QString(), ui::Icon::Warning);
             Likmes[i]->setFocus();
             return false;
         }

@@ -104,7 +104,8 @@ TEST_F(TekAtlikAprTest, AKindFailedHalfWayLeavesTheDatabaseAsBefore) {
 
 // Re-linking: an allocation matching a receiving waybill by client, number and date is linked, one
 // matching nothing stays unlinked, a placeholder and an order's allocation take no part; each waybill
-// of the clients ends paid by the sum of its allocations, 0 without any.
+// of the chosen clients (of all when none is chosen) ends paid by the sum of its allocations, 0 without
+// any, and other clients' waybills are left alone.
 TEST_F(TekAtlikAprTest, PaymentsAreRelinkedAndWaybillsPaidByTheirAllocations) {
     BezApmaksam();
     const qint64 pz = Sanemts(3, "05.01.2030", 2, 1);
@@ -119,14 +120,20 @@ TEST_F(TekAtlikAprTest, PaymentsAreRelinkedAndWaybillsPaidByTheirAllocations) {
                                 "VALUES (%1, %2)")
                      .arg(apm)
                      .arg(rinda));
+    // another client's sales waybill with a paid sum no allocation backs
+    Izpildit(QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = 12 WHERE ISKLIENT = 5"));
     c().shared().commitRetaining();
     auto tr = c().newTransaction();
-    const ApmaksuParlikums r = ParliktApmaksas(c(), *tr, {}, ui::noProgress(), QStringLiteral("ADMIN"));
+    const ApmaksuParlikums r = ParliktApmaksas(c(), *tr, db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {3}),
+                                               ui::noProgress(), QStringLiteral("ADMIN"));
     EXPECT_EQ(r.piesaistitas, 2);
     auto otra = z->tdb.connect();
     EXPECT_EQ(db::scalar<double>(*otra, QStringLiteral("SELECT APMAKS_SUM FROM O_PAVADZ WHERE ISN = %1").arg(pz)), 40.0);
     EXPECT_EQ(db::scalar<int>(*otra, QStringLiteral("SELECT COUNT(*) FROM O_APMPAV WHERE ISPAVADZ = 0")), 1);
+    EXPECT_GT(db::scalar<int>(*otra, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE APMAKS_SUM = 12")), 0);
+    ParliktApmaksas(c(), *tr, {}, ui::noProgress(), QStringLiteral("ADMIN"));
     EXPECT_EQ(db::scalar<int>(*otra, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE APMAKS_SUM <> 0")), 0);
+    EXPECT_EQ(db::scalar<double>(*otra, QStringLiteral("SELECT APMAKS_SUM FROM O_PAVADZ WHERE ISN = %1").arg(pz)), 40.0);
 }
 
 // The euro correction: allocations are rounded to the cent first (half a cent to even), then a payment

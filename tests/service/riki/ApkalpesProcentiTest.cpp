@@ -178,7 +178,7 @@ TEST_F(ApkalpesProcentiTest, RatesAreStoredAloneAfterTheyAreChecked) {
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     k.press(QStringLiteral("Saglabāt %"));
     ASSERT_FALSE(klerks.shown().isEmpty());
-    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Procentiem jābūt skaitlim: \"abc\"."));
+    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("1. aģenta Apkalpes %"))) << klerks.shown().last().toStdString();
     EXPECT_EQ(db::scalar<double>(c(), QStringLiteral("SELECT APKALPE_PROC FROM N_ISI2")), 10.0);
 
     db::Query(c(), QStringLiteral("UPDATE N_ISI SET ISIBLOKDIENAS = 7")).exec(); // another window's work
