@@ -52,6 +52,8 @@
 #include "exchange/rekini/RekiniWhatsappForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "exchange/rekini/RekinuSutitaji.h"
+#include "service/aprekini/AprekinuLogi.h"
+#include "service/aprekini/TekAtlikAprForm.h"
 #include "service/pasizmaksa/PasizmaksasLogi.h"
 #include "service/periodi/PerioduLogi.h"
 #include "service/riki/RikuLogi.h"
@@ -126,7 +128,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Projektufinansuvadba1", "TProjektuFinVadiba", false},
     {"Infopanelis1", "TDashBoard", false},
     {"Paizmaksaspieirana1", "TIepCenSad"},
-    {"Tekooatlikumuaprins1", "TTekAtlikApr"},
     // the three below get the main database's file name (GalvenasDatuBazesFails)
     {"ONLINEdatusinhronizcija1", "TSinhronizacija"},
     {"PreuKlientumaia1", "TPreceKlientMaina"},
@@ -211,6 +212,7 @@ LoguRegistrs& VisiLogi() {
         RegistretPerioduLogus(r, &GalvenaSesija);
         RegistretPasizmaksasLogus(&GalvenaSesija);
         RegistretRikuLogus(r, &GalvenaSesija);
+        RegistretAprekinuLogus(r, &GalvenaSesija);
         // the data export window works on the session the shell hands it
         const auto iericuLogs = [](QWidget* o) -> QWidget* { return GetExpKaseSvari(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("Uzkasesunsvaruapartiem1"), QStringLiteral("TExpKaseSvari"), iericuLogs);
@@ -289,6 +291,12 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
         w->show();
         w->AutoExportPOS();
         if (!redzams) w->hide();
+    });
+    // the daily stock rebuild runs in the calculation window, showing its progress in its status bar
+    procesi.RegistretDarbu("TekAtlikAprekins", [&procesi, owner] {
+        TTekAtlikApr* w = GetTekAtlikApr(owner, GalvenaSesija());
+        w->show();
+        w->AutoAprekins(procesi.TekAtlikVeids);
     });
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);

@@ -192,6 +192,7 @@ void TMainForm::IzveidotIzvelni() {
     logs(serv, "Lietotjutiesbas1", QStringLiteral("&Lietotāju tiesības"));
     logs(serv, "WWWlietotjutiesbas1", QStringLiteral("WWW lietotāju tiesības"));
     logs(serv, "Periodubloana1", QStringLiteral("Periodu bloķēšana"));
+    logs(serv, "ApkelpesUzturanasprocenti1", QStringLiteral("Apkalpes/Uzturēšanas procenti"));
     QMenu* apm = sub(serv, "Datuapmaia1", QStringLiteral("Datu apmaiņa"));
     logs(apm, "ONLINEdatusinhronizcija1", QStringLiteral("ONLINE datu sinhronizācija"));
     logs(serv, "PreuKlientumaia1", QStringLiteral("Preču, klientu, nodaļu, banku maiņa"));

@@ -12,7 +12,7 @@ struct TiesibuKods {
     const char* poga; // null when the right has no tool button
 };
 
-// In the order AtlautPecKoda tests them.
+// In the order AtlautPecKoda tests them; a right may open more than one item.
 const TiesibuKods kTiesibuKodi[] = {
     {"00", "Zovade1", "btZovadeUnGrupas"},
     {"01", "Klienti1", "btKlienti"},
@@ -53,6 +53,8 @@ const TiesibuKods kTiesibuKodi[] = {
     {"40", "Tekoieatlikumi1", nullptr},
     {"41", "Izdartsopercijas1", nullptr},
     {"30", "Sistmasiestdana1", nullptr},
+    // the rates it edits are system settings
+    {"30", "ApkelpesUzturanasprocenti1", nullptr},
     {"31", "Paizmaksaspieirana1", nullptr},
     {"32", "Uzkasesunsvaruapartiem1", nullptr},
     {"33", "UzQUIVOfinansuuzskaitessistmu1", nullptr},
@@ -148,6 +150,5 @@ void TMainForm::AtlautPecKoda(const QString& kods) {
         if (kods != QLatin1String(k.kods)) continue;
         Iespejot(Item(QString::fromLatin1(k.izvelne)), true);
         if (k.poga) Iespejot(Item(QString::fromLatin1(k.poga)), true);
-        return;
     }
 }

@@ -64,6 +64,15 @@ INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, NODOKLIS, PARDCENA1, PARDC
 INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, NODOKLIS, PARDCENA1, PARDCENA2, NEWIEPCENA) VALUES (9, 5, 'Trauku mazgāšanas līdzeklis 1 l', '4750000000081', 21, 2.49, 2.79, 1.60);
 INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, NODOKLIS, PARDCENA1, PARDCENA2, NEWIEPCENA) VALUES (10, 5, 'Papīra dvieļi 2 gab.', '4750000000098', 21, 1.89, 2.09, 1.15);
 INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, NODOKLIS, PARDCENA1, PARDCENA2, NEWIEPCENA) VALUES (11, 5, 'Veļas pulveris 3 kg', '4750000000104', 21, 8.99, 9.99, 6.40);
+-- three clients pay monthly fees: the agents' service percentages list shows their commissions
+UPDATE N_KLIENT SET APKALPE_SK = 1, APKALPE_CENA = 45, UZTURESANA_SK = 2, UZTURESANA_CENA = 12.5, POS_SK = 1,
+    POS_CENA = 20, CITS_SK = 0, CITS_CENA = 0, LICPERIODS = 0, ISAGENTS2 = 3 WHERE ISN = 5;
+UPDATE N_KLIENT SET APKALPE_SK = 2, APKALPE_CENA = 30, UZTURESANA_SK = 1, UZTURESANA_CENA = 18, POS_SK = 0,
+    POS_CENA = 0, CITS_SK = 3, CITS_CENA = 4.5, LICPERIODS = 3 WHERE ISN = 6;
+UPDATE N_KLIENT SET APKALPE_SK = 1, APKALPE_CENA = 60, UZTURESANA_SK = 1, UZTURESANA_CENA = 25, LICPERIODS = 1,
+    ISAGENTS2 = 2 WHERE ISN = 2;
+UPDATE N_ISI2 SET APKALPE_PROC = 10, UZTURESANA_PROC = 5, POS_PROC = 8, CITS_PROC = 2, APKALPE_PROC2 = 4,
+    UZTURESANA_PROC2 = 3, POS_PROC2 = 0, CITS_PROC2 = 1;
 -- every demo item is sold by the piece, so its card can be saved as it stands
 UPDATE N_KLPREC SET MERVIENIBA = 'gab.' WHERE ISN BETWEEN 2 AND 11 AND MERVIENIBA IS NULL;
 -- cash as a payment kind beside the bank transfer
@@ -446,6 +455,7 @@ INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, EN, RU, NOT_UPDAT
 INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, EN, RU, NOT_UPDATE) VALUES ('KV', 'MainForm', 'Lietotjutiesbas1', '&Lietotāju tiesības', '&User rights', '&Права пользователей', 'F');
 INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, EN, RU, NOT_UPDATE) VALUES ('KV', 'MainForm', 'WWWlietotjutiesbas1', 'WWW lietotāju tiesības', 'WWW user rights', 'Права WWW пользователей', 'F');
 INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, EN, RU, NOT_UPDATE) VALUES ('KV', 'MainForm', 'Periodubloana1', 'Periodu bloķēšana', 'Period locking', 'Блокировка периодов', 'F');
+INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, EN, RU, NOT_UPDATE) VALUES ('KV', 'MainForm', 'ApkelpesUzturanasprocenti1', 'Apkalpes/Uzturēšanas procenti', 'Service/maintenance percentages', 'Проценты обслуживания/поддержки', 'F');
 INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, EN, RU, NOT_UPDATE) VALUES ('KV', 'MainForm', 'ONLINEdatusinhronizcija1', 'ONLINE datu sinhronizācija', 'ONLINE data synchronisation', 'ONLINE синхронизация данных', 'F');
 INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, EN, RU, NOT_UPDATE) VALUES ('KV', 'MainForm', 'PreuKlientumaia1', 'Preču, klientu, nodaļu, banku maiņa', 'Replacing goods, clients, departments, banks', 'Замена товаров, клиентов, отделов, банков', 'F');
 INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, EN, RU, NOT_UPDATE) VALUES ('KV', 'MainForm', 'Preuatlikumuizldzinananoinventarizcijas1', 'Preču atlikumu izlīdzināšana no inventarizācijas', 'Stock levelling from inventory', 'Выравнивание остатков по инвентаризации', 'F');

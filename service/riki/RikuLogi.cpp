@@ -1,5 +1,6 @@
 #include "service/riki/RikuLogi.h"
 #include "common/data/LoguRegistrs.h"
+#include "service/riki/ApkalpesProcentiForm.h"
 #include "service/riki/DzestOperacijuProtokolsForm.h"
 #include "service/riki/ErrorInfoMyForm.h"
 
@@ -14,4 +15,8 @@ void RegistretRikuLogus(LoguRegistrs& r, std::function<SesijasVide()> sesija) {
     r.izvelne("InformcijauzTOLVERN1", "TErrorInfoMy", pieteikumi, false);
     r.tulkojams(
         "ErrorInfoMy", [] { return ErrorInfoMy != nullptr; }, pieteikumi);
+    const auto procenti = [sesija](QWidget* o) -> QWidget* { return GetApkalpesProcenti(o, sesija()); };
+    r.izvelne("ApkelpesUzturanasprocenti1", "TApkalpesProcenti", procenti);
+    r.tulkojams(
+        "ApkalpesProcenti", [] { return ApkalpesProcenti != nullptr; }, procenti);
 }
