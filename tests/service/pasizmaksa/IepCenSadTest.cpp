@@ -283,3 +283,120 @@ TEST_F(IepCenSadTests, BalanceListEqualsThePerLineBalance) {
 }
 
 } // namespace
+
+namespace {
+
+// The average run: with both kinds chosen for one goods item in one department a span of lines takes
+// the average at its first line until the next receipt; alone, each kind takes its own line's average.
+TEST_F(IepCenSadTests, AverageRunPricesSpansUntilTheNextReceipt) {
+    {
+        db::SaveScope save(z.conn());
+        sanemt("15.03.2024", g, 10, 3.00, 0);
+        save.commit();
+    }
+    const auto videja = [this](int d, bool tajaPasaDiena) {
+        TVidSvPasizm vid(z.conn());
+        return vid.VidejaSvertaPasizmaksa(int(g), int(nodala), false, tajaPasaDiena,
+                                          QDateTime(QDate(2024, 3, d), QTime(0, 0)));
+    };
+    IepCenSadParametri x = p;
+    x.parvietosana = x.izrakstisana = 1;
+    x.atlase.PrecuNosacijumi(AtlasesIzvele{{g}, false, QStringLiteral("Rupjmaize")});
+    const int zurnals = zurnalaRindas();
+    PieskirtVidejo(z.conn(), x, progress);
+    auto m = izmaksas();
+    const double sakums = videja(8, false);
+    EXPECT_GT(sakums, 1.0);
+    EXPECT_NEAR(m["S1"], sakums, 1e-9);
+    EXPECT_NEAR(m["S2"], sakums, 1e-9);
+    EXPECT_NEAR(m["T1"], sakums, 1e-9); // still in the span the sales of the 8th opened
+    EXPECT_NEAR(m["S3"], videja(20, false), 1e-9);
+    EXPECT_NE(m["S3"], sakums);
+    EXPECT_EQ(m["SP"], 0); // outside the selection
+    EXPECT_EQ(zurnalaRindas(), zurnals + 1);
+
+    // the transfers alone: their own date's average, that day's transfers in left out
+    x.parvietosana = 2;
+    x.izrakstisana = 0;
+    PieskirtVidejo(z.conn(), x, progress);
+    m = izmaksas();
+    EXPECT_NEAR(m["T1"], videja(10, true), 1e-9);
+    EXPECT_NEAR(m["S3"], videja(20, false), 1e-9); // sales left alone
+}
+
+// A buyer's return takes the cost of the buyer's earlier sale at its unit price (within a cent), else
+// the newest priced count before it, else the newest purchase price before it.
+TEST_F(IepCenSadTests, ReturnsTakeTheBuyersSaleTheCountOrThePurchasePrice) {
+    struct Gadijums {
+        const char* nos;
+        double cena;
+        bool citsKlients;
+        double aktaCena;
+        double gaidits;
+    };
+    const Gadijums gadijumi[] = {
+        {"the same price", 5.00, false, 0, 1.5},          {"a cent above", 5.01, false, 0, 1.5},
+        {"two cents above", 5.02, false, 2.5, 2.5},       {"another buyer, a count", 5.00, true, 2.5, 2.5},
+        {"another buyer, no count", 5.00, true, 0, 2.00},
+    };
+    iestatit("S1", 1.5);
+    iestatit("S2", 1.5);
+    const qint64 cits = ins("INSERT INTO N_KLIENT (GNOS) VALUES ('SIA Cits') RETURNING ISN");
+    IepCenSadParametri x = p;
+    x.atgriesana = 2;
+    for (const Gadijums& c : gadijumi) {
+        SCOPED_TRACE(c.nos);
+        db::SaveScope save(z.conn());
+        exec(QStringLiteral("UPDATE O_ATGPRC SET CENA = %1 WHERE ISN = %2").arg(c.cena).arg(linijas["AP"]));
+        exec(QStringLiteral(
+                 "UPDATE O_ATGPAV SET ISKLIENT = %1 WHERE ISN = (SELECT ISATGPAV FROM O_ATGPRC WHERE "
+                 "ISN = %2)")
+                 .arg(c.citsKlients ? cits : klients)
+                 .arg(linijas["AP"]));
+        exec(QStringLiteral("UPDATE O_PRATL_PRC SET IEP_CENA = %1 WHERE ISN = %2")
+                 .arg(c.aktaCena)
+                 .arg(linijas["I1"]));
+        save.commit();
+        PieskirtFIFO(z.conn(), x, progress);
+        const auto m = izmaksas();
+        EXPECT_NEAR(m.at("AP"), c.gaidits, 1e-9);
+        EXPECT_NEAR(m.at("AS"), 0.77, 1e-9); // a return to the supplier keeps its cost
+    }
+}
+
+// A run stopped halfway keeps its saved batches; a rerun for the lines without a cost ends where an
+// uninterrupted run ends.
+TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
+    {
+        db::SaveScope save(z.conn());
+        for (int d = 1; d <= 28; ++d) {
+            const QByteArray datums = QStringLiteral("%1.03.2024").arg(d, 2, 10, QLatin1Char('0')).toLatin1();
+            sanemt(datums.constData(), g, 40, 1.0 + d / 10.0, 0);
+            const qint64 pz = pavadzime(datums.constData());
+            for (int i = 0; i < 20; ++i)
+                rinda(pz, g, 1 + i % 3, 5.00);
+        }
+        save.commit();
+    }
+    const QString kopsumma =
+        QStringLiteral("SELECT LIST(ISN || ':' || CAST(IEP_CENA AS NUMERIC(18, 9)), ' ') "
+                       "FROM (SELECT ISN, IEP_CENA FROM O_PRCOUT ORDER BY ISN)");
+    IepCenSadParametri x = p;
+    x.izrakstisana = 2;
+    PieskirtFIFO(z.conn(), x, progress);
+    const QString pilna = db::scalar<QString>(z.conn(), kopsumma);
+
+    ui::RecordingProgress aptureta;
+    aptureta.cancelAfter = 300;
+    EXPECT_THROW(PieskirtFIFO(z.conn(), x, aptureta), core::Cancelled);
+    const int bez =
+        db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA = 0"));
+    EXPECT_GT(bez, 100);
+    EXPECT_LT(bez, 400);
+
+    x.izrakstisana = 1;
+    PieskirtFIFO(z.conn(), x, progress);
+    EXPECT_EQ(db::scalar<QString>(z.conn(), kopsumma), pilna);
+}
+
+} // namespace
