@@ -46,22 +46,22 @@
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "exchange/rekini/RekinuSutitaji.h"
-#include "service/pasizmaksa/PasizmaksasLogi.h"
-#include "service/periodi/PerioduLogi.h"
-#include "service/riki/RikuLogi.h"
 #include "platform/ui/Form.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
 #include "reports/clients/KlientuAtskaisuLogi.h"
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 #include "reports/goods/PrecuAtskaisuLogi.h"
 #include "reports/goods/frame/AtskHubs.h"
-#include "reports/payment-reports/ApmaksuAtskaisuLogi.h"
 #include "reports/grossprofit/BrutoPelnasLogi.h"
+#include "reports/payment-reports/ApmaksuAtskaisuLogi.h"
 #include "reports/special-statistics/SpecStatistikasLogi.h"
 #include "reports/stock/AtlikumuAtskaisuLogi.h"
 #include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
 #include "reports/turnover/ApgrozijumaLogi.h"
 #include "reports/waybills/PavadzimjuAtskaisuLogi.h"
+#include "service/pasizmaksa/PasizmaksasLogi.h"
+#include "service/periodi/PerioduLogi.h"
+#include "service/riki/RikuLogi.h"
 #include "settings/IestatijumuLogi.h"
 #include <QDir>
 
@@ -118,7 +118,6 @@ struct NeuzbuvetaRinda {
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Projektufinansuvadba1", "TProjektuFinVadiba", false},
     {"Infopanelis1", "TDashBoard", false},
-    {"Paizmaksaspieirana1", "TIepCenSad"},
     {"Tekooatlikumuaprins1", "TTekAtlikApr"},
     // the three below get the main database's file name (GalvenasDatuBazesFails)
     {"ONLINEdatusinhronizcija1", "TSinhronizacija"},
@@ -203,7 +202,7 @@ LoguRegistrs& VisiLogi() {
         RegistretDialoguLogus(r);
         RegistretGramatvedibasLogus(r, &GalvenaSesija);
         RegistretPerioduLogus(r, &GalvenaSesija);
-        RegistretPasizmaksasLogus(&GalvenaSesija);
+        RegistretPasizmaksasLogus(r, &GalvenaSesija);
         RegistretRikuLogus(r, &GalvenaSesija);
         // the data export window works on the session the shell hands it
         const auto iericuLogs = [](QWidget* o) -> QWidget* { return GetExpKaseSvari(o, GalvenaSesija()); };
@@ -255,6 +254,9 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbu("RunParbAkcPardCenas",
                            akcijuDarbs(&TAkcijuAutoParcenosana::btParbAkcPardCenasClick));
     procesi.RegistretDarbu("RunParbSpecCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbSpecCenasClick));
+    procesi.RegistretDarbuArRezultatu("TIepCenSad::AutoPieskirt", [&procesi, owner] {
+        return PasizmaksasAutomatiskiPieskirt(owner, GalvenaSesija(), [&procesi] { return procesi.Tagad(); });
+    });
     procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SanemsanasImports", [owner] {
         GetExpPEPPOL_E_Rekini(owner, GalvenaSesija())->SanemsanasImports(TExpPEPPOL_E_Rekini::Automatiski);
     });
