@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -131,12 +130,6 @@ TIepCenSad::TIepCenSad(QWidget* owner, const SesijasVide& s)
     v->addWidget(StatusBar1);
     v->addWidget(StatusBar2);
 
-    // the items share their captions between the groups: each named by its group and index
-    for (ui::RadioGroup* g : {shParveitosana, shIzrakstisana, shAtgriezsana, shAtlikumi, rdAutoPieskir}) {
-        const QList<QRadioButton*> pogas = g->findChildren<QRadioButton*>();
-        for (qsizetype i = 0; i < pogas.size(); ++i)
-            pogas[i]->setObjectName(g->objectName() + QString::number(i));
-    }
     connect(btAtlase, &QPushButton::clicked, this, [this] { btAtlaseClick(); });
     connect(btPieskirs, &QPushButton::clicked, this, [this] { btPieskirsClick(); });
     connect(btAtskaite, &QPushButton::clicked, this, [this] { btAtskaiteClick(); });

@@ -8,6 +8,8 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -35,9 +37,15 @@ protected:
         q.exec();
         s.commit();
     }
+    // The clerk clicks an item of a mode group (the groups share their captions).
+    static void Rezims(ui::RadioGroup* g, int i) {
+        QRadioButton* b = g->findChildren<QRadioButton*>().at(i);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
+        ASSERT_EQ(g->itemIndex(), i);
+    }
     // The sales of the month priced from scratch, after the question.
-    void Pieskirt(testlib::Window& k) {
-        k.tick(QStringLiteral("shIzrakstisana2"), true);
+    void Pieskirt(TIepCenSad* w, testlib::Window& k) {
+        Rezims(w->shIzrakstisana, 2);
         klerks.answer(ui::Yes);
         k.press(QStringLiteral("btPieskirs"));
     }
@@ -76,7 +84,7 @@ TEST_F(IepCenSadCels, BothMethodsPriceTheMonthsSales) {
         const int bija = bezCenas();
         const int zurnals =
             skaits(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'IEP.SAD.'"));
-        Pieskirt(k);
+        Pieskirt(w, k);
         EXPECT_LT(bezCenas(), bija);
         EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'IEP.SAD.'")),
                   zurnals + 1);
@@ -129,7 +137,7 @@ TEST_F(IepCenSadCels, ChecksStopARunBeforeItStarts) {
         w->DatumsNo->setDate(QDate::fromString(QString::fromLatin1(g.no), QStringLiteral("dd.MM.yyyy")));
         w->DatumsLidz->setDate(QDate::fromString(QString::fromLatin1(g.lidz), QStringLiteral("dd.MM.yyyy")));
         k.type(QStringLiteral("edAutoLaiks"), QString::fromLatin1(g.laiks));
-        k.tick(QStringLiteral("shIzrakstisana1"), true);
+        Rezims(w->shIzrakstisana, 1);
         const int zinas = klerks.shown().size();
         const QDateTime bija = nakamais();
         if (*g.zina) klerks.answer(ui::Ok);
@@ -152,7 +160,7 @@ TEST_F(IepCenSadCels, ChecksStopARunBeforeItStarts) {
     auto* w = Atvert<TIepCenSad>(kIzvelne);
     testlib::Window k = klerks.on(w);
     w->DatumsLidz->setDate(QDate(2026, 1, 14));
-    k.tick(QStringLiteral("shIzrakstisana2"), true);
+    Rezims(w->shIzrakstisana, 2);
     const int zurnals =
         skaits(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'IEP.SAD.'"));
     klerks.answer(ui::No);
