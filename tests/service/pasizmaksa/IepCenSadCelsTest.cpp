@@ -2,9 +2,12 @@
 #include "app/MainForm.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Render.h"
 #include "platform/ui/RadioGroup.h"
 #include "service/pasizmaksa/IepCenSadForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/testlib/ReportTexts.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -218,4 +221,28 @@ TEST_F(IepCenSadCels, TheDailyTickRunsWhenDue) {
         }
     }
     EXPECT_EQ(klerks.shown(), QStringList()); // nothing asked
+}
+
+// The report button stores the settings (the next automatic run moves to tomorrow) and previews the
+// month's lines still without a purchase price under the window's title and period.
+TEST_F(IepCenSadCels, ReportButtonPreviewsTheLinesWithoutPrice) {
+    DemoDiena();
+    {
+        db::SaveScope s(c());
+        db::Query q(
+            c(), QStringLiteral("UPDATE O_PRCOUT SET IEP_CENA = 0 WHERE ISPAVOUT IN (SELECT FIRST 3 ISN FROM "
+                                "O_PAVOUT WHERE DATUMS >= '01.01.2026' AND DATUMS < '01.02.2026')"));
+        q.exec();
+        s.commit();
+    }
+    auto* w = Atvert<TIepCenSad>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    rep::Document d;
+    rep::setPreviewRunner([&](rep::PreviewDialog& dlg) { d = dlg.document(); });
+    k.press(QStringLiteral("Bez iepirkuma cenas"));
+    rep::setPreviewRunner({});
+    EXPECT_TRUE(rep::toText(d).contains(QStringLiteral("ZOVADE BEZ IEPIRKUMA CENAS 01.01.2026-31.01.2026")));
+    EXPECT_TRUE(textsOf(d, QStringLiteral("FlagTXT")).contains(QStringLiteral("Izrakstīšanas P/Z")));
+    EXPECT_EQ(nakamais(), QDateTime(core::today().addDays(1), QTime(12, 0)));
 }

@@ -4,7 +4,14 @@
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Busy.h"
 #include "service/pasizmaksa/IepCenSadDati.h"
+#include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/DrukasFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
 
 #include <map>
 
@@ -149,6 +156,25 @@ protected:
     int zurnalaRindas() {
         return db::scalar<int>(
             z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'IEP.SAD.'"));
+    }
+
+    // A month of receipts and 560 sales lines, 20 a day.
+    void daudzasRindas() {
+        db::SaveScope save(z.conn());
+        for (int d = 1; d <= 28; ++d) {
+            const QByteArray datums = QStringLiteral("%1.03.2024").arg(d, 2, 10, QLatin1Char('0')).toLatin1();
+            sanemt(datums.constData(), g, 40, 1.0 + d / 10.0, 0);
+            const qint64 pz = pavadzime(datums.constData());
+            for (int i = 0; i < 20; ++i)
+                rinda(pz, g, 1 + i % 3, 5.00);
+        }
+        save.commit();
+    }
+    // Every sales line's key and cost.
+    QString izmaksuSaraksts() {
+        return db::scalar<QString>(
+            z.conn(), QStringLiteral("SELECT LIST(ISN || ':' || CAST(IEP_CENA AS NUMERIC(18, 9)), ' ') "
+                                     "FROM (SELECT ISN, IEP_CENA FROM O_PRCOUT ORDER BY ISN)"));
     }
 
     IepCenSadParametri p;
@@ -367,24 +393,14 @@ TEST_F(IepCenSadTests, ReturnsTakeTheBuyersSaleTheCountOrThePurchasePrice) {
 // A run stopped halfway keeps its saved batches; a rerun for the lines without a cost ends where an
 // uninterrupted run ends.
 TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
-    {
-        db::SaveScope save(z.conn());
-        for (int d = 1; d <= 28; ++d) {
-            const QByteArray datums = QStringLiteral("%1.03.2024").arg(d, 2, 10, QLatin1Char('0')).toLatin1();
-            sanemt(datums.constData(), g, 40, 1.0 + d / 10.0, 0);
-            const qint64 pz = pavadzime(datums.constData());
-            for (int i = 0; i < 20; ++i)
-                rinda(pz, g, 1 + i % 3, 5.00);
-        }
-        save.commit();
-    }
+    daudzasRindas();
     const QString kopsumma =
         QStringLiteral("SELECT LIST(ISN || ':' || CAST(IEP_CENA AS NUMERIC(18, 9)), ' ') "
                        "FROM (SELECT ISN, IEP_CENA FROM O_PRCOUT ORDER BY ISN)");
     IepCenSadParametri x = p;
     x.izrakstisana = 2;
     PieskirtFIFO(z.conn(), x, progress);
-    const QString pilna = db::scalar<QString>(z.conn(), kopsumma);
+    const QString pilna = izmaksuSaraksts();
 
     ui::RecordingProgress aptureta;
     aptureta.cancelAfter = 300;
@@ -396,7 +412,80 @@ TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
 
     x.izrakstisana = 1;
     PieskirtFIFO(z.conn(), x, progress);
-    EXPECT_EQ(db::scalar<QString>(z.conn(), kopsumma), pilna);
+    EXPECT_EQ(izmaksuSaraksts(), pilna);
+}
+
+} // namespace
+
+namespace {
+
+const char* const kBernaDb = "ZV_IEPCENSAD_BERNS_DB";
+
+// The second workstation: a FIFO run of March's sales lines without a cost.
+class IepCenSadBerns : public BernaDarbstacija {
+public:
+    IepCenSadBerns() : BernaDarbstacija(kBernaDb) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
+        IepCenSadParametri p;
+        p.no = QDate(2024, 3, 1);
+        p.lidz = QDate(2024, 3, 31);
+        p.izrakstisana = 1;
+        p.lietotajs = QStringLiteral("ADMIN");
+        PieskirtFIFO(*d.ZOVADE_DB, p, ui::noProgress());
+    }
+};
+
+const bool bernsRegistrets = RegistretBernu<IepCenSadBerns>(kBernaDb, "IepCenSadBerns", "Fifo");
+
+// A run killed outright halfway (another process, SIGKILL while it writes its 300th line) keeps the
+// batches it saved; a rerun for the lines without a cost ends with an uninterrupted run's costs.
+TEST_F(IepCenSadTests, KilledRunIsFinishedByARerun) {
+    daudzasRindas();
+    IepCenSadParametri x = p;
+    x.izrakstisana = 2;
+    PieskirtFIFO(z.conn(), x, progress);
+    const QString pilna = izmaksuSaraksts();
+    {
+        db::SaveScope s(z.conn());
+        exec("UPDATE O_PRCOUT SET IEP_CENA = 0");
+        s.commit();
+    }
+    z.conn().executeImmediate(QStringLiteral("CREATE GENERATOR ZV_RINDAS"));
+    z.conn().shared().commit();
+    z.conn().executeImmediate(QStringLiteral(
+        "CREATE TRIGGER ZV_APTURET FOR O_PRCOUT BEFORE UPDATE POSITION 32000 AS DECLARE I INTEGER = 0; BEGIN "
+        "IF (GEN_ID(ZV_RINDAS, 1) = 300) THEN WHILE (I < 2000000000) DO I = I + 1; END"));
+    z.conn().shared().commit();
+
+    QProcess berns;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kBernaDb), z.tdb.path());
+    berns.setProcessEnvironment(env);
+    berns.setProcessChannelMode(QProcess::MergedChannels);
+    berns.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=IepCenSadBerns.*")});
+    ASSERT_TRUE(berns.waitForStarted());
+    QElapsedTimer t;
+    t.start();
+    const auto rakstitas = [&] {
+        return db::scalar<int>(z.conn(), QStringLiteral("SELECT GEN_ID(ZV_RINDAS, 0) FROM RDB$DATABASE"));
+    };
+    while (rakstitas() < 300 && berns.state() == QProcess::Running && t.elapsed() < 120000)
+        QThread::msleep(20);
+    ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
+    ::kill(pid_t(berns.processId()), SIGKILL);
+    ASSERT_TRUE(berns.waitForFinished(30000));
+
+    z.conn().executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
+    z.conn().shared().commit();
+    const int bez =
+        db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA = 0"));
+    EXPECT_GT(bez, 200);       // the batch being written when killed is gone
+    EXPECT_LT(bez, 565 - 100); // the saved ones stay
+    x.izrakstisana = 1;
+    PieskirtFIFO(z.conn(), x, progress);
+    EXPECT_EQ(izmaksuSaraksts(), pilna);
 }
 
 } // namespace
