@@ -42,8 +42,14 @@
 #include "documents/pasutijumi/piegadatajiem/PiegadatajiemLogi.h"
 #include "documents/sanemsana/SanemsanaLogi.h"
 #include "exchange/devices/ExpKaseSvariForm.h"
+#include "exchange/top/ExpTopForm.h"
+#include "exchange/dravex/DravexApmaina.h"
+#include "exchange/edisoft/EdisoftInvoice.h"
+#include "exchange/edisoft/EdisoftOrder.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
+#include "exchange/rekini/RekiniE_MailForm.h"
+#include "exchange/rekini/RekiniWhatsappForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "exchange/rekini/RekinuSutitaji.h"
 #include "platform/ui/Form.h"
@@ -58,6 +64,7 @@
 #include "reports/stock/AtlikumuAtskaisuLogi.h"
 #include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
 #include "reports/turnover/ApgrozijumaLogi.h"
+#include "reports/declarations/DeklaracijuLogi.h"
 #include "reports/waybills/PavadzimjuAtskaisuLogi.h"
 #include "service/pasizmaksa/PasizmaksasLogi.h"
 #include "service/periodi/PerioduLogi.h"
@@ -140,10 +147,8 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
     {"DatuapmaiaarD3651", "TExpD365", false},
     {"DatuapmaiaarVIA3L1", "TExpVIA3L", false},
-    {"DatueksportsTOPformt1", "TExpTop", false},
     {"Rubexautomtiskieprocesi1", "TRubexAutoProcess"},
     // Palīgs
-    {"InformcijauzTOLVERN1", "TErrorInfoMy", false},
 };
 // What the exchange windows work with, from the signed-in session (empty before the sign-in).
 SesijasVide GalvenaSesija() {
@@ -184,6 +189,7 @@ LoguRegistrs& VisiLogi() {
         RegistretApgrozijumaLogus(r);
         RegistretSpecStatistikasLogus(r);
         RegistretPavadzimjuAtskaisuLogus(r);
+        RegistretDeklaracijuLogus(r);
         RegistretKlientuAtskaisuLogus(r);
         RegistretApmaksuAtskaisuLogus(r);
         RegistretIestatijumuLogus(r);
@@ -210,8 +216,22 @@ LoguRegistrs& VisiLogi() {
         r.tulkojams(
             QStringLiteral("ExpKaseSvari"), [] { return ExpKaseSvari != nullptr; }, iericuLogs);
         r.izvelne(
+            QStringLiteral("DatueksportsTOPformt1"), QStringLiteral("TExpTop"),
+            [](QWidget* o) -> QWidget* { return GetExpTop(o, GalvenaSesija()); }, false);
+        r.izvelne(
             QStringLiteral("DatuapmaiaERiniXMLformt1"), QStringLiteral("TExpPEPPOL_E_Rekini"),
             [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, GalvenaSesija()); }, false);
+        // the exchange and the invoice senders work on the session too; the localisation editor
+        // collects their texts
+        r.tulkojams(
+            QStringLiteral("ExpPEPPOL_E_Rekini"), [] { return ExpPEPPOL_E_Rekini != nullptr; },
+            [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, GalvenaSesija()); });
+        r.tulkojams(
+            QStringLiteral("RekiniE_Mail"), [] { return RekiniE_Mail != nullptr; },
+            [](QWidget* o) -> QWidget* { return GetRekiniE_Mail(o, GalvenaSesija()); });
+        r.tulkojams(
+            QStringLiteral("RekiniWhatsapp"), [] { return RekiniWhatsapp != nullptr; },
+            [](QWidget* o) -> QWidget* { return GetRekiniWhatsapp(o, GalvenaSesija()); });
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)
@@ -263,19 +283,62 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SutitERekinus", [owner] {
         GetExpPEPPOL_E_Rekini(owner, GalvenaSesija())->SutitERekinus(TExpPEPPOL_E_Rekini::Automatiski);
     });
+    // the daily point-of-sale export shows the data export window while it runs; a window the user
+    // had open stays open
+    procesi.RegistretDarbu("AutoExportPOS", [owner] {
+        TExpKaseSvari* w = GetExpKaseSvari(owner, GalvenaSesija());
+        const bool redzams = w->isVisible();
+        w->show();
+        w->AutoExportPOS();
+        if (!redzams) w->hide();
+    });
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
     });
 }
 
+namespace {
+
+// The two exchanges a printed waybill may go to: the exchange service (kind 1) and the EDI
+// operator's invoice file into the client's folder (kind 3).
+struct TKlientuApmaina : IKlientaApmaina {
+    TDravexApmaina dravex{&GalvenaSesija};
+    void Nodot(int pavadzime, int veids, const QString& mape) override {
+        if (veids == 1) dravex.Nodot(pavadzime, veids, mape);
+        if (veids != 3) return;
+        const SesijasVide v = GalvenaSesija();
+        if (v.c) ExpEdisoftInvoice(*v.c, pavadzime, mape, v.izvadesMape);
+    }
+};
+
+// An exported order to its supplier's exchange: the exchange service, or the EDI operator's order
+// file into the order folder (and the supplier's FTP server when its card gives one).
+struct TPasutijumuSutitaji : IPasutijumuSutitaji {
+    TDravexSutitaji dravex{&GalvenaSesija};
+    void Dravex(int pasutijums) override { dravex.Dravex(pasutijums); }
+    void Edisoft(int pasutijums, const QString& katalogs, int) override {
+        const SesijasVide v = GalvenaSesija();
+        if (v.c) ExpEdisoftOrder(*v.c, pasutijums, katalogs, v.izvadesMape);
+    }
+    QString Telema(int pasutijums) override { return dravex.Telema(pasutijums); }
+};
+
+} // namespace
+
 void RegistretLogusZemakajiem() {
     VisiLogi();
     // the invoice senders: the sales register's two entries and the order register's senders
-    RekinuEpastsVieta() = [](QWidget* o, const std::vector<qint64>& pavadzimes, bool eRekins) {
-        SutitRekinusEpasta(o, GalvenaSesija(), DokPavadzime, pavadzimes, eRekins);
+    RekinuEpastsVieta() = [](QWidget* o, const std::vector<qint64>& pavadzimes, bool eRekins,
+                             const QStringList& rinduKartiba) {
+        SutitRekinusEpasta(o, GalvenaSesija(), DokPavadzime, pavadzimes, eRekins, {}, rinduKartiba);
     };
     static TRekinuSutitaji sutitaji(nullptr, &GalvenaSesija);
     IestatitDokumentuSutitajus(&sutitaji);
+    // a printed waybill goes to its buyer's exchange, an exported order to its supplier's
+    static TKlientuApmaina apmaina;
+    IestatitKlientaApmainu(&apmaina);
+    static TPasutijumuSutitaji pasutijumuSutitaji;
+    IestatitPasutijumuSutitajus(&pasutijumuSutitaji);
     SetWindowOpener(&AtvertRegistretuLogu);
     // the same rule that greys a menu item: no accessor, no window
     SetIzvelnesPunktaParbaude([](const QString& izvelne) {

@@ -336,10 +336,11 @@ inline bool AtvertKlientuStrukturvAtlase(QWidget* owner, const KlientuStrukturvA
 }
 
 // The invoice sender by e-mail, opened typed by the sales register for the waybills chosen (the
-// marked ones, else the current one), with the e-invoice choice offered first when asked. The
+// marked ones, else the current one), with the e-invoice choice offered first when asked, and the
+// order the register prints the lines in (TABLE.COLUMN items, a layout file's print follows it). The
 // senders' library sets it at start-up; while it is unset the register's entries stay disabled.
-using RekinuEpastsAtvertajs =
-    std::function<void(QWidget* owner, const std::vector<qint64>& pavadzimes, bool eRekins)>;
+using RekinuEpastsAtvertajs = std::function<void(QWidget* owner, const std::vector<qint64>& pavadzimes,
+                                                 bool eRekins, const QStringList& rinduKartiba)>;
 inline RekinuEpastsAtvertajs& RekinuEpastsVieta() {
     static RekinuEpastsAtvertajs a;
     return a;

@@ -1,6 +1,15 @@
 #pragma once
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+// A well-formed single address: no blanks, no second "@", nothing the mailto scheme or a mail header
+// would read as a further field or recipient.
+inline bool DerigaAdrese(const QString& adrese) {
+    static const QRegularExpression forma(QStringLiteral(
+        R"(^[^\s@?&%#,;:<>"()\[\]\\/]+@[^\s@?&%#,;:<>"()\[\]\\/]+\.[^\s@?&%#,;:<>"()\[\]\\/.]+$)"));
+    return forma.match(adrese).hasMatch();
+}
 
 // The service mail: the stock jobs report their progress through it. The e-mail
 // sender fills the real one in; until then (and in tests) a replacement stands in.

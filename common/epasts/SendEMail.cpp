@@ -106,13 +106,8 @@ int SendEMail(db::Connection& c, const QString& lietotajs, const EpastaVide& vid
             ss.tls = net::SmtpTls::Require;
         else if (tlsText == QLatin1String("utUseImplicitTLS"))
             ss.tls = net::SmtpTls::Implicit;
-        else if (vide.AtlautParoliBezTLS)
-            ss.allowPlainLogin = true;
-        else {
-            Radit(Teksts("SendEMail8", "Neizdevās piekonektēties. Kļūda:") + QLatin1Char(' ') +
-                  Teksts("SendEMail11", "parole netiek sūtīta nešifrētā savienojumā (nav norādīts TLS)"));
-            return EpastsNavSavienojuma;
-        }
+        // no TLS named: the platform refuses the password before connecting unless this allows it
+        ss.allowPlainLogin = vide.AtlautParoliBezTLS;
     }
     net::SmtpMessage m;
     m.from = from;
@@ -132,12 +127,18 @@ int SendEMail(db::Connection& c, const QString& lietotajs, const EpastaVide& vid
     try {
         net::smtpSend(ss, m);
     } catch (const net::SmtpError& e) {
-        if (e.stage == net::SmtpError::Connect) {
-            Radit(Teksts("SendEMail8", "Neizdevās piekonektēties. Kļūda:") + QLatin1Char(' ') + e.reason);
-            return EpastsNavSavienojuma;
-        }
-        Radit(Teksts("SendEMail9", "Neizdevās nosūtīt. Kļūda:") + QLatin1Char(' ') + e.reason);
-        return EpastsNeNosutits;
+        const bool savienojums = e.stage == net::SmtpError::Connect;
+        QString iemesls = e.reason;
+        if (e.cause == net::SmtpError::PlainLogin)
+            iemesls = Teksts("SendEMail11", "parole netiek sūtīta nešifrētā savienojumā (nav norādīts TLS)");
+        else if (e.cause == net::SmtpError::TimedOut)
+            iemesls = TranslateLine(QStringLiteral("my_proc"), QStringLiteral("SendEMail14"),
+                                    QStringLiteral("serveris neatbildēja %1 sekunžu laikā"),
+                                    {QString::number(e.seconds)});
+        Radit((savienojums ? Teksts("SendEMail8", "Neizdevās piekonektēties. Kļūda:")
+                           : Teksts("SendEMail9", "Neizdevās nosūtīt. Kļūda:")) +
+              QLatin1Char(' ') + iemesls);
+        return savienojums ? EpastsNavSavienojuma : EpastsNeNosutits;
     } catch (const core::Error& e) {
         return citaKluda(e.message());
     }

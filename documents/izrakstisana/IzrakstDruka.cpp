@@ -2,6 +2,7 @@
 
 #include "common/data/Tiesibas.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "platform/core/Error.h"
 #include "sesija/Tiesibas.h"
 
 #include <QWidget>
@@ -292,6 +293,17 @@ bool IzrDrukat(const IzrDrukasIeraksts& e, const IzrDrukasStavoklis& s, db::Conn
     else
         f->QuickRep1.preview(owner);
     return true;
+}
+
+UzlimjuVaicajums IzrSablonaDati(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
+                                const QStringList& kartiba, double kurss) {
+    db::Condition nos;
+    nos.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {db::Value(pavadzime)});
+    try {
+        return PlauktuZimjuDati(c, l, 3, nos, kartiba, kurss);
+    } catch (const core::Error&) {
+        return PlauktuZimjuDati(c, l, 3, nos, IzrSablonaKartiba(false, true, {}), kurss);
+    }
 }
 
 QStringList IzrSablonaKartiba(bool pecPazimes, bool pecGrupas, const QString& rindasKartiba) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/output/DrukasFormas.h"
+#include "common/output/UzlimjuDati.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -77,3 +78,7 @@ bool IzrDrukat(const IzrDrukasIeraksts& e, const IzrDrukasStavoklis& s, db::Conn
 // The order of the template query's lines as TABLE.COLUMN items: by print mark, by group, else the
 // lines grid's checked order ("<column> ASCENDING|DESCENDING"), by group when it is empty.
 QStringList IzrSablonaKartiba(bool pecPazimes, bool pecGrupas, const QString& rindasKartiba);
+// The waybill's template statement (kind 3) in `kartiba`; an order by a grid column the statement
+// does not read falls back to the group order, so the print still comes out.
+UzlimjuVaicajums IzrSablonaDati(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
+                                const QStringList& kartiba, double kurss = 1.0);

@@ -50,16 +50,9 @@ double izdKurss(db::Connection& c, qint64 pavadzime) {
 
 // The waybill's template statement in the print order, at the waybill's rate.
 UzlimjuVaicajums izdSablonaDati(db::Connection& c, const IzrDrukasStavoklis& s) {
-    db::Condition nos;
-    nos.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {db::Value(s.pavadzime)});
-    const double kurss = izdKurss(c, s.pavadzime);
-    try {
-        return PlauktuZimjuDati(c, MainFormDati->LietotajaDati(), 3, nos,
-                                IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba), kurss);
-    } catch (const core::Error&) { // a grid column the template query lacks: the group order
-        return PlauktuZimjuDati(c, MainFormDati->LietotajaDati(), 3, nos, IzrSablonaKartiba(false, true, {}),
-                                kurss);
-    }
+    return IzrSablonaDati(c, MainFormDati->LietotajaDati(), s.pavadzime,
+                          IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba),
+                          izdKurss(c, s.pavadzime));
 }
 
 void izdZinot(const QString& t) {
@@ -162,7 +155,10 @@ void TIzrakstisana::SutitRekinusEpasta(bool eRekins) {
                                QStringLiteral("Nav izvēlēta neviena pavadzīme !!!")));
         return;
     }
-    if (const RekinuEpastsAtvertajs& a = RekinuEpastsVieta()) a(this, pavadzimes, eRekins);
+    // a layout file prints the lines in the order the register prints them
+    const IzrDrukasStavoklis s = DrukasStavoklis();
+    if (const RekinuEpastsAtvertajs& a = RekinuEpastsVieta())
+        a(this, pavadzimes, eRekins, IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba));
 }
 
 void TIzrakstisana::Pavadzmjukopanauzdisketes1Click() {

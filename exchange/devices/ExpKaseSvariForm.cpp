@@ -7,6 +7,11 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "exchange/devices/IericuFaili.h"
 #include "exchange/devices/KasuEksporti.h"
+#include "exchange/devices/PosEksporti.h"
+#include "documents/izrakstisana/kase/KasesFirebirdPos.h"
+#include "documents/izrakstisana/kase/KasesRiks.h"
+#include "documents/izrakstisana/kase/KasesTikiTaka.h"
+#include "documents/izrakstisana/kase/KasesUvs.h"
 #include "exchange/devices/SvaruEksporti.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
@@ -14,6 +19,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
@@ -122,6 +128,17 @@ const char* const kEkPosVeidi[] = {"rdBrioPOS",    "rdCHDPos",      "rdDatexPos"
 const char* const kEkPosTeksti[] = {"BRIO Pos",        "CHD POS",      "Datex POS", "UVS POS",
                                     "Rikar POS",       "StrongPoint ", "AL Pos",    "UVS POS Jaunais",
                                     "CHD POS Jaunais", "Tiki-Taka PAY"};
+
+// The kinds each point-of-sale tab's button sends: CHD POS, UVS POS, Rikar POS, StrongPoint, AL Pos; StrongPoint
+// and AL Pos also from the second tab, with the new UVS POS, the new CHD POS and Tiki-Taka PAY.
+const QList<int> kEkPosTabai{1, 3, 4, 5, 6};
+const QList<int> kEkPos95_96{5, 6, 7, 8, 9};
+
+// The AL POS databases in the order they are checked, with the message of an empty one.
+const std::pair<const char*, const char*> kEkAlPosBazes[] = {
+    {"shAlPosPLUDir", "Nav izvēlēts Al POS PLU fails !!!"},
+    {"shAlPosBootDir", "Nav izvēlēts Al POS Boot fails !!!"},
+    {"shAlPOSLoyaltyDir", "Nav izvēlēts Al POS Loyalty fails !!!"}};
 
 // The settings row's point-of-sale columns: column, caption, whole number.
 struct EkIestatijums {
@@ -479,6 +496,19 @@ void TExpKaseSvari::buvetPos() {
             izvele(kEkIzveles[9]);
             izvele(kEkIzvelesSkaitli[1]);
         }
+        auto* p = new QHBoxLayout;
+        v->addLayout(p);
+        auto* b = new QPushButton(QStringLiteral("Eksportēt"), lapa);
+        b->setObjectName(pirma ? QStringLiteral("btPOSExport") : QStringLiteral("btPosMK95_96"));
+        p->addStretch();
+        p->addWidget(b);
+        (pirma ? btPOSExport : btPosMK95_96) = b;
+        connect(b, &QPushButton::clicked, this, [this, pirma] {
+            if (pirma)
+                AutoExportPOS();
+            else
+                btPosMK95_96Click();
+        });
         v->addStretch();
     }
 }
@@ -627,11 +657,7 @@ void TExpKaseSvari::IeladetIestatijumus() {
     ekLasit(k, QStringLiteral("CenasZimesAizKomata"),
             [&] { decimales = k.readInteger(QStringLiteral("CenasZimesAizKomata")); });
     rdDecimalzimes->setItemIndex(decimales >= 0 && decimales < 4 ? decimales : 1);
-    ekLasit(k, QStringLiteral("POSTips"), [&] {
-        const int n = k.readInteger(QStringLiteral("POSTips"));
-        for (int i = 0; i < 10; ++i)
-            PosVeidi[size_t(i)]->setChecked(i == n);
-    });
+    ekLasit(k, QStringLiteral("POSTips"), [&] { posIzvele(k.readInteger(QStringLiteral("POSTips"))); });
     ekLasit(k, QStringLiteral("Isnodala"), [&] {
         const int i = cmbNodala->findData(k.readInteger(QStringLiteral("Isnodala")));
         if (i >= 0) cmbNodala->setCurrentIndex(i);
@@ -701,6 +727,13 @@ void TExpKaseSvari::shSvaruTipsClick() {
 void TExpKaseSvari::posIzvele(int veids) {
     for (int i = 0; i < 10; ++i)
         PosVeidi[size_t(i)]->setChecked(i == veids);
+    iespejotKomandas();
+}
+
+int TExpKaseSvari::PosVeids() const {
+    for (int i = 0; i < 10; ++i)
+        if (PosVeidi[size_t(i)]->isChecked()) return i;
+    return -1;
 }
 
 void TExpKaseSvari::iespejotKomandas() {
@@ -708,6 +741,10 @@ void TExpKaseSvari::iespejotKomandas() {
     BtExpKase->setEnabled(shKasesTips->itemIndex() >= 0 && shKasesTips->itemIndex() != 1);
     btSvariExport->setEnabled(shSvaruTips->itemIndex() >= 0);
     btSave->setEnabled(m_n_isi2 > 0 || !m_s.c);
+    // each tab's button acts for the kinds its export sends
+    const int pos = PosVeids();
+    btPOSExport->setEnabled(kEkPosTabai.contains(pos));
+    btPosMK95_96->setEnabled(kEkPos95_96.contains(pos));
 }
 
 bool TExpKaseSvari::eventFilter(QObject* o, QEvent* e) {
@@ -760,6 +797,8 @@ PosNodalas TExpKaseSvari::PosNodalasNoIestatijumiem() const {
     for (int likme : {0, 5, 10, 12, 18, 21, 22})
         n.pvn[likme] = Iestatijumi.value(QStringLiteral("POSNOD_%1").arg(likme))->text().trimmed();
     n.depozits = Iestatijumi.value(QStringLiteral("POSNOD_DEPOZITATARA"))->text().trimmed();
+    n.virtuve = Iestatijumi.value(QStringLiteral("POSNOD_VIRTPRN"))->text().trimmed();
+    n.alkohols = Iestatijumi.value(QStringLiteral("POSNOD_ALKOHOLS"))->text().trimmed();
     return n;
 }
 
@@ -963,6 +1002,422 @@ void TExpKaseSvari::btSaveClick() {
 void TExpKaseSvari::shCloseClick() {
     SaglabatIestatijumus();
     close();
+}
+
+QString TExpKaseSvari::posMape(const QString& lauks, const char* zinasAtslega, const char* zina) {
+    const QString t = Celi.value(lauks)->text().trimmed();
+    const IericuAtlasesIzvele iz = AtlasesIzvele();
+    const QString m = !t.isEmpty() ? IericesMape(t)
+                                   : PosKasesMape(*m_s.c, iz.nodala, iz.kopejaAtlase,
+                                                  RaditAtlaseAtsk11(this)->NodalaIsnWhere);
+    if (m.isEmpty()) {
+        ui::msg().show(ekT(zinasAtslega, zina));
+        Celi.value(lauks)->setFocus();
+    }
+    return m;
+}
+
+bool TExpKaseSvari::posBazes(const std::vector<std::pair<const char*, const char*>>& bazes) {
+    // nothing is read or connected before every database is named
+    for (const auto& [lauks, zina] : bazes) {
+        QLineEdit* e = Celi.value(QLatin1String(lauks));
+        if (!e->text().trimmed().isEmpty()) continue;
+        ui::msg().show(QString::fromUtf8(zina));
+        e->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QString TExpKaseSvari::depozitaArtikuls(int isn) {
+    return db::scalar<QString>(*m_s.c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :I"),
+                               {{QStringLiteral("I"), isn}}, QString());
+}
+
+void TExpKaseSvari::posPasi(const std::function<void(const PosPass&)>& pass) {
+    const IericuAtlasesIzvele iz = AtlasesIzvele();
+    const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this);
+    const QStringList numuri = LasitArtikuluNumurus(shArtikuls->text()).numuri;
+    ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+        for (const QString& nr : numuri) {
+            TekArtikulaNr = nr;
+            const PrecuSaraksts s = LasitPrecuAtlasi(*m_s.c, m_s.lietotajs, m_s.firma,
+                                                     SagatavotPrecuAtlasi(*m_s.c, iz, *atlase, cenas), cenas, p);
+            pass(PosPass{&s, nr});
+        }
+    });
+}
+
+void TExpKaseSvari::AutoExportPOS() {
+    if (!LasitArtikuluNumurus(shArtikuls->text()).derigi) {
+        ui::msg().show(QStringLiteral("Kāds no artikuliem nav starp 1 un 7 !!!"));
+        return;
+    }
+    if (shArtikuls->text().isEmpty()) shArtikuls->setText(QStringLiteral("1"));
+    const ui::JobGuard sargs(m_darbs);
+    if (!sargs.acquired()) return;
+    switch (PosVeids()) {
+    case 1:
+        ExpCHDPos();
+        break;
+    case 5:
+        ExpStrongPointPos();
+        break;
+    case 3:
+        ExpUVSPos();
+        break;
+    case 4:
+        if (posBazes({{"shRikarPosDir", "Nav izvēlēts Rikar POS fails !!!"}}))
+            posPasi([this](const PosPass& p) { ExpRikarPos(p); });
+        break;
+    case 6:
+        if (posBazes({std::begin(kEkAlPosBazes), std::end(kEkAlPosBazes)}))
+            posPasi([this](const PosPass& p) { ExpAlPos(p); });
+        break;
+    default:
+        // the other kinds send nothing from this tab
+        break;
+    }
+}
+
+void TExpKaseSvari::btPosMK95_96Click() {
+    if (!ParbauditCenasNr()) return;
+    bool ok = false;
+    const int z = rdDecimalzimes->itemIndex() >= 0
+                      ? rdDecimalzimes->items().value(rdDecimalzimes->itemIndex()).toInt(&ok)
+                      : 0;
+    ZimesAizKomata = ok ? z : 2;
+    if (!LasitArtikuluNumurus(shArtikuls->text()).derigi) {
+        ui::msg().show(QStringLiteral("Kāds no artikuliem nav starp 1 un 7 !!!"));
+        return;
+    }
+    if (shArtikuls->text().isEmpty()) shArtikuls->setText(QStringLiteral("1"));
+    const ui::JobGuard sargs(m_darbs);
+    if (!sargs.acquired()) return;
+    switch (PosVeids()) {
+    case 5:
+        ExpStrongPointPos();
+        break;
+    case 6:
+        if (posBazes({std::begin(kEkAlPosBazes), std::end(kEkAlPosBazes)}))
+            posPasi([this](const PosPass& p) { ExpAlPos(p); });
+        break;
+    case 7:
+        ExpUVSPosNew();
+        break;
+    case 8:
+        ExpCHDPos_New();
+        break;
+    case 9:
+        ExpTikiTakaPay();
+        break;
+    default:
+        break;
+    }
+}
+
+void TExpKaseSvari::ExpCHDPos() {
+    const QString m = posMape(QStringLiteral("shCHDPosDir"), "ExpCHDPosM1",
+                              "Nav iestatīts CHD POS kases katalogs, eksports nenotiks !!!\nIestata šajā logā vai "
+                              "pie nodaļas/noliktabas kases kataloga");
+    if (m.isEmpty()) return;
+    ChdPosOpcijas o;
+    for (int likme : {5, 10, 12, 21, 22})
+        o.nodalas[likme] = Iestatijumi.value(QStringLiteral("POSCHDNOD_%1").arg(likme))->text().trimmed();
+    o.pakalpojumiArCenam = Izveles.value(QStringLiteral("CHDPOSPakalp"))->isChecked();
+    const bool klienti = Izveles.value(QStringLiteral("CHDPosKlienti"))->isChecked();
+    std::vector<PrecuSaraksts> saraksti;
+    std::vector<QString> numuri;
+    posPasi([&](const PosPass& p) {
+        saraksti.push_back(*p.s);
+        numuri.push_back(p.artikulaNr);
+    });
+    if (saraksti.size() != size_t(LasitArtikuluNumurus(shArtikuls->text()).numuri.size())) return;
+    std::vector<PosPass> pasi;
+    for (size_t i = 0; i < saraksti.size(); ++i)
+        pasi.push_back({&saraksti[i], numuri[i]});
+    const IericesDarbs d = BuvetChdPos(pasi, o, [this](int isn) { return depozitaArtikuls(isn); },
+                                       klienti ? LasitChdPosKlientus(*m_s.c) : std::vector<ChdPosKlients>{});
+    if (d.faili.empty()) {
+        ui::msg().show(ekT("BtExpKaseClickM1", "Nav preču, ko eksportēt !!!"));
+        return;
+    }
+    palaistDarbu(m, d, QStringLiteral("ExpCHDPos"));
+}
+
+void TExpKaseSvari::ExpCHDPos_New() {
+    const QString m = posMape(QStringLiteral("shCHDPos_NewDir"), "ExpCHDPosM1",
+                              "Nav iestatīts CHD POS kases katalogs, eksports nenotiks !!!\nIestata šajā logā vai "
+                              "pie nodaļas/noliktabas kases kataloga");
+    if (m.isEmpty()) return;
+    ChdPosJaunaisOpcijas o;
+    for (int likme : {0, 5, 10, 12, 21, 22})
+        o.nodalas[likme] = Iestatijumi.value(QStringLiteral("POSCHDNOD_%1").arg(likme))->text().trimmed();
+    o.depozitaNodala = Iestatijumi.value(QStringLiteral("POSCHD_DEPOZITATARA"))->text().trimmed();
+    o.pakalpojumiArCenam = Izveles.value(QStringLiteral("CHDPOS_NewPakalp"))->isChecked();
+    o.klienti = Izveles.value(QStringLiteral("CHDPOS_NewKlienti"))->isChecked();
+    o.decimales = ZimesAizKomata;
+    o.atlaidesVeids = rdCHDPOSAtlaideCekam->itemIndex();
+    o.aizliegtasCenas = m_s.lietotajs.AizliegtasCenas;
+    ChdPosJaunaisIevade iev;
+    iev.vienibas = LasitChdPosVienibas(*m_s.c);
+    // the new UVS POS export reads the same table
+    Mervienibas = MervienibuTabula();
+    for (size_t i = 0; i < iev.vienibas.size(); ++i)
+        Mervienibas.Iestatit(int(i), iev.vienibas[i]);
+    iev.depozitaArtikuls = [this](int isn) { return depozitaArtikuls(isn); };
+    iev.apjomaCena = [this](int isn, int nr) {
+        return db::scalar<double>(*m_s.c, QStringLiteral("SELECT PARDCENA%1 FROM N_KLPREC WHERE ISN = :I").arg(nr),
+                                  {{QStringLiteral("I"), isn}}, 0.0);
+    };
+    if (o.klienti) {
+        iev.klienti = LasitChdPosJaunosKlientus(*m_s.c);
+        iev.atlaides = LasitChdPosAtlaides(*m_s.c);
+    }
+    std::vector<PrecuSaraksts> saraksti;
+    std::vector<QString> numuri;
+    posPasi([&](const PosPass& p) {
+        saraksti.push_back(*p.s);
+        numuri.push_back(p.artikulaNr);
+    });
+    if (saraksti.size() != size_t(LasitArtikuluNumurus(shArtikuls->text()).numuri.size())) return;
+    std::vector<PosPass> pasi;
+    for (size_t i = 0; i < saraksti.size(); ++i)
+        pasi.push_back({&saraksti[i], numuri[i]});
+    const ChdPosJaunaisRezultats r = BuvetChdPosJaunais(pasi, o, iev);
+    if (r.darbs.faili.empty()) {
+        ui::msg().show(ekT("BtExpKaseClickM1", "Nav preču, ko eksportēt !!!"));
+        return;
+    }
+    if (!palaistDarbu(m, r.darbs, QStringLiteral("ExpCHDPos_New"))) return;
+    if (r.bezCenas.isEmpty()) return;
+    // the day's goods without a price gather in one list of the user's output folder
+    const QString zurnals = QDir(m_s.izvadesMape).filePath(
+        QStringLiteral("BEZCENAS_") + core::today().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".TXT"));
+    QFile f(zurnals);
+    if (f.open(QIODevice::Append)) {
+        f.write(IericesRindas([&] {
+            std::vector<QByteArray> l;
+            for (const QString& x : r.bezCenas)
+                l.push_back(Teksts1257(x));
+            return l;
+        }()));
+        f.close();
+        proc::openFile(zurnals);
+    }
+}
+
+void TExpKaseSvari::ExpTikiTakaPay() {
+    TikiTakaEksports e;
+    e.lietotajs = Iestatijumi.value(QStringLiteral("TIKITAKAUSERNAME"))->text().trimmed();
+    e.parole = Iestatijumi.value(QStringLiteral("TIKITAKAPASSWORD"))->text();
+    if (e.lietotajs.isEmpty()) {
+        ui::msg().show(QStringLiteral("Nav iestatīts Tiki-Taka PAY lietotāja vārds !!!\nIestata pie Iestatīšanas"));
+        return;
+    }
+    if (e.parole.isEmpty()) {
+        ui::msg().show(QStringLiteral("Nav iestatīts Tiki-Taka PAY parole !!!\nIestata pie Iestatīšanas"));
+        return;
+    }
+    const int nodala = cmbNodala->currentIndex() >= 0 ? cmbNodala->currentData().toInt() : 0;
+    e.sadala = nodala > 0 ? db::scalar<QString>(*m_s.c, QStringLiteral("SELECT KODS FROM N_DEPART WHERE ISN = :I"),
+                                                {{QStringLiteral("I"), nodala}}, QString())
+                                .trimmed()
+                          : QString();
+    if (e.sadala.isEmpty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("TikiTakaMacro4"),
+                                     QStringLiteral("Nav ievadīts nodaļas kases aparāta kods, eksports nenotiks!!!\n"
+                                                    "Ievada pie Dati-Saraksti-Nodaļas/noliktavas-Kods (kases tīkla "
+                                                    "adrese)")));
+        return;
+    }
+    e.adrese = KasesIestatijums(kKasesTikiTakaAdrese);
+    while (e.adrese.endsWith(u'/'))
+        e.adrese.chop(1);
+    if (e.adrese.isEmpty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("TikiTakaAdrese"),
+                                     QStringLiteral("Nav iestatīta Tiki-Taka PAY servisa adrese !!!")));
+        return;
+    }
+    // the point of sale's PIN codes of a synchronisation version are the installation's settings
+    e.pinPardosanai = KasesIestatijums("TikiTakaPinPardosanai");
+    e.pinSinhronizacijai = KasesIestatijums("TikiTakaPinSinhronizacijai");
+    if (e.pinPardosanai.isEmpty()) e.pinPardosanai = QStringLiteral("0");
+    if (e.pinSinhronizacijai.isEmpty()) e.pinSinhronizacijai = QStringLiteral("0");
+    for (int likme : {0, 5, 10, 12, 21, 22})
+        e.nodokli[likme] = Iestatijumi.value(QStringLiteral("POSNOD_%1").arg(likme))->text().trimmed();
+    e.depozits = Iestatijumi.value(QStringLiteral("POSNOD_DEPOZITATARA"))->text().trimmed();
+    e.decimales = ZimesAizKomata;
+    std::vector<PrecuSaraksts> saraksti;
+    std::vector<QString> numuri;
+    posPasi([&](const PosPass& p) {
+        saraksti.push_back(*p.s);
+        numuri.push_back(p.artikulaNr);
+    });
+    if (saraksti.size() != size_t(LasitArtikuluNumurus(shArtikuls->text()).numuri.size())) return;
+    std::vector<PosPass> pasi;
+    for (size_t i = 0; i < saraksti.size(); ++i)
+        pasi.push_back({&saraksti[i], numuri[i]});
+    EksportetTikiTakaPay(*m_s.c, e, pasi, Mervienibas, TikiTakaHttp(),
+                         [](const QString& t) { ui::msg().show(t); });
+}
+
+void TExpKaseSvari::ExpStrongPointPos() {
+    const QString m = posMape(QStringLiteral("shStrongPointDir"), "ExpStrongPointPosM1",
+                              "Nav iestatīts StrongPoint kases katalogs, eksports nenotiks !!!\nIestata šajā logā "
+                              "vai pie nodaļas/noliktabas kases kataloga");
+    if (m.isEmpty()) return;
+    StrongPointIevade iev;
+    iev.laiks = Pulkstenis ? Pulkstenis() : core::now();
+    iev.lietotajs = m_s.lietotajs.LietotajaVards;
+    for (int likme : {5, 10, 12, 21, 22})
+        iev.nodokli[likme] = Iestatijumi.value(QStringLiteral("POSCHDNOD_%1").arg(likme))->text();
+    std::vector<PrecuSaraksts> saraksti;
+    std::vector<QString> numuri;
+    posPasi([&](const PosPass& p) {
+        saraksti.push_back(*p.s);
+        numuri.push_back(p.artikulaNr);
+    });
+    // a stopped run writes no file
+    if (saraksti.size() != size_t(LasitArtikuluNumurus(shArtikuls->text()).numuri.size())) return;
+    std::vector<PosPass> pasi;
+    for (size_t i = 0; i < saraksti.size(); ++i)
+        pasi.push_back({&saraksti[i], numuri[i]});
+    palaistDarbu(m, BuvetStrongPoint(pasi, iev), QStringLiteral("ExpStrongPointPos"));
+}
+
+void TExpKaseSvari::ExpRikarPos(const PosPass& p) {
+    const QString tags = QStringLiteral("TExpKaseSvari::ExpRikarPos");
+    const QString baze = Celi.value(QStringLiteral("shRikarPosDir"))->text().trimmed();
+    std::unique_ptr<db::Connection> pos;
+    try {
+        pos = db::Connection::attach(RikarPosSavienojums(baze));
+    } catch (const core::Error& k) {
+        MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags,
+                      ekT("ExpRikarPosM1", "Neizdodas pieslēgties pie Rikar datu bāzes !!!\n") + k.message());
+        return;
+    }
+    FailoRikarPos(*pos, p, PosNodalasNoIestatijumiem(), [&](const QString& t) {
+        MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags, t);
+    });
+}
+
+void TExpKaseSvari::ExpUVSPos() {
+    const QString tags = QStringLiteral("TExpKaseSvari::ExpUVSPos");
+    const auto kluda = [&](const QString& t) {
+        MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags,
+                      TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                    QStringLiteral("Kļūda:\n")) +
+                          t);
+    };
+    PosNodokluKodi kodi;
+    for (int likme : {10, 12, 21, 22})
+        kodi[likme] = Iestatijumi.value(QStringLiteral("POSCHDNOD_%1").arg(likme))->text();
+    // the import account of the point of sale; its password is the installation's setting
+    const QString lietotajs = KasesIestatijums("UVSLietotajs");
+    std::unique_ptr<UvsAvots> uvs;
+    try {
+        if (!UvsSavienojums()) throw core::Error(QStringLiteral("UVS POS savienojums nav pieejams"));
+        uvs = UvsSavienojums()(QStringLiteral("UVS_DB"), lietotajs.isEmpty() ? QStringLiteral("import") : lietotajs,
+                               KasesIestatijums("UVSParole"));
+    } catch (const core::Error& e) {
+        kluda(e.message());
+        return;
+    }
+    // the current article number's list, read once
+    const IericuAtlasesIzvele iz = AtlasesIzvele();
+    const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this);
+    ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+        const PrecuSaraksts s = LasitPrecuAtlasi(*m_s.c, m_s.lietotajs, m_s.firma,
+                                                 SagatavotPrecuAtlasi(*m_s.c, iz, *atlase, cenas), cenas, p);
+        try {
+            SutitUvsPos(*m_s.c, *uvs, PosPass{&s, TekArtikulaNr}, kodi, [](const QString& t) { ui::msg().show(t); });
+        } catch (const core::Error& e) {
+            kluda(e.message());
+        }
+    });
+}
+
+void TExpKaseSvari::ExpUVSPosNew() {
+    const QString tags = QStringLiteral("TExpKaseSvari::ExpUVSPosNew");
+    const auto kluda = [&](const QString& t) { MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags, t); };
+    const IericuAtlasesIzvele iz = AtlasesIzvele();
+    QString avots = PosKasesMape(*m_s.c, iz.nodala, iz.kopejaAtlase, RaditAtlaseAtsk11(this)->NodalaIsnWhere);
+    if (avots.isEmpty()) avots = QStringLiteral("UVS_DB");
+    // the department's folder names the data source: it may not add keys to the connection
+    if (avots.contains(u';') || avots.contains(u'=')) {
+        ui::msg().show(TranslateLine(kEkForma, QStringLiteral("ExpUVSPosNewM6"),
+                                     QStringLiteral("Nodaļas kases katalogs \"%1\" nav derīgs datu avota nosaukums !!!"),
+                                     {avots}));
+        return;
+    }
+    UvsJaunaisOpcijas o;
+    o.avots = avots;
+    o.klienti = Izveles.value(QStringLiteral("UVSPOS_NewKlienti"))->isChecked();
+    o.artikuluNumuri = LasitArtikuluNumurus(shArtikuls->text()).numuri;
+    o.datuPrefikss = KasesIestatijums("UVSDatuPrefikss");
+    o.klientuPrefikss = KasesIestatijums("UVSKlientuPrefikss");
+    if (o.datuPrefikss.isEmpty()) o.datuPrefikss = QStringLiteral("[rdata].[dbo].");
+    if (o.klientuPrefikss.isEmpty()) o.klientuPrefikss = QStringLiteral("[invoices].[dbo].");
+    const QString lietotajs = KasesIestatijums("UVSLietotajs");
+    std::unique_ptr<UvsAvots> uvs;
+    try {
+        if (!UvsSavienojums()) throw core::Error(QStringLiteral("UVS POS savienojums nav pieejams"));
+        uvs = UvsSavienojums()(avots, lietotajs.isEmpty() ? QStringLiteral("import") : lietotajs,
+                               KasesIestatijums("UVSParole"));
+    } catch (const core::Error& e) {
+        kluda(ekT("ExpUVSPosNewM5", "Kaut kas nav korekti !!!\n") + QStringLiteral("DataSource=") + avots +
+              QStringLiteral("\nPaziņojums:\n") + e.message());
+        return;
+    }
+    const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this);
+    ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+        const PrecuSaraksts s = LasitPrecuAtlasi(*m_s.c, m_s.lietotajs, m_s.firma,
+                                                 SagatavotPrecuAtlasi(*m_s.c, iz, *atlase, cenas), cenas, p);
+        try {
+            SutitUvsPosJauno(*m_s.c, *uvs, s, o, Mervienibas, kluda);
+        } catch (const core::Error& e) {
+            kluda(e.message());
+        }
+    });
+    if (!o.artikuluNumuri.isEmpty()) TekArtikulaNr = o.artikuluNumuri.last();
+}
+
+void TExpKaseSvari::ExpAlPos(const PosPass& p) {
+    const QString tags = QStringLiteral("TExpKaseSvari::ExpAlPos");
+    QStringList bazes;
+    for (const auto& [lauks, zina] : kEkAlPosBazes)
+        bazes << Celi.value(QLatin1String(lauks))->text().trimmed();
+    const auto kluda = [&](const QString& t) { MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags, t); };
+    const auto pievienot = [&](const QString& baze, const char* atslega, const char* teksts,
+                               QChar atdalitajs) -> std::unique_ptr<db::Connection> {
+        try {
+            return db::Connection::attach(AlPosSavienojums(baze));
+        } catch (const core::Error& k) {
+            kluda(ekT(atslega, teksts) + atdalitajs + k.message());
+            return nullptr;
+        }
+    };
+    std::unique_ptr<db::Connection> plu =
+        pievienot(bazes[0], "ExpAlPosM1", "Neizdodas pieslēgties pie Al POS PLU datu bāzes !!!", u' ');
+    if (!plu) return;
+    std::unique_ptr<db::Connection> boot =
+        pievienot(bazes[1], "ExpAlPosM2", "Neizdodas pieslēgties pie Al POS BOOT datu bāzes !!!", u'\n');
+    if (!boot) return;
+    RakstitAlPosPreces(*plu, *boot, p, PosNodalasNoIestatijumiem(),
+                       [this](int isn) { return depozitaArtikuls(isn); }, core::today(), kluda);
+    plu.reset();
+    std::unique_ptr<db::Connection> lojalitate =
+        pievienot(bazes[2], "ExpAlPosM4", "Neizdodas pieslēgties pie Al POS Loyalty datu bāzes !!!", u' ');
+    if (!lojalitate) return;
+    try {
+        RakstitAlPosKlientus(*m_s.c, *lojalitate);
+    } catch (const core::Error& k) {
+        kluda(k.message());
+    }
 }
 
 TExpKaseSvari* GetExpKaseSvari(QWidget* owner, const SesijasVide& s) {

@@ -3,9 +3,11 @@
 #include "exchange/devices/IericuPreces.h"
 #include "platform/ui/Form.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -24,6 +26,7 @@ class RadioGroup;
 struct IericesDarbs;
 struct SvaruOpcijas;
 struct PosNodalas;
+struct PosPass;
 class TAtlaseAtsk;
 
 // "Datu eksports": the goods whose data or prices changed in a period sent with their prices to the
@@ -45,7 +48,8 @@ public:
     ui::RadioGroup *shKasesTips = nullptr, *shSvaruTips = nullptr, *rdBizebraKodejums = nullptr,
                    *rdCHDPOSAtlaideCekam = nullptr, *rdDecimalzimes = nullptr;
     QPushButton *BtExpKase = nullptr, *btAtkaseKase = nullptr, *btSvariExport = nullptr,
-                *btAtlaseSvari = nullptr, *btSvaruStatistika = nullptr, *btSave = nullptr, *shClose = nullptr;
+                *btAtlaseSvari = nullptr, *btSvaruStatistika = nullptr, *btSave = nullptr, *shClose = nullptr,
+                *btPOSExport = nullptr, *btPosMK95_96 = nullptr;
     QCheckBox *chkAttiritCHD5010 = nullptr, *chkDIGIRim = nullptr, *chkLaiksStundas = nullptr,
               *chkSvariPlus1Diena = nullptr, *chkRongtaAttirit = nullptr, *chkPosAutoExport = nullptr;
     std::array<QCheckBox*, 12> ChSvari{};
@@ -64,6 +68,9 @@ public:
 
     MervienibuTabula Mervienibas;
     QString TekArtikulaNr = QStringLiteral("1");
+    int ZimesAizKomata = 2;
+    // The moment a point-of-sale file is stamped with; tests fix it.
+    std::function<QDateTime()> Pulkstenis;
 
     // Options to and from the registry key.
     void IeladetIestatijumus();
@@ -76,6 +83,19 @@ public:
     void btSvaruStatistikaClick();
     void btSaveClick();
     void shCloseClick();
+    // The point-of-sale exports: the tab "POS" (its button and the daily run) and the tab "POS MK 95,96".
+    void AutoExportPOS();
+    void btPosMK95_96Click();
+    void ExpCHDPos();
+    void ExpCHDPos_New();
+    void ExpTikiTakaPay();
+    void ExpStrongPointPos();
+    void ExpRikarPos(const PosPass& p);
+    void ExpUVSPos();
+    void ExpUVSPosNew();
+    void ExpAlPos(const PosPass& p);
+    // The chosen point-of-sale kind (the order of POSTips), -1 for none.
+    int PosVeids() const;
 
     // The price numbers may be worked with by this user; otherwise says so and puts the focus there.
     bool ParbauditCenasNr();
@@ -104,6 +124,13 @@ private:
     QString mape(const QString& lauks);
     bool palaistDarbu(const QString& mape, const IericesDarbs& d, const QString& tags);
     QString komentars(const QString& artikuls);
+    // The cash folder of a point-of-sale edit, else the chosen department's; a message when none.
+    QString posMape(const QString& lauks, const char* zinasAtslega, const char* zina);
+    // Runs `pass` over the goods list of every article number (the article numbers already checked).
+    void posPasi(const std::function<void(const PosPass&)>& pass);
+    QString depozitaArtikuls(int isn);
+    // Every named database edit is filled; else the first empty one's message and the focus there.
+    bool posBazes(const std::vector<std::pair<const char*, const char*>>& bazes);
 
     SesijasVide m_s;
     QString VecaisKatalogs;

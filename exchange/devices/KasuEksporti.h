@@ -14,6 +14,7 @@ struct PrecuRinda;
 struct PosNodalas {
     std::map<int, QString> pvn; // rate 0, 5, 10, 12, 18, 21, 22 -> department number as text
     QString depozits;
+    QString virtuve, alkohols; // the kitchen printer's and alcohol's departments
     // The department of a VAT rate; empty for a rate the table does not list.
     QString nodala(double likme) const;
 };

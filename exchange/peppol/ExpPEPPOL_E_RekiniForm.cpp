@@ -26,9 +26,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
 TExpPEPPOL_E_Rekini* ExpPEPPOL_E_Rekini = nullptr;
+
+namespace {
 
 QString Atslega() {
     return reg::root() + QStringLiteral("\\PEPPOL_E_Rekini");

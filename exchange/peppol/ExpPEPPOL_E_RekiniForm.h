@@ -18,7 +18,6 @@ class RadioGroup;
 struct IProgress;
 } // namespace ui
 
-
 // "PEPPOL E-Rēķinu datu apmaiņa": the exchange's settings, its two runs by button or by the main
 // window's timer, and their process list.
 class TExpPEPPOL_E_Rekini : public ui::Form {
@@ -50,5 +49,6 @@ private:
     bool m_strada = false;
 };
 
-// The one window, created on first use and kept to the end of the program.
+// The one window, created on first use and kept to the end of the program; null until then.
+extern TExpPEPPOL_E_Rekini* ExpPEPPOL_E_Rekini;
 TExpPEPPOL_E_Rekini* GetExpPEPPOL_E_Rekini(QWidget* owner, const SesijasVide& vide);

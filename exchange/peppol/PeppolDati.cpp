@@ -223,9 +223,10 @@ void SanemsanasImports(db::Connection& c, const Lietotajs& l, const FirmasIestat
 
 bool SutitERekinus(db::Connection& c, const FirmasIestatijumi& f, const QString& izvadesMape,
                    IServisaEpasts& pasts, const PeppolZurnals& zurnals, ui::IProgress& gaita) {
+    // the mail window's own message, so one translation row serves both
     if (!QFile::exists(RekinaSablonaCels())) {
         ui::msg().show(TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("btSutitClick1"),
-                                     QStringLiteral("Nav atrodams fails RekinsSablons.txt !!!")));
+                                     QStringLiteral("Nav atrodams fails %1 !!!"), {RekinaSablonaCels()}));
         return false;
     }
     struct Sutama {

@@ -20,11 +20,17 @@
 #include <QStatusBar>
 #include <QTimer>
 
-namespace {
-
 TRekiniE_Mail* RekiniE_Mail = nullptr;
 
+namespace {
+
 const int kERekins = 3;
+
+// The choices are set by the show step, after the window translated itself.
+QString epastaVienums(const char* key, const char* latviski) {
+    return TranslateLine(QStringLiteral("RekiniE_Mail"), QString::fromLatin1(key),
+                         QString::fromUtf8(latviski));
+}
 
 // A file another program writes (the designer's PDF) may come late: up to four seconds, the window
 // kept painting meanwhile.
@@ -83,15 +89,17 @@ void TRekiniE_Mail::FormShow() {
     if (RekinaForma >= 0) izvele = RekinaForma;
     if (izvele == kERekins) izvele = m_atcereta == kERekins ? -1 : m_atcereta;
     if (DokumentaVeids == DokPavadzime) {
-        rdRekinaForma->setItems({QStringLiteral("1. rēķins"), QStringLiteral("Rēķins ar PVN likmi"),
-                                 QStringLiteral("Rēķins no šablona faila :"),
-                                 QStringLiteral("PEPPOL E-rēķins XML")});
+        rdRekinaForma->setItems({epastaVienums("rdRekinaForma1", "1. rēķins"),
+                                 epastaVienums("rdRekinaForma2", "Rēķins ar PVN likmi"),
+                                 epastaVienums("rdRekinaForma3", "Rēķins no šablona faila :"),
+                                 epastaVienums("rdRekinaForma4", "PEPPOL E-rēķins XML")});
         lbSablonaFails->setText(m_sablonaFails);
         // the e-invoice is chosen for a client that takes it, and only for one
         if (a.ftpTips == 6) izvele = kERekins;
     } else {
-        rdRekinaForma->setItems({QStringLiteral("Pasūtījuma druka ar 1,3. un 4. artikulu bez summām"),
-                                 QStringLiteral("Rēķins ar 'elektroniskā dokumenta paziņojumu'")});
+        rdRekinaForma->setItems(
+            {epastaVienums("rdRekinaForma5", "Pasūtījuma druka ar 1,3. un 4. artikulu bez summām"),
+             epastaVienums("rdRekinaForma6", "Rēķins ar 'elektroniskā dokumenta paziņojumu'")});
         lbSablonaFails->clear();
     }
     rdRekinaForma->setItemIndex(izvele < 0 ? -1 : qMin(izvele, int(rdRekinaForma->items().size()) - 1));
@@ -141,7 +149,8 @@ QString TRekiniE_Mail::btSutitClick() {
                 return t;
             }
             // the designer program writes the PDF a little later: the letters wait for it below
-            if (!DrukatNoSablona(*m_vide.c, m_vide.lietotajs, DokumentaIsn, m_sablonaFails, pielikums))
+            if (!DrukatNoSablona(*m_vide.c, m_vide.lietotajs, DokumentaIsn, m_sablonaFails, pielikums,
+                                 PavadzimesKartiba))
                 return QStringLiteral("Šablona rēķins nav izveidots");
         } else if (!RenderetRekinu(*m_vide.c, m_vide.lietotajs, m_vide.firma, DokumentaVeids, izvele,
                                    DokumentaIsn, pielikums, xlsx, PasutijumuKartiba)) {
@@ -185,11 +194,12 @@ TRekiniE_Mail* GetRekiniE_Mail(QWidget* owner, const SesijasVide& vide) {
 
 QStringList SutitRekinusEpasta(QWidget* owner, const SesijasVide& vide, int veids,
                                const std::vector<qint64>& dokumenti, bool eRekins,
-                               const QString& rinduKartiba) {
+                               const QString& pasutijumuKartiba, const QStringList& pavadzimesKartiba) {
     QStringList kludas;
     TRekiniE_Mail* w = GetRekiniE_Mail(owner, vide);
     w->DokumentaVeids = veids;
-    w->PasutijumuKartiba = rinduKartiba;
+    w->PasutijumuKartiba = pasutijumuKartiba;
+    w->PavadzimesKartiba = pavadzimesKartiba;
     w->RekinaForma = eRekins ? kERekins : -1;
     for (const qint64 d : dokumenti) {
         w->DokumentaIsn = int(d);

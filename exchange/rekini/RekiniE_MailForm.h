@@ -3,7 +3,6 @@
 
 class QCheckBox;
 
-
 // "Rēķini PDF formātā uz klienta e-mail": one sales waybill or order to the client's addresses as a PDF
 // (with a spreadsheet copy when asked) or as its e-invoice, one letter per ticked address.
 class TRekiniE_Mail : public TRekinuSutitajs {
@@ -14,6 +13,8 @@ public:
     int DokumentaIsn = 0;
     int DokumentaVeids = 1; // 1 sales waybill, 2 order
     QString PasutijumuKartiba;
+    // The sales register's line order (TABLE.COLUMN items) for the layout file; empty: by goods group.
+    QStringList PavadzimesKartiba;
     // The choice the show step takes (the opener's preselection), kept apart from the stored one.
     int RekinaForma = -1;
 
@@ -33,11 +34,14 @@ private:
     QString m_saite;
 };
 
-// The one window, created on first use and kept to the end of the program.
+// The one window, created on first use and kept to the end of the program; null until then.
+extern TRekiniE_Mail* RekiniE_Mail;
 TRekiniE_Mail* GetRekiniE_Mail(QWidget* owner, const SesijasVide& vide);
 
 // The opener's rule: one document shows the window modally, several are shown and sent without it
-// (the e-invoice choice preselected when asked); the error texts of those that were not sent.
+// (the e-invoice choice preselected when asked); the error texts of those that were not sent. The
+// order's lines go in `pasutijumuKartiba`, a waybill's layout-file print in `pavadzimesKartiba`.
 QStringList SutitRekinusEpasta(QWidget* owner, const SesijasVide& vide, int veids,
                                const std::vector<qint64>& dokumenti, bool eRekins,
-                               const QString& rinduKartiba = {});
+                               const QString& pasutijumuKartiba = {},
+                               const QStringList& pavadzimesKartiba = {});

@@ -1,4 +1,5 @@
 #include "exchange/rekini/RekiniWhatsappForm.h"
+#include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
@@ -13,15 +14,22 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+TRekiniWhatsapp* RekiniWhatsapp = nullptr;
+
 namespace {
 
-TRekiniWhatsapp* RekiniWhatsapp = nullptr;
+// The choices are set by the show step, after the window translated itself.
+QString zinuVienums(const char* key, const char* latviski) {
+    return TranslateLine(QStringLiteral("RekiniWhatsapp"), QString::fromLatin1(key),
+                         QString::fromUtf8(latviski));
+}
 
 } // namespace
 
 TRekiniWhatsapp::TRekiniWhatsapp(QWidget* owner, SesijasVide vide)
     : TRekinuSutitajs(owner,
-                      {QStringLiteral("RekiniWhatsapp"), QStringLiteral("Rēķini PDF formātā uz klienta Whatsapp"),
+                      {QStringLiteral("RekiniWhatsapp"),
+                       QStringLiteral("Rēķini PDF formātā uz klienta Whatsapp"),
                        QStringLiteral("Rēķina forma"), QStringLiteral("Brīvais telefons :"),
                        QStringLiteral("edFreeMobTel"), QStringLiteral("Paskaidrojošais teksts pirms rēķina")},
                       std::move(vide)),
@@ -42,8 +50,9 @@ TRekiniWhatsapp::~TRekiniWhatsapp() {
 void TRekiniWhatsapp::FormShow() {
     chkSaraksts->clear();
     const int izvele = rdRekinaForma->items().isEmpty() ? m_atcereta : rdRekinaForma->itemIndex();
-    rdRekinaForma->setItems({QStringLiteral("Pasūtījuma druka ar 1,3. un 4. artikulu bez summām"),
-                             QStringLiteral("Rēķins ar 'elektroniskā dokumenta paziņojumu'")});
+    rdRekinaForma->setItems(
+        {zinuVienums("rdRekinaForma1", "Pasūtījuma druka ar 1,3. un 4. artikulu bez summām"),
+         zinuVienums("rdRekinaForma2", "Rēķins ar 'elektroniskā dokumenta paziņojumu'")});
     rdRekinaForma->setItemIndex(izvele < 0 ? -1 : qMin(izvele, 1));
     lbSablonaFails->clear();
     for (const QString& t : LasitTelefonus(*m_vide.c, DokumentaIsn))

@@ -21,4 +21,6 @@ public:
     QLineEdit* const edFreeMobTel;
 };
 
+// The one window, created on first use and kept to the end of the program; null until then.
+extern TRekiniWhatsapp* RekiniWhatsapp;
 TRekiniWhatsapp* GetRekiniWhatsapp(QWidget* owner, const SesijasVide& vide);

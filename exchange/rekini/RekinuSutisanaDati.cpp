@@ -92,6 +92,8 @@ bool RenderetRekinu(db::Connection& c, const Lietotajs& l, const FirmasIestatiju
         UzstaditSesiju(forma, l, f);
         forma.PavadzISN = dokuments;
         forma.IzsniedzejaVards = l.LietotajaPilnaisVards;
+        // a sent invoice is valid without signature: the statement and the postal address instead
+        forma.ArPastaAdresi = true;
         Eksportet(forma, pdf, xlsx);
         return true;
     }
@@ -119,10 +121,10 @@ bool RenderetRekinu(db::Connection& c, const Lietotajs& l, const FirmasIestatiju
 }
 
 bool DrukatNoSablona(db::Connection& c, const Lietotajs& l, int pavadzime, const QString& izkartojums,
-                     const QString& pdf) {
-    db::Condition nos;
-    nos.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {db::Value(pavadzime)});
-    const UzlimjuVaicajums v = PlauktuZimjuDati(c, l, 3, nos, IzrSablonaKartiba(false, true, {}));
+                     const QString& pdf, const QStringList& kartiba) {
+    // amounts unscaled: the layout shows the waybill's own figures
+    const UzlimjuVaicajums v =
+        IzrSablonaDati(c, l, pavadzime, kartiba.isEmpty() ? IzrSablonaKartiba(false, true, {}) : kartiba);
     return !QRDesignReport(c, v, nullptr, 1, false, 0, 0, izkartojums, pdf, false, [](const QString& t) {
                 ui::msg().show(t);
             }).isEmpty();

@@ -10,7 +10,6 @@ namespace db {
 class Connection;
 }
 
-
 // What the show step reads of one document.
 struct RekinaAdresati {
     QStringList adreses; // the structural unit's five, the client's subscription and e-invoice address
@@ -36,10 +35,11 @@ QString RekinaFailaVards(const QString& numurs, const QString& paplasinajums);
 bool RenderetRekinu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int veids, int izvele,
                     int dokuments, const QString& pdf, const QString& xlsx, const QString& rinduKartiba = {});
 
-// Hands the waybill's lines (the template statement, by goods group) with the layout to the report
-// designer program, which writes `pdf` when it has rendered it. False (told) when it was not started.
+// Hands the waybill's lines (the template statement in `kartiba`, the register's print order; empty:
+// by goods group) with the layout to the report designer program, which writes `pdf` when it has
+// rendered it. False (told) when it was not started.
 bool DrukatNoSablona(db::Connection& c, const Lietotajs& l, int pavadzime, const QString& izkartojums,
-                     const QString& pdf);
+                     const QString& pdf, const QStringList& kartiba = {});
 
 // The letter: the template's lines, the free text after them, every [LINKS_UZ_REKINU] as the link.
 QString RekinaVestule(const QString& sablons, const QString& brivaisTeksts, const QString& saite);

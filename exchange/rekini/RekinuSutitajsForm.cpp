@@ -1,4 +1,5 @@
 #include "exchange/rekini/RekinuSutitajsForm.h"
+#include "common/data/Valodas.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FieldSpec.h"
@@ -107,7 +108,8 @@ QStringList TRekinuSutitajs::atzimetas() const {
 }
 
 void TRekinuSutitajs::raditSutisanu(const QString& adrese) {
-    StatusBar1->showMessage(QStringLiteral("Sūtu uz ") + adrese);
+    StatusBar1->showMessage(
+        TranslateLine(objectName(), QStringLiteral("Sutu1"), QStringLiteral("Sūtu uz %1"), {adrese}));
     repaint();
 }
 

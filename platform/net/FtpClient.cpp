@@ -74,6 +74,8 @@ void ftpPerform(const FtpSettings& s, const QByteArray& url, const QString& what
     curl_easy_setopt(h.get(), CURLOPT_CONNECTTIMEOUT, long(s.connectTimeoutSeconds));
     curl_easy_setopt(h.get(), CURLOPT_TIMEOUT, long(s.totalTimeoutSeconds));
     curl_easy_setopt(h.get(), CURLOPT_FTP_USE_EPSV, 1L);
+    // "-": the address of the control connection's own end
+    if (s.active) curl_easy_setopt(h.get(), CURLOPT_FTPPORT, "-");
     curl_easy_setopt(h.get(), CURLOPT_PROTOCOLS_STR, "ftp");
     if (s.tls) {
         curl_easy_setopt(h.get(), CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
@@ -134,6 +136,33 @@ void FtpClient::put(const QString& localPath, const QString& folder, const QStri
         curl_easy_setopt(h, CURLOPT_READDATA, &u);
         curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(data.size()));
     });
+}
+
+void FtpClient::rename(const QString& folder, const QString& from, const QString& to) const {
+    for (const QString& n : {from, to})
+        if (n.isEmpty() || n.contains(QLatin1Char('\r')) || n.contains(QLatin1Char('\n')))
+            throw core::Error(QStringLiteral("FTP %1 (%2): nederīgs faila vārds").arg(from, m_s.host));
+    const QByteArray rnfr = "RNFR " + from.toUtf8(), rnto = "RNTO " + to.toUtf8();
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> komandas(nullptr, curl_slist_free_all);
+    komandas.reset(curl_slist_append(komandas.release(), rnfr.constData()));
+    komandas.reset(curl_slist_append(komandas.release(), rnto.constData()));
+    // the folder itself, no transfer: the commands run in it after the change of folder
+    ftpPerform(m_s, url(folder, {}), from, [&](CURL* h) {
+        curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTQUOTE, komandas.get());
+    });
+}
+
+void setHostAndPort(FtpSettings& s, const QString& text) {
+    s.host = text.trimmed();
+    s.port = 21;
+    const qsizetype kols = s.host.lastIndexOf(QLatin1Char(':'));
+    bool skaitlis = false;
+    const int port = kols > 0 ? s.host.mid(kols + 1).toInt(&skaitlis) : 0;
+    if (skaitlis && port > 0 && port < 65536) {
+        s.port = port;
+        s.host.truncate(kols);
+    }
 }
 
 } // namespace net

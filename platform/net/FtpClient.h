@@ -14,12 +14,18 @@ struct FtpSettings {
     QString password;
     // FTPS (explicit TLS on the control and data connections), certificates and host names verified.
     bool tls = false;
+    // Active mode: the server connects back to us for each transfer (PORT/EPRT), for servers that
+    // take no passive transfers.
+    bool active = false;
     int connectTimeoutSeconds = 15;
     int totalTimeoutSeconds = 300;
 };
 
-// A blocking FTP client on libcurl, in passive mode, every transfer binary. Folders and file names
-// are relative to the account's home folder; each call is one session. Failures throw core::Error
+// A host setting as an installation writes it: "host", or "host:port" for a server off port 21.
+void setHostAndPort(FtpSettings& s, const QString& text);
+
+// A blocking FTP client on libcurl, in passive mode unless set active, every transfer binary. Folders and
+// file names are relative to the account's home folder; each call is one session. Failures throw core::Error
 // with the server's or the transport's reason, naming the host and the path, never the password.
 class FtpClient {
 public:
@@ -32,6 +38,9 @@ public:
     void get(const QString& folder, const QString& name, const QString& localPath) const;
     // Uploads `localPath` as `folder`/`name`, replacing a file of that name.
     void put(const QString& localPath, const QString& folder, const QString& name) const;
+    // Renames `folder`/`from` to `to` in the same folder (RNFR, RNTO). A name holding CR or LF is
+    // refused before connecting: it would start a command of its own.
+    void rename(const QString& folder, const QString& from, const QString& to) const;
 
 private:
     QByteArray url(const QString& folder, const QString& name) const;

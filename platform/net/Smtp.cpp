@@ -81,6 +81,7 @@ size_t smtpRead(char* buffer, size_t size, size_t n, void* source) {
     return size_t(k);
 }
 
+// A server that never greeted (no reply code came) counts as not connected, whatever the socket did.
 bool connectStage(CURLcode rc, CURL* h) {
     switch (rc) {
     case CURLE_UNSUPPORTED_PROTOCOL:
@@ -94,9 +95,9 @@ bool connectStage(CURLcode rc, CURL* h) {
     case CURLE_SSL_CERTPROBLEM:
         return true;
     case CURLE_OPERATION_TIMEDOUT: {
-        curl_off_t t = 0;
-        curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &t);
-        return t == 0;
+        long code = 0;
+        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
+        return code == 0;
     }
     default:
         return false;
@@ -157,7 +158,8 @@ void smtpSend(const SmtpSettings& s, const SmtpMessage& m) {
     if (login && !s.allowPlainLogin && tls == SmtpTls::IfOffered) tls = SmtpTls::Require;
     if (login && !s.allowPlainLogin && tls == SmtpTls::None)
         throw SmtpError(SmtpError::Connect,
-                        QStringLiteral("parole netiek sūtīta nešifrētā savienojumā (nav norādīts TLS)"));
+                        QStringLiteral("parole netiek sūtīta nešifrētā savienojumā (nav norādīts TLS)"),
+                        SmtpError::PlainLogin);
     if (hasLineBreak(s.host)) throw core::Error(QStringLiteral("Serveris satur rindas beigu zīmi"));
     Upload u{smtpMime(m)};
     smtpInitOnce();
@@ -203,7 +205,12 @@ void smtpSend(const SmtpSettings& s, const SmtpMessage& m) {
     QString reason = QString::fromUtf8(error).trimmed();
     if (reason.isEmpty()) reason = QString::fromUtf8(curl_easy_strerror(rc));
     if (login) reason.replace(s.password, QStringLiteral("***"));
-    throw SmtpError(connectStage(rc, c) ? SmtpError::Connect : SmtpError::Send, reason);
+    const SmtpError::Stage stage = connectStage(rc, c) ? SmtpError::Connect : SmtpError::Send;
+    if (rc == CURLE_OPERATION_TIMEDOUT)
+        // before the greeting the connect time-out ran, after it the whole exchange's
+        throw SmtpError(stage, reason, SmtpError::TimedOut,
+                        stage == SmtpError::Connect ? s.connectTimeoutSeconds : s.totalTimeoutSeconds);
+    throw SmtpError(stage, reason);
 }
 
 } // namespace net

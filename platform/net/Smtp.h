@@ -42,13 +42,19 @@ struct SmtpMessage {
     QStringList attachments;
 };
 
-// Why a send failed: the connection (resolving, connecting, TLS, STARTTLS refused) or the transfer
-// (login, a refused sender or recipient, the data, a broken-off exchange).
+// Why a send failed: the connection (resolving, connecting, TLS, STARTTLS refused, no greeting) or
+// the transfer (login, a refused sender or recipient, the data, a broken-off exchange). `cause` names
+// the two failures a caller words itself: a password refused for a plain connection (nothing was
+// connected) and a server that went silent past its time-out (`seconds`).
 class SmtpError {
 public:
     enum Stage { Connect, Send };
-    SmtpError(Stage s, QString reason) : stage(s), reason(std::move(reason)) {}
+    enum Cause { Other, PlainLogin, TimedOut };
+    SmtpError(Stage s, QString reason, Cause c = Other, int seconds = 0)
+        : stage(s), cause(c), seconds(seconds), reason(std::move(reason)) {}
     Stage stage;
+    Cause cause;
+    int seconds;
     QString reason; // never holds the password
 };
 

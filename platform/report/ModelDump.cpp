@@ -114,6 +114,8 @@ struct Dumper {
         line(who, "enabled", flagValue(b->enabled));
         line(who, "newPageBefore", flagValue(b->newPageBefore));
         line(who, "alignBottom", flagValue(b->alignBottom));
+        // only where set, so the dumps of the reports without it read as before
+        if (b->repeatOnNewPage) line(who, "repeatOnNewPage", flagValue(true));
         line(who, "frame.top", flagValue(b->frame.top));
         line(who, "frame.bottom", flagValue(b->frame.bottom));
         line(who, "frame.left", flagValue(b->frame.left));

@@ -124,6 +124,7 @@ struct Writer {
                                    {QStringLiteral("right"), b.frame.right},
                                    {QStringLiteral("penMm"), b.frame.penMm},
                                    {QStringLiteral("style"), word(kPenStyles, b.frame.style)}}}};
+        if (b.repeatOnNewPage) o.insert(QStringLiteral("repeatOnNewPage"), true);
         putRows(o, b.rows);
         putHook(o, "beforePrint", b.beforePrint);
         putHook(o, "afterPrint", b.afterPrint);
@@ -460,6 +461,7 @@ struct Reader {
         b.enabled = flag(o, "enabled", where, b.enabled);
         b.newPageBefore = flag(o, "newPageBefore", where, b.newPageBefore);
         b.alignBottom = flag(o, "alignBottom", where, b.alignBottom);
+        b.repeatOnNewPage = flag(o, "repeatOnNewPage", where, b.repeatOnNewPage);
         const QJsonObject fr = object(o, "frame", where);
         const QString fw = at(where, "frame");
         b.frame.top = flag(fr, "top", fw, b.frame.top);

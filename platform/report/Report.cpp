@@ -399,6 +399,9 @@ struct ReportRunner {
     QHash<const Band*, std::vector<ElementRun>> elementRuns;
     std::vector<FieldRef> sumFields;                // one per sum of the report
     std::vector<std::vector<FieldRef>> groupFields; // per group, its key fields
+    // The repeating headers of the groups and sub-details now open, outermost first, each with its
+    // level (a group's index; a sub-detail's after every group's).
+    std::vector<std::pair<size_t, Band*>> openHeaders;
 
     ReportRunner(Report& report, ui::IProgress& progress) : r(report), progress(progress) {}
 
@@ -713,6 +716,8 @@ struct ReportRunner {
         if (columnHeader && pageNo == thisPage) {
             printBand(columnHeader, Place::Top);
         }
+        for (const auto& [level, header] : openHeaders)
+            printBand(header, Place::Top);
         bodyTop = std::max(bodyTop, y);
     }
 
@@ -776,18 +781,31 @@ struct ReportRunner {
         }
     }
 
+    // A header opened at `level` repeats on the pages after it (the page it breaks to itself included:
+    // it is put on the list only once printed); closing a level ends its header and those inside it.
+    void openHeader(size_t level, Band* header) {
+        if (header && header->repeatOnNewPage) openHeaders.emplace_back(level, header);
+    }
+    void closeHeaders(size_t from) {
+        while (!openHeaders.empty() && openHeaders.back().first >= from)
+            openHeaders.pop_back();
+    }
+
     void groupFooters(size_t from) {
         for (size_t i = r.m_groups.size(); i-- > from;) {
             Group* g = r.m_groups[i].get();
             printBand(g->footer());
+            closeHeaders(i);
             for (const auto& s : r.m_sums)
                 if (s->resetGroup == g) s->reset();
         }
     }
 
     void groupHeaders(size_t from) {
-        for (size_t i = from; i < r.m_groups.size(); ++i)
+        for (size_t i = from; i < r.m_groups.size(); ++i) {
             printBand(r.m_groups[i]->header());
+            openHeader(i, r.m_groups[i]->header());
+        }
     }
 
     void detailRow() {
@@ -801,13 +819,16 @@ struct ReportRunner {
             if (sub->onMasterRow) sub->onMasterRow();
             Rows* rows = sub->rows;
             if (!usable(rows) || !rows->first()) continue;
+            const size_t level = r.m_groups.size();
             printBand(sub->header());
+            openHeader(level, sub->header());
             do {
                 printBand(sub->band(), Place::Flow, 0,
                           [&](bool suppressed) { addSums(sub->band(), suppressed); });
                 progress.check();
             } while (rows->next());
             printBand(sub->footer());
+            closeHeaders(level);
         }
     }
 

@@ -174,6 +174,9 @@ public:
     bool enabled = true;
     bool newPageBefore = false; // force a page break before the band
     bool alignBottom = false;   // print at the bottom of the page's free space
+    // A group's or a sub-detail's header: printed again under the column header of every page its
+    // group or sub-detail goes on to, up to and with its footer.
+    bool repeatOnNewPage = false;
     struct Frame {
         bool top = false, bottom = false, left = false, right = false;
         double penMm = 0.2;

@@ -1,9 +1,11 @@
 #include "reports/clients/AtskKlientiForm.h"
 
+#include "common/data/Epasts.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/DrukasForma.h"
 #include "common/output/Excelexport.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Clock.h"
@@ -16,9 +18,12 @@
 #include "reports/clients/MySaldo.h"
 #include "reports/clients/Pretenzijas.h"
 #include "reports/clients/PretenzijuTekstiForm.h"
+#include "reports/clients/SalAktuSutisana.h"
 #include "reports/goods/frame/HubaVadikli.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -90,6 +95,11 @@ const DrukasFormasVards Zurnals6Summ = DrukasFormasVards("PrZurnals6Summ"),
                         NorekArPircStrukt = DrukasFormasVards("PrNorekArPircStrukt"),
                         NorekinsArPircHalvec = DrukasFormasVards("PrNorekinsArPircHalvec"),
                         KlBilance = DrukasFormasVards("PrKlBilance"),
+                        KlSalAkts = DrukasFormasVards("PrKlSalAkts"),
+                        KlSalAktsShort = DrukasFormasVards("PrKlSalAktsShort"),
+                        PirktspPaMenesiem = DrukasFormasVards("PrPirktspPaMenesiem"),
+                        LigumuAnalize = DrukasFormasVards("PrLigumuAnalize"),
+                        LigumuDatumi = DrukasFormasVards("PrLigumuDatumi"),
                         SpecCenas = DrukasFormasVards("PrSpecCenas"),
                         AutoRekTab = DrukasFormasVards("PrAutoRekTab"),
                         PasivKlient = DrukasFormasVards("PrPasivKlient");
@@ -103,9 +113,14 @@ const DrukasFormasVards* const PircejuVeidi[] = {&NorekinsArPirc,    &NorPircSum
                                                  &PavUnApm,          &PavUnApmIzversta,
                                                  &NorekArPircStrukt, &NorekinsArPircHalvec};
 const DrukasFormasVards* const SpecCenuVeidi[] = {&SpecCenas, &AutoRekTab};
-const DrukasFormasVards* const BilancesVeidi[] = {
-    &KlBilance,         nullptr, &PretenzijaVeids, &AtkPretenzijaVeids, nullptr,
-    &MySaldoFailaVeids, nullptr, nullptr};
+const DrukasFormasVards* const LigumuVeidi[] = {&LigumuAnalize, &LigumuDatumi};
+const DrukasFormasVards* const BilancesVeidi[] = {&KlBilance,          &KlSalAkts, &PretenzijaVeids,
+                                                  &AtkPretenzijaVeids, &KlSalAkts, &MySaldoFailaVeids,
+                                                  &KlSalAktsShort,     &KlSalAkts};
+
+bool IrAkts(int veids) {
+    return veids == 1 || veids == 4 || veids == 6 || veids == 7;
+}
 
 bool Registreta(const DrukasFormasVards* v) {
     if (!v) return false;
@@ -218,10 +233,6 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
         btPretenzijuTeksti = Poga(t, "btPretenzijuTeksti", "Pretenziju teksti");
         connect(btPretenzijuTeksti, &QPushButton::clicked, this,
                 [this] { GetPretenzijuTeksti(this)->showModal(); });
-        // the acts are not built yet, so neither is their address, notice or e-mail
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{rdSavstNorAdrese, chkSavstElPazinojums, chkSavstSutitE_mail})
-            w->setEnabled(false);
         auto* g = HubaOpcijas(t);
         g->addLayout(kolonna({KlBilanceVeids, KlBilApstiprin, rdSummetKlBilance}), 0, 0);
         g->addLayout(kolonna({rdbAtskVeids}), 0, 1);
@@ -258,12 +269,15 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
                               chkAgentsNoO_PRCOUTPirkstsp, chkAriBezRealizac}),
                      0, 1);
         connect(chkAriBezRealizac, &QCheckBox::clicked, this, [this] { chkAriBezRealizacClick(); });
+        connect(AtskaisuPogas[3], &QPushButton::clicked, this, [this] { btPrintPirktspPaMenesiemClick(); });
     }
 
     // Contracts
     rdLigumuAtskForma = Radio(tabLigumi, "rdLigumuAtskForma", "Atskaites forma",
                               {QStringLiteral("Līguma  analīze"), QStringLiteral("Līgumu datumi")});
     HubaOpcijas(tabLigumi)->addLayout(kolonna({rdLigumuAtskForma}), 0, 0);
+    rdLigumuAtskForma->clicked = [this](int) { IespejotAtskaites(); };
+    connect(AtskaisuPogas[4], &QPushButton::clicked, this, [this] { btPrintLigumaAtskClick(); });
     // Special prices and automatic invoices
     rdAtskVeidsSpecC =
         Radio(tabKlSpecCenas, "rdAtskVeidsSpecC", "Atskaites veids",
@@ -354,6 +368,11 @@ std::optional<DrukasFormasVards> TAtskKlienti::TabasForma(int tabas) const {
         return Veids(PircejuVeidi, NorPircVeids->itemIndex());
     case 2:
         return Veids(BilancesVeidi, rdbAtskVeids->itemIndex());
+    case 3:
+        return Registreta(&PirktspPaMenesiem) ? std::optional<DrukasFormasVards>(PirktspPaMenesiem)
+                                              : std::nullopt;
+    case 4:
+        return Veids(LigumuVeidi, rdLigumuAtskForma->itemIndex());
     case 5:
         return Registreta(&PasivKlient) ? std::optional<DrukasFormasVards>(PasivKlient) : std::nullopt;
     case 6:
@@ -368,11 +387,9 @@ void TAtskKlienti::IespejotAtskaites() {
     IespejotVeidus(NorPircVeids, PircejuVeidi, Registreta);
     IespejotVeidus(rdbAtskVeids, BilancesVeidi, Registreta);
     IespejotVeidus(rdAtskVeidsSpecC, SpecCenuVeidi, Registreta);
+    IespejotVeidus(rdLigumuAtskForma, LigumuVeidi, Registreta);
     for (int i = 0; i < 7; ++i)
         AtskaisuPogas[i]->setEnabled(TabasForma(i).has_value());
-    // the purchasing power, contract and passive client tabs wait for their forms: the contract
-    // kinds have nothing to choose between yet
-    rdLigumuAtskForma->setEnabled(false);
 }
 
 void TAtskKlienti::btPrintNorArPiegadataClick() {
@@ -461,6 +478,16 @@ void TAtskKlienti::btPrintBilanceClick() {
         return;
     }
     TAtlaseAtsk* a = TabasAtlase(2);
+    if (IrAkts(rdbAtskVeids->itemIndex())) {
+        if (chkSavstSutitE_mail->isChecked()) {
+            SutitAktus(*v);
+            return;
+        }
+        TAtskaitesForma* f = Forma(*v);
+        AizpilditAktu(*f, *a);
+        f->Skatit(this);
+        return;
+    }
     TAtskaitesForma* f = Forma(*v);
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
     f->UzstaditNosacijumu(QStringLiteral("KlientuIsnWhere"), a->KlientsIsnWhere);
@@ -474,6 +501,178 @@ void TAtskKlienti::btPrintBilanceClick() {
     NodotKlientuAtlasesTekstus(*f, *a);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->UzstaditVirsrakstu(Virsraksts("btPrintBilanceH1", "KLIENTU BILANCE"));
+    f->Skatit(this);
+}
+
+void TAtskKlienti::AizpilditAktu(TAtskaitesForma& f, TAtlaseAtsk& a) {
+    const int veids = rdbAtskVeids->itemIndex();
+    const bool isais = veids == 6;
+    f.UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a.KlientsWhere);
+    if (!isais) f.UzstaditNosacijumu(QStringLiteral("KlientuIsnWhere"), a.KlientsIsnWhere);
+    f.UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a.KlGrupaWhere);
+    f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a.NodalaWhere);
+    f.UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a.AgentsKlientsWhere);
+    f.UzstaditOpciju(QStringLiteral("KlientuVeids"), KlBilanceVeids->itemIndex());
+    f.UzstaditOpciju(QStringLiteral("Apstiprinasana"), KlBilApstiprin->itemIndex());
+    f.UzstaditOpciju(QStringLiteral("SummetPec"), rdSummetKlBilance->itemIndex());
+    f.UzstaditOpciju(QStringLiteral("AdresesVeids"), rdSavstNorAdrese->itemIndex());
+    f.UzstaditOpciju(QStringLiteral("ElParakstaPazinojums"), chkSavstElPazinojums->isChecked());
+    if (!isais) {
+        f.UzstaditOpciju(QStringLiteral("AktsAngliski"), veids == 7);
+        f.UzstaditOpciju(QStringLiteral("AktsValuta"), veids == 4);
+    }
+    f.UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    // the English act's title stays English whatever the user's language
+    if (veids == 7)
+        f.UzstaditVirsrakstu(QStringLiteral("Mutual Comparison Act ") + Periods());
+    else
+        f.UzstaditVirsrakstu(Virsraksts("btPrintBilanceH2", "SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS"));
+}
+
+void TAtskKlienti::SutitAktus(const DrukasFormasVards& forma) {
+    TAtlaseAtsk* a = TabasAtlase(2);
+    // the clerk's client selection, put back however the run ends
+    struct Atjaunot {
+        TAtlaseAtsk* a;
+        db::Condition klienti, klientiIsn;
+        ~Atjaunot() {
+            a->KlientsWhere = klienti;
+            a->KlientsIsnWhere = klientiIsn;
+        }
+    } atjaunot{a, a->KlientsWhere, a->KlientsIsnWhere};
+    const QString pdf = QDir(DokumentuIzvade::Katalogs()).filePath(QStringLiteral("SalidzinasanasAkts.pdf"));
+    const QString mape = AktaTekstaMape.isEmpty() ? QCoreApplication::applicationDirPath() : AktaTekstaMape;
+    const QString teksts = AktaTeksts(QDir(mape).filePath(QStringLiteral("SavstNorSalAkts.txt")));
+    const QString tema = AktaTema(MainFormDati->ISIORGNOS);
+    AktuSutisanasRezultats r;
+    try {
+        const std::vector<AktaSanemejs> sanemeji =
+            AktuSanemeji(*MainFormDati->ZOVADE_DB, atjaunot.klientiIsn, a->KlGrupaWhere);
+        auto* f = dynamic_cast<TDrukasForma*>(Forma(forma));
+        if (!f) return;
+        const bool beigts = ui::runJob(
+            this, rdbAtskVeids->items().value(rdbAtskVeids->itemIndex()),
+            [&](ui::IProgress& p) {
+                p.setRange(int(sanemeji.size()));
+                for (const AktaSanemejs& s : sanemeji) {
+                    p.check();
+                    r.sliktas += int(s.sliktas.size());
+                    if (s.adreses.isEmpty()) {
+                        p.step();
+                        continue;
+                    }
+                    p.line(s.nosaukums);
+                    a->KlientsWhere =
+                        db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {s.klients});
+                    a->KlientsIsnWhere =
+                        db::Condition().add(QStringLiteral("N_KLIENT.ISN"), db::Op::Equal, {s.klients});
+                    AizpilditAktu(*dynamic_cast<TAtskaitesForma*>(f), *a);
+                    f->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf);
+                    ++r.klienti;
+                    for (const QString& adrese : s.adreses) {
+                        if (ServisaEpasts().SendEMail(pdf, teksts, adrese, QString(), tema) == 1)
+                            ++r.vestules;
+                        else
+                            ++r.kludas;
+                    }
+                    p.step();
+                }
+            },
+            ui::ShowJob::WhenLong);
+        if (!beigts) return;
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message(), QString(), ui::Icon::Warning);
+        return;
+    }
+    QString t = Tulkot("SutitAktus1", "Salīdzināšanas akti sagatavoti klientiem: ") +
+                QString::number(r.klienti) + Tulkot("SutitAktus2", ", nosūtīti e-pasti: ") +
+                QString::number(r.vestules);
+    if (r.kludas > 0) t += Tulkot("SutitAktus3", "\nNeizdevās nosūtīt: ") + QString::number(r.kludas);
+    if (r.sliktas > 0)
+        t += Tulkot("SutitAktus4", "\nIzlaistas nederīgas adreses: ") + QString::number(r.sliktas);
+    StatusBar1->showMessage(t.section(QLatin1Char('\n'), 0, 0));
+    ui::msg().show(t, QString(), r.kludas > 0 ? ui::Icon::Warning : ui::Icon::Info);
+}
+
+void TAtskKlienti::btPrintPirktspPaMenesiemClick() {
+    const std::optional<DrukasFormasVards> v = TabasForma(3);
+    if (!v) return;
+    const QDate no = PeriodaSakums(), lidz = PeriodaBeigas();
+    if ((lidz.year() * 12 + lidz.month()) - (no.year() * 12 + no.month()) + 1 >= 13) {
+        ui::msg().show(TranslateLine(QStringLiteral("AtskZovade"),
+                                     QStringLiteral("btAtskRealizParPrecemClick3"),
+                                     QStringLiteral("Periods nedrīkst pārsniegt 12 mēnešus !!!")),
+                       QString(), ui::Icon::Warning);
+        return;
+    }
+    const int cena = rdPirktspCena->itemIndex();
+    // purchase values are not shown to a user who may not see purchase prices
+    if ((cena == 0 || cena == 1 || cena == 5) && MainFormDati->NERADITIEPCENU) {
+        ui::msg().show(Tulkot("btPrintPirktspPaMenesiemClick2",
+                              "Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!"),
+                       QString(), ui::Icon::Warning);
+        return;
+    }
+    if (cena == 5 && chkNemtAtgriesanu->isChecked()) {
+        ui::msg().show(
+            Tulkot("btPrintPirktspPaMenesiemClick1", "Pie brutto peļņas nevar ņemt vērā atgriešanu !!!"),
+            QString(), ui::Icon::Info);
+        chkNemtAtgriesanu->setChecked(false);
+    }
+    TAtlaseAtsk* a = TabasAtlase(3);
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditPeriodu(no, lidz);
+    f->UzstaditOpciju(QStringLiteral("TikaiApstiprinatas"), PirktspPaMenApstiprin->isChecked());
+    f->UzstaditOpciju(QStringLiteral("AriBezRealizacijas"), chkAriBezRealizac->isChecked());
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsIsnWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlPapGrupuWhere"), a->KlPapGrupaWhere);
+    const bool precem = chkAgentsNoO_PRCOUTPirkstsp->isChecked();
+    f->UzstaditNosacijumu(QStringLiteral("PrecAgentuWhere"), precem ? a->AgentsPrcoutWhere : db::Condition());
+    f->UzstaditNosacijumu(QStringLiteral("KlAgentuWhere"), precem ? db::Condition() : a->AgentsKlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), a->PreceWhere);
+    f->UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"), a->PrGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("Papild1GrupuWhere"), a->PapGrupa1Where);
+    f->UzstaditNosacijumu(QStringLiteral("Papild2GrupuWhere"), a->PapGrupa2Where);
+    f->UzstaditNosacijumu(QStringLiteral("Papild3GrupuWhere"), a->PapGrupa3Where);
+    f->UzstaditOpciju(QStringLiteral("KlientaPapildusDati"), chkKlPapildusDati->isChecked());
+    f->UzstaditOpciju(QStringLiteral("DrukatAr0"), chkPirktspDruk0->isChecked());
+    f->UzstaditOpciju(QStringLiteral("CenuBaze"), cena);
+    f->UzstaditOpciju(QStringLiteral("NemtVeraAtgriesanu"), chkNemtAtgriesanu->isChecked());
+    f->UzstaditAtlasesTekstu(QStringLiteral("Papild1GrupuAtlase"), a->PapGrupu1Teksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("Papild2GrupuAtlase"), a->PapGrupu2Teksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("Papild3GrupuAtlase"), a->PapGrupu3Teksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuPapGrupuAtlase"), a->KlPapGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AtlasePrecuGrupa"), a->PrGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AtlasePrece"), a->PrecuTeksts);
+    NodotKlientuAtlasesTekstus(*f, *a);
+    static const char* const meri[][2] = {{"btPrintPirktspPaMenesiemH2", "iepirkuma cenās bez PVN"},
+                                          {"btPrintPirktspPaMenesiemH3", "iepirkuma cenās ar PVN"},
+                                          {"btPrintPirktspPaMenesiemH4", "pārdošanas cenās bez PVN"},
+                                          {"btPrintPirktspPaMenesiemH5", "pārdošanas cenās ar PVN"},
+                                          {"btPrintPirktspPaMenesiemH6", "daudzuma izteiksmē"},
+                                          {"btPrintPirktspPaMenesiemH7", "brutto peļņa"}};
+    const int m = cena >= 0 && cena < 6 ? cena : 2;
+    f->UzstaditVirsrakstu(Virsraksts("btPrintPirktspPaMenesiemH1", "PIRKTSPĒJA PA MĒNEŠIEM") +
+                          QLatin1Char(' ') + Tulkot(meri[m][0], meri[m][1]));
+    f->Skatit(this);
+}
+
+void TAtskKlienti::btPrintLigumaAtskClick() {
+    const std::optional<DrukasFormasVards> v = TabasForma(4);
+    if (!v) return;
+    TAtlaseAtsk* a = TabasAtlase(4);
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsIsnWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlAgentuWhere"), a->AgentsKlientsWhere);
+    NodotKlientuAtlasesTekstus(*f, *a, false);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    if (*v == LigumuAnalize)
+        f->UzstaditVirsrakstu(VirsrakstsUz("btPrintLigumaAtskH1", "KLIENTU LĪGUMU ANALĪZE"));
+    else
+        f->UzstaditVirsrakstu(Tulkot("btPrintLigumaAtskH2", "KLIENTU LĪGUMU DATUMI") + QLatin1Char(' '));
     f->Skatit(this);
 }
 

@@ -5,12 +5,16 @@
 #include "reports/clients/AtskKlientiForm.h"
 #include "reports/clients/PrAutoRekTabForm.h"
 #include "reports/clients/PrKlBilanceForm.h"
+#include "reports/clients/PrKlSalAktsForm.h"
+#include "reports/clients/PrKlSalAktsShortForm.h"
+#include "reports/clients/PrLigumuForms.h"
 #include "reports/clients/PrNorPircSummariForm.h"
 #include "reports/clients/PrNorekArPircStruktForm.h"
 #include "reports/clients/PrNorekinsArPircForm.h"
 #include "reports/clients/PrNorekinsArPircHalvecForm.h"
 #include "reports/clients/PrPasivKlientForm.h"
 #include "reports/clients/PrPavUnApmForm.h"
+#include "reports/clients/PrPirktspPaMenesiemForm.h"
 #include "reports/clients/PrSpecCenasForm.h"
 #include "reports/clients/PrZurnals6IzverstForm.h"
 #include "reports/clients/PrZurnals6SummForm.h"
@@ -47,6 +51,16 @@ void RegistretKlientuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPasivKlient>(c); });
     d.registret(QStringLiteral("PrKlBilance"),
                 [](db::Connection& c) { return std::make_unique<TPrKlBilance>(c); });
+    d.registret(QStringLiteral("PrKlSalAkts"),
+                [](db::Connection& c) { return std::make_unique<TPrKlSalAkts>(c); });
+    d.registret(QStringLiteral("PrPirktspPaMenesiem"),
+                [](db::Connection& c) { return std::make_unique<TPrPirktspPaMenesiem>(c); });
+    d.registret(QStringLiteral("PrLigumuAnalize"),
+                [](db::Connection& c) { return std::make_unique<TPrLigumuAnalize>(c); });
+    d.registret(QStringLiteral("PrLigumuDatumi"),
+                [](db::Connection& c) { return std::make_unique<TPrLigumuDatumi>(c); });
+    d.registret(QStringLiteral("PrKlSalAktsShort"),
+                [](db::Connection& c) { return std::make_unique<TPrKlSalAktsShort>(c); });
 
     // the waybill registers' client balance: every input of the form set from their request
     IevadesFormasSlot<PrKlBilanceIevade>() = [](QWidget* o, const DrukasVide& v, const PrKlBilanceIevade& i) {

@@ -71,6 +71,23 @@ QString TKlientuAtskaite::DokumentaNosacijumi(const QString& d) {
     return Un({&NodaluWhere, &AgentuWhere}, kol);
 }
 
+QString TKlientuAtskaite::IrDokumentiPirms(const std::function<QString(const QString&)>& apstiprinasana) {
+    QStringList pirms;
+    const std::pair<const char*, const char*> tabulas[] = {{"O_PAVADZ", "DAT_SANEM"},
+                                                           {"O_PAVOUT", "DATUMS"},
+                                                           {"O_ATGPAV", "DATUMS"},
+                                                           {"O_APMAKS", "APMAKS_DAT"}};
+    for (const auto& [tabula, datums] : tabulas) {
+        db::ColumnList kol;
+        kol.add(QStringLiteral("ISNODALA"), QStringLiteral("D.ISNODALA"));
+        pirms << QStringLiteral(
+                     "EXISTS (SELECT 1 FROM %1 D WHERE D.ISKLIENT = N_KLIENT.ISN AND D.%2 + 0 < :DATNO")
+                         .arg(QLatin1String(tabula), QLatin1String(datums)) +
+                     apstiprinasana(QStringLiteral("D")) + Un({&NodaluWhere}, kol) + QLatin1Char(')');
+    }
+    return QLatin1Char('(') + pirms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
 QString TKlientuAtskaite::Apstiprinatas(const QString& d) const {
     if (!TikaiApstiprinatas) return {};
     return QStringLiteral(" AND (%1.NELEGALIZ IS NULL OR %1.NELEGALIZ <> 'T')").arg(d);

@@ -40,6 +40,12 @@ protected:
     // The documents' conditions: the department and, unless the agents come from the card, the
     // document's agent, on the document table named `d`.
     QString DokumentaNosacijumi(const QString& d);
+    // The condition that the client row N_KLIENT has a receiving or sales waybill, a return or a payment
+    // dated before DatumsNo, of those `apstiprinasana` (the approval condition on the table named)
+    // keeps and on the department selection: such a client keeps its group with its opening balance
+    // although none of its documents prints. Each client's documents are reached through its own
+    // index, the dates not offered as one (a range of all history would be read once per client).
+    QString IrDokumentiPirms(const std::function<QString(const QString&)>& apstiprinasana);
     // The approved-only condition on a document table, empty when all count.
     QString Apstiprinatas(const QString& d) const;
     // The query's rows ready to print: a form lays a number field's empty or tiny value out as empty.

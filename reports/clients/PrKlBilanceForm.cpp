@@ -374,22 +374,7 @@ void TPrKlBilance::PirmsVaicajuma() {
                  QStringLiteral(" AND %1 < :DATNO"));
     }
     {
-        // the clients with documents before the period only (on the same approval and conditions); each
-        // client's documents are found by its index alone: a range of dates offered beside it would be
-        // read as a whole for every client
-        QStringList irPirms;
-        const std::pair<const char*, const char*> tabulas[] = {{"O_PAVADZ", "DAT_SANEM"},
-                                                               {"O_PAVOUT", "DATUMS"},
-                                                               {"O_ATGPAV", "DATUMS"},
-                                                               {"O_APMAKS", "APMAKS_DAT"}};
-        for (const auto& [tabula, datums] : tabulas) {
-            db::ColumnList kol;
-            kol.add(QStringLiteral("ISNODALA"), QStringLiteral("D.ISNODALA"));
-            irPirms << QStringLiteral(
-                           "EXISTS (SELECT 1 FROM %1 D WHERE D.ISKLIENT = N_KLIENT.ISN AND D.%2 + 0 < :DATNO")
-                               .arg(QLatin1String(tabula), QLatin1String(datums)) +
-                           apstiprinasana(QStringLiteral("D")) + Un({&NodaluWhere}, kol) + QLatin1Char(')');
-        }
+        // the clients with documents before the period only (on the same approval and conditions)
         db::ColumnList kol;
         kol.add(QStringLiteral("ISKLIENT"), QStringLiteral("N_KLIENT.ISN"))
             .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
@@ -403,9 +388,9 @@ void TPrKlBilance::PirmsVaicajuma() {
                    "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
                    "CAST(0 AS DOUBLE PRECISION), 0, CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE "
                    "PRECISION) "
-                   "FROM N_KLIENT WHERE (") +
-                   irPirms.join(QStringLiteral(" OR ")) + QLatin1Char(')') +
-                   Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
+                   "FROM N_KLIENT WHERE ") +
+                   IrDokumentiPirms(apstiprinasana) + Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) +
+                   veids;
     }
     // the clients with a start balance, each with one row
     db::ColumnList kol;

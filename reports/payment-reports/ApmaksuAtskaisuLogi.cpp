@@ -3,6 +3,7 @@
 #include "common/output/DrukasFormas.h"
 #include "reports/payment-reports/AtskApmaksPavForm.h"
 #include "reports/payment-reports/Pr4pielikumsForm.h"
+#include "reports/payment-reports/PrApmParPrecForm.h"
 #include "reports/payment-reports/PrApmaksaPaDienamForm.h"
 #include "reports/payment-reports/PrApmaksaPaVeidiemForm.h"
 #include "reports/payment-reports/PrDeklarac1000Form.h"
@@ -11,13 +12,18 @@
 #include "reports/payment-reports/PrKavetasApmForm.h"
 #include "reports/payment-reports/PrKlientPasutNepasutForm.h"
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
+#include "reports/payment-reports/PrParvAtskIepCenForm.h"
+#include "reports/payment-reports/PrParvZovadeGravnikForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
 #include "reports/payment-reports/PrPasutGadsForm.h"
+#include "reports/payment-reports/PrPasutijumiAtskForm.h"
 #include "reports/payment-reports/PrPasutMenesisForm.h"
+#include "reports/payment-reports/PrPasutPaKlientiemDaudzForm.h"
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
 #include "reports/payment-reports/PrPasutTerminiForm.h"
 #include "reports/payment-reports/PrPirctermAnalizeForm.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
+#include "reports/payment-reports/PrPrecSanDokParvForm.h"
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
 #include "reports/payment-reports/PrSverPasutijumiForm.h"
 
@@ -68,6 +74,18 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPasutGads>(c); });
     d.registret(QStringLiteral("PrPasutMenesis"),
                 [](db::Connection& c) { return std::make_unique<TPrPasutMenesis>(c); });
+    d.registret(QStringLiteral("PrApmParPrec"),
+                [](db::Connection& c) { return std::make_unique<TPrApmParPrec>(c); });
+    d.registret(QStringLiteral("PrPrecSanDokParv"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecSanDokParv>(c); });
+    d.registret(QStringLiteral("PrParvAtskIepCen"),
+                [](db::Connection& c) { return std::make_unique<TPrParvAtskIepCen>(c); });
+    d.registret(QStringLiteral("PrParvZovadeGravnik"),
+                [](db::Connection& c) { return std::make_unique<TPrParvZovadeGravnik>(c); });
+    d.registret(QStringLiteral("PrPasutijumiAtsk"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutijumiAtsk>(c); });
+    d.registret(QStringLiteral("PrPasutPaKlientiemDaudz"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutPaKlientiemDaudz>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskApmaksPav", AtskApmaksPav, &GetAtskApmaksPav);

@@ -87,7 +87,7 @@ const HubaTaba Tabas[7] = {
      {&A::Nodalas, &A::Klienti, &A::KlientuGrupas, &A::Agenti, &A::PrecuGrupas, &A::Zovade},
      "&Atlase/Kārtošana",
      false,
-     true},
+     false},
     {"tabPZTermini",
      "Pavadzīmju termiņu analīze",
      RaditAtlaseAtsk6,
@@ -105,7 +105,7 @@ const HubaTaba Tabas[7] = {
      {&A::Nodalas},
      "&Atlase/Kārtošana",
      false,
-     true},
+     false},
 };
 
 // The forms of the payments-made kinds, by the names their library registers them under.
@@ -120,11 +120,16 @@ const DrukasFormasVards IzdarApmForma = DrukasFormasVards("PrIzdarApm"),
                         PlanApmaksForma = DrukasFormasVards("PrPlanApmaks"),
                         PlanApmaksValutaForma = DrukasFormasVards("PrPlanApmaksValuta"),
                         TermAnalizeForma = DrukasFormasVards("PrPirctermAnalize"),
-                        SverPasutForma = DrukasFormasVards("PrSverPasutijumi");
+                        SverPasutForma = DrukasFormasVards("PrSverPasutijumi"),
+                        ApmParPrecForma = DrukasFormasVards("PrApmParPrec");
+// The transfer report forms, in the order of the tab's list.
+const DrukasFormasVards ParvForma[3] = {DrukasFormasVards("PrPrecSanDokParv"), DrukasFormasVards("PrParvAtskIepCen"),
+                                        DrukasFormasVards("PrParvZovadeGravnik")};
 
-// The forms of the order report kinds, in the order of the kinds; none yet for the stock report with
-// the orders' breakdown (0) and the tables by clients (3, 8).
-const DrukasFormasVards PasutAtlikRealizForma = DrukasFormasVards("PrPasutAtlikRealiz"),
+// The forms of the order report kinds, in the order of the kinds.
+const DrukasFormasVards PasutijumiAtskForma = DrukasFormasVards("PrPasutijumiAtsk"),
+                        PasutPaKlientiemDaudzForma = DrukasFormasVards("PrPasutPaKlientiemDaudz"),
+                        PasutAtlikRealizForma = DrukasFormasVards("PrPasutAtlikRealiz"),
                         KlientPasutNepasutForma = DrukasFormasVards("PrKlientPasutNepasut"),
                         NeizpildPasutijumiForma = DrukasFormasVards("PrNeizpildPasutijumi"),
                         PasutGadsForma = DrukasFormasVards("PrPasutGads"),
@@ -132,15 +137,15 @@ const DrukasFormasVards PasutAtlikRealizForma = DrukasFormasVards("PrPasutAtlikR
                         PasutTerminiForma = DrukasFormasVards("PrPasutTermini"),
                         PasutArKomentUnKlForma = DrukasFormasVards("PrPasutArKomentUnKl"),
                         PasutArAgentuForma = DrukasFormasVards("PrPasutArAgentu");
-const DrukasFormasVards* const PasutForma[12] = {nullptr,
+const DrukasFormasVards* const PasutForma[12] = {&PasutijumiAtskForma,
                                                  &PasutAtlikRealizForma,
                                                  &KlientPasutNepasutForma,
-                                                 nullptr,
+                                                 &PasutPaKlientiemDaudzForma,
                                                  &NeizpildPasutijumiForma,
                                                  &PasutGadsForma,
                                                  &PasutMenesisForma,
                                                  &PasutTerminiForma,
-                                                 nullptr,
+                                                 &PasutPaKlientiemDaudzForma,
                                                  &PasutArKomentUnKlForma,
                                                  &PasutArAgentuForma,
                                                  &NeizpildPasutijumiForma};
@@ -339,6 +344,7 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
         auto* g = HubaOpcijas(t);
         g->addWidget(rdApmParPrecGrVeids, 0, 0, Qt::AlignTop);
         g->addWidget(chkApmParPrecAgenti, 0, 1, Qt::AlignTop);
+        connect(AtskaisuPogas[4], &QPushButton::clicked, this, [this] { btAtskApmaksaParPrecemClick(); });
     }
 
     // Payment-term analysis
@@ -377,6 +383,8 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
                              QStringLiteral("Pārvietošanas P/Z iepirkuma cenās"),
                              QStringLiteral("Pārvietoto preču saraksts")});
     HubaOpcijas(tabParviet)->addWidget(rdParvAtskForma, 0, 0, Qt::AlignTop);
+    rdParvAtskForma->clicked = [this](int) { IespejotAtskaites(); };
+    connect(AtskaisuPogas[6], &QPushButton::clicked, this, [this] { btParvPzAtsakitesClick(); });
 
     ApstiprinasanasGrupas = {IzdarApmaksApstiprin, PlanApmApstiprin};
 
@@ -489,9 +497,9 @@ void TAtskApmaksPav::IespejotAtskaites() {
     AtskaisuPogas[1]->setEnabled(PlanApmForma(SanemIzrPlamApmaks->itemIndex()).has_value());
     AtskaisuPogas[2]->setEnabled(PasutVeidaForma(rdPasutAtskVeids->itemIndex()).has_value());
     AtskaisuPogas[3]->setEnabled(IrAtskaitesForma(SverPasutForma));
+    AtskaisuPogas[4]->setEnabled(IrAtskaitesForma(ApmParPrecForma));
     AtskaisuPogas[5]->setEnabled(IrAtskaitesForma(TermAnalizeForma));
-    for (int i : {4, 6})
-        AtskaisuPogas[size_t(i)]->setEnabled(false);
+    AtskaisuPogas[6]->setEnabled(ParvVeidaForma(rdParvAtskForma->itemIndex()).has_value());
 }
 
 std::optional<DrukasFormasVards> TAtskApmaksPav::PlanApmForma(int veids) const {
@@ -964,6 +972,60 @@ void TAtskApmaksPav::btE_MailParadniekiClick() {
         ui::msg().show(QStringLiteral("Šīs e-pasta adreses nav derīgas, uz tām atgādinājums netika sagatavots:\n") +
                            sliktas.join(QLatin1Char('\n')),
                        QString(), ui::Icon::Warning);
+}
+
+std::optional<DrukasFormasVards> TAtskApmaksPav::ParvVeidaForma(int veids) const {
+    if (veids < 0 || veids > 2 || !IrAtskaitesForma(ParvForma[veids])) return std::nullopt;
+    return ParvForma[veids];
+}
+
+// The transfers of the period: the receiving journal by the receiving departments, the two lists by
+// the sending ones; the purchase prices only for a user who may see them all.
+void TAtskApmaksPav::btParvPzAtsakitesClick() {
+    const int veids = rdParvAtskForma->itemIndex();
+    const std::optional<DrukasFormasVards> v = ParvVeidaForma(veids);
+    if (!v) return;
+    if (veids == 1 && MainFormDati && (MainFormDati->NERADITIEPCENU || MainFormDati->NERIEPCENUIEZIM)) {
+        ui::msg().show(TranslateLine(QStringLiteral("AtskApmaksPav"), QStringLiteral("btParvPzAtsakitesClick1"),
+                                     QStringLiteral("Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!")),
+                       QString(), ui::Icon::Warning);
+        return;
+    }
+    TAtlaseAtsk* a = TabasAtlase(6);
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), veids == 0 ? a->NodalaUzWhere : a->NodalaNoWhere);
+    f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->UzstaditVirsrakstu(veids == 0   ? Virsraksts("btParvPzAtsakitesH1", "PREČU SAŅEMŠANAS DOKUMENTU REĢISTRĀCIJAS ŽURNĀLS")
+                          : veids == 1 ? Virsraksts("btParvPzAtsakitesH2", "PĀRVIETOŠANAS PAVADZĪMES IEPIRKUMA CENĀS")
+                                       : Virsraksts("btParvPzAtsakitesH3", "PĀRVIETOTĀS ZOVADE"));
+    f->Skatit(this);
+}
+
+// The sold goods' unpaid rest, sold and paid by goods, goods groups or agents, with the tab's whole
+// selection; the agents of the client card when ticked.
+void TAtskApmaksPav::btAtskApmaksaParPrecemClick() {
+    if (!IrAtskaitesForma(ApmParPrecForma)) return;
+    TAtlaseAtsk* a = TabasAtlase(4);
+    TAtskaitesForma* f = Forma(ApmParPrecForma);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
+                          chkApmParPrecAgenti->isChecked() ? a->AgentsKlientsWhere : a->AgentsWhere);
+    NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
+    NodotAtlasesTekstus(*f, *a);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    const int veids = rdApmParPrecGrVeids->itemIndex();
+    f->UzstaditOpciju(QStringLiteral("GrVeids"), veids);
+    QString virsraksts = Tulkot("btAtskApmaksaParPrecemH1", "APMAKSAS SADALĪJUMS PAR") + QLatin1Char(' ');
+    if (veids == 0) virsraksts += Tulkot("btAtskApmaksaParPrecemH2", "PRECĒM") + QLatin1Char(' ');
+    if (veids == 1) virsraksts += Tulkot("btAtskApmaksaParPrecemH3", "PREČU GRUPĀM") + QLatin1Char(' ');
+    if (veids == 2) virsraksts += Tulkot("btAtskApmaksaParPrecemH4", "SUMMĀRI PAR AĢENTIEM") + QLatin1Char(' ');
+    f->UzstaditVirsrakstu(virsraksts + Periods());
+    f->Skatit(this);
 }
 
 TAtskApmaksPav* GetAtskApmaksPav(QWidget* owner) {

@@ -74,6 +74,10 @@ public:
     void btSMSParadniekiClick();
     void btPavadzTermAnalizeClick();
     void btPrintSverPasutClick();
+    // Transfer reports: the form of the chosen kind (none while the program does not have it) and the run.
+    std::optional<DrukasFormasVards> ParvVeidaForma(int veids) const;
+    void btParvPzAtsakitesClick();
+    void btAtskApmaksaParPrecemClick();
     void IespejotAtskaites();
 
     // Order reports: the form of the chosen kind (none while the program does not have it), the options

@@ -107,11 +107,6 @@ QString AtgadinajumaTeksts(const QStringList& sablons, const Paradnieks& p, int 
         .replace(QStringLiteral("<KOP_PARADS>"), core::formatFloat(QStringLiteral("0.00"), kopa));
 }
 
-bool DerigaAdrese(const QString& adrese) {
-    static const QRegularExpression forma(QStringLiteral(R"(^[^\s@?&%#,;:<>"()\[\]\\/]+@[^\s@?&%#,;:<>"()\[\]\\/]+\.[^\s@?&%#,;:<>"()\[\]\\/.]+$)"));
-    return forma.match(adrese).hasMatch();
-}
-
 QString AtgadinajumaSaite(const QString& adrese, const QString& teksts) {
     const auto kodet = [](const QString& s, const QByteArray& atstat = {}) {
         return QString::fromLatin1(QUrl::toPercentEncoding(s, atstat));

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Epasts.h"
 #include "platform/db/Condition.h"
 
 #include <QDate>
@@ -47,10 +48,6 @@ QStringList ParadniekaAdreses(db::Connection& c, qint64 klients);
 // holding "[" or "]" are then left out; <KLIENTS>, <DAT_UZ> and <KOP_PARADS> are filled everywhere. The
 // lines end with a line break. Empty when none of the debtor's waybills qualifies.
 QString AtgadinajumaTeksts(const QStringList& sablons, const Paradnieks& p, int dienuRobeza, const QDate& datUz);
-
-// A well-formed single address: no blanks, no second "@", nothing the mailto scheme would read as a
-// further field or recipient.
-bool DerigaAdrese(const QString& adrese);
 
 // The mailto link of one reminder, address, subject and body percent-encoded.
 QString AtgadinajumaSaite(const QString& adrese, const QString& teksts);

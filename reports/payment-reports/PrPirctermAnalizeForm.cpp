@@ -171,11 +171,13 @@ void TPrPirctermAnalize::Sagatavot() {
     atlase.add(NodaluWhere).add(AgentuWhere).add(KlientuWhere).add(KlGrupuWhere);
     db::ColumnList k = Kolonnas();
     k.add(QStringLiteral("ISNODALA"), t + QStringLiteral(".ISNODALA")).add(t + QStringLiteral(".ISNODALA"), t + QStringLiteral(".ISNODALA"));
-    // a returned sum not written down is nothing returned; the payments are those of the waybill's own client
+    // a returned sum not written down is nothing returned; the payments are those of the waybill's own client,
+    // found through the waybill's few allocations (the client's index, + 0, not offered: through it every
+    // payment of the client would be read for each of its waybills)
     db::Query q(Savienojums(),
                 Papildus(QStringLiteral("SELECT %1.ISKLIENT, %2, %1.KOPSUMMA - COALESCE(%1.ATGPRECSUM, 0), "
                                         "(SELECT SUM(O_APMPAV.SUMMA) FROM O_APMPAV JOIN O_APMAKS ON O_APMAKS.ISN = "
-                                        "O_APMPAV.ISAPMAKS WHERE O_APMPAV.ISPAVADZ = %1.ISN AND O_APMAKS.ISKLIENT = "
+                                        "O_APMPAV.ISAPMAKS WHERE O_APMPAV.ISPAVADZ = %1.ISN AND O_APMAKS.ISKLIENT + 0 = "
                                         "%1.ISKLIENT AND O_APMAKS.APMAKS_DAT < :DATBEIGAS) FROM %1 "
                                         "JOIN N_KLIENT ON %1.ISKLIENT = N_KLIENT.ISN WHERE %2 < :DATLIDZ AND ")
                              .arg(t, d) +

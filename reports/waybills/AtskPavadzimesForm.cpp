@@ -15,6 +15,8 @@
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/HubaVadikli.h"
 #include "reports/waybills/FaktoringaDati.h"
+#include "reports/waybills/PavPrNorekins.h"
+#include "reports/waybills/PrRekinsNoPZForm.h"
 #include "reports/waybills/SanIzrFailsDati.h"
 
 #include <QCheckBox>
@@ -209,6 +211,9 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         PVNAtskApstiprin = Radio(t, "PVNAtskApstiprin", "Apstiprināšana :", Apstiprinasana());
         HubaOpcijas(t)->addWidget(rdPVNForma, 0, 0, Qt::AlignTop);
         HubaOpcijas(t)->addWidget(PVNAtskApstiprin, 0, 1, Qt::AlignTop);
+        rdPVNForma->clicked = [this](int) { IespejotAtskaites(); };
+        connect(btAtlasePVNAtskaite, &QPushButton::clicked, this, [this] { btAtlasePVNAtskaiteClick(); });
+        connect(btPrintPVNAtskaite, &QPushButton::clicked, this, [this] { btPrintPVNAtskaiteClick(); });
     }
 
     // Settlement of goods
@@ -245,6 +250,13 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         laba->addStretch(1);
         HubaOpcijas(t)->addWidget(saturs, 0, 0, Qt::AlignTop);
         HubaOpcijas(t)->addLayout(laba, 0, 1);
+        for (QCheckBox* c :
+             {ChkSanemsana, ChkParvietosana, ChkAtgrPiegad, chkAtgrNoPirc, ChkParcenosana, ChkIzrakstisana})
+            connect(c, &QCheckBox::clicked, this, [this] { ChkSanemsanaClick(); });
+        connect(btAtlasePavadzPrecuNorekins, &QPushButton::clicked, this,
+                [this] { btAtlasePavadzPrecuNorekinsClick(); });
+        connect(btPrintPavadzPrecuNorekins, &QPushButton::clicked, this,
+                [this] { btPrintPavadzPrecuNorekinsClick(); });
     }
 
     // Invoices for waybills
@@ -264,6 +276,9 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         laba->addStretch(1);
         HubaOpcijas(t)->addWidget(rdRekPavadzAtskForma, 0, 0, Qt::AlignTop);
         HubaOpcijas(t)->addLayout(laba, 0, 1);
+        rdRekPavadzAtskForma->clicked = [this](int) { rdRekPavadzAtskFormaClick(); };
+        connect(btAtlaseRekiniParPZ, &QPushButton::clicked, this, [this] { btAtlaseRekiniParPZClick(); });
+        connect(btPrintRekiniParPZ, &QPushButton::clicked, this, [this] { btPrintRekiniParPZClick(); });
     }
 
     // Intrastat
@@ -292,6 +307,9 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         kreisa->addStretch(1);
         HubaOpcijas(t)->addLayout(kreisa, 0, 0);
         HubaOpcijas(t)->addWidget(izslegt, 0, 1, Qt::AlignTop);
+        rdIntrastat->clicked = [this](int) { IespejotAtskaites(); };
+        connect(btAtlaseIntrastat, &QPushButton::clicked, this, [this] { btAtlaseIntrastatClick(); });
+        connect(btPrintIntrastat, &QPushButton::clicked, this, [this] { btPrintIntrastatClick(); });
     }
 
     // Agents
@@ -310,10 +328,6 @@ TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
         connect(btAtlaseAgentuAtsk, &QPushButton::clicked, this, [this] { btAtlaseAgentuAtskClick(); });
         connect(btPrintAgentuAtsk, &QPushButton::clicked, this, [this] { btPrintAgentuAtskClick(); });
     }
-
-    // the pages whose reports the program does not have yet wait for them
-    for (QWidget* t : {PVNAtskaite, PavadzPrecNor, tabRekPavadz, TabSheet1})
-        Lappuses->setTabEnabled(Lappuses->indexOf(t), false);
 
     // a restricted user sees approved documents only, on every page alike
     ApstiprinasanasGrupas = {PrSanDokApstiprin, IzrakstPavApstiprin,  PVNAtskApstiprin,
@@ -346,6 +360,89 @@ void TAtskPavadzimes::created() {
 
 void TAtskPavadzimes::LappusesChange(int lapa) {
     if (Lappuses->widget(lapa) == IzrakstPavadz) IzrakstPavadzShow();
+    if (Lappuses->widget(lapa) == PavadzPrecNor) RaditAtlaseAtsk4(this);
+}
+
+void TAtskPavadzimes::ChkSanemsanaClick() {
+    // the closing balances add up only when every kind of movement is in
+    ChkAtlikumi->setChecked(ChkSanemsana->isChecked() && ChkParvietosana->isChecked() &&
+                            ChkAtgrPiegad->isChecked() && ChkParcenosana->isChecked() &&
+                            ChkIzrakstisana->isChecked() && chkAtgrNoPirc->isChecked());
+}
+
+void TAtskPavadzimes::btAtlasePavadzPrecuNorekinsClick() {
+    RaditAtlasi(RaditAtlaseAtsk4(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::Agenti,
+                                         &TAtlaseAtsk::KlientuGrupas});
+}
+
+void TAtskPavadzimes::rdRekPavadzAtskFormaClick() {
+    const bool rekini = rdRekPavadzAtskForma->itemIndex() == 0;
+    shRekSakNr->setEnabled(rekini);
+    chkRekPavadzAgenti->setEnabled(rekini);
+}
+
+void TAtskPavadzimes::btAtlaseRekiniParPZClick() {
+    RaditAtlasi(RaditAtlaseAtsk5(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti,
+                                         &TAtlaseAtsk::KlientuGrupas, &TAtlaseAtsk::Agenti});
+}
+
+void TAtskPavadzimes::btPrintRekiniParPZClick() {
+    const int i = rdRekPavadzAtskForma->itemIndex();
+    if (i != 0 && i != 1) return;
+    TAtlaseAtsk* a = RaditAtlaseAtsk5(this);
+    TAtskaitesForma* f =
+        Forma(DrukasFormasVards(i == 0 ? QStringLiteral("PrRekinsNoPZ") : QStringLiteral("PrIzrRekini")));
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    if (i == 0) {
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
+                              chkRekPavadzAgenti->isChecked() ? a->AgentsKlientsWhere : a->AgentsWhere);
+        f->UzstaditOpciju(QStringLiteral("SakumaNr"), shRekSakNr->text());
+    }
+    f->UzstaditVirsrakstu(Virsraksts("btPrintRekiniParPZClickH1", "Rēķini par laika periodu"));
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->Skatit(this);
+    if (auto* r = dynamic_cast<TPrRekinsNoPZ*>(f))
+        shRekSakNr->setText(QString::number(r->SakumaNr + r->RekinuSkaits));
+}
+
+TPavPrNorekins& TAtskPavadzimes::PavPrNorekins() {
+    if (!m_norekins) {
+        m_norekins = std::make_unique<TPavPrNorekins>(*MainFormDati->ZOVADE_DB);
+        m_norekins->Zinas = &ui::msg();
+    }
+    return *m_norekins;
+}
+
+void TAtskPavadzimes::btPrintPavadzPrecuNorekinsClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk4(this);
+    PavPrNorIzvele& iz = PavPrNorekins().Izvele;
+    iz.Sanemsana = ChkSanemsana->isChecked();
+    iz.Parvietosana = ChkParvietosana->isChecked();
+    iz.AtgrPiegad = ChkAtgrPiegad->isChecked();
+    iz.AtgrNoPirc = chkAtgrNoPirc->isChecked();
+    iz.Parcenosana = ChkParcenosana->isChecked();
+    iz.Izrakstisana = ChkIzrakstisana->isChecked();
+    iz.Atlikumi = ChkAtlikumi->isChecked();
+    iz.Apstiprinasana = PavPrNorApstiprin->itemIndex();
+    iz.Kartosana = a->KartosanasIndekss();
+    iz.SumVienadusPircejus = SumVienadPirc->isChecked();
+    iz.KartotPecNodalas = chkParvKartNodala->isChecked();
+    iz.PVNNoKartinas = chkIepPvnNoKartinas->isChecked();
+    iz.No = PeriodaSakums();
+    iz.Lidz = PeriodaBeigas();
+    iz.Nodalas = a->NodalaWhere;
+    iz.NodalasNo = a->NodalaNoWhere;
+    iz.NodalasUz = a->NodalaUzWhere;
+    iz.Klienti = a->KlientsWhere;
+    iz.KlGrupas = a->KlGrupaWhere;
+    iz.Agenti = a->AgentsWhere;
+    iz.NodaluTeksts = a->NodaluTeksts;
+    iz.KlientuTeksts = a->KlientuTeksts;
+    iz.KlGrupuTeksts = a->KlGrupuTeksts;
+    iz.AgentuTeksts = a->AgentuTeksts;
+    PavPrNorekins().PavPrNorekins.preview(this);
 }
 
 TAtlaseAtsk* TAtskPavadzimes::IzrakstAtlase() {
@@ -365,8 +462,8 @@ void TAtskPavadzimes::IzrakstPavadzShow() {
 
 void TAtskPavadzimes::btAtlaseIzrakstClick() {
     RaditAtlasi(IzrakstAtlase(), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas,
-                                  &TAtlaseAtsk::tabKlStrukturv, &TAtlaseAtsk::PrecuGrupas, &TAtlaseAtsk::Zovade,
-                                  &TAtlaseAtsk::Agenti});
+                                  &TAtlaseAtsk::tabKlStrukturv, &TAtlaseAtsk::PrecuGrupas,
+                                  &TAtlaseAtsk::Zovade, &TAtlaseAtsk::Agenti});
 }
 
 std::optional<DrukasFormasVards> TAtskPavadzimes::IzrakstForma(int izvele) {
@@ -386,19 +483,120 @@ void TAtskPavadzimes::IespejotAtskaites() {
     btPrintPavaddok->setEnabled(IrAtskaitesForma(QStringLiteral("PrPrecSanDok")));
     IespejotVeidusPecIndeksa(rdAtskVeidsAgenti, [](int i) { return AgentuForma(i).has_value(); });
     btPrintAgentuAtsk->setEnabled(AgentuForma(rdAtskVeidsAgenti->itemIndex()).has_value());
+
+    // the declarations' pages wait until the program has one of their forms
+    const auto lapa = [this](QWidget* t, ui::RadioGroup* r, QPushButton* poga, auto irForma) {
+        bool kads = false;
+        for (int i = 0; i < int(r->items().size()); ++i)
+            kads = kads || irForma(i);
+        Lappuses->setTabEnabled(Lappuses->indexOf(t), kads);
+        IespejotVeidusPecIndeksa(r, irForma);
+        poga->setEnabled(irForma(r->itemIndex()));
+    };
+    lapa(PVNAtskaite, rdPVNForma, btPrintPVNAtskaite, [](int i) { return PVNForma(i).has_value(); });
+    lapa(TabSheet1, rdIntrastat, btPrintIntrastat, [](int i) { return IntrastatFormas(i).has_value(); });
+}
+
+std::optional<DrukasFormasVards> TAtskPavadzimes::PVNForma(int izvele) {
+    static const DrukasFormasVards formas[] = {
+        DrukasFormasVards("PrPVNAtskaite"), DrukasFormasVards("PrPVNAtskaite"),
+        DrukasFormasVards("PrPVN_1_1000"), DrukasFormasVards("PrPVN_2_1000"),
+        DrukasFormasVards("PrPVN_3_1000")};
+    if (izvele < 0 || izvele >= 5 || !IrAtskaitesForma(formas[izvele])) return std::nullopt;
+    return formas[izvele];
+}
+
+void TAtskPavadzimes::btAtlasePVNAtskaiteClick() {
+    RaditAtlasi(RaditAtlaseAtsk3(this),
+                {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas});
+}
+
+void TAtskPavadzimes::btPrintPVNAtskaiteClick() {
+    const int i = rdPVNForma->itemIndex();
+    const std::optional<DrukasFormasVards> v = PVNForma(i);
+    if (!v) return;
+    TAtlaseAtsk* a = RaditAtlaseAtsk3(this);
+    TAtskaitesForma* f = Forma(*v);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), PVNAtskApstiprin->itemIndex());
+    if (i <= 1) {
+        // the annex is made from the received waybills (0) or from the money paid out (1)
+        f->UzstaditOpciju(QStringLiteral("AtskaitesForma"), i);
+        f->UzstaditVirsrakstu(Virsraksts("PvnAtskaiteH1", "PIELIKUMS PIE PVN ATSKAITES"));
+    }
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->Skatit(this);
+}
+
+std::optional<std::pair<DrukasFormasVards, DrukasFormasVards>> TAtskPavadzimes::IntrastatFormas(int izvele) {
+    static const std::pair<DrukasFormasVards, DrukasFormasVards> formas[] = {
+        {DrukasFormasVards("PrIntrastat1AIeved"), DrukasFormasVards("PrIntrastat1AIevedTitle")},
+        {DrukasFormasVards("PrIntrastat1BIeved"), DrukasFormasVards("PrIntrastat1BIevedTitle")},
+        {DrukasFormasVards("PrIntrastat2AIzved"), DrukasFormasVards("PrIntrastat2AIzvedTitle")},
+        {DrukasFormasVards("PrIntrastat2BIzved"), DrukasFormasVards("PrIntrastat2BIzvedTitle")}};
+    if (izvele < 0 || izvele >= 4 || !IrAtskaitesForma(formas[izvele].first) ||
+        !IrAtskaitesForma(formas[izvele].second))
+        return std::nullopt;
+    return formas[izvele];
+}
+
+void TAtskPavadzimes::btAtlaseIntrastatClick() {
+    RaditAtlasi(RaditAtlaseAtsk6(this),
+                {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas,
+                 &TAtlaseAtsk::Zovade, &TAtlaseAtsk::Agenti});
+}
+
+void TAtskPavadzimes::btPrintIntrastatClick() {
+    const int i = rdIntrastat->itemIndex();
+    const auto v = IntrastatFormas(i);
+    if (!v) return;
+    static const char* const virsraksti[][2] = {
+        {"btPrintIntrastatClickH1", "INTRASTAT IEVEDUMS 1A par laika periodu"},
+        {"btPrintIntrastatClickH2", "INTRASTAT IEVEDUMS 1B par laika periodu"},
+        {"btPrintIntrastatClickH3", "INTRASTAT IZVEDUMS 2A par laika periodu"},
+        {"btPrintIntrastatClickH4", "INTRASTAT IZVEDUMS 2B par laika periodu"}};
+    TAtlaseAtsk* a = RaditAtlaseAtsk6(this);
+    TAtskaitesForma* f = Forma(v->first);
+    TAtskaitesForma* titullapa = Forma(v->second);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), a->PreceWhere);
+    const bool ievedums = i <= 1;
+    // a dispatch declares every agent's sales: the agents chosen narrow arrivals only
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), ievedums ? a->AgentsWhere : db::Condition());
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), rdIntrastatApstiprin->itemIndex());
+    if (ievedums) {
+        QStringList kodi, valstis;
+        for (int k = 0; k < 7; ++k) {
+            kodi << shKNKods[k]->text();
+            valstis << shKNValsts[k]->text();
+        }
+        f->UzstaditOpciju(QStringLiteral("IzslegtKNKodi"), kodi);
+        f->UzstaditOpciju(QStringLiteral("IzslegtValstis"), valstis);
+        f->UzstaditOpciju(QStringLiteral("Nemt3Cenas"), chkIntraIeved3Cenas->isChecked());
+    }
+    f->UzstaditVirsrakstu(Virsraksts(virsraksti[i][0], virsraksti[i][1]));
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->Skatit(this);
+    // the title page counts the lines the declaration's run has just handed over
+    titullapa->Skatit(this);
 }
 
 std::optional<DrukasFormasVards> TAtskPavadzimes::AgentuForma(int izvele) {
     static const char* const formas[] = {"PrAgentuAtskBonusi", "PrAgentuAtskBonusi",
                                          "PrAgentuAtskBonusiZovade", "PrAgentuAtskBonusiZovade",
                                          "PrAgentuAtskPiegadesVietas"};
-    if (izvele < 0 || izvele >= 5 || !IrAtskaitesForma(QString::fromLatin1(formas[izvele]))) return std::nullopt;
+    if (izvele < 0 || izvele >= 5 || !IrAtskaitesForma(QString::fromLatin1(formas[izvele])))
+        return std::nullopt;
     return DrukasFormasVards(QString::fromLatin1(formas[izvele]));
 }
 
 void TAtskPavadzimes::btAtlaseAgentuAtskClick() {
-    RaditAtlasi(RaditAtlaseAtsk7(this),
-                {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas, &TAtlaseAtsk::Agenti});
+    RaditAtlasi(RaditAtlaseAtsk7(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti,
+                                         &TAtlaseAtsk::KlientuGrupas, &TAtlaseAtsk::Agenti});
 }
 
 void TAtskPavadzimes::btPrintAgentuAtskClick() {
@@ -413,6 +611,14 @@ void TAtskPavadzimes::btPrintAgentuAtskClick() {
     f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
     // the delivery places are those of the waybill's own agent, the agent each row names
     if (i == 4) f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsPavoutWhere);
+    if (i == 0 || i == 1) {
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsWhere);
+        f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), i + 1);
+    }
+    if (i == 2 || i == 3) {
+        f->UzstaditNosacijumu(QStringLiteral("PrecAgentiWhere"), a->AgentsPrcoutWhere);
+        f->UzstaditOpciju(QStringLiteral("DatumaVeids"), i - 1);
+    }
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), rdAgentiApstipr->itemIndex());
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->Skatit(this);
@@ -543,7 +749,8 @@ void TAtskPavadzimes::FaktoringaFails() {
 }
 
 void TAtskPavadzimes::btAtlasePavaddokClick() {
-    RaditAtlasi(RaditAtlaseAtsk(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas});
+    RaditAtlasi(RaditAtlaseAtsk(this),
+                {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas});
 }
 
 void TAtskPavadzimes::btAtlaseNodalaUzClick() {

@@ -2,6 +2,7 @@
 #include "reports/goods/frame/AtskHubs.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -10,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class TPavPrNorekins;
 
 // "Atskaites par pavadzīmēm": seven pages of reports on the firm's waybills over one period. Each page
 // has its own approval choice and selection instance; a page whose reports the program does not have
@@ -79,6 +81,29 @@ public:
     void btAtlaseAgentuAtskClick();
     void btPrintAgentuAtskClick();
 
+    // The settlement of goods page: the summary box follows the six kind boxes; the composite gets the
+    // page's choice and previews.
+    void ChkSanemsanaClick();
+    void btAtlasePavadzPrecuNorekinsClick();
+    void btPrintPavadzPrecuNorekinsClick();
+    TPavPrNorekins& PavPrNorekins();
+
+    // The invoices page: the start number and the agents' box serve the invoices alone; after the
+    // invoices' preview the start number continues after the last invoice numbered.
+    void rdRekPavadzAtskFormaClick();
+    void btAtlaseRekiniParPZClick();
+    void btPrintRekiniParPZClick();
+
+    // The VAT page: the form of an item (none while the program does not have it), its selection and run.
+    static std::optional<DrukasFormasVards> PVNForma(int izvele);
+    void btAtlasePVNAtskaiteClick();
+    void btPrintPVNAtskaiteClick();
+    // The Intrastat page: the declaration and title-page forms of an item (none while the program does
+    // not have both), its selection and the run, the declaration's preview first.
+    static std::optional<std::pair<DrukasFormasVards, DrukasFormasVards>> IntrastatFormas(int izvele);
+    void btAtlaseIntrastatClick();
+    void btPrintIntrastatClick();
+
     // The report form of an output of the issued-waybills page; none for the factoring file and while
     // the program does not have the form.
     static std::optional<DrukasFormasVards> IzrakstForma(int izvele);
@@ -92,6 +117,7 @@ private:
     void LappusesChange(int lapa);
     void AizpilditApmaksasVeidus();
     void FaktoringaFails();
+    std::unique_ptr<TPavPrNorekins> m_norekins;
 };
 
 extern TAtskPavadzimes* AtskPavadzimes;

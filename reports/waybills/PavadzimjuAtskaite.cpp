@@ -40,6 +40,7 @@ db::ColumnList TPavadzimjuAtskaite::DokumentaKolonnas(const QString& tabula) {
     db::ColumnList k;
     const QString t = tabula + QLatin1Char('.');
     k.add(QStringLiteral("ISNODALA"), t + QStringLiteral("ISNODALA"))
+        .add(t + QStringLiteral("ISNODALA"), t + QStringLiteral("ISNODALA"))
         .add(QStringLiteral("ISKLIENT"), t + QStringLiteral("ISKLIENT"))
         .add(QStringLiteral("ISKLSTRV"), t + QStringLiteral("ISKLSTRV"))
         .add(QStringLiteral("ISAGENTS"), t + QStringLiteral("ISAGENTS"))

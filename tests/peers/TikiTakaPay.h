@@ -3,7 +3,9 @@
 // as the service's documented API does. POST /clients/token takes a form-encoded user name and
 // password and answers {"access_token": ...}; GET /data/units and the sold-products query need
 // "Authorization: Bearer <token>"; POST /data/online_orders/insert turns down a second order of one
-// short_number with "unique.violation". Every request (method, path, headers, body) is logged; an
+// short_number with "unique.violation". The goods export's paths keep their state in files: units and
+// products inserted and updated, groups, the products of a group and the groups of a section, a
+// synchronisation version marked and handed to the bot. Every request (method, path, headers, body) is logged; an
 // answer can be replaced per path ("METHOD path" -> status and body; status -1 waits body seconds).
 #include "tests/peers/PythonPeer.h"
 #include <QDir>
@@ -72,6 +74,68 @@ class H(http.server.BaseHTTPRequestHandler):
             with open(os.path.join(folder, 'orders.json'), 'w') as f:
                 json.dump(done, f)
             return self.answer(200, json.dumps({'id': len(done)}))
+        def save(name, value):
+            with open(os.path.join(folder, name), 'w') as f:
+                json.dump(value, f)
+        def next_id(kind, start):
+            ids = load('ids.json', {})
+            ids[kind] = ids.get(kind, start) + 1
+            save('ids.json', ids)
+            return ids[kind]
+        parts = path.strip('/').split('/')
+        if method == 'POST' and path == '/data/units/insert':
+            unit = json.loads(body)
+            units = load('units.json', [])
+            unit['id'] = next_id('unit', 10)
+            units.append(unit)
+            save('units.json', units)
+            return self.answer(200, json.dumps(unit))
+        if method == 'POST' and path in ('/data/products/insert', '/data/products/update'):
+            product = json.loads(body)
+            products = load('products.json', {})
+            if path.endswith('insert'):
+                product['id'] = next_id('product', 1000)
+            elif str(product.get('id')) not in products:
+                return self.answer(404, json.dumps({'detail': 'product not found'}))
+            products[str(product['id'])] = product
+            save('products.json', products)
+            return self.answer(200, json.dumps(product))
+        if method == 'POST' and path == '/data/groups/insert':
+            group = json.loads(body)
+            group['id'] = next_id('group', 500)
+            groups = load('groups.json', {})
+            groups[str(group['id'])] = group
+            save('groups.json', groups)
+            return self.answer(200, json.dumps(group))
+        if len(parts) == 4 and parts[0] == 'data' and parts[1] in ('groups', 'sections'):
+            name = 'group_products.json' if parts[1] == 'groups' else 'section_groups.json'
+            members = load(name, {})
+            if method == 'GET' and parts[3] in ('products_id_list', 'groups_id_list'):
+                return self.answer(200, json.dumps({'results': members.get(parts[2], [])}))
+        if len(parts) == 5 and parts[0] == 'data' and parts[1] in ('groups', 'sections') and parts[4] == 'update':
+            name = 'group_products.json' if parts[1] == 'groups' else 'section_groups.json'
+            members = load(name, {})
+            have = members.get(parts[2], [])
+            have += [int(k) for k in json.loads(body)['selection']]
+            members[parts[2]] = have
+            save(name, members)
+            return self.answer(200, '{}')
+        if method == 'GET' and path == '/synchronization/groups':
+            return self.answer(200, json.dumps({'results': [{'id': 3, 'title': 'Galvena'}]}))
+        if method == 'GET' and path == '/data/countries':
+            return self.answer(200, json.dumps({'results': [{'id': 117, 'title': 'Latvija'}]}))
+        if method == 'POST' and path == '/synchronization/versions/insert':
+            version = json.loads(body)
+            version['id'] = next_id('version', 54)
+            save('version.json', version)
+            return self.answer(200, json.dumps(version))
+        if len(parts) == 4 and parts[0] == 'synchronization' and parts[1] == 'versions':
+            if str(load('version.json', {}).get('id')) != parts[2]:
+                return self.answer(404, json.dumps({'detail': 'version not found'}))
+            if method == 'GET' and parts[3] == 'mark-all':
+                return self.answer(200, '{}')
+            if method == 'POST' and parts[3] == 'actualize_with_bot':
+                return self.answer(200, '{}')
         if method == 'GET' and path == '/clients/analytic/my/company_sold_products':
             sold = load('sold.json', {'results': [], 'total': 0})
             return self.answer(200, json.dumps(sold))
@@ -102,6 +166,13 @@ srv.serve_forever()
                                                        {QStringLiteral("total"), kopa < 0 ? r.size() : kopa}})
                                  .toJson());
     }
+    // the state the export keeps there: "products.json", "groups.json", "group_products.json" (group ->
+    // product ids), "section_groups.json" (section -> group ids), read and set whole
+    QJsonDocument stavoklis(const char* vards) const {
+        QFile f(m_dir.filePath(QString::fromLatin1(vards)));
+        return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()) : QJsonDocument();
+    }
+    void iestatit(const char* vards, const QJsonDocument& d) { rakstit(vards, d.toJson()); }
     // "METHOD /path" answered with this status and body from now on (status -1: a wait of body seconds)
     void aizstat(const QString& metodeUnCels, int statuss, const QString& saturs) {
         m_aizst[metodeUnCels] = QJsonArray{statuss, saturs};

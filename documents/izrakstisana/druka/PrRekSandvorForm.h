@@ -4,7 +4,7 @@
 // The services invoice with the VAT rate of every line, its amounts in the waybill's currency at the
 // table rate of the waybill date, the VAT split from the 9 % and 10 % part, and the postings. With
 // the postal address it carries the statement that it is valid without signature instead of the
-// signature lines (the senders always ask for that one).
+// signature lines: the electronic-signature variant, which the invoice senders always ask for.
 class TPrRekSandvor : public TRekinuSaime {
 public:
     explicit TPrRekSandvor(db::Connection& db);

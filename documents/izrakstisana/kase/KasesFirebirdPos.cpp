@@ -84,6 +84,30 @@ std::vector<KasesPardosana> LasitAlPos(db::Connection& pos, const QDate& diena) 
         diena);
 }
 
+namespace {
+
+db::ConnectParams posSavienojums(const QString& baze, const PosVeids& k) {
+    db::ConnectParams p;
+    p.database = baze;
+    p.user = KasesIestatijums(k.lietotajs);
+    if (p.user.isEmpty()) p.user = AdministratoraLietotajs(QString());
+    p.password = KasesIestatijums(k.parole);
+    if (p.password.isEmpty()) p.password = AdministratoraParole(QString());
+    return p;
+}
+
+} // namespace
+
+db::ConnectParams RikarPosSavienojums(const QString& baze) {
+    return posSavienojums(baze, rikar);
+}
+
+db::ConnectParams AlPosSavienojums(const QString& baze) {
+    db::ConnectParams p = posSavienojums(baze, alPos);
+    p.charset = QStringLiteral("UTF8");
+    return p;
+}
+
 void NolasitFirebirdPos(db::Connection& c, qint64 pavadzime, int veids, const KasesVide& v) {
     const PosVeids& k = veids == 22 ? rikar : alPos;
     const auto teksts = [](const char* atslega, const char* t) {
@@ -101,13 +125,7 @@ void NolasitFirebirdPos(db::Connection& c, qint64 pavadzime, int veids, const Ka
     const std::optional<KasesGalva> g = LasitKasesGalvu(c, pavadzime);
     if (!g) return;
     const QDate diena = g->datums;
-    db::ConnectParams p;
-    p.database = baze;
-    p.user = KasesIestatijums(k.lietotajs);
-    if (p.user.isEmpty()) p.user = AdministratoraLietotajs(QString());
-    p.password = KasesIestatijums(k.parole);
-    if (p.password.isEmpty()) p.password = AdministratoraParole(QString());
-    if (veids == 24) p.charset = QStringLiteral("UTF8");
+    const db::ConnectParams p = veids == 22 ? RikarPosSavienojums(baze) : AlPosSavienojums(baze);
     std::unique_ptr<db::Connection> pos;
     std::vector<KasesPardosana> pardosanas;
     try {

@@ -1,10 +1,8 @@
 #pragma once
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "platform/db/Connection.h"
 #include <QDate>
 
-namespace db {
-class Connection;
-}
 struct KasesVide;
 
 // Rikar POS (kind 22) and AL POS (kind 24) keep their sales in Firebird databases of their own: a
@@ -15,6 +13,13 @@ struct KasesVide;
 std::vector<KasesPardosana> LasitRikarPos(db::Connection& pos, const QDate& diena);
 // The day's sales of an AL POS report database.
 std::vector<KasesPardosana> LasitAlPos(db::Connection& pos, const QDate& diena);
+
+// The connection to a Rikar POS (Firebird, no character set asked) or AL POS (UTF8) database of
+// `baze`: its user and password are settings of the cash-register key, by default the installation's
+// administrator. The reception and the exports of goods and of the TOP tables all reach the point of
+// sale through these, so the password is set in one place and never shown or logged.
+db::ConnectParams RikarPosSavienojums(const QString& baze);
+db::ConnectParams AlPosSavienojums(const QString& baze);
 
 // The whole reception of kind 22 or 24 for the waybill. The outside database's user and password
 // are settings of the cash-register key (defaults: the installation's administrator); neither

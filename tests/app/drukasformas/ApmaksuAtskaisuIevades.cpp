@@ -37,6 +37,10 @@ const bool apmaksuIevades = pievienotIevades({
      {periodsUn("UPDATE O_PAVADZ SET VALUTARPVNSUM = KOPSUMMA"), QStringLiteral("DEMO PRPLANAPMAKSVALUTA")}},
     {QStringLiteral("PrPirctermAnalize"), {periodsUn(), QStringLiteral("DEMO PRPIRCTERMANALIZE")}},
     {QStringLiteral("PrSverPasutijumi"), {periodsUn(), QStringLiteral("Izstrādājums")}},
+    {QStringLiteral("PrApmParPrec"), {periodsUn(), QStringLiteral("DEMO PRAPMPARPREC")}},
+    {QStringLiteral("PrPrecSanDokParv"), {periodsUn(), QStringLiteral("Veikals Centrs")}},
+    {QStringLiteral("PrParvAtskIepCen"), {periodsUn(), QStringLiteral("Veikals Jelgava")}},
+    {QStringLiteral("PrParvZovadeGravnik"), {periodsUn(), QStringLiteral("Veikals Centrs")}},
 });
 
 } // namespace drukas_ievades::apmaksas

@@ -12,6 +12,14 @@ void periods(TDrukasForma& f, db::Connection&) {
     a->UzstaditVirsrakstu(QStringLiteral("DEMO ") + f.FormasVards().toUpper());
 }
 
+// The purchasing power over the demo firm's last year: at most twelve months.
+void gads(TDrukasForma& f, db::Connection&) {
+    auto* a = dynamic_cast<TAtskaitesForma*>(&f);
+    ASSERT_TRUE(a) << f.FormasVards().toStdString();
+    a->UzstaditPeriodu(QDate(2026, 1, 1), QDate(2026, 12, 31));
+    a->UzstaditVirsrakstu(QStringLiteral("DEMO ") + f.FormasVards().toUpper());
+}
+
 const bool klientuAtskaisuIevades = pievienotIevades({
     {QStringLiteral("PrKlBilance"), {periods, QStringLiteral("Kafejnīca Rīts")}},
     {QStringLiteral("PrNorekinsArPirc"), {periods, QStringLiteral("Kafejnīca Rīts")}},
@@ -25,6 +33,11 @@ const bool klientuAtskaisuIevades = pievienotIevades({
     {QStringLiteral("PrSpecCenas"), {periods, QString()}},
     {QStringLiteral("PrAutoRekTab"), {periods, QString()}},
     {QStringLiteral("PrPasivKlient"), {periods, QString()}},
+    {QStringLiteral("PrKlSalAkts"), {periods, QStringLiteral("Kafejnīca Rīts")}},
+    {QStringLiteral("PrKlSalAktsShort"), {periods, QString()}},
+    {QStringLiteral("PrPirktspPaMenesiem"), {gads, QStringLiteral("Kafejnīca Rīts")}},
+    {QStringLiteral("PrLigumuAnalize"), {periods, QStringLiteral("Kafejnīca Rīts")}},
+    {QStringLiteral("PrLigumuDatumi"), {periods, QStringLiteral("Kafejnīca Rīts")}},
 });
 
 } // namespace drukas_ievades::klientu_atskaites

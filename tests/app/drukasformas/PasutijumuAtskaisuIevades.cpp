@@ -40,6 +40,16 @@ const bool pasutAtskaisuIevades = pievienotIevades({
       QStringLiteral("Kopā :")}},
     {QStringLiteral("PrPasutGads"), {periodsUn(), QStringLiteral("Janvāris")}},
     {QStringLiteral("PrPasutMenesis"), {periodsUn(), QStringLiteral("Atlik")}},
+    {QStringLiteral("PrPasutijumiAtsk"),
+     {[](TDrukasForma& f, db::Connection& c) {
+          periodsUn(nullptr, true)(f, c);
+          auto* a = dynamic_cast<TAtskaitesForma*>(&f);
+          a->UzstaditOpciju(QStringLiteral("RaditKlAtsifr"), true);
+          a->UzstaditOpciju(QStringLiteral("AtlikumaDatums"), QDate(2026, 1, 31));
+          a->UzstaditOpciju(QStringLiteral("PasutijumaVeids"), 2);
+      },
+      QStringLiteral("Sadalījums par klientiem")}},
+    {QStringLiteral("PrPasutPaKlientiemDaudz"), {periodsUn(), QStringLiteral("Klienta nosaukums")}},
 });
 
 } // namespace drukas_ievades::pasutijumu_atskaites

@@ -27,6 +27,17 @@ const bool pavadzimjuIevades = pievienotIevades({
     {QStringLiteral("PrRealizUnApmaksaPaPrecem"), {periods, QStringLiteral("Piens 2,5% 1 l")}},
     {QStringLiteral("PrPrecSanDok"), {periods, {}}},
     {QStringLiteral("PrAgentuAtskPiegadesVietas"), {periods, {}}},
+    // the bonus reports make their own titles
+    {QStringLiteral("PrAgentuAtskBonusi"), {periods, QStringLiteral("AĢENTU BONUSI NO PAVADZĪMJU SUMMĀM")}},
+    {QStringLiteral("PrAgentuAtskBonusiZovade"), {periods, QStringLiteral("AĢENTU BONUSA ATSKAITE NO PRECĒM")}},
+    {QStringLiteral("PrRekinsNoPZ"), {periods, QStringLiteral("SUMMA APMAKSAI")}},
+    {QStringLiteral("PrIzrRekini"), {periods, {}}},
+    {QStringLiteral("PrPavPrNorSanemts"), {periods, {}}},
+    {QStringLiteral("PrPavPrNorParvietots"), {periods, {}}},
+    {QStringLiteral("PrPavPrNorAtgriezsana"), {periods, {}}},
+    {QStringLiteral("PrPavPrNorParcenosana"), {periods, {}}},
+    {QStringLiteral("PrPavPrNorIzrakstisana"), {periods, {}}},
+    {QStringLiteral("PrPavPrNorAtlikumi"), {periods, {}}},
 });
 
 } // namespace drukas_ievades::pavadzimes

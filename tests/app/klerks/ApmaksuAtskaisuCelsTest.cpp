@@ -166,3 +166,68 @@ TEST_F(KlerkaDiena, TermAnalysisFromTheMenu) {
     EXPECT_TRUE(lapas.contains(QStringLiteral("\"0-7\""))) << lapas.toStdString();
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }
+
+// ADMIN on the demonstration firm runs the three transfer reports of the central warehouse and the
+// payments by goods, each kind, to their previews from the menu's hub; nothing clipped on the way.
+TEST_F(KlerkaDiena, TransferAndGoodsPaymentReportsFromTheMenu) {
+    DemoDiena();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    auto* h =
+        Atvert<TAtskApmaksPav>({QStringLiteral("Atskaites"),
+                                QStringLiteral("Atskaites par apmaksām, pārvietošanu un pasūtījumiem")});
+    ASSERT_TRUE(h);
+    const auto preview = [&](const QString& poga) {
+        QString lapas;
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+            ASSERT_TRUE(p);
+            lapas = rep::dump(p->document());
+            p->resize(1000, 800);
+            testlib::showAndSettle(p);
+            EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+        });
+        klerks.on(h).press(poga);
+        return lapas;
+    };
+
+    h->Lappuses->setCurrentWidget(h->tabParviet);
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    centralaNoliktava(klerks, h, QStringLiteral("BitBtn14"));
+    EXPECT_FALSE(AtlaseAtsk7->NodaluTeksts.isEmpty());
+    struct Gadijums {
+        int veids;
+        const char *virsraksts, *teksts;
+    } const parvietojumi[] = {
+        {0, "PREČU SAŅEMŠANAS DOKUMENTU REĢISTRĀCIJAS ŽURNĀLS 01.01.2026-31.01.2026", "Darījuma apraksts : preču saņemšana"},
+        {1, "PĀRVIETOŠANAS PAVADZĪMES IEPIRKUMA CENĀS 01.01.2026-31.01.2026", "Veikals Centrs"},
+        {2, "PĀRVIETOTĀS ZOVADE 01.01.2026-31.01.2026", "Veikals Centrs"},
+    };
+    for (const Gadijums& g : parvietojumi) {
+        SCOPED_TRACE(g.veids);
+        h->rdParvAtskForma->findChildren<QRadioButton*>().at(g.veids)->click();
+        EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+        const QString lapas = preview(QStringLiteral("btParvPzAtsakites"));
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.teksts))) << lapas.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("PrecSanDokParv.XLSX"))));
+
+    h->Lappuses->setCurrentWidget(h->tabApmParPrecem);
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    const Gadijums precem[] = {
+        {0, "APMAKSAS SADALĪJUMS PAR PRECĒM 01.01.2026-31.01.2026", "Beigu atlikums (apmaksai)"},
+        {1, "APMAKSAS SADALĪJUMS PAR PREČU GRUPĀM 01.01.2026-31.01.2026", "Beigu atlikums (apmaksai)"},
+        {2, "APMAKSAS SADALĪJUMS PAR SUMMĀRI PAR AĢENTIEM 01.01.2026-31.01.2026", "Kopā :"},
+        {3, "APMAKSAS SADALĪJUMS PAR 01.01.2026-31.01.2026", "Kopā :"},
+    };
+    for (const Gadijums& g : precem) {
+        SCOPED_TRACE(g.veids);
+        h->rdApmParPrecGrVeids->findChildren<QRadioButton*>().at(g.veids)->click();
+        const QString lapas = preview(QStringLiteral("btAtskApmaksaParPrecem"));
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.teksts))) << lapas.toStdString();
+    }
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}

@@ -5,9 +5,11 @@
 #include "dialogs/JautajumuLogi.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/sanemsana/PavadzForm.h"
+#include "platform/proc/Proc.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/clients/AtskKlientiForm.h"
+#include "reports/clients/Pretenzijas.h"
 
 #include <QAction>
 #include <QFile>
@@ -31,12 +33,8 @@ TEST_F(KlerkaDiena, ClientReportsFromTheMenu) {
         h->Lappuses->setCurrentIndex(t);
         QCoreApplication::processEvents();
         EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-        // a tab whose reports are not built greys its report button only
         const QStringList pelekas = testlib::disabledCommands(h);
-        if (t <= 2 || t >= 5)
-            EXPECT_EQ(pelekas, QStringList()) << pelekas.join(QLatin1Char('|')).toStdString();
-        else
-            EXPECT_EQ(pelekas, QStringList{"Atskaite"}) << pelekas.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(pelekas, QStringList()) << pelekas.join(QLatin1Char('|')).toStdString();
     }
 
     // the balance of one buyer over the demo firm's January
@@ -105,6 +103,26 @@ TEST_F(KlerkaDiena, ClientReportsFromTheMenu) {
         EXPECT_TRUE(l.contains(QStringLiteral("NORĒĶINS AR PIEGĀDĀTĀJIEM"))) << k;
         EXPECT_TRUE(l.contains(QStringLiteral("SIA Piena Ceļš"))) << k << l.left(3000).toStdString();
     }
+
+    // the purchasing power of January and both contract reports
+    h->Lappuses->setCurrentWidget(h->tabPirktspeja);
+    QCoreApplication::processEvents();
+    QString l = skatit(klerks, h, QStringLiteral("btPrintPirktspPaMenesiem"));
+    EXPECT_TRUE(
+        l.contains(QStringLiteral("PIRKTSPĒJA PA MĒNEŠIEM 01.01.2026-31.01.2026 iepirkuma cenās bez PVN")))
+        << l.left(2000).toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("\"1.2026\""))) << l.left(3000).toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("\"Kafejnīca Rīts\""))) << l.left(3000).toStdString();
+    h->Lappuses->setCurrentWidget(h->tabLigumi);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    l = skatit(klerks, h, QStringLiteral("btPrintLigumaAtsk"));
+    EXPECT_TRUE(l.contains(QStringLiteral("KLIENTU LĪGUMU ANALĪZE 31.01.2026")))
+        << l.left(2000).toStdString();
+    h->rdLigumuAtskForma->findChildren<QRadioButton*>().at(1)->click();
+    l = skatit(klerks, h, QStringLiteral("btPrintLigumaAtsk"));
+    EXPECT_TRUE(l.contains(QStringLiteral("KLIENTU LĪGUMU DATUMI"))) << l.left(2000).toStdString();
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("LigumuDatumi.XLSX"))));
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }
 
@@ -162,4 +180,68 @@ TEST_F(KlerkaDiena, ClientBalanceFromTheWaybillRegisters) {
     b->trigger();
     EXPECT_TRUE(lapas.contains(QStringLiteral("SIA Piena Ceļš Reģ. Nr :"))) << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("-31.12.2026"))) << lapas.toStdString();
+}
+
+// On the demonstration firm the clerk previews the expanded act, the short act and the English act
+// of January from the balance tab, then writes the claim letters and they open.
+TEST_F(KlerkaDiena, ReconciliationActsAndClaimLetters) {
+    DemoDiena();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    auto* h = Atvert<TAtskKlienti>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par klientiem")});
+    ASSERT_TRUE(h);
+    h->Lappuses->setCurrentWidget(h->KlientuBilance);
+    QCoreApplication::processEvents();
+    const auto veids = [&](int k) { h->rdbAtskVeids->findChildren<QRadioButton*>().at(k)->click(); };
+    veids(1);
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    // one buyer chosen in the tab's selection: its act alone
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+        ASSERT_TRUE(a);
+        a->Lappuses->setCurrentWidget(a->Klienti);
+        QCoreApplication::processEvents();
+        d.markRow(d.findRow(QStringLiteral("Kafejnīca Rīts"), QStringLiteral("grdKlienti")),
+                  QStringLiteral("grdKlienti"));
+        d.press(QStringLiteral("btClose"));
+    });
+    klerks.on(h).press(QStringLiteral("btAtlaseBilance"));
+    QString l = skatit(klerks, h, QStringLiteral("btPrintBilance"));
+    EXPECT_EQ(l.count(QStringLiteral(" QRGrupasKlients ")), 1) << l.left(3000).toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS 01.01.2026-31.01.2026")))
+        << l.left(2000).toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("\"Kafejnīca Rīts\""))) << l.left(3000).toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("Atlikums uz 01.01.2026"))) << l.left(3000).toStdString();
+    veids(6);
+    l = skatit(klerks, h, QStringLiteral("btPrintBilance"));
+    EXPECT_TRUE(l.contains(QStringLiteral("savstarpējos norēķinus līdz 31.01.2026")))
+        << l.left(3000).toStdString();
+    veids(7);
+    l = skatit(klerks, h, QStringLiteral("btPrintBilance"));
+    EXPECT_TRUE(l.contains(QStringLiteral("Mutual Comparison Act 01.01.2026-31.01.2026")));
+    EXPECT_TRUE(l.contains(QStringLiteral("Please confirm the balance"))) << l.left(3000).toStdString();
+
+    // the claim letters of the buyers overdue at the month's end, from the claim-texts folder
+    IestatitPretenzijuMapi(tmp.path());
+    {
+        QFile f(PretenzijasSagatave(false));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1\\ansi\\ansicpg1257\r\nPretenzija <KLIENTS> <PARADS>\\par\r\n}\r\n");
+    }
+    QStringList atverti;
+    proc::setOpenFile([&](const QString& p) {
+        atverti << p;
+        return true;
+    });
+    veids(2);
+    klerks.on(h).press(QStringLiteral("btPrintBilance"));
+    proc::setOpenFile({});
+    EXPECT_EQ(atverti, QStringList{PretenzijasRezultats(false)});
+    IestatitPretenzijuMapi(QString());
+    QFile r(atverti.value(0));
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    const QByteArray vestules = r.readAll();
+    EXPECT_TRUE(vestules.startsWith("{\\rtf1")) << vestules.toStdString();
+    EXPECT_TRUE(vestules.contains("Pretenzija ")) << vestules.toStdString();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
 }

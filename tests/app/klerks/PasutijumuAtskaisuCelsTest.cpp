@@ -12,7 +12,7 @@
 
 // ADMIN on the demonstration firm opens the order reports tab of the payment reports from the menu, is
 // told to choose one department for the stock report, chooses the central warehouse in the tab's
-// selection, runs each order report the program has to its preview and saves the stock report as PDF.
+// selection, runs each order report to its preview and saves the two stock reports as PDF.
 TEST_F(KlerkaDiena, OrderReportsFromTheMenu) {
     DemoDiena();
     DokumentuIzvade::AtskaisuKatalogs = tmp.path();
@@ -47,6 +47,8 @@ TEST_F(KlerkaDiena, OrderReportsFromTheMenu) {
         {5, "PASŪTĪJUMI MĒNEŠU GRIEZUMĀ (PĒC PASŪTĪJUMA TERMIŅA) 01.01.2026-31.01.2026"},
         {7, "NEZPILDĪTO PASŪTĪJUMI AR TERMIŅU 01.01.2026-31.01.2026"},
         {6, "PASŪTĪJUMI DIENU GRIEZUMĀ (PĒC PASŪTĪJUMA TERMIŅA) 01.01.2026-31.01.2026"},
+        {3, "Pasūtījumi klientu un preču griezumā daudzuma izteiskmē 01.01.2026-31.01.2026 (pasūtījuma datums)"},
+        {8, "Pasūtījumi klientu un preču griezumā daudzuma izteiskmē 01.01.2026-31.01.2026 (pasūtījuma termiņš)"},
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.veids);
@@ -67,6 +69,40 @@ TEST_F(KlerkaDiena, OrderReportsFromTheMenu) {
         klerks.on(h).press(QStringLiteral("btPasutAtskaites"));
         if (!tuksa) EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
     }
+
+    // the buyers' orders with the central warehouse's stock and their order sizes, saved from the
+    // preview as PDF
+    izvelet(0);
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    ASSERT_TRUE(h->PasutSanIzr->isEnabled());
+    h->PasutSanIzr->findChildren<QRadioButton*>().at(1)->click();
+    if (!h->chkRaditKlAtsifr->isChecked()) klerks.on(h).tick(QStringLiteral("chkRaditKlAtsifr"), true);
+    ASSERT_TRUE(h->dtPasutAtlikuamDatums->isVisible());
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    const QString pdf0 = tmp.file(QStringLiteral("pasut_atlik.pdf"));
+    klerks.chooseFile(pdf0);
+    QString lapas0;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        lapas0 = rep::dump(p->document());
+        p->resize(1000, 800);
+        testlib::showAndSettle(p);
+        EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+        p->saveAs();
+    });
+    klerks.on(h).press(QStringLiteral("btPasutAtskaites"));
+    EXPECT_TRUE(lapas0.contains(QStringLiteral("PASŪTĪJUMU ATSKAITE PAR 01.01.2026-31.01.2026 no pircēju pasūtījumiem")))
+        << lapas0.toStdString();
+    EXPECT_TRUE(lapas0.contains(QStringLiteral("\"Atlikuma uz ")));
+    ASSERT_TRUE(QFile::exists(pdf0));
+    QProcess p0;
+    p0.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf0, QStringLiteral("-")});
+    ASSERT_TRUE(p0.waitForFinished(30000));
+    const QString teksts0 = QString::fromUtf8(p0.readAllStandardOutput());
+    for (const char* t : {"no pircēju pasūtījumiem", "Piens 2,5% 1 l", "Sadalījums par klientiem", "1x 20.0",
+                          "Centrālā noliktava"})
+        EXPECT_TRUE(teksts0.contains(QString::fromUtf8(t))) << t << "\n" << teksts0.toStdString();
 
     // the central warehouse's stock beside the orders, saved from its preview as PDF
     izvelet(1);

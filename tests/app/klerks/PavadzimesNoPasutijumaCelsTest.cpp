@@ -267,10 +267,11 @@ TEST_F(KlerkaDiena, OrdersExportedToPartners) {
     k.exec();
     const int a = pasutijums(c(), "EX-1", 1, {{2, 1}});
     const int b = pasutijums(c(), "EX-2", 1, {{2, 1}});
-    IerakstitPasutijumuSutisanu sutitaji;
-    IestatitPasutijumuSutitajus(&sutitaji);
     auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
     ASSERT_TRUE(r);
+    // in place of the program's own senders, which the main window sets up as it opens
+    IerakstitPasutijumuSutisanu sutitaji;
+    IestatitPasutijumuSutitajus(&sutitaji);
     testlib::Window w = klerks.on(r);
     r->grdO_PASPAV->markRow(w.findRow(QStringLiteral("EX-1"), QStringLiteral("grdO_PASPAV")));
     r->grdO_PASPAV->markRow(w.findRow(QStringLiteral("EX-2"), QStringLiteral("grdO_PASPAV")));

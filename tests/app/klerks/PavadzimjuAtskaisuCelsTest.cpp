@@ -6,6 +6,7 @@
 #include "reports/waybills/AtskPavadzimesForm.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -162,4 +163,44 @@ TEST_F(KlerkaDiena, WaybillReportsAgentsDeliveryPlaces) {
         lapas.contains(QStringLiteral("AĢENTU PIEGĀDES VIETAS par laika periodu 01.01.2026-31.01.2026")))
         << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("Unikālo adrešu skaits"))) << lapas.toStdString();
+}
+
+// On the settlement page the clerk chooses the central warehouse and previews the settlement of goods of
+// the month, every kind and the summary; on the invoices page the invoices of the month, after which the
+// start number continues; on the agents page the bonuses by waybills.
+TEST_F(KlerkaDiena, WaybillReportsSettlementInvoicesAndBonuses) {
+    DemoDiena();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    auto* h =
+        Atvert<TAtskPavadzimes>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(h->PavadzPrecNor)));
+    h->Lappuses->setCurrentWidget(h->PavadzPrecNor);
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    centralaNoliktava(klerks, h, QStringLiteral("btAtlasePavadzPrecuNorekins"));
+    EXPECT_FALSE(AtlaseAtsk4->NodaluTeksts.isEmpty());
+    QString lapas = skatit(klerks, h, QStringLiteral("btPrintPavadzPrecuNorekins"));
+    for (const char* v : {"SAŅEMTĀS PAVADZĪMES 01.01.2026-31.01.2026", "PĀRVIETOTO PREČU PAVADZĪMES",
+                          "IZRAKSTĪTĀS PAVADZĪMES 01.01.2026", "PAVADZĪMJU PREČU NORĒĶINA SUMMĀRĀ ATSKAITE",
+                          "Atlikums uz perioda beigām :"})
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(v))) << v << "\n" << lapas.toStdString();
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("PavPrNorSanemts.XLSX"))));
+
+    h->Lappuses->setCurrentWidget(h->tabRekPavadz);
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    h->shRekSakNr->setText(QStringLiteral("100"));
+    lapas = skatit(klerks, h, QStringLiteral("btPrintRekiniParPZ"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("RĒĶINA Nr.: 100"))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("SUMMA APMAKSAI")));
+    EXPECT_GT(h->shRekSakNr->text().toInt(), 100);
+
+    h->Lappuses->setCurrentWidget(h->tabAgentuAtsk);
+    h->rdAtskVeidsAgenti->findChildren<QRadioButton*>().at(0)->click();
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    lapas = skatit(klerks, h, QStringLiteral("btPrintAgentuAtsk"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("AĢENTU BONUSI NO PAVADZĪMJU SUMMĀM par laika periodu")))
+        << lapas.toStdString();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
 }

@@ -100,18 +100,20 @@ TEST_F(KlerkaDiena, GoodsReportsHubFromTheMenu) {
         ASSERT_TRUE(p);
         lapas = rep::dump(p->document());
     });
+    // the finding offers the lines without a cost price; the clerk declines
+    klerks.answer(ui::No);
     klerks.on(h).press(QStringLiteral("btAtskApgrozAtsk"));
-    // the cost-price menu item opens nothing yet, so the finding does not send the user there (and,
-    // with no list of the lines to show, asks nothing); December holds the shop's stock-taking act,
-    // whose warning comes first
+    // the cost-price menu item opens nothing yet, so the finding does not send the user there;
+    // December holds the shop's stock-taking act, whose warning comes first
     const QString akts = QStringLiteral(
         "Jūsu izvēlētajā periodā ir ievadīta inventarizācija, beigu atlikumi var nesakrist !!!");
     ASSERT_EQ(klerks.shown().size(), 2);
     EXPECT_EQ(klerks.shown()[0], akts);
-    EXPECT_EQ(klerks.shown()[1],
-              QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas piešķiršana vēl nav "
-                             "pieejama: atskaitē šīs rindas ir ar pašizmaksu 0. Pārvietošanas un atgriešanas "
-                             "rindām pašizmaksu var ievadīt dokumentā."));
+    EXPECT_EQ(
+        klerks.shown()[1],
+        QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas piešķiršana vēl nav "
+                       "pieejama: atskaitē šīs rindas ir ar pašizmaksu 0. Pārvietošanas un atgriešanas "
+                       "rindām pašizmaksu var ievadīt dokumentā.\nVai parādīt zovade bez pašizmaksas ?"));
     EXPECT_TRUE(lapas.contains(QStringLiteral("APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA)")))
         << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("Iepirkuma cenās"))) << lapas.toStdString();
@@ -127,12 +129,24 @@ TEST_F(KlerkaDiena, GoodsReportsHubFromTheMenu) {
         } atjaunot{punkts, punkts->pieeja};
         punkts->pieeja = [](QWidget*) -> QWidget* { return nullptr; };
         klerks.clearShown();
+        // this time the clerk looks at the lines first, then at the report
+        QString bez;
+        klerks.answer(ui::Yes);
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+            ASSERT_TRUE(p);
+            bez = p->windowTitle();
+        });
         klerks.inDialog([](testlib::Window&) {});
         klerks.on(h).press(QStringLiteral("btAtskApgrozAtsk"));
         ASSERT_EQ(klerks.shown().size(), 2);
         EXPECT_EQ(klerks.shown()[0], akts);
-        EXPECT_EQ(klerks.shown()[1], QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas "
-                                                    "piešķiršana notiek Serviss->Pašizmaksas piešķiršana."));
+        EXPECT_EQ(klerks.shown()[1],
+                  QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas "
+                                 "piešķiršana notiek Serviss->Pašizmaksas piešķiršana.\nVai "
+                                 "parādīt zovade bez pašizmaksas ?"));
+        // the lines of the month: its own title (the finding may come from a return of another month)
+        EXPECT_TRUE(bez.contains(QStringLiteral("ZOVADE BEZ IEPIRKUMA CENAS"))) << bez.toStdString();
     }
 
     klerks.on(h).press(QStringLiteral("btClose"));

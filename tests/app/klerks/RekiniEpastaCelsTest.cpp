@@ -2,17 +2,24 @@
 // the sender lists each address once, attaches the invoice's PDF named by its number, and the letter
 // reaches a real SMTP server; the waybill is marked sent only when its last address got it.
 #include "KlerkaFixture.h"
+#include "common/data/Accessors.h"
+#include "common/epasts/RekinaNosutisana.h"
 #include "common/output/Dizainers.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/pasutijumi/PasutijumuSutisana.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/RadioGroup.h"
 #include "tests/peers/SmtpServeris.h"
+#include "tests/testlib/Valoda.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
 
 namespace {
 
@@ -119,6 +126,36 @@ TEST_F(RekiniEpastaCels, InvoiceToEveryAddressOnce) {
     EXPECT_EQ(Atzime(), 1);
 }
 
+// The invoice with the VAT rate goes out in its electronic-signature variant: the statement that it
+// is valid without signature and the postal address, no signature lines.
+TEST_F(RekiniEpastaCels, VatRateInvoiceCarriesTheElectronicStatement) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
+    Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QString(), QString(), 0);
+    QAction* a = Ieraksts();
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.inDialog([&](testlib::Window& d) {
+        d.press(QStringLiteral("Rēķins ar PVN likmi"));
+        d.press(QStringLiteral("Sūtīt"));
+    });
+    a->trigger();
+    ASSERT_EQ(s.skaits(), 1) << klerks.shown().join(u'|').toStdString();
+    const QJsonArray p1 = s.lasitaVestule(1).value("attachments").toArray();
+    ASSERT_EQ(p1.size(), 1);
+    const QString pdf = tmp.file(QStringLiteral("sanemts.pdf"));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromBase64(p1[0].toObject().value("data").toString().toLatin1()));
+    f.close();
+    QProcess t;
+    t.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(t.waitForFinished(60000));
+    const QString teksts = QString::fromUtf8(t.readAllStandardOutput());
+    EXPECT_TRUE(teksts.contains(QStringLiteral("Rēķins sagatavots elektroniski"))) << teksts.toStdString();
+    EXPECT_TRUE(teksts.contains(QStringLiteral("Pasta adrese"))) << teksts.toStdString();
+    EXPECT_FALSE(teksts.contains(QStringLiteral("Izpildītājs"))) << teksts.toStdString();
+    EXPECT_EQ(Atzime(), 1);
+}
+
 // A client that takes e-invoices gets the e-invoice chosen; its last address refused leaves the
 // waybill unmarked though the first letter went out.
 TEST_F(RekiniEpastaCels, EInvoiceClientAndAFailingLastAddress) {
@@ -169,7 +206,8 @@ TEST_F(RekiniEpastaCels, MissingTemplateSendsNothing) {
 }
 
 // The choice of a layout file: asked for when none is set, handed to the designer program, whose PDF
-// comes a second later; each letter waits for it.
+// comes a second later; each letter waits for it. The lines reach the designer in the order the
+// register prints them: here by the goods' print mark, which runs against the entry order.
 TEST_F(RekiniEpastaCels, LayoutFileThroughTheDesigner) {
     testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
     const QString iepriekseja = QDir::currentPath();
@@ -185,6 +223,26 @@ TEST_F(RekiniEpastaCels, LayoutFileThroughTheDesigner) {
     Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QString(), QString(), 0);
     QAction* a = Ieraksts();
     ASSERT_TRUE(a && a->isEnabled());
+    // the print mark descends as the lines were entered
+    std::vector<qint64> rindas;
+    {
+        db::Query q(c(),
+                    QStringLiteral("SELECT ISN, ISPRECE FROM O_PRCOUT WHERE ISPAVOUT = :P ORDER BY ISN"));
+        q.setParam(u"P", p);
+        for (q.open(); !q.eof(); q.next()) {
+            rindas.push_back(q.field(0).asInt64());
+            db::Query u(c(), QStringLiteral("UPDATE N_KLPREC SET KART_IZR_PZ = :K WHERE ISN = :G"));
+            u.setParam(u"K", 1000 - int(rindas.size())).setParam(u"G", q.field(1).asInt64());
+            u.exec();
+        }
+        c().shared().commitRetaining();
+    }
+    ASSERT_GE(rindas.size(), 2u);
+    QAction* pecPazimes = r->Darbiba(QStringLiteral("KartotPecPazimes"));
+    ASSERT_TRUE(pecPazimes && pecPazimes->isCheckable());
+    pecPazimes->setChecked(false);
+    pecPazimes->trigger();
+    ASSERT_TRUE(pecPazimes->isChecked());
     klerks.chooseFile(izkartojums);
     klerks.inDialog([&](testlib::Window& d) {
         d.press(QStringLiteral("Rēķins no šablona faila :"));
@@ -202,6 +260,40 @@ TEST_F(RekiniEpastaCels, LayoutFileThroughTheDesigner) {
     EXPECT_TRUE(
         QByteArray::fromBase64(p1[0].toObject().value("data").toString().toLatin1()).startsWith("%PDF"));
     EXPECT_EQ(Atzime(), 1);
+    // the designer's data file, its third argument: one row per line, the last entered first
+    QFile args(QDir(mape).filePath(QStringLiteral("args.txt")));
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    const QStringList argumenti = QString::fromUtf8(args.readAll()).split(QLatin1Char('\n'));
+    ASSERT_GE(argumenti.size(), 3);
+    db::MemTable t;
+    t.loadFromFile(argumenti[2].mid(1).remove(QLatin1Char('"')));
+    t.open();
+    std::vector<qint64> seciba;
+    for (int i = 0; i < t.count(); ++i)
+        seciba.push_back(t.value(i, u"ISIERAKSTS").toInt64());
+    EXPECT_EQ(seciba, std::vector<qint64>(rindas.rbegin(), rindas.rend()));
+}
+
+// After an English login the sender's choices, set when it shows a document, speak English too.
+TEST_F(KlerkaDiena, SenderChoicesInTheLoginsLanguage) {
+    testlib::IzveletiesValodu(z->dati, QStringLiteral("EN"));
+    TMainForm& f = Galvenais();
+    auto* w = dynamic_cast<TRekiniE_Mail*>(RegisteredWindows().at(QStringLiteral("RekiniE_Mail")).create(&f));
+    ASSERT_TRUE(w);
+    w->DokumentaVeids = DokPavadzime;
+    w->DokumentaIsn = db::scalar<int>(c(), QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT ORDER BY ISN"));
+    w->FormShow();
+    EXPECT_EQ(w->rdRekinaForma->items(),
+              (QStringList{"1. invoice", "Invoice with VAT rate",
+                           "Invoice from a layout file:", "PEPPOL e-invoice XML"}));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Invoices as PDF to the client's e-mail"));
+    w->DokumentaVeids = DokPasutijums;
+    w->DokumentaIsn = db::scalar<int>(c(), QStringLiteral("SELECT FIRST 1 ISN FROM O_PASPAV ORDER BY ISN"));
+    w->FormShow();
+    EXPECT_EQ(w->rdRekinaForma->items(),
+              (QStringList{"Order print with the 1st, 3rd and 4th article, no sums",
+                           "Invoice with the 'electronic document notice'"}));
+    w->close();
 }
 
 // The order register's e-mail sender without its window: the stored choice, the order invoice as

@@ -3,8 +3,10 @@
 #include "common/epasts/SendEMail.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
+#include "tests/peers/KlusaisServeris.h"
 #include "tests/peers/SmtpServeris.h"
 #include "tests/testlib/TestDatabase.h"
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -139,6 +141,13 @@ TEST_F(SendEMailTest, EncryptedWaysLogInOnlyOverTls) {
             ASSERT_EQ(msg.shown.size(), 1);
             EXPECT_TRUE(msg.shown[0].startsWith(QStringLiteral("Neizdevās piekonektēties. Kļūda: ")));
         }
+        // no TLS named: one refusal, before any connection is made
+        if (QString::fromLatin1(g.tls) == QLatin1String("utNoTLSSupport") || *g.tls == 0) {
+            EXPECT_EQ(msg.shown,
+                      QStringList{QStringLiteral("Neizdevās piekonektēties. Kļūda: parole netiek "
+                                                 "sūtīta nešifrētā savienojumā (nav norādīts TLS)")});
+            EXPECT_TRUE(s.komandas().isEmpty());
+        }
         // the password is never on screen
         for (const QString& t : msg.shown)
             EXPECT_FALSE(t.contains(QStringLiteral("Sl3pen!")));
@@ -189,6 +198,36 @@ TEST_F(SendEMailTest, EmptyPortMeansTwentyFive) {
     EXPECT_EQ(sutit(QStringLiteral("anna@klients.lv")), -7);
     ASSERT_EQ(msg.shown.size(), 1);
     EXPECT_TRUE(msg.shown[0].contains(QStringLiteral("25"))) << msg.shown[0].toStdString();
+}
+
+// A server that goes silent: the sender gives up within its set time-out, says so in Latvian and
+// reports the failure; without a greeting it is a failed connection, silent at DATA a failed send.
+TEST_F(SendEMailTest, SilentServerTimesOut) {
+    using testlib::KlusaisServeris;
+    const struct {
+        KlusaisServeris::Veids veids;
+        int rezultats;
+        const char* zinojums;
+    } gadijumi[] = {
+        {KlusaisServeris::Kluss, -7, "Neizdevās piekonektēties. Kļūda: serveris neatbildēja 2 sekunžu laikā"},
+        {KlusaisServeris::PecSveiciena, -8, "Neizdevās nosūtīt. Kļūda: serveris neatbildēja 4 sekunžu laikā"},
+    };
+    vide.SavienojumaLaiks = 2;
+    vide.SutisanasLaiks = 4;
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.rezultats);
+        KlusaisServeris s(g.veids);
+        ASSERT_GT(s.port(), 0);
+        iestatit({.port = s.port()});
+        msg.clear();
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(sutit(QStringLiteral("anna@klients.lv")), g.rezultats);
+        EXPECT_LT(t.elapsed(), 15000);
+        EXPECT_GE(t.elapsed(), 1500);
+        EXPECT_EQ(msg.shown, QStringList{QString::fromUtf8(g.zinojums)});
+        EXPECT_EQ(s.savienojumi(), 1);
+    }
 }
 
 // The checks before anything is sent, in their order; the messages of -2 to -4 only without recipients.

@@ -3,6 +3,7 @@
 #include "exchange/peppol/PeppolDati.h"
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
+#include "common/epasts/RekinaSablons.h"
 #include "common/epasts/SendEMail.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -208,7 +209,8 @@ TEST_F(PeppolDatiTest, MailedWaybillsAreMarked) {
     const QString izv = tmp.path() + QStringLiteral("/out/");
     EXPECT_FALSE(SutitERekinus(
         db.conn(), firma, izv, pasts, [this](const QString& t) { zurnals << t; }, ui::noProgress()));
-    EXPECT_EQ(msg.shown, QStringList{QStringLiteral("Nav atrodams fails RekinsSablons.txt !!!")});
+    EXPECT_EQ(msg.shown, QStringList{QStringLiteral("Nav atrodams fails ") + RekinaSablonaCels() +
+                                     QStringLiteral(" !!!")});
     EXPECT_EQ(s.skaits(), 0);
     QFile t(tmp.file(QStringLiteral("RekinsSablons.txt")));
     t.open(QIODevice::WriteOnly);

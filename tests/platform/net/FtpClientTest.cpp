@@ -1,7 +1,10 @@
 #include "platform/net/FtpClient.h"
 #include "platform/core/Error.h"
 #include "tests/peers/FtpServeris.h"
+#include "tests/peers/PyFtpServeris.h"
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -42,6 +45,35 @@ TEST(FtpClient, PutGetListAndRefusedLogin) {
         EXPECT_TRUE(e.message().contains("127.0.0.1"));
         EXPECT_FALSE(e.message().contains("nepareiza-parole")) << e.message().toStdString();
     }
+}
+
+// Against a stock FTP server: an upload in active mode (the server connects back for the data), a
+// rename in the folder, and a rename of a file that is not there refused with the server's reason.
+TEST(FtpClient, ActiveUploadAndRename) {
+    QTemporaryDir d;
+    testlib::PyFtpServeris serveris(d.filePath("srv"), "lietotajs", "p@ss");
+    ASSERT_GT(serveris.port(), 0);
+    QDir(serveris.sakne()).mkpath("out");
+    net::FtpSettings s;
+    s.host = "127.0.0.1";
+    s.port = serveris.port();
+    s.user = "lietotajs";
+    s.password = "p@ss";
+    s.active = true;
+    const net::FtpClient ftp(s);
+    QFile f(d.filePath("x.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<a/>\r\n");
+    f.close();
+    ftp.put(f.fileName(), "out", "ORDER_1.tmp");
+    ftp.rename("out", "ORDER_1.tmp", "ORDER_1.xml");
+    EXPECT_EQ(ftp.list("out", "*"), QStringList{"ORDER_1.xml"});
+    EXPECT_TRUE(serveris.komandas().contains(QRegularExpression("\\n(PORT|EPRT) ")))
+        << serveris.komandas().toStdString();
+    EXPECT_FALSE(serveris.komandas().contains(QRegularExpression("\\n(PASV|EPSV)")));
+    EXPECT_THROW(ftp.rename("out", "nav.xml", "ir.xml"), core::Error);
+    EXPECT_THROW(ftp.rename("out", "ORDER_1.xml", "a\r\nDELE ORDER_1.xml"), core::Error);
+    EXPECT_EQ(ftp.list("out", "*"), QStringList{"ORDER_1.xml"});
 }
 
 } // namespace

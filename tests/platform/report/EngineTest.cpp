@@ -173,6 +173,54 @@ TEST(ReportEngine, PageBreakInsideGroupRepeatsColumnHeaderAndFooter) {
     EXPECT_DOUBLE_EQ(doc2.pages[1].bands.back().top, 190.0);
 }
 
+// A header marked to repeat prints again under the column header of each page its group or sub-detail
+// goes on to (its footer's page too), once on the page it breaks to itself, and no more once closed; a
+// header without the mark prints once.
+TEST(ReportEngine, GroupAndSubDetailHeadersRepeatOnEveryPageTheyGoOnTo) {
+    MemRows rows({"GRUPA", "BLOKS"});
+    rows.append({"A", 1});
+    rows.append({"A", 2});
+    rows.append({"B", 3});
+    MemRows sub({"NOS"});
+    Report r;
+    r.rows = &rows;
+    r.page = PageSetup::a5(); // body 190 mm
+    r.addBand(BandKind::PageHeader, "ph", 10);
+    r.addBand(BandKind::ColumnHeader, "ch", 10);
+    Group* g = r.addGroup("grp", QStringList{"GRUPA"}, 10, 10);
+    g->header()->repeatOnNewPage = true;
+    g->header()->addField("grpNos", 0, 0, 30, 5, "GRUPA");
+    r.addGroup("inner", QStringList{"GRUPA"}, 5, 0); // not repeated
+    r.addBand(BandKind::Detail, "det", 0);
+    SubDetail* sd = r.addSubDetail("lines", &sub, 10);
+    sd->header()->height = 10;
+    sd->header()->repeatOnNewPage = true;
+    sd->header()->addField("blokaNr", 0, 0, 30, 5, "BLOKS")->rows = &rows;
+    sd->footer()->height = 10;
+    // block 1 goes on to page 2 with its last line and footer, under both headers again; block 2
+    // fits there; block 3, in group B, goes on to page 3 under B's header and its own
+    sd->onMasterRow = [&] {
+        sub.clear();
+        const int n = rows.value("BLOKS").toInt() == 2 ? 2 : 15;
+        for (int i = 0; i < n; ++i)
+            sub.append({QStringLiteral("R%1").arg(i)});
+    };
+    r.addBand(BandKind::Summary, "sum", 10);
+    const Document doc = r.prepare();
+    const auto lines = [](int n) { return QStringList(n, QStringLiteral("lines")).join(QLatin1Char(' ')); };
+    EXPECT_EQ(bandSequence(doc).toStdString(),
+              ("p1: ph ch grp inner linesHeader " + lines(14) +
+               " | p2: ph ch grp linesHeader lines linesFooter linesHeader lines lines linesFooter grpFooter"
+               " grp inner linesHeader " + lines(5) +
+               " | p3: ph ch grp linesHeader " + lines(10) + " linesFooter grpFooter sum")
+                  .toStdString());
+    EXPECT_EQ(textsOf(doc, "grpNos"), (QStringList{"A", "A", "B", "B"}));
+    EXPECT_EQ(textsOf(doc, "blokaNr"), (QStringList{"1", "1", "2", "3", "3"}));
+    // unmarked, the headers print once where they open
+    g->header()->repeatOnNewPage = sd->header()->repeatOnNewPage = false;
+    EXPECT_EQ(textsOf(r.prepare(), "grpNos"), (QStringList{"A", "B"}));
+}
+
 TEST(ReportEngine, SuppressedBandAndSumsChoosingSuppressedRows) {
     SalesReport s;
     Sum* all = s.r.addSum("Visas", "SUMMA");

@@ -93,6 +93,7 @@ void fullModel(Model& m) {
 
     Group* g1 = r.addGroup("Grupa", QStringList{"GRUPA", "KODS"}, 6, 5);
     g1->header()->addField("shGrupa", 0, 0, 60, 5, "GRUPA");
+    g1->header()->repeatOnNewPage = true;
     g1->footer()->name = QStringLiteral("GrupasBeigas");
     Group* g2 = r.addGroup(
         "Pirmais",

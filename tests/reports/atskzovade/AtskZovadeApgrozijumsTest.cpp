@@ -255,8 +255,7 @@ TEST_F(AtskZovadeTests, StockTakingNoticeThenTheReport) {
     EXPECT_EQ(forma(DrukasFormasVards("PrApgrIzversta"))->skatits, 1);
 }
 
-// The tab's switches follow the kind and the price kind; the kinds whose forms are not in the program
-// stay disabled; nothing is clipped.
+// The tab's switches follow the kind and the price kind; every kind has its form; nothing is clipped.
 TEST_F(AtskZovadeTests, TurnoverTabSwitchesAndLayout) {
     TAtskZovade* h = Hubs();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
@@ -265,8 +264,8 @@ TEST_F(AtskZovadeTests, TurnoverTabSwitchesAndLayout) {
     izvelet(h->CenuVeids, 1);
     EXPECT_TRUE(h->chkAproksim->isEnabled());
     const QList<QRadioButton*> veidi = h->AtskVeids->findChildren<QRadioButton*>();
-    for (int k : {9, 10, 12})
-        EXPECT_FALSE(veidi[k]->isEnabled()) << k;
+    for (int k = 0; k < int(veidi.size()); ++k)
+        EXPECT_TRUE(veidi[k]->isEnabled()) << k;
     izvelet(h->AtskVeids, 6);
     EXPECT_FALSE(h->shTikai0apgr->isEnabled());
     EXPECT_TRUE(h->chkDaudzumsAr5Zimem->isEnabled());

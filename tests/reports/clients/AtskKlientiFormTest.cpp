@@ -11,7 +11,7 @@ namespace {
 const QString Atslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\AtskKlienti");
 
 // The first start: the current month, the supplier tab, every kind at its first item, the paid filter
-// disabled, the kinds without a form greyed and their report buttons disabled.
+// disabled, every kind with its form and every report button enabled.
 TEST_F(KlientuTests, FirstStartAsDesigned) {
     ierakstit();
     TAtskKlienti* h = GetAtskKlienti(nullptr);
@@ -25,18 +25,12 @@ TEST_F(KlientuTests, FirstStartAsDesigned) {
     EXPECT_TRUE(h->rdNorekPircKartotPec->isEnabled());
     EXPECT_EQ(h->rdKavetasDienasUz->itemIndex(), 0);
     EXPECT_FALSE(h->chkSavstElPazinojums->isChecked());
-    for (int t : {0, 1, 2, 5, 6})
+    for (int t = 0; t < 7; ++t)
         EXPECT_TRUE(h->AtskaisuPogas[t]->isEnabled()) << t;
-    for (int t : {3, 4})
-        EXPECT_FALSE(h->AtskaisuPogas[t]->isEnabled()) << t;
     const QList<QRadioButton*> bilance = h->rdbAtskVeids->findChildren<QRadioButton*>();
     ASSERT_EQ(bilance.size(), 8);
     for (int k = 0; k < 8; ++k)
-        EXPECT_EQ(bilance[k]->isEnabled(), k == 0 || k == 2 || k == 3 || k == 5) << k;
-    // a kind chosen whose form is not there leaves nothing to start
-    h->rdbAtskVeids->setItemIndex(1);
-    h->IespejotAtskaites();
-    EXPECT_FALSE(h->AtskaisuPogas[2]->isEnabled());
+        EXPECT_TRUE(bilance[k]->isEnabled()) << k;
 }
 
 // Only the overdue-day choice and the e-signature notice are kept, written when the hub goes; a
@@ -117,7 +111,7 @@ TEST_F(KlientuTests, OptionDependencies) {
         EXPECT_EQ(h->rdSummetKlBilance->isEnabled(), s.summet);
         EXPECT_EQ(h->rdKavetasDienasUz->isEnabled(), s.kavetas);
     }
-    // the act kinds (greyed until their forms come) set the dependent options as the Part has them
+    // the act kinds set the dependent options as the Part has them
     for (const auto& [k, summet, kavetas] : {std::tuple{1, true, false}, std::tuple{2, false, false},
                                              std::tuple{7, false, false}, std::tuple{0, true, true}}) {
         h->rdbAtskVeids->setItemIndex(k);

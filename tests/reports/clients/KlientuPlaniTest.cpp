@@ -1,11 +1,15 @@
 #include "tests/reports/clients/KlientuFixture.h"
 
 #include "reports/clients/PrKlBilanceForm.h"
+#include "reports/clients/PrKlSalAktsForm.h"
+#include "reports/clients/PrKlSalAktsShortForm.h"
+#include "reports/clients/PrLigumuForms.h"
 #include "reports/clients/PrNorPircSummariForm.h"
 #include "reports/clients/PrNorekArPircStruktForm.h"
 #include "reports/clients/PrNorekinsArPircForm.h"
 #include "reports/clients/PrNorekinsArPircHalvecForm.h"
 #include "reports/clients/PrPavUnApmForm.h"
+#include "reports/clients/PrPirktspPaMenesiemForm.h"
 #include "reports/clients/PrZurnals6IzverstForm.h"
 #include "reports/clients/PrZurnals6SummForm.h"
 
@@ -15,8 +19,9 @@
 
 namespace {
 
-template <class F> QString Vaicajums(db::Connection& c) {
+template <class F> QString Vaicajums(db::Connection& c, const std::function<void(F&)>& iestatit = {}) {
     F f(c);
+    if (iestatit) iestatit(f);
     f.UzstaditPeriodu(QDate(2024, 3, 1), QDate(2024, 3, 31));
     f.QuickRep1.prepare();
     return f.Vaicajums();
@@ -35,6 +40,19 @@ TEST_F(KlientuTests, PeriodQueriesUseIndexes) {
         {"PrZurnals6Summ", [this] { return Vaicajums<TPrZurnals6Summ>(z.conn()); }},
         {"PrZurnals6Izverst", [this] { return Vaicajums<TPrZurnals6Izverst>(z.conn()); }},
         {"PrKlBilance", [this] { return Vaicajums<TPrKlBilance>(z.conn()); }},
+        {"PrKlSalAkts", [this] { return Vaicajums<TPrKlSalAkts>(z.conn()); }},
+        {"PrKlSalAkts valūtā",
+         [this] { return Vaicajums<TPrKlSalAkts>(z.conn(), [](TPrKlSalAkts& f) { f.AktsValuta = true; }); }},
+        {"PrKlSalAktsShort", [this] { return Vaicajums<TPrKlSalAktsShort>(z.conn()); }},
+        {"PrPirktspPaMenesiem", [this] { return Vaicajums<TPrPirktspPaMenesiem>(z.conn()); }},
+        {"PrPirktspPaMenesiem rindās",
+         [this] {
+             return Vaicajums<TPrPirktspPaMenesiem>(z.conn(), [](TPrPirktspPaMenesiem& f) {
+                 f.CenuBaze = 4;
+                 f.NemtVeraAtgriesanu = true;
+             });
+         }},
+        {"PrLigumuAnalize", [this] { return Vaicajums<TPrLigumuAnalize>(z.conn()); }},
     };
     static const QRegularExpression pilnaTabula(
         QStringLiteral("\\b(O_PAVOUT|O_PAVADZ|O_APMAKS|O_ATGPAV|O_APMPAV|"

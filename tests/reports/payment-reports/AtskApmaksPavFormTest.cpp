@@ -13,7 +13,7 @@ namespace {
 const QString Atslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\AtskApmaksParv");
 
 // First start on a workstation: the defaults of every kept value, the month, the first tab and kind, all
-// payment kinds; the tabs whose reports come later wait for them.
+// payment kinds; every tab open.
 TEST_F(ApmaksuAtskaisuTests, FirstStartAsDesigned) {
     TAtskApmaksPav* h = GetAtskApmaksPav(nullptr);
     const QDate sodien = QDate::currentDate();
@@ -34,10 +34,8 @@ TEST_F(ApmaksuAtskaisuTests, FirstStartAsDesigned) {
     EXPECT_EQ(h->cmbApmVeids->currentIndex(), -1);
     EXPECT_EQ(h->cmbApmVeids->count(), 4);
     EXPECT_EQ(h->windowTitle(), QStringLiteral("Atskaites par apmaksām pārvietošanu un pasūtījumiem"));
-    for (int i : {1, 2, 3, 5})
+    for (int i = 1; i < 7; ++i)
         EXPECT_TRUE(h->Lappuses->isTabEnabled(i)) << i;
-    for (int i : {4, 6})
-        EXPECT_FALSE(h->Lappuses->isTabEnabled(i)) << i;
 }
 
 // Each value is read on its own; at the end each is written on its own: a day limit that is no whole
@@ -306,8 +304,8 @@ TEST_F(ApmaksuAtskaisuTests, ChoiceSharedWithTheSpecialStatistics) {
 // The report button acts exactly when the program has the form of the chosen kind.
 TEST_F(ApmaksuAtskaisuTests, ReportButtonFollowsTheForms) {
     IerakstosaForma::Registret({QStringLiteral("PrIzdarApm")});
-    for (const char* v :
-         {"PrKasesGramata", "PrDeklarac1000", "PrPlanApmaksValuta", "PrPirctermAnalize", "PrSverPasutijumi"})
+    for (const char* v : {"PrKasesGramata", "PrDeklarac1000", "PrPlanApmaksValuta", "PrPirctermAnalize",
+                          "PrSverPasutijumi", "PrApmParPrec", "PrPrecSanDokParv", "PrParvZovadeGravnik"})
         ProgrammasDrukasFormas().registret(QString::fromLatin1(v), nullptr);
     ProgrammasDrukasFormas().registret(QStringLiteral("PrPlanApmaks"), [](db::Connection& c) {
         return std::make_unique<IerakstosaForma>(c, QStringLiteral("PrPlanApmaks"));
@@ -327,12 +325,19 @@ TEST_F(ApmaksuAtskaisuTests, ReportButtonFollowsTheForms) {
     for (int i : {3, 4, 5, 6})
         EXPECT_FALSE(h->AtskaisuPogas[size_t(i)]->isEnabled()) << i;
 
-    // the term analysis once its form is there
+    // the term analysis once its form is there; a transfer kind as its own form is
     delete h;
-    IerakstosaForma::Registret({QStringLiteral("PrPirctermAnalize"), QStringLiteral("PrSverPasutijumi")});
+    IerakstosaForma::Registret({QStringLiteral("PrPirctermAnalize"), QStringLiteral("PrSverPasutijumi"),
+                                QStringLiteral("PrApmParPrec"), QStringLiteral("PrParvAtskIepCen")});
     h = Hubs();
     EXPECT_TRUE(h->AtskaisuPogas[5]->isEnabled());
     EXPECT_TRUE(h->AtskaisuPogas[3]->isEnabled());
+    EXPECT_TRUE(h->AtskaisuPogas[4]->isEnabled());
+    EXPECT_FALSE(h->AtskaisuPogas[6]->isEnabled());
+    izvelet(h->rdParvAtskForma, 1);
+    EXPECT_TRUE(h->AtskaisuPogas[6]->isEnabled());
+    izvelet(h->rdParvAtskForma, 2);
+    EXPECT_FALSE(h->AtskaisuPogas[6]->isEnabled());
     izvelet(h->rdSverPasut, 1);
     klerks.on(h).press(QStringLiteral("btPrintSverPasut"));
     IerakstosaForma* s = forma(QStringLiteral("PrSverPasutijumi"));

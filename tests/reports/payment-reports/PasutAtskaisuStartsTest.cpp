@@ -45,6 +45,8 @@ TEST_F(PasutAtskaisuStarts, FirstTwoKindsNeedOneDepartment) {
     const Gadijums gadijumi[] = {
         {1, {}, "Jāatlasa viena nodaļa !!!"},
         {1, {nodala, nodala + 1000}, "Jāatlasa TIKAI viena nodaļa !!!"},
+        {0, {}, "Jāatlasa viena nodaļa !!!"},
+        {0, {nodala, nodala + 1000}, "Jāatlasa TIKAI viena nodaļa !!!"},
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.veids);
@@ -142,7 +144,15 @@ TEST_F(PasutAtskaisuStarts, EachKindHandsItsForm) {
     // the stock report applies no client groups and shows none
     QStringList septini = astoni;
     septini.removeAll(QStringLiteral("KlientuGrupuAtlase"));
+    const QStringList tabulai = preces + QStringList{"KlientuWhere", "KlGrupuWhere"} + papild;
     const PasutNodots gadijumi[] = {
+        {0,
+         "PrPasutijumiAtsk",
+         "PASŪTĪJUMU ATSKAITE PAR 01.03.2024-31.03.2024 no piegādātāju pasūtījumiem",
+         preces + QStringList{"PiegadatajuWhere", "KlGrupuWhere"},
+         pieci,
+         {"IzveletasNodalas", "RaditKlAtsifr", "AtlikumaDatums", "PasutijumaVeids"}},
+        {3, "PrPasutPaKlientiemDaudz", "", tabulai, astoni, {"PecTermina"}},
         {1,
          "PrPasutAtlikRealiz",
          "PASŪTĪJUMU ATSKAITE (PASŪTĪTS, IZRAKSTĪTS, ATLIKUMS, BRĪVAIS ATLIKUMS) PAR 01.03.2024-31.03.2024",
@@ -206,11 +216,28 @@ TEST_F(PasutAtskaisuStarts, EachKindHandsItsForm) {
               QStringLiteral("NEZPILDĪTO PASŪTĪJUMU ATSKAITE AR PIEEJAMO DAUDZUMU(kurus var izpildīt) "
                              "PAR 01.03.2024-31.03.2024"));
 
-    // the stock report with the orders' breakdown and the tables by clients have no form yet: nothing runs
-    for (int veids : {0, 3, 8}) {
-        izvelet(h->rdPasutAtskVeids, veids);
-        EXPECT_FALSE(h->AtskaisuPogas[2]->isEnabled()) << veids;
-    }
+    // the stock report reads the one department, the stock date and the order kind; its title ends with
+    // the kind's words
+    IerakstosaForma* o = forma(QStringLiteral("PrPasutijumiAtsk"));
+    EXPECT_EQ(o->opcijas["IzveletasNodalas"].toLongLong(), nodala);
+    EXPECT_EQ(o->opcijas["PasutijumaVeids"], QVariant(1));
+    EXPECT_EQ(o->opcijas["AtlikumaDatums"], QVariant(h->dtPasutAtlikuamDatums->date()));
+    EXPECT_EQ(o->nosacijumi["PiegadatajuWhere"], QStringLiteral("ISPRKLIENT = ") + QString::number(pircejs));
+    izvelet(h->rdPasutAtskVeids, 0);
+    izvelet(h->PasutSanIzr, 1);
+    palaist(h, 0);
+    EXPECT_EQ(o->opcijas["PasutijumaVeids"], QVariant(2));
+    EXPECT_EQ(o->virsraksts, QStringLiteral("PASŪTĪJUMU ATSKAITE PAR 01.03.2024-31.03.2024 no pircēju pasūtījumiem"));
+
+    // items 3 and 8 share the table by clients and differ in the period's date alone; it sets its own
+    // title, so the handler keeps the form's
+    IerakstosaForma* t = forma(QStringLiteral("PrPasutPaKlientiemDaudz"));
+    EXPECT_EQ(t->opcijas["PecTermina"].toInt(), 0);
+    palaist(h, 8);
+    EXPECT_EQ(forma(QStringLiteral("PrPasutPaKlientiemDaudz")), t);
+    EXPECT_EQ(t->opcijas["PecTermina"].toInt(), 1);
+    EXPECT_EQ(t->virsraksts, QString());
+    EXPECT_EQ(t->skatits, 2);
 }
 
 // The report button acts exactly when the program has the form of the chosen kind.

@@ -504,12 +504,14 @@ TEST_F(PlanApmaksuTests, TermAnalysis) {
     const rep::Document p = f.QuickRep1.prepare();
     EXPECT_EQ(textsOf(p, "shDiena6"), QStringList());
     EXPECT_EQ(textsOf(p, "shDiena8"), QStringList{"46-..."});
-    // the open waybills are read once from their date index, their payments by the waybill's key
+    // the open waybills are read once from their date index, their payments by the waybill's key and
+    // never through all of the client's payments
     for (const QString& sql : f.PapildVaicajumi()) {
         db::Query q(z.conn(), sql);
         const QString plans = q.plan();
         EXPECT_TRUE(plans.contains(QStringLiteral("O_PAVOUT_DATUMS"))) << plans.toStdString();
         EXPECT_TRUE(plans.contains(QStringLiteral("O_APMPAV_ISPAVADZ"))) << plans.toStdString();
+        EXPECT_FALSE(plans.contains(QStringLiteral("O_APMAKS_ISKLIENT"))) << plans.toStdString();
     }
     EXPECT_EQ(f.PapildVaicajumi().size(), 1);
     office::SheetTable t;

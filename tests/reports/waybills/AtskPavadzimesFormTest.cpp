@@ -35,7 +35,7 @@ TEST_F(PavadzimjuHubaTests, FirstStartAsDesigned) {
     }
     EXPECT_FALSE(h->chkIntraIeved3Cenas->isChecked());
     EXPECT_EQ(h->Lappuses->currentWidget(), h->IzrakstPavadz);
-    for (QWidget* t : {h->PVNAtskaite, h->PavadzPrecNor, h->tabRekPavadz, h->TabSheet1})
+    for (QWidget* t : {h->PVNAtskaite, h->TabSheet1})
         EXPECT_FALSE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(t))) << t->objectName().toStdString();
     EXPECT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(h->IzrakstPavadz)));
     EXPECT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(h->PrecSanDok)));
@@ -456,6 +456,33 @@ TEST_F(PavadzimjuHubaTests, AgentsPageHandsItsInputs) {
     EXPECT_EQ(f->virsraksts, QString());
     EXPECT_EQ(f->no, marts1);
     EXPECT_EQ(f->lidz, marts31);
+}
+
+} // namespace
+
+namespace {
+
+// The bonus outputs: the waybills' bonuses by payment get the waybill agents' condition and kind 2, the
+// goods bonuses by activation date the goods lines' agents' condition and date kind 2.
+TEST_F(PavadzimjuHubaTests, AgentBonusOutputsHandTheirInputs) {
+    IerakstosaForma::Registret(
+        {QStringLiteral("PrAgentuAtskBonusi"), QStringLiteral("PrAgentuAtskBonusiZovade")});
+    TAtskPavadzimes* h = Hubs();
+    h->Lappuses->setCurrentWidget(h->tabAgentuAtsk);
+    RaditAtlaseAtsk7(h)->AgentuNosacijumi(AtlasesIzvele{{9}, false, QStringLiteral("Aģents Z")});
+    izvelet(h->rdAtskVeidsAgenti, 1);
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    klerks.on(h).press(QStringLiteral("btPrintAgentuAtsk"));
+    IerakstosaForma* f = forma(QStringLiteral("PrAgentuAtskBonusi"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->nosacijumi["AgentuWhere"], QStringLiteral("ISAGENTS = 9"));
+    EXPECT_EQ(f->opcijas["AtskaitesVeids"], QVariant(2));
+    izvelet(h->rdAtskVeidsAgenti, 3);
+    klerks.on(h).press(QStringLiteral("btPrintAgentuAtsk"));
+    f = forma(QStringLiteral("PrAgentuAtskBonusiZovade"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->nosacijumi["PrecAgentiWhere"], QStringLiteral("O_PRCOUT.ISPRECAGENTS = 9"));
+    EXPECT_EQ(f->opcijas["DatumaVeids"], QVariant(2));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/reports/waybills/PavadzimjuDatiFixture.h"
 
 #include "reports/waybills/FaktoringaDati.h"
+#include "reports/waybills/PrAgentuAtskBonusiForm.h"
 #include "reports/waybills/PrAgentuAtskPiegadesVietasForm.h"
 #include "reports/waybills/PrIzrPZRegZurnForm.h"
 #include "reports/waybills/PrIzrPavIzverstForm.h"
@@ -9,8 +10,10 @@
 #include "reports/waybills/PrIzrPavSumApmHalvecForm.h"
 #include "reports/waybills/PrIzrPavSumForm.h"
 #include "reports/waybills/PrIzrPavValutaForm.h"
+#include "reports/waybills/PrPavPrNorForms.h"
 #include "reports/waybills/PrPrecSanDokForm.h"
 #include "reports/waybills/PrRealizUnApmaksaPaPrecemForm.h"
+#include "reports/waybills/PrRekinsNoPZForm.h"
 #include "reports/waybills/SanIzrFailsDati.h"
 
 #include <QRegularExpression>
@@ -22,6 +25,25 @@ template <class F> std::function<QString()> Vaicajums(db::Connection& c, const Q
     return [&c, no, lidz] {
         F f(c);
         f.UzstaditPeriodu(no, lidz);
+        f.QuickRep1.prepare();
+        return f.TPrAtskaite::Vaicajums();
+    };
+}
+
+// A settlement report's query with its lines valued at the goods cards' rates, for the warehouse.
+template <class F>
+std::function<QString()> NorekinaVaicajums(db::Connection& c, const QDate& no, const QDate& lidz,
+                                           qint64 nodala) {
+    return [&c, no, lidz, nodala] {
+        F f(c);
+        f.UzstaditPeriodu(no, lidz);
+        f.PVNNoKartinas = true;
+        if constexpr (requires { f.NodalasNoWhere; }) {
+            f.NodalasNoWhere = db::Condition().add(QStringLiteral("ISNODALANO"), db::Op::Equal, {nodala});
+            f.NodalasUzWhere = db::Condition().add(QStringLiteral("ISNODALAUZ"), db::Op::Equal, {nodala});
+        } else {
+            f.NodaluWhere = db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {nodala});
+        }
         f.QuickRep1.prepare();
         return f.TPrAtskaite::Vaicajums();
     };
@@ -64,6 +86,30 @@ TEST_F(PavadzimjuDatiTests, PeriodQueriesUseTheDateIndexes) {
         {"piegādes vietas",
          Vaicajums<TPrAgentuAtskPiegadesVietas>(c, marts1, marts31),
          {pavout, QStringLiteral("R INDEX (O_PRCOUT_ISPAVOUT)")}},
+        {"norēķins: saņemtās",
+         NorekinaVaicajums<TPrPavPrNorSanemts>(c, marts1, marts31, nodala),
+         {QStringLiteral("O_PAVADZ INDEX (O_PAVADZ_DAT_SANEM"),
+          QStringLiteral("O_PRECE INDEX (O_PRECE_ISPAVADZ)")}},
+        {"norēķins: izrakstītās",
+         NorekinaVaicajums<TPrPavPrNorIzrakstisana>(c, marts1, marts31, nodala),
+         {pavout, prcout}},
+        {"norēķins: pārvietotās",
+         NorekinaVaicajums<TPrPavPrNorParvietots>(c, marts1, marts31, nodala),
+         {QStringLiteral("O_PARPAV INDEX (O_PARPAV_DATUMS")}},
+        {"norēķins: atgrieztās",
+         NorekinaVaicajums<TPrPavPrNorAtgriezsana>(c, marts1, marts31, nodala),
+         {QStringLiteral("O_ATGPAV INDEX (O_ATGPAV_")}},
+        {"norēķins: pārcenošana",
+         NorekinaVaicajums<TPrPavPrNorParcenosana>(c, marts1, marts31, nodala),
+         {QStringLiteral("O_PARCPV INDEX (O_PARCPV")}},
+        {"aģentu bonusi", Vaicajums<TPrAgentuAtskBonusi>(c, marts1, marts31), {pavout}},
+        {"aģentu bonusi no precēm",
+         Vaicajums<TPrAgentuAtskBonusiZovade>(c, marts1, marts31),
+         {pavout, prcout}},
+        {"rēķini par pavadzīmēm", Vaicajums<TPrRekinsNoPZ>(c, marts1, marts31), {pavout}},
+        {"izrakstītie rēķini",
+         Vaicajums<TPrIzrRekini>(c, marts1, marts31),
+         {QStringLiteral("O_MAKSDOK INDEX (O_MAKSDOK_FLAG_DATUMS)")}},
         {"teksta fails",
          [] {
              db::Params p;

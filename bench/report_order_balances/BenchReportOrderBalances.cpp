@@ -1,0 +1,211 @@
+// The unfulfilled orders with the goods' free stock, one department's ordered, issued, stock and free
+// balance, and the ordered goods by clients as a table (one goods group), each prepared whole (queries,
+// figures, pages, workbook) for a month and for a year beside bare SQL reading the same rows in a
+// read-only snapshot of its own, on the shared report data set (bench_reportdata). The data set holds no
+// orders: 500,000 order lines (25,000 orders of 20 lines over its five years, every fourth to a supplier,
+// every tenth line unapproved, two lines in three shipped in part or whole) are committed for the run and
+// taken away again at its end (and at its start, after a run that did not finish), with the current
+// stock rows of every twentieth goods item in each department.
+// bench_report_order_balances [database [name filter]]
+#include "../reportdata/ReportData.h"
+#include "platform/db/Query.h"
+#include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
+#include "reports/payment-reports/PrPasutAtlikRealizForm.h"
+#include "reports/payment-reports/PrPasutPaKlientiemDaudzForm.h"
+
+namespace {
+
+constexpr int reizes = 3, pasutijumi = 25000;
+const char* const bench = "bench_report_order_balances";
+
+using atskaisuDati::izpilditSaglabajot;
+
+void novakt(db::Connection& c) {
+    izpilditSaglabajot(
+        c, QStringLiteral("DELETE FROM O_PASPRC WHERE ISPASPAV IN (SELECT ISN FROM O_PASPAV WHERE "
+                          "NR_PAVADZ STARTING WITH 'BENCH-PAS-')"));
+    izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_PASPAV WHERE NR_PAVADZ STARTING WITH 'BENCH-PAS-'"));
+    izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISNODALA >= %1 AND ISNODALA < %2")
+                              .arg(atskaisuDati::pirmaNodala)
+                              .arg(atskaisuDati::pirmaNodala + atskaisuDati::nodalas));
+}
+
+// Order I: a day of the five years, a client and a department; its lines the data set's goods. Every
+// twentieth goods item has a current stock row in each department.
+void piepildit(db::Connection& c) {
+    izpilditSaglabajot(c, atskaisuDati::tekosieAtlikumi(1));
+    for (int no = 0; no < pasutijumi; no += 2500)
+        izpilditSaglabajot(
+            c,
+            QStringLiteral(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE J INTEGER; DECLARE H INTEGER; DECLARE D "
+                "TIMESTAMP; DECLARE Q INTEGER; BEGIN WHILE (I < %2) DO BEGIN D = DATEADD(MOD(:I * 7, %3) DAY "
+                "TO CAST('%4' AS TIMESTAMP)); INSERT INTO O_PASPAV (PIEGADPIRCEJS, DATUMS, DAT_PIEGADE, "
+                "NR_PAVADZ, ISKLIENT, ISNODALA, NELEGALIZ) VALUES (IIF(MOD(:I, 4) = 0, 1, 2), :D, DATEADD(3 "
+                "DAY TO :D), 'BENCH-PAS-' || :I, %5 + MOD(:I * 13, %6), %7 + MOD(:I, %8), 'F') RETURNING ISN "
+                "INTO :H; J = 0; WHILE (J < 20) DO BEGIN Q = 1 + MOD(:J, 5); INSERT INTO O_PASPRC (ISPASPAV, "
+                "ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ) VALUES (:H, %9, :Q, IIF(MOD(:I + :J, 10) = "
+                "0, "
+                "0, :Q), IIF(MOD(:J, 3) = 0, 0, IIF(MOD(:J, 3) = 1, 1, :Q))); J = J + 1; END I = I + 1; END "
+                "END")
+                .arg(no)
+                .arg(std::min(no + 2500, pasutijumi))
+                .arg(atskaisuDati::dienas)
+                .arg(QLatin1String(atskaisuDati::sakums))
+                .arg(atskaisuDati::pirmaisKlients)
+                .arg(atskaisuDati::klienti)
+                .arg(atskaisuDati::pirmaNodala)
+                .arg(atskaisuDati::nodalas)
+                .arg(atskaisuDati::prece()));
+    for (const char* i : {"O_PASPAV_DATUMS", "O_PASPAV_PIEGADE_NR", "O_PASPAV_NODALA_DAT",
+                          "O_PASPRC_ISPASPAV", "O_PASPRC_ISPRECE", "O_PASPAV_ISKLIENT"})
+        izpilditSaglabajot(c, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(i)));
+}
+
+struct Periods {
+    const char* nosaukums;
+    QDate no, lidz;
+};
+
+db::Params periodaParametri(const Periods& p) {
+    return {{QStringLiteral("DATNO"), QDateTime(p.no, QTime(0, 0))},
+            {QStringLiteral("DATBEIGAS"), QDateTime(p.lidz.addDays(1), QTime(0, 0))}};
+}
+
+// One line: the form's whole run beside the bare statements, each in a snapshot of its own.
+void salidzinat(db::Connection& c, TPrAtskaite& f, const Periods& p, const char* atskaite,
+                const std::vector<std::pair<QString, db::Params>>& bare) {
+    f.UzstaditPeriodu(p.no, p.lidz);
+    int lapas = 0, rindas = 0;
+    const AbuLaiki l = laiki(
+        reizes, [&] { lapas = int(f.QuickRep1.prepare().pages.size()); },
+        [&] {
+            const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+            rindas = 0;
+            for (const auto& [sql, parametri] : bare)
+                rindas += lasitVisas(c, sql, parametri, tr.get());
+        });
+    std::printf("%s, %s: %d rows read bare, %d pages\n", atskaite, p.nosaukums, rindas, lapas);
+    const QByteArray nosaukums =
+        QStringLiteral("%1, %2").arg(QLatin1String(atskaite), QLatin1String(p.nosaukums)).toUtf8();
+    atskaisuDati::rinda(bench, nosaukums.constData(), l);
+    std::printf("%s: %-44s ratio of medians %.2fx\n", bench, nosaukums.constData(),
+                l.medB > 0 ? l.medA / l.medB : 0.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    BenchAtlase(argc, argv);
+    return BenchMain(argc, argv, [&] {
+        auto dm = atskaisuDati::atvert(argc, argv);
+        atskaisuDati::AtskaisuMape mape;
+        db::Connection& c = dm->c();
+        novakt(c);
+        QElapsedTimer t;
+        t.start();
+        piepildit(c);
+        std::printf("%d order lines committed in %.1f s; %d current stock rows\n", pasutijumi * 20,
+                    t.elapsed() / 1000.0,
+                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
+
+        const Periods periodi[] = {{"a month", QDate(2023, 3, 1), QDate(2023, 3, 31)},
+                                   {"a year", QDate(2023, 1, 1), QDate(2023, 12, 31)}};
+        const QString pasutijumuRindas =
+            QStringLiteral(" FROM O_PASPAV JOIN O_PASPRC ON O_PASPRC.ISPASPAV = O_PASPAV.ISN + 0 ");
+        const QString periods = QStringLiteral("O_PASPAV.DATUMS >= :DATNO AND O_PASPAV.DATUMS < :DATBEIGAS");
+        for (const Periods& p : periodi) {
+            const db::Params pp = periodaParametri(p);
+            if (ietvert("unfulfilled")) {
+                TPrNeizpildPasutijumi f(c);
+                const QString neatkrauts = QStringLiteral(
+                    " AND COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - COALESCE(O_PASPRC.ATKR_DAUDZ, 0) > 0");
+                salidzinat(
+                    c, f, p, "unfulfilled orders",
+                    {{QStringLiteral(
+                          "SELECT K.GNOS, K.ISN, O_PASPAV.ISKLSTRV, G.ARTIKULS, G.ARTIKULS7, G.GNOS, "
+                          "O_PASPAV.ISNODALA, O_PASPRC.ISPRECE, G.ISPRKLIENT, S.GNOS, V.GNOS, "
+                          "SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0)), SUM(COALESCE(O_PASPRC.ATKR_DAUDZ, "
+                          "0)), "
+                          "SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - COALESCE(O_PASPRC.ATKR_DAUDZ, 0))") +
+                          pasutijumuRindas +
+                          QStringLiteral(
+                              "JOIN N_KLIENT K ON K.ISN = O_PASPAV.ISKLIENT JOIN N_KLPREC G ON G.ISN = "
+                              "O_PASPRC.ISPRECE LEFT JOIN N_KLIENT S ON S.ISN = G.ISPRKLIENT LEFT JOIN "
+                              "N_KL_STRV V ON V.ISN = O_PASPAV.ISKLSTRV WHERE ") +
+                          periods + neatkrauts +
+                          QStringLiteral(
+                              " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 2, 3, 4, 6, 8, 7"),
+                      pp},
+                     {QStringLiteral("SELECT T.ISPRECE, T.ISNODALA, SUM(T.ATLIKUMS) FROM (SELECT DISTINCT "
+                                     "O_PASPRC.ISPRECE, O_PASPAV.ISNODALA") +
+                          pasutijumuRindas + QStringLiteral("WHERE ") + periods + neatkrauts +
+                          QStringLiteral(") P JOIN O_TEKATLIK T ON T.ISPRECE = P.ISPRECE AND T.ISNODALA = "
+                                         "P.ISNODALA GROUP BY 1, 2"),
+                      pp}});
+            }
+            if (ietvert("free balance")) {
+                TPrPasutAtlikRealiz f(c);
+                const qint64 nodala = atskaisuDati::pirmaNodala;
+                f.UzstaditOpciju(QStringLiteral("IzveletasNodalas"), nodala);
+                f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), atskaisuDati::nodalasNo(1));
+                db::Params ap{{QStringLiteral("NODALA"), nodala},
+                              {QStringLiteral("STDATUMS"), QDateTime(p.lidz, QTime(0, 0))}};
+                db::Params np = pp;
+                np.set(QStringLiteral("NODALA"), nodala);
+                salidzinat(
+                    c, f, p, "ordered, issued and free balance",
+                    {{QStringLiteral(
+                          "SELECT G.ARTIKULS, G.GNOS, A.ISPRECE, SUM(A.DAUDZUMS) FROM "
+                          "ATLSARNODALA(:NODALA, :STDATUMS) A JOIN N_KLPREC G ON G.ISN = A.ISPRECE "
+                          "GROUP BY G.ARTIKULS, G.GNOS, A.ISPRECE ORDER BY G.ARTIKULS, A.ISPRECE"),
+                      ap},
+                     {QStringLiteral(
+                          "SELECT O_PASPRC.ISPRECE, SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - "
+                          "COALESCE(O_PASPRC.ATKR_DAUDZ, 0)), SUM(COALESCE(O_PASPRC.DAUDZUMS, 0) - "
+                          "COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0))") +
+                          pasutijumuRindas +
+                          QStringLiteral(
+                              "WHERE O_PASPAV.PIEGADPIRCEJS = 2 AND O_PASPAV.ISNODALA = :NODALA GROUP "
+                              "BY O_PASPRC.ISPRECE"),
+                      {{QStringLiteral("NODALA"), nodala}}},
+                     {QStringLiteral(
+                          "SELECT R.ISPRECE, SUM(R.DAUDZUMS) FROM O_PAVOUT P JOIN O_PRCOUT R ON "
+                          "R.ISPAVOUT = P.ISN + 0 WHERE P.DATUMS >= :DATNO AND P.DATUMS < :DATBEIGAS "
+                          "AND P.ISNODALA = :NODALA GROUP BY R.ISPRECE"),
+                      np},
+                     {QStringLiteral("SELECT R.ISPRECE, SUM(R.DAUDZUMS) FROM O_PAVADZ P JOIN O_PRECE R ON "
+                                     "R.ISPAVADZ = P.ISN + 0 WHERE P.DAT_SANEM >= :DATNO AND P.DAT_SANEM < "
+                                     ":DATBEIGAS AND P.ISNODALA = :NODALA GROUP BY R.ISPRECE"),
+                      np}});
+            }
+            if (ietvert("by clients")) {
+                // one goods group: every client of the period in each block of its goods
+                TPrPasutPaKlientiemDaudz f(c);
+                const int grupa = atskaisuDati::pirmaGrupa;
+                f.UzstaditNosacijumu(
+                    QStringLiteral("PrecuGrupuWhere"),
+                    db::Condition().add(QStringLiteral("ISPRGRUPA"), db::Op::Equal, {grupa}));
+                db::Params gp = pp;
+                gp.set(QStringLiteral("GRUPA"), grupa);
+                const QString no =
+                    pasutijumuRindas +
+                    QStringLiteral("JOIN N_KLIENT K ON K.ISN = O_PASPAV.ISKLIENT JOIN N_KLPREC G "
+                                   "ON G.ISN = O_PASPRC.ISPRECE WHERE ") +
+                    periods + QStringLiteral(" AND G.ISPRGRUPA = :GRUPA");
+                salidzinat(
+                    c, f, p, "ordered goods by clients",
+                    {{QStringLiteral("SELECT G.ISN, G.GNOS, G.ARTIKULS") + no +
+                          QStringLiteral(" GROUP BY G.ISN, G.GNOS, G.ARTIKULS ORDER BY G.GNOS, G.ISN"),
+                      gp},
+                     {QStringLiteral("SELECT K.ISN, K.GNOS, K.IDKODS") + no +
+                          QStringLiteral(" GROUP BY K.GNOS, K.ISN, K.IDKODS ORDER BY K.GNOS, K.ISN"),
+                      gp},
+                     {QStringLiteral("SELECT O_PASPAV.ISKLIENT, O_PASPRC.ISPRECE, SUM(O_PASPRC.DAUDZUMS)") +
+                          no + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2"),
+                      gp}});
+            }
+        }
+        novakt(c);
+    });
+}

@@ -1,0 +1,232 @@
+// The planned payments of issued waybills and buyers' orders for a month, the buyers' payment-term
+// analysis at a year's end and the payments by goods of one goods group for a month, each prepared whole
+// (query, figures, pages, workbook) beside bare SQL reading the same rows in a read-only snapshot of its
+// own, on the shared report data set (bench_reportdata). The data set holds no payments, orders or
+// waybill totals: 200,000 payments each linked to a sales waybill, 20,000 buyers' orders, the waybills'
+// totals (every fifth with added costs), due dates and the clients' buyer mark are committed for the run
+// and taken away again at its end (and at its start, after a run that did not finish).
+// bench_report_plannedpay [database [name filter]]
+#include "../reportdata/ReportData.h"
+#include "platform/db/Query.h"
+#include "reports/payment-reports/PrApmParPrecForm.h"
+#include "reports/payment-reports/PrPirctermAnalizeForm.h"
+#include "reports/payment-reports/PrPlanApmaksForm.h"
+
+namespace {
+
+constexpr int reizes = 3, apmaksas = 200000, pasutijumi = 20000;
+const char* const bench = "bench_report_plannedpay";
+
+using atskaisuDati::izpilditSaglabajot;
+
+void novakt(db::Connection& c) {
+    izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_APMPAV WHERE NR_PAVADZ STARTING WITH 'BENCHPP-'"));
+    izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_APMAKS WHERE APMAKS_DOK STARTING WITH 'BENCH-PP-'"));
+    izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_PASPAV WHERE NR_PAVADZ STARTING WITH 'BENCH-PS-'"));
+    izpilditSaglabajot(c, QStringLiteral("UPDATE O_PAVOUT SET KOPSUMMA = NULL, CITAS_IZM = NULL, APM_LIDZ = NULL "
+                                         "WHERE KOPSUMMA IS NOT NULL OR CITAS_IZM IS NOT NULL OR APM_LIDZ IS NOT NULL"));
+    izpilditSaglabajot(c, QStringLiteral("UPDATE N_KLIENT SET PIRCEJS = NULL WHERE ISN >= %1 AND ISN < %2")
+                              .arg(atskaisuDati::pirmaisKlients)
+                              .arg(atskaisuDati::pirmaisKlients + atskaisuDati::klienti));
+}
+
+// The waybills' totals from their lines with VAT, every fifth with 5.00 of added costs, due in two
+// weeks; payment I on a day of the five years by a client, linked to one sales waybill; order I from a
+// buyer, every tenth closed.
+void piepildit(db::Connection& c) {
+    izpilditSaglabajot(c, QStringLiteral("UPDATE O_PAVOUT H SET CITAS_IZM = IIF(MOD(H.ISN, 5) = 0, 5, 0), "
+                                         "APM_LIDZ = H.DATUMS + 14, KOPSUMMA = ROUND((SELECT SUM(L.CENA * "
+                                         "L.DAUDZUMS * 1.21) FROM O_PRCOUT L WHERE L.ISPAVOUT = H.ISN), 2) + "
+                                         "IIF(MOD(H.ISN, 5) = 0, 5, 0)"));
+    izpilditSaglabajot(c, QStringLiteral("UPDATE N_KLIENT SET PIRCEJS = 'T' WHERE ISN >= %1 AND ISN < %2")
+                              .arg(atskaisuDati::pirmaisKlients)
+                              .arg(atskaisuDati::pirmaisKlients + atskaisuDati::klienti));
+    const int pirmaPz = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM O_PAVOUT"));
+    const int pz = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT"));
+    for (int no = 0; no < apmaksas; no += 50000)
+        izpilditSaglabajot(
+            c, QStringLiteral(
+                   "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE H INTEGER; BEGIN WHILE (I < %2) DO BEGIN "
+                   "INSERT INTO O_APMAKS (APMAKS_DAT, ISKLIENT, ISNODALA, ISAPMAKSVEIDS, SANEM_IZR, APMAKS_SUM, "
+                   "PARPALIKUM, NELEGALIZ, APMAKS_DOK) VALUES (DATEADD(MOD(:I * 7, %3) DAY TO CAST('%4' AS "
+                   "TIMESTAMP)), %5 + MOD(:I * 13, %6), %7 + MOD(:I, %8), 1, 2, 5 + MOD(:I, 50), 0, 'F', "
+                   "'BENCH-PP-' || :I) RETURNING ISN INTO :H; "
+                   "INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA) VALUES (:H, %9 + MOD(:I, %10), "
+                   "'BENCHPP-' || MOD(:I, %10), 5 + MOD(:I, 50)); I = I + 1; END END")
+                   .arg(no)
+                   .arg(std::min(no + 50000, apmaksas))
+                   .arg(atskaisuDati::dienas)
+                   .arg(QLatin1String(atskaisuDati::sakums))
+                   .arg(atskaisuDati::pirmaisKlients)
+                   .arg(atskaisuDati::klienti)
+                   .arg(atskaisuDati::pirmaNodala)
+                   .arg(atskaisuDati::nodalas)
+                   .arg(pirmaPz)
+                   .arg(pz));
+    izpilditSaglabajot(
+        c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                          "INSERT INTO O_PASPAV (DATUMS, APM_LIDZ, NR_PAVADZ, ISKLIENT, ISNODALA, KOPSUMMA, "
+                          "PIEGADPIRCEJS, ATKR_FLAG, NELEGALIZ) VALUES (DATEADD(MOD(:I * 11, %2) DAY TO CAST('%3' "
+                          "AS TIMESTAMP)), DATEADD(MOD(:I * 11, %2) + 7 DAY TO CAST('%3' AS TIMESTAMP)), "
+                          "'BENCH-PS-' || :I, %4 + MOD(:I * 17, %5), %6 + MOD(:I, %7), 20 + MOD(:I, 300), 2, "
+                          "IIF(MOD(:I, 10) = 0, 2, 0), 'F'); I = I + 1; END END")
+               .arg(pasutijumi)
+               .arg(atskaisuDati::dienas)
+               .arg(QLatin1String(atskaisuDati::sakums))
+               .arg(atskaisuDati::pirmaisKlients)
+               .arg(atskaisuDati::klienti)
+               .arg(atskaisuDati::pirmaNodala)
+               .arg(atskaisuDati::nodalas));
+    for (const char* i : {"O_APMAKS_APMAKS_DAT", "O_APMPAV_ISAPMAKS", "O_APMPAV_ISPAVADZ", "O_APMAKS_ISKLIENT",
+                          "O_PASPAV_DATUMS", "O_PAVOUT_DATUMS"})
+        izpilditSaglabajot(c, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(i)));
+}
+
+// One line: the form's whole run beside the bare statements, each in a snapshot of its own.
+void salidzinat(db::Connection& c, TPrAtskaite& f, const char* nosaukums,
+                const std::vector<std::pair<QString, db::Params>>& bare) {
+    int lapas = 0, rindas = 0;
+    const AbuLaiki l = laiki(
+        reizes, [&] { lapas = int(f.QuickRep1.prepare().pages.size()); },
+        [&] {
+            const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+            rindas = 0;
+            for (const auto& [sql, parametri] : bare)
+                rindas += lasitVisas(c, sql, parametri, tr.get());
+        });
+    std::printf("%s: %d rows read bare, %d pages\n", nosaukums, rindas, lapas);
+    atskaisuDati::rinda(bench, nosaukums, l);
+    std::printf("%s: %-44s ratio of medians %.2fx\n", bench, nosaukums, l.medB > 0 ? l.medA / l.medB : 0.0);
+}
+
+db::Params periods(const QDate& no, const QDate& lidz) {
+    return {{QStringLiteral("DATNO"), QDateTime(no, QTime(0, 0))},
+            {QStringLiteral("DATBEIGAS"), QDateTime(lidz.addDays(1), QTime(0, 0))}};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    BenchAtlase(argc, argv);
+    return BenchMain(argc, argv, [&] {
+        auto dm = atskaisuDati::atvert(argc, argv);
+        atskaisuDati::AtskaisuMape mape;
+        db::Connection& c = dm->c();
+        novakt(c);
+        QElapsedTimer t;
+        t.start();
+        piepildit(c);
+        std::printf("%d payments, %d orders and the waybills' totals committed in %.1f s\n", apmaksas, pasutijumi,
+                    t.elapsed() / 1000.0);
+        const QDate no(2023, 3, 1), lidz(2023, 3, 31);
+
+        if (ietvert("planned payments with orders")) {
+            TPrPlanApmaks f(c);
+            f.UzstaditPeriodu(no, lidz);
+            f.PavadzVeids = 3;
+            f.ArPasutijumiem = true;
+            const QString klients = QStringLiteral("K.GNOS, K.ISN, K.REGNR, K.ADRESE, K.TELEFONS, K.MAXPARADS, G.GNOS");
+            salidzinat(
+                c, f, "planned payments with orders, a month",
+                {{QStringLiteral(
+                      "SELECT %1, H.NR_PAVADZ, H.PZ_SERIJA, H.DATUMS, H.APM_LIDZ, H.KOPSUMMA, H.ATGPRECSUM, H.ISN, "
+                      "(SELECT SUM(L.SUMMA) FROM O_APMPAV L JOIN O_APMAKS A ON A.ISN = L.ISAPMAKS WHERE "
+                      "L.ISPAVADZ = H.ISN AND A.SANEM_IZR = 2 AND A.APMAKS_DAT < :DATBEIGAS) FROM O_PAVOUT H "
+                      "JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN N_AGENTS G ON G.ISN = K.ISKLAGENTS "
+                      "WHERE H.DATUMS >= :DATNO AND H.DATUMS < :DATBEIGAS AND (H.KOPSUMMA - 0.005 > "
+                      "H.ATGPRECSUM OR (H.KOPSUMMA > 0.01 AND (H.APMAKS_SUM IS NULL OR H.ATGPRECSUM IS NULL))) "
+                      "UNION ALL SELECT %1, '----------', ' ', O.DATUMS, O.APM_LIDZ, O.KOPSUMMA, 0, O.ISN, "
+                      "CAST(NULL AS DOUBLE PRECISION) FROM O_PASPAV O JOIN N_KLIENT K ON K.ISN = O.ISKLIENT "
+                      "LEFT JOIN N_AGENTS G ON G.ISN = K.ISKLAGENTS WHERE O.ATKR_FLAG <> 2 AND "
+                      "O.PIEGADPIRCEJS = 2 AND O.DATUMS >= :DATNO AND O.DATUMS < :DATBEIGAS ORDER BY 1, 2, 10, 14")
+                      .arg(klients),
+                  periods(no, lidz)}});
+        }
+        if (ietvert("term analysis")) {
+            TPrPirctermAnalize f(c);
+            const QDate datums(2023, 12, 31);
+            f.UzstaditPeriodu(datums, datums);
+            const db::Params b = {{QStringLiteral("DATBEIGAS"), QDateTime(datums.addDays(1), QTime(0, 0))}};
+            const QString bilance = QStringLiteral(
+                "SELECT D.ISKLIENT, SUM(%1) FROM %2 D JOIN N_KLIENT K ON K.ISN = D.ISKLIENT WHERE D.%3 >= "
+                "COALESCE(K.SAKATLDAT, CAST('30.12.1899' AS TIMESTAMP)) + 1 AND D.%3 < :DATBEIGAS %4 GROUP BY 1");
+            const db::Params d = {{QStringLiteral("DATBEIGAS"), QDateTime(datums.addDays(1), QTime(0, 0))},
+                                  {QStringLiteral("DATLIDZ"), QDateTime(datums, QTime(0, 0))}};
+            salidzinat(
+                c, f, "term analysis at a date",
+                {{QStringLiteral("SELECT K.ISN, K.GNOS, K.LIGLIDZ, K.KONSIGN, K.REGNR, K.IDKODS, G.GNOS FROM "
+                                 "N_KLIENT K LEFT JOIN N_AGENTS G ON G.ISN = K.ISKLAGENTS WHERE K.PIRCEJS = 'T' "
+                                 "ORDER BY K.GNOS, K.ISN"),
+                  {}},
+                 // each client's balance at the date: its opening and every document after it, buyers'
+                 // and suppliers' kinds in one pass per table (the client's mark tells which)
+                 {QStringLiteral("SELECT ISN, SAKATLSUM, SAKATLDAT FROM N_KLIENT"), {}},
+                 {bilance.arg(QStringLiteral("ROUND_MONEY(COALESCE(D.KOPSUMMA, 0))"), QStringLiteral("O_PAVOUT"),
+                              QStringLiteral("DATUMS"), QStringLiteral("AND (K.PIEGADAT IS NULL OR K.PIEGADAT <> 'T')")),
+                  b},
+                 {bilance.arg(QStringLiteral("ROUND_MONEY(COALESCE(D.KOPSUMMA, 0))"), QStringLiteral("O_PAVADZ"),
+                              QStringLiteral("DAT_SANEM"), QStringLiteral("AND K.PIEGADAT = 'T'")),
+                  b},
+                 {bilance.arg(QStringLiteral("IIF(K.PIEGADAT = 'T', COALESCE(D.APMAKS_SUM, 0) + COALESCE(D.PARPALIKUM, "
+                                             "0), ROUND_MONEY(COALESCE(D.APMAKS_SUM, 0) + COALESCE(D.PARPALIKUM, 0)))"),
+                              QStringLiteral("O_APMAKS"), QStringLiteral("APMAKS_DAT"), QString()),
+                  b},
+                 {bilance.arg(QStringLiteral("ROUND_MONEY(COALESCE(D.KOPSUMMA, 0))"), QStringLiteral("O_ATGPAV"),
+                              QStringLiteral("DATUMS"), QString()),
+                  b},
+                 {QStringLiteral("SELECT H.ISKLIENT, H.APM_LIDZ, H.KOPSUMMA - COALESCE(H.ATGPRECSUM, 0), (SELECT "
+                                 "SUM(L.SUMMA) FROM O_APMPAV L JOIN O_APMAKS A ON A.ISN = L.ISAPMAKS WHERE "
+                                 "L.ISPAVADZ = H.ISN AND A.ISKLIENT + 0 = H.ISKLIENT AND A.APMAKS_DAT < :DATBEIGAS) FROM "
+                                 "O_PAVOUT H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT WHERE H.APM_LIDZ < :DATLIDZ AND "
+                                 "K.PIRCEJS = 'T'"),
+                  d}});
+        }
+        if (ietvert("payments by goods")) {
+            TPrApmParPrec f(c);
+            f.UzstaditPeriodu(no, lidz);
+            f.PrecuGrupuWhere = db::Condition().add(QStringLiteral("ISPRGRUPA"), db::Op::Equal,
+                                                    {qint64(atskaisuDati::pirmaGrupa)});
+            const QString pard = QStringLiteral("L.CENA * L.DAUDZUMS * (1 + COALESCE(L.PIECENOJ, 0) / 100) * "
+                                                "(1 + COALESCE(L.NODOKLIS, 0) / 100) * (1 + COALESCE(L.SKONTO_ATL, "
+                                                "0) / 100)");
+            const QString izm = QStringLiteral("(COALESCE(H.CITAS_IZM, 0) + COALESCE(H.CITAS_18, 0) + "
+                                               "COALESCE(H.CITAS2_IZM, 0) + COALESCE(H.CITAS2_18, 0))");
+            const QString faktors = QStringLiteral("IIF(COALESCE(H.KOPSUMMA, 0) <> 0 AND COALESCE(H.KOPSUMMA, 0) - "
+                                                   "%1 <> 0, 1 + %1 / (H.KOPSUMMA - %1), 1)")
+                                        .arg(izm);
+            const QString grupa = QStringLiteral(" AND G.ISPRGRUPA = %1").arg(atskaisuDati::pirmaGrupa);
+            const QString pardosana =
+                QStringLiteral("SELECT L.ISPRECE, SUM(L.DAUDZUMS), SUM(L.DAUDZUMS * COALESCE(L.IEP_CENA, 0)), "
+                               "SUM(%1 * %2) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC G "
+                               "ON G.ISN = L.ISPRECE JOIN N_KLIENT K ON K.ISN = H.ISKLIENT WHERE ")
+                    .arg(pard, faktors);
+            const QString apmaksa =
+                QStringLiteral("SELECT L.ISPRECE, SUM(L.DAUDZUMS * P.SUMMA / H.KOPSUMMA), SUM(L.DAUDZUMS * "
+                               "COALESCE(L.IEP_CENA, 0) * P.SUMMA / H.KOPSUMMA), SUM(%1 * %2 * P.SUMMA / "
+                               "H.KOPSUMMA) FROM O_APMAKS A JOIN O_APMPAV P ON P.ISAPMAKS = A.ISN JOIN O_PAVOUT H "
+                               "ON H.ISN = P.ISPAVADZ JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC G ON "
+                               "G.ISN = L.ISPRECE JOIN N_KLIENT K ON K.ISN = A.ISKLIENT WHERE A.SANEM_IZR = 2 AND "
+                               "P.PASUTIJUMS IS DISTINCT FROM 'T' AND H.KOPSUMMA <> 0 AND ")
+                    .arg(pard, faktors);
+            const db::Params p = periods(no, lidz);
+            const db::Params sakums = {{QStringLiteral("DATNO"), QDateTime(no, QTime(0, 0))}};
+            salidzinat(
+                c, f, "payments by goods of a group, a month",
+                {{QStringLiteral("SELECT G.ISN, G.ARTIKULS, G.GNOS, R.GNOS, R.ISN FROM O_PAVOUT H JOIN O_PRCOUT L "
+                                 "ON L.ISPAVOUT = H.ISN JOIN N_KLPREC G ON G.ISN = L.ISPRECE JOIN N_KLIENT K ON "
+                                 "K.ISN = H.ISKLIENT LEFT JOIN N_PRGRUP R ON R.ISN = G.ISPRGRUPA WHERE H.DATUMS < "
+                                 ":DATBEIGAS") +
+                      grupa + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1"),
+                  {{QStringLiteral("DATBEIGAS"), QDateTime(lidz.addDays(1), QTime(0, 0))}}},
+                 {pardosana + QStringLiteral("H.DATUMS < :DATNO") + grupa + QStringLiteral(" GROUP BY 1"), sakums},
+                 {pardosana + QStringLiteral("H.DATUMS >= :DATNO AND H.DATUMS < :DATBEIGAS") + grupa +
+                      QStringLiteral(" GROUP BY 1"),
+                  p},
+                 {apmaksa + QStringLiteral("A.APMAKS_DAT < :DATNO") + grupa + QStringLiteral(" GROUP BY 1"), sakums},
+                 {apmaksa + QStringLiteral("A.APMAKS_DAT >= :DATNO AND A.APMAKS_DAT < :DATBEIGAS") + grupa +
+                      QStringLiteral(" GROUP BY 1"),
+                  p}});
+        }
+        novakt(c);
+    });
+}

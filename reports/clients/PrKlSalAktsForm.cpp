@@ -1,0 +1,632 @@
+#include "reports/clients/PrKlSalAktsForm.h"
+
+#include "common/aprekini/KlientaBilance.h"
+#include "common/numbering/PavadzimjuNumuri.h"
+#include "common/output/DrukasSesija.h"
+#include "common/stock/Cenas.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Query.h"
+#include "reports/goods/frame/AtlasesJosla.h"
+
+#include <cmath>
+
+namespace {
+
+const double AktaPlatums = 190;
+
+rep::Element* AktaEtikete(rep::Band* b, const char* vards, double x, double y, double w, const QString& t,
+                          bool trekns = false, Qt::Alignment a = Qt::AlignLeft) {
+    rep::Element* e = b->addLabel(QString::fromLatin1(vards), x, y, w, 4, t);
+    e->font = rep::defaultFont(8, trekns);
+    e->align = a | Qt::AlignTop;
+    return e;
+}
+
+QString AktaDatums(const QDate& d) {
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The detail columns: field, left, width, right-aligned.
+struct AktaKolonna {
+    const char* lauks;
+    const char* virsraksts;
+    double x, w;
+    bool pa_labi;
+};
+const AktaKolonna AktaKolonnas[] = {
+    {"PZdatums", "lbPZDatums", 0, 24, false},        {"PZNumurs", "lbPZNumurs", 25, 26, true},
+    {"ApmLidz", "lbAPmaksatLidz", 53, 24, false},    {"PZSumma", "lbPZKopSumma", 78, 26, true},
+    {"ApmAtgrdat", "lbApmaksasDat", 106, 24, false}, {"ApmSumma", "lbApmaksAtgr", 131, 28, true},
+    {"PZAtlikums", "lbAtlikums", 161, 29, true},
+};
+
+} // namespace
+
+TSalAktaForma::TSalAktaForma(db::Connection& db, const QString& name, const QString& caption)
+    : TKlientuAtskaite(db, name, caption) {
+    QuickRep1.printIfEmpty = true;
+    for (const char* n : {"PZdatums", "ApmLidz", "ApmAtgrdat"})
+        ReportSQL.addCalcField(QString::fromLatin1(n), db::FieldType::DateTime);
+    for (const char* n : {"PZSumma", "ApmSumma", "PZAtlikums", "PZSummaPerioda"})
+        ReportSQL.addCalcField(QString::fromLatin1(n), db::FieldType::Real);
+    ReportSQL.addCalcField(QStringLiteral("PZNumurs"), db::FieldType::Text, 20);
+
+    // each act on a page of its own, its heading and column titles at its head
+    QRGroup1 = QuickRep1.addGroup(
+        QStringLiteral("QRGroup1"), [this] { return QVariant(grupasAtslega()); }, 44, 92);
+    QRGroup1->footer()->name = QStringLiteral("QRKlientaBeigas");
+    // an act names its client in its sentence: no selection captions, no report-wide summary
+    QRBand1->enabled = false;
+    QRBand3->height = 0;
+    QRBand4->height = 0;
+    rep::Band* g = QRGroup1->header();
+    g->newPageBefore = true;
+    AktaEtikete(g, "lbHeader_1", 0, 0, AktaPlatums, QString(), true, Qt::AlignHCenter)->font =
+        rep::defaultFont(11, true);
+    AktaEtikete(g, "lbHeader2", 0, 5, AktaPlatums, QString(), true, Qt::AlignHCenter)->font =
+        rep::defaultFont(11, true);
+    rep::Element* r1 = AktaEtikete(g, "Rinda_1", 0, 11, AktaPlatums, QString());
+    r1->stretch = true;
+    r1->height = 8;
+    AktaEtikete(g, "lbLaiAtviglotu", 0, 20, AktaPlatums, QString())->stretch = true;
+    AktaEtikete(g, "QRGrupasKlients", 0, 28, 120, QString(), true)->onPrint = [this](QString& t) {
+        t = ReportSQL.field(u"KLIENTS").asString();
+    };
+    AktaEtikete(g, "lbSakAtlikums", 120, 28, 45, QString(), false, Qt::AlignRight);
+    AktaEtikete(g, "QRLabel7", 166, 28, 24, QString(), true, Qt::AlignRight);
+    for (const AktaKolonna& k : AktaKolonnas) {
+        rep::Element* t = AktaEtikete(g, k.virsraksts, k.x, 34, k.w, QString(), true, Qt::AlignHCenter);
+        t->font = rep::defaultFont(7, true);
+        t->height = 9;
+        t->stretch = true;
+        rep::Element* f =
+            QRBand2->addField(QString::fromLatin1(k.lauks), k.x, 0.5, k.w, 4, QString::fromLatin1(k.lauks));
+        f->font = rep::defaultFont(8);
+        f->align = (k.pa_labi ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
+    }
+    for (const char* n : {"PZdatums", "ApmLidz", "ApmAtgrdat"}) {
+        rep::Element* e = QRBand2->element(QString::fromLatin1(n));
+        e->mask = QStringLiteral("dd.MM.yyyy");
+        e->onPrint = [this, n](QString& t) {
+            if (!IrDatums(ReportSQL.field(QString::fromLatin1(n)).asDateTime())) t.clear();
+        };
+    }
+    for (const char* n : {"PZSumma", "ApmSumma", "PZAtlikums"})
+        QRBand2->element(QString::fromLatin1(n))->mask = QStringLiteral("#0.00");
+
+    // the footer: the totals over the act's printed lines, the balance line of each side
+    rep::Band* b = QRGroup1->footer();
+    b->addShape(QStringLiteral("QRShape1"), 0, 0.2, AktaPlatums, 0.5, rep::ShapeKind::HLine);
+    AktaEtikete(b, "lbKopa", 0, 1, 60, QString(), true);
+    const std::pair<const char*, const char*> summas[] = {
+        {"QRExpr10", "PZSummaPerioda"}, {"QRExpr11", "ApmSumma"}, {"QRExpr8", "PZAtlikums"}};
+    const double sx[] = {78, 131, 161}, sw[] = {26, 28, 29};
+    for (int i = 0; i < 3; ++i) {
+        rep::Sum* s = QuickRep1.addSum(QString::fromLatin1(summas[i].first) + QStringLiteral("Sum"),
+                                       QString::fromLatin1(summas[i].second), QRGroup1);
+        rep::Element* e =
+            b->addSum(QString::fromLatin1(summas[i].first), sx[i], 1, sw[i], 4, s, QStringLiteral("#0.00"));
+        e->font = rep::defaultFont(8, i == 2);
+        e->align = Qt::AlignRight | Qt::AlignTop;
+    }
+    AktaEtikete(b, "lbRinda_3", 0, 8, AktaPlatums, QString(), true, Qt::AlignHCenter);
+    AktaEtikete(b, "lbTolvernDatiem", 0, 14, 94, QString());
+    AktaEtikete(b, "shDebetsKredits", 0, 19, 94, QString(), true);
+    AktaEtikete(b, "lbKlientaDatiem", 96, 14, 94, QString());
+    AktaEtikete(b, "lbDebetsKretisLabaPuse", 96, 19, 94, QString());
+    AktaEtikete(b, "lbLudzamApstiprinat", 0, 27, AktaPlatums, QString(), true)->stretch = true;
+    AktaEtikete(b, "QRLabel18", 0, 36, AktaPlatums, QString())->stretch = true;
+    AktaEtikete(b, "lbNesanemotApstiprin", 0, 43, AktaPlatums, QString(), true);
+    AktaEtikete(b, "QRLabel23", 0, 52, 94, QString(), true);
+    AktaEtikete(b, "lbElParakstsFIO", 0, 60, 94, QString());
+    AktaEtikete(b, "lbElParakstsTXT", 0, 65, 94, QString());
+    AktaEtikete(b, "shGramatvedisFIO", 0, 72, 94, QString());
+    AktaEtikete(b, "shGramatvedisAmats", 0, 77, 94, QString());
+    AktaEtikete(b, "QRDBText4", 96, 52, 94, QString(), true)->onPrint = [this](QString& t) {
+        t = ReportSQL.field(u"KLIENTS").asString();
+    };
+    AktaEtikete(b, "QRLabel25", 96, 66, 70, QString(40, QLatin1Char('_')));
+    AktaEtikete(b, "lbVietaDatums", 96, 70, 70, QString());
+    AktaEtikete(b, "QRLabel26", 96, 80, 70, QString(40, QLatin1Char('_')));
+    AktaEtikete(b, "lbGramatvedParaksts", 96, 84, 94, QString());
+    b->element(QStringLiteral("lbKlientaDatiem"))->onPrint = [this](QString& t) {
+        t = ReportSQL.field(u"KLIENTS").asString() +
+            (m_anglu ? QStringLiteral(" data is :") : QStringLiteral(" datiem ir :"));
+    };
+    b->element(QStringLiteral("QRLabel18"))->onPrint = [this](QString& t) {
+        QString adrese = m_juridiska;
+        if (AdresesVeids == 1) adrese = m_tirdzn;
+        if (AdresesVeids == 2) adrese = NodalasAdrese();
+        t = (m_anglu ? QStringLiteral("Address :") : QStringLiteral("Adrese :")) + adrese +
+            QStringLiteral(" Tel : ") + m_telefons;
+    };
+}
+
+bool TSalAktaForma::Opcija(const QString& n, const QVariant& v) {
+    if (n == QLatin1String("KlientuVeids"))
+        KlientuVeids = v.toInt();
+    else if (n == QLatin1String("Apstiprinasana"))
+        Apstiprinasana = v.toInt();
+    else if (n == QLatin1String("SummetPec"))
+        SummetPec = v.toInt();
+    else if (n == QLatin1String("AdresesVeids"))
+        AdresesVeids = v.toInt();
+    else if (n == QLatin1String("ElParakstaPazinojums"))
+        ElParakstaPazinojums = v.toBool();
+    else
+        return false;
+    return true;
+}
+
+QString TSalAktaForma::NodalasAdrese() {
+    db::Query q(Savienojums(), QStringLiteral("SELECT TIRDZNADR FROM N_DEPART WHERE ISN = :ISN"),
+                &Lasisana());
+    q.setParam(u"ISN", AdresesNodala);
+    q.open();
+    return q.eof() ? QString() : q.field(0).asString();
+}
+
+bool TSalAktaForma::IrDatums(const QDateTime& d) {
+    return d.isValid() && QDate(1899, 12, 30).daysTo(d.date()) >= 10;
+}
+
+QString TSalAktaForma::grupasAtslega() const {
+    auto& ds = const_cast<db::DataSet&>(ReportSQL);
+    return SummetPec == 1 ? ds.field(u"REGNR").asString() : ds.field(u"KLIENTS").asString();
+}
+
+QString TSalAktaForma::VeidaDala() const {
+    if (KlientuVeids == 1) return QStringLiteral(" AND N_KLIENT.PIEGADAT = 'T'");
+    if (KlientuVeids == 2) return QStringLiteral(" AND N_KLIENT.PIRCEJS = 'T'");
+    return {};
+}
+
+QString TSalAktaForma::DokumentuAtlase(const QString& dokuments, const QString& klients) {
+    db::ColumnList kol;
+    kol.add(QStringLiteral("ISNODALA"), dokuments + QStringLiteral(".ISNODALA"))
+        .add(QStringLiteral("ISKLIENT"), klients)
+        .add(QStringLiteral("N_KLIENT.ISN"), klients)
+        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+        .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
+        .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
+    return Un({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol);
+}
+
+QString TSalAktaForma::KlientuAtlase() {
+    db::ColumnList kol;
+    kol.add(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("N_KLIENT.ISN"))
+        .add(QStringLiteral("ISKLIENT"), QStringLiteral("N_KLIENT.ISN"))
+        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+        .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
+        .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
+    return Un({&AgentuWhere, &KlientuIsnWhere, &KlGrupuWhere}, kol);
+}
+
+db::Condition TSalAktaForma::BilancesNosacijums() const {
+    db::Condition c = NodaluWhere;
+    if (Apstiprinasana == 2) c.add(QStringLiteral("NELEGALIZ"), db::Op::Equal, {QStringLiteral("T")});
+    return c;
+}
+
+QString TSalAktaForma::DebetsKredits(double v, bool pircejs, bool anglu, bool valuta) {
+    const QString d = anglu ? QStringLiteral("DEBIT") : QStringLiteral("DEBETS");
+    const QString k = anglu ? QStringLiteral("CREDIT") : QStringLiteral("KREDĪTS");
+    const QString c = valuta ? QString() : QStringLiteral("EUR");
+    const QString summa = QString::asprintf("%10.2f", std::abs(v));
+    const bool debets = pircejs ? v >= 0 : v < 0;
+    if (debets) return QStringLiteral("%1 : %2 %3  %4 : ________ %3").arg(d, summa, c, k);
+    return QStringLiteral("%1 : ________ %2  %3 : %4 %2").arg(d, c, k, summa);
+}
+
+void TSalAktaForma::Teksti(bool anglu, bool valuta, bool ariSakums) {
+    m_anglu = anglu;
+    m_valuta = valuta;
+    {
+        db::Query q(Savienojums(),
+                    QStringLiteral("SELECT FIRST 1 ISIORGNOS, ISINOD_NR, ISIORGADR, ISIORGTIRADR, ISIORGTEL, "
+                                   "ISITO_ADRESS FROM N_ISI"),
+                    &Lasisana());
+        q.open();
+        const auto t = [&q](int i) { return q.eof() ? QString() : q.field(i).asString().trimmed(); };
+        m_firma = t(0), m_firmasNr = t(1), m_juridiska = t(2), m_tirdzn = t(3), m_telefons = t(4),
+        m_epasts = t(5);
+    }
+    QString amats, gramatvedis;
+    {
+        db::Query q(Savienojums(),
+                    QStringLiteral("SELECT FIRST 1 GRAMATV_AMATS, ISIGNOS_GRAMATV FROM N_ISI2"), &Lasisana());
+        q.open();
+        if (!q.eof()) amats = q.field(0).asString().trimmed(), gramatvedis = q.field(1).asString().trimmed();
+    }
+    const auto L = [this](const char* n, const QString& t) {
+        if (rep::Element* e = QuickRep1.element(QString::fromLatin1(n))) e->caption = t;
+    };
+    const auto T = [&](const char* n, const char* lv, const char* en) {
+        L(n, QString::fromUtf8(anglu ? en : lv));
+    };
+    T("lbHeader_1", "Savstarpējo norēķinu salīdzināšanas", "Mutual Comparison");
+    L("lbHeader2", anglu ? QStringLiteral("Act") + (valuta ? QStringLiteral(" in currency ") : QString())
+                         : QStringLiteral("AKTS") + (valuta ? QStringLiteral(" VALŪTĀ ") : QString()));
+    T("lbLaiAtviglotu",
+      "Lai atvieglotu minēto uzņēmumu norēķinu salīdzināšanu, pievienojam sarakstu ar nesamaksātājiem un "
+      "daļēji samaksātajiem rēķiniem :",
+      "To ease billing comparison of mentioned companies, we've added a list of unpaid and partially paid "
+      "invoices:");
+    T("lbPZDatums", "Pavadzīmes datums", "Invoice date");
+    T("lbPZNumurs", "Pavadzīmes numurs", "Invoice number");
+    T("lbAPmaksatLidz", "Plānotais apmaksas datums", "Planned payment date");
+    T("lbPZKopSumma", "Pavadzīmes kopējā summa", "Invoice total amount");
+    T("lbApmaksasDat", "Apmaksas datums", "Payment date");
+    T("lbApmaksAtgr", "Apmaksāts / Atgriezts", "Amount Paid / Returned");
+    T("lbAtlikums", "Atlikums", "Balance");
+    L("lbSakAtlikums", ariSakums ? (anglu ? QStringLiteral("Balance on ") : QStringLiteral("Atlikums uz ")) +
+                                       AktaDatums(DatumsNo)
+                                 : QString());
+    L("lbRinda_3", (anglu ? QStringLiteral("balance on ") : QStringLiteral("atlikums uz ")) +
+                       AktaDatums(DatumsLidz.addDays(1)) +
+                       (anglu ? QStringLiteral(" in accordance with ") : QStringLiteral(" saskaņā ar ")));
+    L("lbTolvernDatiem", m_firma + (anglu ? QStringLiteral(" data is :") : QStringLiteral(" datiem ir :")));
+    L("lbLudzamApstiprinat",
+      QString::fromUtf8(
+          anglu ? "Please confirm the balance within 10 days by signing and mailing this statement"
+                : "Lūdzam 10 dienu laikā apstiprināt atlikumu, parakstot un atsūtot šo aktu pa "
+                  "pastu") +
+          (m_epasts.isEmpty()
+               ? QStringLiteral(".")
+               : (anglu ? QStringLiteral(" or e-mail to ") : QStringLiteral(" vai atsūtat uz e-pastu ")) +
+                     m_epasts));
+    T("lbNesanemotApstiprin", "Nesaņemot apstiprinājumu, par pareizu uzskatīsim mūsu atlikumu.",
+      "In the absence of confirmation, we will consider our balance to be correct.");
+    T("lbVietaDatums", "vieta, datums", "place, date");
+    T("lbGramatvedParaksts", "grāmatvede(-is) (vārds, uzvārds, paraksts)",
+      "accountant (name, surname, signature)");
+    T("lbDebetsKretisLabaPuse", "DEBETS _______ EUR   KREDĪTS _______ EUR ",
+      "DEBIT _______ EUR   CREDIT _______ EUR ");
+    T("lbKopa", "Kopā:", "Total amount:");
+    L("QRLabel23", m_firma);
+    L("shGramatvedisFIO",
+      gramatvedis.isEmpty() ? QString(40, QLatin1Char('_')) : gramatvedis + QString(25, QLatin1Char('_')));
+    L("shGramatvedisAmats", anglu ? QStringLiteral("accountant")
+                                  : (amats.isEmpty() ? QStringLiteral("Galvenā grāmatvede(-is)") : amats));
+    L("lbElParakstsFIO", FormasLietotajs(*this).LietotajaPilnaisVards);
+    L("lbElParakstsTXT", QStringLiteral("Akts sagatavots elektroniski un derīgs bez paraksta"));
+    for (const char* n : {"lbElParakstsFIO", "lbElParakstsTXT"})
+        QuickRep1.element(QString::fromLatin1(n))->enabled = ElParakstaPazinojums;
+    for (const char* n : {"shGramatvedisFIO", "shGramatvedisAmats"})
+        QuickRep1.element(QString::fromLatin1(n))->enabled = !ElParakstaPazinojums;
+    if (rep::Element* e = QuickRep1.element(QStringLiteral("QRSysData1")))
+        e->caption = anglu ? QStringLiteral("Printed : ") : QStringLiteral("Drukāts : ");
+}
+
+void TSalAktaForma::Grupas(const std::function<double(const QSet<qint64>&)>& bilance) {
+    m_atlikumi.clear();
+    m_pircejs.clear();
+    AdresesNodala = 0;
+    if (!ReportSQL.active()) return;
+    QHash<QString, QSet<qint64>> klienti;
+    QStringList seciba;
+    for (int r = 0; r < ReportSQL.fetchedCount(); ++r) {
+        const QString k = ReportSQL.value(r, SummetPec == 1 ? 1 : 0).toString();
+        if (!klienti.contains(k)) seciba << k;
+        klienti[k].insert(ReportSQL.value(r, 2).toInt64());
+        m_pircejs[k] = ReportSQL.value(r, 3).toString() == QLatin1String("T");
+        if (AdresesNodala == 0) AdresesNodala = ReportSQL.value(r, 4).toInt64();
+    }
+    for (const QString& k : seciba)
+        m_atlikumi[k] = bilance(klienti.value(k));
+}
+
+// ---- the expanded act
+
+namespace {
+
+// One part of the statement: its flag, what it reads (FROM … WHERE …), the table whose approval and
+// department it is selected on, its client column, and the line values: document date, number, due
+// date, document total; the paid or returned amount and its date; the currency and rate read for the
+// currency act.
+struct AktaDala {
+    int flag;
+    QString no, dokuments, klients, atslega, nodala, vertibas;
+};
+
+} // namespace
+
+TPrKlSalAkts::TPrKlSalAkts(db::Connection& db)
+    : TSalAktaForma(db, QStringLiteral("PrKlSalAkts"),
+                    QStringLiteral("SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS")) {
+    ReportSQL.onCalcFields = [this](db::DataSet& ds) { aprekinat(ds); };
+    QRBand2->beforePrint = [this] { return drukat(); };
+    QuickRep1.element(QStringLiteral("QRLabel7"))->onPrint = [this](QString& t) {
+        t = QString::asprintf("%10.2f", KlientaSakAtlikums(grupasAtslega()));
+    };
+    // a document outside the period: its total in parentheses, counted nowhere
+    QRBand2->element(QStringLiteral("PZSumma"))->onPrint = [this](QString& t) {
+        const QDateTime d = ReportSQL.field(u"PZdatums").asDateTime();
+        if (!IrDatums(d)) {
+            t = QStringLiteral("()");
+            return;
+        }
+        if (d.date() < DatumsNo || d.date() > DatumsLidz)
+            t = QLatin1Char('(') + t.trimmed() + QLatin1Char(')');
+    };
+    rep::Sum* atlikums = nullptr;
+    for (const auto& s : QuickRep1.sums())
+        if (s->name == QLatin1String("QRExpr8Sum")) atlikums = s.get();
+    QuickRep1.element(QStringLiteral("QRExpr8"))->onPrint = [this, atlikums](QString& t) {
+        const QString k = grupasAtslega();
+        const double v = atlikums->value() + KlientaSakAtlikums(k);
+        t = QString::asprintf("%10.2f", v);
+        QuickRep1.element(QStringLiteral("shDebetsKredits"))->caption =
+            DebetsKredits(v, m_pircejs.value(k), m_anglu, m_valuta);
+    };
+    QuickRep1.element(QStringLiteral("Rinda_1"))->onPrint = [this](QString& t) {
+        const auto f = [this](const char* n) {
+            return ReportSQL.field(QString::fromLatin1(n)).asString().trimmed();
+        };
+        const bool en = m_anglu;
+        t = (en ? QStringLiteral("By comparing ") : QStringLiteral("Salīdzinot ")) + m_firma +
+            (en ? QStringLiteral(" reg.no. ") : QStringLiteral(" reģ.nr. ")) + m_firmasNr +
+            (en ? QStringLiteral(" and ") : QStringLiteral(" un ")) + f("KLIENTS") +
+            (en ? QStringLiteral(" reg.no. ") : QStringLiteral(" reģ.nr. ")) + f("REGNR");
+        if (!f("ADRESE").isEmpty())
+            t += (en ? QStringLiteral(" address ") : QStringLiteral(" adrese ")) + f("ADRESE");
+        if (!f("ADRESE2").isEmpty())
+            t += (en ? QStringLiteral(" trading place address ") : QStringLiteral(" Tirdzn.v.adrese ")) +
+                 f("ADRESE2");
+        t += (en ? QStringLiteral(", mutual settlements of time period from ")
+                 : QStringLiteral(", savstarpējos norēķinus par laiku no ")) +
+             AktaDatums(DatumsNo) + (en ? QStringLiteral(" till ") : QStringLiteral(" līdz ")) +
+             AktaDatums(DatumsLidz) +
+             (en ? QStringLiteral(", we have concluded, that") : QStringLiteral(", tika konstatēts, ka"));
+    };
+}
+
+bool TPrKlSalAkts::Opcija(const QString& n, const QVariant& v) {
+    if (n == QLatin1String("AktsValuta"))
+        AktsValuta = v.toBool();
+    else if (n == QLatin1String("AktsAngliski"))
+        AktsAngliski = v.toBool();
+    else
+        return TSalAktaForma::Opcija(n, v);
+    return true;
+}
+
+void TPrKlSalAkts::PirmsVaicajuma() {
+    m_parametri = db::Params();
+    m_kursi.clear();
+    m_gatavs = false;
+    Teksti(AktsAngliski, AktsValuta, true);
+
+    const QString lidz = QStringLiteral("CAST(:DATLIDZ AS TIMESTAMP) + 1");
+    const QString periods = QStringLiteral(" >= :DATNO AND %1 < ") + lidz;
+    // a payment's amount as the act counts it: in the payment's currency for the currency act
+    const auto conv = [this](const QString& summa) {
+        return AktsValuta ? QStringLiteral("CASE WHEN COALESCE(A.VAL_KURSS, 0) <> 0 THEN %1 / A.VAL_KURSS "
+                                           "ELSE %1 END")
+                                .arg(summa)
+                          : summa;
+    };
+    // what the payments of the period paid of one waybill of side `s` (1 receiving, 2 sales), and the
+    // date shown with it: a sales waybill its first payment's, a receiving waybill its last (read from
+    // the waybill's own payment lines, never by walking every payment's date)
+    const auto apmaksas = [&](const QString& x, int s, const QString& ko) {
+        return QStringLiteral("(SELECT %1 FROM O_APMAKS A JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE "
+                              "L.ISPAVADZ = %2.ISN AND A.ISKLIENT = %2.ISKLIENT AND A.SANEM_IZR = %3 AND "
+                              "A.APMAKS_DAT >= :DATNO AND A.APMAKS_DAT < %4)")
+            .arg(ko, x, QString::number(s), lidz);
+    };
+    const QString tuksiPz = QStringLiteral("CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(20)), CAST(NULL AS "
+                                           "TIMESTAMP), CAST(0 AS DOUBLE PRECISION)");
+    const QString beVal = QStringLiteral("CAST(NULL AS VARCHAR(10)), CAST(0 AS DOUBLE PRECISION)");
+    const auto apm = [&](const QString& summa) {
+        return tuksiPz + QStringLiteral(", CAST(") + conv(summa) +
+               QStringLiteral(" AS DOUBLE PRECISION), A.APMAKS_DAT, ") + beVal;
+    };
+    // the older waybills that a payment of the period settles, reached from those payments
+    const auto nokartotas = [&](const QString& x, const QString& datums, int s) {
+        return QStringLiteral(
+                   " JOIN (SELECT DISTINCT L.ISPAVADZ, A.ISKLIENT FROM O_APMAKS A JOIN O_APMPAV L ON "
+                   "L.ISAPMAKS = A.ISN WHERE A.SANEM_IZR = %1 AND A.APMAKS_DAT >= :DATNO AND "
+                   "A.APMAKS_DAT < %2) NK ON NK.ISPAVADZ = %3.ISN AND NK.ISKLIENT = %3.ISKLIENT "
+                   "WHERE %3.%4 < :DATNO")
+            .arg(QString::number(s), lidz, x, datums);
+    };
+    const QString pzSummaSan = AktsValuta ? QStringLiteral("COALESCE(O_PAVADZ.VALUTARPVNSUM, 0)")
+                                          : QStringLiteral("COALESCE(O_PAVADZ.KOPSUMMA, 0)");
+    const QString sanem =
+        QStringLiteral("O_PAVADZ.DAT_SANEM, CAST(O_PAVADZ.NR_PAVADZ AS VARCHAR(20)), O_PAVADZ.APM_LIDZ, "
+                       "CAST(%1 AS DOUBLE PRECISION), CAST(COALESCE(%2, 0) AS DOUBLE PRECISION), %3, ")
+            .arg(pzSummaSan,
+                 apmaksas(QStringLiteral("O_PAVADZ"), 1,
+                          QStringLiteral("SUM(") + conv(QStringLiteral("L.SUMMA")) + QStringLiteral(")")),
+                 apmaksas(QStringLiteral("O_PAVADZ"), 1, QStringLiteral("MAX(A.APMAKS_DAT + 0)"))) +
+        beVal;
+    const QString izsn =
+        QStringLiteral(
+            "O_PAVOUT.DATUMS, CAST(O_PAVOUT.NR_PAVADZ AS VARCHAR(20)), O_PAVOUT.APM_LIDZ, "
+            "CAST(COALESCE(O_PAVOUT.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(COALESCE(%1, 0) AS DOUBLE "
+            "PRECISION), %2, CAST(NULL AS VARCHAR(10)), CAST(COALESCE(O_PAVOUT.VAL_KURSS, 0) AS DOUBLE "
+            "PRECISION)")
+            .arg(apmaksas(QStringLiteral("O_PAVOUT"), 2,
+                          QStringLiteral("SUM(") + conv(QStringLiteral("L.SUMMA")) + QStringLiteral(")")),
+                 apmaksas(QStringLiteral("O_PAVOUT"), 2, QStringLiteral("MIN(A.APMAKS_DAT + 0)")));
+    const QString kl = QStringLiteral("O_APMAKS A JOIN N_KLIENT ON N_KLIENT.ISN = A.ISKLIENT");
+    const std::vector<AktaDala> dalas = {
+        {1,
+         QStringLiteral(
+             "O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT WHERE O_PAVADZ.DAT_SANEM") +
+             periods.arg(QStringLiteral("O_PAVADZ.DAT_SANEM")),
+         QStringLiteral("O_PAVADZ"), QStringLiteral("O_PAVADZ.ISKLIENT"), QStringLiteral("O_PAVADZ.ISN"),
+         QStringLiteral("O_PAVADZ.ISNODALA"), sanem},
+        {1,
+         QStringLiteral("O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT") +
+             nokartotas(QStringLiteral("O_PAVADZ"), QStringLiteral("DAT_SANEM"), 1),
+         QStringLiteral("O_PAVADZ"), QStringLiteral("O_PAVADZ.ISKLIENT"), QStringLiteral("O_PAVADZ.ISN"),
+         QStringLiteral("O_PAVADZ.ISNODALA"), sanem},
+        {2,
+         QStringLiteral("O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT WHERE O_PAVOUT.DATUMS") +
+             periods.arg(QStringLiteral("O_PAVOUT.DATUMS")),
+         QStringLiteral("O_PAVOUT"), QStringLiteral("O_PAVOUT.ISKLIENT"), QStringLiteral("O_PAVOUT.ISN"),
+         QStringLiteral("O_PAVOUT.ISNODALA"), izsn},
+        {2,
+         QStringLiteral("O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT") +
+             nokartotas(QStringLiteral("O_PAVOUT"), QStringLiteral("DATUMS"), 2),
+         QStringLiteral("O_PAVOUT"), QStringLiteral("O_PAVOUT.ISKLIENT"), QStringLiteral("O_PAVOUT.ISN"),
+         QStringLiteral("O_PAVOUT.ISNODALA"), izsn},
+        {3,
+         QStringLiteral("O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT WHERE O_ATGPAV.DATUMS") +
+             periods.arg(QStringLiteral("O_ATGPAV.DATUMS")),
+         QStringLiteral("O_ATGPAV"), QStringLiteral("O_ATGPAV.ISKLIENT"), QStringLiteral("O_ATGPAV.ISN"),
+         QStringLiteral("O_ATGPAV.ISNODALA"),
+         tuksiPz +
+             QStringLiteral(", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) AS DOUBLE PRECISION), O_ATGPAV.DATUMS, "
+                            "(SELECT FIRST 1 R.VALUTA FROM O_ATGPRC R WHERE R.ISATGPAV = O_ATGPAV.ISN ORDER "
+                            "BY R.ISN), CAST(0 AS DOUBLE PRECISION)")},
+        // payments without any line
+        {4,
+         kl + QStringLiteral(" WHERE A.APMAKS_DAT") + periods.arg(QStringLiteral("A.APMAKS_DAT")) +
+             QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM O_APMPAV L WHERE L.ISAPMAKS = A.ISN)"),
+         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("A.ISN"),
+         QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(A.APMAKS_SUM, 0)"))},
+        // lines of payments for receiving, then sales waybills that are not there
+        {5,
+         kl + QStringLiteral(" JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE A.APMAKS_DAT") +
+             periods.arg(QStringLiteral("A.APMAKS_DAT")) +
+             QStringLiteral(
+                 " AND A.SANEM_IZR = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P JOIN N_KLIENT K2 ON "
+                 "K2.ISN = P.ISKLIENT WHERE P.ISN = L.ISPAVADZ)"),
+         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("L.ISN"),
+         QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(L.SUMMA, 0)"))},
+        {5,
+         kl + QStringLiteral(" JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE A.APMAKS_DAT") +
+             periods.arg(QStringLiteral("A.APMAKS_DAT")) +
+             QStringLiteral(
+                 " AND A.SANEM_IZR = 2 AND NOT EXISTS (SELECT 1 FROM O_PAVOUT P JOIN N_KLIENT K2 ON "
+                 "K2.ISN = P.ISKLIENT WHERE P.ISN = L.ISPAVADZ)"),
+         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("L.ISN"),
+         QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(L.SUMMA, 0)"))},
+        // the unallocated remainders
+        {6,
+         kl + QStringLiteral(" WHERE A.APMAKS_DAT") + periods.arg(QStringLiteral("A.APMAKS_DAT")) +
+             QStringLiteral(" AND A.PARPALIKUM > 0"),
+         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("A.ISN"),
+         QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(A.PARPALIKUM, 0)"))},
+        // lines of payments of the period for documents dated after its end
+        {7,
+         kl + QStringLiteral(" JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE A.APMAKS_DAT") +
+             periods.arg(QStringLiteral("A.APMAKS_DAT")) + QStringLiteral(" AND L.DAT_PAVADZ >= ") + lidz,
+         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("L.ISN"),
+         QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(L.SUMMA, 0)"))},
+    };
+    const QString kopejas = QStringLiteral(
+        "SELECT N_KLIENT.GNOS, N_KLIENT.REGNR, %1, N_KLIENT.PIRCEJS, %2, %3, %4, N_KLIENT.SAKATLDAT, "
+        "N_KLIENT.PVNKODS, N_KLIENT.SAKATLSUM, N_KLIENT.PIEGADAT, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, "
+        "N_KLIENT.SUBSCRIBE_MAIL, ");
+    QStringList sql;
+    for (const AktaDala& d : dalas)
+        sql << kopejas.arg(d.klients, d.nodala, QString::number(d.flag), d.atslega) + d.vertibas +
+                   QStringLiteral(" FROM ") + d.no + ApstiprinasanasWhere(Apstiprinasana, d.dokuments) +
+                   DokumentuAtlase(d.dokuments, d.klients) + VeidaDala();
+    const QString tuksaRinda =
+        tuksiPz + QStringLiteral(", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), ") + beVal;
+    // a client with documents before the period only still gets its act: its opening balance and totals
+    {
+        db::ColumnList kol;
+        kol.add(QStringLiteral("ISKLIENT"), QStringLiteral("N_KLIENT.ISN"))
+            .add(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("N_KLIENT.ISN"))
+            .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+            .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
+            .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
+        sql << kopejas.arg(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("0"), QStringLiteral("21"),
+                           QStringLiteral("0")) +
+                   tuksaRinda + QStringLiteral(" FROM N_KLIENT WHERE ") +
+                   IrDokumentiPirms(
+                       [this](const QString& d) { return ApstiprinasanasWhere(Apstiprinasana, d); }) +
+                   Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + VeidaDala();
+    }
+    // a client with an opening balance
+    sql << kopejas.arg(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("0"), QStringLiteral("20"),
+                       QStringLiteral("0")) +
+               tuksaRinda + QStringLiteral(" FROM N_KLIENT WHERE N_KLIENT.SAKATLSUM <> 0") + KlientuAtlase();
+    m_sql =
+        QStringLiteral("SELECT * FROM (") + sql.join(QStringLiteral(" UNION ALL ")) +
+        QStringLiteral(") U (KLIENTS, REGNR, ISKLIENT, PIRCEJS, ISNODALA, FLAG, ISN, SAKATLDAT, PVNKODS, "
+                       "SAKATLSUM, PIEGADAT, ADRESE, ADRESE2, SUBSCRIBE_MAIL, R_PZDAT, R_PZNR, R_APMLIDZ, "
+                       "R_PZSUMMA, R_APMSUMMA, R_AADAT, R_VALUTA, R_VALKURSS)");
+    // each act's rows together, in one order on every run: by date within the act
+    m_orderBy = SummetPec == 1 ? QStringLiteral(" ORDER BY 2, 1, 3, 15, 20, 6, 7")
+                               : QStringLiteral(" ORDER BY 1, 3, 15, 20, 6, 7");
+}
+
+void TPrKlSalAkts::Sagatavot() {
+    m_gatavs = true;
+    if (!ReportSQL.active()) return;
+    ReportSQL.recalculate();
+    // each act's opening balance: its clients' balances on the day before the period, on the same
+    // documents as its lines
+    const QDateTime vakar(DatumsNo.addDays(-1), QTime(0, 0));
+    const db::Condition papildus = BilancesNosacijums();
+    if (AktsValuta) {
+        Grupas([&](const QSet<qint64>& k) {
+            double s = 0;
+            for (qint64 i : k)
+                s += KlientaBilance(Savienojums(), int(i), BilanceiApstiprinatas(), true, papildus, vakar);
+            return s;
+        });
+    } else {
+        std::vector<qint64> visi;
+        QSet<qint64> redzeti;
+        for (int r = 0; r < ReportSQL.fetchedCount(); ++r) {
+            const qint64 k = ReportSQL.value(r, 2).toInt64();
+            if (!redzeti.contains(k)) visi.push_back(k);
+            redzeti.insert(k);
+        }
+        const QHash<qint64, double> b =
+            KlientuBilances(Savienojums(), visi, BilanceiApstiprinatas(), papildus, vakar, &Lasisana());
+        Grupas([&](const QSet<qint64>& k) {
+            double s = 0;
+            for (qint64 i : k)
+                s += b.value(i);
+            return s;
+        });
+    }
+    ReportSQL.first();
+}
+
+void TPrKlSalAkts::aprekinat(db::DataSet& ds) {
+    if (!m_gatavs) return;
+    const auto f = [&ds](const char* n) { return ds.field(QString::fromLatin1(n)); };
+    const int flag = f("FLAG").asInt();
+    const QDateTime pzDat = f("R_PZDAT").asDateTime();
+    double pzSumma = f("R_PZSUMMA").asDouble(), apmSumma = f("R_APMSUMMA").asDouble();
+    if (AktsValuta && flag == 2 && f("R_VALKURSS").asDouble() != 0)
+        pzSumma = PavadzimesSummaValuta(Savienojums(), f("ISN").asInt());
+    if (AktsValuta && flag == 3) {
+        const QString val = f("R_VALUTA").asString();
+        const QDate d = f("R_AADAT").asDate();
+        const QString k = val + QLatin1Char('|') + d.toString(Qt::ISODate);
+        if (!m_kursi.contains(k)) m_kursi.insert(k, ValutasKurss(Savienojums(), val, d));
+        const double kurss = m_kursi.value(k);
+        if (kurss != 0) apmSumma = core::roundMoney(apmSumma / kurss);
+    }
+    f("PZdatums").setValue(IrDatums(pzDat) ? db::Value(pzDat) : db::Value());
+    f("PZNumurs").setValue(f("R_PZNR").asString().left(20));
+    const QDateTime lidz = f("R_APMLIDZ").asDateTime(), aa = f("R_AADAT").asDateTime();
+    f("ApmLidz").setValue(IrDatums(lidz) ? db::Value(lidz) : db::Value());
+    f("ApmAtgrdat").setValue(IrDatums(aa) ? db::Value(aa) : db::Value());
+    f("PZSumma").setValue(pzSumma);
+    f("ApmSumma").setValue(apmSumma);
+    const bool perioda = IrDatums(pzDat) && pzDat.date() >= DatumsNo && pzDat.date() <= DatumsLidz;
+    f("PZSummaPerioda").setValue(perioda ? pzSumma : 0.0);
+    f("PZAtlikums").setValue(perioda ? pzSumma - apmSumma : -apmSumma);
+}
+
+bool TPrKlSalAkts::drukat() {
+    // a line wholly before the period is in the opening balance; a settled one says nothing
+    const auto pirms = [this](const char* n) {
+        const QDateTime d = ReportSQL.field(QString::fromLatin1(n)).asDateTime();
+        return !IrDatums(d) || d.date() < DatumsNo;
+    };
+    if (pirms("PZdatums") && pirms("ApmAtgrdat")) return false;
+    return std::abs(ReportSQL.field(u"PZAtlikums").asDouble()) >= 0.005;
+}

@@ -1,0 +1,232 @@
+#include "reports/declarations/PrTabakasApriteForm.h"
+
+#include "common/data/Valodas.h"
+#include "common/output/Excelexport.h"
+#include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+
+namespace {
+const double TvPlatums = 277;
+const QStringList TvLauki = {
+    QStringLiteral("NRPK"),        QStringLiteral("GRUPA"),     QStringLiteral("ARTIKULS"),
+    QStringLiteral("PIEGADATAJS"), QStringLiteral("SAK_ATLIK"), QStringLiteral("SANEMTS"),
+    QStringLiteral("PARV_UZ"),     QStringLiteral("IZRAKST"),   QStringLiteral("IZRAKST_KOPA"),
+    QStringLiteral("PARV_NO"),     QStringLiteral("BEIG_ATLIK")};
+
+// Thousands of pieces as the form prints them: three decimals, empty when it reads as zero.
+QString TvSkaitlis(double v) {
+    const QString t = core::formatFloat(u"#0.000", v, QLatin1Char('.'));
+    return t == QLatin1String("0.000") || t == QLatin1String("-0.000") ? QString() : t;
+}
+} // namespace
+
+TPrTabakasAprite::TPrTabakasAprite(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrTabakasAprite"),
+                  QStringLiteral("Pārskats par tabakas izstrādājumu apriti vairumtirdzniecībā")) {
+    QuickRep1.rows = &m_rindas;
+    m_rindas.setFields(TvLauki);
+    QuickRep1.page.landscape = true;
+    QuickRep1.page.bottomMm = 20;
+    BezHronometra = true;
+    LapasPlatums(QuickRep1, TvPlatums);
+    VeidotAtlasesJoslu({QStringLiteral("-")});
+    for (const char* e : {"shISIORGNOS", "QRSysData1", "QRSysData3"})
+        QuickRep1.element(QString::fromLatin1(e))->enabled = false;
+    QRBand5->height = 5;
+    QuickRep1.element(QStringLiteral("QRSysData2"))->caption = QStringLiteral("Lapa : ");
+
+    const QFont teksts = rep::defaultFont(8), trekns = rep::defaultFont(8, true);
+    rep::Band* t = QRBand1;
+    t->height = 34;
+    const auto label = [&](const char* vards, double x, double y, double w, const QString& s,
+                           const QFont& f) {
+        rep::Element* e = t->addLabel(QString::fromLatin1(vards), x, y, w, 5, s);
+        e->font = f;
+        return e;
+    };
+    label("lbVeidlapa", 0, 0, 60, QStringLiteral("Veidlapa Nr. TV"), trekns);
+    label("lbPielikums", TvPlatums - 130, 0, 130,
+          QStringLiteral("19. pielikums Ministru kabineta 2005.gada 30.augusta noteikumiem Nr.662"), teksts)
+        ->align = Qt::AlignRight;
+    label("QRLabelVirsraksts", 0, 7, TvPlatums, QString(), rep::defaultFont(14, true))->align =
+        Qt::AlignHCenter;
+    label("lbVairumtirgotajs", 0, 15, 70, QStringLiteral("Tabakas izstrādājumu vairumtirgotājs:"), teksts);
+    label("shISIORGNOS2", 71, 15, 110, QString(), trekns);
+    label("lbAdrese", 0, 20, 70, QStringLiteral("Juridiskā adrese:"), teksts);
+    label("shISIORGADR", 71, 20, 110, QString(), trekns);
+    label("lbLicence", 0, 25, 70, QStringLiteral("Speciālā atļauja (licence):"), teksts);
+    label("shLicence", 71, 25, 110, QString(), trekns);
+    label("lbIzpilditajs", TvPlatums - 90, 20, 90,
+          QStringLiteral("Izpildītājs (amats, v., uzv.)________________________________"), teksts);
+    label("lbTelefons", TvPlatums - 90, 25, 90,
+          QStringLiteral("Telefons, fakss, e-pasta adrese___________________________"), teksts);
+
+    struct Kolonna {
+        const char *virs, *virsraksts, *lauks;
+        double platums;
+        Qt::Alignment lidz;
+    };
+    const Kolonna kolonnas[] = {
+        {"", "Nr.p.k.", "NRPK", 10.8, Qt::AlignRight},
+        {"", "Tabakas izstradājuma veids", "GRUPA", 37.0, Qt::AlignLeft},
+        {"", "Nosaukums vai sortimenta kods", "ARTIKULS", 25.4, Qt::AlignLeft},
+        {"", "Piegādātāja nosaukums/nodokļu maksātāja kods", "PIEGADATAJS", 45.8, Qt::AlignLeft},
+        {"", "Atlikums pārskata perioda sākuma", "SAK_ATLIK", 15.3, Qt::AlignRight},
+        {"", "Pārskata perioda iepirkums", "SANEMTS", 18.3, Qt::AlignRight},
+        {"", "Saņemts no savām struktūrvienībām", "PARV_UZ", 21.2, Qt::AlignRight},
+        {"Realizēts", "Mazumtir dzniecībai", "IZRAKST", 14.0, Qt::AlignRight},
+        {"Realizēts", "Kopā", "IZRAKST_KOPA", 15.3, Qt::AlignRight},
+        {"", "Pārvietots uz savu mazumt.", "PARV_NO", 13.5, Qt::AlignRight},
+        {"", "Eksportēts", "", 14.0, Qt::AlignRight},
+        {"", "Nosūtīts citai ES dalībvalstij", "", 14.0, Qt::AlignRight},
+        {"", "Zudumi", "", 11.1, Qt::AlignRight},
+        {"", "Atlikums pārskata perioda beigās", "BEIG_ATLIK", 17.2, Qt::AlignRight},
+    };
+    QRBand3->height = 20;
+    QRBand3->frame.top = QRBand3->frame.bottom = true;
+    QRBand4->height = 44;
+    QRBand4->frame.top = QRBand4->frame.bottom = true;
+    QRBand4->addLabel(QStringLiteral("lbKopa"), 10, 1, 60, 4, QStringLiteral("Kopā :"))->font = trekns;
+    double x = 0;
+    int i = 0;
+    for (const Kolonna& k : kolonnas) {
+        ++i;
+        const QFont virsraksti = rep::defaultFont(7, true);
+        if (*k.virs)
+            QRBand3
+                ->addLabel(QStringLiteral("lbVirs%1").arg(i), x, 1, k.platums - 0.5, 4,
+                           QString::fromUtf8(k.virs))
+                ->font = virsraksti;
+        rep::Element* v =
+            QRBand3->addLabel(QStringLiteral("lbKol%1").arg(i), x, *k.virs ? 5 : 1, k.platums - 0.5,
+                              *k.virs ? 14 : 18, QString::fromUtf8(k.virsraksts));
+        v->font = virsraksti;
+        v->stretch = true;
+        const QString lauks = QString::fromLatin1(k.lauks);
+        if (!lauks.isEmpty()) {
+            rep::Element* e = QRBand2->addField(lauks, x, 0.5, k.platums - 0.5, 4, lauks);
+            e->font = rep::defaultFont(6);
+            e->align = k.lidz | Qt::AlignTop;
+            if (lauks == QLatin1String("PIEGADATAJS") || lauks == QLatin1String("ARTIKULS"))
+                e->stretch = true;
+            if (i >= 5) {
+                rep::Element* s =
+                    QRBand4->addLabel(QStringLiteral("Kopa") + lauks, x, 1, k.platums - 0.5, 4, QString());
+                s->font = rep::defaultFont(6, true);
+                s->align = Qt::AlignRight | Qt::AlignTop;
+            }
+        }
+        x += k.platums;
+    }
+    QRBand4
+        ->addLabel(QStringLiteral("lbAtsifrejums1"), 0, 8, 140, 4,
+                   QStringLiteral(
+                       "1.tabulas 9. ailes \"kopā\" atšifrējums (Vairumtirgotājiem realizētā produkcija)"))
+        ->font = trekns;
+    QRBand4
+        ->addLabel(QStringLiteral("lbVertiba"), 0, 16, 120, 4,
+                   QStringLiteral("Latvijas Republikā realizētās produkcijas vērtība (EUR bez PVN):"))
+        ->font = teksts;
+    QRBand4->addLabel(QStringLiteral("shVertiba"), 121, 16, 30, 4, QString())->font = trekns;
+    QRBand4
+        ->addLabel(
+            QStringLiteral("lbParaksts1"), 0, 24, 220, 4,
+            QStringLiteral("Komersanta valdes locekļa(u)_______________________________________________"
+                           "/paraksts, atšifrējums/"))
+        ->font = teksts;
+    QRBand4
+        ->addLabel(QStringLiteral("lbParaksts2"), 0, 30, 220, 4,
+                   QStringLiteral("Galvenais grāmatvedis:_______________________________________________"
+                                  "/paraksts, atšifrējums/"))
+        ->font = teksts;
+}
+
+void TPrTabakasAprite::UzstaditNosacijumu(const QString& l, const db::Condition& c) {
+    const std::pair<const char*, db::Condition*> vardi[] = {
+        {"NodalasWhere", &Pieprasijums.nodalas},          {"NodalaNoWhere", &Pieprasijums.nodalasNo},
+        {"NodalaUzWhere", &Pieprasijums.nodalasUz},       {"PrecuGrupasWhere", &Pieprasijums.precuGrupas},
+        {"Papild1Where", &Pieprasijums.papild1},          {"Papild2Where", &Pieprasijums.papild2},
+        {"Papild3Where", &Pieprasijums.papild3},          {"ZovadeWhere", &Pieprasijums.preces},
+        {"KlientuWhere", &Pieprasijums.precuPiegadataji}, {"PiegadatajiWhere", &Pieprasijums.piegadataji},
+        {"PircejiWhere", &Pieprasijums.pirceji}};
+    for (const auto& [n, m] : vardi)
+        if (l == QLatin1String(n)) {
+            *m = c;
+            return;
+        }
+    if (l == QLatin1String("ZovadeIsnWhere")) return;
+    TPrAtskaite::UzstaditNosacijumu(l, c);
+}
+
+void TPrTabakasAprite::UzstaditAtlasesTekstu(const QString&, const QString&) {
+    // the statutory form prints no selection captions
+}
+
+bool TPrTabakasAprite::Opcija(const QString& n, const QVariant& v) {
+    if (n == QLatin1String("ApstiprinasanasVeids") || n == QLatin1String("Apstiprinasana")) {
+        Pieprasijums.apstiprinasana = v.toInt();
+        return true;
+    }
+    for (const char* cits : {"Tikai0Apgrozijums", "Ar0Nedrukat", "ArtikulaNr", "DaudzumsAr5Zimem"})
+        if (n == QLatin1String(cits)) return true;
+    return false;
+}
+
+void TPrTabakasAprite::Sagatavot() {
+    Pieprasijums.no = DatumsNo;
+    Pieprasijums.lidz = DatumsLidz;
+    QuickRep1.element(QStringLiteral("QRLabelVirsraksts"))->caption =
+        QStringLiteral("Pārskats par tabakas izstrādājumu apriti vairumtirdzniecībā ") +
+        DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
+        DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
+    db::Transaction& t = Lasisana();
+    if (t.active()) t.commit();
+    const ApritesFirma firma = LasitApritesFirmu(Savienojums(), t);
+    const ApritesNoteikums noteikums = LasitApritesNoteikumu(Savienojums(), t);
+    m_dati = LasitAlusApriti(Savienojums(), t, Pieprasijums, noteikums, firma.nodoklaNr, &Vertiba,
+                             Vieniba::TukstosiGabalu);
+    const auto [licence, licencesDatums] = LasitLicenci(Savienojums(), t, Pieprasijums.nodalas);
+    t.commit();
+    QuickRep1.element(QStringLiteral("shISIORGNOS2"))->caption =
+        firma.nosaukums + QStringLiteral(" NMK:") + firma.nodoklaNr;
+    QuickRep1.element(QStringLiteral("shISIORGADR"))->caption = firma.adrese;
+    QuickRep1.element(QStringLiteral("shLicence"))->caption = licence;
+
+    m_rindas.clear();
+    AlusRinda kopa;
+    int nr = 0;
+    for (const AlusRinda& r : m_dati) {
+        m_rindas.append({QString::number(++nr), r.grupa, r.artikuls,
+                         r.piegadatajs.trimmed() + QLatin1Char('/') + r.pvnKods, TvSkaitlis(r.sakAtlik),
+                         TvSkaitlis(r.sanemts), TvSkaitlis(r.parvUz), TvSkaitlis(r.realizets),
+                         TvSkaitlis(r.realizets), TvSkaitlis(r.parvNo), TvSkaitlis(r.beigAtlik)});
+        kopa.sakAtlik += r.sakAtlik;
+        kopa.sanemts += r.sanemts;
+        kopa.parvUz += r.parvUz;
+        kopa.realizets += r.realizets;
+        kopa.parvNo += r.parvNo;
+        kopa.beigAtlik += r.beigAtlik;
+    }
+    const std::pair<const char*, double> kopas[] = {
+        {"KopaSAK_ATLIK", kopa.sakAtlik},  {"KopaSANEMTS", kopa.sanemts},        {"KopaPARV_UZ", kopa.parvUz},
+        {"KopaIZRAKST", kopa.realizets},   {"KopaIZRAKST_KOPA", kopa.realizets}, {"KopaPARV_NO", kopa.parvNo},
+        {"KopaBEIG_ATLIK", kopa.beigAtlik}};
+    for (const auto& [vards, v] : kopas)
+        QuickRep1.element(QString::fromLatin1(vards))->caption = TvSkaitlis(v);
+    QuickRep1.element(QStringLiteral("shVertiba"))->caption =
+        core::formatFloat(u"#0.00", Vertiba, QLatin1Char('.'));
+
+    // no rows print nothing and write no file
+    XmlFails.clear();
+    if (m_dati.empty()) return;
+    const QString cels = DokumentuIzvade::PilnsCels(QStringLiteral("DOKTVV1.XML"));
+    try {
+        RakstitTabakasXml(cels, firma, DatumsNo, licence, licencesDatums, m_dati);
+        XmlFails = cels;
+    } catch (const core::Error& e) {
+        Zinot(TranslateLine(FormasVards(), QStringLiteral("XmlKluda"),
+                            QStringLiteral("Nevar ierakstīt failu %1"), {cels}) +
+                  QLatin1Char('\n') + e.message(),
+              ui::Icon::Warning);
+    }
+}
