@@ -175,8 +175,9 @@ void SagatavotSarakstus(IepCenSadVide& v) {
     if (a.PreceWhere.isEmpty() && a.PrGrupaWhere.isEmpty() && !cenas) {
         v.progress.line(QStringLiteral("Sagatavoju atlikumu sarakstu ..."));
         QStringList nodalas;
+        // the departments the condition holds: those chosen, else the user's own
         if (!a.NodalaWhere.isEmpty())
-            for (qint64 n : a.NodaluIsn)
+            for (qint64 n : a.NodaluIsn.empty() ? a.LietotajaNodalas : a.NodaluIsn)
                 nodalas << QString::number(n);
         db::Query q(v.c, QStringLiteral("SELECT ISPRECE, ISNODALA, DATUMS, ATLIKUMS FROM "
                                         "ATLSARPASIZM(:DAT_NO, :DAT_LIDZ, :ISNODALALIST)"));
