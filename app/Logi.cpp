@@ -52,11 +52,6 @@
 #include "exchange/rekini/RekiniWhatsappForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "exchange/rekini/RekinuSutitaji.h"
-#include "service/aprekini/AprekinuLogi.h"
-#include "service/aprekini/TekAtlikAprForm.h"
-#include "service/pasizmaksa/PasizmaksasLogi.h"
-#include "service/periodi/PerioduLogi.h"
-#include "service/riki/RikuLogi.h"
 #include "platform/ui/Form.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
 #include "reports/clients/KlientuAtskaisuLogi.h"
@@ -71,6 +66,11 @@
 #include "reports/turnover/ApgrozijumaLogi.h"
 #include "reports/declarations/DeklaracijuLogi.h"
 #include "reports/waybills/PavadzimjuAtskaisuLogi.h"
+#include "service/aprekini/AprekinuLogi.h"
+#include "service/aprekini/TekAtlikAprForm.h"
+#include "service/pasizmaksa/PasizmaksasLogi.h"
+#include "service/periodi/PerioduLogi.h"
+#include "service/riki/RikuLogi.h"
 #include "settings/IestatijumuLogi.h"
 #include <QDir>
 
@@ -127,7 +127,6 @@ struct NeuzbuvetaRinda {
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Projektufinansuvadba1", "TProjektuFinVadiba", false},
     {"Infopanelis1", "TDashBoard", false},
-    {"Paizmaksaspieirana1", "TIepCenSad"},
     // the three below get the main database's file name (GalvenasDatuBazesFails)
     {"ONLINEdatusinhronizcija1", "TSinhronizacija"},
     {"PreuKlientumaia1", "TPreceKlientMaina"},
@@ -210,7 +209,7 @@ LoguRegistrs& VisiLogi() {
         RegistretDialoguLogus(r);
         RegistretGramatvedibasLogus(r, &GalvenaSesija);
         RegistretPerioduLogus(r, &GalvenaSesija);
-        RegistretPasizmaksasLogus(&GalvenaSesija);
+        RegistretPasizmaksasLogus(r, &GalvenaSesija);
         RegistretRikuLogus(r, &GalvenaSesija);
         RegistretAprekinuLogus(r, &GalvenaSesija);
         // the data export window works on the session the shell hands it
@@ -277,6 +276,9 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbu("RunParbAkcPardCenas",
                            akcijuDarbs(&TAkcijuAutoParcenosana::btParbAkcPardCenasClick));
     procesi.RegistretDarbu("RunParbSpecCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbSpecCenasClick));
+    procesi.RegistretDarbuArRezultatu("TIepCenSad::AutoPieskirt", [&procesi, owner] {
+        return PasizmaksasAutomatiskiPieskirt(owner, GalvenaSesija(), [&procesi] { return procesi.Tagad(); });
+    });
     procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SanemsanasImports", [owner] {
         GetExpPEPPOL_E_Rekini(owner, GalvenaSesija())->SanemsanasImports(TExpPEPPOL_E_Rekini::Automatiski);
     });

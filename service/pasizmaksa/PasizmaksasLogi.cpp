@@ -1,7 +1,9 @@
 #include "service/pasizmaksa/PasizmaksasLogi.h"
+#include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
 #include "common/output/DrukasSesija.h"
 #include "reports/goods/frame/AtskHubs.h"
+#include "service/pasizmaksa/IepCenSadForm.h"
 #include "service/pasizmaksa/PrBeziepCenasForm.h"
 
 #include <QPointer>
@@ -23,7 +25,11 @@ public:
 
 } // namespace
 
-void RegistretPasizmaksasLogus(std::function<SesijasVide()> sesija) {
+void RegistretPasizmaksasLogus(LoguRegistrs& r, std::function<SesijasVide()> sesija) {
+    const auto logs = [sesija](QWidget* o) -> QWidget* { return GetIepCenSad(o, sesija()); };
+    r.izvelne("Paizmaksaspieirana1", "TIepCenSad", logs);
+    r.tulkojams(
+        "IepCenSad", [] { return IepCenSad != nullptr; }, logs);
     ProgrammasDrukasFormas().registret(QStringLiteral("PrBeziepCenas"),
                                        [](db::Connection& c) { return std::make_unique<TPrBeziepCenas>(c); });
     PrBeziepCenasAtvertajs() = [sesija](QWidget* owner) -> TAtskaitesForma* {
@@ -39,4 +45,11 @@ void RegistretPasizmaksasLogus(std::function<SesijasVide()> sesija) {
         UzstaditSesiju(*t->forma, s.lietotajs, s.firma);
         return t->forma.get();
     };
+}
+
+bool PasizmaksasAutomatiskiPieskirt(QWidget* owner, const SesijasVide& s,
+                                    std::function<QDateTime()> pulkstenis) {
+    TIepCenSad* w = GetIepCenSad(owner, s);
+    w->Pulkstenis = std::move(pulkstenis);
+    return w->AutoPieskirt();
 }

@@ -3,6 +3,7 @@
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/DrukasSesija.h"
 #include "common/stock/Cenas.h"
 #include "platform/report/Columns.h"
 
@@ -22,9 +23,10 @@ TPrPlanParcen::TPrPlanParcen(db::Connection& db)
             "NULL OR O_SPECCENAS.AKCIJA_SAKUMS = 0) ORDER BY N_KLPREC.ARTIKULS, O_SPECCENAS.DAT_NO"));
     for (int i = 1; i <= 10; ++i) {
         ReportSQL.addCalcField(QStringLiteral("CENA%1").arg(i), db::FieldType::Real);
-        ReportSQL.setDisplayFormat(QStringLiteral("CENA%1").arg(i), QStringLiteral("0.00"));
+        ReportSQL.setDisplayFormat(QStringLiteral("CENA%1").arg(i), QStringLiteral("0.000"));
     }
-    // a price number without a formula shows nothing
+    // a price number without a formula shows nothing; each formula's markups are the goods' own, so no
+    // price number is passed (that would put the run's markup, here none, in place of its own)
     ReportSQL.onCalcFields = [](db::DataSet& ds) {
         const int prece = ds.field(u"ISPRECE").asInt();
         for (int i = 1; i <= 10; ++i) {
@@ -32,33 +34,40 @@ TPrPlanParcen::TPrPlanParcen(db::Connection& db)
             ds.field(QStringLiteral("CENA%1").arg(i))
                 .setValue(formula.isEmpty()
                               ? db::Value()
-                              : db::Value(SpecialaCena(*ds.connection(), formula, prece, i, 0)));
+                              : db::Value(SpecialaCena(*ds.connection(), formula, prece, 0, 0)));
         }
     };
 
     using rep::BandKind;
     const QFont f9 = rep::defaultFont(9);
     rep::Band* galva = QuickRep1.addBand(BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), 16);
-    galva->addSysData(QStringLiteral("QRSysData1"), 0, 0, 220, 8, rep::SysDataKind::Title)->font =
-        rep::defaultFont(14, true);
+    QFont virsraksts = rep::defaultFont(14, true);
+    virsraksts.setItalic(true);
+    galva->addSysData(QStringLiteral("QRSysData1"), 0, 0, 220, 8, rep::SysDataKind::Title)->font = virsraksts;
+    shISIORGNOS = galva->addLabel(QStringLiteral("shISIORGNOS"), 0, 9, 150, 5, QString());
+    shISIORGNOS->font = f9;
+    rep::Element* drukats = galva->addSysData(QStringLiteral("QRSysData3"), 207, 5, 70, 5,
+                                              rep::SysDataKind::DateTime, QStringLiteral("Drukāts : "));
+    drukats->align = Qt::AlignRight | Qt::AlignTop;
+    drukats->font = f9;
     rep::Element* lapa = galva->addSysData(QStringLiteral("QRSysData2"), 227, 0, 50, 5,
-                                           rep::SysDataKind::PageNumber, QStringLiteral("Lappuse: "));
+                                           rep::SysDataKind::PageNumber, QStringLiteral("Lappuse : "));
     lapa->align = Qt::AlignRight | Qt::AlignTop;
     lapa->font = f9;
     std::vector<rep::Column> kolonnas = {
-        {.caption = "Artikuls",
+        {.caption = "Zovade artikuls",
          .field = "ARTIKULS",
          .width = 30,
          .name = "QRDBText1",
          .captionName = "QRLabel1"},
-        {.caption = "Nosaukums",
+        {.caption = "Zovade nosaukums",
          .field = "GNOS",
          .width = 77,
          .name = "QRDBText2",
          .captionName = "QRLabel2"},
     };
     for (int i = 1; i <= 10; ++i)
-        kolonnas.push_back({.caption = QStringLiteral("Cena %1").arg(i),
+        kolonnas.push_back({.caption = QStringLiteral("%1 pārd. cena").arg(i),
                             .field = QStringLiteral("CENA%1").arg(i),
                             .width = 16,
                             .align = Qt::AlignRight,
@@ -73,4 +82,5 @@ void TPrPlanParcen::QuickRep1BeforePrint() {
     const QDate sodien = Parametrs(QStringLiteral("Sodien")).toDate();
     ReportSQL.setParam(QStringLiteral("SODIEN"), sodien.isValid() ? sodien : core::today());
     ReportSQL.open();
+    shISIORGNOS->caption = FormasFirma(*this).ISIORGNOS;
 }

@@ -11,4 +11,6 @@ public:
     explicit TPrPlanParcen(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
+
+    rep::Element* shISIORGNOS = nullptr; // the firm's name
 };

@@ -120,7 +120,7 @@ TEST_F(ParcenosanaGalvenaisTest, PlannedRepricingReportPreviewedFromTheAutomatic
     EXPECT_EQ(textsOf(d, "QRSysData1"), QStringList{"PLĀNOTĀS PĀRCENOŠANAS NO IEPIRKUMA CENAS 10.05.2024"});
     EXPECT_EQ(textsOf(d, "QRDBText1"), QStringList{"M-1"});
     // the formula's purchase price is the special price that has started: 0.60 × 2
-    EXPECT_EQ(textsOf(d, "QRDBCena1"), QStringList{"1.20"});
+    EXPECT_EQ(textsOf(d, "QRDBCena1"), QStringList{"1.200"});
     EXPECT_EQ(textsOf(d, "QRDBCena2"), QStringList{""});
     EXPECT_EQ(db::scalar<int>(c(),
                               "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND PIEZIMES = "

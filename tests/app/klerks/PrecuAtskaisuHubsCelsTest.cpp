@@ -103,17 +103,15 @@ TEST_F(KlerkaDiena, GoodsReportsHubFromTheMenu) {
     // the finding offers the lines without a cost price; the clerk declines
     klerks.answer(ui::No);
     klerks.on(h).press(QStringLiteral("btAtskApgrozAtsk"));
-    // the cost-price menu item opens nothing yet, so the finding does not send the user there;
-    // December holds the shop's stock-taking act, whose warning comes first
+    // the finding sends the user to the cost-price window of its menu item; December holds the shop's
+    // stock-taking act, whose warning comes first
     const QString akts = QStringLiteral(
         "Jūsu izvēlētajā periodā ir ievadīta inventarizācija, beigu atlikumi var nesakrist !!!");
     ASSERT_EQ(klerks.shown().size(), 2);
     EXPECT_EQ(klerks.shown()[0], akts);
-    EXPECT_EQ(
-        klerks.shown()[1],
-        QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas piešķiršana vēl nav "
-                       "pieejama: atskaitē šīs rindas ir ar pašizmaksu 0. Pārvietošanas un atgriešanas "
-                       "rindām pašizmaksu var ievadīt dokumentā.\nVai parādīt zovade bez pašizmaksas ?"));
+    EXPECT_EQ(klerks.shown()[1],
+              QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas piešķiršana notiek "
+                             "Serviss->Pašizmaksas piešķiršana.\nVai parādīt zovade bez pašizmaksas ?"));
     EXPECT_TRUE(lapas.contains(QStringLiteral("APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA)")))
         << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("Iepirkuma cenās"))) << lapas.toStdString();

@@ -1,0 +1,317 @@
+#include "service/pasizmaksa/IepCenSadDati.h"
+
+#include "common/aprekini/VidSvPasizm.h"
+#include "common/data/Atlase.h"
+#include "common/data/Operacijas.h"
+#include "common/stock/Atlikumi.h"
+#include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
+#include "service/pasizmaksa/IepCenSadKopejais.h"
+
+namespace iepcensad {
+
+QString No(const Veids& v) {
+    return QStringLiteral(" FROM %1 L JOIN %2 H ON H.ISN = L.%3 JOIN N_KLPREC ON N_KLPREC.ISN = L.ISPRECE"
+                          " WHERE H.DATUMS >= :DAT_NO AND H.DATUMS < :DAT_BEIG")
+        .arg(QLatin1String(v.rindas), QLatin1String(v.galva), QLatin1String(v.saite));
+}
+
+QString BezCenas(const Veids& v) {
+    return QStringLiteral(" AND (L.%1 = 0 OR L.%1 IS NULL)").arg(QLatin1String(v.cena));
+}
+
+QString Pakalpojumi(const IepCenSadParametri& p) {
+    return p.bezPakalpojumiem ? QStringLiteral(" AND (N_KLPREC.PAKALPOJ IS NULL OR N_KLPREC.PAKALPOJ='F') ")
+                              : QString();
+}
+
+Ierobezojumi Atlase(const IepCenSadParametri& p, const Veids& v, Kopa kopa) {
+    const TAtlasesRezultati& a = p.atlase;
+    const bool parvietosana = QLatin1String(v.nodala) == QLatin1String("ISNODALANO");
+    const db::Condition& nodala = parvietosana ? a.NodalaNoWhere : a.NodalaWhere;
+    const db::Condition tuksa;
+    const bool pilna = kopa == Kopa::Pilna;
+    const db::Condition visi = VeidotAtlasesWhere(
+        {nodala, a.PreceWhere, a.PrGrupaWhere, pilna ? a.PapGrupa1Where : tuksa,
+         pilna ? a.PapGrupa2Where : tuksa, pilna ? a.PapGrupa3Where : tuksa, a.KlientsPrWhere});
+    if (visi.isEmpty()) return {};
+    db::ColumnList k;
+    k.add(QStringLiteral("ISNODALA"), QStringLiteral("H.") + QLatin1String(v.nodala))
+        .add(QStringLiteral("ISNODALANO"), QStringLiteral("H.") + QLatin1String(v.nodala))
+        .add(QStringLiteral("ISPRECE"), QStringLiteral("L.ISPRECE"))
+        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
+        .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"));
+    for (int i = 1; i <= 3; ++i)
+        k.add(QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i));
+    return {QStringLiteral(" AND ") + visi.sql(k), visi.params()};
+}
+
+db::Params Periods(const IepCenSadParametri& p) {
+    return {{"DAT_NO", QDateTime(p.no, QTime(0, 0))},
+            {"DAT_BEIG", QDateTime(p.lidz.addDays(1), QTime(0, 0))}};
+}
+
+void Zurnals(IepCenSadVide& v, const QString& tags, int rezims, const QString& grupuUzraksts) {
+    const TAtlasesRezultati& a = v.p.atlase;
+    const QString piezimes = QStringLiteral("Datums No=") + v.p.no.toString(QStringLiteral("dd.MM.yyyy")) +
+                             QStringLiteral(" Dat.Līdz=") + v.p.lidz.toString(QStringLiteral("dd.MM.yyyy")) +
+                             QStringLiteral(" NODALAS=") + a.NodaluTeksts + grupuUzraksts + a.PrGrupuTeksts +
+                             QStringLiteral(" PRECE=") + a.PrecuTeksts;
+    InsertOperacija(v.c, v.p.lietotajs, QStringLiteral("IEP.SAD."), QString(), tags + QString::number(rezims),
+                    core::today(), 0, piezimes.left(100));
+}
+
+void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba, const QString& ierobezojumi,
+                    const db::Params& params) {
+    db::SaveScope save(v.c);
+    db::Query q(v.c, QStringLiteral("MERGE INTO %1 T USING (SELECT L.ISN, %2 V")
+                             .arg(QLatin1String(veids.rindas), vertiba) +
+                         No(veids) + ierobezojumi +
+                         QStringLiteral(") S ON T.ISN = S.ISN WHEN MATCHED THEN UPDATE SET T.%1 = S.V")
+                             .arg(QLatin1String(veids.cena)));
+    q.setParams(params);
+    q.exec();
+    save.commit();
+}
+
+void Partija::pirms() {
+    if (m_save) return;
+    m_save.emplace(m_c);
+    m_laiks.start();
+    m_rindas = 0;
+}
+
+void Partija::pec() {
+    if (++m_rindas >= 200 || m_laiks.elapsed() >= 1000) beigt();
+}
+
+void Partija::beigt() {
+    if (!m_save) return;
+    m_save->commit();
+    m_save.reset();
+}
+
+} // namespace iepcensad
+
+using namespace iepcensad;
+
+namespace {
+
+void pievienot(QHash<PrecesDiena, double>& h, db::Query& q) {
+    for (q.open(); !q.eof(); q.next())
+        h[{q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate()}] += q.field(3).asDouble();
+}
+
+// A day-quantity part: the kind's lines grouped by goods, department and date.
+void dienasDaudzumi(IepCenSadVide& v, const Veids& veids, const QString& papildus,
+                    QHash<PrecesDiena, double>& h) {
+    const Ierobezojumi a = Atlase(v.p, veids, Kopa::Pilna);
+    db::Query q(
+        v.c,
+        QStringLiteral("SELECT L.ISPRECE, H.%1, H.DATUMS, SUM(L.DAUDZUMS)").arg(QLatin1String(veids.nodala)) +
+            No(veids) + papildus + a.sql + Pakalpojumi(v.p) + QStringLiteral(" GROUP BY 1, 2, 3"));
+    q.setParams(Periods(v.p));
+    q.setParams(a.params);
+    pievienot(h, q);
+}
+
+} // namespace
+
+double AtlikumsUzDatumu(const IepCenSadVide& v, int prece, int nodala, const QDate& datums) {
+    double atlikums = -100000;
+    if (v.saraksti.irAtlikumi) atlikums = v.saraksti.atlikumi.value({prece, nodala, datums}, -100000);
+    if (atlikums != -100000) return atlikums;
+    atlikums = ZovadeAtlikumsProc(v.c, nullptr, prece, nodala, datums);
+    const qint64 akts = db::scalar<qint64>(
+        v.c,
+        QStringLiteral("SELECT FIRST 1 P.ISN FROM O_PRATL_PAV P JOIN O_PRATL_PRC R ON R.ISPRATLPAV = P.ISN"
+                       " WHERE P.DATUMS >= :NO AND P.DATUMS < :BEIG AND P.ISNODALA = :N AND R.ISPRECE = :P"
+                       " AND COALESCE(P.NEAPSTIPR, 'F') <> 'T'"),
+        {{"NO", QDateTime(datums, QTime(0, 0))},
+         {"BEIG", QDateTime(datums.addDays(1), QTime(0, 0))},
+         {"N", nodala},
+         {"P", prece}},
+        qint64(0));
+    if (akts > 0) atlikums += ApgrozijumaDaudzums(v.c, prece, nodala, datums);
+    return atlikums;
+}
+
+double DienasDaudzums(const QHash<PrecesDiena, double>& saraksts, int prece, const QDate& datums,
+                      int nodala) {
+    return saraksts.value({prece, nodala, datums}, 0.0);
+}
+
+double IepCenaPecIMEI(db::Connection& c, int prece, int sertifikats) {
+    return SanemsanasCenaSertifikatam(c, prece, sertifikats);
+}
+
+double PircejaAtgriezIepCena(db::Connection& c, int prece, int klients, double cena, const QDate& datums) {
+    db::Query q(c, QStringLiteral("SELECT L.CENA*(COALESCE(L.PIECENOJ, 0)/100+1), L.IEP_CENA FROM O_PRCOUT L"
+                                  " JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.DATUMS < :BEIG"
+                                  " AND H.ISKLIENT = :K AND L.ISPRECE = :P AND L.DAUDZUMS > 0"
+                                  " ORDER BY H.DATUMS, L.DAUDZUMS DESC, L.ISN"));
+    q.setParam(u"BEIG", QDateTime(datums.addDays(1), QTime(0, 0)));
+    q.setParam(u"K", klients);
+    q.setParam(u"P", prece);
+    // a hair over a cent, so that prices a cent apart in binary still match
+    for (q.open(); !q.eof(); q.next())
+        if (std::abs(q.field(0).asDouble() - cena) <= 0.01 + 1e-9) return q.field(1).asDouble();
+    return db::scalar<double>(
+        c,
+        QStringLiteral(
+            "SELECT FIRST 1 R.IEP_CENA FROM O_PRATL_PRC R JOIN O_PRATL_PAV P ON P.ISN = R.ISPRATLPAV"
+            " WHERE R.ISPRECE = :P AND R.IEP_CENA <> 0 AND P.DATUMS < :NO ORDER BY P.DATUMS DESC, R.ISN "
+            "DESC"),
+        {{"P", prece}, {"NO", QDateTime(datums, QTime(0, 0))}}, 0.0);
+}
+
+void SagatavotSarakstus(IepCenSadVide& v) {
+    v.saraksti = {};
+    const TAtlasesRezultati& a = v.p.atlase;
+    const bool cenas = v.p.pedejaCena || v.p.pardCena1;
+    if (a.PreceWhere.isEmpty() && a.PrGrupaWhere.isEmpty() && !cenas) {
+        v.progress.line(QStringLiteral("Sagatavoju atlikumu sarakstu ..."));
+        QStringList nodalas;
+        // the departments the condition holds: those chosen, else the user's own
+        if (!a.NodalaWhere.isEmpty())
+            for (qint64 n : a.NodaluIsn.empty() ? a.LietotajaNodalas : a.NodaluIsn)
+                nodalas << QString::number(n);
+        db::Query q(v.c, QStringLiteral("SELECT ISPRECE, ISNODALA, DATUMS, ATLIKUMS FROM "
+                                        "ATLSARPASIZM(:DAT_NO, :DAT_LIDZ, :ISNODALALIST)"));
+        q.setParam(u"DAT_NO", QDateTime(v.p.no, QTime(0, 0)));
+        q.setParam(u"DAT_LIDZ", QDateTime(v.p.lidz, QTime(0, 0)));
+        q.setParam(u"ISNODALALIST", nodalas.join(QLatin1Char(',')));
+        for (q.open(); !q.eof(); q.next())
+            v.saraksti.atlikumi.insert({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate()},
+                                       q.field(3).asDouble());
+        v.saraksti.irAtlikumi = true;
+    }
+    if (!cenas) {
+        v.progress.line(QStringLiteral("Sagatavoju dienas daudzumus ..."));
+        dienasDaudzumi(v, kParvietosana, {}, v.saraksti.dienasDaudzumi);
+        dienasDaudzumi(v, kIzrakstisana, QStringLiteral(" AND L.DAUDZUMS > 0"), v.saraksti.dienasDaudzumi);
+        dienasDaudzumi(v, kAtlikumi, {}, v.saraksti.dienasDaudzAtlikumi);
+    }
+}
+
+void AtlikumiFIFO(IepCenSadVide& v) {
+    v.progress.line(QStringLiteral("Aprēķinu atlikumiem..."));
+    Zurnals(v, QStringLiteral("ATLIK="), v.p.atlikumi, QStringLiteral(" Preču grupas="));
+    const Ierobezojumi a = Atlase(v.p, kAtlikumi, Kopa::Pilna);
+    db::Params params = Periods(v.p);
+    for (const auto& [n, x] : a.params.items())
+        params.set(n, x);
+    if (v.p.pardCena1) {
+        IestatitVisiem(v, kAtlikumi, QStringLiteral("N_KLPREC.PARDCENA1/(1+N_KLPREC.NODOKLIS/100.00)"),
+                       a.sql + (v.p.atlikumi == 1 ? BezCenas(kAtlikumi) : QString()), params);
+        return;
+    }
+    if (v.p.atlikumi == 2)
+        IestatitVisiem(v, kAtlikumi, QStringLiteral("0.0"), a.sql + Pakalpojumi(v.p), params);
+    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, L.DAUDZUMS, L.ISSERTIF") +
+                         No(kAtlikumi) + BezCenas(kAtlikumi) + Pakalpojumi(v.p) + a.sql +
+                         QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
+    q.setParams(params);
+    q.open();
+    const int n = q.fetchAll();
+    q.first();
+    db::Query u(v.c, QStringLiteral("UPDATE O_PRATL_PRC SET IEP_CENA = :IEP_CENA WHERE ISN = :ISN"));
+    Partija partija(v.c);
+    QStringList rindas;
+    for (int i = 0; !q.eof(); q.next(), ++i) {
+        v.progress.rows(i, n);
+        const int prece = q.field(3).asInt(), nodala = q.field(2).asInt(), sert = q.field(5).asInt();
+        const double daudz = q.field(4).asDouble();
+        const QDate d = q.field(1).asDate();
+        double cena;
+        if (v.p.imei && sert > 10 && daudz == 1)
+            cena = IepCenaPecIMEI(v.c, prece, sert);
+        else if (v.p.pedejaCena)
+            cena = ZovadeCenaArPVN(v.c, prece, nodala, 0, d);
+        else
+            // the day's counted quantity valued on the newest inflows
+            cena = InventarizacijasCena(v.c, prece, nodala, rindas, d, 0, daudz,
+                                        DienasDaudzums(v.saraksti.dienasDaudzAtlikumi, prece, d, nodala));
+        partija.pirms();
+        u.setParam(u"IEP_CENA", cena);
+        u.setParam(u"ISN", q.field(0).asInt64());
+        u.exec();
+        partija.pec();
+    }
+    partija.beigt();
+    v.progress.rows(n, n);
+}
+
+void AtlikumiVidejie(IepCenSadVide& v) {
+    v.progress.line(QStringLiteral("Aprēķinu atlikumus"));
+    Zurnals(v, QStringLiteral("ATLIK="), v.p.atlikumi, QStringLiteral(" Preču grupas="));
+    const Ierobezojumi a = Atlase(v.p, kAtlikumi, Kopa::Isa);
+    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE") + No(kAtlikumi) +
+                         BezCenas(kAtlikumi) + Pakalpojumi(v.p) + a.sql + QStringLiteral(" ORDER BY L.ISN"));
+    q.setParams(Periods(v.p));
+    q.setParams(a.params);
+    q.open();
+    const int n = q.fetchAll();
+    q.first();
+    db::Query u(v.c, QStringLiteral("UPDATE O_PRATL_PRC SET IEP_CENA = :IEP_CENA WHERE ISN = :ISN"));
+    Partija partija(v.c);
+    for (int i = 0; !q.eof(); q.next(), ++i) {
+        v.progress.rows(i, n);
+        const int prece = q.field(3).asInt(), nodala = q.field(2).asInt();
+        const QDateTime d = q.field(1).asDateTime();
+        const double cena = v.p.pedejaCena ? ZovadeCenaArPVN(v.c, prece, nodala, 0, d.date())
+                                           : v.vid->VidejaSvertaPasizmaksa(prece, nodala, false, false, d);
+        partija.pirms();
+        u.setParam(u"IEP_CENA", cena);
+        u.setParam(u"ISN", q.field(0).asInt64());
+        u.exec();
+        partija.pec();
+    }
+    partija.beigt();
+    v.progress.rows(n, n);
+}
+
+void DzestPasizmaksas(IepCenSadVide& v) {
+    const Veids* veidi[] = {&kAtlikumi, &kParvietosana, &kIzrakstisana};
+    const int rezimi[] = {v.p.atlikumi, v.p.parvietosana, v.p.izrakstisana};
+    for (int i = 0; i < 3; ++i) {
+        if (rezimi[i] != 2) continue;
+        v.progress.line(QStringLiteral("Dzēšu "));
+        const Ierobezojumi a = Atlase(v.p, *veidi[i], Kopa::Isa);
+        db::Params params = Periods(v.p);
+        for (const auto& [n, x] : a.params.items())
+            params.set(n, x);
+        IestatitVisiem(v, *veidi[i], QStringLiteral("0.0"), Pakalpojumi(v.p) + a.sql, params);
+    }
+}
+
+void PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
+    IepCenSadVide v{c, p, progress, {}, nullptr};
+    SagatavotSarakstus(v);
+    if (p.atlikumi != 0) AtlikumiFIFO(v);
+    if (p.parvietosana != 0) AprekinatParvietosanuFifo(v);
+    if (p.izrakstisana != 0) AprekinatIzrakstisanuFifo(v);
+    if (p.atgriesana != 0) AprekinatAtgriesanu(v);
+}
+
+void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress,
+                    TVidSvPasizm* vid) {
+    std::unique_ptr<TVidSvPasizm> savs;
+    if (!vid) {
+        savs = std::make_unique<TVidSvPasizm>(c);
+        vid = savs.get();
+    }
+    IepCenSadVide v{c, p, progress, {}, vid};
+    DzestPasizmaksas(v);
+    if (p.atlikumi != 0) AtlikumiVidejie(v);
+    if (p.parvietosana != 0 && p.izrakstisana != 0)
+        AprekinatParvietosanuIzrakstisanuVideji(v);
+    else {
+        if (p.parvietosana != 0) AprekinatParvietosanuVideji(v);
+        if (p.izrakstisana != 0) AprekinatIzrakstisanuVideji(v);
+    }
+    if (p.atgriesana != 0) AprekinatAtgriesanu(v);
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include "common/atlase/AtlasesNosacijumi.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <memory>
+
+namespace db {
+class Connection;
+}
+namespace ui {
+struct IProgress;
+}
+class TVidSvPasizm;
+
+// What one cost-price run does: the period, for each document kind 0 leave, 1 only lines without a
+// cost, 2 every line again, the price options, the selection and the user the log rows name.
+struct IepCenSadParametri {
+    QDate no, lidz;
+    int parvietosana = 0, izrakstisana = 0, atgriesana = 0, atlikumi = 0;
+    bool pedejaCena = false; // the newest non-zero purchase price instead of the cost method
+    bool pardCena1 = false;  // the first sale price without VAT (FIFO)
+    bool bezPakalpojumiem = false;
+    bool imei = false; // a single serial-numbered unit from its own receipt
+    TAtlasesRezultati atlase;
+    QString lietotajs;
+};
+
+// A goods item, department and day: the key of the balance list and of the day quantities.
+struct PrecesDiena {
+    int prece = 0, nodala = 0;
+    QDate datums;
+    friend bool operator==(const PrecesDiena&, const PrecesDiena&) = default;
+    friend size_t qHash(const PrecesDiena& k, size_t seed = 0) {
+        return qHashMulti(seed, k.prece, k.nodala, k.datums.toJulianDay());
+    }
+};
+
+// The balances and day quantities a FIFO run reads once for the whole period, so that its steps
+// look them up per line in memory.
+struct IepCenSadSaraksti {
+    bool irAtlikumi = false;
+    QHash<PrecesDiena, double> atlikumi;            // ATLSARPASIZM
+    QHash<PrecesDiena, double> dienasDaudzumi;      // transfers out and positive sales lines
+    QHash<PrecesDiena, double> dienasDaudzAtlikumi; // stock-taking lines
+};
+
+// The run's shared state: the workers and lookups read the connection, the parameters, the lists a
+// FIFO run prepared and the average calculator, and report to `progress` (a step line, then rows;
+// a stop asked for between lines ends the worker with core::Cancelled, the saved batches kept).
+struct IepCenSadVide {
+    db::Connection& c;
+    const IepCenSadParametri& p;
+    ui::IProgress& progress;
+    IepCenSadSaraksti saraksti;
+    TVidSvPasizm* vid = nullptr;
+};
+
+// Lookups. Balance at the close of a day: the run's list, else the stock procedure, with the day's
+// turnover added back when an approved stock-taking act of that day lists the goods.
+double AtlikumsUzDatumu(const IepCenSadVide& v, int prece, int nodala, const QDate& datums);
+double DienasDaudzums(const QHash<PrecesDiena, double>& saraksts, int prece, const QDate& datums, int nodala);
+double IepCenaPecIMEI(db::Connection& c, int prece, int sertifikats);
+// The cost of goods a buyer gives back on a sales waybill: the earliest earlier sale of the goods to
+// the client at that unit price (within 0.01), else the newest priced stock-taking line before the day.
+double PircejaAtgriezIepCena(db::Connection& c, int prece, int klients, double cena, const QDate& datums);
+
+// The FIFO run's lists for the period (the balance list only without goods or group conditions and
+// without the price options, the day quantities only without the price options).
+void SagatavotSarakstus(IepCenSadVide& v);
+
+// The steps. Each writes one operation-log row, then the costs in saved batches.
+void AprekinatParvietosanuFifo(IepCenSadVide& v);
+void AprekinatIzrakstisanuFifo(IepCenSadVide& v);
+void AtlikumiFIFO(IepCenSadVide& v);
+void AprekinatParvietosanuVideji(IepCenSadVide& v);
+void AprekinatIzrakstisanuVideji(IepCenSadVide& v);
+void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v);
+void AtlikumiVidejie(IepCenSadVide& v);
+void DzestPasizmaksas(IepCenSadVide& v);
+void AprekinatAtgriesanu(IepCenSadVide& v);
+
+// The two runs: every step of the parameters in order. `vid` is the caller's calculator (kept for
+// the window's life) for the average run; none makes one for the run.
+void PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress);
+void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress,
+                    TVidSvPasizm* vid = nullptr);

@@ -1,0 +1,74 @@
+#pragma once
+#include "platform/db/Condition.h"
+#include "platform/db/SaveScope.h"
+#include "service/pasizmaksa/IepCenSadDati.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <optional>
+
+// What the cost-price steps share: the document kinds' tables, the period and selection SQL and
+// the batched save.
+namespace iepcensad {
+
+// One document kind: lines L joined to header H and goods N_KLPREC.
+struct Veids {
+    const char* rindas;
+    const char* galva;
+    const char* saite;
+    const char* cena;
+    const char* nodala; // the header's department the cost is taken in
+};
+inline constexpr Veids kParvietosana{"O_PARPRC", "O_PARPAV", "ISPARVPAV", "CENA", "ISNODALANO"};
+inline constexpr Veids kIzrakstisana{"O_PRCOUT", "O_PAVOUT", "ISPAVOUT", "IEP_CENA", "ISNODALA"};
+inline constexpr Veids kAtgriesana{"O_ATGPRC", "O_ATGPAV", "ISATGPAV", "IEP_CENA", "ISNODALA"};
+inline constexpr Veids kAtlikumi{"O_PRATL_PRC", "O_PRATL_PAV", "ISPRATLPAV", "IEP_CENA", "ISNODALA"};
+
+// The full set adds the extra groups to the short one (department, goods, group, supplier).
+enum class Kopa { Pilna, Isa };
+
+// The SQL and the parameters of one statement's restrictions.
+struct Ierobezojumi {
+    QString sql;
+    db::Params params;
+};
+
+// " FROM L JOIN H JOIN N_KLPREC WHERE" the header's date in the period (the whole last day).
+QString No(const Veids& v);
+// " AND (L.cost = 0 OR L.cost IS NULL)"
+QString BezCenas(const Veids& v);
+// The services condition when the run leaves services out.
+QString Pakalpojumi(const IepCenSadParametri& p);
+// The selection's conditions for the kind, each after " AND ".
+Ierobezojumi Atlase(const IepCenSadParametri& p, const Veids& v, Kopa kopa);
+// The period's parameters DAT_NO and DAT_BEIG (the day after the last).
+db::Params Periods(const IepCenSadParametri& p);
+
+// The step's operation-log row: its tag and mode, the period and the selection's names.
+void Zurnals(IepCenSadVide& v, const QString& tags, int rezims, const QString& grupuUzraksts);
+
+// One statement over the kind's selected lines, in its own save: every line (L.ISN) the restrictions
+// give gets `vertiba` (an SQL expression over N_KLPREC) as its cost.
+void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba, const QString& ierobezojumi,
+                    const db::Params& params);
+
+// Writes costs in saves of at most 200 lines and at least one a second, so that a stopped or failed
+// run keeps its finished batches and a rerun for lines without a cost goes on from there.
+class Partija {
+public:
+    explicit Partija(db::Connection& c) : m_c(c) {}
+    // Before a write: opens the batch's save when none is open.
+    void pirms();
+    // After a write: closes the batch when it is full or a second old.
+    void pec();
+    // Keeps the open batch.
+    void beigt();
+
+private:
+    db::Connection& m_c;
+    std::optional<db::SaveScope> m_save;
+    QElapsedTimer m_laiks;
+    int m_rindas = 0;
+};
+
+} // namespace iepcensad

@@ -1,0 +1,491 @@
+#include "common/aprekini/VidSvPasizm.h"
+#include "common/stock/Cenas.h"
+#include "platform/core/Cancelled.h"
+#include "platform/db/SaveScope.h"
+#include "platform/ui/Busy.h"
+#include "service/pasizmaksa/IepCenSadDati.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/DrukasFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
+
+#include <map>
+
+namespace {
+
+// March 2024 in the warehouse: bread received at 1.00 in February and at 2.00 in March, sold in two
+// lines of one day, moved to the shop, taken back on a later sale, counted, returned by the buyer and
+// to the supplier; a phone with its serial; a service sold.
+class IepCenSadTests : public DrukasTests {
+protected:
+    void SetUp() override {
+        DrukasTests::SetUp();
+        db::SaveScope save(z.conn());
+        veikals = ins("INSERT INTO N_DEPART (GNOS) VALUES ('Veikals') RETURNING ISN");
+        g = ins(
+            "INSERT INTO N_KLPREC (GNOS, ARTIKULS, PARDCENA1, NODOKLIS) VALUES ('Rupjmaize', 'RM', 2.42, 21) "
+            "RETURNING ISN");
+        tel = ins(
+            "INSERT INTO N_KLPREC (GNOS, ARTIKULS, PARDCENA1, NODOKLIS) VALUES ('Tālrunis', 'TL', 242, 21) "
+            "RETURNING ISN");
+        pak = ins(
+            "INSERT INTO N_KLPREC (GNOS, ARTIKULS, PARDCENA1, NODOKLIS, PAKALPOJ) VALUES ('Piegāde', 'PG', "
+            "12.10, 21, 'T') RETURNING ISN");
+        imei = ins("INSERT INTO N_SERTIF (ISN, GNOS) VALUES (51, 'IMEI 3519') RETURNING ISN");
+        sanemt("01.02.2024", g, 10, 1.00, 0);
+        sanemt("05.03.2024", g, 10, 2.00, 0);
+        sanemt("01.03.2024", tel, 1, 100.00, imei);
+        sanemt("01.03.2024", tel, 1, 90.00, 0);
+        const qint64 p1 = pavadzime("08.03.2024");
+        linijas["S1"] = rinda(p1, g, 6, 5.00);
+        linijas["S2"] = rinda(p1, g, 6, 5.00);
+        linijas["SP"] = rinda(p1, pak, 1, 10.00);
+        linijas["ST"] = rinda(pavadzime("09.03.2024"), tel, 1, 300.00, imei);
+        linijas["S3"] = rinda(pavadzime("20.03.2024"), g, -2, 5.00);
+        const qint64 t =
+            ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ) "
+                               "VALUES ('10.03.2024', 'T-1', %1, %2) RETURNING ISN")
+                    .arg(nodala)
+                    .arg(veikals));
+        linijas["T1"] = ins(QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA) VALUES "
+                                           "(%1, %2, 3, 0) RETURNING ISN")
+                                .arg(t)
+                                .arg(g));
+        linijas["AP"] = atgriezt("22.03.2024", 2, 1, 5.00);
+        linijas["AS"] = atgriezt("23.03.2024", 1, 1, 1.00);
+        exec(QStringLiteral("UPDATE O_ATGPRC SET IEP_CENA = 0.77 WHERE ISN = %1").arg(linijas["AS"]));
+        const qint64 a =
+            ins(QStringLiteral("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR) "
+                               "VALUES (%1, '15.03.2024', 'INV-1', 'F') RETURNING ISN")
+                    .arg(nodala));
+        linijas["I1"] =
+            ins(QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, IEP_CENA) "
+                               "VALUES (%1, %2, 5, 0) RETURNING ISN")
+                    .arg(a)
+                    .arg(g));
+        save.commit();
+        p.no = QDate(2024, 3, 1);
+        p.lidz = QDate(2024, 3, 31);
+        p.lietotajs = QStringLiteral("ANNA");
+    }
+
+    void sanemt(const char* datums, qint64 prece, double daudz, double cena, qint64 sert) {
+        const qint64 pz =
+            ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, "
+                               "DAT_SANEM, NELEGALIZ) VALUES (%1, %2, 'S-%3', '%4', '%4', 'F') "
+                               "RETURNING ISN")
+                    .arg(nodala)
+                    .arg(klients)
+                    .arg(++numurs)
+                    .arg(QString::fromLatin1(datums)));
+        exec(QStringLiteral(
+                 "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, ISSERTIF) "
+                 "VALUES (%1, %2, %3, %4, 0, 21, %5)")
+                 .arg(pz)
+                 .arg(prece)
+                 .arg(daudz)
+                 .arg(cena)
+                 .arg(sert ? QString::number(sert) : QStringLiteral("NULL")));
+    }
+    qint64 pavadzime(const char* datums) {
+        return ins(QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, NELEGALIZ) "
+                                  "VALUES ('%1', 'P-%2', %3, %4, 'F') RETURNING ISN")
+                       .arg(QString::fromLatin1(datums))
+                       .arg(++numurs)
+                       .arg(klients)
+                       .arg(nodala));
+    }
+    qint64 rinda(qint64 pz, qint64 prece, double daudz, double cena, qint64 sert = 0) {
+        return ins(
+            QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS, "
+                           "IEP_CENA, ISSERTIF) VALUES (%1, %2, %3, %4, 0, 21, 0, %5) RETURNING ISN")
+                .arg(pz)
+                .arg(prece)
+                .arg(daudz)
+                .arg(cena)
+                .arg(sert ? QString::number(sert) : QStringLiteral("NULL")));
+    }
+    qint64 atgriezt(const char* datums, int kas, double daudz, double cena) {
+        const qint64 a =
+            ins(QStringLiteral("INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, FROM_WHAT) "
+                               "VALUES ('%1', 'A-%2', %3, %4, %5) RETURNING ISN")
+                    .arg(QString::fromLatin1(datums))
+                    .arg(++numurs)
+                    .arg(klients)
+                    .arg(nodala)
+                    .arg(kas));
+        return ins(
+            QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, PIECENOJ, IEP_CENA) "
+                           "VALUES (%1, %2, %3, %4, 0, 0) RETURNING ISN")
+                .arg(a)
+                .arg(g)
+                .arg(daudz)
+                .arg(cena));
+    }
+
+    // Every fixture line's cost, by its name.
+    std::map<std::string, double> izmaksas() {
+        std::map<std::string, double> m;
+        for (const auto& [nos, isn] : linijas) {
+            const char* tab = nos[0] == 'S'   ? "O_PRCOUT"
+                              : nos[0] == 'T' ? "O_PARPRC"
+                              : nos[0] == 'A' ? "O_ATGPRC"
+                                              : "O_PRATL_PRC";
+            const char* kol = nos[0] == 'T' ? "CENA" : "IEP_CENA";
+            m[nos] = db::scalar<double>(
+                z.conn(),
+                QStringLiteral("SELECT COALESCE(%1, 0) FROM %2 WHERE ISN = %3").arg(kol).arg(tab).arg(isn));
+        }
+        return m;
+    }
+    void iestatit(const char* nos, double cena) {
+        const char* tab = nos[0] == 'S' ? "O_PRCOUT" : "O_PARPRC";
+        const char* kol = nos[0] == 'S' ? "IEP_CENA" : "CENA";
+        db::SaveScope s(z.conn());
+        exec(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE ISN = %4")
+                 .arg(tab)
+                 .arg(kol)
+                 .arg(cena)
+                 .arg(linijas[nos]));
+        s.commit();
+    }
+    int zurnalaRindas() {
+        return db::scalar<int>(
+            z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'IEP.SAD.'"));
+    }
+
+    // A month of receipts and 560 sales lines, 20 a day.
+    void daudzasRindas() {
+        db::SaveScope save(z.conn());
+        for (int d = 1; d <= 28; ++d) {
+            const QByteArray datums = QStringLiteral("%1.03.2024").arg(d, 2, 10, QLatin1Char('0')).toLatin1();
+            sanemt(datums.constData(), g, 40, 1.0 + d / 10.0, 0);
+            const qint64 pz = pavadzime(datums.constData());
+            for (int i = 0; i < 20; ++i)
+                rinda(pz, g, 1 + i % 3, 5.00);
+        }
+        save.commit();
+    }
+    // Every sales line's key and cost.
+    QString izmaksuSaraksts() {
+        return db::scalar<QString>(
+            z.conn(), QStringLiteral("SELECT LIST(ISN || ':' || CAST(IEP_CENA AS NUMERIC(18, 9)), ' ') "
+                                     "FROM (SELECT ISN, IEP_CENA FROM O_PRCOUT ORDER BY ISN)"));
+    }
+
+    IepCenSadParametri p;
+    ui::RecordingProgress progress;
+    std::map<std::string, qint64> linijas;
+    qint64 veikals = 0, g = 0, tel = 0, pak = 0, imei = 0;
+    int numurs = 0;
+};
+
+const double kFifo = (10 * 1.00 + 2 * 2.00) / 12; // the day's 12 issued: February's ten, then March's
+
+struct FifoGadijums {
+    const char* nos;
+    std::function<void(IepCenSadParametri&)> iestatit;
+    std::map<std::string, double> gaidits;    // only the lines named
+    std::map<std::string, double> pirms = {}; // costs the lines have before the run
+};
+
+std::vector<FifoGadijums> FifoGadijumi() {
+    const double pard1 = 2.42 / 1.21;
+    return {
+        {"mode0", [](IepCenSadParametri&) {}, {{"S1", 0}, {"T1", 0}, {"I1", 0}, {"AP", 0}, {"AS", 0.77}}},
+        {"mode1",
+         [](IepCenSadParametri& x) { x.parvietosana = x.izrakstisana = x.atgriesana = x.atlikumi = 1; },
+         // the phone's two units came on one day: one layer of 95
+         {{"S1", kFifo},
+          {"S2", kFifo},
+          {"S3", kFifo},
+          {"SP", 0},
+          {"ST", 95},
+          {"T1", 2.00},
+          {"I1", 2.00},
+          {"AP", kFifo},
+          {"AS", 0.77}}},
+        {"serial",
+         [](IepCenSadParametri& x) {
+             x.izrakstisana = 1;
+             x.imei = true;
+         },
+         {{"ST", 100}, {"S1", kFifo}}},
+        {"lastPrice",
+         [](IepCenSadParametri& x) {
+             x.parvietosana = x.izrakstisana = x.atlikumi = 1;
+             x.pedejaCena = true;
+         },
+         {{"S1", 2.00}, {"T1", 2.00}, {"I1", 2.00}, {"ST", 90}}},
+        {"firstSalePrice",
+         [](IepCenSadParametri& x) {
+             x.parvietosana = x.izrakstisana = x.atlikumi = 1;
+             x.pardCena1 = x.bezPakalpojumiem = true;
+         },
+         {{"S1", pard1}, {"S3", pard1}, {"T1", pard1}, {"I1", pard1}, {"SP", 10.00}}},
+        {"mode1KeepsPriced",
+         [](IepCenSadParametri& x) { x.parvietosana = x.izrakstisana = 1; },
+         {{"S1", kFifo}, {"S2", 9}, {"SP", 4}, {"T1", 7}},
+         {{"S2", 9}, {"SP", 4}, {"T1", 7}}},
+        {"mode2PricesAgain",
+         [](IepCenSadParametri& x) { x.parvietosana = x.izrakstisana = x.atgriesana = 2; },
+         {{"S1", kFifo}, {"S2", kFifo}, {"T1", 2}, {"AP", kFifo}, {"AS", 0.77}},
+         {{"S2", 9}, {"T1", 7}}},
+        {"mode2LeavesServices",
+         [](IepCenSadParametri& x) {
+             x.izrakstisana = 2;
+             x.bezPakalpojumiem = true;
+         },
+         {{"S2", kFifo}, {"SP", 4}},
+         {{"S2", 9}, {"SP", 4}}},
+    };
+}
+
+class IepCenSadFifoTests : public IepCenSadTests, public ::testing::WithParamInterface<int> {};
+
+TEST_P(IepCenSadFifoTests, GivesEachKindItsCostByModeAndOption) {
+    const FifoGadijums c = FifoGadijumi().at(GetParam());
+    for (const auto& [nos, cena] : c.pirms)
+        iestatit(nos.c_str(), cena);
+    IepCenSadParametri x = p;
+    c.iestatit(x);
+    PieskirtFIFO(z.conn(), x, progress);
+    const auto m = izmaksas();
+    for (const auto& [nos, cena] : c.gaidits)
+        EXPECT_NEAR(m.at(nos), cena, 1e-6) << nos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gadijumi, IepCenSadFifoTests, ::testing::Range(0, int(FifoGadijumi().size())),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return FifoGadijumi().at(i.param).nos;
+                         });
+
+} // namespace
+
+namespace {
+
+// The balance list read once for the period gives, for every day a line leaves a department, the
+// balance the per-line lookup works out without it.
+TEST_F(IepCenSadTests, BalanceListEqualsThePerLineBalance) {
+    db::SaveScope save(z.conn());
+    // an approved count in the shop on the day the shop sells: its turnover is added back
+    const qint64 a =
+        ins(QStringLiteral("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR) VALUES "
+                           "(%1, '12.03.2024', 'INV-2', 'F') RETURNING ISN")
+                .arg(veikals));
+    exec(QStringLiteral(
+             "INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, IEP_CENA) VALUES (%1, %2, 2, 1)")
+             .arg(a)
+             .arg(g));
+    const qint64 pz =
+        ins(QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, NELEGALIZ) "
+                           "VALUES ('12.03.2024 14:00', 'P-V', %1, %2, 'F') RETURNING ISN")
+                .arg(klients)
+                .arg(veikals));
+    rinda(pz, g, 1, 5.00);
+    save.commit();
+    IepCenSadVide bez{z.conn(), p, progress, {}, nullptr};
+    for (const QString& nodalas : {QString(), QString::number(veikals)}) {
+        db::Query q(z.conn(),
+                    QStringLiteral("SELECT ISPRECE, ISNODALA, DATUMS, ATLIKUMS FROM ATLSARPASIZM(:NO, :LIDZ, "
+                                   ":N) ORDER BY 1, 2, 3"));
+        q.setParam(u"NO", QDateTime(p.no, QTime(0, 0)));
+        q.setParam(u"LIDZ", QDateTime(p.lidz, QTime(0, 0)));
+        q.setParam(u"N", nodalas);
+        int rindas = 0;
+        for (q.open(); !q.eof(); q.next(), ++rindas) {
+            SCOPED_TRACE(q.field(2).asDate().toString(Qt::ISODate).toStdString());
+            if (!nodalas.isEmpty()) EXPECT_EQ(q.field(1).asInt64(), veikals);
+            EXPECT_NEAR(q.field(3).asDouble(),
+                        AtlikumsUzDatumu(bez, q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate()),
+                        1e-9);
+        }
+        EXPECT_EQ(rindas, nodalas.isEmpty() ? 6 : 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The average run: with both kinds chosen for one goods item in one department a span of lines takes
+// the average at its first line until the next receipt; alone, each kind takes its own line's average.
+TEST_F(IepCenSadTests, AverageRunPricesSpansUntilTheNextReceipt) {
+    {
+        db::SaveScope save(z.conn());
+        sanemt("15.03.2024", g, 10, 3.00, 0);
+        save.commit();
+    }
+    const auto videja = [this](int d, bool tajaPasaDiena) {
+        TVidSvPasizm vid(z.conn());
+        return vid.VidejaSvertaPasizmaksa(int(g), int(nodala), false, tajaPasaDiena,
+                                          QDateTime(QDate(2024, 3, d), QTime(0, 0)));
+    };
+    IepCenSadParametri x = p;
+    x.parvietosana = x.izrakstisana = 1;
+    x.atlase.PrecuNosacijumi(AtlasesIzvele{{g}, false, QStringLiteral("Rupjmaize")});
+    const int zurnals = zurnalaRindas();
+    PieskirtVidejo(z.conn(), x, progress);
+    auto m = izmaksas();
+    const double sakums = videja(8, false);
+    EXPECT_GT(sakums, 1.0);
+    EXPECT_NEAR(m["S1"], sakums, 1e-9);
+    EXPECT_NEAR(m["S2"], sakums, 1e-9);
+    EXPECT_NEAR(m["T1"], sakums, 1e-9); // still in the span the sales of the 8th opened
+    EXPECT_NEAR(m["S3"], videja(20, false), 1e-9);
+    EXPECT_NE(m["S3"], sakums);
+    EXPECT_EQ(m["SP"], 0); // outside the selection
+    EXPECT_EQ(zurnalaRindas(), zurnals + 1);
+
+    // the transfers alone: their own date's average, that day's transfers in left out
+    x.parvietosana = 2;
+    x.izrakstisana = 0;
+    PieskirtVidejo(z.conn(), x, progress);
+    m = izmaksas();
+    EXPECT_NEAR(m["T1"], videja(10, true), 1e-9);
+    EXPECT_NEAR(m["S3"], videja(20, false), 1e-9); // sales left alone
+}
+
+// A buyer's return takes the cost of the buyer's earlier sale at its unit price (within a cent), else
+// the newest priced count before it, else the newest purchase price before it.
+TEST_F(IepCenSadTests, ReturnsTakeTheBuyersSaleTheCountOrThePurchasePrice) {
+    struct Gadijums {
+        const char* nos;
+        double cena;
+        bool citsKlients;
+        double aktaCena;
+        double gaidits;
+    };
+    const Gadijums gadijumi[] = {
+        {"the same price", 5.00, false, 0, 1.5},          {"a cent above", 5.01, false, 0, 1.5},
+        {"two cents above", 5.02, false, 2.5, 2.5},       {"another buyer, a count", 5.00, true, 2.5, 2.5},
+        {"another buyer, no count", 5.00, true, 0, 2.00},
+    };
+    iestatit("S1", 1.5);
+    iestatit("S2", 1.5);
+    const qint64 cits = ins("INSERT INTO N_KLIENT (GNOS) VALUES ('SIA Cits') RETURNING ISN");
+    IepCenSadParametri x = p;
+    x.atgriesana = 2;
+    for (const Gadijums& c : gadijumi) {
+        SCOPED_TRACE(c.nos);
+        db::SaveScope save(z.conn());
+        exec(QStringLiteral("UPDATE O_ATGPRC SET CENA = %1 WHERE ISN = %2").arg(c.cena).arg(linijas["AP"]));
+        exec(QStringLiteral(
+                 "UPDATE O_ATGPAV SET ISKLIENT = %1 WHERE ISN = (SELECT ISATGPAV FROM O_ATGPRC WHERE "
+                 "ISN = %2)")
+                 .arg(c.citsKlients ? cits : klients)
+                 .arg(linijas["AP"]));
+        exec(QStringLiteral("UPDATE O_PRATL_PRC SET IEP_CENA = %1 WHERE ISN = %2")
+                 .arg(c.aktaCena)
+                 .arg(linijas["I1"]));
+        save.commit();
+        PieskirtFIFO(z.conn(), x, progress);
+        const auto m = izmaksas();
+        EXPECT_NEAR(m.at("AP"), c.gaidits, 1e-9);
+        EXPECT_NEAR(m.at("AS"), 0.77, 1e-9); // a return to the supplier keeps its cost
+    }
+}
+
+// A run stopped halfway keeps its saved batches; a rerun for the lines without a cost ends where an
+// uninterrupted run ends.
+TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
+    daudzasRindas();
+    const QString kopsumma =
+        QStringLiteral("SELECT LIST(ISN || ':' || CAST(IEP_CENA AS NUMERIC(18, 9)), ' ') "
+                       "FROM (SELECT ISN, IEP_CENA FROM O_PRCOUT ORDER BY ISN)");
+    IepCenSadParametri x = p;
+    x.izrakstisana = 2;
+    PieskirtFIFO(z.conn(), x, progress);
+    const QString pilna = izmaksuSaraksts();
+
+    ui::RecordingProgress aptureta;
+    aptureta.cancelAfter = 300;
+    EXPECT_THROW(PieskirtFIFO(z.conn(), x, aptureta), core::Cancelled);
+    const int bez =
+        db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA = 0"));
+    EXPECT_GT(bez, 100);
+    EXPECT_LT(bez, 400);
+
+    x.izrakstisana = 1;
+    PieskirtFIFO(z.conn(), x, progress);
+    EXPECT_EQ(izmaksuSaraksts(), pilna);
+}
+
+} // namespace
+
+namespace {
+
+const char* const kBernaDb = "ZV_IEPCENSAD_BERNS_DB";
+
+// The second workstation: a FIFO run of March's sales lines without a cost.
+class IepCenSadBerns : public BernaDarbstacija {
+public:
+    IepCenSadBerns() : BernaDarbstacija(kBernaDb) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
+        IepCenSadParametri p;
+        p.no = QDate(2024, 3, 1);
+        p.lidz = QDate(2024, 3, 31);
+        p.izrakstisana = 1;
+        p.lietotajs = QStringLiteral("ADMIN");
+        PieskirtFIFO(*d.ZOVADE_DB, p, ui::noProgress());
+    }
+};
+
+const bool bernsRegistrets = RegistretBernu<IepCenSadBerns>(kBernaDb, "IepCenSadBerns", "Fifo");
+
+// A run killed outright halfway (another process, SIGKILL while it writes its 300th line) keeps the
+// batches it saved; a rerun for the lines without a cost ends with an uninterrupted run's costs.
+TEST_F(IepCenSadTests, KilledRunIsFinishedByARerun) {
+    daudzasRindas();
+    IepCenSadParametri x = p;
+    x.izrakstisana = 2;
+    PieskirtFIFO(z.conn(), x, progress);
+    const QString pilna = izmaksuSaraksts();
+    {
+        db::SaveScope s(z.conn());
+        exec("UPDATE O_PRCOUT SET IEP_CENA = 0");
+        s.commit();
+    }
+    z.conn().executeImmediate(QStringLiteral("CREATE GENERATOR ZV_RINDAS"));
+    z.conn().shared().commit();
+    z.conn().executeImmediate(QStringLiteral(
+        "CREATE TRIGGER ZV_APTURET FOR O_PRCOUT BEFORE UPDATE POSITION 32000 AS DECLARE I INTEGER = 0; BEGIN "
+        "IF (GEN_ID(ZV_RINDAS, 1) = 300) THEN WHILE (I < 2000000000) DO I = I + 1; END"));
+    z.conn().shared().commit();
+
+    QProcess berns;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kBernaDb), z.tdb.path());
+    berns.setProcessEnvironment(env);
+    berns.setProcessChannelMode(QProcess::MergedChannels);
+    berns.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=IepCenSadBerns.*")});
+    ASSERT_TRUE(berns.waitForStarted());
+    QElapsedTimer t;
+    t.start();
+    const auto rakstitas = [&] {
+        return db::scalar<int>(z.conn(), QStringLiteral("SELECT GEN_ID(ZV_RINDAS, 0) FROM RDB$DATABASE"));
+    };
+    while (rakstitas() < 300 && berns.state() == QProcess::Running && t.elapsed() < 120000)
+        QThread::msleep(20);
+    ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
+    ::kill(pid_t(berns.processId()), SIGKILL);
+    ASSERT_TRUE(berns.waitForFinished(30000));
+
+    z.conn().executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
+    z.conn().shared().commit();
+    const int bez =
+        db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA = 0"));
+    EXPECT_GT(bez, 200);       // the batch being written when killed is gone
+    EXPECT_LT(bez, 565 - 100); // the saved ones stay
+    x.izrakstisana = 1;
+    PieskirtFIFO(z.conn(), x, progress);
+    EXPECT_EQ(izmaksuSaraksts(), pilna);
+}
+
+} // namespace
