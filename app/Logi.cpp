@@ -43,6 +43,7 @@
 #include "documents/sanemsana/SanemsanaLogi.h"
 #include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
+#include "exchange/eshop/WWWEksportsForm.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "exchange/rekini/RekinuSutitaji.h"
@@ -130,7 +131,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"UzPASUTDBF1", "TBrenvoExp"},
     {"NoBRENVOpastjumuvaila1", "TBrenvoPasutImp"},
     {"UzNielsenFTP1", "TExpNielsen"},
-    {"DatuapmaiaarWWW", "TWWWEksports"},
     {"WooCommerceWWWveikalus", "TWWWWooCommerce", false},
     {"FacepalmWWW", "TWWWFacepalm", false},
     {"ShopifyWWW", "TWWWShopify", false},
@@ -212,6 +212,9 @@ LoguRegistrs& VisiLogi() {
         r.izvelne(
             QStringLiteral("DatuapmaiaERiniXMLformt1"), QStringLiteral("TExpPEPPOL_E_Rekini"),
             [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, GalvenaSesija()); }, false);
+        const auto eshopLogs = [](QWidget* o) -> QWidget* { return GetWWWEksports(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("DatuapmaiaarWWW"), QStringLiteral("TWWWEksports"), eshopLogs);
+        r.tulkojams(QStringLiteral("WWWEksports"), [] { return IrWWWEksports(); }, eshopLogs);
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)
@@ -260,6 +263,15 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SutitERekinus", [owner] {
         GetExpPEPPOL_E_Rekini(owner, GalvenaSesija())->SutitERekinus(TExpPEPPOL_E_Rekini::Automatiski);
     });
+    // the e-shop's four jobs; a job declined because another runs stays due for the next tick
+    const auto eshop = [owner] { return GetWWWEksports(owner, GalvenaSesija()); };
+    procesi.RegistretLogu("WWWDatuApmaina", [eshop]() -> QWidget* { return eshop(); });
+    procesi.RegistretDarbuArRezultatu("TWWWEksports::SendAtlikumi", [eshop] { return eshop()->SendAtlikumi(); });
+    procesi.RegistretDarbuArRezultatu("TWWWEksports::ReceivePasutijumi",
+                                      [eshop] { return eshop()->ReceivePasutijumi(); });
+    procesi.RegistretDarbuArRezultatu("TWWWEksports::SendKlasifikatori",
+                                      [eshop] { return eshop()->SendKlasifikatori(); });
+    procesi.RegistretDarbuArRezultatu("TWWWEksports::SendPZVesture", [eshop] { return eshop()->SendPZVesture(); });
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
     });
