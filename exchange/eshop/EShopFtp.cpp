@@ -200,3 +200,15 @@ QString EShopFtp::SutitAttelu(const QString& prefikss, const QByteArray& attels,
     }
     return pap;
 }
+
+qint64 EShopFtp::Izmers(const QString& vards) {
+    return net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, m_tls)).size(m_i.mape, vards);
+}
+
+void EShopFtp::Lejupieladet(const QString& vards, const QString& lokali) {
+    net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, m_tls)).get(m_i.mape, vards, lokali);
+}
+
+void EShopFtp::Parsaukt(const QString& no, const QString& uz) {
+    net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, m_tls)).rename(m_i.mape, no, uz);
+}

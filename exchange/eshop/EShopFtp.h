@@ -60,6 +60,10 @@ public:
 
     // The first panel of the status bar (the current step); none: not shown.
     Zinojums statuss;
+    // File steps in the FTP folder on the connection made; failures throw core::Error without the password.
+    qint64 Izmers(const QString& vards);
+    void Lejupieladet(const QString& vards, const QString& lokali);
+    void Parsaukt(const QString& no, const QString& uz);
     const EShopFtpIestatijumi& iestatijumi() const { return m_i; }
     bool irTls() const { return m_tls; }
 

@@ -7,6 +7,8 @@
 #include "dialogs/NodaluAtlaseForm.h"
 #include "exchange/eshop/EShopAtlikumi.h"
 #include "exchange/eshop/EShopFtp.h"
+#include "exchange/eshop/EShopPasutijumi.h"
+#include <QFile>
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -452,6 +454,56 @@ void TWWWEksports::SendAtlikumiFtp() {
     ftp.Atvienot();
 }
 
+void TWWWEksports::ReceivePasutijumiFtp() {
+    ui::Busy gaidi;
+    EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+    ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
+    if (ftp.ConnectToFTP() < 0) return;
+    const QString lokali = m_vide.izvadesMape + QStringLiteral("WWW_Pasutijumi.XML");
+    QFile::remove(lokali);
+    QString vards;
+    try {
+        for (const QString& v : {QStringLiteral("WWW_Pasutijumi.XML"), QStringLiteral("WWW_Pasutijumi.xml")}) {
+            qint64 izmers = 0;
+            try {
+                izmers = ftp.Izmers(v);
+            } catch (const core::Error&) {
+                izmers = 0; // no such file: the other name is asked
+            }
+            if (izmers > 0) {
+                ftp.Lejupieladet(v, lokali);
+                vards = v;
+                break;
+            }
+        }
+    } catch (const core::Error& e) {
+        ProcesaZinojums(QStringLiteral("Fails WWW_Pasutijumi.XML nav atrasts ar kļūdu : ") + e.message());
+        return;
+    }
+    QFile f(lokali);
+    if (vards.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        ProcesaZinojums(QStringLiteral("Fails WWW_Pasutijumi.XML nav atrasts"));
+        return;
+    }
+    const QByteArray saturs = f.readAll();
+    f.close();
+    const int nodala = cmbNodalaIn->currentIndex() < 0 ? 0 : cmbNodalaIn->currentData().toInt();
+    const PasutijumuIznakums iz =
+        ImportetPasutijumus(*m_vide.c, m_vide.lietotajs, saturs, nodala, nokPvn, edFTPVieta->text() + QLatin1Char('/') + edFTPDir->text(),
+                            [this](const QString& t) { ProcesaZinojums(t); });
+    // the file keeps its name while a basket of it failed, so the next run takes that basket again; the
+    // import record keeps the others from being written twice
+    if (iz.kludaini > 0) {
+        ProcesaZinojums(QStringLiteral("Fails %1 paliek serverī: %2 pasūtījumi netika ierakstīti").arg(vards).arg(iz.kludaini));
+        return;
+    }
+    try {
+        ftp.Parsaukt(vards, ArhivaVards(core::now()));
+    } catch (const core::Error& e) {
+        ProcesaZinojums(QStringLiteral("Fails WWW_Pasutijumi.XML nav atrasts ar kļūdu : ") + e.message());
+    }
+}
+
 bool TWWWEksports::SendAtlikumi() {
     return m_ramis.Palaist(EShopDarbs::Atlikumi, parametri(), [this] {
         if (rdExpTips->itemIndex() == 0) SendAtlikumiFtp();
@@ -477,7 +529,8 @@ bool TWWWEksports::SendPZVesture() {
 
 bool TWWWEksports::ReceivePasutijumi() {
     return m_ramis.Palaist(EShopDarbs::Pasutijumi, parametri(), [this] {
-        if (rdExpTips->itemIndex() >= 0) nepieejams(QStringLiteral("Pasūtījumu saņemšana"));
+        if (rdExpTips->itemIndex() == 0) ReceivePasutijumiFtp();
+        else if (rdExpTips->itemIndex() > 0) nepieejams(QStringLiteral("Pasūtījumu saņemšana no OpenCart"));
     });
 }
 

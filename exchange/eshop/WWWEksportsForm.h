@@ -35,6 +35,8 @@ public:
     void rdExpTipsClick();
     // Where the TLS authorities of the FTP server are (tests; empty: the system's own).
     QString caFails;
+    // The default VAT rate of order lines whose goods key is not a number.
+    double nokPvn = 21;
 
     QTabWidget* pgLappuses = nullptr;
     QListWidget* lstProcess = nullptr;
@@ -58,6 +60,7 @@ private:
     EShopParametri parametri() const;
     EShopFtpIestatijumi ftpIestatijumi() const;
     void SendAtlikumiFtp();
+    void ReceivePasutijumiFtp();
     void nepieejams(const QString& kas);
     SesijasVide m_vide;
     EShopDarbuRamis m_ramis;
