@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QTest>
 
 namespace {
 
@@ -105,6 +106,49 @@ TEST_F(EVeikalaCels, StockReachesTheShopServer) {
     l.press(QStringLiteral("XML uz FTP"));
     EXPECT_FALSE(w->chk("chkPrInos")->isEnabled());
     EXPECT_FALSE(w->rdVestureTips->isEnabled());
+}
+
+// "Saņemt": the shop's file with the upper-case name is read and then archived on the server, the
+// lower-case one waits for the next run, whose orders are the same ones and are not written again.
+TEST_F(EVeikalaCels, OrdersAreReceivedAndTheFileArchived) {
+    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"), QStringLiteral("parole"),
+                              testlib::FtpsServeris::TikaiVienkarss);
+    ASSERT_GT(srv.port(), 0);
+    QDir(srv.sakne()).mkpath(QStringLiteral("xml"));
+    const QString paraugs = testlib::sourceDir() + QStringLiteral("/tests/fixtures/eshop/WWW_Pasutijumi.XML");
+    ASSERT_TRUE(QFile::copy(paraugs, srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.XML")));
+    ASSERT_TRUE(QFile::copy(paraugs, srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.xml")));
+    TWWWEksports* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edFTPVieta"), QStringLiteral("127.0.0.1:") + QString::number(srv.port()));
+    l.type(QStringLiteral("edFTPDir"), QStringLiteral("xml"));
+    l.type(QStringLiteral("edFTPUserName"), QStringLiteral("veikals"));
+    l.type(QStringLiteral("edFTPParole"), QStringLiteral("parole"));
+    l.tick(QStringLiteral("chkAtlautFTP"), true);
+    w->AtlikumuNodalas = QStringLiteral("1,");
+    w->cmbNodalaIn->setCurrentIndex(0);
+    const auto pasutijumi = [this] {
+        db::Query q(c(), QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'"));
+        q.open();
+        return q.field(0).asInt();
+    };
+    const int pirms = pasutijumi();
+    l.press(QStringLiteral("Saņemt"));
+    EXPECT_EQ(pasutijumi(), pirms + 2) << procesaRindas(w).join(u'\n').toStdString();
+    EXPECT_FALSE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.XML")));
+    EXPECT_TRUE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.xml")));
+    EXPECT_EQ(QDir(srv.sakne() + QStringLiteral("/xml")).entryList({QStringLiteral("WWW_Pasutijumi_*.XML")}).size(), 1);
+    EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Dati saņemti"));
+    // the second file holds the same orders: read and archived, nothing written twice
+    QTest::qWait(1100); // its archive name carries the second
+    l.press(QStringLiteral("Saņemt"));
+    EXPECT_EQ(pasutijumi(), pirms + 2);
+    EXPECT_FALSE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.xml")));
+    EXPECT_EQ(QDir(srv.sakne() + QStringLiteral("/xml")).entryList({QStringLiteral("WWW_Pasutijumi_*.XML")}).size(), 2);
+    // nothing left: said so
+    l.press(QStringLiteral("Saņemt"));
+    EXPECT_TRUE(procesaRindas(w).contains(QStringLiteral("Fails WWW_Pasutijumi.XML nav atrasts")));
 }
 
 // A plain password of an older settings row still reads, and the next save protects it.
