@@ -8,6 +8,7 @@
 #include "exchange/eshop/EShopAtlikumi.h"
 #include "exchange/eshop/EShopFtp.h"
 #include "exchange/eshop/EShopPasutijumi.h"
+#include "exchange/eshop/EShopSaraksti.h"
 #include <QFile>
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -504,6 +505,29 @@ void TWWWEksports::ReceivePasutijumiFtp() {
     }
 }
 
+void TWWWEksports::SendKlasifikatoriFtp() {
+    ui::Busy gaidi;
+    EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+    ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
+    QStringList crc = ftp.SaktCrc(core::now());
+    const auto statuss = [this](const QString& t) {
+        StatusBar1->setText(t);
+        QApplication::processEvents();
+    };
+    // a list that fails ends the job here: the lists before it are sent, CRC.XML is not
+    MazieSaraksti(
+        *m_vide.c, chk("chkXML_UTF8")->isChecked(), [] { return core::now(); }, statuss,
+        [&](SarakstaFails& f) {
+            ProcesaZinojums(f.pirms);
+            ProcesaZinojums(f.pec, true);
+            ftp.FailaUpload(&f.rindas, f.vards, &crc);
+        });
+    ProcesaZinojums(QStringLiteral("Preču, klientu, cenu un vēstures saraksti šajā versijā vēl netiek sūtīti"));
+    crc << QStringLiteral("</CRC>");
+    ftp.FailaUpload(nullptr, QStringLiteral("CRC.XML"), &crc);
+    ftp.Atvienot();
+}
+
 bool TWWWEksports::SendAtlikumi() {
     return m_ramis.Palaist(EShopDarbs::Atlikumi, parametri(), [this] {
         if (rdExpTips->itemIndex() == 0) SendAtlikumiFtp();
@@ -513,7 +537,8 @@ bool TWWWEksports::SendAtlikumi() {
 
 bool TWWWEksports::SendKlasifikatori() {
     return m_ramis.Palaist(EShopDarbs::Saraksti, parametri(), [this] {
-        if (rdExpTips->itemIndex() >= 0) nepieejams(QStringLiteral("Sarakstu sūtīšana"));
+        if (rdExpTips->itemIndex() == 0) SendKlasifikatoriFtp();
+        else if (rdExpTips->itemIndex() > 0) nepieejams(QStringLiteral("Sarakstu sūtīšana uz OpenCart"));
     });
 }
 

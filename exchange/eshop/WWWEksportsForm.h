@@ -61,6 +61,7 @@ private:
     EShopFtpIestatijumi ftpIestatijumi() const;
     void SendAtlikumiFtp();
     void ReceivePasutijumiFtp();
+    void SendKlasifikatoriFtp();
     void nepieejams(const QString& kas);
     SesijasVide m_vide;
     EShopDarbuRamis m_ramis;
