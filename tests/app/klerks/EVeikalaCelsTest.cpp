@@ -98,6 +98,18 @@ TEST_F(EVeikalaCels, StockReachesTheShopServer) {
     for (const QString& r : procesaRindas(w))
         EXPECT_FALSE(r.contains(QLatin1String("Sl3pena")));
     EXPECT_FALSE(srv.komandas().contains(QLatin1String("Sl3pena")));
+    // the lists job: each list file uploaded, and the check file naming every one of them
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+    QFile crc(srv.sakne() + QStringLiteral("/xml/CRC.XML"));
+    ASSERT_TRUE(crc.open(QIODevice::ReadOnly));
+    const QByteArray crcTeksts = crc.readAll();
+    for (const char* v : {"WWW_Masina.XML", "WWW_Papildgrup1.XML", "WWW_Papildgrup2.XML", "WWW_Papildgrup3.XML",
+                          "WWW_Agents.XML"}) {
+        EXPECT_TRUE(QFile::exists(srv.sakne() + QStringLiteral("/xml/") + QLatin1String(v))) << v;
+        EXPECT_TRUE(crcTeksts.contains(QByteArray("<") + v + ">")) << v;
+    }
+    EXPECT_FALSE(crcTeksts.contains("WWW_Atlikumi.XML")); // each job's check file lists its own files
+    EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Saraksti aizsūtīti"));
     // a kind of exchange switches its controls
     EXPECT_FALSE(w->chk("chkKlienti")->isEnabled());
     l.press(QStringLiteral("OpenCart 3.0"));
