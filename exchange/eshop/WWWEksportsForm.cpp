@@ -83,6 +83,7 @@ TWWWEksports::TWWWEksports(QWidget* owner, SesijasVide vide)
     auto* lapa = new QWidget;
     lapa->setObjectName(QStringLiteral("tsSutisana"));
     auto* g = new QGridLayout(lapa);
+    g->setVerticalSpacing(3); // the window fits a 1280x800 screen
     const auto edits = [&](const char* vards, const QString& uzraksts, int rinda, int kol) {
         auto* l = new QLabel(uzraksts, lapa);
         auto* e = new QLineEdit(lapa);
@@ -125,7 +126,8 @@ TWWWEksports::TWWWEksports(QWidget* owner, SesijasVide vide)
 
     rdExpTips = new ui::RadioGroup(lapa, QStringLiteral("rdExpTips"), QStringLiteral("Eksporta veids"),
                                    {QStringLiteral("XML uz FTP"), QStringLiteral("OpenCart 2.0"),
-                                    QStringLiteral("OpenCart 3.0")});
+                                    QStringLiteral("OpenCart 3.0")},
+                                   3);
     rdExpTips->setItemIndex(0);
     g->addWidget(rdExpTips, 6, 0, 1, 2);
     // a schedule: the radio group and its clock and interval edits beside it
@@ -165,12 +167,13 @@ TWWWEksports::TWWWEksports(QWidget* owner, SesijasVide vide)
     auto* cekKaste = new QWidget(lapa);
     auto* cg = new QGridLayout(cekKaste);
     cg->setContentsMargins(0, 0, 0, 0);
+    cg->setVerticalSpacing(2);
     int n = 0;
     for (const auto& c : kCekboksi) {
         auto* b = new QCheckBox(QString::fromUtf8(c.teksts), cekKaste);
         b->setObjectName(QLatin1String(c.vards));
         cekboksi.insert(QLatin1String(c.vards), b);
-        cg->addWidget(b, n / 2, n % 2);
+        cg->addWidget(b, n / 3, n % 3);
         ++n;
     }
     g->addWidget(cekKaste, 9, 0, 1, 4);
@@ -286,6 +289,8 @@ void TWWWEksports::lasitIestatijumus() {
         for (int i = 0; i < 9; ++i) {
             const QString t = q.field(i).asString();
             edits[i]->setText(irParole(i) ? InstalacijasAizsardziba().Atklat(t) : t);
+            // an older row's plain password is written protected at the next save
+            if (irParole(i) && !t.isEmpty() && !InstalacijasAizsardziba().IrAizsargata(t)) m_vienkarsaParole = true;
         }
         AtlikumuNodalas = q.field(9).asString();
         AkcijuNodalas = q.field(10).asString();
@@ -293,6 +298,7 @@ void TWWWEksports::lasitIestatijumus() {
         if (q.field(11).asInt() > 0 && nod >= 0) cmbNodalaIn->setCurrentIndex(nod);
         if (q.field(12).asInt() > 0) edAtlikAtrib->setText(QString::number(q.field(12).asInt()));
     }
+    m_nolasitas = iestatijumuVertibas();
     reg::RegKey r;
     if (!r.openKey(Atslega(), false)) return;
     const auto lasit = [&](const char* vards, const std::function<void(const QString&)>& likt) {
@@ -355,7 +361,21 @@ void TWWWEksports::rakstitRegistru() {
     r.writeInteger(QStringLiteral("ZovadeAllNew"), qMax(0, rdZovadeAllNew->itemIndex()));
 }
 
+QStringList TWWWEksports::iestatijumuVertibas() const {
+    QStringList v;
+    for (const QLineEdit* e : {edFTPVieta, edFTPDir, edFTPUserName, edFTPParole, edMySQL_IP, edMySQL_DB,
+                               edMySQLUserName, edMySQLParole, edMySQL_Prefix})
+        v << e->text();
+    bool ok = false;
+    const int atr = edAtlikAtrib->text().trimmed().toInt(&ok);
+    v << AtlikumuNodalas << AkcijuNodalas
+      << QString::number(cmbNodalaIn->currentIndex() < 0 ? 0 : cmbNodalaIn->currentData().toInt())
+      << QString::number(ok && atr > 0 ? atr : 0);
+    return v;
+}
+
 void TWWWEksports::SaglabatIestatijumus() {
+    if (!m_vienkarsaParole && iestatijumuVertibas() == m_nolasitas) return; // nothing to keep
     QLineEdit* const edits[] = {edFTPVieta, edFTPDir,        edFTPUserName, edFTPParole,   edMySQL_IP,
                                 edMySQL_DB, edMySQLUserName, edMySQLParole, edMySQL_Prefix};
     QString sql = QStringLiteral("UPDATE N_ISI2 SET ");
@@ -377,6 +397,8 @@ void TWWWEksports::SaglabatIestatijumus() {
             .setParam(u"ATR", ok ? atr : 0);
         q.exec();
         s.commit();
+        m_nolasitas = iestatijumuVertibas();
+        m_vienkarsaParole = false;
     } catch (const core::Error&) {
         // the settings stay on screen; the job goes on with them
     }

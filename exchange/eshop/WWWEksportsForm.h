@@ -63,6 +63,9 @@ private:
     void ReceivePasutijumiFtp();
     void SendKlasifikatoriFtp();
     void nepieejams(const QString& kas);
+    QStringList iestatijumuVertibas() const;
+    QStringList m_nolasitas; // the settings row as read: an unchanged row is not written again
+    bool m_vienkarsaParole = false;
     SesijasVide m_vide;
     EShopDarbuRamis m_ramis;
 };
