@@ -47,6 +47,7 @@
 #include "exchange/edisoft/EdisoftInvoice.h"
 #include "exchange/edisoft/EdisoftOrder.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
+#include "exchange/eshop/WWWEksportsForm.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
 #include "exchange/rekini/RekiniWhatsappForm.h"
@@ -137,7 +138,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"UzPASUTDBF1", "TBrenvoExp"},
     {"NoBRENVOpastjumuvaila1", "TBrenvoPasutImp"},
     {"UzNielsenFTP1", "TExpNielsen"},
-    {"DatuapmaiaarWWW", "TWWWEksports"},
     {"WooCommerceWWWveikalus", "TWWWWooCommerce", false},
     {"FacepalmWWW", "TWWWFacepalm", false},
     {"ShopifyWWW", "TWWWShopify", false},
@@ -234,6 +234,9 @@ LoguRegistrs& VisiLogi() {
         r.tulkojams(
             QStringLiteral("RekiniWhatsapp"), [] { return RekiniWhatsapp != nullptr; },
             [](QWidget* o) -> QWidget* { return GetRekiniWhatsapp(o, GalvenaSesija()); });
+        const auto eshopLogs = [](QWidget* o) -> QWidget* { return GetWWWEksports(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("DatuapmaiaarWWW"), QStringLiteral("TWWWEksports"), eshopLogs);
+        r.tulkojams(QStringLiteral("WWWEksports"), [] { return IrWWWEksports(); }, eshopLogs);
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)
@@ -300,6 +303,15 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
         w->show();
         w->AutoAprekins(procesi.TekAtlikVeids);
     });
+    // the e-shop's four jobs; a job declined because another runs stays due for the next tick
+    const auto eshop = [owner] { return GetWWWEksports(owner, GalvenaSesija()); };
+    procesi.RegistretLogu("WWWDatuApmaina", [eshop]() -> QWidget* { return eshop(); });
+    procesi.RegistretDarbuArRezultatu("TWWWEksports::SendAtlikumi", [eshop] { return eshop()->SendAtlikumi(); });
+    procesi.RegistretDarbuArRezultatu("TWWWEksports::ReceivePasutijumi",
+                                      [eshop] { return eshop()->ReceivePasutijumi(); });
+    procesi.RegistretDarbuArRezultatu("TWWWEksports::SendKlasifikatori",
+                                      [eshop] { return eshop()->SendKlasifikatori(); });
+    procesi.RegistretDarbuArRezultatu("TWWWEksports::SendPZVesture", [eshop] { return eshop()->SendPZVesture(); });
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
     });

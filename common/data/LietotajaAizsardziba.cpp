@@ -3,6 +3,7 @@
 #include "platform/registry/RegKey.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,9 +15,8 @@ namespace {
 
 const QByteArray kAizsargats = "ZAP1:";
 
-// The user's own key: 32 random bytes in a file only the user may read, made on first use.
-QByteArray lietotajaAtslega() {
-    const QString cels = QFileInfo(reg::file()).absolutePath() + QStringLiteral("/.Kalnavo.atslega");
+// A key: 32 random bytes in a file only its owner may read, made on first use.
+QByteArray atslegaNoFaila(const QString& cels) {
     QFile f(cels);
     if (f.open(QIODevice::ReadOnly)) {
         const QByteArray k = f.readAll();
@@ -34,28 +34,60 @@ QByteArray lietotajaAtslega() {
     return k;
 }
 
+// The user's own key, beside the settings.
+QByteArray lietotajaAtslega() {
+    return atslegaNoFaila(QFileInfo(reg::file()).absolutePath() + QStringLiteral("/.Kalnavo.atslega"));
+}
+
 struct CipherCtx {
     EVP_CIPHER_CTX* p = EVP_CIPHER_CTX_new();
     ~CipherCtx() { EVP_CIPHER_CTX_free(p); }
 };
 
+QString sifret(const QByteArray& k, const QByteArray& prefikss, const QString& parole);
+QString atsifret(const QByteArray& k, const QByteArray& prefikss, const QString& glabata);
+
 // The key file beside the settings.
 struct AtslegasFails final : ILietotajaAizsardziba {
-    QString Aizsargat(const QString& parole) override;
-    QString Atklat(const QString& glabata) override;
+    QString Aizsargat(const QString& parole) override {
+        return parole.isEmpty() ? QString() : sifret(lietotajaAtslega(), kAizsargats, parole);
+    }
+    QString Atklat(const QString& glabata) override {
+        if (!glabata.startsWith(QLatin1String(kAizsargats))) return glabata;
+        return atsifret(lietotajaAtslega(), kAizsargats, glabata);
+    }
     bool IrAizsargata(const QString& glabata) const override {
         return glabata.startsWith(QLatin1String(kAizsargats));
     }
 };
 
+const QByteArray kInstalacijai = "ZAI1:";
+QString g_instalacijasCels;
+
+// The installation's key: one file for every workstation of the firm, never in the database.
+struct InstalacijasAtslega final : ILietotajaAizsardziba {
+    QString Aizsargat(const QString& parole) override {
+        return parole.isEmpty() ? QString() : sifret(atslegaNoFaila(InstalacijasAtslegasFails()), kInstalacijai, parole);
+    }
+    QString Atklat(const QString& glabata) override {
+        if (!glabata.startsWith(QLatin1String(kInstalacijai))) return glabata;
+        return atsifret(atslegaNoFaila(InstalacijasAtslegasFails()), kInstalacijai, glabata);
+    }
+    bool IrAizsargata(const QString& glabata) const override {
+        return glabata.startsWith(QLatin1String(kInstalacijai));
+    }
+};
+
 AtslegasFails g_atslegasFails;
+InstalacijasAtslega g_instalacijasAtslega;
 ILietotajaAizsardziba* g_aizsardziba = nullptr;
 
 } // namespace
 
-QString AtslegasFails::Aizsargat(const QString& parole) {
-    if (parole.isEmpty()) return {};
-    const QByteArray k = lietotajaAtslega(), teksts = parole.toUtf8();
+namespace {
+
+QString sifret(const QByteArray& k, const QByteArray& prefikss, const QString& parole) {
+    const QByteArray teksts = parole.toUtf8();
     QByteArray iv(12, '\0'), sifrs(teksts.size(), '\0'), tags(16, '\0');
     RAND_bytes(reinterpret_cast<unsigned char*>(iv.data()), int(iv.size()));
     CipherCtx x;
@@ -67,14 +99,13 @@ QString AtslegasFails::Aizsargat(const QString& parole) {
         EVP_EncryptFinal_ex(x.p, u(sifrs) + n, &n) != 1 ||
         EVP_CIPHER_CTX_ctrl(x.p, EVP_CTRL_GCM_GET_TAG, 16, tags.data()) != 1)
         throw core::Error(QStringLiteral("Nevar aizsargāt paroli"));
-    return QString::fromLatin1(kAizsargats + (iv + tags + sifrs).toBase64());
+    return QString::fromLatin1(prefikss + (iv + tags + sifrs).toBase64());
 }
 
-QString AtslegasFails::Atklat(const QString& glabata) {
-    if (!glabata.startsWith(QLatin1String(kAizsargats))) return glabata;
-    const QByteArray b = QByteArray::fromBase64(glabata.mid(kAizsargats.size()).toLatin1());
+QString atsifret(const QByteArray& k, const QByteArray& prefikss, const QString& glabata) {
+    const QByteArray b = QByteArray::fromBase64(glabata.mid(prefikss.size()).toLatin1());
     if (b.size() < 28) return glabata;
-    const QByteArray k = lietotajaAtslega(), iv = b.left(12), sifrs = b.mid(28);
+    const QByteArray iv = b.left(12), sifrs = b.mid(28);
     QByteArray tags = b.mid(12, 16), teksts(sifrs.size(), '\0');
     CipherCtx x;
     int n = 0;
@@ -86,6 +117,23 @@ QString AtslegasFails::Atklat(const QString& glabata) {
         EVP_DecryptFinal_ex(x.p, out + n, &n) != 1)
         return {}; // another user's or a damaged value: no password rather than a wrong one
     return QString::fromUtf8(teksts);
+}
+
+} // namespace
+
+QString InstalacijasAtslegasFails() {
+    if (!g_instalacijasCels.isEmpty()) return g_instalacijasCels;
+    const QByteArray env = qgetenv("ZOVADE_INSTALACIJAS_ATSLEGA");
+    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Kalnavo.instalacija.atslega");
+}
+
+void IestatitInstalacijasAtslegasFailu(const QString& cels) {
+    g_instalacijasCels = cels;
+}
+
+ILietotajaAizsardziba& InstalacijasAizsardziba() {
+    return g_instalacijasAtslega;
 }
 
 ILietotajaAizsardziba& LietotajaAizsardziba() {

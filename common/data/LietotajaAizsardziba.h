@@ -20,6 +20,16 @@ ILietotajaAizsardziba& LietotajaAizsardziba();
 // Puts `a` in place of the key file (null brings the key file back). Not owned.
 void IestatitLietotajaAizsardzibu(ILietotajaAizsardziba* a);
 
+// Values of the firm's shared settings row that every workstation must read (a shop's FTP or database
+// password): encrypted with the installation's key, a file kept beside the program (or where
+// ZOVADE_INSTALACIJAS_ATSLEGA names it), never in the database, so a copy of the database alone gives
+// nothing away. A plain value, as older rows hold it, reads as it is and is written protected at the
+// next save.
+ILietotajaAizsardziba& InstalacijasAizsardziba();
+QString InstalacijasAtslegasFails();
+// Tests point the key at a file of their own (empty: the default again).
+void IestatitInstalacijasAtslegasFailu(const QString& cels);
+
 // Shorthands of the store in use, under the names the settings windows have always called.
 QString AizsargatHorizonParoli(const QString& parole);
 QString AtklatHorizonParoli(const QString& glabata);

@@ -60,12 +60,13 @@ namespace {
 
 // One session: the common options, the call, an error in words without the password.
 void ftpPerform(const FtpSettings& s, const QByteArray& url, const QString& what,
-                const std::function<void(CURL*)>& options) {
+                const std::function<void(CURL*)>& options, const std::function<void(CURL*)>& after = {}) {
     ftpInitOnce();
     std::unique_ptr<CURL, void (*)(CURL*)> h(curl_easy_init(), curl_easy_cleanup);
     if (!h) throw core::Error(QStringLiteral("libcurl"));
     char error[CURL_ERROR_SIZE] = {};
-    const QByteArray user = s.user.toUtf8(), password = s.password.toUtf8();
+    const QByteArray user = s.user.toUtf8(), password = s.password.toUtf8(),
+                     caFile = QFile::encodeName(s.caFile);
     curl_easy_setopt(h.get(), CURLOPT_URL, url.constData());
     curl_easy_setopt(h.get(), CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(h.get(), CURLOPT_PASSWORD, password.constData());
@@ -81,6 +82,8 @@ void ftpPerform(const FtpSettings& s, const QByteArray& url, const QString& what
         curl_easy_setopt(h.get(), CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
         curl_easy_setopt(h.get(), CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(h.get(), CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(h.get(), CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+        if (!s.caFile.isEmpty()) curl_easy_setopt(h.get(), CURLOPT_CAINFO, caFile.constData());
     }
     options(h.get());
     const CURLcode rc = curl_easy_perform(h.get());
@@ -88,8 +91,11 @@ void ftpPerform(const FtpSettings& s, const QByteArray& url, const QString& what
         QString reason = QString::fromUtf8(error).trimmed();
         if (reason.isEmpty()) reason = QString::fromUtf8(curl_easy_strerror(rc));
         if (!password.isEmpty()) reason.replace(s.password, QStringLiteral("***"));
+        if (rc == CURLE_USE_SSL_FAILED)
+            throw FtpTlsRefused(QStringLiteral("FTP %1 (%2): %3").arg(what, s.host, reason));
         throw core::Error(QStringLiteral("FTP %1 (%2): %3").arg(what, s.host, reason));
     }
+    if (after) after(h.get());
 }
 
 } // namespace
@@ -138,19 +144,57 @@ void FtpClient::put(const QString& localPath, const QString& folder, const QStri
     });
 }
 
+void FtpClient::check() const {
+    ftpPerform(m_s, url({}, {}), QStringLiteral("pieslēgšanās"),
+               [](CURL* h) { curl_easy_setopt(h, CURLOPT_NOBODY, 1L); });
+}
+
+namespace {
+
+// Commands sent after the log-in, with no transfer; their replies decide the outcome.
+void ftpCommands(const FtpSettings& s, const QByteArray& url, const QString& what,
+                 const QList<QByteArray>& commands) {
+    curl_slist* list = nullptr;
+    for (const QByteArray& c : commands)
+        list = curl_slist_append(list, c.constData());
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> guard(list, curl_slist_free_all);
+    ftpPerform(s, url, what, [&](CURL* h) {
+        curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTQUOTE, list);
+    });
+}
+
+// A name inside a command line: no line break may start a second command.
+QByteArray ftpArgument(const QString& name) {
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
+        throw core::Error(QStringLiteral("Nederīgs faila vārds: ") + name);
+    return name.toUtf8();
+}
+
+} // namespace
+
+qint64 FtpClient::size(const QString& folder, const QString& name) const {
+    // curl asks SIZE itself, after TYPE I: servers refuse a size in text mode
+    curl_off_t n = -1;
+    ftpPerform(
+        m_s, url(folder, name), name,
+        [](CURL* h) {
+            curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+            curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);
+        },
+        [&n](CURL* h) { curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &n); });
+    if (n < 0) throw core::Error(QStringLiteral("FTP %1 (%2): nav izmēra").arg(name, m_s.host));
+    return qint64(n);
+}
+
 void FtpClient::rename(const QString& folder, const QString& from, const QString& to) const {
     for (const QString& n : {from, to})
-        if (n.isEmpty() || n.contains(QLatin1Char('\r')) || n.contains(QLatin1Char('\n')))
-            throw core::Error(QStringLiteral("FTP %1 (%2): nederīgs faila vārds").arg(from, m_s.host));
-    const QByteArray rnfr = "RNFR " + from.toUtf8(), rnto = "RNTO " + to.toUtf8();
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> komandas(nullptr, curl_slist_free_all);
-    komandas.reset(curl_slist_append(komandas.release(), rnfr.constData()));
-    komandas.reset(curl_slist_append(komandas.release(), rnto.constData()));
-    // the folder itself, no transfer: the commands run in it after the change of folder
-    ftpPerform(m_s, url(folder, {}), from, [&](CURL* h) {
-        curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTQUOTE, komandas.get());
-    });
+        if (n.isEmpty()) throw core::Error(QStringLiteral("FTP %1 (%2): nederīgs faila vārds").arg(from, m_s.host));
+    ftpCommands(m_s, url(folder, {}), from, {"RNFR " + ftpArgument(from), "RNTO " + ftpArgument(to)});
+}
+
+void FtpClient::remove(const QString& path) const {
+    ftpCommands(m_s, url({}, {}), path, {"DELE " + ftpArgument(path)});
 }
 
 void setHostAndPort(FtpSettings& s, const QString& text) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Error.h"
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -17,12 +18,21 @@ struct FtpSettings {
     // Active mode: the server connects back to us for each transfer (PORT/EPRT), for servers that
     // take no passive transfers.
     bool active = false;
+    // The authorities that sign the server's certificate (a PEM file); empty: the system's own.
+    QString caFile;
     int connectTimeoutSeconds = 15;
     int totalTimeoutSeconds = 300;
 };
 
 // A host setting as an installation writes it: "host", or "host:port" for a server off port 21.
 void setHostAndPort(FtpSettings& s, const QString& text);
+
+// The server would not take up TLS (no AUTH TLS): the one failure after which a caller may choose a
+// plain session. A certificate that fails verification is a plain core::Error, never this.
+class FtpTlsRefused : public core::Error {
+public:
+    using core::Error::Error;
+};
 
 // A blocking FTP client on libcurl, in passive mode unless set active, every transfer binary. Folders and
 // file names are relative to the account's home folder; each call is one session. Failures throw core::Error
@@ -38,9 +48,15 @@ public:
     void get(const QString& folder, const QString& name, const QString& localPath) const;
     // Uploads `localPath` as `folder`/`name`, replacing a file of that name.
     void put(const QString& localPath, const QString& folder, const QString& name) const;
-    // Renames `folder`/`from` to `to` in the same folder (RNFR, RNTO). A name holding CR or LF is
-    // refused before connecting: it would start a command of its own.
+    // Logs in and out again: whether the server and the account answer.
+    void check() const;
+    // The size in bytes of `folder`/`name` (SIZE); throws when the server has no such file.
+    qint64 size(const QString& folder, const QString& name) const;
+    // Renames `folder`/`from` to `folder`/`to` (RNFR, RNTO), replacing nothing the server keeps. An empty
+    // name, or one holding CR or LF, is refused before connecting: it would start a command of its own.
     void rename(const QString& folder, const QString& from, const QString& to) const;
+    // Deletes `path` (DELE), a path from the server's root taken as it is: a server may read wildcards.
+    void remove(const QString& path) const;
 
 private:
     QByteArray url(const QString& folder, const QString& name) const;

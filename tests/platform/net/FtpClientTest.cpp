@@ -3,6 +3,7 @@
 #include "tests/peers/FtpServeris.h"
 #include "tests/peers/PyFtpServeris.h"
 #include <QDir>
+#include "tests/peers/FtpsServeris.h"
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -74,6 +75,37 @@ TEST(FtpClient, ActiveUploadAndRename) {
     EXPECT_THROW(ftp.rename("out", "nav.xml", "ir.xml"), core::Error);
     EXPECT_THROW(ftp.rename("out", "ORDER_1.xml", "a\r\nDELE ORDER_1.xml"), core::Error);
     EXPECT_EQ(ftp.list("out", "*"), QStringList{"ORDER_1.xml"});
+}
+
+} // namespace
+
+namespace {
+
+// The file commands a job uses after a transfer: the size the server holds, a rename (the archive of
+// a read file) and a delete; a name with a line break never becomes a second command.
+TEST(FtpClient, SizeRenameAndDelete) {
+    QTemporaryDir d;
+    testlib::FtpsServeris serveris(d.filePath("srv"), "lietotajs", "parole", testlib::FtpsServeris::TikaiVienkarss);
+    ASSERT_GT(serveris.port(), 0);
+    QDir(serveris.sakne()).mkpath("in");
+    QFile f(serveris.sakne() + "/in/a.xml");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("abcde");
+    f.close();
+    net::FtpSettings s;
+    s.host = "127.0.0.1";
+    s.port = serveris.port();
+    s.user = "lietotajs";
+    s.password = "parole";
+    const net::FtpClient ftp(s);
+    ftp.check();
+    EXPECT_EQ(ftp.size("in", "a.xml"), 5);
+    EXPECT_THROW(ftp.size("in", "nav.xml"), core::Error);
+    ftp.rename("in", "a.xml", "a.xml.old");
+    EXPECT_TRUE(QFile::exists(serveris.sakne() + "/in/a.xml.old"));
+    EXPECT_THROW(ftp.rename("in", "a.xml.old", "x\r\nDELE a.xml.old"), core::Error);
+    ftp.remove("/in/a.xml.old");
+    EXPECT_FALSE(QFile::exists(serveris.sakne() + "/in/a.xml.old"));
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+#include "common/data/WebImporti.h"
+#include "platform/core/Clock.h"
+#include "platform/db/Query.h"
+
+bool IrImportets(db::Connection& c, const QString& partneris, const QString& veikals, const QString& pasutijums) {
+    db::Query q(c,
+                QStringLiteral("SELECT COUNT(*) FROM O_WEB_IMPORTI WHERE PARTNERIS = :P AND VEIKALS = :V AND "
+                               "PASUTIJUMS = :N"),
+                &c.shared());
+    q.setParam(u"P", partneris).setParam(u"V", veikals).setParam(u"N", pasutijums);
+    q.open();
+    return q.field(0).asInt() > 0;
+}
+
+void IerakstitImportu(db::Connection& c, const QString& partneris, const QString& veikals,
+                      const QString& pasutijums, int isPaspav) {
+    db::Query q(c,
+                QStringLiteral("INSERT INTO O_WEB_IMPORTI (PARTNERIS, VEIKALS, PASUTIJUMS, ISPASPAV, IEVDAT) "
+                               "VALUES (:P, :V, :N, :K, :T)"),
+                &c.shared());
+    q.setParam(u"P", partneris).setParam(u"V", veikals).setParam(u"N", pasutijums).setParam(u"K", isPaspav);
+    q.setParam(u"T", core::now());
+    q.exec();
+}

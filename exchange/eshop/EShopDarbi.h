@@ -1,0 +1,34 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+// The four jobs of the e-shop exchange.
+enum class EShopDarbs { Atlikumi, Saraksti, Vesture, Pasutijumi };
+
+// What the parameter check reads of the window.
+struct EShopParametri {
+    QString ftpVieta, ftpLietotajs, ftpParole;
+    QString atlikumuNodalas; // "3,7,"
+    int nodalaIn = 0;
+};
+
+// The frame all four jobs share: the parameter check, the one-job guard, the stamp under
+// Software\...\WWWExp and the texts of the process list. The worker runs between them.
+class EShopDarbuRamis {
+public:
+    std::function<void(const QString&)> procesaZinojums, statuss;
+    std::function<void(const QString& teksts)> pazinojums;               // a message box
+    std::function<void(const QString& tags, const QString& teksts)> kluda; // the error row and box
+    std::function<QDateTime()> pulkstenis;
+
+    // 1 when the settings allow a job, else the negative code after its message.
+    int ParbaudaParametrus(const EShopParametri& p) const;
+    // True when the job ran to its end. The busy flag is cleared on every way out; an error that
+    // escapes the worker is reported, stamps nothing and gives false.
+    bool Palaist(EShopDarbs d, const EShopParametri& p, const std::function<void()>& darbinieks);
+    bool notiek() const { return m_notiek; }
+
+private:
+    bool m_notiek = false;
+};

@@ -1,0 +1,214 @@
+#include "exchange/eshop/EShopFtp.h"
+#include "common/data/Valodas.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/Error.h"
+#include "platform/net/FtpClient.h"
+#include <QDateTime>
+#include <QFile>
+
+quint16 FailaCRC(const QByteArray& baiti) {
+    quint16 crc = 0xFFFF;
+    const auto solis = [&crc](uchar b) {
+        crc ^= b;
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
+    };
+    for (const char c : baiti)
+        solis(uchar(c));
+    solis(0xFF); // the shop's reader counts one byte past the end
+    return crc;
+}
+
+std::optional<quint16> FailaCRC(const QString& cels) {
+    QFile f(cels);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return FailaCRC(f.readAll());
+}
+
+QByteArray KodetRindas(const QStringList& rindas, bool utf8) {
+    QString teksts;
+    for (const QString& r : rindas)
+        teksts += r + QStringLiteral("\r\n");
+    if (utf8) return QByteArray("\xEF\xBB\xBF") + teksts.toUtf8();
+    return core::toCp1257(teksts);
+}
+
+QString XmlGalva(bool utf8) {
+    return QStringLiteral("<?xml version='1.0' encoding=") +
+           (utf8 ? QStringLiteral("'UTF-8'") : QStringLiteral("'Windows-1257'")) + QStringLiteral("?>");
+}
+
+QString DatumsLaiks(const QDateTime& t) {
+    return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+}
+
+EShopFtp::EShopFtp(EShopFtpIestatijumi i, Zinojums zinojums, Kluda kluda)
+    : m_i(std::move(i)), m_zinojums(std::move(zinojums)), m_kluda(std::move(kluda)) {}
+
+QStringList EShopFtp::SaktCrc(const QDateTime& sakums) const {
+    return {XmlGalva(m_i.utf8), QStringLiteral("<CRC date='") + DatumsLaiks(sakums) + QStringLiteral("'>")};
+}
+
+namespace {
+
+net::FtpSettings ftpIestatijumi(const EShopFtpIestatijumi& i, const QString& host, int port, bool tls) {
+    net::FtpSettings s;
+    s.host = host;
+    s.port = port;
+    s.user = i.lietotajs;
+    s.password = i.parole;
+    s.tls = tls;
+    s.caFile = i.caFails;
+    s.connectTimeoutSeconds = i.gaidisanasSekundes;
+    s.totalTimeoutSeconds = qMax(i.gaidisanasSekundes, 300);
+    return s;
+}
+
+} // namespace
+
+int EShopFtp::ConnectToFTP() {
+    if (m_pieslegts) return 0;
+    if (statuss)
+        statuss(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("ConnectToFTP_M1"),
+                              QStringLiteral("Mēģinu pieslēgties pie FTP...")));
+    const QString a = m_i.adrese;
+    if (a.contains(QLatin1String("ftps:"))) {
+        m_host = a.mid(a.indexOf(QLatin1Char(':')) + 3);
+    } else if (a.contains(QLatin1Char(':'))) {
+        m_host = a.left(a.indexOf(QLatin1Char(':')));
+        bool ok = false;
+        const int port = a.mid(a.indexOf(QLatin1Char(':')) + 1).trimmed().toInt(&ok);
+        // a port that is not a number ends the job, as no connection can be tried
+        if (!ok || port <= 0 || port > 65535)
+            throw core::Error(QStringLiteral("Nederīgs FTP ports: ") + a.mid(a.indexOf(QLatin1Char(':')) + 1));
+        m_port = port;
+    } else {
+        m_host = a;
+    }
+    QString kluda;
+    try {
+        net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, true)).check();
+        m_tls = true;
+        m_pieslegts = true;
+        return 0;
+    } catch (const net::FtpTlsRefused& e) {
+        kluda = e.message();
+        // a plain session only where the window allows it, and only for a server without TLS: a
+        // certificate that fails is never answered by dropping TLS
+        if (m_i.atlautVienkarsu) {
+            try {
+                net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, false)).check();
+                m_tls = false;
+                m_pieslegts = true;
+                return 0;
+            } catch (const core::Error& e2) {
+                kluda = e2.message();
+            }
+        }
+    } catch (const core::Error& e) {
+        kluda = e.message();
+    }
+    if (!m_i.parole.isEmpty()) kluda.replace(m_i.parole, QStringLiteral("***"));
+    const QString t = TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("ConnectToFTP_M2"),
+                                    QStringLiteral("Pievienoties pie FTP neizdevās !!!")) +
+                      kluda;
+    m_kluda(QStringLiteral("TWWWEksports::ConnectToFTP"), t);
+    m_zinojums(t);
+    return -1;
+}
+
+bool EShopFtp::augsupieladet(const QString& lokali, const QString& mape, const QString& vards, QString& kluda) {
+    try {
+        net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, m_tls)).put(lokali, mape, vards);
+        return true;
+    } catch (const core::Error& e) {
+        kluda = e.message();
+        if (!m_i.parole.isEmpty()) kluda.replace(m_i.parole, QStringLiteral("***"));
+        return false;
+    }
+}
+
+int EShopFtp::FailaUpload(const QStringList* dati, const QString& vards, QStringList* crc) {
+    const QString lokali = m_i.darbaMape + vards;
+    const QByteArray baiti = KodetRindas(dati ? *dati : (crc ? *crc : QStringList{}), m_i.utf8);
+    {
+        QFile f(lokali);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(baiti) != baiti.size())
+            throw core::Error(QStringLiteral("Nevar ierakstīt failu %1: %2").arg(lokali, f.errorString()));
+    }
+    if (dati && crc) {
+        if (const auto summa = FailaCRC(lokali))
+            *crc << QStringLiteral("\t<") + vards + QLatin1Char('>') + QString::number(*summa) +
+                        QStringLiteral("</") + vards + QLatin1Char('>');
+        else
+            m_kluda(QStringLiteral("TWWWEksports::FailaCRC"),
+                    TranslateLine(QStringLiteral("WWWEksports"), QStringLiteral("crc1"),
+                                  QStringLiteral("Neizdevās atvērt failu !!!")) +
+                        lokali);
+    }
+    const QString attalais = m_i.mape + QLatin1Char('/') + vards;
+    if (ConnectToFTP() == -1) return 0;
+    QString kluda;
+    if (augsupieladet(lokali, m_i.mape, vards, kluda)) return 1;
+    Atvienot();
+    if (ConnectToFTP() == -1) return 0;
+    if (augsupieladet(lokali, m_i.mape, vards, kluda)) return 1;
+    m_kluda(QStringLiteral("TWWWEksports::FailaUpload"),
+            TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("FailaUploadM1"),
+                          QStringLiteral("Neizdevās uzkopēt failu uz")) +
+                QLatin1Char(' ') + attalais + QStringLiteral(" !!!\n") + kluda);
+    m_zinojums(QStringLiteral("Neizdevās uzkopēt failu uz ") + attalais + QStringLiteral(" !!!\n") + kluda);
+    return 1;
+}
+
+void EShopFtp::DzestAtteluKesu(qint64 prece) {
+    if (ConnectToFTP() != 0) return;
+    try {
+        net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, m_tls))
+            .remove(QStringLiteral("/image/cache/catalog/images/*_") + QString::number(prece) +
+                    QStringLiteral("-*.JPG"));
+    } catch (const core::Error&) {
+        // a server without the thumbnails, or one that takes no wildcard: nothing to clear
+    }
+}
+
+QString EShopFtp::SutitAttelu(const QString& prefikss, const QByteArray& attels, const QString& atslega,
+                              bool sutitAttelus, bool veikalaDb, const QString& attelaMape) {
+    if (!sutitAttelus) return {};
+    const QString mape = veikalaDb ? m_i.mape
+                                   : m_i.mape + (attelaMape.isEmpty() ? QStringLiteral("/image/") : attelaMape);
+    const QString pap = attels.mid(1, 3) == "PNG" ? QStringLiteral(".PNG") : QStringLiteral(".JPG");
+    const QString vards = prefikss + QLatin1Char('_') + atslega + pap;
+    if (attels.isEmpty()) return pap;
+    const QString lokali = m_i.darbaMape + vards;
+    QFile::remove(lokali);
+    {
+        QFile f(lokali);
+        if (!f.open(QIODevice::WriteOnly) || f.write(attels) != attels.size()) return pap;
+    }
+    if (ConnectToFTP() == -1) return {};
+    QString kluda;
+    if (augsupieladet(lokali, mape, vards, kluda)) return pap;
+    if (kluda.contains(QLatin1String("timed out")) || kluda.contains(QLatin1String("Connection refused")) ||
+        kluda.contains(QLatin1String("Timeout"))) {
+        Atvienot();
+        if (ConnectToFTP() == -1) return {};
+        if (!augsupieladet(lokali, mape, vards, kluda))
+            m_zinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (2) ") + kluda);
+    } else {
+        m_zinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (1) ") + kluda);
+    }
+    return pap;
+}
+
+qint64 EShopFtp::Izmers(const QString& vards) {
+    return net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, m_tls)).size(m_i.mape, vards);
+}
+
+void EShopFtp::Lejupieladet(const QString& vards, const QString& lokali) {
+    net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, m_tls)).get(m_i.mape, vards, lokali);
+}
+
+void EShopFtp::Parsaukt(const QString& no, const QString& uz) {
+    net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, m_tls)).rename(m_i.mape, no, uz);
+}

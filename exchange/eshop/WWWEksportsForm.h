@@ -1,0 +1,75 @@
+#pragma once
+#include "common/data/SesijasVide.h"
+#include "exchange/eshop/EShopDarbi.h"
+#include "platform/ui/Form.h"
+#include <QHash>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class EShopFtp;
+struct EShopFtpIestatijumi;
+namespace ui {
+class RadioGroup;
+}
+
+// "Datu apmaiņa ar E-veikalu ": every setting of the exchange with the firm's e-shop, its four jobs by
+// button or by the main window's exchange timer, and their process list. Closing only hides it.
+class TWWWEksports : public ui::Form {
+public:
+    TWWWEksports(QWidget* owner, SesijasVide vide);
+    ~TWWWEksports() override;
+
+    // The jobs: true when the job ran to its end, false when it did not start.
+    bool SendAtlikumi();
+    bool SendKlasifikatori();
+    bool SendPZVesture();
+    bool ReceivePasutijumi();
+
+    void SaglabatIestatijumus();
+    void ProcesaZinojums(const QString& teksts, bool aizstatPedejo = false);
+    void rdExpTipsClick();
+    // Where the TLS authorities of the FTP server are (tests; empty: the system's own).
+    QString caFails;
+    // The default VAT rate of order lines whose goods key is not a number.
+    double nokPvn = 21;
+
+    QTabWidget* pgLappuses = nullptr;
+    QListWidget* lstProcess = nullptr;
+    QLabel *StatusBar1 = nullptr, *StatusBar2 = nullptr;
+    QLineEdit *edFTPVieta, *edFTPDir, *edFTPUserName, *edFTPParole, *edMySQL_IP, *edMySQL_DB, *edMySQLUserName,
+        *edMySQLParole, *edMySQL_Prefix, *edAtlikAtrib;
+    QLineEdit *shAtlikPlkst, *edAtlikumiTime, *shSarakstsPlkst, *edSarakstiTime, *shSanemPlkst, *edSanemtTime,
+        *shVesturePlkst, *edVestureTime;
+    QComboBox* cmbNodalaIn = nullptr;
+    ui::RadioGroup *rdExpTips, *rdAtlikumi, *rdKlasifikatori, *rdSanemt, *rdVestureTips, *rdZovadeAllNew;
+    QHash<QString, QCheckBox*> cekboksi; // by control name
+    QCheckBox* chk(const char* vards) const { return cekboksi.value(QLatin1String(vards)); }
+    QPushButton *btAtlikNodalas, *btAkcijuNodalas, *btExportAtlikumi, *btSutitKlasif, *btPZVesture, *btSanemt,
+        *btClose;
+
+    QString AtlikumuNodalas, AkcijuNodalas;
+
+private:
+    void lasitIestatijumus();
+    void rakstitRegistru();
+    EShopParametri parametri() const;
+    EShopFtpIestatijumi ftpIestatijumi() const;
+    void SendAtlikumiFtp();
+    void ReceivePasutijumiFtp();
+    void SendKlasifikatoriFtp();
+    void nepieejams(const QString& kas);
+    QStringList iestatijumuVertibas() const;
+    QStringList m_nolasitas; // the settings row as read: an unchanged row is not written again
+    bool m_vienkarsaParole = false;
+    SesijasVide m_vide;
+    EShopDarbuRamis m_ramis;
+};
+
+// The one window, created on first use and kept to the end of the program.
+TWWWEksports* GetWWWEksports(QWidget* owner, const SesijasVide& vide);
+bool IrWWWEksports();

@@ -1,0 +1,182 @@
+// The clerk's walk of the e-shop exchange window on the demonstration firm: opened from its menu
+// entry, the settings typed and the stock departments ticked in the picker, "Sūtīt atlikumus"
+// reaching a real FTP server, the passwords kept protected, and a job started by the timer.
+#include "app/AutomatiskieProcesi.h"
+#include "common/data/LietotajaAizsardziba.h"
+#include "common/output/Excelexport.h"
+#include "exchange/eshop/WWWEksportsForm.h"
+#include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/peers/FtpsServeris.h"
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+class EVeikalaCels : public KlerkaDiena {
+protected:
+    void SetUp() override {
+        KlerkaDiena::SetUp();
+        IestatitInstalacijasAtslegasFailu(tmp.file(QStringLiteral("instalacija.atslega")));
+        QDir().mkpath(tmp.file(QStringLiteral("out")));
+        DokumentuIzvade::AtskaisuKatalogs = tmp.file(QStringLiteral("out"));
+    }
+    void TearDown() override {
+        KlerkaDiena::TearDown();
+        IestatitInstalacijasAtslegasFailu({});
+    }
+    QStringList procesaRindas(TWWWEksports* w) {
+        QStringList r;
+        for (int i = 0; i < w->lstProcess->count(); ++i)
+            r << w->lstProcess->item(i)->text().mid(15); // without the day and time
+        return r;
+    }
+    TWWWEksports* Atvert() {
+        return KlerkaDiena::Atvert<TWWWEksports>(
+            {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+             QStringLiteral("Datu apmaiņa ar Opencart un XML WWW veikalu          ")});
+    }
+    QString kolonna(const char* k) {
+        db::Query q(c(), QStringLiteral("SELECT FIRST 1 %1 FROM N_ISI2").arg(QLatin1String(k)));
+        q.open();
+        return q.field(0).asString();
+    }
+};
+
+TEST_F(EVeikalaCels, StockReachesTheShopServer) {
+    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"),
+                              QStringLiteral("Sl3pena#Parole"), testlib::FtpsServeris::TikaiVienkarss);
+    ASSERT_GT(srv.port(), 0);
+    QDir(srv.sakne()).mkpath(QStringLiteral("xml"));
+    TWWWEksports* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    testlib::Window l = klerks.on(w);
+    // the FTP address missing: the message, nothing in the process list
+    l.press(QStringLiteral("Sūtīt atlikumus"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav ievadīta FTP adrese !!!")});
+    EXPECT_TRUE(procesaRindas(w).isEmpty());
+    l.type(QStringLiteral("edFTPVieta"), QStringLiteral("127.0.0.1:") + QString::number(srv.port()));
+    l.type(QStringLiteral("edFTPDir"), QStringLiteral("xml"));
+    l.type(QStringLiteral("edFTPUserName"), QStringLiteral("veikals"));
+    l.type(QStringLiteral("edFTPParole"), QStringLiteral("Sl3pena#Parole"));
+    l.press(QStringLiteral("Sūtīt atlikumus"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav izvēlēta atlikumu nodaļa !!!"));
+    klerks.inDialog([](testlib::Window& d) {
+        auto* saraksts = d.widget()->findChild<QListWidget*>(QStringLiteral("chkAtlasNodalas"));
+        ASSERT_GT(saraksts->count(), 0);
+        for (int i = 0; i < saraksts->count(); ++i)
+            saraksts->item(i)->setCheckState(Qt::Checked);
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    l.press(QStringLiteral("Atlikuma nodaļas"));
+    EXPECT_FALSE(w->AtlikumuNodalas.isEmpty());
+    ASSERT_GT(w->cmbNodalaIn->count(), 0);
+    w->cmbNodalaIn->setCurrentIndex(0);
+    // the server speaks no TLS: nothing is sent until plain FTP is allowed
+    l.press(QStringLiteral("Sūtīt atlikumus"));
+    EXPECT_FALSE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Atlikumi.XML")));
+    klerks.shown();
+    l.tick(QStringLiteral("chkAtlautFTP"), true);
+    l.press(QStringLiteral("Sūtīt atlikumus"));
+    const QStringList rindas = procesaRindas(w);
+    ASSERT_GE(rindas.size(), 3);
+    EXPECT_TRUE(rindas.contains(QStringLiteral("Sāk atlikumu sūtīšanu ...")));
+    EXPECT_EQ(rindas.last(), QStringLiteral("Atlikumi aizsūtīti"));
+    EXPECT_TRUE(rindas.contains(QStringLiteral("Atlikumu sagatavošana OK"))) << rindas.join('\n').toStdString()
+                                                                            << klerks.shown().join('\n').toStdString();
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Atlikumi aizsūtīti !!!"));
+    QFile f(srv.sakne() + QStringLiteral("/xml/WWW_Atlikumi.XML"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("<node id='"));
+    EXPECT_TRUE(QFile::exists(srv.sakne() + QStringLiteral("/xml/CRC.XML")));
+    // the password is kept protected in the settings row and never written in the process list
+    const QString glabata = kolonna("E_SHOP_FTP_PASWORD");
+    EXPECT_TRUE(InstalacijasAizsardziba().IrAizsargata(glabata));
+    EXPECT_EQ(InstalacijasAizsardziba().Atklat(glabata), QStringLiteral("Sl3pena#Parole"));
+    for (const QString& r : procesaRindas(w))
+        EXPECT_FALSE(r.contains(QLatin1String("Sl3pena")));
+    EXPECT_FALSE(srv.komandas().contains(QLatin1String("Sl3pena")));
+    // the lists job: each list file uploaded, and the check file naming every one of them
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+    QFile crc(srv.sakne() + QStringLiteral("/xml/CRC.XML"));
+    ASSERT_TRUE(crc.open(QIODevice::ReadOnly));
+    const QByteArray crcTeksts = crc.readAll();
+    for (const char* v : {"WWW_Masina.XML", "WWW_Papildgrup1.XML", "WWW_Papildgrup2.XML", "WWW_Papildgrup3.XML",
+                          "WWW_Agents.XML"}) {
+        EXPECT_TRUE(QFile::exists(srv.sakne() + QStringLiteral("/xml/") + QLatin1String(v))) << v;
+        EXPECT_TRUE(crcTeksts.contains(QByteArray("<") + v + ">")) << v;
+    }
+    EXPECT_FALSE(crcTeksts.contains("WWW_Atlikumi.XML")); // each job's check file lists its own files
+    EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Saraksti aizsūtīti"));
+    // a kind of exchange switches its controls
+    EXPECT_FALSE(w->chk("chkKlienti")->isEnabled());
+    l.press(QStringLiteral("OpenCart 3.0"));
+    EXPECT_TRUE(w->chk("chkPrInos")->isEnabled());
+    EXPECT_TRUE(w->rdVestureTips->isEnabled());
+    l.press(QStringLiteral("XML uz FTP"));
+    EXPECT_FALSE(w->chk("chkPrInos")->isEnabled());
+    EXPECT_FALSE(w->rdVestureTips->isEnabled());
+}
+
+// "Saņemt": the shop's file with the upper-case name is read and then archived on the server, the
+// lower-case one waits for the next run, whose orders are the same ones and are not written again.
+TEST_F(EVeikalaCels, OrdersAreReceivedAndTheFileArchived) {
+    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"), QStringLiteral("parole"),
+                              testlib::FtpsServeris::TikaiVienkarss);
+    ASSERT_GT(srv.port(), 0);
+    QDir(srv.sakne()).mkpath(QStringLiteral("xml"));
+    const QString paraugs = testlib::sourceDir() + QStringLiteral("/tests/fixtures/eshop/WWW_Pasutijumi.XML");
+    ASSERT_TRUE(QFile::copy(paraugs, srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.XML")));
+    ASSERT_TRUE(QFile::copy(paraugs, srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.xml")));
+    TWWWEksports* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edFTPVieta"), QStringLiteral("127.0.0.1:") + QString::number(srv.port()));
+    l.type(QStringLiteral("edFTPDir"), QStringLiteral("xml"));
+    l.type(QStringLiteral("edFTPUserName"), QStringLiteral("veikals"));
+    l.type(QStringLiteral("edFTPParole"), QStringLiteral("parole"));
+    l.tick(QStringLiteral("chkAtlautFTP"), true);
+    w->AtlikumuNodalas = QStringLiteral("1,");
+    w->cmbNodalaIn->setCurrentIndex(0);
+    const auto pasutijumi = [this] {
+        db::Query q(c(), QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'"));
+        q.open();
+        return q.field(0).asInt();
+    };
+    const int pirms = pasutijumi();
+    l.press(QStringLiteral("Saņemt"));
+    EXPECT_EQ(pasutijumi(), pirms + 2) << procesaRindas(w).join(u'\n').toStdString();
+    EXPECT_FALSE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.XML")));
+    EXPECT_TRUE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.xml")));
+    EXPECT_EQ(QDir(srv.sakne() + QStringLiteral("/xml")).entryList({QStringLiteral("WWW_Pasutijumi_*.XML")}).size(), 1);
+    EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Dati saņemti"));
+    // the second file holds the same orders: read and archived, nothing written twice
+    QTest::qWait(1100); // its archive name carries the second
+    l.press(QStringLiteral("Saņemt"));
+    EXPECT_EQ(pasutijumi(), pirms + 2);
+    EXPECT_FALSE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.xml")));
+    EXPECT_EQ(QDir(srv.sakne() + QStringLiteral("/xml")).entryList({QStringLiteral("WWW_Pasutijumi_*.XML")}).size(), 2);
+    // nothing left: said so
+    l.press(QStringLiteral("Saņemt"));
+    EXPECT_TRUE(procesaRindas(w).contains(QStringLiteral("Fails WWW_Pasutijumi.XML nav atrasts")));
+}
+
+// A plain password of an older settings row still reads, and the next save protects it.
+TEST_F(EVeikalaCels, PlainStoredPasswordIsProtectedAtTheNextSave) {
+    db::Query(c(), QStringLiteral("UPDATE N_ISI2 SET E_SHOP_FTP_PASWORD = 'veca', E_SHOP_ATLIK_ATRIBUTS = -3"))
+        .exec();
+    c().shared().commitRetaining();
+    TWWWEksports* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->edFTPParole->text(), QStringLiteral("veca"));
+    EXPECT_EQ(w->edFTPParole->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w->edAtlikAtrib->text(), QString());
+    w->edAtlikAtrib->setText(QStringLiteral("abc"));
+    w->SaglabatIestatijumus();
+    EXPECT_TRUE(InstalacijasAizsardziba().IrAizsargata(kolonna("E_SHOP_FTP_PASWORD")));
+    EXPECT_EQ(kolonna("E_SHOP_ATLIK_ATRIBUTS"), QStringLiteral("0"));
+}
+
+} // namespace

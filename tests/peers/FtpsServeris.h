@@ -1,0 +1,141 @@
+#pragma once
+// An FTP server on 127.0.0.1 on pyftpdlib, the library many hosted shops run: explicit TLS (AUTH TLS,
+// PROT P) with a certificate of a test authority made at start (<folder>/ca.pem; <folder>/cits_ca.pem
+// is a second authority that signed nothing of this server), or plain FTP only. One account, files
+// under <folder>/root. Every command goes to <folder>/komandas.txt, the password as "PASS ***". The
+// number written into <folder>/atteikt_stor.txt refuses that many following uploads (451), to play a
+// server that drops a transfer.
+#include "tests/peers/PythonPeer.h"
+#include <QFile>
+#include <QProcess>
+
+namespace testlib {
+
+class FtpsServeris {
+public:
+    enum Veids { Tls, TikaiVienkarss };
+    FtpsServeris(const QString& mape, const QString& lietotajs, const QString& parole, Veids v = Tls)
+        : m_mape(mape) {
+        QDir(mape).mkpath(QStringLiteral("root"));
+        QFile k(QDir(mape).filePath(QStringLiteral("konts.txt")));
+        k.open(QIODevice::WriteOnly);
+        k.write((lietotajs + QLatin1Char('\n') + parole + QLatin1Char('\n') +
+                 (v == Tls ? QStringLiteral("tls") : QStringLiteral("plain")) + QLatin1Char('\n'))
+                    .toUtf8());
+        k.close();
+        const QString skripts = QDir(mape).filePath(QStringLiteral("ftps_serveris.py"));
+        QFile s(skripts);
+        s.open(QIODevice::WriteOnly);
+        s.write(teksts());
+        s.close();
+        // the Debian packages of the library live beside the system's own interpreter
+        const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                   : QStringLiteral("python3");
+        m_proc.start(python, {skripts, mape});
+        m_proc.waitForStarted(60000);
+        for (int i = 0; i < 60 && !m_proc.canReadLine() && m_proc.state() == QProcess::Running; ++i)
+            m_proc.waitForReadyRead(1000);
+        m_port = m_proc.readLine().trimmed().toInt();
+    }
+    ~FtpsServeris() {
+        m_proc.kill(); // the one process this stand-in started
+        m_proc.waitForFinished(5000);
+    }
+    int port() const { return m_port; }
+    QString sakne() const { return QDir(m_mape).filePath(QStringLiteral("root")); }
+    QString ca() const { return QDir(m_mape).filePath(QStringLiteral("ca.pem")); }
+    QString citsCa() const { return QDir(m_mape).filePath(QStringLiteral("cits_ca.pem")); }
+    QString komandas() const {
+        QFile f(QDir(m_mape).filePath(QStringLiteral("komandas.txt")));
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll());
+    }
+    void atteiktAugsupielades(int skaits) const {
+        QFile f(QDir(m_mape).filePath(QStringLiteral("atteikt_stor.txt")));
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray::number(skaits));
+    }
+
+private:
+    static QByteArray teksts() {
+        return R"PY(
+import os, sys, threading
+from OpenSSL import crypto
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
+from pyftpdlib.servers import FTPServer
+base = sys.argv[1]
+user, password, kind = open(os.path.join(base, 'konts.txt'), encoding='utf-8').read().split('\n')[:3]
+lock = threading.Lock()
+
+def log(line):
+    with lock:
+        with open(os.path.join(base, 'komandas.txt'), 'a', encoding='utf-8') as f:
+            f.write(line + '\n')
+
+def authority(cn):
+    k = crypto.PKey(); k.generate_key(crypto.TYPE_RSA, 2048)
+    c = crypto.X509(); c.set_version(2); c.get_subject().CN = cn; c.set_serial_number(1)
+    c.gmtime_adj_notBefore(-3600); c.gmtime_adj_notAfter(86400)
+    c.set_issuer(c.get_subject()); c.set_pubkey(k)
+    c.add_extensions([crypto.X509Extension(b'basicConstraints', True, b'CA:TRUE'),
+                      crypto.X509Extension(b'keyUsage', True, b'keyCertSign, cRLSign')])
+    c.sign(k, 'sha256')
+    return k, c
+
+ca_key, ca = authority('Zovade test CA')
+_, other = authority('Cita CA')
+open(os.path.join(base, 'ca.pem'), 'wb').write(crypto.dump_certificate(crypto.FILETYPE_PEM, ca))
+open(os.path.join(base, 'cits_ca.pem'), 'wb').write(crypto.dump_certificate(crypto.FILETYPE_PEM, other))
+sk = crypto.PKey(); sk.generate_key(crypto.TYPE_RSA, 2048)
+sc = crypto.X509(); sc.set_version(2); sc.get_subject().CN = '127.0.0.1'; sc.set_serial_number(2)
+sc.gmtime_adj_notBefore(-3600); sc.gmtime_adj_notAfter(86400)
+sc.set_issuer(ca.get_subject()); sc.set_pubkey(sk)
+sc.add_extensions([crypto.X509Extension(b'subjectAltName', False, b'IP:127.0.0.1'),
+                   crypto.X509Extension(b'basicConstraints', True, b'CA:FALSE')])
+sc.sign(ca_key, 'sha256')
+pem = os.path.join(base, 'serveris.pem')
+open(pem, 'wb').write(crypto.dump_privatekey(crypto.FILETYPE_PEM, sk) +
+                      crypto.dump_certificate(crypto.FILETYPE_PEM, sc))
+
+a = DummyAuthorizer()
+a.add_user(user, password, os.path.join(base, 'root'), perm='elradfmwMT')
+Base = TLS_FTPHandler if kind == 'tls' else FTPHandler
+
+class H(Base):
+    def pre_process_command(self, line, cmd, arg):
+        log('PASS ***' if cmd == 'PASS' else line)
+        return super().pre_process_command(line, cmd, arg)
+    def ftp_STOR(self, file, mode='w'):
+        flag = os.path.join(base, 'atteikt_stor.txt')
+        with lock:
+            n = int(open(flag).read() or 0) if os.path.exists(flag) else 0
+            if n > 0:
+                open(flag, 'w').write(str(n - 1))
+        if n > 0:
+            self.respond('451 Transfer refused by the test')
+            return
+        return super().ftp_STOR(file, mode)
+
+H.authorizer = a
+H.passive_ports = None
+if kind == 'tls':
+    H.certfile = pem
+    H.tls_control_required = False
+    H.tls_data_required = False
+    # the library's data channel does not take up a TLS 1.3 session: the shops' servers speak 1.2
+    from OpenSSL import SSL
+    H.ssl_options = SSL.OP_NO_SSLv2 | SSL.OP_NO_SSLv3 | SSL.OP_NO_TLSv1 | SSL.OP_NO_TLSv1_1 | SSL.OP_NO_TLSv1_3
+import logging
+logging.disable(logging.CRITICAL)
+s = FTPServer(('127.0.0.1', 0), H)
+print(s.address[1], flush=True)
+s.serve_forever()
+)PY";
+    }
+    QString m_mape;
+    QProcess m_proc;
+    int m_port = 0;
+};
+
+} // namespace testlib
