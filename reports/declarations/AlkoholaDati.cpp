@@ -56,6 +56,37 @@ QString Dal(double v) {
     return core::formatFloat(u"0.000", v, QLatin1Char('.'));
 }
 
+// Books one movement of the statement by its flag into a row's opening balance, receipts, sales (adding
+// their value when `vertiba` is given) or the returns that enter the closing balance only. The transfers
+// between the firm's own departments (flags 12 and 14) the caller books, as each form keeps them its way.
+template <class Rinda> void Iegramatot(Rinda& r, int flag, double dal, db::Query& q, double* vertiba) {
+    switch (flag) {
+    case 1:
+    case 3:
+    case 9:
+    case 11:
+        r.sakAtlik += dal;
+        break;
+    case 5:
+    case 7:
+    case 13:
+        r.sakAtlik -= dal;
+        break;
+    case 4:
+        r.sanemts += dal;
+        break;
+    case 6:
+        r.realizets += dal;
+        if (vertiba) *vertiba += q.field(u"SUMMA").asDouble();
+        break;
+    case 8:
+        r.beigAtlik -= dal;
+        break; // returns enter the closing balance only
+    case 10:
+        r.beigAtlik += dal;
+        break;
+    }
+}
 } // namespace
 
 ApritesNoteikums LasitApritesNoteikumu(db::Connection& c, db::Transaction& lasisana) {
@@ -207,37 +238,15 @@ AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana,
         r.pvnKods = q.field(u"PVNKODS").asString();
         r.valsts = q.field(u"VALSTS").asString();
         const double dal = q.field(u"DAUDZUMS").asDouble() * q.field(u"LITRAZA").asDouble() / 10.00;
-        switch (q.field(u"FLAG").asInt()) {
-        case 1:
-        case 3:
-        case 9:
-        case 11:
-            r.sakAtlik += dal;
-            break;
-        case 5:
-        case 7:
-        case 13:
-            r.sakAtlik -= dal;
-            break;
-        case 4:
-            r.sanemts += dal;
-            break;
-        case 6:
-            r.realizets += dal;
-            a.vertiba += q.field(u"SUMMA").asDouble();
-            break;
-        case 8:
-            r.beigAtlik -= dal;
-            break; // returns enter the closing balance only
-        case 10:
-            r.beigAtlik += dal;
-            break;
+        switch (const int flag = q.field(u"FLAG").asInt(); flag) {
         case 12:
             r.parvSavu -= dal;
             break;
         case 14:
             r.parvSavu += dal;
             break;
+        default:
+            Iegramatot(r, flag, dal, q, &a.vertiba);
         }
     }
     // Table 1 by drink kind and supplier name (namesakes apart by key)
@@ -330,37 +339,15 @@ std::vector<AlusRinda> LasitAlusApriti(db::Connection& c, db::Transaction& lasis
         const double dal = vieniba == Vieniba::TukstosiGabalu
                                ? q.field(u"DAUDZUMS").asDouble() * r.skKaste.value_or(0) / 1000.00
                                : q.field(u"DAUDZUMS").asDouble() * r.litraza.value_or(0) / 10.00;
-        switch (q.field(u"FLAG").asInt()) {
-        case 1:
-        case 3:
-        case 9:
-        case 11:
-            r.sakAtlik += dal;
-            break;
-        case 5:
-        case 7:
-        case 13:
-            r.sakAtlik -= dal;
-            break;
-        case 4:
-            r.sanemts += dal;
-            break;
-        case 6:
-            r.realizets += dal;
-            if (vertiba) *vertiba += q.field(u"SUMMA").asDouble();
-            break;
-        case 8:
-            r.beigAtlik -= dal;
-            break; // returns enter the closing balance only
-        case 10:
-            r.beigAtlik += dal;
-            break;
+        switch (const int flag = q.field(u"FLAG").asInt(); flag) {
         case 12:
             r.parvUz += dal;
             break;
         case 14:
             r.parvNo += dal;
             break;
+        default:
+            Iegramatot(r, flag, dal, q, vertiba);
         }
     }
     std::vector<AlusRinda> drukajamas;
