@@ -220,7 +220,8 @@ void RakstitPVN3Xml(const QString& cels, const EdsFirma& f, const QDate& no,
         w.close(4, QString::fromLatin1(dala));
     }
     w.open(2, QStringLiteral("PVN1III"));
-    for (const PVN1Rinda& r : rindas) RakstitPVNRindu(w, r, r.DokumentaVeids());
+    for (const PVN1Rinda& r : rindas)
+        RakstitPVNRindu(w, r, r.DokumentaVeids());
     w.close(4, QStringLiteral("PVN1III"));
     w.close(0, QStringLiteral("DokPVNv4"));
     w.commit();
@@ -231,7 +232,8 @@ void RakstitPVN1Xml(const QString& cels, const EdsFirma& f, const QDate& no,
     xml::XmlTextWriter w(cels, xml::Encoding::Cp1257, QStringLiteral(" "));
     EdsPvnGalva(w, f, no.year());
     w.open(4, QStringLiteral("PVN1I"));
-    for (const PVN1Rinda& r : rindas) RakstitPVNRindu(w, r, r.DarijumaVeids());
+    for (const PVN1Rinda& r : rindas)
+        RakstitPVNRindu(w, r, r.DarijumaVeids());
     w.close(4, QStringLiteral("PVN1I"));
     for (const char* dala : {"PVN1II", "PVN1III"}) {
         w.open(4, QString::fromLatin1(dala));
