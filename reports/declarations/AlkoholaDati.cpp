@@ -362,6 +362,19 @@ std::vector<AlusRinda> LasitAlusApriti(db::Connection& c, db::Transaction& lasis
     return drukajamas;
 }
 
+AlusRinda AlusKopa(const std::vector<AlusRinda>& rindas) {
+    AlusRinda kopa;
+    for (const AlusRinda& r : rindas) {
+        kopa.sakAtlik += r.sakAtlik;
+        kopa.sanemts += r.sanemts;
+        kopa.parvUz += r.parvUz;
+        kopa.realizets += r.realizets;
+        kopa.parvNo += r.parvNo;
+        kopa.beigAtlik += r.beigAtlik;
+    }
+    return kopa;
+}
+
 ApritesFirma LasitApritesFirmu(db::Connection& c, db::Transaction& lasisana) {
     ApritesFirma f;
     db::Query i(
@@ -387,12 +400,13 @@ ApritesFirma LasitApritesFirmu(db::Connection& c, db::Transaction& lasisana) {
     return f;
 }
 
-void RakstitAlkoholaXml(const QString& cels, const ApritesFirma& f, const QDate& no,
-                        const AlkoholaAprite& a) {
-    const auto tirs = [](const QString& s) { return XMLSpeczimesUzBlankiem(s); };
-    xml::XmlTextWriter w(cels, xml::Encoding::Cp1257, QStringLiteral("  "));
+namespace {
+// The statement file's root `sakne` and its head: the trader, its people, the period's month and the
+// licence, as both statements write them.
+void ApritesXmlGalva(xml::XmlTextWriter& w, const QString& sakne, const ApritesFirma& f, const QDate& no,
+                     const QString& licence, const QDate& licencesDatums) {
     w.declaration(true);
-    w.open(0, QStringLiteral("DokAVv2"),
+    w.open(0, sakne,
            {{QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")},
             {QStringLiteral("xmlns:xsd"), QStringLiteral("http://www.w3.org/2001/XMLSchema")}});
     w.element(1, QStringLiteral("NmrKods"), EdsNmrKods(f.nodoklaNr));
@@ -405,8 +419,16 @@ void RakstitAlkoholaXml(const QString& cels, const ApritesFirma& f, const QDate&
     w.element(1, QStringLiteral("NmNosaukums"), f.nosaukums);
     w.element(1, QStringLiteral("ParskGads"), QString::number(no.year()));
     w.element(1, QStringLiteral("ParskMen"), QStringLiteral("%1").arg(no.month(), 2, 10, QLatin1Char('0')));
-    w.element(1, QStringLiteral("Licence"), a.licence);
-    w.element(1, QStringLiteral("LicenceDatIzsn"), EdsDatums(a.licencesDatums) + QStringLiteral("T00:00:00"));
+    w.element(1, QStringLiteral("Licence"), licence);
+    w.element(1, QStringLiteral("LicenceDatIzsn"), EdsDatums(licencesDatums) + QStringLiteral("T00:00:00"));
+}
+} // namespace
+
+void RakstitAlkoholaXml(const QString& cels, const ApritesFirma& f, const QDate& no,
+                        const AlkoholaAprite& a) {
+    const auto tirs = [](const QString& s) { return XMLSpeczimesUzBlankiem(s); };
+    xml::XmlTextWriter w(cels, xml::Encoding::Cp1257, QStringLiteral("  "));
+    ApritesXmlGalva(w, QStringLiteral("DokAVv2"), f, no, a.licence, a.licencesDatums);
     w.open(1, QStringLiteral("Tab1"));
     w.open(2, QStringLiteral("Rs"));
     int npk = 0;
@@ -466,33 +488,12 @@ void RakstitTabakasXml(const QString& cels, const ApritesFirma& f, const QDate& 
                        const QDate& licencesDatums, const std::vector<AlusRinda>& rindas) {
     const auto tukst = [](double v) { return core::formatFloat(u"0.000", v, QLatin1Char('.')); };
     xml::XmlTextWriter w(cels, xml::Encoding::Cp1257, QStringLiteral("  "));
-    w.declaration(true);
-    w.open(0, QStringLiteral("DokTVv1"),
-           {{QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")},
-            {QStringLiteral("xmlns:xsd"), QStringLiteral("http://www.w3.org/2001/XMLSchema")}});
-    w.element(1, QStringLiteral("NmrKods"), EdsNmrKods(f.nodoklaNr));
-    w.element(1, QStringLiteral("ValdLoc"), f.vaditajs);
-    w.element(1, QStringLiteral("GalvGramatv"), f.gramatvedis);
-    w.element(1, QStringLiteral("Epasts"), f.epasts);
-    w.element(1, QStringLiteral("TalrFakss"), f.telefons);
-    w.element(1, QStringLiteral("NmAdrese"), f.adrese);
-    w.element(1, QStringLiteral("Izpilditajs"), f.gramatvedis);
-    w.element(1, QStringLiteral("NmNosaukums"), f.nosaukums);
-    w.element(1, QStringLiteral("ParskGads"), QString::number(no.year()));
-    w.element(1, QStringLiteral("ParskMen"), QStringLiteral("%1").arg(no.month(), 2, 10, QLatin1Char('0')));
-    w.element(1, QStringLiteral("Licence"), licence);
-    w.element(1, QStringLiteral("LicenceDatIzsn"), EdsDatums(licencesDatums) + QStringLiteral("T00:00:00"));
+    ApritesXmlGalva(w, QStringLiteral("DokTVv1"), f, no, licence, licencesDatums);
     w.open(1, QStringLiteral("Tab1"));
     w.open(2, QStringLiteral("Rs"));
-    AlusRinda kopa;
+    const AlusRinda kopa = AlusKopa(rindas);
     int npk = 0;
     for (const AlusRinda& r : rindas) {
-        kopa.sakAtlik += r.sakAtlik;
-        kopa.sanemts += r.sanemts;
-        kopa.parvUz += r.parvUz;
-        kopa.realizets += r.realizets;
-        kopa.parvNo += r.parvNo;
-        kopa.beigAtlik += r.beigAtlik;
         w.open(3, QStringLiteral("R1"));
         w.element(4, QStringLiteral("Npk"), QString::number(++npk));
         w.element(4, QStringLiteral("IdPrecuVeids1"), r.grupa);

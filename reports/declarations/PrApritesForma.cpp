@@ -79,16 +79,3 @@ void TPrApritesForma::FailaKluda(const QString& cels, const QString& kluda) {
               QLatin1Char('\n') + kluda,
           ui::Icon::Warning);
 }
-
-AlusRinda AlusKopa(const std::vector<AlusRinda>& rindas) {
-    AlusRinda kopa;
-    for (const AlusRinda& r : rindas) {
-        kopa.sakAtlik += r.sakAtlik;
-        kopa.sanemts += r.sanemts;
-        kopa.parvUz += r.parvUz;
-        kopa.realizets += r.realizets;
-        kopa.parvNo += r.parvNo;
-        kopa.beigAtlik += r.beigAtlik;
-    }
-    return kopa;
-}

@@ -51,6 +51,3 @@ protected:
 private:
     void FailaKluda(const QString& cels, const QString& kluda);
 };
-
-// The totals of the beer and tobacco statements' rows.
-AlusRinda AlusKopa(const std::vector<AlusRinda>& rindas);
