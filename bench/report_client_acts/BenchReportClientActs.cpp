@@ -21,10 +21,7 @@ const char* const bench = "bench_report_client_acts";
 using atskaisuDati::izpilditSaglabajot;
 
 void novakt(db::Connection& c) {
-    izpilditSaglabajot(
-        c, QStringLiteral("DELETE FROM O_APMPAV WHERE ISAPMAKS IN (SELECT ISN FROM O_APMAKS WHERE "
-                          "APMAKS_DOK STARTING WITH 'BENCH-AKT-')"));
-    izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_APMAKS WHERE APMAKS_DOK STARTING WITH 'BENCH-AKT-'"));
+    atskaisuDati::atdotApmaksas(c, "BENCH-AKT-");
     // the data set's clients carry no buyer mark of their own
     izpilditSaglabajot(c, QStringLiteral("UPDATE N_KLIENT SET PIRCEJS = NULL"));
 }

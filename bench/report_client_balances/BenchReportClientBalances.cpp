@@ -21,10 +21,7 @@ const char* const bench = "bench_report_client_balances";
 using atskaisuDati::izpilditSaglabajot;
 
 void novakt(db::Connection& c) {
-    izpilditSaglabajot(
-        c, QStringLiteral("DELETE FROM O_APMPAV WHERE ISAPMAKS IN (SELECT ISN FROM O_APMAKS WHERE "
-                          "APMAKS_DOK STARTING WITH 'BENCH-AP-')"));
-    izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_APMAKS WHERE APMAKS_DOK STARTING WITH 'BENCH-AP-'"));
+    atskaisuDati::atdotApmaksas(c, "BENCH-AP-");
     izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_APMKONTI WHERE NOSAUKUMS = 'BENCH kase'"));
     // the data set's clients carry no buyer or supplier mark of their own
     izpilditSaglabajot(c, QStringLiteral("UPDATE N_KLIENT SET PIRCEJS = NULL, PIEGADAT = NULL"));

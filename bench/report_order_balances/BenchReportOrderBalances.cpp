@@ -19,6 +19,8 @@ constexpr int reizes = 3, pasutijumi = 25000;
 const char* const bench = "bench_report_order_balances";
 
 using atskaisuDati::izpilditSaglabajot;
+using atskaisuDati::periodaParametri;
+using atskaisuDati::Periods;
 
 void novakt(db::Connection& c) {
     izpilditSaglabajot(
@@ -62,37 +64,6 @@ void piepildit(db::Connection& c) {
         izpilditSaglabajot(c, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(i)));
 }
 
-struct Periods {
-    const char* nosaukums;
-    QDate no, lidz;
-};
-
-db::Params periodaParametri(const Periods& p) {
-    return {{QStringLiteral("DATNO"), QDateTime(p.no, QTime(0, 0))},
-            {QStringLiteral("DATBEIGAS"), QDateTime(p.lidz.addDays(1), QTime(0, 0))}};
-}
-
-// One line: the form's whole run beside the bare statements, each in a snapshot of its own.
-void salidzinat(db::Connection& c, TPrAtskaite& f, const Periods& p, const char* atskaite,
-                const std::vector<std::pair<QString, db::Params>>& bare) {
-    f.UzstaditPeriodu(p.no, p.lidz);
-    int lapas = 0, rindas = 0;
-    const AbuLaiki l = laiki(
-        reizes, [&] { lapas = int(f.QuickRep1.prepare().pages.size()); },
-        [&] {
-            const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-            rindas = 0;
-            for (const auto& [sql, parametri] : bare)
-                rindas += lasitVisas(c, sql, parametri, tr.get());
-        });
-    std::printf("%s, %s: %d rows read bare, %d pages\n", atskaite, p.nosaukums, rindas, lapas);
-    const QByteArray nosaukums =
-        QStringLiteral("%1, %2").arg(QLatin1String(atskaite), QLatin1String(p.nosaukums)).toUtf8();
-    atskaisuDati::rinda(bench, nosaukums.constData(), l);
-    std::printf("%s: %-44s ratio of medians %.2fx\n", bench, nosaukums.constData(),
-                l.medB > 0 ? l.medA / l.medB : 0.0);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -120,8 +91,8 @@ int main(int argc, char** argv) {
                 TPrNeizpildPasutijumi f(c);
                 const QString neatkrauts = QStringLiteral(
                     " AND COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - COALESCE(O_PASPRC.ATKR_DAUDZ, 0) > 0");
-                salidzinat(
-                    c, f, p, "unfulfilled orders",
+                atskaisuDati::salidzinat(
+                    bench, reizes, c, f, p, "unfulfilled orders",
                     {{QStringLiteral(
                           "SELECT K.GNOS, K.ISN, O_PASPAV.ISKLSTRV, G.ARTIKULS, G.ARTIKULS7, G.GNOS, "
                           "O_PASPAV.ISNODALA, O_PASPRC.ISPRECE, G.ISPRKLIENT, S.GNOS, V.GNOS, "
@@ -153,8 +124,8 @@ int main(int argc, char** argv) {
                               {QStringLiteral("STDATUMS"), QDateTime(p.lidz, QTime(0, 0))}};
                 db::Params np = pp;
                 np.set(QStringLiteral("NODALA"), nodala);
-                salidzinat(
-                    c, f, p, "ordered, issued and free balance",
+                atskaisuDati::salidzinat(
+                    bench, reizes, c, f, p, "ordered, issued and free balance",
                     {{QStringLiteral(
                           "SELECT G.ARTIKULS, G.GNOS, A.ISPRECE, SUM(A.DAUDZUMS) FROM "
                           "ATLSARNODALA(:NODALA, :STDATUMS) A JOIN N_KLPREC G ON G.ISN = A.ISPRECE "
@@ -193,8 +164,8 @@ int main(int argc, char** argv) {
                     QStringLiteral("JOIN N_KLIENT K ON K.ISN = O_PASPAV.ISKLIENT JOIN N_KLPREC G "
                                    "ON G.ISN = O_PASPRC.ISPRECE WHERE ") +
                     periods + QStringLiteral(" AND G.ISPRGRUPA = :GRUPA");
-                salidzinat(
-                    c, f, p, "ordered goods by clients",
+                atskaisuDati::salidzinat(
+                    bench, reizes, c, f, p, "ordered goods by clients",
                     {{QStringLiteral("SELECT G.ISN, G.GNOS, G.ARTIKULS") + no +
                           QStringLiteral(" GROUP BY G.ISN, G.GNOS, G.ARTIKULS ORDER BY G.GNOS, G.ISN"),
                       gp},

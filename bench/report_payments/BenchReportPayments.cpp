@@ -18,6 +18,8 @@ constexpr int reizes = 3, apmaksas = 1000000;
 const char* const bench = "bench_report_payments";
 
 using atskaisuDati::izpilditSaglabajot;
+using atskaisuDati::periodaParametri;
+using atskaisuDati::Periods;
 
 void novakt(db::Connection& c) {
     izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_APMPAV WHERE NR_PAVADZ STARTING WITH 'BENCH-'"));
@@ -58,37 +60,6 @@ void piepildit(db::Connection& c) {
         izpilditSaglabajot(c, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(i)));
 }
 
-struct Periods {
-    const char* nosaukums;
-    QDate no, lidz;
-};
-
-db::Params periodaParametri(const Periods& p) {
-    return {{QStringLiteral("DATNO"), QDateTime(p.no, QTime(0, 0))},
-            {QStringLiteral("DATBEIGAS"), QDateTime(p.lidz.addDays(1), QTime(0, 0))}};
-}
-
-// One line: the form's whole run beside the bare statements, each in a snapshot of its own.
-void salidzinat(db::Connection& c, TPrApmaksuAtskaite& f, const Periods& p, const char* atskaite,
-                const std::vector<std::pair<QString, db::Params>>& bare) {
-    f.UzstaditPeriodu(p.no, p.lidz);
-    int lapas = 0, rindas = 0;
-    const AbuLaiki l = laiki(
-        reizes, [&] { lapas = int(f.QuickRep1.prepare().pages.size()); },
-        [&] {
-            const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-            rindas = 0;
-            for (const auto& [sql, parametri] : bare)
-                rindas += lasitVisas(c, sql, parametri, tr.get());
-        });
-    std::printf("%s, %s: %d rows read bare, %d pages\n", atskaite, p.nosaukums, rindas, lapas);
-    const QByteArray nosaukums =
-        QStringLiteral("%1, %2").arg(QLatin1String(atskaite), QLatin1String(p.nosaukums)).toUtf8();
-    atskaisuDati::rinda(bench, nosaukums.constData(), l);
-    std::printf("%s: %-44s ratio of medians %.2fx\n", bench, nosaukums.constData(),
-                l.medB > 0 ? l.medA / l.medB : 0.0);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -112,20 +83,21 @@ int main(int argc, char** argv) {
             const db::Params pp = periodaParametri(p);
             if (ietvert("register")) {
                 TPrIzdarApm f(c);
-                salidzinat(c, f, p, "payments register",
-                           {{QStringLiteral(
-                                 "SELECT A.APMAKS_DAT, A.APMAKS_DOK, COALESCE(A.APMAKS_SUM, 0) + "
-                                 "COALESCE(A.PARPALIKUM, 0), A.PARPALIKUM, A.ISAPMAKSVEIDS, K.GNOS, G.GNOS, "
-                                 "A.IEVDAT, A.ISN, V.NOSAUKUMS FROM O_APMAKS A JOIN N_KLIENT K ON K.ISN = "
-                                 "A.ISKLIENT LEFT JOIN N_AGENTS G ON G.ISN = A.ISAGENTS LEFT JOIN O_APMKONTI "
-                                 "V ON V.ISN = A.ISAPMAKSVEIDS WHERE A.APMAKS_DAT >= :DATNO AND "
-                                 "A.APMAKS_DAT < :DATBEIGAS AND A.SANEM_IZR = 2 ORDER BY A.APMAKS_DAT DESC"),
-                             pp}});
+                atskaisuDati::salidzinat(
+                    bench, reizes, c, f, p, "payments register",
+                    {{QStringLiteral(
+                          "SELECT A.APMAKS_DAT, A.APMAKS_DOK, COALESCE(A.APMAKS_SUM, 0) + "
+                          "COALESCE(A.PARPALIKUM, 0), A.PARPALIKUM, A.ISAPMAKSVEIDS, K.GNOS, G.GNOS, "
+                          "A.IEVDAT, A.ISN, V.NOSAUKUMS FROM O_APMAKS A JOIN N_KLIENT K ON K.ISN = "
+                          "A.ISKLIENT LEFT JOIN N_AGENTS G ON G.ISN = A.ISAGENTS LEFT JOIN O_APMKONTI "
+                          "V ON V.ISN = A.ISAPMAKSVEIDS WHERE A.APMAKS_DAT >= :DATNO AND "
+                          "A.APMAKS_DAT < :DATBEIGAS AND A.SANEM_IZR = 2 ORDER BY A.APMAKS_DAT DESC"),
+                      pp}});
             }
             if (ietvert("cash book")) {
                 TPrKasesGramata f(c);
-                salidzinat(
-                    c, f, p, "cash book",
+                atskaisuDati::salidzinat(
+                    bench, reizes, c, f, p, "cash book",
                     {{QStringLiteral("SELECT O_APMAKS.APMAKS_DOK, O_APMAKS.APMAKS_DAT, K.GNOS, %1, "
                                      "O_APMAKS.SANEM_IZR FROM O_APMAKS JOIN N_KLIENT K ON K.ISN = "
                                      "O_APMAKS.ISKLIENT WHERE ")
@@ -145,8 +117,8 @@ int main(int argc, char** argv) {
                     QStringLiteral(" FROM O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT");
                 const QString kur =
                     QStringLiteral(" WHERE ") + periods + QStringLiteral(" AND O_APMAKS.SANEM_IZR = 2");
-                salidzinat(
-                    c, f, p, "payments by kinds",
+                atskaisuDati::salidzinat(
+                    bench, reizes, c, f, p, "payments by kinds",
                     {{QStringLiteral("SELECT N_KLIENT.GNOS, N_KLIENT.ISN") + no + kur +
                           QStringLiteral(" GROUP BY N_KLIENT.GNOS, N_KLIENT.ISN ORDER BY 1, 2"),
                       pp},
@@ -162,8 +134,8 @@ int main(int argc, char** argv) {
                 TPrKavetasApm f(c);
                 db::Params kp = pp;
                 kp.set(QStringLiteral("KAVDIENAS"), 0);
-                salidzinat(
-                    c, f, p, "overdue payments",
+                atskaisuDati::salidzinat(
+                    bench, reizes, c, f, p, "overdue payments",
                     {{QStringLiteral(
                           "SELECT A.APMAKS_DAT, A.APMAKS_DOK, L.SUMMA, K.GNOS, L.NR_PAVADZ, P.APM_LIDZ, "
                           "FLOOR(A.APMAKS_DAT - P.APM_LIDZ), L.SUMMA / 100.00 * K.SODPROC * "

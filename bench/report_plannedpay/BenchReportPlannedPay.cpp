@@ -82,28 +82,6 @@ void piepildit(db::Connection& c) {
         izpilditSaglabajot(c, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(i)));
 }
 
-// One line: the form's whole run beside the bare statements, each in a snapshot of its own.
-void salidzinat(db::Connection& c, TPrAtskaite& f, const char* nosaukums,
-                const std::vector<std::pair<QString, db::Params>>& bare) {
-    int lapas = 0, rindas = 0;
-    const AbuLaiki l = laiki(
-        reizes, [&] { lapas = int(f.QuickRep1.prepare().pages.size()); },
-        [&] {
-            const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-            rindas = 0;
-            for (const auto& [sql, parametri] : bare)
-                rindas += lasitVisas(c, sql, parametri, tr.get());
-        });
-    std::printf("%s: %d rows read bare, %d pages\n", nosaukums, rindas, lapas);
-    atskaisuDati::rinda(bench, nosaukums, l);
-    std::printf("%s: %-44s ratio of medians %.2fx\n", bench, nosaukums, l.medB > 0 ? l.medA / l.medB : 0.0);
-}
-
-db::Params periods(const QDate& no, const QDate& lidz) {
-    return {{QStringLiteral("DATNO"), QDateTime(no, QTime(0, 0))},
-            {QStringLiteral("DATBEIGAS"), QDateTime(lidz.addDays(1), QTime(0, 0))}};
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -126,8 +104,8 @@ int main(int argc, char** argv) {
             f.PavadzVeids = 3;
             f.ArPasutijumiem = true;
             const QString klients = QStringLiteral("K.GNOS, K.ISN, K.REGNR, K.ADRESE, K.TELEFONS, K.MAXPARADS, G.GNOS");
-            salidzinat(
-                c, f, "planned payments with orders, a month",
+            atskaisuDati::salidzinat(
+                bench, reizes, c, f, "planned payments with orders, a month",
                 {{QStringLiteral(
                       "SELECT %1, H.NR_PAVADZ, H.PZ_SERIJA, H.DATUMS, H.APM_LIDZ, H.KOPSUMMA, H.ATGPRECSUM, H.ISN, "
                       "(SELECT SUM(L.SUMMA) FROM O_APMPAV L JOIN O_APMAKS A ON A.ISN = L.ISAPMAKS WHERE "
@@ -140,7 +118,7 @@ int main(int argc, char** argv) {
                       "LEFT JOIN N_AGENTS G ON G.ISN = K.ISKLAGENTS WHERE O.ATKR_FLAG <> 2 AND "
                       "O.PIEGADPIRCEJS = 2 AND O.DATUMS >= :DATNO AND O.DATUMS < :DATBEIGAS ORDER BY 1, 2, 10, 14")
                       .arg(klients),
-                  periods(no, lidz)}});
+                  atskaisuDati::periodaParametri(no, lidz)}});
         }
         if (ietvert("term analysis")) {
             TPrPirctermAnalize f(c);
@@ -152,8 +130,8 @@ int main(int argc, char** argv) {
                 "COALESCE(K.SAKATLDAT, CAST('30.12.1899' AS TIMESTAMP)) + 1 AND D.%3 < :DATBEIGAS %4 GROUP BY 1");
             const db::Params d = {{QStringLiteral("DATBEIGAS"), QDateTime(datums.addDays(1), QTime(0, 0))},
                                   {QStringLiteral("DATLIDZ"), QDateTime(datums, QTime(0, 0))}};
-            salidzinat(
-                c, f, "term analysis at a date",
+            atskaisuDati::salidzinat(
+                bench, reizes, c, f, "term analysis at a date",
                 {{QStringLiteral("SELECT K.ISN, K.GNOS, K.LIGLIDZ, K.KONSIGN, K.REGNR, K.IDKODS, G.GNOS FROM "
                                  "N_KLIENT K LEFT JOIN N_AGENTS G ON G.ISN = K.ISKLAGENTS WHERE K.PIRCEJS = 'T' "
                                  "ORDER BY K.GNOS, K.ISN"),
@@ -208,10 +186,10 @@ int main(int argc, char** argv) {
                                "G.ISN = L.ISPRECE JOIN N_KLIENT K ON K.ISN = A.ISKLIENT WHERE A.SANEM_IZR = 2 AND "
                                "P.PASUTIJUMS IS DISTINCT FROM 'T' AND H.KOPSUMMA <> 0 AND ")
                     .arg(pard, faktors);
-            const db::Params p = periods(no, lidz);
+            const db::Params p = atskaisuDati::periodaParametri(no, lidz);
             const db::Params sakums = {{QStringLiteral("DATNO"), QDateTime(no, QTime(0, 0))}};
-            salidzinat(
-                c, f, "payments by goods of a group, a month",
+            atskaisuDati::salidzinat(
+                bench, reizes, c, f, "payments by goods of a group, a month",
                 {{QStringLiteral("SELECT G.ISN, G.ARTIKULS, G.GNOS, R.GNOS, R.ISN FROM O_PAVOUT H JOIN O_PRCOUT L "
                                  "ON L.ISPAVOUT = H.ISN JOIN N_KLPREC G ON G.ISN = L.ISPRECE JOIN N_KLIENT K ON "
                                  "K.ISN = H.ISKLIENT LEFT JOIN N_PRGRUP R ON R.ISN = G.ISPRGRUPA WHERE H.DATUMS < "

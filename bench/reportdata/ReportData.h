@@ -281,4 +281,59 @@ private:
     int m_grupa;
 };
 
+// A run's payments whose document number starts with `prefikss` (a bench's own constant), taken away
+// with their waybill links.
+inline void atdotApmaksas(db::Connection& c, const char* prefikss) {
+    izpilditSaglabajot(
+        c, QStringLiteral("DELETE FROM O_APMPAV WHERE ISAPMAKS IN (SELECT ISN FROM O_APMAKS WHERE "
+                          "APMAKS_DOK STARTING WITH '%1')")
+               .arg(QLatin1String(prefikss)));
+    izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_APMAKS WHERE APMAKS_DOK STARTING WITH '%1'")
+                              .arg(QLatin1String(prefikss)));
+}
+
+// A period a bench runs its forms over, by its name in the figures.
+struct Periods {
+    const char* nosaukums;
+    QDate no, lidz;
+};
+
+// The period as the bare statements take it: from its first day up to the day after its last.
+inline db::Params periodaParametri(const QDate& no, const QDate& lidz) {
+    return {{QStringLiteral("DATNO"), QDateTime(no, QTime(0, 0))},
+            {QStringLiteral("DATBEIGAS"), QDateTime(lidz.addDays(1), QTime(0, 0))}};
+}
+inline db::Params periodaParametri(const Periods& p) {
+    return periodaParametri(p.no, p.lidz);
+}
+
+// One line of figures: the form's whole run `reizes` times beside the bare statements, each in a
+// read-only snapshot of its own; the rows read bare and the pages first, the ratio of medians last.
+template <class Forma>
+void salidzinat(const char* bench, int reizes, db::Connection& c, Forma& f, const char* nosaukums,
+                const std::vector<std::pair<QString, db::Params>>& bare) {
+    int lapas = 0, rindas = 0;
+    const AbuLaiki l = laiki(
+        reizes, [&] { lapas = int(f.QuickRep1.prepare().pages.size()); },
+        [&] {
+            const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+            rindas = 0;
+            for (const auto& [sql, parametri] : bare)
+                rindas += lasitVisas(c, sql, parametri, tr.get());
+        });
+    std::printf("%s: %d rows read bare, %d pages\n", nosaukums, rindas, lapas);
+    rinda(bench, nosaukums, l);
+    std::printf("%s: %-44s ratio of medians %.2fx\n", bench, nosaukums, l.medB > 0 ? l.medA / l.medB : 0.0);
+}
+
+// The same over period `p`, the line named by the report and the period.
+template <class Forma>
+void salidzinat(const char* bench, int reizes, db::Connection& c, Forma& f, const Periods& p,
+                const char* atskaite, const std::vector<std::pair<QString, db::Params>>& bare) {
+    f.UzstaditPeriodu(p.no, p.lidz);
+    const QByteArray nosaukums =
+        QStringLiteral("%1, %2").arg(QLatin1String(atskaite), QLatin1String(p.nosaukums)).toUtf8();
+    salidzinat(bench, reizes, c, f, nosaukums.constData(), bare);
+}
+
 } // namespace atskaisuDati

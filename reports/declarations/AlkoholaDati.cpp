@@ -56,6 +56,37 @@ QString Dal(double v) {
     return core::formatFloat(u"0.000", v, QLatin1Char('.'));
 }
 
+// Books one movement of the statement by its flag into a row's opening balance, receipts, sales (adding
+// their value when `vertiba` is given) or the returns that enter the closing balance only. The transfers
+// between the firm's own departments (flags 12 and 14) the caller books, as each form keeps them its way.
+template <class Rinda> void Iegramatot(Rinda& r, int flag, double dal, db::Query& q, double* vertiba) {
+    switch (flag) {
+    case 1:
+    case 3:
+    case 9:
+    case 11:
+        r.sakAtlik += dal;
+        break;
+    case 5:
+    case 7:
+    case 13:
+        r.sakAtlik -= dal;
+        break;
+    case 4:
+        r.sanemts += dal;
+        break;
+    case 6:
+        r.realizets += dal;
+        if (vertiba) *vertiba += q.field(u"SUMMA").asDouble();
+        break;
+    case 8:
+        r.beigAtlik -= dal;
+        break; // returns enter the closing balance only
+    case 10:
+        r.beigAtlik += dal;
+        break;
+    }
+}
 } // namespace
 
 ApritesNoteikums LasitApritesNoteikumu(db::Connection& c, db::Transaction& lasisana) {
@@ -207,37 +238,15 @@ AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana,
         r.pvnKods = q.field(u"PVNKODS").asString();
         r.valsts = q.field(u"VALSTS").asString();
         const double dal = q.field(u"DAUDZUMS").asDouble() * q.field(u"LITRAZA").asDouble() / 10.00;
-        switch (q.field(u"FLAG").asInt()) {
-        case 1:
-        case 3:
-        case 9:
-        case 11:
-            r.sakAtlik += dal;
-            break;
-        case 5:
-        case 7:
-        case 13:
-            r.sakAtlik -= dal;
-            break;
-        case 4:
-            r.sanemts += dal;
-            break;
-        case 6:
-            r.realizets += dal;
-            a.vertiba += q.field(u"SUMMA").asDouble();
-            break;
-        case 8:
-            r.beigAtlik -= dal;
-            break; // returns enter the closing balance only
-        case 10:
-            r.beigAtlik += dal;
-            break;
+        switch (const int flag = q.field(u"FLAG").asInt(); flag) {
         case 12:
             r.parvSavu -= dal;
             break;
         case 14:
             r.parvSavu += dal;
             break;
+        default:
+            Iegramatot(r, flag, dal, q, &a.vertiba);
         }
     }
     // Table 1 by drink kind and supplier name (namesakes apart by key)
@@ -330,37 +339,15 @@ std::vector<AlusRinda> LasitAlusApriti(db::Connection& c, db::Transaction& lasis
         const double dal = vieniba == Vieniba::TukstosiGabalu
                                ? q.field(u"DAUDZUMS").asDouble() * r.skKaste.value_or(0) / 1000.00
                                : q.field(u"DAUDZUMS").asDouble() * r.litraza.value_or(0) / 10.00;
-        switch (q.field(u"FLAG").asInt()) {
-        case 1:
-        case 3:
-        case 9:
-        case 11:
-            r.sakAtlik += dal;
-            break;
-        case 5:
-        case 7:
-        case 13:
-            r.sakAtlik -= dal;
-            break;
-        case 4:
-            r.sanemts += dal;
-            break;
-        case 6:
-            r.realizets += dal;
-            if (vertiba) *vertiba += q.field(u"SUMMA").asDouble();
-            break;
-        case 8:
-            r.beigAtlik -= dal;
-            break; // returns enter the closing balance only
-        case 10:
-            r.beigAtlik += dal;
-            break;
+        switch (const int flag = q.field(u"FLAG").asInt(); flag) {
         case 12:
             r.parvUz += dal;
             break;
         case 14:
             r.parvNo += dal;
             break;
+        default:
+            Iegramatot(r, flag, dal, q, vertiba);
         }
     }
     std::vector<AlusRinda> drukajamas;
@@ -373,6 +360,19 @@ std::vector<AlusRinda> LasitAlusApriti(db::Connection& c, db::Transaction& lasis
         drukajamas.push_back(r);
     }
     return drukajamas;
+}
+
+AlusRinda AlusKopa(const std::vector<AlusRinda>& rindas) {
+    AlusRinda kopa;
+    for (const AlusRinda& r : rindas) {
+        kopa.sakAtlik += r.sakAtlik;
+        kopa.sanemts += r.sanemts;
+        kopa.parvUz += r.parvUz;
+        kopa.realizets += r.realizets;
+        kopa.parvNo += r.parvNo;
+        kopa.beigAtlik += r.beigAtlik;
+    }
+    return kopa;
 }
 
 ApritesFirma LasitApritesFirmu(db::Connection& c, db::Transaction& lasisana) {
@@ -400,12 +400,13 @@ ApritesFirma LasitApritesFirmu(db::Connection& c, db::Transaction& lasisana) {
     return f;
 }
 
-void RakstitAlkoholaXml(const QString& cels, const ApritesFirma& f, const QDate& no,
-                        const AlkoholaAprite& a) {
-    const auto tirs = [](const QString& s) { return XMLSpeczimesUzBlankiem(s); };
-    xml::XmlTextWriter w(cels, xml::Encoding::Cp1257, QStringLiteral("  "));
+namespace {
+// The statement file's root `sakne` and its head: the trader, its people, the period's month and the
+// licence, as both statements write them.
+void ApritesXmlGalva(xml::XmlTextWriter& w, const QString& sakne, const ApritesFirma& f, const QDate& no,
+                     const QString& licence, const QDate& licencesDatums) {
     w.declaration(true);
-    w.open(0, QStringLiteral("DokAVv2"),
+    w.open(0, sakne,
            {{QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")},
             {QStringLiteral("xmlns:xsd"), QStringLiteral("http://www.w3.org/2001/XMLSchema")}});
     w.element(1, QStringLiteral("NmrKods"), EdsNmrKods(f.nodoklaNr));
@@ -418,8 +419,16 @@ void RakstitAlkoholaXml(const QString& cels, const ApritesFirma& f, const QDate&
     w.element(1, QStringLiteral("NmNosaukums"), f.nosaukums);
     w.element(1, QStringLiteral("ParskGads"), QString::number(no.year()));
     w.element(1, QStringLiteral("ParskMen"), QStringLiteral("%1").arg(no.month(), 2, 10, QLatin1Char('0')));
-    w.element(1, QStringLiteral("Licence"), a.licence);
-    w.element(1, QStringLiteral("LicenceDatIzsn"), EdsDatums(a.licencesDatums) + QStringLiteral("T00:00:00"));
+    w.element(1, QStringLiteral("Licence"), licence);
+    w.element(1, QStringLiteral("LicenceDatIzsn"), EdsDatums(licencesDatums) + QStringLiteral("T00:00:00"));
+}
+} // namespace
+
+void RakstitAlkoholaXml(const QString& cels, const ApritesFirma& f, const QDate& no,
+                        const AlkoholaAprite& a) {
+    const auto tirs = [](const QString& s) { return XMLSpeczimesUzBlankiem(s); };
+    xml::XmlTextWriter w(cels, xml::Encoding::Cp1257, QStringLiteral("  "));
+    ApritesXmlGalva(w, QStringLiteral("DokAVv2"), f, no, a.licence, a.licencesDatums);
     w.open(1, QStringLiteral("Tab1"));
     w.open(2, QStringLiteral("Rs"));
     int npk = 0;
@@ -479,33 +488,12 @@ void RakstitTabakasXml(const QString& cels, const ApritesFirma& f, const QDate& 
                        const QDate& licencesDatums, const std::vector<AlusRinda>& rindas) {
     const auto tukst = [](double v) { return core::formatFloat(u"0.000", v, QLatin1Char('.')); };
     xml::XmlTextWriter w(cels, xml::Encoding::Cp1257, QStringLiteral("  "));
-    w.declaration(true);
-    w.open(0, QStringLiteral("DokTVv1"),
-           {{QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")},
-            {QStringLiteral("xmlns:xsd"), QStringLiteral("http://www.w3.org/2001/XMLSchema")}});
-    w.element(1, QStringLiteral("NmrKods"), EdsNmrKods(f.nodoklaNr));
-    w.element(1, QStringLiteral("ValdLoc"), f.vaditajs);
-    w.element(1, QStringLiteral("GalvGramatv"), f.gramatvedis);
-    w.element(1, QStringLiteral("Epasts"), f.epasts);
-    w.element(1, QStringLiteral("TalrFakss"), f.telefons);
-    w.element(1, QStringLiteral("NmAdrese"), f.adrese);
-    w.element(1, QStringLiteral("Izpilditajs"), f.gramatvedis);
-    w.element(1, QStringLiteral("NmNosaukums"), f.nosaukums);
-    w.element(1, QStringLiteral("ParskGads"), QString::number(no.year()));
-    w.element(1, QStringLiteral("ParskMen"), QStringLiteral("%1").arg(no.month(), 2, 10, QLatin1Char('0')));
-    w.element(1, QStringLiteral("Licence"), licence);
-    w.element(1, QStringLiteral("LicenceDatIzsn"), EdsDatums(licencesDatums) + QStringLiteral("T00:00:00"));
+    ApritesXmlGalva(w, QStringLiteral("DokTVv1"), f, no, licence, licencesDatums);
     w.open(1, QStringLiteral("Tab1"));
     w.open(2, QStringLiteral("Rs"));
-    AlusRinda kopa;
+    const AlusRinda kopa = AlusKopa(rindas);
     int npk = 0;
     for (const AlusRinda& r : rindas) {
-        kopa.sakAtlik += r.sakAtlik;
-        kopa.sanemts += r.sanemts;
-        kopa.parvUz += r.parvUz;
-        kopa.realizets += r.realizets;
-        kopa.parvNo += r.parvNo;
-        kopa.beigAtlik += r.beigAtlik;
         w.open(3, QStringLiteral("R1"));
         w.element(4, QStringLiteral("Npk"), QString::number(++npk));
         w.element(4, QStringLiteral("IdPrecuVeids1"), r.grupa);

@@ -88,6 +88,8 @@ std::vector<AlusRinda> LasitAlusApriti(db::Connection& c, db::Transaction& lasis
                                        const ApritesPieprasijums& p, const ApritesNoteikums& noteikums,
                                        const QString& firmasRegNr, double* vertiba,
                                        Vieniba vieniba = Vieniba::Dekalitri);
+// The totals of the goods items' figures.
+AlusRinda AlusKopa(const std::vector<AlusRinda>& rindas);
 
 struct ApritesFirma {
     QString nodoklaNr, nosaukums, adrese, telefons, epasts, vaditajs, gramatvedis;

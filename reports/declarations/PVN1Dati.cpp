@@ -193,6 +193,24 @@ EdsFirma LasitEdsFirmu(db::Connection& c, db::Transaction& lasisana) {
     return f;
 }
 
+namespace {
+// One row of a part as both parts write it; part III names the deal by its document kind.
+void RakstitPVNRindu(xml::XmlTextWriter& w, const PVN1Rinda& r, const QString& darijumaVeids) {
+    const auto [valsts, numurs] = EdsPvnNumurs(r.pvnKods, 12);
+    w.open(6, QStringLiteral("R"));
+    w.element(8, QStringLiteral("DpValsts"), valsts);
+    w.element(8, QStringLiteral("DpNumurs"), numurs);
+    w.element(8, QStringLiteral("DpNosaukums"), EdsNosaukums(r.klients));
+    w.element(8, QStringLiteral("DarVeids"), darijumaVeids);
+    w.element(8, QStringLiteral("VertibaBezPvn"), EdsSumma(r.bezPvn.value_or(0)));
+    w.element(8, QStringLiteral("PvnVertiba"), EdsSumma(r.pvn.value_or(0)));
+    w.element(8, QStringLiteral("DokVeids"), r.DokumentaVeids());
+    w.element(8, QStringLiteral("DokNumurs"), r.Numurs());
+    w.element(8, QStringLiteral("DokDatums"), EdsDatums(r.datums));
+    w.close(6, QStringLiteral("R"));
+}
+} // namespace
+
 void RakstitPVN3Xml(const QString& cels, const EdsFirma& f, const QDate& no,
                     const std::vector<PVN1Rinda>& rindas) {
     xml::XmlTextWriter w(cels, xml::Encoding::Cp1257, QStringLiteral(" "));
@@ -202,20 +220,8 @@ void RakstitPVN3Xml(const QString& cels, const EdsFirma& f, const QDate& no,
         w.close(4, QString::fromLatin1(dala));
     }
     w.open(2, QStringLiteral("PVN1III"));
-    for (const PVN1Rinda& r : rindas) {
-        const auto [valsts, numurs] = EdsPvnNumurs(r.pvnKods, 12);
-        w.open(6, QStringLiteral("R"));
-        w.element(8, QStringLiteral("DpValsts"), valsts);
-        w.element(8, QStringLiteral("DpNumurs"), numurs);
-        w.element(8, QStringLiteral("DpNosaukums"), EdsNosaukums(r.klients));
-        w.element(8, QStringLiteral("DarVeids"), r.DokumentaVeids());
-        w.element(8, QStringLiteral("VertibaBezPvn"), EdsSumma(r.bezPvn.value_or(0)));
-        w.element(8, QStringLiteral("PvnVertiba"), EdsSumma(r.pvn.value_or(0)));
-        w.element(8, QStringLiteral("DokVeids"), r.DokumentaVeids());
-        w.element(8, QStringLiteral("DokNumurs"), r.Numurs());
-        w.element(8, QStringLiteral("DokDatums"), EdsDatums(r.datums));
-        w.close(6, QStringLiteral("R"));
-    }
+    for (const PVN1Rinda& r : rindas)
+        RakstitPVNRindu(w, r, r.DokumentaVeids());
     w.close(4, QStringLiteral("PVN1III"));
     w.close(0, QStringLiteral("DokPVNv4"));
     w.commit();
@@ -226,20 +232,8 @@ void RakstitPVN1Xml(const QString& cels, const EdsFirma& f, const QDate& no,
     xml::XmlTextWriter w(cels, xml::Encoding::Cp1257, QStringLiteral(" "));
     EdsPvnGalva(w, f, no.year());
     w.open(4, QStringLiteral("PVN1I"));
-    for (const PVN1Rinda& r : rindas) {
-        const auto [valsts, numurs] = EdsPvnNumurs(r.pvnKods, 12);
-        w.open(6, QStringLiteral("R"));
-        w.element(8, QStringLiteral("DpValsts"), valsts);
-        w.element(8, QStringLiteral("DpNumurs"), numurs);
-        w.element(8, QStringLiteral("DpNosaukums"), EdsNosaukums(r.klients));
-        w.element(8, QStringLiteral("DarVeids"), r.DarijumaVeids());
-        w.element(8, QStringLiteral("VertibaBezPvn"), EdsSumma(r.bezPvn.value_or(0)));
-        w.element(8, QStringLiteral("PvnVertiba"), EdsSumma(r.pvn.value_or(0)));
-        w.element(8, QStringLiteral("DokVeids"), r.DokumentaVeids());
-        w.element(8, QStringLiteral("DokNumurs"), r.Numurs());
-        w.element(8, QStringLiteral("DokDatums"), EdsDatums(r.datums));
-        w.close(6, QStringLiteral("R"));
-    }
+    for (const PVN1Rinda& r : rindas)
+        RakstitPVNRindu(w, r, r.DarijumaVeids());
     w.close(4, QStringLiteral("PVN1I"));
     for (const char* dala : {"PVN1II", "PVN1III"}) {
         w.open(4, QString::fromLatin1(dala));

@@ -124,6 +124,17 @@ void TPVNPielikums::Galva(const EdsFirma& firma) {
     QuickRep1.element(QStringLiteral("QRLabel19"))->caption = firma.nodoklaNr;
 }
 
+PVN1Pieprasijums TPVNPielikums::Pieprasijums() const {
+    PVN1Pieprasijums p;
+    p.no = DatumsNo;
+    p.lidz = DatumsLidz;
+    p.apstiprinasana = Apstiprinasana;
+    p.nodalas = NodaluWhere;
+    p.klienti = KlientuWhere;
+    p.klientuGrupas = KlGrupuWhere;
+    return p;
+}
+
 void TPVNPielikums::FailaKluda(const QString& cels, const QString& kluda) {
     Zinot(TranslateLine(FormasVards(), QStringLiteral("XmlKluda"), QStringLiteral("Nevar ierakstīt failu %1"),
                         {cels}) +

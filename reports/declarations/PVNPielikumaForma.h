@@ -2,6 +2,7 @@
 #include "common/output/Excelexport.h"
 #include "platform/core/Error.h"
 #include "reports/declarations/EdsPvn.h"
+#include "reports/declarations/PVN1Dati.h"
 #include "reports/goods/frame/PrAtskaite.h"
 
 #include <vector>
@@ -34,6 +35,8 @@ protected:
     QString OrderBy(int) const override { return {}; }
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
 
+    // The hub's period, approval choice and selection as every part reads its rows by them.
+    PVN1Pieprasijums Pieprasijums() const;
     // The head's period and the firm's VAT number.
     void Galva(const EdsFirma& firma);
     // Writes the file by `rakstit` into the report folder, telling the clerk when it cannot.

@@ -1,8 +1,5 @@
 #include "reports/declarations/PrAlkoholaApriteForm.h"
 
-#include "common/data/Valodas.h"
-#include "common/output/Excelexport.h"
-#include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 
 namespace {
@@ -25,49 +22,32 @@ QString AvLauks(const QString& s, int n) {
 } // namespace
 
 TPrAlkoholaAprite::TPrAlkoholaAprite(db::Connection& db)
-    : TPrAtskaite(db, QStringLiteral("PrAlkoholaAprite"),
-                  QStringLiteral("Pārskats par alus apriti vairumtirdzniecībā")) {
-    QuickRep1.rows = &m_rindas;
-    m_rindas.setFields(AvLauki);
-    QuickRep1.page.landscape = true;
-    BezHronometra = true;
-    LapasPlatums(QuickRep1, AvPlatums);
-    VeidotAtlasesJoslu({QStringLiteral("-")});
-    for (const char* e : {"shISIORGNOS", "QRSysData1", "QRSysData3"})
-        QuickRep1.element(QString::fromLatin1(e))->enabled = false;
-    QRBand5->height = 5;
-    QuickRep1.element(QStringLiteral("QRSysData2"))->caption = QStringLiteral("Lapa : ");
+    : TPrApritesForma(db, QStringLiteral("PrAlkoholaAprite"),
+                      QStringLiteral("Pārskats par alus apriti vairumtirdzniecībā"), AvLauki, AvPlatums) {
 
     const QFont teksts = rep::defaultFont(8), trekns = rep::defaultFont(8, true),
                 liels = rep::defaultFont(10, true);
-    rep::Band* t = QRBand1;
-    t->height = 44;
-    const auto label = [&](const char* vards, double x, double y, double w, const QString& s,
-                           const QFont& f) {
-        rep::Element* e = t->addLabel(QString::fromLatin1(vards), x, y, w, 5, s);
-        e->font = f;
-        return e;
-    };
-    label("lbVeidlapa", 0, 0, 60, QStringLiteral("Veidlapa Nr.AV"), trekns);
-    label("lbPielikums", AvPlatums - 90, 0, 90, QStringLiteral("34. pielikums Ministru kabineta"), teksts)
+    QRBand1->height = 44;
+    Uzraksts("lbVeidlapa", 0, 0, 60, QStringLiteral("Veidlapa Nr.AV"), trekns);
+    Uzraksts("lbPielikums", AvPlatums - 90, 0, 90, QStringLiteral("34. pielikums Ministru kabineta"), teksts)
         ->align = Qt::AlignRight;
-    label("lbNoteikumi", AvPlatums - 90, 4, 90, QStringLiteral("2005. gada 30.augusta noteikumiem Nr.662"),
-          teksts)
+    Uzraksts("lbNoteikumi", AvPlatums - 90, 4, 90, QStringLiteral("2005. gada 30.augusta noteikumiem Nr.662"),
+             teksts)
         ->align = Qt::AlignRight;
-    label("QRLabelVirsraksts", 0, 9, AvPlatums, QString(), liels)->align = Qt::AlignHCenter;
-    label("lbKomersants", 0, 16, 100,
-          QStringLiteral("Komersants, kas veic alkoholisko dzērienu (alus) vairumtirdzniecību:"), teksts);
-    label("shISIORGNOS2", 101, 16, 100, QString(), trekns);
-    label("lbAdrese", 0, 21, 100, QStringLiteral("Juridiskā adrese:"), teksts);
-    label("shISIORGADR", 101, 21, 100, QString(), trekns);
-    label("lbLicence", 0, 26, 100, QStringLiteral("Speciālā atļauja (licence):"), teksts);
-    label("shLicence", 101, 26, 100, QString(), trekns);
-    label("lbAkcizes", 0, 31, 200, QStringLiteral("Akcīzes identifikācijas Nr. ____________________"),
-          teksts);
-    label("lbIzpilditajs", AvPlatums - 75, 21, 75, QStringLiteral("Izpildītājs (amats, v., uzv.) __________"),
-          teksts);
-    label("lbTelefons", AvPlatums - 75, 26, 75, QStringLiteral("Telefons, fakss, e-pasta adrese __________"),
-          teksts);
+    Uzraksts("QRLabelVirsraksts", 0, 9, AvPlatums, QString(), liels)->align = Qt::AlignHCenter;
+    Uzraksts("lbKomersants", 0, 16, 100,
+             QStringLiteral("Komersants, kas veic alkoholisko dzērienu (alus) vairumtirdzniecību:"), teksts);
+    Uzraksts("shISIORGNOS2", 101, 16, 100, QString(), trekns);
+    Uzraksts("lbAdrese", 0, 21, 100, QStringLiteral("Juridiskā adrese:"), teksts);
+    Uzraksts("shISIORGADR", 101, 21, 100, QString(), trekns);
+    Uzraksts("lbLicence", 0, 26, 100, QStringLiteral("Speciālā atļauja (licence):"), teksts);
+    Uzraksts("shLicence", 101, 26, 100, QString(), trekns);
+    Uzraksts("lbAkcizes", 0, 31, 200, QStringLiteral("Akcīzes identifikācijas Nr. ____________________"),
+             teksts);
+    Uzraksts("lbIzpilditajs", AvPlatums - 75, 21, 75,
+             QStringLiteral("Izpildītājs (amats, v., uzv.) __________"), teksts);
+    Uzraksts("lbTelefons", AvPlatums - 75, 26, 75,
+             QStringLiteral("Telefons, fakss, e-pasta adrese __________"), teksts);
 
     struct Kolonna {
         const char *virsraksts, *lauks;
@@ -172,48 +152,9 @@ TPrAlkoholaAprite::TPrAlkoholaAprite(db::Connection& db)
     }
 }
 
-void TPrAlkoholaAprite::UzstaditNosacijumu(const QString& l, const db::Condition& c) {
-    const std::pair<const char*, db::Condition*> vardi[] = {
-        {"NodalasWhere", &Pieprasijums.nodalas},          {"NodalaNoWhere", &Pieprasijums.nodalasNo},
-        {"NodalaUzWhere", &Pieprasijums.nodalasUz},       {"PrecuGrupasWhere", &Pieprasijums.precuGrupas},
-        {"Papild1Where", &Pieprasijums.papild1},          {"Papild2Where", &Pieprasijums.papild2},
-        {"Papild3Where", &Pieprasijums.papild3},          {"ZovadeWhere", &Pieprasijums.preces},
-        {"KlientuWhere", &Pieprasijums.precuPiegadataji}, {"PiegadatajiWhere", &Pieprasijums.piegadataji},
-        {"PircejiWhere", &Pieprasijums.pirceji}};
-    for (const auto& [n, m] : vardi)
-        if (l == QLatin1String(n)) {
-            *m = c;
-            return;
-        }
-    // the goods by key: the same goods as ZovadeWhere, which the form reads
-    if (l == QLatin1String("ZovadeIsnWhere")) return;
-    TPrAtskaite::UzstaditNosacijumu(l, c);
-}
-
-void TPrAlkoholaAprite::UzstaditAtlasesTekstu(const QString&, const QString&) {
-    // the statutory form prints no selection captions
-}
-
-bool TPrAlkoholaAprite::Opcija(const QString& n, const QVariant& v) {
-    if (n == QLatin1String("ApstiprinasanasVeids") || n == QLatin1String("Apstiprinasana")) {
-        Pieprasijums.apstiprinasana = v.toInt();
-        return true;
-    }
-    // what the hub hands every turnover form: no part of this one
-    for (const char* cits : {"Tikai0Apgrozijums", "Ar0Nedrukat", "ArtikulaNr", "DaudzumsAr5Zimem"})
-        if (n == QLatin1String(cits)) return true;
-    return false;
-}
-
 void TPrAlkoholaAprite::Sagatavot() {
-    Pieprasijums.no = DatumsNo;
-    Pieprasijums.lidz = DatumsLidz;
-    const QString virsraksts =
-        QStringLiteral("Pārskats par alkoholisko dzērienu (t.sk. alus) apriti vairumtirdzniecībā ") +
-        DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
-        DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
-    QuickRep1.title = virsraksts;
-    QuickRep1.element(QStringLiteral("QRLabelVirsraksts"))->caption = virsraksts;
+    QuickRep1.title =
+        Periods(QStringLiteral("Pārskats par alkoholisko dzērienu (t.sk. alus) apriti vairumtirdzniecībā "));
 
     db::Transaction& t = Lasisana();
     if (t.active()) t.commit();
@@ -222,10 +163,7 @@ void TPrAlkoholaAprite::Sagatavot() {
     m_aprite = LasitAlkoholaApriti(Savienojums(), t, Pieprasijums, noteikums, firma.nodoklaNr);
     t.commit();
 
-    QuickRep1.element(QStringLiteral("shISIORGNOS2"))->caption =
-        firma.nosaukums + QStringLiteral(" NMK:") + firma.nodoklaNr;
-    QuickRep1.element(QStringLiteral("shISIORGADR"))->caption = firma.adrese;
-    QuickRep1.element(QStringLiteral("shLicence"))->caption = m_aprite.licence;
+    Komersants(firma, m_aprite.licence);
 
     m_rindas.clear();
     int nr = 0;
@@ -256,14 +194,6 @@ void TPrAlkoholaAprite::Sagatavot() {
     // the form prints nothing without rows, and writes no file then
     XmlFails.clear();
     if (m_aprite.tabula1.empty() && m_aprite.tabula2.empty()) return;
-    const QString cels = DokumentuIzvade::PilnsCels(QStringLiteral("DOKAVV2.XML"));
-    try {
-        RakstitAlkoholaXml(cels, firma, DatumsNo, m_aprite);
-        XmlFails = cels;
-    } catch (const core::Error& e) {
-        Zinot(TranslateLine(FormasVards(), QStringLiteral("XmlKluda"),
-                            QStringLiteral("Nevar ierakstīt failu %1"), {cels}) +
-                  QLatin1Char('\n') + e.message(),
-              ui::Icon::Warning);
-    }
+    XmlFails = RakstitXml(QStringLiteral("DOKAVV2.XML"),
+                          [&](const QString& cels) { RakstitAlkoholaXml(cels, firma, DatumsNo, m_aprite); });
 }

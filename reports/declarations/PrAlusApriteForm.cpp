@@ -22,51 +22,35 @@ QString AlSkaitlis(const std::optional<double>& v) {
 } // namespace
 
 TPrAlusAprite::TPrAlusAprite(db::Connection& db)
-    : TPrAtskaite(db, QStringLiteral("PrAlusAprite"),
-                  QStringLiteral("Pārskats par alus apriti vairumtirdzniecībā")) {
-    QuickRep1.rows = &m_rindas;
-    m_rindas.setFields(AlLauki);
-    QuickRep1.page.landscape = true;
+    : TPrApritesForma(db, QStringLiteral("PrAlusAprite"),
+                      QStringLiteral("Pārskats par alus apriti vairumtirdzniecībā"), AlLauki, AlPlatums) {
     QuickRep1.page.leftMm = QuickRep1.page.rightMm = 5;
-    BezHronometra = true;
-    LapasPlatums(QuickRep1, AlPlatums);
-    VeidotAtlasesJoslu({QStringLiteral("-")});
-    for (const char* e : {"shISIORGNOS", "QRSysData1", "QRSysData3"})
-        QuickRep1.element(QString::fromLatin1(e))->enabled = false;
-    QRBand5->height = 5;
-    QuickRep1.element(QStringLiteral("QRSysData2"))->caption = QStringLiteral("Lapa : ");
 
     const QFont teksts = rep::defaultFont(8), trekns = rep::defaultFont(8, true);
-    rep::Band* t = QRBand1;
-    t->height = 40;
-    const auto label = [&](const char* vards, double x, double y, double w, const QString& s,
-                           const QFont& f) {
-        rep::Element* e = t->addLabel(QString::fromLatin1(vards), x, y, w, 5, s);
-        e->font = f;
-        return e;
-    };
-    label("lbVeidlapa", 0, 0, 60, QStringLiteral("Veidlapa Nr.AL4"), trekns);
-    label("lbPielikums", AlPlatums - 90, 0, 90, QStringLiteral("38. pielikums Ministru kabineta"), teksts)
+    QRBand1->height = 40;
+    Uzraksts("lbVeidlapa", 0, 0, 60, QStringLiteral("Veidlapa Nr.AL4"), trekns);
+    Uzraksts("lbPielikums", AlPlatums - 90, 0, 90, QStringLiteral("38. pielikums Ministru kabineta"), teksts)
         ->align = Qt::AlignRight;
-    label("lbNoteikumi", AlPlatums - 90, 4, 90, QStringLiteral("2005. gada 30.augusta noteikumiem Nr.662"),
-          teksts)
+    Uzraksts("lbNoteikumi", AlPlatums - 90, 4, 90, QStringLiteral("2005. gada 30.augusta noteikumiem Nr.662"),
+             teksts)
         ->align = Qt::AlignRight;
-    label("QRLabelVirsraksts", 0, 9, AlPlatums, QString(), rep::defaultFont(14, true));
-    label("lbKomersants", 0, 16, 100,
-          QStringLiteral("Komersants, kas veic alkoholisko dzērienu (alus) vairumtirdzniecību:"), teksts);
-    label("shISIORGNOS2", 101, 16, 100, QString(), trekns);
-    label("lbAdrese", 0, 21, 100, QStringLiteral("Juridiskā adrese:"), teksts);
-    label("shISIORGADR", 101, 21, 100, QString(), trekns);
-    label("lbLicence", 0, 26, 100, QStringLiteral("Speciālā atļauja (licence):"), teksts);
-    label("shLicence", 101, 26, 100, QString(), trekns);
-    label("lbAkcizes", 0, 31, 160,
-          QStringLiteral(
-              "Akcīzes identifikācijas Nr. _______________________________________________________________"),
-          teksts);
-    label("lbIzpilditajs", AlPlatums - 85, 21, 85,
-          QStringLiteral("Izpildītājs (amats, v., uzv.)______________________"), teksts);
-    label("lbTelefons", AlPlatums - 85, 26, 85,
-          QStringLiteral("Telefons, fakss, e-pasta adrese_________________"), teksts);
+    Uzraksts("QRLabelVirsraksts", 0, 9, AlPlatums, QString(), rep::defaultFont(14, true));
+    Uzraksts("lbKomersants", 0, 16, 100,
+             QStringLiteral("Komersants, kas veic alkoholisko dzērienu (alus) vairumtirdzniecību:"), teksts);
+    Uzraksts("shISIORGNOS2", 101, 16, 100, QString(), trekns);
+    Uzraksts("lbAdrese", 0, 21, 100, QStringLiteral("Juridiskā adrese:"), teksts);
+    Uzraksts("shISIORGADR", 101, 21, 100, QString(), trekns);
+    Uzraksts("lbLicence", 0, 26, 100, QStringLiteral("Speciālā atļauja (licence):"), teksts);
+    Uzraksts("shLicence", 101, 26, 100, QString(), trekns);
+    Uzraksts(
+        "lbAkcizes", 0, 31, 160,
+        QStringLiteral(
+            "Akcīzes identifikācijas Nr. _______________________________________________________________"),
+        teksts);
+    Uzraksts("lbIzpilditajs", AlPlatums - 85, 21, 85,
+             QStringLiteral("Izpildītājs (amats, v., uzv.)______________________"), teksts);
+    Uzraksts("lbTelefons", AlPlatums - 85, 26, 85,
+             QStringLiteral("Telefons, fakss, e-pasta adrese_________________"), teksts);
 
     struct Kolonna {
         const char *virs, *virsraksts, *lauks;
@@ -183,44 +167,8 @@ TPrAlusAprite::TPrAlusAprite(db::Connection& db)
         ->font = teksts;
 }
 
-void TPrAlusAprite::UzstaditNosacijumu(const QString& l, const db::Condition& c) {
-    const std::pair<const char*, db::Condition*> vardi[] = {
-        {"NodalasWhere", &Pieprasijums.nodalas},          {"NodalaNoWhere", &Pieprasijums.nodalasNo},
-        {"NodalaUzWhere", &Pieprasijums.nodalasUz},       {"PrecuGrupasWhere", &Pieprasijums.precuGrupas},
-        {"Papild1Where", &Pieprasijums.papild1},          {"Papild2Where", &Pieprasijums.papild2},
-        {"Papild3Where", &Pieprasijums.papild3},          {"ZovadeWhere", &Pieprasijums.preces},
-        {"KlientuWhere", &Pieprasijums.precuPiegadataji}, {"PiegadatajiWhere", &Pieprasijums.piegadataji},
-        {"PircejiWhere", &Pieprasijums.pirceji}};
-    for (const auto& [n, m] : vardi)
-        if (l == QLatin1String(n)) {
-            *m = c;
-            return;
-        }
-    if (l == QLatin1String("ZovadeIsnWhere")) return;
-    TPrAtskaite::UzstaditNosacijumu(l, c);
-}
-
-void TPrAlusAprite::UzstaditAtlasesTekstu(const QString&, const QString&) {
-    // the statutory form prints no selection captions
-}
-
-bool TPrAlusAprite::Opcija(const QString& n, const QVariant& v) {
-    if (n == QLatin1String("ApstiprinasanasVeids") || n == QLatin1String("Apstiprinasana")) {
-        Pieprasijums.apstiprinasana = v.toInt();
-        return true;
-    }
-    for (const char* cits : {"Tikai0Apgrozijums", "Ar0Nedrukat", "ArtikulaNr", "DaudzumsAr5Zimem"})
-        if (n == QLatin1String(cits)) return true;
-    return false;
-}
-
 void TPrAlusAprite::Sagatavot() {
-    Pieprasijums.no = DatumsNo;
-    Pieprasijums.lidz = DatumsLidz;
-    QuickRep1.element(QStringLiteral("QRLabelVirsraksts"))->caption =
-        QStringLiteral("Pārskats par alus apriti vairumtirdzniecībā ") +
-        DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
-        DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
+    Periods(QStringLiteral("Pārskats par alus apriti vairumtirdzniecībā "));
     db::Transaction& t = Lasisana();
     if (t.active()) t.commit();
     const ApritesFirma firma = LasitApritesFirmu(Savienojums(), t);
@@ -228,25 +176,16 @@ void TPrAlusAprite::Sagatavot() {
     m_dati = LasitAlusApriti(Savienojums(), t, Pieprasijums, noteikums, firma.nodoklaNr, &Vertiba);
     const auto [licence, licencesDatums] = LasitLicenci(Savienojums(), t, Pieprasijums.nodalas);
     t.commit();
-    QuickRep1.element(QStringLiteral("shISIORGNOS2"))->caption =
-        firma.nosaukums + QStringLiteral(" NMK:") + firma.nodoklaNr;
-    QuickRep1.element(QStringLiteral("shISIORGADR"))->caption = firma.adrese;
-    QuickRep1.element(QStringLiteral("shLicence"))->caption = licence;
+    Komersants(firma, licence);
 
     m_rindas.clear();
-    AlusRinda kopa;
     int nr = 0;
     for (const AlusRinda& r : m_dati) {
         m_rindas.append({QString::number(++nr), r.grupa, r.artikuls, AlSkaitlis(r.alkohols),
                          AlSkaitlis(r.litraza), r.piegadatajs, r.pvnKods, AlDal(r.sakAtlik), AlDal(r.sanemts),
                          AlDal(r.parvUz), AlDal(r.realizets), AlDal(r.parvNo), AlDal(r.beigAtlik)});
-        kopa.sakAtlik += r.sakAtlik;
-        kopa.sanemts += r.sanemts;
-        kopa.parvUz += r.parvUz;
-        kopa.realizets += r.realizets;
-        kopa.parvNo += r.parvNo;
-        kopa.beigAtlik += r.beigAtlik;
     }
+    const AlusRinda kopa = AlusKopa(m_dati);
     const std::pair<const char*, double> kopas[] = {
         {"KopaSAK_ATLIK", kopa.sakAtlik}, {"KopaSANEMTS", kopa.sanemts}, {"KopaPARV_UZ", kopa.parvUz},
         {"KopaIZRAKST", kopa.realizets},  {"KopaPARV_NO", kopa.parvNo},  {"KopaBEIG_ATLIK", kopa.beigAtlik}};

@@ -18,13 +18,7 @@ TPrPVN_2_1000::TPrPVN_2_1000(db::Connection& db)
            {8, QStringLiteral("No darījuma partnera saņemtais rēķins")}}) {}
 
 void TPrPVN_2_1000::Sagatavot() {
-    PVN1Pieprasijums p;
-    p.no = DatumsNo;
-    p.lidz = DatumsLidz;
-    p.apstiprinasana = Apstiprinasana;
-    p.nodalas = NodaluWhere;
-    p.klienti = KlientuWhere;
-    p.klientuGrupas = KlGrupuWhere;
+    const PVN1Pieprasijums p = Pieprasijums();
     db::Transaction& t = Lasisana();
     if (t.active()) t.commit();
     m_dati = PVN2Rindas(Savienojums(), t, p);

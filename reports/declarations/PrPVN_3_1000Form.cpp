@@ -15,13 +15,7 @@ TPrPVN_3_1000::TPrPVN_3_1000(db::Connection& db)
           {{6, QStringLiteral("Attaisnojuma dokuments")}}) {}
 
 void TPrPVN_3_1000::Sagatavot() {
-    PVN1Pieprasijums p;
-    p.no = DatumsNo;
-    p.lidz = DatumsLidz;
-    p.apstiprinasana = Apstiprinasana;
-    p.nodalas = NodaluWhere;
-    p.klienti = KlientuWhere;
-    p.klientuGrupas = KlGrupuWhere;
+    const PVN1Pieprasijums p = Pieprasijums();
     db::Transaction& t = Lasisana();
     if (t.active()) t.commit();
     m_dati = PVN3Rindas(Savienojums(), t, p);

@@ -1,8 +1,5 @@
 #include "reports/declarations/PrTabakasApriteForm.h"
 
-#include "common/data/Valodas.h"
-#include "common/output/Excelexport.h"
-#include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 
 namespace {
@@ -21,45 +18,30 @@ QString TvSkaitlis(double v) {
 } // namespace
 
 TPrTabakasAprite::TPrTabakasAprite(db::Connection& db)
-    : TPrAtskaite(db, QStringLiteral("PrTabakasAprite"),
-                  QStringLiteral("Pārskats par tabakas izstrādājumu apriti vairumtirdzniecībā")) {
-    QuickRep1.rows = &m_rindas;
-    m_rindas.setFields(TvLauki);
-    QuickRep1.page.landscape = true;
+    : TPrApritesForma(db, QStringLiteral("PrTabakasAprite"),
+                      QStringLiteral("Pārskats par tabakas izstrādājumu apriti vairumtirdzniecībā"), TvLauki,
+                      TvPlatums) {
     QuickRep1.page.bottomMm = 20;
-    BezHronometra = true;
-    LapasPlatums(QuickRep1, TvPlatums);
-    VeidotAtlasesJoslu({QStringLiteral("-")});
-    for (const char* e : {"shISIORGNOS", "QRSysData1", "QRSysData3"})
-        QuickRep1.element(QString::fromLatin1(e))->enabled = false;
-    QRBand5->height = 5;
-    QuickRep1.element(QStringLiteral("QRSysData2"))->caption = QStringLiteral("Lapa : ");
 
     const QFont teksts = rep::defaultFont(8), trekns = rep::defaultFont(8, true);
-    rep::Band* t = QRBand1;
-    t->height = 34;
-    const auto label = [&](const char* vards, double x, double y, double w, const QString& s,
-                           const QFont& f) {
-        rep::Element* e = t->addLabel(QString::fromLatin1(vards), x, y, w, 5, s);
-        e->font = f;
-        return e;
-    };
-    label("lbVeidlapa", 0, 0, 60, QStringLiteral("Veidlapa Nr. TV"), trekns);
-    label("lbPielikums", TvPlatums - 130, 0, 130,
-          QStringLiteral("19. pielikums Ministru kabineta 2005.gada 30.augusta noteikumiem Nr.662"), teksts)
+    QRBand1->height = 34;
+    Uzraksts("lbVeidlapa", 0, 0, 60, QStringLiteral("Veidlapa Nr. TV"), trekns);
+    Uzraksts("lbPielikums", TvPlatums - 130, 0, 130,
+             QStringLiteral("19. pielikums Ministru kabineta 2005.gada 30.augusta noteikumiem Nr.662"),
+             teksts)
         ->align = Qt::AlignRight;
-    label("QRLabelVirsraksts", 0, 7, TvPlatums, QString(), rep::defaultFont(14, true))->align =
+    Uzraksts("QRLabelVirsraksts", 0, 7, TvPlatums, QString(), rep::defaultFont(14, true))->align =
         Qt::AlignHCenter;
-    label("lbVairumtirgotajs", 0, 15, 70, QStringLiteral("Tabakas izstrādājumu vairumtirgotājs:"), teksts);
-    label("shISIORGNOS2", 71, 15, 110, QString(), trekns);
-    label("lbAdrese", 0, 20, 70, QStringLiteral("Juridiskā adrese:"), teksts);
-    label("shISIORGADR", 71, 20, 110, QString(), trekns);
-    label("lbLicence", 0, 25, 70, QStringLiteral("Speciālā atļauja (licence):"), teksts);
-    label("shLicence", 71, 25, 110, QString(), trekns);
-    label("lbIzpilditajs", TvPlatums - 90, 20, 90,
-          QStringLiteral("Izpildītājs (amats, v., uzv.)________________________________"), teksts);
-    label("lbTelefons", TvPlatums - 90, 25, 90,
-          QStringLiteral("Telefons, fakss, e-pasta adrese___________________________"), teksts);
+    Uzraksts("lbVairumtirgotajs", 0, 15, 70, QStringLiteral("Tabakas izstrādājumu vairumtirgotājs:"), teksts);
+    Uzraksts("shISIORGNOS2", 71, 15, 110, QString(), trekns);
+    Uzraksts("lbAdrese", 0, 20, 70, QStringLiteral("Juridiskā adrese:"), teksts);
+    Uzraksts("shISIORGADR", 71, 20, 110, QString(), trekns);
+    Uzraksts("lbLicence", 0, 25, 70, QStringLiteral("Speciālā atļauja (licence):"), teksts);
+    Uzraksts("shLicence", 71, 25, 110, QString(), trekns);
+    Uzraksts("lbIzpilditajs", TvPlatums - 90, 20, 90,
+             QStringLiteral("Izpildītājs (amats, v., uzv.)________________________________"), teksts);
+    Uzraksts("lbTelefons", TvPlatums - 90, 25, 90,
+             QStringLiteral("Telefons, fakss, e-pasta adrese___________________________"), teksts);
 
     struct Kolonna {
         const char *virs, *virsraksts, *lauks;
@@ -141,44 +123,8 @@ TPrTabakasAprite::TPrTabakasAprite(db::Connection& db)
         ->font = teksts;
 }
 
-void TPrTabakasAprite::UzstaditNosacijumu(const QString& l, const db::Condition& c) {
-    const std::pair<const char*, db::Condition*> vardi[] = {
-        {"NodalasWhere", &Pieprasijums.nodalas},          {"NodalaNoWhere", &Pieprasijums.nodalasNo},
-        {"NodalaUzWhere", &Pieprasijums.nodalasUz},       {"PrecuGrupasWhere", &Pieprasijums.precuGrupas},
-        {"Papild1Where", &Pieprasijums.papild1},          {"Papild2Where", &Pieprasijums.papild2},
-        {"Papild3Where", &Pieprasijums.papild3},          {"ZovadeWhere", &Pieprasijums.preces},
-        {"KlientuWhere", &Pieprasijums.precuPiegadataji}, {"PiegadatajiWhere", &Pieprasijums.piegadataji},
-        {"PircejiWhere", &Pieprasijums.pirceji}};
-    for (const auto& [n, m] : vardi)
-        if (l == QLatin1String(n)) {
-            *m = c;
-            return;
-        }
-    if (l == QLatin1String("ZovadeIsnWhere")) return;
-    TPrAtskaite::UzstaditNosacijumu(l, c);
-}
-
-void TPrTabakasAprite::UzstaditAtlasesTekstu(const QString&, const QString&) {
-    // the statutory form prints no selection captions
-}
-
-bool TPrTabakasAprite::Opcija(const QString& n, const QVariant& v) {
-    if (n == QLatin1String("ApstiprinasanasVeids") || n == QLatin1String("Apstiprinasana")) {
-        Pieprasijums.apstiprinasana = v.toInt();
-        return true;
-    }
-    for (const char* cits : {"Tikai0Apgrozijums", "Ar0Nedrukat", "ArtikulaNr", "DaudzumsAr5Zimem"})
-        if (n == QLatin1String(cits)) return true;
-    return false;
-}
-
 void TPrTabakasAprite::Sagatavot() {
-    Pieprasijums.no = DatumsNo;
-    Pieprasijums.lidz = DatumsLidz;
-    QuickRep1.element(QStringLiteral("QRLabelVirsraksts"))->caption =
-        QStringLiteral("Pārskats par tabakas izstrādājumu apriti vairumtirdzniecībā ") +
-        DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
-        DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
+    Periods(QStringLiteral("Pārskats par tabakas izstrādājumu apriti vairumtirdzniecībā "));
     db::Transaction& t = Lasisana();
     if (t.active()) t.commit();
     const ApritesFirma firma = LasitApritesFirmu(Savienojums(), t);
@@ -187,26 +133,17 @@ void TPrTabakasAprite::Sagatavot() {
                              Vieniba::TukstosiGabalu);
     const auto [licence, licencesDatums] = LasitLicenci(Savienojums(), t, Pieprasijums.nodalas);
     t.commit();
-    QuickRep1.element(QStringLiteral("shISIORGNOS2"))->caption =
-        firma.nosaukums + QStringLiteral(" NMK:") + firma.nodoklaNr;
-    QuickRep1.element(QStringLiteral("shISIORGADR"))->caption = firma.adrese;
-    QuickRep1.element(QStringLiteral("shLicence"))->caption = licence;
+    Komersants(firma, licence);
 
     m_rindas.clear();
-    AlusRinda kopa;
     int nr = 0;
     for (const AlusRinda& r : m_dati) {
         m_rindas.append({QString::number(++nr), r.grupa, r.artikuls,
                          r.piegadatajs.trimmed() + QLatin1Char('/') + r.pvnKods, TvSkaitlis(r.sakAtlik),
                          TvSkaitlis(r.sanemts), TvSkaitlis(r.parvUz), TvSkaitlis(r.realizets),
                          TvSkaitlis(r.realizets), TvSkaitlis(r.parvNo), TvSkaitlis(r.beigAtlik)});
-        kopa.sakAtlik += r.sakAtlik;
-        kopa.sanemts += r.sanemts;
-        kopa.parvUz += r.parvUz;
-        kopa.realizets += r.realizets;
-        kopa.parvNo += r.parvNo;
-        kopa.beigAtlik += r.beigAtlik;
     }
+    const AlusRinda kopa = AlusKopa(m_dati);
     const std::pair<const char*, double> kopas[] = {
         {"KopaSAK_ATLIK", kopa.sakAtlik},  {"KopaSANEMTS", kopa.sanemts},        {"KopaPARV_UZ", kopa.parvUz},
         {"KopaIZRAKST", kopa.realizets},   {"KopaIZRAKST_KOPA", kopa.realizets}, {"KopaPARV_NO", kopa.parvNo},
@@ -219,14 +156,8 @@ void TPrTabakasAprite::Sagatavot() {
     // no rows print nothing and write no file
     XmlFails.clear();
     if (m_dati.empty()) return;
-    const QString cels = DokumentuIzvade::PilnsCels(QStringLiteral("DOKTVV1.XML"));
-    try {
-        RakstitTabakasXml(cels, firma, DatumsNo, licence, licencesDatums, m_dati);
-        XmlFails = cels;
-    } catch (const core::Error& e) {
-        Zinot(TranslateLine(FormasVards(), QStringLiteral("XmlKluda"),
-                            QStringLiteral("Nevar ierakstīt failu %1"), {cels}) +
-                  QLatin1Char('\n') + e.message(),
-              ui::Icon::Warning);
-    }
+    XmlFails = RakstitXml(QStringLiteral("DOKTVV1.XML"),
+                          [&, &numurs = licence, &datums = licencesDatums](const QString& cels) {
+                              RakstitTabakasXml(cels, firma, DatumsNo, numurs, datums, m_dati);
+                          });
 }

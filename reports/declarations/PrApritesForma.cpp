@@ -1,0 +1,81 @@
+#include "reports/declarations/PrApritesForma.h"
+
+#include "common/data/Valodas.h"
+
+TPrApritesForma::TPrApritesForma(db::Connection& db, const QString& name, const QString& caption,
+                                 const QStringList& lauki, double platums)
+    : TPrAtskaite(db, name, caption) {
+    QuickRep1.rows = &m_rindas;
+    m_rindas.setFields(lauki);
+    QuickRep1.page.landscape = true;
+    BezHronometra = true;
+    LapasPlatums(QuickRep1, platums);
+    VeidotAtlasesJoslu({QStringLiteral("-")});
+    for (const char* e : {"shISIORGNOS", "QRSysData1", "QRSysData3"})
+        QuickRep1.element(QString::fromLatin1(e))->enabled = false;
+    QRBand5->height = 5;
+    QuickRep1.element(QStringLiteral("QRSysData2"))->caption = QStringLiteral("Lapa : ");
+}
+
+rep::Element* TPrApritesForma::Uzraksts(const char* vards, double x, double y, double w,
+                                        const QString& teksts, const QFont& fonts) {
+    rep::Element* e = QRBand1->addLabel(QString::fromLatin1(vards), x, y, w, 5, teksts);
+    e->font = fonts;
+    return e;
+}
+
+void TPrApritesForma::UzstaditNosacijumu(const QString& l, const db::Condition& c) {
+    const std::pair<const char*, db::Condition*> vardi[] = {
+        {"NodalasWhere", &Pieprasijums.nodalas},          {"NodalaNoWhere", &Pieprasijums.nodalasNo},
+        {"NodalaUzWhere", &Pieprasijums.nodalasUz},       {"PrecuGrupasWhere", &Pieprasijums.precuGrupas},
+        {"Papild1Where", &Pieprasijums.papild1},          {"Papild2Where", &Pieprasijums.papild2},
+        {"Papild3Where", &Pieprasijums.papild3},          {"ZovadeWhere", &Pieprasijums.preces},
+        {"KlientuWhere", &Pieprasijums.precuPiegadataji}, {"PiegadatajiWhere", &Pieprasijums.piegadataji},
+        {"PircejiWhere", &Pieprasijums.pirceji}};
+    for (const auto& [n, m] : vardi)
+        if (l == QLatin1String(n)) {
+            *m = c;
+            return;
+        }
+    // the goods by key: the same goods as ZovadeWhere, which the forms read
+    if (l == QLatin1String("ZovadeIsnWhere")) return;
+    TPrAtskaite::UzstaditNosacijumu(l, c);
+}
+
+void TPrApritesForma::UzstaditAtlasesTekstu(const QString&, const QString&) {
+    // the statutory forms print no selection captions
+}
+
+bool TPrApritesForma::Opcija(const QString& n, const QVariant& v) {
+    if (n == QLatin1String("ApstiprinasanasVeids") || n == QLatin1String("Apstiprinasana")) {
+        Pieprasijums.apstiprinasana = v.toInt();
+        return true;
+    }
+    // what the hub hands every turnover form: no part of these
+    for (const char* cits : {"Tikai0Apgrozijums", "Ar0Nedrukat", "ArtikulaNr", "DaudzumsAr5Zimem"})
+        if (n == QLatin1String(cits)) return true;
+    return false;
+}
+
+QString TPrApritesForma::Periods(const QString& virsraksts) {
+    Pieprasijums.no = DatumsNo;
+    Pieprasijums.lidz = DatumsLidz;
+    const QString teksts = virsraksts + DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
+                           DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
+    QuickRep1.element(QStringLiteral("QRLabelVirsraksts"))->caption = teksts;
+    return teksts;
+}
+
+void TPrApritesForma::Komersants(const ApritesFirma& firma, const QString& licence) {
+    QuickRep1.element(QStringLiteral("shISIORGNOS2"))->caption =
+        firma.nosaukums + QStringLiteral(" NMK:") + firma.nodoklaNr;
+    QuickRep1.element(QStringLiteral("shISIORGADR"))->caption = firma.adrese;
+    QuickRep1.element(QStringLiteral("shLicence"))->caption = licence;
+}
+
+void TPrApritesForma::FailaKluda(const QString& cels, const QString& kluda) {
+    Zinot(TranslateLine(FormasVards(), QStringLiteral("XmlKluda"), QStringLiteral("Nevar ierakstīt failu %1"),
+                        {cels}) +
+              QLatin1Char('\n') + kluda,
+          ui::Icon::Warning);
+}
