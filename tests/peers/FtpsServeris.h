@@ -37,8 +37,11 @@ public:
             m_proc.waitForReadyRead(1000);
         m_port = m_proc.readLine().trimmed().toInt();
     }
-    ~FtpsServeris() {
-        m_proc.kill(); // the one process this stand-in started
+    ~FtpsServeris() { stop(); }
+    // Ends the server early, to play one that is down; the one process this stand-in started.
+    void stop() {
+        if (m_proc.state() == QProcess::NotRunning) return;
+        m_proc.kill();
         m_proc.waitForFinished(5000);
     }
     int port() const { return m_port; }
