@@ -6,6 +6,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/net/HttpClient.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/FieldSpec.h"
@@ -15,6 +17,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,8 +26,11 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -146,7 +152,8 @@ TLatakkoImports::TLatakkoImports(QWidget* owner, SesijasVide vide)
     auto* iest = new QWidget;
     iest->setObjectName(QStringLiteral("tabIestatijumi"));
     auto* iv = new QVBoxLayout(iest);
-    auto* augsa = new QHBoxLayout;
+    // two rows of settings, so the long homologation lists show whole at the default size
+    auto* augsa = new QGridLayout;
     auto* kreisa = new QVBoxLayout;
     chkAtlikumaFiltrs = new QCheckBox(QStringLiteral("Pieejamais daudzums > 2"), iest);
     chkAtlikumaFiltrs->setObjectName(QStringLiteral("chkAtlikumaFiltrs"));
@@ -159,12 +166,14 @@ TLatakkoImports::TLatakkoImports(QWidget* owner, SesijasVide vide)
     shSanemPlkst = lauks(iest, "shSanemPlkst", QStringLiteral("10:00"));
     kreisa->addWidget(shSanemPlkst);
     kreisa->addStretch();
-    augsa->addLayout(kreisa);
+    augsa->addLayout(kreisa, 1, 0);
+    int vieta = 0;
 
     const auto grupa = [&](const char* vards, const char* virsraksts) {
         auto* g = new QGroupBox(QString::fromUtf8(virsraksts), iest);
         g->setObjectName(QLatin1String(vards));
-        augsa->addWidget(g);
+        const int v = vieta++;
+        augsa->addWidget(g, v < 2 ? 0 : 1, v < 2 ? v : 1);
         return new QGridLayout(g);
     };
     const auto rinda = [](QGridLayout* g, int r, const char* teksts, QWidget* w) {
@@ -255,6 +264,10 @@ TLatakkoImports::TLatakkoImports(QWidget* owner, SesijasVide vide)
     };
 
     connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
+    connect(btLatakkoImports, &QPushButton::clicked, this, [this] { btLatakkoImportsClick(); });
+    connect(btRiepuZonaImports, &QPushButton::clicked, this, [this] { btRiepuZonaImportsClick(); });
+    connect(btEgzotikaImports, &QPushButton::clicked, this, [this] { btEgzotikaImportsClick(); });
+    connect(btImportTarvikStatusi, &QPushButton::clicked, this, [this] { btImportTarvikStatusiClick(); });
     connect(btReverss, &QPushButton::clicked, this, [this] { btReverssClick(); });
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
 
@@ -272,6 +285,8 @@ TLatakkoImports::TLatakkoImports(QWidget* owner, SesijasVide vide)
          {btSave, btLatakkoImports, btRiepuZonaImports, btEgzotikaImports, btImportTarvikStatusi})
         b->setEnabled(drikst);
     UzstaditFontu(this);
+    for (QLineEdit* e : {edHomulgacijas, edHomulgacijasEgzotika})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(e->text()) + 24);
 }
 
 TLatakkoImports::~TLatakkoImports() {
@@ -476,7 +491,7 @@ bool TLatakkoImports::btSaveClick() {
     iev.defPvn = m_vide.firma.DEF_PVN;
     iev.latakkoBildes = edLatakkoBildes->text().trimmed();
     iev.neizdevusies = Neizdevusies;
-    const std::vector<SarakstaIeraksts> saraksts = LasitSarakstu(cdsSaraksts);
+    const std::vector<PiegadesIeraksts> saraksts = LasitSarakstu(cdsSaraksts);
     bool izdevas = false;
     try {
         const bool pabeigts = ui::runJob(this, btSave->text(), [&](ui::IProgress& gaita) {
@@ -503,7 +518,324 @@ bool TLatakkoImports::btSaveClick() {
 
 bool TLatakkoImports::DienasApmaina() {
     ZinojumiSarakstam kluss(this);
+    btLatakkoImportsClick();
+    btRiepuZonaImportsClick();
+    btEgzotikaImportsClick();
     return btSaveClick();
+}
+
+QString TLatakkoImports::dienasFails(const char* vards, const char* paplasinajums) const {
+    return m_vide.izvadesMape + QLatin1String(vards) + core::today().toString(QStringLiteral("dd.MM.yyyy")) +
+           QLatin1String(paplasinajums);
+}
+
+namespace {
+
+// The day's file is written whole from a complete answer, or not at all.
+void rakstitDienasFailu(const QString& cels, const QByteArray& saturs) {
+    QSaveFile f(cels);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(saturs);
+        f.commit();
+    }
+}
+
+std::optional<QByteArray> lasitDienasFailu(TLatakkoImports* w, const QString& cels) {
+    QFile f(cels);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
+    w->ProcesaZinojums(QStringLiteral("Atrasts fails ") + cels + QStringLiteral(", ielasu datus no tā"));
+    return f.readAll();
+}
+
+} // namespace
+
+void TLatakkoImports::aizpilditSarakstu() {
+    grdLatakkoImports->setUpdatesEnabled(false);
+    cdsSaraksts.emptyTable();
+    for (const auto& rindas : m_rindas)
+        for (const PiegadesIeraksts& r : rindas)
+            PievienotIerakstu(cdsSaraksts, r);
+    cdsSaraksts.first();
+    grdLatakkoImports->setUpdatesEnabled(true);
+}
+
+bool TLatakkoImports::lasit(
+    Barotne b, const std::function<std::optional<QByteArray>()>& teksts,
+    const std::function<LasisanasRezultats(const QByteArray&, const LasisanasVide&)>& lasitajs) {
+    if (m_strada) {
+        ProcesaZinojums(QStringLiteral("Nepilda importu - pildās cits process"));
+        return false;
+    }
+    m_strada = true;
+    struct Beigas {
+        bool& s;
+        ~Beigas() { s = false; }
+    } beigas{m_strada};
+    const QString prefikss = QLatin1String(kPrefiksi[int(b)]);
+    std::optional<QByteArray> dati;
+    {
+        ui::Busy aiznemts;
+        dati = teksts();
+    }
+    if (!dati) {
+        Neizdevusies.insert(b);
+        return false;
+    }
+    SaglabatAtzimetas(prefikss);
+    DzestPrefiksaVienumus(prefikss, chklGrupas);
+    DzestPrefiksaVienumus(prefikss, chklIzmeri);
+    LasisanasVide v;
+    v.lietotajs = m_vide.lietotajs.LietotajaVards;
+    v.defPvn = m_vide.firma.DEF_PVN;
+    v.atlikumaFiltrs = chkAtlikumaFiltrs->isChecked();
+    ui::RadioGroup* veids = b == Barotne::Latakko     ? rdLatakkoPiecenojumaVeids
+                            : b == Barotne::RiepuZona ? rdRiepuZonaPiecenojumaVeids
+                                                      : rdEgzotikaPiecenojumaVeids;
+    v.piecenojumaVeids = veids->itemIndex() == 0 ? 0 : 1;
+    v.piecenojums = (b == Barotne::Latakko     ? edLatakkoPiecenojums
+                     : b == Barotne::RiepuZona ? edRiepuZonaPiecenojums
+                                               : edEgzotikaPiecenojums)
+                        ->text();
+    v.homologacijas = b == Barotne::Egzotika ? edHomulgacijasEgzotika->text() : edHomulgacijas->text();
+    v.savedGrupas = SavedGrupas;
+    v.savedIzmeri = SavedIzmeri;
+    v.grupuTeksts = sarakstaTeksts(chklGrupas);
+    v.izmeruTeksts = sarakstaTeksts(chklIzmeri);
+    v.pavadzime = pavadzimes().atslega(b);
+    LasisanasRezultats r;
+    try {
+        ui::Busy aiznemts;
+        r = lasitajs(*dati, v);
+    } catch (const core::Error& e) {
+        ProcesaZinojums(e.message());
+        ui::msg().show(e.message());
+        Neizdevusies.insert(b);
+        m_rindas[int(b)].clear();
+        aizpilditSarakstu();
+        return false;
+    }
+    const auto pievienot = [](QListWidget* l, const QStringList& vienumi, const QString& saglabatas) {
+        for (const QString& t : vienumi) {
+            auto* it = new QListWidgetItem(t, l);
+            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+            it->setCheckState(Qt::Unchecked);
+        }
+        for (int i = 0; i < l->count(); ++i)
+            if (saglabatas.contains(QLatin1Char('|') + l->item(i)->text() + QLatin1Char('|')))
+                l->item(i)->setCheckState(Qt::Checked);
+    };
+    pievienot(chklGrupas, r.grupas, SavedGrupas);
+    pievienot(chklIzmeri, r.izmeri, SavedIzmeri);
+    m_rindas[int(b)] = std::move(r.ieraksti);
+    Neizdevusies.remove(b);
+    aizpilditSarakstu();
+    return true;
+}
+
+bool TLatakkoImports::btRiepuZonaImportsClick() {
+    const QString lietotajs = edRiepuZonaUserName->text(), parole = edRiepuZonaParole->text();
+    const int pz = pavadzimes().riepuZona;
+    const char* trukst = lietotajs.isEmpty() ? "Nav ievadīts RiepuZona lietotāja vārds !!!"
+                         : parole.isEmpty()  ? "Nav ievadīta RiepuZona parole !!!"
+                         : pz == 0           ? "Nav izvēlēta RiepuZona atlikumu pavadzīme !!!"
+                                             : nullptr;
+    if (trukst) {
+        ui::msg().show(QString::fromUtf8(trukst));
+        return false;
+    }
+    return lasit(
+        Barotne::RiepuZona,
+        [&]() -> std::optional<QByteArray> {
+            db::SaveScope s(*m_vide.c);
+            db::Query(*m_vide.c,
+                      QStringLiteral("UPDATE N_ISI2 SET RIEPUZONA_CLIENTID = :U, RIEPUZONA_PASSWORD = :P, "
+                                     "RIEPUZONA_ISPAVADZ = :PZ"))
+                .setParam(u"U", lietotajs)
+                .setParam(u"P", parole)
+                .setParam(u"PZ", pz)
+                .exec();
+            s.commit();
+            const QString fails = dienasFails("RiepuZona_", ".xml");
+            if (auto d = lasitDienasFailu(this, fails)) return d;
+            const QString adrese = edRiepuZonaHTTP->text().trimmed() + QStringLiteral("/partnerproducts.xml");
+            net::HttpClient h;
+            h.httpsOnly = true;
+            h.totalTimeoutSeconds = 300;
+            const net::HttpResponse a =
+                h.get(adrese, {{QStringLiteral("email"), lietotajs}, {QStringLiteral("password"), parole}});
+            if (!a.ok()) {
+                // the address is logged without the password
+                ProcesaZinojums(QStringLiteral("Kļūda ielasot datus no RiepuZona. Rinda :") + adrese +
+                                QStringLiteral("?email=") + lietotajs + QStringLiteral(" Paziņojums:") +
+                                a.reason());
+                ProcesaZinojums(QStringLiteral(" "));
+                return std::nullopt;
+            }
+            rakstitDienasFailu(fails, a.body);
+            ProcesaZinojums(QStringLiteral("Ielasīšana veiksmīga. Sāku apstrādi ..."));
+            return a.body;
+        },
+        [this](const QByteArray& d, const LasisanasVide& v) {
+            return LasitRiepuZona(*m_vide.c, QString::fromUtf8(d), v,
+                                  [this](const QString& t, bool a) { ProcesaZinojums(t, a); });
+        });
+}
+
+bool TLatakkoImports::btEgzotikaImportsClick() {
+    const QString links = edEgzotikaHTTP->text();
+    const int pz = pavadzimes().egzotika;
+    const char* trukst = links.isEmpty() ? "Nav ievadīts Egzotika HTTP links !!!"
+                         : pz == 0       ? "Nav izvēlēta Egzotika atlikumu pavadzīme !!!"
+                                         : nullptr;
+    if (trukst) {
+        ui::msg().show(QString::fromUtf8(trukst));
+        return false;
+    }
+    return lasit(
+        Barotne::Egzotika,
+        [&]() -> std::optional<QByteArray> {
+            db::SaveScope s(*m_vide.c);
+            db::Query(*m_vide.c,
+                      QStringLiteral("UPDATE N_ISI2 SET EGZOTIKA_HTTP = :L, EGZOTIKA_ISPAVADZ = :PZ"))
+                .setParam(u"L", links)
+                .setParam(u"PZ", pz)
+                .exec();
+            s.commit();
+            const QString fails = dienasFails("Egzotika_", ".xml");
+            if (auto d = lasitDienasFailu(this, fails)) return d;
+            net::HttpClient h;
+            h.httpsOnly = true;
+            h.totalTimeoutSeconds = 300;
+            const net::HttpResponse a = h.get(links.trimmed());
+            if (!a.ok()) {
+                ProcesaZinojums(QStringLiteral("Kļūda ielasot datus no Egzotika. Paziņojums:") + a.reason());
+                ProcesaZinojums(QStringLiteral(" "));
+                return std::nullopt;
+            }
+            rakstitDienasFailu(fails, a.body);
+            ProcesaZinojums(QStringLiteral("Ielasīšana veiksmīga. Sāku apstrādi ..."));
+            return a.body;
+        },
+        [this](const QByteArray& d, const LasisanasVide& v) {
+            return LasitEgzotika(*m_vide.c, QString::fromUtf8(d), v,
+                                 [this](const QString& t, bool a) { ProcesaZinojums(t, a); });
+        });
+}
+
+bool TLatakkoImports::btLatakkoImportsClick() {
+    const QString lietotajs = edLatakkoUserName->text(), parole = edLatakkoParole->text();
+    const int pz = pavadzimes().latakko;
+    const auto tulkot = [](const char* k, const char* t) {
+        return TranslateLine(QStringLiteral("LatakkoImports"), QLatin1String(k), QString::fromUtf8(t));
+    };
+    if (lietotajs.isEmpty() || parole.isEmpty() || pz == 0) {
+        ui::msg().show(lietotajs.isEmpty()
+                           ? tulkot("btLatakkoImportsClick1", "Nav ievadīts lietotāja vārds !!!")
+                       : parole.isEmpty()
+                           ? tulkot("btLatakkoImportsClick2", "Nav ievadīta parole !!!")
+                           : tulkot("btLatakkoImportsClick3", "Nav izvēlēta Latakko atlikumu pavadzīme !!!"));
+        return false;
+    }
+    return lasit(
+        Barotne::Latakko,
+        [&]() -> std::optional<QByteArray> {
+            const QString fails = dienasFails("Latakko_", ".json");
+            if (auto d = lasitDienasFailu(this, fails)) return d;
+            {
+                db::SaveScope s(*m_vide.c);
+                db::Query(*m_vide.c,
+                          QStringLiteral("UPDATE N_ISI2 SET LATAKKO_CLIENTID = :U, LATAKKO_SECRETKEY = :P, "
+                                         "LATAKKO_ISPAVADZ = :PZ"))
+                    .setParam(u"U", lietotajs)
+                    .setParam(u"P", parole)
+                    .setParam(u"PZ", pz)
+                    .exec();
+                s.commit();
+            }
+            const QString baze = edLatakkoHTTP->text().trimmed();
+            net::HttpClient h;
+            h.httpsOnly = true;
+            h.totalTimeoutSeconds = 120;
+            ProcesaZinojums(QStringLiteral("Pieslēdzos pie Latakko..."));
+            QUrlQuery forma;
+            forma.addQueryItem(QStringLiteral("grant_type"), QStringLiteral("password"));
+            forma.addQueryItem(QStringLiteral("username"),
+                               QString::fromLatin1(QUrl::toPercentEncoding(lietotajs.trimmed())));
+            forma.addQueryItem(QStringLiteral("password"),
+                               QString::fromLatin1(QUrl::toPercentEncoding(parole.trimmed())));
+            forma.addQueryItem(QStringLiteral("access_token"), QString());
+            const net::HttpResponse t =
+                h.post(baze + QStringLiteral("/Token"), forma.query(QUrl::FullyEncoded).toUtf8(),
+                       QStringLiteral("application/x-www-form-urlencoded"));
+            if (t.status == 0) {
+                ProcesaZinojums(
+                    QStringLiteral("Kļūda iegūstot piekļuves kodu Tarvik Latakko. Paziņojums :\n") + t.error);
+                return std::nullopt;
+            }
+            if (t.status != 200) {
+                ProcesaZinojums(
+                    QStringLiteral("Kļūda %1 ielasot preču sarakstu (1). Paziņojums:").arg(t.status) +
+                    QString::fromUtf8(t.body));
+                return std::nullopt;
+            }
+            ProcesaZinojums(QStringLiteral("Pieslēgšanās ir veiksmīga"));
+            const QString atbilde = QString::fromUtf8(t.body);
+            const qsizetype p = atbilde.indexOf(QLatin1String("access_token"));
+            const QString zetons = p < 0 ? QString() : atbilde.mid(p + 15).section(QLatin1Char('"'), 0, 0);
+            ProcesaZinojums(QStringLiteral("Ielasu preču sarakstu ..."));
+            const net::HttpResponse a = h.get(
+                baze + QStringLiteral("/api/Articles?OnlyStockItems_OnlyLocalStockItems_IncludeCarTyres_"
+                                      "IncludeMotorcycleTyres_IncludeTruckTyres_IncludeEarthmoverTyres_"
+                                      "IncludeAlloyRims_IncludeSteelRims_IncludeAccessories"),
+                {},
+                {{QStringLiteral("accept"), QStringLiteral("application/json")},
+                 {QStringLiteral("Authorization"), QStringLiteral("Bearer ") + zetons}});
+            if (a.status == 0) {
+                ProcesaZinojums(QStringLiteral("Kļūda ielasot preču sarakstu(2) Paziņojums :") + a.error);
+                return std::nullopt;
+            }
+            if (a.status != 200) {
+                ProcesaZinojums(
+                    QStringLiteral("Kļūda %1 ielasot preču sarakstu (3). Paziņojums:").arg(a.status) +
+                    QString::fromUtf8(a.body));
+                return std::nullopt;
+            }
+            ProcesaZinojums(QStringLiteral("Ielasīšana veiksmīga. Sāku apstrādi ..."));
+            rakstitDienasFailu(fails, a.body);
+            return a.body;
+        },
+        [this](const QByteArray& d, const LasisanasVide& v) {
+            return LasitLatakko(*m_vide.c, d, v, [this](const QString& t, bool a) { ProcesaZinojums(t, a); });
+        });
+}
+
+bool TLatakkoImports::btImportTarvikStatusiClick() {
+    if (m_strada) {
+        ProcesaZinojums(QStringLiteral("Nepilda importu - pildās cits process"));
+        return false;
+    }
+    const QString adrese = edTarvikHTTP->text().trimmed() + QStringLiteral("/tarvik-product-statuses.json");
+    ProcesaZinojums(QStringLiteral("Datu ielasīšana no ") + adrese);
+    net::HttpClient h;
+    h.httpsOnly = true;
+    net::HttpResponse a;
+    {
+        ui::Busy aiznemts;
+        a = h.get(adrese);
+    }
+    if (!a.ok()) {
+        ProcesaZinojums(QStringLiteral("Kļūda ielasot failu no ") + adrese + QLatin1Char(' ') + a.reason());
+        ProcesaZinojums(QStringLiteral(" "));
+        return false;
+    }
+    try {
+        const int n = ImportetStatusus(*m_vide.c, a.body);
+        ProcesaZinojums(QStringLiteral("Ielasīšna pabeigta (%1)").arg(n));
+    } catch (const core::Error& e) {
+        ProcesaZinojums(e.message());
+        return false;
+    }
+    return true;
 }
 
 TLatakkoImports* GetLatakkoImports(QWidget* owner, const SesijasVide& vide) {

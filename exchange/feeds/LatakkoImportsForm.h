@@ -1,10 +1,12 @@
 #pragma once
 #include "common/data/SesijasVide.h"
+#include "exchange/feeds/LatakkoLasitaji.h"
 #include "exchange/feeds/LatakkoSaglabasana.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/Form.h"
 #include <QSet>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -34,6 +36,11 @@ public:
     static void DzestPrefiksaVienumus(const QString& prefikss, QListWidget* saraksts);
     // The save of the feed list; false when it did not run (refused, or another run going on).
     bool btSaveClick();
+    // The three readers and the status import; false when the feed was not read.
+    bool btLatakkoImportsClick();
+    bool btRiepuZonaImportsClick();
+    bool btEgzotikaImportsClick();
+    bool btImportTarvikStatusiClick();
     void btReverssClick();
     // Writes the window's registry values (also done when the window is destroyed).
     void SaglabatIestatijumus() const;
@@ -71,6 +78,13 @@ private:
     void lasitIsi2();
     void aizpilditPavadzimes();
     AtlikumuPavadzimes pavadzimes() const;
+    // One reader's run: the settings row written, the feed's text got, its rows and entries put
+    // in place of the feed's old ones; a failure marks the feed failed and keeps the day's file away.
+    bool lasit(Barotne b, const std::function<std::optional<QByteArray>()>& teksts,
+               const std::function<LasisanasRezultats(const QByteArray&, const LasisanasVide&)>& lasitajs);
+    void aizpilditSarakstu();
+    QString dienasFails(const char* vards, const char* paplasinajums) const;
+    std::vector<PiegadesIeraksts> m_rindas[3];
     SesijasVide m_vide;
     bool m_strada = false;
 };

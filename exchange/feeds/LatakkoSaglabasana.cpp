@@ -127,7 +127,7 @@ QByteArray IegutBildi(const QString& adrese, QString& kluda) {
 }
 
 void SaglabatSarakstu(db::Connection& c, const Lietotajs& l, const SaglabasanasIevade& iev,
-                      const std::vector<SarakstaIeraksts>& saraksts,
+                      const std::vector<PiegadesIeraksts>& saraksts,
                       const std::function<void(const QString&, bool)>& zinot, ui::IProgress& gaita) {
     if (iev.pavadzimes.latakko == 0)
         throw core::Error(tulkot("btLatakkoImportsClick3", "Nav izvēlēta Latakko atlikumu pavadzīme !!!"));
@@ -194,7 +194,7 @@ void SaglabatSarakstu(db::Connection& c, const Lietotajs& l, const SaglabasanasI
         const QDateTime lidz(QDate(3000, 12, 31), QTime(0, 0));
         gaita.setRange(skaits);
         for (int i = 0; i < skaits; ++i) {
-            const SarakstaIeraksts& r = saraksts[size_t(i)];
+            const PiegadesIeraksts& r = saraksts[size_t(i)];
             if ((i + 1) % 10 == 0)
                 zinot(QStringLiteral("Saglabāju preču sarakstā...%1/%2").arg(i + 1).arg(skaits), i + 1 > 10);
             // the record's feed: the last whose supplier it names, touching each on its first record

@@ -44,5 +44,5 @@ struct SaglabasanasIevade {
 // missing choice throws core::Error with its message and writes nothing; an error inside the pass
 // undoes the whole save. `zinot` gets the process log's lines (text, replace the last line).
 void SaglabatSarakstu(db::Connection& c, const Lietotajs& l, const SaglabasanasIevade& iev,
-                      const std::vector<SarakstaIeraksts>& saraksts,
+                      const std::vector<PiegadesIeraksts>& saraksts,
                       const std::function<void(const QString&, bool)>& zinot, ui::IProgress& gaita);

@@ -49,7 +49,7 @@ void DefinetSarakstu(db::MemTable& t) {
         t.defineField(QLatin1String(l.vards), l.tips, l.platums);
 }
 
-void PievienotIerakstu(db::DataSet& t, const SarakstaIeraksts& r) {
+void PievienotIerakstu(db::DataSet& t, const PiegadesIeraksts& r) {
     t.append();
     const auto likt = [&](const char* vards, const db::Value& v) {
         t.field(QString::fromLatin1(vards)).setValue(v);
@@ -95,8 +95,8 @@ void PievienotIerakstu(db::DataSet& t, const SarakstaIeraksts& r) {
     t.post();
 }
 
-std::vector<SarakstaIeraksts> LasitSarakstu(db::DataSet& t) {
-    std::vector<SarakstaIeraksts> v;
+std::vector<PiegadesIeraksts> LasitSarakstu(db::DataSet& t) {
+    std::vector<PiegadesIeraksts> v;
     if (!t.active()) return v;
     for (t.first(); !t.eof(); t.next()) {
         const auto s = [&](const char* n) { return t.field(QString::fromLatin1(n)).asString(); };
@@ -105,7 +105,7 @@ std::vector<SarakstaIeraksts> LasitSarakstu(db::DataSet& t) {
             const db::DataField f = t.field(QString::fromLatin1(n));
             return f.isNull() ? QDateTime() : f.asDateTime();
         };
-        SarakstaIeraksts r;
+        PiegadesIeraksts r;
         r.ARTIKULS = s("ARTIKULS");
         r.ARTIKULS3 = s("ARTIKULS3");
         r.ARTIKULS4 = s("ARTIKULS4");

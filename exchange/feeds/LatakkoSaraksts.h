@@ -9,7 +9,7 @@ class MemTable;
 } // namespace db
 
 // One supplier article of the feed list, as a reader made it and the save writes it.
-struct SarakstaIeraksts {
+struct PiegadesIeraksts {
     QString ARTIKULS, ARTIKULS3, ARTIKULS4, ARTIKULS5, GNOS, GNOS2;
     QString FIELD1, FIELD2, FIELD3;
     QString FIELD7, FIELD8, FIELD9, FIELD10, FIELD11, FIELD12, FIELD13, FIELD14;
@@ -29,6 +29,6 @@ struct SarakstaIeraksts {
 // The feed list's record layout, in its fixed order, on a closed table.
 void DefinetSarakstu(db::MemTable& t);
 // Appends and posts one record; texts are cut to their fields' widths.
-void PievienotIerakstu(db::DataSet& t, const SarakstaIeraksts& r);
+void PievienotIerakstu(db::DataSet& t, const PiegadesIeraksts& r);
 // Every record of the list, from its first.
-std::vector<SarakstaIeraksts> LasitSarakstu(db::DataSet& t);
+std::vector<PiegadesIeraksts> LasitSarakstu(db::DataSet& t);

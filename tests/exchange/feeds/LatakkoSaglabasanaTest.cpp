@@ -69,9 +69,9 @@ protected:
         }
         return r;
     }
-    SarakstaIeraksts ieraksts(int barotne, const QString& a5, const QString& artikuls, double atlikums,
+    PiegadesIeraksts ieraksts(int barotne, const QString& a5, const QString& artikuls, double atlikums,
                               double cena, const QString& bilde = {}) {
-        SarakstaIeraksts r;
+        PiegadesIeraksts r;
         r.ARTIKULS = artikuls;
         r.ARTIKULS5 = a5;
         r.GNOS = QStringLiteral("205/55R16 Nokian ") + a5;
@@ -86,7 +86,7 @@ protected:
         r.ImageId = bilde;
         return r;
     }
-    void saglabat(const std::vector<SarakstaIeraksts>& s) {
+    void saglabat(const std::vector<PiegadesIeraksts>& s) {
         SaglabatSarakstu(
             c(), l, iev, s,
             [this](const QString& t, bool aizv) {
@@ -189,7 +189,7 @@ TEST_F(LatakkoSaglabasanaTest, GoodsGroupsLinesAndStock) {
 TEST_F(LatakkoSaglabasanaTest, SecondSaveOverwritesWithoutNewPicturesOrRows) {
     saglabat({ieraksts(0, QStringLiteral("L1"), QStringLiteral("A-1"), 4, 50, QStringLiteral("77"))});
     const QString isn = viens(QStringLiteral("SELECT ISN FROM N_KLPREC WHERE ARTIKULS5 = 'L1'"));
-    SarakstaIeraksts r =
+    PiegadesIeraksts r =
         ieraksts(0, QStringLiteral("L1"), QStringLiteral("A-1"), 9, 55, QStringLiteral("77"));
     r.GNOS = QStringLiteral("Jauns nosaukums");
     r.EDITKODS = QStringLiteral("CITS");
@@ -206,7 +206,7 @@ TEST_F(LatakkoSaglabasanaTest, SecondSaveOverwritesWithoutNewPicturesOrRows) {
 }
 
 TEST_F(LatakkoSaglabasanaTest, ProgressEveryTenthRecordInOneLine) {
-    std::vector<SarakstaIeraksts> s;
+    std::vector<PiegadesIeraksts> s;
     for (int i = 0; i < 25; ++i)
         s.push_back(ieraksts(0, QStringLiteral("L%1").arg(i), QStringLiteral("A-%1").arg(i), 1, 10));
     saglabat(s);
@@ -236,7 +236,7 @@ TEST_F(LatakkoSaglabasanaTest, RefusedSavesWriteNothing) {
         iev.pavadzimes = {g.pz.latakko < 0 ? pz[0] : g.pz.latakko,
                           g.pz.riepuZona < 0 ? pz[1] : g.pz.riepuZona,
                           g.pz.egzotika < 0 ? pz[2] : g.pz.egzotika};
-        std::vector<SarakstaIeraksts> s;
+        std::vector<PiegadesIeraksts> s;
         if (!g.tukss) s.push_back(ieraksts(0, QStringLiteral("L1"), QStringLiteral("A-1"), 1, 10));
         try {
             saglabat(s);
@@ -252,7 +252,7 @@ TEST_F(LatakkoSaglabasanaTest, RefusedSavesWriteNothing) {
 // A database error in the middle of the pass undoes the groups, goods and lines written before it.
 TEST_F(LatakkoSaglabasanaTest, ErrorInThePassLeavesNothingHalfWritten) {
     const QString grupas = viens(QStringLiteral("SELECT COUNT(*) FROM N_PRGRUP"));
-    SarakstaIeraksts slikts = ieraksts(1, QStringLiteral("R9"), QString(40, QLatin1Char('X')), 1, 10);
+    PiegadesIeraksts slikts = ieraksts(1, QStringLiteral("R9"), QString(40, QLatin1Char('X')), 1, 10);
     EXPECT_THROW(saglabat({ieraksts(0, QStringLiteral("L1"), QStringLiteral("A-1"), 1, 10), slikts}),
                  std::exception);
     EXPECT_EQ(viens(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS5 IN ('L1', 'R9')")),
