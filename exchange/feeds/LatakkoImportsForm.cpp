@@ -30,7 +30,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QUrl>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -491,6 +490,9 @@ bool TLatakkoImports::btSaveClick() {
     iev.defPvn = m_vide.firma.DEF_PVN;
     iev.latakkoBildes = edLatakkoBildes->text().trimmed();
     iev.neizdevusies = Neizdevusies;
+    iev.bilde = [h = klients()](const QString& adrese, QString& kluda) {
+        return IegutBildi(h, adrese, kluda);
+    };
     const std::vector<PiegadesIeraksts> saraksts = LasitSarakstu(cdsSaraksts);
     bool izdevas = false;
     try {
@@ -522,6 +524,13 @@ bool TLatakkoImports::DienasApmaina() {
     btRiepuZonaImportsClick();
     btEgzotikaImportsClick();
     return btSaveClick();
+}
+
+net::HttpClient TLatakkoImports::klients() const {
+    net::HttpClient h = Klients ? *Klients : net::HttpClient();
+    // the feeds take passwords in their requests: never over plain http
+    h.httpsOnly = true;
+    return h;
 }
 
 QString TLatakkoImports::dienasFails(const char* vards, const char* paplasinajums) const {
@@ -658,8 +667,7 @@ bool TLatakkoImports::btRiepuZonaImportsClick() {
             const QString fails = dienasFails("RiepuZona_", ".xml");
             if (auto d = lasitDienasFailu(this, fails)) return d;
             const QString adrese = edRiepuZonaHTTP->text().trimmed() + QStringLiteral("/partnerproducts.xml");
-            net::HttpClient h;
-            h.httpsOnly = true;
+            net::HttpClient h = klients();
             h.totalTimeoutSeconds = 300;
             const net::HttpResponse a =
                 h.get(adrese, {{QStringLiteral("email"), lietotajs}, {QStringLiteral("password"), parole}});
@@ -703,8 +711,7 @@ bool TLatakkoImports::btEgzotikaImportsClick() {
             s.commit();
             const QString fails = dienasFails("Egzotika_", ".xml");
             if (auto d = lasitDienasFailu(this, fails)) return d;
-            net::HttpClient h;
-            h.httpsOnly = true;
+            net::HttpClient h = klients();
             h.totalTimeoutSeconds = 300;
             const net::HttpResponse a = h.get(links.trimmed());
             if (!a.ok()) {
@@ -753,20 +760,15 @@ bool TLatakkoImports::btLatakkoImportsClick() {
                 s.commit();
             }
             const QString baze = edLatakkoHTTP->text().trimmed();
-            net::HttpClient h;
-            h.httpsOnly = true;
+            net::HttpClient h = klients();
             h.totalTimeoutSeconds = 120;
             ProcesaZinojums(QStringLiteral("Pieslēdzos pie Latakko..."));
-            QUrlQuery forma;
-            forma.addQueryItem(QStringLiteral("grant_type"), QStringLiteral("password"));
-            forma.addQueryItem(QStringLiteral("username"),
-                               QString::fromLatin1(QUrl::toPercentEncoding(lietotajs.trimmed())));
-            forma.addQueryItem(QStringLiteral("password"),
-                               QString::fromLatin1(QUrl::toPercentEncoding(parole.trimmed())));
-            forma.addQueryItem(QStringLiteral("access_token"), QString());
-            const net::HttpResponse t =
-                h.post(baze + QStringLiteral("/Token"), forma.query(QUrl::FullyEncoded).toUtf8(),
-                       QStringLiteral("application/x-www-form-urlencoded"));
+            // the form written field by field, so the empty access_token keeps its "="
+            const QByteArray forma =
+                "grant_type=password&username=" + QUrl::toPercentEncoding(lietotajs.trimmed()) +
+                "&password=" + QUrl::toPercentEncoding(parole.trimmed()) + "&access_token=";
+            const net::HttpResponse t = h.post(baze + QStringLiteral("/Token"), forma,
+                                               QStringLiteral("application/x-www-form-urlencoded"));
             if (t.status == 0) {
                 ProcesaZinojums(
                     QStringLiteral("Kļūda iegūstot piekļuves kodu Tarvik Latakko. Paziņojums :\n") + t.error);
@@ -816,8 +818,7 @@ bool TLatakkoImports::btImportTarvikStatusiClick() {
     }
     const QString adrese = edTarvikHTTP->text().trimmed() + QStringLiteral("/tarvik-product-statuses.json");
     ProcesaZinojums(QStringLiteral("Datu ielasīšana no ") + adrese);
-    net::HttpClient h;
-    h.httpsOnly = true;
+    const net::HttpClient h = klients();
     net::HttpResponse a;
     {
         ui::Busy aiznemts;

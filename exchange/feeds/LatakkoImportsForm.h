@@ -15,6 +15,9 @@ class QListWidget;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
+namespace net {
+class HttpClient;
+}
 namespace ui {
 class Grid;
 class RadioGroup;
@@ -51,6 +54,10 @@ public:
     // Feeds whose last read failed: the save leaves their waybills as they are.
     QSet<Barotne> Neizdevusies;
     db::MemTable cdsSaraksts;
+    // The client the feeds are fetched through (certificates verified); tests set one trusting their stand-in.
+    const net::HttpClient* Klients = nullptr;
+    // The day's file of a feed in the user's report folder ("Latakko_", ".json").
+    QString dienasFails(const char* vards, const char* paplasinajums) const;
 
     QTabWidget* pgLapas = nullptr;
     QSplitter *splAugsa = nullptr, *splGrupas = nullptr;
@@ -83,7 +90,7 @@ private:
     bool lasit(Barotne b, const std::function<std::optional<QByteArray>()>& teksts,
                const std::function<LasisanasRezultats(const QByteArray&, const LasisanasVide&)>& lasitajs);
     void aizpilditSarakstu();
-    QString dienasFails(const char* vards, const char* paplasinajums) const;
+    net::HttpClient klients() const;
     std::vector<PiegadesIeraksts> m_rindas[3];
     SesijasVide m_vide;
     bool m_strada = false;

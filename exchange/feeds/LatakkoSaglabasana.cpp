@@ -105,15 +105,16 @@ QString bildesAdrese(Barotne b, const QString& id, const QString& latakkoBildes)
 
 } // namespace
 
-QByteArray IegutBildi(const QString& adrese, QString& kluda) {
+QByteArray IegutBildi(const net::HttpClient& klients, const QString& adrese, QString& kluda) {
     const QUrl u(adrese);
     if (!u.isValid() || (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https"))) {
         kluda = QStringLiteral("adrese nav http vai https");
         return {};
     }
-    net::HttpClient h;
-    h.connectTimeoutSeconds = 10;
-    h.totalTimeoutSeconds = 30;
+    net::HttpClient h = klients;
+    h.httpsOnly = false;
+    h.connectTimeoutSeconds = qMin(h.connectTimeoutSeconds, 10);
+    h.totalTimeoutSeconds = qMin(h.totalTimeoutSeconds, 30);
     const net::HttpResponse r = h.get(adrese);
     if (!r.ok()) {
         kluda = r.reason();

@@ -25,8 +25,11 @@ struct AtlikumuPavadzimes {
 
 // A picture fetched by address: its bytes, or empty with the reason in `kluda`.
 using BildesIeguve = std::function<QByteArray(const QString& adrese, QString& kluda)>;
-// The picture service's fetch: http or https only, certificates verified, size and time capped.
-QByteArray IegutBildi(const QString& adrese, QString& kluda);
+namespace net {
+class HttpClient;
+}
+// A picture's fetch through `h`: http or https only, certificates verified, size and time capped.
+QByteArray IegutBildi(const net::HttpClient& h, const QString& adrese, QString& kluda);
 
 struct SaglabasanasIevade {
     AtlikumuPavadzimes pavadzimes;
@@ -34,7 +37,7 @@ struct SaglabasanasIevade {
     QString latakkoBildes; // the Latakko picture service's base address
     // Feeds whose read failed this run: their waybill, lines and dates stay as they were.
     QSet<Barotne> neizdevusies;
-    BildesIeguve bilde = &IegutBildi;
+    BildesIeguve bilde;
 };
 
 // Writes the feed list into the goods catalogue and the feeds' balances waybills in one save: groups
