@@ -1,5 +1,6 @@
 #include "exchange/feeds/LatakkoSaglabasana.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -169,6 +170,10 @@ void SaglabatSarakstu(db::Connection& c, const Lietotajs& l, const SaglabasanasI
     const QDate sodien = core::today();
     {
         db::SaveScope save(c);
+        // the waybills' totals once at the end, not after each of a hundred thousand lines
+        rakstitaji::SummasVelak summas(c);
+        for (const Pavadzime& p : pz)
+            summas.Pievienot(QStringLiteral("O_PRECE"), p.isn);
         Grupas grupas(c);
         const int tips2 = grupas.papildgrupa(2, QStringLiteral("T"), false);
         db::Query esosa(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS5 = :A5 AND "
@@ -291,6 +296,7 @@ void SaglabatSarakstu(db::Connection& c, const Lietotajs& l, const SaglabasanasI
                           QStringLiteral("DELETE FROM O_PRECE WHERE ISPAVADZ = :ISN AND FLAG_PLZIME = 'F'"))
                     .setParam(u"ISN", p.isn)
                     .exec();
+        summas.Aprekinat();
         save.commit();
     }
     // the rebuild reads the committed lines, in its own transaction
