@@ -165,14 +165,14 @@ TLatakkoImports::TLatakkoImports(QWidget* owner, SesijasVide vide)
     shSanemPlkst = lauks(iest, "shSanemPlkst", QStringLiteral("10:00"));
     kreisa->addWidget(shSanemPlkst);
     kreisa->addStretch();
-    augsa->addLayout(kreisa, 1, 0);
+    augsa->addLayout(kreisa, 1, 1);
     int vieta = 0;
 
     const auto grupa = [&](const char* vards, const char* virsraksts) {
         auto* g = new QGroupBox(QString::fromUtf8(virsraksts), iest);
         g->setObjectName(QLatin1String(vards));
         const int v = vieta++;
-        augsa->addWidget(g, v < 2 ? 0 : 1, v < 2 ? v : 1);
+        augsa->addWidget(g, v / 2, v % 2);
         return new QGridLayout(g);
     };
     const auto rinda = [](QGridLayout* g, int r, const char* teksts, QWidget* w) {
@@ -180,6 +180,12 @@ TLatakkoImports::TLatakkoImports(QWidget* owner, SesijasVide vide)
         l->setBuddy(w);
         g->addWidget(l, r, 0);
         g->addWidget(w, r, 1);
+    };
+    const auto virs = [](QGridLayout* g, int r, const char* teksts, QWidget* w) {
+        auto* l = new QLabel(QString::fromUtf8(teksts), w->parentWidget());
+        l->setBuddy(w);
+        g->addWidget(l, r, 0, 1, 2);
+        g->addWidget(w, r + 1, 0, 1, 2);
     };
     QGridLayout* la = grupa("gbLatakko", "Latakko");
     QWidget* lp = la->parentWidget();
@@ -199,9 +205,9 @@ TLatakkoImports::TLatakkoImports(QWidget* owner, SesijasVide vide)
     rinda(la, 2, "Atlikumu pavadzīme :", cmbLatakkoAtlikumuPZ);
     la->addWidget(rdLatakkoPiecenojumaVeids, 3, 0);
     la->addWidget(edLatakkoPiecenojums, 3, 1);
-    rinda(la, 4, "Homologāciju pārbaude :", edHomulgacijas);
-    rinda(la, 5, "API adrese :", edLatakkoHTTP);
-    rinda(la, 6, "Attēlu adrese :", edLatakkoBildes);
+    rinda(la, 4, "API adrese :", edLatakkoHTTP);
+    rinda(la, 5, "Attēlu adrese :", edLatakkoBildes);
+    virs(la, 6, "Homologāciju pārbaude :", edHomulgacijas);
 
     QGridLayout* rz = grupa("gbRiepuZona", "RiepuZona");
     QWidget* rp = rz->parentWidget();
@@ -235,7 +241,7 @@ TLatakkoImports::TLatakkoImports(QWidget* owner, SesijasVide vide)
     rinda(eg, 1, "Atlikumu pavadzīme :", cmbEgzotikaAtlikumuPZ);
     eg->addWidget(rdEgzotikaPiecenojumaVeids, 2, 0);
     eg->addWidget(edEgzotikaPiecenojums, 2, 1);
-    rinda(eg, 3, "Homologāciju pārbaude :", edHomulgacijasEgzotika);
+    virs(eg, 3, "Homologāciju pārbaude :", edHomulgacijasEgzotika);
     iv->addLayout(augsa);
     lstProcess = new QListWidget(iest);
     lstProcess->setObjectName(QStringLiteral("lstProcess"));
