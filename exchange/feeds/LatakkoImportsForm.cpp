@@ -572,6 +572,12 @@ void TLatakkoImports::aizpilditSarakstu() {
             PievienotIerakstu(cdsSaraksts, r);
     cdsSaraksts.first();
     grdLatakkoImports->setUpdatesEnabled(true);
+    // the list is kept beside the day's files, as the last read left it
+    try {
+        cdsSaraksts.saveToFile(m_vide.izvadesMape + QStringLiteral("LatakkoImports.cds"));
+    } catch (const core::Error& e) {
+        ProcesaZinojums(e.message());
+    }
 }
 
 bool TLatakkoImports::lasit(

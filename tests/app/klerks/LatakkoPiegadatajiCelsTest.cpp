@@ -142,6 +142,11 @@ TEST_F(LatakkoPiegadatajiCels, ThreeReadersThenTheSave) {
     // each reader replaced only its own feed's rows; adjacent items both read
     EXPECT_EQ(barotnes(w), (QStringList{"7001", "7002", "RZ-1", "RZ-2", "EG-1"})) << zurnals(w).toStdString();
     EXPECT_EQ(w->chklGrupas->count(), 3);
+    // the list kept in its file in the report folder
+    db::MemTable kopija;
+    kopija.loadFromFile(tmp.path() + QStringLiteral("/LatakkoImports.cds"));
+    kopija.open();
+    EXPECT_EQ(kopija.count(), 5);
     // a second Latakko run on the same day reads the day's file and sends nothing
     l.press(QStringLiteral("Imports no Latakko API"));
     EXPECT_EQ(s.uz(QStringLiteral("GET /api/Articles")).size(), 1);
