@@ -48,6 +48,7 @@
 #include "exchange/edisoft/EdisoftOrder.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/eshop/WWWEksportsForm.h"
+#include "exchange/feeds/LatakkoImportsForm.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
 #include "exchange/rekini/RekiniWhatsappForm.h"
@@ -237,6 +238,10 @@ LoguRegistrs& VisiLogi() {
         const auto eshopLogs = [](QWidget* o) -> QWidget* { return GetWWWEksports(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("DatuapmaiaarWWW"), QStringLiteral("TWWWEksports"), eshopLogs);
         r.tulkojams(QStringLiteral("WWWEksports"), [] { return IrWWWEksports(); }, eshopLogs);
+        // the supplier feeds window, opened from the goods window's menu by its form name
+        const auto latakkoLogs = [](QWidget* o) -> QWidget* { return GetLatakkoImports(o, GalvenaSesija()); };
+        r.logs(QStringLiteral("LatakkoImports"), latakkoLogs);
+        r.tulkojams(QStringLiteral("LatakkoImports"), latakkoLogs);
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)
@@ -312,6 +317,9 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbuArRezultatu("TWWWEksports::SendKlasifikatori",
                                       [eshop] { return eshop()->SendKlasifikatori(); });
     procesi.RegistretDarbuArRezultatu("TWWWEksports::SendPZVesture", [eshop] { return eshop()->SendPZVesture(); });
+    procesi.RegistretLogu("tmrLatakko", [owner] { return GetLatakkoImports(owner, GalvenaSesija()); });
+    procesi.RegistretDarbuArRezultatu("TLatakkoImports",
+                                      [owner] { return GetLatakkoImports(owner, GalvenaSesija())->DienasApmaina(); });
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
     });

@@ -7,6 +7,7 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesImporti.h"
 #include "Klasifikatori/preces/PrecesImportsPecArtikula.h"
+#include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -60,6 +61,10 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         importaDarbiba(w, imports, "SpecilocenuimportsnoXLSfaila1", "Speciālo cenu imports no XLSX faila");
     QAction* koment = importaDarbiba(w, imports, "WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1",
                                      "WWW komentāra lauka imports no CSV faila - atpazīšana pēc artikula");
+    QAction* latakko = importaDarbiba(w, imports, "ImportsnoLatakkoAPI1", "Imports no Latakko, RiepuZona");
+    QObject::connect(latakko, &QAction::triggered, w, [w] {
+        if (auto* f = OpenWindow(Window("LatakkoImports"), w)) f->show();
+    });
     QObject::connect(minimumi, &QAction::triggered, w, [w] {
         if (!IrTiesibas(QStringLiteral("00"), 1)) return;
         const QString f = xlsxFails();
