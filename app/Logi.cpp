@@ -56,6 +56,7 @@
 #include "reports/goods/PrecuAtskaisuLogi.h"
 #include "reports/goods/frame/AtskHubs.h"
 #include "reports/payment-reports/ApmaksuAtskaisuLogi.h"
+#include "reports/projekti/ProjektiLogi.h"
 #include "reports/grossprofit/BrutoPelnasLogi.h"
 #include "reports/special-statistics/SpecStatistikasLogi.h"
 #include "reports/stock/AtlikumuAtskaisuLogi.h"
@@ -116,7 +117,6 @@ struct NeuzbuvetaRinda {
     bool atjaunot = true;
 };
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
-    {"Projektufinansuvadba1", "TProjektuFinVadiba", false},
     {"Infopanelis1", "TDashBoard", false},
     {"Paizmaksaspieirana1", "TIepCenSad"},
     {"Tekooatlikumuaprins1", "TTekAtlikApr"},
@@ -186,6 +186,7 @@ LoguRegistrs& VisiLogi() {
         RegistretPavadzimjuAtskaisuLogus(r);
         RegistretKlientuAtskaisuLogus(r);
         RegistretApmaksuAtskaisuLogus(r);
+        RegistretProjektuLogus(r);
         RegistretIestatijumuLogus(r);
         RegistretPiegadesLogus(r);
         RegistretIzrakstisanasDrukasLogus(r);
