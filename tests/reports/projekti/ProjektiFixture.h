@@ -2,6 +2,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "reports/projekti/KopsummasDati.h"
 #include "reports/projekti/PiesaistesDati.h"
 #include "reports/projekti/ProjektiDati.h"
 #include "reports/projekti/ProjektuFinVadibaForm.h"
