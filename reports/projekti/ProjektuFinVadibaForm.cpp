@@ -12,6 +12,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Tree.h"
+#include "reports/projekti/PrProjektsKopaForm.h"
 #include "reports/projekti/ProjektiDati.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/Grid.h"
@@ -427,6 +428,7 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
 }
 
 TProjektuFinVadiba::~TProjektuFinVadiba() {
+    m_atskaite.reset();
     reg::RegKey r;
     if (r.openKey(Atslega, true)) {
         r.writeDate(QStringLiteral("DatumsNo"), DatumsNo->date());
@@ -895,7 +897,19 @@ void TProjektuFinVadiba::IezimetajiemIznemtPastavigo() {
     ParrekinatProjektu();
 }
 
-void TProjektuFinVadiba::btPrintProjektsClick() {}
+void TProjektuFinVadiba::btPrintProjektsClick() {
+    if (!m_atskaite) m_atskaite = std::make_unique<TPrProjektsKopa>(c());
+    TPrProjektsKopa& a = *m_atskaite;
+    a.DatumsNo = DatumsNo->date();
+    a.DatumsLidz = DatumsLidz->date();
+    a.ProjektaSaraksts = ProjektaSaraksts;
+    const QTreeWidgetItem* m = trProjekti->currentItem();
+    a.ProjektaNosaukums = m ? m->text(0) : QString();
+    a.Komentars = ProjektaStatusaDati(c(), TekosaisProjekts()).komentars;
+    a.Summas = m_summas;
+    a.PvnLikme = MainFormDati->FirmasDati().DEF_PVN;
+    a.QuickRep1.preview(this);
+}
 
 TProjektuFinVadiba* GetProjektuFinVadiba(QWidget* owner) {
     return ui::getOrCreate(ProjektuFinVadiba, owner);

@@ -16,6 +16,7 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidgetItem;
 class QWidget;
+class TPrProjektsKopa;
 namespace db {
 class Connection;
 }
@@ -145,6 +146,9 @@ private:
     std::vector<Kandidats> m_kandidati;
     std::vector<PiesaistitaRinda> m_piesaistitie;
     ProjektaKopsummas m_summas;
+    std::unique_ptr<TPrProjektsKopa> m_atskaite;
+public:
+    TPrProjektsKopa* Atskaite() const { return m_atskaite.get(); }
     void raditKarti(qint64 isn, QTreeWidgetItem* mezgls);
     QTreeWidgetItem* jaunsMezgls(qint64 isn, qint64 vecaks, const QString& nosaukums, QTreeWidgetItem* zem);
 };
