@@ -36,7 +36,6 @@ TProjektuFinVadiba* ProjektuFinVadiba = nullptr;
 namespace {
 
 const QString Atslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\ProjektuFinVadiba");
-const QString Forma = QStringLiteral("ProjektuFinVadiba");
 constexpr qint64 ProjektaTiesibas = 47;
 
 QDateEdit* datums(QWidget* vecaks, const QString& vards) {
@@ -137,17 +136,20 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
         if (!vards.isEmpty()) l->setObjectName(vards);
         return l;
     };
-    rinda(0, etikete(QStringLiteral("Ienākumi")), shIenakumiFakts, QStringLiteral("shIenakumiFakts"), shIenakumiProj,
+    rinda(0, etikete(QStringLiteral("Ienākumi"), QStringLiteral("lbIenakumi")), shIenakumiFakts, QStringLiteral("shIenakumiFakts"), shIenakumiProj,
           QStringLiteral("shIenakumiProj"));
-    rinda(1, etikete(QStringLiteral("Izdevumi")), shIzdevumiFakts, QStringLiteral("shIzdevumiFakts"), shIzdevumiProj,
+    rinda(1, etikete(QStringLiteral("Izdevumi"), QStringLiteral("lbIzdevumi")), shIzdevumiFakts, QStringLiteral("shIzdevumiFakts"), shIzdevumiProj,
           QStringLiteral("shIzdevumiProj"));
     lbPieskIzmRinda = etikete(QStringLiteral("Piesk.izmaksas"), QStringLiteral("lbPieskIzmRinda"));
     rinda(2, lbPieskIzmRinda, shPieskIzmaksasFakts, QStringLiteral("shPieskIzmaksasFakts"), shPieskIzmaksasProj,
           QStringLiteral("shPieskIzmaksasProj"));
-    lbUzcenojums = etikete(QStringLiteral("Uzcen.0.0%"), QStringLiteral("lbUzcenojums"));
+    lbUzcenojums = etikete(QString(), QStringLiteral("lbUzcenojums"));
+    // the status texts stay Latvian in every language, as the report's do
+    for (QLabel* l : {lbUzcenojums, lbAktivsPabeigts, lbPieskIzmaksa})
+        l->setProperty("paliekLatviski", true);
     rinda(3, lbUzcenojums, shUzcenojumsFakts, QStringLiteral("shUzcenojumsFakts"), shUzcenojumsProj,
           QStringLiteral("shUzcenojumsProj"));
-    rinda(4, etikete(QStringLiteral("Peļņa")), shPelnaSummaFakts, QStringLiteral("shPelnaSummaFakts"), shPelnaSummaProj,
+    rinda(4, etikete(QStringLiteral("Peļņa"), QStringLiteral("lbPelna")), shPelnaSummaFakts, QStringLiteral("shPelnaSummaFakts"), shPelnaSummaProj,
           QStringLiteral("shPelnaSummaProj"));
     rinda(5, etikete(QStringLiteral("%=")), shPelnaProcentiFakts, QStringLiteral("shPelnaProcentiFakts"),
           shPelnaProcentiProj, QStringLiteral("shPelnaProcentiProj"));
@@ -293,7 +295,7 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
     });
     trProjekti->mayRename = [this](QTreeWidgetItem*) {
         if (DrikstLabot) return true;
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("trProjektiEditing"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("trProjektiEditing"),
                                      QStringLiteral("Jums projekta labošana nav atļauta !!!")));
         return false;
     };
@@ -560,7 +562,7 @@ void TProjektuFinVadiba::btDeleteClick() {
     if (!DrikstDzest || !m) return;
     const qint64 isn = ui::Tree::key(m);
     if (m->childCount() > 0 || ProjektaDzesanasSkerslis(c(), isn) == DzesanasSkerslis::Apaksprojekti) {
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("btDeleteClick1"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btDeleteClick1"),
                                      QStringLiteral("Dzēst nedrīkst, dotajam projektam ir apakšprojekti !!!")));
         return;
     }
@@ -585,7 +587,7 @@ void TProjektuFinVadiba::btDeleteClick() {
 
 void TProjektuFinVadiba::trProjektiEndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* merkis, bool uzTeksta) {
     if (!DrikstJaunu) {
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("trProjektiEndDrag1"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("trProjektiEndDrag1"),
                                      QStringLiteral("Jums nav tiesības pārvietot projektus !!!")));
         return;
     }
@@ -673,7 +675,7 @@ void TProjektuFinVadiba::raditSummas() {
 bool TProjektuFinVadiba::varLabot() {
     // attaching and moving attachments change the project as a rename does
     if (DrikstLabot) return true;
-    ui::msg().show(TranslateLine(Forma, QStringLiteral("trProjektiEditing"),
+    ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("trProjektiEditing"),
                                  QStringLiteral("Jums projekta labošana nav atļauta !!!")));
     return false;
 }
@@ -730,7 +732,7 @@ std::vector<int> TProjektuFinVadiba::iezimetasPiesaistes() const {
 
 void TProjektuFinVadiba::btPievienotPostenim100Click() {
     if (TekosaisProjekts() == 0) {
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("btPievienotPostenim100Click1"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btPievienotPostenim100Click1"),
                                      QStringLiteral("Nav izvēlēts postenis, kuram pievienot !!!")));
         return;
     }
@@ -743,7 +745,7 @@ void TProjektuFinVadiba::btPievienotPostenim100Click() {
 
 void TProjektuFinVadiba::btPievienotArSummuClick() {
     if (TekosaisProjekts() == 0) {
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("btPievienotPostenim100Click1"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btPievienotPostenim100Click1"),
                                      QStringLiteral("Nav izvēlēts postenis, kuram pievienot !!!")));
         return;
     }
@@ -755,12 +757,12 @@ void TProjektuFinVadiba::btPievienotArSummuClick() {
     if (!ok) summa = 0;
     switch (ParbauditSummu(summa, k->nepiesaistits())) {
     case SummasKluda::Nulle:
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("btPievienotArSummuClick2"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btPievienotArSummuClick2"),
                                      QStringLiteral("Nav ievdīta summa, ko sadalīt !!!")));
         edSumma->setFocus();
         return;
     case SummasKluda::Parsniedz:
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("btPievienotArSummuClick3"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btPievienotArSummuClick3"),
                                      QStringLiteral("Summa pārsniedz nepiesaistītās summas lielumu !!!")));
         edSumma->setFocus();
         return;
@@ -774,7 +776,7 @@ void TProjektuFinVadiba::btPievienotArSummuClick() {
 
 void TProjektuFinVadiba::btClipboardClick() {
     if (rgAtlase->itemIndex() != 0) {
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("btClipboardClick"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btClipboardClick"),
                                      QStringLiteral("Jābūt režīmā 'Tikai nepiesaistītās'")));
         rgAtlase->setFocus();
         return;
@@ -787,7 +789,7 @@ void TProjektuFinVadiba::btClipboardClick() {
 
 void TProjektuFinVadiba::btSadalNoAtminasClick() {
     if (rgAtlase->itemIndex() != 1) {
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("btSadalNoAtminasClick1"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btSadalNoAtminasClick1"),
                                      QStringLiteral("Jābūt režīmā 'Jau piesaistītās'")));
         rgAtlase->setFocus();
         return;
@@ -795,11 +797,11 @@ void TProjektuFinVadiba::btSadalNoAtminasClick() {
     if (!varLabot()) return;
     switch (Sadalit(c(), MainFormDati->LietotajaVards, Atmina, iezimetieKandidati(), edPostenis->text())) {
     case SadalijumaKluda::TuksaAtmina:
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("btSadalNoAtminasClick2"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btSadalNoAtminasClick2"),
                                      QStringLiteral("Nav ielikta atmiņā izmaksa, ko sadalīt !!!")));
         return;
     case SadalijumaKluda::NullesBaze:
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("btSadalNoAtminasClick3"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btSadalNoAtminasClick3"),
                                      QStringLiteral("Summa uz ko sadalīt nedrīkst būt nulle !!!")));
         return;
     case SadalijumaKluda::Nav:
@@ -812,13 +814,13 @@ void TProjektuFinVadiba::btSadalNoAtminasClick() {
 
 void TProjektuFinVadiba::btAtvienotNoPostenaClick() {
     if (TekosaisProjekts() == 0) {
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("btAtvienotNoPostenaClick1"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btAtvienotNoPostenaClick1"),
                                      QStringLiteral("Nav izvēlēts postenis !!!")));
         return;
     }
     const auto d = iezimetieKandidati();
     if (d.empty()) {
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("btAtvienotNoPostenaClick2"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btAtvienotNoPostenaClick2"),
                                      QStringLiteral("Nav izvēlētas rindas, ko dzēst !!!")));
         return;
     }
@@ -834,7 +836,7 @@ void TProjektuFinVadiba::btAtvienotNoPostenaClick() {
 void TProjektuFinVadiba::btAtvienotNoVisiemClick() {
     const auto d = iezimetieKandidati();
     if (d.empty()) {
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("btAtvienotNoPostenaClick2"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btAtvienotNoPostenaClick2"),
                                      QStringLiteral("Nav izvēlētas rindas, ko dzēst !!!")));
         return;
     }
@@ -861,12 +863,12 @@ void TProjektuFinVadiba::IezimetoIeliktAtmina() {
 
 void TProjektuFinVadiba::IezimetajiemMainitProjektu() {
     if (AtminasPiesaistes.isEmpty()) {
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("IezimetPiesaist1"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("IezimetPiesaist1"),
                                      QStringLiteral("Nav atlasīti piesasitījumi, kuriem mainīt projektu !!!")));
         return;
     }
     if (TekosaisProjekts() == 0) {
-        ui::msg().show(TranslateLine(Forma, QStringLiteral("IezimetPiesaist2"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("IezimetPiesaist2"),
                                      QStringLiteral("Nav izvēlēts projekts uz kuru pārvietot iezīmētos !!!")));
         return;
     }
