@@ -35,12 +35,14 @@ double apmaksuSumma(db::Connection& c, const QList<qint64>& projekti, const QDat
     db::eachRowOfKeys(c, nullptr,
                       QStringLiteral("SELECT SUM(") + ApmaksasSumma +
                           QStringLiteral(") FROM O_PROJ_IZM I JOIN O_APMAKS A ON A.ISN = I.ISTABULA WHERE I.TABULA = "
-                                         "'O_APMAKS' AND A.APMAKS_DAT BETWEEN :DAT_NO AND :DAT_LIDZ") +
+                                         "'O_APMAKS' AND A.APMAKS_DAT + 0 BETWEEN :DAT_NO AND :DAT_LIDZ") +
                           (tikaiIzdevumi ? QStringLiteral(" AND A.SANEM_IZR = 1") : QString()) +
                           QStringLiteral(" AND I.ISPROJEKTS IN (%1)"),
                       kopa(projekti), periodaParametri(no, lidz), [&s](const db::Query& q) { s += q.field(0).asDouble(); });
     return s;
 }
+// (the "+ 0" on a document date keeps the server on the attachments' project index: a project's
+// rows are few beside a period's documents)
 
 } // namespace
 
@@ -52,7 +54,7 @@ std::vector<PiesaistitaRinda> PiesaistitieDokumenti(db::Connection& c, const QLi
         const QString sql =
             QStringLiteral("SELECT K.GNOS, %1, %2, %3, I.ISN, K.ISPROJFIN_CONST, K.ISN, I.ISPROJEKTS, I.GNOS FROM "
                            "O_PROJ_IZM I JOIN %4 A ON A.ISN = I.ISTABULA JOIN N_KLIENT K ON K.ISN = A.ISKLIENT WHERE "
-                           "I.TABULA = '%5' AND %1 BETWEEN :DAT_NO AND :DAT_LIDZ AND I.ISPROJEKTS IN (%6)")
+                           "I.TABULA = '%5' AND %1 + 0 BETWEEN :DAT_NO AND :DAT_LIDZ AND I.ISPROJEKTS IN (%6)")
                 .arg(apm ? QStringLiteral("A.APMAKS_DAT") : QStringLiteral("A.DATUMS"),
                      apm ? QStringLiteral("CAST(A.APMAKS_DOK AS VARCHAR(15))") : QStringLiteral("A.NR_PAVADZ"),
                      apm ? ApmaksasSumma : PasutijumaSumma, TabulasVards(t), TabulasVards(t), QStringLiteral("%1"));
