@@ -60,6 +60,7 @@
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 #include "reports/goods/PrecuAtskaisuLogi.h"
 #include "reports/goods/frame/AtskHubs.h"
+#include "reports/projekti/ProjektiLogi.h"
 #include "reports/grossprofit/BrutoPelnasLogi.h"
 #include "reports/payment-reports/ApmaksuAtskaisuLogi.h"
 #include "reports/special-statistics/SpecStatistikasLogi.h"
@@ -127,7 +128,6 @@ struct NeuzbuvetaRinda {
     bool atjaunot = true;
 };
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
-    {"Projektufinansuvadba1", "TProjektuFinVadiba", false},
     {"Infopanelis1", "TDashBoard", false},
     // the three below get the main database's file name (GalvenasDatuBazesFails)
     {"ONLINEdatusinhronizcija1", "TSinhronizacija"},
@@ -194,6 +194,7 @@ LoguRegistrs& VisiLogi() {
         RegistretDeklaracijuLogus(r);
         RegistretKlientuAtskaisuLogus(r);
         RegistretApmaksuAtskaisuLogus(r);
+        RegistretProjektuLogus(r);
         RegistretIestatijumuLogus(r);
         RegistretPiegadesLogus(r);
         RegistretIzrakstisanasDrukasLogus(r);

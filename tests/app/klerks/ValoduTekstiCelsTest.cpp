@@ -112,6 +112,8 @@ QStringList redzamieTeksti(QWidget* w) {
     const auto plain = [](const QString& t) { return t.trimmed(); };
     for (QWidget* x : w->findChildren<QWidget*>()) {
         if (!x->isVisible()) continue;
+        // a text its window keeps in Latvian in every language by design
+        if (x->property("paliekLatviski").toBool()) continue;
         if (auto* l = qobject_cast<QLabel*>(x))
             out << plain(l->text());
         else if (auto* b = qobject_cast<QAbstractButton*>(x))
