@@ -36,6 +36,7 @@
 #include "documents/parvietosana/ParvietosanaLogi.h"
 #include "documents/parvietosana/druka/ParvietosanaDrukaLogi.h"
 #include "documents/pasutijumi/PasutijumiLogi.h"
+#include "documents/pasutijumi/PasutijumuSanemsana.h"
 #include "documents/pasutijumi/apstrade/ApstradeLogi.h"
 #include "documents/pasutijumi/druka/PasutijumiDrukaLogi.h"
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
@@ -43,6 +44,7 @@
 #include "documents/sanemsana/SanemsanaLogi.h"
 #include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/dravex/DravexApmaina.h"
+#include "exchange/dravex/FromDravexForm.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
 #include "exchange/edisoft/EdisoftOrder.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
@@ -304,6 +306,18 @@ struct TPasutijumuSutitaji : IPasutijumuSutitaji {
     QString Telema(int pasutijums) override { return dravex.Telema(pasutijums); }
 };
 
+// The order register's entry that takes orders from the exchange service.
+struct TDravexSanemsana : IDravexSanemsana {
+    void SanemtPasutijumus(QWidget* owner, int nodala, int agents, int masina) override {
+        TFromDravex* w = RaditFromDravex(owner, &GalvenaSesija);
+        w->nodala = nodala;
+        w->agents = agents;
+        w->masina = masina;
+        w->veids = 1;
+        w->showModal();
+    }
+};
+
 } // namespace
 
 void RegistretLogusZemakajiem() {
@@ -318,6 +332,8 @@ void RegistretLogusZemakajiem() {
     // a printed waybill goes to its buyer's exchange, an exported order to its supplier's
     static TKlientuApmaina apmaina;
     IestatitKlientaApmainu(&apmaina);
+    static TDravexSanemsana dravexSanemsana;
+    IestatitDravexSanemsanu(&dravexSanemsana);
     static TPasutijumuSutitaji pasutijumuSutitaji;
     IestatitPasutijumuSutitajus(&pasutijumuSutitaji);
     SetWindowOpener(&AtvertRegistretuLogu);

@@ -34,15 +34,14 @@ QString datums(const db::Value& v) {
     return v.isNull() ? QString() : v.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// The service is reached only over https, whatever the address says.
-net::HttpClient drossiKlients(const net::HttpClient& http, const DravexKonts& k) {
+} // namespace
+
+net::HttpClient DravexDrossiKlients(const net::HttpClient& http, const DravexKonts& k) {
     net::HttpClient h = http;
     h.httpsOnly = true;
     if (h.caFile.isEmpty()) h.caFile = k.sertifikati;
     return h;
 }
-
-} // namespace
 
 DravexKonts DravexKontsNoIestatijumiem(db::Connection& c) {
     DravexKonts k;
@@ -77,7 +76,7 @@ QString IegutTokenu(const net::HttpClient& http, const DravexKonts& k) {
     // a password with "&" or "=" stays one value of the form
     const QByteArray body =
         "username=" + QUrl::toPercentEncoding(k.lietotajs) + "&password=" + QUrl::toPercentEncoding(k.parole);
-    const net::HttpResponse a = drossiKlients(http, k).post(
+    const net::HttpResponse a = DravexDrossiKlients(http, k).post(
         k.adrese + QStringLiteral("/token"), body, QStringLiteral("application/x-www-form-urlencoded"),
         {{QStringLiteral("accept"), QStringLiteral("application/json")}});
     if (!a.error.isEmpty()) {
@@ -164,7 +163,7 @@ bool SutitPavadzimiJson(db::Connection& c, const net::HttpClient& http, const Dr
         ui::msg().show(dravexTeksts("Process2", "Nav iegūts KalnavoAPI autorizācijas kods !!!"));
         return false;
     }
-    const net::HttpResponse a = drossiKlients(http, k).post(
+    const net::HttpResponse a = DravexDrossiKlients(http, k).post(
         k.adrese + QStringLiteral("/dravex/insertdata"), dokuments, QStringLiteral("application/json"),
         {{QStringLiteral("accept"), QStringLiteral("application/json")},
          {QStringLiteral("Authorization"), QStringLiteral("Bearer ") + tokens}});
