@@ -227,6 +227,9 @@ LoguRegistrs& VisiLogi() {
         r.tulkojams(
             QStringLiteral("RekiniWhatsapp"), [] { return RekiniWhatsapp != nullptr; },
             [](QWidget* o) -> QWidget* { return GetRekiniWhatsapp(o, GalvenaSesija()); });
+        r.tulkojams(
+            QStringLiteral("FromDravex"), [] { return FromDravex != nullptr; },
+            [](QWidget* o) -> QWidget* { return RaditFromDravex(o, &GalvenaSesija); });
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)

@@ -19,9 +19,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-namespace {
-
 TFromDravex* FromDravex = nullptr;
+
+namespace {
 
 QString Atslega() {
     return reg::root() + QStringLiteral("\\FromDravex");
@@ -36,7 +36,9 @@ TFromDravex::TFromDravex(QWidget* owner, std::function<SesijasVide()> vide, net:
     auto* g = new QGridLayout;
     v->addLayout(g);
     auto* periods = new QHBoxLayout;
-    periods->addWidget(new QLabel(QStringLiteral("Laika periods"), this));
+    auto* laiks = new QLabel(QStringLiteral("Laika periods"), this);
+    laiks->setObjectName(QStringLiteral("Label1"));
+    periods->addWidget(laiks);
     dtDatNo = ui::datePicker(this, QStringLiteral("dtDatNo"));
     dtDatLidz = ui::datePicker(this, QStringLiteral("dtDatLidz"));
     periods->addWidget(dtDatNo);
@@ -59,6 +61,7 @@ TFromDravex::TFromDravex(QWidget* owner, std::function<SesijasVide()> vide, net:
     rdCenaNo->setItemIndex(0);
     g->addWidget(rdCenaNo, 1, 2);
     auto* virsraksti = new QLabel(QStringLiteral("Numurs     Sērija Datums     Klients"), this);
+    virsraksti->setObjectName(QStringLiteral("Label2"));
     const QFont fiksets = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     virsraksti->setFont(fiksets);
     v->addWidget(virsraksti);

@@ -45,5 +45,6 @@ private:
     net::HttpClient m_http;
 };
 
-// The one window, created on first use and kept to the end of the program.
+// The one window, created on first use and kept to the end of the program; null until then.
+extern TFromDravex* FromDravex;
 TFromDravex* RaditFromDravex(QWidget* owner, std::function<SesijasVide()> vide, net::HttpClient http = {});
