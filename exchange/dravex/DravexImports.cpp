@@ -138,7 +138,8 @@ QString DravexRindasTeksts(const DravexGalva& g) {
 }
 
 int DravexRindasId(const QString& teksts) {
-    const qsizetype i = teksts.indexOf(QLatin1Char('|'));
+    // the last "|": a document number may hold one
+    const qsizetype i = teksts.lastIndexOf(QLatin1Char('|'));
     return i < 0 ? 0 : teksts.mid(i + 1).trimmed().toInt();
 }
 
