@@ -44,6 +44,7 @@
 #include "documents/sanemsana/SanemsanaLogi.h"
 #include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/dravex/DravexApmaina.h"
+#include "exchange/dravex/DravexParametriForm.h"
 #include "exchange/dravex/FromDravexForm.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
 #include "exchange/edisoft/EdisoftOrder.h"
@@ -228,6 +229,9 @@ LoguRegistrs& VisiLogi() {
             QStringLiteral("RekiniWhatsapp"), [] { return RekiniWhatsapp != nullptr; },
             [](QWidget* o) -> QWidget* { return GetRekiniWhatsapp(o, GalvenaSesija()); });
         r.tulkojams(
+            QStringLiteral("DravexParametri"), [] { return DravexParametri != nullptr; },
+            [](QWidget* o) -> QWidget* { return RaditDravexParametri(o, &GalvenaSesija); });
+        r.tulkojams(
             QStringLiteral("FromDravex"), [] { return FromDravex != nullptr; },
             [](QWidget* o) -> QWidget* { return RaditFromDravex(o, &GalvenaSesija); });
         // the classifier list gets the cards of the other kinds' libraries when it opens
@@ -337,6 +341,9 @@ void RegistretLogusZemakajiem() {
     IestatitKlientaApmainu(&apmaina);
     static TDravexSanemsana dravexSanemsana;
     IestatitDravexSanemsanu(&dravexSanemsana);
+    DravexParametruSlot() = [](QWidget* owner, DravexIestatijumi& i) {
+        RaditDravexParametri(owner, &GalvenaSesija)->Redigt(i);
+    };
     static TPasutijumuSutitaji pasutijumuSutitaji;
     IestatitPasutijumuSutitajus(&pasutijumuSutitaji);
     SetWindowOpener(&AtvertRegistretuLogu);

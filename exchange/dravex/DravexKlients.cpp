@@ -48,7 +48,7 @@ DravexKonts DravexKontsNoIestatijumiem(db::Connection& c) {
     db::Query q(
         c,
         QStringLiteral("SELECT FIRST 1 DRAVEX_USERNAME, DRAVEX_USERPASW, DRAVEX_HOST, DRAVEX_PASUTDIR, "
-                       "DRAVEX_TODIR FROM N_ISI2 ORDER BY ISN"),
+                       "DRAVEX_TODIR, DRAVEX_REQUEST FROM N_ISI2 ORDER BY ISN"),
         &c.shared());
     q.open();
     if (!q.eof()) {
@@ -60,6 +60,7 @@ DravexKonts DravexKontsNoIestatijumiem(db::Connection& c) {
         k.ftpPorts = s.port;
         k.pasutijumuMape = q.field(3).asString().trimmed();
         k.pavadzimjuMape = q.field(4).asString().trimmed();
+        k.pieprasijumuMape = q.field(5).asString().trimmed();
     }
     reg::RegKey r;
     if (r.openKey(reg::root() + QStringLiteral("\\Dravex"), false)) {

@@ -22,6 +22,7 @@ struct DravexKonts {
     int ftpPorts = 21;
     bool ftps = false; // plain FTP unless the installation turns it on
     QString pasutijumuMape, pavadzimjuMape;
+    QString pieprasijumuMape; // DRAVEX_REQUEST: the client check's request and answer
     QString sertifikati;
 };
 DravexKonts DravexKontsNoIestatijumiem(db::Connection& c);
