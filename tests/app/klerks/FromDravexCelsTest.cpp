@@ -2,6 +2,8 @@
 // register: from a new order with its department and agent, through the service's window, against a
 // local stand-in that answers as the service's REST interface does and logs every request.
 #include "KlerkaFixture.h"
+#include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "exchange/dravex/FromDravexForm.h"
@@ -25,7 +27,7 @@ protected:
         k.writeString(QStringLiteral("Sertifikati"), servis.sertifikats());
         db::Query(c(), QStringLiteral("UPDATE N_ISI2 SET DRAVEX_USERNAME = 'firma', DRAVEX_USERPASW = 'p&w=1'"))
             .exec();
-        db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET FTP_KLKODS = 'DX-K' WHERE ISN = 2")).exec();
+        db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET FTP_KLKODS = 'DX-K', KONSIGN = 14 WHERE ISN = 2")).exec();
         c().shared().commitRetaining();
         artikuls = db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 2"), {});
         servis.atbilde(QStringLiteral("POST /token"), 200, QStringLiteral("{\"access_token\":\"t-7\"}"),
@@ -148,6 +150,9 @@ TEST_F(FromDravexCels, TickedDocumentsBecomeOrdersOnceAndAreConfirmed) {
                                        db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = 2"), {})}));
     EXPECT_EQ(db::scalar<QDate>(c(), QStringLiteral("SELECT CAST(APM_LIDZ AS DATE) FROM O_PASPAV WHERE NR_PAVADZ = 'DX-102'"), {}),
               QDate(2026, 12, 30));
+    // a due date on the order date is the client's payment days after it
+    EXPECT_EQ(db::scalar<QDate>(c(), QStringLiteral("SELECT CAST(APM_LIDZ AS DATE) FROM O_PASPAV WHERE NR_PAVADZ = 'DX-101'"), {}),
+              QDate(2027, 1, 3));
 
     klerks.clearShown();
     sanemt([&](testlib::Window& d) {
@@ -191,6 +196,33 @@ TEST_F(FromDravexCels, AFailingDocumentLeavesNoOrderAndNoConfirmation) {
     EXPECT_TRUE(atverts);
     EXPECT_EQ(pasutijumi(QStringLiteral("NR_PAVADZ STARTING 'DX-'")), 0);
     EXPECT_EQ(cels(QStringLiteral("PUT")), QStringList());
+}
+
+// With the price from the goods catalogue the line gets the catalogue's sale price without VAT.
+TEST_F(FromDravexCels, PriceFromTheGoodsCatalogue) {
+    dokuments("101", QStringLiteral("DX-101"), rinda(artikuls, 3, 1.5));
+    sanemt([&](testlib::Window& d) {
+        d.press(QStringLiteral("Preču klasifikatora"));
+        d.press(QStringLiteral("Ielasīt no Dravex"));
+        auto* l = d.widget()->findChild<QListWidget*>(QStringLiteral("chkPavadzimes"));
+        ASSERT_EQ(l->count(), 2);
+        l->item(0)->setCheckState(Qt::Checked);
+        d.press(QStringLiteral("Ielasīt pavadzīmēs"));
+    });
+    // the client's sale price of the goods on the order date, as the catalogue gives it, without VAT
+    const Lietotajs l = MainFormDati->LietotajaDati();
+    const FirmasIestatijumi f = MainFormDati->FirmasDati();
+    TN_KlprecInfo info(c(), l, f, artikuls, 1);
+    info.ISKLIENT = 2;
+    info.KLIENTNODALAFLAG = 1;
+    info.ISNODALA = db::scalar<int>(c(), QStringLiteral("SELECT ISN FROM N_DEPART WHERE GNOS = 'Veikals Centrs'"), {});
+    info.DATUMS = QDate(2026, 12, 20).startOfDay();
+    const double gaidita = info.Cena() / (1 + info.NODOKLIS / 100);
+    EXPECT_GT(std::abs(gaidita - 1.5), 0.01);
+    EXPECT_NEAR(db::scalar<double>(c(), QStringLiteral("SELECT L.CENA FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = "
+                                                       "L.ISPASPAV WHERE H.NR_PAVADZ = 'DX-101'"), {}),
+                gaidita, 1e-6);
+    EXPECT_EQ(cels(QStringLiteral("PUT")), QStringList{QStringLiteral("/dravex/updatesendflag/101")});
 }
 
 } // namespace
