@@ -1,5 +1,6 @@
 #pragma once
 #include "exchange/dravex/DravexKlients.h"
+#include <QDateTime>
 #include <QStringList>
 #include <functional>
 #include <vector>
