@@ -36,6 +36,7 @@
 #include "documents/parvietosana/ParvietosanaLogi.h"
 #include "documents/parvietosana/druka/ParvietosanaDrukaLogi.h"
 #include "documents/pasutijumi/PasutijumiLogi.h"
+#include "documents/pasutijumi/PasutijumuSanemsana.h"
 #include "documents/pasutijumi/apstrade/ApstradeLogi.h"
 #include "documents/pasutijumi/druka/PasutijumiDrukaLogi.h"
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
@@ -44,6 +45,8 @@
 #include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/top/ExpTopForm.h"
 #include "exchange/dravex/DravexApmaina.h"
+#include "exchange/dravex/DravexParametriForm.h"
+#include "exchange/dravex/FromDravexForm.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
 #include "exchange/edisoft/EdisoftOrder.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
@@ -243,6 +246,12 @@ LoguRegistrs& VisiLogi() {
         const auto latakkoLogs = [](QWidget* o) -> QWidget* { return GetLatakkoImports(o, GalvenaSesija()); };
         r.logs(QStringLiteral("LatakkoImports"), latakkoLogs);
         r.tulkojams(QStringLiteral("LatakkoImports"), latakkoLogs);
+        r.tulkojams(
+            QStringLiteral("DravexParametri"), [] { return DravexParametri != nullptr; },
+            [](QWidget* o) -> QWidget* { return RaditDravexParametri(o, &GalvenaSesija); });
+        r.tulkojams(
+            QStringLiteral("FromDravex"), [] { return FromDravex != nullptr; },
+            [](QWidget* o) -> QWidget* { return RaditFromDravex(o, &GalvenaSesija); });
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)
@@ -352,6 +361,18 @@ struct TPasutijumuSutitaji : IPasutijumuSutitaji {
     QString Telema(int pasutijums) override { return dravex.Telema(pasutijums); }
 };
 
+// The order register's entry that takes orders from the exchange service.
+struct TDravexSanemsana : IDravexSanemsana {
+    void SanemtPasutijumus(QWidget* owner, int nodala, int agents, int masina) override {
+        TFromDravex* w = RaditFromDravex(owner, &GalvenaSesija);
+        w->nodala = nodala;
+        w->agents = agents;
+        w->masina = masina;
+        w->veids = 1;
+        w->showModal();
+    }
+};
+
 } // namespace
 
 void RegistretLogusZemakajiem() {
@@ -366,6 +387,11 @@ void RegistretLogusZemakajiem() {
     // a printed waybill goes to its buyer's exchange, an exported order to its supplier's
     static TKlientuApmaina apmaina;
     IestatitKlientaApmainu(&apmaina);
+    static TDravexSanemsana dravexSanemsana;
+    IestatitDravexSanemsanu(&dravexSanemsana);
+    DravexParametruSlot() = [](QWidget* owner, DravexIestatijumi& i) {
+        RaditDravexParametri(owner, &GalvenaSesija)->Redigt(i);
+    };
     static TPasutijumuSutitaji pasutijumuSutitaji;
     IestatitPasutijumuSutitajus(&pasutijumuSutitaji);
     SetWindowOpener(&AtvertRegistretuLogu);

@@ -266,7 +266,8 @@ void TSysCon::izveidotLapas() {
     btTest_E_mail->setVisible(false);
     btMuitasDati = new QPushButton(QStringLiteral("Muitas dati"));
     btDravex = new QPushButton(QStringLiteral("Dravex parametri"));
-    btDravex->setEnabled(false); // its dialog is not in this program yet
+    // the exchange library gives the dialog at start-up; without it there is nothing to open
+    btDravex->setEnabled(DravexParametruSlot() != nullptr);
     connect(btTest_E_mail, &QPushButton::clicked, this, [this] { SutitTestaEpastu(); });
     pogas(QStringLiteral("Dati par lietotāju"), {btE_mailSabloni, btTest_E_mail, btMuitasDati, btDravex});
 
@@ -379,6 +380,7 @@ void TSysCon::izveidotLapas() {
         pogas(QStringLiteral("Grāmatvedības konti"),
               {btIzrakstKonti, btSanemKonti, btParvKonti, btAtgrKonti, btReverssPVN});
     }
+    connect(btDravex, &QPushButton::clicked, this, [this] { DravexParametri(); });
     connect(btE_mailSabloni, &QPushButton::clicked, this,
             [this] { atvertDialogu(m_sabloni, [this] { return new TE_mailSabloni(this, N_ISI2); }); });
     connect(btMuitasDati, &QPushButton::clicked, this,
@@ -724,6 +726,27 @@ void TSysCon::izveleFailu(const QString& kolonna, const QString& virsraksts) {
     if (fails.isEmpty()) return;
     r.iestatit(kolonna, fails);
     if (auto* e = qobject_cast<QLineEdit*>(vadiklas.value(kolonna))) e->setText(fails);
+}
+
+void TSysCon::DravexParametri() {
+    const auto teksts = [this](const char* k) { return N_ISI2.lauks(QString::fromLatin1(k)).toString(); };
+    const DravexIestatijumi bija{teksts("DRAVEX_HOST"),    teksts("DRAVEX_USERNAME"), teksts("DRAVEX_USERPASW"),
+                                 teksts("DRAVEX_PASUTDIR"), teksts("DRAVEX_FROMDIR"),  teksts("DRAVEX_TODIR"),
+                                 teksts("DRAVEX_REQUEST"),  teksts("EDISOFT_KL_KODS")};
+    DravexIestatijumi i = bija;
+    if (!AtvertDravexParametrus(this, i)) return;
+    // only what changed goes into edit, as with every other field of the window
+    const std::pair<const char*, QString DravexIestatijumi::*> kolonnas[] = {
+        {"DRAVEX_HOST", &DravexIestatijumi::host},
+        {"DRAVEX_USERNAME", &DravexIestatijumi::lietotajs},
+        {"DRAVEX_USERPASW", &DravexIestatijumi::parole},
+        {"DRAVEX_PASUTDIR", &DravexIestatijumi::pasutijumuMape},
+        {"DRAVEX_FROMDIR", &DravexIestatijumi::noPircejaMape},
+        {"DRAVEX_TODIR", &DravexIestatijumi::pavadzimjuMape},
+        {"DRAVEX_REQUEST", &DravexIestatijumi::pieprasijumuMape},
+        {"EDISOFT_KL_KODS", &DravexIestatijumi::edisoftKods}};
+    for (const auto& [k, m] : kolonnas)
+        if (i.*m != bija.*m) N_ISI2.iestatit(QString::fromLatin1(k), i.*m);
 }
 
 void TSysCon::atvertDialogu(QWidget*& vieta, const std::function<QWidget*()>& veidot) {

@@ -70,6 +70,7 @@ private:
     // The department lists of the drop-downs, read again.
     void parlasitNodalas();
     QWidget* lapasSaturs(const QString& lapa, const QString& apaksLapa);
+    void DravexParametri();
     void atvertDialogu(QWidget*& vieta, const std::function<QWidget*()>& veidot);
     void izveleFailu(const QString& kolonna, const QString& virsraksts);
 

@@ -366,3 +366,21 @@ inline RekinuEpastsAtvertajs& RekinuEpastsVieta() {
     static RekinuEpastsAtvertajs a;
     return a;
 }
+
+// The exchange service's settings as the settings window holds them (N_ISI2), edited in place by
+// the exchange's parameter window, which opens modally and also offers the client check. The
+// exchange library sets the opener at start-up; while it is unset the settings button stays disabled.
+struct DravexIestatijumi {
+    QString host, lietotajs, parole, pasutijumuMape, noPircejaMape, pavadzimjuMape, pieprasijumuMape,
+        edisoftKods;
+};
+using DravexParametruAtvertajs = void (*)(QWidget* owner, DravexIestatijumi& iestatijumi);
+inline DravexParametruAtvertajs& DravexParametruSlot() {
+    static DravexParametruAtvertajs f = nullptr;
+    return f;
+}
+inline bool AtvertDravexParametrus(QWidget* owner, DravexIestatijumi& iestatijumi) {
+    const DravexParametruAtvertajs f = DravexParametruSlot();
+    if (f) f(owner, iestatijumi);
+    return f != nullptr;
+}

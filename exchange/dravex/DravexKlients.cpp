@@ -34,22 +34,21 @@ QString datums(const db::Value& v) {
     return v.isNull() ? QString() : v.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// The service is reached only over https, whatever the address says.
-net::HttpClient drossiKlients(const net::HttpClient& http, const DravexKonts& k) {
+} // namespace
+
+net::HttpClient DravexDrossiKlients(const net::HttpClient& http, const DravexKonts& k) {
     net::HttpClient h = http;
     h.httpsOnly = true;
     if (h.caFile.isEmpty()) h.caFile = k.sertifikati;
     return h;
 }
 
-} // namespace
-
 DravexKonts DravexKontsNoIestatijumiem(db::Connection& c) {
     DravexKonts k;
     db::Query q(
         c,
         QStringLiteral("SELECT FIRST 1 DRAVEX_USERNAME, DRAVEX_USERPASW, DRAVEX_HOST, DRAVEX_PASUTDIR, "
-                       "DRAVEX_TODIR FROM N_ISI2 ORDER BY ISN"),
+                       "DRAVEX_TODIR, DRAVEX_REQUEST FROM N_ISI2 ORDER BY ISN"),
         &c.shared());
     q.open();
     if (!q.eof()) {
@@ -61,6 +60,7 @@ DravexKonts DravexKontsNoIestatijumiem(db::Connection& c) {
         k.ftpPorts = s.port;
         k.pasutijumuMape = q.field(3).asString().trimmed();
         k.pavadzimjuMape = q.field(4).asString().trimmed();
+        k.pieprasijumuMape = q.field(5).asString().trimmed();
     }
     reg::RegKey r;
     if (r.openKey(reg::root() + QStringLiteral("\\Dravex"), false)) {
@@ -77,7 +77,7 @@ QString IegutTokenu(const net::HttpClient& http, const DravexKonts& k) {
     // a password with "&" or "=" stays one value of the form
     const QByteArray body =
         "username=" + QUrl::toPercentEncoding(k.lietotajs) + "&password=" + QUrl::toPercentEncoding(k.parole);
-    const net::HttpResponse a = drossiKlients(http, k).post(
+    const net::HttpResponse a = DravexDrossiKlients(http, k).post(
         k.adrese + QStringLiteral("/token"), body, QStringLiteral("application/x-www-form-urlencoded"),
         {{QStringLiteral("accept"), QStringLiteral("application/json")}});
     if (!a.error.isEmpty()) {
@@ -164,7 +164,7 @@ bool SutitPavadzimiJson(db::Connection& c, const net::HttpClient& http, const Dr
         ui::msg().show(dravexTeksts("Process2", "Nav iegūts KalnavoAPI autorizācijas kods !!!"));
         return false;
     }
-    const net::HttpResponse a = drossiKlients(http, k).post(
+    const net::HttpResponse a = DravexDrossiKlients(http, k).post(
         k.adrese + QStringLiteral("/dravex/insertdata"), dokuments, QStringLiteral("application/json"),
         {{QStringLiteral("accept"), QStringLiteral("application/json")},
          {QStringLiteral("Authorization"), QStringLiteral("Bearer ") + tokens}});

@@ -22,9 +22,14 @@ struct DravexKonts {
     int ftpPorts = 21;
     bool ftps = false; // plain FTP unless the installation turns it on
     QString pasutijumuMape, pavadzimjuMape;
+    QString pieprasijumuMape; // DRAVEX_REQUEST: the client check's request and answer
     QString sertifikati;
 };
 DravexKonts DravexKontsNoIestatijumiem(db::Connection& c);
+
+// The client for the service's calls: only over https, whatever the address says, trusting the
+// account's roots when the client has none of its own.
+net::HttpClient DravexDrossiKlients(const net::HttpClient& http, const DravexKonts& k);
 
 // The service's access token for the account: the token answer's "access_token", or empty (a failed
 // call is told to the user; another status says nothing). Only over https: the body holds the password.

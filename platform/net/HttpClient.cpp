@@ -56,6 +56,16 @@ HttpResponse HttpClient::get(const QString& url, const Pairs& query, const Pairs
 
 HttpResponse HttpClient::post(const QString& url, const QByteArray& body, const QString& contentType,
                               const Pairs& headers) const {
+    return send(url, body, contentType, headers, nullptr);
+}
+
+HttpResponse HttpClient::put(const QString& url, const QByteArray& body, const QString& contentType,
+                             const Pairs& headers) const {
+    return send(url, body, contentType, headers, "PUT");
+}
+
+HttpResponse HttpClient::send(const QString& url, const QByteArray& body, const QString& contentType,
+                              const Pairs& headers, const char* method) const {
     curlInitOnce();
     const QUrl u(url);
     if (!u.isValid() || u.scheme().isEmpty()) {
@@ -65,11 +75,12 @@ HttpResponse HttpClient::post(const QString& url, const QByteArray& body, const 
     }
     Pairs h = headers;
     h.append({QStringLiteral("Content-Type"), contentType});
-    return perform(u, &body, h);
+    return perform(u, &body, h, method);
 }
 
-// One request: GET without a body, POST with one.
-HttpResponse HttpClient::perform(const QUrl& u, const QByteArray* body, const Pairs& headers) const {
+// One request: GET without a body, POST (or the method given) with one.
+HttpResponse HttpClient::perform(const QUrl& u, const QByteArray* body, const Pairs& headers,
+                                 const char* method) const {
     HttpResponse r;
     CURL* h = curl_easy_init();
     if (!h) {
@@ -86,6 +97,7 @@ HttpResponse HttpClient::perform(const QUrl& u, const QByteArray* body, const Pa
         curl_easy_setopt(h, CURLOPT_POST, 1L);
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, body->constData());
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, long(body->size()));
+        if (method) curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method);
     } else {
         curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     }

@@ -37,9 +37,15 @@ public:
     // POST `body` to `url` as `contentType`, with the given request headers (sent as they are).
     HttpResponse post(const QString& url, const QByteArray& body, const QString& contentType,
                       const Pairs& headers = {}) const;
+    // PUT `body` to `url` as `contentType`, with the given request headers.
+    HttpResponse put(const QString& url, const QByteArray& body, const QString& contentType,
+                     const Pairs& headers = {}) const;
 
 private:
-    HttpResponse perform(const QUrl& u, const QByteArray* body, const Pairs& headers) const;
+    HttpResponse send(const QString& url, const QByteArray& body, const QString& contentType,
+                      const Pairs& headers, const char* method) const;
+    HttpResponse perform(const QUrl& u, const QByteArray* body, const Pairs& headers,
+                         const char* method = nullptr) const;
 };
 
 } // namespace net

@@ -65,6 +65,8 @@ class H(http.server.BaseHTTPRequestHandler):
         self.handle_any('GET')
     def do_POST(self):
         self.handle_any('POST')
+    def do_PUT(self):
+        self.handle_any('PUT')
     def log_message(self, *a):
         pass
 srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
