@@ -1,4 +1,5 @@
 #include "exchange/feeds/LatakkoImportsForm.h"
+#include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -414,10 +415,11 @@ void TLatakkoImports::lasitIsi2() {
     if (q.eof()) return;
     const auto izvelet = [](QComboBox* c, int isn) { c->setCurrentIndex(qMax(0, c->findData(isn))); };
     edLatakkoUserName->setText(q.field(0).asString());
-    edLatakkoParole->setText(q.field(1).asString());
+    // the passwords are kept under the installation's key, never in the clear
+    edLatakkoParole->setText(InstalacijasAizsardziba().Atklat(q.field(1).asString()));
     izvelet(cmbLatakkoAtlikumuPZ, q.field(2).asInt());
     edRiepuZonaUserName->setText(q.field(3).asString());
-    edRiepuZonaParole->setText(q.field(4).asString());
+    edRiepuZonaParole->setText(InstalacijasAizsardziba().Atklat(q.field(4).asString()));
     izvelet(cmbRiepuZonaAtlikumuPZ, q.field(5).asInt());
     edEgzotikaHTTP->setText(q.field(6).asString());
     izvelet(cmbEgzotikaAtlikumuPZ, q.field(7).asInt());
@@ -672,7 +674,7 @@ bool TLatakkoImports::btRiepuZonaImportsClick() {
                       QStringLiteral("UPDATE N_ISI2 SET RIEPUZONA_CLIENTID = :U, RIEPUZONA_PASSWORD = :P, "
                                      "RIEPUZONA_ISPAVADZ = :PZ"))
                 .setParam(u"U", lietotajs)
-                .setParam(u"P", parole)
+                .setParam(u"P", InstalacijasAizsardziba().Aizsargat(parole))
                 .setParam(u"PZ", pz)
                 .exec();
             s.commit();
@@ -766,7 +768,7 @@ bool TLatakkoImports::btLatakkoImportsClick() {
                           QStringLiteral("UPDATE N_ISI2 SET LATAKKO_CLIENTID = :U, LATAKKO_SECRETKEY = :P, "
                                          "LATAKKO_ISPAVADZ = :PZ"))
                     .setParam(u"U", lietotajs)
-                    .setParam(u"P", parole)
+                    .setParam(u"P", InstalacijasAizsardziba().Aizsargat(parole))
                     .setParam(u"PZ", pz)
                     .exec();
                 s.commit();
