@@ -5,6 +5,8 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "exchange/gramatvediba/Exp1CEksports.h"
+#include "exchange/gramatvediba/GralsEksports.h"
 #include "exchange/gramatvediba/JumisEksports.h"
 #include "exchange/gramatvediba/QuivoEksports.h"
 #include "exchange/gramatvediba/ZalktisEksports.h"
@@ -159,14 +161,33 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         Lappuses->addTab(tabSorvelt, QStringLiteral("Sorvelt"));
     }
 
-    // the other tabs keep their settings; their exports come later
     {
         tabLursoft = new QWidget(Lappuses);
         tabLursoft->setObjectName(QStringLiteral("tabLursoft"));
-        auto* g = new QGridLayout(tabLursoft);
-        edLursoftXMLDir = LaukaRinda(g, tabLursoft, 0, "edLursoftXMLDir", "Katalogs");
-        g->setRowStretch(1, 1);
-        Lappuses->addTab(tabLursoft, QStringLiteral("Lursoft(Grāls) XML"));
+        QWidget* t = tabLursoft;
+        auto* g = new QGridLayout(t);
+        edLursoftXMLDir = Lauks(t, "edLursoftXMLDir");
+        btLursoftXMLDir = Poga(t, "btLursoftXMLDir", "Katalogs");
+        auto* cels = new QHBoxLayout;
+        cels->addWidget(edLursoftXMLDir, 1);
+        cels->addWidget(btLursoftXMLDir);
+        g->addLayout(cels, 0, 0, 1, 2);
+        auto* veidi = new QVBoxLayout;
+        chkGralsXmlSanemsana = Karogs(t, "chkGralsXmlSanemsana", "Saņemšanas pavadzīmes");
+        chkGralsXmlIzrakst = Karogs(t, "chkGralsXmlIzrakst", "Izrakstīšanas pavadzīmes");
+        veidi->addWidget(chkGralsXmlSanemsana);
+        veidi->addWidget(chkGralsXmlIzrakst);
+        veidi->addStretch(1);
+        g->addLayout(veidi, 1, 0);
+        auto* labi = new QVBoxLayout;
+        btLursoftXMLAtlase = Poga(t, "btLursoftXMLAtlase", "&Atlase");
+        btLursoftXMLExport = Poga(t, "btLursoftXMLExport", "Eksportēt");
+        labi->addStretch(1);
+        labi->addWidget(btLursoftXMLAtlase);
+        labi->addWidget(btLursoftXMLExport);
+        g->addLayout(labi, 1, 1);
+        g->setColumnStretch(0, 1);
+        Lappuses->addTab(t, QStringLiteral("Lursoft(Grāls) XML"));
     }
     {
         tabTilde = new QWidget(Lappuses);
@@ -280,10 +301,31 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
     {
         tab1C = new QWidget(Lappuses);
         tab1C->setObjectName(QStringLiteral("tab1C"));
-        auto* g = new QGridLayout(tab1C);
-        sh1CDir = LaukaRinda(g, tab1C, 0, "sh1CDir", "Katalogs");
-        g->setRowStretch(1, 1);
-        Lappuses->addTab(tab1C, QStringLiteral("1C"));
+        QWidget* t = tab1C;
+        auto* g = new QGridLayout(t);
+        sh1CDir = Lauks(t, "sh1CDir");
+        bt1C_Dir = Poga(t, "bt1C_Dir", "Katalogs");
+        auto* cels = new QHBoxLayout;
+        cels->addWidget(sh1CDir, 1);
+        cels->addWidget(bt1C_Dir);
+        g->addLayout(cels, 0, 0, 1, 2);
+        auto* veidi = new QVBoxLayout;
+        chk1CSanemsana = Karogs(t, "chk1CSanemsana", "Saņemšanas pavadzīmes");
+        chk1CPavout = Karogs(t, "chk1CPavout", "Izrakstītās pavadzīmes");
+        chk1CAtgr = Karogs(t, "chk1CAtgr", "Atgrieztās pavadzīmes");
+        for (QCheckBox* c : {chk1CSanemsana, chk1CPavout, chk1CAtgr})
+            veidi->addWidget(c);
+        veidi->addStretch(1);
+        g->addLayout(veidi, 1, 0);
+        auto* labi = new QVBoxLayout;
+        bt1CAtlase = Poga(t, "bt1CAtlase", "&Atlase");
+        bt1CExports = Poga(t, "bt1CExports", "Eksportēt");
+        labi->addStretch(1);
+        labi->addWidget(bt1CAtlase);
+        labi->addWidget(bt1CExports);
+        g->addLayout(labi, 1, 1);
+        g->setColumnStretch(0, 1);
+        Lappuses->addTab(t, QStringLiteral("1C"));
     }
     {
         tabHorizon = new QWidget(Lappuses);
@@ -307,7 +349,8 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
     }
     // the tabs whose exports are not built stay closed
     for (int i = 1; i < Lappuses->count(); ++i)
-        Lappuses->setTabEnabled(i, Lappuses->widget(i) == tabTilde || Lappuses->widget(i) == tabZalktis);
+        Lappuses->setTabEnabled(i, Lappuses->widget(i) == tabTilde || Lappuses->widget(i) == tabZalktis ||
+                                       Lappuses->widget(i) == tabLursoft || Lappuses->widget(i) == tab1C);
 
     auto* apaksa = new QHBoxLayout;
     LaikaPeriods = new QGroupBox(QStringLiteral("Laika periods"), this);
@@ -340,6 +383,12 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
     connect(btZalktisDir, &QPushButton::clicked, this, [this] { btZalktisDirClick(); });
     connect(btZalktisAtlase, &QPushButton::clicked, this, [this] { btZalktisAtlaseClick(); });
     connect(btZalktisExport, &QPushButton::clicked, this, [this] { btZalktisExportClick(); });
+    connect(bt1C_Dir, &QPushButton::clicked, this, [this] { bt1C_DirClick(); });
+    connect(bt1CAtlase, &QPushButton::clicked, this, [this] { bt1CAtlaseClick(); });
+    connect(bt1CExports, &QPushButton::clicked, this, [this] { bt1CExportsClick(); });
+    connect(btLursoftXMLDir, &QPushButton::clicked, this, [this] { btLursoftXMLDirClick(); });
+    connect(btLursoftXMLAtlase, &QPushButton::clicked, this, [this] { btLursoftXMLAtlaseClick(); });
+    connect(btLursoftXMLExport, &QPushButton::clicked, this, [this] { btLursoftXMLExportClick(); });
     // the interlocks run whenever a box changes, by a click or by code
     connect(chkQuivoKlienti, &QCheckBox::toggled, this, [this] { chkQuivoKlientiClick(); });
     connect(chkQuivoApmaksa, &QCheckBox::toggled, this, [this] { chkQuivoApmaksaClick(); });
@@ -701,4 +750,98 @@ void TExpQuivo::btZalktisExportClick() {
                                                     QStringLiteral("Nav eksportēti (nav kontu): %1"),
                                                     {r.bezKontiem.join(QStringLiteral(", "))});
     ui::msg().show(teksts);
+}
+
+void TExpQuivo::btLursoftXMLDirClick() {
+    const QFileInfo f(edLursoftXMLDir->text());
+    const QString cels = ui::files().saveFile(
+        TranslateLine(objectName(), QStringLiteral("btLursoftXMLDirClick1"),
+                      QStringLiteral("Kur novietot Lursoft(Grāls) XML failus ?")),
+        QStringLiteral("XML Faili|*.XML"), edLursoftXMLDir->text().isEmpty() ? QString() : f.path(),
+        edLursoftXMLDir->text().isEmpty() ? QStringLiteral("Grals.xml") : f.fileName());
+    if (!cels.isEmpty()) edLursoftXMLDir->setText(QDir::toNativeSeparators(cels));
+}
+
+void TExpQuivo::btLursoftXMLAtlaseClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk2(this);
+    a->PaslepptVisasLapas();
+    a->RaditLapu(a->Nodalas);
+    a->showModal(this);
+}
+
+void TExpQuivo::btLursoftXMLExportClick() {
+    const SesijasVide s = m_sesija();
+    GralsDarbs d;
+    d.no = DatumsNo->date();
+    d.lidz = DatumsLidz->date();
+    d.cels = edLursoftXMLDir->text();
+    d.nodalas = RaditAtlaseAtsk2(this)->NodalaWhere;
+    d.sanemsana = chkGralsXmlSanemsana->isChecked();
+    d.izrakstisana = chkGralsXmlIzrakst->isChecked();
+    d.sodien = core::today();
+    GralsRezultats r;
+    bool beigts = false;
+    try {
+        beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { r = EksportetUzGralu(*s.c, d, p); });
+    } catch (const core::Error& e) {
+        // an older Grals.xml stays as it was
+        ui::msg().show(e.message(), {}, ui::Icon::Error);
+        return;
+    }
+    if (!beigts) return;
+    // waybills without their postings are in the file all the same, their accounts empty
+    if (!r.bezKontejuma.isEmpty())
+        ui::msg().show(TranslateLine(objectName(), QStringLiteral("btLursoftXMLExportClick2"),
+                                     QStringLiteral("Konstatētas saņemšanas pavadzīmes bez pievienota kontējuma "
+                                                    "(parāda pirmos 10 ierakstus) !!!")) +
+                           QLatin1Char('\n') + r.bezKontejuma.join(QLatin1Char('\n')),
+                       {}, ui::Icon::Warning);
+    ui::msg().show(TranslateLine(objectName(), QStringLiteral("btLursoftXMLExportClick1"),
+                                 QStringLiteral("Pavadzīmju eksports uz Lursoft(Grāls) XML failu pabeigts !!!")));
+}
+
+void TExpQuivo::bt1C_DirClick() {
+    const QFileInfo f(sh1CDir->text());
+    const QString cels = ui::files().saveFile(
+        TranslateLine(objectName(), QStringLiteral("bt1C_DirClick1"), QStringLiteral("Kur veidot 1C.XML eksporta failu ?")),
+        QStringLiteral("XML Faili|*.XML"), sh1CDir->text().isEmpty() ? QString() : f.path(),
+        sh1CDir->text().isEmpty() ? QStringLiteral("1C.xml") : f.fileName());
+    if (!cels.isEmpty()) sh1CDir->setText(QDir::toNativeSeparators(cels));
+}
+
+void TExpQuivo::bt1CAtlaseClick() {
+    // the Sorvelt tab's first selection: a choice on either tab holds for both
+    btAtlaseClick();
+}
+
+void TExpQuivo::bt1CExportsClick() {
+    if (sh1CDir->text().trimmed().isEmpty()) {
+        ui::msg().show(QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!"), {}, ui::Icon::Error);
+        sh1CDir->setFocus();
+        return;
+    }
+    const SesijasVide s = m_sesija();
+    Exp1CDarbs d;
+    d.no = DatumsNo->date();
+    d.lidz = DatumsLidz->date();
+    d.cels = sh1CDir->text();
+    const TAtlaseAtsk& a = *RaditAtlaseAtsk(this);
+    d.atlase = QuivoAtlaseNo(a, a);
+    d.sanemsana = chk1CSanemsana->isChecked();
+    d.izrakstisana = chk1CPavout->isChecked();
+    d.atgriesana = chk1CAtgr->isChecked();
+    d.firma = s.firma.ISIORGNOS;
+    d.firmasRegNr = s.firma.ISIREGNR;
+    d.defPvn = s.firma.DEF_PVN;
+    bool beigts = false;
+    try {
+        beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { EksportetUz1C(*s.c, d, p); });
+    } catch (const core::Error& e) {
+        // nothing is marked and 1C.xml stays as it was
+        ui::msg().show(e.message(), {}, ui::Icon::Error);
+        return;
+    }
+    if (!beigts) return;
+    ui::msg().show(TranslateLine(objectName(), QStringLiteral("bt1CExportsClick1"),
+                                 QStringLiteral("Pavadzīmju eksports uz 1C pabeigts !!!")));
 }

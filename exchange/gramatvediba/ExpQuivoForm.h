@@ -27,7 +27,8 @@ using QuivoSesijasAvots = std::function<SesijasVide()>;
 
 // "Datu eksports uz Finansu Sistēmām": the documents of a period handed to accounting systems. The
 // Sorvelt tab writes QuivoExp.xlsx (and its XML form), the Tildes Jumis tab Klienti.xml and Tilde.xml,
-// each marking what it wrote; the Zalktis tab Zalktis.xml. The other tabs keep their settings until their exports come.
+// each marking what it wrote; the Zalktis tab Zalktis.xml, the Grāls tab Grals.xml and the 1C tab
+// 1C.xml, marking what it wrote. The Horizon tab keeps its settings until its export comes.
 class TExpQuivo : public ui::Form {
 public:
     TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija);
@@ -55,6 +56,8 @@ public:
 
     // the other tabs' settings
     QLineEdit* edLursoftXMLDir = nullptr;
+    QCheckBox *chkGralsXmlSanemsana = nullptr, *chkGralsXmlIzrakst = nullptr;
+    QPushButton *btLursoftXMLDir = nullptr, *btLursoftXMLAtlase = nullptr, *btLursoftXMLExport = nullptr;
     QLineEdit *shTILDESJUMISDir = nullptr, *edUzcen_D = nullptr, *edUzcen_K = nullptr, *edPardPVN_D = nullptr,
               *edPardPVN_K = nullptr, *edTildeSummuFiltrs = nullptr, *edTildeDimKods = nullptr,
               *edTildeDimNos = nullptr;
@@ -70,6 +73,8 @@ public:
               *chkZalktisAtgr = nullptr, *chkZalktisParv = nullptr;
     QPushButton *btZalktisDir = nullptr, *btZalktisAtlase = nullptr, *btZalktisExport = nullptr;
     QLineEdit* sh1CDir = nullptr;
+    QCheckBox *chk1CSanemsana = nullptr, *chk1CPavout = nullptr, *chk1CAtgr = nullptr;
+    QPushButton *bt1C_Dir = nullptr, *bt1CAtlase = nullptr, *bt1CExports = nullptr;
     QLineEdit *edHorizonAdrese = nullptr, *edHorizonUserName = nullptr, *edHorizonPasword = nullptr;
     QCheckBox *chkHorizonSanem = nullptr, *chkHorizonIzrakst = nullptr, *chkHorizonAtgr = nullptr,
               *chkHorizonKopaArApmaksam = nullptr;
@@ -92,6 +97,14 @@ public:
     void btZalktisDirClick();
     void btZalktisAtlaseClick();
     void btZalktisExportClick();
+    // The Grāls tab: its path picker, its department selection and its run.
+    void btLursoftXMLDirClick();
+    void btLursoftXMLAtlaseClick();
+    void btLursoftXMLExportClick();
+    // The 1C tab: its path picker, the selection it shares with the Sorvelt tab and its run.
+    void bt1C_DirClick();
+    void bt1CAtlaseClick();
+    void bt1CExportsClick();
     // The Jumis tab's options as a run takes them (empty dimension fields get their defaults).
     JumisDarbs JumisIestatijumi();
 

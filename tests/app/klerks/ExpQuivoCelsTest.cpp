@@ -47,7 +47,8 @@ TEST_F(KlerkaDiena, AccountingExportOfTheMonthFromTheMenu) {
     EXPECT_EQ(w->DatumsLidz->date(), QDate(2026, 1, 31));
     for (int i = 1; i < w->Lappuses->count(); ++i)
         EXPECT_EQ(w->Lappuses->isTabEnabled(i),
-                  w->Lappuses->widget(i) == w->tabTilde || w->Lappuses->widget(i) == w->tabZalktis)
+                  w->Lappuses->widget(i) == w->tabTilde || w->Lappuses->widget(i) == w->tabZalktis ||
+                      w->Lappuses->widget(i) == w->tabLursoft || w->Lappuses->widget(i) == w->tab1C)
             << i;
 
     testlib::Window logs = klerks.on(w);
@@ -461,4 +462,96 @@ TEST_F(KlerkaDiena, AccountingExportOfOneDepartmentAndOfTheClients) {
     EXPECT_GT(t.rows.size(), 0);
     EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), nodalas);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// The clerk opens the Grāls tab, is told a path is missing, picks the file's place, narrows the
+// departments and exports both kinds of the demonstration month into Grals.xml.
+TEST_F(KlerkaDiena, GralsStatementOfTheMonthFromTheMenu) {
+    DemoDiena();
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window logs = klerks.on(w);
+    w->Lappuses->setCurrentWidget(w->tabLursoft);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(w->tabLursoft), QStringList());
+    logs.press(QStringLiteral("btLursoftXMLExport"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!")});
+    EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("Grals.xml"))));
+
+    klerks.clearShown();
+    klerks.chooseFile(tmp.file(QStringLiteral("jebkas.xml")));
+    logs.press(QStringLiteral("btLursoftXMLDir"));
+    EXPECT_EQ(logs.text(QStringLiteral("edLursoftXMLDir")), tmp.file(QStringLiteral("jebkas.xml")));
+    // the departments tab alone
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->LapaRedzama(a->Nodalas));
+        EXPECT_FALSE(a->LapaRedzama(a->Klienti));
+        d.press(QStringLiteral("btClose"));
+    });
+    logs.press(QStringLiteral("btLursoftXMLAtlase"));
+    logs.tick(QStringLiteral("chkGralsXmlSanemsana"), true);
+    logs.tick(QStringLiteral("chkGralsXmlIzrakst"), true);
+    logs.press(QStringLiteral("btLursoftXMLExport"));
+    ASSERT_FALSE(klerks.shown().isEmpty());
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Pavadzīmju eksports uz Lursoft(Grāls) XML failu pabeigts !!!"));
+    QFile f(tmp.file(QStringLiteral("Grals.xml")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray baiti = f.readAll();
+    const int pavadzimes = db::scalar<int>(
+        c(), "SELECT (SELECT COUNT(*) FROM O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT "
+             "WHERE DAT_SANEM BETWEEN '01.01.2026' AND '31.01.2026' AND (NELEGALIZ <> 'T' OR NELEGALIZ IS NULL)) + "
+             "(SELECT COUNT(*) FROM O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT "
+             "WHERE DATUMS BETWEEN '01.01.2026' AND '31.01.2026' AND (NELEGALIZ <> 'T' OR NELEGALIZ IS NULL)) FROM RDB$DATABASE");
+    ASSERT_GT(pavadzimes, 0);
+    EXPECT_EQ(baiti.count("<TrxSet>"), pavadzimes);
+    EXPECT_TRUE(baiti.startsWith("<?xml version=\"1.0\" encoding=\"windows-1257\" ?>\r\n"));
+}
+
+// The clerk opens the 1C tab, is told a path is missing (the cursor goes to it), picks the place and
+// exports the demonstration month's waybills of the three kinds; they are marked, and a second run
+// writes none of them again.
+TEST_F(KlerkaDiena, OneCExportOfTheMonthFromTheMenu) {
+    DemoDiena();
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window logs = klerks.on(w);
+    w->Lappuses->setCurrentWidget(w->tab1C);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(w->tab1C), QStringList());
+    logs.press(QStringLiteral("bt1CExports"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!")});
+    EXPECT_EQ(w->focusWidget(), w->sh1CDir);
+
+    klerks.clearShown();
+    klerks.chooseFile(tmp.file(QStringLiteral("jebkas.xml")));
+    logs.press(QStringLiteral("bt1C_Dir"));
+    EXPECT_EQ(logs.text(QStringLiteral("sh1CDir")), tmp.file(QStringLiteral("jebkas.xml")));
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->LapaRedzama(a->Nodalas));
+        EXPECT_TRUE(a->LapaRedzama(a->Agenti));
+        d.press(QStringLiteral("btClose"));
+    });
+    logs.press(QStringLiteral("bt1CAtlase"));
+    for (const char* k : {"chk1CSanemsana", "chk1CPavout", "chk1CAtgr"})
+        logs.tick(QLatin1String(k), true);
+    const int izrakstitas = db::scalar<int>(
+        c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE DATUMS BETWEEN '01.01.2026' AND '31.01.2026' "
+             "AND (NELEGALIZ <> 'T' OR NELEGALIZ IS NULL) AND (QUIVO_EXPORT IS NULL OR QUIVO_EXPORT <> 'T')");
+    ASSERT_GT(izrakstitas, 0);
+    logs.press(QStringLiteral("bt1CExports"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Pavadzīmju eksports uz 1C pabeigts !!!")});
+    EXPECT_EQ(Atzimetas(c(), "O_PAVOUT"), izrakstitas);
+    QFile f(tmp.file(QStringLiteral("1C.xml")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray baiti = f.readAll();
+    EXPECT_EQ(baiti.count("<vid>realizacija</vid>"), izrakstitas);
+    f.close();
+    klerks.clearShown();
+    logs.press(QStringLiteral("bt1CExports"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("<document>"));
 }
