@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 TDravexParametri* DravexParametri = nullptr;
@@ -145,7 +144,7 @@ void TDravexParametri::btKlientuParbaudeClick() {
     try {
         ui::Busy busy;
         const QStringList atbilde = DravexKlientuAtbilde(k, k.pieprasijumuMape, v.izvadesMape, atbildesSekundes(),
-                                                         [](int ms) { QThread::msleep(ulong(ms)); });
+                                                         [](int ms) { ui::waitPainting(ms); });
         m_partneri = DravexPartneri(*v.c, atbilde);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());

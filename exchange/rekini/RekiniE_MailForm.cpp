@@ -12,6 +12,7 @@
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include "platform/ui/Busy.h"
 #include <QEventLoop>
 #include <QFile>
 #include <QGridLayout>
@@ -36,11 +37,8 @@ QString epastaVienums(const char* key, const char* latviski) {
 // kept painting meanwhile.
 void gaiditFailu(const QString& cels) {
     const QDeadlineTimer beigas(4000);
-    while (!QFile::exists(cels) && !beigas.hasExpired()) {
-        QEventLoop cilpa;
-        QTimer::singleShot(100, &cilpa, &QEventLoop::quit);
-        cilpa.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    while (!QFile::exists(cels) && !beigas.hasExpired())
+        ui::waitPainting(100);
 }
 
 } // namespace

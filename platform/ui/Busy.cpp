@@ -1,4 +1,6 @@
 #include "platform/ui/Busy.h"
+#include <QEventLoop>
+#include <QTimer>
 #include "platform/core/Cancelled.h"
 #include "platform/ui/Modal.h"
 #include <QApplication>
@@ -332,6 +334,16 @@ int jobWindowDelayMs() {
 
 void setJobWindowDelayMs(int ms) {
     jobDelay = ms < 0 ? kJobWindowDelayMs : ms;
+}
+
+} // namespace ui
+
+namespace ui {
+
+void waitPainting(int ms) {
+    QEventLoop cilpa;
+    QTimer::singleShot(ms, &cilpa, &QEventLoop::quit);
+    cilpa.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace ui

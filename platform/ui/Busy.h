@@ -20,6 +20,9 @@ public:
 
 // The one place where a long job lets clicks and timers through.
 void pump();
+// Waits `ms` milliseconds with the windows kept painting (no clicks or keys taken meanwhile), for
+// something another program is to write: never a sleep of the thread.
+void waitPainting(int ms);
 // Tests put a timer tick or a click here; it runs on every pump(). Empty removes it.
 void setPumpHook(std::function<void()> hook);
 

@@ -48,6 +48,8 @@ void IzveidotDienas(db::Connection& c, const QDate& no, const QDate& lidz) {
         } catch (const db::Error& e) {
             if (reize >= 20 || !(e.isDuplicateKey() || e.isLockConflict())) throw;
         }
+        // the save is undone by now and holds no row: the pause only gives the other workstation time
+        // to commit (the connection's transactions do not wait for a lock themselves)
         std::this_thread::sleep_for(std::chrono::milliseconds(50 * (reize + 1)));
     }
 }

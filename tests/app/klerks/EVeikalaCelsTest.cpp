@@ -52,6 +52,8 @@ TEST_F(EVeikalaCels, StockReachesTheShopServer) {
     TWWWEksports* w = Atvert();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    // every job can be started: a missing setting is told when pressed
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     testlib::Window l = klerks.on(w);
     // the FTP address missing: the message, nothing in the process list
     l.press(QStringLiteral("Sūtīt atlikumus"));
