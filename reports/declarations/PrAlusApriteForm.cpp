@@ -52,12 +52,7 @@ TPrAlusAprite::TPrAlusAprite(db::Connection& db)
     Uzraksts("lbTelefons", AlPlatums - 85, 26, 85,
              QStringLiteral("Telefons, fakss, e-pasta adrese_________________"), teksts);
 
-    struct Kolonna {
-        const char *virs, *virsraksts, *lauks;
-        double platums;
-        Qt::Alignment lidz;
-    };
-    const Kolonna kolonnas[] = {
+    const std::initializer_list<ApritesKolonna> kolonnas = {
         {"Alus", "Nr. P.K", "NRPK", 10.1, Qt::AlignRight},
         {"Alus", "Grupa", "GRUPA", 13.8, Qt::AlignHCenter},
         {"Alus", "Sort.kods, spirta daudz.(%), tilp(l)", "ARTIKULS", 21.7, Qt::AlignLeft},
@@ -81,37 +76,7 @@ TPrAlusAprite::TPrAlusAprite(db::Connection& db)
     QRBand4->frame.top = QRBand4->frame.bottom = true;
     QRBand4->addLabel(QStringLiteral("lbKopa"), 10, 1, 60, 4, QStringLiteral("Kopā :"))->font =
         rep::defaultFont(8, true);
-    double x = 0;
-    int i = 0;
-    for (const Kolonna& k : kolonnas) {
-        ++i;
-        const QFont virsraksti = rep::defaultFont(7, true);
-        if (*k.virs)
-            QRBand3
-                ->addLabel(QStringLiteral("lbVirs%1").arg(i), x, 1, k.platums - 0.5, 4,
-                           QString::fromUtf8(k.virs))
-                ->font = virsraksti;
-        if (*k.virsraksts) {
-            rep::Element* v = QRBand3->addLabel(QStringLiteral("lbKol%1").arg(i), x, 5, k.platums - 0.5, 14,
-                                                QString::fromUtf8(k.virsraksts));
-            v->font = virsraksti;
-            v->stretch = true;
-        }
-        const QString lauks = QString::fromLatin1(k.lauks);
-        if (!lauks.isEmpty()) {
-            rep::Element* e = QRBand2->addField(lauks, x, 0.5, k.platums - 0.5, 4, lauks);
-            e->font = rep::defaultFont(6);
-            e->align = k.lidz | Qt::AlignTop;
-            if (lauks == QLatin1String("PIEGADATAJS") || lauks == QLatin1String("PVNKODS")) e->stretch = true;
-            if (i >= 8) {
-                rep::Element* s =
-                    QRBand4->addLabel(QStringLiteral("Kopa") + lauks, x, 1, k.platums - 0.5, 4, QString());
-                s->font = rep::defaultFont(6, true);
-                s->align = Qt::AlignRight | Qt::AlignTop;
-            }
-        }
-        x += k.platums;
-    }
+    IzvietotKolonnas(kolonnas, 8, {QStringLiteral("PIEGADATAJS"), QStringLiteral("PVNKODS")}, false);
     const QFont maza = rep::defaultFont(7);
     QRBand4
         ->addLabel(QStringLiteral("lbAtsifrejums1"), 0, 8, 140, 4,

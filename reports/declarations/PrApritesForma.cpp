@@ -57,6 +57,43 @@ bool TPrApritesForma::Opcija(const QString& n, const QVariant& v) {
     return false;
 }
 
+void TPrApritesForma::IzvietotKolonnas(std::initializer_list<ApritesKolonna> kolonnas, int kopaNo,
+                                       const QStringList& stiepjami, bool bezVirsAugstak) {
+    const QFont virsraksti = rep::defaultFont(7, true);
+    double x = 0;
+    int i = 0;
+    for (const ApritesKolonna& k : kolonnas) {
+        ++i;
+        if (*k.virs)
+            QRBand3
+                ->addLabel(QStringLiteral("lbVirs%1").arg(i), x, 1, k.platums - 0.5, 4,
+                           QString::fromUtf8(k.virs))
+                ->font = virsraksti;
+        if (*k.virsraksts) {
+            const bool augstak = bezVirsAugstak && !*k.virs;
+            rep::Element* v = QRBand3->addLabel(QStringLiteral("lbKol%1").arg(i), x, augstak ? 1 : 5,
+                                                k.platums - 0.5, augstak ? 18 : 14,
+                                                QString::fromUtf8(k.virsraksts));
+            v->font = virsraksti;
+            v->stretch = true;
+        }
+        const QString lauks = QString::fromLatin1(k.lauks);
+        if (!lauks.isEmpty()) {
+            rep::Element* e = QRBand2->addField(lauks, x, 0.5, k.platums - 0.5, 4, lauks);
+            e->font = rep::defaultFont(6);
+            e->align = k.lidz | Qt::AlignTop;
+            if (stiepjami.contains(lauks)) e->stretch = true;
+            if (i >= kopaNo) {
+                rep::Element* s =
+                    QRBand4->addLabel(QStringLiteral("Kopa") + lauks, x, 1, k.platums - 0.5, 4, QString());
+                s->font = rep::defaultFont(6, true);
+                s->align = Qt::AlignRight | Qt::AlignTop;
+            }
+        }
+        x += k.platums;
+    }
+}
+
 QString TPrApritesForma::Periods(const QString& virsraksts) {
     Pieprasijums.no = DatumsNo;
     Pieprasijums.lidz = DatumsLidz;

@@ -4,6 +4,8 @@
 #include "reports/declarations/AlkoholaDati.h"
 #include "reports/goods/frame/PrAtskaite.h"
 
+#include <initializer_list>
+
 // What the wholesale circulation statements (alcohol, beer, tobacco) share: the landscape sheet with no
 // timer, no selection captions and the page number alone, the goods reports hub's selection and options
 // taken on their members' names into one request, the period in the heading, the trader's head lines and
@@ -29,6 +31,18 @@ protected:
     // A head line of the title band, five mm high.
     rep::Element* Uzraksts(const char* vards, double x, double y, double w, const QString& teksts,
                            const QFont& fonts);
+    // One column of the statement's table: the heading of its group (empty: none) and its own, the rows'
+    // field (empty: a column the firm fills in by hand) and its alignment.
+    struct ApritesKolonna {
+        const char *virs, *virsraksts, *lauks;
+        double platums;
+        Qt::Alignment lidz;
+    };
+    // Lays the columns side by side from the left edge: headings in the column band, fields in the rows'
+    // band and, from the `kopaNo`-th column on, a total under each field. `stiepjami` fields grow with
+    // their text; `bezVirsAugstak`: a heading without a group above it takes the band's whole height.
+    void IzvietotKolonnas(std::initializer_list<ApritesKolonna> kolonnas, int kopaNo,
+                          const QStringList& stiepjami, bool bezVirsAugstak);
     // Takes the hub's period into the request; the heading is `virsraksts` and the period after it.
     QString Periods(const QString& virsraksts);
     // The trader's name with its tax number, its address and its licence in the head.

@@ -43,12 +43,7 @@ TPrTabakasAprite::TPrTabakasAprite(db::Connection& db)
     Uzraksts("lbTelefons", TvPlatums - 90, 25, 90,
              QStringLiteral("Telefons, fakss, e-pasta adrese___________________________"), teksts);
 
-    struct Kolonna {
-        const char *virs, *virsraksts, *lauks;
-        double platums;
-        Qt::Alignment lidz;
-    };
-    const Kolonna kolonnas[] = {
+    const std::initializer_list<ApritesKolonna> kolonnas = {
         {"", "Nr.p.k.", "NRPK", 10.8, Qt::AlignRight},
         {"", "Tabakas izstradājuma veids", "GRUPA", 37.0, Qt::AlignLeft},
         {"", "Nosaukums vai sortimenta kods", "ARTIKULS", 25.4, Qt::AlignLeft},
@@ -69,37 +64,7 @@ TPrTabakasAprite::TPrTabakasAprite(db::Connection& db)
     QRBand4->height = 44;
     QRBand4->frame.top = QRBand4->frame.bottom = true;
     QRBand4->addLabel(QStringLiteral("lbKopa"), 10, 1, 60, 4, QStringLiteral("Kopā :"))->font = trekns;
-    double x = 0;
-    int i = 0;
-    for (const Kolonna& k : kolonnas) {
-        ++i;
-        const QFont virsraksti = rep::defaultFont(7, true);
-        if (*k.virs)
-            QRBand3
-                ->addLabel(QStringLiteral("lbVirs%1").arg(i), x, 1, k.platums - 0.5, 4,
-                           QString::fromUtf8(k.virs))
-                ->font = virsraksti;
-        rep::Element* v =
-            QRBand3->addLabel(QStringLiteral("lbKol%1").arg(i), x, *k.virs ? 5 : 1, k.platums - 0.5,
-                              *k.virs ? 14 : 18, QString::fromUtf8(k.virsraksts));
-        v->font = virsraksti;
-        v->stretch = true;
-        const QString lauks = QString::fromLatin1(k.lauks);
-        if (!lauks.isEmpty()) {
-            rep::Element* e = QRBand2->addField(lauks, x, 0.5, k.platums - 0.5, 4, lauks);
-            e->font = rep::defaultFont(6);
-            e->align = k.lidz | Qt::AlignTop;
-            if (lauks == QLatin1String("PIEGADATAJS") || lauks == QLatin1String("ARTIKULS"))
-                e->stretch = true;
-            if (i >= 5) {
-                rep::Element* s =
-                    QRBand4->addLabel(QStringLiteral("Kopa") + lauks, x, 1, k.platums - 0.5, 4, QString());
-                s->font = rep::defaultFont(6, true);
-                s->align = Qt::AlignRight | Qt::AlignTop;
-            }
-        }
-        x += k.platums;
-    }
+    IzvietotKolonnas(kolonnas, 5, {QStringLiteral("PIEGADATAJS"), QStringLiteral("ARTIKULS")}, true);
     QRBand4
         ->addLabel(QStringLiteral("lbAtsifrejums1"), 0, 8, 140, 4,
                    QStringLiteral(
