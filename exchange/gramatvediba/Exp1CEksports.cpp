@@ -36,13 +36,7 @@ int Veids1CRakstit(db::Connection& c, const Exp1CDarbs& d, Veids1C v, xml::XmlTe
     const db::Condition& agenti = v == Veids1C::Sanemsana      ? d.atlase.agentiSanem
                                   : v == Veids1C::Izrakstisana ? d.atlase.agentiIzrakst
                                                                : d.atlase.agentiAtgr;
-    db::Condition nos;
-    nos.add(d.atlase.nodalas).add(d.atlase.klienti).add(d.atlase.klGrupas).add(agenti);
-    db::ColumnList kolonnas;
-    kolonnas.add(QStringLiteral("ISNODALA"), t + QStringLiteral(".ISNODALA"))
-        .add(QStringLiteral("ISKLIENT"), t + QStringLiteral(".ISKLIENT"))
-        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
-        .add(t + QStringLiteral(".ISAGENTS"), t + QStringLiteral(".ISAGENTS"));
+    auto [nos, kolonnas] = KlientaDokumentaAtlase(t, d.atlase, agenti);
     // a waybill without the approval flag is approved; only 'T' keeps it out
     db::Query q(c, QStringLiteral("SELECT %1.ISN, %2 AS DATUMS, %1.NR_PAVADZ, %1.PZ_SERIJA, %1.BEZPVNSUMMA, "
                                   "%1.PVNSUMMA, %1.KOPSUMMA, %1.PREC_DEB, %1.PREC_KRED, %1.PRPVN_DEB, %1.PRPVN_KRED, "

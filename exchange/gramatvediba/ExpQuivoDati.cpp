@@ -21,6 +21,18 @@ QuivoAtlase QuivoAtlaseNo(const TAtlasesRezultati& a, const TAtlasesRezultati& u
     return q;
 }
 
+DokumentaAtlase KlientaDokumentaAtlase(const QString& t, const db::Condition& nodalas,
+                                       const db::Condition& klienti, const db::Condition& klGrupas,
+                                       const db::Condition& agenti) {
+    DokumentaAtlase a;
+    a.nos.add(nodalas).add(klienti).add(klGrupas).add(agenti);
+    a.kolonnas.add(QStringLiteral("ISNODALA"), t + QStringLiteral(".ISNODALA"))
+        .add(QStringLiteral("ISKLIENT"), t + QStringLiteral(".ISKLIENT"))
+        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+        .add(t + QStringLiteral(".ISAGENTS"), t + QStringLiteral(".ISAGENTS"));
+    return a;
+}
+
 namespace {
 
 struct Notirisana {

@@ -23,6 +23,20 @@ struct QuivoAtlase {
 };
 QuivoAtlase QuivoAtlaseNo(const TAtlasesRezultati& atlase, const TAtlasesRezultati& atlaseUz);
 
+// The department, client and client-group choices on client document table `t` (joined to N_KLIENT)
+// and, when given, that table's agents, with the columns they name.
+struct DokumentaAtlase {
+    db::Condition nos;
+    db::ColumnList kolonnas;
+};
+DokumentaAtlase KlientaDokumentaAtlase(const QString& t, const db::Condition& nodalas,
+                                       const db::Condition& klienti, const db::Condition& klGrupas,
+                                       const db::Condition& agenti = {});
+inline DokumentaAtlase KlientaDokumentaAtlase(const QString& t, const QuivoAtlase& a,
+                                              const db::Condition& agenti = {}) {
+    return KlientaDokumentaAtlase(t, a.nodalas, a.klienti, a.klGrupas, agenti);
+}
+
 // The document kinds ticked on the Sorvelt tab.
 struct QuivoVeidi {
     bool sanemsana = false, apmaksa = false, izrakstisana = false, atgriesana = false, parvietosana = false,

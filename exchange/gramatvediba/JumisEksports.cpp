@@ -160,10 +160,9 @@ struct JumisNosacijumi {
     db::ColumnList kolonnas;
     QString sql;
     JumisNosacijumi(const JumisDarbs& d, const QString& t) {
-        nos.add(d.atlase.nodalas).add(d.atlase.klienti).add(d.atlase.klGrupas);
-        kolonnas.add(QStringLiteral("ISNODALA"), t + QStringLiteral(".ISNODALA"))
-            .add(QStringLiteral("ISKLIENT"), t + QStringLiteral(".ISKLIENT"))
-            .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"));
+        DokumentaAtlase a = KlientaDokumentaAtlase(t, d.atlase);
+        nos = std::move(a.nos);
+        kolonnas = std::move(a.kolonnas);
         sql = nos.andSql(kolonnas);
         if (d.bloketas == 1) sql += QStringLiteral(" AND %1.PZ_BLOK = 'T'").arg(t);
         if (d.bloketas == 2) sql += QStringLiteral(" AND (%1.PZ_BLOK = 'F' OR %1.PZ_BLOK IS NULL)").arg(t);
@@ -345,13 +344,7 @@ int JumisSanemsana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w
 using JumisApmKonti = std::array<QString, 8>;
 
 int JumisApmaksas(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
-    db::Condition nos;
-    db::ColumnList kolonnas;
-    nos.add(d.atlase.nodalas).add(d.atlase.klienti).add(d.atlase.klGrupas).add(d.atlase.agentiApmaks);
-    kolonnas.add(QStringLiteral("ISNODALA"), QStringLiteral("O_APMAKS.ISNODALA"))
-        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_APMAKS.ISKLIENT"))
-        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
-        .add(QStringLiteral("O_APMAKS.ISAGENTS"), QStringLiteral("O_APMAKS.ISAGENTS"));
+    auto [nos, kolonnas] = KlientaDokumentaAtlase(QStringLiteral("O_APMAKS"), d.atlase, d.atlase.agentiApmaks);
     db::Query q(c, QStringLiteral(
                        "SELECT O_APMAKS.ISN, O_APMAKS.APMAKS_DAT, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, "
                        "N_KLIENT.PVNKODS, N_KLIENT.NAVAPGRNOD, O_APMAKS.APMAKS_SUM + COALESCE(O_APMAKS.PARPALIKUM, 0) "
@@ -622,13 +615,7 @@ void JumisLikmes(db::Query& q, int isn, JumisLikme& l0, JumisLikme& l12, JumisLi
 }
 
 int JumisAtgriesana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
-    db::Condition nos;
-    db::ColumnList kolonnas;
-    nos.add(d.atlase.nodalas).add(d.atlase.klienti).add(d.atlase.klGrupas).add(d.atlase.agentiAtgr);
-    kolonnas.add(QStringLiteral("ISNODALA"), QStringLiteral("O_ATGPAV.ISNODALA"))
-        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_ATGPAV.ISKLIENT"))
-        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
-        .add(QStringLiteral("O_ATGPAV.ISAGENTS"), QStringLiteral("O_ATGPAV.ISAGENTS"));
+    auto [nos, kolonnas] = KlientaDokumentaAtlase(QStringLiteral("O_ATGPAV"), d.atlase, d.atlase.agentiAtgr);
     db::Query q(c, QStringLiteral(
                        "SELECT O_ATGPAV.ISN, O_ATGPAV.DATUMS, O_ATGPAV.NR_PAVADZ, O_ATGPAV.PZ_SERIJA, "
                        "O_ATGPAV.BEZPVNSUMMA, O_ATGPAV.PVNSUMMA, O_ATGPAV.KOPSUMMA, O_ATGPAV.PREC_DEB, "

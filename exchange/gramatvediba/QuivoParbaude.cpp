@@ -1,4 +1,5 @@
 #include "exchange/gramatvediba/QuivoParbaude.h"
+#include "exchange/gramatvediba/ExpQuivoDati.h"
 #include "common/data/Valodas.h"
 
 #include "platform/core/Error.h"
@@ -80,14 +81,10 @@ std::vector<QuivoParbaudesRinda> QuivoParbaudesSaraksts(db::Connection& c, const
                    .arg(QLatin1String(k.datums), QLatin1String(k.karte));
         if (a.apstiprin == 1) sql += QStringLiteral(" AND (H.NELEGALIZ <> 'T' OR H.NELEGALIZ IS NULL)");
         if (a.apstiprin == 2) sql += QStringLiteral(" AND H.NELEGALIZ = 'T'");
-        db::Condition nos;
-        db::ColumnList kolonnas;
+        DokumentaAtlase atl;
         if (!parv) {
-            nos.add(a.nodalas).add(a.klienti).add(a.klGrupas);
-            kolonnas.add(QStringLiteral("ISNODALA"), QStringLiteral("H.ISNODALA"))
-                .add(QStringLiteral("ISKLIENT"), QStringLiteral("H.ISKLIENT"))
-                .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"));
-            sql += nos.andSql(kolonnas);
+            atl = KlientaDokumentaAtlase(QStringLiteral("H"), a.nodalas, a.klienti, a.klGrupas);
+            sql += atl.nos.andSql(atl.kolonnas);
         }
         if (v == 2 && !a.apmVeidi.isEmpty()) {
             QStringList atslegas;
@@ -98,7 +95,7 @@ std::vector<QuivoParbaudesRinda> QuivoParbaudesSaraksts(db::Connection& c, const
         db::Query q(c, sql);
         q.setParam(u"DAT_NO", a.no);
         q.setParam(u"DAT_LIDZ", a.lidz);
-        nos.bind(q);
+        atl.nos.bind(q);
         for (q.open(); !q.eof(); q.next()) {
             QuivoParbaudesRinda r;
             r.veids = v;

@@ -109,10 +109,9 @@ struct ZalktisNosacijumi {
     db::Condition nos;
     db::ColumnList kolonnas;
     ZalktisNosacijumi(const ZalktisDarbs& d, const QString& t) {
-        nos.add(d.atlase.nodalas).add(d.atlase.klienti).add(d.atlase.klGrupas);
-        kolonnas.add(QStringLiteral("ISNODALA"), t + QStringLiteral(".ISNODALA"))
-            .add(QStringLiteral("ISKLIENT"), t + QStringLiteral(".ISKLIENT"))
-            .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"));
+        DokumentaAtlase a = KlientaDokumentaAtlase(t, d.atlase);
+        nos = std::move(a.nos);
+        kolonnas = std::move(a.kolonnas);
     }
     void bind(db::Query& q, const ZalktisDarbs& d) const {
         q.setParam(u"DAT_NO", d.no);
@@ -330,13 +329,7 @@ bool ZalktisMarkejams(xml::XmlTextWriter& w, const ZalktisGalva& g, const QDateT
 
 int ZalktisApmaksas(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p,
                     QStringList& bezKontiem) {
-    db::Condition nos;
-    db::ColumnList kolonnas;
-    nos.add(d.atlase.nodalas).add(d.atlase.klienti).add(d.atlase.klGrupas).add(d.atlase.agentiApmaks);
-    kolonnas.add(QStringLiteral("ISNODALA"), QStringLiteral("O_APMAKS.ISNODALA"))
-        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_APMAKS.ISKLIENT"))
-        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
-        .add(QStringLiteral("O_APMAKS.ISAGENTS"), QStringLiteral("O_APMAKS.ISAGENTS"));
+    auto [nos, kolonnas] = KlientaDokumentaAtlase(QStringLiteral("O_APMAKS"), d.atlase, d.atlase.agentiApmaks);
     db::Query q(c, QStringLiteral(
                        "SELECT O_APMAKS.ISN, O_APMAKS.APMAKS_DAT, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, "
                        "N_KLIENT.PVNKODS, N_KLIENT.ADRESE, N_KLIENT.NAVAPGRNOD, O_APMAKS.APMAKS_SUM + "
@@ -420,13 +413,7 @@ int ZalktisApmaksas(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWriter
 
 int ZalktisAtgriesana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p,
                       QStringList& bezKontiem) {
-    db::Condition nos;
-    db::ColumnList kolonnas;
-    nos.add(d.atlase.nodalas).add(d.atlase.klienti).add(d.atlase.klGrupas).add(d.atlase.agentiAtgr);
-    kolonnas.add(QStringLiteral("ISNODALA"), QStringLiteral("O_ATGPAV.ISNODALA"))
-        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_ATGPAV.ISKLIENT"))
-        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
-        .add(QStringLiteral("O_ATGPAV.ISAGENTS"), QStringLiteral("O_ATGPAV.ISAGENTS"));
+    auto [nos, kolonnas] = KlientaDokumentaAtlase(QStringLiteral("O_ATGPAV"), d.atlase, d.atlase.agentiAtgr);
     db::Query q(c, QStringLiteral(
                        "SELECT O_ATGPAV.ISN, O_ATGPAV.DATUMS, O_ATGPAV.NR_PAVADZ, O_ATGPAV.BEZPVNSUMMA, "
                        "O_ATGPAV.PVNSUMMA, O_ATGPAV.IEPBEZPVNSUMMA, O_ATGPAV.PREC_DEB, O_ATGPAV.PREC_KRED, "
