@@ -54,8 +54,10 @@ void ensurePrivateFolder(const QString& path);
 class Transaction {
 public:
     // ReadOnlySnapshot: one consistent view for a report's run, so its totals and lookups agree;
-    // it writes nothing and waits for no lock.
-    enum class Kind { ReadCommitted, AutoCommit, ReadOnlySnapshot };
+    // it writes nothing and waits for no lock. WaitingWrite: read committed like the rest, but a row
+    // another transaction holds is waited for (ten seconds at most) instead of failing at once, for a
+    // save that expects to meet another workstation's same rows and can go again once they are there.
+    enum class Kind { ReadCommitted, AutoCommit, ReadOnlySnapshot, WaitingWrite };
     Transaction(Connection& c, Kind kind = Kind::ReadCommitted);
     ~Transaction();
     Transaction(const Transaction&) = delete;

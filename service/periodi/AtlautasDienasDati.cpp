@@ -7,8 +7,6 @@
 #include "platform/db/Sql.h"
 
 #include <QDateTime>
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -37,20 +35,18 @@ void IzveidotDienas(db::Connection& c, const QDate& no, const QDate& lidz) {
                        "WHERE DATUMS = :D)) THEN INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'F'); "
                        "D = D + 1; END END")
             .arg(no.toString(Qt::ISODate), lidz.toString(Qt::ISODate));
-    // Another workstation filling the same dates holds their rows until it commits: this save then
-    // meets them as duplicates (or waits and meets them), is undone and goes again, finding them there.
+    // Another workstation filling the same dates holds their rows until it commits: this save waits for
+    // them, meets them as duplicates, is undone and goes again, finding them there.
     for (int reize = 0;; ++reize) {
         try {
-            db::SaveScope save(c);
-            c.executeImmediate(sql, &save.transaction());
+            db::Transaction tr(c, db::Transaction::Kind::WaitingWrite);
+            db::SaveScope save(tr);
+            c.executeImmediate(sql, &tr);
             save.commit();
             return;
         } catch (const db::Error& e) {
             if (reize >= 20 || !(e.isDuplicateKey() || e.isLockConflict())) throw;
         }
-        // the save is undone by now and holds no row: the pause only gives the other workstation time
-        // to commit (the connection's transactions do not wait for a lock themselves)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50 * (reize + 1)));
     }
 }
 

@@ -94,6 +94,29 @@ TEST_F(AtlautasDienasDati, TwoWorkstationsMakeItAtOnce) {
     EXPECT_EQ(rindas(), int(QDate(2000, 1, 1).daysTo(QDate(2009, 12, 31))) + 1);
 }
 
+// A workstation whose fill meets the rows another one has written but not yet committed waits for them,
+// and once they are committed finishes with one row per date, without an error.
+TEST_F(AtlautasDienasDati, AFillWaitsForTheOtherWorkstationsRows) {
+    commit();
+    std::unique_ptr<db::Connection> viena = tdb.connect(), otra = tdb.connect();
+    db::Transaction tur(*viena);
+    viena->executeImmediate(QStringLiteral("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('05.01.2011', 'F')"), &tur);
+    std::string kluda;
+    std::thread b([&] {
+        try {
+            IzveidotDienas(*otra, QDate(2011, 1, 1), QDate(2011, 1, 31));
+        } catch (const std::exception& e) {
+            kluda = e.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    tur.commit();
+    b.join();
+    EXPECT_EQ(kluda, "");
+    commit();
+    EXPECT_EQ(rindas(), 31);
+}
+
 // A month tick the database refuses half-way changes no day and writes no log row.
 TEST_F(AtlautasDienasDati, ARefusedMonthTickChangesNothing) {
     MenesaDienas(c(), 2024, 3);
