@@ -23,19 +23,7 @@ public:
                  (v == Tls ? QStringLiteral("tls") : QStringLiteral("plain")) + QLatin1Char('\n'))
                     .toUtf8());
         k.close();
-        const QString skripts = QDir(mape).filePath(QStringLiteral("ftps_serveris.py"));
-        QFile s(skripts);
-        s.open(QIODevice::WriteOnly);
-        s.write(teksts());
-        s.close();
-        // the Debian packages of the library live beside the system's own interpreter
-        const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                                   : QStringLiteral("python3");
-        m_proc.start(python, {skripts, mape});
-        m_proc.waitForStarted(60000);
-        for (int i = 0; i < 60 && !m_proc.canReadLine() && m_proc.state() == QProcess::Running; ++i)
-            m_proc.waitForReadyRead(1000);
-        m_port = m_proc.readLine().trimmed().toInt();
+        m_port = startPythonPeer(m_proc, mape, "ftps_serveris.py", teksts(), debianPython());
     }
     ~FtpsServeris() { stop(); }
     // Ends the server early, to play one that is down; the one process this stand-in started.

@@ -7,14 +7,21 @@
 
 namespace testlib {
 
+// The interpreter beside which Debian installs its python3-* packages (pyftpdlib, asyncssh), when there
+// is one: a "python3" earlier on the search path may be another installation without them.
+inline QString debianPython() {
+    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                             : QStringLiteral("python3");
+}
+
 inline int startPythonPeer(QProcess& proc, const QString& folder, const char* name,
-                           const QByteArray& script) {
+                           const QByteArray& script, const QString& python = QStringLiteral("python3")) {
     const QString path = QDir(folder).filePath(QString::fromLatin1(name));
     QFile s(path);
     s.open(QIODevice::WriteOnly);
     s.write(script);
     s.close();
-    proc.start(QStringLiteral("python3"), {path, folder});
+    proc.start(python, {path, folder});
     // python3 may take many seconds to start on a loaded machine: wait for the port line itself
     proc.waitForStarted(60000);
     for (int i = 0; i < 60 && !proc.canReadLine() && proc.state() == QProcess::Running; ++i)

@@ -1,0 +1,85 @@
+#include "platform/net/SftpClient.h"
+#include "platform/core/Error.h"
+#include <QFile>
+#include <QUrl>
+#include <cstring>
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+
+namespace net {
+
+namespace {
+
+struct SftpUpload {
+    const QByteArray* data;
+    qsizetype at = 0;
+};
+
+size_t sftpRead(char* buffer, size_t size, size_t n, void* source) {
+    auto* u = static_cast<SftpUpload*>(source);
+    const qsizetype k = qMin(qsizetype(size * n), u->data->size() - u->at);
+    memcpy(buffer, u->data->constData() + u->at, size_t(k));
+    u->at += k;
+    return size_t(k);
+}
+
+} // namespace
+
+void setHostAndPort(SftpSettings& s, const QString& text, int defaultPort) {
+    s.host = text.trimmed();
+    s.port = defaultPort;
+    const qsizetype kols = s.host.lastIndexOf(QLatin1Char(':'));
+    bool skaitlis = false;
+    const int port = kols > 0 ? s.host.mid(kols + 1).toInt(&skaitlis) : 0;
+    if (skaitlis && port > 0 && port < 65536) {
+        s.port = port;
+        s.host.truncate(kols);
+    }
+}
+
+void SftpClient::put(const QString& localPath, const QString& folder, const QString& name) const {
+    QString key = m_s.hostKeySha256.trimmed();
+    if (key.startsWith(QLatin1String("SHA256:"))) key = key.mid(7);
+    if (key.isEmpty())
+        throw core::Error(QStringLiteral("SFTP %1: servera atslēga nav zināma, savienojums netiek veidots").arg(m_s.host));
+    QFile f(localPath);
+    if (!f.open(QIODevice::ReadOnly))
+        throw core::Error(QStringLiteral("Nevar nolasīt failu %1: %2").arg(localPath, f.errorString()));
+    const QByteArray data = f.readAll();
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::unique_ptr<CURL, void (*)(CURL*)> h(curl_easy_init(), curl_easy_cleanup);
+    if (!h) throw core::Error(QStringLiteral("libcurl"));
+    // each path segment encoded on its own, so a name cannot leave its folder through the URL
+    QByteArray url = "sftp://" + QUrl::toAce(m_s.host) + ':' + QByteArray::number(m_s.port) + '/';
+    for (const QString& seg : folder.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        url += QUrl::toPercentEncoding(seg) + '/';
+    url += QUrl::toPercentEncoding(name);
+    const QByteArray user = m_s.user.toUtf8(), password = m_s.password.toUtf8(), fingerprint = key.toLatin1();
+    char error[CURL_ERROR_SIZE] = {};
+    SftpUpload u{&data};
+    curl_easy_setopt(h.get(), CURLOPT_URL, url.constData());
+    curl_easy_setopt(h.get(), CURLOPT_PROTOCOLS_STR, "sftp");
+    curl_easy_setopt(h.get(), CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(h.get(), CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(h.get(), CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD));
+    curl_easy_setopt(h.get(), CURLOPT_SSH_HOST_PUBLIC_KEY_SHA256, fingerprint.constData());
+    curl_easy_setopt(h.get(), CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(h.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h.get(), CURLOPT_CONNECTTIMEOUT, long(m_s.connectTimeoutSeconds));
+    curl_easy_setopt(h.get(), CURLOPT_TIMEOUT, long(m_s.totalTimeoutSeconds));
+    curl_easy_setopt(h.get(), CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(h.get(), CURLOPT_READFUNCTION, sftpRead);
+    curl_easy_setopt(h.get(), CURLOPT_READDATA, &u);
+    curl_easy_setopt(h.get(), CURLOPT_INFILESIZE_LARGE, curl_off_t(data.size()));
+    const CURLcode rc = curl_easy_perform(h.get());
+    if (rc != CURLE_OK) {
+        QString reason = QString::fromUtf8(error).trimmed();
+        if (reason.isEmpty()) reason = QString::fromUtf8(curl_easy_strerror(rc));
+        if (!m_s.password.isEmpty()) reason.replace(m_s.password, QStringLiteral("***"));
+        throw core::Error(QStringLiteral("SFTP %1 (%2): %3").arg(name, m_s.host, reason));
+    }
+}
+
+} // namespace net

@@ -1,0 +1,66 @@
+#include "platform/net/SftpClient.h"
+#include "platform/core/Error.h"
+#include "tests/peers/SftpServeris.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString ierakstit(const QTemporaryDir& d, const QByteArray& dati) {
+    QFile f(d.filePath("x.txt"));
+    f.open(QIODevice::WriteOnly);
+    f.write(dati);
+    return f.fileName();
+}
+
+QString kluda(const net::SftpClient& k, const QString& fails, const QString& mape) {
+    try {
+        k.put(fails, mape, "ZOVADE_1_2025.TXT");
+    } catch (const core::Error& e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+// A file goes up byte for byte into a folder when the server shows the kept host key; another key, no
+// key, a wrong password and a missing folder are refused, and no message holds the password.
+TEST(SftpClient, UploadAndRefusals) {
+    QTemporaryDir d;
+    testlib::SftpServeris serveris(d.filePath("srv"), "nielsen", "p@ss w&rd");
+    ASSERT_GT(serveris.port(), 0);
+    QDir(serveris.sakne()).mkpath("in/weekly");
+    net::SftpSettings s;
+    setHostAndPort(s, QStringLiteral("127.0.0.1:%1").arg(serveris.port()), 46422);
+    EXPECT_EQ(s.port, serveris.port());
+    s.user = "nielsen";
+    s.password = "p@ss w&rd";
+    s.hostKeySha256 = serveris.atslega();
+    ASSERT_TRUE(s.hostKeySha256.startsWith("SHA256:"));
+    const QByteArray dati("ZOVADE_ID|1\r\n\xe2\xfe|x\r\n");
+    const QString fails = ierakstit(d, dati);
+    EXPECT_EQ(kluda(net::SftpClient(s), fails, "/in/weekly"), "");
+    QFile augsa(serveris.sakne() + "/in/weekly/ZOVADE_1_2025.TXT");
+    ASSERT_TRUE(augsa.open(QIODevice::ReadOnly));
+    EXPECT_EQ(augsa.readAll(), dati);
+
+    struct Gadijums {
+        const char* kas;
+        net::SftpSettings s;
+        const char* mape;
+    };
+    net::SftpSettings citaAtslega = s, bezAtslegas = s, parole = s;
+    citaAtslega.hostKeySha256 = "SHA256:47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU";
+    bezAtslegas.hostKeySha256.clear();
+    parole.password = "nepareiza";
+    for (const Gadijums& g : {Gadijums{"another host key", citaAtslega, "/in"}, Gadijums{"no host key", bezAtslegas, "/in"},
+                              Gadijums{"wrong password", parole, "/in"}, Gadijums{"missing folder", s, "/nav"}}) {
+        const QString m = kluda(net::SftpClient(g.s), fails, g.mape);
+        EXPECT_FALSE(m.isEmpty()) << g.kas;
+        EXPECT_TRUE(m.contains("127.0.0.1")) << g.kas << ": " << m.toStdString();
+        EXPECT_FALSE(m.contains("p@ss w&rd")) << g.kas;
+    }
+    EXPECT_FALSE(QFile::exists(serveris.sakne() + "/in/ZOVADE_1_2025.TXT"));
+}
