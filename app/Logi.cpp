@@ -47,6 +47,7 @@
 #include "exchange/dravex/DravexApmaina.h"
 #include "exchange/dravex/DravexParametriForm.h"
 #include "exchange/dravex/FromDravexForm.h"
+#include "exchange/nielsen/ExpNielsenForm.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
 #include "exchange/edisoft/EdisoftOrder.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
@@ -141,7 +142,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     // Datu eksports un imports
     {"UzPASUTDBF1", "TBrenvoExp"},
     {"NoBRENVOpastjumuvaila1", "TBrenvoPasutImp"},
-    {"UzNielsenFTP1", "TExpNielsen"},
     {"WooCommerceWWWveikalus", "TWWWWooCommerce", false},
     {"FacepalmWWW", "TWWWFacepalm", false},
     {"ShopifyWWW", "TWWWShopify", false},
@@ -252,6 +252,10 @@ LoguRegistrs& VisiLogi() {
         r.tulkojams(
             QStringLiteral("FromDravex"), [] { return FromDravex != nullptr; },
             [](QWidget* o) -> QWidget* { return RaditFromDravex(o, &GalvenaSesija); });
+        const auto nielsenLogs = [](QWidget* o) -> QWidget* { return GetExpNielsen(o, &GalvenaSesija); };
+        r.izvelne(QStringLiteral("UzNielsenFTP1"), QStringLiteral("TExpNielsen"), nielsenLogs);
+        r.tulkojams(
+            QStringLiteral("ExpNielsen"), [] { return ExpNielsen != nullptr; }, nielsenLogs);
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)
@@ -311,6 +315,13 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
         w->show();
         w->AutoExportPOS();
         if (!redzams) w->hide();
+    });
+    // the weekly sales files: the window opens, exports and closes again, saving the dates it moved on
+    procesi.RegistretDarbu("MakeNielsenFiles", [owner] {
+        TExpNielsen* w = GetExpNielsen(owner, &GalvenaSesija);
+        w->show();
+        w->MakeNielsenFiles();
+        w->Aizvert();
     });
     // the daily stock rebuild runs in the calculation window, showing its progress in its status bar
     procesi.RegistretDarbu("TekAtlikAprekins", [&procesi, owner] {
