@@ -46,6 +46,7 @@
 #include "exchange/top/ExpTopForm.h"
 #include "exchange/dravex/DravexApmaina.h"
 #include "exchange/dravex/DravexParametriForm.h"
+#include "exchange/brenvo/BrenvoExpForm.h"
 #include "exchange/dravex/FromDravexForm.h"
 #include "exchange/nielsen/ExpNielsenForm.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
@@ -140,7 +141,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Datuarhivana1", "TArhivesana"},
     {"Datukopanaarattranu1", "TDatuAttirisana"},
     // Datu eksports un imports
-    {"UzPASUTDBF1", "TBrenvoExp"},
     {"NoBRENVOpastjumuvaila1", "TBrenvoPasutImp"},
     {"WooCommerceWWWveikalus", "TWWWWooCommerce", false},
     {"FacepalmWWW", "TWWWFacepalm", false},
@@ -252,6 +252,10 @@ LoguRegistrs& VisiLogi() {
         r.tulkojams(
             QStringLiteral("FromDravex"), [] { return FromDravex != nullptr; },
             [](QWidget* o) -> QWidget* { return RaditFromDravex(o, &GalvenaSesija); });
+        const auto brenvoLogs = [](QWidget* o) -> QWidget* { return GetBrenvoExp(o, &GalvenaSesija); };
+        r.izvelne(QStringLiteral("UzPASUTDBF1"), QStringLiteral("TBrenvoExp"), brenvoLogs);
+        r.tulkojams(
+            QStringLiteral("BrenvoExp"), [] { return BrenvoExp != nullptr; }, brenvoLogs);
         const auto nielsenLogs = [](QWidget* o) -> QWidget* { return GetExpNielsen(o, &GalvenaSesija); };
         r.izvelne(QStringLiteral("UzNielsenFTP1"), QStringLiteral("TExpNielsen"), nielsenLogs);
         r.tulkojams(

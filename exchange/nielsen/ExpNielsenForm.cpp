@@ -7,6 +7,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "exchange/nielsen/NielsenFaili.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -112,7 +113,7 @@ TExpNielsen::TExpNielsen(QWidget* owner, std::function<SesijasVide()> vide)
     connect(btExport, &QPushButton::clicked, this, [this] { btExportClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { Aizvert(); });
 
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     dtDatumsNo->setDate(sodien.addDays(-sodien.dayOfWeek() - 6));
     dtDatumsLidz->setDate(sodien.addDays(-sodien.dayOfWeek()));
     reg::RegKey r;
