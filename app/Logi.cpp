@@ -47,6 +47,7 @@
 #include "exchange/dravex/DravexApmaina.h"
 #include "exchange/dravex/DravexParametriForm.h"
 #include "exchange/brenvo/BrenvoExpForm.h"
+#include "exchange/brenvo/BrenvoPasutImpForm.h"
 #include "exchange/dravex/FromDravexForm.h"
 #include "exchange/nielsen/ExpNielsenForm.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
@@ -141,7 +142,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Datuarhivana1", "TArhivesana"},
     {"Datukopanaarattranu1", "TDatuAttirisana"},
     // Datu eksports un imports
-    {"NoBRENVOpastjumuvaila1", "TBrenvoPasutImp"},
     {"WooCommerceWWWveikalus", "TWWWWooCommerce", false},
     {"FacepalmWWW", "TWWWFacepalm", false},
     {"ShopifyWWW", "TWWWShopify", false},
@@ -256,6 +256,10 @@ LoguRegistrs& VisiLogi() {
         r.izvelne(QStringLiteral("UzPASUTDBF1"), QStringLiteral("TBrenvoExp"), brenvoLogs);
         r.tulkojams(
             QStringLiteral("BrenvoExp"), [] { return BrenvoExp != nullptr; }, brenvoLogs);
+        const auto brenvoImpLogs = [](QWidget* o) -> QWidget* { return GetBrenvoPasutImp(o, &GalvenaSesija); };
+        r.izvelne(QStringLiteral("NoBRENVOpastjumuvaila1"), QStringLiteral("TBrenvoPasutImp"), brenvoImpLogs);
+        r.tulkojams(
+            QStringLiteral("BrenvoPasutImp"), [] { return BrenvoPasutImp != nullptr; }, brenvoImpLogs);
         const auto nielsenLogs = [](QWidget* o) -> QWidget* { return GetExpNielsen(o, &GalvenaSesija); };
         r.izvelne(QStringLiteral("UzNielsenFTP1"), QStringLiteral("TExpNielsen"), nielsenLogs);
         r.tulkojams(

@@ -15,7 +15,7 @@
 namespace {
 
 // The partner reads its own table of the Latvian letters: the text as the file must hold it.
-QString Parkodets(const QString& teksts) {
+QString PartneraBurtiem(const QString& teksts) {
     return core::fromCp1257(ParkodetNo1257(core::toCp1257(teksts)));
 }
 
@@ -100,14 +100,14 @@ int BrenvoEksportet(db::Connection& c, const BrenvoAtlase& a, const QString& fai
             throw;
         }
         dbf.SetValue(QStringLiteral("ARTIKULS"), r.artikuls);
-        dbf.SetValue(QStringLiteral("NOSAUKUMS"), Parkodets(r.nosaukums));
+        dbf.SetValue(QStringLiteral("NOSAUKUMS"), PartneraBurtiem(r.nosaukums));
         dbf.SetValue(QStringLiteral("DAUDZUMS"), core::shortestText(r.daudzums));
         dbf.SetValue(QStringLiteral("IEP_CENA"), core::shortestText(r.iep));
         dbf.SetValue(QStringLiteral("PARD_CENA"), core::shortestText(r.pard));
         dbf.SetValue(QStringLiteral("DATUMS"), r.datums.toString(QStringLiteral("dd.MM.yyyy")));
         dbf.SetValue(QStringLiteral("APGR_VEIDS"), r.veids);
         dbf.SetValue(QStringLiteral("NUMURS"), r.numurs);
-        dbf.SetValue(QStringLiteral("KLIENTS"), Parkodets(r.klients));
+        dbf.SetValue(QStringLiteral("KLIENTS"), PartneraBurtiem(r.klients));
         dbf.SetValue(QStringLiteral("RINDA"), QString::number(n));
         dbf.InsertLine();
         ++n;

@@ -28,7 +28,7 @@ TBrenvoExp* BrenvoExp = nullptr;
 
 namespace {
 
-QString Atslega() {
+QString EksportaAtslega() {
     return reg::root() + QStringLiteral("\\BrenvoExpForm");
 }
 
@@ -94,7 +94,7 @@ TBrenvoExp::TBrenvoExp(QWidget* owner, std::function<SesijasVide()> vide)
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
 
     reg::RegKey r;
-    if (r.openKey(Atslega(), false)) {
+    if (r.openKey(EksportaAtslega(), false)) {
         try {
             if (r.valueExists(QStringLiteral("Dir"))) shPasutDBFDir->setText(r.readString(QStringLiteral("Dir")));
         } catch (const reg::Error&) {
@@ -112,7 +112,7 @@ TBrenvoExp::TBrenvoExp(QWidget* owner, std::function<SesijasVide()> vide)
 TBrenvoExp::~TBrenvoExp() {
     try {
         reg::RegKey r;
-        r.openKey(Atslega(), true);
+        r.openKey(EksportaAtslega(), true);
         r.writeString(QStringLiteral("Dir"), shPasutDBFDir->text());
     } catch (const std::exception&) {
         // a settings store that cannot be written keeps the older path

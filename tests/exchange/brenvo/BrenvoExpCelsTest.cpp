@@ -1,10 +1,14 @@
 #include "exchange/brenvo/BrenvoExpForm.h"
+#include "exchange/brenvo/BrenvoPasutImpForm.h"
+#include "platform/db/Sql.h"
 #include "platform/office/DbfFile.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 
 #include <QDateEdit>
 #include <QFile>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 
 // From the menu on the demonstration firm's month: the missing path refused, the path chosen through
 // the dialog, the export writing the month's movements, the article filter narrowing them.
@@ -41,4 +45,41 @@ TEST_F(KlerkaDiena, BrenvoExportFromItsMenuEntry) {
         ASSERT_TRUE(office::DbfFile::read(fails, t2));
         EXPECT_LT(t2.records.size(), visas);
     }
+}
+
+// The import from its menu entry: its three checks in order, then a day's file through the file dialog
+// into the chosen department with the chosen driver, the log ending with the process's end.
+TEST_F(KlerkaDiena, BrenvoOrderImportFromItsMenuEntry) {
+    auto* h = Atvert<TBrenvoPasutImp>({QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+                                       QStringLiteral("No BRENVO pasūtījuma faila")});
+    ASSERT_TRUE(h);
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    testlib::Window w = klerks.on(h);
+    const QString fails = tmp.file(QStringLiteral("20260310_BRENVO.TXT"));
+    {
+        QFile f(fails);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(" Z77:Anna:Liepa:Iela:1:2222::55::ECO:\r\n -::::::24,2\r\n -:JAUNS-1:Jauna prece:gab:2:\r\n");
+    }
+    w.press(QStringLiteral("btImports"));
+    EXPECT_EQ(klerks.shown().value(0), QStringLiteral("Nav ievadīts, kur atrodas Pasūtījuma infromācijas fails !!!"));
+    klerks.chooseFile(fails);
+    w.press(QStringLiteral("BitBtn1"));
+    EXPECT_EQ(h->shPasutijumiDir->text(), fails);
+    w.press(QStringLiteral("btImports"));
+    EXPECT_EQ(klerks.shown().value(1), QStringLiteral("Nav izvēlēta nodaļa, kurā importēt datus !!!"));
+    h->cmbNodalas->setCurrentIndex(1);
+    w.press(QStringLiteral("btImports"));
+    EXPECT_EQ(klerks.shown().value(2), QStringLiteral("Nav izvēlēts šoferis, kuru ievietot pasūtījumos !!!"));
+    ASSERT_GT(h->cmbSoferis->count(), 1);
+    h->cmbSoferis->setCurrentIndex(1);
+    w.press(QStringLiteral("btImports"));
+    EXPECT_EQ(h->ListProcess->item(h->ListProcess->count() - 1)->text(), QStringLiteral("Process pabeigts"));
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PASPAV H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT "
+                                                  "WHERE H.NR_PAVADZ = 'Z77' AND K.GNOS = 'Anna Liepa E55' AND H.ISNODALA = "
+                                                  ":N AND H.ISMASINA = :M"),
+                              {{QStringLiteral("N"), h->cmbNodalas->currentData().toInt()},
+                               {QStringLiteral("M"), h->cmbSoferis->currentData().toInt()}}),
+              1);
 }
