@@ -50,6 +50,7 @@
 #include "exchange/brenvo/BrenvoPasutImpForm.h"
 #include "exchange/dravex/FromDravexForm.h"
 #include "exchange/nielsen/ExpNielsenForm.h"
+#include "exchange/via3l/ExpVIA3LForm.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
 #include "exchange/edisoft/EdisoftOrder.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
@@ -151,7 +152,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Equinoxdatuapmaia1", "TExpEquinox"},
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
     {"DatuapmaiaarD3651", "TExpD365", false},
-    {"DatuapmaiaarVIA3L1", "TExpVIA3L", false},
     {"Rubexautomtiskieprocesi1", "TRubexAutoProcess"},
     // Palīgs
 };
@@ -260,6 +260,10 @@ LoguRegistrs& VisiLogi() {
         r.izvelne(QStringLiteral("NoBRENVOpastjumuvaila1"), QStringLiteral("TBrenvoPasutImp"), brenvoImpLogs);
         r.tulkojams(
             QStringLiteral("BrenvoPasutImp"), [] { return BrenvoPasutImp != nullptr; }, brenvoImpLogs);
+        const auto via3lLogs = [](QWidget* o) -> QWidget* { return GetExpVIA3L(o, &GalvenaSesija); };
+        r.izvelne(QStringLiteral("DatuapmaiaarVIA3L1"), QStringLiteral("TExpVIA3L"), via3lLogs, false);
+        r.tulkojams(
+            QStringLiteral("ExpVIA3L"), [] { return ExpVIA3L != nullptr; }, via3lLogs);
         const auto nielsenLogs = [](QWidget* o) -> QWidget* { return GetExpNielsen(o, &GalvenaSesija); };
         r.izvelne(QStringLiteral("UzNielsenFTP1"), QStringLiteral("TExpNielsen"), nielsenLogs);
         r.tulkojams(
@@ -324,6 +328,11 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
         w->AutoExportPOS();
         if (!redzams) w->hide();
     });
+    // the logistics operator's exports: the window made hidden on the first tick, its status list kept
+    procesi.RegistretDarbu("TExpVIA3L::ParvietosanasEksports",
+                           [owner] { GetExpVIA3L(owner, &GalvenaSesija)->ParvietosanasEksports(); });
+    procesi.RegistretDarbu("TExpVIA3L::IzrakstisanasEksports",
+                           [owner] { GetExpVIA3L(owner, &GalvenaSesija)->IzrakstisanasEksports(); });
     // the weekly sales files: the window opens, exports and closes again, saving the dates it moved on
     procesi.RegistretDarbu("MakeNielsenFiles", [owner] {
         TExpNielsen* w = GetExpNielsen(owner, &GalvenaSesija);

@@ -1,0 +1,277 @@
+#include "exchange/via3l/ExpVIA3LForm.h"
+
+#include "common/data/LietotajaAizsardziba.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "exchange/via3l/Via3lDokumenti.h"
+#include "platform/core/Clock.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/Error.h"
+#include "platform/net/FtpClient.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TExpVIA3L* ExpVIA3L = nullptr;
+
+namespace {
+
+const QString kForma = QStringLiteral("ExpVIA3L");
+
+QString Via3lAtslega() {
+    return reg::root() + QStringLiteral("\\VIA3LExp");
+}
+
+QString Via3lTeksts(const char* atslega, const char* teksts) {
+    return TranslateLine(kForma, QString::fromLatin1(atslega), QString::fromUtf8(teksts));
+}
+
+} // namespace
+
+TExpVIA3L::TExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide)
+    : ui::Form(owner, kForma), m_vide(std::move(vide)) {
+    setWindowTitle(QStringLiteral("VIA3L datu apmaiņa"));
+    auto* v = new QVBoxLayout(this);
+    pgLappuses = new QTabWidget(this);
+    pgLappuses->setObjectName(QStringLiteral("pgLappuses"));
+    v->addWidget(pgLappuses);
+    pgDatuApmaina = new QWidget(pgLappuses);
+    pgDatuApmaina->setObjectName(QStringLiteral("pgDatuApmaina"));
+    pgStatuss = new QWidget(pgLappuses);
+    pgStatuss->setObjectName(QStringLiteral("pgStatuss"));
+    pgLappuses->addTab(pgDatuApmaina, QStringLiteral("Datu apmaiņa"));
+    pgLappuses->addTab(pgStatuss, QStringLiteral("Statuss"));
+
+    auto* g = new QGridLayout(pgDatuApmaina);
+    const auto lauks = [&](int rinda, const char* vards, const char* etikete) {
+        auto* l = new QLabel(QString::fromUtf8(etikete), pgDatuApmaina);
+        l->setObjectName(QStringLiteral("lb") + QLatin1String(vards).mid(2));
+        auto* e = new QLineEdit(pgDatuApmaina);
+        e->setObjectName(QLatin1String(vards));
+        e->setMinimumWidth(240);
+        g->addWidget(l, rinda, 0);
+        g->addWidget(e, rinda, 1);
+        return e;
+    };
+    edFTPVieta = lauks(0, "edFTPVieta", "FTP atrašanās vieta :");
+    edFTPVieta->setPlaceholderText(QStringLiteral("ftp.example.com"));
+    edUserName = lauks(1, "edUserName", "Lietotāja vārds :");
+    edParole = lauks(2, "edParole", "Parole :");
+    edParole->setEchoMode(QLineEdit::Password);
+    chkFTPS = new QCheckBox(QStringLiteral("Šifrēts savienojums (FTPS)"), pgDatuApmaina);
+    chkFTPS->setObjectName(QStringLiteral("chkFTPS"));
+    g->addWidget(chkFTPS, 3, 1);
+    const auto darbs = [&](int rinda, QPushButton*& poga, const char* vards, const char* teksts, QCheckBox*& auto_,
+                           const char* autoVards) {
+        poga = new QPushButton(QString::fromUtf8(teksts), pgDatuApmaina);
+        poga->setObjectName(QLatin1String(vards));
+        auto_ = new QCheckBox(QStringLiteral("Auto datu apmaiņa"), pgDatuApmaina);
+        auto_->setObjectName(QLatin1String(autoVards));
+        g->addWidget(poga, rinda, 0, 1, 2);
+        g->addWidget(auto_, rinda, 2);
+    };
+    darbs(4, btParvietosana, "btParvietosana", "Pārvietošanas eksports", chkAutoParvAtgr, "chkAutoParvAtgr");
+    darbs(5, btIzrakstisana, "btIzrakstisana", "Izrakstīšanas un atgriešanas eksports", chkAutoIzrakstisana,
+          "chkAutoIzrakstisana");
+    rdAutoApmaina = new ui::RadioGroup(pgDatuApmaina, QStringLiteral("rdAutoApmaina"),
+                                       QStringLiteral("Automātiskā datu apmaiņa"),
+                                       {QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Ik pēc (min) :")});
+    rdAutoApmaina->setItemIndex(0);
+    g->addWidget(rdAutoApmaina, 6, 0, 1, 2);
+    edAutoApmainaTime = new QLineEdit(QStringLiteral("20"), pgDatuApmaina);
+    edAutoApmainaTime->setObjectName(QStringLiteral("edAutoApmainaTime"));
+    edAutoApmainaTime->setMaximumWidth(80);
+    g->addWidget(edAutoApmainaTime, 6, 2);
+    auto* sv = new QVBoxLayout(pgStatuss);
+    lstProcess = new QListWidget(pgStatuss);
+    lstProcess->setObjectName(QStringLiteral("lstProcess"));
+    sv->addWidget(lstProcess);
+    auto* pogas = new QHBoxLayout;
+    btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
+    btClose->setObjectName(QStringLiteral("btClose"));
+    pogas->addStretch();
+    pogas->addWidget(btClose);
+    v->addLayout(pogas);
+
+    connect(btParvietosana, &QPushButton::clicked, this, [this] { ParvietosanasEksports(); });
+    connect(btIzrakstisana, &QPushButton::clicked, this, [this] { IzrakstisanasEksports(); });
+    connect(btClose, &QPushButton::clicked, this, &QWidget::close);
+
+    reg::RegKey r;
+    if (r.openKey(Via3lAtslega(), false)) {
+        // each value on its own: one that cannot be read leaves its control as it was
+        const auto lasit = [&](const char* vards, const std::function<void(const QString&)>& f) {
+            const QString n = QString::fromLatin1(vards);
+            try {
+                if (r.valueExists(n)) f(n);
+            } catch (const reg::Error&) {
+            }
+        };
+        lasit("FTPVieta", [&](const QString& n) { edFTPVieta->setText(r.readString(n)); });
+        lasit("UserName", [&](const QString& n) { edUserName->setText(r.readString(n)); });
+        lasit("Parole", [&](const QString& n) { edParole->setText(LietotajaAizsardziba().Atklat(r.readString(n))); });
+        lasit("FTPS", [&](const QString& n) { chkFTPS->setChecked(r.readBool(n)); });
+        lasit("AutoApmaina", [&](const QString& n) { rdAutoApmaina->setItemIndex(qBound(0, r.readInteger(n), 1)); });
+        lasit("AutoApmainaTime", [&](const QString& n) { edAutoApmainaTime->setText(r.readString(n)); });
+        lasit("AutoParvAtgr", [&](const QString& n) { chkAutoParvAtgr->setChecked(r.readBool(n)); });
+        lasit("AutoIzrakstisana", [&](const QString& n) { chkAutoIzrakstisana->setChecked(r.readBool(n)); });
+    }
+    pgLappuses->setCurrentWidget(pgDatuApmaina);
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+TExpVIA3L::~TExpVIA3L() {
+    try {
+        reg::RegKey r;
+        r.openKey(Via3lAtslega(), true);
+        r.writeString(QStringLiteral("FTPVieta"), edFTPVieta->text());
+        r.writeString(QStringLiteral("UserName"), edUserName->text());
+        r.writeString(QStringLiteral("Parole"), LietotajaAizsardziba().Aizsargat(edParole->text()));
+        r.writeBool(QStringLiteral("FTPS"), chkFTPS->isChecked());
+        r.writeInteger(QStringLiteral("AutoApmaina"), qMax(0, rdAutoApmaina->itemIndex()));
+        r.writeString(QStringLiteral("AutoApmainaTime"), edAutoApmainaTime->text());
+        r.writeBool(QStringLiteral("AutoParvAtgr"), chkAutoParvAtgr->isChecked());
+        r.writeBool(QStringLiteral("AutoIzrakstisana"), chkAutoIzrakstisana->isChecked());
+    } catch (const std::exception&) {
+        // a settings store that cannot be written keeps the older values
+    }
+}
+
+void TExpVIA3L::PievienotStatusaRindu(const QString& teksts, bool aizvietot) {
+    if (lstProcess->count() > 3000) delete lstProcess->takeItem(0);
+    const QDateTime t = core::now();
+    QString rinda = t.toString(QStringLiteral("dd.MM")) + u'-' + t.toString(QStringLiteral("HH:mm:ss")) + u' ' + teksts;
+    QString turpinajums;
+    if (rinda.size() > 150) {
+        turpinajums = rinda.mid(150);
+        rinda.truncate(150);
+    }
+    if (aizvietot && lstProcess->count() > 0) {
+        lstProcess->item(lstProcess->count() - 1)->setText(rinda);
+    } else {
+        lstProcess->addItem(rinda);
+        if (!turpinajums.isEmpty()) lstProcess->addItem(turpinajums);
+    }
+    lstProcess->setCurrentRow(lstProcess->count() - 1);
+    lstProcess->repaint();
+}
+
+int TExpVIA3L::ParbauditIestatijumus() {
+    // the texts are the Nielsen export's, shared
+    const auto teksts = [](const char* atslega, const char* t) {
+        return TranslateLine(QStringLiteral("ExpNielsen"), QString::fromLatin1(atslega), QString::fromUtf8(t));
+    };
+    if (edFTPVieta->text().isEmpty()) {
+        ui::msg().show(teksts("btExportClick1", "Nav ievadīta FTP adrese !!!"));
+        return -1;
+    }
+    if (edUserName->text().isEmpty()) {
+        ui::msg().show(teksts("btExportClick2", "Nav ievadīts FTP lietotāja vārds !!!"));
+        return -2;
+    }
+    if (edParole->text().isEmpty()) {
+        ui::msg().show(teksts("btExportClick3", "Nav ievadīts FTP lietotāja parole !!!"));
+        return -3;
+    }
+    return 0;
+}
+
+int TExpVIA3L::SutitUzFTP(const QStringList& rindas, const QString& mape, const QString& vards) {
+    const SesijasVide v = m_vide();
+    const QString cels = QDir(v.izvadesMape).filePath(vards);
+    // code page 1257, as the file's first line declares, without a byte-order mark
+    QSaveFile f(cels);
+    const QByteArray dati = core::toCp1257(rindas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit()) {
+        PievienotStatusaRindu(QStringLiteral("Nevar ierakstīt failu %1: %2").arg(cels, f.errorString()));
+        return -2;
+    }
+    net::FtpSettings s;
+    net::setHostAndPort(s, edFTPVieta->text());
+    s.user = edUserName->text();
+    s.password = edParole->text();
+    s.tls = chkFTPS->isChecked();
+    const net::FtpClient ftp(s);
+    try {
+        ftp.check();
+    } catch (const core::Error& e) {
+        PievienotStatusaRindu(Via3lTeksts("SutitUzFTP1", "Pievienoties pie VIA3L FTP neizdevās !!!") + e.message());
+        PievienotStatusaRindu(Via3lTeksts("SutitUzFTP2", "Neizdevās uzkopēt failu uz ") + mape + vards +
+                              QStringLiteral(" !!!\n") + e.message());
+        return -1;
+    }
+    try {
+        ftp.put(cels, mape, vards);
+    } catch (const core::Error& e) {
+        PievienotStatusaRindu(Via3lTeksts("SutitUzFTP2", "Neizdevās uzkopēt failu uz ") + mape + vards +
+                              QStringLiteral(" !!!\n") + e.message());
+        return -2;
+    }
+    return 0;
+}
+
+void TExpVIA3L::eksportet(bool parvietosana) {
+    if (ParbauditIestatijumus() < 0) return;
+    const SesijasVide v = m_vide();
+    if (!v.c) return;
+    PievienotStatusaRindu(parvietosana
+                              ? Via3lTeksts("ParvietosanasEksports1", "Sagatavoju pārvietošanas pavadzīmes...")
+                              : Via3lTeksts("IzrakstisanasEksports1", "Sagatavoju izrakstīšanas eksportu..."));
+    ui::Busy busy;
+    const Via3lFirma firma{v.firma.ISIORGNOS, v.firma.ISIREGNR};
+    try {
+        const std::vector<Via3lDokuments> dok =
+            parvietosana ? Via3lParvietosanas(*v.c, firma) : Via3lIzrakstisanas(*v.c, firma);
+        for (const Via3lDokuments& d : dok) {
+            if (!d.bezArtikula.isEmpty()) {
+                // the operator would ship the document short: it waits until its goods have articles
+                PievienotStatusaRindu(Via3lTeksts("BezArtikula1", "Netiek sūtīts dokuments ") + d.id +
+                                      Via3lTeksts("BezArtikula2", ": precei bez artikula ") + d.bezArtikula);
+                continue;
+            }
+            const QDateTime laiks = core::now();
+            const QString vards = Via3lFailaVards(d.id, laiks);
+            if (SutitUzFTP(d.rindas, QStringLiteral("/IN/"), vards) != 0) continue;
+            if (SutitUzFTP(d.rindas, QStringLiteral("/IN/Original/"), vards) != 0) continue;
+            Via3lAtzimetNosutitu(*v.c, d, laiks);
+        }
+    } catch (const core::Error& e) {
+        PievienotStatusaRindu(e.message());
+        return;
+    }
+    PievienotStatusaRindu(parvietosana ? Via3lTeksts("ParvietosanasEksports2",
+                                                     "Pārvietošanas un atgriešanas pavadzīmes sagatavotas")
+                                       : Via3lTeksts("IzrakstisanasEksports2", "Izrakstīšana OK"),
+                          true);
+}
+
+void TExpVIA3L::ParvietosanasEksports() {
+    eksportet(true);
+}
+
+void TExpVIA3L::IzrakstisanasEksports() {
+    eksportet(false);
+}
+
+TExpVIA3L* GetExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide) {
+    if (!ExpVIA3L) {
+        ExpVIA3L = new TExpVIA3L(owner, std::move(vide));
+        QObject::connect(ExpVIA3L, &QObject::destroyed, [] { ExpVIA3L = nullptr; });
+    }
+    return ExpVIA3L;
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "common/data/SesijasVide.h"
+#include "platform/ui/Form.h"
+
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+namespace ui {
+class RadioGroup;
+}
+
+// "VIA3L datu apmaiņa": the logistics operator's FTP account, its jobs and their status list. The
+// settings live under the user's "VIA3LExp" key (the password protected) and are written when the
+// window goes at the program's end; the automatic exchange reads them at start-up.
+class TExpVIA3L : public ui::Form {
+public:
+    TExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide);
+    ~TExpVIA3L() override;
+
+    // Transfers ready and not sent, each uploaded into "/IN/" and "/IN/Original/" and marked sent only
+    // after both.
+    void ParvietosanasEksports();
+    // Sales waybills and buyers' returns the same way.
+    void IzrakstisanasEksports();
+
+    // One status line: "dd.MM-hh:mm:ss text", at most 150 characters with the rest as a line of its own;
+    // `aizvietot` writes over the last line. The list keeps about 3000 lines.
+    void PievienotStatusaRindu(const QString& teksts, bool aizvietot = false);
+    // 0 when the place, user and password are there, else -1, -2, -3 after saying which is missing.
+    int ParbauditIestatijumus();
+    // Saves the lines in the output folder and uploads the file into `mape`; 0, or -1 (no connection)
+    // or -2 (not uploaded) after the status lines.
+    int SutitUzFTP(const QStringList& rindas, const QString& mape, const QString& vards);
+
+    QTabWidget* pgLappuses = nullptr;
+    QWidget *pgDatuApmaina = nullptr, *pgStatuss = nullptr;
+    QLineEdit *edFTPVieta = nullptr, *edUserName = nullptr, *edParole = nullptr, *edAutoApmainaTime = nullptr;
+    QCheckBox *chkFTPS = nullptr, *chkAutoParvAtgr = nullptr, *chkAutoIzrakstisana = nullptr;
+    ui::RadioGroup* rdAutoApmaina = nullptr;
+    QPushButton *btParvietosana = nullptr, *btIzrakstisana = nullptr, *btClose = nullptr;
+    QListWidget* lstProcess = nullptr;
+
+private:
+    void eksportet(bool parvietosana);
+    std::function<SesijasVide()> m_vide;
+};
+
+// The one window, created on first use (by the menu, or hidden by the automatic exchange) and kept to
+// the end of the program; null until then.
+extern TExpVIA3L* ExpVIA3L;
+TExpVIA3L* GetExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide);

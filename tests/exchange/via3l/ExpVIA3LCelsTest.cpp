@@ -1,0 +1,71 @@
+#include "exchange/via3l/ExpVIA3LForm.h"
+#include "platform/db/Sql.h"
+#include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/peers/FtpServeris.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+QString PedejaRinda(TExpVIA3L* h) {
+    return h->lstProcess->item(h->lstProcess->count() - 1)->text();
+}
+
+} // namespace
+
+// From the menu on the demonstration firm: the settings check, then a ready transfer whose second upload
+// the server refuses (its folder missing) stays unsent, and goes out and is marked once both uploads
+// succeed; the closing line takes the place of the last one. A long status line is split at 150.
+TEST_F(KlerkaDiena, Via3lTransferExportFromItsMenuEntry) {
+    testlib::FtpServeris serveris(tmp.file(QStringLiteral("ftp")), QStringLiteral("via3l"), QStringLiteral("p1"));
+    QDir(serveris.sakne()).mkpath(QStringLiteral("IN"));
+    const int parv = db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM O_PARPAV"));
+    ASSERT_GT(parv, 0);
+    for (const QString& sql :
+         {QStringLiteral("UPDATE O_PARPAV SET VIA3L_READY = 'T' WHERE ISN = %1").arg(parv),
+          QStringLiteral("UPDATE N_DEPART SET KODS = 'N' || ISN WHERE COALESCE(KODS, '') = ''"),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS = 'A' || ISN WHERE COALESCE(ARTIKULS, '') = ''")})
+        db::Query(c(), sql).exec();
+    c().shared().commitRetaining();
+    auto* h = Atvert<TExpVIA3L>({QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+                                 QStringLiteral("Datu apmaiņa ar VIA3L")});
+    ASSERT_TRUE(h);
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    testlib::Window w = klerks.on(h);
+    w.press(QStringLiteral("btParvietosana"));
+    EXPECT_EQ(klerks.shown().value(0), QStringLiteral("Nav ievadīta FTP adrese !!!"));
+    w.type(QStringLiteral("edFTPVieta"), QStringLiteral("127.0.0.1:%1").arg(serveris.port()));
+    w.type(QStringLiteral("edUserName"), QStringLiteral("via3l"));
+    w.type(QStringLiteral("edParole"), QStringLiteral("p1"));
+    const auto nosutits = [&] {
+        return db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISN = :H AND VIA3L_SENT IS NOT "
+                                                   "NULL"),
+                               {{QStringLiteral("H"), parv}});
+    };
+    w.press(QStringLiteral("btParvietosana"));
+    EXPECT_EQ(nosutits(), 0);
+    EXPECT_EQ(QDir(serveris.sakne() + QStringLiteral("/IN")).entryList(QDir::Files).size(), 1);
+    bool kluda = false;
+    for (int i = 0; i < h->lstProcess->count(); ++i)
+        kluda |= h->lstProcess->item(i)->text().contains(QStringLiteral("Neizdevās uzkopēt failu uz /IN/Original/"));
+    EXPECT_TRUE(kluda);
+    QDir(serveris.sakne()).mkpath(QStringLiteral("IN/Original"));
+    w.press(QStringLiteral("btParvietosana"));
+    EXPECT_EQ(nosutits(), 1);
+    EXPECT_EQ(QDir(serveris.sakne() + QStringLiteral("/IN/Original")).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(PedejaRinda(h).endsWith(QStringLiteral(" Pārvietošanas un atgriešanas pavadzīmes sagatavotas")));
+    // a sent transfer is not read again: the run's opening line is replaced by its closing one
+    const int pirms = h->lstProcess->count();
+    w.press(QStringLiteral("btParvietosana"));
+    EXPECT_EQ(h->lstProcess->count(), pirms + 1);
+    EXPECT_EQ(QDir(serveris.sakne() + QStringLiteral("/IN/Original")).entryList(QDir::Files).size(), 1);
+
+    const int n = h->lstProcess->count();
+    h->PievienotStatusaRindu(QString(400, u'x'));
+    ASSERT_EQ(h->lstProcess->count(), n + 2);
+    EXPECT_EQ(h->lstProcess->item(n)->text().size(), 150);
+    EXPECT_EQ(h->lstProcess->item(n + 1)->text(), QString(265, u'x'));
+}
