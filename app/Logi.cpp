@@ -333,6 +333,8 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
                            [owner] { GetExpVIA3L(owner, &GalvenaSesija)->ParvietosanasEksports(); });
     procesi.RegistretDarbu("TExpVIA3L::IzrakstisanasEksports",
                            [owner] { GetExpVIA3L(owner, &GalvenaSesija)->IzrakstisanasEksports(); });
+    procesi.RegistretDarbu("TExpVIA3L::FaktiskoPavadzimjuImports",
+                           [owner] { GetExpVIA3L(owner, &GalvenaSesija)->FaktiskoPavadzimjuImports(); });
     // the weekly sales files: the window opens, exports and closes again, saving the dates it moved on
     procesi.RegistretDarbu("MakeNielsenFiles", [owner] {
         TExpNielsen* w = GetExpNielsen(owner, &GalvenaSesija);

@@ -4,7 +4,9 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/helpers/TekstaFails.h"
 #include "exchange/via3l/Via3lDokumenti.h"
+#include "exchange/via3l/Via3lImports.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
@@ -16,6 +18,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,15 +91,16 @@ TExpVIA3L::TExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide)
     darbs(4, btParvietosana, "btParvietosana", "Pārvietošanas eksports", chkAutoParvAtgr, "chkAutoParvAtgr");
     darbs(5, btIzrakstisana, "btIzrakstisana", "Izrakstīšanas un atgriešanas eksports", chkAutoIzrakstisana,
           "chkAutoIzrakstisana");
+    darbs(6, btImports, "btImports", "Faktisko pavadzīmju imports", chkAutoImports, "chkAutoImports");
     rdAutoApmaina = new ui::RadioGroup(pgDatuApmaina, QStringLiteral("rdAutoApmaina"),
                                        QStringLiteral("Automātiskā datu apmaiņa"),
                                        {QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Ik pēc (min) :")});
     rdAutoApmaina->setItemIndex(0);
-    g->addWidget(rdAutoApmaina, 6, 0, 1, 2);
+    g->addWidget(rdAutoApmaina, 7, 0, 1, 2);
     edAutoApmainaTime = new QLineEdit(QStringLiteral("20"), pgDatuApmaina);
     edAutoApmainaTime->setObjectName(QStringLiteral("edAutoApmainaTime"));
     edAutoApmainaTime->setMaximumWidth(80);
-    g->addWidget(edAutoApmainaTime, 6, 2);
+    g->addWidget(edAutoApmainaTime, 7, 2);
     auto* sv = new QVBoxLayout(pgStatuss);
     lstProcess = new QListWidget(pgStatuss);
     lstProcess->setObjectName(QStringLiteral("lstProcess"));
@@ -109,6 +114,7 @@ TExpVIA3L::TExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide)
 
     connect(btParvietosana, &QPushButton::clicked, this, [this] { ParvietosanasEksports(); });
     connect(btIzrakstisana, &QPushButton::clicked, this, [this] { IzrakstisanasEksports(); });
+    connect(btImports, &QPushButton::clicked, this, [this] { FaktiskoPavadzimjuImports(); });
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
 
     reg::RegKey r;
@@ -129,6 +135,7 @@ TExpVIA3L::TExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide)
         lasit("AutoApmainaTime", [&](const QString& n) { edAutoApmainaTime->setText(r.readString(n)); });
         lasit("AutoParvAtgr", [&](const QString& n) { chkAutoParvAtgr->setChecked(r.readBool(n)); });
         lasit("AutoIzrakstisana", [&](const QString& n) { chkAutoIzrakstisana->setChecked(r.readBool(n)); });
+        lasit("AutoImports", [&](const QString& n) { chkAutoImports->setChecked(r.readBool(n)); });
     }
     pgLappuses->setCurrentWidget(pgDatuApmaina);
     TranslateForm(this);
@@ -147,6 +154,7 @@ TExpVIA3L::~TExpVIA3L() {
         r.writeString(QStringLiteral("AutoApmainaTime"), edAutoApmainaTime->text());
         r.writeBool(QStringLiteral("AutoParvAtgr"), chkAutoParvAtgr->isChecked());
         r.writeBool(QStringLiteral("AutoIzrakstisana"), chkAutoIzrakstisana->isChecked());
+        r.writeBool(QStringLiteral("AutoImports"), chkAutoImports->isChecked());
     } catch (const std::exception&) {
         // a settings store that cannot be written keeps the older values
     }
@@ -266,6 +274,58 @@ void TExpVIA3L::ParvietosanasEksports() {
 
 void TExpVIA3L::IzrakstisanasEksports() {
     eksportet(false);
+}
+
+void TExpVIA3L::FaktiskoPavadzimjuImports() {
+    if (ParbauditIestatijumus() < 0) return;
+    const SesijasVide v = m_vide();
+    if (!v.c) return;
+    PievienotStatusaRindu(Via3lTeksts("FaktiskoPavadzimjuImports1", "Sāku datu importu..."));
+    ui::Busy busy;
+    net::FtpSettings s;
+    net::setHostAndPort(s, edFTPVieta->text());
+    s.user = edUserName->text();
+    s.password = edParole->text();
+    s.tls = chkFTPS->isChecked();
+    const net::FtpClient ftp(s);
+    QStringList vardi;
+    try {
+        vardi = ftp.list(QStringLiteral("/OUT/"), QStringLiteral("*.XML"));
+    } catch (const core::Error& e) {
+        PievienotStatusaRindu(Via3lTeksts("SutitUzFTP1", "Pievienoties pie VIA3L FTP neizdevās !!!") + e.message());
+        return;
+    }
+    std::sort(vardi.begin(), vardi.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    for (const QString& vards : vardi) {
+        // a name from the server is a name, never a path into our folder
+        if (vards.contains(u'/') || vards.contains(u'\\') || vards == QLatin1String("..")) continue;
+        const QString cels = QDir(v.izvadesMape).filePath(vards);
+        try {
+            QFile::remove(cels);
+            ftp.get(QStringLiteral("/OUT/"), vards, cels);
+            QFile f(cels);
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QString teksts = AtkodetTekstaFailu(f.readAll());
+            if (!teksts.contains(QStringLiteral("<TPLSalesInvoiceData"))) continue;
+            QStringList rindas = teksts.split(u'\n');
+            for (QString& r : rindas)
+                if (r.endsWith(u'\r')) r.chop(1);
+            const Via3lImportaRezultats r =
+                Via3lImportetPavadzimi(*v.c, v.zurnals ? *v.zurnals : *v.c, v.lietotajs, rindas, core::today());
+            if (!r.zinojums.isEmpty()) PievienotStatusaRindu(r.zinojums);
+            if (!r.pienemts) continue;
+            try {
+                ftp.rename(QStringLiteral("/OUT/"), vards, QStringLiteral("/OUT/Done/") + vards);
+            } catch (const core::Error& e) {
+                PievienotStatusaRindu(e.message());
+            }
+        } catch (const core::Error& e) {
+            // the file's work is undone: it stays on the server for the next run
+            PievienotStatusaRindu(vards + QStringLiteral(": ") + e.message());
+        }
+    }
+    PievienotStatusaRindu(Via3lTeksts("FaktiskoPavadzimjuImports2", "Datu imports pabeigts"));
 }
 
 TExpVIA3L* GetExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide) {

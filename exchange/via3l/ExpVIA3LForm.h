@@ -26,6 +26,9 @@ public:
     void ParvietosanasEksports();
     // Sales waybills and buyers' returns the same way.
     void IzrakstisanasEksports();
+    // The operator's files of what it shipped, from "/OUT/" by name: each applied to its sales waybill as
+    // one unit and moved to "/OUT/Done/"; a file that fails stays and is named in the status list.
+    void FaktiskoPavadzimjuImports();
 
     // One status line: "dd.MM-hh:mm:ss text", at most 150 characters with the rest as a line of its own;
     // `aizvietot` writes over the last line. The list keeps about 3000 lines.
@@ -39,9 +42,9 @@ public:
     QTabWidget* pgLappuses = nullptr;
     QWidget *pgDatuApmaina = nullptr, *pgStatuss = nullptr;
     QLineEdit *edFTPVieta = nullptr, *edUserName = nullptr, *edParole = nullptr, *edAutoApmainaTime = nullptr;
-    QCheckBox *chkFTPS = nullptr, *chkAutoParvAtgr = nullptr, *chkAutoIzrakstisana = nullptr;
+    QCheckBox *chkFTPS = nullptr, *chkAutoParvAtgr = nullptr, *chkAutoIzrakstisana = nullptr, *chkAutoImports = nullptr;
     ui::RadioGroup* rdAutoApmaina = nullptr;
-    QPushButton *btParvietosana = nullptr, *btIzrakstisana = nullptr, *btClose = nullptr;
+    QPushButton *btParvietosana = nullptr, *btIzrakstisana = nullptr, *btImports = nullptr, *btClose = nullptr;
     QListWidget* lstProcess = nullptr;
 
 private:

@@ -2,8 +2,10 @@
 #include "platform/db/Sql.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/FtpServeris.h"
+#include "tests/peers/PyFtpServeris.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -68,4 +70,51 @@ TEST_F(KlerkaDiena, Via3lTransferExportFromItsMenuEntry) {
     ASSERT_EQ(h->lstProcess->count(), n + 2);
     EXPECT_EQ(h->lstProcess->item(n)->text().size(), 150);
     EXPECT_EQ(h->lstProcess->item(n + 1)->text(), QString(265, u'x'));
+}
+
+// The import from the window: the operator's file in "/OUT/" changes the shipped-short line of its
+// waybill and moves to "/OUT/Done/"; a file that is no shipping file stays where it is.
+TEST_F(KlerkaDiena, Via3lShippedWaybillImportFromTheWindow) {
+    testlib::PyFtpServeris serveris(tmp.file(QStringLiteral("ftp")), QStringLiteral("via3l"), QStringLiteral("p1"));
+    ASSERT_GT(serveris.port(), 0);
+    QDir(serveris.sakne()).mkpath(QStringLiteral("OUT/Done"));
+    db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET IDKODS = 'VIA-K' WHERE ISN = (SELECT MIN(ISN) FROM N_KLIENT WHERE "
+                                  "ISN > 1)"))
+        .exec();
+    const int h = int(db::insertReturning(
+        c(), QStringLiteral("INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, PZ_SERIJA, NR_PAVADZ, NELEGALIZ) VALUES "
+                            "((SELECT ISN FROM N_KLIENT WHERE IDKODS = 'VIA-K'), (SELECT MIN(ISN) FROM N_DEPART), "
+                            "'01.12.2026', 'V', '901', 'F') RETURNING ISN")));
+    db::Query(c(), QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS) VALUES "
+                                  "(%1, (SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1), 5, 2, 0, 21)").arg(h))
+        .exec();
+    const QString artikuls =
+        db::scalar<QString>(c(), QStringLiteral("SELECT P.ARTIKULS FROM O_PRCOUT L JOIN N_KLPREC P ON P.ISN = L.ISPRECE "
+                                                "WHERE L.ISPAVOUT = %1").arg(h));
+    c().shared().commitRetaining();
+    const auto ierakstit = [&](const QString& vards, const QByteArray& saturs) {
+        QFile f(serveris.sakne() + QStringLiteral("/OUT/") + vards);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(saturs);
+    };
+    ierakstit(QStringLiteral("V-901_1.XML"),
+              "<TPLSalesInvoiceData>\r\n\t<TPLSalesInvoiceSpec>\r\n\t\t<OriginalInvoiceId>V-901</OriginalInvoiceId>\r\n"
+              "\t\t<CustAccount>VIA-K</CustAccount>\r\n\t</TPLSalesInvoiceSpec>\r\n\t<TPLSalesInvoiceLine>\r\n\t\t<ItemId>" +
+                  artikuls.toUtf8() +
+                  "</ItemId>\r\n\t\t<Qty>4</Qty>\r\n\t\t<SalesPrice>2</SalesPrice>\r\n\t\t<LinePercent>0</LinePercent>\r\n"
+                  "\t\t<ExciseFrom></ExciseFrom>\r\n\t</TPLSalesInvoiceLine>\r\n</TPLSalesInvoiceData>\r\n");
+    ierakstit(QStringLiteral("CITS.XML"), "<Cits/>\r\n");
+    auto* w = Atvert<TExpVIA3L>({QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+                                 QStringLiteral("Datu apmaiņa ar VIA3L")});
+    ASSERT_TRUE(w);
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edFTPVieta"), QStringLiteral("127.0.0.1:%1").arg(serveris.port()));
+    l.type(QStringLiteral("edUserName"), QStringLiteral("via3l"));
+    l.type(QStringLiteral("edParole"), QStringLiteral("p1"));
+    l.press(QStringLiteral("btImports"));
+    EXPECT_TRUE(PedejaRinda(w).endsWith(QStringLiteral(" Datu imports pabeigts"))) << PedejaRinda(w).toStdString();
+    EXPECT_EQ(db::scalar<double>(c(), QStringLiteral("SELECT DAUDZUMS FROM O_PRCOUT WHERE ISPAVOUT = %1").arg(h)), 4);
+    EXPECT_TRUE(QFile::exists(serveris.sakne() + QStringLiteral("/OUT/Done/V-901_1.XML")));
+    EXPECT_FALSE(QFile::exists(serveris.sakne() + QStringLiteral("/OUT/V-901_1.XML")));
+    EXPECT_TRUE(QFile::exists(serveris.sakne() + QStringLiteral("/OUT/CITS.XML")));
 }
