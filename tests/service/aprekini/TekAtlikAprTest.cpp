@@ -256,8 +256,8 @@ TEST_F(TekAtlikAprTest, TheDailyRunFromTheShellsTimerRunsThisWindow) {
     EXPECT_EQ(TekAtlikApr->StatusBar1->currentMessage().isEmpty(), false);
 }
 
-// Kind 3 previews the six consistency checks as one report, in their order, and kind 5 the article
-// check alone; neither asks, and the previews show no clipped text.
+// Kind 3 previews the six consistency checks as one report, in their order, each run logged, and kind
+// 5 the article check alone; neither asks, and the previews show no clipped text.
 TEST_F(TekAtlikAprTest, TheConsistencyChecksPreviewTogetherAndTheArticleCheckAlone) {
     Izpildit(
         QStringLiteral("UPDATE N_KLPREC SET ARTIKULS3 = (SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 2) WHERE "
@@ -287,6 +287,15 @@ TEST_F(TekAtlikAprTest, TheConsistencyChecksPreviewTogetherAndTheArticleCheckAlo
                            QStringLiteral("ATGRIEŠANAS PĀRBAUDE"),
                            QStringLiteral("PAVADZĪMES BEZ SATURA GALVA BEZ SUMMĀM")}));
     EXPECT_GE(lapas, 6);
+    // each check's run writes its log row under the check's name and caption
+    EXPECT_EQ(db::scalar<int>(
+                  c(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND "
+                                      "PIEZIMES = 'PrPZParmaksuParbaude APMAKSAS PĀRBAUDES REZULTĀTI'")),
+              1);
+    EXPECT_EQ(db::scalar<int>(
+                  c(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND "
+                                      "PIEZIMES STARTING WITH 'Pr'")),
+              6);
     w->rdAprVeids->setItemIndex(5);
     k.press(QStringLiteral("Piešķirt/Atskaite"));
     EXPECT_EQ(virsraksti, QStringList{QStringLiteral("ARTIKULU ATKĀRTOŠANĀS PĀRBAUDES REZULTĀTI")});
