@@ -16,16 +16,22 @@ namespace {
 const char* const kBernaDb = "ZV_APREKINI_BERNS_DB";
 const char* const kBernaVeids = "ZV_APREKINI_BERNS_VEIDS";
 
-// Three clients' sales and receiving waybills, each paid a cent or two off its total by a payment a
-// cent off too, whose allocation names the waybill by number and date but is not linked yet: work for
-// the re-linking (kind 7) and for the euro correction (kind 9) alike. The same on every fresh copy of
+// Fifty goods items and three clients' sales and receiving waybills, each paid a cent or two off its total by
+// a payment a cent off too, whose allocation names the waybill by number and date but is not linked yet: work
+// for the re-linking (kind 7) and for the euro correction (kind 9) alike, and receipts to take sale prices
+// and suppliers from (kinds 1, 2 and 6). The same on every fresh copy of
 // the template, keys included.
 void Dati(db::Connection& c) {
     db::SaveScope s(c);
     const qint64 nodala =
         db::insertReturning(c, QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('N') RETURNING ISN"));
-    const qint64 prece = db::insertReturning(
-        c, QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS) VALUES ('P', 'P-1') RETURNING ISN"));
+    c.executeImmediate(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 50) DO BEGIN INSERT "
+                       "INTO N_KLPREC (GNOS, ARTIKULS) VALUES ('P' || :I, 'P-' || :I); I = I + 1; "
+                       "END END"),
+        &c.shared());
+    const qint64 prece =
+        db::scalar<qint64>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE GNOS = 'P0'"));
     const qint64 klients =
         db::insertReturning(c, QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('K1') RETURNING ISN"));
     c.executeImmediate(QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('K2')"), &c.shared());
@@ -33,11 +39,11 @@ void Dati(db::Connection& c) {
     for (const auto& [galva, rinda, datums, puse, skaits] :
          {std::tuple{"O_PAVOUT",
                      "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS) VALUES "
-                     "(:H, %2, 1 + MOD(:I, 5), 1.23, 0, 21);",
+                     "(:H, %2 + MOD(:I, 50), 1 + MOD(:I, 5), 1.23, 0, 21);",
                      "DATUMS", 2, 600},
           std::tuple{"O_PAVADZ",
-                     "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) VALUES "
-                     "(:H, %2, 1 + MOD(:I, 5), 1.23, 0, 21);",
+                     "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, PARD_CENA) "
+                     "VALUES (:H, %2 + MOD(:I, 50), 1 + MOD(:I, 5), 1.23, 0, 21, 2.5 + MOD(:I, 7) * 0.105);",
                      "DAT_SANEM", 1, 300}})
         c.executeImmediate(
             (QStringLiteral(
@@ -68,8 +74,9 @@ void Dati(db::Connection& c) {
     s.commit();
 }
 
-// What the two kinds write: every waybill's totals, paid sum and other costs, every payment's sums,
-// every allocation's link and sum.
+// What the kinds write: every waybill's totals, paid sum and other costs, every payment's sums, every
+// allocation's link and sum, every goods item's sale price and supplier (the system row aside, which a
+// workstation's sign-in adds where it is missing).
 QString Stavoklis(db::Connection& c) {
     QStringList r;
     for (const char* sql :
@@ -77,7 +84,8 @@ QString Stavoklis(db::Connection& c) {
           "SELECT ISN, KOPSUMMA, APMAKS_SUM, CITAS_IZM FROM O_PAVADZ ORDER BY ISN",
           "SELECT ISN, APMAKS_SUM, PARPALIKUM FROM O_APMAKS ORDER BY ISN",
           "SELECT ISN, ISPAVADZ, SUMMA FROM O_APMPAV ORDER BY ISN",
-          "SELECT ISN, VAL_KURSS FROM O_PRECE ORDER BY ISN"}) {
+          "SELECT ISN, VAL_KURSS FROM O_PRECE ORDER BY ISN",
+          "SELECT ISN, PARDCENA1, ISPRKLIENT FROM N_KLPREC WHERE ISN > 1 ORDER BY ISN"}) {
         db::Query q(c, QString::fromLatin1(sql));
         for (q.open(); !q.eof(); q.next()) {
             QStringList v;
@@ -91,10 +99,21 @@ QString Stavoklis(db::Connection& c) {
 
 void Izpildit(db::Connection& c, int veids) {
     const auto tr = c.newTransaction();
-    if (veids == 7)
-        ParliktApmaksas(c, *tr, {}, ui::noProgress(), QStringLiteral("ADMIN"));
-    else
-        ApmaksuEURKorekcija(c, *tr, ui::noProgress(), QStringLiteral("ADMIN"));
+    const QString lietotajs = QStringLiteral("ADMIN");
+    switch (veids) {
+    case 1:
+        ParnestCenasNoPavadzimem(c, *tr, {}, ui::noProgress(), lietotajs);
+        break;
+    case 2:
+    case 6:
+        ParnestKlientusNoPavadzimem(c, *tr, veids == 6, ui::noProgress(), lietotajs);
+        break;
+    case 7:
+        ParliktApmaksas(c, *tr, {}, ui::noProgress(), lietotajs);
+        break;
+    default:
+        ApmaksuEURKorekcija(c, *tr, ui::noProgress(), lietotajs);
+    }
 }
 
 // The second workstation: the kind the parent names, on the database it names.
@@ -174,3 +193,56 @@ TEST_P(AprekinuNogalinasana, AKilledRunRunAgainEndsAsAnUninterruptedOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Veidi, AprekinuNogalinasana, ::testing::Values(7, 9));
+
+namespace {
+
+// Where a kind is failed half-way: the table and the change a test trigger counts, and the count at
+// which it refuses.
+struct Atteikums {
+    int veids;
+    const char* tabula;
+    const char* izmaina;
+    int kura;
+};
+
+class AprekinuKluda : public ::testing::TestWithParam<Atteikums> {};
+
+} // namespace
+
+// A statement the database refuses half-way through a kind (a test trigger, at the 20th goods item or
+// the 150th allocation; for the euro correction amid its rounding of the payments) leaves the
+// database as it was, read through a second connection, the operation log included.
+TEST_P(AprekinuKluda, AKindFailedHalfWayLeavesTheDatabaseAsBefore) {
+    const Atteikums a = GetParam();
+    testlib::TestDatabase d;
+    db::Connection& c = d.conn();
+    Dati(c);
+    const auto otra = d.connect();
+    const auto stavoklis = [&] {
+        return Stavoklis(*otra) + QStringLiteral("\nlog ") +
+               db::scalar<QString>(*otra, QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS"));
+    };
+    const QString sakuma = stavoklis();
+    c.executeImmediate(QStringLiteral("CREATE GENERATOR ZV_RAKSTI"));
+    c.executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_ATTEIKTS 'atteikts'"));
+    c.shared().commit();
+    c.executeImmediate(
+        QStringLiteral("CREATE TRIGGER ZV_ATTEIKT FOR %1 BEFORE UPDATE AS BEGIN IF (%2) THEN IF "
+                       "(GEN_ID(ZV_RAKSTI, 1) = %3) THEN EXCEPTION ZV_ATTEIKTS; END")
+            .arg(QLatin1String(a.tabula), QLatin1String(a.izmaina))
+            .arg(a.kura));
+    c.shared().commit();
+    EXPECT_THROW(Izpildit(c, a.veids), db::Error);
+    EXPECT_GE(db::scalar<int>(*otra, QStringLiteral("SELECT GEN_ID(ZV_RAKSTI, 0) FROM RDB$DATABASE")),
+              a.kura);
+    EXPECT_EQ(stavoklis(), sakuma);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Veidi, AprekinuKluda,
+    ::testing::Values(Atteikums{1, "N_KLPREC", "NEW.PARDCENA1 IS DISTINCT FROM OLD.PARDCENA1", 20},
+                      Atteikums{2, "N_KLPREC", "NEW.ISPRKLIENT IS DISTINCT FROM OLD.ISPRKLIENT", 20},
+                      Atteikums{6, "N_KLPREC", "NEW.ISPRKLIENT IS DISTINCT FROM OLD.ISPRKLIENT", 20},
+                      Atteikums{7, "O_APMPAV", "NEW.ISPAVADZ IS DISTINCT FROM OLD.ISPAVADZ", 150},
+                      Atteikums{9, "O_APMAKS", "NEW.APMAKS_SUM IS DISTINCT FROM OLD.APMAKS_SUM", 50}),
+    [](const ::testing::TestParamInfo<Atteikums>& i) { return "Veids" + std::to_string(i.param.veids); });
