@@ -103,8 +103,9 @@ TTekAtlikApr::TTekAtlikApr(QWidget* owner, const SesijasVide& s) : ui::Form(owne
     NeatbilstibuAtskaites.previewZoom = rep::PreviewZoom::WholePage;
     NeatbilstibuAtskaites.addReports = [this] { NeatbilstibuAtskaitesAddReports(); };
 
-    // the kinds write the whole database: only a user who may change through this window runs them
-    btAprekins->setEnabled(IrTiesibas(m_s.lietotajs, QStringLiteral("35"), 1));
+    // the kinds write the whole database: only a user who may change through this window runs them;
+    // the consistency checks only read, and whoever may open the window previews them
+    rdAprVeids->clicked = [this](int) { KomanduStavoklis(); };
     connect(btAtlase, &QPushButton::clicked, this, [this] { btAtlaseClick(); });
     connect(btAprekins, &QPushButton::clicked, this, [this] { btAprekinsClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { hide(); });
@@ -123,7 +124,16 @@ TTekAtlikApr::TTekAtlikApr(QWidget* owner, const SesijasVide& s) : ui::Form(owne
             if (veids >= 0 && veids <= 9) rdAprVeids->setItemIndex(veids);
         }
     }
+    KomanduStavoklis();
     UzstaditFontu(this);
+}
+
+bool TTekAtlikApr::VarIzpildit(int veids) const {
+    return veids == 3 || veids == 5 || IrTiesibas(m_s.lietotajs, QStringLiteral("35"), 1);
+}
+
+void TTekAtlikApr::KomanduStavoklis() {
+    btAprekins->setEnabled(VarIzpildit(rdAprVeids->itemIndex()));
 }
 
 TTekAtlikApr::~TTekAtlikApr() {
@@ -194,6 +204,7 @@ bool TTekAtlikApr::Jautat(const char* atslega, const QString& teksts) {
 bool TTekAtlikApr::btAprekinsClick() {
     if (!m_s.c) return false;
     const int veids = rdAprVeids->itemIndex();
+    if (!VarIzpildit(veids)) return false;
     const QString lietotajs = m_s.lietotajs.LietotajaVards;
     TAtlaseAtsk* a = Atlase();
     switch (veids) {

@@ -35,7 +35,10 @@ public:
     // "NEATBILSTĪBU ATSKAITES": the six consistency checks as one report.
     rep::Composite NeatbilstibuAtskaites;
 
-    void IestatitSesiju(const SesijasVide& s) { m_s = s; }
+    void IestatitSesiju(const SesijasVide& s) {
+        m_s = s;
+        KomanduStavoklis();
+    }
     void btAtlaseClick();
     // Runs the chosen kind after its question; false when it was not run to its end.
     bool btAprekinsClick();
@@ -58,6 +61,9 @@ private:
     void SummuParbaude();
     bool Jautat(const char* atslega, const QString& teksts);
     void NeatbilstibuAtskaitesAddReports();
+    // Whether the user may run that kind: the writing ones need the right to change.
+    bool VarIzpildit(int veids) const;
+    void KomanduStavoklis();
     SesijasVide m_s;
     std::vector<std::unique_ptr<TPrNeatbilstiba>> m_neatbilstibas;
     std::unique_ptr<TPrArtikuluParbaude> m_artikuli;

@@ -303,3 +303,22 @@ TEST_F(TekAtlikAprTest, TheConsistencyChecksPreviewTogetherAndTheArticleCheckAlo
         << cits.join(u' ').toStdString();
     EXPECT_TRUE(klerks.shown().isEmpty());
 }
+
+// A user who may only look runs no writing kind, but previews the consistency checks: the command
+// follows the kind chosen.
+TEST_F(TekAtlikAprTest, AViewOnlyUserPreviewsTheChecksAndRunsNoWritingKind) {
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("35_TFFF"));
+    auto* w = Atvert<TTekAtlikApr>(kAprekinuIzvelne);
+    ASSERT_TRUE(w);
+    int skati = 0;
+    rep::setPreviewRunner([&](rep::PreviewDialog&) { ++skati; });
+    const auto atjaunot = qScopeGuard([] { rep::setPreviewRunner({}); });
+    testlib::Window k = klerks.on(w);
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList{QStringLiteral("Piešķirt/Atskaite")});
+    k.press(QStringLiteral("Atkārtojošos artikulu pārbaude"));
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    k.press(QStringLiteral("Piešķirt/Atskaite"));
+    EXPECT_EQ(skati, 1);
+    k.press(QStringLiteral("Apmaksu dzēšana un \"pārlikšana\" uz pavadzīmēm par jaunu"));
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList{QStringLiteral("Piešķirt/Atskaite")});
+}
