@@ -331,7 +331,9 @@ TPrArtikuluParbaude::TPrArtikuluParbaude(db::Connection& db)
 
 QString TPrArtikuluParbaude::Vaicajums() const {
     // each ordered pair of different article columns: item N1's code in column i found in column j
-    // of another item; the codes are whole, a long one would not fit a cut text
+    // of another item; the codes are whole, a long one would not fit a cut text. "> ''" holds for
+    // every code that is not empty, as "!= ''" does, and reads the column's index: most goods fill
+    // only the first article, so the other columns' branches read next to nothing
     const auto kolonna = [](int n) {
         return n > 1 ? QStringLiteral("ARTIKULS%1").arg(n) : QStringLiteral("ARTIKULS");
     };
@@ -341,7 +343,7 @@ QString TPrArtikuluParbaude::Vaicajums() const {
             if (i == j) continue;
             dalas << QStringLiteral(
                          "SELECT CAST(N1.%1 AS VARCHAR(50)) ARTIKULS, N1.GNOS PRECE, CAST('%3->%4' AS "
-                         "VARCHAR(4)) FLAG FROM N_KLPREC N1 WHERE N1.%1 != '' AND EXISTS (SELECT 1 FROM "
+                         "VARCHAR(4)) FLAG FROM N_KLPREC N1 WHERE N1.%1 > '' AND EXISTS (SELECT 1 FROM "
                          "N_KLPREC N2 WHERE N2.%2 = N1.%1 AND N1.ISN != N2.ISN)")
                          .arg(kolonna(i), kolonna(j))
                          .arg(i)
