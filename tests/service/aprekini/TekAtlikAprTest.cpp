@@ -202,13 +202,13 @@ TEST_F(TekAtlikAprTest, TheOptimisedRebuildsWorkTheChosenDepartments) {
     });
     testlib::Window k = klerks.on(w);
     w->Atlase()->NodalaIsnWhere = db::Condition().add(QStringLiteral("ISN"), db::Op::Equal, {3});
-    for (int veids : {4, 8}) {
+    for (auto [veids, sutit] : {std::pair{4, true}, std::pair{8, true}, std::pair{4, false}}) {
         statusi.clear();
         pasts.vestules.clear();
         w->rdAprVeids->setItemIndex(veids);
-        k.tick(QStringLiteral("Sūtīt procesa e-mailus tekošo atlikumu pārrēķinā"), veids == 8);
+        k.tick(QStringLiteral("Sūtīt procesa e-mailus tekošo atlikumu pārrēķinā"), sutit);
         k.press(QStringLiteral("Piešķirt/Atskaite"));
-        if (veids == 8) {
+        if (sutit) {
             ASSERT_EQ(pasts.vestules.size(), 2);
             EXPECT_EQ(pasts.vestules.front().adresati, QStringLiteral("serviss@zovade.lv"));
             EXPECT_EQ(pasts.vestules.front().tema, QStringLiteral("Tekosie atlikumi"));
