@@ -234,10 +234,10 @@ QString TPrApmPZNelegalizParbaude::Vaicajums() const {
 TPrAtgriesanasParbaude::TPrAtgriesanasParbaude(db::Connection& db)
     : TPrNeatbilstiba(db, QStringLiteral("PrAtgriesanasParbaude"), QStringLiteral("ATGRIEŠANAS PĀRBAUDE"),
                       QStringLiteral("ATGRIEŠANAS PĀRBAUDE")) {
-    Kolonnas({KolTeksts("Klients", "GNOS", 69), KolDatums("Pavadzīmes datums", "DATUMS"),
-              KolTeksts("Pavadzīmes Nr.", "NR_PAVADZ", 30),
+    Kolonnas({KolTeksts("Klients", "GNOS", 60), KolDatums("Pavadzīmes datums", "DATUMS"),
+              KolTeksts("Pavadzīmes Nr.", "NR_PAVADZ", 28),
               KolSumma("Pavadzīmes summa", "ATGPRECSUM", 26, ""),
-              KolSumma("Izlietotā summa", "ATGSADAL", 26, ""), KolTeksts("Pazīme", "FLAG", 10)});
+              KolSumma("Izlietotā summa", "ATGSADAL", 26, ""), KolTeksts("Pazīme", "FLAG", 16)});
     // a row prints only when its two sums differ by a cent or more
     QRBand2->beforePrint = [this] {
         return !core::sameMoney(ReportSQL.field(u"ATGPRECSUM").asDouble(),
