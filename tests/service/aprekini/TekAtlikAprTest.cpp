@@ -8,6 +8,7 @@
 #include "service/aprekini/TekAtlikAprForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/testlib/ReportTexts.h"
+#include "tests/testlib/TabuluNospiedums.h"
 
 #include <QAbstractButton>
 #include <QScopeGuard>
@@ -321,4 +322,24 @@ TEST_F(TekAtlikAprTest, AViewOnlyUserPreviewsTheChecksAndRunsNoWritingKind) {
     EXPECT_EQ(skati, 1);
     k.press(QStringLiteral("Apmaksu dzēšana un \"pārlikšana\" uz pavadzīmēm par jaunu"));
     EXPECT_EQ(testlib::disabledCommands(w), QStringList{QStringLiteral("Piešķirt/Atskaite")});
+}
+
+// Every writing kind asks first, and a "No" leaves every table of the database as it was.
+TEST_F(TekAtlikAprTest, ANoToAnyWritingKindLeavesEveryTable) {
+    Sanemts(3, "02.01.2030", 2, 1.5);
+    c().shared().commitRetaining();
+    auto* w = Atvert<TTekAtlikApr>(kAprekinuIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+    for (int veids : {1, 2, 6, 7, 9}) {
+        SCOPED_TRACE(veids);
+        w->rdAprVeids->setItemIndex(veids);
+        const qsizetype jautajumi = klerks.shown().size();
+        klerks.answer(ui::No);
+        k.press(QStringLiteral("Piešķirt/Atskaite"));
+        EXPECT_EQ(klerks.shown().size(), jautajumi + 1);
+        EXPECT_TRUE(klerks.shown().last().startsWith(QStringLiteral("Vai tiešām vēlaties")));
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+    }
 }
