@@ -1,12 +1,14 @@
 // The calculation service's writing kinds on a copy of the report data set (bench_reportdata): sale
 // prices from the newest receipts, payments re-linked and waybills' paid sums recounted, and the euro
 // rounding correction, each beside bare SQL reading and writing the same rows in one statement per
-// step. The copy is made first, so the kept data set is never written.
+// step; and its consistency checks (the six together, the article check alone), each beside bare SQL
+// reading its queries' rows. The copy is made first, so the kept data set is never written.
 // bench_calculation_service [database]
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
 #include "service/aprekini/AprekinuServiss.h"
+#include "service/aprekini/NeatbilstibuAtskaites.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,6 +66,16 @@ const QStringList kEur{
     QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ WHERE ABS(KOPSUMMA - APMAKS_SUM) > 0.005 AND ABS(KOPSUMMA - "
                    "APMAKS_SUM) < 0.025")};
 
+// Every row of the queries, every column read, as a report's run reads them.
+void lasit(db::Connection& c, const QStringList& vaicajumi) {
+    for (const QString& sql : vaicajumi) {
+        db::Query q(c, sql);
+        for (q.open(); !q.eof(); q.next())
+            for (int i = 0; i < q.fieldCount(); ++i)
+                q.field(i).asString();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -98,5 +110,22 @@ int main(int argc, char** argv) {
         if (ietvert("euro"))
             gajiens("euro rounding correction",
                     [&](db::Transaction& tr) { ApmaksuEURKorekcija(c, tr, ui::noProgress(), lietotajs); }, kEur);
+        if (ietvert("reports")) {
+            const auto formas = NeatbilstibuFormas(c);
+            rep::Composite kopa;
+            QStringList vaicajumi;
+            for (const auto& f : formas) {
+                kopa.reports.push_back(&f->QuickRep1);
+                vaicajumi << f->Vaicajums();
+            }
+            atskaisuDati::rinda("calculation_service", "the six consistency checks together",
+                                laiki(
+                                    reizes, [&] { kopa.prepare(); }, [&] { lasit(c, vaicajumi); }));
+            TPrArtikuluParbaude artikuli(c);
+            atskaisuDati::rinda("calculation_service", "the article check",
+                                laiki(
+                                    reizes, [&] { artikuli.QuickRep1.prepare(); },
+                                    [&] { lasit(c, {artikuli.Vaicajums()}); }));
+        }
     });
 }

@@ -6,6 +6,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "common/output/DrukasSesija.h"
 #include "common/stock/TekAtlikumi.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Cancelled.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "service/aprekini/AprekinuServiss.h"
+#include "service/aprekini/NeatbilstibuAtskaites.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -97,12 +99,13 @@ TTekAtlikApr::TTekAtlikApr(QWidget* owner, const SesijasVide& s) : ui::Form(owne
     StatusBar1->setSizeGripEnabled(false);
     v->addWidget(StatusBar1);
 
-    // the consistency reports are not offered until they are built
-    for (int i : {3, 5})
-        if (auto* b = rdAprVeids->findChildren<QAbstractButton*>().value(i)) b->setEnabled(false);
+    NeatbilstibuAtskaites.title = QStringLiteral("NEATBILSTĪBU ATSKAITES");
+    NeatbilstibuAtskaites.previewZoom = rep::PreviewZoom::WholePage;
+    NeatbilstibuAtskaites.addReports = [this] { NeatbilstibuAtskaitesAddReports(); };
 
-    // the kinds write the whole database: only a user who may change through this window runs them
-    btAprekins->setEnabled(IrTiesibas(m_s.lietotajs, QStringLiteral("35"), 1));
+    // the kinds write the whole database: only a user who may change through this window runs them;
+    // the consistency checks only read, and whoever may open the window previews them
+    rdAprVeids->clicked = [this](int) { KomanduStavoklis(); };
     connect(btAtlase, &QPushButton::clicked, this, [this] { btAtlaseClick(); });
     connect(btAprekins, &QPushButton::clicked, this, [this] { btAprekinsClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { hide(); });
@@ -118,10 +121,19 @@ TTekAtlikApr::TTekAtlikApr(QWidget* owner, const SesijasVide& s) : ui::Form(owne
             chkSutitProcesa_mail->setChecked(r.readBool(QStringLiteral("SutitProces_Mail")));
         if (r.valueExists(QStringLiteral("TekAtlikVeids"))) {
             const int veids = r.readInteger(QStringLiteral("TekAtlikVeids"));
-            if (veids >= 0 && veids <= 9 && veids != 3 && veids != 5) rdAprVeids->setItemIndex(veids);
+            if (veids >= 0 && veids <= 9) rdAprVeids->setItemIndex(veids);
         }
     }
+    KomanduStavoklis();
     UzstaditFontu(this);
+}
+
+bool TTekAtlikApr::VarIzpildit(int veids) const {
+    return veids == 3 || veids == 5 || IrTiesibas(m_s.lietotajs, QStringLiteral("35"), 1);
+}
+
+void TTekAtlikApr::KomanduStavoklis() {
+    btAprekins->setEnabled(VarIzpildit(rdAprVeids->itemIndex()));
 }
 
 TTekAtlikApr::~TTekAtlikApr() {
@@ -131,6 +143,29 @@ TTekAtlikApr::~TTekAtlikApr() {
     r.writeString(QStringLiteral("TekAtlikAutoPlkst"), shTekAtlikPlkst->text());
     r.writeBool(QStringLiteral("SutitProces_Mail"), chkSutitProcesa_mail->isChecked());
     r.writeInteger(QStringLiteral("TekAtlikVeids"), rdAprVeids->itemIndex());
+}
+
+const std::vector<std::unique_ptr<TPrNeatbilstiba>>& TTekAtlikApr::Neatbilstibas() {
+    if (m_neatbilstibas.empty()) m_neatbilstibas = NeatbilstibuFormas(*m_s.c);
+    for (const auto& f : m_neatbilstibas)
+        UzstaditSesiju(*f, m_s.lietotajs, m_s.firma);
+    return m_neatbilstibas;
+}
+
+TPrArtikuluParbaude& TTekAtlikApr::PrArtikuluParbaude() {
+    if (!m_artikuli) m_artikuli = std::make_unique<TPrArtikuluParbaude>(*m_s.c);
+    UzstaditSesiju(*m_artikuli, m_s.lietotajs, m_s.firma);
+    return *m_artikuli;
+}
+
+void TTekAtlikApr::NeatbilstibuAtskaitesAddReports() {
+    NeatbilstibuAtskaites.reports.clear();
+    for (const auto& f : Neatbilstibas())
+        NeatbilstibuAtskaites.reports.push_back(&f->QuickRep1);
+}
+
+void TTekAtlikApr::RaditNeatbilstibuAtskaites() {
+    NeatbilstibuAtskaites.preview(this);
 }
 
 TAtlaseAtsk* TTekAtlikApr::Atlase() {
@@ -169,6 +204,7 @@ bool TTekAtlikApr::Jautat(const char* atslega, const QString& teksts) {
 bool TTekAtlikApr::btAprekinsClick() {
     if (!m_s.c) return false;
     const int veids = rdAprVeids->itemIndex();
+    if (!VarIzpildit(veids)) return false;
     const QString lietotajs = m_s.lietotajs.LietotajaVards;
     TAtlaseAtsk* a = Atlase();
     switch (veids) {
@@ -193,6 +229,13 @@ bool TTekAtlikApr::btAprekinsClick() {
                                                             "(Tas ir neatgriezensisks process !!!)")))
             return false;
         break;
+    case 3:
+        // the reports only read: no question, and the preview runs them
+        RaditNeatbilstibuAtskaites();
+        return true;
+    case 5:
+        PrArtikuluParbaude().QuickRep1.preview(this);
+        return true;
     case 0:
     case 4:
     case 8:

@@ -1,6 +1,10 @@
 #pragma once
 #include "common/data/SesijasVide.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Form.h"
+
+#include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLineEdit;
@@ -8,6 +12,8 @@ class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class TAtlaseAtsk;
+class TPrArtikuluParbaude;
+class TPrNeatbilstiba;
 namespace ui {
 class RadioGroup;
 }
@@ -26,8 +32,13 @@ public:
     QCheckBox* chkSutitProcesa_mail = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QProgressBar* Termometrs = nullptr;
+    // "NEATBILSTĪBU ATSKAITES": the six consistency checks as one report.
+    rep::Composite NeatbilstibuAtskaites;
 
-    void IestatitSesiju(const SesijasVide& s) { m_s = s; }
+    void IestatitSesiju(const SesijasVide& s) {
+        m_s = s;
+        KomanduStavoklis();
+    }
     void btAtlaseClick();
     // Runs the chosen kind after its question; false when it was not run to its end.
     bool btAprekinsClick();
@@ -36,6 +47,11 @@ public:
     void AutoAprekins(int veids);
     // The window's own selection dialog.
     TAtlaseAtsk* Atlase();
+    // The consistency checks, made on first use and kept while the window lives: the six of the
+    // composite in their order, and the article check that prints alone.
+    const std::vector<std::unique_ptr<TPrNeatbilstiba>>& Neatbilstibas();
+    TPrArtikuluParbaude& PrArtikuluParbaude();
+    void RaditNeatbilstibuAtskaites();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -44,7 +60,13 @@ private:
     void Statuss(const QString& teksts);
     void SummuParbaude();
     bool Jautat(const char* atslega, const QString& teksts);
+    void NeatbilstibuAtskaitesAddReports();
+    // Whether the user may run that kind: the writing ones need the right to change.
+    bool VarIzpildit(int veids) const;
+    void KomanduStavoklis();
     SesijasVide m_s;
+    std::vector<std::unique_ptr<TPrNeatbilstiba>> m_neatbilstibas;
+    std::unique_ptr<TPrArtikuluParbaude> m_artikuli;
 };
 
 extern TTekAtlikApr* TekAtlikApr;

@@ -25,8 +25,18 @@ void bezIepirkumaCenas(TDrukasForma& f, db::Connection& c) {
     a->UzstaditVirsrakstu(QStringLiteral("DEMO ") + f.FormasVards().toUpper());
 }
 
+// The consistency checks read the whole database: the demo firm's data as it is, under their titles.
 const bool servisaIevades = pievienotIevades({
     {QStringLiteral("PrBeziepCenas"), {bezIepirkumaCenas, QStringLiteral("DEMO-1")}},
+    {QStringLiteral("PrApmaksuSummuParbaude"), {drukas_ievades::bezParametriem, {}}},
+    {QStringLiteral("PrApmaksatasPZSaitesParbaude"), {drukas_ievades::bezParametriem, {}}},
+    {QStringLiteral("PrPZParmaksuParbaude"),
+     {drukas_ievades::bezParametriem, QStringLiteral("PAVADZĪMJU PĀRMAKSAS PĀRBAUDE")}},
+    {QStringLiteral("PrApmPZNelegalizParbaude"), {drukas_ievades::bezParametriem, {}}},
+    {QStringLiteral("PrAtgriesanasParbaude"), {drukas_ievades::bezParametriem, {}}},
+    {QStringLiteral("PrPZBezsaturaParbaude"),
+     {drukas_ievades::bezParametriem, QStringLiteral("PAVADZĪMES BEZ SATURA GALVA BEZ SUMMĀM")}},
+    {QStringLiteral("PrArtikuluParbaude"), {drukas_ievades::bezParametriem, {}}},
 });
 
 } // namespace drukas_ievades::servisa_atskaites

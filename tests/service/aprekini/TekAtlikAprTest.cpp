@@ -1,12 +1,17 @@
 #include "app/AutomatiskieProcesi.h"
+#include "common/data/Epasts.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/RadioGroup.h"
 #include "service/aprekini/AprekinuServiss.h"
 #include "service/aprekini/TekAtlikAprForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/testlib/ReportTexts.h"
+#include "tests/testlib/TabuluNospiedums.h"
 
 #include <QAbstractButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 namespace {
@@ -175,27 +180,45 @@ TEST_F(TekAtlikAprTest, EuroCorrectionMendsCentsOnceAndLogsTheOtherCosts) {
     EXPECT_EQ(otrais.pardosana + otrais.sanemsana, 0);
 }
 
-// The window as it opens: the consistency reports wait for their forms, every other command can act.
-// The optimised rebuilds work the chosen departments alone, the one with zero rows adding them, each
-// department's step in the status bar; kind 7 asks, re-links and says it is done.
+// The window as it opens: every kind and command can act. The optimised rebuilds work the chosen
+// departments alone, the one with zero rows adding them, each department's step in the status bar,
+// and mail the service address at their start and end when the window says so; kind 7 asks, re-links
+// and says it is done.
 TEST_F(TekAtlikAprTest, TheOptimisedRebuildsWorkTheChosenDepartments) {
+    Izpildit(QStringLiteral("UPDATE N_ISI2 SET SERVIS_MAIL = 'serviss@zovade.lv'"));
+    c().shared().commitRetaining();
     auto* w = Atvert<TTekAtlikApr>(kAprekinuIzvelne);
     ASSERT_TRUE(w);
+    IerakstitEpastu pasts;
+    IestatitServisaEpastu(&pasts);
+    const auto atjaunot = qScopeGuard([] { IestatitServisaEpastu(nullptr); });
     QStringList atspejoti;
     for (QAbstractButton* b : w->rdAprVeids->findChildren<QAbstractButton*>())
         if (!b->isEnabled()) atspejoti << b->text();
-    EXPECT_EQ(atspejoti.size(), 2);
-    EXPECT_TRUE(atspejoti.value(1).startsWith(QStringLiteral("Atkārtojošos artikulu")));
+    EXPECT_EQ(atspejoti, QStringList());
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     QStringList statusi;
     QObject::connect(w->StatusBar1, &QStatusBar::messageChanged, w, [&](const QString& t) {
         if (!t.isEmpty()) statusi << t;
     });
     testlib::Window k = klerks.on(w);
     w->Atlase()->NodalaIsnWhere = db::Condition().add(QStringLiteral("ISN"), db::Op::Equal, {3});
-    for (int veids : {4, 8}) {
+    for (auto [veids, sutit] : {std::pair{4, true}, std::pair{8, true}, std::pair{4, false}}) {
         statusi.clear();
+        pasts.vestules.clear();
         w->rdAprVeids->setItemIndex(veids);
+        k.tick(QStringLiteral("Sūtīt procesa e-mailus tekošo atlikumu pārrēķinā"), sutit);
         k.press(QStringLiteral("Piešķirt/Atskaite"));
+        if (sutit) {
+            ASSERT_EQ(pasts.vestules.size(), 2);
+            EXPECT_EQ(pasts.vestules.front().adresati, QStringLiteral("serviss@zovade.lv"));
+            EXPECT_EQ(pasts.vestules.front().tema, QStringLiteral("Tekosie atlikumi"));
+            EXPECT_EQ(pasts.teksti(),
+                      (QStringList{QStringLiteral("Tekošo atlikumu pārrēķins - sākums"),
+                                   QStringLiteral("Tekošo atlikumu pārrēķins - process pabeigts ")}));
+        } else {
+            EXPECT_TRUE(pasts.vestules.isEmpty());
+        }
         EXPECT_TRUE(statusi.contains(QStringLiteral("Ievietoju nodaļu: Veikals Centrs"))) << statusi.join(u'\n').toStdString();
         EXPECT_FALSE(statusi.contains(QStringLiteral("Ievietoju nodaļu: Veikals Jelgava")));
         EXPECT_EQ(statusi.contains(QStringLiteral("Ievietoju 0 atlikumus nodaļā: Veikals Centrs")), veids == 8);
@@ -232,4 +255,91 @@ TEST_F(TekAtlikAprTest, TheDailyRunFromTheShellsTimerRunsThisWindow) {
             << veids;
     }
     EXPECT_EQ(TekAtlikApr->StatusBar1->currentMessage().isEmpty(), false);
+}
+
+// Kind 3 previews the six consistency checks as one report, in their order, each run logged, and kind
+// 5 the article check alone; neither asks, and the previews show no clipped text.
+TEST_F(TekAtlikAprTest, TheConsistencyChecksPreviewTogetherAndTheArticleCheckAlone) {
+    Izpildit(
+        QStringLiteral("UPDATE N_KLPREC SET ARTIKULS3 = (SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 2) WHERE "
+                       "ISN = 3"));
+    c().shared().commitRetaining();
+    auto* w = Atvert<TTekAtlikApr>(kAprekinuIzvelne);
+    ASSERT_TRUE(w);
+    QStringList virsraksti, cits;
+    int lapas = 0;
+    rep::setPreviewRunner([&](rep::PreviewDialog& dlg) {
+        virsraksti = textsOf(dlg.document(), QStringLiteral("lbVirsraksts"));
+        cits = textsOf(dlg.document(), QStringLiteral("FLAG"));
+        lapas = dlg.pageCount();
+        EXPECT_EQ(testlib::clippedTexts(&dlg), QStringList());
+    });
+    const auto atjaunot = qScopeGuard([] { rep::setPreviewRunner({}); });
+    testlib::Window k = klerks.on(w);
+    w->rdAprVeids->setItemIndex(3);
+    k.press(QStringLiteral("Piešķirt/Atskaite"));
+    EXPECT_EQ(w->NeatbilstibuAtskaites.title, QStringLiteral("NEATBILSTĪBU ATSKAITES"));
+    EXPECT_EQ(virsraksti,
+              (QStringList{QStringLiteral("APMAKSAS SUMMU IZLIETOJUMA PĀRBAUDES REZULTĀTI"),
+                           QStringLiteral("APMAKSU SAITES AR PAVADZĪMĒM PĀRBAUDE"),
+                           QStringLiteral("PAVADZĪMJU PĀRMAKSAS PĀRBAUDE"),
+                           QStringLiteral("APMAKUS UN PAVADZĪMJU APSTIPRINĀTS/NEAPSTIPRINĀTS ATBILSTĪBAS "
+                                          "PĀRBAUDE"),
+                           QStringLiteral("ATGRIEŠANAS PĀRBAUDE"),
+                           QStringLiteral("PAVADZĪMES BEZ SATURA GALVA BEZ SUMMĀM")}));
+    EXPECT_GE(lapas, 6);
+    // each check's run writes its log row under the check's name and caption
+    EXPECT_EQ(db::scalar<int>(
+                  c(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND "
+                                      "PIEZIMES = 'PrPZParmaksuParbaude APMAKSAS PĀRBAUDES REZULTĀTI'")),
+              1);
+    EXPECT_EQ(db::scalar<int>(
+                  c(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND "
+                                      "PIEZIMES STARTING WITH 'Pr'")),
+              6);
+    w->rdAprVeids->setItemIndex(5);
+    k.press(QStringLiteral("Piešķirt/Atskaite"));
+    EXPECT_EQ(virsraksti, QStringList{QStringLiteral("ARTIKULU ATKĀRTOŠANĀS PĀRBAUDES REZULTĀTI")});
+    EXPECT_TRUE(cits.contains(QStringLiteral("1->3")) && cits.contains(QStringLiteral("3->1")))
+        << cits.join(u' ').toStdString();
+    EXPECT_TRUE(klerks.shown().isEmpty());
+}
+
+// A user who may only look runs no writing kind, but previews the consistency checks: the command
+// follows the kind chosen.
+TEST_F(TekAtlikAprTest, AViewOnlyUserPreviewsTheChecksAndRunsNoWritingKind) {
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("35_TFFF"));
+    auto* w = Atvert<TTekAtlikApr>(kAprekinuIzvelne);
+    ASSERT_TRUE(w);
+    int skati = 0;
+    rep::setPreviewRunner([&](rep::PreviewDialog&) { ++skati; });
+    const auto atjaunot = qScopeGuard([] { rep::setPreviewRunner({}); });
+    testlib::Window k = klerks.on(w);
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList{QStringLiteral("Piešķirt/Atskaite")});
+    k.press(QStringLiteral("Atkārtojošos artikulu pārbaude"));
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    k.press(QStringLiteral("Piešķirt/Atskaite"));
+    EXPECT_EQ(skati, 1);
+    k.press(QStringLiteral("Apmaksu dzēšana un \"pārlikšana\" uz pavadzīmēm par jaunu"));
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList{QStringLiteral("Piešķirt/Atskaite")});
+}
+
+// Every writing kind asks first, and a "No" leaves every table of the database as it was.
+TEST_F(TekAtlikAprTest, ANoToAnyWritingKindLeavesEveryTable) {
+    Sanemts(3, "02.01.2030", 2, 1.5);
+    c().shared().commitRetaining();
+    auto* w = Atvert<TTekAtlikApr>(kAprekinuIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+    for (int veids : {1, 2, 6, 7, 9}) {
+        SCOPED_TRACE(veids);
+        w->rdAprVeids->setItemIndex(veids);
+        const qsizetype jautajumi = klerks.shown().size();
+        klerks.answer(ui::No);
+        k.press(QStringLiteral("Piešķirt/Atskaite"));
+        EXPECT_EQ(klerks.shown().size(), jautajumi + 1);
+        EXPECT_TRUE(klerks.shown().last().startsWith(QStringLiteral("Vai tiešām vēlaties")));
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+    }
 }
