@@ -333,6 +333,12 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
     });
+    // the Horizon export after that import: the accounting export window made hidden when it is not
+    // there yet; no sender marks the timer's run, which shows no box and lets nothing escape
+    procesi.RegistretDarbuArRezultatu("TExpQuivo::btHorizonExportsClick", [owner] {
+        VisiLogi();
+        return GetExpQuivo(owner)->btHorizonExportsClick(nullptr);
+    });
 }
 
 namespace {
