@@ -511,8 +511,9 @@ HorizonDokuments::HorizonDokuments(HorizonVeids v, const HorizonRinda& galva, co
 
 std::optional<QString> HorizonNomenklatura(const QString& pamats) {
     const QString nom = pamats.section(QLatin1Char('|'), 0, 0).trimmed();
-    if (!Cipari(nom)) return std::nullopt;
-    return nom;
+    if (!Cipari(nom) || nom.size() > 18) return std::nullopt;
+    // as a JSON number: "051" would make the text invalid
+    return QString::number(nom.toLongLong());
 }
 
 QString HorizonNumuraTeksts(const HorizonRinda& r) {

@@ -79,8 +79,8 @@ struct HorizonGramatojums {
 std::vector<HorizonGramatojums> HorizonGramatojumi(HorizonVeids v, const std::vector<HorizonRinda>& dokumenta,
                                                    const std::vector<HorizonKonts>& konti);
 
-// A posting kind's nomenclature key: its PAMATS up to the first "|", trimmed; nothing when that is not
-// a whole number.
+// A posting kind's nomenclature key as a JSON number: its PAMATS up to the first "|", trimmed; nothing
+// when that is not a whole number.
 std::optional<QString> HorizonNomenklatura(const QString& pamats);
 // The waybill's number as the service gets it: series "-" number, or the number alone.
 QString HorizonNumuraTeksts(const HorizonRinda& r);

@@ -179,7 +179,7 @@ TEST_F(HorizonTests, DocumentAndClientCardTexts) {
     k.debets = QStringLiteral("17");
     HorizonDokuments d(HorizonVeids::Sanemsana, g, k, QStringLiteral("77"));
     EXPECT_TRUE(d.Rinda(k, -12.5));
-    k.pamats = QStringLiteral(" 52 | A7 ");
+    k.pamats = QStringLiteral(" 052 | A7 ");
     EXPECT_TRUE(d.Rinda(k, 3.005));
     k.pamats = QStringLiteral("53|A7|Prece \"Nr 1\"|x");
     EXPECT_TRUE(d.Rinda(k, 1000));
