@@ -668,6 +668,8 @@ TEST_F(KlerkaDiena, HorizonExportOfTheMonthFromTheMenu) {
     for (int i = 0; i < atslegas.size(); ++i)
         serveris.Dzesana(QStringLiteral("TNdmPvzSale/"), atslegas[i], i == 0 ? 200 : 204);
     w->btDelHorizonExport->show();
+    testlib::showAndSettle(w);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(w->tabHorizon), QStringList());
     logs.press(QStringLiteral("Dzēst Horizon eksportu"));
     EXPECT_EQ(serveris.Celi().size(), 2 * gaidits);
