@@ -652,3 +652,22 @@ TEST_F(HorizonTests, WithdrawalClearsTheMarksOn204Only) {
         "Paziņojums :\n")));
     EXPECT_EQ(Atzime("O_PAVADZ", s2), QStringLiteral("T/12"));
 }
+
+// A stop midway keeps what the service already took, marked, and leaves the rest for the next run.
+TEST_F(HorizonTests, StopMidwayKeepsWhatWasSent) {
+    exec(QStringLiteral("UPDATE N_KLIENT SET HORIZON_ID = 77 WHERE ISN = %1").arg(piegadatajs));
+    const int s1 = Gatava("S-1", {{p21, 1, 10, 21}});
+    const int s2 = Gatava("S-2", {{p21, 1, 20, 21}});
+    const int s3 = Gatava("S-3", {{p21, 1, 30, 21}});
+    c().shared().commitRetaining();
+    serveris.Dokumenti(QStringLiteral("TNdmPvzIn/"), QStringLiteral("51"));
+    ui::RecordingProgress p;
+    // three rows looked over, then the first waybill sent before the stop
+    p.cancelAfter = 5;
+    EXPECT_THROW(EksportetUzHorizon(c(), Darbs(), HorizonVeids::Sanemsana, zinas, p), core::Cancelled);
+    EXPECT_EQ(Atzime("O_PAVADZ", s1), QStringLiteral("T/11"));
+    EXPECT_EQ(Atzime("O_PAVADZ", s2), QStringLiteral("F/0"));
+    EXPECT_EQ(Atzime("O_PAVADZ", s3), QStringLiteral("F/0"));
+    EXPECT_EQ(Eksportet(HorizonVeids::Sanemsana).nosutitas, 2);
+    EXPECT_EQ(serveris.Celi().size(), 3);
+}
