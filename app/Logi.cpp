@@ -61,6 +61,7 @@
 #include "exchange/rekini/RekiniWhatsappForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "exchange/rekini/RekinuSutitaji.h"
+#include "platform/core/Error.h"
 #include "platform/ui/Form.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
 #include "reports/clients/KlientuAtskaisuLogi.h"
@@ -81,6 +82,7 @@
 #include "service/pasizmaksa/PasizmaksasLogi.h"
 #include "service/periodi/PerioduLogi.h"
 #include "service/riki/RikuLogi.h"
+#include "sesija/Kludas.h"
 #include "settings/IestatijumuLogi.h"
 #include <QDir>
 
@@ -362,6 +364,20 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
                                       [owner] { return GetLatakkoImports(owner, GalvenaSesija())->DienasApmaina(); });
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
+    });
+    // the Horizon export after that import: the accounting export window made hidden when it is not
+    // there yet; no sender marks the timer's run, which shows no box; a failure waits in the error log
+    // and the timer goes on, as after the import
+    procesi.RegistretDarbuArRezultatu("TExpQuivo::btHorizonExportsClick", [owner] {
+        try {
+            VisiLogi();
+            return GetExpQuivo(owner)->btHorizonExportsClick(nullptr);
+        } catch (const core::Error& e) {
+            InsertErrorDB(QStringLiteral("TExpQuivo::btHorizonExportsClick"), e.message());
+        } catch (const std::exception& e) {
+            InsertErrorDB(QStringLiteral("TExpQuivo::btHorizonExportsClick"), QString::fromLocal8Bit(e.what()));
+        }
+        return true;
     });
 }
 

@@ -26,20 +26,30 @@ QString HorizonPavadzimjuVaicajums(const QDate& no) {
 
 net::HttpResponse HorizonVaicat(const QString& adrese, const QString& lietotajs, const QString& parole,
                                 const QString& vaicajums, int sekundes) {
+    // the query's values go as pairs, so the client encodes their blanks and quotes
+    HorizonPieprasijums p;
+    p.cels = vaicajums.section(QLatin1Char('?'), 0, 0);
+    for (const QString& v :
+         vaicajums.section(QLatin1Char('?'), 1).split(QLatin1Char('&'), Qt::SkipEmptyParts))
+        p.vaicajums << qMakePair(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+    return HorizonPieprasit(adrese, lietotajs, parole, p, sekundes);
+}
+
+net::HttpResponse HorizonPieprasit(const QString& adrese, const QString& lietotajs, const QString& parole,
+                                   const HorizonPieprasijums& p, int sekundes, const QString& sertifikats) {
     net::HttpClient h;
     h.connectTimeoutSeconds = sekundes;
     h.totalTimeoutSeconds = 2 * sekundes;
-    // the query's values go as pairs, so the client encodes their blanks and quotes
-    net::HttpClient::Pairs pari;
-    for (const QString& p :
-         vaicajums.section(QLatin1Char('?'), 1).split(QLatin1Char('&'), Qt::SkipEmptyParts))
-        pari << qMakePair(p.section(QLatin1Char('='), 0, 0), p.section(QLatin1Char('='), 1));
+    h.caFile = sertifikats;
     const QByteArray pieeja = (lietotajs + QLatin1Char(':') + parole).toUtf8().toBase64();
-    return h.get(
-        adrese + vaicajums.section(QLatin1Char('?'), 0, 0), pari,
-        {{QStringLiteral("Authorization"), QStringLiteral("Basic ") + QString::fromLatin1(pieeja)},
-         {QStringLiteral("Accept"), QStringLiteral("application/json, text/plain; q=0.9, text/html;q=0.8,")},
-         {QStringLiteral("Accept-Charset"), QStringLiteral("utf-8, *;q=0.8")}});
+    const net::HttpClient::Pairs galvenes = {
+        {QStringLiteral("Authorization"), QStringLiteral("Basic ") + QString::fromLatin1(pieeja)},
+        {QStringLiteral("Accept"), QStringLiteral("application/json, text/plain; q=0.9, text/html;q=0.8,")},
+        {QStringLiteral("Accept-Charset"), QStringLiteral("utf-8, *;q=0.8")}};
+    const QString url = adrese + p.cels;
+    if (p.metode == "POST") return h.post(url, p.saturs, QStringLiteral("application/json"), galvenes);
+    if (p.metode == "DELETE") return h.del(url, galvenes);
+    return h.get(url, p.vaicajums, galvenes);
 }
 
 namespace {

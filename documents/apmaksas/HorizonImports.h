@@ -22,6 +22,20 @@ QString HorizonPavadzimjuVaicajums(const QDate& no);
 net::HttpResponse HorizonVaicat(const QString& adrese, const QString& lietotajs, const QString& parole,
                                 const QString& vaicajums, int sekundes = 180);
 
+// The service's one way of asking, for every method: the address joined with the resource path as it
+// stands, the query's pairs encoded, basic authentication and the service's headers; a POST's body
+// goes as JSON in UTF-8. `sekundes` to connect and as many more for the answer; `sertifikats`, when
+// given, is trusted instead of the system's store.
+struct HorizonPieprasijums {
+    QByteArray metode = "GET"; // GET, POST or DELETE
+    QString cels;
+    net::HttpClient::Pairs vaicajums;
+    QByteArray saturs;
+};
+net::HttpResponse HorizonPieprasit(const QString& adrese, const QString& lietotajs, const QString& parole,
+                                   const HorizonPieprasijums& p, int sekundes = 180,
+                                   const QString& sertifikats = {});
+
 // One paid sales document of the answer.
 struct HorizonPavadzime {
     QString pkDok, klientaAtsauce, dokNr;

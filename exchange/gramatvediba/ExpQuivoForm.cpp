@@ -1,12 +1,14 @@
 #include "exchange/gramatvediba/ExpQuivoForm.h"
 
 #include "common/data/Epasts.h"
+#include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "exchange/gramatvediba/Exp1CEksports.h"
 #include "exchange/gramatvediba/GralsEksports.h"
+#include "exchange/gramatvediba/HorizonEksports.h"
 #include "exchange/gramatvediba/JumisEksports.h"
 #include "exchange/gramatvediba/QuivoEksports.h"
 #include "exchange/gramatvediba/ZalktisEksports.h"
@@ -345,12 +347,20 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         for (QCheckBox* c : {chkHorizonSanem, chkHorizonIzrakst, chkHorizonAtgr, chkHorizonKopaArApmaksam})
             g->addWidget(c, r++, 0, 1, 2);
         g->setRowStretch(r, 1);
+        auto* labi = new QVBoxLayout;
+        btHorizonAtlase = Poga(t, "btHorizonAtlase", "&Atlase");
+        btHorizonExports = Poga(t, "btHorizonExports", "Eksportēt");
+        // kept for the service's staff: nothing in the window shows it
+        btDelHorizonExport = Poga(t, "btDelHorizonExport", "Dzēst Horizon eksportu");
+        btDelHorizonExport->hide();
+        labi->addStretch(1);
+        labi->addWidget(btDelHorizonExport);
+        labi->addWidget(btHorizonAtlase);
+        labi->addWidget(btHorizonExports);
+        g->addLayout(labi, 3, 2, r - 2, 1);
+        g->setColumnStretch(1, 1);
         Lappuses->addTab(t, QStringLiteral("Horizon"));
     }
-    // the tabs whose exports are not built stay closed
-    for (int i = 1; i < Lappuses->count(); ++i)
-        Lappuses->setTabEnabled(i, Lappuses->widget(i) == tabTilde || Lappuses->widget(i) == tabZalktis ||
-                                       Lappuses->widget(i) == tabLursoft || Lappuses->widget(i) == tab1C);
 
     auto* apaksa = new QHBoxLayout;
     LaikaPeriods = new QGroupBox(QStringLiteral("Laika periods"), this);
@@ -389,6 +399,10 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
     connect(btLursoftXMLDir, &QPushButton::clicked, this, [this] { btLursoftXMLDirClick(); });
     connect(btLursoftXMLAtlase, &QPushButton::clicked, this, [this] { btLursoftXMLAtlaseClick(); });
     connect(btLursoftXMLExport, &QPushButton::clicked, this, [this] { btLursoftXMLExportClick(); });
+    connect(btHorizonAtlase, &QPushButton::clicked, this, [this] { btHorizonAtlaseClick(); });
+    connect(btHorizonExports, &QPushButton::clicked, this,
+            [this] { btHorizonExportsClick(btHorizonExports); });
+    connect(btDelHorizonExport, &QPushButton::clicked, this, [this] { btDelHorizonExportClick(); });
     // the interlocks run whenever a box changes, by a click or by code
     connect(chkQuivoKlienti, &QCheckBox::toggled, this, [this] { chkQuivoKlientiClick(); });
     connect(chkQuivoApmaksa, &QCheckBox::toggled, this, [this] { chkQuivoApmaksaClick(); });
@@ -398,7 +412,7 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
     for (QCheckBox* c :
          {chkQuivoSanemsana, chkQuivoApmaksa, chkQuivoPavout, chkQuivoAtgr, chkQuivoParv, chkQuivoKlienti,
           chkSorveltDalSanem, chkSorveltDalIzrakst, chkSorveltDalParv, chkSorveltDalAtgr, chkSorveltRevSanem,
-          chkSorveltRevIzrakst, chkSorveltRevAtgr})
+          chkSorveltRevIzrakst, chkSorveltRevAtgr, chkHorizonSanem, chkHorizonIzrakst, chkHorizonAtgr})
         connect(c, &QCheckBox::toggled, this, [this] { iespejot(); });
 
     // the shared selection instances, each preset to the user's departments
@@ -532,6 +546,10 @@ void TExpQuivo::iespejot() {
     // an export without a ticked kind has nothing to write, a clearing nothing to clear
     btQUIVO->setEnabled(dokumenti || v.klienti);
     btdzestExpPazimi->setEnabled(dokumenti);
+    // the Horizon run sends the ticked kinds; the withdrawal knows receiving and issued waybills only
+    btHorizonExports->setEnabled(chkHorizonSanem->isChecked() || chkHorizonIzrakst->isChecked() ||
+                                 chkHorizonAtgr->isChecked());
+    btDelHorizonExport->setEnabled(chkHorizonSanem->isChecked() || chkHorizonIzrakst->isChecked());
 }
 
 void TExpQuivo::btQuivoDirClick() {
@@ -844,4 +862,141 @@ void TExpQuivo::bt1CExportsClick() {
     if (!beigts) return;
     ui::msg().show(TranslateLine(objectName(), QStringLiteral("bt1CExportsClick1"),
                                  QStringLiteral("Pavadzīmju eksports uz 1C pabeigts !!!")));
+}
+
+namespace {
+
+// The Horizon run's messages: boxes for the clerk who pressed the button, the error log for the
+// timer's run, which nobody watches.
+class HorizonLogaZinas : public IHorizonZinas {
+public:
+    HorizonLogaZinas(const SesijasVide& s, bool automatiski) : m_s(s), m_auto(automatiski) {}
+    void Zina(const QString& teksts) override {
+        if (m_auto)
+            InsertErrorDB(zurnals(), m_s.lietotajs.LietotajaVards, QStringLiteral("TExpQuivo::ExpHorizon"),
+                          teksts);
+        else
+            ui::msg().show(teksts);
+    }
+    void Kluda(const QString& tags, const QString& teksts) override {
+        if (m_auto)
+            InsertErrorDB(zurnals(), m_s.lietotajs.LietotajaVards, tags, teksts);
+        else
+            MyErrorHandle(zurnals(), m_s.lietotajs.LietotajaVards, tags, teksts);
+    }
+
+private:
+    db::Connection& zurnals() const { return m_s.zurnals ? *m_s.zurnals : *m_s.c; }
+    const SesijasVide& m_s;
+    bool m_auto;
+};
+
+QString KludasTeksts(const std::exception& e) {
+    if (auto* k = dynamic_cast<const core::Error*>(&e)) return k->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+HorizonPieeja TExpQuivo::horizonPieeja() const {
+    HorizonPieeja p;
+    p.adrese = edHorizonAdrese->text();
+    p.lietotajs = edHorizonUserName->text();
+    p.parole = edHorizonPasword->text();
+    p.sekundes = HorizonSekundes;
+    p.sertifikats = HorizonSertifikats;
+    return p;
+}
+
+void TExpQuivo::btHorizonAtlaseClick() {
+    TAtlaseAtsk* a = RaditAtlaseHorizonExport(this);
+    a->PaslepptVisasLapas();
+    for (QWidget* l : {a->Klienti, a->KlientuGrupas, a->Agenti})
+        a->RaditLapu(l);
+    a->showModal(this);
+}
+
+bool TExpQuivo::btHorizonExportsClick(QObject* sender) {
+    // a timer's tick while a run lets the events through waits for the next tick
+    if (m_horizonStrada) return false;
+    const bool automatiski = sender == nullptr;
+    const SesijasVide s = m_sesija();
+    HorizonLogaZinas z(s, automatiski);
+    const struct {
+        QLineEdit* e;
+        const char* atslega;
+        const char* teksts;
+    } obligati[] = {{edHorizonAdrese, "edHorizonAdrese", "Nav ievādīta HORIZON REST vietne !!!"},
+                    {edHorizonUserName, "edHorizonUserName", "Nav ievadīts lietotāja vārds !!!"},
+                    {edHorizonPasword, "edHorizonPasword", "Nav ievadīta partole !!!"}};
+    for (const auto& o : obligati)
+        if (o.e->text().isEmpty()) {
+            z.Zina(TranslateLine(objectName(), QLatin1String(o.atslega), QString::fromUtf8(o.teksts)));
+            if (!automatiski && isVisible()) o.e->setFocus();
+            return true;
+        }
+    m_horizonStrada = true;
+    m_horizonAutomatiski = automatiski;
+    struct Beigas {
+        TExpQuivo* w;
+        ~Beigas() {
+            w->m_horizonStrada = false;
+            w->m_horizonAutomatiski = false;
+        }
+    } beigas{this};
+    // a kind that stops does not keep the next one from running
+    if (chkHorizonSanem->isChecked()) ExpHorizon(1);
+    if (chkHorizonIzrakst->isChecked()) ExpHorizon(3);
+    if (chkHorizonAtgr->isChecked()) ExpHorizon(4);
+    return true;
+}
+
+void TExpQuivo::ExpHorizon(int veids) {
+    const SesijasVide s = m_sesija();
+    HorizonLogaZinas z(s, m_horizonAutomatiski);
+    const HorizonVeids v = veids == 1   ? HorizonVeids::Sanemsana
+                           : veids == 3 ? HorizonVeids::Izrakstisana
+                                        : HorizonVeids::Atgriesana;
+    HorizonDarbs d;
+    d.pieeja = horizonPieeja();
+    d.no = DatumsNo->date();
+    d.lidz = DatumsLidz->date();
+    const TAtlaseAtsk& a = *RaditAtlaseHorizonExport(this);
+    const QuivoAtlase atlase = QuivoAtlaseNo(a, a);
+    d.klienti = atlase.klienti;
+    d.klGrupas = atlase.klGrupas;
+    d.agenti = v == HorizonVeids::Sanemsana      ? atlase.agentiSanem
+               : v == HorizonVeids::Izrakstisana ? atlase.agentiIzrakst
+                                                 : atlase.agentiAtgr;
+    const auto darbs = [&](ui::IProgress& p) { EksportetUzHorizon(*s.c, d, v, z, p); };
+    try {
+        if (m_horizonAutomatiski)
+            darbs(ui::noProgress());
+        else
+            ui::runJob(this, windowTitle(), darbs);
+    } catch (const std::exception& e) {
+        // the waybills sent before stay marked; the rest wait for the next run
+        z.Kluda(QStringLiteral("TExpQuivo::ExpHorizon"), KludasTeksts(e));
+    }
+}
+
+void TExpQuivo::btDelHorizonExportClick() {
+    if (m_horizonStrada) return;
+    m_horizonStrada = true;
+    struct Beigas {
+        bool& s;
+        ~Beigas() { s = false; }
+    } beigas{m_horizonStrada};
+    const SesijasVide s = m_sesija();
+    HorizonLogaZinas z(s, false);
+    const HorizonPieeja p = horizonPieeja();
+    const QDate no = DatumsNo->date(), lidz = DatumsLidz->date();
+    const bool sanem = chkHorizonSanem->isChecked(), izrakst = chkHorizonIzrakst->isChecked();
+    try {
+        ui::runJob(this, windowTitle(), [&](ui::IProgress& gaita) {
+            DzestHorizonEksportu(*s.c, p, no, lidz, sanem, izrakst, z, gaita);
+        });
+    } catch (const core::Error& e) {
+        z.Kluda(QStringLiteral("TExpQuivo::btDelHorizonExportClick"), e.message());
+    }
 }

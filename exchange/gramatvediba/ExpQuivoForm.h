@@ -14,6 +14,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class TAtlaseAtsk;
+struct HorizonPieeja;
 struct JumisDarbs;
 namespace ui {
 class RadioGroup;
@@ -28,7 +29,8 @@ using QuivoSesijasAvots = std::function<SesijasVide()>;
 // "Datu eksports uz Finansu Sistēmām": the documents of a period handed to accounting systems. The
 // Sorvelt tab writes QuivoExp.xlsx (and its XML form), the Tildes Jumis tab Klienti.xml and Tilde.xml,
 // each marking what it wrote; the Zalktis tab Zalktis.xml, the Grāls tab Grals.xml and the 1C tab
-// 1C.xml, marking what it wrote. The Horizon tab keeps its settings until its export comes.
+// 1C.xml, marking what it wrote; the Horizon tab sends the waybills to the Horizon service, marking each
+// one it took, and withdraws them again.
 class TExpQuivo : public ui::Form {
 public:
     TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija);
@@ -78,6 +80,7 @@ public:
     QLineEdit *edHorizonAdrese = nullptr, *edHorizonUserName = nullptr, *edHorizonPasword = nullptr;
     QCheckBox *chkHorizonSanem = nullptr, *chkHorizonIzrakst = nullptr, *chkHorizonAtgr = nullptr,
               *chkHorizonKopaArApmaksam = nullptr;
+    QPushButton *btHorizonAtlase = nullptr, *btHorizonExports = nullptr, *btDelHorizonExport = nullptr;
 
     void btQuivoDirClick();
     void btQUIVOClick();
@@ -105,6 +108,18 @@ public:
     void bt1C_DirClick();
     void bt1CAtlaseClick();
     void bt1CExportsClick();
+    // The Horizon tab: its selection, its run of the ticked kinds and the withdrawal of what was sent.
+    // A run with no sender is the main window's timer's: it shows no box (its messages go to the error
+    // log) and nothing escapes it. False when a run already goes on (nothing done).
+    bool btHorizonExportsClick(QObject* sender);
+    void btHorizonAtlaseClick();
+    void btDelHorizonExportClick();
+    // One run of one document kind (1 receiving, 3 issued, 4 return).
+    void ExpHorizon(int veids);
+    // Seconds to connect to the service and as many more for its answer; a certificate trusted instead
+    // of the system's store (tests set the stand-in's).
+    int HorizonSekundes = 60;
+    QString HorizonSertifikats;
     // The Jumis tab's options as a run takes them (empty dimension fields get their defaults).
     JumisDarbs JumisIestatijumi();
 
@@ -122,8 +137,12 @@ protected:
 
 private:
     void iespejot();
+    HorizonPieeja horizonPieeja() const;
     void aizpilditApmaksuVeidus();
     QuivoSesijasAvots m_sesija;
+    // a Horizon run goes on; the one window keeps a second start (the timer's) from overlapping it
+    bool m_horizonStrada = false;
+    bool m_horizonAutomatiski = false;
     // settings the window keeps without a field of their own
     QString m_bezPvnRegNr, m_zalktisBezPvnRegNr;
 };

@@ -64,6 +64,17 @@ HttpResponse HttpClient::put(const QString& url, const QByteArray& body, const Q
     return send(url, body, contentType, headers, "PUT");
 }
 
+HttpResponse HttpClient::del(const QString& url, const Pairs& headers) const {
+    curlInitOnce();
+    const QUrl u(url);
+    if (!u.isValid() || u.scheme().isEmpty()) {
+        HttpResponse r;
+        r.error = QStringLiteral("Nederīga adrese: %1").arg(url);
+        return r;
+    }
+    return perform(u, nullptr, headers, "DELETE");
+}
+
 HttpResponse HttpClient::send(const QString& url, const QByteArray& body, const QString& contentType,
                               const Pairs& headers, const char* method) const {
     curlInitOnce();
@@ -78,7 +89,7 @@ HttpResponse HttpClient::send(const QString& url, const QByteArray& body, const 
     return perform(u, &body, h, method);
 }
 
-// One request: GET without a body, POST (or the method given) with one.
+// One request: GET (or the method given) without a body, POST (or the method given) with one.
 HttpResponse HttpClient::perform(const QUrl& u, const QByteArray* body, const Pairs& headers,
                                  const char* method) const {
     HttpResponse r;
@@ -98,6 +109,8 @@ HttpResponse HttpClient::perform(const QUrl& u, const QByteArray* body, const Pa
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, body->constData());
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, long(body->size()));
         if (method) curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method);
+    } else if (method) {
+        curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method);
     } else {
         curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     }

@@ -40,6 +40,8 @@ public:
     // PUT `body` to `url` as `contentType`, with the given request headers.
     HttpResponse put(const QString& url, const QByteArray& body, const QString& contentType,
                      const Pairs& headers = {}) const;
+    // DELETE `url` with the given request headers, no body.
+    HttpResponse del(const QString& url, const Pairs& headers = {}) const;
 
 private:
     HttpResponse send(const QString& url, const QByteArray& body, const QString& contentType,

@@ -2,8 +2,11 @@
 // A local stand-in on 127.0.0.1 for peers that take form or JSON posts: a python3 child, over HTTPS
 // with a certificate of its own (made by openssl for 127.0.0.1) or over plain HTTP. Every request
 // (method, path, headers, body) is logged. Answers come from a table "METHOD /path" -> status, body
-// and content type; status -1 waits the body's seconds first; an answer may carry a pattern whose
-// first group, found in the request body, replaces "{1}" in the answer. Other paths answer 404.
+// and content type ("METHOD /path?query", the query percent-decoded, answers before the bare path);
+// status -1 waits the body's seconds first; an answer may carry a pattern whose first group, found in
+// the request body, replaces "{1}" in the answer, and "{n}" takes the request's number (1 for the
+// first request the stand-in got). Other paths answer 404. Optionally every request
+// must carry one basic authentication (401 otherwise).
 #include "tests/peers/PythonPeer.h"
 #include <QDir>
 #include <QFile>
@@ -31,7 +34,7 @@ public:
             m_tls = QFile::exists(sertifikats());
         }
         m_port = startPythonPeer(m_proc, m_dir.path(), "postserveris.py", R"PY(
-import http.server, json, sys, os, time, ssl, re
+import http.server, json, sys, os, time, ssl, re, urllib.parse
 folder = sys.argv[1]
 def load(name, default):
     try:
@@ -47,14 +50,22 @@ class H(http.server.BaseHTTPRequestHandler):
         with open(os.path.join(folder, 'log.jsonl'), 'a') as f:
             f.write(json.dumps({'method': method, 'path': self.path,
                                 'headers': [[k, v] for k, v in self.headers.items()], 'body': text}) + '\n')
-        route = load('routes.json', {}).get(method + ' ' + self.path.split('?')[0])
+        with open(os.path.join(folder, 'log.jsonl')) as f:
+            count = sum(1 for _ in f)
+        routes = load('routes.json', {})
+        route = (routes.get(method + ' ' + urllib.parse.unquote(self.path)) or
+                 routes.get(method + ' ' + self.path.split('?')[0]))
         status, body, ctype, pattern = route if route else [404, 'not found', 'text/plain', '']
+        auth = load('auth.json', None)
+        if auth is not None and self.headers.get('Authorization') != auth:
+            status, body, ctype, pattern = 401, 'unauthorized', 'text/plain', ''
         if status == -1:
             time.sleep(float(body))
             status, body = 200, ''
         if pattern:
             m = re.search(pattern, text)
             body = body.replace('{1}', m.group(1) if m else '')
+        body = body.replace('{n}', str(count))
         data = body.encode('latin-1') if ctype == 'application/pdf' else body.encode('utf-8')
         self.send_response(status)
         self.send_header('Content-Type', ctype)
@@ -67,6 +78,8 @@ class H(http.server.BaseHTTPRequestHandler):
         self.handle_any('POST')
     def do_PUT(self):
         self.handle_any('PUT')
+    def do_DELETE(self):
+        self.handle_any('DELETE')
     def log_message(self, *a):
         pass
 srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
@@ -102,6 +115,16 @@ srv.serve_forever()
         QFile f(m_dir.filePath(QStringLiteral("routes.json")));
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(QJsonDocument(m_routes).toJson());
+    }
+    // From now on every request must carry this basic authentication.
+    void prasitPieeju(const QString& lietotajs, const QString& parole) {
+        QFile f(m_dir.filePath(QStringLiteral("auth.json")));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(QJsonDocument(QJsonArray{QStringLiteral("Basic ") +
+                                         QString::fromLatin1((lietotajs + QLatin1Char(':') + parole).toUtf8().toBase64())})
+                    .toJson(QJsonDocument::Compact)
+                    .mid(1)
+                    .chopped(1));
     }
     QList<QJsonObject> pieprasijumi() const {
         QList<QJsonObject> r;

@@ -6,6 +6,7 @@
 #include "settings/SysConForm.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
+#include "tests/peers/HorizonServeris.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -19,6 +20,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <optional>
 
 // ADMIN on the demonstration firm opens the accounting export from the menu, chooses the file's
 // folder, ticks the document kinds of the demonstration month and exports them to Sorvelt with the XML
@@ -46,10 +49,7 @@ TEST_F(KlerkaDiena, AccountingExportOfTheMonthFromTheMenu) {
     EXPECT_EQ(w->DatumsNo->date(), QDate(2026, 1, 1));
     EXPECT_EQ(w->DatumsLidz->date(), QDate(2026, 1, 31));
     for (int i = 1; i < w->Lappuses->count(); ++i)
-        EXPECT_EQ(w->Lappuses->isTabEnabled(i),
-                  w->Lappuses->widget(i) == w->tabTilde || w->Lappuses->widget(i) == w->tabZalktis ||
-                      w->Lappuses->widget(i) == w->tabLursoft || w->Lappuses->widget(i) == w->tab1C)
-            << i;
+        EXPECT_TRUE(w->Lappuses->isTabEnabled(i)) << i;
 
     testlib::Window logs = klerks.on(w);
     klerks.chooseFile(tmp.file(QStringLiteral("jebkas.xlsx")));
@@ -554,4 +554,127 @@ TEST_F(KlerkaDiena, OneCExportOfTheMonthFromTheMenu) {
     logs.press(QStringLiteral("bt1CExports"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_FALSE(f.readAll().contains("<document>"));
+}
+
+// The clerk opens the Horizon tab, is told each connection field that is missing (the cursor going to
+// it), types them, looks at the selection and sends the demonstration month's issued waybills of one
+// department to the service's stand-in: each is marked with the key the service gave, the buyers get
+// theirs, a second press sends nothing. The withdrawal then clears the marks the service confirms.
+TEST_F(KlerkaDiena, HorizonExportOfTheMonthFromTheMenu) {
+    DemoDiena();
+    testlib::HorizonServeris serveris;
+    const QString menesis = QStringLiteral(
+        "FROM O_PAVOUT WHERE DATUMS BETWEEN '01.01.2026' AND '31.01.2026' AND ISNODALA = 3 AND "
+        "(NELEGALIZ <> 'T' OR NELEGALIZ IS NULL)");
+    for (const QString& sql :
+         {QStringLiteral("UPDATE N_DEPART SET HORIZON_ID = '5' WHERE ISN = 3"),
+          QStringLiteral(
+              "UPDATE N_KLIENT SET HORIZON_ID = 40 + ISN WHERE ISN IN (SELECT ISKLIENT FROM O_PAVOUT)"),
+          QStringLiteral("UPDATE O_PAVOUT SET HORIZON_READY = 'T', QUIVO_EXPORT = 'F' WHERE DATUMS BETWEEN "
+                         "'01.01.2026' AND '31.01.2026'")})
+        db::Query(c(), sql).exec();
+    for (const char* likme : {"21", "12", "5", "0"})
+        db::Query(c(), QStringLiteral(
+                           "INSERT INTO O_QUIVOKONTI (ISN, GNOS, ISNODALA, TIPS, PAMATS, OPERACIJA) VALUES "
+                           "(GEN_ID(O_QUIVOKONTIGEN, 1), :G, 1, '61', '8%1', '1')")
+                           .arg(QLatin1String(likme)))
+            .setParam(u"G",
+                      QStringLiteral("Izrakstīšana - Pārdošanas cenās ar %1% PVN").arg(QLatin1String(likme)))
+            .exec();
+    c().shared().commitRetaining();
+    const int gaidits = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) ") + menesis);
+    ASSERT_GT(gaidits, 0);
+    serveris.Dokumenti(QStringLiteral("TNdmPvzSale/"), QStringLiteral("61"));
+
+    auto* w = Atvert<TExpQuivo>(kIzvelne);
+    ASSERT_TRUE(w);
+    QTabBar* cilnes = w->Lappuses->tabBar();
+    QTest::mouseClick(cilnes, Qt::LeftButton, {},
+                      cilnes->tabRect(w->Lappuses->indexOf(w->tabHorizon)).center());
+    ASSERT_EQ(w->Lappuses->currentWidget(), w->tabHorizon);
+    testlib::showAndSettle(w);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    // no kind ticked: nothing to send; the withdrawal stays out of sight
+    EXPECT_EQ(testlib::disabledCommands(w->tabHorizon), QStringList{QStringLiteral("Eksportēt")});
+    EXPECT_FALSE(w->btDelHorizonExport->isVisible());
+    testlib::Window logs = klerks.on(w);
+    logs.tick(QStringLiteral("Izrakstītās pavadzīmes"), true);
+    EXPECT_EQ(testlib::disabledCommands(w->tabHorizon), QStringList());
+
+    logs.type(QStringLiteral("edHorizonAdrese"), QString());
+    const struct {
+        const char* lauks;
+        QString vertiba;
+        const char* zina;
+    } lauki[] = {
+        {"edHorizonAdrese", serveris.adrese(), "Nav ievādīta HORIZON REST vietne !!!"},
+        {"edHorizonUserName", testlib::HorizonServeris::Lietotajs(), "Nav ievadīts lietotāja vārds !!!"},
+        {"edHorizonPasword", testlib::HorizonServeris::Parole(), "Nav ievadīta partole !!!"}};
+    for (const auto& l : lauki) {
+        klerks.clearShown();
+        logs.press(QStringLiteral("Eksportēt"));
+        EXPECT_EQ(klerks.shown(), QStringList{QString::fromUtf8(l.zina)});
+        EXPECT_EQ(w->focusWidget(), w->findChild<QWidget*>(QLatin1String(l.lauks)));
+        logs.type(QLatin1String(l.lauks), l.vertiba);
+    }
+    EXPECT_TRUE(serveris.Celi().isEmpty());
+
+    // the selection offers clients, client groups and agents
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->LapaRedzama(a->Klienti));
+        EXPECT_TRUE(a->LapaRedzama(a->KlientuGrupas));
+        EXPECT_TRUE(a->LapaRedzama(a->Agenti));
+        EXPECT_FALSE(a->LapaRedzama(a->Nodalas));
+        EXPECT_EQ(testlib::clippedTexts(a), QStringList());
+        d.press(QStringLiteral("btClose"));
+    });
+    logs.press(QStringLiteral("&Atlase"));
+
+    // the other departments have no Horizon key: they are named, their waybills left out; the
+    // timer's tick while that box waits does not start a second run
+    struct TaimerisKamatLodzins : ui::ScriptedMessages {
+        TExpQuivo* w = nullptr;
+        std::optional<bool> otrais;
+        void show(const QString& t, const QString& virsraksts, ui::Icon i) override {
+            ui::ScriptedMessages::show(t, virsraksts, i);
+            if (!otrais) otrais = w->btHorizonExportsClick(nullptr);
+        }
+    };
+    {
+        TaimerisKamatLodzins lodzini;
+        lodzini.w = w;
+        logs.press(QStringLiteral("Eksportēt"));
+        ASSERT_EQ(lodzini.shown.size(), 1);
+        EXPECT_TRUE(lodzini.shown.first().contains(QStringLiteral("Nodaļas bez HORIZON ID :\n")));
+        EXPECT_EQ(lodzini.otrais, std::optional<bool>(false));
+    }
+    EXPECT_EQ(serveris.Celi().size(), gaidits);
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) ") + menesis +
+                                       QStringLiteral(" AND QUIVO_EXPORT = 'T' AND HORIZON_ID > 10")),
+              gaidits);
+    EXPECT_EQ(
+        db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE QUIVO_EXPORT = 'T' AND ISNODALA <> 3"), 0);
+    klerks.clearShown();
+    logs.press(QStringLiteral("Eksportēt"));
+    EXPECT_EQ(serveris.Celi().size(), gaidits);
+
+    // the withdrawal, shown for the service's staff: confirmed deletes clear the marks, another answer not
+    db::Query q(c(), QStringLiteral("SELECT ISN, HORIZON_ID ") + menesis + QStringLiteral(" ORDER BY ISN"));
+    QList<int> atslegas;
+    for (q.open(); !q.eof(); q.next())
+        atslegas << q.field(u"HORIZON_ID").asInt();
+    for (int i = 0; i < atslegas.size(); ++i)
+        serveris.Dzesana(QStringLiteral("TNdmPvzSale/"), atslegas[i], i == 0 ? 200 : 204);
+    w->btDelHorizonExport->show();
+    testlib::showAndSettle(w);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(w->tabHorizon), QStringList());
+    logs.press(QStringLiteral("Dzēst Horizon eksportu"));
+    EXPECT_EQ(serveris.Celi().size(), 2 * gaidits);
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) ") + menesis +
+                                       QStringLiteral(" AND QUIVO_EXPORT = 'T'")),
+              1);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }

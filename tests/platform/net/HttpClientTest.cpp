@@ -91,3 +91,24 @@ TEST(HttpClient, PostOverVerifiedTls) {
     EXPECT_FALSE(h.post(atklats.adrese() + "/forma", "nr=1", "text/plain").ok());
     EXPECT_TRUE(atklats.pieprasijumi().isEmpty());
 }
+
+// A DELETE goes without a body and with its headers; a stand-in that asks for basic authentication
+// refuses one without it.
+TEST(HttpClient, DeleteWithItsHeaders) {
+    testlib::PostServeris s(false);
+    s.prasitPieeju("lietotajs", "parole");
+    s.atbilde("DELETE /dok/17", 204, "");
+    net::HttpClient h;
+    EXPECT_EQ(h.del(s.adrese() + "/dok/17").status, 401);
+    const QString pieeja = "Basic " + QString::fromLatin1(QByteArray("lietotajs:parole").toBase64());
+    const net::HttpResponse r = h.del(s.adrese() + "/dok/17", {{"Authorization", pieeja}});
+    EXPECT_TRUE(r.ok()) << r.reason().toStdString();
+    EXPECT_EQ(r.status, 204);
+    ASSERT_EQ(s.pieprasijumi().size(), 2);
+    const QJsonObject p = s.pieprasijumi().last();
+    EXPECT_EQ(p.value("method").toString(), "DELETE");
+    EXPECT_EQ(p.value("path").toString(), "/dok/17");
+    EXPECT_EQ(p.value("body").toString(), "");
+    EXPECT_EQ(testlib::PostServeris::galvene(p, "Authorization"), pieeja);
+    EXPECT_FALSE(h.del("nav adrese").ok());
+}
