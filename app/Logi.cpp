@@ -49,6 +49,7 @@
 #include "exchange/dravex/FromDravexForm.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
 #include "exchange/edisoft/EdisoftOrder.h"
+#include "exchange/edisoft/EdisoftReceiveForm.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/eshop/WWWEksportsForm.h"
 #include "exchange/feeds/LatakkoImportsForm.h"
@@ -146,7 +147,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"FacepalmWWW", "TWWWFacepalm", false},
     {"ShopifyWWW", "TWWWShopify", false},
     {"PrestashopWWW", "TWWWPrestaShop", false},
-    {"PastjumusaemananoEdisoft1", "TEdisoftReceive"},
     {"PastjumudatuapmaiaarTelemaa1", "TTelemaRest"},
     {"Equinoxdatuapmaia1", "TExpEquinox"},
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
@@ -246,6 +246,11 @@ LoguRegistrs& VisiLogi() {
         const auto latakkoLogs = [](QWidget* o) -> QWidget* { return GetLatakkoImports(o, GalvenaSesija()); };
         r.logs(QStringLiteral("LatakkoImports"), latakkoLogs);
         r.tulkojams(QStringLiteral("LatakkoImports"), latakkoLogs);
+        // the EDI operator's receiving window works on the session too
+        const auto edisoftLogs = [](QWidget* o) -> QWidget* { return GetEdisoftReceive(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("PastjumusaemananoEdisoft1"), QStringLiteral("TEdisoftReceive"), edisoftLogs);
+        r.tulkojams(
+            QStringLiteral("EdisoftReceive"), [] { return EdisoftReceive != nullptr; }, edisoftLogs);
         r.tulkojams(
             QStringLiteral("DravexParametri"), [] { return DravexParametri != nullptr; },
             [](QWidget* o) -> QWidget* { return RaditDravexParametri(o, &GalvenaSesija); });
@@ -317,6 +322,14 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
         TTekAtlikApr* w = GetTekAtlikApr(owner, GalvenaSesija());
         w->show();
         w->AutoAprekins(procesi.TekAtlikVeids);
+    });
+    // the EDI operator's pass shows its window while it runs; a window the user had open stays open
+    procesi.RegistretDarbu("ProcessEdisoft", [owner] {
+        TEdisoftReceive* w = GetEdisoftReceive(owner, GalvenaSesija());
+        const bool redzams = w->isVisible();
+        w->show();
+        w->ProcessEdisoft(TEdisoftReceive::Automatiski);
+        if (!redzams) w->hide();
     });
     // the e-shop's four jobs; a job declined because another runs stays due for the next tick
     const auto eshop = [owner] { return GetWWWEksports(owner, GalvenaSesija()); };
