@@ -369,7 +369,8 @@ struct TPasutijumuSutitaji : IPasutijumuSutitaji {
     void Dravex(int pasutijums) override { dravex.Dravex(pasutijums); }
     void Edisoft(int pasutijums, const QString& katalogs, int) override {
         const SesijasVide v = GalvenaSesija();
-        if (v.c) ExpEdisoftOrder(*v.c, pasutijums, katalogs, v.izvadesMape);
+        // the folder as the receiving window keeps it (older settings hold a file of the folder)
+        if (v.c) ExpEdisoftOrder(*v.c, pasutijums, EdisoftMape(katalogs), v.izvadesMape);
     }
     QString Telema(int pasutijums) override { return dravex.Telema(pasutijums); }
 };

@@ -492,9 +492,13 @@ EdisoftRezultats ProcessEdisoft(db::Connection& c, const Lietotajs& l, const Fir
             zurnals(QStringLiteral("Nav atrodams katalogs ") + s.mape);
             continue;
         }
+        // a status file in a folder shared with the messages is theirs, not an order or an invoice
+        const bool kopigaMape = s.kopijas != QLatin1String("BackupMessage") && !iest.zinojumuMape.isEmpty() &&
+                                d == QDir(iest.zinojumuMape);
         // the name filter takes any letter case
         for (const QString& v : d.entryList({s.maska}, QDir::Files, QDir::Name | QDir::IgnoreCase))
-            s.faili << d.filePath(v);
+            if (!kopigaMape || !v.startsWith(QLatin1String("ORDER_OUT_"), Qt::CaseInsensitive))
+                s.faili << d.filePath(v);
         kopa += int(s.faili.size());
     }
     gaita.setRange(kopa);

@@ -2,10 +2,14 @@
 // a pass over a buyer's order, a supplier's invoice and a file that fails, the files put back, and the
 // main window's timer running the same pass unseen.
 #include "app/AutomatiskieProcesi.h"
+#include "documents/pasutijumi/PasutijumiForm.h"
 #include "exchange/edisoft/EdisoftReceiveForm.h"
 #include "platform/core/CodePage.h"
+#include "platform/db/Sql.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/testlib/Golden.h"
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -55,6 +59,36 @@ protected:
         for (int i = 0; i < w->ProcessList->count(); ++i)
             r << w->ProcessList->item(i)->text();
         return r;
+    }
+    // The orders window's export to the EDI operator of one order to the demo firm's client 2: its order
+    // file lands in `mape` and the order is marked sent.
+    void eksportet(const QString& mape) {
+        exec(QStringLiteral(
+            "UPDATE N_KLIENT SET FTP_TIPS = 3, FTP_KLKODS = 'PIEG-2', FTP_HOST = NULL WHERE ISN = 2"));
+        const int h = int(db::insertReturning(
+            c(),
+            "INSERT INTO O_PASPAV (NR_PAVADZ, PZ_SERIJA, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, "
+            "ISAPMAKSVEIDS, PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG) VALUES ('ED-1', 'PA', :D, :D, 2, 2, 2, 1, "
+            "1, 'F', 0) "
+            "RETURNING ISN",
+            {{"D", core::today()}}));
+        db::insertReturning(
+            c(),
+            "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ, CENA, "
+            "ATLAIDE, NODOKLIS) VALUES (:H, 2, 3, 3, 0, 1.5, 0, 21) RETURNING ISN",
+            {{"H", h}});
+        c().shared().commitRetaining();
+        auto* r = KlerkaDiena::Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+        ASSERT_TRUE(r);
+        testlib::Window o = klerks.on(r);
+        r->grdO_PASPAV->markRow(o.findRow(QStringLiteral("ED-1"), QStringLiteral("grdO_PASPAV")));
+        klerks.answer(ui::Yes);
+        r->Komanda(QStringLiteral("EksportsDravex"))->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(QFile::exists(QDir(mape).filePath(QStringLiteral("PAED-1.xml"))))
+            << klerks.shown().join(u'|').toStdString();
+        EXPECT_EQ(
+            skaits(QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PASPAV WHERE ISN = %1").arg(h)), 1);
     }
     TEdisoftReceive* Atvert() {
         return KlerkaDiena::Atvert<TEdisoftReceive>({QStringLiteral("Serviss"),
@@ -163,6 +197,30 @@ TEST_F(EdisoftCels, TimerRunShowsNoBoxesAndKeepsTheTimer) {
     EXPECT_FALSE(EdisoftReceive->isVisible());
     EXPECT_TRUE(saraksts(EdisoftReceive).join(u'\n').contains(QStringLiteral("OrderDate")));
     EXPECT_TRUE(m.AutoProcesi->TelemaaEdisoftLaiks->isActive());
+}
+
+// The outgoing folder chosen here is where the orders window's export to the EDI operator writes its
+// order file.
+TEST_F(EdisoftCels, OutgoingFolderTakesTheOrdersExport) {
+    const QString mape = tmp.file(QStringLiteral("izejosie"));
+    QDir().mkpath(mape);
+    TEdisoftReceive* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    klerks.chooseFile(mape);
+    l.press(QStringLiteral("Izejošo pasūtījumu katalogs"));
+    l.press(QStringLiteral("Aizvērt"));
+    eksportet(mape);
+}
+
+// Settings of older workstations hold a file of the folder: the export writes into that folder.
+TEST_F(EdisoftCels, OlderSettingsNamingAFileOfTheFolder) {
+    const QString mape = tmp.file(QStringLiteral("izejosie"));
+    QDir().mkpath(mape);
+    reg::RegKey k;
+    k.openKey(reg::root() + QStringLiteral("\\Edisoft"), true);
+    k.writeString(QStringLiteral("KatalogsPasutOut"), mape + QStringLiteral("/VECS.XML"));
+    eksportet(mape);
 }
 
 } // namespace

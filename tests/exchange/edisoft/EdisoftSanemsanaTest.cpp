@@ -123,16 +123,19 @@ TEST_F(EdisoftSanemsanaTest, OrdersFindTheirBuyerDateAndPrices) {
         int klients, strukturv;
         QDate pasutDatums;
         double cena1, cena2;
+        double klientaAtlaide = 0; // the buyer's general discount: the order's and every line's
     } gadijumi[] = {
         {"client code, order date", 0, 0, "F", 1, 0, {2026, 1, 20}, 10.0, 0.0},
         {"unit's code, delivery date", 1, 1, "F", 2, 1, {2026, 1, 22}, 10.0, 0.0},
         {"prices from the file", 0, 0, "T", 1, 0, {2026, 1, 20}, 1.0, 2.5},
+        {"the buyer's discount", 0, 0, "F", 1, 0, {2026, 1, 20}, 10.0, 0.0, -5},
     };
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(g.kas);
         exec(QStringLiteral("DELETE FROM O_PASPRC"));
         exec(QStringLiteral("DELETE FROM O_PASPAV"));
-        exec(QStringLiteral("UPDATE N_KLIENT SET FTP_DATI_IEP_C = :T"), {{"T", g.cenasNoFaila}});
+        exec(QStringLiteral("UPDATE N_KLIENT SET FTP_DATI_IEP_C = :T, ATLAIDE = :A"),
+             {{"T", g.cenasNoFaila}, {"A", g.klientaAtlaide}});
         ielikt("pasut", "ORDERS_1001.xml");
         EdisoftIestatijumi i = iestatijumi();
         i.klientaAtpazisana = g.atpazisana;
@@ -142,11 +145,12 @@ TEST_F(EdisoftSanemsanaTest, OrdersFindTheirBuyerDateAndPrices) {
         zurnals.clear();
         const EdisoftRezultats r = pass(i);
         EXPECT_EQ(r.kludas, 0) << zurnals.join(u'\n').toStdString();
-        db::Query h(db.conn(),
-                    QStringLiteral(
-                        "SELECT ISN, ISKLIENT, ISKLSTRV, ISNODALA, DATUMS, DAT_PIEGADE, PIEGADPIRCEJS FROM "
-                        "O_PASPAV WHERE NR_PAVADZ = '1001'"),
-                    &db.conn().shared());
+        db::Query h(
+            db.conn(),
+            QStringLiteral(
+                "SELECT ISN, ISKLIENT, ISKLSTRV, ISNODALA, DATUMS, DAT_PIEGADE, PIEGADPIRCEJS, PIECENOJ FROM "
+                "O_PASPAV WHERE NR_PAVADZ = '1001'"),
+            &db.conn().shared());
         h.open();
         ASSERT_FALSE(h.eof());
         EXPECT_EQ(h.field(1).asInt(), g.klients == 1 ? pircejs : tikls);
@@ -155,10 +159,12 @@ TEST_F(EdisoftSanemsanaTest, OrdersFindTheirBuyerDateAndPrices) {
         EXPECT_EQ(h.field(4).asDate(), g.pasutDatums);
         EXPECT_EQ(h.field(5).asDate(), QDate(2026, 1, 22));
         EXPECT_EQ(h.field(6).asInt(), 2);
+        EXPECT_DOUBLE_EQ(h.field(7).asDouble(), g.klientaAtlaide);
         db::Query rin(
             db.conn(),
-            QStringLiteral("SELECT R.DAUDZUMS, R.APSTIPRIN_DAUDZ, R.CENA, G.ARTIKULS, G.GNOS FROM O_PASPRC R "
-                           "JOIN N_KLPREC G ON G.ISN = R.ISPRECE WHERE R.ISPASPAV = :P ORDER BY R.ISN"),
+            QStringLiteral(
+                "SELECT R.DAUDZUMS, R.APSTIPRIN_DAUDZ, R.CENA, G.ARTIKULS, G.GNOS, R.ATLAIDE FROM O_PASPRC R "
+                "JOIN N_KLPREC G ON G.ISN = R.ISPRECE WHERE R.ISPASPAV = :P ORDER BY R.ISN"),
             &db.conn().shared());
         rin.setParam(u"P", h.field(0).asInt());
         rin.open();
@@ -168,6 +174,7 @@ TEST_F(EdisoftSanemsanaTest, OrdersFindTheirBuyerDateAndPrices) {
         EXPECT_DOUBLE_EQ(rin.field(1).asDouble(), 30);
         EXPECT_NEAR(rin.field(2).asDouble(), g.cena1, 1e-9);
         EXPECT_EQ(rin.field(3).asString(), QStringLiteral("4750000000101"));
+        EXPECT_DOUBLE_EQ(rin.field(5).asDouble(), g.klientaAtlaide);
         rin.next();
         ASSERT_FALSE(rin.eof());
         EXPECT_DOUBLE_EQ(rin.field(0).asDouble(), 5);
@@ -294,21 +301,27 @@ TEST_F(EdisoftSanemsanaTest, InvoiceBecomesAReceivingWaybill) {
     EXPECT_FALSE(zurnala(QStringLiteral("Prece:Ūdens")));
 }
 
-// A supplier whose card names the department and whose prices come with the file.
+// A supplier whose card names the department and whose prices come with the file; goods found by the
+// buyer's code in the column the card names.
 TEST_F(EdisoftSanemsanaTest, SupplierCardDepartmentAndFilePrices) {
     exec(QStringLiteral("UPDATE N_KLIENT SET FTP_ISNODALA = :N, FTP_DATI_IEP_C = 'T' WHERE ISN = :K"),
          {{"N", noliktava}, {"K", piegadatajs}});
+    const int siers =
+        ievietot(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ARTIKULS2, NODOKLIS, ISPRGRUPA) "
+                                "VALUES ('Siers', 'SI-1', 'B-9', 12, 1) RETURNING ISN"));
     ielikt("sanem", "INVOICE_INV-77.xml");
     EXPECT_EQ(pass(iestatijumi()).kludas, 0) << zurnals.join(u'\n').toStdString();
     EXPECT_EQ(skaits(QStringLiteral("SELECT ISNODALA FROM O_PAVADZ WHERE NR_PAVADZ = 'INV-77'")), noliktava);
-    db::Query r(
-        db.conn(),
-        QStringLiteral("SELECT R.CENA FROM O_PRECE R JOIN O_PAVADZ P ON P.ISN = R.ISPAVADZ ORDER BY R.ISN"),
-        &db.conn().shared());
+    db::Query r(db.conn(), QStringLiteral("SELECT R.CENA, R.ISPRECE FROM O_PRECE R ORDER BY R.ISN"),
+                &db.conn().shared());
     QList<double> cenas;
-    for (r.open(); !r.eof(); r.next())
+    QList<int> preces;
+    for (r.open(); !r.eof(); r.next()) {
         cenas << r.field(0).asDouble();
+        preces << r.field(1).asInt();
+    }
     EXPECT_EQ(cenas, (QList<double>{2.5, 2.6, 3.1}));
+    EXPECT_EQ(preces, (QList<int>{sula, udens, siers}));
     EXPECT_TRUE(zurnala(QStringLiteral("Prece:Ūdens Nosūtītāja cena:2.600 Definētā cena:2.500")));
 }
 
@@ -361,6 +374,24 @@ TEST_F(EdisoftSanemsanaTest, StatusMessagesStampTheirOrders) {
     EXPECT_TRUE(zurnala(QStringLiteral("Kļūda laukā document-date, Bloks=3 fails : ")));
     EXPECT_TRUE(QFile::exists(mape("zinojumi") + QStringLiteral("/CITS_20260119.xml")));
     EXPECT_TRUE(QFile::exists(mape("zinojumi") + QStringLiteral("/BackupMessage/ORDER_OUT_20260119.xml")));
+}
+
+// Orders and status messages in one folder: each file is read by its own step only.
+TEST_F(EdisoftSanemsanaTest, OrdersAndMessagesShareAFolder) {
+    exec(QStringLiteral(
+        "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, ISKLIENT, ISNODALA) VALUES ('5001', '19.01.2026', 1, 1)"));
+    db.conn().shared().commitRetaining();
+    ielikt("pasut", "ORDERS_1001.xml");
+    QFile::copy(testlib::sourceDir() +
+                    QStringLiteral("/tests/exchange/edisoft/mapes/zinojumi/ORDER_OUT_20260119.xml"),
+                mape("pasut") + QStringLiteral("/ORDER_OUT_20260119.xml"));
+    EdisoftIestatijumi i = iestatijumi();
+    i.zinojumuMape = i.pasutijumuMape;
+    const EdisoftRezultats r = pass(i);
+    EXPECT_EQ(r.faili, 2);
+    EXPECT_EQ(r.kludas, 0) << zurnals.join(u'\n').toStdString();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE FTP_DATUMS IS NOT NULL")), 1);
+    EXPECT_TRUE(QFile::exists(mape("pasut") + QStringLiteral("/BackupMessage/ORDER_OUT_20260119.xml")));
 }
 
 // A status time that does not read stamps nothing of its file, which stays.
