@@ -115,8 +115,7 @@ QString EdisoftMape(const QString& lauks) {
     return t;
 }
 
-QStringList EdisoftRindas(const QString& cels) {
-    QByteArray b = core::readOuterFile(cels, core::OuterFile::EInvoice);
+QStringList EdisoftRindas(const QByteArray& b) {
     QString teksts;
     if (b.startsWith("\xEF\xBB\xBF")) {
         teksts = QString::fromUtf8(b.mid(3));
@@ -131,45 +130,117 @@ QStringList EdisoftRindas(const QString& cels) {
     return rindas;
 }
 
+QStringList EdisoftRindas(const QString& cels) {
+    return EdisoftRindas(core::readOuterFile(cels, core::OuterFile::EInvoice));
+}
+
+EdisoftPasutijums LasitEdisoftPasutijumu(const QStringList& r, const QString& fails) {
+    const Lasitajs las{fails};
+    EdisoftPasutijums p;
+    p.numurs = vertiba(r, "OrderNumber");
+    p.datums = las.datums(vertiba(r, "OrderDate"), "OrderDate");
+    p.piegade = las.datums(vertiba(r, "ExpectedDeliveryDate"), "ExpectedDeliveryDate");
+    p.kods = kodsBloka(r, "<DeliveryPoint>", "<ILN>", 1);
+    const int kopa = las.vesels(vertiba(r, "TotalLines"), QStringLiteral("TotalLines"));
+    const std::vector<QStringList> bloki = rinduBloki(r);
+    parbauditRindas(las, kopa, bloki.size());
+    for (int i = 1; i <= kopa; ++i) {
+        const QStringList& b = bloki[size_t(i - 1)];
+        EdisoftPasutijumaRinda ri;
+        ri.ean = vertiba(b, "EAN");
+        if (ri.ean.isEmpty()) las.kluda(QStringLiteral("nav lauka %1").arg(rindasLauks(i, "EAN")));
+        ri.nosaukums = vertiba(b, "ItemDescription");
+        ri.likme = las.skaitlis(vertiba(b, "TaxRate"), rindasLauks(i, "TaxRate"), core::OuterNumber::Percent);
+        int paka = las.vesels(vertiba(b, "OrderedUnitPacksize"), rindasLauks(i, "OrderedUnitPacksize"));
+        if (paka == 0) paka = 1;
+        ri.daudzums = las.prasitSkaitli(vertiba(b, "OrderedQuantity"), rindasLauks(i, "OrderedQuantity"),
+                                        core::OuterNumber::Quantity);
+        // packs of a pack size: still a quantity the columns hold
+        ri.daudzums = core::checkOuterNumber(ri.daudzums * paka, {fails, 0},
+                                             rindasLauks(i, "OrderedQuantity"), core::OuterNumber::Quantity);
+        ri.summa = las.skaitlis(vertiba(b, "OrderedNetAmount"), rindasLauks(i, "OrderedNetAmount"),
+                                core::OuterNumber::Sum)
+                       .value_or(0);
+        p.rindas.push_back(ri);
+    }
+    return p;
+}
+
+EdisoftRekins LasitEdisoftRekinu(const QStringList& r, const QString& fails) {
+    const Lasitajs las{fails};
+    EdisoftRekins k;
+    k.numurs = vertiba(r, "InvoiceNumber");
+    k.komentars = vertiba(r, "Remarks");
+    k.datums = las.datums(vertiba(r, "InvoiceDate"), "InvoiceDate");
+    k.apmLidz = las.datums(vertiba(r, "InvoicePaymentDueDate"), "InvoicePaymentDueDate");
+    // a receiving date that does not read is the invoice's
+    k.sanemts = k.datums;
+    try {
+        const QString t = vertiba(r, "SalesDate");
+        if (!t.isEmpty()) k.sanemts = las.datums(t, "SalesDate");
+    } catch (const core::Error&) {
+    }
+    if (k.sanemts.year() < 1900) k.sanemts = k.datums;
+    k.pasutNr = vertiba(r, "BuyerOrderNumber");
+    k.pvnKods = kodsBloka(r, "<Seller>", "<TaxID>", 2);
+    k.vieta = vertiba(r, "DeliveryLocationNumber");
+    const int kopa = las.vesels(vertiba(r, "TotalLines"), QStringLiteral("TotalLines"));
+    const std::vector<QStringList> bloki = rinduBloki(r);
+    parbauditRindas(las, kopa, bloki.size());
+    for (int q = 1; q <= kopa; ++q) {
+        const QStringList& b = bloki[size_t(q - 1)];
+        EdisoftRekinaRinda ri;
+        ri.nosaukums = vertiba(b, "ItemDescription");
+        ri.mervieniba = vertiba(b, "UnitOfMeasure");
+        ri.likme = vertiba(b, "TaxRate");
+        ri.piegKods = vertiba(b, "SupplierItemCode");
+        ri.pircKods = vertiba(b, "BuyerItemCode");
+        ri.ean = vertiba(b, "EAN");
+        ri.sertifikats = vertiba(b, "Remarks");
+        ri.daudzums = las.skaitlis(vertiba(b, "InvoiceQuantity"), rindasLauks(q, "InvoiceQuantity"),
+                                   core::OuterNumber::Quantity)
+                          .value_or(0);
+        ri.summa = las.skaitlis(vertiba(b, "NetAmount"), rindasLauks(q, "NetAmount"), core::OuterNumber::Sum)
+                       .value_or(0);
+        ri.cena = las.skaitlis(vertiba(b, "InvoiceUnitNetPrice"), rindasLauks(q, "InvoiceUnitNetPrice"),
+                               core::OuterNumber::Price)
+                      .value_or(0);
+        k.rindas.push_back(ri);
+    }
+    return k;
+}
+
+std::vector<EdisoftStatuss> LasitEdisoftZinojumus(const QStringList& r, const QString& fails) {
+    const Lasitajs las{fails};
+    std::vector<EdisoftStatuss> bloki;
+    for (int p = 1;; ++p) {
+        EdisoftStatuss b;
+        b.veids = vertiba(r, "document-type", p);
+        if (b.veids.isEmpty()) break;
+        b.numurs = vertiba(r, "document-number", p);
+        b.datums = QDate::fromString(vertiba(r, "document-date", p).left(10), QStringLiteral("yyyy-MM-dd"));
+        const QString statuss = vertiba(r, "document-status-date", p);
+        if (!statuss.isEmpty()) {
+            const QDate d = las.datums(statuss.left(10), "document-status-date");
+            const QTime t = QTime::fromString(statuss.mid(11, 8), QStringLiteral("HH:mm:ss"));
+            if (!t.isValid())
+                las.kluda(
+                    QStringLiteral("%1. bloka document-status-date \"%2\" nav laiks").arg(p).arg(statuss));
+            b.statuss = QDateTime(d, t);
+        }
+        bloki.push_back(b);
+    }
+    return bloki;
+}
+
 EdisoftIznakums IelasitPasutijumu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                   const QString& cels, const EdisoftIestatijumi& iest,
                                   const EdisoftZurnals& zurnals) {
     zurnals(QStringLiteral("Pasūtījuma fails : ") + cels);
     try {
-        const Lasitajs las{QFileInfo(cels).fileName()};
-        const QStringList r = EdisoftRindas(cels);
-        const QString numurs = vertiba(r, "OrderNumber");
-        const QDate pasutits = las.datums(vertiba(r, "OrderDate"), "OrderDate");
-        const QDate piegade = las.datums(vertiba(r, "ExpectedDeliveryDate"), "ExpectedDeliveryDate");
-        const QString kods = kodsBloka(r, "<DeliveryPoint>", "<ILN>", 1);
-        const int kopa = las.vesels(vertiba(r, "TotalLines"), QStringLiteral("TotalLines"));
-        const std::vector<QStringList> bloki = rinduBloki(r);
-        parbauditRindas(las, kopa, bloki.size());
-        // every line read and checked before anything is written
-        struct Rinda {
-            QString ean, nosaukums;
-            std::optional<double> likme;
-            double daudzums = 0, summa = 0;
-        };
-        std::vector<Rinda> rindas;
-        for (int i = 1; i <= kopa; ++i) {
-            const QStringList& b = bloki[size_t(i - 1)];
-            Rinda ri;
-            ri.ean = vertiba(b, "EAN");
-            if (ri.ean.isEmpty()) las.kluda(QStringLiteral("nav lauka %1").arg(rindasLauks(i, "EAN")));
-            ri.nosaukums = vertiba(b, "ItemDescription");
-            ri.likme =
-                las.skaitlis(vertiba(b, "TaxRate"), rindasLauks(i, "TaxRate"), core::OuterNumber::Percent);
-            int paka = las.vesels(vertiba(b, "OrderedUnitPacksize"), rindasLauks(i, "OrderedUnitPacksize"));
-            if (paka == 0) paka = 1;
-            ri.daudzums = las.prasitSkaitli(vertiba(b, "OrderedQuantity"), rindasLauks(i, "OrderedQuantity"),
-                                            core::OuterNumber::Quantity) *
-                          paka;
-            ri.summa = las.skaitlis(vertiba(b, "OrderedNetAmount"), rindasLauks(i, "OrderedNetAmount"),
-                                    core::OuterNumber::Sum)
-                           .value_or(0);
-            rindas.push_back(ri);
-        }
+        const EdisoftPasutijums d = LasitEdisoftPasutijumu(EdisoftRindas(cels), QFileInfo(cels).fileName());
+        const QString &numurs = d.numurs, &kods = d.kods;
+        const QDate &pasutits = d.datums, &piegade = d.piegade;
         if (numurs.isEmpty() || kods.isEmpty()) {
             zurnals(QStringLiteral("Kļūda XML faila datos : ") +
                     (numurs.isEmpty() ? QStringLiteral(" nav Numurs") : QString()) +
@@ -210,7 +281,7 @@ EdisoftIznakums IelasitPasutijumu(db::Connection& c, const Lietotajs& l, const F
                     .arg(numurs, dienaTeksts(datums),
                          db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN = :K"),
                                              {{"K", p.ISKLIENT}})));
-        for (const Rinda& ri : rindas) {
+        for (const EdisoftPasutijumaRinda& ri : d.rindas) {
             double cena = 0, atlaide = galvasAtlaide;
             TN_KlprecInfo prece(c, l, f, ri.ean, 1);
             if (cenasNoFaila) {
@@ -250,52 +321,8 @@ EdisoftIznakums IelasitSanemsanu(db::Connection& c, const Lietotajs& l, const Fi
                                  const EdisoftZurnals& zurnals) {
     zurnals(QStringLiteral("Saņemšanas fails : ") + cels);
     try {
-        const Lasitajs las{QFileInfo(cels).fileName()};
-        const QStringList r = EdisoftRindas(cels);
-        const QString numurs = vertiba(r, "InvoiceNumber");
-        const QString komentars = vertiba(r, "Remarks");
-        const QDate datums = las.datums(vertiba(r, "InvoiceDate"), "InvoiceDate");
-        const QDate apmLidz = las.datums(vertiba(r, "InvoicePaymentDueDate"), "InvoicePaymentDueDate");
-        // a receiving date that does not read is the invoice's
-        QDate sanemts = datums;
-        try {
-            const QString t = vertiba(r, "SalesDate");
-            if (!t.isEmpty()) sanemts = las.datums(t, "SalesDate");
-        } catch (const core::Error&) {
-        }
-        if (sanemts.year() < 1900) sanemts = datums;
-        const QString pasutNr = vertiba(r, "BuyerOrderNumber");
-        const QString pvnKods = kodsBloka(r, "<Seller>", "<TaxID>", 2);
-        const QString vieta = vertiba(r, "DeliveryLocationNumber");
-        const int kopa = las.vesels(vertiba(r, "TotalLines"), QStringLiteral("TotalLines"));
-        const std::vector<QStringList> bloki = rinduBloki(r);
-        parbauditRindas(las, kopa, bloki.size());
-        struct Rinda {
-            QString nosaukums, mervieniba, likme, piegKods, pircKods, ean, sertifikats;
-            double daudzums = 0, summa = 0, cena = 0;
-        };
-        std::vector<Rinda> rindas;
-        for (int q = 1; q <= kopa; ++q) {
-            const QStringList& b = bloki[size_t(q - 1)];
-            Rinda ri;
-            ri.nosaukums = vertiba(b, "ItemDescription");
-            ri.mervieniba = vertiba(b, "UnitOfMeasure");
-            ri.likme = vertiba(b, "TaxRate");
-            ri.piegKods = vertiba(b, "SupplierItemCode");
-            ri.pircKods = vertiba(b, "BuyerItemCode");
-            ri.ean = vertiba(b, "EAN");
-            ri.sertifikats = vertiba(b, "Remarks");
-            ri.daudzums = las.skaitlis(vertiba(b, "InvoiceQuantity"), rindasLauks(q, "InvoiceQuantity"),
-                                       core::OuterNumber::Quantity)
-                              .value_or(0);
-            ri.summa =
-                las.skaitlis(vertiba(b, "NetAmount"), rindasLauks(q, "NetAmount"), core::OuterNumber::Sum)
-                    .value_or(0);
-            ri.cena = las.skaitlis(vertiba(b, "InvoiceUnitNetPrice"), rindasLauks(q, "InvoiceUnitNetPrice"),
-                                   core::OuterNumber::Price)
-                          .value_or(0);
-            rindas.push_back(ri);
-        }
+        const EdisoftRekins d = LasitEdisoftRekinu(EdisoftRindas(cels), QFileInfo(cels).fileName());
+        const QString &numurs = d.numurs, &pvnKods = d.pvnKods, &vieta = d.vieta;
         if (numurs.isEmpty() || pvnKods.isEmpty() || vieta.isEmpty()) {
             zurnals(QStringLiteral("Kļūda XML faila datos : ") +
                     (numurs.isEmpty() ? QStringLiteral(" nav Numurs") : QString()) +
@@ -332,12 +359,12 @@ EdisoftIznakums IelasitSanemsanu(db::Connection& c, const Lietotajs& l, const Fi
         }
         w.ISPAVADZ = 0;
         w.NR_PAVADZ = numurs;
-        w.DAT_SANEM = sanemts;
-        w.DAT_PAVADZ = datums;
-        w.APM_LIDZ = apmLidz;
+        w.DAT_SANEM = d.sanemts;
+        w.DAT_PAVADZ = d.datums;
+        w.APM_LIDZ = d.apmLidz;
         w.ISKLIENT = piegadatajs;
-        w.PASUT_NR = pasutNr;
-        w.KOMENTARS = komentars.left(250);
+        w.PASUT_NR = d.pasutNr;
+        w.KOMENTARS = d.komentars.left(250);
         if (nodala != 0)
             w.ISNODALA = nodala;
         else
@@ -345,7 +372,7 @@ EdisoftIznakums IelasitSanemsanu(db::Connection& c, const Lietotajs& l, const Fi
         w.NELEGALIZ = iest.neapstiprinatas;
         w.OperacijuPiezimes = QStringLiteral("IMPORTS NO EDISOFT");
         zurnals(QStringLiteral("Pavadzīme Nr  %1 datums %2 Klients %3")
-                    .arg(numurs, dienaTeksts(datums), nosaukums));
+                    .arg(numurs, dienaTeksts(d.datums), nosaukums));
         w.O_PAVADZInsert();
         if (w.ISPAVADZ <= 0)
             throw core::Error(w.KludasTeksts.isEmpty() ? QStringLiteral("pavadzīmes galva nav ierakstīta")
@@ -353,7 +380,7 @@ EdisoftIznakums IelasitSanemsanu(db::Connection& c, const Lietotajs& l, const Fi
         const int pavNodala = db::scalar<int>(
             c, QStringLiteral("SELECT ISNODALA FROM O_PAVADZ WHERE ISN = :P"), {{"P", w.ISPAVADZ}});
         const QString nodNosaukums = nodalasNosaukums(c, pavNodala);
-        for (const Rinda& ri : rindas) {
+        for (const EdisoftRekinaRinda& ri : d.rindas) {
             const QString kods = AtrastArtikulu(c, f.DEF_PVN, ri.ean, ri.pircKods, ri.piegKods, ri.nosaukums,
                                                 ri.mervieniba, ri.likme, pircejaKolonna, piegKolonna);
             const int sertifikats =
@@ -398,36 +425,25 @@ EdisoftIznakums IelasitSanemsanu(db::Connection& c, const Lietotajs& l, const Fi
 EdisoftIznakums IelasitZinojumus(db::Connection& c, const QString& cels, const EdisoftZurnals& zurnals) {
     zurnals(QStringLiteral("Pasūtījumu ziņojumu fails : ") + cels);
     try {
-        const Lasitajs las{QFileInfo(cels).fileName()};
-        const QStringList r = EdisoftRindas(cels);
+        const std::vector<EdisoftStatuss> bloki =
+            LasitEdisoftZinojumus(EdisoftRindas(cels), QFileInfo(cels).fileName());
         db::SaveScope save(c);
         db::Query u(
             c, QStringLiteral("UPDATE O_PASPAV SET FTP_DATUMS = :T WHERE NR_PAVADZ = :NR AND DATUMS >= :D "
                               "AND DATUMS < :D1"));
-        int atzimeti = 0;
-        for (int p = 1;; ++p) {
-            const QString veids = vertiba(r, "document-type", p);
-            if (veids.isEmpty()) break;
-            zurnals(QStringLiteral("Bloks : %1").arg(p));
-            const QString numurs = vertiba(r, "document-number", p);
-            const QString statuss = vertiba(r, "document-status-date", p);
-            const QDate datums =
-                QDate::fromString(vertiba(r, "document-date", p).left(10), QStringLiteral("yyyy-MM-dd"));
+        int atzimeti = 0, p = 0;
+        for (const EdisoftStatuss& b : bloki) {
+            zurnals(QStringLiteral("Bloks : %1").arg(++p));
             // a block without its order's date names no order: it stamps nothing
-            if (!datums.isValid()) {
+            if (!b.datums.isValid()) {
                 zurnals(QStringLiteral("Kļūda laukā document-date, Bloks=%1 fails : %2").arg(p).arg(cels));
                 continue;
             }
-            if (veids != QLatin1String("ORDER") || statuss.isEmpty()) continue;
-            const QDate d = las.datums(statuss.left(10), "document-status-date");
-            const QTime t = QTime::fromString(statuss.mid(11, 8), QStringLiteral("HH:mm:ss"));
-            if (!t.isValid())
-                las.kluda(
-                    QStringLiteral("%1. bloka document-status-date \"%2\" nav laiks").arg(p).arg(statuss));
-            u.setParam(u"T", QDateTime(d, t));
-            u.setParam(u"NR", numurs);
-            u.setParam(u"D", datums);
-            u.setParam(u"D1", datums.addDays(1));
+            if (b.veids != QLatin1String("ORDER") || !b.statuss.isValid()) continue;
+            u.setParam(u"T", b.statuss);
+            u.setParam(u"NR", b.numurs);
+            u.setParam(u"D", b.datums);
+            u.setParam(u"D1", b.datums.addDays(1));
             u.exec();
             atzimeti += u.rowsAffected();
         }

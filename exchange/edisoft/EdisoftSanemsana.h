@@ -1,9 +1,13 @@
 #pragma once
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -42,6 +46,41 @@ QString EdisoftMape(const QString& lauks);
 // The file as text lines: UTF-8 when it carries a byte-order mark or reads as UTF-8, otherwise code
 // page 1257. core::Error when it cannot be read.
 QStringList EdisoftRindas(const QString& cels);
+QStringList EdisoftRindas(const QByteArray& baiti);
+
+// What the three documents bring, read from the file's text lines (one element a line) before
+// anything is written. core::Error naming the file (`fails`) when a required date or number is missing
+// or does not read, or TotalLines promises more lines than the file holds.
+struct EdisoftPasutijumaRinda {
+    QString ean, nosaukums;
+    std::optional<double> likme;
+    double daudzums = 0, summa = 0; // pieces (packs times the pack size), the net amount
+};
+struct EdisoftPasutijums {
+    QString numurs, kods; // the order number, the delivery point's code
+    QDate datums, piegade;
+    std::vector<EdisoftPasutijumaRinda> rindas;
+};
+EdisoftPasutijums LasitEdisoftPasutijumu(const QStringList& rindas, const QString& fails);
+
+struct EdisoftRekinaRinda {
+    QString nosaukums, mervieniba, likme, piegKods, pircKods, ean, sertifikats;
+    double daudzums = 0, summa = 0, cena = 0;
+};
+struct EdisoftRekins {
+    QString numurs, komentars, pasutNr, pvnKods, vieta; // vieta: the delivery location's code
+    QDate datums, sanemts, apmLidz;
+    std::vector<EdisoftRekinaRinda> rindas;
+};
+EdisoftRekins LasitEdisoftRekinu(const QStringList& rindas, const QString& fails);
+
+struct EdisoftStatuss {
+    QString veids, numurs;
+    QDate datums;      // invalid when the block's document-date is no date
+    QDateTime statuss; // invalid when the block gives none
+};
+// The blocks up to the first without a document-type.
+std::vector<EdisoftStatuss> LasitEdisoftZinojumus(const QStringList& rindas, const QString& fails);
 
 // A buyer's "Document-Order" as one order from a buyer in the chosen department. An order of that
 // client with that number and date already there is not written again.
