@@ -284,7 +284,12 @@ bool TEdisoftReceive::ProcessEdisoft(Veids v) {
         RakstitProtokola(QStringLiteral("Pārtraukts"));
         return true;
     }
-    if (rez.kludas > 0)
+    if (!rez.bezMapes.isEmpty())
+        ui::msg().show(TranslateLine(QStringLiteral("EdisoftReceive"), QStringLiteral("ProcessEdisoft2"),
+                                     QStringLiteral("Nav atrodams katalogs %1 !!!"),
+                                     {rez.bezMapes.join(QStringLiteral(", "))}),
+                       {}, ui::Icon::Warning);
+    else if (rez.kludas > 0)
         ui::msg().show(
             TranslateLine(QStringLiteral("EdisoftReceive"), QStringLiteral("ProcessEdisoft1"),
                           QStringLiteral("Process veikts, bet %1 no %2 failiem netika apstrādāti: tie palika "

@@ -506,6 +506,7 @@ EdisoftRezultats ProcessEdisoft(db::Connection& c, const Lietotajs& l, const Fir
         const QDir d(s.mape);
         if (!d.exists()) {
             zurnals(QStringLiteral("Nav atrodams katalogs ") + s.mape);
+            rez.bezMapes << s.mape;
             continue;
         }
         // a status file in a folder shared with the messages is theirs, not an order or an invoice

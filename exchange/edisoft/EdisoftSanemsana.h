@@ -102,8 +102,9 @@ EdisoftIznakums IelasitZinojumus(db::Connection& c, const QString& cels, const E
 void ParvietotUzKopiju(const QString& cels, const QString& kopijas);
 
 struct EdisoftRezultats {
-    int faili = 0;  // files looked at
-    int kludas = 0; // files left in their folder
+    int faili = 0;        // files looked at
+    int kludas = 0;       // files left in their folder
+    QStringList bezMapes; // the folders named that are not there
 };
 
 // One pass: the orders (when a department is chosen), the invoices, the status messages, each folder's

@@ -150,6 +150,13 @@ TEST_F(EdisoftCels, PassOverTheChosenFolders) {
     EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Process veikts !!!")});
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV")), pasutijumi + 1);
 
+    // a folder that is not there is told, not covered by "done"
+    l.type(QStringLiteral("edKatalogsSanem"), mape("nav"));
+    klerks.clearShown();
+    l.press(QStringLiteral("Process"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav atrodams katalogs %1 !!!").arg(mape("nav"))});
+    l.type(QStringLiteral("edKatalogsSanem"), mape("sanem"));
+
     // the settings are kept when the window closes
     l.press(QStringLiteral("Pēc struktūrvienības Dravex koda"));
     l.type(QStringLiteral("shLaiksNo"), QStringLiteral("0800"));
