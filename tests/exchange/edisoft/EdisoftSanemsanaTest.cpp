@@ -301,6 +301,26 @@ TEST_F(EdisoftSanemsanaTest, InvoiceBecomesAReceivingWaybill) {
     EXPECT_FALSE(zurnala(QStringLiteral("Prece:Ūdens")));
 }
 
+// The purchase price check: a difference of 0.009 is the sender's rounding, 0.0091 is told; a goods
+// item without a purchase price is never told.
+TEST_F(EdisoftSanemsanaTest, PurchasePriceCheckBorder) {
+    const struct {
+        double iepCena;
+        bool zinots;
+    } gadijumi[] = {{2.491, false}, {2.4909, true}, {0, false}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.iepCena);
+        exec(QStringLiteral("DELETE FROM O_PRECE"));
+        exec(QStringLiteral("DELETE FROM O_PAVADZ"));
+        exec(QStringLiteral("UPDATE N_KLPREC SET NEWIEPCENA = :C WHERE ISN = :G"),
+             {{"C", g.iepCena}, {"G", sula}});
+        ielikt("sanem", "INVOICE_INV-77.xml");
+        zurnals.clear();
+        EXPECT_EQ(pass(iestatijumi()).kludas, 0) << zurnals.join(u'\n').toStdString();
+        EXPECT_EQ(zurnala(QStringLiteral("Prece:Sula ")), g.zinots) << zurnals.join(u'\n').toStdString();
+    }
+}
+
 // A supplier whose card names the department and whose prices come with the file; goods found by the
 // buyer's code in the column the card names.
 TEST_F(EdisoftSanemsanaTest, SupplierCardDepartmentAndFilePrices) {
