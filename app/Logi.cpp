@@ -53,6 +53,7 @@
 #include "exchange/via3l/ExpVIA3LForm.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
 #include "exchange/edisoft/EdisoftOrder.h"
+#include "exchange/edisoft/EdisoftReceiveForm.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/eshop/WWWEksportsForm.h"
 #include "exchange/feeds/LatakkoImportsForm.h"
@@ -149,7 +150,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"FacepalmWWW", "TWWWFacepalm", false},
     {"ShopifyWWW", "TWWWShopify", false},
     {"PrestashopWWW", "TWWWPrestaShop", false},
-    {"PastjumusaemananoEdisoft1", "TEdisoftReceive"},
     {"PastjumudatuapmaiaarTelemaa1", "TTelemaRest"},
     {"Equinoxdatuapmaia1", "TExpEquinox"},
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
@@ -248,6 +248,11 @@ LoguRegistrs& VisiLogi() {
         const auto latakkoLogs = [](QWidget* o) -> QWidget* { return GetLatakkoImports(o, GalvenaSesija()); };
         r.logs(QStringLiteral("LatakkoImports"), latakkoLogs);
         r.tulkojams(QStringLiteral("LatakkoImports"), latakkoLogs);
+        // the EDI operator's receiving window works on the session too
+        const auto edisoftLogs = [](QWidget* o) -> QWidget* { return GetEdisoftReceive(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("PastjumusaemananoEdisoft1"), QStringLiteral("TEdisoftReceive"), edisoftLogs);
+        r.tulkojams(
+            QStringLiteral("EdisoftReceive"), [] { return EdisoftReceive != nullptr; }, edisoftLogs);
         r.tulkojams(
             QStringLiteral("DravexParametri"), [] { return DravexParametri != nullptr; },
             [](QWidget* o) -> QWidget* { return RaditDravexParametri(o, &GalvenaSesija); });
@@ -350,6 +355,14 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
         w->show();
         w->AutoAprekins(procesi.TekAtlikVeids);
     });
+    // the EDI operator's pass shows its window while it runs; a window the user had open stays open
+    procesi.RegistretDarbu("ProcessEdisoft", [owner] {
+        TEdisoftReceive* w = GetEdisoftReceive(owner, GalvenaSesija());
+        const bool redzams = w->isVisible();
+        w->show();
+        w->ProcessEdisoft(TEdisoftReceive::Automatiski);
+        if (!redzams) w->hide();
+    });
     // the e-shop's four jobs; a job declined because another runs stays due for the next tick
     const auto eshop = [owner] { return GetWWWEksports(owner, GalvenaSesija()); };
     procesi.RegistretLogu("WWWDatuApmaina", [eshop]() -> QWidget* { return eshop(); });
@@ -402,7 +415,8 @@ struct TPasutijumuSutitaji : IPasutijumuSutitaji {
     void Dravex(int pasutijums) override { dravex.Dravex(pasutijums); }
     void Edisoft(int pasutijums, const QString& katalogs, int) override {
         const SesijasVide v = GalvenaSesija();
-        if (v.c) ExpEdisoftOrder(*v.c, pasutijums, katalogs, v.izvadesMape);
+        // the folder as the receiving window keeps it (older settings hold a file of the folder)
+        if (v.c) ExpEdisoftOrder(*v.c, pasutijums, EdisoftMape(katalogs), v.izvadesMape);
     }
     QString Telema(int pasutijums) override { return dravex.Telema(pasutijums); }
 };

@@ -96,4 +96,21 @@ Btn ScriptedMessages::ask(const QString& text, const QString& title, int, Btn de
     return b;
 }
 
+MessagesToLine::MessagesToLine(std::function<void(const QString&)> line)
+    : m_line(std::move(line)), m_previous(current()) {
+    setMessages(this);
+}
+MessagesToLine::~MessagesToLine() {
+    setMessages(m_previous);
+}
+
+void MessagesToLine::show(const QString& text, const QString&, Icon) {
+    m_line(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}
+
+Btn MessagesToLine::ask(const QString& text, const QString& title, int, Btn deflt, Icon icon) {
+    show(text, title, icon);
+    return deflt;
+}
+
 } // namespace ui

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 // Message boxes and questions go through one replaceable interface, so tests can
 // answer them and read back the exact texts shown; nothing blocks in a test.
@@ -40,6 +41,20 @@ public:
     }
 
 private:
+    IMessages* m_previous;
+};
+
+// For a run nobody watches (a timer's): while it lives every box becomes one line handed to `line`
+// (its line breaks made blanks) and every question gets its default answer.
+class MessagesToLine : public IMessages {
+public:
+    explicit MessagesToLine(std::function<void(const QString&)> line);
+    ~MessagesToLine() override;
+    void show(const QString& text, const QString& title, Icon icon) override;
+    Btn ask(const QString& text, const QString& title, int buttons, Btn deflt, Icon icon) override;
+
+private:
+    std::function<void(const QString&)> m_line;
     IMessages* m_previous;
 };
 
