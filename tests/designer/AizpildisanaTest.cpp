@@ -210,3 +210,51 @@ TEST(DizaineraNosaukumi, The144ReservedNamesAndNoOthers) {
 }
 
 } // namespace
+
+namespace {
+
+// How a reserved label reads its source on one record: a field of each type, or its own caption.
+TEST(DizaineraUzlime, SourcesThatReadAndSourcesThatLeaveTheCaption) {
+    db::MemTable t;
+    t.defineField("TEKSTS", db::FieldType::Text, 20);
+    t.defineField("NAV_SKAITLIS", db::FieldType::Text, 20);
+    t.defineField("SKAITS", db::FieldType::Integer);
+    t.defineField("TUKSS", db::FieldType::Real);
+    t.defineField("VALUTA", db::FieldType::Text, 3);
+    t.defineField("DAT", db::FieldType::DateTime);
+    t.open();
+    t.append();
+    t.field(u"TEKSTS").setValue(QStringLiteral(" 7,5 "));
+    t.field(u"NAV_SKAITLIS").setValue(QStringLiteral("septiņi"));
+    t.field(u"SKAITS").setValue(3);
+    t.field(u"VALUTA").setValue(QStringLiteral("usd"));
+    t.field(u"DAT").setValue(QDateTime(QDate(2024, 11, 2), QTime(16, 45, 10)));
+    t.post();
+    struct Case {
+        const char* nosaukums;
+        const char* paraksts;
+        const char* gaidits; // "=" : the caption stays
+    };
+    const Case cases[] = {
+        {"SumLat", "teksts", " Septiņi USD piecdesmit centi"},
+        {"SumLat", "NAV_SKAITLIS", "="},
+        {"SumEngEur", "SKAITS", " Three EUR  00 cents"},
+        {"SumRus", "TUKSS", " 0 USD 0 центов"},
+        {"SumSwe", "NAV_LAUKA", "="},
+        {"SumSweExpr", "1.5", " Ett USD femtio   cents"},
+        {"SumLatEurExpr", "1 000", "="},
+        {"DatEng", "DAT", "02 November 2024 year"},
+        {"DatLat", "TUKSS", ""},
+        {"DatLatExpr", "02.11.2024 10:00", "="},
+        {"DatRusExpr", "2.11.2024", "="},
+    };
+    for (const Case& c : cases) {
+        const auto u = korvela::RezervetaisNosaukums(QString::fromLatin1(c.nosaukums));
+        ASSERT_TRUE(u) << c.nosaukums;
+        const auto teksts = korvela::UzlimesTeksts(*u, QString::fromUtf8(c.paraksts), t);
+        EXPECT_EQ(teksts ? teksts->toStdString() : std::string("="), std::string(c.gaidits))
+            << c.nosaukums << " " << c.paraksts;
+    }
+}
+
+} // namespace
