@@ -733,11 +733,16 @@ struct ReportRunner {
         if (!labelsStarted) {
             labelsStarted = true;
             const int skip = std::max(l.firstLabel, 0);
-            const double rowHeight = (detail ? detail->height : 0) + l.rowSpacingMm;
-            y += (skip / columns) * rowHeight;
+            const double height = detail ? detail->height : 0;
+            // the used rows, a page at a time: a row that would pass the page's end starts the next
+            for (int row = 0; row < skip / columns; ++row) {
+                if (y + height > bodyBottom + 1e-6 && y > bodyTop + 1e-6) breakPage();
+                y += height + l.rowSpacingMm;
+            }
             labelColumn = skip % columns;
+            if (labelColumn > 0 && y + height > bodyBottom + 1e-6 && y > bodyTop + 1e-6) breakPage();
             labelRowTop = y;
-            labelRowBottom = y + (labelColumn > 0 && detail ? detail->height : 0);
+            labelRowBottom = y + (labelColumn > 0 ? height : 0);
         }
         const double width = l.labelWidthMm(r.page);
         xShift = labelColumn * (width + l.spacingMm);

@@ -162,6 +162,16 @@ TEST(ReportLayout, LabelSheetPlacesTheDetailInColumnsAfterTheFirstOffset) {
     }
     EXPECT_EQ(pages, (std::vector<int>{0, 0, 0, 0, 1})); // the fourth row would pass the page's end
     EXPECT_TRUE(fromCode.contains("Beigas"));
+
+    // a sheet used beyond its first page: the labels start where the used places end, on the page
+    // they fall on, never past a page's end
+    r.labels.firstLabel = 2 * 3 * 3 + 1; // the three rows of two pages and one label more
+    const Document used = r.prepare();
+    ASSERT_EQ(used.pages.size(), 3u);
+    ASSERT_FALSE(used.pages[2].bands.empty());
+    const Item& first = used.pages[2].bands.front().items.front();
+    EXPECT_NEAR(first.mm.left(), 6 + w + 2, 1e-6);
+    EXPECT_NEAR(first.mm.top(), 5 + 1, 1e-6);
 }
 
 TEST(ReportLayout, FilesThatAreNoLayoutOrHoldTooMuchAreRefusedNamingTheFile) {
