@@ -139,6 +139,7 @@ TEST(ReportLayout, LabelSheetPlacesTheDetailInColumnsAfterTheFirstOffset) {
     MemRows rows;
     reptest::fillSales(rows);
     const std::unique_ptr<Report> back = loadLayoutXml(layoutXml(r), QStringLiteral("u.qr2"));
+    EXPECT_EQ(layoutXml(*back), layoutXml(r));
     const QString fromCode = run(r, rows);
     EXPECT_EQ(testlib::lineDiff(fromCode, run(*back, rows)).toStdString(), "");
     // width (90 - 2*2) / 3 = 28.67: labels at x 5, 35.7, 66.3; rows at y 5, 26, 47, 68 (20 + 1 apart)
