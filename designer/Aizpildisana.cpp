@@ -59,7 +59,8 @@ QString summaVardiem(int valoda, const QString& valuta, double summa) {
 }
 
 bool irBilde(const rep::Element& e) {
-    return e.kind == rep::ElementKind::Image && e.field.compare(QLatin1String("BILDE"), Qt::CaseInsensitive) == 0;
+    return e.kind == rep::ElementKind::Image &&
+           e.field.compare(QLatin1String("BILDE"), Qt::CaseInsensitive) == 0;
 }
 
 template <class F> void visosElementos(rep::Report& r, F f) {
@@ -76,8 +77,9 @@ QStringList BazesNosaukumi() {
     for (const char* v : kValodas) {
         const QString l = QString::fromLatin1(v);
         n << QStringLiteral("Sum") + l << QStringLiteral("Sum") + l + QStringLiteral("Expr")
-          << QStringLiteral("Sum") + l + QStringLiteral("Eur") << QStringLiteral("Sum") + l + QStringLiteral("EurExpr")
-          << QStringLiteral("Dat") + l << QStringLiteral("Dat") + l + QStringLiteral("Expr");
+          << QStringLiteral("Sum") + l + QStringLiteral("Eur")
+          << QStringLiteral("Sum") + l + QStringLiteral("EurExpr") << QStringLiteral("Dat") + l
+          << QStringLiteral("Dat") + l + QStringLiteral("Expr");
     }
     return n;
 }
@@ -98,14 +100,15 @@ std::optional<RezervetaUzlime> RezervetaisNosaukums(const QString& nosaukums) {
     return u;
 }
 
-std::optional<QString> UzlimesTeksts(const RezervetaUzlime& u, const QString& paraksts, const db::DataSet& dati,
-                                     const Pulkstenis& pulkstenis) {
+std::optional<QString> UzlimesTeksts(const RezervetaUzlime& u, const QString& paraksts,
+                                     const db::DataSet& dati, const Pulkstenis& pulkstenis) {
     if (u.tips == 2) {
         const int i = lauks(dati, paraksts);
         if (i < 0) return std::nullopt;
         const db::Value v = vertiba(dati, i);
         if (v.isDateTime()) // a date field as the system writes dates
-            return datumsVardiem(u.valoda, v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")), pulkstenis);
+            return datumsVardiem(u.valoda, v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                                 pulkstenis);
         return datumsVardiem(u.valoda, v.isNull() ? QString() : v.toString(), pulkstenis);
     }
     if (u.tips == 3) {
@@ -166,7 +169,8 @@ void Sagatavot(rep::Report& r, const db::DataSet& dati, const Pulkstenis& pulkst
     });
 }
 
-std::unique_ptr<Darbs> Ieladet(const QString& izkartojums, const QString& datuFails, const Pulkstenis& pulkstenis) {
+std::unique_ptr<Darbs> Ieladet(const QString& izkartojums, const QString& datuFails,
+                               const Pulkstenis& pulkstenis) {
     auto d = std::make_unique<Darbs>();
     d->dati.loadFromFile(datuFails);
     d->dati.open();

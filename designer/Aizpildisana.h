@@ -19,8 +19,9 @@ namespace korvela {
 // A reserved label: "Sum" + language [+ "Eur"] [+ "Expr"], or "Dat" + language [+ "Expr"], and
 // optionally one digit 1 to 5; case ignored. 24 base names, 144 in all.
 struct RezervetaUzlime {
-    int tips = 0;   // 0 amount from a field, 1 amount in the caption, 2 date from a field, 3 date in the caption
-    int valoda = 1; // 1 Latvian, 2 English, 3 Russian, 4 Swedish
+    int tips =
+        0; // 0 amount from a field, 1 amount in the caption, 2 date from a field, 3 date in the caption
+    int valoda = 1;    // 1 Latvian, 2 English, 3 Russian, 4 Swedish
     bool eiro = false; // the code is "EUR", not the record's VALUTA
 };
 std::optional<RezervetaUzlime> RezervetaisNosaukums(const QString& nosaukums);
@@ -29,8 +30,8 @@ QStringList BazesNosaukumi(); // the 24, in the order kind by kind within each l
 // The text a reserved label with this source caption prints on the current record of `dati`;
 // none when its source does not read (no such field, no number, no date, no VALUTA), and the label
 // keeps its caption then.
-std::optional<QString> UzlimesTeksts(const RezervetaUzlime& u, const QString& paraksts, const db::DataSet& dati,
-                                     const Pulkstenis& pulkstenis = {});
+std::optional<QString> UzlimesTeksts(const RezervetaUzlime& u, const QString& paraksts,
+                                     const db::DataSet& dati, const Pulkstenis& pulkstenis = {});
 
 // The picture of BILDE's bytes when they are PNG or JPEG and decode; null otherwise.
 QImage BildesAttels(const QByteArray& baiti);

@@ -27,75 +27,76 @@ QString citsKods(const QString& kods) {
     return QStringLiteral("0 ") + kods + QStringLiteral(" 0 ");
 }
 
-const Valoda kLatviesu{
-    Language::Latvian, "** Nulle ",
-    [](const QString& v) {
-        const QString k = core::words::upperAZ(v);
-        return k.isEmpty() ? QStringLiteral("EUR") : k;
-    },
-    [](const QString& k, bool nulle) {
-        if (!nulle || ir(k, "EUR") || ir(k, "")) return QStringLiteral(" 0 EUR 0 centi");
-        if (ir(k, "USD")) return QStringLiteral(" 0 USD 0 centi");
-        return citsKods(k);
-    },
-    [](const QString& k, const QString& c) {
-        if (!ir(k, "EUR") && !ir(k, "USD") && !ir(k, "")) return QString();
-        return c.at(1) == QLatin1Char('1') && c != QLatin1String("11") ? QStringLiteral("cents")
-                                                                       : QStringLiteral("centi");
-    },
-    true};
+const Valoda kLatviesu{Language::Latvian,
+                       "** Nulle ",
+                       [](const QString& v) {
+                           const QString k = core::words::upperAZ(v);
+                           return k.isEmpty() ? QStringLiteral("EUR") : k;
+                       },
+                       [](const QString& k, bool nulle) {
+                           if (!nulle || ir(k, "EUR") || ir(k, "")) return QStringLiteral(" 0 EUR 0 centi");
+                           if (ir(k, "USD")) return QStringLiteral(" 0 USD 0 centi");
+                           return citsKods(k);
+                       },
+                       [](const QString& k, const QString& c) {
+                           if (!ir(k, "EUR") && !ir(k, "USD") && !ir(k, "")) return QString();
+                           return c.at(1) == QLatin1Char('1') && c != QLatin1String("11")
+                                      ? QStringLiteral("cents")
+                                      : QStringLiteral("centi");
+                       },
+                       true};
 
-const Valoda kAnglu{
-    Language::English, "** nil ",
-    [](const QString& v) {
-        const QString k = core::words::upperAZ(v).trimmed();
-        return k.isEmpty() ? QStringLiteral("EUR") : k;
-    },
-    [](const QString& k, bool nulle) {
-        // out of range in English too, where the original answered in Latvian
-        if (!nulle) return QStringLiteral("too much ...");
-        if (ir(k, "EUR")) return QStringLiteral("0 EUR 0 cents");
-        if (ir(k, "USD")) return QStringLiteral(" 0 USD 0 cents");
-        return citsKods(k);
-    },
-    [](const QString& k, const QString&) {
-        return ir(k, "EUR") || ir(k, "USD") ? QStringLiteral("cents") : QString();
-    },
-    false};
+const Valoda kAnglu{Language::English,
+                    "** nil ",
+                    [](const QString& v) {
+                        const QString k = core::words::upperAZ(v).trimmed();
+                        return k.isEmpty() ? QStringLiteral("EUR") : k;
+                    },
+                    [](const QString& k, bool nulle) {
+                        // out of range in English too, where the original answered in Latvian
+                        if (!nulle) return QStringLiteral("too much ...");
+                        if (ir(k, "EUR")) return QStringLiteral("0 EUR 0 cents");
+                        if (ir(k, "USD")) return QStringLiteral(" 0 USD 0 cents");
+                        return citsKods(k);
+                    },
+                    [](const QString& k, const QString&) {
+                        return ir(k, "EUR") || ir(k, "USD") ? QStringLiteral("cents") : QString();
+                    },
+                    false};
 
-const Valoda kKrievu{
-    Language::Russian, "** Nulle ",
-    [](const QString& v) { return core::words::upperAZ(v); },
-    [](const QString& k, bool nulle) {
-        if (!nulle || ir(k, "EUR") || ir(k, "")) return QStringLiteral("0 EUR 0 центов");
-        if (ir(k, "USD")) return QStringLiteral(" 0 USD 0 центов");
-        return citsKods(k);
-    },
-    [](const QString& k, const QString& c) {
-        if (ir(k, "USD")) return QStringLiteral("цента");
-        if (!ir(k, "EUR") && !ir(k, "")) return QString();
-        const QChar d = c.at(1);
-        if (d == QLatin1Char('1')) return QStringLiteral("цент");
-        if (d >= QLatin1Char('2') && d <= QLatin1Char('4')) return QStringLiteral("цента");
-        return QStringLiteral("центов");
-    },
-    false};
+const Valoda kKrievu{Language::Russian,
+                     "** Nulle ",
+                     [](const QString& v) { return core::words::upperAZ(v); },
+                     [](const QString& k, bool nulle) {
+                         if (!nulle || ir(k, "EUR") || ir(k, "")) return QStringLiteral("0 EUR 0 центов");
+                         if (ir(k, "USD")) return QStringLiteral(" 0 USD 0 центов");
+                         return citsKods(k);
+                     },
+                     [](const QString& k, const QString& c) {
+                         if (ir(k, "USD")) return QStringLiteral("цента");
+                         if (!ir(k, "EUR") && !ir(k, "")) return QString();
+                         const QChar d = c.at(1);
+                         if (d == QLatin1Char('1')) return QStringLiteral("цент");
+                         if (d >= QLatin1Char('2') && d <= QLatin1Char('4')) return QStringLiteral("цента");
+                         return QStringLiteral("центов");
+                     },
+                     false};
 
-const Valoda kZviedru{
-    Language::Swedish, "** nil ",
-    [](const QString& v) { return core::words::upperAZ(v); },
-    [](const QString& k, bool nulle) {
-        if (!nulle) return QStringLiteral("alltför mycket ...");
-        if (ir(k, "EUR")) return QStringLiteral("0 EUR 0 cents");
-        if (ir(k, "USD")) return QStringLiteral(" 0 USD 0 cents");
-        if (ir(k, "SEK")) return QStringLiteral("0 SEK 0 ören");
-        return citsKods(k);
-    },
-    [](const QString& k, const QString&) {
-        if (ir(k, "EUR") || ir(k, "USD")) return QStringLiteral("cents");
-        return ir(k, "SEK") ? QStringLiteral("ören") : QString();
-    },
-    false};
+const Valoda kZviedru{Language::Swedish,
+                      "** nil ",
+                      [](const QString& v) { return core::words::upperAZ(v); },
+                      [](const QString& k, bool nulle) {
+                          if (!nulle) return QStringLiteral("alltför mycket ...");
+                          if (ir(k, "EUR")) return QStringLiteral("0 EUR 0 cents");
+                          if (ir(k, "USD")) return QStringLiteral(" 0 USD 0 cents");
+                          if (ir(k, "SEK")) return QStringLiteral("0 SEK 0 ören");
+                          return citsKods(k);
+                      },
+                      [](const QString& k, const QString&) {
+                          if (ir(k, "EUR") || ir(k, "USD")) return QStringLiteral("cents");
+                          return ir(k, "SEK") ? QStringLiteral("ören") : QString();
+                      },
+                      false};
 
 QString vardiem(const Valoda& v, const QString& valuta, double summa) {
     QString kods = v.kods(valuta);

@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
             pages = int(doc.pages.size());
         }
         ours.push_back(t.nsecsElapsed() / 1e9);
-        std::printf("round %d: data file alone %.3f s, labels to PDF %.3f s\n", round + 1, bare.back(), ours.back());
+        std::printf("round %d: data file alone %.3f s, labels to PDF %.3f s\n", round + 1, bare.back(),
+                    ours.back());
     }
     const double b = median(bare), o = median(ours);
     std::printf("%d labels, %d pages: %.3f s (%.0f pages/s) against the data file alone %.3f s, %.2fx; "

@@ -17,18 +17,36 @@ struct Tables {
     const char* const* teens;
 };
 
-Table kLvUnits = {"", "viens ", "divi ", "trīs ", "četri ", "pieci ", "seši ", "septiņi ", "astoņi ", "deviņi "};
-Table kLvTens = {"",           "teen",          "divdesmit ",   "trīsdesmit ", "četrdesmit ",
-                 "piecdesmit ", "sešdesmit ", "septiņdesmit ", "astoņdesmit ", "deviņdesmit "};
-Table kLvHundreds = {"",              "viens simts ",  "divi simti ",   "trīs simti ",   "četri simti ",
-                     "pieci simti ",  "seši simti ",   "septiņi simti ", "astoņi simti ", "deviņi simti "};
-Table kLvTeens = {"desmit ",       "vienpadsmit ", "divpadsmit ",    "trīspadsmit ",  "četrpadsmit ",
-                  "piecpadsmit ",  "sešpadsmit ",  "septiņpadsmit ", "astoņpadsmit ", "deviņpadsmit "};
+Table kLvUnits = {"",       "viens ", "divi ",    "trīs ",   "četri ",
+                  "pieci ", "seši ",  "septiņi ", "astoņi ", "deviņi "};
+Table kLvTens = {"",           "teen",          "divdesmit ",   "trīsdesmit ", "četrdesmit ", "piecdesmit ",
+                 "sešdesmit ", "septiņdesmit ", "astoņdesmit ", "deviņdesmit "};
+Table kLvHundreds = {"",
+                     "viens simts ",
+                     "divi simti ",
+                     "trīs simti ",
+                     "četri simti ",
+                     "pieci simti ",
+                     "seši simti ",
+                     "septiņi simti ",
+                     "astoņi simti ",
+                     "deviņi simti "};
+Table kLvTeens = {"desmit ",      "vienpadsmit ", "divpadsmit ",    "trīspadsmit ",  "četrpadsmit ",
+                  "piecpadsmit ", "sešpadsmit ",  "septiņpadsmit ", "astoņpadsmit ", "deviņpadsmit "};
 
 Table kEnUnits = {"", "one ", "two ", "three ", "four ", "five ", "six ", "seven ", "eight ", "nine "};
-Table kEnTens = {"", "teen", "twenty ", "thirty ", "forty ", "fifty ", "sixty ", "seventy ", "eighty ", "ninety "};
-Table kEnHundreds = {"",              "one hundred ",   "two hundred ",  "three hundred ", "four hundred ",
-                     "five hundred ", "six hundred ",   "seven hundred ", "eight hundred ", "nine hundred "};
+Table kEnTens = {"",       "teen",   "twenty ",  "thirty ", "forty ",
+                 "fifty ", "sixty ", "seventy ", "eighty ", "ninety "};
+Table kEnHundreds = {"",
+                     "one hundred ",
+                     "two hundred ",
+                     "three hundred ",
+                     "four hundred ",
+                     "five hundred ",
+                     "six hundred ",
+                     "seven hundred ",
+                     "eight hundred ",
+                     "nine hundred "};
 Table kEnTeens = {"ten ",     "eleven ",  "twelve ",    "thirteen ", "fourteen ",
                   "fifteen ", "sixteen ", "seventeen ", "eighteen ", "nineteen "};
 
@@ -37,14 +55,24 @@ Table kRuTens = {"",           "teen",        "двадцать ",  "тридц�
                  "пятьдесят ", "шестьдесят ", "семьдесят ", "восемьдесят ", "девяносто "};
 Table kRuHundreds = {"",         "сто ",      "двести ",  "триста ",    "четыреста ",
                      "пятьсот ", "шестьсот ", "семьсот ", "восемьсот ", "девятьсот "};
-Table kRuTeens = {"десять ",       "одиннадцать ", "двенадцать ",  "тринадцать ",    "четырнадцать ",
-                  "пятнадцать ",   "шестнадцать ", "семнадцать ",  "восемнадцать ", "девятнадцать "};
+Table kRuTeens = {"десять ",     "одиннадцать ", "двенадцать ", "тринадцать ",   "четырнадцать ",
+                  "пятнадцать ", "шестнадцать ", "семнадцать ", "восемнадцать ", "девятнадцать "};
 
 Table kSeUnits = {"", "ett ", "två ", "tre ", "fyra ", "fem ", "sex ", "sju ", "åtta ", "nio "};
-Table kSeTens = {"", "tio", "tjugo ", "trettio ", "fyrtio ", "femtio ", "sextio ", "sjuttio ", "åttio ", "nittio "};
-Table kSeHundreds = {"",            "ett hundra ", "två hundra ",  "tre hundra ",  "fyra hundra ",
-                     "fem hundra ", "sex hundra ", "sju hundra ",  "åtta hundra ", "nio hundra "};
-Table kSeTeens = {"tio ", "elva ", "tolv ", "tretton ", "fjorton ", "femton ", "sexton ", "sjutton ", "arton ", "nitton "};
+Table kSeTens = {"",        "tio",     "tjugo ",   "trettio ", "fyrtio ",
+                 "femtio ", "sextio ", "sjuttio ", "åttio ",   "nittio "};
+Table kSeHundreds = {"",
+                     "ett hundra ",
+                     "två hundra ",
+                     "tre hundra ",
+                     "fyra hundra ",
+                     "fem hundra ",
+                     "sex hundra ",
+                     "sju hundra ",
+                     "åtta hundra ",
+                     "nio hundra "};
+Table kSeTeens = {"tio ",    "elva ",   "tolv ",    "tretton ", "fjorton ",
+                  "femton ", "sexton ", "sjutton ", "arton ",   "nitton "};
 
 Tables tables(Language lang) {
     switch (lang) {
@@ -60,15 +88,14 @@ Tables tables(Language lang) {
     return {kSeUnits, kSeTens, kSeHundreds, kSeTeens};
 }
 
-const char* const kMonths[4][12] = {
-    {"janvārī", "februārī", "martā", "aprīlī", "maijā", "jūnijā", "jūlijā", "augustā", "septembrī", "oktobrī",
-     "novembrī", "decembrī"},
-    {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
-     "November", "December"},
-    {"Января", "Февраля", "Марта", "Апреля", "Мая", "Июня", "Июля", "Августа", "Сентября", "Октября",
-     "Ноября", "Декабря"},
-    {"januari", "februari", "mars", "april", "maj", "juni", "juli", "augusti", "september", "oktober",
-     "november", "december"}};
+const char* const kMonths[4][12] = {{"janvārī", "februārī", "martā", "aprīlī", "maijā", "jūnijā", "jūlijā",
+                                     "augustā", "septembrī", "oktobrī", "novembrī", "decembrī"},
+                                    {"January", "February", "March", "April", "May", "June", "July", "August",
+                                     "September", "October", "November", "December"},
+                                    {"Января", "Февраля", "Марта", "Апреля", "Мая", "Июня", "Июля", "Августа",
+                                     "Сентября", "Октября", "Ноября", "Декабря"},
+                                    {"januari", "februari", "mars", "april", "maj", "juni", "juli", "augusti",
+                                     "september", "oktober", "november", "december"}};
 
 constexpr double kLargest = 999999999.99;
 constexpr qint64 kLargestCents = 99999999999;
@@ -123,10 +150,10 @@ QString upperAZ(const QString& text) {
 QString digitWord(Language lang, Place place, QChar digit) {
     if (digit < QLatin1Char('0') || digit > QLatin1Char('9')) return {};
     const Tables t = tables(lang);
-    const char* const* table = place == Place::Units    ? t.units
-                               : place == Place::Tens   ? t.tens
+    const char* const* table = place == Place::Units      ? t.units
+                               : place == Place::Tens     ? t.tens
                                : place == Place::Hundreds ? t.hundreds
-                                                        : t.teens;
+                                                          : t.teens;
     return QString::fromUtf8(table[digit.unicode() - '0']);
 }
 

@@ -186,11 +186,9 @@ struct ExprParser {
                     Group* g = take(QLatin1Char(',')) ? group() : nullptr;
                     if (!take(QLatin1Char(')'))) fail(QStringLiteral("trūkst \")\""));
                     const Report& rep = report;
-                    Sum* total = report.addSum(QLatin1Char('=') + s.mid(from, i - from),
-                                               Hook<double()>([inner, &rep] {
-                                                   return exprNumber(exprEval(*inner, rep.rows));
-                                               }),
-                                               g);
+                    Sum* total = report.addSum(
+                        QLatin1Char('=') + s.mid(from, i - from),
+                        Hook<double()>([inner, &rep] { return exprNumber(exprEval(*inner, rep.rows)); }), g);
                     auto n = std::make_shared<Node>();
                     n->kind = Node::Kind::Sum;
                     n->sum = total;

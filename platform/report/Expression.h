@@ -15,9 +15,9 @@ namespace rep {
 class Expression {
 public:
     // Parses `text`; SUM and COUNT become sums of `report` (reset after the named group's footer),
-    // the sum over the report's detail band, named "=" and their text, which no layout sum is; the sums of a text that fails
-    // stay in the report, so a layout that fails to load is thrown away whole. core::Error with the place and the reason when the
-    // text is no expression or names a group the report lacks.
+    // the sum over the report's detail band, named "=" and their text, which no layout sum is; the sums of a
+    // text that fails stay in the report, so a layout that fails to load is thrown away whole. core::Error
+    // with the place and the reason when the text is no expression or names a group the report lacks.
     static Expression parse(const QString& text, Report& report);
 
     // The value on the current row of `rows` (none: the report's rows at the time of asking).

@@ -165,7 +165,8 @@ struct LayoutWriter {
         for (const Part& p : parts(r)) {
             if (p.sub) fail(QStringLiteral("apakšdetaļa \"%1\"").arg(p.sub->name));
             if (p.group) {
-                if (p.group->key) fail(QStringLiteral("grupa \"%1\" ar atslēgas notikumu").arg(p.group->name));
+                if (p.group->key)
+                    fail(QStringLiteral("grupa \"%1\" ar atslēgas notikumu").arg(p.group->name));
                 w.writeStartElement(QStringLiteral("group"));
                 attr("name", p.group->name);
                 attr("fields", p.group->fields.join(QLatin1Char(';')));
@@ -214,7 +215,8 @@ struct LayoutReader {
     LayoutReader(const QByteArray& xml, Report& report) : x(xml), r(report) {}
 
     [[noreturn]] void fail(const QString& why) const {
-        throw core::Error(x.lineNumber() > 0 ? QStringLiteral("%1 (%2. rinda)").arg(why).arg(x.lineNumber()) : why);
+        throw core::Error(x.lineNumber() > 0 ? QStringLiteral("%1 (%2. rinda)").arg(why).arg(x.lineNumber())
+                                             : why);
     }
     QString attr(const char* name) const { return x.attributes().value(QLatin1String(name)).toString(); }
     bool has(const char* name) const { return x.attributes().hasAttribute(QLatin1String(name)); }
@@ -287,7 +289,8 @@ struct LayoutReader {
         e->penMm = number("pen", 0.2);
         e->penStyle = wordOf(kPenStyles, "penstyle", Qt::SolidLine, "līnijas veids");
         while (x.readNextStartElement()) {
-            if (x.name() != QLatin1String("picture")) fail(QStringLiteral("lieks elements \"%1\"").arg(x.name()));
+            if (x.name() != QLatin1String("picture"))
+                fail(QStringLiteral("lieks elements \"%1\"").arg(x.name()));
             const QByteArray png = QByteArray::fromBase64(x.readElementText().toLatin1());
             e->image = QImage::fromData(png, "PNG");
             if (e->image.isNull()) fail(QStringLiteral("elementa \"%1\" attēls nav PNG").arg(name));
@@ -345,7 +348,8 @@ struct LayoutReader {
     }
 
     void read() {
-        if (!x.readNextStartElement() || x.name() != QLatin1String("layout") || attr("format") != kLayoutFormat)
+        if (!x.readNextStartElement() || x.name() != QLatin1String("layout") ||
+            attr("format") != kLayoutFormat)
             fail(QStringLiteral("tas nav izkārtojuma fails"));
         const int version = integer("version", 0);
         if (version > kLayoutVersion)
@@ -377,7 +381,8 @@ struct LayoutReader {
                 l.spacingMm = number("spacing", 0);
                 l.rowSpacingMm = number("rowspacing", 0);
                 l.firstLabel = integer("first", 0);
-                if (l.columns < 1 || l.columns > 100 || l.firstLabel < 0 || l.firstLabel > 10000 || l.widthMm < 0)
+                if (l.columns < 1 || l.columns > 100 || l.firstLabel < 0 || l.firstLabel > 10000 ||
+                    l.widthMm < 0)
                     fail(QStringLiteral("uzlīmju lapas iestatījumi"));
                 noContent();
             } else if (n == QLatin1String("band")) {
@@ -388,14 +393,16 @@ struct LayoutReader {
                 bandContent(*b);
             } else if (n == QLatin1String("group")) {
                 const QString fields = attr("fields");
-                Group* g = r.addGroup(attr("name"), fields.isEmpty() ? QStringList() : fields.split(QLatin1Char(';')));
+                Group* g = r.addGroup(attr("name"),
+                                      fields.isEmpty() ? QStringList() : fields.split(QLatin1Char(';')));
                 if (g->name.isEmpty()) fail(QStringLiteral("grupai nav nosaukuma"));
                 groupBand(*g->header(), "GroupHeader");
                 groupBand(*g->footer(), "GroupFooter");
                 noContent();
             } else if (n == QLatin1String("sum")) {
                 const QString name = attr("name");
-                if (name.isEmpty() || name.startsWith(QLatin1Char('='))) fail(QStringLiteral("summas nosaukums \"%1\"").arg(name));
+                if (name.isEmpty() || name.startsWith(QLatin1Char('=')))
+                    fail(QStringLiteral("summas nosaukums \"%1\"").arg(name));
                 for (const auto& s : r.sums())
                     if (s->name == name) fail(QStringLiteral("divas summas \"%1\"").arg(name));
                 Sum* s = r.addSum(name, attr("field"));
@@ -423,13 +430,15 @@ struct LayoutReader {
             if (!p.reset.isEmpty()) {
                 for (const auto& g : r.groups())
                     if (g->name == p.reset) p.sum->resetGroup = g.get();
-                if (!p.sum->resetGroup) fail(QStringLiteral("summai \"%1\" nav grupas \"%2\"").arg(p.sum->name, p.reset));
+                if (!p.sum->resetGroup)
+                    fail(QStringLiteral("summai \"%1\" nav grupas \"%2\"").arg(p.sum->name, p.reset));
             }
         }
         for (const Pending& p : sumRefs) {
             for (const auto& s : r.sums())
                 if (s->name == p.text) p.element->sum = s.get();
-            if (!p.element->sum) fail(QStringLiteral("elementam \"%1\" nav summas \"%2\"").arg(p.element->name, p.text));
+            if (!p.element->sum)
+                fail(QStringLiteral("elementam \"%1\" nav summas \"%2\"").arg(p.element->name, p.text));
         }
         for (const Pending& p : expressions) {
             const Expression e = Expression::parse(p.text, r);
@@ -466,7 +475,8 @@ std::unique_ptr<Report> loadLayoutXml(const QByteArray& xml, const QString& file
     try {
         LayoutReader(xml, *report).read();
     } catch (const core::Error& e) {
-        throw core::Error(QStringLiteral("Izkārtojuma failu %1 nevar ielādēt: %2").arg(fileName, e.message()));
+        throw core::Error(
+            QStringLiteral("Izkārtojuma failu %1 nevar ielādēt: %2").arg(fileName, e.message()));
     }
     return report;
 }

@@ -1,5 +1,5 @@
-#include "common/output/Dizainers.h"
 #include "designer/Aizpildisana.h"
+#include "common/output/Dizainers.h"
 #include "platform/report/Layout.h"
 #include "tests/testlib/Biblioteka2Fixture.h"
 #include "tests/testlib/Golden.h"
@@ -97,7 +97,8 @@ protected:
         if (arValutu) t.defineField("VALUTA", db::FieldType::Text, 3);
         t.defineField("DATUMS", db::FieldType::DateTime, 0, true);
         t.defineField("DATUMS_T", db::FieldType::Text, 20);
-        for (const char* n : {"BILDE", "BILDE2"}) { // pictures as the database's binary large objects hold them
+        for (const char* n :
+             {"BILDE", "BILDE2"}) { // pictures as the database's binary large objects hold them
             db::FieldDef d;
             d.name = QString::fromLatin1(n);
             d.type = db::FieldType::Blob;
@@ -116,10 +117,12 @@ protected:
         };
         const QByteArray bojats = QByteArray("\x89PNG\r\n\x1a\n", 8) + "bez attēla";
         const R rindas[] = {
-            {"Ābolu sula", "5901234123457", 125.50, "EUR", QDate(2024, 1, 5), "tek_dat", attels(3, 2, "PNG", Qt::red)},
+            {"Ābolu sula", "5901234123457", 125.50, "EUR", QDate(2024, 1, 5), "tek_dat",
+             attels(3, 2, "PNG", Qt::red)},
             {"Piens", "5901234123458", 21.01, "usd", QDate(2025, 2, 7), "31.08.2025 14:30:00",
              attels(5, 4, "JPEG", Qt::green)},
-            {"Maize", "4006381333931", 1234567.89, "SEK", QDate(2026, 3, 10), "", attels(6, 5, "BMP", Qt::blue)},
+            {"Maize", "4006381333931", 1234567.89, "SEK", QDate(2026, 3, 10), "",
+             attels(6, 5, "BMP", Qt::blue)},
             {"Sāls", "", 0, "", QDate(), "nav datums", bojats},
         };
         for (const R& x : rindas) {
@@ -187,8 +190,8 @@ TEST_F(DizaineraAizpildisana, EveryLabelPrintsItsOwnRecordsWordsAndPicturesComeF
     EXPECT_TRUE(rinda("SumSwe5", 0).contains("\"NAV_LAUKA\""));
     EXPECT_TRUE(rinda("Bilde", 0).contains("[image 3x2]"));
     EXPECT_TRUE(rinda("Bilde", 1).contains("[image 5x4]"));
-    EXPECT_TRUE(rinda("Bilde", 2).contains("[image 4x3]")); // BMP: the designed picture stays
-    EXPECT_TRUE(rinda("Bilde", 3).contains("[image 4x3]")); // a PNG that does not decode
+    EXPECT_TRUE(rinda("Bilde", 2).contains("[image 4x3]"));  // BMP: the designed picture stays
+    EXPECT_TRUE(rinda("Bilde", 3).contains("[image 4x3]"));  // a PNG that does not decode
     EXPECT_TRUE(rinda("Bilde2", 2).contains("[image 6x5]")); // the engine's own reading
 }
 
@@ -197,7 +200,8 @@ TEST(DizaineraNosaukumi, The144ReservedNamesAndNoOthers) {
     for (const QString& b : korvela::BazesNosaukumi())
         for (const QString& s : {QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                  QStringLiteral("4"), QStringLiteral("5")})
-            atrasti += korvela::RezervetaisNosaukums(b + s).has_value() && korvela::RezervetaisNosaukums((b + s).toLower()).has_value();
+            atrasti += korvela::RezervetaisNosaukums(b + s).has_value() &&
+                       korvela::RezervetaisNosaukums((b + s).toLower()).has_value();
     EXPECT_EQ(atrasti, 144);
     for (const char* n : {"SumLat6", "SumLat0", "SumLat12", "DatLatEur", "SumLatExprEur", "SumLv", "xSumLat",
                           "SumLat ", "Sum", "DatEngExpr55"})

@@ -1,8 +1,8 @@
+#include "designer/Vardiem.h"
 #include "common/output/Sumeng.h"
 #include "common/output/Sumlat.h"
 #include "common/output/Sumrus.h"
 #include "common/output/Sumse.h"
-#include "designer/Vardiem.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ const Gadijums kGadijumi[] = {
     {korvela::SumLat, "lv", "EUR", -3.50, " Trīs EUR piecdesmit centi"},
     {korvela::SumLat, "lv", "", 0.01, "** Nulle EUR viens cents"},
     {korvela::SumLat, "lv", "EUR", 999999999.99,
-     " Deviņi simti deviņdesmit deviņi miljoni deviņi simti deviņdesmit deviņi tūkstoši deviņi simti deviņdesmit "
+     " Deviņi simti deviņdesmit deviņi miljoni deviņi simti deviņdesmit deviņi tūkstoši deviņi simti "
+     "deviņdesmit "
      "deviņi EUR deviņdesmit deviņi centi"},
     {korvela::SumLat, "lv", "EUR", 1e9, " 0 EUR 0 centi"},
     {korvela::SumLat, "lv", "USD", 0.004, " 0 EUR 0 centi"},
@@ -124,7 +125,8 @@ TEST(DizaineraDatumi, DatesInFourLanguages) {
         {korvela::DatLat, "TEK_DAT", ""},
     };
     for (const D& d : gadijumi)
-        EXPECT_EQ(d.fn(QString::fromUtf8(d.teksts), pulkstenis).toStdString(), std::string(d.gaidits)) << d.teksts;
+        EXPECT_EQ(d.fn(QString::fromUtf8(d.teksts), pulkstenis).toStdString(), std::string(d.gaidits))
+            << d.teksts;
 }
 
 } // namespace

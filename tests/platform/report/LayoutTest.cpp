@@ -1,7 +1,7 @@
+#include "platform/report/Layout.h"
 #include "platform/core/Ean.h"
 #include "platform/core/Error.h"
 #include "platform/report/Expression.h"
-#include "platform/report/Layout.h"
 #include "platform/report/ModelFile.h"
 #include "platform/report/Render.h"
 #include "tests/platform/report/ReportTestUtil.h"
@@ -26,7 +26,8 @@ std::unique_ptr<Report> everyPart() {
     Band* ph = r->addBand(BandKind::PageHeader, QStringLiteral("Galva"), 8);
     ph->addSysData(QStringLiteral("Lapa"), 60, 1, 30, 4, SysDataKind::PageNumber, QStringLiteral("Lapa "));
     Band* title = r->addBand(BandKind::Title, QStringLiteral("Virsraksts"), 12);
-    Element* l = title->addLabel(QStringLiteral("Nosaukums"), 0, 0, 90, 6, QStringLiteral("Pārdošanas \"atskaite\""));
+    Element* l =
+        title->addLabel(QStringLiteral("Nosaukums"), 0, 0, 90, 6, QStringLiteral("Pārdošanas \"atskaite\""));
     l->font = defaultFont(14, true);
     l->font.setItalic(true);
     l->align = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -34,8 +35,8 @@ std::unique_ptr<Report> everyPart() {
     logo.fill(Qt::red);
     title->addImage(QStringLiteral("Logo"), 0, 6, 8, 6, logo);
     title->addShape(QStringLiteral("Linija"), 0, 11.5, 90, 0, ShapeKind::HLine)->penStyle = Qt::DashLine;
-    title->addChild(QStringLiteral("ZemVirsraksta"), 4)->addSysData(QStringLiteral("Datums"), 0, 0, 40, 4,
-                                                                    SysDataKind::Date);
+    title->addChild(QStringLiteral("ZemVirsraksta"), 4)
+        ->addSysData(QStringLiteral("Datums"), 0, 0, 40, 4, SysDataKind::Date);
     Band* ch = r->addBand(BandKind::ColumnHeader, QStringLiteral("Kolonnas"), 5);
     ch->frame.bottom = true;
     ch->addLabel(QStringLiteral("KolNos"), 0, 0, 40, 4, QStringLiteral("Prece"));
@@ -106,7 +107,7 @@ TEST(ReportLayout, SavedLoadedAndSavedAgainGivesTheSameBytesAndTheSamePages) {
     const QString fromCode = run(*built, a);
     EXPECT_EQ(testlib::lineDiff(fromCode, run(*loaded, b)).toStdString(), "");
     // the expressions of each form, the group's reset and the bars where a code decodes
-    EXPECT_TRUE(fromCode.contains("Vertiba \"2.500\""));  // 2*1.5/2 - -1
+    EXPECT_TRUE(fromCode.contains("Vertiba \"2.500\"")); // 2*1.5/2 - -1
     EXPECT_TRUE(fromCode.contains("Teksts \"Ābols (A)\""));
     EXPECT_TRUE(fromCode.contains("Iekavas \"6\""));
     EXPECT_TRUE(fromCode.contains("Tekosa \"16.00\"")); // B: 10 + 2+1+3
@@ -115,7 +116,6 @@ TEST(ReportLayout, SavedLoadedAndSavedAgainGivesTheSameBytesAndTheSamePages) {
     EXPECT_TRUE(fromCode.contains("VisaSumma \"39.58\""));
     EXPECT_EQ(fromCode.count("Svitri [ean13 5901234123457]"), 2);
     EXPECT_EQ(fromCode.count("[ean13"), 2); // wrong check digit, no code, empty: no bars
-
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Etiķetes.Qr2"));
@@ -135,7 +135,8 @@ TEST(ReportLayout, LabelSheetPlacesTheDetailInColumnsAfterTheFirstOffset) {
     Band* d = r.addBand(BandKind::Detail, QStringLiteral("Uzlime"), 20);
     d->addField(QStringLiteral("Nos"), 1, 1, 28, 5, QStringLiteral("NOS"));
     d->frame.left = true;
-    r.addBand(BandKind::Summary, QStringLiteral("Beigas"), 3)->addLabel(QStringLiteral("B"), 0, 0, 10, 3, "*");
+    r.addBand(BandKind::Summary, QStringLiteral("Beigas"), 3)
+        ->addLabel(QStringLiteral("B"), 0, 0, 10, 3, "*");
     MemRows rows;
     reptest::fillSales(rows);
     const std::unique_ptr<Report> back = loadLayoutXml(layoutXml(r), QStringLiteral("u.qr2"));
@@ -204,7 +205,8 @@ TEST(ReportLayout, FilesThatAreNoLayoutOrHoldTooMuchAreRefusedNamingTheFile) {
     QByteArray group = good;
     group.replace("SUM(SUMMA, Grupa)", "SUM(SUMMA, Nav)");
     EXPECT_TRUE(refused(group).contains("nav grupas \"Nav\""));
-    EXPECT_TRUE(refused("<layout format=\"zovade-report-model\" version=\"1\"/>").contains("nav izkārtojuma"));
+    EXPECT_TRUE(
+        refused("<layout format=\"zovade-report-model\" version=\"1\"/>").contains("nav izkārtojuma"));
     EXPECT_TRUE(refused(good.left(good.size() / 2)).contains("nevar ielādēt"));
 
     // what a layout cannot hold is not saved as if it were not there
@@ -212,7 +214,9 @@ TEST(ReportLayout, FilesThatAreNoLayoutOrHoldTooMuchAreRefusedNamingTheFile) {
     r.addBand(BandKind::Detail, QStringLiteral("D"), 5)->beforePrint = [] { return true; };
     EXPECT_THROW(layoutXml(r), core::Error);
     Report e;
-    e.addBand(BandKind::Detail, QStringLiteral("D"), 5)->addExpression("X", 0, 0, 5, 5, [] { return QVariant(1); });
+    e.addBand(BandKind::Detail, QStringLiteral("D"), 5)->addExpression("X", 0, 0, 5, 5, [] {
+        return QVariant(1);
+    });
     EXPECT_THROW(layoutXml(e), core::Error);
 }
 
@@ -226,9 +230,9 @@ TEST(ReportLayout, ExpressionsParseOnlyTheirOwnForms) {
         const char* text;
         QVariant want;
     };
-    const Case ok[] = {{"1 + 2 * 3", 7.0},        {"(1 + 2) * 3", 9.0},    {"10 / 4 - 1", 1.5},
-                       {"-DAUDZ", -2.0},          {"daudz * summa", 3.0},  {"'a''b' + NOS", QString("a'bĀbols")},
-                       {"NAV_LAUKA + 1", 1.0},    {"1 / 0", QVariant()},   {"2,5 * 2", QVariant()}};
+    const Case ok[] = {{"1 + 2 * 3", 7.0},     {"(1 + 2) * 3", 9.0},   {"10 / 4 - 1", 1.5},
+                       {"-DAUDZ", -2.0},       {"daudz * summa", 3.0}, {"'a''b' + NOS", QString("a'bĀbols")},
+                       {"NAV_LAUKA + 1", 1.0}, {"1 / 0", QVariant()},  {"2,5 * 2", QVariant()}};
     for (const Case& c : ok) {
         try {
             EXPECT_EQ(Expression::parse(QString::fromUtf8(c.text), r).value(&rows), c.want) << c.text;
@@ -246,12 +250,18 @@ TEST(ReportLayout, BarCodeFontTextDecodesToItsCode) {
         const char* digits;
     };
     const Case cases[] = {
-        {"!9AB23E-bcdefh!", "5901234123457"}, {"!0123456-789012!", ""}, // set A only: leading 0, bad check
-        {"!9AB23E-bcdefi!", ""},              {"!9AB23E-bcdefh", ""},   {"9AB23E-bcdefh!", ""},
-        {"!9AB23K-bcdefh!", ""},              {"!9AB23-bcdefhh!", ""},  {"", ""},
+        {"!9AB23E-bcdefh!", "5901234123457"},
+        {"!0123456-789012!", ""}, // set A only: leading 0, bad check
+        {"!9AB23E-bcdefi!", ""},
+        {"!9AB23E-bcdefh", ""},
+        {"9AB23E-bcdefh!", ""},
+        {"!9AB23K-bcdefh!", ""},
+        {"!9AB23-bcdefhh!", ""},
+        {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(core::ean13FromBarFont(QString::fromUtf8(c.text)).toStdString(), std::string(c.digits)) << c.text;
+        EXPECT_EQ(core::ean13FromBarFont(QString::fromUtf8(c.text)).toStdString(), std::string(c.digits))
+            << c.text;
     // every leading digit's parity comes back
     for (const char* code : {"0012345678905", "5901234123457", "9780201379624", "4006381333931"}) {
         const QString digits = QString::fromLatin1(code);
@@ -259,7 +269,8 @@ TEST(ReportLayout, BarCodeFontTextDecodesToItsCode) {
                                              "BBAAB", "BBBAA", "BABAB", "BABBA", "BBABA"};
         QString font = QStringLiteral("!") + digits[1];
         for (int i = 0; i < 5; ++i)
-            font += parity[digits[0].digitValue()][i] == 'A' ? digits[2 + i] : QChar('A' + digits[2 + i].digitValue());
+            font += parity[digits[0].digitValue()][i] == 'A' ? digits[2 + i]
+                                                             : QChar('A' + digits[2 + i].digitValue());
         font += QLatin1Char('-');
         for (int i = 7; i < 13; ++i)
             font += QChar('a' + digits[i].digitValue());
