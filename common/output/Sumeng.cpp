@@ -1,47 +1,33 @@
 #include "common/output/Sumeng.h"
 
 #include "common/output/Sumlat.h"
+#include "platform/core/AmountWords.h"
 
 namespace {
 
-QString engVards(const QString& c, const char* const table[10]) {
-    if (c.size() != 1 || c[0] < QLatin1Char('0') || c[0] > QLatin1Char('9')) return {};
-    return QString::fromLatin1(table[c[0].unicode() - '0']);
-}
+using core::words::Language;
+using core::words::Place;
 
-const char* const kEngUnits[10] = {"",      "one ", "two ",   "three ", "four ",
-                                   "five ", "six ", "seven ", "eight ", "nine "};
-const char* const kEngTens[10] = {"",       "teen",   "twenty ",  "thirty ", "forty ",
-                                  "fifty ", "sixty ", "seventy ", "eighty ", "ninety "};
-const char* const kEngHundreds[10] = {"",
-                                      "one hundred ",
-                                      "two hundred ",
-                                      "three hundred ",
-                                      "four hundred ",
-                                      "five hundred ",
-                                      "six hundred ",
-                                      "seven hundred ",
-                                      "eight hundred ",
-                                      "nine hundred "};
-const char* const kEngTeens[10] = {"ten ",     "eleven ",  "twelve ",    "thirteen ", "fourteen ",
-                                   "fifteen ", "sixteen ", "seventeen ", "eighteen ", "nineteen "};
+QString engVards(const QString& c, Place p) {
+    return c.size() == 1 ? core::words::digitWord(Language::English, p, c[0]) : QString();
+}
 
 } // namespace
 
 QString EngLdig1(const QString& c) {
-    return engVards(c, kEngUnits);
+    return engVards(c, Place::Units);
 }
 QString EngLdig10(const QString& c) {
-    return engVards(c, kEngTens);
+    return engVards(c, Place::Tens);
 }
 QString EngLdig100(const QString& c) {
-    return engVards(c, kEngHundreds);
+    return engVards(c, Place::Hundreds);
 }
 QString EngLteen(const QString& c) {
-    return engVards(c, kEngTeens);
+    return engVards(c, Place::Teens);
 }
 QString EngLielBurt(const QString& teksts) {
-    return LielBurt(teksts);
+    return core::words::capitalFirst(Language::English, teksts);
 }
 
 QString SumEng(double summa, const QString& valuta, const QString& centuVards) {
@@ -64,27 +50,10 @@ QString SumEng(double summa, const QString& valuta, const QString& centuVards) {
     if (s.centiKopa % 100 == 0) {
         centi = QStringLiteral(" 00 ") + cw;
     } else {
-        QString t = EngLdig10(s.centuCipari.mid(0, 1)), u;
-        if (t == QLatin1String("teen"))
-            t = EngLteen(s.centuCipari.mid(1, 1));
-        else
-            u = EngLdig1(s.centuCipari.mid(1, 1));
+        const auto [t, u] = core::words::tensUnits(Language::English, s.centuCipari[0], s.centuCipari[1]);
         centi = t + QLatin1Char(' ') + u + QLatin1Char(' ') + cw;
     }
     if (s.centiKopa < 100) return QStringLiteral("** nil ") + cur + QLatin1Char(' ') + centi;
-    QString teksts;
-    for (int g = 0; g < 3; ++g) {
-        const QString grp = s.grupa(g);
-        QString t = EngLdig10(grp.mid(1, 1)), u;
-        if (t == QLatin1String("teen"))
-            t = EngLteen(grp.mid(2, 1));
-        else
-            u = EngLdig1(grp.mid(2, 1));
-        const QString words = EngLdig100(grp.mid(0, 1)) + t + u;
-        teksts += words;
-        // English counts millions and thousands without a plural: "two million".
-        if (g < 2 && !words.isEmpty())
-            teksts += g == 0 ? QStringLiteral("million ") : QStringLiteral("thousand ");
-    }
+    const QString teksts = core::words::wholeWords(Language::English, core::words::split(summa));
     return QLatin1Char(' ') + EngLielBurt(teksts + cur + QLatin1Char(' ')) + centi;
 }

@@ -585,6 +585,7 @@ std::vector<std::vector<bool>> qrModulesOfBytes(const QByteArray& bytes) {
 
 QString ean13Digits(const QString& codeIn) {
     const QString code = codeIn.trimmed();
+    if (code.startsWith(QLatin1Char('!'))) return core::ean13FromBarFont(code); // bar-code font text
     if ((code.size() != 12 && code.size() != 13) || !std::all_of(code.begin(), code.end(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         }))

@@ -41,7 +41,8 @@ void writeText(const Document& doc, const QString& path);
 std::vector<std::vector<bool>> qrModules(const QString& text);
 // The same for text already in the bytes a reader expects (e.g. code page 1257).
 std::vector<std::vector<bool>> qrModulesOfBytes(const QByteArray& bytes);
-// The 13 digits of an EAN-13 code from 12 digits (check digit added) or 13 (checked); empty when invalid.
+// The 13 digits of an EAN-13 code from 12 digits (check digit added), 13 (checked) or bar-code font
+// text (decoded and checked); empty when invalid.
 QString ean13Digits(const QString& code);
 
 } // namespace rep

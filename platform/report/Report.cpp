@@ -50,6 +50,12 @@ PageSetup PageSetup::custom(double widthMm, double heightMm) {
     return p;
 }
 
+double LabelSheet::labelWidthMm(const PageSetup& p) const {
+    if (widthMm > 0) return widthMm;
+    const int n = std::max(columns, 1);
+    return std::max(0.0, (p.bodyWidthMm() - (n - 1) * spacingMm) / n);
+}
+
 QFont defaultFont(double pointSize, bool bold) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(pointSize);
@@ -381,6 +387,13 @@ struct ReportRunner {
     Band* columnHeader = nullptr;
     Band* detail = nullptr;
     Band* summary = nullptr;
+    // A label sheet's detail: the place across of the next label, where its row began and ends,
+    // and the shift of the label being built from the body's left edge.
+    int labelColumn = 0;
+    bool labelsStarted = false;
+    double labelRowTop = 0, labelRowBottom = 0;
+    double xShift = 0;
+    double bandWidth = 0; // the width a band's frame spans; 0: the body's
 
     enum class Place { Flow, Fixed, Top };
 
@@ -503,7 +516,7 @@ struct ReportRunner {
     // Builds the band's items at band top 0; returns its height and the page-number items.
     double build(Band& b, PlacedBand& pb, std::vector<size_t>& pageNoItems) {
         double height = b.height;
-        const double x0 = r.page.leftMm;
+        const double x0 = r.page.leftMm + xShift;
         // One allocation per band, of the size it needs: growing item by item copied every item
         // again several times per band, and room left over is memory a long run fills in vain.
         size_t room = size_t(b.frame.top) + b.frame.bottom + b.frame.left + b.frame.right;
@@ -618,7 +631,7 @@ struct ReportRunner {
             it.mm = QRectF(x0 + left, e.top, width, h);
             height = std::max(height, e.top + h);
         }
-        const double w = r.page.bodyWidthMm();
+        const double w = bandWidth > 0 ? bandWidth : r.page.bodyWidthMm();
         auto line = [&](double x1, double y1, double x2, double y2, ShapeKind kind) {
             Item it;
             it.kind = Item::Kind::Shape;
@@ -652,14 +665,21 @@ struct ReportRunner {
             if (decided) decided(!ok);
             // A zero-height band counts as printed but leaves nothing on the page.
             out.printed = ok;
+            const bool label = ok && b == detail && place == Place::Flow && r.labels.active();
+            if (ok && place == Place::Flow && !label && labelColumn > 0) endLabelRow();
+            if (label) startLabel();
             if (ok && b->height > 0) {
                 PlacedBand pb;
                 pb.name = b->name;
                 pb.kind = b->kind;
                 std::vector<size_t> pageNoItems;
                 const double h = build(*b, pb, pageNoItems);
+                xShift = 0;
+                bandWidth = 0;
                 double top = y;
-                if (place == Place::Fixed) {
+                if (label && labelColumn > 0) {
+                    top = labelRowTop; // beside the row's first label
+                } else if (place == Place::Fixed) {
                     top = fixedTop;
                 } else if (place == Place::Flow) {
                     const int pageBefore = pageNo;
@@ -679,11 +699,19 @@ struct ReportRunner {
                 for (Item& it : pb.items)
                     it.mm.translate(0, top);
                 page().bands.push_back(std::move(pb));
-                if (place != Place::Fixed)
+                if (label) {
+                    if (labelColumn == 0) labelRowTop = top;
+                    labelRowBottom = std::max(labelColumn == 0 ? top : labelRowBottom, top + h);
+                    y = labelRowBottom;
+                } else if (place != Place::Fixed) {
                     y = top + h;
-                else
+                } else {
                     fixedTop += h;
+                }
             }
+            xShift = 0;
+            bandWidth = 0;
+            if (label && ++labelColumn >= std::max(r.labels.columns, 1)) endLabelRow();
         } else if (decided) {
             decided(false);
         }
@@ -695,6 +723,36 @@ struct ReportRunner {
                 printBand(b->child(), place);
         }
         return out;
+    }
+
+    // Before a label of the sheet is built: the empty places of a used sheet skipped on the first,
+    // then the label's place across.
+    void startLabel() {
+        const LabelSheet& l = r.labels;
+        const int columns = std::max(l.columns, 1);
+        if (!labelsStarted) {
+            labelsStarted = true;
+            const int skip = std::max(l.firstLabel, 0);
+            const double height = detail ? detail->height : 0;
+            // the used rows, a page at a time: a row that would pass the page's end starts the next
+            for (int row = 0; row < skip / columns; ++row) {
+                if (y + height > bodyBottom + 1e-6 && y > bodyTop + 1e-6) breakPage();
+                y += height + l.rowSpacingMm;
+            }
+            labelColumn = skip % columns;
+            if (labelColumn > 0 && y + height > bodyBottom + 1e-6 && y > bodyTop + 1e-6) breakPage();
+            labelRowTop = y;
+            labelRowBottom = y + (labelColumn > 0 ? height : 0);
+        }
+        const double width = l.labelWidthMm(r.page);
+        xShift = labelColumn * (width + l.spacingMm);
+        bandWidth = width;
+    }
+
+    // The row of labels is full, or another band comes: what follows goes under the row.
+    void endLabelRow() {
+        y = labelRowBottom + r.labels.rowSpacingMm;
+        labelColumn = 0;
     }
 
     void startPage() {

@@ -117,6 +117,7 @@ public:
     Mode mode = Mode::Sum;
     QString field;                  // added value: the field of the band's rows...
     Hook<double()> valueOf;         // ...or this, when set
+    QString formula;                // the layout expression `valueOf` was made from
     Band* over = nullptr;           // detail or sub-detail band; nullptr = the report's detail band
     Group* resetGroup = nullptr;    // reset after this group's footer
     bool includeSuppressed = false; // also count rows whose band before-print suppressed them
@@ -150,6 +151,7 @@ public:
     QString mask;    // display mask (numbers, dates; also the date/time of system data)
     RowsRef rows;    // rows of the field; none = the band's
     Hook<QVariant()> expression;
+    QString formula; // the layout expression `expression` was made from (see Expression.h)
     Sum* sum = nullptr;
     SysDataKind sys = SysDataKind::PageNumber;
     QImage image;
@@ -307,12 +309,27 @@ FileFormat formatForPath(const QString& path);
 void writeFile(const Document& doc, const QString& path, FileFormat format);
 void writeFile(const Document& doc, const QString& path, FileFormat format, ui::IProgress& progress);
 
+// The detail band printed as a sheet of labels: `columns` labels side by side, each `widthMm` wide
+// (0: the body width shared out among them), `spacingMm` apart across and `rowSpacingMm` apart
+// down the page. The first `firstLabel` places of the first sheet stay empty, for a sheet that was
+// partly used before. A band printed between details starts a new row of labels under it.
+struct LabelSheet {
+    int columns = 1;
+    double widthMm = 0;
+    double spacingMm = 0;
+    double rowSpacingMm = 0;
+    int firstLabel = 0;
+    bool active() const { return columns > 1 || firstLabel > 0; }
+    double labelWidthMm(const PageSetup& page) const;
+};
+
 class Report : public Printable {
 public:
     Report();
     ~Report() override;
 
     PageSetup page;
+    LabelSheet labels;
     QString title;
     bool printIfEmpty = false;
     bool firstPageHeader = true; // the page header also on the first page
