@@ -23,12 +23,6 @@
 
 namespace {
 
-const QString kLogs = QStringLiteral("TTelemaRest");
-
-QString tulkot(const char* atslega, const char* teksts) {
-    return TranslateLine(kLogs, QString::fromLatin1(atslega), QString::fromUtf8(teksts));
-}
-
 QString statusaRinda(const QString& sakums, const net::HttpResponse& a) {
     return sakums + QString::number(a.status) + QStringLiteral(" Paziņojums:") + QString::fromUtf8(a.body);
 }
@@ -159,7 +153,9 @@ bool TTelemaSavienojums::GetAcessToken() {
                                               QStringLiteral("application/json"), galvenes(false));
     if (!a.error.isEmpty()) {
         const QString t =
-            tulkot("GetAcessTokenM1", "Kļūda iegūstot piekļuves kodu Telema. Paziņojums :\n") + a.error;
+            TranslateLine(QStringLiteral("TTelemaRest"), QStringLiteral("GetAcessTokenM1"),
+                          QStringLiteral("Kļūda iegūstot piekļuves kodu Telema. Paziņojums :\n")) +
+            a.error;
         Kluda(QStringLiteral("TTelemaRest::GetAcessToken"), t);
         Logs(t);
         return false;
@@ -179,12 +175,11 @@ bool TTelemaSavienojums::GetAcessToken() {
     return true;
 }
 
-bool TTelemaSavienojums::Apstiprinat(const QJsonValue& id, const QString& tags, const QString& kludasAtslega,
+bool TTelemaSavienojums::Apstiprinat(const QJsonValue& id, const QString& tags, const QString& tulkotaKluda,
                                      const QString& kludasTeksts) {
     const net::HttpResponse a = Post(QStringLiteral("data/feedback"), TelemaApstiprinajums(id));
     if (!a.error.isEmpty()) {
-        const QString t =
-            TranslateLine(kLogs, kludasAtslega, kludasTeksts + QStringLiteral(". Paziņojums :\n")) + a.error;
+        const QString t = tulkotaKluda + a.error;
         Kluda(tags, t);
         Logs(t);
     }
@@ -201,8 +196,9 @@ namespace {
 std::optional<QList<TelemaSanemtais>> sanemt(TTelemaSavienojums& s, const char* tags, bool logotStatusu) {
     const net::HttpResponse a = s.Get(QStringLiteral("data"));
     if (!a.error.isEmpty()) {
-        const QString t =
-            tulkot("TelemaImportOrdersM1", "Kļūda saņemot datus no Telema. Paziņojums :\n") + a.error;
+        const QString t = TranslateLine(QStringLiteral("TTelemaRest"), QStringLiteral("TelemaImportOrdersM1"),
+                                        QStringLiteral("Kļūda saņemot datus no Telema. Paziņojums :\n")) +
+                          a.error;
         s.KludasTeksts = t;
         s.Kluda(QString::fromLatin1(tags), t);
         s.Logs(t);
@@ -399,8 +395,12 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
                    QStringLiteral(" netika ierakstīta: ") + e.message());
         }
         if (apstiprinat)
-            s.Apstiprinat(d.id, tags, QStringLiteral("TelemaImportInvoicesM1"),
-                          QStringLiteral("Kļūda ievietojot apstiprinājuma pazīmi saņemšanas P/Z no Telema"));
+            s.Apstiprinat(
+                d.id, tags,
+                TranslateLine(QStringLiteral("TTelemaRest"), QStringLiteral("TelemaImportInvoicesM1"),
+                              QStringLiteral("Kļūda ievietojot apstiprinājuma pazīmi saņemšanas P/Z no "
+                                             "Telema. Paziņojums :\n")),
+                QStringLiteral("Kļūda ievietojot apstiprinājuma pazīmi saņemšanas P/Z no Telema"));
     }
     s.Logs(QStringLiteral("Pabeigts TelemaImportInvoices"));
 }
@@ -517,8 +517,12 @@ void TelemaImportOrders(TTelemaSavienojums& s, const TelemaIestatijumi& i, Telem
             s.Logs(t);
         }
         if (apstiprinat)
-            s.Apstiprinat(d.id, tags, QStringLiteral("TelemaImportOrdersM2"),
-                          QStringLiteral("Kļūda ievietojot apstiprinājuma pazīmi pasūtījumam no Telema"));
+            s.Apstiprinat(
+                d.id, tags,
+                TranslateLine(QStringLiteral("TTelemaRest"), QStringLiteral("TelemaImportOrdersM2"),
+                              QStringLiteral("Kļūda ievietojot apstiprinājuma pazīmi pasūtījumam no Telema. "
+                                             "Paziņojums :\n")),
+                QStringLiteral("Kļūda ievietojot apstiprinājuma pazīmi pasūtījumam no Telema"));
     }
 }
 
@@ -526,11 +530,10 @@ namespace {
 
 // Posts one document and marks it sent on acceptance; the failure line otherwise.
 bool sutit(TTelemaSavienojums& s, TelemaVide& v, const QString& dokuments, const QString& faila, int veids,
-           int isn, const char* kludasAtslega, const char* kludasTeksts, const QString& kludasSakums,
-           const QString& tags) {
+           int isn, const QString& tulkotaKluda, const QString& kludasSakums, const QString& tags) {
     const net::HttpResponse a = s.Post(QStringLiteral("data"), TelemaSutisanasAploksne(dokuments, faila));
     if (!a.error.isEmpty()) {
-        const QString t = tulkot(kludasAtslega, kludasTeksts) + a.error;
+        const QString t = tulkotaKluda + a.error;
         s.KludasTeksts = t;
         s.Kluda(tags, t);
         s.Logs(QString::fromLatin1(dokuments.toUtf8().toBase64()));
@@ -572,7 +575,9 @@ QString TelemaExpOrdersProcess(TTelemaSavienojums& s, TelemaVide& v, int pasutij
         return s.KludasTeksts;
     }
     if (sutit(s, v, dokuments, QStringLiteral("Order_") + numurs + QStringLiteral(".xml"), DokPasutijums,
-              pasutijums, "TelemaExpOrdersProcessM1", "Kļūda iesūtot pasūtījumu Telema. Paziņojums :\n",
+              pasutijums,
+              TranslateLine(QStringLiteral("TTelemaRest"), QStringLiteral("TelemaExpOrdersProcessM1"),
+                            QStringLiteral("Kļūda iesūtot pasūtījumu Telema. Paziņojums :\n")),
               QStringLiteral("Kļūda iesūtot pasūtījumu Telema "),
               QStringLiteral("TTelemaRest::TelemaExpOrdersProcess")))
         s.KludasTeksts.clear();
@@ -631,10 +636,12 @@ void TelemaExpInvoices(TTelemaSavienojums& s, TelemaVide& v, ui::IProgress& gait
             s.KludasTeksts = kluda;
             s.Logs(kluda);
         } else {
-            sutit(s, v, dokuments, QStringLiteral("Invoice_") + numurs + QStringLiteral(".xml"), DokPavadzime,
-                  p, "TelemaExpOrdersProcessM2",
-                  "Kļūda iesūtot izraksīšanas pavadzīmi Telema. Paziņojums :\n",
-                  QStringLiteral("Kļūda iesūtot izrakstīšanas pavadzīmi Telema "), tags);
+            sutit(
+                s, v, dokuments, QStringLiteral("Invoice_") + numurs + QStringLiteral(".xml"), DokPavadzime,
+                p,
+                TranslateLine(QStringLiteral("TTelemaRest"), QStringLiteral("TelemaExpOrdersProcessM2"),
+                              QStringLiteral("Kļūda iesūtot izraksīšanas pavadzīmi Telema. Paziņojums :\n")),
+                QStringLiteral("Kļūda iesūtot izrakstīšanas pavadzīmi Telema "), tags);
         }
         gaita.step();
     }

@@ -56,7 +56,8 @@ public:
     net::HttpResponse Get(const QString& resurss);
     net::HttpResponse Post(const QString& resurss, const QByteArray& body);
     // True when the operator took the feedback (2xx and " with 1 documents").
-    bool Apstiprinat(const QJsonValue& id, const QString& tags, const QString& kludasAtslega,
+    // `tulkotaKluda` begins the report of a request that failed; `kludasTeksts` the refusal's line.
+    bool Apstiprinat(const QJsonValue& id, const QString& tags, const QString& tulkotaKluda,
                      const QString& kludasTeksts);
     void Logs(const QString& teksts);
     void Kluda(const QString& tags, const QString& teksts);
