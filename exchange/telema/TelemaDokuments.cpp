@@ -3,6 +3,7 @@
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "platform/core/Error.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <QJsonArray>
@@ -119,10 +120,16 @@ QDate DatumsNoTeksta(const QString& teksts) {
 std::optional<double> TelemaSkaitlis(const QString& teksts, const QString& elements) {
     const QString t = teksts.trimmed();
     if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        throw core::Error(QStringLiteral("%1: \"%2\" nav skaitlis").arg(elements, t.left(40)));
+    const std::optional<double> v = core::parseOuterNumber(t, core::kPointOrCommaFormat);
+    if (!v) throw core::Error(QStringLiteral("%1: \"%2\" nav skaitlis").arg(elements, t.left(40)));
+    // each element within what a real document of its kind carries
+    const core::OuterNumber veids = elements.startsWith(QLatin1String("Amount")) ? core::OuterNumber::Quantity
+                                    : elements.endsWith(QLatin1String("Price"))  ? core::OuterNumber::Price
+                                    : elements.endsWith(QLatin1String("Rate"))   ? core::OuterNumber::Percent
+                                                                                 : core::OuterNumber::Sum;
+    if (std::abs(*v) > core::outerNumberBound(veids))
+        throw core::Error(
+            QStringLiteral("%1: \"%2\" ir ārpus pieļaujamām robežām").arg(elements, t.left(40)));
     return v;
 }
 

@@ -56,6 +56,12 @@ TEST(TelemaLasitaji, DatesAndNumbers) {
     EXPECT_EQ(TelemaSkaitlis(QString(), QStringLiteral("X")), std::nullopt);
     EXPECT_THROW(TelemaSkaitlis(QStringLiteral("1.2.3"), QStringLiteral("X")), core::Error);
     EXPECT_THROW(TelemaSkaitlis(QStringLiteral("inf"), QStringLiteral("X")), core::Error);
+    EXPECT_THROW(TelemaSkaitlis(QStringLiteral("1 000"), QStringLiteral("X")), core::Error);
+    // each element within the bound of its kind
+    EXPECT_EQ(TelemaSkaitlis(QStringLiteral("-999"), QStringLiteral("AddRate")), -999);
+    EXPECT_THROW(TelemaSkaitlis(QStringLiteral("1001"), QStringLiteral("VATRate")), core::Error);
+    EXPECT_THROW(TelemaSkaitlis(QStringLiteral("1000000001"), QStringLiteral("AmountOrdered")), core::Error);
+    EXPECT_THROW(TelemaSkaitlis(QStringLiteral("2000000000"), QStringLiteral("ItemPrice")), core::Error);
 }
 
 TEST(TelemaLasitaji, LinesOfDocumentItem) {
