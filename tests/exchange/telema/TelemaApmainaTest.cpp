@@ -24,13 +24,14 @@ namespace {
 
 // A supplier's invoice as partners write it: a new supplier with a bank, the receiving department by
 // the GLN, an empty invoice date, a skipped line of quantity 0 and a line of 100 for 8.
-QString rekins(const QString& numurs, const QString& bic = QStringLiteral("NEWBLV22")) {
+QString rekins(const QString& numurs, const QString& bic = QStringLiteral("NEWBLV22"),
+               const QString& regNr = QStringLiteral("40003999999")) {
     return QStringLiteral(
                "<?xml version=\"1.0\" "
                "encoding=\"UTF-8\"?><E-Document><Header><SenderID>40003999999</SenderID>"
                "</Header><Document><DocumentType>invoice</DocumentType><DocumentParties>"
                "<BuyerParty><RegNum>40103000002</RegNum></BuyerParty>"
-               "<SellerParty><Name>SIA Piegādātājs &amp; Co</Name><RegNum>40003999999</RegNum>"
+               "<SellerParty><Name>SIA Piegādātājs &amp; Co</Name><RegNum>%3</RegNum>"
                "<VATRegNum>LV40003999999</VATRegNum><ContactData><ActualAddress><Address1>Meža 1</Address1>"
                "<PostalCode>LV-1001</PostalCode><Country>Latvija</Country><CountryCode>LV</CountryCode>"
                "</ActualAddress></ContactData><AccountInfo><AccountNum>LV11NEWB0000000000001</AccountNum>"
@@ -53,7 +54,7 @@ QString rekins(const QString& numurs, const QString& bic = QStringLiteral("NEWBL
                "<UnitOfMeasure>kg</UnitOfMeasure><TaxRate>12</TaxRate><AmountInvoiced>2</AmountInvoiced>"
                "<SumBeforeVAT>5</SumBeforeVAT></ItemEntry>"
                "</DocumentItem></Document></E-Document>")
-        .arg(numurs, bic);
+        .arg(numurs, bic, regNr);
 }
 
 struct Rinda {
@@ -393,6 +394,56 @@ TEST_F(TelemaApmainaTest, BadAnswersWriteNothing) {
     EXPECT_EQ(s.gaida().size(), 2);
 }
 
+// A supplier known by its registration number keeps its own department; an unknown one whose bank
+// code is known points to that bank; a line the database refuses leaves neither the waybill, nor the
+// supplier it added, nor the feedback.
+TEST_F(TelemaApmainaTest, InvoiceSuppliersAndARefusedLine) {
+    const int savaNodala =
+        ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('Sava') RETURNING ISN"));
+    ievietot(QStringLiteral(
+        "INSERT INTO N_DEPART (GNOS, TELEMAA_KODS) VALUES ('Cita', '4750000000099') RETURNING ISN"));
+    const int zinams =
+        ievietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, FTP_ISNODALA) VALUES ('Zināms', "
+                                "'40003000111', :N) RETURNING ISN"),
+                 {{"N", savaNodala}});
+    const int banka = ievietot(
+        QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES ('Esošā', 'OLDBLV22') RETURNING ISN"));
+    s.pievienot(QJsonValue(1),
+                rekins(QStringLiteral("Z-1"), QStringLiteral("NEWBLV22"), QStringLiteral("40003000111")));
+    s.pievienot(QJsonValue(2),
+                rekins(QStringLiteral("Z-2"), QStringLiteral("OLDBLV22"), QStringLiteral("40003000222")));
+    i.SanPZImports = true;
+    const int bankas = skaits(QStringLiteral("SELECT COUNT(*) FROM N_BANKA"));
+    palaist();
+    EXPECT_TRUE(s.gaida().isEmpty()) << zurnals().toStdString();
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT ISNODALA FROM O_PAVADZ WHERE NR_PAVADZ = 'Z-1' AND ISKLIENT = :K"),
+               {{"K", zinams}}),
+        savaNodala);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT ISBANKA FROM N_KLIENT WHERE REGNR = '40003000222'")), banka);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_BANKA")), bankas);
+
+    rakstitaji::Pauze() = [](int) {};
+    db.conn().executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_PRECE 'rinda atteikta'"));
+    db.conn().shared().commitRetaining();
+    db.conn().executeImmediate(
+        QStringLiteral("CREATE TRIGGER ZV_PRECE FOR O_PRECE BEFORE INSERT POSITION 32000 AS "
+                       "BEGIN IF (NEW.DAUDZUMS = 2) THEN EXCEPTION ZV_PRECE; END"));
+    db.conn().shared().commitRetaining();
+    s.pievienot(QJsonValue(3),
+                rekins(QStringLiteral("Z-3"), QStringLiteral("NEWBLV22"), QStringLiteral("40003000333")));
+    s.notirit();
+    palaist();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ WHERE NR_PAVADZ = 'Z-3'")), 0);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE REGNR = '40003000333'")), 0);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_BANKA WHERE KODS = 'NEWBLV22'")), 0);
+    EXPECT_TRUE(s.pieprasijumi(QStringLiteral("POST data/feedback")).isEmpty());
+    EXPECT_EQ(s.gaida(), QJsonArray{3});
+    ASSERT_FALSE(kludas.isEmpty());
+    EXPECT_TRUE(kludas.last().startsWith(QStringLiteral("TTelemaaReceive::TelemaImportInvoices: Kļūda:")))
+        << kludas.last().toStdString();
+}
+
 class TelemaEksportsTest : public TelemaApmainaTest {
 protected:
     // A Telema supplier (with a bank unless told) and an approved order of two lines to it.
@@ -606,6 +657,27 @@ TEST_F(TelemaEksportsTest, InvoiceDocuments) {
         << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("AdditionalPartyReference")));
     EXPECT_TRUE(t.contains(QStringLiteral("<ReceiverEAddress>0123-E</ReceiverEAddress>")));
+}
+
+// An invoice the operator refuses stays unsent and logged, and goes with the next run.
+TEST_F(TelemaEksportsTest, RefusedInvoiceGoesWithTheNextRun) {
+    exec(QStringLiteral("UPDATE OR INSERT INTO N_DEPART (ISN, GNOS) VALUES (1, 'Centrs') MATCHING (ISN)"));
+    testlib::ERekinaDati dati(db.conn());
+    const int k = dati.klients(testlib::EKlients{});
+    exec(QStringLiteral("UPDATE N_KLIENT SET FTP_TIPS = 4 WHERE ISN = :K"), {{"K", k}});
+    const int p = dati.pavadzime(k, testlib::EPavadzime{.numurs = QStringLiteral("30")});
+    exec(QStringLiteral("UPDATE O_PAVOUT SET DAT_ATKR = '16.01.2026'"));
+    i.IzrPZExports = true;
+    s.sutisanasAtbilde(500, QStringLiteral("{\"statusCode\":1}"));
+    palaist();
+    EXPECT_EQ(atzime("O_PAVOUT", p), 0);
+    EXPECT_TRUE(logs.contains(
+        QStringLiteral("Kļūda iesūtot izrakstīšanas pavadzīmi Telema 500 Paziņojums:{\"statusCode\":1}")))
+        << zurnals().toStdString();
+    s.sutisanasAtbilde(200, QStringLiteral("{\"statusCode\":1}"));
+    palaist();
+    EXPECT_EQ(atzime("O_PAVOUT", p), 1);
+    EXPECT_EQ(s.nosutitie().size(), 2);
 }
 
 } // namespace
