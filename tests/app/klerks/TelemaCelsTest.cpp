@@ -117,6 +117,13 @@ TEST_F(TelemaCels, SettingsTypedAndProcessTakesAnOrder) {
     EXPECT_TRUE(LietotajaAizsardziba().IrAizsargata(glabata));
     EXPECT_EQ(LietotajaAizsardziba().Atklat(glabata), QStringLiteral("s3cr\"et&1"));
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    // closing keeps what was typed since
+    l.type(QStringLiteral("edClientID"), QStringLiteral("cits"));
+    l.press(QStringLiteral("Aizvērt"));
+    EXPECT_FALSE(w->isVisible());
+    reg::RegKey pec;
+    ASSERT_TRUE(pec.openKey(reg::root() + QStringLiteral("\\Telema"), false));
+    EXPECT_EQ(pec.readString(QStringLiteral("ClientID")), QStringLiteral("cits"));
 }
 
 // A timer's run shows no box: its failure goes to the list, the log and the error rows, never the
