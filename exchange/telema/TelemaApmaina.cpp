@@ -137,11 +137,11 @@ net::HttpClient::Pairs TTelemaSavienojums::galvenes(bool arAutorizaciju) const {
 }
 
 net::HttpResponse TTelemaSavienojums::Get(const QString& resurss) {
-    return m_v.http.get(m_i.RESTHttps + resurss, {}, galvenes(true));
+    return m_http.get(m_i.RESTHttps + resurss, {}, galvenes(true));
 }
 
 net::HttpResponse TTelemaSavienojums::Post(const QString& resurss, const QByteArray& body) {
-    return m_v.http.post(m_i.RESTHttps + resurss, body, QStringLiteral("application/json"), galvenes(true));
+    return m_http.post(m_i.RESTHttps + resurss, body, QStringLiteral("application/json"), galvenes(true));
 }
 
 bool TTelemaSavienojums::GetAcessToken() {
@@ -149,8 +149,8 @@ bool TTelemaSavienojums::GetAcessToken() {
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("clientId"), m_i.ClientID},
                                                       {QStringLiteral("clientSecret"), m_i.SecretKey}})
                                 .toJson(QJsonDocument::Compact);
-    const net::HttpResponse a = m_v.http.post(m_i.RESTHttps + QStringLiteral("auth/accessToken"), body,
-                                              QStringLiteral("application/json"), galvenes(false));
+    const net::HttpResponse a = m_http.post(m_i.RESTHttps + QStringLiteral("auth/accessToken"), body,
+                                            QStringLiteral("application/json"), galvenes(false));
     if (!a.error.isEmpty()) {
         const QString t =
             TranslateLine(QStringLiteral("TTelemaRest"), QStringLiteral("GetAcessTokenM1"),
@@ -256,7 +256,7 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
         bool apstiprinat = false;
         try {
             db::SaveScope vieniba(c);
-            const QString regNr = txt(pardevejs, "RegNum");
+            const QString regNr = txt(pardevejs, "RegNum").trimmed();
             int klients = 0, klNodala = 0;
             QString klNosaukums, artKolonna, iepC;
             const auto nolasit = [&] {

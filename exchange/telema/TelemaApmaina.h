@@ -50,7 +50,10 @@ struct TelemaVide {
 // the token never reach a log line or an error text.
 class TTelemaSavienojums {
 public:
-    TTelemaSavienojums(const TelemaIestatijumi& i, TelemaVide& v) : m_i(i), m_v(v) {}
+    // The secret and the token travel only over HTTPS, redirects too.
+    TTelemaSavienojums(const TelemaIestatijumi& i, TelemaVide& v) : m_i(i), m_v(v), m_http(v.http) {
+        m_http.httpsOnly = true;
+    }
 
     bool GetAcessToken();
     net::HttpResponse Get(const QString& resurss);
@@ -71,6 +74,7 @@ private:
     net::HttpClient::Pairs galvenes(bool arAutorizaciju) const;
     const TelemaIestatijumi& m_i;
     TelemaVide& m_v;
+    net::HttpClient m_http;
 };
 
 // The four processes of a run, each over its own token. Each document is written whole or not at

@@ -13,6 +13,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "tests/common/output/ERekinaPiemeri.h"
+#include "tests/peers/PostServeris.h"
 #include "tests/peers/TelemaServeris.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
@@ -392,6 +393,16 @@ TEST_F(TelemaApmainaTest, BadAnswersWriteNothing) {
     EXPECT_EQ(s.pieprasijumi(QStringLiteral("GET data")).size(), 0);
     EXPECT_EQ(kludas.size(), 2); // both imports say so
     EXPECT_EQ(s.gaida().size(), 2);
+    // the secret never goes over plain HTTP: a plain server that would answer hears nothing
+    testlib::PostServeris vienkarss(false);
+    vienkarss.atbilde(QStringLiteral("POST /edi/api/v1/auth/accessToken"), 200,
+                      QStringLiteral("{\"accessToken\":\"x\"}"), QStringLiteral("application/json"));
+    i.SecretKey = QStringLiteral("s3cr\"et&1");
+    i.RESTHttps = vienkarss.adrese() + QStringLiteral("/edi/api/v1/");
+    palaist();
+    EXPECT_TRUE(vienkarss.pieprasijumi().isEmpty());
+    EXPECT_TRUE(zurnals().contains(QStringLiteral("Kļūda iegūstot piekļuves kodu Telema. Paziņojums :")))
+        << zurnals().toStdString();
 }
 
 // A supplier known by its registration number keeps its own department; an unknown one whose bank
