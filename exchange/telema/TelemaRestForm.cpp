@@ -54,6 +54,13 @@ QLineEdit* laiks(QWidget* p, const char* vards, const char* teksts) {
     return e;
 }
 
+// The mask drops the blank of a one-digit hour; the stored form keeps it (" 0:10").
+QString laiksTeksts(const QLineEdit* e) {
+    QString t = e->text().trimmed();
+    if (t.indexOf(QLatin1Char(':')) == 1) t.prepend(QLatin1Char(' '));
+    return t;
+}
+
 } // namespace
 
 TTelemaRest::TTelemaRest(QWidget* owner, SesijasVide vide, net::HttpClient http)
@@ -196,8 +203,8 @@ TelemaIestatijumi TTelemaRest::Iestatijumi() const {
     i.IzrPZExports = chkIzrPZExports->isChecked();
     i.SanNeapstiprin = chkSanNeapstiprin->isChecked();
     i.AutoImports = chkAutoImports->isChecked();
-    i.LaiksNo = edLaiksNo->text();
-    i.LaiksLidz = edLaiksLidz->text();
+    i.LaiksNo = laiksTeksts(edLaiksNo);
+    i.LaiksLidz = laiksTeksts(edLaiksLidz);
     i.PasutijumaDatumaFlag = qMax(0, rgPasutijumaDatums->itemIndex());
     i.KlientaAtpazisana = qMax(0, rgKlientaAtpazisana->itemIndex());
     return i;

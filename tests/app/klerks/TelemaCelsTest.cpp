@@ -113,6 +113,9 @@ TEST_F(TelemaCels, SettingsTypedAndProcessTakesAnOrder) {
     EXPECT_EQ(r.readString(QStringLiteral("RESTHttps")), s.adrese());
     EXPECT_EQ(r.readInteger(QStringLiteral("PasutImports")), 1);
     EXPECT_EQ(r.readInteger(QStringLiteral("PasutijumaDatumaFlag")), 1);
+    EXPECT_EQ(r.readString(QStringLiteral("LaiksNo")), QStringLiteral(" 0:10"));
+    EXPECT_EQ(r.readString(QStringLiteral("LaiksLidz")), QStringLiteral("23:59"));
+    EXPECT_EQ(r.readInteger(QStringLiteral("Isnodala")), 1);
     const QString glabata = r.readString(QStringLiteral("SecretKey"));
     EXPECT_TRUE(LietotajaAizsardziba().IrAizsargata(glabata));
     EXPECT_EQ(LietotajaAizsardziba().Atklat(glabata), QStringLiteral("s3cr\"et&1"));
