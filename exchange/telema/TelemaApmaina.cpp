@@ -275,25 +275,32 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
                 artKolonna = q.field(4).asString();
                 return true;
             };
-            if (regNr.trimmed().isEmpty())
+            if (regNr.isEmpty())
                 throw DokumentaKluda(QStringLiteral("Rēķinā nav piegādātāja reģistrācijas numura"));
+            // a longer one matches no client and fits no card
+            if (regNr.size() > 15)
+                throw DokumentaKluda(
+                    QStringLiteral("Piegādātāja reģistrācijas numurs %1 ir garāks par 15 zīmēm")
+                        .arg(regNr.left(40)));
             if (!nolasit()) {
-                const QString bic = txt(pardevejs, "BIC");
+                const QString bic = txt(pardevejs, "BIC").left(30);
                 int banka = db::scalar<int>(
                     c, QStringLiteral("SELECT FIRST 1 ISN FROM N_BANKA WHERE KODS = :K ORDER BY ISN"),
                     {{"K", bic}}, 0, &c.shared());
                 if (banka <= 0)
-                    banka = rakstitaji::Ievietot(c, QStringLiteral("N_BANKA"),
-                                                 {{"GNOS", txt(pardevejs, "BankName")}, {"KODS", bic}});
+                    banka = rakstitaji::Ievietot(
+                        c, QStringLiteral("N_BANKA"),
+                        {{"GNOS", txt(pardevejs, "BankName").left(60)}, {"KODS", bic}});
+                // the card's columns keep what fits, as the writers do
                 rakstitaji::Ievietot(c, QStringLiteral("N_KLIENT"),
-                                     {{"GNOS", txt(pardevejs, "Name")},
+                                     {{"GNOS", txt(pardevejs, "Name").left(250)},
                                       {"REGNR", regNr},
-                                      {"PVNKODS", txt(pardevejs, "VATRegNum")},
-                                      {"VALSTS", txt(pardevejs, "Country")},
-                                      {"VALSTS_KODS", txt(pardevejs, "CountryCode")},
-                                      {"PASTINDEKS", txt(pardevejs, "PostalCode")},
-                                      {"ADRESE", txt(pardevejs, "Address1")},
-                                      {"KONTS", txt(pardevejs, "IBAN")},
+                                      {"PVNKODS", txt(pardevejs, "VATRegNum").left(15)},
+                                      {"VALSTS", txt(pardevejs, "Country").left(40)},
+                                      {"VALSTS_KODS", txt(pardevejs, "CountryCode").left(40)},
+                                      {"PASTINDEKS", txt(pardevejs, "PostalCode").left(10)},
+                                      {"ADRESE", txt(pardevejs, "Address1").left(250)},
+                                      {"KONTS", txt(pardevejs, "IBAN").left(30)},
                                       {"ISBANKA", banka}});
                 if (!nolasit()) throw DokumentaKluda(QStringLiteral("Piegādātājs netika ierakstīts"));
                 iepC.clear();

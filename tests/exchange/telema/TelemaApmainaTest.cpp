@@ -450,6 +450,13 @@ TEST_F(TelemaApmainaTest, InvoiceSuppliersAndARefusedLine) {
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_BANKA WHERE KODS = 'NEWBLV22'")), 0);
     EXPECT_TRUE(s.pieprasijumi(QStringLiteral("POST data/feedback")).isEmpty());
     EXPECT_EQ(s.gaida(), QJsonArray{3});
+    // a registration number no card can hold is refused whole, before anything is added
+    s.pievienot(QJsonValue(4), rekins(QStringLiteral("Z-4"), QStringLiteral("LONGLV22"),
+                                      QStringLiteral("4000300044455566677")));
+    palaist();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_BANKA WHERE KODS = 'LONGLV22'")), 0);
+    EXPECT_EQ(s.gaida(), (QJsonArray{3, 4}));
+    EXPECT_TRUE(zurnals().contains(QStringLiteral("ir garāks par 15 zīmēm"))) << zurnals().toStdString();
     ASSERT_FALSE(kludas.isEmpty());
     EXPECT_TRUE(kludas.last().startsWith(QStringLiteral("TTelemaaReceive::TelemaImportInvoices: Kļūda:")))
         << kludas.last().toStdString();
