@@ -3,9 +3,9 @@
 // certificate, the base path /edi/api/v1/. "auth/accessToken" gives a token for the one client id and
 // secret it knows; every other request without "Bearer <that token>" gets 401. GET "data" serves the
 // documents still waiting (each until its received feedback names its id); POST "data/feedback"
-// answers "... with 1 documents" for a waiting id; POST "data" takes a document with the answer set
-// by the test. Modes make "data" answer badly: no JSON, 401, or a stall. Every request (method, path,
-// headers, body) is logged.
+// answers "... with 1 documents" for a waiting id (or 500 while told to fail); POST "data" takes a document
+// with the answer set by the test. Modes make "data" answer badly: no JSON, 401, or a stall. Every request
+// (method, path, headers, body) is logged.
 #include "tests/peers/PythonPeer.h"
 #include <QFile>
 #include <QJsonArray>
@@ -92,6 +92,8 @@ class H(http.server.BaseHTTPRequestHandler):
                 ids = [d['id'] for d in json.loads(text)['sessions'][0]['documents']]
             except Exception:
                 return self.answer(400, '{"error":"bad feedback"}')
+            if s.get('feedback_fails'):
+                return self.answer(500, 'Feedback not saved', 'text/plain')
             waiting = [d for d in s['documents'] if d['id'] in ids]
             if not waiting:
                 return self.answer(404, '{"error":"no such document"}')
@@ -151,6 +153,12 @@ srv.serve_forever()
     void datuRezims(const QString& r) {
         m_stavoklis = lasit();
         m_stavoklis[QStringLiteral("data_mode")] = r;
+        rakstit();
+    }
+    // While set, every received feedback is answered 500 and the documents stay waiting.
+    void atbildesKluda(bool ir) {
+        m_stavoklis = lasit();
+        m_stavoklis[QStringLiteral("feedback_fails")] = ir;
         rakstit();
     }
     // The answer to a posted document; status -1 waits `saturs` seconds.

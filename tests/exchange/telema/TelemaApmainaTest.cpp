@@ -405,6 +405,30 @@ TEST_F(TelemaApmainaTest, BadAnswersWriteNothing) {
         << zurnals().toStdString();
 }
 
+// A feedback the operator refuses leaves the order written and the document waiting; delivered
+// again, it is recognised and only confirmed.
+TEST_F(TelemaApmainaTest, RefusedFeedbackThenConfirmedOnce) {
+    ievietot(
+        QStringLiteral("INSERT INTO N_KLIENT (GNOS, IDKODS) VALUES ('Pircējs', 'PIRC-1') RETURNING ISN"));
+    s.pievienot(QJsonValue(9), pasutijums(QStringLiteral("P-9"), QStringLiteral("PIRC-1"), {},
+                                          QStringLiteral("2026-01-05"), QStringLiteral("2026-01-06"),
+                                          {{QStringLiteral("111"), {}, {}, QStringLiteral("1")}}));
+    i.PasutImports = true;
+    s.atbildesKluda(true);
+    palaist();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'P-9'")), 1);
+    EXPECT_EQ(s.gaida(), QJsonArray{9});
+    EXPECT_TRUE(logs.contains(QStringLiteral(
+        "Kļūda ievietojot apstiprinājuma pazīmi pasūtījumam no Telema 500 Paziņojums:Feedback not saved")))
+        << zurnals().toStdString();
+    s.atbildesKluda(false);
+    palaist();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'P-9'")), 1);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC")), 1);
+    EXPECT_TRUE(s.gaida().isEmpty());
+    EXPECT_TRUE(zurnals().contains(QStringLiteral("jau ir ielasīts")));
+}
+
 // A supplier known by its registration number keeps its own department; an unknown one whose bank
 // code is known points to that bank; a line the database refuses leaves neither the waybill, nor the
 // supplier it added, nor the feedback.
