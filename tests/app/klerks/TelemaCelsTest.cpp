@@ -7,6 +7,7 @@
 #include "documents/pasutijumi/PasutijumuEksports.h"
 #include "exchange/telema/TelemaRestForm.h"
 #include "platform/core/CodePage.h"
+#include "platform/ui/Messages.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/TelemaServeris.h"
 #include <QFile>
@@ -152,6 +153,42 @@ TEST_F(TelemaCels, TimerRunShowsNoBox) {
               1);
     EXPECT_EQ(
         skaits(QStringLiteral("SELECT COUNT(*) FROM O_ERRORINFO WHERE PIEZIMES CONTAINING 'nepareizs'")), 0);
+}
+
+// A timer's tick that comes while a run waits in a message box starts no second run.
+TEST_F(TelemaCels, NoSecondRunWhileOneWaitsInABox) {
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + QStringLiteral("\\Telema"), true);
+        r.writeString(QStringLiteral("RESTHttps"), s.adrese());
+        r.writeString(QStringLiteral("ClientID"), QStringLiteral("zovade"));
+        r.writeString(QStringLiteral("SecretKey"), QStringLiteral("nepareizs-1"));
+        r.writeInteger(QStringLiteral("PasutImports"), 1);
+    }
+    TTelemaRest* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    // the box of the failed token is where the timer ticks
+    struct Taimeris : ui::IMessages {
+        TTelemaRest* w;
+        ui::IMessages* ieprieks = &ui::msg();
+        QList<bool> otrie;
+        QStringList raditi;
+        explicit Taimeris(TTelemaRest* l) : w(l) { ui::setMessages(this); }
+        ~Taimeris() override { ui::setMessages(ieprieks); }
+        void show(const QString& t, const QString&, ui::Icon) override {
+            raditi << t;
+            if (t.contains(QStringLiteral("Neizdevās inicializēt")))
+                otrie << w->RunTelemaExchange(TTelemaRest::Automatiski);
+        }
+        ui::Btn ask(const QString& t, const QString& v, int, ui::Btn d, ui::Icon i) override {
+            show(t, v, i);
+            return d;
+        }
+    } taimeris(w);
+    klerks.on(w).press(QStringLiteral("Process"));
+    EXPECT_EQ(taimeris.otrie, QList<bool>{false}) << taimeris.raditi.join(u'|').toStdString();
+    EXPECT_EQ(s.pieprasijumi(QStringLiteral("POST auth/accessToken")).size(), 1);
+    EXPECT_TRUE(taimeris.raditi.contains(QStringLiteral("Datu apmaiņa pabeigta !!!")));
 }
 
 // The orders window's export of one order to a Telema supplier goes through this window and hands
