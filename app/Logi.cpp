@@ -56,6 +56,7 @@
 #include "exchange/edisoft/EdisoftReceiveForm.h"
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/eshop/WWWEksportsForm.h"
+#include "exchange/telema/TelemaRestForm.h"
 #include "exchange/feeds/LatakkoImportsForm.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
@@ -150,7 +151,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"FacepalmWWW", "TWWWFacepalm", false},
     {"ShopifyWWW", "TWWWShopify", false},
     {"PrestashopWWW", "TWWWPrestaShop", false},
-    {"PastjumudatuapmaiaarTelemaa1", "TTelemaRest"},
     {"Equinoxdatuapmaia1", "TExpEquinox"},
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
     {"DatuapmaiaarD3651", "TExpD365", false},
@@ -230,6 +230,11 @@ LoguRegistrs& VisiLogi() {
         r.izvelne(
             QStringLiteral("DatuapmaiaERiniXMLformt1"), QStringLiteral("TExpPEPPOL_E_Rekini"),
             [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, GalvenaSesija()); }, false);
+        const auto telemaLogs = [](QWidget* o) -> QWidget* { return GetTelemaRest(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("PastjumudatuapmaiaarTelemaa1"), QStringLiteral("TTelemaRest"), telemaLogs,
+                  false);
+        r.tulkojams(
+            QStringLiteral("TelemaRest"), [] { return TelemaRest != nullptr; }, telemaLogs);
         // the exchange and the invoice senders work on the session too; the localisation editor
         // collects their texts
         r.tulkojams(
@@ -319,6 +324,15 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbu("RunParbSpecCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbSpecCenasClick));
     procesi.RegistretDarbuArRezultatu("TIepCenSad::AutoPieskirt", [&procesi, owner] {
         return PasizmaksasAutomatiskiPieskirt(owner, GalvenaSesija(), [&procesi] { return procesi.Tagad(); });
+    });
+    // the timer shows the Telema window for its run and closes it afterwards; a window the user had
+    // open stays open
+    procesi.RegistretDarbu("RunTelemaExchange", [owner] {
+        TTelemaRest* w = GetTelemaRest(owner, GalvenaSesija());
+        const bool redzams = w->isVisible();
+        w->show();
+        w->RunTelemaExchange(TTelemaRest::Automatiski);
+        if (!redzams) w->close();
     });
     procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SanemsanasImports", [owner] {
         GetExpPEPPOL_E_Rekini(owner, GalvenaSesija())->SanemsanasImports(TExpPEPPOL_E_Rekini::Automatiski);
@@ -418,7 +432,12 @@ struct TPasutijumuSutitaji : IPasutijumuSutitaji {
         // the folder as the receiving window keeps it (older settings hold a file of the folder)
         if (v.c) ExpEdisoftOrder(*v.c, pasutijums, EdisoftMape(katalogs), v.izvadesMape);
     }
-    QString Telema(int pasutijums) override { return dravex.Telema(pasutijums); }
+    // the Telema window stays hidden when it was not open: the orders window shows the status text
+    QString Telema(int pasutijums) override {
+        const SesijasVide v = GalvenaSesija();
+        if (!v.c) return {};
+        return GetTelemaRest(nullptr, v)->TelemaExpOrdersProcess(pasutijums);
+    }
 };
 
 // The order register's entry that takes orders from the exchange service.
