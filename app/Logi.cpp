@@ -58,6 +58,7 @@
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "exchange/rekini/RekinuSutitaji.h"
 #include "platform/ui/Form.h"
+#include "reports/brevnik/BrevnikMainForm.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
 #include "reports/clients/KlientuAtskaisuLogi.h"
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
@@ -118,7 +119,11 @@ KlasifikatoraPieeja& KlasifikatoraLogs() {
 }
 
 BrivasFormasPieeja& BrivasFormasLogs() {
-    static BrivasFormasPieeja f; // new TBrevnikMain(...)
+    static BrivasFormasPieeja f = [](QWidget* o, const QString& vardnica, const QString& datuBaze,
+                                     const QString& vardnicasBaze, const QString& virsraksts,
+                                     bool utf8) -> QWidget* {
+        return JaunsBrevnikMain(o, vardnica, datuBaze, vardnicasBaze, virsraksts, utf8);
+    };
     return f;
 }
 
