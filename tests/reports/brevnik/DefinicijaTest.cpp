@@ -1,6 +1,7 @@
 #include "platform/core/FileLimits.h"
 #include "tests/reports/brevnik/BrevnikFixture.h"
 #include <QFile>
+#include <functional>
 #include <QStringEncoder>
 
 using namespace brevniks;
@@ -244,6 +245,99 @@ TEST_F(DefinicijasTests, CraftedDefinitionsRunOnlyTheIntendedStatementOrAreRefus
                                               QStringLiteral("/* HEAD_1=vēlāk */")});
         EXPECT_FALSE(n.kluda.isEmpty());
         EXPECT_TRUE(n.stavoklis.virsraksts1.isEmpty());
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct Stavoklis {
+    const char* nosaukums;
+    std::function<void(BrevnikStavoklis&, const Vardnica&)> iestatit;
+    const char* rindas; // lines 2 to 6 of the file, joined by "|"
+};
+
+// Window states over the sales lines: the roads of the columns, the summing modes, subtotals on and
+// off, brackets, OR and IS NULL rows, filter fields from tables no column uses.
+TEST_F(DefinicijasTests, WindowStatesGiveTheirStatementsAndEachPrepares) {
+    const QString gnos = QStringLiteral("N_KLPREC.GNOS"), daudz = QStringLiteral("O_PRCOUT.DAUDZUMS"),
+                  summa = QStringLiteral("O_PRCOUT.DAUDZUMS*O_PRCOUT.CENA"), cena = QStringLiteral("O_PRCOUT.CENA");
+    const std::vector<Stavoklis> gadijumi = {
+        {"plain road, nothing ticked",
+         [&](BrevnikStavoklis&, const Vardnica&) {},
+         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN"},
+        {"sum with an expression column",
+         [&](BrevnikStavoklis& s, const Vardnica& v) {
+             ParslegtLauku(s, Lauks(v, summa));
+             Atzimet(s.sumet, daudz);
+             Atzimet(s.sumet, summa);
+         },
+         "SELECT N_KLPREC.GNOS, SUM(O_PRCOUT.DAUDZUMS), SUM(O_PRCOUT.DAUDZUMS*O_PRCOUT.CENA)|  FROM N_KLPREC, "
+         "O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN|  GROUP BY N_KLPREC.GNOS"},
+        {"summing mode 1 groups every column",
+         [&](BrevnikStavoklis& s, const Vardnica&) {
+             s.summesanaFlag = 1;
+             Atzimet(s.sumet, daudz);
+         },
+         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN|  "
+         "GROUP BY N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS"},
+        {"subtotals on without a group tick keep the statement plain",
+         [&](BrevnikStavoklis& s, const Vardnica&) {
+             s.starpsumma = true;
+             Atzimet(s.sumet, daudz);
+         },
+         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN"},
+        {"sort ticks and a bracket of an OR",
+         [&](BrevnikStavoklis& s, const Vardnica& v) {
+             Atzimet(s.kartot, daudz);
+             s.filtrs = {Markieris(kAtverMarkieris), Filtrs(v, gnos, QStringLiteral("Vienāds"), QStringLiteral("A")),
+                         Markieris(kVaiMarkieris), Filtrs(v, gnos, QStringLiteral("Nav vienāds"), QStringLiteral("B")),
+                         Markieris(kAizverMarkieris), FiltraRinda{}};
+         },
+         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN  AND  "
+         "(  N_KLPREC.GNOS = 'A' OR  N_KLPREC.GNOS != 'B' ) |  ORDER BY 2"},
+        {"an OR outside brackets and IS NULL rows",
+         [&](BrevnikStavoklis& s, const Vardnica& v) {
+             s.filtrs = {Filtrs(v, gnos, QStringLiteral("IS NULL"), {}), Markieris(kVaiMarkieris),
+                         Filtrs(v, cena, QStringLiteral("IS NOT NULL"), {}),
+                         Filtrs(v, daudz, QStringLiteral("Mazāks vienāds"), QStringLiteral("-3"))};
+         },
+         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN  AND  "
+         "N_KLPREC.GNOS IS NULL  OR  O_PRCOUT.CENA IS NOT NULL  AND  O_PRCOUT.DAUDZUMS <= -3"},
+        {"filter fields of tables no column uses bring their tables and joins",
+         [&](BrevnikStavoklis& s, const Vardnica& v) {
+             s.ailes.clear();
+             s.kartot.clear();
+             s.sumet.clear();
+             s.grupet.clear();
+             ParslegtLauku(s, Lauks(v, daudz));
+             s.filtrs = {Filtrs(v, QStringLiteral("N_KLIENT.GNOS"), QStringLiteral("Vienāds"), QStringLiteral("SIA")),
+                         Filtrs(v, QStringLiteral("N_DEPART.GNOS"), QStringLiteral("Vienāds"), QStringLiteral("Rīga"))};
+         },
+         "SELECT O_PRCOUT.DAUDZUMS|  FROM O_PRCOUT, N_KLIENT, O_PAVOUT, N_DEPART|  WHERE O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
+         "AND O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN AND O_PAVOUT.ISNODALA = N_DEPART.ISN AND   N_KLIENT.GNOS = 'SIA' AND  "
+         "N_DEPART.GNOS = 'Rīga'"},
+        {"incomplete rows and an unknown operator are passed over",
+         [&](BrevnikStavoklis& s, const Vardnica& v) {
+             s.filtrs = {Filtrs(v, gnos, QStringLiteral("Vienāds"), {}), Filtrs(v, gnos, {}, QStringLiteral("A")),
+                         FiltraRinda{}};
+         },
+         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN"},
+    };
+    const BrevnikStavoklis sakums = s;
+    for (const Stavoklis& g : gadijumi) {
+        SCOPED_TRACE(g.nosaukums);
+        s = sakums;
+        g.iestatit(s, v);
+        const BrevnikDefinicija d = Veidot();
+        QStringList vidus;
+        for (const QString& r : d.rindas)
+            if (!r.startsWith(QLatin1String("/*"))) vidus << r;
+        EXPECT_EQ(vidus.join(QLatin1Char('|')).toStdString(), g.rindas);
+        EXPECT_EQ(Sagatavot(d.izpildamais), QString());
+        // loading the file and building again gives the same file
+        EXPECT_EQ(PecIelasisanas(DefinicijasBaiti(d.rindas)), DefinicijasBaiti(d.rindas));
     }
 }
 
