@@ -43,15 +43,18 @@ QSet<QString> schemasKolonnas(db::Connection& galvena) {
 // Why a row cannot be offered: a name it carries is not in the shared database.
 QString rindasKluda(const MyRec& r, bool virsraksts, const QSet<QString>& kolonnas) {
     auto nav = [](const QString& v) { return QStringLiteral("laukam %1 nav datu bāzē").arg(v); };
-    if (!virsraksts && vienkarssLauks(r.FIELD_NAME) && !kolonnas.contains(r.FIELD_NAME)) return nav(r.FIELD_NAME);
+    if (!virsraksts && vienkarssLauks(r.FIELD_NAME) && !kolonnas.contains(r.FIELD_NAME))
+        return nav(r.FIELD_NAME);
     if (!r.FILE_RELA.isEmpty() && !kolonnas.contains(r.FILE_RELA)) return nav(r.FILE_RELA);
     const QString k = r.CALL_KLASF.trimmed();
     if (!k.isEmpty() && !k.contains(QLatin1Char(';'))) {
         const QStringList d = k.split(QLatin1Char('-'));
-        if (d.size() < 4) return QStringLiteral("piemēru avots %1 nav formā daļa-TABULA-LAUKS-ATSLĒGA").arg(k);
+        if (d.size() < 4)
+            return QStringLiteral("piemēru avots %1 nav formā daļa-TABULA-LAUKS-ATSLĒGA").arg(k);
         const QString tab = d[1].trimmed().toUpper();
         for (const QString& lauks : {d[2].trimmed().toUpper(), d[3].trimmed().toUpper()})
-            if (!kolonnas.contains(tab + QLatin1Char('.') + lauks)) return nav(tab + QLatin1Char('.') + lauks);
+            if (!kolonnas.contains(tab + QLatin1Char('.') + lauks))
+                return nav(tab + QLatin1Char('.') + lauks);
     }
     return {};
 }
@@ -73,11 +76,12 @@ void skenet(db::Connection& vardnica, const QSet<QString>& kolonnas, const QStri
     QStringList rinda;
     try {
         auto tr = vardnica.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-        db::Query q(vardnica,
-                    QStringLiteral("SELECT FIELD_NAME, FIELD_DESC, FIELD_TYPE, FIELD_LEN, FIELD_DEC, FIELD_MAST, "
-                                   "FIELD_NUM, FILE_RELA, CALL_KLASF FROM %1")
-                        .arg(tabula),
-                    tr.get());
+        db::Query q(
+            vardnica,
+            QStringLiteral("SELECT FIELD_NAME, FIELD_DESC, FIELD_TYPE, FIELD_LEN, FIELD_DEC, FIELD_MAST, "
+                           "FIELD_NUM, FILE_RELA, CALL_KLASF FROM %1")
+                .arg(tabula),
+            tr.get());
         for (q.open(); !q.eof(); q.next()) {
             VardnicasRinda r;
             r.tabula = tabula;
@@ -131,7 +135,8 @@ void parslegt(std::vector<Atzime>& l, const MyRec& r) {
 
 QString operatoraSql(const QString& op, bool* arVertibu) {
     *arVertibu = true;
-    if (op == QStringLiteral("Vienāds") || op == QStringLiteral("Pilnīgi vienāds")) return QStringLiteral(" = ");
+    if (op == QStringLiteral("Vienāds") || op == QStringLiteral("Pilnīgi vienāds"))
+        return QStringLiteral(" = ");
     if (op == QStringLiteral("Nav vienāds")) return QStringLiteral(" != ");
     if (op == QStringLiteral("Lielāks")) return QStringLiteral(" > ");
     if (op == QStringLiteral("Lielāks vienāds")) return QStringLiteral(" >= ");
@@ -229,9 +234,10 @@ QStringList Operatori(const QString& tips) {
     if (tips == QLatin1String("C"))
         return {QStringLiteral("Vienāds"), QStringLiteral("Nav vienāds"), QStringLiteral("IS NULL"),
                 QStringLiteral("IS NOT NULL")};
-    return {QStringLiteral("Vienāds"),         QStringLiteral("Nav vienāds"), QStringLiteral("Lielāks"),
-            QStringLiteral("Lielāks vienāds"), QStringLiteral("Mazāks"),      QStringLiteral("Mazāks vienāds"),
-            QStringLiteral("IS NULL"),         QStringLiteral("IS NOT NULL")};
+    return {QStringLiteral("Vienāds"), QStringLiteral("Nav vienāds"),
+            QStringLiteral("Lielāks"), QStringLiteral("Lielāks vienāds"),
+            QStringLiteral("Mazāks"),  QStringLiteral("Mazāks vienāds"),
+            QStringLiteral("IS NULL"), QStringLiteral("IS NOT NULL")};
 }
 
 void ParslegtAili(BrevnikStavoklis& s, const MyRec& r) {
@@ -341,7 +347,8 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
     for (const Atzime& a : s.kartot) {
         if (!a.atzimets) continue;
         for (size_t i = 0; i < s.ailes.size(); ++i)
-            if (s.ailes[i].FIELD_NAME == a.rec.FIELD_NAME) kartot += QString::number(i + 1) + QStringLiteral(", ");
+            if (s.ailes[i].FIELD_NAME == a.rec.FIELD_NAME)
+                kartot += QString::number(i + 1) + QStringLiteral(", ");
     }
     QString ieprieksejais = QStringLiteral("Izteiksme");
     for (size_t i = 0; i < s.filtrs.size(); ++i) {
@@ -349,11 +356,13 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
         const QString prev = ieprieksejais;
         ieprieksejais = r.izteiksme;
         const bool marker = IrMarkieris(r.izteiksme);
-        const bool bezVertibas = r.izteiksme == QLatin1String("IS NULL") || r.izteiksme == QLatin1String("IS NOT NULL");
+        const bool bezVertibas =
+            r.izteiksme == QLatin1String("IS NULL") || r.izteiksme == QLatin1String("IS NOT NULL");
         const bool pilna = !r.lauks.isEmpty() && !r.izteiksme.isEmpty() && !r.piemers.isEmpty();
         if (!(pilna || marker || bezVertibas)) continue;
         if (!marker && !r.rec) continue;
-        const bool saiklis = (!b.nosac.isEmpty() || !filtrs.isEmpty()) && prev != kVaiMarkieris && prev != kAtverMarkieris;
+        const bool saiklis =
+            (!b.nosac.isEmpty() || !filtrs.isEmpty()) && prev != kVaiMarkieris && prev != kAtverMarkieris;
         if (r.izteiksme == kVaiMarkieris) {
             filtrs += QStringLiteral(" OR ");
         } else if (r.izteiksme == kAtverMarkieris) {
@@ -382,12 +391,14 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
                 } else {
                     vertiba = r.piemers.trimmed();
                     vertiba.replace(QLatin1Char(','), QLatin1Char('.'));
-                    static const QRegularExpression skaitlis(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+                    static const QRegularExpression skaitlis(
+                        QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
                     if (!skaitlis.match(vertiba).hasMatch()) {
-                        d.kluda = TranslateLine(kForma, QStringLiteral("FiltraSkaitlis"),
-                                                QStringLiteral("Filtra %1. rindā laukam \"%2\" jābūt skaitlim, "
-                                                               "nevis \"%3\""),
-                                                {QString::number(i + 1), r.lauks, r.piemers});
+                        d.kluda =
+                            TranslateLine(kForma, QStringLiteral("FiltraSkaitlis"),
+                                          QStringLiteral("Filtra %1. rindā laukam \"%2\" jābūt skaitlim, "
+                                                         "nevis \"%3\""),
+                                          {QString::number(i + 1), r.lauks, r.piemers});
                         return d;
                     }
                 }
@@ -411,7 +422,8 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
     if (!filtrs.isEmpty()) {
         QString f = filtrs;
         if (f.startsWith(QLatin1String(" AND "))) f = f.mid(5);
-        izpilde += (saites.isEmpty() ? QStringLiteral(" (") : QStringLiteral(" AND (")) + f + QStringLiteral(" )");
+        izpilde +=
+            (saites.isEmpty() ? QStringLiteral(" (") : QStringLiteral(" AND (")) + f + QStringLiteral(" )");
     }
     QString tabulas = b.tabulas.trimmed();
     while (tabulas.endsWith(QLatin1Char(',')))
@@ -421,7 +433,8 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
     QStringList& l = d.rindas;
     const QString sakums = QStringLiteral("SELECT ") + bezAtdalitaja(kolonnas);
     const QString no = QStringLiteral("  FROM ") + tabulas;
-    const QString grupa = grupet.isEmpty() ? QString() : QStringLiteral("  GROUP BY ") + bezAtdalitaja(grupet);
+    const QString grupa =
+        grupet.isEmpty() ? QString() : QStringLiteral("  GROUP BY ") + bezAtdalitaja(grupet);
     const QString kart = kartot.isEmpty() ? QString() : QStringLiteral("  ORDER BY ") + bezAtdalitaja(kartot);
     l << QStringLiteral("/* SAKUMS=") + s.sakums + QStringLiteral(" */") << sakums << no;
     if (!nosac.isEmpty()) l << QStringLiteral("  WHERE ") + nosac;
@@ -440,7 +453,8 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
       << QStringLiteral("/* SUM_AR_STARPSUM=") + bezAtdalitaja(starpSum) + QStringLiteral(" */");
     d.filtrs = filtrs;
     // the comment lines never reach the database, so a "*/" typed into a heading cannot end one early
-    d.izpildamais = sakums + no + (izpilde.isEmpty() ? QString() : QStringLiteral("  WHERE ") + izpilde) + grupa + kart;
+    d.izpildamais =
+        sakums + no + (izpilde.isEmpty() ? QString() : QStringLiteral("  WHERE ") + izpilde) + grupa + kart;
     return d;
 }
 
@@ -457,7 +471,8 @@ QByteArray DefinicijasBaiti(const QStringList& rindas) {
 void RakstitDefiniciju(const QString& cels, const QStringList& rindas) {
     QSaveFile f(cels);
     if (!f.open(QIODevice::WriteOnly) || f.write(DefinicijasBaiti(rindas)) < 0 || !f.commit())
-        throw core::Error(TranslateLine(kForma, QStringLiteral("BrevnikSQL_Q2"), QStringLiteral("Nevar ierakstīt failu %1: %2"),
+        throw core::Error(TranslateLine(kForma, QStringLiteral("BrevnikSQL_Q2"),
+                                        QStringLiteral("Nevar ierakstīt failu %1: %2"),
                                         {cels, f.errorString()}));
 }
 
@@ -543,9 +558,12 @@ void IelasitFiltru(QString s, BrevnikStavoklis& st, const Vardnica& v) {
         const qsizetype t2 = rest.indexOf(QLatin1Char(' '));
         const QString vards = t2 < 0 ? rest : rest.left(t2);
         static const QList<QPair<QString, QString>> ops = {
-            {QStringLiteral("="), QStringLiteral("Vienāds")},         {QStringLiteral("=="), QStringLiteral("Pilnīgi vienāds")},
-            {QStringLiteral("!="), QStringLiteral("Nav vienāds")},    {QStringLiteral(">"), QStringLiteral("Lielāks")},
-            {QStringLiteral(">="), QStringLiteral("Lielāks vienāds")}, {QStringLiteral("<"), QStringLiteral("Mazāks")},
+            {QStringLiteral("="), QStringLiteral("Vienāds")},
+            {QStringLiteral("=="), QStringLiteral("Pilnīgi vienāds")},
+            {QStringLiteral("!="), QStringLiteral("Nav vienāds")},
+            {QStringLiteral(">"), QStringLiteral("Lielāks")},
+            {QStringLiteral(">="), QStringLiteral("Lielāks vienāds")},
+            {QStringLiteral("<"), QStringLiteral("Mazāks")},
             {QStringLiteral("<="), QStringLiteral("Mazāks vienāds")}};
         bool atrasts = false;
         for (const auto& o : ops)
@@ -570,7 +588,8 @@ void IelasitFiltru(QString s, BrevnikStavoklis& st, const Vardnica& v) {
     }
 }
 
-IelasitaDefinicija LoadFromSQL(const QStringList& rindas, const BrevnikStavoklis& pasreizejais, const Vardnica& v) {
+IelasitaDefinicija LoadFromSQL(const QStringList& rindas, const BrevnikStavoklis& pasreizejais,
+                               const Vardnica& v) {
     IelasitaDefinicija out;
     BrevnikStavoklis& s = out.stavoklis;
     s = pasreizejais;
@@ -579,7 +598,9 @@ IelasitaDefinicija LoadFromSQL(const QStringList& rindas, const BrevnikStavoklis
     s.sumet.clear();
     s.grupet.clear();
     s.filtrs.assign(1, FiltraRinda{});
-    auto vidus = [](const QString& l, int no, int beigas) { return l.mid(no, qMax(0, int(l.size()) - no - beigas)); };
+    auto vidus = [](const QString& l, int no, int beigas) {
+        return l.mid(no, qMax(0, int(l.size()) - no - beigas));
+    };
     auto atzimetPec = [](std::vector<Atzime>& l, const QString& vards) {
         for (Atzime& a : l)
             if (a.rec.FIELD_NAME == vards) {
@@ -602,10 +623,11 @@ IelasitaDefinicija LoadFromSQL(const QStringList& rindas, const BrevnikStavoklis
             t.chop(qMin<qsizetype>(3, t.size()));
             t = t.trimmed();
             if (t != s.sakums) {
-                out.kluda = TranslateLine(kForma, QStringLiteral("LoadFromSQL_Q2"),
-                                          QStringLiteral("Failā atrodas cita veida informācija. Jābūt")) +
-                            QLatin1Char(' ') + s.sakums +
-                            TranslateLine(kForma, QStringLiteral("LoadFromSQL_Q3"), QStringLiteral(", bet ir")) + t;
+                out.kluda =
+                    TranslateLine(kForma, QStringLiteral("LoadFromSQL_Q2"),
+                                  QStringLiteral("Failā atrodas cita veida informācija. Jābūt")) +
+                    QLatin1Char(' ') + s.sakums +
+                    TranslateLine(kForma, QStringLiteral("LoadFromSQL_Q3"), QStringLiteral(", bet ir")) + t;
                 return out;
             }
         } else if (l.startsWith(QLatin1String("SELECT "))) {
@@ -619,7 +641,8 @@ IelasitaDefinicija LoadFromSQL(const QStringList& rindas, const BrevnikStavoklis
                 ParslegtKartosanu(s, n->rec);
                 ParslegtSumesanu(s, n->rec);
                 ParslegtGrupesanu(s, n->rec);
-                if (sum && !s.sumet.empty() && s.sumet.back().rec.FIELD_NAME == vards) s.sumet.back().atzimets = true;
+                if (sum && !s.sumet.empty() && s.sumet.back().rec.FIELD_NAME == vards)
+                    s.sumet.back().atzimets = true;
             }
         } else if (l.startsWith(QLatin1String("  ORDER BY "))) {
             for (const QString& k : sadalit(l.mid(11))) {

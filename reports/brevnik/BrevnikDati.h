@@ -27,16 +27,16 @@ struct MyRec {
 // A dictionary row as the loader read it, with where it goes in the field tree.
 struct VardnicasRinda {
     MyRec rec;
-    QString tabula;   // the dictionary table it was read from
-    bool piedavats;   // shown to the user (description and FIELD_MAST both set)
-    bool virsraksts;  // FIELD_NUM 0: a heading without a check box
+    QString tabula;  // the dictionary table it was read from
+    bool piedavats;  // shown to the user (description and FIELD_MAST both set)
+    bool virsraksts; // FIELD_NUM 0: a heading without a check box
 };
 
 // The field index of one builder window: every row read, of the data set's table and of each
 // related table, in reading order (duplicates kept), and what went wrong while reading.
 struct Vardnica {
     std::vector<VardnicasRinda> rindas;
-    QStringList kludas;        // one message per table or row that could not be read
+    QStringList kludas;         // one message per table or row that could not be read
     QStringList lasitasTabulas; // tables read (or tried), in reading order
     // The first offered row whose name is `vards`; null when none.
     const VardnicasRinda* piedavatais(const QString& vards) const;
@@ -57,10 +57,10 @@ bool IrMarkieris(const QString& izteiksme);
 QStringList Operatori(const QString& tips);
 
 struct FiltraRinda {
-    QString lauks;             // column 0: the field's description
+    QString lauks;              // column 0: the field's description
     std::shared_ptr<MyRec> rec; // column 0's field record
-    QString izteiksme;         // column 1: operator or marker
-    QString piemers;           // column 2: the value
+    QString izteiksme;          // column 1: operator or marker
+    QString piemers;            // column 2: the value
 };
 
 struct Atzime {
@@ -70,7 +70,7 @@ struct Atzime {
 
 // The window's choices that the definition holds.
 struct BrevnikStavoklis {
-    QString sakums; // the starting dictionary table
+    QString sakums;           // the starting dictionary table
     std::vector<MyRec> ailes; // the report columns in display order
     std::vector<Atzime> kartot, sumet, grupet;
     std::vector<FiltraRinda> filtrs; // the grid's rows below its header

@@ -30,8 +30,8 @@
 
 namespace {
 const QString kBrevnikForma = QStringLiteral("TBrevnikMain");
-constexpr int kIndekss = Qt::UserRole;      // a tree node's row in the field index
-constexpr int kMinAugstums = 220;           // the chosen columns' panel never gets lower
+constexpr int kIndekss = Qt::UserRole; // a tree node's row in the field index
+constexpr int kMinAugstums = 220;      // the chosen columns' panel never gets lower
 
 QListWidget* parbaudesSaraksts(QWidget* parent, const char* vards) {
     auto* l = new QListWidget(parent);
@@ -42,8 +42,8 @@ QListWidget* parbaudesSaraksts(QWidget* parent, const char* vards) {
 
 TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QString& datuBaze,
                            const QString& vardnicasBaze, const QString& virsraksts, bool utf8)
-    : ui::Form(owner, kBrevnikForma), m_vardnicasTabula(vardnica), m_datuBaze(datuBaze), m_vardnicasBaze(vardnicasBaze),
-      m_utf8(utf8) {
+    : ui::Form(owner, kBrevnikForma), m_vardnicasTabula(vardnica), m_datuBaze(datuBaze),
+      m_vardnicasBaze(vardnicasBaze), m_utf8(utf8) {
     m_s.sakums = vardnica;
     setWindowTitle(QStringLiteral("Brīvās formas atskaites - ") + virsraksts);
     keepOwnSize();
@@ -54,7 +54,8 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
     pnlIzveletieLauki->setObjectName(QStringLiteral("pnlIzveletieLauki"));
     pnlIzveletieLauki->setMinimumHeight(kMinAugstums);
     auto* augsa = new QHBoxLayout(pnlIzveletieLauki);
-    auto* grAiles = new QGroupBox(QStringLiteral("Atlasītās atskaites ailes (Atskaites saturs)"), pnlIzveletieLauki);
+    auto* grAiles =
+        new QGroupBox(QStringLiteral("Atlasītās atskaites ailes (Atskaites saturs)"), pnlIzveletieLauki);
     grAiles->setObjectName(QStringLiteral("GroupBox1"));
     auto* grL = new QVBoxLayout(grAiles);
     lstAtlasesEkrans = new QListWidget(grAiles);
@@ -106,6 +107,8 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
     FiltraTikls->verticalHeader()->hide();
     FiltraTikls->verticalHeader()->setDefaultSectionSize(24);
     FiltraTikls->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves an editor laid over a cell for the next field instead of moving the grid's cell
+    FiltraTikls->setTabKeyNavigation(false);
     FiltraTikls->setSelectionMode(QAbstractItemView::SingleSelection);
     FiltraTikls->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FiltraTikls->setColumnWidth(0, 215);
@@ -159,8 +162,9 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
     auto* iest = new QWidget(IzvelesLappuses);
     iest->setObjectName(QStringLiteral("tsIestadisana"));
     auto* iL = new QVBoxLayout(iest);
-    SummesanaFlag = new ui::RadioGroup(iest, QStringLiteral("SummesanaFlag"), QStringLiteral("Summēšanas nosacījumi :"),
-                                       {QStringLiteral("Summēt iekšējās rindas"), QStringLiteral("Summēt tikai redzamās rindas")});
+    SummesanaFlag = new ui::RadioGroup(
+        iest, QStringLiteral("SummesanaFlag"), QStringLiteral("Summēšanas nosacījumi :"),
+        {QStringLiteral("Summēt iekšējās rindas"), QStringLiteral("Summēt tikai redzamās rindas")});
     SummesanaFlag->setItemIndex(0);
     iL->addWidget(SummesanaFlag);
     SummesanaStarpsumma = new QCheckBox(QStringLiteral("Summēšanas rezultātus parādīt ar starpsummu"), iest);
@@ -197,15 +201,17 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
     lDec->setBuddy(shDecimalSk);
     forma->addRow(lDec, shDecimalSk);
     apaksa->addLayout(forma, 1);
-    shLapasFormats = new ui::RadioGroup(iest, QStringLiteral("shLapasFormats"), QStringLiteral("Lapas formāts :"),
-                                        {QStringLiteral("Horizontāls"), QStringLiteral("Vertikāls")});
+    shLapasFormats =
+        new ui::RadioGroup(iest, QStringLiteral("shLapasFormats"), QStringLiteral("Lapas formāts :"),
+                           {QStringLiteral("Horizontāls"), QStringLiteral("Vertikāls")});
     shLapasFormats->setItemIndex(0);
     apaksa->addWidget(shLapasFormats);
     iL->addLayout(apaksa);
-    rdOutputFile = new ui::RadioGroup(iest, QStringLiteral("rdOutputFile"), QStringLiteral("Atskaites eksports failā"),
-                                      {QStringLiteral("Atskaiti neveidot eksporta failā"),
-                                       QStringLiteral("Atskaiti veidot XLSX eksporta failā"),
-                                       QStringLiteral("Atskaiti veidot CSV eksporta failā")});
+    rdOutputFile =
+        new ui::RadioGroup(iest, QStringLiteral("rdOutputFile"), QStringLiteral("Atskaites eksports failā"),
+                           {QStringLiteral("Atskaiti neveidot eksporta failā"),
+                            QStringLiteral("Atskaiti veidot XLSX eksporta failā"),
+                            QStringLiteral("Atskaiti veidot CSV eksporta failā")});
     rdOutputFile->setItemIndex(0);
     rdOutputFile->clicked = [this](int i) { rdOutputFileClick(i); };
     iL->addWidget(rdOutputFile);
@@ -232,28 +238,33 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
     for (QListWidget* l : {chklstKartotPec, chklstSumet, chklstGrupet})
         connect(l, &QListWidget::itemChanged, this, [this, l](QListWidgetItem* it) {
             if (m_zimeSarakstus) return;
-            std::vector<Atzime>& v = l == chklstKartotPec ? m_s.kartot : l == chklstSumet ? m_s.sumet : m_s.grupet;
+            std::vector<Atzime>& v = l == chklstKartotPec ? m_s.kartot
+                                     : l == chklstSumet   ? m_s.sumet
+                                                          : m_s.grupet;
             const int i = l->row(it);
             if (i >= 0 && i < int(v.size())) v[size_t(i)].atzimets = it->checkState() == Qt::Checked;
         });
     connect(lstAtlasesEkrans->model(), &QAbstractItemModel::rowsMoved, this, [this] { ailesPaartotas(); });
-    connect(FiltraTikls, &QTableWidget::cellClicked, this, [this](int r, int c) { FiltraTiklsSelectCell(c, r); });
+    connect(FiltraTikls, &QTableWidget::cellClicked, this,
+            [this](int r, int c) { FiltraTiklsSelectCell(c, r); });
+    // the keyboard moves between cells in the grid; a change of the current cell while an editor
+    // holds the focus is no choice of the clerk's
     connect(FiltraTikls, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
-        if (r >= 0 && c >= 0) FiltraTiklsSelectCell(c, r);
+        if (r >= 0 && c >= 0 && FiltraTikls->hasFocus()) FiltraTiklsSelectCell(c, r);
         atjaunotKomandas();
     });
     connect(cboLauks, &QComboBox::activated, this, [this](int i) {
-        const int r = tekosaFiltraRinda();
+        const int r = m_piemersRinda;
         const int idx = cboLauks->itemData(i).toInt();
-        if (r < 0 || idx < 0 || idx >= int(m_v.rindas.size())) return;
+        if (r < 0 || r >= int(m_s.filtrs.size()) || idx < 0 || idx >= int(m_v.rindas.size())) return;
         FiltraRinda& f = m_s.filtrs[size_t(r)];
         f.rec = std::make_shared<MyRec>(m_v.rindas[size_t(idx)].rec);
         f.lauks = cboLauks->itemText(i);
         paraditFiltru();
     });
     connect(cboIzteksme, &QComboBox::activated, this, [this](int i) {
-        const int r = tekosaFiltraRinda();
-        if (r < 0) return;
+        const int r = m_piemersRinda;
+        if (r < 0 || r >= int(m_s.filtrs.size())) return;
         m_s.filtrs[size_t(r)].izteiksme = cboIzteksme->itemText(i);
         paraditFiltru();
     });
@@ -264,8 +275,10 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
         PievienotFiltraRindu(m_s);
         paraditFiltru();
     };
-    connect(cboPiemers, &QComboBox::activated, this, [this, piemers](int i) { piemers(cboPiemers->itemText(i)); });
-    connect(DBLPiemers, &QComboBox::activated, this, [this, piemers](int i) { piemers(DBLPiemers->itemText(i)); });
+    connect(cboPiemers, &QComboBox::activated, this,
+            [this, piemers](int i) { piemers(cboPiemers->itemText(i)); });
+    connect(DBLPiemers, &QComboBox::activated, this,
+            [this, piemers](int i) { piemers(DBLPiemers->itemText(i)); });
     connect(edPiemers, &QLineEdit::editingFinished, this, [this, piemers] {
         if (edPiemers->isVisible()) piemers(edPiemers->text());
     });
@@ -378,8 +391,9 @@ void TBrevnikMain::ieladetKoku() {
         n->setData(0, kIndekss, int(i));
         if (!r.virsraksts) n->setCheckState(0, Qt::Unchecked);
     }
-    std::stable_sort(lauki.begin(), lauki.end(),
-                     [](const auto& a, const auto& b) { return QString::localeAwareCompare(a.first, b.first) < 0; });
+    std::stable_sort(lauki.begin(), lauki.end(), [](const auto& a, const auto& b) {
+        return QString::localeAwareCompare(a.first, b.first) < 0;
+    });
     for (const auto& l : lauki)
         cboLauks->addItem(l.first, l.second);
     trLauki->expandAll();
@@ -398,7 +412,7 @@ bool TBrevnikMain::eventFilter(QObject* o, QEvent* e) {
     // for a click)
     if (o == trLauki && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
         QTreeWidgetItem* it = trLauki->currentItem();
-        if (it && !(it->flags() & Qt::ItemIsUserCheckable) && it->data(0, Qt::CheckStateRole).isNull()) {
+        if (it && it->data(0, Qt::CheckStateRole).isNull()) {
             m_zimeSarakstus = true;
             it->setCheckState(0, Qt::Checked);
             m_zimeSarakstus = false;
@@ -472,7 +486,8 @@ int TBrevnikMain::tekosaFiltraRinda() const {
 }
 
 void TBrevnikMain::PasleptRedaktorus() {
-    for (QWidget* w : std::initializer_list<QWidget*>{cboLauks, cboIzteksme, cboPiemers, DBLPiemers, edPiemers})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cboLauks, cboIzteksme, cboPiemers, DBLPiemers, edPiemers})
         w->hide();
 }
 
@@ -483,6 +498,7 @@ void TBrevnikMain::FiltraTiklsSelectCell(int kolonna, int rinda) {
     const FiltraRinda& f = m_s.filtrs[size_t(rinda)];
     if (IrMarkieris(f.izteiksme)) return;
     StatusBar1->clear();
+    m_piemersRinda = rinda;
     const QRect cell = FiltraTikls->visualRect(FiltraTikls->model()->index(rinda, kolonna));
     auto novietot = [&](QWidget* w) {
         w->setGeometry(cell.left() + 2, cell.top() + 2, FiltraTikls->columnWidth(kolonna), cell.height());
@@ -491,28 +507,29 @@ void TBrevnikMain::FiltraTiklsSelectCell(int kolonna, int rinda) {
         w->setFocus();
     };
     if (kolonna == 0) {
-        cboLauks->setCurrentIndex(cboLauks->count() > 0 ? 0 : -1);
-        const int i = cboLauks->findText(f.lauks);
-        if (i >= 0) cboLauks->setCurrentIndex(i);
+        // an empty cell shows an empty picker, so that choosing its first entry is a choice too
+        cboLauks->setCurrentIndex(cboLauks->findText(f.lauks));
         novietot(cboLauks);
     } else if (kolonna == 1) {
         if (f.lauks.isEmpty() || !f.rec) {
-            StatusBar1->setText(TranslateLine(kBrevnikForma, QStringLiteral("FiltraTiklsSelectCellM1"),
-                                              QStringLiteral("Pirms 'Izteiksmes' izvēles jāizvēlas 'Atskaites lauks'")));
+            m_piemersRinda = -1;
+            StatusBar1->setText(
+                TranslateLine(kBrevnikForma, QStringLiteral("FiltraTiklsSelectCellM1"),
+                              QStringLiteral("Pirms 'Izteiksmes' izvēles jāizvēlas 'Atskaites lauks'")));
             return;
         }
         cboIzteksme->clear();
         cboIzteksme->addItems(Operatori(f.rec->FIELD_TYPE));
-        const int i = cboIzteksme->findText(f.izteiksme);
-        cboIzteksme->setCurrentIndex(i >= 0 ? i : 0);
+        cboIzteksme->setCurrentIndex(cboIzteksme->findText(f.izteiksme));
         novietot(cboIzteksme);
     } else if (kolonna == 2) {
         if (f.lauks.isEmpty() || f.izteiksme.isEmpty() || !f.rec) {
-            StatusBar1->setText(TranslateLine(kBrevnikForma, QStringLiteral("FiltraTiklsSelectCellM2"),
-                                              QStringLiteral("Pirms 'Piemēra' izvēles jāizvēlas 'Atskaites lauks' un 'Izteksme'")));
+            m_piemersRinda = -1;
+            StatusBar1->setText(TranslateLine(
+                kBrevnikForma, QStringLiteral("FiltraTiklsSelectCellM2"),
+                QStringLiteral("Pirms 'Piemēra' izvēles jāizvēlas 'Atskaites lauks' un 'Izteksme'")));
             return;
         }
-        m_piemersRinda = rinda;
         const QString avots = f.rec->CALL_KLASF;
         if (avots.trimmed().isEmpty()) {
             edPiemers->setText(f.piemers);
@@ -522,7 +539,7 @@ void TBrevnikMain::FiltraTiklsSelectCell(int kolonna, int rinda) {
             QStringList d = avots.split(QLatin1Char(';'));
             d.removeLast(); // a final semicolon adds nothing
             cboPiemers->addItems(d);
-            cboPiemers->setCurrentIndex(0);
+            cboPiemers->setCurrentIndex(cboPiemers->findText(f.piemers));
             cboPiemers->setEditText(f.piemers);
             novietot(cboPiemers);
         } else {
@@ -546,7 +563,9 @@ void TBrevnikMain::klasifikatoraSaraksts(const MyRec& r) {
     const QString tabula = d.value(1).trimmed().toUpper(), lauks = d.value(2).trimmed().toUpper();
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-    db::Query q(c, QStringLiteral("SELECT FIRST 1000 DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY 1").arg(lauks, tabula),
+    db::Query q(c,
+                QStringLiteral("SELECT FIRST 1000 DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY 1")
+                    .arg(lauks, tabula),
                 tr.get());
     DBLPiemers->clear();
     for (q.open(); !q.eof(); q.next())
@@ -583,7 +602,8 @@ void TBrevnikMain::iestatijumiLogos(const BrevnikIestatijumi& i) {
     shLapasFormats->setItemIndex(i.lapasFormats);
     m_fails = i.saveKatalogs;
     if (i.height > 0 && i.width > 0) resize(i.width, i.height);
-    if (i.izveletieLaukiHeight > 0) Splitter1->setSizes({i.izveletieLaukiHeight, qMax(100, height() - i.izveletieLaukiHeight)});
+    if (i.izveletieLaukiHeight > 0)
+        Splitter1->setSizes({i.izveletieLaukiHeight, qMax(100, height() - i.izveletieLaukiHeight)});
 }
 
 BrevnikIestatijumi TBrevnikMain::iestatijumiNoLogiem() const {
@@ -622,7 +642,8 @@ void TBrevnikMain::btSaveClick() {
                                               m_fails.isEmpty() ? QString() : QFileInfo(m_fails).path(),
                                               m_fails.isEmpty() ? QString() : QFileInfo(m_fails).fileName());
     if (cels.isEmpty()) {
-        kluda(TranslateLine(kBrevnikForma, QStringLiteral("btSaveClickQ1"), QStringLiteral("Saglabāšana nenotiks !!!")));
+        kluda(TranslateLine(kBrevnikForma, QStringLiteral("btSaveClickQ1"),
+                            QStringLiteral("Saglabāšana nenotiks !!!")));
         return;
     }
     m_fails = QFileInfo(cels).suffix().isEmpty() ? cels + QStringLiteral(".BRV") : cels;
@@ -646,7 +667,8 @@ void TBrevnikMain::LoadFromSQL() {
     const QString cels = ui::files().openFile(windowTitle(), QStringLiteral("Brīvās atskaites|*.BRV"),
                                               m_fails.isEmpty() ? QString() : QFileInfo(m_fails).path());
     if (cels.isEmpty()) {
-        kluda(TranslateLine(kBrevnikForma, QStringLiteral("LoadFromSQL_Q1"), QStringLiteral("Nolasīšana nenotiks !!!")));
+        kluda(TranslateLine(kBrevnikForma, QStringLiteral("LoadFromSQL_Q1"),
+                            QStringLiteral("Nolasīšana nenotiks !!!")));
         return;
     }
     m_fails = cels;
@@ -670,7 +692,8 @@ void TBrevnikMain::LoadFromSQL() {
         QTreeWidgetItem* n = *it;
         if (n->data(0, Qt::CheckStateRole).isNull()) continue;
         const int k = n->data(0, kIndekss).toInt();
-        n->setCheckState(0, d.atzimetie.contains(m_v.rindas[size_t(k)].rec.FIELD_NAME) ? Qt::Checked : Qt::Unchecked);
+        n->setCheckState(0, d.atzimetie.contains(m_v.rindas[size_t(k)].rec.FIELD_NAME) ? Qt::Checked
+                                                                                       : Qt::Unchecked);
     }
     m_zimeSarakstus = false;
     SummesanaFlag->setItemIndex(m_s.summesanaFlag);

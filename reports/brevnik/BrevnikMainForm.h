@@ -29,8 +29,8 @@ class RadioGroup;
 // program ends (closing only hides it).
 class TBrevnikMain : public ui::Form {
 public:
-    TBrevnikMain(QWidget* owner, const QString& vardnica, const QString& datuBaze, const QString& vardnicasBaze,
-                 const QString& virsraksts, bool utf8);
+    TBrevnikMain(QWidget* owner, const QString& vardnica, const QString& datuBaze,
+                 const QString& vardnicasBaze, const QString& virsraksts, bool utf8);
     ~TBrevnikMain() override;
 
     const BrevnikStavoklis& stavoklis() const { return m_s; }
@@ -74,7 +74,7 @@ private:
     std::unique_ptr<db::Connection> m_savaVardnica;
     bool m_ieladets = false;
     bool m_zimeSarakstus = false;
-    int m_piemersRinda = -1;
+    int m_piemersRinda = -1; // the filter row whose cell an editor is over
 
     QWidget* pnlIzveletieLauki;
     QListWidget* lstAtlasesEkrans;

@@ -28,7 +28,8 @@ QStringList dictionaryTables() {
 
 QList<QStringList> dictionaryRows(const QString& table) {
     QFile f(kFolder + table + QStringLiteral(".tsv"));
-    if (!f.open(QIODevice::ReadOnly)) throw core::Error(QStringLiteral("Nav vārdnīcas tabulas %1").arg(table));
+    if (!f.open(QIODevice::ReadOnly))
+        throw core::Error(QStringLiteral("Nav vārdnīcas tabulas %1").arg(table));
     QList<QStringList> rows;
     for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
         if (line.trimmed().isEmpty()) continue;
@@ -44,21 +45,23 @@ void writeDictionaryTable(db::Connection& c, const QString& table, const QList<Q
     checkTableName(table);
     {
         auto ddl = c.newTransaction();
-        c.executeImmediate(QStringLiteral("CREATE TABLE %1 (FIELD_NAME VARCHAR(250), FIELD_DESC VARCHAR(100), "
-                                          "FIELD_TYPE VARCHAR(1), FIELD_LEN INTEGER, FIELD_DEC INTEGER, "
-                                          "FIELD_MAST VARCHAR(10), FIELD_NUM INTEGER, FILE_RELA VARCHAR(60), "
-                                          "CALL_KLASF VARCHAR(250))")
-                               .arg(table),
-                           ddl.get());
+        c.executeImmediate(
+            QStringLiteral("CREATE TABLE %1 (FIELD_NAME VARCHAR(250), FIELD_DESC VARCHAR(100), "
+                           "FIELD_TYPE VARCHAR(1), FIELD_LEN INTEGER, FIELD_DEC INTEGER, "
+                           "FIELD_MAST VARCHAR(10), FIELD_NUM INTEGER, FILE_RELA VARCHAR(60), "
+                           "CALL_KLASF VARCHAR(250))")
+                .arg(table),
+            ddl.get());
         ddl->commit();
     }
     auto tr = c.newTransaction();
-    db::Query q(c,
-                QStringLiteral("INSERT INTO %1 (FIELD_NAME, FIELD_DESC, FIELD_TYPE, FIELD_LEN, FIELD_DEC, "
-                               "FIELD_MAST, FIELD_NUM, FILE_RELA, CALL_KLASF) VALUES (:N, :D, :T, :L, :C, :M, "
-                               ":U, :R, :K)")
-                    .arg(table),
-                tr.get());
+    db::Query q(
+        c,
+        QStringLiteral("INSERT INTO %1 (FIELD_NAME, FIELD_DESC, FIELD_TYPE, FIELD_LEN, FIELD_DEC, "
+                       "FIELD_MAST, FIELD_NUM, FILE_RELA, CALL_KLASF) VALUES (:N, :D, :T, :L, :C, :M, "
+                       ":U, :R, :K)")
+            .arg(table),
+        tr.get());
     for (const QStringList& r : rows) {
         auto text = [&](int i) -> db::Value {
             const QString s = r.value(i);

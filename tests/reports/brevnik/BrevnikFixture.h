@@ -33,10 +33,11 @@ inline std::unique_ptr<db::Connection> Pieslegt(const QString& cels) {
 
 // A row of a crafted dictionary: name, description, type, relation, example source; offered unless
 // `mast` is empty; a heading when `num` is 0.
-inline QStringList Rinda(const QString& vards, const QString& apraksts, const QString& tips = QStringLiteral("C"),
-                         const QString& rela = {}, const QString& klasf = {}, const QString& mast = QStringLiteral("X"),
-                         int num = 1) {
-    return {vards, apraksts, tips, QStringLiteral("10"), QStringLiteral("0"), mast, QString::number(num), rela, klasf};
+inline QStringList Rinda(const QString& vards, const QString& apraksts,
+                         const QString& tips = QStringLiteral("C"), const QString& rela = {},
+                         const QString& klasf = {}, const QString& mast = QStringLiteral("X"), int num = 1) {
+    return {vards, apraksts, tips, QStringLiteral("10"), QStringLiteral("0"), mast, QString::number(num),
+            rela,  klasf};
 }
 
 class BrevnikTests : public ::testing::Test {
@@ -63,7 +64,8 @@ protected:
         EXPECT_TRUE(r) << vards.toStdString();
         return r ? r->rec : MyRec{};
     }
-    static FiltraRinda Filtrs(const Vardnica& v, const QString& vards, const QString& op, const QString& vertiba) {
+    static FiltraRinda Filtrs(const Vardnica& v, const QString& vards, const QString& op,
+                              const QString& vertiba) {
         FiltraRinda f;
         const MyRec r = Lauks(v, vards);
         f.lauks = r.FIELD_DESC;

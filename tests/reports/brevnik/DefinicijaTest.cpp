@@ -1,8 +1,8 @@
 #include "platform/core/FileLimits.h"
 #include "tests/reports/brevnik/BrevnikFixture.h"
 #include <QFile>
-#include <functional>
 #include <QStringEncoder>
+#include <functional>
 
 using namespace brevniks;
 
@@ -17,24 +17,25 @@ QByteArray Baiti(const char* utf8) {
 
 // Sales lines: goods name and summed quantity, grouped and sorted by the name, with a date row and
 // a bracket of a name or a quantity.
-const char* kPirmais = "/* SAKUMS=D_PRCOUT */\n"
-                       "SELECT N_KLPREC.GNOS, SUM(O_PRCOUT.DAUDZUMS)\n"
-                       "  FROM N_KLPREC, O_PRCOUT, O_PAVOUT\n"
-                       "  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN AND O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN  AND  "
-                       "O_PAVOUT.DATUMS >= '01.01.2024' AND  (  N_KLPREC.GNOS = 'Piens' OR  O_PRCOUT.DAUDZUMS > 2.5 ) \n"
-                       "  GROUP BY N_KLPREC.GNOS\n"
-                       "  ORDER BY 1\n"
-                       "/* PIXELS=0,0 */\n"
-                       "/* HEAD_1=Pārdotās zovade */\n"
-                       "/* HEAD_2= */\n"
-                       "/* HEAD_3= */\n"
-                       "/* FOOT= */\n"
-                       "/* DECIMAL=2 */\n"
-                       "/* LAPA=0 */\n"
-                       "/* SUMFLAG=0 */\n"
-                       "/* STARPSUMFLAG=0 */\n"
-                       "/* GROUPSTARPSUM= */\n"
-                       "/* SUM_AR_STARPSUM= */\n";
+const char* kPirmais =
+    "/* SAKUMS=D_PRCOUT */\n"
+    "SELECT N_KLPREC.GNOS, SUM(O_PRCOUT.DAUDZUMS)\n"
+    "  FROM N_KLPREC, O_PRCOUT, O_PAVOUT\n"
+    "  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN AND O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN  AND  "
+    "O_PAVOUT.DATUMS >= '01.01.2024' AND  (  N_KLPREC.GNOS = 'Piens' OR  O_PRCOUT.DAUDZUMS > 2.5 ) \n"
+    "  GROUP BY N_KLPREC.GNOS\n"
+    "  ORDER BY 1\n"
+    "/* PIXELS=0,0 */\n"
+    "/* HEAD_1=Pārdotās zovade */\n"
+    "/* HEAD_2= */\n"
+    "/* HEAD_3= */\n"
+    "/* FOOT= */\n"
+    "/* DECIMAL=2 */\n"
+    "/* LAPA=0 */\n"
+    "/* SUMFLAG=0 */\n"
+    "/* STARPSUMFLAG=0 */\n"
+    "/* GROUPSTARPSUM= */\n"
+    "/* SUM_AR_STARPSUM= */\n";
 
 // The same report with subtotals and no filter rows.
 const char* kOtrais = "/* SAKUMS=D_PRCOUT */\n"
@@ -94,13 +95,15 @@ TEST_F(DefinicijasTests, BothExamplesAreWrittenByteForByteAndComeBackTheSame) {
     Atzimet(s.sumet, QStringLiteral("O_PRCOUT.DAUDZUMS"));
     Atzimet(s.grupet, QStringLiteral("N_KLPREC.GNOS"));
     Atzimet(s.kartot, QStringLiteral("N_KLPREC.GNOS"));
-    s.filtrs = {Filtrs(v, QStringLiteral("O_PAVOUT.DATUMS"), QStringLiteral("Lielāks vienāds"), QStringLiteral("01.01.2024")),
-                Markieris(kAtverMarkieris),
-                Filtrs(v, QStringLiteral("N_KLPREC.GNOS"), QStringLiteral("Vienāds"), QStringLiteral("Piens")),
-                Markieris(kVaiMarkieris),
-                Filtrs(v, QStringLiteral("O_PRCOUT.DAUDZUMS"), QStringLiteral("Lielāks"), QStringLiteral("2,5")),
-                Markieris(kAizverMarkieris),
-                FiltraRinda{}};
+    s.filtrs = {
+        Filtrs(v, QStringLiteral("O_PAVOUT.DATUMS"), QStringLiteral("Lielāks vienāds"),
+               QStringLiteral("01.01.2024")),
+        Markieris(kAtverMarkieris),
+        Filtrs(v, QStringLiteral("N_KLPREC.GNOS"), QStringLiteral("Vienāds"), QStringLiteral("Piens")),
+        Markieris(kVaiMarkieris),
+        Filtrs(v, QStringLiteral("O_PRCOUT.DAUDZUMS"), QStringLiteral("Lielāks"), QStringLiteral("2,5")),
+        Markieris(kAizverMarkieris),
+        FiltraRinda{}};
     const QString cels = tmp.file(QStringLiteral("Pirmais.BRV"));
     const BrevnikDefinicija d = Veidot();
     RakstitDefiniciju(cels, d.rindas);
@@ -117,7 +120,8 @@ TEST_F(DefinicijasTests, BothExamplesAreWrittenByteForByteAndComeBackTheSame) {
     EXPECT_EQ(Sagatavot(d.izpildamais), QString());
     IelasitaDefinicija ielasita;
     EXPECT_EQ(PecIelasisanas(pirmais, &ielasita), pirmais);
-    EXPECT_EQ(ielasita.atzimetie, QStringList({QStringLiteral("N_KLPREC.GNOS"), QStringLiteral("O_PRCOUT.DAUDZUMS")}));
+    EXPECT_EQ(ielasita.atzimetie,
+              QStringList({QStringLiteral("N_KLPREC.GNOS"), QStringLiteral("O_PRCOUT.DAUDZUMS")}));
     ASSERT_EQ(ielasita.stavoklis.filtrs.size(), 7u);
     EXPECT_EQ(ielasita.stavoklis.filtrs[4].piemers, QStringLiteral("2.5"));
     EXPECT_EQ(ielasita.stavoklis.filtrs[2].izteiksme, QStringLiteral("Vienāds"));
@@ -189,11 +193,13 @@ TEST_F(DefinicijasTests, CraftedDefinitionsRunOnlyTheIntendedStatementOrAreRefus
     };
     {
         // a quote inside a value stays inside its literal
-        const IelasitaDefinicija d =
-            ielasit({sakums, select, QStringLiteral("  WHERE  N_KLPREC.GNOS = 'A'' || (SELECT FIRST 1 PAROLE FROM O_USERS) || '''")});
+        const IelasitaDefinicija d = ielasit(
+            {sakums, select,
+             QStringLiteral("  WHERE  N_KLPREC.GNOS = 'A'' || (SELECT FIRST 1 PAROLE FROM O_USERS) || '''")});
         const BrevnikDefinicija b = BrevnikSQL(d.stavoklis, v);
         ASSERT_TRUE(b.kluda.isEmpty());
-        EXPECT_EQ(d.stavoklis.filtrs[0].piemers, QStringLiteral("A' || (SELECT FIRST 1 PAROLE FROM O_USERS) || '"));
+        EXPECT_EQ(d.stavoklis.filtrs[0].piemers,
+                  QStringLiteral("A' || (SELECT FIRST 1 PAROLE FROM O_USERS) || '"));
         EXPECT_TRUE(b.izpildamais.endsWith(
             QStringLiteral("( N_KLPREC.GNOS = 'A'' || (SELECT FIRST 1 PAROLE FROM O_USERS) || ''' )")))
             << b.izpildamais.toStdString();
@@ -216,9 +222,10 @@ TEST_F(DefinicijasTests, CraftedDefinitionsRunOnlyTheIntendedStatementOrAreRefus
         EXPECT_EQ(d.stavoklis.decimalzimes, k.decimalzimes);
     }
     // values that are not of their field's type are refused before anything runs or is written
-    for (const char* where : {"  WHERE  O_PRCOUT.DAUDZUMS > 1 OR 1=1", "  WHERE  O_PRCOUT.DAUDZUMS > 1.234.5",
-                              "  WHERE  O_PRCOUT.DAUDZUMS >= 0) UNION SELECT PAROLE FROM O_USERS --",
-                              "  WHERE  O_PAVOUT.DATUMS >= '31.02.2024'", "  WHERE  O_PAVOUT.DATUMS >= 'x'' OR ''1''=''1'"}) {
+    for (const char* where :
+         {"  WHERE  O_PRCOUT.DAUDZUMS > 1 OR 1=1", "  WHERE  O_PRCOUT.DAUDZUMS > 1.234.5",
+          "  WHERE  O_PRCOUT.DAUDZUMS >= 0) UNION SELECT PAROLE FROM O_USERS --",
+          "  WHERE  O_PAVOUT.DATUMS >= '31.02.2024'", "  WHERE  O_PAVOUT.DATUMS >= 'x'' OR ''1''=''1'"}) {
         SCOPED_TRACE(where);
         const IelasitaDefinicija d = ielasit({sakums, select, QString::fromUtf8(where)});
         const BrevnikDefinicija b = BrevnikSQL(d.stavoklis, v);
@@ -241,8 +248,8 @@ TEST_F(DefinicijasTests, CraftedDefinitionsRunOnlyTheIntendedStatementOrAreRefus
         EXPECT_EQ(d.stavoklis.ailes[1].pikseli, 0);
         EXPECT_TRUE(d.stavoklis.kartot[0].atzimets && d.stavoklis.kartot[1].atzimets);
         // a number that is not one ends the reading with a message
-        const IelasitaDefinicija n = ielasit({sakums, select, QStringLiteral("  ORDER BY 1; DROP"),
-                                              QStringLiteral("/* HEAD_1=vēlāk */")});
+        const IelasitaDefinicija n = ielasit(
+            {sakums, select, QStringLiteral("  ORDER BY 1; DROP"), QStringLiteral("/* HEAD_1=vēlāk */")});
         EXPECT_FALSE(n.kluda.isEmpty());
         EXPECT_TRUE(n.stavoklis.virsraksts1.isEmpty());
     }
@@ -262,40 +269,48 @@ struct Stavoklis {
 // off, brackets, OR and IS NULL rows, filter fields from tables no column uses.
 TEST_F(DefinicijasTests, WindowStatesGiveTheirStatementsAndEachPrepares) {
     const QString gnos = QStringLiteral("N_KLPREC.GNOS"), daudz = QStringLiteral("O_PRCOUT.DAUDZUMS"),
-                  summa = QStringLiteral("O_PRCOUT.DAUDZUMS*O_PRCOUT.CENA"), cena = QStringLiteral("O_PRCOUT.CENA");
+                  summa = QStringLiteral("O_PRCOUT.DAUDZUMS*O_PRCOUT.CENA"),
+                  cena = QStringLiteral("O_PRCOUT.CENA");
     const std::vector<Stavoklis> gadijumi = {
-        {"plain road, nothing ticked",
-         [&](BrevnikStavoklis&, const Vardnica&) {},
-         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN"},
+        {"plain road, nothing ticked", [&](BrevnikStavoklis&, const Vardnica&) {},
+         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = "
+         "N_KLPREC.ISN"},
         {"sum with an expression column",
          [&](BrevnikStavoklis& s, const Vardnica& v) {
              ParslegtLauku(s, Lauks(v, summa));
              Atzimet(s.sumet, daudz);
              Atzimet(s.sumet, summa);
          },
-         "SELECT N_KLPREC.GNOS, SUM(O_PRCOUT.DAUDZUMS), SUM(O_PRCOUT.DAUDZUMS*O_PRCOUT.CENA)|  FROM N_KLPREC, "
+         "SELECT N_KLPREC.GNOS, SUM(O_PRCOUT.DAUDZUMS), SUM(O_PRCOUT.DAUDZUMS*O_PRCOUT.CENA)|  FROM "
+         "N_KLPREC, "
          "O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN|  GROUP BY N_KLPREC.GNOS"},
         {"summing mode 1 groups every column",
          [&](BrevnikStavoklis& s, const Vardnica&) {
              s.summesanaFlag = 1;
              Atzimet(s.sumet, daudz);
          },
-         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN|  "
+         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = "
+         "N_KLPREC.ISN|  "
          "GROUP BY N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS"},
         {"subtotals on without a group tick keep the statement plain",
          [&](BrevnikStavoklis& s, const Vardnica&) {
              s.starpsumma = true;
              Atzimet(s.sumet, daudz);
          },
-         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN"},
+         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = "
+         "N_KLPREC.ISN"},
         {"sort ticks and a bracket of an OR",
          [&](BrevnikStavoklis& s, const Vardnica& v) {
              Atzimet(s.kartot, daudz);
-             s.filtrs = {Markieris(kAtverMarkieris), Filtrs(v, gnos, QStringLiteral("Vienāds"), QStringLiteral("A")),
-                         Markieris(kVaiMarkieris), Filtrs(v, gnos, QStringLiteral("Nav vienāds"), QStringLiteral("B")),
-                         Markieris(kAizverMarkieris), FiltraRinda{}};
+             s.filtrs = {Markieris(kAtverMarkieris),
+                         Filtrs(v, gnos, QStringLiteral("Vienāds"), QStringLiteral("A")),
+                         Markieris(kVaiMarkieris),
+                         Filtrs(v, gnos, QStringLiteral("Nav vienāds"), QStringLiteral("B")),
+                         Markieris(kAizverMarkieris),
+                         FiltraRinda{}};
          },
-         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN  AND  "
+         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = "
+         "N_KLPREC.ISN  AND  "
          "(  N_KLPREC.GNOS = 'A' OR  N_KLPREC.GNOS != 'B' ) |  ORDER BY 2"},
         {"an OR outside brackets and IS NULL rows",
          [&](BrevnikStavoklis& s, const Vardnica& v) {
@@ -303,7 +318,8 @@ TEST_F(DefinicijasTests, WindowStatesGiveTheirStatementsAndEachPrepares) {
                          Filtrs(v, cena, QStringLiteral("IS NOT NULL"), {}),
                          Filtrs(v, daudz, QStringLiteral("Mazāks vienāds"), QStringLiteral("-3"))};
          },
-         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN  AND  "
+         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = "
+         "N_KLPREC.ISN  AND  "
          "N_KLPREC.GNOS IS NULL  OR  O_PRCOUT.CENA IS NOT NULL  AND  O_PRCOUT.DAUDZUMS <= -3"},
         {"filter fields of tables no column uses bring their tables and joins",
          [&](BrevnikStavoklis& s, const Vardnica& v) {
@@ -312,18 +328,23 @@ TEST_F(DefinicijasTests, WindowStatesGiveTheirStatementsAndEachPrepares) {
              s.sumet.clear();
              s.grupet.clear();
              ParslegtLauku(s, Lauks(v, daudz));
-             s.filtrs = {Filtrs(v, QStringLiteral("N_KLIENT.GNOS"), QStringLiteral("Vienāds"), QStringLiteral("SIA")),
-                         Filtrs(v, QStringLiteral("N_DEPART.GNOS"), QStringLiteral("Vienāds"), QStringLiteral("Rīga"))};
+             s.filtrs = {
+                 Filtrs(v, QStringLiteral("N_KLIENT.GNOS"), QStringLiteral("Vienāds"), QStringLiteral("SIA")),
+                 Filtrs(v, QStringLiteral("N_DEPART.GNOS"), QStringLiteral("Vienāds"),
+                        QStringLiteral("Rīga"))};
          },
-         "SELECT O_PRCOUT.DAUDZUMS|  FROM O_PRCOUT, N_KLIENT, O_PAVOUT, N_DEPART|  WHERE O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
-         "AND O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN AND O_PAVOUT.ISNODALA = N_DEPART.ISN AND   N_KLIENT.GNOS = 'SIA' AND  "
+         "SELECT O_PRCOUT.DAUDZUMS|  FROM O_PRCOUT, N_KLIENT, O_PAVOUT, N_DEPART|  WHERE O_PAVOUT.ISKLIENT = "
+         "N_KLIENT.ISN "
+         "AND O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN AND O_PAVOUT.ISNODALA = N_DEPART.ISN AND   N_KLIENT.GNOS = "
+         "'SIA' AND  "
          "N_DEPART.GNOS = 'Rīga'"},
         {"incomplete rows and an unknown operator are passed over",
          [&](BrevnikStavoklis& s, const Vardnica& v) {
-             s.filtrs = {Filtrs(v, gnos, QStringLiteral("Vienāds"), {}), Filtrs(v, gnos, {}, QStringLiteral("A")),
-                         FiltraRinda{}};
+             s.filtrs = {Filtrs(v, gnos, QStringLiteral("Vienāds"), {}),
+                         Filtrs(v, gnos, {}, QStringLiteral("A")), FiltraRinda{}};
          },
-         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN"},
+         "SELECT N_KLPREC.GNOS, O_PRCOUT.DAUDZUMS|  FROM N_KLPREC, O_PRCOUT|  WHERE O_PRCOUT.ISPRECE = "
+         "N_KLPREC.ISN"},
     };
     const BrevnikStavoklis sakums = s;
     for (const Stavoklis& g : gadijumi) {

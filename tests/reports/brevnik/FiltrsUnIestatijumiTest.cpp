@@ -17,8 +17,8 @@ FiltraRinda Nosacijums(const QString& lauks, const QString& vertiba = QStringLit
 QStringList Kolonna1(const BrevnikStavoklis& s) {
     QStringList out;
     for (const FiltraRinda& r : s.filtrs)
-        out << (r.izteiksme == kVaiMarkieris     ? QStringLiteral("VAI")
-                : r.izteiksme == kAtverMarkieris ? QStringLiteral("(")
+        out << (r.izteiksme == kVaiMarkieris      ? QStringLiteral("VAI")
+                : r.izteiksme == kAtverMarkieris  ? QStringLiteral("(")
                 : r.izteiksme == kAizverMarkieris ? QStringLiteral(")")
                                                   : r.lauks);
     return out;
@@ -51,29 +51,59 @@ TEST(FiltraTikls, MarkerRowsDeletingAndTheFreeRow) {
     const FiltraRinda tuksa{};
     const std::vector<Gadijums> gadijumi = {
         {"OR on the last, empty row moves it down",
-         {Nosacijums("A"), tuksa}, 1, [](BrevnikStavoklis& s, int& t) { IevietotMarkieri(s, t, kVaiMarkieris); },
-         {"A", "VAI", ""}, 1},
+         {Nosacijums("A"), tuksa},
+         1,
+         [](BrevnikStavoklis& s, int& t) { IevietotMarkieri(s, t, kVaiMarkieris); },
+         {"A", "VAI", ""},
+         1},
         {"OR on a condition row pushes it down and the grid grows",
-         {Nosacijums("A"), Nosacijums("B"), tuksa}, 1,
-         [](BrevnikStavoklis& s, int& t) { IevietotMarkieri(s, t, kVaiMarkieris); }, {"A", "VAI", "B", ""}, 1},
+         {Nosacijums("A"), Nosacijums("B"), tuksa},
+         1,
+         [](BrevnikStavoklis& s, int& t) { IevietotMarkieri(s, t, kVaiMarkieris); },
+         {"A", "VAI", "B", ""},
+         1},
         {"an empty condition row in the middle is taken for the bracket",
-         {Nosacijums("A"), tuksa, Nosacijums("B"), tuksa}, 1,
-         [](BrevnikStavoklis& s, int& t) { IevietotMarkieri(s, t, kAtverMarkieris); }, {"A", "(", "", "B"}, 1},
+         {Nosacijums("A"), tuksa, Nosacijums("B"), tuksa},
+         1,
+         [](BrevnikStavoklis& s, int& t) { IevietotMarkieri(s, t, kAtverMarkieris); },
+         {"A", "(", "", "B"},
+         1},
         {"delete on the last row does nothing",
-         {Nosacijums("A"), tuksa}, 1, [](BrevnikStavoklis& s, int& t) { DzestFiltru(s, t); }, {"A", ""}, 1},
+         {Nosacijums("A"), tuksa},
+         1,
+         [](BrevnikStavoklis& s, int& t) { DzestFiltru(s, t); },
+         {"A", ""},
+         1},
         {"delete on the first row keeps the cursor there",
-         {Nosacijums("A"), Nosacijums("B"), tuksa}, 0, [](BrevnikStavoklis& s, int& t) { DzestFiltru(s, t); },
-         {"B", ""}, 0},
+         {Nosacijums("A"), Nosacijums("B"), tuksa},
+         0,
+         [](BrevnikStavoklis& s, int& t) { DzestFiltru(s, t); },
+         {"B", ""},
+         0},
         {"delete below the first row moves the cursor up",
-         {Nosacijums("A"), Nosacijums("B"), tuksa}, 1, [](BrevnikStavoklis& s, int& t) { DzestFiltru(s, t); },
-         {"A", ""}, 0},
+         {Nosacijums("A"), Nosacijums("B"), tuksa},
+         1,
+         [](BrevnikStavoklis& s, int& t) { DzestFiltru(s, t); },
+         {"A", ""},
+         0},
         {"a stored value adds a free row",
-         {Nosacijums("A")}, 0, [](BrevnikStavoklis& s, int&) { PievienotFiltraRindu(s); }, {"A", ""}, 0},
+         {Nosacijums("A")},
+         0,
+         [](BrevnikStavoklis& s, int&) { PievienotFiltraRindu(s); },
+         {"A", ""},
+         0},
         {"an empty last row is already free",
-         {Nosacijums("A"), tuksa}, 0, [](BrevnikStavoklis& s, int&) { PievienotFiltraRindu(s); }, {"A", ""}, 0},
+         {Nosacijums("A"), tuksa},
+         0,
+         [](BrevnikStavoklis& s, int&) { PievienotFiltraRindu(s); },
+         {"A", ""},
+         0},
         {"an OR row without a value stops the adding",
-         {Nosacijums("A"), FiltraRinda{{}, nullptr, kVaiMarkieris, {}}, Nosacijums("B")}, 2,
-         [](BrevnikStavoklis& s, int&) { PievienotFiltraRindu(s); }, {"A", "VAI", "B"}, 2},
+         {Nosacijums("A"), FiltraRinda{{}, nullptr, kVaiMarkieris, {}}, Nosacijums("B")},
+         2,
+         [](BrevnikStavoklis& s, int&) { PievienotFiltraRindu(s); },
+         {"A", "VAI", "B"},
+         2},
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
