@@ -339,6 +339,12 @@ void TBrevnikMain::activated() {
     atjaunotKomandas();
 }
 
+bool TBrevnikMain::closing() {
+    // the window is only hidden and lives on: the next window of the menu starts from these settings
+    RakstitIestatijumus(iestatijumiNoLogiem());
+    return true;
+}
+
 void TBrevnikMain::FormActivate() {
     if (m_ieladets || !MainFormDati || !MainFormDati->ZOVADE_DB) return;
     db::Connection* vardnica = nullptr;

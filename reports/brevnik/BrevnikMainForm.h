@@ -46,6 +46,7 @@ public:
 protected:
     void created() override;
     void activated() override;
+    bool closing() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
