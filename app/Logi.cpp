@@ -58,6 +58,7 @@
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "exchange/rekini/RekinuSutitaji.h"
 #include "platform/ui/Form.h"
+#include "reports/brevnik/BrevnikLogi.h"
 #include "reports/brevnik/BrevnikMainForm.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
 #include "reports/clients/KlientuAtskaisuLogi.h"
@@ -201,6 +202,7 @@ LoguRegistrs& VisiLogi() {
         RegistretPavadzimjuAtskaisuLogus(r);
         RegistretDeklaracijuLogus(r);
         RegistretKlientuAtskaisuLogus(r);
+        RegistretBrevnikLogus(r);
         RegistretApmaksuAtskaisuLogus(r);
         RegistretProjektuLogus(r);
         RegistretIestatijumuLogus(r);

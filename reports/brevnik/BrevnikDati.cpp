@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kForma = QStringLiteral("TBrevnikMain");
-
 QString pirmsPunkta(const QString& s) {
     const qsizetype p = s.indexOf(QLatin1Char('.'));
     return p < 0 ? s : s.left(p);
@@ -381,10 +379,11 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
                 } else if (tips == QLatin1String("D")) {
                     const QDate dat = lasitDatumu(r.piemers.trimmed());
                     if (!dat.isValid()) {
-                        d.kluda = TranslateLine(kForma, QStringLiteral("FiltraDatums"),
-                                                QStringLiteral("Filtra %1. rindā laukam \"%2\" jābūt datumam "
-                                                               "dd.mm.gggg, nevis \"%3\""),
-                                                {QString::number(i + 1), r.lauks, r.piemers});
+                        d.kluda =
+                            TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("FiltraDatums"),
+                                          QStringLiteral("Filtra %1. rindā laukam \"%2\" jābūt datumam "
+                                                         "dd.mm.gggg, nevis \"%3\""),
+                                          {QString::number(i + 1), r.lauks, r.piemers});
                         return d;
                     }
                     vertiba = db::sqlDate(dat);
@@ -395,7 +394,7 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
                         QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
                     if (!skaitlis.match(vertiba).hasMatch()) {
                         d.kluda =
-                            TranslateLine(kForma, QStringLiteral("FiltraSkaitlis"),
+                            TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("FiltraSkaitlis"),
                                           QStringLiteral("Filtra %1. rindā laukam \"%2\" jābūt skaitlim, "
                                                          "nevis \"%3\""),
                                           {QString::number(i + 1), r.lauks, r.piemers});
@@ -471,7 +470,7 @@ QByteArray DefinicijasBaiti(const QStringList& rindas) {
 void RakstitDefiniciju(const QString& cels, const QStringList& rindas) {
     QSaveFile f(cels);
     if (!f.open(QIODevice::WriteOnly) || f.write(DefinicijasBaiti(rindas)) < 0 || !f.commit())
-        throw core::Error(TranslateLine(kForma, QStringLiteral("BrevnikSQL_Q2"),
+        throw core::Error(TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("BrevnikSQL_Q2"),
                                         QStringLiteral("Nevar ierakstīt failu %1: %2"),
                                         {cels, f.errorString()}));
 }
@@ -612,7 +611,7 @@ IelasitaDefinicija LoadFromSQL(const QStringList& rindas, const BrevnikStavoklis
         bool ok = false;
         *n = t.trimmed().toInt(&ok);
         if (!ok)
-            out.kluda = TranslateLine(kForma, QStringLiteral("LoadFromSQL_Q4"),
+            out.kluda = TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("LoadFromSQL_Q4"),
                                       QStringLiteral("Failā nav skaitlis: \"%1\""), {t});
         return ok;
     };
@@ -623,11 +622,12 @@ IelasitaDefinicija LoadFromSQL(const QStringList& rindas, const BrevnikStavoklis
             t.chop(qMin<qsizetype>(3, t.size()));
             t = t.trimmed();
             if (t != s.sakums) {
-                out.kluda =
-                    TranslateLine(kForma, QStringLiteral("LoadFromSQL_Q2"),
-                                  QStringLiteral("Failā atrodas cita veida informācija. Jābūt")) +
-                    QLatin1Char(' ') + s.sakums +
-                    TranslateLine(kForma, QStringLiteral("LoadFromSQL_Q3"), QStringLiteral(", bet ir")) + t;
+                out.kluda = TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("LoadFromSQL_Q2"),
+                                          QStringLiteral("Failā atrodas cita veida informācija. Jābūt")) +
+                            QLatin1Char(' ') + s.sakums +
+                            TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("LoadFromSQL_Q3b"),
+                                          QStringLiteral(", bet ir")) +
+                            t;
                 return out;
             }
         } else if (l.startsWith(QLatin1String("SELECT "))) {

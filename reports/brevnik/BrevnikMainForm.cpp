@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -45,7 +46,6 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
     : ui::Form(owner, kBrevnikForma), m_vardnicasTabula(vardnica), m_datuBaze(datuBaze),
       m_vardnicasBaze(vardnicasBaze), m_utf8(utf8) {
     m_s.sakums = vardnica;
-    setWindowTitle(QStringLiteral("Brīvās formas atskaites - ") + virsraksts);
     keepOwnSize();
     auto* outer = new QVBoxLayout(this);
 
@@ -228,6 +228,10 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
     resize(900, 720);
 
     TranslateForm(this);
+    // the data set's part of the title after the translation, so each of the sixteen reads its own row
+    setWindowTitle(TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("Virsraksts"),
+                                 QStringLiteral("Brīvās formas atskaites - %1"),
+                                 {TranslateLine(QStringLiteral("TBrevnikMain"), vardnica, virsraksts)}));
 
     connect(btOpen, &QPushButton::clicked, this, [this] { LoadFromSQL(); });
     connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
@@ -319,9 +323,23 @@ TBrevnikMain::~TBrevnikMain() {
     RakstitIestatijumus(iestatijumiNoLogiem());
 }
 
+namespace {
+QList<QPointer<TBrevnikMain>>& logi() {
+    static QList<QPointer<TBrevnikMain>> l;
+    return l;
+}
+} // namespace
+
+bool IrBrevnikLogs() {
+    logi().removeAll(nullptr);
+    return !logi().isEmpty();
+}
+
 TBrevnikMain* JaunsBrevnikMain(QWidget* owner, const QString& vardnica, const QString& datuBaze,
                                const QString& vardnicasBaze, const QString& virsraksts, bool utf8) {
-    return new TBrevnikMain(owner, vardnica, datuBaze, vardnicasBaze, virsraksts, utf8);
+    auto* w = new TBrevnikMain(owner, vardnica, datuBaze, vardnicasBaze, virsraksts, utf8);
+    logi() << w;
+    return w;
 }
 
 void TBrevnikMain::created() {
@@ -520,7 +538,7 @@ void TBrevnikMain::FiltraTiklsSelectCell(int kolonna, int rinda) {
         if (f.lauks.isEmpty() || !f.rec) {
             m_piemersRinda = -1;
             StatusBar1->setText(
-                TranslateLine(kBrevnikForma, QStringLiteral("FiltraTiklsSelectCellM1"),
+                TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("FiltraTiklsSelectCellM1"),
                               QStringLiteral("Pirms 'Izteiksmes' izvēles jāizvēlas 'Atskaites lauks'")));
             return;
         }
@@ -532,7 +550,7 @@ void TBrevnikMain::FiltraTiklsSelectCell(int kolonna, int rinda) {
         if (f.lauks.isEmpty() || f.izteiksme.isEmpty() || !f.rec) {
             m_piemersRinda = -1;
             StatusBar1->setText(TranslateLine(
-                kBrevnikForma, QStringLiteral("FiltraTiklsSelectCellM2"),
+                QStringLiteral("TBrevnikMain"), QStringLiteral("FiltraTiklsSelectCellM2"),
                 QStringLiteral("Pirms 'Piemēra' izvēles jāizvēlas 'Atskaites lauks' un 'Izteksme'")));
             return;
         }
@@ -648,7 +666,7 @@ void TBrevnikMain::btSaveClick() {
                                               m_fails.isEmpty() ? QString() : QFileInfo(m_fails).path(),
                                               m_fails.isEmpty() ? QString() : QFileInfo(m_fails).fileName());
     if (cels.isEmpty()) {
-        kluda(TranslateLine(kBrevnikForma, QStringLiteral("btSaveClickQ1"),
+        kluda(TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("btSaveClickQ1"),
                             QStringLiteral("Saglabāšana nenotiks !!!")));
         return;
     }
@@ -673,7 +691,7 @@ void TBrevnikMain::LoadFromSQL() {
     const QString cels = ui::files().openFile(windowTitle(), QStringLiteral("Brīvās atskaites|*.BRV"),
                                               m_fails.isEmpty() ? QString() : QFileInfo(m_fails).path());
     if (cels.isEmpty()) {
-        kluda(TranslateLine(kBrevnikForma, QStringLiteral("LoadFromSQL_Q1"),
+        kluda(TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("LoadFromSQL_Q1"),
                             QStringLiteral("Nolasīšana nenotiks !!!")));
         return;
     }
@@ -686,7 +704,7 @@ void TBrevnikMain::LoadFromSQL() {
         return;
     }
     if (rindas.isEmpty()) {
-        kluda(TranslateLine(kBrevnikForma, QStringLiteral("LoadFromSQL_Q3"),
+        kluda(TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("LoadFromSQL_Q3"),
                             QStringLiteral("Nolasīšana nenotiks, nevarēju atvērt izvēlēto failu !!!")));
         return;
     }

@@ -94,6 +94,8 @@ private:
     QLineEdit *Virsraksts1, *Virsraksts2, *Virsraksts3, *Paraksts1, *NameDBF, *shDecimalSk;
 };
 
+// Whether a builder window exists.
+bool IrBrevnikLogs();
 // A new builder window (the main menu's free-form items).
 TBrevnikMain* JaunsBrevnikMain(QWidget* owner, const QString& vardnica, const QString& datuBaze,
                                const QString& vardnicasBaze, const QString& virsraksts, bool utf8);
