@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -161,7 +162,13 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
 
     auto* iest = new QWidget(IzvelesLappuses);
     iest->setObjectName(QStringLiteral("tsIestadisana"));
-    auto* iL = new QVBoxLayout(iest);
+    // two columns, so the window fits a small screen: the summing and output choices, the texts
+    auto* iG = new QGridLayout(iest);
+    auto* iL = new QVBoxLayout;
+    auto* iR = new QVBoxLayout;
+    iG->addLayout(iL, 0, 0);
+    iG->addLayout(iR, 0, 1);
+    iG->setColumnStretch(1, 1);
     SummesanaFlag = new ui::RadioGroup(
         iest, QStringLiteral("SummesanaFlag"), QStringLiteral("Summēšanas nosacījumi :"),
         {QStringLiteral("Summēt iekšējās rindas"), QStringLiteral("Summēt tikai redzamās rindas")});
@@ -180,13 +187,13 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
     Virsraksts3->setObjectName(QStringLiteral("Virsraksts3"));
     for (QLineEdit* e : {Virsraksts1, Virsraksts2, Virsraksts3})
         vL->addWidget(e);
-    iL->addWidget(grV);
+    iR->addWidget(grV);
     auto* grP = new QGroupBox(QStringLiteral("Atskaites paraksts"), iest);
     auto* pL = new QVBoxLayout(grP);
     Paraksts1 = new QLineEdit(grP);
     Paraksts1->setObjectName(QStringLiteral("Paraksts1"));
     pL->addWidget(Paraksts1);
-    iL->addWidget(grP);
+    iR->addWidget(grP);
     auto* apaksa = new QHBoxLayout;
     auto* forma = new QFormLayout;
     NameDBF = new QLineEdit(QStringLiteral("NameDBF"), iest);
@@ -205,8 +212,9 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
         new ui::RadioGroup(iest, QStringLiteral("shLapasFormats"), QStringLiteral("Lapas formāts :"),
                            {QStringLiteral("Horizontāls"), QStringLiteral("Vertikāls")});
     shLapasFormats->setItemIndex(0);
-    apaksa->addWidget(shLapasFormats);
-    iL->addLayout(apaksa);
+    iL->addWidget(shLapasFormats);
+    iR->addLayout(apaksa);
+    iR->addStretch();
     rdOutputFile =
         new ui::RadioGroup(iest, QStringLiteral("rdOutputFile"), QStringLiteral("Atskaites eksports failā"),
                            {QStringLiteral("Atskaiti neveidot eksporta failā"),
@@ -225,7 +233,7 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
     Splitter1->setChildrenCollapsible(false);
     Splitter1->setStretchFactor(1, 1);
     outer->addWidget(Splitter1);
-    resize(900, 720);
+    resize(900, 640);
 
     TranslateForm(this);
     // the data set's part of the title after the translation, so each of the sixteen reads its own row

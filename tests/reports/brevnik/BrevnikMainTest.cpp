@@ -76,6 +76,8 @@ protected:
 TEST_F(LogaTests, TheFieldTreeFillsOnceAndTicksKeepTheFourListsInStep) {
     TBrevnikMain& w = Atvert();
     EXPECT_TRUE(testlib::clippedTexts(&w).isEmpty()) << testlib::clippedTexts(&w).join('\n').toStdString();
+    EXPECT_LE(w.frameGeometry().height(), 800);
+    EXPECT_LE(w.frameGeometry().width(), 1280);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Brīvās formas atskaites - Izrakstīšanas pavadzīmes"));
     auto* koks = Dala<QTreeWidget>("trLauki");
     // the data set's heading first, then the waybills', their clients' and departments', the goods'
