@@ -1,3 +1,4 @@
+#include "common/output/Excelexport.h"
 #include "reports/brevnik/BrevnikMainForm.h"
 #include "tests/reports/brevnik/BrevnikFixture.h"
 #include <QApplication>
@@ -261,6 +262,36 @@ TEST_F(LogaTests, SavingAndLoadingThroughTheButtonsAndTheirRefusals) {
     EXPECT_EQ(klerks.shown(),
               QStringList({"Failā atrodas cita veida informācija. Jābūt D_PRECE, bet irD_PRCOUT"}));
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+TEST_F(LogaTests, ColumnsMoveByDragAndTheOutputKindRenamesTheFile) {
+    TBrevnikMain& w = Atvert();
+    testlib::Window k = klerks.on(&w);
+    for (const char* l : {"Preces nosaukums", "Pārdotais daudzums", "Pavadzīmes datums"})
+        k.tickItem(QString::fromUtf8(l), true, QStringLiteral("trLauki"));
+    // the dragged column lands where it is dropped, and the definition follows the new order
+    auto* ailes = Dala<QListWidget>("lstAtlasesEkrans");
+    ASSERT_TRUE(ailes->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0));
+    EXPECT_EQ(Saraksts(ailes), QStringList({"Pavadzīmes datums", "Preces nosaukums", "Pārdotais daudzums"}));
+    ASSERT_EQ(w.stavoklis().ailes.size(), 3u);
+    EXPECT_EQ(w.stavoklis().ailes[0].FIELD_NAME, QStringLiteral("O_PAVOUT.DATUMS"));
+    EXPECT_TRUE(BrevnikSQL(w.stavoklis(), w.vardnica())
+                    .rindas[1]
+                    .startsWith(QStringLiteral("SELECT O_PAVOUT.DATUMS, N_KLPREC.GNOS, ")));
+
+    Lappuse(5);
+    k.type(QStringLiteral("NameDBF"), QStringLiteral("atskaite.gada.csv"));
+    k.press(QStringLiteral("Atskaiti veidot XLSX eksporta failā"));
+    EXPECT_EQ(k.text(QStringLiteral("NameDBF")), QStringLiteral("atskaite.gada.XLSX"));
+    k.press(QStringLiteral("Atskaiti veidot CSV eksporta failā"));
+    EXPECT_EQ(k.text(QStringLiteral("NameDBF")), QStringLiteral("atskaite.gada.CSV"));
+    k.type(QStringLiteral("NameDBF"), QStringLiteral("atskaite"));
+    k.press(QStringLiteral("Atskaiti veidot XLSX eksporta failā"));
+    EXPECT_EQ(k.text(QStringLiteral("NameDBF")), QStringLiteral("atskaite"));
+    // a run's temporary definition goes to the user's report folder
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    EXPECT_EQ(PagaiduDefinicija(), tmp.file(QStringLiteral("W_TmpBrivAtsk.BRV")));
+    DokumentuIzvade::AtskaisuKatalogs.clear();
 }
 
 } // namespace
