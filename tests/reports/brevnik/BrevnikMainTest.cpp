@@ -294,4 +294,43 @@ TEST_F(LogaTests, ColumnsMoveByDragAndTheOutputKindRenamesTheFile) {
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }
 
+TEST_F(LogaTests, ACraftedDictionaryPlacesItsRowsAndReportsWhatItCannotRead) {
+    db::ConnectParams p;
+    p.database = tmp.file(QStringLiteral("crafted.gdb"));
+    {
+        auto c = db::Connection::create(p, QStringLiteral("WIN1257"));
+        schema::writeDictionaryTable(
+            *c, QStringLiteral("D_X"),
+            {Rinda(QStringLiteral("O_PRCOUT.DAUDZUMS"), QStringLiteral("Pirms virsraksta"),
+                   QStringLiteral("N")),
+             Rinda(QStringLiteral("D_X"), QStringLiteral("Rindas"), {}, {}, {}, QStringLiteral("X"), 0),
+             Rinda(QStringLiteral("O_PRCOUT.CENA"), QStringLiteral("Cena"), QStringLiteral("N")),
+             Rinda(QStringLiteral("O_PRCOUT.IEP_CENA"), QStringLiteral("Slēpts"), QStringLiteral("N"), {}, {},
+                   {}),
+             Rinda(QStringLiteral("O_PRCOUT.ISPAVOUT"), {}, QStringLiteral("N"),
+                   QStringLiteral("O_PAVOUT.ISN"), {}, {})});
+    }
+    logs = std::make_unique<TBrevnikMain>(nullptr, QStringLiteral("D_X"), QString(), p.database,
+                                          QStringLiteral("X"), true);
+    testlib::showAndSettle(logs.get());
+    auto* koks = Dala<QTreeWidget>("trLauki");
+    ASSERT_EQ(koks->topLevelItemCount(), 2);
+    EXPECT_EQ(koks->topLevelItem(0)->text(0), QStringLiteral("Pirms virsraksta"));
+    EXPECT_EQ(koks->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(koks->topLevelItem(1)->text(0), QStringLiteral("Rindas"));
+    ASSERT_EQ(koks->topLevelItem(1)->childCount(), 1);
+    EXPECT_EQ(koks->topLevelItem(1)->child(0)->text(0), QStringLiteral("Cena"));
+    EXPECT_EQ(Ieraksti(Dala<QComboBox>("cboLauks")), QStringList({"Cena", "Pirms virsraksta", "Rindas"}));
+    // the related table is missing from this dictionary: said once, the rest stays usable
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].startsWith(
+        QStringLiteral("Radušās problēmas ar sākuma datu ielasīšanu - tabula D_PAVOUT !!! ")));
+    testlib::activate(logs.get());
+    logs->hide();
+    testlib::showAndSettle(logs.get());
+    EXPECT_EQ(klerks.shown().size(), 1);
+    EXPECT_EQ(koks->topLevelItemCount(), 2);
+    EXPECT_EQ(logs->vardnica().rindas.size(), 5u);
+}
+
 } // namespace
