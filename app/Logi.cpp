@@ -65,6 +65,8 @@
 #include "exchange/rekini/RekinuSutitaji.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Form.h"
+#include "reports/brevnik/BrevnikLogi.h"
+#include "reports/brevnik/BrevnikMainForm.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
 #include "reports/clients/KlientuAtskaisuLogi.h"
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
@@ -126,7 +128,11 @@ KlasifikatoraPieeja& KlasifikatoraLogs() {
 }
 
 BrivasFormasPieeja& BrivasFormasLogs() {
-    static BrivasFormasPieeja f; // new TBrevnikMain(...)
+    static BrivasFormasPieeja f = [](QWidget* o, const QString& vardnica, const QString& datuBaze,
+                                     const QString& vardnicasBaze, const QString& virsraksts,
+                                     bool utf8) -> QWidget* {
+        return JaunsBrevnikMain(o, vardnica, datuBaze, vardnicasBaze, virsraksts, utf8);
+    };
     return f;
 }
 
@@ -198,6 +204,7 @@ LoguRegistrs& VisiLogi() {
         RegistretPavadzimjuAtskaisuLogus(r);
         RegistretDeklaracijuLogus(r);
         RegistretKlientuAtskaisuLogus(r);
+        RegistretBrevnikLogus(r);
         RegistretApmaksuAtskaisuLogus(r);
         RegistretProjektuLogus(r);
         RegistretIestatijumuLogus(r);

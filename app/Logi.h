@@ -27,7 +27,7 @@ using KlasifikatoraPieeja =
 KlasifikatoraPieeja& KlasifikatoraLogs();
 
 // A new free-form list window: (owner, dictionary table, main database file, dictionary
-// database, title, UTF8). Empty until the free report builder is built.
+// database, title, UTF8).
 using BrivasFormasPieeja =
     std::function<QWidget*(QWidget* owner, const QString& vardnica, const QString& datuBaze,
                            const QString& vardnicasBaze, const QString& virsraksts, bool utf8)>;

@@ -1,22 +1,23 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include "schema/tool/Schema.h"
+#include "schema/tool/Vardnica.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
-// zovade-db create|upgrade|check|demo PATH [--user U] [--password-env VAR] [--if-empty (demo)]
+// zovade-db create|upgrade|check|demo|dictionary PATH [--user U] [--password-env VAR] [--if-empty (demo)]
 // The password is read from an environment variable, never from the command line.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout), err(stderr);
     const QStringList args = app.arguments().mid(1);
     auto usage = [&] {
-        err << "Lietošana: zovade-db create|upgrade|check|demo CEĻŠ [--user LIETOTĀJS] [--password-env "
+        err << "Lietošana: zovade-db create|upgrade|check|demo|dictionary CEĻŠ [--user LIETOTĀJS] [--password-env "
                "MAINĪGAIS] [--if-empty]\n";
         return 2;
     };
-    if (args.size() < 2 || !QStringList{"create", "upgrade", "check", "demo"}.contains(args[0]) ||
+    if (args.size() < 2 || !QStringList{"create", "upgrade", "check", "demo", "dictionary"}.contains(args[0]) ||
         args[1].startsWith(QLatin1String("--")))
         return usage();
     db::ConnectParams p;
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
             out << "Pielietoti faili: " << (applied.isEmpty() ? QStringLiteral("nav") : applied.join(", "))
                 << "\n";
             out << "Versija " << schema::appliedVersion(*c) << "\n";
+        } else if (args[0] == QLatin1String("dictionary")) {
+            schema::createDictionary(p);
+            out << "Izveidota brīvo atskaišu vārdnīca " << p.database << "\n";
         } else if (args[0] == QLatin1String("demo")) {
             auto c = db::Connection::attach(p);
             if (jaTuksa && schema::hasFirmData(*c)) return 0;

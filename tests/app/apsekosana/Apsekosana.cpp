@@ -39,11 +39,34 @@ namespace {
 // The screen a window must fit at its default size.
 constexpr int kPlatums = 1280, kAugstums = 800;
 
-// The menu rows besides the window table's that open a window: the classifiers and the menu set-up.
-const char* const kCitasRindas[] = {"Klientupapildusgrupa1", "Sertifikti1",      "Bankas1",
-                                    "Muitasdeklarcijas1",    "Licences1",        "Atlaides1",
-                                    "Papildusgrupas21",      "Papildusgrupas31", "Autotransportsunoferi1",
-                                    "Konfigurana1"};
+// The menu rows besides the window table's that open a window: the classifiers, the menu set-up and
+// the free report builder's sixteen data sets.
+const char* const kCitasRindas[] = {"Klientupapildusgrupa1",
+                                    "Sertifikti1",
+                                    "Bankas1",
+                                    "Muitasdeklarcijas1",
+                                    "Licences1",
+                                    "Atlaides1",
+                                    "Papildusgrupas21",
+                                    "Papildusgrupas31",
+                                    "Autotransportsunoferi1",
+                                    "Konfigurana1",
+                                    "Preusaraksts1",
+                                    "Klientusaraksts1",
+                                    "Klientusarakstsarstruktrvienbm1",
+                                    "BrNodausaraksts1",
+                                    "Saemanaspavadzmes1",
+                                    "Apmaksas1",
+                                    "Prvietoanaspavadzmes1",
+                                    "Prcenoanasakti1",
+                                    "Inventarizcijasdati1",
+                                    "Atgrieanaspavadzmes1",
+                                    "Pastjumi1",
+                                    "Izrakstanaspavadzmes1",
+                                    "Izrakstanaspavadzmesgalvas1",
+                                    "Tekoieatlikumi1",
+                                    "Izdartsopercijas1",
+                                    "BrNeielastszovade1"};
 
 // The database of the demonstration firm, filled once for the program and copied for each window.
 const QString& demoVeidne() {

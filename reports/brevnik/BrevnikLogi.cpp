@@ -1,0 +1,15 @@
+#include "reports/brevnik/BrevnikLogi.h"
+#include "common/data/LoguRegistrs.h"
+#include "common/data/MainFormDati.h"
+#include "reports/brevnik/BrevnikMainForm.h"
+
+void RegistretBrevnikLogus(LoguRegistrs& r) {
+    // the goods list stands for every data set: the window's texts are the same for all sixteen
+    r.tulkojams(
+        "TBrevnikMain", [] { return IrBrevnikLogs(); },
+        [](QWidget* o) -> QWidget* {
+            return JaunsBrevnikMain(o, QStringLiteral("D_KLPREC"), QString(),
+                                    MainFormDati ? MainFormDati->BrevnikDatuBaze : QString(),
+                                    QStringLiteral("Preču saraksts"), MainFormDati && MainFormDati->DbUTF8);
+        });
+}

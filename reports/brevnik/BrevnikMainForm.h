@@ -1,0 +1,101 @@
+#pragma once
+#include "platform/ui/Form.h"
+#include "reports/brevnik/BrevnikDati.h"
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+namespace db {
+class Connection;
+}
+namespace ui {
+class RadioGroup;
+}
+
+// The free report builder over one data set: the field tree of its dictionary, the chosen columns
+// with their sort, sum and group ticks, the filter grid and the settings; a report definition is
+// saved from them and loaded back. Each menu click makes a new window, which lives until the
+// program ends (closing only hides it).
+class TBrevnikMain : public ui::Form {
+public:
+    TBrevnikMain(QWidget* owner, const QString& vardnica, const QString& datuBaze,
+                 const QString& vardnicasBaze, const QString& virsraksts, bool utf8);
+    ~TBrevnikMain() override;
+
+    const BrevnikStavoklis& stavoklis() const { return m_s; }
+    const Vardnica& vardnica() const { return m_v; }
+    QString atceretaisFails() const { return m_fails; }
+    // The shared database's text is UTF8 (the spreadsheet output reads it).
+    bool utf8() const { return m_utf8; }
+    const QString& datuBaze() const { return m_datuBaze; }
+
+    void btSaveClick();
+    void LoadFromSQL();
+
+protected:
+    void created() override;
+    void activated() override;
+    bool closing() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void FormActivate();
+    void ieladetKoku();
+    void paraditSarakstus();
+    void paraditFiltru();
+    void FiltraTiklsSelectCell(int kolonna, int rinda);
+    void PasleptRedaktorus();
+    void stavoklisNoLogiem();
+    void iestatijumiLogos(const BrevnikIestatijumi& i);
+    BrevnikIestatijumi iestatijumiNoLogiem() const;
+    void rdOutputFileClick(int i);
+    void atjaunotKomandas();
+    void kluda(const QString& teksts);
+    void parslegtMezglu(QTreeWidgetItem* it);
+    void ailesPaartotas();
+    int tekosaFiltraRinda() const;
+    void klasifikatoraSaraksts(const MyRec& r);
+
+    QString m_vardnicasTabula, m_datuBaze, m_vardnicasBaze;
+    bool m_utf8;
+    QString m_fails;
+    BrevnikStavoklis m_s;
+    Vardnica m_v;
+    std::unique_ptr<db::Connection> m_savaVardnica;
+    bool m_ieladets = false;
+    bool m_zimeSarakstus = false;
+    int m_piemersRinda = -1; // the filter row whose cell an editor is over
+
+    QWidget* pnlIzveletieLauki;
+    QListWidget* lstAtlasesEkrans;
+    QPushButton *btOpen, *btSave, *btClose;
+    QSplitter* Splitter1;
+    QTabWidget* IzvelesLappuses;
+    QTreeWidget* trLauki;
+    QListWidget *chklstKartotPec, *chklstSumet, *chklstGrupet;
+    QTableWidget* FiltraTikls;
+    QComboBox *cboLauks, *cboIzteksme, *cboPiemers, *DBLPiemers;
+    QLineEdit* edPiemers;
+    QPushButton *IevetotJaunuFiltru, *DzestFiltru, *VaiFiltru, *IekavaFiltrs;
+    QLabel* StatusBar1;
+    ui::RadioGroup *SummesanaFlag, *shLapasFormats, *rdOutputFile;
+    QCheckBox* SummesanaStarpsumma;
+    QLineEdit *Virsraksts1, *Virsraksts2, *Virsraksts3, *Paraksts1, *NameDBF, *shDecimalSk;
+};
+
+// Whether a builder window exists.
+bool IrBrevnikLogs();
+// A new builder window (the main menu's free-form items).
+TBrevnikMain* JaunsBrevnikMain(QWidget* owner, const QString& vardnica, const QString& datuBaze,
+                               const QString& vardnicasBaze, const QString& virsraksts, bool utf8);

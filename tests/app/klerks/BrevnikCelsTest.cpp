@@ -1,0 +1,120 @@
+#include "KlerkaFixture.h"
+#include "reports/brevnik/BrevnikMainForm.h"
+#include "schema/tool/Vardnica.h"
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class BrevnikaDiena : public KlerkaDiena {
+protected:
+    void SetUp() override {
+        KlerkaDiena::SetUp();
+        db::ConnectParams p;
+        p.database = tmp.file(QStringLiteral("VIDEVUDODU.GDB"));
+        schema::createDictionary(p);
+        z->dati.BrevnikDatuBaze = p.database;
+    }
+    static void Lappuse(QWidget* w, int i) {
+        auto* t = w->findChild<QTabWidget*>(QStringLiteral("IzvelesLappuses"));
+        QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(i).center());
+        QApplication::processEvents();
+    }
+    static void Suna(QWidget* w, int rinda, int kolonna) {
+        auto* t = w->findChild<QTableWidget*>(QStringLiteral("FiltraTikls"));
+        const QRect r = t->visualRect(t->model()->index(rinda, kolonna));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(r.right() - 3, r.bottom() - 2));
+        QApplication::processEvents();
+    }
+    TBrevnikMain* Izrakstisana() {
+        return Atvert<TBrevnikMain>({QStringLiteral("Atskaites"), QStringLiteral("Brīvās formas atskaites"),
+                                     QStringLiteral("Izrakstīšana")});
+    }
+};
+
+// On the demonstration firm a sales report by goods since a date is composed, saved, the window
+// closed, and the definition loaded into a new window from the menu; its statement gives the sales.
+TEST_F(BrevnikaDiena, ASalesReportByGoodsWithADateFilterIsSavedClosedAndLoadedAgain) {
+    TBrevnikMain* w = Izrakstisana();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(testlib::clippedTexts(w).isEmpty()) << testlib::clippedTexts(w).join('\n').toStdString();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    testlib::Window k = klerks.on(w);
+    k.tickItem(QStringLiteral("Preces nosaukums"), true, QStringLiteral("trLauki"));
+    k.tickItem(QStringLiteral("Pārdotais daudzums"), true, QStringLiteral("trLauki"));
+    Lappuse(w, 1);
+    k.tickItem(QStringLiteral("Preces nosaukums"), true, QStringLiteral("chklstKartotPec"));
+    Lappuse(w, 2);
+    k.tickItem(QStringLiteral("Pārdotais daudzums"), true, QStringLiteral("chklstSumet"));
+    Lappuse(w, 4);
+    Suna(w, 0, 0);
+    k.select(QStringLiteral("cboLauks"), QStringLiteral("Pavadzīmes datums"));
+    Suna(w, 0, 1);
+    k.select(QStringLiteral("cboIzteksme"), QStringLiteral("Lielāks vienāds"));
+    Suna(w, 0, 2);
+    k.type(QStringLiteral("edPiemers"), QStringLiteral("1.12.2025"));
+    Lappuse(w, 5);
+    k.type(QStringLiteral("Virsraksts1"), QStringLiteral("Pardosana pa precem"));
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+
+    const QString cels = tmp.file(QStringLiteral("pardosana.BRV"));
+    klerks.chooseFile(cels);
+    k.press(QStringLiteral("Saglabāt"));
+    QFile f(cels);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saglabats = f.readAll();
+    EXPECT_TRUE(
+        saglabats.startsWith("/* SAKUMS=D_PRCOUT */\r\nSELECT N_KLPREC.GNOS, SUM(O_PRCOUT.DAUDZUMS)\r\n"
+                             "  FROM N_KLPREC, O_PRCOUT, O_PAVOUT\r\n  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN "
+                             "AND O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN  AND  O_PAVOUT.DATUMS >= '01.12.2025'\r\n"
+                             "  GROUP BY N_KLPREC.GNOS\r\n  ORDER BY 1\r\n"))
+        << saglabats.toStdString();
+    EXPECT_TRUE(saglabats.contains("\r\n/* HEAD_1=Pardosana pa precem */\r\n"));
+    k.press(QStringLiteral("Aizvērt"));
+    EXPECT_FALSE(w->isVisible());
+
+    TBrevnikMain* otrs = Izrakstisana();
+    ASSERT_TRUE(otrs);
+    EXPECT_NE(otrs, w);
+    EXPECT_EQ(otrs->atceretaisFails(), cels);
+    klerks.chooseFile(cels);
+    klerks.on(otrs).press(QStringLiteral("Lasīt"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    auto* ailes = otrs->findChild<QListWidget*>(QStringLiteral("lstAtlasesEkrans"));
+    ASSERT_EQ(ailes->count(), 2);
+    EXPECT_EQ(ailes->item(0)->text(), QStringLiteral("Preces nosaukums"));
+    auto* filtrs = otrs->findChild<QTableWidget*>(QStringLiteral("FiltraTikls"));
+    ASSERT_EQ(filtrs->rowCount(), 2);
+    EXPECT_EQ(filtrs->item(0, 0)->text(), QStringLiteral("Pavadzīmes datums"));
+    EXPECT_EQ(filtrs->item(0, 1)->text(), QStringLiteral("Lielāks vienāds"));
+    EXPECT_EQ(filtrs->item(0, 2)->text(), QStringLiteral("01.12.2025"));
+    EXPECT_EQ(otrs->findChild<QListWidget*>(QStringLiteral("chklstSumet"))->item(0)->checkState(),
+              Qt::Checked);
+    EXPECT_EQ(klerks.on(otrs).text(QStringLiteral("Virsraksts1")), QStringLiteral("Pardosana pa precem"));
+
+    // the loaded report builds the same file, and its statement sums the firm's sales by goods
+    const BrevnikDefinicija d = BrevnikSQL(otrs->stavoklis(), otrs->vardnica());
+    EXPECT_EQ(DefinicijasBaiti(d.rindas), saglabats);
+    auto tr = c().newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+    db::Query q(c(), d.izpildamais, tr.get());
+    double kopa = 0;
+    int rindas = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        kopa += q.field(1).asDouble();
+        ++rindas;
+    }
+    const double parbaude = db::scalar<double>(
+        c(), QStringLiteral("SELECT SUM(R.DAUDZUMS) FROM O_PRCOUT R JOIN O_PAVOUT P ON P.ISN = R.ISPAVOUT "
+                            "JOIN N_KLPREC K ON K.ISN = R.ISPRECE WHERE P.DATUMS >= '01.12.2025'"));
+    EXPECT_GT(rindas, 0);
+    EXPECT_NEAR(kopa, parbaude, 0.001);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+} // namespace
