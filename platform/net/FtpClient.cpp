@@ -1,5 +1,6 @@
 #include "platform/net/FtpClient.h"
 #include "platform/core/Error.h"
+#include "platform/net/Curl.h"
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -13,29 +14,6 @@
 namespace net {
 
 namespace {
-
-void ftpInitOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-size_t ftpAppend(char* data, size_t size, size_t n, void* target) {
-    static_cast<QByteArray*>(target)->append(data, qsizetype(size * n));
-    return size * n;
-}
-
-struct FtpUpload {
-    const QByteArray* data;
-    qsizetype at = 0;
-};
-
-size_t ftpRead(char* buffer, size_t size, size_t n, void* source) {
-    auto* u = static_cast<FtpUpload*>(source);
-    const qsizetype k = qMin(qsizetype(size * n), u->data->size() - u->at);
-    memcpy(buffer, u->data->constData() + u->at, size_t(k));
-    u->at += k;
-    return size_t(k);
-}
 
 // Path segments percent-encoded one by one, so a name cannot leave its folder through the URL.
 QByteArray ftpPath(const QString& path) {
@@ -61,7 +39,7 @@ namespace {
 // One session: the common options, the call, an error in words without the password.
 void ftpPerform(const FtpSettings& s, const QByteArray& url, const QString& what,
                 const std::function<void(CURL*)>& options, const std::function<void(CURL*)>& after = {}) {
-    ftpInitOnce();
+    curl::initOnce();
     std::unique_ptr<CURL, void (*)(CURL*)> h(curl_easy_init(), curl_easy_cleanup);
     if (!h) throw core::Error(QStringLiteral("libcurl"));
     char error[CURL_ERROR_SIZE] = {};
@@ -104,7 +82,7 @@ QStringList FtpClient::list(const QString& folder, const QString& pattern) const
     QByteArray body;
     ftpPerform(m_s, url(folder, {}), QStringLiteral("saraksts ") + folder, [&](CURL* h) {
         curl_easy_setopt(h, CURLOPT_DIRLISTONLY, 1L);
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, ftpAppend);
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, curl::appendTo);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
     });
     const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
@@ -121,7 +99,7 @@ void FtpClient::get(const QString& folder, const QString& name, const QString& l
     QByteArray body;
     ftpPerform(m_s, url(folder, name), name, [&](CURL* h) {
         curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, ftpAppend);
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, curl::appendTo);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
     });
     QSaveFile f(localPath);
@@ -134,11 +112,11 @@ void FtpClient::put(const QString& localPath, const QString& folder, const QStri
     if (!f.open(QIODevice::ReadOnly))
         throw core::Error(QStringLiteral("Nevar nolasīt failu %1: %2").arg(localPath, f.errorString()));
     const QByteArray data = f.readAll();
-    FtpUpload u{&data};
+    curl::Upload u{&data};
     ftpPerform(m_s, url(folder, name), name, [&](CURL* h) {
         curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);
-        curl_easy_setopt(h, CURLOPT_READFUNCTION, ftpRead);
+        curl_easy_setopt(h, CURLOPT_READFUNCTION, curl::readFrom);
         curl_easy_setopt(h, CURLOPT_READDATA, &u);
         curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(data.size()));
     });

@@ -1,4 +1,5 @@
 #include "platform/net/HttpClient.h"
+#include "platform/net/Curl.h"
 #include <QUrl>
 #include <curl/curl.h>
 #include <mutex>
@@ -6,16 +7,6 @@
 namespace net {
 
 namespace {
-
-void curlInitOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-size_t appendBody(char* data, size_t size, size_t n, void* target) {
-    static_cast<QByteArray*>(target)->append(data, qsizetype(size * n));
-    return size * n;
-}
 
 size_t appendHeader(char* data, size_t size, size_t n, void* target) {
     const QByteArray line = QByteArray(data, qsizetype(size * n)).trimmed();
@@ -36,7 +27,7 @@ QString HttpResponse::reason() const {
 }
 
 HttpResponse HttpClient::get(const QString& url, const Pairs& query, const Pairs& headers) const {
-    curlInitOnce();
+    curl::initOnce();
     HttpResponse r;
     QUrl u(url);
     if (!query.isEmpty()) {
@@ -65,7 +56,7 @@ HttpResponse HttpClient::put(const QString& url, const QByteArray& body, const Q
 }
 
 HttpResponse HttpClient::del(const QString& url, const Pairs& headers) const {
-    curlInitOnce();
+    curl::initOnce();
     const QUrl u(url);
     if (!u.isValid() || u.scheme().isEmpty()) {
         HttpResponse r;
@@ -77,7 +68,7 @@ HttpResponse HttpClient::del(const QString& url, const Pairs& headers) const {
 
 HttpResponse HttpClient::send(const QString& url, const QByteArray& body, const QString& contentType,
                               const Pairs& headers, const char* method) const {
-    curlInitOnce();
+    curl::initOnce();
     const QUrl u(url);
     if (!u.isValid() || u.scheme().isEmpty()) {
         HttpResponse r;
@@ -129,7 +120,7 @@ HttpResponse HttpClient::perform(const QUrl& u, const QByteArray* body, const Pa
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(connectTimeoutSeconds));
     curl_easy_setopt(h, CURLOPT_TIMEOUT, long(totalTimeoutSeconds));
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, err);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, curl::appendTo);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &r.body);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, appendHeader);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &r);

@@ -1,30 +1,12 @@
 #include "platform/net/SftpClient.h"
 #include "platform/core/Error.h"
+#include "platform/net/Curl.h"
 #include <QFile>
 #include <QUrl>
-#include <cstring>
 #include <curl/curl.h>
 #include <memory>
-#include <mutex>
 
 namespace net {
-
-namespace {
-
-struct SftpUpload {
-    const QByteArray* data;
-    qsizetype at = 0;
-};
-
-size_t sftpRead(char* buffer, size_t size, size_t n, void* source) {
-    auto* u = static_cast<SftpUpload*>(source);
-    const qsizetype k = qMin(qsizetype(size * n), u->data->size() - u->at);
-    memcpy(buffer, u->data->constData() + u->at, size_t(k));
-    u->at += k;
-    return size_t(k);
-}
-
-} // namespace
 
 void setHostAndPort(SftpSettings& s, const QString& text, int defaultPort) {
     s.host = text.trimmed();
@@ -47,8 +29,7 @@ void SftpClient::put(const QString& localPath, const QString& folder, const QStr
     if (!f.open(QIODevice::ReadOnly))
         throw core::Error(QStringLiteral("Nevar nolasīt failu %1: %2").arg(localPath, f.errorString()));
     const QByteArray data = f.readAll();
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    curl::initOnce();
     std::unique_ptr<CURL, void (*)(CURL*)> h(curl_easy_init(), curl_easy_cleanup);
     if (!h) throw core::Error(QStringLiteral("libcurl"));
     // each path segment encoded on its own, so a name cannot leave its folder through the URL
@@ -58,7 +39,7 @@ void SftpClient::put(const QString& localPath, const QString& folder, const QStr
     url += QUrl::toPercentEncoding(name);
     const QByteArray user = m_s.user.toUtf8(), password = m_s.password.toUtf8(), fingerprint = key.toLatin1();
     char error[CURL_ERROR_SIZE] = {};
-    SftpUpload u{&data};
+    curl::Upload u{&data};
     curl_easy_setopt(h.get(), CURLOPT_URL, url.constData());
     curl_easy_setopt(h.get(), CURLOPT_PROTOCOLS_STR, "sftp");
     curl_easy_setopt(h.get(), CURLOPT_USERNAME, user.constData());
@@ -70,7 +51,7 @@ void SftpClient::put(const QString& localPath, const QString& folder, const QStr
     curl_easy_setopt(h.get(), CURLOPT_CONNECTTIMEOUT, long(m_s.connectTimeoutSeconds));
     curl_easy_setopt(h.get(), CURLOPT_TIMEOUT, long(m_s.totalTimeoutSeconds));
     curl_easy_setopt(h.get(), CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(h.get(), CURLOPT_READFUNCTION, sftpRead);
+    curl_easy_setopt(h.get(), CURLOPT_READFUNCTION, curl::readFrom);
     curl_easy_setopt(h.get(), CURLOPT_READDATA, &u);
     curl_easy_setopt(h.get(), CURLOPT_INFILESIZE_LARGE, curl_off_t(data.size()));
     const CURLcode rc = curl_easy_perform(h.get());

@@ -1,4 +1,5 @@
 #include "platform/net/Smtp.h"
+#include "platform/net/Curl.h"
 #include "platform/core/Error.h"
 #include <QDateTime>
 #include <QFile>
@@ -13,11 +14,6 @@
 namespace net {
 
 namespace {
-
-void smtpInitOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool hasLineBreak(const QString& s) {
     return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'));
@@ -66,19 +62,6 @@ QByteArray quoted(const QString& s) {
     QByteArray r = s.toUtf8();
     r.replace("\\", "\\\\").replace("\"", "\\\"");
     return '"' + r + '"';
-}
-
-struct Upload {
-    QByteArray data;
-    qsizetype at = 0;
-};
-
-size_t smtpRead(char* buffer, size_t size, size_t n, void* source) {
-    auto* u = static_cast<Upload*>(source);
-    const qsizetype k = qMin(qsizetype(size * n), u->data.size() - u->at);
-    memcpy(buffer, u->data.constData() + u->at, size_t(k));
-    u->at += k;
-    return size_t(k);
 }
 
 // A server that never greeted (no reply code came) counts as not connected, whatever the socket did.
@@ -161,8 +144,9 @@ void smtpSend(const SmtpSettings& s, const SmtpMessage& m) {
                         QStringLiteral("parole netiek sūtīta nešifrētā savienojumā (nav norādīts TLS)"),
                         SmtpError::PlainLogin);
     if (hasLineBreak(s.host)) throw core::Error(QStringLiteral("Serveris satur rindas beigu zīmi"));
-    Upload u{smtpMime(m)};
-    smtpInitOnce();
+    const QByteArray mime = smtpMime(m);
+    curl::Upload u{&mime};
+    curl::initOnce();
     std::unique_ptr<CURL, void (*)(CURL*)> h(curl_easy_init(), curl_easy_cleanup);
     if (!h) throw SmtpError(SmtpError::Connect, QStringLiteral("libcurl"));
     char error[CURL_ERROR_SIZE] = {};
@@ -183,9 +167,9 @@ void smtpSend(const SmtpSettings& s, const SmtpMessage& m) {
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get());
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, smtpRead);
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, curl::readFrom);
     curl_easy_setopt(c, CURLOPT_READDATA, &u);
-    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(u.data.size()));
+    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(mime.size()));
     if (tls != SmtpTls::None) {
         curl_easy_setopt(c, CURLOPT_USE_SSL,
                          long(tls == SmtpTls::IfOffered ? CURLUSESSL_TRY : CURLUSESSL_ALL));

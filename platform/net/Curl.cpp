@@ -1,0 +1,27 @@
+#include "platform/net/Curl.h"
+
+#include <cstring>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace net::curl {
+
+void initOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t appendTo(char* data, size_t size, size_t n, void* target) {
+    static_cast<QByteArray*>(target)->append(data, qsizetype(size * n));
+    return size * n;
+}
+
+size_t readFrom(char* buffer, size_t size, size_t n, void* source) {
+    auto* u = static_cast<Upload*>(source);
+    const qsizetype k = qMin(qsizetype(size * n), u->data->size() - u->at);
+    memcpy(buffer, u->data->constData() + u->at, size_t(k));
+    u->at += k;
+    return size_t(k);
+}
+
+} // namespace net::curl
