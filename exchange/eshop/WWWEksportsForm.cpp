@@ -527,27 +527,59 @@ void TWWWEksports::ReceivePasutijumiFtp() {
     }
 }
 
+QDateTime TWWWEksports::PedejieSaraksti() {
+    reg::RegKey r;
+    // no key at all: every goods item with an edit date counts as changed
+    if (!r.openKey(Atslega(), false)) return db::zeroDateTime();
+    const QDateTime kopsNe(QDate(1900, 1, 1), QTime(0, 0));
+    try {
+        if (!r.valueExists(QStringLiteral("LastZovadeFTP"))) return kopsNe;
+        const QDateTime t = r.readDateTime(QStringLiteral("LastZovadeFTP"));
+        return t.isValid() ? t : kopsNe;
+    } catch (const reg::Error&) {
+        return kopsNe;
+    }
+}
+
 void TWWWEksports::SendKlasifikatoriFtp() {
     ui::Busy gaidi;
     EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
     ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
+    SarakstuIestatijumi i;
+    i.utf8 = chk("chkXML_UTF8")->isChecked();
+    i.tikaiMainitas = rdZovadeAllNew->itemIndex() == 1;
+    i.kopsPedejas = PedejieSaraksti();
+    i.atteli = chk("chkVisusAttelus")->isChecked();
+    i.akcijuNodalas = AkcijuNodalas;
+    i.sodien = core::now().date();
+    i.precesFaila = precesFaila;
     QStringList crc = ftp.SaktCrc(core::now());
-    const auto statuss = [this](const QString& t) {
+    // the shop never gets a plain password: converted and stored before the lists are read
+    ParolesUzHash(*m_vide.c);
+    SarakstuSaites s;
+    s.tagad = [] { return core::now(); };
+    s.statuss = [this](const QString& t) {
         StatusBar1->setText(t);
-        QApplication::processEvents();
+        ui::pump();
     };
-    // a list that fails ends the job here: the lists before it are sent, CRC.XML is not
-    MazieSaraksti(
-        *m_vide.c, chk("chkXML_UTF8")->isChecked(), [] { return core::now(); }, statuss,
-        [&](SarakstaFails& f) {
-            ProcesaZinojums(f.pirms);
-            ProcesaZinojums(f.pec, true);
-            ftp.FailaUpload(&f.rindas, f.vards, &crc);
-        });
-    ProcesaZinojums(QStringLiteral("Preču, klientu, cenu un vēstures saraksti šajā versijā vēl netiek sūtīti"));
+    s.sakums = [this](const QString& t) { ProcesaZinojums(t); };
+    s.fails = [&](SarakstaFails& f) {
+        if (!f.pec.isEmpty()) ProcesaZinojums(f.pec, true);
+        if (!f.vards.isEmpty()) ftp.FailaUpload(&f.rindas, f.vards, &crc);
+    };
+    s.attels = [&](const QString& prefikss, const QByteArray& attels, const QString& atslega) {
+        ftp.SutitAttelu(prefikss, attels, atslega, true, false, {});
+    };
+    s.atvienot = [&] { ftp.Atvienot(); };
+    // a list that fails ends the job here: the lists before it are sent, CRC.XML is not, and the
+    // moment of the last run stays
+    SarakstuFaili(*m_vide.c, i, s, ui::noProgress());
     crc << QStringLiteral("</CRC>");
     ftp.FailaUpload(nullptr, QStringLiteral("CRC.XML"), &crc);
     ftp.Atvienot();
+    // the run reached its end: it moves also when uploads failed, as the files are kept for the shop
+    reg::RegKey r;
+    if (r.openKey(Atslega(), true)) r.writeDateTime(QStringLiteral("LastZovadeFTP"), core::now());
 }
 
 bool TWWWEksports::SendAtlikumi() {

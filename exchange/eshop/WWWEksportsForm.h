@@ -37,6 +37,8 @@ public:
     QString caFails;
     // The default VAT rate of order lines whose goods key is not a number.
     double nokPvn = 21;
+    // The goods item that opens a new numbered goods file (tests make it small).
+    int precesFaila = 50000;
 
     QTabWidget* pgLappuses = nullptr;
     QListWidget* lstProcess = nullptr;
@@ -62,6 +64,7 @@ private:
     void SendAtlikumiFtp();
     void ReceivePasutijumiFtp();
     void SendKlasifikatoriFtp();
+    static QDateTime PedejieSaraksti();
     void nepieejams(const QString& kas);
     QStringList iestatijumuVertibas() const;
     QStringList m_nolasitas; // the settings row as read: an unchanged row is not written again
