@@ -146,10 +146,12 @@ void Rakstitajs::preces() {
         for (const char* b : kBildes)
             kolonnas += QStringLiteral(", IIF(N_KLPREC.%1 IS NULL, 0, 1)").arg(QLatin1String(b));
     QString sql = QStringLiteral("SELECT FIRST %1 ").arg(qMax(1, m_i.bloks)) + kolonnas +
-                  QStringLiteral(" FROM N_KLPREC JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
-                                 "WHERE (N_PRGRUP.WEB_NESUTIT = 'F' OR N_PRGRUP.WEB_NESUTIT IS NULL) "
+                  // the group as a condition, not a join: each block then walks the goods' key from
+                  // where the last one stopped, where a join sorted every goods item again per block
+                  QStringLiteral(" FROM N_KLPREC WHERE N_KLPREC.ISN > :PEC "
                                  "AND (N_KLPREC.WEB_NESUTIT = 'F' OR N_KLPREC.WEB_NESUTIT IS NULL) "
-                                 "AND N_KLPREC.ISN > :PEC");
+                                 "AND EXISTS (SELECT 1 FROM N_PRGRUP WHERE N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA AND "
+                                 "(N_PRGRUP.WEB_NESUTIT = 'F' OR N_PRGRUP.WEB_NESUTIT IS NULL))");
     if (m_i.tikaiMainitas) sql += QStringLiteral(" AND N_KLPREC.EDITDAT >= :NO");
     sql += QStringLiteral(" ORDER BY N_KLPREC.ISN");
     db::Query q(m_c, sql, &m_tr);
