@@ -31,6 +31,9 @@ public:
     bool ReceivePasutijumi();
 
     void SaglabatIestatijumus();
+    // The since-date of the goods list: the end of the last lists run; 01.01.1900 when none is
+    // stored, 30.12.1899 when the window's registry key is missing.
+    static QDateTime PedejieSaraksti();
     void ProcesaZinojums(const QString& teksts, bool aizstatPedejo = false);
     void rdExpTipsClick();
     // Where the TLS authorities of the FTP server are (tests; empty: the system's own).
@@ -64,7 +67,6 @@ private:
     void SendAtlikumiFtp();
     void ReceivePasutijumiFtp();
     void SendKlasifikatoriFtp();
-    static QDateTime PedejieSaraksti();
     void nepieejams(const QString& kas);
     QStringList iestatijumuVertibas() const;
     QStringList m_nolasitas; // the settings row as read: an unchanged row is not written again

@@ -273,6 +273,55 @@ TEST_F(EVeikalaCels, AFailingThirdListEndsTheRunAndKeepsTheLastRun) {
     EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Atlikumi aizsūtīti"));
 }
 
+// "Sūtīt arī attēlus uz FTP": a goods item's pictures go to the shop's picture folder under their
+// prefixes, PNG data as .PNG; and the since-date of "Jaunās vai labot." by what the registry holds.
+TEST_F(EVeikalaCels, PicturesReachTheShopAndTheSinceDate) {
+    EXPECT_EQ(TWWWEksports::PedejieSaraksti(), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + QStringLiteral("\\WWWExp"), true);
+        r.writeString(QStringLiteral("Cits"), QStringLiteral("x"));
+    }
+    EXPECT_EQ(TWWWEksports::PedejieSaraksti(), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"),
+                              QStringLiteral("Sl3pena#Parole"), testlib::FtpsServeris::TikaiVienkarss);
+    ASSERT_GT(srv.port(), 0);
+    QDir(srv.sakne()).mkpath(QStringLiteral("xml/image"));
+    int prece = 0;
+    {
+        db::Query q(c(), QStringLiteral("SELECT FIRST 1 P.ISN FROM N_KLPREC P JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA "
+                                        "WHERE P.WEB_NESUTIT IS DISTINCT FROM 'T' AND G.WEB_NESUTIT IS DISTINCT FROM "
+                                        "'T' ORDER BY P.ISN"));
+        q.open();
+        prece = q.field(0).asInt();
+    }
+    ASSERT_GT(prece, 0);
+    {
+        db::Query q(c(), QStringLiteral("UPDATE N_KLPREC SET BILDE = :A, BILDE3 = :B WHERE ISN = :ISN"));
+        q.setParam(u"A", QByteArray("\xFF\xD8jpeg")).setParam(u"B", QByteArray("\x89PNGdati")).setParam(u"ISN", prece);
+        q.exec();
+        c().shared().commitRetaining();
+    }
+    TWWWEksports* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    iestatit(l, srv.port());
+    w->AtlikumuNodalas = QStringLiteral("1,");
+    w->AkcijuNodalas = QStringLiteral("1,");
+    w->cmbNodalaIn->setCurrentIndex(0);
+    l.tick(QStringLiteral("chkVisusAttelus"), true);
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+    EXPECT_TRUE(klerks.shown().isEmpty());
+    const QString attels = srv.sakne() + QStringLiteral("/xml/image/");
+    EXPECT_EQ(lasit(attels + QStringLiteral("BILDE_%1.JPG").arg(prece)), QByteArray("\xFF\xD8jpeg"));
+    EXPECT_EQ(lasit(attels + QStringLiteral("BILDE_3_%1.PNG").arg(prece)), QByteArray("\x89PNGdati"));
+    EXPECT_EQ(QDir(attels).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(lasit(srv.sakne() + QStringLiteral("/xml/WWW_Zovade.XML")).contains("<picturecount>2</picturecount>"));
+    const QDateTime beigas = pedejieSaraksti();
+    EXPECT_TRUE(beigas.isValid());
+    EXPECT_EQ(TWWWEksports::PedejieSaraksti(), beigas);
+}
+
 // A plain password of an older settings row still reads, and the next save protects it.
 TEST_F(EVeikalaCels, PlainStoredPasswordIsProtectedAtTheNextSave) {
     db::Query(c(), QStringLiteral("UPDATE N_ISI2 SET E_SHOP_FTP_PASWORD = 'veca', E_SHOP_ATLIK_ATRIBUTS = -3"))
