@@ -551,7 +551,7 @@ void TWWWEksports::SendKlasifikatoriFtp() {
     i.kopsPedejas = PedejieSaraksti();
     i.atteli = chk("chkVisusAttelus")->isChecked();
     i.akcijuNodalas = AkcijuNodalas;
-    i.sodien = core::now().date();
+    i.sodien = core::today();
     i.precesFaila = precesFaila;
     QStringList crc = ftp.SaktCrc(core::now());
     // the shop never gets a plain password: converted and stored before the lists are read
