@@ -55,7 +55,7 @@ public:
     QHash<QString, QCheckBox*> cekboksi; // by control name
     QCheckBox* chk(const char* vards) const { return cekboksi.value(QLatin1String(vards)); }
     QPushButton *btAtlikNodalas, *btAkcijuNodalas, *btExportAtlikumi, *btSutitKlasif, *btPZVesture, *btSanemt,
-        *btClose;
+        *btPartraukt, *btClose;
 
     QString AtlikumuNodalas, AkcijuNodalas;
 
@@ -71,6 +71,8 @@ private:
     QStringList iestatijumuVertibas() const;
     QStringList m_nolasitas; // the settings row as read: an unchanged row is not written again
     bool m_vienkarsaParole = false;
+    bool m_partraukt = false; // "Pārtraukt" pressed while a job runs
+    friend class Partraucams;
     SesijasVide m_vide;
     EShopDarbuRamis m_ramis;
 };

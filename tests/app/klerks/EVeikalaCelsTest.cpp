@@ -7,6 +7,7 @@
 #include "common/output/Excelexport.h"
 #include "exchange/eshop/WWWEksportsForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "platform/ui/Busy.h"
 #include "tests/peers/FtpsServeris.h"
 #include <QDir>
 #include <QFile>
@@ -79,8 +80,8 @@ TEST_F(EVeikalaCels, StockReachesTheShopServer) {
     TWWWEksports* w = Atvert();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
-    // every job can be started: a missing setting is told when pressed
-    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    // every job can be started (a missing setting is told when pressed); only "Pārtraukt" waits for one
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList{QStringLiteral("Pārtraukt")});
     testlib::Window l = klerks.on(w);
     // the FTP address missing: the message, nothing in the process list
     l.press(QStringLiteral("Sūtīt atlikumus"));
@@ -320,6 +321,45 @@ TEST_F(EVeikalaCels, PicturesReachTheShopAndTheSinceDate) {
     const QDateTime beigas = pedejieSaraksti();
     EXPECT_TRUE(beigas.isValid());
     EXPECT_EQ(TWWWEksports::PedejieSaraksti(), beigas);
+}
+
+// "Pārtraukt" pressed while the lists run: the job stops at its next row, quietly, sends no check
+// file and keeps the moment of the last run; the button can act only while a job runs.
+TEST_F(EVeikalaCels, TheListsJobIsStoppedByTheClerk) {
+    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"),
+                              QStringLiteral("Sl3pena#Parole"), testlib::FtpsServeris::TikaiVienkarss);
+    ASSERT_GT(srv.port(), 0);
+    QDir(srv.sakne()).mkpath(QStringLiteral("xml"));
+    TWWWEksports* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    iestatit(l, srv.port());
+    w->AtlikumuNodalas = QStringLiteral("1,");
+    w->AkcijuNodalas = QStringLiteral("1,");
+    w->cmbNodalaIn->setCurrentIndex(0);
+    EXPECT_FALSE(w->btPartraukt->isEnabled());
+    bool nospiests = false;
+    ui::setPumpHook([&] {
+        if (!nospiests && w->btPartraukt->isEnabled() && w->StatusBar1->text().startsWith(QLatin1String("Zovade"))) {
+            nospiests = true;
+            l.press(QStringLiteral("Pārtraukt"));
+        }
+    });
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+    ui::setPumpHook({});
+    EXPECT_TRUE(nospiests);
+    EXPECT_TRUE(klerks.shown().isEmpty());
+    EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Darbs pārtraukts"));
+    const QString xml = srv.sakne() + QStringLiteral("/xml/");
+    EXPECT_TRUE(QFile::exists(xml + QStringLiteral("WWW_PrGrupas.XML")));
+    for (const char* v : {"WWW_Zovade.XML", "WWW_Klienti.XML", "CRC.XML"})
+        EXPECT_FALSE(QFile::exists(xml + QLatin1String(v))) << v;
+    EXPECT_FALSE(pedejieSaraksti().isValid());
+    EXPECT_FALSE(w->btPartraukt->isEnabled());
+    // the next run goes to its end
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+    EXPECT_TRUE(QFile::exists(xml + QStringLiteral("CRC.XML")));
+    EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Saraksti aizsūtīti"));
 }
 
 // A plain password of an older settings row still reads, and the next save protects it.
