@@ -463,6 +463,8 @@ void TWWWEksports::nepieejams(const QString& kas) {
     ProcesaZinojums(kas + QStringLiteral(" šajā versijā vēl nav pieejams"));
 }
 
+namespace {
+
 // The window's "Pārtraukt" for the rows of a job: asked at every row, and the clicks let through
 // every few hundred rows where the job itself does not pump.
 class LogaGaita : public ui::IProgress {
@@ -484,8 +486,10 @@ private:
     int m_soli = 0;
 };
 
+} // namespace
+
 // "Pārtraukt" can act while the job runs, and only then.
-class Partraucams {
+class TWWWEksports::Partraucams {
 public:
     explicit Partraucams(TWWWEksports* w) : m_w(w) {
         m_w->m_partraukt = false;

@@ -72,7 +72,7 @@ private:
     QStringList m_nolasitas; // the settings row as read: an unchanged row is not written again
     bool m_vienkarsaParole = false;
     bool m_partraukt = false; // "Pārtraukt" pressed while a job runs
-    friend class Partraucams;
+    class Partraucams;
     SesijasVide m_vide;
     EShopDarbuRamis m_ramis;
 };
