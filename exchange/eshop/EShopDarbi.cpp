@@ -1,5 +1,6 @@
 #include "exchange/eshop/EShopDarbi.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
@@ -72,6 +73,10 @@ bool EShopDarbuRamis::Palaist(EShopDarbs d, const EShopParametri& p, const std::
     } notiek{m_notiek};
     try {
         if (darbinieks) darbinieks();
+    } catch (const core::Cancelled&) {
+        // stopped by the user: a quiet end, and the job's moment stays where it was
+        zina("Darbs pārtraukts");
+        return false;
     } catch (const std::exception& e) {
         const QString teksts = dynamic_cast<const core::Error*>(&e) ? static_cast<const core::Error&>(e).message()
                                                                     : QString::fromLocal8Bit(e.what());

@@ -25,7 +25,8 @@ public:
     // 1 when the settings allow a job, else the negative code after its message.
     int ParbaudaParametrus(const EShopParametri& p) const;
     // True when the job ran to its end. The busy flag is cleared on every way out; an error that
-    // escapes the worker is reported, stamps nothing and gives false.
+    // escapes the worker is reported, stamps nothing and gives false; a job the user stopped
+    // (core::Cancelled) says so in the process list, stamps nothing and gives false.
     bool Palaist(EShopDarbs d, const EShopParametri& p, const std::function<void()>& darbinieks);
     bool notiek() const { return m_notiek; }
 

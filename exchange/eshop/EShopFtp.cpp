@@ -26,11 +26,18 @@ std::optional<quint16> FailaCRC(const QString& cels) {
 }
 
 QByteArray KodetRindas(const QStringList& rindas, bool utf8) {
-    QString teksts;
+    // line by line into the bytes: a goods file of 50,000 items is never held a second time as text
+    qsizetype garums = 3;
     for (const QString& r : rindas)
-        teksts += r + QStringLiteral("\r\n");
-    if (utf8) return QByteArray("\xEF\xBB\xBF") + teksts.toUtf8();
-    return core::toCp1257(teksts);
+        garums += r.size() + 2;
+    QByteArray b;
+    b.reserve(utf8 ? garums + garums / 8 : garums);
+    if (utf8) b += "\xEF\xBB\xBF";
+    for (const QString& r : rindas) {
+        b += utf8 ? r.toUtf8() : core::toCp1257(r);
+        b += "\r\n";
+    }
+    return b;
 }
 
 QString XmlGalva(bool utf8) {

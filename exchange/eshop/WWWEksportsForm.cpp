@@ -192,6 +192,9 @@ TWWWEksports::TWWWEksports(QWidget* owner, SesijasVide vide)
     btSutitKlasif = poga("btSutitKlasif", QStringLiteral("Sūtīt sarakstus"));
     btPZVesture = poga("btPZVesture", QStringLiteral("Sūtīt pavadzīmju vēsturi/klientu atlik."));
     btSanemt = poga("btSanemt", QStringLiteral("Saņemt"));
+    // stops the stock or lists job at its next row; there is nothing to stop while no job runs
+    btPartraukt = poga("btPartraukt", QStringLiteral("Pārtraukt"));
+    btPartraukt->setEnabled(false);
     pogas->addStretch();
     btClose = poga("btClose", QStringLiteral("Aizvērt"));
     g->addLayout(pogas, 10, 0, 1, 4);
@@ -241,6 +244,7 @@ TWWWEksports::TWWWEksports(QWidget* owner, SesijasVide vide)
         ReceivePasutijumi();
     });
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(btPartraukt, &QPushButton::clicked, this, [this] { m_partraukt = true; });
     rdExpTips->clicked = [this](int) { rdExpTipsClick(); };
     const auto nodalas = [this](QString& saraksts) {
         TNodaluAtlase* a = RaditNodaluAtlase(this);
@@ -459,8 +463,50 @@ void TWWWEksports::nepieejams(const QString& kas) {
     ProcesaZinojums(kas + QStringLiteral(" šajā versijā vēl nav pieejams"));
 }
 
+namespace {
+
+// The window's "Pārtraukt" for the rows of a job: asked at every row, and the clicks let through
+// every few hundred rows where the job itself does not pump.
+class LogaGaita : public ui::IProgress {
+public:
+    explicit LogaGaita(const bool& partraukt) : m_partraukt(partraukt) {}
+    void setRange(int) override {}
+    void step(int by) override {
+        m_soli += by;
+        if (m_soli >= 500) {
+            m_soli = 0;
+            ui::pump();
+        }
+    }
+    void line(const QString&, bool) override {}
+    bool cancelled() const override { return m_partraukt; }
+
+private:
+    const bool& m_partraukt;
+    int m_soli = 0;
+};
+
+} // namespace
+
+// "Pārtraukt" can act while the job runs, and only then.
+class TWWWEksports::Partraucams {
+public:
+    explicit Partraucams(TWWWEksports* w) : m_w(w) {
+        m_w->m_partraukt = false;
+        m_w->btPartraukt->setEnabled(true);
+    }
+    ~Partraucams() { m_w->btPartraukt->setEnabled(false); }
+    Partraucams(const Partraucams&) = delete;
+    Partraucams& operator=(const Partraucams&) = delete;
+
+private:
+    TWWWEksports* m_w;
+};
+
 void TWWWEksports::SendAtlikumiFtp() {
     ui::Busy gaidi;
+    Partraucams p(this);
+    LogaGaita gaita(m_partraukt);
     EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
     ftp.statuss = [this](const QString& t) {
         StatusBar1->setText(t);
@@ -469,7 +515,7 @@ void TWWWEksports::SendAtlikumiFtp() {
     QStringList crc = ftp.SaktCrc(core::now());
     ProcesaZinojums(QStringLiteral("Sagatavoju atlikumus..."));
     const QStringList rindas = AtlikumuRindas(*m_vide.c, NodaluSaraksts(AtlikumuNodalas), core::now(),
-                                              chk("chkXML_UTF8")->isChecked(), ui::noProgress());
+                                              chk("chkXML_UTF8")->isChecked(), gaita);
     ProcesaZinojums(QStringLiteral("Atlikumu sagatavošana OK"), true);
     ftp.FailaUpload(&rindas, QStringLiteral("WWW_Atlikumi.XML"), &crc);
     crc << QStringLiteral("</CRC>");
@@ -527,27 +573,61 @@ void TWWWEksports::ReceivePasutijumiFtp() {
     }
 }
 
+QDateTime TWWWEksports::PedejieSaraksti() {
+    reg::RegKey r;
+    // no key at all: every goods item with an edit date counts as changed
+    if (!r.openKey(Atslega(), false)) return db::zeroDateTime();
+    const QDateTime kopsNe(QDate(1900, 1, 1), QTime(0, 0));
+    try {
+        if (!r.valueExists(QStringLiteral("LastZovadeFTP"))) return kopsNe;
+        const QDateTime t = r.readDateTime(QStringLiteral("LastZovadeFTP"));
+        return t.isValid() ? t : kopsNe;
+    } catch (const reg::Error&) {
+        return kopsNe;
+    }
+}
+
 void TWWWEksports::SendKlasifikatoriFtp() {
     ui::Busy gaidi;
+    Partraucams p(this);
+    LogaGaita gaita(m_partraukt);
     EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
     ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
+    SarakstuIestatijumi i;
+    i.utf8 = chk("chkXML_UTF8")->isChecked();
+    i.tikaiMainitas = rdZovadeAllNew->itemIndex() == 1;
+    i.kopsPedejas = PedejieSaraksti();
+    i.atteli = chk("chkVisusAttelus")->isChecked();
+    i.akcijuNodalas = AkcijuNodalas;
+    i.sodien = core::today();
+    i.precesFaila = precesFaila;
     QStringList crc = ftp.SaktCrc(core::now());
-    const auto statuss = [this](const QString& t) {
+    // the shop never gets a plain password: converted and stored before the lists are read
+    ParolesUzHash(*m_vide.c);
+    SarakstuSaites s;
+    s.tagad = [] { return core::now(); };
+    s.statuss = [this](const QString& t) {
         StatusBar1->setText(t);
-        QApplication::processEvents();
+        ui::pump();
     };
-    // a list that fails ends the job here: the lists before it are sent, CRC.XML is not
-    MazieSaraksti(
-        *m_vide.c, chk("chkXML_UTF8")->isChecked(), [] { return core::now(); }, statuss,
-        [&](SarakstaFails& f) {
-            ProcesaZinojums(f.pirms);
-            ProcesaZinojums(f.pec, true);
-            ftp.FailaUpload(&f.rindas, f.vards, &crc);
-        });
-    ProcesaZinojums(QStringLiteral("Preču, klientu, cenu un vēstures saraksti šajā versijā vēl netiek sūtīti"));
+    s.sakums = [this](const QString& t) { ProcesaZinojums(t); };
+    s.fails = [&](SarakstaFails& f) {
+        if (!f.pec.isEmpty()) ProcesaZinojums(f.pec, true);
+        if (!f.vards.isEmpty()) ftp.FailaUpload(&f.rindas, f.vards, &crc);
+    };
+    s.attels = [&](const QString& prefikss, const QByteArray& attels, const QString& atslega) {
+        ftp.SutitAttelu(prefikss, attels, atslega, true, false, {});
+    };
+    s.atvienot = [&] { ftp.Atvienot(); };
+    // a list that fails ends the job here: the lists before it are sent, CRC.XML is not, and the
+    // moment of the last run stays
+    SarakstuFaili(*m_vide.c, i, s, gaita);
     crc << QStringLiteral("</CRC>");
     ftp.FailaUpload(nullptr, QStringLiteral("CRC.XML"), &crc);
     ftp.Atvienot();
+    // the run reached its end: it moves also when uploads failed, as the files are kept for the shop
+    reg::RegKey r;
+    if (r.openKey(Atslega(), true)) r.writeDateTime(QStringLiteral("LastZovadeFTP"), core::now());
 }
 
 bool TWWWEksports::SendAtlikumi() {

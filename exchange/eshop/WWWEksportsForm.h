@@ -31,12 +31,17 @@ public:
     bool ReceivePasutijumi();
 
     void SaglabatIestatijumus();
+    // The since-date of the goods list: the end of the last lists run; 01.01.1900 when none is
+    // stored, 30.12.1899 when the window's registry key is missing.
+    static QDateTime PedejieSaraksti();
     void ProcesaZinojums(const QString& teksts, bool aizstatPedejo = false);
     void rdExpTipsClick();
     // Where the TLS authorities of the FTP server are (tests; empty: the system's own).
     QString caFails;
     // The default VAT rate of order lines whose goods key is not a number.
     double nokPvn = 21;
+    // The goods item that opens a new numbered goods file (tests make it small).
+    int precesFaila = 50000;
 
     QTabWidget* pgLappuses = nullptr;
     QListWidget* lstProcess = nullptr;
@@ -50,7 +55,7 @@ public:
     QHash<QString, QCheckBox*> cekboksi; // by control name
     QCheckBox* chk(const char* vards) const { return cekboksi.value(QLatin1String(vards)); }
     QPushButton *btAtlikNodalas, *btAkcijuNodalas, *btExportAtlikumi, *btSutitKlasif, *btPZVesture, *btSanemt,
-        *btClose;
+        *btPartraukt, *btClose;
 
     QString AtlikumuNodalas, AkcijuNodalas;
 
@@ -66,6 +71,8 @@ private:
     QStringList iestatijumuVertibas() const;
     QStringList m_nolasitas; // the settings row as read: an unchanged row is not written again
     bool m_vienkarsaParole = false;
+    bool m_partraukt = false; // "Pārtraukt" pressed while a job runs
+    class Partraucams;
     SesijasVide m_vide;
     EShopDarbuRamis m_ramis;
 };

@@ -1,11 +1,13 @@
 // The clerk's walk of the e-shop exchange window on the demonstration firm: opened from its menu
 // entry, the settings typed and the stock departments ticked in the picker, "Sūtīt atlikumus"
-// reaching a real FTP server, the passwords kept protected, and a job started by the timer.
+// reaching a real FTP server, the fourteen lists sent with their check file, kept when the server is
+// down and stopped by a failing list, the passwords kept protected, and a job started by the timer.
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/output/Excelexport.h"
 #include "exchange/eshop/WWWEksportsForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "platform/ui/Busy.h"
 #include "tests/peers/FtpsServeris.h"
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,12 @@
 #include <QTest>
 
 namespace {
+
+const char* const kSaraksti[] = {"WWW_Masina.XML",      "WWW_Papildgrup1.XML",   "WWW_Papildgrup2.XML",
+                                 "WWW_Papildgrup3.XML", "WWW_Agents.XML",        "WWW_PrGrupas.XML",
+                                 "WWW_Zovade.XML",      "WWW_Klienti.XML",       "WWW_KlGrupas.XML",
+                                 "WWW_KlStrukturv.XML", "WWW_CenasPrGrupas.XML", "WWW_SpecCenas.XML",
+                                 "WWW_Akcijas.XML",     "WWW_InvHistory.XML"};
 
 class EVeikalaCels : public KlerkaDiena {
 protected:
@@ -37,6 +45,26 @@ protected:
             {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
              QStringLiteral("Datu apmaiņa ar Opencart un XML WWW veikalu          ")});
     }
+    // The end of the last lists run that reached its end; invalid when none did.
+    QDateTime pedejieSaraksti() {
+        reg::RegKey r;
+        if (!r.openKey(reg::root() + QStringLiteral("\\WWWExp"), false) ||
+            !r.valueExists(QStringLiteral("LastZovadeFTP")))
+            return {};
+        return r.readDateTime(QStringLiteral("LastZovadeFTP"));
+    }
+    void iestatit(testlib::Window& l, int port) {
+        l.type(QStringLiteral("edFTPVieta"), QStringLiteral("127.0.0.1:") + QString::number(port));
+        l.type(QStringLiteral("edFTPDir"), QStringLiteral("xml"));
+        l.type(QStringLiteral("edFTPUserName"), QStringLiteral("veikals"));
+        l.type(QStringLiteral("edFTPParole"), QStringLiteral("Sl3pena#Parole"));
+        l.tick(QStringLiteral("chkAtlautFTP"), true);
+    }
+    QByteArray lasit(const QString& cels) {
+        QFile f(cels);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
     QString kolonna(const char* k) {
         db::Query q(c(), QStringLiteral("SELECT FIRST 1 %1 FROM N_ISI2").arg(QLatin1String(k)));
         q.open();
@@ -52,8 +80,8 @@ TEST_F(EVeikalaCels, StockReachesTheShopServer) {
     TWWWEksports* w = Atvert();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
-    // every job can be started: a missing setting is told when pressed
-    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    // every job can be started (a missing setting is told when pressed); only "Pārtraukt" waits for one
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList{QStringLiteral("Pārtraukt")});
     testlib::Window l = klerks.on(w);
     // the FTP address missing: the message, nothing in the process list
     l.press(QStringLiteral("Sūtīt atlikumus"));
@@ -74,6 +102,13 @@ TEST_F(EVeikalaCels, StockReachesTheShopServer) {
     });
     l.press(QStringLiteral("Atlikuma nodaļas"));
     EXPECT_FALSE(w->AtlikumuNodalas.isEmpty());
+    klerks.inDialog([](testlib::Window& d) {
+        auto* saraksts = d.widget()->findChild<QListWidget*>(QStringLiteral("chkAtlasNodalas"));
+        saraksts->item(0)->setCheckState(Qt::Checked);
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    l.press(QStringLiteral("Akciju nodaļas"));
+    EXPECT_FALSE(w->AkcijuNodalas.isEmpty());
     ASSERT_GT(w->cmbNodalaIn->count(), 0);
     w->cmbNodalaIn->setCurrentIndex(0);
     // the server speaks no TLS: nothing is sent until plain FTP is allowed
@@ -105,11 +140,14 @@ TEST_F(EVeikalaCels, StockReachesTheShopServer) {
     QFile crc(srv.sakne() + QStringLiteral("/xml/CRC.XML"));
     ASSERT_TRUE(crc.open(QIODevice::ReadOnly));
     const QByteArray crcTeksts = crc.readAll();
-    for (const char* v : {"WWW_Masina.XML", "WWW_Papildgrup1.XML", "WWW_Papildgrup2.XML", "WWW_Papildgrup3.XML",
-                          "WWW_Agents.XML"}) {
+    for (const char* v : kSaraksti) {
         EXPECT_TRUE(QFile::exists(srv.sakne() + QStringLiteral("/xml/") + QLatin1String(v))) << v;
         EXPECT_TRUE(crcTeksts.contains(QByteArray("<") + v + ">")) << v;
     }
+    QFile preces(srv.sakne() + QStringLiteral("/xml/WWW_Zovade.XML"));
+    ASSERT_TRUE(preces.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(preces.readAll().contains("<item id='")); // the demo firm's goods
+    EXPECT_TRUE(pedejieSaraksti().isValid());
     EXPECT_FALSE(crcTeksts.contains("WWW_Atlikumi.XML")); // each job's check file lists its own files
     EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Saraksti aizsūtīti"));
     // a kind of exchange switches its controls
@@ -163,6 +201,165 @@ TEST_F(EVeikalaCels, OrdersAreReceivedAndTheFileArchived) {
     // nothing left: said so
     l.press(QStringLiteral("Saņemt"));
     EXPECT_TRUE(procesaRindas(w).contains(QStringLiteral("Fails WWW_Pasutijumi.XML nav atrasts")));
+}
+
+// The shop's server down: every list is still written to the output folder, the check file names
+// each of them, and the moment of the run moves, as the files wait there for the shop.
+TEST_F(EVeikalaCels, ListsAreKeptWhenTheServerIsDown) {
+    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"),
+                              QStringLiteral("Sl3pena#Parole"), testlib::FtpsServeris::TikaiVienkarss);
+    const int port = srv.port();
+    srv.stop();
+    TWWWEksports* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    iestatit(l, port);
+    w->AtlikumuNodalas = QStringLiteral("1,");
+    w->AkcijuNodalas = QStringLiteral("1,");
+    w->cmbNodalaIn->setCurrentIndex(0);
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+    const QStringList kastes = klerks.shown();
+    ASSERT_FALSE(kastes.isEmpty());
+    for (const QString& k : kastes)
+        EXPECT_FALSE(k.contains(QLatin1String("Sl3pena"))) << k.toStdString();
+    const QString out = tmp.file(QStringLiteral("out")) + QLatin1Char('/');
+    const QByteArray crc = lasit(out + QStringLiteral("CRC.XML"));
+    for (const char* v : kSaraksti) {
+        EXPECT_TRUE(QFile::exists(out + QLatin1String(v))) << v;
+        EXPECT_TRUE(crc.contains(QByteArray("<") + v + ">")) << v;
+    }
+    EXPECT_TRUE(crc.endsWith("</CRC>\r\n"));
+    EXPECT_TRUE(pedejieSaraksti().isValid());
+    EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Saraksti aizsūtīti"));
+}
+
+// A list whose statement fails ends the run there: the two lists before it are sent, nothing after
+// it (the check file neither), the error is reported and the moment of the last run stays.
+TEST_F(EVeikalaCels, AFailingThirdListEndsTheRunAndKeepsTheLastRun) {
+    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"),
+                              QStringLiteral("Sl3pena#Parole"), testlib::FtpsServeris::TikaiVienkarss);
+    ASSERT_GT(srv.port(), 0);
+    QDir(srv.sakne()).mkpath(QStringLiteral("xml"));
+    const QDateTime agrak(QDate(2026, 12, 1), QTime(8, 0));
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + QStringLiteral("\\WWWExp"), true);
+        r.writeDateTime(QStringLiteral("LastZovadeFTP"), agrak);
+    }
+    // the third list's statement names a column that is gone (the goods list's procedure, which
+    // names it too, goes first)
+    for (const char* ddl : {"DROP PROCEDURE PR_NKLPREC1", "ALTER TABLE N_PAPILDGRUP2 DROP GNOS"}) {
+        db::Query(c(), QString::fromLatin1(ddl)).exec();
+        c().shared().commitRetaining();
+    }
+    TWWWEksports* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    iestatit(l, srv.port());
+    w->AtlikumuNodalas = QStringLiteral("1,");
+    w->cmbNodalaIn->setCurrentIndex(0);
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+    const QStringList kastes = klerks.shown();
+    ASSERT_EQ(kastes.size(), 1);
+    EXPECT_TRUE(kastes[0].contains(QLatin1String("TWWWEksports::SendKlasifikatori"))) << kastes[0].toStdString();
+    const QString xml = srv.sakne() + QStringLiteral("/xml/");
+    EXPECT_TRUE(QFile::exists(xml + QStringLiteral("WWW_Masina.XML")));
+    EXPECT_TRUE(QFile::exists(xml + QStringLiteral("WWW_Papildgrup1.XML")));
+    for (const char* v : {"WWW_Papildgrup2.XML", "WWW_Agents.XML", "WWW_Zovade.XML", "CRC.XML"})
+        EXPECT_FALSE(QFile::exists(xml + QLatin1String(v))) << v;
+    EXPECT_EQ(pedejieSaraksti(), agrak);
+    EXPECT_NE(procesaRindas(w).last(), QStringLiteral("Saraksti aizsūtīti"));
+    // the next job starts: the busy flag went with the error
+    l.press(QStringLiteral("Sūtīt atlikumus"));
+    EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Atlikumi aizsūtīti"));
+}
+
+// "Sūtīt arī attēlus uz FTP": a goods item's pictures go to the shop's picture folder under their
+// prefixes, PNG data as .PNG; and the since-date of "Jaunās vai labot." by what the registry holds.
+TEST_F(EVeikalaCels, PicturesReachTheShopAndTheSinceDate) {
+    EXPECT_EQ(TWWWEksports::PedejieSaraksti(), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + QStringLiteral("\\WWWExp"), true);
+        r.writeString(QStringLiteral("Cits"), QStringLiteral("x"));
+    }
+    EXPECT_EQ(TWWWEksports::PedejieSaraksti(), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"),
+                              QStringLiteral("Sl3pena#Parole"), testlib::FtpsServeris::TikaiVienkarss);
+    ASSERT_GT(srv.port(), 0);
+    QDir(srv.sakne()).mkpath(QStringLiteral("xml/image"));
+    int prece = 0;
+    {
+        db::Query q(c(), QStringLiteral("SELECT FIRST 1 P.ISN FROM N_KLPREC P JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA "
+                                        "WHERE P.WEB_NESUTIT IS DISTINCT FROM 'T' AND G.WEB_NESUTIT IS DISTINCT FROM "
+                                        "'T' ORDER BY P.ISN"));
+        q.open();
+        prece = q.field(0).asInt();
+    }
+    ASSERT_GT(prece, 0);
+    {
+        db::Query q(c(), QStringLiteral("UPDATE N_KLPREC SET BILDE = :A, BILDE3 = :B WHERE ISN = :ISN"));
+        q.setParam(u"A", QByteArray("\xFF\xD8jpeg")).setParam(u"B", QByteArray("\x89PNGdati")).setParam(u"ISN", prece);
+        q.exec();
+        c().shared().commitRetaining();
+    }
+    TWWWEksports* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    iestatit(l, srv.port());
+    w->AtlikumuNodalas = QStringLiteral("1,");
+    w->AkcijuNodalas = QStringLiteral("1,");
+    w->cmbNodalaIn->setCurrentIndex(0);
+    l.tick(QStringLiteral("chkVisusAttelus"), true);
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+    EXPECT_TRUE(klerks.shown().isEmpty());
+    const QString attels = srv.sakne() + QStringLiteral("/xml/image/");
+    EXPECT_EQ(lasit(attels + QStringLiteral("BILDE_%1.JPG").arg(prece)), QByteArray("\xFF\xD8jpeg"));
+    EXPECT_EQ(lasit(attels + QStringLiteral("BILDE_3_%1.PNG").arg(prece)), QByteArray("\x89PNGdati"));
+    EXPECT_EQ(QDir(attels).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(lasit(srv.sakne() + QStringLiteral("/xml/WWW_Zovade.XML")).contains("<picturecount>2</picturecount>"));
+    const QDateTime beigas = pedejieSaraksti();
+    EXPECT_TRUE(beigas.isValid());
+    EXPECT_EQ(TWWWEksports::PedejieSaraksti(), beigas);
+}
+
+// "Pārtraukt" pressed while the lists run: the job stops at its next row, quietly, sends no check
+// file and keeps the moment of the last run; the button can act only while a job runs.
+TEST_F(EVeikalaCels, TheListsJobIsStoppedByTheClerk) {
+    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"),
+                              QStringLiteral("Sl3pena#Parole"), testlib::FtpsServeris::TikaiVienkarss);
+    ASSERT_GT(srv.port(), 0);
+    QDir(srv.sakne()).mkpath(QStringLiteral("xml"));
+    TWWWEksports* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    iestatit(l, srv.port());
+    w->AtlikumuNodalas = QStringLiteral("1,");
+    w->AkcijuNodalas = QStringLiteral("1,");
+    w->cmbNodalaIn->setCurrentIndex(0);
+    EXPECT_FALSE(w->btPartraukt->isEnabled());
+    bool nospiests = false;
+    ui::setPumpHook([&] {
+        if (!nospiests && w->btPartraukt->isEnabled() && w->StatusBar1->text().startsWith(QLatin1String("Zovade"))) {
+            nospiests = true;
+            l.press(QStringLiteral("Pārtraukt"));
+        }
+    });
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+    ui::setPumpHook({});
+    EXPECT_TRUE(nospiests);
+    EXPECT_TRUE(klerks.shown().isEmpty());
+    EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Darbs pārtraukts"));
+    const QString xml = srv.sakne() + QStringLiteral("/xml/");
+    EXPECT_TRUE(QFile::exists(xml + QStringLiteral("WWW_PrGrupas.XML")));
+    for (const char* v : {"WWW_Zovade.XML", "WWW_Klienti.XML", "CRC.XML"})
+        EXPECT_FALSE(QFile::exists(xml + QLatin1String(v))) << v;
+    EXPECT_FALSE(pedejieSaraksti().isValid());
+    EXPECT_FALSE(w->btPartraukt->isEnabled());
+    // the next run goes to its end
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+    EXPECT_TRUE(QFile::exists(xml + QStringLiteral("CRC.XML")));
+    EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Saraksti aizsūtīti"));
 }
 
 // A plain password of an older settings row still reads, and the next save protects it.

@@ -1,7 +1,8 @@
 // The jobs' frame as one table: each failing check with its code and no process line, a job
-// declined while another runs, the stamp written at the end, and an error escaping the worker that
-// clears the busy flag and stamps nothing.
+// declined while another runs, the stamp written at the end, an error escaping the worker that
+// clears the busy flag and stamps nothing, and a job the user stopped.
 #include "exchange/eshop/EShopDarbi.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
 #include "tests/testlib/TempDir.h"
@@ -66,6 +67,17 @@ TEST(EShopDarbi, ChecksBusyDeclineStampsAndAnEscapingError) {
     k2.openKey(reg::root() + QStringLiteral("\\WWWExp"), false);
     EXPECT_FALSE(k2.valueExists(QStringLiteral("LastReceive")));
     EXPECT_TRUE(r.Palaist(EShopDarbs::Vesture, labi, {}));
+
+    // stopped by the user: said in the process list, no error, no stamp, and the flag is free again
+    saraksts.clear();
+    kludas.clear();
+    EXPECT_FALSE(r.Palaist(EShopDarbs::Atlikumi, labi, [] { throw core::Cancelled(); }));
+    EXPECT_EQ(saraksts, (QStringList{"Sāk atlikumu sūtīšanu ...", "Darbs pārtraukts"}));
+    EXPECT_TRUE(kludas.isEmpty());
+    EXPECT_FALSE(r.notiek());
+    reg::RegKey k3;
+    k3.openKey(reg::root() + QStringLiteral("\\WWWExp"), false);
+    EXPECT_FALSE(k3.valueExists(QStringLiteral("LastAtlikumi")));
 }
 
 } // namespace
