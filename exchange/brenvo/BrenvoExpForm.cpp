@@ -12,6 +12,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 
 #include <QDateEdit>
@@ -75,6 +76,8 @@ TBrenvoExp::TBrenvoExp(QWidget* owner, std::function<SesijasVide()> vide)
     pogas->addWidget(btClose);
     v->addLayout(pogas);
 
+    for (QWidget* l : {shArtikuluFiltrs, shPasutDBFDir})
+        ui::enterMovesOn(l);
     connect(btFiltrs, &QPushButton::clicked, this, [this] {
         TAtlaseAtsk* a = RaditAtlaseAtsk(this);
         a->PaslepptVisasLapas();

@@ -11,6 +11,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 
 #include <QComboBox>
@@ -78,6 +79,7 @@ TBrenvoPasutImp::TBrenvoPasutImp(QWidget* owner, std::function<SesijasVide()> vi
     pogas->addWidget(btClose);
     v->addLayout(pogas);
 
+    ui::enterMovesOn(shPasutijumiDir);
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         const QFileInfo bija(shPasutijumiDir->text());
         const QString f = ui::files().openFile(

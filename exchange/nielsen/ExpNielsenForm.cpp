@@ -12,6 +12,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 
 #include <QCheckBox>
@@ -104,6 +105,8 @@ TExpNielsen::TExpNielsen(QWidget* owner, std::function<SesijasVide()> vide)
     pogas->addWidget(btClose);
     v->addLayout(pogas);
 
+    for (QWidget* l : {edFTPVieta, edUserName, edParole, edServeraAtslega})
+        ui::enterMovesOn(l);
     connect(btAtlase, &QPushButton::clicked, this, [this] {
         TAtlaseAtsk* a = RaditAtlaseAtskNielsen(this);
         a->PaslepptVisasLapas();

@@ -13,6 +13,7 @@
 #include "platform/net/FtpClient.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 
@@ -112,6 +113,8 @@ TExpVIA3L::TExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide)
     pogas->addWidget(btClose);
     v->addLayout(pogas);
 
+    for (QWidget* l : {edFTPVieta, edUserName, edParole, edAutoApmainaTime})
+        ui::enterMovesOn(l);
     connect(btParvietosana, &QPushButton::clicked, this, [this] { ParvietosanasEksports(); });
     connect(btIzrakstisana, &QPushButton::clicked, this, [this] { IzrakstisanasEksports(); });
     connect(btImports, &QPushButton::clicked, this, [this] { FaktiskoPavadzimjuImports(); });
