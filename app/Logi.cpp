@@ -73,6 +73,8 @@
 #include "reports/declarations/DeklaracijuLogi.h"
 #include "reports/waybills/PavadzimjuAtskaisuLogi.h"
 #include "service/aprekini/AprekinuLogi.h"
+#include "service/arhivesana/ArhivesanasLogi.h"
+#include "service/izlidzinasana/IzlidzinasanasLogi.h"
 #include "service/aprekini/TekAtlikAprForm.h"
 #include "service/pasizmaksa/PasizmaksasLogi.h"
 #include "service/periodi/PerioduLogi.h"
@@ -135,8 +137,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     // the three below get the main database's file name (GalvenasDatuBazesFails)
     {"ONLINEdatusinhronizcija1", "TSinhronizacija"},
     {"PreuKlientumaia1", "TPreceKlientMaina"},
-    {"Preuatlikumuizldzinananoinventarizcijas1", "TInvIzlidz"},
-    {"Datuarhivana1", "TArhivesana"},
     {"Datukopanaarattranu1", "TDatuAttirisana"},
     // Datu eksports un imports
     {"UzPASUTDBF1", "TBrenvoExp"},
@@ -217,6 +217,8 @@ LoguRegistrs& VisiLogi() {
         RegistretPasizmaksasLogus(r, &GalvenaSesija);
         RegistretRikuLogus(r, &GalvenaSesija);
         RegistretAprekinuLogus(r, &GalvenaSesija);
+        RegistretArhivesanasLogus(r, &GalvenaSesija);
+        RegistretIzlidzinasanasLogus(r, &GalvenaSesija);
         // the data export window works on the session the shell hands it
         const auto iericuLogs = [](QWidget* o) -> QWidget* { return GetExpKaseSvari(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("Uzkasesunsvaruapartiem1"), QStringLiteral("TExpKaseSvari"), iericuLogs);
@@ -296,6 +298,10 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbu("RunParbSpecCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbSpecCenasClick));
     procesi.RegistretDarbuArRezultatu("TIepCenSad::AutoPieskirt", [&procesi, owner] {
         return PasizmaksasAutomatiskiPieskirt(owner, GalvenaSesija(), [&procesi] { return procesi.Tagad(); });
+    });
+    // the daily backup runs in its window without showing it; a failed one stays due
+    procesi.RegistretDarbuArRezultatu("AutoArhivet", [&procesi, owner] {
+        return ArhivesanaAutomatiski(owner, GalvenaSesija(), [&procesi] { return procesi.Tagad(); });
     });
     procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SanemsanasImports", [owner] {
         GetExpPEPPOL_E_Rekini(owner, GalvenaSesija())->SanemsanasImports(TExpPEPPOL_E_Rekini::Automatiski);
