@@ -76,6 +76,7 @@
 #include "service/arhivesana/ArhivesanasLogi.h"
 #include "service/izlidzinasana/IzlidzinasanasLogi.h"
 #include "service/aprekini/TekAtlikAprForm.h"
+#include "service/apvienosana/ApvienosanasLogi.h"
 #include "service/pasizmaksa/PasizmaksasLogi.h"
 #include "service/periodi/PerioduLogi.h"
 #include "service/riki/RikuLogi.h"
@@ -136,7 +137,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Infopanelis1", "TDashBoard", false},
     // the three below get the main database's file name (GalvenasDatuBazesFails)
     {"ONLINEdatusinhronizcija1", "TSinhronizacija"},
-    {"PreuKlientumaia1", "TPreceKlientMaina"},
     {"Datukopanaarattranu1", "TDatuAttirisana"},
     // Datu eksports un imports
     {"UzPASUTDBF1", "TBrenvoExp"},
@@ -218,6 +218,7 @@ LoguRegistrs& VisiLogi() {
         RegistretRikuLogus(r, &GalvenaSesija);
         RegistretAprekinuLogus(r, &GalvenaSesija);
         RegistretArhivesanasLogus(r, &GalvenaSesija);
+        RegistretApvienosanasLogus(r, &GalvenaSesija);
         RegistretIzlidzinasanasLogus(r, &GalvenaSesija);
         // the data export window works on the session the shell hands it
         const auto iericuLogs = [](QWidget* o) -> QWidget* { return GetExpKaseSvari(o, GalvenaSesija()); };

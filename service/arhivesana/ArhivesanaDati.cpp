@@ -99,7 +99,8 @@ QString StandartaGbak() {
         "/usr/bin/gbak",
     };
     for (const char* v : vietas)
-        if (QFileInfo(QString::fromLatin1(v)).isFile()) return QDir::toNativeSeparators(QString::fromLatin1(v));
+        if (QFileInfo(QString::fromLatin1(v)).isFile())
+            return QDir::toNativeSeparators(QString::fromLatin1(v));
     return {};
 }
 
@@ -115,7 +116,8 @@ QString DrossArhivaVards(const QString& ievadits) {
     t = t.mid(kols + 1);
     QString r;
     for (const QChar ch : t)
-        if (ch.isLetterOrNumber() || ch == QLatin1Char('-') || ch == QLatin1Char('_') || ch == QLatin1Char('.'))
+        if (ch.isLetterOrNumber() || ch == QLatin1Char('-') || ch == QLatin1Char('_') ||
+            ch == QLatin1Char('.'))
             r += ch;
     while (r.startsWith(QLatin1Char('.')))
         r.remove(0, 1);
@@ -184,8 +186,8 @@ ArhivesanasRezultats Arhivet(const ArhivesanasDarbs& d, ui::IProgress& progress)
     // read back whole: one entry, the copy's name and every byte of it
     QString kluda;
     proc::ZipArchive z;
-    bool labs = z.open(pagaidu, &kluda) && z.count() == 1 &&
-                z.name(0) == QFileInfo(kopija).fileName() && z.size(0) == k.size();
+    bool labs = z.open(pagaidu, &kluda) && z.count() == 1 && z.name(0) == QFileInfo(kopija).fileName() &&
+                z.size(0) == k.size();
     if (labs) {
         std::unique_ptr<QIODevice> s = z.stream(0, &kluda);
         qint64 nolasits = 0;

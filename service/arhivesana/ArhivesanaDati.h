@@ -44,18 +44,18 @@ struct ArhivesanasDarbs {
     GbakKomanda komanda;
 };
 enum class ArhivesanasKluda {
-    Nav,          // the archive is made
-    NavRika,      // no backup tool at the command's path
-    NavMapes,     // the archive's folder is not there
+    Nav,           // the archive is made
+    NavRika,       // no backup tool at the command's path
+    NavMapes,      // the archive's folder is not there
     RiksNeizdevas, // the tool could not start or did not end with 0
-    TuksaKopija,  // the tool ended well but left no copy or an empty one
-    ArhivsNeder,  // the archive could not be written or does not read back
+    TuksaKopija,   // the tool ended well but left no copy or an empty one
+    ArhivsNeder,   // the archive could not be written or does not read back
 };
 struct ArhivesanasRezultats {
     ArhivesanasKluda kluda = ArhivesanasKluda::Nav;
     bool izdevies() const { return kluda == ArhivesanasKluda::Nav; }
-    QString arhivs;       // the archive's path
-    QString zinojums;     // what the tool or the packer said on a failure, for the error log
+    QString arhivs;   // the archive's path
+    QString zinojums; // what the tool or the packer said on a failure, for the error log
 };
 // Runs the backup: the tool by argument list, its password only in its environment. It counts only
 // when the tool ends with 0, its copy is not empty and the archive reads back with its one entry;

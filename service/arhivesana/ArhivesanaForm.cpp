@@ -138,8 +138,10 @@ void TArhivesana::LasitIestatijumus() {
     // a password an earlier version stored in the command is dropped here, and with the next save
     // from the settings too
     if (ir("ArhPrepare"))
-        shArhPrepare->setText(GbakKomandasTeksts(LasitGbakKomandu(r.readString(QStringLiteral("ArhPrepare")))));
-    if (ir("AutoArhivs")) rdAutoArhivs->setItemIndex(std::clamp(r.readInteger(QStringLiteral("AutoArhivs")), 0, 1));
+        shArhPrepare->setText(
+            GbakKomandasTeksts(LasitGbakKomandu(r.readString(QStringLiteral("ArhPrepare")))));
+    if (ir("AutoArhivs"))
+        rdAutoArhivs->setItemIndex(std::clamp(r.readInteger(QStringLiteral("AutoArhivs")), 0, 1));
     if (ir("AutoArhLaiks")) edAutoLaiks->setText(r.readString(QStringLiteral("AutoArhLaiks")));
 }
 
@@ -153,7 +155,8 @@ void TArhivesana::AtrastRiku() {
                                                   QStringLiteral("Kur atrodas gbak.exe fails ?")),
                                     QStringLiteral("EXE faili|*.EXE|Visi faili|*"));
     if (riks.isEmpty()) return;
-    shArhPrepare->setText(GbakKomandasTeksts({QDir::toNativeSeparators(riks), NoklusetasGbakOpcijas(lietotajs)}));
+    shArhPrepare->setText(
+        GbakKomandasTeksts({QDir::toNativeSeparators(riks), NoklusetasGbakOpcijas(lietotajs)}));
 }
 
 void TArhivesana::VardsIzDatuma() {
@@ -164,9 +167,10 @@ void TArhivesana::BitBtn3Click() {
     QString fails = shArhivaKatalogs->text().trimmed();
     const QString mape = fails.isEmpty() ? QString() : QFileInfo(fails).absolutePath();
     if (!fails.isEmpty() && !QFileInfo(fails).isFile()) fails = QDir(mape).filePath(QStringLiteral("aa.zip"));
-    const QString izvele = ui::files().saveFile(
-        TranslateLine(QStringLiteral("Arhivesana"), QStringLiteral("BitBtn3Click1"), QStringLiteral("Kur novietot arhīvu ?")),
-        QStringLiteral("ZIP faili|*.ZIP"), mape, QFileInfo(fails).fileName());
+    const QString izvele =
+        ui::files().saveFile(TranslateLine(QStringLiteral("Arhivesana"), QStringLiteral("BitBtn3Click1"),
+                                           QStringLiteral("Kur novietot arhīvu ?")),
+                             QStringLiteral("ZIP faili|*.ZIP"), mape, QFileInfo(fails).fileName());
     if (!izvele.isEmpty()) shArhivaKatalogs->setText(QDir::toNativeSeparators(izvele));
 }
 
@@ -266,8 +270,9 @@ bool TArhivesana::Veikt(bool automatiski) {
             break;
         case ArhivesanasKluda::RiksNeizdevas:
         case ArhivesanasKluda::TuksaKopija:
-            iemesls = TranslateLine(QStringLiteral("Arhivesana"), QStringLiteral("btArhivetClick6"),
-                                    QStringLiteral("Datu bāzes kopiju neizdevās izveidot (sk. kļūdu žurnālu)."));
+            iemesls =
+                TranslateLine(QStringLiteral("Arhivesana"), QStringLiteral("btArhivetClick6"),
+                              QStringLiteral("Datu bāzes kopiju neizdevās izveidot (sk. kļūdu žurnālu)."));
             break;
         case ArhivesanasKluda::ArhivsNeder:
         case ArhivesanasKluda::Nav:

@@ -1,8 +1,8 @@
 #include "service/izlidzinasana/InvIzlidzDati.h"
 
 #include "common/rakstitaji/RakstitajuPamats.h"
-#include "common/rakstitaji/TO_preceTable.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
+#include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -19,9 +19,10 @@ QString InventarizacijasAkts::teksts() const {
 
 std::vector<InventarizacijasAkts> InventarizacijasAkti(db::Connection& c) {
     std::vector<InventarizacijasAkts> r;
-    db::Query q(c, QStringLiteral("SELECT DISTINCT O_PRATL_PAV.DATUMS, O_PRATL_PAV.NR_PAVADZ, O_PRATL_PAV.ISNODALA, "
-                                  "N_DEPART.GNOS FROM O_PRATL_PAV JOIN N_DEPART ON N_DEPART.ISN = "
-                                  "O_PRATL_PAV.ISNODALA ORDER BY 1 DESCENDING, 2, 4"));
+    db::Query q(
+        c, QStringLiteral("SELECT DISTINCT O_PRATL_PAV.DATUMS, O_PRATL_PAV.NR_PAVADZ, O_PRATL_PAV.ISNODALA, "
+                          "N_DEPART.GNOS FROM O_PRATL_PAV JOIN N_DEPART ON N_DEPART.ISN = "
+                          "O_PRATL_PAV.ISNODALA ORDER BY 1 DESCENDING, 2, 4"));
     for (q.open(); !q.eof(); q.next())
         r.push_back({q.field(0).asDate(), q.field(1).asString().trimmed(), q.field(2).asInt(),
                      q.field(3).asString().trimmed()});
@@ -30,8 +31,9 @@ std::vector<InventarizacijasAkts> InventarizacijasAkti(db::Connection& c) {
 
 std::vector<std::pair<int, QString>> IzlidzinasanasKlienti(db::Connection& c, bool pirceji) {
     std::vector<std::pair<int, QString>> r;
-    db::Query q(c, pirceji ? QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS")
-                           : QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIEGADAT = 'T' ORDER BY GNOS"));
+    db::Query q(c, pirceji
+                       ? QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS")
+                       : QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIEGADAT = 'T' ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next())
         r.emplace_back(q.field(0).asInt(), q.field(1).asString().trimmed());
     return r;
@@ -49,8 +51,8 @@ struct AktaCenas {
 };
 
 const QString& AktaNosacijums() {
-    static const QString s = QStringLiteral(
-        "O_PRATL_PAV.DATUMS = :DATUMS AND O_PRATL_PAV.NR_PAVADZ = :NR_PAVADZ AND O_PRATL_PAV.ISNODALA = :ISNODALA");
+    static const QString s = QStringLiteral("O_PRATL_PAV.DATUMS = :DATUMS AND O_PRATL_PAV.NR_PAVADZ = "
+                                            ":NR_PAVADZ AND O_PRATL_PAV.ISNODALA = :ISNODALA");
     return s;
 }
 
@@ -64,9 +66,10 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
                            {"ISNODALA", akts.nodala}};
     std::vector<Skaitits> skaititie;
     {
-        db::Query q(c, QStringLiteral("SELECT O_PRATL_PRC.ISPRECE, SUM(O_PRATL_PRC.DAUDZUMS) FROM O_PRATL_PAV JOIN "
-                                      "O_PRATL_PRC ON O_PRATL_PRC.ISPRATLPAV = O_PRATL_PAV.ISN WHERE ") +
-                           AktaNosacijums() + QStringLiteral(" GROUP BY O_PRATL_PRC.ISPRECE ORDER BY 1"));
+        db::Query q(
+            c, QStringLiteral("SELECT O_PRATL_PRC.ISPRECE, SUM(O_PRATL_PRC.DAUDZUMS) FROM O_PRATL_PAV JOIN "
+                              "O_PRATL_PRC ON O_PRATL_PRC.ISPRATLPAV = O_PRATL_PAV.ISN WHERE ") +
+                   AktaNosacijums() + QStringLiteral(" GROUP BY O_PRATL_PRC.ISPRECE ORDER BY 1"));
         q.setParams(aktam);
         for (q.open(); !q.eof(); q.next())
             skaititie.push_back({q.field(0).asInt(), q.field(1).asDouble()});
@@ -91,11 +94,12 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
     const auto cenas = [&](int prece) {
         db::Params p = aktam;
         p.set(QStringLiteral("ISPRECE"), prece);
-        db::Query q(c, QStringLiteral("SELECT FIRST 1 O_PRATL_PRC.IEP_CENA, O_PRATL_PRC.PARD_CENA, N_KLPREC.NODOKLIS "
-                                      "FROM O_PRATL_PAV JOIN O_PRATL_PRC ON O_PRATL_PRC.ISPRATLPAV = O_PRATL_PAV.ISN "
-                                      "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRATL_PRC.ISPRECE WHERE ") +
-                           AktaNosacijums() +
-                           QStringLiteral(" AND O_PRATL_PRC.ISPRECE = :ISPRECE ORDER BY O_PRATL_PRC.ISN"));
+        db::Query q(
+            c, QStringLiteral("SELECT FIRST 1 O_PRATL_PRC.IEP_CENA, O_PRATL_PRC.PARD_CENA, N_KLPREC.NODOKLIS "
+                              "FROM O_PRATL_PAV JOIN O_PRATL_PRC ON O_PRATL_PRC.ISPRATLPAV = O_PRATL_PAV.ISN "
+                              "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRATL_PRC.ISPRECE WHERE ") +
+                   AktaNosacijums() +
+                   QStringLiteral(" AND O_PRATL_PRC.ISPRECE = :ISPRECE ORDER BY O_PRATL_PRC.ISN"));
         q.setParams(p);
         q.open();
         AktaCenas a;
@@ -104,7 +108,8 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
     };
     const QDate diena = akts.datums.addDays(-1);
     const QString piezimes = QStringLiteral("Inventarizācijas izlīdzināšana no ") +
-                             akts.datums.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + akts.numurs;
+                             akts.datums.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
+                             akts.numurs;
     rakstitaji::SaglabatAtkartojot(c, [&] {
         r = {};
         TO_prcoutTable pard(c, l);
@@ -119,7 +124,8 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
                     pard.NR_PAVADZ = akts.numurs;
                     pard.OperacijuPiezimes = piezimes;
                     r.pardosana = pard.O_PAVOUTInsert();
-                    if (r.pardosana <= 0) throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmi !!!"));
+                    if (r.pardosana <= 0)
+                        throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmi !!!"));
                 }
                 pard.ISPRECE = s.prece;
                 pard.DAUDZUMS = -s.daudzums;
@@ -127,7 +133,8 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
                 pard.KustetAtlikumu = true;
                 pard.OperacijuPiezimes = piezimes;
                 pard.O_PRCOUTInsert();
-                if (pard.RindasISN <= 0) throw core::Error(QStringLiteral("Neizdevās ievietot preci pavadzīmē !!!"));
+                if (pard.RindasISN <= 0)
+                    throw core::Error(QStringLiteral("Neizdevās ievietot preci pavadzīmē !!!"));
                 ++r.pardotasRindas;
             } else {
                 if (!r.sanemsana) {

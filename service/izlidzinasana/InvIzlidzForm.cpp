@@ -64,7 +64,8 @@ void TInvIzlidz::created() {
     if (!m_s.c) return;
     // nothing chosen at first: the clerk names both clients
     try {
-        for (auto [combo, pirceji] : {std::pair{cmbKlientiPircejs, true}, std::pair{cmbKlientiPiegadat, false}}) {
+        for (auto [combo, pirceji] :
+             {std::pair{cmbKlientiPircejs, true}, std::pair{cmbKlientiPiegadat, false}}) {
             combo->clear();
             combo->addItem(QString(), 0);
             for (const auto& [isn, nosaukums] : IzlidzinasanasKlienti(*m_s.c, pirceji))
@@ -94,10 +95,12 @@ void TInvIzlidz::btIzlidzinatClick() {
     const auto zina = [](const QString& teksts) { ui::msg().show(teksts, QString(), ui::Icon::Warning); };
     const int pircejs = cmbKlientiPircejs->currentData().toInt();
     const int piegadatajs = cmbKlientiPiegadat->currentData().toInt();
-    if (pircejs <= 0) return zina(TranslateLine(QStringLiteral("InvIzlidz"), QStringLiteral("btIzlidzinatClick1"),
-                                                 QStringLiteral("Nav izvēlēts pircējs !!!")));
-    if (piegadatajs <= 0) return zina(TranslateLine(QStringLiteral("InvIzlidz"), QStringLiteral("btIzlidzinatClick2"),
-                                                     QStringLiteral("Nav izvēlēts piegādātājs !!!")));
+    if (pircejs <= 0)
+        return zina(TranslateLine(QStringLiteral("InvIzlidz"), QStringLiteral("btIzlidzinatClick1"),
+                                  QStringLiteral("Nav izvēlēts pircējs !!!")));
+    if (piegadatajs <= 0)
+        return zina(TranslateLine(QStringLiteral("InvIzlidz"), QStringLiteral("btIzlidzinatClick2"),
+                                  QStringLiteral("Nav izvēlēts piegādātājs !!!")));
     if (cmbInvNr->currentIndex() < 0 || !cmbInvNr->currentData().canConvert<InventarizacijasAkts>())
         return zina(TranslateLine(QStringLiteral("InvIzlidz"), QStringLiteral("btIzlidzinatClick3"),
                                   QStringLiteral("Nav izvēlēts inventarizācijas akta Nr !!!")));

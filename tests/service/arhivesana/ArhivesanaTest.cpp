@@ -34,10 +34,11 @@ QString IerakstosaisGbak(const QString& mape) {
     const QString skripts = QDir(mape).filePath(QStringLiteral("gbak"));
     QFile f(skripts);
     f.open(QIODevice::WriteOnly);
-    f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1/argumenti'\nprintf '%s' \"$ISC_PASSWORD\" > "
-                           "'%1/parole'\nexec '%2' \"$@\"\n")
-                .arg(mape, Gbak())
-                .toLocal8Bit());
+    f.write(
+        QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1/argumenti'\nprintf '%s' \"$ISC_PASSWORD\" > "
+                       "'%1/parole'\nexec '%2' \"$@\"\n")
+            .arg(mape, Gbak())
+            .toLocal8Bit());
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return skripts;
@@ -53,16 +54,19 @@ QString Lasit(const QString& fails) {
 QString Nospiedums(db::Connection& c) {
     QStringList tabulas;
     {
-        db::Query q(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE "
-                                      "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL ORDER BY 1"));
+        db::Query q(c,
+                    QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE "
+                                   "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL ORDER BY 1"));
         for (q.open(); !q.eof(); q.next())
             tabulas << q.field(0).asString();
     }
     QStringList r;
     for (const QString& t : tabulas)
-        r << t + QLatin1Char('=') + QString::number(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM ") + t));
-    for (const char* s : {"SELECT SUM(DAUDZUMS * CENA) FROM O_PRCOUT", "SELECT SUM(DAUDZUMS * CENA) FROM O_PRECE",
-                          "SELECT SUM(APMAKS_SUM) FROM O_APMAKS", "SELECT SUM(SAKATLSUM) FROM N_KLIENT"})
+        r << t + QLatin1Char('=') +
+                 QString::number(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM ") + t));
+    for (const char* s :
+         {"SELECT SUM(DAUDZUMS * CENA) FROM O_PRCOUT", "SELECT SUM(DAUDZUMS * CENA) FROM O_PRECE",
+          "SELECT SUM(APMAKS_SUM) FROM O_APMAKS", "SELECT SUM(SAKATLSUM) FROM N_KLIENT"})
         r << QString::number(db::scalar<double>(c, QString::fromLatin1(s)), 'f', 4);
     return r.join(QLatin1Char(';'));
 }
@@ -134,7 +138,9 @@ TEST(GbakKomanda, ReadsThePathAndDropsThePassword) {
         {"/usr/bin/gbak -g -password slepena -v", "/usr/bin/gbak", {"-g", "-v"}},
         {"/usr/bin/gbak -pas slepena", "/usr/bin/gbak", {}},
         {"C:\\FB\\GBAK.EXE -g -PA slepena", "C:\\FB\\GBAK.EXE", {"-g", "-PA", "slepena"}},
-        {"/opt/fb/bin/gbak -se \"localhost:service mgr\"", "/opt/fb/bin/gbak", {"-se", "localhost:service mgr"}},
+        {"/opt/fb/bin/gbak -se \"localhost:service mgr\"",
+         "/opt/fb/bin/gbak",
+         {"-se", "localhost:service mgr"}},
         {"", "", {}},
     };
     for (const Gadijums& g : gadijumi) {
@@ -150,9 +156,10 @@ TEST(GbakKomanda, ReadsThePathAndDropsThePassword) {
 // A typed name keeps only its file part and the characters of a plain file name.
 TEST(GbakKomanda, TypedNamesBecomePlainFileNames) {
     const std::pair<const char*, const char*> gadijumi[] = {
-        {"05032025", "05032025"},      {"C:\\Arhivi\\marts", "marts"}, {"../../etc/passwd", "passwd"},
-        {"..", ""},                    {"D:kopija", "kopija"},         {"nakts kopija*?", "naktskopija"},
-        {"Rīga-1_a.b", "Rīga-1_a.b"}, {"   ", ""},
+        {"05032025", "05032025"},       {"C:\\Arhivi\\marts", "marts"},
+        {"../../etc/passwd", "passwd"}, {"..", ""},
+        {"D:kopija", "kopija"},         {"nakts kopija*?", "naktskopija"},
+        {"Rīga-1_a.b", "Rīga-1_a.b"},   {"   ", ""},
     };
     for (const auto& [ievade, vards] : gadijumi)
         EXPECT_EQ(DrossArhivaVards(QString::fromUtf8(ievade)), QString::fromUtf8(vards)) << ievade;
@@ -239,7 +246,8 @@ TEST_F(ArhivesanaCels, TheClerksBackupRestoresAndIsMailed) {
 
     klerks.chooseFile(tmp.file(QStringLiteral("arh/kopijas.zip")));
     k.press(QStringLiteral("BitBtn3"));
-    EXPECT_EQ(w->shArhivaKatalogs->text(), QDir::toNativeSeparators(tmp.file(QStringLiteral("arh/kopijas.zip"))));
+    EXPECT_EQ(w->shArhivaKatalogs->text(),
+              QDir::toNativeSeparators(tmp.file(QStringLiteral("arh/kopijas.zip"))));
     k.type(QStringLiteral("shArhivaVards"), QStringLiteral("..\\vakara kopija"));
     k.tick(QStringLiteral("chkEMail"), true);
     k.press(QStringLiteral("btArhivet"));
@@ -247,7 +255,8 @@ TEST_F(ArhivesanaCels, TheClerksBackupRestoresAndIsMailed) {
     const QString zip = tmp.file(QStringLiteral("arh/vakarakopija.zip"));
     ASSERT_TRUE(QFileInfo(zip).isFile())
         << klerks.shown().join(QLatin1Char('|')).toStdString()
-        << db::scalar<QString>(c(), QStringLiteral("SELECT FIRST 1 PIEZIMES FROM O_ERRORINFO ORDER BY ISN DESC"))
+        << db::scalar<QString>(c(),
+                               QStringLiteral("SELECT FIRST 1 PIEZIMES FROM O_ERRORINFO ORDER BY ISN DESC"))
                .toStdString();
     EXPECT_EQ(QDir(tmp.file(QStringLiteral("out"))).entryList(QDir::Files), QStringList());
     {
@@ -290,11 +299,18 @@ TEST_F(ArhivesanaCels, AFailedBackupLeavesNoArchiveAndKeepsTheNextTime) {
         const char* zina;
     } const gadijumi[] = {
         {"no place", "", "a", "12:00", labs, {}, "Nav izvēlēts arhīva katalogs"},
-        {"no name", tmp.file(QStringLiteral("arh/a.zip")), "/..", "12:00", labs, {}, "Nav ievadīts arhīva faila"},
+        {"no name",
+         tmp.file(QStringLiteral("arh/a.zip")),
+         "/..",
+         "12:00",
+         labs,
+         {},
+         "Nav ievadīts arhīva faila"},
         {"no time", tmp.file(QStringLiteral("arh/a.zip")), "a", "25:00", labs, {}, "laiks nav pareizs"},
         {"no tool", tmp.file(QStringLiteral("arh/a.zip")), "a", "12:00", neesosa, {}, "gbak nav atrasts"},
         {"no folder", tmp.file(QStringLiteral("nav/a.zip")), "a", "12:00", labs, {}, "katalogs neeksistē"},
-        {"tool fails", tmp.file(QStringLiteral("arh/a.zip")), "a", "12:00", labs, nepareizaDb, "neizdevās izveidot"},
+        {"tool fails", tmp.file(QStringLiteral("arh/a.zip")), "a", "12:00", labs, nepareizaDb,
+         "neizdevās izveidot"},
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nos);
@@ -307,7 +323,8 @@ TEST_F(ArhivesanaCels, AFailedBackupLeavesNoArchiveAndKeepsTheNextTime) {
         const int zinas = klerks.shown().size();
         k.press(QStringLiteral("btArhivet"));
         ASSERT_EQ(klerks.shown().size(), zinas + 1);
-        EXPECT_TRUE(klerks.shown().last().contains(QString::fromUtf8(g.zina))) << klerks.shown().last().toStdString();
+        EXPECT_TRUE(klerks.shown().last().contains(QString::fromUtf8(g.zina)))
+            << klerks.shown().last().toStdString();
         EXPECT_EQ(QDir(tmp.file(QStringLiteral("arh"))).entryList(QDir::Files), QStringList());
         EXPECT_EQ(QDir(tmp.file(QStringLiteral("out"))).entryList(QDir::Files), QStringList());
         EXPECT_EQ(nakamais(), bija);
@@ -343,9 +360,11 @@ TEST_F(ArhivesanaCels, TheDailyTickBacksUpWhenDue) {
     };
     const QDateTime ritdiena(QDate(2025, 1, 4), QTime(12, 30));
     const Gadijums gadijumi[] = {
-        {"switched off", 0, tagad.addSecs(-60), tmp.file(QStringLiteral("arh/x.zip")), false, tagad.addSecs(-60)},
+        {"switched off", 0, tagad.addSecs(-60), tmp.file(QStringLiteral("arh/x.zip")), false,
+         tagad.addSecs(-60)},
         {"not due", 1, tagad.addSecs(60), tmp.file(QStringLiteral("arh/x.zip")), false, tagad.addSecs(60)},
-        {"no folder", 1, tagad.addSecs(-60), tmp.file(QStringLiteral("nav/x.zip")), false, tagad.addSecs(-60)},
+        {"no folder", 1, tagad.addSecs(-60), tmp.file(QStringLiteral("nav/x.zip")), false,
+         tagad.addSecs(-60)},
         {"due", 1, tagad.addSecs(-60), tmp.file(QStringLiteral("arh/x.zip")), true, ritdiena},
     };
     for (const Gadijums& g : gadijumi) {

@@ -23,17 +23,20 @@ protected:
     // the item's first line carrying the act's prices.
     void Akts(int nodala, const std::vector<std::pair<int, double>>& starpibas) {
         db::SaveScope s(c());
-        db::Query h(c(), QStringLiteral("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR) VALUES "
-                                        "(:N, :D, :NR, 'F') RETURNING ISN"));
+        db::Query h(c(),
+                    QStringLiteral("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR) VALUES "
+                                   "(:N, :D, :NR, 'F') RETURNING ISN"));
         h.setParams({{"N", nodala}, {"D", QDateTime(kAkts, QTime(0, 0))}, {"NR", kNumurs}});
         h.exec();
         const int akts = h.field(0).asInt();
         for (const auto& [prece, starpiba] : starpibas) {
             const double skaitits = gramata(prece, nodala) + starpiba;
             // counted on two lines, summed before the comparison; the prices from the first
-            for (const auto& [dala, iep, pard] : {std::tuple{skaitits - 1, 4.0, 12.1}, std::tuple{1.0, 9.0, 99.0}}) {
-                db::Query l(c(), QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, IEP_CENA, "
-                                                "PARD_CENA) VALUES (:A, :P, :Q, :I, :C)"));
+            for (const auto& [dala, iep, pard] :
+                 {std::tuple{skaitits - 1, 4.0, 12.1}, std::tuple{1.0, 9.0, 99.0}}) {
+                db::Query l(
+                    c(), QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, IEP_CENA, "
+                                        "PARD_CENA) VALUES (:A, :P, :Q, :I, :C)"));
                 l.setParams({{"A", akts}, {"P", prece}, {"Q", dala}, {"I", iep}, {"C", pard}});
                 l.exec();
             }
@@ -51,11 +54,13 @@ protected:
 TEST_F(InvIzlidzCels, LevelsTheChosenDepartmentsActOnly) {
     DemoDiena();
     const int n1 = vienaNo("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1");
-    const int n2 = vienaNo("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > (SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1)");
+    const int n2 =
+        vienaNo("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > (SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1)");
     std::vector<int> preces;
     {
-        db::Query q(c(), QStringLiteral("SELECT FIRST 3 ISN FROM N_KLPREC WHERE ISN > 1 AND (PAKALPOJ IS NULL OR "
-                                        "PAKALPOJ <> 'T') ORDER BY ISN"));
+        db::Query q(c(),
+                    QStringLiteral("SELECT FIRST 3 ISN FROM N_KLPREC WHERE ISN > 1 AND (PAKALPOJ IS NULL OR "
+                                   "PAKALPOJ <> 'T') ORDER BY ISN"));
         for (q.open(); !q.eof(); q.next())
             preces.push_back(q.field(0).asInt());
     }
@@ -63,18 +68,21 @@ TEST_F(InvIzlidzCels, LevelsTheChosenDepartmentsActOnly) {
     ASSERT_GT(n2, n1);
     {
         db::SaveScope s(c());
-        db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET NODOKLIS = 21 WHERE ISN = %1").arg(preces[1])).exec();
+        db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET NODOKLIS = 21 WHERE ISN = %1").arg(preces[1]))
+            .exec();
         s.commit();
     }
     Akts(n1, {{preces[0], 2}, {preces[1], -1.5}, {preces[2], 0.0005}});
     Akts(n2, {{preces[0], 5}});
     const double otraBija = gramata(preces[0], n2);
-    const int pircejs = vienaNo("SELECT FIRST 1 ISN FROM N_KLIENT WHERE PIRCEJS = 'T' AND ISN > 1 ORDER BY GNOS");
-    const int piegadatajs = vienaNo("SELECT FIRST 1 ISN FROM N_KLIENT WHERE PIEGADAT = 'T' AND ISN > 1 ORDER BY GNOS");
-    const QString pircejaVards =
-        db::scalar<QString>(c(), QStringLiteral("SELECT TRIM(GNOS) FROM N_KLIENT WHERE ISN = %1").arg(pircejs));
-    const QString piegadatajaVards =
-        db::scalar<QString>(c(), QStringLiteral("SELECT TRIM(GNOS) FROM N_KLIENT WHERE ISN = %1").arg(piegadatajs));
+    const int pircejs =
+        vienaNo("SELECT FIRST 1 ISN FROM N_KLIENT WHERE PIRCEJS = 'T' AND ISN > 1 ORDER BY GNOS");
+    const int piegadatajs =
+        vienaNo("SELECT FIRST 1 ISN FROM N_KLIENT WHERE PIEGADAT = 'T' AND ISN > 1 ORDER BY GNOS");
+    const QString pircejaVards = db::scalar<QString>(
+        c(), QStringLiteral("SELECT TRIM(GNOS) FROM N_KLIENT WHERE ISN = %1").arg(pircejs));
+    const QString piegadatajaVards = db::scalar<QString>(
+        c(), QStringLiteral("SELECT TRIM(GNOS) FROM N_KLIENT WHERE ISN = %1").arg(piegadatajs));
     const QString nodala1 =
         db::scalar<QString>(c(), QStringLiteral("SELECT TRIM(GNOS) FROM N_DEPART WHERE ISN = %1").arg(n1));
     const double skaitits0 = gramata(preces[0], n1) + 2, skaitits1 = gramata(preces[1], n1) - 1.5;
@@ -85,7 +93,8 @@ TEST_F(InvIzlidzCels, LevelsTheChosenDepartmentsActOnly) {
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     testlib::Window k = klerks.on(w);
-    const QString akts = kAkts.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + kNumurs + QLatin1Char(' ');
+    const QString akts =
+        kAkts.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + kNumurs + QLatin1Char(' ');
     EXPECT_GE(w->cmbInvNr->findText(akts + nodala1), 0);
 
     // each missing choice stops the run with its message, nothing written
@@ -104,23 +113,27 @@ TEST_F(InvIzlidzCels, LevelsTheChosenDepartmentsActOnly) {
     k.press(QStringLiteral("btIzlidzinat"));
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process veikts !!!"));
 
-    const QString diena = QStringLiteral("'%1'").arg(kAkts.addDays(-1).toString(QStringLiteral("dd.MM.yyyy")));
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = 'INV 7' AND DATUMS = %1 AND "
-                                    "ISKLIENT = %2 AND ISNODALA = %3")
-                         .arg(diena)
-                         .arg(pircejs)
-                         .arg(n1)),
-              1);
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ WHERE NR_PAVADZ = 'INV 7' AND DAT_SANEM = %1 AND "
-                                    "DAT_PAVADZ = %1 AND APM_LIDZ = %1 AND ISKLIENT = %2 AND ISNODALA = %3")
+    const QString diena =
+        QStringLiteral("'%1'").arg(kAkts.addDays(-1).toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = 'INV 7' AND DATUMS = %1 AND "
+                              "ISKLIENT = %2 AND ISNODALA = %3")
+                   .arg(diena)
+                   .arg(pircejs)
+                   .arg(n1)),
+        1);
+    EXPECT_EQ(skaits(QStringLiteral(
+                         "SELECT COUNT(*) FROM O_PAVADZ WHERE NR_PAVADZ = 'INV 7' AND DAT_SANEM = %1 AND "
+                         "DAT_PAVADZ = %1 AND APM_LIDZ = %1 AND ISKLIENT = %2 AND ISNODALA = %3")
                          .arg(diena)
                          .arg(piegadatajs)
                          .arg(n1)),
               1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ WHERE NR_PAVADZ = 'INV 7'")), 1);
     // the lines: the surplus at 12.10 without 21 % VAT, the shortage at the act's purchase price
-    db::Query l(c(), QStringLiteral("SELECT L.ISPRECE, L.DAUDZUMS, L.CENA FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
-                                    "L.ISPAVOUT WHERE H.NR_PAVADZ = 'INV 7'"));
+    db::Query l(
+        c(), QStringLiteral("SELECT L.ISPRECE, L.DAUDZUMS, L.CENA FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
+                            "L.ISPAVOUT WHERE H.NR_PAVADZ = 'INV 7'"));
     l.open();
     ASSERT_FALSE(l.eof());
     EXPECT_EQ(l.field(0).asInt(), preces[1]);
@@ -128,8 +141,9 @@ TEST_F(InvIzlidzCels, LevelsTheChosenDepartmentsActOnly) {
     EXPECT_NEAR(l.field(2).asDouble(), 10.0, 1e-6);
     l.next();
     EXPECT_TRUE(l.eof());
-    db::Query s(c(), QStringLiteral("SELECT L.ISPRECE, L.DAUDZUMS, L.CENA FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = "
-                                    "L.ISPAVADZ WHERE H.NR_PAVADZ = 'INV 7'"));
+    db::Query s(
+        c(), QStringLiteral("SELECT L.ISPRECE, L.DAUDZUMS, L.CENA FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = "
+                            "L.ISPAVADZ WHERE H.NR_PAVADZ = 'INV 7'"));
     s.open();
     ASSERT_FALSE(s.eof());
     EXPECT_EQ(s.field(0).asInt(), preces[0]);
