@@ -137,7 +137,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Infopanelis1", "TDashBoard", false},
     // the three below get the main database's file name (GalvenasDatuBazesFails)
     {"ONLINEdatusinhronizcija1", "TSinhronizacija"},
-    {"Datukopanaarattranu1", "TDatuAttirisana"},
     // Datu eksports un imports
     {"UzPASUTDBF1", "TBrenvoExp"},
     {"NoBRENVOpastjumuvaila1", "TBrenvoPasutImp"},
