@@ -135,7 +135,7 @@ struct NeuzbuvetaRinda {
 };
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Infopanelis1", "TDashBoard", false},
-    // the three below get the main database's file name (GalvenasDatuBazesFails)
+    // gets the main database's file name (GalvenasDatuBazesFails)
     {"ONLINEdatusinhronizcija1", "TSinhronizacija"},
     // Datu eksports un imports
     {"UzPASUTDBF1", "TBrenvoExp"},

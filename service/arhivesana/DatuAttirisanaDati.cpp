@@ -268,13 +268,17 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             for (q.open(); !q.eof(); q.next())
                 klienti.emplace_back(q.field(0).asInt(), q.field(1).asString().trimmed());
         }
-        // all balances first, then written as one unit
-        std::vector<double> bilances;
+        // all balances first, read grouped as the reports read them, then written as one unit
+        std::vector<qint64> keys;
         for (const auto& [k, nos] : klienti) {
-            progress.check();
             log(nos);
-            bilances.push_back(KlientaBilance(c, k, false, false, db::Condition(), Diena(d)));
+            keys.push_back(k);
         }
+        progress.check();
+        const QHash<qint64, double> b = KlientuBilances(c, keys, false, db::Condition(), Diena(d));
+        std::vector<double> bilances;
+        for (qint64 k : keys)
+            bilances.push_back(b.value(k));
         db::SaveScope save(c);
         for (size_t i = 0; i < klienti.size(); ++i) {
             db::Query u(
