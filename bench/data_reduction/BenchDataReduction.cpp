@@ -25,14 +25,17 @@ void bareAttirisana(db::Connection& c) {
     const db::Params d{{"D", QDateTime(kD, QTime(0, 0))}, {"D1", QDateTime(kD.addDays(-1), QTime(0, 0))}};
     const auto sql = [&](const QString& s) {
         db::Query q(c, s, tr.get());
-        q.setParams(d);
+        q.setParams({{"D", QDateTime(kD, QTime(0, 0))}});
         q.exec();
     };
-    db::scalar<int>(c, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', '1') FROM N_ISI"),
-                    {}, 0, tr.get());
-    sql(QStringLiteral("INSERT INTO O_PAVADZ (DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, ISKLIENT, ISNODALA, NELEGALIZ, "
-                       "QUIVO_EXPORT, APMAKS_SUM, ATGPRECSUM, ISAGENTS) SELECT :D, :D, 'AUTO', 1, ISN, 'F', 'F', 0, 0, "
-                       "1 FROM N_DEPART"));
+    db::scalar<int>(
+        c,
+        QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', '1') FROM N_ISI"),
+        {}, 0, tr.get());
+    sql(QStringLiteral(
+        "INSERT INTO O_PAVADZ (DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, ISKLIENT, ISNODALA, NELEGALIZ, "
+        "QUIVO_EXPORT, APMAKS_SUM, ATGPRECSUM, ISAGENTS) SELECT :D, :D, 'AUTO', 1, ISN, 'F', 'F', 0, 0, "
+        "1 FROM N_DEPART"));
     std::vector<int> nodalas;
     {
         db::Query q(c, QStringLiteral("SELECT ISN FROM N_DEPART"), tr.get());
@@ -40,15 +43,18 @@ void bareAttirisana(db::Connection& c) {
             nodalas.push_back(q.field(0).asInt());
     }
     for (int n : nodalas) {
-        db::Query q(c, QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, NODOKLIS, "
-                                      "ATLAIDE, PARD_CENA) SELECT (SELECT FIRST 1 ISN FROM O_PAVADZ WHERE NR_PAVADZ = "
-                                      "'AUTO' AND DAT_SANEM = :D AND ISNODALA = :N), A.ISPRECE, 1, COALESCE((SELECT FIRST 1 "
-                                      "L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100) FROM O_PRECE L JOIN O_PAVADZ P ON P.ISN = "
-                                      "L.ISPAVADZ WHERE L.ISPRECE = A.ISPRECE AND P.ISNODALA = :N ORDER BY P.DAT_SANEM "
-                                      "DESCENDING, L.ISN DESCENDING), 0), A.Q, K.NODOKLIS, 0, K.PARDCENA1 FROM (SELECT "
-                                      "ISPRECE, SUM(DAUDZUMS) Q FROM ATLSARNODALA(:N, :D1) GROUP BY ISPRECE) A JOIN "
-                                      "N_KLPREC K ON K.ISN = A.ISPRECE WHERE ABS(A.Q) > 0.00001"),
-                    tr.get());
+        db::Query q(
+            c,
+            QStringLiteral(
+                "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, NODOKLIS, "
+                "ATLAIDE, PARD_CENA) SELECT (SELECT FIRST 1 ISN FROM O_PAVADZ WHERE NR_PAVADZ = "
+                "'AUTO' AND DAT_SANEM = :D AND ISNODALA = :N), A.ISPRECE, 1, COALESCE((SELECT FIRST 1 "
+                "L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100) FROM O_PRECE L JOIN O_PAVADZ P ON P.ISN = "
+                "L.ISPAVADZ WHERE L.ISPRECE = A.ISPRECE AND P.ISNODALA = :N ORDER BY P.DAT_SANEM "
+                "DESCENDING, L.ISN DESCENDING), 0), A.Q, K.NODOKLIS, 0, K.PARDCENA1 FROM (SELECT "
+                "ISPRECE, SUM(DAUDZUMS) Q FROM ATLSARNODALA(:N, :D1) GROUP BY ISPRECE) A JOIN "
+                "N_KLPREC K ON K.ISN = A.ISPRECE WHERE ABS(A.Q) > 0.00001"),
+            tr.get());
         db::Params p = d;
         p.set(QStringLiteral("N"), n);
         q.setParams(p);
@@ -60,9 +66,12 @@ void bareAttirisana(db::Connection& c) {
         for (q.open(); !q.eof(); q.next())
             klienti.push_back(q.field(0).asInt());
     }
-    const QHash<qint64, double> b = KlientuBilances(c, klienti, false, db::Condition(), QDateTime(kD, QTime(0, 0)), tr.get());
+    const QHash<qint64, double> b =
+        KlientuBilances(c, klienti, false, db::Condition(), QDateTime(kD, QTime(0, 0)), tr.get());
     for (qint64 k : klienti) {
-        db::Query u(c, QStringLiteral("UPDATE N_KLIENT SET SAKATLSUM = :S, SAKATLDAT = :D, SAKATLAPM = 0 WHERE ISN = :K"),
+        db::Query u(c,
+                    QStringLiteral(
+                        "UPDATE N_KLIENT SET SAKATLSUM = :S, SAKATLDAT = :D, SAKATLAPM = 0 WHERE ISN = :K"),
                     tr.get());
         u.setParams({{"S", b.value(k)}, {"D", QDateTime(kD, QTime(0, 0))}, {"K", k}});
         u.exec();
@@ -92,12 +101,15 @@ void bareAttirisana(db::Connection& c) {
 
 void bareApvienot(db::Connection& c, int no, int uz) {
     const auto tr = c.newTransaction();
-    db::scalar<int>(c, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', '1') FROM N_ISI"),
-                    {}, 0, tr.get());
+    db::scalar<int>(
+        c,
+        QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', '1') FROM N_ISI"),
+        {}, 0, tr.get());
     for (const Atsauce& a : Atsauces(ApvienosanasVeids::Prece)) {
         if (a.neobligata) continue;
-        db::Query q(c, QStringLiteral("UPDATE %1 SET %2 = :UZ WHERE %2 = :NO").arg(QString::fromLatin1(a.tabula),
-                                                                                   QString::fromLatin1(a.kolonna)),
+        db::Query q(c,
+                    QStringLiteral("UPDATE %1 SET %2 = :UZ WHERE %2 = :NO")
+                        .arg(QString::fromLatin1(a.tabula), QString::fromLatin1(a.kolonna)),
                     tr.get());
         q.setParams({{"UZ", uz}, {"NO", no}});
         q.exec();
@@ -125,8 +137,8 @@ int main(int argc, char** argv) {
             {
                 auto dm = kopija("ours.fdb");
                 musu = sekundes([&] {
-                    Attirit(dm->c(), QStringLiteral("BENCH"), AttirisanasParametri{kD, true, true, true, 0, 1}, {},
-                            ui::noProgress());
+                    Attirit(dm->c(), QStringLiteral("BENCH"),
+                            AttirisanasParametri{kD, true, true, true, 0, 1}, {}, ui::noProgress());
                 });
             }
             {
@@ -134,7 +146,8 @@ int main(int argc, char** argv) {
                 bare = sekundes([&] { bareAttirisana(dm->c()); });
             }
             std::printf("data_reduction: reduction before %s: ours %.2f s, bare SQL %.2f s, %.2fx\n",
-                        qPrintable(kD.toString(QStringLiteral("dd.MM.yyyy"))), musu, bare, bare > 0 ? musu / bare : 0);
+                        qPrintable(kD.toString(QStringLiteral("dd.MM.yyyy"))), musu, bare,
+                        bare > 0 ? musu / bare : 0);
         }
         if (ietvert("merge")) {
             double musu = 0, bare = 0;
@@ -144,8 +157,9 @@ int main(int argc, char** argv) {
                 const int no = atskaisuDati::pirmaPrece, uz = atskaisuDati::pirmaPrece + 1;
                 // the item gets 50,000 sales lines before the clock starts
                 atskaisuDati::izpilditSaglabajot(
-                    c, QStringLiteral("UPDATE O_PRCOUT SET ISPRECE = %1 WHERE ISN IN (SELECT FIRST 50000 ISN FROM "
-                                      "O_PRCOUT ORDER BY ISN)")
+                    c, QStringLiteral(
+                           "UPDATE O_PRCOUT SET ISPRECE = %1 WHERE ISN IN (SELECT FIRST 50000 ISN FROM "
+                           "O_PRCOUT ORDER BY ISN)")
                            .arg(no));
                 if (puse == 0)
                     musu = sekundes([&] {
@@ -154,7 +168,8 @@ int main(int argc, char** argv) {
                 else
                     bare = sekundes([&] { bareApvienot(c, no, uz); });
             }
-            std::printf("data_reduction: merge of a goods item with 50,000 lines: ours %.2f s, bare SQL %.2f s, %.2fx\n",
+            std::printf("data_reduction: merge of a goods item with 50,000 lines: ours %.2f s, bare SQL %.2f "
+                        "s, %.2fx\n",
                         musu, bare, bare > 0 ? musu / bare : 0);
         }
     });
