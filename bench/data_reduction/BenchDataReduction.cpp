@@ -120,6 +120,7 @@ void bareApvienot(db::Connection& c, int no, int uz) {
 } // namespace
 
 int main(int argc, char** argv) {
+    BenchAtlase(argc, argv);
     return BenchMain(argc, argv, [&] {
         const QString avots = atskaisuDati::cels(argc, argv);
         atskaisuDati::atvert(argc, argv); // built when missing
@@ -150,17 +151,26 @@ int main(int argc, char** argv) {
                         bare > 0 ? musu / bare : 0);
         }
         if (ietvert("merge")) {
+            const int no = atskaisuDati::pirmaPrece, uz = atskaisuDati::pirmaPrece + 1;
+            // the item gets 50,000 sales lines once, in a copy both sides start from
+            const QString pamats = mape.filePath(QStringLiteral("merge-base.fdb"));
+            {
+                auto dm = kopija("merge-base.fdb");
+                db::Connection& c = dm->c();
+                const int lidz = db::scalar<int>(
+                    c, QStringLiteral("SELECT FIRST 1 SKIP 49999 ISN FROM O_PRCOUT ORDER BY ISN"));
+                atskaisuDati::izpilditSaglabajot(
+                    c, QStringLiteral("UPDATE O_PRCOUT SET ISPRECE = %1 WHERE ISN <= %2").arg(no).arg(lidz));
+            }
             double musu = 0, bare = 0;
             for (int puse = 0; puse < 2; ++puse) {
-                auto dm = kopija(puse == 0 ? "merge-ours.fdb" : "merge-bare.fdb");
+                const QString f = mape.filePath(puse == 0 ? QStringLiteral("merge-ours.fdb")
+                                                          : QStringLiteral("merge-bare.fdb"));
+                QFile::copy(pamats, f);
+                QByteArray cels = f.toLocal8Bit();
+                char* args[] = {argv[0], cels.data()};
+                auto dm = atskaisuDati::atvert(2, args);
                 db::Connection& c = dm->c();
-                const int no = atskaisuDati::pirmaPrece, uz = atskaisuDati::pirmaPrece + 1;
-                // the item gets 50,000 sales lines before the clock starts
-                atskaisuDati::izpilditSaglabajot(
-                    c, QStringLiteral(
-                           "UPDATE O_PRCOUT SET ISPRECE = %1 WHERE ISN IN (SELECT FIRST 50000 ISN FROM "
-                           "O_PRCOUT ORDER BY ISN)")
-                           .arg(no));
                 if (puse == 0)
                     musu = sekundes([&] {
                         Apvienot(c, c, QStringLiteral("BENCH"), ApvienosanasVeids::Prece, no, uz, {});

@@ -28,14 +28,14 @@ const std::vector<Atsauce> kPreces = {
     {"O_PRCOUT", "ISPRECE", nullptr, false},
     {"O_PRECE", "ISPRECE", nullptr, false},
     {"O_SPECCENAS", "ISPRECE", nullptr, false},
-    {"O_TEKATLIK", "ISPRECE", nullptr, false},
+    {"O_TEKATLIK", "ISPRECE", nullptr, false, true},
     {"O_ATRIBUTI", "ISPRECE", nullptr, false},
     {"O_AUTOREKINI", "ISPRECE", nullptr, false},
     {"O_MEMZOVADE", "ISPRECE", nullptr, false},
-    {"O_KUSTIBAS", "ISPRECE", nullptr, false},
-    {"O_KUSTIBU_MENESI", "ISPRECE", nullptr, false},
-    {"O_KUSTIBU_GADI", "ISPRECE", nullptr, false},
-    {"O_KUSTIBU_LIDZ", "ISPRECE", nullptr, false},
+    {"O_KUSTIBAS", "ISPRECE", nullptr, false, true},
+    {"O_KUSTIBU_MENESI", "ISPRECE", nullptr, false, true},
+    {"O_KUSTIBU_GADI", "ISPRECE", nullptr, false, true},
+    {"O_KUSTIBU_LIDZ", "ISPRECE", nullptr, false, true},
     {"N_ISI2", "ISPREC_KOKMATTRANSP", nullptr, false},
     {"N_ISI2", "ISPREC_KOKMATTRANSP2", nullptr, false},
     {"O_RECEPTE_PAV", "ISPRECE", nullptr, true},
@@ -80,21 +80,36 @@ const std::vector<Atsauce> kKlienti = {
 };
 
 const std::vector<Atsauce> kNodalas = {
-    {"N_KLPREC", "ISPRECDEP", nullptr, false},         {"O_APMAKS", "ISNODALA", nullptr, false},
-    {"O_ATGPAV", "ISNODALA", nullptr, false},          {"O_PASPAV", "ISNODALA", nullptr, false},
-    {"O_PASPAV", "ISNODALAUZ", nullptr, false},        {"O_PAVADZ", "ISNODALA", nullptr, false},
-    {"O_PAVOUT", "ISNODALA", nullptr, false},          {"O_TEKATLIK", "ISNODALA", nullptr, false},
-    {"O_PARPAV", "ISNODALANO", nullptr, false},        {"O_PARPAV", "ISNODALAUZ", nullptr, false},
-    {"O_PARCPV", "ISNODALA", nullptr, false},          {"O_PRATL_PAV", "ISNODALA", nullptr, false},
-    {"O_MINIMUMI", "ISNODALA", nullptr, false},        {"O_SORTIMENTS", "ISNODALA", nullptr, false},
-    {"O_NEIEGAJA", "ISNODALA", nullptr, false},        {"O_QUIVOKONTI", "ISNODALA", nullptr, false},
-    {"O_SPECCENAS", "ISKLIENT", kNodalasCena, false},  {"N_ISI2", "ISNODALAAVANSS", nullptr, false},
-    {"N_KL_STRV", "ISNODALA_WWW", nullptr, false},     {"O_APMKONTI", "ISNODALA", nullptr, false},
-    {"O_ATGRKONTI", "ISNODALA", nullptr, false},       {"O_IZRKONTI", "ISNODALA", nullptr, false},
-    {"O_PARVKONTI", "ISNODALA", nullptr, false},       {"O_PAVADZKONTI", "ISNODALA", nullptr, false},
-    {"O_KASES_FAILI", "ISNODALA", nullptr, false},     {"O_KUSTIBAS", "ISNODALA", nullptr, false},
-    {"O_KUSTIBU_MENESI", "ISNODALA", nullptr, false},  {"O_MAKSDOK", "ISNODALA", nullptr, false},
-    {"O_MEMZOVADE", "ISNODALA", nullptr, false},       {"O_RAZOTS_PAV", "ISNODALAIZEJV", nullptr, true},
+    {"N_KLPREC", "ISPRECDEP", nullptr, false},
+    {"O_APMAKS", "ISNODALA", nullptr, false},
+    {"O_ATGPAV", "ISNODALA", nullptr, false},
+    {"O_PASPAV", "ISNODALA", nullptr, false},
+    {"O_PASPAV", "ISNODALAUZ", nullptr, false},
+    {"O_PAVADZ", "ISNODALA", nullptr, false},
+    {"O_PAVOUT", "ISNODALA", nullptr, false},
+    {"O_TEKATLIK", "ISNODALA", nullptr, false, true},
+    {"O_PARPAV", "ISNODALANO", nullptr, false},
+    {"O_PARPAV", "ISNODALAUZ", nullptr, false},
+    {"O_PARCPV", "ISNODALA", nullptr, false},
+    {"O_PRATL_PAV", "ISNODALA", nullptr, false},
+    {"O_MINIMUMI", "ISNODALA", nullptr, false},
+    {"O_SORTIMENTS", "ISNODALA", nullptr, false},
+    {"O_NEIEGAJA", "ISNODALA", nullptr, false},
+    {"O_QUIVOKONTI", "ISNODALA", nullptr, false},
+    {"O_SPECCENAS", "ISKLIENT", kNodalasCena, false},
+    {"N_ISI2", "ISNODALAAVANSS", nullptr, false},
+    {"N_KL_STRV", "ISNODALA_WWW", nullptr, false},
+    {"O_APMKONTI", "ISNODALA", nullptr, false},
+    {"O_ATGRKONTI", "ISNODALA", nullptr, false},
+    {"O_IZRKONTI", "ISNODALA", nullptr, false},
+    {"O_PARVKONTI", "ISNODALA", nullptr, false},
+    {"O_PAVADZKONTI", "ISNODALA", nullptr, false},
+    {"O_KASES_FAILI", "ISNODALA", nullptr, false},
+    {"O_KUSTIBAS", "ISNODALA", nullptr, false, true},
+    {"O_KUSTIBU_MENESI", "ISNODALA", nullptr, false, true},
+    {"O_MAKSDOK", "ISNODALA", nullptr, false},
+    {"O_MEMZOVADE", "ISNODALA", nullptr, false},
+    {"O_RAZOTS_PAV", "ISNODALAIZEJV", nullptr, true},
     {"O_RAZOTS_PAV", "ISNODALAGATAVA", nullptr, true},
 };
 
@@ -145,6 +160,7 @@ QStringList Nosacijumi(db::Connection& c, ApvienosanasVeids v, const QString& at
                        bool arSpecCenam = true) {
     QStringList r;
     for (const Atsauce& a : Atsauces(v)) {
+        if (a.atvasinata) continue;
         if (a.neobligata && !IrKolonna(c, QString::fromLatin1(a.tabula), QString::fromLatin1(a.kolonna)))
             continue;
         if (!arSpecCenam && QLatin1String(a.tabula) == QLatin1String("O_SPECCENAS")) continue;
@@ -154,6 +170,16 @@ QStringList Nosacijumi(db::Connection& c, ApvienosanasVeids v, const QString& at
         r << s + QLatin1Char(')');
     }
     return r;
+}
+
+// The derived rows of a row about to be deleted.
+void DzestAtvasinatas(db::Connection& c, ApvienosanasVeids v, const db::Params& p) {
+    for (const Atsauce& a : Atsauces(v))
+        if (a.atvasinata)
+            Izpildit(c,
+                     QStringLiteral("DELETE FROM %1 WHERE %2 = :ISN")
+                         .arg(QString::fromLatin1(a.tabula), QString::fromLatin1(a.kolonna)),
+                     p);
 }
 
 } // namespace
@@ -336,6 +362,7 @@ int DzestNeatsauktos(db::Connection& c, db::Connection& zurnals, const QString& 
                      QStringLiteral("DELETE FROM O_SPECCENAS WHERE ISKLIENT = :ISN AND ") +
                          QString::fromLatin1(kKlientaCena),
                      p);
+        DzestAtvasinatas(c, v, p);
         db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE ISN = :ISN").arg(MetaTabula(v)));
         q.setParams(p);
         q.exec();
@@ -388,6 +415,7 @@ int DzestNeaktivasPreces(db::Connection& c, db::Connection& zurnals, const QStri
             Izpildit(c, QString::fromLatin1(sql), p);
         // still referred to (a counted line, a special price): the item and its leftovers stay
         if (db::scalar<int>(c, atsauce, p) > 0) continue;
+        DzestAtvasinatas(c, ApvienosanasVeids::Prece, p);
         Izpildit(c, QStringLiteral("DELETE FROM N_KLPREC WHERE ISN = :ISN"), p);
         save.commit();
         InsertOperacija(zurnals, lietotajs, QStringLiteral("D"), QString(), QStringLiteral("N_KLPREC"),

@@ -26,6 +26,9 @@ struct Atsauce {
     const char* kolonna;
     const char* nosacijums; // SQL text of our own, or nullptr
     bool neobligata;
+    // A table the database derives from the documents (current stock, the stock ledger): moved by a
+    // merge, but no reason to keep a row, and its rows go with a deleted one.
+    bool atvasinata = false;
 };
 const std::vector<Atsauce>& Atsauces(ApvienosanasVeids v);
 // Columns that look like keys of a kind but are not references to be moved, with the reason.

@@ -286,11 +286,12 @@ TEST(ApvienotiArtikuli, CodesJoinOnceBetweenBars) {
 TEST_F(Apvienosana, OnlyRowsNothingRefersToAreDeleted) {
     for (V v : {V::Prece, V::Klients}) {
         SCOPED_TRACE(MetaTabula(v).toStdString());
-        // one new row per kind of reference, each referred to from that one table only
+        // one new row per kind of reference, each referred to from that one table only (a derived table
+        // keeps no row)
         std::vector<std::pair<int, QString>> turetie;
         for (const Atsauce& a : Atsauces(v)) {
             const QString t = QString::fromLatin1(a.tabula), kol = QString::fromLatin1(a.kolonna);
-            if (!IrKolonna(c(), t, kol) || t == QLatin1String("N_ISI2")) continue;
+            if (!IrKolonna(c(), t, kol) || t == QLatin1String("N_ISI2") || a.atvasinata) continue;
             const int k = jauns(v);
             db::SaveScope save(c());
             try {
@@ -304,6 +305,9 @@ TEST_F(Apvienosana, OnlyRowsNothingRefersToAreDeleted) {
         }
         const int brivs = jauns(v);
         const int ar = jauns(v);
+        // current stock of nothing is no reason to keep the goods, and goes with it
+        sql(QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS) VALUES (%1, 2, 0)")
+                .arg(brivs));
         if (v == V::Klients)
             sql(QStringLiteral("UPDATE N_KLIENT SET SAKATLSUM = 5 WHERE ISN = %1").arg(ar));
         else
@@ -330,4 +334,147 @@ TEST_F(Apvienosana, OnlyRowsNothingRefersToAreDeleted) {
     DzestNeatsauktos(c(), zurnals(), QStringLiteral("ADMIN"), V::Klients, true, p);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE ISN = %1").arg(k)), 0);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS WHERE ISKLIENT = %1").arg(k)), 0);
+}
+
+// The goods without movement: no stock in sum (below 0.005) and no receipt, transfer, return or sale in
+// the period, both days counted; an item with no current-stock row is never listed; a stock-taking act
+// is no movement.
+TEST_F(Apvienosana, GoodsWithoutMovementInAPeriod) {
+    struct Gadijums {
+        const char* nos;
+        std::vector<double> atlikumi; // current-stock rows
+        const char* kustiba;          // a document of the item dated on the period's last day, or none
+        bool redzama;
+    } const gadijumi[] = {
+        {"no stock row", {}, nullptr, false},
+        {"3 and -3", {3, -3}, nullptr, true},
+        {"0.004", {0.004}, nullptr, true},
+        {"0.005", {0.005}, nullptr, false},
+        {"sold on the last day", {0}, "O_PRCOUT", false},
+        {"received on the last day", {0}, "O_PRECE", false},
+        {"counted only", {0}, "O_PRATL_PRC", true},
+    };
+    const QDate no(2025, 3, 1), lidz(2025, 3, 31);
+    std::vector<std::pair<int, bool>> preces;
+    for (const Gadijums& g : gadijumi) {
+        const int p = jauns(V::Prece);
+        for (double a : g.atlikumi)
+            sql(QStringLiteral(
+                    "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, 2, 'F', %2)")
+                    .arg(p)
+                    .arg(a));
+        if (g.kustiba) {
+            const QString k = QString::fromLatin1(g.kustiba);
+            if (k == QLatin1String("O_PRCOUT")) {
+                db::SaveScope s(c());
+                db::Query h(c(), QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, ISNODALA, ISKLIENT) VALUES "
+                                                "('31.03.2025', 2, 1) RETURNING ISN"));
+                h.exec();
+                db::Query(c(), QStringLiteral(
+                                   "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS) VALUES (%1, %2, 1)")
+                                   .arg(h.field(0).asInt())
+                                   .arg(p))
+                    .exec();
+                s.commit();
+            } else if (k == QLatin1String("O_PRECE")) {
+                db::SaveScope s(c());
+                db::Query h(c(), QStringLiteral("INSERT INTO O_PAVADZ (DAT_SANEM, ISNODALA, ISKLIENT) VALUES "
+                                                "('31.03.2025', 2, 1) RETURNING ISN"));
+                h.exec();
+                db::Query(c(), QStringLiteral(
+                                   "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS) VALUES (%1, %2, 1)")
+                                   .arg(h.field(0).asInt())
+                                   .arg(p))
+                    .exec();
+                s.commit();
+            } else {
+                db::SaveScope s(c());
+                db::Query h(
+                    c(),
+                    QStringLiteral(
+                        "INSERT INTO O_PRATL_PAV (DATUMS, ISNODALA) VALUES ('31.03.2025', 2) RETURNING ISN"));
+                h.exec();
+                db::Query(c(),
+                          QStringLiteral(
+                              "INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS) VALUES (%1, %2, 1)")
+                              .arg(h.field(0).asInt())
+                              .arg(p))
+                    .exec();
+                s.commit();
+            }
+        }
+        preces.emplace_back(p, g.redzama);
+    }
+    std::set<int> saraksta;
+    for (const PreceBezKustibas& p : PrecesBezKustibas(c(), no, lidz))
+        saraksta.insert(p.isn);
+    for (size_t i = 0; i < preces.size(); ++i)
+        EXPECT_EQ(saraksta.count(preces[i].first) > 0, preces[i].second) << gadijumi[i].nos;
+}
+
+// Inactive goods go with their leftovers; one sales line keeps an item, and so does a counted line of
+// quantity (its zero lines and leftovers undone with it). The second-article groups put the highest sale
+// price first and leave empty articles out.
+TEST_F(Apvienosana, InactiveGoodsAndSecondArticleGroups) {
+    const auto autoPavadzime = [&](int p) {
+        db::SaveScope s(c());
+        db::Query h(c(), QStringLiteral("INSERT INTO O_PAVADZ (DAT_SANEM, ISNODALA, ISKLIENT, NR_PAVADZ) "
+                                        "VALUES ('01.01.2026', 2, 1, 'AUTO') RETURNING ISN"));
+        h.exec();
+        db::Query(c(), QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS) VALUES (%1, %2, 0)")
+                           .arg(h.field(0).asInt())
+                           .arg(p))
+            .exec();
+        db::Query(
+            c(), QStringLiteral(
+                     "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, 2, 'F', 0)")
+                     .arg(p))
+            .exec();
+        db::Query(c(), QStringLiteral("INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA) VALUES (%1, 2)").arg(p))
+            .exec();
+        s.commit();
+    };
+    const int iet = jauns(V::Prece), pardota = jauns(V::Prece), skaitita = jauns(V::Prece);
+    for (int p : {iet, pardota, skaitita})
+        autoPavadzime(p);
+    {
+        db::SaveScope s(c());
+        db::Query h(c(), QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, ISNODALA, ISKLIENT) VALUES "
+                                        "('01.01.2026', 2, 1) RETURNING ISN"));
+        h.exec();
+        db::Query(c(), QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS) VALUES (%1, %2, 1)")
+                           .arg(h.field(0).asInt())
+                           .arg(pardota))
+            .exec();
+        db::Query a(c(),
+                    QStringLiteral(
+                        "INSERT INTO O_PRATL_PAV (DATUMS, ISNODALA) VALUES ('01.01.2026', 2) RETURNING ISN"));
+        a.exec();
+        for (const char* q : {"0", "2"})
+            db::Query(c(), QStringLiteral(
+                               "INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS) VALUES (%1, %2, %3)")
+                               .arg(a.field(0).asInt())
+                               .arg(skaitita)
+                               .arg(QString::fromLatin1(q)))
+                .exec();
+        s.commit();
+    }
+    ui::RecordingProgress p;
+    DzestNeaktivasPreces(c(), zurnals(), QStringLiteral("ADMIN"), p);
+    const auto ir = [&](int k) {
+        return skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = %1").arg(k)) > 0;
+    };
+    EXPECT_FALSE(ir(iet));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_MINIMUMI WHERE ISPRECE = %1").arg(iet)), 0);
+    EXPECT_TRUE(ir(pardota));
+    EXPECT_TRUE(ir(skaitita));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRECE = %1").arg(skaitita)), 2);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_MINIMUMI WHERE ISPRECE = %1").arg(skaitita)), 1);
+
+    sql(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS2 = NULL"));
+    const int a = jauns(V::Prece), b = jauns(V::Prece), tuks = jauns(V::Prece), tuks2 = jauns(V::Prece);
+    sql(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS2 = 'X2', PARDCENA1 = 5 WHERE ISN = %1").arg(a));
+    sql(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS2 = 'X2', PARDCENA1 = 9 WHERE ISN = %1").arg(b));
+    sql(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS2 = '' WHERE ISN IN (%1, %2)").arg(tuks).arg(tuks2));
+    EXPECT_EQ(VienadiOtrieArtikuli(c()), (std::vector<std::vector<int>>{{b, a}}));
 }
