@@ -200,3 +200,30 @@ TEST_F(PreceKlientMainaCels, TheDeletionPageAsksAndDeletesOnlyTheEmpty) {
                   "SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV NOT IN (SELECT ISN FROM O_PASPAV)")),
               0);
 }
+
+// "Atlase" with nothing chosen in the window's own selection says so; the page's pop-up menu merges the
+// goods sharing a second article into the one with the highest sale price, after the question.
+TEST_F(PreceKlientMainaCels, AnEmptySelectionAndTheSecondArticleMerge) {
+    sql(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS2 = NULL"));
+    const int a = jauna(QStringLiteral("Otrais A")), b = jauna(QStringLiteral("Otrais B"));
+    sql(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS2 = 'Q7', PARDCENA1 = 2 WHERE ISN = %1").arg(a));
+    sql(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS2 = 'Q7', PARDCENA1 = 3 WHERE ISN = %1").arg(b));
+    sql(QStringLiteral("INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA) VALUES (%1, 2)").arg(a));
+    auto* w = Atvert<TPreceKlientMaina>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    IzveletPreci(b);
+    k.press(QStringLiteral("btPreceUz"));
+    klerks.inDialog([](testlib::Window& d) { d.widget()->close(); });
+    k.press(QStringLiteral("btAtlase"));
+    k.press(QStringLiteral("btMainitZovade"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav atlasītas zovade, kuras apvienot !!!"));
+    EXPECT_EQ(w->focusWidget(), w->btAtlase);
+
+    k.tick(QStringLiteral("chkDzesPreci"), true);
+    klerks.answer(ui::Yes);
+    testlib::choosePopup(w->Lappuses->widget(0), QStringLiteral("Apvienot ar vienādiem 2. artikuliem"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_MINIMUMI WHERE ISPRECE = %1").arg(b)), 1);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = %1").arg(a)), 0);
+}
