@@ -227,3 +227,50 @@ TEST_F(PreceKlientMainaCels, AnEmptySelectionAndTheSecondArticleMerge) {
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_MINIMUMI WHERE ISPRECE = %1").arg(b)), 1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = %1").arg(a)), 0);
 }
+
+// The departments' and banks' pages: each merge through its pickers moves the references and, with its
+// box ticked, deletes the source; the system row as the source is refused.
+TEST_F(PreceKlientMainaCels, MergesADepartmentAndABank) {
+    const int n1 = skaits(QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1"));
+    const int n2 = skaits(QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > %1").arg(n1));
+    const int dok =
+        skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISNODALA IN (%1, %2)").arg(n1).arg(n2));
+    {
+        db::SaveScope s(c());
+        db::Query(c(), QStringLiteral("INSERT INTO N_BANKA (GNOS) VALUES ('Banka Viens')")).exec();
+        db::Query(c(), QStringLiteral("INSERT INTO N_BANKA (GNOS) VALUES ('Banka Divi')")).exec();
+        s.commit();
+    }
+    const int b1 = skaits(QStringLiteral("SELECT ISN FROM N_BANKA WHERE GNOS = 'Banka Viens'"));
+    const int b2 = skaits(QStringLiteral("SELECT ISN FROM N_BANKA WHERE GNOS = 'Banka Divi'"));
+    sql(QStringLiteral(
+            "UPDATE N_KLIENT SET ISBANKA = %1 WHERE ISN IN (SELECT FIRST 3 ISN FROM N_KLIENT WHERE ISN > 1)")
+            .arg(b1));
+    auto* w = Atvert<TPreceKlientMaina>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    Lapa(w, 2);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    klerks.pick(nosaukums("N_DEPART", n1));
+    k.press(QStringLiteral("btNodalaNo"));
+    klerks.pick(nosaukums("N_DEPART", n2));
+    k.press(QStringLiteral("btNodalaUz"));
+    k.tick(QStringLiteral("chkDzesNodalu"), true);
+    k.press(QStringLiteral("btNodalasMaina"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISNODALA = %1").arg(n2)), dok);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_DEPART WHERE ISN = %1").arg(n1)), 0);
+
+    Lapa(w, 3);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    klerks.pick(QStringLiteral("Banka Viens"));
+    k.press(QStringLiteral("btBankaNo"));
+    k.press(QStringLiteral("btBankaMaina"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav izvēlēta banka uz kuru mainīt !!!"));
+    klerks.pick(QStringLiteral("Banka Divi"));
+    k.press(QStringLiteral("btBankaUz"));
+    k.press(QStringLiteral("btBankaMaina"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE ISBANKA = %1").arg(b2)), 3);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_BANKA WHERE ISN = %1").arg(b1)), 1);
+}
