@@ -15,6 +15,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -137,10 +139,39 @@ int main(int argc, char** argv) {
             double musu = 0, bare = 0;
             {
                 auto dm = kopija("ours.fdb");
+                db::Connection& c = dm->c();
+                // what the run must leave: the stock of the day before as opening lines, nothing older
+                const QString atlikumi = QStringLiteral("SELECT COUNT(*), SUM(Q) FROM (SELECT N.ISN, "
+                                                        "A.ISPRECE, SUM(A.DAUDZUMS) Q FROM N_DEPART N, "
+                                                        "ATLSARNODALA(N.ISN, '31.12.2023') A GROUP BY 1, 2 "
+                                                        "HAVING ABS(SUM(A.DAUDZUMS)) > 0.00001)");
+                db::Query g(c, atlikumi);
+                g.open();
+                const int rindas = g.field(0).asInt();
+                const double daudzums = g.field(1).asDouble();
                 musu = sekundes([&] {
-                    Attirit(dm->c(), QStringLiteral("BENCH"),
-                            AttirisanasParametri{kD, true, true, true, 0, 1}, {}, ui::noProgress());
+                    Attirit(c, QStringLiteral("BENCH"), AttirisanasParametri{kD, true, true, true, 0, 1}, {},
+                            ui::noProgress());
                 });
+                db::Query a(c,
+                            QStringLiteral(
+                                "SELECT COUNT(*), SUM(L.DAUDZUMS) FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = "
+                                "L.ISPAVADZ WHERE H.NR_PAVADZ = 'AUTO' AND H.DAT_SANEM = '01.01.2024'"));
+                a.open();
+                int vecie = 0;
+                for (const char* t :
+                     {"O_PAVADZ WHERE DAT_SANEM", "O_PAVOUT WHERE DATUMS", "O_PARPAV WHERE DATUMS",
+                      "O_ATGPAV WHERE DATUMS", "O_PRATL_PAV WHERE DATUMS", "O_APMAKS WHERE APMAKS_DAT",
+                      "O_PASPAV WHERE DATUMS", "O_PARCPV WHERE DATUMS"})
+                    vecie += db::scalar<int>(
+                        c,
+                        QStringLiteral("SELECT COUNT(*) FROM %1 < '01.01.2024'").arg(QString::fromLatin1(t)));
+                if (a.field(0).asInt() != rindas || std::abs(a.field(1).asDouble() - daudzums) > 0.001 ||
+                    vecie != 0)
+                    throw std::runtime_error("the reduction left other opening lines or older documents");
+                std::printf("data_reduction: checked: %d opening lines as the stock of 31.12.2023, no older "
+                            "document\n",
+                            rindas);
             }
             {
                 auto dm = kopija("bare.fdb");
