@@ -82,7 +82,10 @@
 #include "reports/declarations/DeklaracijuLogi.h"
 #include "reports/waybills/PavadzimjuAtskaisuLogi.h"
 #include "service/aprekini/AprekinuLogi.h"
+#include "service/arhivesana/ArhivesanasLogi.h"
+#include "service/izlidzinasana/IzlidzinasanasLogi.h"
 #include "service/aprekini/TekAtlikAprForm.h"
+#include "service/apvienosana/ApvienosanasLogi.h"
 #include "service/pasizmaksa/PasizmaksasLogi.h"
 #include "service/periodi/PerioduLogi.h"
 #include "service/riki/RikuLogi.h"
@@ -146,12 +149,8 @@ struct NeuzbuvetaRinda {
 };
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Infopanelis1", "TDashBoard", false},
-    // the three below get the main database's file name (GalvenasDatuBazesFails)
+    // gets the main database's file name (GalvenasDatuBazesFails)
     {"ONLINEdatusinhronizcija1", "TSinhronizacija"},
-    {"PreuKlientumaia1", "TPreceKlientMaina"},
-    {"Preuatlikumuizldzinananoinventarizcijas1", "TInvIzlidz"},
-    {"Datuarhivana1", "TArhivesana"},
-    {"Datukopanaarattranu1", "TDatuAttirisana"},
     // Datu eksports un imports
     {"WooCommerceWWWveikalus", "TWWWWooCommerce", false},
     {"FacepalmWWW", "TWWWFacepalm", false},
@@ -226,6 +225,9 @@ LoguRegistrs& VisiLogi() {
         RegistretPasizmaksasLogus(r, &GalvenaSesija);
         RegistretRikuLogus(r, &GalvenaSesija);
         RegistretAprekinuLogus(r, &GalvenaSesija);
+        RegistretArhivesanasLogus(r, &GalvenaSesija);
+        RegistretApvienosanasLogus(r, &GalvenaSesija);
+        RegistretIzlidzinasanasLogus(r, &GalvenaSesija);
         // the data export window works on the session the shell hands it
         const auto iericuLogs = [](QWidget* o) -> QWidget* { return GetExpKaseSvari(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("Uzkasesunsvaruapartiem1"), QStringLiteral("TExpKaseSvari"), iericuLogs);
@@ -340,6 +342,10 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
         w->show();
         w->RunTelemaExchange(TTelemaRest::Automatiski);
         if (!redzams) w->close();
+    });
+    // the daily backup runs in its window without showing it; a failed one stays due
+    procesi.RegistretDarbuArRezultatu("AutoArhivet", [&procesi, owner] {
+        return ArhivesanaAutomatiski(owner, GalvenaSesija(), [&procesi] { return procesi.Tagad(); });
     });
     procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SanemsanasImports", [owner] {
         GetExpPEPPOL_E_Rekini(owner, GalvenaSesija())->SanemsanasImports(TExpPEPPOL_E_Rekini::Automatiski);

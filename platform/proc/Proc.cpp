@@ -1,6 +1,7 @@
 #include "platform/proc/Proc.h"
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -42,6 +43,46 @@ RunResult run(const QString& program, const QStringList& args, int timeoutMs, co
         p.waitForFinished();
     }
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+RunResult run(const QString& program, const QStringList& args, const RunOptions& o) {
+    RunResult r;
+    QProcess p;
+    if (!o.workDir.isEmpty()) p.setWorkingDirectory(o.workDir);
+    if (!o.env.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : o.env)
+            env.insert(name, value);
+        p.setProcessEnvironment(env);
+    }
+    p.start(program, args);
+    if (!p.waitForStarted()) return r;
+    r.started = true;
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        if (p.waitForFinished(100)) {
+            r.finished = true;
+            break;
+        }
+        if (p.state() == QProcess::NotRunning) {
+            r.finished = true;
+            break;
+        }
+        if (o.stop && o.stop()) {
+            r.stopped = true;
+            break;
+        }
+        if (o.timeoutMs >= 0 && t.elapsed() > o.timeoutMs) break;
+    }
+    if (!r.finished) {
+        p.kill();
+        p.waitForFinished();
+    }
+    r.exitCode = r.finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
     return r;

@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,11 +22,24 @@ struct RunResult {
     bool started = false;
     bool finished = false; // false when it was still running at the time-out (it is then killed)
     int exitCode = -1;
+    bool stopped = false;  // ended by RunOptions::stop
     QByteArray out, err;
 };
 // Runs a program and waits for it (timeoutMs < 0: no limit).
 RunResult run(const QString& program, const QStringList& args, int timeoutMs = -1,
               const QString& workDir = {});
+
+// What else a run may need. `env` is laid over the caller's environment: a secret such as a
+// password reaches the program there, never in its argument list, which every user of the machine
+// can read from the process table.
+struct RunOptions {
+    int timeoutMs = -1;
+    QString workDir;
+    QList<QPair<QString, QString>> env;
+    // Asked about every 100 ms while the program runs; true ends it (RunResult::stopped).
+    std::function<bool()> stop;
+};
+RunResult run(const QString& program, const QStringList& args, const RunOptions& options);
 
 // Opens a file or folder with the desktop's default program. Tests replace it.
 using OpenFileFn = std::function<bool(const QString& path)>;

@@ -1,0 +1,217 @@
+// The data reduction and a merge of a goods item with 50,000 lines, on copies of the report data set
+// (bench_reportdata), each beside bare SQL doing the same writes in the same run: for the reduction the
+// opening waybills by INSERT … SELECT from the department balances, the client balances from the grouped
+// balance read, and one DELETE per table; for the merge one UPDATE per catalogued column. Every side
+// works on a fresh copy, so the kept data set is never written.
+// bench_data_reduction [database]
+#include "../reportdata/ReportData.h"
+#include "common/aprekini/KlientaBilance.h"
+#include "platform/db/Condition.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
+#include "service/apvienosana/ApvienosanaDati.h"
+#include "service/arhivesana/DatuAttirisanaDati.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+const QDate kD(2024, 1, 1);
+
+void bareAttirisana(db::Connection& c) {
+    const auto tr = c.newTransaction();
+    const db::Params d{{"D", QDateTime(kD, QTime(0, 0))}, {"D1", QDateTime(kD.addDays(-1), QTime(0, 0))}};
+    const auto sql = [&](const QString& s) {
+        db::Query q(c, s, tr.get());
+        q.setParams({{"D", QDateTime(kD, QTime(0, 0))}});
+        q.exec();
+    };
+    db::scalar<int>(
+        c,
+        QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', '1') FROM N_ISI"),
+        {}, 0, tr.get());
+    sql(QStringLiteral(
+        "INSERT INTO O_PAVADZ (DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, ISKLIENT, ISNODALA, NELEGALIZ, "
+        "QUIVO_EXPORT, APMAKS_SUM, ATGPRECSUM, ISAGENTS) SELECT :D, :D, 'AUTO', 1, ISN, 'F', 'F', 0, 0, "
+        "1 FROM N_DEPART"));
+    std::vector<int> nodalas;
+    {
+        db::Query q(c, QStringLiteral("SELECT ISN FROM N_DEPART"), tr.get());
+        for (q.open(); !q.eof(); q.next())
+            nodalas.push_back(q.field(0).asInt());
+    }
+    for (int n : nodalas) {
+        db::Query q(
+            c,
+            QStringLiteral(
+                "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, NODOKLIS, "
+                "ATLAIDE, PARD_CENA) SELECT (SELECT FIRST 1 ISN FROM O_PAVADZ WHERE NR_PAVADZ = "
+                "'AUTO' AND DAT_SANEM = :D AND ISNODALA = :N), A.ISPRECE, 1, COALESCE((SELECT FIRST 1 "
+                "L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100) FROM O_PRECE L JOIN O_PAVADZ P ON P.ISN = "
+                "L.ISPAVADZ WHERE L.ISPRECE = A.ISPRECE AND P.ISNODALA = :N ORDER BY P.DAT_SANEM "
+                "DESCENDING, L.ISN DESCENDING), 0), A.Q, K.NODOKLIS, 0, K.PARDCENA1 FROM (SELECT "
+                "ISPRECE, SUM(DAUDZUMS) Q FROM ATLSARNODALA(:N, :D1) GROUP BY ISPRECE) A JOIN "
+                "N_KLPREC K ON K.ISN = A.ISPRECE WHERE ABS(A.Q) > 0.00001"),
+            tr.get());
+        db::Params p = d;
+        p.set(QStringLiteral("N"), n);
+        q.setParams(p);
+        q.exec();
+    }
+    std::vector<qint64> klienti;
+    {
+        db::Query q(c, QStringLiteral("SELECT ISN FROM N_KLIENT"), tr.get());
+        for (q.open(); !q.eof(); q.next())
+            klienti.push_back(q.field(0).asInt());
+    }
+    const QHash<qint64, double> b =
+        KlientuBilances(c, klienti, false, db::Condition(), QDateTime(kD, QTime(0, 0)), tr.get());
+    for (qint64 k : klienti) {
+        db::Query u(c,
+                    QStringLiteral(
+                        "UPDATE N_KLIENT SET SAKATLSUM = :S, SAKATLDAT = :D, SAKATLAPM = 0 WHERE ISN = :K"),
+                    tr.get());
+        u.setParams({{"S", b.value(k)}, {"D", QDateTime(kD, QTime(0, 0))}, {"K", k}});
+        u.exec();
+    }
+    for (const char* s :
+         {"DELETE FROM O_PRECE WHERE ISPAVADZ IN (SELECT ISN FROM O_PAVADZ WHERE DAT_SANEM < :D)",
+          "DELETE FROM O_PAVADZ WHERE DAT_SANEM < :D",
+          "DELETE FROM O_PARPRC WHERE ISPARVPAV IN (SELECT ISN FROM O_PARPAV WHERE DATUMS < :D)",
+          "DELETE FROM O_PARPAV WHERE DATUMS < :D",
+          "DELETE FROM O_ATGPRC WHERE ISATGPAV IN (SELECT ISN FROM O_ATGPAV WHERE DATUMS < :D)",
+          "DELETE FROM O_ATGSADAL WHERE ISATGPAV IN (SELECT ISN FROM O_ATGPAV WHERE DATUMS < :D)",
+          "DELETE FROM O_ATGPAV WHERE DATUMS < :D",
+          "DELETE FROM O_PRCOUT WHERE ISPAVOUT IN (SELECT ISN FROM O_PAVOUT WHERE DATUMS < :D)",
+          "DELETE FROM O_PAVOUT WHERE DATUMS < :D",
+          "DELETE FROM O_PRATL_PRC WHERE ISPRATLPAV IN (SELECT ISN FROM O_PRATL_PAV WHERE DATUMS < :D)",
+          "DELETE FROM O_PRATL_3D WHERE ISPRATLPAV IN (SELECT ISN FROM O_PRATL_PAV WHERE DATUMS < :D)",
+          "DELETE FROM O_PRATL_PAV WHERE DATUMS < :D",
+          "DELETE FROM O_PARCPR WHERE ISPARCPV IN (SELECT ISN FROM O_PARCPV WHERE DATUMS < :D)",
+          "DELETE FROM O_PARCPV WHERE DATUMS < :D",
+          "DELETE FROM O_APMPAV WHERE ISAPMAKS IN (SELECT ISN FROM O_APMAKS WHERE APMAKS_DAT < :D)",
+          "DELETE FROM O_APMAKS WHERE APMAKS_DAT < :D",
+          "DELETE FROM O_PASPRC WHERE ISPASPAV IN (SELECT ISN FROM O_PASPAV WHERE DATUMS < :D)",
+          "DELETE FROM O_PASPAV WHERE DATUMS < :D"})
+        sql(QString::fromLatin1(s));
+    tr->commit();
+}
+
+void bareApvienot(db::Connection& c, int no, int uz) {
+    const auto tr = c.newTransaction();
+    db::scalar<int>(
+        c,
+        QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', '1') FROM N_ISI"),
+        {}, 0, tr.get());
+    for (const Atsauce& a : Atsauces(ApvienosanasVeids::Prece)) {
+        if (a.neobligata) continue;
+        db::Query q(c,
+                    QStringLiteral("UPDATE %1 SET %2 = :UZ WHERE %2 = :NO")
+                        .arg(QString::fromLatin1(a.tabula), QString::fromLatin1(a.kolonna)),
+                    tr.get());
+        q.setParams({{"UZ", uz}, {"NO", no}});
+        q.exec();
+    }
+    tr->commit();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    BenchAtlase(argc, argv);
+    return BenchMain(argc, argv, [&] {
+        const QString avots = atskaisuDati::cels(argc, argv);
+        atskaisuDati::atvert(argc, argv); // built when missing
+        QTemporaryDir mape;
+        const auto kopija = [&](const char* vards) {
+            const QString f = mape.filePath(QString::fromLatin1(vards));
+            QFile::remove(f);
+            QFile::copy(avots, f);
+            QByteArray cels = f.toLocal8Bit();
+            char* args[] = {argv[0], cels.data()};
+            return atskaisuDati::atvert(2, args);
+        };
+        if (ietvert("reduction")) {
+            double musu = 0, bare = 0;
+            {
+                auto dm = kopija("ours.fdb");
+                db::Connection& c = dm->c();
+                // what the run must leave: the stock of the day before as opening lines, nothing older
+                const QString atlikumi = QStringLiteral("SELECT COUNT(*), SUM(Q) FROM (SELECT N.ISN, "
+                                                        "A.ISPRECE, SUM(A.DAUDZUMS) Q FROM N_DEPART N, "
+                                                        "ATLSARNODALA(N.ISN, '31.12.2023') A GROUP BY 1, 2 "
+                                                        "HAVING ABS(SUM(A.DAUDZUMS)) > 0.00001)");
+                db::Query g(c, atlikumi);
+                g.open();
+                const int rindas = g.field(0).asInt();
+                const double daudzums = g.field(1).asDouble();
+                musu = sekundes([&] {
+                    Attirit(c, QStringLiteral("BENCH"), AttirisanasParametri{kD, true, true, true, 0, 1}, {},
+                            ui::noProgress());
+                });
+                db::Query a(c,
+                            QStringLiteral(
+                                "SELECT COUNT(*), SUM(L.DAUDZUMS) FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = "
+                                "L.ISPAVADZ WHERE H.NR_PAVADZ = 'AUTO' AND H.DAT_SANEM = '01.01.2024'"));
+                a.open();
+                int vecie = 0;
+                for (const char* t :
+                     {"O_PAVADZ WHERE DAT_SANEM", "O_PAVOUT WHERE DATUMS", "O_PARPAV WHERE DATUMS",
+                      "O_ATGPAV WHERE DATUMS", "O_PRATL_PAV WHERE DATUMS", "O_APMAKS WHERE APMAKS_DAT",
+                      "O_PASPAV WHERE DATUMS", "O_PARCPV WHERE DATUMS"})
+                    vecie += db::scalar<int>(
+                        c,
+                        QStringLiteral("SELECT COUNT(*) FROM %1 < '01.01.2024'").arg(QString::fromLatin1(t)));
+                if (a.field(0).asInt() != rindas || std::abs(a.field(1).asDouble() - daudzums) > 0.001 ||
+                    vecie != 0)
+                    throw std::runtime_error("the reduction left other opening lines or older documents");
+                std::printf("data_reduction: checked: %d opening lines as the stock of 31.12.2023, no older "
+                            "document\n",
+                            rindas);
+            }
+            {
+                auto dm = kopija("bare.fdb");
+                bare = sekundes([&] { bareAttirisana(dm->c()); });
+            }
+            std::printf("data_reduction: reduction before %s: ours %.2f s, bare SQL %.2f s, %.2fx\n",
+                        qPrintable(kD.toString(QStringLiteral("dd.MM.yyyy"))), musu, bare,
+                        bare > 0 ? musu / bare : 0);
+        }
+        if (ietvert("merge")) {
+            const int no = atskaisuDati::pirmaPrece, uz = atskaisuDati::pirmaPrece + 1;
+            // the item gets 50,000 sales lines once, in a copy both sides start from
+            const QString pamats = mape.filePath(QStringLiteral("merge-base.fdb"));
+            {
+                auto dm = kopija("merge-base.fdb");
+                db::Connection& c = dm->c();
+                const int lidz = db::scalar<int>(
+                    c, QStringLiteral("SELECT FIRST 1 SKIP 49999 ISN FROM O_PRCOUT ORDER BY ISN"));
+                atskaisuDati::izpilditSaglabajot(
+                    c, QStringLiteral("UPDATE O_PRCOUT SET ISPRECE = %1 WHERE ISN <= %2").arg(no).arg(lidz));
+            }
+            double musu = 0, bare = 0;
+            for (int puse = 0; puse < 2; ++puse) {
+                const QString f = mape.filePath(puse == 0 ? QStringLiteral("merge-ours.fdb")
+                                                          : QStringLiteral("merge-bare.fdb"));
+                QFile::copy(pamats, f);
+                QByteArray cels = f.toLocal8Bit();
+                char* args[] = {argv[0], cels.data()};
+                auto dm = atskaisuDati::atvert(2, args);
+                db::Connection& c = dm->c();
+                if (puse == 0)
+                    musu = sekundes([&] {
+                        Apvienot(c, c, QStringLiteral("BENCH"), ApvienosanasVeids::Prece, no, uz, {});
+                    });
+                else
+                    bare = sekundes([&] { bareApvienot(c, no, uz); });
+            }
+            std::printf("data_reduction: merge of a goods item with 50,000 lines: ours %.2f s, bare SQL %.2f "
+                        "s, %.2fx\n",
+                        musu, bare, bare > 0 ? musu / bare : 0);
+        }
+    });
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "service/arhivesana/ArhivesanaDati.h"
+
+#include <QDate>
+#include <QString>
+
+namespace db {
+class Connection;
+struct ConnectParams;
+} // namespace db
+namespace ui {
+struct IProgress;
+}
+
+// Data reduction: after an archive copy of the whole database, the balances of a day are carried
+// forward (goods as 'AUTO' opening receiving waybills of each department, dated D, holding the stock
+// of D−1; clients as their opening balances at the end of D) and every document dated before D is
+// deleted. Each department's opening waybills, the client balances and each deletion step is one unit,
+// committed on its own in the run's order, so a run stopped anywhere and started again with the same D
+// ends as an uninterrupted one (a department holding its 'AUTO' waybill of D is passed over).
+
+struct AttirisanasParametri {
+    QDate datums; // D
+    bool preces = true, klienti = true, dzest = true;
+    int iepCena = 0;     // 0 the last purchase price, 1 the average (stock-taking) cost
+    int pardCenasNr = 1; // which of PARDCENA1..13 the opening lines take
+};
+
+// The archive copy: the backup tool writes the working database into the report folder, the restore
+// makes the archive database of it. Both by argument list, the password in their environment only;
+// the copy counts only when both end with 0. The backup file is removed afterwards.
+struct AttirisanasKopija {
+    QString datuBaze, lietotajs, parole, izvadesMape;
+    QString arhivs; // the archive database file
+    GbakKomanda kopija, atjaunosana;
+};
+// Empty when made; otherwise what went wrong, for the clerk.
+QString VeidotAttirisanasKopiju(const AttirisanasKopija& k, ui::IProgress& progress);
+// The backup file's name in the report folder: the archive's bare name up to its first point, ".CPY".
+QString AttirisanasKopijasFails(const QString& izvadesMape, const QString& arhivs);
+// Whether the archive holds the working database's documents dated before D: the same number of each
+// kind after a fresh copy (`svaiga`), at least as many in an archive made by an earlier run. Empty
+// when it does; otherwise why not.
+QString ParbauditArhivu(db::Connection& darba, const db::ConnectParams& arhivs, const QDate& d, bool svaiga);
+
+// The run on `c` in the name of `lietotajs`, each line of its log also appended (UTF-8) to `zurnalaFails`.
+void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,
+             const QString& zurnalaFails, ui::IProgress& progress);

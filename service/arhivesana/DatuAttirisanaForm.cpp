@@ -1,0 +1,319 @@
+#include "service/arhivesana/DatuAttirisanaForm.h"
+
+#include "common/data/Kludas.h"
+#include "common/data/Valodas.h"
+#include "common/helpers/Datumi.h"
+#include "common/logi/TulkotLogu.h"
+#include "platform/core/Clock.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+#include "service/arhivesana/DatuAttirisanaDati.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TDatuAttirisana* DatuAttirisana = nullptr;
+
+namespace {
+
+QString AttirisanasAtslega() {
+    return reg::root() + QStringLiteral("\\DatuAttirisana");
+}
+
+void AttirisanasZina(const QString& t) {
+    ui::msg().show(t, QString(), ui::Icon::Warning);
+}
+
+// The tool's options for the copy and for the restore, the user named; the password is never among them.
+QStringList KopijasOpcijas(const QString& lietotajs) {
+    return NoklusetasGbakOpcijas(lietotajs);
+}
+QStringList AtjaunosanasOpcijas(const QString& lietotajs) {
+    return {QStringLiteral("-c"), QStringLiteral("-v"), QStringLiteral("-USER"),
+            lietotajs.isEmpty() ? QStringLiteral("SYSDBA") : lietotajs};
+}
+
+} // namespace
+
+TDatuAttirisana::TDatuAttirisana(QWidget* owner, const SesijasVide& s)
+    : ui::Form(owner, QStringLiteral("DatuAttirisana")), m_s(s) {
+    setWindowTitle(QStringLiteral("Datu samazināšana"));
+    if (m_s.c) DatuBazesFails = m_s.c->params().database;
+    auto* v = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    const auto uzraksts = [&](const char* vards, const char* teksts, QWidget* buddy, int rinda) {
+        auto* l = new QLabel(QString::fromUtf8(teksts), this);
+        l->setObjectName(QString::fromLatin1(vards));
+        l->setBuddy(buddy);
+        g->addWidget(l, rinda, 0, Qt::AlignRight);
+    };
+    const auto lauks = [&](const char* vards) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(vards));
+        e->setMinimumWidth(420);
+        ui::enterMovesOn(e);
+        return e;
+    };
+    dtDatums = ui::datePicker(this, QStringLiteral("dtDatums"));
+    uzraksts("Label1", "Uz kuru datumu veidot atlikumus :", dtDatums, 0);
+    g->addWidget(dtDatums, 0, 1, Qt::AlignLeft);
+    btGetKopijasFails = new QPushButton(QStringLiteral("Datu kopijas fails"), this);
+    btGetKopijasFails->setObjectName(QStringLiteral("btGetKopijasFails"));
+    btGetKopijasFails->setAutoDefault(false);
+    shFails = lauks("shFails");
+    g->addWidget(btGetKopijasFails, 1, 0);
+    g->addWidget(shFails, 1, 1);
+    shArhPrepare = lauks("shArhPrepare");
+    uzraksts("Label2", "Kopijas sagatavošanas rinda :", shArhPrepare, 2);
+    g->addWidget(shArhPrepare, 2, 1);
+    shArhRestore = lauks("shArhRestore");
+    uzraksts("Label3", "Atjaunošanas no kopijas rinda :", shArhRestore, 3);
+    g->addWidget(shArhRestore, 3, 1);
+    v->addLayout(g);
+
+    auto* vidus = new QHBoxLayout;
+    auto* ko = new QGroupBox(QStringLiteral("Ko pārnest :"), this);
+    ko->setObjectName(QStringLiteral("GroupBox1"));
+    auto* kol = new QVBoxLayout(ko);
+    const auto izvele = [&](const char* vards, const char* teksts) {
+        auto* c = new QCheckBox(QString::fromUtf8(teksts), ko);
+        c->setObjectName(QString::fromLatin1(vards));
+        c->setChecked(true);
+        kol->addWidget(c);
+        return c;
+    };
+    chkZovade = izvele("chkZovade", "Preču atlikumus");
+    chkKlientus = izvele("chkKlientus", "Klientu atlikumus");
+    chkDzestDatus = izvele("chkDzestDatus", "Pēc aprēķina dzēst datus");
+    vidus->addWidget(ko);
+    rdIepCena = new ui::RadioGroup(
+        this, QStringLiteral("rdIepCena"), QStringLiteral("Iepirkuma cena :"),
+        {QStringLiteral("Pēdējās iepirkuma cenās"), QStringLiteral("Vidējās iepirkuma cenās")});
+    rdIepCena->setItemIndex(0);
+    vidus->addWidget(rdIepCena);
+    auto* cenas = new QGroupBox(QStringLiteral("Pārdošanas cenas numurs"), this);
+    cenas->setObjectName(QStringLiteral("GroupBox2"));
+    auto* cl = new QVBoxLayout(cenas);
+    cmbPardCenasNr = new QComboBox(cenas);
+    cmbPardCenasNr->setObjectName(QStringLiteral("cmbPardCenasNr"));
+    for (int i = 1; i <= 13; ++i)
+        cmbPardCenasNr->addItem(QString::number(i));
+    cl->addWidget(cmbPardCenasNr);
+    vidus->addWidget(cenas);
+    v->addLayout(vidus);
+    StatusList = new QListWidget(this);
+    StatusList->setObjectName(QStringLiteral("StatusList"));
+    StatusList->setMinimumHeight(160);
+    v->addWidget(StatusList, 1);
+    auto* pogas = new QHBoxLayout;
+    btProcess = new QPushButton(QStringLiteral("Veikt procesu"), this);
+    btProcess->setObjectName(QStringLiteral("btProcess"));
+    btProcess->setAutoDefault(false);
+    btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
+    btClose->setObjectName(QStringLiteral("btClose"));
+    btClose->setAutoDefault(false);
+    pogas->addWidget(btProcess);
+    pogas->addStretch();
+    pogas->addWidget(btClose);
+    v->addLayout(pogas);
+
+    connect(chkZovade, &QCheckBox::toggled, this, [this] { IestatitDzesanu(); });
+    connect(chkKlientus, &QCheckBox::toggled, this, [this] { IestatitDzesanu(); });
+    connect(btGetKopijasFails, &QPushButton::clicked, this, [this] { btGetKopijasFailsClick(); });
+    connect(btProcess, &QPushButton::clicked, this, [this] { btProcessClick(); });
+    connect(btClose, &QPushButton::clicked, this, [this] { close(); });
+    TranslateForm(this);
+}
+
+TDatuAttirisana::~TDatuAttirisana() {
+    SaglabatIestatijumus();
+}
+
+void TDatuAttirisana::IestatitSesiju(const SesijasVide& s) {
+    m_s = s;
+    if (m_s.c) DatuBazesFails = m_s.c->params().database;
+}
+
+void TDatuAttirisana::created() {
+    dtDatums->setDate(MenesaPirmaDiena(core::today()));
+    reg::RegKey r;
+    if (r.openKey(AttirisanasAtslega(), false)) {
+        // a password an earlier version stored in the commands is dropped here
+        if (r.valueExists(QStringLiteral("ArhPrepare")))
+            shArhPrepare->setText(
+                GbakKomandasTeksts(LasitGbakKomandu(r.readString(QStringLiteral("ArhPrepare")))));
+        if (r.valueExists(QStringLiteral("ArhRestore")))
+            shArhRestore->setText(
+                GbakKomandasTeksts(LasitGbakKomandu(r.readString(QStringLiteral("ArhRestore")))));
+        if (r.valueExists(QStringLiteral("CopFails")))
+            shFails->setText(r.readString(QStringLiteral("CopFails")));
+    }
+    const GbakKomanda k = LasitGbakKomandu(shArhPrepare->text());
+    if (k.riks.isEmpty() || !QFileInfo(k.riks).isFile()) {
+        QString riks = StandartaGbak();
+        if (riks.isEmpty())
+            riks = ui::files().openFile(TranslateLine(QStringLiteral("DatuAttirisana"),
+                                                      QStringLiteral("FormCreate1"),
+                                                      QStringLiteral("Kur atrodas gbak.exe fails ?")),
+                                        QStringLiteral("EXE faili|*.EXE|Visi faili|*"));
+        if (!riks.isEmpty()) {
+            const QString lietotajs = m_s.c ? m_s.c->params().user : QString();
+            shArhPrepare->setText(
+                GbakKomandasTeksts({QDir::toNativeSeparators(riks), KopijasOpcijas(lietotajs)}));
+            shArhRestore->setText(
+                GbakKomandasTeksts({QDir::toNativeSeparators(riks), AtjaunosanasOpcijas(lietotajs)}));
+        }
+    }
+}
+
+void TDatuAttirisana::IestatitDzesanu() {
+    // deleting without carrying the goods balances forward would lose the stock
+    const bool var = chkZovade->isChecked();
+    if (!var) chkDzestDatus->setChecked(false);
+    chkDzestDatus->setEnabled(var);
+}
+
+void TDatuAttirisana::SaglabatIestatijumus() {
+    reg::RegKey r;
+    if (!r.openKey(AttirisanasAtslega(), true)) return;
+    r.writeString(QStringLiteral("ArhPrepare"), GbakKomandasTeksts(LasitGbakKomandu(shArhPrepare->text())));
+    r.writeString(QStringLiteral("ArhRestore"), GbakKomandasTeksts(LasitGbakKomandu(shArhRestore->text())));
+    r.writeString(QStringLiteral("CopFails"), shFails->text().trimmed());
+}
+
+bool TDatuAttirisana::closing() {
+    if (m_darbs) return false;
+    SaglabatIestatijumus();
+    return true;
+}
+
+void TDatuAttirisana::btGetKopijasFailsClick() {
+    const QString f = ui::files().saveFile(
+        TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("btGetKopijasFailsClick1"),
+                      QStringLiteral("Kur novietot arhīva failu ?")),
+        QStringLiteral("zovade.gdb|*.gdb"), QFileInfo(shFails->text()).absolutePath(),
+        QFileInfo(shFails->text()).fileName());
+    if (!f.isEmpty()) shFails->setText(QDir::toNativeSeparators(f));
+}
+
+void TDatuAttirisana::btProcessClick() {
+    if (!m_s.c || m_darbs) return;
+    const QString arhivs = shFails->text().trimmed();
+    if (arhivs.isEmpty()) {
+        AttirisanasZina(TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("btProcessClick1"),
+                                      QStringLiteral("Nav izvēlēts datu kopijas fails !!!")));
+        shFails->setFocus();
+        return;
+    }
+    if (cmbPardCenasNr->currentIndex() < 0) {
+        AttirisanasZina(TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("btProcessClick2"),
+                                      QStringLiteral("Nav izvēlēts pārdošanas cenas Nr !!!")));
+        cmbPardCenasNr->setFocus();
+        return;
+    }
+    SaglabatIestatijumus();
+    const QDate d = dtDatums->date();
+    if (ui::msg().ask(TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("btProcessClickQ2"),
+                                    QStringLiteral("Vai tiešām vēlaties dzēst datus, kas vecāki par ")) +
+                          d.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" ?"),
+                      QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
+        return;
+    const bool ir = QFileInfo::exists(arhivs);
+    if (ir &&
+        ui::msg().ask(TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("btProcessClickQ1"),
+                                    QStringLiteral("Šāds datu kopijas fails jau eksistē.\n Kopija netiks "
+                                                   "izveidota.\n\n Vai turpināt procesu ?")),
+                      QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes) {
+        shFails->setFocus();
+        return;
+    }
+    ui::JobGuard sargs(m_darbs);
+    const db::ConnectParams galvenie = m_s.c->params();
+    QString kluda;
+    const QString izvade = m_s.izvadesMape.isEmpty() ? QDir::tempPath() : m_s.izvadesMape;
+    try {
+        if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+                if (!ir) {
+                    AttirisanasKopija k{DatuBazesFails,
+                                        galvenie.user,
+                                        galvenie.password,
+                                        izvade,
+                                        arhivs,
+                                        LasitGbakKomandu(shArhPrepare->text()),
+                                        LasitGbakKomandu(shArhRestore->text())};
+                    kluda = VeidotAttirisanasKopiju(k, p);
+                    if (!kluda.isEmpty()) return;
+                }
+                db::ConnectParams a = galvenie;
+                a.database = arhivs;
+                kluda = ParbauditArhivu(*m_s.c, a, d, !ir);
+                if (!kluda.isEmpty()) return;
+                AttirisanasParametri ap;
+                ap.datums = d;
+                ap.preces = chkZovade->isChecked();
+                ap.klienti = chkKlientus->isChecked();
+                ap.dzest = chkDzestDatus->isChecked();
+                ap.iepCena = rdIepCena->itemIndex();
+                ap.pardCenasNr = cmbPardCenasNr->currentIndex() + 1;
+                ui::WidgetProgress saraksts(nullptr, StatusList);
+                struct Abi : ui::IProgress {
+                    ui::IProgress &a, &b;
+                    Abi(ui::IProgress& x, ui::IProgress& y) : a(x), b(y) {}
+                    void setRange(int m) override { a.setRange(m); }
+                    void step(int by) override { a.step(by); }
+                    void line(const QString& t, bool r) override {
+                        a.line(t, true);
+                        b.line(t, r);
+                    }
+                    bool cancelled() const override { return a.cancelled(); }
+                } abi(p, saraksts);
+                Attirit(*m_s.c, m_s.lietotajs.LietotajaVards, ap,
+                        QDir(izvade).filePath(QStringLiteral("ATTIRISANA.LOG")), abi);
+            }))
+            return;
+    } catch (const std::exception& e) {
+        const auto* de = dynamic_cast<const db::Error*>(&e);
+        MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards,
+                      QStringLiteral("TDatuAttirisana.btProcessClick"), QString::fromUtf8(e.what()),
+                      de ? de->detail() : QString());
+        return;
+    }
+    if (!kluda.isEmpty()) {
+        AttirisanasZina(
+            TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("btProcessClick3"),
+                          QStringLiteral("Datu kopiju neizdevās veikt, darbs tiek pārtraukts !!!")) +
+            QLatin1Char('\n') + kluda);
+        return;
+    }
+    ui::msg().show(TranslateLine(QStringLiteral("TekAtlikApr"), QStringLiteral("ApmaksuParliksana1"),
+                                 QStringLiteral("Process pabeigts")),
+                   QString(), ui::Icon::Info);
+}
+
+TDatuAttirisana* GetDatuAttirisana(QWidget* owner, const SesijasVide& s) {
+    if (!DatuAttirisana) {
+        DatuAttirisana = new TDatuAttirisana(owner, s);
+        QObject::connect(DatuAttirisana, &QObject::destroyed, [] { DatuAttirisana = nullptr; });
+    } else {
+        DatuAttirisana->IestatitSesiju(s);
+    }
+    return DatuAttirisana;
+}

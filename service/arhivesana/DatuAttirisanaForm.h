@@ -1,0 +1,51 @@
+#pragma once
+#include "common/data/SesijasVide.h"
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+namespace ui {
+class RadioGroup;
+}
+
+// "Datu samazināšana": an archive copy of the working database, then the balances of a day carried
+// forward and the documents before it deleted. The database and its password come from the session's
+// main connection; the password reaches the backup tool only in its environment.
+class TDatuAttirisana : public ui::Form {
+public:
+    TDatuAttirisana(QWidget* owner, const SesijasVide& s);
+    ~TDatuAttirisana() override;
+
+    QDateEdit* dtDatums = nullptr;
+    QPushButton *btGetKopijasFails = nullptr, *btProcess = nullptr, *btClose = nullptr;
+    QLineEdit *shFails = nullptr, *shArhPrepare = nullptr, *shArhRestore = nullptr;
+    QCheckBox *chkZovade = nullptr, *chkKlientus = nullptr, *chkDzestDatus = nullptr;
+    ui::RadioGroup* rdIepCena = nullptr;
+    QComboBox* cmbPardCenasNr = nullptr;
+    QListWidget* StatusList = nullptr;
+
+    // The working database's name, copied in by the opener before each showing.
+    QString DatuBazesFails;
+
+    void IestatitSesiju(const SesijasVide& s);
+    void btGetKopijasFailsClick();
+    void btProcessClick();
+
+protected:
+    void created() override;
+    bool closing() override;
+
+private:
+    void SaglabatIestatijumus();
+    void IestatitDzesanu();
+    SesijasVide m_s;
+    bool m_darbs = false;
+};
+
+extern TDatuAttirisana* DatuAttirisana;
+// Gets or creates the window (not shown), working on the session given.
+TDatuAttirisana* GetDatuAttirisana(QWidget* owner, const SesijasVide& s);

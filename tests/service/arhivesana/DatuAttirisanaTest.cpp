@@ -1,0 +1,250 @@
+#include "common/aprekini/KlientaBilance.h"
+#include "platform/core/Cancelled.h"
+#include "platform/db/Condition.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
+#include "service/arhivesana/ArhivesanaDati.h"
+#include "service/arhivesana/DatuAttirisanaDati.h"
+#include "service/arhivesana/DatuAttirisanaForm.h"
+#include "tests/app/klerks/KlerkaFixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <map>
+
+namespace {
+
+const QDate kD(2026, 1, 1);
+const char* const kGalvas[][2] = {
+    {"O_PAVADZ", "DAT_SANEM"}, {"O_PARPAV", "DATUMS"}, {"O_ATGPAV", "DATUMS"},     {"O_PAVOUT", "DATUMS"},
+    {"O_PRATL_PAV", "DATUMS"}, {"O_PARCPV", "DATUMS"}, {"O_APMAKS", "APMAKS_DAT"}, {"O_PASPAV", "DATUMS"}};
+
+class DatuAttirisana_ : public KlerkaDiena {
+protected:
+    int skaits(const QString& sql) { return db::scalar<int>(c(), sql); }
+    // Stock per goods and department as the documents give it: the rebuild of every department.
+    std::map<std::pair<int, int>, double> Parbuvets() {
+        {
+            db::SaveScope s(c());
+            db::Query n(c(), QStringLiteral("SELECT ISN FROM N_DEPART"));
+            std::vector<int> nodalas;
+            for (n.open(); !n.eof(); n.next())
+                nodalas.push_back(n.field(0).asInt());
+            for (int k : nodalas)
+                db::Query(c(), QStringLiteral("EXECUTE PROCEDURE TEKATLPROCOPTIMIZ(%1)").arg(k)).exec();
+            s.commit();
+        }
+        return Tekosais();
+    }
+    std::map<std::pair<int, int>, double> Tekosais() {
+        std::map<std::pair<int, int>, double> r;
+        db::Query q(c(),
+                    QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1, 2 "
+                                   "HAVING ABS(SUM(ATLIKUMS)) > 0.00001"));
+        for (q.open(); !q.eof(); q.next())
+            r[{q.field(0).asInt(), q.field(1).asInt()}] = std::round(q.field(2).asDouble() * 10000) / 10000;
+        return r;
+    }
+    // Counts and sums per table that the run writes, whatever keys its rows got.
+    QString Nospiedums() {
+        QStringList r;
+        for (const char* s :
+             {"SELECT COUNT(*), SUM(DAUDZUMS), SUM(CENA), SUM(PARD_CENA) FROM O_PRECE",
+              "SELECT COUNT(*), SUM(KOPSUMMA), 0, 0 FROM O_PAVADZ",
+              "SELECT COUNT(*), SUM(DAUDZUMS), SUM(CENA), 0 FROM O_PRCOUT",
+              "SELECT COUNT(*), SUM(KOPSUMMA), 0, 0 FROM O_PAVOUT",
+              "SELECT COUNT(*), SUM(DAUDZUMS), 0, 0 FROM O_PARPRC", "SELECT COUNT(*), 0, 0, 0 FROM O_PARPAV",
+              "SELECT COUNT(*), SUM(DAUDZUMS), 0, 0 FROM O_PRATL_PRC",
+              "SELECT COUNT(*), SUM(APMAKS_SUM), 0, 0 FROM O_APMAKS",
+              "SELECT COUNT(*), 0, 0, 0 FROM O_APMPAV", "SELECT COUNT(*), SUM(DAUDZUMS), 0, 0 FROM O_PASPRC",
+              "SELECT COUNT(*), SUM(SAKATLSUM), 0, 0 FROM N_KLIENT",
+              "SELECT COUNT(*), SUM(ATLIKUMS), 0, 0 FROM O_TEKATLIK"}) {
+            db::Query q(c(), QString::fromLatin1(s));
+            q.open();
+            r << QStringLiteral("%1/%2/%3/%4")
+                     .arg(q.field(0).asInt())
+                     .arg(q.field(1).asDouble(), 0, 'f', 3)
+                     .arg(q.field(2).asDouble(), 0, 'f', 3)
+                     .arg(q.field(3).asDouble(), 0, 'f', 3);
+        }
+        return r.join(QLatin1Char(';'));
+    }
+    AttirisanasParametri Parametri() {
+        AttirisanasParametri p;
+        p.datums = kD;
+        return p;
+    }
+};
+
+} // namespace
+
+// The reduction at 1 January: no document before it is left, each department's 'AUTO' waybill of that
+// day holds the stock of the day before, each client's opening balance is its balance at the end of the
+// day, the current stock still equals the documents' rebuild, the sum triggers stand as they stood and
+// the remaining documents' totals are unchanged; the log is written in UTF-8.
+TEST_F(DatuAttirisana_, CarriesTheBalancesAndDeletesTheOlderDocuments) {
+    std::map<std::pair<int, int>, double> gaidits;
+    {
+        db::Query q(c(), QStringLiteral(
+                             "SELECT N.ISN, A.ISPRECE, SUM(A.DAUDZUMS) FROM N_DEPART N, ATLSARNODALA(N.ISN, "
+                             "'31.12.2025') A GROUP BY 1, 2 HAVING ABS(SUM(A.DAUDZUMS)) > 0.00001"));
+        for (q.open(); !q.eof(); q.next())
+            gaidits[{q.field(1).asInt(), q.field(0).asInt()}] = q.field(2).asDouble();
+    }
+    ASSERT_FALSE(gaidits.empty());
+    std::map<int, double> bilances;
+    {
+        db::Query q(c(), QStringLiteral("SELECT ISN FROM N_KLIENT"));
+        for (q.open(); !q.eof(); q.next())
+            bilances[q.field(0).asInt()] = 0;
+        for (auto& [k, b] : bilances)
+            b = KlientaBilance(c(), k, false, false, db::Condition(), QDateTime(kD, QTime(0, 0)));
+    }
+    const auto stock = Parbuvets();
+    const QString pec =
+        QStringLiteral("SELECT COUNT(*), SUM(KOPSUMMA) FROM O_PAVOUT WHERE DATUMS >= '01.01.2026'");
+    const int palikusas = skaits(pec);
+    ASSERT_GT(palikusas, 0);
+    const double summa = db::scalar<double>(
+        c(), QStringLiteral("SELECT SUM(KOPSUMMA) FROM O_PAVOUT WHERE DATUMS >= '01.01.2026'"));
+
+    ui::RecordingProgress p;
+    const QString log = tmp.file(QStringLiteral("ATTIRISANA.LOG"));
+    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), log, p);
+
+    for (const auto& g : kGalvas)
+        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 < '01.01.2026'")
+                             .arg(QString::fromLatin1(g[0]), QString::fromLatin1(g[1]))),
+                  0)
+            << g[0];
+    EXPECT_EQ(skaits(QStringLiteral(
+                  "SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT NOT IN (SELECT ISN FROM O_PAVOUT)")),
+              0);
+    EXPECT_EQ(skaits(QStringLiteral(
+                  "SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ NOT IN (SELECT ISN FROM O_PAVADZ)")),
+              0);
+    std::map<std::pair<int, int>, double> auto_;
+    {
+        db::Query q(
+            c(),
+            QStringLiteral("SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS) FROM O_PRECE L JOIN O_PAVADZ H ON "
+                           "H.ISN = L.ISPAVADZ WHERE H.NR_PAVADZ = 'AUTO' AND H.DAT_SANEM = '01.01.2026' AND "
+                           "H.ISKLIENT = 1 GROUP BY 1, 2"));
+        for (q.open(); !q.eof(); q.next())
+            auto_[{q.field(0).asInt(), q.field(1).asInt()}] = q.field(2).asDouble();
+    }
+    EXPECT_EQ(auto_.size(), gaidits.size());
+    for (const auto& [k, v] : gaidits)
+        EXPECT_NEAR(auto_[k], v, 1e-6) << k.first << "/" << k.second;
+    for (const auto& [k, b] : bilances)
+        EXPECT_NEAR(
+            db::scalar<double>(c(), QStringLiteral("SELECT SAKATLSUM FROM N_KLIENT WHERE ISN = %1").arg(k)),
+            b, 0.005)
+            << k;
+    EXPECT_EQ(skaits(QStringLiteral(
+                  "SELECT COUNT(*) FROM N_KLIENT WHERE SAKATLDAT <> '01.01.2026' OR SAKATLDAT IS NULL")),
+              0);
+    EXPECT_EQ(Tekosais(), stock);
+    EXPECT_EQ(Parbuvets(), stock);
+    EXPECT_EQ(skaits(QStringLiteral(
+                  "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING 'UPD_O_' AND "
+                  "RDB$TRIGGER_INACTIVE = 1")),
+              0);
+    EXPECT_EQ(skaits(pec), palikusas);
+    EXPECT_NEAR(db::scalar<double>(
+                    c(), QStringLiteral("SELECT SUM(KOPSUMMA) FROM O_PAVOUT WHERE DATUMS >= '01.01.2026'")),
+                summa, 0.001);
+    // the opening waybills' totals are those of their lines
+    EXPECT_GT(db::scalar<double>(
+                  c(), QStringLiteral("SELECT SUM(KOPSUMMA) FROM O_PAVADZ WHERE NR_PAVADZ = 'AUTO'")),
+              0);
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString teksts = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(teksts.contains(QStringLiteral("Dzēšu saņemtās pavadzīmes")));
+    EXPECT_TRUE(teksts.contains(QStringLiteral("PROCESS BEIDZIES")));
+
+    // again with the same day: every department already holds its waybill, nothing changes
+    const QString bija = Nospiedums();
+    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), log, p);
+    EXPECT_EQ(Nospiedums(), bija);
+}
+
+// Stopped at three points (among the departments, in the client balances, among the deletion steps)
+// and started again with the same day, the run ends with the tables of an uninterrupted one.
+namespace {
+struct Aptur : ui::RecordingProgress {
+    mutable int jautats = 0;
+    int pec = -1;
+    bool cancelled() const override { return pec >= 0 && ++jautats > pec; }
+};
+} // namespace
+TEST_F(DatuAttirisana_, AStoppedRunStartedAgainEndsAsAnUninterruptedOne) {
+    Aptur p;
+    p.pec = 1 << 30;
+    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, p);
+    const QString pilns = Nospiedums();
+    const int visi = p.jautats;
+    const int nodalas = skaits(QStringLiteral("SELECT COUNT(*) FROM N_DEPART"));
+    ASSERT_GT(visi, nodalas + 8);
+    for (int punkts : {2, nodalas + 3, visi - 4}) {
+        SCOPED_TRACE(punkts);
+        z.reset();
+        z = std::make_unique<testlib::ZovadeDb>();
+        schema::fillDemo(c());
+        c().shared().commitRetaining();
+        Aptur a;
+        a.pec = punkts;
+        EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+        ui::RecordingProgress b;
+        Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, b);
+        EXPECT_EQ(Nospiedums(), pilns);
+    }
+}
+
+// The clerk's run from the menu: the checks, the question, a fresh archive copy by the backup tool that
+// holds every document the working database had, then the run; unticking the goods balances unticks and
+// greys the deletion.
+TEST_F(DatuAttirisana_, TheClerksRunMakesTheArchiveFirst) {
+    if (StandartaGbak().isEmpty()) GTEST_SKIP() << "the server's backup tool is not installed";
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path() + QLatin1Char('/');
+    const int dokumenti = skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT"));
+    auto* w =
+        Atvert<TDatuAttirisana>({QStringLiteral("Serviss"), QStringLiteral("Datu kopēšana ar attīrīšanu")});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    testlib::Window k = klerks.on(w);
+    k.tick(QStringLiteral("chkZovade"), false);
+    EXPECT_FALSE(w->chkDzestDatus->isChecked());
+    EXPECT_FALSE(w->chkDzestDatus->isEnabled());
+    k.tick(QStringLiteral("chkZovade"), true);
+    EXPECT_TRUE(w->chkDzestDatus->isEnabled());
+    k.tick(QStringLiteral("chkDzestDatus"), true);
+    k.press(QStringLiteral("btProcess"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav izvēlēts datu kopijas fails !!!"));
+    const QString arhivs = tmp.file(QStringLiteral("ARH2026.FDB"));
+    klerks.chooseFile(arhivs);
+    k.press(QStringLiteral("btGetKopijasFails"));
+    w->dtDatums->setDate(kD);
+    klerks.answer(ui::No);
+    k.press(QStringLiteral("btProcess"));
+    EXPECT_FALSE(QFileInfo::exists(arhivs));
+    klerks.answer(ui::Yes);
+    k.press(QStringLiteral("btProcess"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"))
+        << klerks.shown().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(QFileInfo::exists(arhivs));
+    {
+        db::ConnectParams a = c().params();
+        a.database = arhivs;
+        auto arh = db::Connection::attach(a);
+        EXPECT_EQ(db::scalar<int>(*arh, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), dokumenti);
+    }
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE DATUMS < '01.01.2026'")), 0);
+    EXPECT_TRUE(QFileInfo::exists(tmp.file(QStringLiteral("ATTIRISANA.LOG"))));
+    EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("*.CPY")}, QDir::Files), QStringList());
+}
