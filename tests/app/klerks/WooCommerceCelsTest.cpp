@@ -1,0 +1,317 @@
+// The clerk's walk of the WooCommerce connector window on the demonstration firm: opened from its menu
+// entry with the defaults of a first start, the settings typed one by one through every parameter
+// check, the jobs dispatched to the shops "Sūtīt uz :" names, the selections ticked and rebuilt, and
+// what the window keeps in the settings row and its registry key.
+#include "common/data/LietotajaAizsardziba.h"
+#include "exchange/woocommerce/WWWWooCommerceForm.h"
+#include "platform/ui/RadioGroup.h"
+#include "tests/app/klerks/KlerkaFixture.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+namespace {
+
+class WooCommerceCels : public KlerkaDiena {
+protected:
+    void SetUp() override {
+        KlerkaDiena::SetUp();
+        IestatitInstalacijasAtslegasFailu(tmp.file(QStringLiteral("instalacija.atslega")));
+        // departments whose keys hold one another's digits: a stored list ticks whole keys only
+        for (const auto& [isn, vards] : {std::pair{903, "Woo Rīga"}, std::pair{905, "Woo Cēsis"},
+                                         std::pair{915, "Woo Talsi"}, std::pair{9, "Woo Bauska"}})
+            db::Query(c(), QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (%1, '%2')").arg(isn).arg(QString::fromUtf8(vards)))
+                .exec();
+        for (const auto& [isn, vards] : {std::pair{904, "Woo Riepas"}, std::pair{909, "Woo Diski"}})
+            db::Query(c(), QStringLiteral("INSERT INTO N_PAPILDGRUP3 (ISN, GNOS) VALUES (%1, '%2')").arg(isn).arg(QString::fromUtf8(vards)))
+                .exec();
+        // one goods item with a supplier, for the suppliers' lists
+        db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ISPRKLIENT = (SELECT MIN(ISN) FROM N_KLIENT WHERE ISN > 1) "
+                                      "WHERE ISN = (SELECT MIN(ISN) FROM N_KLPREC)"))
+            .exec();
+        c().shared().commitRetaining();
+    }
+    void TearDown() override {
+        KlerkaDiena::TearDown();
+        IestatitInstalacijasAtslegasFailu({});
+    }
+    TWWWWooCommerce* Atvert() {
+        TWWWWooCommerce* w = KlerkaDiena::Atvert<TWWWWooCommerce>(
+            {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+             QStringLiteral("Datu apmaiņa ar WooCommerce WWW veikalu")});
+        if (w) w->pulkstenis = [this] { return laiks; };
+        return w;
+    }
+    static QStringList rindas(TWWWWooCommerce* w) {
+        QStringList r;
+        for (int i = 0; i < w->lstProcess->count(); ++i)
+            r << w->lstProcess->item(i)->text().mid(15); // without the day and time
+        return r;
+    }
+    QString kolonna(const char* k) {
+        db::Query q(c(), QStringLiteral("SELECT FIRST 1 %1 FROM N_ISI2").arg(QLatin1String(k)));
+        q.open();
+        return q.field(0).asString();
+    }
+    const QDateTime laiks{QDate(2026, 12, 16), QTime(9, 5, 7)};
+};
+
+TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Datu apmaiņa ar WooCommerce"));
+    // a first start: every default
+    EXPECT_EQ(w->rd1_2_E_veikals->itemIndex(), 0);
+    EXPECT_EQ(w->rdZovadeDati->itemIndex(), 0);
+    EXPECT_EQ(w->rdType->itemIndex(), 0);
+    for (QCheckBox* b : {w->chkSendRekins, w->chkXML_UTF8, w->chkAtlikIesutitDB, w->chkNewEdit})
+        EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+    EXPECT_EQ(w->cmbWeb1PardCenasNr->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(w->cmbWeb2PardCenasNr->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(w->edUzcenLow->text(), QStringLiteral("30"));
+    EXPECT_EQ(w->edUzcenHigh->text(), QStringLiteral("70"));
+    EXPECT_EQ(w->PasutDatumsNo->date(), QDate(2020, 12, 1));
+    for (const char* g : {"rdZovade", "rdAtlikumi", "rdSanemt"})
+        EXPECT_EQ(w->findChild<ui::RadioGroup*>(QLatin1String(g))->itemIndex(), 0) << g;
+    for (const char* m : {"edZovadeTime", "edAtlikumiTime", "edSanemtTime"})
+        EXPECT_EQ(w->findChild<QLineEdit*>(QLatin1String(m))->text(), QStringLiteral("20"));
+    for (const char* t : {"shZovadePlkst", "shAtlikPlkst", "shSanemPlkst"})
+        EXPECT_EQ(w->findChild<QLineEdit*>(QLatin1String(t))->text(), QStringLiteral("10:00"));
+    for (QListWidget* l : {w->chkNodalas1, w->chkPiegadataji1, w->chkPrecuPapildgrupa3_1})
+        for (int i = 0; i < l->count(); ++i)
+            EXPECT_EQ(l->item(i)->checkState(), Qt::Unchecked);
+    ASSERT_EQ(w->chkPiegadataji1->count(), 1);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    // every job can be started: a missing setting is told when pressed
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    for (QLineEdit* e : {w->edAPIUserName, w->edAPIParole, w->edFTPParole, w->edMySQLParole, w->edAPIUserName2,
+                         w->edAPIParole2, w->edFTPParole2, w->edMySQLParole2})
+        EXPECT_EQ(e->echoMode(), QLineEdit::Password) << e->objectName().toStdString();
+
+    testlib::Window l = klerks.on(w);
+    // each check in turn: its message, no log line, no run mark
+    const struct {
+        std::function<void()> solis; // what the clerk does before pressing
+        const char* zina;            // the message; none: the entry runs
+    } soli[] = {
+        {[] {}, "Nav ievadīta WEB adrese !!!"},
+        {[&] { l.type(QStringLiteral("edWebAdrese"), QStringLiteral(" ")); }, "Nav ievadīta WEB atslēga !!!"},
+        {[&] { l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_1234")); }, "Nav ievadīts WEB slēptā atslēga !!!"},
+        {[&] { l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_Sl3pens")); }, "Nav ievadīta nodaļa/noliktava !!!"},
+        {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga")); }, nullptr},
+        {[&] { l.tick(QStringLiteral("chkSendRekins"), true); }, "Nav izvēlēts šablona fails !!!"},
+    };
+    size_t zinas = klerks.shown().size();
+    for (const auto& s : soli) {
+        s.solis();
+        const int pirms = w->lstProcess->count();
+        l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+        if (s.zina) {
+            ASSERT_EQ(klerks.shown().size(), zinas + 1) << s.zina;
+            EXPECT_EQ(klerks.shown().last(), QString::fromUtf8(s.zina));
+            EXPECT_EQ(w->lstProcess->count(), pirms);
+            zinas = klerks.shown().size();
+        } else {
+            EXPECT_EQ(klerks.shown().size(), zinas);
+            EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+        }
+    }
+    // the check stops the stock and goods jobs too
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav izvēlēts šablona fails !!!"));
+    // a template that is not there is told and not taken; one that is, is
+    klerks.chooseFile(tmp.file(QStringLiteral("nav.QR2")));
+    l.press(QStringLiteral("Šablona fails :"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Fails nav atrasts !!!"));
+    EXPECT_TRUE(w->edSablonaFails->text().isEmpty());
+    const QString sablons = tmp.file(QStringLiteral("Rekins.QR2"));
+    QFile f(sablons);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    klerks.chooseFile(sablons);
+    l.press(QStringLiteral("Šablona fails :"));
+    EXPECT_EQ(w->edSablonaFails->text(), sablons);
+
+    // the second shop is checked once it is chosen
+    l.press(QStringLiteral("Tikai 2. E-veikalu"));
+    const struct {
+        const char* lauks;
+        const char* zina;
+    } otrais[] = {{nullptr, "Nav ievadīta 2. WEB adrese !!!"},
+                  {"edWebAdrese2", "Nav ievadīta 2. WEB atslēga !!!"},
+                  {"edAPIUserName2", "Nav ievadīts 2. WEB slēptā atslēga !!!"},
+                  {"edAPIParole2", nullptr}};
+    w->pgLappuses->setCurrentIndex(1);
+    testlib::showAndSettle(w);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    for (const auto& o : otrais) {
+        if (o.lauks) l.type(QLatin1String(o.lauks), QStringLiteral("https://otrs.lv"));
+        l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+        if (o.zina) EXPECT_EQ(klerks.shown().last(), QString::fromUtf8(o.zina));
+    }
+    // the first shop's fields are checked whichever shop is chosen
+    w->pgLappuses->setCurrentIndex(0);
+    l.type(QStringLiteral("edWebAdrese"), QString());
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav ievadīta WEB adrese !!!"));
+    l.type(QStringLiteral("edWebAdrese"), QStringLiteral("https://veikals.lv"));
+
+    // dispatch: the shops of "Sūtīt uz :", the first before the second, one mark and end after both
+    const struct {
+        const char* uz;
+        std::function<void()> iestatit;
+        const char* poga;
+        QStringList darbi;
+    } dispecers[] = {
+        {"Tikai 2. E-veikalu", [] {}, "Pasūtījumu datu apmaiņa",
+         {"Pasūtījumu saņemšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
+        {"1. un 2. E-veikalu", [] {}, "Pasūtījumu datu apmaiņa",
+         {"Pasūtījumu saņemšana (1. E-veikals) šajā versijā vēl nav pieejama",
+          "Pasūtījumu saņemšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
+        // the fast method serves the first shop only
+        {"1. un 2. E-veikalu", [&] { l.tick(QStringLiteral("chkAtlikIesutitDB"), true); }, "Sūtīt atlikumus un cenas",
+         {"Atlikumu sūtīšana ar ātro metodi šajā versijā vēl nav pieejama",
+          "E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
+        {"Tikai 2. E-veikalu", [] {}, "Sūtīt atlikumus un cenas", {"E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
+        {"1. un 2. E-veikalu", [] {}, "Sūtīt zovade un grupas",
+         {"Preču un grupu sūtīšana (1. E-veikals) šajā versijā vēl nav pieejama",
+          "Preču un grupu sūtīšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
+        {"1. un 2. E-veikalu", [&] { l.press(QStringLiteral("Tarvik Serviss")); }, "Sūtīt zovade un grupas",
+         {"Riepu un disku sūtīšana (1. E-veikals) šajā versijā vēl nav pieejama",
+          "Riepu un disku sūtīšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
+    };
+    for (const auto& d : dispecers) {
+        l.press(QString::fromUtf8(d.uz));
+        d.iestatit();
+        w->lstProcess->clear();
+        l.press(QString::fromUtf8(d.poga));
+        const QStringList r = rindas(w);
+        ASSERT_EQ(r.size(), d.darbi.size() + 2) << r.join('\n').toStdString();
+        EXPECT_EQ(r.mid(1, d.darbi.size()), d.darbi) << d.poga;
+    }
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Zovade un grupas aizsūtītas !!!"));
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\WWWWooCommerce"), false));
+    for (const char* z : {"LastReceive", "LastAtlikumi", "LastZovade"})
+        EXPECT_EQ(k.readDateTime(QLatin1String(z)), laiks) << z;
+
+    // a job pressed while another of the window runs: settings saved, the busy line, nothing else
+    bool nospiests = false;
+    w->suknis = [&] {
+        if (nospiests) return;
+        nospiests = true;
+        l.type(QStringLiteral("edFTPDir"), QStringLiteral("httpdocs"));
+        l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    };
+    w->lstProcess->clear();
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    w->suknis = {};
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Nepilda pasūtījumu saņmšanu - pildās cits process")));
+    EXPECT_EQ(rindas(w).filter(QStringLiteral("Pasūtījumu saņemšana")), QStringList());
+    EXPECT_EQ(kolonna("E_SHOP_FTP_DIR"), QStringLiteral("httpdocs"));
+
+    // the settings row: the shared FTP and MySQL passwords protected, the key pair as the shop gives it
+    l.type(QStringLiteral("edFTPParole"), QStringLiteral("Ftp#Parole"));
+    l.type(QStringLiteral("edMySQLParole"), QStringLiteral("My#Parole"));
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(kolonna("ETOP_HTTP"), QStringLiteral("https://veikals.lv"));
+    EXPECT_EQ(kolonna("ETOP_CLIENTID"), QStringLiteral("ck_1234"));
+    EXPECT_EQ(kolonna("E_SHOP2_SECRETKEY"), QStringLiteral("https://otrs.lv"));
+    EXPECT_EQ(kolonna("E_SHOP_ISNODALA_IN"), QStringLiteral("903"));
+    for (const auto& [k2, v] : {std::pair{"E_SHOP_FTP_PASWORD", "Ftp#Parole"}, std::pair{"E_SHOP_MYSQL_PASWORD", "My#Parole"}}) {
+        const QString glabata = kolonna(k2);
+        EXPECT_TRUE(InstalacijasAizsardziba().IrAizsargata(glabata)) << k2;
+        EXPECT_EQ(InstalacijasAizsardziba().Atklat(glabata), QLatin1String(v));
+    }
+    for (const QString& r : rindas(w))
+        for (const char* s : {"cs_Sl3pens", "ck_1234", "Ftp#Parole", "My#Parole"})
+            EXPECT_FALSE(r.contains(QLatin1String(s))) << r.toStdString();
+}
+
+// The selections and options kept in the registry: a stored list ticks whole keys only, a sale-price
+// number that is no number chooses "1", the ticks become the lists when the window closes, and the
+// program's end writes every option and the settings row.
+TEST_F(WooCommerceCels, SelectionsAndOptionsKeptAcrossAStart) {
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\WWWWooCommerce"), true));
+        k.writeString(QStringLiteral("Nodalu1Rinda"), QStringLiteral("915, 903"));
+        k.writeString(QStringLiteral("Web1PardCenasNr"), QStringLiteral("3"));
+        k.writeString(QStringLiteral("Web2PardCenasNr"), QStringLiteral("trīs"));
+        k.writeInteger(QStringLiteral("Uz1_2_E_veikalu"), 2);
+        k.writeBool(QStringLiteral("SendRekins"), true);
+        k.writeDate(QStringLiteral("PasutDatumsNo"), QDate(2026, 3, 1));
+        k.writeInteger(QStringLiteral("AutoSanemt"), 2);
+        k.writeString(QStringLiteral("UzcenHigh"), QStringLiteral("80"));
+    }
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    const auto atzimetie = [](QListWidget* l) {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->checkState() == Qt::Checked) r << l->item(i)->text();
+        return r;
+    };
+    EXPECT_EQ(atzimetie(w->chkNodalas1), (QStringList{"Woo Rīga", "Woo Talsi"}));
+    EXPECT_EQ(atzimetie(w->chkNodalas2), QStringList());
+    EXPECT_EQ(w->cmbWeb1PardCenasNr->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(w->cmbWeb2PardCenasNr->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(w->rd1_2_E_veikals->itemIndex(), 2);
+    EXPECT_TRUE(w->chkSendRekins->isChecked());
+    EXPECT_EQ(w->PasutDatumsNo->date(), QDate(2026, 3, 1));
+    EXPECT_EQ(w->findChild<ui::RadioGroup*>(QStringLiteral("rdSanemt"))->itemIndex(), 2);
+    // an existing key without a text value empties its field; the pair's second is read with it
+    EXPECT_EQ(w->edUzcenLow->text(), QString());
+    EXPECT_EQ(w->edUzcenHigh->text(), QStringLiteral("80"));
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("edSanemtTime"))->text(), QString());
+
+    testlib::Window l = klerks.on(w);
+    w->pgLappuses->setCurrentIndex(1);
+    testlib::showAndSettle(w);
+    l.tickItem(QStringLiteral("Woo Diski"), true, QStringLiteral("chkPrecuPapildgrupa3_2"));
+    l.tickItem(QStringLiteral("Woo Riepas"), true, QStringLiteral("chkPrecuPapildgrupa3_2"));
+    l.tickItem(QStringLiteral("Woo Cēsis"), true, QStringLiteral("chkNodalas2"));
+    w->pgLappuses->setCurrentIndex(0);
+    testlib::showAndSettle(w);
+    l.tickItem(QStringLiteral("Woo Talsi"), false, QStringLiteral("chkNodalas1"));
+    l.press(QStringLiteral("Aizvērt"));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->Nodalu1Rinda, QStringLiteral("903"));
+    EXPECT_EQ(w->Nodalu2Rinda, QStringLiteral("905"));
+    EXPECT_EQ(w->Piegadataju1Rinda, QString());
+    EXPECT_EQ(w->PrecuPapildgrupa3_1Rinda, QStringLiteral(" "));
+    EXPECT_EQ(w->PrecuPapildgrupa3_2Rinda, QStringLiteral(" 909, 904"));
+    // the program ends: the window is destroyed and writes what it keeps
+    delete w;
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\WWWWooCommerce"), false));
+    EXPECT_EQ(k.readString(QStringLiteral("Nodalu1Rinda")), QStringLiteral("903"));
+    EXPECT_EQ(k.readString(QStringLiteral("PrecuPapildgrupa3_2Rinda")), QStringLiteral(" 909, 904"));
+    EXPECT_EQ(k.readString(QStringLiteral("PrecuPapildgrupa3_1Rinda")), QStringLiteral(" "));
+    EXPECT_EQ(k.readString(QStringLiteral("Web1PardCenasNr")), QStringLiteral("3"));
+    EXPECT_EQ(k.readString(QStringLiteral("Web2PardCenasNr")), QStringLiteral("1"));
+    EXPECT_EQ(k.readInteger(QStringLiteral("Uz1_2_E_veikalu")), 2);
+    EXPECT_EQ(k.readInteger(QStringLiteral("AutoSanemt")), 2);
+    EXPECT_EQ(k.readInteger(QStringLiteral("AutoZovade")), 0);
+    EXPECT_EQ(k.readString(QStringLiteral("ZovadeTime")), QString()); // missing when the window read the key
+    EXPECT_EQ(k.readDate(QStringLiteral("PasutDatumsNo")), QDate(2026, 3, 1));
+    EXPECT_TRUE(k.readBool(QStringLiteral("SendRekins")));
+    EXPECT_FALSE(k.readBool(QStringLiteral("CenasNewEdit")));
+}
+
+TEST(WooCommerceSaraksti, StoredListsGiveWholeKeysOnly) {
+    const struct {
+        const char* teksts;
+        QList<int> atslegas;
+    } gadijumi[] = {{"15, 3", {15, 3}},     {" 4, 9", {4, 9}},           {" ", {}},
+                    {"", {}},               {"3, 7, 12", {3, 7, 12}},    {"1 5, x, 3;DROP", {15}},
+                    {"7, 7", {7}}};
+    for (const auto& g : gadijumi)
+        EXPECT_EQ(SarakstaAtslegas(QString::fromUtf8(g.teksts)), g.atslegas) << g.teksts;
+}
+
+} // namespace
