@@ -5,11 +5,14 @@
 #include "common/data/LietotajaAizsardziba.h"
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/db/Sql.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/peers/PostServeris.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -312,6 +315,131 @@ TEST(WooCommerceSaraksti, StoredListsGiveWholeKeysOnly) {
                     {"7, 7", {7}}};
     for (const auto& g : gadijumi)
         EXPECT_EQ(SarakstaAtslegas(QString::fromUtf8(g.teksts)), g.atslegas) << g.teksts;
+}
+
+} // namespace
+
+namespace {
+
+// "Sūtīt atlikumus un cenas" against a shop stand-in over HTTPS: one PUT per goods item of the shop's
+// departments, its product or variation path and its body; a reference that is no number skipped; a
+// goods item kept from the web never sent; an answer other than 200 logged; the web sale ending with
+// its last day; and with "only new or changed" on, only the lines written since the job last began.
+TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
+    testlib::PostServeris srv;
+    ASSERT_TRUE(srv.tls());
+    srv.atbilde(QStringLiteral("PUT /wp-json/wc/v3/products/101"), 200, QStringLiteral("{}"), QStringLiteral("application/json"));
+    srv.atbilde(QStringLiteral("PUT /wp-json/wc/v3/products/102/variations/7"), 201, QStringLiteral("{\"id\":7}"),
+                QStringLiteral("application/json"));
+    // the department with the most goods on sales waybills, and four of its goods
+    db::Query n(c(), QStringLiteral("SELECT FIRST 1 O_PAVOUT.ISNODALA, COUNT(DISTINCT O_PRCOUT.ISPRECE) FROM O_PAVOUT, O_PRCOUT "
+                                    "WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT GROUP BY 1 ORDER BY 2 DESC"));
+    n.open();
+    ASSERT_FALSE(n.eof());
+    const int nodala = n.field(0).asInt();
+    ASSERT_GE(n.field(1).asInt(), 4);
+    n.close();
+    QList<int> preces;
+    db::Query p(c(), QStringLiteral("SELECT DISTINCT O_PRCOUT.ISPRECE FROM O_PAVOUT, O_PRCOUT, N_KLPREC, N_PRGRUP "
+                                    "WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND O_PAVOUT.ISNODALA = %1 "
+                                    "AND N_KLPREC.ISN = O_PRCOUT.ISPRECE AND N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA ORDER BY 1")
+                       .arg(nodala));
+    for (p.open(); !p.eof() && preces.size() < 4; p.next())
+        preces << p.field(0).asInt();
+    ASSERT_EQ(preces.size(), 4);
+    const QDate sodien = laiks.date();
+    for (const QString& sql :
+         {QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = NULL, ARTIKULS6 = NULL"),
+          QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = NULL"),
+          QStringLiteral("UPDATE N_DEPART SET DRAVEX_KODS = 'R\"1' WHERE ISN = %1").arg(nodala),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '101', WEB_SALE = 'T', WEB_SALE_DATLIDZ = '%2', PARDCENA10 = 5, "
+                         "PARDCENA3 = 7.5, WEB_NESUTIT = NULL WHERE ISN = %1")
+              .arg(preces[0])
+              .arg(sodien.toString(Qt::ISODate)),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '102:7', WEB_SALE = NULL, PARDCENA3 = 12.345, WEB_NESUTIT = 'F' WHERE ISN = %1")
+              .arg(preces[1]),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '1/../../users', WEB_NESUTIT = NULL WHERE ISN = %1").arg(preces[2]),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '104', WEB_NESUTIT = 'T' WHERE ISN = %1").arg(preces[3]),
+          QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISPRECE IN (%1, %2)").arg(preces[0]).arg(preces[1]),
+          QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'F', 7.4)")
+              .arg(preces[0])
+              .arg(nodala),
+          QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'F', -2)")
+              .arg(preces[1])
+              .arg(nodala),
+          QStringLiteral("UPDATE O_PRCOUT SET EDITDAT = '2026-01-01 00:00:00'")})
+        db::Query(c(), sql).exec();
+    c().shared().commitRetaining();
+    const QString nodalasVards = db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = %1").arg(nodala));
+
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->caFails = srv.sertifikats();
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_Atslega1"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_Slepens&2"));
+    l.select(QStringLiteral("cmbNodalaIn"), nodalasVards);
+    l.select(QStringLiteral("cmbWeb1PardCenasNr"), QStringLiteral("3"));
+    l.tickItem(nodalasVards, true, QStringLiteral("chkNodalas1"));
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+
+    const auto celi = [&] {
+        QStringList r;
+        for (const QJsonObject& o : srv.pieprasijumi())
+            r << o.value(QStringLiteral("method")).toString() + QLatin1Char(' ') + o.value(QStringLiteral("path")).toString();
+        return r;
+    };
+    const QString vaicajums = QStringLiteral("?consumer_key=ck_Atslega1&consumer_secret=cs_Slepens%262");
+    EXPECT_EQ(celi(), (QStringList{QStringLiteral("PUT /wp-json/wc/v3/products/101") + vaicajums,
+                                   QStringLiteral("PUT /wp-json/wc/v3/products/102/variations/7") + vaicajums}));
+    const QList<QJsonObject> pirmie = srv.pieprasijumi();
+    ASSERT_EQ(pirmie.size(), 2);
+    EXPECT_EQ(pirmie[0].value(QStringLiteral("body")).toString(),
+              QStringLiteral("{\"stock_quantity\":7,\"manage_stock\":true,\"regular_price\":\"5.00\",\"sale_price\":\"7.50\","
+                             "\"meta_data\":[{\"key\":\"R\\\"1\",\"value\":7}]}"));
+    EXPECT_EQ(pirmie[1].value(QStringLiteral("body")).toString(),
+              QStringLiteral("{\"stock_quantity\":-2,\"manage_stock\":true,\"regular_price\":\"12.34\","
+                             "\"meta_data\":[{\"key\":\"R\\\"1\",\"value\":-2}]}"));
+    EXPECT_EQ(testlib::PostServeris::galvene(pirmie[0], QStringLiteral("Content-Type")), QStringLiteral("application/json"));
+    const QStringList r = rindas(w);
+    EXPECT_TRUE(r.contains(QStringLiteral("Kļūda iesūtot atlikumu precei ar variāciju"))) << r.join('\n').toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("    201 {\"id\":7}")));
+    EXPECT_EQ(r.filter(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis")).size(), 1);
+    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 atlikumi pieņemti 1 precēm no 3")));
+    EXPECT_EQ(r.last(), QStringLiteral("Atlikumi aizsūtīti"));
+    for (const QString& t : r)
+        EXPECT_FALSE(t.contains(QLatin1String("cs_Slepens")) || t.contains(QLatin1String("ck_Atslega1"))) << t.toStdString();
+
+    // the next day the web sale is over: only the shop's price
+    w->pulkstenis = [this] { return laiks.addDays(1); };
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    ASSERT_EQ(srv.pieprasijumi().size(), 4);
+    EXPECT_EQ(srv.pieprasijumi()[2].value(QStringLiteral("body")).toString(),
+              QStringLiteral("{\"stock_quantity\":7,\"manage_stock\":true,\"regular_price\":\"7.50\","
+                             "\"meta_data\":[{\"key\":\"R\\\"1\",\"value\":7}]}"));
+
+    // only new or changed: nothing written since the last run began sends nothing; a line written
+    // while a run went on (after its start) goes with the next
+    l.tick(QStringLiteral("chkNewEdit"), true);
+    w->pulkstenis = [this] { return laiks.addDays(2); };
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    EXPECT_EQ(srv.pieprasijumi().size(), 4);
+    db::Query(c(), QStringLiteral("UPDATE O_PRCOUT SET EDITDAT = '%1' WHERE ISPRECE = %2")
+                       .arg(laiks.addDays(2).addSecs(5).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                       .arg(preces[0]))
+        .exec();
+    c().shared().commitRetaining();
+    w->pulkstenis = [this] { return laiks.addDays(3); };
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    EXPECT_EQ(celi().mid(4), QStringList{QStringLiteral("PUT /wp-json/wc/v3/products/101") + vaicajums});
+
+    // an address of plain http to another host is refused before any request
+    l.tick(QStringLiteral("chkNewEdit"), false);
+    l.type(QStringLiteral("edWebAdrese"), QStringLiteral("http://veikals.lv"));
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    EXPECT_EQ(srv.pieprasijumi().size(), 5);
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti")));
 }
 
 } // namespace
