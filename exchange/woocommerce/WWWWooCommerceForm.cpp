@@ -494,7 +494,7 @@ int TWWWWooCommerce::ParbaudaParametrus() {
     if (edAPIUserName2->text().isEmpty())
         return Neiztur(-9, "WWWWooCommerce", "ParbaudaParametrus6", "Nav ievadīta 2. WEB atslēga !!!");
     if (edAPIParole2->text().isEmpty())
-        return Neiztur(-10, "WWWWooCommerce", "ParbaudaParametrus5", "Nav ievadīts 2. WEB slēptā atslēga !!!");
+        return Neiztur(-10, "WWWWooCommerce", "ParbaudaParametrus7", "Nav ievadīts 2. WEB slēptā atslēga !!!");
     return 1;
 }
 
