@@ -11,6 +11,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -288,9 +289,15 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     });
     connect(btSablonaFails, &QPushButton::clicked, this, [this] { btSablonaFailsClick(); });
 
+    // Enter in a setting moves on to the next one, as in every form of the program
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (e->objectName().startsWith(QLatin1String("ed")) || e->objectName().startsWith(QLatin1String("sh")))
+            ui::enterMovesOn(e);
+
     pgLappuses->setCurrentIndex(0);
     lasitRegistru();
     lasitIestatijumus();
+    m_nolasitas = iestatijumuVertibas();
     aizpilditSarakstus();
     TranslateForm(this);
     UzstaditFontu(this);
@@ -457,9 +464,17 @@ void TWWWWooCommerce::SaliktRindas() {
     PrecuPapildgrupa3_2Rinda = sarakstaTeksts(chkPrecuPapildgrupa3_2, true);
 }
 
+QStringList TWWWWooCommerce::iestatijumuVertibas() const {
+    QStringList v;
+    for (const QLineEdit* e : iestatijumuLauki())
+        v << (e ? e->text() : QString::number(nodala()));
+    return v;
+}
+
 void TWWWWooCommerce::SaglabatIestatijumus() {
     SaliktRindas();
-    if (!m_vide.c) return;
+    // a row left as it was read is not written again (nor its passwords protected anew)
+    if (!m_vide.c || iestatijumuVertibas() == m_nolasitas) return;
     QStringList sets;
     for (const char* k : kKolonnas)
         sets << QLatin1String(k) + QStringLiteral(" = :") + QLatin1String(k);
@@ -474,6 +489,7 @@ void TWWWWooCommerce::SaglabatIestatijumus() {
         }
         q.exec();
         s.commit();
+        m_nolasitas = iestatijumuVertibas();
     } catch (const core::Error&) {
         // the settings stay on screen; the job goes on with them
     }

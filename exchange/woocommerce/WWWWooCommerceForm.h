@@ -65,6 +65,8 @@ private:
     void aizpilditSarakstus();
     void btSablonaFailsClick();
     QList<QLineEdit*> iestatijumuLauki() const;
+    QStringList iestatijumuVertibas() const;
+    QStringList m_nolasitas; // the settings row as read or last written
 };
 
 // The one window, created on first use and kept to the end of the program.
