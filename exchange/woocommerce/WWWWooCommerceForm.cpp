@@ -6,6 +6,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
 #include "exchange/woocommerce/WooAtlikumi.h"
+#include "exchange/woocommerce/WooPasutijumi.h"
 #include "platform/db/Query.h"
 #include "platform/net/HttpClient.h"
 #include "platform/db/SaveScope.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QJsonDocument>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -554,7 +556,75 @@ void TWWWWooCommerce::nepieejams(const QString& kas, int veikals) {
 }
 
 void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
-    nepieejams(QStringLiteral("Pasūtījumu saņemšana"), veikals);
+    const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
+    const QString atslega = (veikals == 2 ? edAPIUserName2 : edAPIUserName)->text();
+    const QString noslepums = (veikals == 2 ? edAPIParole2 : edAPIParole)->text();
+    if (!drosaAdrese(adrese)) {
+        ProcesaZinojums(QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti").arg(veikals));
+        return;
+    }
+    StatusBar1->setText(QStringLiteral("Pasūtījumi..."));
+    WooPasutijumuIestatijumi iest;
+    iest.veikals = veikals;
+    iest.nodala = nodala();
+    iest.nokPvn = m_vide.firma.DEF_PVN;
+    iest.veikalaId = adrese.left(200);
+    net::HttpClient http;
+    http.caFile = caFails;
+    http.totalTimeoutSeconds = 180;
+    const QString noDienas = PasutDatumsNo->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00");
+    const auto bezAtslegam = [&](QString t) {
+        for (const QString& x : {atslega, noslepums, QString::fromLatin1(QUrl::toPercentEncoding(noslepums))})
+            if (!x.isEmpty()) t.replace(x, QStringLiteral("***"));
+        return t;
+    };
+    const int kLapa = qBound(1, pasutijumuLapa, 100);
+    WooPasutijumuIznakums kopa;
+    // the pages are followed until one comes short: a shop with more new orders than one page holds
+    // gives them all
+    for (int lapa = 1; lapa <= 10000; ++lapa) {
+        const net::HttpResponse r = http.get(adrese + QStringLiteral("/wp-json/wc/v3/orders"),
+                                             {{QStringLiteral("per_page"), QString::number(kLapa)},
+                                              {QStringLiteral("page"), QString::number(lapa)},
+                                              {QStringLiteral("after"), noDienas},
+                                              {QStringLiteral("consumer_key"), atslega},
+                                              {QStringLiteral("consumer_secret"), noslepums}});
+        if (r.status == 0) {
+            const QString zina = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("ReceivePasutijumiWooCommerceM1"),
+                                               QStringLiteral("Kļūda ielasot pasūtījumus no WooCommerce(1). Paziņojums :\n")) +
+                                 bezAtslegam(r.error);
+            MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards,
+                          QStringLiteral("TWooCommerce::ReceivePasutijumiWooCommerce"), zina);
+            ProcesaZinojums(zina);
+            break;
+        }
+        if (r.status != 200) {
+            ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus. Paziņojums:").arg(r.status) +
+                            bezAtslegam(QString::fromUtf8(r.body.left(500))));
+            break;
+        }
+        QJsonParseError kl{};
+        const QJsonDocument d = QJsonDocument::fromJson(r.body, &kl);
+        if (kl.error != QJsonParseError::NoError || !d.isArray()) {
+            ProcesaZinojums(QStringLiteral("E-veikals : %1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta").arg(veikals));
+            break;
+        }
+        const QJsonArray pasutijumi = d.array();
+        const WooPasutijumuIznakums iz = ImportetWooPasutijumus(*m_vide.c, m_vide.lietotajs, pasutijumi, iest,
+                                                                [this](const QString& t) { ProcesaZinojums(t); });
+        kopa.ierakstiti += iz.ierakstiti;
+        kopa.atrasti += iz.atrasti;
+        kopa.kludaini += iz.kludaini;
+        kopa.jauni << iz.jauni;
+        if (pasutijumi.size() < kLapa) break;
+    }
+    if (chkSendRekins->isChecked() && !kopa.jauni.isEmpty())
+        nepieejams(QStringLiteral("Rēķinu sūtīšana jaunajiem pasūtījumiem"), veikals);
+    ProcesaZinojums(QStringLiteral("E-veikals : %1 pasūtījumi ierakstīti %2, jau bija %3, ar kļūdu %4")
+                        .arg(veikals)
+                        .arg(kopa.ierakstiti)
+                        .arg(kopa.atrasti)
+                        .arg(kopa.kludaini));
 }
 
 void TWWWWooCommerce::SendZovadeWooCommerce(int veikals) {

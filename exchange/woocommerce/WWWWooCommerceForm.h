@@ -27,6 +27,8 @@ public:
     void SendAtlikumiVeikalam(int veikals);
     // Where the TLS authorities of the shops are (tests; empty: the system's own).
     QString caFails;
+    // Orders asked per page (tests; the shop allows at most 100).
+    int pasutijumuLapa = 100;
 
     // The six selection lists as last built.
     QString Nodalu1Rinda, Piegadataju1Rinda, PrecuPapildgrupa3_1Rinda;

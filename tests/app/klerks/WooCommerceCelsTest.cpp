@@ -8,6 +8,7 @@
 #include "platform/db/Sql.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/PostServeris.h"
+#include "tests/peers/WooServeris.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -64,8 +65,12 @@ protected:
 };
 
 TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
+    testlib::PostServeris srv; // both shops: no orders
+    ASSERT_TRUE(srv.tls());
+    srv.atbilde(QStringLiteral("GET /wp-json/wc/v3/orders"), 200, QStringLiteral("[]"), QStringLiteral("application/json"));
     TWWWWooCommerce* w = Atvert();
     ASSERT_NE(w, nullptr);
+    w->caFails = srv.sertifikats();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Datu apmaiņa ar WooCommerce"));
     // a first start: every default
     EXPECT_EQ(w->rd1_2_E_veikals->itemIndex(), 0);
@@ -152,7 +157,7 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
     testlib::showAndSettle(w);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     for (const auto& o : otrais) {
-        if (o.lauks) l.type(QLatin1String(o.lauks), QStringLiteral("https://otrs.lv"));
+        if (o.lauks) l.type(QLatin1String(o.lauks), srv.adrese());
         l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
         if (o.zina) EXPECT_EQ(klerks.shown().last(), QString::fromUtf8(o.zina));
     }
@@ -161,7 +166,7 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
     l.type(QStringLiteral("edWebAdrese"), QString());
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav ievadīta WEB adrese !!!"));
-    l.type(QStringLiteral("edWebAdrese"), QStringLiteral("https://veikals.lv"));
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
 
     // dispatch: the shops of "Sūtīt uz :", the first before the second, one mark and end after both
     const struct {
@@ -170,11 +175,10 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
         const char* poga;
         QStringList darbi;
     } dispecers[] = {
-        {"Tikai 2. E-veikalu", [] {}, "Pasūtījumu datu apmaiņa",
-         {"Pasūtījumu saņemšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
+        {"Tikai 2. E-veikalu", [] {}, "Pasūtījumu datu apmaiņa", {"E-veikals : 2 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0"}},
         {"1. un 2. E-veikalu", [] {}, "Pasūtījumu datu apmaiņa",
-         {"Pasūtījumu saņemšana (1. E-veikals) šajā versijā vēl nav pieejama",
-          "Pasūtījumu saņemšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
+         {"E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0",
+          "E-veikals : 2 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0"}},
         // the fast method serves the first shop only
         {"1. un 2. E-veikalu", [&] { l.tick(QStringLiteral("chkAtlikIesutitDB"), true); }, "Sūtīt atlikumus un cenas",
          {"Atlikumu sūtīšana ar ātro metodi šajā versijā vēl nav pieejama",
@@ -214,16 +218,16 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
     l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
     w->suknis = {};
     EXPECT_TRUE(rindas(w).contains(QStringLiteral("Nepilda pasūtījumu saņmšanu - pildās cits process")));
-    EXPECT_EQ(rindas(w).filter(QStringLiteral("Pasūtījumu saņemšana")), QStringList());
+    EXPECT_EQ(rindas(w).filter(QStringLiteral("pasūtījumi ierakstīti")), QStringList());
     EXPECT_EQ(kolonna("E_SHOP_FTP_DIR"), QStringLiteral("httpdocs"));
 
     // the settings row: the shared FTP and MySQL passwords protected, the key pair as the shop gives it
     l.type(QStringLiteral("edFTPParole"), QStringLiteral("Ftp#Parole"));
     l.type(QStringLiteral("edMySQLParole"), QStringLiteral("My#Parole"));
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
-    EXPECT_EQ(kolonna("ETOP_HTTP"), QStringLiteral("https://veikals.lv"));
+    EXPECT_EQ(kolonna("ETOP_HTTP"), srv.adrese());
     EXPECT_EQ(kolonna("ETOP_CLIENTID"), QStringLiteral("ck_1234"));
-    EXPECT_EQ(kolonna("E_SHOP2_SECRETKEY"), QStringLiteral("https://otrs.lv"));
+    EXPECT_EQ(kolonna("E_SHOP2_SECRETKEY"), srv.adrese());
     EXPECT_EQ(kolonna("E_SHOP_ISNODALA_IN"), QStringLiteral("903"));
     for (const auto& [k2, v] : {std::pair{"E_SHOP_FTP_PASWORD", "Ftp#Parole"}, std::pair{"E_SHOP_MYSQL_PASWORD", "My#Parole"}}) {
         const QString glabata = kolonna(k2);
@@ -440,6 +444,158 @@ TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
     l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
     EXPECT_EQ(srv.pieprasijumi().size(), 5);
     EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti")));
+}
+
+} // namespace
+
+namespace {
+
+QJsonObject pasutijums(const char* nr, const QJsonObject& billing, const QJsonArray& rindas, const char* piegade = "0.00",
+                       const QJsonArray& meta = {}, const QJsonObject& shipping = {}) {
+    return QJsonObject{{"number", nr},
+                       {"date_created", "2026-12-10T14:03:00"},
+                       {"payment_method", "bacs"},
+                       {"customer_note", "Lūdzu zvanīt"},
+                       {"shipping_total", piegade},
+                       {"billing", billing},
+                       {"shipping", shipping},
+                       {"meta_data", meta},
+                       {"line_items", rindas},
+                       {"shipping_lines", QJsonArray{QJsonObject{{"method_id", "flat_rate"}, {"total", "2.48"}, {"total_tax", "0.52"}}}}};
+}
+
+QJsonObject rinda(int produkts, int variacija, const char* sku, const char* nosaukums, const QJsonValue& daudz,
+                  const char* summa, const char* pvn) {
+    return QJsonObject{{"product_id", produkts}, {"variation_id", variacija}, {"sku", sku}, {"name", nosaukums},
+                       {"quantity", daudz},      {"total", summa},           {"total_tax", pvn}};
+}
+
+// "Pasūtījumu datu apmaiņa" against a shop stand-in of three pages: each new order once with its
+// buyer, lines and shipping line; a failing order and a page that is no JSON reported while the
+// others go in; a second run writing nothing.
+TEST_F(WooCommerceCels, OrdersOfEveryPageComeInOnce) {
+    testlib::WooServeris srv;
+    db::Query p(c(), QStringLiteral("SELECT FIRST 2 ISN FROM N_KLPREC ORDER BY ISN"));
+    QList<int> preces;
+    for (p.open(); !p.eof(); p.next())
+        preces << p.field(0).asInt();
+    ASSERT_EQ(preces.size(), 2);
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = NULL")).exec();
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '120:0' WHERE ISN = %1").arg(preces[0])).exec();
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '130:131' WHERE ISN = %1").arg(preces[1])).exec();
+    c().shared().commitRetaining();
+    const QJsonObject privats{{"first_name", "Anna"}, {"last_name", "Ozola"}, {"email", "anna@piemers.lv"},
+                              {"address_1", "Brīvības iela 1"}, {"city", "Rīga"}, {"postcode", "1010"}, {"phone", "2000"}};
+    const QJsonObject firma{{"first_name", "Jānis"}, {"last_name", "Bērziņš"}, {"email", "janis@firma.lv"},
+                            {"company", "Veikala lauks"}, {"address_1", "Ielas 2"}, {"city", "Cēsis"}, {"postcode", "LV-4101"}};
+    const QJsonArray firmasMeta{QJsonObject{{"key", "_billing_company_reg_nr"}, {"value", "40001111111"}},
+                                QJsonObject{{"key", "_billing_company_reg_nr"}, {"value", "40003456789012345678"}},
+                                QJsonObject{{"key", "_billing_company_name"}, {"value", "SIA Maksātājs "}},
+                                QJsonObject{{"key", "_shipping_company_reg_nr"}, {"value", ""}}};
+    srv.lapa(1, QJsonArray{
+                    pasutijums("W1001", privats, QJsonArray{rinda(120, 0, "X", "Zābaki", 2, "20.00", "4.20")}, "3.00"),
+                    pasutijums("W1002", firma,
+                               QJsonArray{rinda(130, 131, "Y", "Zeķes", 1, "5.00", "1.05"),
+                                          rinda(140, 0, "AB\\C-1", "Jauna\\ prece", 3, "10.00", "0.00")},
+                               "0.00", firmasMeta, QJsonObject{{"company", "SIA Saņēmējs"}, {"address_1", "Noliktavas 5"},
+                                                               {"city", "Valmiera"}, {"postcode", "4201"}})});
+    srv.lapa(2, QJsonArray{pasutijums("W1003", privats, QJsonArray{rinda(120, 0, "X", "Zābaki", "daudz", "1.00", "0")}),
+                           pasutijums("W1004", privats, QJsonArray{rinda(120, 0, "X", "Zābaki", 0, "0.00", "0.00")})});
+    srv.lapa(3, QJsonArray{pasutijums("W1005", privats, QJsonArray{rinda(130, 131, "Y", "Zeķes", 1, "6.05", "0")})});
+
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->caFails = srv.sertifikats();
+    w->pasutijumuLapa = 2;
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_A"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_S&1"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+
+    const QList<QJsonObject> pr = srv.pieprasijumi();
+    ASSERT_EQ(pr.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("page")), QString::number(i + 1));
+        EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("per_page")), QStringLiteral("2"));
+        EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("after")), QStringLiteral("2020-12-01T00:00:00"));
+        EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("consumer_secret")), QStringLiteral("cs_S&1"));
+    }
+    const QStringList r = rindas(w);
+    EXPECT_EQ(r.filter(QStringLiteral("Pasūtījums W1003 netika ierakstīts")).size(), 1) << r.join('\n').toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 4, jau bija 0, ar kļūdu 1")));
+    for (const QString& t : r)
+        EXPECT_FALSE(t.contains(QLatin1String("cs_S"))) << t.toStdString();
+
+    const auto rindasNo = [&](const char* nr) {
+        QStringList out;
+        db::Query q(c(), QStringLiteral("SELECT R.ISPRECE, R.DAUDZUMS, R.CENA * (1 + R.NODOKLIS / 100), K.ARTIKULS FROM O_PASPRC R "
+                                        "JOIN O_PASPAV P ON P.ISN = R.ISPASPAV JOIN N_KLPREC K ON K.ISN = R.ISPRECE "
+                                        "WHERE P.NR_PAVADZ = '%1' ORDER BY R.ISN")
+                             .arg(QLatin1String(nr)));
+        for (q.open(); !q.eof(); q.next())
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(q.field(0).asInt() == preces[0]   ? QStringLiteral("A")
+                            : q.field(0).asInt() == preces[1] ? QStringLiteral("B")
+                                                              : q.field(3).asString())
+                       .arg(q.field(1).asDouble())
+                       .arg(QString::number(q.field(2).asDouble(), 'f', 4))
+                       .arg(QString());
+        return out;
+    };
+    EXPECT_EQ(rindasNo("W1001"), (QStringList{"A 2 12.1000 ", "flat_rate 1 3.0000 "}));
+    EXPECT_EQ(rindasNo("W1002"), (QStringList{"B 1 6.0500 ", "ABC-1 3 3.3333 "})); // no shipping at 0.00
+    EXPECT_EQ(rindasNo("W1003"), QStringList());
+    EXPECT_EQ(rindasNo("W1004"), (QStringList{"A 0 0.0000 "}));
+    EXPECT_EQ(rindasNo("W1005"), (QStringList{"B 1 6.0500 "}));
+    EXPECT_TRUE(r.contains(QStringLiteral("Pasūtījuma W1004 rindai Zābaki daudzums 0: cena 0")));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ARTIKULS = 'ABC-1'")),
+              QStringLiteral("Jauna prece"));
+
+    // the buyers: one client for Anna's three orders, the company with its payer
+    db::Query k(c(), QStringLiteral("SELECT GNOS, ADRESE, REGNR, MAKSATAJS, MAKSAT_REGNR, MAKSAT_ADRESE, SANEMPERSONA FROM N_KLIENT "
+                                    "WHERE SUBSCRIBE_MAIL = :E"));
+    k.setParam(u"E", QStringLiteral("anna@piemers.lv"));
+    k.open();
+    ASSERT_FALSE(k.eof());
+    EXPECT_EQ(k.field(0).asString(), QStringLiteral("Anna Ozola"));
+    EXPECT_EQ(k.field(1).asString(), QStringLiteral("Brīvības iela 1, Rīga, LV-1010"));
+    EXPECT_TRUE(k.field(3).isNull());
+    k.next();
+    EXPECT_TRUE(k.eof());
+    k.close();
+    k.setParam(u"E", QStringLiteral("janis@firma.lv"));
+    k.open();
+    ASSERT_FALSE(k.eof());
+    EXPECT_EQ(k.field(0).asString(), QStringLiteral("SIA Saņēmējs"));
+    EXPECT_EQ(k.field(1).asString(), QStringLiteral("Noliktavas 5, Valmiera, LV-4201"));
+    EXPECT_EQ(k.field(3).asString(), QStringLiteral("SIA Maksātājs"));
+    EXPECT_EQ(k.field(4).asString(), QStringLiteral("400034567890123")); // the last, cut to 15
+    EXPECT_EQ(k.field(5).asString(), QStringLiteral("Ielas 2, Cēsis, LV-4101"));
+    EXPECT_EQ(k.field(6).asString(), QStringLiteral("Jānis Bērziņš"));
+    k.close();
+    const auto pasutijumuSkaits = [&] { return db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ STARTING WITH 'W10'")); };
+    EXPECT_EQ(pasutijumuSkaits(), 4);
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT WEB_PASUTIJUMS FROM O_PASPAV WHERE NR_PAVADZ = 'W1001'")), QStringLiteral("T"));
+
+    // again: nothing new; the failing order fails again and is told again
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(pasutijumuSkaits(), 4);
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 4, ar kļūdu 1")));
+
+    // a page that is no JSON: told, the pages before it taken
+    srv.ka(2, QStringLiteral("text"), QStringLiteral("<html>Kļūda</html>"));
+    w->lstProcess->clear();
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta")));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 2, ar kļūdu 0")));
+    // a refusing shop: its status told
+    srv.ka(1, QStringLiteral("status"), 401);
+    w->lstProcess->clear();
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(rindas(w).filter(QStringLiteral("Kļūda 401 ielasot pasūtījumus")).size(), 1);
+    EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
 }
 
 } // namespace
