@@ -3,7 +3,9 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include <QJsonArray>
+#include <QHash>
 #include <QJsonDocument>
+#include <QSet>
 #include <QRegularExpression>
 
 namespace {
@@ -99,6 +101,40 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
         s.close();
         return v;
     };
+    // many goods: every stock row of the shop's departments summed once, by goods item and department
+    QHash<QPair<int, int>, double> nodalasAtlikumi;
+    QHash<int, double> veikalaAtlikumi;
+    QSet<int> atlasitas;
+    for (const Rinda& r : rindas)
+        atlasitas.insert(r.prece);
+    const bool vienaLasisana = atlasitas.size() >= a.vienaLasisanaNo;
+    if (vienaLasisana) {
+        QString g = QStringLiteral("SELECT O_TEKATLIK.ISPRECE, O_TEKATLIK.ISNODALA, SUM(O_TEKATLIK.ATLIKUMS) FROM O_TEKATLIK");
+        if (!nodalas.isEmpty()) g += QStringLiteral(" WHERE O_TEKATLIK.ISNODALA IN (%1)").arg(nodalas);
+        g += QStringLiteral(" GROUP BY 1, 2");
+        db::Query qg(c, g, &c.shared());
+        for (qg.open(); !qg.eof(); qg.next()) {
+            const int prece = qg.field(0).asInt();
+            if (!atlasitas.contains(prece)) continue;
+            const double v = qg.field(2).asDouble();
+            nodalasAtlikumi.insert({prece, qg.field(1).asInt()}, v);
+            veikalaAtlikumi[prece] += v;
+        }
+    }
+    // the department rows of the selection are the shop's departments, so a department's stock
+    // outside the list is read only by the per-goods way (no list: every department)
+    const auto nodalasAtlikums = [&](int prece, int nodala) {
+        if (vienaLasisana) {
+            if (nodalas.isEmpty() || a.nodalas.contains(nodala)) return nodalasAtlikumi.value({prece, nodala});
+        }
+        qn.setParam(u"P", prece).setParam(u"N", nodala);
+        return summa(qn);
+    };
+    const auto veikalaAtlikums = [&](int prece) {
+        if (vienaLasisana) return veikalaAtlikumi.value(prece);
+        qv.setParam(u"P", prece);
+        return summa(qv);
+    };
     const auto vesels = [](double v) { return core::formatFloat(u"0", v, QLatin1Char('.')).toLongLong(); };
 
     std::vector<WooAtlikumuPrece> out;
@@ -117,8 +153,7 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
             p.produkts = r.atsauce;
         }
         p.derigs = tikaiCipari(p.produkts) && (p.variacija.isEmpty() || tikaiCipari(p.variacija));
-        qv.setParam(u"P", r.prece);
-        const double atlikums = summa(qv);
+        const double atlikums = veikalaAtlikums(r.prece);
         const bool izpardosana = r.sale == QLatin1String("T") && r.lidz.isValid() && r.lidz >= a.sodien && r.cena10 > 0;
         // the members in the order the shop's documentation lists them
         const auto nauda = [](double v) { return core::formatFloat(u"0.00", core::roundMoney(v), QLatin1Char('.')); };
@@ -128,9 +163,9 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
         b += ",\"meta_data\":[";
         for (bool pirmais = true; i < rindas.size() && rindas[i].prece == r.prece; ++i, pirmais = false) {
             if (progress) progress(int(i), kopa);
-            qn.setParam(u"P", r.prece).setParam(u"N", rindas[i].nodala);
             if (!pirmais) b += ',';
-            b += "{\"key\":" + jsonTeksts(rindas[i].kods) + ",\"value\":" + QByteArray::number(vesels(summa(qn))) + '}';
+            b += "{\"key\":" + jsonTeksts(rindas[i].kods) + ",\"value\":" +
+                 QByteArray::number(vesels(nodalasAtlikums(r.prece, rindas[i].nodala))) + '}';
         }
         b += "]}";
         p.kermenis = b;

@@ -19,6 +19,9 @@ struct WooAtlikumuAtlase {
     bool tikaiJaunas = false;
     QDateTime iepriekseja;  // lines written since this moment, when tikaiJaunas
     QDate sodien;           // the day the web sale is judged by
+    // From this many goods on, the stock is read for all of them in one grouped pass instead of two
+    // reads per goods item.
+    int vienaLasisanaNo = 500;
 };
 
 // One goods item's stock request: the shop's product and variation ids (digits only, else empty and

@@ -4,6 +4,7 @@
 // what the window keeps in the settings row and its registry key.
 #include "common/data/LietotajaAizsardziba.h"
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
+#include "exchange/woocommerce/WooAtlikumi.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/db/Sql.h"
 #include "tests/app/klerks/KlerkaFixture.h"
@@ -444,6 +445,21 @@ TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
     l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
     EXPECT_EQ(srv.pieprasijumi().size(), 5);
     EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti")));
+
+    // a large selection reads the stock in one grouped pass: the same bodies as the reads per goods item
+    for (const QList<int>& saraksts : {QList<int>{nodala}, QList<int>{}}) {
+        WooAtlikumuAtlase a;
+        a.cenasNr = 3;
+        a.nodalas = saraksts;
+        a.sodien = sodien;
+        const std::vector<WooAtlikumuPrece> pa = WooAtlikumuPreces(c(), a);
+        a.vienaLasisanaNo = 0;
+        const std::vector<WooAtlikumuPrece> kopa = WooAtlikumuPreces(c(), a);
+        ASSERT_EQ(pa.size(), kopa.size());
+        ASSERT_GE(pa.size(), 3u);
+        for (size_t i = 0; i < pa.size(); ++i)
+            EXPECT_EQ(pa[i].kermenis, kopa[i].kermenis) << pa[i].kermenis.toStdString();
+    }
 }
 
 } // namespace
