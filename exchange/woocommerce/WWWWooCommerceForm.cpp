@@ -5,8 +5,12 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
+#include "common/data/Epasts.h"
+#include "common/output/Dizainers.h"
+#include "common/output/UzlimjuDati.h"
 #include "exchange/woocommerce/WooAtlikumi.h"
 #include "exchange/woocommerce/WooPasutijumi.h"
+#include "platform/db/Condition.h"
 #include "platform/db/Query.h"
 #include "platform/net/HttpClient.h"
 #include "platform/db/SaveScope.h"
@@ -17,6 +21,11 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -618,13 +627,53 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
         kopa.jauni << iz.jauni;
         if (pasutijumi.size() < kLapa) break;
     }
-    if (chkSendRekins->isChecked() && !kopa.jauni.isEmpty())
-        nepieejams(QStringLiteral("Rēķinu sūtīšana jaunajiem pasūtījumiem"), veikals);
+    // each order is committed before its invoice is made: a mail never goes for an order not kept
+    if (chkSendRekins->isChecked())
+        for (const WooJaunsPasutijums& p : kopa.jauni)
+            SutitRekinu(p);
     ProcesaZinojums(QStringLiteral("E-veikals : %1 pasūtījumi ierakstīti %2, jau bija %3, ar kļūdu %4")
                         .arg(veikals)
                         .arg(kopa.ierakstiti)
                         .arg(kopa.atrasti)
                         .arg(kopa.kludaini));
+}
+
+void TWWWWooCommerce::SutitRekinu(const WooJaunsPasutijums& p) {
+    // a folder of the order's own: a designer that writes late writes beside its own order's file,
+    // never into the next order's
+    const QString mape = QDir(m_vide.izvadesMape).filePath(QStringLiteral("WooRekini/%1").arg(p.isPaspav));
+    QDir().mkpath(mape);
+    const QString pdf = QDir(mape).filePath(QStringLiteral("RekinsPasut.pdf"));
+    QFile::remove(pdf);
+    try {
+        const UzlimjuVaicajums v = PlauktuZimjuDati(
+            *m_vide.c, m_vide.lietotajs, 7, db::Condition().add(QStringLiteral("O_PASPAV.ISN"), db::Op::Equal, {db::Value(qint64(p.isPaspav))}),
+            {QStringLiteral("N_KLPREC.GNOS")}, 1.0);
+        QRDesignReport(*m_vide.c, v, nullptr, 1, false, 0, 0, edSablonaFails->text(), pdf, false,
+                       [this](const QString& t) { ProcesaZinojums(t); });
+    } catch (const core::Error& e) {
+        ProcesaZinojums(e.message());
+    }
+    QString teksts;
+    QFile sablons(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("RekinsSablons.txt")));
+    if (sablons.open(QIODevice::ReadOnly)) teksts = QString::fromUtf8(sablons.readAll());
+    QElapsedTimer t;
+    t.start();
+    while (!QFileInfo::exists(pdf) && t.elapsed() < qint64(rekinaGaidisana) * 1000)
+        QThread::msleep(100);
+    if (QFileInfo::exists(pdf)) {
+        IServisaEpasts& pasts = m_vide.pasts ? *m_vide.pasts : ServisaEpasts();
+        pasts.SendEMail(pdf, teksts, p.epasts, QString(), QStringLiteral("Rēķins no ") + m_vide.firma.ISIORGNOS);
+        return;
+    }
+    const auto tl = [](const char* k, const char* lv) {
+        return TranslateLine(QStringLiteral("TWooCommerce"), QLatin1String(k), QString::fromUtf8(lv));
+    };
+    MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("ReceivePasutijumiWooCommerce"),
+                  tl("ReceivePasutijumiWooCommerceM2", "Rēķina fails") + QLatin1Char(' ') + pdf + QLatin1Char(' ') +
+                      tl("ReceivePasutijumiWooCommerceM3",
+                         "nav izveidojies, e-mail netiks nosūtīts.\nLūdzu rēķinu par pasūtījumu Nr.") +
+                      p.numurs + QLatin1Char(' ') + tl("ReceivePasutijumiWooCommerceM4", "izsūtīt manuāli"));
 }
 
 void TWWWWooCommerce::SendZovadeWooCommerce(int veikals) {

@@ -29,6 +29,8 @@ public:
     QString caFails;
     // Orders asked per page (tests; the shop allows at most 100).
     int pasutijumuLapa = 100;
+    // Seconds an invoice's PDF is waited for.
+    int rekinaGaidisana = 15;
 
     // The six selection lists as last built.
     QString Nodalu1Rinda, Piegadataju1Rinda, PrecuPapildgrupa3_1Rinda;
@@ -57,6 +59,7 @@ private:
     void SendZovadeTarvik(int veikals);
     void SendAtlikumiWooCommerce(int veikals);
     void SendAtlikumiFD();
+    void SutitRekinu(const struct WooJaunsPasutijums& p);
     void nepieejams(const QString& kas, int veikals);
     bool drosaAdrese(const QString& adrese) const;
     QDateTime iepriekseja(const char* zime) const;

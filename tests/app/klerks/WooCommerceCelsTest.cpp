@@ -2,7 +2,9 @@
 // entry with the defaults of a first start, the settings typed one by one through every parameter
 // check, the jobs dispatched to the shops "Sūtīt uz :" names, the selections ticked and rebuilt, and
 // what the window keeps in the settings row and its registry key.
+#include "common/data/Epasts.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/output/Dizainers.h"
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
 #include "exchange/woocommerce/WooAtlikumi.h"
 #include "platform/ui/RadioGroup.h"
@@ -13,7 +15,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
@@ -612,6 +616,124 @@ TEST_F(WooCommerceCels, OrdersOfEveryPageComeInOnce) {
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_EQ(rindas(w).filter(QStringLiteral("Kļūda 401 ielasot pasūtījumus")).size(), 1);
     EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+}
+
+} // namespace
+
+namespace {
+
+// Keeps each mail with its attachment's path and whether that file was there when it was sent.
+struct PastaIeraksts : IServisaEpasts {
+    struct Vestule {
+        QString pielikums, adresati, tema;
+        bool failsIr;
+    };
+    QList<Vestule> vestules;
+    int SendEMail(const QString& pielikums1, const QString&, const QString& adresati, const QString&,
+                  const QString& tema) override {
+        vestules.push_back({pielikums1, adresati, tema, QFile::exists(pielikums1)});
+        return 1;
+    }
+};
+
+// "Jauniem pasūtījumiem sūtīt rēķinu": a designer that writes on time gives one mail per new order,
+// each with the PDF of its own order; one that never writes, or writes late, gives the message naming
+// the order and no mail, and its late file never goes with another order; an old order gets none.
+TEST_F(WooCommerceCels, InvoicesGoWithTheirOwnOrdersPdf) {
+    const QString iepriekseja = QDir::currentPath();
+    const QString darbs = tmp.file(QStringLiteral("darbs"));
+    QDir().mkpath(darbs);
+    QDir().mkpath(tmp.file(QStringLiteral("out")));
+    DokumentuIzvade::AtskaisuKatalogs = tmp.file(QStringLiteral("out"));
+    QDir::setCurrent(darbs);
+    struct Atpakal {
+        QString mape;
+        ~Atpakal() {
+            QDir::setCurrent(mape);
+            IestatitServisaEpastu(nullptr);
+        }
+    } atpakal{iepriekseja};
+    const auto dizainers = [](const QByteArray& skripts) {
+        QFile::remove(KorvelaFails());
+        if (skripts.isEmpty()) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KORVELA_STANDIN), KorvelaFails()));
+            return;
+        }
+        QFile f(KorvelaFails());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(skripts);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    dizainers({});
+    testlib::WooServeris srv;
+    const QJsonObject anna{{"first_name", "Anna"}, {"last_name", "Ozola"}, {"email", "anna@piemers.lv"}};
+    const QJsonObject janis{{"first_name", "Jānis"}, {"last_name", "Kalns"}, {"email", "janis@piemers.lv"}};
+    const auto lapa = [&](std::initializer_list<std::pair<const char*, QJsonObject>> p) {
+        QJsonArray a;
+        for (const auto& [nr, kas] : p)
+            a << pasutijums(nr, kas, QJsonArray{rinda(1, 0, "SKU-1", "Prece", 1, "10.00", "2.10")});
+        srv.lapa(1, a);
+    };
+    lapa({{"W2001", anna}, {"W2002", janis}});
+
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    PastaIeraksts pasts;
+    IestatitServisaEpastu(&pasts);
+    w->caFails = srv.sertifikats();
+    w->rekinaGaidisana = 3;
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_A"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_B"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+    l.tick(QStringLiteral("chkSendRekins"), true);
+    const QString sablons = tmp.file(QStringLiteral("Rekins.QR2"));
+    QFile(sablons).open(QIODevice::WriteOnly);
+    klerks.chooseFile(sablons);
+    l.press(QStringLiteral("Šablona fails :"));
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+
+    const auto numurs = [&](const char* nr) {
+        return db::scalar<int>(c(), QStringLiteral("SELECT ISN FROM O_PASPAV WHERE NR_PAVADZ = '%1'").arg(QLatin1String(nr)));
+    };
+    ASSERT_EQ(pasts.vestules.size(), 2);
+    const struct {
+        const char* nr;
+        const char* kam;
+    } gaiditie[] = {{"W2001", "anna@piemers.lv"}, {"W2002", "janis@piemers.lv"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto& v = pasts.vestules[i];
+        EXPECT_EQ(v.adresati, QLatin1String(gaiditie[i].kam));
+        EXPECT_TRUE(v.tema.startsWith(QStringLiteral("Rēķins no ")));
+        EXPECT_TRUE(v.failsIr);
+        EXPECT_EQ(QFileInfo(v.pielikums).fileName(), QStringLiteral("RekinsPasut.pdf"));
+        EXPECT_EQ(QFileInfo(v.pielikums).dir().dirName(), QString::number(numurs(gaiditie[i].nr)));
+    }
+    // the same orders again: no mail
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(pasts.vestules.size(), 2);
+
+    // a designer that never writes: the message names the order, no mail
+    dizainers("#!/bin/sh\nexit 0\n");
+    lapa({{"W2003", anna}});
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(pasts.vestules.size(), 2);
+    ASSERT_FALSE(klerks.shown().isEmpty());
+    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("W2003 izsūtīt manuāli"))) << klerks.shown().last().toStdString();
+    EXPECT_EQ(numurs("W2003") > 0, true); // the order itself is kept
+
+    // one that writes after the wait: no mail for its order, and its file stays beside that order
+    dizainers(QByteArray("#!/bin/sh\nsleep 5\nexec '") + KORVELA_STANDIN + "' \"$@\"\n");
+    lapa({{"W2004", janis}});
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(pasts.vestules.size(), 2);
+    dizainers({});
+    lapa({{"W2005", anna}});
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    ASSERT_EQ(pasts.vestules.size(), 3);
+    EXPECT_EQ(QFileInfo(pasts.vestules[2].pielikums).dir().dirName(), QString::number(numurs("W2005")));
 }
 
 } // namespace
