@@ -57,6 +57,7 @@
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/eshop/WWWEksportsForm.h"
 #include "exchange/telema/TelemaRestForm.h"
+#include "exchange/woocommerce/WWWWooCommerceForm.h"
 #include "exchange/feeds/LatakkoImportsForm.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
@@ -152,7 +153,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     // gets the main database's file name (GalvenasDatuBazesFails)
     {"ONLINEdatusinhronizcija1", "TSinhronizacija"},
     // Datu eksports un imports
-    {"WooCommerceWWWveikalus", "TWWWWooCommerce", false},
     {"FacepalmWWW", "TWWWFacepalm", false},
     {"ShopifyWWW", "TWWWShopify", false},
     {"PrestashopWWW", "TWWWPrestaShop", false},
@@ -258,6 +258,9 @@ LoguRegistrs& VisiLogi() {
         const auto eshopLogs = [](QWidget* o) -> QWidget* { return GetWWWEksports(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("DatuapmaiaarWWW"), QStringLiteral("TWWWEksports"), eshopLogs);
         r.tulkojams(QStringLiteral("WWWEksports"), [] { return IrWWWEksports(); }, eshopLogs);
+        const auto wooLogs = [](QWidget* o) -> QWidget* { return GetWWWWooCommerce(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("WooCommerceWWWveikalus"), QStringLiteral("TWWWWooCommerce"), wooLogs, false);
+        r.tulkojams(QStringLiteral("WWWWooCommerce"), [] { return IrWWWWooCommerce(); }, wooLogs);
         // the supplier feeds window, opened from the goods window's menu by its form name
         const auto latakkoLogs = [](QWidget* o) -> QWidget* { return GetLatakkoImports(o, GalvenaSesija()); };
         r.logs(QStringLiteral("LatakkoImports"), latakkoLogs);
@@ -399,6 +402,13 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbuArRezultatu("TWWWEksports::SendKlasifikatori",
                                       [eshop] { return eshop()->SendKlasifikatori(); });
     procesi.RegistretDarbuArRezultatu("TWWWEksports::SendPZVesture", [eshop] { return eshop()->SendPZVesture(); });
+    // the WooCommerce shops' three jobs, in the order the timer runs them
+    const auto woo = [owner] { return GetWWWWooCommerce(owner, GalvenaSesija()); };
+    procesi.RegistretLogu("WWWWooDatuApmaina", [woo]() -> QWidget* { return woo(); });
+    procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::SendZovade", [woo] { return woo()->SendZovade(); });
+    procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::SendAtlikumi", [woo] { return woo()->SendAtlikumi(); });
+    procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::ReceivePasutijumi",
+                                      [woo] { return woo()->ReceivePasutijumi(); });
     procesi.RegistretLogu("tmrLatakko", [owner] { return GetLatakkoImports(owner, GalvenaSesija()); });
     procesi.RegistretDarbuArRezultatu("TLatakkoImports",
                                       [owner] { return GetLatakkoImports(owner, GalvenaSesija())->DienasApmaina(); });

@@ -1,0 +1,220 @@
+#include "exchange/connector/SavienotajaLogs.h"
+#include "common/data/Kludas.h"
+#include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kRindasGarums = 200;
+constexpr int kRindasMax = 3000;
+} // namespace
+
+TSavienotajaLogs::TSavienotajaLogs(QWidget* owner, const QString& formName, const QString& klase,
+                                   const QString& registraAtslega, SesijasVide vide, int statusaPlatums)
+    : ui::Form(owner, formName), m_vide(std::move(vide)), m_klase(klase), m_atslega(registraAtslega) {
+    suknis = [] { QApplication::processEvents(); };
+    auto* v = new QVBoxLayout(this);
+    pgLappuses = new QTabWidget(this);
+    pgLappuses->setObjectName(QStringLiteral("pgLappuses"));
+    v->addWidget(pgLappuses);
+    tabSutisana = new QWidget;
+    tabSutisana->setObjectName(QStringLiteral("tabSutisana"));
+    pgLappuses->addTab(tabSutisana, QStringLiteral("Sūtīšana"));
+    lstProcess = new QListWidget;
+    lstProcess->setObjectName(QStringLiteral("lstProcess"));
+    auto* logaLapa = new QWidget;
+    logaLapa->setObjectName(QStringLiteral("tabStatusLog"));
+    auto* lv = new QVBoxLayout(logaLapa);
+    lv->addWidget(lstProcess);
+    pgLappuses->addTab(logaLapa, QStringLiteral("Procesa dati"));
+    auto* sb = new QStatusBar(this);
+    sb->setObjectName(QStringLiteral("StatusBar1"));
+    sb->setSizeGripEnabled(false);
+    StatusBar1 = new QLabel(sb);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1Panel0"));
+    StatusBar1->setMinimumWidth(statusaPlatums);
+    StatusBar2 = new QLabel(sb);
+    StatusBar2->setObjectName(QStringLiteral("StatusBar1Panel1"));
+    StatusBar2->setMinimumWidth(50);
+    sb->addWidget(StatusBar1, 1);
+    sb->addWidget(StatusBar2);
+    v->addWidget(sb);
+    btClose = new QPushButton(QStringLiteral("Aizvērt"));
+    btClose->setObjectName(QStringLiteral("btClose"));
+    connect(btClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TSavienotajaLogs::~TSavienotajaLogs() = default;
+
+QString TSavienotajaLogs::registraCels() const {
+    return reg::root() + QLatin1Char('\\') + m_atslega;
+}
+
+QDateTime TSavienotajaLogs::tagad() const {
+    return pulkstenis ? pulkstenis() : core::now();
+}
+
+void TSavienotajaLogs::ProcesaZinojums(const QString& teksts, bool aizstatPedejo) {
+    if (lstProcess->count() > kRindasMax) delete lstProcess->takeItem(0);
+    const QDateTime t = tagad();
+    const QString rinda = t.toString(QStringLiteral("dd.MM")) + QLatin1Char('-') +
+                          t.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') + teksts;
+    const QString pirma = rinda.left(kRindasGarums), otra = rinda.mid(kRindasGarums);
+    if (aizstatPedejo && lstProcess->count() > 0) {
+        lstProcess->item(lstProcess->count() - 1)->setText(pirma);
+    } else {
+        lstProcess->addItem(pirma);
+        if (!otra.isEmpty()) lstProcess->addItem(otra);
+    }
+    lstProcess->setCurrentRow(lstProcess->count() - 1);
+    lstProcess->repaint();
+    if (suknis) suknis();
+}
+
+int TSavienotajaLogs::Neiztur(int kods, const char* logs, const char* atslega, const char* teksts) {
+    ui::msg().show(TranslateLine(QLatin1String(logs), QLatin1String(atslega), QString::fromUtf8(teksts)));
+    return kods;
+}
+
+bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<int()>& parbaude,
+                             const std::function<void()>& sagatavot, const std::function<void()>& darbs) {
+    if (parbaude && parbaude() < 0) return false;
+    if (sagatavot) sagatavot();
+    if (m_aiznemts) {
+        ProcesaZinojums(QString::fromUtf8(ieeja.aiznemts));
+        return false;
+    }
+    // taken before the start line: the line lets waiting events run, and an entry they start must
+    // find the window busy already
+    m_aiznemts = true;
+    // the mark is the moment the work began: what is written while it runs is new for the next run
+    const QDateTime sakums = tagad();
+    struct Atbrivot {
+        bool& b;
+        ~Atbrivot() { b = false; }
+    } atbrivot{m_aiznemts};
+    try {
+        ProcesaZinojums(QString::fromUtf8(ieeja.sakums));
+        if (darbs) darbs();
+    } catch (const std::exception& e) {
+        const auto* k = dynamic_cast<const core::Error*>(&e);
+        const QString teksts = k ? k->message() : QString::fromLocal8Bit(e.what());
+        ProcesaZinojums(teksts);
+        if (m_vide.c)
+            MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, m_klase + QStringLiteral("::") +
+                                                                          QLatin1String(ieeja.nosaukums),
+                          teksts);
+        return false;
+    }
+    reg::RegKey r;
+    if (r.openKey(registraCels(), true)) r.writeDateTime(QLatin1String(ieeja.zime), sakums);
+    StatusBar1->setText(QString::fromUtf8(ieeja.statuss));
+    ProcesaZinojums(QString::fromUtf8(ieeja.beigas));
+    return true;
+}
+
+QWidget* TSavienotajaLogs::grafiks(QWidget* vecaks, const char* vards, const QString& virsraksts,
+                                   const QString& nekad, const QString& diena, const char* laikaLauks,
+                                   const char* minusuLauks, const char* rezims, const char* minutes,
+                                   const char* laiks) {
+    auto* kaste = new QWidget(vecaks);
+    auto* h = new QGridLayout(kaste);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* rg = new ui::RadioGroup(kaste, QLatin1String(vards), virsraksts,
+                                  {nekad, diena, QStringLiteral("Ik pēc (min) :")});
+    rg->setItemIndex(0);
+    h->addWidget(rg, 0, 0, 2, 1);
+    auto* shPlkst = new QLineEdit(QStringLiteral("10:00"), kaste);
+    shPlkst->setObjectName(QLatin1String(laikaLauks));
+    auto* edMin = new QLineEdit(QStringLiteral("20"), kaste);
+    edMin->setObjectName(QLatin1String(minusuLauks));
+    for (QLineEdit* e : {shPlkst, edMin}) {
+        e->setMaxLength(5);
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 24);
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 40);
+    }
+    h->addWidget(shPlkst, 0, 1);
+    h->addWidget(edMin, 1, 1);
+    m_grafiki.push_back({rg, shPlkst, edMin, rezims, minutes, laiks});
+    return kaste;
+}
+
+ui::RadioGroup* TSavienotajaLogs::grafikaGrupa(const char* vards) const {
+    for (const Grafiks& g : m_grafiki)
+        if (g.grupa->objectName() == QLatin1String(vards)) return g.grupa;
+    return nullptr;
+}
+
+void TSavienotajaLogs::lasitVertibu(reg::RegKey& r, const char* vards,
+                                    const std::function<void(const QString&)>& likt) {
+    const QString v = QLatin1String(vards);
+    try {
+        if (r.valueExists(v)) likt(v);
+    } catch (const reg::Error&) {
+        // a value of another kind leaves its control as it was
+    }
+}
+
+void TSavienotajaLogs::lasitGrafikus(reg::RegKey& r) {
+    for (const Grafiks& g : m_grafiki) {
+        lasitVertibu(r, g.rezims, [&](const QString& v) {
+            const int i = r.readInteger(v);
+            if (i >= 0 && i < 3) g.grupa->setItemIndex(i);
+        });
+        // a text value that is missing reads as empty text
+        for (const auto& [vards, lauks] : {std::pair{g.minutesV, g.minutes}, std::pair{g.laiksV, g.laiks}}) {
+            try {
+                lauks->setText(r.valueExists(QLatin1String(vards)) ? r.readString(QLatin1String(vards)) : QString());
+            } catch (const reg::Error&) {
+                lauks->clear();
+            }
+        }
+    }
+}
+
+void TSavienotajaLogs::rakstitGrafikus(reg::RegKey& r) {
+    for (const Grafiks& g : m_grafiki) {
+        r.writeInteger(QLatin1String(g.rezims), qMax(0, g.grupa->itemIndex()));
+        r.writeString(QLatin1String(g.minutesV), g.minutes->text());
+        r.writeString(QLatin1String(g.laiksV), g.laiks->text());
+    }
+}
+
+QComboBox* TSavienotajaLogs::nodaluSaraksts(QWidget* vecaks) {
+    cmbNodalaIn = new QComboBox(vecaks);
+    cmbNodalaIn->setObjectName(QStringLiteral("cmbNodalaIn"));
+    if (m_vide.c) {
+        db::Connection& c = *m_vide.c;
+        db::Query q(c,
+                    QStringLiteral("SELECT N_DEPART.ISN, N_DEPART.GNOS FROM N_DEPART WHERE N_DEPART.FLAG_3D IS NULL OR "
+                                   "N_DEPART.FLAG_3D='F' ORDER BY N_DEPART.GNOS"),
+                    &c.shared());
+        for (q.open(); !q.eof(); q.next())
+            cmbNodalaIn->addItem(q.field(1).asString().left(60), q.field(0).asInt());
+    }
+    cmbNodalaIn->setCurrentIndex(-1);
+    return cmbNodalaIn;
+}
+
+int TSavienotajaLogs::nodala() const {
+    return !cmbNodalaIn || cmbNodalaIn->currentIndex() < 0 ? 0 : cmbNodalaIn->currentData().toInt();
+}
+
+void TSavienotajaLogs::iestatitNodalu(int isn) {
+    if (!cmbNodalaIn) return;
+    cmbNodalaIn->setCurrentIndex(isn > 0 ? cmbNodalaIn->findData(isn) : -1);
+}

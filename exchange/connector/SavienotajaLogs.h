@@ -1,0 +1,98 @@
+#pragma once
+#include "common/data/SesijasVide.h"
+#include "platform/ui/Form.h"
+#include <QDateTime>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+namespace reg {
+class RegKey;
+}
+namespace ui {
+class RadioGroup;
+}
+
+// The texts and the run mark of one entry of a connector window.
+struct SavienotajaIeeja {
+    const char* nosaukums; // "SendAtlikumi": the error row's tag after the class name
+    const char* aiznemts;  // logged when another entry of the window runs
+    const char* sakums;
+    const char* zime;      // registry value of the run mark
+    const char* statuss;   // the status bar's text at the end
+    const char* beigas;    // the last process line
+};
+
+// What every shop connector window shares: the "Sūtīšana" and "Procesa dati" pages, the process log,
+// the status bar, the busy flag that keeps one entry of the window from running inside another, the
+// schedule groups kept in the window's registry key, the run marks and the department list. A window
+// adds its own fields and its work and calls Ieeja from its entries.
+class TSavienotajaLogs : public ui::Form {
+public:
+    // registraAtslega: the key's name under the program's root ("WWWWooCommerce").
+    TSavienotajaLogs(QWidget* owner, const QString& formName, const QString& klase, const QString& registraAtslega,
+                     SesijasVide vide, int statusaPlatums);
+    ~TSavienotajaLogs() override;
+
+    // A line of the log: stamped with the day and time, cut after 200 characters (the rest a line of
+    // its own), at most about 3000 lines kept. Waiting events are handled after each line.
+    void ProcesaZinojums(const QString& teksts, bool aizstatPedejo = false);
+    bool Aiznemts() const { return m_aiznemts; }
+    QString registraCels() const;
+
+    // The clock of the run marks and log stamps, and the event pump each log line calls (tests).
+    std::function<QDateTime()> pulkstenis;
+    std::function<void()> suknis;
+
+    QTabWidget* pgLappuses = nullptr;
+    QWidget* tabSutisana = nullptr;
+    QListWidget* lstProcess = nullptr;
+    QLabel *StatusBar1 = nullptr, *StatusBar2 = nullptr;
+    QPushButton* btClose = nullptr;
+    QComboBox* cmbNodalaIn = nullptr;
+
+protected:
+    // The entry's steps: the check (a negative code ends it quietly: the check showed its message),
+    // the preparation, the busy test, the start line, the work, the run mark, the status text and the
+    // last line. The busy flag is cleared on every way out; an error escaping the work is logged and
+    // reported, marks nothing and gives false.
+    bool Ieeja(const SavienotajaIeeja& ieeja, const std::function<int()>& parbaude,
+               const std::function<void()>& sagatavot, const std::function<void()>& darbs);
+    // One failing parameter check: its message looked up and shown, its code returned.
+    static int Neiztur(int kods, const char* logs, const char* atslega, const char* teksts);
+
+    // A schedule group with its time-of-day and minutes fields, kept under the given registry values.
+    QWidget* grafiks(QWidget* vecaks, const char* vards, const QString& virsraksts, const QString& nekad,
+                     const QString& diena, const char* laikaLauks, const char* minusuLauks, const char* rezims,
+                     const char* minutes, const char* laiks);
+    ui::RadioGroup* grafikaGrupa(const char* vards) const;
+    // The schedule values: read each on its own (one missing leaves its control), written all.
+    void lasitGrafikus(reg::RegKey& r);
+    void rakstitGrafikus(reg::RegKey& r);
+    // Reads one registry value when it is there and can be read.
+    static void lasitVertibu(reg::RegKey& r, const char* vards, const std::function<void(const QString&)>& likt);
+
+    // The department list (not 3D storage places, by name) and its chosen key; 0 when none.
+    QComboBox* nodaluSaraksts(QWidget* vecaks);
+    int nodala() const;
+    void iestatitNodalu(int isn);
+
+    QDateTime tagad() const;
+    SesijasVide m_vide;
+
+private:
+    struct Grafiks {
+        ui::RadioGroup* grupa;
+        QLineEdit *laiks, *minutes;
+        const char *rezims, *minutesV, *laiksV;
+    };
+    std::vector<Grafiks> m_grafiki;
+    QString m_klase, m_atslega;
+    bool m_aiznemts = false;
+};

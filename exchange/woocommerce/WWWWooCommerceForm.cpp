@@ -1,0 +1,803 @@
+#include "exchange/woocommerce/WWWWooCommerceForm.h"
+#include "common/data/Kludas.h"
+#include "common/data/LietotajaAizsardziba.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "platform/core/Error.h"
+#include "common/data/Epasts.h"
+#include "common/output/Dizainers.h"
+#include "common/output/UzlimjuDati.h"
+#include "exchange/woocommerce/WooAtlikumi.h"
+#include "exchange/woocommerce/WooPasutijumi.h"
+#include "platform/db/Condition.h"
+#include "platform/db/Query.h"
+#include "platform/net/HttpClient.h"
+#include "platform/db/SaveScope.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+TWWWWooCommerce* WWWWooCommerce = nullptr;
+
+// The connection columns in the order of the settings fields: the first shop's twelve, its order
+// department, then the second shop's twelve.
+const char* const kKolonnas[] = {
+    "ETOP_HTTP",         "ETOP_CLIENTID",         "ETOP_SECRETKEY",        "E_SHOP_FTP",
+    "E_SHOP_FTP_USERNAME", "E_SHOP_FTP_PASWORD",  "E_SHOP_FTP_DIR",        "E_SHOP_MYSQL_IP",
+    "E_SHOP_MYSQL_USERNAME", "E_SHOP_MYSQL_PASWORD", "E_SHOP_MYSQL_DB",    "E_SHOP_DB_PREFIX",
+    "E_SHOP_ISNODALA_IN", "E_SHOP2_HTTP",         "E_SHOP2_CLIENTID",      "E_SHOP2_SECRETKEY",
+    "E_SHOP2_FTP",       "E_SHOP2_FTP_USERNAME",  "E_SHOP2_FTP_PASWORD",   "E_SHOP2_FTP_DIR",
+    "E_SHOP2_MYSQL_IP",  "E_SHOP2_MYSQL_USERNAME", "E_SHOP2_MYSQL_PASWORD", "E_SHOP2_MYSQL_DB",
+    "E_SHOP2_DB_PREFIX"};
+constexpr int kNodalasKolonna = 12;
+
+// The first shop's FTP and MySQL passwords are shared with the e-shop exchange window, which keeps
+// them protected: both windows read and write them the same way.
+bool aizsargata(int kolonna) {
+    return kolonna == 5 || kolonna == 9;
+}
+
+const SavienotajaIeeja kAtlikumi{"SendAtlikumi", "Nepilda atlikumu sūtīšanu - pildās cits process",
+                                 "Sāk atlikumu sūtīšanu ...", "LastAtlikumi", "Atlikumi aizsūtīti !!!",
+                                 "Atlikumi aizsūtīti"};
+const SavienotajaIeeja kPasutijumi{"ReceivePasutijumi", "Nepilda pasūtījumu saņmšanu - pildās cits process",
+                                   "Sāk pasūtījumu saņemšanu ...", "LastReceive", "Pasūtījumi saņemti !!!",
+                                   "Pasūtījumu saņemti"};
+const SavienotajaIeeja kZovade{"SendZovade", "Nepilda preču un grupu sūtīšanu - pildās cits process",
+                               "Sāk preču un grupu sūtīšanu ...", "LastZovade", "Zovade un grupas aizsūtītas !!!",
+                               "Zovade un grupas aizsūtītas"};
+
+QString sarakstaTeksts(const QListWidget* l, bool arAtstarpi) {
+    QStringList atslegas;
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->checkState() == Qt::Checked) atslegas << QString::number(l->item(i)->data(Qt::UserRole).toInt());
+    return (arAtstarpi ? QStringLiteral(" ") : QString()) + atslegas.join(QStringLiteral(", "));
+}
+
+QListWidget* cekSaraksts(QWidget* vecaks, const char* vards) {
+    auto* l = new QListWidget(vecaks);
+    l->setObjectName(QLatin1String(vards));
+    l->setMinimumHeight(90);
+    return l;
+}
+
+} // namespace
+
+QList<int> SarakstaAtslegas(const QString& saraksts) {
+    QList<int> r;
+    for (const QString& d : saraksts.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int k = QString(d).remove(QLatin1Char(' ')).toInt(&ok);
+        if (ok && !r.contains(k)) r << k;
+    }
+    return r;
+}
+
+TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
+    : TSavienotajaLogs(owner, QStringLiteral("WWWWooCommerce"), QStringLiteral("TWWWWooCommerce"),
+                       QStringLiteral("WWWWooCommerce"), std::move(vide), 700) {
+    setWindowTitle(QStringLiteral("Datu apmaiņa ar WooCommerce"));
+    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint) &
+                   ~Qt::WindowMaximizeButtonHint);
+    auto* g = new QGridLayout(tabSutisana);
+    g->setVerticalSpacing(3);
+    const auto edits = [](QWidget* lapa, QGridLayout* gl, const char* vards, const QString& uzraksts, int rinda,
+                          int kol, bool slepts = false) {
+        auto* l = new QLabel(uzraksts, lapa);
+        auto* e = new QLineEdit(lapa);
+        e->setObjectName(QLatin1String(vards));
+        if (slepts) e->setEchoMode(QLineEdit::Password);
+        l->setBuddy(e);
+        gl->addWidget(l, rinda, kol);
+        gl->addWidget(e, rinda, kol + 1);
+        return e;
+    };
+    const QString piemers = QStringLiteral("https://veikals.lv");
+    const QString serveraPiemers = QStringLiteral("Adrese un ports, piem. 192.168.0.1:21");
+    const auto savienojums = [&](QWidget* lapa, QGridLayout* gl, const char* sufikss, QLineEdit*& web,
+                                 QLineEdit*& api, QLineEdit*& parole, QLineEdit*& ftp, QLineEdit*& ftpLiet,
+                                 QLineEdit*& ftpParole, QLineEdit*& ftpDir, QLineEdit*& myIp, QLineEdit*& myLiet,
+                                 QLineEdit*& myParole, QLineEdit*& myDb, QLineEdit*& myPrefix) {
+        const auto v = [&](const char* n) { return QByteArray(n) + sufikss; };
+        web = edits(lapa, gl, v("edWebAdrese").constData(), QStringLiteral("WEB adrese  :"), 0, 0);
+        web->setPlaceholderText(piemers);
+        web->setToolTip(piemers);
+        api = edits(lapa, gl, v("edAPIUserName").constData(), QStringLiteral("API atslēga :"), 1, 0, true);
+        parole = edits(lapa, gl, v("edAPIParole").constData(), QStringLiteral("API slēptā atslēga :"), 2, 0, true);
+        ftp = edits(lapa, gl, v("edFTPVieta").constData(), QStringLiteral("FTP vieta, ports  :"), 3, 0);
+        ftp->setToolTip(serveraPiemers);
+        ftpLiet = edits(lapa, gl, v("edFTPUserName").constData(), QStringLiteral("FTP Lietot.vārds :"), 4, 0);
+        ftpParole = edits(lapa, gl, v("edFTPParole").constData(), QStringLiteral("FTP parole :"), 5, 0, true);
+        ftpDir = edits(lapa, gl, v("edFTPDir").constData(), QStringLiteral("FTP katalogs :"), 6, 0);
+        ftpDir->setToolTip(QStringLiteral("Piemēram : httpdocs"));
+        myIp = edits(lapa, gl, v("edMySQL_IP").constData(), QStringLiteral("MySQL adrese, ports :"), 0, 2);
+        myIp->setToolTip(QStringLiteral("Adrese un ports, piem. 192.168.0.1:3306"));
+        myLiet = edits(lapa, gl, v("edMySQLUserName").constData(), QStringLiteral("MySQL Lietot.vārds :"), 1, 2);
+        myParole = edits(lapa, gl, v("edMySQLParole").constData(), QStringLiteral("MySQL Parole :"), 2, 2, true);
+        myDb = edits(lapa, gl, v("edMySQL_DB").constData(), QStringLiteral("MySQL datu bāze"), 3, 2);
+        myPrefix = edits(lapa, gl, v("edMySQL_Prefix").constData(), QStringLiteral("MySQL prefix"), 4, 2);
+    };
+    savienojums(tabSutisana, g, "", edWebAdrese, edAPIUserName, edAPIParole, edFTPVieta, edFTPUserName, edFTPParole,
+                edFTPDir, edMySQL_IP, edMySQLUserName, edMySQLParole, edMySQL_DB, edMySQL_Prefix);
+    auto* lNod = new QLabel(QStringLiteral("Pasūtījumu nodaļa :"), tabSutisana);
+    nodaluSaraksts(tabSutisana);
+    lNod->setBuddy(cmbNodalaIn);
+    g->addWidget(lNod, 5, 2);
+    g->addWidget(cmbNodalaIn, 5, 3);
+
+    // the options both shops share
+    rd1_2_E_veikals = new ui::RadioGroup(tabSutisana, QStringLiteral("rd1_2_E_veikals"), QStringLiteral("Sūtīt uz :"),
+                                         {QStringLiteral("Tikai 1. E-veikalu"), QStringLiteral("Tikai 2. E-veikalu"),
+                                          QStringLiteral("1. un 2. E-veikalu")});
+    rd1_2_E_veikals->setItemIndex(0);
+    g->addWidget(rd1_2_E_veikals, 0, 4, 4, 2);
+    auto* lDat = new QLabel(QStringLiteral("Pasūtījums ielasīt no :"), tabSutisana);
+    PasutDatumsNo = ui::datePicker(tabSutisana, QStringLiteral("PasutDatumsNo"));
+    PasutDatumsNo->setDate(QDate(2020, 12, 1));
+    lDat->setBuddy(PasutDatumsNo);
+    g->addWidget(lDat, 4, 4);
+    g->addWidget(PasutDatumsNo, 4, 5);
+    chkSendRekins = new QCheckBox(QStringLiteral("Jauniem pasūtījumiem sūtīt rēķinu"), tabSutisana);
+    chkSendRekins->setObjectName(QStringLiteral("chkSendRekins"));
+    g->addWidget(chkSendRekins, 5, 4, 1, 2);
+    btSablonaFails = new QPushButton(QStringLiteral("Šablona fails :"), tabSutisana);
+    btSablonaFails->setObjectName(QStringLiteral("btSablonaFails"));
+    edSablonaFails = new QLineEdit(tabSutisana);
+    edSablonaFails->setObjectName(QStringLiteral("edSablonaFails"));
+    edSablonaFails->setReadOnly(true);
+    g->addWidget(btSablonaFails, 6, 4);
+    g->addWidget(edSablonaFails, 6, 5);
+
+    auto* opcijas = new QHBoxLayout;
+    rdZovadeDati = new ui::RadioGroup(tabSutisana, QStringLiteral("rdZovadeDati"),
+                                      QStringLiteral("Datu formāts pie 'Sūtīt zovade un grupas' :"),
+                                      {QStringLiteral("Visi dati"), QStringLiteral("Tikai cena un atlikums>0"),
+                                       QStringLiteral("Tarvik Serviss")},
+                                      2);
+    rdZovadeDati->setItemIndex(0);
+    opcijas->addWidget(rdZovadeDati);
+    rdType = new ui::RadioGroup(tabSutisana, QStringLiteral("rdType"), QStringLiteral("Produktu tipi :"),
+                                {QStringLiteral("Vienkāršais"), QStringLiteral("Ar variācijām")});
+    rdType->setItemIndex(0);
+    opcijas->addWidget(rdType);
+    auto* cek = new QVBoxLayout;
+    const auto cekboks = [&](const char* vards, const QString& teksts) {
+        auto* b = new QCheckBox(teksts, tabSutisana);
+        b->setObjectName(QLatin1String(vards));
+        cek->addWidget(b);
+        return b;
+    };
+    chkXML_UTF8 = cekboks("chkXML_UTF8", QStringLiteral("Komentāru kodēt UTF-8 formātā"));
+    chkAtlikIesutitDB = cekboks("chkAtlikIesutitDB", QStringLiteral("Atlikumus sūtīt ar ātro metodi"));
+    chkNewEdit = cekboks("chkNewEdit", QStringLiteral("Sūtīt tikai jaunās vai labotās"));
+    opcijas->addLayout(cek);
+    auto* cenas = new QGroupBox(QStringLiteral("Pārdošanas cenas Nr :"), tabSutisana);
+    cenas->setObjectName(QStringLiteral("grpPardCenasNr"));
+    auto* cg = new QGridLayout(cenas);
+    QStringList numuri;
+    for (int i = 1; i <= 16; ++i)
+        numuri << QString::number(i);
+    const auto cenasNr = [&](const char* vards, const QString& uzraksts, int rinda) {
+        auto* l = new QLabel(uzraksts, cenas);
+        auto* c = new QComboBox(cenas);
+        c->setObjectName(QLatin1String(vards));
+        c->addItems(numuri);
+        l->setBuddy(c);
+        cg->addWidget(l, rinda, 0);
+        cg->addWidget(c, rinda, 1);
+        return c;
+    };
+    cmbWeb1PardCenasNr = cenasNr("cmbWeb1PardCenasNr", QStringLiteral("1. E-veikals :"), 0);
+    cmbWeb2PardCenasNr = cenasNr("cmbWeb2PardCenasNr", QStringLiteral("2. E-veikals :"), 1);
+    opcijas->addWidget(cenas);
+    opcijas->addStretch();
+    g->addLayout(opcijas, 7, 0, 1, 6);
+
+    const auto atlases = [&](QWidget* lapa, QGridLayout* gl, int rinda, const char* sufikss, QListWidget*& nod,
+                             QListWidget*& pieg, QListWidget*& grupas) {
+        auto* h = new QGridLayout;
+        const auto v = [&](const char* n) { return QByteArray(n) + sufikss; };
+        nod = cekSaraksts(lapa, v("chkNodalas").constData());
+        pieg = cekSaraksts(lapa, v("chkPiegadataji").constData());
+        grupas = cekSaraksts(lapa, sufikss[0] == '1' ? "chkPrecuPapildgrupa3_1" : "chkPrecuPapildgrupa3_2");
+        int kol = 0;
+        for (const auto& [l, t] : {std::pair{nod, QStringLiteral("Nodaļas :")},
+                                   std::pair{pieg, QStringLiteral("Piegādātāji :")},
+                                   std::pair{grupas, QStringLiteral("Preču 3.papildgrupa :")}}) {
+            auto* lab = new QLabel(t, lapa);
+            lab->setBuddy(l);
+            h->addWidget(lab, 0, kol);
+            h->addWidget(l, 1, kol);
+            ++kol;
+        }
+        gl->addLayout(h, rinda, 0, 1, 6);
+    };
+    atlases(tabSutisana, g, 8, "1", chkNodalas1, chkPiegadataji1, chkPrecuPapildgrupa3_1);
+
+    auto* grafiki = new QHBoxLayout;
+    grafiki->addWidget(grafiks(tabSutisana, "rdZovade", QStringLiteral("Preču un grupu datu eksports"),
+                               QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"),
+                               "shZovadePlkst", "edZovadeTime", "AutoZovade", "ZovadeTime", "ZovadePlkst"));
+    grafiki->addWidget(grafiks(tabSutisana, "rdAtlikumi", QStringLiteral("Preču atlikumu eksports"),
+                               QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"),
+                               "shAtlikPlkst", "edAtlikumiTime", "AutoPrecuAtlikumi", "AtlikumiTime", "AtlikPlkst"));
+    grafiki->addWidget(grafiks(tabSutisana, "rdSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"),
+                               QStringLiteral("Nesaņemt automātiski"), QStringLiteral("Vienu reizi dienā"),
+                               "shSanemPlkst", "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst"));
+    g->addLayout(grafiki, 9, 0, 1, 6);
+
+    auto* pogas = new QHBoxLayout;
+    const auto poga = [&](const char* vards, const QString& teksts) {
+        auto* b = new QPushButton(teksts, tabSutisana);
+        b->setObjectName(QLatin1String(vards));
+        pogas->addWidget(b);
+        return b;
+    };
+    btExportZovade = poga("btExportZovade", QStringLiteral("Sūtīt zovade un grupas"));
+    btExportAtlikumi = poga("btExportAtlikumi", QStringLiteral("Sūtīt atlikumus un cenas"));
+    btSanemt = poga("btSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"));
+    pogas->addStretch();
+    pogas->addWidget(btClose);
+    g->addLayout(pogas, 10, 0, 1, 6);
+
+    // the second shop's page
+    auto* lapa2 = new QWidget;
+    lapa2->setObjectName(QStringLiteral("tabParametri2"));
+    auto* g2 = new QGridLayout(lapa2);
+    g2->setVerticalSpacing(3);
+    savienojums(lapa2, g2, "2", edWebAdrese2, edAPIUserName2, edAPIParole2, edFTPVieta2, edFTPUserName2,
+                edFTPParole2, edFTPDir2, edMySQL_IP2, edMySQLUserName2, edMySQLParole2, edMySQL_DB2, edMySQL_Prefix2);
+    auto* uzcen = new QGroupBox(QStringLiteral("Uzcenojuma % :"), lapa2);
+    uzcen->setObjectName(QStringLiteral("grpUzcenojums"));
+    auto* ug = new QGridLayout(uzcen);
+    edUzcenLow = edits(uzcen, ug, "edUzcenLow", QStringLiteral("Low no 0 līdz "), 0, 0);
+    edUzcenLow->setText(QStringLiteral("30"));
+    edUzcenHigh = edits(uzcen, ug, "edUzcenHigh", QStringLiteral("High no"), 1, 0);
+    edUzcenHigh->setText(QStringLiteral("70"));
+    g2->addWidget(uzcen, 0, 4, 3, 2);
+    atlases(lapa2, g2, 7, "2", chkNodalas2, chkPiegadataji2, chkPrecuPapildgrupa3_2);
+    g2->setRowStretch(8, 1);
+    pgLappuses->insertTab(1, lapa2, QStringLiteral("Papildus iestatīšana"));
+
+    connect(btExportZovade, &QPushButton::clicked, this, [this] {
+        SaglabatIestatijumus();
+        SendZovade();
+    });
+    connect(btExportAtlikumi, &QPushButton::clicked, this, [this] {
+        SaglabatIestatijumus();
+        SendAtlikumi();
+    });
+    connect(btSanemt, &QPushButton::clicked, this, [this] {
+        SaglabatIestatijumus();
+        ReceivePasutijumi();
+    });
+    connect(btSablonaFails, &QPushButton::clicked, this, [this] { btSablonaFailsClick(); });
+
+    // Enter in a setting moves on to the next one, as in every form of the program
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (e->objectName().startsWith(QLatin1String("ed")) || e->objectName().startsWith(QLatin1String("sh")))
+            ui::enterMovesOn(e);
+
+    pgLappuses->setCurrentIndex(0);
+    lasitRegistru();
+    lasitIestatijumus();
+    m_nolasitas = iestatijumuVertibas();
+    aizpilditSarakstus();
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+TWWWWooCommerce::~TWWWWooCommerce() {
+    try {
+        // the ticks as they are now: a change made without a job run or a close is kept as well
+        SaliktRindas();
+        rakstitRegistru();
+        SaglabatIestatijumus();
+    } catch (const std::exception&) {
+        // the end of the program: a settings store that refuses keeps its older values
+    }
+}
+
+void TWWWWooCommerce::closeEvent(QCloseEvent* e) {
+    SaliktRindas();
+    TSavienotajaLogs::closeEvent(e);
+}
+
+void TWWWWooCommerce::lasitRegistru() {
+    reg::RegKey r;
+    if (!r.openKey(registraCels(), false)) return;
+    lasitGrafikus(r);
+    const auto teksts = [&](const char* vards) {
+        try {
+            return r.valueExists(QLatin1String(vards)) ? r.readString(QLatin1String(vards)) : QString();
+        } catch (const reg::Error&) {
+            return QString();
+        }
+    };
+    const auto cekboks = [&](const char* vards, QCheckBox* b) {
+        lasitVertibu(r, vards, [&](const QString& v) { b->setChecked(r.readBool(v)); });
+    };
+    const auto radio = [&](const char* vards, ui::RadioGroup* rg, int skaits) {
+        lasitVertibu(r, vards, [&](const QString& v) {
+            const int i = r.readInteger(v);
+            if (i >= 0 && i < skaits) rg->setItemIndex(i);
+        });
+    };
+    lasitVertibu(r, "PasutDatumsNo", [&](const QString& v) {
+        const QDate d = r.readDate(v);
+        if (d.isValid()) PasutDatumsNo->setDate(d);
+    });
+    cekboks("SendRekins", chkSendRekins);
+    edSablonaFails->setText(teksts("SablonaFails"));
+    radio("ZovadeDati", rdZovadeDati, 3);
+    cekboks("XML_UTF8", chkXML_UTF8);
+    cekboks("AtlikNoVisamNodalam", chkAtlikIesutitDB);
+    rd1_2_E_veikals->setItemIndex(0);
+    radio("Uz1_2_E_veikalu", rd1_2_E_veikals, 3);
+    Nodalu1Rinda = teksts("Nodalu1Rinda");
+    Piegadataju1Rinda = teksts("Piegadataju1Rinda");
+    Nodalu2Rinda = teksts("Nodalu2Rinda");
+    Piegadataju2Rinda = teksts("Piegadataju2Rinda");
+    cekboks("CenasNewEdit", chkNewEdit);
+    radio("ProduktaTips", rdType, 2);
+    PrecuPapildgrupa3_1Rinda = teksts("PrecuPapildgrupa3_1Rinda");
+    PrecuPapildgrupa3_2Rinda = teksts("PrecuPapildgrupa3_2Rinda");
+    edUzcenLow->setText(teksts("UzcenLow"));
+    edUzcenHigh->setText(teksts("UzcenHigh"));
+    for (const auto& [vards, c] : {std::pair{"Web1PardCenasNr", cmbWeb1PardCenasNr},
+                                   std::pair{"Web2PardCenasNr", cmbWeb2PardCenasNr}}) {
+        bool ok = false;
+        const int n = teksts(vards).trimmed().toInt(&ok);
+        c->setCurrentIndex(ok && n >= 1 && n <= c->count() ? n - 1 : 0);
+    }
+}
+
+void TWWWWooCommerce::rakstitRegistru() {
+    reg::RegKey r;
+    if (!r.openKey(registraCels(), true)) return;
+    rakstitGrafikus(r);
+    r.writeDate(QStringLiteral("PasutDatumsNo"), PasutDatumsNo->date());
+    r.writeBool(QStringLiteral("SendRekins"), chkSendRekins->isChecked());
+    r.writeString(QStringLiteral("SablonaFails"), edSablonaFails->text());
+    r.writeInteger(QStringLiteral("ZovadeDati"), qMax(0, rdZovadeDati->itemIndex()));
+    r.writeBool(QStringLiteral("XML_UTF8"), chkXML_UTF8->isChecked());
+    r.writeBool(QStringLiteral("AtlikNoVisamNodalam"), chkAtlikIesutitDB->isChecked());
+    r.writeInteger(QStringLiteral("Uz1_2_E_veikalu"), qMax(0, rd1_2_E_veikals->itemIndex()));
+    const std::pair<const char*, const QString*> saraksti[] = {
+        {"Nodalu1Rinda", &Nodalu1Rinda}, {"Piegadataju1Rinda", &Piegadataju1Rinda},
+        {"PrecuPapildgrupa3_1Rinda", &PrecuPapildgrupa3_1Rinda}, {"Nodalu2Rinda", &Nodalu2Rinda},
+        {"Piegadataju2Rinda", &Piegadataju2Rinda}, {"PrecuPapildgrupa3_2Rinda", &PrecuPapildgrupa3_2Rinda}};
+    for (const auto& [vards, t] : saraksti)
+        r.writeString(QLatin1String(vards), *t);
+    r.writeBool(QStringLiteral("CenasNewEdit"), chkNewEdit->isChecked());
+    r.writeInteger(QStringLiteral("ProduktaTips"), qMax(0, rdType->itemIndex()));
+    r.writeString(QStringLiteral("UzcenLow"), edUzcenLow->text());
+    r.writeString(QStringLiteral("UzcenHigh"), edUzcenHigh->text());
+    r.writeString(QStringLiteral("Web1PardCenasNr"), cmbWeb1PardCenasNr->currentText());
+    r.writeString(QStringLiteral("Web2PardCenasNr"), cmbWeb2PardCenasNr->currentText());
+}
+
+QList<QLineEdit*> TWWWWooCommerce::iestatijumuLauki() const {
+    return {edWebAdrese,   edAPIUserName,  edAPIParole,      edFTPVieta,    edFTPUserName,   edFTPParole,
+            edFTPDir,      edMySQL_IP,     edMySQLUserName,  edMySQLParole, edMySQL_DB,      edMySQL_Prefix,
+            nullptr,       edWebAdrese2,   edAPIUserName2,   edAPIParole2,  edFTPVieta2,     edFTPUserName2,
+            edFTPParole2,  edFTPDir2,      edMySQL_IP2,      edMySQLUserName2, edMySQLParole2, edMySQL_DB2,
+            edMySQL_Prefix2};
+}
+
+void TWWWWooCommerce::lasitIestatijumus() {
+    if (!m_vide.c) return;
+    db::Connection& c = *m_vide.c;
+    QStringList kol;
+    for (const char* k : kKolonnas)
+        kol << QLatin1String(k);
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 ") + kol.join(QStringLiteral(", ")) + QStringLiteral(" FROM N_ISI2"),
+                &c.shared());
+    q.open();
+    if (q.eof()) return;
+    const QList<QLineEdit*> lauki = iestatijumuLauki();
+    for (int i = 0; i < lauki.size(); ++i) {
+        if (i == kNodalasKolonna) {
+            iestatitNodalu(q.field(i).asInt());
+            continue;
+        }
+        const QString t = q.field(i).asString();
+        lauki[i]->setText(aizsargata(i) ? InstalacijasAizsardziba().Atklat(t) : t);
+    }
+}
+
+void TWWWWooCommerce::aizpilditSarakstus() {
+    if (!m_vide.c) return;
+    db::Connection& c = *m_vide.c;
+    struct Veids {
+        const char* sql;
+        QListWidget *l1, *l2;
+        const QString *r1, *r2;
+    };
+    const Veids veidi[] = {
+        {"SELECT DISTINCT N_KLIENT.GNOS KLIENTS, N_KLPREC.ISPRKLIENT FROM N_KLPREC, N_KLIENT "
+         "WHERE N_KLPREC.ISPRKLIENT = N_KLIENT.ISN ORDER BY 1",
+         chkPiegadataji1, chkPiegadataji2, &Piegadataju1Rinda, &Piegadataju2Rinda},
+        {"SELECT N_DEPART.GNOS NODALA, N_DEPART.ISN FROM N_DEPART WHERE COALESCE(FLAG_3D, 'F')='F' ORDER BY 1",
+         chkNodalas1, chkNodalas2, &Nodalu1Rinda, &Nodalu2Rinda},
+        {"SELECT N_PAPILDGRUP3.GNOS PR_GRUPA, N_PAPILDGRUP3.ISN FROM N_PAPILDGRUP3 ORDER BY 1",
+         chkPrecuPapildgrupa3_1, chkPrecuPapildgrupa3_2, &PrecuPapildgrupa3_1Rinda, &PrecuPapildgrupa3_2Rinda},
+    };
+    for (const Veids& v : veidi) {
+        const QList<int> a1 = SarakstaAtslegas(*v.r1), a2 = SarakstaAtslegas(*v.r2);
+        db::Query q(c, QString::fromUtf8(v.sql), &c.shared());
+        for (q.open(); !q.eof(); q.next()) {
+            const QString vards = q.field(0).asString();
+            const int k = q.field(1).asInt();
+            for (const auto& [l, a] : {std::pair{v.l1, &a1}, std::pair{v.l2, &a2}}) {
+                auto* it = new QListWidgetItem(vards, l);
+                it->setData(Qt::UserRole, k);
+                it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+                it->setCheckState(a->contains(k) ? Qt::Checked : Qt::Unchecked);
+            }
+        }
+    }
+}
+
+void TWWWWooCommerce::SaliktRindas() {
+    Nodalu1Rinda = sarakstaTeksts(chkNodalas1, false);
+    Piegadataju1Rinda = sarakstaTeksts(chkPiegadataji1, false);
+    PrecuPapildgrupa3_1Rinda = sarakstaTeksts(chkPrecuPapildgrupa3_1, true);
+    Nodalu2Rinda = sarakstaTeksts(chkNodalas2, false);
+    Piegadataju2Rinda = sarakstaTeksts(chkPiegadataji2, false);
+    PrecuPapildgrupa3_2Rinda = sarakstaTeksts(chkPrecuPapildgrupa3_2, true);
+}
+
+QStringList TWWWWooCommerce::iestatijumuVertibas() const {
+    QStringList v;
+    for (const QLineEdit* e : iestatijumuLauki())
+        v << (e ? e->text() : QString::number(nodala()));
+    return v;
+}
+
+void TWWWWooCommerce::SaglabatIestatijumus() {
+    SaliktRindas();
+    // a row left as it was read is not written again (nor its passwords protected anew)
+    if (!m_vide.c || iestatijumuVertibas() == m_nolasitas) return;
+    QStringList sets;
+    for (const char* k : kKolonnas)
+        sets << QLatin1String(k) + QStringLiteral(" = :") + QLatin1String(k);
+    try {
+        db::SaveScope s(*m_vide.c);
+        db::Query q(*m_vide.c, QStringLiteral("UPDATE N_ISI2 SET ") + sets.join(QStringLiteral(", ")), &s.transaction());
+        const QList<QLineEdit*> lauki = iestatijumuLauki();
+        for (int i = 0; i < lauki.size(); ++i) {
+            const QString vards = QString::fromLatin1(kKolonnas[i]);
+            if (i == kNodalasKolonna) q.setParam(vards, nodala());
+            else q.setParam(vards, aizsargata(i) ? InstalacijasAizsardziba().Aizsargat(lauki[i]->text()) : lauki[i]->text());
+        }
+        q.exec();
+        s.commit();
+        m_nolasitas = iestatijumuVertibas();
+    } catch (const core::Error&) {
+        // the settings stay on screen; the job goes on with them
+    }
+}
+
+int TWWWWooCommerce::ParbaudaParametrus() {
+    if (edWebAdrese->text().isEmpty()) return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
+    if (edAPIUserName->text().isEmpty())
+        return Neiztur(-2, "WWWWooCommerce", "ParbaudaParametrus2", "Nav ievadīta WEB atslēga !!!");
+    if (edAPIParole->text().isEmpty())
+        return Neiztur(-3, "WWWWooCommerce", "ParbaudaParametrus3", "Nav ievadīts WEB slēptā atslēga !!!");
+    if (nodala() == 0) return Neiztur(-6, "Parcenosana", "BtSaveClick3", "Nav ievadīta nodaļa/noliktava !!!");
+    if (chkSendRekins->isChecked() && edSablonaFails->text().isEmpty())
+        return Neiztur(-7, "WWWWooCommerce", "ParbaudaParametrus4", "Nav izvēlēts šablona fails !!!");
+    if (rd1_2_E_veikals->itemIndex() <= 0) return 1;
+    if (edWebAdrese2->text().isEmpty())
+        return Neiztur(-8, "WWWWooCommerce", "ParbaudaParametrus5", "Nav ievadīta 2. WEB adrese !!!");
+    if (edAPIUserName2->text().isEmpty())
+        return Neiztur(-9, "WWWWooCommerce", "ParbaudaParametrus6", "Nav ievadīta 2. WEB atslēga !!!");
+    if (edAPIParole2->text().isEmpty())
+        return Neiztur(-10, "WWWWooCommerce", "ParbaudaParametrus7", "Nav ievadīts 2. WEB slēptā atslēga !!!");
+    return 1;
+}
+
+void TWWWWooCommerce::veikaliem(const std::function<void(int)>& darbs) {
+    const int uz = rd1_2_E_veikals->itemIndex();
+    if (uz == 0 || uz == 2) darbs(1);
+    if (uz == 1 || uz == 2) darbs(2);
+}
+
+bool TWWWWooCommerce::SendAtlikumi() {
+    return Ieeja(
+        kAtlikumi, [this] { return ParbaudaParametrus(); }, [this] { SaliktRindas(); },
+        [this] { veikaliem([this](int v) { SendAtlikumiVeikalam(v); }); });
+}
+
+bool TWWWWooCommerce::ReceivePasutijumi() {
+    return Ieeja(
+        kPasutijumi, [this] { return ParbaudaParametrus(); }, {},
+        [this] { veikaliem([this](int v) { ReceivePasutijumiWooCommerce(v); }); });
+}
+
+bool TWWWWooCommerce::SendZovade() {
+    return Ieeja(
+        kZovade, [this] { return ParbaudaParametrus(); }, [this] { SaliktRindas(); },
+        [this] {
+            veikaliem([this](int v) {
+                if (rdZovadeDati->itemIndex() == 2) SendZovadeTarvik(v);
+                else SendZovadeWooCommerce(v);
+            });
+        });
+}
+
+void TWWWWooCommerce::SendAtlikumiVeikalam(int veikals) {
+    if (chkAtlikIesutitDB->isChecked() && veikals == 1) SendAtlikumiFD();
+    else SendAtlikumiWooCommerce(veikals);
+}
+
+void TWWWWooCommerce::nepieejams(const QString& kas, int veikals) {
+    ProcesaZinojums(kas + (veikals > 0 ? QStringLiteral(" (%1. E-veikals)").arg(veikals) : QString()) +
+                    QStringLiteral(" šajā versijā vēl nav pieejama"));
+}
+
+void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
+    const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
+    const QString atslega = (veikals == 2 ? edAPIUserName2 : edAPIUserName)->text();
+    const QString noslepums = (veikals == 2 ? edAPIParole2 : edAPIParole)->text();
+    if (!drosaAdrese(adrese)) {
+        ProcesaZinojums(QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti").arg(veikals));
+        return;
+    }
+    StatusBar1->setText(QStringLiteral("Pasūtījumi..."));
+    WooPasutijumuIestatijumi iest;
+    iest.veikals = veikals;
+    iest.nodala = nodala();
+    iest.nokPvn = m_vide.firma.DEF_PVN;
+    iest.veikalaId = adrese.left(200);
+    net::HttpClient http;
+    http.caFile = caFails;
+    http.totalTimeoutSeconds = 180;
+    const QString noDienas = PasutDatumsNo->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00");
+    const auto bezAtslegam = [&](QString t) {
+        for (const QString& x : {atslega, noslepums, QString::fromLatin1(QUrl::toPercentEncoding(noslepums))})
+            if (!x.isEmpty()) t.replace(x, QStringLiteral("***"));
+        return t;
+    };
+    const int kLapa = qBound(1, pasutijumuLapa, 100);
+    WooPasutijumuIznakums kopa;
+    // the pages are followed until one comes short: a shop with more new orders than one page holds
+    // gives them all
+    for (int lapa = 1; lapa <= 10000; ++lapa) {
+        const net::HttpResponse r = http.get(adrese + QStringLiteral("/wp-json/wc/v3/orders"),
+                                             {{QStringLiteral("per_page"), QString::number(kLapa)},
+                                              {QStringLiteral("page"), QString::number(lapa)},
+                                              {QStringLiteral("after"), noDienas},
+                                              {QStringLiteral("consumer_key"), atslega},
+                                              {QStringLiteral("consumer_secret"), noslepums}});
+        if (r.status == 0) {
+            const QString zina = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("ReceivePasutijumiWooCommerceM1"),
+                                               QStringLiteral("Kļūda ielasot pasūtījumus no WooCommerce(1). Paziņojums :\n")) +
+                                 bezAtslegam(r.error);
+            MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards,
+                          QStringLiteral("TWooCommerce::ReceivePasutijumiWooCommerce"), zina);
+            ProcesaZinojums(zina);
+            break;
+        }
+        if (r.status != 200) {
+            ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus. Paziņojums:").arg(r.status) +
+                            bezAtslegam(QString::fromUtf8(r.body.left(500))));
+            break;
+        }
+        QJsonParseError kl{};
+        const QJsonDocument d = QJsonDocument::fromJson(r.body, &kl);
+        if (kl.error != QJsonParseError::NoError || !d.isArray()) {
+            ProcesaZinojums(QStringLiteral("E-veikals : %1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta").arg(veikals));
+            break;
+        }
+        const QJsonArray pasutijumi = d.array();
+        const WooPasutijumuIznakums iz = ImportetWooPasutijumus(*m_vide.c, m_vide.lietotajs, pasutijumi, iest,
+                                                                [this](const QString& t) { ProcesaZinojums(t); });
+        kopa.ierakstiti += iz.ierakstiti;
+        kopa.atrasti += iz.atrasti;
+        kopa.kludaini += iz.kludaini;
+        kopa.jauni << iz.jauni;
+        if (pasutijumi.size() < kLapa) break;
+    }
+    // each order is committed before its invoice is made: a mail never goes for an order not kept
+    if (chkSendRekins->isChecked())
+        for (const WooJaunsPasutijums& p : kopa.jauni)
+            SutitRekinu(p);
+    ProcesaZinojums(QStringLiteral("E-veikals : %1 pasūtījumi ierakstīti %2, jau bija %3, ar kļūdu %4")
+                        .arg(veikals)
+                        .arg(kopa.ierakstiti)
+                        .arg(kopa.atrasti)
+                        .arg(kopa.kludaini));
+}
+
+void TWWWWooCommerce::SutitRekinu(const WooJaunsPasutijums& p) {
+    // a folder of the order's own: a designer that writes late writes beside its own order's file,
+    // never into the next order's
+    const QString mape = QDir(m_vide.izvadesMape).filePath(QStringLiteral("WooRekini/%1").arg(p.isPaspav));
+    QDir().mkpath(mape);
+    const QString pdf = QDir(mape).filePath(QStringLiteral("RekinsPasut.pdf"));
+    QFile::remove(pdf);
+    try {
+        const UzlimjuVaicajums v = PlauktuZimjuDati(
+            *m_vide.c, m_vide.lietotajs, 7, db::Condition().add(QStringLiteral("O_PASPAV.ISN"), db::Op::Equal, {db::Value(qint64(p.isPaspav))}),
+            {QStringLiteral("N_KLPREC.GNOS")}, 1.0);
+        QRDesignReport(*m_vide.c, v, nullptr, 1, false, 0, 0, edSablonaFails->text(), pdf, false,
+                       [this](const QString& t) { ProcesaZinojums(t); });
+    } catch (const core::Error& e) {
+        ProcesaZinojums(e.message());
+    }
+    QString teksts;
+    QFile sablons(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("RekinsSablons.txt")));
+    if (sablons.open(QIODevice::ReadOnly)) teksts = QString::fromUtf8(sablons.readAll());
+    QElapsedTimer t;
+    t.start();
+    while (!QFileInfo::exists(pdf) && t.elapsed() < qint64(rekinaGaidisana) * 1000)
+        QThread::msleep(100);
+    if (QFileInfo::exists(pdf)) {
+        IServisaEpasts& pasts = m_vide.pasts ? *m_vide.pasts : ServisaEpasts();
+        pasts.SendEMail(pdf, teksts, p.epasts, QString(), QStringLiteral("Rēķins no ") + m_vide.firma.ISIORGNOS);
+        return;
+    }
+    const auto tl = [](const char* k, const char* lv) {
+        return TranslateLine(QStringLiteral("TWooCommerce"), QLatin1String(k), QString::fromUtf8(lv));
+    };
+    MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("ReceivePasutijumiWooCommerce"),
+                  tl("ReceivePasutijumiWooCommerceM2", "Rēķina fails") + QLatin1Char(' ') + pdf + QLatin1Char(' ') +
+                      tl("ReceivePasutijumiWooCommerceM3",
+                         "nav izveidojies, e-mail netiks nosūtīts.\nLūdzu rēķinu par pasūtījumu Nr.") +
+                      p.numurs + QLatin1Char(' ') + tl("ReceivePasutijumiWooCommerceM4", "izsūtīt manuāli"));
+}
+
+void TWWWWooCommerce::SendZovadeWooCommerce(int veikals) {
+    nepieejams(QStringLiteral("Preču un grupu sūtīšana"), veikals);
+}
+
+void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
+    nepieejams(QStringLiteral("Riepu un disku sūtīšana"), veikals);
+}
+
+bool TWWWWooCommerce::drosaAdrese(const QString& adrese) const {
+    // the key pair travels in the query, as the shop's interface asks: never over plain http to another host
+    const QUrl u(adrese);
+    const QString sh = u.scheme().toLower(), host = u.host().toLower();
+    return u.isValid() && !host.isEmpty() &&
+           (sh == QLatin1String("https") ||
+            (sh == QLatin1String("http") && (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost"))));
+}
+
+QDateTime TWWWWooCommerce::iepriekseja(const char* zime) const {
+    reg::RegKey r;
+    if (!r.openKey(registraCels(), false)) return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    try {
+        if (r.valueExists(QLatin1String(zime))) {
+            const QDateTime t = r.readDateTime(QLatin1String(zime));
+            if (t.isValid()) return t;
+        }
+    } catch (const reg::Error&) {
+        // unreadable: as though never sent
+    }
+    return QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+}
+
+void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
+    const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
+    const QString atslega = (veikals == 2 ? edAPIUserName2 : edAPIUserName)->text();
+    const QString noslepums = (veikals == 2 ? edAPIParole2 : edAPIParole)->text();
+    if (!drosaAdrese(adrese)) {
+        ProcesaZinojums(QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti").arg(veikals));
+        return;
+    }
+    WooAtlikumuAtlase a;
+    a.veikals = veikals;
+    a.cenasNr = (veikals == 2 ? cmbWeb2PardCenasNr : cmbWeb1PardCenasNr)->currentText().toInt();
+    a.nodalas = SarakstaAtslegas(veikals == 2 ? Nodalu2Rinda : Nodalu1Rinda);
+    a.tikaiJaunas = chkNewEdit->isChecked();
+    a.iepriekseja = iepriekseja("LastAtlikumi");
+    a.sodien = tagad().date();
+    const auto statuss = [this, veikals](int i, int kopa) {
+        StatusBar1->setText(QStringLiteral("E-veikals : %1 Preču atlikumi %2/%3").arg(veikals).arg(i).arg(kopa));
+        if (suknis) suknis();
+    };
+    const std::vector<WooAtlikumuPrece> preces = WooAtlikumuPreces(*m_vide.c, a, statuss);
+    net::HttpClient http;
+    http.caFile = caFails;
+    http.totalTimeoutSeconds = 180;
+    const QString vaicajums = QStringLiteral("?consumer_key=") + QString::fromLatin1(QUrl::toPercentEncoding(atslega)) +
+                              QStringLiteral("&consumer_secret=") +
+                              QString::fromLatin1(QUrl::toPercentEncoding(noslepums));
+    // the transport's words may name the address: the key pair is taken out before they are shown
+    const auto bezAtslegam = [&](QString t) {
+        for (const QString& s : {vaicajums, atslega, noslepums, QString::fromLatin1(QUrl::toPercentEncoding(noslepums))})
+            if (!s.isEmpty()) t.replace(s, QStringLiteral("***"));
+        return t;
+    };
+    int nosutitas = 0;
+    for (const WooAtlikumuPrece& p : preces) {
+        if (suknis) suknis();
+        if (!p.derigs) {
+            ProcesaZinojums(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis : ") + p.nosaukums);
+            continue;
+        }
+        const net::HttpResponse r = http.put(adrese + p.cels() + vaicajums, p.kermenis, QStringLiteral("application/json"));
+        if (r.status == 0) {
+            const QString zina = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendAtlikumiWooCommerceM1"),
+                                               QStringLiteral("Kļūda atlikumu sūtīšanā uz WooCommerce(2). Paziņojums :\n")) +
+                                 bezAtslegam(r.error);
+            MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWooCommerce::SendAtlikumiWooCommerce"),
+                          zina);
+            ProcesaZinojums(zina);
+            continue;
+        }
+        if (r.status == 200) {
+            ++nosutitas;
+            continue;
+        }
+        if (p.variacija.isEmpty()) {
+            ProcesaZinojums(QStringLiteral("Kļūda iesūtot atlikumu precei bez variācijas "));
+            ProcesaZinojums(QStringLiteral("    ") + p.nosaukums + QStringLiteral(" WooCommerce zovade ID=") + p.produkts);
+        } else {
+            ProcesaZinojums(QStringLiteral("Kļūda iesūtot atlikumu precei ar variāciju"));
+            ProcesaZinojums(QStringLiteral("    ") + p.nosaukums + QStringLiteral(" WooCommerce zovade ID=") + p.produkts +
+                            QStringLiteral(" Variācija=") + p.variacija);
+        }
+        ProcesaZinojums(QStringLiteral("    ") + QString::number(r.status) + QLatin1Char(' ') +
+                        bezAtslegam(QString::fromUtf8(r.body)));
+    }
+    ProcesaZinojums(QStringLiteral("E-veikals : %1 atlikumi pieņemti %2 precēm no %3").arg(veikals).arg(nosutitas).arg(preces.size()));
+}
+
+void TWWWWooCommerce::SendAtlikumiFD() {
+    nepieejams(QStringLiteral("Atlikumu sūtīšana ar ātro metodi"), 0);
+}
+
+void TWWWWooCommerce::btSablonaFailsClick() {
+    const QString f = ui::files().openFile(QStringLiteral("Izvēlaties rēķina/pasūtījuma šablonu"),
+                                           QStringLiteral("DOC un QR2 faili|*.DOC;*.QR2"));
+    if (f.isEmpty()) return;
+    if (!QFileInfo::exists(f)) {
+        ui::msg().show(TranslateLine(QStringLiteral("WWWWooCommerce"), QStringLiteral("btSablonaFailsClick1"),
+                                     QStringLiteral("Fails nav atrasts !!!")));
+        return;
+    }
+    edSablonaFails->setText(QFileInfo(f).absoluteFilePath());
+}
+
+TWWWWooCommerce* GetWWWWooCommerce(QWidget* owner, const SesijasVide& vide) {
+    if (!WWWWooCommerce) {
+        WWWWooCommerce = new TWWWWooCommerce(owner, vide);
+        QObject::connect(WWWWooCommerce, &QObject::destroyed, [] { WWWWooCommerce = nullptr; });
+    }
+    return WWWWooCommerce;
+}
+
+bool IrWWWWooCommerce() {
+    return WWWWooCommerce != nullptr;
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include "exchange/connector/SavienotajaLogs.h"
+#include <QList>
+
+class QCheckBox;
+class QDateEdit;
+class QListWidget;
+
+// The keys of a stored selection list ("3, 7, 12", or " 4, 9" for extra groups): whole numbers only,
+// anything else in it dropped, so that no text of the registry reaches a statement.
+QList<int> SarakstaAtslegas(const QString& saraksts);
+
+// "Datu apmaiņa ar WooCommerce": up to two WooCommerce shops, their connection and selections, the
+// options both share, and the three jobs by button or by the main window's timer.
+class TWWWWooCommerce : public TSavienotajaLogs {
+public:
+    TWWWWooCommerce(QWidget* owner, SesijasVide vide);
+    ~TWWWWooCommerce() override;
+
+    bool SendAtlikumi();
+    bool ReceivePasutijumi();
+    bool SendZovade();
+
+    void SaglabatIestatijumus();
+    void SaliktRindas();
+    int ParbaudaParametrus();
+    void SendAtlikumiVeikalam(int veikals);
+    // Where the TLS authorities of the shops are (tests; empty: the system's own).
+    QString caFails;
+    // Orders asked per page (tests; the shop allows at most 100).
+    int pasutijumuLapa = 100;
+    // Seconds an invoice's PDF is waited for.
+    int rekinaGaidisana = 15;
+
+    // The six selection lists as last built.
+    QString Nodalu1Rinda, Piegadataju1Rinda, PrecuPapildgrupa3_1Rinda;
+    QString Nodalu2Rinda, Piegadataju2Rinda, PrecuPapildgrupa3_2Rinda;
+
+    QLineEdit *edWebAdrese, *edAPIUserName, *edAPIParole, *edFTPVieta, *edFTPUserName, *edFTPParole, *edFTPDir,
+        *edMySQL_IP, *edMySQLUserName, *edMySQLParole, *edMySQL_DB, *edMySQL_Prefix;
+    QLineEdit *edWebAdrese2, *edAPIUserName2, *edAPIParole2, *edFTPVieta2, *edFTPUserName2, *edFTPParole2,
+        *edFTPDir2, *edMySQL_IP2, *edMySQLUserName2, *edMySQLParole2, *edMySQL_DB2, *edMySQL_Prefix2;
+    QLineEdit *edSablonaFails, *edUzcenLow, *edUzcenHigh;
+    ui::RadioGroup *rd1_2_E_veikals, *rdZovadeDati, *rdType;
+    QDateEdit* PasutDatumsNo;
+    QCheckBox *chkSendRekins, *chkXML_UTF8, *chkAtlikIesutitDB, *chkNewEdit;
+    QComboBox *cmbWeb1PardCenasNr, *cmbWeb2PardCenasNr;
+    QListWidget *chkNodalas1, *chkPiegadataji1, *chkPrecuPapildgrupa3_1;
+    QListWidget *chkNodalas2, *chkPiegadataji2, *chkPrecuPapildgrupa3_2;
+    QPushButton *btExportZovade, *btExportAtlikumi, *btSanemt, *btSablonaFails;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // The works of one shop; those not in this version say so in the log.
+    void ReceivePasutijumiWooCommerce(int veikals);
+    void SendZovadeWooCommerce(int veikals);
+    void SendZovadeTarvik(int veikals);
+    void SendAtlikumiWooCommerce(int veikals);
+    void SendAtlikumiFD();
+    void SutitRekinu(const struct WooJaunsPasutijums& p);
+    void nepieejams(const QString& kas, int veikals);
+    bool drosaAdrese(const QString& adrese) const;
+    QDateTime iepriekseja(const char* zime) const;
+    void veikaliem(const std::function<void(int)>& darbs);
+    void lasitRegistru();
+    void rakstitRegistru();
+    void lasitIestatijumus();
+    void aizpilditSarakstus();
+    void btSablonaFailsClick();
+    QList<QLineEdit*> iestatijumuLauki() const;
+    QStringList iestatijumuVertibas() const;
+    QStringList m_nolasitas; // the settings row as read or last written
+};
+
+// The one window, created on first use and kept to the end of the program.
+TWWWWooCommerce* GetWWWWooCommerce(QWidget* owner, const SesijasVide& vide);
+bool IrWWWWooCommerce();

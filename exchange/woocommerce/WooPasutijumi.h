@@ -1,0 +1,48 @@
+#pragma once
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <functional>
+
+struct Lietotajs;
+namespace db {
+class Connection;
+}
+
+// A buyer as a WooCommerce order gives it: the client to create when no client has the e-mail.
+struct WooPircejs {
+    QString epasts, gnos, adrese, adrese2, pilseta, pastIndekss, telefons, regNr, pvnKods, konts, sanemPersona;
+    bool uznemums = false; // the invoice goes to another company than the goods: the payer columns
+    QString maksatajs, maksatAdrese, maksatAdrese2, maksatRegNr, maksatPvnKods, maksatKonts, banka;
+};
+// The buyer of one order (billing, shipping and the shop's company meta data).
+WooPircejs WooPircejsNoPasutijuma(const QJsonObject& pasutijums);
+// "Brīvības iela 1, Rīga, LV-1010": the city and the postcode added unless the street holds them.
+QString WooAdrese(const QString& iela, const QString& pilseta, const QString& indekss);
+// The client of that e-mail, created when there is none; in the caller's save.
+int WooKlients(db::Connection& c, const Lietotajs& l, const WooPircejs& p);
+
+struct WooPasutijumuIestatijumi {
+    int veikals = 1;     // 1: goods matched by ARTIKULS7, 2: by ARTIKULS6
+    int nodala = 0;      // the department orders are received into
+    double nokPvn = 21;  // the VAT rate of goods the writer makes for a line
+    QString veikalaId;   // the shop in the import record (its address)
+};
+
+struct WooJaunsPasutijums {
+    int isPaspav = 0;
+    QString numurs, epasts;
+};
+
+struct WooPasutijumuIznakums {
+    int ierakstiti = 0, atrasti = 0, kludaini = 0;
+    QList<WooJaunsPasutijums> jauni; // committed, in order
+};
+
+// Writes each order of one page that is not in yet (the import record, or a web order of that
+// number) as an order from a buyer: buyer, header, lines, shipping lines and the import record in one
+// save. An order that fails is reported through `zinojums` and the next goes on.
+WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs& l, const QJsonArray& pasutijumi,
+                                            const WooPasutijumuIestatijumi& iest,
+                                            const std::function<void(const QString&)>& zinojums);

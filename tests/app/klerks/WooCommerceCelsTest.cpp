@@ -1,0 +1,739 @@
+// The clerk's walk of the WooCommerce connector window on the demonstration firm: opened from its menu
+// entry with the defaults of a first start, the settings typed one by one through every parameter
+// check, the jobs dispatched to the shops "Sūtīt uz :" names, the selections ticked and rebuilt, and
+// what the window keeps in the settings row and its registry key.
+#include "common/data/Epasts.h"
+#include "common/data/LietotajaAizsardziba.h"
+#include "common/output/Dizainers.h"
+#include "exchange/woocommerce/WWWWooCommerceForm.h"
+#include "exchange/woocommerce/WooAtlikumi.h"
+#include "platform/ui/RadioGroup.h"
+#include "platform/db/Sql.h"
+#include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/peers/PostServeris.h"
+#include "tests/peers/WooServeris.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+namespace {
+
+class WooCommerceCels : public KlerkaDiena {
+protected:
+    void SetUp() override {
+        KlerkaDiena::SetUp();
+        IestatitInstalacijasAtslegasFailu(tmp.file(QStringLiteral("instalacija.atslega")));
+        // departments whose keys hold one another's digits: a stored list ticks whole keys only
+        for (const auto& [isn, vards] : {std::pair{903, "Woo Rīga"}, std::pair{905, "Woo Cēsis"},
+                                         std::pair{915, "Woo Talsi"}, std::pair{9, "Woo Bauska"}})
+            db::Query(c(), QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (%1, '%2')").arg(isn).arg(QString::fromUtf8(vards)))
+                .exec();
+        for (const auto& [isn, vards] : {std::pair{904, "Woo Riepas"}, std::pair{909, "Woo Diski"}})
+            db::Query(c(), QStringLiteral("INSERT INTO N_PAPILDGRUP3 (ISN, GNOS) VALUES (%1, '%2')").arg(isn).arg(QString::fromUtf8(vards)))
+                .exec();
+        // one goods item with a supplier, for the suppliers' lists
+        db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ISPRKLIENT = (SELECT MIN(ISN) FROM N_KLIENT WHERE ISN > 1) "
+                                      "WHERE ISN = (SELECT MIN(ISN) FROM N_KLPREC)"))
+            .exec();
+        c().shared().commitRetaining();
+    }
+    void TearDown() override {
+        KlerkaDiena::TearDown();
+        IestatitInstalacijasAtslegasFailu({});
+    }
+    TWWWWooCommerce* Atvert() {
+        TWWWWooCommerce* w = KlerkaDiena::Atvert<TWWWWooCommerce>(
+            {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+             QStringLiteral("Datu apmaiņa ar WooCommerce WWW veikalu")});
+        if (w) w->pulkstenis = [this] { return laiks; };
+        return w;
+    }
+    static QStringList rindas(TWWWWooCommerce* w) {
+        QStringList r;
+        for (int i = 0; i < w->lstProcess->count(); ++i)
+            r << w->lstProcess->item(i)->text().mid(15); // without the day and time
+        return r;
+    }
+    QString kolonna(const char* k) {
+        db::Query q(c(), QStringLiteral("SELECT FIRST 1 %1 FROM N_ISI2").arg(QLatin1String(k)));
+        q.open();
+        return q.field(0).asString();
+    }
+    const QDateTime laiks{QDate(2026, 12, 16), QTime(9, 5, 7)};
+};
+
+TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
+    testlib::PostServeris srv; // both shops: no orders
+    ASSERT_TRUE(srv.tls());
+    srv.atbilde(QStringLiteral("GET /wp-json/wc/v3/orders"), 200, QStringLiteral("[]"), QStringLiteral("application/json"));
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->caFails = srv.sertifikats();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Datu apmaiņa ar WooCommerce"));
+    // a first start: every default
+    EXPECT_EQ(w->rd1_2_E_veikals->itemIndex(), 0);
+    EXPECT_EQ(w->rdZovadeDati->itemIndex(), 0);
+    EXPECT_EQ(w->rdType->itemIndex(), 0);
+    for (QCheckBox* b : {w->chkSendRekins, w->chkXML_UTF8, w->chkAtlikIesutitDB, w->chkNewEdit})
+        EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+    EXPECT_EQ(w->cmbWeb1PardCenasNr->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(w->cmbWeb2PardCenasNr->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(w->edUzcenLow->text(), QStringLiteral("30"));
+    EXPECT_EQ(w->edUzcenHigh->text(), QStringLiteral("70"));
+    EXPECT_EQ(w->PasutDatumsNo->date(), QDate(2020, 12, 1));
+    for (const char* g : {"rdZovade", "rdAtlikumi", "rdSanemt"})
+        EXPECT_EQ(w->findChild<ui::RadioGroup*>(QLatin1String(g))->itemIndex(), 0) << g;
+    for (const char* m : {"edZovadeTime", "edAtlikumiTime", "edSanemtTime"})
+        EXPECT_EQ(w->findChild<QLineEdit*>(QLatin1String(m))->text(), QStringLiteral("20"));
+    for (const char* t : {"shZovadePlkst", "shAtlikPlkst", "shSanemPlkst"})
+        EXPECT_EQ(w->findChild<QLineEdit*>(QLatin1String(t))->text(), QStringLiteral("10:00"));
+    for (QListWidget* l : {w->chkNodalas1, w->chkPiegadataji1, w->chkPrecuPapildgrupa3_1})
+        for (int i = 0; i < l->count(); ++i)
+            EXPECT_EQ(l->item(i)->checkState(), Qt::Unchecked);
+    ASSERT_EQ(w->chkPiegadataji1->count(), 1);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    // every job can be started: a missing setting is told when pressed
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    for (QLineEdit* e : {w->edAPIUserName, w->edAPIParole, w->edFTPParole, w->edMySQLParole, w->edAPIUserName2,
+                         w->edAPIParole2, w->edFTPParole2, w->edMySQLParole2})
+        EXPECT_EQ(e->echoMode(), QLineEdit::Password) << e->objectName().toStdString();
+
+    testlib::Window l = klerks.on(w);
+    // each check in turn: its message, no log line, no run mark
+    const struct {
+        std::function<void()> solis; // what the clerk does before pressing
+        const char* zina;            // the message; none: the entry runs
+    } soli[] = {
+        {[] {}, "Nav ievadīta WEB adrese !!!"},
+        {[&] { l.type(QStringLiteral("edWebAdrese"), QStringLiteral(" ")); }, "Nav ievadīta WEB atslēga !!!"},
+        {[&] { l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_1234")); }, "Nav ievadīts WEB slēptā atslēga !!!"},
+        {[&] { l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_Sl3pens")); }, "Nav ievadīta nodaļa/noliktava !!!"},
+        {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga")); }, nullptr},
+        {[&] { l.tick(QStringLiteral("chkSendRekins"), true); }, "Nav izvēlēts šablona fails !!!"},
+    };
+    size_t zinas = klerks.shown().size();
+    for (const auto& s : soli) {
+        s.solis();
+        const int pirms = w->lstProcess->count();
+        l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+        if (s.zina) {
+            ASSERT_EQ(klerks.shown().size(), zinas + 1) << s.zina;
+            EXPECT_EQ(klerks.shown().last(), QString::fromUtf8(s.zina));
+            EXPECT_EQ(w->lstProcess->count(), pirms);
+            zinas = klerks.shown().size();
+        } else {
+            EXPECT_EQ(klerks.shown().size(), zinas);
+            EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+        }
+    }
+    // the check stops the stock and goods jobs too
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav izvēlēts šablona fails !!!"));
+    // a template that is not there is told and not taken; one that is, is
+    klerks.chooseFile(tmp.file(QStringLiteral("nav.QR2")));
+    l.press(QStringLiteral("Šablona fails :"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Fails nav atrasts !!!"));
+    EXPECT_TRUE(w->edSablonaFails->text().isEmpty());
+    const QString sablons = tmp.file(QStringLiteral("Rekins.QR2"));
+    QFile f(sablons);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    klerks.chooseFile(sablons);
+    l.press(QStringLiteral("Šablona fails :"));
+    EXPECT_EQ(w->edSablonaFails->text(), sablons);
+
+    // the second shop is checked once it is chosen
+    l.press(QStringLiteral("Tikai 2. E-veikalu"));
+    const struct {
+        const char* lauks;
+        const char* zina;
+    } otrais[] = {{nullptr, "Nav ievadīta 2. WEB adrese !!!"},
+                  {"edWebAdrese2", "Nav ievadīta 2. WEB atslēga !!!"},
+                  {"edAPIUserName2", "Nav ievadīts 2. WEB slēptā atslēga !!!"},
+                  {"edAPIParole2", nullptr}};
+    w->pgLappuses->setCurrentIndex(1);
+    testlib::showAndSettle(w);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    for (const auto& o : otrais) {
+        if (o.lauks) l.type(QLatin1String(o.lauks), srv.adrese());
+        l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+        if (o.zina) EXPECT_EQ(klerks.shown().last(), QString::fromUtf8(o.zina));
+    }
+    // the first shop's fields are checked whichever shop is chosen
+    w->pgLappuses->setCurrentIndex(0);
+    l.type(QStringLiteral("edWebAdrese"), QString());
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav ievadīta WEB adrese !!!"));
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+
+    // dispatch: the shops of "Sūtīt uz :", the first before the second, one mark and end after both
+    const struct {
+        const char* uz;
+        std::function<void()> iestatit;
+        const char* poga;
+        QStringList darbi;
+    } dispecers[] = {
+        {"Tikai 2. E-veikalu", [] {}, "Pasūtījumu datu apmaiņa", {"E-veikals : 2 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0"}},
+        {"1. un 2. E-veikalu", [] {}, "Pasūtījumu datu apmaiņa",
+         {"E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0",
+          "E-veikals : 2 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0"}},
+        // the fast method serves the first shop only
+        {"1. un 2. E-veikalu", [&] { l.tick(QStringLiteral("chkAtlikIesutitDB"), true); }, "Sūtīt atlikumus un cenas",
+         {"Atlikumu sūtīšana ar ātro metodi šajā versijā vēl nav pieejama",
+          "E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
+        {"Tikai 2. E-veikalu", [] {}, "Sūtīt atlikumus un cenas", {"E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
+        {"1. un 2. E-veikalu", [] {}, "Sūtīt zovade un grupas",
+         {"Preču un grupu sūtīšana (1. E-veikals) šajā versijā vēl nav pieejama",
+          "Preču un grupu sūtīšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
+        {"1. un 2. E-veikalu", [&] { l.press(QStringLiteral("Tarvik Serviss")); }, "Sūtīt zovade un grupas",
+         {"Riepu un disku sūtīšana (1. E-veikals) šajā versijā vēl nav pieejama",
+          "Riepu un disku sūtīšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
+    };
+    for (const auto& d : dispecers) {
+        l.press(QString::fromUtf8(d.uz));
+        d.iestatit();
+        w->lstProcess->clear();
+        l.press(QString::fromUtf8(d.poga));
+        const QStringList r = rindas(w);
+        ASSERT_EQ(r.size(), d.darbi.size() + 2) << r.join('\n').toStdString();
+        EXPECT_EQ(r.mid(1, d.darbi.size()), d.darbi) << d.poga;
+    }
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Zovade un grupas aizsūtītas !!!"));
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\WWWWooCommerce"), false));
+    for (const char* z : {"LastReceive", "LastAtlikumi", "LastZovade"})
+        EXPECT_EQ(k.readDateTime(QLatin1String(z)), laiks) << z;
+
+    // a job pressed while another of the window runs: settings saved, the busy line, nothing else
+    bool nospiests = false;
+    w->suknis = [&] {
+        if (nospiests) return;
+        nospiests = true;
+        l.type(QStringLiteral("edFTPDir"), QStringLiteral("httpdocs"));
+        l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    };
+    w->lstProcess->clear();
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    w->suknis = {};
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Nepilda pasūtījumu saņmšanu - pildās cits process")));
+    EXPECT_EQ(rindas(w).filter(QStringLiteral("pasūtījumi ierakstīti")), QStringList());
+    EXPECT_EQ(kolonna("E_SHOP_FTP_DIR"), QStringLiteral("httpdocs"));
+
+    // the settings row: the shared FTP and MySQL passwords protected, the key pair as the shop gives it
+    l.type(QStringLiteral("edFTPParole"), QStringLiteral("Ftp#Parole"));
+    l.type(QStringLiteral("edMySQLParole"), QStringLiteral("My#Parole"));
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(kolonna("ETOP_HTTP"), srv.adrese());
+    EXPECT_EQ(kolonna("ETOP_CLIENTID"), QStringLiteral("ck_1234"));
+    EXPECT_EQ(kolonna("E_SHOP2_SECRETKEY"), srv.adrese());
+    EXPECT_EQ(kolonna("E_SHOP_ISNODALA_IN"), QStringLiteral("903"));
+    for (const auto& [k2, v] : {std::pair{"E_SHOP_FTP_PASWORD", "Ftp#Parole"}, std::pair{"E_SHOP_MYSQL_PASWORD", "My#Parole"}}) {
+        const QString glabata = kolonna(k2);
+        EXPECT_TRUE(InstalacijasAizsardziba().IrAizsargata(glabata)) << k2;
+        EXPECT_EQ(InstalacijasAizsardziba().Atklat(glabata), QLatin1String(v));
+    }
+    for (const QString& r : rindas(w))
+        for (const char* s : {"cs_Sl3pens", "ck_1234", "Ftp#Parole", "My#Parole"})
+            EXPECT_FALSE(r.contains(QLatin1String(s))) << r.toStdString();
+}
+
+// The selections and options kept in the registry: a stored list ticks whole keys only, a sale-price
+// number that is no number chooses "1", the ticks become the lists when the window closes, and the
+// program's end writes every option and the settings row.
+TEST_F(WooCommerceCels, SelectionsAndOptionsKeptAcrossAStart) {
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\WWWWooCommerce"), true));
+        k.writeString(QStringLiteral("Nodalu1Rinda"), QStringLiteral("915, 903"));
+        k.writeString(QStringLiteral("Web1PardCenasNr"), QStringLiteral("3"));
+        k.writeString(QStringLiteral("Web2PardCenasNr"), QStringLiteral("trīs"));
+        k.writeInteger(QStringLiteral("Uz1_2_E_veikalu"), 2);
+        k.writeBool(QStringLiteral("SendRekins"), true);
+        k.writeDate(QStringLiteral("PasutDatumsNo"), QDate(2026, 3, 1));
+        k.writeInteger(QStringLiteral("AutoSanemt"), 2);
+        k.writeString(QStringLiteral("UzcenHigh"), QStringLiteral("80"));
+    }
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    const auto atzimetie = [](QListWidget* l) {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->checkState() == Qt::Checked) r << l->item(i)->text();
+        return r;
+    };
+    EXPECT_EQ(atzimetie(w->chkNodalas1), (QStringList{"Woo Rīga", "Woo Talsi"}));
+    EXPECT_EQ(atzimetie(w->chkNodalas2), QStringList());
+    EXPECT_EQ(w->cmbWeb1PardCenasNr->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(w->cmbWeb2PardCenasNr->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(w->rd1_2_E_veikals->itemIndex(), 2);
+    EXPECT_TRUE(w->chkSendRekins->isChecked());
+    EXPECT_EQ(w->PasutDatumsNo->date(), QDate(2026, 3, 1));
+    EXPECT_EQ(w->findChild<ui::RadioGroup*>(QStringLiteral("rdSanemt"))->itemIndex(), 2);
+    // an existing key without a text value empties its field; the pair's second is read with it
+    EXPECT_EQ(w->edUzcenLow->text(), QString());
+    EXPECT_EQ(w->edUzcenHigh->text(), QStringLiteral("80"));
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("edSanemtTime"))->text(), QString());
+
+    testlib::Window l = klerks.on(w);
+    w->pgLappuses->setCurrentIndex(1);
+    testlib::showAndSettle(w);
+    l.tickItem(QStringLiteral("Woo Diski"), true, QStringLiteral("chkPrecuPapildgrupa3_2"));
+    l.tickItem(QStringLiteral("Woo Riepas"), true, QStringLiteral("chkPrecuPapildgrupa3_2"));
+    l.tickItem(QStringLiteral("Woo Cēsis"), true, QStringLiteral("chkNodalas2"));
+    w->pgLappuses->setCurrentIndex(0);
+    testlib::showAndSettle(w);
+    l.tickItem(QStringLiteral("Woo Talsi"), false, QStringLiteral("chkNodalas1"));
+    l.press(QStringLiteral("Aizvērt"));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->Nodalu1Rinda, QStringLiteral("903"));
+    EXPECT_EQ(w->Nodalu2Rinda, QStringLiteral("905"));
+    EXPECT_EQ(w->Piegadataju1Rinda, QString());
+    EXPECT_EQ(w->PrecuPapildgrupa3_1Rinda, QStringLiteral(" "));
+    EXPECT_EQ(w->PrecuPapildgrupa3_2Rinda, QStringLiteral(" 909, 904"));
+    // the program ends: the window is destroyed and writes what it keeps
+    delete w;
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\WWWWooCommerce"), false));
+    EXPECT_EQ(k.readString(QStringLiteral("Nodalu1Rinda")), QStringLiteral("903"));
+    EXPECT_EQ(k.readString(QStringLiteral("PrecuPapildgrupa3_2Rinda")), QStringLiteral(" 909, 904"));
+    EXPECT_EQ(k.readString(QStringLiteral("PrecuPapildgrupa3_1Rinda")), QStringLiteral(" "));
+    EXPECT_EQ(k.readString(QStringLiteral("Web1PardCenasNr")), QStringLiteral("3"));
+    EXPECT_EQ(k.readString(QStringLiteral("Web2PardCenasNr")), QStringLiteral("1"));
+    EXPECT_EQ(k.readInteger(QStringLiteral("Uz1_2_E_veikalu")), 2);
+    EXPECT_EQ(k.readInteger(QStringLiteral("AutoSanemt")), 2);
+    EXPECT_EQ(k.readInteger(QStringLiteral("AutoZovade")), 0);
+    EXPECT_EQ(k.readString(QStringLiteral("ZovadeTime")), QString()); // missing when the window read the key
+    EXPECT_EQ(k.readDate(QStringLiteral("PasutDatumsNo")), QDate(2026, 3, 1));
+    EXPECT_TRUE(k.readBool(QStringLiteral("SendRekins")));
+    EXPECT_FALSE(k.readBool(QStringLiteral("CenasNewEdit")));
+}
+
+TEST(WooCommerceSaraksti, StoredListsGiveWholeKeysOnly) {
+    const struct {
+        const char* teksts;
+        QList<int> atslegas;
+    } gadijumi[] = {{"15, 3", {15, 3}},     {" 4, 9", {4, 9}},           {" ", {}},
+                    {"", {}},               {"3, 7, 12", {3, 7, 12}},    {"1 5, x, 3;DROP", {15}},
+                    {"7, 7", {7}}};
+    for (const auto& g : gadijumi)
+        EXPECT_EQ(SarakstaAtslegas(QString::fromUtf8(g.teksts)), g.atslegas) << g.teksts;
+}
+
+} // namespace
+
+namespace {
+
+// "Sūtīt atlikumus un cenas" against a shop stand-in over HTTPS: one PUT per goods item of the shop's
+// departments, its product or variation path and its body; a reference that is no number skipped; a
+// goods item kept from the web never sent; an answer other than 200 logged; the web sale ending with
+// its last day; and with "only new or changed" on, only the lines written since the job last began.
+TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
+    testlib::PostServeris srv;
+    ASSERT_TRUE(srv.tls());
+    srv.atbilde(QStringLiteral("PUT /wp-json/wc/v3/products/101"), 200, QStringLiteral("{}"), QStringLiteral("application/json"));
+    srv.atbilde(QStringLiteral("PUT /wp-json/wc/v3/products/102/variations/7"), 201, QStringLiteral("{\"id\":7}"),
+                QStringLiteral("application/json"));
+    // the department with the most goods on sales waybills, and four of its goods
+    db::Query n(c(), QStringLiteral("SELECT FIRST 1 O_PAVOUT.ISNODALA, COUNT(DISTINCT O_PRCOUT.ISPRECE) FROM O_PAVOUT, O_PRCOUT "
+                                    "WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT GROUP BY 1 ORDER BY 2 DESC"));
+    n.open();
+    ASSERT_FALSE(n.eof());
+    const int nodala = n.field(0).asInt();
+    ASSERT_GE(n.field(1).asInt(), 4);
+    n.close();
+    QList<int> preces;
+    db::Query p(c(), QStringLiteral("SELECT DISTINCT O_PRCOUT.ISPRECE FROM O_PAVOUT, O_PRCOUT, N_KLPREC, N_PRGRUP "
+                                    "WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND O_PAVOUT.ISNODALA = %1 "
+                                    "AND N_KLPREC.ISN = O_PRCOUT.ISPRECE AND N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA ORDER BY 1")
+                       .arg(nodala));
+    for (p.open(); !p.eof() && preces.size() < 4; p.next())
+        preces << p.field(0).asInt();
+    ASSERT_EQ(preces.size(), 4);
+    const QDate sodien = laiks.date();
+    for (const QString& sql :
+         {QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = NULL, ARTIKULS6 = NULL"),
+          QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = NULL"),
+          QStringLiteral("UPDATE N_DEPART SET DRAVEX_KODS = 'R\"1' WHERE ISN = %1").arg(nodala),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '101', WEB_SALE = 'T', WEB_SALE_DATLIDZ = '%2', PARDCENA10 = 5, "
+                         "PARDCENA3 = 7.5, WEB_NESUTIT = NULL WHERE ISN = %1")
+              .arg(preces[0])
+              .arg(sodien.toString(Qt::ISODate)),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '102:7', WEB_SALE = NULL, PARDCENA3 = 12.345, WEB_NESUTIT = 'F' WHERE ISN = %1")
+              .arg(preces[1]),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '1/../../users', WEB_NESUTIT = NULL WHERE ISN = %1").arg(preces[2]),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '104', WEB_NESUTIT = 'T' WHERE ISN = %1").arg(preces[3]),
+          QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISPRECE IN (%1, %2)").arg(preces[0]).arg(preces[1]),
+          QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'F', 7.4)")
+              .arg(preces[0])
+              .arg(nodala),
+          QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'F', -2)")
+              .arg(preces[1])
+              .arg(nodala),
+          QStringLiteral("UPDATE O_PRCOUT SET EDITDAT = '2026-01-01 00:00:00'")})
+        db::Query(c(), sql).exec();
+    c().shared().commitRetaining();
+    const QString nodalasVards = db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = %1").arg(nodala));
+
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->caFails = srv.sertifikats();
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_Atslega1"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_Slepens&2"));
+    l.select(QStringLiteral("cmbNodalaIn"), nodalasVards);
+    l.select(QStringLiteral("cmbWeb1PardCenasNr"), QStringLiteral("3"));
+    l.tickItem(nodalasVards, true, QStringLiteral("chkNodalas1"));
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+
+    const auto celi = [&] {
+        QStringList r;
+        for (const QJsonObject& o : srv.pieprasijumi())
+            r << o.value(QStringLiteral("method")).toString() + QLatin1Char(' ') + o.value(QStringLiteral("path")).toString();
+        return r;
+    };
+    const QString vaicajums = QStringLiteral("?consumer_key=ck_Atslega1&consumer_secret=cs_Slepens%262");
+    EXPECT_EQ(celi(), (QStringList{QStringLiteral("PUT /wp-json/wc/v3/products/101") + vaicajums,
+                                   QStringLiteral("PUT /wp-json/wc/v3/products/102/variations/7") + vaicajums}));
+    const QList<QJsonObject> pirmie = srv.pieprasijumi();
+    ASSERT_EQ(pirmie.size(), 2);
+    EXPECT_EQ(pirmie[0].value(QStringLiteral("body")).toString(),
+              QStringLiteral("{\"stock_quantity\":7,\"manage_stock\":true,\"regular_price\":\"5.00\",\"sale_price\":\"7.50\","
+                             "\"meta_data\":[{\"key\":\"R\\\"1\",\"value\":7}]}"));
+    EXPECT_EQ(pirmie[1].value(QStringLiteral("body")).toString(),
+              QStringLiteral("{\"stock_quantity\":-2,\"manage_stock\":true,\"regular_price\":\"12.34\","
+                             "\"meta_data\":[{\"key\":\"R\\\"1\",\"value\":-2}]}"));
+    EXPECT_EQ(testlib::PostServeris::galvene(pirmie[0], QStringLiteral("Content-Type")), QStringLiteral("application/json"));
+    const QStringList r = rindas(w);
+    EXPECT_TRUE(r.contains(QStringLiteral("Kļūda iesūtot atlikumu precei ar variāciju"))) << r.join('\n').toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("    201 {\"id\":7}")));
+    EXPECT_EQ(r.filter(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis")).size(), 1);
+    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 atlikumi pieņemti 1 precēm no 3")));
+    EXPECT_EQ(r.last(), QStringLiteral("Atlikumi aizsūtīti"));
+    for (const QString& t : r)
+        EXPECT_FALSE(t.contains(QLatin1String("cs_Slepens")) || t.contains(QLatin1String("ck_Atslega1"))) << t.toStdString();
+
+    // the next day the web sale is over: only the shop's price
+    w->pulkstenis = [this] { return laiks.addDays(1); };
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    ASSERT_EQ(srv.pieprasijumi().size(), 4);
+    EXPECT_EQ(srv.pieprasijumi()[2].value(QStringLiteral("body")).toString(),
+              QStringLiteral("{\"stock_quantity\":7,\"manage_stock\":true,\"regular_price\":\"7.50\","
+                             "\"meta_data\":[{\"key\":\"R\\\"1\",\"value\":7}]}"));
+
+    // only new or changed: nothing written since the last run began sends nothing; a line written
+    // while a run went on (after its start) goes with the next
+    l.tick(QStringLiteral("chkNewEdit"), true);
+    w->pulkstenis = [this] { return laiks.addDays(2); };
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    EXPECT_EQ(srv.pieprasijumi().size(), 4);
+    db::Query(c(), QStringLiteral("UPDATE O_PRCOUT SET EDITDAT = '%1' WHERE ISPRECE = %2")
+                       .arg(laiks.addDays(2).addSecs(5).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                       .arg(preces[0]))
+        .exec();
+    c().shared().commitRetaining();
+    w->pulkstenis = [this] { return laiks.addDays(3); };
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    EXPECT_EQ(celi().mid(4), QStringList{QStringLiteral("PUT /wp-json/wc/v3/products/101") + vaicajums});
+
+    // an address of plain http to another host is refused before any request
+    l.tick(QStringLiteral("chkNewEdit"), false);
+    l.type(QStringLiteral("edWebAdrese"), QStringLiteral("http://veikals.lv"));
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    EXPECT_EQ(srv.pieprasijumi().size(), 5);
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti")));
+
+    // a large selection reads the stock in one grouped pass: the same bodies as the reads per goods item
+    for (const QList<int>& saraksts : {QList<int>{nodala}, QList<int>{}}) {
+        WooAtlikumuAtlase a;
+        a.cenasNr = 3;
+        a.nodalas = saraksts;
+        a.sodien = sodien;
+        const std::vector<WooAtlikumuPrece> pa = WooAtlikumuPreces(c(), a);
+        a.vienaLasisanaNo = 0;
+        const std::vector<WooAtlikumuPrece> kopa = WooAtlikumuPreces(c(), a);
+        ASSERT_EQ(pa.size(), kopa.size());
+        ASSERT_GE(pa.size(), 3u);
+        for (size_t i = 0; i < pa.size(); ++i)
+            EXPECT_EQ(pa[i].kermenis, kopa[i].kermenis) << pa[i].kermenis.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+QJsonObject pasutijums(const char* nr, const QJsonObject& billing, const QJsonArray& rindas, const char* piegade = "0.00",
+                       const QJsonArray& meta = {}, const QJsonObject& shipping = {}) {
+    return QJsonObject{{"number", nr},
+                       {"date_created", "2026-12-10T14:03:00"},
+                       {"payment_method", "bacs"},
+                       {"customer_note", "Lūdzu zvanīt"},
+                       {"shipping_total", piegade},
+                       {"billing", billing},
+                       {"shipping", shipping},
+                       {"meta_data", meta},
+                       {"line_items", rindas},
+                       {"shipping_lines", QJsonArray{QJsonObject{{"method_id", "flat_rate"}, {"total", "2.48"}, {"total_tax", "0.52"}}}}};
+}
+
+QJsonObject rinda(int produkts, int variacija, const char* sku, const char* nosaukums, const QJsonValue& daudz,
+                  const char* summa, const char* pvn) {
+    return QJsonObject{{"product_id", produkts}, {"variation_id", variacija}, {"sku", sku}, {"name", nosaukums},
+                       {"quantity", daudz},      {"total", summa},           {"total_tax", pvn}};
+}
+
+// "Pasūtījumu datu apmaiņa" against a shop stand-in of three pages: each new order once with its
+// buyer, lines and shipping line; a failing order and a page that is no JSON reported while the
+// others go in; a second run writing nothing.
+TEST_F(WooCommerceCels, OrdersOfEveryPageComeInOnce) {
+    testlib::WooServeris srv;
+    db::Query p(c(), QStringLiteral("SELECT FIRST 2 ISN FROM N_KLPREC ORDER BY ISN"));
+    QList<int> preces;
+    for (p.open(); !p.eof(); p.next())
+        preces << p.field(0).asInt();
+    ASSERT_EQ(preces.size(), 2);
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = NULL")).exec();
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '120:0' WHERE ISN = %1").arg(preces[0])).exec();
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '130:131' WHERE ISN = %1").arg(preces[1])).exec();
+    c().shared().commitRetaining();
+    const QJsonObject privats{{"first_name", "Anna"}, {"last_name", "Ozola"}, {"email", "anna@piemers.lv"},
+                              {"address_1", "Brīvības iela 1"}, {"city", "Rīga"}, {"postcode", "1010"}, {"phone", "2000"}};
+    const QJsonObject firma{{"first_name", "Jānis"}, {"last_name", "Bērziņš"}, {"email", "janis@firma.lv"},
+                            {"company", "Veikala lauks"}, {"address_1", "Ielas 2"}, {"city", "Cēsis"}, {"postcode", "LV-4101"}};
+    const QJsonArray firmasMeta{QJsonObject{{"key", "_billing_company_reg_nr"}, {"value", "40001111111"}},
+                                QJsonObject{{"key", "_billing_company_reg_nr"}, {"value", "40003456789012345678"}},
+                                QJsonObject{{"key", "_billing_company_name"}, {"value", "SIA Maksātājs "}},
+                                QJsonObject{{"key", "_shipping_company_reg_nr"}, {"value", ""}}};
+    srv.lapa(1, QJsonArray{
+                    pasutijums("W1001", privats, QJsonArray{rinda(120, 0, "X", "Zābaki", 2, "20.00", "4.20")}, "3.00"),
+                    pasutijums("W1002", firma,
+                               QJsonArray{rinda(130, 131, "Y", "Zeķes", 1, "5.00", "1.05"),
+                                          rinda(140, 0, "AB\\C-1", "Jauna\\ prece", 3, "10.00", "0.00")},
+                               "0.00", firmasMeta, QJsonObject{{"company", "SIA Saņēmējs"}, {"address_1", "Noliktavas 5"},
+                                                               {"city", "Valmiera"}, {"postcode", "4201"}})});
+    srv.lapa(2, QJsonArray{pasutijums("W1003", privats, QJsonArray{rinda(120, 0, "X", "Zābaki", "daudz", "1.00", "0")}),
+                           pasutijums("W1004", privats, QJsonArray{rinda(120, 0, "X", "Zābaki", 0, "0.00", "0.00")})});
+    srv.lapa(3, QJsonArray{pasutijums("W1005", privats, QJsonArray{rinda(130, 131, "Y", "Zeķes", 1, "6.05", "0")})});
+
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->caFails = srv.sertifikats();
+    w->pasutijumuLapa = 2;
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_A"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_S&1"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+
+    const QList<QJsonObject> pr = srv.pieprasijumi();
+    ASSERT_EQ(pr.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("page")), QString::number(i + 1));
+        EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("per_page")), QStringLiteral("2"));
+        EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("after")), QStringLiteral("2020-12-01T00:00:00"));
+        EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("consumer_secret")), QStringLiteral("cs_S&1"));
+    }
+    const QStringList r = rindas(w);
+    EXPECT_EQ(r.filter(QStringLiteral("Pasūtījums W1003 netika ierakstīts")).size(), 1) << r.join('\n').toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 4, jau bija 0, ar kļūdu 1")));
+    for (const QString& t : r)
+        EXPECT_FALSE(t.contains(QLatin1String("cs_S"))) << t.toStdString();
+
+    const auto rindasNo = [&](const char* nr) {
+        QStringList out;
+        db::Query q(c(), QStringLiteral("SELECT R.ISPRECE, R.DAUDZUMS, R.CENA * (1 + R.NODOKLIS / 100), K.ARTIKULS FROM O_PASPRC R "
+                                        "JOIN O_PASPAV P ON P.ISN = R.ISPASPAV JOIN N_KLPREC K ON K.ISN = R.ISPRECE "
+                                        "WHERE P.NR_PAVADZ = '%1' ORDER BY R.ISN")
+                             .arg(QLatin1String(nr)));
+        for (q.open(); !q.eof(); q.next())
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(q.field(0).asInt() == preces[0]   ? QStringLiteral("A")
+                            : q.field(0).asInt() == preces[1] ? QStringLiteral("B")
+                                                              : q.field(3).asString())
+                       .arg(q.field(1).asDouble())
+                       .arg(QString::number(q.field(2).asDouble(), 'f', 4))
+                       .arg(QString());
+        return out;
+    };
+    EXPECT_EQ(rindasNo("W1001"), (QStringList{"A 2 12.1000 ", "flat_rate 1 3.0000 "}));
+    EXPECT_EQ(rindasNo("W1002"), (QStringList{"B 1 6.0500 ", "ABC-1 3 3.3333 "})); // no shipping at 0.00
+    EXPECT_EQ(rindasNo("W1003"), QStringList());
+    EXPECT_EQ(rindasNo("W1004"), (QStringList{"A 0 0.0000 "}));
+    EXPECT_EQ(rindasNo("W1005"), (QStringList{"B 1 6.0500 "}));
+    EXPECT_TRUE(r.contains(QStringLiteral("Pasūtījuma W1004 rindai Zābaki daudzums 0: cena 0")));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ARTIKULS = 'ABC-1'")),
+              QStringLiteral("Jauna prece"));
+
+    // the buyers: one client for Anna's three orders, the company with its payer
+    db::Query k(c(), QStringLiteral("SELECT GNOS, ADRESE, REGNR, MAKSATAJS, MAKSAT_REGNR, MAKSAT_ADRESE, SANEMPERSONA FROM N_KLIENT "
+                                    "WHERE SUBSCRIBE_MAIL = :E"));
+    k.setParam(u"E", QStringLiteral("anna@piemers.lv"));
+    k.open();
+    ASSERT_FALSE(k.eof());
+    EXPECT_EQ(k.field(0).asString(), QStringLiteral("Anna Ozola"));
+    EXPECT_EQ(k.field(1).asString(), QStringLiteral("Brīvības iela 1, Rīga, LV-1010"));
+    EXPECT_TRUE(k.field(3).isNull());
+    k.next();
+    EXPECT_TRUE(k.eof());
+    k.close();
+    k.setParam(u"E", QStringLiteral("janis@firma.lv"));
+    k.open();
+    ASSERT_FALSE(k.eof());
+    EXPECT_EQ(k.field(0).asString(), QStringLiteral("SIA Saņēmējs"));
+    EXPECT_EQ(k.field(1).asString(), QStringLiteral("Noliktavas 5, Valmiera, LV-4201"));
+    EXPECT_EQ(k.field(3).asString(), QStringLiteral("SIA Maksātājs"));
+    EXPECT_EQ(k.field(4).asString(), QStringLiteral("400034567890123")); // the last, cut to 15
+    EXPECT_EQ(k.field(5).asString(), QStringLiteral("Ielas 2, Cēsis, LV-4101"));
+    EXPECT_EQ(k.field(6).asString(), QStringLiteral("Jānis Bērziņš"));
+    k.close();
+    const auto pasutijumuSkaits = [&] { return db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ STARTING WITH 'W10'")); };
+    EXPECT_EQ(pasutijumuSkaits(), 4);
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT WEB_PASUTIJUMS FROM O_PASPAV WHERE NR_PAVADZ = 'W1001'")), QStringLiteral("T"));
+
+    // again: nothing new; the failing order fails again and is told again
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(pasutijumuSkaits(), 4);
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 4, ar kļūdu 1")));
+
+    // a page that is no JSON: told, the pages before it taken
+    srv.ka(2, QStringLiteral("text"), QStringLiteral("<html>Kļūda</html>"));
+    w->lstProcess->clear();
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta")));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 2, ar kļūdu 0")));
+    // a refusing shop: its status told
+    srv.ka(1, QStringLiteral("status"), 401);
+    w->lstProcess->clear();
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(rindas(w).filter(QStringLiteral("Kļūda 401 ielasot pasūtījumus")).size(), 1);
+    EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+}
+
+} // namespace
+
+namespace {
+
+// Keeps each mail with its attachment's path and whether that file was there when it was sent.
+struct PastaIeraksts : IServisaEpasts {
+    struct Vestule {
+        QString pielikums, adresati, tema;
+        bool failsIr;
+    };
+    QList<Vestule> vestules;
+    int SendEMail(const QString& pielikums1, const QString&, const QString& adresati, const QString&,
+                  const QString& tema) override {
+        vestules.push_back({pielikums1, adresati, tema, QFile::exists(pielikums1)});
+        return 1;
+    }
+};
+
+// "Jauniem pasūtījumiem sūtīt rēķinu": a designer that writes on time gives one mail per new order,
+// each with the PDF of its own order; one that never writes, or writes late, gives the message naming
+// the order and no mail, and its late file never goes with another order; an old order gets none.
+TEST_F(WooCommerceCels, InvoicesGoWithTheirOwnOrdersPdf) {
+    const QString iepriekseja = QDir::currentPath();
+    const QString darbs = tmp.file(QStringLiteral("darbs"));
+    QDir().mkpath(darbs);
+    QDir().mkpath(tmp.file(QStringLiteral("out")));
+    DokumentuIzvade::AtskaisuKatalogs = tmp.file(QStringLiteral("out"));
+    QDir::setCurrent(darbs);
+    struct Atpakal {
+        QString mape;
+        ~Atpakal() {
+            QDir::setCurrent(mape);
+            IestatitServisaEpastu(nullptr);
+        }
+    } atpakal{iepriekseja};
+    const auto dizainers = [](const QByteArray& skripts) {
+        QFile::remove(KorvelaFails());
+        if (skripts.isEmpty()) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KORVELA_STANDIN), KorvelaFails()));
+            return;
+        }
+        QFile f(KorvelaFails());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(skripts);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    dizainers({});
+    testlib::WooServeris srv;
+    const QJsonObject anna{{"first_name", "Anna"}, {"last_name", "Ozola"}, {"email", "anna@piemers.lv"}};
+    const QJsonObject janis{{"first_name", "Jānis"}, {"last_name", "Kalns"}, {"email", "janis@piemers.lv"}};
+    const auto lapa = [&](std::initializer_list<std::pair<const char*, QJsonObject>> p) {
+        QJsonArray a;
+        for (const auto& [nr, kas] : p)
+            a << pasutijums(nr, kas, QJsonArray{rinda(1, 0, "SKU-1", "Prece", 1, "10.00", "2.10")});
+        srv.lapa(1, a);
+    };
+    lapa({{"W2001", anna}, {"W2002", janis}});
+
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    PastaIeraksts pasts;
+    IestatitServisaEpastu(&pasts);
+    w->caFails = srv.sertifikats();
+    w->rekinaGaidisana = 3;
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_A"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_B"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+    l.tick(QStringLiteral("chkSendRekins"), true);
+    const QString sablons = tmp.file(QStringLiteral("Rekins.QR2"));
+    QFile(sablons).open(QIODevice::WriteOnly);
+    klerks.chooseFile(sablons);
+    l.press(QStringLiteral("Šablona fails :"));
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+
+    const auto numurs = [&](const char* nr) {
+        return db::scalar<int>(c(), QStringLiteral("SELECT ISN FROM O_PASPAV WHERE NR_PAVADZ = '%1'").arg(QLatin1String(nr)));
+    };
+    ASSERT_EQ(pasts.vestules.size(), 2);
+    const struct {
+        const char* nr;
+        const char* kam;
+    } gaiditie[] = {{"W2001", "anna@piemers.lv"}, {"W2002", "janis@piemers.lv"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto& v = pasts.vestules[i];
+        EXPECT_EQ(v.adresati, QLatin1String(gaiditie[i].kam));
+        EXPECT_TRUE(v.tema.startsWith(QStringLiteral("Rēķins no ")));
+        EXPECT_TRUE(v.failsIr);
+        EXPECT_EQ(QFileInfo(v.pielikums).fileName(), QStringLiteral("RekinsPasut.pdf"));
+        EXPECT_EQ(QFileInfo(v.pielikums).dir().dirName(), QString::number(numurs(gaiditie[i].nr)));
+    }
+    // the same orders again: no mail
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(pasts.vestules.size(), 2);
+
+    // a designer that never writes: the message names the order, no mail
+    dizainers("#!/bin/sh\nexit 0\n");
+    lapa({{"W2003", anna}});
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(pasts.vestules.size(), 2);
+    ASSERT_FALSE(klerks.shown().isEmpty());
+    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("W2003 izsūtīt manuāli"))) << klerks.shown().last().toStdString();
+    EXPECT_EQ(numurs("W2003") > 0, true); // the order itself is kept
+
+    // one that writes after the wait: no mail for its order, and its file stays beside that order
+    dizainers(QByteArray("#!/bin/sh\nsleep 5\nexec '") + KORVELA_STANDIN + "' \"$@\"\n");
+    lapa({{"W2004", janis}});
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(pasts.vestules.size(), 2);
+    dizainers({});
+    lapa({{"W2005", anna}});
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    ASSERT_EQ(pasts.vestules.size(), 3);
+    EXPECT_EQ(QFileInfo(pasts.vestules[2].pielikums).dir().dirName(), QString::number(numurs("W2005")));
+}
+
+} // namespace

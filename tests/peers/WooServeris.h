@@ -1,0 +1,136 @@
+#pragma once
+// A local stand-in of a WooCommerce shop's REST interface (version 3) on 127.0.0.1 over HTTPS with a
+// certificate of its own, grown from PostServeris: GET /wp-json/wc/v3/orders answers page `page=` of
+// the orders set by lapa() (a page not set answers []), products, variations and batch writes answer
+// what atbilde() set ("METHOD /path", else 200 {}). Every request is logged (method, path with its
+// query, body). A page may be set to fail (a status), to stall (seconds) or to answer text that is no
+// JSON.
+#include "tests/peers/PythonPeer.h"
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+
+namespace testlib {
+
+class WooServeris {
+public:
+    WooServeris() {
+        QProcess o;
+        o.start(QStringLiteral("openssl"),
+                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                 QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                 QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                 QStringLiteral("-keyout"), m_dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
+                 m_dir.filePath(QStringLiteral("cert.pem"))});
+        o.waitForFinished(60000);
+        rakstit();
+        m_port = startPythonPeer(m_proc, m_dir.path(), "wooserveris.py", R"PY(
+import http.server, json, sys, os, time, ssl, urllib.parse
+folder = sys.argv[1]
+def load():
+    with open(os.path.join(folder, 'shop.json')) as f:
+        return json.load(f)
+class H(http.server.BaseHTTPRequestHandler):
+    def handle_any(self, method):
+        n = int(self.headers.get('Content-Length') or 0)
+        raw = self.rfile.read(n) if n else b''
+        with open(os.path.join(folder, 'log.jsonl'), 'a') as f:
+            f.write(json.dumps({'method': method, 'path': self.path, 'body': raw.decode('utf-8', 'replace')}) + '\n')
+        shop = load()
+        u = urllib.parse.urlsplit(self.path)
+        q = urllib.parse.parse_qs(u.query)
+        status, body, ctype = 200, '{}', 'application/json'
+        if method == 'GET' and u.path == '/wp-json/wc/v3/orders':
+            page = q.get('page', ['1'])[0]
+            p = shop['pages'].get(page)
+            body = json.dumps(p) if p is not None else '[]'
+            how = shop['how'].get(page)
+            if how:
+                kind, value = how
+                if kind == 'status':
+                    status, body = value, '{"code":"woocommerce_rest_error"}'
+                elif kind == 'stall':
+                    time.sleep(value)
+                elif kind == 'text':
+                    body, ctype = value, 'text/html'
+        else:
+            r = shop['routes'].get(method + ' ' + u.path)
+            if r:
+                status, body = r
+        data = body.encode('utf-8')
+        self.send_response(status)
+        self.send_header('Content-Type', ctype)
+        self.send_header('Content-Length', str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+    def do_GET(self): self.handle_any('GET')
+    def do_POST(self): self.handle_any('POST')
+    def do_PUT(self): self.handle_any('PUT')
+    def do_DELETE(self): self.handle_any('DELETE')
+    def log_message(self, *a): pass
+srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
+ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+ctx.load_cert_chain(os.path.join(folder, 'cert.pem'), os.path.join(folder, 'key.pem'))
+srv.socket = ctx.wrap_socket(srv.socket, server_side=True)
+print(srv.server_address[1], flush=True)
+srv.serve_forever()
+)PY");
+    }
+    ~WooServeris() {
+        m_proc.kill();
+        m_proc.waitForFinished(5000);
+    }
+    WooServeris(const WooServeris&) = delete;
+    WooServeris& operator=(const WooServeris&) = delete;
+
+    int port() const { return m_port; }
+    QString adrese() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_port); }
+    QString sertifikats() const { return m_dir.filePath(QStringLiteral("cert.pem")); }
+    // The orders of page `nr` (from 1).
+    void lapa(int nr, const QJsonArray& pasutijumi) {
+        m_lapas[QString::number(nr)] = pasutijumi;
+        rakstit();
+    }
+    // Page `nr` answers the status, stalls the seconds or answers the text; an empty kind clears it.
+    void ka(int nr, const QString& veids, const QJsonValue& vertiba) {
+        if (veids.isEmpty()) m_ka.remove(QString::number(nr));
+        else m_ka[QString::number(nr)] = QJsonArray{veids, vertiba};
+        rakstit();
+    }
+    void atbilde(const QString& metodeUnCels, int statuss, const QString& saturs) {
+        m_celi[metodeUnCels] = QJsonArray{statuss, saturs};
+        rakstit();
+    }
+    QList<QJsonObject> pieprasijumi() const {
+        QList<QJsonObject> r;
+        QFile f(m_dir.filePath(QStringLiteral("log.jsonl")));
+        if (!f.open(QIODevice::ReadOnly)) return r;
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (!l.isEmpty()) r << QJsonDocument::fromJson(l).object();
+        return r;
+    }
+    // The value of a query parameter of a logged request's path.
+    static QString parametrs(const QJsonObject& pieprasijums, const QString& vards) {
+        const QString cels = pieprasijums.value(QStringLiteral("path")).toString();
+        return QUrlQuery(cels.mid(cels.indexOf(QLatin1Char('?')) + 1)).queryItemValue(vards, QUrl::FullyDecoded);
+    }
+
+private:
+    void rakstit() {
+        QFile f(m_dir.filePath(QStringLiteral("shop.json")));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(QJsonDocument(QJsonObject{{QStringLiteral("pages"), m_lapas}, {QStringLiteral("how"), m_ka},
+                                          {QStringLiteral("routes"), m_celi}})
+                    .toJson());
+    }
+    QTemporaryDir m_dir;
+    QProcess m_proc;
+    QJsonObject m_lapas, m_ka, m_celi;
+    int m_port = 0;
+};
+
+} // namespace testlib
