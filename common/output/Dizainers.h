@@ -38,7 +38,7 @@ void IestatitUzlimesCenuAprekinu(UzlimesCenuAprekins f);
 // Tells the user a message; the window supplies it.
 using DizaineraZinojums = std::function<void(const QString&)>;
 
-// The designer's program file: the one beside the running program, else the one in the current folder.
+// The designer's program file, looked up in the current folder.
 QString KorvelaFails();
 
 // Writes the rows of the statement, run with its parameters on `c` (or, when it is empty, of the caller's

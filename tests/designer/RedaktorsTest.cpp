@@ -115,6 +115,16 @@ TEST_F(KorvelaRedaktors, WizardMakesALabelSheetBandsAndElementsAreAddedSavedAndP
     EXPECT_EQ(izk.element("EAN1")->left, 0);
     EXPECT_EQ(testlib::clippedTexts(&r), QStringList());
     EXPECT_EQ(testlib::disabledCommands(&r), QStringList());
+    // page setup: landscape with a wider left margin
+    klerks.inDialog([](testlib::Window& l) {
+        EXPECT_EQ(testlib::clippedTexts(l.widget()), QStringList());
+        l.select("Orientacija", "Guļus");
+        l.type("MalaKreisa", "15");
+        l.press("Labi");
+    });
+    w.press("Lapa");
+    EXPECT_TRUE(izk.page.landscape);
+    EXPECT_EQ(izk.page.leftMm, 15);
 
     QString dump;
     rep::setPreviewRunner([&](rep::PreviewDialog& p) { dump = rep::dump(p.document()); });
