@@ -10,6 +10,8 @@
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -157,6 +159,23 @@ TEST_F(KorvelaDarbs, ArgumentTableGivesThePartsMessagesAndNoPdfWhereNoneIsWritte
     }
     // the data file stays as it was
     EXPECT_TRUE(QFileInfo::exists(dati));
+
+    // a layout or a data file that does not read is told in the loader's words; no PDF
+    const QString bojats = mape.file("bojats.QR2");
+    const QString bojati = mape.file("bojati.xml");
+    for (const QString& f : {bojats, bojati}) {
+        QFile x(f);
+        ASSERT_TRUE(x.open(QIODevice::WriteOnly));
+        x.write("<nav/>");
+    }
+    QFile::remove(pdf);
+    QStringList z = darbs(argumenti(bojats, pdf, dati));
+    ASSERT_EQ(z.size(), 1);
+    EXPECT_TRUE(z[0].startsWith("Izkārtojuma failu " + bojats + " nevar ielādēt")) << z[0].toStdString();
+    z = darbs(argumenti(qr2, pdf, bojati));
+    ASSERT_EQ(z.size(), 1);
+    EXPECT_FALSE(z[0].isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 TEST_F(KorvelaDarbs, EmptyLayoutOpensTheEditorWithTheWizardAndClosingItEndsTheRun) {
@@ -235,6 +254,10 @@ class KorvelaNoZovades : public Biblioteka2Db {};
 TEST_F(KorvelaNoZovades, QrDesignReportStartsTheRealProgramAndThePdfShowsEachRecord) {
     // the program is looked up beside the running one first, then in the current folder
     EXPECT_EQ(KorvelaFails(), mape.file("Korvela"));
+    const QString blakus = QDir(QCoreApplication::applicationDirPath()).filePath("Korvela");
+    ASSERT_TRUE(QFile::copy(KORVELA_STANDIN, blakus));
+    EXPECT_EQ(KorvelaFails(), blakus);
+    ASSERT_TRUE(QFile::remove(blakus));
     ASSERT_TRUE(QFile::copy(KORVELA_PROGRAMMA, KorvelaFails()));
     izkartojums(mape.file("Saraksts.QR2"));
     exec("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, PARDCENA1) VALUES (100, 1, 'Ābolu sula', "
