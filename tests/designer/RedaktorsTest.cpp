@@ -197,3 +197,57 @@ TEST_F(KorvelaRedaktors, ALayoutMadeByCodeOpensIsMovedAndSavedWithItsUntouchedPa
     EXPECT_NE(parvietots, bija);
     EXPECT_EQ(atpakal, bija);
 }
+
+TEST_F(KorvelaRedaktors, EveryKindOfBandAndElementIsAddedAndOpensAgainFromItsFile) {
+    TKorvelaRedaktors r(dati);
+    r.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
+    testlib::Window w = klerks.on(&r);
+    const QStringList joslas = {"Virsraksts", "Lapas galva", "Kolonnu galva", "Grupa",
+                                "Detaļas",    "Kopsavilkums", "Lapas kāja"};
+    for (const QString& j : joslas) {
+        w.select("JoslasVeids", j);
+        w.press("Pievienot joslu");
+    }
+    EXPECT_EQ(klerks.shown(), QStringList());
+    // a child band under the detail band; a second one there is refused
+    izveleties(w, "Josla5");
+    w.select("JoslasVeids", "Pakārtotā");
+    w.press("Pievienot joslu");
+    izveleties(w, "Josla5");
+    w.press("Pievienot joslu");
+    EXPECT_EQ(klerks.shown(), QStringList{"Pakārtoto joslu var pievienot joslai, kurai tādas vēl nav"});
+    const QStringList elementi = {"Teksts", "Lauks", "Izteiksme", "Sistēmas dati",
+                                  "Attēls", "QR kods", "EAN-13",   "Līnija"};
+    for (const QString& e : elementi) {
+        izveleties(w, "Josla5");
+        w.select("ElementaVeids", e);
+        w.press("Pievienot elementu");
+    }
+    // an expression of the layout's own language; one that does not parse is refused in words
+    izveleties(w, "Izteiksme1");
+    w.type("Teksts", "CENA * 2");
+    w.press("Pielietot");
+    EXPECT_EQ(r.modelis().izkartojums().element("Izteiksme1")->formula, "CENA * 2");
+    w.type("Teksts", "CENA *");
+    w.press("Pielietot");
+    EXPECT_EQ(klerks.shown().size(), 2u);
+    EXPECT_EQ(r.modelis().izkartojums().element("Izteiksme1")->formula, "CENA * 2");
+
+    const QString fails = mape.file("Visi.QR2");
+    klerks.chooseFile(fails);
+    w.press("Saglabāt");
+    EXPECT_EQ(klerks.shown().size(), 2u) << klerks.shown().join('|').toStdString();
+    // opened from the editor's own command: every band and element back
+    TKorvelaRedaktors otrs(dati);
+    otrs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&otrs));
+    klerks.chooseFile(fails);
+    klerks.on(&otrs).press("Atvērt");
+    const rep::Report& izk = otrs.modelis().izkartojums();
+    EXPECT_EQ(izk.bands().size(), 8u); // the group brings its footer
+    EXPECT_TRUE(izk.band("Pakartota1"));
+    for (const char* e : {"Teksts1", "Lauks1", "Izteiksme1", "Sistemas1", "Attels1", "QR1", "EAN1", "Linija1"})
+        EXPECT_TRUE(izk.element(QString::fromLatin1(e))) << e;
+    EXPECT_EQ(nolasit(fails), rep::layoutXml(izk));
+}
