@@ -550,6 +550,18 @@ void TKorvelaRedaktors::created() {
     if (m_vednis) QMetaObject::invokeMethod(this, [this] { vedni(); }, Qt::QueuedConnection);
 }
 
+bool TKorvelaRedaktors::closing() {
+    if (!m_modelis.mainits()) return true;
+    const ui::Btn b = ui::msg().ask(QStringLiteral("Izkārtojums nav saglabāts. Saglabāt to?"), windowTitle(),
+                                    ui::Yes | ui::No | ui::Cancel, ui::Yes);
+    if (b == ui::Cancel) return false;
+    if (b == ui::Yes) {
+        saglabat();
+        return !m_modelis.mainits(); // a cancelled or failed save keeps the window open
+    }
+    return true;
+}
+
 void TKorvelaRedaktors::atvert(const QString& fails) {
     m_modelis.atvert(fails);
     aizpildit();

@@ -119,6 +119,7 @@ public:
 
 protected:
     void created() override;
+    bool closing() override; // a layout not saved is offered for saving
 
 private:
     void vedni();

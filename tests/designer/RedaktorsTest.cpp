@@ -250,4 +250,24 @@ TEST_F(KorvelaRedaktors, EveryKindOfBandAndElementIsAddedAndOpensAgainFromItsFil
     for (const char* e : {"Teksts1", "Lauks1", "Izteiksme1", "Sistemas1", "Attels1", "QR1", "EAN1", "Linija1"})
         EXPECT_TRUE(izk.element(QString::fromLatin1(e))) << e;
     EXPECT_EQ(nolasit(fails), rep::layoutXml(izk));
+
+    // closing with changes not saved asks; Cancel keeps the window, Yes saves, then it closes
+    izveleties(w, "Linija1");
+    w.press("Dzēst elementu");
+    klerks.answer(ui::Cancel);
+    r.reject();
+    EXPECT_TRUE(r.isVisible());
+    EXPECT_EQ(klerks.shown().last(), "Izkārtojums nav saglabāts. Saglabāt to?");
+    klerks.answer(ui::Yes);
+    klerks.chooseFile(fails);
+    r.reject();
+    EXPECT_FALSE(r.isVisible());
+    korvela::Modelis m;
+    m.atvert(fails);
+    EXPECT_FALSE(m.izkartojums().element("Linija1"));
+    // nothing changed: closes without a question
+    const auto bija = klerks.shown().size();
+    otrs.reject();
+    EXPECT_FALSE(otrs.isVisible());
+    EXPECT_EQ(klerks.shown().size(), bija);
 }
