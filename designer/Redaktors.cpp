@@ -8,6 +8,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -24,6 +27,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 
 namespace korvela {
 
@@ -409,6 +413,56 @@ namespace {
 constexpr int kVards = Qt::UserRole;
 constexpr int kIrElements = Qt::UserRole + 1;
 
+// The bands' tree takes the data fields dragged from the field list: a field dropped on a band (or
+// on one of its elements) becomes a bound field of that band.
+class JosluKoks : public QTreeWidget {
+public:
+    JosluKoks(QWidget* parent, std::function<void(const QString& josla, const QString& lauks)> nomests)
+        : QTreeWidget(parent), m_nomests(std::move(nomests)) {
+        setAcceptDrops(true);
+        viewport()->setAcceptDrops(true);
+        setDragDropMode(QAbstractItemView::DropOnly);
+    }
+
+protected:
+    QString lauks(const QMimeData* m) const {
+        // the list's own drag format: rows of role -> value maps
+        QByteArray b = m->data(QStringLiteral("application/x-qabstractitemmodeldatalist"));
+        QDataStream s(&b, QIODevice::ReadOnly);
+        while (!s.atEnd()) {
+            int rinda = 0, kolonna = 0;
+            QMap<int, QVariant> lomas;
+            s >> rinda >> kolonna >> lomas;
+            if (lomas.contains(Qt::DisplayRole)) return lomas.value(Qt::DisplayRole).toString();
+        }
+        return {};
+    }
+    QTreeWidgetItem* josla(const QPoint& p) const {
+        QTreeWidgetItem* it = itemAt(p);
+        if (it && it->data(0, kIrElements).toBool()) it = it->parent();
+        return it;
+    }
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        if (!lauks(e->mimeData()).isEmpty()) e->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent* e) override {
+        if (josla(e->position().toPoint()) && !lauks(e->mimeData()).isEmpty())
+            e->acceptProposedAction();
+        else
+            e->ignore();
+    }
+    void dropEvent(QDropEvent* e) override {
+        QTreeWidgetItem* j = josla(e->position().toPoint());
+        const QString l = lauks(e->mimeData());
+        if (!j || l.isEmpty()) return e->ignore();
+        e->acceptProposedAction();
+        m_nomests(j->data(0, kVards).toString(), l);
+    }
+
+private:
+    std::function<void(const QString&, const QString&)> m_nomests;
+};
+
 QPushButton* poga(QWidget* w, QBoxLayout* l, const QString& vards, const QString& teksts) {
     auto* b = new QPushButton(teksts, w);
     b->setObjectName(vards);
@@ -450,7 +504,9 @@ TKorvelaRedaktors::TKorvelaRedaktors(db::DataSet& dati, QWidget* parent)
     m_dzestElementu = poga(this, joslas, QStringLiteral("DzestElementu"), QStringLiteral("Dzēst elementu"));
     joslas->addStretch(1);
 
-    m_koks = new QTreeWidget(this);
+    m_koks = new JosluKoks(this, [this](const QString& josla, const QString& lauks) {
+        if (rep::Band* b = m_modelis.izkartojums().band(josla)) novietot(*b, lauks);
+    });
     m_koks->setObjectName(QStringLiteral("Joslas"));
     m_koks->setHeaderLabels({QStringLiteral("Josla / elements"), QStringLiteral("Veids")});
     m_koks->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -511,6 +567,8 @@ TKorvelaRedaktors::TKorvelaRedaktors(db::DataSet& dati, QWidget* parent)
         vardi << m_dati.fieldDef(i).name;
     vardi.sort(Qt::CaseInsensitive);
     m_lauki->addItems(vardi);
+    m_lauki->setDragEnabled(true);
+    m_lauki->setDragDropMode(QAbstractItemView::DragOnly);
     m_lauks->addItem(QString());
     m_lauks->addItems(vardi);
     lauki->addWidget(m_lauki, 1);
@@ -719,7 +777,11 @@ void TKorvelaRedaktors::pievienotElementu() {
 void TKorvelaRedaktors::pievienotLauku() {
     rep::Band* b = izveletaJosla();
     if (!b || !m_lauki->currentItem()) return;
-    const rep::Element* e = m_modelis.pievienotElementu(*b, rep::ElementKind::Field, m_lauki->currentItem()->text());
+    novietot(*b, m_lauki->currentItem()->text());
+}
+
+void TKorvelaRedaktors::novietot(rep::Band& b, const QString& lauks) {
+    const rep::Element* e = m_modelis.pievienotElementu(b, rep::ElementKind::Field, lauks);
     const QString vards = e->name;
     aizpildit();
     const auto atrasti = m_koks->findItems(vards, Qt::MatchExactly | Qt::MatchRecursive);

@@ -130,6 +130,7 @@ private:
     void dzestJoslu();
     void pievienotElementu();
     void pievienotLauku();
+    void novietot(rep::Band& josla, const QString& lauks); // a bound field of the data file
     void dzestElementu();
     void pielietot();
     void prieksskatit();

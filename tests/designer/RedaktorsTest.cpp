@@ -5,7 +5,11 @@
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QFile>
+#include <QListWidget>
+#include <QMimeData>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -223,6 +227,28 @@ TEST_F(KorvelaRedaktors, EveryKindOfBandAndElementIsAddedAndOpensAgainFromItsFil
         izveleties(w, "Josla5");
         w.select("ElementaVeids", e);
         w.press("Pievienot elementu");
+    }
+    // a data field dragged from the sorted list onto the detail band
+    {
+        auto* saraksts = r.findChild<QListWidget*>(QStringLiteral("DatuLauki"));
+        auto* koks = r.findChild<QTreeWidget*>(QStringLiteral("Joslas"));
+        ASSERT_TRUE(saraksts && koks);
+        QStringList vardi;
+        for (int i = 0; i < saraksts->count(); ++i)
+            vardi << saraksts->item(i)->text();
+        EXPECT_EQ(vardi, (QStringList{"ARTIKULS", "CENA", "NOS", "VALUTA"}));
+        std::unique_ptr<QMimeData> m(saraksts->model()->mimeData({saraksts->model()->index(1, 0)}));
+        const QPoint p = koks->visualItemRect(koks->findItems("Josla5", Qt::MatchExactly).front()).center();
+        QDragEnterEvent ienak(p, Qt::CopyAction, m.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(koks->viewport(), &ienak);
+        QDragMoveEvent virza(p, Qt::CopyAction, m.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(koks->viewport(), &virza);
+        EXPECT_TRUE(virza.isAccepted());
+        QDropEvent nomet(QPointF(p), Qt::CopyAction, m.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(koks->viewport(), &nomet);
+        ASSERT_TRUE(r.modelis().izkartojums().element("CENA"));
+        EXPECT_EQ(r.modelis().izkartojums().element("CENA")->field, "CENA");
+        EXPECT_EQ(r.modelis().izkartojums().band("Josla5")->element("CENA"), r.modelis().izkartojums().element("CENA"));
     }
     // an expression of the layout's own language; one that does not parse is refused in words
     izveleties(w, "Izteiksme1");
