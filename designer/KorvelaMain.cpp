@@ -3,6 +3,7 @@
 #include "designer/Redaktors.h"
 #include "platform/core/Error.h"
 #include "platform/report/Layout.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
@@ -96,7 +97,8 @@ void TKorvelaMain::Darbs() {
             korvela::Sagatavot(*izk, tabula);
             if (!m_arg.pdf.isEmpty()) {
                 korvela::ArialKaTimes(*izk);
-                izk->exportFile(m_arg.pdf, rep::FileFormat::Pdf);
+                // no job window either, however long the run: an export shows nothing
+                izk->exportFile(m_arg.pdf, rep::FileFormat::Pdf, ui::noProgress());
             } else {
                 izk->previewZoom = rep::PreviewZoom::PageWidth;
                 izk->preview(this);
