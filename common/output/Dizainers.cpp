@@ -10,6 +10,7 @@
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/report/Render.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,10 +74,15 @@ void IestatitUzlimesCenuAprekinu(UzlimesCenuAprekins f) {
 
 QString KorvelaFails() {
 #ifdef Q_OS_WIN
-    return QDir::current().filePath(QStringLiteral("Korvela.exe"));
+    const QString vards = QStringLiteral("Korvela.exe");
 #else
-    return QDir::current().filePath(QStringLiteral("Korvela"));
+    const QString vards = QStringLiteral("Korvela");
 #endif
+    // the one installed beside this program first: a file of that name planted in the current
+    // folder must not be what runs
+    const QString blakus = QDir(QCoreApplication::applicationDirPath()).filePath(vards);
+    if (QFileInfo(blakus).isFile()) return blakus;
+    return QDir::current().filePath(vards);
 }
 
 QString QRDesignReport(db::Connection& c, const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int kopijas,
@@ -252,6 +258,8 @@ QString QRDesignReport(db::Connection& c, const UzlimjuVaicajums& vaicajums, db:
 
     try {
         t.saveToFile(datuFails);
+        // client data: no one but its owner reads it, wherever the folder lies
+        QFile::setPermissions(datuFails, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     } catch (const core::Error& e) {
         zinot(dizTeksts("QRDesignReport1",
                         QStringLiteral("Lūdzu sākumā aizverat redaktoru !!! Neveido failu")) +

@@ -1,0 +1,299 @@
+#include "designer/Redaktors.h"
+#include "platform/db/MemTable.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Preview.h"
+#include "tests/testlib/TempDir.h"
+#include "tests/testlib/WindowDriver.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray nolasit(const QString& p) {
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Goods for labels: name, code, price and currency.
+void preces(db::MemTable& t, int n) {
+    t.defineField("NOS", db::FieldType::Text, 40);
+    t.defineField("ARTIKULS", db::FieldType::Text, 20);
+    t.defineField("CENA", db::FieldType::Real);
+    t.defineField("VALUTA", db::FieldType::Text, 3);
+    t.open();
+    for (int i = 0; i < n; ++i) {
+        t.append();
+        t.field(u"NOS").setValue(QStringLiteral("Prece %1").arg(i + 1));
+        t.field(u"ARTIKULS").setValue(QStringLiteral("475000000000%1").arg(i + 1));
+        t.field(u"CENA").setValue(double(i + 1));
+        t.field(u"VALUTA").setValue(QStringLiteral("EUR"));
+        t.post();
+    }
+}
+
+// The tree's row of a band or an element, clicked as the clerk does.
+void izveleties(testlib::Window& w, const QString& vards) {
+    auto* koks = w.widget()->findChild<QTreeWidget*>(QStringLiteral("Joslas"));
+    ASSERT_TRUE(koks);
+    const auto atrasti = koks->findItems(vards, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(atrasti.isEmpty()) << vards.toStdString();
+    koks->scrollToItem(atrasti.front());
+    QTest::mouseClick(koks->viewport(), Qt::LeftButton, {}, koks->visualItemRect(atrasti.front()).center());
+    ASSERT_EQ(koks->currentItem(), atrasti.front());
+}
+
+class KorvelaRedaktors : public ::testing::Test {
+protected:
+    void SetUp() override { preces(dati, 7); }
+    void TearDown() override { rep::setPreviewRunner({}); }
+    db::MemTable dati;
+    testlib::TempDir mape;
+    testlib::WindowDriver klerks;
+};
+
+} // namespace
+
+TEST_F(KorvelaRedaktors, WizardMakesALabelSheetBandsAndElementsAreAddedSavedAndPreviewed) {
+    TKorvelaRedaktors r(dati);
+    r.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
+    testlib::Window w = klerks.on(&r);
+    // nothing to save, preview or change before there is a layout
+    EXPECT_EQ(testlib::disabledCommands(&r),
+              (QStringList{"Saglabāt", "Priekšskatīt", "Dzēst joslu", "Pievienot elementu", "Dzēst elementu",
+                           "Pielietot", "Novietot lauku"}));
+
+    klerks.inDialog([](testlib::Window& v) {
+        EXPECT_EQ(testlib::clippedTexts(v.widget()), QStringList());
+        v.select("Veids", "Uzlīmju lapa");
+        v.type("Kolonnas", "3");
+        v.type("Atstarpe", "2");
+        v.type("PirmaUzlime", "1");
+        v.type("Augstums", "30");
+        v.tickItem("NOS", true);
+        v.tickItem("ARTIKULS", true);
+        v.press("Labi");
+    });
+    w.press("Jauns");
+    rep::Report& izk = r.modelis().izkartojums();
+    EXPECT_EQ(izk.labels.columns, 3);
+    EXPECT_EQ(izk.labels.firstLabel, 1);
+    ASSERT_TRUE(izk.element("NOS") && izk.element("ARTIKULS"));
+
+    // a reserved amount label, an EAN-13 bound to the code, a summary band
+    izveleties(w, "Uzlime");
+    w.select("ElementaVeids", "Teksts");
+    w.press("Pievienot elementu");
+    w.type("Nosaukums", "SumLatEur");
+    w.type("Teksts", "CENA");
+    w.type("NoAugsas", "10");
+    w.press("Pielietot");
+    izveleties(w, "Uzlime");
+    w.select("ElementaVeids", "EAN-13");
+    w.press("Pievienot elementu");
+    w.select("Lauks", "ARTIKULS");
+    w.type("NoAugsas", "15");
+    w.type("Augstums", "12");
+    w.press("Pielietot");
+    w.select("JoslasVeids", "Kopsavilkums");
+    w.press("Pievienot joslu");
+    // a second summary is refused in words
+    w.press("Pievienot joslu");
+    EXPECT_EQ(klerks.shown(), QStringList{"Izkārtojumā jau ir josla \"Kopsavilkums\""});
+    ASSERT_TRUE(izk.element("SumLatEur"));
+    EXPECT_EQ(izk.element("SumLatEur")->caption, "CENA");
+    EXPECT_EQ(izk.element("EAN1")->field, "ARTIKULS");
+    // a name another element has is refused, and nothing of the change is made
+    izveleties(w, "EAN1");
+    w.type("Nosaukums", "nos");
+    w.type("PaKreisi", "33");
+    w.press("Pielietot");
+    EXPECT_EQ(klerks.shown().last(), "Elements \"nos\" izkārtojumā jau ir");
+    EXPECT_EQ(izk.element("EAN1")->left, 0);
+    EXPECT_EQ(testlib::clippedTexts(&r), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(&r), QStringList());
+    // page setup: landscape with a wider left margin
+    klerks.inDialog([](testlib::Window& l) {
+        EXPECT_EQ(testlib::clippedTexts(l.widget()), QStringList());
+        l.select("Orientacija", "Guļus");
+        l.type("MalaKreisa", "15");
+        l.press("Labi");
+    });
+    w.press("Lapa");
+    EXPECT_TRUE(izk.page.landscape);
+    EXPECT_EQ(izk.page.leftMm, 15);
+
+    QString dump;
+    rep::setPreviewRunner([&](rep::PreviewDialog& p) { dump = rep::dump(p.document()); });
+    w.press("Priekšskatīt");
+    // each label its record's name and price in words; the first place of the sheet empty
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_TRUE(dump.contains(QStringLiteral("Prece %1").arg(i))) << i;
+    EXPECT_TRUE(dump.contains(QStringLiteral(" Septiņi EUR  00 centi"))) << dump.toStdString();
+    EXPECT_FALSE(dump.contains(QStringLiteral("\"CENA\"")));
+
+    const QString fails = mape.file("Uzlimes.QR2");
+    klerks.chooseFile(fails);
+    w.press("Saglabāt");
+    const QByteArray pirmais = nolasit(fails);
+    ASSERT_FALSE(pirmais.isEmpty());
+    // opened again and saved again: the same bytes
+    korvela::Modelis m;
+    m.atvert(fails);
+    m.saglabat(mape.file("Otrreiz.QR2"));
+    EXPECT_EQ(nolasit(mape.file("Otrreiz.QR2")), pirmais);
+
+    // deleting an element and a band
+    izveleties(w, "EAN1");
+    w.press("Dzēst elementu");
+    EXPECT_FALSE(r.modelis().izkartojums().element("EAN1"));
+    izveleties(w, "Josla1");
+    w.press("Dzēst joslu");
+    EXPECT_FALSE(r.modelis().izkartojums().band(rep::BandKind::Summary));
+    EXPECT_TRUE(r.modelis().izkartojums().element("SumLatEur"));
+}
+
+TEST_F(KorvelaRedaktors, ALayoutMadeByCodeOpensIsMovedAndSavedWithItsUntouchedPartsAsTheyWere) {
+    rep::Report r;
+    r.title = QStringLiteral("Pavadzīme");
+    r.page = rep::PageSetup::a5(true);
+    r.lastPageFooter = true;
+    rep::Band* t = r.addBand(rep::BandKind::Title, QStringLiteral("Virsraksts"), 20);
+    t->frame.bottom = true;
+    t->addLabel(QStringLiteral("Nosaukums"), 5, 2, 80, 8, QStringLiteral("Rēķins"))->font = rep::defaultFont(14, true);
+    t->addSysData(QStringLiteral("Datums"), 100, 2, 40, 5, rep::SysDataKind::Date, QStringLiteral("Datums: "));
+    rep::Group* g = r.addGroup(QStringLiteral("PecValutas"), {QStringLiteral("VALUTA")}, 6, 6);
+    g->header()->addField(QStringLiteral("Valuta"), 0, 0, 20, 5, QStringLiteral("VALUTA"));
+    rep::Band* d = r.addBand(rep::BandKind::Detail, QStringLiteral("Rinda"), 6);
+    d->addField(QStringLiteral("Nos"), 0, 0, 60, 5, QStringLiteral("NOS"));
+    d->addField(QStringLiteral("Cena"), 60, 0, 20, 5, QStringLiteral("CENA"), QStringLiteral("0.00"))->align =
+        Qt::AlignRight | Qt::AlignVCenter;
+    rep::Sum* s = r.addSum(QStringLiteral("Kopa"), QStringLiteral("CENA"), g);
+    g->footer()->addSum(QStringLiteral("KopaEl"), 60, 0, 20, 5, s, QStringLiteral("0.00"));
+    d->addChild(QStringLiteral("Piezime"), 4)->addShape(QStringLiteral("Svitra"), 0, 1, 80, 1, rep::ShapeKind::HLine);
+    const QString fails = mape.file("Pavadzime.QR2");
+    rep::saveLayout(r, fails);
+    const QByteArray bija = nolasit(fails);
+
+    TKorvelaRedaktors red(dati);
+    red.atvert(fails);
+    red.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&red));
+    testlib::Window w = klerks.on(&red);
+    izveleties(w, "Cena");
+    EXPECT_EQ(w.text("Maska"), "0.00");
+    w.type("PaKreisi", "65");
+    w.press("Pielietot");
+    const QString jauns = mape.file("Parvietots.QR2");
+    klerks.chooseFile(jauns);
+    w.press("Saglabāt");
+    const QByteArray parvietots = nolasit(jauns);
+    // only the moved element's left edge differs
+    QByteArray atpakal = parvietots;
+    atpakal.replace("name=\"Cena\" left=\"65\"", "name=\"Cena\" left=\"60\"");
+    EXPECT_NE(parvietots, bija);
+    EXPECT_EQ(atpakal, bija);
+}
+
+TEST_F(KorvelaRedaktors, EveryKindOfBandAndElementIsAddedAndOpensAgainFromItsFile) {
+    TKorvelaRedaktors r(dati);
+    r.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
+    testlib::Window w = klerks.on(&r);
+    const QStringList joslas = {"Virsraksts", "Lapas galva", "Kolonnu galva", "Grupa",
+                                "Detaļas",    "Kopsavilkums", "Lapas kāja"};
+    for (const QString& j : joslas) {
+        w.select("JoslasVeids", j);
+        w.press("Pievienot joslu");
+    }
+    EXPECT_EQ(klerks.shown(), QStringList());
+    // a child band under the detail band; a second one there is refused
+    izveleties(w, "Josla5");
+    w.select("JoslasVeids", "Pakārtotā");
+    w.press("Pievienot joslu");
+    izveleties(w, "Josla5");
+    w.press("Pievienot joslu");
+    EXPECT_EQ(klerks.shown(), QStringList{"Pakārtoto joslu var pievienot joslai, kurai tādas vēl nav"});
+    const QStringList elementi = {"Teksts", "Lauks", "Izteiksme", "Sistēmas dati",
+                                  "Attēls", "QR kods", "EAN-13",   "Līnija"};
+    for (const QString& e : elementi) {
+        izveleties(w, "Josla5");
+        w.select("ElementaVeids", e);
+        w.press("Pievienot elementu");
+    }
+    // a data field dragged from the sorted list onto the detail band
+    {
+        auto* saraksts = r.findChild<QListWidget*>(QStringLiteral("DatuLauki"));
+        auto* koks = r.findChild<QTreeWidget*>(QStringLiteral("Joslas"));
+        ASSERT_TRUE(saraksts && koks);
+        QStringList vardi;
+        for (int i = 0; i < saraksts->count(); ++i)
+            vardi << saraksts->item(i)->text();
+        EXPECT_EQ(vardi, (QStringList{"ARTIKULS", "CENA", "NOS", "VALUTA"}));
+        std::unique_ptr<QMimeData> m(saraksts->model()->mimeData({saraksts->model()->index(1, 0)}));
+        const QPoint p = koks->visualItemRect(koks->findItems("Josla5", Qt::MatchExactly).front()).center();
+        QDragEnterEvent ienak(p, Qt::CopyAction, m.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(koks->viewport(), &ienak);
+        QDragMoveEvent virza(p, Qt::CopyAction, m.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(koks->viewport(), &virza);
+        EXPECT_TRUE(virza.isAccepted());
+        QDropEvent nomet(QPointF(p), Qt::CopyAction, m.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(koks->viewport(), &nomet);
+        ASSERT_TRUE(r.modelis().izkartojums().element("CENA"));
+        EXPECT_EQ(r.modelis().izkartojums().element("CENA")->field, "CENA");
+        EXPECT_EQ(r.modelis().izkartojums().band("Josla5")->element("CENA"), r.modelis().izkartojums().element("CENA"));
+    }
+    // an expression of the layout's own language; one that does not parse is refused in words
+    izveleties(w, "Izteiksme1");
+    w.type("Teksts", "CENA * 2");
+    w.press("Pielietot");
+    EXPECT_EQ(r.modelis().izkartojums().element("Izteiksme1")->formula, "CENA * 2");
+    w.type("Teksts", "CENA *");
+    w.press("Pielietot");
+    EXPECT_EQ(klerks.shown().size(), 2u);
+    EXPECT_EQ(r.modelis().izkartojums().element("Izteiksme1")->formula, "CENA * 2");
+
+    const QString fails = mape.file("Visi.QR2");
+    klerks.chooseFile(fails);
+    w.press("Saglabāt");
+    EXPECT_EQ(klerks.shown().size(), 2u) << klerks.shown().join('|').toStdString();
+    // opened from the editor's own command: every band and element back
+    TKorvelaRedaktors otrs(dati);
+    otrs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&otrs));
+    klerks.chooseFile(fails);
+    klerks.on(&otrs).press("Atvērt");
+    const rep::Report& izk = otrs.modelis().izkartojums();
+    EXPECT_EQ(izk.bands().size(), 8u); // the group brings its footer
+    EXPECT_TRUE(izk.band("Pakartota1"));
+    for (const char* e : {"Teksts1", "Lauks1", "Izteiksme1", "Sistemas1", "Attels1", "QR1", "EAN1", "Linija1"})
+        EXPECT_TRUE(izk.element(QString::fromLatin1(e))) << e;
+    EXPECT_EQ(nolasit(fails), rep::layoutXml(izk));
+
+    // closing with changes not saved asks; Cancel keeps the window, Yes saves, then it closes
+    izveleties(w, "Linija1");
+    w.press("Dzēst elementu");
+    klerks.answer(ui::Cancel);
+    r.reject();
+    EXPECT_TRUE(r.isVisible());
+    EXPECT_EQ(klerks.shown().last(), "Izkārtojums nav saglabāts. Saglabāt to?");
+    klerks.answer(ui::Yes);
+    klerks.chooseFile(fails);
+    r.reject();
+    EXPECT_FALSE(r.isVisible());
+    korvela::Modelis m;
+    m.atvert(fails);
+    EXPECT_FALSE(m.izkartojums().element("Linija1"));
+    // nothing changed: closes without a question
+    const auto bija = klerks.shown().size();
+    otrs.reject();
+    EXPECT_FALSE(otrs.isVisible());
+    EXPECT_EQ(klerks.shown().size(), bija);
+}
