@@ -83,6 +83,7 @@
 #include "service/pasizmaksa/PasizmaksasLogi.h"
 #include "service/periodi/PerioduLogi.h"
 #include "service/riki/RikuLogi.h"
+#include "service/sinhronizacija/SinhronizacijasLogi.h"
 #include "sesija/Kludas.h"
 #include "settings/IestatijumuLogi.h"
 #include <QDir>
@@ -139,8 +140,7 @@ struct NeuzbuvetaRinda {
 };
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Infopanelis1", "TDashBoard", false},
-    // the three below get the main database's file name (GalvenasDatuBazesFails)
-    {"ONLINEdatusinhronizcija1", "TSinhronizacija"},
+    // the two below get the main database's file name (GalvenasDatuBazesFails)
     {"PreuKlientumaia1", "TPreceKlientMaina"},
     {"Preuatlikumuizldzinananoinventarizcijas1", "TInvIzlidz"},
     {"Datuarhivana1", "TArhivesana"},
@@ -219,6 +219,10 @@ LoguRegistrs& VisiLogi() {
         RegistretPasizmaksasLogus(r, &GalvenaSesija);
         RegistretRikuLogus(r, &GalvenaSesija);
         RegistretAprekinuLogus(r, &GalvenaSesija);
+        // the synchronisation gets the main database's name each time it is opened
+        RegistretSinhronizacijasLogus(r, &GalvenaSesija, [] {
+            return MainFormDati && MainFormDati->ZOVADE_DB ? MainFormDati->ZOVADE_DB->params().database : QString();
+        });
         // the data export window works on the session the shell hands it
         const auto iericuLogs = [](QWidget* o) -> QWidget* { return GetExpKaseSvari(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("Uzkasesunsvaruapartiem1"), QStringLiteral("TExpKaseSvari"), iericuLogs);

@@ -1,0 +1,97 @@
+#pragma once
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+
+namespace db {
+class Query;
+}
+
+// One database of the catalogue: the mark, the server address (empty for a local file) and the path.
+// Stored as "X |" or "- |", the address or eleven blanks and "|", the path and "|".
+struct KatalogaIeraksts {
+    bool sinhronizet = false;
+    QString ipAdrese;
+    QString cels;
+    QString teksts() const;
+    // The database name to attach: "address:path", or the path alone.
+    QString datuBaze() const;
+    static KatalogaIeraksts lasit(const QString& ieraksts);
+};
+// The stored catalogue cut into its entries, each up to and including its third "|".
+QStringList SadalitKatalogu(const QString& katalogs);
+
+struct SinhronizacijasOpcijas {
+    bool klienti = false, agenti = false, zovade = false, nodalas = false;
+    bool sanemsana = false, izrakstisana = false, atgriezt = false, atlikumi = false, parvietosana = false;
+    bool apmaksas = false, pasutijumi = false, parcenosana = false, specCenas = false;
+    int pievVeids = 0;
+    bool mainitPrecesBezCenam = false, mainitPrecuCenas = false, parrekinatAtlikumus = false,
+         mainitKlientus = false;
+    int apmainasVeids = 0; // 0 receive, 1 send, 2 receive then send
+    int klientuSalidz = 0; // 0 by name, 1 by registration number, 2 by client code
+    int apstiprinats = 0;
+    QDate datumsNo, datumsLidz;
+    int meginajumi = 3; // attempts of one entry before the run goes on without it
+};
+
+using StatusaRinda = std::function<void(const QString&)>;
+
+// The source or target database went away: the pass ends and is tried again.
+class SavienojumsZudis : public std::runtime_error {
+public:
+    explicit SavienojumsZudis(const QString& t) : std::runtime_error(t.toStdString()) {}
+};
+// Whether a failure means the connection is gone (by the database's error code).
+bool IrZudisSavienojums(const std::exception& e);
+
+// The tables whose keys the run maps, and the key map of one pass: source key -> target key per table.
+// A row the target lacks is added (its references mapped first) and committed at once, so a later run
+// matches it instead of adding it again.
+class AtslegasKarte {
+public:
+    AtslegasKarte(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o, StatusaRinda s);
+    static const QStringList& Tabulas();
+    // The target key for a source key of one of the mapped tables; 0 and unknown keys give 1.
+    int JaunaisISN(const QString& tabula, qint64 avotaIsn);
+    // Copies a whole table or the rows `sql` selects (fixed text; DAT_NO/DAT_LIDZ bound from the
+    // options); "NAV" copies nothing.
+    void KopetKlasifikatoru(const QString& tabula, const QString& sql = {});
+    // Rows of the table that were mapped to the default row because they could not be resolved.
+    int UzNenoteikto(const QString& tabula) const { return m_uzViens.value(tabula); }
+    int Pievienoti(const QString& tabula) const { return m_pievienoti.value(tabula); }
+
+private:
+    int Atrast(const QString& tabula, const db::Query& avots);
+    int Meklet(const QString& tabula, qint64 avotaIsn);
+    int PievienotIerakstu(const QString& tabula, const db::Query& avots);
+    const QStringList& MerkaKolonnas(const QString& tabula);
+    void Pievienot(const QString& tabula, qint64 avots, int merkis) { m_pari[tabula].insert(avots, merkis); }
+
+    db::Connection &m_no, &m_uz;
+    const SinhronizacijasOpcijas& m_o;
+    StatusaRinda m_s;
+    QHash<QString, QHash<qint64, int>> m_pari;
+    QHash<QString, QStringList> m_kolonnas;
+    QHash<QString, int> m_uzViens, m_pievienoti;
+};
+
+// The source query of goods groups, goods or clients limited to those the period's documents of the
+// checked kinds use; "NAV" for clients when no kind is checked.
+QString KlasifikatoruAtlasesSQL(const QString& tabula, const SinhronizacijasOpcijas& o);
+
+// One pass from `no` into `uz`: the classifiers the options ask for, in their fixed order.
+// Throws SavienojumsZudis when a connection is lost.
+void SinhronizetPasu(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
+                     const StatusaRinda& s);
+
+// The exchange with one catalogue database: opens the connections of each pass (the password and
+// user from `veidne`, which also names the working database) and runs the passes. 1 when done,
+// -1 when the entry is to be tried again.
+int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
+                    const SinhronizacijasOpcijas& o, const StatusaRinda& s);

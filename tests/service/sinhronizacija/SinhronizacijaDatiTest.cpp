@@ -1,0 +1,220 @@
+#include "service/sinhronizacija/SinhronizacijaDati.h"
+#include "schema/tool/Schema.h"
+#include "tests/testlib/TabuluNospiedums.h"
+#include "tests/testlib/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each classifier row by what it names: its own identity and the names its references point to, so
+// two databases with different keys compare equal when they hold the same data.
+const std::pair<const char*, const char*> kIdentitates[] = {
+    {"N_BANKA", "SELECT GNOS FROM N_BANKA"},
+    {"N_AGENTS", "SELECT GNOS FROM N_AGENTS"},
+    {"N_DEPART", "SELECT GNOS FROM N_DEPART"},
+    {"N_KLGRUP", "SELECT GNOS FROM N_KLGRUP"},
+    {"N_PRGRUP", "SELECT GNOS FROM N_PRGRUP"},
+    {"N_PAPILDGRUP1", "SELECT GNOS FROM N_PAPILDGRUP1"},
+    {"N_KLIENT", "SELECT K.GNOS, K.REGNR, K.IDKODS, B.GNOS, G.GNOS, A.GNOS FROM N_KLIENT K "
+                 "LEFT JOIN N_BANKA B ON B.ISN = K.ISBANKA LEFT JOIN N_KLGRUP G ON G.ISN = K.ISKLGRUPA "
+                 "LEFT JOIN N_AGENTS A ON A.ISN = K.ISKLAGENTS"},
+    {"N_KLPREC", "SELECT P.GNOS, P.ARTIKULS, P.ISLICENC, G.GNOS, K.GNOS, D.GNOS, P.ISSERTIF1 FROM N_KLPREC P "
+                 "LEFT JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA LEFT JOIN N_KLIENT K ON K.ISN = P.ISPRKLIENT "
+                 "LEFT JOIN N_DEPART D ON D.ISN = P.ISPRECDEP"},
+};
+
+QStringList Identitates(db::Connection& c, const char* tabula) {
+    for (const auto& [t, sql] : kIdentitates) {
+        if (QLatin1String(t) != QLatin1String(tabula)) continue;
+        QStringList r;
+        db::Query q(c, QString::fromUtf8(sql));
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList v;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                v << q.field(i).asString();
+            r << v.join(QLatin1Char('|'));
+        }
+        r.sort();
+        r.removeDuplicates();
+        return r;
+    }
+    ADD_FAILURE() << tabula;
+    return {};
+}
+
+class SinhronizacijaDati : public ::testing::Test {
+protected:
+    void SetUp() override {
+        schema::fillDemo(avots.conn());
+        avots.conn().shared().commitRetaining();
+        // the target's keys far from the source's, so a key copied instead of mapped shows
+        for (const QString& t : AtslegasKarte::Tabulas())
+            merkis.conn().executeImmediate(QStringLiteral("SET GENERATOR %1GEN TO 700000").arg(t));
+    }
+    void Pase(const SinhronizacijasOpcijas& o) {
+        statuss.clear();
+        SinhronizetPasu(avots.conn(), merkis.conn(), o, [this](const QString& t) { statuss << t; });
+        merkis.conn().shared().commitRetaining();
+    }
+    int Skaits(db::Connection& c, const QString& sql) { return db::scalar<int>(c, sql); }
+    SinhronizacijasOpcijas Visi() {
+        SinhronizacijasOpcijas o;
+        o.klienti = o.agenti = o.zovade = o.nodalas = true;
+        return o;
+    }
+
+    testlib::TestDatabase avots, merkis;
+    QStringList statuss;
+};
+
+} // namespace
+
+// Receiving every classifier into an empty database gives it the source's rows by what they name, the
+// references pointing to the same named rows; a second run finds everything and changes nothing.
+TEST_F(SinhronizacijaDati, CopiesEveryClassifierByIdentityAndASecondRunChangesNothing) {
+    Pase(Visi());
+    for (const char* t :
+         {"N_BANKA", "N_AGENTS", "N_DEPART", "N_KLGRUP", "N_PRGRUP", "N_PAPILDGRUP1", "N_KLIENT"})
+        EXPECT_EQ(Identitates(merkis.conn(), t), Identitates(avots.conn(), t)) << t;
+    // an added goods item's certificates are the default row, the rest as the source has it
+    QStringList avotaPreces;
+    for (QString& r : Identitates(avots.conn(), "N_KLPREC"))
+        avotaPreces << r.left(r.lastIndexOf(QLatin1Char('|'))) + QStringLiteral("|1");
+    avotaPreces.removeDuplicates();
+    EXPECT_EQ(Identitates(merkis.conn(), "N_KLPREC"), avotaPreces);
+    EXPECT_EQ(
+        Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN BETWEEN 2 AND 700000")),
+        0);
+    // every new group stands at the top of the tree or under a group of the target
+    EXPECT_EQ(
+        Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_PRGRUP G WHERE ISPARENT <> 0 AND NOT "
+                                             "EXISTS (SELECT 1 FROM N_PRGRUP P WHERE P.ISN = G.ISPARENT)")),
+        0);
+
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(merkis.conn());
+    Pase(Visi());
+    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(merkis.conn())), QStringList());
+    EXPECT_FALSE(statuss.join(QLatin1Char('\n')).contains(QStringLiteral("Pievienoju")));
+}
+
+// The key map: 0 and a key the source lacks give the default row, the latter asked for once; goods match
+// by article before name, clients by the chosen identity with the name behind an empty one.
+TEST_F(SinhronizacijaDati, MapsKeysByTheMatchRules) {
+    db::Connection& a = avots.conn();
+    db::Connection& m = merkis.conn();
+    const auto ievietot = [](db::Connection& c, const QString& sql) {
+        return int(db::insertReturning(c, sql));
+    };
+    const int grupa = ievietot(
+        a, QStringLiteral("INSERT INTO N_PRGRUP (GNOS, ISPARENT) VALUES ('Riepas', 0) RETURNING ISN"));
+    const int ar =
+        ievietot(a, QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA) VALUES ('Riepa', "
+                                   "'R-17', %1) RETURNING ISN")
+                        .arg(grupa));
+    const int bez = ievietot(
+        a, QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS) VALUES ('Vārsts', '') RETURNING ISN"));
+    const int klients = ievietot(
+        a, QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR) VALUES ('SIA Ziemeļi', '') RETURNING ISN"));
+    const int arReg = ievietot(
+        a, QStringLiteral(
+               "INSERT INTO N_KLIENT (GNOS, REGNR) VALUES ('SIA Cits nosaukums', '4000') RETURNING ISN"));
+    a.shared().commitRetaining();
+    // the target holds a goods item of the same name without the article, one by the name without it,
+    // a client of that name and one with the registration number under another name
+    const int mRiepa = ievietot(
+        m, QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS) VALUES ('Riepa', 'CITS') RETURNING ISN"));
+    const int mVarsts =
+        ievietot(m, QStringLiteral("INSERT INTO N_KLPREC (GNOS) VALUES ('Vārsts') RETURNING ISN"));
+    const int mKlients =
+        ievietot(m, QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('SIA Ziemeļi') RETURNING ISN"));
+    const int mReg = ievietot(
+        m, QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR) VALUES ('SIA Vecais', '4000') RETURNING ISN"));
+    m.shared().commitRetaining();
+
+    SinhronizacijasOpcijas o;
+    o.klientuSalidz = 1;
+    AtslegasKarte k(a, m, o, [this](const QString& t) { statuss << t; });
+    EXPECT_EQ(k.JaunaisISN(QStringLiteral("N_KLPREC"), 0), 1);
+    EXPECT_EQ(k.JaunaisISN(QStringLiteral("N_KLPREC"), 99999), 1);
+    EXPECT_EQ(k.JaunaisISN(QStringLiteral("N_KLPREC"), 99999), 1);
+    EXPECT_EQ(statuss.filter(QStringLiteral("Meklē ISN=99999")).size(), 1);
+    EXPECT_EQ(k.UzNenoteikto(QStringLiteral("N_KLPREC")), 1);
+
+    const int jauna = k.JaunaisISN(QStringLiteral("N_KLPREC"), ar);
+    EXPECT_NE(jauna, mRiepa);
+    EXPECT_GT(jauna, 700000);
+    EXPECT_EQ(k.JaunaisISN(QStringLiteral("N_KLPREC"), bez), mVarsts);
+    EXPECT_EQ(k.JaunaisISN(QStringLiteral("N_KLIENT"), klients), mKlients);
+    EXPECT_EQ(k.JaunaisISN(QStringLiteral("N_KLIENT"), arReg), mReg);
+    // the added item's group came with it, at the top of the tree; its key is the target's own
+    EXPECT_EQ(db::scalar<QString>(m, QStringLiteral("SELECT G.GNOS || '/' || G.ISPARENT FROM N_KLPREC P JOIN "
+                                                    "N_PRGRUP G ON G.ISN = P.ISPRGRUPA WHERE P.ISN = %1")
+                                         .arg(jauna)),
+              QStringLiteral("Riepas/0"));
+    // answered from the map: no second lookup
+    const int bijaRindas = int(statuss.size());
+    EXPECT_EQ(k.JaunaisISN(QStringLiteral("N_KLPREC"), ar), jauna);
+    EXPECT_EQ(statuss.size(), bijaRindas);
+}
+
+// Without the goods kind the copy takes only the goods of the period's documents of the checked kinds;
+// without any kind and without clients no client is copied.
+TEST_F(SinhronizacijaDati, LimitsClassifiersToThePeriodsDocuments) {
+    SinhronizacijasOpcijas o;
+    o.izrakstisana = true;
+    o.mainitPrecesBezCenam = true;
+    o.datumsNo = QDate(2025, 12, 1);
+    o.datumsLidz = QDate(2025, 12, 31);
+    const int perioda =
+        Skaits(avots.conn(), QStringLiteral("SELECT COUNT(DISTINCT P.ISPRECE) FROM O_PRCOUT P JOIN O_PAVOUT "
+                                            "H ON H.ISN = P.ISPAVOUT WHERE H.DATUMS BETWEEN '01.12.2025' AND "
+                                            "'31.12.2025' AND P.ISPRECE > 1"));
+    ASSERT_GT(perioda, 0);
+    // a goods item no document of the period uses stays behind
+    db::Query(avots.conn(),
+              QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS) VALUES ('Nelietota', 'N-1')"))
+        .exec();
+    avots.conn().shared().commitRetaining();
+    const int bija = Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC"));
+    const int klientuBija = Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
+    Pase(o);
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC")) - bija, perioda);
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS = 'N-1'")),
+              0);
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klientuBija);
+    EXPECT_EQ(KlasifikatoruAtlasesSQL(QStringLiteral("N_KLIENT"), SinhronizacijasOpcijas{}),
+              QStringLiteral("NAV"));
+}
+
+// The exchange with a catalogue entry: receiving and sending by the entry, both ways at once; a
+// database that cannot be opened is a failed attempt.
+TEST_F(SinhronizacijaDati, RunsTheEntrysPassesAndReportsADatabaseThatWillNotOpen) {
+    KatalogaIeraksts k;
+    k.sinhronizet = true;
+    k.cels = avots.path();
+    SinhronizacijasOpcijas o = Visi();
+    o.apmainasVeids = 2;
+    QStringList s;
+    // the working database is the target of the receive pass and the source of the send pass
+    EXPECT_EQ(ProcessSagatavo(k, merkis.params(), o, [&](const QString& t) { s << t; }), 1);
+    EXPECT_EQ(Identitates(merkis.conn(), "N_KLIENT"), Identitates(avots.conn(), "N_KLIENT"));
+
+    k.cels = avots.path() + QStringLiteral(".nav");
+    s.clear();
+    EXPECT_EQ(ProcessSagatavo(k, merkis.params(), o, [&](const QString& t) { s << t; }), -1);
+    EXPECT_EQ(s.size(), 1);
+}
+
+TEST(KatalogaIeraksts, StoresEntriesBackToBack) {
+    KatalogaIeraksts a{true, {}, QStringLiteral("/dati/arhivs.fdb")};
+    KatalogaIeraksts b{false, QStringLiteral("10.0.0.5"), QStringLiteral("/srv/veikals.fdb")};
+    EXPECT_EQ(a.teksts(), QStringLiteral("X |           |/dati/arhivs.fdb|"));
+    const QStringList d = SadalitKatalogu(a.teksts() + b.teksts());
+    ASSERT_EQ(d.size(), 2);
+    const KatalogaIeraksts a2 = KatalogaIeraksts::lasit(d[0]), b2 = KatalogaIeraksts::lasit(d[1]);
+    EXPECT_TRUE(a2.sinhronizet);
+    EXPECT_EQ(a2.datuBaze(), QStringLiteral("/dati/arhivs.fdb"));
+    EXPECT_FALSE(b2.sinhronizet);
+    EXPECT_EQ(b2.datuBaze(), QStringLiteral("10.0.0.5:/srv/veikals.fdb"));
+}
