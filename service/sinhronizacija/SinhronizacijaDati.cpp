@@ -1,6 +1,8 @@
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 
+#include "common/data/Valodas.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -327,8 +329,285 @@ QString KlasifikatoruAtlasesSQL(const QString& tabula, const SinhronizacijasOpci
     return sql + QStringLiteral(" ORDER BY ") + tabula + QStringLiteral(".ISN");
 }
 
+namespace {
+
+// A document kind: its header and line tables, the period and identity columns, the references its
+// header maps and how its lines come over.
+struct DokumentuTabula {
+    const char* galva;
+    const char* periods;
+    const char* identitatesDatums;
+    QStringList identitate; // reference columns of the identity, through N_KLIENT or N_DEPART
+    QStringList atsauces;   // every header reference the copy maps
+    bool summa;             // a present document must also have the same total
+    bool apstiprinasana;    // the approval filter applies
+    const char* rindas;
+    const char* saite;
+    QStringList rinduKolonnas; // the line columns that come over; empty: every column both have
+    bool sertifikats;          // a copied line's certificate is the default one
+};
+
+const DokumentuTabula& Tabula(const QString& galva) {
+    static const std::vector<DokumentuTabula> t = {
+        {"O_PAVADZ",
+         "DAT_PAVADZ",
+         "DAT_SANEM",
+         {"ISKLIENT", "ISNODALA"},
+         {"ISKLIENT", "ISNODALA", "ISAGENTS"},
+         true,
+         true,
+         "O_PRECE",
+         "ISPAVADZ",
+         {"ISPRECE", "VALUTA", "VAL_KURSS", "CENA", "DAUDZUMS", "NODOKLIS", "ATLAIDE", "PARD_CENA",
+          "DERIGS_ST", "IEVKODS"},
+         false},
+        {"O_PAVOUT",
+         "DATUMS",
+         "DATUMS",
+         {"ISKLIENT", "ISNODALA"},
+         {"ISKLIENT", "ISNODALA", "ISAGENTS", "ISMASINA"},
+         true,
+         true,
+         "O_PRCOUT",
+         "ISPAVOUT",
+         {"ISPRECE", "CENA", "DAUDZUMS", "NODOKLIS", "PIECENOJ", "IEP_CENA"},
+         false},
+        {"O_PRATL_PAV",
+         "DATUMS",
+         "DATUMS",
+         {"ISNODALA"},
+         {"ISNODALA"},
+         false,
+         false,
+         "O_PRATL_PRC",
+         "ISPRATLPAV",
+         {"ISPRECE", "ISSERTIF", "DAUDZUMS", "PARD_CENA", "IEP_CENA", "IEVKODS"},
+         true},
+        {"O_PARPAV",
+         "DATUMS",
+         "DATUMS",
+         {"ISNODALANO", "ISNODALAUZ"},
+         {"ISNODALANO", "ISNODALAUZ"},
+         true,
+         true,
+         "O_PARPRC",
+         "ISPARVPAV",
+         {},
+         true},
+        {"O_ATGPAV",
+         "DATUMS",
+         "DATUMS",
+         {"ISKLIENT", "ISNODALA"},
+         {"ISKLIENT", "ISNODALA", "ISAGENTS"},
+         true,
+         true,
+         "O_ATGPRC",
+         "ISATGPAV",
+         {},
+         true},
+    };
+    for (const DokumentuTabula& d : t)
+        if (galva == QLatin1String(d.galva)) return d;
+    throw core::Error(QStringLiteral("Nezināms dokumentu veids: ") + galva);
+}
+
+QString AtsaucesTabula(const QString& kolonna) {
+    if (kolonna == QLatin1String("ISKLIENT")) return QStringLiteral("N_KLIENT");
+    if (kolonna == QLatin1String("ISAGENTS")) return QStringLiteral("N_AGENTS");
+    if (kolonna == QLatin1String("ISMASINA")) return QStringLiteral("N_MASINA");
+    if (kolonna == QLatin1String("ISPRECE")) return QStringLiteral("N_KLPREC");
+    return QStringLiteral("N_DEPART");
+}
+
+// Inserts `avots`'s row into `tabula` over the columns both databases have (the key left to the
+// target), with `vertibas` over the source's values; the new key.
+qint64 IevietotRindu(AtslegasKarte& k, db::Connection& uz, db::Transaction& tr, const QString& tabula,
+                     const db::Query& avots, const QHash<QString, db::Value>& vertibas,
+                     const QStringList& tikai = {}) {
+    const QStringList& merkis = k.MerkaKolonnas(tabula);
+    QStringList kolonnas;
+    db::Params p;
+    for (int i = 0; i < avots.fieldCount(); ++i) {
+        const QString c = avots.fieldName(i);
+        if (c == QLatin1String("ISN") || !merkis.contains(c)) continue;
+        if (!tikai.isEmpty() && !tikai.contains(c) && !vertibas.contains(c)) continue;
+        kolonnas << c;
+        p.set(c, vertibas.contains(c) ? vertibas.value(c) : avots.field(i).value());
+    }
+    for (auto i = vertibas.cbegin(); i != vertibas.cend(); ++i)
+        if (!kolonnas.contains(i.key()) && merkis.contains(i.key())) {
+            kolonnas << i.key();
+            p.set(i.key(), i.value());
+        }
+    return db::insertReturning(
+        uz,
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
+            .arg(tabula, kolonnas.join(QLatin1Char(',')), kolonnas.join(QStringLiteral(",:"))),
+        p, QStringLiteral("ISN"), &tr);
+}
+
+} // namespace
+
+bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const QString& galva,
+                     const SinhronizacijasOpcijas& o, const StatusaRinda& s,
+                     const SaglabatJautajums& jautat) {
+    const DokumentuTabula& d = Tabula(galva);
+    const QString rindas = QLatin1String(d.rindas), saite = QLatin1String(d.saite);
+    const QString idDatums = QLatin1String(d.identitatesDatums);
+    s(galva);
+    // the kind's own transaction: its documents are kept or left out together
+    std::unique_ptr<db::Transaction> tr = uz.newTransaction();
+    int dokumenti = 0, nenoteikti = 0;
+    try {
+        db::SaveScope veids(*tr);
+        QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 BETWEEN :DAT_NO AND :DAT_LIDZ")
+                          .arg(galva, QLatin1String(d.periods));
+        if (d.apstiprinasana && o.apstiprinats == 1) sql += QStringLiteral(" AND NELEGALIZ <> 'T'");
+        if (d.apstiprinasana && o.apstiprinats == 2) sql += QStringLiteral(" AND NELEGALIZ = 'T'");
+        db::Query a(no, sql + QStringLiteral(" ORDER BY ISN"));
+        a.setParam(u"DAT_NO", o.datumsNo);
+        a.setParam(u"DAT_LIDZ", o.datumsLidz);
+        a.open();
+        a.fetchAll();
+        a.first();
+        for (; !a.eof(); a.next()) {
+            s(galva + QLatin1Char(' ') + QString::number(++dokumenti) + QLatin1Char(' ') +
+              a.field(idDatums).asDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
+              a.field(u"NR_PAVADZ").asString());
+            // the identity in the target's keys
+            QString kur = QStringLiteral("%1 = :DATUMS AND NR_PAVADZ = :NR_PAVADZ").arg(idDatums);
+            db::Params id{{QStringLiteral("DATUMS"), a.field(idDatums).value()},
+                          {QStringLiteral("NR_PAVADZ"), a.field(u"NR_PAVADZ").asString()}};
+            QHash<QString, db::Value> galvasVertibas;
+            for (const QString& c : d.atsauces)
+                if (a.fieldIndex(c) >= 0)
+                    galvasVertibas.insert(c, k.JaunaisISN(AtsaucesTabula(c), a.field(c).asInt64()));
+            for (const QString& c : d.identitate) {
+                kur += QStringLiteral(" AND %1 = :%1").arg(c);
+                id.set(c, galvasVertibas.value(c));
+            }
+            std::vector<qint64> veci;
+            bool vienads = false, aizsargats = false;
+            {
+                // a kind without a total or a blocking flag has them as constants
+                const QStringList& kol = k.MerkaKolonnas(galva);
+                const QString summa = d.summa && kol.contains(QLatin1String("KOPSUMMA"))
+                                          ? QStringLiteral("KOPSUMMA")
+                                          : QStringLiteral("0");
+                const QString blok =
+                    kol.contains(QLatin1String("PZ_BLOK")) ? QStringLiteral("PZ_BLOK") : QStringLiteral("''");
+                db::Query t(uz,
+                            QStringLiteral("SELECT ISN, %1, %2 FROM %3 WHERE %4 ORDER BY ISN")
+                                .arg(summa, blok, galva, kur),
+                            tr.get());
+                t.setParams(id);
+                for (t.open(); !t.eof(); t.next()) {
+                    if (veci.empty())
+                        vienads = !d.summa ||
+                                  core::sameMoney(t.field(1).asDouble(), a.field(u"KOPSUMMA").asDouble());
+                    veci.push_back(t.field(0).asInt64());
+                    aizsargats = aizsargats || t.field(2).asString() == QLatin1String("T");
+                }
+            }
+            if (!veci.empty() && vienads && o.pievVeids == 0) continue;
+            if (!veci.empty()) {
+                const bool bloketa =
+                    db::scalar<int>(
+                        uz,
+                        QStringLiteral("SELECT COUNT(*) FROM O_DIENAS WHERE ISN >= 1 AND FLAG = 'T' AND "
+                                       "CAST(DATUMS AS DATE) = CAST(:D AS DATE)"),
+                        {{QStringLiteral("D"), a.field(idDatums).value()}}, 0, tr.get()) > 0;
+                if (bloketa || aizsargats) {
+                    s(TranslateLine(
+                        QStringLiteral("Sinhronizacija"), QStringLiteral("KopetDokumentus1"),
+                        QStringLiteral("%1 %2 netiek aizvietots: diena bloķēta vai dokuments aizsargāts"),
+                        {galva, a.field(u"NR_PAVADZ").asString()}));
+                    continue;
+                }
+            }
+            db::SaveScope dokuments(*tr, db::SaveScope::Part);
+            for (qint64 vecais : veci) {
+                db::Query(uz, QStringLiteral("DELETE FROM %1 WHERE %2 = :ISN").arg(rindas, saite), tr.get())
+                    .setParam(u"ISN", vecais)
+                    .exec();
+                if (galva == QLatin1String("O_ATGPAV"))
+                    db::Query(uz, QStringLiteral("DELETE FROM O_ATGSADAL WHERE ISATGPAV = :ISN"), tr.get())
+                        .setParam(u"ISN", vecais)
+                        .exec();
+                db::Query(uz, QStringLiteral("DELETE FROM %1 WHERE ISN = :ISN").arg(galva), tr.get())
+                    .setParam(u"ISN", vecais)
+                    .exec();
+            }
+            if (galvasVertibas.value(QStringLiteral("ISKLIENT"), db::Value(0)).toInt() == 1) ++nenoteikti;
+            const qint64 jauns = IevietotRindu(k, uz, *tr, galva, a, galvasVertibas);
+            db::Query r(no,
+                        QStringLiteral("SELECT * FROM %1 WHERE %2 = :ISN ORDER BY ISN").arg(rindas, saite));
+            r.setParam(u"ISN", a.field(u"ISN").asInt64());
+            r.open();
+            r.fetchAll();
+            r.first();
+            for (; !r.eof(); r.next()) {
+                QHash<QString, db::Value> v;
+                v.insert(saite, jauns);
+                const int prece = k.JaunaisISN(QStringLiteral("N_KLPREC"), r.field(u"ISPRECE").asInt64());
+                v.insert(QStringLiteral("ISPRECE"), prece);
+                if (prece == 1) ++nenoteikti;
+                if (d.sertifikats) v.insert(QStringLiteral("ISSERTIF"), 1);
+                if (r.fieldIndex(u"VAL_KURSS") >= 0 && galva == QLatin1String("O_PAVADZ") &&
+                    r.field(u"VAL_KURSS").asDouble() == 0)
+                    v.insert(QStringLiteral("VAL_KURSS"), 1.0);
+                IevietotRindu(k, uz, *tr, rindas, r, v, d.rinduKolonnas);
+            }
+            if (galva == QLatin1String("O_ATGPAV")) {
+                // the split rows name their waybills by date and number among the return's client's
+                const QString pz = a.field(u"FROM_WHAT").asInt() == 1 ? QStringLiteral("O_PAVADZ")
+                                                                      : QStringLiteral("O_PAVOUT");
+                const QString pzDatums =
+                    pz == QLatin1String("O_PAVADZ") ? QStringLiteral("DAT_SANEM") : QStringLiteral("DATUMS");
+                db::Query sd(no,
+                             QStringLiteral("SELECT * FROM O_ATGSADAL WHERE ISATGPAV = :ISN ORDER BY ISN"));
+                sd.setParam(u"ISN", a.field(u"ISN").asInt64());
+                sd.open();
+                sd.fetchAll();
+                sd.first();
+                for (; !sd.eof(); sd.next()) {
+                    const int pavadzime = db::scalar<int>(
+                        uz,
+                        QStringLiteral(
+                            "SELECT FIRST 1 ISN FROM %1 WHERE %2 = :D AND NR_PAVADZ = :NR AND ISKLIENT = :K "
+                            "AND ISNODALA = :N ORDER BY ISN")
+                            .arg(pz, pzDatums),
+                        {{QStringLiteral("D"), sd.field(u"DATUMS").value()},
+                         {QStringLiteral("NR"), sd.field(u"NR_PAVADZ").asString()},
+                         {QStringLiteral("K"), galvasVertibas.value(QStringLiteral("ISKLIENT"))},
+                         {QStringLiteral("N"), galvasVertibas.value(QStringLiteral("ISNODALA"))}},
+                        0, tr.get());
+                    IevietotRindu(
+                        k, uz, *tr, QStringLiteral("O_ATGSADAL"), sd,
+                        {{QStringLiteral("ISATGPAV"), jauns}, {QStringLiteral("ISPAVADZ"), pavadzime}});
+                }
+            }
+            dokuments.commit();
+        }
+        if (nenoteikti > 0) {
+            const bool saglabat = jautat ? jautat(nenoteikti) : true;
+            if (!saglabat) {
+                veids.rollback();
+                return false;
+            }
+        }
+        veids.commit();
+        return true;
+    } catch (const std::exception& e) {
+        Parmest(e);
+        // a refused statement (a row another workstation holds, a constraint) leaves the kind out
+        s(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 void SinhronizetPasu(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
-                     const StatusaRinda& s) {
+                     const StatusaRinda& s, const SaglabatJautajums& jautat) {
     AtslegasKarte k(no, uz, o, s);
     if (o.klienti) k.KopetKlasifikatoru(QStringLiteral("N_BANKA"));
     if (o.agenti) k.KopetKlasifikatoru(QStringLiteral("N_AGENTS"));
@@ -344,10 +623,17 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
     if (o.zovade || o.mainitPrecesBezCenam || o.mainitPrecuCenas)
         k.KopetKlasifikatoru(QStringLiteral("N_KLPREC"),
                              o.zovade ? QString() : KlasifikatoruAtlasesSQL(QStringLiteral("N_KLPREC"), o));
+    const std::pair<bool, const char*> veidi[] = {{o.sanemsana, "O_PAVADZ"},
+                                                  {o.izrakstisana, "O_PAVOUT"},
+                                                  {o.atlikumi, "O_PRATL_PAV"},
+                                                  {o.parvietosana, "O_PARPAV"},
+                                                  {o.atgriezt, "O_ATGPAV"}};
+    for (const auto& [ieslegts, galva] : veidi)
+        if (ieslegts) KopetDokumentus(k, no, uz, QLatin1String(galva), o, s, jautat);
 }
 
 int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
-                    const SinhronizacijasOpcijas& o, const StatusaRinda& s) {
+                    const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat) {
     const QString darba = veidne.database;
     std::vector<int> virzieni;
     if (o.apmainasVeids == 0 || o.apmainasVeids == 2) virzieni.push_back(1);
@@ -365,7 +651,7 @@ int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
             return -1;
         }
         try {
-            SinhronizetPasu(*cNo, *cUz, o, s);
+            SinhronizetPasu(*cNo, *cUz, o, s, jautat);
         } catch (const std::exception& e) {
             if (!IrZudisSavienojums(e)) throw;
             s(QString::fromUtf8(e.what()));

@@ -41,6 +41,9 @@ struct SinhronizacijasOpcijas {
 };
 
 using StatusaRinda = std::function<void(const QString&)>;
+// Asked at the end of a document kind whose copied rows point to the default row "Nav noteikts"
+// (`skaits` of them): true keeps the kind, false leaves it out.
+using SaglabatJautajums = std::function<bool(int skaits)>;
 
 // The source or target database went away: the pass ends and is tried again.
 class SavienojumsZudis : public std::runtime_error {
@@ -65,12 +68,13 @@ public:
     // Rows of the table that were mapped to the default row because they could not be resolved.
     int UzNenoteikto(const QString& tabula) const { return m_uzViens.value(tabula); }
     int Pievienoti(const QString& tabula) const { return m_pievienoti.value(tabula); }
+    // The stored columns of a table of the target, in their order.
+    const QStringList& MerkaKolonnas(const QString& tabula);
 
 private:
     int Atrast(const QString& tabula, const db::Query& avots);
     int Meklet(const QString& tabula, qint64 avotaIsn);
     int PievienotIerakstu(const QString& tabula, const db::Query& avots);
-    const QStringList& MerkaKolonnas(const QString& tabula);
     void Pievienot(const QString& tabula, qint64 avots, int merkis) { m_pari[tabula].insert(avots, merkis); }
 
     db::Connection &m_no, &m_uz;
@@ -85,13 +89,23 @@ private:
 // checked kinds use; "NAV" for clients when no kind is checked.
 QString KlasifikatoruAtlasesSQL(const QString& tabula, const SinhronizacijasOpcijas& o);
 
-// One pass from `no` into `uz`: the classifiers the options ask for, in their fixed order.
-// Throws SavienojumsZudis when a connection is lost.
+// The documents of one kind (header table O_PAVADZ, O_PAVOUT, O_PRATL_PAV, O_PARPAV or O_ATGPAV) of
+// the period from `no` into `uz`: a document the target holds by its identity (date, number, client
+// or departments) with the same total stays; any other replaces the target's documents of its
+// identity, except one on a locked day or blocked from change. The kind is written in a transaction
+// of its own, each document under a savepoint, and kept or left out whole: a refused statement or
+// the answer No leaves it out. False when the kind was left out.
+bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const QString& galva,
+                     const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat);
+
+// One pass from `no` into `uz`: the classifiers the options ask for, in their fixed order, then the
+// document kinds. Throws SavienojumsZudis when a connection is lost.
 void SinhronizetPasu(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
-                     const StatusaRinda& s);
+                     const StatusaRinda& s, const SaglabatJautajums& jautat = {});
 
 // The exchange with one catalogue database: opens the connections of each pass (the password and
 // user from `veidne`, which also names the working database) and runs the passes. 1 when done,
 // -1 when the entry is to be tried again.
 int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
-                    const SinhronizacijasOpcijas& o, const StatusaRinda& s);
+                    const SinhronizacijasOpcijas& o, const StatusaRinda& s,
+                    const SaglabatJautajums& jautat = {});

@@ -389,6 +389,16 @@ void TSinhronizacija::btSagatavotClick() {
     const SinhronizacijasOpcijas o = Opcijas();
     db::ConnectParams veidne = m_s.c->params();
     if (!DarbaBaze.isEmpty()) veidne.database = DarbaBaze;
+    // rows pointing to the default row: the clerk decides whether the kind is kept
+    const SaglabatJautajums jautat = [](int skaits) {
+        const QString f = QStringLiteral("Sinhronizacija");
+        const QString t =
+            TranslateLine(f, QStringLiteral("UpdSanemsanaQ1"),
+                          QStringLiteral("Konstatēti ieraksti 'Nav noteikts'")) +
+            QLatin1Char(' ') + QString::number(skaits) + QLatin1Char(' ') +
+            TranslateLine(f, QStringLiteral("UpdSanemsanaQ2"), QStringLiteral("vai saglabāt ?"));
+        return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
+    };
     ui::Busy busy;
     int meginajumi = 0;
     for (int n = 0; n < listKatalogi->count(); ++n) {
@@ -399,7 +409,8 @@ void TSinhronizacija::btSagatavotClick() {
         for (int reize = 1;; ++reize) {
             int r = -1;
             try {
-                r = ProcessSagatavo(k, veidne, o, [this](const QString& t) { Statuss(t); });
+                r = ProcessSagatavo(
+                    k, veidne, o, [this](const QString& t) { Statuss(t); }, jautat);
             } catch (const std::exception& e) {
                 // a failure that is not a lost connection would fail again: reported, the entry left
                 Statuss(QString::fromUtf8(e.what()));
@@ -419,9 +430,11 @@ void TSinhronizacija::btSagatavotClick() {
 }
 
 TSinhronizacija* GetSinhronizacija(QWidget* owner, const SesijasVide& s) {
-    if (!Sinhronizacija)
+    if (!Sinhronizacija) {
         Sinhronizacija = new TSinhronizacija(owner, s);
-    else
+        QObject::connect(Sinhronizacija, &QObject::destroyed, [] { Sinhronizacija = nullptr; });
+    } else {
         Sinhronizacija->IestatitSesiju(s);
+    }
     return Sinhronizacija;
 }

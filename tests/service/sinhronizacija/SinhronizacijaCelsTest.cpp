@@ -19,11 +19,6 @@ const QStringList kIzvelne{QStringLiteral("Serviss"), QStringLiteral("Datu apmai
 
 class SinhronizacijaCels : public KlerkaDiena {
 protected:
-    void TearDown() override {
-        // the window is kept between openings; the next test makes its own
-        Sinhronizacija = nullptr;
-        KlerkaDiena::TearDown();
-    }
     void Klikskis(QListWidget* l, int rinda) {
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(rinda)).center());
         QCoreApplication::processEvents();
@@ -48,6 +43,17 @@ TEST_F(SinhronizacijaCels, AddsAnEntryRunsItAndKeepsTheSettings) {
     db::Query(katalogs.conn(),
               QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, ISBANKA) SELECT 'SIA Tālais "
                              "veikals', '40009999', MAX(ISN) FROM N_BANKA"))
+        .exec();
+    // a sales waybill of this month whose line names goods the catalogue lacks
+    const qint64 pz = db::insertReturning(
+        katalogs.conn(),
+        QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) SELECT :D, '77', "
+                       "MAX(ISN), 1 FROM N_KLIENT RETURNING ISN"),
+        {{QStringLiteral("D"), core::today()}});
+    db::Query(
+        katalogs.conn(),
+        QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA) VALUES (:P, 99999, 1, 2)"))
+        .setParam(u"P", pz)
         .exec();
     katalogs.conn().shared().commitRetaining();
 
@@ -83,7 +89,15 @@ TEST_F(SinhronizacijaCels, AddsAnEntryRunsItAndKeepsTheSettings) {
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
 
     k.tick(QStringLiteral("Klientus"), true);
+    k.tick(QStringLiteral("Izrakstītās pavadzīmes"), true);
+    klerks.answer(ui::Yes);
     k.press(QStringLiteral("Saņemt/Sūtīt datus"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Konstatēti ieraksti 'Nav noteikts' 1 vai saglabāt ?"));
+    EXPECT_EQ(Skaits(QStringLiteral(
+                  "SELECT COUNT(*) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLIENT K "
+                  "ON K.ISN = H.ISKLIENT WHERE H.NR_PAVADZ = '77' AND L.ISPRECE = 1 AND K.GNOS = 'SIA "
+                  "Tālais veikals'")),
+              1);
     const QStringList statuss = Rindas(w->lstStatus);
     ASSERT_FALSE(statuss.isEmpty());
     EXPECT_EQ(statuss.last(), QStringLiteral("PROCESS BEIDZIES"));
@@ -96,7 +110,6 @@ TEST_F(SinhronizacijaCels, AddsAnEntryRunsItAndKeepsTheSettings) {
     k.press(QStringLiteral("Aizvērt"));
     EXPECT_FALSE(w->isVisible());
     delete w;
-    Sinhronizacija = nullptr;
     auto* w2 = Atvert<TSinhronizacija>(kIzvelne);
     ASSERT_TRUE(w2);
     EXPECT_EQ(w2->listKatalogi->count(), 2);

@@ -3,6 +3,7 @@
 #include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/TestDatabase.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,7 +178,10 @@ TEST_F(SinhronizacijaDati, LimitsClassifiersToThePeriodsDocuments) {
         .exec();
     avots.conn().shared().commitRetaining();
     const int bija = Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC"));
-    const int klientuBija = Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
+    // the clients come only as the copied waybills name them
+    const int klientuBija =
+        Skaits(avots.conn(), QStringLiteral("SELECT COUNT(DISTINCT ISKLIENT) FROM O_PAVOUT WHERE "
+                                            "DATUMS BETWEEN '01.12.2025' AND '31.12.2025' AND ISKLIENT > 1"));
     Pase(o);
     EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC")) - bija, perioda);
     EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS = 'N-1'")),
@@ -204,6 +208,160 @@ TEST_F(SinhronizacijaDati, RunsTheEntrysPassesAndReportsADatabaseThatWillNotOpen
     s.clear();
     EXPECT_EQ(ProcessSagatavo(k, merkis.params(), o, [&](const QString& t) { s << t; }), -1);
     EXPECT_EQ(s.size(), 1);
+}
+
+namespace {
+
+// Every document of the five kinds by what it names: header identity and total, then its lines by
+// goods, quantity and price.
+const std::pair<const char*, const char*> kDokumenti[] = {
+    {"O_PAVADZ", "SELECT H.DAT_SANEM, H.NR_PAVADZ, K.GNOS, D.GNOS, H.KOPSUMMA, P.GNOS, L.DAUDZUMS, L.CENA "
+                 "FROM O_PAVADZ H "
+                 "LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN N_DEPART D ON D.ISN = H.ISNODALA LEFT "
+                 "JOIN O_PRECE "
+                 "L ON L.ISPAVADZ = H.ISN LEFT JOIN N_KLPREC P ON P.ISN = L.ISPRECE"},
+    {"O_PAVOUT",
+     "SELECT H.DATUMS, H.NR_PAVADZ, K.GNOS, D.GNOS, H.KOPSUMMA, P.GNOS, L.DAUDZUMS, L.CENA FROM O_PAVOUT H "
+     "LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN N_DEPART D ON D.ISN = H.ISNODALA LEFT JOIN "
+     "O_PRCOUT "
+     "L ON L.ISPAVOUT = H.ISN LEFT JOIN N_KLPREC P ON P.ISN = L.ISPRECE"},
+    {"O_PRATL_PAV",
+     "SELECT H.DATUMS, H.NR_PAVADZ, D.GNOS, P.GNOS, L.DAUDZUMS FROM O_PRATL_PAV H LEFT JOIN N_DEPART D "
+     "ON D.ISN = H.ISNODALA LEFT JOIN O_PRATL_PRC L ON L.ISPRATLPAV = H.ISN LEFT JOIN N_KLPREC P ON "
+     "P.ISN = L.ISPRECE"},
+    {"O_PARPAV",
+     "SELECT H.DATUMS, H.NR_PAVADZ, N.GNOS, U.GNOS, H.KOPSUMMA, P.GNOS, L.DAUDZUMS, L.CENA FROM O_PARPAV H "
+     "LEFT JOIN N_DEPART N ON N.ISN = H.ISNODALANO LEFT JOIN N_DEPART U ON U.ISN = H.ISNODALAUZ LEFT JOIN "
+     "O_PARPRC L ON L.ISPARVPAV = H.ISN LEFT JOIN N_KLPREC P ON P.ISN = L.ISPRECE"},
+    {"O_ATGPAV",
+     "SELECT H.DATUMS, H.NR_PAVADZ, K.GNOS, H.KOPSUMMA, P.GNOS, L.DAUDZUMS, S.NR_PAVADZ, S.ISPAVADZ > 0 "
+     "FROM O_ATGPAV H LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN "
+     "LEFT JOIN N_KLPREC P ON P.ISN = L.ISPRECE LEFT JOIN O_ATGSADAL S ON S.ISATGPAV = H.ISN"},
+};
+
+QStringList Dokumenti(db::Connection& c) {
+    QStringList r;
+    for (const auto& [t, sql] : kDokumenti) {
+        db::Query q(c, QString::fromUtf8(sql));
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList v{QLatin1String(t)};
+            for (int i = 0; i < q.fieldCount(); ++i)
+                v << q.field(i).asString();
+            r << v.join(QLatin1Char('|'));
+        }
+    }
+    r.sort();
+    return r;
+}
+
+// What one dump has and the other lacks, marked "+" and "-", so a failure names the rows.
+QStringList Atskiras(const QStringList& ir, const QStringList& jabut) {
+    QStringList r;
+    for (const QString& x : ir)
+        if (!jabut.contains(x)) r << QStringLiteral("+ ") + x;
+    for (const QString& x : jabut)
+        if (!ir.contains(x)) r << QStringLiteral("- ") + x;
+    return r;
+}
+
+SinhronizacijasOpcijas DokumentuOpcijas() {
+    SinhronizacijasOpcijas o;
+    o.klienti = o.agenti = o.zovade = o.nodalas = true;
+    o.sanemsana = o.izrakstisana = o.atlikumi = o.parvietosana = o.atgriezt = true;
+    o.datumsNo = QDate(2000, 1, 1);
+    o.datumsLidz = QDate(2030, 12, 31);
+    return o;
+}
+
+} // namespace
+
+// Every document of the five kinds arrives with its lines (and a return's split rows naming their
+// waybill); a second run in either mode leaves the target as it is by identity, the first mode not
+// touching it at all.
+TEST_F(SinhronizacijaDati, CopiesTheDocumentsOnceAndReplacesThemInTheSecondMode) {
+    // a return of goods received on the first receiving waybill, its split naming that waybill
+    for (const char* sql :
+         {"UPDATE O_ATGPAV SET FROM_WHAT = 1, ISKLIENT = (SELECT FIRST 1 ISKLIENT FROM O_PAVADZ ORDER BY "
+          "ISN), ISNODALA = (SELECT FIRST 1 ISNODALA FROM O_PAVADZ ORDER BY ISN)",
+          "INSERT INTO O_ATGSADAL (ISATGPAV, NR_PAVADZ, DATUMS, ISPAVADZ) SELECT A.ISN, P.NR_PAVADZ, "
+          "P.DAT_SANEM, P.ISN FROM O_ATGPAV A, O_PAVADZ P WHERE P.ISN = (SELECT MIN(ISN) FROM O_PAVADZ)"})
+        db::Query(avots.conn(), QString::fromUtf8(sql)).exec();
+    avots.conn().shared().commitRetaining();
+    const QStringList avotaDok = Dokumenti(avots.conn());
+    ASSERT_GT(avotaDok.size(), 40);
+    ASSERT_EQ(avotaDok.filter(QStringLiteral("O_ATGPAV|"))
+                  .filter(QRegularExpression(QStringLiteral("\\|1$")))
+                  .size(),
+              1);
+
+    Pase(DokumentuOpcijas());
+    EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()), avotaDok), QStringList());
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(merkis.conn());
+    Pase(DokumentuOpcijas());
+    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(merkis.conn())), QStringList());
+
+    SinhronizacijasOpcijas aizvietot = DokumentuOpcijas();
+    aizvietot.pievVeids = 1;
+    Pase(aizvietot);
+    EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()), avotaDok), QStringList());
+}
+
+// Lines whose goods the source lacks point to the default row: the clerk is asked, and No leaves the
+// kind's documents out while the classifier rows the run added stay.
+TEST_F(SinhronizacijaDati, AnsweringNoLeavesTheKindOutAndKeepsTheClassifiers) {
+    db::Query(
+        avots.conn(),
+        QStringLiteral("UPDATE O_PRCOUT SET ISPRECE = 99999 WHERE ISN = (SELECT MIN(ISN) FROM O_PRCOUT)"))
+        .exec();
+    avots.conn().shared().commitRetaining();
+    SinhronizacijasOpcijas o = DokumentuOpcijas();
+    o.sanemsana = o.atlikumi = o.parvietosana = o.atgriezt = false;
+    QList<int> jautats;
+    SinhronizetPasu(
+        avots.conn(), merkis.conn(), o, [](const QString&) {},
+        [&](int n) {
+            jautats << n;
+            return false;
+        });
+    EXPECT_EQ(jautats, QList<int>{1});
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), 0);
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")), 0);
+    EXPECT_EQ(Identitates(merkis.conn(), "N_KLIENT"), Identitates(avots.conn(), "N_KLIENT"));
+
+    SinhronizetPasu(
+        avots.conn(), merkis.conn(), o, [](const QString&) {}, [](int) { return true; });
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")),
+              Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")));
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPRECE = 1")), 1);
+}
+
+// A target waybill another workstation holds makes the replacing of its kind fail: the kind is left
+// out whole and reported, and the run goes on with the next kind.
+TEST_F(SinhronizacijaDati, ARowHeldByAnotherWorkstationLeavesItsKindOut) {
+    SinhronizacijasOpcijas o = DokumentuOpcijas();
+    Pase(o);
+    const auto atslegas = [this](const char* t) {
+        QStringList r;
+        db::Query q(merkis.conn(), QStringLiteral("SELECT ISN FROM %1 ORDER BY ISN").arg(QLatin1String(t)));
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asString();
+        return r;
+    };
+    const QStringList pavout = atslegas("O_PAVOUT"), parpav = atslegas("O_PARPAV");
+    const QStringList pirms = Dokumenti(merkis.conn());
+    std::unique_ptr<db::Connection> otra = merkis.connect();
+    db::Query(*otra,
+              QStringLiteral(
+                  "UPDATE O_PAVOUT SET NR_PAVADZ = NR_PAVADZ WHERE ISN = (SELECT MAX(ISN) FROM O_PAVOUT)"))
+        .exec();
+    o.pievVeids = 1;
+    Pase(o);
+    otra->shared().rollback();
+    EXPECT_EQ(statuss.filter(QStringLiteral("O_PAVOUT")).size(), 1 + int(pavout.size()) + 1)
+        << statuss.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(atslegas("O_PAVOUT"), pavout);
+    EXPECT_NE(atslegas("O_PARPAV"), parpav);
+    EXPECT_EQ(Dokumenti(merkis.conn()), pirms);
 }
 
 TEST(KatalogaIeraksts, StoresEntriesBackToBack) {
