@@ -185,9 +185,10 @@ int AtslegasKarte::Meklet(const QString& tabula, qint64 avotaIsn) {
             return 1;
         }
         int r = Atrast(tabula, a);
-        if (r > 0)
+        if (r > 0) {
+            Atrasts(tabula, r, a);
             Pievienot(tabula, avotaIsn, r);
-        else
+        } else
             r = PievienotIerakstu(tabula, a);
         return r > 0 ? r : 1;
     } catch (const std::exception& e) {
@@ -238,6 +239,75 @@ int AtslegasKarte::PievienotIerakstu(const QString& tabula, const db::Query& avo
     }
 }
 
+namespace {
+
+// What a matched row takes over; the article and the client code, its identity, never.
+const QStringList kPrecesBezCenam{
+    "GNOS",          "NEWCENDAT",     "ARTIKULS2",     "ARTIKULS3",  "ARTIKULS4",   "ARTIKULS5",  "ARTIKULS6",
+    "ARTIKULS7",     "ISPRGRUPA",     "EXPSVARI",      "EXPSVARI2",  "GABALPRECE",  "NEAKTIVA",   "DERDIENAS",
+    "ISPAPILDGRUP1", "ISPAPILDGRUP2", "ISPAPILDGRUP3", "NEWIEPCENA", "KONTS",       "MUITASKODS", "INOS",
+    "NODOKLIS",      "MINIMUMS",      "MINIMUMS2",     "MINIMUMS3",  "DIGI_UZLIME", "KOMENTARS"};
+const QStringList kPrecesCenas{"PARDCENA1", "NEWCENA1",  "PARDCENA2", "NEWCENA2",   "PARDCENA3",
+                               "NEWCENA3",  "PARDCENA4", "NEWCENA4",  "PARDCENA5",  "NEWCENA5",
+                               "PARDCENA6", "NEWCENA6",  "PARDCENA7", "NEWCENA7",   "PARDCENA8",
+                               "NEWCENA8",  "PARDCENA9", "NEWCENA9",  "PARDCENA10", "NEWCENA10"};
+const QStringList kKlients{"GNOS",           "ISKLGRUPA",    "ISKLAGENTS",    "VALSTS",    "TELEFONS",
+                           "FAKSS",          "MOBTELEFONS",  "ADRESE",        "ADRESE2",   "PASTINDEKS",
+                           "FREELICENC",     "ISBANKA",      "KONTS",         "MAKSATAJS", "REGNR",
+                           "PVNKODS",        "KLKOMENT",     "LIGNR",         "LIGLIDZ",   "MAXPARADS",
+                           "MAXKAVETDIENAS", "KLKOMENTFREE", "ISAPMAKSVEIDS", "UZGLVIETA"};
+const std::pair<const char*, const char*> kMainamasAtsauces[] = {{"ISPRGRUPA", "N_PRGRUP"},
+                                                                 {"ISPAPILDGRUP1", "N_PAPILDGRUP1"},
+                                                                 {"ISPAPILDGRUP2", "N_PAPILDGRUP2"},
+                                                                 {"ISPAPILDGRUP3", "N_PAPILDGRUP3"},
+                                                                 {"ISKLGRUPA", "N_KLGRUP"},
+                                                                 {"ISKLAGENTS", "N_AGENTS"},
+                                                                 {"ISBANKA", "N_BANKA"}};
+
+} // namespace
+
+void AtslegasKarte::Atrasts(const QString& tabula, int merkis, const db::Query& avots) {
+    if (tabula == QLatin1String("N_KLPREC") && (m_o.mainitPrecesBezCenam || m_o.mainitPrecuCenas)) {
+        m_s(QStringLiteral("Mainu N_KLPREC ") + avots.field(u"GNOS").asString());
+        if (m_o.mainitPrecesBezCenam) Mainit(tabula, merkis, avots, kPrecesBezCenam);
+        if (m_o.mainitPrecuCenas) Mainit(tabula, merkis, avots, kPrecesCenas);
+    } else if (tabula == QLatin1String("N_KLIENT") && m_o.mainitKlientus) {
+        m_s(QStringLiteral("Mainu N_KLIENT ") + avots.field(u"GNOS").asString());
+        Mainit(tabula, merkis, avots, kKlients);
+    }
+}
+
+void AtslegasKarte::Mainit(const QString& tabula, int merkis, const db::Query& avots,
+                           const QStringList& kolonnas) {
+    const QStringList& ir = MerkaKolonnas(tabula);
+    QStringList kopa;
+    db::Params p;
+    for (const QString& c : kolonnas) {
+        const int i = avots.fieldIndex(c);
+        if (i < 0 || !ir.contains(c)) continue;
+        kopa << QStringLiteral("%1 = :%1").arg(c);
+        db::Value v = avots.field(i).value();
+        // an empty value stays empty: no zero date, no zero limit, no default row in its place
+        for (const auto& [kol, uz] : kMainamasAtsauces)
+            if (c == QLatin1String(kol) && !v.isNull()) v = JaunaisISN(QLatin1String(uz), v.toInt64());
+        p.set(c, v);
+    }
+    if (kopa.isEmpty()) return;
+    p.set(QStringLiteral("ISN"), merkis);
+    try {
+        db::SaveScope save(m_uz);
+        db::Query(
+            m_uz,
+            QStringLiteral("UPDATE %1 SET %2 WHERE ISN = :ISN").arg(tabula, kopa.join(QStringLiteral(", "))))
+            .setParams(p)
+            .exec();
+        save.commit();
+    } catch (const std::exception& e) {
+        Parmest(e);
+        m_s(QString::fromUtf8(e.what()));
+    }
+}
+
 void AtslegasKarte::KopetKlasifikatoru(const QString& tabula, const QString& sql) {
     if (sql == QLatin1String("NAV")) return;
     m_s(tabula);
@@ -255,10 +325,12 @@ void AtslegasKarte::KopetKlasifikatoru(const QString& tabula, const QString& sql
             const qint64 avotaIsn = a.field(u"ISN").asInt64();
             if (m_pari.value(tabula).contains(avotaIsn)) continue;
             const int r = Atrast(tabula, a);
-            if (r < 1)
+            if (r < 1) {
                 PievienotIerakstu(tabula, a);
-            else
+            } else {
+                Atrasts(tabula, r, a);
                 Pievienot(tabula, avotaIsn, r);
+            }
         }
     } catch (const std::exception& e) {
         Parmest(e);

@@ -75,6 +75,9 @@ private:
     int Atrast(const QString& tabula, const db::Query& avots);
     int Meklet(const QString& tabula, qint64 avotaIsn);
     int PievienotIerakstu(const QString& tabula, const db::Query& avots);
+    // A matched goods or client row takes the source's data, as the options ask.
+    void Atrasts(const QString& tabula, int merkis, const db::Query& avots);
+    void Mainit(const QString& tabula, int merkis, const db::Query& avots, const QStringList& kolonnas);
     void Pievienot(const QString& tabula, qint64 avots, int merkis) { m_pari[tabula].insert(avots, merkis); }
 
     db::Connection &m_no, &m_uz;

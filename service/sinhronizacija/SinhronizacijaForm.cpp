@@ -9,6 +9,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -68,6 +69,8 @@ TSinhronizacija::TSinhronizacija(QWidget* owner, const SesijasVide& s)
     edKatalogs->setObjectName(QStringLiteral("edKatalogs"));
     edKatalogs->setMaxLength(255);
     edKatalogs->setMinimumWidth(360);
+    ui::enterMovesOn(shIPAdrese);
+    ui::enterMovesOn(edKatalogs);
     ieraksts->addWidget(ipTeksts, 0, 0);
     ieraksts->addWidget(shIPAdrese, 0, 1);
     ieraksts->addWidget(chkSinhronizet, 0, 2);
@@ -391,12 +394,11 @@ void TSinhronizacija::btSagatavotClick() {
     if (!DarbaBaze.isEmpty()) veidne.database = DarbaBaze;
     // rows pointing to the default row: the clerk decides whether the kind is kept
     const SaglabatJautajums jautat = [](int skaits) {
-        const QString f = QStringLiteral("Sinhronizacija");
-        const QString t =
-            TranslateLine(f, QStringLiteral("UpdSanemsanaQ1"),
-                          QStringLiteral("Konstatēti ieraksti 'Nav noteikts'")) +
-            QLatin1Char(' ') + QString::number(skaits) + QLatin1Char(' ') +
-            TranslateLine(f, QStringLiteral("UpdSanemsanaQ2"), QStringLiteral("vai saglabāt ?"));
+        const QString t = TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("UpdSanemsanaQ1"),
+                                        QStringLiteral("Konstatēti ieraksti 'Nav noteikts'")) +
+                          QLatin1Char(' ') + QString::number(skaits) + QLatin1Char(' ') +
+                          TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("UpdSanemsanaQ2"),
+                                        QStringLiteral("vai saglabāt ?"));
         return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
     };
     ui::Busy busy;

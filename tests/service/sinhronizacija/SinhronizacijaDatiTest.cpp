@@ -364,6 +364,54 @@ TEST_F(SinhronizacijaDati, ARowHeldByAnotherWorkstationLeavesItsKindOut) {
     EXPECT_EQ(Dokumenti(merkis.conn()), pirms);
 }
 
+// A matched goods item takes the source's data without its article, with its prices only when asked;
+// a matched client its data; an empty source value stays empty rather than becoming a zero date or limit.
+TEST_F(SinhronizacijaDati, UpdatesMatchedGoodsAndClientsCarryingEmptyValues) {
+    db::Connection& a = avots.conn();
+    db::Connection& m = merkis.conn();
+    db::Query(a,
+              QStringLiteral(
+                  "INSERT INTO N_KLPREC (GNOS, ARTIKULS, PARDCENA1, NEWCENDAT) VALUES ('Jaunais nosaukums', "
+                  "'A-5', 3.5, NULL)"))
+        .exec();
+    db::Query(
+        a, QStringLiteral(
+               "INSERT INTO N_KLIENT (GNOS, REGNR, ADRESE, LIGLIDZ, MAXPARADS) VALUES ('SIA Jaunā', '4001', "
+               "'Rīga', NULL, NULL)"))
+        .exec();
+    a.shared().commitRetaining();
+    db::Query(m,
+              QStringLiteral(
+                  "INSERT INTO N_KLPREC (GNOS, ARTIKULS, PARDCENA1, NEWCENDAT) VALUES ('Vecais', 'A-5', 1, "
+                  "'01.01.2024')"))
+        .exec();
+    db::Query(
+        m, QStringLiteral(
+               "INSERT INTO N_KLIENT (GNOS, REGNR, ADRESE, LIGLIDZ, MAXPARADS) VALUES ('SIA Vecā', '4001', "
+               "'Liepāja', '01.01.2024', 500)"))
+        .exec();
+    m.shared().commitRetaining();
+    SinhronizacijasOpcijas o;
+    o.zovade = o.klienti = true;
+    o.mainitPrecesBezCenam = o.mainitKlientus = true;
+    o.klientuSalidz = 1;
+    Pase(o);
+    EXPECT_EQ(db::scalar<QString>(
+                  m, QStringLiteral("SELECT GNOS || '/' || CAST(PARDCENA1 AS INTEGER) || '/' || COALESCE(NEWCENDAT, 'NULL') "
+                                    "FROM N_KLPREC WHERE ARTIKULS = 'A-5'")),
+              QStringLiteral("Jaunais nosaukums/1/NULL"));
+    EXPECT_EQ(db::scalar<QString>(
+                  m, QStringLiteral("SELECT GNOS || '/' || ADRESE || '/' || COALESCE(LIGLIDZ, 'NULL') || '/' "
+                                    "|| CAST(COALESCE(MAXPARADS, -1) AS INTEGER) FROM N_KLIENT WHERE REGNR = '4001'")),
+              QStringLiteral("SIA Jaunā/Rīga/NULL/-1"));
+    EXPECT_FALSE(statuss.filter(QStringLiteral("Mainu N_KLPREC Jaunais nosaukums")).isEmpty());
+    o.mainitPrecuCenas = true;
+    Pase(o);
+    EXPECT_EQ(
+        Skaits(m, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS = 'A-5' AND PARDCENA1 = 3.5")),
+        1);
+}
+
 TEST(KatalogaIeraksts, StoresEntriesBackToBack) {
     KatalogaIeraksts a{true, {}, QStringLiteral("/dati/arhivs.fdb")};
     KatalogaIeraksts b{false, QStringLiteral("10.0.0.5"), QStringLiteral("/srv/veikals.fdb")};
