@@ -409,9 +409,10 @@ struct DokumentuTabula {
     const char* galva;
     const char* periods;
     const char* identitatesDatums;
+    const char* numurs;
     QStringList identitate; // reference columns of the identity, through N_KLIENT or N_DEPART
     QStringList atsauces;   // every header reference the copy maps
-    bool summa;             // a present document must also have the same total
+    QStringList summa;      // a present document must also have the same total of these; none: no test
     bool apstiprinasana;    // the approval filter applies
     const char* rindas;
     const char* saite;
@@ -420,13 +421,15 @@ struct DokumentuTabula {
 };
 
 const DokumentuTabula& Tabula(const QString& galva) {
+    static const QStringList kopsumma{QStringLiteral("KOPSUMMA")};
     static const std::vector<DokumentuTabula> t = {
         {"O_PAVADZ",
          "DAT_PAVADZ",
          "DAT_SANEM",
+         "NR_PAVADZ",
          {"ISKLIENT", "ISNODALA"},
          {"ISKLIENT", "ISNODALA", "ISAGENTS"},
-         true,
+         kopsumma,
          true,
          "O_PRECE",
          "ISPAVADZ",
@@ -436,9 +439,10 @@ const DokumentuTabula& Tabula(const QString& galva) {
         {"O_PAVOUT",
          "DATUMS",
          "DATUMS",
+         "NR_PAVADZ",
          {"ISKLIENT", "ISNODALA"},
          {"ISKLIENT", "ISNODALA", "ISAGENTS", "ISMASINA"},
-         true,
+         kopsumma,
          true,
          "O_PRCOUT",
          "ISPAVOUT",
@@ -447,9 +451,10 @@ const DokumentuTabula& Tabula(const QString& galva) {
         {"O_PRATL_PAV",
          "DATUMS",
          "DATUMS",
+         "NR_PAVADZ",
          {"ISNODALA"},
          {"ISNODALA"},
-         false,
+         {},
          false,
          "O_PRATL_PRC",
          "ISPRATLPAV",
@@ -458,9 +463,10 @@ const DokumentuTabula& Tabula(const QString& galva) {
         {"O_PARPAV",
          "DATUMS",
          "DATUMS",
+         "NR_PAVADZ",
          {"ISNODALANO", "ISNODALAUZ"},
          {"ISNODALANO", "ISNODALAUZ"},
-         true,
+         kopsumma,
          true,
          "O_PARPRC",
          "ISPARVPAV",
@@ -469,12 +475,49 @@ const DokumentuTabula& Tabula(const QString& galva) {
         {"O_ATGPAV",
          "DATUMS",
          "DATUMS",
+         "NR_PAVADZ",
          {"ISKLIENT", "ISNODALA"},
          {"ISKLIENT", "ISNODALA", "ISAGENTS"},
-         true,
+         kopsumma,
          true,
          "O_ATGPRC",
          "ISATGPAV",
+         {},
+         true},
+        {"O_APMAKS",
+         "APMAKS_DAT",
+         "APMAKS_DAT",
+         "APMAKS_DOK",
+         {"ISKLIENT", "ISNODALA"},
+         {"ISKLIENT", "ISNODALA", "ISAGENTS"},
+         {"APMAKS_SUM", "PARPALIKUM"},
+         true,
+         "O_APMPAV",
+         "ISAPMAKS",
+         {},
+         false},
+        {"O_PASPAV",
+         "DATUMS",
+         "DATUMS",
+         "NR_PAVADZ",
+         {"ISKLIENT", "ISNODALA"},
+         {"ISKLIENT", "ISNODALA", "ISAGENTS"},
+         kopsumma,
+         true,
+         "O_PASPRC",
+         "ISPASPAV",
+         {},
+         true},
+        {"O_PARCPV",
+         "DATUMS",
+         "DATUMS",
+         "NR_PAVADZ",
+         {"ISNODALA"},
+         {"ISNODALA"},
+         {},
+         false,
+         "O_PARCPR",
+         "ISPARCPV",
          {},
          true},
     };
@@ -518,6 +561,42 @@ qint64 IevietotRindu(AtslegasKarte& k, db::Connection& uz, db::Transaction& tr, 
         p, QStringLiteral("ISN"), &tr);
 }
 
+// What a copied allocation settles, in the target: a supplier's payment a receiving waybill, a buyer's
+// a sales waybill, an order allocation the order of the same identity, "*******" the payment's client;
+// 0 when the target lacks it.
+qint64 Apmaksatais(db::Connection& uz, db::Transaction& tr, db::Connection& no, const db::Query& maksajums,
+                   const db::Query& sadale, const db::Value& klients) {
+    const QString nr = sadale.field(u"NR_PAVADZ").asString();
+    if (sadale.fieldIndex(u"PASUTIJUMS") >= 0 &&
+        sadale.field(u"PASUTIJUMS").asString() == QLatin1String("T")) {
+        db::Query p(no, QStringLiteral("SELECT DATUMS, NR_PAVADZ FROM O_PASPAV WHERE ISN = :ISN"));
+        p.setParam(u"ISN", sadale.field(u"ISPAVADZ").asInt64());
+        p.open();
+        if (p.eof()) return 0;
+        return db::scalar<qint64>(
+            uz,
+            QStringLiteral("SELECT FIRST 1 ISN FROM O_PASPAV WHERE DATUMS = :D AND NR_PAVADZ = :NR "
+                           "AND ISKLIENT = :K ORDER BY ISN"),
+            {{QStringLiteral("D"), p.field(0).value()},
+             {QStringLiteral("NR"), p.field(1).asString()},
+             {QStringLiteral("K"), klients}},
+            0, &tr);
+    }
+    if (maksajums.field(u"SANEM_IZR").asInt() != 1 && nr == QLatin1String("*******"))
+        return klients.toInt64();
+    const bool piegadatajam = maksajums.field(u"SANEM_IZR").asInt() == 1;
+    return db::scalar<qint64>(
+        uz,
+        QStringLiteral(
+            "SELECT FIRST 1 ISN FROM %1 WHERE %2 = :D AND NR_PAVADZ = :NR AND ISKLIENT = :K ORDER BY ISN")
+            .arg(piegadatajam ? QStringLiteral("O_PAVADZ") : QStringLiteral("O_PAVOUT"),
+                 piegadatajam ? QStringLiteral("DAT_SANEM") : QStringLiteral("DATUMS")),
+        {{QStringLiteral("D"), sadale.field(u"DAT_PAVADZ").value()},
+         {QStringLiteral("NR"), nr},
+         {QStringLiteral("K"), klients}},
+        0, &tr);
+}
+
 } // namespace
 
 bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const QString& galva,
@@ -525,7 +604,7 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                      const SaglabatJautajums& jautat) {
     const DokumentuTabula& d = Tabula(galva);
     const QString rindas = QLatin1String(d.rindas), saite = QLatin1String(d.saite);
-    const QString idDatums = QLatin1String(d.identitatesDatums);
+    const QString idDatums = QLatin1String(d.identitatesDatums), numurs = QLatin1String(d.numurs);
     s(galva);
     // the kind's own transaction: its documents are kept or left out together
     std::unique_ptr<db::Transaction> tr = uz.newTransaction();
@@ -545,11 +624,11 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
         for (; !a.eof(); a.next()) {
             s(galva + QLatin1Char(' ') + QString::number(++dokumenti) + QLatin1Char(' ') +
               a.field(idDatums).asDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
-              a.field(u"NR_PAVADZ").asString());
+              a.field(numurs).asString());
             // the identity in the target's keys
-            QString kur = QStringLiteral("%1 = :DATUMS AND NR_PAVADZ = :NR_PAVADZ").arg(idDatums);
+            QString kur = QStringLiteral("%1 = :DATUMS AND %2 = :NUMURS").arg(idDatums, numurs);
             db::Params id{{QStringLiteral("DATUMS"), a.field(idDatums).value()},
-                          {QStringLiteral("NR_PAVADZ"), a.field(u"NR_PAVADZ").asString()}};
+                          {QStringLiteral("NUMURS"), a.field(numurs).asString()}};
             QHash<QString, db::Value> galvasVertibas;
             for (const QString& c : d.atsauces)
                 if (a.fieldIndex(c) >= 0)
@@ -563,9 +642,15 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
             {
                 // a kind without a total or a blocking flag has them as constants
                 const QStringList& kol = k.MerkaKolonnas(galva);
-                const QString summa = d.summa && kol.contains(QLatin1String("KOPSUMMA"))
-                                          ? QStringLiteral("KOPSUMMA")
-                                          : QStringLiteral("0");
+                QStringList saskaitamie;
+                double avotaSumma = 0;
+                for (const QString& c : d.summa)
+                    if (kol.contains(c) && a.fieldIndex(c) >= 0) {
+                        saskaitamie << QStringLiteral("COALESCE(%1, 0)").arg(c);
+                        avotaSumma += a.field(c).asDouble();
+                    }
+                const QString summa =
+                    saskaitamie.isEmpty() ? QStringLiteral("0") : saskaitamie.join(QLatin1Char('+'));
                 const QString blok =
                     kol.contains(QLatin1String("PZ_BLOK")) ? QStringLiteral("PZ_BLOK") : QStringLiteral("''");
                 db::Query t(uz,
@@ -575,8 +660,7 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                 t.setParams(id);
                 for (t.open(); !t.eof(); t.next()) {
                     if (veci.empty())
-                        vienads = !d.summa ||
-                                  core::sameMoney(t.field(1).asDouble(), a.field(u"KOPSUMMA").asDouble());
+                        vienads = saskaitamie.isEmpty() || core::sameMoney(t.field(1).asDouble(), avotaSumma);
                     veci.push_back(t.field(0).asInt64());
                     aizsargats = aizsargats || t.field(2).asString() == QLatin1String("T");
                 }
@@ -593,7 +677,7 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                     s(TranslateLine(
                         QStringLiteral("Sinhronizacija"), QStringLiteral("KopetDokumentus1"),
                         QStringLiteral("%1 %2 netiek aizvietots: diena bloķēta vai dokuments aizsargāts"),
-                        {galva, a.field(u"NR_PAVADZ").asString()}));
+                        {galva, a.field(numurs).asString()}));
                     continue;
                 }
             }
@@ -621,6 +705,13 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
             for (; !r.eof(); r.next()) {
                 QHash<QString, db::Value> v;
                 v.insert(saite, jauns);
+                if (galva == QLatin1String("O_APMAKS")) {
+                    v.insert(
+                        QStringLiteral("ISPAVADZ"),
+                        Apmaksatais(uz, *tr, no, a, r, galvasVertibas.value(QStringLiteral("ISKLIENT"))));
+                    IevietotRindu(k, uz, *tr, rindas, r, v);
+                    continue;
+                }
                 const int prece = k.JaunaisISN(QStringLiteral("N_KLPREC"), r.field(u"ISPRECE").asInt64());
                 v.insert(QStringLiteral("ISPRECE"), prece);
                 if (prece == 1) ++nenoteikti;
@@ -695,11 +786,10 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
     if (o.zovade || o.mainitPrecesBezCenam || o.mainitPrecuCenas)
         k.KopetKlasifikatoru(QStringLiteral("N_KLPREC"),
                              o.zovade ? QString() : KlasifikatoruAtlasesSQL(QStringLiteral("N_KLPREC"), o));
-    const std::pair<bool, const char*> veidi[] = {{o.sanemsana, "O_PAVADZ"},
-                                                  {o.izrakstisana, "O_PAVOUT"},
-                                                  {o.atlikumi, "O_PRATL_PAV"},
-                                                  {o.parvietosana, "O_PARPAV"},
-                                                  {o.atgriezt, "O_ATGPAV"}};
+    const std::pair<bool, const char*> veidi[] = {{o.sanemsana, "O_PAVADZ"},   {o.izrakstisana, "O_PAVOUT"},
+                                                  {o.atlikumi, "O_PRATL_PAV"}, {o.parvietosana, "O_PARPAV"},
+                                                  {o.atgriezt, "O_ATGPAV"},    {o.apmaksas, "O_APMAKS"},
+                                                  {o.pasutijumi, "O_PASPAV"},  {o.parcenosana, "O_PARCPV"}};
     for (const auto& [ieslegts, galva] : veidi)
         if (ieslegts) KopetDokumentus(k, no, uz, QLatin1String(galva), o, s, jautat);
 }

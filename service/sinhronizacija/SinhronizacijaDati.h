@@ -92,12 +92,13 @@ private:
 // checked kinds use; "NAV" for clients when no kind is checked.
 QString KlasifikatoruAtlasesSQL(const QString& tabula, const SinhronizacijasOpcijas& o);
 
-// The documents of one kind (header table O_PAVADZ, O_PAVOUT, O_PRATL_PAV, O_PARPAV or O_ATGPAV) of
-// the period from `no` into `uz`: a document the target holds by its identity (date, number, client
-// or departments) with the same total stays; any other replaces the target's documents of its
-// identity, except one on a locked day or blocked from change. The kind is written in a transaction
-// of its own, each document under a savepoint, and kept or left out whole: a refused statement or
-// the answer No leaves it out. False when the kind was left out.
+// The documents of one kind (header table O_PAVADZ, O_PAVOUT, O_PRATL_PAV, O_PARPAV, O_ATGPAV, O_APMAKS,
+// O_PASPAV or O_PARCPV) of the period from `no` into `uz`: a document the target holds by its identity
+// (date, number, client or departments) with the same total stays; a payment's allocations point to
+// the target's waybills, orders or client of the same identity; any other replaces the target's documents of
+// its identity, except one on a locked day or blocked from change. The kind is written in a transaction of
+// its own, each document under a savepoint, and kept or left out whole: a refused statement or the answer No
+// leaves it out. False when the kind was left out.
 bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const QString& galva,
                      const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat);
 

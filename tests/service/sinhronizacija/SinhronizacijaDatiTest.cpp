@@ -237,6 +237,23 @@ const std::pair<const char*, const char*> kDokumenti[] = {
      "SELECT H.DATUMS, H.NR_PAVADZ, K.GNOS, H.KOPSUMMA, P.GNOS, L.DAUDZUMS, S.NR_PAVADZ, S.ISPAVADZ > 0 "
      "FROM O_ATGPAV H LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN "
      "LEFT JOIN N_KLPREC P ON P.ISN = L.ISPRECE LEFT JOIN O_ATGSADAL S ON S.ISATGPAV = H.ISN"},
+    // an allocation by what it settles: the waybill's number, or the client for "*******"
+    {"O_APMAKS",
+     "SELECT H.APMAKS_DAT, H.APMAKS_DOK, K.GNOS, H.APMAKS_SUM, L.NR_PAVADZ, L.SUMMA, COALESCE(CASE WHEN "
+     "L.NR_PAVADZ = '*******' THEN (SELECT GNOS FROM N_KLIENT WHERE ISN = L.ISPAVADZ) WHEN H.SANEM_IZR = 1 "
+     "THEN (SELECT NR_PAVADZ FROM O_PAVADZ WHERE ISN = L.ISPAVADZ) ELSE (SELECT NR_PAVADZ FROM O_PAVOUT "
+     "WHERE "
+     "ISN = L.ISPAVADZ) END, '-') FROM O_APMAKS H LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN "
+     "O_APMPAV L ON L.ISAPMAKS = H.ISN"},
+    {"O_PASPAV",
+     "SELECT H.DATUMS, H.NR_PAVADZ, K.GNOS, H.KOPSUMMA, P.GNOS, L.DAUDZUMS, L.ISSERTIF FROM O_PASPAV H LEFT "
+     "JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN O_PASPRC L ON L.ISPASPAV = H.ISN LEFT JOIN N_KLPREC P "
+     "ON "
+     "P.ISN = L.ISPRECE"},
+    {"O_PARCPV",
+     "SELECT H.DATUMS, H.NR_PAVADZ, D.GNOS, P.GNOS, L.CENA_UZ FROM O_PARCPV H LEFT JOIN N_DEPART D ON D.ISN "
+     "= "
+     "H.ISNODALA LEFT JOIN O_PARCPR L ON L.ISPARCPV = H.ISN LEFT JOIN N_KLPREC P ON P.ISN = L.ISPRECE"},
 };
 
 QStringList Dokumenti(db::Connection& c) {
@@ -268,6 +285,7 @@ SinhronizacijasOpcijas DokumentuOpcijas() {
     SinhronizacijasOpcijas o;
     o.klienti = o.agenti = o.zovade = o.nodalas = true;
     o.sanemsana = o.izrakstisana = o.atlikumi = o.parvietosana = o.atgriezt = true;
+    o.apmaksas = o.pasutijumi = o.parcenosana = true;
     o.datumsNo = QDate(2000, 1, 1);
     o.datumsLidz = QDate(2030, 12, 31);
     return o;
@@ -286,9 +304,17 @@ TEST_F(SinhronizacijaDati, CopiesTheDocumentsOnceAndReplacesThemInTheSecondMode)
           "INSERT INTO O_ATGSADAL (ISATGPAV, NR_PAVADZ, DATUMS, ISPAVADZ) SELECT A.ISN, P.NR_PAVADZ, "
           "P.DAT_SANEM, P.ISN FROM O_ATGPAV A, O_PAVADZ P WHERE P.ISN = (SELECT MIN(ISN) FROM O_PAVADZ)"})
         db::Query(avots.conn(), QString::fromUtf8(sql)).exec();
+    // a buyer's payment allocated to no waybill
+    db::Query(avots.conn(),
+              QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, DAT_PAVADZ, SUMMA) SELECT "
+                             "FIRST 1 ISN, ISKLIENT, '*******', APMAKS_DAT, 1 FROM O_APMAKS WHERE "
+                             "COALESCE(SANEM_IZR, 0) <> 1 ORDER BY ISN"))
+        .exec();
     avots.conn().shared().commitRetaining();
     const QStringList avotaDok = Dokumenti(avots.conn());
     ASSERT_GT(avotaDok.size(), 40);
+    ASSERT_EQ(avotaDok.filter(QStringLiteral("O_APMAKS|")).filter(QStringLiteral("|*******|")).size(), 1);
+    ASSERT_EQ(avotaDok.filter(QStringLiteral("O_APMAKS|")).filter(QStringLiteral("|-")).size(), 0);
     ASSERT_EQ(avotaDok.filter(QStringLiteral("O_ATGPAV|"))
                   .filter(QRegularExpression(QStringLiteral("\\|1$")))
                   .size(),
@@ -396,13 +422,16 @@ TEST_F(SinhronizacijaDati, UpdatesMatchedGoodsAndClientsCarryingEmptyValues) {
     o.mainitPrecesBezCenam = o.mainitKlientus = true;
     o.klientuSalidz = 1;
     Pase(o);
+    EXPECT_EQ(
+        db::scalar<QString>(
+            m, QStringLiteral(
+                   "SELECT GNOS || '/' || CAST(PARDCENA1 AS INTEGER) || '/' || COALESCE(NEWCENDAT, 'NULL') "
+                   "FROM N_KLPREC WHERE ARTIKULS = 'A-5'")),
+        QStringLiteral("Jaunais nosaukums/1/NULL"));
     EXPECT_EQ(db::scalar<QString>(
-                  m, QStringLiteral("SELECT GNOS || '/' || CAST(PARDCENA1 AS INTEGER) || '/' || COALESCE(NEWCENDAT, 'NULL') "
-                                    "FROM N_KLPREC WHERE ARTIKULS = 'A-5'")),
-              QStringLiteral("Jaunais nosaukums/1/NULL"));
-    EXPECT_EQ(db::scalar<QString>(
-                  m, QStringLiteral("SELECT GNOS || '/' || ADRESE || '/' || COALESCE(LIGLIDZ, 'NULL') || '/' "
-                                    "|| CAST(COALESCE(MAXPARADS, -1) AS INTEGER) FROM N_KLIENT WHERE REGNR = '4001'")),
+                  m, QStringLiteral(
+                         "SELECT GNOS || '/' || ADRESE || '/' || COALESCE(LIGLIDZ, 'NULL') || '/' "
+                         "|| CAST(COALESCE(MAXPARADS, -1) AS INTEGER) FROM N_KLIENT WHERE REGNR = '4001'")),
               QStringLiteral("SIA Jaunā/Rīga/NULL/-1"));
     EXPECT_FALSE(statuss.filter(QStringLiteral("Mainu N_KLPREC Jaunais nosaukums")).isEmpty());
     o.mainitPrecuCenas = true;
