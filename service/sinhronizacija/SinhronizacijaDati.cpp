@@ -8,6 +8,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 
+#include <QSet>
 #include <ibase.h>
 #include <memory>
 
@@ -769,6 +770,72 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
     }
 }
 
+bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
+                    const StatusaRinda& s, const SaglabatJautajums& jautat) {
+    s(QStringLiteral("O_SPECCENAS"));
+    std::unique_ptr<db::Transaction> tr = uz.newTransaction();
+    int n = 0, nenoteikti = 0;
+    try {
+        db::SaveScope veids(*tr);
+        db::Query a(no, QStringLiteral("SELECT * FROM O_SPECCENAS ORDER BY ISN"));
+        a.open();
+        a.fetchAll();
+        a.first();
+        // a special price is told apart as the goods card tells it: goods, client or department, kind,
+        // price number and validity; the rows of one identity come over together
+        const QString kur = QStringLiteral(
+            "ISPRECE = :ISPRECE AND ISKLIENT = :ISKLIENT AND COALESCE(KLIENTNODALAFLAG, 0) = :KNF AND "
+            "COALESCE(FLAG, 0) = :FLAG AND COALESCE(CENAS_NR, 0) = :CENAS_NR AND "
+            "COALESCE(DAT_NO, CAST('30.12.1899' AS TIMESTAMP)) = :DAT_NO AND "
+            "COALESCE(DAT_LIDZ, CAST('30.12.1899' AS TIMESTAMP)) = :DAT_LIDZ");
+        QSet<QString> apstradatas, izlaistas;
+        for (; !a.eof(); a.next()) {
+            s(QStringLiteral("O_SPECCENAS ") + QString::number(++n));
+            const bool nodala = a.field(u"KLIENTNODALAFLAG").asInt() == 2;
+            const int klients = k.JaunaisISN(nodala ? QStringLiteral("N_DEPART") : QStringLiteral("N_KLIENT"),
+                                             a.field(u"ISKLIENT").asInt64());
+            const int prece = k.JaunaisISN(QStringLiteral("N_KLPREC"), a.field(u"ISPRECE").asInt64());
+            const db::Params id{{QStringLiteral("ISPRECE"), prece},
+                                {QStringLiteral("ISKLIENT"), klients},
+                                {QStringLiteral("KNF"), a.field(u"KLIENTNODALAFLAG").asInt()},
+                                {QStringLiteral("FLAG"), a.field(u"FLAG").asInt()},
+                                {QStringLiteral("CENAS_NR"), a.field(u"CENAS_NR").asInt()},
+                                {QStringLiteral("DAT_NO"), a.field(u"DAT_NO").asDateTime()},
+                                {QStringLiteral("DAT_LIDZ"), a.field(u"DAT_LIDZ").asDateTime()}};
+            QStringList atslega;
+            for (const auto& [nos, v] : id.items())
+                atslega << v.toString();
+            const QString identitate = atslega.join(QLatin1Char('|'));
+            if (izlaistas.contains(identitate)) continue;
+            if (!apstradatas.contains(identitate)) {
+                apstradatas.insert(identitate);
+                if (o.pievVeids == 0 &&
+                    db::scalar<int>(uz, QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS WHERE ") + kur, id,
+                                    0, tr.get()) > 0) {
+                    izlaistas.insert(identitate);
+                    continue;
+                }
+                db::Query(uz, QStringLiteral("DELETE FROM O_SPECCENAS WHERE ") + kur, tr.get())
+                    .setParams(id)
+                    .exec();
+            }
+            if (!nodala && klients == 1) ++nenoteikti;
+            IevietotRindu(k, uz, *tr, QStringLiteral("O_SPECCENAS"), a,
+                          {{QStringLiteral("ISKLIENT"), klients}, {QStringLiteral("ISPRECE"), prece}});
+        }
+        if (nenoteikti > 0 && jautat && !jautat(nenoteikti)) {
+            veids.rollback();
+            return false;
+        }
+        veids.commit();
+        return true;
+    } catch (const std::exception& e) {
+        Parmest(e);
+        s(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 void SinhronizetPasu(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
                      const StatusaRinda& s, const SaglabatJautajums& jautat) {
     AtslegasKarte k(no, uz, o, s);
@@ -792,6 +859,7 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
                                                   {o.pasutijumi, "O_PASPAV"},  {o.parcenosana, "O_PARCPV"}};
     for (const auto& [ieslegts, galva] : veidi)
         if (ieslegts) KopetDokumentus(k, no, uz, QLatin1String(galva), o, s, jautat);
+    if (o.specCenas) KopetSpecCenas(k, no, uz, o, s, jautat);
 }
 
 int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,

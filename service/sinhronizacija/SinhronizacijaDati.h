@@ -102,6 +102,12 @@ QString KlasifikatoruAtlasesSQL(const QString& tabula, const SinhronizacijasOpci
 bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const QString& galva,
                      const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat);
 
+// Every special price from `no` into `uz`: one whose identity (goods, client or department, kind,
+// price number, validity) the target holds stays in the first mode; otherwise the target's of that
+// identity are deleted once and every source row of it is added. Kept or left out whole.
+bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
+                    const StatusaRinda& s, const SaglabatJautajums& jautat);
+
 // One pass from `no` into `uz`: the classifiers the options ask for, in their fixed order, then the
 // document kinds. Throws SavienojumsZudis when a connection is lost.
 void SinhronizetPasu(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,

@@ -250,6 +250,10 @@ const std::pair<const char*, const char*> kDokumenti[] = {
      "JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN O_PASPRC L ON L.ISPASPAV = H.ISN LEFT JOIN N_KLPREC P "
      "ON "
      "P.ISN = L.ISPRECE"},
+    {"O_SPECCENAS",
+     "SELECT COALESCE(S.KLIENTNODALAFLAG, 0), CASE WHEN S.KLIENTNODALAFLAG = 2 THEN D.GNOS ELSE K.GNOS END, "
+     "P.GNOS, S.FLAG, S.CENAS_NR, S.DAT_NO, S.CENA_1 FROM O_SPECCENAS S LEFT JOIN N_KLIENT K ON K.ISN = "
+     "S.ISKLIENT LEFT JOIN N_DEPART D ON D.ISN = S.ISKLIENT LEFT JOIN N_KLPREC P ON P.ISN = S.ISPRECE"},
     {"O_PARCPV",
      "SELECT H.DATUMS, H.NR_PAVADZ, D.GNOS, P.GNOS, L.CENA_UZ FROM O_PARCPV H LEFT JOIN N_DEPART D ON D.ISN "
      "= "
@@ -285,7 +289,7 @@ SinhronizacijasOpcijas DokumentuOpcijas() {
     SinhronizacijasOpcijas o;
     o.klienti = o.agenti = o.zovade = o.nodalas = true;
     o.sanemsana = o.izrakstisana = o.atlikumi = o.parvietosana = o.atgriezt = true;
-    o.apmaksas = o.pasutijumi = o.parcenosana = true;
+    o.apmaksas = o.pasutijumi = o.parcenosana = o.specCenas = true;
     o.datumsNo = QDate(2000, 1, 1);
     o.datumsLidz = QDate(2030, 12, 31);
     return o;
@@ -304,6 +308,20 @@ TEST_F(SinhronizacijaDati, CopiesTheDocumentsOnceAndReplacesThemInTheSecondMode)
           "INSERT INTO O_ATGSADAL (ISATGPAV, NR_PAVADZ, DATUMS, ISPAVADZ) SELECT A.ISN, P.NR_PAVADZ, "
           "P.DAT_SANEM, P.ISN FROM O_ATGPAV A, O_PAVADZ P WHERE P.ISN = (SELECT MIN(ISN) FROM O_PAVADZ)"})
         db::Query(avots.conn(), QString::fromUtf8(sql)).exec();
+    // two special prices sharing client, goods and validity, and a department's special price
+    for (const char* sql : {"INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, FLAG, CENAS_NR, "
+                            "CENA_1) SELECT FIRST 1 P.ISN, "
+                            "K.ISN, 1, 1, 1, 2.5 FROM N_KLPREC P, N_KLIENT K WHERE P.ISN > 1 AND K.ISN > 1 "
+                            "ORDER BY P.ISN, K.ISN",
+                            "INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, FLAG, CENAS_NR, "
+                            "CENA_1) SELECT FIRST 1 P.ISN, "
+                            "K.ISN, 1, 1, 1, 2.7 FROM N_KLPREC P, N_KLIENT K WHERE P.ISN > 1 AND K.ISN > 1 "
+                            "ORDER BY P.ISN, K.ISN",
+                            "INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, FLAG, CENAS_NR, "
+                            "CENA_1) SELECT FIRST 1 P.ISN, "
+                            "D.ISN, 2, 1, 1, 3.1 FROM N_KLPREC P, N_DEPART D WHERE P.ISN > 1 AND D.ISN > 1 "
+                            "ORDER BY P.ISN DESC, D.ISN DESC"})
+        db::Query(avots.conn(), QString::fromUtf8(sql)).exec();
     // a buyer's payment allocated to no waybill
     db::Query(avots.conn(),
               QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, DAT_PAVADZ, SUMMA) SELECT "
@@ -315,6 +333,9 @@ TEST_F(SinhronizacijaDati, CopiesTheDocumentsOnceAndReplacesThemInTheSecondMode)
     ASSERT_GT(avotaDok.size(), 40);
     ASSERT_EQ(avotaDok.filter(QStringLiteral("O_APMAKS|")).filter(QStringLiteral("|*******|")).size(), 1);
     ASSERT_EQ(avotaDok.filter(QStringLiteral("O_APMAKS|")).filter(QStringLiteral("|-")).size(), 0);
+    ASSERT_EQ(avotaDok.filter(QStringLiteral("O_SPECCENAS|")).size(),
+              3 + Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")) - 3);
+    ASSERT_EQ(avotaDok.filter(QStringLiteral("O_SPECCENAS|2|")).size(), 1);
     ASSERT_EQ(avotaDok.filter(QStringLiteral("O_ATGPAV|"))
                   .filter(QRegularExpression(QStringLiteral("\\|1$")))
                   .size(),
