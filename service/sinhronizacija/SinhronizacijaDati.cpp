@@ -697,6 +697,40 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
             }
             if (galvasVertibas.value(QStringLiteral("ISKLIENT"), db::Value(0)).toInt() == 1) ++nenoteikti;
             const qint64 jauns = IevietotRindu(k, uz, *tr, galva, a, galvasVertibas);
+            // what pointed to a replaced waybill or order points to its copy
+            const auto parsaistit = [&](const QString& sql, const db::Params& p) {
+                db::Query q(uz, sql, tr.get());
+                q.setParams(p);
+                q.exec();
+            };
+            for (qint64 vecais : veci) {
+                const db::Params p{{QStringLiteral("J"), jauns}, {QStringLiteral("V"), vecais}};
+                if (galva == QLatin1String("O_PAVADZ") || galva == QLatin1String("O_PAVOUT")) {
+                    const QString piegadatajs =
+                        galva == QLatin1String("O_PAVADZ") ? QStringLiteral("=") : QStringLiteral("<>");
+                    parsaistit(
+                        QStringLiteral(
+                            "UPDATE O_APMPAV SET ISPAVADZ = :J WHERE ISPAVADZ = :V AND NR_PAVADZ <> "
+                            "'*******' AND COALESCE(PASUTIJUMS, '') <> 'T' AND ISAPMAKS IN (SELECT ISN "
+                            "FROM O_APMAKS WHERE COALESCE(SANEM_IZR, 0) %1 1)")
+                            .arg(piegadatajs),
+                        p);
+                    parsaistit(QStringLiteral(
+                                   "UPDATE O_ATGSADAL SET ISPAVADZ = :J WHERE ISPAVADZ = :V AND ISATGPAV IN "
+                                   "(SELECT ISN FROM O_ATGPAV WHERE COALESCE(FROM_WHAT, 0) %1 1)")
+                                   .arg(piegadatajs),
+                               p);
+                } else if (galva == QLatin1String("O_PASPAV")) {
+                    parsaistit(
+                        QStringLiteral(
+                            "UPDATE O_APMPAV SET ISPAVADZ = :J WHERE ISPAVADZ = :V AND PASUTIJUMS = 'T'"),
+                        p);
+                }
+            }
+            if (galva == QLatin1String("O_PASPAV"))
+                for (qint64 sadale : k.GaidaPasutijumu.take(a.field(u"ISN").asInt64()))
+                    parsaistit(QStringLiteral("UPDATE O_APMPAV SET ISPAVADZ = :J WHERE ISN = :V"),
+                               {{QStringLiteral("J"), jauns}, {QStringLiteral("V"), sadale}});
             db::Query r(no,
                         QStringLiteral("SELECT * FROM %1 WHERE %2 = :ISN ORDER BY ISN").arg(rindas, saite));
             r.setParam(u"ISN", a.field(u"ISN").asInt64());
@@ -707,10 +741,13 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                 QHash<QString, db::Value> v;
                 v.insert(saite, jauns);
                 if (galva == QLatin1String("O_APMAKS")) {
-                    v.insert(
-                        QStringLiteral("ISPAVADZ"),
-                        Apmaksatais(uz, *tr, no, a, r, galvasVertibas.value(QStringLiteral("ISKLIENT"))));
-                    IevietotRindu(k, uz, *tr, rindas, r, v);
+                    const qint64 kam =
+                        Apmaksatais(uz, *tr, no, a, r, galvasVertibas.value(QStringLiteral("ISKLIENT")));
+                    v.insert(QStringLiteral("ISPAVADZ"), kam);
+                    const qint64 sadale = IevietotRindu(k, uz, *tr, rindas, r, v);
+                    if (kam == 0 && r.fieldIndex(u"PASUTIJUMS") >= 0 &&
+                        r.field(u"PASUTIJUMS").asString() == QLatin1String("T"))
+                        k.GaidaPasutijumu[r.field(u"ISPAVADZ").asInt64()] << sadale;
                     continue;
                 }
                 const int prece = k.JaunaisISN(QStringLiteral("N_KLPREC"), r.field(u"ISPRECE").asInt64());

@@ -68,6 +68,9 @@ public:
     // Rows of the table that were mapped to the default row because they could not be resolved.
     int UzNenoteikto(const QString& tabula) const { return m_uzViens.value(tabula); }
     int Pievienoti(const QString& tabula) const { return m_pievienoti.value(tabula); }
+    // Copied order allocations whose order the target lacked yet: source order key -> allocation keys,
+    // linked when the orders kind copies that order.
+    QHash<qint64, QList<qint64>> GaidaPasutijumu;
     // The stored columns of a table of the target, in their order.
     const QStringList& MerkaKolonnas(const QString& tabula);
 

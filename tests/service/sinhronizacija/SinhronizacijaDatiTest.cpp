@@ -240,6 +240,7 @@ const std::pair<const char*, const char*> kDokumenti[] = {
     // an allocation by what it settles: the waybill's number, or the client for "*******"
     {"O_APMAKS",
      "SELECT H.APMAKS_DAT, H.APMAKS_DOK, K.GNOS, H.APMAKS_SUM, L.NR_PAVADZ, L.SUMMA, COALESCE(CASE WHEN "
+     "L.PASUTIJUMS = 'T' THEN (SELECT 'P' || NR_PAVADZ FROM O_PASPAV WHERE ISN = L.ISPAVADZ) WHEN "
      "L.NR_PAVADZ = '*******' THEN (SELECT GNOS FROM N_KLIENT WHERE ISN = L.ISPAVADZ) WHEN H.SANEM_IZR = 1 "
      "THEN (SELECT NR_PAVADZ FROM O_PAVADZ WHERE ISN = L.ISPAVADZ) ELSE (SELECT NR_PAVADZ FROM O_PAVOUT "
      "WHERE "
@@ -322,6 +323,13 @@ TEST_F(SinhronizacijaDati, CopiesTheDocumentsOnceAndReplacesThemInTheSecondMode)
                             "D.ISN, 2, 1, 1, 3.1 FROM N_KLPREC P, N_DEPART D WHERE P.ISN > 1 AND D.ISN > 1 "
                             "ORDER BY P.ISN DESC, D.ISN DESC"})
         db::Query(avots.conn(), QString::fromUtf8(sql)).exec();
+    // a buyer's payment allocated to an order
+    db::Query(
+        avots.conn(),
+        QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, DAT_PAVADZ, SUMMA, PASUTIJUMS) "
+                       "SELECT FIRST 1 A.ISN, P.ISN, P.NR_PAVADZ, P.DATUMS, 1, 'T' FROM O_APMAKS A JOIN "
+                       "O_PASPAV P ON P.ISKLIENT = A.ISKLIENT ORDER BY A.ISN, P.ISN"))
+        .exec();
     // a buyer's payment allocated to no waybill
     db::Query(avots.conn(),
               QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, DAT_PAVADZ, SUMMA) SELECT "
@@ -333,6 +341,10 @@ TEST_F(SinhronizacijaDati, CopiesTheDocumentsOnceAndReplacesThemInTheSecondMode)
     ASSERT_GT(avotaDok.size(), 40);
     ASSERT_EQ(avotaDok.filter(QStringLiteral("O_APMAKS|")).filter(QStringLiteral("|*******|")).size(), 1);
     ASSERT_EQ(avotaDok.filter(QStringLiteral("O_APMAKS|")).filter(QStringLiteral("|-")).size(), 0);
+    ASSERT_EQ(avotaDok.filter(QStringLiteral("O_APMAKS|"))
+                  .filter(QRegularExpression(QStringLiteral("\\|P[^|]*$")))
+                  .size(),
+              1);
     ASSERT_EQ(avotaDok.filter(QStringLiteral("O_SPECCENAS|")).size(),
               3 + Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")) - 3);
     ASSERT_EQ(avotaDok.filter(QStringLiteral("O_SPECCENAS|2|")).size(), 1);
@@ -350,6 +362,14 @@ TEST_F(SinhronizacijaDati, CopiesTheDocumentsOnceAndReplacesThemInTheSecondMode)
     SinhronizacijasOpcijas aizvietot = DokumentuOpcijas();
     aizvietot.pievVeids = 1;
     Pase(aizvietot);
+    EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()), avotaDok), QStringList());
+    // the waybills alone replaced: the payments and the return splits left in place follow them
+    SinhronizacijasOpcijas pavadzimes;
+    pavadzimes.sanemsana = pavadzimes.izrakstisana = true;
+    pavadzimes.pievVeids = 1;
+    pavadzimes.datumsNo = aizvietot.datumsNo;
+    pavadzimes.datumsLidz = aizvietot.datumsLidz;
+    Pase(pavadzimes);
     EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()), avotaDok), QStringList());
 }
 
