@@ -482,6 +482,37 @@ TEST_F(SinhronizacijaDati, UpdatesMatchedGoodsAndClientsCarryingEmptyValues) {
         1);
 }
 
+// A catalogue database on a Firebird server, as another site's: its entry names the server, and the
+// run logs in with the working connection's password.
+TEST_F(SinhronizacijaDati, ReceivesFromADatabaseOnAServer) {
+    testlib::ServerDatabase serveris(QStringLiteral("sinhronizacija"));
+    ASSERT_TRUE(serveris.available()) << serveris.why();
+    {
+        auto c = db::Connection::attach(serveris.params());
+        db::Query(*c, QStringLiteral("INSERT INTO N_BANKA (GNOS) VALUES ('Servera banka')")).exec();
+        db::Query(*c,
+                  QStringLiteral(
+                      "INSERT INTO N_KLIENT (GNOS, ISBANKA) SELECT 'SIA Serveris', MAX(ISN) FROM N_BANKA"))
+            .exec();
+        c->shared().commit();
+    }
+    const QString vards = serveris.params().database;
+    KatalogaIeraksts k;
+    k.sinhronizet = true;
+    k.ipAdrese = vards.left(vards.indexOf(QLatin1Char(':')));
+    k.cels = vards.mid(vards.indexOf(QLatin1Char(':')) + 1);
+    ASSERT_EQ(k.datuBaze(), vards);
+    db::ConnectParams darba = merkis.params();
+    darba.password = serveris.params().password;
+    SinhronizacijasOpcijas o;
+    o.klienti = true;
+    EXPECT_EQ(ProcessSagatavo(k, darba, o, [](const QString&) {}), 1);
+    EXPECT_EQ(Skaits(merkis.conn(),
+                     QStringLiteral("SELECT COUNT(*) FROM N_KLIENT K JOIN N_BANKA B ON B.ISN = K.ISBANKA "
+                                    "WHERE K.GNOS = 'SIA Serveris' AND B.GNOS = 'Servera banka'")),
+              1);
+}
+
 TEST(KatalogaIeraksts, StoresEntriesBackToBack) {
     KatalogaIeraksts a{true, {}, QStringLiteral("/dati/arhivs.fdb")};
     KatalogaIeraksts b{false, QStringLiteral("10.0.0.5"), QStringLiteral("/srv/veikals.fdb")};
