@@ -90,6 +90,7 @@
 #include "service/pasizmaksa/PasizmaksasLogi.h"
 #include "service/periodi/PerioduLogi.h"
 #include "service/riki/RikuLogi.h"
+#include "service/sinhronizacija/SinhronizacijasLogi.h"
 #include "sesija/Kludas.h"
 #include "settings/IestatijumuLogi.h"
 #include <QDir>
@@ -150,8 +151,6 @@ struct NeuzbuvetaRinda {
 };
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Infopanelis1", "TDashBoard", false},
-    // gets the main database's file name (GalvenasDatuBazesFails)
-    {"ONLINEdatusinhronizcija1", "TSinhronizacija"},
     // Datu eksports un imports
     {"FacepalmWWW", "TWWWFacepalm", false},
     {"ShopifyWWW", "TWWWShopify", false},
@@ -228,6 +227,10 @@ LoguRegistrs& VisiLogi() {
         RegistretArhivesanasLogus(r, &GalvenaSesija);
         RegistretApvienosanasLogus(r, &GalvenaSesija);
         RegistretIzlidzinasanasLogus(r, &GalvenaSesija);
+        // the synchronisation gets the main database's name each time it is opened
+        RegistretSinhronizacijasLogus(r, &GalvenaSesija, [] {
+            return MainFormDati && MainFormDati->ZOVADE_DB ? MainFormDati->ZOVADE_DB->params().database : QString();
+        });
         // the data export window works on the session the shell hands it
         const auto iericuLogs = [](QWidget* o) -> QWidget* { return GetExpKaseSvari(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("Uzkasesunsvaruapartiem1"), QStringLiteral("TExpKaseSvari"), iericuLogs);

@@ -1,0 +1,124 @@
+#pragma once
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+
+namespace db {
+class Query;
+}
+
+// One database of the catalogue: the mark, the server address (empty for a local file) and the path.
+// Stored as "X |" or "- |", the address or eleven blanks and "|", the path and "|".
+struct KatalogaIeraksts {
+    bool sinhronizet = false;
+    QString ipAdrese;
+    QString cels;
+    QString teksts() const;
+    // The database name to attach: "address:path", or the path alone.
+    QString datuBaze() const;
+    static KatalogaIeraksts lasit(const QString& ieraksts);
+};
+// The stored catalogue cut into its entries, each up to and including its third "|".
+QStringList SadalitKatalogu(const QString& katalogs);
+
+struct SinhronizacijasOpcijas {
+    bool klienti = false, agenti = false, zovade = false, nodalas = false;
+    bool sanemsana = false, izrakstisana = false, atgriezt = false, atlikumi = false, parvietosana = false;
+    bool apmaksas = false, pasutijumi = false, parcenosana = false, specCenas = false;
+    int pievVeids = 0;
+    bool mainitPrecesBezCenam = false, mainitPrecuCenas = false, parrekinatAtlikumus = false,
+         mainitKlientus = false;
+    int apmainasVeids = 0; // 0 receive, 1 send, 2 receive then send
+    int klientuSalidz = 0; // 0 by name, 1 by registration number, 2 by client code
+    int apstiprinats = 0;
+    QDate datumsNo, datumsLidz;
+    int meginajumi = 3; // attempts of one entry before the run goes on without it
+};
+
+using StatusaRinda = std::function<void(const QString&)>;
+// Asked at the end of a document kind whose copied rows point to the default row "Nav noteikts"
+// (`skaits` of them): true keeps the kind, false leaves it out.
+using SaglabatJautajums = std::function<bool(int skaits)>;
+
+// The source or target database went away: the pass ends and is tried again.
+class SavienojumsZudis : public std::runtime_error {
+public:
+    explicit SavienojumsZudis(const QString& t) : std::runtime_error(t.toStdString()) {}
+};
+// Whether a failure means the connection is gone (by the database's error code).
+bool IrZudisSavienojums(const std::exception& e);
+
+// The tables whose keys the run maps, and the key map of one pass: source key -> target key per table.
+// A row the target lacks is added (its references mapped first) and committed at once, so a later run
+// matches it instead of adding it again.
+class AtslegasKarte {
+public:
+    AtslegasKarte(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o, StatusaRinda s);
+    static const QStringList& Tabulas();
+    // The target key for a source key of one of the mapped tables; 0 and unknown keys give 1.
+    int JaunaisISN(const QString& tabula, qint64 avotaIsn);
+    // Copies a whole table or the rows `sql` selects (fixed text; DAT_NO/DAT_LIDZ bound from the
+    // options); "NAV" copies nothing.
+    void KopetKlasifikatoru(const QString& tabula, const QString& sql = {});
+    // Rows of the table that were mapped to the default row because they could not be resolved.
+    int UzNenoteikto(const QString& tabula) const { return m_uzViens.value(tabula); }
+    int Pievienoti(const QString& tabula) const { return m_pievienoti.value(tabula); }
+    // Copied order allocations whose order the target lacked yet: source order key -> allocation keys,
+    // linked when the orders kind copies that order.
+    QHash<qint64, QList<qint64>> GaidaPasutijumu;
+    // The stored columns of a table of the target, in their order.
+    const QStringList& MerkaKolonnas(const QString& tabula);
+
+private:
+    int Atrast(const QString& tabula, const db::Query& avots);
+    int Meklet(const QString& tabula, qint64 avotaIsn);
+    int PievienotIerakstu(const QString& tabula, const db::Query& avots);
+    // A matched goods or client row takes the source's data, as the options ask.
+    void Atrasts(const QString& tabula, int merkis, const db::Query& avots);
+    void Mainit(const QString& tabula, int merkis, const db::Query& avots, const QStringList& kolonnas);
+    void Pievienot(const QString& tabula, qint64 avots, int merkis) { m_pari[tabula].insert(avots, merkis); }
+
+    db::Connection &m_no, &m_uz;
+    const SinhronizacijasOpcijas& m_o;
+    StatusaRinda m_s;
+    QHash<QString, QHash<qint64, int>> m_pari;
+    QHash<QString, QStringList> m_kolonnas;
+    QHash<QString, int> m_uzViens, m_pievienoti;
+};
+
+// The source query of goods groups, goods or clients limited to those the period's documents of the
+// checked kinds use; "NAV" for clients when no kind is checked.
+QString KlasifikatoruAtlasesSQL(const QString& tabula, const SinhronizacijasOpcijas& o);
+
+// The documents of one kind (header table O_PAVADZ, O_PAVOUT, O_PRATL_PAV, O_PARPAV, O_ATGPAV, O_APMAKS,
+// O_PASPAV or O_PARCPV) of the period from `no` into `uz`: a document the target holds by its identity
+// (date, number, client or departments) with the same total stays; a payment's allocations point to
+// the target's waybills, orders or client of the same identity; any other replaces the target's documents of
+// its identity, except one on a locked day or blocked from change. The kind is written in a transaction of
+// its own, each document under a savepoint, and kept or left out whole: a refused statement or the answer No
+// leaves it out. False when the kind was left out.
+bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const QString& galva,
+                     const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat);
+
+// Every special price from `no` into `uz`: one whose identity (goods, client or department, kind,
+// price number, validity) the target holds stays in the first mode; otherwise the target's of that
+// identity are deleted once and every source row of it is added. Kept or left out whole.
+bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
+                    const StatusaRinda& s, const SaglabatJautajums& jautat);
+
+// One pass from `no` into `uz`: the classifiers the options ask for, in their fixed order, then the
+// document kinds. Throws SavienojumsZudis when a connection is lost.
+void SinhronizetPasu(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
+                     const StatusaRinda& s, const SaglabatJautajums& jautat = {});
+
+// The exchange with one catalogue database: opens the connections of each pass (the password and
+// user from `veidne`, which also names the working database) and runs the passes. 1 when done,
+// -1 when the entry is to be tried again.
+int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
+                    const SinhronizacijasOpcijas& o, const StatusaRinda& s,
+                    const SaglabatJautajums& jautat = {});

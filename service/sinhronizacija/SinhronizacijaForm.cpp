@@ -1,0 +1,442 @@
+#include "service/sinhronizacija/SinhronizacijaForm.h"
+
+#include "common/data/Kludas.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
+#include "common/logi/TulkotLogu.h"
+#include "platform/core/Clock.h"
+#include "platform/db/DbError.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TSinhronizacija* Sinhronizacija = nullptr;
+
+namespace {
+
+QString Atslega() {
+    return reg::root() + QStringLiteral("\\Sinhronizacija");
+}
+
+QPushButton* Poga(QWidget* p, const char* vards, const char* teksts) {
+    auto* b = new QPushButton(QString::fromUtf8(teksts), p);
+    b->setObjectName(QString::fromLatin1(vards));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QCheckBox* Izvele(QWidget* p, const char* vards, const char* teksts) {
+    auto* c = new QCheckBox(QString::fromUtf8(teksts), p);
+    c->setObjectName(QString::fromLatin1(vards));
+    return c;
+}
+
+} // namespace
+
+TSinhronizacija::TSinhronizacija(QWidget* owner, const SesijasVide& s)
+    : ui::Form(owner, QStringLiteral("Sinhronizacija")), m_s(s) {
+    IerobezotaPieeja = IrTiesibas(m_s.lietotajs, QStringLiteral("98"), 0);
+    setWindowTitle(QStringLiteral("Datu sinhronizācija (saņemšana)"));
+    auto* v = new QVBoxLayout(this);
+
+    // the catalogue entry being edited, and the list
+    auto* ieraksts = new QGridLayout;
+    shIPAdrese = new QLineEdit(this);
+    shIPAdrese->setObjectName(QStringLiteral("shIPAdrese"));
+    shIPAdrese->setMaxLength(100);
+    auto* ipTeksts = new QLabel(QStringLiteral("IP adrese"), this);
+    ipTeksts->setObjectName(QStringLiteral("Label1"));
+    ipTeksts->setBuddy(shIPAdrese);
+    chkSinhronizet = Izvele(this, "chkSinhronizet", "Sinhronizēt");
+    btKatalogs = Poga(this, "btKatalogs", "Datu bāze");
+    edKatalogs = new QLineEdit(this);
+    edKatalogs->setObjectName(QStringLiteral("edKatalogs"));
+    edKatalogs->setMaxLength(255);
+    edKatalogs->setMinimumWidth(360);
+    ui::enterMovesOn(shIPAdrese);
+    ui::enterMovesOn(edKatalogs);
+    ieraksts->addWidget(ipTeksts, 0, 0);
+    ieraksts->addWidget(shIPAdrese, 0, 1);
+    ieraksts->addWidget(chkSinhronizet, 0, 2);
+    ieraksts->addWidget(btKatalogs, 1, 0);
+    ieraksts->addWidget(edKatalogs, 1, 1, 1, 2);
+    auto* pogas = new QVBoxLayout;
+    btJauns = Poga(this, "btJauns", "Jauns");
+    btSave = Poga(this, "btSave", "Saglabāt");
+    btDzest = Poga(this, "btDzest", "Dzēst");
+    for (QPushButton* b : {btJauns, btSave, btDzest})
+        pogas->addWidget(b);
+    ieraksts->addLayout(pogas, 0, 3, 3, 1);
+    auto* virsraksti = new QLabel(QStringLiteral("Sūtīt | IP Adrese | Katalogs"), this);
+    virsraksti->setObjectName(QStringLiteral("Label2"));
+    ieraksts->addWidget(virsraksti, 2, 0, 1, 3);
+    v->addLayout(ieraksts);
+    listKatalogi = new QListWidget(this);
+    listKatalogi->setObjectName(QStringLiteral("listKatalogi"));
+    listKatalogi->setMinimumHeight(90);
+    v->addWidget(listKatalogi);
+
+    // what to exchange and how
+    auto* vidus = new QHBoxLayout;
+    grpKoSinhronizet = new QGroupBox(QStringLiteral("Ko sinhronizēt :"), this);
+    grpKoSinhronizet->setObjectName(QStringLiteral("grpKoSinhronizet"));
+    auto* kg = new QGridLayout(grpKoSinhronizet);
+    int n = 0;
+    const auto veids = [&](QCheckBox*& c, const char* vards, const char* teksts) {
+        c = Izvele(grpKoSinhronizet, vards, teksts);
+        kg->addWidget(c, n % 7, n / 7);
+        ++n;
+    };
+    veids(chkKlienti, "chkKlienti", "Klientus");
+    veids(chkAgenti, "chkAgenti", "Aģentus");
+    veids(chkZovade, "chkZovade", "Zovade un preču grupas");
+    veids(chkNodalas, "chkNodalas", "Nodaļas");
+    veids(chkSanemsana, "chkSanemsana", "Saņemšanas pavadzīmes");
+    veids(chkIzrakstisana, "chkIzrakstisana", "Izrakstītās pavadzīmes");
+    veids(chkAtgriezt, "chkAtgriezt", "Atgriezšanas pavadzīmes");
+    veids(chkAtlikumi, "chkAtlikumi", "Preču atlikumi");
+    veids(chkParvietosana, "chkParvietosana", "Pārvietošanas pavadzīmes");
+    veids(chkApmaksas, "chkApmaksas", "Apmaksas");
+    veids(chkPasutijumi, "chkPasutijumi", "Pasūtījumi");
+    veids(chkParcenosana, "chkParcenosana", "Pārcenošana");
+    veids(chkSpecCenas, "chkSpecCenas", "Speciālās cenas");
+    vidus->addWidget(grpKoSinhronizet);
+
+    auto* opcijas = new QVBoxLayout;
+    PievVeids =
+        new ui::RadioGroup(this, QStringLiteral("PievVeids"), QStringLiteral("Dokumentu apvienošanas veids"),
+                           {QStringLiteral("Piev.tikai neesošās P/Z un ar mainītam sum."),
+                            QStringLiteral("Aizvietot pavadzīmes/spec cenas no arhīva")});
+    rdApmainasVeids =
+        new ui::RadioGroup(this, QStringLiteral("rdApmainasVeids"), QStringLiteral("Datu apmaiņas veids"),
+                           {QStringLiteral("Saņemt datus"), QStringLiteral("Sūtīt datus"),
+                            QStringLiteral("Sūtīt un saņemt datus")});
+    opcijas->addWidget(PievVeids);
+    opcijas->addWidget(rdApmainasVeids);
+    chkMainitN_KLPRECBezCenam =
+        Izvele(this, "chkMainitN_KLPRECBezCenam", "Mainīt preču sar.datus(izņemot cenas)");
+    chkMainitN_KLPRECCenas = Izvele(this, "chkMainitN_KLPRECCenas", "Mainīt preču sar.datus - pārd.cenas");
+    chkMainiKlientuDatus = Izvele(this, "chkMainiKlientuDatus", "Mainīt klientu saraksta datus");
+    chkParrekTekAtlikumus = Izvele(this, "chkParrekTekAtlikumus", "Pēc apvien. pārrēķināt tek.atlik.");
+    for (QCheckBox* c :
+         {chkMainitN_KLPRECBezCenam, chkMainitN_KLPRECCenas, chkMainiKlientuDatus, chkParrekTekAtlikumus})
+        opcijas->addWidget(c);
+    vidus->addLayout(opcijas);
+
+    auto* labaja = new QVBoxLayout;
+    auto* periods = new QLabel(QStringLiteral("Sinhronizēt par periodu :"), this);
+    periods->setObjectName(QStringLiteral("Label3"));
+    DatumsNo = ui::datePicker(this, QStringLiteral("DatumsNo"));
+    DatumsLidz = ui::datePicker(this, QStringLiteral("DatumsLidz"));
+    periods->setBuddy(DatumsNo);
+    labaja->addWidget(periods);
+    auto* ph = new QHBoxLayout;
+    ph->addWidget(DatumsNo);
+    ph->addWidget(DatumsLidz);
+    labaja->addLayout(ph);
+    rdKlientuSalidz =
+        new ui::RadioGroup(this, QStringLiteral("rdKlientuSalidz"), QStringLiteral("Klientus salīdzināt :"),
+                           {QStringLiteral("Pēc nosaukuma"), QStringLiteral("Pēc reģ. apliecības Nr"),
+                            QStringLiteral("Pēc klienta koda")});
+    rdApstiprinats =
+        new ui::RadioGroup(this, QStringLiteral("rdApstiprinats"), QStringLiteral("Apstiprināšana :"),
+                           {QStringLiteral("Visas"), QStringLiteral("Tikai apstiprinātās"),
+                            QStringLiteral("Tikai neapstiprinātās")});
+    labaja->addWidget(rdKlientuSalidz);
+    labaja->addWidget(rdApstiprinats);
+    labaja->addStretch(1);
+    vidus->addLayout(labaja);
+    v->addLayout(vidus);
+    for (ui::RadioGroup* g : {PievVeids, rdApmainasVeids, rdKlientuSalidz, rdApstiprinats})
+        g->setItemIndex(0);
+
+    auto* apaksa = new QHBoxLayout;
+    btSagatavot = Poga(this, "btSagatavot", "Saņemt/Sūtīt datus");
+    BtClose = Poga(this, "BtClose", "Aizvērt");
+    apaksa->addWidget(btSagatavot);
+    apaksa->addStretch(1);
+    apaksa->addWidget(BtClose);
+    v->addLayout(apaksa);
+    lstStatus = new QListWidget(this);
+    lstStatus->setObjectName(QStringLiteral("lstStatus"));
+    lstStatus->setMinimumHeight(120);
+    v->addWidget(lstStatus, 1);
+
+    const QDate sodien = core::today();
+    DatumsNo->setDate(QDate(sodien.year(), sodien.month(), 1));
+    DatumsLidz->setDate(QDate(sodien.year(), sodien.month(), 1).addMonths(1).addDays(-1));
+    LasitIestatijumus();
+
+    connect(btKatalogs, &QPushButton::clicked, this, [this] { btKatalogsClick(); });
+    connect(btJauns, &QPushButton::clicked, this, [this] { btJaunsClick(); });
+    connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
+    connect(btDzest, &QPushButton::clicked, this, [this] { btDzestClick(); });
+    connect(listKatalogi, &QListWidget::currentRowChanged, this, [this] {
+        listKatalogiClick();
+        AtjaunotKomandas();
+    });
+    connect(btSagatavot, &QPushButton::clicked, this, [this] { btSagatavotClick(); });
+    connect(BtClose, &QPushButton::clicked, this, [this] {
+        SaglabatIestatijumus();
+        close();
+    });
+    TranslateForm(this);
+    AtjaunotKomandas();
+}
+
+void TSinhronizacija::LasitIestatijumus() {
+    reg::RegKey r;
+    if (!r.openKey(Atslega(), false)) return;
+    const auto ir = [&r](const char* v) { return r.valueExists(QString::fromLatin1(v)); };
+    for (const QString& e : SadalitKatalogu(r.readString(QStringLiteral("Katalogs"))))
+        listKatalogi->addItem(e);
+    if (ir("DatumsNo")) DatumsNo->setDate(r.readDate(QStringLiteral("DatumsNo")));
+    if (ir("DatumsLidz")) DatumsLidz->setDate(r.readDate(QStringLiteral("DatumsLidz")));
+    const std::pair<const char*, QCheckBox*> izveles[] = {
+        {"Klienti", chkKlienti},
+        {"Agenti", chkAgenti},
+        {"Zovade", chkZovade},
+        {"Nodalas", chkNodalas},
+        {"Sanemsana", chkSanemsana},
+        {"Izrakstisana", chkIzrakstisana},
+        {"Atgriezt", chkAtgriezt},
+        {"Atlikumi", chkAtlikumi},
+        {"Parvietosana", chkParvietosana},
+        {"Apmaksas", chkApmaksas},
+        {"Pasutijumi", chkPasutijumi},
+        {"Parcenosana", chkParcenosana},
+        {"chkSpecCenas", chkSpecCenas},
+        {"MainitN_KLPRECBezCenam", chkMainitN_KLPRECBezCenam},
+        {"MainitN_KLPRECCenas", chkMainitN_KLPRECCenas},
+        {"ParrekinatTekAtlikumus", chkParrekTekAtlikumus},
+        {"MainiKlientuDatus", chkMainiKlientuDatus}};
+    for (const auto& [v, c] : izveles)
+        if (ir(v)) c->setChecked(r.readBool(QString::fromLatin1(v)));
+    const std::pair<const char*, ui::RadioGroup*> grupas[] = {{"PievVeids", PievVeids},
+                                                              {"ApmainasVeids", rdApmainasVeids},
+                                                              {"KlientuSalidz", rdKlientuSalidz},
+                                                              {"Apstiprinats", rdApstiprinats}};
+    for (const auto& [v, g] : grupas)
+        if (ir(v))
+            g->setItemIndex(std::clamp(r.readInteger(QString::fromLatin1(v)), 0, int(g->items().size()) - 1));
+}
+
+void TSinhronizacija::SaglabatIestatijumus() {
+    reg::RegKey r;
+    if (!r.openKey(Atslega(), true)) return;
+    r.writeDate(QStringLiteral("DatumsNo"), DatumsNo->date());
+    r.writeDate(QStringLiteral("DatumsLidz"), DatumsLidz->date());
+    const std::pair<const char*, QCheckBox*> izveles[] = {
+        {"Klienti", chkKlienti},       {"Agenti", chkAgenti},         {"Zovade", chkZovade},
+        {"Nodalas", chkNodalas},       {"Sanemsana", chkSanemsana},   {"Izrakstisana", chkIzrakstisana},
+        {"Atgriezt", chkAtgriezt},     {"Atlikumi", chkAtlikumi},     {"Parvietosana", chkParvietosana},
+        {"Apmaksas", chkApmaksas},     {"Pasutijumi", chkPasutijumi}, {"Parcenosana", chkParcenosana},
+        {"chkSpecCenas", chkSpecCenas}};
+    for (const auto& [v, c] : izveles)
+        r.writeBool(QString::fromLatin1(v), c->isChecked());
+    r.writeInteger(QStringLiteral("PievVeids"), std::max(0, PievVeids->itemIndex()));
+    r.writeBool(QStringLiteral("MainitN_KLPRECBezCenam"), chkMainitN_KLPRECBezCenam->isChecked());
+    r.writeBool(QStringLiteral("MainitN_KLPRECCenas"), chkMainitN_KLPRECCenas->isChecked());
+    r.writeBool(QStringLiteral("ParrekinatTekAtlikumus"), chkParrekTekAtlikumus->isChecked());
+    r.writeBool(QStringLiteral("MainiKlientuDatus"), chkMainiKlientuDatus->isChecked());
+    r.writeInteger(QStringLiteral("ApmainasVeids"), std::max(0, rdApmainasVeids->itemIndex()));
+    QString katalogs;
+    for (int i = 0; i < listKatalogi->count(); ++i)
+        katalogs += listKatalogi->item(i)->text();
+    r.writeString(QStringLiteral("Katalogs"), katalogs);
+    r.writeInteger(QStringLiteral("KlientuSalidz"), std::max(0, rdKlientuSalidz->itemIndex()));
+    r.writeInteger(QStringLiteral("Apstiprinats"), std::max(0, rdApstiprinats->itemIndex()));
+}
+
+QString TSinhronizacija::VeidotKatalogaIerakstu() const {
+    KatalogaIeraksts k;
+    k.sinhronizet = chkSinhronizet->isChecked();
+    k.ipAdrese = shIPAdrese->text().trimmed();
+    k.cels = edKatalogs->text().trimmed();
+    return k.teksts();
+}
+
+SinhronizacijasOpcijas TSinhronizacija::Opcijas() const {
+    SinhronizacijasOpcijas o;
+    o.klienti = chkKlienti->isChecked();
+    o.agenti = chkAgenti->isChecked();
+    o.zovade = chkZovade->isChecked();
+    o.nodalas = chkNodalas->isChecked();
+    o.sanemsana = chkSanemsana->isChecked();
+    o.izrakstisana = chkIzrakstisana->isChecked();
+    o.atgriezt = chkAtgriezt->isChecked();
+    o.atlikumi = chkAtlikumi->isChecked();
+    o.parvietosana = chkParvietosana->isChecked();
+    o.apmaksas = chkApmaksas->isChecked();
+    o.pasutijumi = chkPasutijumi->isChecked();
+    o.parcenosana = chkParcenosana->isChecked();
+    o.specCenas = chkSpecCenas->isChecked();
+    o.pievVeids = std::max(0, PievVeids->itemIndex());
+    o.mainitPrecesBezCenam = chkMainitN_KLPRECBezCenam->isChecked();
+    o.mainitPrecuCenas = chkMainitN_KLPRECCenas->isChecked();
+    o.mainitKlientus = chkMainiKlientuDatus->isChecked();
+    o.parrekinatAtlikumus = chkParrekTekAtlikumus->isChecked();
+    o.apmainasVeids = std::max(0, rdApmainasVeids->itemIndex());
+    o.klientuSalidz = std::max(0, rdKlientuSalidz->itemIndex());
+    o.apstiprinats = std::max(0, rdApstiprinats->itemIndex());
+    o.datumsNo = DatumsNo->date();
+    o.datumsLidz = DatumsLidz->date();
+    return o;
+}
+
+void TSinhronizacija::AtjaunotKomandas() {
+    const bool labot = !IerobezotaPieeja;
+    const QListWidgetItem* i = listKatalogi->currentItem();
+    const bool izvelets = i && !i->text().trimmed().isEmpty();
+    btJauns->setEnabled(labot);
+    btSave->setEnabled(labot);
+    btDzest->setEnabled(labot && izvelets);
+    btKatalogs->setEnabled(labot);
+    shIPAdrese->setEnabled(labot);
+    edKatalogs->setEnabled(labot);
+    chkSinhronizet->setEnabled(labot);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             grpKoSinhronizet, chkMainitN_KLPRECBezCenam, chkMainitN_KLPRECCenas, chkParrekTekAtlikumus,
+             chkMainiKlientuDatus, PievVeids, rdKlientuSalidz, rdApstiprinats})
+        w->setEnabled(labot);
+    bool irAtzimets = false;
+    for (int n = 0; n < listKatalogi->count(); ++n)
+        irAtzimets = irAtzimets || KatalogaIeraksts::lasit(listKatalogi->item(n)->text()).sinhronizet;
+    btSagatavot->setEnabled(irAtzimets && m_s.c);
+}
+
+void TSinhronizacija::activated() {
+    AtjaunotKomandas();
+}
+
+bool TSinhronizacija::closing() {
+    SaglabatIestatijumus();
+    return true;
+}
+
+void TSinhronizacija::Statuss(const QString& t) {
+    lstStatus->addItem(t);
+    lstStatus->setCurrentRow(lstStatus->count() - 1);
+    lstStatus->repaint();
+}
+
+void TSinhronizacija::btKatalogsClick() {
+    const QString f =
+        ui::files().openFile(QStringLiteral("Kur atrodas GDB datu bāze ?"),
+                             QStringLiteral("Datu bāze (*.GDB *.gdb *.FDB *.fdb)"), edKatalogs->text());
+    if (!f.isEmpty()) edKatalogs->setText(f);
+}
+
+void TSinhronizacija::btJaunsClick() {
+    if (edKatalogs->text().trimmed().isEmpty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btJaunsClick1"),
+                                     QStringLiteral("Nav aizpildīts katalogs !!!")));
+        return;
+    }
+    listKatalogi->addItem(VeidotKatalogaIerakstu());
+    listKatalogi->setCurrentRow(listKatalogi->count() - 1);
+    SaglabatIestatijumus();
+    AtjaunotKomandas();
+}
+
+void TSinhronizacija::btSaveClick() {
+    if (edKatalogs->text().trimmed().isEmpty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btJaunsClick1"),
+                                     QStringLiteral("Nav aizpildīts katalogs !!!")));
+        return;
+    }
+    QListWidgetItem* i = listKatalogi->currentItem();
+    if (i && !i->text().trimmed().isEmpty())
+        i->setText(VeidotKatalogaIerakstu());
+    else
+        listKatalogi->addItem(VeidotKatalogaIerakstu());
+    SaglabatIestatijumus();
+    AtjaunotKomandas();
+}
+
+void TSinhronizacija::btDzestClick() {
+    const int r = listKatalogi->currentRow();
+    if (r < 0 || listKatalogi->item(r)->text().trimmed().isEmpty()) return;
+    delete listKatalogi->takeItem(r);
+    AtjaunotKomandas();
+}
+
+void TSinhronizacija::listKatalogiClick() {
+    const QListWidgetItem* i = listKatalogi->currentItem();
+    if (!i) return;
+    const KatalogaIeraksts k = KatalogaIeraksts::lasit(i->text());
+    chkSinhronizet->setChecked(k.sinhronizet);
+    shIPAdrese->setText(k.ipAdrese);
+    edKatalogs->setText(k.cels);
+}
+
+void TSinhronizacija::btSagatavotClick() {
+    SaglabatIestatijumus();
+    if (!m_s.c) return;
+    const SinhronizacijasOpcijas o = Opcijas();
+    db::ConnectParams veidne = m_s.c->params();
+    if (!DarbaBaze.isEmpty()) veidne.database = DarbaBaze;
+    // rows pointing to the default row: the clerk decides whether the kind is kept
+    const SaglabatJautajums jautat = [](int skaits) {
+        const QString t = TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("UpdSanemsanaQ1"),
+                                        QStringLiteral("Konstatēti ieraksti 'Nav noteikts'")) +
+                          QLatin1Char(' ') + QString::number(skaits) + QLatin1Char(' ') +
+                          TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("UpdSanemsanaQ2"),
+                                        QStringLiteral("vai saglabāt ?"));
+        return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
+    };
+    ui::Busy busy;
+    int meginajumi = 0;
+    for (int n = 0; n < listKatalogi->count(); ++n) {
+        listKatalogi->setCurrentRow(n);
+        listKatalogi->repaint();
+        const KatalogaIeraksts k = KatalogaIeraksts::lasit(listKatalogi->item(n)->text());
+        if (!k.sinhronizet) continue;
+        for (int reize = 1;; ++reize) {
+            int r = -1;
+            try {
+                r = ProcessSagatavo(
+                    k, veidne, o, [this](const QString& t) { Statuss(t); }, jautat);
+            } catch (const std::exception& e) {
+                // a failure that is not a lost connection would fail again: reported, the entry left
+                Statuss(QString::fromUtf8(e.what()));
+                r = 1;
+            }
+            if (r >= 0) break;
+            Statuss(QStringLiteral("Pieslēgšanās mēiģinājums ") + QString::number(++meginajumi));
+            if (reize >= o.meginajumi) {
+                Statuss(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btSagatavotClick2"),
+                                      QStringLiteral("Neizdevās pieslēgties datu bāzei %1"), {k.datuBaze()}));
+                break;
+            }
+        }
+        Statuss(QString());
+        Statuss(QStringLiteral("PROCESS BEIDZIES"));
+    }
+}
+
+TSinhronizacija* GetSinhronizacija(QWidget* owner, const SesijasVide& s) {
+    if (!Sinhronizacija) {
+        Sinhronizacija = new TSinhronizacija(owner, s);
+        QObject::connect(Sinhronizacija, &QObject::destroyed, [] { Sinhronizacija = nullptr; });
+    } else {
+        Sinhronizacija->IestatitSesiju(s);
+    }
+    return Sinhronizacija;
+}

@@ -1,0 +1,527 @@
+#include "service/sinhronizacija/SinhronizacijaDati.h"
+#include "schema/tool/Schema.h"
+#include "tests/testlib/TabuluNospiedums.h"
+#include "tests/testlib/TestDatabase.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each classifier row by what it names: its own identity and the names its references point to, so
+// two databases with different keys compare equal when they hold the same data.
+const std::pair<const char*, const char*> kIdentitates[] = {
+    {"N_BANKA", "SELECT GNOS FROM N_BANKA"},
+    {"N_AGENTS", "SELECT GNOS FROM N_AGENTS"},
+    {"N_DEPART", "SELECT GNOS FROM N_DEPART"},
+    {"N_KLGRUP", "SELECT GNOS FROM N_KLGRUP"},
+    {"N_PRGRUP", "SELECT GNOS FROM N_PRGRUP"},
+    {"N_PAPILDGRUP1", "SELECT GNOS FROM N_PAPILDGRUP1"},
+    {"N_KLIENT", "SELECT K.GNOS, K.REGNR, K.IDKODS, B.GNOS, G.GNOS, A.GNOS FROM N_KLIENT K "
+                 "LEFT JOIN N_BANKA B ON B.ISN = K.ISBANKA LEFT JOIN N_KLGRUP G ON G.ISN = K.ISKLGRUPA "
+                 "LEFT JOIN N_AGENTS A ON A.ISN = K.ISKLAGENTS"},
+    {"N_KLPREC", "SELECT P.GNOS, P.ARTIKULS, P.ISLICENC, G.GNOS, K.GNOS, D.GNOS, P.ISSERTIF1 FROM N_KLPREC P "
+                 "LEFT JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA LEFT JOIN N_KLIENT K ON K.ISN = P.ISPRKLIENT "
+                 "LEFT JOIN N_DEPART D ON D.ISN = P.ISPRECDEP"},
+};
+
+QStringList Identitates(db::Connection& c, const char* tabula) {
+    for (const auto& [t, sql] : kIdentitates) {
+        if (QLatin1String(t) != QLatin1String(tabula)) continue;
+        QStringList r;
+        db::Query q(c, QString::fromUtf8(sql));
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList v;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                v << q.field(i).asString();
+            r << v.join(QLatin1Char('|'));
+        }
+        r.sort();
+        r.removeDuplicates();
+        return r;
+    }
+    ADD_FAILURE() << tabula;
+    return {};
+}
+
+class SinhronizacijaDati : public ::testing::Test {
+protected:
+    void SetUp() override {
+        schema::fillDemo(avots.conn());
+        avots.conn().shared().commitRetaining();
+        // the target's keys far from the source's, so a key copied instead of mapped shows
+        for (const QString& t : AtslegasKarte::Tabulas())
+            merkis.conn().executeImmediate(QStringLiteral("SET GENERATOR %1GEN TO 700000").arg(t));
+    }
+    void Pase(const SinhronizacijasOpcijas& o) {
+        statuss.clear();
+        SinhronizetPasu(avots.conn(), merkis.conn(), o, [this](const QString& t) { statuss << t; });
+        merkis.conn().shared().commitRetaining();
+    }
+    int Skaits(db::Connection& c, const QString& sql) { return db::scalar<int>(c, sql); }
+    SinhronizacijasOpcijas Visi() {
+        SinhronizacijasOpcijas o;
+        o.klienti = o.agenti = o.zovade = o.nodalas = true;
+        return o;
+    }
+
+    testlib::TestDatabase avots, merkis;
+    QStringList statuss;
+};
+
+} // namespace
+
+// Receiving every classifier into an empty database gives it the source's rows by what they name, the
+// references pointing to the same named rows; a second run finds everything and changes nothing.
+TEST_F(SinhronizacijaDati, CopiesEveryClassifierByIdentityAndASecondRunChangesNothing) {
+    Pase(Visi());
+    for (const char* t :
+         {"N_BANKA", "N_AGENTS", "N_DEPART", "N_KLGRUP", "N_PRGRUP", "N_PAPILDGRUP1", "N_KLIENT"})
+        EXPECT_EQ(Identitates(merkis.conn(), t), Identitates(avots.conn(), t)) << t;
+    // an added goods item's certificates are the default row, the rest as the source has it
+    QStringList avotaPreces;
+    for (QString& r : Identitates(avots.conn(), "N_KLPREC"))
+        avotaPreces << r.left(r.lastIndexOf(QLatin1Char('|'))) + QStringLiteral("|1");
+    avotaPreces.removeDuplicates();
+    EXPECT_EQ(Identitates(merkis.conn(), "N_KLPREC"), avotaPreces);
+    EXPECT_EQ(
+        Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN BETWEEN 2 AND 700000")),
+        0);
+    // every new group stands at the top of the tree or under a group of the target
+    EXPECT_EQ(
+        Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_PRGRUP G WHERE ISPARENT <> 0 AND NOT "
+                                             "EXISTS (SELECT 1 FROM N_PRGRUP P WHERE P.ISN = G.ISPARENT)")),
+        0);
+
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(merkis.conn());
+    Pase(Visi());
+    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(merkis.conn())), QStringList());
+    EXPECT_FALSE(statuss.join(QLatin1Char('\n')).contains(QStringLiteral("Pievienoju")));
+}
+
+// The key map: 0 and a key the source lacks give the default row, the latter asked for once; goods match
+// by article before name, clients by the chosen identity with the name behind an empty one.
+TEST_F(SinhronizacijaDati, MapsKeysByTheMatchRules) {
+    db::Connection& a = avots.conn();
+    db::Connection& m = merkis.conn();
+    const auto ievietot = [](db::Connection& c, const QString& sql) {
+        return int(db::insertReturning(c, sql));
+    };
+    const int grupa = ievietot(
+        a, QStringLiteral("INSERT INTO N_PRGRUP (GNOS, ISPARENT) VALUES ('Riepas', 0) RETURNING ISN"));
+    const int ar =
+        ievietot(a, QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA) VALUES ('Riepa', "
+                                   "'R-17', %1) RETURNING ISN")
+                        .arg(grupa));
+    const int bez = ievietot(
+        a, QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS) VALUES ('Vārsts', '') RETURNING ISN"));
+    const int klients = ievietot(
+        a, QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR) VALUES ('SIA Ziemeļi', '') RETURNING ISN"));
+    const int arReg = ievietot(
+        a, QStringLiteral(
+               "INSERT INTO N_KLIENT (GNOS, REGNR) VALUES ('SIA Cits nosaukums', '4000') RETURNING ISN"));
+    a.shared().commitRetaining();
+    // the target holds a goods item of the same name without the article, one by the name without it,
+    // a client of that name and one with the registration number under another name
+    const int mRiepa = ievietot(
+        m, QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS) VALUES ('Riepa', 'CITS') RETURNING ISN"));
+    const int mVarsts =
+        ievietot(m, QStringLiteral("INSERT INTO N_KLPREC (GNOS) VALUES ('Vārsts') RETURNING ISN"));
+    const int mKlients =
+        ievietot(m, QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('SIA Ziemeļi') RETURNING ISN"));
+    const int mReg = ievietot(
+        m, QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR) VALUES ('SIA Vecais', '4000') RETURNING ISN"));
+    m.shared().commitRetaining();
+
+    SinhronizacijasOpcijas o;
+    o.klientuSalidz = 1;
+    AtslegasKarte k(a, m, o, [this](const QString& t) { statuss << t; });
+    EXPECT_EQ(k.JaunaisISN(QStringLiteral("N_KLPREC"), 0), 1);
+    EXPECT_EQ(k.JaunaisISN(QStringLiteral("N_KLPREC"), 99999), 1);
+    EXPECT_EQ(k.JaunaisISN(QStringLiteral("N_KLPREC"), 99999), 1);
+    EXPECT_EQ(statuss.filter(QStringLiteral("Meklē ISN=99999")).size(), 1);
+    EXPECT_EQ(k.UzNenoteikto(QStringLiteral("N_KLPREC")), 1);
+
+    const int jauna = k.JaunaisISN(QStringLiteral("N_KLPREC"), ar);
+    EXPECT_NE(jauna, mRiepa);
+    EXPECT_GT(jauna, 700000);
+    EXPECT_EQ(k.JaunaisISN(QStringLiteral("N_KLPREC"), bez), mVarsts);
+    EXPECT_EQ(k.JaunaisISN(QStringLiteral("N_KLIENT"), klients), mKlients);
+    EXPECT_EQ(k.JaunaisISN(QStringLiteral("N_KLIENT"), arReg), mReg);
+    // the added item's group came with it, at the top of the tree; its key is the target's own
+    EXPECT_EQ(db::scalar<QString>(m, QStringLiteral("SELECT G.GNOS || '/' || G.ISPARENT FROM N_KLPREC P JOIN "
+                                                    "N_PRGRUP G ON G.ISN = P.ISPRGRUPA WHERE P.ISN = %1")
+                                         .arg(jauna)),
+              QStringLiteral("Riepas/0"));
+    // answered from the map: no second lookup
+    const int bijaRindas = int(statuss.size());
+    EXPECT_EQ(k.JaunaisISN(QStringLiteral("N_KLPREC"), ar), jauna);
+    EXPECT_EQ(statuss.size(), bijaRindas);
+}
+
+// Without the goods kind the copy takes only the goods of the period's documents of the checked kinds;
+// without any kind and without clients no client is copied.
+TEST_F(SinhronizacijaDati, LimitsClassifiersToThePeriodsDocuments) {
+    SinhronizacijasOpcijas o;
+    o.izrakstisana = true;
+    o.mainitPrecesBezCenam = true;
+    o.datumsNo = QDate(2025, 12, 1);
+    o.datumsLidz = QDate(2025, 12, 31);
+    const int perioda =
+        Skaits(avots.conn(), QStringLiteral("SELECT COUNT(DISTINCT P.ISPRECE) FROM O_PRCOUT P JOIN O_PAVOUT "
+                                            "H ON H.ISN = P.ISPAVOUT WHERE H.DATUMS BETWEEN '01.12.2025' AND "
+                                            "'31.12.2025' AND P.ISPRECE > 1"));
+    ASSERT_GT(perioda, 0);
+    // a goods item no document of the period uses stays behind
+    db::Query(avots.conn(),
+              QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS) VALUES ('Nelietota', 'N-1')"))
+        .exec();
+    avots.conn().shared().commitRetaining();
+    const int bija = Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC"));
+    // the clients come only as the copied waybills name them
+    const int klientuBija =
+        Skaits(avots.conn(), QStringLiteral("SELECT COUNT(DISTINCT ISKLIENT) FROM O_PAVOUT WHERE "
+                                            "DATUMS BETWEEN '01.12.2025' AND '31.12.2025' AND ISKLIENT > 1"));
+    Pase(o);
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC")) - bija, perioda);
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS = 'N-1'")),
+              0);
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klientuBija);
+    EXPECT_EQ(KlasifikatoruAtlasesSQL(QStringLiteral("N_KLIENT"), SinhronizacijasOpcijas{}),
+              QStringLiteral("NAV"));
+}
+
+// The exchange with a catalogue entry: receiving and sending by the entry, both ways at once; a
+// database that cannot be opened is a failed attempt.
+TEST_F(SinhronizacijaDati, RunsTheEntrysPassesAndReportsADatabaseThatWillNotOpen) {
+    KatalogaIeraksts k;
+    k.sinhronizet = true;
+    k.cels = avots.path();
+    SinhronizacijasOpcijas o = Visi();
+    o.apmainasVeids = 2;
+    QStringList s;
+    // the working database is the target of the receive pass and the source of the send pass
+    EXPECT_EQ(ProcessSagatavo(k, merkis.params(), o, [&](const QString& t) { s << t; }), 1);
+    EXPECT_EQ(Identitates(merkis.conn(), "N_KLIENT"), Identitates(avots.conn(), "N_KLIENT"));
+
+    k.cels = avots.path() + QStringLiteral(".nav");
+    s.clear();
+    EXPECT_EQ(ProcessSagatavo(k, merkis.params(), o, [&](const QString& t) { s << t; }), -1);
+    EXPECT_EQ(s.size(), 1);
+}
+
+namespace {
+
+// Every document of the five kinds by what it names: header identity and total, then its lines by
+// goods, quantity and price.
+const std::pair<const char*, const char*> kDokumenti[] = {
+    {"O_PAVADZ", "SELECT H.DAT_SANEM, H.NR_PAVADZ, K.GNOS, D.GNOS, H.KOPSUMMA, P.GNOS, L.DAUDZUMS, L.CENA "
+                 "FROM O_PAVADZ H "
+                 "LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN N_DEPART D ON D.ISN = H.ISNODALA LEFT "
+                 "JOIN O_PRECE "
+                 "L ON L.ISPAVADZ = H.ISN LEFT JOIN N_KLPREC P ON P.ISN = L.ISPRECE"},
+    {"O_PAVOUT",
+     "SELECT H.DATUMS, H.NR_PAVADZ, K.GNOS, D.GNOS, H.KOPSUMMA, P.GNOS, L.DAUDZUMS, L.CENA FROM O_PAVOUT H "
+     "LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN N_DEPART D ON D.ISN = H.ISNODALA LEFT JOIN "
+     "O_PRCOUT "
+     "L ON L.ISPAVOUT = H.ISN LEFT JOIN N_KLPREC P ON P.ISN = L.ISPRECE"},
+    {"O_PRATL_PAV",
+     "SELECT H.DATUMS, H.NR_PAVADZ, D.GNOS, P.GNOS, L.DAUDZUMS FROM O_PRATL_PAV H LEFT JOIN N_DEPART D "
+     "ON D.ISN = H.ISNODALA LEFT JOIN O_PRATL_PRC L ON L.ISPRATLPAV = H.ISN LEFT JOIN N_KLPREC P ON "
+     "P.ISN = L.ISPRECE"},
+    {"O_PARPAV",
+     "SELECT H.DATUMS, H.NR_PAVADZ, N.GNOS, U.GNOS, H.KOPSUMMA, P.GNOS, L.DAUDZUMS, L.CENA FROM O_PARPAV H "
+     "LEFT JOIN N_DEPART N ON N.ISN = H.ISNODALANO LEFT JOIN N_DEPART U ON U.ISN = H.ISNODALAUZ LEFT JOIN "
+     "O_PARPRC L ON L.ISPARVPAV = H.ISN LEFT JOIN N_KLPREC P ON P.ISN = L.ISPRECE"},
+    {"O_ATGPAV",
+     "SELECT H.DATUMS, H.NR_PAVADZ, K.GNOS, H.KOPSUMMA, P.GNOS, L.DAUDZUMS, S.NR_PAVADZ, S.ISPAVADZ > 0 "
+     "FROM O_ATGPAV H LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN "
+     "LEFT JOIN N_KLPREC P ON P.ISN = L.ISPRECE LEFT JOIN O_ATGSADAL S ON S.ISATGPAV = H.ISN"},
+    // an allocation by what it settles: the waybill's number, or the client for "*******"
+    {"O_APMAKS",
+     "SELECT H.APMAKS_DAT, H.APMAKS_DOK, K.GNOS, H.APMAKS_SUM, L.NR_PAVADZ, L.SUMMA, COALESCE(CASE WHEN "
+     "L.PASUTIJUMS = 'T' THEN (SELECT 'P' || NR_PAVADZ FROM O_PASPAV WHERE ISN = L.ISPAVADZ) WHEN "
+     "L.NR_PAVADZ = '*******' THEN (SELECT GNOS FROM N_KLIENT WHERE ISN = L.ISPAVADZ) WHEN H.SANEM_IZR = 1 "
+     "THEN (SELECT NR_PAVADZ FROM O_PAVADZ WHERE ISN = L.ISPAVADZ) ELSE (SELECT NR_PAVADZ FROM O_PAVOUT "
+     "WHERE "
+     "ISN = L.ISPAVADZ) END, '-') FROM O_APMAKS H LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN "
+     "O_APMPAV L ON L.ISAPMAKS = H.ISN"},
+    {"O_PASPAV",
+     "SELECT H.DATUMS, H.NR_PAVADZ, K.GNOS, H.KOPSUMMA, P.GNOS, L.DAUDZUMS, L.ISSERTIF FROM O_PASPAV H LEFT "
+     "JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN O_PASPRC L ON L.ISPASPAV = H.ISN LEFT JOIN N_KLPREC P "
+     "ON "
+     "P.ISN = L.ISPRECE"},
+    {"O_SPECCENAS",
+     "SELECT COALESCE(S.KLIENTNODALAFLAG, 0), CASE WHEN S.KLIENTNODALAFLAG = 2 THEN D.GNOS ELSE K.GNOS END, "
+     "P.GNOS, S.FLAG, S.CENAS_NR, S.DAT_NO, S.CENA_1 FROM O_SPECCENAS S LEFT JOIN N_KLIENT K ON K.ISN = "
+     "S.ISKLIENT LEFT JOIN N_DEPART D ON D.ISN = S.ISKLIENT LEFT JOIN N_KLPREC P ON P.ISN = S.ISPRECE"},
+    {"O_PARCPV",
+     "SELECT H.DATUMS, H.NR_PAVADZ, D.GNOS, P.GNOS, L.CENA_UZ FROM O_PARCPV H LEFT JOIN N_DEPART D ON D.ISN "
+     "= "
+     "H.ISNODALA LEFT JOIN O_PARCPR L ON L.ISPARCPV = H.ISN LEFT JOIN N_KLPREC P ON P.ISN = L.ISPRECE"},
+};
+
+QStringList Dokumenti(db::Connection& c) {
+    QStringList r;
+    for (const auto& [t, sql] : kDokumenti) {
+        db::Query q(c, QString::fromUtf8(sql));
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList v{QLatin1String(t)};
+            for (int i = 0; i < q.fieldCount(); ++i)
+                v << q.field(i).asString();
+            r << v.join(QLatin1Char('|'));
+        }
+    }
+    r.sort();
+    return r;
+}
+
+// What one dump has and the other lacks, marked "+" and "-", so a failure names the rows.
+QStringList Atskiras(const QStringList& ir, const QStringList& jabut) {
+    QStringList r;
+    for (const QString& x : ir)
+        if (!jabut.contains(x)) r << QStringLiteral("+ ") + x;
+    for (const QString& x : jabut)
+        if (!ir.contains(x)) r << QStringLiteral("- ") + x;
+    return r;
+}
+
+SinhronizacijasOpcijas DokumentuOpcijas() {
+    SinhronizacijasOpcijas o;
+    o.klienti = o.agenti = o.zovade = o.nodalas = true;
+    o.sanemsana = o.izrakstisana = o.atlikumi = o.parvietosana = o.atgriezt = true;
+    o.apmaksas = o.pasutijumi = o.parcenosana = o.specCenas = true;
+    o.datumsNo = QDate(2000, 1, 1);
+    o.datumsLidz = QDate(2030, 12, 31);
+    return o;
+}
+
+} // namespace
+
+// Every document of the five kinds arrives with its lines (and a return's split rows naming their
+// waybill); a second run in either mode leaves the target as it is by identity, the first mode not
+// touching it at all.
+TEST_F(SinhronizacijaDati, CopiesTheDocumentsOnceAndReplacesThemInTheSecondMode) {
+    // a return of goods received on the first receiving waybill, its split naming that waybill
+    for (const char* sql :
+         {"UPDATE O_ATGPAV SET FROM_WHAT = 1, ISKLIENT = (SELECT FIRST 1 ISKLIENT FROM O_PAVADZ ORDER BY "
+          "ISN), ISNODALA = (SELECT FIRST 1 ISNODALA FROM O_PAVADZ ORDER BY ISN)",
+          "INSERT INTO O_ATGSADAL (ISATGPAV, NR_PAVADZ, DATUMS, ISPAVADZ) SELECT A.ISN, P.NR_PAVADZ, "
+          "P.DAT_SANEM, P.ISN FROM O_ATGPAV A, O_PAVADZ P WHERE P.ISN = (SELECT MIN(ISN) FROM O_PAVADZ)"})
+        db::Query(avots.conn(), QString::fromUtf8(sql)).exec();
+    // two special prices sharing client, goods and validity, and a department's special price
+    for (const char* sql : {"INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, FLAG, CENAS_NR, "
+                            "CENA_1) SELECT FIRST 1 P.ISN, "
+                            "K.ISN, 1, 1, 1, 2.5 FROM N_KLPREC P, N_KLIENT K WHERE P.ISN > 1 AND K.ISN > 1 "
+                            "ORDER BY P.ISN, K.ISN",
+                            "INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, FLAG, CENAS_NR, "
+                            "CENA_1) SELECT FIRST 1 P.ISN, "
+                            "K.ISN, 1, 1, 1, 2.7 FROM N_KLPREC P, N_KLIENT K WHERE P.ISN > 1 AND K.ISN > 1 "
+                            "ORDER BY P.ISN, K.ISN",
+                            "INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, FLAG, CENAS_NR, "
+                            "CENA_1) SELECT FIRST 1 P.ISN, "
+                            "D.ISN, 2, 1, 1, 3.1 FROM N_KLPREC P, N_DEPART D WHERE P.ISN > 1 AND D.ISN > 1 "
+                            "ORDER BY P.ISN DESC, D.ISN DESC"})
+        db::Query(avots.conn(), QString::fromUtf8(sql)).exec();
+    // a buyer's payment allocated to an order
+    db::Query(
+        avots.conn(),
+        QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, DAT_PAVADZ, SUMMA, PASUTIJUMS) "
+                       "SELECT FIRST 1 A.ISN, P.ISN, P.NR_PAVADZ, P.DATUMS, 1, 'T' FROM O_APMAKS A JOIN "
+                       "O_PASPAV P ON P.ISKLIENT = A.ISKLIENT ORDER BY A.ISN, P.ISN"))
+        .exec();
+    // a buyer's payment allocated to no waybill
+    db::Query(avots.conn(),
+              QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, DAT_PAVADZ, SUMMA) SELECT "
+                             "FIRST 1 ISN, ISKLIENT, '*******', APMAKS_DAT, 1 FROM O_APMAKS WHERE "
+                             "COALESCE(SANEM_IZR, 0) <> 1 ORDER BY ISN"))
+        .exec();
+    avots.conn().shared().commitRetaining();
+    const QStringList avotaDok = Dokumenti(avots.conn());
+    ASSERT_GT(avotaDok.size(), 40);
+    ASSERT_EQ(avotaDok.filter(QStringLiteral("O_APMAKS|")).filter(QStringLiteral("|*******|")).size(), 1);
+    ASSERT_EQ(avotaDok.filter(QStringLiteral("O_APMAKS|")).filter(QStringLiteral("|-")).size(), 0);
+    ASSERT_EQ(avotaDok.filter(QStringLiteral("O_APMAKS|"))
+                  .filter(QRegularExpression(QStringLiteral("\\|P[^|]*$")))
+                  .size(),
+              1);
+    ASSERT_EQ(avotaDok.filter(QStringLiteral("O_SPECCENAS|")).size(),
+              3 + Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")) - 3);
+    ASSERT_EQ(avotaDok.filter(QStringLiteral("O_SPECCENAS|2|")).size(), 1);
+    ASSERT_EQ(avotaDok.filter(QStringLiteral("O_ATGPAV|"))
+                  .filter(QRegularExpression(QStringLiteral("\\|1$")))
+                  .size(),
+              1);
+
+    Pase(DokumentuOpcijas());
+    EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()), avotaDok), QStringList());
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(merkis.conn());
+    Pase(DokumentuOpcijas());
+    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(merkis.conn())), QStringList());
+
+    SinhronizacijasOpcijas aizvietot = DokumentuOpcijas();
+    aizvietot.pievVeids = 1;
+    Pase(aizvietot);
+    EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()), avotaDok), QStringList());
+    // the waybills alone replaced: the payments and the return splits left in place follow them
+    SinhronizacijasOpcijas pavadzimes;
+    pavadzimes.sanemsana = pavadzimes.izrakstisana = true;
+    pavadzimes.pievVeids = 1;
+    pavadzimes.datumsNo = aizvietot.datumsNo;
+    pavadzimes.datumsLidz = aizvietot.datumsLidz;
+    Pase(pavadzimes);
+    EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()), avotaDok), QStringList());
+}
+
+// Lines whose goods the source lacks point to the default row: the clerk is asked, and No leaves the
+// kind's documents out while the classifier rows the run added stay.
+TEST_F(SinhronizacijaDati, AnsweringNoLeavesTheKindOutAndKeepsTheClassifiers) {
+    db::Query(
+        avots.conn(),
+        QStringLiteral("UPDATE O_PRCOUT SET ISPRECE = 99999 WHERE ISN = (SELECT MIN(ISN) FROM O_PRCOUT)"))
+        .exec();
+    avots.conn().shared().commitRetaining();
+    SinhronizacijasOpcijas o = DokumentuOpcijas();
+    o.sanemsana = o.atlikumi = o.parvietosana = o.atgriezt = false;
+    QList<int> jautats;
+    SinhronizetPasu(
+        avots.conn(), merkis.conn(), o, [](const QString&) {},
+        [&](int n) {
+            jautats << n;
+            return false;
+        });
+    EXPECT_EQ(jautats, QList<int>{1});
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), 0);
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")), 0);
+    EXPECT_EQ(Identitates(merkis.conn(), "N_KLIENT"), Identitates(avots.conn(), "N_KLIENT"));
+
+    SinhronizetPasu(
+        avots.conn(), merkis.conn(), o, [](const QString&) {}, [](int) { return true; });
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")),
+              Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")));
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPRECE = 1")), 1);
+}
+
+// A target waybill another workstation holds makes the replacing of its kind fail: the kind is left
+// out whole and reported, and the run goes on with the next kind.
+TEST_F(SinhronizacijaDati, ARowHeldByAnotherWorkstationLeavesItsKindOut) {
+    SinhronizacijasOpcijas o = DokumentuOpcijas();
+    Pase(o);
+    const auto atslegas = [this](const char* t) {
+        QStringList r;
+        db::Query q(merkis.conn(), QStringLiteral("SELECT ISN FROM %1 ORDER BY ISN").arg(QLatin1String(t)));
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asString();
+        return r;
+    };
+    const QStringList pavout = atslegas("O_PAVOUT"), parpav = atslegas("O_PARPAV");
+    const QStringList pirms = Dokumenti(merkis.conn());
+    std::unique_ptr<db::Connection> otra = merkis.connect();
+    db::Query(*otra,
+              QStringLiteral(
+                  "UPDATE O_PAVOUT SET NR_PAVADZ = NR_PAVADZ WHERE ISN = (SELECT MAX(ISN) FROM O_PAVOUT)"))
+        .exec();
+    o.pievVeids = 1;
+    Pase(o);
+    otra->shared().rollback();
+    EXPECT_EQ(statuss.filter(QStringLiteral("O_PAVOUT")).size(), 1 + int(pavout.size()) + 1)
+        << statuss.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(atslegas("O_PAVOUT"), pavout);
+    EXPECT_NE(atslegas("O_PARPAV"), parpav);
+    EXPECT_EQ(Dokumenti(merkis.conn()), pirms);
+}
+
+// A matched goods item takes the source's data without its article, with its prices only when asked;
+// a matched client its data; an empty source value stays empty rather than becoming a zero date or limit.
+TEST_F(SinhronizacijaDati, UpdatesMatchedGoodsAndClientsCarryingEmptyValues) {
+    db::Connection& a = avots.conn();
+    db::Connection& m = merkis.conn();
+    db::Query(a,
+              QStringLiteral(
+                  "INSERT INTO N_KLPREC (GNOS, ARTIKULS, PARDCENA1, NEWCENDAT) VALUES ('Jaunais nosaukums', "
+                  "'A-5', 3.5, NULL)"))
+        .exec();
+    db::Query(
+        a, QStringLiteral(
+               "INSERT INTO N_KLIENT (GNOS, REGNR, ADRESE, LIGLIDZ, MAXPARADS) VALUES ('SIA Jaunā', '4001', "
+               "'Rīga', NULL, NULL)"))
+        .exec();
+    a.shared().commitRetaining();
+    db::Query(m,
+              QStringLiteral(
+                  "INSERT INTO N_KLPREC (GNOS, ARTIKULS, PARDCENA1, NEWCENDAT) VALUES ('Vecais', 'A-5', 1, "
+                  "'01.01.2024')"))
+        .exec();
+    db::Query(
+        m, QStringLiteral(
+               "INSERT INTO N_KLIENT (GNOS, REGNR, ADRESE, LIGLIDZ, MAXPARADS) VALUES ('SIA Vecā', '4001', "
+               "'Liepāja', '01.01.2024', 500)"))
+        .exec();
+    m.shared().commitRetaining();
+    SinhronizacijasOpcijas o;
+    o.zovade = o.klienti = true;
+    o.mainitPrecesBezCenam = o.mainitKlientus = true;
+    o.klientuSalidz = 1;
+    Pase(o);
+    EXPECT_EQ(
+        db::scalar<QString>(
+            m, QStringLiteral(
+                   "SELECT GNOS || '/' || CAST(PARDCENA1 AS INTEGER) || '/' || COALESCE(NEWCENDAT, 'NULL') "
+                   "FROM N_KLPREC WHERE ARTIKULS = 'A-5'")),
+        QStringLiteral("Jaunais nosaukums/1/NULL"));
+    EXPECT_EQ(db::scalar<QString>(
+                  m, QStringLiteral(
+                         "SELECT GNOS || '/' || ADRESE || '/' || COALESCE(LIGLIDZ, 'NULL') || '/' "
+                         "|| CAST(COALESCE(MAXPARADS, -1) AS INTEGER) FROM N_KLIENT WHERE REGNR = '4001'")),
+              QStringLiteral("SIA Jaunā/Rīga/NULL/-1"));
+    EXPECT_FALSE(statuss.filter(QStringLiteral("Mainu N_KLPREC Jaunais nosaukums")).isEmpty());
+    o.mainitPrecuCenas = true;
+    Pase(o);
+    EXPECT_EQ(
+        Skaits(m, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS = 'A-5' AND PARDCENA1 = 3.5")),
+        1);
+}
+
+// A catalogue database on a Firebird server, as another site's: its entry names the server, and the
+// run logs in with the working connection's password.
+TEST_F(SinhronizacijaDati, ReceivesFromADatabaseOnAServer) {
+    testlib::ServerDatabase serveris(QStringLiteral("sinhronizacija"));
+    ASSERT_TRUE(serveris.available()) << serveris.why();
+    {
+        auto c = db::Connection::attach(serveris.params());
+        db::Query(*c, QStringLiteral("INSERT INTO N_BANKA (GNOS) VALUES ('Servera banka')")).exec();
+        db::Query(*c,
+                  QStringLiteral(
+                      "INSERT INTO N_KLIENT (GNOS, ISBANKA) SELECT 'SIA Serveris', MAX(ISN) FROM N_BANKA"))
+            .exec();
+        c->shared().commit();
+    }
+    const QString vards = serveris.params().database;
+    KatalogaIeraksts k;
+    k.sinhronizet = true;
+    k.ipAdrese = vards.left(vards.indexOf(QLatin1Char(':')));
+    k.cels = vards.mid(vards.indexOf(QLatin1Char(':')) + 1);
+    ASSERT_EQ(k.datuBaze(), vards);
+    db::ConnectParams darba = merkis.params();
+    darba.password = serveris.params().password;
+    SinhronizacijasOpcijas o;
+    o.klienti = true;
+    EXPECT_EQ(ProcessSagatavo(k, darba, o, [](const QString&) {}), 1);
+    EXPECT_EQ(Skaits(merkis.conn(),
+                     QStringLiteral("SELECT COUNT(*) FROM N_KLIENT K JOIN N_BANKA B ON B.ISN = K.ISBANKA "
+                                    "WHERE K.GNOS = 'SIA Serveris' AND B.GNOS = 'Servera banka'")),
+              1);
+}
+
+TEST(KatalogaIeraksts, StoresEntriesBackToBack) {
+    KatalogaIeraksts a{true, {}, QStringLiteral("/dati/arhivs.fdb")};
+    KatalogaIeraksts b{false, QStringLiteral("10.0.0.5"), QStringLiteral("/srv/veikals.fdb")};
+    EXPECT_EQ(a.teksts(), QStringLiteral("X |           |/dati/arhivs.fdb|"));
+    const QStringList d = SadalitKatalogu(a.teksts() + b.teksts());
+    ASSERT_EQ(d.size(), 2);
+    const KatalogaIeraksts a2 = KatalogaIeraksts::lasit(d[0]), b2 = KatalogaIeraksts::lasit(d[1]);
+    EXPECT_TRUE(a2.sinhronizet);
+    EXPECT_EQ(a2.datuBaze(), QStringLiteral("/dati/arhivs.fdb"));
+    EXPECT_FALSE(b2.sinhronizet);
+    EXPECT_EQ(b2.datuBaze(), QStringLiteral("10.0.0.5:/srv/veikals.fdb"));
+}
