@@ -51,6 +51,8 @@
 #include "exchange/dravex/FromDravexForm.h"
 #include "exchange/nielsen/ExpNielsenForm.h"
 #include "exchange/via3l/ExpVIA3LForm.h"
+#include "exchange/warehouse/ExpEquinoxForm.h"
+#include "exchange/warehouse/RubexAutoProcessForm.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
 #include "exchange/edisoft/EdisoftOrder.h"
 #include "exchange/edisoft/EdisoftReceiveForm.h"
@@ -151,10 +153,8 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"ShopifyWWW", "TWWWShopify", false},
     {"PrestashopWWW", "TWWWPrestaShop", false},
     {"PastjumudatuapmaiaarTelemaa1", "TTelemaRest"},
-    {"Equinoxdatuapmaia1", "TExpEquinox"},
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
     {"DatuapmaiaarD3651", "TExpD365", false},
-    {"Rubexautomtiskieprocesi1", "TRubexAutoProcess"},
     // Palīgs
 };
 // What the exchange windows work with, from the signed-in session (empty before the sign-in).
@@ -271,6 +271,14 @@ LoguRegistrs& VisiLogi() {
         r.izvelne(QStringLiteral("DatuapmaiaarVIA3L1"), QStringLiteral("TExpVIA3L"), via3lLogs, false);
         r.tulkojams(
             QStringLiteral("ExpVIA3L"), [] { return ExpVIA3L != nullptr; }, via3lLogs);
+        const auto equinoxLogs = [](QWidget* o) -> QWidget* { return GetExpEquinox(o, &GalvenaSesija); };
+        r.izvelne(QStringLiteral("Equinoxdatuapmaia1"), QStringLiteral("TExpEquinox"), equinoxLogs);
+        r.tulkojams(
+            QStringLiteral("ExpEquinox"), [] { return ExpEquinox != nullptr; }, equinoxLogs);
+        const auto rubexLogs = [](QWidget* o) -> QWidget* { return GetRubexAutoProcess(o, &GalvenaSesija); };
+        r.izvelne(QStringLiteral("Rubexautomtiskieprocesi1"), QStringLiteral("TRubexAutoProcess"), rubexLogs);
+        r.tulkojams(
+            QStringLiteral("RubexAutoProcess"), [] { return RubexAutoProcess != nullptr; }, rubexLogs);
         const auto nielsenLogs = [](QWidget* o) -> QWidget* { return GetExpNielsen(o, &GalvenaSesija); };
         r.izvelne(QStringLiteral("UzNielsenFTP1"), QStringLiteral("TExpNielsen"), nielsenLogs);
         r.tulkojams(
@@ -342,6 +350,9 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
                            [owner] { GetExpVIA3L(owner, &GalvenaSesija)->IzrakstisanasEksports(); });
     procesi.RegistretDarbu("TExpVIA3L::FaktiskoPavadzimjuImports",
                            [owner] { GetExpVIA3L(owner, &GalvenaSesija)->FaktiskoPavadzimjuImports(); });
+    // the warehouse system's partners: the window made hidden on the first tick, its status list kept
+    procesi.RegistretDarbu("TExpEquinox::ExportPartners",
+                           [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportPartners(); });
     // the weekly sales files: the window opens, exports and closes again, saving the dates it moved on
     procesi.RegistretDarbu("MakeNielsenFiles", [owner] {
         TExpNielsen* w = GetExpNielsen(owner, &GalvenaSesija);
