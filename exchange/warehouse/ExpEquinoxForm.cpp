@@ -77,7 +77,7 @@ TExpEquinox::TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide)
     auto* g = new QGridLayout(pgDatuApmaina);
     const auto etikete = [&](int rinda, const QString& vards, const char* teksts) {
         auto* l = new QLabel(QString::fromUtf8(teksts), pgDatuApmaina);
-        l->setObjectName(QStringLiteral("lb") + vards.mid(2));
+        l->setObjectName(QStringLiteral("lb") + vards.mid(vards.startsWith(QLatin1String("cmb")) ? 3 : 2));
         g->addWidget(l, rinda, 0);
     };
     const auto lauks = [&](int rinda, const char* vards, const char* teksts) {
