@@ -51,6 +51,7 @@
 #include "exchange/dravex/FromDravexForm.h"
 #include "exchange/nielsen/ExpNielsenForm.h"
 #include "exchange/via3l/ExpVIA3LForm.h"
+#include "exchange/warehouse/EquinoxSaskarne.h"
 #include "exchange/warehouse/ExpEquinoxForm.h"
 #include "exchange/warehouse/RubexAutoProcessForm.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
@@ -350,9 +351,20 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
                            [owner] { GetExpVIA3L(owner, &GalvenaSesija)->IzrakstisanasEksports(); });
     procesi.RegistretDarbu("TExpVIA3L::FaktiskoPavadzimjuImports",
                            [owner] { GetExpVIA3L(owner, &GalvenaSesija)->FaktiskoPavadzimjuImports(); });
-    // the warehouse system's partners: the window made hidden on the first tick, its status list kept
+    // the order register sends its orders to the warehouse system through the exchange window; one
+    // road for the program's life, its window made when first needed
+    static EquinoxLogaSaskarne equinox(nullptr, &GalvenaSesija);
+    equinox = EquinoxLogaSaskarne(owner, &GalvenaSesija);
+    IestatitEquinoxSaskarni(&equinox);
+    // the marketplace's daily stock file, from the customer's process window made hidden on first use
+    procesi.RegistretDarbu("TRubexAutoProcess::SendTirgavaXml", [owner] {
+        GetRubexAutoProcess(owner, &GalvenaSesija)->SendTirgavaXml(TRubexAutoProcess::Automatiski);
+    });
+    // the warehouse system's partners and goods: the window made hidden on the first tick, its status list kept
     procesi.RegistretDarbu("TExpEquinox::ExportPartners",
                            [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportPartners(); });
+    procesi.RegistretDarbu("TExpEquinox::ExportArticles",
+                           [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportArticles(); });
     // the weekly sales files: the window opens, exports and closes again, saving the dates it moved on
     procesi.RegistretDarbu("MakeNielsenFiles", [owner] {
         TExpNielsen* w = GetExpNielsen(owner, &GalvenaSesija);

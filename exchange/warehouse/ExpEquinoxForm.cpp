@@ -4,6 +4,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/helpers/Teksti.h"
 #include "common/output/EquinoxElementi.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -153,11 +154,12 @@ TExpEquinox::TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide)
     pogas->addWidget(btClose);
     v->addLayout(pogas);
 
-    // the articles, orders and results jobs are not part of this program yet: their buttons stay off
+    // the orders and results jobs are not part of this program yet: their buttons stay off
     // so that a press never looks like a run that did nothing
-    for (QPushButton* b : {btZovade, btSanemsana, btImports})
+    for (QPushButton* b : {btSanemsana, btImports})
         b->setEnabled(false);
     connect(btKlienti, &QPushButton::clicked, this, [this] { ExportPartners(); });
+    connect(btZovade, &QPushButton::clicked, this, [this] { ExportArticles(); });
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
 
     if (const SesijasVide s = m_vide(); s.c) {
@@ -369,6 +371,115 @@ void TExpEquinox::ExportPartners() {
             AddStatus(EquinoxTeksts("ExportPartners4", "Klientu saraksta sagatavošana OK"), true);
             SendVisionFile(klienti, QStringLiteral("partners.XML"));
         } catch (const core::Error& e) {
+            AddStatus(e.message());
+        }
+    });
+}
+
+void TExpEquinox::ExportArticles() {
+    vienaPalaisana([this] {
+        if (ParbauditIestatijumus() < 0) return;
+        const SesijasVide v = m_vide();
+        if (!v.c) return;
+        ui::Busy busy;
+        // when the last run began: a key that is not there gives the zero day, a missing value 1900
+        QDateTime pedejais(QDate(1899, 12, 30), {});
+        {
+            reg::RegKey r;
+            if (r.openKey(EquinoxAtslega(), false)) {
+                pedejais = QDateTime(QDate(1900, 1, 1), {});
+                try {
+                    if (r.valueExists(QStringLiteral("LastZovadeFTP")))
+                        pedejais = r.readDateTime(QStringLiteral("LastZovadeFTP"));
+                } catch (const reg::Error&) {
+                }
+            }
+        }
+        const bool filtrs = chkTikaiLabotasZovade->isChecked();
+        // goods changed on the last run's day go again: the filter compares whole days
+        const auto preces = [&](bool tara) {
+            QString sql = QStringLiteral("SELECT ISN FROM N_KLPREC WHERE ") +
+                          (tara ? QStringLiteral("TARA = 'T'") : QStringLiteral("COALESCE(TARA, 'F') = 'F'")) +
+                          QStringLiteral(" AND COALESCE(ARTIKULS, '') <> ''");
+            if (filtrs) sql += QStringLiteral(" AND EDITDAT >= :D");
+            sql += QStringLiteral(" ORDER BY ISN");
+            QList<int> a;
+            db::Query q(*v.c, sql);
+            if (filtrs) q.setParam(u"D", pedejais.date());
+            q.open();
+            for (; !q.eof(); q.next())
+                a << q.field(0).asInt();
+            return a;
+        };
+        const auto sakums = [this](const char* kolekcija) {
+            return QStringList{SaknesSakums(), QStringLiteral("\t<") + QLatin1String(kolekcija) + u'>'};
+        };
+        const auto beigas = [](QStringList& rindas, const char* kolekcija) {
+            rindas << QStringLiteral("\t</") + QLatin1String(kolekcija) + u'>' << QStringLiteral("</vision>");
+        };
+        bool visiAtnaca = true;
+        const auto sutit = [&](const QStringList& rindas, const QString& vards) {
+            if (!SendVisionFile(rindas, vards).isEmpty()) visiAtnaca = false;
+        };
+        try {
+            AddStatus(EquinoxTeksts("ExportArticles1", "Sagatavoju preču grupu sarakstu..."));
+            QStringList grupas = sakums("article_groups");
+            {
+                db::Query q(*v.c, QStringLiteral("SELECT ISN, ISPARENT, GNOS FROM N_PRGRUP ORDER BY ISN"));
+                q.open();
+                for (; !q.eof(); q.next()) {
+                    grupas << QStringLiteral("\t\t<article_group>")
+                           << QStringLiteral("\t\t\t<article_group_id>") + XMLAizsargat(q.field(0).asString().trimmed()) +
+                                  QStringLiteral("</article_group_id>")
+                           << QStringLiteral("\t\t\t<description>") + XMLAizsargat(q.field(2).asString().trimmed()) +
+                                  QStringLiteral("</description>")
+                           << QStringLiteral("\t\t\t<parent_id>%1</parent_id>").arg(q.field(1).asInt64())
+                           << QStringLiteral("\t\t</article_group>");
+                }
+            }
+            beigas(grupas, "article_groups");
+            AddStatus(EquinoxTeksts("ExportArticles2", "Preču grupu saraksta sagatavošana OK"), true);
+            sutit(grupas, QStringLiteral("article_groups.XML"));
+
+            int skaits = 1, dala = 1;
+            AddStatus(EquinoxTeksts("ExportArticles3", "Sagatavoju taras sarakstu..."));
+            const QList<int> tara = preces(true);
+            QStringList rindas = sakums("articles");
+            for (int p : tara) {
+                ArtikuliXML(*v.c, rindas, p);
+                ++skaits;
+            }
+            beigas(rindas, "articles");
+            if (!tara.isEmpty()) sutit(rindas, QStringLiteral("tare.XML"));
+
+            AddStatus(EquinoxTeksts("ExportArticles4", "Sagatavoju preču sarakstu..."));
+            const QList<int> citas = preces(false);
+            rindas = sakums("articles");
+            for (int p : citas) {
+                // VISION takes the catalogue in parts of about a thousand articles
+                if (skaits % 1000 == 0) {
+                    beigas(rindas, "articles");
+                    sutit(rindas, QStringLiteral("articles%1.XML").arg(dala++));
+                    rindas = sakums("articles");
+                    skaits = 1;
+                }
+                ArtikuliXML(*v.c, rindas, p);
+                ++skaits;
+            }
+            beigas(rindas, "articles");
+            AddStatus(EquinoxTeksts("ExportArticles5", "Preču saraksta sagatavošana OK"), true);
+            if (!citas.isEmpty()) sutit(rindas, QStringLiteral("articles.XML"));
+        } catch (const core::Error& e) {
+            AddStatus(e.message());
+            return;
+        }
+        // a file that did not arrive must go again with the next filtered run: the time stays
+        if (!visiAtnaca) return;
+        try {
+            reg::RegKey r;
+            r.openKey(EquinoxAtslega(), true);
+            r.writeDateTime(QStringLiteral("LastZovadeFTP"), core::now());
+        } catch (const reg::Error& e) {
             AddStatus(e.message());
         }
     });

@@ -26,6 +26,10 @@ public:
 
     // Departments (stores, then the warehouses VISION runs) and clients as three partner files.
     void ExportPartners();
+    // The goods groups, then packaging and the other goods with an article code as articles, in parts of
+    // about a thousand; with "only new or changed" the goods changed since the day of the last run. The
+    // run's time is kept only when every file arrived.
+    void ExportArticles();
 
     // One status line: "dd.MM-hh:mm:ss text", at most 100 characters with the rest as a line of its own;
     // `aizvietot` writes over the last line (a rest dropped). The list keeps about 3000 lines.

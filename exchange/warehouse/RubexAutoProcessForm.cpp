@@ -8,10 +8,18 @@
 #include "exchange/warehouse/Saraksti.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "exchange/warehouse/TirgavaXml.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Error.h"
+#include "platform/net/FtpClient.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QSaveFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +41,10 @@ const QString kRubexForma = QStringLiteral("RubexAutoProcess");
 
 QString RubexAtslega() {
     return reg::root() + QStringLiteral("\\RubexAutoProcess");
+}
+
+QString RubexTeksts(const char* atslega, const char* teksts) {
+    return TranslateLine(kRubexForma, QString::fromLatin1(atslega), QString::fromUtf8(teksts));
 }
 
 QString LtVards(int merkis, const char* beigas) {
@@ -154,9 +166,17 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
     v->addLayout(apaksa);
     // the jobs behind these three are not part of this program yet: their buttons stay off so that a
     // press never looks like a run that did nothing
-    for (QPushButton* b : {btReceiveVISION, btSendTirgava, btLTXML})
+    for (QPushButton* b : {btReceiveVISION, btLTXML})
         b->setEnabled(false);
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(btSendTirgava, &QPushButton::clicked, this, [this] {
+        if (edFTPTirgavaVieta->text().isEmpty()) {
+            ui::msg().show(RubexTeksts("btSendTirgavaClick1", "Nav ievadīta FTP atrašanās vieta !!!"));
+            edFTPTirgavaVieta->setFocus();
+            return;
+        }
+        SendTirgavaXml(ArRoku);
+    });
 
     const SesijasVide s = m_vide();
     int nodala = 0;
@@ -198,6 +218,7 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
         teksts(QStringLiteral("FTPTirgavaUserName"), edFTPTirgavaUserName);
         parole(QStringLiteral("FTPTirgavaParole"), edFTPTirgavaParole);
         karogs(QStringLiteral("FTPTirgavaFTPS"), chkFTPTirgavaFTPS);
+        lasit(QStringLiteral("TirgavaKlients"), [&](const QString& v) { m_tirgavaKlients = r.readInteger(v); });
         for (int i = 0; i < kLtMerki; ++i) {
             LtMerkis& m = lt[i];
             teksts(LtVards(i, "Vieta"), m.vieta);
@@ -230,6 +251,7 @@ TRubexAutoProcess::~TRubexAutoProcess() {
         r.writeString(QStringLiteral("FTPTirgavaUserName"), edFTPTirgavaUserName->text());
         r.writeString(QStringLiteral("FTPTirgavaParole"), LietotajaAizsardziba().Aizsargat(edFTPTirgavaParole->text()));
         r.writeBool(QStringLiteral("FTPTirgavaFTPS"), chkFTPTirgavaFTPS->isChecked());
+        r.writeInteger(QStringLiteral("TirgavaKlients"), m_tirgavaKlients);
         for (int i = 0; i < kLtMerki; ++i) {
             const LtMerkis& m = lt[i];
             r.writeString(LtVards(i, "Vieta"), m.vieta->text());
@@ -296,4 +318,74 @@ TRubexAutoProcess* GetRubexAutoProcess(QWidget* owner, std::function<SesijasVide
 
 void TRubexAutoProcess::NotiritStatusu() {
     mProcess->setPlainText(QString());
+}
+
+void TRubexAutoProcess::SendTirgavaXml(int rezims) {
+    const QString nakamais = QStringLiteral("NextTirgavaxml");
+    if (rezims == Automatiski) {
+        reg::RegKey r;
+        if (r.openKey(RubexAtslega(), false)) {
+            // a missing value is due now, as is a key that is not there
+            QDateTime termins(core::today().addDays(-1), {});
+            try {
+                if (r.valueExists(nakamais)) termins = r.readDateTime(nakamais);
+            } catch (const reg::Error&) {
+            }
+            if (termins > core::now()) return;
+        }
+    }
+    if (edFTPTirgavaVieta->text().isEmpty()) return;
+    const SesijasVide v = m_vide();
+    if (!v.c) return;
+    ui::Busy busy;
+    const QString vards = QStringLiteral("Tirgava_LV.xml");
+    const QString cels = QDir(v.izvadesMape).filePath(vards);
+    try {
+        AddStatus(RubexTeksts("SendTirgavaXml1", "Sūtu uz Tirgava ..."));
+        const QString gaita = RubexTeksts("SendTirgavaXml2", "Sūtu uz Tirgava ");
+        const QStringList rindas = TirgavaRindas(*v.c, v.lietotajs, v.firma, NodalasAtslega(), m_tirgavaKlients,
+                                                 core::today(), [&](int n, int kopa) {
+                                                     AddStatus(gaita + QStringLiteral("%1 / %2").arg(n).arg(kopa), true);
+                                                 });
+        QByteArray dati("\xEF\xBB\xBF");
+        for (const QString& r : rindas)
+            dati += r.toUtf8() + "\r\n";
+        QSaveFile f(cels);
+        if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
+            throw core::Error(RubexTeksts("SendTirgavaXml7", "Nevar ierakstīt failu ") + cels + QStringLiteral(": ") +
+                              f.errorString());
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    const QString mape = edFTPTirgavaDir->text() + u'/';
+    AddStatus(RubexTeksts("SendTirgavaXml3", "Mēģinu pieslēgties pie Tirgava FTP..."));
+    net::FtpSettings s;
+    net::setHostAndPort(s, edFTPTirgavaVieta->text());
+    s.user = edFTPTirgavaUserName->text();
+    s.password = edFTPTirgavaParole->text();
+    s.tls = chkFTPTirgavaFTPS->isChecked();
+    const net::FtpClient ftp(s);
+    try {
+        ftp.check();
+    } catch (const core::Error& e) {
+        AddStatus(RubexTeksts("SendTirgavaXml4", "Pievienoties pie Tirgava FTP neizdevās !!!") + e.message());
+        return;
+    }
+    try {
+        ftp.put(cels, mape, vards);
+    } catch (const core::Error& e) {
+        AddStatus(RubexTeksts("SendTirgavaXml5", "Neizdevās uzkopēt failu uz ") + mape + vards + QStringLiteral(" !!!\n") +
+                  e.message());
+        return;
+    }
+    AddStatus(RubexTeksts("SendTirgavaXml6", "Dati uz Tirgava FTP nosūtīti"));
+    // only a delivered file moves the due time: a failed day is tried again at the next tick
+    try {
+        reg::RegKey r;
+        r.openKey(RubexAtslega(), true);
+        r.writeDateTime(nakamais, core::now().addDays(1));
+    } catch (const reg::Error& e) {
+        AddStatus(e.message());
+    }
 }

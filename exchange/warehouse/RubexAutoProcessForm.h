@@ -22,6 +22,12 @@ public:
     TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()> vide);
     ~TRubexAutoProcess() override;
 
+    enum Rezims { ArRoku = 0, Automatiski = 1 };
+    // The marketplace's stock file into the output folder and onto its FTP server. Automatically it
+    // waits for its due time (a day after the last run); a run that did not deliver keeps the due time,
+    // so the next tick tries again.
+    void SendTirgavaXml(int rezims);
+
     // Adds the text as the log's last line, or puts it in place of the last line; repaints at once so
     // that progress shows while a job keeps the thread busy. No time stamp, no limit.
     void AddStatus(const QString& teksts, bool aizvietot = false);
@@ -54,6 +60,8 @@ public:
 private:
     std::function<SesijasVide()> m_vide;
     bool m_nodalaNolasita = false;
+    // whose prices the marketplace file carries
+    int m_tirgavaKlients = 1780;
 };
 
 // The one window, created on first use (the menu, or hidden by a timer) and kept to the end of the

@@ -1,4 +1,6 @@
 #include "exchange/warehouse/ExpEquinoxForm.h"
+#include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/PasutijumuEquinox.h"
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/output/Excelexport.h"
 #include "platform/db/Sql.h"
@@ -7,6 +9,8 @@
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/FtpServeris.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -61,8 +65,7 @@ TEST_F(KlerkaDiena, EquinoxPartnersExportFromItsMenuEntry) {
     ASSERT_TRUE(h);
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
     EXPECT_EQ(testlib::disabledCommands(h),
-              (QStringList{QStringLiteral("Preču grupu un preču eksports"), QStringLiteral("Pasūtījumu eksports"),
-                            QStringLiteral("Datu  imports")}));
+              (QStringList{QStringLiteral("Pasūtījumu eksports"), QStringLiteral("Datu  imports")}));
     testlib::Window w = klerks.on(h);
     w.press(QStringLiteral("btKlienti"));
     EXPECT_EQ(klerks.shown().value(0), QStringLiteral("Nav ievadīta FTP adrese !!!"));
@@ -162,4 +165,64 @@ TEST_F(KlerkaDiena, EquinoxStatusListAndSettings) {
     EXPECT_EQ(h2->rdAutoApmaina->itemIndex(), 1);
     EXPECT_FALSE(h2->Strada());
     delete h2;
+}
+
+// The order register sends an order through this window once the program set the road at start-up: the
+// files on the peer, the order marked; with the server refusing, told and left unmarked.
+TEST_F(KlerkaDiena, OrderRegisterSendsThroughTheExchangeWindow) {
+    testlib::FtpServeris serveris(tmp.file(QStringLiteral("ftp")), QStringLiteral("eq"), QStringLiteral("p1"));
+    QDir(serveris.sakne()).mkpath(QStringLiteral("VISION/DATA/IN"));
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(Atslega(), true));
+        k.writeString(QStringLiteral("FTPVieta"), QStringLiteral("127.0.0.1:%1").arg(serveris.port()));
+        k.writeString(QStringLiteral("UserName"), QStringLiteral("eq"));
+        k.writeString(QStringLiteral("Parole"), LietotajaAizsardziba().Aizsargat(QStringLiteral("p1")));
+        k.writeString(QStringLiteral("VisionXmlns"), QStringLiteral("urn:vision"));
+    }
+    const auto pasutijums = [&](const char* nr) {
+        const int h = int(db::insertReturning(
+            c(),
+            QStringLiteral("INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, "
+                           "ISAPMAKSVEIDS, PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG) VALUES (:N, :D, :D, 2, 2, 2, 1, 2, "
+                           "'F', 0) RETURNING ISN"),
+            {{QStringLiteral("N"), QString::fromLatin1(nr)}, {QStringLiteral("D"), QDate::currentDate()}}));
+        db::insertReturning(c(),
+                            QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, "
+                                           "ATKR_DAUDZ, CENA, ATLAIDE, NODOKLIS) VALUES (:H, 2, 3, 3, 0, 1.5, 0, 21) "
+                                           "RETURNING ISN"),
+                            {{QStringLiteral("H"), h}});
+        return h;
+    };
+    const int h1 = pasutijums("EQ-1"), h2 = pasutijums("EQ-2");
+    c().shared().commitRetaining();
+    const auto statuss = [&](int h) {
+        return db::scalar<int>(c(), QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PASPAV WHERE ISN = :H"),
+                               {{QStringLiteral("H"), h}});
+    };
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    QAction* eksports = r->Komanda(QStringLiteral("EksportsEquinox"));
+    w.clickRow(w.findRow(QStringLiteral("EQ-1"), QStringLiteral("grdO_PASPAV")), QStringLiteral("grdO_PASPAV"));
+    ASSERT_TRUE(IestatitaEquinoxSaskarne());
+    ASSERT_TRUE(eksports && eksports->isEnabled());
+    const int pirms = klerks.shown().size();
+    eksports->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(klerks.shown().mid(pirms), QStringList());
+    EXPECT_EQ(statuss(h1), 1);
+    const QStringList faili = QDir(serveris.sakne() + QStringLiteral("/VISION/DATA/IN")).entryList(QDir::Files);
+    EXPECT_TRUE(faili.contains(QStringLiteral("partners.XML"))) << faili.join(u' ').toStdString();
+    EXPECT_TRUE(faili.contains(QStringLiteral("articles.XML")));
+    ASSERT_TRUE(ExpEquinox);
+    EXPECT_FALSE(ExpEquinox->isVisible());
+
+    QDir(serveris.sakne() + QStringLiteral("/VISION")).removeRecursively();
+    w.clickRow(w.findRow(QStringLiteral("EQ-2"), QStringLiteral("grdO_PASPAV")), QStringLiteral("grdO_PASPAV"));
+    eksports->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(klerks.shown().value(pirms).startsWith(QStringLiteral("Neizdevās uzkopēt failu uz VISION/DATA/IN/")))
+        << klerks.shown().join(u'\n').toStdString();
+    EXPECT_EQ(statuss(h2), 0);
 }
