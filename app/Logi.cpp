@@ -360,11 +360,13 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbu("TRubexAutoProcess::SendTirgavaXml", [owner] {
         GetRubexAutoProcess(owner, &GalvenaSesija)->SendTirgavaXml(TRubexAutoProcess::Automatiski);
     });
-    // the warehouse system's partners and goods: the window made hidden on the first tick, its status list kept
+    // the warehouse system's partners, goods and orders: the window made hidden on the first tick, its status list kept
     procesi.RegistretDarbu("TExpEquinox::ExportPartners",
                            [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportPartners(); });
     procesi.RegistretDarbu("TExpEquinox::ExportArticles",
                            [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportArticles(); });
+    procesi.RegistretDarbu("TExpEquinox::ExportOrders",
+                           [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportOrders(); });
     // the weekly sales files: the window opens, exports and closes again, saving the dates it moved on
     procesi.RegistretDarbu("MakeNielsenFiles", [owner] {
         TExpNielsen* w = GetExpNielsen(owner, &GalvenaSesija);

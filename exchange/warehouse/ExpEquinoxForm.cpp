@@ -6,6 +6,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/helpers/Teksti.h"
 #include "common/output/EquinoxElementi.h"
+#include "exchange/warehouse/EquinoxPasutijumi.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -154,12 +155,13 @@ TExpEquinox::TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide)
     pogas->addWidget(btClose);
     v->addLayout(pogas);
 
-    // the orders and results jobs are not part of this program yet: their buttons stay off
+    // the results job are not part of this program yet: their buttons stay off
     // so that a press never looks like a run that did nothing
-    for (QPushButton* b : {btSanemsana, btImports})
+    for (QPushButton* b : {btImports})
         b->setEnabled(false);
     connect(btKlienti, &QPushButton::clicked, this, [this] { ExportPartners(); });
     connect(btZovade, &QPushButton::clicked, this, [this] { ExportArticles(); });
+    connect(btSanemsana, &QPushButton::clicked, this, [this] { ExportOrders(); });
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
 
     if (const SesijasVide s = m_vide(); s.c) {
@@ -482,6 +484,34 @@ void TExpEquinox::ExportArticles() {
         } catch (const reg::Error& e) {
             AddStatus(e.message());
         }
+    });
+}
+
+void TExpEquinox::ExportOrders() {
+    vienaPalaisana([this] {
+        if (ParbauditIestatijumus() < 0) return;
+        const SesijasVide v = m_vide();
+        if (!v.c) return;
+        ui::Busy busy;
+        try {
+            AddStatus(EquinoxTeksts("ExportOrders1", "Sagatavoju pasūtījumu eksportu..."));
+            const EquinoxPasutijumuEksports e =
+                EquinoxPasutijumuFaili(*v.c, SaknesSakums(), DatumsNo->date(), DatumsLidz->date());
+            // an order counts as sent only once its file arrived: one that never did goes again
+            const auto sutit = [&](const EquinoxPasutijumuFails& f, const char* prefikss) {
+                if (!f.irRindas) return;
+                const QDateTime laiks = core::now();
+                const QString vards = QLatin1String(prefikss) + laiks.toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+                                      QStringLiteral(".xml");
+                if (SendVisionFile(f.rindas, vards).isEmpty()) AtzimetEquinoxNosutitus(*v.c, f.pasutijumi, laiks);
+            };
+            sutit(e.ienakosie, "inboundorders");
+            sutit(e.izejosie, "outboundorders");
+        } catch (const core::Error& e) {
+            AddStatus(e.message());
+            return;
+        }
+        AddStatus(EquinoxTeksts("ExportOrders2", "Pasūtījumi OK"), true);
     });
 }
 

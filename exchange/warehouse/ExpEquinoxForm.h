@@ -30,6 +30,9 @@ public:
     // about a thousand; with "only new or changed" the goods changed since the day of the last run. The
     // run's time is kept only when every file arrived.
     void ExportArticles();
+    // The period's unsent orders that involve a VISION warehouse as one inbound and one outbound file;
+    // the orders of a file are marked sent only when it arrived.
+    void ExportOrders();
 
     // One status line: "dd.MM-hh:mm:ss text", at most 100 characters with the rest as a line of its own;
     // `aizvietot` writes over the last line (a rest dropped). The list keeps about 3000 lines.

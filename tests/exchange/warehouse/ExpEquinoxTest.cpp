@@ -65,7 +65,7 @@ TEST_F(KlerkaDiena, EquinoxPartnersExportFromItsMenuEntry) {
     ASSERT_TRUE(h);
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
     EXPECT_EQ(testlib::disabledCommands(h),
-              (QStringList{QStringLiteral("Pasūtījumu eksports"), QStringLiteral("Datu  imports")}));
+              QStringList{QStringLiteral("Datu  imports")});
     testlib::Window w = klerks.on(h);
     w.press(QStringLiteral("btKlienti"));
     EXPECT_EQ(klerks.shown().value(0), QStringLiteral("Nav ievadīta FTP adrese !!!"));
