@@ -15,6 +15,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 
@@ -215,6 +216,8 @@ TExpEquinox::TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide)
     }
     DatumsNo->setDate(core::today());
     DatumsLidz->setDate(core::today());
+    for (QLineEdit* e : pgDatuApmaina->findChildren<QLineEdit*>())
+        ui::enterMovesOn(e);
     pgLappuses->setCurrentWidget(pgDatuApmaina);
     TranslateForm(this);
     UzstaditFontu(this);

@@ -14,6 +14,7 @@
 #include "platform/net/FtpClient.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 
 #include <QCheckBox>
@@ -63,7 +64,7 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
         l->setObjectName(QStringLiteral("lb") + vards.mid(2));
         auto* e = new QLineEdit(vecaks);
         e->setObjectName(vards);
-        e->setMinimumWidth(170);
+        e->setMinimumWidth(110);
         g->addWidget(l, rinda, 0);
         g->addWidget(e, rinda, 1);
         return e;
@@ -100,9 +101,9 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
             lauks(g, 2, gb, QStringLiteral("ed") + prefikss + QStringLiteral("UserName"), "FTP Lietotāja vārds :");
         parole = lauks(g, 3, gb, QStringLiteral("ed") + prefikss + QStringLiteral("Parole"), "Parole :");
         parole->setEchoMode(QLineEdit::Password);
-        ftps = new QCheckBox(QStringLiteral("Šifrēts savienojums (FTPS)"), gb);
+        ftps = new QCheckBox(QStringLiteral("FTPS"), gb);
         ftps->setObjectName(QStringLiteral("chk") + prefikss + QStringLiteral("FTPS"));
-        g->addWidget(ftps, 4, 1);
+        g->addWidget(ftps, 3, 2);
         return std::pair{gb, g};
     };
 
@@ -133,10 +134,11 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
         l->setObjectName(QStringLiteral("lbKlientsLT%1").arg(i + 1));
         m.klients = new QComboBox(gb);
         m.klients->setObjectName(QStringLiteral("cmbKlientsLT%1").arg(i + 1));
-        m.klients->setMinimumWidth(170);
-        g->addWidget(l, 5, 0);
-        g->addWidget(m.klients, 5, 1);
-        ltRezgis->addWidget(gb, i % 3, i / 3);
+        m.klients->setMinimumWidth(110);
+        g->addWidget(l, 4, 0);
+        g->addWidget(m.klients, 4, 1, 1, 2);
+        // three columns of two keep the window within a common screen
+        ltRezgis->addWidget(gb, i / 3, i % 3);
     }
     v->addLayout(ltRezgis);
 
@@ -146,7 +148,7 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
     mProcess = new QPlainTextEdit(this);
     mProcess->setObjectName(QStringLiteral("mProcess"));
     mProcess->setReadOnly(true);
-    mProcess->setMinimumHeight(120);
+    mProcess->setMinimumHeight(60);
     mProcess->setPlainText(QString());
     v->addWidget(mProcess);
     auto* apaksa = new QHBoxLayout;
@@ -235,6 +237,8 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
             Izveleties(m.klients, klients);
         }
     }
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        ui::enterMovesOn(e);
     TranslateForm(this);
     UzstaditFontu(this);
 }
