@@ -51,6 +51,9 @@
 #include "exchange/dravex/FromDravexForm.h"
 #include "exchange/nielsen/ExpNielsenForm.h"
 #include "exchange/via3l/ExpVIA3LForm.h"
+#include "exchange/warehouse/EquinoxSaskarne.h"
+#include "exchange/warehouse/ExpEquinoxForm.h"
+#include "exchange/warehouse/RubexAutoProcessForm.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
 #include "exchange/edisoft/EdisoftOrder.h"
 #include "exchange/edisoft/EdisoftReceiveForm.h"
@@ -155,10 +158,8 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"FacepalmWWW", "TWWWFacepalm", false},
     {"ShopifyWWW", "TWWWShopify", false},
     {"PrestashopWWW", "TWWWPrestaShop", false},
-    {"Equinoxdatuapmaia1", "TExpEquinox"},
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
     {"DatuapmaiaarD3651", "TExpD365", false},
-    {"Rubexautomtiskieprocesi1", "TRubexAutoProcess"},
     // Palīgs
 };
 // What the exchange windows work with, from the signed-in session (empty before the sign-in).
@@ -291,6 +292,14 @@ LoguRegistrs& VisiLogi() {
         r.izvelne(QStringLiteral("DatuapmaiaarVIA3L1"), QStringLiteral("TExpVIA3L"), via3lLogs, false);
         r.tulkojams(
             QStringLiteral("ExpVIA3L"), [] { return ExpVIA3L != nullptr; }, via3lLogs);
+        const auto equinoxLogs = [](QWidget* o) -> QWidget* { return GetExpEquinox(o, &GalvenaSesija); };
+        r.izvelne(QStringLiteral("Equinoxdatuapmaia1"), QStringLiteral("TExpEquinox"), equinoxLogs);
+        r.tulkojams(
+            QStringLiteral("ExpEquinox"), [] { return ExpEquinox != nullptr; }, equinoxLogs);
+        const auto rubexLogs = [](QWidget* o) -> QWidget* { return GetRubexAutoProcess(o, &GalvenaSesija); };
+        r.izvelne(QStringLiteral("Rubexautomtiskieprocesi1"), QStringLiteral("TRubexAutoProcess"), rubexLogs);
+        r.tulkojams(
+            QStringLiteral("RubexAutoProcess"), [] { return RubexAutoProcess != nullptr; }, rubexLogs);
         const auto nielsenLogs = [](QWidget* o) -> QWidget* { return GetExpNielsen(o, &GalvenaSesija); };
         r.izvelne(QStringLiteral("UzNielsenFTP1"), QStringLiteral("TExpNielsen"), nielsenLogs);
         r.tulkojams(
@@ -375,6 +384,22 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
                            [owner] { GetExpVIA3L(owner, &GalvenaSesija)->IzrakstisanasEksports(); });
     procesi.RegistretDarbu("TExpVIA3L::FaktiskoPavadzimjuImports",
                            [owner] { GetExpVIA3L(owner, &GalvenaSesija)->FaktiskoPavadzimjuImports(); });
+    // the order register sends its orders to the warehouse system through the exchange window; one
+    // road for the program's life, its window made when first needed
+    static EquinoxLogaSaskarne equinox(nullptr, &GalvenaSesija);
+    equinox = EquinoxLogaSaskarne(owner, &GalvenaSesija);
+    IestatitEquinoxSaskarni(&equinox);
+    // the marketplace's daily stock file, from the customer's process window made hidden on first use
+    procesi.RegistretDarbu("TRubexAutoProcess::SendTirgavaXml", [owner] {
+        GetRubexAutoProcess(owner, &GalvenaSesija)->SendTirgavaXml(TRubexAutoProcess::Automatiski);
+    });
+    // the warehouse system's partners, goods and orders: the window made hidden on the first tick, its status list kept
+    procesi.RegistretDarbu("TExpEquinox::ExportPartners",
+                           [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportPartners(); });
+    procesi.RegistretDarbu("TExpEquinox::ExportArticles",
+                           [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportArticles(); });
+    procesi.RegistretDarbu("TExpEquinox::ExportOrders",
+                           [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportOrders(); });
     // the weekly sales files: the window opens, exports and closes again, saving the dates it moved on
     procesi.RegistretDarbu("MakeNielsenFiles", [owner] {
         TExpNielsen* w = GetExpNielsen(owner, &GalvenaSesija);

@@ -3,6 +3,7 @@
 #include "documents/pasutijumi/MenedzeruEpasti.h"
 #include "documents/pasutijumi/PasutKlients.h"
 #include "documents/pasutijumi/PasutRindas.h"
+#include "documents/pasutijumi/PasutijumuEquinox.h"
 #include "documents/pasutijumi/PasutijumuEksports.h"
 #include "documents/pasutijumi/PasutijumuSutisana.h"
 #include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
@@ -1035,7 +1036,9 @@ void TPasutijumi::veidotIzvelnes() {
     }
     for (QAction* a : Komandas->all())
         if (!a->menu() && !m_savienotas.contains(a)) a->setEnabled(false);
-    Komanda(QStringLiteral("EksportsEquinox"))->setEnabled(false);
+    // the Equinox item shows in a program that set the warehouse exchange, and stays hidden (and so
+    // off) in any other
+    if (IestatitaEquinoxSaskarne()) Komanda(QStringLiteral("EksportsEquinox"))->setVisible(true);
 }
 
 QAction* TPasutijumi::Komanda(const QString& vards) const {
@@ -1195,7 +1198,7 @@ void TPasutijumi::IestatitPasutijumaPogas() {
         ieslegt(Komanda(QString::fromLatin1(v)), pzVar);
     ieslegt(Komanda(QStringLiteral("VeidotPZArAtlasi")), pzVar);
     for (const char* v : {"Apvienot", "Parvietot", "EMailMenedzeriem", "PiegadesApliecinajums", "SMS",
-                          "NepasutitasZovade", "NesamaksatasPZ", "EksportsVision"})
+                          "NepasutitasZovade", "NesamaksatasPZ", "EksportsVision", "EksportsEquinox"})
         ieslegt(Komanda(QString::fromLatin1(v)), !g.editing() && g.active() && !g.isEmpty());
     for (const char* v : {"KlientiVision", "DatiNoFTP"})
         ieslegt(Komanda(QString::fromLatin1(v)), !g.editing());

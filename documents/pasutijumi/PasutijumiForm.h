@@ -170,6 +170,7 @@ public:
     // department, agent, dates and series of the new order being entered, which is dropped.
     void PastjumuimportsnoPemblorXLSXfaila1Click();
     void PastjumueksportsuzVISION1Click();
+    void PasutijumaeksportsuzEquinoxClick();
     void VisuklientusarakstusttuzVISION1Click();
     // The key of the stored order the list stands on; 0 for none or one being entered.
     int TekosaisPasutijums() const;

@@ -6,6 +6,7 @@
 #include "common/output/Excelexport.h"
 #include "documents/pasutijumi/PasutijumiFiltrsForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/PasutijumuEquinox.h"
 #include "documents/pasutijumi/PasutijumuFTP.h"
 #include "documents/pasutijumi/PasutijumuImportsFimkor.h"
 #include "documents/pasutijumi/PasutijumuImportsPemblor.h"
@@ -24,6 +25,9 @@
 void TPasutijumi::ApmainasKomandas() {
     Komandas->on(QStringLiteral("EksportsVision"), [this] { PastjumueksportsuzVISION1Click(); });
     m_savienotas.insert(Komanda(QStringLiteral("EksportsVision")));
+    Komandas->on(QStringLiteral("EksportsEquinox"), [this] { PasutijumaeksportsuzEquinoxClick(); });
+    // only a program that set the warehouse exchange can send there
+    if (IestatitaEquinoxSaskarne()) m_savienotas.insert(Komanda(QStringLiteral("EksportsEquinox")));
     Komandas->on(QStringLiteral("KlientiVision"), [this] { VisuklientusarakstusttuzVISION1Click(); });
     m_savienotas.insert(Komanda(QStringLiteral("KlientiVision")));
     Komandas->on(QStringLiteral("DatiNoFTP"), [this] { DatusaemananoFTP1Click(); });
@@ -187,6 +191,24 @@ void TPasutijumi::PastjumueksportsuzVISION1Click() {
     if (!r.kluda.isEmpty()) ui::msg().show(r.kluda);
     // a run stopped by a check has written and changed nothing: the list stays as it is
     if (!r.faili.isEmpty()) MakeO_PAVADZSQL(isn, false);
+}
+
+void TPasutijumi::PasutijumaeksportsuzEquinoxClick() {
+    EquinoxSaskarne* s = IestatitaEquinoxSaskarne();
+    const int isn = TekosaisPasutijums();
+    if (!s || !isn) return;
+    QString kluda;
+    try {
+        ui::Busy busy;
+        kluda = PasutijumsUzEquinox(PasutijumiDati->conn(), isn, *s, s->Xmlns());
+    } catch (const core::Error& e) {
+        kluda = e.message();
+    }
+    if (!kluda.isEmpty()) {
+        ui::msg().show(kluda);
+        return;
+    }
+    MakeO_PAVADZSQL(isn, false);
 }
 
 void TPasutijumi::VisuklientusarakstusttuzVISION1Click() {

@@ -123,3 +123,15 @@ QString PasutijumsUzEquinox(db::Connection& c, int pasutijums, EquinoxSaskarne& 
     AtzimetPasutijumuNosutitu(c, pasutijums, laiks);
     return {};
 }
+
+namespace {
+EquinoxSaskarne* g_equinox = nullptr;
+}
+
+void IestatitEquinoxSaskarni(EquinoxSaskarne* s) {
+    g_equinox = s;
+}
+
+EquinoxSaskarne* IestatitaEquinoxSaskarne() {
+    return g_equinox;
+}

@@ -19,7 +19,14 @@ public:
     virtual QStringList ArtikuliXML(db::Connection& c, int prece) = 0;
     // Saves and sends the lines as `fails`; empty when sent, else the reason.
     virtual QString SendVisionFile(const QStringList& rindas, const QString& fails) = 0;
+    // The namespace the messages' root carries, as the warehouse exchange keeps it.
+    virtual QString Xmlns() { return {}; }
 };
+
+// The warehouse exchange the program set at start-up; null (none, or a program without it) keeps the
+// order register's Equinox command off. Not owned.
+void IestatitEquinoxSaskarni(EquinoxSaskarne* s);
+EquinoxSaskarne* IestatitaEquinoxSaskarne();
 
 // Sends the order to the Equinox warehouse: "partners.XML" (the client of an order to a supplier or from
 // a buyer), "articles.XML" (each goods item once) and, for kinds 1 to 3, the inbound, outbound or internal

@@ -1,0 +1,527 @@
+#include "exchange/warehouse/ExpEquinoxForm.h"
+
+#include "common/data/LietotajaAizsardziba.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "common/helpers/Teksti.h"
+#include "common/output/EquinoxElementi.h"
+#include "exchange/warehouse/EquinoxPasutijumi.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "exchange/warehouse/Saraksti.h"
+#include "platform/net/FtpClient.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TExpEquinox* ExpEquinox = nullptr;
+
+using namespace noliktava;
+
+namespace {
+
+const QString kEquinoxForma = QStringLiteral("ExpEquinox");
+const QString kIenakosie = QStringLiteral("VISION/DATA/IN/");
+
+QString EquinoxAtslega() {
+    return reg::root() + QStringLiteral("\\EquinoxExp");
+}
+
+QString EquinoxTeksts(const char* atslega, const char* teksts) {
+    return TranslateLine(kEquinoxForma, QString::fromLatin1(atslega), QString::fromUtf8(teksts));
+}
+
+
+QList<int> Atslegas(db::Connection& c, const QString& sql) {
+    QList<int> a;
+    db::Query q(c, sql);
+    q.open();
+    for (; !q.eof(); q.next())
+        a << q.field(0).asInt();
+    return a;
+}
+
+} // namespace
+
+TExpEquinox::TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide)
+    : ui::Form(owner, kEquinoxForma), m_vide(std::move(vide)) {
+    setWindowTitle(QStringLiteral("Equinox datu apmaiņa"));
+    auto* v = new QVBoxLayout(this);
+    pgLappuses = new QTabWidget(this);
+    pgLappuses->setObjectName(QStringLiteral("pgLappuses"));
+    v->addWidget(pgLappuses);
+    pgDatuApmaina = new QWidget(pgLappuses);
+    pgDatuApmaina->setObjectName(QStringLiteral("pgDatuApmaina"));
+    pgStatuss = new QWidget(pgLappuses);
+    pgStatuss->setObjectName(QStringLiteral("pgStatuss"));
+    pgLappuses->addTab(pgDatuApmaina, QStringLiteral("Datu apmaiņa"));
+    pgLappuses->addTab(pgStatuss, QStringLiteral("Statuss"));
+
+    auto* g = new QGridLayout(pgDatuApmaina);
+    const auto etikete = [&](int rinda, const QString& vards, const char* teksts) {
+        auto* l = new QLabel(QString::fromUtf8(teksts), pgDatuApmaina);
+        l->setObjectName(QStringLiteral("lb") + vards.mid(vards.startsWith(QLatin1String("cmb")) ? 3 : 2));
+        g->addWidget(l, rinda, 0);
+    };
+    const auto lauks = [&](int rinda, const char* vards, const char* teksts) {
+        etikete(rinda, QLatin1String(vards), teksts);
+        auto* e = new QLineEdit(pgDatuApmaina);
+        e->setObjectName(QLatin1String(vards));
+        e->setMinimumWidth(240);
+        g->addWidget(e, rinda, 1, 1, 2);
+        return e;
+    };
+    edFTPVieta = lauks(0, "edFTPVieta", "FTP atrašanās vieta :");
+    edFTPVieta->setPlaceholderText(QStringLiteral("ftp.example.lv"));
+    edUserName = lauks(1, "edUserName", "Lietotāja vārds :");
+    edParole = lauks(2, "edParole", "Parole :");
+    edParole->setEchoMode(QLineEdit::Password);
+    chkFTPS = new QCheckBox(QStringLiteral("Šifrēts savienojums (FTPS)"), pgDatuApmaina);
+    chkFTPS->setObjectName(QStringLiteral("chkFTPS"));
+    g->addWidget(chkFTPS, 3, 1, 1, 2);
+    edVisionXmlns = lauks(4, "edVisionXmlns", "VISION nosaukumvieta :");
+    const auto darbs = [&](int rinda, QPushButton*& poga, const char* vards, const char* teksts, QCheckBox*& auto_,
+                           const char* autoVards) {
+        poga = new QPushButton(QString::fromUtf8(teksts), pgDatuApmaina);
+        poga->setObjectName(QLatin1String(vards));
+        auto_ = new QCheckBox(QStringLiteral("Auto datu apmaiņa"), pgDatuApmaina);
+        auto_->setObjectName(QLatin1String(autoVards));
+        g->addWidget(poga, rinda, 0, 1, 2);
+        g->addWidget(auto_, rinda, 2);
+    };
+    darbs(5, btKlienti, "btKlienti", "Klientu un nodaļu/noliktavu eksports", chkAutoKlienti, "chkAutoKlienti");
+    darbs(6, btZovade, "btZovade", "Preču grupu un preču eksports", chkAutoZovade, "chkAutoZovade");
+    chkTikaiLabotasZovade = new QCheckBox(QStringLiteral("Tikai jaunās vai labotās"), pgDatuApmaina);
+    chkTikaiLabotasZovade->setObjectName(QStringLiteral("chkTikaiLabotasZovade"));
+    g->addWidget(chkTikaiLabotasZovade, 7, 1, 1, 2);
+    darbs(8, btSanemsana, "btSanemsana", "Pasūtījumu eksports", chkAutoPasutijumi, "chkAutoPasutijumi");
+    auto* periods = new QGroupBox(QStringLiteral("Laika periods"), pgDatuApmaina);
+    periods->setObjectName(QStringLiteral("LaikaPeriods"));
+    auto* ph = new QHBoxLayout(periods);
+    DatumsNo = ui::datePicker(periods, QStringLiteral("DatumsNo"));
+    DatumsLidz = ui::datePicker(periods, QStringLiteral("DatumsLidz"));
+    ph->addWidget(DatumsNo);
+    ph->addWidget(DatumsLidz);
+    g->addWidget(periods, 9, 0, 1, 3);
+    darbs(10, btImports, "btImports", "Datu  imports", chkAutoImports, "chkAutoImports");
+    rdAutoApmaina = new ui::RadioGroup(pgDatuApmaina, QStringLiteral("rdAutoApmaina"),
+                                       QStringLiteral("Automātiskā datu apmaiņa"),
+                                       {QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Ik pēc (min) :")});
+    rdAutoApmaina->setItemIndex(0);
+    g->addWidget(rdAutoApmaina, 11, 0, 1, 2);
+    edAutoApmainaTime = new QLineEdit(QStringLiteral("20"), pgDatuApmaina);
+    edAutoApmainaTime->setObjectName(QStringLiteral("edAutoApmainaTime"));
+    edAutoApmainaTime->setMaximumWidth(80);
+    g->addWidget(edAutoApmainaTime, 11, 2);
+    const auto saraksts = [&](int rinda, const char* vards, const char* teksts) {
+        etikete(rinda, QLatin1String(vards), teksts);
+        auto* cmb = new QComboBox(pgDatuApmaina);
+        cmb->setObjectName(QLatin1String(vards));
+        cmb->setMaxVisibleItems(20);
+        cmb->setMinimumWidth(240);
+        g->addWidget(cmb, rinda, 1, 1, 2);
+        return cmb;
+    };
+    cmbInventarizPircejs = saraksts(12, "cmbInventarizPircejs", "Inventarizāciju izrakstīt uz pircēju :");
+    cmbInventarizPiegadat = saraksts(13, "cmbInventarizPiegadat", "Inventarizāciju saņemt no piegādātāja :");
+
+    auto* sv = new QVBoxLayout(pgStatuss);
+    lstProcess = new QListWidget(pgStatuss);
+    lstProcess->setObjectName(QStringLiteral("lstProcess"));
+    sv->addWidget(lstProcess);
+    auto* pogas = new QHBoxLayout;
+    btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
+    btClose->setObjectName(QStringLiteral("btClose"));
+    pogas->addStretch();
+    pogas->addWidget(btClose);
+    v->addLayout(pogas);
+
+    // the results job are not part of this program yet: their buttons stay off
+    // so that a press never looks like a run that did nothing
+    for (QPushButton* b : {btImports})
+        b->setEnabled(false);
+    connect(btKlienti, &QPushButton::clicked, this, [this] { ExportPartners(); });
+    connect(btZovade, &QPushButton::clicked, this, [this] { ExportArticles(); });
+    connect(btSanemsana, &QPushButton::clicked, this, [this] { ExportOrders(); });
+    connect(btClose, &QPushButton::clicked, this, &QWidget::close);
+
+    if (const SesijasVide s = m_vide(); s.c) {
+        Aizpildit(cmbInventarizPircejs, *s.c,
+                  QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS"));
+        Aizpildit(cmbInventarizPiegadat, *s.c,
+                  QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIEGADAT = 'T' ORDER BY GNOS"));
+    }
+    Izveleties(cmbInventarizPircejs, 0);
+    Izveleties(cmbInventarizPiegadat, 0);
+
+    reg::RegKey r;
+    if (r.openKey(EquinoxAtslega(), false)) {
+        const auto lasit = [&](const char* vards, const std::function<void(const QString&)>& f) {
+            const QString n = QString::fromLatin1(vards);
+            try {
+                if (r.valueExists(n)) f(n);
+            } catch (const reg::Error&) {
+            }
+        };
+        // the texts read as empty when missing, the minutes too
+        const auto teksts = [&](const char* vards) {
+            try {
+                const QString n = QString::fromLatin1(vards);
+                return r.valueExists(n) ? r.readString(n) : QString();
+            } catch (const reg::Error&) {
+                return QString();
+            }
+        };
+        edFTPVieta->setText(teksts("FTPVieta"));
+        edUserName->setText(teksts("UserName"));
+        // a password stored in the clear by an older version is still read; the next save protects it
+        edParole->setText(LietotajaAizsardziba().Atklat(teksts("Parole")));
+        lasit("FTPS", [&](const QString& n) { chkFTPS->setChecked(r.readBool(n)); });
+        lasit("VisionXmlns", [&](const QString& n) { edVisionXmlns->setText(r.readString(n)); });
+        lasit("TikaiLabotasZovade", [&](const QString& n) { chkTikaiLabotasZovade->setChecked(r.readBool(n)); });
+        lasit("AutoApmaina", [&](const QString& n) { rdAutoApmaina->setItemIndex(qBound(0, r.readInteger(n), 1)); });
+        edAutoApmainaTime->setText(teksts("AutoApmainaTime"));
+        lasit("AutoKlienti", [&](const QString& n) { chkAutoKlienti->setChecked(r.readBool(n)); });
+        lasit("AutoZovade", [&](const QString& n) { chkAutoZovade->setChecked(r.readBool(n)); });
+        lasit("AutoPasutijumi", [&](const QString& n) { chkAutoPasutijumi->setChecked(r.readBool(n)); });
+        lasit("AutoImports", [&](const QString& n) { chkAutoImports->setChecked(r.readBool(n)); });
+        // the two lookups are one step: a missing buyer leaves both at none
+        try {
+            const int pircejs = r.readInteger(QStringLiteral("InventarizPircejs"));
+            const int piegadat = r.readInteger(QStringLiteral("InventarizPiegadat"));
+            Izveleties(cmbInventarizPircejs, pircejs);
+            Izveleties(cmbInventarizPiegadat, piegadat);
+        } catch (const reg::Error&) {
+        }
+    }
+    DatumsNo->setDate(core::today());
+    DatumsLidz->setDate(core::today());
+    for (QLineEdit* e : pgDatuApmaina->findChildren<QLineEdit*>())
+        ui::enterMovesOn(e);
+    pgLappuses->setCurrentWidget(pgDatuApmaina);
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+TExpEquinox::~TExpEquinox() {
+    try {
+        reg::RegKey r;
+        r.openKey(EquinoxAtslega(), true);
+        r.writeString(QStringLiteral("FTPVieta"), edFTPVieta->text());
+        r.writeString(QStringLiteral("UserName"), edUserName->text());
+        r.writeString(QStringLiteral("Parole"), LietotajaAizsardziba().Aizsargat(edParole->text()));
+        r.writeBool(QStringLiteral("FTPS"), chkFTPS->isChecked());
+        r.writeString(QStringLiteral("VisionXmlns"), edVisionXmlns->text());
+        r.writeBool(QStringLiteral("TikaiLabotasZovade"), chkTikaiLabotasZovade->isChecked());
+        r.writeInteger(QStringLiteral("AutoApmaina"), qMax(0, rdAutoApmaina->itemIndex()));
+        r.writeString(QStringLiteral("AutoApmainaTime"), edAutoApmainaTime->text());
+        r.writeBool(QStringLiteral("AutoKlienti"), chkAutoKlienti->isChecked());
+        r.writeBool(QStringLiteral("AutoZovade"), chkAutoZovade->isChecked());
+        r.writeBool(QStringLiteral("AutoPasutijumi"), chkAutoPasutijumi->isChecked());
+        r.writeBool(QStringLiteral("AutoImports"), chkAutoImports->isChecked());
+        r.writeInteger(QStringLiteral("InventarizPircejs"), Atslega(cmbInventarizPircejs));
+        r.writeInteger(QStringLiteral("InventarizPiegadat"), Atslega(cmbInventarizPiegadat));
+    } catch (const std::exception&) {
+        // a settings store that cannot be written keeps the older values
+    }
+}
+
+void TExpEquinox::AddStatus(const QString& teksts, bool aizvietot) {
+    if (lstProcess->count() > 3000) delete lstProcess->takeItem(0);
+    const QDateTime t = core::now();
+    QString rinda = t.toString(QStringLiteral("dd.MM")) + u'-' + t.toString(QStringLiteral("HH:mm:ss")) + u' ' + teksts;
+    QString turpinajums;
+    if (rinda.size() > 100) {
+        turpinajums = rinda.mid(100);
+        rinda.truncate(100);
+    }
+    if (aizvietot && lstProcess->count() > 0) {
+        lstProcess->item(lstProcess->count() - 1)->setText(rinda);
+    } else {
+        lstProcess->addItem(rinda);
+        if (!turpinajums.isEmpty()) lstProcess->addItem(turpinajums);
+    }
+    lstProcess->setCurrentRow(lstProcess->count() - 1);
+    lstProcess->repaint();
+}
+
+int TExpEquinox::ParbauditIestatijumus() {
+    // the texts are the market-research export's, shared
+    const auto teksts = [](const char* atslega, const char* t) {
+        return TranslateLine(QStringLiteral("ExpNielsen"), QString::fromLatin1(atslega), QString::fromUtf8(t));
+    };
+    if (edFTPVieta->text().isEmpty()) {
+        ui::msg().show(teksts("btExportClick1", "Nav ievadīta FTP adrese !!!"));
+        return -1;
+    }
+    if (edUserName->text().isEmpty()) {
+        ui::msg().show(teksts("btExportClick2", "Nav ievadīts FTP lietotāja vārds !!!"));
+        return -2;
+    }
+    if (edParole->text().isEmpty()) {
+        ui::msg().show(teksts("btExportClick3", "Nav ievadīts FTP lietotāja parole !!!"));
+        return -3;
+    }
+    if (edVisionXmlns->text().trimmed().isEmpty()) {
+        ui::msg().show(EquinoxTeksts("ParbauditIestatijumus1", "Nav ievadīta VISION nosaukumvieta !!!"));
+        return -4;
+    }
+    return 0;
+}
+
+QString TExpEquinox::SaknesSakums() const {
+    QString ns = edVisionXmlns->text().trimmed().toHtmlEscaped();
+    return QStringLiteral("<vision xmlns=\"") + ns + QStringLiteral("\">");
+}
+
+QString TExpEquinox::SendVisionFile(const QStringList& rindas, const QString& vards) {
+    const SesijasVide v = m_vide();
+    const QString cels = QDir(v.izvadesMape).filePath(vards);
+    QByteArray dati("\xEF\xBB\xBF");
+    for (const QString& r : rindas)
+        dati += r.toUtf8() + "\r\n";
+    QSaveFile f(cels);
+    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
+        throw core::Error(EquinoxTeksts("SendVisionFile3", "Nevar ierakstīt failu ") + cels + QStringLiteral(": ") +
+                          f.errorString());
+    net::FtpSettings s;
+    net::setHostAndPort(s, edFTPVieta->text());
+    s.user = edUserName->text();
+    s.password = edParole->text();
+    s.tls = chkFTPS->isChecked();
+    const net::FtpClient ftp(s);
+    const QString neizdevas = EquinoxTeksts("SendVisionFile2", "Neizdevās uzkopēt failu uz ") + kIenakosie + vards +
+                              QStringLiteral(" !!!\n");
+    try {
+        ftp.check();
+    } catch (const core::Error& e) {
+        AddStatus(EquinoxTeksts("SendVisionFile1", "Pievienoties pie Equinox FTP neizdevās !!!") + e.message());
+        AddStatus(neizdevas + e.message());
+        return EquinoxTeksts("SendVisionFile1", "Pievienoties pie Equinox FTP neizdevās !!!");
+    }
+    try {
+        ftp.put(cels, kIenakosie, vards);
+    } catch (const core::Error& e) {
+        AddStatus(neizdevas + e.message());
+        return neizdevas + e.message();
+    }
+    return {};
+}
+
+void TExpEquinox::vienaPalaisana(const std::function<void()>& darbs) {
+    if (m_strada) {
+        AddStatus(EquinoxTeksts("VienaPalaisana1", "Datu apmaiņa jau notiek, otrā netiek sākta"));
+        return;
+    }
+    m_strada = true;
+    struct Beigas {
+        bool& karogs;
+        ~Beigas() { karogs = false; }
+    } beigas{m_strada};
+    darbs();
+}
+
+void TExpEquinox::ExportPartners() {
+    vienaPalaisana([this] {
+        if (ParbauditIestatijumus() < 0) return;
+        const SesijasVide v = m_vide();
+        if (!v.c) return;
+        ui::Busy busy;
+        const auto fails = [&](const QList<int>& atslegas, int veids) {
+            QStringList rindas{SaknesSakums(), QStringLiteral("\t<partners>")};
+            for (int a : atslegas)
+                PartneriXML(*v.c, rindas, veids, a);
+            rindas << QStringLiteral("\t</partners>") << QStringLiteral("</vision>");
+            return rindas;
+        };
+        try {
+            AddStatus(EquinoxTeksts("ExportPartners1", "Sagatavoju nodaļu sarakstu..."));
+            SendVisionFile(fails(Atslegas(*v.c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE COALESCE(FLAG_3D, 'F') = "
+                                                                "'F' AND COALESCE(BAZE_FLAG, 'F') = 'F' ORDER BY "
+                                                                "BAZE_FLAG DESC, E_SHOP_KODS, ISN")),
+                                 1),
+                           QStringLiteral("stores.XML"));
+            const QStringList erp = fails(Atslegas(*v.c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE "
+                                                                         "COALESCE(FLAG_3D, 'F') = 'F' AND BAZE_FLAG = "
+                                                                         "'T' ORDER BY ISN")),
+                                          1);
+            AddStatus(EquinoxTeksts("ExportPartners2", "Nodaļu saraksta sagatavošana OK"), true);
+            SendVisionFile(erp, QStringLiteral("ERP.XML"));
+            AddStatus(EquinoxTeksts("ExportPartners3", "Klientu sarakstu..."));
+            // e-shop clients stay out, and so do clients whose bank key leads nowhere
+            const QStringList klienti =
+                fails(Atslegas(*v.c, QStringLiteral("SELECT K.ISN FROM N_KLIENT K JOIN N_BANKA B ON B.ISN = K.ISBANKA "
+                                                    "WHERE COALESCE(K.E_KLIENTS, 'F') = 'F' ORDER BY K.ISN")),
+                      2);
+            AddStatus(EquinoxTeksts("ExportPartners4", "Klientu saraksta sagatavošana OK"), true);
+            SendVisionFile(klienti, QStringLiteral("partners.XML"));
+        } catch (const core::Error& e) {
+            AddStatus(e.message());
+        }
+    });
+}
+
+void TExpEquinox::ExportArticles() {
+    vienaPalaisana([this] {
+        if (ParbauditIestatijumus() < 0) return;
+        const SesijasVide v = m_vide();
+        if (!v.c) return;
+        ui::Busy busy;
+        // when the last run began: a key that is not there gives the zero day, a missing value 1900
+        QDateTime pedejais(QDate(1899, 12, 30), {});
+        {
+            reg::RegKey r;
+            if (r.openKey(EquinoxAtslega(), false)) {
+                pedejais = QDateTime(QDate(1900, 1, 1), {});
+                try {
+                    if (r.valueExists(QStringLiteral("LastZovadeFTP")))
+                        pedejais = r.readDateTime(QStringLiteral("LastZovadeFTP"));
+                } catch (const reg::Error&) {
+                }
+            }
+        }
+        const bool filtrs = chkTikaiLabotasZovade->isChecked();
+        // goods changed on the last run's day go again: the filter compares whole days
+        const auto preces = [&](bool tara) {
+            QString sql = QStringLiteral("SELECT ISN FROM N_KLPREC WHERE ") +
+                          (tara ? QStringLiteral("TARA = 'T'") : QStringLiteral("COALESCE(TARA, 'F') = 'F'")) +
+                          QStringLiteral(" AND COALESCE(ARTIKULS, '') <> ''");
+            if (filtrs) sql += QStringLiteral(" AND EDITDAT >= :D");
+            sql += QStringLiteral(" ORDER BY ISN");
+            QList<int> a;
+            db::Query q(*v.c, sql);
+            if (filtrs) q.setParam(u"D", pedejais.date());
+            q.open();
+            for (; !q.eof(); q.next())
+                a << q.field(0).asInt();
+            return a;
+        };
+        const auto sakums = [this](const char* kolekcija) {
+            return QStringList{SaknesSakums(), QStringLiteral("\t<") + QLatin1String(kolekcija) + u'>'};
+        };
+        const auto beigas = [](QStringList& rindas, const char* kolekcija) {
+            rindas << QStringLiteral("\t</") + QLatin1String(kolekcija) + u'>' << QStringLiteral("</vision>");
+        };
+        bool visiAtnaca = true;
+        const auto sutit = [&](const QStringList& rindas, const QString& vards) {
+            if (!SendVisionFile(rindas, vards).isEmpty()) visiAtnaca = false;
+        };
+        try {
+            AddStatus(EquinoxTeksts("ExportArticles1", "Sagatavoju preču grupu sarakstu..."));
+            QStringList grupas = sakums("article_groups");
+            {
+                db::Query q(*v.c, QStringLiteral("SELECT ISN, ISPARENT, GNOS FROM N_PRGRUP ORDER BY ISN"));
+                q.open();
+                for (; !q.eof(); q.next()) {
+                    grupas << QStringLiteral("\t\t<article_group>")
+                           << QStringLiteral("\t\t\t<article_group_id>") + XMLAizsargat(q.field(0).asString().trimmed()) +
+                                  QStringLiteral("</article_group_id>")
+                           << QStringLiteral("\t\t\t<description>") + XMLAizsargat(q.field(2).asString().trimmed()) +
+                                  QStringLiteral("</description>")
+                           << QStringLiteral("\t\t\t<parent_id>%1</parent_id>").arg(q.field(1).asInt64())
+                           << QStringLiteral("\t\t</article_group>");
+                }
+            }
+            beigas(grupas, "article_groups");
+            AddStatus(EquinoxTeksts("ExportArticles2", "Preču grupu saraksta sagatavošana OK"), true);
+            sutit(grupas, QStringLiteral("article_groups.XML"));
+
+            int skaits = 1, dala = 1;
+            AddStatus(EquinoxTeksts("ExportArticles3", "Sagatavoju taras sarakstu..."));
+            const QList<int> tara = preces(true);
+            QStringList rindas = sakums("articles");
+            for (int p : tara) {
+                ArtikuliXML(*v.c, rindas, p);
+                ++skaits;
+            }
+            beigas(rindas, "articles");
+            if (!tara.isEmpty()) sutit(rindas, QStringLiteral("tare.XML"));
+
+            AddStatus(EquinoxTeksts("ExportArticles4", "Sagatavoju preču sarakstu..."));
+            const QList<int> citas = preces(false);
+            rindas = sakums("articles");
+            for (int p : citas) {
+                // VISION takes the catalogue in parts of about a thousand articles
+                if (skaits % 1000 == 0) {
+                    beigas(rindas, "articles");
+                    sutit(rindas, QStringLiteral("articles%1.XML").arg(dala++));
+                    rindas = sakums("articles");
+                    skaits = 1;
+                }
+                ArtikuliXML(*v.c, rindas, p);
+                ++skaits;
+            }
+            beigas(rindas, "articles");
+            AddStatus(EquinoxTeksts("ExportArticles5", "Preču saraksta sagatavošana OK"), true);
+            if (!citas.isEmpty()) sutit(rindas, QStringLiteral("articles.XML"));
+        } catch (const core::Error& e) {
+            AddStatus(e.message());
+            return;
+        }
+        // a file that did not arrive must go again with the next filtered run: the time stays
+        if (!visiAtnaca) return;
+        try {
+            reg::RegKey r;
+            r.openKey(EquinoxAtslega(), true);
+            r.writeDateTime(QStringLiteral("LastZovadeFTP"), core::now());
+        } catch (const reg::Error& e) {
+            AddStatus(e.message());
+        }
+    });
+}
+
+void TExpEquinox::ExportOrders() {
+    vienaPalaisana([this] {
+        if (ParbauditIestatijumus() < 0) return;
+        const SesijasVide v = m_vide();
+        if (!v.c) return;
+        ui::Busy busy;
+        try {
+            AddStatus(EquinoxTeksts("ExportOrders1", "Sagatavoju pasūtījumu eksportu..."));
+            const EquinoxPasutijumuEksports e =
+                EquinoxPasutijumuFaili(*v.c, SaknesSakums(), DatumsNo->date(), DatumsLidz->date());
+            // an order counts as sent only once its file arrived: one that never did goes again
+            const auto sutit = [&](const EquinoxPasutijumuFails& f, const char* prefikss) {
+                if (!f.irRindas) return;
+                const QDateTime laiks = core::now();
+                const QString vards = QLatin1String(prefikss) + laiks.toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+                                      QStringLiteral(".xml");
+                if (SendVisionFile(f.rindas, vards).isEmpty()) AtzimetEquinoxNosutitus(*v.c, f.pasutijumi, laiks);
+            };
+            sutit(e.ienakosie, "inboundorders");
+            sutit(e.izejosie, "outboundorders");
+        } catch (const core::Error& e) {
+            AddStatus(e.message());
+            return;
+        }
+        AddStatus(EquinoxTeksts("ExportOrders2", "Pasūtījumi OK"), true);
+    });
+}
+
+TExpEquinox* GetExpEquinox(QWidget* owner, std::function<SesijasVide()> vide) {
+    if (!ExpEquinox) {
+        ExpEquinox = new TExpEquinox(owner, std::move(vide));
+        QObject::connect(ExpEquinox, &QObject::destroyed, [] { ExpEquinox = nullptr; });
+    }
+    return ExpEquinox;
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include "common/data/SesijasVide.h"
+#include "platform/ui/Form.h"
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// "Rubex automātiskie procesi": the settings of one customer's automatic processes (the VISION folder,
+// the marketplace FTP account and six partner FTP targets), the department they work for and their
+// shared status log. The settings live under the user's "RubexAutoProcess" key (the passwords
+// protected) and the department in the firm's settings row; both are written when the window goes at
+// the program's end. The main window's timers read the two automatic flags at start-up.
+class TRubexAutoProcess : public ui::Form {
+public:
+    static constexpr int kLtMerki = 6;
+
+    TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()> vide);
+    ~TRubexAutoProcess() override;
+
+    enum Rezims { ArRoku = 0, Automatiski = 1 };
+    // The marketplace's stock file into the output folder and onto its FTP server. Automatically it
+    // waits for its due time (a day after the last run); a run that did not deliver keeps the due time,
+    // so the next tick tries again.
+    void SendTirgavaXml(int rezims);
+
+    // Adds the text as the log's last line, or puts it in place of the last line; repaints at once so
+    // that progress shows while a job keeps the thread busy. No time stamp, no limit.
+    void AddStatus(const QString& teksts, bool aizvietot = false);
+    // The log, line by line.
+    QStringList StatusaRindas() const;
+    // Empties the log to its one empty line, as each VISION run starts.
+    void NotiritStatusu();
+    // The department key shown (0: none).
+    int NodalasAtslega() const;
+    // A partner target's client key (0: none chosen).
+    int LtKlients(int merkis) const;
+    // Writes the department into the firm's settings row, as one save.
+    void SaveDepartmentSetting();
+
+    QComboBox* cmbNodala = nullptr;
+    QLineEdit* edVisionPath = nullptr;
+    QPushButton *btReceiveVISION = nullptr, *btSendTirgava = nullptr, *btLTXML = nullptr, *btClose = nullptr;
+    QPlainTextEdit* mProcess = nullptr;
+    QCheckBox *chkRubexAutoProcess = nullptr, *chkRubexAutoTirgava = nullptr;
+    QLineEdit *edFTPTirgavaVieta = nullptr, *edFTPTirgavaDir = nullptr, *edFTPTirgavaUserName = nullptr,
+              *edFTPTirgavaParole = nullptr;
+    QCheckBox* chkFTPTirgavaFTPS = nullptr;
+    struct LtMerkis {
+        QLineEdit *vieta = nullptr, *dir = nullptr, *lietotajs = nullptr, *parole = nullptr;
+        QCheckBox* ftps = nullptr;
+        QComboBox* klients = nullptr;
+    };
+    LtMerkis lt[kLtMerki];
+
+private:
+    std::function<SesijasVide()> m_vide;
+    bool m_nodalaNolasita = false;
+    // whose prices the marketplace file carries
+    int m_tirgavaKlients = 1780;
+};
+
+// The one window, created on first use (the menu, or hidden by a timer) and kept to the end of the
+// program; null until then.
+extern TRubexAutoProcess* RubexAutoProcess;
+TRubexAutoProcess* GetRubexAutoProcess(QWidget* owner, std::function<SesijasVide()> vide);
