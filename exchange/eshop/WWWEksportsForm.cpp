@@ -6,6 +6,8 @@
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/NodaluAtlaseForm.h"
 #include "exchange/eshop/EShopAtlikumi.h"
+#include "exchange/eshop/opencart/OcAtlikumi.h"
+#include "exchange/eshop/opencart/OcSavienojums.h"
 #include "exchange/eshop/EShopFtp.h"
 #include "exchange/eshop/EShopPasutijumi.h"
 #include "exchange/eshop/EShopSaraksti.h"
@@ -60,6 +62,8 @@ const struct {
     {"chkMakeIzrakst", "OC - No pasūtījuma veidot izrakstīšanu", "MakeIzrakstisana"},
     // plain FTP is a choice of the user, off until ticked: a server without TLS gets no password else
     {"chkAtlautFTP", "Atļaut FTP bez šifrēšanas", "AtlautFTPBezTLS"},
+    // the same for the shop's database off this machine: its password never goes out in the clear unasked
+    {"chkAtlautMySQL", "Atļaut MySQL bez šifrēšanas", "AtlautMySQLBezTLS"},
 };
 
 // Columns of the settings row, in the order of the edits.
@@ -523,6 +527,73 @@ void TWWWEksports::SendAtlikumiFtp() {
     ftp.Atvienot();
 }
 
+OcIestatijumi TWWWEksports::ocIestatijumi() const {
+    OcIestatijumi i;
+    i.adrese = edMySQL_IP->text();
+    i.datubaze = edMySQL_DB->text();
+    i.lietotajs = edMySQLUserName->text();
+    i.parole = edMySQLParole->text();
+    i.prefikss = edMySQL_Prefix->text();
+    i.caFails = mysqlCaFails;
+    i.atlautNesifretu = chk("chkAtlautMySQL")->isChecked();
+    i.neliktServisaRezimu = chk("chkNotServiceMode")->isChecked();
+    return i;
+}
+
+int TWWWEksports::ConnectToOC_2_FD() {
+    m_oc.reset();
+    try {
+        m_oc = OcSavienojums::Pieslegties(ocIestatijumi());
+    } catch (const core::Error& e) {
+        m_ramis.kluda(QStringLiteral("TWWWEksports::ConnectToOC_2_FD"), e.message());
+        return -1;
+    }
+    // the pictures of the product export go by FTP: the shop counts as reached only with it
+    EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+    const int r = ftp.ConnectToFTP();
+    ftp.Atvienot();
+    if (r < 0) {
+        m_oc.reset();
+        return -1;
+    }
+    return 0;
+}
+
+bool TWWWEksports::ocSavienots() {
+    const OcIestatijumi i = ocIestatijumi();
+    if (m_oc) {
+        const OcIestatijumi& v = m_oc->iestatijumi();
+        // settings changed since: the statements follow the window, so the connection is made anew
+        if (v.adrese == i.adrese && v.datubaze == i.datubaze && v.lietotajs == i.lietotajs && v.parole == i.parole &&
+            v.prefikss == i.prefikss && v.caFails == i.caFails && v.atlautNesifretu == i.atlautNesifretu &&
+            v.neliktServisaRezimu == i.neliktServisaRezimu)
+            return true;
+    }
+    return ConnectToOC_2_FD() >= 0;
+}
+
+void TWWWEksports::SendAtlikumiOc() {
+    if (!ocSavienots()) return;
+    ui::Busy gaidi;
+    Partraucams p(this);
+    LogaGaita gaita(m_partraukt);
+    OcAtlikumuIestatijumi i;
+    i.nodalas = NodaluSaraksts(AtlikumuNodalas);
+    i.lautAr0 = chk("chkLautAr0Atlik")->isChecked();
+    i.visasPreces = chk("chkAtlik1UnVairak")->isChecked();
+    i.grupetPec7 = chk("chkGrupPec7Artikula")->isChecked();
+    i.atlikumaOpcija = edAtlikAtrib->text();
+    OcAtlikumuSaites s;
+    s.zina = [this](const QString& t) { ProcesaZinojums(t); };
+    s.statuss = [this](const QString& t) {
+        StatusBar1->setText(t);
+        QApplication::processEvents();
+    };
+    s.kluda = [this](const QString& t) { m_ramis.kluda(QStringLiteral("TWWWEksports::SendAtlikumiOC_2_FD"), t); };
+    SutitAtlikumusOc(*m_vide.c, *m_oc, i, s, gaita);
+    if (i.atlikumaOpcija.trimmed().isEmpty()) edAtlikAtrib->setFocus();
+}
+
 void TWWWEksports::ReceivePasutijumiFtp() {
     ui::Busy gaidi;
     EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
@@ -633,7 +704,7 @@ void TWWWEksports::SendKlasifikatoriFtp() {
 bool TWWWEksports::SendAtlikumi() {
     return m_ramis.Palaist(EShopDarbs::Atlikumi, parametri(), [this] {
         if (rdExpTips->itemIndex() == 0) SendAtlikumiFtp();
-        else if (rdExpTips->itemIndex() > 0) nepieejams(QStringLiteral("Atlikumu sūtīšana uz OpenCart"));
+        else if (rdExpTips->itemIndex() > 0) SendAtlikumiOc();
     });
 }
 
