@@ -7,6 +7,7 @@
 #include "dialogs/NodaluAtlaseForm.h"
 #include "exchange/eshop/EShopAtlikumi.h"
 #include "exchange/eshop/opencart/OcAtlikumi.h"
+#include "exchange/eshop/opencart/OcKlientuAtlikumi.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
 #include "exchange/eshop/EShopFtp.h"
 #include "exchange/eshop/EShopPasutijumi.h"
@@ -594,6 +595,21 @@ void TWWWEksports::SendAtlikumiOc() {
     if (i.atlikumaOpcija.trimmed().isEmpty()) edAtlikAtrib->setFocus();
 }
 
+void TWWWEksports::SutitKlientuAtlikumus() {
+    // the balances go to the customers the shop knows now: the connection is proved every time
+    if (ConnectToOC_2_FD() < 0) return;
+    ui::Busy gaidi;
+    Partraucams p(this);
+    LogaGaita gaita(m_partraukt);
+    SutitKlientuAtlikumusOc(
+        *m_vide.c, *m_oc, core::today(),
+        [this](const QString& t) {
+            StatusBar1->setText(t);
+            QApplication::processEvents();
+        },
+        [this](const QString& t) { ProcesaZinojums(t); }, gaita);
+}
+
 void TWWWEksports::ReceivePasutijumiFtp() {
     ui::Busy gaidi;
     EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
@@ -721,7 +737,7 @@ bool TWWWEksports::SendPZVesture() {
             ui::msg().show(TranslateLine(QStringLiteral("WWWEksports"), QStringLiteral("SendPZVestureFtp"),
                                          QStringLiteral("Pavadzīmju vēstures sūtīšana ar XML nav izstrādāta !!!")));
         else if (rdExpTips->itemIndex() == 2)
-            nepieejams(QStringLiteral("Klientu atlikumu sūtīšana uz OpenCart"));
+            SutitKlientuAtlikumus();
     });
 }
 

@@ -73,6 +73,7 @@ private:
     EShopFtpIestatijumi ftpIestatijumi() const;
     void SendAtlikumiFtp();
     void SendAtlikumiOc();
+    void SutitKlientuAtlikumus();
     OcIestatijumi ocIestatijumi() const;
     // The kept shop connection when it still follows the settings, else a new one; false when none.
     bool ocSavienots();

@@ -32,8 +32,23 @@ inline QString openCartDdl(const QString& prefikss, int versija) {
         "image varchar(255) NOT NULL DEFAULT '', sort_order int NOT NULL, PRIMARY KEY (option_value_id)) DEFAULT CHARSET=utf8;\n"
         "CREATE TABLE P_option_value_description (option_value_id int NOT NULL, language_id int NOT NULL, "
         "option_id int NOT NULL, name varchar(128) NOT NULL, PRIMARY KEY (option_value_id, language_id)) DEFAULT CHARSET=utf8;\n"
+        "CREATE TABLE P_customer (customer_id int NOT NULL AUTO_INCREMENT, customer_group_id int NOT NULL, "
+        "store_id int NOT NULL DEFAULT 0, %2firstname varchar(32) NOT NULL, lastname varchar(32) NOT NULL, "
+        "email varchar(96) NOT NULL, telephone varchar(32) NOT NULL, fax varchar(32) NOT NULL DEFAULT '', "
+        "password varchar(40) NOT NULL, salt varchar(9) NOT NULL, newsletter tinyint(1) NOT NULL DEFAULT 0, "
+        "address_id int NOT NULL DEFAULT 0, custom_field text NOT NULL, ip varchar(40) NOT NULL DEFAULT '', "
+        "status tinyint(1) NOT NULL, %3safe tinyint(1) NOT NULL DEFAULT 0, token text NOT NULL, "
+        "date_added datetime NOT NULL, PRIMARY KEY (customer_id)) DEFAULT CHARSET=utf8;\n"
+        "CREATE TABLE P_customer_transaction (customer_transaction_id int NOT NULL AUTO_INCREMENT, "
+        "customer_id int NOT NULL, order_id int NOT NULL, description text NOT NULL, amount decimal(15,4) NOT NULL, "
+        "date_added datetime NOT NULL, PRIMARY KEY (customer_transaction_id)) DEFAULT CHARSET=utf8;\n"
         "INSERT INTO P_setting (store_id, code, `key`, value) VALUES (0, 'config', 'config_maintenance', '0'), "
-        "(0, 'config', 'config_name', 'Veikals');\n").arg(kods);
+        "(0, 'config', 'config_name', 'Veikals');\n")
+                    .arg(kods,
+                         // 3.0 keeps the customer's language and a code of its own; 2.0 an approval flag
+                         versija >= 3 ? QStringLiteral("language_id int NOT NULL DEFAULT 0, ") : QString(),
+                         versija >= 3 ? QStringLiteral("code varchar(40) NOT NULL DEFAULT '', ")
+                                      : QStringLiteral("approved tinyint(1) NOT NULL DEFAULT 1, "));
     d.replace(QStringLiteral("P_"), prefikss);
     return d;
 }

@@ -5,42 +5,14 @@
 #include "exchange/eshop/opencart/OcAtlikumi.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
 #include "platform/core/Error.h"
-#include "platform/db/Query.h"
-#include "platform/db/SaveScope.h"
-#include "platform/ui/Busy.h"
-#include "tests/peers/MariaDbServeris.h"
-#include "tests/peers/OpenCartDb.h"
+#include "tests/exchange/eshop/opencart/OcVeikals.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TestDatabase.h"
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kParole = QStringLiteral("Veikala-Parole-7");
-
-testlib::MariaDbServeris& serveris() {
-    static QTemporaryDir mape;
-    static testlib::MariaDbServeris s(mape.path(), QStringLiteral("oc"), QStringLiteral("veikals"), kParole);
-    return s;
-}
-
-OcIestatijumi iestatijumi(const QString& prefikss) {
-    OcIestatijumi i;
-    i.adrese = QStringLiteral("127.0.0.1:") + QString::number(serveris().port());
-    i.datubaze = QStringLiteral("oc");
-    i.lietotajs = QStringLiteral("veikals");
-    i.parole = kParole;
-    i.prefikss = prefikss;
-    i.caFails = serveris().ca();
-    return i;
-}
-
-struct Klusa : ui::IProgress {
-    void setRange(int) override {}
-    void step(int) override {}
-    void line(const QString&, bool) override {}
-};
+using namespace octest;
 
 TEST(OcSavienojums, AddressSplitsAtTheFirstColonAndBadPrefixesAreRefused) {
     const struct {
@@ -87,13 +59,6 @@ TEST(OcSavienojums, AddressSplitsAtTheFirstColonAndBadPrefixesAreRefused) {
     EXPECT_EQ(s->T(u"order"), QStringLiteral("`shop1_order`"));
 }
 
-void izpildit(db::Connection& c, const QStringList& sql) {
-    db::SaveScope s(c);
-    for (const QString& q : sql)
-        db::Query(c, q, &s.transaction()).exec();
-    s.commit();
-}
-
 // Departments 9001 (shop 31), 9002 (shop 32) and 9003 (no shop number); goods 9101 and 9102 share
 // a 7th article, 9103 has no stock, 9104 is held back, 9105 has a negative stock.
 void musuDati(db::Connection& c) {
@@ -120,9 +85,7 @@ void musuDati(db::Connection& c) {
 }
 
 void veikals(const QString& prefikss, int versija) {
-    QString ddl = QStringLiteral("DROP DATABASE oc; CREATE DATABASE oc CHARACTER SET utf8mb4; USE oc;\n") +
-                  testlib::openCartDdl(prefikss, versija);
-    QString dati = QStringLiteral(
+    jaunsVeikals(prefikss, versija, QStringLiteral(
         "INSERT INTO P_language (language_id, name, code) VALUES (1, 'Latviešu', 'lv'), (2, 'English', 'en');\n"
         "INSERT INTO P_product (product_id, model, quantity) VALUES (9101, 'K1', 0), (9102, 'K2', 0), (9103, 'G1', 7), "
         "(9104, 'S1', 9), (9105, 'L1', 0);\n"
@@ -130,9 +93,7 @@ void veikals(const QString& prefikss, int versija) {
         "(1, 9101, 5, '', 1), (2, 9102, 5, '', 1);\n"
         "INSERT INTO P_product_option_value (product_option_value_id, product_option_id, product_id, option_id, "
         "option_value_id, quantity, subtract, price, price_prefix, points, points_prefix, weight, weight_prefix) VALUES "
-        "(1, 1, 9101, 5, 51, 0, 1, 0, '+', 0, '+', 0, '+'), (2, 2, 9102, 5, 52, 0, 1, 0, '+', 0, '+', 0, '+');\n");
-    dati.replace(QStringLiteral("P_"), prefikss);
-    serveris().sql(ddl + dati, QString());
+        "(1, 1, 9101, 5, 51, 0, 1, 0, '+', 0, '+', 0, '+'), (2, 2, 9102, 5, 52, 0, 1, 0, '+', 0, '+', 0, '+');\n"));
 }
 
 const QStringList kTabulas{"setting", "product", "product_option", "product_option_value", "option_value",
