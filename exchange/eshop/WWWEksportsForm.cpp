@@ -7,6 +7,7 @@
 #include "dialogs/NodaluAtlaseForm.h"
 #include "exchange/eshop/EShopAtlikumi.h"
 #include "exchange/eshop/opencart/OcAtlikumi.h"
+#include "exchange/eshop/opencart/OcSpecCenas.h"
 #include "exchange/eshop/opencart/OcKlientuAtlikumi.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
 #include "exchange/eshop/EShopFtp.h"
@@ -610,6 +611,30 @@ void TWWWEksports::SutitKlientuAtlikumus() {
         [this](const QString& t) { ProcesaZinojums(t); }, gaita);
 }
 
+void TWWWEksports::SendKlasifikatoriOc() {
+    if (chk("chkZovade")->isChecked()) nepieejams(QStringLiteral("Preču sūtīšana uz OpenCart"));
+    if (chk("chkKlienti")->isChecked()) nepieejams(QStringLiteral("Klientu sūtīšana uz OpenCart"));
+    if (!chk("chkSpecCenas")->isChecked()) return;
+    if (ConnectToOC_2_FD() < 0) return;
+    ui::Busy gaidi;
+    Partraucams p(this);
+    LogaGaita gaita(m_partraukt);
+    OcSpecCenuIestatijumi i;
+    i.nodala = cmbNodalaIn->currentIndex() < 0 ? 0 : cmbNodalaIn->currentData().toInt();
+    i.sodien = core::today();
+    i.firmasRegNr = m_vide.firma.ISIREGNR;
+    i.vecasCenasRegNr = vecasCenasRegNr;
+    OcSpecCenuSaites s;
+    s.statuss = [this](const QString& t) {
+        StatusBar1->setText(t);
+        QApplication::processEvents();
+    };
+    s.zina = [this](const QString& t) { ProcesaZinojums(t); };
+    SutitSpecCenasOc(*m_vide.c, *m_oc, i, s, gaita);
+    reg::RegKey r;
+    if (r.openKey(Atslega(), true)) r.writeDateTime(QStringLiteral("LastSpecCenasOC_2"), core::now());
+}
+
 void TWWWEksports::ReceivePasutijumiFtp() {
     ui::Busy gaidi;
     EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
@@ -727,7 +752,7 @@ bool TWWWEksports::SendAtlikumi() {
 bool TWWWEksports::SendKlasifikatori() {
     return m_ramis.Palaist(EShopDarbs::Saraksti, parametri(), [this] {
         if (rdExpTips->itemIndex() == 0) SendKlasifikatoriFtp();
-        else if (rdExpTips->itemIndex() > 0) nepieejams(QStringLiteral("Sarakstu sūtīšana uz OpenCart"));
+        else if (rdExpTips->itemIndex() > 0) SendKlasifikatoriOc();
     });
 }
 

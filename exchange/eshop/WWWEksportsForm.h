@@ -42,6 +42,8 @@ public:
     QString caFails;
     // The same for the shop's MySQL server.
     QString mysqlCaFails;
+    // Firms whose sale price 11 is the old, higher price of their goods (none unless set).
+    QStringList vecasCenasRegNr;
     // Connects the shop's database (kept open for the next runs) and proves its FTP: 0, or -1 after
     // the reason is reported.
     int ConnectToOC_2_FD();
@@ -74,6 +76,7 @@ private:
     void SendAtlikumiFtp();
     void SendAtlikumiOc();
     void SutitKlientuAtlikumus();
+    void SendKlasifikatoriOc();
     OcIestatijumi ocIestatijumi() const;
     // The kept shop connection when it still follows the settings, else a new one; false when none.
     bool ocSavienots();

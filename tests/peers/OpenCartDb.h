@@ -42,6 +42,10 @@ inline QString openCartDdl(const QString& prefikss, int versija) {
         "CREATE TABLE P_customer_transaction (customer_transaction_id int NOT NULL AUTO_INCREMENT, "
         "customer_id int NOT NULL, order_id int NOT NULL, description text NOT NULL, amount decimal(15,4) NOT NULL, "
         "date_added datetime NOT NULL, PRIMARY KEY (customer_transaction_id)) DEFAULT CHARSET=utf8;\n"
+        "CREATE TABLE P_product_special (product_special_id int NOT NULL AUTO_INCREMENT, product_id int NOT NULL, "
+        "customer_group_id int NOT NULL, priority int NOT NULL DEFAULT 1, price decimal(15,4) NOT NULL DEFAULT 0, "
+        "date_start date NOT NULL DEFAULT '0000-00-00', date_end date NOT NULL DEFAULT '0000-00-00', "
+        "PRIMARY KEY (product_special_id), KEY product_id (product_id)) DEFAULT CHARSET=utf8;\n"
         "INSERT INTO P_setting (store_id, code, `key`, value) VALUES (0, 'config', 'config_maintenance', '0'), "
         "(0, 'config', 'config_name', 'Veikals');\n")
                     .arg(kods,
