@@ -8,6 +8,7 @@
 #include "tests/peers/FtpsServeris.h"
 #include "tests/peers/MariaDbServeris.h"
 #include "tests/peers/OpenCartDb.h"
+#include "platform/registry/RegKey.h"
 #include <QListWidget>
 
 namespace {
@@ -110,6 +111,22 @@ TEST_F(EVeikalaOpenCart, StockGoesIntoTheShopDatabase) {
     EXPECT_GT(my.sql(QStringLiteral("SELECT COUNT(*) FROM oc_product_option_value WHERE option_id = 20")).trimmed().toInt(), 0);
     EXPECT_EQ(my.sql(QStringLiteral("SELECT value FROM oc_setting WHERE `key` = 'config_maintenance'")).trimmed(),
               QStringLiteral("0"));
+
+    // the lists in the OpenCart kind: the special prices rebuilt, the clients' balances sent
+    l.tick(QStringLiteral("chkZovade"), false);
+    l.tick(QStringLiteral("chkKlienti"), false);
+    l.tick(QStringLiteral("chkSpecCenas"), true);
+    my.sql(QStringLiteral("INSERT INTO oc_product_special (product_id, customer_group_id, price) VALUES (1, 1, 1)"));
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('\n').toStdString();
+    EXPECT_EQ(my.sql(QStringLiteral("SELECT COUNT(*) FROM oc_product_special WHERE product_id = 1")).trimmed(),
+              QStringLiteral("0"));
+    reg::RegKey r;
+    ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\WWWExp"), false));
+    EXPECT_TRUE(r.valueExists(QStringLiteral("LastSpecCenasOC_2")));
+    l.press(QStringLiteral("Sūtīt pavadzīmju vēsturi/klientu atlik."));
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('\n').toStdString();
+
     // the password is kept protected in the settings row
     db::Query q(c(), QStringLiteral("SELECT FIRST 1 E_SHOP_MYSQL_PASWORD FROM N_ISI2"));
     q.open();
