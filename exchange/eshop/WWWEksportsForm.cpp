@@ -7,6 +7,7 @@
 #include "dialogs/NodaluAtlaseForm.h"
 #include "exchange/eshop/EShopAtlikumi.h"
 #include "exchange/eshop/opencart/OcAtlikumi.h"
+#include "exchange/eshop/opencart/OcKlienti.h"
 #include "exchange/eshop/opencart/OcSpecCenas.h"
 #include "exchange/eshop/opencart/OcKlientuAtlikumi.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
@@ -613,12 +614,21 @@ void TWWWEksports::SutitKlientuAtlikumus() {
 
 void TWWWEksports::SendKlasifikatoriOc() {
     if (chk("chkZovade")->isChecked()) nepieejams(QStringLiteral("Preču sūtīšana uz OpenCart"));
-    if (chk("chkKlienti")->isChecked()) nepieejams(QStringLiteral("Klientu sūtīšana uz OpenCart"));
-    if (!chk("chkSpecCenas")->isChecked()) return;
+    if (!chk("chkKlienti")->isChecked() && !chk("chkSpecCenas")->isChecked()) return;
     if (ConnectToOC_2_FD() < 0) return;
     ui::Busy gaidi;
     Partraucams p(this);
     LogaGaita gaita(m_partraukt);
+    if (chk("chkKlienti")->isChecked()) {
+        OcKlientuSaites k;
+        k.statuss = [this](const QString& t) {
+            StatusBar1->setText(t);
+            QApplication::processEvents();
+        };
+        k.kluda = [this](const QString& t) { m_ramis.kluda(QStringLiteral("TWWWEksports::SendKlientiOC_2_FD"), t); };
+        SutitKlientusOc(*m_vide.c, *m_oc, core::today(), k, gaita);
+    }
+    if (!chk("chkSpecCenas")->isChecked()) return;
     OcSpecCenuIestatijumi i;
     i.nodala = cmbNodalaIn->currentIndex() < 0 ? 0 : cmbNodalaIn->currentData().toInt();
     i.sodien = core::today();

@@ -33,11 +33,11 @@ inline QString openCartDdl(const QString& prefikss, int versija) {
         "CREATE TABLE P_option_value_description (option_value_id int NOT NULL, language_id int NOT NULL, "
         "option_id int NOT NULL, name varchar(128) NOT NULL, PRIMARY KEY (option_value_id, language_id)) DEFAULT CHARSET=utf8;\n"
         "CREATE TABLE P_customer (customer_id int NOT NULL AUTO_INCREMENT, customer_group_id int NOT NULL, "
-        "store_id int NOT NULL DEFAULT 0, %2firstname varchar(32) NOT NULL, lastname varchar(32) NOT NULL, "
+        "store_id int NOT NULL DEFAULT 0, language_id int NOT NULL DEFAULT 0, firstname varchar(32) NOT NULL, lastname varchar(32) NOT NULL, "
         "email varchar(96) NOT NULL, telephone varchar(32) NOT NULL, fax varchar(32) NOT NULL DEFAULT '', "
         "password varchar(40) NOT NULL, salt varchar(9) NOT NULL, newsletter tinyint(1) NOT NULL DEFAULT 0, "
         "address_id int NOT NULL DEFAULT 0, custom_field text NOT NULL, ip varchar(40) NOT NULL DEFAULT '', "
-        "status tinyint(1) NOT NULL, %3safe tinyint(1) NOT NULL DEFAULT 0, token text NOT NULL, "
+        "status tinyint(1) NOT NULL, approved tinyint(1) NOT NULL DEFAULT 1, cart text, code varchar(40) NOT NULL DEFAULT '', safe tinyint(1) NOT NULL DEFAULT 0, token text NOT NULL, "
         "date_added datetime NOT NULL, PRIMARY KEY (customer_id)) DEFAULT CHARSET=utf8;\n"
         "CREATE TABLE P_customer_transaction (customer_transaction_id int NOT NULL AUTO_INCREMENT, "
         "customer_id int NOT NULL, order_id int NOT NULL, description text NOT NULL, amount decimal(15,4) NOT NULL, "
@@ -46,13 +46,21 @@ inline QString openCartDdl(const QString& prefikss, int versija) {
         "customer_group_id int NOT NULL, priority int NOT NULL DEFAULT 1, price decimal(15,4) NOT NULL DEFAULT 0, "
         "date_start date NOT NULL DEFAULT '0000-00-00', date_end date NOT NULL DEFAULT '0000-00-00', "
         "PRIMARY KEY (product_special_id), KEY product_id (product_id)) DEFAULT CHARSET=utf8;\n"
+        "CREATE TABLE P_address (address_id int NOT NULL AUTO_INCREMENT, customer_id int NOT NULL, "
+        "firstname varchar(32) NOT NULL, lastname varchar(32) NOT NULL, company varchar(40) NOT NULL, "
+        "address_1 varchar(128) NOT NULL, address_2 varchar(128) NOT NULL, city varchar(128) NOT NULL, "
+        "postcode varchar(10) NOT NULL, country_id int NOT NULL DEFAULT 0, zone_id int NOT NULL DEFAULT 0, "
+        "custom_field text NOT NULL, PRIMARY KEY (address_id), KEY customer_id (customer_id)) DEFAULT CHARSET=utf8;\n"
+        "CREATE TABLE P_country (country_id int NOT NULL AUTO_INCREMENT, name varchar(128) NOT NULL, "
+        "iso_code_2 varchar(2) NOT NULL, iso_code_3 varchar(3) NOT NULL, PRIMARY KEY (country_id)) DEFAULT CHARSET=utf8;\n"
+        "CREATE TABLE P_customer_group (customer_group_id int NOT NULL AUTO_INCREMENT, approval int NOT NULL, "
+        "sort_order int NOT NULL, PRIMARY KEY (customer_group_id)) DEFAULT CHARSET=utf8;\n"
+        "CREATE TABLE P_customer_group_description (customer_group_id int NOT NULL, language_id int NOT NULL, "
+        "name varchar(32) NOT NULL, description text NOT NULL, PRIMARY KEY (customer_group_id, language_id)) "
+        "DEFAULT CHARSET=utf8;\n"
         "INSERT INTO P_setting (store_id, code, `key`, value) VALUES (0, 'config', 'config_maintenance', '0'), "
         "(0, 'config', 'config_name', 'Veikals');\n")
-                    .arg(kods,
-                         // 3.0 keeps the customer's language and a code of its own; 2.0 an approval flag
-                         versija >= 3 ? QStringLiteral("language_id int NOT NULL DEFAULT 0, ") : QString(),
-                         versija >= 3 ? QStringLiteral("code varchar(40) NOT NULL DEFAULT '', ")
-                                      : QStringLiteral("approved tinyint(1) NOT NULL DEFAULT 1, "));
+                    .arg(kods);
     d.replace(QStringLiteral("P_"), prefikss);
     return d;
 }

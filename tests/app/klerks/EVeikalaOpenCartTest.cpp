@@ -112,15 +112,17 @@ TEST_F(EVeikalaOpenCart, StockGoesIntoTheShopDatabase) {
     EXPECT_EQ(my.sql(QStringLiteral("SELECT value FROM oc_setting WHERE `key` = 'config_maintenance'")).trimmed(),
               QStringLiteral("0"));
 
-    // the lists in the OpenCart kind: the special prices rebuilt, the clients' balances sent
+    // the lists in the OpenCart kind: the customers and the special prices, then the clients' balances
     l.tick(QStringLiteral("chkZovade"), false);
-    l.tick(QStringLiteral("chkKlienti"), false);
+    l.tick(QStringLiteral("chkKlienti"), true);
     l.tick(QStringLiteral("chkSpecCenas"), true);
     my.sql(QStringLiteral("INSERT INTO oc_product_special (product_id, customer_group_id, price) VALUES (1, 1, 1)"));
     l.press(QStringLiteral("Sūtīt sarakstus"));
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('\n').toStdString();
     EXPECT_EQ(my.sql(QStringLiteral("SELECT COUNT(*) FROM oc_product_special WHERE product_id = 1")).trimmed(),
               QStringLiteral("0"));
+    // the firm's e-shop buyers with an e-mail are customers of the shop now
+    EXPECT_EQ(my.sql(QStringLiteral("SELECT COUNT(*) FROM oc_customer WHERE salt = ''")).trimmed(), QStringLiteral("0"));
     reg::RegKey r;
     ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\WWWExp"), false));
     EXPECT_TRUE(r.valueExists(QStringLiteral("LastSpecCenasOC_2")));
