@@ -8,6 +8,7 @@
 #include "exchange/eshop/EShopAtlikumi.h"
 #include "exchange/eshop/opencart/OcAtlikumi.h"
 #include "exchange/eshop/opencart/OcKlienti.h"
+#include "exchange/eshop/opencart/OcWWWKlienti.h"
 #include "exchange/eshop/opencart/OcSpecCenas.h"
 #include "exchange/eshop/opencart/OcKlientuAtlikumi.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
@@ -626,6 +627,13 @@ void TWWWEksports::SendKlasifikatoriOc() {
             QApplication::processEvents();
         };
         k.kluda = [this](const QString& t) { m_ramis.kluda(QStringLiteral("TWWWEksports::SendKlientiOC_2_FD"), t); };
+        // the shop's own customers first: a client the shop already knows is then not sent again
+        OcWWWKlientuVide v;
+        v.zurnals = m_vide.zurnals;
+        v.lietotajs = m_vide.lietotajs.LietotajaVards;
+        v.sodien = core::today();
+        v.statuss = k.statuss;
+        IevietotWWWKlientu(*m_vide.c, *m_oc, false, v);
         SutitKlientusOc(*m_vide.c, *m_oc, core::today(), k, gaita);
     }
     if (!chk("chkSpecCenas")->isChecked()) return;

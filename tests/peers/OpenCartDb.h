@@ -58,6 +58,16 @@ inline QString openCartDdl(const QString& prefikss, int versija) {
         "CREATE TABLE P_customer_group_description (customer_group_id int NOT NULL, language_id int NOT NULL, "
         "name varchar(32) NOT NULL, description text NOT NULL, PRIMARY KEY (customer_group_id, language_id)) "
         "DEFAULT CHARSET=utf8;\n"
+        "CREATE TABLE `P_order` (order_id int NOT NULL AUTO_INCREMENT, customer_id int NOT NULL, "
+        "order_status_id int NOT NULL DEFAULT 0, firstname varchar(32) NOT NULL, lastname varchar(32) NOT NULL, "
+        "email varchar(96) NOT NULL, telephone varchar(32) NOT NULL, fax varchar(32) NOT NULL DEFAULT '', "
+        "custom_field text NOT NULL, shipping_firstname varchar(32) NOT NULL, shipping_lastname varchar(32) NOT NULL, "
+        "shipping_company varchar(40) NOT NULL DEFAULT '', shipping_address_1 varchar(128) NOT NULL, "
+        "shipping_address_2 varchar(128) NOT NULL DEFAULT '', shipping_city varchar(128) NOT NULL, "
+        "shipping_postcode varchar(10) NOT NULL, shipping_country varchar(128) NOT NULL DEFAULT '', "
+        "shipping_country_id int NOT NULL DEFAULT 0, shipping_zone_id int NOT NULL DEFAULT 0, "
+        "shipping_code varchar(128) NOT NULL DEFAULT '', total decimal(15,4) NOT NULL DEFAULT 0, "
+        "date_added datetime NOT NULL DEFAULT '2026-01-01', PRIMARY KEY (order_id)) DEFAULT CHARSET=utf8;\n"
         "INSERT INTO P_setting (store_id, code, `key`, value) VALUES (0, 'config', 'config_maintenance', '0'), "
         "(0, 'config', 'config_name', 'Veikals');\n")
                     .arg(kods);

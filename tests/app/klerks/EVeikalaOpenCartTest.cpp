@@ -116,13 +116,23 @@ TEST_F(EVeikalaOpenCart, StockGoesIntoTheShopDatabase) {
     l.tick(QStringLiteral("chkZovade"), false);
     l.tick(QStringLiteral("chkKlienti"), true);
     l.tick(QStringLiteral("chkSpecCenas"), true);
-    my.sql(QStringLiteral("INSERT INTO oc_product_special (product_id, customer_group_id, price) VALUES (1, 1, 1)"));
+    my.sql(QStringLiteral("INSERT INTO oc_product_special (product_id, customer_group_id, price) VALUES (1, 1, 1);\n"
+                          "INSERT INTO oc_country (country_id, name, iso_code_2, iso_code_3) VALUES (117, 'Latvija', 'LV', 'LVA');\n"
+                          "INSERT INTO oc_customer (customer_id, customer_group_id, firstname, lastname, email, telephone, "
+                          "password, salt, custom_field, status, token, date_added) VALUES (900, 1, 'Veikala', 'Pircējs', "
+                          "'pircejs@veikals.lv', '', 'h', 's', '', 1, '', '2026-01-01')"));
     l.press(QStringLiteral("Sūtīt sarakstus"));
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('\n').toStdString();
     EXPECT_EQ(my.sql(QStringLiteral("SELECT COUNT(*) FROM oc_product_special WHERE product_id = 1")).trimmed(),
               QStringLiteral("0"));
     // the firm's e-shop buyers with an e-mail are customers of the shop now
     EXPECT_EQ(my.sql(QStringLiteral("SELECT COUNT(*) FROM oc_customer WHERE salt = ''")).trimmed(), QStringLiteral("0"));
+    // and the shop's own customer is a client of the firm
+    {
+        db::Query k(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'pircejs@veikals.lv'"));
+        k.open();
+        EXPECT_EQ(k.field(0).asInt(), 1);
+    }
     reg::RegKey r;
     ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\WWWExp"), false));
     EXPECT_TRUE(r.valueExists(QStringLiteral("LastSpecCenasOC_2")));
