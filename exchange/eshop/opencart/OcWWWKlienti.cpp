@@ -212,3 +212,22 @@ int IevietotWWWKlientu(db::Connection& c, OcSavienojums& s, bool tikaiPasutijumi
     statuss(QStringLiteral("Klienti saņemti "));
     return int(jauni.size());
 }
+
+OcPasutitajs AtrastKlientuPecEpasta(db::Connection& c, const QString& epasts, const QString& adrese) {
+    OcPasutitajs r;
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN, ISKLIENT, ISNODALA_WWW FROM N_KL_STRV WHERE E_MAIL1 = :E ORDER BY "
+                                  "IIF(ADRESE = :A, 0, 1), ISN"));
+    q.setParam(u"E", epasts).setParam(u"A", adrese);
+    q.open();
+    if (!q.eof()) {
+        r.vieniba = q.field(0).asInt();
+        r.klients = q.field(1).asInt();
+        r.nodala = q.field(2).asInt();
+        return r;
+    }
+    db::Query k(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE SUBSCRIBE_MAIL = :E ORDER BY ISN"));
+    k.setParam(u"E", epasts);
+    k.open();
+    if (!k.eof() && k.field(0).asInt() > 0) r.klients = k.field(0).asInt();
+    return r;
+}

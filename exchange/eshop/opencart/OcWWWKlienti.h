@@ -23,3 +23,11 @@ struct OcWWWKlientuVide {
 // Buyers of the orders waiting for import and, unless `tikaiPasutijumi`, every customer of the shop.
 // New clients and units are written in one save; a failure writes none of them. Returns the clients added.
 int IevietotWWWKlientu(db::Connection& c, OcSavienojums& s, bool tikaiPasutijumi, const OcWWWKlientuVide& v);
+
+// The client of an order by its e-mail (compared as given) and its composed delivery address: the unit
+// of that e-mail and address, else the first unit of the e-mail, else a client of that e-mail as its
+// subscription address (unit and department then 0); 0 when none.
+struct OcPasutitajs {
+    int klients = 0, vieniba = 0, nodala = 0;
+};
+OcPasutitajs AtrastKlientuPecEpasta(db::Connection& c, const QString& epasts, const QString& adrese);

@@ -74,6 +74,18 @@ TEST(OcWWWKlienti, BuyersBecomeClientsOnceWithTheirUnits) {
     for (u.open(); !u.eof(); u.next())
         vienibas << u.field(0).asString() + QLatin1Char('|') + u.field(1).asString();
     EXPECT_EQ(vienibas, (QStringList{"Ilze Ozola|Lielā 1,Cēsis,Latvija,LV-4101", "Ozols & Co|Berlīnes 2,Berlin,Vācija,10115"}));
+
+    // an order's client: its address decides between the units of the e-mail; an unknown address gives
+    // the first unit; a client known by its subscription e-mail only comes without a unit
+    const OcPasutitajs berlin = AtrastKlientuPecEpasta(c, "ilze@pirceji.lv", "Berlīnes 2,Berlin,Vācija,10115");
+    const OcPasutitajs cita = AtrastKlientuPecEpasta(c, "ilze@pirceji.lv", "Nekur 1");
+    EXPECT_GT(berlin.klients, 0);
+    EXPECT_EQ(cita.klients, berlin.klients);
+    EXPECT_LT(cita.vieniba, berlin.vieniba);
+    const OcPasutitajs tuksa = AtrastKlientuPecEpasta(c, "tuksa@pirceji.lv", "");
+    EXPECT_GT(tuksa.klients, 0);
+    EXPECT_EQ(tuksa.vieniba, 0);
+    EXPECT_EQ(AtrastKlientuPecEpasta(c, " ilze@pirceji.lv", "").klients, 0); // compared as given
 }
 
 } // namespace
