@@ -6,6 +6,12 @@
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/NodaluAtlaseForm.h"
 #include "exchange/eshop/EShopAtlikumi.h"
+#include "exchange/eshop/opencart/OcAtlikumi.h"
+#include "exchange/eshop/opencart/OcKlienti.h"
+#include "exchange/eshop/opencart/OcWWWKlienti.h"
+#include "exchange/eshop/opencart/OcSpecCenas.h"
+#include "exchange/eshop/opencart/OcKlientuAtlikumi.h"
+#include "exchange/eshop/opencart/OcSavienojums.h"
 #include "exchange/eshop/EShopFtp.h"
 #include "exchange/eshop/EShopPasutijumi.h"
 #include "exchange/eshop/EShopSaraksti.h"
@@ -60,6 +66,8 @@ const struct {
     {"chkMakeIzrakst", "OC - No pasūtījuma veidot izrakstīšanu", "MakeIzrakstisana"},
     // plain FTP is a choice of the user, off until ticked: a server without TLS gets no password else
     {"chkAtlautFTP", "Atļaut FTP bez šifrēšanas", "AtlautFTPBezTLS"},
+    // the same for the shop's database off this machine: its password never goes out in the clear unasked
+    {"chkAtlautMySQL", "Atļaut MySQL bez šifrēšanas", "AtlautMySQLBezTLS"},
 };
 
 // Columns of the settings row, in the order of the edits.
@@ -523,6 +531,128 @@ void TWWWEksports::SendAtlikumiFtp() {
     ftp.Atvienot();
 }
 
+OcIestatijumi TWWWEksports::ocIestatijumi() const {
+    OcIestatijumi i;
+    i.adrese = edMySQL_IP->text();
+    i.datubaze = edMySQL_DB->text();
+    i.lietotajs = edMySQLUserName->text();
+    i.parole = edMySQLParole->text();
+    i.prefikss = edMySQL_Prefix->text();
+    i.caFails = mysqlCaFails;
+    i.atlautNesifretu = chk("chkAtlautMySQL")->isChecked();
+    i.neliktServisaRezimu = chk("chkNotServiceMode")->isChecked();
+    return i;
+}
+
+int TWWWEksports::ConnectToOC_2_FD() {
+    m_oc.reset();
+    try {
+        m_oc = OcSavienojums::Pieslegties(ocIestatijumi());
+    } catch (const core::Error& e) {
+        m_ramis.kluda(QStringLiteral("TWWWEksports::ConnectToOC_2_FD"), e.message());
+        return -1;
+    }
+    // the pictures of the product export go by FTP: the shop counts as reached only with it
+    EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+    const int r = ftp.ConnectToFTP();
+    ftp.Atvienot();
+    if (r < 0) {
+        m_oc.reset();
+        return -1;
+    }
+    return 0;
+}
+
+bool TWWWEksports::ocSavienots() {
+    const OcIestatijumi i = ocIestatijumi();
+    if (m_oc) {
+        const OcIestatijumi& v = m_oc->iestatijumi();
+        // settings changed since: the statements follow the window, so the connection is made anew
+        if (v.adrese == i.adrese && v.datubaze == i.datubaze && v.lietotajs == i.lietotajs && v.parole == i.parole &&
+            v.prefikss == i.prefikss && v.caFails == i.caFails && v.atlautNesifretu == i.atlautNesifretu &&
+            v.neliktServisaRezimu == i.neliktServisaRezimu)
+            return true;
+    }
+    return ConnectToOC_2_FD() >= 0;
+}
+
+void TWWWEksports::SendAtlikumiOc() {
+    if (!ocSavienots()) return;
+    ui::Busy gaidi;
+    Partraucams p(this);
+    LogaGaita gaita(m_partraukt);
+    OcAtlikumuIestatijumi i;
+    i.nodalas = NodaluSaraksts(AtlikumuNodalas);
+    i.lautAr0 = chk("chkLautAr0Atlik")->isChecked();
+    i.visasPreces = chk("chkAtlik1UnVairak")->isChecked();
+    i.grupetPec7 = chk("chkGrupPec7Artikula")->isChecked();
+    i.atlikumaOpcija = edAtlikAtrib->text();
+    OcAtlikumuSaites s;
+    s.zina = [this](const QString& t) { ProcesaZinojums(t); };
+    s.statuss = [this](const QString& t) {
+        StatusBar1->setText(t);
+        QApplication::processEvents();
+    };
+    s.kluda = [this](const QString& t) { m_ramis.kluda(QStringLiteral("TWWWEksports::SendAtlikumiOC_2_FD"), t); };
+    SutitAtlikumusOc(*m_vide.c, *m_oc, i, s, gaita);
+    if (i.atlikumaOpcija.trimmed().isEmpty()) edAtlikAtrib->setFocus();
+}
+
+void TWWWEksports::SutitKlientuAtlikumus() {
+    // the balances go to the customers the shop knows now: the connection is proved every time
+    if (ConnectToOC_2_FD() < 0) return;
+    ui::Busy gaidi;
+    Partraucams p(this);
+    LogaGaita gaita(m_partraukt);
+    SutitKlientuAtlikumusOc(
+        *m_vide.c, *m_oc, core::today(),
+        [this](const QString& t) {
+            StatusBar1->setText(t);
+            QApplication::processEvents();
+        },
+        [this](const QString& t) { ProcesaZinojums(t); }, gaita);
+}
+
+void TWWWEksports::SendKlasifikatoriOc() {
+    if (chk("chkZovade")->isChecked()) nepieejams(QStringLiteral("Preču sūtīšana uz OpenCart"));
+    if (!chk("chkKlienti")->isChecked() && !chk("chkSpecCenas")->isChecked()) return;
+    if (ConnectToOC_2_FD() < 0) return;
+    ui::Busy gaidi;
+    Partraucams p(this);
+    LogaGaita gaita(m_partraukt);
+    if (chk("chkKlienti")->isChecked()) {
+        OcKlientuSaites k;
+        k.statuss = [this](const QString& t) {
+            StatusBar1->setText(t);
+            QApplication::processEvents();
+        };
+        k.kluda = [this](const QString& t) { m_ramis.kluda(QStringLiteral("TWWWEksports::SendKlientiOC_2_FD"), t); };
+        // the shop's own customers first: a client the shop already knows is then not sent again
+        OcWWWKlientuVide v;
+        v.zurnals = m_vide.zurnals;
+        v.lietotajs = m_vide.lietotajs.LietotajaVards;
+        v.sodien = core::today();
+        v.statuss = k.statuss;
+        IevietotWWWKlientu(*m_vide.c, *m_oc, false, v);
+        SutitKlientusOc(*m_vide.c, *m_oc, core::today(), k, gaita);
+    }
+    if (!chk("chkSpecCenas")->isChecked()) return;
+    OcSpecCenuIestatijumi i;
+    i.nodala = cmbNodalaIn->currentIndex() < 0 ? 0 : cmbNodalaIn->currentData().toInt();
+    i.sodien = core::today();
+    i.firmasRegNr = m_vide.firma.ISIREGNR;
+    i.vecasCenasRegNr = vecasCenasRegNr;
+    OcSpecCenuSaites s;
+    s.statuss = [this](const QString& t) {
+        StatusBar1->setText(t);
+        QApplication::processEvents();
+    };
+    s.zina = [this](const QString& t) { ProcesaZinojums(t); };
+    SutitSpecCenasOc(*m_vide.c, *m_oc, i, s, gaita);
+    reg::RegKey r;
+    if (r.openKey(Atslega(), true)) r.writeDateTime(QStringLiteral("LastSpecCenasOC_2"), core::now());
+}
+
 void TWWWEksports::ReceivePasutijumiFtp() {
     ui::Busy gaidi;
     EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
@@ -633,14 +763,14 @@ void TWWWEksports::SendKlasifikatoriFtp() {
 bool TWWWEksports::SendAtlikumi() {
     return m_ramis.Palaist(EShopDarbs::Atlikumi, parametri(), [this] {
         if (rdExpTips->itemIndex() == 0) SendAtlikumiFtp();
-        else if (rdExpTips->itemIndex() > 0) nepieejams(QStringLiteral("Atlikumu sūtīšana uz OpenCart"));
+        else if (rdExpTips->itemIndex() > 0) SendAtlikumiOc();
     });
 }
 
 bool TWWWEksports::SendKlasifikatori() {
     return m_ramis.Palaist(EShopDarbs::Saraksti, parametri(), [this] {
         if (rdExpTips->itemIndex() == 0) SendKlasifikatoriFtp();
-        else if (rdExpTips->itemIndex() > 0) nepieejams(QStringLiteral("Sarakstu sūtīšana uz OpenCart"));
+        else if (rdExpTips->itemIndex() > 0) SendKlasifikatoriOc();
     });
 }
 
@@ -650,7 +780,7 @@ bool TWWWEksports::SendPZVesture() {
             ui::msg().show(TranslateLine(QStringLiteral("WWWEksports"), QStringLiteral("SendPZVestureFtp"),
                                          QStringLiteral("Pavadzīmju vēstures sūtīšana ar XML nav izstrādāta !!!")));
         else if (rdExpTips->itemIndex() == 2)
-            nepieejams(QStringLiteral("Klientu atlikumu sūtīšana uz OpenCart"));
+            SutitKlientuAtlikumus();
     });
 }
 

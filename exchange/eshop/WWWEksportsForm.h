@@ -2,7 +2,9 @@
 #include "common/data/SesijasVide.h"
 #include "exchange/eshop/EShopDarbi.h"
 #include "platform/ui/Form.h"
+#include "exchange/eshop/opencart/OcSavienojums.h"
 #include <QHash>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -38,6 +40,13 @@ public:
     void rdExpTipsClick();
     // Where the TLS authorities of the FTP server are (tests; empty: the system's own).
     QString caFails;
+    // The same for the shop's MySQL server.
+    QString mysqlCaFails;
+    // Firms whose sale price 11 is the old, higher price of their goods (none unless set).
+    QStringList vecasCenasRegNr;
+    // Connects the shop's database (kept open for the next runs) and proves its FTP: 0, or -1 after
+    // the reason is reported.
+    int ConnectToOC_2_FD();
     // The default VAT rate of order lines whose goods key is not a number.
     double nokPvn = 21;
     // The goods item that opens a new numbered goods file (tests make it small).
@@ -65,6 +74,13 @@ private:
     EShopParametri parametri() const;
     EShopFtpIestatijumi ftpIestatijumi() const;
     void SendAtlikumiFtp();
+    void SendAtlikumiOc();
+    void SutitKlientuAtlikumus();
+    void SendKlasifikatoriOc();
+    OcIestatijumi ocIestatijumi() const;
+    // The kept shop connection when it still follows the settings, else a new one; false when none.
+    bool ocSavienots();
+    std::unique_ptr<OcSavienojums> m_oc;
     void ReceivePasutijumiFtp();
     void SendKlasifikatoriFtp();
     void nepieejams(const QString& kas);
