@@ -7,6 +7,7 @@
 #include "platform/ui/Messages.h"
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 TBrevnikBrowse::TBrevnikBrowse(QWidget* owner) : ui::Form(owner, QStringLiteral("TBrevnikBrowse")) {
@@ -29,6 +30,9 @@ TBrevnikBrowse::TBrevnikBrowse(QWidget* owner) : ui::Form(owner, QStringLiteral(
     grdCaurskate->restoreLayout();
     grdCaurskate->setLayoutName(QStringLiteral("TBrevnikBrowse.grdCaurskate"));
     grdCaurskate->header()->setSectionsMovable(false);
+    grdCaurskate->setShownValue([](const db::DataSet& ds, int row, const db::ModelColumn& k) -> QVariant {
+        return k.key < ds.fieldCount() ? ds.displayText(row, int(k.key)) : QString();
+    });
     l->addWidget(grdCaurskate, 1);
     resize(900, 560);
     TranslateForm(this);
@@ -61,9 +65,20 @@ void TBrevnikBrowse::FormShow() {
         m_ds.setSelectSql(m_sql);
         m_ds.open();
         std::vector<ui::ColumnSpec> k;
+        QSet<QString> vardi;
         for (int i = 0; i < m_ds.fieldCount(); ++i) {
             ui::ColumnSpec s;
-            s.field = m_ds.fieldDef(i).name;
+            const db::FieldDef& d = m_ds.fieldDef(i);
+            s.field = d.name;
+            // two tables' columns of one name (goods' and clients' GNOS): the later ones by position
+            if (vardi.contains(d.name)) {
+                s.field = QStringLiteral("#%1").arg(i);
+                s.key = i;
+                s.align = d.type == db::FieldType::Integer || d.type == db::FieldType::Real
+                              ? int(Qt::AlignRight | Qt::AlignVCenter)
+                              : int(Qt::AlignLeft | Qt::AlignVCenter);
+            }
+            vardi.insert(d.name);
             if (i < int(m_ailes.size())) {
                 s.title = m_ailes[size_t(i)].FIELD_DESC;
                 s.width = qMin(m_ailes[size_t(i)].pikseli, MaxPlatums);

@@ -13,6 +13,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "reports/brevnik/BrevnikBrowse.h"
 #include "reports/brevnik/BrevnikIzvade.h"
+#include "reports/brevnik/PrBrevnikForm.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -797,4 +798,19 @@ void TBrevnikMain::MakeAtskaite() {
                    {}, ui::Icon::Info);
 }
 
-void TBrevnikMain::DrukatAtskaiti(const BrevnikDefinicija&) {}
+void TBrevnikMain::DrukatAtskaiti(const BrevnikDefinicija& d) {
+    // a new form for every run, freed when its preview closes
+    TPrBrevnik f(*MainFormDati->ZOVADE_DB);
+    f.Virsraksts1 = Virsraksts1->text();
+    f.Virsraksts2 = Virsraksts2->text();
+    f.Virsraksts3 = Virsraksts3->text();
+    f.Paraksts = Paraksts1->text();
+    f.Vaicajums = d.izpildamais;
+    f.Filtrs = d.filtrs;
+    f.Ailes = m_s.ailes;
+    f.Sumet = m_s.sumet;
+    f.Grupet = m_s.grupet;
+    f.Starpsumma = SummesanaStarpsumma->isChecked();
+    f.Decimalzimes = TPrBrevnik::DecimalzimesNo(shDecimalSk->text());
+    f.QuickRep1.preview(this);
+}

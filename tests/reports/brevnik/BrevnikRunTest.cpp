@@ -4,6 +4,7 @@
 #include "tests/reports/brevnik/BrevnikFixture.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
 #include <QApplication>
 #include <QDir>
@@ -162,6 +163,29 @@ TEST_F(RunTests, TheWorkbookHasTypedColumnsAndSumBecomesSumma) {
     ASSERT_TRUE(office::SheetReader::read(summa, lapas, &kluda)) << kluda.toStdString();
     EXPECT_EQ(lapas[0].fieldNames, QStringList({"SUMMA", "SUMS"}));
     EXPECT_DOUBLE_EQ(lapas[0].rows[0][0].toDouble(), 5.5);
+}
+
+TEST_F(RunTests, PrintingPreviewsTheReportWithTheBrowsesWidths) {
+    testlib::Window k = Sagatavot(QStringLiteral("Atskaiti neveidot eksporta failā"), QString());
+    k.type(QStringLiteral("Virsraksts1"), QStringLiteral("Pardotas preces"));
+    k.type(QStringLiteral("Paraksts1"), QStringLiteral("Sagatavoja"));
+    QString lapas;
+    rep::setPreviewRunner([&](rep::PreviewDialog& p) { lapas = rep::dump(p.document()); });
+    klerks.inDialog([&](testlib::Window& d) {
+        d.grid()->horizontalHeader()->resizeSection(0, 300);
+        d.press(QStringLiteral("Apstiprināt"));
+    });
+    k.press(QStringLiteral("Atskaite"));
+    rep::setPreviewRunner({});
+    EXPECT_EQ(klerks.shown(), QStringList());
+    // 300 px from x=39; the name's slot is the first
+    const QString platums = QStringLiteral("%1x").arg(rep::pxToMm(300), 0, 'f', 1);
+    EXPECT_TRUE(lapas.contains(QStringLiteral("QRDBText1 \"Maize 50%\" ") + QStringLiteral("%1,").arg(10 + rep::pxToMm(39), 0, 'f', 1)))
+        << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(platums)) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"Pardotas preces\"")));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"Sagatavoja\"")));
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
 TEST_F(RunTests, AFailingExportShowsItsErrorAndNoSuccess) {
