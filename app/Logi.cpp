@@ -66,6 +66,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Form.h"
 #include "reports/brevnik/BrevnikLogi.h"
+#include "reports/infopanelis/InfopanelisLogi.h"
 #include "reports/brevnik/BrevnikMainForm.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
 #include "reports/clients/KlientuAtskaisuLogi.h"
@@ -145,7 +146,6 @@ struct NeuzbuvetaRinda {
     bool atjaunot = true;
 };
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
-    {"Infopanelis1", "TDashBoard", false},
     // the three below get the main database's file name (GalvenasDatuBazesFails)
     {"ONLINEdatusinhronizcija1", "TSinhronizacija"},
     {"PreuKlientumaia1", "TPreceKlientMaina"},
@@ -205,6 +205,7 @@ LoguRegistrs& VisiLogi() {
         RegistretDeklaracijuLogus(r);
         RegistretKlientuAtskaisuLogus(r);
         RegistretBrevnikLogus(r);
+        RegistretInfopanelaLogus(r);
         RegistretApmaksuAtskaisuLogus(r);
         RegistretProjektuLogus(r);
         RegistretIestatijumuLogus(r);

@@ -1,6 +1,8 @@
 #include "reports/infopanelis/InfopanelisDati.h"
 #include "platform/core/Error.h"
+#include "common/helpers/Datumi.h"
 #include "platform/db/Query.h"
+#include "platform/registry/RegKey.h"
 #include <QRegularExpression>
 #include <memory>
 
@@ -295,4 +297,160 @@ void VeidotGrafiku(db::Connection& c, const FlizesIestatijumi& f, chart::Model& 
             sr.points.push_back({double(x++), vertibas.value(sr.title + QLatin1Char('-') + p, 0.0), p, k});
         }
     }
+}
+
+QString FlizesVards(int i) {
+    return QStringLiteral("%1_%2").arg(i / 3 + 1).arg(i % 3 + 1);
+}
+
+QString InfoAtslega() {
+    return reg::root() + QStringLiteral("\\Dashboard");
+}
+
+Flizes NoklusetasFlizes(const QDate& sodien) {
+    Flizes f;
+    for (int i = 0; i < FlizuSkaits; ++i) {
+        if (i < 3) {
+            f[size_t(i)].no = MenesaPirmaDiena(sodien);
+            f[size_t(i)].lidz = MenesaPirmaDiena(sodien).addMonths(1);
+        } else {
+            f[size_t(i)].no = f[size_t(i)].lidz = QDate(2022, 9, 1);
+        }
+    }
+    return f;
+}
+
+int WindowsKrasa(const QColor& c) {
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
+
+QColor NoWindowsKrasas(int v) {
+    return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
+}
+
+Flizes LasitFlizes(const QDate& sodien) {
+    Flizes f = NoklusetasFlizes(sodien);
+    reg::RegKey r;
+    if (r.openKey(InfoAtslega(), false)) {
+        try {
+            const auto v = [](const char* n, int i) { return QString::fromLatin1(n) + FlizesVards(i); };
+            for (int i = 0; i < FlizuSkaits; ++i)
+                f[size_t(i)].veids = qBound(-1, r.readInteger(v("Veids_", i)), InfoVeiduSkaits - 1);
+            for (int i = 0; i < FlizuSkaits; ++i)
+                f[size_t(i)].forma = qBound(0, r.readInteger(v("Forma_", i)), 3);
+            for (int i = 0; i < FlizuSkaits; ++i) {
+                f[size_t(i)].no = r.readDate(v("DatumsNo_", i));
+                f[size_t(i)].lidz = r.readDate(v("DatumsLidz_", i));
+            }
+            for (int i = 0; i < FlizuSkaits; ++i)
+                f[size_t(i)].katruSava = r.readBool(v("KatruSava_", i));
+            for (int i = 0; i < FlizuSkaits; ++i)
+                f[size_t(i)].krasa = NoWindowsKrasas(r.readInteger(v("Color_", i)));
+            for (int i = 0; i < FlizuSkaits; ++i) {
+                FlizesIestatijumi& x = f[size_t(i)];
+                const auto teksts = [&](const char* n) {
+                    return r.valueExists(v(n, i)) ? r.readString(v(n, i)) : QString();
+                };
+                x.filtrsHeader = teksts("FiltrsHeader_");
+                x.filtrsDetail = teksts("FiltrsDetail_");
+                x.filtrsHeaderCaption = teksts("FiltrsHeaderCaption_");
+                x.filtrsDetailCaption = teksts("FiltrsDetailCaption_");
+            }
+        } catch (const reg::Error&) {
+            // the settings after the damaged value keep their defaults
+        }
+    }
+    if (f[0].veids == 0 && f[1].veids == 0 && f[2].veids == 0)
+        for (int i = 0; i < 3; ++i) {
+            f[size_t(i)].veids = i + 1;
+            f[size_t(i)].forma = i;
+        }
+    return f;
+}
+
+void RakstitFlizes(const Flizes& f) {
+    reg::RegKey r;
+    if (!r.openKey(InfoAtslega(), true)) return;
+    for (int i = 0; i < FlizuSkaits; ++i) {
+        const FlizesIestatijumi& x = f[size_t(i)];
+        const QString n = FlizesVards(i);
+        r.writeInteger(QStringLiteral("Veids_") + n, x.veids);
+        r.writeInteger(QStringLiteral("Forma_") + n, x.forma);
+        r.writeDate(QStringLiteral("DatumsNo_") + n, x.no);
+        r.writeDate(QStringLiteral("DatumsLidz_") + n, x.lidz);
+        r.writeBool(QStringLiteral("KatruSava_") + n, x.katruSava);
+        r.writeInteger(QStringLiteral("Color_") + n, WindowsKrasa(x.krasa));
+        r.writeString(QStringLiteral("FiltrsHeader_") + n, x.filtrsHeader);
+        r.writeString(QStringLiteral("FiltrsDetail_") + n, x.filtrsDetail);
+        r.writeString(QStringLiteral("FiltrsHeaderCaption_") + n, x.filtrsHeaderCaption);
+        r.writeString(QStringLiteral("FiltrsDetailCaption_") + n, x.filtrsDetailCaption);
+    }
+}
+
+QString FiltraTeksts(const db::Condition& c) {
+    if (c.isEmpty()) return {};
+    static const QRegularExpression dala(
+        QStringLiteral("^([A-Z_][A-Z0-9_.]*) (=|<>|!=|IN|NOT IN) (?:(\\d+)|\\(((?:\\d+)(?:, \\d+)*)\\))$"));
+    QString out;
+    for (const QString& t : c.text().split(QStringLiteral(" AND "))) {
+        const QRegularExpressionMatch m = dala.match(t.trimmed());
+        if (!m.hasMatch()) return {};
+        const QString op = m.captured(2);
+        if (op == QLatin1String("IN") || op == QLatin1String("NOT IN")) {
+            if (m.captured(4).isEmpty()) return {};
+            out += QStringLiteral(" AND ") + m.captured(1) + QLatin1Char(' ') + op + QLatin1Char('(') +
+                   QString(m.captured(4)).remove(QLatin1Char(' ')) + QStringLiteral(") ");
+        } else {
+            if (m.captured(3).isEmpty()) return {};
+            out += QStringLiteral(" AND ") + m.captured(1) + (op == QLatin1String("=") ? QStringLiteral("=") : QStringLiteral("!=")) +
+                   m.captured(3) + QLatin1Char(' ');
+        }
+    }
+    return out;
+}
+
+InfoIzmeri LasitIzmerus() {
+    InfoIzmeri i;
+    reg::RegKey r;
+    if (!r.openKey(InfoAtslega(), false)) return i;
+    try {
+        const int h = r.readInteger(QStringLiteral("Height"));
+        i.height = h;
+        i.width = r.readInteger(QStringLiteral("Width"));
+    } catch (const reg::Error&) {
+    }
+    try {
+        const char* const v[] = {"ChartWidth_1_1", "ChartWidth_1_3", "ChartWidth_2_1",
+                                 "ChartWidth_2_3", "ChartWidth_3_1", "ChartWidth_3_3"};
+        for (int k = 0; k < 6; ++k)
+            i.platumi[size_t(k)] = r.readInteger(QString::fromLatin1(v[k]));
+        i.rinda1 = r.readInteger(QStringLiteral("Rinda_1"));
+        i.rinda3 = r.readInteger(QStringLiteral("Rinda_3"));
+        i.atjaunot = r.readBool(QStringLiteral("AtjaunotRegulari"));
+    } catch (const reg::Error&) {
+    }
+    return i;
+}
+
+void RakstitIzmerus(const InfoIzmeri& i) {
+    reg::RegKey r;
+    if (!r.openKey(InfoAtslega(), true)) return;
+    r.writeInteger(QStringLiteral("Height"), i.height);
+    r.writeInteger(QStringLiteral("Width"), i.width);
+    const char* const v[] = {"ChartWidth_1_1", "ChartWidth_1_3", "ChartWidth_2_1",
+                             "ChartWidth_2_3", "ChartWidth_3_1", "ChartWidth_3_3"};
+    for (int k = 0; k < 6; ++k)
+        r.writeInteger(QString::fromLatin1(v[k]), i.platumi[size_t(k)]);
+    r.writeInteger(QStringLiteral("Rinda_1"), i.rinda1);
+    r.writeInteger(QStringLiteral("Rinda_3"), i.rinda3);
+    r.writeBool(QStringLiteral("AtjaunotRegulari"), i.atjaunot);
+}
+
+RindasIzkartojums Izkartojums(int k1, int k2, int k3) {
+    RindasIzkartojums r;
+    r.redzama = k1 != 0 || k2 != 0 || k3 != 0;
+    r.otra = k2 > 0;
+    r.tresa = k3 > 0;
+    r.pirmaPilna = k2 == 0 && k3 == 0;
+    return r;
 }
