@@ -188,6 +188,23 @@ TEST_F(RunTests, PrintingPreviewsTheReportWithTheBrowsesWidths) {
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
+// Two tables' columns of one name (goods' and clients' GNOS) each show their own values.
+TEST_F(RunTests, TheBrowseShowsColumnsOfOneNameByPosition) {
+    TBrevnikBrowse b(nullptr);
+    std::vector<MyRec> ailes(2);
+    ailes[0].FIELD_DESC = QStringLiteral("Prece");
+    ailes[1].FIELD_DESC = QStringLiteral("Klients");
+    b.Sagatavot(c(),
+                QStringLiteral("SELECT N_KLPREC.GNOS, N_KLIENT.GNOS FROM O_PRCOUT, O_PAVOUT, N_KLPREC, N_KLIENT "
+                               "WHERE O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN AND O_PRCOUT.ISPRECE = N_KLPREC.ISN AND "
+                               "O_PAVOUT.ISKLIENT = N_KLIENT.ISN ORDER BY 1"),
+                ailes);
+    testlib::showAndSettle(&b);
+    testlib::Window d = klerks.on(&b);
+    EXPECT_EQ(d.cell(0, QStringLiteral("Prece")), QStringLiteral("Maize 50%"));
+    EXPECT_EQ(d.cell(0, QStringLiteral("Klients")), QStringLiteral("SIA Pircējs"));
+}
+
 TEST_F(RunTests, AFailingExportShowsItsErrorAndNoSuccess) {
     struct Gadijums {
         QString izvade, fails;
