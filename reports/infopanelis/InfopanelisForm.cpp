@@ -54,6 +54,8 @@ TDashboardSettings::TDashboardSettings(QWidget* owner) : ui::Form(owner, QString
     setWindowTitle(QStringLiteral("Infopaneļa iestatījumi"));
     auto* outer = new QVBoxLayout(this);
     auto* rezgis = new QGridLayout;
+    rezgis->setSpacing(4);
+    outer->setContentsMargins(6, 6, 6, 6);
     outer->addLayout(rezgis);
     for (int i = 0; i < FlizuSkaits; ++i) {
         const QString n = FlizesVards(i);
@@ -61,10 +63,14 @@ TDashboardSettings::TDashboardSettings(QWidget* owner) : ui::Form(owner, QString
         auto* g = new QGroupBox(QStringLiteral("%1. rindas %2. grafiks").arg(i / 3 + 1).arg(i % 3 + 1), this);
         g->setObjectName(QString::fromLatin1(kGrupas[i]));
         auto* l = new QGridLayout(g);
+        // nine boxes stand on a small screen: tight margins
+        l->setContentsMargins(4, 2, 4, 2);
+        l->setHorizontalSpacing(4);
+        l->setVerticalSpacing(2);
         f.cmbVeids = new QComboBox(g);
         f.cmbVeids->setObjectName(QStringLiteral("cmbVeids_") + n);
         f.cmbVeids->setMaxVisibleItems(30);
-        f.cmbVeids->setMinimumContentsLength(20);
+        f.cmbVeids->setMinimumContentsLength(16);
         f.cmbVeids->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         auto* lv = new QLabel(QStringLiteral("Grafika veids :"), g);
         lv->setBuddy(f.cmbVeids);
