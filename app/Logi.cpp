@@ -70,6 +70,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Form.h"
 #include "reports/brevnik/BrevnikLogi.h"
+#include "reports/infopanelis/InfopanelisLogi.h"
 #include "reports/brevnik/BrevnikMainForm.h"
 #include "reports/atskzovade/AtskZovadeLogi.h"
 #include "reports/clients/KlientuAtskaisuLogi.h"
@@ -153,7 +154,6 @@ struct NeuzbuvetaRinda {
     bool atjaunot = true;
 };
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
-    {"Infopanelis1", "TDashBoard", false},
     // Datu eksports un imports
     {"FacepalmWWW", "TWWWFacepalm", false},
     {"ShopifyWWW", "TWWWShopify", false},
@@ -204,6 +204,7 @@ LoguRegistrs& VisiLogi() {
         RegistretDeklaracijuLogus(r);
         RegistretKlientuAtskaisuLogus(r);
         RegistretBrevnikLogus(r);
+        RegistretInfopanelaLogus(r);
         RegistretApmaksuAtskaisuLogus(r);
         RegistretProjektuLogus(r);
         RegistretIestatijumuLogus(r);

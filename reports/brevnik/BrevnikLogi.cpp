@@ -1,6 +1,7 @@
 #include "reports/brevnik/BrevnikLogi.h"
 #include "common/data/LoguRegistrs.h"
 #include "common/data/MainFormDati.h"
+#include "reports/brevnik/BrevnikBrowse.h"
 #include "reports/brevnik/BrevnikMainForm.h"
 
 void RegistretBrevnikLogus(LoguRegistrs& r) {
@@ -12,4 +13,6 @@ void RegistretBrevnikLogus(LoguRegistrs& r) {
                                     MainFormDati ? MainFormDati->BrevnikDatuBaze : QString(),
                                     QStringLiteral("Preču saraksts"), MainFormDati && MainFormDati->DbUTF8);
         });
+    // the browse of a run: its texts without a run behind it
+    r.tulkojams("TBrevnikBrowse", [](QWidget* o) -> QWidget* { return new TBrevnikBrowse(o); });
 }

@@ -7,9 +7,13 @@
 #include "platform/core/FileLimits.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "reports/brevnik/BrevnikBrowse.h"
+#include "reports/brevnik/BrevnikIzvade.h"
+#include "reports/brevnik/PrBrevnikForm.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -66,6 +70,9 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
     grL->addWidget(lstAtlasesEkrans);
     augsa->addWidget(grAiles, 1);
     auto* pogas = new QVBoxLayout;
+    btAtskaite = new QPushButton(QStringLiteral("Atskaite"), pnlIzveletieLauki);
+    btAtskaite->setObjectName(QStringLiteral("btAtskaite"));
+    btAtskaite->setToolTip(QStringLiteral("Atskaites veidošana"));
     btOpen = new QPushButton(QStringLiteral("Lasīt"), pnlIzveletieLauki);
     btOpen->setObjectName(QStringLiteral("btOpen"));
     btOpen->setToolTip(QStringLiteral("Lasīt no atskaišu saraksta"));
@@ -75,7 +82,7 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
     btClose = new QPushButton(QStringLiteral("Aizvērt"), pnlIzveletieLauki);
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setToolTip(QStringLiteral("Aizvērt brīvo atskaišu veidotāju"));
-    for (QPushButton* b : {btOpen, btSave, btClose}) {
+    for (QPushButton* b : {btAtskaite, btOpen, btSave, btClose}) {
         b->setAutoDefault(false);
         pogas->addWidget(b);
     }
@@ -241,6 +248,7 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
                                  QStringLiteral("Brīvās formas atskaites - %1"),
                                  {TranslateLine(QStringLiteral("TBrevnikMain"), vardnica, virsraksts)}));
 
+    connect(btAtskaite, &QPushButton::clicked, this, [this] { MakeAtskaite(); });
     connect(btOpen, &QPushButton::clicked, this, [this] { LoadFromSQL(); });
     connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
@@ -739,4 +747,70 @@ void TBrevnikMain::LoadFromSQL() {
     paraditSarakstus();
     paraditFiltru();
     if (!d.kluda.isEmpty()) kluda(d.kluda);
+}
+
+void TBrevnikMain::MakeAtskaite() {
+    PasleptRedaktorus();
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    stavoklisNoLogiem();
+    const BrevnikDefinicija d = BrevnikSQL(m_s, m_v);
+    if (!d.kluda.isEmpty()) {
+        StatusBar1->setText(d.kluda);
+        kluda(d.kluda);
+        return;
+    }
+    try {
+        RakstitDefiniciju(PagaiduDefinicija(), d.rindas);
+    } catch (const core::Error& e) {
+        kluda(e.message());
+        return;
+    }
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    if (!m_browse) m_browse = std::make_unique<TBrevnikBrowse>(nullptr);
+    m_browse->Sagatavot(c, d.izpildamais, m_s.ailes);
+    m_browse->showModal(this);
+    if (!m_browse->apstiprinats()) return;
+    // the widths the clerk dragged belong to the report's columns from now on
+    const std::vector<MyRec>& platumi = m_browse->ailes();
+    for (size_t i = 0; i < m_s.ailes.size() && i < platumi.size(); ++i)
+        m_s.ailes[i].pikseli = platumi[i].pikseli;
+    const QString fails = NameDBF->text();
+    const int veids = rdOutputFile->itemIndex();
+    if (veids == 0) {
+        DrukatAtskaiti(d);
+        return;
+    }
+    try {
+        ui::Busy b;
+        if (veids == 1) {
+            if (!EksportetXLSX(c, fails, d.izpildamais, m_utf8)) return;
+        } else
+            OutputToCSV(c, fails, d.izpildamais, m_s.ailes);
+    } catch (const core::Error& e) {
+        // nothing was put in place, so no success is reported
+        kluda(e.message());
+        return;
+    }
+    ui::msg().show(veids == 1 ? TranslateLine(kBrevnikForma, QStringLiteral("MakeAtskaite1"),
+                                              QStringLiteral("Dati noeksportēti XLSX formātā !!!"))
+                              : TranslateLine(kBrevnikForma, QStringLiteral("MakeAtskaite2"),
+                                              QStringLiteral("Dati noeksportēti CSV formātā !!!")),
+                   {}, ui::Icon::Info);
+}
+
+void TBrevnikMain::DrukatAtskaiti(const BrevnikDefinicija& d) {
+    // a new form for every run, freed when its preview closes
+    TPrBrevnik f(*MainFormDati->ZOVADE_DB);
+    f.Virsraksts1 = Virsraksts1->text();
+    f.Virsraksts2 = Virsraksts2->text();
+    f.Virsraksts3 = Virsraksts3->text();
+    f.Paraksts = Paraksts1->text();
+    f.Vaicajums = d.izpildamais;
+    f.Filtrs = d.filtrs;
+    f.Ailes = m_s.ailes;
+    f.Sumet = m_s.sumet;
+    f.Grupet = m_s.grupet;
+    f.Starpsumma = SummesanaStarpsumma->isChecked();
+    f.Decimalzimes = TPrBrevnik::DecimalzimesNo(shDecimalSk->text());
+    f.QuickRep1.preview(this);
 }

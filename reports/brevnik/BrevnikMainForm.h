@@ -16,6 +16,7 @@ class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+class TBrevnikBrowse;
 namespace db {
 class Connection;
 }
@@ -42,6 +43,9 @@ public:
 
     void btSaveClick();
     void LoadFromSQL();
+    // Runs the report: its definition written, its rows shown in the browse, and once confirmed
+    // the chosen output.
+    void MakeAtskaite();
 
 protected:
     void created() override;
@@ -73,13 +77,15 @@ private:
     BrevnikStavoklis m_s;
     Vardnica m_v;
     std::unique_ptr<db::Connection> m_savaVardnica;
+    std::unique_ptr<TBrevnikBrowse> m_browse;
+    void DrukatAtskaiti(const BrevnikDefinicija& d);
     bool m_ieladets = false;
     bool m_zimeSarakstus = false;
     int m_piemersRinda = -1; // the filter row whose cell an editor is over
 
     QWidget* pnlIzveletieLauki;
     QListWidget* lstAtlasesEkrans;
-    QPushButton *btOpen, *btSave, *btClose;
+    QPushButton *btAtskaite, *btOpen, *btSave, *btClose;
     QSplitter* Splitter1;
     QTabWidget* IzvelesLappuses;
     QTreeWidget* trLauki;

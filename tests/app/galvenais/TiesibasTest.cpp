@@ -29,7 +29,7 @@ TEST_F(GalvenaisLogsTest, AdminReachesEveryItemPrestashopIncluded) {
     EXPECT_TRUE(f.Item("Formuredaktors1")->isEnabled());
     EXPECT_TRUE(f.Item("Atskaitesparprecm1")->isEnabled());
     EXPECT_FALSE(f.Item("DatuapmaiaarETop1")->isEnabled());
-    EXPECT_FALSE(f.Item("btInfoPanelis")->isEnabled());
+    EXPECT_TRUE(f.Item("btInfoPanelis")->isEnabled());
     EXPECT_TRUE(f.Item("Apmaksa1")->isEnabled());
     EXPECT_TRUE(f.Item("btApmaksa")->isEnabled());
 }

@@ -1,4 +1,6 @@
 #include "KlerkaFixture.h"
+#include "platform/office/SheetReader.h"
+#include "platform/report/Preview.h"
 #include "reports/brevnik/BrevnikMainForm.h"
 #include "schema/tool/Vardnica.h"
 #include <QComboBox>
@@ -115,6 +117,53 @@ TEST_F(BrevnikaDiena, ASalesReportByGoodsWithADateFilterIsSavedClosedAndLoadedAg
     EXPECT_GT(rindas, 0);
     EXPECT_NEAR(kopa, parbaude, 0.001);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// On the demonstration firm the sales by goods are run to the browse, confirmed into a workbook
+// whose summed column is "SUMMA", and run again to the print preview.
+TEST_F(BrevnikaDiena, ASalesReportRunsThroughTheBrowseToAWorkbookAndToThePreview) {
+    TBrevnikMain* w = Izrakstisana();
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    k.tickItem(QStringLiteral("Preces nosaukums"), true, QStringLiteral("trLauki"));
+    k.tickItem(QStringLiteral("Pārdotais daudzums"), true, QStringLiteral("trLauki"));
+    Lappuse(w, 2);
+    k.tickItem(QStringLiteral("Pārdotais daudzums"), true, QStringLiteral("chklstSumet"));
+    Lappuse(w, 5);
+    k.press(QStringLiteral("Atskaiti veidot XLSX eksporta failā"));
+    const QString xlsx = tmp.file(QStringLiteral("pardosana.XLSX"));
+    k.type(QStringLiteral("NameDBF"), xlsx);
+    int rindas = 0;
+    QStringList kluditie, komandas;
+    klerks.inDialog([&](testlib::Window& d) {
+        rindas = d.rows();
+        kluditie = testlib::clippedTexts(d.grid()->window());
+        komandas = testlib::enabledCommands(d.grid()->window());
+        d.press(QStringLiteral("Apstiprināt"));
+    });
+    k.press(QStringLiteral("Atskaite"));
+    EXPECT_GT(rindas, 0);
+    EXPECT_EQ(kluditie, QStringList());
+    EXPECT_EQ(komandas, QStringList({"Apstiprināt", "Aizvērt"}));
+    EXPECT_EQ(klerks.shown(), QStringList({"Dati noeksportēti XLSX formātā !!!"}));
+    QVector<office::SheetTable> lapas;
+    ASSERT_TRUE(office::SheetReader::read(xlsx, lapas));
+    EXPECT_EQ(lapas[0].fieldNames, QStringList({"GNOS", "SUMMA"}));
+    EXPECT_EQ(lapas[0].rows.size(), rindas);
+
+    klerks.clearShown();
+    k.press(QStringLiteral("Atskaiti neveidot eksporta failā"));
+    int lappuses = 0;
+    rep::setPreviewRunner([&](rep::PreviewDialog& p) { lappuses = p.pageCount(); });
+    klerks.pressInDialog(QStringLiteral("Apstiprināt"));
+    k.press(QStringLiteral("Atskaite"));
+    rep::setPreviewRunner({});
+    EXPECT_GT(lappuses, 0);
+    EXPECT_EQ(klerks.shown(), QStringList());
 }
 
 } // namespace
