@@ -4,6 +4,7 @@
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/StatusaSaraksts.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "exchange/nielsen/NielsenFaili.h"
@@ -171,18 +172,7 @@ void TExpNielsen::Aizvert() {
 }
 
 void TExpNielsen::btExportClick() {
-    if (edFTPVieta->text().trimmed().isEmpty()) {
-        ui::msg().show(Teksts("btExportClick1", "Nav ievadīta FTP adrese !!!"));
-        return;
-    }
-    if (edUserName->text().trimmed().isEmpty()) {
-        ui::msg().show(Teksts("btExportClick2", "Nav ievadīts FTP lietotāja vārds !!!"));
-        return;
-    }
-    if (edParole->text().isEmpty()) {
-        ui::msg().show(Teksts("btExportClick3", "Nav ievadīts FTP lietotāja parole !!!"));
-        return;
-    }
+    if (ParbauditFtpKontu(edFTPVieta->text().trimmed(), edUserName->text().trimmed(), edParole->text()) < 0) return;
     const QString kluda = MakeNielsenFiles();
     if (kluda.isEmpty())
         ui::msg().show(Teksts("btExportClick4", "Eksporta faili izveidoti !!!"));

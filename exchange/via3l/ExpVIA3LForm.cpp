@@ -3,6 +3,7 @@
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/StatusaSaraksts.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/helpers/TekstaFails.h"
 #include "exchange/via3l/Via3lDokumenti.h"
@@ -164,42 +165,11 @@ TExpVIA3L::~TExpVIA3L() {
 }
 
 void TExpVIA3L::PievienotStatusaRindu(const QString& teksts, bool aizvietot) {
-    if (lstProcess->count() > 3000) delete lstProcess->takeItem(0);
-    const QDateTime t = core::now();
-    QString rinda = t.toString(QStringLiteral("dd.MM")) + u'-' + t.toString(QStringLiteral("HH:mm:ss")) + u' ' + teksts;
-    QString turpinajums;
-    if (rinda.size() > 150) {
-        turpinajums = rinda.mid(150);
-        rinda.truncate(150);
-    }
-    if (aizvietot && lstProcess->count() > 0) {
-        lstProcess->item(lstProcess->count() - 1)->setText(rinda);
-    } else {
-        lstProcess->addItem(rinda);
-        if (!turpinajums.isEmpty()) lstProcess->addItem(turpinajums);
-    }
-    lstProcess->setCurrentRow(lstProcess->count() - 1);
-    lstProcess->repaint();
+    ::PievienotStatusaRindu(lstProcess, teksts, aizvietot, 150);
 }
 
 int TExpVIA3L::ParbauditIestatijumus() {
-    // the texts are the Nielsen export's, shared
-    const auto teksts = [](const char* atslega, const char* t) {
-        return TranslateLine(QStringLiteral("ExpNielsen"), QString::fromLatin1(atslega), QString::fromUtf8(t));
-    };
-    if (edFTPVieta->text().isEmpty()) {
-        ui::msg().show(teksts("btExportClick1", "Nav ievadīta FTP adrese !!!"));
-        return -1;
-    }
-    if (edUserName->text().isEmpty()) {
-        ui::msg().show(teksts("btExportClick2", "Nav ievadīts FTP lietotāja vārds !!!"));
-        return -2;
-    }
-    if (edParole->text().isEmpty()) {
-        ui::msg().show(teksts("btExportClick3", "Nav ievadīts FTP lietotāja parole !!!"));
-        return -3;
-    }
-    return 0;
+    return ParbauditFtpKontu(edFTPVieta->text(), edUserName->text(), edParole->text());
 }
 
 int TExpVIA3L::SutitUzFTP(const QStringList& rindas, const QString& mape, const QString& vards) {

@@ -3,6 +3,7 @@
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/StatusaSaraksts.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/helpers/Teksti.h"
 #include "common/output/EquinoxElementi.h"
@@ -247,41 +248,11 @@ TExpEquinox::~TExpEquinox() {
 }
 
 void TExpEquinox::AddStatus(const QString& teksts, bool aizvietot) {
-    if (lstProcess->count() > 3000) delete lstProcess->takeItem(0);
-    const QDateTime t = core::now();
-    QString rinda = t.toString(QStringLiteral("dd.MM")) + u'-' + t.toString(QStringLiteral("HH:mm:ss")) + u' ' + teksts;
-    QString turpinajums;
-    if (rinda.size() > 100) {
-        turpinajums = rinda.mid(100);
-        rinda.truncate(100);
-    }
-    if (aizvietot && lstProcess->count() > 0) {
-        lstProcess->item(lstProcess->count() - 1)->setText(rinda);
-    } else {
-        lstProcess->addItem(rinda);
-        if (!turpinajums.isEmpty()) lstProcess->addItem(turpinajums);
-    }
-    lstProcess->setCurrentRow(lstProcess->count() - 1);
-    lstProcess->repaint();
+    PievienotStatusaRindu(lstProcess, teksts, aizvietot, 100);
 }
 
 int TExpEquinox::ParbauditIestatijumus() {
-    // the texts are the market-research export's, shared
-    const auto teksts = [](const char* atslega, const char* t) {
-        return TranslateLine(QStringLiteral("ExpNielsen"), QString::fromLatin1(atslega), QString::fromUtf8(t));
-    };
-    if (edFTPVieta->text().isEmpty()) {
-        ui::msg().show(teksts("btExportClick1", "Nav ievadīta FTP adrese !!!"));
-        return -1;
-    }
-    if (edUserName->text().isEmpty()) {
-        ui::msg().show(teksts("btExportClick2", "Nav ievadīts FTP lietotāja vārds !!!"));
-        return -2;
-    }
-    if (edParole->text().isEmpty()) {
-        ui::msg().show(teksts("btExportClick3", "Nav ievadīts FTP lietotāja parole !!!"));
-        return -3;
-    }
+    if (const int r = ParbauditFtpKontu(edFTPVieta->text(), edUserName->text(), edParole->text()); r < 0) return r;
     if (edVisionXmlns->text().trimmed().isEmpty()) {
         ui::msg().show(EquinoxTeksts("ParbauditIestatijumus1", "Nav ievadīta VISION nosaukumvieta !!!"));
         return -4;
