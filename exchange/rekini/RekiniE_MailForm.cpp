@@ -33,14 +33,6 @@ QString epastaVienums(const char* key, const char* latviski) {
                          QString::fromUtf8(latviski));
 }
 
-// A file another program writes (the designer's PDF) may come late: up to four seconds, the window
-// kept painting meanwhile.
-void gaiditFailu(const QString& cels) {
-    const QDeadlineTimer beigas(4000);
-    while (!QFile::exists(cels) && !beigas.hasExpired())
-        ui::waitPainting(100);
-}
-
 } // namespace
 
 TRekiniE_Mail::TRekiniE_Mail(QWidget* owner, SesijasVide vide)
@@ -169,7 +161,7 @@ QString TRekiniE_Mail::btSutitClick() {
     const bool bija = !adreses.isEmpty();
     bool pedejais = false;
     QString kluda;
-    if (bija) gaiditFailu(pielikums);
+    if (bija) ui::waitForFile(pielikums, 4000);
     for (const QString& adrese : adreses) {
         raditSutisanu(adrese);
         pedejais = pasts.SendEMail(pielikums, vestule, adrese, xlsx, tema) >= 0;

@@ -15,6 +15,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/FileDialogs.h"
@@ -23,9 +24,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -657,11 +656,8 @@ void TWWWWooCommerce::SutitRekinu(const WooJaunsPasutijums& p) {
     QString teksts;
     QFile sablons(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("RekinsSablons.txt")));
     if (sablons.open(QIODevice::ReadOnly)) teksts = QString::fromUtf8(sablons.readAll());
-    QElapsedTimer t;
-    t.start();
-    while (!QFileInfo::exists(pdf) && t.elapsed() < qint64(rekinaGaidisana) * 1000)
-        QThread::msleep(100);
-    if (QFileInfo::exists(pdf)) {
+    // the designer writes the invoice late: the window keeps painting meanwhile, the order is saved by now
+    if (ui::waitForFile(pdf, rekinaGaidisana * 1000)) {
         IServisaEpasts& pasts = m_vide.pasts ? *m_vide.pasts : ServisaEpasts();
         pasts.SendEMail(pdf, teksts, p.epasts, QString(), QStringLiteral("Rēķins no ") + m_vide.firma.ISIORGNOS);
         return;

@@ -1,5 +1,6 @@
 #include "platform/ui/Busy.h"
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 #include "platform/core/Cancelled.h"
 #include "platform/ui/Modal.h"
@@ -344,6 +345,14 @@ void waitPainting(int ms) {
     QEventLoop cilpa;
     QTimer::singleShot(ms, &cilpa, &QEventLoop::quit);
     cilpa.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool waitForFile(const QString& path, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!QFileInfo::exists(path) && t.elapsed() < ms)
+        waitPainting(100);
+    return QFileInfo::exists(path);
 }
 
 } // namespace ui

@@ -23,6 +23,9 @@ void pump();
 // Waits `ms` milliseconds with the windows kept painting (no clicks or keys taken meanwhile), for
 // something another program is to write: never a sleep of the thread.
 void waitPainting(int ms);
+// Waits up to `ms` milliseconds, painting, for a file another program writes (the designer's PDF may
+// come late); whether it is there.
+bool waitForFile(const QString& path, int ms);
 // Tests put a timer tick or a click here; it runs on every pump(). Empty removes it.
 void setPumpHook(std::function<void()> hook);
 

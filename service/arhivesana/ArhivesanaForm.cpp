@@ -1,5 +1,6 @@
 #include "service/arhivesana/ArhivesanaForm.h"
 
+#include "common/output/Excelexport.h"
 #include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
@@ -240,7 +241,8 @@ bool TArhivesana::Veikt(bool automatiski) {
         d.lietotajs = m_s.c->params().user;
         d.parole = m_s.c->params().password;
     }
-    d.izvadesMape = m_s.izvadesMape.isEmpty() ? QDir::tempPath() : m_s.izvadesMape;
+    // the database's copy is a working copy: the user's report folder, else the private one
+    d.izvadesMape = m_s.izvadesMape.isEmpty() ? DokumentuIzvade::DarbaKopijuMape() : m_s.izvadesMape;
     d.arhivaMape = QFileInfo(shArhivaKatalogs->text().trimmed()).absolutePath();
     d.vards = vards;
     d.komanda = LasitGbakKomandu(shArhPrepare->text());

@@ -1,5 +1,6 @@
 #include "service/arhivesana/DatuAttirisanaForm.h"
 
+#include "common/output/Excelexport.h"
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
@@ -248,7 +249,8 @@ void TDatuAttirisana::btProcessClick() {
     ui::JobGuard sargs(m_darbs);
     const db::ConnectParams galvenie = m_s.c->params();
     QString kluda;
-    const QString izvade = m_s.izvadesMape.isEmpty() ? QDir::tempPath() : m_s.izvadesMape;
+    // the copy and its log are working files: the user's report folder, else the private one
+    const QString izvade = m_s.izvadesMape.isEmpty() ? DokumentuIzvade::DarbaKopijuMape() : m_s.izvadesMape;
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
                 if (!ir) {

@@ -91,7 +91,7 @@ TEST(KorvelaArgumenti, MinusSignAndOnePairOfQuotesOffMissingOnesEmpty) {
     };
     const Gadijums gadijumi[] = {
         {{}, {}},
-        {{"-\"C:\\a b\\x.QR2\"", "-\"\"", "-\"/tmp/d.xml\"", "-3"}, {"C:\\a b\\x.QR2", "", "/tmp/d.xml", "3"}},
+        {{"-\"C:\\a b\\x.QR2\"", "-\"\"", "-\"/home/janis/d.xml\"", "-3"}, {"C:\\a b\\x.QR2", "", "/home/janis/d.xml", "3"}},
         {{"-/x.QR2", "-", "-d.xml", "-4"}, {"/x.QR2", "", "d.xml", "4"}},
         // no minus sign: the first character goes all the same
         {{"C:\\x.QR2"}, {":\\x.QR2", "", "", ""}},

@@ -1,3 +1,4 @@
+#include "dialogs/AtlaseAtskForm.h"
 #include "exchange/brenvo/BrenvoExpForm.h"
 #include "exchange/brenvo/BrenvoPasutImpForm.h"
 #include "platform/db/Sql.h"
@@ -7,6 +8,9 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QTest>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -37,6 +41,36 @@ TEST_F(KlerkaDiena, BrenvoExportFromItsMenuEntry) {
     ASSERT_EQ(t.fields.size(), 10);
     EXPECT_EQ(t.fields[9].name, QStringLiteral("RINDA"));
     EXPECT_EQ(t.records[0][9].toInt(), 0);
+    // one department chosen in the selection dialog, which offers its departments page alone
+    const QString nodala = db::scalar<QString>(
+        c(), QStringLiteral("SELECT FIRST 1 N.GNOS FROM O_PAVOUT H JOIN N_DEPART N ON N.ISN = H.ISNODALA WHERE "
+                            "H.DATUMS >= :NO AND H.DATUMS < :LIDZ ORDER BY H.ISN"),
+        {{QStringLiteral("NO"), QDateTime(h->DatumsNo->date(), QTime(0, 0))},
+         {QStringLiteral("LIDZ"), QDateTime(h->DatumsLidz->date(), QTime(0, 0))}});
+    ASSERT_FALSE(nodala.isEmpty());
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->LapaRedzama(a->Nodalas));
+        EXPECT_FALSE(a->LapaRedzama(a->PrecuGrupas));
+        EXPECT_EQ(testlib::clippedTexts(a), QStringList());
+        a->Lappuses->setCurrentWidget(a->Nodalas);
+        QCoreApplication::processEvents();
+        a->IeladetNodaluKoku();
+        auto* koks = a->treeNodalas;
+        koks->clearSelection();
+        const auto atrasts = koks->findItems(nodala, Qt::MatchRecursive | Qt::MatchContains);
+        ASSERT_FALSE(atrasts.isEmpty());
+        koks->scrollToItem(atrasts.first());
+        QTest::mouseClick(koks->viewport(), Qt::LeftButton, {}, koks->visualItemRect(atrasts.first()).center());
+        d.press(QStringLiteral("btClose"));
+    });
+    w.press(QStringLiteral("btFiltrs"));
+    w.press(QStringLiteral("btExport"));
+    office::DbfTable viena;
+    ASSERT_TRUE(office::DbfFile::read(fails, viena));
+    EXPECT_GT(viena.records.size(), 0);
+    EXPECT_LE(viena.records.size(), visas);
     w.type(QStringLiteral("shArtikuluFiltrs"), QStringLiteral("nav-tada-artikula"));
     w.press(QStringLiteral("btExport"));
     office::DbfTable t2;
@@ -69,11 +103,11 @@ TEST_F(KlerkaDiena, BrenvoOrderImportFromItsMenuEntry) {
     EXPECT_EQ(h->shPasutijumiDir->text(), fails);
     w.press(QStringLiteral("btImports"));
     EXPECT_EQ(klerks.shown().value(1), QStringLiteral("Nav izvēlēta nodaļa, kurā importēt datus !!!"));
-    h->cmbNodalas->setCurrentIndex(1);
+    w.select(QStringLiteral("cmbNodalas"), h->cmbNodalas->itemText(1));
     w.press(QStringLiteral("btImports"));
     EXPECT_EQ(klerks.shown().value(2), QStringLiteral("Nav izvēlēts šoferis, kuru ievietot pasūtījumos !!!"));
     ASSERT_GT(h->cmbSoferis->count(), 1);
-    h->cmbSoferis->setCurrentIndex(1);
+    w.select(QStringLiteral("cmbSoferis"), h->cmbSoferis->itemText(1));
     w.press(QStringLiteral("btImports"));
     EXPECT_EQ(h->ListProcess->item(h->ListProcess->count() - 1)->text(), QStringLiteral("Process pabeigts"));
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PASPAV H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT "

@@ -135,7 +135,7 @@ TEST_F(IestatijumuTests, TheFourteenValuesComeBackAndAMissingIntegerEndsTheReadi
     i.atskDBF = 1;
     i.decimalzimes = QStringLiteral("3");
     i.lapasFormats = 1;
-    i.saveKatalogs = QStringLiteral("/tmp/a.BRV");
+    i.saveKatalogs = QStringLiteral("/home/janis/atskaites/a.BRV");
     i.height = 700;
     i.width = 900;
     i.izveletieLaukiHeight = 230;
