@@ -1,6 +1,7 @@
 #include "exchange/connector/SavienotajaLogs.h"
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
+#include "platform/ui/Busy.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -26,7 +27,7 @@ constexpr int kRindasMax = 3000;
 TSavienotajaLogs::TSavienotajaLogs(QWidget* owner, const QString& formName, const QString& klase,
                                    const QString& registraAtslega, SesijasVide vide, int statusaPlatums)
     : ui::Form(owner, formName), m_vide(std::move(vide)), m_klase(klase), m_atslega(registraAtslega) {
-    suknis = [] { QApplication::processEvents(); };
+    suknis = [] { ui::pump(); };
     auto* v = new QVBoxLayout(this);
     pgLappuses = new QTabWidget(this);
     pgLappuses->setObjectName(QStringLiteral("pgLappuses"));

@@ -446,7 +446,7 @@ void TWWWEksports::ProcesaZinojums(const QString& teksts, bool aizstatPedejo) {
     }
     lstProcess->setCurrentRow(lstProcess->count() - 1);
     lstProcess->repaint();
-    QApplication::processEvents();
+    ui::pump();
 }
 
 EShopParametri TWWWEksports::parametri() const {
@@ -518,7 +518,7 @@ void TWWWEksports::SendAtlikumiFtp() {
     EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
     ftp.statuss = [this](const QString& t) {
         StatusBar1->setText(t);
-        QApplication::processEvents();
+        ui::pump();
     };
     QStringList crc = ftp.SaktCrc(core::now());
     ProcesaZinojums(QStringLiteral("Sagatavoju atlikumus..."));
@@ -591,7 +591,7 @@ void TWWWEksports::SendAtlikumiOc() {
     s.zina = [this](const QString& t) { ProcesaZinojums(t); };
     s.statuss = [this](const QString& t) {
         StatusBar1->setText(t);
-        QApplication::processEvents();
+        ui::pump();
     };
     s.kluda = [this](const QString& t) { m_ramis.kluda(QStringLiteral("TWWWEksports::SendAtlikumiOC_2_FD"), t); };
     SutitAtlikumusOc(*m_vide.c, *m_oc, i, s, gaita);
@@ -608,7 +608,7 @@ void TWWWEksports::SutitKlientuAtlikumus() {
         *m_vide.c, *m_oc, core::today(),
         [this](const QString& t) {
             StatusBar1->setText(t);
-            QApplication::processEvents();
+            ui::pump();
         },
         [this](const QString& t) { ProcesaZinojums(t); }, gaita);
 }
@@ -624,7 +624,7 @@ void TWWWEksports::SendKlasifikatoriOc() {
         OcKlientuSaites k;
         k.statuss = [this](const QString& t) {
             StatusBar1->setText(t);
-            QApplication::processEvents();
+            ui::pump();
         };
         k.kluda = [this](const QString& t) { m_ramis.kluda(QStringLiteral("TWWWEksports::SendKlientiOC_2_FD"), t); };
         // the shop's own customers first: a client the shop already knows is then not sent again
@@ -645,7 +645,7 @@ void TWWWEksports::SendKlasifikatoriOc() {
     OcSpecCenuSaites s;
     s.statuss = [this](const QString& t) {
         StatusBar1->setText(t);
-        QApplication::processEvents();
+        ui::pump();
     };
     s.zina = [this](const QString& t) { ProcesaZinojums(t); };
     SutitSpecCenasOc(*m_vide.c, *m_oc, i, s, gaita);
