@@ -171,6 +171,7 @@ SesijasVide GalvenaSesija() {
     v.lietotajs = MainFormDati->LietotajaDati();
     v.firma = MainFormDati->FirmasDati();
     v.izvadesMape = QDir(DokumentuIzvade::Katalogs()).path() + QLatin1Char('/');
+    v.nodosanasMape = QDir(DokumentuIzvade::NodosanasKatalogs()).path() + QLatin1Char('/');
     return v;
 }
 } // namespace

@@ -18,5 +18,11 @@ struct SesijasVide {
     Lietotajs lietotajs;
     FirmasIestatijumi firma;
     QString izvadesMape; // ends with its separator
+    // Where a file handed on under a fixed name (a mailed invoice) is written: the report folder, or
+    // without one a folder of this run's own, so two runs never send each other's file. Ends with
+    // its separator; empty means izvadesMape.
+    QString nodosanasMape;
     IServisaEpasts* pasts = nullptr;
+
+    QString SutamoFailuMape() const { return nodosanasMape.isEmpty() ? izvadesMape : nodosanasMape; }
 };

@@ -224,6 +224,13 @@ QString DokumentuIzvade::Katalogs() {
     return k.isEmpty() ? DarbaKatalogs() : k;
 }
 
+QString DokumentuIzvade::NodosanasKatalogs() {
+    const QString k = xlsLietotajaKatalogs();
+    if (!k.isEmpty()) return k;
+    const QString sava = SavaNodosanasMape();
+    return sava.isEmpty() ? xlsNavMapes : sava;
+}
+
 QString DokumentuIzvade::PilnsCels(const QString& faila) {
     QString f = faila;
     if (f.contains(QLatin1Char('\\')) || f.contains(QLatin1Char('/'))) {

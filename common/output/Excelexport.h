@@ -48,6 +48,9 @@ struct DokumentuIzvade {
     // reads under a fixed name: two runs of one user (two windows, two test programs) never hand each
     // other their file. Empty when it cannot be made private. Removed at exit with the working copies.
     static QString SavaNodosanasMape();
+    // The report folder, else this run's own folder (SavaNodosanasMape), else a path where no file
+    // can be made: for files handed on under a fixed name.
+    static QString NodosanasKatalogs();
     // Removes the working copies made so far (at exit, or when a test wants them gone).
     static void DzestDarbaKopijas();
 };

@@ -109,16 +109,16 @@ QString TRekiniE_Mail::btSutitClick() {
         return t;
     }
     const RekinaAdresati a = LasitAdresatus(*m_vide.c, DokumentaVeids, DokumentaIsn);
-    QString pielikums = m_vide.izvadesMape + RekinaFailaVards(a.numurs, QStringLiteral(".pdf"));
+    QString pielikums = m_vide.SutamoFailuMape() + RekinaFailaVards(a.numurs, QStringLiteral(".pdf"));
     // our spreadsheet copy is an Office Open workbook
     QString xlsx = chkAriXLS->isChecked() && chkAriXLS->isEnabled()
-                       ? m_vide.izvadesMape + RekinaFailaVards(a.numurs, QStringLiteral(".xlsx"))
+                       ? m_vide.SutamoFailuMape() + RekinaFailaVards(a.numurs, QStringLiteral(".xlsx"))
                        : QString();
     QFile::remove(pielikums);
     const int izvele = rdRekinaForma->itemIndex();
     try {
         if (DokumentaVeids == DokPavadzime && izvele == kERekins) {
-            pielikums = ERekinsXML(*m_vide.c, m_vide.firma, m_vide.izvadesMape, QStringLiteral("O_PAVOUT"),
+            pielikums = ERekinsXML(*m_vide.c, m_vide.firma, m_vide.SutamoFailuMape(), QStringLiteral("O_PAVOUT"),
                                    DokumentaIsn);
             if (pielikums.isEmpty() || !QFile::exists(pielikums))
                 return QStringLiteral("E-rēķins nav izveidots");

@@ -66,7 +66,7 @@ QString TRekiniWhatsapp::btSutitClick() {
                 &m_vide.c->shared());
     q.setParam(u"ISN", DokumentaIsn);
     q.open();
-    const QString pdf = m_vide.izvadesMape +
+    const QString pdf = m_vide.SutamoFailuMape() +
                         RekinaFailaVards(q.eof() ? QString() : q.field(0).asString(), QStringLiteral(".pdf"));
     QFile::remove(pdf);
     try {

@@ -2,8 +2,10 @@
 // without their blanks, the note and then the PDF handed to the tool as single arguments, the order
 // marked sent. A stand-in records each run's arguments.
 #include "KlerkaFixture.h"
+#include "common/output/Excelexport.h"
 #include "documents/pasutijumi/PasutijumuSutisana.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QListWidget>
@@ -85,6 +87,10 @@ TEST_F(RekiniWhatsappCels, NoteAndPdfReachTheToolWhole) {
     EXPECT_EQ(r[0], (QStringList{"send", "20000001", piezime}));
     EXPECT_EQ(r[1].mid(0, 2), (QStringList{"send-file", "20000001"}));
     EXPECT_TRUE(r[1].value(2).endsWith(QStringLiteral("Rekins_P_7.pdf")));
+    // without a report folder the fixed name lives in this run's own folder, so a second run of the
+    // user (another window, another test program) never sends this file or removes it first
+    if (DokumentuIzvade::LietotajaKatalogs().isEmpty())
+        EXPECT_EQ(QFileInfo(r[1].value(2)).absolutePath(), DokumentuIzvade::SavaNodosanasMape());
     EXPECT_TRUE(QFile::exists(r[1].value(2)));
     EXPECT_EQ(r[2], (QStringList{"send", "29999999", piezime}));
     db::Query a(c(), QStringLiteral("SELECT FTP_STATUSS FROM O_PASPAV WHERE ISN = %1").arg(pasutijums));
