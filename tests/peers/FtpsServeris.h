@@ -53,7 +53,7 @@ private:
 import os, sys, threading
 from OpenSSL import crypto
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 base = sys.argv[1]
 user, password, kind = open(os.path.join(base, 'konts.txt'), encoding='utf-8').read().split('\n')[:3]
@@ -108,15 +108,24 @@ class H(Base):
             return
         return super().ftp_STOR(file, mode)
 
+class ProtectedData(TLS_DTPHandler):
+    # The library's protected data channel closes itself when polled before its transfer command
+    # arrives, which is how a client that opens the data connection right after EPSV (curl) meets it:
+    # it waits for its command instead, and reads while its handshake is under way.
+    def readable(self):
+        if self._ssl_accepting:
+            return True
+        if not self.receive and not self._initialized:
+            return False
+        return super().readable()
+
 H.authorizer = a
 H.passive_ports = None
 if kind == 'tls':
     H.certfile = pem
     H.tls_control_required = False
     H.tls_data_required = False
-    # the library's data channel does not take up a TLS 1.3 session: the shops' servers speak 1.2
-    from OpenSSL import SSL
-    H.ssl_options = SSL.OP_NO_SSLv2 | SSL.OP_NO_SSLv3 | SSL.OP_NO_TLSv1 | SSL.OP_NO_TLSv1_1 | SSL.OP_NO_TLSv1_3
+    H.dtp_handler = ProtectedData
 import logging
 logging.disable(logging.CRITICAL)
 s = FTPServer(('127.0.0.1', 0), H)

@@ -221,6 +221,16 @@ TEST_F(EShopFtpTest, ForeignCertificateIsRefusedEvenWherePlainIsAllowed) {
     EShopFtp g = ftp(iest(srv.port(), srv.ca()));
     EXPECT_EQ(g.ConnectToFTP(), 0);
     EXPECT_TRUE(g.irTls());
+    // and the files go over protected data connections, whole
+    QDir(srv.sakne()).mkpath(QStringLiteral("shop"));
+    EXPECT_EQ(sutit(g, {XmlGalva(true), QStringLiteral("<x>Ā</x>")}), 1);
+    EXPECT_EQ(kludas.size(), 1) << kludas.join('\n').toStdString();
+    const QByteArray dati = lasit(srv.sakne() + QStringLiteral("/shop/WWW_Atlikumi.XML"));
+    EXPECT_FALSE(dati.isEmpty());
+    EXPECT_EQ(dati, lasit(tmp.file("out/WWW_Atlikumi.XML")));
+    EXPECT_TRUE(lasit(srv.sakne() + QStringLiteral("/shop/CRC.XML"))
+                    .contains("<WWW_Atlikumi.XML>" + QByteArray::number(FailaCRC(dati)) + "<"));
+    EXPECT_TRUE(srv.komandas().contains(QLatin1String("PROT P")));
     bezParoles();
 }
 

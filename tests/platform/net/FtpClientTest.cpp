@@ -48,6 +48,38 @@ TEST(FtpClient, PutGetListAndRefusedLogin) {
     }
 }
 
+// FTPS: the same binary file up, listed and down again over protected data connections, the
+// server's certificate checked against its authority; another authority's trust is refused.
+TEST(FtpClient, TlsPutListGet) {
+    QTemporaryDir d;
+    testlib::FtpsServeris serveris(d.filePath("srv"), "lietotajs", "parole");
+    ASSERT_GT(serveris.port(), 0);
+    QDir(serveris.sakne()).mkpath("in");
+    net::FtpSettings s;
+    s.host = "127.0.0.1";
+    s.port = serveris.port();
+    s.user = "lietotajs";
+    s.password = "parole";
+    s.tls = true;
+    s.caFile = serveris.ca();
+    const QByteArray dati("a\r\nb\n\x00\xff\x1a", 9);
+    QFile f(d.filePath("x.bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dati);
+    f.close();
+    const net::FtpClient ftp(s);
+    ftp.put(f.fileName(), "in", "Zaļš 1.DBF");
+    EXPECT_EQ(ftp.list("in", "*.dbf"), QStringList{"Zaļš 1.DBF"});
+    ftp.get("in", "Zaļš 1.DBF", d.filePath("atpakal.bin"));
+    QFile a(d.filePath("atpakal.bin"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), dati);
+    EXPECT_TRUE(serveris.komandas().contains("PROT P"));
+
+    s.caFile = serveris.citsCa();
+    EXPECT_THROW(net::FtpClient(s).list("in", "*"), core::Error);
+}
+
 // Against a stock FTP server: an upload in active mode (the server connects back for the data), a
 // rename in the folder, and a rename of a file that is not there refused with the server's reason.
 TEST(FtpClient, ActiveUploadAndRename) {
