@@ -51,24 +51,6 @@ QString sarakstaTeksts(const QListWidget* l) {
     return t;
 }
 
-// A timer's run shows no box: what would have been one goes to the process log.
-class ZinojumiSarakstam : public ui::IMessages {
-public:
-    explicit ZinojumiSarakstam(TLatakkoImports* w) : m_w(w), m_ieprieks(&ui::msg()) { ui::setMessages(this); }
-    ~ZinojumiSarakstam() override { ui::setMessages(m_ieprieks == this ? nullptr : m_ieprieks); }
-    void show(const QString& text, const QString&, ui::Icon) override {
-        m_w->ProcesaZinojums(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    }
-    ui::Btn ask(const QString& text, const QString& title, int, ui::Btn deflt, ui::Icon icon) override {
-        show(text, title, icon);
-        return deflt;
-    }
-
-private:
-    TLatakkoImports* m_w;
-    ui::IMessages* m_ieprieks;
-};
-
 QLineEdit* lauks(QWidget* p, const char* vards, const QString& teksts = {}) {
     auto* e = new QLineEdit(teksts, p);
     e->setObjectName(QLatin1String(vards));
@@ -527,7 +509,8 @@ bool TLatakkoImports::btSaveClick() {
 }
 
 bool TLatakkoImports::DienasApmaina() {
-    ZinojumiSarakstam kluss(this);
+    // a timer's run shows no box: what would have been one goes to the process log
+    const ui::MessagesToLine kluss([this](const QString& t) { ProcesaZinojums(t); });
     btLatakkoImportsClick();
     btRiepuZonaImportsClick();
     btEgzotikaImportsClick();

@@ -34,27 +34,6 @@ QString Atslega() {
     return reg::root() + QStringLiteral("\\PEPPOL_E_Rekini");
 }
 
-// A timer's run shows no box: what would have been one goes to the process list.
-class ZinojumiSarakstam : public ui::IMessages {
-public:
-    explicit ZinojumiSarakstam(TExpPEPPOL_E_Rekini* w) : m_w(w), m_ieprieks(&ui::msg()) {
-        ui::setMessages(this);
-    }
-    ~ZinojumiSarakstam() override { ui::setMessages(m_ieprieks == this ? nullptr : m_ieprieks); }
-    void show(const QString& text, const QString&, ui::Icon) override {
-        m_w->ProcesaZinojums(QStringLiteral("    ") +
-                             QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    }
-    ui::Btn ask(const QString& text, const QString& title, int, ui::Btn deflt, ui::Icon icon) override {
-        show(text, title, icon);
-        return deflt;
-    }
-
-private:
-    TExpPEPPOL_E_Rekini* m_w;
-    ui::IMessages* m_ieprieks;
-};
-
 } // namespace
 
 TExpPEPPOL_E_Rekini::TExpPEPPOL_E_Rekini(QWidget* owner, SesijasVide vide)
@@ -211,8 +190,10 @@ bool TExpPEPPOL_E_Rekini::palaist(Veids v, const QString& nosaukums,
         bool& s;
         ~Beigas() { s = false; }
     } beigas{m_strada};
-    std::optional<ZinojumiSarakstam> kluss;
-    if (v == Automatiski) kluss.emplace(this);
+    // a timer's run shows no box: what would have been one goes to the process list
+    std::optional<ui::MessagesToLine> kluss;
+    if (v == Automatiski)
+        kluss.emplace([this](const QString& t) { ProcesaZinojums(QStringLiteral("    ") + t); });
     try {
         if (v == Manuali) {
             if (!ui::runJob(this, nosaukums, darbs)) ProcesaZinojums(QStringLiteral("Pārtraukts"));

@@ -26,24 +26,6 @@ TTelemaRest* TelemaRest = nullptr;
 
 namespace {
 
-// A timer's run shows no box: what would have been one goes to the progress list and the log.
-class ZinojumiSarakstam : public ui::IMessages {
-public:
-    explicit ZinojumiSarakstam(TTelemaRest* w) : m_w(w), m_ieprieks(&ui::msg()) { ui::setMessages(this); }
-    ~ZinojumiSarakstam() override { ui::setMessages(m_ieprieks == this ? nullptr : m_ieprieks); }
-    void show(const QString& text, const QString&, ui::Icon) override {
-        m_w->RakstitLogu(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    }
-    ui::Btn ask(const QString& text, const QString& title, int, ui::Btn deflt, ui::Icon icon) override {
-        show(text, title, icon);
-        return deflt;
-    }
-
-private:
-    TTelemaRest* m_w;
-    ui::IMessages* m_ieprieks;
-};
-
 QLineEdit* laiks(QWidget* p, const char* vards, const char* teksts) {
     auto* e = new QLineEdit(p);
     e->setObjectName(QString::fromLatin1(vards));
@@ -264,8 +246,9 @@ bool TTelemaRest::RunTelemaExchange(Veids veids) {
         bool& s;
         ~Beigas() { s = false; }
     } beigas{m_strada};
-    std::optional<ZinojumiSarakstam> kluss;
-    if (veids == Automatiski) kluss.emplace(this);
+    // a timer's run shows no box: what would have been one goes to the progress list and the log
+    std::optional<ui::MessagesToLine> kluss;
+    if (veids == Automatiski) kluss.emplace([this](const QString& t) { RakstitLogu(t); });
     LogFails = m_vide.izvadesMape + QStringLiteral("TelemaaReceive.log");
     const TelemaIestatijumi i = Iestatijumi();
     TelemaVide v = vide();
