@@ -44,6 +44,17 @@ QListWidget* parbaudesSaraksts(QWidget* parent, const char* vards) {
     l->setObjectName(QString::fromLatin1(vards));
     return l;
 }
+
+// A command button of a column of them: Enter in the window never presses it by default.
+QPushButton* poga(QWidget* parent, QBoxLayout* kolonna, const char* vards, const QString& teksts,
+                  const QString& padoms) {
+    auto* b = new QPushButton(teksts, parent);
+    b->setObjectName(QString::fromLatin1(vards));
+    b->setToolTip(padoms);
+    b->setAutoDefault(false);
+    kolonna->addWidget(b);
+    return b;
+}
 } // namespace
 
 TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QString& datuBaze,
@@ -70,22 +81,14 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
     grL->addWidget(lstAtlasesEkrans);
     augsa->addWidget(grAiles, 1);
     auto* pogas = new QVBoxLayout;
-    btAtskaite = new QPushButton(QStringLiteral("Atskaite"), pnlIzveletieLauki);
-    btAtskaite->setObjectName(QStringLiteral("btAtskaite"));
-    btAtskaite->setToolTip(QStringLiteral("Atskaites veidošana"));
-    btOpen = new QPushButton(QStringLiteral("Lasīt"), pnlIzveletieLauki);
-    btOpen->setObjectName(QStringLiteral("btOpen"));
-    btOpen->setToolTip(QStringLiteral("Lasīt no atskaišu saraksta"));
-    btSave = new QPushButton(QStringLiteral("Saglabāt"), pnlIzveletieLauki);
-    btSave->setObjectName(QStringLiteral("btSave"));
-    btSave->setToolTip(QStringLiteral("Saglabāt atskaiti sarakstā"));
-    btClose = new QPushButton(QStringLiteral("Aizvērt"), pnlIzveletieLauki);
-    btClose->setObjectName(QStringLiteral("btClose"));
-    btClose->setToolTip(QStringLiteral("Aizvērt brīvo atskaišu veidotāju"));
-    for (QPushButton* b : {btAtskaite, btOpen, btSave, btClose}) {
-        b->setAutoDefault(false);
-        pogas->addWidget(b);
-    }
+    btAtskaite = poga(pnlIzveletieLauki, pogas, "btAtskaite", QStringLiteral("Atskaite"),
+                      QStringLiteral("Atskaites veidošana"));
+    btOpen = poga(pnlIzveletieLauki, pogas, "btOpen", QStringLiteral("Lasīt"),
+                  QStringLiteral("Lasīt no atskaišu saraksta"));
+    btSave = poga(pnlIzveletieLauki, pogas, "btSave", QStringLiteral("Saglabāt"),
+                  QStringLiteral("Saglabāt atskaiti sarakstā"));
+    btClose = poga(pnlIzveletieLauki, pogas, "btClose", QStringLiteral("Aizvērt"),
+                   QStringLiteral("Aizvērt brīvo atskaišu veidotāju"));
     pogas->addStretch();
     augsa->addLayout(pogas);
 
@@ -124,22 +127,14 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
     FiltraTikls->horizontalHeader()->setStretchLastSection(true);
     fH->addWidget(FiltraTikls, 1);
     auto* fP = new QVBoxLayout;
-    IevetotJaunuFiltru = new QPushButton(QStringLiteral("Jauna rinda"), filtrs);
-    IevetotJaunuFiltru->setObjectName(QStringLiteral("IevetotJaunuFiltru"));
-    IevetotJaunuFiltru->setToolTip(QStringLiteral("Ievietot jaunu rindiņu filtra izteiksmē"));
-    DzestFiltru = new QPushButton(QStringLiteral("Dzēst rindu"), filtrs);
-    DzestFiltru->setObjectName(QStringLiteral("DzestFiltru"));
-    DzestFiltru->setToolTip(QStringLiteral("Dzēst izveidoto filtru"));
-    VaiFiltru = new QPushButton(QStringLiteral("VAI"), filtrs);
-    VaiFiltru->setObjectName(QStringLiteral("VaiFiltru"));
-    VaiFiltru->setToolTip(QStringLiteral("'VAI' izteiksme filtrā"));
-    IekavaFiltrs = new QPushButton(QStringLiteral("Iekava"), filtrs);
-    IekavaFiltrs->setObjectName(QStringLiteral("IekavaFiltrs"));
-    IekavaFiltrs->setToolTip(QStringLiteral("Atverošā vai aizverošā iekava"));
-    for (QPushButton* b : {IevetotJaunuFiltru, DzestFiltru, VaiFiltru, IekavaFiltrs}) {
-        b->setAutoDefault(false);
-        fP->addWidget(b);
-    }
+    IevetotJaunuFiltru = poga(filtrs, fP, "IevetotJaunuFiltru", QStringLiteral("Jauna rinda"),
+                              QStringLiteral("Ievietot jaunu rindiņu filtra izteiksmē"));
+    DzestFiltru = poga(filtrs, fP, "DzestFiltru", QStringLiteral("Dzēst rindu"),
+                       QStringLiteral("Dzēst izveidoto filtru"));
+    VaiFiltru =
+        poga(filtrs, fP, "VaiFiltru", QStringLiteral("VAI"), QStringLiteral("'VAI' izteiksme filtrā"));
+    IekavaFiltrs = poga(filtrs, fP, "IekavaFiltrs", QStringLiteral("Iekava"),
+                        QStringLiteral("Atverošā vai aizverošā iekava"));
     fP->addStretch();
     fH->addLayout(fP);
     fL->addLayout(fH, 1);
