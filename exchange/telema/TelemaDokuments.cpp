@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -43,6 +44,55 @@ private:
     QString m_t;
     int m_limenis = 0;
 };
+
+struct Konts {
+    QString numurs, bic, banka;
+};
+// One party of a document in the order the operator reads its elements; a value left out is no
+// element at all.
+struct Puse {
+    QString kods;
+    std::optional<QString> eAdrese; // the party's e-address as an additional reference
+    QString nosaukums, regNr, pvnNr, adrese;
+    std::optional<QString> pastaIndekss, valsts;
+    bool valstsKaNosaukums = false; // the firm's country is written as a name is
+    std::optional<Konts> konts;
+};
+
+void puse(Raksts& x, const QString& tags, const Puse& p, const QString& atributi = {}) {
+    x.atvert(tags, atributi);
+    x.vertiba(QStringLiteral("PartyCode"), p.kods);
+    if (p.eAdrese) {
+        x.atvert(QStringLiteral("AdditionalPartyReferences"));
+        x.pari(QStringLiteral("AdditionalPartyReference schemeId=\"LV_EADDRESS\""), XMLEntitijas(*p.eAdrese),
+               QStringLiteral("</AdditionalPartyReference>"));
+        x.aizvert(QStringLiteral("AdditionalPartyReferences"));
+    }
+    x.nosaukums(QStringLiteral("Name"), p.nosaukums);
+    x.vertiba(QStringLiteral("RegNum"), p.regNr);
+    x.vertiba(QStringLiteral("VATRegNum"), p.pvnNr);
+    x.atvert(QStringLiteral("ContactData"));
+    x.atvert(QStringLiteral("ActualAddress"));
+    x.nosaukums(QStringLiteral("Address1"), p.adrese);
+    if (p.pastaIndekss) x.vertiba(QStringLiteral("PostalCode"), *p.pastaIndekss);
+    if (p.valsts) {
+        if (p.valstsKaNosaukums)
+            x.nosaukums(QStringLiteral("Country"), *p.valsts);
+        else
+            x.vertiba(QStringLiteral("Country"), *p.valsts);
+    }
+    x.aizvert(QStringLiteral("ActualAddress"));
+    x.aizvert(QStringLiteral("ContactData"));
+    if (p.konts) {
+        x.atvert(QStringLiteral("AccountInfo"));
+        x.vertiba(QStringLiteral("AccountNum"), p.konts->numurs);
+        x.vertiba(QStringLiteral("IBAN"), p.konts->numurs);
+        x.vertiba(QStringLiteral("BIC"), p.konts->bic);
+        x.nosaukums(QStringLiteral("BankName"), p.konts->banka);
+        x.aizvert(QStringLiteral("AccountInfo"));
+    }
+    x.aizvert(tags);
+}
 
 QString atributs(const char* vards, const char* vertiba) {
     return QString::fromLatin1(vards) + QStringLiteral("=\"") + QString::fromLatin1(vertiba) +
@@ -195,48 +245,31 @@ QString TelemaPasutijums(db::Connection& c, const FirmasIestatijumi& f, int pasu
     x.atvert(QStringLiteral("Document"));
     x.vertiba(QStringLiteral("DocumentType"), QStringLiteral("order"));
     x.atvert(QStringLiteral("DocumentParties"));
-    x.atvert(QStringLiteral("BuyerParty"), atributs("context", "self"));
-    x.vertiba(QStringLiteral("PartyCode"), nodKods);
-    x.nosaukums(QStringLiteral("Name"), teksts(h, "NODALA"));
-    x.vertiba(QStringLiteral("RegNum"), f.ISIREGNR);
-    x.vertiba(QStringLiteral("VATRegNum"), f.ISINOD_NR);
-    x.atvert(QStringLiteral("ContactData"));
-    x.atvert(QStringLiteral("ActualAddress"));
-    x.nosaukums(QStringLiteral("Address1"), f.ISIORGADR);
-    x.nosaukums(QStringLiteral("Country"), f.ISIORGVALSTS);
-    x.aizvert(QStringLiteral("ActualAddress"));
-    x.aizvert(QStringLiteral("ContactData"));
-    x.atvert(QStringLiteral("AccountInfo"));
-    x.vertiba(QStringLiteral("AccountNum"), konts);
-    x.vertiba(QStringLiteral("IBAN"), konts);
-    x.vertiba(QStringLiteral("BIC"), f.ISIBANKKODS);
-    x.nosaukums(QStringLiteral("BankName"), f.ISIBANKNOS);
-    x.aizvert(QStringLiteral("AccountInfo"));
-    x.aizvert(QStringLiteral("BuyerParty"));
-    x.atvert(QStringLiteral("DeliveryParty"), atributs("context", "self"));
-    x.vertiba(QStringLiteral("PartyCode"), nodKods);
-    x.nosaukums(QStringLiteral("Name"), teksts(h, "NODALA"));
-    x.vertiba(QStringLiteral("RegNum"), f.ISIREGNR);
-    x.vertiba(QStringLiteral("VATRegNum"), f.ISINOD_NR);
-    x.atvert(QStringLiteral("ContactData"));
-    x.atvert(QStringLiteral("ActualAddress"));
-    x.nosaukums(QStringLiteral("Address1"), teksts(h, "TIRDZNADR"));
-    x.aizvert(QStringLiteral("ActualAddress"));
-    x.aizvert(QStringLiteral("ContactData"));
-    x.aizvert(QStringLiteral("DeliveryParty"));
-    x.atvert(QStringLiteral("SellerParty"), atributs("context", "partner"));
-    x.vertiba(QStringLiteral("PartyCode"), teksts(h, "FTP_KLKODS"));
-    x.nosaukums(QStringLiteral("Name"), teksts(h, "GNOS"));
-    x.vertiba(QStringLiteral("RegNum"), teksts(h, "REGNR"));
-    x.vertiba(QStringLiteral("VATRegNum"), teksts(h, "PVNKODS"));
-    x.atvert(QStringLiteral("ContactData"));
-    x.atvert(QStringLiteral("ActualAddress"));
-    x.nosaukums(QStringLiteral("Address1"), teksts(h, "ADRESE"));
-    x.vertiba(QStringLiteral("PostalCode"), teksts(h, "PASTINDEKS"));
-    x.vertiba(QStringLiteral("Country"), teksts(h, "VALSTS"));
-    x.aizvert(QStringLiteral("ActualAddress"));
-    x.aizvert(QStringLiteral("ContactData"));
-    x.aizvert(QStringLiteral("SellerParty"));
+    puse(x, QStringLiteral("BuyerParty"),
+         {nodKods,
+          {},
+          teksts(h, "NODALA"),
+          f.ISIREGNR,
+          f.ISINOD_NR,
+          f.ISIORGADR,
+          {},
+          f.ISIORGVALSTS,
+          true,
+          Konts{konts, f.ISIBANKKODS, f.ISIBANKNOS}},
+         atributs("context", "self"));
+    puse(x, QStringLiteral("DeliveryParty"),
+         {nodKods, {}, teksts(h, "NODALA"), f.ISIREGNR, f.ISINOD_NR, teksts(h, "TIRDZNADR")},
+         atributs("context", "self"));
+    puse(x, QStringLiteral("SellerParty"),
+         {teksts(h, "FTP_KLKODS"),
+          {},
+          teksts(h, "GNOS"),
+          teksts(h, "REGNR"),
+          teksts(h, "PVNKODS"),
+          teksts(h, "ADRESE"),
+          teksts(h, "PASTINDEKS"),
+          teksts(h, "VALSTS")},
+         atributs("context", "partner"));
     x.aizvert(QStringLiteral("DocumentParties"));
     x.atvert(QStringLiteral("DocumentInfo"));
     x.vertiba(QStringLiteral("DocumentSubType"), QStringLiteral("DEB"));
@@ -354,12 +387,6 @@ QString TelemaRekins(db::Connection& c, const FirmasIestatijumi& f, int pavadzim
     const bool atsauces = !eAdrese.isEmpty() && !firmasEAdrese.isEmpty();
     const QString serija = teksts(h, "PZ_SERIJA"), nr = teksts(h, "NR_PAVADZ");
     const QString maksajums = serija.isEmpty() ? nr : serija + QLatin1Char('-') + nr;
-    const auto atsauce = [&](Raksts& x, const QString& v) {
-        x.atvert(QStringLiteral("AdditionalPartyReferences"));
-        x.pari(QStringLiteral("AdditionalPartyReference schemeId=\"LV_EADDRESS\""), XMLEntitijas(v),
-               QStringLiteral("</AdditionalPartyReference>"));
-        x.aizvert(QStringLiteral("AdditionalPartyReferences"));
-    };
     Raksts x;
     x.deklaracija();
     x.atvert(QStringLiteral("E-Document"));
@@ -376,49 +403,21 @@ QString TelemaRekins(db::Connection& c, const FirmasIestatijumi& f, int pavadzim
     x.atvert(QStringLiteral("Document"));
     x.vertiba(QStringLiteral("DocumentType"), QStringLiteral("invoice"));
     x.atvert(QStringLiteral("DocumentParties"));
-    x.atvert(QStringLiteral("BuyerParty"));
-    x.vertiba(QStringLiteral("PartyCode"), teksts(h, "REGNR"));
-    if (atsauces) atsauce(x, eAdrese);
-    x.nosaukums(QStringLiteral("Name"), teksts(h, "GNOS"));
-    x.vertiba(QStringLiteral("RegNum"), teksts(h, "REGNR"));
-    x.vertiba(QStringLiteral("VATRegNum"), teksts(h, "PVNKODS"));
-    x.atvert(QStringLiteral("ContactData"));
-    x.atvert(QStringLiteral("ActualAddress"));
-    x.nosaukums(QStringLiteral("Address1"), teksts(h, "ADRESE"));
-    x.vertiba(QStringLiteral("PostalCode"), teksts(h, "PASTINDEKS"));
-    x.vertiba(QStringLiteral("Country"), teksts(h, "VALSTS"));
-    x.aizvert(QStringLiteral("ActualAddress"));
-    x.aizvert(QStringLiteral("ContactData"));
-    x.atvert(QStringLiteral("AccountInfo"));
-    x.vertiba(QStringLiteral("AccountNum"), teksts(h, "KONTS"));
-    x.vertiba(QStringLiteral("IBAN"), teksts(h, "KONTS"));
-    x.vertiba(QStringLiteral("BIC"), teksts(h, "BIC"));
-    x.nosaukums(QStringLiteral("BankName"), teksts(h, "BANKA"));
-    x.aizvert(QStringLiteral("AccountInfo"));
-    x.aizvert(QStringLiteral("BuyerParty"));
-    x.atvert(QStringLiteral("DeliveryParty"));
-    x.vertiba(QStringLiteral("PartyCode"), teksts(h, "STRV_KODS"));
-    x.nosaukums(QStringLiteral("Name"), teksts(h, "STRV"));
-    x.vertiba(QStringLiteral("RegNum"), teksts(h, "REGNR"));
-    x.vertiba(QStringLiteral("VATRegNum"), teksts(h, "PVNKODS"));
-    x.atvert(QStringLiteral("ContactData"));
-    x.atvert(QStringLiteral("ActualAddress"));
-    x.nosaukums(QStringLiteral("Address1"), teksts(h, "STRV_ADRESE"));
-    x.aizvert(QStringLiteral("ActualAddress"));
-    x.aizvert(QStringLiteral("ContactData"));
-    x.aizvert(QStringLiteral("DeliveryParty"));
-    x.atvert(QStringLiteral("SellerParty"));
-    x.vertiba(QStringLiteral("PartyCode"), f.ISIREGNR);
-    if (atsauces) atsauce(x, firmasEAdrese);
-    x.nosaukums(QStringLiteral("Name"), f.ISIORGNOS);
-    x.vertiba(QStringLiteral("RegNum"), f.ISIREGNR);
-    x.vertiba(QStringLiteral("VATRegNum"), f.ISINOD_NR);
-    x.atvert(QStringLiteral("ContactData"));
-    x.atvert(QStringLiteral("ActualAddress"));
-    x.nosaukums(QStringLiteral("Address1"), teksts(h, "NOD_ADRESE"));
-    x.aizvert(QStringLiteral("ActualAddress"));
-    x.aizvert(QStringLiteral("ContactData"));
-    x.aizvert(QStringLiteral("SellerParty"));
+    const auto eAtsauce = [atsauces](const QString& v) { return atsauces ? std::optional(v) : std::nullopt; };
+    puse(x, QStringLiteral("BuyerParty"),
+         {teksts(h, "REGNR"), eAtsauce(eAdrese), teksts(h, "GNOS"), teksts(h, "REGNR"), teksts(h, "PVNKODS"),
+          teksts(h, "ADRESE"), teksts(h, "PASTINDEKS"), teksts(h, "VALSTS"), false,
+          Konts{teksts(h, "KONTS"), teksts(h, "BIC"), teksts(h, "BANKA")}});
+    puse(x, QStringLiteral("DeliveryParty"),
+         {teksts(h, "STRV_KODS"),
+          {},
+          teksts(h, "STRV"),
+          teksts(h, "REGNR"),
+          teksts(h, "PVNKODS"),
+          teksts(h, "STRV_ADRESE")});
+    puse(
+        x, QStringLiteral("SellerParty"),
+        {f.ISIREGNR, eAtsauce(firmasEAdrese), f.ISIORGNOS, f.ISIREGNR, f.ISINOD_NR, teksts(h, "NOD_ADRESE")});
     x.aizvert(QStringLiteral("DocumentParties"));
     x.atvert(QStringLiteral("DocumentInfo"));
     x.vertiba(QStringLiteral("DocumentSubType"), QStringLiteral("DEB"));
