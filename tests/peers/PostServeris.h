@@ -7,7 +7,7 @@
 // the request body, replaces "{1}" in the answer, and "{n}" takes the request's number (1 for the
 // first request the stand-in got). Other paths answer 404. Optionally every request
 // must carry one basic authentication (401 otherwise).
-#include "tests/peers/PythonPeer.h"
+#include "tests/peers/HttpsPeer.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -18,22 +18,11 @@
 
 namespace testlib {
 
-class PostServeris {
+class PostServeris : public HttpsPeer {
 public:
     explicit PostServeris(bool tls = true) {
-        if (tls) {
-            QProcess o;
-            o.start(QStringLiteral("openssl"),
-                    {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                     QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                     QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                     QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                     QStringLiteral("-keyout"), m_dir.filePath(QStringLiteral("key.pem")),
-                     QStringLiteral("-out"), m_dir.filePath(QStringLiteral("cert.pem"))});
-            o.waitForFinished(60000);
-            m_tls = QFile::exists(sertifikats());
-        }
-        m_port = startPythonPeer(m_proc, m_dir.path(), "postserveris.py", R"PY(
+        m_tls = tls && gatavotSertifikatu();
+        sakt("postserveris.py", R"PY(
 import http.server, json, sys, os, time, ssl, re, urllib.parse
 folder = sys.argv[1]
 def load(name, default):
@@ -82,43 +71,27 @@ class H(http.server.BaseHTTPRequestHandler):
         self.handle_any('DELETE')
     def log_message(self, *a):
         pass
-srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
-cert = os.path.join(folder, 'cert.pem')
-if os.path.exists(cert):
-    ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    ctx.load_cert_chain(cert, os.path.join(folder, 'key.pem'))
-    srv.socket = ctx.wrap_socket(srv.socket, server_side=True)
-print(srv.server_address[1], flush=True)
-srv.serve_forever()
 )PY");
     }
-    ~PostServeris() {
-        m_proc.kill();
-        m_proc.waitForFinished(5000);
-    }
-    PostServeris(const PostServeris&) = delete;
-    PostServeris& operator=(const PostServeris&) = delete;
 
-    int port() const { return m_port; }
     bool tls() const { return m_tls; }
     QString adrese() const {
         return QStringLiteral("%1://127.0.0.1:%2")
             .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
-            .arg(m_port);
+            .arg(port());
     }
     // the certificate a client must trust to reach this stand-in
-    QString sertifikats() const { return m_dir.filePath(QStringLiteral("cert.pem")); }
     // "METHOD /path" answered so from now on; "{1}" in the body takes the pattern's first group
     void atbilde(const QString& metodeUnCels, int statuss, const QString& saturs,
                  const QString& tips = QStringLiteral("text/html"), const QString& paraugs = {}) {
         m_routes[metodeUnCels] = QJsonArray{statuss, saturs, tips, paraugs};
-        QFile f(m_dir.filePath(QStringLiteral("routes.json")));
+        QFile f(cels(QStringLiteral("routes.json")));
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(QJsonDocument(m_routes).toJson());
     }
     // From now on every request must carry this basic authentication.
     void prasitPieeju(const QString& lietotajs, const QString& parole) {
-        QFile f(m_dir.filePath(QStringLiteral("auth.json")));
+        QFile f(cels(QStringLiteral("auth.json")));
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(QJsonDocument(QJsonArray{QStringLiteral("Basic ") +
                                          QString::fromLatin1((lietotajs + QLatin1Char(':') + parole).toUtf8().toBase64())})
@@ -128,7 +101,7 @@ srv.serve_forever()
     }
     QList<QJsonObject> pieprasijumi() const {
         QList<QJsonObject> r;
-        QFile f(m_dir.filePath(QStringLiteral("log.jsonl")));
+        QFile f(cels(QStringLiteral("log.jsonl")));
         if (!f.open(QIODevice::ReadOnly)) return r;
         for (const QByteArray& l : f.readAll().split('\n'))
             if (!l.isEmpty()) r << QJsonDocument::fromJson(l).object();
@@ -143,10 +116,7 @@ srv.serve_forever()
     }
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_proc;
     QJsonObject m_routes;
-    int m_port = 0;
     bool m_tls = false;
 };
 

@@ -6,7 +6,7 @@
 // answers "... with 1 documents" for a waiting id (or 500 while told to fail); POST "data" takes a document
 // with the answer set by the test. Modes make "data" answer badly: no JSON, 401, or a stall. Every request
 // (method, path, headers, body) is logged.
-#include "tests/peers/PythonPeer.h"
+#include "tests/peers/HttpsPeer.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,19 +16,11 @@
 
 namespace testlib {
 
-class TelemaServeris {
+class TelemaServeris : public HttpsPeer {
 public:
     TelemaServeris(const QString& klients = QStringLiteral("zovade"),
                    const QString& noslepums = QStringLiteral("s3cr\"et&1")) {
-        QProcess o;
-        o.start(QStringLiteral("openssl"),
-                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                 QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                 QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                 QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                 QStringLiteral("-keyout"), m_dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
-                 sertifikats()});
-        o.waitForFinished(60000);
+        gatavotSertifikatu();
         m_stavoklis =
             QJsonObject{{QStringLiteral("client"), klients},
                         {QStringLiteral("secret"), noslepums},
@@ -37,7 +29,7 @@ public:
                         {QStringLiteral("data_mode"), QStringLiteral("ok")},
                         {QStringLiteral("send"), QJsonArray{200, QStringLiteral("{\"statusCode\":1}")}}};
         rakstit();
-        m_port = startPythonPeer(m_proc, m_dir.path(), "telema.py", R"PY(
+        sakt("telema.py", R"PY(
 import http.server, json, sys, os, time, ssl
 folder = sys.argv[1]
 base = '/edi/api/v1/'
@@ -113,24 +105,10 @@ class H(http.server.BaseHTTPRequestHandler):
         self.handle_any('POST')
     def log_message(self, *a):
         pass
-srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
-ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-ctx.load_cert_chain(os.path.join(folder, 'cert.pem'), os.path.join(folder, 'key.pem'))
-srv.socket = ctx.wrap_socket(srv.socket, server_side=True)
-print(srv.server_address[1], flush=True)
-srv.serve_forever()
 )PY");
     }
-    ~TelemaServeris() {
-        m_proc.kill();
-        m_proc.waitForFinished(5000);
-    }
-    TelemaServeris(const TelemaServeris&) = delete;
-    TelemaServeris& operator=(const TelemaServeris&) = delete;
 
-    int port() const { return m_port; }
-    QString adrese() const { return QStringLiteral("https://127.0.0.1:%1/edi/api/v1/").arg(m_port); }
-    QString sertifikats() const { return m_dir.filePath(QStringLiteral("cert.pem")); }
+    QString adrese() const { return QStringLiteral("https://127.0.0.1:%1/edi/api/v1/").arg(port()); }
     QString zetons() const { return m_stavoklis.value(QStringLiteral("token")).toString(); }
 
     // A document waiting for the firm: `id` as the JSON value to send (a number or a string).
@@ -169,7 +147,7 @@ srv.serve_forever()
     }
     QList<QJsonObject> pieprasijumi() const {
         QList<QJsonObject> r;
-        QFile f(m_dir.filePath(QStringLiteral("log.jsonl")));
+        QFile f(cels(QStringLiteral("log.jsonl")));
         if (!f.open(QIODevice::ReadOnly)) return r;
         for (const QByteArray& l : f.readAll().split('\n'))
             if (!l.isEmpty()) r << QJsonDocument::fromJson(l).object();
@@ -197,27 +175,24 @@ srv.serve_forever()
                     .toLatin1()));
         return r;
     }
-    void notirit() { QFile::remove(m_dir.filePath(QStringLiteral("log.jsonl"))); }
+    void notirit() { QFile::remove(cels(QStringLiteral("log.jsonl"))); }
 
 private:
     QJsonObject lasit() const {
-        QFile f(m_dir.filePath(QStringLiteral("state.json")));
+        QFile f(cels(QStringLiteral("state.json")));
         f.open(QIODevice::ReadOnly);
         return QJsonDocument::fromJson(f.readAll()).object();
     }
     void rakstit() {
-        const QString tmp = m_dir.filePath(QStringLiteral("state.new"));
+        const QString tmp = cels(QStringLiteral("state.new"));
         QFile f(tmp);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(QJsonDocument(m_stavoklis).toJson());
         f.close();
-        QFile::remove(m_dir.filePath(QStringLiteral("state.json")));
-        QFile::rename(tmp, m_dir.filePath(QStringLiteral("state.json")));
+        QFile::remove(cels(QStringLiteral("state.json")));
+        QFile::rename(tmp, cels(QStringLiteral("state.json")));
     }
-    QTemporaryDir m_dir;
-    QProcess m_proc;
     QJsonObject m_stavoklis;
-    int m_port = 0;
 };
 
 } // namespace testlib

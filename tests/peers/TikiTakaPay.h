@@ -7,7 +7,7 @@
 // products inserted and updated, groups, the products of a group and the groups of a section, a
 // synchronisation version marked and handed to the bot. Every request (method, path, headers, body) is logged; an
 // answer can be replaced per path ("METHOD path" -> status and body; status -1 waits body seconds).
-#include "tests/peers/PythonPeer.h"
+#include "tests/peers/HttpsPeer.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -19,13 +19,13 @@
 
 namespace testlib {
 
-class TikiTakaPay {
+class TikiTakaPay : public HttpsPeer {
 public:
     TikiTakaPay(const QString& lietotajs, const QString& parole) {
         QJsonObject k{{QStringLiteral("username"), lietotajs}, {QStringLiteral("password"), parole}};
         rakstit("creds.json", QJsonDocument(k).toJson());
         pardotas(QJsonArray());
-        m_port = startPythonPeer(m_proc, m_dir.path(), "tikitaka.py", R"PY(
+        sakt("tikitaka.py", R"PY(
 import http.server, json, sys, os, time, urllib.parse
 folder = sys.argv[1]
 TOKEN = 'tt-9f2c'
@@ -146,19 +146,10 @@ class H(http.server.BaseHTTPRequestHandler):
         self.handle_any('POST')
     def log_message(self, *a):
         pass
-srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
-print(srv.server_address[1], flush=True)
-srv.serve_forever()
 )PY");
     }
-    ~TikiTakaPay() {
-        m_proc.kill();
-        m_proc.waitForFinished(5000);
-    }
-    TikiTakaPay(const TikiTakaPay&) = delete;
-    TikiTakaPay& operator=(const TikiTakaPay&) = delete;
 
-    QString adrese() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+    QString adrese() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
     void vienibas(const QJsonArray& v) { rakstit("units.json", QJsonDocument(v).toJson()); }
     // the sold-products answer: its records and the declared count
     void pardotas(const QJsonArray& r, qint64 kopa = -1) {
@@ -169,7 +160,7 @@ srv.serve_forever()
     // the state the export keeps there: "products.json", "groups.json", "group_products.json" (group ->
     // product ids), "section_groups.json" (section -> group ids), read and set whole
     QJsonDocument stavoklis(const char* vards) const {
-        QFile f(m_dir.filePath(QString::fromLatin1(vards)));
+        QFile f(cels(QString::fromLatin1(vards)));
         return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()) : QJsonDocument();
     }
     void iestatit(const char* vards, const QJsonDocument& d) { rakstit(vards, d.toJson()); }
@@ -185,7 +176,7 @@ srv.serve_forever()
     // the requests received so far
     QList<QJsonObject> pieprasijumi() const {
         QList<QJsonObject> r;
-        QFile f(m_dir.filePath(QStringLiteral("log.jsonl")));
+        QFile f(cels(QStringLiteral("log.jsonl")));
         if (!f.open(QIODevice::ReadOnly)) return r;
         for (const QByteArray& l : f.readAll().split('\n'))
             if (!l.isEmpty()) r << QJsonDocument::fromJson(l).object();
@@ -193,20 +184,17 @@ srv.serve_forever()
     }
     // the whole text of what was received: headers and bodies, to look for what must never leave
     QByteArray viss() const {
-        QFile f(m_dir.filePath(QStringLiteral("log.jsonl")));
+        QFile f(cels(QStringLiteral("log.jsonl")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
 private:
     void rakstit(const char* vards, const QByteArray& saturs) {
-        QFile f(m_dir.filePath(QString::fromLatin1(vards)));
+        QFile f(cels(QString::fromLatin1(vards)));
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(saturs);
     }
-    QTemporaryDir m_dir;
-    QProcess m_proc;
     QJsonObject m_aizst;
-    int m_port = 0;
 };
 
 } // namespace testlib
