@@ -1,6 +1,10 @@
 #include "designer/Laukums.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QDropEvent>
+#include <QMap>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -35,6 +39,28 @@ QRectF Parvietot(const QRectF& bija, int rokturis, double dx, double dy, const Q
     if (rokturis & kApaksa)
         b = std::clamp(pievilkt(b + dy, rezgis), t + min, std::max(t + min, josla.height()));
     return QRectF(QPointF(l, t), QPointF(r, b));
+}
+
+double JoslasAugstums(const rep::Band& josla, double bija, double dy, double lidz, double rezgis) {
+    double min = 0;
+    for (const auto& e : josla.elements())
+        min = std::max(min, e->top + e->height);
+    return std::clamp(pievilkt(bija + dy, rezgis), min, std::max(min, lidz));
+}
+
+QString VelkamaisLauks(const QMimeData* m) {
+    if (!m) return {};
+    // rows of role -> value maps
+    QByteArray b = m->data(QStringLiteral("application/x-qabstractitemmodeldatalist"));
+    QDataStream s(&b, QIODevice::ReadOnly);
+    while (!s.atEnd()) {
+        int rinda = 0, kolonna = 0;
+        QMap<int, QVariant> lomas;
+        s >> rinda >> kolonna >> lomas;
+        if (s.status() != QDataStream::Ok) break;
+        if (lomas.contains(Qt::DisplayRole)) return lomas.value(Qt::DisplayRole).toString();
+    }
+    return {};
 }
 
 } // namespace korvela
@@ -95,6 +121,7 @@ TJosluLaukums::TJosluLaukums(std::function<rep::Report&()> izkartojums, QWidget*
     setMouseTracking(true);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Mid);
+    setAcceptDrops(true);
     parzimet();
 }
 
@@ -173,6 +200,19 @@ int TJosluLaukums::rokturisPie(const QPointF& p) const {
     return best;
 }
 
+std::optional<TJosluLaukums::Josla> TJosluLaukums::joslasMala(const QPointF& p) const {
+    for (const Josla& j : joslas())
+        if (p.x() >= j.vieta.left() && p.x() <= j.vieta.right() && std::abs(p.y() - j.vieta.bottom()) <= 3)
+            return j;
+    return std::nullopt;
+}
+
+std::optional<TJosluLaukums::Josla> TJosluLaukums::joslaPie(const QPointF& p) const {
+    for (const Josla& j : joslas())
+        if (j.vieta.contains(p)) return j;
+    return std::nullopt;
+}
+
 void TJosluLaukums::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const double k = kPikseliMm;
@@ -228,7 +268,10 @@ void TJosluLaukums::paintEvent(QPaintEvent*) {
 void TJosluLaukums::kursors(const QPointF& p) {
     const int m = rokturisPie(p);
     if (m < 0) {
-        unsetCursor();
+        if (joslasMala(p))
+            setCursor(Qt::SplitVCursor);
+        else
+            unsetCursor();
         return;
     }
     const bool h = m & (korvela::kKreisa | korvela::kLaba), v = m & (korvela::kAugsa | korvela::kApaksa);
@@ -244,8 +287,21 @@ void TJosluLaukums::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
     const QPointF p = e->position();
     m_velk.clear();
+    m_joslu.clear();
     m_kustas = false;
+    m_sakums = p;
     int malas = rokturisPie(p);
+    if (malas < 0) {
+        if (const auto j = joslasMala(p)) {
+            // the band's bottom edge: its height follows the mouse
+            m_joslu = j->josla->name;
+            m_augstums = j->josla->height;
+            if (m_izvelets.size()) m_izvelets.clear();
+            update();
+            if (izvelejas) izvelejas(m_joslu, {});
+            return e->accept();
+        }
+    }
     QString elements = malas > 0 ? m_izvelets : QString();
     QString josla;
     const auto visas = joslas();
@@ -283,12 +339,22 @@ void TJosluLaukums::mousePressEvent(QMouseEvent* e) {
 
 void TJosluLaukums::mouseMoveEvent(QMouseEvent* e) {
     const QPointF p = e->position();
-    if (m_velk.isEmpty() || !(e->buttons() & Qt::LeftButton)) {
+    if ((m_velk.isEmpty() && m_joslu.isEmpty()) || !(e->buttons() & Qt::LeftButton)) {
         kursors(p);
         return;
     }
     if (!m_kustas && (p - m_sakums).manhattanLength() < QApplication::startDragDistance()) return;
     m_kustas = true;
+    if (!m_joslu.isEmpty()) {
+        rep::Report& r = m_izk();
+        rep::Band* b = r.band(m_joslu);
+        if (!b) return;
+        const double lidz = r.page.sizeMm().height() - r.page.topMm - r.page.bottomMm;
+        b->height =
+            korvela::JoslasAugstums(*b, m_augstums, (p.y() - m_sakums.y()) / kPikseliMm, lidz, m_rezgis);
+        parzimet();
+        return;
+    }
     rep::Element* x = m_izk().element(m_velk);
     const QRectF josla = [&] {
         for (const Josla& j : joslas())
@@ -307,11 +373,48 @@ void TJosluLaukums::mouseMoveEvent(QMouseEvent* e) {
 
 void TJosluLaukums::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(e);
-    const QString vards = m_velk;
+    const QString vards = m_velk, josla = m_joslu;
     const bool kustejas = m_kustas;
     m_velk.clear();
+    m_joslu.clear();
     m_kustas = false;
     if (!kustejas) return;
+    if (!josla.isEmpty()) {
+        const rep::Band* b = m_izk().band(josla);
+        if (b && b->height != m_augstums && mainits) mainits(josla);
+        return;
+    }
     const rep::Element* x = m_izk().element(vards);
     if (x && QRectF(x->left, x->top, x->width, x->height) != m_bija && mainits) mainits(vards);
+}
+
+void TJosluLaukums::dragEnterEvent(QDragEnterEvent* e) {
+    if (!korvela::VelkamaisLauks(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void TJosluLaukums::dragMoveEvent(QDragMoveEvent* e) {
+    if (joslaPie(e->position()) && !korvela::VelkamaisLauks(e->mimeData()).isEmpty())
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void TJosluLaukums::dropEvent(QDropEvent* e) {
+    const auto j = joslaPie(e->position());
+    const QString lauks = korvela::VelkamaisLauks(e->mimeData());
+    if (!j || lauks.isEmpty() || !nomests) return e->ignore();
+    e->acceptProposedAction();
+    const QString josla = j->josla->name;
+    const QSizeF izmers(j->vieta.width() / kPikseliMm, j->josla->height);
+    const QPointF mm = (e->position() - j->vieta.topLeft()) / kPikseliMm;
+    const QString vards = nomests(josla, lauks);
+    rep::Element* x = m_izk().element(vards);
+    if (!x) return;
+    // its top left corner where it was let go, on the grid and inside the band
+    const QRectF r =
+        korvela::Parvietot(QRectF(0, 0, x->width, x->height), 0, mm.x(), mm.y(), izmers, m_rezgis);
+    x->left = r.left();
+    x->top = r.top();
+    parzimet();
+    if (mainits) mainits(vards);
 }

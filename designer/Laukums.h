@@ -5,7 +5,10 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+
+class QMimeData;
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace korvela {
@@ -15,6 +18,11 @@ namespace korvela {
 // kKreisa, kAugsa, kLaba, kApaksa. `dx`, `dy` are the mouse's travel in mm.
 enum Mala { kKreisa = 1, kAugsa = 2, kLaba = 4, kApaksa = 8 };
 QRectF Parvietot(const QRectF& bija, int rokturis, double dx, double dy, const QSizeF& josla, double rezgis);
+// A band's height dragged by `dy` mm: on the grid, never above its lowest element nor below the page.
+double JoslasAugstums(const rep::Band& josla, double bija, double dy, double lidz, double rezgis);
+
+// The data field a drag from the field list carries (the list's own drag format); empty: none.
+QString VelkamaisLauks(const QMimeData* m);
 
 } // namespace korvela
 
@@ -39,8 +47,11 @@ public:
 
     // Told when the clerk chose an element (band given, element empty: the band itself).
     std::function<void(const QString& josla, const QString& elements)> izvelejas;
-    // Told once a move or a resize has ended and changed the element.
-    std::function<void(const QString& elements)> mainits;
+    // Told once a move or a resize has ended and changed the element or the band (its name).
+    std::function<void(const QString& vards)> mainits;
+    // A data field dropped on a band: the bound field made for it (its name), which is then put
+    // where it was dropped.
+    std::function<QString(const QString& josla, const QString& lauks)> nomests;
 
     QSize sizeHint() const override;
 
@@ -49,6 +60,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     struct Josla {
@@ -56,14 +70,18 @@ private:
         QRectF vieta; // the band's area in pixels (under its name strip)
     };
     std::vector<Josla> joslas() const;
-    int rokturisPie(const QPointF& p) const; // the chosen element's handle under p, else -1
+    int rokturisPie(const QPointF& p) const;                 // the chosen element's handle under p, else -1
+    std::optional<Josla> joslasMala(const QPointF& p) const; // the band whose bottom edge is under p
+    std::optional<Josla> joslaPie(const QPointF& p) const;
     void kursors(const QPointF& p);
 
     std::function<rep::Report&()> m_izk;
     QString m_izvelets;
     double m_rezgis = 1;
-    // a drag under way
+    // a drag under way: an element, or a band's bottom edge
     QString m_velk;
+    QString m_joslu;
+    double m_augstums = 0;
     int m_malas = 0;
     QPointF m_sakums;
     QRectF m_bija; // mm

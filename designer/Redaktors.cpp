@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDataStream>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDomDocument>
@@ -448,18 +447,7 @@ public:
     }
 
 protected:
-    QString lauks(const QMimeData* m) const {
-        // the list's own drag format: rows of role -> value maps
-        QByteArray b = m->data(QStringLiteral("application/x-qabstractitemmodeldatalist"));
-        QDataStream s(&b, QIODevice::ReadOnly);
-        while (!s.atEnd()) {
-            int rinda = 0, kolonna = 0;
-            QMap<int, QVariant> lomas;
-            s >> rinda >> kolonna >> lomas;
-            if (lomas.contains(Qt::DisplayRole)) return lomas.value(Qt::DisplayRole).toString();
-        }
-        return {};
-    }
+    static QString lauks(const QMimeData* m) { return korvela::VelkamaisLauks(m); }
     QTreeWidgetItem* josla(const QPoint& p) const {
         QTreeWidgetItem* it = itemAt(p);
         if (it && it->data(0, kIrElements).toBool()) it = it->parent();
@@ -555,7 +543,12 @@ TKorvelaRedaktors::TKorvelaRedaktors(db::DataSet& dati, QWidget* parent)
     };
     m_laukums->mainits = [this](const QString&) {
         m_modelis.atzimetMainitu();
+        m_laukums->parzimet();
         izvele();
+    };
+    m_laukums->nomests = [this](const QString& josla, const QString& lauks) {
+        rep::Band* b = m_modelis.izkartojums().band(josla);
+        return b ? novietot(*b, lauks) : QString();
     };
     auto* ritjosla = new QScrollArea(this);
     ritjosla->setObjectName(QStringLiteral("LaukumaRitjosla"));
@@ -874,11 +867,12 @@ void TKorvelaRedaktors::pievienotLauku() {
     novietot(*b, m_lauki->currentItem()->text());
 }
 
-void TKorvelaRedaktors::novietot(rep::Band& b, const QString& lauks) {
+QString TKorvelaRedaktors::novietot(rep::Band& b, const QString& lauks) {
     const rep::Element* e = m_modelis.pievienotElementu(b, rep::ElementKind::Field, lauks);
     const QString vards = e->name;
     aizpildit();
     izcelt(vards, true);
+    return vards;
 }
 
 void TKorvelaRedaktors::dzestElementu() {

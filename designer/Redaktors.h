@@ -131,7 +131,7 @@ private:
     void dzestJoslu();
     void pievienotElementu();
     void pievienotLauku();
-    void novietot(rep::Band& josla, const QString& lauks); // a bound field of the data file
+    QString novietot(rep::Band& josla, const QString& lauks); // a bound field of the data file; its name
     void dzestElementu();
     void pielietot();
     void prieksskatit();

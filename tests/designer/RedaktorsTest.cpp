@@ -410,6 +410,40 @@ TEST_F(KorvelaRedaktors, ElementsAreMovedAndSizedWithTheMouseOnTheGridAndStayIns
     izveleties(w, "Svitrkods");
     EXPECT_EQ(laukums->izvelets(), "Svitrkods");
 
+    // the band's bottom edge, 30 px (7.9 mm) down: 30 mm on the 5 mm grid
+    const double k5 = TJosluLaukums::kPikseliMm;
+    const QPointF mala(laukums->joslasVieta("Rinda").left() + 150 * k5,
+                       laukums->joslasVieta("Rinda").bottom());
+    vilkt(laukums, mala, mala + QPointF(0, 30));
+    EXPECT_EQ(izk.band("Rinda")->height, 30);
+    EXPECT_EQ(w.text("JoslasAugstums"), milimetri(30));
+    // a data field dropped on the band lands where it was let go, on the grid and inside the band
+    {
+        auto* saraksts = red.findChild<QListWidget*>(QStringLiteral("DatuLauki"));
+        std::unique_ptr<QMimeData> m(saraksts->model()->mimeData({saraksts->model()->index(2, 0)})); // NOS
+        const QPointF p = laukums->joslasVieta("Rinda").topLeft() + QPointF(121 * k5, 28 * k5);
+        QDragEnterEvent ienak(p.toPoint(), Qt::CopyAction, m.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(laukums, &ienak);
+        QDragMoveEvent virza(p.toPoint(), Qt::CopyAction, m.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(laukums, &virza);
+        EXPECT_TRUE(virza.isAccepted());
+        QDropEvent nomet(p, Qt::CopyAction, m.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(laukums, &nomet);
+        ASSERT_TRUE(izk.element("NOS"));
+        EXPECT_EQ(izk.element("NOS")->field, "NOS");
+        EXPECT_EQ(mm(izk.element("NOS")), QRectF(120, 25, 40, 5));
+        EXPECT_EQ(koks->currentItem()->text(0), "NOS");
+    }
+    // the edge up past the elements: it stops under the lowest
+    vilkt(laukums, mala + QPointF(0, 10 * k5), mala - QPointF(0, 500));
+    EXPECT_EQ(izk.band("Rinda")->height, 30);
+    izveleties(w, "NOS");
+    w.type("NoAugsas", "2");
+    w.press("Pielietot");
+    const QPointF mala2(mala.x(), laukums->joslasVieta("Rinda").bottom());
+    vilkt(laukums, mala2, mala2 - QPointF(0, 500));
+    EXPECT_EQ(izk.band("Rinda")->height, 20); // Nosaukums fills the old 20 mm
+
     const QString fails = mape.file("Parvietots.QR2");
     klerks.chooseFile(fails);
     w.press("Saglabāt");
@@ -417,6 +451,8 @@ TEST_F(KorvelaRedaktors, ElementsAreMovedAndSizedWithTheMouseOnTheGridAndStayIns
     m.atvert(fails);
     EXPECT_EQ(mm(m.izkartojums().element("Nosaukums")), QRectF(0, 0, 45, 20));
     EXPECT_EQ(mm(m.izkartojums().element("Cena")), QRectF(60.25, 0, 20, 5));
+    EXPECT_EQ(mm(m.izkartojums().element("NOS")), QRectF(120, 2, 40, 5));
+    EXPECT_EQ(m.izkartojums().band("Rinda")->height, 20);
 }
 
 TEST(KorvelaLaukums, MovesAndSizesOnTheGridWithinTheBand) {
