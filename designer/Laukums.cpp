@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMap>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -122,6 +123,7 @@ TJosluLaukums::TJosluLaukums(std::function<rep::Report&()> izkartojums, QWidget*
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Mid);
     setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
     parzimet();
 }
 
@@ -356,14 +358,10 @@ void TJosluLaukums::mouseMoveEvent(QMouseEvent* e) {
         return;
     }
     rep::Element* x = m_izk().element(m_velk);
-    const QRectF josla = [&] {
-        for (const Josla& j : joslas())
-            if (j.josla->element(m_velk)) return QRectF(0, 0, j.vieta.width() / kPikseliMm, j.josla->height);
-        return QRectF();
-    }();
-    if (!x || josla.isNull()) return;
+    const QSizeF josla = joslasIzmers(m_velk);
+    if (!x || josla.isEmpty()) return;
     const QPointF d = (p - m_sakums) / kPikseliMm;
-    const QRectF r = korvela::Parvietot(m_bija, m_malas, d.x(), d.y(), josla.size(), m_rezgis);
+    const QRectF r = korvela::Parvietot(m_bija, m_malas, d.x(), d.y(), josla, m_rezgis);
     x->left = r.left();
     x->top = r.top();
     x->width = r.width();
@@ -386,6 +384,47 @@ void TJosluLaukums::mouseReleaseEvent(QMouseEvent* e) {
     }
     const rep::Element* x = m_izk().element(vards);
     if (x && QRectF(x->left, x->top, x->width, x->height) != m_bija && mainits) mainits(vards);
+}
+
+QSizeF TJosluLaukums::joslasIzmers(const QString& elements) const {
+    for (const Josla& j : joslas())
+        if (j.josla->element(elements)) return QSizeF(j.vieta.width() / kPikseliMm, j.josla->height);
+    return {};
+}
+
+void TJosluLaukums::keyPressEvent(QKeyEvent* e) {
+    rep::Element* x = m_izvelets.isEmpty() ? nullptr : m_izk().element(m_izvelets);
+    const double solis = m_rezgis > 0 ? m_rezgis : 0.1;
+    double dx = 0, dy = 0;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        dx = -solis;
+        break;
+    case Qt::Key_Right:
+        dx = solis;
+        break;
+    case Qt::Key_Up:
+        dy = -solis;
+        break;
+    case Qt::Key_Down:
+        dy = solis;
+        break;
+    default:
+        return QWidget::keyPressEvent(e);
+    }
+    const QSizeF josla = x ? joslasIzmers(m_izvelets) : QSizeF();
+    if (!x || josla.isEmpty()) return QWidget::keyPressEvent(e);
+    const QRectF bija(x->left, x->top, x->width, x->height);
+    const int malas = e->modifiers() & Qt::ShiftModifier ? korvela::kLaba | korvela::kApaksa : 0;
+    const QRectF r = korvela::Parvietot(bija, malas, dx, dy, josla, m_rezgis);
+    e->accept();
+    if (r == bija) return;
+    x->left = r.left();
+    x->top = r.top();
+    x->width = r.width();
+    x->height = r.height();
+    update();
+    if (mainits) mainits(m_izvelets);
 }
 
 void TJosluLaukums::dragEnterEvent(QDragEnterEvent* e) {

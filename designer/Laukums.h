@@ -27,7 +27,8 @@ QString VelkamaisLauks(const QMimeData* m);
 } // namespace korvela
 
 // The layout drawn band under band at its printed size. A click chooses an element (or, beside the
-// elements, the band); the chosen one is dragged to move and sized by its eight handles.
+// elements, the band); the chosen one is dragged to move and sized by its eight handles, or moved
+// by the arrow keys a grid step at a time (sized with Shift: its right and bottom edges).
 class TJosluLaukums : public QWidget {
 public:
     TJosluLaukums(std::function<rep::Report&()> izkartojums, QWidget* parent = nullptr);
@@ -60,6 +61,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -70,6 +72,7 @@ private:
         QRectF vieta; // the band's area in pixels (under its name strip)
     };
     std::vector<Josla> joslas() const;
+    QSizeF joslasIzmers(const QString& elements) const;      // mm of the band that holds it
     int rokturisPie(const QPointF& p) const;                 // the chosen element's handle under p, else -1
     std::optional<Josla> joslasMala(const QPointF& p) const; // the band whose bottom edge is under p
     std::optional<Josla> joslaPie(const QPointF& p) const;

@@ -406,9 +406,13 @@ TEST_F(KorvelaRedaktors, ElementsAreMovedAndSizedWithTheMouseOnTheGridAndStayIns
     EXPECT_EQ(koks->currentItem()->text(0), "Rinda");
     EXPECT_EQ(laukums->izvelets(), QString());
     EXPECT_EQ(testlib::disabledCommands(&red), (QStringList{"Dzēst elementu", "Novietot lauku"}));
-    // choosing in the tree chooses on the canvas
+    // choosing in the tree chooses on the canvas; the arrow keys move it a grid step, with Shift size it
     izveleties(w, "Svitrkods");
     EXPECT_EQ(laukums->izvelets(), "Svitrkods");
+    QTest::keyClick(laukums, Qt::Key_Right);
+    QTest::keyClick(laukums, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(mm(izk.element("Svitrkods")), QRectF(105, 5, 40, 15));
+    EXPECT_EQ(w.text("PaKreisi"), milimetri(105));
 
     // the band's bottom edge, 30 px (7.9 mm) down: 30 mm on the 5 mm grid
     const double k5 = TJosluLaukums::kPikseliMm;
@@ -452,6 +456,7 @@ TEST_F(KorvelaRedaktors, ElementsAreMovedAndSizedWithTheMouseOnTheGridAndStayIns
     EXPECT_EQ(mm(m.izkartojums().element("Nosaukums")), QRectF(0, 0, 45, 20));
     EXPECT_EQ(mm(m.izkartojums().element("Cena")), QRectF(60.25, 0, 20, 5));
     EXPECT_EQ(mm(m.izkartojums().element("NOS")), QRectF(120, 2, 40, 5));
+    EXPECT_EQ(mm(m.izkartojums().element("Svitrkods")), QRectF(105, 5, 40, 15));
     EXPECT_EQ(m.izkartojums().band("Rinda")->height, 20);
 }
 
