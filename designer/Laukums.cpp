@@ -110,6 +110,8 @@ QString elementaTeksts(const rep::Element& e) {
         return QStringLiteral("EAN-13 ") + e.field;
     case rep::ElementKind::Shape:
         return {};
+    case rep::ElementKind::Sum:
+        return QStringLiteral("Σ ") + (e.sum ? e.sum->field + e.sum->formula : QString());
     default:
         return e.caption + e.name;
     }

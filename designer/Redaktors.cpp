@@ -57,10 +57,15 @@ struct ElementaVeids {
     const char* nosaukums;
 };
 const ElementaVeids kElementi[] = {
-    {rep::ElementKind::Label, "Teksts"},         {rep::ElementKind::Field, "Lauks"},
-    {rep::ElementKind::Expression, "Izteiksme"}, {rep::ElementKind::SysData, "Sistēmas dati"},
-    {rep::ElementKind::Image, "Attēls"},         {rep::ElementKind::Qr, "QR kods"},
-    {rep::ElementKind::Ean13, "EAN-13"},         {rep::ElementKind::Shape, "Līnija"},
+    {rep::ElementKind::Label, "Teksts"},
+    {rep::ElementKind::Field, "Lauks"},
+    {rep::ElementKind::Expression, "Izteiksme"},
+    {rep::ElementKind::SysData, "Sistēmas dati"},
+    {rep::ElementKind::Image, "Attēls"},
+    {rep::ElementKind::Qr, "QR kods"},
+    {rep::ElementKind::Ean13, "EAN-13"},
+    {rep::ElementKind::Shape, "Līnija"},
+    {rep::ElementKind::Sum, "Summa"},
 };
 
 QString joslasVards(rep::BandKind k) {
@@ -71,7 +76,15 @@ QString joslasVards(rep::BandKind k) {
 QString elementaVards(rep::ElementKind k) {
     for (const auto& e : kElementi)
         if (e.veids == k) return QString::fromUtf8(e.nosaukums);
-    return QStringLiteral("Summa");
+    return {};
+}
+
+// A sum of its own field, not one an expression's SUM made (that one goes with its expression).
+rep::Sum* laukaSumma(const rep::Element& e) {
+    return e.kind == rep::ElementKind::Sum && e.sum && !e.sum->name.startsWith(QLatin1Char('=')) &&
+                   !e.sum->valueOf
+               ? e.sum
+               : nullptr;
 }
 
 // Elements whose letters print: the font, alignment and wrap are theirs.
@@ -160,7 +173,9 @@ void Modelis::saglabat(const QString& fails) {
 QString Modelis::jaunsVards(const QString& sakums) const {
     for (int i = 1;; ++i) {
         const QString v = sakums + QString::number(i);
-        if (!m_r->element(v) && !m_r->band(v)) return v;
+        const bool summa =
+            std::any_of(m_r->sums().begin(), m_r->sums().end(), [&](const auto& s) { return s->name == v; });
+        if (!m_r->element(v) && !m_r->band(v) && !summa) return v;
     }
 }
 
@@ -195,9 +210,19 @@ void Modelis::dzestJoslu(const QString& nosaukums) {
 }
 
 void Modelis::dzestElementu(const QString& nosaukums) {
+    // a sum of its own goes with the last element that shows it
+    QString summa;
+    if (const rep::Element* e = m_r->element(nosaukums); e && laukaSumma(*e)) {
+        summa = e->sum->name;
+        visasJoslas(*m_r, [&](rep::Band& b) {
+            for (const auto& x : b.elements())
+                if (x.get() != e && x->sum == e->sum) summa.clear();
+        });
+    }
     QDomDocument d;
     d.setContent(rep::layoutXml(*m_r));
     if (!dzestVarda(d.documentElement(), QStringLiteral("element"), nosaukums)) return;
+    if (!summa.isEmpty()) dzestVarda(d.documentElement(), QStringLiteral("sum"), summa);
     parlasit(d.toByteArray());
 }
 
@@ -231,6 +256,16 @@ rep::Element* Modelis::pievienotElementu(rep::Band& b, rep::ElementKind veids, c
         e = b.addEan13(jaunsVards(QStringLiteral("EAN")), 0, augsa, 40, 15);
         e->field = lauks;
         break;
+    case rep::ElementKind::Sum: {
+        // over the report's rows; in a group's footer, from that group's start
+        rep::Group* grupa = nullptr;
+        for (const auto& g : m_r->groups())
+            if (g->footer() == &b) grupa = g.get();
+        const QString vards = jaunsVards(QStringLiteral("Summa"));
+        e = b.addSum(vards, 0, augsa, 30, 5, m_r->addSum(vards, lauks, grupa), QStringLiteral("0.00"));
+        e->align = Qt::AlignRight | Qt::AlignTop;
+        break;
+    }
     case rep::ElementKind::Shape:
         e = b.addShape(jaunsVards(QStringLiteral("Linija")), 0, augsa, 40, 1, rep::ShapeKind::HLine);
         break;
@@ -779,7 +814,8 @@ void TKorvelaRedaktors::izvele() {
     const rep::Band* b = izveletaJosla();
     m_nosaukums->setText(e ? e->name : QString());
     m_teksts->setText(e ? (e->kind == rep::ElementKind::Expression ? e->formula : e->caption) : QString());
-    m_lauks->setCurrentIndex(e ? std::max(0, m_lauks->findText(e->field)) : 0);
+    const rep::Sum* summa = e ? korvela::laukaSumma(*e) : nullptr;
+    m_lauks->setCurrentIndex(e ? std::max(0, m_lauks->findText(summa ? summa->field : e->field)) : 0);
     m_maska->setText(e ? e->mask : QString());
     const double poz[4] = {e ? e->left : 0, e ? e->top : 0, e ? e->width : 0, e ? e->height : 0};
     for (int i = 0; i < 4; ++i)
@@ -855,7 +891,10 @@ void TKorvelaRedaktors::pievienotElementu() {
     rep::Band* b = izveletaJosla();
     if (!b) return;
     const auto veids = rep::ElementKind(m_elementaVeids->currentData().toInt());
-    const rep::Element* e = m_modelis.pievienotElementu(*b, veids);
+    // a sum adds up the data field chosen in the list, if one is
+    const QString lauks =
+        veids == rep::ElementKind::Sum && m_lauki->currentItem() ? m_lauki->currentItem()->text() : QString();
+    const rep::Element* e = m_modelis.pievienotElementu(*b, veids, lauks);
     const QString vards = e->name;
     aizpildit();
     izcelt(vards, true);
@@ -896,7 +935,10 @@ void TKorvelaRedaktors::pielietot() {
             if (e->kind == rep::ElementKind::Expression) m_modelis.izteiksme(*e, m_teksts->text());
             m_modelis.parsaukt(*e, m_nosaukums->text());
             if (e->kind != rep::ElementKind::Expression) e->caption = m_teksts->text();
-            e->field = m_lauks->currentText();
+            if (rep::Sum* s = korvela::laukaSumma(*e))
+                s->field = m_lauks->currentText();
+            else
+                e->field = m_lauks->currentText();
             e->mask = m_maska->text();
             korvela::ja(m_pozicija[0]->value(), e->left);
             korvela::ja(m_pozicija[1]->value(), e->top);

@@ -229,13 +229,19 @@ TEST_F(KorvelaRedaktors, EveryKindOfBandAndElementIsAddedAndOpensAgainFromItsFil
     izveleties(w, "Josla5");
     w.press("Pievienot joslu");
     EXPECT_EQ(klerks.shown(), QStringList{"Pakārtoto joslu var pievienot joslai, kurai tādas vēl nav"});
-    const QStringList elementi = {"Teksts", "Lauks",   "Izteiksme", "Sistēmas dati",
-                                  "Attēls", "QR kods", "EAN-13",    "Līnija"};
+    const QStringList elementi = {"Teksts",  "Lauks",  "Izteiksme", "Sistēmas dati", "Attēls",
+                                  "QR kods", "EAN-13", "Līnija",    "Summa"};
     for (const QString& e : elementi) {
         izveleties(w, "Josla5");
         w.select("ElementaVeids", e);
         w.press("Pievienot elementu");
     }
+    // a sum in the group's footer: of the field chosen for it, from the group's start
+    izveleties(w, "Grupa1Footer");
+    w.select("ElementaVeids", "Summa");
+    w.press("Pievienot elementu");
+    w.select("Lauks", "CENA");
+    w.press("Pielietot");
     // a data field dragged from the sorted list onto the detail band
     {
         auto* saraksts = r.findChild<QListWidget*>(QStringLiteral("DatuLauki"));
@@ -282,13 +288,21 @@ TEST_F(KorvelaRedaktors, EveryKindOfBandAndElementIsAddedAndOpensAgainFromItsFil
     const rep::Report& izk = otrs.modelis().izkartojums();
     EXPECT_EQ(izk.bands().size(), 8u); // the group brings its footer
     EXPECT_TRUE(izk.band("Pakartota1"));
-    for (const char* e :
-         {"Teksts1", "Lauks1", "Izteiksme1", "Sistemas1", "Attels1", "QR1", "EAN1", "Linija1"})
+    for (const char* e : {"Teksts1", "Lauks1", "Izteiksme1", "Sistemas1", "Attels1", "QR1", "EAN1", "Linija1",
+                          "Summa1", "Summa2"})
         EXPECT_TRUE(izk.element(QString::fromLatin1(e))) << e;
+    ASSERT_TRUE(izk.element("Summa2")->sum);
+    EXPECT_EQ(izk.element("Summa2")->sum->field, "CENA");
+    ASSERT_TRUE(izk.element("Summa2")->sum->resetGroup);
+    EXPECT_EQ(izk.element("Summa2")->sum->resetGroup->name, "Grupa1");
+    EXPECT_EQ(izk.element("Summa1")->sum->resetGroup, nullptr);
+    EXPECT_EQ(izk.sums().size(), 2u);
     EXPECT_EQ(nolasit(fails), rep::layoutXml(izk));
 
     // closing with changes not saved asks; Cancel keeps the window, Yes saves, then it closes
     izveleties(w, "Linija1");
+    w.press("Dzēst elementu");
+    izveleties(w, "Summa2"); // its sum goes with it
     w.press("Dzēst elementu");
     klerks.answer(ui::Cancel);
     r.reject();
@@ -301,6 +315,8 @@ TEST_F(KorvelaRedaktors, EveryKindOfBandAndElementIsAddedAndOpensAgainFromItsFil
     korvela::Modelis m;
     m.atvert(fails);
     EXPECT_FALSE(m.izkartojums().element("Linija1"));
+    ASSERT_EQ(m.izkartojums().sums().size(), 1u);
+    EXPECT_EQ(m.izkartojums().sums().front()->name, "Summa1");
     // nothing changed: closes without a question
     const auto bija = klerks.shown().size();
     otrs.reject();
