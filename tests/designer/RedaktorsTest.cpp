@@ -43,6 +43,16 @@ void preces(db::MemTable& t, int n) {
     }
 }
 
+// The mouse pressed at one point of the band canvas, moved as a hand moves it and let go at another.
+void vilkt(QWidget* laukums, QPointF no, QPointF uz) {
+    const QPoint a = no.toPoint(), b = uz.toPoint();
+    QTest::mousePress(laukums, Qt::LeftButton, {}, a);
+    QTest::mouseMove(laukums, a + QPoint(2, 2));
+    QTest::mouseMove(laukums, (a + b) / 2);
+    QTest::mouseMove(laukums, b);
+    QTest::mouseRelease(laukums, Qt::LeftButton, {}, b);
+}
+
 // The tree's row of a band or an element, clicked as the clerk does.
 void izveleties(testlib::Window& w, const QString& vards) {
     auto* koks = w.widget()->findChild<QTreeWidget*>(QStringLiteral("Joslas"));
@@ -197,8 +207,11 @@ TEST_F(KorvelaRedaktors, ALayoutMadeByCodeOpensIsMovedAndSavedWithItsUntouchedPa
     testlib::Window w = klerks.on(&red);
     izveleties(w, "Cena");
     EXPECT_EQ(w.text("Maska"), "0.00");
-    w.type("PaKreisi", "65");
-    w.press("Pielietot");
+    // dragged 19 px (5.03 mm) to the right with the mouse: 65 on the grid
+    auto* laukums = red.findChild<TJosluLaukums*>(QStringLiteral("Laukums"));
+    ASSERT_TRUE(laukums);
+    const QPointF c = laukums->elementaVieta("Cena").center();
+    vilkt(laukums, c, c + QPointF(19, 1));
     const QString jauns = mape.file("Parvietots.QR2");
     klerks.chooseFile(jauns);
     w.press("Saglabāt");
@@ -325,16 +338,6 @@ TEST_F(KorvelaRedaktors, EveryKindOfBandAndElementIsAddedAndOpensAgainFromItsFil
 }
 
 namespace {
-
-// The mouse pressed at one point of the band canvas, moved as a hand moves it and let go at another.
-void vilkt(QWidget* laukums, QPointF no, QPointF uz) {
-    const QPoint a = no.toPoint(), b = uz.toPoint();
-    QTest::mousePress(laukums, Qt::LeftButton, {}, a);
-    QTest::mouseMove(laukums, a + QPoint(2, 2));
-    QTest::mouseMove(laukums, (a + b) / 2);
-    QTest::mouseMove(laukums, b);
-    QTest::mouseRelease(laukums, Qt::LeftButton, {}, b);
-}
 
 // A list layout of one detail band, 20 mm high on the A4 body (190 mm wide).
 QString sarakstaIzkartojums(const QString& fails) {
