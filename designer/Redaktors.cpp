@@ -1,5 +1,6 @@
 #include "designer/Redaktors.h"
 #include "designer/Aizpildisana.h"
+#include "designer/Laukums.h"
 #include "platform/core/Error.h"
 #include "platform/report/Expression.h"
 #include "platform/report/Layout.h"
@@ -8,14 +9,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDataStream>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QDomDocument>
+#include <QDoubleSpinBox>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,10 +23,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace korvela {
@@ -40,20 +43,29 @@ struct JoslasVeids {
     const char* nosaukums;
 };
 const JoslasVeids kJoslas[] = {
-    {rep::BandKind::Title, "Virsraksts"},        {rep::BandKind::PageHeader, "Lapas galva"},
-    {rep::BandKind::ColumnHeader, "Kolonnu galva"}, {rep::BandKind::GroupHeader, "Grupa"},
-    {rep::BandKind::Detail, "Detaļas"},           {rep::BandKind::Child, "Pakārtotā"},
-    {rep::BandKind::Summary, "Kopsavilkums"},     {rep::BandKind::PageFooter, "Lapas kāja"},
+    {rep::BandKind::Title, "Virsraksts"},
+    {rep::BandKind::PageHeader, "Lapas galva"},
+    {rep::BandKind::ColumnHeader, "Kolonnu galva"},
+    {rep::BandKind::GroupHeader, "Grupa"},
+    {rep::BandKind::Detail, "Detaļas"},
+    {rep::BandKind::Child, "Pakārtotā"},
+    {rep::BandKind::Summary, "Kopsavilkums"},
+    {rep::BandKind::PageFooter, "Lapas kāja"},
 };
 struct ElementaVeids {
     rep::ElementKind veids;
     const char* nosaukums;
 };
 const ElementaVeids kElementi[] = {
-    {rep::ElementKind::Label, "Teksts"},       {rep::ElementKind::Field, "Lauks"},
-    {rep::ElementKind::Expression, "Izteiksme"}, {rep::ElementKind::SysData, "Sistēmas dati"},
-    {rep::ElementKind::Image, "Attēls"},       {rep::ElementKind::Qr, "QR kods"},
-    {rep::ElementKind::Ean13, "EAN-13"},       {rep::ElementKind::Shape, "Līnija"},
+    {rep::ElementKind::Label, "Teksts"},
+    {rep::ElementKind::Field, "Lauks"},
+    {rep::ElementKind::Expression, "Izteiksme"},
+    {rep::ElementKind::SysData, "Sistēmas dati"},
+    {rep::ElementKind::Image, "Attēls"},
+    {rep::ElementKind::Qr, "QR kods"},
+    {rep::ElementKind::Ean13, "EAN-13"},
+    {rep::ElementKind::Shape, "Līnija"},
+    {rep::ElementKind::Sum, "Summa"},
 };
 
 QString joslasVards(rep::BandKind k) {
@@ -64,7 +76,27 @@ QString joslasVards(rep::BandKind k) {
 QString elementaVards(rep::ElementKind k) {
     for (const auto& e : kElementi)
         if (e.veids == k) return QString::fromUtf8(e.nosaukums);
-    return QStringLiteral("Summa");
+    return {};
+}
+
+// A sum of its own field, not one an expression's SUM made (that one goes with its expression).
+rep::Sum* laukaSumma(const rep::Element& e) {
+    return e.kind == rep::ElementKind::Sum && e.sum && !e.sum->name.startsWith(QLatin1Char('=')) &&
+                   !e.sum->valueOf
+               ? e.sum
+               : nullptr;
+}
+
+// Elements whose letters print: the font, alignment and wrap are theirs.
+bool arTekstu(rep::ElementKind k) {
+    return k == rep::ElementKind::Label || k == rep::ElementKind::Field ||
+           k == rep::ElementKind::Expression || k == rep::ElementKind::Sum || k == rep::ElementKind::SysData;
+}
+
+// A measure from a field of one decimal: taken only when the clerk changed what the field showed, so
+// that a finer value from the file is not rounded by applying other properties.
+void ja(double lauka, double& mm) {
+    if (std::abs(lauka - std::round(mm * 10) / 10) > 1e-9) mm = lauka;
 }
 
 template <class F> void visasJoslas(const rep::Report& r, F&& f) {
@@ -92,7 +124,8 @@ bool dzestVarda(QDomElement vecaks, const QString& tags, const QString& vards) {
 std::unique_ptr<rep::Report> JaunsIzkartojums(const Vednis& v) {
     auto r = std::make_unique<rep::Report>();
     r->title = QStringLiteral("Jauns izkārtojums");
-    r->page = v.papirs == rep::PageSetup::Paper::A5 ? rep::PageSetup::a5(v.ainava) : rep::PageSetup::a4(v.ainava);
+    r->page =
+        v.papirs == rep::PageSetup::Paper::A5 ? rep::PageSetup::a5(v.ainava) : rep::PageSetup::a4(v.ainava);
     r->printIfEmpty = true;
     const int n = int(v.lauki.size());
     if (v.uzlimes) {
@@ -101,7 +134,8 @@ std::unique_ptr<rep::Report> JaunsIzkartojums(const Vednis& v) {
         r->labels.rowSpacingMm = v.rindasAtstarpe;
         r->labels.firstLabel = std::max(0, v.pirmaUzlime);
         const double platums = r->labels.labelWidthMm(r->page);
-        rep::Band* d = r->addBand(rep::BandKind::Detail, QStringLiteral("Uzlime"), std::max(v.augstums, 5.0 * n));
+        rep::Band* d =
+            r->addBand(rep::BandKind::Detail, QStringLiteral("Uzlime"), std::max(v.augstums, 5.0 * n));
         for (int i = 0; i < n; ++i)
             d->addField(v.lauki[i], 1, 5.0 * i, std::max(platums - 2, 5.0), 5, v.lauki[i]);
         return r;
@@ -139,7 +173,9 @@ void Modelis::saglabat(const QString& fails) {
 QString Modelis::jaunsVards(const QString& sakums) const {
     for (int i = 1;; ++i) {
         const QString v = sakums + QString::number(i);
-        if (!m_r->element(v) && !m_r->band(v)) return v;
+        const bool summa =
+            std::any_of(m_r->sums().begin(), m_r->sums().end(), [&](const auto& s) { return s->name == v; });
+        if (!m_r->element(v) && !m_r->band(v) && !summa) return v;
     }
 }
 
@@ -174,9 +210,19 @@ void Modelis::dzestJoslu(const QString& nosaukums) {
 }
 
 void Modelis::dzestElementu(const QString& nosaukums) {
+    // a sum of its own goes with the last element that shows it
+    QString summa;
+    if (const rep::Element* e = m_r->element(nosaukums); e && laukaSumma(*e)) {
+        summa = e->sum->name;
+        visasJoslas(*m_r, [&](rep::Band& b) {
+            for (const auto& x : b.elements())
+                if (x.get() != e && x->sum == e->sum) summa.clear();
+        });
+    }
     QDomDocument d;
     d.setContent(rep::layoutXml(*m_r));
     if (!dzestVarda(d.documentElement(), QStringLiteral("element"), nosaukums)) return;
+    if (!summa.isEmpty()) dzestVarda(d.documentElement(), QStringLiteral("sum"), summa);
     parlasit(d.toByteArray());
 }
 
@@ -188,8 +234,8 @@ rep::Element* Modelis::pievienotElementu(rep::Band& b, rep::ElementKind veids, c
     if (augsa + 5 > b.height) augsa = 0;
     switch (veids) {
     case rep::ElementKind::Field:
-        e = b.addField(m_r->element(lauks) || lauks.isEmpty() ? jaunsVards(QStringLiteral("Lauks")) : lauks, 0,
-                       augsa, 40, 5, lauks);
+        e = b.addField(m_r->element(lauks) || lauks.isEmpty() ? jaunsVards(QStringLiteral("Lauks")) : lauks,
+                       0, augsa, 40, 5, lauks);
         break;
     case rep::ElementKind::Expression:
         e = b.addExpression(jaunsVards(QStringLiteral("Izteiksme")), 0, augsa, 40, 5, {});
@@ -210,6 +256,16 @@ rep::Element* Modelis::pievienotElementu(rep::Band& b, rep::ElementKind veids, c
         e = b.addEan13(jaunsVards(QStringLiteral("EAN")), 0, augsa, 40, 15);
         e->field = lauks;
         break;
+    case rep::ElementKind::Sum: {
+        // over the report's rows; in a group's footer, from that group's start
+        rep::Group* grupa = nullptr;
+        for (const auto& g : m_r->groups())
+            if (g->footer() == &b) grupa = g.get();
+        const QString vards = jaunsVards(QStringLiteral("Summa"));
+        e = b.addSum(vards, 0, augsa, 30, 5, m_r->addSum(vards, lauks, grupa), QStringLiteral("0.00"));
+        e->align = Qt::AlignRight | Qt::AlignTop;
+        break;
+    }
     case rep::ElementKind::Shape:
         e = b.addShape(jaunsVards(QStringLiteral("Linija")), 0, augsa, 40, 1, rep::ShapeKind::HLine);
         break;
@@ -279,7 +335,8 @@ QDoubleSpinBox* mm(QWidget* w, double v, double lidz = 500) {
 QDialogButtonBox* pogas(ui::Form* f) {
     auto* b = new QDialogButtonBox(f);
     b->addButton(QStringLiteral("Labi"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("Labi"));
-    b->addButton(QStringLiteral("Atcelt"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Atcelt"));
+    b->addButton(QStringLiteral("Atcelt"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("Atcelt"));
     QObject::connect(b, &QDialogButtonBox::accepted, f, &QDialog::accept);
     QObject::connect(b, &QDialogButtonBox::rejected, f, &QDialog::reject);
     return b;
@@ -425,18 +482,7 @@ public:
     }
 
 protected:
-    QString lauks(const QMimeData* m) const {
-        // the list's own drag format: rows of role -> value maps
-        QByteArray b = m->data(QStringLiteral("application/x-qabstractitemmodeldatalist"));
-        QDataStream s(&b, QIODevice::ReadOnly);
-        while (!s.atEnd()) {
-            int rinda = 0, kolonna = 0;
-            QMap<int, QVariant> lomas;
-            s >> rinda >> kolonna >> lomas;
-            if (lomas.contains(Qt::DisplayRole)) return lomas.value(Qt::DisplayRole).toString();
-        }
-        return {};
-    }
+    static QString lauks(const QMimeData* m) { return korvela::VelkamaisLauks(m); }
     QTreeWidgetItem* josla(const QPoint& p) const {
         QTreeWidgetItem* it = itemAt(p);
         if (it && it->data(0, kIrElements).toBool()) it = it->parent();
@@ -492,7 +538,8 @@ TKorvelaRedaktors::TKorvelaRedaktors(db::DataSet& dati, QWidget* parent)
     for (const auto& j : korvela::kJoslas)
         m_joslasVeids->addItem(QString::fromUtf8(j.nosaukums), int(j.veids));
     joslas->addWidget(m_joslasVeids);
-    QPushButton* pievJoslu = poga(this, joslas, QStringLiteral("PievienotJoslu"), QStringLiteral("Pievienot joslu"));
+    QPushButton* pievJoslu =
+        poga(this, joslas, QStringLiteral("PievienotJoslu"), QStringLiteral("Pievienot joslu"));
     m_dzestJoslu = poga(this, joslas, QStringLiteral("DzestJoslu"), QStringLiteral("Dzēst joslu"));
     m_elementaVeids = new QComboBox(this);
     m_elementaVeids->setObjectName(QStringLiteral("ElementaVeids"));
@@ -503,6 +550,18 @@ TKorvelaRedaktors::TKorvelaRedaktors(db::DataSet& dati, QWidget* parent)
         poga(this, joslas, QStringLiteral("PievienotElementu"), QStringLiteral("Pievienot elementu"));
     m_dzestElementu = poga(this, joslas, QStringLiteral("DzestElementu"), QStringLiteral("Dzēst elementu"));
     joslas->addStretch(1);
+    auto* rezgis = new QLabel(QStringLiteral("Režģis"), this);
+    joslas->addWidget(rezgis);
+    m_rezgis = new QComboBox(this);
+    m_rezgis->setObjectName(QStringLiteral("Rezgis"));
+    m_rezgis->addItem(QStringLiteral("Nav"), 0.0);
+    m_rezgis->addItem(QStringLiteral("0,5 mm"), 0.5);
+    m_rezgis->addItem(QStringLiteral("1 mm"), 1.0);
+    m_rezgis->addItem(QStringLiteral("2 mm"), 2.0);
+    m_rezgis->addItem(QStringLiteral("5 mm"), 5.0);
+    m_rezgis->setCurrentIndex(2);
+    rezgis->setBuddy(m_rezgis);
+    joslas->addWidget(m_rezgis);
 
     m_koks = new JosluKoks(this, [this](const QString& josla, const QString& lauks) {
         if (rep::Band* b = m_modelis.izkartojums().band(josla)) novietot(*b, lauks);
@@ -510,7 +569,26 @@ TKorvelaRedaktors::TKorvelaRedaktors(db::DataSet& dati, QWidget* parent)
     m_koks->setObjectName(QStringLiteral("Joslas"));
     m_koks->setHeaderLabels({QStringLiteral("Josla / elements"), QStringLiteral("Veids")});
     m_koks->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_koks->setMinimumWidth(280);
+    m_koks->setMinimumWidth(240);
+
+    m_laukums = new TJosluLaukums([this]() -> rep::Report& { return m_modelis.izkartojums(); }, this);
+    m_laukums->setObjectName(QStringLiteral("Laukums"));
+    m_laukums->izvelejas = [this](const QString& josla, const QString& elements) {
+        izcelt(elements.isEmpty() ? josla : elements, !elements.isEmpty());
+    };
+    m_laukums->mainits = [this](const QString&) {
+        m_modelis.atzimetMainitu();
+        m_laukums->parzimet();
+        izvele();
+    };
+    m_laukums->nomests = [this](const QString& josla, const QString& lauks) {
+        rep::Band* b = m_modelis.izkartojums().band(josla);
+        return b ? novietot(*b, lauks) : QString();
+    };
+    auto* ritjosla = new QScrollArea(this);
+    ritjosla->setObjectName(QStringLiteral("LaukumaRitjosla"));
+    ritjosla->setWidget(m_laukums);
+    ritjosla->setWidgetResizable(true);
 
     auto* ipasibas = new QGroupBox(QStringLiteral("Īpašības"), this);
     auto* f = new QFormLayout(ipasibas);
@@ -534,6 +612,11 @@ TKorvelaRedaktors::TKorvelaRedaktors(db::DataSet& dati, QWidget* parent)
         m_pozicija[i]->setObjectName(QString::fromLatin1(pozV[i]));
         f->addRow(QString::fromUtf8(poz[i]), m_pozicija[i]);
     }
+    m_fonts = new QComboBox(ipasibas);
+    m_fonts->setObjectName(QStringLiteral("Fonts"));
+    m_fonts->addItems(QFontDatabase::families());
+    m_fonts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_fonts->setMinimumContentsLength(16);
     m_burti = new QSpinBox(ipasibas);
     m_burti->setObjectName(QStringLiteral("Burti"));
     m_burti->setRange(4, 72);
@@ -544,10 +627,20 @@ TKorvelaRedaktors::TKorvelaRedaktors(db::DataSet& dati, QWidget* parent)
     m_lidzinajums->addItem(QStringLiteral("Pa kreisi"), int(Qt::AlignLeft));
     m_lidzinajums->addItem(QStringLiteral("Centrā"), int(Qt::AlignHCenter));
     m_lidzinajums->addItem(QStringLiteral("Pa labi"), int(Qt::AlignRight));
+    m_slipi = new QCheckBox(QStringLiteral("Slīpraksts"), ipasibas);
+    m_slipi->setObjectName(QStringLiteral("Slipi"));
+    m_pasvitrots = new QCheckBox(QStringLiteral("Pasvītrots"), ipasibas);
+    m_pasvitrots->setObjectName(QStringLiteral("Pasvitrots"));
     m_aplauzt = new QCheckBox(QStringLiteral("Aplauzt tekstu"), ipasibas);
     m_aplauzt->setObjectName(QStringLiteral("Aplauzt"));
+    f->addRow(QStringLiteral("Fonts"), m_fonts);
     f->addRow(QStringLiteral("Burtu izmērs"), m_burti);
-    f->addRow(QString(), m_trekns);
+    auto* stils = new QHBoxLayout;
+    stils->addWidget(m_trekns);
+    stils->addWidget(m_slipi);
+    stils->addWidget(m_pasvitrots);
+    stils->addStretch(1);
+    f->addRow(QString(), stils);
     f->addRow(QStringLiteral("Līdzinājums"), m_lidzinajums);
     f->addRow(QString(), m_aplauzt);
     m_joslasAugstums = mm(ipasibas, 0);
@@ -559,6 +652,7 @@ TKorvelaRedaktors::TKorvelaRedaktors(db::DataSet& dati, QWidget* parent)
     f->addRow(pp);
 
     auto* lauki = new QVBoxLayout;
+    lauki->addWidget(m_koks, 3);
     lauki->addWidget(new QLabel(QStringLiteral("Datu lauki"), this));
     m_lauki = new QListWidget(this);
     m_lauki->setObjectName(QStringLiteral("DatuLauki"));
@@ -571,21 +665,21 @@ TKorvelaRedaktors::TKorvelaRedaktors(db::DataSet& dati, QWidget* parent)
     m_lauki->setDragDropMode(QAbstractItemView::DragOnly);
     m_lauks->addItem(QString());
     m_lauks->addItems(vardi);
-    lauki->addWidget(m_lauki, 1);
+    lauki->addWidget(m_lauki, 2);
     m_pievLauku = new QPushButton(QStringLiteral("Novietot lauku"), this);
     m_pievLauku->setObjectName(QStringLiteral("NovietotLauku"));
     m_pievLauku->setAutoDefault(false);
     lauki->addWidget(m_pievLauku);
 
     auto* vidus = new QHBoxLayout;
-    vidus->addWidget(m_koks, 2);
-    vidus->addWidget(ipasibas, 2);
     vidus->addLayout(lauki, 1);
+    vidus->addWidget(ritjosla, 3);
+    vidus->addWidget(ipasibas, 0);
     auto* v = new QVBoxLayout(this);
     v->addLayout(augsa);
     v->addLayout(joslas);
     v->addLayout(vidus, 1);
-    resize(1000, 600);
+    resize(1240, 720);
 
     connect(jauns, &QPushButton::clicked, this, [this] { vedni(); });
     connect(atvert, &QPushButton::clicked, this, [this] { atvertJautajot(); });
@@ -600,12 +694,16 @@ TKorvelaRedaktors::TKorvelaRedaktors(db::DataSet& dati, QWidget* parent)
     connect(m_dzestElementu, &QPushButton::clicked, this, [this] { dzestElementu(); });
     connect(m_pielietot, &QPushButton::clicked, this, [this] { pielietot(); });
     connect(m_koks, &QTreeWidget::currentItemChanged, this, [this] { izvele(); });
+    connect(m_rezgis, &QComboBox::currentIndexChanged, this,
+            [this] { m_laukums->setRezgis(m_rezgis->currentData().toDouble()); });
     connect(m_lauki, &QListWidget::currentRowChanged, this, [this] { komandas(); });
     aizpildit();
 }
 
 void TKorvelaRedaktors::created() {
-    if (m_vednis) QMetaObject::invokeMethod(this, [this] { vedni(); }, Qt::QueuedConnection);
+    if (m_vednis)
+        QMetaObject::invokeMethod(
+            this, [this] { vedni(); }, Qt::QueuedConnection);
 }
 
 bool TKorvelaRedaktors::closing() {
@@ -665,6 +763,7 @@ void TKorvelaRedaktors::lapa() {
     if (d.showModal() != QDialog::Accepted) return;
     m_modelis.izkartojums().page = d.lapa();
     m_modelis.atzimetMainitu();
+    m_laukums->parzimet();
 }
 
 rep::Band* TKorvelaRedaktors::izveletaJosla() const {
@@ -681,7 +780,8 @@ rep::Element* TKorvelaRedaktors::izveletaisElements() const {
 }
 
 void TKorvelaRedaktors::aizpildit() {
-    const QString bija = m_koks->currentItem() ? m_koks->currentItem()->data(0, kVards).toString() : QString();
+    const QString bija =
+        m_koks->currentItem() ? m_koks->currentItem()->data(0, kVards).toString() : QString();
     m_koks->clear();
     QTreeWidgetItem* atrasts = nullptr;
     korvela::visasJoslas(m_modelis.izkartojums(), [&](rep::Band& b) {
@@ -697,7 +797,16 @@ void TKorvelaRedaktors::aizpildit() {
     });
     m_koks->expandAll();
     if (atrasts) m_koks->setCurrentItem(atrasts);
+    m_laukums->parzimet();
     izvele();
+}
+
+void TKorvelaRedaktors::izcelt(const QString& vards, bool elements) {
+    for (QTreeWidgetItem* it : m_koks->findItems(vards, Qt::MatchExactly | Qt::MatchRecursive))
+        if (it->data(0, kIrElements).toBool() == elements) {
+            m_koks->setCurrentItem(it);
+            return;
+        }
 }
 
 void TKorvelaRedaktors::izvele() {
@@ -705,28 +814,43 @@ void TKorvelaRedaktors::izvele() {
     const rep::Band* b = izveletaJosla();
     m_nosaukums->setText(e ? e->name : QString());
     m_teksts->setText(e ? (e->kind == rep::ElementKind::Expression ? e->formula : e->caption) : QString());
-    m_lauks->setCurrentIndex(e ? std::max(0, m_lauks->findText(e->field)) : 0);
+    const rep::Sum* summa = e ? korvela::laukaSumma(*e) : nullptr;
+    m_lauks->setCurrentIndex(e ? std::max(0, m_lauks->findText(summa ? summa->field : e->field)) : 0);
     m_maska->setText(e ? e->mask : QString());
     const double poz[4] = {e ? e->left : 0, e ? e->top : 0, e ? e->width : 0, e ? e->height : 0};
     for (int i = 0; i < 4; ++i)
         m_pozicija[i]->setValue(poz[i]);
-    m_burti->setValue(e ? int(e->font.pointSizeF() + 0.5) : 10);
-    m_trekns->setChecked(e && e->font.bold());
+    const QFont fonts = e ? e->font : rep::defaultFont();
+    // a family the layout names but this machine lacks is offered as it stands, so it stays
+    if (m_fonts->findText(fonts.family()) < 0) m_fonts->addItem(fonts.family());
+    m_fonts->setCurrentIndex(m_fonts->findText(fonts.family()));
+    m_burti->setValue(int(fonts.pointSizeF() + 0.5));
+    m_trekns->setChecked(fonts.bold());
+    m_slipi->setChecked(fonts.italic());
+    m_pasvitrots->setChecked(fonts.underline());
+    // an alignment the list lacks (justified) shows none and stays
     const int l = e ? int(e->align & Qt::AlignHorizontal_Mask) : int(Qt::AlignLeft);
-    m_lidzinajums->setCurrentIndex(std::max(0, m_lidzinajums->findData(l)));
+    m_lidzinajums->setCurrentIndex(m_lidzinajums->findData(l));
     m_aplauzt->setChecked(e && e->stretch);
     m_joslasAugstums->setValue(b ? b->height : 0);
+    m_laukums->izvelet(e ? e->name : QString());
     komandas();
 }
 
 void TKorvelaRedaktors::komandas() {
-    const bool el = izveletaisElements() != nullptr;
+    const rep::Element* e = izveletaisElements();
+    const bool el = e != nullptr;
     const bool josla = izveletaJosla() != nullptr;
     for (QWidget* w : {static_cast<QWidget*>(m_nosaukums), static_cast<QWidget*>(m_teksts),
-                       static_cast<QWidget*>(m_lauks), static_cast<QWidget*>(m_maska),
-                       static_cast<QWidget*>(m_burti), static_cast<QWidget*>(m_trekns),
-                       static_cast<QWidget*>(m_lidzinajums), static_cast<QWidget*>(m_aplauzt)})
+                       static_cast<QWidget*>(m_lauks), static_cast<QWidget*>(m_maska)})
         w->setEnabled(el);
+    // letters only where the element prints text
+    const bool teksts = el && korvela::arTekstu(e->kind);
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_fonts), static_cast<QWidget*>(m_burti), static_cast<QWidget*>(m_trekns),
+          static_cast<QWidget*>(m_slipi), static_cast<QWidget*>(m_pasvitrots),
+          static_cast<QWidget*>(m_lidzinajums), static_cast<QWidget*>(m_aplauzt)})
+        w->setEnabled(teksts);
     for (auto* p : m_pozicija)
         p->setEnabled(el);
     m_joslasAugstums->setEnabled(josla);
@@ -744,9 +868,9 @@ void TKorvelaRedaktors::pievienotJoslu() {
     const auto veids = rep::BandKind(m_joslasVeids->currentData().toInt());
     try {
         rep::Band* b = m_modelis.pievienotJoslu(veids, izveletaJosla());
+        const QString vards = b->name;
         aizpildit();
-        const auto atrasti = m_koks->findItems(b->name, Qt::MatchExactly | Qt::MatchRecursive);
-        if (!atrasti.isEmpty()) m_koks->setCurrentItem(atrasti.front());
+        izcelt(vards, false);
     } catch (const core::Error& e) {
         ui::msg().show(e.message(), {}, ui::Icon::Warning);
     }
@@ -767,11 +891,13 @@ void TKorvelaRedaktors::pievienotElementu() {
     rep::Band* b = izveletaJosla();
     if (!b) return;
     const auto veids = rep::ElementKind(m_elementaVeids->currentData().toInt());
-    const rep::Element* e = m_modelis.pievienotElementu(*b, veids);
+    // a sum adds up the data field chosen in the list, if one is
+    const QString lauks =
+        veids == rep::ElementKind::Sum && m_lauki->currentItem() ? m_lauki->currentItem()->text() : QString();
+    const rep::Element* e = m_modelis.pievienotElementu(*b, veids, lauks);
     const QString vards = e->name;
     aizpildit();
-    const auto atrasti = m_koks->findItems(vards, Qt::MatchExactly | Qt::MatchRecursive);
-    if (!atrasti.isEmpty()) m_koks->setCurrentItem(atrasti.front());
+    izcelt(vards, true);
 }
 
 void TKorvelaRedaktors::pievienotLauku() {
@@ -780,12 +906,12 @@ void TKorvelaRedaktors::pievienotLauku() {
     novietot(*b, m_lauki->currentItem()->text());
 }
 
-void TKorvelaRedaktors::novietot(rep::Band& b, const QString& lauks) {
+QString TKorvelaRedaktors::novietot(rep::Band& b, const QString& lauks) {
     const rep::Element* e = m_modelis.pievienotElementu(b, rep::ElementKind::Field, lauks);
     const QString vards = e->name;
     aizpildit();
-    const auto atrasti = m_koks->findItems(vards, Qt::MatchExactly | Qt::MatchRecursive);
-    if (!atrasti.isEmpty()) m_koks->setCurrentItem(atrasti.front());
+    izcelt(vards, true);
+    return vards;
 }
 
 void TKorvelaRedaktors::dzestElementu() {
@@ -809,18 +935,29 @@ void TKorvelaRedaktors::pielietot() {
             if (e->kind == rep::ElementKind::Expression) m_modelis.izteiksme(*e, m_teksts->text());
             m_modelis.parsaukt(*e, m_nosaukums->text());
             if (e->kind != rep::ElementKind::Expression) e->caption = m_teksts->text();
-            e->field = m_lauks->currentText();
+            if (rep::Sum* s = korvela::laukaSumma(*e))
+                s->field = m_lauks->currentText();
+            else
+                e->field = m_lauks->currentText();
             e->mask = m_maska->text();
-            e->left = m_pozicija[0]->value();
-            e->top = m_pozicija[1]->value();
-            e->width = m_pozicija[2]->value();
-            e->height = m_pozicija[3]->value();
-            e->font.setPointSizeF(m_burti->value());
-            e->font.setBold(m_trekns->isChecked());
-            e->align = Qt::Alignment(m_lidzinajums->currentData().toInt()) | (e->align & Qt::AlignVertical_Mask);
-            e->stretch = m_aplauzt->isChecked();
+            korvela::ja(m_pozicija[0]->value(), e->left);
+            korvela::ja(m_pozicija[1]->value(), e->top);
+            korvela::ja(m_pozicija[2]->value(), e->width);
+            korvela::ja(m_pozicija[3]->value(), e->height);
+            if (korvela::arTekstu(e->kind)) {
+                if (m_fonts->currentText() != e->font.family()) e->font.setFamily(m_fonts->currentText());
+                if (m_burti->value() != int(e->font.pointSizeF() + 0.5))
+                    e->font.setPointSizeF(m_burti->value());
+                e->font.setBold(m_trekns->isChecked());
+                e->font.setItalic(m_slipi->isChecked());
+                e->font.setUnderline(m_pasvitrots->isChecked());
+                if (m_lidzinajums->currentIndex() >= 0)
+                    e->align = Qt::Alignment(m_lidzinajums->currentData().toInt()) |
+                               (e->align & Qt::AlignVertical_Mask);
+                e->stretch = m_aplauzt->isChecked();
+            }
         }
-        b->height = m_joslasAugstums->value();
+        korvela::ja(m_joslasAugstums->value(), b->height);
         m_modelis.atzimetMainitu();
     } catch (const core::Error& x) {
         ui::msg().show(x.message(), {}, ui::Icon::Warning);

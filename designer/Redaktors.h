@@ -16,6 +16,7 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QTreeWidget;
+class TJosluLaukums;
 
 namespace korvela {
 
@@ -130,13 +131,14 @@ private:
     void dzestJoslu();
     void pievienotElementu();
     void pievienotLauku();
-    void novietot(rep::Band& josla, const QString& lauks); // a bound field of the data file
+    QString novietot(rep::Band& josla, const QString& lauks); // a bound field of the data file; its name
     void dzestElementu();
     void pielietot();
     void prieksskatit();
-    void aizpildit(); // the tree from the model
-    void izvele();    // properties of the chosen element
-    void komandas();  // enabled when they can act
+    void aizpildit();                                 // the tree from the model
+    void izvele();                                    // properties of the chosen element
+    void komandas();                                  // enabled when they can act
+    void izcelt(const QString& vards, bool elements); // that row of the tree made current
     rep::Band* izveletaJosla() const;
     rep::Element* izveletaisElements() const;
 
@@ -144,6 +146,8 @@ private:
     korvela::Modelis m_modelis;
     bool m_vednis = false;
     QTreeWidget* m_koks;
+    TJosluLaukums* m_laukums;
+    QComboBox* m_rezgis;
     QListWidget* m_lauki;
     QComboBox* m_joslasVeids;
     QComboBox* m_elementaVeids;
@@ -153,8 +157,11 @@ private:
     QLineEdit* m_maska;
     QDoubleSpinBox* m_pozicija[4];
     QDoubleSpinBox* m_joslasAugstums;
+    QComboBox* m_fonts;
     QSpinBox* m_burti;
     QCheckBox* m_trekns;
+    QCheckBox* m_slipi;
+    QCheckBox* m_pasvitrots;
     QComboBox* m_lidzinajums;
     QCheckBox* m_aplauzt;
     QPushButton* m_saglabat;
