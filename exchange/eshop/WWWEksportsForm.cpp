@@ -725,9 +725,7 @@ void TWWWEksports::ReceiveOC_2_FD() {
         StatusBar1->setText(t);
         ui::pump();
     };
-    s.pazinojums = [](const QString& atslega, const QString& t) {
-        ui::msg().show(TranslateLine(QStringLiteral("WWWEksports"), atslega, t));
-    };
+    s.pazinojums = [](const QString& t) { ui::msg().show(t); };
     s.kluda = [this](const QString& t) { m_ramis.kluda(QStringLiteral("TWWWEksports::ReceiveOC_2_FD"), t); };
     SanemtPasutijumusOc(*m_vide.c, m_vide.lietotajs, *m_oc, i, s, gaita);
 }

@@ -2,6 +2,7 @@
 #include "common/aprekini/ApmaksuPiesaistes.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/Valodas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/WebImporti.h"
 #include "common/helpers/Teksti.h"
@@ -221,8 +222,9 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
         db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 WWW_COMPLETED FROM N_ISI2"), {}, QString());
     if (pabeigtsVards.isEmpty()) {
         if (saites.pazinojums)
-            saites.pazinojums(QStringLiteral("ReceiveOC_2_FD1"),
-                              QStringLiteral("Nav ievadīts 'Pasūtījums atkrauts' teksts sistēmas iestādīšana->Parametri 2"));
+            saites.pazinojums(TranslateLine(QStringLiteral("WWWEksports"), QStringLiteral("ReceiveOC_2_FD1"),
+                                            QStringLiteral("Nav ievadīts 'Pasūtījums atkrauts' teksts sistēmas "
+                                                           "iestādīšana->Parametri 2")));
     } else {
         db::MySqlQuery q(m, QStringLiteral("SELECT order_status.order_status_id FROM ") + s.T(u"order_status") +
                                 QStringLiteral(" order_status WHERE order_status.name = :N ORDER BY "
@@ -231,9 +233,9 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
         q.open();
         if (!q.eof()) pabeigts = q.value(0).toInt64();
         else if (saites.pazinojums)
-            saites.pazinojums(QStringLiteral("ReceiveOC_2_FD2"),
-                              QStringLiteral("Nav atrasts Opencart 2/3 datu bāzē tabulā order_status '") + pabeigtsVards +
-                                  QLatin1Char('\''));
+            saites.pazinojums(TranslateLine(QStringLiteral("WWWEksports"), QStringLiteral("ReceiveOC_2_FD2"),
+                                            QStringLiteral("Nav atrasts Opencart 2/3 datu bāzē tabulā order_status '")) +
+                              pabeigtsVards + QLatin1Char('\''));
     }
 
     std::vector<Pasutijums> pasutijumi;
@@ -373,7 +375,10 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
         } catch (const core::Error& e) {
             ++iz.kludaini;
             zina(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(nr, e.message()));
-            if (saites.kluda) saites.kluda(QStringLiteral("Saņemt datus neizdevās !!! ") + e.message());
+            if (saites.kluda)
+                saites.kluda(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("ReceiveOC_2_FD_M1"),
+                                           QStringLiteral("Saņemt datus neizdevās !!!")) +
+                             e.message());
         }
         gaita.rows(++n, int(pasutijumi.size()));
     }

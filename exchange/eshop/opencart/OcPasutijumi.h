@@ -29,7 +29,7 @@ struct OcPasutijumuIestatijumi {
 struct OcPasutijumuSaites {
     std::function<void(const QString&)> zina;    // a line of the process list
     std::function<void(const QString&)> statuss; // the status bar
-    std::function<void(const QString& atslega, const QString& teksts)> pazinojums; // a message box
+    std::function<void(const QString&)> pazinojums; // a message box
     std::function<void(const QString&)> kluda;   // the error row and box of an order that failed
 };
 

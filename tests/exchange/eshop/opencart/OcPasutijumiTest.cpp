@@ -134,7 +134,7 @@ protected:
         i.veikals = QStringLiteral("veikals");
         OcPasutijumuSaites saites;
         saites.zina = [this](const QString& t) { zinas << t; };
-        saites.pazinojums = [this](const QString&, const QString& t) { pazinojumi << t; };
+        saites.pazinojums = [this](const QString& t) { pazinojumi << t; };
         saites.kluda = [this](const QString& t) { kludas << t; };
         Klusa k;
         return SanemtPasutijumusOc(c(), l, *s, i, saites, k);
@@ -264,7 +264,7 @@ TEST_F(OcPasutijumiTest, AFailingOrderWritesNothingAndAnUntoldOrderIsOnlyToldAga
     EXPECT_EQ(a.ierakstiti, 2);
     EXPECT_EQ(a.kludaini, 2);
     ASSERT_EQ(kludas.size(), 2);
-    EXPECT_TRUE(kludas[0].startsWith(QStringLiteral("Saņemt datus neizdevās !!! "))) << kludas[0].toStdString();
+    EXPECT_TRUE(kludas[0].startsWith(QStringLiteral("Saņemt datus neizdevās !!!"))) << kludas[0].toStdString();
     EXPECT_TRUE(kludas[0].contains(QStringLiteral("rinda atteikta"))) << kludas[0].toStdString();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = '2'")), 0);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
