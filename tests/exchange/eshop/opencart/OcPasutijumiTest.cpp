@@ -124,11 +124,12 @@ protected:
         pasutijumuDati(c());
     }
     db::Connection& c() { return db.conn(); }
-    OcPasutijumuIznakums sanemt(bool grupet = false) {
+    OcPasutijumuIznakums sanemt(bool grupet = false, bool transportsNoWeb = false) {
         auto s = OcSavienojums::Pieslegties(iestatijumi(QStringLiteral("oc_")));
         OcPasutijumuIestatijumi i;
         i.nodala = 9003;
         i.grupetPec7 = grupet;
+        i.transportsNoWeb = transportsNoWeb;
         i.nokPvn = 21;
         i.sodien = QDate(2026, 12, 15);
         i.veikals = QStringLiteral("veikals");
@@ -250,7 +251,11 @@ TEST_F(OcPasutijumiTest, AFailingOrderWritesNothingAndAnUntoldOrderIsOnlyToldAga
                  ocPasutijums(1, "a@pirceji.lv", "A 1", 0, "", "") + ocRinda(1, 11, 9101, "K1", 1, "1.21") +
                      ocPasutijums(2, "b@pirceji.lv", "B 1", 0, "flat.flat", "") + ocRinda(2, 21, 9101, "K1", 1, "1.21") +
                      ocRinda(2, 22, 9102, "G1", 1, "1.21") + ocTotals(2, "shipping", "7.26") +
-                     ocPasutijums(3, "c@pirceji.lv", "C 1", 0, "", "") + ocRinda(3, 31, 9101, "K1", 1, "1.21"));
+                     ocPasutijums(3, "c@pirceji.lv", "C 1", 0, "", "") + ocRinda(3, 31, 9101, "K1", 1, "1.21") +
+                     // coupons that give no line: a code of no goods, an amount of 0
+                     QStringLiteral("INSERT INTO P_coupon (coupon_id, code) VALUES (1, 'NEKAS'), (2, 'ATLAIDE10');\n"
+                                    "INSERT INTO P_coupon_history (coupon_id, order_id, amount) VALUES (1, 1, -5), "
+                                    "(2, 3, 0);\n"));
     // the database refuses one line of order 2; the shop refuses to hear of order 3
     c().executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_ATTEIKTS 'rinda atteikta'"));
     c().shared().commitRetaining();
@@ -272,16 +277,23 @@ TEST_F(OcPasutijumiTest, AFailingOrderWritesNothingAndAnUntoldOrderIsOnlyToldAga
               0);
     EXPECT_EQ(statusi(), QStringLiteral("1\t2\n2\t1\n3\t1\n"));
 
-    // the next run, with the refusals gone: order 2 written, order 3 only told
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
+                                    "P.NR_PAVADZ IN ('1', '3')")),
+              2);
+    // the next run, with the refusals gone: order 2 written (its shipping at the shop's price), order 3
+    // only told
     serveris().sql(QStringLiteral("DROP TRIGGER klusums"));
     c().executeImmediate(QStringLiteral("DROP TRIGGER ZV_ATTEIKT"));
     c().shared().commitRetaining();
     kludas.clear();
-    const OcPasutijumuIznakums b = sanemt();
+    const OcPasutijumuIznakums b = sanemt(false, true);
     EXPECT_EQ(b.ierakstiti, 1);
     EXPECT_EQ(b.atrasti, 1);
     EXPECT_TRUE(kludas.isEmpty()) << kludas.join('\n').toStdString();
     EXPECT_EQ(statusi(), QStringLiteral("1\t2\n2\t2\n3\t2\n"));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
+                                    "P.NR_PAVADZ = '2' AND R.ISPRECE = 9301 AND R.CENA = 6")),
+              1);
     for (const char* nr : {"1", "2", "3"})
         EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = '%1'").arg(QLatin1String(nr))), 1)
             << nr;
