@@ -11,6 +11,7 @@
 #include "exchange/eshop/opencart/OcWWWKlienti.h"
 #include "exchange/eshop/opencart/OcSpecCenas.h"
 #include "exchange/eshop/opencart/OcKlientuAtlikumi.h"
+#include "exchange/eshop/opencart/OcPasutijumi.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
 #include "exchange/eshop/EShopFtp.h"
 #include "exchange/eshop/EShopPasutijumi.h"
@@ -703,6 +704,32 @@ void TWWWEksports::ReceivePasutijumiFtp() {
     }
 }
 
+void TWWWEksports::ReceiveOC_2_FD() {
+    if (!ocSavienots()) return;
+    ui::Busy gaidi;
+    Partraucams p(this);
+    LogaGaita gaita(m_partraukt);
+    OcPasutijumuIestatijumi i;
+    i.nodala = cmbNodalaIn->currentIndex() < 0 ? 0 : cmbNodalaIn->currentData().toInt();
+    i.grupetPec7 = chk("chkGrupPec7Artikula")->isChecked();
+    i.transportsNoWeb = chk("chkTranspNoWeb")->isChecked();
+    i.veidotIzrakstu = chk("chkMakeIzrakst")->isChecked();
+    i.nokPvn = m_vide.firma.DEF_PVN;
+    i.sodien = core::today();
+    // the shop as the import record knows it: its server, database and tables
+    i.veikals = (edMySQL_IP->text() + QLatin1Char('/') + edMySQL_DB->text() + QLatin1Char('/') + edMySQL_Prefix->text())
+                    .left(200);
+    OcPasutijumuSaites s;
+    s.zina = [this](const QString& t) { ProcesaZinojums(t); };
+    s.statuss = [this](const QString& t) {
+        StatusBar1->setText(t);
+        ui::pump();
+    };
+    s.pazinojums = [](const QString& t) { ui::msg().show(t); };
+    s.kluda = [this](const QString& t) { m_ramis.kluda(QStringLiteral("TWWWEksports::ReceiveOC_2_FD"), t); };
+    SanemtPasutijumusOc(*m_vide.c, m_vide.lietotajs, *m_oc, i, s, gaita);
+}
+
 QDateTime TWWWEksports::PedejieSaraksti() {
     reg::RegKey r;
     // no key at all: every goods item with an edit date counts as changed
@@ -787,7 +814,7 @@ bool TWWWEksports::SendPZVesture() {
 bool TWWWEksports::ReceivePasutijumi() {
     return m_ramis.Palaist(EShopDarbs::Pasutijumi, parametri(), [this] {
         if (rdExpTips->itemIndex() == 0) ReceivePasutijumiFtp();
-        else if (rdExpTips->itemIndex() > 0) nepieejams(QStringLiteral("Pasūtījumu saņemšana no OpenCart"));
+        else if (rdExpTips->itemIndex() > 0) ReceiveOC_2_FD();
     });
 }
 

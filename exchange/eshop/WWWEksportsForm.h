@@ -77,6 +77,7 @@ private:
     void SendAtlikumiOc();
     void SutitKlientuAtlikumus();
     void SendKlasifikatoriOc();
+    void ReceiveOC_2_FD();
     OcIestatijumi ocIestatijumi() const;
     // The kept shop connection when it still follows the settings, else a new one; false when none.
     bool ocSavienots();

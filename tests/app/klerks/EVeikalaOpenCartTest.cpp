@@ -1,13 +1,15 @@
 // The clerk's walk of the e-shop window in an OpenCart kind on the demonstration firm: the shop's own
 // MariaDB database on 127.0.0.1 over TLS with a test authority, and its FTP server. A wrong password
 // is told and touches nothing; "Sūtīt atlikumus" writes the departments' stock into the shop's
-// products and its department option, and leaves the shop out of maintenance.
+// products and its department option, and leaves the shop out of maintenance; "Saņemt" takes a
+// waiting shop order in as a buyer's order with its waybill and tells the shop.
 #include "common/data/LietotajaAizsardziba.h"
 #include "exchange/eshop/WWWEksportsForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/FtpsServeris.h"
 #include "tests/peers/MariaDbServeris.h"
 #include "tests/peers/OpenCartDb.h"
+#include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include <QListWidget>
 
@@ -138,6 +140,52 @@ TEST_F(EVeikalaOpenCart, StockGoesIntoTheShopDatabase) {
     EXPECT_TRUE(r.valueExists(QStringLiteral("LastSpecCenasOC_2")));
     l.press(QStringLiteral("Sūtīt pavadzīmju vēsturi/klientu atlik."));
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('\n').toStdString();
+
+    // a guest's waiting order of the first goods, routed by its option value to a department holding
+    // its stock, received with the waybill made at once; the shop then sees it taken over
+    const int nodala = db::scalar<int>(c(), QStringLiteral("SELECT FIRST 1 ISNODALA FROM O_TEKATLIK WHERE ISPRECE = :P AND "
+                                                           "ATLIKUMS >= 2 ORDER BY ATLIKUMS DESC"),
+                                       {{"P", preces[0]}});
+    ASSERT_GT(nodala, 0);
+    {
+        db::SaveScope s(c());
+        db::Query(c(), QStringLiteral("UPDATE N_ISI2 SET WWW_IMPORTSTATUSID = 1, WWW_COMPLETED = 'Atkrauts'"),
+                  &s.transaction())
+            .exec();
+        s.commit();
+    }
+    my.sql(QStringLiteral("INSERT INTO oc_order_status (order_status_id, name) VALUES (5, 'Atkrauts');\n"
+                          "INSERT INTO `oc_order` (order_id, customer_id, order_status_id, firstname, lastname, email, "
+                          "telephone, custom_field, shipping_firstname, shipping_lastname, shipping_address_1, shipping_city, "
+                          "shipping_postcode, shipping_country, shipping_country_id) VALUES (501, 0, 1, 'Ieva', 'Viese', "
+                          "'ieva@pircejs.lv', '', '', 'Ieva', 'Viese', 'Skolas 5', 'Rīga', 'LV-1010', 'Latvija', 117);\n"
+                          "INSERT INTO oc_order_product (order_product_id, order_id, product_id, model, quantity, price) "
+                          "VALUES (1, 501, %1, 'm', 1, 2.42);\n"
+                          "INSERT INTO oc_order_option (order_id, order_product_id, product_option_id, "
+                          "product_option_value_id, value) VALUES (501, 1, 900, 900, 'x');\n"
+                          "INSERT INTO oc_product_option_value (product_option_value_id, product_option_id, product_id, "
+                          "option_id, option_value_id, quantity, subtract, price, price_prefix, points, points_prefix, "
+                          "weight, weight_prefix) VALUES (900, 900, %1, 21, %2, 0, 1, 0, '+', 0, '+', 0, '+');\n")
+               .arg(preces[0])
+               .arg(nodala));
+    l.tick(QStringLiteral("chkMakeIzrakst"), true);
+    l.press(QStringLiteral("Saņemt"));
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('\n').toStdString();
+    EXPECT_EQ(my.sql(QStringLiteral("SELECT order_status_id FROM oc_order WHERE order_id = 501")).trimmed(),
+              QStringLiteral("2"));
+    {
+        db::Query o(c(), QStringLiteral("SELECT P.ISNODALA, R.ISPRECE, R.ATKR_DAUDZ, P.WEB_PASUTIJUMS FROM O_PASPAV P JOIN "
+                                        "O_PASPRC R ON R.ISPASPAV = P.ISN WHERE P.NR_PAVADZ = '501'"));
+        o.open();
+        ASSERT_FALSE(o.eof());
+        EXPECT_EQ(o.field(0).asInt(), nodala);
+        EXPECT_EQ(o.field(1).asInt64(), preces[0]);
+        EXPECT_EQ(o.field(2).asDouble(), 1); // shipped by the waybill made from it
+        EXPECT_EQ(o.field(3).asString(), QStringLiteral("T"));
+    }
+    // pressed again: nothing new
+    l.press(QStringLiteral("Saņemt"));
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = '501'")), 1);
 
     // the password is kept protected in the settings row
     db::Query q(c(), QStringLiteral("SELECT FIRST 1 E_SHOP_MYSQL_PASWORD FROM N_ISI2"));
