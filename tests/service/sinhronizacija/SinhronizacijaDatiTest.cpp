@@ -525,3 +525,198 @@ TEST(KatalogaIeraksts, StoresEntriesBackToBack) {
     EXPECT_FALSE(b2.sinhronizet);
     EXPECT_EQ(b2.datuBaze(), QStringLiteral("10.0.0.5:/srv/veikals.fdb"));
 }
+
+namespace {
+
+// The department of the demo firm that holds documents of every kind that names one.
+qint64 NodalaArDokumentiem(db::Connection& c) {
+    return db::scalar<qint64>(
+        c, QStringLiteral("SELECT FIRST 1 D.ISN FROM N_DEPART D WHERE D.ISN > 1 AND EXISTS (SELECT 1 FROM "
+                          "O_PAVOUT H WHERE H.ISNODALA = D.ISN) AND EXISTS (SELECT 1 FROM O_PARPAV H WHERE "
+                          "H.ISNODALAUZ = D.ISN OR H.ISNODALANO = D.ISN) ORDER BY D.ISN"));
+}
+
+// A kind's documents and, as a condition on its header, those of department :D.
+const std::pair<const char*, const char*> kNodaluDokumenti[] = {
+    {"O_PAVADZ", "ISNODALA = :D"},    {"O_PAVOUT", "ISNODALA = :D"},
+    {"O_PRATL_PAV", "ISNODALA = :D"}, {"O_PARPAV", "(ISNODALANO = :D OR ISNODALAUZ = :D)"},
+    {"O_ATGPAV", "ISNODALA = :D"},    {"O_APMAKS", "ISNODALA = :D"},
+    {"O_PASPAV", "ISNODALA = :D"},    {"O_PARCPV", "ISNODALA = :D"},
+};
+
+} // namespace
+
+// Sending with a department chosen sends that department's documents of every kind alone (a transfer
+// when either of its ends is the department), special prices whole; receiving with the same choice
+// takes every document.
+TEST_F(SinhronizacijaDati, SendingTakesTheChosenDepartmentsDocumentsAlone) {
+    const qint64 nodala = NodalaArDokumentiem(avots.conn());
+    ASSERT_GT(nodala, 1);
+    SinhronizacijasOpcijas o = DokumentuOpcijas();
+    o.atlase.NodaluNosacijumi(AtlasesIzvele{{nodala}, false, QStringLiteral("Nodaļa")});
+    SinhronizetPasu(
+        avots.conn(), merkis.conn(), o, [](const QString&) {}, [](int) { return true; }, 2);
+    const QString nosaukums = db::scalar<QString>(
+        avots.conn(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = %1").arg(nodala));
+    const qint64 merka = db::scalar<qint64>(
+        merkis.conn(), QStringLiteral("SELECT FIRST 1 ISN FROM N_DEPART WHERE GNOS = :G ORDER BY ISN"),
+        {{QStringLiteral("G"), nosaukums}});
+    int citas = 0;
+    for (const auto& [galva, kur] : kNodaluDokumenti) {
+        const QString t = QLatin1String(galva), k = QLatin1String(kur);
+        const int jabut =
+            db::scalar<int>(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(t, k),
+                            {{QStringLiteral("D"), nodala}});
+        citas += Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM ") + t) - jabut;
+        EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM ") + t), jabut) << galva;
+        EXPECT_EQ(db::scalar<int>(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(t, k),
+                                  {{QStringLiteral("D"), merka}}),
+                  jabut)
+            << galva;
+    }
+    EXPECT_GT(citas, 0); // the choice left documents behind
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")),
+              Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")));
+
+    testlib::TestDatabase sanemts;
+    SinhronizetPasu(
+        avots.conn(), sanemts.conn(), o, [](const QString&) {}, [](int) { return true; }, 1);
+    EXPECT_EQ(Atskiras(Dokumenti(sanemts.conn()), Dokumenti(avots.conn())), QStringList());
+}
+
+// Only the selected records: the chosen goods group's goods with the group, and the chosen client, go
+// out with what they refer to; no document, whatever kinds are checked.
+TEST_F(SinhronizacijaDati, SendsTheSelectedRecordsAloneAndNoDocuments) {
+    db::Connection& a = avots.conn();
+    const qint64 grupa = db::scalar<qint64>(
+        a, QStringLiteral("SELECT FIRST 1 ISPRGRUPA FROM N_KLPREC WHERE ISPRGRUPA > 1 GROUP BY ISPRGRUPA "
+                          "ORDER BY COUNT(*) DESC"));
+    const qint64 klients = db::scalar<qint64>(
+        a, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE ISN > 1 AND ISN NOT IN (SELECT ISPRKLIENT "
+                          "FROM N_KLPREC WHERE ISPRKLIENT IS NOT NULL) ORDER BY ISN"));
+    ASSERT_GT(grupa, 1);
+    ASSERT_GT(klients, 1);
+    SinhronizacijasOpcijas o = DokumentuOpcijas();
+    o.klienti = o.zovade = o.nodalas = o.agenti = false;
+    o.tikaiAtlasitie = true;
+    o.atlase.PrGrupuNosacijumi(AtlasesIzvele{{grupa}, false, QStringLiteral("Grupa")});
+    o.atlase.KlientuNosacijumi(AtlasesIzvele{{klients}, false, QStringLiteral("Klients")});
+    ASSERT_TRUE(IrAtlasitiIeraksti(o.atlase));
+    SinhronizacijasOpcijas tikaiNodalas;
+    tikaiNodalas.atlase.NodaluNosacijumi(AtlasesIzvele{{2}, false, QStringLiteral("Nodaļa")});
+    EXPECT_FALSE(IrAtlasitiIeraksti(tikaiNodalas.atlase));
+
+    const auto vardi = [](db::Connection& c, const QString& sql) {
+        QStringList r;
+        db::Query q(c, sql);
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asString();
+        r.sort();
+        return r;
+    };
+    const int bijaKlienti = Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
+    Pase(o);
+    EXPECT_EQ(vardi(merkis.conn(), QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN > 1")),
+              vardi(a, QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISPRGRUPA = %1").arg(grupa)));
+    EXPECT_EQ(vardi(merkis.conn(), QStringLiteral("SELECT GNOS FROM N_PRGRUP WHERE ISN > 1")),
+              vardi(a, QStringLiteral("SELECT GNOS FROM N_PRGRUP WHERE ISN = %1").arg(grupa)));
+    // the chosen client and the goods' suppliers, nobody else
+    EXPECT_EQ(vardi(merkis.conn(), QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN > 1")),
+              vardi(a, QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN = %1 OR ISN IN (SELECT ISPRKLIENT "
+                                      "FROM N_KLPREC WHERE ISPRGRUPA = %2 AND ISPRKLIENT > 1)")
+                           .arg(klients)
+                           .arg(grupa)));
+    EXPECT_GT(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), bijaKlienti);
+    for (const auto& [galva, kur] : kNodaluDokumenti)
+        EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(galva)), 0)
+            << galva;
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")), 0);
+}
+
+// The approval filter: all, approved only or unapproved only, for the kinds it limits; balance and
+// repricing acts come whatever it says. A header without a mark counts as neither.
+TEST_F(SinhronizacijaDati, TheApprovalFilterLimitsTheKindsItNames) {
+    db::Query(
+        avots.conn(),
+        QStringLiteral("UPDATE O_PAVOUT SET NELEGALIZ = NULL WHERE ISN = (SELECT MIN(ISN) FROM O_PAVOUT)"))
+        .exec();
+    avots.conn().shared().commitRetaining();
+    struct Gadijums {
+        int apstiprinats;
+        const char* kur; // the copied kinds' headers by their mark
+    };
+    const Gadijums gadijumi[] = {{0, "1 = 1"}, {1, "NELEGALIZ <> 'T'"}, {2, "NELEGALIZ = 'T'"}};
+    for (const Gadijums& g : gadijumi) {
+        testlib::TestDatabase m;
+        SinhronizacijasOpcijas o = DokumentuOpcijas();
+        o.apstiprinats = g.apstiprinats;
+        SinhronizetPasu(
+            avots.conn(), m.conn(), o, [](const QString&) {}, [](int) { return true; });
+        for (const char* t : {"O_PAVADZ", "O_PAVOUT", "O_PARPAV", "O_ATGPAV", "O_APMAKS", "O_PASPAV"}) {
+            const int jabut = Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                                                       .arg(QLatin1String(t), QLatin1String(g.kur)));
+            EXPECT_EQ(Skaits(m.conn(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)), jabut)
+                << t << " " << g.apstiprinats;
+        }
+        for (const char* t : {"O_PRATL_PAV", "O_PARCPV"})
+            EXPECT_EQ(Skaits(m.conn(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)),
+                      Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)))
+                << t << " " << g.apstiprinats;
+    }
+}
+
+// The clients to be added, under each comparison, are exactly those a receiving run of clients adds:
+// by name; by registration number with the name behind an empty one; by client code likewise.
+TEST_F(SinhronizacijaDati, TheClientsToBeAddedAreThoseAReceivingRunAdds) {
+    db::Connection& a = avots.conn();
+    for (const char* sql :
+         {"INSERT INTO N_KLIENT (GNOS, REGNR, IDKODS) VALUES ('SIA Abi', '5001', 'K1')",
+          "INSERT INTO N_KLIENT (GNOS, REGNR, IDKODS) VALUES ('SIA Cits vārds', '5002', 'K2')",
+          "INSERT INTO N_KLIENT (GNOS, REGNR, IDKODS) VALUES ('SIA Bez numura', '', '')",
+          "INSERT INTO N_KLIENT (GNOS, REGNR, IDKODS) VALUES ('SIA Jauns', '5003', 'K3')"})
+        db::Query(a, QString::fromUtf8(sql)).exec();
+    a.shared().commitRetaining();
+    struct Gadijums {
+        int salidz;
+        QStringList trukst; // of the four, those the working database lacks
+    };
+    const Gadijums gadijumi[] = {
+        {0, {QStringLiteral("SIA Cits vārds"), QStringLiteral("SIA Jauns")}},
+        {1, {QStringLiteral("SIA Abi"), QStringLiteral("SIA Jauns")}},
+        {2, {QStringLiteral("SIA Cits vārds"), QStringLiteral("SIA Jauns")}},
+    };
+    for (const Gadijums& g : gadijumi) {
+        testlib::TestDatabase darba;
+        schema::fillDemo(darba.conn());
+        for (const char* sql :
+             {"INSERT INTO N_KLIENT (GNOS, REGNR, IDKODS) VALUES ('SIA Abi', '6001', 'K1')",
+              "INSERT INTO N_KLIENT (GNOS, REGNR, IDKODS) VALUES ('SIA Vecais vārds', '5002', 'K9')",
+              "INSERT INTO N_KLIENT (GNOS, REGNR, IDKODS) VALUES ('SIA Bez numura', '7000', 'K8')"})
+            db::Query(darba.conn(), QString::fromUtf8(sql)).exec();
+        darba.conn().shared().commitRetaining();
+        // the demo firm's own clients match themselves in every comparison
+        QStringList report;
+        for (qint64 k : PievienojamieKlienti(a, darba.conn(), g.salidz))
+            report << db::scalar<QString>(a,
+                                          QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN = %1").arg(k));
+        const QStringList bija = Identitates(darba.conn(), "N_KLIENT");
+        SinhronizacijasOpcijas o;
+        o.klienti = true;
+        o.klientuSalidz = g.salidz;
+        SinhronizetPasu(a, darba.conn(), o, [](const QString&) {});
+        QStringList pievienoti;
+        db::Query q(darba.conn(), QStringLiteral("SELECT GNOS FROM N_KLIENT ORDER BY ISN DESC"));
+        const int jauni =
+            Skaits(darba.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")) - int(bija.size());
+        for (q.open(); !q.eof() && pievienoti.size() < jauni; q.next())
+            pievienoti << q.field(0).asString();
+        pievienoti.sort();
+        QStringList r = report;
+        r.sort();
+        EXPECT_EQ(r, pievienoti) << g.salidz;
+        QStringList gaidits = g.trukst;
+        gaidits.sort();
+        // the demo firm's clients without a code are matched by name under every comparison
+        EXPECT_EQ(r, gaidits) << g.salidz;
+    }
+}
