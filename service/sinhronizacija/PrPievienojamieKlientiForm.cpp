@@ -7,6 +7,8 @@ TPrPievienojamieKlienti::TPrPievienojamieKlienti(db::Connection& katalogs)
     : TPrAtskaite(katalogs, QStringLiteral("PrPievienojamieKlienti"),
                   QStringLiteral("NEATRASTIE KLIENTI PIE APVIENOŠANAS")) {
     BezHronometra = true;
+    // a catalogue whose every client has a match still shows the title and the column heads
+    QuickRep1.printIfEmpty = true;
     VeidotAtlasesJoslu({QStringLiteral("-")});
     rep::addColumns(QuickRep1, QRBand3, QRBand2, QRBand4,
                     {{.caption = "ID kods", .field = "IDKODS", .width = 18},
