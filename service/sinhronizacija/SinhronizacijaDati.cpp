@@ -1031,3 +1031,25 @@ int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
     }
     return 1;
 }
+
+bool SinhronizetIerakstu(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
+                         const SinhronizacijasOpcijas& o, const StatusaRinda& s,
+                         const SaglabatJautajums& jautat, int& meginajumi) {
+    for (int reize = 1;; ++reize) {
+        int r = -1;
+        try {
+            r = ProcessSagatavo(k, veidne, o, s, jautat);
+        } catch (const std::exception& e) {
+            // a failure that is not a lost connection would fail again: reported, the entry left
+            s(QString::fromUtf8(e.what()));
+            return false;
+        }
+        if (r >= 0) return true;
+        s(QStringLiteral("Pieslēgšanās mēiģinājums ") + QString::number(++meginajumi));
+        if (reize >= std::max(1, o.meginajumi)) {
+            s(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btSagatavotClick2"),
+                            QStringLiteral("Neizdevās pieslēgties datu bāzei %1"), {k.datuBaze()}));
+            return false;
+        }
+    }
+}

@@ -149,3 +149,10 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
 int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
                     const SinhronizacijasOpcijas& o, const StatusaRinda& s,
                     const SaglabatJautajums& jautat = {});
+
+// The exchange with one catalogue entry, a failed pass (a database that would not open or went away)
+// tried again up to o.meginajumi times in all; each failure adds "Pieslēgšanās mēiģinājums " and
+// `meginajumi`, the count over the whole run, raised by one. False when the entry was given up.
+bool SinhronizetIerakstu(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
+                         const SinhronizacijasOpcijas& o, const StatusaRinda& s,
+                         const SaglabatJautajums& jautat, int& meginajumi);

@@ -482,29 +482,13 @@ void TSinhronizacija::btSagatavotClick() {
     };
     ui::Busy busy;
     int meginajumi = 0;
+    const StatusaRinda statuss = [this](const QString& t) { Statuss(t); };
     for (int n = 0; n < listKatalogi->count(); ++n) {
         listKatalogi->setCurrentRow(n);
         listKatalogi->repaint();
         const KatalogaIeraksts k = KatalogaIeraksts::lasit(listKatalogi->item(n)->text());
         if (!k.sinhronizet) continue;
-        for (int reize = 1;; ++reize) {
-            int r = -1;
-            try {
-                r = ProcessSagatavo(
-                    k, veidne, o, [this](const QString& t) { Statuss(t); }, jautat);
-            } catch (const std::exception& e) {
-                // a failure that is not a lost connection would fail again: reported, the entry left
-                Statuss(QString::fromUtf8(e.what()));
-                r = 1;
-            }
-            if (r >= 0) break;
-            Statuss(QStringLiteral("Pieslēgšanās mēiģinājums ") + QString::number(++meginajumi));
-            if (reize >= o.meginajumi) {
-                Statuss(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btSagatavotClick2"),
-                                      QStringLiteral("Neizdevās pieslēgties datu bāzei %1"), {k.datuBaze()}));
-                break;
-            }
-        }
+        SinhronizetIerakstu(k, veidne, o, statuss, jautat, meginajumi);
         Statuss(QString());
         Statuss(QStringLiteral("PROCESS BEIDZIES"));
     }

@@ -1,10 +1,17 @@
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 #include "schema/tool/Schema.h"
+#include "tests/testlib/Golden.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/TestDatabase.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -718,5 +725,173 @@ TEST_F(SinhronizacijaDati, TheClientsToBeAddedAreThoseAReceivingRunAdds) {
         gaidits.sort();
         // the demo firm's clients without a code are matched by name under every comparison
         EXPECT_EQ(r, gaidits) << g.salidz;
+    }
+}
+
+namespace {
+
+// A Firebird server of the test's own, started and stopped as scripts/fbserver does for the ctest run,
+// on a port beside that run's, with its folders in a temporary folder of its own.
+class SavsServeris {
+public:
+    SavsServeris() {
+        const int ctest = qEnvironmentVariableIntValue("ZOVADE_TEST_SERVER_PORT");
+        m_port = ctest > 0 ? ctest + 500 : 3600 + int(QCoreApplication::applicationPid() % 300);
+        m_vide = QProcessEnvironment::systemEnvironment();
+        m_vide.insert(QStringLiteral("TMPDIR"), m_mape.path());
+        m_vide.insert(QStringLiteral("ZOVADE_TEST_SERVER_PORT"), QString::number(m_port));
+        m_vide.insert(QStringLiteral("ZOVADE_TEST_SERVER_PASSWORD"), QStringLiteral("sinhr-test"));
+        m_vide.insert(QStringLiteral("ZOVADE_FBSERVER_STOP_WAIT"), QStringLiteral("20"));
+        m_darbojas = Palaist("start").contains(QStringLiteral("ZOVADE_TEST_SERVER="));
+    }
+    ~SavsServeris() { Apturet(); }
+    bool darbojas() const { return m_darbojas; }
+    void Apturet() {
+        if (m_darbojas) Palaist("stop");
+        m_darbojas = false;
+    }
+    // A copy of the database file on the server, and how to reach it.
+    db::ConnectParams Kopija(const QString& fails, const QString& vards) const {
+        const QString cels = m_mape.path() + QStringLiteral("/zovade-fbserver/db/") + vards;
+        EXPECT_TRUE(QFile::copy(fails, cels));
+        db::ConnectParams p;
+        p.database = QStringLiteral("127.0.0.1/%1:%2").arg(m_port).arg(cels);
+        p.password = QStringLiteral("sinhr-test");
+        p.charset = QStringLiteral("UTF8");
+        return p;
+    }
+
+private:
+    QString Palaist(const char* ko) {
+        QProcess p;
+        p.setProcessEnvironment(m_vide);
+        p.start(QStringLiteral("bash"),
+                {testlib::sourceDir() + QStringLiteral("/scripts/fbserver"), QString::fromLatin1(ko)});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    QTemporaryDir m_mape;
+    QProcessEnvironment m_vide;
+    int m_port = 0;
+    bool m_darbojas = false;
+};
+
+SinhronizacijasOpcijas PavadzimjuOpcijas() {
+    SinhronizacijasOpcijas o;
+    o.klienti = o.nodalas = o.zovade = true;
+    o.sanemsana = o.izrakstisana = true;
+    o.datumsNo = QDate(2000, 1, 1);
+    o.datumsLidz = QDate(2030, 12, 31);
+    return o;
+}
+
+} // namespace
+
+// The catalogue's server goes away in the middle of the sales waybills: the entry is tried again a
+// bounded number of times, each attempt counted, then given up with a status line; the receiving
+// waybills finished before stay, the sales waybills' open kind is left out whole.
+TEST(SinhronizacijasServeris, AServerStoppedMidRunGivesBoundedRetries) {
+    SavsServeris serveris;
+    ASSERT_TRUE(serveris.darbojas());
+    testlib::TestDatabase avots, merkis;
+    {
+        auto c = avots.connect();
+        schema::fillDemo(*c);
+        c->shared().commit();
+    }
+    const db::ConnectParams katalogs = serveris.Kopija(avots.path(), QStringLiteral("katalogs.fdb"));
+    const QString vards = katalogs.database;
+    KatalogaIeraksts k;
+    k.sinhronizet = true;
+    k.ipAdrese = vards.left(vards.indexOf(QLatin1Char(':')));
+    k.cels = vards.mid(vards.indexOf(QLatin1Char(':')) + 1);
+    db::ConnectParams darba = merkis.params();
+    darba.password = katalogs.password;
+    SinhronizacijasOpcijas o = PavadzimjuOpcijas();
+    o.meginajumi = 3;
+    QStringList s;
+    int meginajumi = 0;
+    const bool izdevas = SinhronizetIerakstu(
+        k, darba, o,
+        [&](const QString& t) {
+            s << t;
+            if (t.startsWith(QStringLiteral("O_PAVOUT 2 "))) serveris.Apturet();
+        },
+        [](int) { return true; }, meginajumi);
+    EXPECT_FALSE(izdevas);
+    EXPECT_EQ(meginajumi, 3);
+    EXPECT_EQ(s.filter(QStringLiteral("Pieslēgšanās mēiģinājums ")),
+              (QStringList{QStringLiteral("Pieslēgšanās mēiģinājums 1"),
+                           QStringLiteral("Pieslēgšanās mēiģinājums 2"),
+                           QStringLiteral("Pieslēgšanās mēiģinājums 3")}));
+    EXPECT_EQ(s.last(), QStringLiteral("Neizdevās pieslēgties datu bāzei ") + vards);
+    db::Connection& m = merkis.conn();
+    EXPECT_EQ(db::scalar<int>(m, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), 0);
+    EXPECT_EQ(db::scalar<int>(m, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")), 0);
+    auto a = avots.connect();
+    EXPECT_EQ(db::scalar<int>(m, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")),
+              db::scalar<int>(*a, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")));
+}
+
+// The run as a process of its own, killed by SIGKILL in the middle of a kind (started by the test below).
+TEST(SinhronizacijasParrauksana, Berns) {
+    const QStringList d = qEnvironmentVariable("ZOVADE_SINHRONIZACIJA_BERNS").split(QLatin1Char('|'));
+    if (d.size() != 3) GTEST_SKIP() << "the killed run of AKilledRunRerunEndsAsAnUninterruptedOne";
+    db::ConnectParams p;
+    p.charset = QStringLiteral("UTF8");
+    p.database = d[0];
+    auto no = db::Connection::attach(p);
+    p.database = d[1];
+    auto uz = db::Connection::attach(p);
+    SinhronizetPasu(
+        *no, *uz, PavadzimjuOpcijas(),
+        [&](const QString& t) {
+            if (t.startsWith(d[2])) ::kill(::getpid(), SIGKILL);
+        },
+        [](int) { return true; });
+    ADD_FAILURE() << "the run was not killed";
+}
+
+// A run killed in the middle of the sales waybills loses that kind alone; run again in the first mode it
+// ends with what an uninterrupted run leaves.
+TEST(SinhronizacijasParrauksana, AKilledRunRerunEndsAsAnUninterruptedOne) {
+    testlib::TestDatabase avots, partraukts, pilns;
+    {
+        auto c = avots.connect();
+        schema::fillDemo(*c);
+        c->shared().commit();
+    }
+    for (const testlib::TestDatabase* t : {&partraukts, &pilns}) {
+        auto c = t->connect();
+        for (const QString& tabula : AtslegasKarte::Tabulas())
+            c->executeImmediate(QStringLiteral("SET GENERATOR %1GEN TO 700000").arg(tabula));
+    }
+    QProcess berns;
+    QProcessEnvironment vide = QProcessEnvironment::systemEnvironment();
+    vide.insert(QStringLiteral("ZOVADE_SINHRONIZACIJA_BERNS"),
+                avots.path() + QLatin1Char('|') + partraukts.path() + QStringLiteral("|O_PAVOUT 3 "));
+    berns.setProcessEnvironment(vide);
+    berns.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SinhronizacijasParrauksana.Berns")});
+    ASSERT_TRUE(berns.waitForFinished(300000));
+    EXPECT_EQ(berns.exitStatus(), QProcess::CrashExit) << berns.readAllStandardOutput().toStdString();
+    {
+        auto c = partraukts.connect();
+        EXPECT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), 0);
+        EXPECT_GT(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")), 0);
+    }
+    {
+        auto a = avots.connect();
+        auto p = partraukts.connect();
+        auto v = pilns.connect();
+        SinhronizetPasu(
+            *a, *p, PavadzimjuOpcijas(), [](const QString&) {}, [](int) { return true; });
+        SinhronizetPasu(
+            *a, *v, PavadzimjuOpcijas(), [](const QString&) {}, [](int) { return true; });
+        EXPECT_EQ(Atskiras(Dokumenti(*p), Dokumenti(*v)), QStringList());
+        for (const char* t : {"N_DEPART", "N_PRGRUP", "N_KLIENT", "N_KLPREC"})
+            EXPECT_EQ(Identitates(*p, t), Identitates(*v, t)) << t;
+        EXPECT_EQ(db::scalar<int>(*p, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")),
+                  db::scalar<int>(*a, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")));
     }
 }
