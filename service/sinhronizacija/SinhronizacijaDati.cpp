@@ -706,9 +706,15 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
             db::Params id{{QStringLiteral("DATUMS"), a.field(idDatums).value()},
                           {QStringLiteral("NUMURS"), a.field(numurs).asString()}};
             QHash<QString, db::Value> galvasVertibas;
+            // a department, agent or vehicle the source names but the map could not resolve
+            int neatrisinati = 0;
             for (const QString& c : d.atsauces)
-                if (a.fieldIndex(c) >= 0)
-                    galvasVertibas.insert(c, k.JaunaisISN(AtsaucesTabula(c), a.field(c).asInt64()));
+                if (a.fieldIndex(c) >= 0) {
+                    const qint64 avota = a.field(c).asInt64();
+                    const int merka = k.JaunaisISN(AtsaucesTabula(c), avota);
+                    galvasVertibas.insert(c, merka);
+                    if (c != QLatin1String("ISKLIENT") && avota > 1 && merka == 1) ++neatrisinati;
+                }
             for (const QString& c : d.identitate) {
                 kur += QStringLiteral(" AND %1 = :%1").arg(c);
                 id.set(c, galvasVertibas.value(c));
@@ -771,6 +777,7 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                     .exec();
             }
             if (galvasVertibas.value(QStringLiteral("ISKLIENT"), db::Value(0)).toInt() == 1) ++nenoteikti;
+            nenoteikti += neatrisinati;
             const qint64 jauns = IevietotRindu(k, uz, *tr, galva, a, galvasVertibas);
             // what pointed to a replaced waybill or order points to its copy
             const auto parsaistit = [&](const QString& sql, const db::Params& p) {

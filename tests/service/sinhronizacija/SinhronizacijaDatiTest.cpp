@@ -895,3 +895,26 @@ TEST(SinhronizacijasParrauksana, AKilledRunRerunEndsAsAnUninterruptedOne) {
                   db::scalar<int>(*a, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")));
     }
 }
+
+// A department or agent the source names but lacks is counted for the question as a client or goods
+// item is; a reference to nothing (an empty agent) is not.
+TEST_F(SinhronizacijaDati, UnresolvedDepartmentsAndAgentsAreAskedAbout) {
+    for (const char* sql :
+         {"UPDATE O_PARPAV SET ISNODALAUZ = 99999 WHERE ISN = (SELECT MIN(ISN) FROM O_PARPAV)",
+          "UPDATE O_PASPAV SET ISAGENTS = 99998 WHERE ISN = (SELECT MIN(ISN) FROM O_PASPAV)",
+          "UPDATE O_PASPAV SET ISAGENTS = NULL WHERE ISN <> (SELECT MIN(ISN) FROM O_PASPAV)"})
+        db::Query(avots.conn(), QString::fromUtf8(sql)).exec();
+    avots.conn().shared().commitRetaining();
+    SinhronizacijasOpcijas o = DokumentuOpcijas();
+    o.sanemsana = o.izrakstisana = o.atlikumi = o.atgriezt = o.apmaksas = o.parcenosana = o.specCenas = false;
+    QList<int> jautats;
+    SinhronizetPasu(
+        avots.conn(), merkis.conn(), o, [](const QString&) {},
+        [&](int n) {
+            jautats << n;
+            return false;
+        });
+    EXPECT_EQ(jautats, (QList<int>{1, 1}));
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PARPAV")), 0);
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PASPAV")), 0);
+}
