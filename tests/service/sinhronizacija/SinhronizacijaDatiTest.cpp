@@ -362,6 +362,8 @@ TEST_F(SinhronizacijaDati, CopiesTheDocumentsOnceAndReplacesThemInTheSecondMode)
 
     Pase(DokumentuOpcijas());
     EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()), avotaDok), QStringList());
+    EXPECT_TRUE(testlib::matchesGolden(Dokumenti(merkis.conn()).join(QLatin1Char('\n')) + QLatin1Char('\n'),
+                                       QStringLiteral("tests/service/sinhronizacija/sanemti.dump")));
     const testlib::TabuluNospiedums bija = testlib::nospiedums(merkis.conn());
     Pase(DokumentuOpcijas());
     EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(merkis.conn())), QStringList());
@@ -582,6 +584,13 @@ TEST_F(SinhronizacijaDati, SendingTakesTheChosenDepartmentsDocumentsAlone) {
             << galva;
     }
     EXPECT_GT(citas, 0); // the choice left documents behind
+    EXPECT_TRUE(testlib::matchesGolden(Dokumenti(merkis.conn()).join(QLatin1Char('\n')) + QLatin1Char('\n'),
+                                       QStringLiteral("tests/service/sinhronizacija/nosutiti.dump")));
+    // sent again: nothing changes
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(merkis.conn());
+    SinhronizetPasu(
+        avots.conn(), merkis.conn(), o, [](const QString&) {}, [](int) { return true; }, 2);
+    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(merkis.conn())), QStringList());
     EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")),
               Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")));
 
