@@ -2,6 +2,7 @@
 
 #include "common/data/Valodas.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -105,7 +106,10 @@ const Atsauce* AtrastAtsauci(const QString& tabula, const QString& kolonna) {
     return nullptr;
 }
 
+// Called in a handler: a lost connection ends the pass, the clerk's stop ends the run; anything else the
+// handler reports.
 void Parmest(const std::exception& e) {
+    if (dynamic_cast<const core::Cancelled*>(&e)) throw;
     if (IrZudisSavienojums(e)) throw SavienojumsZudis(QString::fromUtf8(e.what()));
 }
 
@@ -1046,6 +1050,8 @@ bool SinhronizetIerakstu(const KatalogaIeraksts& k, const db::ConnectParams& vei
         int r = -1;
         try {
             r = ProcessSagatavo(k, veidne, o, s, jautat);
+        } catch (const core::Cancelled&) {
+            throw;
         } catch (const std::exception& e) {
             // a failure that is not a lost connection would fail again: reported, the entry left
             s(QString::fromUtf8(e.what()));

@@ -50,6 +50,7 @@ struct SinhronizacijasOpcijas {
 // agents (departments alone only limit the documents).
 bool IrAtlasitiIeraksti(const TAtlasesRezultati& a);
 
+// A status line of the run; it may throw core::Cancelled to stop the run, which leaves the open kind out.
 using StatusaRinda = std::function<void(const QString&)>;
 // Asked at the end of a document kind whose copied rows point to the default row "Nav noteikts"
 // (`skaits` of them): true keeps the kind, false leaves it out.

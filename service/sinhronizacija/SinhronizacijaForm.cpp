@@ -480,18 +480,24 @@ void TSinhronizacija::btSagatavotClick() {
                                         QStringLiteral("vai saglabāt ?"));
         return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
     };
-    ui::Busy busy;
     int meginajumi = 0;
-    const StatusaRinda statuss = [this](const QString& t) { Statuss(t); };
-    for (int n = 0; n < listKatalogi->count(); ++n) {
-        listKatalogi->setCurrentRow(n);
-        listKatalogi->repaint();
-        const KatalogaIeraksts k = KatalogaIeraksts::lasit(listKatalogi->item(n)->text());
-        if (!k.sinhronizet) continue;
-        SinhronizetIerakstu(k, veidne, o, statuss, jautat, meginajumi);
-        Statuss(QString());
-        Statuss(QStringLiteral("PROCESS BEIDZIES"));
-    }
+    // each status line also shows in the job's window, whose Cancel stops the run at the next line
+    ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+        const StatusaRinda statuss = [this, &p](const QString& t) {
+            Statuss(t);
+            p.line(t, true);
+            p.tick();
+        };
+        for (int n = 0; n < listKatalogi->count(); ++n) {
+            listKatalogi->setCurrentRow(n);
+            listKatalogi->repaint();
+            const KatalogaIeraksts k = KatalogaIeraksts::lasit(listKatalogi->item(n)->text());
+            if (!k.sinhronizet) continue;
+            SinhronizetIerakstu(k, veidne, o, statuss, jautat, meginajumi);
+            Statuss(QString());
+            Statuss(QStringLiteral("PROCESS BEIDZIES"));
+        }
+    });
 }
 
 TSinhronizacija* GetSinhronizacija(QWidget* owner, const SesijasVide& s) {

@@ -7,13 +7,17 @@
 #include "tests/testlib/TestDatabase.h"
 
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/RadioGroup.h"
+#include "schema/tool/Schema.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -227,4 +231,50 @@ TEST_F(SinhronizacijaCels, PrintsTheClientsToBeAddedAndSendsTheChosenClientAlone
         klerks.shown().last().startsWith(QStringLiteral("Nevarēju atvērt datu bāzi kuru pārbaudīt !!!")))
         << klerks.shown().last().toStdString();
     EXPECT_TRUE(klienti.isEmpty());
+}
+
+// The clerk stops a run in the middle of the sales waybills: the kind under way is left out whole, the
+// receiving waybills before it stay as the run left them, and the entry gets no closing line.
+TEST_F(SinhronizacijaCels, StoppingARunLeavesTheKindUnderWayOut) {
+    testlib::TestDatabase katalogs;
+    {
+        auto k = katalogs.connect();
+        schema::fillDemo(*k);
+        db::Query(*k, QStringLiteral("UPDATE O_PAVOUT SET KOMENTARS = 'no kataloga'")).exec();
+        db::Query(*k, QStringLiteral("UPDATE O_PAVADZ SET KOMENTARS = 'no kataloga'")).exec();
+        k->shared().commit();
+    }
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\Sinhronizacija"), true));
+        r.writeString(QStringLiteral("Katalogs"), QStringLiteral("X |           |") + katalogs.path() + '|');
+        r.writeBool(QStringLiteral("Sanemsana"), true);
+        r.writeBool(QStringLiteral("Izrakstisana"), true);
+        r.writeInteger(QStringLiteral("PievVeids"), 1);
+        r.writeDate(QStringLiteral("DatumsNo"), QDate(2000, 1, 1));
+        r.writeDate(QStringLiteral("DatumsLidz"), QDate(2030, 12, 31));
+    }
+    const QString kopijas = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KOMENTARS = 'no kataloga'");
+    auto* w = Atvert<TSinhronizacija>(kIzvelne);
+    ASSERT_TRUE(w);
+    bool nospiests = false;
+    ui::setPumpHook([&] {
+        if (nospiests || w->lstStatus->count() == 0 ||
+            !w->lstStatus->item(w->lstStatus->count() - 1)->text().startsWith(QStringLiteral("O_PAVOUT 2 ")))
+            return;
+        for (QWidget* d : QApplication::topLevelWidgets())
+            if (d->objectName() == QLatin1String(ui::kJobWindow) && d->isVisible()) {
+                nospiests = true;
+                QTest::mouseClick(d->findChild<QPushButton*>(QString::fromLatin1(ui::kJobCancel)),
+                                  Qt::LeftButton);
+            }
+    });
+    const auto atjaunot = qScopeGuard([] { ui::setPumpHook({}); });
+    klerks.on(w).press(QStringLiteral("Saņemt/Sūtīt datus"));
+    EXPECT_TRUE(nospiests);
+    EXPECT_EQ(Skaits(kopijas.arg(QStringLiteral("O_PAVOUT"))), 0);
+    EXPECT_GT(Skaits(kopijas.arg(QStringLiteral("O_PAVADZ"))), 0);
+    EXPECT_FALSE(Rindas(w->lstStatus).contains(QStringLiteral("PROCESS BEIDZIES")));
+    EXPECT_TRUE(Rindas(w->lstStatus).last().startsWith(QStringLiteral("O_PAVOUT 2 ")))
+        << Rindas(w->lstStatus).last().toStdString();
 }
