@@ -927,3 +927,45 @@ TEST_F(SinhronizacijaDati, UnresolvedDepartmentsAndAgentsAreAskedAbout) {
     EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PARPAV")), 0);
     EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PASPAV")), 0);
 }
+
+// Two sites grown from one firm: receiving and then sending every kind leaves both with the same
+// documents, the working site's own going out to the catalogue; run again, neither changes.
+TEST_F(SinhronizacijaDati, ReceivingAndSendingLeavesBothWithTheSameDocuments) {
+    testlib::TestDatabase darba;
+    schema::fillDemo(darba.conn());
+    db::Connection& d = darba.conn();
+    db::Query(d, QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('SIA Tikai šeit')")).exec();
+    db::Query(d,
+              QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) SELECT "
+                             "'02.01.2026', 'S-1', MAX(ISN), (SELECT MAX(ISN) FROM N_DEPART) FROM N_KLIENT"))
+        .exec();
+    // and one catalogue waybill, settled by nothing, the working site lacks
+    const qint64 trukst = db::scalar<qint64>(
+        d, QStringLiteral(
+               "SELECT MIN(ISN) FROM O_PAVOUT P WHERE NOT EXISTS (SELECT 1 FROM O_APMPAV A WHERE "
+               "A.ISPAVADZ = P.ISN) AND NOT EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISPAVADZ = P.ISN)"));
+    for (const char* sql :
+         {"DELETE FROM O_PRCOUT WHERE ISPAVOUT = :P", "DELETE FROM O_PAVOUT WHERE ISN = :P"})
+        db::Query(d, QString::fromUtf8(sql)).setParam(u"P", trukst).exec();
+    d.shared().commitRetaining();
+    KatalogaIeraksts k;
+    k.sinhronizet = true;
+    k.cels = avots.path();
+    SinhronizacijasOpcijas o = DokumentuOpcijas();
+    o.apmainasVeids = 2;
+    const auto sinhronizet = [&] {
+        EXPECT_EQ(ProcessSagatavo(
+                      k, darba.params(), o, [](const QString&) {}, [](int) { return true; }),
+                  1);
+        avots.conn().shared().commitRetaining();
+        d.shared().commitRetaining();
+    };
+    sinhronizet();
+    const QStringList abas = Dokumenti(avots.conn());
+    EXPECT_EQ(Atskiras(Dokumenti(d), abas), QStringList());
+    EXPECT_EQ(abas.filter(QStringLiteral("|S-1|SIA Tikai šeit|")).size(), 1);
+    const testlib::TabuluNospiedums a = testlib::nospiedums(avots.conn()), m = testlib::nospiedums(d);
+    sinhronizet();
+    EXPECT_EQ(testlib::atskiribas(a, testlib::nospiedums(avots.conn())), QStringList());
+    EXPECT_EQ(testlib::atskiribas(m, testlib::nospiedums(d)), QStringList());
+}
