@@ -2,6 +2,7 @@
 
 #include "common/data/Valodas.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -105,7 +106,10 @@ const Atsauce* AtrastAtsauci(const QString& tabula, const QString& kolonna) {
     return nullptr;
 }
 
+// Called in a handler: a lost connection ends the pass, the clerk's stop ends the run; anything else the
+// handler reports.
 void Parmest(const std::exception& e) {
+    if (dynamic_cast<const core::Cancelled*>(&e)) throw;
     if (IrZudisSavienojums(e)) throw SavienojumsZudis(QString::fromUtf8(e.what()));
 }
 
@@ -139,21 +143,25 @@ int AtslegasKarte::JaunaisISN(const QString& tabula, qint64 avotaIsn) {
 const QStringList& AtslegasKarte::MerkaKolonnas(const QString& tabula) {
     auto i = m_kolonnas.find(tabula);
     if (i != m_kolonnas.end()) return *i;
+    return *m_kolonnas.insert(tabula, TabulasKolonnas(m_uz, tabula));
+}
+
+QStringList TabulasKolonnas(db::Connection& c, const QString& tabula) {
     QStringList k;
     // stored columns only: a computed one cannot take a value
-    db::Query q(m_uz, QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF "
-                                     "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                                     "WHERE RF.RDB$RELATION_NAME = :T AND F.RDB$COMPUTED_BLR IS NULL "
-                                     "ORDER BY RF.RDB$FIELD_POSITION"));
+    db::Query q(c, QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF "
+                                  "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                  "WHERE RF.RDB$RELATION_NAME = :T AND F.RDB$COMPUTED_BLR IS NULL "
+                                  "ORDER BY RF.RDB$FIELD_POSITION"));
     q.setParam(u"T", tabula);
     for (q.open(); !q.eof(); q.next())
         k << q.field(0).asString();
-    return *m_kolonnas.insert(tabula, k);
+    return k;
 }
 
 // The target row that stands for the source row: goods by article (by name without one), clients by
 // the chosen identity (by name when it is empty), every other table by name. 0 when none.
-int AtslegasKarte::Atrast(const QString& tabula, const db::Query& avots) {
+int AtrastMerki(db::Connection& uz, const QString& tabula, const db::Query& avots, int klientuSalidz) {
     QString kolonna = QStringLiteral("GNOS");
     const auto ir = [&](const char* k) {
         const int i = avots.fieldIndex(QString::fromLatin1(k));
@@ -161,16 +169,32 @@ int AtslegasKarte::Atrast(const QString& tabula, const db::Query& avots) {
     };
     if (tabula == QLatin1String("N_KLPREC") && ir("ARTIKULS"))
         kolonna = QStringLiteral("ARTIKULS");
-    else if (tabula == QLatin1String("N_KLIENT") && m_o.klientuSalidz == 1 && ir("REGNR"))
+    else if (tabula == QLatin1String("N_KLIENT") && klientuSalidz == 1 && ir("REGNR"))
         kolonna = QStringLiteral("REGNR");
-    else if (tabula == QLatin1String("N_KLIENT") && m_o.klientuSalidz == 2 && ir("IDKODS"))
+    else if (tabula == QLatin1String("N_KLIENT") && klientuSalidz == 2 && ir("IDKODS"))
         kolonna = QStringLiteral("IDKODS");
     // the table is one of the fixed list and the column one of the three above
-    db::Query q(m_uz,
+    db::Query q(uz,
                 QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE %2 = :V ORDER BY ISN").arg(tabula, kolonna));
     q.setParam(u"V", avots.field(kolonna).value());
     q.open();
     return q.eof() ? 0 : q.field(0).asInt();
+}
+
+int AtslegasKarte::Atrast(const QString& tabula, const db::Query& avots) {
+    return AtrastMerki(m_uz, tabula, avots, m_o.klientuSalidz);
+}
+
+std::vector<qint64> PievienojamieKlienti(db::Connection& katalogs, db::Connection& darba, int klientuSalidz) {
+    std::vector<qint64> r;
+    db::Query a(katalogs, QStringLiteral("SELECT ISN, GNOS, REGNR, IDKODS FROM N_KLIENT ORDER BY GNOS, ISN"));
+    a.open();
+    a.fetchAll();
+    a.first();
+    for (; !a.eof(); a.next())
+        if (AtrastMerki(darba, QStringLiteral("N_KLIENT"), a, klientuSalidz) < 1)
+            r.push_back(a.field(0).asInt64());
+    return r;
 }
 
 int AtslegasKarte::Meklet(const QString& tabula, qint64 avotaIsn) {
@@ -311,9 +335,31 @@ void AtslegasKarte::Mainit(const QString& tabula, int merkis, const db::Query& a
 
 void AtslegasKarte::KopetKlasifikatoru(const QString& tabula, const QString& sql) {
     if (sql == QLatin1String("NAV")) return;
+    Kopet(tabula, sql.isEmpty() ? QStringLiteral("SELECT * FROM %1 ORDER BY ISN").arg(tabula) : sql, {});
+}
+
+void AtslegasKarte::KopetKlasifikatoru(const QString& tabula, const db::Condition& nosacijums) {
+    if (nosacijums.isEmpty()) {
+        KopetKlasifikatoru(tabula);
+        return;
+    }
+    // the condition may name a column plain or with the table's name; the table is one of the fixed list
+    db::ColumnList kolonnas;
+    for (const QString& c : TabulasKolonnas(m_no, tabula)) {
+        kolonnas.add(c, tabula + QLatin1Char('.') + c);
+        kolonnas.add(tabula + QLatin1Char('.') + c, tabula + QLatin1Char('.') + c);
+    }
+    Kopet(
+        tabula,
+        QStringLiteral("SELECT %1.* FROM %1 WHERE %2 ORDER BY %1.ISN").arg(tabula, nosacijums.sql(kolonnas)),
+        nosacijums.params());
+}
+
+void AtslegasKarte::Kopet(const QString& tabula, const QString& sql, const db::Params& p) {
     m_s(tabula);
     try {
-        db::Query a(m_no, sql.isEmpty() ? QStringLiteral("SELECT * FROM %1 ORDER BY ISN").arg(tabula) : sql);
+        db::Query a(m_no, sql);
+        a.setParams(p);
         const QStringList vardi = a.paramNames();
         if (vardi.contains(QLatin1String("DAT_NO"))) a.setParam(u"DAT_NO", m_o.datumsNo);
         if (vardi.contains(QLatin1String("DAT_LIDZ"))) a.setParam(u"DAT_LIDZ", m_o.datumsLidz);
@@ -600,9 +646,16 @@ qint64 Apmaksatais(db::Connection& uz, db::Transaction& tr, db::Connection& no, 
 
 } // namespace
 
+bool IrAtlasitiIeraksti(const TAtlasesRezultati& a) {
+    for (const db::Condition* c : {&a.PrGrupaWhere, &a.PapGrupa1Where, &a.PapGrupa2Where, &a.PapGrupa3Where,
+                                   &a.PreceIsnWhere, &a.KlientsIsnWhere, &a.AgentsKlientsWhere})
+        if (!c->isEmpty()) return true;
+    return false;
+}
+
 bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const QString& galva,
-                     const SinhronizacijasOpcijas& o, const StatusaRinda& s,
-                     const SaglabatJautajums& jautat) {
+                     const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat,
+                     int virziens) {
     const DokumentuTabula& d = Tabula(galva);
     const QString rindas = QLatin1String(d.rindas), saite = QLatin1String(d.saite);
     const QString idDatums = QLatin1String(d.identitatesDatums), numurs = QLatin1String(d.numurs);
@@ -616,7 +669,33 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                           .arg(galva, QLatin1String(d.periods));
         if (d.apstiprinasana && o.apstiprinats == 1) sql += QStringLiteral(" AND NELEGALIZ <> 'T'");
         if (d.apstiprinasana && o.apstiprinats == 2) sql += QStringLiteral(" AND NELEGALIZ = 'T'");
+        // sending: the chosen departments' documents alone, a transfer when either end is chosen
+        db::Params nodalas;
+        if (virziens == 2) {
+            const QString h = galva + QLatin1Char('.');
+            if (galva == QLatin1String("O_PARPAV")) {
+                const TAtlasesRezultati& n = o.atlase;
+                if (!n.NodalaUzWhere.isEmpty() || !n.NodalaNoWhere.isEmpty()) {
+                    const db::ColumnList uzKol{QStringLiteral("ISNODALAUZ")},
+                        noKol{QStringLiteral("ISNODALANO")};
+                    QStringList puses;
+                    if (!n.NodalaUzWhere.isEmpty()) puses << n.NodalaUzWhere.sql(uzKol, QStringLiteral("NU"));
+                    if (!n.NodalaNoWhere.isEmpty()) puses << n.NodalaNoWhere.sql(noKol, QStringLiteral("NN"));
+                    sql += QStringLiteral(" AND (") + puses.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+                    for (const db::Params& p : {n.NodalaUzWhere.params(QStringLiteral("NU")),
+                                                n.NodalaNoWhere.params(QStringLiteral("NN"))})
+                        for (const auto& [v, x] : p.items())
+                            nodalas.set(v, x);
+                }
+            } else if (!o.atlase.NodalaWhere.isEmpty()) {
+                sql += o.atlase.NodalaWhere.andSql(
+                    db::ColumnList().add(QStringLiteral("ISNODALA"), h + QStringLiteral("ISNODALA")),
+                    QStringLiteral("NA"));
+                nodalas = o.atlase.NodalaWhere.params(QStringLiteral("NA"));
+            }
+        }
         db::Query a(no, sql + QStringLiteral(" ORDER BY ISN"));
+        a.setParams(nodalas);
         a.setParam(u"DAT_NO", o.datumsNo);
         a.setParam(u"DAT_LIDZ", o.datumsLidz);
         a.open();
@@ -631,9 +710,15 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
             db::Params id{{QStringLiteral("DATUMS"), a.field(idDatums).value()},
                           {QStringLiteral("NUMURS"), a.field(numurs).asString()}};
             QHash<QString, db::Value> galvasVertibas;
+            // a department, agent or vehicle the source names but the map could not resolve
+            int neatrisinati = 0;
             for (const QString& c : d.atsauces)
-                if (a.fieldIndex(c) >= 0)
-                    galvasVertibas.insert(c, k.JaunaisISN(AtsaucesTabula(c), a.field(c).asInt64()));
+                if (a.fieldIndex(c) >= 0) {
+                    const qint64 avota = a.field(c).asInt64();
+                    const int merka = k.JaunaisISN(AtsaucesTabula(c), avota);
+                    galvasVertibas.insert(c, merka);
+                    if (c != QLatin1String("ISKLIENT") && avota > 1 && merka == 1) ++neatrisinati;
+                }
             for (const QString& c : d.identitate) {
                 kur += QStringLiteral(" AND %1 = :%1").arg(c);
                 id.set(c, galvasVertibas.value(c));
@@ -696,6 +781,7 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                     .exec();
             }
             if (galvasVertibas.value(QStringLiteral("ISKLIENT"), db::Value(0)).toInt() == 1) ++nenoteikti;
+            nenoteikti += neatrisinati;
             const qint64 jauns = IevietotRindu(k, uz, *tr, galva, a, galvasVertibas);
             // what pointed to a replaced waybill or order points to its copy
             const auto parsaistit = [&](const QString& sql, const db::Params& p) {
@@ -874,8 +960,30 @@ bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, co
 }
 
 void SinhronizetPasu(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
-                     const StatusaRinda& s, const SaglabatJautajums& jautat) {
+                     const StatusaRinda& s, const SaglabatJautajums& jautat, int virziens) {
     AtslegasKarte k(no, uz, o, s);
+    if (o.tikaiAtlasitie) {
+        // the chosen rows alone, each with what it refers to; no documents
+        const TAtlasesRezultati& a = o.atlase;
+        if (!a.NodalaIsnWhere.isEmpty()) k.KopetKlasifikatoru(QStringLiteral("N_DEPART"), a.NodalaIsnWhere);
+        if (!a.PrGrupaIsnWhere.isEmpty() || !a.PapGrupa1Where.isEmpty() || !a.PapGrupa2Where.isEmpty() ||
+            !a.PapGrupa3Where.isEmpty() || !a.PreceIsnWhere.isEmpty()) {
+            k.KopetKlasifikatoru(QStringLiteral("N_PRGRUP"), a.PrGrupaIsnWhere);
+            for (const char* t : {"N_PAPILDGRUP1", "N_PAPILDGRUP2", "N_PAPILDGRUP3"})
+                k.KopetKlasifikatoru(QLatin1String(t));
+            db::Condition preces;
+            for (const db::Condition* c :
+                 {&a.PrGrupaWhere, &a.PapGrupa1Where, &a.PapGrupa2Where, &a.PapGrupa3Where, &a.PreceIsnWhere})
+                preces.add(*c);
+            k.KopetKlasifikatoru(QStringLiteral("N_KLPREC"), preces);
+        }
+        if (!a.KlientsIsnWhere.isEmpty() || !a.AgentsKlientsWhere.isEmpty()) {
+            db::Condition klienti;
+            klienti.add(a.KlientsIsnWhere).add(a.AgentsKlientsWhere);
+            k.KopetKlasifikatoru(QStringLiteral("N_KLIENT"), klienti);
+        }
+        return;
+    }
     if (o.klienti) k.KopetKlasifikatoru(QStringLiteral("N_BANKA"));
     if (o.agenti) k.KopetKlasifikatoru(QStringLiteral("N_AGENTS"));
     if (o.nodalas) k.KopetKlasifikatoru(QStringLiteral("N_DEPART"));
@@ -895,7 +1003,7 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
                                                   {o.atgriezt, "O_ATGPAV"},    {o.apmaksas, "O_APMAKS"},
                                                   {o.pasutijumi, "O_PASPAV"},  {o.parcenosana, "O_PARCPV"}};
     for (const auto& [ieslegts, galva] : veidi)
-        if (ieslegts) KopetDokumentus(k, no, uz, QLatin1String(galva), o, s, jautat);
+        if (ieslegts) KopetDokumentus(k, no, uz, QLatin1String(galva), o, s, jautat, virziens);
     if (o.specCenas) KopetSpecCenas(k, no, uz, o, s, jautat);
 }
 
@@ -918,7 +1026,7 @@ int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
             return -1;
         }
         try {
-            SinhronizetPasu(*cNo, *cUz, o, s, jautat);
+            SinhronizetPasu(*cNo, *cUz, o, s, jautat, v);
         } catch (const std::exception& e) {
             if (!IrZudisSavienojums(e)) throw;
             s(QString::fromUtf8(e.what()));
@@ -933,4 +1041,28 @@ int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
         PrarekinatTekAtlikumus(*c, *tr);
     }
     return 1;
+}
+
+bool SinhronizetIerakstu(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
+                         const SinhronizacijasOpcijas& o, const StatusaRinda& s,
+                         const SaglabatJautajums& jautat, int& meginajumi) {
+    for (int reize = 1;; ++reize) {
+        int r = -1;
+        try {
+            r = ProcessSagatavo(k, veidne, o, s, jautat);
+        } catch (const core::Cancelled&) {
+            throw;
+        } catch (const std::exception& e) {
+            // a failure that is not a lost connection would fail again: reported, the entry left
+            s(QString::fromUtf8(e.what()));
+            return false;
+        }
+        if (r >= 0) return true;
+        s(QStringLiteral("Pieslēgšanās mēiģinājums ") + QString::number(++meginajumi));
+        if (reize >= std::max(1, o.meginajumi)) {
+            s(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btSagatavotClick2"),
+                            QStringLiteral("Neizdevās pieslēgties datu bāzei %1"), {k.datuBaze()}));
+            return false;
+        }
+    }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/atlase/AtlasesNosacijumi.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -7,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace db {
 class Query;
@@ -38,8 +40,17 @@ struct SinhronizacijasOpcijas {
     int apstiprinats = 0;
     QDate datumsNo, datumsLidz;
     int meginajumi = 3; // attempts of one entry before the run goes on without it
+    // The choices of the selection dialog: its departments limit what a pass that sends copies; with
+    // tikaiAtlasitie the run sends the chosen classifier rows alone and no documents.
+    TAtlasesRezultati atlase;
+    bool tikaiAtlasitie = false;
 };
 
+// Whether the selection holds rows to send by themselves: goods groups, extra groups, goods, clients or
+// agents (departments alone only limit the documents).
+bool IrAtlasitiIeraksti(const TAtlasesRezultati& a);
+
+// A status line of the run; it may throw core::Cancelled to stop the run, which leaves the open kind out.
 using StatusaRinda = std::function<void(const QString&)>;
 // Asked at the end of a document kind whose copied rows point to the default row "Nav noteikts"
 // (`skaits` of them): true keeps the kind, false leaves it out.
@@ -65,6 +76,9 @@ public:
     // Copies a whole table or the rows `sql` selects (fixed text; DAT_NO/DAT_LIDZ bound from the
     // options); "NAV" copies nothing.
     void KopetKlasifikatoru(const QString& tabula, const QString& sql = {});
+    // Copies the rows of the table the condition selects (its columns named plain or with the table's
+    // name); an empty condition copies the whole table.
+    void KopetKlasifikatoru(const QString& tabula, const db::Condition& nosacijums);
     // Rows of the table that were mapped to the default row because they could not be resolved.
     int UzNenoteikto(const QString& tabula) const { return m_uzViens.value(tabula); }
     int Pievienoti(const QString& tabula) const { return m_pievienoti.value(tabula); }
@@ -75,6 +89,7 @@ public:
     const QStringList& MerkaKolonnas(const QString& tabula);
 
 private:
+    void Kopet(const QString& tabula, const QString& sql, const db::Params& p);
     int Atrast(const QString& tabula, const db::Query& avots);
     int Meklet(const QString& tabula, qint64 avotaIsn);
     int PievienotIerakstu(const QString& tabula, const db::Query& avots);
@@ -91,6 +106,16 @@ private:
     QHash<QString, int> m_uzViens, m_pievienoti;
 };
 
+// The target row a source row of a mapped table stands for, by the run's match rules (goods by article,
+// clients by `klientuSalidz`, the rest by name); 0 when the target has none.
+int AtrastMerki(db::Connection& uz, const QString& tabula, const db::Query& avots, int klientuSalidz);
+// The clients of the catalogue database the working database has no match for: those a receiving run
+// that copies clients would add. Keys of the catalogue, by name.
+std::vector<qint64> PievienojamieKlienti(db::Connection& katalogs, db::Connection& darba, int klientuSalidz);
+
+// The stored columns of a table, in their order.
+QStringList TabulasKolonnas(db::Connection& c, const QString& tabula);
+
 // The source query of goods groups, goods or clients limited to those the period's documents of the
 // checked kinds use; "NAV" for clients when no kind is checked.
 QString KlasifikatoruAtlasesSQL(const QString& tabula, const SinhronizacijasOpcijas& o);
@@ -101,9 +126,11 @@ QString KlasifikatoruAtlasesSQL(const QString& tabula, const SinhronizacijasOpci
 // the target's waybills, orders or client of the same identity; any other replaces the target's documents of
 // its identity, except one on a locked day or blocked from change. The kind is written in a transaction of
 // its own, each document under a savepoint, and kept or left out whole: a refused statement or the answer No
-// leaves it out. False when the kind was left out.
+// leaves it out. False when the kind was left out. A pass that sends (`virziens` 2) takes only the
+// documents of the departments chosen in the selection, a transfer when either of its ends is chosen.
 bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const QString& galva,
-                     const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat);
+                     const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat,
+                     int virziens = 1);
 
 // Every special price from `no` into `uz`: one whose identity (goods, client or department, kind,
 // price number, validity) the target holds stays in the first mode; otherwise the target's of that
@@ -112,9 +139,10 @@ bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, co
                     const StatusaRinda& s, const SaglabatJautajums& jautat);
 
 // One pass from `no` into `uz`: the classifiers the options ask for, in their fixed order, then the
-// document kinds. Throws SavienojumsZudis when a connection is lost.
+// document kinds; with tikaiAtlasitie the chosen departments, groups, goods and clients alone. `virziens`
+// is 1 when the pass receives, 2 when it sends. Throws SavienojumsZudis when a connection is lost.
 void SinhronizetPasu(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
-                     const StatusaRinda& s, const SaglabatJautajums& jautat = {});
+                     const StatusaRinda& s, const SaglabatJautajums& jautat = {}, int virziens = 1);
 
 // The exchange with one catalogue database: opens the connections of each pass (the password and
 // user from `veidne`, which also names the working database) and runs the passes. 1 when done,
@@ -122,3 +150,10 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
 int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
                     const SinhronizacijasOpcijas& o, const StatusaRinda& s,
                     const SaglabatJautajums& jautat = {});
+
+// The exchange with one catalogue entry, a failed pass (a database that would not open or went away)
+// tried again up to o.meginajumi times in all; each failure adds "Pieslēgšanās mēiģinājums " and
+// `meginajumi`, the count over the whole run, raised by one. False when the entry was given up.
+bool SinhronizetIerakstu(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
+                         const SinhronizacijasOpcijas& o, const StatusaRinda& s,
+                         const SaglabatJautajums& jautat, int& meginajumi);

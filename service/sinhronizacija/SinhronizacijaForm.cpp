@@ -1,9 +1,11 @@
 #include "service/sinhronizacija/SinhronizacijaForm.h"
+#include "service/sinhronizacija/PrPievienojamieKlientiForm.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/registry/RegKey.h"
@@ -167,8 +169,12 @@ TSinhronizacija::TSinhronizacija(QWidget* owner, const SesijasVide& s)
         g->setItemIndex(0);
 
     auto* apaksa = new QHBoxLayout;
+    btAtlase = Poga(this, "btAtlase", "&Klasifikatoru atlase un nodaļas pārs.");
+    btKlienti = Poga(this, "btKlienti", "Klienti, kas tiks pievienoti");
     btSagatavot = Poga(this, "btSagatavot", "Saņemt/Sūtīt datus");
     BtClose = Poga(this, "BtClose", "Aizvērt");
+    apaksa->addWidget(btAtlase);
+    apaksa->addWidget(btKlienti);
     apaksa->addWidget(btSagatavot);
     apaksa->addStretch(1);
     apaksa->addWidget(BtClose);
@@ -192,6 +198,9 @@ TSinhronizacija::TSinhronizacija(QWidget* owner, const SesijasVide& s)
         AtjaunotKomandas();
     });
     connect(btSagatavot, &QPushButton::clicked, this, [this] { btSagatavotClick(); });
+    connect(btAtlase, &QPushButton::clicked, this, [this] { btAtlaseClick(); });
+    connect(btKlienti, &QPushButton::clicked, this, [this] { btKlientiClick(); });
+    Atlase.IestatitLietotajaNodalas(m_s.lietotajs.LietotajaNodalas);
     connect(BtClose, &QPushButton::clicked, this, [this] {
         SaglabatIestatijumus();
         close();
@@ -313,15 +322,18 @@ void TSinhronizacija::AtjaunotKomandas() {
     chkSinhronizet->setEnabled(labot);
     for (QWidget* w : std::initializer_list<QWidget*>{
              grpKoSinhronizet, chkMainitN_KLPRECBezCenam, chkMainitN_KLPRECCenas, chkParrekTekAtlikumus,
-             chkMainiKlientuDatus, PievVeids, rdKlientuSalidz, rdApstiprinats})
+             chkMainiKlientuDatus, PievVeids, rdKlientuSalidz, rdApstiprinats, btAtlase})
         w->setEnabled(labot);
     bool irAtzimets = false;
     for (int n = 0; n < listKatalogi->count(); ++n)
         irAtzimets = irAtzimets || KatalogaIeraksts::lasit(listKatalogi->item(n)->text()).sinhronizet;
     btSagatavot->setEnabled(irAtzimets && m_s.c);
+    btKlienti->setEnabled(irAtzimets && m_s.c);
 }
 
 void TSinhronizacija::activated() {
+    // the dialog opens with nothing marked; what it held when it closed stays in force
+    if (m_atlase) m_atlase->AtcelVisasAtlasesClick();
     AtjaunotKomandas();
 }
 
@@ -386,12 +398,79 @@ void TSinhronizacija::listKatalogiClick() {
     edKatalogs->setText(k.cels);
 }
 
+db::ConnectParams TSinhronizacija::Veidne() const {
+    // the catalogue's databases are opened with the working connection's user and password
+    db::ConnectParams veidne = m_s.c->params();
+    if (!DarbaBaze.isEmpty()) veidne.database = DarbaBaze;
+    return veidne;
+}
+
+void TSinhronizacija::btAtlaseClick() {
+    if (!m_atlase) {
+        m_atlase = new TAtlaseAtsk(this);
+        m_atlase->setObjectName(QStringLiteral("SinhronizacijaAtlase"));
+        m_atlase->IestatitLietotajaNodalas();
+    }
+    m_atlase->PaslepptVisasLapas();
+    for (QWidget* l :
+         {m_atlase->Nodalas, m_atlase->PrecuGrupas, m_atlase->Zovade, m_atlase->Klienti, m_atlase->Agenti})
+        m_atlase->RaditLapu(l);
+    m_atlase->showModal(this);
+    Atlase = static_cast<const TAtlasesRezultati&>(*m_atlase);
+}
+
+void TSinhronizacija::btKlientiClick() {
+    if (!m_s.c) return;
+    const db::ConnectParams veidne = Veidne();
+    for (int n = 0; n < listKatalogi->count(); ++n) {
+        const KatalogaIeraksts k = KatalogaIeraksts::lasit(listKatalogi->item(n)->text());
+        if (!k.sinhronizet) continue;
+        db::ConnectParams p = veidne;
+        p.database = k.datuBaze();
+        std::unique_ptr<db::Connection> katalogs, darba;
+        try {
+            katalogs = db::Connection::attach(p);
+        } catch (const std::exception& e) {
+            ui::msg().show(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btKlientiClick1"),
+                                         QStringLiteral("Nevarēju atvērt datu bāzi kuru pārbaudīt !!!\n\n")) +
+                           QString::fromUtf8(e.what()));
+            return;
+        }
+        try {
+            darba = db::Connection::attach(veidne);
+        } catch (const std::exception& e) {
+            ui::msg().show(
+                TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btKlientiClick2"),
+                              QStringLiteral("Nevarēju atvērt datu bāzi ar kuru pārbaudīt !!!\n\n")) +
+                QString::fromUtf8(e.what()));
+            return;
+        }
+        // the form reads on the catalogue's connection, so it lives no longer than this entry
+        TPrPievienojamieKlienti f(*katalogs);
+        f.DarbaBaze = darba.get();
+        f.KlientuSalidz = std::max(0, rdKlientuSalidz->itemIndex());
+        f.Zinas = &ui::msg();
+        f.Skatit(this);
+    }
+}
+
 void TSinhronizacija::btSagatavotClick() {
     SaglabatIestatijumus();
     if (!m_s.c) return;
-    const SinhronizacijasOpcijas o = Opcijas();
-    db::ConnectParams veidne = m_s.c->params();
-    if (!DarbaBaze.isEmpty()) veidne.database = DarbaBaze;
+    SinhronizacijasOpcijas o = Opcijas();
+    o.atlase = Atlase;
+    if (IrAtlasitiIeraksti(Atlase) &&
+        ui::msg().ask(
+            TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btSagatavotClickQ1"),
+                          QStringLiteral("Vai transportēt tikai atlasītos saraksta ierakstus ? \n\n "
+                                         "Jā gadījumā notiks tikai sūtīšana")),
+            QString(), ui::Yes | ui::No, ui::No) == ui::Yes) {
+        // the chosen rows go out by themselves; the window remembers the sending for later runs
+        o.tikaiAtlasitie = true;
+        rdApmainasVeids->setItemIndex(1);
+        o.apmainasVeids = 1;
+    }
+    const db::ConnectParams veidne = Veidne();
     // rows pointing to the default row: the clerk decides whether the kind is kept
     const SaglabatJautajums jautat = [](int skaits) {
         const QString t = TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("UpdSanemsanaQ1"),
@@ -401,34 +480,24 @@ void TSinhronizacija::btSagatavotClick() {
                                         QStringLiteral("vai saglabāt ?"));
         return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
     };
-    ui::Busy busy;
     int meginajumi = 0;
-    for (int n = 0; n < listKatalogi->count(); ++n) {
-        listKatalogi->setCurrentRow(n);
-        listKatalogi->repaint();
-        const KatalogaIeraksts k = KatalogaIeraksts::lasit(listKatalogi->item(n)->text());
-        if (!k.sinhronizet) continue;
-        for (int reize = 1;; ++reize) {
-            int r = -1;
-            try {
-                r = ProcessSagatavo(
-                    k, veidne, o, [this](const QString& t) { Statuss(t); }, jautat);
-            } catch (const std::exception& e) {
-                // a failure that is not a lost connection would fail again: reported, the entry left
-                Statuss(QString::fromUtf8(e.what()));
-                r = 1;
-            }
-            if (r >= 0) break;
-            Statuss(QStringLiteral("Pieslēgšanās mēiģinājums ") + QString::number(++meginajumi));
-            if (reize >= o.meginajumi) {
-                Statuss(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btSagatavotClick2"),
-                                      QStringLiteral("Neizdevās pieslēgties datu bāzei %1"), {k.datuBaze()}));
-                break;
-            }
+    // each status line also shows in the job's window, whose Cancel stops the run at the next line
+    ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+        const StatusaRinda statuss = [this, &p](const QString& t) {
+            Statuss(t);
+            p.line(t, true);
+            p.tick();
+        };
+        for (int n = 0; n < listKatalogi->count(); ++n) {
+            listKatalogi->setCurrentRow(n);
+            listKatalogi->repaint();
+            const KatalogaIeraksts k = KatalogaIeraksts::lasit(listKatalogi->item(n)->text());
+            if (!k.sinhronizet) continue;
+            SinhronizetIerakstu(k, veidne, o, statuss, jautat, meginajumi);
+            Statuss(QString());
+            Statuss(QStringLiteral("PROCESS BEIDZIES"));
         }
-        Statuss(QString());
-        Statuss(QStringLiteral("PROCESS BEIDZIES"));
-    }
+    });
 }
 
 TSinhronizacija* GetSinhronizacija(QWidget* owner, const SesijasVide& s) {

@@ -4,6 +4,7 @@
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 
 class QCheckBox;
+class TAtlaseAtsk;
 class QDateEdit;
 class QGroupBox;
 class QLineEdit;
@@ -38,7 +39,9 @@ public:
     ui::RadioGroup *PievVeids = nullptr, *rdApmainasVeids = nullptr, *rdKlientuSalidz = nullptr,
                    *rdApstiprinats = nullptr;
     QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
-    QPushButton *btSagatavot = nullptr, *BtClose = nullptr;
+    QPushButton *btAtlase = nullptr, *btKlienti = nullptr, *btSagatavot = nullptr, *BtClose = nullptr;
+    // What the selection dialog held when it last closed; in force for the runs until it closes again.
+    TAtlasesRezultati Atlase;
 
     void IestatitSesiju(const SesijasVide& s) { m_s = s; }
     void SaglabatIestatijumus();
@@ -59,8 +62,12 @@ private:
     void btDzestClick();
     void listKatalogiClick();
     void btSagatavotClick();
+    void btAtlaseClick();
+    void btKlientiClick();
+    db::ConnectParams Veidne() const;
 
     SesijasVide m_s;
+    TAtlaseAtsk* m_atlase = nullptr;
 };
 
 extern TSinhronizacija* Sinhronizacija;

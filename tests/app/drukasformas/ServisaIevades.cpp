@@ -1,6 +1,7 @@
 #include "common/output/AtskaitesForma.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "service/sinhronizacija/PrPievienojamieKlientiForm.h"
 #include "tests/app/drukasformas/DrukasFormuIevades.h"
 
 // The inputs of the service tools' report forms, as the goods reports hub hands them: a period and a
@@ -25,6 +26,14 @@ void bezIepirkumaCenas(TDrukasForma& f, db::Connection& c) {
     a->UzstaditVirsrakstu(QStringLiteral("DEMO ") + f.FormasVards().toUpper());
 }
 
+// The clients of a catalogue that the working database lacks: the demo firm set beside itself, by
+// client code, lacks none, so the title and the column heads print alone.
+void pievienojamieKlienti(TDrukasForma& f, db::Connection&) {
+    auto* p = dynamic_cast<TAtskaitesForma*>(&f);
+    ASSERT_TRUE(p) << f.FormasVards().toStdString();
+    p->UzstaditOpciju(QStringLiteral("KlientuSalidz"), 2);
+}
+
 // The consistency checks read the whole database: the demo firm's data as it is, under their titles.
 const bool servisaIevades = pievienotIevades({
     {QStringLiteral("PrBeziepCenas"), {bezIepirkumaCenas, QStringLiteral("DEMO-1")}},
@@ -37,6 +46,12 @@ const bool servisaIevades = pievienotIevades({
     {QStringLiteral("PrPZBezsaturaParbaude"),
      {drukas_ievades::bezParametriem, QStringLiteral("PAVADZĪMES BEZ SATURA GALVA BEZ SUMMĀM")}},
     {QStringLiteral("PrArtikuluParbaude"), {drukas_ievades::bezParametriem, {}}},
+    {QStringLiteral("PrPievienojamieKlienti"), {pievienojamieKlienti, QStringLiteral("Reģistrācijas Nr")}},
+});
+
+const bool sinhronizacijasFormas = pievienotLoguFormas({
+    {QStringLiteral("PrPievienojamieKlienti"),
+     [](db::Connection& c) { return std::make_unique<TPrPievienojamieKlienti>(c); }},
 });
 
 } // namespace drukas_ievades::servisa_atskaites

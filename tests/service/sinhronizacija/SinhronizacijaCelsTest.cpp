@@ -1,15 +1,24 @@
+#include "dialogs/AtlaseAtskForm.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Render.h"
 #include "service/sinhronizacija/SinhronizacijaForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/testlib/ReportTexts.h"
 #include "tests/testlib/TestDatabase.h"
 
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/RadioGroup.h"
+#include "schema/tool/Schema.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -62,7 +71,8 @@ TEST_F(SinhronizacijaCels, AddsAnEntryRunsItAndKeepsTheSettings) {
     EXPECT_EQ(w->DarbaBaze, c().params().database);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(w),
-              (QStringList{QStringLiteral("Dzēst"), QStringLiteral("Saņemt/Sūtīt datus")}));
+              (QStringList{QStringLiteral("Dzēst"), QStringLiteral("Klienti, kas tiks pievienoti"),
+                           QStringLiteral("Saņemt/Sūtīt datus")}));
     EXPECT_EQ(w->listKatalogi->count(), 0);
     EXPECT_EQ(w->DatumsNo->date(), QDate(core::today().year(), core::today().month(), 1));
     testlib::Window k = klerks.on(w);
@@ -137,11 +147,134 @@ TEST_F(SinhronizacijaCels, ALimitedUserRunsTheStoredEntriesOnly) {
     auto* w = Atvert<TSinhronizacija>(kIzvelne);
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->IerobezotaPieeja);
-    EXPECT_EQ(testlib::disabledCommands(w),
-              (QStringList{QStringLiteral("Datu bāze"), QStringLiteral("Jauns"), QStringLiteral("Saglabāt"),
-                           QStringLiteral("Dzēst")}));
+    EXPECT_EQ(
+        testlib::disabledCommands(w),
+        (QStringList{QStringLiteral("Datu bāze"), QStringLiteral("Jauns"), QStringLiteral("Saglabāt"),
+                     QStringLiteral("Dzēst"), QStringLiteral("Klasifikatoru atlase un nodaļas pārs.")}));
     EXPECT_FALSE(w->grpKoSinhronizet->isEnabled());
     EXPECT_FALSE(w->rdKlientuSalidz->isEnabled());
     EXPECT_TRUE(w->DatumsNo->isEnabled());
     EXPECT_TRUE(w->rdApmainasVeids->isEnabled());
+}
+
+// The clerk prints the catalogue's clients the working database lacks, then chooses one client of the
+// working firm in the selection dialog and sends it alone: asked first, the run switches to sending and
+// copies that client and no document. A catalogue that cannot be opened is said so.
+TEST_F(SinhronizacijaCels, PrintsTheClientsToBeAddedAndSendsTheChosenClientAlone) {
+    testlib::TestDatabase katalogs;
+    db::Query(katalogs.conn(),
+              QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, ADRESE) VALUES ('SIA Tālais veikals', "
+                             "'40009999', 'Ventspils')"))
+        .exec();
+    katalogs.conn().shared().commitRetaining();
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\Sinhronizacija"), true));
+        r.writeString(QStringLiteral("Katalogs"), QStringLiteral("X |           |") + katalogs.path() + '|');
+    }
+    auto* w = Atvert<TSinhronizacija>(kIzvelne);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList{QStringLiteral("Dzēst")});
+    testlib::Window k = klerks.on(w);
+
+    QStringList klienti, adreses, virsraksti;
+    rep::setPreviewRunner([&](rep::PreviewDialog& dlg) {
+        klienti = textsOf(dlg.document(), QStringLiteral("GNOS"));
+        adreses = textsOf(dlg.document(), QStringLiteral("ADRESE"));
+        virsraksti << rep::toText(dlg.document());
+        EXPECT_EQ(testlib::clippedTexts(&dlg), QStringList());
+    });
+    const auto atjaunot = qScopeGuard([] { rep::setPreviewRunner({}); });
+    k.press(QStringLiteral("Klienti, kas tiks pievienoti"));
+    EXPECT_EQ(klienti, QStringList{QStringLiteral("SIA Tālais veikals")});
+    EXPECT_EQ(adreses, QStringList{QStringLiteral("Ventspils")});
+    ASSERT_EQ(virsraksti.size(), 1);
+    EXPECT_TRUE(virsraksti[0].contains(QStringLiteral("NEATRASTIE KLIENTI PIE APVIENOŠANAS")));
+    EXPECT_EQ(Skaits(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND "
+                                    "PIEZIMES STARTING WITH 'PrPievienojamieKlienti'")),
+              1);
+
+    const QString klients = QStringLiteral("Kafejnīca Rīts");
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+        ASSERT_TRUE(a);
+        for (QWidget* l : {a->Nodalas, a->PrecuGrupas, a->Zovade, a->Klienti, a->Agenti})
+            EXPECT_TRUE(a->LapaRedzama(l));
+        EXPECT_FALSE(a->LapaRedzama(a->Masinas));
+        a->Lappuses->setCurrentWidget(a->Klienti);
+        QCoreApplication::processEvents();
+        d.markRow(d.findRow(klients, QStringLiteral("grdKlienti")), QStringLiteral("grdKlienti"));
+        d.press(QStringLiteral("btClose"));
+    });
+    k.press(QStringLiteral("btAtlase"));
+    k.tick(QStringLiteral("Klientus"), true);
+    k.tick(QStringLiteral("Izrakstītās pavadzīmes"), true);
+    klerks.answer(ui::Yes);
+    k.press(QStringLiteral("Saņemt/Sūtīt datus"));
+    EXPECT_EQ(klerks.shown().last(),
+              QStringLiteral("Vai transportēt tikai atlasītos saraksta ierakstus ? \n\n "
+                             "Jā gadījumā notiks tikai sūtīšana"));
+    EXPECT_EQ(w->rdApmainasVeids->itemIndex(), 1);
+    EXPECT_EQ(db::scalar<QString>(katalogs.conn(),
+                                  QStringLiteral("SELECT LIST(GNOS, '|') FROM N_KLIENT WHERE ISN > 1")),
+              QStringLiteral("SIA Tālais veikals|") + klients);
+    EXPECT_EQ(db::scalar<int>(katalogs.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), 0);
+
+    // a catalogue that is not there: the report says so and shows nothing
+    klienti.clear();
+    Klikskis(w->listKatalogi, 0);
+    k.type(QStringLiteral("edKatalogs"), katalogs.path() + QStringLiteral(".nav"));
+    k.press(QStringLiteral("Saglabāt"));
+    k.press(QStringLiteral("Klienti, kas tiks pievienoti"));
+    EXPECT_TRUE(
+        klerks.shown().last().startsWith(QStringLiteral("Nevarēju atvērt datu bāzi kuru pārbaudīt !!!")))
+        << klerks.shown().last().toStdString();
+    EXPECT_TRUE(klienti.isEmpty());
+}
+
+// The clerk stops a run in the middle of the sales waybills: the kind under way is left out whole, the
+// receiving waybills before it stay as the run left them, and the entry gets no closing line.
+TEST_F(SinhronizacijaCels, StoppingARunLeavesTheKindUnderWayOut) {
+    testlib::TestDatabase katalogs;
+    {
+        auto k = katalogs.connect();
+        schema::fillDemo(*k);
+        db::Query(*k, QStringLiteral("UPDATE O_PAVOUT SET KOMENTARS = 'no kataloga'")).exec();
+        db::Query(*k, QStringLiteral("UPDATE O_PAVADZ SET KOMENTARS = 'no kataloga'")).exec();
+        k->shared().commit();
+    }
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\Sinhronizacija"), true));
+        r.writeString(QStringLiteral("Katalogs"), QStringLiteral("X |           |") + katalogs.path() + '|');
+        r.writeBool(QStringLiteral("Sanemsana"), true);
+        r.writeBool(QStringLiteral("Izrakstisana"), true);
+        r.writeInteger(QStringLiteral("PievVeids"), 1);
+        r.writeDate(QStringLiteral("DatumsNo"), QDate(2000, 1, 1));
+        r.writeDate(QStringLiteral("DatumsLidz"), QDate(2030, 12, 31));
+    }
+    const QString kopijas = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KOMENTARS = 'no kataloga'");
+    auto* w = Atvert<TSinhronizacija>(kIzvelne);
+    ASSERT_TRUE(w);
+    bool nospiests = false;
+    ui::setPumpHook([&] {
+        if (nospiests || w->lstStatus->count() == 0 ||
+            !w->lstStatus->item(w->lstStatus->count() - 1)->text().startsWith(QStringLiteral("O_PAVOUT 2 ")))
+            return;
+        for (QWidget* d : QApplication::topLevelWidgets())
+            if (d->objectName() == QLatin1String(ui::kJobWindow) && d->isVisible()) {
+                nospiests = true;
+                QTest::mouseClick(d->findChild<QPushButton*>(QString::fromLatin1(ui::kJobCancel)),
+                                  Qt::LeftButton);
+            }
+    });
+    const auto atjaunot = qScopeGuard([] { ui::setPumpHook({}); });
+    klerks.on(w).press(QStringLiteral("Saņemt/Sūtīt datus"));
+    EXPECT_TRUE(nospiests);
+    EXPECT_EQ(Skaits(kopijas.arg(QStringLiteral("O_PAVOUT"))), 0);
+    EXPECT_GT(Skaits(kopijas.arg(QStringLiteral("O_PAVADZ"))), 0);
+    EXPECT_FALSE(Rindas(w->lstStatus).contains(QStringLiteral("PROCESS BEIDZIES")));
+    EXPECT_TRUE(Rindas(w->lstStatus).last().startsWith(QStringLiteral("O_PAVOUT 2 ")))
+        << Rindas(w->lstStatus).last().toStdString();
 }

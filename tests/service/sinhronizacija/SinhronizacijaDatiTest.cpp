@@ -1,10 +1,17 @@
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 #include "schema/tool/Schema.h"
+#include "tests/testlib/Golden.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/TestDatabase.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -355,6 +362,8 @@ TEST_F(SinhronizacijaDati, CopiesTheDocumentsOnceAndReplacesThemInTheSecondMode)
 
     Pase(DokumentuOpcijas());
     EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()), avotaDok), QStringList());
+    EXPECT_TRUE(testlib::matchesGolden(Dokumenti(merkis.conn()).join(QLatin1Char('\n')) + QLatin1Char('\n'),
+                                       QStringLiteral("tests/service/sinhronizacija/sanemti.dump")));
     const testlib::TabuluNospiedums bija = testlib::nospiedums(merkis.conn());
     Pase(DokumentuOpcijas());
     EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(merkis.conn())), QStringList());
@@ -524,4 +533,439 @@ TEST(KatalogaIeraksts, StoresEntriesBackToBack) {
     EXPECT_EQ(a2.datuBaze(), QStringLiteral("/dati/arhivs.fdb"));
     EXPECT_FALSE(b2.sinhronizet);
     EXPECT_EQ(b2.datuBaze(), QStringLiteral("10.0.0.5:/srv/veikals.fdb"));
+}
+
+namespace {
+
+// The department of the demo firm that holds documents of every kind that names one.
+qint64 NodalaArDokumentiem(db::Connection& c) {
+    return db::scalar<qint64>(
+        c, QStringLiteral("SELECT FIRST 1 D.ISN FROM N_DEPART D WHERE D.ISN > 1 AND EXISTS (SELECT 1 FROM "
+                          "O_PAVOUT H WHERE H.ISNODALA = D.ISN) AND EXISTS (SELECT 1 FROM O_PARPAV H WHERE "
+                          "H.ISNODALAUZ = D.ISN OR H.ISNODALANO = D.ISN) ORDER BY D.ISN"));
+}
+
+// A kind's documents and, as a condition on its header, those of department :D.
+const std::pair<const char*, const char*> kNodaluDokumenti[] = {
+    {"O_PAVADZ", "ISNODALA = :D"},    {"O_PAVOUT", "ISNODALA = :D"},
+    {"O_PRATL_PAV", "ISNODALA = :D"}, {"O_PARPAV", "(ISNODALANO = :D OR ISNODALAUZ = :D)"},
+    {"O_ATGPAV", "ISNODALA = :D"},    {"O_APMAKS", "ISNODALA = :D"},
+    {"O_PASPAV", "ISNODALA = :D"},    {"O_PARCPV", "ISNODALA = :D"},
+};
+
+} // namespace
+
+// Sending with a department chosen sends that department's documents of every kind alone (a transfer
+// when either of its ends is the department), special prices whole; receiving with the same choice
+// takes every document.
+TEST_F(SinhronizacijaDati, SendingTakesTheChosenDepartmentsDocumentsAlone) {
+    const qint64 nodala = NodalaArDokumentiem(avots.conn());
+    ASSERT_GT(nodala, 1);
+    SinhronizacijasOpcijas o = DokumentuOpcijas();
+    o.atlase.NodaluNosacijumi(AtlasesIzvele{{nodala}, false, QStringLiteral("Nodaļa")});
+    SinhronizetPasu(
+        avots.conn(), merkis.conn(), o, [](const QString&) {}, [](int) { return true; }, 2);
+    const QString nosaukums = db::scalar<QString>(
+        avots.conn(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = %1").arg(nodala));
+    const qint64 merka = db::scalar<qint64>(
+        merkis.conn(), QStringLiteral("SELECT FIRST 1 ISN FROM N_DEPART WHERE GNOS = :G ORDER BY ISN"),
+        {{QStringLiteral("G"), nosaukums}});
+    int citas = 0;
+    for (const auto& [galva, kur] : kNodaluDokumenti) {
+        const QString t = QLatin1String(galva), k = QLatin1String(kur);
+        const int jabut =
+            db::scalar<int>(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(t, k),
+                            {{QStringLiteral("D"), nodala}});
+        citas += Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM ") + t) - jabut;
+        EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM ") + t), jabut) << galva;
+        EXPECT_EQ(db::scalar<int>(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(t, k),
+                                  {{QStringLiteral("D"), merka}}),
+                  jabut)
+            << galva;
+    }
+    EXPECT_GT(citas, 0); // the choice left documents behind
+    EXPECT_TRUE(testlib::matchesGolden(Dokumenti(merkis.conn()).join(QLatin1Char('\n')) + QLatin1Char('\n'),
+                                       QStringLiteral("tests/service/sinhronizacija/nosutiti.dump")));
+    // sent again: nothing changes
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(merkis.conn());
+    SinhronizetPasu(
+        avots.conn(), merkis.conn(), o, [](const QString&) {}, [](int) { return true; }, 2);
+    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(merkis.conn())), QStringList());
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")),
+              Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")));
+
+    testlib::TestDatabase sanemts;
+    SinhronizetPasu(
+        avots.conn(), sanemts.conn(), o, [](const QString&) {}, [](int) { return true; }, 1);
+    EXPECT_EQ(Atskiras(Dokumenti(sanemts.conn()), Dokumenti(avots.conn())), QStringList());
+}
+
+// Only the selected records: the chosen goods group's goods with the group, and the chosen client, go
+// out with what they refer to; no document, whatever kinds are checked.
+TEST_F(SinhronizacijaDati, SendsTheSelectedRecordsAloneAndNoDocuments) {
+    db::Connection& a = avots.conn();
+    const qint64 grupa = db::scalar<qint64>(
+        a, QStringLiteral("SELECT FIRST 1 ISPRGRUPA FROM N_KLPREC WHERE ISPRGRUPA > 1 GROUP BY ISPRGRUPA "
+                          "ORDER BY COUNT(*) DESC"));
+    const qint64 klients = db::scalar<qint64>(
+        a, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE ISN > 1 AND ISN NOT IN (SELECT ISPRKLIENT "
+                          "FROM N_KLPREC WHERE ISPRKLIENT IS NOT NULL) ORDER BY ISN"));
+    ASSERT_GT(grupa, 1);
+    ASSERT_GT(klients, 1);
+    SinhronizacijasOpcijas o = DokumentuOpcijas();
+    o.klienti = o.zovade = o.nodalas = o.agenti = false;
+    o.tikaiAtlasitie = true;
+    o.atlase.PrGrupuNosacijumi(AtlasesIzvele{{grupa}, false, QStringLiteral("Grupa")});
+    o.atlase.KlientuNosacijumi(AtlasesIzvele{{klients}, false, QStringLiteral("Klients")});
+    ASSERT_TRUE(IrAtlasitiIeraksti(o.atlase));
+    SinhronizacijasOpcijas tikaiNodalas;
+    tikaiNodalas.atlase.NodaluNosacijumi(AtlasesIzvele{{2}, false, QStringLiteral("Nodaļa")});
+    EXPECT_FALSE(IrAtlasitiIeraksti(tikaiNodalas.atlase));
+
+    const auto vardi = [](db::Connection& c, const QString& sql) {
+        QStringList r;
+        db::Query q(c, sql);
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asString();
+        r.sort();
+        return r;
+    };
+    const int bijaKlienti = Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
+    Pase(o);
+    EXPECT_EQ(vardi(merkis.conn(), QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN > 1")),
+              vardi(a, QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISPRGRUPA = %1").arg(grupa)));
+    EXPECT_EQ(vardi(merkis.conn(), QStringLiteral("SELECT GNOS FROM N_PRGRUP WHERE ISN > 1")),
+              vardi(a, QStringLiteral("SELECT GNOS FROM N_PRGRUP WHERE ISN = %1").arg(grupa)));
+    // the chosen client and the goods' suppliers, nobody else
+    EXPECT_EQ(vardi(merkis.conn(), QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN > 1")),
+              vardi(a, QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN = %1 OR ISN IN (SELECT ISPRKLIENT "
+                                      "FROM N_KLPREC WHERE ISPRGRUPA = %2 AND ISPRKLIENT > 1)")
+                           .arg(klients)
+                           .arg(grupa)));
+    EXPECT_GT(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), bijaKlienti);
+    for (const auto& [galva, kur] : kNodaluDokumenti)
+        EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(galva)), 0)
+            << galva;
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")), 0);
+}
+
+// The approval filter: all, approved only or unapproved only, for the kinds it limits; balance and
+// repricing acts come whatever it says. A header without a mark counts as neither.
+TEST_F(SinhronizacijaDati, TheApprovalFilterLimitsTheKindsItNames) {
+    db::Query(
+        avots.conn(),
+        QStringLiteral("UPDATE O_PAVOUT SET NELEGALIZ = NULL WHERE ISN = (SELECT MIN(ISN) FROM O_PAVOUT)"))
+        .exec();
+    avots.conn().shared().commitRetaining();
+    struct Gadijums {
+        int apstiprinats;
+        const char* kur; // the copied kinds' headers by their mark
+    };
+    const Gadijums gadijumi[] = {{0, "1 = 1"}, {1, "NELEGALIZ <> 'T'"}, {2, "NELEGALIZ = 'T'"}};
+    for (const Gadijums& g : gadijumi) {
+        testlib::TestDatabase m;
+        SinhronizacijasOpcijas o = DokumentuOpcijas();
+        o.apstiprinats = g.apstiprinats;
+        SinhronizetPasu(
+            avots.conn(), m.conn(), o, [](const QString&) {}, [](int) { return true; });
+        for (const char* t : {"O_PAVADZ", "O_PAVOUT", "O_PARPAV", "O_ATGPAV", "O_APMAKS", "O_PASPAV"}) {
+            const int jabut = Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                                                       .arg(QLatin1String(t), QLatin1String(g.kur)));
+            EXPECT_EQ(Skaits(m.conn(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)), jabut)
+                << t << " " << g.apstiprinats;
+        }
+        for (const char* t : {"O_PRATL_PAV", "O_PARCPV"})
+            EXPECT_EQ(Skaits(m.conn(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)),
+                      Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)))
+                << t << " " << g.apstiprinats;
+    }
+}
+
+// The clients to be added, under each comparison, are exactly those a receiving run of clients adds:
+// by name; by registration number with the name behind an empty one; by client code likewise.
+TEST_F(SinhronizacijaDati, TheClientsToBeAddedAreThoseAReceivingRunAdds) {
+    db::Connection& a = avots.conn();
+    for (const char* sql :
+         {"INSERT INTO N_KLIENT (GNOS, REGNR, IDKODS) VALUES ('SIA Abi', '5001', 'K1')",
+          "INSERT INTO N_KLIENT (GNOS, REGNR, IDKODS) VALUES ('SIA Cits vārds', '5002', 'K2')",
+          "INSERT INTO N_KLIENT (GNOS, REGNR, IDKODS) VALUES ('SIA Bez numura', '', '')",
+          "INSERT INTO N_KLIENT (GNOS, REGNR, IDKODS) VALUES ('SIA Jauns', '5003', 'K3')"})
+        db::Query(a, QString::fromUtf8(sql)).exec();
+    a.shared().commitRetaining();
+    struct Gadijums {
+        int salidz;
+        QStringList trukst; // of the four, those the working database lacks
+    };
+    const Gadijums gadijumi[] = {
+        {0, {QStringLiteral("SIA Cits vārds"), QStringLiteral("SIA Jauns")}},
+        {1, {QStringLiteral("SIA Abi"), QStringLiteral("SIA Jauns")}},
+        {2, {QStringLiteral("SIA Cits vārds"), QStringLiteral("SIA Jauns")}},
+    };
+    for (const Gadijums& g : gadijumi) {
+        testlib::TestDatabase darba;
+        schema::fillDemo(darba.conn());
+        for (const char* sql :
+             {"INSERT INTO N_KLIENT (GNOS, REGNR, IDKODS) VALUES ('SIA Abi', '6001', 'K1')",
+              "INSERT INTO N_KLIENT (GNOS, REGNR, IDKODS) VALUES ('SIA Vecais vārds', '5002', 'K9')",
+              "INSERT INTO N_KLIENT (GNOS, REGNR, IDKODS) VALUES ('SIA Bez numura', '7000', 'K8')"})
+            db::Query(darba.conn(), QString::fromUtf8(sql)).exec();
+        darba.conn().shared().commitRetaining();
+        // the demo firm's own clients match themselves in every comparison
+        QStringList report;
+        for (qint64 k : PievienojamieKlienti(a, darba.conn(), g.salidz))
+            report << db::scalar<QString>(a,
+                                          QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN = %1").arg(k));
+        const QStringList bija = Identitates(darba.conn(), "N_KLIENT");
+        SinhronizacijasOpcijas o;
+        o.klienti = true;
+        o.klientuSalidz = g.salidz;
+        SinhronizetPasu(a, darba.conn(), o, [](const QString&) {});
+        QStringList pievienoti;
+        db::Query q(darba.conn(), QStringLiteral("SELECT GNOS FROM N_KLIENT ORDER BY ISN DESC"));
+        const int jauni =
+            Skaits(darba.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")) - int(bija.size());
+        for (q.open(); !q.eof() && pievienoti.size() < jauni; q.next())
+            pievienoti << q.field(0).asString();
+        pievienoti.sort();
+        QStringList r = report;
+        r.sort();
+        EXPECT_EQ(r, pievienoti) << g.salidz;
+        QStringList gaidits = g.trukst;
+        gaidits.sort();
+        // the demo firm's clients without a code are matched by name under every comparison
+        EXPECT_EQ(r, gaidits) << g.salidz;
+    }
+}
+
+namespace {
+
+// A Firebird server of the test's own, started and stopped as scripts/fbserver does for the ctest run,
+// on a port beside that run's, with its folders in a temporary folder of its own.
+class SavsServeris {
+public:
+    SavsServeris() {
+        const int ctest = qEnvironmentVariableIntValue("ZOVADE_TEST_SERVER_PORT");
+        m_port = ctest > 0 ? ctest + 500 : 3600 + int(QCoreApplication::applicationPid() % 300);
+        m_vide = QProcessEnvironment::systemEnvironment();
+        m_vide.insert(QStringLiteral("TMPDIR"), m_mape.path());
+        m_vide.insert(QStringLiteral("ZOVADE_TEST_SERVER_PORT"), QString::number(m_port));
+        m_vide.insert(QStringLiteral("ZOVADE_TEST_SERVER_PASSWORD"), QStringLiteral("sinhr-test"));
+        m_vide.insert(QStringLiteral("ZOVADE_FBSERVER_STOP_WAIT"), QStringLiteral("20"));
+        m_darbojas = Palaist("start").contains(QStringLiteral("ZOVADE_TEST_SERVER="));
+    }
+    ~SavsServeris() { Apturet(); }
+    bool darbojas() const { return m_darbojas; }
+    void Apturet() {
+        if (m_darbojas) Palaist("stop");
+        m_darbojas = false;
+    }
+    // A copy of the database file on the server, and how to reach it.
+    db::ConnectParams Kopija(const QString& fails, const QString& vards) const {
+        const QString cels = m_mape.path() + QStringLiteral("/zovade-fbserver/db/") + vards;
+        EXPECT_TRUE(QFile::copy(fails, cels));
+        db::ConnectParams p;
+        p.database = QStringLiteral("127.0.0.1/%1:%2").arg(m_port).arg(cels);
+        p.password = QStringLiteral("sinhr-test");
+        p.charset = QStringLiteral("UTF8");
+        return p;
+    }
+
+private:
+    QString Palaist(const char* ko) {
+        QProcess p;
+        p.setProcessEnvironment(m_vide);
+        p.start(QStringLiteral("bash"),
+                {testlib::sourceDir() + QStringLiteral("/scripts/fbserver"), QString::fromLatin1(ko)});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    QTemporaryDir m_mape;
+    QProcessEnvironment m_vide;
+    int m_port = 0;
+    bool m_darbojas = false;
+};
+
+SinhronizacijasOpcijas PavadzimjuOpcijas() {
+    SinhronizacijasOpcijas o;
+    o.klienti = o.nodalas = o.zovade = true;
+    o.sanemsana = o.izrakstisana = true;
+    o.datumsNo = QDate(2000, 1, 1);
+    o.datumsLidz = QDate(2030, 12, 31);
+    return o;
+}
+
+} // namespace
+
+// The catalogue's server goes away in the middle of the sales waybills: the entry is tried again a
+// bounded number of times, each attempt counted, then given up with a status line; the receiving
+// waybills finished before stay, the sales waybills' open kind is left out whole.
+TEST(SinhronizacijasServeris, AServerStoppedMidRunGivesBoundedRetries) {
+    SavsServeris serveris;
+    ASSERT_TRUE(serveris.darbojas());
+    testlib::TestDatabase avots, merkis;
+    {
+        auto c = avots.connect();
+        schema::fillDemo(*c);
+        c->shared().commit();
+    }
+    const db::ConnectParams katalogs = serveris.Kopija(avots.path(), QStringLiteral("katalogs.fdb"));
+    const QString vards = katalogs.database;
+    KatalogaIeraksts k;
+    k.sinhronizet = true;
+    k.ipAdrese = vards.left(vards.indexOf(QLatin1Char(':')));
+    k.cels = vards.mid(vards.indexOf(QLatin1Char(':')) + 1);
+    db::ConnectParams darba = merkis.params();
+    darba.password = katalogs.password;
+    SinhronizacijasOpcijas o = PavadzimjuOpcijas();
+    o.meginajumi = 3;
+    QStringList s;
+    int meginajumi = 0;
+    const bool izdevas = SinhronizetIerakstu(
+        k, darba, o,
+        [&](const QString& t) {
+            s << t;
+            if (t.startsWith(QStringLiteral("O_PAVOUT 2 "))) serveris.Apturet();
+        },
+        [](int) { return true; }, meginajumi);
+    EXPECT_FALSE(izdevas);
+    EXPECT_EQ(meginajumi, 3);
+    EXPECT_EQ(s.filter(QStringLiteral("Pieslēgšanās mēiģinājums ")),
+              (QStringList{QStringLiteral("Pieslēgšanās mēiģinājums 1"),
+                           QStringLiteral("Pieslēgšanās mēiģinājums 2"),
+                           QStringLiteral("Pieslēgšanās mēiģinājums 3")}));
+    EXPECT_EQ(s.last(), QStringLiteral("Neizdevās pieslēgties datu bāzei ") + vards);
+    db::Connection& m = merkis.conn();
+    EXPECT_EQ(db::scalar<int>(m, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), 0);
+    EXPECT_EQ(db::scalar<int>(m, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")), 0);
+    auto a = avots.connect();
+    EXPECT_EQ(db::scalar<int>(m, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")),
+              db::scalar<int>(*a, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")));
+}
+
+// The run as a process of its own, killed by SIGKILL in the middle of a kind (started by the test below).
+TEST(SinhronizacijasParrauksana, Berns) {
+    const QStringList d = qEnvironmentVariable("ZOVADE_SINHRONIZACIJA_BERNS").split(QLatin1Char('|'));
+    if (d.size() != 3) GTEST_SKIP() << "the killed run of AKilledRunRerunEndsAsAnUninterruptedOne";
+    db::ConnectParams p;
+    p.charset = QStringLiteral("UTF8");
+    p.database = d[0];
+    auto no = db::Connection::attach(p);
+    p.database = d[1];
+    auto uz = db::Connection::attach(p);
+    SinhronizetPasu(
+        *no, *uz, PavadzimjuOpcijas(),
+        [&](const QString& t) {
+            if (t.startsWith(d[2])) ::kill(::getpid(), SIGKILL);
+        },
+        [](int) { return true; });
+    ADD_FAILURE() << "the run was not killed";
+}
+
+// A run killed in the middle of the sales waybills loses that kind alone; run again in the first mode it
+// ends with what an uninterrupted run leaves.
+TEST(SinhronizacijasParrauksana, AKilledRunRerunEndsAsAnUninterruptedOne) {
+    testlib::TestDatabase avots, partraukts, pilns;
+    {
+        auto c = avots.connect();
+        schema::fillDemo(*c);
+        c->shared().commit();
+    }
+    for (const testlib::TestDatabase* t : {&partraukts, &pilns}) {
+        auto c = t->connect();
+        for (const QString& tabula : AtslegasKarte::Tabulas())
+            c->executeImmediate(QStringLiteral("SET GENERATOR %1GEN TO 700000").arg(tabula));
+    }
+    QProcess berns;
+    QProcessEnvironment vide = QProcessEnvironment::systemEnvironment();
+    vide.insert(QStringLiteral("ZOVADE_SINHRONIZACIJA_BERNS"),
+                avots.path() + QLatin1Char('|') + partraukts.path() + QStringLiteral("|O_PAVOUT 3 "));
+    berns.setProcessEnvironment(vide);
+    berns.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SinhronizacijasParrauksana.Berns")});
+    ASSERT_TRUE(berns.waitForFinished(300000));
+    EXPECT_EQ(berns.exitStatus(), QProcess::CrashExit) << berns.readAllStandardOutput().toStdString();
+    {
+        auto c = partraukts.connect();
+        EXPECT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), 0);
+        EXPECT_GT(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")), 0);
+    }
+    {
+        auto a = avots.connect();
+        auto p = partraukts.connect();
+        auto v = pilns.connect();
+        SinhronizetPasu(
+            *a, *p, PavadzimjuOpcijas(), [](const QString&) {}, [](int) { return true; });
+        SinhronizetPasu(
+            *a, *v, PavadzimjuOpcijas(), [](const QString&) {}, [](int) { return true; });
+        EXPECT_EQ(Atskiras(Dokumenti(*p), Dokumenti(*v)), QStringList());
+        for (const char* t : {"N_DEPART", "N_PRGRUP", "N_KLIENT", "N_KLPREC"})
+            EXPECT_EQ(Identitates(*p, t), Identitates(*v, t)) << t;
+        EXPECT_EQ(db::scalar<int>(*p, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")),
+                  db::scalar<int>(*a, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")));
+    }
+}
+
+// A department or agent the source names but lacks is counted for the question as a client or goods
+// item is; a reference to nothing (an empty agent) is not.
+TEST_F(SinhronizacijaDati, UnresolvedDepartmentsAndAgentsAreAskedAbout) {
+    for (const char* sql :
+         {"UPDATE O_PARPAV SET ISNODALAUZ = 99999 WHERE ISN = (SELECT MIN(ISN) FROM O_PARPAV)",
+          "UPDATE O_PASPAV SET ISAGENTS = 99998 WHERE ISN = (SELECT MIN(ISN) FROM O_PASPAV)",
+          "UPDATE O_PASPAV SET ISAGENTS = NULL WHERE ISN <> (SELECT MIN(ISN) FROM O_PASPAV)"})
+        db::Query(avots.conn(), QString::fromUtf8(sql)).exec();
+    avots.conn().shared().commitRetaining();
+    SinhronizacijasOpcijas o = DokumentuOpcijas();
+    o.sanemsana = o.izrakstisana = o.atlikumi = o.atgriezt = o.apmaksas = o.parcenosana = o.specCenas = false;
+    QList<int> jautats;
+    SinhronizetPasu(
+        avots.conn(), merkis.conn(), o, [](const QString&) {},
+        [&](int n) {
+            jautats << n;
+            return false;
+        });
+    EXPECT_EQ(jautats, (QList<int>{1, 1}));
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PARPAV")), 0);
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PASPAV")), 0);
+}
+
+// Two sites grown from one firm: receiving and then sending every kind leaves both with the same
+// documents, the working site's own going out to the catalogue; run again, neither changes.
+TEST_F(SinhronizacijaDati, ReceivingAndSendingLeavesBothWithTheSameDocuments) {
+    testlib::TestDatabase darba;
+    schema::fillDemo(darba.conn());
+    db::Connection& d = darba.conn();
+    db::Query(d, QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('SIA Tikai šeit')")).exec();
+    db::Query(d,
+              QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) SELECT "
+                             "'02.01.2026', 'S-1', MAX(ISN), (SELECT MAX(ISN) FROM N_DEPART) FROM N_KLIENT"))
+        .exec();
+    // and one catalogue waybill, settled by nothing, the working site lacks
+    const qint64 trukst = db::scalar<qint64>(
+        d, QStringLiteral(
+               "SELECT MIN(ISN) FROM O_PAVOUT P WHERE NOT EXISTS (SELECT 1 FROM O_APMPAV A WHERE "
+               "A.ISPAVADZ = P.ISN) AND NOT EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISPAVADZ = P.ISN)"));
+    for (const char* sql :
+         {"DELETE FROM O_PRCOUT WHERE ISPAVOUT = :P", "DELETE FROM O_PAVOUT WHERE ISN = :P"})
+        db::Query(d, QString::fromUtf8(sql)).setParam(u"P", trukst).exec();
+    d.shared().commitRetaining();
+    KatalogaIeraksts k;
+    k.sinhronizet = true;
+    k.cels = avots.path();
+    SinhronizacijasOpcijas o = DokumentuOpcijas();
+    o.apmainasVeids = 2;
+    const auto sinhronizet = [&] {
+        EXPECT_EQ(ProcessSagatavo(
+                      k, darba.params(), o, [](const QString&) {}, [](int) { return true; }),
+                  1);
+        avots.conn().shared().commitRetaining();
+        d.shared().commitRetaining();
+    };
+    sinhronizet();
+    const QStringList abas = Dokumenti(avots.conn());
+    EXPECT_EQ(Atskiras(Dokumenti(d), abas), QStringList());
+    EXPECT_EQ(abas.filter(QStringLiteral("|S-1|SIA Tikai šeit|")).size(), 1);
+    const testlib::TabuluNospiedums a = testlib::nospiedums(avots.conn()), m = testlib::nospiedums(d);
+    sinhronizet();
+    EXPECT_EQ(testlib::atskiribas(a, testlib::nospiedums(avots.conn())), QStringList());
+    EXPECT_EQ(testlib::atskiribas(m, testlib::nospiedums(d)), QStringList());
 }

@@ -1,0 +1,335 @@
+// The synchronisation receiving a month of the report data set (its sales, receiving, transfers and
+// returns with every client, goods item, group and department they name) into an empty database, then
+// a second run that finds everything in place; beside bare SQL reading the same rows and inserting them
+// with keys mapped in memory (and, for the second run, reading them and finding each in the target), in
+// one run. Both targets are built without forced writes, so neither side measures the disk.
+// bench_sync [database]  (the data set of bench_reportdata; built first when missing)
+#include "../reportdata/ReportData.h"
+#include "schema/tool/Schema.h"
+#include "service/sinhronizacija/SinhronizacijaDati.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+const QDate kNo(2022, 6, 1), kLidz(2022, 6, 30);
+
+SinhronizacijasOpcijas Opcijas() {
+    SinhronizacijasOpcijas o;
+    o.sanemsana = o.izrakstisana = o.parvietosana = o.atgriezt = true;
+    o.nodalas = true;
+    o.datumsNo = kNo;
+    o.datumsLidz = kLidz;
+    return o;
+}
+
+std::unique_ptr<db::Connection> Tuksa(const QString& cels) {
+    db::ConnectParams p;
+    p.database = cels;
+    p.forcedWrites = 0;
+    return schema::createDatabase(p);
+}
+
+// A header kind of the month with its lines.
+struct Veids {
+    const char* galva;
+    const char* datums;
+    const char* rindas;
+    const char* saite;
+    std::vector<std::pair<const char*, const char*>> atsauces; // header column, the table it names
+    std::vector<const char*> identitate;                       // besides the date and number
+};
+const Veids kVeidi[] = {
+    {"O_PAVADZ",
+     "DAT_PAVADZ",
+     "O_PRECE",
+     "ISPAVADZ",
+     {{"ISKLIENT", "N_KLIENT"}, {"ISNODALA", "N_DEPART"}},
+     {"ISKLIENT", "ISNODALA"}},
+    {"O_PAVOUT",
+     "DATUMS",
+     "O_PRCOUT",
+     "ISPAVOUT",
+     {{"ISKLIENT", "N_KLIENT"}, {"ISNODALA", "N_DEPART"}},
+     {"ISKLIENT", "ISNODALA"}},
+    {"O_PARPAV",
+     "DATUMS",
+     "O_PARPRC",
+     "ISPARVPAV",
+     {{"ISNODALANO", "N_DEPART"}, {"ISNODALAUZ", "N_DEPART"}},
+     {"ISNODALANO", "ISNODALAUZ"}},
+    {"O_ATGPAV",
+     "DATUMS",
+     "O_ATGPRC",
+     "ISATGPAV",
+     {{"ISKLIENT", "N_KLIENT"}, {"ISNODALA", "N_DEPART"}},
+     {"ISKLIENT", "ISNODALA"}},
+};
+
+db::Params Periods() {
+    return {{QStringLiteral("DAT_NO"), kNo}, {QStringLiteral("DAT_LIDZ"), kLidz}};
+}
+
+// The keys of `tabula` the month's documents name, as a statement on the source.
+QString Nosauktie(const char* tabula) {
+    QStringList d;
+    for (const Veids& v : kVeidi) {
+        const QString perioda = QStringLiteral("%1.%2 BETWEEN :DAT_NO AND :DAT_LIDZ")
+                                    .arg(QLatin1String(v.galva), QLatin1String(v.datums));
+        if (QLatin1String(tabula) == QLatin1String("N_KLPREC"))
+            d << QStringLiteral("SELECT L.ISPRECE FROM %1 L JOIN %2 ON %2.ISN = L.%3 WHERE %4")
+                     .arg(QLatin1String(v.rindas), QLatin1String(v.galva), QLatin1String(v.saite), perioda);
+        else
+            for (const auto& [k, t] : v.atsauces)
+                if (QLatin1String(t) == QLatin1String(tabula))
+                    d << QStringLiteral("SELECT %1.%2 FROM %1 WHERE %3")
+                             .arg(QLatin1String(v.galva), QLatin1String(k), perioda);
+    }
+    return d.join(QStringLiteral(" UNION "));
+}
+
+// Bare SQL: prepared inserts of every column both tables have, the keys mapped through hash maps.
+class Bare {
+public:
+    Bare(db::Connection& no, db::Connection& uz) : m_no(no), m_uz(uz), m_tr(uz.newTransaction()) {}
+
+    int rindas = 0;
+
+    void Sanemt() {
+        Klasifikators("N_DEPART", QStringLiteral("SELECT * FROM N_DEPART WHERE ISN > 1"));
+        Klasifikators(
+            "N_PRGRUP",
+            QStringLiteral("SELECT * FROM N_PRGRUP WHERE ISN IN (SELECT ISPRGRUPA FROM N_KLPREC WHERE "
+                           "ISN IN (%1))")
+                .arg(Nosauktie("N_KLPREC")));
+        Klasifikators("N_KLIENT", QStringLiteral("SELECT * FROM N_KLIENT WHERE ISN IN (%1) OR ISN IN (SELECT "
+                                                 "ISPRKLIENT FROM N_KLPREC WHERE ISN IN (%2))")
+                                      .arg(Nosauktie("N_KLIENT"), Nosauktie("N_KLPREC")));
+        Klasifikators("N_KLPREC",
+                      QStringLiteral("SELECT * FROM N_KLPREC WHERE ISN IN (%1)").arg(Nosauktie("N_KLPREC")),
+                      {{"ISPRGRUPA", "N_PRGRUP"}, {"ISPRKLIENT", "N_KLIENT"}});
+        for (const Veids& v : kVeidi) {
+            QHash<qint64, qint64> galvas;
+            db::Query a(m_no, QStringLiteral("SELECT * FROM %1 WHERE %2 BETWEEN :DAT_NO AND :DAT_LIDZ")
+                                  .arg(QLatin1String(v.galva), QLatin1String(v.datums)));
+            a.setParams(Periods());
+            for (a.open(); !a.eof(); a.next()) {
+                QHash<QString, db::Value> m;
+                for (const auto& [k, t] : v.atsauces)
+                    m.insert(QLatin1String(k), Karte(t, a.field(QString::fromLatin1(k)).asInt64()));
+                galvas.insert(a.field(u"ISN").asInt64(), Ievietot(v.galva, a, m));
+            }
+            db::Query r(m_no,
+                        QStringLiteral("SELECT L.* FROM %1 L JOIN %2 ON %2.ISN = L.%3 WHERE %2.%4 BETWEEN "
+                                       ":DAT_NO AND :DAT_LIDZ")
+                            .arg(QLatin1String(v.rindas), QLatin1String(v.galva), QLatin1String(v.saite),
+                                 QLatin1String(v.datums)));
+            r.setParams(Periods());
+            for (r.open(); !r.eof(); r.next())
+                Ievietot(
+                    v.rindas, r,
+                    {{QLatin1String(v.saite), galvas.value(r.field(QString::fromLatin1(v.saite)).asInt64())},
+                     {QStringLiteral("ISPRECE"), Karte("N_KLPREC", r.field(u"ISPRECE").asInt64())}});
+        }
+        m_tr->commit();
+    }
+
+    // The second run: the month's rows read and each header and named row found in the target.
+    void Atrast() {
+        m_karte.clear();
+        // what the run reads before the documents: the departments and the month's goods groups, each
+        // found in the target by name; the clients the headers name are found as they come
+        const std::pair<const char*, QString> klasifikatori[] = {
+            {"N_DEPART", QStringLiteral("SELECT * FROM N_DEPART")},
+            {"N_PRGRUP", QStringLiteral("SELECT * FROM N_PRGRUP WHERE ISN IN (SELECT ISPRGRUPA FROM N_KLPREC "
+                                        "WHERE ISN IN (%1))")
+                             .arg(Nosauktie("N_KLPREC"))}};
+        for (const auto& [t, sql] : klasifikatori) {
+            db::Query a(m_no, sql);
+            if (a.paramNames().contains(QStringLiteral("DAT_NO"))) a.setParams(Periods());
+            for (a.open(); !a.eof(); a.next())
+                m_karte[QLatin1String(t)].insert(a.field(u"ISN").asInt64(), Atrast(t, a));
+        }
+        for (const Veids& v : kVeidi) {
+            db::Query a(m_no, QStringLiteral("SELECT * FROM %1 WHERE %2 BETWEEN :DAT_NO AND :DAT_LIDZ")
+                                  .arg(QLatin1String(v.galva), QLatin1String(v.datums)));
+            a.setParams(Periods());
+            const QString datums = QLatin1String(v.galva) == QLatin1String("O_PAVADZ")
+                                       ? QStringLiteral("DAT_SANEM")
+                                       : QLatin1String(v.datums);
+            QString kur = QStringLiteral("%1 = :D AND NR_PAVADZ = :NR").arg(datums);
+            for (const char* k : v.identitate)
+                kur += QStringLiteral(" AND %1 = :%1").arg(QLatin1String(k));
+            db::Query m(
+                m_uz,
+                QStringLiteral("SELECT ISN, KOPSUMMA FROM %1 WHERE %2").arg(QLatin1String(v.galva), kur),
+                m_tr.get());
+            for (a.open(); !a.eof(); a.next()) {
+                m.setParam(u"D", a.field(datums).value());
+                m.setParam(u"NR", a.field(u"NR_PAVADZ").asString());
+                for (const auto& [k, t] : v.atsauces)
+                    m.setParam(QString::fromLatin1(k),
+                               Atrisinat(t, a.field(QString::fromLatin1(k)).asInt64()));
+                m.open();
+                if (m.eof()) throw std::runtime_error("bare: a copied document is missing");
+                m.close();
+                ++rindas;
+            }
+        }
+        m_tr->commit();
+    }
+
+private:
+    // The target row a source row stands for, by name.
+    qint64 Atrast(const char* tabula, const db::Query& avots) {
+        auto& m = m_meklet[QLatin1String(tabula)];
+        if (!m)
+            m = std::make_shared<db::Query>(
+                m_uz,
+                QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE GNOS = :V ORDER BY ISN")
+                    .arg(QLatin1String(tabula)),
+                m_tr.get());
+        m->setParam(u"V", avots.field(u"GNOS").value());
+        m->open();
+        const qint64 r = m->eof() ? 1 : m->field(0).asInt64();
+        m->close();
+        ++rindas;
+        return r;
+    }
+
+    // A key met first: its source row read and found in the target.
+    qint64 Atrisinat(const char* tabula, qint64 avots) {
+        if (avots == 0) return 1;
+        auto& karte = m_karte[QLatin1String(tabula)];
+        if (const auto i = karte.constFind(avots); i != karte.cend()) return *i;
+        db::Query a(m_no, QStringLiteral("SELECT * FROM %1 WHERE ISN = :ISN").arg(QLatin1String(tabula)));
+        a.setParam(u"ISN", avots);
+        a.open();
+        const qint64 r = a.eof() ? 1 : Atrast(tabula, a);
+        karte.insert(avots, r);
+        return r;
+    }
+
+    qint64 Karte(const char* tabula, qint64 avots) {
+        if (avots == 0) return 1;
+        return m_karte.value(QLatin1String(tabula)).value(avots, 1);
+    }
+
+    void Klasifikators(const char* tabula, const QString& sql,
+                       const std::vector<std::pair<const char*, const char*>>& atsauces = {}) {
+        db::Query a(m_no, sql);
+        if (a.paramNames().contains(QStringLiteral("DAT_NO"))) a.setParams(Periods());
+        for (a.open(); !a.eof(); a.next()) {
+            QHash<QString, db::Value> m;
+            for (const auto& [k, t] : atsauces)
+                m.insert(QLatin1String(k), Karte(t, a.field(QString::fromLatin1(k)).asInt64()));
+            if (QLatin1String(tabula) == QLatin1String("N_PRGRUP")) m.insert(QStringLiteral("ISPARENT"), 0);
+            m_karte[QLatin1String(tabula)].insert(a.field(u"ISN").asInt64(), Ievietot(tabula, a, m));
+        }
+    }
+
+    qint64 Ievietot(const char* tabula, const db::Query& avots, const QHash<QString, db::Value>& vertibas) {
+        const QString t = QLatin1String(tabula);
+        auto i = m_ievietot.find(t);
+        if (i == m_ievietot.end()) {
+            const QStringList merkis = TabulasKolonnas(m_uz, t);
+            QStringList kolonnas;
+            for (int n = 0; n < avots.fieldCount(); ++n)
+                if (avots.fieldName(n) != QLatin1String("ISN") && merkis.contains(avots.fieldName(n)))
+                    kolonnas << avots.fieldName(n);
+            m_kolonnas.insert(t, kolonnas);
+            i = m_ievietot.insert(
+                t, std::make_shared<db::Query>(
+                       m_uz,
+                       QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3) RETURNING ISN")
+                           .arg(t, kolonnas.join(QLatin1Char(',')), kolonnas.join(QStringLiteral(",:"))),
+                       m_tr.get()));
+        }
+        db::Query& q = **i;
+        for (const QString& k : m_kolonnas.value(t))
+            q.setParam(k, vertibas.contains(k) ? vertibas.value(k) : avots.field(k).value());
+        q.exec();
+        ++rindas;
+        return q.field(0).asInt64();
+    }
+
+    db::Connection &m_no, &m_uz;
+    std::unique_ptr<db::Transaction> m_tr;
+    QHash<QString, QHash<qint64, qint64>> m_karte;
+    QHash<QString, std::shared_ptr<db::Query>> m_ievietot, m_meklet;
+    QHash<QString, QStringList> m_kolonnas;
+};
+
+int Rindas(db::Connection& c) {
+    int n = 0;
+    for (const char* t : {"N_DEPART", "N_PRGRUP", "N_KLIENT", "N_KLPREC", "O_PAVADZ", "O_PRECE", "O_PAVOUT",
+                          "O_PRCOUT", "O_PARPAV", "O_PARPRC", "O_ATGPAV", "O_ATGPRC"})
+        n += db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t));
+    return n;
+}
+
+// The documents' keys: a run that replaced any would give them new ones.
+qint64 Atslegas(db::Connection& c) {
+    qint64 n = 0;
+    for (const Veids& v : kVeidi)
+        n += db::scalar<qint64>(c, QStringLiteral("SELECT COALESCE(SUM(ISN), 0) FROM ") +
+                                       QLatin1String(v.galva));
+    return n;
+}
+
+// The data set was filled with the header totals' triggers off, so its headers carry no total, while the
+// target's triggers summed the copied lines: the target's totals are made the source's, as two databases
+// of the system agree, so the second run finds every document as it is.
+void SaskanotSummas(db::Connection& avots, db::Connection& merkis) {
+    for (const Veids& v : kVeidi) {
+        const int ar = db::scalar<int>(
+            avots,
+            QStringLiteral(
+                "SELECT COUNT(*) FROM %1 WHERE %2 BETWEEN :DAT_NO AND :DAT_LIDZ AND KOPSUMMA IS NOT NULL")
+                .arg(QLatin1String(v.galva), QLatin1String(v.datums)),
+            Periods());
+        if (ar > 0) throw std::runtime_error("the data set's headers carry totals: no alignment needed");
+        izpildit(merkis, QStringLiteral("UPDATE %1 SET KOPSUMMA = NULL").arg(QLatin1String(v.galva)));
+    }
+}
+
+void Rinda(const char* ko, double musu, double bare, int rindas) {
+    std::printf("bench_sync: %-34s sync %8.2f s, bare SQL %8.2f s, %8.0f rows/s against %8.0f, %.2fx\n", ko,
+                musu, bare, rindas / musu, rindas / bare, musu / bare);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return BenchMain(argc, argv, [&] {
+        auto dm = atskaisuDati::atvert(argc, argv);
+        db::Connection& avots = dm->c();
+        QTemporaryDir mape;
+        auto musu = Tuksa(mape.filePath(QStringLiteral("sync.fdb")));
+        auto bare = Tuksa(mape.filePath(QStringLiteral("bare.fdb")));
+        const int tuksas = Rindas(*musu);
+        const SinhronizacijasOpcijas o = Opcijas();
+        int statusaRindas = 0;
+        const StatusaRinda s = [&statusaRindas](const QString&) { ++statusaRindas; };
+        const double pirmais =
+            sekundes([&] { SinhronizetPasu(avots, *musu, o, s, [](int) { return true; }); });
+        Bare b(avots, *bare);
+        const double pirmaisBare = sekundes([&] { b.Sanemt(); });
+        const int musuRindas = Rindas(*musu) - tuksas, bareRindas = Rindas(*bare) - tuksas;
+        std::printf("rows added: sync %d, bare %d; status lines %d\n", musuRindas, bareRindas, statusaRindas);
+        if (std::abs(musuRindas - bareRindas) > musuRindas / 100)
+            throw std::runtime_error("the two sides did not copy the same rows");
+        Rinda("a month into an empty database", pirmais, pirmaisBare, musuRindas);
+        SaskanotSummas(avots, *musu);
+        const qint64 atslegas = Atslegas(*musu);
+        statusaRindas = 0;
+        const double otrais =
+            sekundes([&] { SinhronizetPasu(avots, *musu, o, s, [](int) { return true; }); });
+        std::printf("second run: status lines %d\n", statusaRindas);
+        if (Rindas(*musu) - tuksas != musuRindas || Atslegas(*musu) != atslegas)
+            throw std::runtime_error("the second run changed the target");
+        b.rindas = 0;
+        const double otraisBare = sekundes([&] { b.Atrast(); });
+        Rinda("the second run, nothing to do", otrais, otraisBare, b.rindas);
+    });
+}
