@@ -60,6 +60,7 @@
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/eshop/WWWEksportsForm.h"
 #include "exchange/telema/TelemaRestForm.h"
+#include "exchange/shopify/WWWShopifyForm.h"
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
 #include "exchange/feeds/LatakkoImportsForm.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
@@ -156,7 +157,6 @@ struct NeuzbuvetaRinda {
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
     // Datu eksports un imports
     {"FacepalmWWW", "TWWWFacepalm", false},
-    {"ShopifyWWW", "TWWWShopify", false},
     {"PrestashopWWW", "TWWWPrestaShop", false},
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
     {"DatuapmaiaarD3651", "TExpD365", false},
@@ -266,6 +266,9 @@ LoguRegistrs& VisiLogi() {
         const auto wooLogs = [](QWidget* o) -> QWidget* { return GetWWWWooCommerce(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("WooCommerceWWWveikalus"), QStringLiteral("TWWWWooCommerce"), wooLogs, false);
         r.tulkojams(QStringLiteral("WWWWooCommerce"), [] { return IrWWWWooCommerce(); }, wooLogs);
+        const auto shopifyLogs = [](QWidget* o) -> QWidget* { return GetWWWShopify(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("ShopifyWWW"), QStringLiteral("TWWWShopify"), shopifyLogs, false);
+        r.tulkojams(QStringLiteral("WWWShopify"), [] { return IrWWWShopify(); }, shopifyLogs);
         // the supplier feeds window, opened from the goods window's menu by its form name
         const auto latakkoLogs = [](QWidget* o) -> QWidget* { return GetLatakkoImports(o, GalvenaSesija()); };
         r.logs(QStringLiteral("LatakkoImports"), latakkoLogs);
@@ -438,6 +441,13 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::SendAtlikumi", [woo] { return woo()->SendAtlikumi(); });
     procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::ReceivePasutijumi",
                                       [woo] { return woo()->ReceivePasutijumi(); });
+    // the Shopify shop's three jobs
+    const auto shopify = [owner] { return GetWWWShopify(owner, GalvenaSesija()); };
+    procesi.RegistretLogu("tmrWWWShopify", [shopify]() -> QWidget* { return shopify(); });
+    procesi.RegistretDarbuArRezultatu("TWWWShopify::SendZovade", [shopify] { return shopify()->SendZovade(); });
+    procesi.RegistretDarbuArRezultatu("TWWWShopify::SendAtlikumi", [shopify] { return shopify()->SendAtlikumi(); });
+    procesi.RegistretDarbuArRezultatu("TWWWShopify::ReceivePasutijumi",
+                                      [shopify] { return shopify()->ReceivePasutijumi(); });
     procesi.RegistretLogu("tmrLatakko", [owner] { return GetLatakkoImports(owner, GalvenaSesija()); });
     procesi.RegistretDarbuArRezultatu("TLatakkoImports",
                                       [owner] { return GetLatakkoImports(owner, GalvenaSesija())->DienasApmaina(); });

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,6 +64,14 @@ TSavienotajaLogs::~TSavienotajaLogs() = default;
 
 QString TSavienotajaLogs::registraCels() const {
     return reg::root() + QLatin1Char('\\') + m_atslega;
+}
+
+bool TSavienotajaLogs::DrosaAdrese(const QString& adrese) {
+    const QUrl u(adrese.trimmed());
+    const QString sh = u.scheme().toLower(), host = u.host().toLower();
+    return u.isValid() && !host.isEmpty() &&
+           (sh == QLatin1String("https") ||
+            (sh == QLatin1String("http") && (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost"))));
 }
 
 QDateTime TSavienotajaLogs::tagad() const {

@@ -45,6 +45,8 @@ public:
     void ProcesaZinojums(const QString& teksts, bool aizstatPedejo = false);
     bool Aiznemts() const { return m_aiznemts; }
     QString registraCels() const;
+    // A shop address a secret may travel to: https, or plain http to this computer only.
+    static bool DrosaAdrese(const QString& adrese);
 
     // The clock of the run marks and log stamps, and the event pump each log line calls (tests).
     std::function<QDateTime()> pulkstenis;
