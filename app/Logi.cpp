@@ -60,6 +60,7 @@
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/eshop/WWWEksportsForm.h"
 #include "exchange/telema/TelemaRestForm.h"
+#include "exchange/facepalm/WWWFacepalmForm.h"
 #include "exchange/shopify/WWWShopifyForm.h"
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
 #include "exchange/feeds/LatakkoImportsForm.h"
@@ -156,7 +157,6 @@ struct NeuzbuvetaRinda {
 };
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
     // Datu eksports un imports
-    {"FacepalmWWW", "TWWWFacepalm", false},
     {"PrestashopWWW", "TWWWPrestaShop", false},
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
     {"DatuapmaiaarD3651", "TExpD365", false},
@@ -266,6 +266,9 @@ LoguRegistrs& VisiLogi() {
         const auto wooLogs = [](QWidget* o) -> QWidget* { return GetWWWWooCommerce(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("WooCommerceWWWveikalus"), QStringLiteral("TWWWWooCommerce"), wooLogs, false);
         r.tulkojams(QStringLiteral("WWWWooCommerce"), [] { return IrWWWWooCommerce(); }, wooLogs);
+        const auto facepalmLogs = [](QWidget* o) -> QWidget* { return GetWWWFacepalm(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("FacepalmWWW"), QStringLiteral("TWWWFacepalm"), facepalmLogs, false);
+        r.tulkojams(QStringLiteral("WWWFacepalm"), [] { return IrWWWFacepalm(); }, facepalmLogs);
         const auto shopifyLogs = [](QWidget* o) -> QWidget* { return GetWWWShopify(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("ShopifyWWW"), QStringLiteral("TWWWShopify"), shopifyLogs, false);
         r.tulkojams(QStringLiteral("WWWShopify"), [] { return IrWWWShopify(); }, shopifyLogs);
@@ -441,6 +444,12 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::SendAtlikumi", [woo] { return woo()->SendAtlikumi(); });
     procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::ReceivePasutijumi",
                                       [woo] { return woo()->ReceivePasutijumi(); });
+    // the Facepalm shop's two jobs
+    const auto facepalm = [owner] { return GetWWWFacepalm(owner, GalvenaSesija()); };
+    procesi.RegistretLogu("WWWFacepalmDatuApmaina", [facepalm]() -> QWidget* { return facepalm(); });
+    procesi.RegistretDarbuArRezultatu("TWWWFacepalm::SendAtlikumi", [facepalm] { return facepalm()->SendAtlikumi(); });
+    procesi.RegistretDarbuArRezultatu("TWWWFacepalm::ReceivePasutijumi",
+                                      [facepalm] { return facepalm()->ReceivePasutijumi(); });
     // the Shopify shop's three jobs
     const auto shopify = [owner] { return GetWWWShopify(owner, GalvenaSesija()); };
     procesi.RegistretLogu("tmrWWWShopify", [shopify]() -> QWidget* { return shopify(); });
