@@ -61,6 +61,7 @@
 #include "exchange/eshop/WWWEksportsForm.h"
 #include "exchange/telema/TelemaRestForm.h"
 #include "exchange/facepalm/WWWFacepalmForm.h"
+#include "exchange/prestashop/WWWPrestaShopForm.h"
 #include "exchange/shopify/WWWShopifyForm.h"
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
 #include "exchange/feeds/LatakkoImportsForm.h"
@@ -157,7 +158,6 @@ struct NeuzbuvetaRinda {
 };
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
     // Datu eksports un imports
-    {"PrestashopWWW", "TWWWPrestaShop", false},
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
     {"DatuapmaiaarD3651", "TExpD365", false},
     // Palīgs
@@ -269,6 +269,9 @@ LoguRegistrs& VisiLogi() {
         const auto facepalmLogs = [](QWidget* o) -> QWidget* { return GetWWWFacepalm(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("FacepalmWWW"), QStringLiteral("TWWWFacepalm"), facepalmLogs, false);
         r.tulkojams(QStringLiteral("WWWFacepalm"), [] { return IrWWWFacepalm(); }, facepalmLogs);
+        const auto prestaLogs = [](QWidget* o) -> QWidget* { return GetWWWPrestaShop(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("PrestashopWWW"), QStringLiteral("TWWWPrestaShop"), prestaLogs, false);
+        r.tulkojams(QStringLiteral("WWWPrestaShop"), [] { return IrWWWPrestaShop(); }, prestaLogs);
         const auto shopifyLogs = [](QWidget* o) -> QWidget* { return GetWWWShopify(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("ShopifyWWW"), QStringLiteral("TWWWShopify"), shopifyLogs, false);
         r.tulkojams(QStringLiteral("WWWShopify"), [] { return IrWWWShopify(); }, shopifyLogs);
