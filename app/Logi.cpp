@@ -60,6 +60,7 @@
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/eshop/WWWEksportsForm.h"
 #include "exchange/telema/TelemaRestForm.h"
+#include "exchange/etop/WWWE_TopForm.h"
 #include "exchange/facepalm/WWWFacepalmForm.h"
 #include "exchange/prestashop/WWWPrestaShopForm.h"
 #include "exchange/shopify/WWWShopifyForm.h"
@@ -158,7 +159,6 @@ struct NeuzbuvetaRinda {
 };
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
     // Datu eksports un imports
-    {"DatuapmaiaarETop1", "TWWWE_Top", false},
     {"DatuapmaiaarD3651", "TExpD365", false},
     // Palīgs
 };
@@ -272,6 +272,9 @@ LoguRegistrs& VisiLogi() {
         const auto prestaLogs = [](QWidget* o) -> QWidget* { return GetWWWPrestaShop(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("PrestashopWWW"), QStringLiteral("TWWWPrestaShop"), prestaLogs, false);
         r.tulkojams(QStringLiteral("WWWPrestaShop"), [] { return IrWWWPrestaShop(); }, prestaLogs);
+        const auto etopLogs = [](QWidget* o) -> QWidget* { return GetWWWE_Top(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("DatuapmaiaarETop1"), QStringLiteral("TWWWE_Top"), etopLogs, false);
+        r.tulkojams(QStringLiteral("WWWE_Top"), [] { return IrWWWE_Top(); }, etopLogs);
         const auto shopifyLogs = [](QWidget* o) -> QWidget* { return GetWWWShopify(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("ShopifyWWW"), QStringLiteral("TWWWShopify"), shopifyLogs, false);
         r.tulkojams(QStringLiteral("WWWShopify"), [] { return IrWWWShopify(); }, shopifyLogs);
@@ -453,6 +456,10 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbuArRezultatu("TWWWFacepalm::SendAtlikumi", [facepalm] { return facepalm()->SendAtlikumi(); });
     procesi.RegistretDarbuArRezultatu("TWWWFacepalm::ReceivePasutijumi",
                                       [facepalm] { return facepalm()->ReceivePasutijumi(); });
+    // the E-Top platform's one exchange
+    const auto etop = [owner] { return GetWWWE_Top(owner, GalvenaSesija()); };
+    procesi.RegistretLogu("tmrWWWE_Top", [etop]() -> QWidget* { return etop(); });
+    procesi.RegistretDarbuArRezultatu("TWWWE_Top::ReceivePasutijumi", [etop] { return etop()->ReceivePasutijumi(); });
     // the Shopify shop's three jobs
     const auto shopify = [owner] { return GetWWWShopify(owner, GalvenaSesija()); };
     procesi.RegistretLogu("tmrWWWShopify", [shopify]() -> QWidget* { return shopify(); });

@@ -117,6 +117,7 @@ bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<
         bool& b;
         ~Atbrivot() { b = false; }
     } atbrivot{m_aiznemts};
+    m_bezZimes = false;
     try {
         ProcesaZinojums(QString::fromUtf8(ieeja.sakums));
         if (darbs) darbs();
@@ -129,6 +130,10 @@ bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<
                                                                           QLatin1String(ieeja.nosaukums),
                           teksts);
         return false;
+    }
+    if (m_bezZimes) {
+        m_bezZimes = false;
+        return true;
     }
     reg::RegKey r;
     if (r.openKey(registraCels(), true)) r.writeDateTime(QLatin1String(ieeja.zime), sakums);

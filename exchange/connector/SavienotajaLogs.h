@@ -66,6 +66,9 @@ protected:
     // reported, marks nothing and gives false.
     bool Ieeja(const SavienotajaIeeja& ieeja, const std::function<int()>& parbaude,
                const std::function<void()>& sagatavot, const std::function<void()>& darbs);
+    // Called by a work that could not begin (no connection to the shop): the entry then ends with
+    // true, writing neither its run mark nor its last lines.
+    void BeigtBezZimes() { m_bezZimes = true; }
     // One failing parameter check: its message looked up and shown, its code returned.
     static int Neiztur(int kods, const char* logs, const char* atslega, const char* teksts);
 
@@ -97,4 +100,5 @@ private:
     std::vector<Grafiks> m_grafiki;
     QString m_klase, m_atslega;
     bool m_aiznemts = false;
+    bool m_bezZimes = false;
 };
