@@ -195,6 +195,21 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
     EXPECT_TRUE(log.contains(QStringLiteral("Kļūda pie izrasktīšanas pavadzīmju iesūtīšanas ar WaybillOrder no pasūtījuma ET-4999")));
     EXPECT_EQ(vertiba(QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PAVOUT WHERE ISN = %1").arg(pavadzime)), QStringLiteral("0"));
 
+    // a buyer's return of one of the two units of order ET-5001, marked for reporting
+    const auto ievietot = [&](const QString& sql) {
+        db::Query i(c(), sql + QStringLiteral(" RETURNING ISN"));
+        i.open();
+        const int k = i.field(0).asInt();
+        i.close();
+        return k;
+    };
+    const int pz2 = ievietot(QStringLiteral("INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, NR_PAVADZ, DATUMS, PASUT_NR) VALUES "
+                                            "(%1, 961, 'ET-PZ-2', '2024-05-18', 'ET-5001')").arg(pircejs));
+    const int atg = ievietot(QStringLiteral("INSERT INTO O_ATGPAV (ISKLIENT, ISNODALA, NR_PAVADZ, DATUMS, FTP_STATUSS, FROM_WHAT) "
+                                            "VALUES (%1, 961, 'ET-ATG-1', '2024-05-20', 2, 2)").arg(pircejs));
+    ievietot(QStringLiteral("INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ, NR_PAVADZ) VALUES (%1, %2, 'ET-PZ-2')").arg(atg).arg(pz2));
+    ievietot(QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA) VALUES (%1, 96101, 1, 10)").arg(atg));
+    c().shared().commitRetaining();
     // the next exchange: the mended order comes in, nothing twice, the waybill reported and marked
     srv.atbilde(QStringLiteral("WaybillOrder"), 200, QStringLiteral("{}"));
     srv.pasutijumi({pasutijums(QStringLiteral("ET-5001"), QStringLiteral("K-1"), QStringLiteral("2024-05-16T12:05:00"), 24.20),
@@ -206,6 +221,13 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti + 2);
     EXPECT_EQ(vertiba(QStringLiteral("SELECT PILSETA FROM N_KLIENT WHERE IDKODS = 'K-1'")), QStringLiteral("Jūrmala"));
     EXPECT_EQ(vertiba(QStringLiteral("SELECT FTP_STATUSS FROM O_PAVOUT WHERE ISN = %1").arg(pavadzime)), QStringLiteral("1"));
+    // the return: the order's line less what came back, marked once the platform took it
+    QString atgriesana;
+    for (const QJsonObject& p : srv.pieprasijumi())
+        if (p.value(QStringLiteral("path")).toString() == QLatin1String("/v1/PublicApi/UpdateOrder"))
+            atgriesana = p.value(QStringLiteral("body")).toString();
+    EXPECT_EQ(atgriesana, QStringLiteral(R"({"orderReferenceNumber":"ET-5001","products":[{"oldProductId":"ET-101","newProductId":"ET-101","amount":1.000,"price":12.100000,"discountedPrice":12.100000,"vatMultiplier":21,"vat":2.100000,"sumWithoutVAT":10.000000,"sum":12.10}]})"));
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT FTP_STATUSS FROM O_ATGPAV WHERE ISN = %1").arg(atg)), QStringLiteral("1"));
     {
         reg::RegKey r;
         ASSERT_TRUE(r.openKey(w->registraCels(), false));
