@@ -60,6 +60,10 @@
 #include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/eshop/WWWEksportsForm.h"
 #include "exchange/telema/TelemaRestForm.h"
+#include "exchange/etop/WWWE_TopForm.h"
+#include "exchange/facepalm/WWWFacepalmForm.h"
+#include "exchange/prestashop/WWWPrestaShopForm.h"
+#include "exchange/shopify/WWWShopifyForm.h"
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
 #include "exchange/feeds/LatakkoImportsForm.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
@@ -155,10 +159,6 @@ struct NeuzbuvetaRinda {
 };
 const NeuzbuvetaRinda kNeuzbuvetie[] = {
     // Datu eksports un imports
-    {"FacepalmWWW", "TWWWFacepalm", false},
-    {"ShopifyWWW", "TWWWShopify", false},
-    {"PrestashopWWW", "TWWWPrestaShop", false},
-    {"DatuapmaiaarETop1", "TWWWE_Top", false},
     {"DatuapmaiaarD3651", "TExpD365", false},
     // Palīgs
 };
@@ -267,6 +267,18 @@ LoguRegistrs& VisiLogi() {
         const auto wooLogs = [](QWidget* o) -> QWidget* { return GetWWWWooCommerce(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("WooCommerceWWWveikalus"), QStringLiteral("TWWWWooCommerce"), wooLogs, false);
         r.tulkojams(QStringLiteral("WWWWooCommerce"), [] { return IrWWWWooCommerce(); }, wooLogs);
+        const auto facepalmLogs = [](QWidget* o) -> QWidget* { return GetWWWFacepalm(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("FacepalmWWW"), QStringLiteral("TWWWFacepalm"), facepalmLogs, false);
+        r.tulkojams(QStringLiteral("WWWFacepalm"), [] { return IrWWWFacepalm(); }, facepalmLogs);
+        const auto prestaLogs = [](QWidget* o) -> QWidget* { return GetWWWPrestaShop(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("PrestashopWWW"), QStringLiteral("TWWWPrestaShop"), prestaLogs, false);
+        r.tulkojams(QStringLiteral("WWWPrestaShop"), [] { return IrWWWPrestaShop(); }, prestaLogs);
+        const auto etopLogs = [](QWidget* o) -> QWidget* { return GetWWWE_Top(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("DatuapmaiaarETop1"), QStringLiteral("TWWWE_Top"), etopLogs, false);
+        r.tulkojams(QStringLiteral("WWWE_Top"), [] { return IrWWWE_Top(); }, etopLogs);
+        const auto shopifyLogs = [](QWidget* o) -> QWidget* { return GetWWWShopify(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("ShopifyWWW"), QStringLiteral("TWWWShopify"), shopifyLogs, false);
+        r.tulkojams(QStringLiteral("WWWShopify"), [] { return IrWWWShopify(); }, shopifyLogs);
         // the supplier feeds window, opened from the goods window's menu by its form name
         const auto latakkoLogs = [](QWidget* o) -> QWidget* { return GetLatakkoImports(o, GalvenaSesija()); };
         r.logs(QStringLiteral("LatakkoImports"), latakkoLogs);
@@ -439,6 +451,23 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::SendAtlikumi", [woo] { return woo()->SendAtlikumi(); });
     procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::ReceivePasutijumi",
                                       [woo] { return woo()->ReceivePasutijumi(); });
+    // the Facepalm shop's two jobs
+    const auto facepalm = [owner] { return GetWWWFacepalm(owner, GalvenaSesija()); };
+    procesi.RegistretLogu("WWWFacepalmDatuApmaina", [facepalm]() -> QWidget* { return facepalm(); });
+    procesi.RegistretDarbuArRezultatu("TWWWFacepalm::SendAtlikumi", [facepalm] { return facepalm()->SendAtlikumi(); });
+    procesi.RegistretDarbuArRezultatu("TWWWFacepalm::ReceivePasutijumi",
+                                      [facepalm] { return facepalm()->ReceivePasutijumi(); });
+    // the E-Top platform's one exchange
+    const auto etop = [owner] { return GetWWWE_Top(owner, GalvenaSesija()); };
+    procesi.RegistretLogu("tmrWWWE_Top", [etop]() -> QWidget* { return etop(); });
+    procesi.RegistretDarbuArRezultatu("TWWWE_Top::ReceivePasutijumi", [etop] { return etop()->ReceivePasutijumi(); });
+    // the Shopify shop's three jobs
+    const auto shopify = [owner] { return GetWWWShopify(owner, GalvenaSesija()); };
+    procesi.RegistretLogu("tmrWWWShopify", [shopify]() -> QWidget* { return shopify(); });
+    procesi.RegistretDarbuArRezultatu("TWWWShopify::SendZovade", [shopify] { return shopify()->SendZovade(); });
+    procesi.RegistretDarbuArRezultatu("TWWWShopify::SendAtlikumi", [shopify] { return shopify()->SendAtlikumi(); });
+    procesi.RegistretDarbuArRezultatu("TWWWShopify::ReceivePasutijumi",
+                                      [shopify] { return shopify()->ReceivePasutijumi(); });
     procesi.RegistretLogu("tmrLatakko", [owner] { return GetLatakkoImports(owner, GalvenaSesija()); });
     procesi.RegistretDarbuArRezultatu("TLatakkoImports",
                                       [owner] { return GetLatakkoImports(owner, GalvenaSesija())->DienasApmaina(); });

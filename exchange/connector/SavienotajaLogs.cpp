@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,6 +66,14 @@ QString TSavienotajaLogs::registraCels() const {
     return reg::root() + QLatin1Char('\\') + m_atslega;
 }
 
+bool TSavienotajaLogs::DrosaAdrese(const QString& adrese) {
+    const QUrl u(adrese.trimmed());
+    const QString sh = u.scheme().toLower(), host = u.host().toLower();
+    return u.isValid() && !host.isEmpty() &&
+           (sh == QLatin1String("https") ||
+            (sh == QLatin1String("http") && (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost"))));
+}
+
 QDateTime TSavienotajaLogs::tagad() const {
     return pulkstenis ? pulkstenis() : core::now();
 }
@@ -108,6 +117,7 @@ bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<
         bool& b;
         ~Atbrivot() { b = false; }
     } atbrivot{m_aiznemts};
+    m_bezZimes = false;
     try {
         ProcesaZinojums(QString::fromUtf8(ieeja.sakums));
         if (darbs) darbs();
@@ -120,6 +130,10 @@ bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<
                                                                           QLatin1String(ieeja.nosaukums),
                           teksts);
         return false;
+    }
+    if (m_bezZimes) {
+        m_bezZimes = false;
+        return true;
     }
     reg::RegKey r;
     if (r.openKey(registraCels(), true)) r.writeDateTime(QLatin1String(ieeja.zime), sakums);

@@ -45,6 +45,8 @@ public:
     void ProcesaZinojums(const QString& teksts, bool aizstatPedejo = false);
     bool Aiznemts() const { return m_aiznemts; }
     QString registraCels() const;
+    // A shop address a secret may travel to: https, or plain http to this computer only.
+    static bool DrosaAdrese(const QString& adrese);
 
     // The clock of the run marks and log stamps, and the event pump each log line calls (tests).
     std::function<QDateTime()> pulkstenis;
@@ -64,6 +66,9 @@ protected:
     // reported, marks nothing and gives false.
     bool Ieeja(const SavienotajaIeeja& ieeja, const std::function<int()>& parbaude,
                const std::function<void()>& sagatavot, const std::function<void()>& darbs);
+    // Called by a work that could not begin (no connection to the shop): the entry then ends with
+    // true, writing neither its run mark nor its last lines.
+    void BeigtBezZimes() { m_bezZimes = true; }
     // One failing parameter check: its message looked up and shown, its code returned.
     static int Neiztur(int kods, const char* logs, const char* atslega, const char* teksts);
 
@@ -95,4 +100,5 @@ private:
     std::vector<Grafiks> m_grafiki;
     QString m_klase, m_atslega;
     bool m_aiznemts = false;
+    bool m_bezZimes = false;
 };

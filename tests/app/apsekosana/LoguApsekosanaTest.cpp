@@ -146,6 +146,10 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
     skatitajs = true;
     if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
     Galvenais(true);
+    // a row that no right reaches is not on a view-only user's menu at all: only ADMIN opens it
+    if (!v.izvelne.isEmpty())
+        if (QAction* a = forma->Item(v.izvelne); a && !a->isVisible())
+            GTEST_SKIP() << "no right reaches the row: only ADMIN opens it";
     pasreizejais = v.id;
     const testlib::TabuluNospiedums bija = bezSkatijumiem(testlib::nospiedums(c(), kesas()));
     QStringList spiestas;

@@ -59,7 +59,7 @@ TEST_F(ManasIzvelnesTest, ChoiceIsSavedByComponentNamesAndRestoredInMenuOrder) {
     TIzvelnesKonfig* k = Konfig(f);
     // not built yet, hence disabled and not offered
     EXPECT_TRUE(mezgls(k->TreeViewNo, "Atskaites par &precēm"));
-    EXPECT_FALSE(mezgls(k->TreeViewNo, "Datu apmaiņa ar E-Top"));
+    EXPECT_FALSE(mezgls(k->TreeViewNo, "Datu apmaiņa ar D365"));
     EXPECT_FALSE(mezgls(k->TreeViewNo, "Manas izvēlnes"));
     EXPECT_FALSE(mezgls(k->TreeViewNo, "Konfigurēšana"));
     Izveleties(k, "&Klienti");

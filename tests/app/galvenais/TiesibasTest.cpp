@@ -28,7 +28,7 @@ TEST_F(GalvenaisLogsTest, AdminReachesEveryItemPrestashopIncluded) {
     EXPECT_TRUE(f.Item("Saglabtoaiuplatumudzana1")->isEnabled());
     EXPECT_TRUE(f.Item("Formuredaktors1")->isEnabled());
     EXPECT_TRUE(f.Item("Atskaitesparprecm1")->isEnabled());
-    EXPECT_FALSE(f.Item("DatuapmaiaarETop1")->isEnabled());
+    EXPECT_FALSE(f.Item("DatuapmaiaarD3651")->isEnabled());
     EXPECT_TRUE(f.Item("btInfoPanelis")->isEnabled());
     EXPECT_TRUE(f.Item("Apmaksa1")->isEnabled());
     EXPECT_TRUE(f.Item("btApmaksa")->isEnabled());

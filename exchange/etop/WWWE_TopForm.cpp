@@ -1,0 +1,316 @@
+#include "exchange/etop/WWWE_TopForm.h"
+#include "common/data/Kludas.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "exchange/etop/ETopDati.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
+#include "platform/ui/Messages.h"
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+namespace {
+
+TWWWE_Top* WWWE_Top = nullptr;
+
+const SavienotajaIeeja kApmaina{"ReceivePasutijumi", "Nepilda datu apmaiņu - pildās cits process", "Pieslēdzos API ...",
+                                "LastReceive",       "Pasūtījumi saņemti !!!",                     "Pasūtījumi saņemti"};
+
+} // namespace
+
+TWWWE_Top::TWWWE_Top(QWidget* owner, SesijasVide vide)
+    : TSavienotajaLogs(owner, QStringLiteral("WWWE_Top"), QStringLiteral("TWWWE_Top"), QStringLiteral("WWWWE_Top"),
+                       std::move(vide), 300) {
+    setWindowTitle(QStringLiteral("Datu apmaiņa ar E-Top"));
+    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint) &
+                   ~Qt::WindowMaximizeButtonHint);
+    auto* g = new QGridLayout(tabSutisana);
+    g->setVerticalSpacing(3);
+    const auto lauks = [&](const char* vards, const QString& uzraksts, int rinda, bool slepts) {
+        auto* l = new QLabel(uzraksts, tabSutisana);
+        auto* e = new QLineEdit(tabSutisana);
+        e->setObjectName(QLatin1String(vards));
+        if (slepts) e->setEchoMode(QLineEdit::Password);
+        l->setBuddy(e);
+        g->addWidget(l, rinda, 0);
+        g->addWidget(e, rinda, 1);
+        return e;
+    };
+    const QString piemers = QStringLiteral("https://api.etop.lv/");
+    edFTPVieta = lauks("edFTPVieta", QStringLiteral("WEB adrese  :"), 0, false);
+    edFTPVieta->setToolTip(QStringLiteral("Piemēram ") + piemers);
+    edFTPVieta->setPlaceholderText(piemers);
+    edFTPVieta->setMinimumWidth(edFTPVieta->fontMetrics().horizontalAdvance(QStringLiteral("https://api.etop.example.lv/")) + 40);
+    edFTPUserName = lauks("edFTPUserName", QStringLiteral("Klienta ID :"), 1, false);
+    edFTPParole = lauks("edFTPParole", QStringLiteral("Secret key :"), 2, true);
+    auto* lDat = new QLabel(QStringLiteral("Pasūtījums ielasīt no :"), tabSutisana);
+    PasutDatumsNo = ui::datePicker(tabSutisana, QStringLiteral("PasutDatumsNo"));
+    PasutDatumsNo->setDate(tagad().date());
+    lDat->setBuddy(PasutDatumsNo);
+    g->addWidget(lDat, 3, 0);
+    g->addWidget(PasutDatumsNo, 3, 1, Qt::AlignLeft);
+    // the payment kind of the platform's paid orders: 110 unless the firm keeps them under another
+    edApmaksasVeids = lauks("edApmaksasVeids", QStringLiteral("Apmaksas veids :"), 4, false);
+    edApmaksasVeids->setText(QStringLiteral("110"));
+    g->addWidget(grafiks(tabSutisana, "rdAutoProcess", QStringLiteral("Datu apmaiņas biežums"),
+                         QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"), "shSanemPlkst",
+                         "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst"),
+                 5, 0, 1, 3);
+    auto* pogas = new QHBoxLayout;
+    btSanemt = new QPushButton(QStringLiteral("Datu apmaiņa"), tabSutisana);
+    btSanemt->setObjectName(QStringLiteral("btSanemt"));
+    pogas->addWidget(btSanemt);
+    pogas->addStretch();
+    pogas->addWidget(btClose);
+    g->addLayout(pogas, 6, 0, 1, 3);
+    g->setRowStretch(7, 1);
+    g->setColumnStretch(2, 1);
+    connect(btSanemt, &QPushButton::clicked, this, [this] {
+        SaglabatIestatijumus();
+        ReceivePasutijumi();
+    });
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        ui::enterMovesOn(e);
+
+    pgLappuses->setCurrentIndex(0);
+    lasitIestatijumus();
+    m_nolasitas = iestatijumuVertibas();
+    lasitRegistru();
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+TWWWE_Top::~TWWWE_Top() {
+    try {
+        rakstitRegistru();
+        SaglabatIestatijumus();
+    } catch (const std::exception&) {
+        // the end of the program: a settings store that refuses keeps its older values
+    }
+}
+
+void TWWWE_Top::lasitRegistru() {
+    reg::RegKey r;
+    if (!r.openKey(registraCels(), false)) return;
+    lasitGrafikus(r);
+    lasitVertibu(r, "PasutDatumsNo", [&](const QString& v) {
+        const QDate d = r.readDate(v);
+        if (d.isValid()) PasutDatumsNo->setDate(d);
+    });
+    lasitVertibu(r, "ApmaksasVeids", [&](const QString& v) {
+        const int k = r.readInteger(v);
+        if (k > 0) edApmaksasVeids->setText(QString::number(k));
+    });
+}
+
+void TWWWE_Top::rakstitRegistru() {
+    reg::RegKey r;
+    if (!r.openKey(registraCels(), true)) return;
+    rakstitGrafikus(r);
+    r.writeDate(QStringLiteral("PasutDatumsNo"), PasutDatumsNo->date());
+    if (const int k = edApmaksasVeids->text().trimmed().toInt(); k > 0) r.writeInteger(QStringLiteral("ApmaksasVeids"), k);
+}
+
+QStringList TWWWE_Top::iestatijumuVertibas() const {
+    return {edFTPVieta->text(), edFTPUserName->text(), edFTPParole->text()};
+}
+
+void TWWWE_Top::lasitIestatijumus() {
+    if (!m_vide.c) return;
+    db::Connection& c = *m_vide.c;
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 ETOP_HTTP, ETOP_CLIENTID, ETOP_SECRETKEY FROM N_ISI2"), &c.shared());
+    q.open();
+    if (q.eof()) return;
+    edFTPVieta->setText(q.field(0).asString());
+    edFTPUserName->setText(q.field(1).asString());
+    edFTPParole->setText(q.field(2).asString());
+}
+
+void TWWWE_Top::SaglabatIestatijumus() {
+    if (!m_vide.c || iestatijumuVertibas() == m_nolasitas) return;
+    try {
+        db::SaveScope s(*m_vide.c);
+        db::Query q(*m_vide.c,
+                    QStringLiteral("UPDATE N_ISI2 SET ETOP_HTTP = :ETOP_HTTP, ETOP_CLIENTID = :ETOP_CLIENTID, ETOP_SECRETKEY = "
+                                   ":ETOP_SECRETKEY"),
+                    &s.transaction());
+        q.setParam(u"ETOP_HTTP", edFTPVieta->text()).setParam(u"ETOP_CLIENTID", edFTPUserName->text());
+        q.setParam(u"ETOP_SECRETKEY", edFTPParole->text());
+        q.exec();
+        s.commit();
+        m_nolasitas = iestatijumuVertibas();
+    } catch (const core::Error&) {
+        // the settings stay on screen; the exchange goes on with them
+    }
+}
+
+int TWWWE_Top::ParbaudaParametrus() {
+    if (edFTPVieta->text().isEmpty()) return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
+    if (edFTPUserName->text().isEmpty()) {
+        ui::msg().show(QStringLiteral("Nav ievadīts klienta ID !!!"));
+        return -2;
+    }
+    if (edFTPParole->text().isEmpty())
+        return Neiztur(-3, "WWWWooCommerce", "ParbaudaParametrus3", "Nav ievadīts WEB slēptā atslēga !!!");
+    static const QRegularExpression vesels(QStringLiteral("^[0-9]{1,9}$"));
+    if (!vesels.match(edApmaksasVeids->text().trimmed()).hasMatch() || edApmaksasVeids->text().trimmed().toInt() <= 0)
+        return Neiztur(-4, "TWWWE_Top", "ParbaudaParametrus4", "Apmaksas veidam jābūt apmaksas konta numuram !!!");
+    return 1;
+}
+
+bool TWWWE_Top::ReceivePasutijumi() {
+    return Ieeja(kApmaina, [this] { return ParbaudaParametrus(); }, {}, [this] {
+        Tokens.clear();
+        if (!DrosaAdrese(edFTPVieta->text())) {
+            ProcesaZinojums(QStringLiteral("WEB adresei jāsākas ar https:// - nekas netika sūtīts"));
+            BeigtBezZimes();
+            return;
+        }
+        if (!IegutTokenu()) {
+            BeigtBezZimes();
+            return;
+        }
+        ProcesaZinojums(QStringLiteral("Ielasu klientus ..."));
+        ReceiveKlientE_Top();
+        ProcesaZinojums(QStringLiteral("Sāk pasūtījumu saņemšanu ..."));
+        ReceivePasutijumiE_Top();
+        Tokens.clear();
+    });
+}
+
+QString TWWWE_Top::bezNoslepumiem(QString t) const {
+    for (const QString& x : {edFTPParole->text(), Tokens})
+        if (!x.trimmed().isEmpty()) t.replace(x, QStringLiteral("***"));
+    return t;
+}
+
+bool TWWWE_Top::IegutTokenu() {
+    net::HttpClient http;
+    http.caFile = caFails;
+    const net::HttpResponse r = http.post(edFTPVieta->text() + QStringLiteral("connect/token"),
+                                          ETopTokenaKermenis(edFTPUserName->text(), edFTPParole->text()),
+                                          QStringLiteral("application/x-www-form-urlencoded"));
+    if (r.status == 0) {
+        ProcesaZinojums(QStringLiteral("Kļūda iegūstot piekļuves kodu eTop. Paziņojums :\n") + bezNoslepumiem(r.error));
+        return false;
+    }
+    if (r.status != 200) return false;
+    Tokens = ETopTokens(r.body);
+    return true;
+}
+
+net::HttpResponse TWWWE_Top::izsaukt(const char* metode, const QString& cels, const QByteArray& kermenis) {
+    net::HttpClient http;
+    http.caFile = caFails;
+    http.totalTimeoutSeconds = 180;
+    const net::HttpClient::Pairs galvas{{QStringLiteral("Accept"), QStringLiteral("application/json")},
+                                        {QStringLiteral("Authorization"), QStringLiteral("Bearer ") + Tokens}};
+    const QString url = edFTPVieta->text() + cels;
+    if (QByteArray(metode) == "GET") return http.get(url, {}, galvas);
+    return http.post(url, kermenis, QStringLiteral("application/json"), galvas);
+}
+
+bool TWWWE_Top::ReceiveKlientE_Top() {
+    const net::HttpResponse r = izsaukt("GET", QStringLiteral("v1/PublicApi/GetClients"));
+    if (r.status == 0) {
+        ProcesaZinojums(QStringLiteral("Kļūda pie ReceiveKlientE_Top. Paziņojums :\n") + bezNoslepumiem(r.error));
+        return false;
+    }
+    if (r.status != 200) return false;
+    QJsonParseError kl{};
+    const QJsonDocument d = QJsonDocument::fromJson(r.body, &kl);
+    if (kl.error != QJsonParseError::NoError || !d.isArray()) {
+        ProcesaZinojums(QStringLiteral("Klientu atbilde nav JSON saraksts - klienti netika ielasīti"));
+        return false;
+    }
+    ImportetETopKlientus(*m_vide.c, d.array(), [this](const QString& t) { ProcesaZinojums(t); });
+    return true;
+}
+
+bool TWWWE_Top::ReceivePasutijumiE_Top() {
+    bool labi = true;
+    const net::HttpResponse r =
+        izsaukt("GET", QStringLiteral("v1/PublicApi/GetOrders?From=") + PasutDatumsNo->date().toString(QStringLiteral("yyyy-MM-dd")) +
+                           QStringLiteral("T00:00:00&To=3000-06-01"));
+    if (r.status == 0) {
+        ProcesaZinojums(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top-1. Paziņojums :\n") + bezNoslepumiem(r.error));
+        return false;
+    }
+    QJsonParseError kl{};
+    const QJsonDocument d = QJsonDocument::fromJson(r.body, &kl);
+    if (r.status != 200) {
+        ProcesaZinojums(QStringLiteral("Pasūtījumu ielasīšanā statusam jābūt 200, ir %1").arg(r.status));
+        labi = false;
+    } else if (kl.error != QJsonParseError::NoError || !d.isArray()) {
+        ProcesaZinojums(QStringLiteral("Pasūtījumu atbilde nav JSON saraksts - pasūtījumi netika ielasīti"));
+        labi = false;
+    } else {
+        ProcesaZinojums(QStringLiteral("Saņemto pasūtījumu skaits :%1").arg(d.array().size()));
+        ETopIestatijumi iest;
+        iest.veikals = edFTPVieta->text().trimmed().left(200);
+        iest.apmaksasVeids = edApmaksasVeids->text().trimmed().toInt();
+        ImportetETopPasutijumus(*m_vide.c, m_vide.lietotajs, d.array(), iest, [this](const QString& t) { ProcesaZinojums(t); });
+        // the returns marked for reporting: the order's lines less what came back
+        for (const ETopAtskaite& a : ETopAtgriesanas(*m_vide.c)) {
+            const net::HttpResponse u = izsaukt("POST", QStringLiteral("v1/PublicApi/UpdateOrder"), a.kermenis);
+            if (u.status == 0) {
+                ProcesaZinojums(QStringLiteral("Kļūda pie atgriešanas pavadzīmju UpdateOrder. Paziņojums :\n") +
+                                bezNoslepumiem(u.error));
+                return false;
+            }
+            if (u.status == 200) ETopAtzimetZinotu(*m_vide.c, true, a.isn);
+            else
+                ProcesaZinojums(QStringLiteral("Neizdevās izmaint statusu atgriešanai Nr") + a.nr + QStringLiteral(" Paziņojums:") +
+                                QString::fromUtf8(u.body.left(1000)));
+        }
+    }
+    // the locked waybills made from the platform's orders, reported even when the orders were not read
+    for (const ETopAtskaite& a : ETopPavadzimes(*m_vide.c)) {
+        const net::HttpResponse w = izsaukt("POST", QStringLiteral("v1/PublicApi/WaybillOrder"), a.kermenis);
+        if (w.status == 0) {
+            ProcesaZinojums(QStringLiteral("Kļūda pie izrasktīšanas pavadzīmju UpdateOrder. Paziņojums :\n") + bezNoslepumiem(w.error));
+            return false;
+        }
+        if (w.status != 200) {
+            ProcesaZinojums(QStringLiteral("Kļūda pie izrasktīšanas pavadzīmju iesūtīšanas ar WaybillOrder no pasūtījuma ") +
+                            a.pasutNr + QStringLiteral(". Paziņojums :\n") + QString::fromUtf8(w.body.left(1000)));
+            ProcesaZinojums(QString::fromUtf8(a.kermenis));
+            continue;
+        }
+        const net::HttpResponse s = izsaukt("POST", QStringLiteral("v1/PublicApi/ChangeOrderStatus"), ETopStatusaKermenis(a.pasutNr));
+        if (s.status == 0) {
+            ProcesaZinojums(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top. Paziņojums :\n") + bezNoslepumiem(s.error));
+            return false;
+        }
+        if (s.status == 200) ETopAtzimetZinotu(*m_vide.c, false, a.isn);
+        else
+            ProcesaZinojums(QStringLiteral("Neizdevās izmainīt statusu izrakstīšanai Nr") + a.nr + QStringLiteral(" Paziņojums:") +
+                            QString::fromUtf8(s.body.left(1000)));
+    }
+    return labi;
+}
+
+TWWWE_Top* GetWWWE_Top(QWidget* owner, const SesijasVide& vide) {
+    if (!WWWE_Top) {
+        WWWE_Top = new TWWWE_Top(owner, vide);
+        QObject::connect(WWWE_Top, &QObject::destroyed, [] { WWWE_Top = nullptr; });
+    }
+    return WWWE_Top;
+}
+
+bool IrWWWE_Top() {
+    return WWWE_Top != nullptr;
+}

@@ -1,0 +1,243 @@
+#include "exchange/facepalm/WWWFacepalmForm.h"
+#include "common/data/Kludas.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "exchange/facepalm/FacepalmDati.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/net/HttpClient.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/FieldSpec.h"
+#include "platform/ui/Messages.h"
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+
+namespace {
+
+TWWWFacepalm* WWWFacepalm = nullptr;
+
+const SavienotajaIeeja kAtlikumi{"SendAtlikumi", "Nepilda atlikumu sūtīšanu - pildās cits process",
+                                 "Sāk atlikumu sūtīšanu ...", "LastAtlikumi", "Atlikumi aizsūtīti !!!",
+                                 "Atlikumi aizsūtīti"};
+const SavienotajaIeeja kPasutijumi{"ReceivePasutijumi", "Nepilda pasūtījumu saņmšanu - pildās cits process",
+                                   "Sāk pasūtījumu saņemšanu ...", "LastReceive", "Pasūtījumi saņemti !!!",
+                                   "Pasūtījumu saņemti"};
+
+} // namespace
+
+TWWWFacepalm::TWWWFacepalm(QWidget* owner, SesijasVide vide)
+    : TSavienotajaLogs(owner, QStringLiteral("WWWFacepalm"), QStringLiteral("TWWWFacepalm"), QStringLiteral("WWWFacepalm"),
+                       std::move(vide), 300) {
+    setWindowTitle(QStringLiteral("Datu apmaiņa ar Facepalm"));
+    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint) &
+                   ~Qt::WindowMaximizeButtonHint);
+    auto* g = new QGridLayout(tabSutisana);
+    g->setVerticalSpacing(3);
+    const auto lauks = [&](const char* vards, const QString& uzraksts, int rinda, bool slepts) {
+        auto* l = new QLabel(uzraksts, tabSutisana);
+        auto* e = new QLineEdit(tabSutisana);
+        e->setObjectName(QLatin1String(vards));
+        if (slepts) e->setEchoMode(QLineEdit::Password);
+        l->setBuddy(e);
+        g->addWidget(l, rinda, 0);
+        g->addWidget(e, rinda, 1);
+        return e;
+    };
+    edFTPVieta = lauks("edFTPVieta", QStringLiteral("WEB adrese  :"), 0, false);
+    edFTPVieta->setPlaceholderText(QStringLiteral("https://veikals.lv"));
+    edFTPVieta->setMinimumWidth(edFTPVieta->fontMetrics().horizontalAdvance(QStringLiteral("https://veikals.example.lv")) + 40);
+    // the key rides in the query of every request: shown masked, never logged
+    edFTPUserName = lauks("edFTPUserName", QStringLiteral("WEB atslēga :"), 1, true);
+    auto* lNod = new QLabel(QStringLiteral("Pasūt./atlik. nodaļa :"), tabSutisana);
+    nodaluSaraksts(tabSutisana);
+    lNod->setBuddy(cmbNodalaIn);
+    g->addWidget(lNod, 2, 0);
+    g->addWidget(cmbNodalaIn, 2, 1);
+
+    auto* grafiki = new QHBoxLayout;
+    grafiki->addWidget(grafiks(tabSutisana, "rdAtlikumi", QStringLiteral("Preču atlikumu eksports"),
+                               QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"),
+                               "shAtlikPlkst", "edAtlikumiTime", "AutoPrecuAtlikumi", "AtlikumiTime", "AtlikPlkst"));
+    grafiki->addWidget(grafiks(tabSutisana, "rdSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"),
+                               QStringLiteral("Nesaņemt automātiski"), QStringLiteral("Vienu reizi dienā"),
+                               "shSanemPlkst", "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst"));
+    g->addLayout(grafiki, 3, 0, 1, 3);
+    auto* pogas = new QHBoxLayout;
+    btExportAtlikumi = new QPushButton(QStringLiteral("Sūtīt atlikumus"), tabSutisana);
+    btExportAtlikumi->setObjectName(QStringLiteral("btExportAtlikumi"));
+    btSanemt = new QPushButton(QStringLiteral("Pasūtījumu datu apmaiņa"), tabSutisana);
+    btSanemt->setObjectName(QStringLiteral("btSanemt"));
+    pogas->addWidget(btExportAtlikumi);
+    pogas->addWidget(btSanemt);
+    pogas->addStretch();
+    pogas->addWidget(btClose);
+    g->addLayout(pogas, 4, 0, 1, 3);
+    g->setRowStretch(5, 1);
+    g->setColumnStretch(2, 1);
+
+    connect(btExportAtlikumi, &QPushButton::clicked, this, [this] {
+        SaglabatIestatijumus();
+        SendAtlikumi();
+    });
+    connect(btSanemt, &QPushButton::clicked, this, [this] {
+        SaglabatIestatijumus();
+        ReceivePasutijumi();
+    });
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        ui::enterMovesOn(e);
+
+    pgLappuses->setCurrentIndex(0);
+    lasitIestatijumus();
+    m_nolasitas = iestatijumuVertibas();
+    lasitRegistru();
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+TWWWFacepalm::~TWWWFacepalm() {
+    try {
+        rakstitRegistru();
+        SaglabatIestatijumus();
+    } catch (const std::exception&) {
+        // the end of the program: a settings store that refuses keeps its older values
+    }
+}
+
+void TWWWFacepalm::lasitRegistru() {
+    reg::RegKey r;
+    if (r.openKey(registraCels(), false)) lasitGrafikus(r);
+}
+
+void TWWWFacepalm::rakstitRegistru() {
+    reg::RegKey r;
+    if (r.openKey(registraCels(), true)) rakstitGrafikus(r);
+}
+
+QStringList TWWWFacepalm::iestatijumuVertibas() const {
+    return {edFTPVieta->text(), edFTPUserName->text(), QString::number(nodala())};
+}
+
+void TWWWFacepalm::lasitIestatijumus() {
+    if (!m_vide.c) return;
+    db::Connection& c = *m_vide.c;
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 E_SHOP_FTP, E_SHOP_FTP_USERNAME, E_SHOP_ISNODALA_IN FROM N_ISI2"), &c.shared());
+    q.open();
+    if (q.eof()) return;
+    edFTPVieta->setText(q.field(0).asString());
+    edFTPUserName->setText(q.field(1).asString());
+    iestatitNodalu(q.field(2).asInt());
+}
+
+void TWWWFacepalm::SaglabatIestatijumus() {
+    if (!m_vide.c || iestatijumuVertibas() == m_nolasitas) return;
+    try {
+        db::SaveScope s(*m_vide.c);
+        db::Query q(*m_vide.c,
+                    QStringLiteral("UPDATE N_ISI2 SET E_SHOP_FTP = :E_SHOP_FTP, E_SHOP_FTP_USERNAME = :E_SHOP_FTP_USERNAME, "
+                                   "E_SHOP_ISNODALA_IN = :E_SHOP_ISNODALA_IN"),
+                    &s.transaction());
+        q.setParam(u"E_SHOP_FTP", edFTPVieta->text()).setParam(u"E_SHOP_FTP_USERNAME", edFTPUserName->text());
+        q.setParam(u"E_SHOP_ISNODALA_IN", nodala());
+        q.exec();
+        s.commit();
+        m_nolasitas = iestatijumuVertibas();
+    } catch (const core::Error&) {
+        // the settings stay on screen; the job goes on with them
+    }
+}
+
+int TWWWFacepalm::ParbaudaParametrus() {
+    if (edFTPVieta->text().isEmpty()) return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
+    if (edFTPUserName->text().isEmpty())
+        return Neiztur(-2, "WWWWooCommerce", "ParbaudaParametrus2", "Nav ievadīta WEB atslēga !!!");
+    if (nodala() == 0) return Neiztur(-6, "Parcenosana", "BtSaveClick3", "Nav ievadīta nodaļa/noliktava !!!");
+    return 1;
+}
+
+bool TWWWFacepalm::SendAtlikumi() {
+    return Ieeja(kAtlikumi, [this] { return ParbaudaParametrus(); }, {}, [this] { SendAtlikumiFacepalm(); });
+}
+
+bool TWWWFacepalm::ReceivePasutijumi() {
+    return Ieeja(kPasutijumi, [this] { return ParbaudaParametrus(); }, {}, [this] { ReceivePasutijumiFacepalm(); });
+}
+
+void TWWWFacepalm::SendAtlikumiFacepalm() {
+    // the shop takes no stock from us yet: the job keeps its schedule and its run mark only
+}
+
+void TWWWFacepalm::ReceivePasutijumiFacepalm() {
+    StatusBar1->setText(QStringLiteral("Pasūtījumi..."));
+    const QString adrese = edFTPVieta->text().trimmed();
+    const QString atslega = edFTPUserName->text();
+    if (!DrosaAdrese(adrese)) {
+        ProcesaZinojums(QStringLiteral("WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti"));
+        return;
+    }
+    net::HttpClient http;
+    http.caFile = caFails;
+    http.totalTimeoutSeconds = 180;
+    const net::HttpResponse r =
+        http.get(adrese + QStringLiteral("/api/tolvern/orders"), {{QStringLiteral("apiKey"), atslega}},
+                 {{QStringLiteral("Accept"), QStringLiteral("application/json, text/plain; q=0.9, text/html;q=0.8,")},
+                  {QStringLiteral("Accept-Charset"), QStringLiteral("utf-8, *;q=0.8")}});
+    const QString tags = QStringLiteral("TFacepalm::ReceivePasutijumiFacepalm");
+    if (r.status == 0) {
+        // the transport's words may name the address, and the address holds the key
+        QString kluda = r.error;
+        for (const QString& x : {atslega, QString::fromLatin1(QUrl::toPercentEncoding(atslega))})
+            if (!x.trimmed().isEmpty()) kluda.replace(x, QStringLiteral("***"));
+        const QString zina = TranslateLine(QStringLiteral("TFacepalm"), QStringLiteral("ReceivePasutijumiFacepalmM1"),
+                                           QStringLiteral("Kļūda ielasot pasūtījumus no Facepalm(1). Paziņojums :\n")) +
+                             kluda;
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
+        ProcesaZinojums(zina);
+        return;
+    }
+    if (r.status != 200) {
+        ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus").arg(r.status));
+        return;
+    }
+    QJsonParseError kl{};
+    const QJsonDocument d = QJsonDocument::fromJson(r.body, &kl);
+    if (kl.error != QJsonParseError::NoError || !d.isArray()) {
+        const QString zina = TranslateLine(QStringLiteral("TFacepalm"), QStringLiteral("ReceivePasutijumiFacepalmM1-1"),
+                                           QStringLiteral("Kļūda Facepalm pasūtījumu datu struktūrā"));
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
+        ProcesaZinojums(zina);
+        return;
+    }
+    FacepalmIestatijumi iest;
+    iest.nodala = nodala();
+    iest.nokPvn = m_vide.firma.DEF_PVN;
+    iest.veikals = adrese.left(200);
+    const FacepalmIznakums iz = ImportetFacepalmPasutijumus(
+        *m_vide.c, m_vide.lietotajs, d.array(), iest, [this](const QString& t) { StatusBar1->setText(t); },
+        [this](const QString& t) { ProcesaZinojums(t); }, [](const QString& t) { ui::msg().show(t); });
+    ProcesaZinojums(QStringLiteral("Pasūtījumi ierakstīti %1, jau bija %2, ar kļūdu %3")
+                        .arg(iz.ierakstiti)
+                        .arg(iz.atrasti)
+                        .arg(iz.kludaini));
+}
+
+TWWWFacepalm* GetWWWFacepalm(QWidget* owner, const SesijasVide& vide) {
+    if (!WWWFacepalm) {
+        WWWFacepalm = new TWWWFacepalm(owner, vide);
+        QObject::connect(WWWFacepalm, &QObject::destroyed, [] { WWWFacepalm = nullptr; });
+    }
+    return WWWFacepalm;
+}
+
+bool IrWWWFacepalm() {
+    return WWWFacepalm != nullptr;
+}

@@ -1,0 +1,153 @@
+#include "exchange/prestashop/PrestaShopDati.h"
+#include "common/data/Lietotajs.h"
+#include "common/data/Operacijas.h"
+#include "common/data/WebImporti.h"
+#include "common/helpers/Datumi.h"
+#include "common/rakstitaji/TO_paspavTable.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString kPartneris = QStringLiteral("PRESTASHOP");
+
+double skaitlis(const QString& t, const QString& kas) {
+    bool ok = false;
+    const double d = t.trimmed().toDouble(&ok);
+    if (!ok) throw core::Error(QStringLiteral("%1 nav skaitlis: %2").arg(kas, t.left(40)));
+    return d;
+}
+
+} // namespace
+
+QString PrestaShopXml::teksts(const QString& elements, int n) const {
+    const QStringList& v = teksti.value(elements);
+    return n < v.size() ? v.at(n) : QString();
+}
+
+PrestaShopXml LasitPrestaShopXml(const QByteArray& atbilde) {
+    PrestaShopXml x;
+    QXmlStreamReader r(atbilde);
+    struct Limenis {
+        QString vards, teksts;
+        bool berni = false;
+    };
+    QList<Limenis> steks;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            if (!steks.isEmpty()) steks.last().berni = true;
+            const QString vards = r.name().toString();
+            const QString saite = r.attributes().value(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href")).toString();
+            if (!saite.isEmpty() && !x.saites.contains(vards)) x.saites.insert(vards, saite);
+            steks.append({vards, {}, false});
+        } else if (r.isCharacters() && !steks.isEmpty()) {
+            steks.last().teksts += r.text();
+        } else if (r.isEndElement() && !steks.isEmpty()) {
+            const Limenis l = steks.takeLast();
+            if (!l.berni) x.teksti[l.vards] << l.teksts;
+        }
+    }
+    x.derigs = !r.hasError();
+    return x;
+}
+
+QList<PrestaShopSarakstaRinda> PrestaShopSaraksts(const QByteArray& atbilde) {
+    QList<PrestaShopSarakstaRinda> r;
+    QXmlStreamReader x(atbilde);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement() || x.name() != QLatin1String("order")) continue;
+        bool ok = false;
+        const int id = x.attributes().value(QStringLiteral("id")).toInt(&ok);
+        if (!ok || id <= 0) continue;
+        r.append({id, x.attributes().value(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href")).toString()});
+    }
+    return r;
+}
+
+bool PrestaShopJauIr(db::Connection& c, const QString& veikals, int id) {
+    if (IrImportets(c, kPartneris, veikals, QString::number(id))) return true;
+    db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
+                &c.shared());
+    q.setParam(u"NR", QString::number(id));
+    q.open();
+    return q.field(0).asInt() > 0;
+}
+
+int PrestaShopKlients(db::Connection& c, const QString& epasts) {
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE SUBSCRIBE_MAIL = :E ORDER BY ISN"), &c.shared());
+    q.setParam(u"E", epasts);
+    q.open();
+    return q.eof() ? 0 : q.field(0).asInt();
+}
+
+int ImportetPrestaShopPasutijumu(db::Connection& c, const Lietotajs& l, int id, const PrestaShopXml& pasutijums,
+                                 const PrestaShopXml& pircejs, const PrestaShopXml& adrese, int klients,
+                                 const PrestaShopIestatijumi& iest) {
+    db::SaveScope save(c);
+    // an order not yet delivered has no delivery date in the shop: it takes the day it was made
+    QDate datums;
+    try {
+        datums = DatumsNoISO(pasutijums.teksts(QStringLiteral("delivery_date")));
+    } catch (const core::Error&) {
+        datums = {};
+    }
+    if (!datums.isValid()) datums = DatumsNoISO(pasutijums.teksts(QStringLiteral("date_add")));
+    const QString epasts = pircejs.teksts(QStringLiteral("email"));
+    if (klients <= 0) {
+        const QString gnos = pircejs.teksts(QStringLiteral("lastname")) + QLatin1Char(' ') + pircejs.teksts(QStringLiteral("firstname"));
+        db::Query i(c,
+                    QStringLiteral("INSERT INTO N_KLIENT (ISKLGRUPA, GNOS, PIRCEJS, E_KLIENTS, TELEFONS, MOBTELEFONS, ADRESE, "
+                                   "PILSETA, ISBANKA, SUBSCRIBE_MAIL, PVNKODS) VALUES (1, :GNOS, 'T', 'T', :T, :M, :AD, :PIL, "
+                                   "1, :E, :PVN) RETURNING ISN"),
+                    &c.shared());
+        i.setParam(u"GNOS", gnos).setParam(u"T", adrese.teksts(QStringLiteral("phone")));
+        i.setParam(u"M", adrese.teksts(QStringLiteral("phone_mobile"))).setParam(u"AD", adrese.teksts(QStringLiteral("address1")));
+        i.setParam(u"PIL", adrese.teksts(QStringLiteral("city"))).setParam(u"E", epasts);
+        i.setParam(u"PVN", adrese.teksts(QStringLiteral("vat_number")).left(15));
+        i.open();
+        klients = i.field(0).asInt();
+        i.close();
+        InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), gnos, QStringLiteral("N_KLIENT"), core::today(), klients,
+                          QStringLiteral("No WWW PrestaShop"));
+    }
+    TO_paspavTable w(c, l);
+    w.ISKLIENT = klients > 0 ? klients : 1;
+    w.ISAGENTS = 0;
+    w.PIECENOJ = 0;
+    w.NR_PAVADZ = QString::number(id);
+    w.DATUMS = datums;
+    db::Query kq(c, QStringLiteral("SELECT KONSIGN FROM N_KLIENT WHERE ISN = :K"), &c.shared());
+    kq.setParam(u"K", w.ISKLIENT);
+    kq.open();
+    w.APM_LIDZ = datums.addDays(kq.eof() ? 0 : qint64(kq.field(0).asDouble()));
+    kq.close();
+    w.PIEGADPIRCEJS = 2;
+    w.ISNODALA = iest.nodala;
+    w.KOMENTARS = QStringLiteral("NO WWW PASUTIJUMA");
+    w.WEB_PASUTIJUMS = true;
+    w.OperacijuPiezimes = QStringLiteral("No WWW PrestaShop");
+    w.O_PASPAVInsert();
+    for (int n = 0;; ++n) {
+        const QString atsauce = pasutijums.teksts(QStringLiteral("product_reference"), n);
+        if (atsauce.isEmpty()) break;
+        w.ISPRECE = 0;
+        w.ARTIKULS = atsauce;
+        w.GNOS = pasutijums.teksts(QStringLiteral("product_name"), n);
+        w.NODOKLIS = iest.nokPvn;
+        w.MERVIENIBA = QStringLiteral("gab");
+        w.CENA = skaitlis(pasutijums.teksts(QStringLiteral("unit_price_tax_excl"), n), QStringLiteral("Cena"));
+        w.CenaArPVN = false;
+        w.DAUDZUMS = skaitlis(pasutijums.teksts(QStringLiteral("product_quantity"), n), QStringLiteral("Daudzums"));
+        w.APSTIPRIN_DAUDZ = w.DAUDZUMS;
+        w.O_PASPRCInsert();
+    }
+    IerakstitImportu(c, kPartneris, iest.veikals, QString::number(id), w.ISPASPAV);
+    w.Saglabat();
+    save.commit();
+    return w.ISPASPAV;
+}

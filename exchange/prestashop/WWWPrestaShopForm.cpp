@@ -1,0 +1,289 @@
+#include "exchange/prestashop/WWWPrestaShopForm.h"
+#include "common/data/Kludas.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "exchange/prestashop/PrestaShopDati.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/FieldSpec.h"
+#include "platform/ui/Messages.h"
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <climits>
+
+namespace {
+
+TWWWPrestaShop* WWWPrestaShop = nullptr;
+
+const SavienotajaIeeja kPasutijumi{"ReceivePasutijumi", "Nepilda pasūtījumu saņmšanu - pildās cits process",
+                                   "Sāk pasūtījumu saņemšanu ...", "LastReceive", "Pasūtījumi saņemti !!!",
+                                   "Pasūtījumu saņemti"};
+
+} // namespace
+
+TWWWPrestaShop::TWWWPrestaShop(QWidget* owner, SesijasVide vide)
+    : TSavienotajaLogs(owner, QStringLiteral("WWWPrestaShop"), QStringLiteral("TWWWPrestaShop"),
+                       QStringLiteral("WWWPrestaShop"), std::move(vide), 300) {
+    setWindowTitle(QStringLiteral("Datu apmaiņa ar Prestashop"));
+    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint) &
+                   ~Qt::WindowMaximizeButtonHint);
+    auto* g = new QGridLayout(tabSutisana);
+    g->setVerticalSpacing(3);
+    const auto lauks = [&](const char* vards, const QString& uzraksts, int rinda, bool slepts) {
+        auto* l = new QLabel(uzraksts, tabSutisana);
+        auto* e = new QLineEdit(tabSutisana);
+        e->setObjectName(QLatin1String(vards));
+        if (slepts) e->setEchoMode(QLineEdit::Password);
+        l->setBuddy(e);
+        g->addWidget(l, rinda, 0);
+        g->addWidget(e, rinda, 1);
+        return e;
+    };
+    edFTPVieta = lauks("edFTPVieta", QStringLiteral("WEB adrese  :"), 0, false);
+    edFTPVieta->setPlaceholderText(QStringLiteral("https://veikals.lv"));
+    edFTPVieta->setMinimumWidth(edFTPVieta->fontMetrics().horizontalAdvance(QStringLiteral("https://veikals.example.lv")) + 40);
+    edFTPUserName = lauks("edFTPUserName", QStringLiteral("Lietotāja ID :"), 1, true);
+    auto* lNod = new QLabel(QStringLiteral("Pasūt./atlik. nodaļa :"), tabSutisana);
+    nodaluSaraksts(tabSutisana);
+    lNod->setBuddy(cmbNodalaIn);
+    g->addWidget(lNod, 2, 0);
+    g->addWidget(cmbNodalaIn, 2, 1);
+    edPasutSakumaNr = lauks("edPasutSakumaNr", QStringLiteral("Pasūtījums saņemt sākot no :"), 3, false);
+    edPasutSakumaNr->setText(QStringLiteral("1"));
+    // the window has no timer: its schedule is only kept
+    QWidget* grafs = grafiks(tabSutisana, "rdSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"),
+                             QStringLiteral("Nesaņemt automātiski"), QStringLiteral("Vienu reizi dienā"), "shSanemPlkst",
+                             "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst");
+    grafs->hide();
+    g->addWidget(grafs, 4, 0, 1, 3);
+    auto* pogas = new QHBoxLayout;
+    btSanemt = new QPushButton(QStringLiteral("Pasūtījumu datu saņemšana"), tabSutisana);
+    btSanemt->setObjectName(QStringLiteral("btSanemt"));
+    pogas->addWidget(btSanemt);
+    pogas->addStretch();
+    pogas->addWidget(btClose);
+    g->addLayout(pogas, 5, 0, 1, 3);
+    g->setRowStretch(6, 1);
+    g->setColumnStretch(2, 1);
+    connect(btSanemt, &QPushButton::clicked, this, [this] {
+        SaglabatIestatijumus();
+        ReceivePasutijumi();
+    });
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        ui::enterMovesOn(e);
+
+    pgLappuses->setCurrentIndex(0);
+    lasitIestatijumus();
+    m_nolasitas = iestatijumuVertibas();
+    lasitRegistru();
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+TWWWPrestaShop::~TWWWPrestaShop() {
+    try {
+        rakstitRegistru();
+        SaglabatIestatijumus();
+    } catch (const std::exception&) {
+        // the end of the program: a settings store that refuses keeps its older values
+    }
+}
+
+void TWWWPrestaShop::lasitRegistru() {
+    reg::RegKey r;
+    if (!r.openKey(registraCels(), false)) return;
+    lasitGrafikus(r);
+    QString nr;
+    try {
+        if (r.valueExists(QStringLiteral("PasutSakumaNr"))) nr = r.readString(QStringLiteral("PasutSakumaNr"));
+    } catch (const reg::Error&) {
+        nr.clear();
+    }
+    edPasutSakumaNr->setText(nr.isEmpty() ? QStringLiteral("1") : nr);
+}
+
+void TWWWPrestaShop::rakstitRegistru() {
+    reg::RegKey r;
+    if (!r.openKey(registraCels(), true)) return;
+    rakstitGrafikus(r);
+    r.writeString(QStringLiteral("PasutSakumaNr"), edPasutSakumaNr->text());
+}
+
+QStringList TWWWPrestaShop::iestatijumuVertibas() const {
+    return {edFTPVieta->text(), edFTPUserName->text(), QString::number(nodala())};
+}
+
+void TWWWPrestaShop::lasitIestatijumus() {
+    if (!m_vide.c) return;
+    db::Connection& c = *m_vide.c;
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 PRESTASHOP_HTTP, PRESTASHOP_CLIENTID, E_SHOP_ISNODALA_IN FROM N_ISI2"),
+                &c.shared());
+    q.open();
+    if (q.eof()) return;
+    edFTPVieta->setText(q.field(0).asString());
+    edFTPUserName->setText(q.field(1).asString());
+    iestatitNodalu(q.field(2).asInt());
+}
+
+void TWWWPrestaShop::SaglabatIestatijumus() {
+    if (!m_vide.c || iestatijumuVertibas() == m_nolasitas) return;
+    try {
+        db::SaveScope s(*m_vide.c);
+        db::Query q(*m_vide.c,
+                    QStringLiteral("UPDATE N_ISI2 SET PRESTASHOP_HTTP = :PRESTASHOP_HTTP, PRESTASHOP_CLIENTID = "
+                                   ":PRESTASHOP_CLIENTID, E_SHOP_ISNODALA_IN = :E_SHOP_ISNODALA_IN"),
+                    &s.transaction());
+        q.setParam(u"PRESTASHOP_HTTP", edFTPVieta->text()).setParam(u"PRESTASHOP_CLIENTID", edFTPUserName->text());
+        q.setParam(u"E_SHOP_ISNODALA_IN", nodala());
+        q.exec();
+        s.commit();
+        m_nolasitas = iestatijumuVertibas();
+    } catch (const core::Error&) {
+        // the settings stay on screen; the job goes on with them
+    }
+}
+
+int TWWWPrestaShop::ParbaudaParametrus() {
+    if (edFTPVieta->text().isEmpty()) return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
+    if (edFTPUserName->text().isEmpty())
+        return Neiztur(-2, "WWWWooCommerce", "ParbaudaParametrus2", "Nav ievadīta WEB atslēga !!!");
+    if (nodala() == 0) return Neiztur(-6, "Parcenosana", "BtSaveClick3", "Nav ievadīta nodaļa/noliktava !!!");
+    static const QRegularExpression vesels(QStringLiteral("^[0-9]{1,9}$"));
+    if (!vesels.match(edPasutSakumaNr->text().trimmed()).hasMatch())
+        return Neiztur(-7, "TWWWPrestaShop", "ParbaudaParametrus7", "Sākuma numuram jābūt veselam skaitlim !!!");
+    return 1;
+}
+
+bool TWWWPrestaShop::ReceivePasutijumi() {
+    return Ieeja(kPasutijumi, [this] { return ParbaudaParametrus(); }, {}, [this] { ReceivePasutijumiPrestaShop(); });
+}
+
+net::HttpResponse TWWWPrestaShop::pieprasit(const QString& url, const char* atslega, const char* latviski) {
+    net::HttpClient http;
+    http.caFile = caFails;
+    http.totalTimeoutSeconds = 180;
+    // the web-service key is the user name of basic authentication, with an empty password
+    const net::HttpResponse r = http.get(
+        url, {}, {{QStringLiteral("Authorization"),
+                   QStringLiteral("Basic ") + QString::fromLatin1((edFTPUserName->text() + QLatin1Char(':')).toUtf8().toBase64())}});
+    if (r.status == 0) {
+        QString kluda = r.error;
+        if (!edFTPUserName->text().trimmed().isEmpty()) kluda.replace(edFTPUserName->text(), QStringLiteral("***"));
+        const QString zina =
+            TranslateLine(QStringLiteral("TWWWPrestaShop"), QLatin1String(atslega), QString::fromUtf8(latviski)) + kluda;
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWWWPrestaShop::ReceivePasutijumiPrestaShop"),
+                      zina);
+        ProcesaZinojums(zina);
+    }
+    return r;
+}
+
+void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
+    StatusBar1->setText(QStringLiteral("Pasūtījumi..."));
+    const QString adrese = edFTPVieta->text().trimmed();
+    if (!DrosaAdrese(adrese)) {
+        ProcesaZinojums(QStringLiteral("WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti"));
+        return;
+    }
+    // a link of an answer is fetched only at the shop's own address, so the key goes nowhere else
+    const auto savejais = [&](const QString& saite) {
+        const QString bez = adrese.endsWith(QLatin1Char('/')) ? adrese.chopped(1) : adrese;
+        return saite.startsWith(bez + QLatin1Char('/'));
+    };
+    const net::HttpResponse s = pieprasit(adrese + QStringLiteral("/api/orders"), "ReceivePasutijumiPrestaShopM1",
+                                          "Kļūda ielasot pasūtījumus no PrestaShop. Paziņojums :\n");
+    if (s.status != 200) {
+        ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus").arg(s.status));
+        return;
+    }
+    PrestaShopIestatijumi iest;
+    iest.nodala = nodala();
+    iest.nokPvn = m_vide.firma.DEF_PVN;
+    iest.veikals = adrese.left(200);
+    const int sakums = edPasutSakumaNr->text().trimmed().toInt();
+    int augstakais = sakums, neimportets = INT_MAX, ierakstiti = 0;
+    const auto palika = [&](int id) { neimportets = qMin(neimportets, id); };
+    for (const PrestaShopSarakstaRinda& p : PrestaShopSaraksts(s.body)) {
+        if (p.id < sakums) continue;
+        augstakais = qMax(augstakais, p.id);
+        if (PrestaShopJauIr(*m_vide.c, iest.veikals, p.id)) {
+            StatusBar1->setText(QStringLiteral("Pasūtījums %1 jau bija ieimportēts").arg(p.id));
+            continue;
+        }
+        if (!savejais(p.saite)) {
+            ProcesaZinojums(QStringLiteral("Pasūtījuma %1 adrese nav šī veikala adresē - netika ielasīts").arg(p.id));
+            palika(p.id);
+            continue;
+        }
+        const net::HttpResponse o = pieprasit(p.saite, "ReceivePasutijumiPrestaShopM2",
+                                              "Kļūda ielasot pasūtījuma datus no PrestaShop. Paziņojums :\n");
+        if (o.status != 200) {
+            palika(p.id);
+            continue;
+        }
+        const PrestaShopXml pas = LasitPrestaShopXml(o.body);
+        const QString stavoklis = pas.teksts(QStringLiteral("current_state")).trimmed();
+        if (stavoklis != QLatin1String("5")) {
+            ProcesaZinojums(QStringLiteral("Pasūtījums Nr %1 datums %2 statuss nav Apmaksāts(5), bet ir %3")
+                                .arg(p.id)
+                                .arg(pas.teksts(QStringLiteral("delivery_date")), stavoklis));
+            palika(p.id);
+            continue;
+        }
+        ProcesaZinojums(QStringLiteral("Saņem datus no pasūtījuma Nr %1").arg(p.id));
+        const QString pircejaSaite = pas.saites.value(QStringLiteral("id_customer"));
+        if (!savejais(pircejaSaite)) {
+            ProcesaZinojums(QStringLiteral("Pasūtījuma %1 klienta adrese nav šī veikala adresē - netika ielasīts").arg(p.id));
+            palika(p.id);
+            continue;
+        }
+        const net::HttpResponse k = pieprasit(pircejaSaite, "ReceivePasutijumiPrestaShopM3",
+                                              "Kļūda ielasot klienta datus no PrestaShop. Paziņojums :\n");
+        if (k.status != 200) {
+            palika(p.id);
+            continue;
+        }
+        const PrestaShopXml pircejs = LasitPrestaShopXml(k.body);
+        const int klients = PrestaShopKlients(*m_vide.c, pircejs.teksts(QStringLiteral("email")));
+        PrestaShopXml adr;
+        if (klients <= 0) {
+            const QString a = pas.saites.value(QStringLiteral("id_address_delivery"));
+            if (savejais(a)) {
+                const net::HttpResponse ar = pieprasit(a, "ReceivePasutijumiPrestaShopM4",
+                                                       "Kļūda ielasot klienta adreses datus no PrestaShop. Paziņojums :\n");
+                if (ar.status == 200) adr = LasitPrestaShopXml(ar.body);
+            }
+        }
+        try {
+            ImportetPrestaShopPasutijumu(*m_vide.c, m_vide.lietotajs, p.id, pas, pircejs, adr, klients, iest);
+            ++ierakstiti;
+        } catch (const core::Error& e) {
+            ProcesaZinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(p.id).arg(e.message()));
+            palika(p.id);
+        }
+    }
+    // an order not taken in this time (not paid yet, or a request failed) is looked at again next time
+    edPasutSakumaNr->setText(QString::number(neimportets != INT_MAX ? neimportets : augstakais));
+    ProcesaZinojums(QStringLiteral("Pasūtījumi ierakstīti %1").arg(ierakstiti));
+}
+
+TWWWPrestaShop* GetWWWPrestaShop(QWidget* owner, const SesijasVide& vide) {
+    if (!WWWPrestaShop) {
+        WWWPrestaShop = new TWWWPrestaShop(owner, vide);
+        QObject::connect(WWWPrestaShop, &QObject::destroyed, [] { WWWPrestaShop = nullptr; });
+    }
+    return WWWPrestaShop;
+}
+
+bool IrWWWPrestaShop() {
+    return WWWPrestaShop != nullptr;
+}

@@ -1,0 +1,455 @@
+#include "exchange/shopify/ShopifyDati.h"
+#include "Klasifikatori/preces/PrecesAtributi.h"
+#include "common/data/Lietotajs.h"
+#include "common/data/Operacijas.h"
+#include "common/data/WebImporti.h"
+#include "common/helpers/Datumi.h"
+#include "common/helpers/Teksti.h"
+#include "common/rakstitaji/TO_paspavTable.h"
+#include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kPartneris = QStringLiteral("SHOPIFY");
+
+QString vesels(double v) {
+    return core::formatFloat(u"0", v, QLatin1Char('.'));
+}
+
+QString divas(double v) {
+    return core::formatFloat(u"0.00", v, QLatin1Char('.'));
+}
+
+// A member's text: a string as it is, a number as its digits, null or missing as empty text.
+QString teksts(const QJsonObject& o, const char* k) {
+    const QJsonValue v = o.value(QLatin1String(k));
+    if (v.isUndefined()) return {};
+    return JSONVertiba(v);
+}
+
+double skaitlis(const QJsonObject& o, const char* k, const QString& kas) {
+    const QJsonValue v = o.value(QLatin1String(k));
+    if (v.isDouble()) return v.toDouble();
+    const QString t = teksts(o, k).trimmed();
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok) throw core::Error(QStringLiteral("%1 nav skaitlis: %2").arg(kas, t.left(40)));
+    return d;
+}
+
+bool jauIr(db::Connection& c, const QString& veikals, const QString& id, const QString& numurs) {
+    if (IrImportets(c, kPartneris, veikals, id)) return true;
+    // an order of this number the shop sent before the record was kept
+    db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
+                &c.shared());
+    q.setParam(u"NR", numurs.left(15));
+    q.open();
+    return q.field(0).asInt() > 0;
+}
+
+int klients(db::Connection& c, const Lietotajs& l, const QJsonObject& o) {
+    QJsonObject a = o.value(QStringLiteral("shipping_address")).toObject();
+    if (a.isEmpty()) a = o.value(QStringLiteral("billing_address")).toObject();
+    const QString epasts = teksts(o, "email");
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE SUBSCRIBE_MAIL = :E ORDER BY ISN"), &c.shared());
+    q.setParam(u"E", epasts);
+    q.open();
+    if (!q.eof()) return q.field(0).asInt();
+    q.close();
+    const QString vards = teksts(a, "name").trimmed();
+    QString uznemums = teksts(a, "company").trimmed();
+    if (uznemums.isEmpty()) uznemums = vards;
+    db::Query i(c,
+                QStringLiteral("INSERT INTO N_KLIENT (ISKLGRUPA, GNOS, SANEMPERSONA, PIRCEJS, E_KLIENTS, PASTINDEKS, VALSTS, "
+                               "PILSETA, ADRESE, ISBANKA, SUBSCRIBE_MAIL, TELEFONS, SPECPVNLIKME) VALUES (1, :GNOS, :SP, "
+                               "'T', 'T', :PI, :VA, :PIL, :AD, 1, :E, :T, -1) RETURNING ISN"),
+                &c.shared());
+    i.setParam(u"GNOS", uznemums).setParam(u"SP", vards).setParam(u"PI", teksts(a, "zip"));
+    i.setParam(u"VA", teksts(a, "country")).setParam(u"PIL", teksts(a, "city")).setParam(u"AD", teksts(a, "address1"));
+    i.setParam(u"E", epasts).setParam(u"T", teksts(o, "phone"));
+    i.open();
+    const int isn = i.field(0).asInt();
+    i.close();
+    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), uznemums, QStringLiteral("N_KLIENT"), core::today(), isn,
+                      QStringLiteral("No WWW Shopify"));
+    return isn;
+}
+
+int preceArArtikulu(db::Connection& c, const QString& artikuls) {
+    if (artikuls.isEmpty()) return 0;
+    db::Query q(c,
+                QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A OR ARTIKULS2 = :A OR ARTIKULS3 = :A OR "
+                               "ARTIKULS4 = :A OR ARTIKULS5 = :A OR ARTIKULS6 = :A OR ARTIKULS7 = :A ORDER BY ISN"),
+                &c.shared());
+    q.setParam(u"A", artikuls.left(25));
+    q.open();
+    return q.eof() ? 0 : q.field(0).asInt();
+}
+
+const char* const kWebDerigs = "COALESCE(N_KLPREC.WEB_NESUTIT, 'F') = 'F' AND COALESCE(N_PRGRUP.WEB_NESUTIT, 'F') = 'F'";
+
+} // namespace
+
+QByteArray ShopifyJsonTeksts(const QString& s) {
+    return QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+}
+
+bool ShopifyId(const QString& s) {
+    static const QRegularExpression re(QStringLiteral("^[0-9]{1,25}$"));
+    return re.match(s).hasMatch();
+}
+
+QString ShopifyKrajumaId(const QString& artikuliN) {
+    QString t = artikuliN.trimmed();
+    if (t.contains(QLatin1Char('|'))) {
+        if (t.startsWith(QLatin1Char('|'))) t.remove(0, 1);
+        const int i = t.indexOf(QLatin1Char('|'));
+        if (i >= 0) t = t.left(i);
+    }
+    return t.trimmed();
+}
+
+ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Lietotajs& l, const QJsonArray& pasutijumi,
+                                                    const ShopifyPasutijumuIestatijumi& iest,
+                                                    const std::function<void(const QString&)>& statuss,
+                                                    const std::function<void(const QString&)>& zinojums) {
+    ShopifyPasutijumuIznakums iz;
+    for (const QJsonValue& v : pasutijumi) {
+        const QJsonObject o = v.toObject();
+        const QString numurs = teksts(o, "order_number");
+        // the shop's own id names the order in the record; an answer without it, its number
+        QString id = teksts(o, "id");
+        if (id.isEmpty()) id = numurs;
+        if (numurs.isEmpty()) {
+            zinojums(QStringLiteral("Pasūtījums bez numura netika ierakstīts"));
+            ++iz.kludaini;
+            continue;
+        }
+        if (jauIr(c, iest.veikals, id, numurs)) {
+            statuss(QStringLiteral("Pasūtījums ") + numurs + QStringLiteral(" jau bija ieimportēts"));
+            ++iz.atrasti;
+            continue;
+        }
+        statuss(QStringLiteral("Imortēju pasūtījumu ") + numurs);
+        try {
+            db::SaveScope save(c);
+            const QDate datums = DatumsNoISO(teksts(o, "created_at"));
+            if (!datums.isValid()) throw core::Error(QStringLiteral("nav nolasāms pasūtījuma datums"));
+            int k = klients(c, l, o);
+            if (k <= 0) k = 1;
+            TO_paspavTable w(c, l);
+            w.ISKLIENT = k;
+            w.ISAGENTS = 0;
+            w.PIECENOJ = 0;
+            w.ISNODALA = iest.nodala;
+            w.PIEGADPIRCEJS = 2;
+            w.DATUMS = datums;
+            w.NR_PAVADZ = numurs;
+            db::Query kq(c, QStringLiteral("SELECT KONSIGN FROM N_KLIENT WHERE ISN = :K"), &c.shared());
+            kq.setParam(u"K", k);
+            kq.open();
+            w.APM_LIDZ = datums.addDays(kq.eof() ? 0 : qint64(kq.field(0).asDouble()));
+            kq.close();
+            w.KOMENTARS = QStringLiteral("NO WWW PASUTIJUMA");
+            w.WEB_PASUTIJUMS = true;
+            w.OperacijuPiezimes = QStringLiteral("No WWW Shopify");
+            w.O_PASPAVInsert();
+            for (const QJsonValue& lv : o.value(QStringLiteral("line_items")).toArray()) {
+                const QJsonObject r = lv.toObject();
+                const QString variants = teksts(r, "variant_id");
+                const int prece = preceArArtikulu(c, variants);
+                w.ISPRECE = prece;
+                w.ARTIKULS = prece > 0 ? QString() : teksts(r, "product_id");
+                if (prece <= 0 && w.ARTIKULS.isEmpty()) throw core::Error(QStringLiteral("rindai nav preces"));
+                w.GNOS = teksts(r, "title");
+                w.MERVIENIBA = QStringLiteral("gab");
+                w.NODOKLIS = iest.nokPvn;
+                w.CENA = core::roundMoney(skaitlis(r, "price", QStringLiteral("Cena")));
+                w.CenaArPVN = true;
+                w.DAUDZUMS = skaitlis(r, "quantity", QStringLiteral("Daudzums"));
+                w.APSTIPRIN_DAUDZ = w.DAUDZUMS;
+                w.O_PASPRCInsert();
+            }
+            IerakstitImportu(c, kPartneris, iest.veikals, id, w.ISPASPAV);
+            w.Saglabat();
+            save.commit();
+            ++iz.ierakstiti;
+        } catch (const core::Error& e) {
+            zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(numurs, e.message()));
+            ++iz.kludaini;
+        }
+    }
+    return iz;
+}
+
+QString ShopifyNakamaLapa(const QByteArray& link) {
+    // <https://…/orders.json?page_info=…>; rel="previous", <https://…>; rel="next"
+    for (const QByteArray& d : link.split(',')) {
+        const QByteArray t = d.trimmed();
+        if (!t.contains("rel=\"next\"")) continue;
+        const int a = t.indexOf('<'), b = t.indexOf('>');
+        if (a >= 0 && b > a) return QString::fromUtf8(t.mid(a + 1, b - a - 1));
+    }
+    return {};
+}
+
+std::vector<ShopifyAtlikumuPrece> ShopifyAtlikumuPreces(db::Connection& c, int nodala) {
+    db::Query q(c,
+                QStringLiteral("SELECT N_KLPREC.ISN, N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULI_N, N_KLPREC.ARTIKULS5, "
+                               "N_KLPREC.GNOS, N_KLPREC.PARDCENA1 FROM N_KLPREC JOIN N_PRGRUP ON N_PRGRUP.ISN = "
+                               "N_KLPREC.ISPRGRUPA WHERE ") +
+                    QLatin1String(kWebDerigs) +
+                    QStringLiteral(" AND COALESCE(N_KLPREC.ARTIKULS5, '') <> '' AND N_KLPREC.ARTIKULI_N IS NOT NULL AND "
+                                   "EXISTS (SELECT 1 FROM O_TEKATLIK WHERE O_TEKATLIK.ISPRECE = N_KLPREC.ISN AND "
+                                   "O_TEKATLIK.ISNODALA = :N) ORDER BY N_KLPREC.ISN"),
+                &c.shared());
+    q.setParam(u"N", nodala);
+    std::vector<ShopifyAtlikumuPrece> r;
+    for (q.open(); !q.eof(); q.next()) {
+        ShopifyAtlikumuPrece p;
+        p.isn = q.field(0).asInt();
+        p.artikuls = q.field(1).asString();
+        if (q.field(2).asString().isEmpty()) continue;
+        p.krajums = ShopifyKrajumaId(q.field(2).asString());
+        p.variants = q.field(3).asString().trimmed();
+        p.gnos = q.field(4).asString();
+        p.cena = q.field(5).asDouble();
+        r.push_back(p);
+    }
+    return r;
+}
+
+QByteArray ShopifyAtlikumaKermenis(const QString& krajums, const QString& vieta, double atlikums) {
+    return "{\"inventory_item_id\":" + krajums.toLatin1() + ",\"location_id\":" + vieta.toLatin1() +
+           ",\"available\":" + vesels(atlikums).toLatin1() + "}";
+}
+
+QByteArray ShopifyCenasKermenis(const QString& variants, double cena) {
+    return "{\"variant\":{\"id\":" + variants.toLatin1() + ",\"price\":\"" + divas(cena).toLatin1() + "\"}}";
+}
+
+QString ShopifyVietasId(const QByteArray& atbilde) {
+    const QJsonArray v = QJsonDocument::fromJson(atbilde).object().value(QStringLiteral("locations")).toArray();
+    if (v.isEmpty()) return {};
+    const QString id = JSONVertiba(v.first().toObject().value(QStringLiteral("id")));
+    return ShopifyId(id) ? id : QString();
+}
+
+std::vector<ShopifyGrupa> ShopifyGrupas(db::Connection& c) {
+    db::Query q(c,
+                QStringLiteral("SELECT ISN, GRUPKOD, GNOS FROM N_PRGRUP WHERE COALESCE(WEB_NESUTIT, 'F') = 'F' AND ISN > 10 "
+                               "ORDER BY ISN"),
+                &c.shared());
+    std::vector<ShopifyGrupa> r;
+    for (q.open(); !q.eof(); q.next())
+        r.push_back({q.field(0).asInt(), q.field(1).asString().trimmed(), q.field(2).asString()});
+    return r;
+}
+
+QString ShopifyRokturis(const QString& gnos) {
+    return Transliteret(gnos).replace(QLatin1Char(' '), QLatin1Char('-'));
+}
+
+QByteArray ShopifyKolekcijasKermenis(const ShopifyGrupa& g) {
+    return "{\"smart_collection\":{\"id\":" + QByteArray::number(g.isn) + ",\"title\":" + ShopifyJsonTeksts(g.gnos) +
+           ",\"handle\":" + ShopifyJsonTeksts(ShopifyRokturis(g.gnos)) +
+           ",\"rules\":[{\"column\":\"type\",\"relation\":\"equals\",\"condition\":" + ShopifyJsonTeksts(g.gnos) + "}]}}";
+}
+
+QString ShopifyJaunaisId(const QByteArray& atbilde, const QString& objekts) {
+    const QJsonObject o = QJsonDocument::fromJson(atbilde).object().value(objekts).toObject();
+    if (!o.contains(QStringLiteral("id"))) return {};
+    const QString id = JSONVertiba(o.value(QStringLiteral("id")));
+    return ShopifyId(id) ? id : QString();
+}
+
+void SaglabatGrupasKodu(db::Connection& c, int grupa, const QString& kods) {
+    db::Query q(c, QStringLiteral("UPDATE N_PRGRUP SET GRUPKOD = :K WHERE ISN = :ISN"), &c.shared());
+    q.setParam(u"K", kods.left(30)).setParam(u"ISN", grupa);
+    q.exec();
+}
+
+namespace {
+QString precuAtlase(const char* kolonnas, bool arMainu) {
+    return QStringLiteral("SELECT %1 FROM N_KLPREC JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA WHERE "
+                          "N_KLPREC.ISN > 10 AND %2")
+               .arg(QLatin1String(kolonnas), QLatin1String(kWebDerigs)) +
+           (arMainu ? QStringLiteral(" AND N_KLPREC.EDITDAT >= :NO") : QString());
+}
+} // namespace
+
+QList<int> ShopifyVienasPreces(db::Connection& c, const QDateTime& kopsNo) {
+    db::Query q(c,
+                precuAtlase("N_KLPREC.ISN", kopsNo.isValid()) +
+                    QStringLiteral(" AND COALESCE(N_KLPREC.ARTIKULS7, '') = '' ORDER BY N_KLPREC.ISN"),
+                &c.shared());
+    if (kopsNo.isValid()) q.setParam(u"NO", kopsNo);
+    QList<int> r;
+    for (q.open(); !q.eof(); q.next())
+        r << q.field(0).asInt();
+    return r;
+}
+
+QStringList ShopifyGimenes(db::Connection& c, const QDateTime& kopsNo) {
+    db::Query q(c,
+                precuAtlase("DISTINCT N_KLPREC.ARTIKULS7", kopsNo.isValid()) +
+                    QStringLiteral(" AND COALESCE(N_KLPREC.ARTIKULS7, '') <> '' ORDER BY 1"),
+                &c.shared());
+    if (kopsNo.isValid()) q.setParam(u"NO", kopsNo);
+    QStringList r;
+    for (q.open(); !q.eof(); q.next())
+        r << q.field(0).asString();
+    return r;
+}
+
+QString ShopifyAtributaVertibas(db::Connection& c, const QString& nosaukums) {
+    QStringList r;
+    for (const QString& v : AtributaVertibas(c, nosaukums, 1))
+        r << QString::fromUtf8(ShopifyJsonTeksts(v));
+    return r.join(QLatin1Char(','));
+}
+
+ShopifyProdukts ShopifyProduktaDati(db::Connection& c, const QString& atslega, int rezims,
+                                    const ShopifyProduktaOpcijas& o) {
+    ShopifyProdukts p;
+    db::Query q(c,
+                precuAtlase("N_KLPREC.ISN, N_KLPREC.GNOS, N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS5, "
+                            "N_KLPREC.ARTIKULS6, N_PRGRUP.GNOS, N_KLPREC.PARDCENA1, N_KLPREC.WWW_COMENT, "
+                            "N_KLPREC.AUGSTUMS, N_KLPREC.PLATUMS, N_KLPREC.GARUMS",
+                            false) +
+                    (rezims == 1 ? QStringLiteral(" AND N_KLPREC.ISN = :K") : QStringLiteral(" AND N_KLPREC.ARTIKULS7 = :K")) +
+                    QStringLiteral(" ORDER BY N_KLPREC.ISN"),
+                &c.shared());
+    if (rezims == 1) q.setParam(u"K", atslega.toInt());
+    else q.setParam(u"K", atslega);
+    for (q.open(); !q.eof(); q.next()) {
+        ShopifyVariants v;
+        v.isn = q.field(0).asInt();
+        v.gnos = q.field(1).asString();
+        v.artikuls = q.field(2).asString();
+        v.artikuls2 = q.field(3).asString();
+        v.variants = q.field(4).asString().trimmed();
+        v.produkts = q.field(5).asString().trimmed();
+        v.grupa = q.field(6).asString();
+        v.cena = q.field(7).asDouble();
+        v.komentars = q.field(8).asString();
+        v.augstums = q.field(9).asDouble();
+        v.platums = q.field(10).asDouble();
+        v.garums = q.field(11).asDouble();
+        p.preces.push_back(v);
+    }
+    q.close();
+    if (p.preces.empty()) return p;
+    const ShopifyVariants& pirma = p.preces.front();
+    const ShopifyVariants& pedeja = p.preces.back();
+    p.jauns = pedeja.produkts.isEmpty();
+    p.trukstId = false;
+    for (const ShopifyVariants& v : p.preces)
+        if (v.variants.isEmpty() || v.produkts.isEmpty()) p.trukstId = true;
+    if (p.jauns) p.cels = QStringLiteral("products.json");
+    else if (ShopifyId(pedeja.produkts)) p.cels = QStringLiteral("products/") + pedeja.produkts + QStringLiteral(".json");
+
+    QByteArray b = "{\"product\":{";
+    if (!pirma.produkts.isEmpty() && ShopifyId(pirma.produkts)) b += "\"id\":" + pirma.produkts.toLatin1() + ",";
+    b += "\"title\":" + ShopifyJsonTeksts(pirma.gnos);
+    if (!pirma.komentars.isEmpty()) {
+        // the description goes as one line, without double quotes
+        QString apraksts = pirma.komentars;
+        apraksts.remove(QStringLiteral("\r\n")).remove(QLatin1Char('"'));
+        b += ",\"body_html\":" + ShopifyJsonTeksts(apraksts);
+    }
+    if (pirma.produkts.isEmpty()) {
+        b += ",\"product_type\":" + ShopifyJsonTeksts(pirma.grupa);
+        b += QByteArray(",\"status\":\"") + (o.aktivs ? "active" : "draft") + "\"";
+    }
+    b += ",\"variants\":[";
+    QStringList nosaukumi;
+    for (size_t i = 0; i < p.preces.size(); ++i) {
+        const ShopifyVariants& v = p.preces[i];
+        if (i > 0) b += ",";
+        b += "{";
+        bool pirmais = true;
+        const auto pievienot = [&](const QByteArray& x) {
+            if (!pirmais) b += ",";
+            b += x;
+            pirmais = false;
+        };
+        if (!v.variants.isEmpty() && ShopifyId(v.variants)) pievienot("\"id\":" + v.variants.toLatin1());
+        QStringList vertibas;
+        nosaukumi.clear();
+        if (o.izmeri) {
+            vertibas << vesels(v.augstums) << vesels(v.platums) << vesels(v.garums);
+        } else {
+            db::Query a(c, QStringLiteral("SELECT FIRST 3 GNOS, VERTIBA FROM O_ATRIBUTI WHERE ISPRECE = :P ORDER BY ISN"),
+                        &c.shared());
+            a.setParam(u"P", v.isn);
+            for (a.open(); !a.eof(); a.next()) {
+                const QString n = a.field(0).asString();
+                vertibas << a.field(1).asString();
+                if (!nosaukumi.contains(n)) nosaukumi << n;
+            }
+        }
+        for (int k = 0; k < vertibas.size(); ++k)
+            pievienot("\"option" + QByteArray::number(k + 1) + "\":" + ShopifyJsonTeksts(vertibas[k]));
+        pievienot("\"sku\":" + ShopifyJsonTeksts(v.artikuls));
+        if (!v.artikuls2.isEmpty()) pievienot("\"barcode\":" + ShopifyJsonTeksts(v.artikuls2));
+        pievienot("\"price\":\"" + divas(v.cena).toLatin1() + "\"");
+        pievienot("\"inventory_quantity\":" +
+                  vesels(TekosaisAtlikums(c, v.isn, o.nodala, QStringLiteral("K"))).toLatin1());
+        if (v.variants.isEmpty()) pievienot("\"inventory_management\":\"shopify\"");
+        b += "}";
+    }
+    b += "]";
+    if (o.izmeri) {
+        b += ",\"options\":[{\"name\":\"biezums\",\"values\":[\"" + vesels(pedeja.augstums).toLatin1() +
+             "\"]},{\"name\":\"platums\",\"values\":[\"" + vesels(pedeja.platums).toLatin1() +
+             "\"]},{\"name\":\"garums\",\"values\":[\"" + vesels(pedeja.garums).toLatin1() + "\"]}]";
+    } else if (!nosaukumi.isEmpty() && !nosaukumi.first().isEmpty()) {
+        b += ",\"options\":[";
+        for (int k = 0; k < nosaukumi.size(); ++k) {
+            if (k > 0) b += ",";
+            b += "{\"name\":" + ShopifyJsonTeksts(nosaukumi[k]) + ",\"values\":[" +
+                 ShopifyAtributaVertibas(c, nosaukumi[k]).toUtf8() + "]}";
+        }
+        b += "]";
+    }
+    b += "}}";
+    p.kermenis = b;
+    return p;
+}
+
+QString SaglabatShopifyID(db::Connection& c, const QByteArray& atbilde, const ShopifyProdukts& p) {
+    const QJsonObject produkts = QJsonDocument::fromJson(atbilde).object().value(QStringLiteral("product")).toObject();
+    const QString pid = JSONVertiba(produkts.value(QStringLiteral("id")));
+    QString pedejais;
+    for (const QJsonValue& vv : produkts.value(QStringLiteral("variants")).toArray()) {
+        const QJsonObject v = vv.toObject();
+        const QString sku = teksts(v, "sku");
+        if (sku.isEmpty()) continue; // no goods item to match it to
+        const QString vid = teksts(v, "id"), inv = teksts(v, "inventory_item_id");
+        for (const ShopifyVariants& pr : p.preces) {
+            if (pr.artikuls != sku) continue;
+            db::Query u(c,
+                        QStringLiteral("UPDATE N_KLPREC SET ARTIKULI_N = COALESCE(:INV, ARTIKULI_N), ARTIKULS6 = "
+                                       "COALESCE(:P, ARTIKULS6), ARTIKULS5 = COALESCE(:V, ARTIKULS5) WHERE ISN = :ISN"),
+                        &c.shared());
+            u.setParam(u"INV", ShopifyId(inv) ? db::Value(inv) : db::Value());
+            u.setParam(u"P", ShopifyId(pid) ? db::Value(pid) : db::Value());
+            u.setParam(u"V", ShopifyId(vid) ? db::Value(vid) : db::Value());
+            u.setParam(u"ISN", pr.isn);
+            u.exec();
+            if (ShopifyId(vid)) pedejais = vid;
+        }
+    }
+    return pedejais;
+}

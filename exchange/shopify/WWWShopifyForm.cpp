@@ -1,0 +1,556 @@
+#include "exchange/shopify/WWWShopifyForm.h"
+#include "common/data/Kludas.h"
+#include "common/data/LietotajaAizsardziba.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "common/stock/Atlikumi.h"
+#include "exchange/shopify/ShopifyDati.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+TWWWShopify* WWWShopify = nullptr;
+
+// The settings columns in the order of the fields; the department is the last.
+const char* const kKolonnas[] = {"SHOPIFY_HTTP",        "SHOPIFY_APIKEY",     "SHOPIFY_APIPASSWORD", "E_SHOP_FTP",
+                                 "E_SHOP_FTP_USERNAME", "E_SHOP_FTP_PASWORD", "E_SHOP_FTP_DIR",      "E_SHOP_ISNODALA_IN"};
+constexpr int kNodalasKolonna = 7;
+// The FTP password is shared with the e-shop exchange window, which keeps it protected: read and
+// written the same way here.
+constexpr int kFtpParole = 5;
+
+const SavienotajaIeeja kAtlikumi{"SendAtlikumi",
+                                 "Nepilda atlikumu sūtīšanu - pildās cits process",
+                                 "Sāk atlikumu un cenu sūtīšanu ...",
+                                 "LastAtlikumi",
+                                 "Atlikumi un cenas aizsūtīti !!!",
+                                 "Atlikumi un cenas aizsūtīti"};
+const SavienotajaIeeja kPasutijumi{"ReceivePasutijumi", "Nepilda pasūtījumu saņmšanu - pildās cits process",
+                                   "Sāk pasūtījumu saņemšanu ...", "LastReceive", "Pasūtījumi saņemti !!!",
+                                   "Pasūtījumu saņemti"};
+const SavienotajaIeeja kZovade{"SendZovade", "Nepilda preču un grupu sūtīšanu - pildās cits process",
+                               "Sāk preču un grupu sūtīšanu ...", "LastZovade", "Zovade un grupas aizsūtītas !!!",
+                               "Zovade un grupas aizsūtītas"};
+
+// The answer text for a log line: bounded, so one long answer does not fill the log.
+QString atbildesTeksts(const net::HttpResponse& r) {
+    return QString::fromUtf8(r.body.left(1000));
+}
+
+} // namespace
+
+TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
+    : TSavienotajaLogs(owner, QStringLiteral("WWWShopify"), QStringLiteral("TWWWShopify"), QStringLiteral("WWWWShopify"),
+                       std::move(vide), 300) {
+    setWindowTitle(QStringLiteral("Datu apmaiņa ar Shopify WWW"));
+    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint) &
+                   ~Qt::WindowMaximizeButtonHint);
+    auto* g = new QGridLayout(tabSutisana);
+    g->setVerticalSpacing(3);
+    const auto lauks = [&](const char* vards, const QString& uzraksts, int rinda, int kol, bool slepts = false) {
+        auto* l = new QLabel(uzraksts, tabSutisana);
+        l->setObjectName(QByteArray("lbl") + (vards + 2));
+        auto* e = new QLineEdit(tabSutisana);
+        e->setObjectName(QLatin1String(vards));
+        if (slepts) e->setEchoMode(QLineEdit::Password);
+        l->setBuddy(e);
+        g->addWidget(l, rinda, kol);
+        g->addWidget(e, rinda, kol + 1);
+        return std::pair{l, e};
+    };
+    const QString piemers = QStringLiteral("https://veikals.myshopify.com/admin/api/2024-01/");
+    edWebAdrese = lauks("edWebAdrese", QStringLiteral("WEB adrese  :"), 0, 0).second;
+    edWebAdrese->setToolTip(QStringLiteral("Līdzīgi šim : ") + piemers);
+    edWebAdrese->setPlaceholderText(piemers);
+    edWebAdrese->setMinimumWidth(edWebAdrese->fontMetrics().horizontalAdvance(piemers) + 16);
+    edAPIKEY = lauks("edAPIKEY", QStringLiteral("API atslēga :"), 1, 0, true).second;
+    edAPIParole = lauks("edAPIParole", QStringLiteral("API parole :"), 2, 0, true).second;
+    auto* lNod = new QLabel(QStringLiteral("Pasūt./atlik. nodaļa :"), tabSutisana);
+    nodaluSaraksts(tabSutisana);
+    lNod->setBuddy(cmbNodalaIn);
+    g->addWidget(lNod, 3, 0);
+    g->addWidget(cmbNodalaIn, 3, 1);
+    // the e-shop's shared FTP columns: carried through, used by no job of this window
+    const auto slepts = [](std::pair<QLabel*, QLineEdit*> p) {
+        p.first->hide();
+        p.second->hide();
+        return p.second;
+    };
+    edFTPVieta = slepts(lauks("edFTPVieta", QStringLiteral("FTP vieta, ports  :"), 4, 0));
+    edFTPUserName = slepts(lauks("edFTPUserName", QStringLiteral("FTP Lietot.vārds :"), 5, 0));
+    edFTPParole = slepts(lauks("edFTPParole", QStringLiteral("FTP parole :"), 6, 0, true));
+    edFTPDir = slepts(lauks("edFTPDir", QStringLiteral("FTP katalogs :"), 7, 0));
+    edFTPDir->setToolTip(QStringLiteral("Piemēram : httpdocs"));
+
+    auto* opc = new QVBoxLayout;
+    auto* dat = new QHBoxLayout;
+    auto* lDat = new QLabel(QStringLiteral("Pasūtījums ielasīt no :"), tabSutisana);
+    PasutDatumsNo = ui::datePicker(tabSutisana, QStringLiteral("PasutDatumsNo"));
+    PasutDatumsNo->setDate(tagad().date());
+    lDat->setBuddy(PasutDatumsNo);
+    dat->addWidget(lDat);
+    dat->addWidget(PasutDatumsNo);
+    dat->addStretch();
+    opc->addLayout(dat);
+    const auto cekboks = [&](const char* vards, const QString& teksts) {
+        auto* b = new QCheckBox(teksts, tabSutisana);
+        b->setObjectName(QLatin1String(vards));
+        opc->addWidget(b);
+        return b;
+    };
+    chkPause = cekboks("chkPause", QStringLiteral("Sūtot ieturēt pauzi starp ierakstiem"));
+    chkZovadeNewEdit = cekboks("chkZovadeNewEdit", QStringLiteral("Precēm un grupām sūtīt tikai jaunās vai labotās"));
+    chkAugstumsPlatumsGarums =
+        cekboks("chkAugstumsPlatumsGarums", QStringLiteral("Precēm iesūtīt arī Augstumu, platumu, garumu"));
+    rdDraftActive = new ui::RadioGroup(tabSutisana, QStringLiteral("rdDraftActive"), QStringLiteral("Jaunās zovade statuss"),
+                                       {QStringLiteral("draft"), QStringLiteral("active")}, 2);
+    rdDraftActive->setItemIndex(0);
+    opc->addWidget(rdDraftActive);
+    opc->addStretch();
+    g->addLayout(opc, 0, 2, 8, 1);
+
+    auto* grafiki = new QHBoxLayout;
+    grafiki->addWidget(grafiks(tabSutisana, "rdKlasifikatori", QStringLiteral("Preču un grupu datu eksports"),
+                               QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"),
+                               "shKlasifikatoriPlkst", "edKlasifikatoriTime", "AutoKlasifikatori", "KlasifikatoriTime",
+                               "KlasifikatoriPlkst"));
+    grafiki->addWidget(grafiks(tabSutisana, "rdAtlikumi", QStringLiteral("Atlikumu un cenu eksports"),
+                               QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"),
+                               "shAtlikumiPlkst", "edAtlikumiTime", "AutoAtlikumi", "AtlikumiTime", "AtlikumiPlkst"));
+    grafiki->addWidget(grafiks(tabSutisana, "rdSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"),
+                               QStringLiteral("Nesaņemt automātiski"), QStringLiteral("Vienu reizi dienā"),
+                               "shSanemPlkst", "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst"));
+    g->addLayout(grafiki, 8, 0, 1, 3);
+
+    auto* pogas = new QHBoxLayout;
+    const auto poga = [&](const char* vards, const QString& teksts) {
+        auto* b = new QPushButton(teksts, tabSutisana);
+        b->setObjectName(QLatin1String(vards));
+        pogas->addWidget(b);
+        return b;
+    };
+    btExportZovade = poga("btExportZovade", QStringLiteral("Sūtīt zovade un grupas"));
+    btExportAtlikumi = poga("btExportAtlikumi", QStringLiteral("Sūtīt atlikumus un cenas"));
+    btSanemt = poga("btSanemt", QStringLiteral("Pasūtījumu saņemšana"));
+    pogas->addStretch();
+    pogas->addWidget(btClose);
+    g->addLayout(pogas, 9, 0, 1, 3);
+    g->setRowStretch(10, 1);
+
+    connect(btExportZovade, &QPushButton::clicked, this, [this] {
+        SaglabatIestatijumus();
+        SendZovade();
+    });
+    connect(btExportAtlikumi, &QPushButton::clicked, this, [this] {
+        SaglabatIestatijumus();
+        SendAtlikumi();
+    });
+    connect(btSanemt, &QPushButton::clicked, this, [this] {
+        SaglabatIestatijumus();
+        ReceivePasutijumi();
+    });
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (e->objectName().startsWith(QLatin1String("ed")) || e->objectName().startsWith(QLatin1String("sh")))
+            ui::enterMovesOn(e);
+
+    pgLappuses->setCurrentIndex(0);
+    lasitIestatijumus();
+    m_nolasitas = iestatijumuVertibas();
+    lasitRegistru();
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+TWWWShopify::~TWWWShopify() {
+    try {
+        rakstitRegistru();
+        SaglabatIestatijumus();
+    } catch (const std::exception&) {
+        // the end of the program: a settings store that refuses keeps its older values
+    }
+}
+
+void TWWWShopify::lasitRegistru() {
+    reg::RegKey r;
+    if (!r.openKey(registraCels(), false)) return;
+    lasitGrafikus(r);
+    lasitVertibu(r, "PasutDatumsNo", [&](const QString& v) {
+        const QDate d = r.readDate(v);
+        if (d.isValid()) PasutDatumsNo->setDate(d);
+    });
+    for (const auto& [vards, b] : {std::pair{"Pause", chkPause}, std::pair{"ZovadeNewEdit", chkZovadeNewEdit},
+                                   std::pair{"AugstumsPlatumsGarums", chkAugstumsPlatumsGarums}})
+        lasitVertibu(r, vards, [&, b = b](const QString& v) { b->setChecked(r.readBool(v)); });
+    lasitVertibu(r, "DraftActive", [&](const QString& v) {
+        const int i = r.readInteger(v);
+        if (i == 0 || i == 1) rdDraftActive->setItemIndex(i);
+    });
+}
+
+void TWWWShopify::rakstitRegistru() {
+    reg::RegKey r;
+    if (!r.openKey(registraCels(), true)) return;
+    rakstitGrafikus(r);
+    r.writeDate(QStringLiteral("PasutDatumsNo"), PasutDatumsNo->date());
+    r.writeBool(QStringLiteral("Pause"), chkPause->isChecked());
+    r.writeBool(QStringLiteral("ZovadeNewEdit"), chkZovadeNewEdit->isChecked());
+    r.writeBool(QStringLiteral("AugstumsPlatumsGarums"), chkAugstumsPlatumsGarums->isChecked());
+    r.writeInteger(QStringLiteral("DraftActive"), qMax(0, rdDraftActive->itemIndex()));
+}
+
+QStringList TWWWShopify::iestatijumuVertibas() const {
+    QStringList v;
+    for (const QLineEdit* e : {edWebAdrese, edAPIKEY, edAPIParole, edFTPVieta, edFTPUserName, edFTPParole, edFTPDir})
+        v << e->text();
+    v << QString::number(nodala());
+    return v;
+}
+
+void TWWWShopify::lasitIestatijumus() {
+    if (!m_vide.c) return;
+    db::Connection& c = *m_vide.c;
+    QStringList kol;
+    for (const char* k : kKolonnas)
+        kol << QLatin1String(k);
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 ") + kol.join(QStringLiteral(", ")) + QStringLiteral(" FROM N_ISI2"),
+                &c.shared());
+    q.open();
+    if (q.eof()) return;
+    const QLineEdit* const lauki[] = {edWebAdrese, edAPIKEY, edAPIParole, edFTPVieta, edFTPUserName, edFTPParole, edFTPDir};
+    for (int i = 0; i < kNodalasKolonna; ++i) {
+        const QString t = q.field(i).asString();
+        const_cast<QLineEdit*>(lauki[i])->setText(i == kFtpParole ? InstalacijasAizsardziba().Atklat(t) : t);
+    }
+    iestatitNodalu(q.field(kNodalasKolonna).asInt());
+}
+
+void TWWWShopify::SaglabatIestatijumus() {
+    // a row left as it was read is not written again (nor its FTP password protected anew)
+    if (!m_vide.c || iestatijumuVertibas() == m_nolasitas) return;
+    QStringList sets;
+    for (const char* k : kKolonnas)
+        sets << QLatin1String(k) + QStringLiteral(" = :") + QLatin1String(k);
+    try {
+        db::SaveScope s(*m_vide.c);
+        db::Query q(*m_vide.c, QStringLiteral("UPDATE N_ISI2 SET ") + sets.join(QStringLiteral(", ")), &s.transaction());
+        const QStringList v = iestatijumuVertibas();
+        for (int i = 0; i < kNodalasKolonna; ++i)
+            q.setParam(QString::fromLatin1(kKolonnas[i]), i == kFtpParole ? InstalacijasAizsardziba().Aizsargat(v[i]) : v[i]);
+        q.setParam(QString::fromLatin1(kKolonnas[kNodalasKolonna]), nodala());
+        q.exec();
+        s.commit();
+        m_nolasitas = v;
+    } catch (const core::Error& e) {
+        // the job goes on with the values in the fields
+        ui::msg().show(QStringLiteral("Kļūda pie datu saglabāšanas\n") + e.message());
+    }
+}
+
+int TWWWShopify::ParbaudaParametrus() {
+    if (edWebAdrese->text().isEmpty()) return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
+    if (edAPIKEY->text().isEmpty()) return Neiztur(-2, "TWWWShopify", "ParbaudaParametrus2", "Nav ievadīta API atslēga !!!");
+    if (edAPIParole->text().isEmpty()) return Neiztur(-3, "TWWWShopify", "ParbaudaParametrus3", "Nav ievadīts API parole !!!");
+    if (nodala() == 0) return Neiztur(-6, "Parcenosana", "BtSaveClick3", "Nav ievadīta nodaļa/noliktava !!!");
+    return 1;
+}
+
+bool TWWWShopify::SendAtlikumi() {
+    return Ieeja(kAtlikumi, [this] { return ParbaudaParametrus(); }, {}, [this] { SendAtlikumiShopify(); });
+}
+
+bool TWWWShopify::ReceivePasutijumi() {
+    return Ieeja(kPasutijumi, [this] { return ParbaudaParametrus(); }, {}, [this] { ReceivePasutijumiShopify(); });
+}
+
+bool TWWWShopify::SendZovade() {
+    return Ieeja(kZovade, [this] { return ParbaudaParametrus(); }, {}, [this] { SendZovadeShopify(); });
+}
+
+QString TWWWShopify::bezAtslegam(QString t) const {
+    for (const QString& x : {edAPIParole->text(), edAPIKEY->text()})
+        if (!x.trimmed().isEmpty()) t.replace(x, QStringLiteral("***"));
+    return t;
+}
+
+void TWWWShopify::pauze() {
+    if (!chkPause->isChecked() || pauzesMs <= 0) return;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < pauzesMs) {
+        if (suknis) suknis();
+        QThread::msleep(20);
+    }
+}
+
+bool TWWWShopify::drosa() {
+    if (DrosaAdrese(edWebAdrese->text())) return true;
+    // the key pair rides in every request: never over plain http to another host
+    ProcesaZinojums(QStringLiteral("WEB adresei jāsākas ar https:// - nekas netika sūtīts"));
+    return false;
+}
+
+net::HttpResponse TWWWShopify::pieprasit(const char* metode, const QString& url, const QByteArray& kermenis,
+                                         const char* atslega, const char* latviski, const char* tags) {
+    net::HttpClient http;
+    http.caFile = caFails;
+    http.totalTimeoutSeconds = 180;
+    const net::HttpClient::Pairs galvas{
+        {QStringLiteral("Authorization"),
+         QStringLiteral("Basic ") +
+             QString::fromLatin1((edAPIKEY->text() + QLatin1Char(':') + edAPIParole->text()).toUtf8().toBase64())},
+        {QStringLiteral("Accept"), QStringLiteral("application/json")}};
+    const QByteArray m(metode);
+    net::HttpResponse r;
+    const QString json = QStringLiteral("application/json");
+    if (m == "GET") r = http.get(url, {}, galvas);
+    else if (m == "POST") r = http.post(url, kermenis, json, galvas);
+    else r = http.put(url, kermenis, json, galvas);
+    if (r.status == 0) {
+        const QString zina = TranslateLine(QStringLiteral("TWWWShopify"), QLatin1String(atslega), QString::fromUtf8(latviski)) +
+                             bezAtslegam(r.error);
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QLatin1String(tags), zina);
+        ProcesaZinojums(zina);
+    }
+    return r;
+}
+
+void TWWWShopify::ReceivePasutijumiShopify() {
+    StatusBar1->setText(QStringLiteral("Pasūtījumi..."));
+    if (!drosa()) return;
+    const QString adrese = edWebAdrese->text();
+    ShopifyPasutijumuIestatijumi iest;
+    iest.nodala = nodala();
+    iest.nokPvn = m_vide.firma.DEF_PVN;
+    iest.veikals = adrese.trimmed().left(200);
+    ShopifyPasutijumuIznakums kopa;
+    QString url = adrese + QStringLiteral("orders.json");
+    // the pages are followed to the last one the shop links
+    for (int lapa = 0; lapa < 10000 && !url.isEmpty(); ++lapa) {
+        const net::HttpResponse r = pieprasit("GET", url, {}, "ReceivePasutijumiShopifyM1",
+                                              "Kļūda ielasot pasūtījumus no Shopify(1). Paziņojums :\n",
+                                              "TWWWShopify::ReceivePasutijumiShopify");
+        if (r.status == 0) break;
+        if (r.status != 200) {
+            ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus. Paziņojums:").arg(r.status) +
+                            bezAtslegam(atbildesTeksts(r)));
+            break;
+        }
+        QJsonParseError kl{};
+        const QJsonDocument d = QJsonDocument::fromJson(r.body, &kl);
+        if (kl.error != QJsonParseError::NoError || !d.object().value(QStringLiteral("orders")).isArray()) {
+            ProcesaZinojums(QStringLiteral("Pasūtījumu atbilde nav JSON ar pasūtījumu sarakstu - saņemšana pārtraukta"));
+            break;
+        }
+        const ShopifyPasutijumuIznakums iz = ImportetShopifyPasutijumus(
+            *m_vide.c, m_vide.lietotajs, d.object().value(QStringLiteral("orders")).toArray(), iest,
+            [this](const QString& t) { StatusBar1->setText(t); }, [this](const QString& t) { ProcesaZinojums(t); });
+        kopa.ierakstiti += iz.ierakstiti;
+        kopa.atrasti += iz.atrasti;
+        kopa.kludaini += iz.kludaini;
+        QByteArray link;
+        for (const auto& [k, v] : r.headers)
+            if (k.compare("link", Qt::CaseInsensitive) == 0) link = v;
+        url = ShopifyNakamaLapa(link);
+        // the key pair goes only to the shop's own address
+        if (!url.isEmpty() && !url.startsWith(adrese.trimmed())) {
+            ProcesaZinojums(QStringLiteral("Nākamā pasūtījumu lapa nav šī veikala adresē - netika ielasīta"));
+            break;
+        }
+    }
+    ProcesaZinojums(QStringLiteral("Pasūtījumi ierakstīti %1, jau bija %2, ar kļūdu %3")
+                        .arg(kopa.ierakstiti)
+                        .arg(kopa.atrasti)
+                        .arg(kopa.kludaini));
+}
+
+QString TWWWShopify::btGetLocationsClick() {
+    const net::HttpResponse r = pieprasit("GET", edWebAdrese->text() + QStringLiteral("locations.json"), {},
+                                          "btGetLocationsClick", "Kļūda lokācijas iegūšanā no Shopify(1). Paziņojums :\n",
+                                          "TWWWShopify::btGetLocationsClick");
+    if (r.status == 200) {
+        const QString id = ShopifyVietasId(r.body);
+        ProcesaZinojums(QStringLiteral("Lokācijas ID=") + id);
+        return id;
+    }
+    if (r.status != 0)
+        ProcesaZinojums(QStringLiteral("Kļūda lokācijas iegūšanā no Shopify :%1 Paziņojums:").arg(r.status) +
+                        bezAtslegam(atbildesTeksts(r)));
+    return {};
+}
+
+void TWWWShopify::SendAtlikumiShopify() {
+    if (!drosa()) return;
+    const QString vieta = btGetLocationsClick();
+    if (vieta.isEmpty()) ProcesaZinojums(QStringLiteral("Nav lokācijas ID - atlikumi netiks sūtīti, tikai cenas"));
+    const std::vector<ShopifyAtlikumuPrece> preces = ShopifyAtlikumuPreces(*m_vide.c, nodala());
+    const int n = int(preces.size());
+    int k = 0;
+    for (const ShopifyAtlikumuPrece& p : preces) {
+        StatusBar1->setText(QStringLiteral("Preču atlikumi un cenas %1/%2").arg(++k).arg(n));
+        if (suknis) suknis();
+        const QString kas = p.artikuls + QLatin1Char(' ') + p.gnos;
+        if (!vieta.isEmpty() && !p.krajums.isEmpty()) {
+            if (!ShopifyId(p.krajums)) {
+                ProcesaZinojums(QStringLiteral("Krājuma ID nav skaitlis - atlikums netika sūtīts precei ") + kas);
+            } else {
+                const double atlikums = TekosaisAtlikums(*m_vide.c, p.isn, nodala(), QStringLiteral("K"));
+                const net::HttpResponse r =
+                    pieprasit("POST", edWebAdrese->text() + QStringLiteral("inventory_levels/set.json"),
+                              ShopifyAtlikumaKermenis(p.krajums, vieta, atlikums), "SendAtlikumiShopifyM1",
+                              "Kļūda atlikumu sūtīšanā uz Shopify(1). Paziņojums :\n", "TWWWShopify::SendAtlikumiShopify");
+                if (r.status != 0 && r.status != 200)
+                    ProcesaZinojums(QStringLiteral("Kļūda %1 iesūtot atlikumu precei ").arg(r.status) + kas +
+                                    QStringLiteral(" Paziņojums:") + bezAtslegam(atbildesTeksts(r)));
+                pauze();
+            }
+        }
+        if (!ShopifyId(p.variants)) {
+            ProcesaZinojums(QStringLiteral("Varianta ID nav skaitlis - cena netika sūtīta precei ") + kas);
+            continue;
+        }
+        const net::HttpResponse r =
+            pieprasit("PUT", edWebAdrese->text() + QStringLiteral("variants/") + p.variants + QStringLiteral(".json"),
+                      ShopifyCenasKermenis(p.variants, p.cena), "SendAtlikumiShopifyM2",
+                      "Kļūda cenas sūtīšanā uz Shopify(1). Paziņojums :\n", "TWWWShopify::SendAtlikumiShopify");
+        if (r.status != 0 && r.status != 200)
+            ProcesaZinojums(QStringLiteral("Kļūda %1 iesūtot cenu precei ").arg(r.status) + kas +
+                            QStringLiteral(" Paziņojums:") + bezAtslegam(atbildesTeksts(r)));
+        pauze();
+    }
+}
+
+QDateTime TWWWShopify::iepriekseja() const {
+    reg::RegKey r;
+    if (!r.openKey(registraCels(), false)) return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    try {
+        if (r.valueExists(QStringLiteral("LastZovade"))) {
+            const QDateTime t = r.readDateTime(QStringLiteral("LastZovade"));
+            if (t.isValid()) return t;
+        }
+    } catch (const reg::Error&) {
+        // unreadable: as though never sent
+    }
+    return QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+}
+
+void TWWWShopify::SendZovadeShopify() {
+    if (!drosa()) return;
+    const QDateTime no = iepriekseja();
+    db::Connection& c = *m_vide.c;
+    const std::vector<ShopifyGrupa> grupas = ShopifyGrupas(c);
+    int k = 0;
+    for (const ShopifyGrupa& gr : grupas) {
+        StatusBar1->setText(QStringLiteral("Preču grupas %1/%2").arg(++k).arg(grupas.size()));
+        if (suknis) suknis();
+        const bool jauna = gr.kods.isEmpty();
+        if (!jauna && !ShopifyId(gr.kods)) {
+            ProcesaZinojums(QStringLiteral("Grupas kods nav Shopify ID - netika sūtīta preču grupa ") + gr.gnos);
+            continue;
+        }
+        const QString url = edWebAdrese->text() +
+                            (jauna ? QStringLiteral("smart_collections.json")
+                                   : QStringLiteral("smart_collections/") + gr.kods + QStringLiteral(".json"));
+        const net::HttpResponse r = pieprasit(jauna ? "POST" : "PUT", url, ShopifyKolekcijasKermenis(gr),
+                                              "SendZovadeShopifyM1",
+                                              "Kļūda veidojot jaunu/labojot preču grupu Shopify. Paziņojums :\n",
+                                              "TWWWShopify::SendZovadeShopify");
+        if ((r.status == 200 || r.status == 201) && jauna) {
+            const QString id = ShopifyJaunaisId(r.body, QStringLiteral("smart_collection"));
+            if (!id.isEmpty()) {
+                db::SaveScope s(c);
+                SaglabatGrupasKodu(c, gr.isn, id);
+                s.commit();
+            }
+        } else if (r.status > 201) {
+            ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + gr.gnos + QStringLiteral(" Paziņojums :") +
+                            bezAtslegam(atbildesTeksts(r)));
+        }
+        pauze();
+    }
+    QDateTime kopsNo;
+    if (chkZovadeNewEdit->isChecked()) {
+        ProcesaZinojums(QStringLiteral("Sūta zovade, kas labotas pēc ") + no.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+        kopsNo = no;
+    }
+    const QList<int> vienas = ShopifyVienasPreces(c, kopsNo);
+    k = 0;
+    for (int isn : vienas) {
+        StatusBar1->setText(QStringLiteral("Zovade bez 7. artikula %1/%2").arg(++k).arg(vienas.size()));
+        if (suknis) suknis();
+        SutitPreci(QString::number(isn), 1);
+    }
+    const QStringList gimenes = ShopifyGimenes(c, kopsNo);
+    k = 0;
+    for (const QString& a7 : gimenes) {
+        StatusBar1->setText(QStringLiteral("Zovade ar 7. artikulu %1/%2").arg(++k).arg(gimenes.size()));
+        if (suknis) suknis();
+        SutitPreci(a7, 2);
+    }
+}
+
+void TWWWShopify::SutitPreci(const QString& atslega, int rezims) {
+    db::Connection& c = *m_vide.c;
+    ShopifyProduktaOpcijas o;
+    o.izmeri = chkAugstumsPlatumsGarums->isChecked();
+    o.aktivs = rdDraftActive->itemIndex() == 1;
+    o.nodala = nodala();
+    const ShopifyProdukts p = ShopifyProduktaDati(c, atslega, rezims, o);
+    if (p.preces.empty()) return;
+    const QString gnos = p.preces.back().gnos;
+    if (p.cels.isEmpty()) {
+        ProcesaZinojums(QStringLiteral("Zovades ID nav skaitlis - netika sūtīta prece ") + gnos);
+        return;
+    }
+    const net::HttpResponse r = pieprasit(p.jauns ? "POST" : "PUT", edWebAdrese->text() + p.cels, p.kermenis,
+                                          "SendZovadeShopifyM2", "Kļūda veidojot jaunu/labojot preci Shopify. Paziņojums :\n",
+                                          "TWWWShopify::SendZovadeShopify");
+    if (r.status == 200 || r.status == 201) {
+        if (p.trukstId) {
+            db::SaveScope s(c);
+            SaglabatShopifyID(c, r.body, p);
+            s.commit();
+        }
+    } else if (r.status > 201) {
+        if (r.status == 400 || r.status == 401)
+            ui::msg().show(QStringLiteral("Sūtīju :") + QString::fromUtf8(p.kermenis) + QStringLiteral("\nAtbilde :") +
+                           bezAtslegam(atbildesTeksts(r)));
+        ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + gnos + QStringLiteral(" Paziņojums :") +
+                        bezAtslegam(atbildesTeksts(r)));
+    }
+    pauze();
+}
+
+TWWWShopify* GetWWWShopify(QWidget* owner, const SesijasVide& vide) {
+    if (!WWWShopify) {
+        WWWShopify = new TWWWShopify(owner, vide);
+        QObject::connect(WWWShopify, &QObject::destroyed, [] { WWWShopify = nullptr; });
+    }
+    return WWWShopify;
+}
+
+bool IrWWWShopify() {
+    return WWWShopify != nullptr;
+}

@@ -1,0 +1,173 @@
+// The clerk's walk of the Facepalm connector window on the demonstration firm against a local stand-in
+// of the shop's order list: opened from its menu entry, the settings typed through every check and
+// kept, orders written once each with their buyers, lines with a missing id or a bad price told and
+// written with their replacements, and an answer that is no array refused.
+#include "exchange/facepalm/WWWFacepalmForm.h"
+#include "platform/ui/RadioGroup.h"
+#include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/peers/FacepalmServeris.h"
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+class FacepalmCels : public KlerkaDiena {
+protected:
+    void SetUp() override {
+        KlerkaDiena::SetUp();
+        db::Query(c(), QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (941, 'Facepalm noliktava')")).exec();
+        db::Query(c(), QStringLiteral("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, NODOKLIS) VALUES "
+                                      "(94101, 1, 'Zeķes', 'FP-77', 21)"))
+            .exec();
+        c().shared().commitRetaining();
+    }
+    TWWWFacepalm* Atvert() {
+        TWWWFacepalm* w = KlerkaDiena::Atvert<TWWWFacepalm>({QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+                                                             QStringLiteral("Datu apmaiņa ar Facepalm WWW veikalu")});
+        if (w) {
+            w->pulkstenis = [this] { return laiks; };
+            w->caFails = srv.sertifikats();
+        }
+        return w;
+    }
+    static QStringList rindas(TWWWFacepalm* w) {
+        QStringList r;
+        for (int i = 0; i < w->lstProcess->count(); ++i)
+            r << w->lstProcess->item(i)->text().mid(15);
+        return r;
+    }
+    int skaits(const QString& s) {
+        db::Query q(c(), s);
+        q.open();
+        return q.field(0).asInt();
+    }
+    QString vertiba(const QString& s) {
+        db::Query q(c(), s);
+        q.open();
+        return q.eof() ? QString() : q.field(0).asString();
+    }
+    static QJsonObject pasutijums(const QString& nr, const QString& epasts, const QString& datums, const QJsonArray& rindas) {
+        return QJsonObject{{QStringLiteral("name"), nr},
+                           {QStringLiteral("updated_at"), datums},
+                           {QStringLiteral("payment_type"), QStringLiteral("nav-tada")},
+                           {QStringLiteral("user"), QJsonObject{{QStringLiteral("name"), QStringLiteral("Ilze Ozola")},
+                                                                {QStringLiteral("email"), epasts},
+                                                                {QStringLiteral("phone"), QStringLiteral("29000000")},
+                                                                {QStringLiteral("regnr"), QStringLiteral("40000000000123456")},
+                                                                {QStringLiteral("taxnr"), QStringLiteral("LV40000000000")}}},
+                           {QStringLiteral("delivery_address"), QStringLiteral("Ozolu iela 7")},
+                           {QStringLiteral("delivery_city"), QStringLiteral("Valmiera")},
+                           {QStringLiteral("data"), rindas}};
+    }
+    int webPasutijumi() { return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")); }
+
+    testlib::FacepalmServeris srv{QStringLiteral("fp_Sl3pens")};
+    const QDateTime laiks{QDate(2026, 12, 16), QTime(9, 5, 7)};
+};
+
+TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
+    TWWWFacepalm* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Datu apmaiņa ar Facepalm"));
+    EXPECT_EQ(w->edFTPUserName->echoMode(), QLineEdit::Password);
+    for (const char* g : {"rdAtlikumi", "rdSanemt"})
+        EXPECT_EQ(w->findChild<ui::RadioGroup*>(QLatin1String(g))->itemIndex(), 0) << g;
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    testlib::Window l = klerks.on(w);
+    const struct {
+        std::function<void()> solis;
+        const char* zina;
+    } soli[] = {
+        {[] {}, "Nav ievadīta WEB adrese !!!"},
+        {[&] { l.type(QStringLiteral("edFTPVieta"), srv.adrese()); }, "Nav ievadīta WEB atslēga !!!"},
+        {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("fp_Sl3pens")); }, "Nav ievadīta nodaļa/noliktava !!!"},
+        {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Facepalm noliktava")); }, nullptr},
+    };
+    size_t zinas = klerks.shown().size();
+    for (const auto& s : soli) {
+        s.solis();
+        l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+        if (s.zina) {
+            ASSERT_EQ(klerks.shown().size(), zinas + 1) << s.zina;
+            EXPECT_EQ(klerks.shown().last(), QString::fromUtf8(s.zina));
+            zinas = klerks.shown().size();
+        } else {
+            EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+        }
+    }
+    // the stock job sends nothing, yet runs its steps
+    l.press(QStringLiteral("Sūtīt atlikumus"));
+    EXPECT_EQ(rindas(w).last(), QStringLiteral("Atlikumi aizsūtīti"));
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Atlikumi aizsūtīti !!!"));
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_FTP_USERNAME FROM N_ISI2")), QStringLiteral("fp_Sl3pens"));
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_ISNODALA_IN FROM N_ISI2")), QStringLiteral("941"));
+
+    // orders: a known goods code, a line without id, a price given as text and one that is no number,
+    // a buyer met twice, and an order without a date among good ones
+    const QJsonObject labaRinda{{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("Cepure")},
+                                {QStringLiteral("price"), QStringLiteral("12.346")}, {QStringLiteral("quantity"), 2}};
+    srv.pasutijumi({
+        pasutijums(QStringLiteral("FP-1001"), QStringLiteral("ilze@example.lv"), QStringLiteral("2024-05-02 10:00:00"),
+                   {QJsonObject{{QStringLiteral("id"), QStringLiteral("FP-77")}, {QStringLiteral("name"), QStringLiteral("Zeķes")},
+                                {QStringLiteral("price"), 2.42}, {QStringLiteral("quantity"), QStringLiteral("3")}},
+                    QJsonObject{{QStringLiteral("name"), QStringLiteral("Bez koda")}, {QStringLiteral("price"), 1},
+                                {QStringLiteral("quantity"), 1}}}),
+        pasutijums(QStringLiteral("FP-1002"), QStringLiteral("ilze@example.lv"), QStringLiteral("nav datums"), {labaRinda}),
+        pasutijums(QStringLiteral("FP-1003"), QStringLiteral("ilze@example.lv"), QStringLiteral("2024-05-03"),
+                   {labaRinda, QJsonObject{{QStringLiteral("id"), 2}, {QStringLiteral("name"), QStringLiteral("Šalle")},
+                                           {QStringLiteral("price"), QStringLiteral("12,5")}, {QStringLiteral("quantity"), 1}}}),
+    });
+    const int klienti = skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
+    zinas = klerks.shown().size();
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 2, jau bija 0, ar kļūdu 1"))) << rindas(w).join(u'\n').toStdString();
+    EXPECT_EQ(klerks.shown().mid(qsizetype(zinas)),
+              (QStringList{QStringLiteral("Kļūda ielasot precs ID pasūtījumā FP-1001"),
+                           QStringLiteral("Kļūda ielasot cenu pasūtījumā FP-1003 Cena=\"12,5\"")}));
+    EXPECT_EQ(webPasutijumi(), 2);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti + 1);
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT REGNR FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'ilze@example.lv'")),
+              QStringLiteral("400000000001234"));
+    db::Query q(c(), QStringLiteral("SELECT P.NR_PAVADZ, P.DATUMS, P.ISNODALA, N.ARTIKULS, R.CENA, R.DAUDZUMS FROM O_PASPAV P "
+                                    "JOIN O_PASPRC R ON R.ISPASPAV = P.ISN JOIN N_KLPREC N ON N.ISN = R.ISPRECE "
+                                    "WHERE P.WEB_PASUTIJUMS = 'T' ORDER BY P.NR_PAVADZ, R.ISN"));
+    QStringList ir;
+    for (q.open(); !q.eof(); q.next())
+        ir << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                  .arg(q.field(0).asString(), q.field(1).asDate().toString(Qt::ISODate), q.field(2).asString(),
+                       q.field(3).asString())
+                  .arg(q.field(4).asDouble() * 1.21, 0, 'f', 2)
+                  .arg(q.field(5).asDouble());
+    EXPECT_EQ(ir, (QStringList{QStringLiteral("FP-1001|2024-05-02|941|FP-77|2.42|3"),
+                               QStringLiteral("FP-1001|2024-05-02|941|Bez FP-1001-1|1.00|1"),
+                               QStringLiteral("FP-1003|2024-05-03|941|1|12.35|2"),
+                               QStringLiteral("FP-1003|2024-05-03|941|2|0.00|1")}));
+    // a rerun writes nothing; the mended order comes in
+    srv.pasutijumi({pasutijums(QStringLiteral("FP-1001"), QStringLiteral("ilze@example.lv"), QStringLiteral("2024-05-02"), {labaRinda}),
+                    pasutijums(QStringLiteral("FP-1002"), QStringLiteral("ilze@example.lv"), QStringLiteral("2024-05-02"), {labaRinda})});
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 1, jau bija 1, ar kļūdu 0")));
+    EXPECT_EQ(webPasutijumi(), 3);
+
+    // an answer that is no array: told, nothing written
+    srv.atbildet(200, QStringLiteral(R"({"orders":[]})"));
+    zinas = klerks.shown().size();
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Kļūda Facepalm pasūtījumu datu struktūrā")));
+    EXPECT_EQ(klerks.shown().size(), zinas + 1);
+    srv.atbildet(500, QStringLiteral("<html>oops</html>"));
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Kļūda 500 ielasot pasūtījumus")));
+    EXPECT_EQ(webPasutijumi(), 3);
+    // the key rides in the query as the shop asks, and is never shown
+    for (const QJsonObject& p : srv.pieprasijumi())
+        EXPECT_TRUE(p.value(QStringLiteral("path")).toString().startsWith(QStringLiteral("/api/tolvern/orders?apiKey=")));
+    for (const QString& t : rindas(w) + klerks.shown())
+        EXPECT_FALSE(t.contains(QStringLiteral("Sl3pens"))) << t.toStdString();
+}
+
+} // namespace

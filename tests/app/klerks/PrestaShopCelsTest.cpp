@@ -1,0 +1,139 @@
+// The clerk's walk of the PrestaShop connector window on the demonstration firm against a local
+// stand-in of the shop's web service: opened from its menu entry, the settings typed through every
+// check, only paid orders taken in, once each, the start number left at the oldest order still to
+// come, and a link to another host refused.
+#include "exchange/prestashop/WWWPrestaShopForm.h"
+#include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/peers/PrestaShopServeris.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+class PrestaShopCels : public KlerkaDiena {
+protected:
+    void SetUp() override {
+        KlerkaDiena::SetUp();
+        db::Query(c(), QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (951, 'Presta noliktava')")).exec();
+        c().shared().commitRetaining();
+    }
+    TWWWPrestaShop* Atvert() {
+        TWWWPrestaShop* w = KlerkaDiena::Atvert<TWWWPrestaShop>({QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+                                                                 QStringLiteral("Datu apmaiņa ar Prestashop WWW veikalu")});
+        if (w) {
+            w->pulkstenis = [this] { return laiks; };
+            w->caFails = srv.sertifikats();
+        }
+        return w;
+    }
+    static QStringList rindas(TWWWPrestaShop* w) {
+        QStringList r;
+        for (int i = 0; i < w->lstProcess->count(); ++i)
+            r << w->lstProcess->item(i)->text().mid(15);
+        return r;
+    }
+    int skaits(const QString& s) {
+        db::Query q(c(), s);
+        q.open();
+        return q.field(0).asInt();
+    }
+    QStringList numuri() {
+        QStringList r;
+        db::Query q(c(), QStringLiteral("SELECT NR_PAVADZ FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T' ORDER BY ISN"));
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asString();
+        return r;
+    }
+    testlib::PrestaShopServeris srv{QStringLiteral("PS_Sl3pena_ATSLEGA")};
+    const QDateTime laiks{QDate(2026, 12, 16), QTime(9, 5, 7)};
+};
+
+TEST_F(PrestaShopCels, OnlyPaidOrdersOnceEachAndTheStartNumberWaitsForTheUnpaid) {
+    srv.klients(7, QStringLiteral("Liepa"), QStringLiteral("Marta"), QStringLiteral("marta@example.lv"));
+    const QList<testlib::PrestaShopRinda> rindas1{{QStringLiteral("PS-1"), QStringLiteral("Galds"), QStringLiteral("100.5"), QStringLiteral("2")},
+                                                  {QStringLiteral("PS-2"), QStringLiteral("Krēsls"), QStringLiteral("20"), QStringLiteral("4")}};
+    srv.pasutijums(1, QStringLiteral("5"), 7, QStringLiteral("2024-06-03 00:00:00"), rindas1);
+    srv.pasutijums(2, QStringLiteral("3"), 7, QStringLiteral("2024-06-04 00:00:00"), rindas1);
+    srv.pasutijums(3, QStringLiteral("5"), 7, QStringLiteral("0000-00-00 00:00:00"),
+                   {{QStringLiteral("PS-1"), QStringLiteral("Galds"), QStringLiteral("100.5"), QStringLiteral("1")},
+                    {QString(), QString(), QStringLiteral("0"), QStringLiteral("0")},
+                    {QStringLiteral("PS-3"), QStringLiteral("Plaukts"), QStringLiteral("5"), QStringLiteral("1")}});
+    srv.pasutijums(4, QStringLiteral("5"), 7, QStringLiteral("2024-06-05 00:00:00"), rindas1, 500);
+    TWWWPrestaShop* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Datu apmaiņa ar Prestashop"));
+    EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->edFTPUserName->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(w->findChild<QLineEdit*>(QStringLiteral("edSanemtTime"))->isVisible());
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
+    testlib::Window l = klerks.on(w);
+    const struct {
+        std::function<void()> solis;
+        const char* zina;
+    } soli[] = {
+        {[] {}, "Nav ievadīta WEB adrese !!!"},
+        {[&] { l.type(QStringLiteral("edFTPVieta"), srv.adrese()); }, "Nav ievadīta WEB atslēga !!!"},
+        {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("PS_Sl3pena_ATSLEGA")); }, "Nav ievadīta nodaļa/noliktava !!!"},
+        {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Presta noliktava")); }, nullptr},
+    };
+    size_t zinas = klerks.shown().size();
+    for (const auto& s : soli) {
+        s.solis();
+        l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
+        if (s.zina) {
+            ASSERT_EQ(klerks.shown().size(), zinas + 1) << s.zina;
+            EXPECT_EQ(klerks.shown().last(), QString::fromUtf8(s.zina));
+            zinas = klerks.shown().size();
+        }
+    }
+    EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+    // paid and new: 1 and 3 (its lines end at the empty reference; dated by the day it was made)
+    EXPECT_EQ(numuri(), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE P.NR_PAVADZ = '3' "
+                                    "AND P.WEB_PASUTIJUMS = 'T'")),
+              1);
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījums Nr 2 datums 2024-06-04 00:00:00 statuss nav Apmaksāts(5), bet ir 3")));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'marta@example.lv' AND GNOS = 'Liepa Marta' "
+                                    "AND PILSETA = 'Jelgava' AND MOBTELEFONS = '26000000'")),
+              1);
+    // the client was known at order 3: its address was not asked again
+    EXPECT_EQ(srv.celi().filter(QStringLiteral("/api/addresses/")).size(), 1);
+    EXPECT_TRUE(srv.celi().filter(QStringLiteral("bez atslēgas")).isEmpty());
+    // the unpaid order 2 is the oldest still to come
+    EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("2"));
+
+    // order 2 is paid now, 4 answers again; 6 lists a link of another host
+    srv.pasutijums(2, QStringLiteral("5"), 7, QStringLiteral("2024-06-04 00:00:00"), rindas1);
+    srv.pasutijums(4, QStringLiteral("5"), 7, QStringLiteral("2024-06-05 00:00:00"), rindas1);
+    srv.pasutijums(6, QStringLiteral("5"), 7, QStringLiteral("2024-06-06 00:00:00"), rindas1, 0,
+                   QStringLiteral("https://citur.example/api/orders/6"));
+    srv.aizmirst();
+    l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
+    EXPECT_EQ(numuri(), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("4")}));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījuma 6 adrese nav šī veikala adresē - netika ielasīts")));
+    for (const QString& cels : srv.celi())
+        EXPECT_FALSE(cels.contains(QStringLiteral("/6"))) << cels.toStdString();
+    EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("6"));
+    // a rerun writes nothing
+    srv.pasutijums(6, QStringLiteral("5"), 7, QStringLiteral("2024-06-06 00:00:00"), rindas1);
+    l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
+    l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
+    EXPECT_EQ(numuri().size(), 5);
+    EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("6"));
+    // a start number that is no number is told before anything is asked
+    l.type(QStringLiteral("edPasutSakumaNr"), QStringLiteral("pieci"));
+    l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Sākuma numuram jābūt veselam skaitlim !!!"));
+    // kept in the key when the program ends
+    l.type(QStringLiteral("edPasutSakumaNr"), QStringLiteral("6"));
+    delete w;
+    reg::RegKey r;
+    ASSERT_TRUE(r.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\WWWPrestaShop"), false));
+    EXPECT_EQ(r.readString(QStringLiteral("PasutSakumaNr")), QStringLiteral("6"));
+    for (const QString& t : klerks.shown())
+        EXPECT_FALSE(t.contains(QStringLiteral("Sl3pena"))) << t.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+#pragma once
+// A local stand-in of a Shopify shop's Admin REST interface (/admin/api/2024-01/) on 127.0.0.1 over
+// HTTPS with a certificate of its own. Every request must carry HTTP basic authentication with the
+// key pair set by atslegas(), else 401. GET orders.json answers the pages set by lapa(), linked
+// with `Link: <…orders.json?page_info=N>; rel="next"` as the shop pages; locations.json gives one
+// location; inventory_levels/set.json and variants/<id>.json take stock and prices (an unknown
+// variant 404); smart_collections and products are created (201, new ids, variants with id, sku and
+// inventory_item_id in the shop's key order) and updated with PUT (200; unknown id 404). atbilde()
+// overrides a route ("METHOD /admin/api/2024-01/path"). Every request is logged (method, path with
+// its query, body, whether its authentication was right).
+#include "tests/peers/PythonPeer.h"
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace testlib {
+
+class ShopifyServeris {
+public:
+    ShopifyServeris() {
+        QProcess o;
+        o.start(QStringLiteral("openssl"),
+                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                 QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                 QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                 QStringLiteral("-keyout"), m_dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
+                 m_dir.filePath(QStringLiteral("cert.pem"))});
+        o.waitForFinished(60000);
+        rakstit();
+        m_port = startPythonPeer(m_proc, m_dir.path(), "shopifyserveris.py", R"PY(
+import http.server, json, sys, os, ssl, base64, urllib.parse, threading
+folder = sys.argv[1]
+base = '/admin/api/2024-01/'
+lock = threading.Lock()
+state = {'next': 1000, 'collections': {}, 'products': {}, 'variants': set()}
+def load():
+    with open(os.path.join(folder, 'shop.json')) as f:
+        return json.load(f)
+def new_id():
+    state['next'] += 1
+    return state['next']
+def product_answer(pid, p):
+    # the shop's key order: the product's id first, its variants (id first, image_id last), then options
+    vs = []
+    for v in p.get('variants', []):
+        vs.append({'id': v['id'], 'product_id': pid, 'title': 'Default', 'price': v.get('price'),
+                   'sku': v.get('sku'), 'inventory_item_id': v['inventory_item_id'], 'image_id': None})
+    return {'product': {'id': pid, 'title': p.get('title'), 'variants': vs, 'options': p.get('options', [])}}
+class H(http.server.BaseHTTPRequestHandler):
+    def handle_any(self, method):
+        n = int(self.headers.get('Content-Length') or 0)
+        raw = self.rfile.read(n) if n else b''
+        shop = load()
+        want = 'Basic ' + base64.b64encode((shop['key'] + ':' + shop['password']).encode()).decode()
+        auth = self.headers.get('Authorization') == want
+        with open(os.path.join(folder, 'log.jsonl'), 'a') as f:
+            f.write(json.dumps({'method': method, 'path': self.path, 'body': raw.decode('utf-8', 'replace'),
+                                'auth': auth}) + '\n')
+        u = urllib.parse.urlsplit(self.path)
+        q = urllib.parse.parse_qs(u.query)
+        status, body, ctype, headers = 200, '{}', 'application/json', {}
+        route = shop['routes'].get(method + ' ' + u.path)
+        with lock:
+            if not auth:
+                status, body = 401, '{"errors":"[API] Invalid API key or access token (unrecognized login or wrong password)"}'
+            elif route:
+                status, body = route
+            elif not u.path.startswith(base):
+                status, body = 404, '{"errors":"Not Found"}'
+            else:
+                res = u.path[len(base):]
+                if method == 'GET' and res == 'orders.json':
+                    page = q.get('page_info', ['1'])[0]
+                    p = shop['pages'].get(page)
+                    how = shop['how'].get(page)
+                    body = json.dumps({'orders': p if p is not None else []})
+                    nxt = str(int(page) + 1) if page.isdigit() else None
+                    if nxt and nxt in shop['pages']:
+                        host = shop.get('linkhost') or ('https://127.0.0.1:%d' % self.server.server_address[1])
+                        headers['Link'] = '<%s%sorders.json?limit=50&page_info=%s>; rel="next"' % (host, base, nxt)
+                    if how:
+                        kind, value = how
+                        if kind == 'status':
+                            status, body = value, '{"errors":"Internal Server Error"}'
+                        elif kind == 'text':
+                            body, ctype = value, 'text/html'
+                elif method == 'GET' and res == 'locations.json':
+                    body = json.dumps({'locations': [{'id': 655441491, 'name': 'Noliktava'}, {'id': 655441492, 'name': 'Veikals'}]})
+                elif method == 'POST' and res == 'inventory_levels/set.json':
+                    b = json.loads(raw)
+                    body = json.dumps({'inventory_level': b})
+                elif method == 'PUT' and res.startswith('variants/'):
+                    vid = res[len('variants/'):-len('.json')]
+                    if vid.isdigit() and int(vid) in state['variants']:
+                        body = raw.decode()
+                    else:
+                        status, body = 404, '{"errors":"Not Found"}'
+                elif res == 'smart_collections.json' and method == 'POST':
+                    b = json.loads(raw)['smart_collection']
+                    cid = new_id()
+                    state['collections'][cid] = b
+                    status, body = 201, json.dumps({'smart_collection': {'id': cid, 'handle': b.get('handle'), 'title': b.get('title')}})
+                elif res.startswith('smart_collections/') and method == 'PUT':
+                    cid = res[len('smart_collections/'):-len('.json')]
+                    if cid.isdigit() and int(cid) in state['collections']:
+                        b = json.loads(raw)['smart_collection']
+                        state['collections'][int(cid)] = b
+                        body = json.dumps({'smart_collection': {'id': int(cid), 'title': b.get('title')}})
+                    else:
+                        status, body = 404, '{"errors":"Not Found"}'
+                elif res == 'products.json' and method == 'POST':
+                    p = json.loads(raw)['product']
+                    pid = new_id()
+                    for v in p.get('variants', []):
+                        v['id'] = new_id()
+                        v['inventory_item_id'] = new_id()
+                        state['variants'].add(v['id'])
+                    state['products'][pid] = p
+                    status, body = 201, json.dumps(product_answer(pid, p))
+                elif res.startswith('products/') and method == 'PUT':
+                    pid = res[len('products/'):-len('.json')]
+                    if pid.isdigit() and int(pid) in state['products']:
+                        p = json.loads(raw)['product']
+                        for v in p.get('variants', []):
+                            if 'id' not in v:
+                                v['id'] = new_id()
+                                state['variants'].add(v['id'])
+                            v.setdefault('inventory_item_id', v['id'] + 500000)
+                        state['products'][int(pid)] = p
+                        body = json.dumps(product_answer(int(pid), p))
+                    else:
+                        status, body = 404, '{"errors":"Not Found"}'
+                else:
+                    status, body = 404, '{"errors":"Not Found"}'
+        data = body.encode('utf-8')
+        self.send_response(status)
+        self.send_header('Content-Type', ctype)
+        for k, v in headers.items():
+            self.send_header(k, v)
+        self.send_header('Content-Length', str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+    def do_GET(self): self.handle_any('GET')
+    def do_POST(self): self.handle_any('POST')
+    def do_PUT(self): self.handle_any('PUT')
+    def log_message(self, *a): pass
+srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
+ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+ctx.load_cert_chain(os.path.join(folder, 'cert.pem'), os.path.join(folder, 'key.pem'))
+srv.socket = ctx.wrap_socket(srv.socket, server_side=True)
+print(srv.server_address[1], flush=True)
+srv.serve_forever()
+)PY");
+    }
+    ~ShopifyServeris() {
+        m_proc.kill();
+        m_proc.waitForFinished(5000);
+    }
+    ShopifyServeris(const ShopifyServeris&) = delete;
+    ShopifyServeris& operator=(const ShopifyServeris&) = delete;
+
+    int port() const { return m_port; }
+    // The shop's Admin REST base address, ending in "/".
+    QString adrese() const { return QStringLiteral("https://127.0.0.1:%1/admin/api/2024-01/").arg(m_port); }
+    QString sertifikats() const { return m_dir.filePath(QStringLiteral("cert.pem")); }
+    void atslegas(const QString& atslega, const QString& parole) {
+        m_atslega = atslega;
+        m_parole = parole;
+        rakstit();
+    }
+    // The orders of page `nr` (from 1).
+    void lapa(int nr, const QJsonArray& pasutijumi) {
+        m_lapas[QString::number(nr)] = pasutijumi;
+        rakstit();
+    }
+    // Page `nr` answers the status or the text; an empty kind clears it.
+    void ka(int nr, const QString& veids, const QJsonValue& vertiba) {
+        if (veids.isEmpty()) m_ka.remove(QString::number(nr));
+        else m_ka[QString::number(nr)] = QJsonArray{veids, vertiba};
+        rakstit();
+    }
+    // The host the next-page links name (another shop's, to see it refused); empty: this one.
+    void saisuHosts(const QString& hosts) {
+        m_hosts = hosts;
+        rakstit();
+    }
+    void atbilde(const QString& metodeUnCels, int statuss, const QString& saturs) {
+        m_celi[metodeUnCels] = QJsonArray{statuss, saturs};
+        rakstit();
+    }
+    QList<QJsonObject> pieprasijumi() const {
+        QList<QJsonObject> r;
+        QFile f(m_dir.filePath(QStringLiteral("log.jsonl")));
+        if (!f.open(QIODevice::ReadOnly)) return r;
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (!l.isEmpty()) r << QJsonDocument::fromJson(l).object();
+        return r;
+    }
+    void aizmirstPieprasijumus() { QFile::remove(m_dir.filePath(QStringLiteral("log.jsonl"))); }
+
+private:
+    void rakstit() {
+        QFile f(m_dir.filePath(QStringLiteral("shop.json")));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(QJsonDocument(QJsonObject{{QStringLiteral("pages"), m_lapas},
+                                          {QStringLiteral("how"), m_ka},
+                                          {QStringLiteral("routes"), m_celi},
+                                          {QStringLiteral("linkhost"), m_hosts},
+                                          {QStringLiteral("key"), m_atslega},
+                                          {QStringLiteral("password"), m_parole}})
+                    .toJson());
+    }
+    QTemporaryDir m_dir;
+    QProcess m_proc;
+    QJsonObject m_lapas, m_ka, m_celi;
+    QString m_hosts, m_atslega = QStringLiteral("shpka_1"), m_parole = QStringLiteral("shppa_Sl3pena");
+    int m_port = 0;
+};
+
+} // namespace testlib
