@@ -390,6 +390,10 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     static EquinoxLogaSaskarne equinox(nullptr, &GalvenaSesija);
     equinox = EquinoxLogaSaskarne(owner, &GalvenaSesija);
     IestatitEquinoxSaskarni(&equinox);
+    // the warehouse's reports from the VISION folder, from the customer's process window made hidden on
+    // first use; a file that fails stays and its error goes to the timer's error report
+    procesi.RegistretDarbu("TRubexAutoProcess::ReceiveVision",
+                           [owner] { GetRubexAutoProcess(owner, &GalvenaSesija)->ReceiveVision(); });
     // the marketplace's daily stock file, from the customer's process window made hidden on first use
     procesi.RegistretDarbu("TRubexAutoProcess::SendTirgavaXml", [owner] {
         GetRubexAutoProcess(owner, &GalvenaSesija)->SendTirgavaXml(TRubexAutoProcess::Automatiski);

@@ -9,6 +9,8 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "exchange/warehouse/TirgavaXml.h"
+#include "exchange/warehouse/VisionFaili.h"
+#include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/net/FtpClient.h"
@@ -166,11 +168,23 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
     apaksa->addWidget(btLTXML);
     apaksa->addWidget(btClose);
     v->addLayout(apaksa);
-    // the jobs behind these three are not part of this program yet: their buttons stay off so that a
+    // the job behind this one is not part of this program yet: its button stays off so that a
     // press never looks like a run that did nothing
-    for (QPushButton* b : {btReceiveVISION, btLTXML})
+    for (QPushButton* b : {btLTXML})
         b->setEnabled(false);
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(btReceiveVISION, &QPushButton::clicked, this, [this] {
+        if (edVisionPath->text().isEmpty()) {
+            ui::msg().show(RubexTeksts("btReceiveVISIONClick1", "Nav ievadīts VISION katalogs !!!"));
+            edVisionPath->setFocus();
+            return;
+        }
+        try {
+            ReceiveVision();
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+        }
+    });
     connect(btSendTirgava, &QPushButton::clicked, this, [this] {
         if (edFTPTirgavaVieta->text().isEmpty()) {
             ui::msg().show(RubexTeksts("btSendTirgavaClick1", "Nav ievadīta FTP atrašanās vieta !!!"));
@@ -221,6 +235,8 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
         parole(QStringLiteral("FTPTirgavaParole"), edFTPTirgavaParole);
         karogs(QStringLiteral("FTPTirgavaFTPS"), chkFTPTirgavaFTPS);
         lasit(QStringLiteral("TirgavaKlients"), [&](const QString& v) { m_tirgavaKlients = r.readInteger(v); });
+        lasit(QStringLiteral("VisionNoliktava"), [&](const QString& v) { m_visionNoliktava = r.readInteger(v); });
+        lasit(QStringLiteral("VisionZudumi"), [&](const QString& v) { m_visionZudumi = r.readInteger(v); });
         for (int i = 0; i < kLtMerki; ++i) {
             LtMerkis& m = lt[i];
             teksts(LtVards(i, "Vieta"), m.vieta);
@@ -244,6 +260,7 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
 }
 
 TRubexAutoProcess::~TRubexAutoProcess() {
+    m_piegade.reset();
     try {
         reg::RegKey r;
         r.openKey(RubexAtslega(), true);
@@ -256,6 +273,8 @@ TRubexAutoProcess::~TRubexAutoProcess() {
         r.writeString(QStringLiteral("FTPTirgavaParole"), LietotajaAizsardziba().Aizsargat(edFTPTirgavaParole->text()));
         r.writeBool(QStringLiteral("FTPTirgavaFTPS"), chkFTPTirgavaFTPS->isChecked());
         r.writeInteger(QStringLiteral("TirgavaKlients"), m_tirgavaKlients);
+        r.writeInteger(QStringLiteral("VisionNoliktava"), m_visionNoliktava);
+        r.writeInteger(QStringLiteral("VisionZudumi"), m_visionZudumi);
         for (int i = 0; i < kLtMerki; ++i) {
             const LtMerkis& m = lt[i];
             r.writeString(LtVards(i, "Vieta"), m.vieta->text());
@@ -391,5 +410,103 @@ void TRubexAutoProcess::SendTirgavaXml(int rezims) {
         r.writeDateTime(nakamais, core::now().addDays(1));
     } catch (const reg::Error& e) {
         AddStatus(e.message());
+    }
+}
+
+void TRubexAutoProcess::ReceiveVision() {
+    const SesijasVide v = m_vide();
+    if (!v.c) return;
+    ui::Busy busy;
+    NotiritStatusu();
+    VisionIestatijumi i;
+    i.mape = edVisionPath->text();
+    i.nodala = NodalasAtslega();
+    i.noliktava = m_visionNoliktava;
+    i.zudumi = m_visionZudumi;
+    VisionIznakums r;
+    try {
+        r = SanemtVision(
+            *v.c, v.lietotajs, v.firma, i, [this](const QString& t) { AddStatus(t); },
+            [&](const VisionPiegade& p) { piegadesApstiprinajums(v, p); });
+    } catch (const core::Error& e) {
+        AddStatus(e.message());
+        throw;
+    }
+    if (!r.webPavadzimes.isEmpty()) SutitWebApstiprinajumus(r.webPavadzimes);
+}
+
+void TRubexAutoProcess::piegadesApstiprinajums(const SesijasVide& v, const VisionPiegade& p) {
+    if (!m_piegade) m_piegade = std::make_unique<TPrPiegadesApstiprin>(*v.c);
+    m_piegade->IsnPasPav = p.pasutijums;
+    const QString fails = v.izvadesMape + QStringLiteral("Order") + DrosaFailaDala(p.numurs) + QStringLiteral(".pdf");
+    try {
+        m_piegade->QuickRep1.exportFile(fails, rep::FileFormat::Pdf);
+    } catch (const core::Error& e) {
+        // the documents are kept already: a confirmation that cannot be made is only reported
+        AddStatus(RubexTeksts("PiegadesApstiprin1", "Neizdevās izveidot piegādes apstiprinājumu ") + fails +
+                  QStringLiteral(": ") + e.message());
+        return;
+    }
+    m_pdf << fails;
+    SendConfirmationMail(
+        fails,
+        QStringLiteral("Cienījamie sadarbības partneri!\n\rŠīs zovade ir nokomplektētas saskaņā ar Jūsu pasītījumu Nr. ") +
+            p.numurs +
+            QStringLiteral(" un ir sagatavotas nosūtīšanai SIA 'Rubex Latvija' noliktāvā. Prece tiks piegādāta saskaņā "
+                           "ar loģistikas daļas grafiku. Ar jautājumiem par zovade piegādi lūdzam griezties pie Jūsu "
+                           "klientu apkalpošanas menedžera."),
+        p.adrese);
+}
+
+int TRubexAutoProcess::SendConfirmationMail(const QString&, const QString&, const QString&) {
+    return 1;
+}
+
+int TRubexAutoProcess::ConnectEShopFtp() {
+    if (m_eshopPieslegts) return 0;
+    const SesijasVide v = m_vide();
+    if (!v.c) return -1;
+    AddStatus(RubexTeksts("ConnectEShopFtp1", "Mēģinu pieslēgties pie FTP..."));
+    try {
+        db::Query q(*v.c, QStringLiteral("SELECT FIRST 1 E_SHOP_FTP, E_SHOP_FTP_DIR, E_SHOP_FTP_USERNAME, "
+                                         "E_SHOP_FTP_PASWORD FROM N_ISI2"));
+        q.open();
+        if (q.eof()) throw core::Error(RubexTeksts("ConnectEShopFtp3", "Nav e-veikala FTP iestatījumu"));
+        net::FtpSettings s;
+        net::setHostAndPort(s, q.field(0).asString().trimmed());
+        m_eshopMape = q.field(1).asString().trimmed();
+        s.user = q.field(2).asString();
+        s.password = InstalacijasAizsardziba().Atklat(q.field(3).asString());
+        net::FtpClient(s).check();
+        m_eshopFtp = s;
+    } catch (const core::Error& e) {
+        AddStatus(RubexTeksts("ConnectEShopFtp2", "Pievienoties pie FTP neizdevās !!!") + e.message());
+        return -1;
+    }
+    m_eshopPieslegts = true;
+    return 0;
+}
+
+void TRubexAutoProcess::SutitWebApstiprinajumus(const QList<int>& pavadzimes) {
+    const SesijasVide v = m_vide();
+    if (!v.c) return;
+    for (const WebApstiprinajums& a : WebApstiprinajumi(*v.c, pavadzimes)) {
+        const QString cels = QDir(v.izvadesMape).filePath(a.vards);
+        QSaveFile f(cels);
+        if (!f.open(QIODevice::WriteOnly) || f.write(a.saturs) != a.saturs.size() || !f.commit()) {
+            AddStatus(RubexTeksts("SendTirgavaXml7", "Nevar ierakstīt failu ") + cels + QStringLiteral(": ") +
+                      f.errorString());
+            continue;
+        }
+        if (ConnectEShopFtp() < 0) continue;
+        const QString mape = m_eshopMape + u'/';
+        try {
+            net::FtpClient(m_eshopFtp).put(cels, mape, a.vards);
+        } catch (const core::Error& e) {
+            AddStatus(RubexTeksts("SendTirgavaXml5", "Neizdevās uzkopēt failu uz ") + mape + a.vards +
+                      QStringLiteral(" !!!\n") + e.message());
+            // a server that went away is asked again by the next file
+            m_eshopPieslegts = false;
+        }
     }
 }

@@ -28,8 +28,7 @@ TEST_F(KlerkaDiena, RubexWindowSettingsFromItsMenuEntry) {
     auto* h = Atvert<TRubexAutoProcess>(kRubexIzvelne);
     ASSERT_TRUE(h);
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    EXPECT_EQ(testlib::disabledCommands(h),
-              (QStringList{QStringLiteral("Saņemt VISION"), QStringLiteral("Sūtīt LT XML")}));
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList{QStringLiteral("Sūtīt LT XML")});
     EXPECT_EQ(h->NodalasAtslega(), 0);
     EXPECT_EQ(h->cmbNodala->currentIndex(), -1);
     for (int i = 0; i < TRubexAutoProcess::kLtMerki; ++i)
