@@ -394,6 +394,9 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     // first use; a file that fails stays and its error goes to the timer's error report
     procesi.RegistretDarbu("TRubexAutoProcess::ReceiveVision",
                            [owner] { GetRubexAutoProcess(owner, &GalvenaSesija)->ReceiveVision(); });
+    procesi.RegistretDarbu("TRubexAutoProcess::SendLTXml", [owner] {
+        GetRubexAutoProcess(owner, &GalvenaSesija)->SendLTXml(TRubexAutoProcess::Automatiski);
+    });
     // the marketplace's daily stock file, from the customer's process window made hidden on first use
     procesi.RegistretDarbu("TRubexAutoProcess::SendTirgavaXml", [owner] {
         GetRubexAutoProcess(owner, &GalvenaSesija)->SendTirgavaXml(TRubexAutoProcess::Automatiski);

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -168,10 +169,19 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
     apaksa->addWidget(btLTXML);
     apaksa->addWidget(btClose);
     v->addLayout(apaksa);
-    // the job behind this one is not part of this program yet: its button stays off so that a
-    // press never looks like a run that did nothing
-    for (QPushButton* b : {btLTXML})
-        b->setEnabled(false);
+    connect(btLTXML, &QPushButton::clicked, this, [this] {
+        // the first target's host is the one the button asks for, whichever targets are in use
+        if (lt[0].vieta->text().isEmpty()) {
+            ui::msg().show(RubexTeksts("btLTXMLClick1", "Nav edFTP_LT1_Vieta FTP atrašanās vieta !!!"));
+            lt[0].vieta->setFocus();
+            return;
+        }
+        try {
+            SendLTXml(ArRoku);
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+        }
+    });
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
     connect(btReceiveVISION, &QPushButton::clicked, this, [this] {
         if (edVisionPath->text().isEmpty()) {
@@ -509,4 +519,119 @@ void TRubexAutoProcess::SutitWebApstiprinajumus(const QList<int>& pavadzimes) {
             m_eshopPieslegts = false;
         }
     }
+}
+
+void TRubexAutoProcess::SendLTXml(int rezims) {
+    const QString nakamais = QStringLiteral("NextLTxml");
+    if (rezims == Automatiski) {
+        reg::RegKey r;
+        // a missing key is long due, a missing value due since yesterday
+        QDateTime termins(QDate(1899, 12, 30), {});
+        if (r.openKey(RubexAtslega(), false)) {
+            termins = QDateTime(core::today().addDays(-1), {});
+            try {
+                if (r.valueExists(nakamais)) termins = r.readDateTime(nakamais);
+            } catch (const reg::Error&) {
+            }
+        }
+        if (termins > core::now()) return;
+    }
+    ui::Busy busy;
+    for (const LtMerkis& m : lt) {
+        LtMerkisDati d;
+        d.klients = Atslega(m.klients);
+        net::setHostAndPort(d.ftp, m.vieta->text());
+        d.ftp.user = m.lietotajs->text();
+        d.ftp.password = m.parole->text();
+        d.ftp.tls = m.ftps->isChecked();
+        d.mape = m.dir->text();
+        if (m.vieta->text().isEmpty() || d.klients <= 1) continue;
+        SendLTXmlToTarget(d);
+    }
+    try {
+        reg::RegKey r;
+        r.openKey(RubexAtslega(), true);
+        r.writeDateTime(nakamais, core::now().addDays(1));
+    } catch (const reg::Error& e) {
+        AddStatus(e.message());
+    }
+}
+
+int TRubexAutoProcess::ConnectLTFtp(const net::FtpSettings& s) {
+    if (m_ltPieslegts) return 0;
+    AddStatus(RubexTeksts("ConnectLTFtp1", "Mēģinu pieslēgties pie LT FTP..."));
+    try {
+        net::FtpClient(s).check();
+    } catch (const core::Error& e) {
+        AddStatus(RubexTeksts("ConnectLTFtp2", "Pievienoties pie LT FTP neizdevās !!!") + e.message());
+        return -1;
+    }
+    m_ltPieslegts = true;
+    return 0;
+}
+
+void TRubexAutoProcess::SendLTXmlToTarget(const LtMerkisDati& m) {
+    const SesijasVide v = m_vide();
+    if (!v.c) return;
+    // every upload of the target goes to its own server
+    m_ltPieslegts = false;
+    const auto saglabat = [](const QString& cels, const QByteArray& dati) {
+        QFile::remove(cels);
+        QSaveFile f(cels);
+        if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
+            throw core::Error(RubexTeksts("SendTirgavaXml7", "Nevar ierakstīt failu ") + cels + QStringLiteral(": ") +
+                              f.errorString());
+    };
+    // a picture's remote name is the folder text run together with the file name
+    const auto augsupieladet = [&](const QString& lokali, const QString& attalinati) {
+        const int k = attalinati.lastIndexOf(u'/');
+        net::FtpClient(m.ftp).put(lokali, k >= 0 ? attalinati.left(k + 1) : QString(), attalinati.mid(k + 1));
+    };
+    const QStringList rindas = LtRindas(*v.c, v.lietotajs, v.firma, NodalasAtslega(), m.klients, core::today(),
+                                        [&](const LtAttels& a) {
+                                            const QString cels = QDir(v.izvadesMape).filePath(a.vards);
+                                            saglabat(cels, a.dati);
+                                            if (ConnectLTFtp(m.ftp) < 0) return;
+                                            const QString attalinati = m.mape + a.vards;
+                                            try {
+                                                augsupieladet(cels, attalinati);
+                                            } catch (const core::Error& e) {
+                                                const QString t = e.message();
+                                                const bool savienojums =
+                                                    t.contains(QLatin1String("timed out"), Qt::CaseInsensitive) ||
+                                                    t.contains(QLatin1String("refused"), Qt::CaseInsensitive);
+                                                if (!savienojums) {
+                                                    AddStatus(RubexTeksts("SendPicture1", "Nevarēju uzlikt attēla failu uz FTP (1) ") + t);
+                                                    return;
+                                                }
+                                                m_ltPieslegts = false;
+                                                if (ConnectLTFtp(m.ftp) < 0) return;
+                                                try {
+                                                    augsupieladet(cels, attalinati);
+                                                } catch (const core::Error& e2) {
+                                                    AddStatus(RubexTeksts("SendPicture2", "Nevarēju uzlikt attēla failu uz FTP (2) ") +
+                                                              e2.message());
+                                                }
+                                            }
+                                        });
+    QByteArray dati("\xEF\xBB\xBF");
+    for (const QString& r : rindas)
+        dati += r.toUtf8() + "\r\n";
+    const QString cels = QDir(v.izvadesMape).filePath(QStringLiteral("LT.xml"));
+    saglabat(cels, dati);
+    const QString mape = m.mape + u'/';
+    AddStatus(RubexTeksts("ConnectLTFtp1", "Mēģinu pieslēgties pie LT FTP..."));
+    m_ltPieslegts = false;
+    if (ConnectLTFtp(m.ftp) < 0) {
+        AddStatus(RubexTeksts("SendLTXmlToTarget1", "Neizdevās piekonektēties pie LT XML"));
+        return;
+    }
+    try {
+        net::FtpClient(m.ftp).put(cels, mape, QStringLiteral("LT.xml"));
+    } catch (const core::Error& e) {
+        AddStatus(RubexTeksts("SendTirgavaXml5", "Neizdevās uzkopēt failu uz ") + mape + QStringLiteral("LT.xml !!!\n") +
+                  e.message());
+    }
+    m_ltPieslegts = false;
+    AddStatus(RubexTeksts("SendLTXmlToTarget2", "Dati uz LT XML nosūtīti"));
 }

@@ -28,6 +28,20 @@ public:
     ~TRubexAutoProcess() override;
 
     enum Rezims { ArRoku = 0, Automatiski = 1 };
+    // One partner target as the job reads it from its group.
+    struct LtMerkisDati {
+        int klients = 0;
+        net::FtpSettings ftp;
+        QString mape;
+    };
+    // The product file and pictures to each partner target in use (a host and a client above 1), with
+    // that client's prices. Automatically it waits for its due time; every run that gets past it moves
+    // the due time a day on, whatever the targets answered. A failure of the database or of a local
+    // file ends the job (core::Error) and keeps the due time.
+    void SendLTXml(int rezims);
+    void SendLTXmlToTarget(const LtMerkisDati& m);
+    // 0 when the target's account answers (also when it did before on this target), -1 otherwise.
+    int ConnectLTFtp(const net::FtpSettings& s);
     // The warehouse's reports from the VISION folder into documents, then the e-shop confirmations of
     // the web orders dispatched. Empties the log first. A file that fails stays for the next run and
     // its error ends the run (core::Error, after its status line).
@@ -80,6 +94,8 @@ private:
     std::unique_ptr<TPrPiegadesApstiprin> m_piegade;
     QStringList m_pdf;
     // the e-shop account as read at the first connection made; its folder kept for the uploads
+    // the partner target's connection answered: its pictures follow without asking again
+    bool m_ltPieslegts = false;
     bool m_eshopPieslegts = false;
     QString m_eshopMape;
     net::FtpSettings m_eshopFtp;

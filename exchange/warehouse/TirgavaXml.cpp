@@ -52,3 +52,52 @@ QStringList TirgavaRindas(db::Connection& c, const Lietotajs& l, const FirmasIes
     if (gaita) gaita(kopa, kopa);
     return rindas;
 }
+
+QString LtAttelaVards(int lauks, int prece, const QByteArray& dati) {
+    const QString stumbrs = lauks == 1 ? QStringLiteral("BILDE") : QStringLiteral("BILDE_%1").arg(lauks);
+    const bool png = dati.mid(1, 3) == "PNG";
+    return stumbrs + QStringLiteral("_%1").arg(prece) + (png ? QStringLiteral(".PNG") : QStringLiteral(".JPG"));
+}
+
+QStringList LtRindas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int nodala, int klients,
+                     const QDate& diena, const std::function<void(const LtAttels&)>& attels) {
+    QString sql = QStringLiteral("SELECT ISN, ARTIKULS, ARTIKULS2, GNOS4, WWW_COMENT4");
+    if (attels) {
+        sql += QStringLiteral(", BILDE");
+        for (int i = 2; i <= 10; ++i)
+            sql += QStringLiteral(", BILDE%1").arg(i);
+    }
+    sql += QStringLiteral(" FROM N_KLPREC WHERE COALESCE(ARTIKULS, '') <> '' AND COALESCE(ARTIKULS2, '') <> '' AND "
+                          "COALESCE(GNOS4, '') <> '' ORDER BY ARTIKULS, ISN");
+    db::Query q(c, sql);
+    q.open();
+    QStringList rindas{QStringLiteral("<?xml version='1.0' encoding='UTF-8'?>")};
+    TN_KlprecInfo info(c, l, f, 0);
+    for (; !q.eof(); q.next()) {
+        const int isn = q.field(0).asInt();
+        info.ISN = isn;
+        info.IeladetPecISN();
+        info.DATUMS = QDateTime(diena, {});
+        info.ISKLIENT = klients;
+        info.KLIENTNODALAFLAG = 1;
+        info.ISNODALA = nodala;
+        const double cena = info.Cena();
+        const double ar = core::roundMoney(cena * (1 + info.Atlaide / 100.0));
+        rindas << QStringLiteral("\t<product>") << QStringLiteral("\t\t<ISN>%1</ISN>").arg(isn)
+               << QStringLiteral("\t\t<ean_code>") + q.field(2).asString() + QStringLiteral("</ean_code>")
+               << QStringLiteral("\t\t<supplier_code>") + q.field(1).asString() + QStringLiteral("</supplier_code>")
+               << QStringLiteral("\t\t<price>") + core::formatFloat(u"0.00", ar) + QStringLiteral("</price>")
+               << QStringLiteral("\t\t<NameLT>") + q.field(3).asString() + QStringLiteral("</NameLT>")
+               << QStringLiteral("\t\t<DescriptionLT>") + q.field(4).asString() + QStringLiteral("</DescriptionLT>")
+               << QStringLiteral("\t</product>");
+        if (!attels) continue;
+        for (int i = 1; i <= 10; ++i) {
+            const db::Field lauks = q.field(4 + i);
+            if (lauks.isNull()) continue;
+            const QByteArray dati = lauks.asBytes();
+            if (dati.isEmpty()) continue;
+            attels({LtAttelaVards(i, isn, dati), dati});
+        }
+    }
+    return rindas;
+}
