@@ -408,6 +408,8 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
                            [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportArticles(); });
     procesi.RegistretDarbu("TExpEquinox::ExportOrders",
                            [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportOrders(); });
+    procesi.RegistretDarbu("TExpEquinox::ImportResults",
+                           [owner] { GetExpEquinox(owner, &GalvenaSesija)->ImportResults(); });
     // the weekly sales files: the window opens, exports and closes again, saving the dates it moved on
     procesi.RegistretDarbu("MakeNielsenFiles", [owner] {
         TExpNielsen* w = GetExpNielsen(owner, &GalvenaSesija);

@@ -10,6 +10,7 @@
 #include "platform/db/Sql.h"
 #include "exchange/warehouse/TirgavaXml.h"
 #include "exchange/warehouse/VisionFaili.h"
+#include "common/output/ERekins.h"
 #include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -448,7 +449,7 @@ void TRubexAutoProcess::ReceiveVision() {
 void TRubexAutoProcess::piegadesApstiprinajums(const SesijasVide& v, const VisionPiegade& p) {
     if (!m_piegade) m_piegade = std::make_unique<TPrPiegadesApstiprin>(*v.c);
     m_piegade->IsnPasPav = p.pasutijums;
-    const QString fails = v.izvadesMape + QStringLiteral("Order") + DrosaFailaDala(p.numurs) + QStringLiteral(".pdf");
+    const QString fails = v.izvadesMape + QStringLiteral("Order") + DrossFailaVards(p.numurs) + QStringLiteral(".pdf");
     try {
         m_piegade->QuickRep1.exportFile(fails, rep::FileFormat::Pdf);
     } catch (const core::Error& e) {

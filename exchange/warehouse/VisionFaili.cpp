@@ -3,6 +3,7 @@
 #include "common/aprekini/KlprecInfo.h"
 #include "documents/atlikumi/AktaDati.h"
 #include "common/helpers/Datumi.h"
+#include "common/output/ERekins.h"
 #include "common/helpers/TekstaFails.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_parpavTable.h"
@@ -595,13 +596,6 @@ VisionIznakums SanemtVision(db::Connection& c, const Lietotajs& l, const FirmasI
     return iznakums;
 }
 
-QString DrosaFailaDala(const QString& teksts) {
-    QString r;
-    for (const QChar ch : teksts)
-        r += (ch.isLetterOrNumber() && ch.unicode() < 128) || ch == u'-' || ch == u'_' ? ch : u'_';
-    return r;
-}
-
 QList<WebApstiprinajums> WebApstiprinajumi(db::Connection& c, const QList<int>& pavadzimes) {
     QList<WebApstiprinajums> r;
     for (int pavadzime : pavadzimes) {
@@ -633,7 +627,7 @@ QList<WebApstiprinajums> WebApstiprinajumi(db::Connection& c, const QList<int>& 
         QByteArray saturs;
         for (const QString& rinda : rindas)
             saturs += core::toCp1257(rinda) + "\r\n";
-        r << WebApstiprinajums{QStringLiteral("WWW_Confirm_") + DrosaFailaDala(numurs) + QStringLiteral(".xml"),
+        r << WebApstiprinajums{QStringLiteral("WWW_Confirm_") + DrossFailaVards(numurs) + QStringLiteral(".xml"),
                                saturs};
     }
     return r;

@@ -60,8 +60,5 @@ struct WebApstiprinajums {
     QByteArray saturs;
 };
 // The confirmations of the listed sales waybills, in their order: a waybill without lines or without
-// an order number gives none. The order number goes into the file name only as letters, digits, '-'
-// and '_' (any other character becomes '_').
+// an order number gives none. The order number goes into the file name made safe (DrossFailaVards).
 QList<WebApstiprinajums> WebApstiprinajumi(db::Connection& c, const QList<int>& pavadzimes);
-// A text as a safe part of a file name: Latin letters, digits, '-' and '_' kept, any other character '_'.
-QString DrosaFailaDala(const QString& teksts);

@@ -168,7 +168,7 @@ TEST_F(VisionDiena, BalancesAndAdjustmentsFromTheButton) {
     const QStringList pirms = atlikumi();
     TRubexAutoProcess* h = logs();
     testlib::Window w = klerks.on(h);
-    EXPECT_EQ(testlib::disabledCommands(h), QStringList{QStringLiteral("Sūtīt LT XML")});
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
     w.type(QStringLiteral("edVisionPath"), QString());
     w.press(QStringLiteral("btReceiveVISION"));
     EXPECT_EQ(klerks.shown().value(0), QStringLiteral("Nav ievadīts VISION katalogs !!!"));
