@@ -1,12 +1,14 @@
 // The warehouse files of the shared report data set (bench_reportdata): its 100,000 goods as the
 // marketplace's stock file with one client's prices (every goods item given both articles and a stock
-// row in the department) and as the warehouse system's article files in parts of a thousand, each
-// beside bare SQL reading the same rows in one statement and writing the same kind of lines. The
+// row in the department; a tenth of them a special discount of the client) and as the warehouse
+// system's article files in parts of a thousand, each beside bare SQL reading the same rows, one
+// statement a table, and writing the same kind of lines. The
 // goods are changed inside a save that is never committed, so the kept data set stays as it was. The
 // files are written to disk on both sides; the FTP upload is left out (a server that takes a file at
 // once adds the same to both).
 // bench_warehouse_files [database]
 #include "../reportdata/ReportData.h"
+#include "common/aprekini/KlprecCenuAvots.h"
 #include "common/output/EquinoxElementi.h"
 #include "exchange/warehouse/TirgavaXml.h"
 #include "platform/core/NumberFormat.h"
@@ -28,51 +30,76 @@ void rakstit(const QString& cels, const QStringList& rindas) {
     f.commit();
 }
 
-// The bare stock file: goods, their stock in the department and the client's special price read once.
-int bareTirgava(db::Connection& c, int nodala, int klients, const QString& cels) {
-    db::Query q(c, QStringLiteral("SELECT P.ISN, P.ARTIKULS, P.ARTIKULS2, SUM(T.ATLIKUMS), P.PARDCENA1, MAX(S.ATLAIDE) "
-                                  "FROM N_KLPREC P JOIN O_TEKATLIK T ON T.ISPRECE = P.ISN AND T.ISNODALA = :N LEFT JOIN "
-                                  "O_SPECCENAS S ON S.ISPRECE = P.ISN AND S.ISKLIENT = :K WHERE COALESCE(P.ARTIKULS, '') "
-                                  "<> '' AND COALESCE(P.ARTIKULS2, '') <> '' GROUP BY P.ISN, P.ARTIKULS, P.ARTIKULS2, "
-                                  "P.PARDCENA1 ORDER BY P.ARTIKULS, P.ISN"));
-    q.setParam(u"N", nodala).setParam(u"K", klients);
+// The bare stock file: the same goods rows with the same goods columns and their stock, the special
+// prices of those goods, the client's group prices and the promotions of the day, each read by one
+// statement; the price is the first sale price less the client's special discount.
+int bareTirgava(db::Connection& c, int nodala, int klients, const QDate& diena, const QString& cels) {
+    const QDateTime d(diena, {});
+    QHash<int, double> atlaides;
+    {
+        db::Query q(c, QStringLiteral("SELECT ISN, ISPRECE, ISKLIENT, KLIENTNODALAFLAG, CENAS_NR, FLAG, CENA_1, ATLAIDE, "
+                                      "DAT_NO, DAT_LIDZ FROM O_SPECCENAS WHERE DAT_NO IS NULL OR DAT_LIDZ IS NULL OR "
+                                      "(DAT_NO <= :D AND DAT_LIDZ >= :D)"));
+        q.setParam(u"D", d);
+        for (q.open(); !q.eof(); q.next())
+            if (q.field(2).asInt() == klients) atlaides[q.field(1).asInt()] = q.field(7).asDouble();
+    }
+    {
+        db::Query q(c, QStringLiteral("SELECT ISN, ISPRGRUPA, CENAS_NR, FLAG, CENA_1, ATLAIDE, DAT_NO, DAT_LIDZ FROM "
+                                      "O_CENASPRGRUPAS WHERE ISKLIENT = :K"));
+        q.setParam(u"K", klients);
+        for (q.open(); !q.eof(); q.next())
+            (void)q.field(5).asDouble();
+    }
+    {
+        db::Query q(c, QStringLiteral("SELECT R.ISN, V.ISN, R.ISPRECE, R.KADA_CENA, V.ISNODALA, R.CENA_NO, R.CENA_UZ, "
+                                      "V.AKCIJA_NO, V.AKCIJA_LIDZ, V.AKCNEDOTATL FROM O_PARCPR R JOIN O_PARCPV V ON V.ISN "
+                                      "= R.ISPARCPV WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= :D AND V.AKCIJA_LIDZ >= :D"));
+        q.setParam(u"D", d);
+        for (q.open(); !q.eof(); q.next())
+            (void)q.field(6).asDouble();
+    }
+    db::Query q(c, QStringLiteral("SELECT P.ISN, P.ARTIKULS, P.ARTIKULS2, (SELECT SUM(T.ATLIKUMS) FROM O_TEKATLIK T "
+                                  "WHERE T.ISPRECE = P.ISN AND T.ISNODALA = :N), P.PARDCENA1, ") +
+                       TN_KlprecCenuAvots::PrecesIzvele(QStringLiteral("P"), QStringLiteral("KP_")) +
+                       QStringLiteral(" FROM N_KLPREC P WHERE COALESCE(P.ARTIKULS, '') <> '' AND COALESCE(P.ARTIKULS2, "
+                                      "'') <> '' AND EXISTS (SELECT 1 FROM O_TEKATLIK T WHERE T.ISPRECE = P.ISN AND "
+                                      "T.ISNODALA = :N) ORDER BY P.ARTIKULS, P.ISN"));
+    q.setParam(u"N", nodala);
     QStringList r{QStringLiteral("<?xml version='1.0' encoding='UTF-8'?>")};
     int n = 0;
-    for (q.open(); !q.eof(); q.next(), ++n)
+    std::vector<db::Value> rinda;
+    for (q.open(); !q.eof(); q.next(), ++n) {
+        rinda = q.rowValues();
+        const double cena = q.field(4).asDouble() * (1 - atlaides.value(q.field(0).asInt()) / 100);
         r << QStringLiteral("\t<product>") << QStringLiteral("\t\t<ean_code>") + q.field(2).asString() + QStringLiteral("</ean_code>")
           << QStringLiteral("\t\t<supplier_code>") + q.field(1).asString() + QStringLiteral("</supplier_code>")
-          << QStringLiteral("\t\t<price>") + core::formatFloat(u"0.00", q.field(4).asDouble() * (1 - q.field(5).asDouble() / 100)) +
-                 QStringLiteral("</price>")
+          << QStringLiteral("\t\t<price>") + core::formatFloat(u"0.00", cena) + QStringLiteral("</price>")
           << QStringLiteral("\t\t<stock>") + core::formatFloat(u"0", q.field(3).asDouble()) + QStringLiteral("</stock>")
           << QStringLiteral("\t</product>");
+    }
     rakstit(cels, r);
     return n;
 }
 
-// Ours: the goods keys in the export's order, each goods item's article record, files of a thousand.
+// Ours: the export's path, every article record from one statement, files of a thousand.
 int musuArtikuli(db::Connection& c, const QString& mape) {
-    QList<int> a;
-    {
-        db::Query q(c, QStringLiteral("SELECT ISN FROM N_KLPREC WHERE COALESCE(TARA, 'F') = 'F' AND COALESCE(ARTIKULS, "
-                                      "'') <> '' ORDER BY ISN"));
-        for (q.open(); !q.eof(); q.next())
-            a << q.field(0).asInt();
-    }
     QStringList r{QStringLiteral("<vision xmlns=\"urn:vision\">"), QStringLiteral("\t<articles>")};
-    int dala = 1, skaits = 1;
-    for (int p : a) {
+    int dala = 1, skaits = 1, n = 0;
+    ArtikuliXMLVisi(c, false, std::nullopt, [&](int, const QStringList& ieraksts) {
         if (skaits % 1000 == 0) {
             r << QStringLiteral("\t</articles>") << QStringLiteral("</vision>");
             rakstit(mape + QStringLiteral("/articles%1.XML").arg(dala++), r);
             r = QStringList{QStringLiteral("<vision xmlns=\"urn:vision\">"), QStringLiteral("\t<articles>")};
             skaits = 1;
         }
-        ArtikuliXML(c, r, p);
+        r << ieraksts;
         ++skaits;
-    }
+        ++n;
+    });
     r << QStringLiteral("\t</articles>") << QStringLiteral("</vision>");
     rakstit(mape + QStringLiteral("/articles.XML"), r);
-    return int(a.size());
+    return n;
 }
 
 // Bare: the same columns of every goods item with its group in one statement, a record's lines each.
@@ -136,7 +163,7 @@ int main(int argc, char** argv) {
                 rakstit(mape.filePath(QStringLiteral("Tirgava_LV.xml")), r);
                 musu = int(r.size() - 1) / 6;
             },
-            [&] { bare = bareTirgava(c, nodala, klients, mape.filePath(QStringLiteral("bare.xml"))); });
+            [&] { bare = bareTirgava(c, nodala, klients, QDate(2024, 12, 31), mape.filePath(QStringLiteral("bare.xml"))); });
         std::printf("Tirgava_LV.xml, 1 department, client prices: %d goods (bare %d); %.1f ms, bare %.1f ms; ratio "
                     "%.2f (target at most 2)\n",
                     musu, bare, t.medA, t.medB, t.medB > 0 ? t.medA / t.medB : 0.0);

@@ -457,22 +457,9 @@ void TExpEquinox::ExportArticles() {
                 }
             }
         }
-        const bool filtrs = chkTikaiLabotasZovade->isChecked();
         // goods changed on the last run's day go again: the filter compares whole days
-        const auto preces = [&](bool tara) {
-            QString sql = QStringLiteral("SELECT ISN FROM N_KLPREC WHERE ") +
-                          (tara ? QStringLiteral("TARA = 'T'") : QStringLiteral("COALESCE(TARA, 'F') = 'F'")) +
-                          QStringLiteral(" AND COALESCE(ARTIKULS, '') <> ''");
-            if (filtrs) sql += QStringLiteral(" AND EDITDAT >= :D");
-            sql += QStringLiteral(" ORDER BY ISN");
-            QList<int> a;
-            db::Query q(*v.c, sql);
-            if (filtrs) q.setParam(u"D", pedejais.date());
-            q.open();
-            for (; !q.eof(); q.next())
-                a << q.field(0).asInt();
-            return a;
-        };
+        const std::optional<QDate> mainitasNo =
+            chkTikaiLabotasZovade->isChecked() ? std::optional<QDate>(pedejais.date()) : std::nullopt;
         const auto sakums = [this](const char* kolekcija) {
             return QStringList{SaknesSakums(), QStringLiteral("\t<") + QLatin1String(kolekcija) + u'>'};
         };
@@ -505,19 +492,20 @@ void TExpEquinox::ExportArticles() {
 
             int skaits = 1, dala = 1;
             AddStatus(EquinoxTeksts("ExportArticles3", "Sagatavoju taras sarakstu..."));
-            const QList<int> tara = preces(true);
             QStringList rindas = sakums("articles");
-            for (int p : tara) {
-                ArtikuliXML(*v.c, rindas, p);
+            bool irTara = false;
+            ArtikuliXMLVisi(*v.c, true, mainitasNo, [&](int, const QStringList& ieraksts) {
+                rindas << ieraksts;
+                irTara = true;
                 ++skaits;
-            }
+            });
             beigas(rindas, "articles");
-            if (!tara.isEmpty()) sutit(rindas, QStringLiteral("tare.XML"));
+            if (irTara) sutit(rindas, QStringLiteral("tare.XML"));
 
             AddStatus(EquinoxTeksts("ExportArticles4", "Sagatavoju preču sarakstu..."));
-            const QList<int> citas = preces(false);
             rindas = sakums("articles");
-            for (int p : citas) {
+            bool irCitas = false;
+            ArtikuliXMLVisi(*v.c, false, mainitasNo, [&](int, const QStringList& ieraksts) {
                 // VISION takes the catalogue in parts of about a thousand articles
                 if (skaits % 1000 == 0) {
                     beigas(rindas, "articles");
@@ -525,12 +513,13 @@ void TExpEquinox::ExportArticles() {
                     rindas = sakums("articles");
                     skaits = 1;
                 }
-                ArtikuliXML(*v.c, rindas, p);
+                rindas << ieraksts;
+                irCitas = true;
                 ++skaits;
-            }
+            });
             beigas(rindas, "articles");
             AddStatus(EquinoxTeksts("ExportArticles5", "Preču saraksta sagatavošana OK"), true);
-            if (!citas.isEmpty()) sutit(rindas, QStringLiteral("articles.XML"));
+            if (irCitas) sutit(rindas, QStringLiteral("articles.XML"));
         } catch (const core::Error& e) {
             AddStatus(e.message());
             return;
