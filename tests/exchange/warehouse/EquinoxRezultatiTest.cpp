@@ -8,6 +8,7 @@
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/FtpServeris.h"
 #include "tests/peers/PyFtpServeris.h"
+#include "tests/testlib/Golden.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -88,7 +89,14 @@ protected:
         PrarekinatTekAtlikumus(c(), z->dati.TRAN_APREKINS());
         EXPECT_EQ(pec, atlikumi());
     }
+    // A result of VISION on its server; the first of each name is the contract, kept as a fixture
+    // (tests/exchange/warehouse/vision/rezultati/) and checked here.
     void rezultats(const QString& sakne, const QString& vards, const QByteArray& saturs) {
+        if (!redzeti.contains(vards)) {
+            redzeti << vards;
+            EXPECT_TRUE(testlib::matchesGolden(QString::fromUtf8(saturs) + u'\n',
+                                               QStringLiteral("tests/exchange/warehouse/vision/rezultati/") + vards));
+        }
         QDir(sakne).mkpath(QStringLiteral("VISION/DATA/OUT"));
         QFile f(sakne + QStringLiteral("/VISION/DATA/OUT/") + vards);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -105,6 +113,7 @@ protected:
     }
     QString erp(int nodala) const { return QStringLiteral("ERP_%1").arg(nodala); }
 
+    QStringList redzeti;
     int veikals = 0, noliktava = 0, p1 = 0, p2 = 0, tara = 0, piegadatajs = 0, pircejs = 0, pavadzime = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/testlib/Golden.h"
 #include "tests/peers/FtpServeris.h"
 
 #include <QDir>
@@ -84,12 +85,22 @@ protected:
     }
     void exec(const QString& sql) { db::Query(c(), sql).exec(); }
     int skaits(const QString& sql) { return db::scalar<int>(c(), sql); }
+    // A report of the warehouse into DATA/OUT. The first reports of each case are the contract with
+    // VISION and are kept as fixtures (tests/exchange/warehouse/vision/), checked here byte for byte.
     void fails(const QString& vards, const QStringList& rindas) {
         QFile f(mape + QStringLiteral("/DATA/OUT/") + vards);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         for (const QString& r : rindas)
             f.write(core::toCp1257(r) + "\r\n");
+        if (!fiksetie.isEmpty() && !fiksetieRedzeti.contains(vards)) {
+            fiksetieRedzeti << vards;
+            EXPECT_TRUE(testlib::matchesGolden(rindas.join(u'\n') + u'\n',
+                                               QStringLiteral("tests/exchange/warehouse/vision/") + fiksetie +
+                                                   QStringLiteral("/") + vards));
+        }
     }
+    QString fiksetie;
+    QStringList fiksetieRedzeti;
     bool ir(const QString& vards) const { return QFile::exists(mape + QStringLiteral("/DATA/OUT/") + vards); }
     QStringList rindas(const QString& sql) {
         QStringList r;
@@ -158,6 +169,7 @@ protected:
 // an unknown reason are passed over; the data files go, the flag file stays, and a second run finds
 // nothing to do.
 TEST_F(VisionDiena, BalancesAndAdjustmentsFromTheButton) {
+    fiksetie = QStringLiteral("atlikumi");
     fails(QStringLiteral("IR0001.TXT"), {IR("20250315", "VA1", "5", "3"), IR("20250315", "VA2", "0", "0"),
                                          IR("20250315", "NAV-TADA", "4", "0")});
     fails(QStringLiteral("IR0001.FLG"), {QStringLiteral("x")});
@@ -269,6 +281,7 @@ TEST_F(VisionDiena, AFailingFileWritesNothingAndStays) {
 // handled quantity, the stock equals the rebuild, the web order's waybill is confirmed on the e-shop's
 // FTP server and the dispatch file's last order gets its delivery confirmation as a PDF.
 TEST_F(VisionDiena, ReceiptsAndDispatchesAgainstOrders) {
+    fiksetie = QStringLiteral("pasutijumi");
     testlib::FtpServeris serveris(tmp.file(QStringLiteral("ftp")), QStringLiteral("ws"), QStringLiteral("wp"));
     QDir(serveris.sakne()).mkpath(QStringLiteral("conf"));
     exec(QStringLiteral("UPDATE N_ISI2 SET E_SHOP_FTP = '127.0.0.1:%1', E_SHOP_FTP_DIR = 'conf', E_SHOP_FTP_USERNAME "
@@ -284,9 +297,16 @@ TEST_F(VisionDiena, ReceiptsAndDispatchesAgainstOrders) {
         c(), QStringLiteral("INSERT INTO O_ATGPAV (NR_PAVADZ, ISKLIENT, DATUMS) VALUES ('RT-1', %1, '01.03.2024') "
                             "RETURNING ISN")
                  .arg(klients)));
+    // a receipt that names a return of the order's client marks the return only
+    pasutijums(QStringLiteral("RT-2"), 1, {{p1, 1, 1, 0}});
+    const int atgr2 = int(db::insertReturning(
+        c(), QStringLiteral("INSERT INTO O_ATGPAV (NR_PAVADZ, ISKLIENT, DATUMS) VALUES ('RT-2', %1, '01.03.2024') "
+                            "RETURNING ISN")
+                 .arg(klients)));
     c().shared().commitRetaining();
     fails(QStringLiteral("FC0001.TXT"),
-          {FC(QStringLiteral("IN-1"), "P", "20250320", "00000000", "VA1", "8"),
+          {FC(QStringLiteral("RT-2"), "P", "20250320", "00000000", "VA1", "1"),
+           FC(QStringLiteral("IN-1"), "P", "20250320", "00000000", "VA1", "8"),
            FC(QStringLiteral("IN-1"), "X", "20250320", "00000000", "VA1", "8"),
            FC(QStringLiteral("PV-1"), "P", "20250321", "20250319", "VA2", "4"),
            FC(QStringLiteral("NAV-1"), "P", "20250321", "20250319", "VA2", "4"),
@@ -323,6 +343,10 @@ TEST_F(VisionDiena, ReceiptsAndDispatchesAgainstOrders) {
                            QStringLiteral("%1|%2|2.6").arg(izrakst).arg(p1), QStringLiteral("%1|%2|2").arg(izrakst).arg(p2),
                            QStringLiteral("%1|%2|0").arg(izrakst).arg(p3), QStringLiteral("%1|%2|1").arg(bezPvn).arg(p3)}));
     EXPECT_EQ(skaits(QStringLiteral("SELECT FTP_STATUSS FROM O_ATGPAV WHERE ISN = %1").arg(atgr)), 2);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT FTP_STATUSS FROM O_ATGPAV WHERE ISN = %1").arg(atgr2)), 2);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ WHERE NR_PAVADZ = 'RT-2'")), 0);
+    EXPECT_TRUE(status.contains(
+        QStringLiteral("Atrasta atgriešana no pasūtījuma Nr RT-2, atjaunoju atgriešanas statusu")));
     for (const char* gaidits :
          {"Nelasu, jo statuss nav P", "Nelasu, jo nav atrasts pasūtījums/atgriešana NAV-1",
           "Pasūtījumā nebija prece VA3, nepievienoju",
