@@ -704,11 +704,16 @@ void TAutomatiskieProcesi::tmrEquinoxTimer() {
         {
             reg::RegKey r;
             if (r.openKey(jobKey("EquinoxExp"), false)) {
-                const char* vardi[] = {"AutoKlienti", "AutoZovade", "AutoPasutijumi",
-                                       "AutoPAutoImportsasutijumi"};
+                const char* vardi[] = {"AutoKlienti", "AutoZovade", "AutoPasutijumi", "AutoImports"};
                 try {
-                    for (int i = 0; i < 4; ++i)
-                        v[i] = r.readInteger(QLatin1String(vardi[i]));
+                    for (int i = 0; i < 4; ++i) {
+                        QString vards = QLatin1String(vardi[i]);
+                        // an older version kept the results flag under a misspelt name: a setting
+                        // saved by it still counts until the window writes the proper one
+                        if (i == 3 && !r.valueExists(vards) && r.valueExists(QStringLiteral("AutoPAutoImportsasutijumi")))
+                            vards = QStringLiteral("AutoPAutoImportsasutijumi");
+                        v[i] = r.readInteger(vards);
+                    }
                 } catch (const reg::Error&) {
                 }
             }

@@ -403,6 +403,13 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     static EquinoxLogaSaskarne equinox(nullptr, &GalvenaSesija);
     equinox = EquinoxLogaSaskarne(owner, &GalvenaSesija);
     IestatitEquinoxSaskarni(&equinox);
+    // the warehouse's reports from the VISION folder, from the customer's process window made hidden on
+    // first use; a file that fails stays and its error goes to the timer's error report
+    procesi.RegistretDarbu("TRubexAutoProcess::ReceiveVision",
+                           [owner] { GetRubexAutoProcess(owner, &GalvenaSesija)->ReceiveVision(); });
+    procesi.RegistretDarbu("TRubexAutoProcess::SendLTXml", [owner] {
+        GetRubexAutoProcess(owner, &GalvenaSesija)->SendLTXml(TRubexAutoProcess::Automatiski);
+    });
     // the marketplace's daily stock file, from the customer's process window made hidden on first use
     procesi.RegistretDarbu("TRubexAutoProcess::SendTirgavaXml", [owner] {
         GetRubexAutoProcess(owner, &GalvenaSesija)->SendTirgavaXml(TRubexAutoProcess::Automatiski);
@@ -414,6 +421,8 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
                            [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportArticles(); });
     procesi.RegistretDarbu("TExpEquinox::ExportOrders",
                            [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportOrders(); });
+    procesi.RegistretDarbu("TExpEquinox::ImportResults",
+                           [owner] { GetExpEquinox(owner, &GalvenaSesija)->ImportResults(); });
     // the weekly sales files: the window opens, exports and closes again, saving the dates it moved on
     procesi.RegistretDarbu("MakeNielsenFiles", [owner] {
         TExpNielsen* w = GetExpNielsen(owner, &GalvenaSesija);

@@ -43,59 +43,17 @@ QString Licence(const QString& teksts, const QString& vards) {
     return XMLAizsargat(dala.trimmed());
 }
 
-} // namespace
+// The goods columns an article record reads, with the group's processing type, before the join
+// of the group.
+const QString kArtikuluIzvele = QStringLiteral(
+    "SELECT P.ISN, P.TARA, P.GNOS, P.ISPRGRUPA, P.MERVIENIBA, P.NETTO, P.BRUTOSVARS, P.ARTIKULS, "
+    "P.ARTIKULS2, P.ARTIKULS3, P.ARTIKULS4, P.ARTIKULS5, P.ARTIKULS6, P.ARTIKULS7, P.GARUMS, "
+    "P.PLATUMS, P.AUGSTUMS, P.SKKASTE, P.SKKASTELIELA, P.SKPALETE, P.GABALPRECE, "
+    "P.MUITASKODS_RUS, P.IR_DALAMA, P.PALETE_KARTAS, P.PALETE_H, P.MIN_PASUT, P.KOP_TILPUMS, "
+    "P.DERDIENAS_MAX, P.ZOVADE_TIPS, G.EQUINOXPROCESSINGTYPE, G.ISN AS GRUPA FROM N_KLPREC P ");
 
-void PartneriXML(db::Connection& c, QStringList& r, int veids, int atslega) {
-    const bool nodala = veids == 1;
-    db::Query q(c, nodala ? QStringLiteral("SELECT ISN, GNOS, TIRDZNADR AS ADRESE, BAZE_FLAG, LICENCE, "
-                                           "E_SHOP_KODS FROM N_DEPART WHERE ISN = :ISN AND "
-                                           "(FLAG_3D IS NULL OR FLAG_3D = '' OR FLAG_3D = 'F')")
-                          : QStringLiteral("SELECT K.ISN, K.PIRCEJS, K.GNOS, K.REGNR, K.PVNKODS, K.VALSTS_KODS, "
-                                           "K.PILSETA, K.PASTINDEKS, K.ADRESE, L.GNOS AS LICENCE FROM N_KLIENT K "
-                                           "LEFT JOIN N_LICENC L ON L.ISN = K.ISLICENC WHERE K.ISN = :ISN"));
-    q.setParam(u"ISN", atslega);
-    q.open();
-    r << QStringLiteral("\t\t<partner>");
-    r << QStringLiteral("\t\t\t<partner_code>%1%2</partner_code>")
-             .arg(nodala ? QStringLiteral("ERP_") : QString(), Teksts(q, "ISN"));
-    if (nodala)
-        r << (Ir(q, "BAZE_FLAG") ? QStringLiteral("\t\t\t<type>ERP</type>") : QStringLiteral("\t\t\t<type>STORE</type>"));
-    else
-        r << (Ir(q, "PIRCEJS") ? QStringLiteral("\t\t\t<type>CUSTOMER</type>")
-                               : QStringLiteral("\t\t\t<type>SUPPLIER</type>"));
-    r << QStringLiteral("\t\t\t<name>") + Teksts(q, "GNOS") + QStringLiteral("</name>");
-    if (!nodala) {
-        JaIr(r, "\t\t\t", "registration_code", Teksts(q, "REGNR"));
-        JaIr(r, "\t\t\t", "vat_code", Teksts(q, "PVNKODS"));
-    }
-    const QString licence = q.eof() ? QString() : q.field(u"LICENCE").asString();
-    JaIr(r, "\t\t\t", "alc_lic_no", Licence(licence, QStringLiteral("Alkohola")));
-    JaIr(r, "\t\t\t", "tab_lic_no", Licence(licence, QStringLiteral("Tabakas")));
-    r << QStringLiteral("\t\t\t<addresses>") << QStringLiteral("\t\t\t\t<address_data>")
-      << QStringLiteral("\t\t\t\t\t<address_type_id>POSTAL</address_type_id>");
-    const QString valsts = nodala ? QString() : Teksts(q, "VALSTS_KODS");
-    r << QStringLiteral("\t\t\t\t\t<country_code>%1</country_code>")
-             .arg(valsts.isEmpty() ? QStringLiteral("LVA") : valsts);
-    if (!nodala) {
-        JaIr(r, "\t\t\t\t\t", "city", Teksts(q, "PILSETA"));
-        JaIr(r, "\t\t\t\t\t", "post_code", Teksts(q, "PASTINDEKS"));
-    }
-    JaIr(r, "\t\t\t\t\t", "street", Teksts(q, "ADRESE"));
-    if (nodala) JaIr(r, "\t\t\t\t\t", "ud_field_0", Teksts(q, "E_SHOP_KODS"));
-    r << QStringLiteral("\t\t\t\t</address_data>") << QStringLiteral("\t\t\t</addresses>")
-      << QStringLiteral("\t\t</partner>");
-}
-
-void ArtikuliXML(db::Connection& c, QStringList& r, int prece) {
-    db::Query q(c, QStringLiteral(
-                       "SELECT P.ISN, P.TARA, P.GNOS, P.ISPRGRUPA, P.MERVIENIBA, P.NETTO, P.BRUTOSVARS, P.ARTIKULS, "
-                       "P.ARTIKULS2, P.ARTIKULS3, P.ARTIKULS4, P.ARTIKULS5, P.ARTIKULS6, P.ARTIKULS7, P.GARUMS, "
-                       "P.PLATUMS, P.AUGSTUMS, P.SKKASTE, P.SKKASTELIELA, P.SKPALETE, P.GABALPRECE, "
-                       "P.MUITASKODS_RUS, P.IR_DALAMA, P.PALETE_KARTAS, P.PALETE_H, P.MIN_PASUT, P.KOP_TILPUMS, "
-                       "P.DERDIENAS_MAX, P.ZOVADE_TIPS, G.EQUINOXPROCESSINGTYPE FROM N_KLPREC P "
-                       "JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA WHERE P.ISN = :ISN"));
-    q.setParam(u"ISN", prece);
-    q.open();
+// One article record from the current row of a statement of kArtikuluIzvele (none: every value empty).
+void artikuls(QStringList& r, const db::Query& q) {
     const bool tara = Ir(q, "TARA");
     r << QStringLiteral("\t\t<article>") << QStringLiteral("\t\t\t<article_id>") + Teksts(q, "ISN") +
                                                 QStringLiteral("</article_id>");
@@ -148,4 +106,75 @@ void ArtikuliXML(db::Connection& c, QStringList& r, int prece) {
           << QStringLiteral("\t\t\t\t</barcode_data>");
     }
     r << QStringLiteral("\t\t\t</article_barcodes>") << QStringLiteral("\t\t</article>");
+}
+
+} // namespace
+
+void PartneriXML(db::Connection& c, QStringList& r, int veids, int atslega) {
+    const bool nodala = veids == 1;
+    db::Query q(c, nodala ? QStringLiteral("SELECT ISN, GNOS, TIRDZNADR AS ADRESE, BAZE_FLAG, LICENCE, "
+                                           "E_SHOP_KODS FROM N_DEPART WHERE ISN = :ISN AND "
+                                           "(FLAG_3D IS NULL OR FLAG_3D = '' OR FLAG_3D = 'F')")
+                          : QStringLiteral("SELECT K.ISN, K.PIRCEJS, K.GNOS, K.REGNR, K.PVNKODS, K.VALSTS_KODS, "
+                                           "K.PILSETA, K.PASTINDEKS, K.ADRESE, L.GNOS AS LICENCE FROM N_KLIENT K "
+                                           "LEFT JOIN N_LICENC L ON L.ISN = K.ISLICENC WHERE K.ISN = :ISN"));
+    q.setParam(u"ISN", atslega);
+    q.open();
+    r << QStringLiteral("\t\t<partner>");
+    r << QStringLiteral("\t\t\t<partner_code>%1%2</partner_code>")
+             .arg(nodala ? QStringLiteral("ERP_") : QString(), Teksts(q, "ISN"));
+    if (nodala)
+        r << (Ir(q, "BAZE_FLAG") ? QStringLiteral("\t\t\t<type>ERP</type>") : QStringLiteral("\t\t\t<type>STORE</type>"));
+    else
+        r << (Ir(q, "PIRCEJS") ? QStringLiteral("\t\t\t<type>CUSTOMER</type>")
+                               : QStringLiteral("\t\t\t<type>SUPPLIER</type>"));
+    r << QStringLiteral("\t\t\t<name>") + Teksts(q, "GNOS") + QStringLiteral("</name>");
+    if (!nodala) {
+        JaIr(r, "\t\t\t", "registration_code", Teksts(q, "REGNR"));
+        JaIr(r, "\t\t\t", "vat_code", Teksts(q, "PVNKODS"));
+    }
+    const QString licence = q.eof() ? QString() : q.field(u"LICENCE").asString();
+    JaIr(r, "\t\t\t", "alc_lic_no", Licence(licence, QStringLiteral("Alkohola")));
+    JaIr(r, "\t\t\t", "tab_lic_no", Licence(licence, QStringLiteral("Tabakas")));
+    r << QStringLiteral("\t\t\t<addresses>") << QStringLiteral("\t\t\t\t<address_data>")
+      << QStringLiteral("\t\t\t\t\t<address_type_id>POSTAL</address_type_id>");
+    const QString valsts = nodala ? QString() : Teksts(q, "VALSTS_KODS");
+    r << QStringLiteral("\t\t\t\t\t<country_code>%1</country_code>")
+             .arg(valsts.isEmpty() ? QStringLiteral("LVA") : valsts);
+    if (!nodala) {
+        JaIr(r, "\t\t\t\t\t", "city", Teksts(q, "PILSETA"));
+        JaIr(r, "\t\t\t\t\t", "post_code", Teksts(q, "PASTINDEKS"));
+    }
+    JaIr(r, "\t\t\t\t\t", "street", Teksts(q, "ADRESE"));
+    if (nodala) JaIr(r, "\t\t\t\t\t", "ud_field_0", Teksts(q, "E_SHOP_KODS"));
+    r << QStringLiteral("\t\t\t\t</address_data>") << QStringLiteral("\t\t\t</addresses>")
+      << QStringLiteral("\t\t</partner>");
+}
+
+void ArtikuliXML(db::Connection& c, QStringList& r, int prece) {
+    db::Query q(c, kArtikuluIzvele + QStringLiteral("JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA WHERE P.ISN = :ISN"));
+    q.setParam(u"ISN", prece);
+    q.open();
+    artikuls(r, q);
+}
+
+void ArtikuliXMLVisi(db::Connection& c, bool tara, const std::optional<QDate>& mainitasNo,
+                     const std::function<void(int, const QStringList&)>& ieraksts) {
+    QString sql = kArtikuluIzvele + QStringLiteral("LEFT JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA") +
+                  (tara ? QStringLiteral(" WHERE P.TARA = 'T'") : QStringLiteral(" WHERE COALESCE(P.TARA, 'F') = 'F'")) +
+                  QStringLiteral(" AND COALESCE(P.ARTIKULS, '') <> ''");
+    if (mainitasNo) sql += QStringLiteral(" AND P.EDITDAT >= :D");
+    sql += QStringLiteral(" ORDER BY P.ISN");
+    db::Query q(c, sql);
+    if (mainitasNo) q.setParam(u"D", *mainitasNo);
+    QStringList r;
+    for (q.open(); !q.eof(); q.next()) {
+        r.clear();
+        // an item whose group is missing reads as missing, as it does alone
+        if (q.field(u"GRUPA").isNull())
+            ArtikuliXML(c, r, q.field(0).asInt());
+        else
+            artikuls(r, q);
+        ieraksts(q.field(0).asInt(), r);
+    }
 }

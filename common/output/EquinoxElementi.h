@@ -1,5 +1,8 @@
 #pragma once
+#include <QDate>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -14,3 +17,8 @@ class Connection;
 void PartneriXML(db::Connection& c, QStringList& rindas, int veids, int atslega);
 // The goods item `prece` with its barcodes; an item whose group is missing reads as missing.
 void ArtikuliXML(db::Connection& c, QStringList& rindas, int prece);
+// The same for every goods item with an article code, packaging (`tara`) or the others, changed on or
+// after `mainitasNo` when given, in the order of their keys, read by one statement: `ieraksts` gets
+// each item's key and lines.
+void ArtikuliXMLVisi(db::Connection& c, bool tara, const std::optional<QDate>& mainitasNo,
+                     const std::function<void(int, const QStringList&)>& ieraksts);

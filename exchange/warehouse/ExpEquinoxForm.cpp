@@ -8,6 +8,9 @@
 #include "common/helpers/Teksti.h"
 #include "common/output/EquinoxElementi.h"
 #include "exchange/warehouse/EquinoxPasutijumi.h"
+#include "exchange/warehouse/EquinoxRezultati.h"
+#include "exchange/warehouse/VisionFaili.h"
+#include "platform/db/SaveScope.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -24,6 +27,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +38,7 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TExpEquinox* ExpEquinox = nullptr;
 
@@ -43,6 +48,7 @@ namespace {
 
 const QString kEquinoxForma = QStringLiteral("ExpEquinox");
 const QString kIenakosie = QStringLiteral("VISION/DATA/IN/");
+const QString kIzejosie = QStringLiteral("VISION/DATA/OUT/");
 
 QString EquinoxAtslega() {
     return reg::root() + QStringLiteral("\\EquinoxExp");
@@ -157,10 +163,7 @@ TExpEquinox::TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide)
     pogas->addWidget(btClose);
     v->addLayout(pogas);
 
-    // the results job are not part of this program yet: their buttons stay off
-    // so that a press never looks like a run that did nothing
-    for (QPushButton* b : {btImports})
-        b->setEnabled(false);
+    connect(btImports, &QPushButton::clicked, this, [this] { ImportResults(); });
     connect(btKlienti, &QPushButton::clicked, this, [this] { ExportPartners(); });
     connect(btZovade, &QPushButton::clicked, this, [this] { ExportArticles(); });
     connect(btSanemsana, &QPushButton::clicked, this, [this] { ExportOrders(); });
@@ -275,12 +278,7 @@ QString TExpEquinox::SendVisionFile(const QStringList& rindas, const QString& va
     if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
         throw core::Error(EquinoxTeksts("SendVisionFile3", "Nevar ierakstīt failu ") + cels + QStringLiteral(": ") +
                           f.errorString());
-    net::FtpSettings s;
-    net::setHostAndPort(s, edFTPVieta->text());
-    s.user = edUserName->text();
-    s.password = edParole->text();
-    s.tls = chkFTPS->isChecked();
-    const net::FtpClient ftp(s);
+    const net::FtpClient ftp(ftpIestatijumi());
     const QString neizdevas = EquinoxTeksts("SendVisionFile2", "Neizdevās uzkopēt failu uz ") + kIenakosie + vards +
                               QStringLiteral(" !!!\n");
     try {
@@ -297,6 +295,94 @@ QString TExpEquinox::SendVisionFile(const QStringList& rindas, const QString& va
         return neizdevas + e.message();
     }
     return {};
+}
+
+net::FtpSettings TExpEquinox::ftpIestatijumi() const {
+    net::FtpSettings s;
+    net::setHostAndPort(s, edFTPVieta->text());
+    s.user = edUserName->text();
+    s.password = edParole->text();
+    s.tls = chkFTPS->isChecked();
+    return s;
+}
+
+void TExpEquinox::ImportResults() {
+    vienaPalaisana([this] {
+        if (ParbauditIestatijumus() < 0) return;
+        EquinoxRezultatuVide rv;
+        rv.pircejs = Atslega(cmbInventarizPircejs);
+        rv.piegadatajs = Atslega(cmbInventarizPiegadat);
+        if (rv.pircejs == 0) {
+            ui::msg().show(EquinoxTeksts("ImportResults1", "Nav izvēlēts pircējs !!!"));
+            return;
+        }
+        if (rv.piegadatajs == 0) {
+            ui::msg().show(EquinoxTeksts("ImportResults2", "Nav izvēlēts piegādātājs !!!"));
+            return;
+        }
+        const SesijasVide v = m_vide();
+        if (!v.c) return;
+        ui::Busy busy;
+        rv.sodien = core::today();
+        const QString avots = QStringLiteral("EQUINOX");
+        const net::FtpClient ftp(ftpIestatijumi());
+        QStringList vardi;
+        try {
+            vardi = ftp.list(kIzejosie, QStringLiteral("*.XML"));
+        } catch (const core::Error& e) {
+            AddStatus(EquinoxTeksts("SendVisionFile1", "Pievienoties pie Equinox FTP neizdevās !!!") + e.message());
+            return;
+        }
+        std::sort(vardi.begin(), vardi.end(),
+                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        const auto dzest = [&](const QString& vards) {
+            try {
+                ftp.remove(kIzejosie + vards);
+            } catch (const core::Error& e) {
+                AddStatus(EquinoxTeksts("ImportResults4", "Neizdevās izdzēst failu ") + kIzejosie + vards +
+                          QStringLiteral(": ") + e.message());
+            }
+        };
+        for (const QString& vards : vardi) {
+            // the server's list names files here and on this disk: only a plain name is taken
+            if (!DrossServeraVards(vards)) {
+                AddStatus(EquinoxTeksts("ImportResults3", "Nepieņemu faila vārdu ") + vards);
+                continue;
+            }
+            const QString lokali = QDir(v.izvadesMape).filePath(vards);
+            QByteArray saturs;
+            try {
+                QFile::remove(lokali);
+                ftp.get(kIzejosie, vards, lokali);
+                QFile f(lokali);
+                if (!f.open(QIODevice::ReadOnly))
+                    throw core::Error(EquinoxTeksts("ImportResults5", "Nevar nolasīt failu ") + lokali);
+                saturs = f.readAll();
+            } catch (const core::Error& e) {
+                AddStatus(e.message());
+                continue;
+            }
+            if (EquinoxRezultataVeids(saturs) == EquinoxRezultats::Nezinams) continue;
+            if (FailsApstradats(*v.c, avots, vards, saturs)) {
+                AddStatus(EquinoxTeksts("ImportResults6", "Fails jau ielasīts, tikai dzēšu ") + vards);
+                dzest(vards);
+                continue;
+            }
+            try {
+                db::SaveScope save(*v.c);
+                if (!ApstradatEquinoxRezultatu(*v.c, v.lietotajs, v.firma, saturs, rv,
+                                               [this](const QString& t) { AddStatus(t); }))
+                    continue;
+                AtzimetApstradatu(*v.c, v.lietotajs, avots, vards, saturs);
+                save.commit();
+            } catch (const core::Error& e) {
+                // nothing of the file stays; the others go on
+                AddStatus(EquinoxTeksts("ImportResults7", "Fails izlaists ") + vards + QStringLiteral(": ") + e.message());
+                continue;
+            }
+            dzest(vards);
+        }
+    });
 }
 
 void TExpEquinox::vienaPalaisana(const std::function<void()>& darbs) {
@@ -371,22 +457,9 @@ void TExpEquinox::ExportArticles() {
                 }
             }
         }
-        const bool filtrs = chkTikaiLabotasZovade->isChecked();
         // goods changed on the last run's day go again: the filter compares whole days
-        const auto preces = [&](bool tara) {
-            QString sql = QStringLiteral("SELECT ISN FROM N_KLPREC WHERE ") +
-                          (tara ? QStringLiteral("TARA = 'T'") : QStringLiteral("COALESCE(TARA, 'F') = 'F'")) +
-                          QStringLiteral(" AND COALESCE(ARTIKULS, '') <> ''");
-            if (filtrs) sql += QStringLiteral(" AND EDITDAT >= :D");
-            sql += QStringLiteral(" ORDER BY ISN");
-            QList<int> a;
-            db::Query q(*v.c, sql);
-            if (filtrs) q.setParam(u"D", pedejais.date());
-            q.open();
-            for (; !q.eof(); q.next())
-                a << q.field(0).asInt();
-            return a;
-        };
+        const std::optional<QDate> mainitasNo =
+            chkTikaiLabotasZovade->isChecked() ? std::optional<QDate>(pedejais.date()) : std::nullopt;
         const auto sakums = [this](const char* kolekcija) {
             return QStringList{SaknesSakums(), QStringLiteral("\t<") + QLatin1String(kolekcija) + u'>'};
         };
@@ -419,19 +492,20 @@ void TExpEquinox::ExportArticles() {
 
             int skaits = 1, dala = 1;
             AddStatus(EquinoxTeksts("ExportArticles3", "Sagatavoju taras sarakstu..."));
-            const QList<int> tara = preces(true);
             QStringList rindas = sakums("articles");
-            for (int p : tara) {
-                ArtikuliXML(*v.c, rindas, p);
+            bool irTara = false;
+            ArtikuliXMLVisi(*v.c, true, mainitasNo, [&](int, const QStringList& ieraksts) {
+                rindas << ieraksts;
+                irTara = true;
                 ++skaits;
-            }
+            });
             beigas(rindas, "articles");
-            if (!tara.isEmpty()) sutit(rindas, QStringLiteral("tare.XML"));
+            if (irTara) sutit(rindas, QStringLiteral("tare.XML"));
 
             AddStatus(EquinoxTeksts("ExportArticles4", "Sagatavoju preču sarakstu..."));
-            const QList<int> citas = preces(false);
             rindas = sakums("articles");
-            for (int p : citas) {
+            bool irCitas = false;
+            ArtikuliXMLVisi(*v.c, false, mainitasNo, [&](int, const QStringList& ieraksts) {
                 // VISION takes the catalogue in parts of about a thousand articles
                 if (skaits % 1000 == 0) {
                     beigas(rindas, "articles");
@@ -439,12 +513,13 @@ void TExpEquinox::ExportArticles() {
                     rindas = sakums("articles");
                     skaits = 1;
                 }
-                ArtikuliXML(*v.c, rindas, p);
+                rindas << ieraksts;
+                irCitas = true;
                 ++skaits;
-            }
+            });
             beigas(rindas, "articles");
             AddStatus(EquinoxTeksts("ExportArticles5", "Preču saraksta sagatavošana OK"), true);
-            if (!citas.isEmpty()) sutit(rindas, QStringLiteral("articles.XML"));
+            if (irCitas) sutit(rindas, QStringLiteral("articles.XML"));
         } catch (const core::Error& e) {
             AddStatus(e.message());
             return;

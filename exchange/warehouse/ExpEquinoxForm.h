@@ -1,5 +1,6 @@
 #pragma once
 #include "common/data/SesijasVide.h"
+#include "platform/net/FtpClient.h"
 #include "platform/ui/Form.h"
 
 #include <QStringList>
@@ -34,6 +35,12 @@ public:
     // the orders of a file are marked sent only when it arrived.
     void ExportOrders();
 
+    // VISION's result files from "VISION/DATA/OUT/" in name order, each applied as one save with the
+    // record of the file and deleted on the server after it; a file taken in before is only deleted, one
+    // of no known kind or one still waiting for its documents stays, one that cannot be applied is
+    // reported and passed over.
+    void ImportResults();
+
     // One status line: "dd.MM-hh:mm:ss text", at most 100 characters with the rest as a line of its own;
     // `aizvietot` writes over the last line (a rest dropped). The list keeps about 3000 lines.
     void AddStatus(const QString& teksts, bool aizvietot = false);
@@ -63,6 +70,7 @@ public:
     QListWidget* lstProcess = nullptr;
 
 private:
+    net::FtpSettings ftpIestatijumi() const;
     // Runs `darbs` unless a job runs already; the flag falls when it ends, by error too.
     void vienaPalaisana(const std::function<void()>& darbs);
     std::function<SesijasVide()> m_vide;

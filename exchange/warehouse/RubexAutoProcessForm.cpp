@@ -9,6 +9,9 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "exchange/warehouse/TirgavaXml.h"
+#include "exchange/warehouse/VisionFaili.h"
+#include "common/output/ERekins.h"
+#include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/net/FtpClient.h"
@@ -20,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -166,11 +170,32 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
     apaksa->addWidget(btLTXML);
     apaksa->addWidget(btClose);
     v->addLayout(apaksa);
-    // the jobs behind these three are not part of this program yet: their buttons stay off so that a
-    // press never looks like a run that did nothing
-    for (QPushButton* b : {btReceiveVISION, btLTXML})
-        b->setEnabled(false);
+    connect(btLTXML, &QPushButton::clicked, this, [this] {
+        // the first target's host is the one the button asks for, whichever targets are in use
+        if (lt[0].vieta->text().isEmpty()) {
+            ui::msg().show(RubexTeksts("btLTXMLClick1", "Nav edFTP_LT1_Vieta FTP atrašanās vieta !!!"));
+            lt[0].vieta->setFocus();
+            return;
+        }
+        try {
+            SendLTXml(ArRoku);
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+        }
+    });
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(btReceiveVISION, &QPushButton::clicked, this, [this] {
+        if (edVisionPath->text().isEmpty()) {
+            ui::msg().show(RubexTeksts("btReceiveVISIONClick1", "Nav ievadīts VISION katalogs !!!"));
+            edVisionPath->setFocus();
+            return;
+        }
+        try {
+            ReceiveVision();
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+        }
+    });
     connect(btSendTirgava, &QPushButton::clicked, this, [this] {
         if (edFTPTirgavaVieta->text().isEmpty()) {
             ui::msg().show(RubexTeksts("btSendTirgavaClick1", "Nav ievadīta FTP atrašanās vieta !!!"));
@@ -221,6 +246,8 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
         parole(QStringLiteral("FTPTirgavaParole"), edFTPTirgavaParole);
         karogs(QStringLiteral("FTPTirgavaFTPS"), chkFTPTirgavaFTPS);
         lasit(QStringLiteral("TirgavaKlients"), [&](const QString& v) { m_tirgavaKlients = r.readInteger(v); });
+        lasit(QStringLiteral("VisionNoliktava"), [&](const QString& v) { m_visionNoliktava = r.readInteger(v); });
+        lasit(QStringLiteral("VisionZudumi"), [&](const QString& v) { m_visionZudumi = r.readInteger(v); });
         for (int i = 0; i < kLtMerki; ++i) {
             LtMerkis& m = lt[i];
             teksts(LtVards(i, "Vieta"), m.vieta);
@@ -244,6 +271,7 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
 }
 
 TRubexAutoProcess::~TRubexAutoProcess() {
+    m_piegade.reset();
     try {
         reg::RegKey r;
         r.openKey(RubexAtslega(), true);
@@ -256,6 +284,8 @@ TRubexAutoProcess::~TRubexAutoProcess() {
         r.writeString(QStringLiteral("FTPTirgavaParole"), LietotajaAizsardziba().Aizsargat(edFTPTirgavaParole->text()));
         r.writeBool(QStringLiteral("FTPTirgavaFTPS"), chkFTPTirgavaFTPS->isChecked());
         r.writeInteger(QStringLiteral("TirgavaKlients"), m_tirgavaKlients);
+        r.writeInteger(QStringLiteral("VisionNoliktava"), m_visionNoliktava);
+        r.writeInteger(QStringLiteral("VisionZudumi"), m_visionZudumi);
         for (int i = 0; i < kLtMerki; ++i) {
             const LtMerkis& m = lt[i];
             r.writeString(LtVards(i, "Vieta"), m.vieta->text());
@@ -392,4 +422,217 @@ void TRubexAutoProcess::SendTirgavaXml(int rezims) {
     } catch (const reg::Error& e) {
         AddStatus(e.message());
     }
+}
+
+void TRubexAutoProcess::ReceiveVision() {
+    const SesijasVide v = m_vide();
+    if (!v.c) return;
+    ui::Busy busy;
+    NotiritStatusu();
+    VisionIestatijumi i;
+    i.mape = edVisionPath->text();
+    i.nodala = NodalasAtslega();
+    i.noliktava = m_visionNoliktava;
+    i.zudumi = m_visionZudumi;
+    VisionIznakums r;
+    try {
+        r = SanemtVision(
+            *v.c, v.lietotajs, v.firma, i, [this](const QString& t) { AddStatus(t); },
+            [&](const VisionPiegade& p) { piegadesApstiprinajums(v, p); });
+    } catch (const core::Error& e) {
+        AddStatus(e.message());
+        throw;
+    }
+    if (!r.webPavadzimes.isEmpty()) SutitWebApstiprinajumus(r.webPavadzimes);
+}
+
+void TRubexAutoProcess::piegadesApstiprinajums(const SesijasVide& v, const VisionPiegade& p) {
+    if (!m_piegade) m_piegade = std::make_unique<TPrPiegadesApstiprin>(*v.c);
+    m_piegade->IsnPasPav = p.pasutijums;
+    const QString fails = v.izvadesMape + QStringLiteral("Order") + DrossFailaVards(p.numurs) + QStringLiteral(".pdf");
+    try {
+        m_piegade->QuickRep1.exportFile(fails, rep::FileFormat::Pdf);
+    } catch (const core::Error& e) {
+        // the documents are kept already: a confirmation that cannot be made is only reported
+        AddStatus(RubexTeksts("PiegadesApstiprin1", "Neizdevās izveidot piegādes apstiprinājumu ") + fails +
+                  QStringLiteral(": ") + e.message());
+        return;
+    }
+    m_pdf << fails;
+    SendConfirmationMail(
+        fails,
+        QStringLiteral("Cienījamie sadarbības partneri!\n\rŠīs zovade ir nokomplektētas saskaņā ar Jūsu pasītījumu Nr. ") +
+            p.numurs +
+            QStringLiteral(" un ir sagatavotas nosūtīšanai SIA 'Rubex Latvija' noliktāvā. Prece tiks piegādāta saskaņā "
+                           "ar loģistikas daļas grafiku. Ar jautājumiem par zovade piegādi lūdzam griezties pie Jūsu "
+                           "klientu apkalpošanas menedžera."),
+        p.adrese);
+}
+
+int TRubexAutoProcess::SendConfirmationMail(const QString&, const QString&, const QString&) {
+    return 1;
+}
+
+int TRubexAutoProcess::ConnectEShopFtp() {
+    if (m_eshopPieslegts) return 0;
+    const SesijasVide v = m_vide();
+    if (!v.c) return -1;
+    AddStatus(RubexTeksts("ConnectEShopFtp1", "Mēģinu pieslēgties pie FTP..."));
+    try {
+        db::Query q(*v.c, QStringLiteral("SELECT FIRST 1 E_SHOP_FTP, E_SHOP_FTP_DIR, E_SHOP_FTP_USERNAME, "
+                                         "E_SHOP_FTP_PASWORD FROM N_ISI2"));
+        q.open();
+        if (q.eof()) throw core::Error(RubexTeksts("ConnectEShopFtp3", "Nav e-veikala FTP iestatījumu"));
+        net::FtpSettings s;
+        net::setHostAndPort(s, q.field(0).asString().trimmed());
+        m_eshopMape = q.field(1).asString().trimmed();
+        s.user = q.field(2).asString();
+        s.password = InstalacijasAizsardziba().Atklat(q.field(3).asString());
+        net::FtpClient(s).check();
+        m_eshopFtp = s;
+    } catch (const core::Error& e) {
+        AddStatus(RubexTeksts("ConnectEShopFtp2", "Pievienoties pie FTP neizdevās !!!") + e.message());
+        return -1;
+    }
+    m_eshopPieslegts = true;
+    return 0;
+}
+
+void TRubexAutoProcess::SutitWebApstiprinajumus(const QList<int>& pavadzimes) {
+    const SesijasVide v = m_vide();
+    if (!v.c) return;
+    for (const WebApstiprinajums& a : WebApstiprinajumi(*v.c, pavadzimes)) {
+        const QString cels = QDir(v.izvadesMape).filePath(a.vards);
+        QSaveFile f(cels);
+        if (!f.open(QIODevice::WriteOnly) || f.write(a.saturs) != a.saturs.size() || !f.commit()) {
+            AddStatus(RubexTeksts("SendTirgavaXml7", "Nevar ierakstīt failu ") + cels + QStringLiteral(": ") +
+                      f.errorString());
+            continue;
+        }
+        if (ConnectEShopFtp() < 0) continue;
+        const QString mape = m_eshopMape + u'/';
+        try {
+            net::FtpClient(m_eshopFtp).put(cels, mape, a.vards);
+        } catch (const core::Error& e) {
+            AddStatus(RubexTeksts("SendTirgavaXml5", "Neizdevās uzkopēt failu uz ") + mape + a.vards +
+                      QStringLiteral(" !!!\n") + e.message());
+            // a server that went away is asked again by the next file
+            m_eshopPieslegts = false;
+        }
+    }
+}
+
+void TRubexAutoProcess::SendLTXml(int rezims) {
+    const QString nakamais = QStringLiteral("NextLTxml");
+    if (rezims == Automatiski) {
+        reg::RegKey r;
+        // a missing key is long due, a missing value due since yesterday
+        QDateTime termins(QDate(1899, 12, 30), {});
+        if (r.openKey(RubexAtslega(), false)) {
+            termins = QDateTime(core::today().addDays(-1), {});
+            try {
+                if (r.valueExists(nakamais)) termins = r.readDateTime(nakamais);
+            } catch (const reg::Error&) {
+            }
+        }
+        if (termins > core::now()) return;
+    }
+    ui::Busy busy;
+    for (const LtMerkis& m : lt) {
+        LtMerkisDati d;
+        d.klients = Atslega(m.klients);
+        net::setHostAndPort(d.ftp, m.vieta->text());
+        d.ftp.user = m.lietotajs->text();
+        d.ftp.password = m.parole->text();
+        d.ftp.tls = m.ftps->isChecked();
+        d.mape = m.dir->text();
+        if (m.vieta->text().isEmpty() || d.klients <= 1) continue;
+        SendLTXmlToTarget(d);
+    }
+    try {
+        reg::RegKey r;
+        r.openKey(RubexAtslega(), true);
+        r.writeDateTime(nakamais, core::now().addDays(1));
+    } catch (const reg::Error& e) {
+        AddStatus(e.message());
+    }
+}
+
+int TRubexAutoProcess::ConnectLTFtp(const net::FtpSettings& s) {
+    if (m_ltPieslegts) return 0;
+    AddStatus(RubexTeksts("ConnectLTFtp1", "Mēģinu pieslēgties pie LT FTP..."));
+    try {
+        net::FtpClient(s).check();
+    } catch (const core::Error& e) {
+        AddStatus(RubexTeksts("ConnectLTFtp2", "Pievienoties pie LT FTP neizdevās !!!") + e.message());
+        return -1;
+    }
+    m_ltPieslegts = true;
+    return 0;
+}
+
+void TRubexAutoProcess::SendLTXmlToTarget(const LtMerkisDati& m) {
+    const SesijasVide v = m_vide();
+    if (!v.c) return;
+    // every upload of the target goes to its own server
+    m_ltPieslegts = false;
+    const auto saglabat = [](const QString& cels, const QByteArray& dati) {
+        QFile::remove(cels);
+        QSaveFile f(cels);
+        if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
+            throw core::Error(RubexTeksts("SendTirgavaXml7", "Nevar ierakstīt failu ") + cels + QStringLiteral(": ") +
+                              f.errorString());
+    };
+    // a picture's remote name is the folder text run together with the file name
+    const auto augsupieladet = [&](const QString& lokali, const QString& attalinati) {
+        const int k = attalinati.lastIndexOf(u'/');
+        net::FtpClient(m.ftp).put(lokali, k >= 0 ? attalinati.left(k + 1) : QString(), attalinati.mid(k + 1));
+    };
+    const QStringList rindas = LtRindas(*v.c, v.lietotajs, v.firma, NodalasAtslega(), m.klients, core::today(),
+                                        [&](const LtAttels& a) {
+                                            const QString cels = QDir(v.izvadesMape).filePath(a.vards);
+                                            saglabat(cels, a.dati);
+                                            if (ConnectLTFtp(m.ftp) < 0) return;
+                                            const QString attalinati = m.mape + a.vards;
+                                            try {
+                                                augsupieladet(cels, attalinati);
+                                            } catch (const core::Error& e) {
+                                                const QString t = e.message();
+                                                const bool savienojums =
+                                                    t.contains(QLatin1String("timed out"), Qt::CaseInsensitive) ||
+                                                    t.contains(QLatin1String("refused"), Qt::CaseInsensitive);
+                                                if (!savienojums) {
+                                                    AddStatus(RubexTeksts("SendPicture1", "Nevarēju uzlikt attēla failu uz FTP (1) ") + t);
+                                                    return;
+                                                }
+                                                m_ltPieslegts = false;
+                                                if (ConnectLTFtp(m.ftp) < 0) return;
+                                                try {
+                                                    augsupieladet(cels, attalinati);
+                                                } catch (const core::Error& e2) {
+                                                    AddStatus(RubexTeksts("SendPicture2", "Nevarēju uzlikt attēla failu uz FTP (2) ") +
+                                                              e2.message());
+                                                }
+                                            }
+                                        });
+    QByteArray dati("\xEF\xBB\xBF");
+    for (const QString& r : rindas)
+        dati += r.toUtf8() + "\r\n";
+    const QString cels = QDir(v.izvadesMape).filePath(QStringLiteral("LT.xml"));
+    saglabat(cels, dati);
+    const QString mape = m.mape + u'/';
+    AddStatus(RubexTeksts("ConnectLTFtp1", "Mēģinu pieslēgties pie LT FTP..."));
+    m_ltPieslegts = false;
+    if (ConnectLTFtp(m.ftp) < 0) {
+        AddStatus(RubexTeksts("SendLTXmlToTarget1", "Neizdevās piekonektēties pie LT XML"));
+        return;
+    }
+    try {
+        net::FtpClient(m.ftp).put(cels, mape, QStringLiteral("LT.xml"));
+    } catch (const core::Error& e) {
+        AddStatus(RubexTeksts("SendTirgavaXml5", "Neizdevās uzkopēt failu uz ") + mape + QStringLiteral("LT.xml !!!\n") +
+                  e.message());
+    }
+    m_ltPieslegts = false;
+    AddStatus(RubexTeksts("SendLTXmlToTarget2", "Dati uz LT XML nosūtīti"));
 }

@@ -1,10 +1,15 @@
 #pragma once
 #include "common/data/SesijasVide.h"
+#include "platform/net/FtpClient.h"
 #include "platform/ui/Form.h"
 
+#include <QList>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
+class TPrPiegadesApstiprin;
+struct VisionPiegade;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -23,6 +28,32 @@ public:
     ~TRubexAutoProcess() override;
 
     enum Rezims { ArRoku = 0, Automatiski = 1 };
+    // One partner target as the job reads it from its group.
+    struct LtMerkisDati {
+        int klients = 0;
+        net::FtpSettings ftp;
+        QString mape;
+    };
+    // The product file and pictures to each partner target in use (a host and a client above 1), with
+    // that client's prices. Automatically it waits for its due time; every run that gets past it moves
+    // the due time a day on, whatever the targets answered. A failure of the database or of a local
+    // file ends the job (core::Error) and keeps the due time.
+    void SendLTXml(int rezims);
+    void SendLTXmlToTarget(const LtMerkisDati& m);
+    // 0 when the target's account answers (also when it did before on this target), -1 otherwise.
+    int ConnectLTFtp(const net::FtpSettings& s);
+    // The warehouse's reports from the VISION folder into documents, then the e-shop confirmations of
+    // the web orders dispatched. Empties the log first. A file that fails stays for the next run and
+    // its error ends the run (core::Error, after its status line).
+    void ReceiveVision();
+    // Puts the e-shop's confirmation of each listed sales waybill of a web order on its FTP server.
+    void SutitWebApstiprinajumus(const QList<int>& pavadzimes);
+    // 0 when the e-shop's FTP account answers (also when it did before in this program), -1 otherwise.
+    int ConnectEShopFtp();
+    // The delivery confirmation's letter is not sent from here: the PDF stays in the output folder.
+    int SendConfirmationMail(const QString& fails, const QString& teksts, const QString& adrese);
+    // The PDF files of delivery confirmations made in this program's life, newest last.
+    QStringList PiegadesApstiprinajumi() const { return m_pdf; }
     // The marketplace's stock file into the output folder and onto its FTP server. Automatically it
     // waits for its due time (a day after the last run); a run that did not deliver keeps the due time,
     // so the next tick tries again.
@@ -58,7 +89,18 @@ public:
     LtMerkis lt[kLtMerki];
 
 private:
+    void piegadesApstiprinajums(const SesijasVide& v, const VisionPiegade& p);
     std::function<SesijasVide()> m_vide;
+    std::unique_ptr<TPrPiegadesApstiprin> m_piegade;
+    QStringList m_pdf;
+    // the e-shop account as read at the first connection made; its folder kept for the uploads
+    // the partner target's connection answered: its pictures follow without asking again
+    bool m_ltPieslegts = false;
+    bool m_eshopPieslegts = false;
+    QString m_eshopMape;
+    net::FtpSettings m_eshopFtp;
+    // the departments the warehouse's adjustments move goods between
+    int m_visionNoliktava = 102, m_visionZudumi = 110;
     bool m_nodalaNolasita = false;
     // whose prices the marketplace file carries
     int m_tirgavaKlients = 1780;

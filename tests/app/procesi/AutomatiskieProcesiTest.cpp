@@ -576,6 +576,30 @@ TEST_F(Procesi, ExchangeStepsRunAsTheirFlagsSay) {
                                       "TExpVIA3L::ParvietosanasEksports", "TExpVIA3L::IzrakstisanasEksports",
                                       "TExpVIA3L::FaktiskoPavadzimjuImports"}));
 
+    // The results flag under its own name, and a setting an older version saved under a misspelt one.
+    for (const char* vards : {"AutoImports", "AutoPAutoImportsasutijumi"}) {
+        reg::RegKey r;
+        r.openKey(reg::root() + "\\EquinoxExp", true);
+        r.deleteValue("AutoImports");
+        r.deleteValue("AutoPAutoImportsasutijumi");
+        r.writeInteger(vards, 1);
+        izsaukumi.clear();
+        p->tmrEquinoxTimer();
+        EXPECT_EQ(izsaukumi, (QStringList{"TExpEquinox::ExportPartners", "TExpEquinox::ExportOrders",
+                                          "TExpEquinox::ImportResults"}))
+            << vards;
+    }
+    // The proper name wins over the old one.
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + "\\EquinoxExp", true);
+        r.writeInteger("AutoImports", 0);
+        r.writeInteger("AutoPAutoImportsasutijumi", 1);
+    }
+    izsaukumi.clear();
+    p->tmrEquinoxTimer();
+    EXPECT_EQ(izsaukumi, (QStringList{"TExpEquinox::ExportPartners", "TExpEquinox::ExportOrders"}));
+
     izsaukumi.clear();
     p->RegistretDarbu("TApmaksHorizonRest::ProcessImports", [&] {
         EXPECT_FALSE(p->tmrHorizonApmaksas->isActive());

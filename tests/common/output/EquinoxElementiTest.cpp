@@ -55,4 +55,33 @@ TEST_F(EquinoxElementi, Articles) {
     for (int p : {71, 72, 73, 74, 75})
         ArtikuliXML(c(), r, p);
     EXPECT_TRUE(testlib::matchesGolden(r.join(u'\n') + u'\n', "tests/common/output/golden/equinox_articles.xml"));
+
+    // The export's one statement gives every item with an article code the same record, the item
+    // without a group too, packaging apart, and the changed-since filter by whole days.
+    izpildit("UPDATE N_KLPREC SET ARTIKULS = 'B-' || ISN WHERE ISN IN (72, 74, 75)");
+    izpildit("UPDATE N_KLPREC SET EDITDAT = '01.01.2020' WHERE ISN >= 71 AND ISN <= 75");
+    izpildit("UPDATE N_KLPREC SET EDITDAT = '05.03.2024 17:00' WHERE ISN = 74");
+    const auto visi = [&](bool tara, std::optional<QDate> no) {
+        QList<int> atslegas;
+        QStringList rindas;
+        ArtikuliXMLVisi(c(), tara, no, [&](int p, const QStringList& ieraksts) {
+            if (p < 71 || p > 75) return;
+            atslegas << p;
+            rindas << ieraksts;
+        });
+        return std::pair{atslegas, rindas};
+    };
+    const auto atseviski = [&](const QList<int>& atslegas) {
+        QStringList rindas;
+        for (int p : atslegas)
+            ArtikuliXML(c(), rindas, p);
+        return rindas;
+    };
+    const auto [citas, citasRindas] = visi(false, std::nullopt);
+    EXPECT_EQ(citas, (QList<int>{71, 72, 74, 75}));
+    EXPECT_EQ(citasRindas, atseviski(citas));
+    const auto [tara, taraRindas] = visi(true, std::nullopt);
+    EXPECT_EQ(tara, QList<int>{73});
+    EXPECT_EQ(taraRindas, atseviski(tara));
+    EXPECT_EQ(visi(false, QDate(2024, 3, 5)).first, QList<int>{74});
 }

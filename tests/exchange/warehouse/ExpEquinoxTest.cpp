@@ -64,8 +64,7 @@ TEST_F(KlerkaDiena, EquinoxPartnersExportFromItsMenuEntry) {
     auto* h = Atvert<TExpEquinox>(kIzvelne);
     ASSERT_TRUE(h);
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    EXPECT_EQ(testlib::disabledCommands(h),
-              QStringList{QStringLiteral("Datu  imports")});
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
     testlib::Window w = klerks.on(h);
     w.press(QStringLiteral("btKlienti"));
     EXPECT_EQ(klerks.shown().value(0), QStringLiteral("Nav ievadīta FTP adrese !!!"));

@@ -19,7 +19,7 @@ QString RubexAtslega() {
 } // namespace
 
 // First start without a key: everything empty, no client in any target, the department from the firm's
-// row. The jobs not yet there keep their buttons off. At the program's end the key is made with the
+// row, every job's button on. At the program's end the key is made with the
 // passwords protected, and read back the next time; a target without its client value gets client 1.
 TEST_F(KlerkaDiena, RubexWindowSettingsFromItsMenuEntry) {
     const int nodala = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_DEPART"));
@@ -28,8 +28,7 @@ TEST_F(KlerkaDiena, RubexWindowSettingsFromItsMenuEntry) {
     auto* h = Atvert<TRubexAutoProcess>(kRubexIzvelne);
     ASSERT_TRUE(h);
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    EXPECT_EQ(testlib::disabledCommands(h),
-              (QStringList{QStringLiteral("Saņemt VISION"), QStringLiteral("Sūtīt LT XML")}));
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
     EXPECT_EQ(h->NodalasAtslega(), 0);
     EXPECT_EQ(h->cmbNodala->currentIndex(), -1);
     for (int i = 0; i < TRubexAutoProcess::kLtMerki; ++i)
