@@ -957,13 +957,10 @@ public:
         db::MySqlQuery fd(m_m, ins(u"filter_description", QStringLiteral("filter_id, language_id, filter_group_id, name")) +
                                    QStringLiteral(" VALUES (:f, :l, :g, :n) ON DUPLICATE KEY UPDATE filter_group_id = "
                                                   "VALUES(filter_group_id), name = VALUES(name)"));
-        db::MySqlQuery cf(m_m, ins(u"category_filter", QStringLiteral("category_id, filter_id")) +
-                                   QStringLiteral(" VALUES (:c, :f) ON DUPLICATE KEY UPDATE filter_id = VALUES(filter_id)"));
-        db::MySqlQuery pf(m_m, ins(u"product_filter", QStringLiteral("product_id, filter_id")) +
-                                   QStringLiteral(" VALUES (:p, :f) ON DUPLICATE KEY UPDATE filter_id = VALUES(filter_id)"));
-        db::MySqlQuery fi(m_m, ins(u"filter", QStringLiteral("filter_id, filter_group_id, sort_order")) +
-                                   QStringLiteral(" VALUES (:f, :g, :f2) ON DUPLICATE KEY UPDATE sort_order = VALUES(sort_order)"));
         std::map<std::pair<int, QString>, qint64> zinami;
+        std::set<std::pair<qint64, qint64>> kSaites, pSaites;
+        std::set<qint64> filtri;
+        std::vector<std::vector<db::Value>> kSaites1, kSaites2, pRindas, fRindas;
         const auto drosi = [&](const char* teksts, const std::function<void()>& darbs) {
             try {
                 darbs();
@@ -993,12 +990,24 @@ public:
                     zinami[{f.grupa, pirmais}] = id;
                 }
                 for (size_t c = 0; c < f.kategorijas.size(); ++c)
-                    drosi(c == 0 ? "Kļūda ievietojot tabulā category_filter (1)\n" : "Kļūda ievietojot tabulā category_filter (2)\n",
-                          [&] { cf.setParam(u"c", f.kategorijas[c]).setParam(u"f", id).exec(); });
-                drosi("Kļūda ievietojot tabulā product_filter (1)\n", [&] { pf.setParam(u"p", f.produkts).setParam(u"f", id).exec(); });
-                drosi("Kļūda ievietojot tabulā filter (1)\n",
-                      [&] { fi.setParam(u"f", id).setParam(u"g", f.grupa).setParam(u"f2", id).exec(); });
+                    if (kSaites.insert({f.kategorijas[c], id}).second) (c == 0 ? kSaites1 : kSaites2).push_back({f.kategorijas[c], id});
+                if (pSaites.insert({f.produkts, id}).second) pRindas.push_back({f.produkts, id});
+                if (filtri.insert(id).second) fRindas.push_back({id, f.grupa, id});
             }
+            // the links go in packages: a failing package is told and the export goes on
+            const auto drosiViss = [&](const char* teksts, QStringView tabula, const QString& kol, int n, const QString& aste,
+                                       std::vector<std::vector<db::Value>>& r) {
+                drosi(teksts, [&] { viss(ins(tabula, kol), n, r, aste); });
+                r.clear();
+            };
+            drosiViss("Kļūda ievietojot tabulā category_filter (1)\n", u"category_filter", QStringLiteral("category_id, filter_id"), 2,
+                      QStringLiteral(" ON DUPLICATE KEY UPDATE filter_id = VALUES(filter_id)"), kSaites1);
+            drosiViss("Kļūda ievietojot tabulā category_filter (2)\n", u"category_filter", QStringLiteral("category_id, filter_id"), 2,
+                      QStringLiteral(" ON DUPLICATE KEY UPDATE filter_id = VALUES(filter_id)"), kSaites2);
+            drosiViss("Kļūda ievietojot tabulā product_filter (1)\n", u"product_filter", QStringLiteral("product_id, filter_id"), 2,
+                      QStringLiteral(" ON DUPLICATE KEY UPDATE filter_id = VALUES(filter_id)"), pRindas);
+            drosiViss("Kļūda ievietojot tabulā filter (1)\n", u"filter", QStringLiteral("filter_id, filter_group_id, sort_order"), 3,
+                      QStringLiteral(" ON DUPLICATE KEY UPDATE sort_order = VALUES(sort_order)"), fRindas);
             pakas(int(l.atributi.size()), m_paka, QStringLiteral("Ievietoju product_attribute tabulā: "),
                   [&](const QString& t) {
                       statuss(t);
