@@ -1,4 +1,5 @@
 #include "exchange/eshop/opencart/OpencartKatalogs.h"
+#include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
@@ -874,7 +875,10 @@ public:
             try {
                 viss(ins(u"category", kol), int(k.kategorijas.front().size()), k.kategorijas);
             } catch (const db::Error& e) {
-                kluda(tags, QStringLiteral("Kļūda ievietojot tabulā category\n") + e.message());
+                kluda(tags, TranslateLine(QStringLiteral("TWWWEksports"),
+                                          v3 ? QStringLiteral("SendZovadeOC_2_FD_M3") : QStringLiteral("SendZovadeOC_2_FD_M1"),
+                                          QStringLiteral("Kļūda ievietojot tabulā category\n")) +
+                                e.message());
             }
             viss(ins(u"category_path", QStringLiteral("category_id, path_id, level")), 3, k.cels);
             viss(ins(u"category_to_store", QStringLiteral("category_id, store_id")), 2, k.kategorijuVeikals);
@@ -885,7 +889,10 @@ public:
             try {
                 viss(ins(u"category_description", kol), v3 ? 7 : 6, k.kategorijuApraksti);
             } catch (const db::Error& e) {
-                kluda(tags, QStringLiteral("Kļūda ievietojot tabulā category_description\n") + e.message());
+                kluda(tags, TranslateLine(QStringLiteral("TWWWEksports"),
+                                          v3 ? QStringLiteral("SendZovadeOC_3_FD_M4") : QStringLiteral("SendZovadeOC_2_FD_M2"),
+                                          QStringLiteral("Kļūda ievietojot tabulā category_description\n")) +
+                                e.message());
             }
         }
         // products: a changed product's old rows go first
@@ -961,11 +968,12 @@ public:
         std::set<std::pair<qint64, qint64>> kSaites, pSaites;
         std::set<qint64> filtri;
         std::vector<std::vector<db::Value>> kSaites1, kSaites2, pRindas, fRindas;
-        const auto drosi = [&](const char* teksts, const std::function<void()>& darbs) {
+        const auto drosi = [&](const char* atslega, const char* teksts, const std::function<void()>& darbs) {
             try {
                 darbs();
             } catch (const db::Error& e) {
-                kluda(tags, QString::fromUtf8(teksts) + e.message());
+                kluda(tags, TranslateLine(QStringLiteral("TWWWEksports"), QString::fromLatin1(atslega), QString::fromUtf8(teksts)) +
+                                e.message());
             }
         };
         for (const OcAtributuLapa& l : lapas) {
@@ -981,7 +989,7 @@ public:
                         id = nakamais++;
                         for (size_t li = 0; li < m_st.valodas.size(); ++li) {
                             if (f.nosaukumi[li].isEmpty()) continue;
-                            drosi("Kļūda ievietojot tabulā filter_description (1)\n", [&] {
+                            drosi("SendFilterAtribOC_2_FD_M1", "Kļūda ievietojot tabulā filter_description (1)\n", [&] {
                                 fd.setParam(u"f", id).setParam(u"l", m_st.valodas[li]).setParam(u"g", f.grupa)
                                     .setParam(u"n", f.nosaukumi[li]).exec();
                             });
@@ -995,18 +1003,18 @@ public:
                 if (filtri.insert(id).second) fRindas.push_back({id, f.grupa, id});
             }
             // the links go in packages: a failing package is told and the export goes on
-            const auto drosiViss = [&](const char* teksts, QStringView tabula, const QString& kol, int n, const QString& aste,
-                                       std::vector<std::vector<db::Value>>& r) {
-                drosi(teksts, [&] { viss(ins(tabula, kol), n, r, aste); });
+            const auto drosiViss = [&](const char* atslega, const char* teksts, QStringView tabula, const QString& kol, int n,
+                                       const QString& aste, std::vector<std::vector<db::Value>>& r) {
+                drosi(atslega, teksts, [&] { viss(ins(tabula, kol), n, r, aste); });
                 r.clear();
             };
-            drosiViss("Kļūda ievietojot tabulā category_filter (1)\n", u"category_filter", QStringLiteral("category_id, filter_id"), 2,
+            drosiViss("SendFilterAtribOC_2_FD_M2", "Kļūda ievietojot tabulā category_filter (1)\n", u"category_filter", QStringLiteral("category_id, filter_id"), 2,
                       QStringLiteral(" ON DUPLICATE KEY UPDATE filter_id = VALUES(filter_id)"), kSaites1);
-            drosiViss("Kļūda ievietojot tabulā category_filter (2)\n", u"category_filter", QStringLiteral("category_id, filter_id"), 2,
+            drosiViss("SendFilterAtribOC_2_FD_M3", "Kļūda ievietojot tabulā category_filter (2)\n", u"category_filter", QStringLiteral("category_id, filter_id"), 2,
                       QStringLiteral(" ON DUPLICATE KEY UPDATE filter_id = VALUES(filter_id)"), kSaites2);
-            drosiViss("Kļūda ievietojot tabulā product_filter (1)\n", u"product_filter", QStringLiteral("product_id, filter_id"), 2,
+            drosiViss("SendFilterAtribOC_2_FD_M4", "Kļūda ievietojot tabulā product_filter (1)\n", u"product_filter", QStringLiteral("product_id, filter_id"), 2,
                       QStringLiteral(" ON DUPLICATE KEY UPDATE filter_id = VALUES(filter_id)"), pRindas);
-            drosiViss("Kļūda ievietojot tabulā filter (1)\n", u"filter", QStringLiteral("filter_id, filter_group_id, sort_order"), 3,
+            drosiViss("SendFilterAtribOC_2_FD_M5", "Kļūda ievietojot tabulā filter (1)\n", u"filter", QStringLiteral("filter_id, filter_group_id, sort_order"), 3,
                       QStringLiteral(" ON DUPLICATE KEY UPDATE sort_order = VALUES(sort_order)"), fRindas);
             pakas(int(l.atributi.size()), m_paka, QStringLiteral("Ievietoju product_attribute tabulā: "),
                   [&](const QString& t) {
