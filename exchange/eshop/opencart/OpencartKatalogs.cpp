@@ -324,7 +324,8 @@ private:
     }
 
     void atslegvards(const QString& query, const QString& k) {
-        m_k.atslegvardi.push_back({query, k, m_st.atslegvardi.count(query) > 0});
+        auto it = m_st.atslegvardi.find(query);
+        m_k.atslegvardi.push_back({query, k, it != m_st.atslegvardi.end(), it != m_st.atslegvardi.end() ? it->second : std::vector<qint64>{}});
     }
 
     // The number of ancestors; a parent chain that comes back to a group it passed stops there.
@@ -928,21 +929,27 @@ public:
         });
         statuss(QStringLiteral("Ievietoju SEO..."));
         std::vector<std::vector<db::Value>> jauni;
-        std::vector<const OcAtslegvards*> atjaunot;
+        // a keyword the shop has is set again on each of its rows, found by key, in packages as well
+        std::vector<std::vector<db::Value>> atjaunot;
         for (const OcAtslegvards& a : k.atslegvardi) {
-            if (a.atjaunot) atjaunot.push_back(&a);
+            if (a.atjaunot)
+                for (qint64 id : a.rindas) {
+                    if (v3) atjaunot.push_back({id, a.query, a.keyword, 1, 0});
+                    else atjaunot.push_back({id, a.query, a.keyword});
+                }
             else if (v3) jauni.push_back({a.query, a.keyword, 1, 0});
             else jauni.push_back({a.query, a.keyword});
         }
         const QString seo = v3 ? QStringLiteral("seo_url") : QStringLiteral("url_alias");
+        const QString seoId = v3 ? QStringLiteral("seo_url_id") : QStringLiteral("url_alias_id");
         pakas(int(jauni.size()), m_paka, QStringLiteral("Ievietoju SEO tabulā: "), m_sa.statuss, [&](int no, int lidz) {
             ievietot(m_m, ins(seo, v3 ? QStringLiteral("query, keyword, language_id, store_id") : QStringLiteral("query, keyword")),
                      v3 ? 4 : 2, jauni, no, lidz);
         });
-        db::MySqlQuery upd(m_m, QStringLiteral("UPDATE ") + m_s.T(seo) + QStringLiteral(" SET keyword = :k WHERE query = :q"));
         pakas(int(atjaunot.size()), m_paka, QStringLiteral("Apdeitoju SEO tabulā: "), m_sa.statuss, [&](int no, int lidz) {
-            for (int r = no; r < lidz; ++r)
-                upd.setParam(u"k", atjaunot[size_t(r)]->keyword).setParam(u"q", atjaunot[size_t(r)]->query).exec();
+            ievietot(m_m, ins(seo, seoId + (v3 ? QStringLiteral(", query, keyword, language_id, store_id") : QStringLiteral(", query, keyword"))),
+                     v3 ? 5 : 3, atjaunot, no, lidz,
+                     QStringLiteral(" ON DUPLICATE KEY UPDATE keyword = VALUES(keyword)"));
         });
         statuss(QStringLiteral("Ievietoju Filtrus un atribūtus..."));
         atributi(k.atributuLapas);
@@ -1118,7 +1125,7 @@ OcVeikalaStavoklis LasitOcStavokli(OcSavienojums& s, const OcKatalogaIestatijumi
         db::MySqlQuery q(m, QStringLiteral("SELECT query, ") + (v3 ? QStringLiteral("seo_url_id") : QStringLiteral("url_alias_id")) +
                                 QStringLiteral(" FROM ") + s.T(v3 ? u"seo_url" : u"url_alias"));
         for (q.open(); !q.eof(); q.next())
-            if (q.value(1).toInt64() != 0) st.atslegvardi.insert(q.value(0).toString());
+            if (q.value(1).toInt64() != 0) st.atslegvardi[q.value(0).toString()].push_back(q.value(1).toInt64());
     }
     if (i.versija >= 3) {
         db::MySqlQuery q(m, QStringLiteral("SELECT unit, weight_class_id FROM ") + s.T(u"weight_class_description") +

@@ -64,7 +64,7 @@ struct OcKatalogaSaites {
 struct OcVeikalaStavoklis {
     std::vector<int> valodas;             // every language_id of the shop, in the server's order
     std::set<qint64> razotaji;            // manufacturer ids already there
-    std::set<QString> atslegvardi;        // keyword rows' `query` already there
+    std::map<QString, std::vector<qint64>> atslegvardi; // keys of the keyword rows already there, by `query`
     std::map<QString, int> svaraKlases;   // weight class id by its `unit` (3.0)
     int nakamaSvaraKlase = 1;             // the largest weight_class_id + 1
     bool quantityDecimal = false, brutoNetto = false; // optional product columns (3.0)
@@ -73,6 +73,7 @@ struct OcVeikalaStavoklis {
 struct OcAtslegvards {
     QString query, keyword;
     bool atjaunot = false; // the shop has a row of this query already
+    std::vector<qint64> rindas; // ... under these keys
 };
 
 struct OcFiltrs {

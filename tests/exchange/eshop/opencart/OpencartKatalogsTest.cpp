@@ -70,7 +70,7 @@ OcVeikalaStavoklis triValodas() {
     st.svaraKlases = {{QStringLiteral("kg"), 4}};
     st.nakamaSvaraKlase = 10;
     st.quantityDecimal = true;
-    st.atslegvardi = {QStringLiteral("category_id=9410")};
+    st.atslegvardi = {{QStringLiteral("category_id=9410"), {1}}};
     return st;
 }
 
