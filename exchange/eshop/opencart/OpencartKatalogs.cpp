@@ -353,13 +353,18 @@ private:
                                      "FROM N_PRGRUP WHERE COALESCE(WEB_NESUTIT, 'F') = 'F'");
         if (!m_i.visas) {
             sql += QStringLiteral(" AND EDITDAT >= :D");
-            if (!v3) sql += QStringLiteral(" AND EDITLAIKS > :L");
+            // 2.0 also looks at the time of day on the last run's own day; a group changed on a later
+            // day, or without a time, is changed whatever the hour
+            if (!v3) sql += QStringLiteral(" AND (EDITDAT >= :D1 OR EDITLAIKS IS NULL OR EDITLAIKS > :L)");
         }
         sql += v3 ? QStringLiteral(" ORDER BY KODS, ISN") : QStringLiteral(" ORDER BY ISN");
         db::Query q(m_c, sql, &m_t);
         if (!m_i.visas) {
             q.setParam(u"D", QDateTime(kopsDatuma(), QTime(0, 0)));
-            if (!v3) q.setParam(u"L", m_i.pedejaReize.time().toString(QStringLiteral("HH:mm:ss")));
+            if (!v3) {
+                q.setParam(u"D1", QDateTime(kopsDatuma().addDays(1), QTime(0, 0)));
+                q.setParam(u"L", m_i.pedejaReize.time().toString(QStringLiteral("HH:mm:ss")));
+            }
         }
         q.open();
         q.fetchAll();

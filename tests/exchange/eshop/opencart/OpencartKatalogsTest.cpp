@@ -235,6 +235,24 @@ TEST(OcKatalogsBuvetajs, AParentCycleEndsAndIsTold) {
     EXPECT_FALSE(zinas.isEmpty());
 }
 
+// 2.0 sends a group changed after the last run's moment: later that day, or on a later day at any hour.
+TEST(OcKatalogsBuvetajs, TwoPointZeroChangedGroupsByDateAndTimeOfDay) {
+    testlib::TestDatabase db;
+    db::Connection& c = db.conn();
+    musuKatalogs(c);
+    izpildit(c, {"UPDATE N_PRGRUP SET EDITDAT = '2026-12-20', EDITLAIKS = '17:00:00' WHERE ISN = 9410",
+                 "UPDATE N_PRGRUP SET EDITDAT = '2026-12-21', EDITLAIKS = '10:00:00' WHERE ISN = 9411",
+                 "UPDATE N_PRGRUP SET EDITDAT = '2026-12-20', EDITLAIKS = '18:30:00' WHERE ISN = 9413"});
+    OcKatalogaIestatijumi i = iest(2);
+    i.visas = false;
+    i.pedejaReize = QDateTime(QDate(2026, 12, 20), QTime(18, 0));
+    OcKatalogaSaites s;
+    Klusa g;
+    EXPECT_EQ(BuvetOcKatalogu(c, i, triValodas(), s, g).mainitasGrupas, (std::vector<qint64>{9411, 9413}));
+    i.versija = 3; // 3.0 by the date alone
+    EXPECT_EQ(BuvetOcKatalogu(c, i, triValodas(), s, g).mainitasGrupas, (std::vector<qint64>{9410, 9411, 9413}));
+}
+
 const QStringList kTabulas3 = {"oc_manufacturer", "oc_manufacturer_to_store", "oc_category", "oc_category_description",
                                "oc_category_path", "oc_category_to_store", "oc_product", "oc_product_description",
                                "oc_product_to_category", "oc_product_to_store", "oc_product_image", "oc_seo_url",
