@@ -410,15 +410,8 @@ private:
             m_k.kategorijuVeikals.push_back({isn, 0});
             for (int valoda : m_st.valodas) {
                 const int kopa = m_kodi.kopa(valoda);
-                QString vards;
-                if (kopa == 0) {
-                    vards = grupa;
-                    const qsizetype atstarpe = grupa.indexOf(QLatin1Char(' '));
-                    if (v3 && m_i.prGrupaTrimKods && atstarpe >= 1 && atstarpe <= 8) vards = grupa.mid(atstarpe + 1);
-                } else
-                    vards = q.field(1 + kopa).asString();
-                if (vards.isEmpty()) vards = grupa;
-                vards = peecPedejas(vards);
+                const QString vards = OcKategorijasNosaukums(kopa == 0 ? grupa : q.field(1 + kopa).asString(), grupa,
+                                                             kopa == 0 && v3 && m_i.prGrupaTrimKods);
                 std::vector<db::Value> d{isn, valoda, vards, q.field(9).asString(), q.field(10).asString(), q.field(11).asString()};
                 if (v3) d.emplace_back(QStringLiteral(" "));
                 m_k.kategorijuApraksti.push_back(std::move(d));
@@ -650,6 +643,15 @@ private:
 QString AttelaCels(const QString& mape) {
     const qsizetype k = mape.indexOf(QLatin1String("/image/"));
     return k < 0 ? mape : mape.mid(k + 7);
+}
+
+QString OcKategorijasNosaukums(const QString& vards, const QString& grupa, bool nogrieztKodu) {
+    QString v = vards;
+    // a leading code of one to eight characters and its space
+    const qsizetype atstarpe = v.indexOf(QLatin1Char(' '));
+    if (nogrieztKodu && atstarpe >= 1 && atstarpe <= 8) v = v.mid(atstarpe + 1);
+    if (v.isEmpty()) v = grupa;
+    return ockat::peecPedejas(v);
 }
 
 bool IrSutamaGrupa(db::Connection& c, const QString& saraksts) {

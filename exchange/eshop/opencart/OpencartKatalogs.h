@@ -122,6 +122,9 @@ struct OcKatalogs {
 
 // The shop-relative folder of the pictures: what follows the first "/image/", else the text itself.
 QString AttelaCels(const QString& mape);
+// A category's name in one shop language from the language's group name (the group's main name when
+// empty), cut to what follows its last '~' or '|'; with `nogrieztKodu` a leading code and its space go.
+QString OcKategorijasNosaukums(const QString& vards, const QString& grupa, bool nogrieztKodu);
 // True when the list is empty or names, between two '|', a group that may be sent.
 bool IrSutamaGrupa(db::Connection& c, const QString& saraksts);
 // The keyword text of a product or group (the variant's replacements included).

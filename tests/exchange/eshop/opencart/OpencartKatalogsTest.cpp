@@ -98,6 +98,20 @@ TEST(OcKatalogsTeksti, KeywordsAndPicturePaths) {
                                    QString::fromUtf8(g.art)),
                   QString::fromUtf8(g.sagaida))
             << g.nos;
+    struct Nos {
+        const char *vards, *grupa;
+        bool nogriezt;
+        const char* sagaida;
+    } nos[] = {
+        {"01~Dārza zovade", "G", false, "Dārza zovade"}, {"A|B~C", "G", false, "C"}, {"X|", "G", false, ""},
+        {"", "Grupa", false, "Grupa"},                   {"0101 Instrumenti", "G", true, "Instrumenti"},
+        {"0101 Instrumenti", "G", false, "0101 Instrumenti"}, {"Instrumenti", "G", true, "Instrumenti"},
+        {"Instrumentu komplekti", "G", true, "Instrumentu komplekti"}, {" Sākas ar atstarpi", "G", true, " Sākas ar atstarpi"},
+    };
+    for (const Nos& n : nos)
+        EXPECT_EQ(OcKategorijasNosaukums(QString::fromUtf8(n.vards), QString::fromUtf8(n.grupa), n.nogriezt),
+                  QString::fromUtf8(n.sagaida))
+            << n.vards;
     EXPECT_EQ(AttelaCels(QStringLiteral("/public_html/image/catalog/images/")), "catalog/images/");
     EXPECT_EQ(AttelaCels(QStringLiteral("shopfiles/")), "shopfiles/");
 }
@@ -327,7 +341,16 @@ TEST(OcKatalogsVeikals, NothingSendableEmptiesAndAFailureAfterTheReadsLeavesTheC
     testlib::TestDatabase db;
     db::Connection& c = db.conn();
     musuKatalogs(c);
-    jaunsVeikals(QStringLiteral("oc_"), 3, veikals3());
+    jaunsVeikals(QStringLiteral("oc_"), 3,
+                 veikals3() + QStringLiteral(
+                                  "INSERT INTO oc_category (category_id, top, status) VALUES (3, 1, 1);\n"
+                                  "INSERT INTO oc_category_path VALUES (3, 3, 0);\n"
+                                  "INSERT INTO oc_filter VALUES (1, 1, 1);\nINSERT INTO oc_filter_description VALUES (1, 1, 1, 'F');\n"
+                                  "INSERT INTO oc_product_filter VALUES (1, 1);\nINSERT INTO oc_category_filter VALUES (3, 1);\n"
+                                  "INSERT INTO oc_product_attribute VALUES (1, 1, 1, 'A');\n"
+                                  "INSERT INTO oc_option_value (option_value_id, option_id, sort_order) VALUES (1, 1, 1);\n"
+                                  "INSERT INTO oc_option_value_description VALUES (1, 1, 1, 'V');\n"
+                                  "INSERT INTO oc_product_option (product_id, option_id, value, required) VALUES (1, 1, '', 0);\n"));
     auto s = OcSavienojums::Pieslegties(iestatijumi(QStringLiteral("oc_")));
     OcKatalogaSaites sa;
     Klusa g;
@@ -335,18 +358,26 @@ TEST(OcKatalogsVeikals, NothingSendableEmptiesAndAFailureAfterTheReadsLeavesTheC
         EXPECT_EQ(serveris().sql(QStringLiteral("SELECT value FROM oc_setting WHERE `key` = 'config_maintenance'")).trimmed(), "1");
         throw core::Error(QStringLiteral("pārtraukts"));
     };
-    const QString pirms = serveris().dump(kTabulas3);
+    const QStringList visas = kTabulas3 + QStringList{"oc_filter", "oc_filter_description", "oc_product_filter",
+                                                      "oc_category_filter", "oc_product_attribute", "oc_option_value",
+                                                      "oc_option_value_description", "oc_product_option"};
+    const QString pirms = serveris().dump(visas);
     EXPECT_THROW(SutitOcKatalogu(c, *s, iest(3), sa, g), core::Error);
-    EXPECT_EQ(serveris().dump(kTabulas3), pirms);
+    EXPECT_EQ(serveris().dump(visas), pirms);
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT value FROM oc_setting WHERE `key` = 'config_maintenance'")).trimmed(), "0");
 
     sa.pirmsRakstisanas = nullptr;
     izpildit(c, {"UPDATE N_KLPREC SET WEB_NESUTIT = 'T'", "UPDATE N_PRGRUP SET WEB_NESUTIT = 'T'"});
     SutitOcKatalogu(c, *s, iest(3), sa, g);
-    EXPECT_EQ(serveris().sql(QStringLiteral("SELECT (SELECT COUNT(*) FROM oc_product) + (SELECT COUNT(*) FROM oc_category) + "
-                                            "(SELECT COUNT(*) FROM oc_manufacturer) + (SELECT COUNT(*) FROM oc_category_path)"))
-                  .trimmed(),
-              "0");
+    QStringList skaiti;
+    for (const char* t : {"manufacturer_to_store", "manufacturer", "category", "category_to_store", "category_description",
+                          "category_path", "product", "product_description", "product_to_category", "product_to_store",
+                          "product_attribute", "filter", "filter_description", "category_filter", "product_filter",
+                          "product_option", "product_option_value", "option_value", "option_value_description"})
+        skaiti << QStringLiteral("(SELECT COUNT(*) FROM oc_%1)").arg(QLatin1String(t));
+    EXPECT_EQ(serveris().sql(QStringLiteral("SELECT ") + skaiti.join(QStringLiteral(" + "))).trimmed(), "0");
+    // the units and the keywords stay
+    EXPECT_EQ(serveris().sql(QStringLiteral("SELECT COUNT(*) FROM oc_weight_class")).trimmed(), "1");
 }
 
 TEST(OcKatalogsVeikals, PicturesGoUpAndTheirRowsNameThem) {
