@@ -45,8 +45,15 @@ TEST_F(EVeikalaKatalogs, TheCatalogueGoesIntoTheShopDatabase) {
         db::Query(c(), QStringLiteral("UPDATE N_PRGRUP SET EDITDAT = '2020-01-01'"), &s.transaction()).exec();
         s.commit();
     }
+    // the last-run moment: 30.12.1899 without the window's key, 01.01.1900 when its value is no moment
     reg::RegKey r0;
-    if (r0.openKey(reg::root() + QStringLiteral("\\WWWExp"), false)) r0.deleteValue(QStringLiteral("LastZovadeOC_3"));
+    r0.deleteKey(reg::root() + QStringLiteral("\\WWWExp"));
+    EXPECT_EQ(TWWWEksports::PedejaisKatalogs(3), db::zeroDateTime());
+    ASSERT_TRUE(r0.openKey(reg::root() + QStringLiteral("\\WWWExp"), true));
+    r0.writeString(QStringLiteral("LastZovadeOC_3"), QStringLiteral("vakar"));
+    EXPECT_EQ(TWWWEksports::PedejaisKatalogs(3), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(TWWWEksports::PedejaisKatalogs(2), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+    r0.closeKey();
 
     TWWWEksports* w = KlerkaDiena::Atvert<TWWWEksports>(
         {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
