@@ -657,7 +657,7 @@ QString OcKategorijasNosaukums(const QString& vards, const QString& grupa, bool 
 bool IrSutamaGrupa(db::Connection& c, const QString& saraksts) {
     if (saraksts.isEmpty()) return true;
     db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE POSITION('|' || ISN || '|' IN CAST(:L AS "
-                                  "VARCHAR(8000))) > 0 AND COALESCE(WEB_NESUTIT, 'F') = 'F' ORDER BY ISN"));
+                                  "BLOB SUB_TYPE TEXT)) > 0 AND COALESCE(WEB_NESUTIT, 'F') = 'F' ORDER BY ISN"));
     q.setParam(u"L", saraksts);
     q.open();
     return !q.eof() && q.field(0).asInt64() != 0;
