@@ -13,6 +13,7 @@
 #include "exchange/eshop/opencart/OcKlientuAtlikumi.h"
 #include "exchange/eshop/opencart/OcPasutijumi.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
+#include "exchange/eshop/opencart/OpencartKatalogs.h"
 #include "exchange/eshop/EShopFtp.h"
 #include "exchange/eshop/EShopPasutijumi.h"
 #include "exchange/eshop/EShopSaraksti.h"
@@ -204,6 +205,9 @@ TWWWEksports::TWWWEksports(QWidget* owner, SesijasVide vide)
     // stops the stock or lists job at its next row; there is nothing to stop while no job runs
     btPartraukt = poga("btPartraukt", QStringLiteral("Pārtraukt"));
     btPartraukt->setEnabled(false);
+    // the attributes and filters alone, for the firm's support: never shown
+    btSendFilterAtribOC_2_FD = poga("btSendFilterAtribOC_2_FD", QStringLiteral("SendFilterAtribOC_2_FD"));
+    btSendFilterAtribOC_2_FD->setVisible(false);
     pogas->addStretch();
     btClose = poga("btClose", QStringLiteral("Aizvērt"));
     g->addLayout(pogas, 10, 0, 1, 4);
@@ -253,6 +257,7 @@ TWWWEksports::TWWWEksports(QWidget* owner, SesijasVide vide)
         ReceivePasutijumi();
     });
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(btSendFilterAtribOC_2_FD, &QPushButton::clicked, this, [this] { btSendFilterAtribOC_2_FDClick(); });
     connect(btPartraukt, &QPushButton::clicked, this, [this] { m_partraukt = true; });
     rdExpTips->clicked = [this](int) { rdExpTipsClick(); };
     const auto nodalas = [this](QString& saraksts) {
@@ -614,13 +619,96 @@ void TWWWEksports::SutitKlientuAtlikumus() {
         [this](const QString& t) { ProcesaZinojums(t); }, gaita);
 }
 
+QDateTime TWWWEksports::PedejaisKatalogs(int versija) {
+    reg::RegKey r;
+    if (!r.openKey(Atslega(), false)) return db::zeroDateTime();
+    const QDateTime kopsNe(QDate(1900, 1, 1), QTime(0, 0));
+    const QString v = versija >= 3 ? QStringLiteral("LastZovadeOC_3") : QStringLiteral("LastZovadeOC_2");
+    try {
+        if (!r.valueExists(v)) return kopsNe;
+        const QDateTime t = r.readDateTime(v);
+        return t.isValid() ? t : kopsNe;
+    } catch (const reg::Error&) {
+        return kopsNe;
+    }
+}
+
+OcKatalogaIestatijumi TWWWEksports::katalogaIestatijumi(int versija) const {
+    OcKatalogaIestatijumi i;
+    i.versija = versija;
+    i.visas = rdZovadeAllNew->itemIndex() != 1;
+    i.grupetPec7 = chk("chkGrupPec7Artikula")->isChecked();
+    i.nodalas = NodaluSaraksts(AtlikumuNodalas);
+    i.visasPreces = chk("chkAtlik1UnVairak")->isChecked();
+    i.utf8 = chk("chkXML_UTF8")->isChecked();
+    i.prInos = chk("chkPrInos")->isChecked();
+    i.prGrupaTrimKods = chk("chkPrGrupaTrimKods")->isChecked();
+    i.lautAr0 = chk("chkLautAr0Atlik")->isChecked();
+    i.atteli = chk("chkVisusAttelus")->isChecked();
+    i.cenuNodala = cmbNodalaIn->currentIndex() < 0 ? 0 : cmbNodalaIn->currentData().toInt();
+    i.firmasRegNr = m_vide.firma.ISIREGNR;
+    i.vecasCenasRegNr = vecasCenasRegNr;
+    i.ftpMape = edFTPDir->text();
+    i.pedejaReize = PedejaisKatalogs(versija);
+    i.sodien = core::today();
+    return i;
+}
+
+void TWWWEksports::SendZovadeOc(int versija) {
+    LogaGaita gaita(m_partraukt);
+    EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+    const OcKatalogaIestatijumi i = katalogaIestatijumi(versija);
+    OcKatalogaSaites s;
+    s.statuss = [this](const QString& t) {
+        StatusBar1->setText(t);
+        ui::pump();
+    };
+    s.zina = [this](const QString& t) { ProcesaZinojums(t); };
+    s.kluda = m_ramis.kluda;
+    s.attels = [&](const QString& prefikss, const QByteArray& attels, const QString& atslega) {
+        return ftp.SutitAttelu(prefikss, attels, atslega, i.atteli, true, {});
+    };
+    s.dzestKesu = [&](qint64 prece) { ftp.DzestAtteluKesu(prece); };
+    SutitOcKatalogu(*m_vide.c, *m_oc, i, s, gaita);
+    ftp.Atvienot();
+    // the run reached its end: the next run in "Jaunās vai labot." sends what changed since
+    reg::RegKey r;
+    if (r.openKey(Atslega(), true))
+        r.writeDateTime(versija >= 3 ? QStringLiteral("LastZovadeOC_3") : QStringLiteral("LastZovadeOC_2"), core::now());
+}
+
+void TWWWEksports::SendZovadeOC_2_FD() {
+    SendZovadeOc(2);
+}
+
+void TWWWEksports::SendZovadeOC_3_FD() {
+    SendZovadeOc(3);
+}
+
+void TWWWEksports::btSendFilterAtribOC_2_FDClick() {
+    if (ConnectToOC_2_FD() < 0) return;
+    ui::Busy gaidi;
+    LogaGaita gaita(m_partraukt);
+    const OcKatalogaIestatijumi i = katalogaIestatijumi(rdExpTips->itemIndex() == 2 ? 3 : 2);
+    OcKatalogaSaites s;
+    s.statuss = [this](const QString& t) {
+        StatusBar1->setText(t);
+        ui::pump();
+    };
+    s.zina = [this](const QString& t) { ProcesaZinojums(t); };
+    s.kluda = m_ramis.kluda;
+    SutitOcFiltrusUnAtributus(*m_vide.c, *m_oc, i, s, gaita);
+}
+
 void TWWWEksports::SendKlasifikatoriOc() {
-    if (chk("chkZovade")->isChecked()) nepieejams(QStringLiteral("Preču sūtīšana uz OpenCart"));
-    if (!chk("chkKlienti")->isChecked() && !chk("chkSpecCenas")->isChecked()) return;
+    const bool preces = chk("chkZovade")->isChecked();
+    if (!preces && !chk("chkKlienti")->isChecked() && !chk("chkSpecCenas")->isChecked()) return;
     if (ConnectToOC_2_FD() < 0) return;
     ui::Busy gaidi;
     Partraucams p(this);
     LogaGaita gaita(m_partraukt);
+    // the goods go first: customers and special prices refer to the products
+    if (preces) SendZovadeOc(rdExpTips->itemIndex() == 2 ? 3 : 2);
     if (chk("chkKlienti")->isChecked()) {
         OcKlientuSaites k;
         k.statuss = [this](const QString& t) {

@@ -47,6 +47,14 @@ public:
     // Connects the shop's database (kept open for the next runs) and proves its FTP: 0, or -1 after
     // the reason is reported.
     int ConnectToOC_2_FD();
+    // The goods catalogue into the shop database of the 2.0 or 3.0 layout (the connection made).
+    void SendZovadeOC_2_FD();
+    void SendZovadeOC_3_FD();
+    // The hidden button's export of the goods' attributes and filters alone.
+    void btSendFilterAtribOC_2_FDClick();
+    // The end of the last catalogue run of the layout: 01.01.1900 when none is stored, 30.12.1899
+    // when the window's registry key is missing.
+    static QDateTime PedejaisKatalogs(int versija);
     // The default VAT rate of order lines whose goods key is not a number.
     double nokPvn = 21;
     // The goods item that opens a new numbered goods file (tests make it small).
@@ -64,7 +72,7 @@ public:
     QHash<QString, QCheckBox*> cekboksi; // by control name
     QCheckBox* chk(const char* vards) const { return cekboksi.value(QLatin1String(vards)); }
     QPushButton *btAtlikNodalas, *btAkcijuNodalas, *btExportAtlikumi, *btSutitKlasif, *btPZVesture, *btSanemt,
-        *btPartraukt, *btClose;
+        *btPartraukt, *btClose, *btSendFilterAtribOC_2_FD;
 
     QString AtlikumuNodalas, AkcijuNodalas;
 
@@ -78,6 +86,8 @@ private:
     void SutitKlientuAtlikumus();
     void SendKlasifikatoriOc();
     void ReceiveOC_2_FD();
+    void SendZovadeOc(int versija);
+    struct OcKatalogaIestatijumi katalogaIestatijumi(int versija) const;
     OcIestatijumi ocIestatijumi() const;
     // The kept shop connection when it still follows the settings, else a new one; false when none.
     bool ocSavienots();
