@@ -53,3 +53,20 @@ TEST_F(SchemaDb, ActPlaceRowsGetTheirEntryTimeFromTheDatabase) {
     EXPECT_FALSE(q.field(u"IEVLAIKS").isNull());
     EXPECT_FALSE(q.field(u"IEVKODS").asString().isEmpty());
 }
+
+// A goods group's change time follows its edit stamp on every path that stamps it, and a statement
+// that writes the time itself keeps its own.
+TEST_F(SchemaDb, GoodsGroupChangeTimeFollowsItsStamp) {
+    const auto laiks = [this](qint64 g) {
+        return db::scalar<QString>(c(), "SELECT EDITLAIKS FROM N_PRGRUP WHERE ISN = :G", {{"G", g}});
+    };
+    const qint64 g = db::insertReturning(
+        c(), "INSERT INTO N_PRGRUP (GNOS, EDITDAT) VALUES ('Dārzs', '2026-12-20 07:05:09') RETURNING ISN", {});
+    EXPECT_EQ(laiks(g), "07:05:09");
+    exec("UPDATE N_PRGRUP SET EDITDAT = '2026-12-21 17:30:00' WHERE ISN = :G", {{"G", g}});
+    EXPECT_EQ(laiks(g), "17:30:00");
+    exec("UPDATE N_PRGRUP SET GNOS = 'Dārzs 2' WHERE ISN = :G", {{"G", g}});
+    EXPECT_EQ(laiks(g), "17:30:00");
+    exec("UPDATE N_PRGRUP SET EDITDAT = '2026-12-22', EDITLAIKS = '09:00:00' WHERE ISN = :G", {{"G", g}});
+    EXPECT_EQ(laiks(g), "09:00:00");
+}
