@@ -61,6 +61,7 @@
 #include "exchange/eshop/WWWEksportsForm.h"
 #include "exchange/telema/TelemaRestForm.h"
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
+#include "exchange/d365/ExpD365Form.h"
 #include "exchange/feeds/LatakkoImportsForm.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
@@ -159,7 +160,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"ShopifyWWW", "TWWWShopify", false},
     {"PrestashopWWW", "TWWWPrestaShop", false},
     {"DatuapmaiaarETop1", "TWWWE_Top", false},
-    {"DatuapmaiaarD3651", "TExpD365", false},
     // Palīgs
 };
 // What the exchange windows work with, from the signed-in session (empty before the sign-in).
@@ -266,6 +266,9 @@ LoguRegistrs& VisiLogi() {
         const auto wooLogs = [](QWidget* o) -> QWidget* { return GetWWWWooCommerce(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("WooCommerceWWWveikalus"), QStringLiteral("TWWWWooCommerce"), wooLogs, false);
         r.tulkojams(QStringLiteral("WWWWooCommerce"), [] { return IrWWWWooCommerce(); }, wooLogs);
+        const auto d365Logs = [](QWidget* o) -> QWidget* { return GetExpD365(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("DatuapmaiaarD3651"), QStringLiteral("TExpD365"), d365Logs, false);
+        r.tulkojams(QStringLiteral("ExpD365"), [] { return IrExpD365(); }, d365Logs);
         // the supplier feeds window, opened from the goods window's menu by its form name
         const auto latakkoLogs = [](QWidget* o) -> QWidget* { return GetLatakkoImports(o, GalvenaSesija()); };
         r.logs(QStringLiteral("LatakkoImports"), latakkoLogs);

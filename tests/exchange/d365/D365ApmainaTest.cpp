@@ -1,0 +1,454 @@
+// The Dynamics 365 exchange against its stand-in on 127.0.0.1 (HTTPS, the client-credentials token, the
+// envelope): the token's body and text rules, the change windows, the master data written as the
+// service sends it, the answers that stop an operation, and the sales waybills posted and stamped.
+#include "exchange/d365/D365Apmaina.h"
+#include "exchange/d365/D365Klasifikatori.h"
+#include "exchange/d365/D365Sutisana.h"
+#include "platform/core/CodePage.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "tests/peers/D365Serveris.h"
+#include "tests/testlib/TempDir.h"
+#include "tests/testlib/TestDatabase.h"
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject adrese(const char* county, const char* city, const char* street, const char* zip,
+                   const char* valsts = "LV") {
+    return QJsonObject{{QStringLiteral("County"), QString::fromUtf8(county)},
+                       {QStringLiteral("City"), QString::fromUtf8(city)},
+                       {QStringLiteral("State"), QString()},
+                       {QStringLiteral("Street"), QString::fromUtf8(street)},
+                       {QStringLiteral("ZipCode"), QString::fromUtf8(zip)},
+                       {QStringLiteral("CountryRegion"), QString::fromUtf8(valsts)}};
+}
+
+QJsonObject konts(const char* kods, const char* vards, const QJsonValue& rezidents, const QJsonObject& primara) {
+    return QJsonObject{{QStringLiteral("AccountNum"), QString::fromUtf8(kods)},
+                       {QStringLiteral("Name"), QString::fromUtf8(vards)},
+                       {QStringLiteral("BankAccountNum"), QStringLiteral("LV11HABA0000000000001")},
+                       {QStringLiteral("BankName"), QStringLiteral("Swedbank")},
+                       {QStringLiteral("SWIFTNo"), QStringLiteral("HABALV22")},
+                       {QStringLiteral("IsResident_LV"), rezidents},
+                       {QStringLiteral("RegNum"), QStringLiteral("40003000001")},
+                       {QStringLiteral("VATNum"), QStringLiteral("LV40003000001")},
+                       {QStringLiteral("NumOfDays"), QStringLiteral("30")},
+                       {QStringLiteral("Blocked"), rezidents},
+                       {QStringLiteral("PrimaryAddress"), primara},
+                       {QStringLiteral("DeliveryAddress"), adrese("", "Jelgava", "Lielā iela 2", "LV-3001")},
+                       {QStringLiteral("OtherAddress"), QJsonArray{}}};
+}
+
+QJsonObject produkts(const char* nr, const QJsonObject& izmainas = {}) {
+    QJsonObject p{{QStringLiteral("Product"), QString::fromUtf8(nr)},
+                  {QStringLiteral("Name"), QStringLiteral("Piens 2%")},
+                  {QStringLiteral("Certificate"), QStringLiteral("Sert-1")},
+                  {QStringLiteral("CategoryCode"), QStringLiteral("K1")},
+                  {QStringLiteral("PrimaryVendorId"), QStringLiteral("V-1")},
+                  {QStringLiteral("KalnavoVAT"), 21},
+                  {QStringLiteral("PurchPackage"), false},
+                  {QStringLiteral("ItemBarCodeMain"), QStringLiteral("4750000000017")},
+                  {QStringLiteral("ItemBarCodeOther"), QStringLiteral("A;B;C;D;E")},
+                  {QStringLiteral("IGProductCode"), QStringLiteral("IG-7")},
+                  {QStringLiteral("UnitBasicPackage"), 1.5},
+                  {QStringLiteral("NetWeight"), 1.03},
+                  {QStringLiteral("GrossWeight"), 1.1},
+                  {QStringLiteral("PriceTagUnit"), QStringLiteral("l")},
+                  {QStringLiteral("TransportQty"), 12},
+                  {QStringLiteral("TransportPalletQty"), 480},
+                  {QStringLiteral("DaysBetweenOrders"), 0},
+                  {QStringLiteral("OrigCountryRegion"), QStringLiteral("LV")},
+                  {QStringLiteral("AlcoholConcentration"), 0},
+                  {QStringLiteral("SendToScales"), QStringLiteral("true")},
+                  {QStringLiteral("BestBefore"), 7},
+                  {QStringLiteral("HighestQty"), 100},
+                  {QStringLiteral("TempStoreMin"), 2},
+                  {QStringLiteral("TempStoreMax"), 6},
+                  {QStringLiteral("LowestQty"), 1},
+                  {QStringLiteral("StandartDeliveryType"), QStringLiteral("Noliktava")},
+                  {QStringLiteral("ActualDeliveryType"), QStringLiteral("Tiešā")},
+                  {QStringLiteral("InternalLogistics"), true},
+                  {QStringLiteral("NutriSugar"), 4.7},
+                  {QStringLiteral("ProductLifecycleStateCode"), QStringLiteral("BloketsViss")},
+                  {QStringLiteral("SuppItemId"), QString()},
+                  {QStringLiteral("MinimumQty"), 0},
+                  {QStringLiteral("ProdContentDescr"), QStringLiteral("Svaigs")}};
+    for (auto it = izmainas.begin(); it != izmainas.end(); ++it) p[it.key()] = it.value();
+    return p;
+}
+
+class D365ApmainaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reg::setFile(tmp.file(QStringLiteral("reg.ini")));
+        reg::RegKey r;
+        r.openKey(D365Atslega(), true);
+        v.c = &db.conn();
+        v.http.caFile = s.sertifikats();
+        v.http.totalTimeoutSeconds = 3;
+        v.oauth.tokenUrl = s.tokenaAdrese();
+        v.oauth.clientId = QStringLiteral("zovade-app");
+        v.oauth.clientSecret = QStringLiteral("Sl3p&en=s+1");
+        v.restAdrese = s.adrese();
+        v.failuMape = tmp.path() + QLatin1Char('/');
+        v.sodien = QDate(2024, 3, 5);
+        v.status = [this](const QString& t) { logs << t; };
+        ASSERT_EQ(D365GetAccessToken(v), 0) << logs.join(u'\n').toStdString();
+        s.notirit();
+    }
+    void TearDown() override {
+        for (const QString& t : logs) {
+            EXPECT_FALSE(t.contains(v.oauth.clientSecret)) << t.toStdString();
+            EXPECT_FALSE(t.contains(s.tokens())) << t.toStdString();
+        }
+    }
+    void exec(const QString& sql, const db::Params& p = {}) {
+        db::Query q(db.conn(), sql, &db.conn().shared());
+        q.setParams(p);
+        q.exec();
+        db.conn().shared().commitRetaining();
+    }
+    QString teksts(const QString& sql, const db::Params& p = {}) {
+        return db::scalar<QString>(db.conn(), sql, p, QStringLiteral("<nav>"), &db.conn().shared());
+    }
+    int skaits(const QString& sql, const db::Params& p = {}) {
+        return db::scalar<int>(db.conn(), sql, p, 0, &db.conn().shared());
+    }
+    QJsonObject vaicajums(int n = 0) const {
+        const QList<QJsonObject> p = s.pieprasijumi();
+        return QJsonDocument::fromJson(p.value(n).value(QStringLiteral("inner")).toString().toUtf8()).object();
+    }
+
+    testlib::TempDir tmp;
+    testlib::TestDatabase db;
+    testlib::D365Serveris s;
+    D365Vide v;
+    QStringList logs;
+};
+
+TEST_F(D365ApmainaTest, TokenBodyInItsOrderAndTheTextRulesOfItsAnswer) {
+    v.restAdrese = QStringLiteral("https://virsel.sandbox.operations.dynamics.com/api/services/X");
+    v.oauth.resource.clear();
+    ASSERT_EQ(D365GetAccessToken(v), 0);
+    const QJsonObject p = s.pieprasijumi().last();
+    EXPECT_EQ(testlib::D365Serveris::galvene(p, QStringLiteral("Content-Type")),
+              QStringLiteral("application/x-www-form-urlencoded"));
+    const QStringList lauki = p.value(QStringLiteral("body")).toString().split(u'&');
+    ASSERT_EQ(lauki.size(), 4);
+    EXPECT_EQ(lauki[0], QStringLiteral("grant_type=client_credentials"));
+    EXPECT_EQ(lauki[1], QStringLiteral("client_id=zovade-app"));
+    EXPECT_EQ(lauki[2], QStringLiteral("client_secret=Sl3p%26en%3Ds%2B1"));
+    EXPECT_EQ(QUrlQuery(lauki[3]).queryItemValue(QStringLiteral("resource"), QUrl::FullyDecoded),
+              QStringLiteral("https://virsel.sandbox.operations.dynamics.com/"));
+    EXPECT_EQ(v.oauth.token(), s.tokens());
+    EXPECT_EQ(D365Resurss(QStringLiteral("https://127.0.0.1:8443/x")), QStringLiteral("http"));
+
+    const struct {
+        const char* atbilde;
+        std::optional<QString> tokens;
+    } gadijumi[] = {
+        {R"({"access_token":"abc.def"})", QStringLiteral("abc.def")},
+        {R"({"access_token": "abc"})", QString()}, // a blank after the colon: the quote that opens it
+        {R"({"token":"abc"})", std::nullopt},
+    };
+    for (const auto& g : gadijumi)
+        EXPECT_EQ(D365TokensNoAtbildes(QString::fromLatin1(g.atbilde)), g.tokens) << g.atbilde;
+
+    // a refused secret: the second line, no token kept for the run
+    v.oauth.clientSecret = QStringLiteral("nepareizs");
+    EXPECT_EQ(D365GetAccessToken(v), -1);
+    EXPECT_TRUE(logs.last().startsWith(QStringLiteral("Kļūda iegūstot piekļuves kodu (2) D365. StatusCode=401 ")))
+        << logs.last().toStdString();
+    v.oauth.tokenUrl = QStringLiteral("https://127.0.0.1:1/tenant/oauth2/token");
+    EXPECT_EQ(D365GetAccessToken(v), -1);
+    EXPECT_TRUE(logs.last().startsWith(QStringLiteral("Kļūda iegūstot piekļuves kodu (1) D365. Paziņojums :\n")));
+}
+
+TEST_F(D365ApmainaTest, ChangeWindowFromItsDateToTomorrowMovingOnlyAfterSuccess) {
+    s.saraksts(QStringLiteral("GetVirselVendors"), QStringLiteral("Vendors"), {});
+    ASSERT_EQ(GetVirselVendors(v), 0);
+    const QJsonObject p = s.pieprasijumi().first();
+    EXPECT_EQ(testlib::D365Serveris::galvene(p, QStringLiteral("Authorization")), QStringLiteral("Bearer ") + s.tokens());
+    EXPECT_EQ(p.value(QStringLiteral("body")).toString(),
+              QStringLiteral("{\"_requestBody\": {\"Request\": \"{\\\"GetVirselVendors\\\":{\\\"Query\\\":{"
+                             "\\\"Company\\\":\\\"Virsel\\\",\\\"Modified\\\":{\\\"FromDT\\\":\\\"2022-12-20\\\","
+                             "\\\"ToDT\\\":\\\"2024-03-06\\\"},\\\"Sent\\\":true,\\\"VendorGroup\\\":\\\"\\\"}}}\"}}"));
+    EXPECT_EQ(D365NoDatuma("LastVendorsDate"), QDate(2024, 3, 5));
+    EXPECT_EQ(logs, (QStringList{QStringLiteral("Procesējam GetVirselVendors..."), QStringLiteral("GetVirselVendors OK")}));
+
+    // the next day asks from the last run's day; an answer that fails keeps it
+    v.sodien = QDate(2024, 3, 6);
+    for (const testlib::D365Serveris::Atbilde& a :
+         {testlib::D365Serveris::Atbilde{500, QStringLiteral("{\"error\":1}")},
+          testlib::D365Serveris::Atbilde{200, QStringLiteral("<html>nav</html>")},
+          testlib::D365Serveris::Atbilde{200, QStringLiteral("{\"data\":[]}")},
+          testlib::D365Serveris::Atbilde{200, QStringLiteral("{\"data\":[{\"Customers\":[]}]}")}}) {
+        s.notirit();
+        logs.clear();
+        s.atbilde(QStringLiteral("GetVirselVendors"), a.statuss, a.teksts);
+        EXPECT_EQ(GetVirselVendors(v), -1) << a.teksts.toStdString();
+        EXPECT_EQ(vaicajums().value(QStringLiteral("GetVirselVendors"))[QStringLiteral("Query")][QStringLiteral("Modified")]
+                      [QStringLiteral("FromDT")]
+                      .toString(),
+                  QStringLiteral("2024-03-05"));
+        EXPECT_EQ(logs.last(), QStringLiteral("Kļūda iegūstot GetVirselVendors. StatusCode=%1 %2").arg(a.statuss).arg(a.teksts));
+        EXPECT_EQ(D365NoDatuma("LastVendorsDate"), QDate(2024, 3, 5));
+    }
+    // a stalled answer is a transport failure
+    logs.clear();
+    s.atbilde(QStringLiteral("GetVirselVendors"), 200, QStringLiteral("{\"data\":[{\"Vendors\":[]}]}"), 5);
+    EXPECT_EQ(GetVirselVendors(v), -1);
+    EXPECT_TRUE(logs.last().startsWith(QStringLiteral("Kļūda pie GetVirselVendors. Paziņojums :\n")));
+    EXPECT_EQ(D365NoDatuma("LastVendorsDate"), QDate(2024, 3, 5));
+}
+
+TEST_F(D365ApmainaTest, VendorsAndCustomersAsTheServiceSendsThem) {
+    exec(QStringLiteral("INSERT INTO N_KLIENT (GNOS, IDKODS, PIRCEJS, PIEGADAT, KLKOMENT) VALUES "
+                        "('Ar roku', 'C-1', 'F', 'F', 'paliek')"));
+    QJsonObject bezAdreses = konts("V-3", "Bez adreses", QStringLiteral("False"), adrese("", "", "", ""));
+    bezAdreses[QStringLiteral("BankName")] = QString();
+    bezAdreses[QStringLiteral("SWIFTNo")] = QString();
+    bezAdreses[QStringLiteral("DeliveryAddress")] = adrese("", "", "", "");
+    s.saraksts(QStringLiteral("GetVirselVendors"), QStringLiteral("Vendors"),
+               {konts("V-1", "SIA Piegādātājs", false, adrese("Rīga", "", "Brīvības iela 1", "LV-1010")),
+                konts("V-2", "Ārzemju", QStringLiteral("true"), adrese("", "Tallinn", "Pikk 1", "", "EE")), bezAdreses,
+                konts("C-1", "Abi", true, adrese("Rīga", "", "Vecā 1", ""))});
+    QJsonObject pircejs = konts("C-1", "SIA Pircējs", QStringLiteral("true"), adrese("Cēsis", "", "Rīgas 5", "LV-4101"));
+    pircejs[QStringLiteral("OtherAddress")] =
+        QJsonArray{adrese("Rīga", "", "Brīvības iela 1", "LV-1010"), adrese("Jelgava", "", "Lielā iela 2", ""),
+                   adrese("Tukums", "", "Pils 3", "LV-3101")};
+    QJsonObject otrs = konts("C-2", "Bez saraksta", false, adrese("", "", "", ""));
+    otrs[QStringLiteral("NumOfDays")] = 14;
+    s.saraksts(QStringLiteral("GetVirselCustomers"), QStringLiteral("Customers"), {pircejs, otrs});
+    for (int reize = 0; reize < 2; ++reize) {
+        ASSERT_EQ(GetVirselVendors(v), 0) << logs.join(u'\n').toStdString();
+        ASSERT_EQ(GetVirselCustomers(v), 0) << logs.join(u'\n').toStdString();
+        const struct {
+            const char* kods;
+            const char* rinda; // GNOS|ARZEMPIEG|PIEGADAT|PIRCEJS|NELAUT|KONSIGN|VALSTS|ADRESE|ADRESE2|ADRESELIST|banka;
+                             // each import leaves the other one's columns as they were
+        } gaidits[] = {
+            {"V-1", "SIA Piegādātājs|T|T||||LV|Rīga,Brīvības iela 1,LV-1010|Jelgava,Lielā iela 2,LV-3001|<null>|Swedbank"},
+            {"V-2", "Ārzemju|F|T||||EE|Tallinn,Pikk 1|Jelgava,Lielā iela 2,LV-3001|<null>|Swedbank"},
+            {"V-3", "Bez adreses|F|T||||LV|<null>|<null>|<null>|"},
+            // both flags; the customer's data stay, the hand-kept comment too
+            {"C-1", "SIA Pircējs|F|T|T|T|30|LV|Cēsis,Rīgas 5,LV-4101|Jelgava,Lielā iela 2,LV-3001|"
+                    "Rīga,Brīvības iela 1,LV-1010|Jelgava,Lielā iela 2,Tukums,Pils 3,LV-3101||Swedbank"},
+            {"C-2", "Bez saraksta|||T|F|14|LV|<null>|<null>|<null>|Swedbank"},
+        };
+        for (const auto& g : gaidits)
+            EXPECT_EQ(teksts(QStringLiteral(
+                                 "SELECT K.GNOS || '|' || COALESCE(K.ARZEMPIEG, '') || '|' || COALESCE(K.PIEGADAT, '') || '|' "
+                                 "|| COALESCE(K.PIRCEJS, '') || '|' || COALESCE(K.NELAUT_IZRAKSTIT, '') || '|' || "
+                                 "COALESCE(K.KONSIGN, '') || '|' || K.VALSTS || '|' || COALESCE(K.ADRESE, '<null>') || '|' "
+                                 "|| COALESCE(K.ADRESE2, '<null>') || '|' || COALESCE(K.ADRESELIST, '<null>') || '|' || "
+                                 "B.GNOS FROM N_KLIENT K JOIN N_BANKA B ON B.ISN = K.ISBANKA WHERE K.IDKODS = :K"),
+                             {{"K", QString::fromUtf8(g.kods)}}),
+                      QString::fromUtf8(g.rinda))
+                << g.kods << " run " << reize;
+        EXPECT_EQ(teksts(QStringLiteral("SELECT KLKOMENT FROM N_KLIENT WHERE IDKODS = 'C-1'")), QStringLiteral("paliek"));
+        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE IDKODS STARTING WITH 'V-' OR IDKODS "
+                                        "STARTING WITH 'C-'")),
+                  5);
+        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_BANKA WHERE GNOS IN ('Swedbank', '')")), 2);
+    }
+
+    // a record without a member ends the operation: those before it kept, the date unmoved
+    QJsonObject bez = konts("V-9", "Nepilns", false, adrese("", "", "", ""));
+    bez.remove(QStringLiteral("DeliveryAddress"));
+    s.saraksts(QStringLiteral("GetVirselVendors"), QStringLiteral("Vendors"),
+               {konts("V-8", "Pirms", false, adrese("", "", "", "")), bez});
+    v.sodien = QDate(2024, 3, 9);
+    EXPECT_EQ(GetVirselVendors(v), -1);
+    EXPECT_TRUE(logs.last().startsWith(QStringLiteral("Kļūda apstrādājot GetVirselVendors (ieraksts 2)"))) << logs.last().toStdString();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE IDKODS IN ('V-8', 'V-9')")), 1);
+    EXPECT_EQ(D365NoDatuma("LastVendorsDate"), QDate(2024, 3, 5));
+}
+
+TEST_F(D365ApmainaTest, CategoriesTakeTheParentThereIsAndUpperCaseNames) {
+    exec(QStringLiteral("INSERT INTO N_PRGRUP (GRUPKOD, GNOS, SORTIMENTS) VALUES ('K1', 'ar roku', 'F')"));
+    const auto kat = [](const char* kods, const char* vards, const char* vecaks) {
+        return QJsonObject{{QStringLiteral("Code"), QString::fromUtf8(kods)},
+                           {QStringLiteral("Name"), QString::fromUtf8(vards)},
+                           {QStringLiteral("ParentCode"), QString::fromUtf8(vecaks)}};
+    };
+    s.saraksts(QStringLiteral("GetCategories"), QStringLiteral("Categories"),
+               {kat("K2", "Dārzeņi", "K3"), kat("K3", "Pārtika", ""), kat("K1", "Piena produkti", "K3"),
+                kat("K4", "Bez vecāka", "NAV")});
+    const auto rinda = [&](const char* kods) {
+        return teksts(QStringLiteral("SELECT G.GNOS || '|' || COALESCE(P.GRUPKOD, '<null>') || '|' || G.SORTIMENTS FROM "
+                                     "N_PRGRUP G LEFT JOIN N_PRGRUP P ON P.ISN = G.ISPARENT WHERE G.GRUPKOD = :K"),
+                      {{"K", QString::fromLatin1(kods)}});
+    };
+    ASSERT_EQ(GetCategories(v), 0);
+    EXPECT_EQ(vaicajums(), QJsonDocument::fromJson(R"({"GetCategories":{"Query":{"Company":"Virsel","ListView":true}}})").object());
+    EXPECT_EQ(rinda("K2"), QStringLiteral("DĀRZEŅI|<null>|T")); // its parent came after it
+    EXPECT_EQ(rinda("K1"), QStringLiteral("PIENA PRODUKTI|K3|F"));
+    EXPECT_EQ(rinda("K4"), QStringLiteral("BEZ VECĀKA|<null>|T"));
+    ASSERT_EQ(GetCategories(v), 0);
+    EXPECT_EQ(rinda("K2"), QStringLiteral("DĀRZEŅI|K3|T"));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_PRGRUP WHERE GRUPKOD IN ('K1', 'K2', 'K3', 'K4')")), 4);
+    EXPECT_EQ(logs.last(), QStringLiteral("GetCategories OK"));
+}
+
+TEST_F(D365ApmainaTest, BarcodeListsSplitIntoTheirColumns) {
+    const struct {
+        const char* saraksts;
+        const char *a2, *a3, *a4, *n;
+    } gadijumi[] = {
+        {"A;B;C;D;E", "A", "B", "C", "D;E"}, {"A;B;C", "A", "B", "C", ""}, {"A;;C", "A", "", "", ""},
+        {";A", "", "", "", ""},              {"A", "A", "", "", ""},       {"12345678901234", "1234567890123", "", "", ""},
+    };
+    for (const auto& g : gadijumi) {
+        const D365Svitrkodi s = D365SadalitSvitrkodus(QString::fromLatin1(g.saraksts));
+        EXPECT_EQ(QStringList({s.a2, s.a3, s.a4, s.n}),
+                  QStringList({QString::fromLatin1(g.a2), QString::fromLatin1(g.a3), QString::fromLatin1(g.a4),
+                               QString::fromLatin1(g.n)}))
+            << g.saraksts;
+    }
+}
+
+TEST_F(D365ApmainaTest, ProductsWrittenByTheirNumberKeepingEverythingElse) {
+    exec(QStringLiteral("INSERT INTO N_PRGRUP (GRUPKOD, GNOS) VALUES ('K1', 'PIENS')"));
+    exec(QStringLiteral("INSERT INTO N_KLIENT (GNOS, IDKODS) VALUES ('Piegādātājs', 'V-1')"));
+    exec(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS5, PARDCENA1, NEWIEPCENA) VALUES ('Vecs', 'P-1', 2.5, 1.2)"));
+    exec(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS5) VALUES ('Tara', 'TARA-1')"));
+    QJsonObject otrs = produkts("P-2", {{QStringLiteral("Certificate"), QStringLiteral("Sert-1")},
+                                        {QStringLiteral("CategoryCode"), QStringLiteral("NAV")},
+                                        {QStringLiteral("PrimaryVendorId"), QStringLiteral("NAV")},
+                                        {QStringLiteral("ItemBarCodeMain"), QString(30, u'9')},
+                                        {QStringLiteral("TempStoreMax"), 0},
+                                        {QStringLiteral("DaysBetweenOrders"), QString()},
+                                        {QStringLiteral("SendToScales"), false},
+                                        {QStringLiteral("InternalLogistics"), QStringLiteral("false")},
+                                        {QStringLiteral("ProductLifecycleStateCode"), QStringLiteral("BloketsPirksanai")},
+                                        {QStringLiteral("SuppItemId"), QStringLiteral("TARA-1")},
+                                        {QStringLiteral("MinimumQty"), 6}});
+    s.saraksts(QStringLiteral("GetVirselProducts"), QStringLiteral("Products"), {produkts("P-1"), otrs});
+    const QString sel = QStringLiteral(
+        "SELECT G.GNOS || '|' || G.INOS || '|' || COALESCE(S.GNOS, '<null>') || '|' || COALESCE(G.ISPRGRUPA, '') || '|' "
+        "|| COALESCE(K.IDKODS, '<null>') || '|' || CAST(G.NODOKLIS AS NUMERIC(9,2)) || '|' || G.TARA || '|' || G.ARTIKULS || '|' || "
+        "G.ARTIKULS2 || '|' || G.ARTIKULS3 || '|' || G.ARTIKULS4 || '|' || G.ARTIKULI_N || '|' || G.ARTIKULS7 || '|' "
+        "|| COALESCE(CAST(G.PIEGSK AS NUMERIC(9,2)), '<null>') || '|' || G.EXPSVARI || G.EXPSVARI2 || G.GABALPRECE || '|' || G.GLABTEMP || '|' "
+        "|| G.IEKSLOGISTS_FLAG || '|' || G.NEAKTIVA_PARD || G.NEAKTIVA || '|' || COALESCE(T.ARTIKULS5, "
+        "COALESCE(G.ISDEPOZITATARA, '<null>')) || '|' || CAST(G.DEPOZITATARADAUDZUMS AS NUMERIC(9,2)) || '|' || G.DERDIENAS_MAX || '|' || "
+        "G.KOMENTARS || '|' || CAST(COALESCE(G.PARDCENA1, 0) AS NUMERIC(9,2)) "
+        "FROM N_KLPREC G LEFT JOIN N_SERTIF S ON S.ISN = G.ISSERTIF1 LEFT JOIN N_KLIENT K ON K.ISN = G.ISPRKLIENT "
+        "LEFT JOIN N_KLPREC T ON T.ISN = G.ISDEPOZITATARA WHERE G.ARTIKULS5 = :K");
+    const int grupa = skaits(QStringLiteral("SELECT ISN FROM N_PRGRUP WHERE GRUPKOD = 'K1'"));
+    for (int reize = 0; reize < 2; ++reize) {
+        ASSERT_EQ(GetVirselProducts(v), 0) << logs.join(u'\n').toStdString();
+        EXPECT_EQ(teksts(sel, {{"K", QStringLiteral("P-1")}}),
+                  QStringLiteral("Piens 2%|Piens 2%|Sert-1|%1|V-1|21.00|F|4750000000017|A|B|C|D;E|IG-7|0.00|TTF|2 - 6|1|TT|<null>|"
+                                 "0.00|7|Svaigs|2.50")
+                      .arg(grupa));
+        EXPECT_EQ(teksts(sel, {{"K", QStringLiteral("P-2")}}),
+                  QStringLiteral("Piens 2%|Piens 2%|Sert-1|0|<null>|21.00|F|9999999999999999999999999|A|B|C|D;E|IG-7|<null>|FFT|"
+                                 "0|0|FT|TARA-1|6.00|7|Svaigs|0.00"));
+        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_SERTIF WHERE GNOS = 'Sert-1'")), 1);
+        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS5 STARTING WITH 'P-'")), 2);
+    }
+    EXPECT_EQ(vaicajums().value(QStringLiteral("GetVirselProducts"))[QStringLiteral("Query")][QStringLiteral("Modified")]
+                  .toObject(),
+              (QJsonObject{{QStringLiteral("FromDATE"), QStringLiteral("2022-12-20")},
+                           {QStringLiteral("ToDate"), QStringLiteral("2024-03-06")}}));
+}
+
+TEST_F(D365ApmainaTest, AnswerFilesWrittenBeforeTheyAreReadInCodePage1257) {
+    v.jsonFaili = true;
+    s.atbilde(QStringLiteral("GetCategories"), 200,
+              QStringLiteral("{\"data\":[{\"Categories\":[{\"Code\":\"Z\",\"Name\":\"Žāvēti\"}]}]}\n"));
+    EXPECT_EQ(GetCategories(v), -1); // no ParentCode: the record fails, the file is there
+    QFile f(tmp.path() + QStringLiteral("/GetCategories.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), core::toCp1257(QStringLiteral(
+                               "{\"data\":[{\"Categories\":[{\"Code\":\"Z\",\"Name\":\"Žāvēti\"}]}]}\r\n")));
+}
+
+TEST_F(D365ApmainaTest, SalesWaybillsPostedOnceAcceptedAndLeftOtherwise) {
+    exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (501, 'Pircējs', 'C-1')"));
+    exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (502, 'Invent', 'C-2')"));
+    exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (503, 'Bez koda', '')"));
+    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5) VALUES (601, 'Piens \"A\"', '475', 'P-1')"));
+    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5) VALUES (602, 'Maize', '476', '')"));
+    const auto pavadzime = [&](int klients, const char* nr, const char* gatavs, const char* id) {
+        db::Query q(db.conn(),
+                    QStringLiteral("INSERT INTO O_PAVOUT (ISNODALA, ISKLIENT, NR_PAVADZ, DATUMS, PASUT_NR, D365_READY, "
+                                   "D365_ID, PZ_BLOK) VALUES (1, :K, :NR, '2024-03-04', NULL, :G, :ID, 'F') RETURNING ISN"),
+                    &db.conn().shared());
+        q.setParams({{"K", klients}, {"NR", QString::fromLatin1(nr)}, {"G", QString::fromLatin1(gatavs)},
+                     {"ID", id ? db::Value(QString::fromLatin1(id)) : db::Value()}});
+        q.open();
+        const int isn = q.field(0).asInt();
+        db.conn().shared().commitRetaining();
+        return isn;
+    };
+    const auto rinda = [&](int pavadzime, int prece, double cena, const db::Value& piecenoj, double daudzums) {
+        exec(QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, PIECENOJ, DAUDZUMS) VALUES (:P, :G, :C, :PC, :D)"),
+             {{"P", pavadzime}, {"G", prece}, {"C", cena}, {"PC", piecenoj}, {"D", daudzums}});
+    };
+    const int izr1 = pavadzime(501, "IZR-1", "T", nullptr);
+    rinda(izr1, 601, 10, -10.0, 2);
+    rinda(izr1, 601, -1.5, db::Value(), 1);
+    // the header's totals as the waybill window left them
+    exec(QStringLiteral("UPDATE O_PAVOUT SET KOPSUMMA = 12.3, PVNSUMMA = 2.13, BEZPVNSUMMA = 10.17 WHERE ISN = :I"),
+         {{"I", izr1}});
+    rinda(pavadzime(502, "IZR-2", "T", nullptr), 601, 1, 0.0, 1); // the inventory buyer's
+    rinda(pavadzime(501, "IZR-3", "T", "D-9"), 601, 1, 0.0, 1);   // came from the service
+    rinda(pavadzime(503, "IZR-4", "T", nullptr), 601, 1, 0.0, 1); // no client code
+    rinda(pavadzime(501, "IZR-5", "F", nullptr), 601, 1, 0.0, 1); // not released
+    const int izr6 = pavadzime(501, "IZR-6", "T", nullptr);       // a line without the fifth article
+    rinda(izr6, 601, 1, 0.0, 1);
+    rinda(izr6, 602, 1, 0.0, 1);
+    pavadzime(501, "IZR-7", "T", nullptr); // no lines
+    D365SutisanasAtlase a;
+    a.inventPircejs = 502;
+    s.atbildes(QStringLiteral("PostIZR"), {{200, QStringLiteral("{\"StatusCode\":0,\"Message\":\"Nav klienta\"}")},
+                                           {500, QStringLiteral("kļūda")},
+                                           {200, QStringLiteral("{\"StatusCode\":1,\"Message\":\"\"}"), 5},
+                                           {200, QStringLiteral("{\"StatusCode\":1,\"Message\":\"\"}")}});
+    const auto nosutita = [&] {
+        return teksts(QStringLiteral("SELECT LIST(NR_PAVADZ || ':' || PZ_BLOK, ',') FROM (SELECT NR_PAVADZ, PZ_BLOK FROM "
+                                     "O_PAVOUT WHERE D365_SENT IS NOT NULL ORDER BY ISN)"));
+    };
+    // refused, 500, stalled: left for the next run each time
+    for (const char* gaidita : {"Kļūda datos. P/Z Nr. IZR-1 StatusCode=0 Nav klienta",
+                                "Kļūda iegūstot PostIZR. P/Z Nr. IZR-1 StatusCode=500 kļūda",
+                                "Kļūda pie PostIZR. P/Z Nr. IZR-1 Paziņojums :\n"}) {
+        logs.clear();
+        EXPECT_EQ(PostIZR(v, a), 0);
+        EXPECT_EQ(logs.filter(QString::fromUtf8(gaidita)).size(), 1) << logs.join(u'\n').toStdString();
+        EXPECT_EQ(nosutita(), QStringLiteral("<nav>"));
+    }
+    s.notirit();
+    logs.clear();
+    EXPECT_EQ(PostIZR(v, a), 0);
+    EXPECT_EQ(nosutita(), QStringLiteral("IZR-1:T"));
+    EXPECT_EQ(logs, (QStringList{QStringLiteral("Procesējam PostIZR..."),
+                                 QStringLiteral("Kļūda sagatavojot PostIZR : Nav 5. artikuls, šo pavadzīmi nesūtām  P/Z "
+                                                "Nr. IZR-6 prece 476 Maize"),
+                                 QStringLiteral("PostIZR OK")}));
+    ASSERT_EQ(s.operacijas(), QStringList{QStringLiteral("PostIZR")});
+    const QString body = s.pieprasijumi().first().value(QStringLiteral("body")).toString();
+    const QString elements =
+        QStringLiteral("{\"Company\":\"Virsel\",\"ISN\":%3,\"ISNDepartment\":1,\"VirselClient\":\"C-1\","
+                       "\"PackingSlipDate\":\"2024-03-04\",\"AssosiatedOrderNum\":\"\",\"PackingSlipSum\":12.30,"
+                       "\"VATSum\":2.13,\"NoVAT\":10.17,\"ISNCheckoutPVZ\":%3,\"Product\":\"P-1\",\"ProductPrice\":%1,"
+                       "\"Quantity\":%2,\"PackingSlipNum\":\"IZR-1\"}");
+    const QString iekseja = QStringLiteral("{\"PostIZR\":[") + elements.arg(QStringLiteral("9.00000"), QStringLiteral("2.00000")).arg(izr1) +
+                            QLatin1Char(',') + elements.arg(QStringLiteral("-1.50000"), QStringLiteral("1.00000")).arg(izr1) +
+                            QStringLiteral("]}");
+    EXPECT_EQ(body, QString::fromUtf8(D365Kermenis(iekseja)));
+    // a sent waybill is not offered again
+    s.notirit();
+    EXPECT_EQ(PostIZR(v, a), 0);
+    EXPECT_EQ(s.operacijas(), QStringList());
+}
+
+} // namespace
