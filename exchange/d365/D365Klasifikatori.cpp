@@ -167,12 +167,13 @@ D365Svitrkodi D365SadalitSvitrkodus(const QString& saraksts) {
     return r;
 }
 
-int GetVirselProducts(D365Vide& v) {
-    db::Connection& c = *v.c;
-    db::Query grupa(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GRUPKOD = :KODS ORDER BY ISN"));
-    db::Query klients(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE IDKODS = :KODS ORDER BY ISN"));
-    db::Query prece(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS5 = :KODS ORDER BY ISN"));
-    db::Query iev(c, QStringLiteral(
+struct D365ProduktuRakstitajs::Vaicajumi {
+    explicit Vaicajumi(db::Connection& c) : c(c) {}
+    db::Connection& c;
+    db::Query grupa{c, QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GRUPKOD = :KODS ORDER BY ISN")};
+    db::Query klients{c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE IDKODS = :KODS ORDER BY ISN")};
+    db::Query prece{c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS5 = :KODS ORDER BY ISN")};
+    db::Query iev{c, QStringLiteral(
                          "UPDATE OR INSERT INTO N_KLPREC (ARTIKULS5, GNOS, INOS, ISSERTIF1, ISPRGRUPA, ISPRKLIENT, "
                          "NODOKLIS, TARA, ARTIKULS, ARTIKULS2, ARTIKULS3, ARTIKULS4, ARTIKULI_N, ARTIKULS7, LITRAZA, "
                          "NETTO, BRUTOSVARS, MERVIENIBA, SKKASTE, SKPALETE, PIEGSK, VALSTS, ALKOHOLS, EXPSVARI, "
@@ -184,8 +185,84 @@ int GetVirselProducts(D365Vide& v) {
                          ":VALSTS, :ALKOHOLS, :EXPSVARI, :EXPSVARI, :GABALPRECE, :DERDIENAS_MAX, :MAX_PASUT, "
                          ":GLABTEMP, :MIN_PASUT, :ST_PIEG_VEIDS, :FAKT_PIEG_VEIDS, :IEKSLOGISTS_FLAG, :CUKURS, "
                          ":NEAKTIVA_PARD, :NEAKTIVA, :ISDEPOZITATARA, :DEPOZITATARADAUDZUMS, :KOMENTARS) "
-                         "MATCHING (ARTIKULS5)"));
+                         "MATCHING (ARTIKULS5)")};
+};
+
+D365ProduktuRakstitajs::D365ProduktuRakstitajs(db::Connection& c) : m(std::make_unique<Vaicajumi>(c)) {}
+
+D365ProduktuRakstitajs::~D365ProduktuRakstitajs() = default;
+
+void D365ProduktuRakstitajs::Rakstit(const QJsonObject& o) {
+    db::Connection& c = m->c;
+    db::Query &grupa = m->grupa, &klients = m->klients, &prece = m->prece, &iev = m->iev;
     const QDate sertifikatiLidz(3000, 12, 31);
+    const auto t = [&](const char* k) { return D365Teksts(o, QString::fromLatin1(k)); };
+    const auto n = [&](const char* k) { return D365Skaitlis(o, QString::fromLatin1(k)); };
+    db::SaveScope save(c);
+    db::Params p;
+    p.set("ARTIKULS5", t("Product"));
+    p.set("GNOS", t("Name"));
+    const QString sertifikats = t("Certificate");
+    p.set("ISSERTIF1", sertifikats.isEmpty() ? db::Value()
+                                             : db::Value(SertifikatsAtrastVaiIevietot(c, sertifikats, sertifikatiLidz)));
+    p.set("ISPRGRUPA", atslega(grupa, {{"KODS", t("CategoryCode")}}));
+    const int piegadatajs = atslega(klients, {{"KODS", t("PrimaryVendorId")}});
+    p.set("ISPRKLIENT", piegadatajs > 0 ? db::Value(piegadatajs) : db::Value());
+    p.set("NODOKLIS", n("KalnavoVAT"));
+    p.set("TARA", tf(D365Patiess(o, QStringLiteral("PurchPackage"))));
+    p.set("ARTIKULS", t("ItemBarCodeMain").left(25));
+    const D365Svitrkodi s = D365SadalitSvitrkodus(t("ItemBarCodeOther"));
+    p.set("ARTIKULS2", s.a2);
+    p.set("ARTIKULS3", s.a3);
+    p.set("ARTIKULS4", s.a4);
+    p.set("ARTIKULI_N", s.n);
+    p.set("ARTIKULS7", t("IGProductCode"));
+    p.set("LITRAZA", n("UnitBasicPackage"));
+    p.set("NETTO", n("NetWeight"));
+    p.set("BRUTOSVARS", n("GrossWeight"));
+    p.set("MERVIENIBA", t("PriceTagUnit"));
+    p.set("SKKASTE", n("TransportQty"));
+    p.set("SKPALETE", n("TransportPalletQty"));
+    p.set("PIEGSK", t("DaysBetweenOrders").isEmpty() ? db::Value() : db::Value(n("DaysBetweenOrders")));
+    p.set("VALSTS", t("OrigCountryRegion"));
+    p.set("ALKOHOLS", n("AlcoholConcentration"));
+    const bool svari = D365Patiess(o, QStringLiteral("SendToScales"));
+    p.set("EXPSVARI", tf(svari));
+    p.set("GABALPRECE", tf(!svari));
+    p.set("DERDIENAS_MAX", qint64(qRound64(n("BestBefore"))));
+    p.set("MAX_PASUT", n("HighestQty"));
+    const double tMax = n("TempStoreMax");
+    const double tMin = tMax != 0 ? n("TempStoreMin") : 0;
+    p.set("GLABTEMP", tMax != 0 && tMin != 0 ? t("TempStoreMin") + QStringLiteral(" - ") + t("TempStoreMax")
+                                             : QStringLiteral("0"));
+    p.set("MIN_PASUT", n("LowestQty"));
+    p.set("ST_PIEG_VEIDS", t("StandartDeliveryType"));
+    p.set("FAKT_PIEG_VEIDS", t("ActualDeliveryType"));
+    p.set("IEKSLOGISTS_FLAG", D365Patiess(o, QStringLiteral("InternalLogistics")) ? 1 : 0);
+    p.set("CUKURS", n("NutriSugar"));
+    const QString dzive = t("ProductLifecycleStateCode");
+    const bool viss = dzive == QLatin1String("BloketsViss");
+    p.set("NEAKTIVA_PARD", tf(viss || dzive == QLatin1String("BloketsPardosanai")));
+    p.set("NEAKTIVA", tf(viss || dzive == QLatin1String("BloketsPirksanai")));
+    const QString tara = t("SuppItemId");
+    if (tara.isEmpty()) {
+        p.set("ISDEPOZITATARA", db::Value());
+        p.set("DEPOZITATARADAUDZUMS", 0.0);
+    } else {
+        p.set("ISDEPOZITATARA", atslega(prece, {{"KODS", tara}}));
+        p.set("DEPOZITATARADAUDZUMS", n("MinimumQty"));
+    }
+    p.set("KOMENTARS", t("ProdContentDescr"));
+    grupa.close();
+    klients.close();
+    prece.close();
+    iev.setParams(p);
+    iev.exec();
+    save.commit();
+}
+
+int GetVirselProducts(D365Vide& v) {
+    D365ProduktuRakstitajs rakstitajs(*v.c);
     D365GetDarbs d;
     d.operacija = QStringLiteral("GetVirselProducts");
     d.datums = "LastProductsDate";
@@ -194,70 +271,6 @@ int GetVirselProducts(D365Vide& v) {
     d.locekli = [](const QDate& no, const QDate& lidz) {
         return D365Periods("FromDATE", "ToDate", no, lidz) + QStringLiteral(",\"Sent\":true");
     };
-    d.ieraksts = [&](const QJsonObject& o) {
-        const auto t = [&](const char* k) { return D365Teksts(o, QString::fromLatin1(k)); };
-        const auto n = [&](const char* k) { return D365Skaitlis(o, QString::fromLatin1(k)); };
-        db::SaveScope save(c);
-        db::Params p;
-        p.set("ARTIKULS5", t("Product"));
-        p.set("GNOS", t("Name"));
-        const QString sertifikats = t("Certificate");
-        p.set("ISSERTIF1", sertifikats.isEmpty() ? db::Value()
-                                                 : db::Value(SertifikatsAtrastVaiIevietot(c, sertifikats, sertifikatiLidz)));
-        p.set("ISPRGRUPA", atslega(grupa, {{"KODS", t("CategoryCode")}}));
-        const int piegadatajs = atslega(klients, {{"KODS", t("PrimaryVendorId")}});
-        p.set("ISPRKLIENT", piegadatajs > 0 ? db::Value(piegadatajs) : db::Value());
-        p.set("NODOKLIS", n("KalnavoVAT"));
-        p.set("TARA", tf(D365Patiess(o, QStringLiteral("PurchPackage"))));
-        p.set("ARTIKULS", t("ItemBarCodeMain").left(25));
-        const D365Svitrkodi s = D365SadalitSvitrkodus(t("ItemBarCodeOther"));
-        p.set("ARTIKULS2", s.a2);
-        p.set("ARTIKULS3", s.a3);
-        p.set("ARTIKULS4", s.a4);
-        p.set("ARTIKULI_N", s.n);
-        p.set("ARTIKULS7", t("IGProductCode"));
-        p.set("LITRAZA", n("UnitBasicPackage"));
-        p.set("NETTO", n("NetWeight"));
-        p.set("BRUTOSVARS", n("GrossWeight"));
-        p.set("MERVIENIBA", t("PriceTagUnit"));
-        p.set("SKKASTE", n("TransportQty"));
-        p.set("SKPALETE", n("TransportPalletQty"));
-        p.set("PIEGSK", t("DaysBetweenOrders").isEmpty() ? db::Value() : db::Value(n("DaysBetweenOrders")));
-        p.set("VALSTS", t("OrigCountryRegion"));
-        p.set("ALKOHOLS", n("AlcoholConcentration"));
-        const bool svari = D365Patiess(o, QStringLiteral("SendToScales"));
-        p.set("EXPSVARI", tf(svari));
-        p.set("GABALPRECE", tf(!svari));
-        p.set("DERDIENAS_MAX", qint64(qRound64(n("BestBefore"))));
-        p.set("MAX_PASUT", n("HighestQty"));
-        const double tMax = n("TempStoreMax");
-        const double tMin = tMax != 0 ? n("TempStoreMin") : 0;
-        p.set("GLABTEMP", tMax != 0 && tMin != 0 ? t("TempStoreMin") + QStringLiteral(" - ") + t("TempStoreMax")
-                                                 : QStringLiteral("0"));
-        p.set("MIN_PASUT", n("LowestQty"));
-        p.set("ST_PIEG_VEIDS", t("StandartDeliveryType"));
-        p.set("FAKT_PIEG_VEIDS", t("ActualDeliveryType"));
-        p.set("IEKSLOGISTS_FLAG", D365Patiess(o, QStringLiteral("InternalLogistics")) ? 1 : 0);
-        p.set("CUKURS", n("NutriSugar"));
-        const QString dzive = t("ProductLifecycleStateCode");
-        const bool viss = dzive == QLatin1String("BloketsViss");
-        p.set("NEAKTIVA_PARD", tf(viss || dzive == QLatin1String("BloketsPardosanai")));
-        p.set("NEAKTIVA", tf(viss || dzive == QLatin1String("BloketsPirksanai")));
-        const QString tara = t("SuppItemId");
-        if (tara.isEmpty()) {
-            p.set("ISDEPOZITATARA", db::Value());
-            p.set("DEPOZITATARADAUDZUMS", 0.0);
-        } else {
-            p.set("ISDEPOZITATARA", atslega(prece, {{"KODS", tara}}));
-            p.set("DEPOZITATARADAUDZUMS", n("MinimumQty"));
-        }
-        p.set("KOMENTARS", t("ProdContentDescr"));
-        grupa.close();
-        klients.close();
-        prece.close();
-        iev.setParams(p);
-        iev.exec();
-        save.commit();
-    };
+    d.ieraksts = [&](const QJsonObject& o) { rakstitajs.Rakstit(o); };
     return D365Get(v, d);
 }

@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+class QJsonObject;
+namespace db {
+class Connection;
+}
 
 struct D365Vide;
 
@@ -18,3 +24,19 @@ struct D365Svitrkodi {
     QString a2, a3, a4, n;
 };
 D365Svitrkodi D365SadalitSvitrkodus(const QString& saraksts);
+
+// The goods row of one product by its number (ARTIKULS5): its group, supplier, certificate and deposit
+// goods looked up, the 39 columns written in one update-or-insert and kept by their own save. The
+// statements are prepared once for the whole list.
+class D365ProduktuRakstitajs {
+public:
+    explicit D365ProduktuRakstitajs(db::Connection& c);
+    ~D365ProduktuRakstitajs();
+    D365ProduktuRakstitajs(const D365ProduktuRakstitajs&) = delete;
+    D365ProduktuRakstitajs& operator=(const D365ProduktuRakstitajs&) = delete;
+    void Rakstit(const QJsonObject& produkts);
+
+private:
+    struct Vaicajumi;
+    std::unique_ptr<Vaicajumi> m;
+};

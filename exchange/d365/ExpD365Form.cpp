@@ -134,6 +134,9 @@ TExpD365::TExpD365(QWidget* owner, SesijasVide vide) : ui::Form(owner, QStringLi
     iestatitIzveli(cmbKlientiPiegadat, m_iestatijumi.InventPiegadatajs);
     iestatitIzveli(cmbKlientiPircejs, m_iestatijumi.InventPircejs);
     UzstaditFontu(this);
+    // the default service address is long: it is shown whole
+    for (QLineEdit* e : {edLoginHttps, edRESTHttps})
+        e->setMinimumWidth(qMax(460, e->fontMetrics().horizontalAdvance(e->text()) + 24));
 }
 
 TExpD365::~TExpD365() = default;
@@ -237,8 +240,10 @@ int TExpD365::GETDatuApmaina() {
         [&] { return navGatavs("GetSortiments"); },
         [&] { return navGatavs("GetVENDGR"); },
     };
-    for (const auto& s : soli)
+    for (const auto& s : soli) {
+        v.Suknis();
         if (s() != 0) return -1;
+    }
     return 0;
 }
 
