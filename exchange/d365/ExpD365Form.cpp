@@ -253,8 +253,7 @@ int TExpD365::POSTDatuApmaina() {
     a.inventPiegadatajs = izvele(cmbKlientiPiegadat);
     a.inventPircejs = izvele(cmbKlientiPircejs);
     a.atgriezumuKlients = m_iestatijumi.AtgriezumuKlients;
-    D365PostDatuApmaina(v, a);
-    return 0;
+    return D365PostDatuApmaina(v, a);
 }
 
 void TExpD365::skrejiens(bool get) {

@@ -451,4 +451,126 @@ TEST_F(D365ApmainaTest, SalesWaybillsPostedOnceAcceptedAndLeftOtherwise) {
     EXPECT_EQ(s.operacijas(), QStringList());
 }
 
+int ievietot(db::Connection& c, const QString& sql, const db::Params& p = {}) {
+    db::Query q(c, sql + QStringLiteral(" RETURNING ISN"), &c.shared());
+    q.setParams(p);
+    q.open();
+    const int isn = q.field(0).asInt();
+    c.shared().commitRetaining();
+    return isn;
+}
+
+TEST_F(D365ApmainaTest, EachExportChoosesItsDocumentsAndStampsTheAccepted) {
+    exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (501, 'Piegādātājs', 'V-1')"));
+    exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (502, 'Invent', 'V-2')"));
+    exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS, E_KLIENTS) VALUES (504, 'E-veikala pircējs', 'E-4', 'T')"));
+    exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (13876, 'E-veikals', 'WEB')"));
+    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS) VALUES (601, 'Piens', '475', 'P-1', 21)"));
+    db::Connection& c = db.conn();
+    // receiving: one of a supplier, one of the inventory supplier
+    const int san = ievietot(c, QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, INTERPAVNR, DAT_PAVADZ, "
+                                               "D365_READY, PZ_BLOK) VALUES (1, 501, 'SAN-1', 'I-1', '2024-03-01', 'T', 'F')"));
+    exec(QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, CENA, DAUDZUMS, PARD_CENA) VALUES (:P, 601, 8, 2.5, 12.10)"),
+         {{"P", san}});
+    const int inv1 = ievietot(c, QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, D365_READY) VALUES "
+                                                "(1, 502, 'INV-1', 'T')"));
+    exec(QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, CENA, DAUDZUMS) VALUES (:P, 601, 1, 2.5)"), {{"P", inv1}});
+    // a sale to the inventory buyer
+    const int inv2 = ievietot(c, QStringLiteral("INSERT INTO O_PAVOUT (ISNODALA, ISKLIENT, NR_PAVADZ, D365_READY) VALUES "
+                                                "(1, 501, 'INV-2', 'T')"));
+    exec(QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, DAUDZUMS) VALUES (:P, 601, 1, 3)"), {{"P", inv2}});
+    // a transfer, an order from a schedule row and one from a buyer, a return of an e-shop client
+    const int par = ievietot(c, QStringLiteral("INSERT INTO O_PARPAV (ISNODALANO, ISNODALAUZ, NR_PAVADZ, DATUMS, D365_READY) "
+                                               "VALUES (1, 2, 'PAR-1', '2024-03-02', 'T')"));
+    exec(QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, CENA, PARD_CENA, DAUDZUMS) VALUES (:P, 601, 4.5, 6, 1)"),
+         {{"P", par}});
+    const int grafiks = ievietot(c, QStringLiteral("INSERT INTO N_KLPASGRAF (ISKLIENT, PIEGAD_VEIDS) VALUES (501, 'Tiešā piegāde')"));
+    const int pas = ievietot(c, QStringLiteral("INSERT INTO O_PASPAV (ISNODALA, ISKLIENT, NR_PAVADZ, DATUMS, PIEGADPIRCEJS, "
+                                               "APMNOTEIKUMI, D365_READY) VALUES (1, 501, 'PAS-1', '2024-03-03', 1, :G, 'T')"),
+                             {{"G", QString::number(grafiks)}});
+    exec(QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, CENA, ATLAIDE, DAUDZUMS) VALUES (:P, 601, 20, -5, 4)"),
+         {{"P", pas}});
+    const int pircejs = ievietot(c, QStringLiteral("INSERT INTO O_PASPAV (ISNODALA, ISKLIENT, NR_PAVADZ, PIEGADPIRCEJS, "
+                                                   "D365_READY) VALUES (1, 501, 'PAS-2', 2, 'T')"));
+    exec(QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, CENA, DAUDZUMS) VALUES (:P, 601, 1, 1)"), {{"P", pircejs}});
+    const int atg = ievietot(c, QStringLiteral("INSERT INTO O_ATGPAV (ISNODALA, ISKLIENT, NR_PAVADZ, DATUMS, FROM_WHAT, "
+                                               "D365_READY, PZ_BLOK) VALUES (1, 504, 'ATG-1', '2024-03-04', 2, 'T', 'F')"));
+    exec(QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, CENA, IEP_CENA, DAUDZUMS) VALUES (:P, 601, 2, 1.5, 1)"),
+         {{"P", atg}});
+    s.atbilde(QStringLiteral("PostSAN"), 200, QStringLiteral("{\"StatusCode\":1,\"Message\":\"\"}"));
+    for (const char* op : {"PostPAR", "PostPAS", "PostATGR", "PostINV"})
+        s.atbilde(QString::fromLatin1(op), 200, QStringLiteral("{\"StatusCode\":1,\"Message\":\"\"}"));
+    D365SutisanasAtlase a;
+    a.inventPiegadatajs = 502;
+    a.inventPircejs = 501;
+    ASSERT_EQ(D365PostDatuApmaina(v, a), 0) << logs.join(u'\n').toStdString();
+    // the sale to the inventory buyer went by PostINV alone, after the receiving waybill
+    EXPECT_EQ(s.operacijas(), (QStringList{QStringLiteral("PostSAN"), QStringLiteral("PostPAR"), QStringLiteral("PostPAS"),
+                                           QStringLiteral("PostATGR"), QStringLiteral("PostINV"), QStringLiteral("PostINV")}));
+    QStringList iekseji;
+    for (const QJsonObject& p : s.pieprasijumi())
+        iekseji << QString::fromUtf8(
+            QJsonDocument::fromJson(QJsonDocument::fromJson(p.value(QStringLiteral("body")).toString().toUtf8())
+                                        .object()[QStringLiteral("_requestBody")][QStringLiteral("Request")]
+                                        .toString()
+                                        .toUtf8())
+                .toJson(QJsonDocument::Compact));
+    const QString n = QString::number(san), p = QString::number(par), o = QString::number(pas), r = QString::number(atg);
+    const QStringList gaidits{
+        QStringLiteral("{\"PostSAN\":[{\"AssosiatedOrderNum\":\"\",\"Company\":\"Virsel\",\"ISN\":%1,\"ISNDepartment\":1,"
+                       "\"ISNMovementPVZ\":0,\"ISNReceivementPVZ\":%1,\"InternalPackingSlipNO\":\"I-1\",\"NoVAT\":20,"
+                       "\"OtherCosts\":0,\"PackingSlipNum\":\"SAN-1\",\"PackingSlipSum\":20,\"PriceNoVAT\":10,"
+                       "\"Product\":\"P-1\",\"ProductPrice\":8,\"Quantity\":2.5,\"ReceivementPVZDate\":\"2024-03-01\","
+                       "\"TransportCosts\":0,\"VATSum\":0,\"VirselClient\":\"V-1\"}]}")
+            .arg(n),
+        QStringLiteral("{\"PostPAR\":[{\"AssosiatedOrderNum\":\"\",\"Company\":\"Virsel\",\"ISN\":%1,\"ISNDepartmentFrom\":1,"
+                       "\"ISNDepartmentTo\":2,\"ISNMovementPVZ\":%1,\"NoVAT\":6,\"PackingSlipDate\":\"2024-03-02\","
+                       "\"PackingSlipNum\":\"PAR-1\",\"PackingSlipSum\":6,\"PriceNoVAT\":6,\"Product\":\"P-1\","
+                       "\"ProductPrice\":4.5,\"Quantity\":1,\"VATSum\":0}]}")
+            .arg(p),
+        QStringLiteral("{\"PostPAS\":[{\"Company\":\"Virsel\",\"DeliveryDate\":\"1899-12-30\",\"DeliveryType\":\"DirectDelivery\","
+                       "\"ISN\":%1,\"ISNDepartment\":1,\"ISNDepartmentTo\":0,\"ISNOrderPVZ\":%1,\"NoVAT\":76,\"OrderType\":1,"
+                       "\"PackingSlipDate\":\"2024-03-03\",\"PackingSlipNum\":\"PAS-1\",\"PackingSlipSum\":76,"
+                       "\"Product\":\"P-1\",\"ProductPrice\":19,\"Quantity\":4,\"VATSum\":0,\"VirselClient\":\"V-1\"}]}")
+            .arg(o),
+        QStringLiteral("{\"PostATGR\":[{\"Company\":\"Virsel\",\"ISN\":%1,\"ISNDepartment\":1,\"ISNReturnPVZ\":%1,\"NoVAT\":2,"
+                       "\"OrderReturn\":2,\"PackingSlipDate\":\"2024-03-04\",\"PackingSlipNum\":\"ATG-1\",\"PackingSlipSum\":2,"
+                       "\"PriceNoVAT\":0,\"Product\":\"P-1\",\"ProductPrice\":2,\"PurchPrice\":1.5,\"Quantity\":1,"
+                       "\"VATSum\":0,\"VirselClient\":\"WEB\"}]}")
+            .arg(r),
+        QStringLiteral("{\"PostINV\":[{\"Company\":\"Virsel\",\"ISN\":%1,\"ISNDepartment\":1,\"JournalId\":\"INV-1\","
+                       "\"Product\":\"P-1\",\"Quantity\":2.5}]}")
+            .arg(inv1),
+        QStringLiteral("{\"PostINV\":[{\"Company\":\"Virsel\",\"ISN\":%1,\"ISNDepartment\":1,\"JournalId\":\"INV-2\","
+                       "\"Product\":\"P-1\",\"Quantity\":-3}]}")
+            .arg(inv2)};
+    EXPECT_EQ(iekseji, gaidits);
+    // the texts as sent: the fixed decimals and the members in their order (the totals the lines gave)
+    const QString sanTeksts = s.pieprasijumi().first().value(QStringLiteral("body")).toString();
+    EXPECT_TRUE(sanTeksts.contains(QStringLiteral(R"(\"TransportCosts\":0.00,\"OtherCosts\":0.00,)"))) << sanTeksts.toStdString();
+    EXPECT_TRUE(sanTeksts.contains(QStringLiteral(R"(\"ProductPrice\":8.00000,\"Quantity\":2.50000,\"PriceNoVAT\":10.00000})")));
+    EXPECT_TRUE(s.pieprasijumi().last().value(QStringLiteral("body")).toString().contains(QStringLiteral(R"(\"Quantity\":-3.00000})")));
+    // stamped; locked but for the return; the buyer's order never chosen
+    const struct {
+        const char* tabula;
+        int isn;
+        const char* bloks;
+    } zimes[] = {{"O_PAVADZ", san, "T"}, {"O_PAVADZ", inv1, "T"}, {"O_PAVOUT", inv2, "T"}, {"O_PARPAV", par, "T"},
+                 {"O_PASPAV", pas, "T"},  {"O_ATGPAV", atg, "F"}};
+    for (const auto& z : zimes)
+        EXPECT_EQ(teksts(QStringLiteral("SELECT TRIM(IIF(D365_SENT IS NULL, 'nav', 'ir')) || PZ_BLOK FROM %1 WHERE ISN = :I")
+                             .arg(QLatin1String(z.tabula)),
+                         {{"I", z.isn}}),
+                  QStringLiteral("ir") + QLatin1String(z.bloks))
+            << z.tabula;
+    EXPECT_EQ(teksts(QStringLiteral("SELECT COALESCE(D365_SENT, 'nav') FROM O_PASPAV WHERE ISN = :I"), {{"I", pircejs}}),
+              QStringLiteral("nav"));
+    // a second run has nothing left to send
+    s.notirit();
+    ASSERT_EQ(D365PostDatuApmaina(v, a), 0);
+    EXPECT_EQ(s.operacijas(), QStringList());
+    EXPECT_EQ(D365PiegadesVeids(c, QStringLiteral("nav skaitlis")), QStringLiteral("None"));
+    EXPECT_EQ(D365PiegadesVeids(c, QString()), QStringLiteral("None"));
+}
+
 } // namespace

@@ -216,12 +216,12 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
               (QStringList{QStringLiteral("#token"), QStringLiteral("GetVirselVendors"), QStringLiteral("GetVirselCustomers")}));
     EXPECT_EQ(rindas().last(), QStringLiteral("Kļūda iegūstot GetVirselCustomers. StatusCode=500 {}"));
 
-    // the POST run: every step logs its start and the built one its end
+    // the POST run: every operation logs its start and its end
     s.notirit();
     l.press(QStringLiteral("POST Datu apmaiņa"));
     EXPECT_EQ(s.operacijas(), QStringList{QStringLiteral("#token")});
     EXPECT_EQ(rindas().filter(QStringLiteral("Procesējam Post")).size(), 6);
-    EXPECT_EQ(rindas().last(), QStringLiteral("Procesējam PostINV... šajā versijā vēl netiek sūtīts"));
+    EXPECT_EQ(rindas().last(), QStringLiteral("PostINV OK"));
 
     // a refused token: its line, no request of the run
     s.notirit();
