@@ -260,10 +260,10 @@ int D365Get(D365Vide& v, const D365GetDarbs& d) {
     const QString locekli = d.locekli ? d.locekli(no, v.sodien.addDays(1)) : QString();
     const net::HttpResponse a = v.Sutit(D365Kermenis(D365GetVaicajums(d.operacija, v.uznemums, locekli)));
     if (!a.error.isEmpty()) {
-        v.Status(QStringLiteral("Kļūda pie ") + d.operacija + QStringLiteral(". Paziņojums :\n") + a.error);
+        v.Status(QStringLiteral("Kļūda pie ") + vards + QStringLiteral(". Paziņojums :\n") + a.error);
         return -1;
     }
-    const QString nav = QStringLiteral("Kļūda iegūstot ") + d.operacija + QStringLiteral(". ");
+    const QString nav = QStringLiteral("Kļūda iegūstot ") + vards + QStringLiteral(". ");
     if (a.status != 200 || !irJson(a.body)) {
         v.Status(statusaRinda(nav, a));
         return -1;
@@ -285,7 +285,7 @@ int D365Get(D365Vide& v, const D365GetDarbs& d) {
     }
     const QJsonArray ieraksti = saraksts.toArray();
     for (qsizetype n = 0; n < ieraksti.size(); ++n) {
-        v.Suknis();
+        if (d.suknis) v.Suknis();
         try {
             d.ieraksts(ieraksti.at(n).toObject());
         } catch (const std::exception& e) {
@@ -295,7 +295,7 @@ int D365Get(D365Vide& v, const D365GetDarbs& d) {
             return -1;
         }
     }
-    if (d.datums) D365IerakstitDatumu(d.datums, v.sodien);
+    if (d.datums && d.rakstitDatumu) D365IerakstitDatumu(d.datums, v.sodien);
     if (d.okRinda) v.Status(vards + QStringLiteral(" OK"));
     return 0;
 }

@@ -79,6 +79,7 @@ struct D365Vide {
     bool jsonFaili = false;
     QString failuMape; // ends with its separator
     QDate sodien;
+    QString lietotajs; // written by the imports that record who wrote a row
     std::function<void(const QString&)> status;
     std::function<void()> suknis;
 
@@ -94,7 +95,7 @@ struct D365Vide {
 // A new token for the run: 0, or -1 with a log line.
 int D365GetAccessToken(D365Vide& v);
 
-// One GET operation: its start line, the request, the answer's checks, the answer file, the list
+// One GET operation (logged under its journal name): its start line, the request, the answer's checks, the answer file, the list
 // "data"[0].<saraksts> record by record (the event pump before each; an error in one ends the
 // operation with a line), the registry date moved after the last record, the OK line. 0 or -1.
 struct D365GetDarbs {
@@ -107,6 +108,8 @@ struct D365GetDarbs {
     std::function<void(const QJsonObject&)> ieraksts;
     bool sakumaRinda = true; // logs "Procesējam ..." itself
     bool okRinda = true;     // logs "... OK" itself
+    bool rakstitDatumu = true; // moves the registry date after the last record
+    bool suknis = true;        // the event pump before each record
 };
 int D365Get(D365Vide& v, const D365GetDarbs& d);
 

@@ -2,6 +2,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "exchange/d365/D365Klasifikatori.h"
+#include "exchange/d365/D365Sortiments.h"
 #include "exchange/d365/D365Sutisana.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
@@ -184,6 +185,7 @@ D365Vide TExpD365::vide() {
     v.jsonFaili = chkToJsonFile->isChecked();
     v.failuMape = m_vide.izvadesMape;
     v.sodien = core::today();
+    v.lietotajs = m_vide.lietotajs.LietotajaVards;
     v.status = [this](const QString& t) { AddStatus(t); };
     v.suknis = [this] {
         ui::pump();
@@ -211,7 +213,13 @@ int TExpD365::GetAccessToken() {
             e->setFocus();
             return -1;
         }
-    SaveSettings();
+    try {
+        SaveSettings();
+    } catch (const std::exception& e) {
+        // settings that cannot be written stop the run before anything is sent
+        ui::msg().show(QString::fromUtf8(e.what()));
+        return -1;
+    }
     D365Vide v = vide();
     const int r = D365GetAccessToken(v);
     m_oauth = v.oauth;
@@ -237,8 +245,8 @@ int TExpD365::GETDatuApmaina() {
         [&] { return navGatavs("GetPurchaseOrders"); },
         [&] { return navGatavs("GetStoreSales"); },
         [&] { return navGatavs("GetTransfers"); },
-        [&] { return navGatavs("GetSortiments"); },
-        [&] { return navGatavs("GetVENDGR"); },
+        [&] { return GetSortiments(v); },
+        [&] { return GetVENDGR(v); },
     };
     for (const auto& s : soli) {
         v.Suknis();
@@ -281,10 +289,15 @@ void TExpD365::skrejiens(bool get) {
     } atjaunot{this};
     ui::Busy busy;
     if (GetAccessToken() != 0) return;
-    if (get)
-        GETDatuApmaina();
-    else
-        POSTDatuApmaina();
+    try {
+        if (get)
+            GETDatuApmaina();
+        else
+            POSTDatuApmaina();
+    } catch (const std::exception& e) {
+        // what the operations do not handle themselves ends the run with its line
+        AddStatus(QStringLiteral("Kļūda datu apmaiņā. Paziņojums :\n") + QString::fromUtf8(e.what()));
+    }
 }
 
 void TExpD365::btGETDatuApmainaClick() {

@@ -74,6 +74,9 @@ TEST_F(D365Cels, SettingsTypedThenTheGetAndPostRunsAgainstTheService) {
     srv.saraksts(QStringLiteral("GetVirselCustomers"), QStringLiteral("Customers"), {});
     srv.saraksts(QStringLiteral("GetCategories"), QStringLiteral("Categories"), {});
     srv.saraksts(QStringLiteral("GetVirselProducts"), QStringLiteral("Products"), {});
+    srv.saraksts(QStringLiteral("GetCatSort"), QStringLiteral("CatSort"), {});
+    srv.saraksts(QStringLiteral("GetItemSort"), QStringLiteral("ItemSort"), {});
+    srv.saraksts(QStringLiteral("GetVENDGR"), QStringLiteral("VendorSchedules"), {});
     l.press(QStringLiteral("GET Datu apmaiņa"));
     EXPECT_EQ(teksts(QStringLiteral("SELECT GNOS || '|' || ADRESE FROM N_KLIENT WHERE IDKODS = 'D365-V1'")),
               QStringLiteral("SIA Dienvidu Piens|Rīga,Meža 4,LV-1048"));
@@ -82,7 +85,7 @@ TEST_F(D365Cels, SettingsTypedThenTheGetAndPostRunsAgainstTheService) {
         for (int i = 0; i < w->lstProcess->count(); ++i) r << w->lstProcess->item(i)->text();
         return r.join(u'\n');
     }();
-    EXPECT_TRUE(log.contains(QStringLiteral("GetVirselProducts OK"))) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(QStringLiteral("GetVENDGR OK"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("Sl3p&en")));
     // the vendor joins the supplier list only when the window is made again
     EXPECT_EQ(w->cmbKlientiPiegadat->findText(QStringLiteral("SIA Dienvidu Piens")), -1);

@@ -3,6 +3,7 @@
 // service sends it, the answers that stop an operation, and the sales waybills posted and stamped.
 #include "exchange/d365/D365Apmaina.h"
 #include "exchange/d365/D365Klasifikatori.h"
+#include "exchange/d365/D365Sortiments.h"
 #include "exchange/d365/D365Sutisana.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/Query.h"
@@ -571,6 +572,115 @@ TEST_F(D365ApmainaTest, EachExportChoosesItsDocumentsAndStampsTheAccepted) {
     EXPECT_EQ(s.operacijas(), QStringList());
     EXPECT_EQ(D365PiegadesVeids(c, QStringLiteral("nav skaitlis")), QStringLiteral("None"));
     EXPECT_EQ(D365PiegadesVeids(c, QString()), QStringLiteral("None"));
+}
+
+TEST_F(D365ApmainaTest, AssortmentRowsByDepartmentKeyAndKind) {
+    const int grupa = ievietot(db.conn(), QStringLiteral("INSERT INTO N_PRGRUP (GRUPKOD, GNOS) VALUES ('K1', 'PIENS')"));
+    // a goods item whose key is the group's: its row is another one
+    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS5) VALUES (:I, 'Piens', 'P-1')"), {{"I", grupa}});
+    exec(QStringLiteral("INSERT INTO O_SORTIMENTS (ISNODALA, ISPRGRUPA_PRECE, FLAG, VEIDS) VALUES (3, :I, 2, 'vecs')"),
+         {{"I", grupa}});
+    const auto ieraksts = [](const char* lauks, const char* kods, int nodala, const char* limenis) {
+        return QJsonObject{{QString::fromLatin1(lauks), QString::fromLatin1(kods)},
+                           {QStringLiteral("ISNDepartment"), nodala},
+                           {QStringLiteral("AssortmentLevelId"), QString::fromLatin1(limenis)}};
+    };
+    s.saraksts(QStringLiteral("GetCatSort"), QStringLiteral("CatSort"),
+               {ieraksts("CategoryId", "K1", 1, "A"), ieraksts("CategoryId", "K1", 1, "B"), ieraksts("CategoryId", "NAV", 1, "A"),
+                ieraksts("CategoryId", "K1", 2, "-"), ieraksts("CategoryId", "K1", 3, " -")});
+    s.atbildes(QStringLiteral("GetItemSort"), {{500, QStringLiteral("{}")}});
+    v.jsonFaili = true;
+    const auto rindas = [&] {
+        return teksts(QStringLiteral("SELECT LIST(R, ',') FROM (SELECT ISNODALA || ':' || FLAG || ':' || VEIDS R FROM "
+                                     "O_SORTIMENTS WHERE ISPRGRUPA_PRECE = :I ORDER BY ISNODALA, FLAG)"),
+                      {{"I", grupa}});
+    };
+    // the items fail: the groups stay written, the date unmoved, the groups asked again next time
+    EXPECT_EQ(GetSortiments(v), -1);
+    EXPECT_EQ(logs.last(), QStringLiteral("Kļūda iegūstot GetSortiments. StatusCode=500 {}"));
+    EXPECT_EQ(rindas(), QStringLiteral("1:1:B,3:1: -,3:2:vecs"));
+    EXPECT_EQ(D365NoDatuma("LastSortimentsDate"), QDate(2022, 12, 20));
+    EXPECT_TRUE(QFile::exists(tmp.path() + QStringLiteral("/GetCatSort.json")));
+    EXPECT_FALSE(QFile::exists(tmp.path() + QStringLiteral("/GetItemSort.json")));
+
+    s.notirit();
+    logs.clear();
+    s.saraksts(QStringLiteral("GetItemSort"), QStringLiteral("ItemSort"),
+               {ieraksts("Product", "P-1", 3, "-"), ieraksts("Product", "P-1", 1, "C"), ieraksts("Product", "NAV", 1, "C")});
+    EXPECT_EQ(GetSortiments(v), 0);
+    EXPECT_EQ(rindas(), QStringLiteral("1:1:B,1:2:C,3:1: -"));
+    EXPECT_EQ(s.operacijas(), (QStringList{QStringLiteral("GetCatSort"), QStringLiteral("GetItemSort")}));
+    EXPECT_EQ(vaicajums(1), QJsonDocument::fromJson(R"({"GetItemSort":{"Query":{"Company":"Virsel","Modified":{"FromDT":)"
+                                                    R"("2022-12-20","ToDT":"2024-03-06"},"Sent":true}}})")
+                                .object());
+    EXPECT_EQ(logs, (QStringList{QStringLiteral("Procesējam GetSortiments..."), QStringLiteral("GetSortiments OK")}));
+    EXPECT_EQ(D365NoDatuma("LastSortimentsDate"), QDate(2024, 3, 5));
+    // once more over the same answers: the same rows
+    EXPECT_EQ(GetSortiments(v), 0);
+    EXPECT_EQ(rindas(), QStringLiteral("1:1:B,1:2:C,3:1: -"));
+}
+
+TEST_F(D365ApmainaTest, VendorSchedulesWrittenByTheirIdAndHandEnteredOnesLeft) {
+    exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (501, 'Piegādātājs', 'V-1')"));
+    exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (502, 'Ar vienībām', 'V-2')"));
+    exec(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, KODS, GNOS) VALUES (502, 'SV-9', 'Noliktava')"));
+    exec(QStringLiteral("INSERT INTO N_KLPASGRAF (ISKLIENT, KOMENTARS) VALUES (501, 'ar roku')"));
+    exec(QStringLiteral("INSERT INTO N_KLPASGRAF (ISKLIENT, D365_ID, STRUKTURVIEN, KOMENTARS) VALUES (501, 'S-2', '|7|', 'vecs')"));
+    exec(QStringLiteral("INSERT INTO N_KLPASGRAF (ISKLIENT, D365_ID) VALUES (501, 'S-3')"));
+    const auto grafiks = [](const char* id, const char* konts, const QJsonObject& izmainas = {}) {
+        QJsonObject o{{QStringLiteral("Status"), QStringLiteral("Active")},
+                      {QStringLiteral("OrderScheduleId"), QString::fromLatin1(id)},
+                      {QStringLiteral("VendAccount"), QString::fromLatin1(konts)},
+                      {QStringLiteral("OrderRegularity"), QStringLiteral("EvenWeek")},
+                      {QStringLiteral("OrderDateNum"), 15},
+                      {QStringLiteral("OrderTime"), QStringLiteral("10:00")},
+                      {QStringLiteral("DeliveryDateNum"), 0},
+                      {QStringLiteral("DeliveryDay"), 3},
+                      {QStringLiteral("DeliveryTypeCode"), QStringLiteral("Parastais")},
+                      {QStringLiteral("DeliveryType"), QStringLiteral("BaseDelivery")},
+                      {QStringLiteral("ChosenWarehouses"),
+                       QJsonArray{QJsonObject{{QStringLiteral("ISNNodala"), 12}}, QJsonObject{{QStringLiteral("ISNNodala"), 15}}}},
+                      {QStringLiteral("Comment"), QStringLiteral("Piezīme")},
+                      {QStringLiteral("DeliveryRegularityInStore"), QStringLiteral("Daily")}};
+        for (auto it = izmainas.begin(); it != izmainas.end(); ++it) o[it.key()] = it.value();
+        return o;
+    };
+    s.saraksts(QStringLiteral("GetVENDGR"), QStringLiteral("VendorSchedules"),
+               {grafiks("S-1", "SV-9"),
+                grafiks("S-2", "V-1", {{QStringLiteral("OrderRegularity"), QStringLiteral("evenweek")},
+                                       {QStringLiteral("OrderDateNum"), 0},
+                                       {QStringLiteral("OrderDay"), 3},
+                                       {QStringLiteral("DeliveryType"), QStringLiteral("DirectDelivery")},
+                                       {QStringLiteral("ChosenWarehouses"), QJsonArray{}}}),
+                grafiks("S-4", "NAV", {{QStringLiteral("DeliveryType"), QStringLiteral("Cits")}}),
+                QJsonObject{{QStringLiteral("Status"), QStringLiteral("active")}, {QStringLiteral("OrderScheduleId"), QStringLiteral("S-3")}},
+                QJsonObject{{QStringLiteral("Status"), QStringLiteral("Closed")}, {QStringLiteral("OrderScheduleId"), QStringLiteral("S-9")}}});
+    v.lietotajs = QStringLiteral("GRAFIKU_IEVADITAJS_AR_GARU_VARDU");
+    const auto rinda = [&](const char* id) {
+        return teksts(QStringLiteral("SELECT ISKLIENT || '|' || TERMINS_FLAG || '|' || DIENA_DATUMS || '|' || PASUT_LAIKS || '|' "
+                                     "|| PIEGADE || '|' || PIEG_TERMINS_FLAG || '|' || PASUT_VEIDS || '|' || PIEGAD_VEIDS || "
+                                     "'#' || NODALAS || '#' || KOMENTARS || '|' || COALESCE(STRUKTURVIEN, '') || '|' || IEVKODS "
+                                     "FROM N_KLPASGRAF WHERE D365_ID = :ID"),
+                      {{"ID", QString::fromLatin1(id)}});
+    };
+    for (int reize = 0; reize < 2; ++reize) {
+        ASSERT_EQ(GetVENDGR(v), 0) << logs.join(u'\n').toStdString();
+        EXPECT_EQ(rinda("S-1"), QStringLiteral("502|3|15|10:00|3|1|Parastais|Bāzes piegāde#|12||15|#Piezīme||GRAFIKU_IEVADITAJS_A"));
+        EXPECT_EQ(rinda("S-2"), QStringLiteral("501|0|3|10:00|3|1|Parastais|Tiešā piegāde##Piezīme||7||GRAFIKU_IEVADITAJS_A"));
+        EXPECT_EQ(rinda("S-4"), QStringLiteral("1|3|15|10:00|3|1|Parastais|#|12||15|#Piezīme||GRAFIKU_IEVADITAJS_A"));
+        EXPECT_EQ(rinda("S-3"), QStringLiteral("<nav>")); // the status compared with its letter case
+        EXPECT_EQ(teksts(QStringLiteral("SELECT KOMENTARS FROM N_KLPASGRAF WHERE D365_ID IS NULL")), QStringLiteral("ar roku"));
+        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPASGRAF")), 4);
+    }
+    EXPECT_EQ(vaicajums(1).value(QStringLiteral("GetVENDGR"))[QStringLiteral("Query")][QStringLiteral("Modified")].toObject(),
+              (QJsonObject{{QStringLiteral("FromDate"), QStringLiteral("2024-03-05")},
+                           {QStringLiteral("ToDate"), QStringLiteral("2024-03-06")}}));
+    const struct {
+        const char* teksts;
+        int kods;
+    } kodi[] = {{"OnceAMonth", 0}, {"Daily", 1}, {"OnceAWeek", 2}, {"EvenWeek", 3}, {"OddWeek", 4},
+                {"FirstFullWeekOfTheMonth", 5}, {"LastFullWeekOfTheMonth", 6}, {"OnceNextWeek", 7}, {"daily", 0}, {"", 0}};
+    for (const auto& k : kodi) EXPECT_EQ(D365Regularitate(QString::fromLatin1(k.teksts)), k.kods) << k.teksts;
 }
 
 } // namespace

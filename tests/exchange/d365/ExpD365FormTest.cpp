@@ -181,6 +181,9 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
     s.saraksts(QStringLiteral("GetVirselCustomers"), QStringLiteral("Customers"), {});
     s.saraksts(QStringLiteral("GetCategories"), QStringLiteral("Categories"), {});
     s.saraksts(QStringLiteral("GetVirselProducts"), QStringLiteral("Products"), {});
+    s.saraksts(QStringLiteral("GetCatSort"), QStringLiteral("CatSort"), {});
+    s.saraksts(QStringLiteral("GetItemSort"), QStringLiteral("ItemSort"), {});
+    s.saraksts(QStringLiteral("GetVENDGR"), QStringLiteral("VendorSchedules"), {});
     QStringList pogasSkrejiena;
     w->suknis = [&] { pogasSkrejiena = testlib::disabledCommands(w.get()); };
     klerks.clearShown();
@@ -190,13 +193,15 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
     EXPECT_EQ(testlib::disabledCommands(w.get()), QStringList());
     EXPECT_EQ(s.operacijas(), (QStringList{QStringLiteral("#token"), QStringLiteral("GetVirselVendors"),
                                            QStringLiteral("GetVirselCustomers"), QStringLiteral("GetCategories"),
-                                           QStringLiteral("GetVirselProducts")}));
+                                           QStringLiteral("GetVirselProducts"), QStringLiteral("GetCatSort"),
+                                           QStringLiteral("GetItemSort"), QStringLiteral("GetVENDGR")}));
     const QStringList r = rindas();
     EXPECT_EQ(r.mid(0, 8), (QStringList{QStringLiteral("Procesējam GetVirselVendors..."), QStringLiteral("GetVirselVendors OK"),
                                         QStringLiteral("Procesējam GetVirselCustomers..."), QStringLiteral("GetVirselCustomers OK"),
                                         QStringLiteral("Procesējam GetCategories..."), QStringLiteral("GetCategories OK"),
                                         QStringLiteral("Procesējam GetVirselProducts..."), QStringLiteral("GetVirselProducts OK")}));
-    EXPECT_EQ(r.size(), 17);
+    EXPECT_EQ(r.mid(15), (QStringList{QStringLiteral("Procesējam GetSortiments..."), QStringLiteral("GetSortiments OK"),
+                                      QStringLiteral("Procesējam GetVENDGR..."), QStringLiteral("GetVENDGR OK")}));
     {
         reg::RegKey k;
         ASSERT_TRUE(k.openKey(D365Atslega(), false));
