@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/OAuth2.h"
 #include <QDate>
@@ -79,7 +80,7 @@ struct D365Vide {
     bool jsonFaili = false;
     QString failuMape; // ends with its separator
     QDate sodien;
-    QString lietotajs; // written by the imports that record who wrote a row
+    Lietotajs lietotajs; // the name the written rows carry
     std::function<void(const QString&)> status;
     std::function<void()> suknis;
 

@@ -157,7 +157,7 @@ int GetVENDGR(D365Vide& v) {
                            {"NODALAS", nodalas},
                            {"KOMENTARS", komentars},
                            {"IEVDAT", core::now()},
-                           {"IEVKODS", v.lietotajs.left(20)}};
+                           {"IEVKODS", v.lietotajs.LietotajaVards.left(20)}};
         labot.setParams(p);
         labot.exec();
         if (labot.rowsAffected() == 0) {

@@ -1,6 +1,7 @@
 #include "exchange/d365/ExpD365Form.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "exchange/d365/D365Dokumenti.h"
 #include "exchange/d365/D365Klasifikatori.h"
 #include "exchange/d365/D365Sortiments.h"
 #include "exchange/d365/D365Sutisana.h"
@@ -185,7 +186,7 @@ D365Vide TExpD365::vide() {
     v.jsonFaili = chkToJsonFile->isChecked();
     v.failuMape = m_vide.izvadesMape;
     v.sodien = core::today();
-    v.lietotajs = m_vide.lietotajs.LietotajaVards;
+    v.lietotajs = m_vide.lietotajs;
     v.status = [this](const QString& t) { AddStatus(t); };
     v.suknis = [this] {
         ui::pump();
@@ -243,7 +244,7 @@ int TExpD365::GETDatuApmaina() {
         [&] { return navGatavs("GetPromoPeriod"); },
         [&] { return navGatavs("GetPromoPeriodA"); },
         [&] { return navGatavs("GetPurchaseOrders"); },
-        [&] { return navGatavs("GetStoreSales"); },
+        [&] { return GetStoreSales(v); },
         [&] { return navGatavs("GetTransfers"); },
         [&] { return GetSortiments(v); },
         [&] { return GetVENDGR(v); },

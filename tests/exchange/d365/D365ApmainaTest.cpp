@@ -2,6 +2,10 @@
 // envelope): the token's body and text rules, the change windows, the master data written as the
 // service sends it, the answers that stop an operation, and the sales waybills posted and stamped.
 #include "exchange/d365/D365Apmaina.h"
+#include "app/PrecuSaites.h"
+#include "common/aprekini/PrecuAprekini.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
+#include "exchange/d365/D365Dokumenti.h"
 #include "exchange/d365/D365Klasifikatori.h"
 #include "exchange/d365/D365Sortiments.h"
 #include "exchange/d365/D365Sutisana.h"
@@ -655,7 +659,7 @@ TEST_F(D365ApmainaTest, VendorSchedulesWrittenByTheirIdAndHandEnteredOnesLeft) {
                 grafiks("S-4", "NAV", {{QStringLiteral("DeliveryType"), QStringLiteral("Cits")}}),
                 QJsonObject{{QStringLiteral("Status"), QStringLiteral("active")}, {QStringLiteral("OrderScheduleId"), QStringLiteral("S-3")}},
                 QJsonObject{{QStringLiteral("Status"), QStringLiteral("Closed")}, {QStringLiteral("OrderScheduleId"), QStringLiteral("S-9")}}});
-    v.lietotajs = QStringLiteral("GRAFIKU_IEVADITAJS_AR_GARU_VARDU");
+    v.lietotajs.LietotajaVards = QStringLiteral("GRAFIKU_IEVADITAJS_AR_GARU_VARDU");
     const auto rinda = [&](const char* id) {
         return teksts(QStringLiteral("SELECT ISKLIENT || '|' || TERMINS_FLAG || '|' || DIENA_DATUMS || '|' || PASUT_LAIKS || '|' "
                                      "|| PIEGADE || '|' || PIEG_TERMINS_FLAG || '|' || PASUT_VEIDS || '|' || PIEGAD_VEIDS || "
@@ -681,6 +685,67 @@ TEST_F(D365ApmainaTest, VendorSchedulesWrittenByTheirIdAndHandEnteredOnesLeft) {
     } kodi[] = {{"OnceAMonth", 0}, {"Daily", 1}, {"OnceAWeek", 2}, {"EvenWeek", 3}, {"OddWeek", 4},
                 {"FirstFullWeekOfTheMonth", 5}, {"LastFullWeekOfTheMonth", 6}, {"OnceNextWeek", 7}, {"daily", 0}, {"", 0}};
     for (const auto& k : kodi) EXPECT_EQ(D365Regularitate(QString::fromLatin1(k.teksts)), k.kods) << k.teksts;
+}
+
+TEST_F(D365ApmainaTest, StoreSalesBecomeLockedWaybillsOnceTakingTheGoodsOffStock) {
+    exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (501, 'Pircējs', 'C-1')"));
+    exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (502, 'Ar vienībām', 'C-2')"));
+    const int vieniba = ievietot(db.conn(), QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, KODS, GNOS) VALUES (502, 'SV-9', 'Veikals')"));
+    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS) VALUES (601, 'Piens', '475', 'P-1', 25)"));
+    v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
+    // the writers' goods lookups as the program registers them at its start
+    RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
+    RegistretPrecuSaites();
+    rakstitaji::Pauze() = [](int) {};
+    const auto rinda = [](const char* prece, double daudzums, double cena) {
+        return QJsonObject{{QStringLiteral("Product"), QString::fromLatin1(prece)}, {QStringLiteral("Qty"), daudzums},
+                           {QStringLiteral("SalesPrice"), cena}};
+    };
+    const auto parde = [](const QJsonValue& id, int nodala, const char* konts, const char* nr, const char* datums,
+                          const QJsonArray& rindas) {
+        return QJsonObject{{QStringLiteral("RecId"), id},
+                           {QStringLiteral("ISNDepartment"), nodala},
+                           {QStringLiteral("OrderAccount"), QString::fromLatin1(konts)},
+                           {QStringLiteral("InvoiceId"), QString::fromLatin1(nr)},
+                           {QStringLiteral("InvoiceDate"), QString::fromLatin1(datums)},
+                           {QStringLiteral("line"), rindas}};
+    };
+    const QJsonArray pardosanas{
+        parde(5637144576.0, 1, " C-1 ", "ABCDEFGHIJ1234567890", "2023-03-07T00:00:00",
+              {rinda("P-1", 2, 12.5), rinda("P-1", 1, 25)}),
+        parde(QStringLiteral("R-2"), 999, "SV-9", "IZR-2", "2023-03-08", {rinda("P-1", 0.5, 12.5)}),
+        parde(QStringLiteral("R-3"), 1, "", "IZR-3", "2023-03-09", {})};
+    s.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"), pardosanas);
+    const auto atlikums = [&] {
+        return db::scalar<double>(db.conn(), QStringLiteral("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE "
+                                                            "ISPRECE = 601 AND ISNODALA = 1"),
+                                  {}, 0, &db.conn().shared());
+    };
+    const QString sel = QStringLiteral(
+        "SELECT LIST(R, ';') FROM (SELECT P.D365_ID || '|' || P.NR_PAVADZ || '|' || P.DATUMS || '|' || P.ISNODALA || '|' || "
+        "P.ISKLIENT || '|' || COALESCE(P.ISKLSTRV, 0) || '|' || P.PZ_BLOK || '|' || (SELECT COALESCE(LIST(CAST(R.CENA AS "
+        "NUMERIC(9,2)) || 'x' || CAST(R.DAUDZUMS AS NUMERIC(9,1)), ','), '') FROM O_PRCOUT R WHERE R.ISPAVOUT = P.ISN) R FROM O_PAVOUT P "
+        "WHERE P.D365_ID IS NOT NULL ORDER BY P.ISN)");
+    const QString gaidits =
+        QStringLiteral("5637144576|ABCDEFGHIJ12345|07-MAR-2023|1|501|0|T|10.00x2.0,20.00x1.0;R-2|IZR-2|08-MAR-2023|1|502|%1|"
+                       "T|10.00x0.5;R-3|IZR-3|09-MAR-2023|1|1|0|T|")
+            .arg(vieniba);
+    for (int reize = 0; reize < 2; ++reize) {
+        ASSERT_EQ(GetStoreSales(v), 0) << logs.join(u'\n').toStdString();
+        EXPECT_EQ(teksts(sel), gaidits) << "run " << reize;
+        EXPECT_DOUBLE_EQ(atlikums(), -3.5);
+        EXPECT_EQ(logs.last(), QStringLiteral("GetStoreSales OK"));
+    }
+    EXPECT_EQ(D365NoDatuma("LastStoreSalesDate"), QDate(2024, 3, 5));
+    // a sale that cannot be read ends the operation: none of it written, the sales before it kept
+    v.sodien = QDate(2024, 3, 9);
+    s.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"),
+               {parde(QStringLiteral("R-4"), 1, "C-1", "IZR-4", "2023-03-10", {rinda("P-1", 1, 25)}),
+                parde(QStringLiteral("R-5"), 1, "C-1", "IZR-5", "2023-13-45", {rinda("P-1", 1, 25)})});
+    EXPECT_EQ(GetStoreSales(v), -1);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE D365_ID IN ('R-4', 'R-5')")), 1);
+    EXPECT_DOUBLE_EQ(atlikums(), -4.5);
+    EXPECT_EQ(D365NoDatuma("LastStoreSalesDate"), QDate(2024, 3, 5));
 }
 
 } // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+struct D365Vide;
+
+// The stores' sales since the last complete run, each a locked sales waybill (the sale's record key
+// in D365_ID) written whole through the sales-waybill writer, its lines taking the goods off the
+// department's stock; a sale already held by its D365_ID is passed over, so a rerun writes nothing
+// twice. A sale without its client code goes to client 1. 0 or -1.
+int GetStoreSales(D365Vide& v);
