@@ -1,5 +1,7 @@
 #include "exchange/d365/D365Dokumenti.h"
 #include "common/helpers/Datumi.h"
+#include "common/data/Vaicajumi.h"
+#include "common/rakstitaji/TO_parpavTable.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "exchange/d365/D365Apmaina.h"
 #include "platform/core/Error.h"
@@ -74,6 +76,76 @@ int GetStoreSales(D365Vide& v) {
             w.O_PRCOUTInsert();
         }
         // the header, its lines and their stock movements kept together
+        w.Saglabat();
+    };
+    return D365Get(v, d);
+}
+
+int GetTransfers(D365Vide& v) {
+    db::Connection& c = *v.c;
+    db::Query ir(c, QStringLiteral("SELECT FIRST 1 ISN FROM O_PARPAV WHERE D365_ID = :ID"));
+    const QDate sertifikatiLidz(3000, 12, 31);
+    D365GetDarbs d;
+    d.operacija = QStringLiteral("GetTransfers");
+    d.datums = "LastTransfersDate";
+    d.saraksts = QStringLiteral("Transfers");
+    d.fails = QStringLiteral("GetTransfers.json");
+    d.locekli = [](const QDate& no, const QDate& lidz) {
+        return D365Periods("FromDT", "ToDT", no, lidz) + QStringLiteral(",\"Sent\":true");
+    };
+    d.ieraksts = [&](const QJsonObject& o) {
+        const QString id = D365Teksts(o, QStringLiteral("RecId"));
+        ir.close();
+        ir.setParam(u"ID", id);
+        ir.open();
+        const bool jau = !ir.eof();
+        ir.close();
+        if (jau) return;
+        // every member read before anything is written: a bad transfer leaves no half waybill
+        const QString numurs = D365Teksts(o, QStringLiteral("JournalId"));
+        const QString datumaTeksts = D365Teksts(o, QStringLiteral("TransDate"));
+        const QDate datums = DatumsNoISO(datumaTeksts);
+        if (!datums.isValid())
+            throw core::Error(QStringLiteral("Nederīgs pārvietošanas datums \"%1\"").arg(datumaTeksts));
+        const int no = int(D365Skaitlis(o, QStringLiteral("ISNDepartmentFrom")));
+        const int uz = int(D365Skaitlis(o, QStringLiteral("ISNDepartmentTo")));
+        if (!o.value(QStringLiteral("line")).isArray())
+            throw core::Error(QStringLiteral("Pārvietošanai nav rindu saraksta \"line\""));
+        struct Rinda {
+            QString prece;
+            double daudzums;
+            int sertifikats;
+        };
+        std::vector<Rinda> rindas;
+        for (const QJsonValue& l : o.value(QStringLiteral("line")).toArray()) {
+            const QJsonObject r = l.toObject();
+            const QString prece = D365Teksts(r, QStringLiteral("Product"));
+            const double daudzums = D365Skaitlis(r, QStringLiteral("Qty"));
+            // a certificate made here is kept by itself, as it is made
+            rindas.push_back({prece, daudzums,
+                              SertifikatsAtrastVaiIevietot(c, D365Teksts(r, QStringLiteral("Certificate")), sertifikatiLidz)});
+        }
+        TO_parpavTable w(c, v.lietotajs);
+        w.MekletArtikuls5 = true;
+        w.KustetAtlikumu = true;
+        w.PZ_BLOK = true;
+        w.NR_PAVADZ = numurs;
+        w.DATUMS = datums;
+        w.ISNODALANO = no;
+        w.ISNODALAUZ = uz;
+        w.ISMASINA = 0;
+        w.OperacijuPiezimes = QStringLiteral("D365 imports");
+        w.D365_ID = id;
+        w.O_PARPAVInsert();
+        for (const Rinda& r : rindas) {
+            w.ARTIKULS = r.prece.left(25);
+            w.DAUDZUMS = r.daudzums;
+            w.CENA = 0;
+            w.PARD_CENA = 0;
+            w.ISSERTIF = r.sertifikats;
+            w.O_PARPRCInsert();
+        }
+        // the header, its lines and both stock movements of each kept together
         w.Saglabat();
     };
     return D365Get(v, d);

@@ -7,3 +7,7 @@ struct D365Vide;
 // department's stock; a sale already held by its D365_ID is passed over, so a rerun writes nothing
 // twice. A sale without its client code goes to client 1. 0 or -1.
 int GetStoreSales(D365Vide& v);
+// The transfers between departments, each a locked transfer waybill without prices, its lines with
+// their certificates (found or made once), the stock moved out of one department and into the other;
+// a transfer already held by its D365_ID is passed over. 0 or -1.
+int GetTransfers(D365Vide& v);

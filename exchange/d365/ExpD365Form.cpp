@@ -245,7 +245,7 @@ int TExpD365::GETDatuApmaina() {
         [&] { return navGatavs("GetPromoPeriodA"); },
         [&] { return navGatavs("GetPurchaseOrders"); },
         [&] { return GetStoreSales(v); },
-        [&] { return navGatavs("GetTransfers"); },
+        [&] { return GetTransfers(v); },
         [&] { return GetSortiments(v); },
         [&] { return GetVENDGR(v); },
     };

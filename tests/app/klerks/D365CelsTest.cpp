@@ -75,6 +75,7 @@ TEST_F(D365Cels, SettingsTypedThenTheGetAndPostRunsAgainstTheService) {
     srv.saraksts(QStringLiteral("GetCategories"), QStringLiteral("Categories"), {});
     srv.saraksts(QStringLiteral("GetVirselProducts"), QStringLiteral("Products"), {});
     srv.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"), {});
+    srv.saraksts(QStringLiteral("GetTransfers"), QStringLiteral("Transfers"), {});
     srv.saraksts(QStringLiteral("GetCatSort"), QStringLiteral("CatSort"), {});
     srv.saraksts(QStringLiteral("GetItemSort"), QStringLiteral("ItemSort"), {});
     srv.saraksts(QStringLiteral("GetVENDGR"), QStringLiteral("VendorSchedules"), {});

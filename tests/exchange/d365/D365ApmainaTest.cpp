@@ -748,4 +748,47 @@ TEST_F(D365ApmainaTest, StoreSalesBecomeLockedWaybillsOnceTakingTheGoodsOffStock
     EXPECT_EQ(D365NoDatuma("LastStoreSalesDate"), QDate(2024, 3, 5));
 }
 
+TEST_F(D365ApmainaTest, TransfersMoveTheStockBetweenDepartmentsWithTheirCertificates) {
+    exec(QStringLiteral("UPDATE OR INSERT INTO N_DEPART (ISN, GNOS) VALUES (2, 'Veikals') MATCHING (ISN)"));
+    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS) VALUES (601, 'Piens', '475', 'P-1', 21)"));
+    v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
+    RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
+    RegistretPrecuSaites();
+    rakstitaji::Pauze() = [](int) {};
+    const auto rinda = [](double daudzums, const char* sertifikats) {
+        return QJsonObject{{QStringLiteral("Product"), QStringLiteral("P-1")}, {QStringLiteral("Qty"), daudzums},
+                           {QStringLiteral("Certificate"), QString::fromUtf8(sertifikats)}};
+    };
+    const auto parv = [](const char* id, const char* nr, const QJsonArray& rindas) {
+        return QJsonObject{{QStringLiteral("RecId"), QString::fromLatin1(id)}, {QStringLiteral("JournalId"), QString::fromLatin1(nr)},
+                           {QStringLiteral("TransDate"), QStringLiteral("2023-04-01T10:00:00")},
+                           {QStringLiteral("ISNDepartmentFrom"), 1}, {QStringLiteral("ISNDepartmentTo"), 2},
+                           {QStringLiteral("line"), rindas}};
+    };
+    s.saraksts(QStringLiteral("GetTransfers"), QStringLiteral("Transfers"),
+               {parv("T-1", "PAR-12345678901234567", {rinda(2, "Sert-N"), rinda(1, "Sert-N"), rinda(0.5, "")}),
+                parv("T-2", "PAR-2", {})});
+    const auto atlikums = [&](int nodala) {
+        return db::scalar<double>(db.conn(), QStringLiteral("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE "
+                                                            "ISPRECE = 601 AND ISNODALA = :N"),
+                                  {{"N", nodala}}, 0, &db.conn().shared());
+    };
+    for (int reize = 0; reize < 2; ++reize) {
+        ASSERT_EQ(GetTransfers(v), 0) << logs.join(u'\n').toStdString();
+        EXPECT_EQ(teksts(QStringLiteral(
+                      "SELECT LIST(R, ';') FROM (SELECT P.D365_ID || '|' || P.NR_PAVADZ || '|' || P.DATUMS || '|' || "
+                      "P.ISNODALANO || '>' || P.ISNODALAUZ || '|' || COALESCE(P.ISMASINA, 0) || '|' || P.PZ_BLOK || '|' || "
+                      "(SELECT COALESCE(LIST(CAST(R.DAUDZUMS AS NUMERIC(9,1)) || ':' || S.GNOS || ':' || CAST(R.CENA AS INTEGER) || ':' || "
+                      "CAST(R.PARD_CENA AS INTEGER), ','), '') FROM O_PARPRC R JOIN N_SERTIF S ON S.ISN = R.ISSERTIF WHERE R.ISPARVPAV = P.ISN) R "
+                      "FROM O_PARPAV P WHERE P.D365_ID IS NOT NULL ORDER BY P.ISN)")),
+                  QStringLiteral("T-1|PAR-12345678901|01-APR-2023|1>2|0|T|2.0:Sert-N:0:0,1.0:Sert-N:0:0,0.5::0:0;"
+                                 "T-2|PAR-2|01-APR-2023|1>2|0|T|"))
+            << "run " << reize;
+        EXPECT_DOUBLE_EQ(atlikums(1), -3.5);
+        EXPECT_DOUBLE_EQ(atlikums(2), 3.5);
+        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_SERTIF WHERE GNOS IN ('Sert-N', '')")), 2);
+    }
+    EXPECT_EQ(logs.last(), QStringLiteral("GetTransfers OK"));
+}
+
 } // namespace

@@ -182,6 +182,7 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
     s.saraksts(QStringLiteral("GetCategories"), QStringLiteral("Categories"), {});
     s.saraksts(QStringLiteral("GetVirselProducts"), QStringLiteral("Products"), {});
     s.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"), {});
+    s.saraksts(QStringLiteral("GetTransfers"), QStringLiteral("Transfers"), {});
     s.saraksts(QStringLiteral("GetCatSort"), QStringLiteral("CatSort"), {});
     s.saraksts(QStringLiteral("GetItemSort"), QStringLiteral("ItemSort"), {});
     s.saraksts(QStringLiteral("GetVENDGR"), QStringLiteral("VendorSchedules"), {});
@@ -194,7 +195,8 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
     EXPECT_EQ(testlib::disabledCommands(w.get()), QStringList());
     EXPECT_EQ(s.operacijas(), (QStringList{QStringLiteral("#token"), QStringLiteral("GetVirselVendors"),
                                            QStringLiteral("GetVirselCustomers"), QStringLiteral("GetCategories"),
-                                           QStringLiteral("GetVirselProducts"), QStringLiteral("GetStoreSales"), QStringLiteral("GetCatSort"),
+                                           QStringLiteral("GetVirselProducts"), QStringLiteral("GetStoreSales"),
+                                           QStringLiteral("GetTransfers"), QStringLiteral("GetCatSort"),
                                            QStringLiteral("GetItemSort"), QStringLiteral("GetVENDGR")}));
     const QStringList r = rindas();
     EXPECT_EQ(r.mid(0, 8), (QStringList{QStringLiteral("Procesējam GetVirselVendors..."), QStringLiteral("GetVirselVendors OK"),
@@ -202,7 +204,7 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
                                         QStringLiteral("Procesējam GetCategories..."), QStringLiteral("GetCategories OK"),
                                         QStringLiteral("Procesējam GetVirselProducts..."), QStringLiteral("GetVirselProducts OK")}));
     EXPECT_EQ(r.mid(13), (QStringList{QStringLiteral("Procesējam GetStoreSales..."), QStringLiteral("GetStoreSales OK"),
-                                      QStringLiteral("Procesējam GetTransfers... šajā versijā vēl netiek saņemts"),
+                                      QStringLiteral("Procesējam GetTransfers..."), QStringLiteral("GetTransfers OK"),
                                       QStringLiteral("Procesējam GetSortiments..."), QStringLiteral("GetSortiments OK"),
                                       QStringLiteral("Procesējam GetVENDGR..."), QStringLiteral("GetVENDGR OK")}));
     {
