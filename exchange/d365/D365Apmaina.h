@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/OAuth2.h"
@@ -81,6 +82,7 @@ struct D365Vide {
     QString failuMape; // ends with its separator
     QDate sodien;
     Lietotajs lietotajs; // the name the written rows carry
+    FirmasIestatijumi firma;
     std::function<void(const QString&)> status;
     std::function<void()> suknis;
 

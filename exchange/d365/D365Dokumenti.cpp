@@ -1,7 +1,9 @@
 #include "exchange/d365/D365Dokumenti.h"
 #include "common/helpers/Datumi.h"
 #include "common/data/Vaicajumi.h"
+#include "common/rakstitaji/TO_atgpavTable.h"
 #include "common/rakstitaji/TO_parpavTable.h"
+#include "common/rakstitaji/TO_preceTable.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "exchange/d365/D365Apmaina.h"
 #include "platform/core/Error.h"
@@ -146,6 +148,104 @@ int GetTransfers(D365Vide& v) {
             w.O_PARPRCInsert();
         }
         // the header, its lines and both stock movements of each kept together
+        w.Saglabat();
+    };
+    return D365Get(v, d);
+}
+
+namespace {
+QDate isoDatums(const QJsonObject& o, const char* vards) {
+    const QString t = D365Teksts(o, QString::fromLatin1(vards));
+    const QDate d = DatumsNoISO(t);
+    if (!d.isValid()) throw core::Error(QStringLiteral("Nederīgs datums \"%1\" laukā %2").arg(t, QLatin1String(vards)));
+    return d;
+}
+} // namespace
+
+int GetPurchaseOrders(D365Vide& v) {
+    db::Connection& c = *v.c;
+    db::Query irSan(c, QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVADZ WHERE D365_ID = :ID"));
+    db::Query irAtg(c, QStringLiteral("SELECT FIRST 1 ISN FROM O_ATGPAV WHERE D365_ID = :ID"));
+    D365GetDarbs d;
+    d.operacija = QStringLiteral("GetPurchaseOrders");
+    d.datums = "LastPurchaseOrderDate";
+    d.saraksts = QStringLiteral("Purchase");
+    d.fails = QStringLiteral("GetPurchaseOrders.json");
+    d.locekli = [](const QDate& no, const QDate& lidz) {
+        return D365Periods("FromDT", "ToDT", no, lidz) + QStringLiteral(",\"Sent\":true");
+    };
+    d.ieraksts = [&](const QJsonObject& o) {
+        const QString id = D365Teksts(o, QStringLiteral("RecId"));
+        const bool atgriezums = D365Patiess(o, QStringLiteral("ReturnOrder"));
+        // a return and a receipt of one record id are told apart by their own tables
+        db::Query& ir = atgriezums ? irAtg : irSan;
+        ir.close();
+        ir.setParam(u"ID", id);
+        ir.open();
+        const bool jau = !ir.eof();
+        ir.close();
+        if (jau) return;
+        // every member read before anything is written: a bad order leaves no half document
+        const int nodala = int(D365Skaitlis(o, QStringLiteral("ISNDepartment")));
+        const QString konts = D365Teksts(o, QStringLiteral("OrderAccount")).trimmed();
+        const QString numurs = D365Teksts(o, QStringLiteral("InvoiceId"));
+        const QDate rekinaDatums = isoDatums(o, "InvoiceDate");
+        const QDate piegade = isoDatums(o, "DeliveryDate");
+        if (!o.value(QStringLiteral("line")).isArray())
+            throw core::Error(QStringLiteral("Pasūtījumam nav rindu saraksta \"line\""));
+        std::vector<std::pair<QString, double>> rindas;
+        for (const QJsonValue& l : o.value(QStringLiteral("line")).toArray())
+            rindas.emplace_back(D365Teksts(l.toObject(), QStringLiteral("Product")).left(25),
+                                D365Skaitlis(l.toObject(), QStringLiteral("Qty")));
+        if (atgriezums) {
+            TO_atgpavTable w(c, v.lietotajs);
+            w.MekletArtikuls5 = true;
+            w.KustetAtlikumu = true;
+            w.ISNODALA = nodala;
+            if (konts.isEmpty())
+                w.ISKLIENT = 1;
+            else
+                w.KL_IDKODS = konts;
+            w.FROM_WHAT = 1;
+            w.NR_PAVADZ = numurs;
+            w.DATUMS = rekinaDatums;
+            w.DAT_ATKR = piegade;
+            w.OperacijuPiezimes = QStringLiteral("D365 imports");
+            w.D365_ID = id;
+            w.O_ATGPAVInsert();
+            for (const auto& [prece, daudzums] : rindas) {
+                w.ARTIKULS = prece;
+                // the order's negative quantities are the waybill's positive ones
+                w.DAUDZUMS = -daudzums;
+                w.CENA = 0;
+                w.IEP_CENA = 0;
+                w.PIECENOJ = 0;
+                w.O_ATGPRCInsert();
+            }
+            w.Saglabat();
+            return;
+        }
+        TO_preceTable w(c, v.lietotajs, v.firma);
+        w.MekletArtikuls5 = true;
+        w.KustetAtlikumu = true;
+        w.PZ_BLOK = true;
+        w.ISNODALA = nodala == 0 ? 1 : nodala;
+        if (konts.isEmpty())
+            w.ISKLIENT = 1;
+        else
+            w.KL_IDKODS = konts;
+        w.NR_PAVADZ = numurs;
+        w.DAT_SANEM = piegade;
+        w.DAT_PAVADZ = rekinaDatums;
+        w.OperacijuPiezimes = QStringLiteral("D365 imports");
+        w.D365_ID = id;
+        w.O_PAVADZInsert();
+        for (const auto& [prece, daudzums] : rindas) {
+            w.ARTIKULS = prece;
+            w.DAUDZUMS = daudzums;
+            w.CENA = 0; // the order carries no price
+            w.O_PRECEInsert();
+        }
         w.Saglabat();
     };
     return D365Get(v, d);

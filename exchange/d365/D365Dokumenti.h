@@ -11,3 +11,7 @@ int GetStoreSales(D365Vide& v);
 // their certificates (found or made once), the stock moved out of one department and into the other;
 // a transfer already held by its D365_ID is passed over. 0 or -1.
 int GetTransfers(D365Vide& v);
+// The purchase orders: each a locked receiving waybill at price 0, a return order a return waybill
+// to the supplier with its quantities turned positive; an order already held by its D365_ID in its
+// own table is passed over. 0 or -1.
+int GetPurchaseOrders(D365Vide& v);

@@ -187,6 +187,7 @@ D365Vide TExpD365::vide() {
     v.failuMape = m_vide.izvadesMape;
     v.sodien = core::today();
     v.lietotajs = m_vide.lietotajs;
+    v.firma = m_vide.firma;
     v.status = [this](const QString& t) { AddStatus(t); };
     v.suknis = [this] {
         ui::pump();
@@ -243,7 +244,7 @@ int TExpD365::GETDatuApmaina() {
         [&] { return navGatavs("GetPurchPrices"); },
         [&] { return navGatavs("GetPromoPeriod"); },
         [&] { return navGatavs("GetPromoPeriodA"); },
-        [&] { return navGatavs("GetPurchaseOrders"); },
+        [&] { return GetPurchaseOrders(v); },
         [&] { return GetStoreSales(v); },
         [&] { return GetTransfers(v); },
         [&] { return GetSortiments(v); },

@@ -791,4 +791,52 @@ TEST_F(D365ApmainaTest, TransfersMoveTheStockBetweenDepartmentsWithTheirCertific
     EXPECT_EQ(logs.last(), QStringLiteral("GetTransfers OK"));
 }
 
+TEST_F(D365ApmainaTest, PurchaseOrdersBecomeReceiptsAtPriceZeroAndReturnsTurnedPositive) {
+    exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (501, 'Piegādātājs', 'V-1')"));
+    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS) VALUES (601, 'Piens', '475', 'P-1', 21)"));
+    v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
+    RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
+    RegistretPrecuSaites();
+    rakstitaji::Pauze() = [](int) {};
+    const auto pas = [](const char* id, const QJsonValue& atgriezums, int nodala, const char* nr, const QJsonArray& rindas) {
+        return QJsonObject{{QStringLiteral("RecId"), QString::fromLatin1(id)}, {QStringLiteral("ReturnOrder"), atgriezums},
+                           {QStringLiteral("ISNDepartment"), nodala}, {QStringLiteral("OrderAccount"), QStringLiteral("V-1")},
+                           {QStringLiteral("InvoiceId"), QString::fromLatin1(nr)},
+                           {QStringLiteral("InvoiceDate"), QStringLiteral("2023-05-02")},
+                           {QStringLiteral("DeliveryDate"), QStringLiteral("2023-05-04T00:00:00")},
+                           {QStringLiteral("line"), rindas}};
+    };
+    const auto rinda = [](double daudzums) {
+        return QJsonObject{{QStringLiteral("Product"), QStringLiteral("P-1")}, {QStringLiteral("Qty"), daudzums}};
+    };
+    // one record id as a receipt and as a return: each kind once
+    s.saraksts(QStringLiteral("GetPurchaseOrders"), QStringLiteral("Purchase"),
+               {pas("O-1", false, 0, "SAN-1", {rinda(4), rinda(1.5)}), pas("O-1", true, 1, "ATG-1", {rinda(-5), rinda(3)}),
+                pas("O-2", QStringLiteral("false"), 1, "SAN-2", {})});
+    const auto atlikums = [&] {
+        return db::scalar<double>(db.conn(), QStringLiteral("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE "
+                                                            "ISPRECE = 601 AND ISNODALA = 1"),
+                                  {}, 0, &db.conn().shared());
+    };
+    for (int reize = 0; reize < 2; ++reize) {
+        ASSERT_EQ(GetPurchaseOrders(v), 0) << logs.join(u'\n').toStdString();
+        EXPECT_EQ(teksts(QStringLiteral(
+                      "SELECT LIST(R, ';') FROM (SELECT P.D365_ID || '|' || P.NR_PAVADZ || '|' || P.ISNODALA || '|' || "
+                      "P.ISKLIENT || '|' || P.DAT_SANEM || '|' || P.DAT_PAVADZ || '|' || P.PZ_BLOK || '|' || (SELECT "
+                      "COALESCE(LIST(CAST(R.DAUDZUMS AS NUMERIC(9,1)) || 'x' || CAST(R.CENA AS INTEGER), ','), '') FROM "
+                      "O_PRECE R WHERE R.ISPAVADZ = P.ISN) R FROM O_PAVADZ P WHERE P.D365_ID IS NOT NULL ORDER BY P.ISN)")),
+                  QStringLiteral("O-1|SAN-1|1|501|04-MAY-2023|02-MAY-2023|T|4.0x0,1.5x0;O-2|SAN-2|1|501|04-MAY-2023|"
+                                 "02-MAY-2023|T|"))
+            << "run " << reize;
+        EXPECT_EQ(teksts(QStringLiteral(
+                      "SELECT P.D365_ID || '|' || P.NR_PAVADZ || '|' || P.FROM_WHAT || '|' || P.ISKLIENT || '|' || P.DATUMS "
+                      "|| '|' || P.DAT_ATKR || '|' || (SELECT LIST(CAST(R.DAUDZUMS AS NUMERIC(9,1)), ',') FROM O_ATGPRC R "
+                      "WHERE R.ISATGPAV = P.ISN) FROM O_ATGPAV P WHERE P.D365_ID IS NOT NULL")),
+                  QStringLiteral("O-1|ATG-1|1|501|02-MAY-2023|04-MAY-2023|5.0,-3.0"));
+        // received 5.5, returned to the supplier 2
+        EXPECT_DOUBLE_EQ(atlikums(), 3.5);
+    }
+    EXPECT_EQ(D365NoDatuma("LastPurchaseOrderDate"), QDate(2024, 3, 5));
+}
+
 } // namespace

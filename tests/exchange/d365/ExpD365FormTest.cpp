@@ -181,6 +181,7 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
     s.saraksts(QStringLiteral("GetVirselCustomers"), QStringLiteral("Customers"), {});
     s.saraksts(QStringLiteral("GetCategories"), QStringLiteral("Categories"), {});
     s.saraksts(QStringLiteral("GetVirselProducts"), QStringLiteral("Products"), {});
+    s.saraksts(QStringLiteral("GetPurchaseOrders"), QStringLiteral("Purchase"), {});
     s.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"), {});
     s.saraksts(QStringLiteral("GetTransfers"), QStringLiteral("Transfers"), {});
     s.saraksts(QStringLiteral("GetCatSort"), QStringLiteral("CatSort"), {});
@@ -195,7 +196,8 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
     EXPECT_EQ(testlib::disabledCommands(w.get()), QStringList());
     EXPECT_EQ(s.operacijas(), (QStringList{QStringLiteral("#token"), QStringLiteral("GetVirselVendors"),
                                            QStringLiteral("GetVirselCustomers"), QStringLiteral("GetCategories"),
-                                           QStringLiteral("GetVirselProducts"), QStringLiteral("GetStoreSales"),
+                                           QStringLiteral("GetVirselProducts"), QStringLiteral("GetPurchaseOrders"),
+                                           QStringLiteral("GetStoreSales"),
                                            QStringLiteral("GetTransfers"), QStringLiteral("GetCatSort"),
                                            QStringLiteral("GetItemSort"), QStringLiteral("GetVENDGR")}));
     const QStringList r = rindas();
@@ -203,7 +205,8 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
                                         QStringLiteral("Procesējam GetVirselCustomers..."), QStringLiteral("GetVirselCustomers OK"),
                                         QStringLiteral("Procesējam GetCategories..."), QStringLiteral("GetCategories OK"),
                                         QStringLiteral("Procesējam GetVirselProducts..."), QStringLiteral("GetVirselProducts OK")}));
-    EXPECT_EQ(r.mid(13), (QStringList{QStringLiteral("Procesējam GetStoreSales..."), QStringLiteral("GetStoreSales OK"),
+    EXPECT_EQ(r.mid(12), (QStringList{QStringLiteral("Procesējam GetPurchaseOrders..."),
+                                      QStringLiteral("GetPurchaseOrders OK"), QStringLiteral("Procesējam GetStoreSales..."), QStringLiteral("GetStoreSales OK"),
                                       QStringLiteral("Procesējam GetTransfers..."), QStringLiteral("GetTransfers OK"),
                                       QStringLiteral("Procesējam GetSortiments..."), QStringLiteral("GetSortiments OK"),
                                       QStringLiteral("Procesējam GetVENDGR..."), QStringLiteral("GetVENDGR OK")}));
