@@ -1,6 +1,7 @@
 #include "exchange/d365/ExpD365Form.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "exchange/d365/D365Cenas.h"
 #include "exchange/d365/D365Dokumenti.h"
 #include "exchange/d365/D365Klasifikatori.h"
 #include "exchange/d365/D365Sortiments.h"
@@ -241,7 +242,7 @@ int TExpD365::GETDatuApmaina() {
         [&] { return GetCategories(v); },
         [&] { return GetVirselProducts(v); },
         [&] { return navGatavs("GetPrices"); },
-        [&] { return navGatavs("GetPurchPrices"); },
+        [&] { return GetPurchPrices(v); },
         [&] { return navGatavs("GetPromoPeriod"); },
         [&] { return navGatavs("GetPromoPeriodA"); },
         [&] { return GetPurchaseOrders(v); },

@@ -5,6 +5,7 @@
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
+#include "exchange/d365/D365Cenas.h"
 #include "exchange/d365/D365Dokumenti.h"
 #include "exchange/d365/D365Klasifikatori.h"
 #include "exchange/d365/D365Sortiments.h"
@@ -837,6 +838,49 @@ TEST_F(D365ApmainaTest, PurchaseOrdersBecomeReceiptsAtPriceZeroAndReturnsTurnedP
         EXPECT_DOUBLE_EQ(atlikums(), 3.5);
     }
     EXPECT_EQ(D365NoDatuma("LastPurchaseOrderDate"), QDate(2024, 3, 5));
+}
+
+TEST_F(D365ApmainaTest, PurchasePricesWithAndWithoutTheRecalculation) {
+    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS, NEWIEPCENA, NEWIEPCENA2, PARDCENA3, "
+                        "PARDCENA4, PIECEN3, NETCENAALGORITM) VALUES (601, 'Piens', '475', 'P-1', 21, 1, 1, 3.63, 0, 7, '<JIC>')"));
+    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS, NEWIEPCENA, NEWIEPCENA2, PIECEN3) "
+                        "VALUES (602, 'Maize', '476', 'P-2', 21, 1, 1, 7)"));
+    exec(QStringLiteral("UPDATE OR INSERT INTO N_ISI2 (ISN) VALUES (1) MATCHING (ISN)"));
+    v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
+    const auto cena = [](const char* prece, const QJsonValue& akcija, const QJsonValue& vertiba) {
+        return QJsonObject{{QStringLiteral("Product"), QString::fromLatin1(prece)}, {QStringLiteral("PromoPrice"), akcija},
+                           {QStringLiteral("PurchPrice"), vertiba}};
+    };
+    s.saraksts(QStringLiteral("GetPurchPrices"), QStringLiteral("GetPurchPrices"),
+               {cena("P-1", false, 2.0), cena("P-2", true, QStringLiteral("1.85")), cena("NAV", false, 1),
+                cena("P-2", QStringLiteral("false"), QStringLiteral("nav skaitlis"))});
+    const auto rinda = [&](int isn) {
+        return teksts(QStringLiteral("SELECT CAST(NEWIEPCENA AS NUMERIC(9,2)) || '|' || CAST(NEWIEPCENA2 AS NUMERIC(9,2)) || "
+                                     "'|' || COALESCE(CAST(NET_CENA AS NUMERIC(9,2)), '-') || '|' || "
+                                     "CAST(PIECEN3 AS NUMERIC(9,2)) FROM N_KLPREC WHERE ISN = :I"),
+                      {{"I", isn}});
+    };
+    const auto zurnals = [&](int isn) {
+        return skaits(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE ISPRECE = :I AND TAUSTINS = 'D365 MAINA'"),
+                      {{"I", isn}});
+    };
+    // without the setting: the purchase prices and their log rows alone
+    ASSERT_EQ(GetPurchPrices(v), 0) << logs.join(u'\n').toStdString();
+    EXPECT_EQ(rinda(601), QStringLiteral("2.00|2.00|-|7.00"));
+    EXPECT_EQ(rinda(602), QStringLiteral("1.85|1.00|-|7.00")); // a promotion leaves the regular price
+    EXPECT_EQ(zurnals(601), 1);
+    EXPECT_EQ(zurnals(602), 1);
+    EXPECT_TRUE(logs.contains(QStringLiteral("Prece nav atrasta preču sarakstā. 5. artikuls : NAV")));
+    EXPECT_EQ(logs.filter(QStringLiteral("Kļūda mainot datus N_KLPREC 5. artikuls : P-2 Error : ")).size(), 1);
+    EXPECT_EQ(logs.last(), QStringLiteral("GetPurchPrices OK"));
+    EXPECT_EQ(vaicajums(), QJsonDocument::fromJson(R"({"GetPurchPrices":{"Query":{"Company":"Virsel","Product":""}}})").object());
+
+    // with it: the net price by its formula and the markups over it from the prices before
+    exec(QStringLiteral("UPDATE N_ISI2 SET RECALC_PIEC_1_2 = 'T'"));
+    ASSERT_EQ(GetPurchPrices(v), 0) << logs.join(u'\n').toStdString();
+    EXPECT_EQ(rinda(601), QStringLiteral("2.00|2.00|2.00|50.00")); // 3.63 / 1.21 / 2.00 * 100 - 100
+    EXPECT_EQ(rinda(602), QStringLiteral("1.85|1.00|0.00|7.00"));  // no formula: net 0, markups kept
+    EXPECT_EQ(zurnals(601), 4);
 }
 
 } // namespace
