@@ -5,6 +5,7 @@
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
+#include "common/stock/TekAtlikumi.h"
 #include "exchange/d365/D365Cenas.h"
 #include "exchange/d365/D365Dokumenti.h"
 #include "exchange/d365/D365Klasifikatori.h"
@@ -125,6 +126,23 @@ protected:
     }
     int skaits(const QString& sql, const db::Params& p = {}) {
         return db::scalar<int>(db.conn(), sql, p, 0, &db.conn().shared());
+    }
+    // The current stock of every goods item and department as the saves left it, and the same after
+    // it was rebuilt from the documents.
+    std::pair<QString, QString> krajumsUnParbuvets() {
+        const auto krajums = [&] {
+            return teksts(QStringLiteral("SELECT COALESCE(LIST(R, ','), '') FROM (SELECT ISPRECE || ':' || ISNODALA || ':' || "
+                                         "CAST(SUM(ATLIKUMS) AS NUMERIC(12,3)) R FROM O_TEKATLIK GROUP BY ISPRECE, ISNODALA "
+                                         "HAVING SUM(ATLIKUMS) <> 0 ORDER BY ISPRECE, ISNODALA)"));
+        };
+        const QString pirms = krajums();
+        db.conn().shared().commitRetaining();
+        db::Transaction tr(db.conn());
+        tr.start();
+        PrarekinatTekAtlikumus(db.conn(), tr);
+        tr.commit();
+        db.conn().shared().commit();
+        return {pirms, krajums()};
     }
     QJsonObject vaicajums(int n = 0) const {
         const QList<QJsonObject> p = s.pieprasijumi();
@@ -747,6 +765,8 @@ TEST_F(D365ApmainaTest, StoreSalesBecomeLockedWaybillsOnceTakingTheGoodsOffStock
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE D365_ID IN ('R-4', 'R-5')")), 1);
     EXPECT_DOUBLE_EQ(atlikums(), -4.5);
     EXPECT_EQ(D365NoDatuma("LastStoreSalesDate"), QDate(2024, 3, 5));
+    const auto [krajums, parbuvets] = krajumsUnParbuvets();
+    EXPECT_EQ(krajums, parbuvets);
 }
 
 TEST_F(D365ApmainaTest, TransfersMoveTheStockBetweenDepartmentsWithTheirCertificates) {
@@ -790,6 +810,8 @@ TEST_F(D365ApmainaTest, TransfersMoveTheStockBetweenDepartmentsWithTheirCertific
         EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_SERTIF WHERE GNOS IN ('Sert-N', '')")), 2);
     }
     EXPECT_EQ(logs.last(), QStringLiteral("GetTransfers OK"));
+    const auto [krajums, parbuvets] = krajumsUnParbuvets();
+    EXPECT_EQ(krajums, parbuvets);
 }
 
 TEST_F(D365ApmainaTest, PurchaseOrdersBecomeReceiptsAtPriceZeroAndReturnsTurnedPositive) {
@@ -838,6 +860,8 @@ TEST_F(D365ApmainaTest, PurchaseOrdersBecomeReceiptsAtPriceZeroAndReturnsTurnedP
         EXPECT_DOUBLE_EQ(atlikums(), 3.5);
     }
     EXPECT_EQ(D365NoDatuma("LastPurchaseOrderDate"), QDate(2024, 3, 5));
+    const auto [krajums, parbuvets] = krajumsUnParbuvets();
+    EXPECT_EQ(krajums, parbuvets);
 }
 
 TEST_F(D365ApmainaTest, PurchasePricesWithAndWithoutTheRecalculation) {
