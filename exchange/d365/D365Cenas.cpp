@@ -1,10 +1,14 @@
 #include "exchange/d365/D365Cenas.h"
 #include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/Operacijas.h"
+#include "common/rakstitaji/TO_parcpvTable.h"
+#include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "exchange/d365/D365Apmaina.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include <cmath>
+#include <vector>
 
 int GetPurchPrices(D365Vide& v) {
     db::Connection& c = *v.c;
@@ -79,6 +83,114 @@ int GetPurchPrices(D365Vide& v) {
                 uzcenojumi.setParams({{"P3", uzc(0)}, {"P4", uzc(1)}, {"P6", uzc(2)}, {"P7", uzc(3)}, {"ISN", isn}});
                 uzcenojumi.exec();
             }
+        }
+        save.commit();
+    };
+    return D365Get(v, d);
+}
+
+int D365CenasNumurs(const QString& zimols, const QString& limenis, int& kopija) {
+    kopija = 0;
+    if (zimols != QLatin1String("Top")) return kopija = 10, 6;
+    if (limenis == QLatin1String("PriceHighRisk")) return kopija = 11, 3;
+    if (limenis == QLatin1String("PriceMediumRisk")) return kopija = 12, 4;
+    if (limenis == QLatin1String("PriceLowRisk")) return kopija = 13, 7;
+    return 0;
+}
+
+int GetPrices(D365Vide& v) {
+    db::Connection& c = *v.c;
+    TCenuAlgoritmuAprekins algoritmi(c); // the decimals of the goods window's price format
+    db::Query prece(c, QStringLiteral("SELECT FIRST 1 * FROM N_KLPREC WHERE ARTIKULS5 = :K ORDER BY ISN"));
+    db::Query nodalas(c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE CENKODS = :N ORDER BY ISN"));
+    db::Query sortiments(c, QStringLiteral("SELECT FIRST 1 1 FROM O_SORTIMENTS WHERE ISNODALA = :D AND ISPRGRUPA_PRECE = :P "
+                                           "AND FLAG = 2"));
+    db::Query irRinda(c, QStringLiteral("SELECT FIRST 1 1 FROM O_PARCPR WHERE ISPARCPV = :A AND ISPRECE = :P AND "
+                                        "CENA_UZ = :C AND KADA_CENA = :N"));
+    const auto ir = [](db::Query& q, const db::Params& p) {
+        q.close();
+        q.setParams(p);
+        q.open();
+        const bool r = !q.eof();
+        q.close();
+        return r;
+    };
+    D365GetDarbs d;
+    d.operacija = QStringLiteral("GetPrices");
+    d.saraksts = QStringLiteral("GetPrices");
+    d.fails = QStringLiteral("GetPrices.json");
+    d.locekli = [](const QDate&, const QDate&) { return QStringLiteral(",\"Product\":\"\""); };
+    d.ieraksts = [&](const QJsonObject& o) {
+        const QString produkts = D365Teksts(o, QStringLiteral("Product"));
+        prece.close();
+        prece.setParam(u"K", produkts);
+        prece.open();
+        if (prece.eof()) {
+            prece.close();
+            v.Status(QStringLiteral("Prece nav atrasta preču sarakstā. 5. artikuls : ") + produkts);
+            return;
+        }
+        const int isn = prece.field(u"ISN").asInt();
+        const QString artikuls = prece.field(u"ARTIKULS").asString();
+        const QString nosaukums = prece.field(u"GNOS").asString();
+        const QString zimols = D365Teksts(o, QStringLiteral("BrandType"));
+        const QString limenis = zimols == QLatin1String("Top") ? D365Teksts(o, QStringLiteral("PriceLevelType")) : QString();
+        int m = 0;
+        const int n = D365CenasNumurs(zimols, limenis, m);
+        const double veca = n > 0 ? prece.field(QStringLiteral("PARDCENA%1").arg(n)).asDouble() : 0;
+        prece.close();
+        if (n == 0) return;
+        const double cena = D365Skaitlis(o, QStringLiteral("SalesPrice"));
+        // an equal price, or none above 0, changes nothing
+        if (cena == veca || cena <= 0) return;
+        db::SaveScope save(c);
+        try {
+            db::SaveScope dala(c, db::SaveScope::Part);
+            db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA%1 = :C, PARDCENA%2 = :C WHERE ISN = :ISN").arg(n).arg(m));
+            q.setParams({{"C", cena}, {"ISN", isn}});
+            q.exec();
+            InsertOperacijaIB(c, v.lietotajs.LietotajaVards, QStringLiteral("L"), nosaukums, QStringLiteral("N_KLPREC"),
+                              v.sodien, isn, QStringLiteral("No D365 pārcenošanā ") + artikuls + QLatin1Char('|') + nosaukums,
+                              {}, isn);
+            dala.commit();
+        } catch (const std::exception& e) {
+            v.Status(QStringLiteral("Kļūda mainot datus N_KLPREC 5. artikuls : ") + produkts + QStringLiteral(" Error : ") +
+                     QString::fromUtf8(e.what()));
+        }
+        algoritmi.ParrekinatCenasPecAlgoritma(isn, n, n, true);
+        {
+            db::Query q(c, QStringLiteral("SELECT NET_CENA, NODOKLIS, PARDCENA%1 FROM N_KLPREC WHERE ISN = :ISN").arg(n));
+            q.setParam(u"ISN", isn);
+            q.open();
+            const double net = q.field(0).asDouble(), nodoklis = q.field(1).asDouble(), pard = q.field(2).asDouble();
+            q.close();
+            if (net > 0) {
+                db::Query u(c, QStringLiteral("UPDATE N_KLPREC SET PIECEN%1 = :P WHERE ISN = :ISN").arg(n));
+                u.setParams({{"P", pard / (1 + nodoklis / 100) / net * 100 - 100}, {"ISN", isn}});
+                u.exec();
+            }
+        }
+        if (std::abs(cena - veca) > 0.009) {
+            TO_parcpvTable akts(c, v.lietotajs, v.firma);
+            std::vector<int> nod;
+            nodalas.close();
+            nodalas.setParam(u"N", n);
+            for (nodalas.open(); !nodalas.eof(); nodalas.next()) nod.push_back(nodalas.field(0).asInt());
+            nodalas.close();
+            for (const int nodala : nod) {
+                const bool nes = ir(sortiments, {{"D", nodala}, {"P", isn}}) || TekosaisAtlikums(c, isn, nodala, QStringLiteral("K")) > 0;
+                if (!nes) continue;
+                const int a = akts.AtrastAktu(nodala, QStringLiteral("NO D365"), v.sodien, 0, QString());
+                if (ir(irRinda, {{"A", a}, {"P", isn}, {"C", cena}, {"N", n}})) continue;
+                akts.ISPRECE = isn;
+                akts.KADA_CENA = n;
+                akts.DAUDZUMS = qMax(1.0, TekosaisAtlikums(c, isn, nodala, QStringLiteral("F")));
+                akts.CENA_NO = veca;
+                akts.CENA_UZ = cena;
+                akts.MainitCenas = false; // the goods row holds the new price already
+                akts.O_PARCPRInsert();
+            }
+            akts.Saglabat();
         }
         save.commit();
     };

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 struct D365Vide;
 
@@ -7,3 +8,11 @@ struct D365Vide;
 // the markups of prices 3, 4, 6 and 7 over the new net price. A price that cannot be written is a
 // status line and the run goes on. 0 or -1.
 int GetPurchPrices(D365Vide& v);
+// The sale price of each product into its price number by brand and level (and its copy), the
+// formula of that number and its markup recalculated, and each changed price listed in the repricing
+// act "NO D365" of today of every department that sells at that number and carries the goods item
+// (by its assortment or its stock); a line already in the act is not listed twice. 0 or -1.
+int GetPrices(D365Vide& v);
+// The price number of a brand and level and, in `kopija`, the number the price is copied into; 0
+// when the object sets no price.
+int D365CenasNumurs(const QString& zimols, const QString& limenis, int& kopija);

@@ -241,7 +241,7 @@ int TExpD365::GETDatuApmaina() {
         [&] { return GetVirselCustomers(v); },
         [&] { return GetCategories(v); },
         [&] { return GetVirselProducts(v); },
-        [&] { return navGatavs("GetPrices"); },
+        [&] { return GetPrices(v); },
         [&] { return GetPurchPrices(v); },
         [&] { return navGatavs("GetPromoPeriod"); },
         [&] { return navGatavs("GetPromoPeriodA"); },

@@ -74,6 +74,7 @@ TEST_F(D365Cels, SettingsTypedThenTheGetAndPostRunsAgainstTheService) {
     srv.saraksts(QStringLiteral("GetVirselCustomers"), QStringLiteral("Customers"), {});
     srv.saraksts(QStringLiteral("GetCategories"), QStringLiteral("Categories"), {});
     srv.saraksts(QStringLiteral("GetVirselProducts"), QStringLiteral("Products"), {});
+    srv.saraksts(QStringLiteral("GetPrices"), QStringLiteral("GetPrices"), {});
     srv.saraksts(QStringLiteral("GetPurchPrices"), QStringLiteral("GetPurchPrices"), {});
     srv.saraksts(QStringLiteral("GetPurchaseOrders"), QStringLiteral("Purchase"), {});
     srv.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"), {});

@@ -5,6 +5,7 @@
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
+#include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "exchange/d365/D365Cenas.h"
 #include "exchange/d365/D365Dokumenti.h"
@@ -905,6 +906,58 @@ TEST_F(D365ApmainaTest, PurchasePricesWithAndWithoutTheRecalculation) {
     EXPECT_EQ(rinda(601), QStringLiteral("2.00|2.00|2.00|50.00")); // 3.63 / 1.21 / 2.00 * 100 - 100
     EXPECT_EQ(rinda(602), QStringLiteral("1.85|1.00|0.00|7.00"));  // no formula: net 0, markups kept
     EXPECT_EQ(zurnals(601), 4);
+}
+
+TEST_F(D365ApmainaTest, SalePricesByBrandAndLevelListedInTheActsOfTheDepartmentsCarryingThem) {
+    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS, NET_CENA, PARDCENA1, PARDCENA4, "
+                        "PARDCENA6) VALUES (601, 'Piens', '475', 'P-1', 21, 2, 1.99, 2.29, 0)"));
+    for (const auto& [isn, cenkods] : {std::pair{701, 4}, std::pair{702, 4}, std::pair{703, 4}, std::pair{704, 6}})
+        exec(QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS, CENKODS) VALUES (:I, :G, :C)"),
+             {{"I", isn}, {"G", QStringLiteral("Veikals %1").arg(isn)}, {"C", cenkods}});
+    // 701 lists the goods in its assortment, 703 holds 0.4 of them, 702 neither; 704 sells at 6 with stock
+    exec(QStringLiteral("INSERT INTO O_SORTIMENTS (ISNODALA, ISPRGRUPA_PRECE, FLAG, VEIDS) VALUES (701, 601, 2, 'A')"));
+    ZovadeKustibaProc(db.conn(), 601, 703, 0, 0.4, QStringLiteral("F"), QDate(2024, 1, 1));
+    ZovadeKustibaProc(db.conn(), 601, 704, 0, 3, QStringLiteral("F"), QDate(2024, 1, 1));
+    db.conn().shared().commitRetaining();
+    v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
+    RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
+    RegistretPrecuSaites();
+    const auto cena = [](const char* zimols, const char* limenis, double vertiba, const char* prece = "P-1") {
+        return QJsonObject{{QStringLiteral("Product"), QString::fromLatin1(prece)}, {QStringLiteral("BrandType"), QString::fromLatin1(zimols)},
+                           {QStringLiteral("PriceLevelType"), QString::fromLatin1(limenis)}, {QStringLiteral("SalesPrice"), vertiba}};
+    };
+    s.saraksts(QStringLiteral("GetPrices"), QStringLiteral("GetPrices"),
+               {cena("Top", "PriceMediumRisk", 2.49), cena("Top", "Cits", 9), cena("Vietējais", "PriceHighRisk", 3.5),
+                cena("Top", "PriceHighRisk", 0), cena("Top", "PriceHighRisk", 1, "NAV")});
+    const auto rinda = [&] {
+        return teksts(QStringLiteral("SELECT CAST(COALESCE(PARDCENA3, 0) AS NUMERIC(9,2)) || '|' || CAST(PARDCENA4 AS "
+                                     "NUMERIC(9,2)) || '|' || CAST(PARDCENA12 AS NUMERIC(9,2)) || '|' || CAST(PARDCENA6 AS "
+                                     "NUMERIC(9,2)) || '|' || CAST(PARDCENA10 AS NUMERIC(9,2)) || '|' || "
+                                     "CAST(COALESCE(PIECEN4, 0) AS NUMERIC(9,3)) FROM N_KLPREC WHERE ISN = 601"));
+    };
+    const QString akti = QStringLiteral(
+        "SELECT COALESCE(LIST(R, ';'), '') FROM (SELECT A.ISNODALA || ':' || A.NR_PAVADZ || ':' || R.KADA_CENA || ':' || "
+        "CAST(R.CENA_NO AS NUMERIC(9,2)) || '>' || CAST(R.CENA_UZ AS NUMERIC(9,2)) || 'x' || CAST(R.DAUDZUMS AS NUMERIC(9,1)) R "
+        "FROM O_PARCPR R JOIN O_PARCPV A ON A.ISN = R.ISPARCPV ORDER BY A.ISNODALA, R.ISN)");
+    for (int reize = 0; reize < 2; ++reize) {
+        ASSERT_EQ(GetPrices(v), 0) << logs.join(u'\n').toStdString();
+        // 2.49 / 1.21 / 2 * 100 - 100
+        EXPECT_EQ(rinda(), QStringLiteral("0.00|2.49|2.49|3.50|3.50|2.893")) << "run " << reize;
+        // the old price 0 of number 6 lists the first sale price as the old one
+        EXPECT_EQ(teksts(akti), QStringLiteral("701:NO D365:4:2.29>2.49x1.0;703:NO D365:4:2.29>2.49x1.0;704:NO D365:6:1.99>3.50x3.0"));
+        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND ISPRECE = 601")), 2);
+        EXPECT_TRUE(logs.contains(QStringLiteral("Prece nav atrasta preču sarakstā. 5. artikuls : NAV")));
+    }
+    // a change of 0.005 is written but listed in no act
+    s.saraksts(QStringLiteral("GetPrices"), QStringLiteral("GetPrices"), {cena("Top", "PriceMediumRisk", 2.495)});
+    ASSERT_EQ(GetPrices(v), 0);
+    EXPECT_EQ(rinda().section(u'|', 1, 1), QStringLiteral("2.50"));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPR")), 3);
+    int kopija = 0;
+    EXPECT_EQ(D365CenasNumurs(QStringLiteral("Top"), QStringLiteral("PriceLowRisk"), kopija), 7);
+    EXPECT_EQ(kopija, 13);
+    EXPECT_EQ(D365CenasNumurs(QStringLiteral("Top"), QStringLiteral("PriceHighRisk"), kopija), 3);
+    EXPECT_EQ(kopija, 11);
 }
 
 } // namespace

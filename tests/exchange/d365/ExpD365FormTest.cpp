@@ -181,6 +181,7 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
     s.saraksts(QStringLiteral("GetVirselCustomers"), QStringLiteral("Customers"), {});
     s.saraksts(QStringLiteral("GetCategories"), QStringLiteral("Categories"), {});
     s.saraksts(QStringLiteral("GetVirselProducts"), QStringLiteral("Products"), {});
+    s.saraksts(QStringLiteral("GetPrices"), QStringLiteral("GetPrices"), {});
     s.saraksts(QStringLiteral("GetPurchPrices"), QStringLiteral("GetPurchPrices"), {});
     s.saraksts(QStringLiteral("GetPurchaseOrders"), QStringLiteral("Purchase"), {});
     s.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"), {});
@@ -197,7 +198,8 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
     EXPECT_EQ(testlib::disabledCommands(w.get()), QStringList());
     EXPECT_EQ(s.operacijas(), (QStringList{QStringLiteral("#token"), QStringLiteral("GetVirselVendors"),
                                            QStringLiteral("GetVirselCustomers"), QStringLiteral("GetCategories"),
-                                           QStringLiteral("GetVirselProducts"), QStringLiteral("GetPurchPrices"),
+                                           QStringLiteral("GetVirselProducts"), QStringLiteral("GetPrices"),
+                                           QStringLiteral("GetPurchPrices"),
                                            QStringLiteral("GetPurchaseOrders"),
                                            QStringLiteral("GetStoreSales"),
                                            QStringLiteral("GetTransfers"), QStringLiteral("GetCatSort"),
@@ -207,8 +209,9 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
                                         QStringLiteral("Procesējam GetVirselCustomers..."), QStringLiteral("GetVirselCustomers OK"),
                                         QStringLiteral("Procesējam GetCategories..."), QStringLiteral("GetCategories OK"),
                                         QStringLiteral("Procesējam GetVirselProducts..."), QStringLiteral("GetVirselProducts OK")}));
-    EXPECT_EQ(r.mid(9, 2), (QStringList{QStringLiteral("Procesējam GetPurchPrices..."), QStringLiteral("GetPurchPrices OK")}));
-    EXPECT_EQ(r.mid(13), (QStringList{QStringLiteral("Procesējam GetPurchaseOrders..."),
+    EXPECT_EQ(r.mid(8, 4), (QStringList{QStringLiteral("Procesējam GetPrices..."), QStringLiteral("GetPrices OK"),
+                                        QStringLiteral("Procesējam GetPurchPrices..."), QStringLiteral("GetPurchPrices OK")}));
+    EXPECT_EQ(r.mid(14), (QStringList{QStringLiteral("Procesējam GetPurchaseOrders..."),
                                       QStringLiteral("GetPurchaseOrders OK"), QStringLiteral("Procesējam GetStoreSales..."), QStringLiteral("GetStoreSales OK"),
                                       QStringLiteral("Procesējam GetTransfers..."), QStringLiteral("GetTransfers OK"),
                                       QStringLiteral("Procesējam GetSortiments..."), QStringLiteral("GetSortiments OK"),
