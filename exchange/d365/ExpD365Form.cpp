@@ -232,10 +232,6 @@ int TExpD365::GetAccessToken() {
 
 int TExpD365::GETDatuApmaina() {
     D365Vide v = vide();
-    const auto navGatavs = [&v](const char* vards) {
-        v.Status(QStringLiteral("Procesējam %1... šajā versijā vēl netiek saņemts").arg(QLatin1String(vards)));
-        return 0;
-    };
     const std::function<int()> soli[] = {
         [&] { return GetVirselVendors(v); },
         [&] { return GetVirselCustomers(v); },
@@ -243,8 +239,8 @@ int TExpD365::GETDatuApmaina() {
         [&] { return GetVirselProducts(v); },
         [&] { return GetPrices(v); },
         [&] { return GetPurchPrices(v); },
-        [&] { return navGatavs("GetPromoPeriod"); },
-        [&] { return navGatavs("GetPromoPeriodA"); },
+        [&] { return GetPromoPeriod(v); },
+        [&] { return GetPromoPeriodA(v); },
         [&] { return GetPurchaseOrders(v); },
         [&] { return GetStoreSales(v); },
         [&] { return GetTransfers(v); },

@@ -76,6 +76,8 @@ TEST_F(D365Cels, SettingsTypedThenTheGetAndPostRunsAgainstTheService) {
     srv.saraksts(QStringLiteral("GetVirselProducts"), QStringLiteral("Products"), {});
     srv.saraksts(QStringLiteral("GetPrices"), QStringLiteral("GetPrices"), {});
     srv.saraksts(QStringLiteral("GetPurchPrices"), QStringLiteral("GetPurchPrices"), {});
+    srv.saraksts(QStringLiteral("GetPromoPeriod"), QStringLiteral("GetPromoPeriod"), {});
+    srv.saraksts(QStringLiteral("GetPromoPeriodA"), QStringLiteral("GetPromoPeriodA"), {});
     srv.saraksts(QStringLiteral("GetPurchaseOrders"), QStringLiteral("Purchase"), {});
     srv.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"), {});
     srv.saraksts(QStringLiteral("GetTransfers"), QStringLiteral("Transfers"), {});

@@ -960,4 +960,54 @@ TEST_F(D365ApmainaTest, SalePricesByBrandAndLevelListedInTheActsOfTheDepartments
     EXPECT_EQ(kopija, 11);
 }
 
+TEST_F(D365ApmainaTest, PromotionsSetTheirPricesAndTextsAndRepriceOnlyWhatChanged) {
+    // two goods rows of one number: the prices go to the first, the kind texts to both
+    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS, NET_CENA, PARDCENA1, PARDCENA3, "
+                        "PARDCENA4, PARDCENA6, PARDCENA7, FIELD5, FIELD6) VALUES (601, 'Piens', '475', 'P-1', 21, 2, 2, 1.5, 2, "
+                        "2, 2, 'Veca', 'vecs periods')"));
+    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS5) VALUES (602, 'Piens otrs', 'P-1')"));
+    exec(QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS, CENKODS) VALUES (711, 'Veikals 4a', 4)"));
+    exec(QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS, CENKODS) VALUES (712, 'Veikals 4b', 4)"));
+    exec(QStringLiteral("INSERT INTO O_SORTIMENTS (ISNODALA, ISPRGRUPA_PRECE, FLAG, VEIDS) VALUES (711, 601, 2, 'A')"));
+    ZovadeKustibaProc(db.conn(), 601, 712, 0, 5, QStringLiteral("F"), QDate(2024, 1, 1));
+    db.conn().shared().commitRetaining();
+    v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
+    RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
+    RegistretPrecuSaites();
+    const auto akcija = [](const char* veids, const char* statuss, double cena) {
+        return QJsonObject{{QStringLiteral("Product"), QStringLiteral("P-1")}, {QStringLiteral("PromoType"), QString::fromLatin1(veids)},
+                           {QStringLiteral("PromoStatus"), QString::fromLatin1(statuss)},
+                           {QStringLiteral("PromoDesignation"), QStringLiteral("Pavasaris")},
+                           {QStringLiteral("FromDatePromo"), QStringLiteral("2024-03-01T00:00:00")},
+                           {QStringLiteral("ToDatePromo"), QStringLiteral("2024-03-15")}, {QStringLiteral("PromoPrice"), cena}};
+    };
+    // top: 3 equal already, 4 and 7 change; the ordinary one is no longer current and clears its texts
+    s.saraksts(QStringLiteral("GetPromoPeriod"), QStringLiteral("GetPromoPeriod"),
+               {akcija("Top", "Active", 1.5), akcija("Parasta", "Closed", 1)});
+    s.saraksts(QStringLiteral("GetPromoPeriodA"), QStringLiteral("GetPromoPeriodA"),
+               {akcija("Top", "Approved", 1.5), akcija("Parasta", "Ended", 1)});
+    const QString akti = QStringLiteral(
+        "SELECT COALESCE(LIST(R, ';'), '') FROM (SELECT A.ISNODALA || ':' || A.AKCIJAS_VEIDS || ':' || R.KADA_CENA || ':' || "
+        "CAST(R.CENA_NO AS NUMERIC(9,2)) || '>' || CAST(R.CENA_UZ AS NUMERIC(9,2)) || 'x' || CAST(R.DAUDZUMS AS NUMERIC(9,1)) R "
+        "FROM O_PARCPR R JOIN O_PARCPV A ON A.ISN = R.ISPARCPV ORDER BY A.ISNODALA, R.ISN)");
+    for (int reize = 0; reize < 2; ++reize) {
+        ASSERT_EQ(GetPromoPeriod(v), 0) << logs.join(u'\n').toStdString();
+        ASSERT_EQ(GetPromoPeriodA(v), 0) << logs.join(u'\n').toStdString();
+        EXPECT_EQ(teksts(QStringLiteral("SELECT CAST(PARDCENA3 AS NUMERIC(9,2)) || '|' || CAST(PARDCENA4 AS NUMERIC(9,2)) || '|' || "
+                                        "CAST(PARDCENA6 AS NUMERIC(9,2)) || '|' || CAST(PARDCENA7 AS NUMERIC(9,2)) || '|' || FIELD3 || "
+                                        "'|' || FIELD4 || '|' || FIELD5 || '|' || FIELD6 || '|' || AKCIJAS_VEIDS_1 || '|' || "
+                                        "AKCIJAS_VEIDS_2 FROM N_KLPREC WHERE ISN = 601")),
+                  QStringLiteral("1.50|1.50|2.00|1.50|Pavasaris|01.03.2024-15.03.2024|||Pavasaris 01.03.2024-15.03.2024|"))
+            << "run " << reize;
+        EXPECT_EQ(teksts(QStringLiteral("SELECT CAST(COALESCE(PARDCENA4, 0) AS INTEGER) || '|' || AKCIJAS_VEIDS_1 FROM N_KLPREC WHERE ISN = 602")),
+                  QStringLiteral("0|Pavasaris 01.03.2024-15.03.2024"));
+        // only price 4 has departments; each its own act; stock 0 in the assortment gives 1
+        EXPECT_EQ(teksts(akti), QStringLiteral("711:Pavasaris 01.03.2024-15.03.2024:4:2.00>1.50x1.0;"
+                                               "712:Pavasaris 01.03.2024-15.03.2024:4:2.00>1.50x5.0"));
+        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPV WHERE NR_PAVADZ = 'NO D365'")), 2);
+    }
+    EXPECT_EQ(vaicajums(1), QJsonDocument::fromJson(R"({"GetPromoPeriodA":{"Query":{"Company":"Virsel","Product":"","Sent":true}}})")
+                                .object());
+}
+
 } // namespace

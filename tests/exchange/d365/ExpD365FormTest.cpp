@@ -183,6 +183,8 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
     s.saraksts(QStringLiteral("GetVirselProducts"), QStringLiteral("Products"), {});
     s.saraksts(QStringLiteral("GetPrices"), QStringLiteral("GetPrices"), {});
     s.saraksts(QStringLiteral("GetPurchPrices"), QStringLiteral("GetPurchPrices"), {});
+    s.saraksts(QStringLiteral("GetPromoPeriod"), QStringLiteral("GetPromoPeriod"), {});
+    s.saraksts(QStringLiteral("GetPromoPeriodA"), QStringLiteral("GetPromoPeriodA"), {});
     s.saraksts(QStringLiteral("GetPurchaseOrders"), QStringLiteral("Purchase"), {});
     s.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"), {});
     s.saraksts(QStringLiteral("GetTransfers"), QStringLiteral("Transfers"), {});
@@ -199,23 +201,18 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
     EXPECT_EQ(s.operacijas(), (QStringList{QStringLiteral("#token"), QStringLiteral("GetVirselVendors"),
                                            QStringLiteral("GetVirselCustomers"), QStringLiteral("GetCategories"),
                                            QStringLiteral("GetVirselProducts"), QStringLiteral("GetPrices"),
-                                           QStringLiteral("GetPurchPrices"),
-                                           QStringLiteral("GetPurchaseOrders"),
+                                           QStringLiteral("GetPurchPrices"), QStringLiteral("GetPromoPeriod"),
+                                           QStringLiteral("GetPromoPeriodA"), QStringLiteral("GetPurchaseOrders"),
                                            QStringLiteral("GetStoreSales"),
                                            QStringLiteral("GetTransfers"), QStringLiteral("GetCatSort"),
                                            QStringLiteral("GetItemSort"), QStringLiteral("GetVENDGR")}));
-    const QStringList r = rindas();
-    EXPECT_EQ(r.mid(0, 8), (QStringList{QStringLiteral("Procesējam GetVirselVendors..."), QStringLiteral("GetVirselVendors OK"),
-                                        QStringLiteral("Procesējam GetVirselCustomers..."), QStringLiteral("GetVirselCustomers OK"),
-                                        QStringLiteral("Procesējam GetCategories..."), QStringLiteral("GetCategories OK"),
-                                        QStringLiteral("Procesējam GetVirselProducts..."), QStringLiteral("GetVirselProducts OK")}));
-    EXPECT_EQ(r.mid(8, 4), (QStringList{QStringLiteral("Procesējam GetPrices..."), QStringLiteral("GetPrices OK"),
-                                        QStringLiteral("Procesējam GetPurchPrices..."), QStringLiteral("GetPurchPrices OK")}));
-    EXPECT_EQ(r.mid(14), (QStringList{QStringLiteral("Procesējam GetPurchaseOrders..."),
-                                      QStringLiteral("GetPurchaseOrders OK"), QStringLiteral("Procesējam GetStoreSales..."), QStringLiteral("GetStoreSales OK"),
-                                      QStringLiteral("Procesējam GetTransfers..."), QStringLiteral("GetTransfers OK"),
-                                      QStringLiteral("Procesējam GetSortiments..."), QStringLiteral("GetSortiments OK"),
-                                      QStringLiteral("Procesējam GetVENDGR..."), QStringLiteral("GetVENDGR OK")}));
+    // the thirteen steps in their order, each with its start and its end
+    QStringList gaiditas;
+    for (const char* solis : {"GetVirselVendors", "GetVirselCustomers", "GetCategories", "GetVirselProducts", "GetPrices",
+                              "GetPurchPrices", "GetPromoPeriod", "GetPromoPeriodA", "GetPurchaseOrders", "GetStoreSales",
+                              "GetTransfers", "GetSortiments", "GetVENDGR"})
+        gaiditas << QStringLiteral("Procesējam %1...").arg(QLatin1String(solis)) << QStringLiteral("%1 OK").arg(QLatin1String(solis));
+    EXPECT_EQ(rindas(), gaiditas);
     {
         reg::RegKey k;
         ASSERT_TRUE(k.openKey(D365Atslega(), false));
