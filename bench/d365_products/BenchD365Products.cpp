@@ -2,7 +2,7 @@
 // certificate of 500, every tenth with deposit goods) into a firm of 1,000 groups and 2,000 clients:
 // each product's lookups and its update-or-insert, kept one by one, against bare SQL doing the same
 // lookups and upserts with statements prepared by hand, each row kept as well; the answer parsed once
-// beforehand for both sides, the goods emptied before each side, rounds in turn.
+// beforehand for both sides, the goods emptied before each side.
 // bench_d365_products [database]: a missing database is built first.
 #include "../BenchDataModule.h"
 #include "exchange/d365/D365Klasifikatori.h"
@@ -16,7 +16,10 @@
 
 namespace {
 
-constexpr int produkti = 100000, reizes = 3;
+// The count can be lowered for a quick look (ZOVADE_D365_PRODUKTI); the figures are taken at 100,000.
+const int produkti = qEnvironmentVariableIsSet("ZOVADE_D365_PRODUKTI") ? qEnvironmentVariableIntValue("ZOVADE_D365_PRODUKTI")
+                                                                        : 100000;
+constexpr int reizes = 1;
 
 QJsonArray atbilde() {
     QJsonArray a;
@@ -127,7 +130,8 @@ void bare(db::Connection& c, const QJsonArray& a) {
 
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
-        BenchDataModule dm(argc, argv, QStringLiteral("d365_products.fdb"), aizpildit);
+        // without forced writes: a commit a product on both sides would otherwise time the disk alone
+        BenchDataModule dm(argc, argv, QStringLiteral("d365_products.fdb"), aizpildit, BenchDb::Reuse, true);
         db::Connection& c = dm.c();
         const QJsonArray a = atbilde();
         const auto tirit = [&c] {
