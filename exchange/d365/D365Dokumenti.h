@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+class QJsonObject;
 
 struct D365Vide;
 
@@ -15,3 +18,19 @@ int GetTransfers(D365Vide& v);
 // to the supplier with its quantities turned positive; an order already held by its D365_ID in its
 // own table is passed over. 0 or -1.
 int GetPurchaseOrders(D365Vide& v);
+
+// One store sale as its locked sales waybill, header, lines and stock movements in one save; false
+// when a waybill already holds its D365_ID. The statements are prepared once for the whole list.
+class D365PardosanuRakstitajs {
+public:
+    explicit D365PardosanuRakstitajs(D365Vide& v);
+    ~D365PardosanuRakstitajs();
+    D365PardosanuRakstitajs(const D365PardosanuRakstitajs&) = delete;
+    D365PardosanuRakstitajs& operator=(const D365PardosanuRakstitajs&) = delete;
+    bool Rakstit(const QJsonObject& pardosana);
+
+private:
+    struct Vaicajumi;
+    D365Vide& m_v;
+    std::unique_ptr<Vaicajumi> m;
+};
