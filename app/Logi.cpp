@@ -65,6 +65,7 @@
 #include "exchange/prestashop/WWWPrestaShopForm.h"
 #include "exchange/shopify/WWWShopifyForm.h"
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
+#include "exchange/d365/ExpD365Form.h"
 #include "exchange/feeds/LatakkoImportsForm.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
@@ -150,18 +151,6 @@ BrivasFormasPieeja& BrivasFormasLogs() {
 }
 
 namespace {
-// The main menu's items whose window is not built yet: the item stays, disabled, until the window's
-// library registers its row (which then counts instead of this line; delete the line with it).
-struct NeuzbuvetaRinda {
-    const char* izvelne;
-    const char* logs;
-    bool atjaunot = true;
-};
-const NeuzbuvetaRinda kNeuzbuvetie[] = {
-    // Datu eksports un imports
-    {"DatuapmaiaarD3651", "TExpD365", false},
-    // Palīgs
-};
 // What the exchange windows work with, from the signed-in session (empty before the sign-in).
 SesijasVide GalvenaSesija() {
     SesijasVide v;
@@ -279,6 +268,9 @@ LoguRegistrs& VisiLogi() {
         const auto shopifyLogs = [](QWidget* o) -> QWidget* { return GetWWWShopify(o, GalvenaSesija()); };
         r.izvelne(QStringLiteral("ShopifyWWW"), QStringLiteral("TWWWShopify"), shopifyLogs, false);
         r.tulkojams(QStringLiteral("WWWShopify"), [] { return IrWWWShopify(); }, shopifyLogs);
+        const auto d365Logs = [](QWidget* o) -> QWidget* { return GetExpD365(o, GalvenaSesija()); };
+        r.izvelne(QStringLiteral("DatuapmaiaarD3651"), QStringLiteral("TExpD365"), d365Logs, false);
+        r.tulkojams(QStringLiteral("ExpD365"), [] { return IrExpD365(); }, d365Logs);
         // the supplier feeds window, opened from the goods window's menu by its form name
         const auto latakkoLogs = [](QWidget* o) -> QWidget* { return GetLatakkoImports(o, GalvenaSesija()); };
         r.logs(QStringLiteral("LatakkoImports"), latakkoLogs);
@@ -320,21 +312,9 @@ LoguRegistrs& VisiLogi() {
             QStringLiteral("ExpNielsen"), [] { return ExpNielsen != nullptr; }, nielsenLogs);
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
-        for (const NeuzbuvetaRinda& n : kNeuzbuvetie)
-            if (!r.rinda(QLatin1String(n.izvelne)))
-                r.izvelne(QLatin1String(n.izvelne), QLatin1String(n.logs), {}, n.atjaunot);
         return r;
     }();
     return r;
-}
-
-QStringList LiekasNeuzbuvetasRindas() {
-    LoguRegistrs& r = VisiLogi();
-    QStringList liekas;
-    for (const NeuzbuvetaRinda& n : kNeuzbuvetie)
-        if (const LogaIeraksts* e = r.rinda(QLatin1String(n.izvelne)); e && e->pieeja)
-            liekas << QLatin1String(n.izvelne);
-    return liekas;
 }
 
 std::vector<LogaIeraksts>& LoguTabula() {

@@ -11,9 +11,6 @@ class QWidget;
 // windows lower libraries open by name and those the localisation editor collects. A library's
 // windows come from its own …Logi.cpp; this file only calls each library's function once.
 LoguRegistrs& VisiLogi();
-// The lines of the not-yet-built menu rows whose window a library now registers: each is stale and
-// is to be deleted with the window's landing.
-QStringList LiekasNeuzbuvetasRindas();
 
 // Which window each menu item (or tool button without an item) opens: the rows the libraries
 // register. An item no library registers stays in the menu, disabled.

@@ -24,11 +24,11 @@ TEST_F(GalvenaisLogsTest, AdminReachesEveryItemPrestashopIncluded) {
     TMainForm& f = Forma();
     EXPECT_EQ(atlautie(f).size(), int(f.VisiItems().size()));
     EXPECT_TRUE(f.Item("PrestashopWWW")->isVisible());
-    // items with their own handlers are usable at once; windows not built yet stay disabled
+    // items with their own handlers are usable at once, and every exchange window has landed
     EXPECT_TRUE(f.Item("Saglabtoaiuplatumudzana1")->isEnabled());
     EXPECT_TRUE(f.Item("Formuredaktors1")->isEnabled());
     EXPECT_TRUE(f.Item("Atskaitesparprecm1")->isEnabled());
-    EXPECT_FALSE(f.Item("DatuapmaiaarD3651")->isEnabled());
+    EXPECT_TRUE(f.Item("DatuapmaiaarD3651")->isEnabled());
     EXPECT_TRUE(f.Item("btInfoPanelis")->isEnabled());
     EXPECT_TRUE(f.Item("Apmaksa1")->isEnabled());
     EXPECT_TRUE(f.Item("btApmaksa")->isEnabled());

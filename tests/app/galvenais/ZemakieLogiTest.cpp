@@ -60,6 +60,4 @@ TEST(LoguRegistrs, EveryNameAskedForIsRegistered) {
     EXPECT_GT(skaits, 100); // the sources were found
     for (const LogaIeraksts& e : VisiLogi().rindas())
         EXPECT_FALSE(e.logs.isEmpty()) << e.izvelne.toStdString();
-    // a window that landed takes its menu row from its library: its not-built line must go with it
-    EXPECT_EQ(LiekasNeuzbuvetasRindas().join(u' ').toStdString(), "");
 }
