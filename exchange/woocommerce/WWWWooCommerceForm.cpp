@@ -9,6 +9,8 @@
 #include "common/output/Dizainers.h"
 #include "common/output/UzlimjuDati.h"
 #include "exchange/woocommerce/WooAtlikumi.h"
+#include "exchange/woocommerce/WooKategorijas.h"
+#include "exchange/woocommerce/WooTeksts.h"
 #include "exchange/woocommerce/WooPasutijumi.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
@@ -581,11 +583,6 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
     http.caFile = caFails;
     http.totalTimeoutSeconds = 180;
     const QString noDienas = PasutDatumsNo->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00");
-    const auto bezAtslegam = [&](QString t) {
-        for (const QString& x : {atslega, noslepums, QString::fromLatin1(QUrl::toPercentEncoding(noslepums))})
-            if (!x.isEmpty()) t.replace(x, QStringLiteral("***"));
-        return t;
-    };
     const int kLapa = qBound(1, pasutijumuLapa, 100);
     WooPasutijumuIznakums kopa;
     // the pages are followed until one comes short: a shop with more new orders than one page holds
@@ -600,7 +597,7 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
         if (r.status == 0) {
             const QString zina = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("ReceivePasutijumiWooCommerceM1"),
                                                QStringLiteral("Kļūda ielasot pasūtījumus no WooCommerce(1). Paziņojums :\n")) +
-                                 bezAtslegam(r.error);
+                                 bezAtslegam(veikals, r.error);
             MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards,
                           QStringLiteral("TWooCommerce::ReceivePasutijumiWooCommerce"), zina);
             ProcesaZinojums(zina);
@@ -608,7 +605,7 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
         }
         if (r.status != 200) {
             ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus. Paziņojums:").arg(r.status) +
-                            bezAtslegam(QString::fromUtf8(r.body.left(500))));
+                            bezAtslegam(veikals, QString::fromUtf8(r.body.left(500))));
             break;
         }
         QJsonParseError kl{};
@@ -672,8 +669,111 @@ void TWWWWooCommerce::SutitRekinu(const WooJaunsPasutijums& p) {
                       p.numurs + QLatin1Char(' ') + tl("ReceivePasutijumiWooCommerceM4", "izsūtīt manuāli"));
 }
 
+QString TWWWWooCommerce::atslegasVaicajums(int veikals) const {
+    return QStringLiteral("consumer_key=") + QString::fromLatin1(QUrl::toPercentEncoding((veikals == 2 ? edAPIUserName2 : edAPIUserName)->text())) +
+           QStringLiteral("&consumer_secret=") +
+           QString::fromLatin1(QUrl::toPercentEncoding((veikals == 2 ? edAPIParole2 : edAPIParole)->text()));
+}
+
+QString TWWWWooCommerce::bezAtslegam(int veikals, QString t) const {
+    // the transport's words and the shop's answers may name the address: the key pair never reaches the log
+    const QString atslega = (veikals == 2 ? edAPIUserName2 : edAPIUserName)->text();
+    const QString noslepums = (veikals == 2 ? edAPIParole2 : edAPIParole)->text();
+    for (const QString& x : {atslegasVaicajums(veikals), noslepums, QString::fromLatin1(QUrl::toPercentEncoding(noslepums)), atslega})
+        if (!x.isEmpty()) t.replace(x, QStringLiteral("***"));
+    return t;
+}
+
 void TWWWWooCommerce::SendZovadeWooCommerce(int veikals) {
-    nepieejams(QStringLiteral("Preču un grupu sūtīšana"), veikals);
+    const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
+    if (!drosaAdrese(adrese)) {
+        ProcesaZinojums(
+            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas").arg(veikals));
+        return;
+    }
+    if (rdZovadeDati->itemIndex() == 0) SendKategorijasWooCommerce(veikals, adrese);
+    nepieejams(QStringLiteral("Preču sūtīšana"), veikals);
+}
+
+void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adrese) {
+    const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
+    const auto kluda = [&](const QString& zina) {
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
+        ProcesaZinojums(zina);
+    };
+    const auto idKluda = [&](const QString& id, const QString& teksts) {
+        kluda(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM2"),
+                            QStringLiteral("Kļūda piešķirot jaunai preču grupa ID no WooCommerce. Rinda=")) +
+              id + TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"), QStringLiteral("Paziņojums:")) +
+              QLatin1Char('\n') + teksts);
+    };
+    const auto saglabat = [&](const WooGrupa& g, const QString& id) {
+        try {
+            WooSaglabatKategoriju(*m_vide.c, veikals, g.isn, id);
+            return true;
+        } catch (const core::Error& e) {
+            idKluda(id, e.message());
+            return false;
+        }
+    };
+    // fetched whole before the first request: the ids written meanwhile do not move the reading
+    const std::vector<WooGrupa> grupas = WooGrupas(*m_vide.c, veikals);
+    net::HttpClient http;
+    http.caFile = caFails;
+    http.totalTimeoutSeconds = 180;
+    const QString vaicajums = QLatin1Char('?') + atslegasVaicajums(veikals) + QStringLiteral("&lang=lv&name=Kategorija");
+    int jaunas = 0, labotas = 0, kludainas = 0;
+    int k = 1;
+    for (const WooGrupa& g : grupas) {
+        StatusBar1->setText(QStringLiteral("E-veikals : %1 Preču grupas %2/%3").arg(veikals).arg(k++).arg(grupas.size()));
+        if (suknis) suknis();
+        if (!g.derigs()) {
+            ProcesaZinojums(QStringLiteral("Preču grupa izlaista, WooCommerce ID nav skaitlis : ") + g.nosaukums);
+            ++kludainas;
+            continue;
+        }
+        const net::HttpResponse r = http.post(adrese + QStringLiteral("/wp-json/wc/v3/") + g.cels() + vaicajums, g.kermenis(),
+                                              QStringLiteral("application/json"));
+        if (r.status == 0) {
+            kluda(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM1"),
+                                QStringLiteral("Kļūda veidojot jaunu/labojot preču grupu WooCommerce. Paziņojums :\n")) +
+                  bezAtslegam(veikals, r.error));
+            ++kludainas;
+            continue;
+        }
+        if (r.status == 201 && g.jauna()) {
+            const QString id = WooPecMarkera(r.body, "\"id\":", ',').trimmed();
+            bool ok = false;
+            id.toLongLong(&ok);
+            if (!ok || !WooTikaiCipari(id)) {
+                idKluda(id, QStringLiteral("ID nav vesels skaitlis"));
+                ++kludainas;
+            } else if (saglabat(g, id)) {
+                ++jaunas;
+            } else {
+                ++kludainas;
+            }
+            continue;
+        }
+        if (r.status > 201) {
+            if (g.jauna() && r.body.contains("resource_id")) {
+                ProcesaZinojums(QStringLiteral("Preču grupa ") + g.nosaukums + QStringLiteral(" jau bija iesūtīta, iegūstu grupas kodu"));
+                if (saglabat(g, WooPecMarkera(r.body, "\"resource_id\":", '}').trimmed())) ++jaunas;
+                else ++kludainas;
+            } else {
+                ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + g.nosaukums + QStringLiteral(" Paziņojums :") +
+                                bezAtslegam(veikals, QString::fromUtf8(r.body)));
+                ++kludainas;
+            }
+            continue;
+        }
+        if (!g.jauna()) ++labotas;
+    }
+    ProcesaZinojums(QStringLiteral("E-veikals : %1 preču grupas jaunas %2, labotas %3, ar kļūdu %4")
+                        .arg(veikals)
+                        .arg(jaunas)
+                        .arg(labotas)
+                        .arg(kludainas));
 }
 
 void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
@@ -705,8 +805,6 @@ QDateTime TWWWWooCommerce::iepriekseja(const char* zime) const {
 
 void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
-    const QString atslega = (veikals == 2 ? edAPIUserName2 : edAPIUserName)->text();
-    const QString noslepums = (veikals == 2 ? edAPIParole2 : edAPIParole)->text();
     if (!drosaAdrese(adrese)) {
         ProcesaZinojums(QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti").arg(veikals));
         return;
@@ -726,15 +824,7 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     net::HttpClient http;
     http.caFile = caFails;
     http.totalTimeoutSeconds = 180;
-    const QString vaicajums = QStringLiteral("?consumer_key=") + QString::fromLatin1(QUrl::toPercentEncoding(atslega)) +
-                              QStringLiteral("&consumer_secret=") +
-                              QString::fromLatin1(QUrl::toPercentEncoding(noslepums));
-    // the transport's words may name the address: the key pair is taken out before they are shown
-    const auto bezAtslegam = [&](QString t) {
-        for (const QString& s : {vaicajums, atslega, noslepums, QString::fromLatin1(QUrl::toPercentEncoding(noslepums))})
-            if (!s.isEmpty()) t.replace(s, QStringLiteral("***"));
-        return t;
-    };
+    const QString vaicajums = QLatin1Char('?') + atslegasVaicajums(veikals);
     int nosutitas = 0;
     for (const WooAtlikumuPrece& p : preces) {
         if (suknis) suknis();
@@ -746,7 +836,7 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
         if (r.status == 0) {
             const QString zina = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendAtlikumiWooCommerceM1"),
                                                QStringLiteral("Kļūda atlikumu sūtīšanā uz WooCommerce(2). Paziņojums :\n")) +
-                                 bezAtslegam(r.error);
+                                 bezAtslegam(veikals, r.error);
             MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWooCommerce::SendAtlikumiWooCommerce"),
                           zina);
             ProcesaZinojums(zina);
@@ -765,7 +855,7 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
                             QStringLiteral(" Variācija=") + p.variacija);
         }
         ProcesaZinojums(QStringLiteral("    ") + QString::number(r.status) + QLatin1Char(' ') +
-                        bezAtslegam(QString::fromUtf8(r.body)));
+                        bezAtslegam(veikals, QString::fromUtf8(r.body)));
     }
     ProcesaZinojums(QStringLiteral("E-veikals : %1 atlikumi pieņemti %2 precēm no %3").arg(veikals).arg(nosutitas).arg(preces.size()));
 }

@@ -56,6 +56,12 @@ private:
     // The works of one shop; those not in this version say so in the log.
     void ReceivePasutijumiWooCommerce(int veikals);
     void SendZovadeWooCommerce(int veikals);
+    // The category phase of the goods export: every group that may go to the web created or updated.
+    void SendKategorijasWooCommerce(int veikals, const QString& adrese);
+    // "consumer_key=…&consumer_secret=…" of the shop, percent-encoded.
+    QString atslegasVaicajums(int veikals) const;
+    // The text with the shop's key pair taken out, for the log.
+    QString bezAtslegam(int veikals, QString t) const;
     void SendZovadeTarvik(int veikals);
     void SendAtlikumiWooCommerce(int veikals);
     void SendAtlikumiFD();

@@ -190,8 +190,10 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
           "E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
         {"Tikai 2. E-veikalu", [] {}, "Sūtīt atlikumus un cenas", {"E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
         {"1. un 2. E-veikalu", [] {}, "Sūtīt zovade un grupas",
-         {"Preču un grupu sūtīšana (1. E-veikals) šajā versijā vēl nav pieejama",
-          "Preču un grupu sūtīšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
+         {"E-veikals : 1 preču grupas jaunas 0, labotas 0, ar kļūdu 0",
+          "Preču sūtīšana (1. E-veikals) šajā versijā vēl nav pieejama",
+          "E-veikals : 2 preču grupas jaunas 0, labotas 0, ar kļūdu 0",
+          "Preču sūtīšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
         {"1. un 2. E-veikalu", [&] { l.press(QStringLiteral("Tarvik Serviss")); }, "Sūtīt zovade un grupas",
          {"Riepu un disku sūtīšana (1. E-veikals) šajā versijā vēl nav pieejama",
           "Riepu un disku sūtīšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
@@ -734,6 +736,124 @@ TEST_F(WooCommerceCels, InvoicesGoWithTheirOwnOrdersPdf) {
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     ASSERT_EQ(pasts.vestules.size(), 3);
     EXPECT_EQ(QFileInfo(pasts.vestules[2].pielikums).dir().dirName(), QString::number(numurs("W2005")));
+}
+
+} // namespace
+
+namespace {
+
+// "Sūtīt zovade un grupas" with "Visi dati" against the shop stand-in: each group that may go to the
+// web is created or updated as a category, the ids of the answers kept in the shop's column of the
+// group; the tree (slugs and parents) complete on the second run; for the second shop in KODS.
+TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
+    testlib::WooServeris srv;
+    const QString cels = QStringLiteral("POST /wp-json/wc/v3/products/categories");
+    srv.atbilde(cels + QStringLiteral(" Sieri un piens"), 201, QStringLiteral("{\"id\":57,\"name\":\"Sieri un piens\"}"));
+    srv.atbilde(cels + QStringLiteral(" Dārzeņi \"Bio\""), 400,
+                QStringLiteral("{\"code\":\"term_exists\",\"message\":\"Jau ir\",\"data\":{\"status\":400,\"resource_id\":58}}"));
+    srv.atbilde(cels + QStringLiteral(" Maize"), 201, QStringLiteral("{\"id\":\"m7\",\"name\":\"Maize\"}"));
+    srv.atbilde(cels + QStringLiteral("/77"), 404, QStringLiteral("{\"code\":\"woocommerce_rest_term_invalid\"}"));
+    for (const QString& sql :
+         {QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = CASE WHEN ISN <= 10 THEN 'F' ELSE 'T' END, GRUPKOD = NULL, KODS = NULL"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, KODS, ISPARENT) VALUES (9001, 'Pārtika', '12', '22', 0)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9002, 'Sieri un piens', 9001)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, WWW_SEO, ISPARENT) VALUES (9003, 'Dārzeņi \"Bio\"', 'akcijas prece', 9001)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9004, 'Maize', 0)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, ISPARENT) VALUES (9005, 'Dzēsta', '77', 0)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT, ISPARENT) VALUES (9006, 'Nesūtāmā', 'T', 0)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, ISPARENT) VALUES (9007, 'Slikta', '5/../x', 0)")})
+        db::Query(c(), sql).exec();
+    c().shared().commitRetaining();
+
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->caFails = srv.sertifikats();
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_Grupas"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_Slepens&3"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+    const auto pieprasijumi = [&](qsizetype no) {
+        QStringList r;
+        const QList<QJsonObject> visi = srv.pieprasijumi();
+        for (qsizetype i = no; i < visi.size(); ++i) {
+            const QString p = visi[i].value(QStringLiteral("path")).toString();
+            EXPECT_EQ(p.mid(p.indexOf(QLatin1Char('?'))),
+                      QStringLiteral("?consumer_key=ck_Grupas&consumer_secret=cs_Slepens%263&lang=lv&name=Kategorija"));
+            r << visi[i].value(QStringLiteral("method")).toString() + QLatin1Char(' ') + p.left(p.indexOf(QLatin1Char('?'))) +
+                     QLatin1Char(' ') + visi[i].value(QStringLiteral("body")).toString();
+        }
+        return r;
+    };
+    const auto kods = [&](int isn, const char* kolonna) {
+        return db::scalar<QString>(c(), QStringLiteral("SELECT %1 FROM N_PRGRUP WHERE ISN = %2").arg(QLatin1String(kolonna)).arg(isn));
+    };
+    const QString p = QStringLiteral("POST /wp-json/wc/v3/products/categories");
+
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(pieprasijumi(0), (QStringList{p + QStringLiteral("/12 {\"name\":\"Pārtika\",\"slug\":\"Partika\"}"),
+                                            p + QStringLiteral(" {\"name\":\"Maize\"}"),
+                                            p + QStringLiteral("/77 {\"name\":\"Dzēsta\",\"slug\":\"Dzesta\"}"),
+                                            p + QStringLiteral(" {\"name\":\"Sieri un piens\"}"),
+                                            p + QStringLiteral(" {\"name\":\"Dārzeņi \\\"Bio\\\"\"}")}));
+    QStringList r = rindas(w);
+    EXPECT_TRUE(r.contains(QStringLiteral("Preču grupa Dārzeņi \"Bio\" jau bija iesūtīta, iegūstu grupas kodu"))) << r.join('\n').toStdString();
+    EXPECT_EQ(r.filter(QStringLiteral("Kļūda piešķirot jaunai preču grupa ID no WooCommerce. Rinda=\"m7\"")).size(), 1);
+    EXPECT_TRUE(r.contains(QStringLiteral("Kļūda 404 preču grupai Dzēsta Paziņojums :{\"code\":\"woocommerce_rest_term_invalid\"}")));
+    EXPECT_EQ(r.filter(QStringLiteral("Preču grupa izlaista, WooCommerce ID nav skaitlis : Slikta")).size(), 1);
+    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preču grupas jaunas 2, labotas 1, ar kļūdu 3")));
+    EXPECT_EQ(r.last(), QStringLiteral("Zovade un grupas aizsūtītas"));
+    EXPECT_EQ(kods(9002, "GRUPKOD"), QStringLiteral("57"));
+    EXPECT_EQ(kods(9003, "GRUPKOD"), QStringLiteral("58"));
+    EXPECT_EQ(kods(9004, "GRUPKOD"), QString());
+    EXPECT_EQ(kods(9005, "GRUPKOD"), QStringLiteral("77")); // kept: the same error comes next time
+    EXPECT_EQ(kods(9002, "KODS"), QString());
+    for (const QString& t : r)
+        EXPECT_FALSE(t.contains(QLatin1String("cs_Slepens")) || t.contains(QLatin1String("ck_Grupas"))) << t.toStdString();
+
+    // the second run: the new categories get their slugs and parents
+    qsizetype no = srv.pieprasijumi().size();
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(pieprasijumi(no), (QStringList{p + QStringLiteral("/12 {\"name\":\"Pārtika\",\"slug\":\"Partika\"}"),
+                                             p + QStringLiteral(" {\"name\":\"Maize\"}"),
+                                             p + QStringLiteral("/77 {\"name\":\"Dzēsta\",\"slug\":\"Dzesta\"}"),
+                                             p + QStringLiteral("/57 {\"name\":\"Sieri un piens\",\"slug\":\"Sieri-un-piens\",\"parent\":12}"),
+                                             p + QStringLiteral("/58 {\"name\":\"Dārzeņi \\\"Bio\\\"\",\"slug\":\"akcijas-prece\",\"parent\":12}")}));
+
+    // "Tikai cena un atlikums>0": no category at all
+    no = srv.pieprasijumi().size();
+    l.tick(QStringLiteral("Tikai cena un atlikums>0"), true);
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(pieprasijumi(no), QStringList());
+
+    // the second shop on a server of its own: its ids in KODS (past four digits), its parents looked
+    // up there, GRUPKOD left alone
+    testlib::WooServeris srv2;
+    srv2.atbilde(cels + QStringLiteral(" Sieri un piens"), 201, QStringLiteral("{\"id\":12345,\"name\":\"Sieri un piens\"}"));
+    w->caFails = srv2.sertifikats();
+    l.tick(QStringLiteral("Visi dati"), true);
+    l.tick(QStringLiteral("Tikai 2. E-veikalu"), true);
+    l.type(QStringLiteral("edWebAdrese2"), srv2.adrese());
+    l.type(QStringLiteral("edAPIUserName2"), QStringLiteral("ck_Grupas"));
+    l.type(QStringLiteral("edAPIParole2"), QStringLiteral("cs_Slepens&3"));
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    ASSERT_FALSE(srv2.pieprasijumi().isEmpty());
+    EXPECT_EQ(srv.pieprasijumi().size(), no);
+    const auto otrie = [&] {
+        QStringList r;
+        for (const QJsonObject& o : srv2.pieprasijumi()) {
+            const QString c = o.value(QStringLiteral("path")).toString();
+            r << c.left(c.indexOf(QLatin1Char('?'))) + QLatin1Char(' ') + o.value(QStringLiteral("body")).toString();
+        }
+        return r;
+    };
+    EXPECT_EQ(otrie().first(), QStringLiteral("/wp-json/wc/v3/products/categories/22 {\"name\":\"Pārtika\",\"slug\":\"Partika\"}"));
+    EXPECT_EQ(kods(9002, "KODS"), QStringLiteral("12345"));
+    EXPECT_EQ(kods(9005, "KODS"), QString());
+    EXPECT_EQ(kods(9002, "GRUPKOD"), QStringLiteral("57"));
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_TRUE(otrie().contains(QStringLiteral(
+        "/wp-json/wc/v3/products/categories/12345 {\"name\":\"Sieri un piens\",\"slug\":\"Sieri-un-piens\",\"parent\":22}")));
 }
 
 } // namespace
