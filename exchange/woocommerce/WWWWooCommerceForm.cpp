@@ -9,6 +9,7 @@
 #include "common/output/Dizainers.h"
 #include "common/output/UzlimjuDati.h"
 #include "exchange/woocommerce/WooAtlikumi.h"
+#include "exchange/connector/VeikalaFtp.h"
 #include "exchange/woocommerce/WooKategorijas.h"
 #include "exchange/woocommerce/WooTeksts.h"
 #include "exchange/woocommerce/WooPasutijumi.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -125,7 +127,7 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     const auto savienojums = [&](QWidget* lapa, QGridLayout* gl, const char* sufikss, QLineEdit*& web,
                                  QLineEdit*& api, QLineEdit*& parole, QLineEdit*& ftp, QLineEdit*& ftpLiet,
                                  QLineEdit*& ftpParole, QLineEdit*& ftpDir, QLineEdit*& myIp, QLineEdit*& myLiet,
-                                 QLineEdit*& myParole, QLineEdit*& myDb, QLineEdit*& myPrefix) {
+                                 QLineEdit*& myParole, QLineEdit*& myDb, QLineEdit*& myPrefix, QCheckBox*& atlautFtp) {
         const auto v = [&](const char* n) { return QByteArray(n) + sufikss; };
         web = edits(lapa, gl, v("edWebAdrese").constData(), QStringLiteral("WEB adrese  :"), 0, 0);
         web->setPlaceholderText(piemers);
@@ -144,9 +146,13 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
         myParole = edits(lapa, gl, v("edMySQLParole").constData(), QStringLiteral("MySQL Parole :"), 2, 2, true);
         myDb = edits(lapa, gl, v("edMySQL_DB").constData(), QStringLiteral("MySQL datu bāze"), 3, 2);
         myPrefix = edits(lapa, gl, v("edMySQL_Prefix").constData(), QStringLiteral("MySQL prefix"), 4, 2);
+        // a picture server that cannot speak TLS is reached in plain FTP only when this is ticked
+        atlautFtp = new QCheckBox(QStringLiteral("Atļaut FTP bez TLS"), lapa);
+        atlautFtp->setObjectName(QLatin1String(v("chkAtlautFTP")));
+        gl->addWidget(atlautFtp, 6, 2, 1, 2);
     };
     savienojums(tabSutisana, g, "", edWebAdrese, edAPIUserName, edAPIParole, edFTPVieta, edFTPUserName, edFTPParole,
-                edFTPDir, edMySQL_IP, edMySQLUserName, edMySQLParole, edMySQL_DB, edMySQL_Prefix);
+                edFTPDir, edMySQL_IP, edMySQLUserName, edMySQLParole, edMySQL_DB, edMySQL_Prefix, chkAtlautFTP);
     auto* lNod = new QLabel(QStringLiteral("Pasūtījumu nodaļa :"), tabSutisana);
     nodaluSaraksts(tabSutisana);
     lNod->setBuddy(cmbNodalaIn);
@@ -274,7 +280,8 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     auto* g2 = new QGridLayout(lapa2);
     g2->setVerticalSpacing(3);
     savienojums(lapa2, g2, "2", edWebAdrese2, edAPIUserName2, edAPIParole2, edFTPVieta2, edFTPUserName2,
-                edFTPParole2, edFTPDir2, edMySQL_IP2, edMySQLUserName2, edMySQLParole2, edMySQL_DB2, edMySQL_Prefix2);
+                edFTPParole2, edFTPDir2, edMySQL_IP2, edMySQLUserName2, edMySQLParole2, edMySQL_DB2, edMySQL_Prefix2,
+                chkAtlautFTP2);
     auto* uzcen = new QGroupBox(QStringLiteral("Uzcenojuma % :"), lapa2);
     uzcen->setObjectName(QStringLiteral("grpUzcenojums"));
     auto* ug = new QGridLayout(uzcen);
@@ -356,6 +363,8 @@ void TWWWWooCommerce::lasitRegistru() {
         if (d.isValid()) PasutDatumsNo->setDate(d);
     });
     cekboks("SendRekins", chkSendRekins);
+    cekboks("AtlautFTP1", chkAtlautFTP);
+    cekboks("AtlautFTP2", chkAtlautFTP2);
     edSablonaFails->setText(teksts("SablonaFails"));
     radio("ZovadeDati", rdZovadeDati, 3);
     cekboks("XML_UTF8", chkXML_UTF8);
@@ -386,6 +395,8 @@ void TWWWWooCommerce::rakstitRegistru() {
     rakstitGrafikus(r);
     r.writeDate(QStringLiteral("PasutDatumsNo"), PasutDatumsNo->date());
     r.writeBool(QStringLiteral("SendRekins"), chkSendRekins->isChecked());
+    r.writeBool(QStringLiteral("AtlautFTP1"), chkAtlautFTP->isChecked());
+    r.writeBool(QStringLiteral("AtlautFTP2"), chkAtlautFTP2->isChecked());
     r.writeString(QStringLiteral("SablonaFails"), edSablonaFails->text());
     r.writeInteger(QStringLiteral("ZovadeDati"), qMax(0, rdZovadeDati->itemIndex()));
     r.writeBool(QStringLiteral("XML_UTF8"), chkXML_UTF8->isChecked());
@@ -774,6 +785,66 @@ void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adr
                         .arg(jaunas)
                         .arg(labotas)
                         .arg(kludainas));
+}
+
+int TWWWWooCommerce::ConnectToFTP(int veikals) {
+    if (m_ftp.pieslegts(veikals)) return 0;
+    ProcesaZinojums(QStringLiteral("Mēģinu pieslēgties pie FTP..."));
+    VeikalaFtpIestatijumi i;
+    i.adrese = (veikals == 2 ? edFTPVieta2 : edFTPVieta)->text().trimmed();
+    i.lietotajs = (veikals == 2 ? edFTPUserName2 : edFTPUserName)->text();
+    i.parole = (veikals == 2 ? edFTPParole2 : edFTPParole)->text();
+    i.atlautVienkarsu = (veikals == 2 ? chkAtlautFTP2 : chkAtlautFTP)->isChecked();
+    i.caFails = ftpCaFails;
+    const QString kluda = m_ftp.pieslegties(veikals, i);
+    if (kluda.isEmpty()) return 0;
+    const QString t = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("ConnectToFTP_M1"),
+                                    QStringLiteral("Pievienoties pie FTP neizdevās !!!")) +
+                      kluda;
+    MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWooCommerce::ConnectToFTP"), t);
+    ProcesaZinojums(t);
+    return -1;
+}
+
+QString TWWWWooCommerce::UzliktAttelaFailu(const QString& prefikss, const std::optional<QByteArray>& attels, int veikals,
+                                           const QString& vards) {
+    if (!attels) return {};
+    const QString mape = (veikals == 2 ? edFTPDir2 : edFTPDir)->text();
+    const QString paplasinajums = attels->mid(1, 3) == "PNG" ? QStringLiteral(".PNG") : QStringLiteral(".JPG");
+    const QString fails = (prefikss.isEmpty() ? QString() : prefikss + QLatin1Char('_')) +
+                          QString(vards).replace(QLatin1Char('/'), QLatin1Char('-')) + paplasinajums;
+    if (attels->isEmpty()) return {};
+    const QString lokali = QDir(m_vide.izvadesMape).filePath(fails);
+    QFile::remove(lokali);
+    {
+        QFile f(lokali);
+        if (!f.open(QIODevice::WriteOnly) || f.write(*attels) != attels->size())
+            throw core::Error(QStringLiteral("Nevar ierakstīt attēla failu %1: %2").arg(lokali, f.errorString()));
+    }
+    if (!QFile::exists(lokali)) return {};
+    if (ConnectToFTP(veikals) < 0) return {};
+    QString kluda = m_ftp.augsupieladet(lokali, mape, fails);
+    if (kluda.isEmpty()) return fails;
+    // a connection the server dropped or refused, or one that waited too long, is made again once
+    static const char* const kAtkartot[] = {"timed out", "Timeout", "Connection refused", "Couldn't connect",
+                                            "Failed to connect"};
+    if (std::any_of(std::begin(kAtkartot), std::end(kAtkartot),
+                    [&](const char* t) { return kluda.contains(QLatin1String(t)); })) {
+        m_ftp.atvienot();
+        if (ConnectToFTP(veikals) < 0) return {};
+        kluda = m_ftp.augsupieladet(lokali, mape, fails);
+        if (!kluda.isEmpty())
+            ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (2) ") + kluda + QStringLiteral(" No faila ") +
+                            lokali + QStringLiteral(" uz ") + mape + fails);
+        return fails;
+    }
+    ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (1) ") + kluda + QStringLiteral(" No faila ") + lokali +
+                    QStringLiteral(" uz ") + mape + fails);
+    return fails;
+}
+
+QString TWWWWooCommerce::HostBezPorta(const QString& adrese) {
+    return FtpHostsBezPorta(adrese);
 }
 
 void TWWWWooCommerce::SendZovadeTarvik(int veikals) {

@@ -1,5 +1,7 @@
 #pragma once
 #include "exchange/connector/SavienotajaLogs.h"
+#include "exchange/connector/VeikalaFtp.h"
+#include <optional>
 #include <QList>
 
 class QCheckBox;
@@ -25,8 +27,19 @@ public:
     void SaliktRindas();
     int ParbaudaParametrus();
     void SendAtlikumiVeikalam(int veikals);
-    // Where the TLS authorities of the shops are (tests; empty: the system's own).
-    QString caFails;
+
+    // The window's FTP connection to the shop's picture server: 0 when connected for that shop (also
+    // when it already was), -1 when it could not connect (told).
+    int ConnectToFTP(int veikals);
+    // Puts one goods picture on the shop's FTP server as [prefix_]name.PNG or .JPG ("/" in the name as
+    // "-"), a copy kept in the output folder: the file name, also when the upload itself failed (told);
+    // empty when there is no picture or no connection.
+    QString UzliktAttelaFailu(const QString& prefikss, const std::optional<QByteArray>& attels, int veikals,
+                              const QString& vards);
+    // The host of the shop's FTP address for the pictures' web addresses.
+    static QString HostBezPorta(const QString& adrese);
+    // Where the TLS authorities of the shops are, and of their picture servers (tests; empty: the system's own).
+    QString caFails, ftpCaFails;
     // Orders asked per page (tests; the shop allows at most 100).
     int pasutijumuLapa = 100;
     // Seconds an invoice's PDF is waited for.
@@ -44,6 +57,7 @@ public:
     ui::RadioGroup *rd1_2_E_veikals, *rdZovadeDati, *rdType;
     QDateEdit* PasutDatumsNo;
     QCheckBox *chkSendRekins, *chkXML_UTF8, *chkAtlikIesutitDB, *chkNewEdit;
+    QCheckBox *chkAtlautFTP, *chkAtlautFTP2; // plain FTP allowed for the shop's picture server
     QComboBox *cmbWeb1PardCenasNr, *cmbWeb2PardCenasNr;
     QListWidget *chkNodalas1, *chkPiegadataji1, *chkPrecuPapildgrupa3_1;
     QListWidget *chkNodalas2, *chkPiegadataji2, *chkPrecuPapildgrupa3_2;
@@ -78,6 +92,7 @@ private:
     QList<QLineEdit*> iestatijumuLauki() const;
     QStringList iestatijumuVertibas() const;
     QStringList m_nolasitas; // the settings row as read or last written
+    VeikalaFtp m_ftp;
 };
 
 // The one window, created on first use and kept to the end of the program.

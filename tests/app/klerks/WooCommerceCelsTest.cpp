@@ -10,6 +10,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/db/Sql.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/peers/FtpsServeris.h"
 #include "tests/peers/PostServeris.h"
 #include "tests/peers/WooServeris.h"
 #include <QCheckBox>
@@ -854,6 +855,119 @@ TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
     EXPECT_TRUE(otrie().contains(QStringLiteral(
         "/wp-json/wc/v3/products/categories/12345 {\"name\":\"Sieri un piens\",\"slug\":\"Sieri-un-piens\",\"parent\":22}")));
+}
+
+} // namespace
+
+namespace {
+
+QByteArray lasitFailu(const QString& cels) {
+    QFile f(cels);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nav)");
+}
+
+// The goods pictures on the shops' FTP servers (pyftpdlib, as hosted shops run it): the address
+// forms, PNG and JPEG names, one reconnect after a refused connection, a server without TLS refused
+// unless the shop allows plain FTP, a certificate of another authority refused even then, two shops
+// on two servers, and no password in the log. (The stand-in takes no TLS transfers, so the TLS
+// server is asked for its connection only.)
+TEST_F(WooCommerceCels, PicturesReachEachShopsFtpServer) {
+    const QString parole = QStringLiteral("Bilzu#Parole1");
+    testlib::FtpsServeris p1(tmp.file(QStringLiteral("ftp1")), QStringLiteral("veikals"), parole,
+                             testlib::FtpsServeris::TikaiVienkarss);
+    testlib::FtpsServeris p2(tmp.file(QStringLiteral("ftp2")), QStringLiteral("veikals"), parole,
+                             testlib::FtpsServeris::TikaiVienkarss);
+    testlib::FtpsServeris tls(tmp.file(QStringLiteral("ftp3")), QStringLiteral("veikals"), parole);
+    for (const testlib::FtpsServeris* s : {&p1, &p2})
+        for (const char* m : {"bildes", "foto"})
+            QDir(s->sakne()).mkpath(QLatin1String(m));
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->ftpCaFails = tls.ca();
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edFTPVieta"), QStringLiteral("127.0.0.1: %1 ").arg(p1.port()));
+    l.type(QStringLiteral("edFTPUserName"), QStringLiteral("veikals"));
+    l.type(QStringLiteral("edFTPParole"), parole);
+    l.type(QStringLiteral("edFTPDir"), QStringLiteral("/bildes/"));
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(300, 'p');
+    const QByteArray jpg = QByteArray("\xff\xd8\xff\xe0") + QByteArray(300, 'j');
+    const auto pieslegsanas = [](const testlib::FtpsServeris& s) { return s.komandas().count(QStringLiteral("USER ")); };
+    const auto rindasAr = [&](const char* t) { return rindas(w).filter(QString::fromUtf8(t)).size(); };
+    const auto uzlikt = [&](const char* prefikss, const std::optional<QByteArray>& dati, int veikals, const char* vards) {
+        return w->UzliktAttelaFailu(QString::fromUtf8(prefikss), dati, veikals, QString::fromUtf8(vards));
+    };
+
+    // a server without TLS: refused until the shop allows plain FTP
+    qsizetype zinas = klerks.shown().size();
+    EXPECT_EQ(uzlikt("BILDE", png, 1, "A/B/C"), QString());
+    ASSERT_EQ(klerks.shown().size(), zinas + 1);
+    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("Pievienoties pie FTP neizdevās !!!"))) << klerks.shown().last().toStdString();
+    EXPECT_TRUE(p1.komandas().contains(QStringLiteral("AUTH "))); // TLS asked first
+    l.tick(QStringLiteral("chkAtlautFTP"), true);
+
+    // the names by the picture's kind, "/" of the article as "-", one connection for them all
+    EXPECT_EQ(uzlikt("BILDE", png, 1, "A/B/C"), QStringLiteral("BILDE_A-B-C.PNG"));
+    EXPECT_EQ(uzlikt("BILDE2", jpg, 1, "AB12"), QStringLiteral("BILDE2_AB12.JPG"));
+    EXPECT_EQ(uzlikt("", png, 1, "AB12"), QStringLiteral("AB12.PNG"));
+    EXPECT_EQ(lasitFailu(p1.sakne() + QStringLiteral("/bildes/BILDE_A-B-C.PNG")), png);
+    EXPECT_EQ(lasitFailu(p1.sakne() + QStringLiteral("/bildes/BILDE2_AB12.JPG")), jpg);
+    EXPECT_EQ(lasitFailu(p1.sakne() + QStringLiteral("/bildes/AB12.PNG")), png);
+    EXPECT_EQ(rindasAr("Mēģinu pieslēgties pie FTP..."), 2);
+    // no picture, or an empty one: nothing asked of the server
+    const int pirms = pieslegsanas(p1);
+    EXPECT_EQ(uzlikt("BILDE3", std::nullopt, 1, "X"), QString());
+    EXPECT_EQ(uzlikt("BILDE3", QByteArray(), 1, "X"), QString());
+    EXPECT_EQ(pieslegsanas(p1), pirms);
+
+    // a refused connection: connected again and sent once more, nothing told
+    p1.atteiktDatus(1);
+    EXPECT_EQ(uzlikt("BILDE4", jpg, 1, "R1"), QStringLiteral("BILDE4_R1.JPG"));
+    EXPECT_EQ(lasitFailu(p1.sakne() + QStringLiteral("/bildes/BILDE4_R1.JPG")), jpg);
+    EXPECT_EQ(rindasAr("Nevarēju uzlikt"), 0) << rindas(w).join('\n').toStdString();
+    EXPECT_EQ(rindasAr("Mēģinu pieslēgties pie FTP..."), 3);
+    // another refusal: told, and the name still given
+    p1.atteiktAugsupielades(1);
+    EXPECT_EQ(uzlikt("BILDE5", jpg, 1, "R2"), QStringLiteral("BILDE5_R2.JPG"));
+    EXPECT_EQ(rindasAr("Nevarēju uzlikt attēla failu uz FTP (1) "), 1);
+    EXPECT_FALSE(QFile::exists(p1.sakne() + QStringLiteral("/bildes/BILDE5_R2.JPG")));
+
+    // the second shop on a server of its own
+    w->pgLappuses->setCurrentIndex(1);
+    l.type(QStringLiteral("edFTPVieta2"), QStringLiteral("127.0.0.1:%1").arg(p2.port()));
+    l.type(QStringLiteral("edFTPUserName2"), QStringLiteral("veikals"));
+    l.type(QStringLiteral("edFTPParole2"), parole);
+    l.type(QStringLiteral("edFTPDir2"), QStringLiteral("/foto/"));
+    l.tick(QStringLiteral("chkAtlautFTP2"), true);
+    EXPECT_EQ(uzlikt("BILDE", png, 2, "Z1"), QStringLiteral("BILDE_Z1.PNG"));
+    EXPECT_EQ(lasitFailu(p2.sakne() + QStringLiteral("/foto/BILDE_Z1.PNG")), png);
+    EXPECT_FALSE(QFile::exists(p1.sakne() + QStringLiteral("/foto/BILDE_Z1.PNG")));
+
+    // the first shop as "ftps://host": the port of the last connection stays
+    w->pgLappuses->setCurrentIndex(0);
+    l.type(QStringLiteral("edFTPVieta"), QStringLiteral("ftps://127.0.0.1"));
+    EXPECT_EQ(uzlikt("BILDE", png, 1, "F1"), QStringLiteral("BILDE_F1.PNG"));
+    EXPECT_EQ(lasitFailu(p2.sakne() + QStringLiteral("/bildes/BILDE_F1.PNG")), png);
+
+    // a server that speaks TLS gets a TLS session after the plain ones (a plain session is never
+    // kept), and one whose certificate another authority signed is refused although plain FTP is
+    // allowed and the server would take it
+    l.type(QStringLiteral("edFTPVieta"), QStringLiteral("127.0.0.1:%1").arg(tls.port()));
+    w->ftpCaFails = tls.citsCa();
+    zinas = klerks.shown().size();
+    EXPECT_EQ(uzlikt("BILDE", png, 2, "Z2"), QStringLiteral("BILDE_Z2.PNG"));
+    EXPECT_EQ(uzlikt("BILDE", png, 1, "T1"), QString());
+    EXPECT_EQ(klerks.shown().size(), zinas + 1);
+    EXPECT_EQ(pieslegsanas(tls), 0);
+    w->ftpCaFails = tls.ca();
+    EXPECT_EQ(w->ConnectToFTP(1), 0);
+    EXPECT_EQ(pieslegsanas(tls), 1);
+    EXPECT_TRUE(tls.komandas().contains(QStringLiteral("PROT P")));
+
+    for (const auto& [adrese, hosts] : {std::pair{"shophost: 2121", "shophost"}, std::pair{"ftps://shophost", "shophost"},
+                                         std::pair{"shophost", "shophost"}, std::pair{"ftps://shophost:990", "shophost"}})
+        EXPECT_EQ(TWWWWooCommerce::HostBezPorta(QString::fromUtf8(adrese)), QString::fromUtf8(hosts)) << adrese;
+    for (const QString& t : rindas(w) + klerks.shown())
+        EXPECT_FALSE(t.contains(parole)) << t.toStdString();
 }
 
 } // namespace
