@@ -11,6 +11,7 @@
 #include "exchange/woocommerce/WooAtlikumi.h"
 #include "exchange/connector/VeikalaFtp.h"
 #include "exchange/woocommerce/WooKategorijas.h"
+#include "exchange/woocommerce/WooPreces.h"
 #include "exchange/woocommerce/WooTeksts.h"
 #include "exchange/woocommerce/WooPasutijumi.h"
 #include "platform/db/Condition.h"
@@ -290,6 +291,9 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     edUzcenHigh = edits(uzcen, ug, "edUzcenHigh", QStringLiteral("High no"), 1, 0);
     edUzcenHigh->setText(QStringLiteral("70"));
     g2->addWidget(uzcen, 0, 4, 3, 2);
+    // the seller's meta data go with the goods only to the marketplace of that firm, by its number
+    edTarvikRegNr = edits(lapa2, g2, "edTarvikRegNr", QStringLiteral("Tarvik reģ. Nr. :"), 3, 4);
+    edTarvikRegNr->setToolTip(QStringLiteral("Tirgus vietas firmas reģistrācijas numurs"));
     atlases(lapa2, g2, 7, "2", chkNodalas2, chkPiegadataji2, chkPrecuPapildgrupa3_2);
     g2->setRowStretch(8, 1);
     pgLappuses->insertTab(1, lapa2, QStringLiteral("Papildus iestatīšana"));
@@ -381,6 +385,7 @@ void TWWWWooCommerce::lasitRegistru() {
     PrecuPapildgrupa3_2Rinda = teksts("PrecuPapildgrupa3_2Rinda");
     edUzcenLow->setText(teksts("UzcenLow"));
     edUzcenHigh->setText(teksts("UzcenHigh"));
+    edTarvikRegNr->setText(teksts("TarvikRegNr"));
     for (const auto& [vards, c] : {std::pair{"Web1PardCenasNr", cmbWeb1PardCenasNr},
                                    std::pair{"Web2PardCenasNr", cmbWeb2PardCenasNr}}) {
         bool ok = false;
@@ -412,6 +417,7 @@ void TWWWWooCommerce::rakstitRegistru() {
     r.writeInteger(QStringLiteral("ProduktaTips"), qMax(0, rdType->itemIndex()));
     r.writeString(QStringLiteral("UzcenLow"), edUzcenLow->text());
     r.writeString(QStringLiteral("UzcenHigh"), edUzcenHigh->text());
+    r.writeString(QStringLiteral("TarvikRegNr"), edTarvikRegNr->text());
     r.writeString(QStringLiteral("Web1PardCenasNr"), cmbWeb1PardCenasNr->currentText());
     r.writeString(QStringLiteral("Web2PardCenasNr"), cmbWeb2PardCenasNr->currentText());
 }
@@ -703,7 +709,195 @@ void TWWWWooCommerce::SendZovadeWooCommerce(int veikals) {
         return;
     }
     if (rdZovadeDati->itemIndex() == 0) SendKategorijasWooCommerce(veikals, adrese);
-    nepieejams(QStringLiteral("Preču sūtīšana"), veikals);
+    SendPrecesWooCommerce(veikals, adrese);
+}
+
+void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) {
+    const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
+    const auto tl = [](const char* k, const char* lv) {
+        return TranslateLine(QStringLiteral("TWooCommerce"), QLatin1String(k), QString::fromUtf8(lv));
+    };
+    const auto kluda = [&](const QString& zina) {
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
+        ProcesaZinojums(zina);
+    };
+    WooPrecuAtlase a;
+    a.veikals = veikals;
+    a.visiDati = rdZovadeDati->itemIndex() == 0;
+    a.nodalas = SarakstaAtslegas(veikals == 2 ? Nodalu2Rinda : Nodalu1Rinda);
+    a.piegadataji = SarakstaAtslegas(veikals == 2 ? Piegadataju2Rinda : Piegadataju1Rinda);
+    a.papildgrupas = SarakstaAtslegas(veikals == 2 ? PrecuPapildgrupa3_2Rinda : PrecuPapildgrupa3_1Rinda);
+    a.tikaiJaunas = chkNewEdit->isChecked();
+    a.iepriekseja = iepriekseja("LastZovade");
+    if (a.tikaiJaunas)
+        ProcesaZinojums(QStringLiteral("Sūta zovade, kas labotas pēc ") +
+                        a.iepriekseja.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+    // fetched whole before the first request: the references written meanwhile do not move the reading
+    const std::vector<WooPrece> preces = WooPreces(*m_vide.c, a);
+    const QDate sodien = tagad().date();
+    const bool variacijas = rdType->itemIndex() == 1;
+    const bool utf8 = chkXML_UTF8->isChecked();
+    const QString tarvikNr = edTarvikRegNr->text().trimmed();
+    const bool tarvik = !tarvikNr.isEmpty() && m_vide.firma.ISIREGNR.trimmed() == tarvikNr;
+    const QString ftpHosts = HostBezPorta((veikals == 2 ? edFTPVieta2 : edFTPVieta)->text().trimmed());
+    const QString ftpMape = (veikals == 2 ? edFTPDir2 : edFTPDir)->text();
+    net::HttpClient http;
+    http.caFile = caFails;
+    http.totalTimeoutSeconds = 180;
+    const QString vaicajums = QLatin1Char('?') + atslegasVaicajums(veikals);
+    const QString celi = adrese + QStringLiteral("/wp-json/wc/v3/products");
+    const auto sutit = [&](const QString& cels, const QByteArray& kermenis) {
+        const net::HttpResponse r = http.post(cels + vaicajums, kermenis, QStringLiteral("application/json"));
+        if (suknis) suknis();
+        return r;
+    };
+    const auto id = [](const QByteArray& atbilde) { return WooPecMarkera(atbilde, "\"id\":", ',').trimmed(); };
+    const auto saglabat = [&](const WooPrece& p, const QString& atsauce) {
+        WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, atsauce);
+    };
+    int jaunas = 0, labotas = 0, kludainas = 0;
+    QString bezGrupas;
+    // the pictures of a new goods item: the first missing ends them, a later one is only skipped
+    const auto atteli = [&](const WooPrece& p) {
+        QStringList r;
+        const auto lauki = WooPrecesAtteli(*m_vide.c, p.isn);
+        for (int j = 0; j < 10; ++j) {
+            const QString lauks = j == 0 ? QStringLiteral("BILDE") : QStringLiteral("BILDE%1").arg(j + 1);
+            const QString fails = UzliktAttelaFailu(lauks, lauki[size_t(j)], veikals, p.artikuls);
+            if (fails.isEmpty()) {
+                if (j == 0) break;
+                continue;
+            }
+            r << QStringLiteral("https://") + ftpHosts + ftpMape + fails;
+        }
+        return r;
+    };
+    // the answer of a product or batch request, for the last goods item it names
+    const auto atbilde = [&](const net::HttpResponse& r, const QByteArray& kermenis, const WooPrece& p, bool jauna,
+                             bool paka) {
+        const QString teksts = bezAtslegam(veikals, QString::fromUtf8(r.body));
+        const QString kas = p.artikuls + QLatin1Char(' ') + p.nosaukums;
+        if (r.status == 0) {
+            kluda(tl("SendZovadeWooCommerceM3", "Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n") +
+                  bezAtslegam(veikals, r.error));
+            ++kludainas;
+            return;
+        }
+        if (r.status == 201 && jauna) {
+            const QString produkts = id(r.body);
+            bool ok = false;
+            produkts.toLongLong(&ok);
+            if (!ok || !WooTikaiCipari(produkts)) {
+                kluda(tl("SendZovadeWooCommerceM4", "Kļūda piešķirot jaunai precei ID no WooCommerce. Rinda=") +
+                      QString::fromUtf8(kermenis) + QLatin1Char(' ') +
+                      TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"), QStringLiteral("Paziņojums:")) +
+                      QStringLiteral("ID nav vesels skaitlis"));
+                ++kludainas;
+                return;
+            }
+            try {
+                saglabat(p, produkts);
+            } catch (const core::Error& e) {
+                kluda(tl("SendZovadeWooCommerceM4", "Kļūda piešķirot jaunai precei ID no WooCommerce. Rinda=") +
+                      QString::fromUtf8(kermenis) + QLatin1Char(' ') +
+                      TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"), QStringLiteral("Paziņojums:")) +
+                      e.message());
+                ++kludainas;
+                return;
+            }
+            ++jaunas;
+            if (!variacijas) return;
+            const net::HttpResponse v = sutit(celi + QLatin1Char('/') + produkts + QStringLiteral("/variations"), WooVariacija(p, sodien));
+            if (v.status == 0) {
+                kluda(tl("SendZovadeWooCommerceM5", "Kļūda veidojot jaunu variāciju precei WooCommerce. Paziņojums :\n") +
+                      bezAtslegam(veikals, v.error));
+                return;
+            }
+            const QString variacija = id(v.body);
+            if (v.status != 201 || !WooTikaiCipari(variacija)) return;
+            try {
+                saglabat(p, produkts + QLatin1Char(':') + variacija);
+            } catch (const core::Error& e) {
+                kluda(tl("SendZovadeWooCommerceM5", "Kļūda veidojot jaunu variāciju precei WooCommerce. Paziņojums :\n") +
+                      e.message());
+            }
+            return;
+        }
+        if (r.status <= 201) {
+            if (!jauna) ++labotas;
+            return;
+        }
+        ++kludainas;
+        if ((r.status == 400 && paka) || r.status == 401 || r.status >= 500) {
+            ui::msg().show(QStringLiteral("Sūtīju :") + QString::fromUtf8(kermenis) + QStringLiteral("\nAtbilde :") + teksts);
+            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + kas + QStringLiteral(" Paziņojums :") + teksts);
+        } else if (jauna && r.body.contains("Invalid or duplicated SKU.") && r.body.contains("id\":")) {
+            ProcesaZinojums(QStringLiteral("Prece ") + kas + QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
+            const QString esosa = r.body.contains("resource_id") ? WooPecMarkera(r.body, "\"resource_id\":", ',').trimmed()
+                                                                  : id(r.body);
+            try {
+                saglabat(p, esosa);
+                --kludainas;
+                ++jaunas;
+            } catch (const core::Error& e) {
+                ProcesaZinojums(e.message());
+            }
+        } else {
+            ProcesaZinojums(QStringLiteral("Precei ") + kas + QStringLiteral(" kļūdas kods %1 Paziņojums:").arg(r.status) + teksts);
+        }
+    };
+
+    const int n = int(preces.size());
+    const int pakasLielums = a.visiDati ? 1 : 21;
+    int k = 1;
+    for (int i = 0; i < n;) {
+        QList<QByteArray> elementi;
+        const WooPrece* pedeja = nullptr;
+        while (i < n && elementi.size() < pakasLielums) {
+            const WooPrece& p = preces[size_t(i++)];
+            StatusBar1->setText(QStringLiteral("E-veikals : %1 Zovade %2/%3").arg(veikals).arg(k++).arg(n));
+            if (suknis) suknis();
+            if (a.visiDati && p.jauna()) {
+                if (!p.kategorija.isEmpty() && !WooTikaiCipari(p.kategorija)) {
+                    ProcesaZinojums(QStringLiteral("Prece izlaista, grupas WooCommerce ID nav skaitlis : ") + p.nosaukums);
+                    ++kludainas;
+                    continue;
+                }
+                const QStringList bildes = atteli(p);
+                if (p.kategorija.isEmpty()) {
+                    // held back until its group is in the shop; told once at the end
+                    bezGrupas += p.artikuls + QLatin1Char(' ') + p.nosaukums;
+                    continue;
+                }
+                const QByteArray kermenis = WooJaunaPrece(p, variacijas, bildes, sodien, utf8);
+                atbilde(sutit(celi, kermenis), kermenis, p, true, false);
+                continue;
+            }
+            if (!WooTikaiCipari(p.produkts())) {
+                ProcesaZinojums(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis : ") + p.nosaukums);
+                ++kludainas;
+                continue;
+            }
+            elementi << WooAtjaunojums(p, tarvik, sodien);
+            pedeja = &p;
+        }
+        if (elementi.isEmpty()) continue;
+        const QByteArray kermenis = WooPaka(elementi);
+        const net::HttpResponse r = sutit(celi + QStringLiteral("/batch"), kermenis);
+        const int pirms = labotas;
+        atbilde(r, kermenis, *pedeja, false, true);
+        // a batch answered as done counts each goods item in it
+        if (labotas > pirms) labotas += int(elementi.size()) - 1;
+    }
+    if (!bezGrupas.isEmpty())
+        ui::msg().show(TranslateLine(QStringLiteral("WWWWooCommerce"), QStringLiteral("SendZovadeWooCommerce1"),
+                                     QStringLiteral("Zovade bez grupas koda :\n")) +
+                       bezGrupas);
+    ProcesaZinojums(QStringLiteral("E-veikals : %1 preces jaunas %2, labotas %3, ar kļūdu %4")
+                        .arg(veikals)
+                        .arg(jaunas)
+                        .arg(labotas)
+                        .arg(kludainas));
 }
 
 void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adrese) {

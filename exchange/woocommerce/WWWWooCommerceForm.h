@@ -54,6 +54,7 @@ public:
     QLineEdit *edWebAdrese2, *edAPIUserName2, *edAPIParole2, *edFTPVieta2, *edFTPUserName2, *edFTPParole2,
         *edFTPDir2, *edMySQL_IP2, *edMySQLUserName2, *edMySQLParole2, *edMySQL_DB2, *edMySQL_Prefix2;
     QLineEdit *edSablonaFails, *edUzcenLow, *edUzcenHigh;
+    QLineEdit* edTarvikRegNr; // the marketplace firm's registration number; empty: none
     ui::RadioGroup *rd1_2_E_veikals, *rdZovadeDati, *rdType;
     QDateEdit* PasutDatumsNo;
     QCheckBox *chkSendRekins, *chkXML_UTF8, *chkAtlikIesutitDB, *chkNewEdit;
@@ -72,6 +73,8 @@ private:
     void SendZovadeWooCommerce(int veikals);
     // The category phase of the goods export: every group that may go to the web created or updated.
     void SendKategorijasWooCommerce(int veikals, const QString& adrese);
+    // The goods phase: new goods as draft products with their pictures, prices of the goods the shop has.
+    void SendPrecesWooCommerce(int veikals, const QString& adrese);
     // "consumer_key=…&consumer_secret=…" of the shop, percent-encoded.
     QString atslegasVaicajums(int veikals) const;
     // The text with the shop's key pair taken out, for the log.

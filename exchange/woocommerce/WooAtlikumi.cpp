@@ -21,12 +21,6 @@ const struct {
     {"O_PARPAV", "O_PARPRC", "ISPARVPAV", "ISNODALAUZ"},
 };
 
-QString skaitli(const QList<int>& k) {
-    QStringList s;
-    for (int v : k)
-        s << QString::number(v);
-    return s.join(QLatin1Char(','));
-}
 
 } // namespace
 
@@ -41,7 +35,7 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
     // the column names come from the shop number and the price number, never from the settings' text
     const QString atsauce = a.veikals == 2 ? QStringLiteral("ARTIKULS6") : QStringLiteral("ARTIKULS7");
     const QString cena = QStringLiteral("PARDCENA") + QString::number(qBound(1, a.cenasNr, 16));
-    const QString nodalas = skaitli(a.nodalas);
+    const QString nodalas = WooSkaitli(a.nodalas);
     QStringList dalas;
     for (const auto& d : kDokumenti) {
         QString s = QStringLiteral("SELECT %1.%2 ISNODALA, %3.ISPRECE FROM %1, %3 WHERE %1.ISN = %3.%4")
@@ -144,12 +138,11 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
         }
         p.derigs = WooTikaiCipari(p.produkts) && (p.variacija.isEmpty() || WooTikaiCipari(p.variacija));
         const double atlikums = veikalaAtlikums(r.prece);
-        const bool izpardosana = r.sale == QLatin1String("T") && r.lidz.isValid() && r.lidz >= a.sodien && r.cena10 > 0;
+        const bool izpardosana = WooIzpardosana(r.sale, r.lidz, r.cena10, a.sodien);
         // the members in the order the shop's documentation lists them
-        const auto nauda = [](double v) { return core::formatFloat(u"0.00", core::roundMoney(v), QLatin1Char('.')); };
         QByteArray b = "{\"stock_quantity\":" + QByteArray::number(vesels(atlikums)) +
-                       ",\"manage_stock\":true,\"regular_price\":" + WooJsonTeksts(nauda(izpardosana ? r.cena10 : r.cena));
-        if (izpardosana) b += ",\"sale_price\":" + WooJsonTeksts(nauda(r.cena));
+                       ",\"manage_stock\":true,\"regular_price\":" + WooCena(izpardosana ? r.cena10 : r.cena);
+        if (izpardosana) b += ",\"sale_price\":" + WooCena(r.cena);
         b += ",\"meta_data\":[";
         for (bool pirmais = true; i < rindas.size() && rindas[i].prece == r.prece; ++i, pirmais = false) {
             if (progress) progress(int(i), kopa);

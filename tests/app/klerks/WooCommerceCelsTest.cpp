@@ -190,11 +190,17 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
          {"Atlikumu sūtīšana ar ātro metodi šajā versijā vēl nav pieejama",
           "E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
         {"Tikai 2. E-veikalu", [] {}, "Sūtīt atlikumus un cenas", {"E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
-        {"1. un 2. E-veikalu", [] {}, "Sūtīt zovade un grupas",
+        // (no goods for the web here: the dispatch alone)
+        {"1. un 2. E-veikalu",
+         [&] {
+             db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'")).exec();
+             c().shared().commitRetaining();
+         },
+         "Sūtīt zovade un grupas",
          {"E-veikals : 1 preču grupas jaunas 0, labotas 0, ar kļūdu 0",
-          "Preču sūtīšana (1. E-veikals) šajā versijā vēl nav pieejama",
+          "E-veikals : 1 preces jaunas 0, labotas 0, ar kļūdu 0",
           "E-veikals : 2 preču grupas jaunas 0, labotas 0, ar kļūdu 0",
-          "Preču sūtīšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
+          "E-veikals : 2 preces jaunas 0, labotas 0, ar kļūdu 0"}},
         {"1. un 2. E-veikalu", [&] { l.press(QStringLiteral("Tarvik Serviss")); }, "Sūtīt zovade un grupas",
          {"Riepu un disku sūtīšana (1. E-veikals) šajā versijā vēl nav pieejama",
           "Riepu un disku sūtīšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
@@ -968,6 +974,165 @@ TEST_F(WooCommerceCels, PicturesReachEachShopsFtpServer) {
         EXPECT_EQ(TWWWWooCommerce::HostBezPorta(QString::fromUtf8(adrese)), QString::fromUtf8(hosts)) << adrese;
     for (const QString& t : rindas(w) + klerks.shown())
         EXPECT_FALSE(t.contains(parole)) << t.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// "Sūtīt zovade un grupas", the goods: with "Visi dati" new goods as draft products (simple, then
+// variable with its variation) with their pictures on the FTP server, the web sale prices, an SKU the
+// shop has already, goods of a group without a category held back and told in one message, updates
+// one by one; with "Tikai cena un atlikums>0" the prices of the shop's goods in batches of 21, with
+// the marketplace's meta data where the firm is that marketplace.
+TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
+    testlib::WooServeris srv;
+    testlib::FtpsServeris ftp(tmp.file(QStringLiteral("ftp")), QStringLiteral("veikals"), QStringLiteral("Ftp#1"),
+                              testlib::FtpsServeris::TikaiVienkarss);
+    QDir(ftp.sakne()).mkpath(QStringLiteral("bildes"));
+    const QString produkti = QStringLiteral("POST /wp-json/wc/v3/products");
+    srv.atbilde(produkti + QStringLiteral(" Siers"), 201, QStringLiteral("{\"id\":345,\"name\":\"Siers\"}"));
+    srv.atbilde(produkti + QStringLiteral(" Piens"), 400,
+                QStringLiteral("{\"code\":\"product_invalid_sku\",\"message\":\"Invalid or duplicated SKU.\","
+                               "\"data\":{\"status\":400,\"resource_id\":77,\"unique_sku\":\"A2\"}}"));
+    srv.atbilde(produkti + QStringLiteral(" Zeķes"), 201, QStringLiteral("{\"id\":600,\"name\":\"Zeķes\"}"));
+    srv.atbilde(QStringLiteral("POST /wp-json/wc/v3/products/600/variations"), 201, QStringLiteral("{\"id\":601,\"sku\":\"A5\"}"));
+    const QDate sodien = laiks.date();
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(100, 'p');
+    const QByteArray jpg = QByteArray("\xff\xd8\xff\xe0") + QByteArray(100, 'j');
+    for (const QString& sql :
+         {QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = 'T'"), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, ISPARENT) VALUES (9101, 'Pārtika', '12', 0)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9102, 'Bez koda', 0)")})
+        db::Query(c(), sql).exec();
+    const auto prece = [&](int isn, const char* gnos, const char* art, int grupa, double cena1, const QString& cits = {}) {
+        db::Query(c(), QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1) VALUES (%1, '%2', '%3', %4, %5)")
+                           .arg(isn)
+                           .arg(QString::fromUtf8(gnos), QLatin1String(art))
+                           .arg(grupa)
+                           .arg(cena1))
+            .exec();
+        if (!cits.isEmpty()) db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET %1 WHERE ISN = %2").arg(cits).arg(isn)).exec();
+    };
+    prece(99001, "Siers", "A1", 9101, 3.5);
+    prece(99002, "Piens", "A2", 9101, 4,
+          QStringLiteral("WEB_SALE = 'T', WEB_SALE_DATLIDZ = '%1', PARDCENA10 = 5, WWW_COMENT = 'Svaigs' || ASCII_CHAR(13) || "
+                         "ASCII_CHAR(10) || '\"piens\" no fermas'")
+              .arg(sodien.toString(Qt::ISODate)));
+    prece(99003, "Maize", "A3", 9102, 1);
+    prece(99004, "Vecs", "A4", 9101, 2, QStringLiteral("ARTIKULS7 = '500:501', WEB_SALE = 'T', WEB_SALE_DATLIDZ = '%1', PARDCENA10 = 9")
+                                            .arg(sodien.addDays(-1).toString(Qt::ISODate)));
+    db::Query b(c(), QStringLiteral("UPDATE N_KLPREC SET BILDE = :B1, BILDE3 = :B3 WHERE ISN = 99001"));
+    b.setParam(u"B1", png).setParam(u"B3", jpg);
+    b.exec();
+    c().shared().commitRetaining();
+
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->caFails = srv.sertifikats();
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_Preces"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_Preces&4"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+    l.type(QStringLiteral("edFTPVieta"), QStringLiteral("127.0.0.1:%1").arg(ftp.port()));
+    l.type(QStringLiteral("edFTPUserName"), QStringLiteral("veikals"));
+    l.type(QStringLiteral("edFTPParole"), QStringLiteral("Ftp#1"));
+    l.type(QStringLiteral("edFTPDir"), QStringLiteral("/bildes/"));
+    l.tick(QStringLiteral("chkAtlautFTP"), true);
+    const auto preces = [&](qsizetype no) {
+        QStringList r;
+        const QList<QJsonObject> visi = srv.pieprasijumi();
+        for (qsizetype i = no; i < visi.size(); ++i) {
+            const QString p = visi[i].value(QStringLiteral("path")).toString();
+            if (p.contains(QLatin1String("categories"))) continue;
+            EXPECT_EQ(p.mid(p.indexOf(QLatin1Char('?'))), QStringLiteral("?consumer_key=ck_Preces&consumer_secret=cs_Preces%264"));
+            r << p.left(p.indexOf(QLatin1Char('?'))).mid(15) + QLatin1Char(' ') + visi[i].value(QStringLiteral("body")).toString();
+        }
+        return r;
+    };
+    const auto atsauce = [&](int isn) {
+        return db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = %1").arg(isn));
+    };
+
+    const qsizetype zinas = klerks.shown().size();
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    const QString bildes = QStringLiteral("https://127.0.0.1/bildes/");
+    EXPECT_EQ(preces(0),
+              (QStringList{QStringLiteral("products {\"name\":\"Siers\",\"regular_price\":\"3.50\",\"price\":\"3.50\",\"type\":\"simple\","
+                                          "\"sku\":\"A1\",\"categories\":[{\"id\":12}],\"images\":[{\"src\":\"%1BILDE_A1.PNG\"},"
+                                          "{\"src\":\"%1BILDE3_A1.JPG\"}],\"status\":\"draft\"}")
+                               .arg(bildes),
+                           QStringLiteral("products {\"name\":\"Piens\",\"regular_price\":\"5.00\",\"sale_price\":\"4.00\","
+                                          "\"description\":\"Svaigspiens no fermas\",\"type\":\"simple\",\"sku\":\"A2\","
+                                          "\"categories\":[{\"id\":12}],\"status\":\"draft\"}"),
+                           QStringLiteral("products/batch {\"update\":[{\"id\":500,\"regular_price\":\"2.00\",\"sku\":\"A4\"}]}")}));
+    EXPECT_EQ(lasitFailu(ftp.sakne() + QStringLiteral("/bildes/BILDE_A1.PNG")), png);
+    EXPECT_EQ(lasitFailu(ftp.sakne() + QStringLiteral("/bildes/BILDE3_A1.JPG")), jpg);
+    EXPECT_EQ(atsauce(99001), QStringLiteral("345"));
+    EXPECT_EQ(atsauce(99002), QStringLiteral("77"));
+    EXPECT_EQ(atsauce(99003), QString());
+    QStringList r = rindas(w);
+    EXPECT_TRUE(r.contains(QStringLiteral("Prece A2 Piens jau bija iesūtīta, iegūstu zovade kodu"))) << r.join('\n').toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preces jaunas 2, labotas 1, ar kļūdu 0")));
+    ASSERT_EQ(klerks.shown().size(), zinas + 1);
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Zovade bez grupas koda :\nA3 Maize"));
+
+    // the product type "Ar variācijām": a variable product and its one variation
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T' WHERE ISN IN (99001, 99002, 99003, 99004)")).exec();
+    prece(99005, "Zeķes", "A5", 9101, 1);
+    c().shared().commitRetaining();
+    l.tick(QStringLiteral("Ar variācijām"), true);
+    qsizetype no = srv.pieprasijumi().size();
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(preces(no), (QStringList{QStringLiteral("products {\"name\":\"Zeķes\",\"regular_price\":\"1.00\",\"price\":\"1.00\","
+                                                      "\"type\":\"variable\",\"attributes\":[{\"name\":\"Dummy\",\"visible\":false,"
+                                                      "\"variation\":true,\"options\":[\"Dummy\"]}],\"categories\":[{\"id\":12}],"
+                                                      "\"status\":\"draft\"}"),
+                                       QStringLiteral("products/600/variations {\"stock_quantity\":\"0\",\"sku\":\"A5\","
+                                                      "\"regular_price\":\"1.00\",\"attributes\":[{\"name\":\"Dummy\",\"option\":\"Dummy\"}]}")}));
+    EXPECT_EQ(atsauce(99005), QStringLiteral("600:601"));
+
+    // "Tikai cena un atlikums>0": 50 goods of the shop in batches of 21, 21 and 8, with the
+    // marketplace's meta data
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'")).exec();
+    for (int i = 0; i < 50; ++i)
+        prece(99101 + i, "Prece", "", 9101, 1,
+              QStringLiteral("ARTIKULS7 = '%1', FIELD19 = 'B%2', FIELD23 = 'Info \"%2\"'").arg(100101 + i).arg(99101 + i));
+    c().shared().commitRetaining();
+    const QString regNr = db::scalar<QString>(c(), QStringLiteral("SELECT FIRST 1 ISIREGNR FROM N_ISI")).trimmed();
+    ASSERT_FALSE(regNr.isEmpty());
+    l.tick(QStringLiteral("Tikai cena un atlikums>0"), true);
+    w->pgLappuses->setCurrentIndex(1);
+    l.type(QStringLiteral("edTarvikRegNr"), regNr);
+    no = srv.pieprasijumi().size();
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    const QList<QJsonObject> visi = srv.pieprasijumi().mid(no);
+    QList<qsizetype> pakas;
+    for (const QJsonObject& o : visi) {
+        EXPECT_TRUE(o.value(QStringLiteral("path")).toString().startsWith(QStringLiteral("/wp-json/wc/v3/products/batch?")));
+        pakas << QJsonDocument::fromJson(o.value(QStringLiteral("body")).toString().toUtf8())
+                     .object()
+                     .value(QStringLiteral("update"))
+                     .toArray()
+                     .size();
+    }
+    EXPECT_EQ(pakas, (QList<qsizetype>{21, 21, 8})) << rindas(w).join('\n').toStdString();
+    ASSERT_FALSE(visi.isEmpty());
+    const QJsonObject pirma = QJsonDocument::fromJson(visi[0].value(QStringLiteral("body")).toString().toUtf8())
+                                  .object()
+                                  .value(QStringLiteral("update"))
+                                  .toArray()
+                                  .first()
+                                  .toObject();
+    const int isn = pirma.value(QStringLiteral("id")).toInt() - 1000;
+    EXPECT_FALSE(pirma.contains(QStringLiteral("sku"))); // no article, no sku
+    EXPECT_EQ(pirma.value(QStringLiteral("meta_data")).toArray(),
+              (QJsonArray{QJsonObject{{"key", "tarvik_seller_product_badge_id"}, {"value", QStringLiteral("B%1").arg(isn)}},
+                          QJsonObject{{"key", "tarvik_seller_info"}, {"value", QStringLiteral("Info \"%1\"").arg(isn)}}}));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 preces jaunas 0, labotas 50, ar kļūdu 0")));
+    for (const QString& t : rindas(w) + klerks.shown())
+        EXPECT_FALSE(t.contains(QLatin1String("cs_Preces")) || t.contains(QLatin1String("Ftp#1"))) << t.toStdString();
 }
 
 } // namespace
