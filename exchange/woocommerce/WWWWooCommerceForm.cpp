@@ -9,6 +9,9 @@
 #include "common/output/Dizainers.h"
 #include "common/output/UzlimjuDati.h"
 #include "exchange/woocommerce/WooAtlikumi.h"
+#include "exchange/woocommerce/WooAtriAtlikumi.h"
+#include "exchange/eshop/opencart/OcSavienojums.h"
+#include "platform/db/MySql.h"
 #include "exchange/connector/VeikalaFtp.h"
 #include "exchange/woocommerce/WooKategorijas.h"
 #include "exchange/woocommerce/WooPreces.h"
@@ -150,7 +153,16 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
         // a picture server that cannot speak TLS is reached in plain FTP only when this is ticked
         atlautFtp = new QCheckBox(QStringLiteral("Atļaut FTP bez TLS"), lapa);
         atlautFtp->setObjectName(QLatin1String(v("chkAtlautFTP")));
-        gl->addWidget(atlautFtp, 6, 2, 1, 2);
+        auto* atlaujas = new QHBoxLayout;
+        atlaujas->addWidget(atlautFtp);
+        // the fast stock writes into the first shop's database only
+        if (sufikss[0] == '\0') {
+            chkMySQLBezTLS = new QCheckBox(QStringLiteral("Atļaut MySQL bez TLS"), lapa);
+            chkMySQLBezTLS->setObjectName(QStringLiteral("chkMySQLBezTLS"));
+            atlaujas->addWidget(chkMySQLBezTLS);
+        }
+        atlaujas->addStretch();
+        gl->addLayout(atlaujas, 6, 2, 1, 2);
     };
     savienojums(tabSutisana, g, "", edWebAdrese, edAPIUserName, edAPIParole, edFTPVieta, edFTPUserName, edFTPParole,
                 edFTPDir, edMySQL_IP, edMySQLUserName, edMySQLParole, edMySQL_DB, edMySQL_Prefix, chkAtlautFTP);
@@ -369,6 +381,7 @@ void TWWWWooCommerce::lasitRegistru() {
     cekboks("SendRekins", chkSendRekins);
     cekboks("AtlautFTP1", chkAtlautFTP);
     cekboks("AtlautFTP2", chkAtlautFTP2);
+    cekboks("MySQLBezTLS", chkMySQLBezTLS);
     edSablonaFails->setText(teksts("SablonaFails"));
     radio("ZovadeDati", rdZovadeDati, 3);
     cekboks("XML_UTF8", chkXML_UTF8);
@@ -402,6 +415,7 @@ void TWWWWooCommerce::rakstitRegistru() {
     r.writeBool(QStringLiteral("SendRekins"), chkSendRekins->isChecked());
     r.writeBool(QStringLiteral("AtlautFTP1"), chkAtlautFTP->isChecked());
     r.writeBool(QStringLiteral("AtlautFTP2"), chkAtlautFTP2->isChecked());
+    r.writeBool(QStringLiteral("MySQLBezTLS"), chkMySQLBezTLS->isChecked());
     r.writeString(QStringLiteral("SablonaFails"), edSablonaFails->text());
     r.writeInteger(QStringLiteral("ZovadeDati"), qMax(0, rdZovadeDati->itemIndex()));
     r.writeBool(QStringLiteral("XML_UTF8"), chkXML_UTF8->isChecked());
@@ -1125,8 +1139,64 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     ProcesaZinojums(QStringLiteral("E-veikals : %1 atlikumi pieņemti %2 precēm no %3").arg(veikals).arg(nosutitas).arg(preces.size()));
 }
 
+std::unique_ptr<db::MySqlConnection> TWWWWooCommerce::atvertVeikalaDb(int veikals) const {
+    const OcAdrese a = SadalitOcAdresi((veikals == 1 ? edMySQL_IP : edMySQL_IP2)->text().trimmed());
+    db::MySqlParams p;
+    p.host = a.serveris;
+    if (!a.ports.isEmpty()) {
+        bool ok = false;
+        p.port = a.ports.trimmed().toInt(&ok);
+        if (!ok || p.port <= 0 || p.port > 65535) throw core::Error(QStringLiteral("Nederīgs MySQL ports: ") + a.ports);
+    }
+    p.database = (veikals == 1 ? edMySQL_DB : edMySQL_DB2)->text().trimmed();
+    p.user = (veikals == 1 ? edMySQLUserName : edMySQLUserName2)->text();
+    p.password = (veikals == 1 ? edMySQLParole : edMySQLParole2)->text();
+    p.caFile = mysqlCaFails;
+    p.allowPlain = veikals == 1 && chkMySQLBezTLS->isChecked();
+    return db::MySqlConnection::open(p);
+}
+
+int TWWWWooCommerce::ConnectToFD(int veikals) {
+    try {
+        atvertVeikalaDb(veikals);
+        return 1;
+    } catch (const std::exception& e) {
+        const auto* k = dynamic_cast<const core::Error*>(&e);
+        const QString t = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("ConnectToFTP_M2"),
+                                        QStringLiteral("Pieslēgties pie WooCommerce datu bāzes neizdevās !!!")) +
+                          QLatin1Char(' ') + (k ? k->message() : QString::fromLocal8Bit(e.what()));
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWWWWooCommerce::ConnectToFD"), t);
+        ProcesaZinojums(t);
+        return -1;
+    }
+}
+
 void TWWWWooCommerce::SendAtlikumiFD() {
-    nepieejams(QStringLiteral("Atlikumu sūtīšana ar ātro metodi"), 0);
+    const QString prefikss = edMySQL_Prefix->text().trimmed();
+    if (!DerigsOcPrefikss(prefikss))
+        throw core::Error(QStringLiteral("MySQL datu bāzes prefiksā drīkst būt tikai latīņu burti, cipari un pasvītra: ") +
+                          prefikss);
+    // nothing is read or written when the shop's database cannot be reached (told by the check)
+    if (ConnectToFD(1) < 0) return;
+    const std::unique_ptr<db::MySqlConnection> m = atvertVeikalaDb(1);
+    const WooAtriDati d = WooAtriAtlikumi(*m_vide.c, SarakstaAtslegas(Nodalu1Rinda));
+    for (const QString& p : d.izlaistas)
+        ui::msg().show(QStringLiteral("Precei ") + p + QStringLiteral(" nav korekts 6 vai 7 artikuls! Preci izlaižam"));
+    ProcesaZinojums(QStringLiteral("Ievietoju atlikumus tabulās ..."));
+    WooAtraRakstisana r;
+    r.prefikss = prefikss;
+    r.paka = atraPaka;
+    r.laiks = tagad();
+    r.statuss = [this](const QString& t) {
+        StatusBar1->setText(t);
+        if (suknis) suknis();
+    };
+    const WooAtraIznakums iz = WooIerakstitAtrosAtlikumus(*m, d, r);
+    ProcesaZinojums(QStringLiteral("Atlikumi tabulās ievietoti"));
+    ProcesaZinojums(QStringLiteral("E-veikals : 1 atlikumi ierakstīti %1 precēm, rindas %2, vecās dzēstas %3")
+                        .arg(d.preces.size())
+                        .arg(iz.ievietotas)
+                        .arg(iz.dzestas));
 }
 
 void TWWWWooCommerce::btSablonaFailsClick() {

@@ -1,7 +1,12 @@
 #pragma once
 #include "exchange/connector/SavienotajaLogs.h"
 #include "exchange/connector/VeikalaFtp.h"
+#include <memory>
 #include <optional>
+
+namespace db {
+class MySqlConnection;
+}
 #include <QList>
 
 class QCheckBox;
@@ -36,10 +41,14 @@ public:
     // empty when there is no picture or no connection.
     QString UzliktAttelaFailu(const QString& prefikss, const std::optional<QByteArray>& attels, int veikals,
                               const QString& vards);
+    // Tries the shop's MySQL database: 1 when it answers, -1 when not (told).
+    int ConnectToFD(int veikals);
     // The host of the shop's FTP address for the pictures' web addresses.
     static QString HostBezPorta(const QString& adrese);
     // Where the TLS authorities of the shops are, and of their picture servers (tests; empty: the system's own).
-    QString caFails, ftpCaFails;
+    QString caFails, ftpCaFails, mysqlCaFails;
+    // Rows per statement of the fast stock (tests).
+    int atraPaka = 2000;
     // Orders asked per page (tests; the shop allows at most 100).
     int pasutijumuLapa = 100;
     // Seconds an invoice's PDF is waited for.
@@ -59,6 +68,7 @@ public:
     QDateEdit* PasutDatumsNo;
     QCheckBox *chkSendRekins, *chkXML_UTF8, *chkAtlikIesutitDB, *chkNewEdit;
     QCheckBox *chkAtlautFTP, *chkAtlautFTP2; // plain FTP allowed for the shop's picture server
+    QCheckBox* chkMySQLBezTLS = nullptr;     // the first shop's database reached without TLS
     QComboBox *cmbWeb1PardCenasNr, *cmbWeb2PardCenasNr;
     QListWidget *chkNodalas1, *chkPiegadataji1, *chkPrecuPapildgrupa3_1;
     QListWidget *chkNodalas2, *chkPiegadataji2, *chkPrecuPapildgrupa3_2;
@@ -82,6 +92,7 @@ private:
     void SendZovadeTarvik(int veikals);
     void SendAtlikumiWooCommerce(int veikals);
     void SendAtlikumiFD();
+    std::unique_ptr<db::MySqlConnection> atvertVeikalaDb(int veikals) const;
     void SutitRekinu(const struct WooJaunsPasutijums& p);
     void nepieejams(const QString& kas, int veikals);
     bool drosaAdrese(const QString& adrese) const;
