@@ -10,6 +10,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/db/Sql.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/exchange/woocommerce/WooVeikalaDb.h"
 #include "tests/peers/FtpsServeris.h"
 #include "tests/peers/PostServeris.h"
 #include "tests/peers/WooServeris.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTimeZone>
 
 namespace {
 
@@ -186,8 +188,13 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
          {"E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0",
           "E-veikals : 2 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0"}},
         // the fast method serves the first shop only
-        {"1. un 2. E-veikalu", [&] { l.tick(QStringLiteral("chkAtlikIesutitDB"), true); }, "Sūtīt atlikumus un cenas",
-         {"Atlikumu sūtīšana ar ātro metodi šajā versijā vēl nav pieejama",
+        {"1. un 2. E-veikalu",
+         [&] {
+             l.tick(QStringLiteral("chkAtlikIesutitDB"), true);
+             l.type(QStringLiteral("edMySQL_IP"), QStringLiteral("127.0.0.1:x"));
+         },
+         "Sūtīt atlikumus un cenas",
+         {"Pieslēgties pie WooCommerce datu bāzes neizdevās !!! Nederīgs MySQL ports: x",
           "E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
         {"Tikai 2. E-veikalu", [] {}, "Sūtīt atlikumus un cenas", {"E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
         // (no goods for the web here: the dispatch alone)
@@ -1133,6 +1140,81 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
     EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 preces jaunas 0, labotas 50, ar kļūdu 0")));
     for (const QString& t : rindas(w) + klerks.shown())
         EXPECT_FALSE(t.contains(QLatin1String("cs_Preces")) || t.contains(QLatin1String("Ftp#1"))) << t.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// "Sūtīt atlikumus un cenas" with "Atlikumus sūtīt ar ātro metodi": the first shop's stock written
+// straight into its database over TLS, a goods item whose reference is no product id told and left
+// out, and a shop database that refuses the login told with nothing written.
+TEST_F(WooCommerceCels, FastStockGoesStraightIntoTheShopsDatabase) {
+    wootest::jaunsVeikals(QStringLiteral("wp_"),
+                          QStringLiteral("INSERT INTO P_postmeta (post_id, meta_key, meta_value) VALUES (15, '_stock', '1'), "
+                                         "(99, '_stock', '7');\n"
+                                         "INSERT INTO P_wc_product_meta_lookup (product_id, stock_quantity) VALUES (15, 1), (16, 1);\n"
+                                         "INSERT INTO P_options (option_name, option_value) VALUES "
+                                         "('_tarvik_erp_updated_stock_timestamp', '0');\n"));
+    db::Query p(c(), QStringLiteral("SELECT FIRST 2 ISN FROM N_KLPREC ORDER BY ISN"));
+    QList<int> preces;
+    for (p.open(); !p.eof(); p.next())
+        preces << p.field(0).asInt();
+    ASSERT_EQ(preces.size(), 2);
+    for (const QString& sql :
+         {QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = NULL"), QStringLiteral("UPDATE N_DEPART SET DRAVEX_KODS = NULL"),
+          QStringLiteral("UPDATE N_DEPART SET DRAVEX_KODS = 'R1' WHERE ISN = 903"),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '15' WHERE ISN = %1").arg(preces[0]),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '16:2' WHERE ISN = %1").arg(preces[1]),
+          QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISPRECE = %1").arg(preces[0]),
+          QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, 903, 'F', 4)").arg(preces[0]),
+          QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, 903, 'F', 1)").arg(preces[1])})
+        db::Query(c(), sql).exec();
+    c().shared().commitRetaining();
+    const QString nosaukums = db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS || ' ' || GNOS FROM N_KLPREC WHERE ISN = %1").arg(preces[1]));
+
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->mysqlCaFails = wootest::serveris().ca();
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), QStringLiteral("https://veikals.piemers.lv"));
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_1"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_1"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+    l.type(QStringLiteral("edMySQL_IP"), QStringLiteral("127.0.0.1:%1").arg(wootest::serveris().port()));
+    l.type(QStringLiteral("edMySQLUserName"), wootest::kLietotajs);
+    l.type(QStringLiteral("edMySQLParole"), QStringLiteral("nepareiza"));
+    l.type(QStringLiteral("edMySQL_DB"), wootest::kDb);
+    l.type(QStringLiteral("edMySQL_Prefix"), QStringLiteral("wp_"));
+    l.tick(QStringLiteral("chkAtlikIesutitDB"), true);
+    const auto postmeta = [] {
+        return wootest::serveris().sql(QStringLiteral("SELECT post_id, meta_key, meta_value FROM wp_postmeta ORDER BY meta_id"));
+    };
+    const QString pirms = postmeta();
+
+    // a refused login: told, nothing written
+    qsizetype zinas = klerks.shown().size();
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    ASSERT_EQ(klerks.shown().size(), zinas + 1);
+    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("Pieslēgties pie WooCommerce datu bāzes neizdevās !!!")));
+    EXPECT_EQ(postmeta(), pirms);
+
+    l.type(QStringLiteral("edMySQLParole"), wootest::kParole);
+    l.tickItem(QStringLiteral("Woo Rīga"), true, QStringLiteral("chkNodalas1"));
+    zinas = klerks.shown().size();
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    ASSERT_EQ(klerks.shown().size(), zinas + 1);
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Precei ") + nosaukums + QStringLiteral(" nav korekts 6 vai 7 artikuls! Preci izlaižam"));
+    EXPECT_EQ(postmeta(), QStringLiteral("99\t_stock\t7\n15\tR1\t4\n15\t_stock_status\tinstock\n15\t_manage_stock\tyes\n15\t_stock\t4\n"));
+    EXPECT_EQ(wootest::serveris().sql(QStringLiteral("SELECT product_id, stock_quantity, stock_status FROM wp_wc_product_meta_lookup")),
+              QStringLiteral("15\t4\tinstock\n16\t1\tinstock\n"));
+    EXPECT_EQ(wootest::serveris().sql(QStringLiteral("SELECT option_value FROM wp_options")).trimmed(),
+              QString::number(QDateTime(laiks.date(), laiks.time(), QTimeZone::utc()).toSecsSinceEpoch()));
+    const QStringList r = rindas(w);
+    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 atlikumi ierakstīti 1 precēm, rindas 4, vecās dzēstas 1"))) << r.join('\n').toStdString();
+    EXPECT_EQ(r.last(), QStringLiteral("Atlikumi aizsūtīti"));
+    for (const QString& t : r + klerks.shown())
+        EXPECT_FALSE(t.contains(wootest::kParole)) << t.toStdString();
 }
 
 } // namespace
