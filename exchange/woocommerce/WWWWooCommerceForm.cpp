@@ -15,6 +15,8 @@
 #include "exchange/connector/VeikalaFtp.h"
 #include "exchange/woocommerce/WooKategorijas.h"
 #include "exchange/woocommerce/WooPreces.h"
+#include "exchange/woocommerce/WooTarvik.h"
+#include "common/stock/Cenas.h"
 #include "exchange/woocommerce/WooTeksts.h"
 #include "exchange/woocommerce/WooPasutijumi.h"
 #include "platform/db/Condition.h"
@@ -306,6 +308,9 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     // the seller's meta data go with the goods only to the marketplace of that firm, by its number
     edTarvikRegNr = edits(lapa2, g2, "edTarvikRegNr", QStringLiteral("Tarvik reģ. Nr. :"), 3, 4);
     edTarvikRegNr->setToolTip(QStringLiteral("Tirgus vietas firmas reģistrācijas numurs"));
+    // the firm's server that publishes the picture folders of the tyre and rim export under "/ftp/"
+    edAtteluServeris = edits(lapa2, g2, "edAtteluServeris", QStringLiteral("Attēlu serveris :"), 4, 4);
+    edAtteluServeris->setToolTip(QStringLiteral("Piemēram : https://atteli.piemers.lv"));
     atlases(lapa2, g2, 7, "2", chkNodalas2, chkPiegadataji2, chkPrecuPapildgrupa3_2);
     g2->setRowStretch(8, 1);
     pgLappuses->insertTab(1, lapa2, QStringLiteral("Papildus iestatīšana"));
@@ -399,6 +404,7 @@ void TWWWWooCommerce::lasitRegistru() {
     edUzcenLow->setText(teksts("UzcenLow"));
     edUzcenHigh->setText(teksts("UzcenHigh"));
     edTarvikRegNr->setText(teksts("TarvikRegNr"));
+    edAtteluServeris->setText(teksts("AtteluServeris"));
     for (const auto& [vards, c] : {std::pair{"Web1PardCenasNr", cmbWeb1PardCenasNr},
                                    std::pair{"Web2PardCenasNr", cmbWeb2PardCenasNr}}) {
         bool ok = false;
@@ -432,6 +438,7 @@ void TWWWWooCommerce::rakstitRegistru() {
     r.writeString(QStringLiteral("UzcenLow"), edUzcenLow->text());
     r.writeString(QStringLiteral("UzcenHigh"), edUzcenHigh->text());
     r.writeString(QStringLiteral("TarvikRegNr"), edTarvikRegNr->text());
+    r.writeString(QStringLiteral("AtteluServeris"), edAtteluServeris->text());
     r.writeString(QStringLiteral("Web1PardCenasNr"), cmbWeb1PardCenasNr->currentText());
     r.writeString(QStringLiteral("Web2PardCenasNr"), cmbWeb2PardCenasNr->currentText());
 }
@@ -1056,7 +1063,101 @@ QString TWWWWooCommerce::HostBezPorta(const QString& adrese) {
 }
 
 void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
-    nepieejams(QStringLiteral("Riepu un disku sūtīšana"), veikals);
+    const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
+    if (!drosaAdrese(adrese)) {
+        ProcesaZinojums(
+            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas").arg(veikals));
+        return;
+    }
+    const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
+    const auto kluda = [&](const QString& zina) {
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
+        ProcesaZinojums(zina);
+    };
+    // the markup limits of the second shop: whole numbers, else the design values
+    int zema = 30, augsta = 70;
+    if (veikals == 2) {
+        bool ok = false;
+        const int z = edUzcenLow->text().trimmed().toInt(&ok);
+        if (ok) {
+            zema = z;
+            const int a = edUzcenHigh->text().trimmed().toInt(&ok);
+            if (ok) augsta = a;
+        }
+    }
+    const bool klases = veikals == 2 && zema > 0 && augsta > 0;
+    const std::vector<WooTarvikPrece> preces =
+        WooTarvikPreces(*m_vide.c, veikals, (veikals == 2 ? cmbWeb2PardCenasNr : cmbWeb1PardCenasNr)->currentText().toInt(),
+                        SarakstaAtslegas(veikals == 2 ? Piegadataju2Rinda : Piegadataju1Rinda),
+                        SarakstaAtslegas(veikals == 2 ? PrecuPapildgrupa3_2Rinda : PrecuPapildgrupa3_1Rinda));
+    const QDate sodien = tagad().date();
+    const QString attelaMape = veikals == 2 ? QStringLiteral("for-woo-images-outlet/") : QStringLiteral("for-woo-images/");
+    QString serveris = edAtteluServeris->text().trimmed();
+    while (serveris.endsWith(QLatin1Char('/')))
+        serveris.chop(1);
+    net::HttpClient http;
+    http.caFile = caFails;
+    http.totalTimeoutSeconds = 180;
+    const QString cels = adrese + QStringLiteral("/wp-json/wc/v3/products?") + atslegasVaicajums(veikals);
+    QString bezGrupas;
+    int jaunas = 0, kludainas = 0, k = 1;
+    const int n = int(preces.size());
+    for (const WooTarvikPrece& p : preces) {
+        StatusBar1->setText(QStringLiteral("E-veikals : %1 Zovade Tarvik %2/%3").arg(veikals).arg(k++).arg(n));
+        if (suknis) suknis();
+        const bool sutit = !p.kategorija.isEmpty();
+        if (!sutit) bezGrupas += p.artikuls + QLatin1Char(' ') + p.nosaukums;
+        // the picture goes to the server also for goods held back
+        const QString fails = UzliktAttelaFailu(QString(), p.bilde, veikals, p.artikuls);
+        if (!sutit) continue;
+        if (!WooTikaiCipari(p.kategorija)) {
+            ProcesaZinojums(QStringLiteral("Prece izlaista, grupas WooCommerce ID nav skaitlis : ") + p.nosaukums);
+            ++kludainas;
+            continue;
+        }
+        const QString klase =
+            klases ? WooMarzasKlase(p.cena - ZovadeCenaArPVN(*m_vide.c, p.isn, 0, 1, sodien), zema, augsta) : QString();
+        const QByteArray kermenis = WooTarvikKermenis(
+            p, veikals, fails.isEmpty() ? QString() : serveris + QStringLiteral("/ftp/") + attelaMape + fails, sodien, klase);
+        const net::HttpResponse r = http.post(cels, kermenis, QStringLiteral("application/json"));
+        if (suknis) suknis();
+        const QString teksts = bezAtslegam(veikals, QString::fromUtf8(r.body));
+        const QString id = WooPecMarkera(r.body, "\"id\":", ',').trimmed();
+        if (r.status == 0) {
+            kluda(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM3"),
+                                QStringLiteral("Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n")) +
+                  bezAtslegam(veikals, r.error));
+            ++kludainas;
+        } else if (r.status == 201) {
+            if (!WooTikaiCipari(id) || !r.body.mid(r.body.indexOf("\"id\":")).contains(',')) {
+                kluda(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM4"),
+                                    QStringLiteral("Kļūda piešķirot jaunai precei ID no WooCommerce. Rinda=")) +
+                      id + QLatin1Char(' ') +
+                      TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"), QStringLiteral("Paziņojums:")) +
+                      QStringLiteral("ID nav vesels skaitlis"));
+                ++kludainas;
+                continue;
+            }
+            WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, id);
+            ++jaunas;
+        } else if (r.status == 400 || r.status == 401) {
+            ui::msg().show(QStringLiteral("Sūtīju :") + QString::fromUtf8(kermenis) + QStringLiteral("\nAtbilde :") + teksts);
+            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + p.nosaukums + QStringLiteral(" Paziņojums :") + teksts);
+            ++kludainas;
+        } else if (r.status > 201 && r.body.contains("\"id\":")) {
+            ProcesaZinojums(QStringLiteral("Prece ") + p.nosaukums + QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
+            WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, id);
+            ++jaunas;
+        } else if (r.status > 201) {
+            ProcesaZinojums(QStringLiteral("Precei ") + p.nosaukums + QStringLiteral(" kļūdas kods %1 Paziņojums:").arg(r.status) + teksts);
+            ++kludainas;
+        }
+    }
+    if (!bezGrupas.isEmpty())
+        ui::msg().show(TranslateLine(QStringLiteral("WWWWooCommerce"), QStringLiteral("SendZovadeWooCommerce1"),
+                                     QStringLiteral("Zovade bez grupas koda :\n")) +
+                       bezGrupas);
+    ProcesaZinojums(QStringLiteral("E-veikals : %1 riepas un diski jauni %2, ar kļūdu %3").arg(veikals).arg(jaunas).arg(kludainas));
 }
 
 bool TWWWWooCommerce::drosaAdrese(const QString& adrese) const {

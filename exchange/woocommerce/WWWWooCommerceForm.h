@@ -64,6 +64,7 @@ public:
         *edFTPDir2, *edMySQL_IP2, *edMySQLUserName2, *edMySQLParole2, *edMySQL_DB2, *edMySQL_Prefix2;
     QLineEdit *edSablonaFails, *edUzcenLow, *edUzcenHigh;
     QLineEdit* edTarvikRegNr; // the marketplace firm's registration number; empty: none
+    QLineEdit* edAtteluServeris; // the web address that publishes the tyre and rim pictures
     ui::RadioGroup *rd1_2_E_veikals, *rdZovadeDati, *rdType;
     QDateEdit* PasutDatumsNo;
     QCheckBox *chkSendRekins, *chkXML_UTF8, *chkAtlikIesutitDB, *chkNewEdit;

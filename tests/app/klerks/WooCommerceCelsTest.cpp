@@ -7,6 +7,7 @@
 #include "common/output/Dizainers.h"
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
 #include "exchange/woocommerce/WooAtlikumi.h"
+#include "exchange/woocommerce/WooTarvik.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/db/Sql.h"
 #include "tests/app/klerks/KlerkaFixture.h"
@@ -209,8 +210,7 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
           "E-veikals : 2 preču grupas jaunas 0, labotas 0, ar kļūdu 0",
           "E-veikals : 2 preces jaunas 0, labotas 0, ar kļūdu 0"}},
         {"1. un 2. E-veikalu", [&] { l.press(QStringLiteral("Tarvik Serviss")); }, "Sūtīt zovade un grupas",
-         {"Riepu un disku sūtīšana (1. E-veikals) šajā versijā vēl nav pieejama",
-          "Riepu un disku sūtīšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
+         {"E-veikals : 1 riepas un diski jauni 0, ar kļūdu 0", "E-veikals : 2 riepas un diski jauni 0, ar kļūdu 0"}},
     };
     for (const auto& d : dispecers) {
         l.press(QString::fromUtf8(d.uz));
@@ -1215,6 +1215,113 @@ TEST_F(WooCommerceCels, FastStockGoesStraightIntoTheShopsDatabase) {
     EXPECT_EQ(r.last(), QStringLiteral("Atlikumi aizsūtīti"));
     for (const QString& t : r + klerks.shown())
         EXPECT_FALSE(t.contains(wootest::kParole)) << t.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// "Sūtīt zovade un grupas" with "Tarvik Serviss": each tyre and rim the shop does not know yet as a
+// draft product with the shop's attributes (twenty for the first shop, thirteen for the second), "R"
+// before a bare diameter, the rim flag, the season's category, the second shop's margin class, and
+// the new product's id kept.
+TEST_F(WooCommerceCels, TyresAndRimsGoAsDraftsWithTheShopsAttributes) {
+    testlib::WooServeris srv;
+    const QString produkti = QStringLiteral("POST /wp-json/wc/v3/products");
+    srv.atbilde(produkti + QStringLiteral(" Disks 16"), 201, QStringLiteral("{\"id\":701,\"name\":\"Disks 16\"}"));
+    srv.atbilde(produkti + QStringLiteral(" Riepa ZR17"), 201, QStringLiteral("{\"id\":702,\"name\":\"Riepa ZR17\"}"));
+    const QDate vakar = laiks.date().addDays(-1);
+    for (const QString& sql :
+         {QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, KODS, ISPARENT) VALUES (9201, 'Vasaras', '31', '41', 0)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9202, 'Riepas', 9201)"),
+          QStringLiteral("INSERT INTO N_PAPILDGRUP2 (ISN, GNOS) VALUES (9301, 'R')"),
+          QStringLiteral("INSERT INTO N_PAPILDGRUP2 (ISN, GNOS) VALUES (9302, 'r')"),
+          QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, ISPAPILDGRUP2, ISPAPILDGRUP3, FIELD1, "
+                         "FIELD3, FIELD4, FIELD22) VALUES (99201, 'Disks 16', 'D16', 9202, 100, 9301, 904, '205', '16', '5', 'OZ')"),
+          QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, ISPAPILDGRUP2, FIELD3) "
+                         "VALUES (99202, 'Riepa ZR17', '', 9202, 100, 9302, 'ZR17')"),
+          QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, NR_PAVADZ) VALUES (903, '%1', 'WOO-R1')").arg(vakar.toString(Qt::ISODate)),
+          QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) "
+                         "SELECT ISN, 99201, 1, 62.5, 0, 20 FROM O_PAVADZ WHERE NR_PAVADZ = 'WOO-R1'")})
+        db::Query(c(), sql).exec();
+    c().shared().commitRetaining();
+
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->caFails = srv.sertifikats();
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_T"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_T"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+    l.tick(QStringLiteral("Tarvik Serviss"), true);
+    const auto kermeni = [&](qsizetype no) {
+        QList<QJsonObject> r;
+        for (const QJsonObject& o : srv.pieprasijumi().mid(no))
+            r << QJsonDocument::fromJson(o.value(QStringLiteral("body")).toString().toUtf8()).object();
+        return r;
+    };
+    const auto atributs = [](const QJsonObject& b, int id) {
+        for (const QJsonValue& v : b.value(QStringLiteral("attributes")).toArray())
+            if (v.toObject().value(QStringLiteral("id")).toInt() == id)
+                return v.toObject().value(QStringLiteral("options")).toArray().first().toString();
+        return QStringLiteral("(nav)");
+    };
+
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    const QList<QJsonObject> pirmie = srv.pieprasijumi();
+    ASSERT_EQ(pirmie.size(), 2) << rindas(w).join('\n').toStdString();
+    EXPECT_EQ(pirmie[0].value(QStringLiteral("body")).toString().left(160),
+              QStringLiteral("{\"name\":\"Disks 16\",\"sku\":\"D16\",\"regular_price\":\"100.00\",\"categories\":[{\"id\":31}],"
+                             "\"product_is_rim\":true,\"attributes\":[{\"id\":21,\"visible\":false,\"variations\":true,\"options\":[")
+                  .left(160));
+    const QList<QJsonObject> b1 = kermeni(0);
+    EXPECT_EQ(b1[0].value(QStringLiteral("attributes")).toArray().size(), 20);
+    EXPECT_EQ(atributs(b1[0], 32), QStringLiteral("Disks"));
+    EXPECT_EQ(atributs(b1[0], 6), QStringLiteral("Vasaras"));
+    EXPECT_EQ(atributs(b1[0], 4), QStringLiteral("R16"));
+    EXPECT_EQ(atributs(b1[0], 2), QStringLiteral("205"));
+    EXPECT_EQ(atributs(b1[0], 7), QStringLiteral("Woo Riepas"));
+    EXPECT_EQ(atributs(b1[0], 28), QStringLiteral("5"));
+    EXPECT_EQ(atributs(b1[0], 39), QStringLiteral("OZ"));
+    EXPECT_EQ(b1[0].value(QStringLiteral("status")).toString(), QStringLiteral("draft"));
+    EXPECT_FALSE(b1[0].contains(QStringLiteral("meta_data")));
+    EXPECT_FALSE(b1[1].contains(QStringLiteral("sku")));
+    EXPECT_FALSE(b1[1].contains(QStringLiteral("product_is_rim"))); // a lower-case "r" is no rim
+    EXPECT_EQ(atributs(b1[1], 32), QStringLiteral("Riepa"));
+    EXPECT_EQ(atributs(b1[1], 4), QStringLiteral("ZR17"));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = 99201")), QStringLiteral("701"));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = 99202")), QStringLiteral("702"));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 riepas un diski jauni 2, ar kļūdu 0")));
+    // known now: not sent again
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(srv.pieprasijumi().size(), 2);
+
+    // the second shop: thirteen attributes by its own ids, its category, the margin class
+    l.tick(QStringLiteral("Tikai 2. E-veikalu"), true);
+    l.type(QStringLiteral("edWebAdrese2"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName2"), QStringLiteral("ck_T"));
+    l.type(QStringLiteral("edAPIParole2"), QStringLiteral("cs_T"));
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    const QList<QJsonObject> b2 = kermeni(2);
+    ASSERT_EQ(b2.size(), 2);
+    EXPECT_EQ(b2[0].value(QStringLiteral("attributes")).toArray().size(), 13);
+    EXPECT_EQ(atributs(b2[0], 19), QStringLiteral("Disks"));
+    EXPECT_EQ(atributs(b2[0], 10), QStringLiteral("R16"));
+    EXPECT_EQ(b2[0].value(QStringLiteral("categories")).toArray().first().toObject().value(QStringLiteral("id")).toInt(), 41);
+    const auto klase = [](const QJsonObject& b) {
+        return b.value(QStringLiteral("meta_data")).toArray().first().toObject().value(QStringLiteral("value")).toString();
+    };
+    EXPECT_EQ(klase(b2[0]), QStringLiteral("Low"));  // 100 less the receipt's 75 with VAT: 25
+    EXPECT_EQ(klase(b2[1]), QStringLiteral("High")); // no receipt: 100
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS6 FROM N_KLPREC WHERE ISN = 99201")), QStringLiteral("701"));
+}
+
+TEST(WooMarzasKlase, TheLimitsBelongToTheLowerClass) {
+    for (const auto& [marza, klase] : {std::pair{25.0, "Low"}, std::pair{30.0, "Low"}, std::pair{30.01, "Mid"},
+                                       std::pair{70.0, "Mid"}, std::pair{70.01, "High"}, std::pair{-5.0, "Low"}})
+        EXPECT_EQ(WooMarzasKlase(marza, 30, 70), QString::fromUtf8(klase)) << marza;
 }
 
 } // namespace
