@@ -96,7 +96,7 @@ WooAtraIznakums WooIerakstitAtrosAtlikumus(db::MySqlConnection& m, const WooAtri
         const auto pievienot = [&](const QString& vertiba, const QString& produkts, const QString& atslega) {
             if (n % paka == 0)
                 statuss(QStringLiteral("Ievietoju %1 tabulā: %2; Paka: %3 no %4").arg(meta).arg(rindas).arg(n / paka + 1).arg(paku(rindas, paka)));
-            ins.add({db::Value(vertiba), db::Value(produkts), db::Value(atslega)});
+            ins.add({db::Value(vertiba), db::Value(produkts.toLongLong()), db::Value(atslega)});
             ++n;
         };
         for (const WooAtraPrece& p : d.preces) {
@@ -111,35 +111,34 @@ WooAtraIznakums WooIerakstitAtrosAtlikumus(db::MySqlConnection& m, const WooAtri
         iz.ievietosanasPakas = ins.packagesSent();
     }
 
-    // the lookup rows a packet at a time: one UPDATE with a CASE per column over the packet's products
+    // the run's products with their totals in a table of this connection's own, filled in packets:
+    // the lookup rows and the older sets are then reached by one join each, through the shop's keys
+    const QString musu = QStringLiteral("zv_woo_atlikumi");
+    m.execute(QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS %1 (product_id BIGINT NOT NULL PRIMARY KEY, "
+                             "stock_quantity DOUBLE NULL, stock_status VARCHAR(20) NOT NULL)")
+                  .arg(musu));
+    m.execute(QStringLiteral("DELETE FROM %1").arg(musu));
     const qint64 mPreces = qint64(d.preces.size());
-    for (qint64 no = 0; no < mPreces; no += paka) {
-        const qint64 lidz = qMin(mPreces, no + paka);
-        statuss(QStringLiteral("Atjaunoju %1 tabulā: %2; Paka: %3 no %4").arg(lookup).arg(mPreces).arg(no / paka + 1).arg(paku(mPreces, paka)));
-        QString daudz, stat, kuras;
-        db::Params p;
-        for (qint64 i = no; i < lidz; ++i) {
-            const WooAtraPrece& pr = d.preces[size_t(i)];
-            const QString n = QString::number(i - no);
-            daudz += QStringLiteral(" WHEN :P%1 THEN :Q%1").arg(n);
-            stat += QStringLiteral(" WHEN :R%1 THEN :S%1").arg(n);
-            kuras += (i > no ? QStringLiteral(", :I") : QStringLiteral(":I")) + n;
-            p.set(QStringLiteral("P") + n, db::Value(pr.produkts));
-            p.set(QStringLiteral("Q") + n, db::Value(pr.kopa));
-            p.set(QStringLiteral("R") + n, db::Value(pr.produkts));
-            p.set(QStringLiteral("S") + n, db::Value(statuss_(pr)));
-            p.set(QStringLiteral("I") + n, db::Value(pr.produkts));
+    {
+        db::MySqlInserter ins(m, QStringLiteral("INSERT INTO %1 (product_id, stock_quantity, stock_status)").arg(musu), 3, paka);
+        qint64 n = 0;
+        for (const WooAtraPrece& pr : d.preces) {
+            if (n % paka == 0)
+                statuss(QStringLiteral("Atjaunoju %1 tabulā: %2; Paka: %3 no %4").arg(lookup).arg(mPreces).arg(n / paka + 1).arg(paku(mPreces, paka)));
+            ins.add({db::Value(pr.produkts.toLongLong()), db::Value(pr.kopa), db::Value(statuss_(pr))});
+            ++n;
         }
-        iz.atjaunotas += m.execute(QStringLiteral("UPDATE %1 SET stock_quantity = CASE product_id%2 END, stock_status = CASE "
-                                                  "product_id%3 END WHERE product_id IN (%4)")
-                                       .arg(lookup, daudz, stat, kuras),
-                                   p);
-        ++iz.atjaunosanasPakas;
+        ins.flush();
+        iz.atjaunosanasPakas = ins.packagesSent();
     }
+    if (mPreces > 0)
+        iz.atjaunotas = m.execute(QStringLiteral("UPDATE %1 l JOIN %2 v ON v.product_id = l.product_id SET "
+                                                 "l.stock_quantity = v.stock_quantity, l.stock_status = v.stock_status")
+                                      .arg(lookup, musu));
 
     // the older stock rows of the products written, under the keys written: nothing of another
     // product, and nothing at all when nothing was written
-    if (!d.preces.empty()) {
+    if (mPreces > 0) {
         statuss(QStringLiteral("Dzēšu vecos ierakstus iPostMetaID<=%1").arg(iz.zime));
         QString atslegas;
         db::Params ap{{QStringLiteral("ZIME"), db::Value(iz.zime)}};
@@ -149,19 +148,13 @@ WooAtraIznakums WooIerakstitAtrosAtlikumus(db::MySqlConnection& m, const WooAtri
             atslegas += (i ? QStringLiteral(", :K") : QStringLiteral(":K")) + QString::number(i);
             ap.set(QStringLiteral("K") + QString::number(i), db::Value(visas[i]));
         }
-        for (size_t no = 0; no < d.preces.size(); no += size_t(paka)) {
-            const size_t lidz = std::min(d.preces.size(), no + size_t(paka));
-            db::Params p = ap;
-            QString kuras;
-            for (size_t i = no; i < lidz; ++i) {
-                kuras += (i > no ? QStringLiteral(", :I") : QStringLiteral(":I")) + QString::number(i - no);
-                p.set(QStringLiteral("I") + QString::number(i - no), db::Value(d.preces[i].produkts));
-            }
-            iz.dzestas += m.execute(QStringLiteral("DELETE FROM %1 WHERE meta_id <= :ZIME AND post_id IN (%2) AND meta_key IN (%3)")
-                                        .arg(meta, kuras, atslegas),
-                                    p);
-        }
+        // the old rows first, by the key range under the mark, each then looked up among the run's products
+        iz.dzestas = m.execute(QStringLiteral("DELETE pm FROM %1 pm STRAIGHT_JOIN %2 v ON v.product_id = pm.post_id "
+                                              "WHERE pm.meta_id <= :ZIME AND pm.meta_key IN (%3)")
+                                   .arg(meta, musu, atslegas),
+                               ap);
     }
+    m.execute(QStringLiteral("DROP TEMPORARY TABLE %1").arg(musu));
     m.execute(QStringLiteral("UPDATE %1options SET option_value = :V WHERE option_name = '_tarvik_erp_updated_stock_timestamp'")
                   .arg(r.prefikss),
               {{QStringLiteral("V"), db::Value(QString::number(WooLaikaZime(r.laiks)))}});

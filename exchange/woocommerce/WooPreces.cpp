@@ -49,7 +49,8 @@ std::vector<WooPrece> WooPreces(db::Connection& c, const WooPrecuAtlase& a) {
     if (!a.papildgrupas.isEmpty())
         sql += QStringLiteral(" AND N_KLPREC.ISPAPILDGRUP3 IN (%1)").arg(WooSkaitli(a.papildgrupas));
     if (a.tikaiJaunas) sql += QStringLiteral(" AND N_KLPREC.EDITDAT >= :NO");
-    db::Query q(c, sql, &c.shared());
+    // in the goods' order, so that a run and its batches are the same each time
+    db::Query q(c, sql + QStringLiteral(" ORDER BY N_KLPREC.ISN"), &c.shared());
     if (a.tikaiJaunas) q.setParam(u"NO", a.iepriekseja);
     std::vector<WooPrece> r;
     for (q.open(); !q.eof(); q.next()) {
