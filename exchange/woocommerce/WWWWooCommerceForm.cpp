@@ -9,6 +9,15 @@
 #include "common/output/Dizainers.h"
 #include "common/output/UzlimjuDati.h"
 #include "exchange/woocommerce/WooAtlikumi.h"
+#include "exchange/woocommerce/WooAtriAtlikumi.h"
+#include "exchange/eshop/opencart/OcSavienojums.h"
+#include "platform/db/MySql.h"
+#include "exchange/connector/VeikalaFtp.h"
+#include "exchange/woocommerce/WooKategorijas.h"
+#include "exchange/woocommerce/WooPreces.h"
+#include "exchange/woocommerce/WooTarvik.h"
+#include "common/stock/Cenas.h"
+#include "exchange/woocommerce/WooTeksts.h"
 #include "exchange/woocommerce/WooPasutijumi.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
@@ -22,6 +31,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -123,7 +133,7 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     const auto savienojums = [&](QWidget* lapa, QGridLayout* gl, const char* sufikss, QLineEdit*& web,
                                  QLineEdit*& api, QLineEdit*& parole, QLineEdit*& ftp, QLineEdit*& ftpLiet,
                                  QLineEdit*& ftpParole, QLineEdit*& ftpDir, QLineEdit*& myIp, QLineEdit*& myLiet,
-                                 QLineEdit*& myParole, QLineEdit*& myDb, QLineEdit*& myPrefix) {
+                                 QLineEdit*& myParole, QLineEdit*& myDb, QLineEdit*& myPrefix, QCheckBox*& atlautFtp) {
         const auto v = [&](const char* n) { return QByteArray(n) + sufikss; };
         web = edits(lapa, gl, v("edWebAdrese").constData(), QStringLiteral("WEB adrese  :"), 0, 0);
         web->setPlaceholderText(piemers);
@@ -142,9 +152,22 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
         myParole = edits(lapa, gl, v("edMySQLParole").constData(), QStringLiteral("MySQL Parole :"), 2, 2, true);
         myDb = edits(lapa, gl, v("edMySQL_DB").constData(), QStringLiteral("MySQL datu bāze"), 3, 2);
         myPrefix = edits(lapa, gl, v("edMySQL_Prefix").constData(), QStringLiteral("MySQL prefix"), 4, 2);
+        // a picture server that cannot speak TLS is reached in plain FTP only when this is ticked
+        atlautFtp = new QCheckBox(QStringLiteral("Atļaut FTP bez TLS"), lapa);
+        atlautFtp->setObjectName(QLatin1String(v("chkAtlautFTP")));
+        auto* atlaujas = new QHBoxLayout;
+        atlaujas->addWidget(atlautFtp);
+        // the fast stock writes into the first shop's database only
+        if (sufikss[0] == '\0') {
+            chkMySQLBezTLS = new QCheckBox(QStringLiteral("Atļaut MySQL bez TLS"), lapa);
+            chkMySQLBezTLS->setObjectName(QStringLiteral("chkMySQLBezTLS"));
+            atlaujas->addWidget(chkMySQLBezTLS);
+        }
+        atlaujas->addStretch();
+        gl->addLayout(atlaujas, 6, 2, 1, 2);
     };
     savienojums(tabSutisana, g, "", edWebAdrese, edAPIUserName, edAPIParole, edFTPVieta, edFTPUserName, edFTPParole,
-                edFTPDir, edMySQL_IP, edMySQLUserName, edMySQLParole, edMySQL_DB, edMySQL_Prefix);
+                edFTPDir, edMySQL_IP, edMySQLUserName, edMySQLParole, edMySQL_DB, edMySQL_Prefix, chkAtlautFTP);
     auto* lNod = new QLabel(QStringLiteral("Pasūtījumu nodaļa :"), tabSutisana);
     nodaluSaraksts(tabSutisana);
     lNod->setBuddy(cmbNodalaIn);
@@ -272,7 +295,8 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     auto* g2 = new QGridLayout(lapa2);
     g2->setVerticalSpacing(3);
     savienojums(lapa2, g2, "2", edWebAdrese2, edAPIUserName2, edAPIParole2, edFTPVieta2, edFTPUserName2,
-                edFTPParole2, edFTPDir2, edMySQL_IP2, edMySQLUserName2, edMySQLParole2, edMySQL_DB2, edMySQL_Prefix2);
+                edFTPParole2, edFTPDir2, edMySQL_IP2, edMySQLUserName2, edMySQLParole2, edMySQL_DB2, edMySQL_Prefix2,
+                chkAtlautFTP2);
     auto* uzcen = new QGroupBox(QStringLiteral("Uzcenojuma % :"), lapa2);
     uzcen->setObjectName(QStringLiteral("grpUzcenojums"));
     auto* ug = new QGridLayout(uzcen);
@@ -281,6 +305,12 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     edUzcenHigh = edits(uzcen, ug, "edUzcenHigh", QStringLiteral("High no"), 1, 0);
     edUzcenHigh->setText(QStringLiteral("70"));
     g2->addWidget(uzcen, 0, 4, 3, 2);
+    // the seller's meta data go with the goods only to the marketplace of that firm, by its number
+    edTarvikRegNr = edits(lapa2, g2, "edTarvikRegNr", QStringLiteral("Tarvik reģ. Nr. :"), 3, 4);
+    edTarvikRegNr->setToolTip(QStringLiteral("Tirgus vietas firmas reģistrācijas numurs"));
+    // the firm's server that publishes the picture folders of the tyre and rim export under "/ftp/"
+    edAtteluServeris = edits(lapa2, g2, "edAtteluServeris", QStringLiteral("Attēlu serveris :"), 4, 4);
+    edAtteluServeris->setToolTip(QStringLiteral("Piemēram : https://atteli.piemers.lv"));
     atlases(lapa2, g2, 7, "2", chkNodalas2, chkPiegadataji2, chkPrecuPapildgrupa3_2);
     g2->setRowStretch(8, 1);
     pgLappuses->insertTab(1, lapa2, QStringLiteral("Papildus iestatīšana"));
@@ -354,6 +384,9 @@ void TWWWWooCommerce::lasitRegistru() {
         if (d.isValid()) PasutDatumsNo->setDate(d);
     });
     cekboks("SendRekins", chkSendRekins);
+    cekboks("AtlautFTP1", chkAtlautFTP);
+    cekboks("AtlautFTP2", chkAtlautFTP2);
+    cekboks("MySQLBezTLS", chkMySQLBezTLS);
     edSablonaFails->setText(teksts("SablonaFails"));
     radio("ZovadeDati", rdZovadeDati, 3);
     cekboks("XML_UTF8", chkXML_UTF8);
@@ -370,6 +403,8 @@ void TWWWWooCommerce::lasitRegistru() {
     PrecuPapildgrupa3_2Rinda = teksts("PrecuPapildgrupa3_2Rinda");
     edUzcenLow->setText(teksts("UzcenLow"));
     edUzcenHigh->setText(teksts("UzcenHigh"));
+    edTarvikRegNr->setText(teksts("TarvikRegNr"));
+    edAtteluServeris->setText(teksts("AtteluServeris"));
     for (const auto& [vards, c] : {std::pair{"Web1PardCenasNr", cmbWeb1PardCenasNr},
                                    std::pair{"Web2PardCenasNr", cmbWeb2PardCenasNr}}) {
         bool ok = false;
@@ -384,6 +419,9 @@ void TWWWWooCommerce::rakstitRegistru() {
     rakstitGrafikus(r);
     r.writeDate(QStringLiteral("PasutDatumsNo"), PasutDatumsNo->date());
     r.writeBool(QStringLiteral("SendRekins"), chkSendRekins->isChecked());
+    r.writeBool(QStringLiteral("AtlautFTP1"), chkAtlautFTP->isChecked());
+    r.writeBool(QStringLiteral("AtlautFTP2"), chkAtlautFTP2->isChecked());
+    r.writeBool(QStringLiteral("MySQLBezTLS"), chkMySQLBezTLS->isChecked());
     r.writeString(QStringLiteral("SablonaFails"), edSablonaFails->text());
     r.writeInteger(QStringLiteral("ZovadeDati"), qMax(0, rdZovadeDati->itemIndex()));
     r.writeBool(QStringLiteral("XML_UTF8"), chkXML_UTF8->isChecked());
@@ -399,6 +437,8 @@ void TWWWWooCommerce::rakstitRegistru() {
     r.writeInteger(QStringLiteral("ProduktaTips"), qMax(0, rdType->itemIndex()));
     r.writeString(QStringLiteral("UzcenLow"), edUzcenLow->text());
     r.writeString(QStringLiteral("UzcenHigh"), edUzcenHigh->text());
+    r.writeString(QStringLiteral("TarvikRegNr"), edTarvikRegNr->text());
+    r.writeString(QStringLiteral("AtteluServeris"), edAtteluServeris->text());
     r.writeString(QStringLiteral("Web1PardCenasNr"), cmbWeb1PardCenasNr->currentText());
     r.writeString(QStringLiteral("Web2PardCenasNr"), cmbWeb2PardCenasNr->currentText());
 }
@@ -581,11 +621,6 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
     http.caFile = caFails;
     http.totalTimeoutSeconds = 180;
     const QString noDienas = PasutDatumsNo->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00");
-    const auto bezAtslegam = [&](QString t) {
-        for (const QString& x : {atslega, noslepums, QString::fromLatin1(QUrl::toPercentEncoding(noslepums))})
-            if (!x.isEmpty()) t.replace(x, QStringLiteral("***"));
-        return t;
-    };
     const int kLapa = qBound(1, pasutijumuLapa, 100);
     WooPasutijumuIznakums kopa;
     // the pages are followed until one comes short: a shop with more new orders than one page holds
@@ -600,7 +635,7 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
         if (r.status == 0) {
             const QString zina = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("ReceivePasutijumiWooCommerceM1"),
                                                QStringLiteral("Kļūda ielasot pasūtījumus no WooCommerce(1). Paziņojums :\n")) +
-                                 bezAtslegam(r.error);
+                                 bezAtslegam(veikals, r.error);
             MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards,
                           QStringLiteral("TWooCommerce::ReceivePasutijumiWooCommerce"), zina);
             ProcesaZinojums(zina);
@@ -608,7 +643,7 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
         }
         if (r.status != 200) {
             ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus. Paziņojums:").arg(r.status) +
-                            bezAtslegam(QString::fromUtf8(r.body.left(500))));
+                            bezAtslegam(veikals, QString::fromUtf8(r.body.left(500))));
             break;
         }
         QJsonParseError kl{};
@@ -672,12 +707,457 @@ void TWWWWooCommerce::SutitRekinu(const WooJaunsPasutijums& p) {
                       p.numurs + QLatin1Char(' ') + tl("ReceivePasutijumiWooCommerceM4", "izsūtīt manuāli"));
 }
 
+QString TWWWWooCommerce::atslegasVaicajums(int veikals) const {
+    return QStringLiteral("consumer_key=") + QString::fromLatin1(QUrl::toPercentEncoding((veikals == 2 ? edAPIUserName2 : edAPIUserName)->text())) +
+           QStringLiteral("&consumer_secret=") +
+           QString::fromLatin1(QUrl::toPercentEncoding((veikals == 2 ? edAPIParole2 : edAPIParole)->text()));
+}
+
+QString TWWWWooCommerce::bezAtslegam(int veikals, QString t) const {
+    // the transport's words and the shop's answers may name the address: the key pair never reaches the log
+    const QString atslega = (veikals == 2 ? edAPIUserName2 : edAPIUserName)->text();
+    const QString noslepums = (veikals == 2 ? edAPIParole2 : edAPIParole)->text();
+    for (const QString& x : {atslegasVaicajums(veikals), noslepums, QString::fromLatin1(QUrl::toPercentEncoding(noslepums)), atslega})
+        if (!x.isEmpty()) t.replace(x, QStringLiteral("***"));
+    return t;
+}
+
 void TWWWWooCommerce::SendZovadeWooCommerce(int veikals) {
-    nepieejams(QStringLiteral("Preču un grupu sūtīšana"), veikals);
+    const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
+    if (!drosaAdrese(adrese)) {
+        ProcesaZinojums(
+            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas").arg(veikals));
+        return;
+    }
+    if (rdZovadeDati->itemIndex() == 0) SendKategorijasWooCommerce(veikals, adrese);
+    SendPrecesWooCommerce(veikals, adrese);
+}
+
+void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) {
+    const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
+    const auto tl = [](const char* k, const char* lv) {
+        return TranslateLine(QStringLiteral("TWooCommerce"), QLatin1String(k), QString::fromUtf8(lv));
+    };
+    const auto kluda = [&](const QString& zina) {
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
+        ProcesaZinojums(zina);
+    };
+    WooPrecuAtlase a;
+    a.veikals = veikals;
+    a.visiDati = rdZovadeDati->itemIndex() == 0;
+    a.nodalas = SarakstaAtslegas(veikals == 2 ? Nodalu2Rinda : Nodalu1Rinda);
+    a.piegadataji = SarakstaAtslegas(veikals == 2 ? Piegadataju2Rinda : Piegadataju1Rinda);
+    a.papildgrupas = SarakstaAtslegas(veikals == 2 ? PrecuPapildgrupa3_2Rinda : PrecuPapildgrupa3_1Rinda);
+    a.tikaiJaunas = chkNewEdit->isChecked();
+    a.iepriekseja = iepriekseja("LastZovade");
+    if (a.tikaiJaunas)
+        ProcesaZinojums(QStringLiteral("Sūta zovade, kas labotas pēc ") +
+                        a.iepriekseja.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+    // fetched whole before the first request: the references written meanwhile do not move the reading
+    const std::vector<WooPrece> preces = WooPreces(*m_vide.c, a);
+    const QDate sodien = tagad().date();
+    const bool variacijas = rdType->itemIndex() == 1;
+    const bool utf8 = chkXML_UTF8->isChecked();
+    const QString tarvikNr = edTarvikRegNr->text().trimmed();
+    const bool tarvik = !tarvikNr.isEmpty() && m_vide.firma.ISIREGNR.trimmed() == tarvikNr;
+    const QString ftpHosts = HostBezPorta((veikals == 2 ? edFTPVieta2 : edFTPVieta)->text().trimmed());
+    const QString ftpMape = (veikals == 2 ? edFTPDir2 : edFTPDir)->text();
+    net::HttpClient http;
+    http.caFile = caFails;
+    http.totalTimeoutSeconds = 180;
+    const QString vaicajums = QLatin1Char('?') + atslegasVaicajums(veikals);
+    const QString celi = adrese + QStringLiteral("/wp-json/wc/v3/products");
+    const auto sutit = [&](const QString& cels, const QByteArray& kermenis) {
+        const net::HttpResponse r = http.post(cels + vaicajums, kermenis, QStringLiteral("application/json"));
+        if (suknis) suknis();
+        return r;
+    };
+    const auto id = [](const QByteArray& atbilde) { return WooPecMarkera(atbilde, "\"id\":", ',').trimmed(); };
+    const auto saglabat = [&](const WooPrece& p, const QString& atsauce) {
+        WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, atsauce);
+    };
+    int jaunas = 0, labotas = 0, kludainas = 0;
+    QString bezGrupas;
+    // the pictures of a new goods item: the first missing ends them, a later one is only skipped
+    const auto atteli = [&](const WooPrece& p) {
+        QStringList r;
+        const auto lauki = WooPrecesAtteli(*m_vide.c, p.isn);
+        for (int j = 0; j < 10; ++j) {
+            const QString lauks = j == 0 ? QStringLiteral("BILDE") : QStringLiteral("BILDE%1").arg(j + 1);
+            const QString fails = UzliktAttelaFailu(lauks, lauki[size_t(j)], veikals, p.artikuls);
+            if (fails.isEmpty()) {
+                if (j == 0) break;
+                continue;
+            }
+            r << QStringLiteral("https://") + ftpHosts + ftpMape + fails;
+        }
+        return r;
+    };
+    // the answer of a product or batch request, for the last goods item it names
+    const auto atbilde = [&](const net::HttpResponse& r, const QByteArray& kermenis, const WooPrece& p, bool jauna,
+                             bool paka) {
+        const QString teksts = bezAtslegam(veikals, QString::fromUtf8(r.body));
+        const QString kas = p.artikuls + QLatin1Char(' ') + p.nosaukums;
+        if (r.status == 0) {
+            kluda(tl("SendZovadeWooCommerceM3", "Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n") +
+                  bezAtslegam(veikals, r.error));
+            ++kludainas;
+            return;
+        }
+        if (r.status == 201 && jauna) {
+            const QString produkts = id(r.body);
+            bool ok = false;
+            produkts.toLongLong(&ok);
+            if (!ok || !WooTikaiCipari(produkts)) {
+                kluda(tl("SendZovadeWooCommerceM4", "Kļūda piešķirot jaunai precei ID no WooCommerce. Rinda=") +
+                      QString::fromUtf8(kermenis) + QLatin1Char(' ') +
+                      TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"), QStringLiteral("Paziņojums:")) +
+                      QStringLiteral("ID nav vesels skaitlis"));
+                ++kludainas;
+                return;
+            }
+            try {
+                saglabat(p, produkts);
+            } catch (const core::Error& e) {
+                kluda(tl("SendZovadeWooCommerceM4", "Kļūda piešķirot jaunai precei ID no WooCommerce. Rinda=") +
+                      QString::fromUtf8(kermenis) + QLatin1Char(' ') +
+                      TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"), QStringLiteral("Paziņojums:")) +
+                      e.message());
+                ++kludainas;
+                return;
+            }
+            ++jaunas;
+            if (!variacijas) return;
+            const net::HttpResponse v = sutit(celi + QLatin1Char('/') + produkts + QStringLiteral("/variations"), WooVariacija(p, sodien));
+            if (v.status == 0) {
+                kluda(tl("SendZovadeWooCommerceM5", "Kļūda veidojot jaunu variāciju precei WooCommerce. Paziņojums :\n") +
+                      bezAtslegam(veikals, v.error));
+                return;
+            }
+            const QString variacija = id(v.body);
+            if (v.status != 201 || !WooTikaiCipari(variacija)) return;
+            try {
+                saglabat(p, produkts + QLatin1Char(':') + variacija);
+            } catch (const core::Error& e) {
+                kluda(tl("SendZovadeWooCommerceM5", "Kļūda veidojot jaunu variāciju precei WooCommerce. Paziņojums :\n") +
+                      e.message());
+            }
+            return;
+        }
+        if (r.status <= 201) {
+            if (!jauna) ++labotas;
+            return;
+        }
+        ++kludainas;
+        if ((r.status == 400 && paka) || r.status == 401 || r.status >= 500) {
+            ui::msg().show(QStringLiteral("Sūtīju :") + QString::fromUtf8(kermenis) + QStringLiteral("\nAtbilde :") + teksts);
+            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + kas + QStringLiteral(" Paziņojums :") + teksts);
+        } else if (jauna && r.body.contains("Invalid or duplicated SKU.") && r.body.contains("id\":")) {
+            ProcesaZinojums(QStringLiteral("Prece ") + kas + QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
+            const QString esosa = r.body.contains("resource_id") ? WooPecMarkera(r.body, "\"resource_id\":", ',').trimmed()
+                                                                  : id(r.body);
+            try {
+                saglabat(p, esosa);
+                --kludainas;
+                ++jaunas;
+            } catch (const core::Error& e) {
+                ProcesaZinojums(e.message());
+            }
+        } else {
+            ProcesaZinojums(QStringLiteral("Precei ") + kas + QStringLiteral(" kļūdas kods %1 Paziņojums:").arg(r.status) + teksts);
+        }
+    };
+
+    const int n = int(preces.size());
+    const int pakasLielums = a.visiDati ? 1 : 21;
+    int k = 1;
+    for (int i = 0; i < n;) {
+        QList<QByteArray> elementi;
+        const WooPrece* pedeja = nullptr;
+        while (i < n && elementi.size() < pakasLielums) {
+            const WooPrece& p = preces[size_t(i++)];
+            StatusBar1->setText(QStringLiteral("E-veikals : %1 Zovade %2/%3").arg(veikals).arg(k++).arg(n));
+            if (suknis) suknis();
+            if (a.visiDati && p.jauna()) {
+                if (!p.kategorija.isEmpty() && !WooTikaiCipari(p.kategorija)) {
+                    ProcesaZinojums(QStringLiteral("Prece izlaista, grupas WooCommerce ID nav skaitlis : ") + p.nosaukums);
+                    ++kludainas;
+                    continue;
+                }
+                const QStringList bildes = atteli(p);
+                if (p.kategorija.isEmpty()) {
+                    // held back until its group is in the shop; told once at the end
+                    bezGrupas += p.artikuls + QLatin1Char(' ') + p.nosaukums;
+                    continue;
+                }
+                const QByteArray kermenis = WooJaunaPrece(p, variacijas, bildes, sodien, utf8);
+                atbilde(sutit(celi, kermenis), kermenis, p, true, false);
+                continue;
+            }
+            if (!WooTikaiCipari(p.produkts())) {
+                ProcesaZinojums(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis : ") + p.nosaukums);
+                ++kludainas;
+                continue;
+            }
+            elementi << WooAtjaunojums(p, tarvik, sodien);
+            pedeja = &p;
+        }
+        if (elementi.isEmpty()) continue;
+        const QByteArray kermenis = WooPaka(elementi);
+        const net::HttpResponse r = sutit(celi + QStringLiteral("/batch"), kermenis);
+        const int pirms = labotas;
+        atbilde(r, kermenis, *pedeja, false, true);
+        // a batch answered as done counts each goods item in it
+        if (labotas > pirms) labotas += int(elementi.size()) - 1;
+    }
+    if (!bezGrupas.isEmpty())
+        ui::msg().show(TranslateLine(QStringLiteral("WWWWooCommerce"), QStringLiteral("SendZovadeWooCommerce1"),
+                                     QStringLiteral("Zovade bez grupas koda :\n")) +
+                       bezGrupas);
+    ProcesaZinojums(QStringLiteral("E-veikals : %1 preces jaunas %2, labotas %3, ar kļūdu %4")
+                        .arg(veikals)
+                        .arg(jaunas)
+                        .arg(labotas)
+                        .arg(kludainas));
+}
+
+void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adrese) {
+    const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
+    const auto kluda = [&](const QString& zina) {
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
+        ProcesaZinojums(zina);
+    };
+    const auto idKluda = [&](const QString& id, const QString& teksts) {
+        kluda(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM2"),
+                            QStringLiteral("Kļūda piešķirot jaunai preču grupa ID no WooCommerce. Rinda=")) +
+              id + TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"), QStringLiteral("Paziņojums:")) +
+              QLatin1Char('\n') + teksts);
+    };
+    const auto saglabat = [&](const WooGrupa& g, const QString& id) {
+        try {
+            WooSaglabatKategoriju(*m_vide.c, veikals, g.isn, id);
+            return true;
+        } catch (const core::Error& e) {
+            idKluda(id, e.message());
+            return false;
+        }
+    };
+    // fetched whole before the first request: the ids written meanwhile do not move the reading
+    const std::vector<WooGrupa> grupas = WooGrupas(*m_vide.c, veikals);
+    net::HttpClient http;
+    http.caFile = caFails;
+    http.totalTimeoutSeconds = 180;
+    const QString vaicajums = QLatin1Char('?') + atslegasVaicajums(veikals) + QStringLiteral("&lang=lv&name=Kategorija");
+    int jaunas = 0, labotas = 0, kludainas = 0;
+    int k = 1;
+    for (const WooGrupa& g : grupas) {
+        StatusBar1->setText(QStringLiteral("E-veikals : %1 Preču grupas %2/%3").arg(veikals).arg(k++).arg(grupas.size()));
+        if (suknis) suknis();
+        if (!g.derigs()) {
+            ProcesaZinojums(QStringLiteral("Preču grupa izlaista, WooCommerce ID nav skaitlis : ") + g.nosaukums);
+            ++kludainas;
+            continue;
+        }
+        const net::HttpResponse r = http.post(adrese + QStringLiteral("/wp-json/wc/v3/") + g.cels() + vaicajums, g.kermenis(),
+                                              QStringLiteral("application/json"));
+        if (r.status == 0) {
+            kluda(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM1"),
+                                QStringLiteral("Kļūda veidojot jaunu/labojot preču grupu WooCommerce. Paziņojums :\n")) +
+                  bezAtslegam(veikals, r.error));
+            ++kludainas;
+            continue;
+        }
+        if (r.status == 201 && g.jauna()) {
+            const QString id = WooPecMarkera(r.body, "\"id\":", ',').trimmed();
+            bool ok = false;
+            id.toLongLong(&ok);
+            if (!ok || !WooTikaiCipari(id)) {
+                idKluda(id, QStringLiteral("ID nav vesels skaitlis"));
+                ++kludainas;
+            } else if (saglabat(g, id)) {
+                ++jaunas;
+            } else {
+                ++kludainas;
+            }
+            continue;
+        }
+        if (r.status > 201) {
+            if (g.jauna() && r.body.contains("resource_id")) {
+                ProcesaZinojums(QStringLiteral("Preču grupa ") + g.nosaukums + QStringLiteral(" jau bija iesūtīta, iegūstu grupas kodu"));
+                if (saglabat(g, WooPecMarkera(r.body, "\"resource_id\":", '}').trimmed())) ++jaunas;
+                else ++kludainas;
+            } else {
+                ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + g.nosaukums + QStringLiteral(" Paziņojums :") +
+                                bezAtslegam(veikals, QString::fromUtf8(r.body)));
+                ++kludainas;
+            }
+            continue;
+        }
+        if (!g.jauna()) ++labotas;
+    }
+    ProcesaZinojums(QStringLiteral("E-veikals : %1 preču grupas jaunas %2, labotas %3, ar kļūdu %4")
+                        .arg(veikals)
+                        .arg(jaunas)
+                        .arg(labotas)
+                        .arg(kludainas));
+}
+
+int TWWWWooCommerce::ConnectToFTP(int veikals) {
+    if (m_ftp.pieslegts(veikals)) return 0;
+    ProcesaZinojums(QStringLiteral("Mēģinu pieslēgties pie FTP..."));
+    VeikalaFtpIestatijumi i;
+    i.adrese = (veikals == 2 ? edFTPVieta2 : edFTPVieta)->text().trimmed();
+    i.lietotajs = (veikals == 2 ? edFTPUserName2 : edFTPUserName)->text();
+    i.parole = (veikals == 2 ? edFTPParole2 : edFTPParole)->text();
+    i.atlautVienkarsu = (veikals == 2 ? chkAtlautFTP2 : chkAtlautFTP)->isChecked();
+    i.caFails = ftpCaFails;
+    const QString kluda = m_ftp.pieslegties(veikals, i);
+    if (kluda.isEmpty()) return 0;
+    const QString t = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("ConnectToFTP_M1"),
+                                    QStringLiteral("Pievienoties pie FTP neizdevās !!!")) +
+                      kluda;
+    MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWooCommerce::ConnectToFTP"), t);
+    ProcesaZinojums(t);
+    return -1;
+}
+
+QString TWWWWooCommerce::UzliktAttelaFailu(const QString& prefikss, const std::optional<QByteArray>& attels, int veikals,
+                                           const QString& vards) {
+    if (!attels) return {};
+    const QString mape = (veikals == 2 ? edFTPDir2 : edFTPDir)->text();
+    const QString paplasinajums = attels->mid(1, 3) == "PNG" ? QStringLiteral(".PNG") : QStringLiteral(".JPG");
+    const QString fails = (prefikss.isEmpty() ? QString() : prefikss + QLatin1Char('_')) +
+                          QString(vards).replace(QLatin1Char('/'), QLatin1Char('-')) + paplasinajums;
+    if (attels->isEmpty()) return {};
+    const QString lokali = QDir(m_vide.izvadesMape).filePath(fails);
+    QFile::remove(lokali);
+    {
+        QFile f(lokali);
+        if (!f.open(QIODevice::WriteOnly) || f.write(*attels) != attels->size())
+            throw core::Error(QStringLiteral("Nevar ierakstīt attēla failu %1: %2").arg(lokali, f.errorString()));
+    }
+    if (!QFile::exists(lokali)) return {};
+    if (ConnectToFTP(veikals) < 0) return {};
+    QString kluda = m_ftp.augsupieladet(lokali, mape, fails);
+    if (kluda.isEmpty()) return fails;
+    // a connection the server dropped or refused, or one that waited too long, is made again once
+    static const char* const kAtkartot[] = {"timed out", "Timeout", "Connection refused", "Couldn't connect",
+                                            "Failed to connect"};
+    if (std::any_of(std::begin(kAtkartot), std::end(kAtkartot),
+                    [&](const char* t) { return kluda.contains(QLatin1String(t)); })) {
+        m_ftp.atvienot();
+        if (ConnectToFTP(veikals) < 0) return {};
+        kluda = m_ftp.augsupieladet(lokali, mape, fails);
+        if (!kluda.isEmpty())
+            ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (2) ") + kluda + QStringLiteral(" No faila ") +
+                            lokali + QStringLiteral(" uz ") + mape + fails);
+        return fails;
+    }
+    ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (1) ") + kluda + QStringLiteral(" No faila ") + lokali +
+                    QStringLiteral(" uz ") + mape + fails);
+    return fails;
+}
+
+QString TWWWWooCommerce::HostBezPorta(const QString& adrese) {
+    return FtpHostsBezPorta(adrese);
 }
 
 void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
-    nepieejams(QStringLiteral("Riepu un disku sūtīšana"), veikals);
+    const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
+    if (!drosaAdrese(adrese)) {
+        ProcesaZinojums(
+            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas").arg(veikals));
+        return;
+    }
+    const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
+    const auto kluda = [&](const QString& zina) {
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
+        ProcesaZinojums(zina);
+    };
+    // the markup limits of the second shop: whole numbers, else the design values
+    int zema = 30, augsta = 70;
+    if (veikals == 2) {
+        bool ok = false;
+        const int z = edUzcenLow->text().trimmed().toInt(&ok);
+        if (ok) {
+            zema = z;
+            const int a = edUzcenHigh->text().trimmed().toInt(&ok);
+            if (ok) augsta = a;
+        }
+    }
+    const bool klases = veikals == 2 && zema > 0 && augsta > 0;
+    const std::vector<WooTarvikPrece> preces =
+        WooTarvikPreces(*m_vide.c, veikals, (veikals == 2 ? cmbWeb2PardCenasNr : cmbWeb1PardCenasNr)->currentText().toInt(),
+                        SarakstaAtslegas(veikals == 2 ? Piegadataju2Rinda : Piegadataju1Rinda),
+                        SarakstaAtslegas(veikals == 2 ? PrecuPapildgrupa3_2Rinda : PrecuPapildgrupa3_1Rinda));
+    const QDate sodien = tagad().date();
+    const QString attelaMape = veikals == 2 ? QStringLiteral("for-woo-images-outlet/") : QStringLiteral("for-woo-images/");
+    QString serveris = edAtteluServeris->text().trimmed();
+    while (serveris.endsWith(QLatin1Char('/')))
+        serveris.chop(1);
+    net::HttpClient http;
+    http.caFile = caFails;
+    http.totalTimeoutSeconds = 180;
+    const QString cels = adrese + QStringLiteral("/wp-json/wc/v3/products?") + atslegasVaicajums(veikals);
+    QString bezGrupas;
+    int jaunas = 0, kludainas = 0, k = 1;
+    const int n = int(preces.size());
+    for (const WooTarvikPrece& p : preces) {
+        StatusBar1->setText(QStringLiteral("E-veikals : %1 Zovade Tarvik %2/%3").arg(veikals).arg(k++).arg(n));
+        if (suknis) suknis();
+        const bool sutit = !p.kategorija.isEmpty();
+        if (!sutit) bezGrupas += p.artikuls + QLatin1Char(' ') + p.nosaukums;
+        // the picture goes to the server also for goods held back
+        const QString fails = UzliktAttelaFailu(QString(), p.bilde, veikals, p.artikuls);
+        if (!sutit) continue;
+        if (!WooTikaiCipari(p.kategorija)) {
+            ProcesaZinojums(QStringLiteral("Prece izlaista, grupas WooCommerce ID nav skaitlis : ") + p.nosaukums);
+            ++kludainas;
+            continue;
+        }
+        const QString klase =
+            klases ? WooMarzasKlase(p.cena - ZovadeCenaArPVN(*m_vide.c, p.isn, 0, 1, sodien), zema, augsta) : QString();
+        const QByteArray kermenis = WooTarvikKermenis(
+            p, veikals, fails.isEmpty() ? QString() : serveris + QStringLiteral("/ftp/") + attelaMape + fails, sodien, klase);
+        const net::HttpResponse r = http.post(cels, kermenis, QStringLiteral("application/json"));
+        if (suknis) suknis();
+        const QString teksts = bezAtslegam(veikals, QString::fromUtf8(r.body));
+        const QString id = WooPecMarkera(r.body, "\"id\":", ',').trimmed();
+        if (r.status == 0) {
+            kluda(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM3"),
+                                QStringLiteral("Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n")) +
+                  bezAtslegam(veikals, r.error));
+            ++kludainas;
+        } else if (r.status == 201) {
+            if (!WooTikaiCipari(id) || !r.body.mid(r.body.indexOf("\"id\":")).contains(',')) {
+                kluda(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM4"),
+                                    QStringLiteral("Kļūda piešķirot jaunai precei ID no WooCommerce. Rinda=")) +
+                      id + QLatin1Char(' ') +
+                      TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"), QStringLiteral("Paziņojums:")) +
+                      QStringLiteral("ID nav vesels skaitlis"));
+                ++kludainas;
+                continue;
+            }
+            WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, id);
+            ++jaunas;
+        } else if (r.status == 400 || r.status == 401) {
+            ui::msg().show(QStringLiteral("Sūtīju :") + QString::fromUtf8(kermenis) + QStringLiteral("\nAtbilde :") + teksts);
+            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + p.nosaukums + QStringLiteral(" Paziņojums :") + teksts);
+            ++kludainas;
+        } else if (r.status > 201 && r.body.contains("\"id\":")) {
+            ProcesaZinojums(QStringLiteral("Prece ") + p.nosaukums + QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
+            WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, id);
+            ++jaunas;
+        } else if (r.status > 201) {
+            ProcesaZinojums(QStringLiteral("Precei ") + p.nosaukums + QStringLiteral(" kļūdas kods %1 Paziņojums:").arg(r.status) + teksts);
+            ++kludainas;
+        }
+    }
+    if (!bezGrupas.isEmpty())
+        ui::msg().show(TranslateLine(QStringLiteral("WWWWooCommerce"), QStringLiteral("SendZovadeWooCommerce1"),
+                                     QStringLiteral("Zovade bez grupas koda :\n")) +
+                       bezGrupas);
+    ProcesaZinojums(QStringLiteral("E-veikals : %1 riepas un diski jauni %2, ar kļūdu %3").arg(veikals).arg(jaunas).arg(kludainas));
 }
 
 bool TWWWWooCommerce::drosaAdrese(const QString& adrese) const {
@@ -705,8 +1185,6 @@ QDateTime TWWWWooCommerce::iepriekseja(const char* zime) const {
 
 void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
-    const QString atslega = (veikals == 2 ? edAPIUserName2 : edAPIUserName)->text();
-    const QString noslepums = (veikals == 2 ? edAPIParole2 : edAPIParole)->text();
     if (!drosaAdrese(adrese)) {
         ProcesaZinojums(QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti").arg(veikals));
         return;
@@ -726,15 +1204,7 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     net::HttpClient http;
     http.caFile = caFails;
     http.totalTimeoutSeconds = 180;
-    const QString vaicajums = QStringLiteral("?consumer_key=") + QString::fromLatin1(QUrl::toPercentEncoding(atslega)) +
-                              QStringLiteral("&consumer_secret=") +
-                              QString::fromLatin1(QUrl::toPercentEncoding(noslepums));
-    // the transport's words may name the address: the key pair is taken out before they are shown
-    const auto bezAtslegam = [&](QString t) {
-        for (const QString& s : {vaicajums, atslega, noslepums, QString::fromLatin1(QUrl::toPercentEncoding(noslepums))})
-            if (!s.isEmpty()) t.replace(s, QStringLiteral("***"));
-        return t;
-    };
+    const QString vaicajums = QLatin1Char('?') + atslegasVaicajums(veikals);
     int nosutitas = 0;
     for (const WooAtlikumuPrece& p : preces) {
         if (suknis) suknis();
@@ -746,7 +1216,7 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
         if (r.status == 0) {
             const QString zina = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendAtlikumiWooCommerceM1"),
                                                QStringLiteral("Kļūda atlikumu sūtīšanā uz WooCommerce(2). Paziņojums :\n")) +
-                                 bezAtslegam(r.error);
+                                 bezAtslegam(veikals, r.error);
             MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWooCommerce::SendAtlikumiWooCommerce"),
                           zina);
             ProcesaZinojums(zina);
@@ -765,13 +1235,69 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
                             QStringLiteral(" Variācija=") + p.variacija);
         }
         ProcesaZinojums(QStringLiteral("    ") + QString::number(r.status) + QLatin1Char(' ') +
-                        bezAtslegam(QString::fromUtf8(r.body)));
+                        bezAtslegam(veikals, QString::fromUtf8(r.body)));
     }
     ProcesaZinojums(QStringLiteral("E-veikals : %1 atlikumi pieņemti %2 precēm no %3").arg(veikals).arg(nosutitas).arg(preces.size()));
 }
 
+std::unique_ptr<db::MySqlConnection> TWWWWooCommerce::atvertVeikalaDb(int veikals) const {
+    const OcAdrese a = SadalitOcAdresi((veikals == 1 ? edMySQL_IP : edMySQL_IP2)->text().trimmed());
+    db::MySqlParams p;
+    p.host = a.serveris;
+    if (!a.ports.isEmpty()) {
+        bool ok = false;
+        p.port = a.ports.trimmed().toInt(&ok);
+        if (!ok || p.port <= 0 || p.port > 65535) throw core::Error(QStringLiteral("Nederīgs MySQL ports: ") + a.ports);
+    }
+    p.database = (veikals == 1 ? edMySQL_DB : edMySQL_DB2)->text().trimmed();
+    p.user = (veikals == 1 ? edMySQLUserName : edMySQLUserName2)->text();
+    p.password = (veikals == 1 ? edMySQLParole : edMySQLParole2)->text();
+    p.caFile = mysqlCaFails;
+    p.allowPlain = veikals == 1 && chkMySQLBezTLS->isChecked();
+    return db::MySqlConnection::open(p);
+}
+
+int TWWWWooCommerce::ConnectToFD(int veikals) {
+    try {
+        atvertVeikalaDb(veikals);
+        return 1;
+    } catch (const std::exception& e) {
+        const auto* k = dynamic_cast<const core::Error*>(&e);
+        const QString t = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("ConnectToFTP_M2"),
+                                        QStringLiteral("Pieslēgties pie WooCommerce datu bāzes neizdevās !!!")) +
+                          QLatin1Char(' ') + (k ? k->message() : QString::fromLocal8Bit(e.what()));
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWWWWooCommerce::ConnectToFD"), t);
+        ProcesaZinojums(t);
+        return -1;
+    }
+}
+
 void TWWWWooCommerce::SendAtlikumiFD() {
-    nepieejams(QStringLiteral("Atlikumu sūtīšana ar ātro metodi"), 0);
+    const QString prefikss = edMySQL_Prefix->text().trimmed();
+    if (!DerigsOcPrefikss(prefikss))
+        throw core::Error(QStringLiteral("MySQL datu bāzes prefiksā drīkst būt tikai latīņu burti, cipari un pasvītra: ") +
+                          prefikss);
+    // nothing is read or written when the shop's database cannot be reached (told by the check)
+    if (ConnectToFD(1) < 0) return;
+    const std::unique_ptr<db::MySqlConnection> m = atvertVeikalaDb(1);
+    const WooAtriDati d = WooAtriAtlikumi(*m_vide.c, SarakstaAtslegas(Nodalu1Rinda));
+    for (const QString& p : d.izlaistas)
+        ui::msg().show(QStringLiteral("Precei ") + p + QStringLiteral(" nav korekts 6 vai 7 artikuls! Preci izlaižam"));
+    ProcesaZinojums(QStringLiteral("Ievietoju atlikumus tabulās ..."));
+    WooAtraRakstisana r;
+    r.prefikss = prefikss;
+    r.paka = atraPaka;
+    r.laiks = tagad();
+    r.statuss = [this](const QString& t) {
+        StatusBar1->setText(t);
+        if (suknis) suknis();
+    };
+    const WooAtraIznakums iz = WooIerakstitAtrosAtlikumus(*m, d, r);
+    ProcesaZinojums(QStringLiteral("Atlikumi tabulās ievietoti"));
+    ProcesaZinojums(QStringLiteral("E-veikals : 1 atlikumi ierakstīti %1 precēm, rindas %2, vecās dzēstas %3")
+                        .arg(d.preces.size())
+                        .arg(iz.ievietotas)
+                        .arg(iz.dzestas));
 }
 
 void TWWWWooCommerce::btSablonaFailsClick() {

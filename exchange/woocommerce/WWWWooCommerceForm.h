@@ -1,5 +1,12 @@
 #pragma once
 #include "exchange/connector/SavienotajaLogs.h"
+#include "exchange/connector/VeikalaFtp.h"
+#include <memory>
+#include <optional>
+
+namespace db {
+class MySqlConnection;
+}
 #include <QList>
 
 class QCheckBox;
@@ -25,8 +32,23 @@ public:
     void SaliktRindas();
     int ParbaudaParametrus();
     void SendAtlikumiVeikalam(int veikals);
-    // Where the TLS authorities of the shops are (tests; empty: the system's own).
-    QString caFails;
+
+    // The window's FTP connection to the shop's picture server: 0 when connected for that shop (also
+    // when it already was), -1 when it could not connect (told).
+    int ConnectToFTP(int veikals);
+    // Puts one goods picture on the shop's FTP server as [prefix_]name.PNG or .JPG ("/" in the name as
+    // "-"), a copy kept in the output folder: the file name, also when the upload itself failed (told);
+    // empty when there is no picture or no connection.
+    QString UzliktAttelaFailu(const QString& prefikss, const std::optional<QByteArray>& attels, int veikals,
+                              const QString& vards);
+    // Tries the shop's MySQL database: 1 when it answers, -1 when not (told).
+    int ConnectToFD(int veikals);
+    // The host of the shop's FTP address for the pictures' web addresses.
+    static QString HostBezPorta(const QString& adrese);
+    // Where the TLS authorities of the shops are, and of their picture servers (tests; empty: the system's own).
+    QString caFails, ftpCaFails, mysqlCaFails;
+    // Rows per statement of the fast stock (tests).
+    int atraPaka = 2000;
     // Orders asked per page (tests; the shop allows at most 100).
     int pasutijumuLapa = 100;
     // Seconds an invoice's PDF is waited for.
@@ -41,9 +63,13 @@ public:
     QLineEdit *edWebAdrese2, *edAPIUserName2, *edAPIParole2, *edFTPVieta2, *edFTPUserName2, *edFTPParole2,
         *edFTPDir2, *edMySQL_IP2, *edMySQLUserName2, *edMySQLParole2, *edMySQL_DB2, *edMySQL_Prefix2;
     QLineEdit *edSablonaFails, *edUzcenLow, *edUzcenHigh;
+    QLineEdit* edTarvikRegNr; // the marketplace firm's registration number; empty: none
+    QLineEdit* edAtteluServeris; // the web address that publishes the tyre and rim pictures
     ui::RadioGroup *rd1_2_E_veikals, *rdZovadeDati, *rdType;
     QDateEdit* PasutDatumsNo;
     QCheckBox *chkSendRekins, *chkXML_UTF8, *chkAtlikIesutitDB, *chkNewEdit;
+    QCheckBox *chkAtlautFTP, *chkAtlautFTP2; // plain FTP allowed for the shop's picture server
+    QCheckBox* chkMySQLBezTLS = nullptr;     // the first shop's database reached without TLS
     QComboBox *cmbWeb1PardCenasNr, *cmbWeb2PardCenasNr;
     QListWidget *chkNodalas1, *chkPiegadataji1, *chkPrecuPapildgrupa3_1;
     QListWidget *chkNodalas2, *chkPiegadataji2, *chkPrecuPapildgrupa3_2;
@@ -56,9 +82,18 @@ private:
     // The works of one shop; those not in this version say so in the log.
     void ReceivePasutijumiWooCommerce(int veikals);
     void SendZovadeWooCommerce(int veikals);
+    // The category phase of the goods export: every group that may go to the web created or updated.
+    void SendKategorijasWooCommerce(int veikals, const QString& adrese);
+    // The goods phase: new goods as draft products with their pictures, prices of the goods the shop has.
+    void SendPrecesWooCommerce(int veikals, const QString& adrese);
+    // "consumer_key=…&consumer_secret=…" of the shop, percent-encoded.
+    QString atslegasVaicajums(int veikals) const;
+    // The text with the shop's key pair taken out, for the log.
+    QString bezAtslegam(int veikals, QString t) const;
     void SendZovadeTarvik(int veikals);
     void SendAtlikumiWooCommerce(int veikals);
     void SendAtlikumiFD();
+    std::unique_ptr<db::MySqlConnection> atvertVeikalaDb(int veikals) const;
     void SutitRekinu(const struct WooJaunsPasutijums& p);
     void nepieejams(const QString& kas, int veikals);
     bool drosaAdrese(const QString& adrese) const;
@@ -72,6 +107,7 @@ private:
     QList<QLineEdit*> iestatijumuLauki() const;
     QStringList iestatijumuVertibas() const;
     QStringList m_nolasitas; // the settings row as read or last written
+    VeikalaFtp m_ftp;
 };
 
 // The one window, created on first use and kept to the end of the program.

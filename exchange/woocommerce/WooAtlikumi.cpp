@@ -1,4 +1,5 @@
 #include "exchange/woocommerce/WooAtlikumi.h"
+#include "exchange/woocommerce/WooTeksts.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
@@ -20,23 +21,6 @@ const struct {
     {"O_PARPAV", "O_PARPRC", "ISPARVPAV", "ISNODALAUZ"},
 };
 
-QString skaitli(const QList<int>& k) {
-    QStringList s;
-    for (int v : k)
-        s << QString::number(v);
-    return s.join(QLatin1Char(','));
-}
-
-// A JSON string with the escapes JSON asks for.
-QByteArray jsonTeksts(const QString& s) {
-    const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
-    return a.mid(1, a.size() - 2);
-}
-
-bool tikaiCipari(const QString& s) {
-    static const QRegularExpression re(QStringLiteral("^[0-9]+$"));
-    return re.match(s).hasMatch();
-}
 
 } // namespace
 
@@ -51,7 +35,7 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
     // the column names come from the shop number and the price number, never from the settings' text
     const QString atsauce = a.veikals == 2 ? QStringLiteral("ARTIKULS6") : QStringLiteral("ARTIKULS7");
     const QString cena = QStringLiteral("PARDCENA") + QString::number(qBound(1, a.cenasNr, 16));
-    const QString nodalas = skaitli(a.nodalas);
+    const QString nodalas = WooSkaitli(a.nodalas);
     QStringList dalas;
     for (const auto& d : kDokumenti) {
         QString s = QStringLiteral("SELECT %1.%2 ISNODALA, %3.ISPRECE FROM %1, %3 WHERE %1.ISN = %3.%4")
@@ -152,19 +136,18 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
         } else {
             p.produkts = r.atsauce;
         }
-        p.derigs = tikaiCipari(p.produkts) && (p.variacija.isEmpty() || tikaiCipari(p.variacija));
+        p.derigs = WooTikaiCipari(p.produkts) && (p.variacija.isEmpty() || WooTikaiCipari(p.variacija));
         const double atlikums = veikalaAtlikums(r.prece);
-        const bool izpardosana = r.sale == QLatin1String("T") && r.lidz.isValid() && r.lidz >= a.sodien && r.cena10 > 0;
+        const bool izpardosana = WooIzpardosana(r.sale, r.lidz, r.cena10, a.sodien);
         // the members in the order the shop's documentation lists them
-        const auto nauda = [](double v) { return core::formatFloat(u"0.00", core::roundMoney(v), QLatin1Char('.')); };
         QByteArray b = "{\"stock_quantity\":" + QByteArray::number(vesels(atlikums)) +
-                       ",\"manage_stock\":true,\"regular_price\":" + jsonTeksts(nauda(izpardosana ? r.cena10 : r.cena));
-        if (izpardosana) b += ",\"sale_price\":" + jsonTeksts(nauda(r.cena));
+                       ",\"manage_stock\":true,\"regular_price\":" + WooCena(izpardosana ? r.cena10 : r.cena);
+        if (izpardosana) b += ",\"sale_price\":" + WooCena(r.cena);
         b += ",\"meta_data\":[";
         for (bool pirmais = true; i < rindas.size() && rindas[i].prece == r.prece; ++i, pirmais = false) {
             if (progress) progress(int(i), kopa);
             if (!pirmais) b += ',';
-            b += "{\"key\":" + jsonTeksts(rindas[i].kods) + ",\"value\":" +
+            b += "{\"key\":" + WooJsonTeksts(rindas[i].kods) + ",\"value\":" +
                  QByteArray::number(vesels(nodalasAtlikums(r.prece, rindas[i].nodala))) + '}';
         }
         b += "]}";

@@ -4,7 +4,8 @@
 // is a second authority that signed nothing of this server), or plain FTP only. One account, files
 // under <folder>/root. Every command goes to <folder>/komandas.txt, the password as "PASS ***". The
 // number written into <folder>/atteikt_stor.txt refuses that many following uploads (451), to play a
-// server that drops a transfer.
+// server that drops a transfer; the one in <folder>/atteikt_datus.txt sends that many following
+// sessions to a closed port for their transfers, to play a connection refused.
 #include "tests/peers/PythonPeer.h"
 #include <QFile>
 #include <QProcess>
@@ -40,6 +41,12 @@ public:
         QFile f(QDir(m_mape).filePath(QStringLiteral("komandas.txt")));
         f.open(QIODevice::ReadOnly);
         return QString::fromUtf8(f.readAll());
+    }
+    // The next `skaits` sessions get a closed port for their transfers ("Connection refused").
+    void atteiktDatus(int skaits) const {
+        QFile f(QDir(m_mape).filePath(QStringLiteral("atteikt_datus.txt")));
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray::number(skaits));
     }
     void atteiktAugsupielades(int skaits) const {
         QFile f(QDir(m_mape).filePath(QStringLiteral("atteikt_stor.txt")));
@@ -107,6 +114,27 @@ class H(Base):
             self.respond('451 Transfer refused by the test')
             return
         return super().ftp_STOR(file, mode)
+
+    # a session counted by atteikt_datus.txt is sent to a closed port for its transfers: its upload
+    # finds the connection refused
+    def ftp_USER(self, line):
+        flag = os.path.join(base, 'atteikt_datus.txt')
+        with lock:
+            n = int(open(flag).read() or 0) if os.path.exists(flag) else 0
+            if n > 0:
+                open(flag, 'w').write(str(n - 1))
+        self.bez_datiem = n > 0
+        return super().ftp_USER(line)
+    def ftp_EPSV(self, line):
+        if getattr(self, 'bez_datiem', False):
+            self.respond('229 Entering extended passive mode (|||1|).')
+            return
+        return super().ftp_EPSV(line)
+    def ftp_PASV(self, line):
+        if getattr(self, 'bez_datiem', False):
+            self.respond('227 Entering passive mode (127,0,0,1,0,1).')
+            return
+        return super().ftp_PASV(line)
 
 class ProtectedData(TLS_DTPHandler):
     # The library's protected data channel closes itself when polled before its transfer command

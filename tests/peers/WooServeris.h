@@ -2,7 +2,8 @@
 // A local stand-in of a WooCommerce shop's REST interface (version 3) on 127.0.0.1 over HTTPS with a
 // certificate of its own, grown from PostServeris: GET /wp-json/wc/v3/orders answers page `page=` of
 // the orders set by lapa() (a page not set answers []), products, variations and batch writes answer
-// what atbilde() set ("METHOD /path", else 200 {}). Every request is logged (method, path with its
+// what atbilde() set ("METHOD /path name" for a body whose member `name` is that text, else
+// "METHOD /path", else 200 {}). Every request is logged (method, path with its
 // query, body). A page may be set to fail (a status), to stall (seconds) or to answer text that is no
 // JSON.
 #include "tests/peers/PythonPeer.h"
@@ -58,7 +59,15 @@ class H(http.server.BaseHTTPRequestHandler):
                 elif kind == 'text':
                     body, ctype = value, 'text/html'
         else:
-            r = shop['routes'].get(method + ' ' + u.path)
+            try:
+                name = json.loads(raw).get('name') if raw else None
+            except Exception:
+                name = None
+            r = None
+            if isinstance(name, str):
+                r = shop['routes'].get(method + ' ' + u.path + ' ' + name)
+            if not r:
+                r = shop['routes'].get(method + ' ' + u.path)
             if r:
                 status, body = r
         data = body.encode('utf-8')

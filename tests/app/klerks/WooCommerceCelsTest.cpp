@@ -7,9 +7,12 @@
 #include "common/output/Dizainers.h"
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
 #include "exchange/woocommerce/WooAtlikumi.h"
+#include "exchange/woocommerce/WooTarvik.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/db/Sql.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/exchange/woocommerce/WooVeikalaDb.h"
+#include "tests/peers/FtpsServeris.h"
 #include "tests/peers/PostServeris.h"
 #include "tests/peers/WooServeris.h"
 #include <QCheckBox>
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTimeZone>
 
 namespace {
 
@@ -185,16 +189,28 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
          {"E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0",
           "E-veikals : 2 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0"}},
         // the fast method serves the first shop only
-        {"1. un 2. E-veikalu", [&] { l.tick(QStringLiteral("chkAtlikIesutitDB"), true); }, "Sūtīt atlikumus un cenas",
-         {"Atlikumu sūtīšana ar ātro metodi šajā versijā vēl nav pieejama",
+        {"1. un 2. E-veikalu",
+         [&] {
+             l.tick(QStringLiteral("chkAtlikIesutitDB"), true);
+             l.type(QStringLiteral("edMySQL_IP"), QStringLiteral("127.0.0.1:x"));
+         },
+         "Sūtīt atlikumus un cenas",
+         {"Pieslēgties pie WooCommerce datu bāzes neizdevās !!! Nederīgs MySQL ports: x",
           "E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
         {"Tikai 2. E-veikalu", [] {}, "Sūtīt atlikumus un cenas", {"E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
-        {"1. un 2. E-veikalu", [] {}, "Sūtīt zovade un grupas",
-         {"Preču un grupu sūtīšana (1. E-veikals) šajā versijā vēl nav pieejama",
-          "Preču un grupu sūtīšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
+        // (no goods for the web here: the dispatch alone)
+        {"1. un 2. E-veikalu",
+         [&] {
+             db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'")).exec();
+             c().shared().commitRetaining();
+         },
+         "Sūtīt zovade un grupas",
+         {"E-veikals : 1 preču grupas jaunas 0, labotas 0, ar kļūdu 0",
+          "E-veikals : 1 preces jaunas 0, labotas 0, ar kļūdu 0",
+          "E-veikals : 2 preču grupas jaunas 0, labotas 0, ar kļūdu 0",
+          "E-veikals : 2 preces jaunas 0, labotas 0, ar kļūdu 0"}},
         {"1. un 2. E-veikalu", [&] { l.press(QStringLiteral("Tarvik Serviss")); }, "Sūtīt zovade un grupas",
-         {"Riepu un disku sūtīšana (1. E-veikals) šajā versijā vēl nav pieejama",
-          "Riepu un disku sūtīšana (2. E-veikals) šajā versijā vēl nav pieejama"}},
+         {"E-veikals : 1 riepas un diski jauni 0, ar kļūdu 0", "E-veikals : 2 riepas un diski jauni 0, ar kļūdu 0"}},
     };
     for (const auto& d : dispecers) {
         l.press(QString::fromUtf8(d.uz));
@@ -734,6 +750,578 @@ TEST_F(WooCommerceCels, InvoicesGoWithTheirOwnOrdersPdf) {
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     ASSERT_EQ(pasts.vestules.size(), 3);
     EXPECT_EQ(QFileInfo(pasts.vestules[2].pielikums).dir().dirName(), QString::number(numurs("W2005")));
+}
+
+} // namespace
+
+namespace {
+
+// "Sūtīt zovade un grupas" with "Visi dati" against the shop stand-in: each group that may go to the
+// web is created or updated as a category, the ids of the answers kept in the shop's column of the
+// group; the tree (slugs and parents) complete on the second run; for the second shop in KODS.
+TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
+    testlib::WooServeris srv;
+    const QString cels = QStringLiteral("POST /wp-json/wc/v3/products/categories");
+    srv.atbilde(cels + QStringLiteral(" Sieri un piens"), 201, QStringLiteral("{\"id\":57,\"name\":\"Sieri un piens\"}"));
+    srv.atbilde(cels + QStringLiteral(" Dārzeņi \"Bio\""), 400,
+                QStringLiteral("{\"code\":\"term_exists\",\"message\":\"Jau ir\",\"data\":{\"status\":400,\"resource_id\":58}}"));
+    srv.atbilde(cels + QStringLiteral(" Maize"), 201, QStringLiteral("{\"id\":\"m7\",\"name\":\"Maize\"}"));
+    srv.atbilde(cels + QStringLiteral("/77"), 404, QStringLiteral("{\"code\":\"woocommerce_rest_term_invalid\"}"));
+    for (const QString& sql :
+         {QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = CASE WHEN ISN <= 10 THEN 'F' ELSE 'T' END, GRUPKOD = NULL, KODS = NULL"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, KODS, ISPARENT) VALUES (9001, 'Pārtika', '12', '22', 0)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9002, 'Sieri un piens', 9001)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, WWW_SEO, ISPARENT) VALUES (9003, 'Dārzeņi \"Bio\"', 'akcijas prece', 9001)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9004, 'Maize', 0)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, ISPARENT) VALUES (9005, 'Dzēsta', '77', 0)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT, ISPARENT) VALUES (9006, 'Nesūtāmā', 'T', 0)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, ISPARENT) VALUES (9007, 'Slikta', '5/../x', 0)")})
+        db::Query(c(), sql).exec();
+    c().shared().commitRetaining();
+
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->caFails = srv.sertifikats();
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_Grupas"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_Slepens&3"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+    const auto pieprasijumi = [&](qsizetype no) {
+        QStringList r;
+        const QList<QJsonObject> visi = srv.pieprasijumi();
+        for (qsizetype i = no; i < visi.size(); ++i) {
+            const QString p = visi[i].value(QStringLiteral("path")).toString();
+            EXPECT_EQ(p.mid(p.indexOf(QLatin1Char('?'))),
+                      QStringLiteral("?consumer_key=ck_Grupas&consumer_secret=cs_Slepens%263&lang=lv&name=Kategorija"));
+            r << visi[i].value(QStringLiteral("method")).toString() + QLatin1Char(' ') + p.left(p.indexOf(QLatin1Char('?'))) +
+                     QLatin1Char(' ') + visi[i].value(QStringLiteral("body")).toString();
+        }
+        return r;
+    };
+    const auto kods = [&](int isn, const char* kolonna) {
+        return db::scalar<QString>(c(), QStringLiteral("SELECT %1 FROM N_PRGRUP WHERE ISN = %2").arg(QLatin1String(kolonna)).arg(isn));
+    };
+    const QString p = QStringLiteral("POST /wp-json/wc/v3/products/categories");
+
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(pieprasijumi(0), (QStringList{p + QStringLiteral("/12 {\"name\":\"Pārtika\",\"slug\":\"Partika\"}"),
+                                            p + QStringLiteral(" {\"name\":\"Maize\"}"),
+                                            p + QStringLiteral("/77 {\"name\":\"Dzēsta\",\"slug\":\"Dzesta\"}"),
+                                            p + QStringLiteral(" {\"name\":\"Sieri un piens\"}"),
+                                            p + QStringLiteral(" {\"name\":\"Dārzeņi \\\"Bio\\\"\"}")}));
+    QStringList r = rindas(w);
+    EXPECT_TRUE(r.contains(QStringLiteral("Preču grupa Dārzeņi \"Bio\" jau bija iesūtīta, iegūstu grupas kodu"))) << r.join('\n').toStdString();
+    EXPECT_EQ(r.filter(QStringLiteral("Kļūda piešķirot jaunai preču grupa ID no WooCommerce. Rinda=\"m7\"")).size(), 1);
+    EXPECT_TRUE(r.contains(QStringLiteral("Kļūda 404 preču grupai Dzēsta Paziņojums :{\"code\":\"woocommerce_rest_term_invalid\"}")));
+    EXPECT_EQ(r.filter(QStringLiteral("Preču grupa izlaista, WooCommerce ID nav skaitlis : Slikta")).size(), 1);
+    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preču grupas jaunas 2, labotas 1, ar kļūdu 3")));
+    EXPECT_EQ(r.last(), QStringLiteral("Zovade un grupas aizsūtītas"));
+    EXPECT_EQ(kods(9002, "GRUPKOD"), QStringLiteral("57"));
+    EXPECT_EQ(kods(9003, "GRUPKOD"), QStringLiteral("58"));
+    EXPECT_EQ(kods(9004, "GRUPKOD"), QString());
+    EXPECT_EQ(kods(9005, "GRUPKOD"), QStringLiteral("77")); // kept: the same error comes next time
+    EXPECT_EQ(kods(9002, "KODS"), QString());
+    for (const QString& t : r)
+        EXPECT_FALSE(t.contains(QLatin1String("cs_Slepens")) || t.contains(QLatin1String("ck_Grupas"))) << t.toStdString();
+
+    // the second run: the new categories get their slugs and parents
+    qsizetype no = srv.pieprasijumi().size();
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(pieprasijumi(no), (QStringList{p + QStringLiteral("/12 {\"name\":\"Pārtika\",\"slug\":\"Partika\"}"),
+                                             p + QStringLiteral(" {\"name\":\"Maize\"}"),
+                                             p + QStringLiteral("/77 {\"name\":\"Dzēsta\",\"slug\":\"Dzesta\"}"),
+                                             p + QStringLiteral("/57 {\"name\":\"Sieri un piens\",\"slug\":\"Sieri-un-piens\",\"parent\":12}"),
+                                             p + QStringLiteral("/58 {\"name\":\"Dārzeņi \\\"Bio\\\"\",\"slug\":\"akcijas-prece\",\"parent\":12}")}));
+
+    // "Tikai cena un atlikums>0": no category at all
+    no = srv.pieprasijumi().size();
+    l.tick(QStringLiteral("Tikai cena un atlikums>0"), true);
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(pieprasijumi(no), QStringList());
+
+    // the second shop on a server of its own: its ids in KODS (past four digits), its parents looked
+    // up there, GRUPKOD left alone
+    testlib::WooServeris srv2;
+    srv2.atbilde(cels + QStringLiteral(" Sieri un piens"), 201, QStringLiteral("{\"id\":12345,\"name\":\"Sieri un piens\"}"));
+    w->caFails = srv2.sertifikats();
+    l.tick(QStringLiteral("Visi dati"), true);
+    l.tick(QStringLiteral("Tikai 2. E-veikalu"), true);
+    l.type(QStringLiteral("edWebAdrese2"), srv2.adrese());
+    l.type(QStringLiteral("edAPIUserName2"), QStringLiteral("ck_Grupas"));
+    l.type(QStringLiteral("edAPIParole2"), QStringLiteral("cs_Slepens&3"));
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    ASSERT_FALSE(srv2.pieprasijumi().isEmpty());
+    EXPECT_EQ(srv.pieprasijumi().size(), no);
+    const auto otrie = [&] {
+        QStringList r;
+        for (const QJsonObject& o : srv2.pieprasijumi()) {
+            const QString c = o.value(QStringLiteral("path")).toString();
+            r << c.left(c.indexOf(QLatin1Char('?'))) + QLatin1Char(' ') + o.value(QStringLiteral("body")).toString();
+        }
+        return r;
+    };
+    EXPECT_EQ(otrie().first(), QStringLiteral("/wp-json/wc/v3/products/categories/22 {\"name\":\"Pārtika\",\"slug\":\"Partika\"}"));
+    EXPECT_EQ(kods(9002, "KODS"), QStringLiteral("12345"));
+    EXPECT_EQ(kods(9005, "KODS"), QString());
+    EXPECT_EQ(kods(9002, "GRUPKOD"), QStringLiteral("57"));
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_TRUE(otrie().contains(QStringLiteral(
+        "/wp-json/wc/v3/products/categories/12345 {\"name\":\"Sieri un piens\",\"slug\":\"Sieri-un-piens\",\"parent\":22}")));
+}
+
+} // namespace
+
+namespace {
+
+QByteArray lasitFailu(const QString& cels) {
+    QFile f(cels);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nav)");
+}
+
+// The goods pictures on the shops' FTP servers (pyftpdlib, as hosted shops run it): the address
+// forms, PNG and JPEG names, one reconnect after a refused connection, a server without TLS refused
+// unless the shop allows plain FTP, a certificate of another authority refused even then, two shops
+// on two servers, and no password in the log. (The stand-in takes no TLS transfers, so the TLS
+// server is asked for its connection only.)
+TEST_F(WooCommerceCels, PicturesReachEachShopsFtpServer) {
+    const QString parole = QStringLiteral("Bilzu#Parole1");
+    testlib::FtpsServeris p1(tmp.file(QStringLiteral("ftp1")), QStringLiteral("veikals"), parole,
+                             testlib::FtpsServeris::TikaiVienkarss);
+    testlib::FtpsServeris p2(tmp.file(QStringLiteral("ftp2")), QStringLiteral("veikals"), parole,
+                             testlib::FtpsServeris::TikaiVienkarss);
+    testlib::FtpsServeris tls(tmp.file(QStringLiteral("ftp3")), QStringLiteral("veikals"), parole);
+    for (const testlib::FtpsServeris* s : {&p1, &p2})
+        for (const char* m : {"bildes", "foto"})
+            QDir(s->sakne()).mkpath(QLatin1String(m));
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->ftpCaFails = tls.ca();
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edFTPVieta"), QStringLiteral("127.0.0.1: %1 ").arg(p1.port()));
+    l.type(QStringLiteral("edFTPUserName"), QStringLiteral("veikals"));
+    l.type(QStringLiteral("edFTPParole"), parole);
+    l.type(QStringLiteral("edFTPDir"), QStringLiteral("/bildes/"));
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(300, 'p');
+    const QByteArray jpg = QByteArray("\xff\xd8\xff\xe0") + QByteArray(300, 'j');
+    const auto pieslegsanas = [](const testlib::FtpsServeris& s) { return s.komandas().count(QStringLiteral("USER ")); };
+    const auto rindasAr = [&](const char* t) { return rindas(w).filter(QString::fromUtf8(t)).size(); };
+    const auto uzlikt = [&](const char* prefikss, const std::optional<QByteArray>& dati, int veikals, const char* vards) {
+        return w->UzliktAttelaFailu(QString::fromUtf8(prefikss), dati, veikals, QString::fromUtf8(vards));
+    };
+
+    // a server without TLS: refused until the shop allows plain FTP
+    qsizetype zinas = klerks.shown().size();
+    EXPECT_EQ(uzlikt("BILDE", png, 1, "A/B/C"), QString());
+    ASSERT_EQ(klerks.shown().size(), zinas + 1);
+    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("Pievienoties pie FTP neizdevās !!!"))) << klerks.shown().last().toStdString();
+    EXPECT_TRUE(p1.komandas().contains(QStringLiteral("AUTH "))); // TLS asked first
+    l.tick(QStringLiteral("chkAtlautFTP"), true);
+
+    // the names by the picture's kind, "/" of the article as "-", one connection for them all
+    EXPECT_EQ(uzlikt("BILDE", png, 1, "A/B/C"), QStringLiteral("BILDE_A-B-C.PNG"));
+    EXPECT_EQ(uzlikt("BILDE2", jpg, 1, "AB12"), QStringLiteral("BILDE2_AB12.JPG"));
+    EXPECT_EQ(uzlikt("", png, 1, "AB12"), QStringLiteral("AB12.PNG"));
+    EXPECT_EQ(lasitFailu(p1.sakne() + QStringLiteral("/bildes/BILDE_A-B-C.PNG")), png);
+    EXPECT_EQ(lasitFailu(p1.sakne() + QStringLiteral("/bildes/BILDE2_AB12.JPG")), jpg);
+    EXPECT_EQ(lasitFailu(p1.sakne() + QStringLiteral("/bildes/AB12.PNG")), png);
+    EXPECT_EQ(rindasAr("Mēģinu pieslēgties pie FTP..."), 2);
+    // no picture, or an empty one: nothing asked of the server
+    const int pirms = pieslegsanas(p1);
+    EXPECT_EQ(uzlikt("BILDE3", std::nullopt, 1, "X"), QString());
+    EXPECT_EQ(uzlikt("BILDE3", QByteArray(), 1, "X"), QString());
+    EXPECT_EQ(pieslegsanas(p1), pirms);
+
+    // a refused connection: connected again and sent once more, nothing told
+    p1.atteiktDatus(1);
+    EXPECT_EQ(uzlikt("BILDE4", jpg, 1, "R1"), QStringLiteral("BILDE4_R1.JPG"));
+    EXPECT_EQ(lasitFailu(p1.sakne() + QStringLiteral("/bildes/BILDE4_R1.JPG")), jpg);
+    EXPECT_EQ(rindasAr("Nevarēju uzlikt"), 0) << rindas(w).join('\n').toStdString();
+    EXPECT_EQ(rindasAr("Mēģinu pieslēgties pie FTP..."), 3);
+    // another refusal: told, and the name still given
+    p1.atteiktAugsupielades(1);
+    EXPECT_EQ(uzlikt("BILDE5", jpg, 1, "R2"), QStringLiteral("BILDE5_R2.JPG"));
+    EXPECT_EQ(rindasAr("Nevarēju uzlikt attēla failu uz FTP (1) "), 1);
+    EXPECT_FALSE(QFile::exists(p1.sakne() + QStringLiteral("/bildes/BILDE5_R2.JPG")));
+
+    // the second shop on a server of its own
+    w->pgLappuses->setCurrentIndex(1);
+    l.type(QStringLiteral("edFTPVieta2"), QStringLiteral("127.0.0.1:%1").arg(p2.port()));
+    l.type(QStringLiteral("edFTPUserName2"), QStringLiteral("veikals"));
+    l.type(QStringLiteral("edFTPParole2"), parole);
+    l.type(QStringLiteral("edFTPDir2"), QStringLiteral("/foto/"));
+    l.tick(QStringLiteral("chkAtlautFTP2"), true);
+    EXPECT_EQ(uzlikt("BILDE", png, 2, "Z1"), QStringLiteral("BILDE_Z1.PNG"));
+    EXPECT_EQ(lasitFailu(p2.sakne() + QStringLiteral("/foto/BILDE_Z1.PNG")), png);
+    EXPECT_FALSE(QFile::exists(p1.sakne() + QStringLiteral("/foto/BILDE_Z1.PNG")));
+
+    // the first shop as "ftps://host": the port of the last connection stays
+    w->pgLappuses->setCurrentIndex(0);
+    l.type(QStringLiteral("edFTPVieta"), QStringLiteral("ftps://127.0.0.1"));
+    EXPECT_EQ(uzlikt("BILDE", png, 1, "F1"), QStringLiteral("BILDE_F1.PNG"));
+    EXPECT_EQ(lasitFailu(p2.sakne() + QStringLiteral("/bildes/BILDE_F1.PNG")), png);
+
+    // a server that speaks TLS gets a TLS session after the plain ones (a plain session is never
+    // kept), and one whose certificate another authority signed is refused although plain FTP is
+    // allowed and the server would take it
+    l.type(QStringLiteral("edFTPVieta"), QStringLiteral("127.0.0.1:%1").arg(tls.port()));
+    w->ftpCaFails = tls.citsCa();
+    zinas = klerks.shown().size();
+    EXPECT_EQ(uzlikt("BILDE", png, 2, "Z2"), QStringLiteral("BILDE_Z2.PNG"));
+    EXPECT_EQ(uzlikt("BILDE", png, 1, "T1"), QString());
+    EXPECT_EQ(klerks.shown().size(), zinas + 1);
+    EXPECT_EQ(pieslegsanas(tls), 0);
+    w->ftpCaFails = tls.ca();
+    EXPECT_EQ(w->ConnectToFTP(1), 0);
+    EXPECT_EQ(pieslegsanas(tls), 1);
+    EXPECT_TRUE(tls.komandas().contains(QStringLiteral("PROT P")));
+
+    for (const auto& [adrese, hosts] : {std::pair{"shophost: 2121", "shophost"}, std::pair{"ftps://shophost", "shophost"},
+                                         std::pair{"shophost", "shophost"}, std::pair{"ftps://shophost:990", "shophost"}})
+        EXPECT_EQ(TWWWWooCommerce::HostBezPorta(QString::fromUtf8(adrese)), QString::fromUtf8(hosts)) << adrese;
+    for (const QString& t : rindas(w) + klerks.shown())
+        EXPECT_FALSE(t.contains(parole)) << t.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// "Sūtīt zovade un grupas", the goods: with "Visi dati" new goods as draft products (simple, then
+// variable with its variation) with their pictures on the FTP server, the web sale prices, an SKU the
+// shop has already, goods of a group without a category held back and told in one message, updates
+// one by one; with "Tikai cena un atlikums>0" the prices of the shop's goods in batches of 21, with
+// the marketplace's meta data where the firm is that marketplace.
+TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
+    testlib::WooServeris srv;
+    testlib::FtpsServeris ftp(tmp.file(QStringLiteral("ftp")), QStringLiteral("veikals"), QStringLiteral("Ftp#1"),
+                              testlib::FtpsServeris::TikaiVienkarss);
+    QDir(ftp.sakne()).mkpath(QStringLiteral("bildes"));
+    const QString produkti = QStringLiteral("POST /wp-json/wc/v3/products");
+    srv.atbilde(produkti + QStringLiteral(" Siers"), 201, QStringLiteral("{\"id\":345,\"name\":\"Siers\"}"));
+    srv.atbilde(produkti + QStringLiteral(" Piens"), 400,
+                QStringLiteral("{\"code\":\"product_invalid_sku\",\"message\":\"Invalid or duplicated SKU.\","
+                               "\"data\":{\"status\":400,\"resource_id\":77,\"unique_sku\":\"A2\"}}"));
+    srv.atbilde(produkti + QStringLiteral(" Zeķes"), 201, QStringLiteral("{\"id\":600,\"name\":\"Zeķes\"}"));
+    srv.atbilde(QStringLiteral("POST /wp-json/wc/v3/products/600/variations"), 201, QStringLiteral("{\"id\":601,\"sku\":\"A5\"}"));
+    const QDate sodien = laiks.date();
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(100, 'p');
+    const QByteArray jpg = QByteArray("\xff\xd8\xff\xe0") + QByteArray(100, 'j');
+    for (const QString& sql :
+         {QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = 'T'"), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, ISPARENT) VALUES (9101, 'Pārtika', '12', 0)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9102, 'Bez koda', 0)")})
+        db::Query(c(), sql).exec();
+    const auto prece = [&](int isn, const char* gnos, const char* art, int grupa, double cena1, const QString& cits = {}) {
+        db::Query(c(), QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1) VALUES (%1, '%2', '%3', %4, %5)")
+                           .arg(isn)
+                           .arg(QString::fromUtf8(gnos), QLatin1String(art))
+                           .arg(grupa)
+                           .arg(cena1))
+            .exec();
+        if (!cits.isEmpty()) db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET %1 WHERE ISN = %2").arg(cits).arg(isn)).exec();
+    };
+    prece(99001, "Siers", "A1", 9101, 3.5);
+    prece(99002, "Piens", "A2", 9101, 4,
+          QStringLiteral("WEB_SALE = 'T', WEB_SALE_DATLIDZ = '%1', PARDCENA10 = 5, WWW_COMENT = 'Svaigs' || ASCII_CHAR(13) || "
+                         "ASCII_CHAR(10) || '\"piens\" no fermas'")
+              .arg(sodien.toString(Qt::ISODate)));
+    prece(99003, "Maize", "A3", 9102, 1);
+    prece(99004, "Vecs", "A4", 9101, 2, QStringLiteral("ARTIKULS7 = '500:501', WEB_SALE = 'T', WEB_SALE_DATLIDZ = '%1', PARDCENA10 = 9")
+                                            .arg(sodien.addDays(-1).toString(Qt::ISODate)));
+    db::Query b(c(), QStringLiteral("UPDATE N_KLPREC SET BILDE = :B1, BILDE3 = :B3 WHERE ISN = 99001"));
+    b.setParam(u"B1", png).setParam(u"B3", jpg);
+    b.exec();
+    c().shared().commitRetaining();
+
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->caFails = srv.sertifikats();
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_Preces"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_Preces&4"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+    l.type(QStringLiteral("edFTPVieta"), QStringLiteral("127.0.0.1:%1").arg(ftp.port()));
+    l.type(QStringLiteral("edFTPUserName"), QStringLiteral("veikals"));
+    l.type(QStringLiteral("edFTPParole"), QStringLiteral("Ftp#1"));
+    l.type(QStringLiteral("edFTPDir"), QStringLiteral("/bildes/"));
+    l.tick(QStringLiteral("chkAtlautFTP"), true);
+    const auto preces = [&](qsizetype no) {
+        QStringList r;
+        const QList<QJsonObject> visi = srv.pieprasijumi();
+        for (qsizetype i = no; i < visi.size(); ++i) {
+            const QString p = visi[i].value(QStringLiteral("path")).toString();
+            if (p.contains(QLatin1String("categories"))) continue;
+            EXPECT_EQ(p.mid(p.indexOf(QLatin1Char('?'))), QStringLiteral("?consumer_key=ck_Preces&consumer_secret=cs_Preces%264"));
+            r << p.left(p.indexOf(QLatin1Char('?'))).mid(15) + QLatin1Char(' ') + visi[i].value(QStringLiteral("body")).toString();
+        }
+        return r;
+    };
+    const auto atsauce = [&](int isn) {
+        return db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = %1").arg(isn));
+    };
+
+    const qsizetype zinas = klerks.shown().size();
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    const QString bildes = QStringLiteral("https://127.0.0.1/bildes/");
+    EXPECT_EQ(preces(0),
+              (QStringList{QStringLiteral("products {\"name\":\"Siers\",\"regular_price\":\"3.50\",\"price\":\"3.50\",\"type\":\"simple\","
+                                          "\"sku\":\"A1\",\"categories\":[{\"id\":12}],\"images\":[{\"src\":\"%1BILDE_A1.PNG\"},"
+                                          "{\"src\":\"%1BILDE3_A1.JPG\"}],\"status\":\"draft\"}")
+                               .arg(bildes),
+                           QStringLiteral("products {\"name\":\"Piens\",\"regular_price\":\"5.00\",\"sale_price\":\"4.00\","
+                                          "\"description\":\"Svaigspiens no fermas\",\"type\":\"simple\",\"sku\":\"A2\","
+                                          "\"categories\":[{\"id\":12}],\"status\":\"draft\"}"),
+                           QStringLiteral("products/batch {\"update\":[{\"id\":500,\"regular_price\":\"2.00\",\"sku\":\"A4\"}]}")}));
+    EXPECT_EQ(lasitFailu(ftp.sakne() + QStringLiteral("/bildes/BILDE_A1.PNG")), png);
+    EXPECT_EQ(lasitFailu(ftp.sakne() + QStringLiteral("/bildes/BILDE3_A1.JPG")), jpg);
+    EXPECT_EQ(atsauce(99001), QStringLiteral("345"));
+    EXPECT_EQ(atsauce(99002), QStringLiteral("77"));
+    EXPECT_EQ(atsauce(99003), QString());
+    QStringList r = rindas(w);
+    EXPECT_TRUE(r.contains(QStringLiteral("Prece A2 Piens jau bija iesūtīta, iegūstu zovade kodu"))) << r.join('\n').toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preces jaunas 2, labotas 1, ar kļūdu 0")));
+    ASSERT_EQ(klerks.shown().size(), zinas + 1);
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Zovade bez grupas koda :\nA3 Maize"));
+
+    // the product type "Ar variācijām": a variable product and its one variation
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T' WHERE ISN IN (99001, 99002, 99003, 99004)")).exec();
+    prece(99005, "Zeķes", "A5", 9101, 1);
+    c().shared().commitRetaining();
+    l.tick(QStringLiteral("Ar variācijām"), true);
+    qsizetype no = srv.pieprasijumi().size();
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(preces(no), (QStringList{QStringLiteral("products {\"name\":\"Zeķes\",\"regular_price\":\"1.00\",\"price\":\"1.00\","
+                                                      "\"type\":\"variable\",\"attributes\":[{\"name\":\"Dummy\",\"visible\":false,"
+                                                      "\"variation\":true,\"options\":[\"Dummy\"]}],\"categories\":[{\"id\":12}],"
+                                                      "\"status\":\"draft\"}"),
+                                       QStringLiteral("products/600/variations {\"stock_quantity\":\"0\",\"sku\":\"A5\","
+                                                      "\"regular_price\":\"1.00\",\"attributes\":[{\"name\":\"Dummy\",\"option\":\"Dummy\"}]}")}));
+    EXPECT_EQ(atsauce(99005), QStringLiteral("600:601"));
+
+    // "Tikai cena un atlikums>0": 50 goods of the shop in batches of 21, 21 and 8, with the
+    // marketplace's meta data
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'")).exec();
+    for (int i = 0; i < 50; ++i)
+        prece(99101 + i, "Prece", "", 9101, 1,
+              QStringLiteral("ARTIKULS7 = '%1', FIELD19 = 'B%2', FIELD23 = 'Info \"%2\"'").arg(100101 + i).arg(99101 + i));
+    c().shared().commitRetaining();
+    const QString regNr = db::scalar<QString>(c(), QStringLiteral("SELECT FIRST 1 ISIREGNR FROM N_ISI")).trimmed();
+    ASSERT_FALSE(regNr.isEmpty());
+    l.tick(QStringLiteral("Tikai cena un atlikums>0"), true);
+    w->pgLappuses->setCurrentIndex(1);
+    l.type(QStringLiteral("edTarvikRegNr"), regNr);
+    no = srv.pieprasijumi().size();
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    const QList<QJsonObject> visi = srv.pieprasijumi().mid(no);
+    QList<qsizetype> pakas;
+    for (const QJsonObject& o : visi) {
+        EXPECT_TRUE(o.value(QStringLiteral("path")).toString().startsWith(QStringLiteral("/wp-json/wc/v3/products/batch?")));
+        pakas << QJsonDocument::fromJson(o.value(QStringLiteral("body")).toString().toUtf8())
+                     .object()
+                     .value(QStringLiteral("update"))
+                     .toArray()
+                     .size();
+    }
+    EXPECT_EQ(pakas, (QList<qsizetype>{21, 21, 8})) << rindas(w).join('\n').toStdString();
+    ASSERT_FALSE(visi.isEmpty());
+    const QJsonObject pirma = QJsonDocument::fromJson(visi[0].value(QStringLiteral("body")).toString().toUtf8())
+                                  .object()
+                                  .value(QStringLiteral("update"))
+                                  .toArray()
+                                  .first()
+                                  .toObject();
+    const int isn = pirma.value(QStringLiteral("id")).toInt() - 1000;
+    EXPECT_FALSE(pirma.contains(QStringLiteral("sku"))); // no article, no sku
+    EXPECT_EQ(pirma.value(QStringLiteral("meta_data")).toArray(),
+              (QJsonArray{QJsonObject{{"key", "tarvik_seller_product_badge_id"}, {"value", QStringLiteral("B%1").arg(isn)}},
+                          QJsonObject{{"key", "tarvik_seller_info"}, {"value", QStringLiteral("Info \"%1\"").arg(isn)}}}));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 preces jaunas 0, labotas 50, ar kļūdu 0")));
+    for (const QString& t : rindas(w) + klerks.shown())
+        EXPECT_FALSE(t.contains(QLatin1String("cs_Preces")) || t.contains(QLatin1String("Ftp#1"))) << t.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// "Sūtīt atlikumus un cenas" with "Atlikumus sūtīt ar ātro metodi": the first shop's stock written
+// straight into its database over TLS, a goods item whose reference is no product id told and left
+// out, and a shop database that refuses the login told with nothing written.
+TEST_F(WooCommerceCels, FastStockGoesStraightIntoTheShopsDatabase) {
+    wootest::jaunsVeikals(QStringLiteral("wp_"),
+                          QStringLiteral("INSERT INTO P_postmeta (post_id, meta_key, meta_value) VALUES (15, '_stock', '1'), "
+                                         "(99, '_stock', '7');\n"
+                                         "INSERT INTO P_wc_product_meta_lookup (product_id, stock_quantity) VALUES (15, 1), (16, 1);\n"
+                                         "INSERT INTO P_options (option_name, option_value) VALUES "
+                                         "('_tarvik_erp_updated_stock_timestamp', '0');\n"));
+    db::Query p(c(), QStringLiteral("SELECT FIRST 2 ISN FROM N_KLPREC ORDER BY ISN"));
+    QList<int> preces;
+    for (p.open(); !p.eof(); p.next())
+        preces << p.field(0).asInt();
+    ASSERT_EQ(preces.size(), 2);
+    for (const QString& sql :
+         {QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = NULL"), QStringLiteral("UPDATE N_DEPART SET DRAVEX_KODS = NULL"),
+          QStringLiteral("UPDATE N_DEPART SET DRAVEX_KODS = 'R1' WHERE ISN = 903"),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '15' WHERE ISN = %1").arg(preces[0]),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '16:2' WHERE ISN = %1").arg(preces[1]),
+          QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISPRECE = %1").arg(preces[0]),
+          QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, 903, 'F', 4)").arg(preces[0]),
+          QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, 903, 'F', 1)").arg(preces[1])})
+        db::Query(c(), sql).exec();
+    c().shared().commitRetaining();
+    const QString nosaukums = db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS || ' ' || GNOS FROM N_KLPREC WHERE ISN = %1").arg(preces[1]));
+
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->mysqlCaFails = wootest::serveris().ca();
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), QStringLiteral("https://veikals.piemers.lv"));
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_1"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_1"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+    l.type(QStringLiteral("edMySQL_IP"), QStringLiteral("127.0.0.1:%1").arg(wootest::serveris().port()));
+    l.type(QStringLiteral("edMySQLUserName"), wootest::kLietotajs);
+    l.type(QStringLiteral("edMySQLParole"), QStringLiteral("nepareiza"));
+    l.type(QStringLiteral("edMySQL_DB"), wootest::kDb);
+    l.type(QStringLiteral("edMySQL_Prefix"), QStringLiteral("wp_"));
+    l.tick(QStringLiteral("chkAtlikIesutitDB"), true);
+    const auto postmeta = [] {
+        return wootest::serveris().sql(QStringLiteral("SELECT post_id, meta_key, meta_value FROM wp_postmeta ORDER BY meta_id"));
+    };
+    const QString pirms = postmeta();
+
+    // a refused login: told, nothing written
+    qsizetype zinas = klerks.shown().size();
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    ASSERT_EQ(klerks.shown().size(), zinas + 1);
+    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("Pieslēgties pie WooCommerce datu bāzes neizdevās !!!")));
+    EXPECT_EQ(postmeta(), pirms);
+
+    l.type(QStringLiteral("edMySQLParole"), wootest::kParole);
+    l.tickItem(QStringLiteral("Woo Rīga"), true, QStringLiteral("chkNodalas1"));
+    zinas = klerks.shown().size();
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    ASSERT_EQ(klerks.shown().size(), zinas + 1);
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Precei ") + nosaukums + QStringLiteral(" nav korekts 6 vai 7 artikuls! Preci izlaižam"));
+    EXPECT_EQ(postmeta(), QStringLiteral("99\t_stock\t7\n15\tR1\t4\n15\t_stock_status\tinstock\n15\t_manage_stock\tyes\n15\t_stock\t4\n"));
+    EXPECT_EQ(wootest::serveris().sql(QStringLiteral("SELECT product_id, stock_quantity, stock_status FROM wp_wc_product_meta_lookup")),
+              QStringLiteral("15\t4\tinstock\n16\t1\tinstock\n"));
+    EXPECT_EQ(wootest::serveris().sql(QStringLiteral("SELECT option_value FROM wp_options")).trimmed(),
+              QString::number(QDateTime(laiks.date(), laiks.time(), QTimeZone::utc()).toSecsSinceEpoch()));
+    const QStringList r = rindas(w);
+    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 atlikumi ierakstīti 1 precēm, rindas 4, vecās dzēstas 1"))) << r.join('\n').toStdString();
+    EXPECT_EQ(r.last(), QStringLiteral("Atlikumi aizsūtīti"));
+    for (const QString& t : r + klerks.shown())
+        EXPECT_FALSE(t.contains(wootest::kParole)) << t.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// "Sūtīt zovade un grupas" with "Tarvik Serviss": each tyre and rim the shop does not know yet as a
+// draft product with the shop's attributes (twenty for the first shop, thirteen for the second), "R"
+// before a bare diameter, the rim flag, the season's category, the second shop's margin class, and
+// the new product's id kept.
+TEST_F(WooCommerceCels, TyresAndRimsGoAsDraftsWithTheShopsAttributes) {
+    testlib::WooServeris srv;
+    const QString produkti = QStringLiteral("POST /wp-json/wc/v3/products");
+    srv.atbilde(produkti + QStringLiteral(" Disks 16"), 201, QStringLiteral("{\"id\":701,\"name\":\"Disks 16\"}"));
+    srv.atbilde(produkti + QStringLiteral(" Riepa ZR17"), 201, QStringLiteral("{\"id\":702,\"name\":\"Riepa ZR17\"}"));
+    const QDate vakar = laiks.date().addDays(-1);
+    for (const QString& sql :
+         {QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, KODS, ISPARENT) VALUES (9201, 'Vasaras', '31', '41', 0)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9202, 'Riepas', 9201)"),
+          QStringLiteral("INSERT INTO N_PAPILDGRUP2 (ISN, GNOS) VALUES (9301, 'R')"),
+          QStringLiteral("INSERT INTO N_PAPILDGRUP2 (ISN, GNOS) VALUES (9302, 'r')"),
+          QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, ISPAPILDGRUP2, ISPAPILDGRUP3, FIELD1, "
+                         "FIELD3, FIELD4, FIELD22) VALUES (99201, 'Disks 16', 'D16', 9202, 100, 9301, 904, '205', '16', '5', 'OZ')"),
+          QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, ISPAPILDGRUP2, FIELD3) "
+                         "VALUES (99202, 'Riepa ZR17', '', 9202, 100, 9302, 'ZR17')"),
+          QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, NR_PAVADZ) VALUES (903, '%1', 'WOO-R1')").arg(vakar.toString(Qt::ISODate)),
+          QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) "
+                         "SELECT ISN, 99201, 1, 62.5, 0, 20 FROM O_PAVADZ WHERE NR_PAVADZ = 'WOO-R1'")})
+        db::Query(c(), sql).exec();
+    c().shared().commitRetaining();
+
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->caFails = srv.sertifikats();
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_T"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_T"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+    l.tick(QStringLiteral("Tarvik Serviss"), true);
+    const auto kermeni = [&](qsizetype no) {
+        QList<QJsonObject> r;
+        for (const QJsonObject& o : srv.pieprasijumi().mid(no))
+            r << QJsonDocument::fromJson(o.value(QStringLiteral("body")).toString().toUtf8()).object();
+        return r;
+    };
+    const auto atributs = [](const QJsonObject& b, int id) {
+        for (const QJsonValue& v : b.value(QStringLiteral("attributes")).toArray())
+            if (v.toObject().value(QStringLiteral("id")).toInt() == id)
+                return v.toObject().value(QStringLiteral("options")).toArray().first().toString();
+        return QStringLiteral("(nav)");
+    };
+
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    const QList<QJsonObject> pirmie = srv.pieprasijumi();
+    ASSERT_EQ(pirmie.size(), 2) << rindas(w).join('\n').toStdString();
+    EXPECT_EQ(pirmie[0].value(QStringLiteral("body")).toString().left(160),
+              QStringLiteral("{\"name\":\"Disks 16\",\"sku\":\"D16\",\"regular_price\":\"100.00\",\"categories\":[{\"id\":31}],"
+                             "\"product_is_rim\":true,\"attributes\":[{\"id\":21,\"visible\":false,\"variations\":true,\"options\":[")
+                  .left(160));
+    const QList<QJsonObject> b1 = kermeni(0);
+    EXPECT_EQ(b1[0].value(QStringLiteral("attributes")).toArray().size(), 20);
+    EXPECT_EQ(atributs(b1[0], 32), QStringLiteral("Disks"));
+    EXPECT_EQ(atributs(b1[0], 6), QStringLiteral("Vasaras"));
+    EXPECT_EQ(atributs(b1[0], 4), QStringLiteral("R16"));
+    EXPECT_EQ(atributs(b1[0], 2), QStringLiteral("205"));
+    EXPECT_EQ(atributs(b1[0], 7), QStringLiteral("Woo Riepas"));
+    EXPECT_EQ(atributs(b1[0], 28), QStringLiteral("5"));
+    EXPECT_EQ(atributs(b1[0], 39), QStringLiteral("OZ"));
+    EXPECT_EQ(b1[0].value(QStringLiteral("status")).toString(), QStringLiteral("draft"));
+    EXPECT_FALSE(b1[0].contains(QStringLiteral("meta_data")));
+    EXPECT_FALSE(b1[1].contains(QStringLiteral("sku")));
+    EXPECT_FALSE(b1[1].contains(QStringLiteral("product_is_rim"))); // a lower-case "r" is no rim
+    EXPECT_EQ(atributs(b1[1], 32), QStringLiteral("Riepa"));
+    EXPECT_EQ(atributs(b1[1], 4), QStringLiteral("ZR17"));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = 99201")), QStringLiteral("701"));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = 99202")), QStringLiteral("702"));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 riepas un diski jauni 2, ar kļūdu 0")));
+    // known now: not sent again
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(srv.pieprasijumi().size(), 2);
+
+    // the second shop: thirteen attributes by its own ids, its category, the margin class
+    l.tick(QStringLiteral("Tikai 2. E-veikalu"), true);
+    l.type(QStringLiteral("edWebAdrese2"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName2"), QStringLiteral("ck_T"));
+    l.type(QStringLiteral("edAPIParole2"), QStringLiteral("cs_T"));
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    const QList<QJsonObject> b2 = kermeni(2);
+    ASSERT_EQ(b2.size(), 2);
+    EXPECT_EQ(b2[0].value(QStringLiteral("attributes")).toArray().size(), 13);
+    EXPECT_EQ(atributs(b2[0], 19), QStringLiteral("Disks"));
+    EXPECT_EQ(atributs(b2[0], 10), QStringLiteral("R16"));
+    EXPECT_EQ(b2[0].value(QStringLiteral("categories")).toArray().first().toObject().value(QStringLiteral("id")).toInt(), 41);
+    const auto klase = [](const QJsonObject& b) {
+        return b.value(QStringLiteral("meta_data")).toArray().first().toObject().value(QStringLiteral("value")).toString();
+    };
+    EXPECT_EQ(klase(b2[0]), QStringLiteral("Low"));  // 100 less the receipt's 75 with VAT: 25
+    EXPECT_EQ(klase(b2[1]), QStringLiteral("High")); // no receipt: 100
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS6 FROM N_KLPREC WHERE ISN = 99201")), QStringLiteral("701"));
+}
+
+TEST(WooMarzasKlase, TheLimitsBelongToTheLowerClass) {
+    for (const auto& [marza, klase] : {std::pair{25.0, "Low"}, std::pair{30.0, "Low"}, std::pair{30.01, "Mid"},
+                                       std::pair{70.0, "Mid"}, std::pair{70.01, "High"}, std::pair{-5.0, "Low"}})
+        EXPECT_EQ(WooMarzasKlase(marza, 30, 70), QString::fromUtf8(klase)) << marza;
 }
 
 } // namespace
