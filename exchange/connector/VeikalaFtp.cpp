@@ -51,22 +51,9 @@ QString VeikalaFtp::pieslegties(int veikals, const VeikalaFtpIestatijumi& i) {
     }
     QString kluda;
     try {
-        net::FtpClient(iestatijumi(m_i, m_host, m_port, true)).check();
-        m_tls = true;
+        m_tls = net::FtpClient::checkTlsFirst(iestatijumi(m_i, m_host, m_port, true), m_i.atlautVienkarsu);
         m_veikals = veikals;
         return {};
-    } catch (const net::FtpTlsRefused& e) {
-        kluda = e.message();
-        if (m_i.atlautVienkarsu) {
-            try {
-                net::FtpClient(iestatijumi(m_i, m_host, m_port, false)).check();
-                m_tls = false;
-                m_veikals = veikals;
-                return {};
-            } catch (const core::Error& e2) {
-                kluda = e2.message();
-            }
-        }
     } catch (const core::Error& e) {
         kluda = e.message();
     }

@@ -94,24 +94,11 @@ int EShopFtp::ConnectToFTP() {
     }
     QString kluda;
     try {
-        net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, true)).check();
-        m_tls = true;
-        m_pieslegts = true;
-        return 0;
-    } catch (const net::FtpTlsRefused& e) {
-        kluda = e.message();
         // a plain session only where the window allows it, and only for a server without TLS: a
         // certificate that fails is never answered by dropping TLS
-        if (m_i.atlautVienkarsu) {
-            try {
-                net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, false)).check();
-                m_tls = false;
-                m_pieslegts = true;
-                return 0;
-            } catch (const core::Error& e2) {
-                kluda = e2.message();
-            }
-        }
+        m_tls = net::FtpClient::checkTlsFirst(ftpIestatijumi(m_i, m_host, m_port, true), m_i.atlautVienkarsu);
+        m_pieslegts = true;
+        return 0;
     } catch (const core::Error& e) {
         kluda = e.message();
     }

@@ -22,6 +22,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "common/data/EVeikalaIestatijumi.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
@@ -44,7 +45,7 @@ namespace {
 TWWWEksports* WWWEksports = nullptr;
 
 QString Atslega() {
-    return reg::root() + QStringLiteral("\\WWWExp");
+    return EVeikalaAtslega();
 }
 
 // The check boxes in the order of the window: control name, caption, registry value.

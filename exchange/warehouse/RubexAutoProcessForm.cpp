@@ -1,5 +1,6 @@
 #include "exchange/warehouse/RubexAutoProcessForm.h"
 
+#include "common/data/EVeikalaIestatijumi.h"
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -488,7 +489,9 @@ int TRubexAutoProcess::ConnectEShopFtp() {
         m_eshopMape = q.field(1).asString().trimmed();
         s.user = q.field(2).asString();
         s.password = InstalacijasAizsardziba().Atklat(q.field(3).asString());
-        net::FtpClient(s).check();
+        // the e-shop window's rule: TLS, and a plain session only where this workstation allows it and
+        // only for a server without TLS (a certificate that fails is never answered by dropping TLS)
+        s.tls = net::FtpClient::checkTlsFirst(s, EVeikalaFtpBezTls());
         m_eshopFtp = s;
     } catch (const core::Error& e) {
         AddStatus(RubexTeksts("ConnectEShopFtp2", "Pievienoties pie FTP neizdevās !!!") + e.message());

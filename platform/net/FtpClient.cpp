@@ -127,6 +127,19 @@ void FtpClient::check() const {
                [](CURL* h) { curl_easy_setopt(h, CURLOPT_NOBODY, 1L); });
 }
 
+bool FtpClient::checkTlsFirst(FtpSettings s, bool allowPlain) {
+    s.tls = true;
+    try {
+        FtpClient(s).check();
+        return true;
+    } catch (const FtpTlsRefused&) {
+        if (!allowPlain) throw;
+    }
+    s.tls = false;
+    FtpClient(s).check();
+    return false;
+}
+
 namespace {
 
 // Commands sent after the log-in, with no transfer; their replies decide the outcome.

@@ -50,6 +50,10 @@ public:
     void put(const QString& localPath, const QString& folder, const QString& name) const;
     // Logs in and out again: whether the server and the account answer.
     void check() const;
+    // Logs in and out over TLS (whatever `s.tls` says) and, only where the server will not take up
+    // TLS and `allowPlain`, in the clear; returns whether the session was over TLS. Otherwise throws
+    // core::Error with the last reason: a certificate that fails never falls back to a plain session.
+    static bool checkTlsFirst(FtpSettings s, bool allowPlain);
     // The size in bytes of `folder`/`name` (SIZE); throws when the server has no such file.
     qint64 size(const QString& folder, const QString& name) const;
     // Renames `folder`/`from` to `folder`/`to` (RNFR, RNTO), replacing nothing the server keeps. An empty

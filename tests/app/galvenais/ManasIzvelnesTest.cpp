@@ -57,9 +57,9 @@ TEST_F(ManasIzvelnesTest, ChoiceIsSavedByComponentNamesAndRestoredInMenuOrder) {
     TMainForm& f = Forma();
     EXPECT_EQ(manasIzvelnes(f), QStringList({"Konfigurēšana", "-"}));
     TIzvelnesKonfig* k = Konfig(f);
-    // not built yet, hence disabled and not offered
+    // every window offered, the menu's own items not
     EXPECT_TRUE(mezgls(k->TreeViewNo, "Atskaites par &precēm"));
-    EXPECT_FALSE(mezgls(k->TreeViewNo, "Datu apmaiņa ar D365"));
+    EXPECT_TRUE(mezgls(k->TreeViewNo, "Datu apmaiņa ar D365"));
     EXPECT_FALSE(mezgls(k->TreeViewNo, "Manas izvēlnes"));
     EXPECT_FALSE(mezgls(k->TreeViewNo, "Konfigurēšana"));
     Izveleties(k, "&Klienti");

@@ -7,6 +7,7 @@
 #include "platform/registry/RegKey.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/testlib/Golden.h"
+#include "common/data/EVeikalaIestatijumi.h"
 #include "tests/peers/FtpServeris.h"
 
 #include <QDir>
@@ -287,6 +288,12 @@ TEST_F(VisionDiena, ReceiptsAndDispatchesAgainstOrders) {
     exec(QStringLiteral("UPDATE N_ISI2 SET E_SHOP_FTP = '127.0.0.1:%1', E_SHOP_FTP_DIR = 'conf', E_SHOP_FTP_USERNAME "
                         "= 'ws', E_SHOP_FTP_PASWORD = 'wp'")
              .arg(serveris.port()));
+    {
+        // the stand-in speaks no TLS: the confirmation goes in the clear only as the e-shop window allows
+        reg::RegKey r;
+        r.openKey(EVeikalaAtslega(), true);
+        r.writeBool(QStringLiteral("AtlautFTPBezTLS"), true);
+    }
     exec(QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = 'pircejs@example.lv' WHERE ISN = %1").arg(klients));
     const int ienak = pasutijums(QStringLiteral("IN-1"), 1, {{p1, 10, 2.5, 0}});
     const int parv = pasutijums(QStringLiteral("PV-1"), 3, {{p2, 4, 1.25, 0}});
