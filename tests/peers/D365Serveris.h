@@ -6,7 +6,7 @@
 // answers 401. Each operation answers from its fixture file (status and text set by the test, a
 // queue of answers taken one by one, the last one kept); an operation may be set to stall. Every
 // request is logged: path, headers, body, the operation and its inner request.
-#include "tests/peers/PythonPeer.h"
+#include "tests/peers/HttpsPeer.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,25 +16,18 @@
 
 namespace testlib {
 
-class D365Serveris {
+class D365Serveris : public HttpsPeer {
 public:
     D365Serveris(const QString& klients = QStringLiteral("zovade-app"),
                  const QString& noslepums = QStringLiteral("Sl3p&en=s+1")) {
-        QProcess o;
-        o.start(QStringLiteral("openssl"),
-                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                 QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                 QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                 QStringLiteral("-keyout"), m_dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
-                 sertifikats()});
-        o.waitForFinished(60000);
+        gatavotSertifikatu();
         m_stavoklis = QJsonObject{{QStringLiteral("client"), klients},
                                   {QStringLiteral("secret"), noslepums},
                                   {QStringLiteral("token"), QStringLiteral("tok-7Qx2")},
                                   {QStringLiteral("token_answer"), QJsonValue()},
                                   {QStringLiteral("ops"), QJsonObject{}}};
         rakstit();
-        m_port = startPythonPeer(m_proc, m_dir.path(), "d365.py", R"PY(
+        sakt("d365.py", R"PY(
 import http.server, json, sys, os, time, ssl, urllib.parse
 folder = sys.argv[1]
 def state():
@@ -103,25 +96,15 @@ class H(http.server.BaseHTTPRequestHandler):
             f.write(json.dumps(entry) + '\n')
         self.answer(*result)
     def log_message(self, *a): pass
-srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
-ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-ctx.load_cert_chain(os.path.join(folder, 'cert.pem'), os.path.join(folder, 'key.pem'))
-srv.socket = ctx.wrap_socket(srv.socket, server_side=True)
-print(srv.server_address[1], flush=True)
-srv.serve_forever()
 )PY");
     }
-    ~D365Serveris() {
-        m_proc.kill();
-        m_proc.waitForFinished(5000);
-    }
-    D365Serveris(const D365Serveris&) = delete;
-    D365Serveris& operator=(const D365Serveris&) = delete;
 
-    int port() const { return m_port; }
-    QString tokenaAdrese() const { return QStringLiteral("https://127.0.0.1:%1/tenant/oauth2/token").arg(m_port); }
-    QString adrese() const { return QStringLiteral("https://127.0.0.1:%1/api/services/PostDataV3").arg(m_port); }
-    QString sertifikats() const { return m_dir.filePath(QStringLiteral("cert.pem")); }
+    QString tokenaAdrese() const {
+        return QStringLiteral("https://127.0.0.1:%1/tenant/oauth2/token").arg(port());
+    }
+    QString adrese() const {
+        return QStringLiteral("https://127.0.0.1:%1/api/services/PostDataV3").arg(port());
+    }
     QString tokens() const { return m_stavoklis.value(QStringLiteral("token")).toString(); }
 
     // The operation's answers in turn (the last one kept): each a status and a text, after a stall.
@@ -134,7 +117,7 @@ srv.serve_forever()
         QJsonArray q;
         for (const Atbilde& a : atbildes) {
             const QString fails = QStringLiteral("%1-%2.json").arg(operacija).arg(++m_faili);
-            QFile f(m_dir.filePath(fails));
+            QFile f(cels(fails));
             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
             f.write(a.teksts.toUtf8());
             q.append(QJsonArray{a.statuss, fails, a.gaidit});
@@ -162,7 +145,7 @@ srv.serve_forever()
     }
     QList<QJsonObject> pieprasijumi() const {
         QList<QJsonObject> r;
-        QFile f(m_dir.filePath(QStringLiteral("log.jsonl")));
+        QFile f(cels(QStringLiteral("log.jsonl")));
         if (!f.open(QIODevice::ReadOnly)) return r;
         for (const QByteArray& l : f.readAll().split('\n'))
             if (!l.isEmpty()) r << QJsonDocument::fromJson(l).object();
@@ -171,7 +154,8 @@ srv.serve_forever()
     // The operations asked, in order ("#token" for a token request).
     QStringList operacijas() const {
         QStringList r;
-        for (const QJsonObject& p : pieprasijumi()) r << p.value(QStringLiteral("op")).toString();
+        for (const QJsonObject& p : pieprasijumi())
+            r << p.value(QStringLiteral("op")).toString();
         return r;
     }
     static QString galvene(const QJsonObject& pieprasijums, const QString& vards) {
@@ -180,21 +164,18 @@ srv.serve_forever()
                 return v.toArray().at(1).toString();
         return {};
     }
-    void notirit() { QFile::remove(m_dir.filePath(QStringLiteral("log.jsonl"))); }
+    void notirit() { QFile::remove(cels(QStringLiteral("log.jsonl"))); }
 
 private:
     void rakstit() {
-        QFile f(m_dir.filePath(QStringLiteral("state.tmp")));
+        QFile f(cels(QStringLiteral("state.tmp")));
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(QJsonDocument(m_stavoklis).toJson());
         f.close();
-        QFile::remove(m_dir.filePath(QStringLiteral("state.json")));
-        QFile::rename(m_dir.filePath(QStringLiteral("state.tmp")), m_dir.filePath(QStringLiteral("state.json")));
+        QFile::remove(cels(QStringLiteral("state.json")));
+        QFile::rename(cels(QStringLiteral("state.tmp")), cels(QStringLiteral("state.json")));
     }
-    QTemporaryDir m_dir;
-    QProcess m_proc;
     QJsonObject m_stavoklis;
-    int m_port = 0;
     int m_faili = 0;
 };
 

@@ -6,7 +6,7 @@
 // "METHOD /path", else 200 {}). Every request is logged (method, path with its
 // query, body). A page may be set to fail (a status), to stall (seconds) or to answer text that is no
 // JSON.
-#include "tests/peers/PythonPeer.h"
+#include "tests/peers/HttpsPeer.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,19 +17,12 @@
 
 namespace testlib {
 
-class WooServeris {
+class WooServeris : public HttpsPeer {
 public:
     WooServeris() {
-        QProcess o;
-        o.start(QStringLiteral("openssl"),
-                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                 QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                 QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                 QStringLiteral("-keyout"), m_dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
-                 m_dir.filePath(QStringLiteral("cert.pem"))});
-        o.waitForFinished(60000);
+        gatavotSertifikatu();
         rakstit();
-        m_port = startPythonPeer(m_proc, m_dir.path(), "wooserveris.py", R"PY(
+        sakt("wooserveris.py", R"PY(
 import http.server, json, sys, os, time, ssl, urllib.parse
 folder = sys.argv[1]
 def load():
@@ -81,24 +74,10 @@ class H(http.server.BaseHTTPRequestHandler):
     def do_PUT(self): self.handle_any('PUT')
     def do_DELETE(self): self.handle_any('DELETE')
     def log_message(self, *a): pass
-srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
-ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-ctx.load_cert_chain(os.path.join(folder, 'cert.pem'), os.path.join(folder, 'key.pem'))
-srv.socket = ctx.wrap_socket(srv.socket, server_side=True)
-print(srv.server_address[1], flush=True)
-srv.serve_forever()
 )PY");
     }
-    ~WooServeris() {
-        m_proc.kill();
-        m_proc.waitForFinished(5000);
-    }
-    WooServeris(const WooServeris&) = delete;
-    WooServeris& operator=(const WooServeris&) = delete;
 
-    int port() const { return m_port; }
-    QString adrese() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_port); }
-    QString sertifikats() const { return m_dir.filePath(QStringLiteral("cert.pem")); }
+    QString adrese() const { return QStringLiteral("https://127.0.0.1:%1").arg(port()); }
     // The orders of page `nr` (from 1).
     void lapa(int nr, const QJsonArray& pasutijumi) {
         m_lapas[QString::number(nr)] = pasutijumi;
@@ -106,8 +85,10 @@ srv.serve_forever()
     }
     // Page `nr` answers the status, stalls the seconds or answers the text; an empty kind clears it.
     void ka(int nr, const QString& veids, const QJsonValue& vertiba) {
-        if (veids.isEmpty()) m_ka.remove(QString::number(nr));
-        else m_ka[QString::number(nr)] = QJsonArray{veids, vertiba};
+        if (veids.isEmpty())
+            m_ka.remove(QString::number(nr));
+        else
+            m_ka[QString::number(nr)] = QJsonArray{veids, vertiba};
         rakstit();
     }
     void atbilde(const QString& metodeUnCels, int statuss, const QString& saturs) {
@@ -116,7 +97,7 @@ srv.serve_forever()
     }
     QList<QJsonObject> pieprasijumi() const {
         QList<QJsonObject> r;
-        QFile f(m_dir.filePath(QStringLiteral("log.jsonl")));
+        QFile f(cels(QStringLiteral("log.jsonl")));
         if (!f.open(QIODevice::ReadOnly)) return r;
         for (const QByteArray& l : f.readAll().split('\n'))
             if (!l.isEmpty()) r << QJsonDocument::fromJson(l).object();
@@ -125,21 +106,20 @@ srv.serve_forever()
     // The value of a query parameter of a logged request's path.
     static QString parametrs(const QJsonObject& pieprasijums, const QString& vards) {
         const QString cels = pieprasijums.value(QStringLiteral("path")).toString();
-        return QUrlQuery(cels.mid(cels.indexOf(QLatin1Char('?')) + 1)).queryItemValue(vards, QUrl::FullyDecoded);
+        return QUrlQuery(cels.mid(cels.indexOf(QLatin1Char('?')) + 1))
+            .queryItemValue(vards, QUrl::FullyDecoded);
     }
 
 private:
     void rakstit() {
-        QFile f(m_dir.filePath(QStringLiteral("shop.json")));
+        QFile f(cels(QStringLiteral("shop.json")));
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(QJsonDocument(QJsonObject{{QStringLiteral("pages"), m_lapas}, {QStringLiteral("how"), m_ka},
+        f.write(QJsonDocument(QJsonObject{{QStringLiteral("pages"), m_lapas},
+                                          {QStringLiteral("how"), m_ka},
                                           {QStringLiteral("routes"), m_celi}})
                     .toJson());
     }
-    QTemporaryDir m_dir;
-    QProcess m_proc;
     QJsonObject m_lapas, m_ka, m_celi;
-    int m_port = 0;
 };
 
 } // namespace testlib
