@@ -44,7 +44,8 @@ QString VeikalaFtp::pieslegties(int veikals, const VeikalaFtpIestatijumi& i) {
         m_host = a.left(k);
         bool ok = false;
         const int p = a.mid(k + 1).trimmed().toInt(&ok);
-        if (!ok || p <= 0 || p > 65535) throw core::Error(QStringLiteral("Nederīgs FTP ports: ") + a.mid(k + 1));
+        if (!ok || p <= 0 || p > 65535)
+            throw core::Error(QStringLiteral("Nederīgs FTP ports: ") + a.mid(k + 1));
         m_port = p;
     } else {
         m_host = a;
@@ -59,6 +60,10 @@ QString VeikalaFtp::pieslegties(int veikals, const VeikalaFtpIestatijumi& i) {
     }
     if (!m_i.parole.isEmpty()) kluda.replace(m_i.parole, QStringLiteral("***"));
     return kluda.isEmpty() ? QStringLiteral("FTP") : kluda;
+}
+
+net::FtpSettings VeikalaFtp::sesija() const {
+    return iestatijumi(m_i, m_host, m_port, m_tls);
 }
 
 QString VeikalaFtp::augsupieladet(const QString& lokali, const QString& mape, const QString& vards) const {

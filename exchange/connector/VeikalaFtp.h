@@ -3,14 +3,16 @@
 // server at a time. Explicit TLS with the server's certificate verified; a plain session only when the
 // shop's setting allows it and the server itself would not take up TLS (a certificate that fails, or
 // any other error, never falls back), and judged anew at each connection.
+#include "platform/net/FtpClient.h"
 #include <QString>
 
 struct VeikalaFtpIestatijumi {
-    QString adrese;    // "host", "host:port" (blanks around the port allowed), "ftps://host" or "ftps://host:port"
+    QString
+        adrese; // "host", "host:port" (blanks around the port allowed), "ftps://host" or "ftps://host:port"
     QString lietotajs;
-    QString parole;    // plain, in memory only
+    QString parole; // plain, in memory only
     bool atlautVienkarsu = false;
-    QString caFails;   // the authorities of the server's certificate; empty: the system's
+    QString caFails; // the authorities of the server's certificate; empty: the system's
     int gaidisanasSekundes = 60;
 };
 
@@ -33,6 +35,8 @@ public:
     // Uploads `lokali` as `mape` + `vards` on the connection made, replacing a file of that name.
     // Empty when done, else the reason (never the password).
     QString augsupieladet(const QString& lokali, const QString& mape, const QString& vards) const;
+    // The settings of the session made (host, port, account and TLS as decided), for other file steps.
+    net::FtpSettings sesija() const;
 
 private:
     VeikalaFtpIestatijumi m_i;

@@ -56,53 +56,16 @@ QStringList EShopFtp::SaktCrc(const QDateTime& sakums) const {
     return {XmlGalva(m_i.utf8), QStringLiteral("<CRC date='") + DatumsLaiks(sakums) + QStringLiteral("'>")};
 }
 
-namespace {
-
-net::FtpSettings ftpIestatijumi(const EShopFtpIestatijumi& i, const QString& host, int port, bool tls) {
-    net::FtpSettings s;
-    s.host = host;
-    s.port = port;
-    s.user = i.lietotajs;
-    s.password = i.parole;
-    s.tls = tls;
-    s.caFile = i.caFails;
-    s.connectTimeoutSeconds = i.gaidisanasSekundes;
-    s.totalTimeoutSeconds = qMax(i.gaidisanasSekundes, 300);
-    return s;
-}
-
-} // namespace
-
 int EShopFtp::ConnectToFTP() {
-    if (m_pieslegts) return 0;
+    if (m_ftp.pieslegts(1)) return 0;
     if (statuss)
         statuss(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("ConnectToFTP_M1"),
                               QStringLiteral("Mēģinu pieslēgties pie FTP...")));
-    const QString a = m_i.adrese;
-    if (a.contains(QLatin1String("ftps:"))) {
-        m_host = a.mid(a.indexOf(QLatin1Char(':')) + 3);
-    } else if (a.contains(QLatin1Char(':'))) {
-        m_host = a.left(a.indexOf(QLatin1Char(':')));
-        bool ok = false;
-        const int port = a.mid(a.indexOf(QLatin1Char(':')) + 1).trimmed().toInt(&ok);
-        // a port that is not a number ends the job, as no connection can be tried
-        if (!ok || port <= 0 || port > 65535)
-            throw core::Error(QStringLiteral("Nederīgs FTP ports: ") + a.mid(a.indexOf(QLatin1Char(':')) + 1));
-        m_port = port;
-    } else {
-        m_host = a;
-    }
-    QString kluda;
-    try {
-        // a plain session only where the window allows it, and only for a server without TLS: a
-        // certificate that fails is never answered by dropping TLS
-        m_tls = net::FtpClient::checkTlsFirst(ftpIestatijumi(m_i, m_host, m_port, true), m_i.atlautVienkarsu);
-        m_pieslegts = true;
-        return 0;
-    } catch (const core::Error& e) {
-        kluda = e.message();
-    }
-    if (!m_i.parole.isEmpty()) kluda.replace(m_i.parole, QStringLiteral("***"));
+    // TLS, and a plain session only where the window allows it and only for a server without TLS: a
+    // certificate that fails is never answered by dropping TLS
+    const QString kluda = m_ftp.pieslegties(
+        1, {m_i.adrese, m_i.lietotajs, m_i.parole, m_i.atlautVienkarsu, m_i.caFails, m_i.gaidisanasSekundes});
+    if (kluda.isEmpty()) return 0;
     const QString t = TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("ConnectToFTP_M2"),
                                     QStringLiteral("Pievienoties pie FTP neizdevās !!!")) +
                       kluda;
@@ -111,9 +74,10 @@ int EShopFtp::ConnectToFTP() {
     return -1;
 }
 
-bool EShopFtp::augsupieladet(const QString& lokali, const QString& mape, const QString& vards, QString& kluda) {
+bool EShopFtp::augsupieladet(const QString& lokali, const QString& mape, const QString& vards,
+                             QString& kluda) {
     try {
-        net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, m_tls)).put(lokali, mape, vards);
+        net::FtpClient(m_ftp.sesija()).put(lokali, mape, vards);
         return true;
     } catch (const core::Error& e) {
         kluda = e.message();
@@ -158,7 +122,7 @@ int EShopFtp::FailaUpload(const QStringList* dati, const QString& vards, QString
 void EShopFtp::DzestAtteluKesu(qint64 prece) {
     if (ConnectToFTP() != 0) return;
     try {
-        net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, m_tls))
+        net::FtpClient(m_ftp.sesija())
             .remove(QStringLiteral("/image/cache/catalog/images/*_") + QString::number(prece) +
                     QStringLiteral("-*.JPG"));
     } catch (const core::Error&) {
@@ -169,8 +133,8 @@ void EShopFtp::DzestAtteluKesu(qint64 prece) {
 QString EShopFtp::SutitAttelu(const QString& prefikss, const QByteArray& attels, const QString& atslega,
                               bool sutitAttelus, bool veikalaDb, const QString& attelaMape) {
     if (!sutitAttelus) return {};
-    const QString mape = veikalaDb ? m_i.mape
-                                   : m_i.mape + (attelaMape.isEmpty() ? QStringLiteral("/image/") : attelaMape);
+    const QString mape =
+        veikalaDb ? m_i.mape : m_i.mape + (attelaMape.isEmpty() ? QStringLiteral("/image/") : attelaMape);
     const QString pap = attels.mid(1, 3) == "PNG" ? QStringLiteral(".PNG") : QStringLiteral(".JPG");
     const QString vards = prefikss + QLatin1Char('_') + atslega + pap;
     if (attels.isEmpty()) return pap;
@@ -196,13 +160,13 @@ QString EShopFtp::SutitAttelu(const QString& prefikss, const QByteArray& attels,
 }
 
 qint64 EShopFtp::Izmers(const QString& vards) {
-    return net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, m_tls)).size(m_i.mape, vards);
+    return net::FtpClient(m_ftp.sesija()).size(m_i.mape, vards);
 }
 
 void EShopFtp::Lejupieladet(const QString& vards, const QString& lokali) {
-    net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, m_tls)).get(m_i.mape, vards, lokali);
+    net::FtpClient(m_ftp.sesija()).get(m_i.mape, vards, lokali);
 }
 
 void EShopFtp::Parsaukt(const QString& no, const QString& uz) {
-    net::FtpClient(ftpIestatijumi(m_i, m_host, m_port, m_tls)).rename(m_i.mape, no, uz);
+    net::FtpClient(m_ftp.sesija()).rename(m_i.mape, no, uz);
 }

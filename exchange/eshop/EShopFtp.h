@@ -1,4 +1,5 @@
 #pragma once
+#include "exchange/connector/VeikalaFtp.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -22,10 +23,10 @@ QString DatumsLaiks(const class QDateTime& t);
 // Where and how the exchange files travel: the window's FTP settings, the work folder (with its own
 // trailing separator) and the encoding.
 struct EShopFtpIestatijumi {
-    QString adrese;  // "host", "host:port" or "ftps://host"
-    QString mape;    // the FTP folder of the exchange files
+    QString adrese; // "host", "host:port" or "ftps://host"
+    QString mape;   // the FTP folder of the exchange files
     QString lietotajs;
-    QString parole;  // plain, in memory only
+    QString parole;               // plain, in memory only
     bool atlautVienkarsu = false; // a plain session when the server will not take up TLS
     QString caFails;              // the authorities of the server's certificate; empty: the system's
     QString darbaMape;
@@ -44,7 +45,7 @@ public:
 
     // 0 when connected (also when it already was), -1 when no connection could be made.
     int ConnectToFTP();
-    void Atvienot() { m_pieslegts = false; }
+    void Atvienot() { m_ftp.atvienot(); }
     // Saves the file into the work folder and uploads it. With `dati` the data lines, whose check-sum
     // line is appended to `crc` when given; without them `crc` itself is saved (CRC.XML). 0 when no
     // connection could be made, 1 otherwise (also after a failed upload).
@@ -65,15 +66,12 @@ public:
     void Lejupieladet(const QString& vards, const QString& lokali);
     void Parsaukt(const QString& no, const QString& uz);
     const EShopFtpIestatijumi& iestatijumi() const { return m_i; }
-    bool irTls() const { return m_tls; }
+    bool irTls() const { return m_ftp.tls(); }
 
 private:
     bool augsupieladet(const QString& lokali, const QString& mape, const QString& vards, QString& kluda);
     EShopFtpIestatijumi m_i;
     Zinojums m_zinojums;
     Kluda m_kluda;
-    QString m_host;
-    int m_port = 21;
-    bool m_pieslegts = false;
-    bool m_tls = true;
+    VeikalaFtp m_ftp;
 };
