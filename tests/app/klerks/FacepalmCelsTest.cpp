@@ -160,6 +160,12 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_TRUE(rindas(w).contains(QStringLiteral("Kļūda Facepalm pasūtījumu datu struktūrā")));
     EXPECT_EQ(klerks.shown().size(), zinas + 1);
+    // nor is an answer cut short, which is no JSON at all
+    srv.atbildet(200, QStringLiteral(R"([{"name":"FP-1004","data":[)"));
+    const int rindasPirms = w->lstProcess->count();
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_TRUE(rindas(w).mid(rindasPirms).contains(QStringLiteral("Kļūda Facepalm pasūtījumu datu struktūrā")));
+    EXPECT_EQ(webPasutijumi(), 3);
     srv.atbildet(500, QStringLiteral("<html>oops</html>"));
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_TRUE(rindas(w).contains(QStringLiteral("Kļūda 500 ielasot pasūtījumus")));
