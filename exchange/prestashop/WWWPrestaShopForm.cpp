@@ -205,6 +205,11 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
         ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus").arg(s.status));
         return;
     }
+    // a list that is no XML (a proxy's page, a cut answer) would read as no orders and move the start number
+    if (!LasitPrestaShopXml(s.body).derigs) {
+        ProcesaZinojums(QStringLiteral("Pasūtījumu saraksta atbilde nav XML - pasūtījumi netika saņemti"));
+        return;
+    }
     PrestaShopIestatijumi iest;
     iest.nodala = nodala();
     iest.nokPvn = m_vide.firma.DEF_PVN;
@@ -231,6 +236,11 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
             continue;
         }
         const PrestaShopXml pas = LasitPrestaShopXml(o.body);
+        if (!pas.derigs) {
+            ProcesaZinojums(QStringLiteral("Pasūtījuma %1 atbilde nav XML - netika ielasīts").arg(p.id));
+            palika(p.id);
+            continue;
+        }
         const QString stavoklis = pas.teksts(QStringLiteral("current_state")).trimmed();
         if (stavoklis != QLatin1String("5")) {
             ProcesaZinojums(QStringLiteral("Pasūtījums Nr %1 datums %2 statuss nav Apmaksāts(5), bet ir %3")
@@ -253,6 +263,12 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
             continue;
         }
         const PrestaShopXml pircejs = LasitPrestaShopXml(k.body);
+        // read as no e-mail, a broken answer would make a buyer of nothing
+        if (!pircejs.derigs) {
+            ProcesaZinojums(QStringLiteral("Pasūtījuma %1 klienta atbilde nav XML - netika ielasīts").arg(p.id));
+            palika(p.id);
+            continue;
+        }
         const int klients = PrestaShopKlients(*m_vide.c, pircejs.teksts(QStringLiteral("email")));
         PrestaShopXml adr;
         if (klients <= 0) {

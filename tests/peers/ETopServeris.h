@@ -22,9 +22,9 @@ public:
     void tokens(int statuss, const QString& teksts) {
         m_srv.atbilde(QStringLiteral("POST /connect/token"), statuss, teksts, QStringLiteral("application/json"));
     }
-    void klienti(const QJsonArray& k) {
-        m_srv.atbilde(QStringLiteral("GET /v1/PublicApi/GetClients"), 200,
-                      QString::fromUtf8(QJsonDocument(k).toJson(QJsonDocument::Compact)), QStringLiteral("application/json"));
+    void klienti(const QJsonArray& k) { klientuAtbilde(200, QString::fromUtf8(QJsonDocument(k).toJson(QJsonDocument::Compact))); }
+    void klientuAtbilde(int statuss, const QString& teksts) {
+        m_srv.atbilde(QStringLiteral("GET /v1/PublicApi/GetClients"), statuss, teksts, QStringLiteral("application/json"));
     }
     void pasutijumi(const QJsonArray& p) { pasutijumuAtbilde(200, QString::fromUtf8(QJsonDocument(p).toJson(QJsonDocument::Compact))); }
     void pasutijumuAtbilde(int statuss, const QString& teksts) {

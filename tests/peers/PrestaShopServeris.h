@@ -53,6 +53,8 @@ class H(http.server.BaseHTTPRequestHandler):
         orders = shop['orders']
         if not auth:
             status, body = 401, HEAD + '<errors><error><code><![CDATA[17]]></code><message><![CDATA[Authentication key is empty]]></message></error></errors>\n</prestashop>'
+        elif parts == ['api', 'orders'] and shop.get('list'):
+            body = shop['list']
         elif parts == ['api', 'orders']:
             body = HEAD + '<orders>\n'
             for oid in sorted(orders, key=int):
@@ -63,6 +65,8 @@ class H(http.server.BaseHTTPRequestHandler):
             o = orders[parts[2]]
             if o.get('status'):
                 status, body = o['status'], HEAD + '<errors/></prestashop>'
+            elif o.get('raw'):
+                body = o['raw']
             else:
                 rows = ''.join('<order_row><id>%d</id><product_id>%d</product_id><product_quantity>%s</product_quantity>'
                                '<product_name>%s</product_name><product_reference>%s</product_reference>'
@@ -76,7 +80,7 @@ class H(http.server.BaseHTTPRequestHandler):
                     base, o['state'], cd(o['state']), cd(o['delivery']), cd(o['added']), rows)
         elif len(parts) == 3 and parts[:2] == ['api', 'customers'] and parts[2] in shop['customers']:
             c = shop['customers'][parts[2]]
-            body = HEAD + '<customer><id>%s</id><lastname>%s</lastname><firstname>%s</firstname><email>%s</email></customer>\n</prestashop>\n' % (
+            body = c.get('raw') or HEAD + '<customer><id>%s</id><lastname>%s</lastname><firstname>%s</firstname><email>%s</email></customer>\n</prestashop>\n' % (
                 cd(parts[2]), cd(c['lastname']), cd(c['firstname']), cd(c['email']))
         elif len(parts) == 3 and parts[:2] == ['api', 'addresses'] and parts[2] in shop['customers']:
             c = shop['customers'][parts[2]]
@@ -131,6 +135,25 @@ srv.serve_forever()
             {QStringLiteral("href"), href}};
         rakstit();
     }
+    // The order (set before) or the customer answers `teksts` as it stands, with status 200; an empty
+    // text gives the shop's shape back.
+    void pasutijumaTeksts(int id, const QString& teksts) {
+        QJsonObject o = m_pasutijumi.value(QString::number(id)).toObject();
+        o[QStringLiteral("raw")] = teksts;
+        m_pasutijumi[QString::number(id)] = o;
+        rakstit();
+    }
+    // The order list answers `teksts` as it stands; empty: the list of the orders set.
+    void sarakstaTeksts(const QString& teksts) {
+        m_saraksts = teksts;
+        rakstit();
+    }
+    void klientaTeksts(int id, const QString& teksts) {
+        QJsonObject o = m_klienti.value(QString::number(id)).toObject();
+        o[QStringLiteral("raw")] = teksts;
+        m_klienti[QString::number(id)] = o;
+        rakstit();
+    }
     // The paths asked, in order, and whether each carried the key.
     QStringList celi() const {
         QStringList r;
@@ -152,13 +175,15 @@ private:
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(QJsonDocument(QJsonObject{{QStringLiteral("key"), m_atslega},
                                           {QStringLiteral("orders"), m_pasutijumi},
-                                          {QStringLiteral("customers"), m_klienti}})
+                                          {QStringLiteral("customers"), m_klienti},
+                                          {QStringLiteral("list"), m_saraksts}})
                     .toJson());
     }
     QTemporaryDir m_dir;
     QProcess m_proc;
     QString m_atslega;
     QJsonObject m_pasutijumi, m_klienti;
+    QString m_saraksts;
     int m_port = 0;
 };
 

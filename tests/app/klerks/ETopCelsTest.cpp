@@ -7,6 +7,9 @@
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/ETopServeris.h"
+#include "tests/testlib/Golden.h"
+#include "tests/testlib/WindowDriver.h"
+#include <QDateEdit>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -33,6 +36,17 @@ protected:
         }
         return w;
     }
+    // Opened with every setting typed.
+    TWWWE_Top* Gatavs() {
+        TWWWE_Top* w = Atvert();
+        if (!w) return nullptr;
+        testlib::Window l = klerks.on(w);
+        l.type(QStringLiteral("edFTPVieta"), srv.adrese());
+        l.type(QStringLiteral("edFTPUserName"), QStringLiteral("zovade-klients"));
+        l.type(QStringLiteral("edFTPParole"), QStringLiteral("Sl3pens&=x"));
+        return w;
+    }
+    int webPasutijumi() { return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")); }
     static QStringList rindas(TWWWE_Top* w) {
         QStringList r;
         for (int i = 0; i < w->lstProcess->count(); ++i)
@@ -191,7 +205,7 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
     for (const QJsonObject& p : srv.pieprasijumi())
         if (p.value(QStringLiteral("path")).toString() == QLatin1String("/v1/PublicApi/WaybillOrder"))
             sutits = p.value(QStringLiteral("body")).toString();
-    EXPECT_EQ(sutits, QStringLiteral(R"({"orderReferenceNumber":"ET-4999","products":[{"newProductId":"ET-101","name":"Piens &quot;Svaigs&quot;","ean":"4750000000001","amount":2.000,"price":12.100000,"discountedPrice":10.890000,"vat":3.780000,"vatMultiplier":21,"sum":21.78,"sumWithoutVAT":18.000000,"allowReplacement":true}]})"));
+    EXPECT_TRUE(testlib::matchesGolden(sutits, "tests/app/klerks/etop_waybillorder.json"));
     EXPECT_TRUE(log.contains(QStringLiteral("Kļūda pie izrasktīšanas pavadzīmju iesūtīšanas ar WaybillOrder no pasūtījuma ET-4999")));
     EXPECT_EQ(vertiba(QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PAVOUT WHERE ISN = %1").arg(pavadzime)), QStringLiteral("0"));
 
@@ -226,7 +240,7 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
     for (const QJsonObject& p : srv.pieprasijumi())
         if (p.value(QStringLiteral("path")).toString() == QLatin1String("/v1/PublicApi/UpdateOrder"))
             atgriesana = p.value(QStringLiteral("body")).toString();
-    EXPECT_EQ(atgriesana, QStringLiteral(R"({"orderReferenceNumber":"ET-5001","products":[{"oldProductId":"ET-101","newProductId":"ET-101","amount":1.000,"price":12.100000,"discountedPrice":12.100000,"vatMultiplier":21,"vat":2.100000,"sumWithoutVAT":10.000000,"sum":12.10}]})"));
+    EXPECT_TRUE(testlib::matchesGolden(atgriesana, "tests/app/klerks/etop_updateorder.json"));
     EXPECT_EQ(vertiba(QStringLiteral("SELECT FTP_STATUSS FROM O_ATGPAV WHERE ISN = %1").arg(atg)), QStringLiteral("1"));
     {
         reg::RegKey r;
@@ -237,6 +251,74 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
     for (const QString& t : rindas(w) + klerks.shown())
         EXPECT_FALSE(t.contains(QStringLiteral("Sl3pens")) || t.contains(QStringLiteral("eyJ-etop"))) << t.toStdString();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_ERRORINFO WHERE PIEZIMES CONTAINING 'eyJ-etop'")), 0);
+}
+
+TEST_F(ETopCels, SettingsAndTheScheduleAreKeptAcrossAStart) {
+    TWWWE_Top* w = Gatavs();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edApmaksasVeids"), QStringLiteral("120"));
+    w->PasutDatumsNo->setDate(QDate(2026, 10, 5));
+    w->findChild<ui::RadioGroup*>(QStringLiteral("rdAutoProcess"))->setItemIndex(2);
+    l.type(QStringLiteral("edSanemtTime"), QStringLiteral("30"));
+    const QString atslega = w->registraCels();
+    delete w;
+    // the connection in the firm's settings (the secret in its column, as the platform's card keeps it)
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT ETOP_HTTP || '|' || ETOP_CLIENTID || '|' || ETOP_SECRETKEY FROM N_ISI2")),
+              srv.adrese() + QStringLiteral("|zovade-klients|Sl3pens&=x"));
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(atslega, false));
+        EXPECT_EQ(r.readInteger(QStringLiteral("ApmaksasVeids")), 120);
+        EXPECT_EQ(r.readDate(QStringLiteral("PasutDatumsNo")), QDate(2026, 10, 5));
+        EXPECT_EQ(r.readInteger(QStringLiteral("AutoSanemt")), 2);
+        EXPECT_EQ(r.readString(QStringLiteral("SanemtTime")), QStringLiteral("30"));
+    }
+    w = Atvert();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->edFTPVieta->text(), srv.adrese());
+    EXPECT_EQ(w->edFTPUserName->text(), QStringLiteral("zovade-klients"));
+    EXPECT_EQ(w->edFTPParole->text(), QStringLiteral("Sl3pens&=x"));
+    EXPECT_EQ(w->edFTPParole->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w->edApmaksasVeids->text(), QStringLiteral("120"));
+    EXPECT_EQ(w->PasutDatumsNo->date(), QDate(2026, 10, 5));
+    EXPECT_EQ(w->findChild<ui::RadioGroup*>(QStringLiteral("rdAutoProcess"))->itemIndex(), 2);
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("edSanemtTime"))->text(), QStringLiteral("30"));
+    // a payment kind that is no account number is told before anything is asked
+    testlib::Window l2 = klerks.on(w);
+    l2.type(QStringLiteral("edApmaksasVeids"), QStringLiteral("nav"));
+    const qsizetype pirms = srv.pieprasijumi().size();
+    l2.press(QStringLiteral("Datu apmaiņa"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Apmaksas veidam jābūt apmaksas konta numuram !!!"));
+    EXPECT_EQ(srv.pieprasijumi().size(), pirms);
+}
+
+TEST_F(ETopCels, AnAnswerThatIsNoJsonAmongGoodOnes) {
+    TWWWE_Top* w = Gatavs();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const int klienti = skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
+    // the clients' answer is a page of the proxy: told, the orders still come in
+    srv.klientuAtbilde(200, QStringLiteral("<html>Bad gateway</html>"));
+    srv.pasutijumi({pasutijums(QStringLiteral("ET-6001"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10)});
+    l.press(QStringLiteral("Datu apmaiņa"));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Klientu atbilde nav JSON saraksts - klienti netika ielasīti")));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti);
+    EXPECT_EQ(webPasutijumi(), 1);
+    // now the orders' answer is cut short: the clients come in, no order is written
+    srv.klienti({klients(2002, true, QStringLiteral("Ogre"))});
+    srv.pasutijumuAtbilde(200, QStringLiteral(R"([{"orderReferenceNumber":"ET-6002")"));
+    l.press(QStringLiteral("Datu apmaiņa"));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījumu atbilde nav JSON saraksts - pasūtījumi netika ielasīti")));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE IDKODS = '2002'")), 1);
+    EXPECT_EQ(webPasutijumi(), 1);
+    // good answers again: the missed order comes in, the first one stays single
+    srv.pasutijumi({pasutijums(QStringLiteral("ET-6001"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10),
+                    pasutijums(QStringLiteral("ET-6002"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10)});
+    l.press(QStringLiteral("Datu apmaiņa"));
+    EXPECT_EQ(webPasutijumi(), 2);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'ET-6001' AND WEB_PASUTIJUMS = 'T'")), 1);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti + 1);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <tuple>
 
 namespace {
 
@@ -159,6 +160,12 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_TRUE(rindas(w).contains(QStringLiteral("Kļūda Facepalm pasūtījumu datu struktūrā")));
     EXPECT_EQ(klerks.shown().size(), zinas + 1);
+    // nor is an answer cut short, which is no JSON at all
+    srv.atbildet(200, QStringLiteral(R"([{"name":"FP-1004","data":[)"));
+    const int rindasPirms = w->lstProcess->count();
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_TRUE(rindas(w).mid(rindasPirms).contains(QStringLiteral("Kļūda Facepalm pasūtījumu datu struktūrā")));
+    EXPECT_EQ(webPasutijumi(), 3);
     srv.atbildet(500, QStringLiteral("<html>oops</html>"));
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_TRUE(rindas(w).contains(QStringLiteral("Kļūda 500 ielasot pasūtījumus")));
@@ -168,6 +175,41 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
         EXPECT_TRUE(p.value(QStringLiteral("path")).toString().startsWith(QStringLiteral("/api/tolvern/orders?apiKey=")));
     for (const QString& t : rindas(w) + klerks.shown())
         EXPECT_FALSE(t.contains(QStringLiteral("Sl3pens"))) << t.toStdString();
+}
+
+TEST_F(FacepalmCels, SettingsAndSchedulesAreKeptAcrossAStart) {
+    TWWWFacepalm* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edFTPVieta"), srv.adrese());
+    l.type(QStringLiteral("edFTPUserName"), QStringLiteral("fp_Sl3pens"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Facepalm noliktava"));
+    w->findChild<ui::RadioGroup*>(QStringLiteral("rdAtlikumi"))->setItemIndex(2);
+    l.type(QStringLiteral("edAtlikumiTime"), QStringLiteral("40"));
+    w->findChild<ui::RadioGroup*>(QStringLiteral("rdSanemt"))->setItemIndex(2);
+    l.type(QStringLiteral("edSanemtTime"), QStringLiteral("15"));
+    const QString atslega = w->registraCels();
+    delete w;
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_FTP || '|' || E_SHOP_FTP_USERNAME || '|' || E_SHOP_ISNODALA_IN FROM N_ISI2")),
+              srv.adrese() + QStringLiteral("|fp_Sl3pens|941"));
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(atslega, false));
+        EXPECT_EQ(r.readInteger(QStringLiteral("AutoPrecuAtlikumi")), 2);
+        EXPECT_EQ(r.readString(QStringLiteral("AtlikumiTime")), QStringLiteral("40"));
+        EXPECT_EQ(r.readInteger(QStringLiteral("AutoSanemt")), 2);
+        EXPECT_EQ(r.readString(QStringLiteral("SanemtTime")), QStringLiteral("15"));
+    }
+    w = Atvert();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->edFTPVieta->text(), srv.adrese());
+    EXPECT_EQ(w->edFTPUserName->text(), QStringLiteral("fp_Sl3pens"));
+    EXPECT_EQ(w->edFTPUserName->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w->cmbNodalaIn->currentText(), QStringLiteral("Facepalm noliktava"));
+    for (const auto& [grupa, lauks, vertiba] : {std::tuple{"rdAtlikumi", "edAtlikumiTime", "40"}, std::tuple{"rdSanemt", "edSanemtTime", "15"}}) {
+        EXPECT_EQ(w->findChild<ui::RadioGroup*>(QLatin1String(grupa))->itemIndex(), 2) << grupa;
+        EXPECT_EQ(w->findChild<QLineEdit*>(QLatin1String(lauks))->text(), QLatin1String(vertiba)) << lauks;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // check, only paid orders taken in, once each, the start number left at the oldest order still to
 // come, and a link to another host refused.
 #include "exchange/prestashop/WWWPrestaShopForm.h"
+#include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/PrestaShopServeris.h"
 #include <QComboBox>
@@ -27,6 +28,16 @@ protected:
         }
         return w;
     }
+    // Opened with every setting typed.
+    TWWWPrestaShop* Gatavs() {
+        TWWWPrestaShop* w = Atvert();
+        if (!w) return nullptr;
+        testlib::Window l = klerks.on(w);
+        l.type(QStringLiteral("edFTPVieta"), srv.adrese());
+        l.type(QStringLiteral("edFTPUserName"), QStringLiteral("PS_Sl3pena_ATSLEGA"));
+        l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Presta noliktava"));
+        return w;
+    }
     static QStringList rindas(TWWWPrestaShop* w) {
         QStringList r;
         for (int i = 0; i < w->lstProcess->count(); ++i)
@@ -37,6 +48,11 @@ protected:
         db::Query q(c(), s);
         q.open();
         return q.field(0).asInt();
+    }
+    QString vertiba(const QString& s) {
+        db::Query q(c(), s);
+        q.open();
+        return q.eof() ? QString() : q.field(0).asString();
     }
     QStringList numuri() {
         QStringList r;
@@ -134,6 +150,71 @@ TEST_F(PrestaShopCels, OnlyPaidOrdersOnceEachAndTheStartNumberWaitsForTheUnpaid)
     EXPECT_EQ(r.readString(QStringLiteral("PasutSakumaNr")), QStringLiteral("6"));
     for (const QString& t : klerks.shown())
         EXPECT_FALSE(t.contains(QStringLiteral("Sl3pena"))) << t.toStdString();
+}
+
+TEST_F(PrestaShopCels, SettingsAndTheScheduleAreKeptAcrossAStart) {
+    TWWWPrestaShop* w = Gatavs();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edPasutSakumaNr"), QStringLiteral("17"));
+    w->findChild<ui::RadioGroup*>(QStringLiteral("rdSanemt"))->setItemIndex(2);
+    l.type(QStringLiteral("edSanemtTime"), QStringLiteral("25"));
+    const QString atslega = w->registraCels();
+    delete w;
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT PRESTASHOP_HTTP || '|' || PRESTASHOP_CLIENTID || '|' || E_SHOP_ISNODALA_IN FROM N_ISI2")),
+              srv.adrese() + QStringLiteral("|PS_Sl3pena_ATSLEGA|951"));
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(atslega, false));
+        EXPECT_EQ(r.readString(QStringLiteral("PasutSakumaNr")), QStringLiteral("17"));
+        EXPECT_EQ(r.readInteger(QStringLiteral("AutoSanemt")), 2);
+        EXPECT_EQ(r.readString(QStringLiteral("SanemtTime")), QStringLiteral("25"));
+    }
+    w = Atvert();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->edFTPVieta->text(), srv.adrese());
+    EXPECT_EQ(w->edFTPUserName->text(), QStringLiteral("PS_Sl3pena_ATSLEGA"));
+    EXPECT_EQ(w->edFTPUserName->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w->cmbNodalaIn->currentText(), QStringLiteral("Presta noliktava"));
+    EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("17"));
+    EXPECT_EQ(w->findChild<ui::RadioGroup*>(QStringLiteral("rdSanemt"))->itemIndex(), 2);
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("edSanemtTime"))->text(), QStringLiteral("25"));
+}
+
+TEST_F(PrestaShopCels, AnAnswerThatIsNoXmlAmongGoodOnes) {
+    srv.klients(7, QStringLiteral("Liepa"), QStringLiteral("Marta"), QStringLiteral("marta@example.lv"));
+    srv.klients(8, QStringLiteral("Ozola"), QStringLiteral("Ieva"), QStringLiteral("ieva@example.lv"));
+    const QList<testlib::PrestaShopRinda> r{{QStringLiteral("PS-1"), QStringLiteral("Galds"), QStringLiteral("100.5"), QStringLiteral("2")}};
+    for (int id : {1, 2, 3})
+        srv.pasutijums(id, QStringLiteral("5"), id == 3 ? 8 : 7, QStringLiteral("2024-06-0%1 00:00:00").arg(id), r);
+    // order 2 answers a cut page, the customer of order 3 a proxy's page
+    srv.pasutijumaTeksts(2, QStringLiteral("<?xml version=\"1.0\"?><prestashop><order><id>2</id>"));
+    srv.klientaTeksts(8, QStringLiteral("<html><body>Bad gateway</body>"));
+    TWWWPrestaShop* w = Gatavs();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const int klienti = skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
+    l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
+    EXPECT_EQ(numuri(), QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījuma 2 atbilde nav XML - netika ielasīts")));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījuma 3 klienta atbilde nav XML - netika ielasīts")));
+    // no buyer made of the broken answer
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti + 1);
+    EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("2"));
+    // a list that is no XML leaves the start number where it was
+    srv.sarakstaTeksts(QStringLiteral("<html>Service unavailable"));
+    l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
+    EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījumu saraksta atbilde nav XML - pasūtījumi netika saņemti")));
+    EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("2"));
+    // good answers again: both missed orders come in, order 1 stays single
+    srv.sarakstaTeksts({});
+    srv.pasutijumaTeksts(2, {});
+    srv.klientaTeksts(8, {});
+    l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
+    EXPECT_EQ(numuri(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'ieva@example.lv'")), 1);
+    EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("3"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/ShopifyServeris.h"
+#include "tests/testlib/Golden.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -344,21 +345,12 @@ TEST_F(ShopifyCels, StockAndPricesGoWithTheirIds) {
     srv.aizmirstPieprasijumus();
     klerks.on(w).press(QStringLiteral("Sūtīt atlikumus un cenas"));
     EXPECT_EQ(rindas(w).last(), QStringLiteral("Atlikumi un cenas aizsūtīti"));
-    const QList<std::pair<QString, QString>> gaidits{
-        {QStringLiteral("GET locations.json"), QString()},
-        {QStringLiteral("POST inventory_levels/set.json"),
-         QStringLiteral(R"({"inventory_item_id":77,"location_id":655441491,"available":3})")},
-        {QStringLiteral("PUT variants/777.json"), QStringLiteral(R"({"variant":{"id":777,"price":"12.50"}})")},
-        {QStringLiteral("POST inventory_levels/set.json"),
-         QStringLiteral(R"({"inventory_item_id":55,"location_id":655441491,"available":-1})")},
-        {QStringLiteral("PUT variants/555.json"), QStringLiteral(R"({"variant":{"id":555,"price":"3.00"}})")},
-        // a lone bar: no stock, still the price
-        {QStringLiteral("PUT variants/999.json"), QStringLiteral(R"({"variant":{"id":999,"price":"4.00"}})")},
-        // a variant id that is no id: the stock goes, the price not
-        {QStringLiteral("POST inventory_levels/set.json"),
-         QStringLiteral(R"({"inventory_item_id":89,"location_id":655441491,"available":1})")},
-    };
-    EXPECT_EQ(pieprasijumi(), gaidits);
+    // the paths and bodies in the order sent, one request a line (method, path, tab, body): a lone bar
+    // sends no stock yet the price; a variant id that is no id sends the stock, not the price
+    QString sutits;
+    for (const auto& [cels, kermenis] : pieprasijumi())
+        sutits += cels + QLatin1Char('\t') + kermenis + QLatin1Char('\n');
+    EXPECT_TRUE(testlib::matchesGolden(sutits, "tests/app/klerks/shopify_atlikumi_cenas.txt"));
     const QString log = rindas(w).join(u'\n');
     EXPECT_TRUE(log.contains(QStringLiteral("Lokācijas ID=655441491")));
     // the variant ids the stand-in does not know: one line each, the run goes on
