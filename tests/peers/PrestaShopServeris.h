@@ -6,7 +6,7 @@
 // delivery-address links, delivery date, order rows in CDATA), its customer and its address in the
 // shop's shapes. An order may answer a status instead, or list an href of another host. Every
 // request is logged.
-#include "tests/peers/PythonPeer.h"
+#include "tests/peers/HttpsPeer.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,19 +20,12 @@ struct PrestaShopRinda {
     QString atsauce, nosaukums, cena, daudzums;
 };
 
-class PrestaShopServeris {
+class PrestaShopServeris : public HttpsPeer {
 public:
     explicit PrestaShopServeris(const QString& atslega) : m_atslega(atslega) {
-        QProcess o;
-        o.start(QStringLiteral("openssl"),
-                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                 QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                 QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                 QStringLiteral("-keyout"), m_dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
-                 m_dir.filePath(QStringLiteral("cert.pem"))});
-        o.waitForFinished(60000);
+        gatavotSertifikatu();
         rakstit();
-        m_port = startPythonPeer(m_proc, m_dir.path(), "prestashopserveris.py", R"PY(
+        sakt("prestashopserveris.py", R"PY(
 import http.server, json, sys, os, ssl, base64
 from xml.sax.saxutils import escape
 folder = sys.argv[1]
@@ -95,29 +88,20 @@ class H(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(data)
     def log_message(self, *a): pass
-srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
-ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-ctx.load_cert_chain(os.path.join(folder, 'cert.pem'), os.path.join(folder, 'key.pem'))
-srv.socket = ctx.wrap_socket(srv.socket, server_side=True)
-print(srv.server_address[1], flush=True)
-srv.serve_forever()
 )PY");
     }
-    ~PrestaShopServeris() {
-        m_proc.kill();
-        m_proc.waitForFinished(5000);
-    }
-    PrestaShopServeris(const PrestaShopServeris&) = delete;
-    PrestaShopServeris& operator=(const PrestaShopServeris&) = delete;
 
-    QString adrese() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_port); }
-    QString sertifikats() const { return m_dir.filePath(QStringLiteral("cert.pem")); }
+    QString adrese() const { return QStringLiteral("https://127.0.0.1:%1").arg(port()); }
     void klients(int id, const QString& uzvards, const QString& vards, const QString& epasts) {
-        m_klienti[QString::number(id)] = QJsonObject{
-            {QStringLiteral("lastname"), uzvards}, {QStringLiteral("firstname"), vards}, {QStringLiteral("email"), epasts},
-            {QStringLiteral("address1"), QStringLiteral("Lazdu iela 9")}, {QStringLiteral("city"), QStringLiteral("Jelgava")},
-            {QStringLiteral("phone"), QStringLiteral("63000000")}, {QStringLiteral("mobile"), QStringLiteral("26000000")},
-            {QStringLiteral("vat"), QStringLiteral("LV90000000001")}};
+        m_klienti[QString::number(id)] =
+            QJsonObject{{QStringLiteral("lastname"), uzvards},
+                        {QStringLiteral("firstname"), vards},
+                        {QStringLiteral("email"), epasts},
+                        {QStringLiteral("address1"), QStringLiteral("Lazdu iela 9")},
+                        {QStringLiteral("city"), QStringLiteral("Jelgava")},
+                        {QStringLiteral("phone"), QStringLiteral("63000000")},
+                        {QStringLiteral("mobile"), QStringLiteral("26000000")},
+                        {QStringLiteral("vat"), QStringLiteral("LV90000000001")}};
         rakstit();
     }
     // An order in `stavoklis` ("5" paid) of the customer; `statuss` answers it with that status
@@ -126,13 +110,18 @@ srv.serve_forever()
                     const QList<PrestaShopRinda>& rindas, int statuss = 0, const QString& href = {}) {
         QJsonArray r;
         for (const PrestaShopRinda& x : rindas)
-            r << QJsonObject{{QStringLiteral("atsauce"), x.atsauce}, {QStringLiteral("nosaukums"), x.nosaukums},
-                             {QStringLiteral("cena"), x.cena}, {QStringLiteral("daudzums"), x.daudzums}};
-        m_pasutijumi[QString::number(id)] = QJsonObject{
-            {QStringLiteral("state"), stavoklis},  {QStringLiteral("customer"), QString::number(klients)},
-            {QStringLiteral("delivery"), piegade}, {QStringLiteral("added"), QStringLiteral("2024-06-01 09:00:00")},
-            {QStringLiteral("rows"), r},           {QStringLiteral("status"), statuss},
-            {QStringLiteral("href"), href}};
+            r << QJsonObject{{QStringLiteral("atsauce"), x.atsauce},
+                             {QStringLiteral("nosaukums"), x.nosaukums},
+                             {QStringLiteral("cena"), x.cena},
+                             {QStringLiteral("daudzums"), x.daudzums}};
+        m_pasutijumi[QString::number(id)] =
+            QJsonObject{{QStringLiteral("state"), stavoklis},
+                        {QStringLiteral("customer"), QString::number(klients)},
+                        {QStringLiteral("delivery"), piegade},
+                        {QStringLiteral("added"), QStringLiteral("2024-06-01 09:00:00")},
+                        {QStringLiteral("rows"), r},
+                        {QStringLiteral("status"), statuss},
+                        {QStringLiteral("href"), href}};
         rakstit();
     }
     // The order (set before) or the customer answers `teksts` as it stands, with status 200; an empty
@@ -157,21 +146,22 @@ srv.serve_forever()
     // The paths asked, in order, and whether each carried the key.
     QStringList celi() const {
         QStringList r;
-        QFile f(m_dir.filePath(QStringLiteral("log.jsonl")));
+        QFile f(cels(QStringLiteral("log.jsonl")));
         if (!f.open(QIODevice::ReadOnly)) return r;
         for (const QByteArray& l : f.readAll().split('\n'))
             if (!l.isEmpty()) {
                 const QJsonObject o = QJsonDocument::fromJson(l).object();
-                r << o.value(QStringLiteral("path")).toString() +
-                         (o.value(QStringLiteral("auth")).toBool() ? QString() : QStringLiteral(" (bez atslēgas)"));
+                r << o.value(QStringLiteral("path")).toString() + (o.value(QStringLiteral("auth")).toBool()
+                                                                       ? QString()
+                                                                       : QStringLiteral(" (bez atslēgas)"));
             }
         return r;
     }
-    void aizmirst() { QFile::remove(m_dir.filePath(QStringLiteral("log.jsonl"))); }
+    void aizmirst() { QFile::remove(cels(QStringLiteral("log.jsonl"))); }
 
 private:
     void rakstit() {
-        QFile f(m_dir.filePath(QStringLiteral("shop.json")));
+        QFile f(cels(QStringLiteral("shop.json")));
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(QJsonDocument(QJsonObject{{QStringLiteral("key"), m_atslega},
                                           {QStringLiteral("orders"), m_pasutijumi},
@@ -179,12 +169,9 @@ private:
                                           {QStringLiteral("list"), m_saraksts}})
                     .toJson());
     }
-    QTemporaryDir m_dir;
-    QProcess m_proc;
     QString m_atslega;
     QJsonObject m_pasutijumi, m_klienti;
     QString m_saraksts;
-    int m_port = 0;
 };
 
 } // namespace testlib

@@ -8,7 +8,7 @@
 // inventory_item_id in the shop's key order) and updated with PUT (200; unknown id 404). atbilde()
 // overrides a route ("METHOD /admin/api/2024-01/path"). Every request is logged (method, path with
 // its query, body, whether its authentication was right).
-#include "tests/peers/PythonPeer.h"
+#include "tests/peers/HttpsPeer.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,19 +18,12 @@
 
 namespace testlib {
 
-class ShopifyServeris {
+class ShopifyServeris : public HttpsPeer {
 public:
     ShopifyServeris() {
-        QProcess o;
-        o.start(QStringLiteral("openssl"),
-                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                 QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                 QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                 QStringLiteral("-keyout"), m_dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
-                 m_dir.filePath(QStringLiteral("cert.pem"))});
-        o.waitForFinished(60000);
+        gatavotSertifikatu();
         rakstit();
-        m_port = startPythonPeer(m_proc, m_dir.path(), "shopifyserveris.py", R"PY(
+        sakt("shopifyserveris.py", R"PY(
 import http.server, json, sys, os, ssl, base64, urllib.parse, threading
 folder = sys.argv[1]
 base = '/admin/api/2024-01/'
@@ -147,25 +140,11 @@ class H(http.server.BaseHTTPRequestHandler):
     def do_POST(self): self.handle_any('POST')
     def do_PUT(self): self.handle_any('PUT')
     def log_message(self, *a): pass
-srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
-ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-ctx.load_cert_chain(os.path.join(folder, 'cert.pem'), os.path.join(folder, 'key.pem'))
-srv.socket = ctx.wrap_socket(srv.socket, server_side=True)
-print(srv.server_address[1], flush=True)
-srv.serve_forever()
 )PY");
     }
-    ~ShopifyServeris() {
-        m_proc.kill();
-        m_proc.waitForFinished(5000);
-    }
-    ShopifyServeris(const ShopifyServeris&) = delete;
-    ShopifyServeris& operator=(const ShopifyServeris&) = delete;
 
-    int port() const { return m_port; }
     // The shop's Admin REST base address, ending in "/".
-    QString adrese() const { return QStringLiteral("https://127.0.0.1:%1/admin/api/2024-01/").arg(m_port); }
-    QString sertifikats() const { return m_dir.filePath(QStringLiteral("cert.pem")); }
+    QString adrese() const { return QStringLiteral("https://127.0.0.1:%1/admin/api/2024-01/").arg(port()); }
     void atslegas(const QString& atslega, const QString& parole) {
         m_atslega = atslega;
         m_parole = parole;
@@ -178,8 +157,10 @@ srv.serve_forever()
     }
     // Page `nr` answers the status or the text; an empty kind clears it.
     void ka(int nr, const QString& veids, const QJsonValue& vertiba) {
-        if (veids.isEmpty()) m_ka.remove(QString::number(nr));
-        else m_ka[QString::number(nr)] = QJsonArray{veids, vertiba};
+        if (veids.isEmpty())
+            m_ka.remove(QString::number(nr));
+        else
+            m_ka[QString::number(nr)] = QJsonArray{veids, vertiba};
         rakstit();
     }
     // The host the next-page links name (another shop's, to see it refused); empty: this one.
@@ -193,17 +174,17 @@ srv.serve_forever()
     }
     QList<QJsonObject> pieprasijumi() const {
         QList<QJsonObject> r;
-        QFile f(m_dir.filePath(QStringLiteral("log.jsonl")));
+        QFile f(cels(QStringLiteral("log.jsonl")));
         if (!f.open(QIODevice::ReadOnly)) return r;
         for (const QByteArray& l : f.readAll().split('\n'))
             if (!l.isEmpty()) r << QJsonDocument::fromJson(l).object();
         return r;
     }
-    void aizmirstPieprasijumus() { QFile::remove(m_dir.filePath(QStringLiteral("log.jsonl"))); }
+    void aizmirstPieprasijumus() { QFile::remove(cels(QStringLiteral("log.jsonl"))); }
 
 private:
     void rakstit() {
-        QFile f(m_dir.filePath(QStringLiteral("shop.json")));
+        QFile f(cels(QStringLiteral("shop.json")));
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(QJsonDocument(QJsonObject{{QStringLiteral("pages"), m_lapas},
                                           {QStringLiteral("how"), m_ka},
@@ -213,11 +194,8 @@ private:
                                           {QStringLiteral("password"), m_parole}})
                     .toJson());
     }
-    QTemporaryDir m_dir;
-    QProcess m_proc;
     QJsonObject m_lapas, m_ka, m_celi;
     QString m_hosts, m_atslega = QStringLiteral("shpka_1"), m_parole = QStringLiteral("shppa_Sl3pena");
-    int m_port = 0;
 };
 
 } // namespace testlib
