@@ -865,6 +865,7 @@ TEST_F(D365ApmainaTest, AWorkstationKilledInTheMiddleOfTheStoreSalesThenARerun) 
     ::kill(pid_t(berns.processId()), SIGKILL);
     ASSERT_TRUE(berns.waitForFinished(30000));
     cits.reset();
+    // (the server takes some seconds to end the dead attachment's spinning statement)
     const QString sel = QStringLiteral("SELECT COALESCE(LIST(D365_ID, ','), '') FROM (SELECT D365_ID FROM O_PAVOUT WHERE "
                                        "D365_ID IS NOT NULL ORDER BY D365_ID)");
     // the two sales saved before the kill, whole; the third not begun, the date unmoved

@@ -375,6 +375,22 @@ TEST_F(ExpD365FormTest, TheGetRunPressedWritesTheRecordsOfEveryOperationOnce) {
         EXPECT_EQ(testlib::disabledCommands(w.get()), QStringList());
         EXPECT_EQ(testlib::clippedTexts(w.get()), QStringList());
     }
+    // a sale that cannot be read stops the run at its operation: its line told, the sale before it
+    // written once, nothing asked after it, and both commands free again
+    s.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"),
+               {o({{"RecId", "S-2"}, {"ISNDepartment", 1}, {"OrderAccount", "C-1"}, {"InvoiceId", "IZR-2"},
+                   {"InvoiceDate", "2026-12-05"}, {"line", QJsonArray{rinda(1)}}}),
+                o({{"RecId", "S-3"}, {"ISNDepartment", 1}, {"OrderAccount", "C-1"}, {"InvoiceId", "IZR-3"},
+                   {"InvoiceDate", "2026-13-45"}, {"line", QJsonArray{rinda(1)}}})});
+    s.notirit();
+    l.press(QStringLiteral("GET Datu apmaiņa"));
+    EXPECT_EQ(s.operacijas().last(), QStringLiteral("GetStoreSales"));
+    EXPECT_TRUE(rindas().last().startsWith(QStringLiteral("Kļūda apstrādājot GetStoreSales (ieraksts 2)")))
+        << rindas().last().toStdString();
+    EXPECT_EQ(teksts("SELECT LIST(D365_ID) FROM (SELECT D365_ID FROM O_PAVOUT WHERE D365_ID IS NOT NULL ORDER BY D365_ID)"),
+              QStringLiteral("S-1,S-2"));
+    EXPECT_EQ(testlib::disabledCommands(w.get()), QStringList());
+    EXPECT_EQ(testlib::clippedTexts(w.get()), QStringList());
 }
 
 } // namespace
