@@ -19,10 +19,15 @@
 #include "tests/peers/D365Serveris.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QProcess>
+#include <QThread>
 #include <QUrlQuery>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +95,57 @@ QJsonObject produkts(const char* nr, const QJsonObject& izmainas = {}) {
     for (auto it = izmainas.begin(); it != izmainas.end(); ++it) p[it.key()] = it.value();
     return p;
 }
+
+// Set in the child process only: the database it imports the store sales into.
+const char* const kBernaDb = "ZV_D365_PARDOSANAS_BERNS_DB";
+
+QJsonObject pardosana(int n) {
+    const auto rinda = [](double daudzums, double cena) {
+        return QJsonObject{{QStringLiteral("Product"), QStringLiteral("P-1")}, {QStringLiteral("Qty"), daudzums},
+                           {QStringLiteral("SalesPrice"), cena}};
+    };
+    return QJsonObject{{QStringLiteral("RecId"), QStringLiteral("S-%1").arg(n)},
+                       {QStringLiteral("ISNDepartment"), 1},
+                       {QStringLiteral("OrderAccount"), QStringLiteral("C-1")},
+                       {QStringLiteral("InvoiceId"), QStringLiteral("IZR-%1").arg(n)},
+                       {QStringLiteral("InvoiceDate"), QStringLiteral("2023-03-07")},
+                       {QStringLiteral("line"), QJsonArray{rinda(n, 12.1), rinda(1, 24.2)}}};
+}
+
+// Run only in the child process: the store sales import against the parent's stand-in and database.
+class PardosanuBerns : public ::testing::Test {
+public:
+    void TestBody() override {
+        reg::setFile(qEnvironmentVariable("ZV_D365_BERNS_REG"));
+        db::ConnectParams p;
+        p.database = qEnvironmentVariable(kBernaDb);
+        p.charset = QStringLiteral("UTF8");
+        auto c = db::Connection::attach(p);
+        D365Vide v;
+        v.c = c.get();
+        v.http.caFile = qEnvironmentVariable("ZV_D365_BERNS_CA");
+        v.http.totalTimeoutSeconds = 10;
+        v.oauth.tokenUrl = qEnvironmentVariable("ZV_D365_BERNS_TOKENS");
+        v.oauth.clientId = QStringLiteral("zovade-app");
+        v.oauth.clientSecret = QStringLiteral("Sl3p&en=s+1");
+        v.restAdrese = qEnvironmentVariable("ZV_D365_BERNS_REST");
+        v.failuMape = qEnvironmentVariable("ZV_D365_BERNS_MAPE") + QLatin1Char('/');
+        v.sodien = QDate(2024, 3, 5);
+        v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
+        RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
+        RegistretPrecuSaites();
+        rakstitaji::Pauze() = [](int) {};
+        ASSERT_EQ(D365GetAccessToken(v), 0);
+        GetStoreSales(v);
+    }
+};
+
+const bool bernsRegistrets = [] {
+    if (qEnvironmentVariableIsEmpty(kBernaDb)) return false;
+    ::testing::RegisterTest("PardosanuBerns", "Importet", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> ::testing::Test* { return new PardosanuBerns; });
+    return true;
+}();
 
 class D365ApmainaTest : public ::testing::Test {
 protected:
@@ -765,6 +821,67 @@ TEST_F(D365ApmainaTest, StoreSalesBecomeLockedWaybillsOnceTakingTheGoodsOffStock
     EXPECT_EQ(GetStoreSales(v), -1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE D365_ID IN ('R-4', 'R-5')")), 1);
     EXPECT_DOUBLE_EQ(atlikums(), -4.5);
+    EXPECT_EQ(D365NoDatuma("LastStoreSalesDate"), QDate(2024, 3, 5));
+    const auto [krajums, parbuvets] = krajumsUnParbuvets();
+    EXPECT_EQ(krajums, parbuvets);
+}
+
+TEST_F(D365ApmainaTest, AWorkstationKilledInTheMiddleOfTheStoreSalesThenARerun) {
+    exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (501, 'Pircējs', 'C-1')"));
+    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS) VALUES (601, 'Piens', '475', 'P-1', 21)"));
+    v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
+    RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
+    RegistretPrecuSaites();
+    rakstitaji::Pauze() = [](int) {};
+    QJsonArray pardosanas;
+    for (int n = 1; n <= 5; ++n) pardosanas.append(pardosana(n));
+    s.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"), pardosanas);
+    // the third sale's header spins in the database until the child is killed there
+    db.conn().executeImmediate(QStringLiteral("CREATE GENERATOR ZV_GALVAS"));
+    db.conn().shared().commitRetaining();
+    db.conn().executeImmediate(QStringLiteral(
+        "CREATE TRIGGER ZV_APTURET FOR O_PAVOUT BEFORE INSERT POSITION 32000 AS DECLARE I INTEGER = 0; BEGIN IF "
+        "(NEW.D365_ID IS NOT NULL AND GEN_ID(ZV_GALVAS, 1) = 3) THEN WHILE (I < 2000000000) DO I = I + 1; END"));
+    db.conn().shared().commitRetaining();
+    auto cits = db.connect();
+    const auto galvas = [&] { return db::scalar<int>(*cits, QStringLiteral("SELECT GEN_ID(ZV_GALVAS, 0) FROM RDB$DATABASE")); };
+
+    QProcess berns;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kBernaDb), db.path());
+    env.insert(QStringLiteral("ZV_D365_BERNS_REG"), tmp.file(QStringLiteral("reg.ini")));
+    env.insert(QStringLiteral("ZV_D365_BERNS_CA"), s.sertifikats());
+    env.insert(QStringLiteral("ZV_D365_BERNS_TOKENS"), s.tokenaAdrese());
+    env.insert(QStringLiteral("ZV_D365_BERNS_REST"), s.adrese());
+    env.insert(QStringLiteral("ZV_D365_BERNS_MAPE"), tmp.path());
+    berns.setProcessEnvironment(env);
+    berns.setProcessChannelMode(QProcess::MergedChannels);
+    berns.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PardosanuBerns.*")});
+    ASSERT_TRUE(berns.waitForStarted());
+    QElapsedTimer t;
+    t.start();
+    while (galvas() < 3 && berns.state() == QProcess::Running && t.elapsed() < 120000) QThread::msleep(20);
+    ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
+    ::kill(pid_t(berns.processId()), SIGKILL);
+    ASSERT_TRUE(berns.waitForFinished(30000));
+    cits.reset();
+    // (the server takes some seconds to end the dead attachment's spinning statement)
+    const QString sel = QStringLiteral("SELECT COALESCE(LIST(D365_ID, ','), '') FROM (SELECT D365_ID FROM O_PAVOUT WHERE "
+                                       "D365_ID IS NOT NULL ORDER BY D365_ID)");
+    // the two sales saved before the kill, whole; the third not begun, the date unmoved
+    EXPECT_EQ(teksts(sel), QStringLiteral("S-1,S-2"));
+    EXPECT_EQ(D365NoDatuma("LastStoreSalesDate"), QDate(2022, 12, 20));
+
+    ASSERT_EQ(GetStoreSales(v), 0) << logs.join(u'\n').toStdString();
+    EXPECT_EQ(teksts(sel), QStringLiteral("S-1,S-2,S-3,S-4,S-5"));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT R JOIN O_PAVOUT P ON P.ISN = R.ISPAVOUT WHERE "
+                                    "P.D365_ID IS NOT NULL")),
+              10);
+    // 1+2+3+4+5 and one more of each sale
+    EXPECT_DOUBLE_EQ(db::scalar<double>(db.conn(), QStringLiteral("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE "
+                                                                  "ISPRECE = 601 AND ISNODALA = 1"),
+                                        {}, 0, &db.conn().shared()),
+                     -20);
     EXPECT_EQ(D365NoDatuma("LastStoreSalesDate"), QDate(2024, 3, 5));
     const auto [krajums, parbuvets] = krajumsUnParbuvets();
     EXPECT_EQ(krajums, parbuvets);
