@@ -9,6 +9,7 @@
 #include "sesija/Vaicajumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/Validacija.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -207,25 +208,10 @@ protected:
         saglKludainaRinda(c(), tabula, rinda, true);
         auto cits = tdb.connect();
         const auto pirms = redz(*cits, tabulas);
-        QProcess berns;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(saglBernaDb), tdb.path());
-        env.insert(QString::fromLatin1(saglBernaDarbs), QString::fromLatin1(darbs));
-        berns.setProcessEnvironment(env);
-        berns.setProcessChannelMode(QProcess::MergedChannels);
-        berns.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=SaglabasanasBerns.*")});
-        ASSERT_TRUE(berns.waitForStarted());
-        QElapsedTimer t;
-        t.start();
-        while (saglRindasRakstitas(*cits) < rinda && berns.state() == QProcess::Running &&
-               t.elapsed() < 120000)
-            QThread::msleep(20);
-        ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
-        ASSERT_GE(saglRindasRakstitas(*cits), rinda);
-        ::kill(pid_t(berns.processId()), SIGKILL);
-        ASSERT_TRUE(berns.waitForFinished(30000));
-        EXPECT_EQ(berns.exitStatus(), QProcess::CrashExit);
+        testlib::NogalinamsBerns berns(QStringLiteral("SaglabasanasBerns.*"),
+                                       {{QString::fromLatin1(saglBernaDb), tdb.path()},
+                                        {QString::fromLatin1(saglBernaDarbs), QString::fromLatin1(darbs)}});
+        ASSERT_TRUE(berns.nogalinatKad([&] { return saglRindasRakstitas(*cits) >= rinda; })) << berns.izvade();
 
         auto jauns = tdb.connect();
         EXPECT_EQ(redz(*jauns, tabulas), pirms);

@@ -6,6 +6,7 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "tests/common/rakstitaji/RakstitajuVide.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -181,38 +182,15 @@ protected:
     void nogalinatPusceli(const char* dbMainigais, const QString& filtrs, const QString& rinduTabula,
                           const std::vector<const char*>& dokumentaTabulas,
                           const QList<std::pair<QString, QString>>& vide = {}) {
-        c().executeImmediate(QStringLiteral("CREATE GENERATOR ZV_RINDAS"));
-        c().shared().commit();
-        // the 500th line spins long enough to be killed there; the generator shows how far it got
-        c().executeImmediate(
-            QStringLiteral("CREATE TRIGGER ZV_APTURET FOR %1 BEFORE INSERT POSITION 32000 AS "
-                           "DECLARE I INTEGER = 0; BEGIN IF (GEN_ID(ZV_RINDAS, 1) = 500) THEN "
-                           "WHILE (I < 2000000000) DO I = I + 1; END")
-                .arg(rinduTabula));
-        commit();
+        testlib::apturetRakstot(c(), rinduTabula, "INSERT", 500);
         const int preces0 = skaits(*cits, "N_KLPREC");
         const QStringList atlikumi0 = tekAtlikumi(*cits);
         const int operacijas0 = skaits(*cits, "O_OPERACIJAS");
 
-        QProcess berns;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(dbMainigais), tdb.path());
-        for (const auto& [n, v] : vide)
-            env.insert(n, v);
-        berns.setProcessEnvironment(env);
-        berns.setProcessChannelMode(QProcess::MergedChannels);
-        berns.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filtrs});
-        ASSERT_TRUE(berns.waitForStarted());
-        QElapsedTimer t;
-        t.start();
-        auto rakstitas = [&] {
-            return db::scalar<int>(*cits, QStringLiteral("SELECT GEN_ID(ZV_RINDAS, 0) FROM RDB$DATABASE"));
-        };
-        while (rakstitas() < 500 && berns.state() == QProcess::Running && t.elapsed() < 120000)
-            QThread::msleep(20);
-        ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
-        ::kill(pid_t(berns.processId()), SIGKILL);
-        ASSERT_TRUE(berns.waitForFinished(30000));
+        auto visa = vide;
+        visa.prepend({QString::fromLatin1(dbMainigais), tdb.path()});
+        testlib::NogalinamsBerns berns(filtrs, visa);
+        ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*cits) >= 500; })) << berns.izvade();
 
         auto jauns = tdb.connect();
         for (const char* tabula : dokumentaTabulas)

@@ -5,6 +5,7 @@
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/Validacija.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -81,36 +82,11 @@ protected:
     }
     // The promotion start in a child, held and killed at its `rinda`-th act line.
     void nogalinat(int rinda) {
-        c().executeImmediate(QStringLiteral("CREATE GENERATOR ZV_RINDAS"));
-        c().shared().commit();
-        c().executeImmediate(
-            QStringLiteral("CREATE TRIGGER ZV_APTURET FOR O_PARCPR BEFORE INSERT POSITION 32000 AS "
-                           "DECLARE I INTEGER = 0; BEGIN IF (GEN_ID(ZV_RINDAS, 1) = %1) THEN "
-                           "WHILE (I < 2000000000) DO I = I + 1; END")
-                .arg(rinda));
-        c().shared().commit();
+        testlib::apturetRakstot(c(), QStringLiteral("O_PARCPR"), "INSERT", rinda);
         auto cits = tdb.connect();
         const QStringList pirms = redz(*cits);
-        QProcess berns;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(anDb), tdb.path());
-        berns.setProcessEnvironment(env);
-        berns.setProcessChannelMode(QProcess::MergedChannels);
-        berns.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=AkcijuNogalinasanasBerns.*")});
-        ASSERT_TRUE(berns.waitForStarted());
-        const auto rakstitas = [&] {
-            return db::scalar<int>(*cits, QStringLiteral("SELECT GEN_ID(ZV_RINDAS, 0) FROM RDB$DATABASE"));
-        };
-        QElapsedTimer t;
-        t.start();
-        while (rakstitas() < rinda && berns.state() == QProcess::Running && t.elapsed() < 240000)
-            QThread::msleep(20);
-        ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
-        ASSERT_GE(rakstitas(), rinda);
-        ::kill(pid_t(berns.processId()), SIGKILL);
-        ASSERT_TRUE(berns.waitForFinished(30000));
-        EXPECT_EQ(berns.exitStatus(), QProcess::CrashExit);
+        testlib::NogalinamsBerns berns(QStringLiteral("AkcijuNogalinasanasBerns.*"), {{QString::fromLatin1(anDb), tdb.path()}});
+        ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*cits) >= rinda; }, 240000)) << berns.izvade();
         {
             auto jauns = tdb.connect();
             EXPECT_EQ(redz(*jauns), pirms);

@@ -11,6 +11,7 @@
 #include "platform/db/Sql.h"
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -178,30 +179,11 @@ TEST_P(PasutijumuPartrauksana, KilledAtTheThirdOrderThenARerunWritesEachOrderOnc
     const QString veikals = QLatin1String(GetParam());
     db::Connection& c = db.conn();
     // the third order's header spins in the database until the child is killed there
-    c.executeImmediate(QStringLiteral("CREATE GENERATOR ZV_GALVAS"));
-    c.shared().commitRetaining();
-    c.executeImmediate(QStringLiteral("CREATE TRIGGER ZV_APTURET FOR O_PASPAV BEFORE INSERT POSITION 32000 AS DECLARE I "
-                                      "INTEGER = 0; BEGIN IF (GEN_ID(ZV_GALVAS, 1) = 3) THEN WHILE (I < 2000000000) DO "
-                                      "I = I + 1; END"));
-    c.shared().commitRetaining();
+    testlib::apturetRakstot(c, QStringLiteral("O_PASPAV"), "INSERT", 3);
     auto cits = db.connect();
-    const auto galvas = [&] { return db::scalar<int>(*cits, QStringLiteral("SELECT GEN_ID(ZV_GALVAS, 0) FROM RDB$DATABASE")); };
-
-    QProcess berns;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kBernaDb), db.path());
-    env.insert(QString::fromLatin1(kBernaVeikals), veikals);
-    berns.setProcessEnvironment(env);
-    berns.setProcessChannelMode(QProcess::MergedChannels);
-    berns.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PartrauktaImporta.*")});
-    ASSERT_TRUE(berns.waitForStarted());
-    QElapsedTimer t;
-    t.start();
-    while (galvas() < 3 && berns.state() == QProcess::Running && t.elapsed() < 120000)
-        QThread::msleep(20);
-    ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
-    ::kill(pid_t(berns.processId()), SIGKILL);
-    ASSERT_TRUE(berns.waitForFinished(30000));
+    testlib::NogalinamsBerns berns(QStringLiteral("PartrauktaImporta.*"), {{QString::fromLatin1(kBernaDb), db.path()},
+                                                                           {QString::fromLatin1(kBernaVeikals), veikals}});
+    ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*cits) >= 3; })) << berns.izvade();
     cits.reset();
     // the two orders before the kill stand whole; nothing of the third
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")), 2);

@@ -19,6 +19,7 @@
 #include "tests/peers/D365Serveris.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -837,33 +838,16 @@ TEST_F(D365ApmainaTest, AWorkstationKilledInTheMiddleOfTheStoreSalesThenARerun) 
     for (int n = 1; n <= 5; ++n) pardosanas.append(pardosana(n));
     s.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"), pardosanas);
     // the third sale's header spins in the database until the child is killed there
-    db.conn().executeImmediate(QStringLiteral("CREATE GENERATOR ZV_GALVAS"));
-    db.conn().shared().commitRetaining();
-    db.conn().executeImmediate(QStringLiteral(
-        "CREATE TRIGGER ZV_APTURET FOR O_PAVOUT BEFORE INSERT POSITION 32000 AS DECLARE I INTEGER = 0; BEGIN IF "
-        "(NEW.D365_ID IS NOT NULL AND GEN_ID(ZV_GALVAS, 1) = 3) THEN WHILE (I < 2000000000) DO I = I + 1; END"));
-    db.conn().shared().commitRetaining();
+    testlib::apturetRakstot(db.conn(), QStringLiteral("O_PAVOUT"), "INSERT", 3, QStringLiteral("NEW.D365_ID IS NOT NULL"));
     auto cits = db.connect();
-    const auto galvas = [&] { return db::scalar<int>(*cits, QStringLiteral("SELECT GEN_ID(ZV_GALVAS, 0) FROM RDB$DATABASE")); };
-
-    QProcess berns;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kBernaDb), db.path());
-    env.insert(QStringLiteral("ZV_D365_BERNS_REG"), tmp.file(QStringLiteral("reg.ini")));
-    env.insert(QStringLiteral("ZV_D365_BERNS_CA"), s.sertifikats());
-    env.insert(QStringLiteral("ZV_D365_BERNS_TOKENS"), s.tokenaAdrese());
-    env.insert(QStringLiteral("ZV_D365_BERNS_REST"), s.adrese());
-    env.insert(QStringLiteral("ZV_D365_BERNS_MAPE"), tmp.path());
-    berns.setProcessEnvironment(env);
-    berns.setProcessChannelMode(QProcess::MergedChannels);
-    berns.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PardosanuBerns.*")});
-    ASSERT_TRUE(berns.waitForStarted());
-    QElapsedTimer t;
-    t.start();
-    while (galvas() < 3 && berns.state() == QProcess::Running && t.elapsed() < 120000) QThread::msleep(20);
-    ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
-    ::kill(pid_t(berns.processId()), SIGKILL);
-    ASSERT_TRUE(berns.waitForFinished(30000));
+    testlib::NogalinamsBerns berns(QStringLiteral("PardosanuBerns.*"),
+                                   {{QString::fromLatin1(kBernaDb), db.path()},
+                                    {QStringLiteral("ZV_D365_BERNS_REG"), tmp.file(QStringLiteral("reg.ini"))},
+                                    {QStringLiteral("ZV_D365_BERNS_CA"), s.sertifikats()},
+                                    {QStringLiteral("ZV_D365_BERNS_TOKENS"), s.tokenaAdrese()},
+                                    {QStringLiteral("ZV_D365_BERNS_REST"), s.adrese()},
+                                    {QStringLiteral("ZV_D365_BERNS_MAPE"), tmp.path()}});
+    ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*cits) >= 3; })) << berns.izvade();
     cits.reset();
     // (the server takes some seconds to end the dead attachment's spinning statement)
     const QString sel = QStringLiteral("SELECT COALESCE(LIST(D365_ID, ','), '') FROM (SELECT D365_ID FROM O_PAVOUT WHERE "

@@ -7,6 +7,7 @@
 #include "tests/exchange/woocommerce/WooVeikalaDb.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -151,23 +152,12 @@ TEST_F(WooAtrieAtlikumi, ARunKilledBetweenPacketsIsMendedByTheNextWholeRun) {
     wootest::jaunsVeikals(QStringLiteral("wp_"), kVecie);
     QTemporaryDir mape;
     const QString zime = mape.filePath(QStringLiteral("paka3"));
-    QProcess berns;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kAtraBernaDb), tdb.path());
-    env.insert(QString::fromLatin1(kBernaPorts), QString::number(wootest::serveris().port()));
-    env.insert(QString::fromLatin1(kBernaCa), wootest::serveris().ca());
-    env.insert(QString::fromLatin1(kBernaZime), zime);
-    berns.setProcessEnvironment(env);
-    berns.setProcessChannelMode(QProcess::MergedChannels);
-    berns.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=WooAtriBerns.*")});
-    ASSERT_TRUE(berns.waitForStarted());
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(zime) && berns.state() == QProcess::Running && t.elapsed() < 120000)
-        QThread::msleep(20);
-    ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
-    ::kill(pid_t(berns.processId()), SIGKILL);
-    ASSERT_TRUE(berns.waitForFinished(30000));
+    testlib::NogalinamsBerns berns(QStringLiteral("WooAtriBerns.*"),
+                                   {{QString::fromLatin1(kAtraBernaDb), tdb.path()},
+                                    {QString::fromLatin1(kBernaPorts), QString::number(wootest::serveris().port())},
+                                    {QString::fromLatin1(kBernaCa), wootest::serveris().ca()},
+                                    {QString::fromLatin1(kBernaZime), zime}});
+    ASSERT_TRUE(berns.nogalinatKad([&] { return QFile::exists(zime); })) << berns.izvade();
     // two packets of the new set in, product 15 with two sets of stock rows
     EXPECT_EQ(wootest::serveris().sql(QStringLiteral("SELECT COUNT(*) FROM wp_postmeta WHERE meta_id > 9")).trimmed(),
               QStringLiteral("12"));

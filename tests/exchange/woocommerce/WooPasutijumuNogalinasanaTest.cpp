@@ -5,6 +5,7 @@
 #include "common/data/MainFormDati.h"
 #include "exchange/woocommerce/WooPasutijumi.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -95,12 +96,7 @@ protected:
 
 // The child is held in the header insert of the third order, where a trigger spins, and killed there.
 TEST_F(WooPasutijumuNogalinasana, AnImportKilledInAnOrderLeavesOrdersWholeOrAbsentAndTheNextRunEndsIt) {
-    c().executeImmediate(QStringLiteral("CREATE GENERATOR ZV_WOO_GALVAS"));
-    commit();
-    c().executeImmediate(QStringLiteral("CREATE TRIGGER ZV_WOO_APTURET FOR O_PASPAV BEFORE INSERT POSITION 32000 AS "
-                                        "DECLARE I INTEGER = 0; BEGIN IF (GEN_ID(ZV_WOO_GALVAS, 1) = 3) THEN "
-                                        "WHILE (I < 2000000000) DO I = I + 1; END"));
-    commit();
+    testlib::apturetRakstot(c(), QStringLiteral("O_PASPAV"), "INSERT", 3);
     QTemporaryDir mape;
     const QString fails = mape.filePath(QStringLiteral("pasutijumi.json"));
     {
@@ -109,26 +105,10 @@ TEST_F(WooPasutijumuNogalinasana, AnImportKilledInAnOrderLeavesOrdersWholeOrAbse
         f.write(QJsonDocument(pieciPasutijumi()).toJson());
     }
     auto cits = tdb.connect();
-    const auto galvas = [&] {
-        return db::scalar<int>(*cits, QStringLiteral("SELECT GEN_ID(ZV_WOO_GALVAS, 0) FROM RDB$DATABASE"));
-    };
-
-    QProcess berns;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kBernaDb), tdb.path());
-    env.insert(QString::fromLatin1(kBernaPasutijumi), fails);
-    berns.setProcessEnvironment(env);
-    berns.setProcessChannelMode(QProcess::MergedChannels);
-    berns.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=WooImportaBerns.*")});
-    ASSERT_TRUE(berns.waitForStarted());
-    QElapsedTimer t;
-    t.start();
-    while (galvas() < 3 && berns.state() == QProcess::Running && t.elapsed() < 120000)
-        QThread::msleep(20);
-    ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
-    const qint64 pid = berns.processId();
-    ::kill(pid_t(pid), SIGKILL);
-    ASSERT_TRUE(berns.waitForFinished(30000));
+    testlib::NogalinamsBerns berns(QStringLiteral("WooImportaBerns.*"), {{QString::fromLatin1(kBernaDb), tdb.path()},
+                                                                         {QString::fromLatin1(kBernaPasutijumi), fails}});
+    ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*cits) >= 3; })) << berns.izvade();
+    const qint64 pid = berns.pid();
     cits.reset();
     // the server may still be spinning in the dead workstation's statement: its attachment is ended,
     // so that the order it held is given up before the next run writes it

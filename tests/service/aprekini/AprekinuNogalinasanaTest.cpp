@@ -3,6 +3,7 @@
 #include "service/aprekini/AprekinuServiss.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/NogalinamsBerns.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -148,35 +149,12 @@ TEST_P(AprekinuNogalinasana, AKilledRunRunAgainEndsAsAnUninterruptedOne) {
     const QString gaidits = Stavoklis(pilna.conn());
     ASSERT_NE(gaidits, sakuma);
 
-    c.executeImmediate(QStringLiteral("CREATE GENERATOR ZV_RAKSTI"));
-    c.shared().commit();
-    c.executeImmediate(
-        QStringLiteral("CREATE TRIGGER ZV_APTURET FOR %1 BEFORE UPDATE POSITION 32000 AS DECLARE I "
-                       "INTEGER = 0; BEGIN IF (%2) THEN IF (GEN_ID(ZV_RAKSTI, 1) = 150) THEN WHILE (I < "
-                       "2000000000) DO I = I + 1; END")
-            .arg(veids == 7 ? QStringLiteral("O_APMPAV") : QStringLiteral("O_PAVOUT"),
-                 veids == 7 ? QStringLiteral("NEW.ISPAVADZ IS DISTINCT FROM OLD.ISPAVADZ")
-                            : QStringLiteral("NEW.CITAS_IZM IS DISTINCT FROM OLD.CITAS_IZM")));
-    c.shared().commit();
-
-    QProcess berns;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kBernaDb), nogalinata.path());
-    env.insert(QString::fromLatin1(kBernaVeids), QString::number(veids));
-    berns.setProcessEnvironment(env);
-    berns.setProcessChannelMode(QProcess::MergedChannels);
-    berns.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=AprekinuBerns.*")});
-    ASSERT_TRUE(berns.waitForStarted());
-    QElapsedTimer t;
-    t.start();
-    const auto rakstiti = [&] {
-        return db::scalar<int>(c, QStringLiteral("SELECT GEN_ID(ZV_RAKSTI, 0) FROM RDB$DATABASE"));
-    };
-    while (rakstiti() < 150 && berns.state() == QProcess::Running && t.elapsed() < 120000)
-        QThread::msleep(20);
-    ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
-    ::kill(pid_t(berns.processId()), SIGKILL);
-    ASSERT_TRUE(berns.waitForFinished(30000));
+    testlib::apturetRakstot(c, veids == 7 ? QStringLiteral("O_APMPAV") : QStringLiteral("O_PAVOUT"), "UPDATE", 150,
+                            veids == 7 ? QStringLiteral("NEW.ISPAVADZ IS DISTINCT FROM OLD.ISPAVADZ")
+                                       : QStringLiteral("NEW.CITAS_IZM IS DISTINCT FROM OLD.CITAS_IZM"));
+    testlib::NogalinamsBerns berns(QStringLiteral("AprekinuBerns.*"), {{QString::fromLatin1(kBernaDb), nogalinata.path()},
+                                                                       {QString::fromLatin1(kBernaVeids), QString::number(veids)}});
+    ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(c) >= 150; })) << berns.izvade();
     c.executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
     c.shared().commit();
 

@@ -6,6 +6,7 @@
 #include "service/pasizmaksa/IepCenSadDati.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/DrukasFixture.h"
+#include "tests/testlib/NogalinamsBerns.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -452,30 +453,9 @@ TEST_F(IepCenSadTests, KilledRunIsFinishedByARerun) {
         exec("UPDATE O_PRCOUT SET IEP_CENA = 0");
         s.commit();
     }
-    z.conn().executeImmediate(QStringLiteral("CREATE GENERATOR ZV_RINDAS"));
-    z.conn().shared().commit();
-    z.conn().executeImmediate(QStringLiteral(
-        "CREATE TRIGGER ZV_APTURET FOR O_PRCOUT BEFORE UPDATE POSITION 32000 AS DECLARE I INTEGER = 0; BEGIN "
-        "IF (GEN_ID(ZV_RINDAS, 1) = 300) THEN WHILE (I < 2000000000) DO I = I + 1; END"));
-    z.conn().shared().commit();
-
-    QProcess berns;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kBernaDb), z.tdb.path());
-    berns.setProcessEnvironment(env);
-    berns.setProcessChannelMode(QProcess::MergedChannels);
-    berns.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=IepCenSadBerns.*")});
-    ASSERT_TRUE(berns.waitForStarted());
-    QElapsedTimer t;
-    t.start();
-    const auto rakstitas = [&] {
-        return db::scalar<int>(z.conn(), QStringLiteral("SELECT GEN_ID(ZV_RINDAS, 0) FROM RDB$DATABASE"));
-    };
-    while (rakstitas() < 300 && berns.state() == QProcess::Running && t.elapsed() < 120000)
-        QThread::msleep(20);
-    ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
-    ::kill(pid_t(berns.processId()), SIGKILL);
-    ASSERT_TRUE(berns.waitForFinished(30000));
+    testlib::apturetRakstot(z.conn(), QStringLiteral("O_PRCOUT"), "UPDATE", 300);
+    testlib::NogalinamsBerns berns(QStringLiteral("IepCenSadBerns.*"), {{QString::fromLatin1(kBernaDb), z.tdb.path()}});
+    ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(z.conn()) >= 300; })) << berns.izvade();
 
     z.conn().executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
     z.conn().shared().commit();

@@ -13,6 +13,7 @@
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/exchange/eshop/opencart/OcVeikals.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -343,31 +344,13 @@ TEST_F(OcPasutijumiTest, AWorkstationKilledAfterTheSecondOfFiveOrdersThenARerun)
                 ocRinda(n, 10 * n, 9101, "K1", n, "1.21") + ocRinda(n, 10 * n + 1, 9102, "G1", 1, "2.42");
     jaunsVeikals(QStringLiteral("oc_"), 3, dati);
     // the third order's header spins in the database until the child is killed there
-    c().executeImmediate(QStringLiteral("CREATE GENERATOR ZV_GALVAS"));
-    c().shared().commitRetaining();
-    c().executeImmediate(QStringLiteral("CREATE TRIGGER ZV_APTURET FOR O_PASPAV BEFORE INSERT POSITION 32000 AS DECLARE I "
-                                        "INTEGER = 0; BEGIN IF (GEN_ID(ZV_GALVAS, 1) = 3) THEN WHILE (I < 2000000000) DO "
-                                        "I = I + 1; END"));
-    c().shared().commitRetaining();
+    testlib::apturetRakstot(c(), QStringLiteral("O_PASPAV"), "INSERT", 3);
     auto cits = db.connect();
-    const auto galvas = [&] { return db::scalar<int>(*cits, QStringLiteral("SELECT GEN_ID(ZV_GALVAS, 0) FROM RDB$DATABASE")); };
-
-    QProcess berns;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kBernaDb), db.path());
-    env.insert(QStringLiteral("ZV_OC_BERNS_PORTS"), QString::number(serveris().port()));
-    env.insert(QStringLiteral("ZV_OC_BERNS_CA"), serveris().ca());
-    berns.setProcessEnvironment(env);
-    berns.setProcessChannelMode(QProcess::MergedChannels);
-    berns.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PasutijumuBerns.*")});
-    ASSERT_TRUE(berns.waitForStarted());
-    QElapsedTimer t;
-    t.start();
-    while (galvas() < 3 && berns.state() == QProcess::Running && t.elapsed() < 120000)
-        QThread::msleep(20);
-    ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
-    ::kill(pid_t(berns.processId()), SIGKILL);
-    ASSERT_TRUE(berns.waitForFinished(30000));
+    testlib::NogalinamsBerns berns(QStringLiteral("PasutijumuBerns.*"),
+                                   {{QString::fromLatin1(kBernaDb), db.path()},
+                                    {QStringLiteral("ZV_OC_BERNS_PORTS"), QString::number(serveris().port())},
+                                    {QStringLiteral("ZV_OC_BERNS_CA"), serveris().ca()}});
+    ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*cits) >= 3; })) << berns.izvade();
     cits.reset();
     EXPECT_EQ(statusi(), QStringLiteral("1\t2\n2\t2\n3\t1\n4\t1\n5\t1\n"));
 
