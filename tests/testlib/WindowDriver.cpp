@@ -11,9 +11,11 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -180,6 +182,14 @@ void showAndSettle(QWidget* window) {
     QApplication::processEvents();
     if (window->windowHandle()) (void)QTest::qWaitForWindowExposed(window, 2000);
     QApplication::processEvents();
+    // Under a real X server the resize a layout asks for once the window is up (a font set after it was
+    // built) comes back from the server later: what is checked is the window at the size it asked for.
+    if (window->layout()) window->layout()->activate();
+    QElapsedTimer t;
+    t.start();
+    while (window->isWindow() && t.elapsed() < 2000 &&
+           (window->width() < window->minimumWidth() || window->height() < window->minimumHeight()))
+        QTest::qWait(10);
 }
 
 // ---- Window
