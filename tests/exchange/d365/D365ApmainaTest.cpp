@@ -173,6 +173,13 @@ protected:
             EXPECT_FALSE(t.contains(s.tokens())) << t.toStdString();
         }
     }
+    // the writers' goods lookups as the program registers them at its start, for ADMIN, without pauses
+    void rakstitajiem() {
+        v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
+        RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
+        RegistretPrecuSaites();
+        rakstitaji::Pauze() = [](int) {};
+    }
     void exec(const QString& sql, const db::Params& p = {}) {
         db::Query q(db.conn(), sql, &db.conn().shared());
         q.setParams(p);
@@ -769,11 +776,7 @@ TEST_F(D365ApmainaTest, StoreSalesBecomeLockedWaybillsOnceTakingTheGoodsOffStock
     exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (502, 'Ar vienībām', 'C-2')"));
     const int vieniba = ievietot(db.conn(), QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, KODS, GNOS) VALUES (502, 'SV-9', 'Veikals')"));
     exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS) VALUES (601, 'Piens', '475', 'P-1', 25)"));
-    v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
-    // the writers' goods lookups as the program registers them at its start
-    RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
-    RegistretPrecuSaites();
-    rakstitaji::Pauze() = [](int) {};
+    rakstitajiem();
     const auto rinda = [](const char* prece, double daudzums, double cena) {
         return QJsonObject{{QStringLiteral("Product"), QString::fromLatin1(prece)}, {QStringLiteral("Qty"), daudzums},
                            {QStringLiteral("SalesPrice"), cena}};
@@ -830,10 +833,7 @@ TEST_F(D365ApmainaTest, StoreSalesBecomeLockedWaybillsOnceTakingTheGoodsOffStock
 TEST_F(D365ApmainaTest, AWorkstationKilledInTheMiddleOfTheStoreSalesThenARerun) {
     exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (501, 'Pircējs', 'C-1')"));
     exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS) VALUES (601, 'Piens', '475', 'P-1', 21)"));
-    v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
-    RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
-    RegistretPrecuSaites();
-    rakstitaji::Pauze() = [](int) {};
+    rakstitajiem();
     QJsonArray pardosanas;
     for (int n = 1; n <= 5; ++n) pardosanas.append(pardosana(n));
     s.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"), pardosanas);
@@ -874,10 +874,7 @@ TEST_F(D365ApmainaTest, AWorkstationKilledInTheMiddleOfTheStoreSalesThenARerun) 
 TEST_F(D365ApmainaTest, TransfersMoveTheStockBetweenDepartmentsWithTheirCertificates) {
     exec(QStringLiteral("UPDATE OR INSERT INTO N_DEPART (ISN, GNOS) VALUES (2, 'Veikals') MATCHING (ISN)"));
     exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS) VALUES (601, 'Piens', '475', 'P-1', 21)"));
-    v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
-    RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
-    RegistretPrecuSaites();
-    rakstitaji::Pauze() = [](int) {};
+    rakstitajiem();
     const auto rinda = [](double daudzums, const char* sertifikats) {
         return QJsonObject{{QStringLiteral("Product"), QStringLiteral("P-1")}, {QStringLiteral("Qty"), daudzums},
                            {QStringLiteral("Certificate"), QString::fromUtf8(sertifikats)}};
@@ -919,10 +916,7 @@ TEST_F(D365ApmainaTest, TransfersMoveTheStockBetweenDepartmentsWithTheirCertific
 TEST_F(D365ApmainaTest, PurchaseOrdersBecomeReceiptsAtPriceZeroAndReturnsTurnedPositive) {
     exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (501, 'Piegādātājs', 'V-1')"));
     exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS) VALUES (601, 'Piens', '475', 'P-1', 21)"));
-    v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
-    RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
-    RegistretPrecuSaites();
-    rakstitaji::Pauze() = [](int) {};
+    rakstitajiem();
     const auto pas = [](const char* id, const QJsonValue& atgriezums, int nodala, const char* nr, const QJsonArray& rindas) {
         return QJsonObject{{QStringLiteral("RecId"), QString::fromLatin1(id)}, {QStringLiteral("ReturnOrder"), atgriezums},
                            {QStringLiteral("ISNDepartment"), nodala}, {QStringLiteral("OrderAccount"), QStringLiteral("V-1")},
@@ -1020,9 +1014,7 @@ TEST_F(D365ApmainaTest, SalePricesByBrandAndLevelListedInTheActsOfTheDepartments
     ZovadeKustibaProc(db.conn(), 601, 703, 0, 0.4, QStringLiteral("F"), QDate(2024, 1, 1));
     ZovadeKustibaProc(db.conn(), 601, 704, 0, 3, QStringLiteral("F"), QDate(2024, 1, 1));
     db.conn().shared().commitRetaining();
-    v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
-    RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
-    RegistretPrecuSaites();
+    rakstitajiem();
     const auto cena = [](const char* zimols, const char* limenis, double vertiba, const char* prece = "P-1") {
         return QJsonObject{{QStringLiteral("Product"), QString::fromLatin1(prece)}, {QStringLiteral("BrandType"), QString::fromLatin1(zimols)},
                            {QStringLiteral("PriceLevelType"), QString::fromLatin1(limenis)}, {QStringLiteral("SalesPrice"), vertiba}};
@@ -1072,9 +1064,7 @@ TEST_F(D365ApmainaTest, PromotionsSetTheirPricesAndTextsAndRepriceOnlyWhatChange
     exec(QStringLiteral("INSERT INTO O_SORTIMENTS (ISNODALA, ISPRGRUPA_PRECE, FLAG, VEIDS) VALUES (711, 601, 2, 'A')"));
     ZovadeKustibaProc(db.conn(), 601, 712, 0, 5, QStringLiteral("F"), QDate(2024, 1, 1));
     db.conn().shared().commitRetaining();
-    v.lietotajs.LietotajaVards = QStringLiteral("ADMIN");
-    RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
-    RegistretPrecuSaites();
+    rakstitajiem();
     const auto akcija = [](const char* veids, const char* statuss, double cena) {
         return QJsonObject{{QStringLiteral("Product"), QStringLiteral("P-1")}, {QStringLiteral("PromoType"), QString::fromLatin1(veids)},
                            {QStringLiteral("PromoStatus"), QString::fromLatin1(statuss)},
