@@ -1,10 +1,12 @@
 #include "exchange/connector/SavienotajaLogs.h"
 #include "common/data/Kludas.h"
+#include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
 #include "platform/ui/Busy.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -232,4 +234,59 @@ int TSavienotajaLogs::nodala() const {
 void TSavienotajaLogs::iestatitNodalu(int isn) {
     if (!cmbNodalaIn) return;
     cmbNodalaIn->setCurrentIndex(isn > 0 ? cmbNodalaIn->findData(isn) : -1);
+}
+
+QStringList TSavienotajaLogs::iestatijumuVertibas() const {
+    QStringList v;
+    for (const IestatijumuKolonna& k : m_iestatijumi)
+        v << (k.lauks ? k.lauks->text() : QString::number(nodala()));
+    return v;
+}
+
+void TSavienotajaLogs::lasitIestatijumus(std::vector<IestatijumuKolonna> kolonnas) {
+    m_iestatijumi = std::move(kolonnas);
+    if (m_vide.c && !m_iestatijumi.empty()) {
+        db::Connection& c = *m_vide.c;
+        QStringList kol;
+        for (const IestatijumuKolonna& k : m_iestatijumi)
+            kol << QLatin1String(k.kolonna);
+        db::Query q(c, QStringLiteral("SELECT FIRST 1 ") + kol.join(QStringLiteral(", ")) + QStringLiteral(" FROM N_ISI2"),
+                    &c.shared());
+        q.open();
+        if (!q.eof())
+            for (int i = 0; i < int(m_iestatijumi.size()); ++i) {
+                const IestatijumuKolonna& k = m_iestatijumi[size_t(i)];
+                if (!k.lauks) {
+                    iestatitNodalu(q.field(i).asInt());
+                    continue;
+                }
+                const QString t = q.field(i).asString();
+                k.lauks->setText(k.aizsargata ? InstalacijasAizsardziba().Atklat(t) : t);
+            }
+    }
+    m_nolasitas = iestatijumuVertibas();
+}
+
+QString TSavienotajaLogs::rakstitIestatijumus() {
+    const QStringList v = iestatijumuVertibas();
+    if (!m_vide.c || m_iestatijumi.empty() || v == m_nolasitas) return {};
+    QStringList sets;
+    for (const IestatijumuKolonna& k : m_iestatijumi)
+        sets << QLatin1String(k.kolonna) + QStringLiteral(" = :") + QLatin1String(k.kolonna);
+    try {
+        db::SaveScope s(*m_vide.c);
+        db::Query q(*m_vide.c, QStringLiteral("UPDATE N_ISI2 SET ") + sets.join(QStringLiteral(", ")), &s.transaction());
+        for (int i = 0; i < int(m_iestatijumi.size()); ++i) {
+            const IestatijumuKolonna& k = m_iestatijumi[size_t(i)];
+            const QString vards = QString::fromLatin1(k.kolonna);
+            if (!k.lauks) q.setParam(vards, nodala());
+            else q.setParam(vards, k.aizsargata ? InstalacijasAizsardziba().Aizsargat(v[i]) : v[i]);
+        }
+        q.exec();
+        s.commit();
+        m_nolasitas = v;
+        return {};
+    } catch (const core::Error& e) {
+        return e.message().isEmpty() ? QStringLiteral("?") : e.message();
+    }
 }

@@ -88,6 +88,20 @@ protected:
     int nodala() const;
     void iestatitNodalu(int isn);
 
+    // One column of the window's settings row in N_ISI2 and the field that shows it: no field stands
+    // for the department list; a protected column is kept under the installation's key.
+    struct IestatijumuKolonna {
+        const char* kolonna;
+        QLineEdit* lauks;
+        bool aizsargata = false;
+    };
+    // Reads the settings row into the fields of `kolonnas`, which the window's saves then write.
+    void lasitIestatijumus(std::vector<IestatijumuKolonna> kolonnas);
+    // Writes the settings row in one save when a field differs from what was read or last written: a
+    // row left as it was is not written again, nor its passwords protected anew. On a refusal the
+    // fields stay as they are for the job to go on with, and the database's reason is given back.
+    QString rakstitIestatijumus();
+
     QDateTime tagad() const;
     SesijasVide m_vide;
 
@@ -98,6 +112,9 @@ private:
         const char *rezims, *minutesV, *laiksV;
     };
     std::vector<Grafiks> m_grafiki;
+    QStringList iestatijumuVertibas() const;
+    std::vector<IestatijumuKolonna> m_iestatijumi;
+    QStringList m_nolasitas; // the settings row as read or last written
     QString m_klase, m_atslega;
     bool m_aiznemts = false;
     bool m_bezZimes = false;

@@ -86,8 +86,7 @@ TWWWE_Top::TWWWE_Top(QWidget* owner, SesijasVide vide)
         ui::enterMovesOn(e);
 
     pgLappuses->setCurrentIndex(0);
-    lasitIestatijumus();
-    m_nolasitas = iestatijumuVertibas();
+    lasitIestatijumus({{"ETOP_HTTP", edFTPVieta}, {"ETOP_CLIENTID", edFTPUserName}, {"ETOP_SECRETKEY", edFTPParole}});
     lasitRegistru();
     TranslateForm(this);
     UzstaditFontu(this);
@@ -124,37 +123,9 @@ void TWWWE_Top::rakstitRegistru() {
     if (const int k = edApmaksasVeids->text().trimmed().toInt(); k > 0) r.writeInteger(QStringLiteral("ApmaksasVeids"), k);
 }
 
-QStringList TWWWE_Top::iestatijumuVertibas() const {
-    return {edFTPVieta->text(), edFTPUserName->text(), edFTPParole->text()};
-}
-
-void TWWWE_Top::lasitIestatijumus() {
-    if (!m_vide.c) return;
-    db::Connection& c = *m_vide.c;
-    db::Query q(c, QStringLiteral("SELECT FIRST 1 ETOP_HTTP, ETOP_CLIENTID, ETOP_SECRETKEY FROM N_ISI2"), &c.shared());
-    q.open();
-    if (q.eof()) return;
-    edFTPVieta->setText(q.field(0).asString());
-    edFTPUserName->setText(q.field(1).asString());
-    edFTPParole->setText(q.field(2).asString());
-}
-
 void TWWWE_Top::SaglabatIestatijumus() {
-    if (!m_vide.c || iestatijumuVertibas() == m_nolasitas) return;
-    try {
-        db::SaveScope s(*m_vide.c);
-        db::Query q(*m_vide.c,
-                    QStringLiteral("UPDATE N_ISI2 SET ETOP_HTTP = :ETOP_HTTP, ETOP_CLIENTID = :ETOP_CLIENTID, ETOP_SECRETKEY = "
-                                   ":ETOP_SECRETKEY"),
-                    &s.transaction());
-        q.setParam(u"ETOP_HTTP", edFTPVieta->text()).setParam(u"ETOP_CLIENTID", edFTPUserName->text());
-        q.setParam(u"ETOP_SECRETKEY", edFTPParole->text());
-        q.exec();
-        s.commit();
-        m_nolasitas = iestatijumuVertibas();
-    } catch (const core::Error&) {
-        // the settings stay on screen; the exchange goes on with them
-    }
+    // the settings stay on screen; the job goes on with them
+    (void)rakstitIestatijumus();
 }
 
 int TWWWE_Top::ParbaudaParametrus() {

@@ -33,9 +33,6 @@ private:
     QString bezNoslepumiem(QString t) const;
     void lasitRegistru();
     void rakstitRegistru();
-    void lasitIestatijumus();
-    QStringList iestatijumuVertibas() const;
-    QStringList m_nolasitas;
     QString Tokens; // the access token of the current exchange: in memory only
 };
 

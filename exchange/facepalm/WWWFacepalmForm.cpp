@@ -97,8 +97,7 @@ TWWWFacepalm::TWWWFacepalm(QWidget* owner, SesijasVide vide)
         ui::enterMovesOn(e);
 
     pgLappuses->setCurrentIndex(0);
-    lasitIestatijumus();
-    m_nolasitas = iestatijumuVertibas();
+    lasitIestatijumus({{"E_SHOP_FTP", edFTPVieta}, {"E_SHOP_FTP_USERNAME", edFTPUserName}, {"E_SHOP_ISNODALA_IN", nullptr}});
     lasitRegistru();
     TranslateForm(this);
     UzstaditFontu(this);
@@ -123,37 +122,9 @@ void TWWWFacepalm::rakstitRegistru() {
     if (r.openKey(registraCels(), true)) rakstitGrafikus(r);
 }
 
-QStringList TWWWFacepalm::iestatijumuVertibas() const {
-    return {edFTPVieta->text(), edFTPUserName->text(), QString::number(nodala())};
-}
-
-void TWWWFacepalm::lasitIestatijumus() {
-    if (!m_vide.c) return;
-    db::Connection& c = *m_vide.c;
-    db::Query q(c, QStringLiteral("SELECT FIRST 1 E_SHOP_FTP, E_SHOP_FTP_USERNAME, E_SHOP_ISNODALA_IN FROM N_ISI2"), &c.shared());
-    q.open();
-    if (q.eof()) return;
-    edFTPVieta->setText(q.field(0).asString());
-    edFTPUserName->setText(q.field(1).asString());
-    iestatitNodalu(q.field(2).asInt());
-}
-
 void TWWWFacepalm::SaglabatIestatijumus() {
-    if (!m_vide.c || iestatijumuVertibas() == m_nolasitas) return;
-    try {
-        db::SaveScope s(*m_vide.c);
-        db::Query q(*m_vide.c,
-                    QStringLiteral("UPDATE N_ISI2 SET E_SHOP_FTP = :E_SHOP_FTP, E_SHOP_FTP_USERNAME = :E_SHOP_FTP_USERNAME, "
-                                   "E_SHOP_ISNODALA_IN = :E_SHOP_ISNODALA_IN"),
-                    &s.transaction());
-        q.setParam(u"E_SHOP_FTP", edFTPVieta->text()).setParam(u"E_SHOP_FTP_USERNAME", edFTPUserName->text());
-        q.setParam(u"E_SHOP_ISNODALA_IN", nodala());
-        q.exec();
-        s.commit();
-        m_nolasitas = iestatijumuVertibas();
-    } catch (const core::Error&) {
-        // the settings stay on screen; the job goes on with them
-    }
+    // the settings stay on screen; the job goes on with them
+    (void)rakstitIestatijumus();
 }
 
 int TWWWFacepalm::ParbaudaParametrus() {

@@ -26,9 +26,6 @@ private:
     void SendAtlikumiFacepalm();
     void lasitRegistru();
     void rakstitRegistru();
-    void lasitIestatijumus();
-    QStringList iestatijumuVertibas() const;
-    QStringList m_nolasitas; // the settings row as read or last written
 };
 
 // The one window, created on first use and kept to the end of the program.

@@ -82,8 +82,7 @@ TWWWPrestaShop::TWWWPrestaShop(QWidget* owner, SesijasVide vide)
         ui::enterMovesOn(e);
 
     pgLappuses->setCurrentIndex(0);
-    lasitIestatijumus();
-    m_nolasitas = iestatijumuVertibas();
+    lasitIestatijumus({{"PRESTASHOP_HTTP", edFTPVieta}, {"PRESTASHOP_CLIENTID", edFTPUserName}, {"E_SHOP_ISNODALA_IN", nullptr}});
     lasitRegistru();
     TranslateForm(this);
     UzstaditFontu(this);
@@ -118,38 +117,9 @@ void TWWWPrestaShop::rakstitRegistru() {
     r.writeString(QStringLiteral("PasutSakumaNr"), edPasutSakumaNr->text());
 }
 
-QStringList TWWWPrestaShop::iestatijumuVertibas() const {
-    return {edFTPVieta->text(), edFTPUserName->text(), QString::number(nodala())};
-}
-
-void TWWWPrestaShop::lasitIestatijumus() {
-    if (!m_vide.c) return;
-    db::Connection& c = *m_vide.c;
-    db::Query q(c, QStringLiteral("SELECT FIRST 1 PRESTASHOP_HTTP, PRESTASHOP_CLIENTID, E_SHOP_ISNODALA_IN FROM N_ISI2"),
-                &c.shared());
-    q.open();
-    if (q.eof()) return;
-    edFTPVieta->setText(q.field(0).asString());
-    edFTPUserName->setText(q.field(1).asString());
-    iestatitNodalu(q.field(2).asInt());
-}
-
 void TWWWPrestaShop::SaglabatIestatijumus() {
-    if (!m_vide.c || iestatijumuVertibas() == m_nolasitas) return;
-    try {
-        db::SaveScope s(*m_vide.c);
-        db::Query q(*m_vide.c,
-                    QStringLiteral("UPDATE N_ISI2 SET PRESTASHOP_HTTP = :PRESTASHOP_HTTP, PRESTASHOP_CLIENTID = "
-                                   ":PRESTASHOP_CLIENTID, E_SHOP_ISNODALA_IN = :E_SHOP_ISNODALA_IN"),
-                    &s.transaction());
-        q.setParam(u"PRESTASHOP_HTTP", edFTPVieta->text()).setParam(u"PRESTASHOP_CLIENTID", edFTPUserName->text());
-        q.setParam(u"E_SHOP_ISNODALA_IN", nodala());
-        q.exec();
-        s.commit();
-        m_nolasitas = iestatijumuVertibas();
-    } catch (const core::Error&) {
-        // the settings stay on screen; the job goes on with them
-    }
+    // the settings stay on screen; the job goes on with them
+    (void)rakstitIestatijumus();
 }
 
 int TWWWPrestaShop::ParbaudaParametrus() {

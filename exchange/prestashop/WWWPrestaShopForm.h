@@ -27,9 +27,6 @@ private:
     net::HttpResponse pieprasit(const QString& url, const char* atslega, const char* latviski);
     void lasitRegistru();
     void rakstitRegistru();
-    void lasitIestatijumus();
-    QStringList iestatijumuVertibas() const;
-    QStringList m_nolasitas;
 };
 
 // The one window, created on first use and kept to the end of the program.

@@ -34,14 +34,6 @@ namespace {
 
 TWWWShopify* WWWShopify = nullptr;
 
-// The settings columns in the order of the fields; the department is the last.
-const char* const kKolonnas[] = {"SHOPIFY_HTTP",        "SHOPIFY_APIKEY",     "SHOPIFY_APIPASSWORD", "E_SHOP_FTP",
-                                 "E_SHOP_FTP_USERNAME", "E_SHOP_FTP_PASWORD", "E_SHOP_FTP_DIR",      "E_SHOP_ISNODALA_IN"};
-constexpr int kNodalasKolonna = 7;
-// The FTP password is shared with the e-shop exchange window, which keeps it protected: read and
-// written the same way here.
-constexpr int kFtpParole = 5;
-
 const SavienotajaIeeja kAtlikumi{"SendAtlikumi",
                                  "Nepilda atlikumu sūtīšanu - pildās cits process",
                                  "Sāk atlikumu un cenu sūtīšanu ...",
@@ -177,8 +169,16 @@ TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
             ui::enterMovesOn(e);
 
     pgLappuses->setCurrentIndex(0);
-    lasitIestatijumus();
-    m_nolasitas = iestatijumuVertibas();
+    // the FTP password is shared with the e-shop exchange window, which keeps it protected: read and
+    // written the same way here
+    lasitIestatijumus({{"SHOPIFY_HTTP", edWebAdrese},
+                       {"SHOPIFY_APIKEY", edAPIKEY},
+                       {"SHOPIFY_APIPASSWORD", edAPIParole},
+                       {"E_SHOP_FTP", edFTPVieta},
+                       {"E_SHOP_FTP_USERNAME", edFTPUserName},
+                       {"E_SHOP_FTP_PASWORD", edFTPParole, true},
+                       {"E_SHOP_FTP_DIR", edFTPDir},
+                       {"E_SHOP_ISNODALA_IN", nullptr}});
     lasitRegistru();
     TranslateForm(this);
     UzstaditFontu(this);
@@ -221,52 +221,10 @@ void TWWWShopify::rakstitRegistru() {
     r.writeInteger(QStringLiteral("DraftActive"), qMax(0, rdDraftActive->itemIndex()));
 }
 
-QStringList TWWWShopify::iestatijumuVertibas() const {
-    QStringList v;
-    for (const QLineEdit* e : {edWebAdrese, edAPIKEY, edAPIParole, edFTPVieta, edFTPUserName, edFTPParole, edFTPDir})
-        v << e->text();
-    v << QString::number(nodala());
-    return v;
-}
-
-void TWWWShopify::lasitIestatijumus() {
-    if (!m_vide.c) return;
-    db::Connection& c = *m_vide.c;
-    QStringList kol;
-    for (const char* k : kKolonnas)
-        kol << QLatin1String(k);
-    db::Query q(c, QStringLiteral("SELECT FIRST 1 ") + kol.join(QStringLiteral(", ")) + QStringLiteral(" FROM N_ISI2"),
-                &c.shared());
-    q.open();
-    if (q.eof()) return;
-    const QLineEdit* const lauki[] = {edWebAdrese, edAPIKEY, edAPIParole, edFTPVieta, edFTPUserName, edFTPParole, edFTPDir};
-    for (int i = 0; i < kNodalasKolonna; ++i) {
-        const QString t = q.field(i).asString();
-        const_cast<QLineEdit*>(lauki[i])->setText(i == kFtpParole ? InstalacijasAizsardziba().Atklat(t) : t);
-    }
-    iestatitNodalu(q.field(kNodalasKolonna).asInt());
-}
-
 void TWWWShopify::SaglabatIestatijumus() {
-    // a row left as it was read is not written again (nor its FTP password protected anew)
-    if (!m_vide.c || iestatijumuVertibas() == m_nolasitas) return;
-    QStringList sets;
-    for (const char* k : kKolonnas)
-        sets << QLatin1String(k) + QStringLiteral(" = :") + QLatin1String(k);
-    try {
-        db::SaveScope s(*m_vide.c);
-        db::Query q(*m_vide.c, QStringLiteral("UPDATE N_ISI2 SET ") + sets.join(QStringLiteral(", ")), &s.transaction());
-        const QStringList v = iestatijumuVertibas();
-        for (int i = 0; i < kNodalasKolonna; ++i)
-            q.setParam(QString::fromLatin1(kKolonnas[i]), i == kFtpParole ? InstalacijasAizsardziba().Aizsargat(v[i]) : v[i]);
-        q.setParam(QString::fromLatin1(kKolonnas[kNodalasKolonna]), nodala());
-        q.exec();
-        s.commit();
-        m_nolasitas = v;
-    } catch (const core::Error& e) {
-        // the job goes on with the values in the fields
-        ui::msg().show(QStringLiteral("Kļūda pie datu saglabāšanas\n") + e.message());
-    }
+    // the job goes on with the values in the fields
+    if (const QString kluda = rakstitIestatijumus(); !kluda.isEmpty())
+        ui::msg().show(QStringLiteral("Kļūda pie datu saglabāšanas\n") + kluda);
 }
 
 int TWWWShopify::ParbaudaParametrus() {

@@ -50,9 +50,6 @@ private:
     QDateTime iepriekseja() const;
     void lasitRegistru();
     void rakstitRegistru();
-    void lasitIestatijumus();
-    QStringList iestatijumuVertibas() const;
-    QStringList m_nolasitas; // the settings row as read or last written
 };
 
 // The one window, created on first use and kept to the end of the program.

@@ -65,7 +65,6 @@ const char* const kKolonnas[] = {
     "E_SHOP2_FTP",       "E_SHOP2_FTP_USERNAME",  "E_SHOP2_FTP_PASWORD",   "E_SHOP2_FTP_DIR",
     "E_SHOP2_MYSQL_IP",  "E_SHOP2_MYSQL_USERNAME", "E_SHOP2_MYSQL_PASWORD", "E_SHOP2_MYSQL_DB",
     "E_SHOP2_DB_PREFIX"};
-constexpr int kNodalasKolonna = 12;
 
 // The first shop's FTP and MySQL passwords are shared with the e-shop exchange window, which keeps
 // them protected: both windows read and write them the same way.
@@ -336,8 +335,7 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
 
     pgLappuses->setCurrentIndex(0);
     lasitRegistru();
-    lasitIestatijumus();
-    m_nolasitas = iestatijumuVertibas();
+    lasitIestatijumus(iestatijumuKolonnas());
     aizpilditSarakstus();
     TranslateForm(this);
     UzstaditFontu(this);
@@ -443,33 +441,17 @@ void TWWWWooCommerce::rakstitRegistru() {
     r.writeString(QStringLiteral("Web2PardCenasNr"), cmbWeb2PardCenasNr->currentText());
 }
 
-QList<QLineEdit*> TWWWWooCommerce::iestatijumuLauki() const {
-    return {edWebAdrese,   edAPIUserName,  edAPIParole,      edFTPVieta,    edFTPUserName,   edFTPParole,
-            edFTPDir,      edMySQL_IP,     edMySQLUserName,  edMySQLParole, edMySQL_DB,      edMySQL_Prefix,
-            nullptr,       edWebAdrese2,   edAPIUserName2,   edAPIParole2,  edFTPVieta2,     edFTPUserName2,
-            edFTPParole2,  edFTPDir2,      edMySQL_IP2,      edMySQLUserName2, edMySQLParole2, edMySQL_DB2,
-            edMySQL_Prefix2};
-}
-
-void TWWWWooCommerce::lasitIestatijumus() {
-    if (!m_vide.c) return;
-    db::Connection& c = *m_vide.c;
-    QStringList kol;
-    for (const char* k : kKolonnas)
-        kol << QLatin1String(k);
-    db::Query q(c, QStringLiteral("SELECT FIRST 1 ") + kol.join(QStringLiteral(", ")) + QStringLiteral(" FROM N_ISI2"),
-                &c.shared());
-    q.open();
-    if (q.eof()) return;
-    const QList<QLineEdit*> lauki = iestatijumuLauki();
-    for (int i = 0; i < lauki.size(); ++i) {
-        if (i == kNodalasKolonna) {
-            iestatitNodalu(q.field(i).asInt());
-            continue;
-        }
-        const QString t = q.field(i).asString();
-        lauki[i]->setText(aizsargata(i) ? InstalacijasAizsardziba().Atklat(t) : t);
-    }
+std::vector<TSavienotajaLogs::IestatijumuKolonna> TWWWWooCommerce::iestatijumuKolonnas() const {
+    const QLineEdit* const lauki[] = {
+        edWebAdrese,    edAPIUserName, edAPIParole, edFTPVieta,       edFTPUserName,  edFTPParole, edFTPDir,
+        edMySQL_IP,     edMySQLUserName, edMySQLParole, edMySQL_DB,   edMySQL_Prefix, nullptr,     edWebAdrese2,
+        edAPIUserName2, edAPIParole2,  edFTPVieta2, edFTPUserName2,   edFTPParole2,   edFTPDir2,   edMySQL_IP2,
+        edMySQLUserName2, edMySQLParole2, edMySQL_DB2, edMySQL_Prefix2};
+    static_assert(std::size(lauki) == std::size(kKolonnas));
+    std::vector<IestatijumuKolonna> k;
+    for (int i = 0; i < int(std::size(lauki)); ++i)
+        k.push_back({kKolonnas[i], const_cast<QLineEdit*>(lauki[i]), aizsargata(i)});
+    return k;
 }
 
 void TWWWWooCommerce::aizpilditSarakstus() {
@@ -514,35 +496,10 @@ void TWWWWooCommerce::SaliktRindas() {
     PrecuPapildgrupa3_2Rinda = sarakstaTeksts(chkPrecuPapildgrupa3_2, true);
 }
 
-QStringList TWWWWooCommerce::iestatijumuVertibas() const {
-    QStringList v;
-    for (const QLineEdit* e : iestatijumuLauki())
-        v << (e ? e->text() : QString::number(nodala()));
-    return v;
-}
-
 void TWWWWooCommerce::SaglabatIestatijumus() {
     SaliktRindas();
-    // a row left as it was read is not written again (nor its passwords protected anew)
-    if (!m_vide.c || iestatijumuVertibas() == m_nolasitas) return;
-    QStringList sets;
-    for (const char* k : kKolonnas)
-        sets << QLatin1String(k) + QStringLiteral(" = :") + QLatin1String(k);
-    try {
-        db::SaveScope s(*m_vide.c);
-        db::Query q(*m_vide.c, QStringLiteral("UPDATE N_ISI2 SET ") + sets.join(QStringLiteral(", ")), &s.transaction());
-        const QList<QLineEdit*> lauki = iestatijumuLauki();
-        for (int i = 0; i < lauki.size(); ++i) {
-            const QString vards = QString::fromLatin1(kKolonnas[i]);
-            if (i == kNodalasKolonna) q.setParam(vards, nodala());
-            else q.setParam(vards, aizsargata(i) ? InstalacijasAizsardziba().Aizsargat(lauki[i]->text()) : lauki[i]->text());
-        }
-        q.exec();
-        s.commit();
-        m_nolasitas = iestatijumuVertibas();
-    } catch (const core::Error&) {
-        // the settings stay on screen; the job goes on with them
-    }
+    // the settings stay on screen; the job goes on with them
+    (void)rakstitIestatijumus();
 }
 
 int TWWWWooCommerce::ParbaudaParametrus() {

@@ -101,12 +101,9 @@ private:
     void veikaliem(const std::function<void(int)>& darbs);
     void lasitRegistru();
     void rakstitRegistru();
-    void lasitIestatijumus();
     void aizpilditSarakstus();
     void btSablonaFailsClick();
-    QList<QLineEdit*> iestatijumuLauki() const;
-    QStringList iestatijumuVertibas() const;
-    QStringList m_nolasitas; // the settings row as read or last written
+    std::vector<IestatijumuKolonna> iestatijumuKolonnas() const;
     VeikalaFtp m_ftp;
 };
 
