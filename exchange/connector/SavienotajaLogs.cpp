@@ -227,6 +227,27 @@ QComboBox* TSavienotajaLogs::nodaluSaraksts(QWidget* vecaks) {
     return cmbNodalaIn;
 }
 
+void TSavienotajaLogs::nodaluRinda(QGridLayout* g, const QString& uzraksts, int rinda, int kolonna) {
+    auto* l = new QLabel(uzraksts, g->parentWidget());
+    nodaluSaraksts(g->parentWidget());
+    l->setBuddy(cmbNodalaIn);
+    g->addWidget(l, rinda, kolonna);
+    g->addWidget(cmbNodalaIn, rinda, kolonna + 1);
+}
+
+QLineEdit* TSavienotajaLogs::iestatijumuLauks(QGridLayout* g, const char* vards, const QString& uzraksts, int rinda,
+                                              int kolonna, bool slepts) {
+    // the label stays unnamed: its wording is what finds its translation
+    auto* l = new QLabel(uzraksts, g->parentWidget());
+    auto* e = new QLineEdit(g->parentWidget());
+    e->setObjectName(QLatin1String(vards));
+    if (slepts) e->setEchoMode(QLineEdit::Password);
+    l->setBuddy(e);
+    g->addWidget(l, rinda, kolonna);
+    g->addWidget(e, rinda, kolonna + 1);
+    return e;
+}
+
 int TSavienotajaLogs::nodala() const {
     return !cmbNodalaIn || cmbNodalaIn->currentIndex() < 0 ? 0 : cmbNodalaIn->currentData().toInt();
 }

@@ -83,8 +83,12 @@ protected:
     // Reads one registry value when it is there and can be read.
     static void lasitVertibu(reg::RegKey& r, const char* vards, const std::function<void(const QString&)>& likt);
 
-    // The department list (not 3D storage places, by name) and its chosen key; 0 when none.
-    QComboBox* nodaluSaraksts(QWidget* vecaks);
+    // The department list (not 3D storage places, by name) with its label in a row of a settings
+    // grid, and its chosen key; 0 when none.
+    void nodaluRinda(QGridLayout* g, const QString& uzraksts, int rinda, int kolonna = 0);
+    // A field of a settings grid with its label before it, masked when it holds a secret.
+    QLineEdit* iestatijumuLauks(QGridLayout* g, const char* vards, const QString& uzraksts, int rinda, int kolonna = 0,
+                                bool slepts = false);
     int nodala() const;
     void iestatitNodalu(int isn);
 
@@ -106,6 +110,7 @@ protected:
     SesijasVide m_vide;
 
 private:
+    QComboBox* nodaluSaraksts(QWidget* vecaks);
     struct Grafiks {
         ui::RadioGroup* grupa;
         QLineEdit *laiks, *minutes;

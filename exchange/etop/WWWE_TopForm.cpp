@@ -39,23 +39,13 @@ TWWWE_Top::TWWWE_Top(QWidget* owner, SesijasVide vide)
                    ~Qt::WindowMaximizeButtonHint);
     auto* g = new QGridLayout(tabSutisana);
     g->setVerticalSpacing(3);
-    const auto lauks = [&](const char* vards, const QString& uzraksts, int rinda, bool slepts) {
-        auto* l = new QLabel(uzraksts, tabSutisana);
-        auto* e = new QLineEdit(tabSutisana);
-        e->setObjectName(QLatin1String(vards));
-        if (slepts) e->setEchoMode(QLineEdit::Password);
-        l->setBuddy(e);
-        g->addWidget(l, rinda, 0);
-        g->addWidget(e, rinda, 1);
-        return e;
-    };
     const QString piemers = QStringLiteral("https://api.etop.lv/");
-    edFTPVieta = lauks("edFTPVieta", QStringLiteral("WEB adrese  :"), 0, false);
+    edFTPVieta = iestatijumuLauks(g, "edFTPVieta", QStringLiteral("WEB adrese  :"), 0);
     edFTPVieta->setToolTip(QStringLiteral("Piemēram ") + piemers);
     edFTPVieta->setPlaceholderText(piemers);
     edFTPVieta->setMinimumWidth(edFTPVieta->fontMetrics().horizontalAdvance(QStringLiteral("https://api.etop.example.lv/")) + 40);
-    edFTPUserName = lauks("edFTPUserName", QStringLiteral("Klienta ID :"), 1, false);
-    edFTPParole = lauks("edFTPParole", QStringLiteral("Secret key :"), 2, true);
+    edFTPUserName = iestatijumuLauks(g, "edFTPUserName", QStringLiteral("Klienta ID :"), 1);
+    edFTPParole = iestatijumuLauks(g, "edFTPParole", QStringLiteral("Secret key :"), 2, 0, true);
     auto* lDat = new QLabel(QStringLiteral("Pasūtījums ielasīt no :"), tabSutisana);
     PasutDatumsNo = ui::datePicker(tabSutisana, QStringLiteral("PasutDatumsNo"));
     PasutDatumsNo->setDate(tagad().date());
@@ -63,7 +53,7 @@ TWWWE_Top::TWWWE_Top(QWidget* owner, SesijasVide vide)
     g->addWidget(lDat, 3, 0);
     g->addWidget(PasutDatumsNo, 3, 1, Qt::AlignLeft);
     // the payment kind of the platform's paid orders: 110 unless the firm keeps them under another
-    edApmaksasVeids = lauks("edApmaksasVeids", QStringLiteral("Apmaksas veids :"), 4, false);
+    edApmaksasVeids = iestatijumuLauks(g, "edApmaksasVeids", QStringLiteral("Apmaksas veids :"), 4);
     edApmaksasVeids->setText(QStringLiteral("110"));
     g->addWidget(grafiks(tabSutisana, "rdAutoProcess", QStringLiteral("Datu apmaiņas biežums"),
                          QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"), "shSanemPlkst",

@@ -38,26 +38,12 @@ TWWWPrestaShop::TWWWPrestaShop(QWidget* owner, SesijasVide vide)
                    ~Qt::WindowMaximizeButtonHint);
     auto* g = new QGridLayout(tabSutisana);
     g->setVerticalSpacing(3);
-    const auto lauks = [&](const char* vards, const QString& uzraksts, int rinda, bool slepts) {
-        auto* l = new QLabel(uzraksts, tabSutisana);
-        auto* e = new QLineEdit(tabSutisana);
-        e->setObjectName(QLatin1String(vards));
-        if (slepts) e->setEchoMode(QLineEdit::Password);
-        l->setBuddy(e);
-        g->addWidget(l, rinda, 0);
-        g->addWidget(e, rinda, 1);
-        return e;
-    };
-    edFTPVieta = lauks("edFTPVieta", QStringLiteral("WEB adrese  :"), 0, false);
+    edFTPVieta = iestatijumuLauks(g, "edFTPVieta", QStringLiteral("WEB adrese  :"), 0);
     edFTPVieta->setPlaceholderText(QStringLiteral("https://veikals.lv"));
     edFTPVieta->setMinimumWidth(edFTPVieta->fontMetrics().horizontalAdvance(QStringLiteral("https://veikals.example.lv")) + 40);
-    edFTPUserName = lauks("edFTPUserName", QStringLiteral("Lietotāja ID :"), 1, true);
-    auto* lNod = new QLabel(QStringLiteral("Pasūt./atlik. nodaļa :"), tabSutisana);
-    nodaluSaraksts(tabSutisana);
-    lNod->setBuddy(cmbNodalaIn);
-    g->addWidget(lNod, 2, 0);
-    g->addWidget(cmbNodalaIn, 2, 1);
-    edPasutSakumaNr = lauks("edPasutSakumaNr", QStringLiteral("Pasūtījums saņemt sākot no :"), 3, false);
+    edFTPUserName = iestatijumuLauks(g, "edFTPUserName", QStringLiteral("Lietotāja ID :"), 1, 0, true);
+    nodaluRinda(g, QStringLiteral("Pasūt./atlik. nodaļa :"), 2);
+    edPasutSakumaNr = iestatijumuLauks(g, "edPasutSakumaNr", QStringLiteral("Pasūtījums saņemt sākot no :"), 3);
     edPasutSakumaNr->setText(QStringLiteral("1"));
     // the window has no timer: its schedule is only kept
     QWidget* grafs = grafiks(tabSutisana, "rdSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"),

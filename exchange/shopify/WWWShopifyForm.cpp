@@ -80,11 +80,7 @@ TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
     edWebAdrese->setMinimumWidth(edWebAdrese->fontMetrics().horizontalAdvance(piemers) + 16);
     edAPIKEY = lauks("edAPIKEY", QStringLiteral("API atslēga :"), 1, 0, true).second;
     edAPIParole = lauks("edAPIParole", QStringLiteral("API parole :"), 2, 0, true).second;
-    auto* lNod = new QLabel(QStringLiteral("Pasūt./atlik. nodaļa :"), tabSutisana);
-    nodaluSaraksts(tabSutisana);
-    lNod->setBuddy(cmbNodalaIn);
-    g->addWidget(lNod, 3, 0);
-    g->addWidget(cmbNodalaIn, 3, 1);
+    nodaluRinda(g, QStringLiteral("Pasūt./atlik. nodaļa :"), 3);
     // the e-shop's shared FTP columns: carried through, used by no job of this window
     const auto slepts = [](std::pair<QLabel*, QLineEdit*> p) {
         p.first->hide();

@@ -167,11 +167,7 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     };
     savienojums(tabSutisana, g, "", edWebAdrese, edAPIUserName, edAPIParole, edFTPVieta, edFTPUserName, edFTPParole,
                 edFTPDir, edMySQL_IP, edMySQLUserName, edMySQLParole, edMySQL_DB, edMySQL_Prefix, chkAtlautFTP);
-    auto* lNod = new QLabel(QStringLiteral("Pasūtījumu nodaļa :"), tabSutisana);
-    nodaluSaraksts(tabSutisana);
-    lNod->setBuddy(cmbNodalaIn);
-    g->addWidget(lNod, 5, 2);
-    g->addWidget(cmbNodalaIn, 5, 3);
+    nodaluRinda(g, QStringLiteral("Pasūtījumu nodaļa :"), 5, 2);
 
     // the options both shops share
     rd1_2_E_veikals = new ui::RadioGroup(tabSutisana, QStringLiteral("rd1_2_E_veikals"), QStringLiteral("Sūtīt uz :"),
