@@ -2,12 +2,15 @@
 #include "common/data/Kludas.h"
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
-#include "platform/ui/Busy.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QApplication>
@@ -286,6 +289,42 @@ void TSavienotajaLogs::lasitIestatijumus(std::vector<IestatijumuKolonna> kolonna
             }
     }
     m_nolasitas = iestatijumuVertibas();
+}
+
+void TSavienotajaLogs::SaglabatIestatijumus() {
+    // the settings stay on screen; the job goes on with them
+    (void)rakstitIestatijumus();
+}
+
+void TSavienotajaLogs::lasitRegistru() {
+    reg::RegKey r;
+    if (r.openKey(registraCels(), false)) lasitGrafikus(r);
+}
+
+void TSavienotajaLogs::rakstitRegistru() {
+    reg::RegKey r;
+    if (r.openKey(registraCels(), true)) rakstitGrafikus(r);
+}
+
+void TSavienotajaLogs::pabeigtIzveidi(std::vector<IestatijumuKolonna> kolonnas) {
+    // the window's own fields: a date picker's line keeps its own keys
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (e->objectName().startsWith(QLatin1String("ed")) || e->objectName().startsWith(QLatin1String("sh")))
+            ui::enterMovesOn(e);
+    pgLappuses->setCurrentIndex(0);
+    lasitIestatijumus(std::move(kolonnas));
+    lasitRegistru();
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+void TSavienotajaLogs::saglabatAizverot() noexcept {
+    try {
+        rakstitRegistru();
+        SaglabatIestatijumus();
+    } catch (const std::exception&) {
+        // the end of the program: a settings store that refuses keeps its older values
+    }
 }
 
 QString TSavienotajaLogs::rakstitIestatijumus() {

@@ -47,6 +47,9 @@ public:
     QString registraCels() const;
     // A shop address a secret may travel to: https, or plain http to this computer only.
     static bool DrosaAdrese(const QString& adrese);
+    // Writes the settings row before a job runs and when the window goes; a window with more to
+    // gather first, or a refusal to show, does so around rakstitIestatijumus.
+    virtual void SaglabatIestatijumus();
 
     // The clock of the run marks and log stamps, and the event pump each log line calls (tests).
     std::function<QDateTime()> pulkstenis;
@@ -105,6 +108,17 @@ protected:
     // row left as it was is not written again, nor its passwords protected anew. On a refusal the
     // fields stay as they are for the job to go on with, and the database's reason is given back.
     QString rakstitIestatijumus();
+
+    // The window's values in its registry key: the schedules; a window keeping more reads and
+    // writes them after the frame's.
+    virtual void lasitRegistru();
+    virtual void rakstitRegistru();
+    // The end of a window's construction: Enter moves on through its fields, the first page shows,
+    // the settings row and the registry values are read, the window is translated and its font set.
+    void pabeigtIzveidi(std::vector<IestatijumuKolonna> kolonnas);
+    // Called by the window's destructor: its registry values and settings row kept; a store that
+    // refuses at the end of the program keeps its older values.
+    void saglabatAizverot() noexcept;
 
     QDateTime tagad() const;
     SesijasVide m_vide;

@@ -72,23 +72,11 @@ TWWWE_Top::TWWWE_Top(QWidget* owner, SesijasVide vide)
         SaglabatIestatijumus();
         ReceivePasutijumi();
     });
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        ui::enterMovesOn(e);
-
-    pgLappuses->setCurrentIndex(0);
-    lasitIestatijumus({{"ETOP_HTTP", edFTPVieta}, {"ETOP_CLIENTID", edFTPUserName}, {"ETOP_SECRETKEY", edFTPParole}});
-    lasitRegistru();
-    TranslateForm(this);
-    UzstaditFontu(this);
+    pabeigtIzveidi({{"ETOP_HTTP", edFTPVieta}, {"ETOP_CLIENTID", edFTPUserName}, {"ETOP_SECRETKEY", edFTPParole}});
 }
 
 TWWWE_Top::~TWWWE_Top() {
-    try {
-        rakstitRegistru();
-        SaglabatIestatijumus();
-    } catch (const std::exception&) {
-        // the end of the program: a settings store that refuses keeps its older values
-    }
+    saglabatAizverot();
 }
 
 void TWWWE_Top::lasitRegistru() {
@@ -111,11 +99,6 @@ void TWWWE_Top::rakstitRegistru() {
     rakstitGrafikus(r);
     r.writeDate(QStringLiteral("PasutDatumsNo"), PasutDatumsNo->date());
     if (const int k = edApmaksasVeids->text().trimmed().toInt(); k > 0) r.writeInteger(QStringLiteral("ApmaksasVeids"), k);
-}
-
-void TWWWE_Top::SaglabatIestatijumus() {
-    // the settings stay on screen; the job goes on with them
-    (void)rakstitIestatijumus();
 }
 
 int TWWWE_Top::ParbaudaParametrus() {

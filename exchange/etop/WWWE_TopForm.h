@@ -14,7 +14,6 @@ public:
     ~TWWWE_Top() override;
 
     bool ReceivePasutijumi();
-    void SaglabatIestatijumus();
     int ParbaudaParametrus();
 
     // Where the TLS authority of the platform is (tests; empty: the system's own).
@@ -31,8 +30,8 @@ private:
     // One call of the PublicApi with the token of this exchange.
     net::HttpResponse izsaukt(const char* metode, const QString& cels, const QByteArray& kermenis = {});
     QString bezNoslepumiem(QString t) const;
-    void lasitRegistru();
-    void rakstitRegistru();
+    void lasitRegistru() override;
+    void rakstitRegistru() override;
     QString Tokens; // the access token of the current exchange: in memory only
 };
 

@@ -79,38 +79,11 @@ TWWWFacepalm::TWWWFacepalm(QWidget* owner, SesijasVide vide)
         SaglabatIestatijumus();
         ReceivePasutijumi();
     });
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        ui::enterMovesOn(e);
-
-    pgLappuses->setCurrentIndex(0);
-    lasitIestatijumus({{"E_SHOP_FTP", edFTPVieta}, {"E_SHOP_FTP_USERNAME", edFTPUserName}, {"E_SHOP_ISNODALA_IN", nullptr}});
-    lasitRegistru();
-    TranslateForm(this);
-    UzstaditFontu(this);
+    pabeigtIzveidi({{"E_SHOP_FTP", edFTPVieta}, {"E_SHOP_FTP_USERNAME", edFTPUserName}, {"E_SHOP_ISNODALA_IN", nullptr}});
 }
 
 TWWWFacepalm::~TWWWFacepalm() {
-    try {
-        rakstitRegistru();
-        SaglabatIestatijumus();
-    } catch (const std::exception&) {
-        // the end of the program: a settings store that refuses keeps its older values
-    }
-}
-
-void TWWWFacepalm::lasitRegistru() {
-    reg::RegKey r;
-    if (r.openKey(registraCels(), false)) lasitGrafikus(r);
-}
-
-void TWWWFacepalm::rakstitRegistru() {
-    reg::RegKey r;
-    if (r.openKey(registraCels(), true)) rakstitGrafikus(r);
-}
-
-void TWWWFacepalm::SaglabatIestatijumus() {
-    // the settings stay on screen; the job goes on with them
-    (void)rakstitIestatijumus();
+    saglabatAizverot();
 }
 
 int TWWWFacepalm::ParbaudaParametrus() {

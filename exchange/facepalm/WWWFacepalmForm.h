@@ -12,7 +12,6 @@ public:
     bool SendAtlikumi();
     bool ReceivePasutijumi();
 
-    void SaglabatIestatijumus();
     int ParbaudaParametrus();
 
     // Where the TLS authority of the shop is (tests; empty: the system's own).
@@ -24,8 +23,6 @@ public:
 private:
     void ReceivePasutijumiFacepalm();
     void SendAtlikumiFacepalm();
-    void lasitRegistru();
-    void rakstitRegistru();
 };
 
 // The one window, created on first use and kept to the end of the program.

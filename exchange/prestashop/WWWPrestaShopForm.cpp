@@ -64,23 +64,11 @@ TWWWPrestaShop::TWWWPrestaShop(QWidget* owner, SesijasVide vide)
         SaglabatIestatijumus();
         ReceivePasutijumi();
     });
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        ui::enterMovesOn(e);
-
-    pgLappuses->setCurrentIndex(0);
-    lasitIestatijumus({{"PRESTASHOP_HTTP", edFTPVieta}, {"PRESTASHOP_CLIENTID", edFTPUserName}, {"E_SHOP_ISNODALA_IN", nullptr}});
-    lasitRegistru();
-    TranslateForm(this);
-    UzstaditFontu(this);
+    pabeigtIzveidi({{"PRESTASHOP_HTTP", edFTPVieta}, {"PRESTASHOP_CLIENTID", edFTPUserName}, {"E_SHOP_ISNODALA_IN", nullptr}});
 }
 
 TWWWPrestaShop::~TWWWPrestaShop() {
-    try {
-        rakstitRegistru();
-        SaglabatIestatijumus();
-    } catch (const std::exception&) {
-        // the end of the program: a settings store that refuses keeps its older values
-    }
+    saglabatAizverot();
 }
 
 void TWWWPrestaShop::lasitRegistru() {
@@ -101,11 +89,6 @@ void TWWWPrestaShop::rakstitRegistru() {
     if (!r.openKey(registraCels(), true)) return;
     rakstitGrafikus(r);
     r.writeString(QStringLiteral("PasutSakumaNr"), edPasutSakumaNr->text());
-}
-
-void TWWWPrestaShop::SaglabatIestatijumus() {
-    // the settings stay on screen; the job goes on with them
-    (void)rakstitIestatijumus();
 }
 
 int TWWWPrestaShop::ParbaudaParametrus() {

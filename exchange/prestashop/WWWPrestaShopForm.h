@@ -11,7 +11,6 @@ public:
     ~TWWWPrestaShop() override;
 
     bool ReceivePasutijumi();
-    void SaglabatIestatijumus();
     int ParbaudaParametrus();
 
     // Where the TLS authority of the shop is (tests; empty: the system's own).
@@ -25,8 +24,8 @@ private:
     // GET of an address of the shop (the list's and answers' links only when they are the shop's own);
     // a transport failure is reported with its key and gives status 0.
     net::HttpResponse pieprasit(const QString& url, const char* atslega, const char* latviski);
-    void lasitRegistru();
-    void rakstitRegistru();
+    void lasitRegistru() override;
+    void rakstitRegistru() override;
 };
 
 // The one window, created on first use and kept to the end of the program.

@@ -160,33 +160,20 @@ TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
         SaglabatIestatijumus();
         ReceivePasutijumi();
     });
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->objectName().startsWith(QLatin1String("ed")) || e->objectName().startsWith(QLatin1String("sh")))
-            ui::enterMovesOn(e);
-
-    pgLappuses->setCurrentIndex(0);
     // the FTP password is shared with the e-shop exchange window, which keeps it protected: read and
     // written the same way here
-    lasitIestatijumus({{"SHOPIFY_HTTP", edWebAdrese},
-                       {"SHOPIFY_APIKEY", edAPIKEY},
-                       {"SHOPIFY_APIPASSWORD", edAPIParole},
-                       {"E_SHOP_FTP", edFTPVieta},
-                       {"E_SHOP_FTP_USERNAME", edFTPUserName},
-                       {"E_SHOP_FTP_PASWORD", edFTPParole, true},
-                       {"E_SHOP_FTP_DIR", edFTPDir},
-                       {"E_SHOP_ISNODALA_IN", nullptr}});
-    lasitRegistru();
-    TranslateForm(this);
-    UzstaditFontu(this);
+    pabeigtIzveidi({{"SHOPIFY_HTTP", edWebAdrese},
+                    {"SHOPIFY_APIKEY", edAPIKEY},
+                    {"SHOPIFY_APIPASSWORD", edAPIParole},
+                    {"E_SHOP_FTP", edFTPVieta},
+                    {"E_SHOP_FTP_USERNAME", edFTPUserName},
+                    {"E_SHOP_FTP_PASWORD", edFTPParole, true},
+                    {"E_SHOP_FTP_DIR", edFTPDir},
+                    {"E_SHOP_ISNODALA_IN", nullptr}});
 }
 
 TWWWShopify::~TWWWShopify() {
-    try {
-        rakstitRegistru();
-        SaglabatIestatijumus();
-    } catch (const std::exception&) {
-        // the end of the program: a settings store that refuses keeps its older values
-    }
+    saglabatAizverot();
 }
 
 void TWWWShopify::lasitRegistru() {

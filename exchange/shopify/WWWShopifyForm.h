@@ -19,7 +19,7 @@ public:
     bool ReceivePasutijumi();
     bool SendZovade();
 
-    void SaglabatIestatijumus();
+    void SaglabatIestatijumus() override;
     int ParbaudaParametrus();
 
     // Where the TLS authority of the shop is (tests; empty: the system's own).
@@ -48,8 +48,8 @@ private:
     void pauze();
     bool drosa();
     QDateTime iepriekseja() const;
-    void lasitRegistru();
-    void rakstitRegistru();
+    void lasitRegistru() override;
+    void rakstitRegistru() override;
 };
 
 // The one window, created on first use and kept to the end of the program.

@@ -338,14 +338,9 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
 }
 
 TWWWWooCommerce::~TWWWWooCommerce() {
-    try {
-        // the ticks as they are now: a change made without a job run or a close is kept as well
-        SaliktRindas();
-        rakstitRegistru();
-        SaglabatIestatijumus();
-    } catch (const std::exception&) {
-        // the end of the program: a settings store that refuses keeps its older values
-    }
+    // the ticks as they are now: a change made without a job run or a close is kept as well
+    SaliktRindas();
+    saglabatAizverot();
 }
 
 void TWWWWooCommerce::closeEvent(QCloseEvent* e) {

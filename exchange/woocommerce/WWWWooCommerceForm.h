@@ -28,7 +28,7 @@ public:
     bool ReceivePasutijumi();
     bool SendZovade();
 
-    void SaglabatIestatijumus();
+    void SaglabatIestatijumus() override;
     void SaliktRindas();
     int ParbaudaParametrus();
     void SendAtlikumiVeikalam(int veikals);
@@ -99,8 +99,8 @@ private:
     bool drosaAdrese(const QString& adrese) const;
     QDateTime iepriekseja(const char* zime) const;
     void veikaliem(const std::function<void(int)>& darbs);
-    void lasitRegistru();
-    void rakstitRegistru();
+    void lasitRegistru() override;
+    void rakstitRegistru() override;
     void aizpilditSarakstus();
     void btSablonaFailsClick();
     std::vector<IestatijumuKolonna> iestatijumuKolonnas() const;
