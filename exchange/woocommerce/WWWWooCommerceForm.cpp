@@ -116,17 +116,6 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
                    ~Qt::WindowMaximizeButtonHint);
     auto* g = new QGridLayout(tabSutisana);
     g->setVerticalSpacing(3);
-    const auto edits = [](QWidget* lapa, QGridLayout* gl, const char* vards, const QString& uzraksts, int rinda,
-                          int kol, bool slepts = false) {
-        auto* l = new QLabel(uzraksts, lapa);
-        auto* e = new QLineEdit(lapa);
-        e->setObjectName(QLatin1String(vards));
-        if (slepts) e->setEchoMode(QLineEdit::Password);
-        l->setBuddy(e);
-        gl->addWidget(l, rinda, kol);
-        gl->addWidget(e, rinda, kol + 1);
-        return e;
-    };
     const QString piemers = QStringLiteral("https://veikals.lv");
     const QString serveraPiemers = QStringLiteral("Adrese un ports, piem. 192.168.0.1:21");
     const auto savienojums = [&](QWidget* lapa, QGridLayout* gl, const char* sufikss, QLineEdit*& web,
@@ -134,23 +123,23 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
                                  QLineEdit*& ftpParole, QLineEdit*& ftpDir, QLineEdit*& myIp, QLineEdit*& myLiet,
                                  QLineEdit*& myParole, QLineEdit*& myDb, QLineEdit*& myPrefix, QCheckBox*& atlautFtp) {
         const auto v = [&](const char* n) { return QByteArray(n) + sufikss; };
-        web = edits(lapa, gl, v("edWebAdrese").constData(), QStringLiteral("WEB adrese  :"), 0, 0);
+        web = iestatijumuLauks(gl, v("edWebAdrese").constData(), QStringLiteral("WEB adrese  :"), 0, 0);
         web->setPlaceholderText(piemers);
         web->setToolTip(piemers);
-        api = edits(lapa, gl, v("edAPIUserName").constData(), QStringLiteral("API atslēga :"), 1, 0, true);
-        parole = edits(lapa, gl, v("edAPIParole").constData(), QStringLiteral("API slēptā atslēga :"), 2, 0, true);
-        ftp = edits(lapa, gl, v("edFTPVieta").constData(), QStringLiteral("FTP vieta, ports  :"), 3, 0);
+        api = iestatijumuLauks(gl, v("edAPIUserName").constData(), QStringLiteral("API atslēga :"), 1, 0, true);
+        parole = iestatijumuLauks(gl, v("edAPIParole").constData(), QStringLiteral("API slēptā atslēga :"), 2, 0, true);
+        ftp = iestatijumuLauks(gl, v("edFTPVieta").constData(), QStringLiteral("FTP vieta, ports  :"), 3, 0);
         ftp->setToolTip(serveraPiemers);
-        ftpLiet = edits(lapa, gl, v("edFTPUserName").constData(), QStringLiteral("FTP Lietot.vārds :"), 4, 0);
-        ftpParole = edits(lapa, gl, v("edFTPParole").constData(), QStringLiteral("FTP parole :"), 5, 0, true);
-        ftpDir = edits(lapa, gl, v("edFTPDir").constData(), QStringLiteral("FTP katalogs :"), 6, 0);
+        ftpLiet = iestatijumuLauks(gl, v("edFTPUserName").constData(), QStringLiteral("FTP Lietot.vārds :"), 4, 0);
+        ftpParole = iestatijumuLauks(gl, v("edFTPParole").constData(), QStringLiteral("FTP parole :"), 5, 0, true);
+        ftpDir = iestatijumuLauks(gl, v("edFTPDir").constData(), QStringLiteral("FTP katalogs :"), 6, 0);
         ftpDir->setToolTip(QStringLiteral("Piemēram : httpdocs"));
-        myIp = edits(lapa, gl, v("edMySQL_IP").constData(), QStringLiteral("MySQL adrese, ports :"), 0, 2);
+        myIp = iestatijumuLauks(gl, v("edMySQL_IP").constData(), QStringLiteral("MySQL adrese, ports :"), 0, 2);
         myIp->setToolTip(QStringLiteral("Adrese un ports, piem. 192.168.0.1:3306"));
-        myLiet = edits(lapa, gl, v("edMySQLUserName").constData(), QStringLiteral("MySQL Lietot.vārds :"), 1, 2);
-        myParole = edits(lapa, gl, v("edMySQLParole").constData(), QStringLiteral("MySQL Parole :"), 2, 2, true);
-        myDb = edits(lapa, gl, v("edMySQL_DB").constData(), QStringLiteral("MySQL datu bāze"), 3, 2);
-        myPrefix = edits(lapa, gl, v("edMySQL_Prefix").constData(), QStringLiteral("MySQL prefix"), 4, 2);
+        myLiet = iestatijumuLauks(gl, v("edMySQLUserName").constData(), QStringLiteral("MySQL Lietot.vārds :"), 1, 2);
+        myParole = iestatijumuLauks(gl, v("edMySQLParole").constData(), QStringLiteral("MySQL Parole :"), 2, 2, true);
+        myDb = iestatijumuLauks(gl, v("edMySQL_DB").constData(), QStringLiteral("MySQL datu bāze"), 3, 2);
+        myPrefix = iestatijumuLauks(gl, v("edMySQL_Prefix").constData(), QStringLiteral("MySQL prefix"), 4, 2);
         // a picture server that cannot speak TLS is reached in plain FTP only when this is ticked
         atlautFtp = new QCheckBox(QStringLiteral("Atļaut FTP bez TLS"), lapa);
         atlautFtp->setObjectName(QLatin1String(v("chkAtlautFTP")));
@@ -295,16 +284,16 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     auto* uzcen = new QGroupBox(QStringLiteral("Uzcenojuma % :"), lapa2);
     uzcen->setObjectName(QStringLiteral("grpUzcenojums"));
     auto* ug = new QGridLayout(uzcen);
-    edUzcenLow = edits(uzcen, ug, "edUzcenLow", QStringLiteral("Low no 0 līdz "), 0, 0);
+    edUzcenLow = iestatijumuLauks(ug, "edUzcenLow", QStringLiteral("Low no 0 līdz "), 0, 0);
     edUzcenLow->setText(QStringLiteral("30"));
-    edUzcenHigh = edits(uzcen, ug, "edUzcenHigh", QStringLiteral("High no"), 1, 0);
+    edUzcenHigh = iestatijumuLauks(ug, "edUzcenHigh", QStringLiteral("High no"), 1, 0);
     edUzcenHigh->setText(QStringLiteral("70"));
     g2->addWidget(uzcen, 0, 4, 3, 2);
     // the seller's meta data go with the goods only to the marketplace of that firm, by its number
-    edTarvikRegNr = edits(lapa2, g2, "edTarvikRegNr", QStringLiteral("Tarvik reģ. Nr. :"), 3, 4);
+    edTarvikRegNr = iestatijumuLauks(g2, "edTarvikRegNr", QStringLiteral("Tarvik reģ. Nr. :"), 3, 4);
     edTarvikRegNr->setToolTip(QStringLiteral("Tirgus vietas firmas reģistrācijas numurs"));
     // the firm's server that publishes the picture folders of the tyre and rim export under "/ftp/"
-    edAtteluServeris = edits(lapa2, g2, "edAtteluServeris", QStringLiteral("Attēlu serveris :"), 4, 4);
+    edAtteluServeris = iestatijumuLauks(g2, "edAtteluServeris", QStringLiteral("Attēlu serveris :"), 4, 4);
     edAtteluServeris->setToolTip(QStringLiteral("Piemēram : https://atteli.piemers.lv"));
     atlases(lapa2, g2, 7, "2", chkNodalas2, chkPiegadataji2, chkPrecuPapildgrupa3_2);
     g2->setRowStretch(8, 1);
