@@ -1,5 +1,7 @@
 #include "exchange/warehouse/RubexAutoProcessForm.h"
 #include "exchange/warehouse/VisionFaili.h"
+#include "app/PrecuSaites.h"
+#include "common/aprekini/PrecuAprekini.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/CodePage.h"
@@ -9,10 +11,13 @@
 #include "tests/testlib/Golden.h"
 #include "common/data/EVeikalaIestatijumi.h"
 #include "tests/peers/FtpServeris.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/NogalinamsBerns.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 namespace {
 
@@ -53,6 +58,40 @@ QString DR(const QString& numurs, const char* statuss, const char* datums, const
     return Ieraksts({{1, QStringLiteral("D")}, {2, Pa(numurs, 20)}, {23, QLatin1String(statuss)},
                      {53, QLatin1String(datums)}, {65, Pa(QLatin1String(artikuls), 30)}, {104, Sk(q)}});
 }
+
+const char* const kBernaDb = "ZV_VISION_BERNA_DB";
+const char* const kBernaMape = "ZV_VISION_BERNA_MAPE";
+const char* const kBernaNodalas = "ZV_VISION_BERNA_NODALAS"; // department, warehouse, losses
+const char* const kBernaZime = "ZV_VISION_BERNA_ZIME";
+
+// The folder's run in a second workstation, held once a dispatch file is committed and before the
+// file is deleted, where the test kills it.
+class VisionBerns : public BernaDarbstacija {
+public:
+    VisionBerns() : BernaDarbstacija(kBernaDb) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
+        const QStringList n = qEnvironmentVariable(kBernaNodalas).split(u',');
+        ASSERT_EQ(n.size(), 3);
+        VisionIestatijumi i;
+        i.mape = qEnvironmentVariable(kBernaMape);
+        i.nodala = n[0].toInt();
+        i.noliktava = n[1].toInt();
+        i.zudumi = n[2].toInt();
+        RegistretPrecuAprekinus(d.LietotajaDati(), d.FirmasDati());
+        RegistretPrecuSaites();
+        SanemtVision(*d.ZOVADE_DB, d.LietotajaDati(), d.FirmasDati(), i, {}, [](const VisionPiegade&) {
+            QFile zime(qEnvironmentVariable(kBernaZime));
+            zime.open(QIODevice::WriteOnly);
+            zime.close();
+            for (;;)
+                QThread::sleep(1);
+        });
+        ADD_FAILURE() << "the run was not held after its commit";
+    }
+};
+const bool visionBernsRegistrets = RegistretBernu<VisionBerns>(kBernaDb, "VisionBerns", "Sanemt");
 
 class VisionDiena : public KlerkaDiena {
 protected:
@@ -436,4 +475,36 @@ TEST_F(VisionDiena, ALargeDispatchFileIsMovedAside) {
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE PASUT_NR = 'BP-2'")), 1);
     EXPECT_TRUE(h->StatusaRindas().join(u'\n').contains(
         QStringLiteral("Izrakstīšana/pārvietošana - fails par lielu, pārvietots uz ")));
+}
+
+// A workstation killed after a dispatch file's waybill was committed and before the file was
+// deleted: the file is still there, its waybill once; the next run from the window only deletes it,
+// and the stock is what the documents rebuild.
+TEST_F(VisionDiena, ARunKilledBetweenCommitAndDeleteWritesNothingTwice) {
+    exec(QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = 'pircejs@example.lv' WHERE ISN = %1").arg(klients));
+    pasutijums(QStringLiteral("IZ-9"), 2, {{p1, 3, 4, 0}});
+    fails(QStringLiteral("DR0001.TXT"), {DR(QStringLiteral("IZ-9"), "PU", "20250322", "VA1", "2")});
+    const QString zime = tmp.file(QStringLiteral("apturets"));
+    testlib::NogalinamsBerns berns(QStringLiteral("VisionBerns.*"),
+                                   {{QString::fromLatin1(kBernaDb), z->tdb.path()},
+                                    {QString::fromLatin1(kBernaMape), mape},
+                                    {QString::fromLatin1(kBernaNodalas),
+                                     QStringLiteral("%1,%2,%3").arg(nodala).arg(noliktava).arg(zudumi)},
+                                    {QString::fromLatin1(kBernaZime), zime}});
+    ASSERT_TRUE(berns.nogalinatKad([&] { return QFile::exists(zime); })) << berns.izvade();
+    c().shared().commitRetaining();
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE "
+                                       "H.PASUT_NR = 'IZ-9'");
+    EXPECT_EQ(skaits(sql), 1);
+    EXPECT_TRUE(ir(QStringLiteral("DR0001.TXT")));
+
+    TRubexAutoProcess* h = logs();
+    klerks.on(h).press(QStringLiteral("btReceiveVISION"));
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'\n').toStdString();
+    EXPECT_TRUE(h->StatusaRindas().contains(QStringLiteral("Fails DR0001.TXT jau ielasīts, tikai dzēšu")))
+        << h->StatusaRindas().join(u'\n').toStdString();
+    EXPECT_EQ(skaits(sql), 1);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE PASUT_NR = 'IZ-9'")), 1);
+    EXPECT_FALSE(ir(QStringLiteral("DR0001.TXT")));
+    atlikumiSaskan();
 }
