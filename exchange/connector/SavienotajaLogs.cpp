@@ -2,6 +2,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
+#include "common/logi/IestatijumuLauks.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Clock.h"
@@ -241,13 +242,8 @@ void TSavienotajaLogs::nodaluRinda(QGridLayout* g, const QString& uzraksts, int 
 QLineEdit* TSavienotajaLogs::iestatijumuLauks(QGridLayout* g, const char* vards, const QString& uzraksts, int rinda,
                                               int kolonna, bool slepts) {
     // the label stays unnamed: its wording is what finds its translation
-    auto* l = new QLabel(uzraksts, g->parentWidget());
-    auto* e = new QLineEdit(g->parentWidget());
-    e->setObjectName(QLatin1String(vards));
+    QLineEdit* e = IestatijumuLauks(g, rinda, kolonna, vards, uzraksts, false);
     if (slepts) e->setEchoMode(QLineEdit::Password);
-    l->setBuddy(e);
-    g->addWidget(l, rinda, kolonna);
-    g->addWidget(e, rinda, kolonna + 1);
     return e;
 }
 

@@ -3,6 +3,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
+#include "common/logi/IestatijumuLauks.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/StatusaSaraksts.h"
 #include "common/logi/TulkotLogu.h"
@@ -51,13 +52,8 @@ TExpNielsen::TExpNielsen(QWidget* owner, std::function<SesijasVide()> vide)
     auto* g = new QGridLayout;
     v->addLayout(g);
     const auto lauks = [&](int rinda, const char* vards, const char* etikete) {
-        auto* l = new QLabel(QString::fromUtf8(etikete), this);
-        l->setObjectName(QStringLiteral("lb") + QLatin1String(vards).mid(2));
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(vards));
+        QLineEdit* e = IestatijumuLauks(g, rinda, 0, vards, QString::fromUtf8(etikete), true);
         e->setMinimumWidth(320);
-        g->addWidget(l, rinda, 0);
-        g->addWidget(e, rinda, 1);
         return e;
     };
     edFTPVieta = lauks(0, "edFTPVieta", "FTP atrašanās vieta :");

@@ -2,6 +2,7 @@
 
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
+#include "common/logi/FtpApmainasLapas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/StatusaSaraksts.h"
 #include "common/logi/TulkotLogu.h"
@@ -51,68 +52,22 @@ QString Via3lTeksts(const char* atslega, const char* teksts) {
 TExpVIA3L::TExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide)
     : ui::Form(owner, kForma), m_vide(std::move(vide)) {
     setWindowTitle(QStringLiteral("VIA3L datu apmaiņa"));
-    auto* v = new QVBoxLayout(this);
-    pgLappuses = new QTabWidget(this);
-    pgLappuses->setObjectName(QStringLiteral("pgLappuses"));
-    v->addWidget(pgLappuses);
-    pgDatuApmaina = new QWidget(pgLappuses);
-    pgDatuApmaina->setObjectName(QStringLiteral("pgDatuApmaina"));
-    pgStatuss = new QWidget(pgLappuses);
-    pgStatuss->setObjectName(QStringLiteral("pgStatuss"));
-    pgLappuses->addTab(pgDatuApmaina, QStringLiteral("Datu apmaiņa"));
-    pgLappuses->addTab(pgStatuss, QStringLiteral("Statuss"));
-
-    auto* g = new QGridLayout(pgDatuApmaina);
-    const auto lauks = [&](int rinda, const char* vards, const char* etikete) {
-        auto* l = new QLabel(QString::fromUtf8(etikete), pgDatuApmaina);
-        l->setObjectName(QStringLiteral("lb") + QLatin1String(vards).mid(2));
-        auto* e = new QLineEdit(pgDatuApmaina);
-        e->setObjectName(QLatin1String(vards));
-        e->setMinimumWidth(240);
-        g->addWidget(l, rinda, 0);
-        g->addWidget(e, rinda, 1);
-        return e;
-    };
-    edFTPVieta = lauks(0, "edFTPVieta", "FTP atrašanās vieta :");
-    edFTPVieta->setPlaceholderText(QStringLiteral("ftp.example.com"));
-    edUserName = lauks(1, "edUserName", "Lietotāja vārds :");
-    edParole = lauks(2, "edParole", "Parole :");
-    edParole->setEchoMode(QLineEdit::Password);
-    chkFTPS = new QCheckBox(QStringLiteral("Šifrēts savienojums (FTPS)"), pgDatuApmaina);
-    chkFTPS->setObjectName(QStringLiteral("chkFTPS"));
-    g->addWidget(chkFTPS, 3, 1);
-    const auto darbs = [&](int rinda, QPushButton*& poga, const char* vards, const char* teksts, QCheckBox*& auto_,
-                           const char* autoVards) {
-        poga = new QPushButton(QString::fromUtf8(teksts), pgDatuApmaina);
-        poga->setObjectName(QLatin1String(vards));
-        auto_ = new QCheckBox(QStringLiteral("Auto datu apmaiņa"), pgDatuApmaina);
-        auto_->setObjectName(QLatin1String(autoVards));
-        g->addWidget(poga, rinda, 0, 1, 2);
-        g->addWidget(auto_, rinda, 2);
-    };
-    darbs(4, btParvietosana, "btParvietosana", "Pārvietošanas eksports", chkAutoParvAtgr, "chkAutoParvAtgr");
-    darbs(5, btIzrakstisana, "btIzrakstisana", "Izrakstīšanas un atgriešanas eksports", chkAutoIzrakstisana,
-          "chkAutoIzrakstisana");
-    darbs(6, btImports, "btImports", "Faktisko pavadzīmju imports", chkAutoImports, "chkAutoImports");
-    rdAutoApmaina = new ui::RadioGroup(pgDatuApmaina, QStringLiteral("rdAutoApmaina"),
-                                       QStringLiteral("Automātiskā datu apmaiņa"),
-                                       {QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Ik pēc (min) :")});
-    rdAutoApmaina->setItemIndex(0);
-    g->addWidget(rdAutoApmaina, 7, 0, 1, 2);
-    edAutoApmainaTime = new QLineEdit(QStringLiteral("20"), pgDatuApmaina);
-    edAutoApmainaTime->setObjectName(QStringLiteral("edAutoApmainaTime"));
-    edAutoApmainaTime->setMaximumWidth(80);
-    g->addWidget(edAutoApmainaTime, 7, 2);
-    auto* sv = new QVBoxLayout(pgStatuss);
-    lstProcess = new QListWidget(pgStatuss);
-    lstProcess->setObjectName(QStringLiteral("lstProcess"));
-    sv->addWidget(lstProcess);
-    auto* pogas = new QHBoxLayout;
-    btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
-    btClose->setObjectName(QStringLiteral("btClose"));
-    pogas->addStretch();
-    pogas->addWidget(btClose);
-    v->addLayout(pogas);
+    FtpApmainasLapas lapas(this, QStringLiteral("ftp.example.com"), 1);
+    pgLappuses = lapas.lappuses;
+    pgDatuApmaina = lapas.apmaina;
+    pgStatuss = lapas.statuss;
+    edFTPVieta = lapas.vieta;
+    edUserName = lapas.lietotajs;
+    edParole = lapas.parole;
+    chkFTPS = lapas.ftps;
+    btParvietosana = lapas.darbs(4, "btParvietosana", "Pārvietošanas eksports", chkAutoParvAtgr, "chkAutoParvAtgr");
+    btIzrakstisana = lapas.darbs(5, "btIzrakstisana", "Izrakstīšanas un atgriešanas eksports", chkAutoIzrakstisana,
+                                 "chkAutoIzrakstisana");
+    btImports = lapas.darbs(6, "btImports", "Faktisko pavadzīmju imports", chkAutoImports, "chkAutoImports");
+    lapas.automatiskaApmaina(7, rdAutoApmaina, edAutoApmainaTime);
+    lapas.pabeigt();
+    lstProcess = lapas.process;
+    btClose = lapas.aizvert;
 
     for (QWidget* l : {edFTPVieta, edUserName, edParole, edAutoApmainaTime})
         ui::enterMovesOn(l);

@@ -2,6 +2,7 @@
 
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
+#include "common/logi/FtpApmainasLapas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/StatusaSaraksts.h"
 #include "common/logi/TulkotLogu.h"
@@ -73,55 +74,22 @@ QList<int> Atslegas(db::Connection& c, const QString& sql) {
 TExpEquinox::TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide)
     : ui::Form(owner, kEquinoxForma), m_vide(std::move(vide)) {
     setWindowTitle(QStringLiteral("Equinox datu apmaiņa"));
-    auto* v = new QVBoxLayout(this);
-    pgLappuses = new QTabWidget(this);
-    pgLappuses->setObjectName(QStringLiteral("pgLappuses"));
-    v->addWidget(pgLappuses);
-    pgDatuApmaina = new QWidget(pgLappuses);
-    pgDatuApmaina->setObjectName(QStringLiteral("pgDatuApmaina"));
-    pgStatuss = new QWidget(pgLappuses);
-    pgStatuss->setObjectName(QStringLiteral("pgStatuss"));
-    pgLappuses->addTab(pgDatuApmaina, QStringLiteral("Datu apmaiņa"));
-    pgLappuses->addTab(pgStatuss, QStringLiteral("Statuss"));
-
-    auto* g = new QGridLayout(pgDatuApmaina);
-    const auto etikete = [&](int rinda, const QString& vards, const char* teksts) {
-        auto* l = new QLabel(QString::fromUtf8(teksts), pgDatuApmaina);
-        l->setObjectName(QStringLiteral("lb") + vards.mid(vards.startsWith(QLatin1String("cmb")) ? 3 : 2));
-        g->addWidget(l, rinda, 0);
-    };
-    const auto lauks = [&](int rinda, const char* vards, const char* teksts) {
-        etikete(rinda, QLatin1String(vards), teksts);
-        auto* e = new QLineEdit(pgDatuApmaina);
-        e->setObjectName(QLatin1String(vards));
-        e->setMinimumWidth(240);
-        g->addWidget(e, rinda, 1, 1, 2);
-        return e;
-    };
-    edFTPVieta = lauks(0, "edFTPVieta", "FTP atrašanās vieta :");
-    edFTPVieta->setPlaceholderText(QStringLiteral("ftp.example.lv"));
-    edUserName = lauks(1, "edUserName", "Lietotāja vārds :");
-    edParole = lauks(2, "edParole", "Parole :");
-    edParole->setEchoMode(QLineEdit::Password);
-    chkFTPS = new QCheckBox(QStringLiteral("Šifrēts savienojums (FTPS)"), pgDatuApmaina);
-    chkFTPS->setObjectName(QStringLiteral("chkFTPS"));
-    g->addWidget(chkFTPS, 3, 1, 1, 2);
-    edVisionXmlns = lauks(4, "edVisionXmlns", "VISION nosaukumvieta :");
-    const auto darbs = [&](int rinda, QPushButton*& poga, const char* vards, const char* teksts, QCheckBox*& auto_,
-                           const char* autoVards) {
-        poga = new QPushButton(QString::fromUtf8(teksts), pgDatuApmaina);
-        poga->setObjectName(QLatin1String(vards));
-        auto_ = new QCheckBox(QStringLiteral("Auto datu apmaiņa"), pgDatuApmaina);
-        auto_->setObjectName(QLatin1String(autoVards));
-        g->addWidget(poga, rinda, 0, 1, 2);
-        g->addWidget(auto_, rinda, 2);
-    };
-    darbs(5, btKlienti, "btKlienti", "Klientu un nodaļu/noliktavu eksports", chkAutoKlienti, "chkAutoKlienti");
-    darbs(6, btZovade, "btZovade", "Preču grupu un preču eksports", chkAutoZovade, "chkAutoZovade");
+    FtpApmainasLapas lapas(this, QStringLiteral("ftp.example.lv"), 2);
+    pgLappuses = lapas.lappuses;
+    pgDatuApmaina = lapas.apmaina;
+    pgStatuss = lapas.statuss;
+    edFTPVieta = lapas.vieta;
+    edUserName = lapas.lietotajs;
+    edParole = lapas.parole;
+    chkFTPS = lapas.ftps;
+    QGridLayout* g = lapas.g;
+    edVisionXmlns = lapas.lauks(4, "edVisionXmlns", "VISION nosaukumvieta :");
+    btKlienti = lapas.darbs(5, "btKlienti", "Klientu un nodaļu/noliktavu eksports", chkAutoKlienti, "chkAutoKlienti");
+    btZovade = lapas.darbs(6, "btZovade", "Preču grupu un preču eksports", chkAutoZovade, "chkAutoZovade");
     chkTikaiLabotasZovade = new QCheckBox(QStringLiteral("Tikai jaunās vai labotās"), pgDatuApmaina);
     chkTikaiLabotasZovade->setObjectName(QStringLiteral("chkTikaiLabotasZovade"));
     g->addWidget(chkTikaiLabotasZovade, 7, 1, 1, 2);
-    darbs(8, btSanemsana, "btSanemsana", "Pasūtījumu eksports", chkAutoPasutijumi, "chkAutoPasutijumi");
+    btSanemsana = lapas.darbs(8, "btSanemsana", "Pasūtījumu eksports", chkAutoPasutijumi, "chkAutoPasutijumi");
     auto* periods = new QGroupBox(QStringLiteral("Laika periods"), pgDatuApmaina);
     periods->setObjectName(QStringLiteral("LaikaPeriods"));
     auto* ph = new QHBoxLayout(periods);
@@ -130,38 +98,26 @@ TExpEquinox::TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide)
     ph->addWidget(DatumsNo);
     ph->addWidget(DatumsLidz);
     g->addWidget(periods, 9, 0, 1, 3);
-    darbs(10, btImports, "btImports", "Datu  imports", chkAutoImports, "chkAutoImports");
-    rdAutoApmaina = new ui::RadioGroup(pgDatuApmaina, QStringLiteral("rdAutoApmaina"),
-                                       QStringLiteral("Automātiskā datu apmaiņa"),
-                                       {QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Ik pēc (min) :")});
-    rdAutoApmaina->setItemIndex(0);
-    g->addWidget(rdAutoApmaina, 11, 0, 1, 2);
-    edAutoApmainaTime = new QLineEdit(QStringLiteral("20"), pgDatuApmaina);
-    edAutoApmainaTime->setObjectName(QStringLiteral("edAutoApmainaTime"));
-    edAutoApmainaTime->setMaximumWidth(80);
-    g->addWidget(edAutoApmainaTime, 11, 2);
+    btImports = lapas.darbs(10, "btImports", "Datu  imports", chkAutoImports, "chkAutoImports");
+    lapas.automatiskaApmaina(11, rdAutoApmaina, edAutoApmainaTime);
     const auto saraksts = [&](int rinda, const char* vards, const char* teksts) {
-        etikete(rinda, QLatin1String(vards), teksts);
+        auto* l = new QLabel(QString::fromUtf8(teksts), pgDatuApmaina);
+        l->setObjectName(QStringLiteral("lb") + QLatin1String(vards).mid(3));
+        g->addWidget(l, rinda, 0);
         auto* cmb = new QComboBox(pgDatuApmaina);
         cmb->setObjectName(QLatin1String(vards));
         cmb->setMaxVisibleItems(20);
         cmb->setMinimumWidth(240);
+        l->setBuddy(cmb);
         g->addWidget(cmb, rinda, 1, 1, 2);
         return cmb;
     };
     cmbInventarizPircejs = saraksts(12, "cmbInventarizPircejs", "Inventarizāciju izrakstīt uz pircēju :");
     cmbInventarizPiegadat = saraksts(13, "cmbInventarizPiegadat", "Inventarizāciju saņemt no piegādātāja :");
 
-    auto* sv = new QVBoxLayout(pgStatuss);
-    lstProcess = new QListWidget(pgStatuss);
-    lstProcess->setObjectName(QStringLiteral("lstProcess"));
-    sv->addWidget(lstProcess);
-    auto* pogas = new QHBoxLayout;
-    btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
-    btClose->setObjectName(QStringLiteral("btClose"));
-    pogas->addStretch();
-    pogas->addWidget(btClose);
-    v->addLayout(pogas);
+    lapas.pabeigt();
+    lstProcess = lapas.process;
+    btClose = lapas.aizvert;
 
     connect(btImports, &QPushButton::clicked, this, [this] { ImportResults(); });
     connect(btKlienti, &QPushButton::clicked, this, [this] { ExportPartners(); });
