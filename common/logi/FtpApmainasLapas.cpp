@@ -45,6 +45,7 @@ void FtpApmainasLapas::pabeigt() {
     pogas->addStretch();
     pogas->addWidget(aizvert);
     m_v->addLayout(pogas);
+    QObject::connect(aizvert, &QPushButton::clicked, logs, &QWidget::close);
 }
 
 QLineEdit* FtpApmainasLapas::lauks(int rinda, const char* vards, const char* etikete) {

@@ -26,8 +26,8 @@ public:
     QPushButton* darbs(int rinda, const char* vards, const char* teksts, QCheckBox*& automatiski, const char* autoVards);
     // The automatic exchange: never or every so many minutes (20 to begin with).
     void automatiskaApmaina(int rinda, ui::RadioGroup*& izvele, QLineEdit*& minutes);
-    // The process list and the close button, made once the page's own widgets are, so the keys move
-    // through those first.
+    // The process list and the close button (it closes the window), made once the page's own widgets
+    // are, so the keys move through those first.
     void pabeigt();
 
     QTabWidget* lappuses = nullptr;

@@ -53,9 +53,6 @@ TExpVIA3L::TExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide)
     : ui::Form(owner, kForma), m_vide(std::move(vide)) {
     setWindowTitle(QStringLiteral("VIA3L datu apmaiņa"));
     FtpApmainasLapas lapas(this, QStringLiteral("ftp.example.com"), 1);
-    pgLappuses = lapas.lappuses;
-    pgDatuApmaina = lapas.apmaina;
-    pgStatuss = lapas.statuss;
     edFTPVieta = lapas.vieta;
     edUserName = lapas.lietotajs;
     edParole = lapas.parole;
@@ -67,14 +64,12 @@ TExpVIA3L::TExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide)
     lapas.automatiskaApmaina(7, rdAutoApmaina, edAutoApmainaTime);
     lapas.pabeigt();
     lstProcess = lapas.process;
-    btClose = lapas.aizvert;
 
     for (QWidget* l : {edFTPVieta, edUserName, edParole, edAutoApmainaTime})
         ui::enterMovesOn(l);
     connect(btParvietosana, &QPushButton::clicked, this, [this] { ParvietosanasEksports(); });
     connect(btIzrakstisana, &QPushButton::clicked, this, [this] { IzrakstisanasEksports(); });
     connect(btImports, &QPushButton::clicked, this, [this] { FaktiskoPavadzimjuImports(); });
-    connect(btClose, &QPushButton::clicked, this, &QWidget::close);
 
     reg::RegKey r;
     if (r.openKey(Via3lAtslega(), false)) {
@@ -96,7 +91,6 @@ TExpVIA3L::TExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide)
         lasit("AutoIzrakstisana", [&](const QString& n) { chkAutoIzrakstisana->setChecked(r.readBool(n)); });
         lasit("AutoImports", [&](const QString& n) { chkAutoImports->setChecked(r.readBool(n)); });
     }
-    pgLappuses->setCurrentWidget(pgDatuApmaina);
     TranslateForm(this);
     UzstaditFontu(this);
 }

@@ -8,7 +8,6 @@ class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTabWidget;
 namespace ui {
 class RadioGroup;
 }
@@ -39,12 +38,10 @@ public:
     // or -2 (not uploaded) after the status lines.
     int SutitUzFTP(const QStringList& rindas, const QString& mape, const QString& vards);
 
-    QTabWidget* pgLappuses = nullptr;
-    QWidget *pgDatuApmaina = nullptr, *pgStatuss = nullptr;
     QLineEdit *edFTPVieta = nullptr, *edUserName = nullptr, *edParole = nullptr, *edAutoApmainaTime = nullptr;
     QCheckBox *chkFTPS = nullptr, *chkAutoParvAtgr = nullptr, *chkAutoIzrakstisana = nullptr, *chkAutoImports = nullptr;
     ui::RadioGroup* rdAutoApmaina = nullptr;
-    QPushButton *btParvietosana = nullptr, *btIzrakstisana = nullptr, *btImports = nullptr, *btClose = nullptr;
+    QPushButton *btParvietosana = nullptr, *btIzrakstisana = nullptr, *btImports = nullptr;
     QListWidget* lstProcess = nullptr;
 
 private:

@@ -75,9 +75,7 @@ TExpEquinox::TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide)
     : ui::Form(owner, kEquinoxForma), m_vide(std::move(vide)) {
     setWindowTitle(QStringLiteral("Equinox datu apmaiņa"));
     FtpApmainasLapas lapas(this, QStringLiteral("ftp.example.lv"), 2);
-    pgLappuses = lapas.lappuses;
     pgDatuApmaina = lapas.apmaina;
-    pgStatuss = lapas.statuss;
     edFTPVieta = lapas.vieta;
     edUserName = lapas.lietotajs;
     edParole = lapas.parole;
@@ -117,13 +115,11 @@ TExpEquinox::TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide)
 
     lapas.pabeigt();
     lstProcess = lapas.process;
-    btClose = lapas.aizvert;
 
     connect(btImports, &QPushButton::clicked, this, [this] { ImportResults(); });
     connect(btKlienti, &QPushButton::clicked, this, [this] { ExportPartners(); });
     connect(btZovade, &QPushButton::clicked, this, [this] { ExportArticles(); });
     connect(btSanemsana, &QPushButton::clicked, this, [this] { ExportOrders(); });
-    connect(btClose, &QPushButton::clicked, this, &QWidget::close);
 
     if (const SesijasVide s = m_vide(); s.c) {
         Aizpildit(cmbInventarizPircejs, *s.c,
@@ -178,7 +174,6 @@ TExpEquinox::TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide)
     DatumsLidz->setDate(core::today());
     for (QLineEdit* e : pgDatuApmaina->findChildren<QLineEdit*>())
         ui::enterMovesOn(e);
-    pgLappuses->setCurrentWidget(pgDatuApmaina);
     TranslateForm(this);
     UzstaditFontu(this);
 }

@@ -12,7 +12,6 @@ class QDateEdit;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTabWidget;
 namespace ui {
 class RadioGroup;
 }
@@ -56,14 +55,12 @@ public:
     // A job of this window is running: a second start (a timer tick inside a message box) is refused.
     bool Strada() const { return m_strada; }
 
-    QTabWidget* pgLappuses = nullptr;
-    QWidget *pgDatuApmaina = nullptr, *pgStatuss = nullptr;
+    QWidget* pgDatuApmaina = nullptr;
     QLineEdit *edFTPVieta = nullptr, *edUserName = nullptr, *edParole = nullptr, *edVisionXmlns = nullptr,
               *edAutoApmainaTime = nullptr;
     QCheckBox *chkFTPS = nullptr, *chkTikaiLabotasZovade = nullptr, *chkAutoKlienti = nullptr,
               *chkAutoZovade = nullptr, *chkAutoPasutijumi = nullptr, *chkAutoImports = nullptr;
-    QPushButton *btKlienti = nullptr, *btZovade = nullptr, *btSanemsana = nullptr, *btImports = nullptr,
-                *btClose = nullptr;
+    QPushButton *btKlienti = nullptr, *btZovade = nullptr, *btSanemsana = nullptr, *btImports = nullptr;
     QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
     ui::RadioGroup* rdAutoApmaina = nullptr;
     QComboBox *cmbInventarizPircejs = nullptr, *cmbInventarizPiegadat = nullptr;
