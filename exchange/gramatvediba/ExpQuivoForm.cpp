@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 TExpQuivo* ExpQuivo = nullptr;
 
@@ -74,6 +75,53 @@ QLineEdit* LaukaRinda(QGridLayout* g, QWidget* p, int rinda, const char* vards, 
     return e;
 }
 
+// A page of the window, named, and its grid.
+QGridLayout* JaunaLapa(QTabWidget* lappuses, QWidget*& lapa, const char* vards) {
+    lapa = new QWidget(lappuses);
+    lapa->setObjectName(QString::fromLatin1(vards));
+    return new QGridLayout(lapa);
+}
+// The export folder's field with its "Katalogs" button across the top of a page.
+void MapesRinda(QGridLayout* g, QLineEdit*& lauks, const char* laukaVards, QPushButton*& poga, const char* pogasVards,
+                   int kolonnas) {
+    QWidget* t = g->parentWidget();
+    lauks = Lauks(t, laukaVards);
+    poga = Poga(t, pogasVards, "Katalogs");
+    auto* cels = new QHBoxLayout;
+    cels->addWidget(lauks, 1);
+    cels->addWidget(poga);
+    g->addLayout(cels, 0, 0, 1, kolonnas);
+}
+struct KarogaVeids {
+    QCheckBox** karogs;
+    const char* vards;
+    const char* teksts;
+};
+// The document kinds of a page, a box each, in the first column under the folder, and below them
+// what `zem` makes (after them, so the keys move through them first).
+void VeiduKarogi(QGridLayout* g, std::initializer_list<KarogaVeids> veidi,
+                 const std::function<QWidget*()>& zem = {}) {
+    auto* l = new QVBoxLayout;
+    for (const KarogaVeids& v : veidi) {
+        *v.karogs = Karogs(g->parentWidget(), v.vards, v.teksts);
+        l->addWidget(*v.karogs);
+    }
+    if (zem) l->addWidget(zem());
+    l->addStretch(1);
+    g->addLayout(l, 1, 0);
+}
+// A page's right column: `augsa` at its top, the buttons at its foot.
+void PogasLabaja(QGridLayout* g, int rinda, int kolonna, int rindas, std::initializer_list<QWidget*> augsa,
+                 std::initializer_list<QPushButton*> pogas) {
+    auto* l = new QVBoxLayout;
+    for (QWidget* w : augsa)
+        l->addWidget(w);
+    l->addStretch(1);
+    for (QPushButton* b : pogas)
+        l->addWidget(b);
+    g->addLayout(l, rinda, kolonna, rindas, 1);
+}
+
 } // namespace
 
 void IestatitQuivoSesiju(QuivoSesijasAvots sesija) {
@@ -98,29 +146,15 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
 
     // Sorvelt
     {
-        tabSorvelt = new QWidget(Lappuses);
-        tabSorvelt->setObjectName(QStringLiteral("tabSorvelt"));
-        auto* g = new QGridLayout(tabSorvelt);
+        QGridLayout* g = JaunaLapa(Lappuses, tabSorvelt, "tabSorvelt");
         QWidget* t = tabSorvelt;
-        shQuivoDir = Lauks(t, "shQuivoDir");
-        btQuivoDir = Poga(t, "btQuivoDir", "Katalogs");
-        auto* cels = new QHBoxLayout;
-        cels->addWidget(shQuivoDir, 1);
-        cels->addWidget(btQuivoDir);
-        g->addLayout(cels, 0, 0, 1, 3);
-
-        auto* veidi = new QVBoxLayout;
-        chkQuivoSanemsana = Karogs(t, "chkQuivoSanemsana", "Saņemšanas pavadzīmes");
-        chkQuivoApmaksa = Karogs(t, "chkQuivoApmaksa", "Pavadzīmju apmaksas");
-        chkQuivoPavout = Karogs(t, "chkQuivoPavout", "Izrakstītās pavadzīmes");
-        chkQuivoAtgr = Karogs(t, "chkQuivoAtgr", "Atgrieztās pavadzīmes");
-        chkQuivoParv = Karogs(t, "chkQuivoParv", "Pārvietošanas pavadzīmes");
-        chkQuivoKlienti = Karogs(t, "chkQuivoKlienti", "Tikai klientu dati");
-        for (QCheckBox* c : {chkQuivoSanemsana, chkQuivoApmaksa, chkQuivoPavout, chkQuivoAtgr, chkQuivoParv,
-                             chkQuivoKlienti})
-            veidi->addWidget(c);
-        veidi->addStretch(1);
-        g->addLayout(veidi, 1, 0);
+        MapesRinda(g, shQuivoDir, "shQuivoDir", btQuivoDir, "btQuivoDir", 3);
+        VeiduKarogi(g, {{&chkQuivoSanemsana, "chkQuivoSanemsana", "Saņemšanas pavadzīmes"},
+                  {&chkQuivoApmaksa, "chkQuivoApmaksa", "Pavadzīmju apmaksas"},
+                  {&chkQuivoPavout, "chkQuivoPavout", "Izrakstītās pavadzīmes"},
+                  {&chkQuivoAtgr, "chkQuivoAtgr", "Atgrieztās pavadzīmes"},
+                  {&chkQuivoParv, "chkQuivoParv", "Pārvietošanas pavadzīmes"},
+                  {&chkQuivoKlienti, "chkQuivoKlienti", "Tikai klientu dati"}});
 
         auto* dalas = new QVBoxLayout;
         grpDalijums = new QGroupBox(QStringLiteral("Ar dalījumu pa precēm"), t);
@@ -145,7 +179,6 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         dalas->addStretch(1);
         g->addLayout(dalas, 1, 1);
 
-        auto* labi = new QVBoxLayout;
         chkSorveltXML = Karogs(t, "chkSorveltXML", "Sagatavot arī XML");
         chkEMail = Karogs(t, "chkEMail", "Nosūtīt uz e-mail");
         btAtlase = Poga(t, "btAtlase", "&Atlase - Nodaļa No u.c.");
@@ -153,71 +186,40 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         btdzestExpPazimi = Poga(t, "btdzestExpPazimi", "Dzēst eksporta pazīmi");
         btQuivoParbaude = Poga(t, "btQuivoParbaude", "Eksporta pārbaude");
         btQUIVO = Poga(t, "btQUIVO", "Eksportēt");
-        labi->addWidget(chkSorveltXML);
-        labi->addWidget(chkEMail);
-        labi->addStretch(1);
-        for (QPushButton* b : {btAtlase, btAtlaseUz, btdzestExpPazimi, btQuivoParbaude, btQUIVO})
-            labi->addWidget(b);
-        g->addLayout(labi, 1, 2);
+        PogasLabaja(g, 1, 2, 1, {chkSorveltXML, chkEMail}, {btAtlase, btAtlaseUz, btdzestExpPazimi, btQuivoParbaude, btQUIVO});
         g->setColumnStretch(1, 1);
         Lappuses->addTab(tabSorvelt, QStringLiteral("Sorvelt"));
     }
 
     {
-        tabLursoft = new QWidget(Lappuses);
-        tabLursoft->setObjectName(QStringLiteral("tabLursoft"));
+        QGridLayout* g = JaunaLapa(Lappuses, tabLursoft, "tabLursoft");
         QWidget* t = tabLursoft;
-        auto* g = new QGridLayout(t);
-        edLursoftXMLDir = Lauks(t, "edLursoftXMLDir");
-        btLursoftXMLDir = Poga(t, "btLursoftXMLDir", "Katalogs");
-        auto* cels = new QHBoxLayout;
-        cels->addWidget(edLursoftXMLDir, 1);
-        cels->addWidget(btLursoftXMLDir);
-        g->addLayout(cels, 0, 0, 1, 2);
-        auto* veidi = new QVBoxLayout;
-        chkGralsXmlSanemsana = Karogs(t, "chkGralsXmlSanemsana", "Saņemšanas pavadzīmes");
-        chkGralsXmlIzrakst = Karogs(t, "chkGralsXmlIzrakst", "Izrakstīšanas pavadzīmes");
-        veidi->addWidget(chkGralsXmlSanemsana);
-        veidi->addWidget(chkGralsXmlIzrakst);
-        veidi->addStretch(1);
-        g->addLayout(veidi, 1, 0);
-        auto* labi = new QVBoxLayout;
+        MapesRinda(g, edLursoftXMLDir, "edLursoftXMLDir", btLursoftXMLDir, "btLursoftXMLDir", 2);
+        VeiduKarogi(g, {{&chkGralsXmlSanemsana, "chkGralsXmlSanemsana", "Saņemšanas pavadzīmes"},
+                  {&chkGralsXmlIzrakst, "chkGralsXmlIzrakst", "Izrakstīšanas pavadzīmes"}});
         btLursoftXMLAtlase = Poga(t, "btLursoftXMLAtlase", "&Atlase");
         btLursoftXMLExport = Poga(t, "btLursoftXMLExport", "Eksportēt");
-        labi->addStretch(1);
-        labi->addWidget(btLursoftXMLAtlase);
-        labi->addWidget(btLursoftXMLExport);
-        g->addLayout(labi, 1, 1);
+        PogasLabaja(g, 1, 1, 1, {}, {btLursoftXMLAtlase, btLursoftXMLExport});
         g->setColumnStretch(0, 1);
         Lappuses->addTab(t, QStringLiteral("Lursoft(Grāls) XML"));
     }
     {
-        tabTilde = new QWidget(Lappuses);
-        tabTilde->setObjectName(QStringLiteral("tabTilde"));
+        QGridLayout* g = JaunaLapa(Lappuses, tabTilde, "tabTilde");
         QWidget* t = tabTilde;
-        auto* g = new QGridLayout(t);
-        shTILDESJUMISDir = Lauks(t, "shTILDESJUMISDir");
-        btTildeDir = Poga(t, "btTildeDir", "Katalogs");
-        auto* cels = new QHBoxLayout;
-        cels->addWidget(shTILDESJUMISDir, 1);
-        cels->addWidget(btTildeDir);
-        g->addLayout(cels, 0, 0, 1, 3);
-
-        auto* veidi = new QVBoxLayout;
-        chkTildeSanemsana = Karogs(t, "chkTildeSanemsana", "Saņemšanas pavadzīmes");
-        chkTildeApmaksas = Karogs(t, "chkTildeApmaksas", "Pavadzīmju apmaksas");
-        chkTildePavout = Karogs(t, "chkTildePavout", "Izrakstītās pavadzīmes");
-        chkTildeAtgr = Karogs(t, "chkTildeAtgr", "Atgrieztās pavadzīmes");
-        chkTildeParvPav = Karogs(t, "chkTildeParvPav", "Pārvietošanas pavadzīmes");
-        for (QCheckBox* c : {chkTildeSanemsana, chkTildeApmaksas, chkTildePavout, chkTildeAtgr, chkTildeParvPav})
-            veidi->addWidget(c);
-        rdbTildeBlokets = new ui::RadioGroup(t, QStringLiteral("rdbTildeBlokets"), QStringLiteral("Bloķēts/Nebloķēts"),
-                                             {QStringLiteral("Visas"), QStringLiteral("Tikai bloķētās"),
-                                              QStringLiteral("Tikai nebloķētās")});
-        rdbTildeBlokets->setItemIndex(0);
-        veidi->addWidget(rdbTildeBlokets);
-        veidi->addStretch(1);
-        g->addLayout(veidi, 1, 0);
+        MapesRinda(g, shTILDESJUMISDir, "shTILDESJUMISDir", btTildeDir, "btTildeDir", 3);
+        VeiduKarogi(g,
+                    {{&chkTildeSanemsana, "chkTildeSanemsana", "Saņemšanas pavadzīmes"},
+                     {&chkTildeApmaksas, "chkTildeApmaksas", "Pavadzīmju apmaksas"},
+                     {&chkTildePavout, "chkTildePavout", "Izrakstītās pavadzīmes"},
+                     {&chkTildeAtgr, "chkTildeAtgr", "Atgrieztās pavadzīmes"},
+                     {&chkTildeParvPav, "chkTildeParvPav", "Pārvietošanas pavadzīmes"}},
+                    [&] {
+                        rdbTildeBlokets = new ui::RadioGroup(
+                            t, QStringLiteral("rdbTildeBlokets"), QStringLiteral("Bloķēts/Nebloķēts"),
+                            {QStringLiteral("Visas"), QStringLiteral("Tikai bloķētās"), QStringLiteral("Tikai nebloķētās")});
+                        rdbTildeBlokets->setItemIndex(0);
+                        return rdbTildeBlokets;
+                    });
 
         auto* opcijas = new QGridLayout;
         chkTildeSummuFiltrs = Karogs(t, "chkTildeSummuFiltrs", "Atlasīt summas, kas lielākas par :");
@@ -259,81 +261,43 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         opcijas->setRowStretch(6, 1);
         g->addLayout(opcijas, 1, 1);
 
-        auto* labi = new QVBoxLayout;
         btAtlaseTilde = Poga(t, "btAtlaseTilde", "&Atlase - Nodaļa UZ un citas");
         btTildeExp = Poga(t, "btTildeExp", "Eksportēt");
-        labi->addStretch(1);
-        labi->addWidget(btAtlaseTilde);
-        labi->addWidget(btTildeExp);
-        g->addLayout(labi, 1, 2);
+        PogasLabaja(g, 1, 2, 1, {}, {btAtlaseTilde, btTildeExp});
         g->setColumnStretch(1, 1);
         Lappuses->addTab(t, QStringLiteral("Tildes Jumis"));
     }
     {
-        tabZalktis = new QWidget(Lappuses);
-        tabZalktis->setObjectName(QStringLiteral("tabZalktis"));
+        QGridLayout* g = JaunaLapa(Lappuses, tabZalktis, "tabZalktis");
         QWidget* t = tabZalktis;
-        auto* g = new QGridLayout(t);
-        edZalktisDir = Lauks(t, "edZalktisDir");
-        btZalktisDir = Poga(t, "btZalktisDir", "Katalogs");
-        auto* cels = new QHBoxLayout;
-        cels->addWidget(edZalktisDir, 1);
-        cels->addWidget(btZalktisDir);
-        g->addLayout(cels, 0, 0, 1, 2);
-        auto* veidi = new QVBoxLayout;
-        chkZalktisSanemsana = Karogs(t, "chkZalktisSanemsana", "Saņemšanas pavadzīmes");
-        chkZalktisIzrakst = Karogs(t, "chkZalktisIzrakst", "Izrakstītās pavadzīmes");
-        chkZalktisApmaksas = Karogs(t, "chkZalktisApmaksas", "Pavadzīmju apmaksas");
-        chkZalktisAtgr = Karogs(t, "chkZalktisAtgr", "Atgrieztās pavadzīmes");
-        chkZalktisParv = Karogs(t, "chkZalktisParv", "Pārvietošanas pavadzīmes");
-        for (QCheckBox* c : {chkZalktisSanemsana, chkZalktisIzrakst, chkZalktisApmaksas, chkZalktisAtgr, chkZalktisParv})
-            veidi->addWidget(c);
-        veidi->addStretch(1);
-        g->addLayout(veidi, 1, 0);
-        auto* labi = new QVBoxLayout;
+        MapesRinda(g, edZalktisDir, "edZalktisDir", btZalktisDir, "btZalktisDir", 2);
+        VeiduKarogi(g, {{&chkZalktisSanemsana, "chkZalktisSanemsana", "Saņemšanas pavadzīmes"},
+                  {&chkZalktisIzrakst, "chkZalktisIzrakst", "Izrakstītās pavadzīmes"},
+                  {&chkZalktisApmaksas, "chkZalktisApmaksas", "Pavadzīmju apmaksas"},
+                  {&chkZalktisAtgr, "chkZalktisAtgr", "Atgrieztās pavadzīmes"},
+                  {&chkZalktisParv, "chkZalktisParv", "Pārvietošanas pavadzīmes"}});
         btZalktisAtlase = Poga(t, "btZalktisAtlase", "&Atlase - Nodaļa No un citas");
         btZalktisExport = Poga(t, "btZalktisExport", "Eksportēt");
-        labi->addStretch(1);
-        labi->addWidget(btZalktisAtlase);
-        labi->addWidget(btZalktisExport);
-        g->addLayout(labi, 1, 1);
+        PogasLabaja(g, 1, 1, 1, {}, {btZalktisAtlase, btZalktisExport});
         g->setColumnStretch(0, 1);
         Lappuses->addTab(t, QStringLiteral("Zalktis"));
     }
     {
-        tab1C = new QWidget(Lappuses);
-        tab1C->setObjectName(QStringLiteral("tab1C"));
+        QGridLayout* g = JaunaLapa(Lappuses, tab1C, "tab1C");
         QWidget* t = tab1C;
-        auto* g = new QGridLayout(t);
-        sh1CDir = Lauks(t, "sh1CDir");
-        bt1C_Dir = Poga(t, "bt1C_Dir", "Katalogs");
-        auto* cels = new QHBoxLayout;
-        cels->addWidget(sh1CDir, 1);
-        cels->addWidget(bt1C_Dir);
-        g->addLayout(cels, 0, 0, 1, 2);
-        auto* veidi = new QVBoxLayout;
-        chk1CSanemsana = Karogs(t, "chk1CSanemsana", "Saņemšanas pavadzīmes");
-        chk1CPavout = Karogs(t, "chk1CPavout", "Izrakstītās pavadzīmes");
-        chk1CAtgr = Karogs(t, "chk1CAtgr", "Atgrieztās pavadzīmes");
-        for (QCheckBox* c : {chk1CSanemsana, chk1CPavout, chk1CAtgr})
-            veidi->addWidget(c);
-        veidi->addStretch(1);
-        g->addLayout(veidi, 1, 0);
-        auto* labi = new QVBoxLayout;
+        MapesRinda(g, sh1CDir, "sh1CDir", bt1C_Dir, "bt1C_Dir", 2);
+        VeiduKarogi(g, {{&chk1CSanemsana, "chk1CSanemsana", "Saņemšanas pavadzīmes"},
+                  {&chk1CPavout, "chk1CPavout", "Izrakstītās pavadzīmes"},
+                  {&chk1CAtgr, "chk1CAtgr", "Atgrieztās pavadzīmes"}});
         bt1CAtlase = Poga(t, "bt1CAtlase", "&Atlase");
         bt1CExports = Poga(t, "bt1CExports", "Eksportēt");
-        labi->addStretch(1);
-        labi->addWidget(bt1CAtlase);
-        labi->addWidget(bt1CExports);
-        g->addLayout(labi, 1, 1);
+        PogasLabaja(g, 1, 1, 1, {}, {bt1CAtlase, bt1CExports});
         g->setColumnStretch(0, 1);
         Lappuses->addTab(t, QStringLiteral("1C"));
     }
     {
-        tabHorizon = new QWidget(Lappuses);
-        tabHorizon->setObjectName(QStringLiteral("tabHorizon"));
+        QGridLayout* g = JaunaLapa(Lappuses, tabHorizon, "tabHorizon");
         QWidget* t = tabHorizon;
-        auto* g = new QGridLayout(t);
         edHorizonAdrese = LaukaRinda(g, t, 0, "edHorizonAdrese", "Horizon REST vietne");
         edHorizonUserName = LaukaRinda(g, t, 1, "edHorizonUserName", "Lietotājs");
         edHorizonPasword = LaukaRinda(g, t, 2, "edHorizonPasword", "Parole");
@@ -347,17 +311,12 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         for (QCheckBox* c : {chkHorizonSanem, chkHorizonIzrakst, chkHorizonAtgr, chkHorizonKopaArApmaksam})
             g->addWidget(c, r++, 0, 1, 2);
         g->setRowStretch(r, 1);
-        auto* labi = new QVBoxLayout;
         btHorizonAtlase = Poga(t, "btHorizonAtlase", "&Atlase");
         btHorizonExports = Poga(t, "btHorizonExports", "Eksportēt");
         // kept for the service's staff: nothing in the window shows it
         btDelHorizonExport = Poga(t, "btDelHorizonExport", "Dzēst Horizon eksportu");
         btDelHorizonExport->hide();
-        labi->addStretch(1);
-        labi->addWidget(btDelHorizonExport);
-        labi->addWidget(btHorizonAtlase);
-        labi->addWidget(btHorizonExports);
-        g->addLayout(labi, 3, 2, r - 2, 1);
+        PogasLabaja(g, 3, 2, r - 2, {}, {btDelHorizonExport, btHorizonAtlase, btHorizonExports});
         g->setColumnStretch(1, 1);
         Lappuses->addTab(t, QStringLiteral("Horizon"));
     }
