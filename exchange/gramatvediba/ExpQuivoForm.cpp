@@ -11,8 +11,8 @@
 #include "exchange/gramatvediba/HorizonEksports.h"
 #include "exchange/gramatvediba/JumisEksports.h"
 #include "exchange/gramatvediba/QuivoEksports.h"
-#include "exchange/gramatvediba/ZalktisEksports.h"
 #include "exchange/gramatvediba/QuivoParbaudeForm.h"
+#include "exchange/gramatvediba/ZalktisEksports.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -82,8 +82,8 @@ QGridLayout* JaunaLapa(QTabWidget* lappuses, QWidget*& lapa, const char* vards) 
     return new QGridLayout(lapa);
 }
 // The export folder's field with its "Katalogs" button across the top of a page.
-void MapesRinda(QGridLayout* g, QLineEdit*& lauks, const char* laukaVards, QPushButton*& poga, const char* pogasVards,
-                   int kolonnas) {
+void MapesRinda(QGridLayout* g, QLineEdit*& lauks, const char* laukaVards, QPushButton*& poga,
+                const char* pogasVards, int kolonnas) {
     QWidget* t = g->parentWidget();
     lauks = Lauks(t, laukaVards);
     poga = Poga(t, pogasVards, "Katalogs");
@@ -122,6 +122,24 @@ void PogasLabaja(QGridLayout* g, int rinda, int kolonna, int rindas, std::initia
     g->addLayout(l, rinda, kolonna, rindas, 1);
 }
 
+// Asks where a page's file goes, from the field's folder and name (else `vards`), and puts the
+// answer in the field.
+void IzveletiesFailu(QLineEdit* lauks, const QString& jautajums, const char* filtrs, const char* vards) {
+    const QString teksts = lauks->text();
+    const QFileInfo f(teksts);
+    const QString cels =
+        ui::files().saveFile(jautajums, QString::fromUtf8(filtrs), teksts.isEmpty() ? QString() : f.path(),
+                             teksts.isEmpty() ? QString::fromUtf8(vards) : f.fileName());
+    if (!cels.isEmpty()) lauks->setText(QDir::toNativeSeparators(cels));
+}
+// A page's selection window with only `lapas` shown.
+void RaditAtlasi(TAtlaseAtsk* a, QWidget* logs, std::initializer_list<QWidget*> lapas) {
+    a->PaslepptVisasLapas();
+    for (QWidget* l : lapas)
+        a->RaditLapu(l);
+    a->showModal(logs);
+}
+
 } // namespace
 
 void IestatitQuivoSesiju(QuivoSesijasAvots sesija) {
@@ -150,11 +168,11 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         QWidget* t = tabSorvelt;
         MapesRinda(g, shQuivoDir, "shQuivoDir", btQuivoDir, "btQuivoDir", 3);
         VeiduKarogi(g, {{&chkQuivoSanemsana, "chkQuivoSanemsana", "Saņemšanas pavadzīmes"},
-                  {&chkQuivoApmaksa, "chkQuivoApmaksa", "Pavadzīmju apmaksas"},
-                  {&chkQuivoPavout, "chkQuivoPavout", "Izrakstītās pavadzīmes"},
-                  {&chkQuivoAtgr, "chkQuivoAtgr", "Atgrieztās pavadzīmes"},
-                  {&chkQuivoParv, "chkQuivoParv", "Pārvietošanas pavadzīmes"},
-                  {&chkQuivoKlienti, "chkQuivoKlienti", "Tikai klientu dati"}});
+                        {&chkQuivoApmaksa, "chkQuivoApmaksa", "Pavadzīmju apmaksas"},
+                        {&chkQuivoPavout, "chkQuivoPavout", "Izrakstītās pavadzīmes"},
+                        {&chkQuivoAtgr, "chkQuivoAtgr", "Atgrieztās pavadzīmes"},
+                        {&chkQuivoParv, "chkQuivoParv", "Pārvietošanas pavadzīmes"},
+                        {&chkQuivoKlienti, "chkQuivoKlienti", "Tikai klientu dati"}});
 
         auto* dalas = new QVBoxLayout;
         grpDalijums = new QGroupBox(QStringLiteral("Ar dalījumu pa precēm"), t);
@@ -186,7 +204,8 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         btdzestExpPazimi = Poga(t, "btdzestExpPazimi", "Dzēst eksporta pazīmi");
         btQuivoParbaude = Poga(t, "btQuivoParbaude", "Eksporta pārbaude");
         btQUIVO = Poga(t, "btQUIVO", "Eksportēt");
-        PogasLabaja(g, 1, 2, 1, {chkSorveltXML, chkEMail}, {btAtlase, btAtlaseUz, btdzestExpPazimi, btQuivoParbaude, btQUIVO});
+        PogasLabaja(g, 1, 2, 1, {chkSorveltXML, chkEMail},
+                    {btAtlase, btAtlaseUz, btdzestExpPazimi, btQuivoParbaude, btQUIVO});
         g->setColumnStretch(1, 1);
         Lappuses->addTab(tabSorvelt, QStringLiteral("Sorvelt"));
     }
@@ -196,7 +215,7 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         QWidget* t = tabLursoft;
         MapesRinda(g, edLursoftXMLDir, "edLursoftXMLDir", btLursoftXMLDir, "btLursoftXMLDir", 2);
         VeiduKarogi(g, {{&chkGralsXmlSanemsana, "chkGralsXmlSanemsana", "Saņemšanas pavadzīmes"},
-                  {&chkGralsXmlIzrakst, "chkGralsXmlIzrakst", "Izrakstīšanas pavadzīmes"}});
+                        {&chkGralsXmlIzrakst, "chkGralsXmlIzrakst", "Izrakstīšanas pavadzīmes"}});
         btLursoftXMLAtlase = Poga(t, "btLursoftXMLAtlase", "&Atlase");
         btLursoftXMLExport = Poga(t, "btLursoftXMLExport", "Eksportēt");
         PogasLabaja(g, 1, 1, 1, {}, {btLursoftXMLAtlase, btLursoftXMLExport});
@@ -216,7 +235,8 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
                     [&] {
                         rdbTildeBlokets = new ui::RadioGroup(
                             t, QStringLiteral("rdbTildeBlokets"), QStringLiteral("Bloķēts/Nebloķēts"),
-                            {QStringLiteral("Visas"), QStringLiteral("Tikai bloķētās"), QStringLiteral("Tikai nebloķētās")});
+                            {QStringLiteral("Visas"), QStringLiteral("Tikai bloķētās"),
+                             QStringLiteral("Tikai nebloķētās")});
                         rdbTildeBlokets->setItemIndex(0);
                         return rdbTildeBlokets;
                     });
@@ -272,10 +292,10 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         QWidget* t = tabZalktis;
         MapesRinda(g, edZalktisDir, "edZalktisDir", btZalktisDir, "btZalktisDir", 2);
         VeiduKarogi(g, {{&chkZalktisSanemsana, "chkZalktisSanemsana", "Saņemšanas pavadzīmes"},
-                  {&chkZalktisIzrakst, "chkZalktisIzrakst", "Izrakstītās pavadzīmes"},
-                  {&chkZalktisApmaksas, "chkZalktisApmaksas", "Pavadzīmju apmaksas"},
-                  {&chkZalktisAtgr, "chkZalktisAtgr", "Atgrieztās pavadzīmes"},
-                  {&chkZalktisParv, "chkZalktisParv", "Pārvietošanas pavadzīmes"}});
+                        {&chkZalktisIzrakst, "chkZalktisIzrakst", "Izrakstītās pavadzīmes"},
+                        {&chkZalktisApmaksas, "chkZalktisApmaksas", "Pavadzīmju apmaksas"},
+                        {&chkZalktisAtgr, "chkZalktisAtgr", "Atgrieztās pavadzīmes"},
+                        {&chkZalktisParv, "chkZalktisParv", "Pārvietošanas pavadzīmes"}});
         btZalktisAtlase = Poga(t, "btZalktisAtlase", "&Atlase - Nodaļa No un citas");
         btZalktisExport = Poga(t, "btZalktisExport", "Eksportēt");
         PogasLabaja(g, 1, 1, 1, {}, {btZalktisAtlase, btZalktisExport});
@@ -287,8 +307,8 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         QWidget* t = tab1C;
         MapesRinda(g, sh1CDir, "sh1CDir", bt1C_Dir, "bt1C_Dir", 2);
         VeiduKarogi(g, {{&chk1CSanemsana, "chk1CSanemsana", "Saņemšanas pavadzīmes"},
-                  {&chk1CPavout, "chk1CPavout", "Izrakstītās pavadzīmes"},
-                  {&chk1CAtgr, "chk1CAtgr", "Atgrieztās pavadzīmes"}});
+                        {&chk1CPavout, "chk1CPavout", "Izrakstītās pavadzīmes"},
+                        {&chk1CAtgr, "chk1CAtgr", "Atgrieztās pavadzīmes"}});
         bt1CAtlase = Poga(t, "bt1CAtlase", "&Atlase");
         bt1CExports = Poga(t, "bt1CExports", "Eksportēt");
         PogasLabaja(g, 1, 1, 1, {}, {bt1CAtlase, bt1CExports});
@@ -500,8 +520,8 @@ QuivoAtlase TExpQuivo::Atlase() {
 void TExpQuivo::iespejot() {
     const QuivoVeidi v = Veidi();
     const bool dokumenti = v.sanemsana || v.apmaksa || v.izrakstisana || v.atgriesana || v.parvietosana ||
-                           v.dalSanem || v.dalIzrakst || v.dalParv || v.dalAtgr || v.revSanem || v.revIzrakst ||
-                           v.revAtgr;
+                           v.dalSanem || v.dalIzrakst || v.dalParv || v.dalAtgr || v.revSanem ||
+                           v.revIzrakst || v.revAtgr;
     // an export without a ticked kind has nothing to write, a clearing nothing to clear
     btQUIVO->setEnabled(dokumenti || v.klienti);
     btdzestExpPazimi->setEnabled(dokumenti);
@@ -512,21 +532,15 @@ void TExpQuivo::iespejot() {
 }
 
 void TExpQuivo::btQuivoDirClick() {
-    const QFileInfo f(shQuivoDir->text());
-    const QString cels = ui::files().saveFile(
-        TranslateLine(objectName(), QStringLiteral("btQuivoDirClick1"),
-                      QStringLiteral("Kur veidot QUIVO eksporta failu ?")),
-        QStringLiteral("XLSX faili|*.XLSX"), shQuivoDir->text().isEmpty() ? QString() : f.path(),
-        shQuivoDir->text().isEmpty() ? QStringLiteral("QuivoExp.xlsx") : f.fileName());
-    if (!cels.isEmpty()) shQuivoDir->setText(QDir::toNativeSeparators(cels));
+    IzveletiesFailu(shQuivoDir,
+                    TranslateLine(objectName(), QStringLiteral("btQuivoDirClick1"),
+                                  QStringLiteral("Kur veidot QUIVO eksporta failu ?")),
+                    "XLSX faili|*.XLSX", "QuivoExp.xlsx");
 }
 
 void TExpQuivo::btAtlaseClick() {
     TAtlaseAtsk* a = RaditAtlaseAtsk(this);
-    a->PaslepptVisasLapas();
-    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
-        a->RaditLapu(l);
-    a->showModal(this);
+    RaditAtlasi(a, this, {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti});
 }
 
 void TExpQuivo::btQuivoParbaudeClick() {
@@ -539,9 +553,7 @@ void TExpQuivo::btQuivoParbaudeClick() {
 
 void TExpQuivo::btAtlaseUzClick() {
     TAtlaseAtsk* a = RaditAtlaseAtsk3(this);
-    a->PaslepptVisasLapas();
-    a->RaditLapu(a->Nodalas);
-    a->showModal(this);
+    RaditAtlasi(a, this, {a->Nodalas});
 }
 
 void TExpQuivo::chkQuivoKlientiClick() {
@@ -603,27 +615,23 @@ void TExpQuivo::btQUIVOClick() {
                                    {QDir::toNativeSeparators(r.fails)});
     // a reverse-VAT waybill without a posting kind that fits it is left for a later run
     if (!r.bezRindam.isEmpty())
-        teksts += QLatin1Char('\n') + TranslateLine(objectName(), QStringLiteral("btQUIVOClick2"),
-                                                    QStringLiteral("Nav eksportētas (nav atbilstošu grāmatojumu veidu): %1"),
-                                                    {r.bezRindam.join(QStringLiteral(", "))});
+        teksts += QLatin1Char('\n') +
+                  TranslateLine(objectName(), QStringLiteral("btQUIVOClick2"),
+                                QStringLiteral("Nav eksportētas (nav atbilstošu grāmatojumu veidu): %1"),
+                                {r.bezRindam.join(QStringLiteral(", "))});
     ui::msg().show(teksts);
 }
 
 void TExpQuivo::btTildeDirClick() {
-    const QFileInfo f(shTILDESJUMISDir->text());
-    const QString cels = ui::files().saveFile(
-        TranslateLine(objectName(), QStringLiteral("btTildeDirClick1"), QStringLiteral("Kur ievietot TILDE.XML failu ?")),
-        QStringLiteral("XML Faili|*.XML"), shTILDESJUMISDir->text().isEmpty() ? QString() : f.path(),
-        shTILDESJUMISDir->text().isEmpty() ? QStringLiteral("Tilde.xml") : f.fileName());
-    if (!cels.isEmpty()) shTILDESJUMISDir->setText(QDir::toNativeSeparators(cels));
+    IzveletiesFailu(shTILDESJUMISDir,
+                    TranslateLine(objectName(), QStringLiteral("btTildeDirClick1"),
+                                  QStringLiteral("Kur ievietot TILDE.XML failu ?")),
+                    "XML Faili|*.XML", "Tilde.xml");
 }
 
 void TExpQuivo::btAtlaseTildeClick() {
     TAtlaseAtsk* a = RaditAtlaseAtsk5(this);
-    a->PaslepptVisasLapas();
-    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
-        a->RaditLapu(l);
-    a->showModal(this);
+    RaditAtlasi(a, this, {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti});
 }
 
 JumisDarbs TExpQuivo::JumisIestatijumi() {
@@ -677,20 +685,15 @@ void TExpQuivo::btTildeExpClick() {
 }
 
 void TExpQuivo::btZalktisDirClick() {
-    const QFileInfo f(edZalktisDir->text());
-    const QString cels = ui::files().saveFile(
-        TranslateLine(objectName(), QStringLiteral("btZalktisDirClick1"), QStringLiteral("Kur ievietot Zalktis.XML failu ?")),
-        QStringLiteral("XML Faili|*.XML"), edZalktisDir->text().isEmpty() ? QString() : f.path(),
-        edZalktisDir->text().isEmpty() ? QStringLiteral("Zalktis.xml") : f.fileName());
-    if (!cels.isEmpty()) edZalktisDir->setText(QDir::toNativeSeparators(cels));
+    IzveletiesFailu(edZalktisDir,
+                    TranslateLine(objectName(), QStringLiteral("btZalktisDirClick1"),
+                                  QStringLiteral("Kur ievietot Zalktis.XML failu ?")),
+                    "XML Faili|*.XML", "Zalktis.xml");
 }
 
 void TExpQuivo::btZalktisAtlaseClick() {
     TAtlaseAtsk* a = RaditAtlaseAtsk6(this);
-    a->PaslepptVisasLapas();
-    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
-        a->RaditLapu(l);
-    a->showModal(this);
+    RaditAtlasi(a, this, {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti});
 }
 
 void TExpQuivo::btZalktisExportClick() {
@@ -712,7 +715,8 @@ void TExpQuivo::btZalktisExportClick() {
     ZalktisRezultats r;
     bool beigts = false;
     try {
-        beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { r = EksportetUzZalkti(*s.c, d, p); });
+        beigts =
+            ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { r = EksportetUzZalkti(*s.c, d, p); });
     } catch (const core::Error& e) {
         // an older Zalktis.xml stays as it was
         ui::msg().show(e.message(), {}, ui::Icon::Error);
@@ -730,20 +734,15 @@ void TExpQuivo::btZalktisExportClick() {
 }
 
 void TExpQuivo::btLursoftXMLDirClick() {
-    const QFileInfo f(edLursoftXMLDir->text());
-    const QString cels = ui::files().saveFile(
-        TranslateLine(objectName(), QStringLiteral("btLursoftXMLDirClick1"),
-                      QStringLiteral("Kur novietot Lursoft(Grāls) XML failus ?")),
-        QStringLiteral("XML Faili|*.XML"), edLursoftXMLDir->text().isEmpty() ? QString() : f.path(),
-        edLursoftXMLDir->text().isEmpty() ? QStringLiteral("Grals.xml") : f.fileName());
-    if (!cels.isEmpty()) edLursoftXMLDir->setText(QDir::toNativeSeparators(cels));
+    IzveletiesFailu(edLursoftXMLDir,
+                    TranslateLine(objectName(), QStringLiteral("btLursoftXMLDirClick1"),
+                                  QStringLiteral("Kur novietot Lursoft(Grāls) XML failus ?")),
+                    "XML Faili|*.XML", "Grals.xml");
 }
 
 void TExpQuivo::btLursoftXMLAtlaseClick() {
     TAtlaseAtsk* a = RaditAtlaseAtsk2(this);
-    a->PaslepptVisasLapas();
-    a->RaditLapu(a->Nodalas);
-    a->showModal(this);
+    RaditAtlasi(a, this, {a->Nodalas});
 }
 
 void TExpQuivo::btLursoftXMLExportClick() {
@@ -768,22 +767,22 @@ void TExpQuivo::btLursoftXMLExportClick() {
     if (!beigts) return;
     // waybills without their postings are in the file all the same, their accounts empty
     if (!r.bezKontejuma.isEmpty())
-        ui::msg().show(TranslateLine(objectName(), QStringLiteral("btLursoftXMLExportClick2"),
-                                     QStringLiteral("Konstatētas saņemšanas pavadzīmes bez pievienota kontējuma "
-                                                    "(parāda pirmos 10 ierakstus) !!!")) +
-                           QLatin1Char('\n') + r.bezKontejuma.join(QLatin1Char('\n')),
-                       {}, ui::Icon::Warning);
-    ui::msg().show(TranslateLine(objectName(), QStringLiteral("btLursoftXMLExportClick1"),
-                                 QStringLiteral("Pavadzīmju eksports uz Lursoft(Grāls) XML failu pabeigts !!!")));
+        ui::msg().show(
+            TranslateLine(objectName(), QStringLiteral("btLursoftXMLExportClick2"),
+                          QStringLiteral("Konstatētas saņemšanas pavadzīmes bez pievienota kontējuma "
+                                         "(parāda pirmos 10 ierakstus) !!!")) +
+                QLatin1Char('\n') + r.bezKontejuma.join(QLatin1Char('\n')),
+            {}, ui::Icon::Warning);
+    ui::msg().show(
+        TranslateLine(objectName(), QStringLiteral("btLursoftXMLExportClick1"),
+                      QStringLiteral("Pavadzīmju eksports uz Lursoft(Grāls) XML failu pabeigts !!!")));
 }
 
 void TExpQuivo::bt1C_DirClick() {
-    const QFileInfo f(sh1CDir->text());
-    const QString cels = ui::files().saveFile(
-        TranslateLine(objectName(), QStringLiteral("bt1C_DirClick1"), QStringLiteral("Kur veidot 1C.XML eksporta failu ?")),
-        QStringLiteral("XML Faili|*.XML"), sh1CDir->text().isEmpty() ? QString() : f.path(),
-        sh1CDir->text().isEmpty() ? QStringLiteral("1C.xml") : f.fileName());
-    if (!cels.isEmpty()) sh1CDir->setText(QDir::toNativeSeparators(cels));
+    IzveletiesFailu(sh1CDir,
+                    TranslateLine(objectName(), QStringLiteral("bt1C_DirClick1"),
+                                  QStringLiteral("Kur veidot 1C.XML eksporta failu ?")),
+                    "XML Faili|*.XML", "1C.xml");
 }
 
 void TExpQuivo::bt1CAtlaseClick() {
@@ -869,10 +868,7 @@ HorizonPieeja TExpQuivo::horizonPieeja() const {
 
 void TExpQuivo::btHorizonAtlaseClick() {
     TAtlaseAtsk* a = RaditAtlaseHorizonExport(this);
-    a->PaslepptVisasLapas();
-    for (QWidget* l : {a->Klienti, a->KlientuGrupas, a->Agenti})
-        a->RaditLapu(l);
-    a->showModal(this);
+    RaditAtlasi(a, this, {a->Klienti, a->KlientuGrupas, a->Agenti});
 }
 
 bool TExpQuivo::btHorizonExportsClick(QObject* sender) {
