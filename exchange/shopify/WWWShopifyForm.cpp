@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -27,7 +26,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -238,12 +236,9 @@ QString TWWWShopify::bezAtslegam(QString t) const {
 
 void TWWWShopify::pauze() {
     if (!chkPause->isChecked() || pauzesMs <= 0) return;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < pauzesMs) {
-        if (suknis) suknis();
-        QThread::msleep(20);
-    }
+    // the shop's request limit: the window keeps painting, no thread sleeps
+    if (suknis) suknis();
+    ui::waitPainting(pauzesMs);
 }
 
 bool TWWWShopify::drosa() {
