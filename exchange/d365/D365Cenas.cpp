@@ -14,6 +14,23 @@
 #include <map>
 #include <vector>
 
+namespace {
+
+// The goods row the record's 5th article names, open on `prece`; false, with a status line, when the
+// goods list has none.
+bool AtrastPreci(D365Vide& v, db::Query& prece, const QJsonObject& o) {
+    const QString produkts = D365Teksts(o, QStringLiteral("Product"));
+    prece.close();
+    prece.setParam(u"K", produkts);
+    prece.open();
+    if (!prece.eof() && prece.field(0).asInt() > 0) return true;
+    prece.close();
+    v.Status(QStringLiteral("Prece nav atrasta preču sarakstā. 5. artikuls : ") + produkts);
+    return false;
+}
+
+} // namespace
+
 int GetPurchPrices(D365Vide& v) {
     db::Connection& c = *v.c;
     bool parrekinat = false;
@@ -38,15 +55,8 @@ int GetPurchPrices(D365Vide& v) {
     d.fails = QStringLiteral("GetPurchPrices.json");
     d.locekli = [](const QDate&, const QDate&) { return QStringLiteral(",\"Product\":\"\""); };
     d.ieraksts = [&](const QJsonObject& o) {
+        if (!AtrastPreci(v, prece, o)) return;
         const QString produkts = D365Teksts(o, QStringLiteral("Product"));
-        prece.close();
-        prece.setParam(u"K", produkts);
-        prece.open();
-        if (prece.eof()) {
-            prece.close();
-            v.Status(QStringLiteral("Prece nav atrasta preču sarakstā. 5. artikuls : ") + produkts);
-            return;
-        }
         const int isn = prece.field(0).asInt();
         const QString nosaukums = prece.field(2).asString();
         const QString piezime = QStringLiteral("No D365 GetPurchPrices ") + prece.field(1).asString() +
@@ -187,15 +197,8 @@ int GetPrices(D365Vide& v) {
     d.fails = QStringLiteral("GetPrices.json");
     d.locekli = [](const QDate&, const QDate&) { return QStringLiteral(",\"Product\":\"\""); };
     d.ieraksts = [&](const QJsonObject& o) {
+        if (!AtrastPreci(v, prece, o)) return;
         const QString produkts = D365Teksts(o, QStringLiteral("Product"));
-        prece.close();
-        prece.setParam(u"K", produkts);
-        prece.open();
-        if (prece.eof()) {
-            prece.close();
-            v.Status(QStringLiteral("Prece nav atrasta preču sarakstā. 5. artikuls : ") + produkts);
-            return;
-        }
         const int isn = prece.field(u"ISN").asInt();
         const QString artikuls = prece.field(u"ARTIKULS").asString();
         const QString nosaukums = prece.field(u"GNOS").asString();
@@ -238,15 +241,8 @@ int GetPromoPeriod(D365Vide& v) {
     d.fails = QStringLiteral("GetPromoPeriod.json");
     d.locekli = [](const QDate&, const QDate&) { return QStringLiteral(",\"Product\":\"\",\"Sent\":true"); };
     d.ieraksts = [&](const QJsonObject& o) {
+        if (!AtrastPreci(v, prece, o)) return;
         const QString produkts = D365Teksts(o, QStringLiteral("Product"));
-        prece.close();
-        prece.setParam(u"K", produkts);
-        prece.open();
-        if (prece.eof() || prece.field(0).asInt() < 1) {
-            prece.close();
-            v.Status(QStringLiteral("Prece nav atrasta preču sarakstā. 5. artikuls : ") + produkts);
-            return;
-        }
         const int isn = prece.field(0).asInt();
         const QString artikuls = prece.field(1).asString(), nosaukums = prece.field(2).asString();
         const std::map<int, double> vecas{{3, prece.field(3).asDouble()}, {4, prece.field(4).asDouble()},

@@ -209,6 +209,16 @@ private:
     void statuss(const QString& t) const {
         if (m_statuss) m_statuss(t);
     }
+    void navPreces(const QString& artikuls) const {
+        statuss(QStringLiteral("Pasūtījumā nebija prece ") + artikuls.simplified().remove(u' ') +
+                QStringLiteral(", nepievienoju"));
+    }
+    // A transfer order's waybill, found by its departments and number or made, and its line of the
+    // goods (the order's price as the sale price when `pardCena`, else as the price); the order's line
+    // of the goods, or none (told) when the order lacks them.
+    const Pasutijums::Rinda* Parvietosana(const Pasutijums& p, const QString& numurs, const QDate& datums, bool arMasinu,
+                                          const Prece& prece, const QString& artikuls, double daudzums, bool pardCena,
+                                          const Vieta& v);
     db::Connection& m_c;
     const Lietotajs& m_l;
     const FirmasIestatijumi& m_f;
@@ -306,6 +316,42 @@ void Lasitajs::AD(const QStringList& rindas, Vieta v) {
     }
 }
 
+const Pasutijums::Rinda* Lasitajs::Parvietosana(const Pasutijums& p, const QString& numurs, const QDate& datums,
+                                                bool arMasinu, const Prece& prece, const QString& artikuls,
+                                                double daudzums, bool pardCena, const Vieta& v) {
+    TO_parpavTable w(m_c, m_l);
+    if (w.AtrastPavadzimi(p.nodala, p.nodalaUz, numurs) == 0) {
+        w.ISNODALANO = p.nodala;
+        w.ISNODALAUZ = p.nodalaUz;
+        if (arMasinu) w.ISMASINA = p.masina;
+        w.NR_PAVADZ = numurs;
+        w.PASUT_NR = numurs;
+        w.DARIJUMAVEIDS = QStringLiteral("Piegāde un pārvietošana");
+        w.DATUMS = datums;
+        w.O_PARPAVInsert();
+        Parbaudit(w.ISPARVPAV, v);
+    }
+    const Pasutijums::Rinda* pr = p.rinda(prece.isn);
+    if (!pr) {
+        navPreces(artikuls);
+        w.Saglabat();
+        return nullptr;
+    }
+    if (w.AtrastRindu(prece.isn) == 0 && daudzums > 0 && prece.isn > 1) {
+        w.ISNODALANO = p.nodala;
+        w.ISNODALAUZ = p.nodalaUz;
+        w.DATUMS = datums;
+        w.ISPRECE = prece.isn;
+        (pardCena ? w.PARD_CENA : w.CENA) = pr->cena;
+        w.DAUDZUMS = daudzums;
+        w.KustetAtlikumu = true;
+        w.O_PARPRCInsert();
+        Parbaudit(w.RindasISN, v);
+    }
+    w.Saglabat();
+    return pr;
+}
+
 void Lasitajs::FC(const QStringList& rindas, Vieta v) {
     for (const QString& r : rindas) {
         ++v.rinda;
@@ -333,37 +379,8 @@ void Lasitajs::FC(const QStringList& rindas, Vieta v) {
         const double daudzums = Daudzums(Lauks(r, 194, 9), v);
         const Prece prece = AtrastPreci(m_c, m_l, m_f, artikuls);
         if (p.veids == 3) {
-            TO_parpavTable w(m_c, m_l);
-            if (w.AtrastPavadzimi(p.nodala, p.nodalaUz, numurs) == 0) {
-                w.ISNODALANO = p.nodala;
-                w.ISNODALAUZ = p.nodalaUz;
-                w.ISMASINA = p.masina;
-                w.NR_PAVADZ = numurs;
-                w.PASUT_NR = numurs;
-                w.DARIJUMAVEIDS = QStringLiteral("Piegāde un pārvietošana");
-                w.DATUMS = sanemts;
-                w.O_PARPAVInsert();
-                Parbaudit(w.ISPARVPAV, v);
-            }
-            const Pasutijums::Rinda* pr = p.rinda(prece.isn);
-            if (!pr) {
-                statuss(QStringLiteral("Pasūtījumā nebija prece ") + artikuls.simplified().remove(u' ') +
-                        QStringLiteral(", nepievienoju"));
-                w.Saglabat();
-                continue;
-            }
-            if (w.AtrastRindu(prece.isn) == 0 && daudzums > 0 && prece.isn > 1) {
-                w.ISNODALANO = p.nodala;
-                w.ISNODALAUZ = p.nodalaUz;
-                w.DATUMS = sanemts;
-                w.ISPRECE = prece.isn;
-                w.PARD_CENA = pr->cena;
-                w.DAUDZUMS = daudzums;
-                w.KustetAtlikumu = true;
-                w.O_PARPRCInsert();
-                Parbaudit(w.RindasISN, v);
-            }
-            w.Saglabat();
+            const Pasutijums::Rinda* pr = Parvietosana(p, numurs, sanemts, true, prece, artikuls, daudzums, true, v);
+            if (!pr) continue;
             AtjaunotAtkrauto(m_c, pr->isn, daudzums);
         } else {
             TO_preceTable w(m_c, m_l, m_f);
@@ -381,8 +398,7 @@ void Lasitajs::FC(const QStringList& rindas, Vieta v) {
             }
             const Pasutijums::Rinda* pr = p.rinda(prece.isn);
             if (!pr) {
-                statuss(QStringLiteral("Pasūtījumā nebija prece ") + artikuls.simplified().remove(u' ') +
-                        QStringLiteral(", nepievienoju"));
+                navPreces(artikuls);
                 w.Saglabat();
                 continue;
             }
@@ -424,39 +440,8 @@ VisionPiegade Lasitajs::DR(const QStringList& rindas, Vieta v) {
         const double daudzums = Daudzums(Lauks(r, 104, 9), v);
         const Prece prece = AtrastPreci(m_c, m_l, m_f, artikuls);
         const Pasutijums::Rinda* pr = p.rinda(prece.isn);
-        const auto navPreces = [&] {
-            statuss(QStringLiteral("Pasūtījumā nebija prece ") + artikuls.simplified().remove(u' ') +
-                    QStringLiteral(", nepievienoju"));
-        };
         if (p.veids == 3) {
-            TO_parpavTable w(m_c, m_l);
-            if (w.AtrastPavadzimi(p.nodala, p.nodalaUz, numurs) == 0) {
-                w.ISNODALANO = p.nodala;
-                w.ISNODALAUZ = p.nodalaUz;
-                w.NR_PAVADZ = numurs;
-                w.PASUT_NR = numurs;
-                w.DARIJUMAVEIDS = QStringLiteral("Piegāde un pārvietošana");
-                w.DATUMS = datums;
-                w.O_PARPAVInsert();
-                Parbaudit(w.ISPARVPAV, v);
-            }
-            if (!pr) {
-                navPreces();
-                w.Saglabat();
-                continue;
-            }
-            if (w.AtrastRindu(prece.isn) == 0 && daudzums > 0 && prece.isn > 1) {
-                w.ISNODALANO = p.nodala;
-                w.ISNODALAUZ = p.nodalaUz;
-                w.DATUMS = datums;
-                w.ISPRECE = prece.isn;
-                w.CENA = pr->cena;
-                w.DAUDZUMS = daudzums;
-                w.KustetAtlikumu = true;
-                w.O_PARPRCInsert();
-                Parbaudit(w.RindasISN, v);
-            }
-            w.Saglabat();
+            if (!Parvietosana(p, numurs, datums, false, prece, artikuls, daudzums, false, v)) continue;
         } else {
             TO_prcoutTable w(m_c, m_l);
             // the order's price stands even when it is 0: the goods' own prices never replace it
@@ -482,7 +467,7 @@ VisionPiegade Lasitajs::DR(const QStringList& rindas, Vieta v) {
             if (IrWebPasutijums(p.komentars) && !m_iznakums.webPavadzimes.contains(w.ISPAVOUT))
                 m_iznakums.webPavadzimes << w.ISPAVOUT;
             if (!pr) {
-                navPreces();
+                navPreces(artikuls);
                 w.Saglabat();
                 continue;
             }
