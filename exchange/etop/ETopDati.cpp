@@ -178,11 +178,7 @@ ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l, cons
             w.ISNODALA = nodala;
             w.PIEGADPIRCEJS = 2;
             w.DATUMS = diena;
-            db::Query kq(c, QStringLiteral("SELECT KONSIGN FROM N_KLIENT WHERE ISN = :K"), &c.shared());
-            kq.setParam(u"K", klients);
-            kq.open();
-            w.APM_LIDZ = diena.addDays(kq.eof() ? 0 : qint64(kq.field(0).asDouble()));
-            kq.close();
+            // the writer sets the payment day by the client's credit days
             const QDate piegade = datums(teksts(o, "deliverTo"));
             if (piegade.isValid()) w.DAT_PIEGADE = piegade;
             w.NR_PAVADZ = numurs;

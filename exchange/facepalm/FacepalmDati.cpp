@@ -116,11 +116,7 @@ FacepalmIznakums ImportetFacepalmPasutijumus(db::Connection& c, const Lietotajs&
             w.PIECENOJ = 0;
             w.NR_PAVADZ = numurs;
             w.DATUMS = datums;
-            db::Query kq(c, QStringLiteral("SELECT KONSIGN FROM N_KLIENT WHERE ISN = :K"), &c.shared());
-            kq.setParam(u"K", k);
-            kq.open();
-            w.APM_LIDZ = datums.addDays(kq.eof() ? 0 : qint64(kq.field(0).asDouble()));
-            kq.close();
+            // the writer sets the payment day by the client's credit days
             w.ISAPMAKSVEIDS = KodsNoTabulas(c, teksts(o, "payment_type").left(50));
             w.PIEGADPIRCEJS = 2;
             w.ISNODALA = iest.nodala;

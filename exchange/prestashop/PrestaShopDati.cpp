@@ -121,11 +121,7 @@ int ImportetPrestaShopPasutijumu(db::Connection& c, const Lietotajs& l, int id, 
     w.PIECENOJ = 0;
     w.NR_PAVADZ = QString::number(id);
     w.DATUMS = datums;
-    db::Query kq(c, QStringLiteral("SELECT KONSIGN FROM N_KLIENT WHERE ISN = :K"), &c.shared());
-    kq.setParam(u"K", w.ISKLIENT);
-    kq.open();
-    w.APM_LIDZ = datums.addDays(kq.eof() ? 0 : qint64(kq.field(0).asDouble()));
-    kq.close();
+    // the writer sets the payment day by the client's credit days
     w.PIEGADPIRCEJS = 2;
     w.ISNODALA = iest.nodala;
     w.KOMENTARS = QStringLiteral("NO WWW PASUTIJUMA");

@@ -155,11 +155,7 @@ ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Li
             w.PIEGADPIRCEJS = 2;
             w.DATUMS = datums;
             w.NR_PAVADZ = numurs;
-            db::Query kq(c, QStringLiteral("SELECT KONSIGN FROM N_KLIENT WHERE ISN = :K"), &c.shared());
-            kq.setParam(u"K", k);
-            kq.open();
-            w.APM_LIDZ = datums.addDays(kq.eof() ? 0 : qint64(kq.field(0).asDouble()));
-            kq.close();
+            // the writer sets the payment day by the client's credit days
             w.KOMENTARS = QStringLiteral("NO WWW PASUTIJUMA");
             w.WEB_PASUTIJUMS = true;
             w.OperacijuPiezimes = QStringLiteral("No WWW Shopify");

@@ -195,11 +195,7 @@ WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs&
             w.NR_PAVADZ = numurs;
             w.DATUMS = datums;
             w.DAT_PIEGADE = datums;
-            db::Query k(c, QStringLiteral("SELECT KONSIGN FROM N_KLIENT WHERE ISN = :K"), &c.shared());
-            k.setParam(u"K", klients);
-            k.open();
-            w.APM_LIDZ = datums.addDays(k.eof() ? 0 : qint64(k.field(0).asDouble()));
-            k.close();
+            // the writer sets the payment day by the client's credit days
             const int apm = KodsNoTabulas(c, teksts(o.value(QStringLiteral("payment_method"))).left(50));
             w.ISAPMAKSVEIDS = apm > 0 ? apm : 1;
             w.PIEGADPIRCEJS = 2;
