@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -237,6 +238,23 @@ void TSavienotajaLogs::nodaluRinda(QGridLayout* g, const QString& uzraksts, int 
     l->setBuddy(cmbNodalaIn);
     g->addWidget(l, rinda, kolonna);
     g->addWidget(cmbNodalaIn, rinda, kolonna + 1);
+}
+
+QHBoxLayout* TSavienotajaLogs::ieejuPogas(std::initializer_list<IeejasPoga> pogas) {
+    auto* rinda = new QHBoxLayout;
+    for (const IeejasPoga& p : pogas) {
+        auto* b = new QPushButton(p.teksts, tabSutisana);
+        b->setObjectName(QLatin1String(p.vards));
+        connect(b, &QPushButton::clicked, this, [this, ieeja = p.ieeja] {
+            SaglabatIestatijumus();
+            ieeja();
+        });
+        rinda->addWidget(b);
+        *p.poga = b;
+    }
+    rinda->addStretch();
+    rinda->addWidget(btClose);
+    return rinda;
 }
 
 QLineEdit* TSavienotajaLogs::iestatijumuLauks(QGridLayout* g, const char* vards, const QString& uzraksts, int rinda,

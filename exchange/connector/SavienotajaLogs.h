@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -89,6 +90,15 @@ protected:
     // The department list (not 3D storage places, by name) with its label in a row of a settings
     // grid, and its chosen key; 0 when none.
     void nodaluRinda(QGridLayout* g, const QString& uzraksts, int rinda, int kolonna = 0);
+    // The row of the window's entry buttons with the close button at its end: each button saves the
+    // settings, then runs its entry.
+    struct IeejasPoga {
+        QPushButton** poga;
+        const char* vards;
+        QString teksts;
+        std::function<void()> ieeja;
+    };
+    QHBoxLayout* ieejuPogas(std::initializer_list<IeejasPoga> pogas);
     // A field of a settings grid with its label before it, masked when it holds a secret.
     QLineEdit* iestatijumuLauks(QGridLayout* g, const char* vards, const QString& uzraksts, int rinda, int kolonna = 0,
                                 bool slepts = false);

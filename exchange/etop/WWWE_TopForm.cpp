@@ -59,19 +59,10 @@ TWWWE_Top::TWWWE_Top(QWidget* owner, SesijasVide vide)
                          QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"), "shSanemPlkst",
                          "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst"),
                  5, 0, 1, 3);
-    auto* pogas = new QHBoxLayout;
-    btSanemt = new QPushButton(QStringLiteral("Datu apmaiņa"), tabSutisana);
-    btSanemt->setObjectName(QStringLiteral("btSanemt"));
-    pogas->addWidget(btSanemt);
-    pogas->addStretch();
-    pogas->addWidget(btClose);
-    g->addLayout(pogas, 6, 0, 1, 3);
+    g->addLayout(ieejuPogas({{&btSanemt, "btSanemt", QStringLiteral("Datu apmaiņa"), [this] { ReceivePasutijumi(); }}}),
+                 6, 0, 1, 3);
     g->setRowStretch(7, 1);
     g->setColumnStretch(2, 1);
-    connect(btSanemt, &QPushButton::clicked, this, [this] {
-        SaglabatIestatijumus();
-        ReceivePasutijumi();
-    });
     pabeigtIzveidi({{"ETOP_HTTP", edFTPVieta}, {"ETOP_CLIENTID", edFTPUserName}, {"ETOP_SECRETKEY", edFTPParole}});
 }
 

@@ -58,27 +58,13 @@ TWWWFacepalm::TWWWFacepalm(QWidget* owner, SesijasVide vide)
                                QStringLiteral("Nesaņemt automātiski"), QStringLiteral("Vienu reizi dienā"),
                                "shSanemPlkst", "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst"));
     g->addLayout(grafiki, 3, 0, 1, 3);
-    auto* pogas = new QHBoxLayout;
-    btExportAtlikumi = new QPushButton(QStringLiteral("Sūtīt atlikumus"), tabSutisana);
-    btExportAtlikumi->setObjectName(QStringLiteral("btExportAtlikumi"));
-    btSanemt = new QPushButton(QStringLiteral("Pasūtījumu datu apmaiņa"), tabSutisana);
-    btSanemt->setObjectName(QStringLiteral("btSanemt"));
-    pogas->addWidget(btExportAtlikumi);
-    pogas->addWidget(btSanemt);
-    pogas->addStretch();
-    pogas->addWidget(btClose);
-    g->addLayout(pogas, 4, 0, 1, 3);
+    g->addLayout(ieejuPogas({{&btExportAtlikumi, "btExportAtlikumi", QStringLiteral("Sūtīt atlikumus"),
+                              [this] { SendAtlikumi(); }},
+                             {&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"),
+                              [this] { ReceivePasutijumi(); }}}),
+                 4, 0, 1, 3);
     g->setRowStretch(5, 1);
     g->setColumnStretch(2, 1);
-
-    connect(btExportAtlikumi, &QPushButton::clicked, this, [this] {
-        SaglabatIestatijumus();
-        SendAtlikumi();
-    });
-    connect(btSanemt, &QPushButton::clicked, this, [this] {
-        SaglabatIestatijumus();
-        ReceivePasutijumi();
-    });
     pabeigtIzveidi({{"E_SHOP_FTP", edFTPVieta}, {"E_SHOP_FTP_USERNAME", edFTPUserName}, {"E_SHOP_ISNODALA_IN", nullptr}});
 }
 

@@ -51,19 +51,11 @@ TWWWPrestaShop::TWWWPrestaShop(QWidget* owner, SesijasVide vide)
                              "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst");
     grafs->hide();
     g->addWidget(grafs, 4, 0, 1, 3);
-    auto* pogas = new QHBoxLayout;
-    btSanemt = new QPushButton(QStringLiteral("Pasūtījumu datu saņemšana"), tabSutisana);
-    btSanemt->setObjectName(QStringLiteral("btSanemt"));
-    pogas->addWidget(btSanemt);
-    pogas->addStretch();
-    pogas->addWidget(btClose);
-    g->addLayout(pogas, 5, 0, 1, 3);
+    g->addLayout(ieejuPogas({{&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu datu saņemšana"),
+                              [this] { ReceivePasutijumi(); }}}),
+                 5, 0, 1, 3);
     g->setRowStretch(6, 1);
     g->setColumnStretch(2, 1);
-    connect(btSanemt, &QPushButton::clicked, this, [this] {
-        SaglabatIestatijumus();
-        ReceivePasutijumi();
-    });
     pabeigtIzveidi({{"PRESTASHOP_HTTP", edFTPVieta}, {"PRESTASHOP_CLIENTID", edFTPUserName}, {"E_SHOP_ISNODALA_IN", nullptr}});
 }
 

@@ -131,33 +131,14 @@ TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
                                "shSanemPlkst", "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst"));
     g->addLayout(grafiki, 8, 0, 1, 3);
 
-    auto* pogas = new QHBoxLayout;
-    const auto poga = [&](const char* vards, const QString& teksts) {
-        auto* b = new QPushButton(teksts, tabSutisana);
-        b->setObjectName(QLatin1String(vards));
-        pogas->addWidget(b);
-        return b;
-    };
-    btExportZovade = poga("btExportZovade", QStringLiteral("Sūtīt zovade un grupas"));
-    btExportAtlikumi = poga("btExportAtlikumi", QStringLiteral("Sūtīt atlikumus un cenas"));
-    btSanemt = poga("btSanemt", QStringLiteral("Pasūtījumu saņemšana"));
-    pogas->addStretch();
-    pogas->addWidget(btClose);
-    g->addLayout(pogas, 9, 0, 1, 3);
+    g->addLayout(ieejuPogas({{&btExportZovade, "btExportZovade", QStringLiteral("Sūtīt zovade un grupas"),
+                              [this] { SendZovade(); }},
+                             {&btExportAtlikumi, "btExportAtlikumi", QStringLiteral("Sūtīt atlikumus un cenas"),
+                              [this] { SendAtlikumi(); }},
+                             {&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu saņemšana"), [this] { ReceivePasutijumi(); }}}),
+                 9, 0, 1, 3);
     g->setRowStretch(10, 1);
 
-    connect(btExportZovade, &QPushButton::clicked, this, [this] {
-        SaglabatIestatijumus();
-        SendZovade();
-    });
-    connect(btExportAtlikumi, &QPushButton::clicked, this, [this] {
-        SaglabatIestatijumus();
-        SendAtlikumi();
-    });
-    connect(btSanemt, &QPushButton::clicked, this, [this] {
-        SaglabatIestatijumus();
-        ReceivePasutijumi();
-    });
     // the FTP password is shared with the e-shop exchange window, which keeps it protected: read and
     // written the same way here
     pabeigtIzveidi({{"SHOPIFY_HTTP", edWebAdrese},

@@ -259,19 +259,12 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
                                "shSanemPlkst", "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst"));
     g->addLayout(grafiki, 9, 0, 1, 6);
 
-    auto* pogas = new QHBoxLayout;
-    const auto poga = [&](const char* vards, const QString& teksts) {
-        auto* b = new QPushButton(teksts, tabSutisana);
-        b->setObjectName(QLatin1String(vards));
-        pogas->addWidget(b);
-        return b;
-    };
-    btExportZovade = poga("btExportZovade", QStringLiteral("Sūtīt zovade un grupas"));
-    btExportAtlikumi = poga("btExportAtlikumi", QStringLiteral("Sūtīt atlikumus un cenas"));
-    btSanemt = poga("btSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"));
-    pogas->addStretch();
-    pogas->addWidget(btClose);
-    g->addLayout(pogas, 10, 0, 1, 6);
+    g->addLayout(ieejuPogas({{&btExportZovade, "btExportZovade", QStringLiteral("Sūtīt zovade un grupas"),
+                              [this] { SendZovade(); }},
+                             {&btExportAtlikumi, "btExportAtlikumi", QStringLiteral("Sūtīt atlikumus un cenas"),
+                              [this] { SendAtlikumi(); }},
+                             {&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"), [this] { ReceivePasutijumi(); }}}),
+                 10, 0, 1, 6);
 
     // the second shop's page
     auto* lapa2 = new QWidget;
@@ -299,18 +292,6 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     g2->setRowStretch(8, 1);
     pgLappuses->insertTab(1, lapa2, QStringLiteral("Papildus iestatīšana"));
 
-    connect(btExportZovade, &QPushButton::clicked, this, [this] {
-        SaglabatIestatijumus();
-        SendZovade();
-    });
-    connect(btExportAtlikumi, &QPushButton::clicked, this, [this] {
-        SaglabatIestatijumus();
-        SendAtlikumi();
-    });
-    connect(btSanemt, &QPushButton::clicked, this, [this] {
-        SaglabatIestatijumus();
-        ReceivePasutijumi();
-    });
     connect(btSablonaFails, &QPushButton::clicked, this, [this] { btSablonaFailsClick(); });
 
     // Enter in a setting moves on to the next one, as in every form of the program
