@@ -11,6 +11,20 @@
 #include <QJsonArray>
 #include <vector>
 
+namespace {
+
+// Whether a document of that record id is held already (`ir` asks its table by D365_ID).
+bool JauIr(db::Query& ir, const QString& id) {
+    ir.close();
+    ir.setParam(u"ID", id);
+    ir.open();
+    const bool jau = !ir.eof();
+    ir.close();
+    return jau;
+}
+
+} // namespace
+
 struct D365PardosanuRakstitajs::Vaicajumi {
     explicit Vaicajumi(db::Connection& c) : c(c) {}
     db::Connection& c;
@@ -27,12 +41,7 @@ bool D365PardosanuRakstitajs::Rakstit(const QJsonObject& o) {
     db::Connection& c = m->c;
     db::Query &ir = m->ir, &pvn = m->pvn;
     const QString id = D365Teksts(o, QStringLiteral("RecId"));
-    ir.close();
-    ir.setParam(u"ID", id);
-    ir.open();
-    const bool jau = !ir.eof();
-    ir.close();
-    if (jau) return false;
+    if (JauIr(ir, id)) return false;
     // every member read before anything is written: a bad sale leaves no half waybill
     const double nodala = D365Skaitlis(o, QStringLiteral("ISNDepartment"));
     const QString konts = D365Teksts(o, QStringLiteral("OrderAccount")).trimmed();
@@ -112,12 +121,7 @@ int GetTransfers(D365Vide& v) {
     };
     d.ieraksts = [&](const QJsonObject& o) {
         const QString id = D365Teksts(o, QStringLiteral("RecId"));
-        ir.close();
-        ir.setParam(u"ID", id);
-        ir.open();
-        const bool jau = !ir.eof();
-        ir.close();
-        if (jau) return;
+        if (JauIr(ir, id)) return;
         // every member read before anything is written: a bad transfer leaves no half waybill
         const QString numurs = D365Teksts(o, QStringLiteral("JournalId"));
         const QString datumaTeksts = D365Teksts(o, QStringLiteral("TransDate"));
@@ -194,12 +198,7 @@ int GetPurchaseOrders(D365Vide& v) {
         const bool atgriezums = D365Patiess(o, QStringLiteral("ReturnOrder"));
         // a return and a receipt of one record id are told apart by their own tables
         db::Query& ir = atgriezums ? irAtg : irSan;
-        ir.close();
-        ir.setParam(u"ID", id);
-        ir.open();
-        const bool jau = !ir.eof();
-        ir.close();
-        if (jau) return;
+        if (JauIr(ir, id)) return;
         // every member read before anything is written: a bad order leaves no half document
         const int nodala = int(D365Skaitlis(o, QStringLiteral("ISNDepartment")));
         const QString konts = D365Teksts(o, QStringLiteral("OrderAccount")).trimmed();

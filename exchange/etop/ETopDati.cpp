@@ -237,15 +237,16 @@ std::vector<ETopAtskaite> ETopAtgriesanas(db::Connection& c) {
     for (q.open(); !q.eof(); q.next())
         r.push_back({q.field(0).asInt(), q.field(1).asString(), q.field(2).asString(), {}});
     q.close();
+    db::Query l(c,
+                QStringLiteral("SELECT N_KLPREC.ARTIKULS7, O_PASPRC.DAUDZUMS, O_PASPRC.CENA, O_PASPRC.NODOKLIS, O_PASPRC.ATLAIDE, "
+                               "(SELECT COALESCE(SUM(O_ATGPRC.DAUDZUMS), 0) FROM O_ATGPRC WHERE O_ATGPRC.ISATGPAV = :A AND "
+                               "O_ATGPRC.ISPRECE = O_PASPRC.ISPRECE) FROM O_PASPRC JOIN O_PASPAV ON O_PASPAV.ISN = "
+                               "O_PASPRC.ISPASPAV JOIN N_KLPREC ON N_KLPREC.ISN = O_PASPRC.ISPRECE WHERE "
+                               "O_PASPAV.NR_PAVADZ = :NR ORDER BY O_PASPRC.ISN"),
+                &c.shared());
     for (ETopAtskaite& a : r) {
         QByteArray b = "{\"orderReferenceNumber\":" + json(a.pasutNr) + ",\"products\":[";
-        db::Query l(c,
-                    QStringLiteral("SELECT N_KLPREC.ARTIKULS7, O_PASPRC.DAUDZUMS, O_PASPRC.CENA, O_PASPRC.NODOKLIS, O_PASPRC.ATLAIDE, "
-                                   "(SELECT COALESCE(SUM(O_ATGPRC.DAUDZUMS), 0) FROM O_ATGPRC WHERE O_ATGPRC.ISATGPAV = :A AND "
-                                   "O_ATGPRC.ISPRECE = O_PASPRC.ISPRECE) FROM O_PASPRC JOIN O_PASPAV ON O_PASPAV.ISN = "
-                                   "O_PASPRC.ISPASPAV JOIN N_KLPREC ON N_KLPREC.ISN = O_PASPRC.ISPRECE WHERE "
-                                   "O_PASPAV.NR_PAVADZ = :NR ORDER BY O_PASPRC.ISN"),
-                    &c.shared());
+        l.close();
         l.setParam(u"A", a.isn).setParam(u"NR", a.pasutNr);
         bool pirma = true;
         for (l.open(); !l.eof(); l.next()) {
@@ -273,13 +274,14 @@ std::vector<ETopAtskaite> ETopPavadzimes(db::Connection& c) {
     for (q.open(); !q.eof(); q.next())
         r.push_back({q.field(0).asInt(), q.field(1).asString(), q.field(2).asString(), {}});
     q.close();
+    db::Query l(c,
+                QStringLiteral("SELECT N_KLPREC.ARTIKULS7, O_PRCOUT.DAUDZUMS, N_KLPREC.GNOS, N_KLPREC.ARTIKULS, O_PRCOUT.CENA, "
+                               "O_PRCOUT.NODOKLIS, O_PRCOUT.PIECENOJ, O_PRCOUT.VARAIZVIETOT FROM O_PRCOUT JOIN N_KLPREC ON "
+                               "N_KLPREC.ISN = O_PRCOUT.ISPRECE WHERE O_PRCOUT.ISPAVOUT = :P ORDER BY O_PRCOUT.ISN"),
+                &c.shared());
     for (ETopAtskaite& a : r) {
         QByteArray b = "{\"orderReferenceNumber\":" + json(a.pasutNr) + ",\"products\":[";
-        db::Query l(c,
-                    QStringLiteral("SELECT N_KLPREC.ARTIKULS7, O_PRCOUT.DAUDZUMS, N_KLPREC.GNOS, N_KLPREC.ARTIKULS, O_PRCOUT.CENA, "
-                                   "O_PRCOUT.NODOKLIS, O_PRCOUT.PIECENOJ, O_PRCOUT.VARAIZVIETOT FROM O_PRCOUT JOIN N_KLPREC ON "
-                                   "N_KLPREC.ISN = O_PRCOUT.ISPRECE WHERE O_PRCOUT.ISPAVOUT = :P ORDER BY O_PRCOUT.ISN"),
-                    &c.shared());
+        l.close();
         l.setParam(u"P", a.isn);
         bool pirma = true;
         for (l.open(); !l.eof(); l.next()) {
