@@ -1,4 +1,5 @@
 #include "exchange/etop/ETopDati.h"
+#include "exchange/connector/WebPasutijums.h"
 #include "common/aprekini/ApmaksuPiesaistes.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/WebImporti.h"
@@ -172,18 +173,9 @@ ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l, cons
             }
             if (nodala < 1) nodala = 1;
             TO_paspavTable w(c, l);
-            w.ISKLIENT = klients;
-            w.ISAGENTS = 0;
-            w.PIECENOJ = 0;
-            w.ISNODALA = nodala;
-            w.PIEGADPIRCEJS = 2;
-            w.DATUMS = diena;
-            // the writer sets the payment day by the client's credit days
+            WebPasutijumaGalva(w, klients, nodala, numurs, diena, QStringLiteral("No WWW E-TOP"));
             const QDate piegade = datums(teksts(o, "deliverTo"));
             if (piegade.isValid()) w.DAT_PIEGADE = piegade;
-            w.NR_PAVADZ = numurs;
-            w.WEB_PASUTIJUMS = true;
-            w.OperacijuPiezimes = QStringLiteral("No WWW E-TOP");
             w.O_PASPAVInsert();
             for (const QJsonValue& pv : o.value(QStringLiteral("products")).toArray()) {
                 const QJsonObject p = pv.toObject();

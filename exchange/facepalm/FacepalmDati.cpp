@@ -1,4 +1,5 @@
 #include "exchange/facepalm/FacepalmDati.h"
+#include "exchange/connector/WebPasutijums.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
@@ -111,18 +112,9 @@ FacepalmIznakums ImportetFacepalmPasutijumus(db::Connection& c, const Lietotajs&
             int k = klients(c, l, o);
             if (k <= 0) k = 1;
             TO_paspavTable w(c, l);
-            w.ISKLIENT = k;
-            w.ISAGENTS = 0;
-            w.PIECENOJ = 0;
-            w.NR_PAVADZ = numurs;
-            w.DATUMS = datums;
-            // the writer sets the payment day by the client's credit days
+            WebPasutijumaGalva(w, k, iest.nodala, numurs, datums, QStringLiteral("No WWW Facepalm"));
             w.ISAPMAKSVEIDS = KodsNoTabulas(c, teksts(o, "payment_type").left(50));
-            w.PIEGADPIRCEJS = 2;
-            w.ISNODALA = iest.nodala;
             w.KOMENTARS = QStringLiteral("NO WWW PASUTIJUMA");
-            w.WEB_PASUTIJUMS = true;
-            w.OperacijuPiezimes = QStringLiteral("No WWW Facepalm");
             w.O_PASPAVInsert();
             const QJsonArray rindas = o.value(QStringLiteral("data")).toArray();
             for (int i = 0; i < rindas.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "exchange/prestashop/PrestaShopDati.h"
+#include "exchange/connector/WebPasutijums.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/WebImporti.h"
@@ -116,17 +117,9 @@ int ImportetPrestaShopPasutijumu(db::Connection& c, const Lietotajs& l, int id, 
                           QStringLiteral("No WWW PrestaShop"));
     }
     TO_paspavTable w(c, l);
-    w.ISKLIENT = klients > 0 ? klients : 1;
-    w.ISAGENTS = 0;
-    w.PIECENOJ = 0;
-    w.NR_PAVADZ = QString::number(id);
-    w.DATUMS = datums;
-    // the writer sets the payment day by the client's credit days
-    w.PIEGADPIRCEJS = 2;
-    w.ISNODALA = iest.nodala;
+    WebPasutijumaGalva(w, klients > 0 ? klients : 1, iest.nodala, QString::number(id), datums,
+                       QStringLiteral("No WWW PrestaShop"));
     w.KOMENTARS = QStringLiteral("NO WWW PASUTIJUMA");
-    w.WEB_PASUTIJUMS = true;
-    w.OperacijuPiezimes = QStringLiteral("No WWW PrestaShop");
     w.O_PASPAVInsert();
     for (int n = 0;; ++n) {
         const QString atsauce = pasutijums.teksts(QStringLiteral("product_reference"), n);

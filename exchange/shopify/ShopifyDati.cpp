@@ -1,4 +1,5 @@
 #include "exchange/shopify/ShopifyDati.h"
+#include "exchange/connector/WebPasutijums.h"
 #include "Klasifikatori/preces/PrecesAtributi.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
@@ -148,17 +149,8 @@ ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Li
             int k = klients(c, l, o);
             if (k <= 0) k = 1;
             TO_paspavTable w(c, l);
-            w.ISKLIENT = k;
-            w.ISAGENTS = 0;
-            w.PIECENOJ = 0;
-            w.ISNODALA = iest.nodala;
-            w.PIEGADPIRCEJS = 2;
-            w.DATUMS = datums;
-            w.NR_PAVADZ = numurs;
-            // the writer sets the payment day by the client's credit days
+            WebPasutijumaGalva(w, k, iest.nodala, numurs, datums, QStringLiteral("No WWW Shopify"));
             w.KOMENTARS = QStringLiteral("NO WWW PASUTIJUMA");
-            w.WEB_PASUTIJUMS = true;
-            w.OperacijuPiezimes = QStringLiteral("No WWW Shopify");
             w.O_PASPAVInsert();
             for (const QJsonValue& lv : o.value(QStringLiteral("line_items")).toArray()) {
                 const QJsonObject r = lv.toObject();

@@ -1,0 +1,16 @@
+#include "exchange/connector/WebPasutijums.h"
+#include "common/rakstitaji/TO_paspavTable.h"
+
+void WebPasutijumaGalva(TO_paspavTable& w, int klients, int nodala, const QString& numurs, const QDate& datums,
+                        const QString& piezime) {
+    w.ISKLIENT = klients;
+    w.ISAGENTS = 0;
+    w.PIECENOJ = 0;
+    w.ISNODALA = nodala;
+    w.PIEGADPIRCEJS = 2;
+    w.DATUMS = datums;
+    w.NR_PAVADZ = numurs;
+    // the writer sets the payment day by the client's credit days
+    w.WEB_PASUTIJUMS = true;
+    w.OperacijuPiezimes = piezime;
+}
