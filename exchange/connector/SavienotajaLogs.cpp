@@ -175,6 +175,12 @@ QWidget* TSavienotajaLogs::grafiks(QWidget* vecaks, const char* vards, const QSt
     return kaste;
 }
 
+QWidget* TSavienotajaLogs::pasutijumuGrafiks() {
+    return grafiks(tabSutisana, "rdSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"), QStringLiteral("Nesaņemt automātiski"),
+                   QStringLiteral("Vienu reizi dienā"), "shSanemPlkst", "edSanemtTime", "AutoSanemt", "SanemtTime",
+                   "SanemPlkst");
+}
+
 ui::RadioGroup* TSavienotajaLogs::grafikaGrupa(const char* vards) const {
     for (const Grafiks& g : m_grafiki)
         if (g.grupa->objectName() == QLatin1String(vards)) return g.grupa;

@@ -80,6 +80,8 @@ protected:
     QWidget* grafiks(QWidget* vecaks, const char* vards, const QString& virsraksts, const QString& nekad,
                      const QString& diena, const char* laikaLauks, const char* minusuLauks, const char* rezims,
                      const char* minutes, const char* laiks);
+    // The orders' schedule every shop window keeps under the same values.
+    QWidget* pasutijumuGrafiks();
     ui::RadioGroup* grafikaGrupa(const char* vards) const;
     // The schedule values: read each on its own (one missing leaves its control), written all.
     void lasitGrafikus(reg::RegKey& r);

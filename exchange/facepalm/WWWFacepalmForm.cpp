@@ -54,9 +54,7 @@ TWWWFacepalm::TWWWFacepalm(QWidget* owner, SesijasVide vide)
     grafiki->addWidget(grafiks(tabSutisana, "rdAtlikumi", QStringLiteral("Preču atlikumu eksports"),
                                QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"),
                                "shAtlikPlkst", "edAtlikumiTime", "AutoPrecuAtlikumi", "AtlikumiTime", "AtlikPlkst"));
-    grafiki->addWidget(grafiks(tabSutisana, "rdSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"),
-                               QStringLiteral("Nesaņemt automātiski"), QStringLiteral("Vienu reizi dienā"),
-                               "shSanemPlkst", "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst"));
+    grafiki->addWidget(pasutijumuGrafiks());
     g->addLayout(grafiki, 3, 0, 1, 3);
     g->addLayout(ieejuPogas({{&btExportAtlikumi, "btExportAtlikumi", QStringLiteral("Sūtīt atlikumus"),
                               [this] { SendAtlikumi(); }},

@@ -46,9 +46,7 @@ TWWWPrestaShop::TWWWPrestaShop(QWidget* owner, SesijasVide vide)
     edPasutSakumaNr = iestatijumuLauks(g, "edPasutSakumaNr", QStringLiteral("Pasūtījums saņemt sākot no :"), 3);
     edPasutSakumaNr->setText(QStringLiteral("1"));
     // the window has no timer: its schedule is only kept
-    QWidget* grafs = grafiks(tabSutisana, "rdSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"),
-                             QStringLiteral("Nesaņemt automātiski"), QStringLiteral("Vienu reizi dienā"), "shSanemPlkst",
-                             "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst");
+    QWidget* grafs = pasutijumuGrafiks();
     grafs->hide();
     g->addWidget(grafs, 4, 0, 1, 3);
     g->addLayout(ieejuPogas({{&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu datu saņemšana"),

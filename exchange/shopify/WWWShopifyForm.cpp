@@ -126,9 +126,7 @@ TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
     grafiki->addWidget(grafiks(tabSutisana, "rdAtlikumi", QStringLiteral("Atlikumu un cenu eksports"),
                                QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"),
                                "shAtlikumiPlkst", "edAtlikumiTime", "AutoAtlikumi", "AtlikumiTime", "AtlikumiPlkst"));
-    grafiki->addWidget(grafiks(tabSutisana, "rdSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"),
-                               QStringLiteral("Nesaņemt automātiski"), QStringLiteral("Vienu reizi dienā"),
-                               "shSanemPlkst", "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst"));
+    grafiki->addWidget(pasutijumuGrafiks());
     g->addLayout(grafiki, 8, 0, 1, 3);
 
     g->addLayout(ieejuPogas({{&btExportZovade, "btExportZovade", QStringLiteral("Sūtīt zovade un grupas"),
