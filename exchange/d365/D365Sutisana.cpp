@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <QStringList>
+#include <map>
 #include <vector>
 
 namespace {
@@ -240,13 +241,20 @@ int PostPAS(D365Vide& v) {
     v.Status(QStringLiteral("Procesējam PostPAS..."));
     db::Connection& c = *v.c;
     const QString uznemums = v.uznemums;
+    // an order's lines share its schedule: each schedule's way of delivery read once a run
+    std::map<QString, QString> piegadesVeidi;
+    const auto piegadesVeids = [&](const QString& noteikumi) {
+        auto it = piegadesVeidi.find(noteikumi);
+        if (it == piegadesVeidi.end()) it = piegadesVeidi.emplace(noteikumi, D365PiegadesVeids(c, noteikumi)).first;
+        return it->second;
+    };
     const Veids pasVeids{
         QStringLiteral("SELECT P.ISN, P.ISNODALA, K.IDKODS, P.DATUMS, P.NR_PAVADZ, P.DAT_PIEGADE, P.KOPSUMMA, "
                        "P.PVNSUMMA, P.BEZPVNSUMMA, P.ISNODALAUZ, P.APMNOTEIKUMI, G.ARTIKULS5, G.ARTIKULS, G.GNOS, "
                        "R.CENA, R.ATLAIDE, R.DAUDZUMS FROM O_PASPAV P JOIN O_PASPRC R ON R.ISPASPAV = P.ISN "
                        "LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT LEFT JOIN N_KLPREC G ON G.ISN = R.ISPRECE "
                        "WHERE P.ISN = :ISN"),
-        [uznemums, &c](const db::Query& q) {
+        [uznemums, &piegadesVeids](const db::Query& q) {
             return Elements()
                 .t("Company", uznemums)
                 .i("ISN", k(q, "ISN"))
@@ -264,7 +272,7 @@ int PostPAS(D365Vide& v) {
                 .t("Product", s(q, "ARTIKULS5"))
                 .n("ProductPrice", f(q, "CENA") * (1 + f(q, "ATLAIDE") / 100), 5)
                 .n("Quantity", f(q, "DAUDZUMS"), 5)
-                .t("DeliveryType", D365PiegadesVeids(c, s(q, "APMNOTEIKUMI")))
+                .t("DeliveryType", piegadesVeids(s(q, "APMNOTEIKUMI")))
                 .teksts();
         },
         QStringLiteral("UPDATE O_PASPAV SET D365_SENT = :LAIKS, PZ_BLOK = 'T' WHERE ISN = :ISN")};
