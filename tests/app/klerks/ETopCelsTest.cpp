@@ -6,6 +6,7 @@
 #include "exchange/etop/WWWE_TopForm.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/app/klerks/SavienotajaCels.h"
 #include "tests/peers/ETopServeris.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/WindowDriver.h"
@@ -47,12 +48,6 @@ protected:
         return w;
     }
     int webPasutijumi() { return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")); }
-    static QStringList rindas(TWWWE_Top* w) {
-        QStringList r;
-        for (int i = 0; i < w->lstProcess->count(); ++i)
-            r << w->lstProcess->item(i)->text().mid(15);
-        return r;
-    }
     int skaits(const QString& s) {
         db::Query q(c(), s);
         q.open();
@@ -110,28 +105,15 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     testlib::Window l = klerks.on(w);
-    const struct {
-        std::function<void()> solis;
-        const char* zina;
-    } soli[] = {
-        {[] {}, "Nav ievadīta WEB adrese !!!"},
-        {[&] { l.type(QStringLiteral("edFTPVieta"), srv.adrese()); }, "Nav ievadīts klienta ID !!!"},
-        {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("zovade-klients")); }, "Nav ievadīts WEB slēptā atslēga !!!"},
-        {[&] { l.type(QStringLiteral("edFTPParole"), QStringLiteral("Sl3pens&=x")); }, nullptr},
-    };
-    size_t zinas = klerks.shown().size();
     // the platform refuses the credentials first: one line of the run, no run mark
     srv.tokens(400, QStringLiteral(R"({"error":"invalid_client"})"));
-    for (const auto& s : soli) {
-        s.solis();
-        l.press(QStringLiteral("Datu apmaiņa"));
-        if (s.zina) {
-            ASSERT_EQ(klerks.shown().size(), zinas + 1) << s.zina;
-            EXPECT_EQ(klerks.shown().last(), QString::fromUtf8(s.zina));
-            zinas = klerks.shown().size();
-        }
-    }
-    EXPECT_EQ(rindas(w), QStringList{QStringLiteral("Pieslēdzos API ...")});
+    ParbauditSolus(klerks, l, QStringLiteral("Datu apmaiņa"),
+                   {{[] {}, "Nav ievadīta WEB adrese !!!"},
+                    {[&] { l.type(QStringLiteral("edFTPVieta"), srv.adrese()); }, "Nav ievadīts klienta ID !!!"},
+                    {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("zovade-klients")); },
+                     "Nav ievadīts WEB slēptā atslēga !!!"},
+                    {[&] { l.type(QStringLiteral("edFTPParole"), QStringLiteral("Sl3pens&=x")); }, nullptr}});
+    EXPECT_EQ(ProcesaRindas(w), QStringList{QStringLiteral("Pieslēdzos API ...")});
     {
         reg::RegKey r;
         EXPECT_FALSE(r.openKey(w->registraCels(), false) && r.valueExists(QStringLiteral("LastReceive")));
@@ -169,8 +151,8 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
     srv.atbilde(QStringLiteral("WaybillOrder"), 500, QStringLiteral(R"({"error":"busy"})"));
     const int klienti = skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
     l.press(QStringLiteral("Datu apmaiņa"));
-    EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumi saņemti"));
-    const QString log = rindas(w).join(u'\n');
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumi saņemti"));
+    const QString log = ProcesaRindas(w).join(u'\n');
     EXPECT_TRUE(log.contains(QStringLiteral("Saņemto pasūtījumu skaits :4")));
     EXPECT_TRUE(log.contains(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top-2. Paziņojums :")));
     EXPECT_TRUE(log.contains(QStringLiteral("ReceivePasutijumiE_Top - nav atrasts klients no ID=nav-tada")));
@@ -248,7 +230,7 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
         EXPECT_EQ(r.readDateTime(QStringLiteral("LastReceive")), laiks);
     }
     // neither the secret nor the token is shown or kept
-    for (const QString& t : rindas(w) + klerks.shown())
+    for (const QString& t : ProcesaRindas(w) + klerks.shown())
         EXPECT_FALSE(t.contains(QStringLiteral("Sl3pens")) || t.contains(QStringLiteral("eyJ-etop"))) << t.toStdString();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_ERRORINFO WHERE PIEZIMES CONTAINING 'eyJ-etop'")), 0);
 }
@@ -302,14 +284,14 @@ TEST_F(ETopCels, AnAnswerThatIsNoJsonAmongGoodOnes) {
     srv.klientuAtbilde(200, QStringLiteral("<html>Bad gateway</html>"));
     srv.pasutijumi({pasutijums(QStringLiteral("ET-6001"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10)});
     l.press(QStringLiteral("Datu apmaiņa"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Klientu atbilde nav JSON saraksts - klienti netika ielasīti")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Klientu atbilde nav JSON saraksts - klienti netika ielasīti")));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti);
     EXPECT_EQ(webPasutijumi(), 1);
     // now the orders' answer is cut short: the clients come in, no order is written
     srv.klienti({klients(2002, true, QStringLiteral("Ogre"))});
     srv.pasutijumuAtbilde(200, QStringLiteral(R"([{"orderReferenceNumber":"ET-6002")"));
     l.press(QStringLiteral("Datu apmaiņa"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījumu atbilde nav JSON saraksts - pasūtījumi netika ielasīti")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumu atbilde nav JSON saraksts - pasūtījumi netika ielasīti")));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE IDKODS = '2002'")), 1);
     EXPECT_EQ(webPasutijumi(), 1);
     // good answers again: the missed order comes in, the first one stays single

@@ -5,6 +5,7 @@
 #include "exchange/facepalm/WWWFacepalmForm.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/app/klerks/SavienotajaCels.h"
 #include "tests/peers/FacepalmServeris.h"
 #include <QComboBox>
 #include <QJsonArray>
@@ -33,12 +34,6 @@ protected:
             w->caFails = srv.sertifikats();
         }
         return w;
-    }
-    static QStringList rindas(TWWWFacepalm* w) {
-        QStringList r;
-        for (int i = 0; i < w->lstProcess->count(); ++i)
-            r << w->lstProcess->item(i)->text().mid(15);
-        return r;
     }
     int skaits(const QString& s) {
         db::Query q(c(), s);
@@ -79,30 +74,18 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     testlib::Window l = klerks.on(w);
-    const struct {
-        std::function<void()> solis;
-        const char* zina;
-    } soli[] = {
-        {[] {}, "Nav ievadīta WEB adrese !!!"},
-        {[&] { l.type(QStringLiteral("edFTPVieta"), srv.adrese()); }, "Nav ievadīta WEB atslēga !!!"},
-        {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("fp_Sl3pens")); }, "Nav ievadīta nodaļa/noliktava !!!"},
-        {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Facepalm noliktava")); }, nullptr},
-    };
-    size_t zinas = klerks.shown().size();
-    for (const auto& s : soli) {
-        s.solis();
-        l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
-        if (s.zina) {
-            ASSERT_EQ(klerks.shown().size(), zinas + 1) << s.zina;
-            EXPECT_EQ(klerks.shown().last(), QString::fromUtf8(s.zina));
-            zinas = klerks.shown().size();
-        } else {
-            EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
-        }
-    }
+    ParbauditSolus(
+        klerks, l, QStringLiteral("Pasūtījumu datu apmaiņa"),
+        {{[] {}, "Nav ievadīta WEB adrese !!!"},
+         {[&] { l.type(QStringLiteral("edFTPVieta"), srv.adrese()); }, "Nav ievadīta WEB atslēga !!!"},
+         {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("fp_Sl3pens")); }, "Nav ievadīta nodaļa/noliktava !!!"},
+         {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Facepalm noliktava")); }, nullptr}},
+        [&](bool skrien) {
+            if (skrien) EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+        });
     // the stock job sends nothing, yet runs its steps
     l.press(QStringLiteral("Sūtīt atlikumus"));
-    EXPECT_EQ(rindas(w).last(), QStringLiteral("Atlikumi aizsūtīti"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Atlikumi aizsūtīti"));
     EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Atlikumi aizsūtīti !!!"));
     EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_FTP_USERNAME FROM N_ISI2")), QStringLiteral("fp_Sl3pens"));
     EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_ISNODALA_IN FROM N_ISI2")), QStringLiteral("941"));
@@ -123,9 +106,9 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
                                            {QStringLiteral("price"), QStringLiteral("12,5")}, {QStringLiteral("quantity"), 1}}}),
     });
     const int klienti = skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
-    zinas = klerks.shown().size();
+    size_t zinas = klerks.shown().size();
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 2, jau bija 0, ar kļūdu 1"))) << rindas(w).join(u'\n').toStdString();
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 2, jau bija 0, ar kļūdu 1"))) << ProcesaRindas(w).join(u'\n').toStdString();
     EXPECT_EQ(klerks.shown().mid(qsizetype(zinas)),
               (QStringList{QStringLiteral("Kļūda ielasot precs ID pasūtījumā FP-1001"),
                            QStringLiteral("Kļūda ielasot cenu pasūtījumā FP-1003 Cena=\"12,5\"")}));
@@ -151,29 +134,29 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
     srv.pasutijumi({pasutijums(QStringLiteral("FP-1001"), QStringLiteral("ilze@example.lv"), QStringLiteral("2024-05-02"), {labaRinda}),
                     pasutijums(QStringLiteral("FP-1002"), QStringLiteral("ilze@example.lv"), QStringLiteral("2024-05-02"), {labaRinda})});
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 1, jau bija 1, ar kļūdu 0")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 1, jau bija 1, ar kļūdu 0")));
     EXPECT_EQ(webPasutijumi(), 3);
 
     // an answer that is no array: told, nothing written
     srv.atbildet(200, QStringLiteral(R"({"orders":[]})"));
     zinas = klerks.shown().size();
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Kļūda Facepalm pasūtījumu datu struktūrā")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Kļūda Facepalm pasūtījumu datu struktūrā")));
     EXPECT_EQ(klerks.shown().size(), zinas + 1);
     // nor is an answer cut short, which is no JSON at all
     srv.atbildet(200, QStringLiteral(R"([{"name":"FP-1004","data":[)"));
     const int rindasPirms = w->lstProcess->count();
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
-    EXPECT_TRUE(rindas(w).mid(rindasPirms).contains(QStringLiteral("Kļūda Facepalm pasūtījumu datu struktūrā")));
+    EXPECT_TRUE(ProcesaRindas(w).mid(rindasPirms).contains(QStringLiteral("Kļūda Facepalm pasūtījumu datu struktūrā")));
     EXPECT_EQ(webPasutijumi(), 3);
     srv.atbildet(500, QStringLiteral("<html>oops</html>"));
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Kļūda 500 ielasot pasūtījumus")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Kļūda 500 ielasot pasūtījumus")));
     EXPECT_EQ(webPasutijumi(), 3);
     // the key rides in the query as the shop asks, and is never shown
     for (const QJsonObject& p : srv.pieprasijumi())
         EXPECT_TRUE(p.value(QStringLiteral("path")).toString().startsWith(QStringLiteral("/api/tolvern/orders?apiKey=")));
-    for (const QString& t : rindas(w) + klerks.shown())
+    for (const QString& t : ProcesaRindas(w) + klerks.shown())
         EXPECT_FALSE(t.contains(QStringLiteral("Sl3pens"))) << t.toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include "exchange/prestashop/WWWPrestaShopForm.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/app/klerks/SavienotajaCels.h"
 #include "tests/peers/PrestaShopServeris.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -37,12 +38,6 @@ protected:
         l.type(QStringLiteral("edFTPUserName"), QStringLiteral("PS_Sl3pena_ATSLEGA"));
         l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Presta noliktava"));
         return w;
-    }
-    static QStringList rindas(TWWWPrestaShop* w) {
-        QStringList r;
-        for (int i = 0; i < w->lstProcess->count(); ++i)
-            r << w->lstProcess->item(i)->text().mid(15);
-        return r;
     }
     int skaits(const QString& s) {
         db::Query q(c(), s);
@@ -85,32 +80,19 @@ TEST_F(PrestaShopCels, OnlyPaidOrdersOnceEachAndTheStartNumberWaitsForTheUnpaid)
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     testlib::Window l = klerks.on(w);
-    const struct {
-        std::function<void()> solis;
-        const char* zina;
-    } soli[] = {
-        {[] {}, "Nav ievadīta WEB adrese !!!"},
-        {[&] { l.type(QStringLiteral("edFTPVieta"), srv.adrese()); }, "Nav ievadīta WEB atslēga !!!"},
-        {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("PS_Sl3pena_ATSLEGA")); }, "Nav ievadīta nodaļa/noliktava !!!"},
-        {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Presta noliktava")); }, nullptr},
-    };
-    size_t zinas = klerks.shown().size();
-    for (const auto& s : soli) {
-        s.solis();
-        l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
-        if (s.zina) {
-            ASSERT_EQ(klerks.shown().size(), zinas + 1) << s.zina;
-            EXPECT_EQ(klerks.shown().last(), QString::fromUtf8(s.zina));
-            zinas = klerks.shown().size();
-        }
-    }
-    EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+    ParbauditSolus(klerks, l, QStringLiteral("Pasūtījumu datu saņemšana"),
+                   {{[] {}, "Nav ievadīta WEB adrese !!!"},
+                    {[&] { l.type(QStringLiteral("edFTPVieta"), srv.adrese()); }, "Nav ievadīta WEB atslēga !!!"},
+                    {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("PS_Sl3pena_ATSLEGA")); },
+                     "Nav ievadīta nodaļa/noliktava !!!"},
+                    {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Presta noliktava")); }, nullptr}});
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
     // paid and new: 1 and 3 (its lines end at the empty reference; dated by the day it was made)
     EXPECT_EQ(numuri(), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE P.NR_PAVADZ = '3' "
                                     "AND P.WEB_PASUTIJUMS = 'T'")),
               1);
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījums Nr 2 datums 2024-06-04 00:00:00 statuss nav Apmaksāts(5), bet ir 3")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījums Nr 2 datums 2024-06-04 00:00:00 statuss nav Apmaksāts(5), bet ir 3")));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'marta@example.lv' AND GNOS = 'Liepa Marta' "
                                     "AND PILSETA = 'Jelgava' AND MOBTELEFONS = '26000000'")),
               1);
@@ -128,7 +110,7 @@ TEST_F(PrestaShopCels, OnlyPaidOrdersOnceEachAndTheStartNumberWaitsForTheUnpaid)
     srv.aizmirst();
     l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
     EXPECT_EQ(numuri(), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("4")}));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījuma 6 adrese nav šī veikala adresē - netika ielasīts")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījuma 6 adrese nav šī veikala adresē - netika ielasīts")));
     for (const QString& cels : srv.celi())
         EXPECT_FALSE(cels.contains(QStringLiteral("/6"))) << cels.toStdString();
     EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("6"));
@@ -196,16 +178,16 @@ TEST_F(PrestaShopCels, AnAnswerThatIsNoXmlAmongGoodOnes) {
     const int klienti = skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
     l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
     EXPECT_EQ(numuri(), QStringList{QStringLiteral("1")});
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījuma 2 atbilde nav XML - netika ielasīts")));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījuma 3 klienta atbilde nav XML - netika ielasīts")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījuma 2 atbilde nav XML - netika ielasīts")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījuma 3 klienta atbilde nav XML - netika ielasīts")));
     // no buyer made of the broken answer
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti + 1);
     EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("2"));
     // a list that is no XML leaves the start number where it was
     srv.sarakstaTeksts(QStringLiteral("<html>Service unavailable"));
     l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
-    EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījumu saraksta atbilde nav XML - pasūtījumi netika saņemti")));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumu saraksta atbilde nav XML - pasūtījumi netika saņemti")));
     EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("2"));
     // good answers again: both missed orders come in, order 1 stays single
     srv.sarakstaTeksts({});

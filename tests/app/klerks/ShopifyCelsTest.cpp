@@ -7,6 +7,7 @@
 #include "exchange/shopify/WWWShopifyForm.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/app/klerks/SavienotajaCels.h"
 #include "tests/peers/ShopifyServeris.h"
 #include "tests/testlib/Golden.h"
 #include <QCheckBox>
@@ -68,12 +69,6 @@ protected:
         l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Shopify noliktava"));
         return w;
     }
-    static QStringList rindas(TWWWShopify* w) {
-        QStringList r;
-        for (int i = 0; i < w->lstProcess->count(); ++i)
-            r << w->lstProcess->item(i)->text().mid(15); // without the day and time
-        return r;
-    }
     // The logged requests as "METHOD path" (the base address taken off) with their bodies.
     QList<std::pair<QString, QString>> pieprasijumi() {
         QList<std::pair<QString, QString>> r;
@@ -86,7 +81,7 @@ protected:
         return r;
     }
     void bezNoslepumiem(TWWWShopify* w) {
-        for (const QString& t : rindas(w) + klerks.shown())
+        for (const QString& t : ProcesaRindas(w) + klerks.shown())
             EXPECT_FALSE(t.contains(QStringLiteral("Sl3pena"))) << t.toStdString();
         EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_ERRORINFO WHERE PIEZIMES CONTAINING 'Sl3pena'")), 0);
     }
@@ -139,35 +134,28 @@ TEST_F(ShopifyCels, ChecksInTurnThenSettingsAndOptionsAreKept) {
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
 
     testlib::Window l = klerks.on(w);
-    const struct {
-        std::function<void()> solis;
-        const char* zina; // none: the entry runs
-    } soli[] = {
-        {[] {}, "Nav ievadīta WEB adrese !!!"},
-        {[&] { l.type(QStringLiteral("edWebAdrese"), srv.adrese()); }, "Nav ievadīta API atslēga !!!"},
-        {[&] { l.type(QStringLiteral("edAPIKEY"), QStringLiteral("shpka_1")); }, "Nav ievadīts API parole !!!"},
-        // a password of one blank passes the check
-        {[&] { l.type(QStringLiteral("edAPIParole"), QStringLiteral(" ")); }, "Nav ievadīta nodaļa/noliktava !!!"},
-        {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Shopify noliktava")); }, nullptr},
-    };
-    size_t zinas = klerks.shown().size();
-    for (const auto& s : soli) {
-        s.solis();
-        const int pirms = w->lstProcess->count();
-        l.press(QStringLiteral("Pasūtījumu saņemšana"));
-        if (s.zina) {
-            ASSERT_EQ(klerks.shown().size(), zinas + 1) << s.zina;
-            EXPECT_EQ(klerks.shown().last(), QString::fromUtf8(s.zina));
-            EXPECT_EQ(w->lstProcess->count(), pirms);
-            zinas = klerks.shown().size();
-        } else {
-            EXPECT_EQ(klerks.shown().size(), zinas);
-            EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
-            EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Pasūtījumi saņemti !!!"));
-        }
-    }
+    // a check that fails logs nothing; the entry that runs shows no message
+    const int pirms = w->lstProcess->count();
+    const qsizetype zinas = klerks.shown().size() + 4;
+    ParbauditSolus(klerks, l, QStringLiteral("Pasūtījumu saņemšana"),
+                   {{[] {}, "Nav ievadīta WEB adrese !!!"},
+                    {[&] { l.type(QStringLiteral("edWebAdrese"), srv.adrese()); }, "Nav ievadīta API atslēga !!!"},
+                    {[&] { l.type(QStringLiteral("edAPIKEY"), QStringLiteral("shpka_1")); }, "Nav ievadīts API parole !!!"},
+                    // a password of one blank passes the check
+                    {[&] { l.type(QStringLiteral("edAPIParole"), QStringLiteral(" ")); },
+                     "Nav ievadīta nodaļa/noliktava !!!"},
+                    {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Shopify noliktava")); }, nullptr}},
+                   [&](bool skrien) {
+                       if (!skrien) {
+                           EXPECT_EQ(w->lstProcess->count(), pirms);
+                           return;
+                       }
+                       EXPECT_EQ(klerks.shown().size(), zinas);
+                       EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+                       EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Pasūtījumi saņemti !!!"));
+                   });
     // the stand-in refused the blank password: its answer is logged, nothing written
-    EXPECT_TRUE(rindas(w).join(QLatin1Char('\n')).contains(QStringLiteral("Kļūda 401 ielasot pasūtījumus")));
+    EXPECT_TRUE(ProcesaRindas(w).join(QLatin1Char('\n')).contains(QStringLiteral("Kļūda 401 ielasot pasūtījumus")));
     // the button saved the connection fields
     EXPECT_EQ(vertiba(QStringLiteral("SELECT SHOPIFY_HTTP FROM N_ISI2")), srv.adrese());
     EXPECT_EQ(vertiba(QStringLiteral("SELECT SHOPIFY_APIKEY FROM N_ISI2")), QStringLiteral("shpka_1"));
@@ -213,7 +201,7 @@ TEST_F(ShopifyCels, ChecksInTurnThenSettingsAndOptionsAreKept) {
     l2.type(QStringLiteral("edWebAdrese"), QStringLiteral("http://veikals.example/admin/api/2024-01/"));
     srv.aizmirstPieprasijumus();
     l2.press(QStringLiteral("Sūtīt atlikumus un cenas"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("WEB adresei jāsākas ar https:// - nekas netika sūtīts")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("WEB adresei jāsākas ar https:// - nekas netika sūtīts")));
     EXPECT_TRUE(srv.pieprasijumi().isEmpty());
 }
 
@@ -243,9 +231,9 @@ TEST_F(ShopifyCels, OrdersOfLinkedPagesAreWrittenOnceEach) {
     ASSERT_NE(w, nullptr);
     const int klienti = skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
     klerks.on(w).press(QStringLiteral("Pasūtījumu saņemšana"));
-    EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 4, jau bija 0, ar kļūdu 1"))) << rindas(w).join(u'\n').toStdString();
-    EXPECT_TRUE(rindas(w).join(u'\n').contains(QStringLiteral("Pasūtījums 1003 netika ierakstīts")));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 4, jau bija 0, ar kļūdu 1"))) << ProcesaRindas(w).join(u'\n').toStdString();
+    EXPECT_TRUE(ProcesaRindas(w).join(u'\n').contains(QStringLiteral("Pasūtījums 1003 netika ierakstīts")));
     // all three pages were asked, the next two by the shop's links
     QStringList celi;
     for (const auto& [cels, kermenis] : pieprasijumi())
@@ -283,10 +271,10 @@ TEST_F(ShopifyCels, OrdersOfLinkedPagesAreWrittenOnceEach) {
                  pasutijums(5004, 1004, QStringLiteral("anna@example.lv"), QStringLiteral("2024-03-07T00:00:00Z"),
                             vienaRinda)});
     klerks.on(w).press(QStringLiteral("Pasūtījumu saņemšana"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 1, jau bija 4, ar kļūdu 0")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 1, jau bija 4, ar kļūdu 0")));
     EXPECT_EQ(webPasutijumi(), 5);
     klerks.on(w).press(QStringLiteral("Pasūtījumu saņemšana"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 0, jau bija 5, ar kļūdu 0")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 0, jau bija 5, ar kļūdu 0")));
     EXPECT_EQ(webPasutijumi(), 5);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_WEB_IMPORTI WHERE PARTNERIS = 'SHOPIFY'")), 5);
     bezNoslepumiem(w);
@@ -301,7 +289,7 @@ TEST_F(ShopifyCels, AnAnswerThatIsNoJsonOrAForeignLinkStopsTheRun) {
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
     l.press(QStringLiteral("Pasūtījumu saņemšana"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Pasūtījumu atbilde nav JSON ar pasūtījumu sarakstu - saņemšana pārtraukta")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumu atbilde nav JSON ar pasūtījumu sarakstu - saņemšana pārtraukta")));
     EXPECT_EQ(webPasutijumi(), 1);
     // the page answers again: its order comes in, the first stays once
     srv.ka(2, {}, {});
@@ -312,7 +300,7 @@ TEST_F(ShopifyCels, AnAnswerThatIsNoJsonOrAForeignLinkStopsTheRun) {
     srv.saisuHosts(QStringLiteral("https://citur.example"));
     srv.aizmirstPieprasijumus();
     l.press(QStringLiteral("Pasūtījumu saņemšana"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Nākamā pasūtījumu lapa nav šī veikala adresē - netika ielasīta")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Nākamā pasūtījumu lapa nav šī veikala adresē - netika ielasīta")));
     EXPECT_EQ(srv.pieprasijumi().size(), 1);
     EXPECT_EQ(webPasutijumi(), 2);
 }
@@ -344,14 +332,14 @@ TEST_F(ShopifyCels, StockAndPricesGoWithTheirIds) {
     ASSERT_NE(w, nullptr);
     srv.aizmirstPieprasijumus();
     klerks.on(w).press(QStringLiteral("Sūtīt atlikumus un cenas"));
-    EXPECT_EQ(rindas(w).last(), QStringLiteral("Atlikumi un cenas aizsūtīti"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Atlikumi un cenas aizsūtīti"));
     // the paths and bodies in the order sent, one request a line (method, path, tab, body): a lone bar
     // sends no stock yet the price; a variant id that is no id sends the stock, not the price
     QString sutits;
     for (const auto& [cels, kermenis] : pieprasijumi())
         sutits += cels + QLatin1Char('\t') + kermenis + QLatin1Char('\n');
     EXPECT_TRUE(testlib::matchesGolden(sutits, "tests/app/klerks/shopify_atlikumi_cenas.txt"));
-    const QString log = rindas(w).join(u'\n');
+    const QString log = ProcesaRindas(w).join(u'\n');
     EXPECT_TRUE(log.contains(QStringLiteral("Lokācijas ID=655441491")));
     // the variant ids the stand-in does not know: one line each, the run goes on
     EXPECT_TRUE(log.contains(QStringLiteral("Kļūda 404 iesūtot cenu precei A1 Sula A")));
@@ -384,9 +372,9 @@ TEST_F(ShopifyCels, GroupsAndGoodsAreCreatedThenUpdatedWithTheirIds) {
     srv.aizmirstPieprasijumus();
     testlib::Window l = klerks.on(w);
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
-    EXPECT_EQ(rindas(w).last(), QStringLiteral("Zovade un grupas aizsūtītas"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Zovade un grupas aizsūtītas"));
     QList<std::pair<QString, QString>> p = pieprasijumi();
-    ASSERT_EQ(p.size(), 4) << rindas(w).join(u'\n').toStdString();
+    ASSERT_EQ(p.size(), 4) << ProcesaRindas(w).join(u'\n').toStdString();
     EXPECT_EQ(p[0], (std::pair{QStringLiteral("POST smart_collections.json"),
                                QStringLiteral(R"({"smart_collection":{"id":931,"title":"Sulas un ūdens","handle":"Sulas-un-udens","rules":[{"column":"type","relation":"equals","condition":"Sulas un ūdens"}]}})")}));
     EXPECT_EQ(p[1].second, QStringLiteral(R"({"smart_collection":{"id":932,"title":"Krekli \"Premium\"","handle":"Krekli-\"Premium\"","rules":[{"column":"type","relation":"equals","condition":"Krekli \"Premium\""}]}})"));
@@ -440,8 +428,8 @@ TEST_F(ShopifyCels, GroupsAndGoodsAreCreatedThenUpdatedWithTheirIds) {
     ASSERT_EQ(klerks.shown().size(), zinas + 2);
     EXPECT_TRUE(klerks.shown().last().startsWith(QStringLiteral("Sūtīju :{\"product\":{\"id\":")));
     EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("\nAtbilde :{\"errors\":\"[API] Invalid API key")));
-    EXPECT_TRUE(rindas(w).join(u'\n').contains(QStringLiteral("Kļūda 401 precei Krekls Paziņojums :")));
-    EXPECT_TRUE(rindas(w).join(u'\n').contains(QStringLiteral("Kļūda 401 preču grupai Sulas un ūdens")));
+    EXPECT_TRUE(ProcesaRindas(w).join(u'\n').contains(QStringLiteral("Kļūda 401 precei Krekls Paziņojums :")));
+    EXPECT_TRUE(ProcesaRindas(w).join(u'\n').contains(QStringLiteral("Kļūda 401 preču grupai Sulas un ūdens")));
     // a rejected body (400) is shown the same way
     srv.atslegas(QStringLiteral("shpka_1"), QStringLiteral("shppa_Sl3pena"));
     srv.atbilde(QStringLiteral("PUT /admin/api/2024-01/products/") + produkti[0] + QStringLiteral(".json"), 400,
@@ -472,7 +460,7 @@ TEST_F(ShopifyCels, OnlyGoodsChangedSinceTheLastRunWithTheOption) {
                                                                               .value(QStringLiteral("product")).toObject()
                                                                               .value(QStringLiteral("title")).toString();
     EXPECT_EQ(produkti, QStringList{QStringLiteral("Jauna")});
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Sūta zovade, kas labotas pēc 10.12.2026 08:00:00")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Sūta zovade, kas labotas pēc 10.12.2026 08:00:00")));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/db/Sql.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/app/klerks/SavienotajaCels.h"
 #include "tests/exchange/woocommerce/WooVeikalaDb.h"
 #include "tests/peers/FtpsServeris.h"
 #include "tests/peers/PostServeris.h"
@@ -58,12 +59,6 @@ protected:
              QStringLiteral("Datu apmaiņa ar WooCommerce WWW veikalu")});
         if (w) w->pulkstenis = [this] { return laiks; };
         return w;
-    }
-    static QStringList rindas(TWWWWooCommerce* w) {
-        QStringList r;
-        for (int i = 0; i < w->lstProcess->count(); ++i)
-            r << w->lstProcess->item(i)->text().mid(15); // without the day and time
-        return r;
     }
     QString kolonna(const char* k) {
         db::Query q(c(), QStringLiteral("SELECT FIRST 1 %1 FROM N_ISI2").arg(QLatin1String(k)));
@@ -134,7 +129,7 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
             zinas = klerks.shown().size();
         } else {
             EXPECT_EQ(klerks.shown().size(), zinas);
-            EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+            EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
         }
     }
     // the check stops the stock and goods jobs too
@@ -217,7 +212,7 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
         d.iestatit();
         w->lstProcess->clear();
         l.press(QString::fromUtf8(d.poga));
-        const QStringList r = rindas(w);
+        const QStringList r = ProcesaRindas(w);
         ASSERT_EQ(r.size(), d.darbi.size() + 2) << r.join('\n').toStdString();
         EXPECT_EQ(r.mid(1, d.darbi.size()), d.darbi) << d.poga;
     }
@@ -238,8 +233,8 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
     w->lstProcess->clear();
     l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
     w->suknis = {};
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("Nepilda pasūtījumu saņmšanu - pildās cits process")));
-    EXPECT_EQ(rindas(w).filter(QStringLiteral("pasūtījumi ierakstīti")), QStringList());
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Nepilda pasūtījumu saņmšanu - pildās cits process")));
+    EXPECT_EQ(ProcesaRindas(w).filter(QStringLiteral("pasūtījumi ierakstīti")), QStringList());
     EXPECT_EQ(kolonna("E_SHOP_FTP_DIR"), QStringLiteral("httpdocs"));
 
     // the settings row: the shared FTP and MySQL passwords protected, the key pair as the shop gives it
@@ -255,7 +250,7 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
         EXPECT_TRUE(InstalacijasAizsardziba().IrAizsargata(glabata)) << k2;
         EXPECT_EQ(InstalacijasAizsardziba().Atklat(glabata), QLatin1String(v));
     }
-    for (const QString& r : rindas(w))
+    for (const QString& r : ProcesaRindas(w))
         for (const char* s : {"cs_Sl3pens", "ck_1234", "Ftp#Parole", "My#Parole"})
             EXPECT_FALSE(r.contains(QLatin1String(s))) << r.toStdString();
 }
@@ -427,7 +422,7 @@ TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
               QStringLiteral("{\"stock_quantity\":-2,\"manage_stock\":true,\"regular_price\":\"12.34\","
                              "\"meta_data\":[{\"key\":\"R\\\"1\",\"value\":-2}]}"));
     EXPECT_EQ(testlib::PostServeris::galvene(pirmie[0], QStringLiteral("Content-Type")), QStringLiteral("application/json"));
-    const QStringList r = rindas(w);
+    const QStringList r = ProcesaRindas(w);
     EXPECT_TRUE(r.contains(QStringLiteral("Kļūda iesūtot atlikumu precei ar variāciju"))) << r.join('\n').toStdString();
     EXPECT_TRUE(r.contains(QStringLiteral("    201 {\"id\":7}")));
     EXPECT_EQ(r.filter(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis")).size(), 1);
@@ -464,7 +459,7 @@ TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
     l.type(QStringLiteral("edWebAdrese"), QStringLiteral("http://veikals.lv"));
     l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
     EXPECT_EQ(srv.pieprasijumi().size(), 5);
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti")));
 
     // a large selection reads the stock in one grouped pass: the same bodies as the reads per goods item
     for (const QList<int>& saraksts : {QList<int>{nodala}, QList<int>{}}) {
@@ -558,7 +553,7 @@ TEST_F(WooCommerceCels, OrdersOfEveryPageComeInOnce) {
         EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("after")), QStringLiteral("2020-12-01T00:00:00"));
         EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("consumer_secret")), QStringLiteral("cs_S&1"));
     }
-    const QStringList r = rindas(w);
+    const QStringList r = ProcesaRindas(w);
     EXPECT_EQ(r.filter(QStringLiteral("Pasūtījums W1003 netika ierakstīts")).size(), 1) << r.join('\n').toStdString();
     EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 4, jau bija 0, ar kļūdu 1")));
     for (const QString& t : r)
@@ -618,20 +613,20 @@ TEST_F(WooCommerceCels, OrdersOfEveryPageComeInOnce) {
     // again: nothing new; the failing order fails again and is told again
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_EQ(pasutijumuSkaits(), 4);
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 4, ar kļūdu 1")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 4, ar kļūdu 1")));
 
     // a page that is no JSON: told, the pages before it taken
     srv.ka(2, QStringLiteral("text"), QStringLiteral("<html>Kļūda</html>"));
     w->lstProcess->clear();
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta")));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 2, ar kļūdu 0")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 2, ar kļūdu 0")));
     // a refusing shop: its status told
     srv.ka(1, QStringLiteral("status"), 401);
     w->lstProcess->clear();
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
-    EXPECT_EQ(rindas(w).filter(QStringLiteral("Kļūda 401 ielasot pasūtījumus")).size(), 1);
-    EXPECT_EQ(rindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+    EXPECT_EQ(ProcesaRindas(w).filter(QStringLiteral("Kļūda 401 ielasot pasūtījumus")).size(), 1);
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
 }
 
 } // namespace
@@ -810,7 +805,7 @@ TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
                                             p + QStringLiteral("/77 {\"name\":\"Dzēsta\",\"slug\":\"Dzesta\"}"),
                                             p + QStringLiteral(" {\"name\":\"Sieri un piens\"}"),
                                             p + QStringLiteral(" {\"name\":\"Dārzeņi \\\"Bio\\\"\"}")}));
-    QStringList r = rindas(w);
+    QStringList r = ProcesaRindas(w);
     EXPECT_TRUE(r.contains(QStringLiteral("Preču grupa Dārzeņi \"Bio\" jau bija iesūtīta, iegūstu grupas kodu"))) << r.join('\n').toStdString();
     EXPECT_EQ(r.filter(QStringLiteral("Kļūda piešķirot jaunai preču grupa ID no WooCommerce. Rinda=\"m7\"")).size(), 1);
     EXPECT_TRUE(r.contains(QStringLiteral("Kļūda 404 preču grupai Dzēsta Paziņojums :{\"code\":\"woocommerce_rest_term_invalid\"}")));
@@ -905,7 +900,7 @@ TEST_F(WooCommerceCels, PicturesReachEachShopsFtpServer) {
     const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(300, 'p');
     const QByteArray jpg = QByteArray("\xff\xd8\xff\xe0") + QByteArray(300, 'j');
     const auto pieslegsanas = [](const testlib::FtpsServeris& s) { return s.komandas().count(QStringLiteral("USER ")); };
-    const auto rindasAr = [&](const char* t) { return rindas(w).filter(QString::fromUtf8(t)).size(); };
+    const auto rindasAr = [&](const char* t) { return ProcesaRindas(w).filter(QString::fromUtf8(t)).size(); };
     const auto uzlikt = [&](const char* prefikss, const std::optional<QByteArray>& dati, int veikals, const char* vards) {
         return w->UzliktAttelaFailu(QString::fromUtf8(prefikss), dati, veikals, QString::fromUtf8(vards));
     };
@@ -936,7 +931,7 @@ TEST_F(WooCommerceCels, PicturesReachEachShopsFtpServer) {
     p1.atteiktDatus(1);
     EXPECT_EQ(uzlikt("BILDE4", jpg, 1, "R1"), QStringLiteral("BILDE4_R1.JPG"));
     EXPECT_EQ(lasitFailu(p1.sakne() + QStringLiteral("/bildes/BILDE4_R1.JPG")), jpg);
-    EXPECT_EQ(rindasAr("Nevarēju uzlikt"), 0) << rindas(w).join('\n').toStdString();
+    EXPECT_EQ(rindasAr("Nevarēju uzlikt"), 0) << ProcesaRindas(w).join('\n').toStdString();
     EXPECT_EQ(rindasAr("Mēģinu pieslēgties pie FTP..."), 3);
     // another refusal: told, and the name still given
     p1.atteiktAugsupielades(1);
@@ -979,7 +974,7 @@ TEST_F(WooCommerceCels, PicturesReachEachShopsFtpServer) {
     for (const auto& [adrese, hosts] : {std::pair{"shophost: 2121", "shophost"}, std::pair{"ftps://shophost", "shophost"},
                                          std::pair{"shophost", "shophost"}, std::pair{"ftps://shophost:990", "shophost"}})
         EXPECT_EQ(TWWWWooCommerce::HostBezPorta(QString::fromUtf8(adrese)), QString::fromUtf8(hosts)) << adrese;
-    for (const QString& t : rindas(w) + klerks.shown())
+    for (const QString& t : ProcesaRindas(w) + klerks.shown())
         EXPECT_FALSE(t.contains(parole)) << t.toStdString();
 }
 
@@ -1079,7 +1074,7 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
     EXPECT_EQ(atsauce(99001), QStringLiteral("345"));
     EXPECT_EQ(atsauce(99002), QStringLiteral("77"));
     EXPECT_EQ(atsauce(99003), QString());
-    QStringList r = rindas(w);
+    QStringList r = ProcesaRindas(w);
     EXPECT_TRUE(r.contains(QStringLiteral("Prece A2 Piens jau bija iesūtīta, iegūstu zovade kodu"))) << r.join('\n').toStdString();
     EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preces jaunas 2, labotas 1, ar kļūdu 0")));
     ASSERT_EQ(klerks.shown().size(), zinas + 1);
@@ -1124,7 +1119,7 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
                      .toArray()
                      .size();
     }
-    EXPECT_EQ(pakas, (QList<qsizetype>{21, 21, 8})) << rindas(w).join('\n').toStdString();
+    EXPECT_EQ(pakas, (QList<qsizetype>{21, 21, 8})) << ProcesaRindas(w).join('\n').toStdString();
     ASSERT_FALSE(visi.isEmpty());
     const QJsonObject pirma = QJsonDocument::fromJson(visi[0].value(QStringLiteral("body")).toString().toUtf8())
                                   .object()
@@ -1137,8 +1132,8 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
     EXPECT_EQ(pirma.value(QStringLiteral("meta_data")).toArray(),
               (QJsonArray{QJsonObject{{"key", "tarvik_seller_product_badge_id"}, {"value", QStringLiteral("B%1").arg(isn)}},
                           QJsonObject{{"key", "tarvik_seller_info"}, {"value", QStringLiteral("Info \"%1\"").arg(isn)}}}));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 preces jaunas 0, labotas 50, ar kļūdu 0")));
-    for (const QString& t : rindas(w) + klerks.shown())
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 preces jaunas 0, labotas 50, ar kļūdu 0")));
+    for (const QString& t : ProcesaRindas(w) + klerks.shown())
         EXPECT_FALSE(t.contains(QLatin1String("cs_Preces")) || t.contains(QLatin1String("Ftp#1"))) << t.toStdString();
 }
 
@@ -1210,7 +1205,7 @@ TEST_F(WooCommerceCels, FastStockGoesStraightIntoTheShopsDatabase) {
               QStringLiteral("15\t4\tinstock\n16\t1\tinstock\n"));
     EXPECT_EQ(wootest::serveris().sql(QStringLiteral("SELECT option_value FROM wp_options")).trimmed(),
               QString::number(QDateTime(laiks.date(), laiks.time(), QTimeZone::utc()).toSecsSinceEpoch()));
-    const QStringList r = rindas(w);
+    const QStringList r = ProcesaRindas(w);
     EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 atlikumi ierakstīti 1 precēm, rindas 4, vecās dzēstas 1"))) << r.join('\n').toStdString();
     EXPECT_EQ(r.last(), QStringLiteral("Atlikumi aizsūtīti"));
     for (const QString& t : r + klerks.shown())
@@ -1271,7 +1266,7 @@ TEST_F(WooCommerceCels, TyresAndRimsGoAsDraftsWithTheShopsAttributes) {
 
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
     const QList<QJsonObject> pirmie = srv.pieprasijumi();
-    ASSERT_EQ(pirmie.size(), 2) << rindas(w).join('\n').toStdString();
+    ASSERT_EQ(pirmie.size(), 2) << ProcesaRindas(w).join('\n').toStdString();
     EXPECT_EQ(pirmie[0].value(QStringLiteral("body")).toString().left(160),
               QStringLiteral("{\"name\":\"Disks 16\",\"sku\":\"D16\",\"regular_price\":\"100.00\",\"categories\":[{\"id\":31}],"
                              "\"product_is_rim\":true,\"attributes\":[{\"id\":21,\"visible\":false,\"variations\":true,\"options\":[")
@@ -1293,7 +1288,7 @@ TEST_F(WooCommerceCels, TyresAndRimsGoAsDraftsWithTheShopsAttributes) {
     EXPECT_EQ(atributs(b1[1], 4), QStringLiteral("ZR17"));
     EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = 99201")), QStringLiteral("701"));
     EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = 99202")), QStringLiteral("702"));
-    EXPECT_TRUE(rindas(w).contains(QStringLiteral("E-veikals : 1 riepas un diski jauni 2, ar kļūdu 0")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 riepas un diski jauni 2, ar kļūdu 0")));
     // known now: not sent again
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
     EXPECT_EQ(srv.pieprasijumi().size(), 2);
