@@ -90,9 +90,12 @@ void prepareEmbeddedEngine() {
     ensurePrivateFolder(root);
     ensurePrivateFolder(root + QStringLiteral("/lock"));
     // A report's sort of wide name columns outgrows the classic modes' 8 MB of sort memory and goes
-    // to temporary files; 64 MB keeps the usual report in memory.
-    writeFresh(root + QStringLiteral("/firebird.conf"),
-               "ServerMode = SuperClassic\nDefaultDbCachePages = 4096\nTempCacheLimit = 64M\n");
+    // to temporary files; 64 MB keeps the usual report in memory. The lock manager frees the locks of
+    // a killed workstation only when a waiting request has waited the deadlock timeout: 2 s instead of
+    // 10 lets the next workstation take over a killed one's job within seconds.
+    writeFresh(
+        root + QStringLiteral("/firebird.conf"),
+        "ServerMode = SuperClassic\nDefaultDbCachePages = 4096\nTempCacheLimit = 64M\nDeadlockTimeout = 2\n");
     // Everything else of the installation (character sets, messages, plugins) is
     // reached through links, since FIREBIRD moves the engine's whole root.
     QString sysRoot = qEnvironmentVariable("ZOVADE_FIREBIRD_ROOT", QStringLiteral(ZOVADE_FIREBIRD_ROOT));
@@ -176,9 +179,14 @@ void Transaction::start() {
     unsigned len = m_kind == Kind::AutoCommit ? sizeof tpb : sizeof tpb - 1;
     static const unsigned char snapshot[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency,
                                              isc_tpb_nowait};
-    static const unsigned char waiting[] = {isc_tpb_version3,      isc_tpb_write, isc_tpb_read_committed,
-                                            isc_tpb_rec_version,   isc_tpb_wait,  isc_tpb_lock_timeout,
-                                            1,                     10};
+    static const unsigned char waiting[] = {isc_tpb_version3,
+                                            isc_tpb_write,
+                                            isc_tpb_read_committed,
+                                            isc_tpb_rec_version,
+                                            isc_tpb_wait,
+                                            isc_tpb_lock_timeout,
+                                            1,
+                                            10};
     const unsigned char* p = tpb;
     if (m_kind == Kind::ReadOnlySnapshot) {
         p = snapshot;

@@ -1,0 +1,176 @@
+#include "common/data/DarbaSledzene.h"
+#include "platform/core/Error.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Sql.h"
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSysInfo>
+#include <QThread>
+
+namespace {
+
+// One held kind on one connection, shared by every DarbaSledzene of that connection that takes it.
+struct TurejumaAtslega {
+    db::Connection* c;
+    QString veids;
+    bool operator==(const TurejumaAtslega& o) const { return c == o.c && veids == o.veids; }
+};
+size_t qHash(const TurejumaAtslega& k, size_t seed = 0) {
+    return qHashMulti(seed, quintptr(k.c), k.veids);
+}
+
+struct Turetajs {
+    QString darbs, lietotajs, vieta;
+    QDateTime kops;
+    qint64 savienojums = 0;
+};
+
+Turetajs lasitTuretaju(db::Connection& c, db::Transaction& tr, const QString& veids) {
+    db::Query q(
+        c,
+        QStringLiteral("SELECT DARBS, LIETOTAJS, DARBA_VIETA, KOPS, SAVIENOJUMS FROM O_DARBU_TURETAJI "
+                       "WHERE VEIDS = :V"),
+        &tr);
+    q.setParam(u"V", veids);
+    q.open();
+    Turetajs t;
+    if (q.eof()) return t;
+    t.darbs = q.field(u"DARBS").asString();
+    t.lietotajs = q.field(u"LIETOTAJS").asString();
+    t.vieta = q.field(u"DARBA_VIETA").asString();
+    t.kops = q.field(u"KOPS").asDateTime();
+    t.savienojums = q.field(u"SAVIENOJUMS").asInt64();
+    return t;
+}
+
+bool savienojumsDzivs(db::Connection& c, db::Transaction& tr, qint64 savienojums) {
+    if (savienojums == 0) return false;
+    return db::scalar<int>(
+               c, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+               {{QStringLiteral("A"), savienojums}}, 0, &tr) > 0;
+}
+
+QString aiznemtsTeksts(const Turetajs& t) {
+    const QString kops =
+        t.kops.isValid() ? t.kops.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QStringLiteral("?");
+    return QStringLiteral("Šo darbu pašlaik veic cita darba vieta (%1, kopš %2): \"%3\", dators %4. "
+                          "Pagaidiet, līdz tas beigsies, un mēģiniet vēlreiz.")
+        .arg(t.lietotajs.isEmpty() ? QStringLiteral("?") : t.lietotajs, kops,
+             t.darbs.isEmpty() ? QStringLiteral("?") : t.darbs,
+             t.vieta.isEmpty() ? QStringLiteral("?") : t.vieta);
+}
+
+} // namespace
+
+struct DarbaSledzene::Turejums {
+    db::Connection& c;
+    QString veids;
+    std::unique_ptr<db::Transaction> tr;
+    Turejums(db::Connection& conn, const QString& v) : c(conn), veids(v) {}
+    ~Turejums() {
+        turetie().remove({&c, veids});
+        try {
+            auto brivs = c.newTransaction(db::Transaction::Kind::AutoCommit);
+            db::Query q(c, QStringLiteral("UPDATE O_DARBU_TURETAJI SET SAVIENOJUMS = NULL WHERE VEIDS = :V"),
+                        brivs.get());
+            q.setParam(u"V", veids);
+            q.exec();
+        } catch (const std::exception&) {
+            // the holder's row only names the last holder; the lock itself ends with its transaction
+        }
+        try {
+            if (tr && tr->active()) tr->rollback();
+        } catch (const std::exception&) {
+            // a connection already gone has freed the lock with it
+        }
+    }
+    static QHash<TurejumaAtslega, std::weak_ptr<Turejums>>& turetie() {
+        static QHash<TurejumaAtslega, std::weak_ptr<Turejums>> t;
+        return t;
+    }
+};
+
+int& DarbaSledzene::gaidaGonesTuretajuMs() {
+    static int ms = 15000;
+    return ms;
+}
+
+DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const QString& veids,
+                             const QString& darbs, bool visaFirma)
+    : m_c(c) {
+    QStringList veidi{veids};
+    if (visaFirma && veids != DarbaVeidi::Firma) veidi << DarbaVeidi::Firma;
+    for (const QString& v : veidi) {
+        if (auto jau = Turejums::turetie().value({&c, v}).lock()) {
+            m_turejumi << jau;
+            continue;
+        }
+        auto brivs = c.newTransaction(db::Transaction::Kind::AutoCommit);
+        try {
+            db::Query ins(
+                c,
+                QStringLiteral("INSERT INTO O_DARBU_SLEDZENES (VEIDS, REIZES) SELECT :V, 0 FROM RDB$DATABASE "
+                               "WHERE NOT EXISTS (SELECT 1 FROM O_DARBU_SLEDZENES WHERE VEIDS = :V)"),
+                brivs.get());
+            ins.setParam(u"V", v);
+            ins.exec();
+        } catch (const db::Error& e) {
+            // another workstation made the row at the same moment
+            if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
+        }
+        auto t = std::make_shared<Turejums>(c, v);
+        QElapsedTimer gaida;
+        gaida.start();
+        bool turetajsProm = false;
+        for (;;) {
+            // Against a holder whose connection is gone the update waits on its hold: the embedded
+            // engine frees a dead process's locks only for a waiting request.
+            t->tr = c.newTransaction(turetajsProm ? db::Transaction::Kind::WaitingWrite
+                                                  : db::Transaction::Kind::ReadCommitted);
+            try {
+                db::Query upd(c,
+                              QStringLiteral("UPDATE O_DARBU_SLEDZENES SET REIZES = COALESCE(REIZES, 0) + 1 "
+                                             "WHERE VEIDS = :V"),
+                              t->tr.get());
+                upd.setParam(u"V", v);
+                upd.exec();
+                break;
+            } catch (const db::Error& e) {
+                if (!e.isLockConflict()) throw;
+                t->tr->rollback();
+            }
+            const Turetajs turetajs = lasitTuretaju(c, *brivs, v);
+            // A holder whose connection the engine already lists is at work: refuse at once. One whose
+            // connection is gone is a workstation killed a moment ago, whose hold the engine frees soon.
+            if (savienojumsDzivs(c, *brivs, turetajs.savienojums) ||
+                gaida.elapsed() >= gaidaGonesTuretajuMs())
+                throw core::Error(aiznemtsTeksts(turetajs));
+            if (turetajsProm) QThread::msleep(200);
+            turetajsProm = true;
+        }
+        db::Query kas(
+            c,
+            QStringLiteral("UPDATE OR INSERT INTO O_DARBU_TURETAJI (VEIDS, DARBS, LIETOTAJS, DARBA_VIETA, "
+                           "SAVIENOJUMS, KOPS) VALUES (:V, :D, :L, :W, CURRENT_CONNECTION, "
+                           "CAST('NOW' AS TIMESTAMP)) MATCHING (VEIDS)"),
+            brivs.get());
+        kas.setParam(u"V", v);
+        kas.setParam(u"D", darbs.left(100));
+        kas.setParam(u"L", lietotajs.left(80));
+        kas.setParam(u"W", QSysInfo::machineHostName().left(100));
+        kas.exec();
+        Turejums::turetie().insert({&c, v}, t);
+        m_turejumi << t;
+    }
+}
+
+DarbaSledzene::~DarbaSledzene() {
+    atbrivot();
+}
+
+void DarbaSledzene::atbrivot() {
+    // the firm's hold goes last, so no other whole-firm job starts while this kind is still held
+    while (!m_turejumi.isEmpty())
+        m_turejumi.removeFirst();
+}

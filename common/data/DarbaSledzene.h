@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace db {
+class Connection;
+class Transaction;
+} // namespace db
+
+// The kinds of job that one workstation at a time may run. A job that rewrites the whole firm also
+// takes `Firma`, so two such jobs of different kinds never run at once either.
+namespace DarbaVeidi {
+inline const QString Firma = QStringLiteral("FIRMA");
+inline const QString Sinhronizacija = QStringLiteral("SINHRONIZACIJA");
+inline const QString DatuAttirisana = QStringLiteral("DATU_ATTIRISANA");
+inline const QString Apvienosana = QStringLiteral("APVIENOSANA");
+inline const QString Pasizmaksa = QStringLiteral("PASIZMAKSA");
+inline const QString Izlidzinasana = QStringLiteral("IZLIDZINASANA");
+inline const QString Parrekins = QStringLiteral("PARREKINS");
+} // namespace DarbaVeidi
+
+// The job lock, held while it lives: a job that changes many documents at once, or reads a peer's
+// file into the firm, takes its kind's lock before it reads anything, so a second workstation is
+// refused with a message naming the job, who runs it and since when, and nothing of it runs twice.
+// The lock is an uncommitted row update in a transaction of its own on `c`: the engine frees it
+// whenever that connection ends, so a lock left by a killed or crashed workstation is taken over by
+// the next one, through the server and on the embedded engine alike. The same connection taking a
+// kind it already holds (a job calling another) shares the hold.
+//
+//     DarbaSledzene slegs(c, user, DarbaVeidi::Sinhronizacija, "Datu sinhronizācija", true);
+//     ... the job's units, each committed with its done-marker ...
+class DarbaSledzene {
+public:
+    // Throws core::Error ("Šo darbu pašlaik veic cita darba vieta (…)") when another connection holds
+    // `veids` (or the firm, with `visaFirma`). `darbs` names the job for that message.
+    DarbaSledzene(db::Connection& c, const QString& lietotajs, const QString& veids, const QString& darbs,
+                  bool visaFirma = false);
+    ~DarbaSledzene();
+    DarbaSledzene(const DarbaSledzene&) = delete;
+    DarbaSledzene& operator=(const DarbaSledzene&) = delete;
+
+    // Frees the lock before the object ends.
+    void atbrivot();
+
+    // How long a refused workstation waits for a holder whose connection is gone but whose hold the
+    // engine has not freed yet (a server notices a killed client a moment later). Tests shorten it.
+    static int& gaidaGonesTuretajuMs();
+
+private:
+    struct Turejums;
+    db::Connection& m_c;
+    QList<std::shared_ptr<Turejums>> m_turejumi;
+};

@@ -1,0 +1,112 @@
+#include "common/data/DarbaSledzene.h"
+#include "platform/core/Error.h"
+#include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/TestDatabase.h"
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString atteikums(db::Connection& c, const QString& veids, const QString& darbs, bool firma = false) {
+    try {
+        DarbaSledzene s(c, QStringLiteral("OTRAIS"), veids, darbs, firma);
+    } catch (const core::Error& e) {
+        return e.message();
+    }
+    return {};
+}
+
+int turetajaSavienojums(db::Connection& c, const QString& veids) {
+    auto tr = c.newTransaction(db::Transaction::Kind::AutoCommit);
+    return db::scalar<int>(
+        c, QStringLiteral("SELECT COALESCE(SAVIENOJUMS, 0) FROM O_DARBU_TURETAJI WHERE VEIDS = :V"),
+        {{QStringLiteral("V"), veids}}, 0, tr.get());
+}
+
+} // namespace
+
+// Two workstations on one file: the second is told who runs the job and runs nothing; once the first
+// is done, the second takes it.
+TEST(DarbaSledzene, SecondWorkstationIsRefusedUntilTheFirstEnds) {
+    testlib::TestDatabase db;
+    auto otra = db.connect();
+    {
+        DarbaSledzene pirma(db.conn(), QStringLiteral("ADMIN"), DarbaVeidi::Sinhronizacija,
+                            QStringLiteral("Datu sinhronizācija"), true);
+        const QString teksts =
+            atteikums(*otra, DarbaVeidi::Sinhronizacija, QStringLiteral("Datu sinhronizācija"));
+        EXPECT_TRUE(teksts.startsWith(QStringLiteral("Šo darbu pašlaik veic cita darba vieta (ADMIN, kopš ")))
+            << teksts.toStdString();
+        EXPECT_TRUE(teksts.contains(QStringLiteral("\"Datu sinhronizācija\""))) << teksts.toStdString();
+        // another whole-firm job clashes through the firm's lock and names the job that holds it
+        const QString cits =
+            atteikums(*otra, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true);
+        EXPECT_TRUE(cits.contains(QStringLiteral("\"Datu sinhronizācija\""))) << cits.toStdString();
+        // a job of its own kind that leaves the firm alone runs beside it
+        EXPECT_EQ(atteikums(*otra, QStringLiteral("EDI_PASUTIJUMI"), QStringLiteral("EDI pasūtījumi")),
+                  QString());
+        // the holder calling another part of its own job shares its hold
+        DarbaSledzene iekseja(db.conn(), QStringLiteral("ADMIN"), DarbaVeidi::Sinhronizacija,
+                              QStringLiteral("Datu sinhronizācija"));
+    }
+    EXPECT_EQ(atteikums(*otra, DarbaVeidi::Sinhronizacija, QStringLiteral("Datu sinhronizācija"), true),
+              QString());
+    // the holder's own transaction never touched the shared one
+    EXPECT_FALSE(db.conn().shared().inSave());
+}
+
+// The child: takes the lock on the parent's database and holds it until it is killed.
+TEST(DarbaSledzeneBerns, HoldsUntilKilled) {
+    const QString cels = qEnvironmentVariable("ZOVADE_SLEDZENE_DB");
+    if (cels.isEmpty()) GTEST_SKIP() << "run by the kill tests as their second process";
+    db::ConnectParams p;
+    p.database = cels;
+    p.password = qEnvironmentVariable("ZOVADE_SLEDZENE_PAROLE");
+    p.charset = QStringLiteral("UTF8");
+    auto c = db::Connection::attach(p);
+    DarbaSledzene s(*c, QStringLiteral("BERNS"), DarbaVeidi::DatuAttirisana,
+                    QStringLiteral("Datu attīrīšana"), true);
+    for (;;)
+        QThread::msleep(100);
+}
+
+namespace {
+
+// A workstation killed while it holds the lock: while it lives the next one is refused and told who
+// holds it; once it is killed, the engine frees the hold with the dead connection and the next
+// workstation takes the job over within seconds.
+void nogalinataTuretajaParnemsana(const db::ConnectParams& p) {
+    testlib::NogalinamsBerns berns(QStringLiteral("DarbaSledzeneBerns.HoldsUntilKilled"),
+                                   {{QStringLiteral("ZOVADE_SLEDZENE_DB"), p.database},
+                                    {QStringLiteral("ZOVADE_SLEDZENE_PAROLE"), p.password}});
+    auto otra = db::Connection::attach(p);
+    bool atteica = false;
+    ASSERT_TRUE(berns.nogalinatKad([&] {
+        if (turetajaSavienojums(*otra, DarbaVeidi::DatuAttirisana) == 0) return false;
+        const QString t =
+            atteikums(*otra, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true);
+        atteica = t.contains(QStringLiteral("(BERNS, kopš "));
+        return atteica;
+    })) << berns.izvade();
+    EXPECT_TRUE(atteica);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(atteikums(*otra, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true),
+              QString());
+    EXPECT_LT(t.elapsed(), 12000);
+}
+
+} // namespace
+
+TEST(DarbaSledzene, KilledHolderIsTakenOverOnTheEmbeddedEngine) {
+    testlib::TestDatabase db;
+    nogalinataTuretajaParnemsana(db.params());
+}
+
+// Through the server, as a firm's workstations meet.
+TEST(DarbaSledzene, KilledHolderIsTakenOverThroughTheServer) {
+    testlib::ServerDatabase serveris(QStringLiteral("sledzene"));
+    ASSERT_TRUE(serveris.available()) << serveris.why();
+    nogalinataTuretajaParnemsana(serveris.params());
+}
