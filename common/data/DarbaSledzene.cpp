@@ -3,10 +3,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QSysInfo>
-#include <QThread>
 
 namespace {
 
@@ -44,13 +42,6 @@ Turetajs lasitTuretaju(db::Connection& c, db::Transaction& tr, const QString& ve
     return t;
 }
 
-bool savienojumsDzivs(db::Connection& c, db::Transaction& tr, qint64 savienojums) {
-    if (savienojums == 0) return false;
-    return db::scalar<int>(
-               c, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-               {{QStringLiteral("A"), savienojums}}, 0, &tr) > 0;
-}
-
 QString aiznemtsTeksts(const Turetajs& t) {
     const QString kops =
         t.kops.isValid() ? t.kops.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QStringLiteral("?");
@@ -68,16 +59,21 @@ struct DarbaSledzene::Turejums {
     QString veids;
     std::unique_ptr<db::Transaction> tr;
     Turejums(db::Connection& conn, const QString& v) : c(conn), veids(v) {}
+    bool tur = false;
     ~Turejums() {
-        turetie().remove({&c, veids});
-        try {
-            auto brivs = c.newTransaction(db::Transaction::Kind::AutoCommit);
-            db::Query q(c, QStringLiteral("UPDATE O_DARBU_TURETAJI SET SAVIENOJUMS = NULL WHERE VEIDS = :V"),
-                        brivs.get());
-            q.setParam(u"V", veids);
-            q.exec();
-        } catch (const std::exception&) {
-            // the holder's row only names the last holder; the lock itself ends with its transaction
+        if (tur) {
+            turetie().remove({&c, veids});
+            try {
+                auto brivs = c.newTransaction(db::Transaction::Kind::AutoCommit);
+                db::Query q(c,
+                            QStringLiteral("UPDATE O_DARBU_TURETAJI SET SAVIENOJUMS = NULL WHERE VEIDS = :V "
+                                           "AND SAVIENOJUMS = CURRENT_CONNECTION"),
+                            brivs.get());
+                q.setParam(u"V", veids);
+                q.exec();
+            } catch (const std::exception&) {
+                // the holder's row only names the last holder; the lock itself ends with its transaction
+            }
         }
         try {
             if (tr && tr->active()) tr->rollback();
@@ -91,9 +87,9 @@ struct DarbaSledzene::Turejums {
     }
 };
 
-int& DarbaSledzene::gaidaGonesTuretajuMs() {
-    static int ms = 15000;
-    return ms;
+int& DarbaSledzene::gaidaGonesTuretajuS() {
+    static int s = 4;
+    return s;
 }
 
 DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const QString& veids,
@@ -120,14 +116,13 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
             if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
         }
         auto t = std::make_shared<Turejums>(c, v);
-        QElapsedTimer gaida;
-        gaida.start();
-        bool turetajsProm = false;
-        for (;;) {
-            // Against a holder whose connection is gone the update waits on its hold: the embedded
-            // engine frees a dead process's locks only for a waiting request.
-            t->tr = c.newTransaction(turetajsProm ? db::Transaction::Kind::WaitingWrite
-                                                  : db::Transaction::Kind::ReadCommitted);
+        // A conflict is a holder at work, or one killed a moment ago whose hold the engine has not
+        // freed yet: it frees a dead process's locks only for a request that waits, so the update is
+        // tried once more, waiting a little longer than the engine's deadlock timeout.
+        for (int karta = 0;; ++karta) {
+            t->tr = c.newTransaction(karta == 0 ? db::Transaction::Kind::ReadCommitted
+                                                : db::Transaction::Kind::WaitingWrite);
+            t->tr->setLockTimeout(gaidaGonesTuretajuS());
             try {
                 db::Query upd(c,
                               QStringLiteral("UPDATE O_DARBU_SLEDZENES SET REIZES = COALESCE(REIZES, 0) + 1 "
@@ -140,14 +135,7 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
                 if (!e.isLockConflict()) throw;
                 t->tr->rollback();
             }
-            const Turetajs turetajs = lasitTuretaju(c, *brivs, v);
-            // A holder whose connection the engine already lists is at work: refuse at once. One whose
-            // connection is gone is a workstation killed a moment ago, whose hold the engine frees soon.
-            if (savienojumsDzivs(c, *brivs, turetajs.savienojums) ||
-                gaida.elapsed() >= gaidaGonesTuretajuMs())
-                throw core::Error(aiznemtsTeksts(turetajs));
-            if (turetajsProm) QThread::msleep(200);
-            turetajsProm = true;
+            if (karta > 0) throw core::Error(aiznemtsTeksts(lasitTuretaju(c, *brivs, v)));
         }
         db::Query kas(
             c,
@@ -160,6 +148,7 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
         kas.setParam(u"L", lietotajs.left(80));
         kas.setParam(u"W", QSysInfo::machineHostName().left(100));
         kas.exec();
+        t->tur = true;
         Turejums::turetie().insert({&c, v}, t);
         m_turejumi << t;
     }

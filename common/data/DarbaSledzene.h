@@ -25,7 +25,9 @@ inline const QString Parrekins = QStringLiteral("PARREKINS");
 // refused with a message naming the job, who runs it and since when, and nothing of it runs twice.
 // The lock is an uncommitted row update in a transaction of its own on `c`: the engine frees it
 // whenever that connection ends, so a lock left by a killed or crashed workstation is taken over by
-// the next one, through the server and on the embedded engine alike. The same connection taking a
+// the next one, through the server and on the embedded engine alike. A refusal comes after a wait of a
+// few seconds, in which a dead holder's hold is freed. A refusal comes after a wait of a
+// few seconds, in which a dead holder's hold is freed. The same connection taking a
 // kind it already holds (a job calling another) shares the hold.
 //
 //     DarbaSledzene slegs(c, user, DarbaVeidi::Sinhronizacija, "Datu sinhronizācija", true);
@@ -43,9 +45,10 @@ public:
     // Frees the lock before the object ends.
     void atbrivot();
 
-    // How long a refused workstation waits for a holder whose connection is gone but whose hold the
-    // engine has not freed yet (a server notices a killed client a moment later). Tests shorten it.
-    static int& gaidaGonesTuretajuMs();
+    // How long, in seconds, a second workstation waits for the hold before it is refused: long enough
+    // for the engine to free the hold of a workstation killed a moment ago (its deadlock timeout, 2 s
+    // on the embedded engine; a server notices a killed client as its connection drops).
+    static int& gaidaGonesTuretajuS();
 
 private:
     struct Turejums;

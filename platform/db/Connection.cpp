@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -179,14 +180,14 @@ void Transaction::start() {
     unsigned len = m_kind == Kind::AutoCommit ? sizeof tpb : sizeof tpb - 1;
     static const unsigned char snapshot[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency,
                                              isc_tpb_nowait};
-    static const unsigned char waiting[] = {isc_tpb_version3,
-                                            isc_tpb_write,
-                                            isc_tpb_read_committed,
-                                            isc_tpb_rec_version,
-                                            isc_tpb_wait,
-                                            isc_tpb_lock_timeout,
-                                            1,
-                                            10};
+    const unsigned char waiting[] = {isc_tpb_version3,
+                                     isc_tpb_write,
+                                     isc_tpb_read_committed,
+                                     isc_tpb_rec_version,
+                                     isc_tpb_wait,
+                                     isc_tpb_lock_timeout,
+                                     1,
+                                     (unsigned char)std::clamp(m_lockTimeout, 1, 255)};
     const unsigned char* p = tpb;
     if (m_kind == Kind::ReadOnlySnapshot) {
         p = snapshot;

@@ -64,6 +64,9 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void start();
+    // The longest a WaitingWrite transaction waits for a held row, in seconds (1 to 255), set before
+    // it starts.
+    void setLockTimeout(int seconds) { m_lockTimeout = seconds; }
     bool active() const { return m_tr != nullptr; }
     // A save scope is open: work written in it holds its rows until that save ends.
     bool inSave() const { return m_saveScope != nullptr; }
@@ -98,6 +101,7 @@ private:
     void dropStatements();
     Connection& m_conn;
     Kind m_kind;
+    int m_lockTimeout = 10;
     Firebird::ITransaction* m_tr = nullptr;
     quint64 m_generation = 0;
     std::shared_ptr<const int> m_life = std::make_shared<const int>(0);

@@ -2,6 +2,7 @@
 
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Atlase.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
@@ -288,7 +289,14 @@ void DzestPasizmaksas(IepCenSadVide& v) {
     }
 }
 
+// Costs of the whole firm's lines: one workstation at a time, and never beside another whole-firm job.
+static DarbaSledzene pasizmaksasSledzene(db::Connection& c, const IepCenSadParametri& p) {
+    return DarbaSledzene(c, p.lietotajs, DarbaVeidi::Pasizmaksa, QStringLiteral("Pašizmaksas piešķiršana"),
+                         true);
+}
+
 void PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
+    const DarbaSledzene slegs = pasizmaksasSledzene(c, p);
     IepCenSadVide v{c, p, progress, {}, nullptr};
     SagatavotSarakstus(v);
     if (p.atlikumi != 0) AtlikumiFIFO(v);
@@ -299,6 +307,7 @@ void PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress&
 
 void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress,
                     TVidSvPasizm* vid) {
+    const DarbaSledzene slegs = pasizmaksasSledzene(c, p);
     std::unique_ptr<TVidSvPasizm> savs;
     if (!vid) {
         savs = std::make_unique<TVidSvPasizm>(c);

@@ -1,4 +1,5 @@
 #include "common/aprekini/VidSvPasizm.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Cancelled.h"
 #include "platform/db/SaveScope.h"
@@ -393,6 +394,32 @@ TEST_F(IepCenSadTests, ReturnsTakeTheBuyersSaleTheCountOrThePurchasePrice) {
 
 // A run stopped halfway keeps its saved batches; a rerun for the lines without a cost ends where an
 // uninterrupted run ends.
+// A second workstation starting a run while one runs is told who runs it and changes no cost, by
+// either method.
+TEST_F(IepCenSadTests, SecondWorkstationIsToldAndChangesNothing) {
+    auto otra = z.tdb.connect();
+    const DarbaSledzene pirma(*otra, QStringLiteral("KASIERIS"), DarbaVeidi::Pasizmaksa,
+                              QStringLiteral("Pašizmaksas piešķiršana"), true);
+    IepCenSadParametri x = p;
+    x.izrakstisana = 2;
+    x.parvietosana = 2;
+    const QString pirms = izmaksuSaraksts();
+    for (bool fifo : {true, false}) {
+        try {
+            if (fifo)
+                PieskirtFIFO(z.conn(), x, progress);
+            else
+                PieskirtVidejo(z.conn(), x, progress);
+            ADD_FAILURE() << "the run went on beside another workstation's";
+        } catch (const core::Error& e) {
+            EXPECT_TRUE(
+                e.message().startsWith(QStringLiteral("Šo darbu pašlaik veic cita darba vieta (KASIERIS, ")))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(izmaksuSaraksts(), pirms);
+    }
+}
+
 TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
     daudzasRindas();
     const QString kopsumma =
@@ -440,9 +467,13 @@ protected:
 
 const bool bernsRegistrets = RegistretBernu<IepCenSadBerns>(kBernaDb, "IepCenSadBerns", "Fifo");
 
-// A run killed outright halfway (another process, SIGKILL while it writes its 300th line) keeps the
-// batches it saved; a rerun for the lines without a cost ends with an uninterrupted run's costs.
-TEST_F(IepCenSadTests, KilledRunIsFinishedByARerun) {
+// A run killed outright (another process, SIGKILL at a tenth, half and nine tenths of its lines) keeps
+// the batches it saved; a rerun for the lines without a cost ends with an uninterrupted run's costs.
+class IepCenSadNogalinasana : public IepCenSadTests, public ::testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Punkti, IepCenSadNogalinasana, ::testing::Values(56, 300, 510));
+
+TEST_P(IepCenSadNogalinasana, KilledRunIsFinishedByARerun) {
+    const int punkts = GetParam();
     daudzasRindas();
     IepCenSadParametri x = p;
     x.izrakstisana = 2;
@@ -453,16 +484,19 @@ TEST_F(IepCenSadTests, KilledRunIsFinishedByARerun) {
         exec("UPDATE O_PRCOUT SET IEP_CENA = 0");
         s.commit();
     }
-    testlib::apturetRakstot(z.conn(), QStringLiteral("O_PRCOUT"), "UPDATE", 300);
-    testlib::NogalinamsBerns berns(QStringLiteral("IepCenSadBerns.*"), {{QString::fromLatin1(kBernaDb), z.tdb.path()}});
-    ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(z.conn()) >= 300; })) << berns.izvade();
+    testlib::apturetRakstot(z.conn(), QStringLiteral("O_PRCOUT"), "UPDATE", punkts);
+    testlib::NogalinamsBerns berns(QStringLiteral("IepCenSadBerns.*"),
+                                   {{QString::fromLatin1(kBernaDb), z.tdb.path()}});
+    ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(z.conn()) >= punkts; }))
+        << berns.izvade();
 
     z.conn().executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
     z.conn().shared().commit();
     const int bez =
         db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA = 0"));
-    EXPECT_GT(bez, 200);       // the batch being written when killed is gone
-    EXPECT_LT(bez, 565 - 100); // the saved ones stay
+    EXPECT_GT(bez, 565 - punkts);                 // the batch being written when killed is gone
+    if (punkts >= 300) EXPECT_LT(bez, 565 - 100); // the saved ones stay
+    // the killed run's lock went with its connection: the rerun is not refused
     x.izrakstisana = 1;
     PieskirtFIFO(z.conn(), x, progress);
     EXPECT_EQ(izmaksuSaraksts(), pilna);
