@@ -135,7 +135,7 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
                 if (!e.isLockConflict()) throw;
                 t->tr->rollback();
             }
-            if (karta > 0) throw core::Error(aiznemtsTeksts(lasitTuretaju(c, *brivs, v)));
+            if (karta > 0) throw DarbsAiznemts(aiznemtsTeksts(lasitTuretaju(c, *brivs, v)));
         }
         db::Query kas(
             c,

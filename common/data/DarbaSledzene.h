@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Error.h"
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -20,6 +21,12 @@ inline const QString Izlidzinasana = QStringLiteral("IZLIDZINASANA");
 inline const QString Parrekins = QStringLiteral("PARREKINS");
 } // namespace DarbaVeidi
 
+// The refusal: another workstation runs the job. Windows say it as it is (MyErrorHandle), not as a fault.
+class DarbsAiznemts : public core::Error {
+public:
+    using core::Error::Error;
+};
+
 // The job lock, held while it lives: a job that changes many documents at once, or reads a peer's
 // file into the firm, takes its kind's lock before it reads anything, so a second workstation is
 // refused with a message naming the job, who runs it and since when, and nothing of it runs twice.
@@ -34,7 +41,7 @@ inline const QString Parrekins = QStringLiteral("PARREKINS");
 //     ... the job's units, each committed with its done-marker ...
 class DarbaSledzene {
 public:
-    // Throws core::Error ("Šo darbu pašlaik veic cita darba vieta (…)") when another connection holds
+    // Throws DarbsAiznemts ("Šo darbu pašlaik veic cita darba vieta (…)") when another connection holds
     // `veids` (or the firm, with `visaFirma`). `darbs` names the job for that message.
     DarbaSledzene(db::Connection& c, const QString& lietotajs, const QString& veids, const QString& darbs,
                   bool visaFirma = false);

@@ -1,9 +1,11 @@
 #include "common/data/Kludas.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Messages.h"
@@ -44,6 +46,15 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
     InsertErrorDB(c, user, tag,
                   detail.isEmpty() || detail == message ? message : message + QLatin1Char('\n') + detail);
     RaditKludu(tag, message);
+}
+
+void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const std::exception& e) {
+    if (const auto* aiznemts = dynamic_cast<const DarbsAiznemts*>(&e)) {
+        ui::msg().show(aiznemts->message(), ProgrammasNosaukums(), ui::Icon::Warning);
+        return;
+    }
+    const auto* d = dynamic_cast<const db::Error*>(&e);
+    MyErrorHandle(c, user, tag, QString::fromUtf8(e.what()), d ? d->detail() : QString());
 }
 
 void RaditKludu(const QString& tag, const QString& message) {

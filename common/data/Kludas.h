@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <exception>
 
 struct Lietotajs;
 namespace db {
@@ -11,6 +12,10 @@ class Connection;
 // goes into the error row, never on screen.
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const QString& message,
                    const QString& detail = {});
+// A failure caught as an exception: a job another workstation is running (DarbsAiznemts) is said as
+// it is, a warning without the function's tag and without an error row, since nothing failed; any other
+// is stored and shown as above, the database's detail in the row only.
+void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const std::exception& e);
 // Shows a failure as MyErrorHandle does, storing nothing.
 void RaditKludu(const QString& tag, const QString& message);
 // Stores one failure row on `c` in the name of `user`, in a transaction of its own committed at once,

@@ -1,5 +1,6 @@
 #include "service/aprekini/TekAtlikAprForm.h"
 
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -34,6 +35,16 @@ TTekAtlikApr* TekAtlikApr = nullptr;
 
 namespace {
 
+// The recounts rewrite the whole firm's stock, prices or payments: one workstation at a time, and
+// never beside another whole-firm job.
+DarbaSledzene PararekinaSledzene(db::Connection& c, const QString& lietotajs) {
+    return DarbaSledzene(c, lietotajs, DarbaVeidi::Parrekins, QStringLiteral("Pārrēķini"), true);
+}
+
+} // namespace
+
+namespace {
+
 const QString AprAtslega = QStringLiteral("\\TekAtlikApr");
 const QString AprForma = QStringLiteral("TekAtlikApr");
 
@@ -56,15 +67,16 @@ TTekAtlikApr::TTekAtlikApr(QWidget* owner, const SesijasVide& s) : ui::Form(owne
          QStringLiteral("Atkārtojošos artikulu pārbaude"),
          QStringLiteral("Preču saraksta klientu aizpilde no saņemšanas pavadzīmes - visām precēm"),
          QStringLiteral("Apmaksu dzēšana un \"pārlikšana\" uz pavadzīmēm par jaunu"),
-         QStringLiteral("Tekošo atlikumu pārrēķins, ja optimizēti atlikumi aizpildot ar 0, kam nav operācijas"),
+         QStringLiteral(
+             "Tekošo atlikumu pārrēķins, ja optimizēti atlikumi aizpildot ar 0, kam nav operācijas"),
          QStringLiteral("Apmaksu EUR 0.02 centa apaļošanas korekcija izrakstīšanā")});
     rdAprVeids->setItemIndex(0);
     v->addWidget(rdAprVeids);
 
     auto* auto_ = new QHBoxLayout;
-    rdTekAtlikAuto = new ui::RadioGroup(this, QStringLiteral("rdTekAtlikAuto"),
-                                        QStringLiteral("Tekošo atlikumu pārrēķins :"),
-                                        {QStringLiteral("Neveikt automātiski"), QStringLiteral("Veikt plkst :")});
+    rdTekAtlikAuto = new ui::RadioGroup(
+        this, QStringLiteral("rdTekAtlikAuto"), QStringLiteral("Tekošo atlikumu pārrēķins :"),
+        {QStringLiteral("Neveikt automātiski"), QStringLiteral("Veikt plkst :")});
     rdTekAtlikAuto->setItemIndex(0);
     auto_->addWidget(rdTekAtlikAuto);
     shTekAtlikPlkst = new QLineEdit(this);
@@ -72,9 +84,11 @@ TTekAtlikApr::TTekAtlikApr(QWidget* owner, const SesijasVide& s) : ui::Form(owne
     shTekAtlikPlkst->setInputMask(QStringLiteral("#9:99;_"));
     shTekAtlikPlkst->setText(QStringLiteral(" 8:00"));
     ui::enterMovesOn(shTekAtlikPlkst);
-    shTekAtlikPlkst->setFixedWidth(shTekAtlikPlkst->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 24);
+    shTekAtlikPlkst->setFixedWidth(shTekAtlikPlkst->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) +
+                                   24);
     auto_->addWidget(shTekAtlikPlkst, 0, Qt::AlignBottom);
-    chkSutitProcesa_mail = new QCheckBox(QStringLiteral("Sūtīt procesa e-mailus tekošo atlikumu pārrēķinā"), this);
+    chkSutitProcesa_mail =
+        new QCheckBox(QStringLiteral("Sūtīt procesa e-mailus tekošo atlikumu pārrēķinā"), this);
     chkSutitProcesa_mail->setObjectName(QStringLiteral("chkSutitProcesa_mail"));
     auto_->addWidget(chkSutitProcesa_mail, 1, Qt::AlignBottom);
     v->addLayout(auto_);
@@ -197,8 +211,8 @@ void TTekAtlikApr::SummuParbaude() {
 }
 
 bool TTekAtlikApr::Jautat(const char* atslega, const QString& teksts) {
-    return ui::msg().ask(AprTeksts(atslega, teksts), QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) ==
-           ui::Yes;
+    return ui::msg().ask(AprTeksts(atslega, teksts), QString(), ui::Yes | ui::No, ui::No,
+                         ui::Icon::Question) == ui::Yes;
 }
 
 bool TTekAtlikApr::btAprekinsClick() {
@@ -209,24 +223,28 @@ bool TTekAtlikApr::btAprekinsClick() {
     TAtlaseAtsk* a = Atlase();
     switch (veids) {
     case 1:
-        if (!Jautat("PrecuKlasCenasQ1", QStringLiteral("Vai tiešām vēlaties pārnest cenas \n no pavadzīmēm uz "
-                                                       "preču sarakstu ?\n (Tas ir neatgriezensisks process !!!)")))
+        if (!Jautat("PrecuKlasCenasQ1",
+                    QStringLiteral("Vai tiešām vēlaties pārnest cenas \n no pavadzīmēm uz "
+                                   "preču sarakstu ?\n (Tas ir neatgriezensisks process !!!)")))
             return false;
         break;
     case 2:
     case 6:
-        if (!Jautat("PrecuKlasKlientiQ1", QStringLiteral("Vai tiešām vēlaties pārnest klientus \n no pavadzīmēm "
-                                                         "uz preču sarakstu ?\n (Tas ir neatgriezensisks process !!!)")))
+        if (!Jautat("PrecuKlasKlientiQ1",
+                    QStringLiteral("Vai tiešām vēlaties pārnest klientus \n no pavadzīmēm "
+                                   "uz preču sarakstu ?\n (Tas ir neatgriezensisks process !!!)")))
             return false;
         break;
     case 7:
-        if (!Jautat("ApmaksuParliksanaQ1", QStringLiteral("Vai tiešām vēlaties veikt apmaksas dzēšanu un "
-                                                          "'pārlikšanu' ? \n (Tas ir neatgriezensisks process !!!)")))
+        if (!Jautat("ApmaksuParliksanaQ1",
+                    QStringLiteral("Vai tiešām vēlaties veikt apmaksas dzēšanu un "
+                                   "'pārlikšanu' ? \n (Tas ir neatgriezensisks process !!!)")))
             return false;
         break;
     case 9:
-        if (!Jautat("ApmaksuEURKorekcijaQ1", QStringLiteral("Vai tiešām vēlaties veikt apmaksas EUR korekciju ?\n "
-                                                            "(Tas ir neatgriezensisks process !!!)")))
+        if (!Jautat("ApmaksuEURKorekcijaQ1",
+                    QStringLiteral("Vai tiešām vēlaties veikt apmaksas EUR korekciju ?\n "
+                                   "(Tas ir neatgriezensisks process !!!)")))
             return false;
         break;
     case 3:
@@ -247,6 +265,7 @@ bool TTekAtlikApr::btAprekinsClick() {
     try {
         const auto tr = m_s.c->newTransaction();
         const auto darbs = [&](ui::IProgress& p) {
+            const DarbaSledzene slegs = PararekinaSledzene(*m_s.c, lietotajs);
             switch (veids) {
             case 0: {
                 Statuss(QStringLiteral("Tekošo atlikumu pārrēķins (lēnais process) ..."));
@@ -259,36 +278,50 @@ bool TTekAtlikApr::btAprekinsClick() {
             case 4:
             case 8:
                 TekAtlikOptimizacija(
-                    *m_s.c, *tr, a->NodalaIsnWhere, [this, &p](const QString& t) { Statuss(t); p.line(t, true); },
+                    *m_s.c, *tr, a->NodalaIsnWhere,
+                    [this, &p](const QString& t) {
+                        Statuss(t);
+                        p.line(t, true);
+                    },
                     veids == 8, chkSutitProcesa_mail->isChecked(), lietotajs);
                 break;
-            case 1: ParnestCenasNoPavadzimem(*m_s.c, *tr, a->PreceWhere, p, lietotajs); break;
+            case 1:
+                ParnestCenasNoPavadzimem(*m_s.c, *tr, a->PreceWhere, p, lietotajs);
+                break;
             case 2:
-            case 6: ParnestKlientusNoPavadzimem(*m_s.c, *tr, veids == 6, p, lietotajs); break;
-            case 7: ParliktApmaksas(*m_s.c, *tr, a->KlientsWhere, p, lietotajs); break;
-            case 9: ApmaksuEURKorekcija(*m_s.c, *tr, p, lietotajs); break;
+            case 6:
+                ParnestKlientusNoPavadzimem(*m_s.c, *tr, veids == 6, p, lietotajs);
+                break;
+            case 7:
+                ParliktApmaksas(*m_s.c, *tr, a->KlientsWhere, p, lietotajs);
+                break;
+            case 9:
+                ApmaksuEURKorekcija(*m_s.c, *tr, p, lietotajs);
+                break;
             }
         };
         pabeigts = ui::runJob(this, windowTitle(), darbs);
         if (pabeigts && (veids == 0 || veids == 4 || veids == 8)) SummuParbaude();
     } catch (const std::exception& e) {
-        const auto* d = dynamic_cast<const db::Error*>(&e);
-        MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, lietotajs, QStringLiteral("TTekAtlikApr.btAprekinsClick"),
-                      QString::fromUtf8(e.what()), d ? d->detail() : QString());
+        MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, lietotajs,
+                      QStringLiteral("TTekAtlikApr.btAprekinsClick"), e);
         return false;
     }
     if (pabeigts && (veids == 7 || veids == 9))
-        ui::msg().show(AprTeksts("ApmaksuParliksana1", QStringLiteral("Process pabeigts")), QString(), ui::Icon::Info);
+        ui::msg().show(AprTeksts("ApmaksuParliksana1", QStringLiteral("Process pabeigts")), QString(),
+                       ui::Icon::Info);
     return pabeigts;
 }
 
 void TTekAtlikApr::AutoAprekins(int veids) {
     if (!m_s.c) return;
     const ui::Busy gaidi;
+    const DarbaSledzene slegs = PararekinaSledzene(*m_s.c, m_s.lietotajs.LietotajaVards);
     const auto tr = m_s.c->newTransaction();
     if (veids == 4)
-        TekAtlikOptimizacija(*m_s.c, *tr, {}, [this](const QString& t) { Statuss(t); }, false,
-                             chkSutitProcesa_mail->isChecked(), m_s.lietotajs.LietotajaVards);
+        TekAtlikOptimizacija(
+            *m_s.c, *tr, {}, [this](const QString& t) { Statuss(t); }, false,
+            chkSutitProcesa_mail->isChecked(), m_s.lietotajs.LietotajaVards);
     else
         PrarekinatTekAtlikumus(*m_s.c, *tr, {}, m_s.lietotajs.LietotajaVards);
 }

@@ -1,5 +1,6 @@
 #include "service/izlidzinasana/InvIzlidzDati.h"
 
+#include "common/data/DarbaSledzene.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
@@ -61,6 +62,9 @@ const QString& AktaNosacijums() {
 IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                    const InventarizacijasAkts& akts, int pircejs, int piegadatajs,
                                    ui::IProgress& progress) {
+    // two workstations levelling at once would both write the same differences
+    const DarbaSledzene slegs(c, l.LietotajaVards, DarbaVeidi::Izlidzinasana,
+                              QStringLiteral("Inventarizācijas izlīdzināšana"), true);
     const db::Params aktam{{"DATUMS", QDateTime(akts.datums, QTime(0, 0))},
                            {"NR_PAVADZ", akts.numurs},
                            {"ISNODALA", akts.nodala}};

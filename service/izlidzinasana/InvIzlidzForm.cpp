@@ -55,9 +55,7 @@ TInvIzlidz::TInvIzlidz(QWidget* owner, const SesijasVide& s)
 }
 
 void TInvIzlidz::Kluda(const QString& tag, const std::exception& e) {
-    const auto* d = dynamic_cast<const db::Error*>(&e);
-    MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards, tag,
-                  QString::fromUtf8(e.what()), d ? d->detail() : QString());
+    MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards, tag, e);
 }
 
 void TInvIzlidz::created() {

@@ -249,10 +249,8 @@ void TIepCenSad::btAtlaseClick() {
 }
 
 void TIepCenSad::Kluda(const QString& tag, const std::exception& e) {
-    const auto* d = dynamic_cast<const db::Error*>(&e);
     if (m_s.c)
-        MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards, tag,
-                      QString::fromUtf8(e.what()), d ? d->detail() : QString());
+        MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards, tag, e);
     else
         RaditKludu(tag, QString::fromUtf8(e.what()));
 }

@@ -1,4 +1,5 @@
 #include "app/AutomatiskieProcesi.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Epasts.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/report/Preview.h"
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QScopeGuard>
 #include <QStatusBar>
+#include <QSysInfo>
 
 namespace {
 
@@ -20,19 +22,19 @@ const QStringList kAprekinuIzvelne{QStringLiteral("Serviss"), QStringLiteral("Ap
 
 class TekAtlikAprTest : public KlerkaDiena {
 protected:
-    void Izpildit(const QString& sql) {
-        db::Query(c(), sql).exec();
-    }
+    void Izpildit(const QString& sql) { db::Query(c(), sql).exec(); }
     // A receiving waybill of one line: the client, the receipt date, the goods item and its sale price.
     qint64 Sanemts(int klients, const char* datums, int prece, double cena) {
         const qint64 h = db::scalar<qint64>(
-            c(), QStringLiteral("INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, DAT_SANEM, NR_PAVADZ) VALUES (%1, 3, '%2', "
-                                "'S%3') RETURNING ISN")
+            c(), QStringLiteral(
+                     "INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, DAT_SANEM, NR_PAVADZ) VALUES (%1, 3, '%2', "
+                     "'S%3') RETURNING ISN")
                      .arg(klients)
                      .arg(QLatin1String(datums))
                      .arg(++m_nr));
-        Izpildit(QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, PARD_CENA) VALUES (%1, %2, 1, "
-                                "1, %3)")
+        Izpildit(QStringLiteral(
+                     "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, PARD_CENA) VALUES (%1, %2, 1, "
+                     "1, %3)")
                      .arg(h)
                      .arg(prece)
                      .arg(cena));
@@ -42,8 +44,10 @@ protected:
     QString Preces(const QString& lauks) {
         auto otra = z->tdb.connect();
         QStringList r;
-        db::Query q(*otra, QStringLiteral("SELECT ISN, COALESCE(%1, 0) FROM N_KLPREC WHERE ISN IN (2, 3, 4) ORDER BY ISN")
-                               .arg(lauks));
+        db::Query q(
+            *otra,
+            QStringLiteral("SELECT ISN, COALESCE(%1, 0) FROM N_KLPREC WHERE ISN IN (2, 3, 4) ORDER BY ISN")
+                .arg(lauks));
         for (q.open(); !q.eof(); q.next())
             r << q.field(0).asString() + QLatin1Char('=') + q.field(1).asString();
         return r.join(QLatin1Char(' '));
@@ -86,9 +90,42 @@ TEST_F(TekAtlikAprTest, PricesAndSuppliersComeFromTheNewestReceiptAfterTheQuesti
     klerks.answer(ui::Yes);
     k.press(QStringLiteral("Piešķirt/Atskaite"));
     EXPECT_TRUE(Preces(QStringLiteral("ISPRKLIENT")).contains(QStringLiteral("3=3 4=3")));
-    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS IN ('PZ->KL CEN', "
-                                                  "'PZ->KL KLI')")),
+    EXPECT_EQ(db::scalar<int>(
+                  c(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS IN ('PZ->KL CEN', "
+                                      "'PZ->KL KLI')")),
               3);
+}
+
+// While another workstation runs a whole-firm job, a recount is refused with who runs it and writes
+// nothing; once that job ends, the recount runs.
+TEST_F(TekAtlikAprTest, AnotherWorkstationsJobRefusesTheRecount) {
+    Sanemts(3, "03.01.2030", 3, 2.5);
+    c().shared().commitRetaining();
+    const QString cenas = Preces(QStringLiteral("PARDCENA1"));
+    auto* w = Atvert<TTekAtlikApr>(kAprekinuIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    w->rdAprVeids->setItemIndex(1);
+    {
+        auto otra = z->tdb.connect();
+        const DarbaSledzene cita(*otra, QStringLiteral("KASIERIS"), DarbaVeidi::Sinhronizacija,
+                                 QStringLiteral("Datu sinhronizācija"), true);
+        klerks.answer(ui::Yes);
+        k.press(QStringLiteral("Piešķirt/Atskaite"));
+        ASSERT_FALSE(klerks.shown().isEmpty());
+        EXPECT_EQ(
+            klerks.shown().last(),
+            QStringLiteral("Šo darbu pašlaik veic cita darba vieta (KASIERIS, kopš %1): \"Datu "
+                           "sinhronizācija\", dators %2. Pagaidiet, līdz tas beigsies, un mēģiniet vēlreiz.")
+                .arg(db::scalar<QDateTime>(c(), QStringLiteral("SELECT KOPS FROM O_DARBU_TURETAJI WHERE "
+                                                               "VEIDS = 'FIRMA'"))
+                         .toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+                     QSysInfo::machineHostName()));
+        EXPECT_EQ(Preces(QStringLiteral("PARDCENA1")), cenas);
+    }
+    klerks.answer(ui::Yes);
+    k.press(QStringLiteral("Piešķirt/Atskaite"));
+    EXPECT_NE(Preces(QStringLiteral("PARDCENA1")), cenas);
 }
 
 // A statement the database refuses half-way through a kind leaves every price as it was.
@@ -99,11 +136,13 @@ TEST_F(TekAtlikAprTest, AKindFailedHalfWayLeavesTheDatabaseAsBefore) {
     const QString cenas = Preces(QStringLiteral("PARDCENA1"));
     Izpildit(QStringLiteral("CREATE EXCEPTION ZV_ATTEIKTS 'atteikts'"));
     c().shared().commitRetaining();
-    Izpildit(QStringLiteral("CREATE TRIGGER ZV_NELABOT FOR N_KLPREC BEFORE UPDATE AS BEGIN IF (NEW.ISN = 4) THEN "
-                            "EXCEPTION ZV_ATTEIKTS; END"));
+    Izpildit(
+        QStringLiteral("CREATE TRIGGER ZV_NELABOT FOR N_KLPREC BEFORE UPDATE AS BEGIN IF (NEW.ISN = 4) THEN "
+                       "EXCEPTION ZV_ATTEIKTS; END"));
     c().shared().commitRetaining();
     auto tr = c().newTransaction();
-    EXPECT_THROW(ParnestCenasNoPavadzimem(c(), *tr, {}, ui::noProgress(), QStringLiteral("ADMIN")), db::Error);
+    EXPECT_THROW(ParnestCenasNoPavadzimem(c(), *tr, {}, ui::noProgress(), QStringLiteral("ADMIN")),
+                 db::Error);
     EXPECT_EQ(Preces(QStringLiteral("PARDCENA1")), cenas);
 }
 
@@ -115,30 +154,40 @@ TEST_F(TekAtlikAprTest, PaymentsAreRelinkedAndWaybillsPaidByTheirAllocations) {
     BezApmaksam();
     const qint64 pz = Sanemts(3, "05.01.2030", 2, 1);
     Izpildit(QStringLiteral("UPDATE O_PAVADZ SET APMAKS_SUM = 77 WHERE ISN = %1").arg(pz));
-    const qint64 apm = db::scalar<qint64>(c(), QStringLiteral("INSERT INTO O_APMAKS (ISKLIENT, SANEM_IZR, APMAKS_SUM) "
-                                                              "VALUES (3, 1, 60) RETURNING ISN"));
-    for (const QString& rinda :
-         {QStringLiteral("0, 'S%1', '05.01.2030', 25, NULL").arg(m_nr), QStringLiteral("0, 'S%1', '05.01.2030', 15, 'F'").arg(m_nr),
-          QStringLiteral("0, 'NAV', '05.01.2030', 5, NULL"), QStringLiteral("%1, '*******', NULL, 7, NULL").arg(pz),
-          QStringLiteral("%1, 'P1', NULL, 9, 'T'").arg(pz)})
-        Izpildit(QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, DAT_PAVADZ, SUMMA, PASUTIJUMS) "
-                                "VALUES (%1, %2)")
+    const qint64 apm =
+        db::scalar<qint64>(c(), QStringLiteral("INSERT INTO O_APMAKS (ISKLIENT, SANEM_IZR, APMAKS_SUM) "
+                                               "VALUES (3, 1, 60) RETURNING ISN"));
+    for (const QString& rinda : {QStringLiteral("0, 'S%1', '05.01.2030', 25, NULL").arg(m_nr),
+                                 QStringLiteral("0, 'S%1', '05.01.2030', 15, 'F'").arg(m_nr),
+                                 QStringLiteral("0, 'NAV', '05.01.2030', 5, NULL"),
+                                 QStringLiteral("%1, '*******', NULL, 7, NULL").arg(pz),
+                                 QStringLiteral("%1, 'P1', NULL, 9, 'T'").arg(pz)})
+        Izpildit(QStringLiteral(
+                     "INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, DAT_PAVADZ, SUMMA, PASUTIJUMS) "
+                     "VALUES (%1, %2)")
                      .arg(apm)
                      .arg(rinda));
     // another client's sales waybill with a paid sum no allocation backs
     Izpildit(QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = 12 WHERE ISKLIENT = 5"));
     c().shared().commitRetaining();
     auto tr = c().newTransaction();
-    const ApmaksuParlikums r = ParliktApmaksas(c(), *tr, db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {3}),
-                                               ui::noProgress(), QStringLiteral("ADMIN"));
+    const ApmaksuParlikums r =
+        ParliktApmaksas(c(), *tr, db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {3}),
+                        ui::noProgress(), QStringLiteral("ADMIN"));
     EXPECT_EQ(r.piesaistitas, 2);
     auto otra = z->tdb.connect();
-    EXPECT_EQ(db::scalar<double>(*otra, QStringLiteral("SELECT APMAKS_SUM FROM O_PAVADZ WHERE ISN = %1").arg(pz)), 40.0);
+    EXPECT_EQ(
+        db::scalar<double>(*otra, QStringLiteral("SELECT APMAKS_SUM FROM O_PAVADZ WHERE ISN = %1").arg(pz)),
+        40.0);
     EXPECT_EQ(db::scalar<int>(*otra, QStringLiteral("SELECT COUNT(*) FROM O_APMPAV WHERE ISPAVADZ = 0")), 1);
-    EXPECT_GT(db::scalar<int>(*otra, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE APMAKS_SUM = 12")), 0);
+    EXPECT_GT(db::scalar<int>(*otra, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE APMAKS_SUM = 12")),
+              0);
     ParliktApmaksas(c(), *tr, {}, ui::noProgress(), QStringLiteral("ADMIN"));
-    EXPECT_EQ(db::scalar<int>(*otra, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE APMAKS_SUM <> 0")), 0);
-    EXPECT_EQ(db::scalar<double>(*otra, QStringLiteral("SELECT APMAKS_SUM FROM O_PAVADZ WHERE ISN = %1").arg(pz)), 40.0);
+    EXPECT_EQ(db::scalar<int>(*otra, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE APMAKS_SUM <> 0")),
+              0);
+    EXPECT_EQ(
+        db::scalar<double>(*otra, QStringLiteral("SELECT APMAKS_SUM FROM O_PAVADZ WHERE ISN = %1").arg(pz)),
+        40.0);
 }
 
 // The euro correction: allocations are rounded to the cent first (half a cent to even), then a payment
@@ -148,33 +197,40 @@ TEST_F(TekAtlikAprTest, EuroCorrectionMendsCentsOnceAndLogsTheOtherCosts) {
     BezApmaksam();
     const auto maksajums = [&](double summa, double sadalits) {
         const qint64 a = db::scalar<qint64>(
-            c(), QStringLiteral("INSERT INTO O_APMAKS (ISKLIENT, SANEM_IZR, APMAKS_SUM) VALUES (5, 2, %1) RETURNING ISN")
+            c(), QStringLiteral(
+                     "INSERT INTO O_APMAKS (ISKLIENT, SANEM_IZR, APMAKS_SUM) VALUES (5, 2, %1) RETURNING ISN")
                      .arg(summa));
-        Izpildit(QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA) VALUES (%1, 0, 'X', %2)")
+        Izpildit(QStringLiteral(
+                     "INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA) VALUES (%1, 0, 'X', %2)")
                      .arg(a)
                      .arg(sadalits));
         return a;
     };
     const qint64 viens = maksajums(100, 99.99), puse = maksajums(50, 49.995), tris = maksajums(20, 19.97);
     const qint64 pavadzime = db::scalar<qint64>(c(), QStringLiteral("SELECT MIN(ISN) FROM O_PAVOUT"));
-    const double kopa = db::scalar<double>(c(), QStringLiteral("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN = %1").arg(pavadzime));
-    Izpildit(QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = %1 WHERE ISN = %2").arg(kopa + 0.02).arg(pavadzime));
+    const double kopa = db::scalar<double>(
+        c(), QStringLiteral("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN = %1").arg(pavadzime));
+    Izpildit(
+        QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = %1 WHERE ISN = %2").arg(kopa + 0.02).arg(pavadzime));
     c().shared().commitRetaining();
     auto tr = c().newTransaction();
     const EurKorekcija r = ApmaksuEURKorekcija(c(), *tr, ui::noProgress(), QStringLiteral("ADMIN"));
     EXPECT_EQ(r.pardosana, 1);
     auto otra = z->tdb.connect();
     const auto summa = [&](qint64 a) {
-        return db::scalar<double>(*otra, QStringLiteral("SELECT APMAKS_SUM FROM O_APMAKS WHERE ISN = %1").arg(a));
+        return db::scalar<double>(*otra,
+                                  QStringLiteral("SELECT APMAKS_SUM FROM O_APMAKS WHERE ISN = %1").arg(a));
     };
     EXPECT_EQ(summa(viens), 99.99);
     EXPECT_EQ(summa(puse), 50.0);
     EXPECT_EQ(summa(tris), 20.0);
-    EXPECT_EQ(db::scalar<double>(*otra, QStringLiteral("SELECT CITAS_IZM FROM O_PAVOUT WHERE ISN = %1").arg(pavadzime)),
+    EXPECT_EQ(db::scalar<double>(
+                  *otra, QStringLiteral("SELECT CITAS_IZM FROM O_PAVOUT WHERE ISN = %1").arg(pavadzime)),
               0.02);
-    EXPECT_EQ(db::scalar<QString>(*otra, QStringLiteral("SELECT PIEZIMES2 FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND "
-                                                        "BAZE = 'O_PAVOUT' AND ISN_BAZE = %1")
-                                             .arg(pavadzime)),
+    EXPECT_EQ(db::scalar<QString>(
+                  *otra, QStringLiteral("SELECT PIEZIMES2 FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND "
+                                        "BAZE = 'O_PAVOUT' AND ISN_BAZE = %1")
+                             .arg(pavadzime)),
               QStringLiteral("CITAS_IZM:0.00->0.02 | "));
     const EurKorekcija otrais = ApmaksuEURKorekcija(c(), *tr, ui::noProgress(), QStringLiteral("ADMIN"));
     EXPECT_EQ(otrais.pardosana + otrais.sanemsana, 0);
@@ -219,9 +275,11 @@ TEST_F(TekAtlikAprTest, TheOptimisedRebuildsWorkTheChosenDepartments) {
         } else {
             EXPECT_TRUE(pasts.vestules.isEmpty());
         }
-        EXPECT_TRUE(statusi.contains(QStringLiteral("Ievietoju nodaļu: Veikals Centrs"))) << statusi.join(u'\n').toStdString();
+        EXPECT_TRUE(statusi.contains(QStringLiteral("Ievietoju nodaļu: Veikals Centrs")))
+            << statusi.join(u'\n').toStdString();
         EXPECT_FALSE(statusi.contains(QStringLiteral("Ievietoju nodaļu: Veikals Jelgava")));
-        EXPECT_EQ(statusi.contains(QStringLiteral("Ievietoju 0 atlikumus nodaļā: Veikals Centrs")), veids == 8);
+        EXPECT_EQ(statusi.contains(QStringLiteral("Ievietoju 0 atlikumus nodaļā: Veikals Centrs")),
+                  veids == 8);
         EXPECT_EQ(statusi.value(statusi.size() - 1), QStringLiteral("Summu datu pārbaude pabeigta"));
     }
     EXPECT_GT(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISNODALA = 3 AND "
@@ -238,7 +296,8 @@ TEST_F(TekAtlikAprTest, TheOptimisedRebuildsWorkTheChosenDepartments) {
 // The shell's daily timer at the stored minute runs this window's worker: the window comes up and
 // rebuilds the current stock, a leftover row going.
 TEST_F(TekAtlikAprTest, TheDailyRunFromTheShellsTimerRunsThisWindow) {
-    Izpildit(QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) VALUES (11, 2, 5, 'F')"));
+    Izpildit(QStringLiteral(
+        "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) VALUES (11, 2, 5, 'F')"));
     c().shared().commitRetaining();
     TMainForm& f = Galvenais();
     f.AutoProcesi->Pulkstenis = [] { return QDateTime(QDate(2026, 5, 15), QTime(8, 0, 17)); };
@@ -249,9 +308,10 @@ TEST_F(TekAtlikAprTest, TheDailyRunFromTheShellsTimerRunsThisWindow) {
         ASSERT_TRUE(TekAtlikApr);
         EXPECT_TRUE(TekAtlikApr->isVisible());
         auto otra = z->tdb.connect();
-        EXPECT_EQ(db::scalar<int>(*otra, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = 11 AND "
-                                                        "ISNODALA = 2 AND ATLIKUMS = 5")),
-                  0)
+        EXPECT_EQ(
+            db::scalar<int>(*otra, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = 11 AND "
+                                                  "ISNODALA = 2 AND ATLIKUMS = 5")),
+            0)
             << veids;
     }
     EXPECT_EQ(TekAtlikApr->StatusBar1->currentMessage().isEmpty(), false);

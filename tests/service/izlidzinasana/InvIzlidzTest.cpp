@@ -1,3 +1,4 @@
+#include "common/data/DarbaSledzene.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -110,6 +111,17 @@ TEST_F(InvIzlidzCels, LevelsTheChosenDepartmentsActOnly) {
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), pavBija);
 
     k.select(QStringLiteral("cmbInvNr"), akts + nodala1);
+    {
+        // another workstation levelling at the same time: this one is told who, and writes nothing
+        auto otra = z->tdb.connect();
+        const DarbaSledzene cita(*otra, QStringLiteral("KASIERIS"), DarbaVeidi::Izlidzinasana,
+                                 QStringLiteral("Inventarizācijas izlīdzināšana"), true);
+        k.press(QStringLiteral("btIzlidzinat"));
+        EXPECT_TRUE(klerks.shown().last().startsWith(
+            QStringLiteral("Šo darbu pašlaik veic cita darba vieta (KASIERIS, kopš ")))
+            << klerks.shown().last().toStdString();
+        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), pavBija);
+    }
     k.press(QStringLiteral("btIzlidzinat"));
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process veikts !!!"));
 
