@@ -284,7 +284,9 @@ bool TEdisoftReceive::ProcessEdisoft(Veids v) {
         RakstitProtokola(QStringLiteral("Pārtraukts"));
         return true;
     }
-    if (!rez.bezMapes.isEmpty())
+    if (!rez.aiznemts.isEmpty())
+        ui::msg().show(rez.aiznemts, {}, ui::Icon::Warning);
+    else if (!rez.bezMapes.isEmpty())
         ui::msg().show(TranslateLine(QStringLiteral("EdisoftReceive"), QStringLiteral("ProcessEdisoft2"),
                                      QStringLiteral("Nav atrodams katalogs %1 !!!"),
                                      {rez.bezMapes.join(QStringLiteral(", "))}),

@@ -1,5 +1,6 @@
 #include "exchange/edisoft/EdisoftSanemsana.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Teksti.h"
 #include "common/helpers/XmlRindas.h"
@@ -233,6 +234,14 @@ std::vector<EdisoftStatuss> LasitEdisoftZinojumus(const QStringList& r, const QS
     return bloki;
 }
 
+// The operator's files are taken in by one workstation at a time: the "already written" check and the
+// write of a document stand under one lock, so two workstations reading one file make one document.
+const QString kEdisoftVeids = QStringLiteral("EDISOFT");
+const QString kEdisoftDarbs = QStringLiteral("Edisoft dokumentu saņemšana");
+static DarbaSledzene edisoftSledzene(db::Connection& c, const Lietotajs& l) {
+    return DarbaSledzene(c, l.LietotajaVards, kEdisoftVeids, kEdisoftDarbs);
+}
+
 EdisoftIznakums IelasitPasutijumu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                   const QString& cels, const EdisoftIestatijumi& iest,
                                   const EdisoftZurnals& zurnals) {
@@ -252,6 +261,7 @@ EdisoftIznakums IelasitPasutijumu(db::Connection& c, const Lietotajs& l, const F
         const int klients =
             iest.klientaAtpazisana == 0 ? KlientsPecIDKoda(c, kods, strv) : KlientsPecFTPKoda(c, kods, strv);
 
+        const DarbaSledzene slegs = edisoftSledzene(c, l);
         db::SaveScope save(c);
         TO_paspavTable p(c, l);
         if (p.AtrastPasutijumu(klients, numurs.left(15), datums) > 0) {
@@ -349,6 +359,7 @@ EdisoftIznakums IelasitSanemsanu(db::Connection& c, const Lietotajs& l, const Fi
             }
         }
 
+        const DarbaSledzene slegs = edisoftSledzene(c, l);
         db::SaveScope save(c);
         TO_preceTable w(c, l, f);
         w.BezKludasLoga = true;
@@ -501,6 +512,15 @@ EdisoftRezultats ProcessEdisoft(db::Connection& c, const Lietotajs& l, const Fir
                         [&](const QString& p) { return IelasitZinojumus(c, p, zurnals); },
                         {}});
     EdisoftRezultats rez;
+    // a second workstation's pass starts nothing: one pass at a time reads the folders
+    std::optional<DarbaSledzene> slegs;
+    try {
+        slegs.emplace(c, l.LietotajaVards, kEdisoftVeids, kEdisoftDarbs);
+    } catch (const DarbsAiznemts& e) {
+        zurnals(e.message());
+        rez.aiznemts = e.message();
+        return rez;
+    }
     int kopa = 0;
     for (Solis& s : soli) {
         const QDir d(s.mape);

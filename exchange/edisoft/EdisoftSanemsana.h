@@ -105,11 +105,13 @@ struct EdisoftRezultats {
     int faili = 0;        // files looked at
     int kludas = 0;       // files left in their folder
     QStringList bezMapes; // the folders named that are not there
+    QString aiznemts;     // another workstation's pass runs: what it says, and nothing was read
 };
 
 // One pass: the orders (when a department is chosen), the invoices, the status messages, each folder's
 // files in name order, every file taken in and then moved to its backup folder. A file that fails is
-// logged and left, and the pass goes on. A stop between two files keeps those before it.
+// logged and left, and the pass goes on. A stop between two files keeps those before it. While another
+// workstation's pass runs, this one reads nothing and says who runs it.
 EdisoftRezultats ProcessEdisoft(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                 const EdisoftIestatijumi& i, const EdisoftZurnals& zurnals,
                                 ui::IProgress& gaita);

@@ -11,6 +11,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QDir>
@@ -469,6 +470,66 @@ TEST_F(EdisoftSanemsanaTest, FolderFieldNamesItsFolder) {
     EXPECT_EQ(EdisoftMape(mape("pasut") + QStringLiteral("/VECS.XML")), mape("pasut"));
     EXPECT_EQ(EdisoftMape(mape("pasut")), mape("pasut"));
     EXPECT_EQ(EdisoftMape(QStringLiteral("  ")), QString());
+}
+
+} // namespace
+
+namespace {
+
+const char* const kBernaDb = "ZV_EDISOFT_BERNS_DB";
+
+// The second workstation: reads the order file the parent names into the department it names.
+TEST(EdisoftBerns, ReadsTheOrderFile) {
+    const QString cels = qEnvironmentVariable(kBernaDb);
+    if (cels.isEmpty()) GTEST_SKIP() << "run by the two-workstation test as its second process";
+    testlib::TempDir tmp;
+    reg::setFile(tmp.file(QStringLiteral("reg.ini")));
+    Lietotajs l{.LietotajaVards = QStringLiteral("BERNS"),
+                .LietotajaTiesibas = QString(200, QLatin1Char('T'))};
+    FirmasIestatijumi f;
+    f.DEF_PVN = 21;
+    RegistretPrecuAprekinus(l, f);
+    RegistretPrecuSaites();
+    db::ConnectParams p;
+    p.database = cels;
+    p.charset = QStringLiteral("UTF8");
+    auto c = db::Connection::attach(p);
+    EdisoftIestatijumi i;
+    i.nodala = qEnvironmentVariableIntValue("ZV_EDISOFT_BERNS_NODALA");
+    IelasitPasutijumu(*c, l, f, qEnvironmentVariable("ZV_EDISOFT_BERNS_FAILS"), i, [](const QString&) {});
+}
+
+// Two workstations reading one order file at once: while the first writes it (held in the middle of
+// its lines), the second is told who reads and writes nothing; the first killed there leaves no part
+// of the order, and the file read again makes it once.
+TEST_F(EdisoftSanemsanaTest, TwoWorkstationsReadingOneOrderFileBookItOnce) {
+    const QString fails = ielikt("pasut", "ORDERS_1001.xml");
+    EdisoftIestatijumi i = iestatijumi();
+    const QString pasutijumi = QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = '1001'");
+    testlib::apturetRakstot(db.conn(), QStringLiteral("O_PASPRC"), "INSERT", 1);
+    testlib::NogalinamsBerns berns(QStringLiteral("EdisoftBerns.*"),
+                                   {{QString::fromLatin1(kBernaDb), db.path()},
+                                    {QStringLiteral("ZV_EDISOFT_BERNS_FAILS"), fails},
+                                    {QStringLiteral("ZV_EDISOFT_BERNS_NODALA"), QString::number(noliktava)}});
+    EdisoftIznakums otrais = EdisoftIznakums::Ierakstits;
+    ASSERT_TRUE(berns.nogalinatKad([&] {
+        if (testlib::apturetasRindas(db.conn()) < 1) return false;
+        otrais = IelasitPasutijumu(db.conn(), l, firma, fails, i, [this](const QString& t) { zurnals << t; });
+        return true;
+    })) << berns.izvade();
+    EXPECT_EQ(otrais, EdisoftIznakums::Kluda);
+    EXPECT_TRUE(zurnala(QStringLiteral("Šo darbu pašlaik veic cita darba vieta (BERNS, kopš ")))
+        << zurnals.join(u'\n').toStdString();
+    EXPECT_EQ(skaits(pasutijumi), 0);
+
+    db.conn().executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
+    db.conn().shared().commit();
+    EXPECT_EQ(IelasitPasutijumu(db.conn(), l, firma, fails, i, [](const QString&) {}),
+              EdisoftIznakums::Ierakstits);
+    EXPECT_EQ(IelasitPasutijumu(db.conn(), l, firma, fails, i, [](const QString&) {}),
+              EdisoftIznakums::JauIr);
+    EXPECT_EQ(skaits(pasutijumi), 1);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC")), 2);
 }
 
 } // namespace
