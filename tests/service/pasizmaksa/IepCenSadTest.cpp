@@ -8,6 +8,7 @@
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/DrukasFixture.h"
 #include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/Validacija.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -492,6 +493,11 @@ TEST_P(IepCenSadNogalinasana, KilledRunIsFinishedByARerun) {
 
     z.conn().executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
     z.conn().shared().commit();
+    // the kill leaves no more than the engine leaves after any other writer
+    z.dati.Atvienot();
+    EXPECT_EQ(testlib::PecNogalinasanasTikaiAtlautais(z.tdb.path()), "");
+    z.dati.PieslegtZOVADE_DB(z.tdb.path(), {});
+    z.dati.PieslegtFdc(z.tdb.path(), {});
     const int bez =
         db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA = 0"));
     EXPECT_GT(bez, 565 - punkts);                 // the batch being written when killed is gone
