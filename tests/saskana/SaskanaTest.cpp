@@ -1,5 +1,6 @@
 // Every figure that a window or report shows, recounted from the document lines of a generated firm
 // and compared at three days.
+#include "Klasifikatori/preces/PrecesForm.h"
 #include "app/MainForm.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -16,8 +17,10 @@
 #include "platform/report/Render.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/Tree.h"
 #include "reports/atskzovade/AtskZovadeDati.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
+#include "reports/atskzovade/KlientuTabulas.h"
 #include "reports/goods/PrRealizPreceKlientsTab2Form.h"
 #include "reports/goods/PrecuApriteDati.h"
 #include "reports/goods/PrecuKartinaDati.h"
@@ -25,6 +28,7 @@
 #include "reports/goods/RealizPaDienamForm.h"
 #include "reports/grossprofit/BrutoPaNodalamDati.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
+#include "reports/stock/PrAtlikumiPaNodalamForm.h"
 #include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
 #include "reports/stock/PrInvAktsIepPardForm.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
@@ -42,11 +46,18 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <cmath>
+#include <set>
 
 using namespace saskana;
 
 namespace {
+
+// A figure as a grid cell or label shows it, "" as 0.
+double rodits(const QString& teksts) {
+    return QString(teksts).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble();
+}
 
 // Rows "goods/department: figure" where two maps differ.
 QStringList atskiribas(const std::map<Vieta, double>& sagaidits, const std::map<Vieta, double>& ir,
@@ -166,10 +177,12 @@ protected:
     void Kartina();
     void Apgrozijums();
     void Nauda();
+    void DokumentuSummas();
     void Vertibas();
     void RealizacijaPaDienam();
     void KartinaLoga();
     void MaksajumiLoga();
+    void PrecuLogaNodalas();
     Parskaitijums p;
 };
 
@@ -195,6 +208,7 @@ TEST_F(Saskana, StockValueAgreesEverywhere) {
     Vertibas();
 }
 TEST_F(Saskana, WindowsShowTheSameFigures) {
+    PrecuLogaNodalas();
     RealizacijaPaDienam();
     KartinaLoga();
     MaksajumiLoga();
@@ -207,6 +221,7 @@ TEST_F(DemoSaskana, EveryFigureAgrees) {
     Apgrozijums();
     Nauda();
     Vertibas();
+    PrecuLogaNodalas();
     RealizacijaPaDienam();
     KartinaLoga();
     MaksajumiLoga();
@@ -251,6 +266,57 @@ void Saskana::Atlikumi() {
         }
         EXPECT_EQ(atskiribas(sagaidits, kopa), QStringList()) << "PrecuAtlikumi";
         EXPECT_EQ(atskiribas(sagaidits, nodalu), QStringList()) << "NodalasAtlikumi";
+    }
+
+    // the balance list the stock reports read, at the close of every day with a movement
+    std::set<QDate> kustibuDienas;
+    for (const Kustiba& k : p.kustibas)
+        kustibuDienas.insert(k.diena);
+    int dienasAr = 0;
+    for (const QDate& d : kustibuDienas) {
+        const QStringList r = atskiribas(
+            p.atlikumi(d),
+            rindas(c(), QStringLiteral("SELECT ISPRECE, ISNODALA, DAUDZUMS FROM ATLIKUMUSARAKSTS(:D, 0)"),
+                   {{"D", d}}));
+        if (!r.isEmpty() && ++dienasAr <= 3)
+            ADD_FAILURE() << "ATLIKUMUSARAKSTS " << d.toString(Qt::ISODate).toStdString() << ": "
+                          << r.mid(0, 5).join(QStringLiteral("; ")).toStdString();
+    }
+    EXPECT_EQ(dienasAr, 0) << "days whose stock differs";
+
+    // the printed stock by departments at each day: a line per goods item, a column per department,
+    // and the moment it is of
+    for (const QDate& d : datumi()) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        const auto f = std::make_unique<TPrAtlikumiPaNodalam>(c());
+        f->UzstaditPeriodu({}, d);
+        const rep::Document doc = f->QuickRep1.prepare();
+        EXPECT_EQ(textsOf(doc, QStringLiteral("lbTekosieAtlikumi")).value(0),
+                  QStringLiteral("Atlikumi %1 dienas beigās").arg(d.toString(QStringLiteral("dd.MM.yyyy"))));
+        const std::map<QString, int> preces = precesPecNosaukuma();
+        std::map<Vieta, double> ir, gaida;
+        std::set<int> kolonnuNodalas;
+        for (int n : f->NodalaKolonnai)
+            if (n) kolonnuNodalas.insert(n);
+        ASSERT_FALSE(kolonnuNodalas.empty());
+        for (const auto& [v, x] : p.atlikumi(d))
+            if (kolonnuNodalas.count(v.second)) gaida[v] = x;
+        for (const rep::Page& lp : doc.pages)
+            for (const rep::PlacedBand& b : lp.bands) {
+                if (b.name != QLatin1String("GrupasBeigas")) continue;
+                int prece = 0;
+                for (const rep::Item& it : b.items)
+                    if (it.element == QLatin1String("PRECE"))
+                        prece = preces.count(it.text) ? preces.at(it.text) : -1;
+                ASSERT_NE(prece, -1);
+                for (const rep::Item& it : b.items) {
+                    if (!it.element.startsWith(QLatin1String("QRExpr")) || it.text.trimmed().isEmpty())
+                        continue;
+                    const int n = f->NodalaKolonnai[size_t(it.element.mid(6).toInt() - 1)];
+                    if (std::abs(rodits(it.text)) >= 0.0005) ir[{prece, n}] = rodits(it.text);
+                }
+            }
+        EXPECT_EQ(atskiribas(gaida, ir), QStringList()) << "PrAtlikumiPaNodalam";
     }
 
     // the book stock each count is compared with: the close of the day before and the day's movements
@@ -442,7 +508,50 @@ void Saskana::Apgrozijums() {
                         ir[i->second] += it.text.toDouble();
                     }
                 }
-            EXPECT_EQ(ir, gaida) << "PrRealizPreceKlientsTab2";
+            // quantities in thousandths: compared as printed
+            std::map<int, QString> irT, gaidaT;
+            for (const auto& [k, x] : ir)
+                irT[k] = teksts(x);
+            for (const auto& [k, x] : gaida)
+                gaidaT[k] = teksts(x);
+            EXPECT_EQ(irT, gaidaT) << "PrRealizPreceKlientsTab2";
+
+            // as the sales tab runs it: the parts of at most 21 clients (per agent for the kind that
+            // splits by agent), each previewed in turn, hold every client's quantity once
+            for (int veids : {7, 10}) {
+                SCOPED_TRACE(veids);
+                KlientuTabulasAtlase a;
+                a.no = no;
+                a.lidz = lidz;
+                std::map<int, double> visi;
+                for (const KlientuTabulasDala& d : KlientuTabulasDalas(c(), veids, a, {}, {})) {
+                    const auto t = std::make_unique<TPrRealizPreceKlientsTab2>(c());
+                    t->UzstaditPeriodu(no, lidz);
+                    t->UzstaditOpciju(QStringLiteral("KlientuSaraksts"), d.klienti);
+                    t->UzstaditOpciju(QStringLiteral("DalijumaSaraksts"), d.adreses);
+                    t->UzstaditOpciju(QStringLiteral("AgentaISN"), d.agents);
+                    const rep::Document dd = t->QuickRep1.prepare();
+                    for (const rep::Page& lp : dd.pages)
+                        for (const rep::PlacedBand& b : lp.bands) {
+                            if (b.name != QLatin1String("QRBand4")) continue;
+                            for (const rep::Item& it : b.items) {
+                                if (!it.element.startsWith(QLatin1String("QRExprK")) || it.text.isEmpty())
+                                    continue;
+                                const int kol = it.element.mid(7).toInt();
+                                if (kol < 1 || kol > d.klienti.size()) continue;
+                                visi[d.klienti[kol - 1].toInt()] += it.text.toDouble();
+                            }
+                        }
+                }
+                std::map<int, double> gaidaVisi;
+                for (const auto& [k, x] : pirka)
+                    if (std::abs(x) >= 0.0005) gaidaVisi[k] = x;
+                QStringList atskir;
+                for (const auto& [k, x] : gaidaVisi)
+                    if (std::abs(visi[k] - x) > 0.001)
+                        atskir << QStringLiteral("%1: %2 pret %3").arg(k).arg(teksts(x), teksts(visi[k]));
+                EXPECT_EQ(atskir, QStringList()) << "the sales tab's client tables";
+            }
         }
 
         // the turnover report's rows of each department, folded into its columns
@@ -518,6 +627,7 @@ void Saskana::Nauda() {
         if (core::moneyCents(savas[{d.puse, d.isn}] - d.summa) != 0 && ++atskiras < 10)
             ADD_FAILURE() << d.puse << "/" << d.isn << ": " << savas[{d.puse, d.isn}] << " pret " << d.summa;
     EXPECT_EQ(atskiras, 0);
+    DokumentuSummas();
 
     int ar = 0;
     for (int puse : {1, 2})
@@ -550,6 +660,77 @@ void Saskana::Nauda() {
             }
         }
     if (!demo) EXPECT_GT(ar, 30);
+}
+
+// Every other document kind's stored totals are its lines' own, each part rounded by the money rule:
+// returns both ways, transfers at both prices, orders; a repricing act's change of the stock's value.
+void Saskana::DokumentuSummas() {
+    const struct {
+        const char* veids;
+        const char* sql;    // header key, then per line its value without VAT and its VAT
+        const char* galvas; // header key and the stored totals in the same order
+    } veidi[] = {
+        {"O_ATGPAV",
+         "SELECT ISATGPAV, CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100), CENA * DAUDZUMS * (1 + "
+         "COALESCE(PIECENOJ, 0) / 100) * COALESCE(NODOKLIS, 0) / 100 FROM O_ATGPRC",
+         "SELECT ISN, BEZPVNSUMMA, PVNSUMMA, KOPSUMMA FROM O_ATGPAV"},
+        {"O_PARPAV",
+         "SELECT ISPARVPAV, PARD_CENA * DAUDZUMS, PARD_CENA * DAUDZUMS * COALESCE(NODOKLIS, 0) / 100 FROM "
+         "O_PARPRC",
+         "SELECT ISN, BEZPVNSUMMA, PVNSUMMA, KOPSUMMA FROM O_PARPAV"},
+        {"O_PARPAV iep.",
+         "SELECT ISPARVPAV, CENA * DAUDZUMS, CENA * DAUDZUMS * COALESCE(NODOKLIS, 0) / 100 FROM O_PARPRC",
+         "SELECT ISN, IEPBEZPVNSUMMA, IEPPVNSUMMA, IEPBEZPVNSUMMA + IEPPVNSUMMA FROM O_PARPAV"},
+        {"O_PASPAV",
+         "SELECT ISPASPAV, CENA * DAUDZUMS * (1 + COALESCE(ATLAIDE, 0) / 100), CENA * DAUDZUMS * (1 + "
+         "COALESCE(ATLAIDE, 0) / 100) * COALESCE(NODOKLIS, 0) / 100 FROM O_PASPRC",
+         "SELECT ISN, BEZPVNSUMMA, PVNSUMMA, KOPSUMMA FROM O_PASPAV"},
+    };
+    for (const auto& v : veidi) {
+        SCOPED_TRACE(v.veids);
+        std::map<int, std::pair<double, double>> rindas;
+        db::Query q(c(), QString::fromLatin1(v.sql));
+        for (q.open(); !q.eof(); q.next()) {
+            auto& x = rindas[q.field(0).asInt()];
+            x.first += q.field(1).asDouble();
+            x.second += q.field(2).asDouble();
+        }
+        int atskiras = 0, galvas = 0;
+        db::Query g(c(), QString::fromLatin1(v.galvas));
+        for (g.open(); !g.eof(); g.next()) {
+            const auto i = rindas.find(g.field(0).asInt());
+            if (i == rindas.end()) continue;
+            ++galvas;
+            const double bez = core::roundMoney(i->second.first), pvn = core::roundMoney(i->second.second);
+            const qint64 gaida[] = {core::moneyCents(bez), core::moneyCents(pvn),
+                                    core::moneyCents(core::roundMoney(bez + pvn))};
+            for (int k = 0; k < 3; ++k)
+                if (g.field(k + 1).isNull() || core::moneyCents(g.field(k + 1).asDouble()) != gaida[k]) {
+                    if (++atskiras <= 5)
+                        ADD_FAILURE() << v.veids << " " << g.field(0).asInt() << " kolonna " << k + 1 << ": "
+                                      << (g.field(k + 1).isNull() ? QStringLiteral("tukša")
+                                                                  : teksts(g.field(k + 1).asDouble()))
+                                             .toStdString()
+                                      << " pret " << gaida[k] / 100.0;
+                }
+        }
+        EXPECT_EQ(atskiras, 0) << v.veids;
+        if (!demo) EXPECT_GT(galvas, 10) << v.veids;
+    }
+
+    // a repricing act: the sale value it adds to the stock, with VAT, at its lines' quantities
+    db::Query a(c(), QStringLiteral("SELECT H.ISN, SUM((L.CENA_UZ - L.CENA_NO) * L.DAUDZUMS) FROM O_PARCPV H "
+                                    "JOIN O_PARCPR L ON L.ISPARCPV = H.ISN GROUP BY H.ISN"));
+    int akti = 0;
+    for (a.open(); !a.eof(); a.next()) {
+        ++akti;
+        db::Query s(c(), QStringLiteral("SELECT ARPVN FROM PARCENPAVSUM(:I)"));
+        s.setParam(u"I", a.field(0).asInt());
+        s.open();
+        EXPECT_NEAR(s.field(0).asDouble(), a.field(1).asDouble(), 0.005)
+            << "PARCENPAVSUM " << a.field(0).asInt();
+    }
+    if (!demo) EXPECT_GE(akti, 2);
 }
 
 // Stock value: the turnover report's opening and closing values at purchase and at sale prices, the
@@ -689,11 +870,62 @@ void Saskana::Vertibas() {
 }
 
 namespace {
-// A figure as a grid cell or label shows it, "" as 0.
-double rodits(const QString& teksts) {
-    return QString(teksts).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble();
+// How far a shown figure may be from the recount: half its last shown digit.
+double pielaide(const QString& teksts) {
+    const qsizetype p = std::max(teksts.lastIndexOf(QLatin1Char('.')), teksts.lastIndexOf(QLatin1Char(',')));
+    const qsizetype cipari =
+        p < 0 ? 0 : teksts.trimmed().size() - (p + 1) - (teksts.size() - teksts.trimmed().size());
+    return 0.5 * std::pow(10.0, -double(std::max<qsizetype>(cipari, 0))) + 1e-9;
 }
 } // namespace
+
+// The goods window with every department's stock column, as a clerk opens it from the menu: each
+// group's goods, each column's figure the department's current stock.
+void Saskana::PrecuLogaNodalas() {
+    auto* w = atvert<Tn_klprec>(
+        {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
+    ASSERT_TRUE(w);
+    testlib::Window logs = klerks->on(w);
+    QStringList visas;
+    for (int n : nodalas)
+        visas << QString::number(n);
+    w->AtlasitasNodalas = visas.join(QLatin1Char(',')) + QLatin1Char(',');
+    const std::map<QString, int> preces = precesPecNosaukuma();
+    std::map<Vieta, double> tekosais;
+    for (const auto& [v, x] : p.atlikumi(QDate(9999, 12, 31)))
+        tekosais[v] = x;
+    const QString grid = QStringLiteral("grdN_KLPREC");
+    db::Query g(c(), QStringLiteral("SELECT DISTINCT ISPRGRUPA FROM N_KLPREC WHERE ISN > 1"));
+    int salidzinatas = 0;
+    std::map<Vieta, double> gaida, ir;
+    for (g.open(); !g.eof(); g.next()) {
+        QTreeWidgetItem* grupa = w->TreeView1->findKey(g.field(0).asInt());
+        if (!grupa) continue;
+        w->TreeView1->setCurrentItem(grupa);
+        w->AtjaunotPrecuSarakstu();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < logs.rows(grid); ++i) {
+            const auto prece = preces.find(logs.cell(i, QStringLiteral("GNOS"), grid));
+            if (prece == preces.end()) continue;
+            for (int k = 0; k < nodalas.size(); ++k) {
+                const QString lauks =
+                    k == 0 ? QStringLiteral("ATLIKUMS") : QStringLiteral("ATLIKUMS%1").arg(k + 1);
+                const QString t = logs.cell(i, lauks, grid);
+                const Vieta v{prece->second, nodalas[k]};
+                const double x = rodits(t), y = vertiba(tekosais, v.first, v.second);
+                ++salidzinatas;
+                if (std::abs(x - y) > pielaide(t)) {
+                    gaida[v] = y;
+                    ir[v] = x;
+                }
+            }
+        }
+    }
+    // the rows the grid has read: its first block of every group
+    if (!demo) EXPECT_GE(salidzinatas, 1000);
+    EXPECT_EQ(atskiribas(gaida, ir), QStringList()) << "the goods window's department columns";
+    w->close();
+}
 
 // "Realizācija pa dienām" opened from the menu: for each month every goods item's quantity sold on
 // each day, and beside them today's stock, as the caption beside the period says, whatever the period.
@@ -773,6 +1005,10 @@ void Saskana::KartinaLoga() {
                 atlikumi = textsOf(lp->document(), QStringLiteral("AtlikumsTXT"));
                 sak = textsOf(lp->document(), QStringLiteral("shSakAtlSumma")).join(QString());
                 beig = textsOf(lp->document(), QStringLiteral("shBeiguAtlSumma")).join(QString());
+                // the moment of the closing: the last day's end, after its count
+                EXPECT_EQ(textsOf(lp->document(), QStringLiteral("BeiguAtlTeksts")).join(QString()),
+                          QStringLiteral("Beigu atlikums %1 beigās pēd. iep. cenās :")
+                              .arg(d.toString(QStringLiteral("dd.MM.yyyy"))));
             });
             klerks->on(h).press(QStringLiteral("btPrintPrecuKartina"));
             EXPECT_EQ(klerks->shown(), QStringList());

@@ -127,6 +127,8 @@ private:
     void pasutijums(int nodala, const QDate& d);
     // A bank statement of buyers paying their oldest unpaid waybill, read and booked by its import.
     void izraksts(const QDate& d);
+    // Empty discounts and VAT rates on part of the lines written.
+    void nekartigi();
     QList<int> nodalasPreces(int nodala) const;
     int numurs = 0;
 };
