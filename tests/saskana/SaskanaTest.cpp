@@ -32,6 +32,7 @@
 #include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
 #include "reports/stock/PrInvAktsIepPardForm.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
+#include "reports/turnover/PrApgrIzverstaForm.h"
 #include "sesija/Atlikumi.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/saskana/SaskanasFirma.h"
@@ -607,6 +608,44 @@ void Saskana::Apgrozijums() {
             EXPECT_EQ(atskiribas(tiriet(gramata), tiriet(beig)), QStringList()) << "BEIG_ATLIK " << n;
             EXPECT_EQ(atskiribas(nodalai(p.atlikumi(no.addDays(-1))), tiriet(sak)), QStringList())
                 << "SAK_ATLIK " << n;
+
+            // the printed turnover report of the department: each goods item's line as laid out
+            if (no != periodi.front().first) continue;
+            const auto f = std::make_unique<TPrApgrIzversta>(c());
+            f->UzstaditPeriodu(no, lidz);
+            f->UzstaditOpciju(QStringLiteral("PvnPamats"), 1);
+            f->UzstaditNosacijumu(QStringLiteral("NodalasWhere"), a.NodalasWhere);
+            f->UzstaditNosacijumu(QStringLiteral("NodalaNoWhere"), a.NodalaNoWhere);
+            f->UzstaditNosacijumu(QStringLiteral("NodalaUzWhere"), a.NodalaUzWhere);
+            const rep::Document doc = f->QuickRep1.prepare();
+            const std::map<QString, int> preces = precesPecNosaukuma();
+            const std::pair<const char*, std::map<Vieta, double>> kolonnas[] = {
+                {"exSAK_ATLIK", nodalai(p.atlikumi(no.addDays(-1)))},
+                {"exSANEMTS", nodalai(S)},
+                {"exIZRAKST", nodalai(P)},
+                {"exPARV_NO", nodalai(N)},
+                {"exPARV_UZ", nodalai(U)},
+                {"exATGR", tiriet(atgr)},
+                {"exBEIG_ATLIK", tiriet(gramata)}};
+            std::map<QString, std::map<Vieta, double>> drukats;
+            int rindas = 0;
+            for (const rep::Page& lp : doc.pages)
+                for (const rep::PlacedBand& b : lp.bands) {
+                    if (b.name != QLatin1String("GrupasBeigas")) continue;
+                    int prece = -1;
+                    for (const rep::Item& it : b.items)
+                        if (it.element == QLatin1String("qrZovadeNosaukums"))
+                            prece = preces.count(it.text.trimmed()) ? preces.at(it.text.trimmed()) : -1;
+                    ASSERT_NE(prece, -1);
+                    ++rindas;
+                    for (const rep::Item& it : b.items)
+                        if (std::abs(rodits(it.text)) >= 0.0005)
+                            drukats[it.element][{prece, n}] = rodits(it.text);
+                }
+            if (!tiriet(gramata).empty()) EXPECT_GT(rindas, 0) << n;
+            for (const auto& [kolonna, gaida] : kolonnas)
+                EXPECT_EQ(atskiribas(gaida, drukats[QString::fromLatin1(kolonna)]), QStringList())
+                    << "printed " << kolonna << " " << n;
         }
     }
 }
@@ -711,7 +750,7 @@ void Saskana::DokumentuSummas() {
                                       << (g.field(k + 1).isNull() ? QStringLiteral("tukša")
                                                                   : teksts(g.field(k + 1).asDouble()))
                                              .toStdString()
-                                      << " pret " << gaida[k] / 100.0;
+                                      << " pret " << QString::number(gaida[k] / 100.0, 'f', 2).toStdString();
                 }
         }
         EXPECT_EQ(atskiras, 0) << v.veids;
