@@ -21,6 +21,7 @@
 #include "reports/atskzovade/AtskZovadeDati.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/atskzovade/KlientuTabulas.h"
+#include "reports/clients/PrKlBilanceForm.h"
 #include "reports/goods/PrRealizPreceKlientsTab2Form.h"
 #include "reports/goods/PrecuApriteDati.h"
 #include "reports/goods/PrecuKartinaDati.h"
@@ -179,6 +180,7 @@ protected:
     void Apgrozijums();
     void Nauda();
     void DokumentuSummas();
+    void KlientuBilance();
     void Vertibas();
     void RealizacijaPaDienam();
     void KartinaLoga();
@@ -667,6 +669,7 @@ void Saskana::Nauda() {
             ADD_FAILURE() << d.puse << "/" << d.isn << ": " << savas[{d.puse, d.isn}] << " pret " << d.summa;
     EXPECT_EQ(atskiras, 0);
     DokumentuSummas();
+    KlientuBilance();
 
     int ar = 0;
     for (int puse : {1, 2})
@@ -770,6 +773,62 @@ void Saskana::DokumentuSummas() {
             << "PARCENPAVSUM " << a.field(0).asInt();
     }
     if (!demo) EXPECT_GE(akti, 2);
+}
+
+// The printed client balance over the whole history, buyers and suppliers: each client's closing
+// figure is its waybills' totals less its returns and what it paid, each document at its own rounded
+// total.
+void Saskana::KlientuBilance() {
+    std::map<int, double> gaida; // by client, as the firm's claim
+    for (const Parskaitijums::Pavadzime& d : p.pavadzimes)
+        gaida[d.klients] += d.puse == 2 ? d.summa : -d.summa;
+    {
+        db::Query q(c(),
+                    QStringLiteral(
+                        "SELECT H.ISKLIENT, H.FROM_WHAT, SUM(L.CENA * L.DAUDZUMS * (1 + COALESCE(L.PIECENOJ, "
+                        "0) / 100)), SUM(L.CENA * L.DAUDZUMS * (1 + COALESCE(L.PIECENOJ, 0) / 100) * "
+                        "COALESCE(L.NODOKLIS, 0) / 100) FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = "
+                        "H.ISN GROUP BY H.ISN, H.ISKLIENT, H.FROM_WHAT"));
+        for (q.open(); !q.eof(); q.next()) {
+            const double summa = core::roundMoney(core::roundMoney(q.field(2).asDouble()) +
+                                                  core::roundMoney(q.field(3).asDouble()));
+            gaida[q.field(0).asInt()] += q.field(1).asInt() == 2 ? -summa : summa;
+        }
+    }
+    for (const auto& [k, x] : p.samaksats)
+        gaida[k.second] += k.first == 2 ? -x : x;
+    QDate pirma, pedeja;
+    for (const Parskaitijums::Pavadzime& d : p.pavadzimes) {
+        if (!pirma.isValid() || d.datums < pirma) pirma = d.datums;
+        if (!pedeja.isValid() || d.datums > pedeja) pedeja = d.datums;
+    }
+    const auto f = std::make_unique<TPrKlBilance>(c());
+    f->UzstaditPeriodu(pirma, pedeja.addDays(40));
+    const rep::Document doc = f->QuickRep1.prepare();
+    // a supplier's figure is what the firm owes it
+    std::map<QString, int> pecVarda;
+    std::set<int> pirceji;
+    db::Query k(c(), QStringLiteral("SELECT GNOS, ISN, PIRCEJS FROM N_KLIENT"));
+    for (k.open(); !k.eof(); k.next()) {
+        pecVarda[k.field(0).asString().trimmed()] = k.field(1).asInt();
+        if (k.field(2).asString() == QLatin1String("T")) pirceji.insert(k.field(1).asInt());
+    }
+    std::map<QString, QString> ir, sagaidits;
+    const QStringList vardi = textsOf(doc, QStringLiteral("ShKlientaRekviziti")),
+                      beigas = textsOf(doc, QStringLiteral("shKlientaBeigas"));
+    ASSERT_EQ(vardi.size(), beigas.size());
+    for (int i = 0; i < vardi.size(); ++i) {
+        const QString vards = vardi[i].section(QStringLiteral(" Reģ. Nr :"), 0, 0).trimmed();
+        const auto v = pecVarda.find(vards);
+        ASSERT_NE(v, pecVarda.end()) << vards.toStdString();
+        ir[QString::number(v->second)] = beigas[i].trimmed();
+    }
+    for (const auto& [klients, x] : gaida)
+        if (core::moneyCents(x) != 0 || ir.count(QString::number(klients)))
+            sagaidits[QString::number(klients)] =
+                QString::number(core::roundMoney(pirceji.count(klients) ? x : -x), 'f', 2);
+    if (!demo) EXPECT_GT(ir.size(), 100u);
+    EXPECT_EQ(atskiribas(sagaidits, ir), QStringList()) << "PrKlBilance";
 }
 
 // Stock value: the turnover report's opening and closing values at purchase and at sale prices, the
