@@ -9,6 +9,7 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/apmaksas/ApmaksuDati.h"
+#include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DataSetModel.h"
 #include "platform/db/Query.h"
@@ -670,6 +671,24 @@ void Saskana::Nauda() {
     EXPECT_EQ(atskiras, 0);
     DokumentuSummas();
     KlientuBilance();
+
+    // printed sales waybills: the sum to pay is the lines' total
+    {
+        const auto f = std::make_unique<TPrIzrPav>(c());
+        f->UzstaditParametru(QStringLiteral("LietotajaVards"), MainFormDati->LietotajaVards);
+        int drukatas = 0;
+        for (size_t i = 0; i < p.pavadzimes.size(); i += demo ? 1 : 37) {
+            const Parskaitijums::Pavadzime& d = p.pavadzimes[i];
+            if (d.puse != 2) continue;
+            f->PavadzISN = d.isn;
+            const rep::Document doc = f->QuickRep1.prepare();
+            EXPECT_EQ(textsOf(doc, QStringLiteral("lbApmaksai")).join(QString()).trimmed(),
+                      QString::number(d.summa, 'f', 2))
+                << "printed waybill " << d.isn;
+            ++drukatas;
+        }
+        if (!demo) EXPECT_GT(drukatas, 10);
+    }
 
     int ar = 0;
     for (int puse : {1, 2})
