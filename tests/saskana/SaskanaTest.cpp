@@ -29,6 +29,7 @@
 #include "reports/goods/RealizPaDienamDati.h"
 #include "reports/goods/RealizPaDienamForm.h"
 #include "reports/grossprofit/BrutoPaNodalamDati.h"
+#include "reports/grossprofit/BrutoPaNodalamForm.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
 #include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
@@ -44,6 +45,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
@@ -187,6 +189,7 @@ protected:
     void KartinaLoga();
     void MaksajumiLoga();
     void PrecuLogaNodalas();
+    void BrutoLoga();
     Parskaitijums p;
 };
 
@@ -213,6 +216,7 @@ TEST_F(Saskana, StockValueAgreesEverywhere) {
 }
 TEST_F(Saskana, WindowsShowTheSameFigures) {
     PrecuLogaNodalas();
+    BrutoLoga();
     RealizacijaPaDienam();
     KartinaLoga();
     MaksajumiLoga();
@@ -226,6 +230,7 @@ TEST_F(DemoSaskana, EveryFigureAgrees) {
     Nauda();
     Vertibas();
     PrecuLogaNodalas();
+    BrutoLoga();
     RealizacijaPaDienam();
     KartinaLoga();
     MaksajumiLoga();
@@ -1041,6 +1046,70 @@ void Saskana::PrecuLogaNodalas() {
     // the rows the grid has read: its first block of every group
     if (!demo) EXPECT_GE(salidzinatas, 1000);
     EXPECT_EQ(atskiribas(gaida, ir), QStringList()) << "the goods window's department columns";
+    w->close();
+}
+
+// The gross profit by departments opened from the menu for the first and the last month, each
+// department's quantity and gross profit added as columns through its breakdown dialog: every goods
+// row's department columns are the recount of that department's sales lines.
+void Saskana::BrutoLoga() {
+    auto* w = atvert<TBrutoPaNodalam>(
+        {QStringLiteral("Atskaites"), QStringLiteral("Bruto peļņa precēm nodaļu griezumā")});
+    ASSERT_TRUE(w);
+    testlib::Window logs = klerks->on(w);
+    const std::map<QString, int> preces = precesPecNosaukuma();
+    // the departments the breakdown dialog offers
+    std::vector<int> piedavatas;
+    for (const AtverumaNodala& n : AtverumaNodalasSaraksts(c()))
+        if (nodalas.contains(int(n.isn))) piedavatas.push_back(int(n.isn));
+    if (!demo) ASSERT_EQ(piedavatas.size(), size_t(nodalas.size()));
+    bool atverts = false;
+    for (const auto& [no, lidz] : {periodi.front(), periodi.back()}) {
+        SCOPED_TRACE(no.toString(Qt::ISODate).toStdString());
+        w->filtrs.DatumsNo->setDate(no);
+        w->filtrs.DatumsLidz->setDate(lidz);
+        logs.press(QStringLiteral("Atjaunot datus"));
+        if (!atverts) {
+            klerks->inDialog([&](testlib::Window& d) {
+                auto* l = d.widget()->findChild<QListWidget*>(QStringLiteral("lstSaraksts"));
+                ASSERT_TRUE(l);
+                for (int i = 0; i < l->count(); ++i) {
+                    const QString k = l->item(i)->data(Qt::UserRole).toString();
+                    if (k.endsWith(QLatin1String("_BRUTO")) || k.endsWith(QLatin1String("_DAUDZ")))
+                        l->item(i)->setCheckState(Qt::Checked);
+                }
+                d.press(QStringLiteral("Aizvērt"));
+            });
+            logs.press(QStringLiteral("Atvērums"));
+            atverts = true;
+        }
+        std::map<Vieta, double> daudz, bruto;
+        for (const Parskaitijums::Pardots& r : p.pardots)
+            if (r.diena >= no && r.diena <= lidz) {
+                daudz[{r.prece, r.nodala}] += r.daudzums;
+                bruto[{r.prece, r.nodala}] += r.realizets - r.iepirkts;
+            }
+        std::map<Vieta, double> gaidaD, irD, gaidaB, irB;
+        int rindas = 0;
+        const QString grid = QStringLiteral("grdBrutoPaNodalam");
+        for (int i = 0; i < logs.rows(grid); ++i) {
+            const auto prece = preces.find(logs.cell(i, QStringLiteral("PRECE"), grid).trimmed());
+            if (prece == preces.end()) continue;
+            ++rindas;
+            for (int n : piedavatas) {
+                const Vieta v{prece->second, n};
+                const QString d = logs.cell(i, QStringLiteral("ISNODALA_%1_DAUDZ").arg(n), grid),
+                              b = logs.cell(i, QStringLiteral("ISNODALA_%1_BRUTO").arg(n), grid);
+                if (std::abs(rodits(d) - vertiba(daudz, v.first, n)) > pielaide(d))
+                    gaidaD[v] = vertiba(daudz, v.first, n), irD[v] = rodits(d);
+                if (std::abs(rodits(b) - vertiba(bruto, v.first, n)) > pielaide(b) + 1e-6)
+                    gaidaB[v] = vertiba(bruto, v.first, n), irB[v] = rodits(b);
+            }
+        }
+        if (!demo) EXPECT_GT(rindas, 100);
+        EXPECT_EQ(atskiribas(gaidaD, irD), QStringList()) << "department quantity columns";
+        EXPECT_EQ(atskiribas(gaidaB, irB, 0.005), QStringList()) << "department gross profit columns";
+    }
     w->close();
 }
 

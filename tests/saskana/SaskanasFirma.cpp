@@ -61,14 +61,15 @@ void Parskaitijums::lasit(db::Connection& c) {
     {
         db::Query q(c,
                     QStringLiteral("SELECT H.ISKLIENT, H.DATUMS, L.DAUDZUMS, L.ISPRECE, L.IEP_CENA, L.CENA, "
-                                   "L.PIECENOJ, L.SKONTO_ATL FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
-                                   "L.ISPAVOUT"));
+                                   "L.PIECENOJ, L.SKONTO_ATL, H.ISNODALA FROM O_PRCOUT L JOIN O_PAVOUT H ON "
+                                   "H.ISN = L.ISPAVOUT"));
         for (q.open(); !q.eof(); q.next()) {
             const double d = q.field(2).asDouble();
             pardots.push_back({q.field(0).asInt(), q.field(1).asDate(), d, q.field(3).asInt(),
                                q.field(4).asDouble() * d,
                                q.field(5).asDouble() * (1 + q.field(6).asDouble() / 100) * d *
-                                   (1 + q.field(7).asDouble() / 100)});
+                                   (1 + q.field(7).asDouble() / 100),
+                               q.field(8).asInt()});
         }
     }
     apmaksats.clear();

@@ -80,6 +80,7 @@ public:
         double daudzums;
         int prece;
         double iepirkts, realizets; // the line's cost and its sales amount without VAT
+        int nodala = 0;
     };
     std::vector<Pardots> pardots;
     std::map<std::pair<int, int>, double> apmaksats; // linked per (side, waybill)
