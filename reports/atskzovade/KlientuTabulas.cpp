@@ -40,7 +40,8 @@ QString Pamats(bool strukturv, bool agenti) {
 }
 
 QString Apstiprinasana(int a) {
-    if (a == 1) return QStringLiteral(" AND O_PAVOUT.NELEGALIZ != 'T'");
+    // approved: every flag other than 'T', an empty one included, as the form counts them
+    if (a == 1) return QStringLiteral(" AND (O_PAVOUT.NELEGALIZ IS NULL OR O_PAVOUT.NELEGALIZ <> 'T')");
     if (a == 2) return QStringLiteral(" AND O_PAVOUT.NELEGALIZ = 'T'");
     return {};
 }

@@ -120,6 +120,25 @@ TEST_F(KlientuTabulasTests, AnAgentWithoutItsRowKeepsItsClients) {
     EXPECT_EQ(i->klienti, QVariantList{k});
 }
 
+// Approved waybills are those not flagged 'T': one without a flag keeps its client among the approved.
+TEST_F(KlientuTabulasTests, AWaybillWithoutAFlagIsApproved) {
+    qint64 k = 0;
+    {
+        db::SaveScope s(z.conn());
+        k = ins("INSERT INTO N_KLIENT (GNOS) VALUES ('Bez karoga') RETURNING ISN");
+        pardot(k, agentsB, "", 0);
+        exec(QStringLiteral("UPDATE O_PAVOUT SET NELEGALIZ = NULL WHERE ISKLIENT = %1").arg(k));
+        s.commit();
+    }
+    for (int veids : {7, 10}) {
+        SCOPED_TRACE(veids);
+        bool ir = false;
+        for (const KlientuTabulasDala& d : KlientuTabulasDalas(z.conn(), veids, atlase(1), {}, {}))
+            ir = ir || d.klienti.contains(QVariant(k));
+        EXPECT_TRUE(ir);
+    }
+}
+
 // The structural units as the dialog lists them, and the parts for the units left ticked.
 TEST_F(KlientuTabulasTests, StructuralUnits) {
     const auto rindas = KlientuTabulasStrukturvienibas(z.conn(), atlase());
