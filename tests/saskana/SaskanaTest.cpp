@@ -527,11 +527,12 @@ void Saskana::Apgrozijums() {
 
             // as the sales tab runs it: the parts of at most 21 clients (per agent for the kind that
             // splits by agent), each previewed in turn, hold every client's quantity once
-            for (int veids : {7, 10}) {
-                SCOPED_TRACE(veids);
+            for (const auto& [veids, apst] : {std::pair{7, 0}, std::pair{10, 0}, std::pair{7, 1}}) {
+                SCOPED_TRACE(veids * 10 + apst);
                 KlientuTabulasAtlase a;
                 a.no = no;
                 a.lidz = lidz;
+                a.apstiprinasana = apst;
                 std::map<int, double> visi;
                 for (const KlientuTabulasDala& d : KlientuTabulasDalas(c(), veids, a, {}, {})) {
                     const auto t = std::make_unique<TPrRealizPreceKlientsTab2>(c());
@@ -539,6 +540,7 @@ void Saskana::Apgrozijums() {
                     t->UzstaditOpciju(QStringLiteral("KlientuSaraksts"), d.klienti);
                     t->UzstaditOpciju(QStringLiteral("DalijumaSaraksts"), d.adreses);
                     t->UzstaditOpciju(QStringLiteral("AgentaISN"), d.agents);
+                    t->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apst);
                     const rep::Document dd = t->QuickRep1.prepare();
                     for (const rep::Page& lp : dd.pages)
                         for (const rep::PlacedBand& b : lp.bands) {
@@ -553,8 +555,11 @@ void Saskana::Apgrozijums() {
                         }
                 }
                 std::map<int, double> gaidaVisi;
-                for (const auto& [k, x] : pirka)
-                    if (std::abs(x) >= 0.0005) gaidaVisi[k] = x;
+                for (const Parskaitijums::Pardots& r : p.pardots)
+                    if (r.diena >= no && r.diena <= lidz && (apst == 0 || r.apstiprinats))
+                        gaidaVisi[r.klients] += r.daudzums;
+                for (auto i = gaidaVisi.begin(); i != gaidaVisi.end();)
+                    i = std::abs(i->second) < 0.0005 ? gaidaVisi.erase(i) : std::next(i);
                 QStringList atskir;
                 for (const auto& [k, x] : gaidaVisi)
                     if (std::abs(visi[k] - x) > 0.001)

@@ -59,17 +59,18 @@ void Parskaitijums::lasit(db::Connection& c) {
     pavadzimes.clear();
     pardots.clear();
     {
-        db::Query q(c,
-                    QStringLiteral("SELECT H.ISKLIENT, H.DATUMS, L.DAUDZUMS, L.ISPRECE, L.IEP_CENA, L.CENA, "
-                                   "L.PIECENOJ, L.SKONTO_ATL, H.ISNODALA FROM O_PRCOUT L JOIN O_PAVOUT H ON "
-                                   "H.ISN = L.ISPAVOUT"));
+        db::Query q(
+            c, QStringLiteral(
+                   "SELECT H.ISKLIENT, H.DATUMS, L.DAUDZUMS, L.ISPRECE, L.IEP_CENA, L.CENA, "
+                   "L.PIECENOJ, L.SKONTO_ATL, H.ISNODALA, H.NELEGALIZ FROM O_PRCOUT L JOIN O_PAVOUT H ON "
+                   "H.ISN = L.ISPAVOUT"));
         for (q.open(); !q.eof(); q.next()) {
             const double d = q.field(2).asDouble();
             pardots.push_back({q.field(0).asInt(), q.field(1).asDate(), d, q.field(3).asInt(),
                                q.field(4).asDouble() * d,
                                q.field(5).asDouble() * (1 + q.field(6).asDouble() / 100) * d *
                                    (1 + q.field(7).asDouble() / 100),
-                               q.field(8).asInt()});
+                               q.field(8).asInt(), q.field(9).asString() != QLatin1String("T")});
         }
     }
     apmaksats.clear();
@@ -395,6 +396,8 @@ void Firma::nekartigi() {
     const int agents = ievietot(QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES ('Aģents X')"));
     izpildit(QStringLiteral("UPDATE O_PAVOUT SET ISAGENTS = :A WHERE MOD(ISN, 7) = 0"), {{"A", agents}});
     izpildit(QStringLiteral("DELETE FROM N_AGENTS WHERE ISN = :A"), {{"A", agents}});
+    // waybills without an approval flag, as an old import left them: they count as approved
+    izpildit(QStringLiteral("UPDATE O_PAVOUT SET NELEGALIZ = NULL WHERE MOD(ISN, 5) = 0"));
     commit();
 }
 

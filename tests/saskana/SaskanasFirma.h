@@ -81,6 +81,7 @@ public:
         int prece;
         double iepirkts, realizets; // the line's cost and its sales amount without VAT
         int nodala = 0;
+        bool apstiprinats = true; // its waybill is not flagged 'T'
     };
     std::vector<Pardots> pardots;
     std::map<std::pair<int, int>, double> apmaksats; // linked per (side, waybill)
