@@ -1,5 +1,7 @@
 // Every figure that a window or report shows, recounted from the document lines of a generated firm
-// and compared at three days.
+// (and of the demonstration firm) and compared as the clerk reads it: at the stock-taking days, on
+// every day with a movement, per month, through the windows opened from the menu and the print forms'
+// laid-out texts.
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "app/MainForm.h"
 #include "common/data/MainFormDati.h"
