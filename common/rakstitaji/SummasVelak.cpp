@@ -17,10 +17,9 @@ struct Galvas {
 
 // The line tables whose headers keep totals, with the procedure their triggers run.
 constexpr Galvas galvas[] = {
-    {"O_PRECE", "ISPAVADZ", "UPD_O_PAVADZ_SUM"},
-    {"O_PRCOUT", "ISPAVOUT", "UPD_O_PAVOUT_SUM"},
-    {"O_PARPRC", "ISPARVPAV", "UPD_O_PARPAV_SUM"},
-    {"O_PASPRC", "ISPASPAV", "UPD_O_PASPAV_SUM"},
+    {"O_PRECE", "ISPAVADZ", "UPD_O_PAVADZ_SUM"},   {"O_PRCOUT", "ISPAVOUT", "UPD_O_PAVOUT_SUM"},
+    {"O_PARPRC", "ISPARVPAV", "UPD_O_PARPAV_SUM"}, {"O_PASPRC", "ISPASPAV", "UPD_O_PASPAV_SUM"},
+    {"O_ATGPRC", "ISATGPAV", "UPD_O_ATGPAV_SUM"},
 };
 
 const Galvas* galvasPec(const QString& tabula) {

@@ -30,7 +30,7 @@ public:
     SummasVelak(const SummasVelak&) = delete;
     SummasVelak& operator=(const SummasVelak&) = delete;
 
-    // Notes the header of lines written into `rinduTabula` (O_PRECE, O_PRCOUT, O_PARPRC, O_PASPRC);
+    // Notes the header of lines written into `rinduTabula` (O_PRECE, O_PRCOUT, O_PARPRC, O_PASPRC, O_ATGPRC);
     // lines of other tables have no header totals and are ignored.
     void Pievienot(const QString& rinduTabula, int galva);
     // The header key column of the line table, empty when its header keeps no totals.

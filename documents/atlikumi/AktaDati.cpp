@@ -7,6 +7,7 @@
 #include "common/numbering/Transports.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
+#include "common/stock/Cenas.h"
 #include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
@@ -476,8 +477,8 @@ ArtikulaAtradums MekletArtikulu(db::Connection& c, const QString& teksts, const 
     return r;
 }
 
-double PiedavatPardCenu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int prece, int nodala,
-                        const QDate& datums, bool arSpeccenuPazimi) {
+double PiedavatPardCenu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int prece,
+                        int nodala, const QDate& datums, bool arSpeccenuPazimi) {
     if (prece <= 0) return 0;
     int indekss = int(GetNotUseFloat(c, QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS"))) - 1;
     if (indekss < 0) indekss = 0;
@@ -488,6 +489,12 @@ double PiedavatPardCenu(db::Connection& c, const Lietotajs& l, const FirmasIesta
     p.AkcijasCena();
     if (!p.CenuSaraksts || indekss >= p.CenuSaraksts->size()) return 0;
     return TN_KlprecInfo::RindasVertiba(p.CenuSaraksts->at(indekss)).value_or(0);
+}
+
+double PiedavatIepCenu(db::Connection& c, int prece, int nodala, const QDate& datums, double daudzums) {
+    if (prece <= 0) return 0;
+    QStringList slani;
+    return InventarizacijasCena(c, prece, nodala, slani, datums, 0, daudzums, daudzums);
 }
 
 void IestatitAktaAtlikumus(db::Connection& c, int akts, int nodala) {

@@ -148,8 +148,12 @@ ArtikulaAtradums MekletArtikulu(db::Connection& c, const QString& teksts, const 
 // price number (CENKODS, or the first price when the setting PARDCENASAR says so), promotions included;
 // 0 when it cannot be read. `arSpeccenuPazimi` false: the price number alone, whatever PARDCENASAR says.
 // The user's forbidden price numbers read as -1.
-double PiedavatPardCenu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int prece, int nodala,
-                        const QDate& datums, bool arSpeccenuPazimi = true);
+double PiedavatPardCenu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int prece,
+                        int nodala, const QDate& datums, bool arSpeccenuPazimi = true);
+// The proposed purchase price without VAT of a counted quantity in the act's department at its date:
+// valued on the newest inflows as the filled acts value their lines, the last purchase price (of the
+// department, else of any) when none covers it; 0 only for goods never received.
+double PiedavatIepCenu(db::Connection& c, int prece, int nodala, const QDate& datums, double daudzums);
 // Sets the current stock of every goods item of the act in the department, in the caller's unit.
 void IestatitAktaAtlikumus(db::Connection& c, int akts, int nodala);
 // The goods' current stock in the department in the act's approval part.

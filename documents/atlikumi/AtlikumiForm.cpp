@@ -1001,11 +1001,15 @@ void TAtlikumi::IeliktZovadeDatus(int prece, double daudzums) {
     EdArtikuls->setText(GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("ARTIKULS")));
     m_meklets = EdArtikuls->text();
     shPrece->setText(GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS")));
-    PARD_CENA->setText(
-        afSkaitlis(PiedavatPardCenu(m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), prece, a.nodala, a.datums)));
+    PARD_CENA->setText(afSkaitlis(PiedavatPardCenu(m_dati->conn(), MainFormDati->LietotajaDati(),
+                                                   MainFormDati->FirmasDati(), prece, a.nodala, a.datums)));
     if (jauna)
         DAUDZUMS->setText(afSkaitlis(
             daudzums != 0 ? daudzums : PiedavatDaudzumu(m_dati->conn(), prece, a.nodala, a.neapstipr)));
+    // the counted goods' value is their purchase price: a line left at 0 values received goods at nothing
+    if (jauna || afLasitSkaitli(IEP_CENA->text()) == 0)
+        IEP_CENA->setText(afSkaitlis(
+            PiedavatIepCenu(m_dati->conn(), prece, a.nodala, a.datums, afLasitSkaitli(DAUDZUMS->text()))));
 }
 
 void TAtlikumi::EdArtikulsExit() {

@@ -34,12 +34,14 @@ QString Pamats(bool strukturv, bool agenti) {
                "O_PRCOUT.ISPRECE = N_KLPREC.ISN JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN JOIN "
                "N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN") +
            (strukturv ? QStringLiteral(" JOIN N_KL_STRV ON O_PAVOUT.ISKLSTRV = N_KL_STRV.ISN") : QString()) +
-           (agenti ? QStringLiteral(" JOIN N_AGENTS ON N_AGENTS.ISN = O_PAVOUT.ISAGENTS") : QString()) +
+           // a waybill whose agent has no row is still sold: its agent gets a part, as the form counts it
+           (agenti ? QStringLiteral(" LEFT JOIN N_AGENTS ON N_AGENTS.ISN = O_PAVOUT.ISAGENTS") : QString()) +
            QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
 }
 
 QString Apstiprinasana(int a) {
-    if (a == 1) return QStringLiteral(" AND O_PAVOUT.NELEGALIZ != 'T'");
+    // approved: every flag other than 'T', an empty one included, as the form counts them
+    if (a == 1) return QStringLiteral(" AND (O_PAVOUT.NELEGALIZ IS NULL OR O_PAVOUT.NELEGALIZ <> 'T')");
     if (a == 2) return QStringLiteral(" AND O_PAVOUT.NELEGALIZ = 'T'");
     return {};
 }

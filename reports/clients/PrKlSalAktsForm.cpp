@@ -1,4 +1,5 @@
 #include "reports/clients/PrKlSalAktsForm.h"
+#include "reports/clients/PavadzimesNumurs.h"
 
 #include "common/aprekini/KlientaBilance.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -223,7 +224,7 @@ void TSalAktaForma::Teksti(bool anglu, bool valuta, bool ariSakums) {
     m_valuta = valuta;
     {
         db::Query q(Savienojums(),
-                    QStringLiteral("SELECT FIRST 1 ISIORGNOS, ISINOD_NR, ISIORGADR, ISIORGTIRADR, ISIORGTEL, "
+                    QStringLiteral("SELECT FIRST 1 ISIORGNOS, ISIREGNR, ISIORGADR, ISIORGTIRADR, ISIORGTEL, "
                                    "ISITO_ADRESS FROM N_ISI"),
                     &Lasisana());
         q.open();
@@ -434,22 +435,24 @@ void TPrKlSalAkts::PirmsVaicajuma() {
     const QString pzSummaSan = AktsValuta ? QStringLiteral("COALESCE(O_PAVADZ.VALUTARPVNSUM, 0)")
                                           : QStringLiteral("COALESCE(O_PAVADZ.KOPSUMMA, 0)");
     const QString sanem =
-        QStringLiteral("O_PAVADZ.DAT_SANEM, CAST(O_PAVADZ.NR_PAVADZ AS VARCHAR(20)), O_PAVADZ.APM_LIDZ, "
+        QStringLiteral("O_PAVADZ.DAT_SANEM, %4, O_PAVADZ.APM_LIDZ, "
                        "CAST(%1 AS DOUBLE PRECISION), CAST(COALESCE(%2, 0) AS DOUBLE PRECISION), %3, ")
             .arg(pzSummaSan,
                  apmaksas(QStringLiteral("O_PAVADZ"), 1,
                           QStringLiteral("SUM(") + conv(QStringLiteral("L.SUMMA")) + QStringLiteral(")")),
-                 apmaksas(QStringLiteral("O_PAVADZ"), 1, QStringLiteral("MAX(A.APMAKS_DAT + 0)"))) +
+                 apmaksas(QStringLiteral("O_PAVADZ"), 1, QStringLiteral("MAX(A.APMAKS_DAT + 0)")),
+                 PavadzimesSerijaNumurs(QStringLiteral("O_PAVADZ"), 20)) +
         beVal;
     const QString izsn =
         QStringLiteral(
-            "O_PAVOUT.DATUMS, CAST(O_PAVOUT.NR_PAVADZ AS VARCHAR(20)), O_PAVOUT.APM_LIDZ, "
+            "O_PAVOUT.DATUMS, %3, O_PAVOUT.APM_LIDZ, "
             "CAST(COALESCE(O_PAVOUT.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(COALESCE(%1, 0) AS DOUBLE "
             "PRECISION), %2, CAST(NULL AS VARCHAR(10)), CAST(COALESCE(O_PAVOUT.VAL_KURSS, 0) AS DOUBLE "
             "PRECISION)")
             .arg(apmaksas(QStringLiteral("O_PAVOUT"), 2,
                           QStringLiteral("SUM(") + conv(QStringLiteral("L.SUMMA")) + QStringLiteral(")")),
-                 apmaksas(QStringLiteral("O_PAVOUT"), 2, QStringLiteral("MIN(A.APMAKS_DAT + 0)")));
+                 apmaksas(QStringLiteral("O_PAVOUT"), 2, QStringLiteral("MIN(A.APMAKS_DAT + 0)")),
+                 PavadzimesSerijaNumurs(QStringLiteral("O_PAVOUT"), 20));
     const QString kl = QStringLiteral("O_APMAKS A JOIN N_KLIENT ON N_KLIENT.ISN = A.ISKLIENT");
     const std::vector<AktaDala> dalas = {
         {1,

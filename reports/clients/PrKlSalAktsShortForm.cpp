@@ -1,4 +1,5 @@
 #include "reports/clients/PrKlSalAktsShortForm.h"
+#include "reports/clients/PavadzimesNumurs.h"
 
 #include "common/aprekini/KlientaBilance.h"
 #include "reports/goods/frame/AtlasesJosla.h"
@@ -58,12 +59,12 @@ void TPrKlSalAktsShort::PirmsVaicajuma() {
         sql << QStringLiteral(
                    "SELECT N_KLIENT.GNOS, N_KLIENT.REGNR, %1.ISKLIENT, N_KLIENT.PIRCEJS, %1.ISNODALA, "
                    "N_KLIENT.PVNKODS, N_KLIENT.PIEGADAT, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, "
-                   "N_KLIENT.SUBSCRIBE_MAIL, N_DEPART.TIRDZNADR, %2, CAST(%1.NR_PAVADZ AS VARCHAR(20)), "
+                   "N_KLIENT.SUBSCRIBE_MAIL, N_DEPART.TIRDZNADR, %2, %5, "
                    "%1.APM_LIDZ, CAST(COALESCE(%1.KOPSUMMA, 0) AS DOUBLE PRECISION), %1.APMAKS_DAT, "
                    "CAST(COALESCE(%1.APMAKS_SUM, 0) + COALESCE(%1.ATGPRECSUM, 0) AS DOUBLE PRECISION), "
                    "CAST(%3 AS DOUBLE PRECISION) FROM %1 JOIN N_KLIENT ON N_KLIENT.ISN = %1.ISKLIENT "
                    "LEFT JOIN N_DEPART ON N_DEPART.ISN = %1.ISNODALA WHERE %2 < %4 AND ABS(%3) > 0.005")
-                       .arg(x, d, atlikums, lidz) +
+                       .arg(x, d, atlikums, lidz, PavadzimesSerijaNumurs(x, 20)) +
                    ApstiprinasanasWhere(Apstiprinasana, x) +
                    DokumentuAtlase(x, x + QStringLiteral(".ISKLIENT")) + VeidaDala();
     }

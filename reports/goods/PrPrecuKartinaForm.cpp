@@ -279,7 +279,7 @@ void TPrPrecuKartina::VeidotJoslas() {
     }
     QRBand4->height = y + 1;
     if (papildcena) return;
-    QRBand4->addLabel(QStringLiteral("SakAtlTeksts"), 100, 1, 60, 4,
+    QRBand4->addLabel(QStringLiteral("SakAtlTeksts"), 82, 1, 84, 4,
                       QStringLiteral("Sākuma atlikums pēd. iep. cenās :"));
     QRBand4
         ->addExpression(QStringLiteral("shSakAtlSumma"), 167, 1, 30, 4,
@@ -289,7 +289,7 @@ void TPrPrecuKartina::VeidotJoslas() {
                             return QVariant(QString::number(*m_gaita->k.sakAtlSumma, 'f', 3));
                         })
         ->align = Qt::AlignRight | Qt::AlignTop;
-    QRBand4->addLabel(QStringLiteral("BeiguAtlTeksts"), 100, 5.5, 60, 4,
+    QRBand4->addLabel(QStringLiteral("BeiguAtlTeksts"), 82, 5.5, 84, 4,
                       QStringLiteral("Beigu atlikums pēd. iep. cenās :"));
     QRBand4
         ->addExpression(QStringLiteral("shBeiguAtlSumma"), 167, 5.5, 30, 4,
@@ -340,6 +340,15 @@ void TPrPrecuKartina::PirmsVaicajuma() {
                           QStringLiteral("SERTIFIKĀTU KARTIŅA PAR")) +
             QLatin1Char(' ') + DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
             DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
+    // the moments of the two balances: after a count of the last day the card's closing is the count's
+    const QString df = QStringLiteral("dd.MM.yyyy");
+    teksts("SakAtlTeksts", TranslateLine(QStringLiteral("TPrPrecuKartina"), QStringLiteral("SakAtlTeksts"),
+                                         QStringLiteral("Sākuma atlikums %1 sākumā pēd. iep. cenās :"),
+                                         {DatumsNo.toString(df)}));
+    teksts("BeiguAtlTeksts",
+           TranslateLine(QStringLiteral("TPrPrecuKartina"), QStringLiteral("BeiguAtlTeksts"),
+                         QStringLiteral("Beigu atlikums %1 beigās pēd. iep. cenās :"),
+                         {DatumsLidz.toString(df)}));
     teksts("shKartinaStatuss", m_sql.statuss);
     teksts("shOperacijas", m_sql.operacijas);
     if (rep::Element* e = QuickRep1.element(QStringLiteral("shBezSakAtlik")))

@@ -61,7 +61,14 @@ TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("Pre
     // the window would be wider than the screen
     auto* invRinda = new QHBoxLayout;
     invRinda->addWidget(inv);
-    invRinda->addStretch(1);
+    // the closing balance is the stock's own, so a row need not add up: sales to other buyers and a
+    // count in the period are in it, and the waybill breakdown lists the counts
+    lbBeiguAtlikums = new QLabel(QStringLiteral("Beigu atlikumā ir arī pārdotais citiem pircējiem un "
+                                                "inventarizācijas (sk. \"Pavadzīmju atšifrējums\")"),
+                                 this);
+    lbBeiguAtlikums->setObjectName(QStringLiteral("lbBeiguAtlikums"));
+    lbBeiguAtlikums->setWordWrap(true);
+    invRinda->addWidget(lbBeiguAtlikums, 1);
     v->addLayout(invRinda);
     btRefresh = FiltraPoga(this, QStringLiteral("btRefresh"), QStringLiteral("Atjaunot datus"));
     filtri->addWidget(btRefresh, 0, 6);

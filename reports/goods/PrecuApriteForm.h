@@ -49,6 +49,7 @@ public:
     QComboBox *cmbInvPiegadatajs = nullptr, *cmbInvPircejs = nullptr;
     QPushButton *btRefresh = nullptr, *btClose = nullptr;
     QLabel* lbStatuss = nullptr;
+    QLabel* lbBeiguAtlikums = nullptr;
     QAction* pavadzmjuatifrjums1 = nullptr;
 
 protected:

@@ -1,6 +1,7 @@
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
 
 #include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "platform/db/Query.h"
 
 #include <QDateTime>
@@ -10,7 +11,7 @@ TPrAtlikumiPaNodalam::TPrAtlikumiPaNodalam(db::Connection& db)
                          QStringLiteral("PREČU ATLIKUMI PA NODAĻĀM"), false) {
     QuickRep1.printIfEmpty = true;
     Ainava();
-    m_tekosie = QRBand5->addLabel(QStringLiteral("lbTekosieAtlikumi"), 120, 4, 60, 4,
+    m_tekosie = QRBand5->addLabel(QStringLiteral("lbTekosieAtlikumi"), 120, 4, 90, 4,
                                   QStringLiteral("Izmantoti tekošie atlikumi"));
     m_tekosie->enabled = false;
 
@@ -87,7 +88,15 @@ void TPrAtlikumiPaNodalam::Parametri() {
 // The columns: the first twelve departments by name among the chosen ones, 3D places left out.
 void TPrAtlikumiPaNodalam::Sagatavot() {
     TPrKrajumuAtskaite::Sagatavot();
-    m_tekosie->enabled = NemtTekAtlikumus;
+    // the moment of the figures: today's stock, or the stock at the end of the day, its count included
+    m_tekosie->caption =
+        NemtTekAtlikumus
+            ? TranslateLine(QStringLiteral("PrAtlikumiPaNodalam"), QStringLiteral("lbTekosieAtlikumi"),
+                            QStringLiteral("Izmantoti tekošie atlikumi"))
+            : TranslateLine(QStringLiteral("PrAtlikumiPaNodalam"), QStringLiteral("lbAtlikumiUzDienu"),
+                            QStringLiteral("Atlikumi %1 dienas beigās"),
+                            {DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"))});
+    m_tekosie->enabled = true;
     NodalaKolonnai.fill(0);
     for (rep::Element* v : m_virsraksti)
         v->caption.clear();

@@ -1,6 +1,7 @@
 #include "reports/turnover/ApgrozijumaForma.h"
 
 #include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "platform/db/Sql.h"
 
 void TApgrozijumaForma::UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) {
@@ -97,5 +98,14 @@ rep::Band* TApgrozijumaForma::KajenesJosla(double augstums, double otraX) {
                             })
             ->font = rep::defaultFont(8);
     }
+    // the closing balance is the opening and the period's documents: a count reaches it only through
+    // its levelling documents, so beside the goods card's figure after a count it says why they differ
+    rep::Element* piezime = josla->addLabel(
+        QStringLiteral("lbBeiguAtlikums"), 0, augstums, 190, 4,
+        TranslateLine(QStringLiteral("TApgrozijumaForma"), QStringLiteral("lbBeiguAtlikums"),
+                      QStringLiteral("Beigu atlikums: sākuma atlikums un perioda dokumenti; inventarizācija "
+                                     "tajā ir tikai ar izlīdzināšanas dokumentiem")));
+    piezime->font = rep::defaultFont(8);
+    josla->height = augstums + 4.5;
     return josla;
 }

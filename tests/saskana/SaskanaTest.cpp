@@ -1,5 +1,8 @@
 // Every figure that a window or report shows, recounted from the document lines of a generated firm
-// and compared at three days.
+// (and of the demonstration firm) and compared as the clerk reads it: at the stock-taking days, on
+// every day with a movement, per month, through the windows opened from the menu and the print forms'
+// laid-out texts.
+#include "Klasifikatori/preces/PrecesForm.h"
 #include "app/MainForm.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -8,6 +11,7 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/apmaksas/ApmaksuDati.h"
+#include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DataSetModel.h"
 #include "platform/db/Query.h"
@@ -16,18 +20,24 @@
 #include "platform/report/Render.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/Tree.h"
 #include "reports/atskzovade/AtskZovadeDati.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
+#include "reports/atskzovade/KlientuTabulas.h"
+#include "reports/clients/PrKlBilanceForm.h"
 #include "reports/goods/PrRealizPreceKlientsTab2Form.h"
 #include "reports/goods/PrecuApriteDati.h"
 #include "reports/goods/PrecuKartinaDati.h"
 #include "reports/goods/RealizPaDienamDati.h"
 #include "reports/goods/RealizPaDienamForm.h"
 #include "reports/grossprofit/BrutoPaNodalamDati.h"
+#include "reports/grossprofit/BrutoPaNodalamForm.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
+#include "reports/stock/PrAtlikumiPaNodalamForm.h"
 #include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
 #include "reports/stock/PrInvAktsIepPardForm.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
+#include "reports/turnover/PrApgrIzverstaForm.h"
 #include "sesija/Atlikumi.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/saskana/SaskanasFirma.h"
@@ -37,16 +47,24 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <cmath>
+#include <set>
 
 using namespace saskana;
 
 namespace {
+
+// A figure as a grid cell or label shows it, "" as 0.
+double rodits(const QString& teksts) {
+    return QString(teksts).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble();
+}
 
 // Rows "goods/department: figure" where two maps differ.
 QStringList atskiribas(const std::map<Vieta, double>& sagaidits, const std::map<Vieta, double>& ir,
@@ -166,10 +184,14 @@ protected:
     void Kartina();
     void Apgrozijums();
     void Nauda();
+    void DokumentuSummas();
+    void KlientuBilance();
     void Vertibas();
     void RealizacijaPaDienam();
     void KartinaLoga();
     void MaksajumiLoga();
+    void PrecuLogaNodalas();
+    void BrutoLoga();
     Parskaitijums p;
 };
 
@@ -195,6 +217,8 @@ TEST_F(Saskana, StockValueAgreesEverywhere) {
     Vertibas();
 }
 TEST_F(Saskana, WindowsShowTheSameFigures) {
+    PrecuLogaNodalas();
+    BrutoLoga();
     RealizacijaPaDienam();
     KartinaLoga();
     MaksajumiLoga();
@@ -207,6 +231,8 @@ TEST_F(DemoSaskana, EveryFigureAgrees) {
     Apgrozijums();
     Nauda();
     Vertibas();
+    PrecuLogaNodalas();
+    BrutoLoga();
     RealizacijaPaDienam();
     KartinaLoga();
     MaksajumiLoga();
@@ -251,6 +277,57 @@ void Saskana::Atlikumi() {
         }
         EXPECT_EQ(atskiribas(sagaidits, kopa), QStringList()) << "PrecuAtlikumi";
         EXPECT_EQ(atskiribas(sagaidits, nodalu), QStringList()) << "NodalasAtlikumi";
+    }
+
+    // the balance list the stock reports read, at the close of every day with a movement
+    std::set<QDate> kustibuDienas;
+    for (const Kustiba& k : p.kustibas)
+        kustibuDienas.insert(k.diena);
+    int dienasAr = 0;
+    for (const QDate& d : kustibuDienas) {
+        const QStringList r = atskiribas(
+            p.atlikumi(d),
+            rindas(c(), QStringLiteral("SELECT ISPRECE, ISNODALA, DAUDZUMS FROM ATLIKUMUSARAKSTS(:D, 0)"),
+                   {{"D", d}}));
+        if (!r.isEmpty() && ++dienasAr <= 3)
+            ADD_FAILURE() << "ATLIKUMUSARAKSTS " << d.toString(Qt::ISODate).toStdString() << ": "
+                          << r.mid(0, 5).join(QStringLiteral("; ")).toStdString();
+    }
+    EXPECT_EQ(dienasAr, 0) << "days whose stock differs";
+
+    // the printed stock by departments at each day: a line per goods item, a column per department,
+    // and the moment it is of
+    for (const QDate& d : datumi()) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        const auto f = std::make_unique<TPrAtlikumiPaNodalam>(c());
+        f->UzstaditPeriodu({}, d);
+        const rep::Document doc = f->QuickRep1.prepare();
+        EXPECT_EQ(textsOf(doc, QStringLiteral("lbTekosieAtlikumi")).value(0),
+                  QStringLiteral("Atlikumi %1 dienas beigās").arg(d.toString(QStringLiteral("dd.MM.yyyy"))));
+        const std::map<QString, int> preces = precesPecNosaukuma();
+        std::map<Vieta, double> ir, gaida;
+        std::set<int> kolonnuNodalas;
+        for (int n : f->NodalaKolonnai)
+            if (n) kolonnuNodalas.insert(n);
+        ASSERT_FALSE(kolonnuNodalas.empty());
+        for (const auto& [v, x] : p.atlikumi(d))
+            if (kolonnuNodalas.count(v.second)) gaida[v] = x;
+        for (const rep::Page& lp : doc.pages)
+            for (const rep::PlacedBand& b : lp.bands) {
+                if (b.name != QLatin1String("GrupasBeigas")) continue;
+                int prece = 0;
+                for (const rep::Item& it : b.items)
+                    if (it.element == QLatin1String("PRECE"))
+                        prece = preces.count(it.text) ? preces.at(it.text) : -1;
+                ASSERT_NE(prece, -1);
+                for (const rep::Item& it : b.items) {
+                    if (!it.element.startsWith(QLatin1String("QRExpr")) || it.text.trimmed().isEmpty())
+                        continue;
+                    const int n = f->NodalaKolonnai[size_t(it.element.mid(6).toInt() - 1)];
+                    if (std::abs(rodits(it.text)) >= 0.0005) ir[{prece, n}] = rodits(it.text);
+                }
+            }
+        EXPECT_EQ(atskiribas(gaida, ir), QStringList()) << "PrAtlikumiPaNodalam";
     }
 
     // the book stock each count is compared with: the close of the day before and the day's movements
@@ -442,7 +519,55 @@ void Saskana::Apgrozijums() {
                         ir[i->second] += it.text.toDouble();
                     }
                 }
-            EXPECT_EQ(ir, gaida) << "PrRealizPreceKlientsTab2";
+            // quantities in thousandths: compared as printed
+            std::map<int, QString> irT, gaidaT;
+            for (const auto& [k, x] : ir)
+                irT[k] = teksts(x);
+            for (const auto& [k, x] : gaida)
+                gaidaT[k] = teksts(x);
+            EXPECT_EQ(irT, gaidaT) << "PrRealizPreceKlientsTab2";
+
+            // as the sales tab runs it: the parts of at most 21 clients (per agent for the kind that
+            // splits by agent), each previewed in turn, hold every client's quantity once
+            for (const auto& [veids, apst] : {std::pair{7, 0}, std::pair{10, 0}, std::pair{7, 1}}) {
+                SCOPED_TRACE(veids * 10 + apst);
+                KlientuTabulasAtlase a;
+                a.no = no;
+                a.lidz = lidz;
+                a.apstiprinasana = apst;
+                std::map<int, double> visi;
+                for (const KlientuTabulasDala& d : KlientuTabulasDalas(c(), veids, a, {}, {})) {
+                    const auto t = std::make_unique<TPrRealizPreceKlientsTab2>(c());
+                    t->UzstaditPeriodu(no, lidz);
+                    t->UzstaditOpciju(QStringLiteral("KlientuSaraksts"), d.klienti);
+                    t->UzstaditOpciju(QStringLiteral("DalijumaSaraksts"), d.adreses);
+                    t->UzstaditOpciju(QStringLiteral("AgentaISN"), d.agents);
+                    t->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apst);
+                    const rep::Document dd = t->QuickRep1.prepare();
+                    for (const rep::Page& lp : dd.pages)
+                        for (const rep::PlacedBand& b : lp.bands) {
+                            if (b.name != QLatin1String("QRBand4")) continue;
+                            for (const rep::Item& it : b.items) {
+                                if (!it.element.startsWith(QLatin1String("QRExprK")) || it.text.isEmpty())
+                                    continue;
+                                const int kol = it.element.mid(7).toInt();
+                                if (kol < 1 || kol > d.klienti.size()) continue;
+                                visi[d.klienti[kol - 1].toInt()] += it.text.toDouble();
+                            }
+                        }
+                }
+                std::map<int, double> gaidaVisi;
+                for (const Parskaitijums::Pardots& r : p.pardots)
+                    if (r.diena >= no && r.diena <= lidz && (apst == 0 || r.apstiprinats))
+                        gaidaVisi[r.klients] += r.daudzums;
+                for (auto i = gaidaVisi.begin(); i != gaidaVisi.end();)
+                    i = std::abs(i->second) < 0.0005 ? gaidaVisi.erase(i) : std::next(i);
+                QStringList atskir;
+                for (const auto& [k, x] : gaidaVisi)
+                    if (std::abs(visi[k] - x) > 0.001)
+                        atskir << QStringLiteral("%1: %2 pret %3").arg(k).arg(teksts(x), teksts(visi[k]));
+                EXPECT_EQ(atskir, QStringList()) << "the sales tab's client tables";
+            }
         }
 
         // the turnover report's rows of each department, folded into its columns
@@ -498,6 +623,44 @@ void Saskana::Apgrozijums() {
             EXPECT_EQ(atskiribas(tiriet(gramata), tiriet(beig)), QStringList()) << "BEIG_ATLIK " << n;
             EXPECT_EQ(atskiribas(nodalai(p.atlikumi(no.addDays(-1))), tiriet(sak)), QStringList())
                 << "SAK_ATLIK " << n;
+
+            // the printed turnover report of the department: each goods item's line as laid out
+            if (no != periodi.front().first) continue;
+            const auto f = std::make_unique<TPrApgrIzversta>(c());
+            f->UzstaditPeriodu(no, lidz);
+            f->UzstaditOpciju(QStringLiteral("PvnPamats"), 1);
+            f->UzstaditNosacijumu(QStringLiteral("NodalasWhere"), a.NodalasWhere);
+            f->UzstaditNosacijumu(QStringLiteral("NodalaNoWhere"), a.NodalaNoWhere);
+            f->UzstaditNosacijumu(QStringLiteral("NodalaUzWhere"), a.NodalaUzWhere);
+            const rep::Document doc = f->QuickRep1.prepare();
+            const std::map<QString, int> preces = precesPecNosaukuma();
+            const std::pair<const char*, std::map<Vieta, double>> kolonnas[] = {
+                {"exSAK_ATLIK", nodalai(p.atlikumi(no.addDays(-1)))},
+                {"exSANEMTS", nodalai(S)},
+                {"exIZRAKST", nodalai(P)},
+                {"exPARV_NO", nodalai(N)},
+                {"exPARV_UZ", nodalai(U)},
+                {"exATGR", tiriet(atgr)},
+                {"exBEIG_ATLIK", tiriet(gramata)}};
+            std::map<QString, std::map<Vieta, double>> drukats;
+            int rindas = 0;
+            for (const rep::Page& lp : doc.pages)
+                for (const rep::PlacedBand& b : lp.bands) {
+                    if (b.name != QLatin1String("GrupasBeigas")) continue;
+                    int prece = -1;
+                    for (const rep::Item& it : b.items)
+                        if (it.element == QLatin1String("qrZovadeNosaukums"))
+                            prece = preces.count(it.text.trimmed()) ? preces.at(it.text.trimmed()) : -1;
+                    ASSERT_NE(prece, -1);
+                    ++rindas;
+                    for (const rep::Item& it : b.items)
+                        if (std::abs(rodits(it.text)) >= 0.0005)
+                            drukats[it.element][{prece, n}] = rodits(it.text);
+                }
+            if (!tiriet(gramata).empty()) EXPECT_GT(rindas, 0) << n;
+            for (const auto& [kolonna, gaida] : kolonnas)
+                EXPECT_EQ(atskiribas(gaida, drukats[QString::fromLatin1(kolonna)]), QStringList())
+                    << "printed " << kolonna << " " << n;
         }
     }
 }
@@ -518,6 +681,26 @@ void Saskana::Nauda() {
         if (core::moneyCents(savas[{d.puse, d.isn}] - d.summa) != 0 && ++atskiras < 10)
             ADD_FAILURE() << d.puse << "/" << d.isn << ": " << savas[{d.puse, d.isn}] << " pret " << d.summa;
     EXPECT_EQ(atskiras, 0);
+    DokumentuSummas();
+    KlientuBilance();
+
+    // printed sales waybills: the sum to pay is the lines' total
+    {
+        const auto f = std::make_unique<TPrIzrPav>(c());
+        f->UzstaditParametru(QStringLiteral("LietotajaVards"), MainFormDati->LietotajaVards);
+        int drukatas = 0;
+        for (size_t i = 0; i < p.pavadzimes.size(); i += demo ? 1 : 37) {
+            const Parskaitijums::Pavadzime& d = p.pavadzimes[i];
+            if (d.puse != 2) continue;
+            f->PavadzISN = d.isn;
+            const rep::Document doc = f->QuickRep1.prepare();
+            EXPECT_EQ(textsOf(doc, QStringLiteral("lbApmaksai")).join(QString()).trimmed(),
+                      QString::number(d.summa, 'f', 2))
+                << "printed waybill " << d.isn;
+            ++drukatas;
+        }
+        if (!demo) EXPECT_GT(drukatas, 10);
+    }
 
     int ar = 0;
     for (int puse : {1, 2})
@@ -550,6 +733,133 @@ void Saskana::Nauda() {
             }
         }
     if (!demo) EXPECT_GT(ar, 30);
+}
+
+// Every other document kind's stored totals are its lines' own, each part rounded by the money rule:
+// returns both ways, transfers at both prices, orders; a repricing act's change of the stock's value.
+void Saskana::DokumentuSummas() {
+    const struct {
+        const char* veids;
+        const char* sql;    // header key, then per line its value without VAT and its VAT
+        const char* galvas; // header key and the stored totals in the same order
+    } veidi[] = {
+        {"O_ATGPAV",
+         "SELECT ISATGPAV, CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100), CENA * DAUDZUMS * (1 + "
+         "COALESCE(PIECENOJ, 0) / 100) * COALESCE(NODOKLIS, 0) / 100 FROM O_ATGPRC",
+         "SELECT ISN, BEZPVNSUMMA, PVNSUMMA, KOPSUMMA FROM O_ATGPAV"},
+        {"O_PARPAV",
+         "SELECT ISPARVPAV, PARD_CENA * DAUDZUMS, PARD_CENA * DAUDZUMS * COALESCE(NODOKLIS, 0) / 100 FROM "
+         "O_PARPRC",
+         "SELECT ISN, BEZPVNSUMMA, PVNSUMMA, KOPSUMMA FROM O_PARPAV"},
+        {"O_PARPAV iep.",
+         "SELECT ISPARVPAV, CENA * DAUDZUMS, CENA * DAUDZUMS * COALESCE(NODOKLIS, 0) / 100 FROM O_PARPRC",
+         "SELECT ISN, IEPBEZPVNSUMMA, IEPPVNSUMMA, IEPBEZPVNSUMMA + IEPPVNSUMMA FROM O_PARPAV"},
+        {"O_PASPAV",
+         "SELECT ISPASPAV, CENA * DAUDZUMS * (1 + COALESCE(ATLAIDE, 0) / 100), CENA * DAUDZUMS * (1 + "
+         "COALESCE(ATLAIDE, 0) / 100) * COALESCE(NODOKLIS, 0) / 100 FROM O_PASPRC",
+         "SELECT ISN, BEZPVNSUMMA, PVNSUMMA, KOPSUMMA FROM O_PASPAV"},
+    };
+    for (const auto& v : veidi) {
+        SCOPED_TRACE(v.veids);
+        std::map<int, std::pair<double, double>> rindas;
+        db::Query q(c(), QString::fromLatin1(v.sql));
+        for (q.open(); !q.eof(); q.next()) {
+            auto& x = rindas[q.field(0).asInt()];
+            x.first += q.field(1).asDouble();
+            x.second += q.field(2).asDouble();
+        }
+        int atskiras = 0, galvas = 0;
+        db::Query g(c(), QString::fromLatin1(v.galvas));
+        for (g.open(); !g.eof(); g.next()) {
+            const auto i = rindas.find(g.field(0).asInt());
+            if (i == rindas.end()) continue;
+            ++galvas;
+            const double bez = core::roundMoney(i->second.first), pvn = core::roundMoney(i->second.second);
+            const qint64 gaida[] = {core::moneyCents(bez), core::moneyCents(pvn),
+                                    core::moneyCents(core::roundMoney(bez + pvn))};
+            for (int k = 0; k < 3; ++k)
+                if (g.field(k + 1).isNull() || core::moneyCents(g.field(k + 1).asDouble()) != gaida[k]) {
+                    if (++atskiras <= 5)
+                        ADD_FAILURE() << v.veids << " " << g.field(0).asInt() << " kolonna " << k + 1 << ": "
+                                      << (g.field(k + 1).isNull() ? QStringLiteral("tukša")
+                                                                  : teksts(g.field(k + 1).asDouble()))
+                                             .toStdString()
+                                      << " pret " << QString::number(gaida[k] / 100.0, 'f', 2).toStdString();
+                }
+        }
+        EXPECT_EQ(atskiras, 0) << v.veids;
+        if (!demo) EXPECT_GT(galvas, 10) << v.veids;
+    }
+
+    // a repricing act: the sale value it adds to the stock, with VAT, at its lines' quantities
+    db::Query a(c(), QStringLiteral("SELECT H.ISN, SUM((L.CENA_UZ - L.CENA_NO) * L.DAUDZUMS) FROM O_PARCPV H "
+                                    "JOIN O_PARCPR L ON L.ISPARCPV = H.ISN GROUP BY H.ISN"));
+    int akti = 0;
+    for (a.open(); !a.eof(); a.next()) {
+        ++akti;
+        db::Query s(c(), QStringLiteral("SELECT ARPVN FROM PARCENPAVSUM(:I)"));
+        s.setParam(u"I", a.field(0).asInt());
+        s.open();
+        EXPECT_NEAR(s.field(0).asDouble(), a.field(1).asDouble(), 0.005)
+            << "PARCENPAVSUM " << a.field(0).asInt();
+    }
+    if (!demo) EXPECT_GE(akti, 2);
+}
+
+// The printed client balance over the whole history, buyers and suppliers: each client's closing
+// figure is its waybills' totals less its returns and what it paid, each document at its own rounded
+// total.
+void Saskana::KlientuBilance() {
+    std::map<int, double> gaida; // by client, as the firm's claim
+    for (const Parskaitijums::Pavadzime& d : p.pavadzimes)
+        gaida[d.klients] += d.puse == 2 ? d.summa : -d.summa;
+    {
+        db::Query q(c(),
+                    QStringLiteral(
+                        "SELECT H.ISKLIENT, H.FROM_WHAT, SUM(L.CENA * L.DAUDZUMS * (1 + COALESCE(L.PIECENOJ, "
+                        "0) / 100)), SUM(L.CENA * L.DAUDZUMS * (1 + COALESCE(L.PIECENOJ, 0) / 100) * "
+                        "COALESCE(L.NODOKLIS, 0) / 100) FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = "
+                        "H.ISN GROUP BY H.ISN, H.ISKLIENT, H.FROM_WHAT"));
+        for (q.open(); !q.eof(); q.next()) {
+            const double summa = core::roundMoney(core::roundMoney(q.field(2).asDouble()) +
+                                                  core::roundMoney(q.field(3).asDouble()));
+            gaida[q.field(0).asInt()] += q.field(1).asInt() == 2 ? -summa : summa;
+        }
+    }
+    for (const auto& [k, x] : p.samaksats)
+        gaida[k.second] += k.first == 2 ? -x : x;
+    QDate pirma, pedeja;
+    for (const Parskaitijums::Pavadzime& d : p.pavadzimes) {
+        if (!pirma.isValid() || d.datums < pirma) pirma = d.datums;
+        if (!pedeja.isValid() || d.datums > pedeja) pedeja = d.datums;
+    }
+    const auto f = std::make_unique<TPrKlBilance>(c());
+    f->UzstaditPeriodu(pirma, pedeja.addDays(40));
+    const rep::Document doc = f->QuickRep1.prepare();
+    // a supplier's figure is what the firm owes it
+    std::map<QString, int> pecVarda;
+    std::set<int> pirceji;
+    db::Query k(c(), QStringLiteral("SELECT GNOS, ISN, PIRCEJS FROM N_KLIENT"));
+    for (k.open(); !k.eof(); k.next()) {
+        pecVarda[k.field(0).asString().trimmed()] = k.field(1).asInt();
+        if (k.field(2).asString() == QLatin1String("T")) pirceji.insert(k.field(1).asInt());
+    }
+    std::map<QString, QString> ir, sagaidits;
+    const QStringList vardi = textsOf(doc, QStringLiteral("ShKlientaRekviziti")),
+                      beigas = textsOf(doc, QStringLiteral("shKlientaBeigas"));
+    ASSERT_EQ(vardi.size(), beigas.size());
+    for (int i = 0; i < vardi.size(); ++i) {
+        const QString vards = vardi[i].section(QStringLiteral(" Reģ. Nr :"), 0, 0).trimmed();
+        const auto v = pecVarda.find(vards);
+        ASSERT_NE(v, pecVarda.end()) << vards.toStdString();
+        ir[QString::number(v->second)] = beigas[i].trimmed();
+    }
+    for (const auto& [klients, x] : gaida)
+        if (core::moneyCents(x) != 0 || ir.count(QString::number(klients)))
+            sagaidits[QString::number(klients)] =
+                QString::number(core::roundMoney(pirceji.count(klients) ? x : -x), 'f', 2);
+    if (!demo) EXPECT_GT(ir.size(), 100u);
+    EXPECT_EQ(atskiribas(sagaidits, ir), QStringList()) << "PrKlBilance";
 }
 
 // Stock value: the turnover report's opening and closing values at purchase and at sale prices, the
@@ -689,11 +999,126 @@ void Saskana::Vertibas() {
 }
 
 namespace {
-// A figure as a grid cell or label shows it, "" as 0.
-double rodits(const QString& teksts) {
-    return QString(teksts).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble();
+// How far a shown figure may be from the recount: half its last shown digit.
+double pielaide(const QString& teksts) {
+    const qsizetype p = std::max(teksts.lastIndexOf(QLatin1Char('.')), teksts.lastIndexOf(QLatin1Char(',')));
+    const qsizetype cipari =
+        p < 0 ? 0 : teksts.trimmed().size() - (p + 1) - (teksts.size() - teksts.trimmed().size());
+    return 0.5 * std::pow(10.0, -double(std::max<qsizetype>(cipari, 0))) + 1e-9;
 }
 } // namespace
+
+// The goods window with every department's stock column, as a clerk opens it from the menu: each
+// group's goods, each column's figure the department's current stock.
+void Saskana::PrecuLogaNodalas() {
+    auto* w = atvert<Tn_klprec>(
+        {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
+    ASSERT_TRUE(w);
+    testlib::Window logs = klerks->on(w);
+    QStringList visas;
+    for (int n : nodalas)
+        visas << QString::number(n);
+    w->AtlasitasNodalas = visas.join(QLatin1Char(',')) + QLatin1Char(',');
+    const std::map<QString, int> preces = precesPecNosaukuma();
+    std::map<Vieta, double> tekosais;
+    for (const auto& [v, x] : p.atlikumi(QDate(9999, 12, 31)))
+        tekosais[v] = x;
+    const QString grid = QStringLiteral("grdN_KLPREC");
+    db::Query g(c(), QStringLiteral("SELECT DISTINCT ISPRGRUPA FROM N_KLPREC WHERE ISN > 1"));
+    int salidzinatas = 0;
+    std::map<Vieta, double> gaida, ir;
+    for (g.open(); !g.eof(); g.next()) {
+        QTreeWidgetItem* grupa = w->TreeView1->findKey(g.field(0).asInt());
+        if (!grupa) continue;
+        w->TreeView1->setCurrentItem(grupa);
+        w->AtjaunotPrecuSarakstu();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < logs.rows(grid); ++i) {
+            const auto prece = preces.find(logs.cell(i, QStringLiteral("GNOS"), grid));
+            if (prece == preces.end()) continue;
+            for (int k = 0; k < nodalas.size(); ++k) {
+                const QString lauks =
+                    k == 0 ? QStringLiteral("ATLIKUMS") : QStringLiteral("ATLIKUMS%1").arg(k + 1);
+                const QString t = logs.cell(i, lauks, grid);
+                const Vieta v{prece->second, nodalas[k]};
+                const double x = rodits(t), y = vertiba(tekosais, v.first, v.second);
+                ++salidzinatas;
+                if (std::abs(x - y) > pielaide(t)) {
+                    gaida[v] = y;
+                    ir[v] = x;
+                }
+            }
+        }
+    }
+    // the rows the grid has read: its first block of every group
+    if (!demo) EXPECT_GE(salidzinatas, 1000);
+    EXPECT_EQ(atskiribas(gaida, ir), QStringList()) << "the goods window's department columns";
+    w->close();
+}
+
+// The gross profit by departments opened from the menu for the first and the last month, each
+// department's quantity and gross profit added as columns through its breakdown dialog: every goods
+// row's department columns are the recount of that department's sales lines.
+void Saskana::BrutoLoga() {
+    auto* w = atvert<TBrutoPaNodalam>(
+        {QStringLiteral("Atskaites"), QStringLiteral("Bruto peļņa precēm nodaļu griezumā")});
+    ASSERT_TRUE(w);
+    testlib::Window logs = klerks->on(w);
+    const std::map<QString, int> preces = precesPecNosaukuma();
+    // the departments the breakdown dialog offers
+    std::vector<int> piedavatas;
+    for (const AtverumaNodala& n : AtverumaNodalasSaraksts(c()))
+        if (nodalas.contains(int(n.isn))) piedavatas.push_back(int(n.isn));
+    if (!demo) ASSERT_EQ(piedavatas.size(), size_t(nodalas.size()));
+    bool atverts = false;
+    for (const auto& [no, lidz] : {periodi.front(), periodi.back()}) {
+        SCOPED_TRACE(no.toString(Qt::ISODate).toStdString());
+        w->filtrs.DatumsNo->setDate(no);
+        w->filtrs.DatumsLidz->setDate(lidz);
+        logs.press(QStringLiteral("Atjaunot datus"));
+        if (!atverts) {
+            klerks->inDialog([&](testlib::Window& d) {
+                auto* l = d.widget()->findChild<QListWidget*>(QStringLiteral("lstSaraksts"));
+                ASSERT_TRUE(l);
+                for (int i = 0; i < l->count(); ++i) {
+                    const QString k = l->item(i)->data(Qt::UserRole).toString();
+                    if (k.endsWith(QLatin1String("_BRUTO")) || k.endsWith(QLatin1String("_DAUDZ")))
+                        l->item(i)->setCheckState(Qt::Checked);
+                }
+                d.press(QStringLiteral("Aizvērt"));
+            });
+            logs.press(QStringLiteral("Atvērums"));
+            atverts = true;
+        }
+        std::map<Vieta, double> daudz, bruto;
+        for (const Parskaitijums::Pardots& r : p.pardots)
+            if (r.diena >= no && r.diena <= lidz) {
+                daudz[{r.prece, r.nodala}] += r.daudzums;
+                bruto[{r.prece, r.nodala}] += r.realizets - r.iepirkts;
+            }
+        std::map<Vieta, double> gaidaD, irD, gaidaB, irB;
+        int rindas = 0;
+        const QString grid = QStringLiteral("grdBrutoPaNodalam");
+        for (int i = 0; i < logs.rows(grid); ++i) {
+            const auto prece = preces.find(logs.cell(i, QStringLiteral("PRECE"), grid).trimmed());
+            if (prece == preces.end()) continue;
+            ++rindas;
+            for (int n : piedavatas) {
+                const Vieta v{prece->second, n};
+                const QString d = logs.cell(i, QStringLiteral("ISNODALA_%1_DAUDZ").arg(n), grid),
+                              b = logs.cell(i, QStringLiteral("ISNODALA_%1_BRUTO").arg(n), grid);
+                if (std::abs(rodits(d) - vertiba(daudz, v.first, n)) > pielaide(d))
+                    gaidaD[v] = vertiba(daudz, v.first, n), irD[v] = rodits(d);
+                if (std::abs(rodits(b) - vertiba(bruto, v.first, n)) > pielaide(b) + 1e-6)
+                    gaidaB[v] = vertiba(bruto, v.first, n), irB[v] = rodits(b);
+            }
+        }
+        if (!demo) EXPECT_GT(rindas, 100);
+        EXPECT_EQ(atskiribas(gaidaD, irD), QStringList()) << "department quantity columns";
+        EXPECT_EQ(atskiribas(gaidaB, irB, 0.005), QStringList()) << "department gross profit columns";
+    }
+    w->close();
+}
 
 // "Realizācija pa dienām" opened from the menu: for each month every goods item's quantity sold on
 // each day, and beside them today's stock, as the caption beside the period says, whatever the period.
@@ -773,6 +1198,10 @@ void Saskana::KartinaLoga() {
                 atlikumi = textsOf(lp->document(), QStringLiteral("AtlikumsTXT"));
                 sak = textsOf(lp->document(), QStringLiteral("shSakAtlSumma")).join(QString());
                 beig = textsOf(lp->document(), QStringLiteral("shBeiguAtlSumma")).join(QString());
+                // the moment of the closing: the last day's end, after its count
+                EXPECT_EQ(textsOf(lp->document(), QStringLiteral("BeiguAtlTeksts")).join(QString()),
+                          QStringLiteral("Beigu atlikums %1 beigās pēd. iep. cenās :")
+                              .arg(d.toString(QStringLiteral("dd.MM.yyyy"))));
             });
             klerks->on(h).press(QStringLiteral("btPrintPrecuKartina"));
             EXPECT_EQ(klerks->shown(), QStringList());

@@ -59,16 +59,18 @@ void Parskaitijums::lasit(db::Connection& c) {
     pavadzimes.clear();
     pardots.clear();
     {
-        db::Query q(c,
-                    QStringLiteral("SELECT H.ISKLIENT, H.DATUMS, L.DAUDZUMS, L.ISPRECE, L.IEP_CENA, L.CENA, "
-                                   "L.PIECENOJ, L.SKONTO_ATL FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
-                                   "L.ISPAVOUT"));
+        db::Query q(
+            c, QStringLiteral(
+                   "SELECT H.ISKLIENT, H.DATUMS, L.DAUDZUMS, L.ISPRECE, L.IEP_CENA, L.CENA, "
+                   "L.PIECENOJ, L.SKONTO_ATL, H.ISNODALA, H.NELEGALIZ FROM O_PRCOUT L JOIN O_PAVOUT H ON "
+                   "H.ISN = L.ISPAVOUT"));
         for (q.open(); !q.eof(); q.next()) {
             const double d = q.field(2).asDouble();
             pardots.push_back({q.field(0).asInt(), q.field(1).asDate(), d, q.field(3).asInt(),
                                q.field(4).asDouble() * d,
                                q.field(5).asDouble() * (1 + q.field(6).asDouble() / 100) * d *
-                                   (1 + q.field(7).asDouble() / 100)});
+                                   (1 + q.field(7).asDouble() / 100),
+                               q.field(8).asInt(), q.field(9).asString() != QLatin1String("T")});
         }
     }
     apmaksats.clear();
@@ -324,10 +326,13 @@ void Firma::generet() {
     for (int m = 1; m <= 3; ++m)
         periodi.push_back({QDate(2026, m, 1), QDate(2026, m, 1).addMonths(1).addDays(-1)});
     for (int n : nodalas)
-        sanemsana(n, QDate(2026, 1, 2), nodalasPreces(n), true);
+        sanemsana(n, QDate(2026, 1, 1), nodalasPreces(n), true);
     const QList<QDate> aktuDienas = datumi();
-    for (QDate d(2026, 1, 3); d <= QDate(2026, 3, 31); d = d.addDays(1)) {
+    for (QDate d(2026, 1, 2); d <= QDate(2026, 3, 31); d = d.addDays(1)) {
         const bool darbaDiena = d.dayOfWeek() <= 5;
+        // every month's first and last day has documents, a weekend's too: a period's edge left out
+        // shows
+        const bool malas = d.day() == 1 || d.addDays(1).day() == 1;
         for (int i = 0; i < nodalas.size(); ++i) {
             const int n = nodalas[i];
             if (d.dayOfWeek() == 1) {
@@ -336,7 +341,13 @@ void Firma::generet() {
                 sanemsana(n, d, kas, false);
                 parvietosana(n, nodalas[(i + 1) % nodalas.size()], d);
             }
-            if (darbaDiena || aktuDienas.contains(d)) pardosana(n, d);
+            if (darbaDiena || aktuDienas.contains(d) || malas) pardosana(n, d);
+            if (malas && d.dayOfWeek() != 1) {
+                QList<int> kas = nodalasPreces(n);
+                sanemsana(n, d, kas.mid(int(rng.bounded(quint32(kas.size() - 10))), 10), false);
+                if (i == 0) atgriezsana(n, d);
+                if (i == 1) parvietosana(n, nodalas[0], d);
+            }
             if (d.dayOfWeek() == 3) pasutijums(n, d);
             if (d.day() == 20) atgriezsana(n, d);
             if (d == QDate(2026, 2, 2) && i == 0) parcenosana(n, d);
@@ -350,6 +361,7 @@ void Firma::generet() {
         }
     }
     commit();
+    nekartigi();
     // money: some buyers pay part of what they owe, a supplier is paid in part
     for (int i = 0; i < 40; ++i)
         maksajums(klienti[i], 2, 20 + i * 7.13, QDate(2026, 2, 10 + i % 15));
@@ -357,6 +369,36 @@ void Firma::generet() {
         maksajums(piegadataji[i], 1, 500 + i * 111.11, QDate(2026, 3, 5 + i));
     commit();
     izraksts(QDate(2026, 3, 25));
+}
+
+namespace {
+// The VAT rates of one document, line by line.
+constexpr double likmes[] = {21, 12, 5, 0};
+// A quantity in thousandths and a price in fractions of a cent.
+double tukstosdalas(QRandomGenerator& r, double no, int lidz) {
+    return no + r.bounded(lidz) + r.bounded(1000) / 1000.0;
+}
+double cena(QRandomGenerator& r, double no, int centi) {
+    return no + r.bounded(centi * 100) / 10000.0;
+}
+} // namespace
+
+void Firma::nekartigi() {
+    // discounts and VAT rates left empty as an import or an old workstation leaves them; the lines'
+    // own triggers keep the totals and the ledger
+    for (const char* sql : {"UPDATE O_PRECE SET ATLAIDE = NULL WHERE ATLAIDE = 0 AND MOD(ISN, 2) = 0",
+                            "UPDATE O_PRCOUT SET PIECENOJ = NULL WHERE PIECENOJ = 0 AND MOD(ISN, 2) = 0",
+                            "UPDATE O_PRCOUT SET NODOKLIS = NULL WHERE NODOKLIS = 0 AND MOD(ISN, 3) = 0",
+                            "UPDATE O_ATGPRC SET PIECENOJ = NULL WHERE PIECENOJ = 0 AND MOD(ISN, 2) = 0",
+                            "UPDATE O_ATGPRC SET NODOKLIS = NULL WHERE NODOKLIS = 0"})
+        izpildit(QString::fromLatin1(sql), {});
+    // an agent whose row was removed while its waybills stay: they are still sold, to their clients
+    const int agents = ievietot(QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES ('Aģents X')"));
+    izpildit(QStringLiteral("UPDATE O_PAVOUT SET ISAGENTS = :A WHERE MOD(ISN, 7) = 0"), {{"A", agents}});
+    izpildit(QStringLiteral("DELETE FROM N_AGENTS WHERE ISN = :A"), {{"A", agents}});
+    // waybills without an approval flag, as an old import left them: they count as approved
+    izpildit(QStringLiteral("UPDATE O_PAVOUT SET NELEGALIZ = NULL WHERE MOD(ISN, 5) = 0"));
+    commit();
 }
 
 void Firma::parcenosana(int nodala, const QDate& d) {
@@ -507,12 +549,13 @@ void Firma::sanemsana(int nodala, const QDate& d, const QList<int>& kas, bool sa
     w.APM_LIDZ = d.addDays(14);
     w.NR_PAVADZ = QStringLiteral("S-%1").arg(++numurs);
     w.O_PAVADZInsert();
+    int i = 0;
     for (int p : kas) {
         w.ISPRECE = p;
-        w.DAUDZUMS = sakums ? 40 + rng.bounded(60) : 5 + rng.bounded(30);
-        w.CENA = 0.5 + rng.bounded(2000) / 100.0;
-        w.ATLAIDE = 0;
-        w.NODOKLIS = 21;
+        w.DAUDZUMS = sakums ? tukstosdalas(rng, 40, 60) : tukstosdalas(rng, 5, 30);
+        w.CENA = cena(rng, 0.5, 2000);
+        w.ATLAIDE = i % 3 == 1 ? -5 : i % 3 == 2 ? -12.5 : 0;
+        w.NODOKLIS = likmes[i++ % 4];
         w.O_PRECEInsert();
     }
     w.Saglabat();
@@ -530,9 +573,10 @@ void Firma::pardosana(int nodala, const QDate& d) {
     w.O_PAVOUTInsert();
     for (int i = 0; i < 6; ++i) {
         w.ISPRECE = kas[int(rng.bounded(quint32(kas.size())))];
-        w.DAUDZUMS = 1 + rng.bounded(4);
-        w.CENA = 1 + rng.bounded(3000) / 100.0;
-        w.NODOKLIS = 21;
+        w.DAUDZUMS = tukstosdalas(rng, 1, 4);
+        w.CENA = cena(rng, 1, 3000);
+        w.ATLAIDE = i % 3 == 1 ? -10 : i % 3 == 2 ? 5 : 0;
+        w.NODOKLIS = likmes[i % 4];
         w.IEP_CENA = w.CENA * 0.7;
         w.O_PRCOUTInsert();
     }
@@ -550,8 +594,8 @@ void Firma::parvietosana(int no, int uz, const QDate& d) {
     w.O_PARPAVInsert();
     for (int i = 0; i < 5; ++i) {
         w.ISPRECE = kas[int(rng.bounded(quint32(kas.size())))];
-        w.DAUDZUMS = 1 + rng.bounded(5);
-        w.CENA = 1 + rng.bounded(1000) / 100.0;
+        w.DAUDZUMS = tukstosdalas(rng, 1, 5);
+        w.CENA = cena(rng, 1, 1000);
         w.O_PARPRCInsert();
     }
     w.Saglabat();
@@ -571,10 +615,11 @@ void Firma::atgriezsana(int nodala, const QDate& d) {
         w.O_ATGPAVInsert();
         for (int i = 0; i < 3; ++i) {
             w.ISPRECE = kas[int(rng.bounded(quint32(kas.size())))];
-            w.DAUDZUMS = 1 + rng.bounded(3);
-            w.CENA = 1 + rng.bounded(1000) / 100.0;
+            w.DAUDZUMS = tukstosdalas(rng, 1, 3);
+            w.CENA = cena(rng, 1, 1000);
+            w.PIECENOJ = i == 1 ? -5 : 0;
             w.IEP_CENA = w.CENA;
-            w.NODOKLIS = 21;
+            w.NODOKLIS = likmes[(i + numurs) % 4];
             w.O_ATGPRCInsert();
         }
         w.Saglabat();

@@ -80,6 +80,8 @@ public:
         double daudzums;
         int prece;
         double iepirkts, realizets; // the line's cost and its sales amount without VAT
+        int nodala = 0;
+        bool apstiprinats = true; // its waybill is not flagged 'T'
     };
     std::vector<Pardots> pardots;
     std::map<std::pair<int, int>, double> apmaksats; // linked per (side, waybill)
@@ -127,6 +129,8 @@ private:
     void pasutijums(int nodala, const QDate& d);
     // A bank statement of buyers paying their oldest unpaid waybill, read and booked by its import.
     void izraksts(const QDate& d);
+    // Empty discounts and VAT rates on part of the lines written.
+    void nekartigi();
     QList<int> nodalasPreces(int nodala) const;
     int numurs = 0;
 };

@@ -16,8 +16,7 @@ double AtlasesJosla(rep::Report& r, rep::Band* josla,
             v->top = y;
         } else {
             josla->addLabel(etikete + QStringLiteral("Teksts"), 0, y, 45, 4, QString::fromUtf8(teksts));
-            josla->addLabel(etikete, 46, y, 144, 4, QStringLiteral("AtlaseApgrAtskaite->NodaluFiltrs"))
-                ->font = rep::defaultFont(8, true);
+            josla->addLabel(etikete, 46, y, 144, 4, QString())->font = rep::defaultFont(8, true);
         }
         y += 4.5;
     }

@@ -25,7 +25,8 @@ const AtlasesPars AtlasesEtiketes[] = {
     {"Papild2GrupuAtlase", "2.Papildus grupa(-s) :"},
     {"Papild3GrupuAtlase", "3.Papildus grupa(-s) :"},
 };
-const QString AtlasesDizains = QStringLiteral("AtlaseApgrAtskaite->NodaluFiltrs");
+// a selection line the opener leaves unfilled prints empty, never a name of the layout
+const QString AtlasesDizains;
 
 } // namespace
 
@@ -180,7 +181,8 @@ void TPrAtskaite::QuickRep1BeforePrint() {
         VaicajumaKluda(QString::fromUtf8(e.what()));
     }
 
-    if (rep::Element* nosaukums = QuickRep1.element(NosaukumaLauks())) nosaukums->charset = IrKrievuFonts(Savienojums());
+    if (rep::Element* nosaukums = QuickRep1.element(NosaukumaLauks()))
+        nosaukums->charset = IrKrievuFonts(Savienojums());
 
     Sagatavot();
 

@@ -87,6 +87,9 @@ TEST_F(AtlikumiCels, JaunsAktsNoRindamLidzApstiprinasanai) {
     EXPECT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Piens 2,5% 1 l"));
     EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("1.000"));
     EXPECT_EQ(w.text(QStringLiteral("PARD_CENA")), QStringLiteral("1.290")); // the department's price 2
+    // the shop gets its milk by transfer: the count is valued at what it came in at, not at nothing
+    EXPECT_GT(w.text(QStringLiteral("IEP_CENA")).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 0.5)
+        << w.text(QStringLiteral("IEP_CENA")).toStdString();
     w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("12"), false).enter(QStringLiteral("DAUDZUMS"));
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_TRUE(r->RindaRedige()); // the next line is started at once

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -101,6 +102,41 @@ TEST_F(KlientuTabulasTests, PartsPerAgentAndTheirColumns) {
     const auto dalas8 = KlientuTabulasDalas(z.conn(), 8, atlase(), {}, {});
     EXPECT_EQ(dalas8.back().adreses, QVariantList{QStringLiteral("Cēsis, Rīgas 5")});
     EXPECT_EQ(dalas8.back().klienti, (QVariantList{kolA, kolB}));
+}
+
+// A waybill whose agent's row is gone is still a sale of its client: the agent gets a part of its own.
+TEST_F(KlientuTabulasTests, AnAgentWithoutItsRowKeepsItsClients) {
+    qint64 k = 0;
+    {
+        db::SaveScope s(z.conn());
+        k = ins("INSERT INTO N_KLIENT (GNOS) VALUES ('Bez aģenta') RETURNING ISN");
+        pardot(k, 999999, "", 0);
+        s.commit();
+    }
+    const auto dalas = KlientuTabulasDalas(z.conn(), 7, atlase(), {}, {});
+    ASSERT_FALSE(dalas.empty());
+    const auto i = std::find_if(dalas.begin(), dalas.end(), [](const auto& d) { return d.agents == 999999; });
+    ASSERT_NE(i, dalas.end());
+    EXPECT_EQ(i->klienti, QVariantList{k});
+}
+
+// Approved waybills are those not flagged 'T': one without a flag keeps its client among the approved.
+TEST_F(KlientuTabulasTests, AWaybillWithoutAFlagIsApproved) {
+    qint64 k = 0;
+    {
+        db::SaveScope s(z.conn());
+        k = ins("INSERT INTO N_KLIENT (GNOS) VALUES ('Bez karoga') RETURNING ISN");
+        pardot(k, agentsB, "", 0);
+        exec(QStringLiteral("UPDATE O_PAVOUT SET NELEGALIZ = NULL WHERE ISKLIENT = %1").arg(k));
+        s.commit();
+    }
+    for (int veids : {7, 10}) {
+        SCOPED_TRACE(veids);
+        bool ir = false;
+        for (const KlientuTabulasDala& d : KlientuTabulasDalas(z.conn(), veids, atlase(1), {}, {}))
+            ir = ir || d.klienti.contains(QVariant(k));
+        EXPECT_TRUE(ir);
+    }
 }
 
 // The structural units as the dialog lists them, and the parts for the units left ticked.

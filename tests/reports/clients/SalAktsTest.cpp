@@ -20,13 +20,17 @@ protected:
             db::SaveScope save(z.conn());
             pz = pavadzime("05.03.2024", nodala, pircejs, "F");
             rinda(pz, maize, 10, 2.00, 1.20);
-            exec(QStringLiteral("UPDATE O_PAVOUT SET APM_LIDZ = '10.03.2024' WHERE ISN = %1").arg(pz));
+            // a series: the number alone repeats in every series
+            exec(
+                QStringLiteral("UPDATE O_PAVOUT SET APM_LIDZ = '10.03.2024', PZ_SERIJA = 'ZV' WHERE ISN = %1")
+                    .arg(pz));
             saite(apmaksa(pircejs, "20.03.2024", 10.00, 0, banka, "F", "MK-9"), pz, "05.03.2024", 10.00);
             vecais = pavadzime("12.02.2024", nodala, pircejs, "F");
             rinda(vecais, maize, 10, 2.00, 1.20);
             saite(apmaksa(pircejs, "05.03.2024", 8.00, 0, kase, "F", "KI-3"), vecais, "12.02.2024", 8.00);
             exec(
-                QStringLiteral("UPDATE N_ISI SET ISIORGNOS = 'SIA Zovade', ISINOD_NR = '40003', ISIORGADR = "
+                QStringLiteral("UPDATE N_ISI SET ISIORGNOS = 'SIA Zovade', ISIREGNR = '40003', ISINOD_NR = "
+                               "'LV40003', ISIORGADR = "
                                "'Rīga, Brīvības 1', ISIORGTIRADR = 'Rīga, Tirgus 2', ISIORGTEL = '67000000', "
                                "ISITO_ADRESS = 'gramatvediba@zovade.lv'"));
             save.commit();
@@ -74,7 +78,7 @@ TEST_F(SalAktsTests, ExpandedActAsPrinted) {
     const QStringList nr = textsOf(d, "PZNumurs"), summa = textsOf(d, "PZSumma"),
                       apm = textsOf(d, "ApmSumma"), atl = textsOf(d, "PZAtlikums"),
                       dat = textsOf(d, "ApmAtgrdat");
-    const int i = nr.indexOf(QStringLiteral("P-4"));
+    const int i = nr.indexOf(QStringLiteral("ZV P-4"));
     ASSERT_GE(i, 0) << nr.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(summa.value(i), QStringLiteral("24.20"));
     EXPECT_EQ(apm.value(i), QStringLiteral("10.00"));
@@ -114,7 +118,7 @@ TEST_F(SalAktsTests, SettledWaybillsLeaveTheAct) {
     const rep::Document d = f->QuickRep1.prepare();
     const QStringList nr = textsOf(d, "PZNumurs");
     EXPECT_FALSE(nr.contains(QStringLiteral("P-1"))) << nr.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(textsOf(d, "PZAtlikums").value(nr.indexOf(QStringLiteral("P-4"))), QStringLiteral("14.20"));
+    EXPECT_EQ(textsOf(d, "PZAtlikums").value(nr.indexOf(QStringLiteral("ZV P-4"))), QStringLiteral("14.20"));
 }
 
 // Every act's closing figure is its client's balance at the period's end, for each approval choice:
@@ -202,7 +206,7 @@ TEST_F(SalAktsTests, EnglishAndCurrencyActs) {
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/sal_akts_valuta.dump"));
     EXPECT_EQ(textsOf(d, "lbHeader2").value(0), QStringLiteral("AKTS VALŪTĀ "));
     const QStringList nr = textsOf(d, "PZNumurs");
-    EXPECT_EQ(textsOf(d, "PZSumma").value(nr.indexOf(QStringLiteral("P-4"))), QStringLiteral("12.10"));
+    EXPECT_EQ(textsOf(d, "PZSumma").value(nr.indexOf(QStringLiteral("ZV P-4"))), QStringLiteral("12.10"));
     EXPECT_TRUE(textsOf(d, "ApmSumma").contains(QStringLiteral("2.00")));
     EXPECT_TRUE(textsOf(d, "shDebetsKredits").value(0).endsWith(QStringLiteral(" ")));
 }
@@ -220,7 +224,7 @@ TEST_F(SalAktsTests, ShortAct) {
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/sal_akts_short.dump"));
     const QStringList nr = textsOf(d, "PZNumurs");
     EXPECT_FALSE(nr.contains(QStringLiteral("P-5")));
-    EXPECT_EQ(textsOf(d, "PZAtlikums").value(nr.indexOf(QStringLiteral("P-4"))), QStringLiteral("14.20"));
+    EXPECT_EQ(textsOf(d, "PZAtlikums").value(nr.indexOf(QStringLiteral("ZV P-4"))), QStringLiteral("14.20"));
     const QStringList dk = textsOf(d, "shDebetsKredits"), k = textsOf(d, "QRGrupasKlients");
     const int i = k.indexOf(QStringLiteral("SIA Pircējs"));
     ASSERT_GE(i, 0);

@@ -93,6 +93,12 @@ TEST_F(ApritesLogsTests, ClerkWorksTheThreeTabs) {
     EXPECT_TRUE(w.lbStatuss->isVisible());
     EXPECT_EQ(w.lbStatuss->text(), BezAtlasesTeksts());
     EXPECT_EQ(k.rows("grdPrecuApriteZovade"), 0);
+    // the closing balance is the stock's own: the window says what else is in it, and where the
+    // counts are listed
+    EXPECT_TRUE(w.lbBeiguAtlikums->isVisible());
+    EXPECT_EQ(k.text(QStringLiteral("lbBeiguAtlikums")),
+              QStringLiteral("Beigu atlikumā ir arī pārdotais citiem pircējiem un inventarizācijas (sk. "
+                             "\"Pavadzīmju atšifrējums\")"));
     EXPECT_EQ(testlib::disabledCommands(&w), (QStringList{"Drukāt", "Eksports uz XLS"}));
     EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
 

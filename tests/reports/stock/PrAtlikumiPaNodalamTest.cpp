@@ -57,7 +57,8 @@ TEST_F(PaNodalamTests, TwoDepartmentsAtTheDate) {
     EXPECT_EQ(teksts(d, "QRExpr1"), "5.000|10.000");
     EXPECT_EQ(teksts(d, "QRExpr2"), "-1.000|"); // no water in the shop: blank
     EXPECT_EQ(teksts(d, "QRExpr3"), "|");
-    EXPECT_EQ(teksts(d, "lbTekosieAtlikumi"), "");
+    // the moment the figures are of: the date's end, its counts included
+    EXPECT_EQ(teksts(d, "lbTekosieAtlikumi"), "Atlikumi 31.03.2024 dienas beigās");
     const QVector<QVector<QVariant>> rindas = lapa("AtlikPaNodalam.XLSX");
     ASSERT_EQ(rindas.size(), 2);
     EXPECT_EQ(rindas[1].value(1).toString(), "Ūdens 0,5 l");
@@ -103,7 +104,7 @@ TEST_F(PaNodalamTests, FourteenDepartmentsAndCurrentStock) {
     const rep::Document o = forma->QuickRep1.prepare();
     EXPECT_EQ(teksts(o, "MEN_1TXT"), "Noliktava Rīga");
     EXPECT_EQ(teksts(o, "MEN_12TXT"), "");
-    EXPECT_EQ(teksts(o, "lbTekosieAtlikumi"), "");
+    EXPECT_EQ(teksts(o, "lbTekosieAtlikumi"), "Atlikumi 31.03.2024 dienas beigās");
 }
 
 } // namespace

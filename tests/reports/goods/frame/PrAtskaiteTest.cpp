@@ -194,8 +194,9 @@ TEST_F(PrAtskaiteTests, EveryRunLogsTimesAndWritesTheSheet) {
     forma.UzstaditAtlasesTekstu("NodaluAtlase", QStringLiteral("Noliktava Rīga"));
     rep::Document d = forma.QuickRep1.prepare();
     EXPECT_EQ(textsOf(d, "NodaluAtlase"), QStringList{"Noliktava Rīga"});
-    EXPECT_EQ(textsOf(d, "PrecuAtlase"),
-              QStringList{"AtlaseApgrAtskaite->NodaluFiltrs"}); // not filled by the hub
+    // not filled by the opener: nothing of the layout's own prints as a selection
+    for (const QString& t : textsOf(d, "PrecuAtlase"))
+        EXPECT_EQ(t.trimmed(), QString());
     EXPECT_EQ(textsOf(d, "shISIORGNOS"), QStringList{"SIA Zovade"});
     EXPECT_EQ(textsOf(d, "Kopa"), QStringList{"11.00"});
     EXPECT_EQ(zurnals(), 1);
