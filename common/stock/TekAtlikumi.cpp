@@ -94,37 +94,38 @@ int SalocitKustibas(db::Connection& c, db::Transaction* tr) {
     return n;
 }
 
+void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs) {
+    const QString nos = filtrs.sql({QStringLiteral("ISPRECE"), QStringLiteral("ISNODALA")});
+    const QString kur = nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos;
+    db::SaveScope save(tr);
+    db::Query q(c, QStringLiteral("DELETE FROM O_TEKATLIK ") + kur, &tr);
+    filtrs.bind(q);
+    q.exec();
+    const QDateTime tagad = core::now();
+    const QString birka = tagad.toString(QStringLiteral("dd.MM.yyyy")) +
+                          tagad.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("AIZPTEK");
+    q.setSql(QStringLiteral(" INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT ISPRECE, "
+                            "ISNODALA, SUM(DAUDZUMS) AS ATLIKUMS, NELEGALIZ FROM "
+                            "ATLIKUMUSARAKSTSAPSTNEAPST('31.12.9999', :BIRKA)") +
+             kur + QStringLiteral(" GROUP BY ISPRECE, ISNODALA, NELEGALIZ "));
+    q.setParam(u"BIRKA", birka);
+    filtrs.bind(q);
+    q.exec();
+    q.setSql(QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"));
+    q.exec();
+    save.commit();
+}
+
 void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs,
                             const QString& lietotajs) {
-    const QString nos = filtrs.sql({QStringLiteral("ISPRECE"), QStringLiteral("ISNODALA")});
     InsertOperacija(c, lietotajs, QStringLiteral("J"), QStringLiteral("T.Atl.Lēnie"),
                     QStringLiteral("O_TEKATLIK"), core::today(), 0,
                     QStringLiteral("Filtrs=") + filtrs.text());
-    const QString kur = nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos;
-    {
-        db::SaveScope save(tr);
-        // the ledger first: the stock at every date is rebuilt with the current stock
-        PrarekinatKustibas(c, tr, filtrs);
-        db::Query q(c, QStringLiteral("DELETE FROM O_TEKATLIK ") + kur, &tr);
-        filtrs.bind(q);
-        q.exec();
-        const QDateTime tagad = core::now();
-        const QString birka = tagad.toString(QStringLiteral("dd.MM.yyyy")) +
-                              tagad.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("AIZPTEK");
-        {
-            q.setSql(QStringLiteral(
-                         " INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT ISPRECE, "
-                         "ISNODALA, SUM(DAUDZUMS) AS ATLIKUMS, NELEGALIZ FROM "
-                         "ATLIKUMUSARAKSTSAPSTNEAPST('31.12.9999', :BIRKA)") +
-                     kur + QStringLiteral(" GROUP BY ISPRECE, ISNODALA, NELEGALIZ "));
-            q.setParam(u"BIRKA", birka);
-            filtrs.bind(q);
-            q.exec();
-        }
-        q.setSql(QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"));
-        q.exec();
-        save.commit();
-    }
+    db::SaveScope save(tr);
+    // the ledger first: the stock at every date is rebuilt with the current stock
+    PrarekinatKustibas(c, tr, filtrs);
+    TekAtlikumiNoKustibam(c, tr, filtrs);
+    save.commit();
 }
 
 int UzstaditApstiprinasanasPazimes(db::Connection& c) {

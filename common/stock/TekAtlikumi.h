@@ -12,6 +12,9 @@
 // as they were, and is thrown. The run is logged on `c` in the name of `lietotajs`.
 void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {},
                             const QString& lietotajs = {});
+// Recomputes the filtered rows of O_TEKATLIK from the stock ledger as it stands, in `tr`: for a job
+// whose documents' own triggers kept the ledger, so only the current stock is left to follow them.
+void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {});
 // Rewrites the stock ledger (O_KUSTIBAS), its month sums and its per-goods year sums for the filtered
 // goods and departments (columns ISPRECE and ISNODALA) from the documents, in `tr`; the current-stock rebuild runs it first.
 void PrarekinatKustibas(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {});
