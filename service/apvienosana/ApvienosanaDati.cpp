@@ -3,8 +3,8 @@
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
-#include "common/stock/TekAtlikumi.h"
 #include "common/rakstitaji/SummasVelak.h"
+#include "common/stock/TekAtlikumi.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Rounding.h"
@@ -205,7 +205,8 @@ void DzestAtvasinatas(db::Connection& c, ApvienosanasVeids v, const db::Params& 
 // source's earlier movements, so the two stocks do not simply add), one row per goods item,
 // department and approval; the source's rows go. `kolonna` is ISPRECE or ISNODALA.
 void ApvienotTekAtlikumus(db::Connection& c, const char* kolonna, int no, int uz) {
-    Izpildit(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE %1 = :NO").arg(QLatin1String(kolonna)), {{"NO", no}});
+    Izpildit(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE %1 = :NO").arg(QLatin1String(kolonna)),
+             {{"NO", no}});
     db::Condition merkis;
     merkis.add(QLatin1String(kolonna), db::Op::Equal, {uz});
     TekAtlikumiNoKustibam(c, c.shared(), merkis);
@@ -242,7 +243,9 @@ void ApvienotSakumaAtlikumus(db::Connection& c, int no, int uz) {
         jauns.summa = core::roundMoney(b.value(no) + b.value(uz));
     }
     Izpildit(c, QStringLiteral("UPDATE N_KLIENT SET SAKATLSUM = :S, SAKATLDAT = :D WHERE ISN = :UZ"),
-             {{"S", jauns.summa}, {"D", jauns.datums.isValid() ? db::Value(jauns.datums) : db::Value()}, {"UZ", uz}});
+             {{"S", jauns.summa},
+              {"D", jauns.datums.isValid() ? db::Value(jauns.datums) : db::Value()},
+              {"UZ", uz}});
     Izpildit(c, QStringLiteral("UPDATE N_KLIENT SET SAKATLSUM = 0 WHERE ISN = :NO"), {{"NO", no}});
 }
 
@@ -302,6 +305,7 @@ void Apvienot(db::Connection& c, db::Connection& zurnals, const QString& lietota
     if (no == 1) throw core::Error(QStringLiteral("Sistēmas ierakstu nedrīkst apvienot !!!"));
     if (no == uz) throw core::Error(QStringLiteral("Abiem ierakstiem jābūt dažādiem !!!"));
     DarbaSledzene slegs(c, lietotajs, DarbaVeidi::Apvienosana, DarbaNosaukums(v), true);
+    KustibuSummasSalocitVelak velak(c);
     const Veids d = VeidaDati(v);
     InsertOperacija(zurnals, lietotajs, QString::fromLatin1(d.taustins), QString(),
                     QString::fromLatin1(d.tabula), core::today(), 0,
@@ -368,12 +372,15 @@ void Apvienot(db::Connection& c, db::Connection& zurnals, const QString& lietota
                  {{"NO", no}});
     summas.Aprekinat();
     save.commit();
+    velak.salocit();
 }
 
 int ApvienotPreces(db::Connection& c, db::Connection& zurnals, const QString& lietotajs,
                    const std::vector<int>& preces, int uz, const ApvienosanasIestatijumi& i,
                    ui::IProgress& progress) {
-    DarbaSledzene slegs(c, lietotajs, DarbaVeidi::Apvienosana, DarbaNosaukums(ApvienosanasVeids::Prece), true);
+    DarbaSledzene slegs(c, lietotajs, DarbaVeidi::Apvienosana, DarbaNosaukums(ApvienosanasVeids::Prece),
+                        true);
+    KustibuSummasSalocitVelak velak(c);
     int n = 0;
     for (size_t k = 0; k < preces.size(); ++k) {
         progress.rows(int(k), int(preces.size()));
@@ -383,6 +390,7 @@ int ApvienotPreces(db::Connection& c, db::Connection& zurnals, const QString& li
         ++n;
     }
     progress.rows(int(preces.size()), int(preces.size()));
+    velak.salocit();
     return n;
 }
 

@@ -370,14 +370,16 @@ void TPreceKlientMaina::Mainit(ApvienosanasVeids v) {
     }
     if (!Parbaudit(v, no, uz, false)) return;
     if (v == ApvienosanasVeids::Klients) {
-        QString jautajums = TranslateLine(QStringLiteral("PreceKlientMaina"), QStringLiteral("btMainitKlientusQ1"),
-                                          QStringLiteral("Vai veikt apvienošanu ?"));
+        QString jautajums =
+            TranslateLine(QStringLiteral("PreceKlientMaina"), QStringLiteral("btMainitKlientusQ1"),
+                          QStringLiteral("Vai veikt apvienošanu ?"));
         if (const double s = SakumaAtlikums(*m_s.c, no); s != 0)
-            jautajums = TranslateLine(QStringLiteral("PreceKlientMaina"), QStringLiteral("btMainitKlientusQ2"),
-                                      QStringLiteral("Klienta, no kura mainīt, sākuma atlikums %1 tiks pieskaitīts "
-                                                     "klientam, uz kuru mainīt."),
-                                      {QString::number(s, 'f', 2)}) +
-                        QLatin1Char('\n') + jautajums;
+            jautajums =
+                TranslateLine(QStringLiteral("PreceKlientMaina"), QStringLiteral("btMainitKlientusQ2"),
+                              QStringLiteral("Klienta, no kura mainīt, sākuma atlikums %1 tiks pieskaitīts "
+                                             "klientam, uz kuru mainīt."),
+                              {QString::number(s, 'f', 2)}) +
+                QLatin1Char('\n') + jautajums;
         if (!Jautat(jautajums)) return;
     }
     ui::JobGuard sargs(m_darbs);

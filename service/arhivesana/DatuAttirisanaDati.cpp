@@ -184,12 +184,14 @@ public:
     // A unit's work also undoes the mark of the current stock's recount, which then follows it.
     void atzimet(const QString& solis) {
         if (solis != kParrekins) {
-            db::Query d(m_c, QStringLiteral("DELETE FROM O_ATTIRISANAS_SOLI WHERE DATUMS = :D AND SOLIS = :S"));
+            db::Query d(m_c,
+                        QStringLiteral("DELETE FROM O_ATTIRISANAS_SOLI WHERE DATUMS = :D AND SOLIS = :S"));
             d.setParams({{"D", m_d}, {"S", kParrekins}});
             d.exec();
         }
-        db::Query q(m_c, QStringLiteral("INSERT INTO O_ATTIRISANAS_SOLI (DATUMS, SOLIS, KOPS) VALUES (:D, :S, "
-                                        "CAST('NOW' AS TIMESTAMP))"));
+        db::Query q(m_c,
+                    QStringLiteral("INSERT INTO O_ATTIRISANAS_SOLI (DATUMS, SOLIS, KOPS) VALUES (:D, :S, "
+                                   "CAST('NOW' AS TIMESTAMP))"));
         q.setParams({{"D", m_d}, {"S", solis}});
         q.exec();
     }
@@ -208,6 +210,7 @@ constexpr int kDzesamiVienaReize = 200;
 void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,
              const QString& zurnalaFails, ui::IProgress& progress) {
     DarbaSledzene slegs(c, lietotajs, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true);
+    KustibuSummasSalocitVelak velak(c);
     Protokols log(zurnalaFails, progress);
     const QDate d = p.datums;
     Soli soli(c, d);
@@ -364,12 +367,13 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                         if (!r) continue;
                         db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE ").arg(QString::fromLatin1(r)) +
                                            kuri.sql(db::ColumnList().add(QStringLiteral("K"),
-                                                                          QString::fromLatin1(k.saite))));
+                                                                         QString::fromLatin1(k.saite))));
                         kuri.bind(q);
                         q.exec();
                     }
-                    db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE ").arg(galva) +
-                                       kuri.sql(db::ColumnList().add(QStringLiteral("K"), QStringLiteral("ISN"))));
+                    db::Query q(
+                        c, QStringLiteral("DELETE FROM %1 WHERE ").arg(galva) +
+                               kuri.sql(db::ColumnList().add(QStringLiteral("K"), QStringLiteral("ISN"))));
                     kuri.bind(q);
                     q.exec();
                 }
@@ -384,6 +388,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     }
     // The opening waybills add the stock the deleted documents took away, unit by unit: the current
     // stock follows the ledger once the run's units are all kept, however often it was started.
+    velak.salocit();
     if (!soli.padarits(kParrekins)) {
         progress.check();
         log(QStringLiteral("Pārrēķinu tekošos atlikumus..."));

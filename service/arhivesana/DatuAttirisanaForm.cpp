@@ -6,6 +6,7 @@
 #include "common/helpers/Datumi.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/registry/RegKey.h"
@@ -293,6 +294,11 @@ void TDatuAttirisana::btProcessClick() {
             return;
     } catch (const std::exception& e) {
         const auto* de = dynamic_cast<const db::Error*>(&e);
+        // a refusal of our own (another workstation runs a whole-firm job) says what to do
+        if (const auto* k = dynamic_cast<const core::Error*>(&e); k && !de) {
+            AttirisanasZina(k->message());
+            return;
+        }
         MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards,
                       QStringLiteral("TDatuAttirisana.btProcessClick"), QString::fromUtf8(e.what()),
                       de ? de->detail() : QString());

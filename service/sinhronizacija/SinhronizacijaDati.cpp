@@ -776,8 +776,10 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
             db::SaveScope dokuments(*tr, db::SaveScope::Part);
             for (qint64 vecais : veci) {
                 if (kustina) {
-                    db::Query v(uz, QStringLiteral("SELECT DISTINCT ISPRECE FROM %1 WHERE %2 = :ISN").arg(rindas, saite),
-                                tr.get());
+                    db::Query v(
+                        uz,
+                        QStringLiteral("SELECT DISTINCT ISPRECE FROM %1 WHERE %2 = :ISN").arg(rindas, saite),
+                        tr.get());
                     v.setParam(u"ISN", vecais);
                     for (v.open(); !v.eof(); v.next())
                         preces.insert(v.field(0).asInt());
@@ -988,6 +990,7 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
                      const StatusaRinda& s, const SaglabatJautajums& jautat, int virziens) {
     DarbaSledzene slegs(uz, o.lietotajs, DarbaVeidi::Sinhronizacija, QStringLiteral("Datu sinhronizācija"),
                         true);
+    KustibuSummasSalocitVelak velak(uz);
     AtslegasKarte k(no, uz, o, s);
     if (o.tikaiAtlasitie) {
         // the chosen rows alone, each with what it refers to; no documents
@@ -1032,6 +1035,7 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
     for (const auto& [ieslegts, galva] : veidi)
         if (ieslegts) KopetDokumentus(k, no, uz, QLatin1String(galva), o, s, jautat, virziens);
     if (o.specCenas) KopetSpecCenas(k, no, uz, o, s, jautat);
+    velak.salocit();
 }
 
 int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,

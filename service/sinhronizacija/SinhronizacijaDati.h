@@ -128,8 +128,9 @@ QString KlasifikatoruAtlasesSQL(const QString& tabula, const SinhronizacijasOpci
 // its identity, except one on a locked day or blocked from change. The kind is written in a transaction of
 // its own, each document under a savepoint, and kept or left out whole: a refused statement or the answer No
 // leaves it out. The kind's transaction also brings the current stock of the goods its documents move
-// in line with the ledger, so a kept kind leaves the stock equal to its rebuild. False when the kind was left out. A pass that sends (`virziens` 2) takes only the
-// documents of the departments chosen in the selection, a transfer when either of its ends is chosen.
+// in line with the ledger, so a kept kind leaves the stock equal to its rebuild. False when the kind was left
+// out. A pass that sends (`virziens` 2) takes only the documents of the departments chosen in the selection,
+// a transfer when either of its ends is chosen.
 bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const QString& galva,
                      const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat,
                      int virziens = 1);

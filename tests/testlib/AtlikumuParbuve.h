@@ -46,9 +46,10 @@ inline QStringList kustibuSummas(db::Connection& c) {
 // The current stock and the ledger as a job left them (committed) equal their rebuild from the
 // documents, with one current-stock row per goods item, department and approval.
 inline void atlikumiKaParbuve(db::Connection& c) {
-    EXPECT_EQ(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM (SELECT ISPRECE FROM O_TEKATLIK GROUP BY "
-                                                "ISPRECE, ISNODALA, NELEGALIZ HAVING COUNT(*) > 1)")),
-              0);
+    EXPECT_EQ(
+        db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM (SELECT ISPRECE FROM O_TEKATLIK GROUP BY "
+                                          "ISPRECE, ISNODALA, NELEGALIZ HAVING COUNT(*) > 1)")),
+        0);
     const QStringList atlikumi = tekAtlikumi(c), kustibas = kustibuSummas(c);
     {
         auto tr = c.newTransaction();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Connection.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -23,7 +24,8 @@ public:
         for (int i = 0; i < skaits; ++i) {
             auto p = std::make_unique<QProcess>();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            for (const auto& [nosaukums, vertiba] : vide) env.insert(nosaukums, vertiba);
+            for (const auto& [nosaukums, vertiba] : vide)
+                env.insert(nosaukums, vertiba);
             env.insert(QStringLiteral("ZOVADE_VARTI"), m_varti);
             env.insert(QStringLiteral("ZOVADE_GATAVS"), m_mape.filePath(QStringLiteral("gatavs%1").arg(i)));
             p->setProcessEnvironment(env);
@@ -42,8 +44,8 @@ public:
     // Opens the gate once every child waits at it, then waits for them all; their output.
     QStringList palaist(int ilgums = 240000) {
         for (int i = 0; i < int(m_berni.size()); ++i)
-            for (int t = 0; t < ilgums / 10 && !QFile::exists(m_mape.filePath(QStringLiteral("gatavs%1").arg(i)));
-                 ++t) {
+            for (int t = 0;
+                 t < ilgums / 10 && !QFile::exists(m_mape.filePath(QStringLiteral("gatavs%1").arg(i))); ++t) {
                 if (m_berni[size_t(i)]->state() == QProcess::NotRunning) break;
                 QThread::msleep(10);
             }
@@ -56,6 +58,19 @@ public:
             r << QString::fromUtf8(p->readAll());
         }
         return r;
+    }
+
+    // A trigger on `tabula` that holds the first row any workstation writes there for a moment (a
+    // second or so), so the job that won the start is still at work when the other one starts.
+    static void aizturetPirmo(db::Connection& c, const QString& tabula) {
+        c.executeImmediate(QStringLiteral("CREATE GENERATOR ZV_AIZTURET_SKAITS"));
+        c.shared().commitRetaining();
+        c.executeImmediate(
+            QStringLiteral("CREATE TRIGGER ZV_AIZTURET FOR %1 BEFORE INSERT POSITION 32000 AS DECLARE "
+                           "I INTEGER = 0; BEGIN IF (GEN_ID(ZV_AIZTURET_SKAITS, 1) = 1) THEN WHILE "
+                           "(I < 5000000) DO I = I + 1; END")
+                .arg(tabula));
+        c.shared().commitRetaining();
     }
 
     // In the child: says it is ready, then waits until the gate opens. False when not run as a child.

@@ -1,11 +1,11 @@
 #include "service/apvienosana/ApvienosanaDati.h"
+#include "common/aprekini/KlientaBilance.h"
 #include "common/data/MainFormDati.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 #include "schema/tool/Schema.h"
-#include "common/aprekini/KlientaBilance.h"
 #include "tests/testlib/AtlikumuParbuve.h"
 #include "tests/testlib/ZovadeDb.h"
 
@@ -281,13 +281,15 @@ TEST_F(Apvienosana, ClientsDepartmentsAndBanksMoveTheirReferences) {
 // approval holding both stocks, the source none, and the stock and the ledger equal their rebuild.
 TEST_F(Apvienosana, AMergeKeepsOneStockRowPerGoodsAndDepartment) {
     const auto daudzums = [&](const QString& kur) {
-        return db::scalar<double>(c(), QStringLiteral("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ") + kur);
+        return db::scalar<double>(
+            c(), QStringLiteral("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ") + kur);
     };
     // the two goods with stock in the most departments
     std::vector<int> preces;
     {
-        db::Query q(c(), QStringLiteral("SELECT FIRST 2 ISPRECE FROM O_TEKATLIK WHERE ISPRECE > 1 AND ATLIKUMS <> 0 "
-                                        "GROUP BY ISPRECE ORDER BY COUNT(DISTINCT ISNODALA) DESC, 1"));
+        db::Query q(
+            c(), QStringLiteral("SELECT FIRST 2 ISPRECE FROM O_TEKATLIK WHERE ISPRECE > 1 AND ATLIKUMS <> 0 "
+                                "GROUP BY ISPRECE ORDER BY COUNT(DISTINCT ISNODALA) DESC, 1"));
         for (q.open(); !q.eof(); q.next())
             preces.push_back(q.field(0).asInt());
     }
@@ -298,14 +300,17 @@ TEST_F(Apvienosana, AMergeKeepsOneStockRowPerGoodsAndDepartment) {
     Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Prece, s, t, {true, false});
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(s)), 0);
     EXPECT_NEAR(daudzums(QStringLiteral("ISPRECE = %1").arg(t)), kopa, 1e-6);
-    EXPECT_GT(skaits(QStringLiteral("SELECT COUNT(DISTINCT ISNODALA) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(t)), 1);
+    EXPECT_GT(
+        skaits(QStringLiteral("SELECT COUNT(DISTINCT ISNODALA) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(t)),
+        1);
     testlib::atlikumiKaParbuve(c());
 
     // the two departments with the most stock rows
     std::vector<int> nodalas;
     {
-        db::Query q(c(), QStringLiteral("SELECT FIRST 2 ISNODALA FROM O_TEKATLIK WHERE ATLIKUMS <> 0 GROUP BY "
-                                        "ISNODALA ORDER BY COUNT(*) DESC, 1"));
+        db::Query q(c(),
+                    QStringLiteral("SELECT FIRST 2 ISNODALA FROM O_TEKATLIK WHERE ATLIKUMS <> 0 GROUP BY "
+                                   "ISNODALA ORDER BY COUNT(*) DESC, 1"));
         for (q.open(); !q.eof(); q.next())
             nodalas.push_back(q.field(0).asInt());
     }
@@ -313,7 +318,8 @@ TEST_F(Apvienosana, AMergeKeepsOneStockRowPerGoodsAndDepartment) {
     // a stock-taking act of the target now counts for the source's earlier movements too: the stock
     // is the rebuild's, not the two added
     Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Nodala, nodalas[0], nodalas[1], {false, false});
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISNODALA = %1").arg(nodalas[0])), 0);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISNODALA = %1").arg(nodalas[0])),
+              0);
     testlib::atlikumiKaParbuve(c());
 }
 
@@ -334,9 +340,10 @@ TEST_F(Apvienosana, AMergedClientsOpeningBalanceGoesWithIt) {
         // two buyers with sales waybills, each with an opening balance
         std::vector<int> klienti;
         {
-            db::Query q(c(), QStringLiteral("SELECT FIRST 2 ISKLIENT FROM O_PAVOUT WHERE ISKLIENT > 1 AND ISKLIENT IN "
-                                            "(SELECT ISN FROM N_KLIENT WHERE COALESCE(PIEGADAT, 'F') <> 'T') GROUP BY "
-                                            "ISKLIENT ORDER BY COUNT(*) DESC, 1"));
+            db::Query q(c(), QStringLiteral(
+                                 "SELECT FIRST 2 ISKLIENT FROM O_PAVOUT WHERE ISKLIENT > 1 AND ISKLIENT IN "
+                                 "(SELECT ISN FROM N_KLIENT WHERE COALESCE(PIEGADAT, 'F') <> 'T') GROUP BY "
+                                 "ISKLIENT ORDER BY COUNT(*) DESC, 1"));
             for (q.open(); !q.eof(); q.next())
                 klienti.push_back(q.field(0).asInt());
         }

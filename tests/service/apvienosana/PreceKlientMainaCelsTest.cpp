@@ -126,8 +126,8 @@ TEST_F(PreceKlientMainaCels, MergesAGoodsItemAndAClientChosenWithThePickers) {
     EXPECT_EQ(klerks.shown().last(),
               QStringLiteral("Klienta, no kura mainīt, sākuma atlikums 55.98 tiks pieskaitīts klientam, uz "
                              "kuru mainīt.\nVai veikt apvienošanu ?"));
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT = %1").arg(ks)), pav -
-              skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT = %1").arg(kt)));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT = %1").arg(ks)),
+              pav - skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT = %1").arg(kt)));
     klerks.answer(ui::Yes);
     k.press(QStringLiteral("btMainitKlientus"));
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"));
@@ -175,7 +175,8 @@ TEST_F(PreceKlientMainaCels, MergesTheGoodsMarkedInTheListWithoutMovement) {
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_MINIMUMI WHERE ISPRECE = %1").arg(t)), 1);
     // the current stock as its rebuild has it: no row per merged item
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE IN (%1, %2)").arg(a).arg(b)), 0);
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE IN (%1, %2)").arg(a).arg(b)), 0);
     EXPECT_LE(skaits(QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(t)), 1);
 }
 

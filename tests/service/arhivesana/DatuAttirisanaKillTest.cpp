@@ -13,6 +13,7 @@
 #include "tests/testlib/VienlaicigiBerni.h"
 
 #include <QCoreApplication>
+#include <functional>
 
 // The whole-firm jobs of this folder and the merges, run by a second workstation killed outright
 // (SIGKILL, as a power cut or the task manager ends it) inside a unit at a tenth, half and nine tenths
@@ -24,16 +25,25 @@ namespace {
 
 const QDate kDiena(2026, 1, 1);
 
-// The goods merged, the target, and the two goods of the single merge.
+// The goods merged and the target: chosen once by the test and handed to its workstations, so a rerun
+// merges what the first run meant to.
+constexpr int kUz = 2;
 std::vector<int> Preces(db::Connection& c) {
+    if (!qEnvironmentVariableIsSet("ZOVADE_APVIENOT")) {
+        QStringList r;
+        // the goods with the most lines first: the single merge is one unit with many ledger rows
+        db::Query q(c,
+                    QStringLiteral("SELECT FIRST 8 ISPRECE FROM O_PRCOUT WHERE ISPRECE > 2 GROUP BY ISPRECE "
+                                   "ORDER BY COUNT(*) DESC, 1"));
+        for (q.open(); !q.eof(); q.next())
+            r << QString::number(q.field(0).asInt());
+        qputenv("ZOVADE_APVIENOT", r.join(QLatin1Char(',')).toLatin1());
+    }
     std::vector<int> r;
-    db::Query q(c, QStringLiteral(
-                       "SELECT FIRST 8 ISPRECE FROM O_PRCOUT WHERE ISPRECE > 2 GROUP BY ISPRECE ORDER BY 1"));
-    for (q.open(); !q.eof(); q.next())
-        r.push_back(q.field(0).asInt());
+    for (const QString& k : qEnvironmentVariable("ZOVADE_APVIENOT").split(QLatin1Char(',')))
+        r.push_back(k.toInt());
     return r;
 }
-constexpr int kUz = 2;
 
 // The job the child runs, by name, on its own connection in the name of BERNS.
 void Darbs(db::Connection& c, const QString& darbs) {
@@ -42,19 +52,17 @@ void Darbs(db::Connection& c, const QString& darbs) {
         AttirisanasParametri a;
         a.datums = kDiena;
         Attirit(c, QStringLiteral("BERNS"), a, {}, p);
-    } else if (darbs == QLatin1String("apvienot")) {
-        std::vector<int> preces;
-        for (int k : Preces(c))
-            if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = :K"), {{"K", k}}))
-                preces.push_back(k);
-        ApvienotPreces(c, c, QStringLiteral("BERNS"), preces, kUz, {true, false}, p);
-    } else {
-        // the two goods with the most lines: one unit with many ledger rows
-        Apvienot(c, c, QStringLiteral("BERNS"), ApvienosanasVeids::Prece,
-                 db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISPRECE FROM O_PRCOUT WHERE ISPRECE > 2 "
-                                                   "GROUP BY ISPRECE ORDER BY COUNT(*) DESC, 1")),
-                 kUz, {true, false});
+        return;
     }
+    // the goods still there: a merged item is gone with its references
+    std::vector<int> preces;
+    for (int k : Preces(c))
+        if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = :K"), {{"K", k}}))
+            preces.push_back(k);
+    if (darbs == QLatin1String("apvienot"))
+        ApvienotPreces(c, c, QStringLiteral("BERNS"), preces, kUz, {true, false}, p);
+    else if (!preces.empty() && preces.front() == Preces(c).front())
+        Apvienot(c, c, QStringLiteral("BERNS"), ApvienosanasVeids::Prece, preces.front(), kUz, {true, false});
 }
 
 db::ConnectParams BernaParametri() {
@@ -86,7 +94,8 @@ protected:
                      .arg(q.field(1).asDouble(), 0, 'f', 3)
                      .arg(q.field(2).asDouble(), 0, 'f', 3);
         }
-        return r.join(QLatin1Char(';')) + QLatin1Char('\n') + testlib::tekAtlikumi(c()).join(QLatin1Char('\n'));
+        return r.join(QLatin1Char(';')) + QLatin1Char('\n') +
+               testlib::tekAtlikumi(c()).join(QLatin1Char('\n'));
     }
     void AtlikumiKaParbuve() {
         c().shared().commitRetaining();
@@ -136,7 +145,8 @@ protected:
     // An uninterrupted run of `darbs`, then per kill point a fresh firm, the job killed there, the
     // validation, and the job run again: it ends as the uninterrupted run, its stock as the rebuild;
     // a further run changes nothing.
-    void NogalinatUnAtkartot(const QString& darbs) {
+    void NogalinatUnAtkartot(const QString& darbs, const std::function<void()>& sagatavot = {}) {
+        if (sagatavot) sagatavot();
         const int visi = Rakstijumi(darbs);
         ASSERT_GT(visi, 20);
         const QString pilns = Nospiedums();
@@ -144,6 +154,7 @@ protected:
         for (int procenti : {10, 50, 90}) {
             SCOPED_TRACE(procenti);
             Svaiga();
+            if (sagatavot) sagatavot();
             Nogalinat(darbs, visi * procenti / 100);
             Validacija();
             Darbs(c(), darbs);
@@ -163,14 +174,16 @@ protected:
         c().shared().commitRetaining();
         const QString viens = Nospiedums();
         Svaiga();
+        testlib::VienlaicigiBerni::aizturetPirmo(c(), QStringLiteral("O_KUSTIBU_MENESI"));
         testlib::VienlaicigiBerni berni(QStringLiteral("VienlaicigsBerns.*"),
                                         {{QStringLiteral("ZOVADE_NOGALINAT_DB"), z->tdb.path()},
                                          {QStringLiteral("ZOVADE_NOGALINAT_DARBS"), darbs}});
         const QStringList izvades = berni.palaist();
         ASSERT_EQ(izvades.size(), 2);
         EXPECT_EQ(izvades.filter(QStringLiteral("PADARITS")).size(), 1) << izvades.join('\n').toStdString();
-        const QStringList atteikti = izvades.filter(QStringLiteral("ATTEIKTS Šo darbu pašlaik veic cita darba "
-                                                                   "vieta (BERNS, kopš "));
+        const QStringList atteikti =
+            izvades.filter(QStringLiteral("ATTEIKTS Šo darbu pašlaik veic cita darba "
+                                          "vieta (BERNS, kopš "));
         EXPECT_EQ(atteikti.size(), 1) << izvades.join('\n').toStdString();
         c().shared().commitRetaining();
         EXPECT_EQ(Nospiedums(), viens);
@@ -207,8 +220,18 @@ TEST_F(Nogalinats, AReductionKilledInsideItsUnitsAndRerunEndsAsAnUninterruptedOn
     NogalinatUnAtkartot(QStringLiteral("attirit"));
 }
 
+// The source has some hundred sales lines more, so the one unit writes far more sum rows of one
+// goods item than a clerk's save ever does (the sums' own folding would otherwise work inside it).
 TEST_F(Nogalinats, AMergeOfTwoGoodsKilledAndRerunEndsAsAnUninterruptedOne) {
-    NogalinatUnAtkartot(QStringLiteral("apvienot2"));
+    NogalinatUnAtkartot(QStringLiteral("apvienot2"), [this] {
+        c().executeImmediate(
+            QStringLiteral(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN INSERT INTO "
+                "O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA) SELECT FIRST 1 ISPAVOUT, "
+                "ISPRECE, 1, CENA, IEP_CENA FROM O_PRCOUT WHERE ISPRECE = %1; I = I + 1; END END")
+                .arg(Preces(c()).front()));
+        c().shared().commitRetaining();
+    });
 }
 
 TEST_F(Nogalinats, ABulkMergeKilledAndRerunEndsAsAnUninterruptedOne) {

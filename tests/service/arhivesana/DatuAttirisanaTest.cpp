@@ -84,8 +84,9 @@ protected:
 // The reduction at 1 January: no document before it is left, each department's 'AUTO' waybill of that
 // day holds the stock of the day before at the last price it came in at (a shop's by its transfers),
 // each client's opening balance is its balance at the close of the day before, dated so, and every
-// client's balance at the cut and later reads as before; the current stock still equals the documents' rebuild, the sum triggers stand as they stood and
-// the remaining documents' totals are unchanged; the log is written in UTF-8.
+// client's balance at the cut and later reads as before; the current stock still equals the documents'
+// rebuild, the sum triggers stand as they stood and the remaining documents' totals are unchanged; the log is
+// written in UTF-8.
 TEST_F(DatuAttirisana_, CarriesTheBalancesAndDeletesTheOlderDocuments) {
     std::map<std::pair<int, int>, double> gaidits;
     {
@@ -159,9 +160,10 @@ TEST_F(DatuAttirisana_, CarriesTheBalancesAndDeletesTheOlderDocuments) {
                   "SELECT COUNT(*) FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE H.NR_PAVADZ = "
                   "'AUTO' AND L.DAUDZUMS > 0 AND COALESCE(L.CENA, 0) = 0")),
               0);
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(DISTINCT ISNODALA) FROM O_PAVADZ WHERE NR_PAVADZ = 'AUTO' "
-                                    "AND KOPSUMMA > 0")),
-              skaits(QStringLiteral("SELECT COUNT(DISTINCT ISNODALA) FROM O_PAVADZ WHERE NR_PAVADZ = 'AUTO'")));
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(DISTINCT ISNODALA) FROM O_PAVADZ WHERE NR_PAVADZ = 'AUTO' "
+                              "AND KOPSUMMA > 0")),
+        skaits(QStringLiteral("SELECT COUNT(DISTINCT ISNODALA) FROM O_PAVADZ WHERE NR_PAVADZ = 'AUTO'")));
     EXPECT_EQ(Tekosais(), stock);
     EXPECT_EQ(Parbuvets(), stock);
     EXPECT_EQ(skaits(QStringLiteral(

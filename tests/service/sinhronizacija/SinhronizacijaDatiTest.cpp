@@ -1,13 +1,13 @@
 #include "service/sinhronizacija/SinhronizacijaDati.h"
+#include "platform/core/Error.h"
 #include "schema/tool/Schema.h"
+#include "tests/testlib/AtlikumuParbuve.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/TestDatabase.h"
-#include "tests/testlib/AtlikumuParbuve.h"
-#include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/Validacija.h"
 #include "tests/testlib/VienlaicigiBerni.h"
-#include "platform/core/Error.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,6 +54,11 @@ QStringList Identitates(db::Connection& c, const char* tabula) {
     }
     ADD_FAILURE() << tabula;
     return {};
+}
+
+// Every table's rows, the job lock's note of when it was last taken aside.
+testlib::TabuluNospiedums Nospiedums(db::Connection& c) {
+    return testlib::nospiedums(c, {QStringLiteral("O_DARBU_TURETAJI.KOPS")});
 }
 
 class SinhronizacijaDati : public ::testing::Test {
@@ -105,9 +110,9 @@ TEST_F(SinhronizacijaDati, CopiesEveryClassifierByIdentityAndASecondRunChangesNo
                                              "EXISTS (SELECT 1 FROM N_PRGRUP P WHERE P.ISN = G.ISPARENT)")),
         0);
 
-    const testlib::TabuluNospiedums bija = testlib::nospiedums(merkis.conn());
+    const testlib::TabuluNospiedums bija = Nospiedums(merkis.conn());
     Pase(Visi());
-    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(merkis.conn())), QStringList());
+    EXPECT_EQ(testlib::atskiribas(bija, Nospiedums(merkis.conn())), QStringList());
     EXPECT_FALSE(statuss.join(QLatin1Char('\n')).contains(QStringLiteral("Pievienoju")));
 }
 
@@ -369,9 +374,9 @@ TEST_F(SinhronizacijaDati, CopiesTheDocumentsOnceAndReplacesThemInTheSecondMode)
     EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()), avotaDok), QStringList());
     EXPECT_TRUE(testlib::matchesGolden(Dokumenti(merkis.conn()).join(QLatin1Char('\n')) + QLatin1Char('\n'),
                                        QStringLiteral("tests/service/sinhronizacija/sanemti.dump")));
-    const testlib::TabuluNospiedums bija = testlib::nospiedums(merkis.conn());
+    const testlib::TabuluNospiedums bija = Nospiedums(merkis.conn());
     Pase(DokumentuOpcijas());
-    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(merkis.conn())), QStringList());
+    EXPECT_EQ(testlib::atskiribas(bija, Nospiedums(merkis.conn())), QStringList());
 
     SinhronizacijasOpcijas aizvietot = DokumentuOpcijas();
     aizvietot.pievVeids = 1;
@@ -592,10 +597,10 @@ TEST_F(SinhronizacijaDati, SendingTakesTheChosenDepartmentsDocumentsAlone) {
     EXPECT_TRUE(testlib::matchesGolden(Dokumenti(merkis.conn()).join(QLatin1Char('\n')) + QLatin1Char('\n'),
                                        QStringLiteral("tests/service/sinhronizacija/nosutiti.dump")));
     // sent again: nothing changes
-    const testlib::TabuluNospiedums bija = testlib::nospiedums(merkis.conn());
+    const testlib::TabuluNospiedums bija = Nospiedums(merkis.conn());
     SinhronizetPasu(
         avots.conn(), merkis.conn(), o, [](const QString&) {}, [](int) { return true; }, 2);
-    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(merkis.conn())), QStringList());
+    EXPECT_EQ(testlib::atskiribas(bija, Nospiedums(merkis.conn())), QStringList());
     EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")),
               Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")));
 
@@ -862,7 +867,8 @@ TEST(SinhronizacijasParrauksana, Berns) {
     SinhronizacijasOpcijas o = PavadzimjuOpcijas();
     o.lietotajs = QStringLiteral("BERNS");
     try {
-        SinhronizetPasu(*no, *uz, o, [](const QString&) {}, [](int) { return true; });
+        SinhronizetPasu(
+            *no, *uz, o, [](const QString&) {}, [](int) { return true; });
     } catch (const core::Error& e) {
         printf("ATTEIKTS %s\n", e.message().toUtf8().constData());
         fflush(stdout);
@@ -935,7 +941,8 @@ TEST(SinhronizacijasParrauksana, AKilledRunRerunEndsAsAnUninterruptedOne) {
         {
             auto c = p.partraukts.connect();
             testlib::apturetRakstot(*c, QStringLiteral("O_KUSTIBU_MENESI"), "INSERT", n);
-            testlib::NogalinamsBerns berns(QStringLiteral("SinhronizacijasParrauksana.Berns"), p.Berns(p.partraukts));
+            testlib::NogalinamsBerns berns(QStringLiteral("SinhronizacijasParrauksana.Berns"),
+                                           p.Berns(p.partraukts));
             ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*c) >= n; }, 240000))
                 << berns.izvade();
             c->executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
@@ -945,12 +952,9 @@ TEST(SinhronizacijasParrauksana, AKilledRunRerunEndsAsAnUninterruptedOne) {
         p.Pase(p.partraukts);
         p.KaPilns(p.partraukts);
         auto c = p.partraukts.connect();
-        const testlib::TabuluNospiedums pec = testlib::nospiedums(*c);
+        const testlib::TabuluNospiedums pec = Nospiedums(*c);
         p.Pase(p.partraukts);
-        QStringList izmainas;
-        for (const QString& a : testlib::atskiribas(pec, testlib::nospiedums(*c)))
-            if (!a.startsWith(QLatin1String("O_DARBU_"))) izmainas << a;
-        EXPECT_EQ(izmainas, QStringList());
+        EXPECT_EQ(testlib::atskiribas(pec, Nospiedums(*c)), QStringList());
     }
 }
 
@@ -959,10 +963,16 @@ TEST(SinhronizacijasParrauksana, AKilledRunRerunEndsAsAnUninterruptedOne) {
 TEST(SinhronizacijasParrauksana, TwoWorkstationsAtOnceCopyOnce) {
     SinhronizacijasPari p;
     p.Pase(p.pilns);
-    testlib::VienlaicigiBerni berni(QStringLiteral("SinhronizacijasParrauksana.Berns"), p.Berns(p.partraukts));
+    {
+        auto c = p.partraukts.connect();
+        testlib::VienlaicigiBerni::aizturetPirmo(*c, QStringLiteral("O_KUSTIBU_MENESI"));
+    }
+    testlib::VienlaicigiBerni berni(QStringLiteral("SinhronizacijasParrauksana.Berns"),
+                                    p.Berns(p.partraukts));
     const QStringList izvades = berni.palaist();
     EXPECT_EQ(izvades.filter(QStringLiteral("PADARITS")).size(), 1) << izvades.join('\n').toStdString();
-    EXPECT_EQ(izvades.filter(QStringLiteral("ATTEIKTS Šo darbu pašlaik veic cita darba vieta (BERNS, kopš ")).size(),
+    EXPECT_EQ(izvades.filter(QStringLiteral("ATTEIKTS Šo darbu pašlaik veic cita darba vieta (BERNS, kopš "))
+                  .size(),
               1)
         << izvades.join('\n').toStdString();
     p.KaPilns(p.partraukts);
@@ -1027,8 +1037,8 @@ TEST_F(SinhronizacijaDati, ReceivingAndSendingLeavesBothWithTheSameDocuments) {
     const QStringList abas = Dokumenti(avots.conn());
     EXPECT_EQ(Atskiras(Dokumenti(d), abas), QStringList());
     EXPECT_EQ(abas.filter(QStringLiteral("|S-1|SIA Tikai šeit|")).size(), 1);
-    const testlib::TabuluNospiedums a = testlib::nospiedums(avots.conn()), m = testlib::nospiedums(d);
+    const testlib::TabuluNospiedums a = Nospiedums(avots.conn()), m = Nospiedums(d);
     sinhronizet();
-    EXPECT_EQ(testlib::atskiribas(a, testlib::nospiedums(avots.conn())), QStringList());
-    EXPECT_EQ(testlib::atskiribas(m, testlib::nospiedums(d)), QStringList());
+    EXPECT_EQ(testlib::atskiribas(a, Nospiedums(avots.conn())), QStringList());
+    EXPECT_EQ(testlib::atskiribas(m, Nospiedums(d)), QStringList());
 }
