@@ -914,8 +914,15 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
         return true;
     } catch (const std::exception& e) {
         Parmest(e);
-        // a refused statement (a row another workstation holds, a constraint) leaves the kind out
-        s(QString::fromUtf8(e.what()));
+        // a refused statement (a row another workstation holds, a constraint) leaves the kind out; a
+        // held row is said as what it is and what to do, not as the engine's text
+        if (const auto* de = dynamic_cast<const db::Error*>(&e); de && de->isLockConflict())
+            s(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("KopetDokumentus3"),
+                            QStringLiteral("%1 netiek kopēti: cita darba vieta pašlaik maina šos dokumentus. "
+                                           "Mēģiniet vēlreiz, kad tā beigs."),
+                            {galva}));
+        else
+            s(QString::fromUtf8(e.what()));
         return false;
     }
 }

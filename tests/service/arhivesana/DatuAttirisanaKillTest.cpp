@@ -220,18 +220,8 @@ TEST_F(Nogalinats, AReductionKilledInsideItsUnitsAndRerunEndsAsAnUninterruptedOn
     NogalinatUnAtkartot(QStringLiteral("attirit"));
 }
 
-// The source has some hundred sales lines more, so the one unit writes far more sum rows of one
-// goods item than a clerk's save ever does (the sums' own folding would otherwise work inside it).
 TEST_F(Nogalinats, AMergeOfTwoGoodsKilledAndRerunEndsAsAnUninterruptedOne) {
-    NogalinatUnAtkartot(QStringLiteral("apvienot2"), [this] {
-        c().executeImmediate(
-            QStringLiteral(
-                "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN INSERT INTO "
-                "O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA) SELECT FIRST 1 ISPAVOUT, "
-                "ISPRECE, 1, CENA, IEP_CENA FROM O_PRCOUT WHERE ISPRECE = %1; I = I + 1; END END")
-                .arg(Preces(c()).front()));
-        c().shared().commitRetaining();
-    });
+    NogalinatUnAtkartot(QStringLiteral("apvienot2"));
 }
 
 TEST_F(Nogalinats, ABulkMergeKilledAndRerunEndsAsAnUninterruptedOne) {

@@ -445,6 +445,12 @@ TEST_F(SinhronizacijaDati, ARowHeldByAnotherWorkstationLeavesItsKindOut) {
     otra->shared().rollback();
     EXPECT_EQ(statuss.filter(QStringLiteral("O_PAVOUT")).size(), 1 + int(pavout.size()) + 1)
         << statuss.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(statuss
+                  .filter(QStringLiteral("O_PAVOUT netiek kopēti: cita darba vieta pašlaik maina šos "
+                                         "dokumentus. Mēģiniet vēlreiz, kad tā beigs."))
+                  .size(),
+              1)
+        << statuss.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(atslegas("O_PAVOUT"), pavout);
     EXPECT_NE(atslegas("O_PARPAV"), parpav);
     EXPECT_EQ(Dokumenti(merkis.conn()), pirms);
