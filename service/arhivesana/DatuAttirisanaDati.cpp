@@ -201,8 +201,8 @@ private:
     QDateTime m_d;
 };
 
-// Documents deleted per unit: a unit's ledger and month-sum rows stay well within the engine's page
-// cache, so a kill leaves no unit's pages half written.
+// Documents deleted per unit: a kill undoes at most one lot, and no unit holds the removal of a whole
+// kind's ledger rows and their sums.
 constexpr int kDzesamiVienaReize = 200;
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "tests/testlib/VienlaicigiBerni.h"
 
 #include <QCoreApplication>
-#include <functional>
 
 // The whole-firm jobs of this folder and the merges, run by a second workstation killed outright
 // (SIGKILL, as a power cut or the task manager ends it) inside a unit at a tenth, half and nine tenths
@@ -145,8 +144,7 @@ protected:
     // An uninterrupted run of `darbs`, then per kill point a fresh firm, the job killed there, the
     // validation, and the job run again: it ends as the uninterrupted run, its stock as the rebuild;
     // a further run changes nothing.
-    void NogalinatUnAtkartot(const QString& darbs, const std::function<void()>& sagatavot = {}) {
-        if (sagatavot) sagatavot();
+    void NogalinatUnAtkartot(const QString& darbs) {
         const int visi = Rakstijumi(darbs);
         ASSERT_GT(visi, 20);
         const QString pilns = Nospiedums();
@@ -154,7 +152,6 @@ protected:
         for (int procenti : {10, 50, 90}) {
             SCOPED_TRACE(procenti);
             Svaiga();
-            if (sagatavot) sagatavot();
             Nogalinat(darbs, visi * procenti / 100);
             Validacija();
             Darbs(c(), darbs);
