@@ -152,6 +152,15 @@ TEST_F(DatuAttirisana_, CarriesTheBalancesAndDeletesTheOlderDocuments) {
     EXPECT_EQ(skaits(QStringLiteral(
                   "SELECT COUNT(*) FROM N_KLIENT WHERE SAKATLDAT <> '31.12.2025' OR SAKATLDAT IS NULL")),
               0);
+    // a period report from the cut day opens with the opening balances dated before it, as every
+    // client report reads them: each client's balance at the close of the day before
+    for (const auto& [k, b] : bilances)
+        EXPECT_NEAR(db::scalar<double>(c(), QStringLiteral("SELECT CASE WHEN SAKATLDAT < '01.01.2026' THEN "
+                                                           "COALESCE(SAKATLSUM, 0) ELSE 0 END FROM N_KLIENT "
+                                                           "WHERE ISN = %1")
+                                                .arg(k)),
+                    b, 0.005)
+            << k;
     for (const auto& [d, bija] : {std::pair{kD, cirtuma}, std::pair{kD.addMonths(1), velak}})
         for (const auto& [k, b] : lasitBilances(d))
             EXPECT_NEAR(b, bija.at(k), 0.005) << k << " " << d.toString().toStdString();
