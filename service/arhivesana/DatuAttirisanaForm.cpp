@@ -1,10 +1,11 @@
 #include "service/arhivesana/DatuAttirisanaForm.h"
 
-#include "common/output/Excelexport.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/Excelexport.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
@@ -254,6 +255,9 @@ void TDatuAttirisana::btProcessClick() {
     const QString izvade = m_s.izvadesMape.isEmpty() ? DokumentuIzvade::DarbaKopijuMape() : m_s.izvadesMape;
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+                // held from before the archive copy, so a second workstation is told before it copies
+                DarbaSledzene slegs(*m_s.c, m_s.lietotajs.LietotajaVards, DarbaVeidi::DatuAttirisana,
+                                    QStringLiteral("Datu attīrīšana"), true);
                 if (!ir) {
                     AttirisanasKopija k{DatuBazesFails,
                                         galvenie.user,

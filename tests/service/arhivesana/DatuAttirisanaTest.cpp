@@ -1,4 +1,5 @@
 #include "common/aprekini/KlientaBilance.h"
+#include "common/data/DarbaSledzene.h"
 #include "platform/core/Cancelled.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
@@ -259,6 +260,18 @@ TEST_F(DatuAttirisana_, TheClerksRunMakesTheArchiveFirst) {
     klerks.answer(ui::No);
     k.press(QStringLiteral("btProcess"));
     EXPECT_FALSE(QFileInfo::exists(arhivs));
+    {
+        // another workstation runs a whole-firm job: the clerk is told who, and nothing is copied
+        auto cita = z->tdb.connect();
+        DarbaSledzene tur(*cita, QStringLiteral("CITS"), DarbaVeidi::Sinhronizacija,
+                          QStringLiteral("Datu sinhronizācija"), true);
+        klerks.answer(ui::Yes);
+        k.press(QStringLiteral("btProcess"));
+        EXPECT_TRUE(klerks.shown().last().startsWith(
+            QStringLiteral("Šo darbu pašlaik veic cita darba vieta (CITS, kopš ")))
+            << klerks.shown().last().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(arhivs));
+    }
     klerks.answer(ui::Yes);
     k.press(QStringLiteral("btProcess"));
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"))
