@@ -87,6 +87,52 @@ void PrarekinatKustibas(db::Connection& c, db::Transaction& tr, const db::Condit
     save.commit();
 }
 
+KustibuSummasSalocitVelak::KustibuSummasSalocitVelak(db::Connection& c) : m_c(c) {
+    auto tr = m_c.newTransaction(db::Transaction::Kind::AutoCommit);
+    m_ipasnieks = db::scalar<QString>(m_c,
+                                      QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', "
+                                                     "'ZOVADE_SALOKT_VELAK') FROM RDB$DATABASE"),
+                                      {}, QString(), tr.get())
+                      .isEmpty();
+    if (m_ipasnieks) iestatit(true);
+}
+
+KustibuSummasSalocitVelak::~KustibuSummasSalocitVelak() {
+    try {
+        if (m_ipasnieks) iestatit(false);
+    } catch (const std::exception&) {
+        // a connection gone takes its session's variables with it
+    }
+}
+
+void KustibuSummasSalocitVelak::iestatit(bool ieslegts) {
+    auto tr = m_c.newTransaction(db::Transaction::Kind::AutoCommit);
+    db::scalar<int>(m_c,
+                    QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'ZOVADE_SALOKT_VELAK', :V) + "
+                                   "RDB$SET_CONTEXT('USER_SESSION', 'ZOVADE_SALOKT_RAKSTITS', NULL) FROM "
+                                   "RDB$DATABASE"),
+                    {{"V", ieslegts ? db::Value(QStringLiteral("1")) : db::Value()}}, 0, tr.get());
+}
+
+void KustibuSummasSalocitVelak::salocit() {
+    if (!m_ipasnieks) return;
+    const bool rakstits = [&] {
+        auto t = m_c.newTransaction(db::Transaction::Kind::AutoCommit);
+        return !db::scalar<QString>(m_c,
+                                    QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', "
+                                                   "'ZOVADE_SALOKT_RAKSTITS') FROM RDB$DATABASE"),
+                                    {}, QString(), t.get())
+                    .isEmpty();
+    }();
+    iestatit(false);
+    m_ipasnieks = false;
+    // a job that wrote no sums (a second run finding everything done) changes nothing here either
+    if (!rakstits) return;
+    auto tr = m_c.newTransaction();
+    SalocitKustibas(m_c, tr.get());
+    tr->commit();
+}
+
 int SalocitKustibas(db::Connection& c, db::Transaction* tr) {
     db::SaveScope save(tr ? *tr : c.shared());
     const int n = db::scalar<int>(c, QStringLiteral("SELECT SALOKTS FROM ZV_KUSTIBU_SALOKT"), {}, 0, tr);
@@ -94,37 +140,39 @@ int SalocitKustibas(db::Connection& c, db::Transaction* tr) {
     return n;
 }
 
+void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs) {
+    const QString nos = filtrs.sql({QStringLiteral("ISPRECE"), QStringLiteral("ISNODALA")});
+    const QString kur = nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos;
+    db::SaveScope save(tr);
+    db::Query q(c, QStringLiteral("DELETE FROM O_TEKATLIK ") + kur, &tr);
+    filtrs.bind(q);
+    q.exec();
+    const QDateTime tagad = core::now();
+    const QString birka = tagad.toString(QStringLiteral("dd.MM.yyyy")) +
+                          tagad.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("AIZPTEK");
+    q.setSql(
+        QStringLiteral(" INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT ISPRECE, "
+                       "ISNODALA, SUM(DAUDZUMS) AS ATLIKUMS, NELEGALIZ FROM "
+                       "ATLIKUMUSARAKSTSAPSTNEAPST('31.12.9999', :BIRKA)") +
+        kur + QStringLiteral(" GROUP BY ISPRECE, ISNODALA, NELEGALIZ "));
+    q.setParam(u"BIRKA", birka);
+    filtrs.bind(q);
+    q.exec();
+    q.setSql(QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"));
+    q.exec();
+    save.commit();
+}
+
 void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs,
                             const QString& lietotajs) {
-    const QString nos = filtrs.sql({QStringLiteral("ISPRECE"), QStringLiteral("ISNODALA")});
     InsertOperacija(c, lietotajs, QStringLiteral("J"), QStringLiteral("T.Atl.Lēnie"),
                     QStringLiteral("O_TEKATLIK"), core::today(), 0,
                     QStringLiteral("Filtrs=") + filtrs.text());
-    const QString kur = nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos;
-    {
-        db::SaveScope save(tr);
-        // the ledger first: the stock at every date is rebuilt with the current stock
-        PrarekinatKustibas(c, tr, filtrs);
-        db::Query q(c, QStringLiteral("DELETE FROM O_TEKATLIK ") + kur, &tr);
-        filtrs.bind(q);
-        q.exec();
-        const QDateTime tagad = core::now();
-        const QString birka = tagad.toString(QStringLiteral("dd.MM.yyyy")) +
-                              tagad.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("AIZPTEK");
-        {
-            q.setSql(QStringLiteral(
-                         " INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT ISPRECE, "
-                         "ISNODALA, SUM(DAUDZUMS) AS ATLIKUMS, NELEGALIZ FROM "
-                         "ATLIKUMUSARAKSTSAPSTNEAPST('31.12.9999', :BIRKA)") +
-                     kur + QStringLiteral(" GROUP BY ISPRECE, ISNODALA, NELEGALIZ "));
-            q.setParam(u"BIRKA", birka);
-            filtrs.bind(q);
-            q.exec();
-        }
-        q.setSql(QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"));
-        q.exec();
-        save.commit();
-    }
+    db::SaveScope save(tr);
+    // the ledger first: the stock at every date is rebuilt with the current stock
+    PrarekinatKustibas(c, tr, filtrs);
+    TekAtlikumiNoKustibam(c, tr, filtrs);
+    save.commit();
 }
 
 int UzstaditApstiprinasanasPazimes(db::Connection& c) {

@@ -12,13 +12,43 @@
 // as they were, and is thrown. The run is logged on `c` in the name of `lietotajs`.
 void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {},
                             const QString& lietotajs = {});
+// Recomputes the filtered rows of O_TEKATLIK from the stock ledger as it stands, in `tr`: for a job
+// whose documents' own triggers kept the ledger, so only the current stock is left to follow them.
+void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {});
 // Rewrites the stock ledger (O_KUSTIBAS), its month sums and its per-goods year sums for the filtered
-// goods and departments (columns ISPRECE and ISNODALA) from the documents, in `tr`; the current-stock rebuild runs it first.
+// goods and departments (columns ISPRECE and ISNODALA) from the documents, in `tr`; the current-stock rebuild
+// runs it first.
 void PrarekinatKustibas(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {});
 // Folds the ledger's month sums written by the saves into one row per goods, department, month,
 // approval and certificate, and its year sums into one per goods, year, kind and approval, so a
 // balance reads one row per month or year again; the rows folded.
 int SalocitKustibas(db::Connection& c, db::Transaction* tr = nullptr);
+// While it lives, the ledger's month and year sums written on `c` are not folded by their trigger as
+// they grow; `salocit()` folds them once the job's units are all written. A job writing hundreds of
+// ledger rows of one goods item in one unit (a merge, the data reduction, a synchronisation pass)
+// would otherwise fold inside the unit, deleting again sum rows the unit itself had just written,
+// which a kill can leave as index entries missing for rows still on the pages. Held by the outermost
+// job of the connection; a job inside another shares its hold and leaves the fold to it.
+//
+//     KustibuSummasSalocitVelak velak(c);
+//     ... the job's units ...
+//     velak.salocit();
+class KustibuSummasSalocitVelak {
+public:
+    explicit KustibuSummasSalocitVelak(db::Connection& c);
+    ~KustibuSummasSalocitVelak();
+    KustibuSummasSalocitVelak(const KustibuSummasSalocitVelak&) = delete;
+    KustibuSummasSalocitVelak& operator=(const KustibuSummasSalocitVelak&) = delete;
+    // Folds the sums now in a transaction of their own (the outermost hold only), as the stock
+    // optimisation does, and lets the trigger fold again.
+    void salocit();
+
+private:
+    void iestatit(bool ieslegts);
+    db::Connection& m_c;
+    bool m_ipasnieks = false;
+};
+
 // Repairs the approval flags, then lets the database rework each filtered department
 // (condition on N_DEPART columns), keeping each department whole before the next; the flags of the
 // stock rows are repaired in `tr`. Reports progress

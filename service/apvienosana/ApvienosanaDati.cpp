@@ -1,9 +1,13 @@
 #include "service/apvienosana/ApvienosanaDati.h"
 
+#include "common/aprekini/KlientaBilance.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/SummasVelak.h"
+#include "common/stock/TekAtlikumi.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -149,6 +153,20 @@ Veids VeidaDati(ApvienosanasVeids v) {
     return {"N_BANKA", "BANKU APV", "ISBANKANO=", " ISBANKAUZ="};
 }
 
+QString DarbaNosaukums(ApvienosanasVeids v) {
+    switch (v) {
+    case ApvienosanasVeids::Prece:
+        return QStringLiteral("Preču apvienošana");
+    case ApvienosanasVeids::Klients:
+        return QStringLiteral("Klientu apvienošana");
+    case ApvienosanasVeids::Nodala:
+        return QStringLiteral("Nodaļu apvienošana");
+    case ApvienosanasVeids::Banka:
+        break;
+    }
+    return QStringLiteral("Banku apvienošana");
+}
+
 void Izpildit(db::Connection& c, const QString& sql, const db::Params& p) {
     db::Query q(c, sql);
     q.setParams(p);
@@ -182,7 +200,61 @@ void DzestAtvasinatas(db::Connection& c, ApvienosanasVeids v, const db::Params& 
                      p);
 }
 
+// The current stock after the merge, as its rebuild has it: the target's rows recounted from the
+// ledger the moved lines' triggers rewrote (a stock-taking act of the target now also counts for the
+// source's earlier movements, so the two stocks do not simply add), one row per goods item,
+// department and approval; the source's rows go. `kolonna` is ISPRECE or ISNODALA.
+void ApvienotTekAtlikumus(db::Connection& c, const char* kolonna, int no, int uz) {
+    Izpildit(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE %1 = :NO").arg(QLatin1String(kolonna)),
+             {{"NO", no}});
+    db::Condition merkis;
+    merkis.add(QLatin1String(kolonna), db::Op::Equal, {uz});
+    TekAtlikumiNoKustibam(c, c.shared(), merkis);
+}
+
+// A merged client's opening balance goes to the target: both balances taken at the later of their
+// opening days (every document up to it counted once) and summed there, the source left with none.
+void ApvienotSakumaAtlikumus(db::Connection& c, int no, int uz) {
+    struct Sakums {
+        double summa = 0;
+        QDateTime datums;
+    };
+    const auto lasit = [&](int k) {
+        db::Query q(c, QStringLiteral("SELECT SAKATLSUM, SAKATLDAT FROM N_KLIENT WHERE ISN = :K"));
+        q.setParams({{"K", k}});
+        q.open();
+        Sakums s;
+        if (!q.eof()) {
+            s.summa = q.field(0).asDouble();
+            if (!q.field(1).isNull()) s.datums = q.field(1).asDateTime();
+        }
+        return s;
+    };
+    const Sakums avots = lasit(no), merkis = lasit(uz);
+    if (avots.summa == 0 && !avots.datums.isValid()) return;
+    Sakums jauns;
+    if (!avots.datums.isValid() && !merkis.datums.isValid()) {
+        jauns.summa = avots.summa + merkis.summa;
+    } else {
+        jauns.datums = !merkis.datums.isValid() || (avots.datums.isValid() && avots.datums > merkis.datums)
+                           ? avots.datums
+                           : merkis.datums;
+        const QHash<qint64, double> b = KlientuBilances(c, {no, uz}, false, db::Condition(), jauns.datums);
+        jauns.summa = core::roundMoney(b.value(no) + b.value(uz));
+    }
+    Izpildit(c, QStringLiteral("UPDATE N_KLIENT SET SAKATLSUM = :S, SAKATLDAT = :D WHERE ISN = :UZ"),
+             {{"S", jauns.summa},
+              {"D", jauns.datums.isValid() ? db::Value(jauns.datums) : db::Value()},
+              {"UZ", uz}});
+    Izpildit(c, QStringLiteral("UPDATE N_KLIENT SET SAKATLSUM = 0 WHERE ISN = :NO"), {{"NO", no}});
+}
+
 } // namespace
+
+double SakumaAtlikums(db::Connection& c, int klients) {
+    return db::scalar<double>(c, QStringLiteral("SELECT COALESCE(SAKATLSUM, 0) FROM N_KLIENT WHERE ISN = :K"),
+                              {{"K", klients}});
+}
 
 const std::vector<Atsauce>& Atsauces(ApvienosanasVeids v) {
     switch (v) {
@@ -232,6 +304,8 @@ void Apvienot(db::Connection& c, db::Connection& zurnals, const QString& lietota
     if (no <= 0 || uz <= 0) throw core::Error(QStringLiteral("Nav izvēlēts, ko ar ko apvienot !!!"));
     if (no == 1) throw core::Error(QStringLiteral("Sistēmas ierakstu nedrīkst apvienot !!!"));
     if (no == uz) throw core::Error(QStringLiteral("Abiem ierakstiem jābūt dažādiem !!!"));
+    DarbaSledzene slegs(c, lietotajs, DarbaVeidi::Apvienosana, DarbaNosaukums(v), true);
+    KustibuSummasSalocitVelak velak(c);
     const Veids d = VeidaDati(v);
     InsertOperacija(zurnals, lietotajs, QString::fromLatin1(d.taustins), QString(),
                     QString::fromLatin1(d.tabula), core::today(), 0,
@@ -253,13 +327,20 @@ void Apvienot(db::Connection& c, db::Connection& zurnals, const QString& lietota
                      "T.ISPRECE = :UZ AND T.ISPRATLPAV = S.ISPRATLPAV)"),
                  p);
     }
+    if (v == ApvienosanasVeids::Klients) ApvienotSakumaAtlikumus(c, no, uz);
     for (const Atsauce& a : Atsauces(v)) {
         const QString t = QString::fromLatin1(a.tabula), k = QString::fromLatin1(a.kolonna);
+        // The ledger and its sums follow the moved lines and headers through their own triggers, row
+        // by row as after any save; writing them here as well would rewrite the triggers' own rows of
+        // this transaction. The current stock is not kept by triggers: it is added over below.
+        if (a.atvasinata) continue;
         if (a.neobligata && !IrKolonna(c, t, k)) continue;
         QString sql = QStringLiteral("UPDATE %1 SET %2 = :UZ WHERE %2 = :NO").arg(t, k);
         if (a.nosacijums) sql += QStringLiteral(" AND ") + QString::fromLatin1(a.nosacijums);
         Izpildit(c, sql, p);
     }
+    if (v == ApvienosanasVeids::Prece) ApvienotTekAtlikumus(c, "ISPRECE", no, uz);
+    if (v == ApvienosanasVeids::Nodala) ApvienotTekAtlikumus(c, "ISNODALA", no, uz);
     if (v == ApvienosanasVeids::Prece) {
         Izpildit(
             c,
@@ -291,11 +372,15 @@ void Apvienot(db::Connection& c, db::Connection& zurnals, const QString& lietota
                  {{"NO", no}});
     summas.Aprekinat();
     save.commit();
+    velak.salocit();
 }
 
 int ApvienotPreces(db::Connection& c, db::Connection& zurnals, const QString& lietotajs,
                    const std::vector<int>& preces, int uz, const ApvienosanasIestatijumi& i,
                    ui::IProgress& progress) {
+    DarbaSledzene slegs(c, lietotajs, DarbaVeidi::Apvienosana, DarbaNosaukums(ApvienosanasVeids::Prece),
+                        true);
+    KustibuSummasSalocitVelak velak(c);
     int n = 0;
     for (size_t k = 0; k < preces.size(); ++k) {
         progress.rows(int(k), int(preces.size()));
@@ -305,6 +390,7 @@ int ApvienotPreces(db::Connection& c, db::Connection& zurnals, const QString& li
         ++n;
     }
     progress.rows(int(preces.size()), int(preces.size()));
+    velak.salocit();
     return n;
 }
 

@@ -49,12 +49,19 @@ struct ApvienosanasIestatijumi {
     bool apvienotArtikulus = false; // goods: the source's codes join the target's extra codes
 };
 
-// Merges `no` into `uz` in one transaction of `c` (the document totals computed once, at the end):
+// Merges `no` into `uz` in one transaction of `c` (the document totals computed once, at the end),
+// under the whole-firm job lock (core::Error naming who holds it when another workstation runs such a
+// job). The ledger follows the moved lines through their triggers; the current stock is added onto
+// the target's rows (one per goods item and department); a client's opening balance joins the
+// target's. The merge is
 // undone whole when a statement fails, the failure passed on. The operation-log row goes on `zurnals`
 // first, in a transaction of its own, so it stays whether the merge does or not. The system row (key
 // 1) is never a source; neither key may be 0 and they may not be equal (core::Error with the message).
 void Apvienot(db::Connection& c, db::Connection& zurnals, const QString& lietotajs, ApvienosanasVeids v,
               int no, int uz, const ApvienosanasIestatijumi& i);
+
+// A client's opening balance (SAKATLSUM), for the question before a merge.
+double SakumaAtlikums(db::Connection& c, int klients);
 
 // The extra codes after a goods merge: the target's |A||B| text with each of the source's seven codes
 // that is not empty and not there yet appended between bars, the source's own extra codes in front.

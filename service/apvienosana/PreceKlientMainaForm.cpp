@@ -6,6 +6,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/Error.h"
 #include "platform/db/DbError.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -287,6 +288,8 @@ bool TPreceKlientMaina::closing() {
 
 void TPreceKlientMaina::Kluda(const QString& tag, const std::exception& e) {
     const auto* d = dynamic_cast<const db::Error*>(&e);
+    // a refusal of our own (another workstation runs a whole-firm job) tells the clerk what to do
+    if (const auto* k = dynamic_cast<const core::Error*>(&e); k && !d) return Zina(k->message());
     if (!m_s.c) return RaditKludu(tag, QString::fromUtf8(e.what()));
     MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(), tag, QString::fromUtf8(e.what()),
                   d ? d->detail() : QString());
@@ -366,6 +369,19 @@ void TPreceKlientMaina::Mainit(ApvienosanasVeids v) {
         break;
     }
     if (!Parbaudit(v, no, uz, false)) return;
+    if (v == ApvienosanasVeids::Klients) {
+        QString jautajums =
+            TranslateLine(QStringLiteral("PreceKlientMaina"), QStringLiteral("btMainitKlientusQ1"),
+                          QStringLiteral("Vai veikt apvienošanu ?"));
+        if (const double s = SakumaAtlikums(*m_s.c, no); s != 0)
+            jautajums =
+                TranslateLine(QStringLiteral("PreceKlientMaina"), QStringLiteral("btMainitKlientusQ2"),
+                              QStringLiteral("Klienta, no kura mainīt, sākuma atlikums %1 tiks pieskaitīts "
+                                             "klientam, uz kuru mainīt."),
+                              {QString::number(s, 'f', 2)}) +
+                QLatin1Char('\n') + jautajums;
+        if (!Jautat(jautajums)) return;
+    }
     ui::JobGuard sargs(m_darbs);
     ApvienosanasIestatijumi i;
     i.dzestAvotu = dzest;

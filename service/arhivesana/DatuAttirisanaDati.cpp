@@ -1,8 +1,10 @@
 #include "service/arhivesana/DatuAttirisanaDati.h"
 
 #include "common/aprekini/KlientaBilance.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Cenas.h"
+#include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Condition.h"
@@ -88,13 +90,13 @@ private:
     ui::IProgress& m_p;
 };
 
-double PedejaIepirkumaCena(db::Connection& c, int prece, int nodala) {
-    return db::scalar<double>(
-        c,
-        QStringLiteral("SELECT FIRST 1 L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100) FROM O_PRECE L "
-                       "JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE L.ISPRECE = :P AND "
-                       "H.ISNODALA = :N ORDER BY H.DAT_SANEM DESCENDING, L.ISN DESCENDING"),
-        {{"P", prece}, {"N", nodala}});
+// The opening line's cost: the last priced movement into the department before the cut day (a
+// shop receives by transfer, so its receipts alone would leave it at 0), else the goods' last one
+// into any department.
+double SakumaCena(db::Connection& c, int prece, int nodala, const QDate& d) {
+    const QString san = QStringLiteral("CENA*(1+ATLAIDE/100)"), parv = QStringLiteral("CENA");
+    const double cena = PedejaIepirkumaCena(c, prece, nodala, san, parv, d.addDays(-1));
+    return cena != 0 ? cena : PedejaIepirkumaCena(c, prece, 0, san, parv, d.addDays(-1));
 }
 
 QDateTime Diena(const QDate& d) {
@@ -165,11 +167,53 @@ QString ParbauditArhivu(db::Connection& darba, const db::ConnectParams& arhivs, 
     return {};
 }
 
+namespace {
+
+const QString kParrekins = QStringLiteral("TEKATLIKUMI");
+
+// The reduction's done units of one cut day; each mark is written in the transaction of its unit.
+class Soli {
+public:
+    Soli(db::Connection& c, const QDate& d) : m_c(c), m_d(Diena(d)) {}
+    bool padarits(const QString& solis) {
+        return db::scalar<int>(m_c,
+                               QStringLiteral("SELECT COUNT(*) FROM O_ATTIRISANAS_SOLI WHERE DATUMS = :D AND "
+                                              "SOLIS = :S"),
+                               {{"D", m_d}, {"S", solis}}) > 0;
+    }
+    // A unit's work also undoes the mark of the current stock's recount, which then follows it.
+    void atzimet(const QString& solis) {
+        if (solis != kParrekins) {
+            db::Query d(m_c,
+                        QStringLiteral("DELETE FROM O_ATTIRISANAS_SOLI WHERE DATUMS = :D AND SOLIS = :S"));
+            d.setParams({{"D", m_d}, {"S", kParrekins}});
+            d.exec();
+        }
+        db::Query q(m_c,
+                    QStringLiteral("INSERT INTO O_ATTIRISANAS_SOLI (DATUMS, SOLIS, KOPS) VALUES (:D, :S, "
+                                   "CAST('NOW' AS TIMESTAMP))"));
+        q.setParams({{"D", m_d}, {"S", solis}});
+        q.exec();
+    }
+
+private:
+    db::Connection& m_c;
+    QDateTime m_d;
+};
+
+// Documents deleted per unit: a kill undoes at most one lot, and no unit holds the removal of a whole
+// kind's ledger rows and their sums.
+constexpr int kDzesamiVienaReize = 200;
+
+} // namespace
+
 void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,
              const QString& zurnalaFails, ui::IProgress& progress) {
-    (void)lietotajs;
+    DarbaSledzene slegs(c, lietotajs, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true);
+    KustibuSummasSalocitVelak velak(c);
     Protokols log(zurnalaFails, progress);
     const QDate d = p.datums;
+    Soli soli(c, d);
     const int cena = std::clamp(p.pardCenasNr, 1, 13);
     log(QStringLiteral("************** SĀKU PROCESU ****************"));
     log(QStringLiteral("Preču atlikumi    :") + (p.preces ? QStringLiteral("-1") : QStringLiteral("0")));
@@ -190,15 +234,14 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
         for (size_t i = 0; i < nodalas.size(); ++i) {
             progress.check();
             const auto& [nodala, nos] = nodalas[i];
-            const db::Params atrast{{"D", Diena(d)}, {"N", nodala}};
-            if (db::scalar<int>(
-                    c,
-                    QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ WHERE DAT_SANEM = :D AND DAT_PAVADZ = :D "
-                                   "AND NR_PAVADZ = 'AUTO' AND ISKLIENT = 1 AND ISNODALA = :N"),
-                    atrast) > 0) {
+            const QString solis = QStringLiteral("NODALA %1").arg(nodala);
+            // once old documents are deleted the stock before the day no longer reads true: a
+            // department is carried only before any deletion, and only once
+            if (soli.padarits(solis) || soli.padarits(QStringLiteral("DZEST"))) {
                 log(QStringLiteral("NODAĻA ") + nos + QStringLiteral(" Jau ir ievietota saņemšanā"));
                 continue;
             }
+            const db::Params atrast{{"D", Diena(d)}, {"N", nodala}};
             struct Rinda {
                 int prece;
                 double daudzums, pardCena, nodoklis;
@@ -241,7 +284,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                 const double iep = p.iepCena == 1
                                        ? InventarizacijasCena(c, r.prece, nodala, slani, d.addDays(-1),
                                                               r.daudzums, r.daudzums, 0)
-                                       : PedejaIepirkumaCena(c, r.prece, nodala);
+                                       : SakumaCena(c, r.prece, nodala, d);
                 db::Query l(c, QStringLiteral(
                                    "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, "
                                    "NODOKLIS, ATLAIDE, PARD_CENA) VALUES (:H, :P, 1, :C, :Q, :V, 0, :PC)"));
@@ -254,13 +297,14 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                 l.exec();
                 summas.Pievienot(QStringLiteral("O_PRECE"), galva);
             }
-            if (rindas.empty()) continue; // nothing to carry: no header either
-            summas.Aprekinat();
+            // nothing to carry: no header either
+            if (!rindas.empty()) summas.Aprekinat();
+            soli.atzimet(solis);
             save.commit();
         }
     }
 
-    if (p.klienti) {
+    if (p.klienti && !soli.padarits(QStringLiteral("KLIENTI"))) {
         log(QStringLiteral("Apstrādāju klientu atlikumus"));
         std::vector<std::pair<int, QString>> klienti;
         {
@@ -268,52 +312,90 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             for (q.open(); !q.eof(); q.next())
                 klienti.emplace_back(q.field(0).asInt(), q.field(1).asString().trimmed());
         }
-        // all balances first, read grouped as the reports read them, then written as one unit
+        // all balances first, read grouped as the reports read them, then written as one unit; each is
+        // the balance at the close of the day before the cut and dated so, so a period from the cut day
+        // on opens with it and still counts its own documents of the cut day
         std::vector<qint64> keys;
         for (const auto& [k, nos] : klienti) {
             log(nos);
             keys.push_back(k);
         }
         progress.check();
-        const QHash<qint64, double> b = KlientuBilances(c, keys, false, db::Condition(), Diena(d));
-        std::vector<double> bilances;
-        for (qint64 k : keys)
-            bilances.push_back(b.value(k));
+        const QDate pirms = d.addDays(-1);
+        const QHash<qint64, double> b = KlientuBilances(c, keys, false, db::Condition(), Diena(pirms));
         db::SaveScope save(c);
         for (size_t i = 0; i < klienti.size(); ++i) {
             db::Query u(
                 c, QStringLiteral(
                        "UPDATE N_KLIENT SET SAKATLSUM = :S, SAKATLDAT = :D, SAKATLAPM = 0 WHERE ISN = :K"));
-            u.setParams({{"S", bilances[i]}, {"D", Diena(d)}, {"K", klienti[i].first}});
+            u.setParams({{"S", b.value(keys[i])}, {"D", Diena(pirms)}, {"K", klienti[i].first}});
             u.exec();
         }
+        soli.atzimet(QStringLiteral("KLIENTI"));
         save.commit();
     }
 
     if (p.dzest) {
+        // the first deletion's unit closes the carrying of stock for good
+        bool sakta = soli.padarits(QStringLiteral("DZEST"));
         for (const Dokumenti& k : kDokumenti) {
             progress.check();
-            const QString galvas = QStringLiteral("SELECT ISN FROM %1 WHERE %2 < :D")
-                                       .arg(QString::fromLatin1(k.galva), QString::fromLatin1(k.datums));
-            // lines with their headers, one unit per kind of document
-            db::SaveScope save(c);
-            rakstitaji::SummasVelak summas(c);
+            const QString galva = QString::fromLatin1(k.galva);
+            const QString solis = QStringLiteral("DZEST ") + galva;
+            if (soli.padarits(solis)) continue;
             log(QString::fromUtf8(k.zurnals[0]));
-            for (const char* r : k.rindas) {
-                if (!r) continue;
-                db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
-                                   .arg(QString::fromLatin1(r), QString::fromLatin1(k.saite), galvas));
-                q.setParams({{"D", Diena(d)}});
-                q.exec();
-            }
             log(QString::fromUtf8(k.zurnals[1]));
-            db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE %2 < :D")
-                               .arg(QString::fromLatin1(k.galva), QString::fromLatin1(k.datums)));
-            q.setParams({{"D", Diena(d)}});
-            q.exec();
-            summas.Aprekinat();
-            save.commit();
+            // a kind's documents a few hundred at a time, each lot with its lines as one unit; the
+            // kind's mark goes with its last lot
+            for (;;) {
+                progress.check();
+                std::vector<db::Value> galvas;
+                {
+                    db::Query q(c, QStringLiteral("SELECT FIRST %3 ISN FROM %1 WHERE %2 < :D ORDER BY ISN")
+                                       .arg(galva, QString::fromLatin1(k.datums))
+                                       .arg(kDzesamiVienaReize));
+                    q.setParams({{"D", Diena(d)}});
+                    for (q.open(); !q.eof(); q.next())
+                        galvas.push_back(q.field(0).asInt());
+                }
+                db::SaveScope save(c);
+                rakstitaji::SummasVelak summas(c);
+                if (!galvas.empty()) {
+                    db::Condition kuri;
+                    kuri.add(QStringLiteral("K"), db::Op::In, galvas);
+                    for (const char* r : k.rindas) {
+                        if (!r) continue;
+                        db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE ").arg(QString::fromLatin1(r)) +
+                                           kuri.sql(db::ColumnList().add(QStringLiteral("K"),
+                                                                         QString::fromLatin1(k.saite))));
+                        kuri.bind(q);
+                        q.exec();
+                    }
+                    db::Query q(
+                        c, QStringLiteral("DELETE FROM %1 WHERE ").arg(galva) +
+                               kuri.sql(db::ColumnList().add(QStringLiteral("K"), QStringLiteral("ISN"))));
+                    kuri.bind(q);
+                    q.exec();
+                }
+                summas.Aprekinat();
+                if (!sakta) soli.atzimet(QStringLiteral("DZEST"));
+                sakta = true;
+                if (galvas.size() < size_t(kDzesamiVienaReize)) soli.atzimet(solis);
+                save.commit();
+                if (galvas.size() < size_t(kDzesamiVienaReize)) break;
+            }
         }
+    }
+    // The opening waybills add the stock the deleted documents took away, unit by unit: the current
+    // stock follows the ledger once the run's units are all kept, however often it was started.
+    velak.salocit();
+    if (!soli.padarits(kParrekins)) {
+        progress.check();
+        log(QStringLiteral("Pārrēķinu tekošos atlikumus..."));
+        db::SaveScope save(c);
+        TekAtlikumiNoKustibam(c, c.shared());
+        soli.atzimet(kParrekins);
+        save.commit();
     }
     log(QStringLiteral("*********** PROCESS BEIDZIES ***************"));
 }

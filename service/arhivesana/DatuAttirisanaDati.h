@@ -14,10 +14,13 @@ struct IProgress;
 
 // Data reduction: after an archive copy of the whole database, the balances of a day are carried
 // forward (goods as 'AUTO' opening receiving waybills of each department, dated D, holding the stock
-// of D−1; clients as their opening balances at the end of D) and every document dated before D is
-// deleted. Each department's opening waybills, the client balances and each deletion step is one unit,
-// committed on its own in the run's order, so a run stopped anywhere and started again with the same D
-// ends as an uninterrupted one (a department holding its 'AUTO' waybill of D is passed over).
+// of D−1 at its last purchase price; clients as their opening balances at the close of D−1, dated
+// D−1) and every document dated before D is deleted. Each department's opening waybills, the client
+// balances and each lot of deleted documents is one unit, committing with its mark in
+// O_ATTIRISANAS_SOLI, so a run stopped or killed anywhere and started again with the same D ends as
+// an uninterrupted one, and a second run changes nothing. Once deleting has begun no department is
+// carried any more. The run ends with the current stock recounted from the ledger, and takes the
+// whole-firm job lock first.
 
 struct AttirisanasParametri {
     QDate datums; // D
@@ -43,6 +46,7 @@ QString AttirisanasKopijasFails(const QString& izvadesMape, const QString& arhiv
 // when it does; otherwise why not.
 QString ParbauditArhivu(db::Connection& darba, const db::ConnectParams& arhivs, const QDate& d, bool svaiga);
 
-// The run on `c` in the name of `lietotajs`, each line of its log also appended (UTF-8) to `zurnalaFails`.
+// The run on `c` in the name of `lietotajs` (core::Error when another workstation runs a whole-firm
+// job), each line of its log also appended (UTF-8) to `zurnalaFails`.
 void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,
              const QString& zurnalaFails, ui::IProgress& progress);

@@ -1,11 +1,13 @@
 #include "service/arhivesana/DatuAttirisanaForm.h"
 
-#include "common/output/Excelexport.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/Excelexport.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/registry/RegKey.h"
@@ -253,6 +255,9 @@ void TDatuAttirisana::btProcessClick() {
     const QString izvade = m_s.izvadesMape.isEmpty() ? DokumentuIzvade::DarbaKopijuMape() : m_s.izvadesMape;
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+                // held from before the archive copy, so a second workstation is told before it copies
+                DarbaSledzene slegs(*m_s.c, m_s.lietotajs.LietotajaVards, DarbaVeidi::DatuAttirisana,
+                                    QStringLiteral("Datu attīrīšana"), true);
                 if (!ir) {
                     AttirisanasKopija k{DatuBazesFails,
                                         galvenie.user,
@@ -293,6 +298,11 @@ void TDatuAttirisana::btProcessClick() {
             return;
     } catch (const std::exception& e) {
         const auto* de = dynamic_cast<const db::Error*>(&e);
+        // a refusal of our own (another workstation runs a whole-firm job) says what to do
+        if (const auto* k = dynamic_cast<const core::Error*>(&e); k && !de) {
+            AttirisanasZina(k->message());
+            return;
+        }
         MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards,
                       QStringLiteral("TDatuAttirisana.btProcessClick"), QString::fromUtf8(e.what()),
                       de ? de->detail() : QString());

@@ -1,5 +1,6 @@
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Valodas.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
@@ -663,6 +664,11 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
     // the kind's own transaction: its documents are kept or left out together
     std::unique_ptr<db::Transaction> tr = uz.newTransaction();
     int dokumenti = 0, nenoteikti = 0;
+    // the goods whose stock the kind's documents move, replaced or added
+    QSet<int> preces;
+    const bool kustina = galva == QLatin1String("O_PAVADZ") || galva == QLatin1String("O_PAVOUT") ||
+                         galva == QLatin1String("O_PRATL_PAV") || galva == QLatin1String("O_PARPAV") ||
+                         galva == QLatin1String("O_ATGPAV");
     try {
         db::SaveScope veids(*tr);
         QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 BETWEEN :DAT_NO AND :DAT_LIDZ")
@@ -769,6 +775,15 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
             }
             db::SaveScope dokuments(*tr, db::SaveScope::Part);
             for (qint64 vecais : veci) {
+                if (kustina) {
+                    db::Query v(
+                        uz,
+                        QStringLiteral("SELECT DISTINCT ISPRECE FROM %1 WHERE %2 = :ISN").arg(rindas, saite),
+                        tr.get());
+                    v.setParam(u"ISN", vecais);
+                    for (v.open(); !v.eof(); v.next())
+                        preces.insert(v.field(0).asInt());
+                }
                 db::Query(uz, QStringLiteral("DELETE FROM %1 WHERE %2 = :ISN").arg(rindas, saite), tr.get())
                     .setParam(u"ISN", vecais)
                     .exec();
@@ -838,6 +853,7 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                 }
                 const int prece = k.JaunaisISN(QStringLiteral("N_KLPREC"), r.field(u"ISPRECE").asInt64());
                 v.insert(QStringLiteral("ISPRECE"), prece);
+                preces.insert(prece);
                 if (prece == 1) ++nenoteikti;
                 if (d.sertifikats) v.insert(QStringLiteral("ISSERTIF"), 1);
                 if (r.fieldIndex(u"VAL_KURSS") >= 0 && galva == QLatin1String("O_PAVADZ") &&
@@ -883,12 +899,30 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                 return false;
             }
         }
+        if (kustina && !preces.isEmpty()) {
+            s(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("KopetDokumentus2"),
+                            QStringLiteral("Pārrēķinu tekošos atlikumus...")));
+            // a list too long for one condition is served by the whole stock's recount
+            db::Condition kuras;
+            if (preces.size() <= 1000) {
+                std::vector<db::Value> v(preces.cbegin(), preces.cend());
+                kuras.add(QStringLiteral("ISPRECE"), db::Op::In, v);
+            }
+            TekAtlikumiNoKustibam(uz, *tr, kuras);
+        }
         veids.commit();
         return true;
     } catch (const std::exception& e) {
         Parmest(e);
-        // a refused statement (a row another workstation holds, a constraint) leaves the kind out
-        s(QString::fromUtf8(e.what()));
+        // a refused statement (a row another workstation holds, a constraint) leaves the kind out; a
+        // held row is said as what it is and what to do, not as the engine's text
+        if (const auto* de = dynamic_cast<const db::Error*>(&e); de && de->isLockConflict())
+            s(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("KopetDokumentus3"),
+                            QStringLiteral("%1 netiek kopēti: cita darba vieta pašlaik maina šos dokumentus. "
+                                           "Mēģiniet vēlreiz, kad tā beigs."),
+                            {galva}));
+        else
+            s(QString::fromUtf8(e.what()));
         return false;
     }
 }
@@ -961,6 +995,9 @@ bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, co
 
 void SinhronizetPasu(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
                      const StatusaRinda& s, const SaglabatJautajums& jautat, int virziens) {
+    DarbaSledzene slegs(uz, o.lietotajs, DarbaVeidi::Sinhronizacija, QStringLiteral("Datu sinhronizācija"),
+                        true);
+    KustibuSummasSalocitVelak velak(uz);
     AtslegasKarte k(no, uz, o, s);
     if (o.tikaiAtlasitie) {
         // the chosen rows alone, each with what it refers to; no documents
@@ -1005,6 +1042,7 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
     for (const auto& [ieslegts, galva] : veidi)
         if (ieslegts) KopetDokumentus(k, no, uz, QLatin1String(galva), o, s, jautat, virziens);
     if (o.specCenas) KopetSpecCenas(k, no, uz, o, s, jautat);
+    velak.salocit();
 }
 
 int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,

@@ -40,6 +40,7 @@ struct SinhronizacijasOpcijas {
     int apstiprinats = 0;
     QDate datumsNo, datumsLidz;
     int meginajumi = 3; // attempts of one entry before the run goes on without it
+    QString lietotajs;  // who runs it, named to a second workstation the job lock refuses
     // The choices of the selection dialog: its departments limit what a pass that sends copies; with
     // tikaiAtlasitie the run sends the chosen classifier rows alone and no documents.
     TAtlasesRezultati atlase;
@@ -126,8 +127,10 @@ QString KlasifikatoruAtlasesSQL(const QString& tabula, const SinhronizacijasOpci
 // the target's waybills, orders or client of the same identity; any other replaces the target's documents of
 // its identity, except one on a locked day or blocked from change. The kind is written in a transaction of
 // its own, each document under a savepoint, and kept or left out whole: a refused statement or the answer No
-// leaves it out. False when the kind was left out. A pass that sends (`virziens` 2) takes only the
-// documents of the departments chosen in the selection, a transfer when either of its ends is chosen.
+// leaves it out. The kind's transaction also brings the current stock of the goods its documents move
+// in line with the ledger, so a kept kind leaves the stock equal to its rebuild. False when the kind was left
+// out. A pass that sends (`virziens` 2) takes only the documents of the departments chosen in the selection,
+// a transfer when either of its ends is chosen.
 bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const QString& galva,
                      const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat,
                      int virziens = 1);
@@ -140,7 +143,10 @@ bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, co
 
 // One pass from `no` into `uz`: the classifiers the options ask for, in their fixed order, then the
 // document kinds; with tikaiAtlasitie the chosen departments, groups, goods and clients alone. `virziens`
-// is 1 when the pass receives, 2 when it sends. Throws SavienojumsZudis when a connection is lost.
+// is 1 when the pass receives, 2 when it sends. Throws SavienojumsZudis when a connection is lost, and
+// core::Error when another workstation runs a whole-firm job on the target (the job lock, taken first).
+// A pass run again after a kill goes on where the kept kinds end; run twice (adding only what is
+// missing) it changes nothing the second time.
 void SinhronizetPasu(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
                      const StatusaRinda& s, const SaglabatJautajums& jautat = {}, int virziens = 1);
 

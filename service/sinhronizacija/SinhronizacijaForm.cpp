@@ -283,6 +283,7 @@ QString TSinhronizacija::VeidotKatalogaIerakstu() const {
 
 SinhronizacijasOpcijas TSinhronizacija::Opcijas() const {
     SinhronizacijasOpcijas o;
+    o.lietotajs = m_s.lietotajs.LietotajaVards;
     o.klienti = chkKlienti->isChecked();
     o.agenti = chkAgenti->isChecked();
     o.zovade = chkZovade->isChecked();

@@ -536,3 +536,50 @@ TEST_F(KustibasTest, RebuildRepairsAndFoldingKeepsTheFigures) {
     sanemt(preces[0], nodalas[0], 1, QDate(2024, 3, 31));
     saskan(QStringLiteral("saved after the rebuild"));
 }
+
+// A job holding KustibuSummasSalocitVelak writes hundreds of ledger rows of one goods item in one unit
+// without the sums' trigger folding any of them inside the unit (which would delete again the unit's
+// own new rows: a kill there can leave their index missing entries); the job's fold afterwards leaves
+// one row per key and every figure as it was. A job inside another leaves the fold to the outer one.
+TEST_F(KustibasTest, AJobFoldsTheSumsOnceItsUnitsAreWritten) {
+    preces = {prece()};
+    nodalas = {nodala()};
+    const int p = preces[0], n = nodalas[0];
+    const auto rindas = [&] {
+        return db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_GADI WHERE ISPRECE = :P"),
+                               {{"P", p}}) +
+               db::scalar<int>(c(),
+                               QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_MENESI WHERE ISPRECE = :P"),
+                               {{"P", p}});
+    };
+    sanemt(p, n, 10000, QDate(2024, 1, 5));
+    commit();
+    const int bija = rindas();
+    {
+        KustibuSummasSalocitVelak velak(c());
+        {
+            KustibuSummasSalocitVelak iekseja(c());
+            const int h = int(db::insertReturning(
+                c(),
+                QStringLiteral(
+                    "INSERT INTO O_PAVOUT (ISNODALA, DATUMS) VALUES (:N, '14.02.2024') RETURNING ISN"),
+                {{"N", n}}, QStringLiteral("ISN")));
+            db::Query l(
+                c(), QStringLiteral(
+                         "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, 1, 1)"));
+            for (int i = 0; i < 300; ++i) {
+                l.setParam(u"H", h).setParam(u"P", p);
+                l.exec();
+            }
+            commit();
+            iekseja.salocit();
+        }
+        // two sum rows (month and year) per line, none folded
+        EXPECT_EQ(rindas(), bija + 600);
+        velak.salocit();
+    }
+    // one row per key: the receipt's and the sales' month and year
+    EXPECT_EQ(rindas(), 4);
+    saskan(QStringLiteral("folded after the job"));
+    EXPECT_DOUBLE_EQ(ZovadeAtlikumsProc(c(), nullptr, p, n, QDate(2024, 2, 29)), 10000 - 300);
+}

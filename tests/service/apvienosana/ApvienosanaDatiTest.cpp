@@ -1,10 +1,12 @@
 #include "service/apvienosana/ApvienosanaDati.h"
+#include "common/aprekini/KlientaBilance.h"
 #include "common/data/MainFormDati.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 #include "schema/tool/Schema.h"
+#include "tests/testlib/AtlikumuParbuve.h"
 #include "tests/testlib/ZovadeDb.h"
 
 #include <gtest/gtest.h>
@@ -41,10 +43,13 @@ protected:
         save.commit();
         return k;
     }
-    // How many rows of each catalogued column present refer to the key.
+    // How many rows of each catalogued column present refer to the key; the tables derived from the
+    // documents (current stock, the ledger) follow the documents instead, and are checked against
+    // their rebuild.
     std::map<QString, int> atsauces(V v, int k) {
         std::map<QString, int> r;
         for (const Atsauce& a : Atsauces(v)) {
+            if (a.atvasinata) continue;
             if (!IrKolonna(c(), QString::fromLatin1(a.tabula), QString::fromLatin1(a.kolonna))) continue;
             QString s = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :K")
                             .arg(QString::fromLatin1(a.tabula), QString::fromLatin1(a.kolonna));
@@ -270,6 +275,94 @@ TEST_F(Apvienosana, ClientsDepartmentsAndBanksMoveTheirReferences) {
                          .arg(n2)),
               1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_DEPART WHERE ISN = %1").arg(n1)), 0);
+}
+
+// Goods or departments merged: the target keeps one current-stock row per goods item, department and
+// approval holding both stocks, the source none, and the stock and the ledger equal their rebuild.
+TEST_F(Apvienosana, AMergeKeepsOneStockRowPerGoodsAndDepartment) {
+    const auto daudzums = [&](const QString& kur) {
+        return db::scalar<double>(
+            c(), QStringLiteral("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ") + kur);
+    };
+    // the two goods with stock in the most departments
+    std::vector<int> preces;
+    {
+        db::Query q(
+            c(), QStringLiteral("SELECT FIRST 2 ISPRECE FROM O_TEKATLIK WHERE ISPRECE > 1 AND ATLIKUMS <> 0 "
+                                "GROUP BY ISPRECE ORDER BY COUNT(DISTINCT ISNODALA) DESC, 1"));
+        for (q.open(); !q.eof(); q.next())
+            preces.push_back(q.field(0).asInt());
+    }
+    ASSERT_EQ(preces.size(), 2u);
+    const int s = preces[0], t = preces[1];
+    const double kopa = daudzums(QStringLiteral("ISPRECE IN (%1, %2)").arg(s).arg(t));
+    ASSERT_NE(kopa, 0);
+    Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Prece, s, t, {true, false});
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(s)), 0);
+    EXPECT_NEAR(daudzums(QStringLiteral("ISPRECE = %1").arg(t)), kopa, 1e-6);
+    EXPECT_GT(
+        skaits(QStringLiteral("SELECT COUNT(DISTINCT ISNODALA) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(t)),
+        1);
+    testlib::atlikumiKaParbuve(c());
+
+    // the two departments with the most stock rows
+    std::vector<int> nodalas;
+    {
+        db::Query q(c(),
+                    QStringLiteral("SELECT FIRST 2 ISNODALA FROM O_TEKATLIK WHERE ATLIKUMS <> 0 GROUP BY "
+                                   "ISNODALA ORDER BY COUNT(*) DESC, 1"));
+        for (q.open(); !q.eof(); q.next())
+            nodalas.push_back(q.field(0).asInt());
+    }
+    ASSERT_EQ(nodalas.size(), 2u);
+    // a stock-taking act of the target now counts for the source's earlier movements too: the stock
+    // is the rebuild's, not the two added
+    Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Nodala, nodalas[0], nodalas[1], {false, false});
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISNODALA = %1").arg(nodalas[0])),
+              0);
+    testlib::atlikumiKaParbuve(c());
+}
+
+// A merged client's opening balance joins the target's: the target's balance at any later day is
+// both clients' before, whichever of them had an opening balance and of which day; the source owes
+// nothing afterwards.
+TEST_F(Apvienosana, AMergedClientsOpeningBalanceGoesWithIt) {
+    struct Gadijums {
+        const char* sakumsNo; // the source's opening day, or nullptr
+        const char* sakumsUz;
+    };
+    const QDateTime velak(QDate(2031, 1, 1), QTime(0, 0));
+    for (const Gadijums& g : {Gadijums{nullptr, nullptr}, Gadijums{"01.01.2026", nullptr},
+                              Gadijums{"01.01.2026", "01.03.2026"}, Gadijums{nullptr, "01.03.2026"}}) {
+        SCOPED_TRACE(std::string(g.sakumsNo ? g.sakumsNo : "-") + "/" + (g.sakumsUz ? g.sakumsUz : "-"));
+        z.reset();
+        SetUp();
+        // two buyers with sales waybills, each with an opening balance
+        std::vector<int> klienti;
+        {
+            db::Query q(c(), QStringLiteral(
+                                 "SELECT FIRST 2 ISKLIENT FROM O_PAVOUT WHERE ISKLIENT > 1 AND ISKLIENT IN "
+                                 "(SELECT ISN FROM N_KLIENT WHERE COALESCE(PIEGADAT, 'F') <> 'T') GROUP BY "
+                                 "ISKLIENT ORDER BY COUNT(*) DESC, 1"));
+            for (q.open(); !q.eof(); q.next())
+                klienti.push_back(q.field(0).asInt());
+        }
+        ASSERT_EQ(klienti.size(), 2u);
+        const int s = klienti[0], t = klienti[1];
+        for (const auto& [k, d, summa] : {std::tuple{s, g.sakumsNo, 55.98}, std::tuple{t, g.sakumsUz, 10.0}})
+            sql(QStringLiteral("UPDATE N_KLIENT SET SAKATLSUM = :S, SAKATLDAT = %1 WHERE ISN = :K")
+                    .arg(d ? QStringLiteral("'%1'").arg(QLatin1String(d)) : QStringLiteral("NULL")),
+                {{"S", summa}, {"K", k}});
+        const auto bilance = [&](int k) {
+            return KlientaBilance(c(), k, false, false, db::Condition(), velak);
+        };
+        const double kopa = bilance(s) + bilance(t);
+        EXPECT_DOUBLE_EQ(SakumaAtlikums(c(), s), 55.98);
+        Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Klients, s, t, {false, false});
+        EXPECT_NEAR(bilance(t), kopa, 0.005);
+        EXPECT_NEAR(bilance(s), 0, 0.005);
+        EXPECT_DOUBLE_EQ(SakumaAtlikums(c(), s), 0);
+    }
 }
 
 // The extra codes as the merge builds them.

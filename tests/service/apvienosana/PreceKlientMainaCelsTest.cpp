@@ -119,6 +119,16 @@ TEST_F(PreceKlientMainaCels, MergesAGoodsItemAndAClientChosenWithThePickers) {
     k.press(QStringLiteral("btKlientsNo"));
     klerks.pick(nosaukums("N_KLIENT", kt));
     k.press(QStringLiteral("btKlientsUz"));
+    // the merge asks first, and names an opening balance that goes with the client
+    sql(QStringLiteral("UPDATE N_KLIENT SET SAKATLSUM = 55.98 WHERE ISN = %1").arg(ks));
+    klerks.answer(ui::No);
+    k.press(QStringLiteral("btMainitKlientus"));
+    EXPECT_EQ(klerks.shown().last(),
+              QStringLiteral("Klienta, no kura mainīt, sākuma atlikums 55.98 tiks pieskaitīts klientam, uz "
+                             "kuru mainīt.\nVai veikt apvienošanu ?"));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT = %1").arg(ks)),
+              pav - skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT = %1").arg(kt)));
+    klerks.answer(ui::Yes);
     k.press(QStringLiteral("btMainitKlientus"));
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT = %1").arg(kt)), pav);
@@ -164,7 +174,10 @@ TEST_F(PreceKlientMainaCels, MergesTheGoodsMarkedInTheListWithoutMovement) {
     k.press(QStringLiteral("btMainitZovade"));
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_MINIMUMI WHERE ISPRECE = %1").arg(t)), 1);
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(t)), 2);
+    // the current stock as its rebuild has it: no row per merged item
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE IN (%1, %2)").arg(a).arg(b)), 0);
+    EXPECT_LE(skaits(QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(t)), 1);
 }
 
 // The deletion page: No deletes nothing; Yes takes the goods nothing refers to and keeps the others,

@@ -1,63 +1,78 @@
+#include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
-#include "platform/proc/Proc.h"
 #include "platform/ui/Busy.h"
 #include "service/apvienosana/ApvienosanaDati.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/testlib/AtlikumuParbuve.h"
+#include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/TabuluNospiedums.h"
+#include "tests/testlib/Validacija.h"
+#include "tests/testlib/VienlaicigiBerni.h"
 
 #include <QCoreApplication>
-#include <csignal>
 
-// A run killed outright (SIGKILL, as a power cut or the task manager ends it) at three points and
-// started again ends with the tables of an uninterrupted run: the killed run is a second process of
-// this test program on the same database file, ended by the kernel at a chosen progress check.
+// The whole-firm jobs of this folder and the merges, run by a second workstation killed outright
+// (SIGKILL, as a power cut or the task manager ends it) inside a unit at a tenth, half and nine tenths
+// of its writes, then started again: they end as one uninterrupted run, with the current stock equal
+// to its rebuild and the engine's validation finding nothing a kill of any other writer leaves. Two
+// workstations starting one at the same moment give one run's result, the second told who runs it.
 
 namespace {
 
 const QDate kDiena(2026, 1, 1);
 
-// In the killed process: every progress check counts, the chosen one ends the process at once.
-struct Nogalinat : ui::IProgress {
-    int pec = 0;
-    mutable int jautats = 0;
-    void setRange(int) override {}
-    void step(int) override {}
-    void line(const QString&, bool) override {}
-    bool cancelled() const override {
-        if (++jautats == pec) std::raise(SIGKILL);
-        return false;
+// The goods merged and the target: chosen once by the test and handed to its workstations, so a rerun
+// merges what the first run meant to.
+constexpr int kUz = 2;
+std::vector<int> Preces(db::Connection& c) {
+    if (!qEnvironmentVariableIsSet("ZOVADE_APVIENOT")) {
+        QStringList r;
+        // the goods with the most lines first: the single merge is one unit with many ledger rows
+        db::Query q(c,
+                    QStringLiteral("SELECT FIRST 8 ISPRECE FROM O_PRCOUT WHERE ISPRECE > 2 GROUP BY ISPRECE "
+                                   "ORDER BY COUNT(*) DESC, 1"));
+        for (q.open(); !q.eof(); q.next())
+            r << QString::number(q.field(0).asInt());
+        qputenv("ZOVADE_APVIENOT", r.join(QLatin1Char(',')).toLatin1());
     }
-};
+    std::vector<int> r;
+    for (const QString& k : qEnvironmentVariable("ZOVADE_APVIENOT").split(QLatin1Char(',')))
+        r.push_back(k.toInt());
+    return r;
+}
 
-// What the killed process runs, named by its environment.
-bool BernaDarbs() {
-    const QString db = qEnvironmentVariable("ZOVADE_NOGALINAT_DB");
-    if (db.isEmpty()) return false;
-    db::ConnectParams p;
-    p.database = db;
-    p.charset = QStringLiteral("UTF8");
-    auto c = db::Connection::attach(p);
-    Nogalinat n;
-    n.pec = qEnvironmentVariableIntValue("ZOVADE_NOGALINAT_PEC");
-    if (qEnvironmentVariable("ZOVADE_NOGALINAT_DARBS") == QLatin1String("apvienot")) {
-        std::vector<int> preces;
-        for (const QString& k : qEnvironmentVariable("ZOVADE_NOGALINAT_PRECES").split(QLatin1Char(',')))
-            preces.push_back(k.toInt());
-        ApvienotPreces(*c, *c, QStringLiteral("ADMIN"), preces,
-                       qEnvironmentVariableIntValue("ZOVADE_NOGALINAT_UZ"), {true, false}, n);
-    } else {
+// The job the child runs, by name, on its own connection in the name of BERNS.
+void Darbs(db::Connection& c, const QString& darbs) {
+    ui::RecordingProgress p;
+    if (darbs == QLatin1String("attirit")) {
         AttirisanasParametri a;
         a.datums = kDiena;
-        Attirit(*c, QStringLiteral("ADMIN"), a, {}, n);
+        Attirit(c, QStringLiteral("BERNS"), a, {}, p);
+        return;
     }
-    return true;
+    // the goods still there: a merged item is gone with its references
+    std::vector<int> preces;
+    for (int k : Preces(c))
+        if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = :K"), {{"K", k}}))
+            preces.push_back(k);
+    if (darbs == QLatin1String("apvienot"))
+        ApvienotPreces(c, c, QStringLiteral("BERNS"), preces, kUz, {true, false}, p);
+    else if (!preces.empty() && preces.front() == Preces(c).front())
+        Apvienot(c, c, QStringLiteral("BERNS"), ApvienosanasVeids::Prece, preces.front(), kUz, {true, false});
+}
+
+db::ConnectParams BernaParametri() {
+    db::ConnectParams p;
+    p.database = qEnvironmentVariable("ZOVADE_NOGALINAT_DB");
+    p.charset = QStringLiteral("UTF8");
+    return p;
 }
 
 class Nogalinats : public KlerkaDiena {
 protected:
-    int skaits(const QString& sql) { return db::scalar<int>(c(), sql); }
     QString Nospiedums() {
         QStringList r;
         for (const char* s : {"SELECT COUNT(*), SUM(DAUDZUMS), SUM(CENA) FROM O_PRECE",
@@ -69,7 +84,6 @@ protected:
                               "SELECT COUNT(*), SUM(APMAKS_SUM), 0 FROM O_APMAKS",
                               "SELECT COUNT(*), SUM(DAUDZUMS), 0 FROM O_PASPRC",
                               "SELECT COUNT(*), SUM(SAKATLSUM), 0 FROM N_KLIENT",
-                              "SELECT COUNT(*), SUM(ATLIKUMS), 0 FROM O_TEKATLIK",
                               "SELECT COUNT(*), SUM(ISN), 0 FROM N_KLPREC",
                               "SELECT COUNT(*), SUM(ISPRECE), 0 FROM O_MINIMUMI"}) {
             db::Query q(c(), QString::fromLatin1(s));
@@ -79,23 +93,18 @@ protected:
                      .arg(q.field(1).asDouble(), 0, 'f', 3)
                      .arg(q.field(2).asDouble(), 0, 'f', 3);
         }
-        return r.join(QLatin1Char(';'));
+        return r.join(QLatin1Char(';')) + QLatin1Char('\n') +
+               testlib::tekAtlikumi(c()).join(QLatin1Char('\n'));
     }
-    // The second process, killed at the check `pec`; false when it ended by itself.
-    bool Nogalinat(const char* darbs, int pec, const QStringList& cits = {}) {
+    void AtlikumiKaParbuve() {
         c().shared().commitRetaining();
-        QStringList env{QStringLiteral("ZOVADE_NOGALINAT_DB=") + z->tdb.path(),
-                        QStringLiteral("ZOVADE_NOGALINAT_PEC=%1").arg(pec),
-                        QStringLiteral("ZOVADE_NOGALINAT_DARBS=") + QString::fromLatin1(darbs)};
-        env += cits;
-        proc::RunOptions o;
-        for (const QString& e : env)
-            o.env.append({e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1)});
-        o.timeoutMs = 240000;
-        const proc::RunResult r = proc::run(QCoreApplication::applicationFilePath(),
-                                            {QStringLiteral("--gtest_filter=NogalinataisBerns.*")}, o);
-        EXPECT_TRUE(r.started);
-        return r.finished && r.exitCode == -1; // a kill is no normal exit
+        testlib::atlikumiKaParbuve(c());
+    }
+    // The engine's validation with every connection closed.
+    void Validacija() {
+        z->dati.Atvienot();
+        EXPECT_EQ(testlib::PecNogalinasanasTikaiAtlautais(z->tdb.path()), "");
+        z->dati.PieslegtZOVADE_DB(z->tdb.path(), {});
     }
     void Svaiga() {
         z.reset();
@@ -103,63 +112,124 @@ protected:
         schema::fillDemo(c());
         c().shared().commitRetaining();
     }
+    // The ledger's month rows an uninterrupted run of `darbs` writes: the writes the kill points
+    // are taken among.
+    int Rakstijumi(const QString& darbs) {
+        testlib::apturetRakstot(c(), QStringLiteral("O_KUSTIBU_MENESI"), "INSERT", -1);
+        Darbs(c(), darbs);
+        c().shared().commitRetaining();
+        return testlib::apturetasRindas(c());
+    }
+    // `darbs` in a second workstation, killed while it writes its `n`-th month row.
+    void Nogalinat(const QString& darbs, int n) {
+        testlib::apturetRakstot(c(), QStringLiteral("O_KUSTIBU_MENESI"), "INSERT", n);
+        auto cits = z->tdb.connect();
+        testlib::NogalinamsBerns berns(QStringLiteral("NogalinataisBerns.*"),
+                                       {{QStringLiteral("ZOVADE_NOGALINAT_DB"), z->tdb.path()},
+                                        {QStringLiteral("ZOVADE_NOGALINAT_DARBS"), darbs}});
+        ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*cits) >= n; }, 240000))
+            << berns.izvade();
+        cits.reset();
+        c().executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
+        c().shared().commitRetaining();
+    }
+    // Everything a second run would change, the log and the job lock's own rows aside.
+    QStringList Izmainas(const testlib::TabuluNospiedums& bija) {
+        QStringList r;
+        for (const QString& a : testlib::atskiribas(bija, testlib::nospiedums(c())))
+            if (!a.startsWith(QLatin1String("O_OPERACIJAS")) && !a.startsWith(QLatin1String("O_DARBU_")))
+                r << a;
+        return r;
+    }
+    // An uninterrupted run of `darbs`, then per kill point a fresh firm, the job killed there, the
+    // validation, and the job run again: it ends as the uninterrupted run, its stock as the rebuild;
+    // a further run changes nothing.
+    void NogalinatUnAtkartot(const QString& darbs) {
+        const int visi = Rakstijumi(darbs);
+        ASSERT_GT(visi, 20);
+        const QString pilns = Nospiedums();
+        AtlikumiKaParbuve();
+        for (int procenti : {10, 50, 90}) {
+            SCOPED_TRACE(procenti);
+            Svaiga();
+            Nogalinat(darbs, visi * procenti / 100);
+            Validacija();
+            Darbs(c(), darbs);
+            c().shared().commitRetaining();
+            EXPECT_EQ(Nospiedums(), pilns);
+            const testlib::TabuluNospiedums pec = testlib::nospiedums(c());
+            Darbs(c(), darbs);
+            c().shared().commitRetaining();
+            EXPECT_EQ(Izmainas(pec), QStringList());
+            AtlikumiKaParbuve();
+        }
+    }
+    // Two workstations start `darbs` at once: one runs it, the other is told who does and runs
+    // nothing; the firm ends as after one run.
+    void Vienlaicigi(const QString& darbs) {
+        Darbs(c(), darbs);
+        c().shared().commitRetaining();
+        const QString viens = Nospiedums();
+        Svaiga();
+        testlib::VienlaicigiBerni::aizturetPirmo(c(), QStringLiteral("O_KUSTIBU_MENESI"));
+        testlib::VienlaicigiBerni berni(QStringLiteral("VienlaicigsBerns.*"),
+                                        {{QStringLiteral("ZOVADE_NOGALINAT_DB"), z->tdb.path()},
+                                         {QStringLiteral("ZOVADE_NOGALINAT_DARBS"), darbs}});
+        const QStringList izvades = berni.palaist();
+        ASSERT_EQ(izvades.size(), 2);
+        EXPECT_EQ(izvades.filter(QStringLiteral("PADARITS")).size(), 1) << izvades.join('\n').toStdString();
+        const QStringList atteikti =
+            izvades.filter(QStringLiteral("ATTEIKTS Šo darbu pašlaik veic cita darba "
+                                          "vieta (BERNS, kopš "));
+        EXPECT_EQ(atteikti.size(), 1) << izvades.join('\n').toStdString();
+        c().shared().commitRetaining();
+        EXPECT_EQ(Nospiedums(), viens);
+        AtlikumiKaParbuve();
+    }
 };
 
 } // namespace
 
 TEST(NogalinataisBerns, RunsUntilKilled) {
-    if (!BernaDarbs()) GTEST_SKIP() << "run by the kill tests as their second process";
+    if (qEnvironmentVariable("ZOVADE_NOGALINAT_DB").isEmpty())
+        GTEST_SKIP() << "run by the kill tests as their second process";
+    auto c = db::Connection::attach(BernaParametri());
+    Darbs(*c, qEnvironmentVariable("ZOVADE_NOGALINAT_DARBS"));
+    ADD_FAILURE() << "the job ended before it was killed";
 }
 
-TEST_F(Nogalinats, AReductionKilledAtThreePointsAndRerunEndsAsAnUninterruptedOne) {
-    ui::RecordingProgress p;
-    AttirisanasParametri a;
-    a.datums = kDiena;
-    Attirit(c(), QStringLiteral("ADMIN"), a, {}, p);
-    const QString pilns = Nospiedums();
-    const int nodalas = skaits(QStringLiteral("SELECT COUNT(*) FROM N_DEPART"));
-    // among the departments, at the client balances, among the deletion steps
-    for (int punkts : {3, nodalas + 1, nodalas + 5}) {
-        SCOPED_TRACE(punkts);
-        Svaiga();
-        EXPECT_TRUE(Nogalinat("attirit", punkts));
-        c().shared().commitRetaining();
-        ui::RecordingProgress b;
-        Attirit(c(), QStringLiteral("ADMIN"), a, {}, b);
-        EXPECT_EQ(Nospiedums(), pilns);
+TEST(VienlaicigsBerns, RunsAtTheGate) {
+    if (qEnvironmentVariable("ZOVADE_NOGALINAT_DB").isEmpty())
+        GTEST_SKIP() << "run by the two-workstation tests as one of their workstations";
+    auto c = db::Connection::attach(BernaParametri());
+    testlib::VienlaicigiBerni::gaidit();
+    try {
+        Darbs(*c, qEnvironmentVariable("ZOVADE_NOGALINAT_DARBS"));
+        c->shared().commitRetaining();
+        printf("PADARITS\n");
+    } catch (const core::Error& e) {
+        printf("ATTEIKTS %s\n", e.message().toUtf8().constData());
     }
+    fflush(stdout);
+}
+
+TEST_F(Nogalinats, AReductionKilledInsideItsUnitsAndRerunEndsAsAnUninterruptedOne) {
+    NogalinatUnAtkartot(QStringLiteral("attirit"));
+}
+
+TEST_F(Nogalinats, AMergeOfTwoGoodsKilledAndRerunEndsAsAnUninterruptedOne) {
+    NogalinatUnAtkartot(QStringLiteral("apvienot2"));
 }
 
 TEST_F(Nogalinats, ABulkMergeKilledAndRerunEndsAsAnUninterruptedOne) {
-    std::vector<int> preces;
-    QStringList teksts;
-    {
-        db::Query q(
-            c(), QStringLiteral(
-                     "SELECT FIRST 8 ISPRECE FROM O_PRCOUT WHERE ISPRECE > 2 GROUP BY ISPRECE ORDER BY 1"));
-        for (q.open(); !q.eof(); q.next()) {
-            preces.push_back(q.field(0).asInt());
-            teksts << QString::number(preces.back());
-        }
-    }
-    ASSERT_EQ(preces.size(), 8u);
-    const int uz = 2;
-    ui::RecordingProgress p;
-    ApvienotPreces(c(), c(), QStringLiteral("ADMIN"), preces, uz, {true, false}, p);
-    const QString pilns = Nospiedums();
-    Svaiga();
-    EXPECT_TRUE(Nogalinat("apvienot", 4,
-                          {QStringLiteral("ZOVADE_NOGALINAT_PRECES=") + teksts.join(QLatin1Char(',')),
-                           QStringLiteral("ZOVADE_NOGALINAT_UZ=%1").arg(uz)}));
-    c().shared().commitRetaining();
-    // some merged and gone, the rest still there: the rerun takes the list as it now stands
-    std::vector<int> atlikusas;
-    for (int k : preces)
-        if (skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = %1").arg(k)))
-            atlikusas.push_back(k);
-    EXPECT_GT(atlikusas.size(), 0u);
-    EXPECT_LT(atlikusas.size(), preces.size());
-    ui::RecordingProgress b;
-    ApvienotPreces(c(), c(), QStringLiteral("ADMIN"), atlikusas, uz, {true, false}, b);
-    EXPECT_EQ(Nospiedums(), pilns);
+    ASSERT_EQ(Preces(c()).size(), 8u);
+    NogalinatUnAtkartot(QStringLiteral("apvienot"));
+}
+
+TEST_F(Nogalinats, TwoWorkstationsReducingAtOnceGiveOneReduction) {
+    Vienlaicigi(QStringLiteral("attirit"));
+}
+
+TEST_F(Nogalinats, TwoWorkstationsMergingAtOnceGiveOneMerge) {
+    Vienlaicigi(QStringLiteral("apvienot"));
 }

@@ -1,4 +1,5 @@
 #include "common/aprekini/KlientaBilance.h"
+#include "common/data/DarbaSledzene.h"
 #include "platform/core/Cancelled.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
@@ -82,9 +83,11 @@ protected:
 } // namespace
 
 // The reduction at 1 January: no document before it is left, each department's 'AUTO' waybill of that
-// day holds the stock of the day before, each client's opening balance is its balance at the end of the
-// day, the current stock still equals the documents' rebuild, the sum triggers stand as they stood and
-// the remaining documents' totals are unchanged; the log is written in UTF-8.
+// day holds the stock of the day before at the last price it came in at (a shop's by its transfers),
+// each client's opening balance is its balance at the close of the day before, dated so, and every
+// client's balance at the cut and later reads as before; the current stock still equals the documents'
+// rebuild, the sum triggers stand as they stood and the remaining documents' totals are unchanged; the log is
+// written in UTF-8.
 TEST_F(DatuAttirisana_, CarriesTheBalancesAndDeletesTheOlderDocuments) {
     std::map<std::pair<int, int>, double> gaidits;
     {
@@ -96,13 +99,16 @@ TEST_F(DatuAttirisana_, CarriesTheBalancesAndDeletesTheOlderDocuments) {
     }
     ASSERT_FALSE(gaidits.empty());
     std::map<int, double> bilances;
-    {
+    const auto lasitBilances = [&](const QDate& d) {
+        std::map<int, double> r;
         db::Query q(c(), QStringLiteral("SELECT ISN FROM N_KLIENT"));
         for (q.open(); !q.eof(); q.next())
-            bilances[q.field(0).asInt()] = 0;
-        for (auto& [k, b] : bilances)
-            b = KlientaBilance(c(), k, false, false, db::Condition(), QDateTime(kD, QTime(0, 0)));
-    }
+            r[q.field(0).asInt()] = KlientaBilance(c(), q.field(0).asInt(), false, false, db::Condition(),
+                                                   QDateTime(d, QTime(0, 0)));
+        return r;
+    };
+    bilances = lasitBilances(kD.addDays(-1));
+    const std::map<int, double> cirtuma = lasitBilances(kD), velak = lasitBilances(kD.addMonths(1));
     const auto stock = Parbuvets();
     const QString pec =
         QStringLiteral("SELECT COUNT(*), SUM(KOPSUMMA) FROM O_PAVOUT WHERE DATUMS >= '01.01.2026'");
@@ -145,8 +151,29 @@ TEST_F(DatuAttirisana_, CarriesTheBalancesAndDeletesTheOlderDocuments) {
             b, 0.005)
             << k;
     EXPECT_EQ(skaits(QStringLiteral(
-                  "SELECT COUNT(*) FROM N_KLIENT WHERE SAKATLDAT <> '01.01.2026' OR SAKATLDAT IS NULL")),
+                  "SELECT COUNT(*) FROM N_KLIENT WHERE SAKATLDAT <> '31.12.2025' OR SAKATLDAT IS NULL")),
               0);
+    // a period report from the cut day opens with the opening balances dated before it, as every
+    // client report reads them: each client's balance at the close of the day before
+    for (const auto& [k, b] : bilances)
+        EXPECT_NEAR(db::scalar<double>(c(), QStringLiteral("SELECT CASE WHEN SAKATLDAT < '01.01.2026' THEN "
+                                                           "COALESCE(SAKATLSUM, 0) ELSE 0 END FROM N_KLIENT "
+                                                           "WHERE ISN = %1")
+                                                .arg(k)),
+                    b, 0.005)
+            << k;
+    for (const auto& [d, bija] : {std::pair{kD, cirtuma}, std::pair{kD.addMonths(1), velak}})
+        for (const auto& [k, b] : lasitBilances(d))
+            EXPECT_NEAR(b, bija.at(k), 0.005) << k << " " << d.toString().toStdString();
+    // a shop receives by transfer: its opening lines cost what its last transfer in did, never 0
+    EXPECT_EQ(skaits(QStringLiteral(
+                  "SELECT COUNT(*) FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE H.NR_PAVADZ = "
+                  "'AUTO' AND L.DAUDZUMS > 0 AND COALESCE(L.CENA, 0) = 0")),
+              0);
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(DISTINCT ISNODALA) FROM O_PAVADZ WHERE NR_PAVADZ = 'AUTO' "
+                              "AND KOPSUMMA > 0")),
+        skaits(QStringLiteral("SELECT COUNT(DISTINCT ISNODALA) FROM O_PAVADZ WHERE NR_PAVADZ = 'AUTO'")));
     EXPECT_EQ(Tekosais(), stock);
     EXPECT_EQ(Parbuvets(), stock);
     EXPECT_EQ(skaits(QStringLiteral(
@@ -233,6 +260,18 @@ TEST_F(DatuAttirisana_, TheClerksRunMakesTheArchiveFirst) {
     klerks.answer(ui::No);
     k.press(QStringLiteral("btProcess"));
     EXPECT_FALSE(QFileInfo::exists(arhivs));
+    {
+        // another workstation runs a whole-firm job: the clerk is told who, and nothing is copied
+        auto cita = z->tdb.connect();
+        DarbaSledzene tur(*cita, QStringLiteral("CITS"), DarbaVeidi::Sinhronizacija,
+                          QStringLiteral("Datu sinhronizācija"), true);
+        klerks.answer(ui::Yes);
+        k.press(QStringLiteral("btProcess"));
+        EXPECT_TRUE(klerks.shown().last().startsWith(
+            QStringLiteral("Šo darbu pašlaik veic cita darba vieta (CITS, kopš ")))
+            << klerks.shown().last().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(arhivs));
+    }
     klerks.answer(ui::Yes);
     k.press(QStringLiteral("btProcess"));
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"))

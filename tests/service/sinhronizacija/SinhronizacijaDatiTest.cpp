@@ -1,8 +1,13 @@
 #include "service/sinhronizacija/SinhronizacijaDati.h"
+#include "platform/core/Error.h"
 #include "schema/tool/Schema.h"
+#include "tests/testlib/AtlikumuParbuve.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/Validacija.h"
+#include "tests/testlib/VienlaicigiBerni.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -49,6 +54,11 @@ QStringList Identitates(db::Connection& c, const char* tabula) {
     }
     ADD_FAILURE() << tabula;
     return {};
+}
+
+// Every table's rows, the job lock's note of when it was last taken aside.
+testlib::TabuluNospiedums Nospiedums(db::Connection& c) {
+    return testlib::nospiedums(c, {QStringLiteral("O_DARBU_TURETAJI.KOPS")});
 }
 
 class SinhronizacijaDati : public ::testing::Test {
@@ -100,9 +110,9 @@ TEST_F(SinhronizacijaDati, CopiesEveryClassifierByIdentityAndASecondRunChangesNo
                                              "EXISTS (SELECT 1 FROM N_PRGRUP P WHERE P.ISN = G.ISPARENT)")),
         0);
 
-    const testlib::TabuluNospiedums bija = testlib::nospiedums(merkis.conn());
+    const testlib::TabuluNospiedums bija = Nospiedums(merkis.conn());
     Pase(Visi());
-    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(merkis.conn())), QStringList());
+    EXPECT_EQ(testlib::atskiribas(bija, Nospiedums(merkis.conn())), QStringList());
     EXPECT_FALSE(statuss.join(QLatin1Char('\n')).contains(QStringLiteral("Pievienoju")));
 }
 
@@ -364,9 +374,9 @@ TEST_F(SinhronizacijaDati, CopiesTheDocumentsOnceAndReplacesThemInTheSecondMode)
     EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()), avotaDok), QStringList());
     EXPECT_TRUE(testlib::matchesGolden(Dokumenti(merkis.conn()).join(QLatin1Char('\n')) + QLatin1Char('\n'),
                                        QStringLiteral("tests/service/sinhronizacija/sanemti.dump")));
-    const testlib::TabuluNospiedums bija = testlib::nospiedums(merkis.conn());
+    const testlib::TabuluNospiedums bija = Nospiedums(merkis.conn());
     Pase(DokumentuOpcijas());
-    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(merkis.conn())), QStringList());
+    EXPECT_EQ(testlib::atskiribas(bija, Nospiedums(merkis.conn())), QStringList());
 
     SinhronizacijasOpcijas aizvietot = DokumentuOpcijas();
     aizvietot.pievVeids = 1;
@@ -434,6 +444,12 @@ TEST_F(SinhronizacijaDati, ARowHeldByAnotherWorkstationLeavesItsKindOut) {
     Pase(o);
     otra->shared().rollback();
     EXPECT_EQ(statuss.filter(QStringLiteral("O_PAVOUT")).size(), 1 + int(pavout.size()) + 1)
+        << statuss.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(statuss
+                  .filter(QStringLiteral("O_PAVOUT netiek kopēti: cita darba vieta pašlaik maina šos "
+                                         "dokumentus. Mēģiniet vēlreiz, kad tā beigs."))
+                  .size(),
+              1)
         << statuss.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(atslegas("O_PAVOUT"), pavout);
     EXPECT_NE(atslegas("O_PARPAV"), parpav);
@@ -587,10 +603,10 @@ TEST_F(SinhronizacijaDati, SendingTakesTheChosenDepartmentsDocumentsAlone) {
     EXPECT_TRUE(testlib::matchesGolden(Dokumenti(merkis.conn()).join(QLatin1Char('\n')) + QLatin1Char('\n'),
                                        QStringLiteral("tests/service/sinhronizacija/nosutiti.dump")));
     // sent again: nothing changes
-    const testlib::TabuluNospiedums bija = testlib::nospiedums(merkis.conn());
+    const testlib::TabuluNospiedums bija = Nospiedums(merkis.conn());
     SinhronizetPasu(
         avots.conn(), merkis.conn(), o, [](const QString&) {}, [](int) { return true; }, 2);
-    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(merkis.conn())), QStringList());
+    EXPECT_EQ(testlib::atskiribas(bija, Nospiedums(merkis.conn())), QStringList());
     EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")),
               Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")));
 
@@ -842,67 +858,130 @@ TEST(SinhronizacijasServeris, AServerStoppedMidRunGivesBoundedRetries) {
               db::scalar<int>(*a, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")));
 }
 
-// The run as a process of its own, killed by SIGKILL in the middle of a kind (started by the test below).
+// The pass as a second workstation of its own: killed by the test below while it writes, or started
+// with another at once (then it prints what became of it).
 TEST(SinhronizacijasParrauksana, Berns) {
     const QStringList d = qEnvironmentVariable("ZOVADE_SINHRONIZACIJA_BERNS").split(QLatin1Char('|'));
-    if (d.size() != 3) GTEST_SKIP() << "the killed run of AKilledRunRerunEndsAsAnUninterruptedOne";
+    if (d.size() != 2) GTEST_SKIP() << "a workstation of the kill and two-workstation tests";
     db::ConnectParams p;
     p.charset = QStringLiteral("UTF8");
     p.database = d[0];
     auto no = db::Connection::attach(p);
     p.database = d[1];
     auto uz = db::Connection::attach(p);
-    SinhronizetPasu(
-        *no, *uz, PavadzimjuOpcijas(),
-        [&](const QString& t) {
-            if (t.startsWith(d[2])) ::kill(::getpid(), SIGKILL);
-        },
-        [](int) { return true; });
-    ADD_FAILURE() << "the run was not killed";
+    const bool vienlaicigi = testlib::VienlaicigiBerni::gaidit();
+    SinhronizacijasOpcijas o = PavadzimjuOpcijas();
+    o.lietotajs = QStringLiteral("BERNS");
+    try {
+        SinhronizetPasu(
+            *no, *uz, o, [](const QString&) {}, [](int) { return true; });
+    } catch (const core::Error& e) {
+        printf("ATTEIKTS %s\n", e.message().toUtf8().constData());
+        fflush(stdout);
+        return;
+    }
+    printf("PADARITS\n");
+    fflush(stdout);
+    if (!vienlaicigi) ADD_FAILURE() << "the run was not killed";
 }
 
-// A run killed in the middle of the sales waybills loses that kind alone; run again in the first mode it
-// ends with what an uninterrupted run leaves.
-TEST(SinhronizacijasParrauksana, AKilledRunRerunEndsAsAnUninterruptedOne) {
-    testlib::TestDatabase avots, partraukts, pilns;
-    {
-        auto c = avots.connect();
-        schema::fillDemo(*c);
-        c->shared().commit();
+namespace {
+
+// A source firm and two targets with keys far from the source's.
+struct SinhronizacijasPari {
+    SinhronizacijasPari() {
+        {
+            auto c = avots.connect();
+            schema::fillDemo(*c);
+            c->shared().commit();
+        }
+        for (const testlib::TestDatabase* t : {&partraukts, &pilns}) {
+            auto c = t->connect();
+            for (const QString& tabula : AtslegasKarte::Tabulas())
+                c->executeImmediate(QStringLiteral("SET GENERATOR %1GEN TO 700000").arg(tabula));
+        }
     }
-    for (const testlib::TestDatabase* t : {&partraukts, &pilns}) {
-        auto c = t->connect();
-        for (const QString& tabula : AtslegasKarte::Tabulas())
-            c->executeImmediate(QStringLiteral("SET GENERATOR %1GEN TO 700000").arg(tabula));
+    QList<std::pair<QString, QString>> Berns(const testlib::TestDatabase& uz) const {
+        return {{QStringLiteral("ZOVADE_SINHRONIZACIJA_BERNS"), avots.path() + QLatin1Char('|') + uz.path()}};
     }
-    QProcess berns;
-    QProcessEnvironment vide = QProcessEnvironment::systemEnvironment();
-    vide.insert(QStringLiteral("ZOVADE_SINHRONIZACIJA_BERNS"),
-                avots.path() + QLatin1Char('|') + partraukts.path() + QStringLiteral("|O_PAVOUT 3 "));
-    berns.setProcessEnvironment(vide);
-    berns.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=SinhronizacijasParrauksana.Berns")});
-    ASSERT_TRUE(berns.waitForFinished(300000));
-    EXPECT_EQ(berns.exitStatus(), QProcess::CrashExit) << berns.readAllStandardOutput().toStdString();
-    {
-        auto c = partraukts.connect();
-        EXPECT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), 0);
-        EXPECT_GT(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")), 0);
-    }
-    {
+    void Pase(const testlib::TestDatabase& uz) const {
         auto a = avots.connect();
-        auto p = partraukts.connect();
+        auto c = uz.connect();
+        SinhronizetPasu(
+            *a, *c, PavadzimjuOpcijas(), [](const QString&) {}, [](int) { return true; });
+    }
+    // The target holds what the source holds, keys aside, and its stock equals its rebuild.
+    void KaPilns(const testlib::TestDatabase& uz) const {
+        auto p = uz.connect();
         auto v = pilns.connect();
-        SinhronizetPasu(
-            *a, *p, PavadzimjuOpcijas(), [](const QString&) {}, [](int) { return true; });
-        SinhronizetPasu(
-            *a, *v, PavadzimjuOpcijas(), [](const QString&) {}, [](int) { return true; });
         EXPECT_EQ(Atskiras(Dokumenti(*p), Dokumenti(*v)), QStringList());
         for (const char* t : {"N_DEPART", "N_PRGRUP", "N_KLIENT", "N_KLPREC"})
             EXPECT_EQ(Identitates(*p, t), Identitates(*v, t)) << t;
-        EXPECT_EQ(db::scalar<int>(*p, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")),
-                  db::scalar<int>(*a, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")));
+        EXPECT_EQ(testlib::tekAtlikumi(*p).size(), testlib::tekAtlikumi(*v).size());
+        EXPECT_GT(testlib::tekAtlikumi(*p).size(), 0);
+        testlib::atlikumiKaParbuve(*p);
     }
+    testlib::TestDatabase avots, partraukts, pilns;
+};
+
+} // namespace
+
+// A pass killed inside a kind at a tenth, half and nine tenths of its ledger writes, then run again in
+// the first mode, ends as an uninterrupted pass (documents, classifiers, current stock equal to its
+// rebuild); the engine finds nothing a kill of any other writer leaves; a further pass changes nothing.
+TEST(SinhronizacijasParrauksana, AKilledRunRerunEndsAsAnUninterruptedOne) {
+    int visi = 0;
+    {
+        SinhronizacijasPari p;
+        auto c = p.pilns.connect();
+        testlib::apturetRakstot(*c, QStringLiteral("O_KUSTIBU_MENESI"), "INSERT", -1);
+        p.Pase(p.pilns);
+        visi = testlib::apturetasRindas(*c);
+    }
+    ASSERT_GT(visi, 20);
+    for (int procenti : {10, 50, 90}) {
+        SCOPED_TRACE(procenti);
+        SinhronizacijasPari p;
+        p.Pase(p.pilns);
+        const int n = visi * procenti / 100;
+        {
+            auto c = p.partraukts.connect();
+            testlib::apturetRakstot(*c, QStringLiteral("O_KUSTIBU_MENESI"), "INSERT", n);
+            testlib::NogalinamsBerns berns(QStringLiteral("SinhronizacijasParrauksana.Berns"),
+                                           p.Berns(p.partraukts));
+            ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*c) >= n; }, 240000))
+                << berns.izvade();
+            c->executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
+            c->shared().commit();
+        }
+        EXPECT_EQ(testlib::PecNogalinasanasTikaiAtlautais(p.partraukts.path()), "");
+        p.Pase(p.partraukts);
+        p.KaPilns(p.partraukts);
+        auto c = p.partraukts.connect();
+        const testlib::TabuluNospiedums pec = Nospiedums(*c);
+        p.Pase(p.partraukts);
+        EXPECT_EQ(testlib::atskiribas(pec, Nospiedums(*c)), QStringList());
+    }
+}
+
+// Two workstations starting one pass into one firm at once: one copies, the other is told who does and
+// copies nothing, so every document arrives once.
+TEST(SinhronizacijasParrauksana, TwoWorkstationsAtOnceCopyOnce) {
+    SinhronizacijasPari p;
+    p.Pase(p.pilns);
+    {
+        auto c = p.partraukts.connect();
+        testlib::VienlaicigiBerni::aizturetPirmo(*c, QStringLiteral("O_KUSTIBU_MENESI"));
+    }
+    testlib::VienlaicigiBerni berni(QStringLiteral("SinhronizacijasParrauksana.Berns"),
+                                    p.Berns(p.partraukts));
+    const QStringList izvades = berni.palaist();
+    EXPECT_EQ(izvades.filter(QStringLiteral("PADARITS")).size(), 1) << izvades.join('\n').toStdString();
+    EXPECT_EQ(izvades.filter(QStringLiteral("ATTEIKTS Šo darbu pašlaik veic cita darba vieta (BERNS, kopš "))
+                  .size(),
+              1)
+        << izvades.join('\n').toStdString();
+    p.KaPilns(p.partraukts);
 }
 
 // A department or agent the source names but lacks is counted for the question as a client or goods
@@ -964,8 +1043,8 @@ TEST_F(SinhronizacijaDati, ReceivingAndSendingLeavesBothWithTheSameDocuments) {
     const QStringList abas = Dokumenti(avots.conn());
     EXPECT_EQ(Atskiras(Dokumenti(d), abas), QStringList());
     EXPECT_EQ(abas.filter(QStringLiteral("|S-1|SIA Tikai šeit|")).size(), 1);
-    const testlib::TabuluNospiedums a = testlib::nospiedums(avots.conn()), m = testlib::nospiedums(d);
+    const testlib::TabuluNospiedums a = Nospiedums(avots.conn()), m = Nospiedums(d);
     sinhronizet();
-    EXPECT_EQ(testlib::atskiribas(a, testlib::nospiedums(avots.conn())), QStringList());
-    EXPECT_EQ(testlib::atskiribas(m, testlib::nospiedums(d)), QStringList());
+    EXPECT_EQ(testlib::atskiribas(a, Nospiedums(avots.conn())), QStringList());
+    EXPECT_EQ(testlib::atskiribas(m, Nospiedums(d)), QStringList());
 }

@@ -1,0 +1,64 @@
+#pragma once
+#include "common/stock/TekAtlikumi.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include <QStringList>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace testlib {
+
+// The current stock's non-zero rows, "goods|department|approval|quantity".
+inline QStringList tekAtlikumi(db::Connection& c) {
+    QStringList r;
+    db::Query q(c, QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS FROM O_TEKATLIK WHERE "
+                                  "ABS(ATLIKUMS) > 0.0005 ORDER BY 1, 2, 3"));
+    for (q.open(); !q.eof(); q.next())
+        r << QStringLiteral("%1|%2|%3|%4")
+                 .arg(q.field(0).asInt())
+                 .arg(q.field(1).asInt())
+                 .arg(q.field(2).asString())
+                 .arg(q.field(3).asDouble(), 0, 'f', 3);
+    return r;
+}
+
+// The ledger's movements per goods item and department, and its month sums per month (non-zero ones).
+inline QStringList kustibuSummas(db::Connection& c) {
+    QStringList r;
+    for (const char* s :
+         {"SELECT ISPRECE, ISNODALA, 0, SUM(DAUDZUMS) FROM O_KUSTIBAS WHERE VEIDS <> 7 GROUP BY 1, 2",
+          "SELECT ISPRECE, ISNODALA, EXTRACT(YEAR FROM MENESIS) * 100 + EXTRACT(MONTH FROM MENESIS), "
+          "SUM(DAUDZUMS) FROM O_KUSTIBU_MENESI GROUP BY 1, 2, 3"}) {
+        db::Query q(c, QString::fromLatin1(s));
+        for (q.open(); !q.eof(); q.next())
+            if (std::abs(q.field(3).asDouble()) > 0.0005)
+                r << QStringLiteral("%1|%2|%3|%4")
+                         .arg(q.field(0).asInt())
+                         .arg(q.field(1).asInt())
+                         .arg(q.field(2).asInt())
+                         .arg(q.field(3).asDouble(), 0, 'f', 3);
+    }
+    r.sort();
+    return r;
+}
+
+// The current stock and the ledger as a job left them (committed) equal their rebuild from the
+// documents, with one current-stock row per goods item, department and approval.
+inline void atlikumiKaParbuve(db::Connection& c) {
+    EXPECT_EQ(
+        db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM (SELECT ISPRECE FROM O_TEKATLIK GROUP BY "
+                                          "ISPRECE, ISNODALA, NELEGALIZ HAVING COUNT(*) > 1)")),
+        0);
+    const QStringList atlikumi = tekAtlikumi(c), kustibas = kustibuSummas(c);
+    {
+        auto tr = c.newTransaction();
+        PrarekinatTekAtlikumus(c, *tr);
+        tr->commit();
+    }
+    c.shared().commitRetaining();
+    EXPECT_EQ(tekAtlikumi(c), atlikumi);
+    EXPECT_EQ(kustibuSummas(c), kustibas);
+}
+
+} // namespace testlib
