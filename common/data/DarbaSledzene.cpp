@@ -118,7 +118,10 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
         auto t = std::make_shared<Turejums>(c, v);
         // A conflict is a holder at work, or one killed a moment ago whose hold the engine has not
         // freed yet: it frees a dead process's locks only for a request that waits, so the update is
-        // tried once more, waiting a little longer than the engine's deadlock timeout.
+        // tried once more, waiting a little longer than the engine's deadlock timeout. A holder that
+        // ends its job while this one waits names itself gone (its row cleared) before it lets go: a
+        // job running when this workstation asked refuses it, and only a dead holder is taken over.
+        Turetajs redzetais;
         for (int karta = 0;; ++karta) {
             t->tr = c.newTransaction(karta == 0 ? db::Transaction::Kind::ReadCommitted
                                                 : db::Transaction::Kind::WaitingWrite);
@@ -130,12 +133,18 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
                               t->tr.get());
                 upd.setParam(u"V", v);
                 upd.exec();
-                break;
             } catch (const db::Error& e) {
                 if (!e.isLockConflict()) throw;
                 t->tr->rollback();
+                if (karta > 0) throw DarbsAiznemts(aiznemtsTeksts(lasitTuretaju(c, *brivs, v)));
+                redzetais = lasitTuretaju(c, *brivs, v);
+                continue;
             }
-            if (karta > 0) throw DarbsAiznemts(aiznemtsTeksts(lasitTuretaju(c, *brivs, v)));
+            if (karta > 0 && lasitTuretaju(c, *brivs, v).savienojums != redzetais.savienojums) {
+                t->tr->rollback();
+                throw DarbsAiznemts(aiznemtsTeksts(redzetais));
+            }
+            break;
         }
         db::Query kas(
             c,

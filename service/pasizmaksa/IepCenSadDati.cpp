@@ -6,6 +6,7 @@
 #include "common/data/Operacijas.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "common/stock/TekAtlikumi.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -297,17 +298,21 @@ static DarbaSledzene pasizmaksasSledzene(db::Connection& c, const IepCenSadParam
 
 void PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
     const DarbaSledzene slegs = pasizmaksasSledzene(c, p);
+    // a batch prices hundreds of lines of one goods item: their ledger sums are folded once at the end
+    KustibuSummasSalocitVelak velak(c);
     IepCenSadVide v{c, p, progress, {}, nullptr};
     SagatavotSarakstus(v);
     if (p.atlikumi != 0) AtlikumiFIFO(v);
     if (p.parvietosana != 0) AprekinatParvietosanuFifo(v);
     if (p.izrakstisana != 0) AprekinatIzrakstisanuFifo(v);
     if (p.atgriesana != 0) AprekinatAtgriesanu(v);
+    velak.salocit();
 }
 
 void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress,
                     TVidSvPasizm* vid) {
     const DarbaSledzene slegs = pasizmaksasSledzene(c, p);
+    KustibuSummasSalocitVelak velak(c);
     std::unique_ptr<TVidSvPasizm> savs;
     if (!vid) {
         savs = std::make_unique<TVidSvPasizm>(c);
@@ -323,4 +328,5 @@ void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgres
         if (p.izrakstisana != 0) AprekinatIzrakstisanuVideji(v);
     }
     if (p.atgriesana != 0) AprekinatAtgriesanu(v);
+    velak.salocit();
 }
