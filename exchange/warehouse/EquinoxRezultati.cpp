@@ -20,6 +20,7 @@
 #include "platform/db/Sql.h"
 
 #include <QStringDecoder>
+#include <QXmlStreamReader>
 #include <optional>
 
 namespace {
@@ -45,12 +46,28 @@ struct Zinojums {
     }
 };
 
+// Whether the message's declaration names UTF-8 as its encoding.
+bool deklaretsUtf8(const QByteArray& saturs) {
+    QXmlStreamReader x(saturs.left(4096));
+    while (!x.atEnd()) {
+        const QXmlStreamReader::TokenType t = x.readNext();
+        if (t == QXmlStreamReader::StartDocument)
+            return x.documentEncoding().compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
+        if (t != QXmlStreamReader::NoToken) return false;
+    }
+    return false;
+}
+
 Zinojums Nolasit(const QByteArray& saturs) {
     Zinojums z;
     if (const auto bom = QStringConverter::encodingForData(saturs)) {
         QStringDecoder d(*bom, QStringDecoder::Flag::ConvertInitialBom);
         z.teksts = d.decode(saturs);
         if (z.teksts.startsWith(QChar(0xFEFF))) z.teksts.remove(0, 1);
+        z.arZimi = true;
+    } else if (deklaretsUtf8(saturs)) {
+        // the declaration names the encoding: the fields are text as they stand
+        z.teksts = QString::fromUtf8(saturs);
         z.arZimi = true;
     } else {
         z.teksts = core::fromCp1257Total(saturs);
@@ -435,12 +452,19 @@ bool Inventarizacija(db::Connection& c, const Lietotajs& l, const FirmasIestatij
 } // namespace
 
 EquinoxRezultats EquinoxRezultataVeids(const QByteArray& saturs) {
-    const Zinojums z = Nolasit(saturs);
-    const QString pirma = z.rindas.value(0);
-    if (pirma.contains(QLatin1String("<inbound_order_state"))) return EquinoxRezultats::Stavoklis;
-    if (pirma.contains(QLatin1String("<inbound_order_result"))) return EquinoxRezultats::Rezultats;
-    if (pirma.contains(QLatin1String("<shipment_result"))) return EquinoxRezultats::Nosutisana;
-    if (pirma.contains(QLatin1String("<inventory_adjustment_result"))) return EquinoxRezultats::Inventarizacija;
+    // The kind is the root element's name. The reader takes the file as the warehouse writes it: its
+    // declaration (with the encoding it names), a byte-order mark, comments before the root; nothing
+    // past the root's start tag is read, and no entity is expanded on the way.
+    QXmlStreamReader x(saturs);
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement) continue;
+        const QStringView sakne = x.name();
+        if (sakne == u"inbound_order_state") return EquinoxRezultats::Stavoklis;
+        if (sakne == u"inbound_order_result") return EquinoxRezultats::Rezultats;
+        if (sakne == u"shipment_result") return EquinoxRezultats::Nosutisana;
+        if (sakne == u"inventory_adjustment_result") return EquinoxRezultats::Inventarizacija;
+        return EquinoxRezultats::Nezinams;
+    }
     return EquinoxRezultats::Nezinams;
 }
 

@@ -281,3 +281,37 @@ TEST_F(EquinoxRezultatuDiena, AListedNameOutsideTheFolderIsRefused) {
     for (const char* v : {"a.XML", "..", "../a.XML", "c:a.XML", "a/b.XML", "x\x01.XML"})
         EXPECT_EQ(DrossServeraVards(QString::fromLatin1(v)), v[0] == 'a' && v[1] == '.') << v;
 }
+
+// The kind is told by the root element of what the warehouse really sends: a declaration with its
+// encoding, a byte-order mark, comments or a document type before the root, the root on a line of its
+// own; anything else, or no root at all, is of no kind and stays on the server.
+TEST(EquinoxRezultataVeids, ToldByTheRootElement) {
+    const struct {
+        QByteArray saturs;
+        EquinoxRezultats veids;
+    } gadijumi[] = {
+        {"<inbound_order_state><inbound_order_no>7</inbound_order_no></inbound_order_state>",
+         EquinoxRezultats::Stavoklis},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<inbound_order_result>\r\n<inbound_order_no>7"
+         "</inbound_order_no>\r\n</inbound_order_result>\r\n",
+         EquinoxRezultats::Rezultats},
+        {"<?xml version='1.0' encoding='windows-1257'?>\n<!-- VISION -->\n<shipment_result "
+         "xmlns=\"urn:vision\"><a>\xE2</a></shipment_result>",
+         EquinoxRezultats::Nosutisana},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" "
+         "encoding=\"UTF-8\"?>\r\n<shipment_result>\xC4\x81</shipment_result>",
+         EquinoxRezultats::Nosutisana},
+        {"<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>"
+         "<inventory_adjustment_result>&b;</inventory_adjustment_result>",
+         EquinoxRezultats::Inventarizacija},
+        // the name must be the root's, whole: a child or a longer name is no kind
+        {"<?xml version=\"1.0\"?>\n<envelope><inbound_order_state/></envelope>", EquinoxRezultats::Nezinams},
+        {"<inbound_order_states/>", EquinoxRezultats::Nezinams},
+        {"inbound_order_state", EquinoxRezultats::Nezinams},
+        {"<", EquinoxRezultats::Nezinams},
+        {"", EquinoxRezultats::Nezinams},
+        {QByteArray("PK\x03\x04\x14\x00\x00\x00<inbound_order_state>", 27), EquinoxRezultats::Nezinams},
+    };
+    for (const auto& g : gadijumi)
+        EXPECT_EQ(int(EquinoxRezultataVeids(g.saturs)), int(g.veids)) << g.saturs.toStdString();
+}
