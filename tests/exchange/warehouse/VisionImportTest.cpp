@@ -1,18 +1,19 @@
-#include "exchange/warehouse/RubexAutoProcessForm.h"
-#include "exchange/warehouse/VisionFaili.h"
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
+#include "common/data/EVeikalaIestatijumi.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/TekAtlikumi.h"
+#include "exchange/warehouse/RubexAutoProcessForm.h"
+#include "exchange/warehouse/VisionFaili.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "tests/app/klerks/KlerkaFixture.h"
-#include "tests/testlib/Golden.h"
-#include "common/data/EVeikalaIestatijumi.h"
 #include "tests/peers/FtpServeris.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/Golden.h"
 #include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/OuterFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -305,12 +306,25 @@ TEST_F(VisionDiena, AFailingFileWritesNothingAndStays) {
     ASSERT_EQ(klerks.shown().size(), 3);
     EXPECT_TRUE(ir(QStringLiteral("AD0002.TXT")));
 
+    // a balances file of 2 GB is refused by its size before a byte of it is read, and stays
+    QFile::remove(mape + QStringLiteral("/DATA/OUT/AD0002.TXT"));
+    ASSERT_TRUE(testlib::sparseFile(mape + QStringLiteral("/DATA/OUT/IR0009.TXT"), qint64(2) << 30,
+                                    core::toCp1257(IR("20250315", "VA1", "5", "3"))));
+    w.press(QStringLiteral("btReceiveVISION"));
+    ASSERT_EQ(klerks.shown().size(), 4);
+    EXPECT_TRUE(klerks.shown().value(3).startsWith(QStringLiteral("Fails IR0009.TXT ir par lielu")))
+        << klerks.shown().value(3).toStdString();
+    EXPECT_TRUE(ir(QStringLiteral("IR0009.TXT")));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PAV WHERE NR_PAVADZ = 'VISION'")), 1);
+    QFile::remove(mape + QStringLiteral("/DATA/OUT/IR0009.TXT"));
+    fails(QStringLiteral("AD0002.TXT"), {AD("00000012", "AF", "20250316", "VA1", "2,5")});
+
     const QString flg = tmp.file(QStringLiteral("FLGMAPE"));
     QDir().mkpath(flg + QStringLiteral("/DATA/OUT"));
     QFile::copy(mape + QStringLiteral("/DATA/OUT/AD0002.TXT"), flg + QStringLiteral("/DATA/OUT/AD0002.TXT"));
     w.type(QStringLiteral("edVisionPath"), flg);
     w.press(QStringLiteral("btReceiveVISION"));
-    EXPECT_EQ(klerks.shown().size(), 3);
+    EXPECT_EQ(klerks.shown().size(), 4);
     EXPECT_TRUE(QFile::exists(flg + QStringLiteral("/DATA/OUT/AD0002.TXT")));
 }
 
