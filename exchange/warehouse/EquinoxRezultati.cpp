@@ -21,6 +21,7 @@
 
 #include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -84,8 +85,17 @@ int Vesels(const QString& t) {
     const int v = t.trimmed().toInt(&ok);
     return ok ? v : 0;
 }
+// A quantity of the message: a text that is no number reads as 0, as the warehouse leaves an empty
+// field; one past any real quantity is refused, so the message is undone and stays on the server.
 double Skaitlis(const QString& t) {
-    return core::parseOuterNumber(t, core::OuterNumberFormat{core::decimalSeparator(), false}).value_or(0);
+    const double v =
+        core::parseOuterNumber(t, core::OuterNumberFormat{core::decimalSeparator(), false}).value_or(0);
+    if (std::fabs(v) > core::outerNumberBound(core::OuterNumber::Quantity))
+        throw core::Error(
+            QStringLiteral("daudzums %1 ir ārpus pieļaujamā (līdz %2)")
+                .arg(QString::number(v, 'g', 15),
+                     QString::number(core::outerNumberBound(core::OuterNumber::Quantity), 'f', 0)));
+    return v;
 }
 // "ERP_12" -> 12; none when the code names no department.
 std::optional<int> Nodala(const QString& kods) {

@@ -148,8 +148,10 @@ TEST_F(EquinoxRezultatuDiena, ResultsFromTheServer) {
                   .toUtf8());
     rezultats(s, QStringLiteral("04_state.XML"),
               "<inbound_order_state><inbound_order_no>PO-1</inbound_order_no><state>OPEN</state></inbound_order_state>");
+    // what the warehouse sends: its declaration on a line of its own, then the root
     rezultats(s, QStringLiteral("05_state.XML"),
-              "<inbound_order_state><inbound_order_no>PO-1</inbound_order_no><state>DONE</state></inbound_order_state>");
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<inbound_order_state>\r\n<inbound_order_no>PO-1"
+              "</inbound_order_no>\r\n<state>DONE</state>\r\n</inbound_order_state>\r\n");
     rezultats(s, QStringLiteral("06_return.XML"),
               (QStringLiteral("<inbound_order_result><inbound_order_no>RET-1</inbound_order_no><partner_code>%1</partner_code>"
                               "<vw_ud_field_0>Jānis Bērziņš</vw_ud_field_0><line><erp_wh_code>%2</erp_wh_code>"
@@ -184,6 +186,14 @@ TEST_F(EquinoxRezultatuDiena, ResultsFromTheServer) {
               "<inbound_order_result><inbound_order_no>PO-9</inbound_order_no><partner_code>abc</partner_code>"
               "<line><article_id>5</article_id><actual_quantity>1</actual_quantity></line></inbound_order_result>");
     rezultats(s, QStringLiteral("10_other.XML"), "<something_else><a>1</a></something_else>");
+    // a quantity past any real one: the message is undone and stays
+    rezultats(s, QStringLiteral("12_absurd.XML"),
+              (QStringLiteral(
+                   "<?xml version=\"1.0\"?>\n<inbound_order_result><inbound_order_no>PO-1</inbound_order_no>"
+                   "<partner_code>%1</partner_code>")
+                   .arg(piegadatajs) +
+               rinda(p1, "99999999999") + QStringLiteral("</inbound_order_result>"))
+                  .toUtf8());
 
     TExpEquinox* h = logs(serveris.port());
     testlib::Window w = klerks.on(h);
@@ -231,7 +241,10 @@ TEST_F(EquinoxRezultatuDiena, ResultsFromTheServer) {
 
     QStringList palika = QDir(s + QStringLiteral("/VISION/DATA/OUT")).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(palika, (QStringList{QStringLiteral("02_result.xml"), QStringLiteral("09_poison.XML"),
-                                   QStringLiteral("10_other.XML")}));
+                                   QStringLiteral("10_other.XML"), QStringLiteral("12_absurd.XML")}));
+    EXPECT_TRUE(status.join(u'\n').contains(
+        QStringLiteral("Fails izlaists 12_absurd.XML: daudzums 99999999999 ir ārpus")))
+        << status.join(u'\n').toStdString();
 
     // a second press: nothing new
     const QStringList pirms = atlikumi();
