@@ -8,27 +8,33 @@ namespace core {
 // holds. A larger file is refused by its size before a byte of it is read, so a wrong or hostile
 // file never reaches memory; the message names the limit.
 enum class OuterFile {
-    BankStatement,     // a bank's statement (camt XML, the banks' CSV and XML exports)
-    Mirdex,            // the bar module's .BAR / .CSV exchange files
-    Scanner,           // a handheld scanner's .BAR file of scans into a transfer
-    ReceivingText,     // receiving's text and CSV imports (IMEI codes, extra and purchase prices)
-    Csv,               // a CSV file read back whole
-    OmnivaClients,     // the parcel service's client list
-    OmnivaTerminals,   // the parcel service's terminal list
-    Dbf,               // a dBASE table
-    Xls,               // an old binary workbook
-    Xlsx,              // an Office Open XML workbook, as packed
-    Docx,              // a Word template, as packed
-    ZipContent,        // everything an office package unpacks to, summed from its directory
-    DataPacket,        // a saved in-memory table (XML data packet)
-    ReportModel,       // a report's model (bands, elements, pictures inside)
-    EInvoice,          // a received e-invoice (UBL XML; attachments may travel inside)
-    VisionBalances,    // the warehouse's stock balances (IR), one fixed-width record a goods item
-    VisionAdjustments, // the warehouse's stock adjustments (AD)
-    VisionReceipts,    // the warehouse's receipts against orders (FC)
-    VisionDispatches,  // the warehouse's dispatches against orders (DR): a day's loading at most
-    WarehouseResult,   // a result message of the warehouse system (XML), fetched from its server
-    PartnerText,       // a partner's text file of documents (VIA3L invoices, Brenvo orders)
+    BankStatement,   // a bank's statement (camt XML, the banks' CSV and XML exports)
+    Mirdex,          // the bar module's .BAR / .CSV exchange files
+    Scanner,         // a handheld scanner's .BAR file of scans into a transfer
+    ReceivingText,   // receiving's text and CSV imports (IMEI codes, extra and purchase prices)
+    Csv,             // a CSV file read back whole
+    OmnivaClients,   // the parcel service's client list
+    OmnivaTerminals, // the parcel service's terminal list
+    Dbf,             // a dBASE table
+    Xls,             // an old binary workbook
+    Xlsx,            // an Office Open XML workbook, as packed
+    Docx,            // a Word template, as packed
+    ZipContent,      // everything an office package unpacks to, summed from its directory
+    DataPacket,      // a saved in-memory table (XML data packet)
+    ReportModel,     // a report's model (bands, elements, pictures inside)
+    EInvoice,        // a received e-invoice (UBL XML; attachments may travel inside)
+    // the warehouse's stock balances (IR), one fixed-width record a goods item
+    VisionBalances,
+    // the warehouse's stock adjustments (AD)
+    VisionAdjustments,
+    // the warehouse's receipts against orders (FC)
+    VisionReceipts,
+    // the warehouse's dispatches against orders (DR): a day's loading at most
+    VisionDispatches,
+    // a result message of the warehouse system (XML), fetched from its server
+    WarehouseResult,
+    // a partner's text file of documents (VIA3L invoices, Brenvo orders)
+    PartnerText,
 };
 
 struct OuterFileLimit {
