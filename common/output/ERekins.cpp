@@ -44,7 +44,7 @@ Pardevejs PardevejaRekviziti(db::Connection& c, const FirmasIestatijumi& f, int 
     if (klientsRekviz >= 2) {
         db::Query q(c,
                     QStringLiteral("SELECT N_KLIENT.GNOS, N_KLIENT.REGNR, N_KLIENT.PVNKODS, N_KLIENT.ADRESE, "
-                                   "N_KLIENT.KONTS, N_BANKA.KODS FROM N_KLIENT JOIN N_BANKA ON "
+                                   "N_KLIENT.KONTS, N_BANKA.KODS FROM N_KLIENT LEFT JOIN N_BANKA ON "
                                    "N_BANKA.ISN = N_KLIENT.ISBANKA WHERE N_KLIENT.ISN = :ISN"),
                     &c.shared());
         q.setParam(u"ISN", klientsRekviz);
@@ -121,10 +121,11 @@ QString ERekinsXML(db::Connection& c, const FirmasIestatijumi& f, const QString&
             "O_PAVOUT.ISKLIENTREKVIZ, O_PAVOUT.ISNODALA, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.LIGNR, "
             "N_KLIENT.PVNKODS, N_KLIENT.REGNR, N_KLIENT.ADRESE, N_KLIENT.PILSETA, N_KLIENT.PASTINDEKS, "
             "N_KLIENT.VALSTS_KODS, N_KLIENT.SANEMPERSONA, N_KLIENT.TELEFONS, N_KLIENT.SUBSCRIBE_MAIL, "
-            "N_KLIENT.KONTS, N_BANKA.KODS AS BIC_KODS, N_KL_STRV.GNOS AS STRUKTURV, N_KL_STRV.FTP_KLKODS, "
+            "N_KLIENT.KONTS, N_BANKA.ISN AS BANKA, N_BANKA.KODS AS BIC_KODS, N_KL_STRV.GNOS AS STRUKTURV, "
+            "N_KL_STRV.FTP_KLKODS, "
             "N_KL_STRV.LIGNR AS LIGNR_STRV FROM O_PAVOUT "
             "JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT "
-            "JOIN N_BANKA ON N_BANKA.ISN = N_KLIENT.ISBANKA "
+            "LEFT JOIN N_BANKA ON N_BANKA.ISN = N_KLIENT.ISBANKA "
             "LEFT JOIN N_KL_STRV ON N_KL_STRV.ISN = O_PAVOUT.ISKLSTRV "
             "WHERE O_PAVOUT.ISN = :ISN AND EXISTS (SELECT 1 FROM O_PRCOUT WHERE O_PRCOUT.ISPAVOUT = "
             "O_PAVOUT.ISN)"),
@@ -165,7 +166,10 @@ QString ERekinsXML(db::Connection& c, const FirmasIestatijumi& f, const QString&
         Radit("Nav ievadīts klienta bankas konts klienta kartiņā !!!");
         return {};
     }
-    if (bic.isEmpty()) {
+    // a buyer without a bank is paid from an account alone; a bank chosen without its code is a card
+    // to complete
+    const bool irBanka = h.field(u"BANKA").asInt() > 0;
+    if (irBanka && bic.isEmpty()) {
         Radit("Nav ievadīts klienta bankas kods bankas kartiņā !!!");
         return {};
     }
@@ -414,9 +418,11 @@ QString ERekinsXML(db::Connection& c, const FirmasIestatijumi& f, const QString&
     o(2, "cac:PaymentMandate");
     o(3, "cac:PayerFinancialAccount");
     e(4, "cbc:ID", konts);
-    o(4, "cac:FinancialInstitutionBranch");
-    e(5, "cbc:ID", bic);
-    z(4, "cac:FinancialInstitutionBranch");
+    if (irBanka) {
+        o(4, "cac:FinancialInstitutionBranch");
+        e(5, "cbc:ID", bic);
+        z(4, "cac:FinancialInstitutionBranch");
+    }
     z(3, "cac:PayerFinancialAccount");
     z(2, "cac:PaymentMandate");
     z(1, "cac:PaymentMeans");

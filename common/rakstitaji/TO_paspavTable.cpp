@@ -92,6 +92,7 @@ void TO_paspavTable::O_PASPAVInsert() {
         komentars.clear();
     }
 
+    const QDateTime piegade(DAT_PIEGADE, DAT_PIEGADE_LAIKS.isValid() ? DAT_PIEGADE_LAIKS : QTime(0, 0));
     const Kolonnas kolonnas = {
         {"ISKLIENT", ISKLIENT},
         {"ISAGENTS", ISAGENTS},
@@ -105,8 +106,8 @@ void TO_paspavTable::O_PASPAVInsert() {
         {"APM_LIDZ", apmLidz},
         {"NELEGALIZ", QStringLiteral("F")},
         {"PIEGADPIRCEJS", PIEGADPIRCEJS},
-        {"DAT_PIEGADE", DAT_PIEGADE},
-        {"DAT_PIEGADE0", DAT_PIEGADE},
+        {"DAT_PIEGADE", piegade},
+        {"DAT_PIEGADE0", piegade},
         {"PIEGADE_VEIKALA", PIEGADE_VEIKALA},
         {"ISKLSTRV", ISKLSTRV},
         {"ISMASINA", ISMASINA},

@@ -2,6 +2,7 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include <QDate>
 #include <QString>
+#include <QTime>
 
 // Writes orders from program code: a header in O_PASPAV resolved from the client and delivery
 // point cards, then lines in O_PASPRC; no stock moves. Each row is tried once: an error undoes
@@ -33,6 +34,7 @@ public:
     QDate DATUMS = rakstitaji::NullesDatums();
     QDate APM_LIDZ = rakstitaji::Datums1900();
     QDate DAT_PIEGADE = rakstitaji::NullesDatums();
+    QTime DAT_PIEGADE_LAIKS; // the delivery's time of day, when the order names one; none is midnight
     QDate PIEGADE_VEIKALA = rakstitaji::NullesDatums();
     QString NR_PAVADZ;
     QString PZ_SERIJA;

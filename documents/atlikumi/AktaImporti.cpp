@@ -139,7 +139,11 @@ AktaMirdexFails LasitAktaMirdex(const QByteArray& baiti, const QString& fails) {
             r.ieraksti.push_back(ie);
         }
     });
-    if (nepabeigta) r.bridinajums = SkeneraNepabeigtaRinda(fails, nepabeigta, int(r.ieraksti.size()));
+    // a count is the whole of what was counted: a file that ends inside a line was cut, and the act
+    // without that line would book its goods as missing
+    if (nepabeigta)
+        throw core::Error(
+            core::outerFormatMessage({aiVards(fails), nepabeigta}, QStringLiteral("skenera .BAR")));
     return r;
 }
 
@@ -221,7 +225,6 @@ ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const 
         throw;
     }
     rez.neatrastoFails = aiPievienot(fails, QStringLiteral("NEIEGAJA.BAR"), neatrasti);
-    rez.bridinajums = lasits.bridinajums;
     return rez;
 }
 

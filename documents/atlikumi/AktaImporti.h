@@ -32,7 +32,6 @@ struct ImportaRezultats {
     int neatrasti = 0;      // records whose article matched no goods
     QString neatrastoFails; // the file they were appended to, empty when none
     QString kopija;         // the copy of the imported file, empty when none was made
-    QString bridinajums;    // what the clerk must check (a file cut inside its last line), or empty
 };
 
 // One goods record of a count file as the act import reads it.
@@ -47,11 +46,11 @@ struct AktaMirdexIeraksts {
 
 struct AktaMirdexFails {
     std::vector<AktaMirdexIeraksts> ieraksti;
-    QString bridinajums; // the file ends inside a line, which is not read; empty otherwise
 };
 // Reads a count file's bytes (code page 1257) as a scanner file (LasitSkeneraRindas): blank lines
 // are skipped; a record too short for its layout, with an empty article or a quantity that is no
-// number (point or comma) or an absurd one throws core::Error naming the file and the line.
+// number (point or comma) or an absurd one, or a file that ends inside a line (cut), throws
+// core::Error naming the file and the line.
 AktaMirdexFails LasitAktaMirdex(const QByteArray& baiti, const QString& fails);
 
 // Imports the count file at `fails` into the act: checks it whole, copies it into Kopija, writes the

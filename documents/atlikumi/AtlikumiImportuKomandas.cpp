@@ -70,7 +70,6 @@ void TAtlikumi::NoMIRDEX1Click() {
                                            ParrekinatAtlikumus->isChecked(), p);
                 })) {
                 ikAtcereties(QStringLiteral("Mirdex"), QStringLiteral("Katalogs"), fails);
-                if (!r.bridinajums.isEmpty()) ui::msg().show(r.bridinajums);
             }
         } catch (const core::Error& e) {
             ui::msg().show(e.message());

@@ -1,11 +1,14 @@
 #include "exchange/brenvo/BrenvoImports.h"
 
+#include "common/data/DarbaSledzene.h"
 #include "common/helpers/TekstaFails.h"
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -20,10 +23,6 @@ namespace {
 
 QString Lauks(const QString& rinda, int n) {
     return DalaNoTeksta(rinda.mid(1), n, 1, QStringLiteral(":")).toString();
-}
-
-double Skaitlis(const QString& rinda, int n) {
-    return DalaNoTeksta(rinda.mid(1), n, 2, QStringLiteral(":")).toDouble();
 }
 
 // The partner writes the Latvian letters in its own byte table.
@@ -84,6 +83,42 @@ QString BrenvoKlientaVards(const QString& galva) {
     return NoPartneraBurtiem(Lauks(galva, 2)) + u' ' + Lauks(galva, 3) + u' ' + kods;
 }
 
+std::vector<BrenvoRinda> BrenvoRindas(const QByteArray& baiti, const QString& vards) {
+    const QString formats = QStringLiteral("Brenvo pasūtījumu TXT");
+    // decoded first: a UTF-16 file's line ends are not single bytes
+    const QList<QByteArray> rindas = core::outerLines(AtkodetTekstaFailu(baiti).toUtf8(), {vards, 0});
+    std::vector<BrenvoRinda> r;
+    // the partner writes its numbers with either mark
+    const auto skaitlis = [&](const QString& rinda, int n, const core::OuterPlace& kur, const char* lauks,
+                              core::OuterNumber veids) {
+        const QString t = Lauks(rinda, n);
+        return t.trimmed().isEmpty()
+                   ? 0.0
+                   : core::outerNumber(t, kur, QString::fromUtf8(lauks), veids, core::kPointOrCommaFormat);
+    };
+    for (qsizetype i = 0; i < rindas.size(); ++i) {
+        BrenvoRinda x;
+        x.nr = int(i) + 1;
+        x.teksts = QString::fromUtf8(rindas[i]);
+        const core::OuterPlace kur{vards, x.nr};
+        for (const QChar ch : std::as_const(x.teksts))
+            if (ch.unicode() < 0x20 && ch != u'\t') throw core::Error(core::outerFormatMessage(kur, formats));
+        if (x.teksts.trimmed().isEmpty()) continue;
+        const QString pirmais = Lauks(x.teksts, 1).trimmed();
+        if (!pirmais.isEmpty() && pirmais != QLatin1String("-")) {
+            x.veids = BrenvoRinda::Galva;
+        } else if (Lauks(x.teksts, 3).trimmed().isEmpty()) {
+            x.veids = BrenvoRinda::Kopsumma;
+            x.summa = skaitlis(x.teksts, 7, kur, "summa", core::OuterNumber::Sum);
+        } else {
+            x.veids = BrenvoRinda::Prece;
+            x.daudzums = skaitlis(x.teksts, 5, kur, "daudzums", core::OuterNumber::Quantity);
+        }
+        r.push_back(std::move(x));
+    }
+    return r;
+}
+
 BrenvoImportaRezultats BrenvoImportet(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                       const BrenvoImportaDarbs& d, const std::function<void(const QString&)>& zinot,
                                       const std::function<void(const QString&)>& bezCenas) {
@@ -91,13 +126,15 @@ BrenvoImportaRezultats BrenvoImportet(db::Connection& c, const Lietotajs& l, con
     if (!datums.isValid())
         throw core::Error(QStringLiteral("Faila nosaukums %1 nesākas ar pasūtījumu datumu (GGGGMMDD)")
                               .arg(QFileInfo(d.fails).fileName()));
-    QFile fails(d.fails);
-    if (!fails.open(QIODevice::ReadOnly))
-        throw core::Error(QStringLiteral("Nevar nolasīt failu %1: %2").arg(d.fails, fails.errorString()));
+    // one workstation at a time: two on one file would both find its orders not yet written
+    DarbaSledzene slegs(c, l.LietotajaVards, QStringLiteral("BRENVO_PASUTIJUMI"),
+                        QStringLiteral("Brenvo pasūtījumu imports"));
+    // every line read and checked before the first order is written
+    const std::vector<BrenvoRinda> rindas =
+        BrenvoRindas(core::readOuterFile(d.fails, core::OuterFile::PartnerText,
+                                         QStringLiteral("Nevar nolasīt failu %1").arg(d.fails)),
+                     QFileInfo(d.fails).fileName());
     zinot(QStringLiteral("Sāku apstrādāt TXT failu"));
-    QStringList rindas = AtkodetTekstaFailu(fails.readAll()).split(QLatin1Char('\n'));
-    for (QString& r : rindas)
-        if (r.endsWith(QLatin1Char('\r'))) r.chop(1);
     const QDateTime diena(datums, QTime(0, 0));
     const QString komentars = BrenvoKomentars(d.partneris, d.infoTalrunis);
 
@@ -114,10 +151,9 @@ BrenvoImportaRezultats BrenvoImportet(db::Connection& c, const Lietotajs& l, con
         save.reset();
         ++rez.pasutijumi;
     };
-    for (const QString& rinda : rindas) {
-        if (rinda.trimmed().isEmpty()) continue;
-        const QString pirmais = Lauks(rinda, 1).trimmed();
-        if (!pirmais.isEmpty() && pirmais != QLatin1String("-")) {
+    for (const BrenvoRinda& ieraksts : rindas) {
+        const QString& rinda = ieraksts.teksts;
+        if (ieraksts.veids == BrenvoRinda::Galva) {
             pabeigt();
             pasutijums = 0;
             summa = 0;
@@ -164,9 +200,9 @@ BrenvoImportaRezultats BrenvoImportet(db::Connection& c, const Lietotajs& l, con
         }
         if (pasutijums == 0) continue; // before the first order, or in one imported before
         db::Transaction& tr = save->transaction();
-        if (Lauks(rinda, 3).trimmed().isEmpty()) {
+        if (ieraksts.veids == BrenvoRinda::Kopsumma) {
             SadalitSummu(c, tr, gaidosas, summa);
-            summa = Skaitlis(rinda, 7);
+            summa = ieraksts.summa;
             continue;
         }
         const QString artikuls = Lauks(rinda, 2);
@@ -182,7 +218,7 @@ BrenvoImportaRezultats BrenvoImportet(db::Connection& c, const Lietotajs& l, con
             p = rakstitaji::IevietotPreci(c, l, j);
             ++rez.preces;
         }
-        const double daudzums = Skaitlis(rinda, 5);
+        const double daudzums = ieraksts.daudzums;
         const qint64 isn = db::insertReturning(
             c,
             QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, DAUDZUMS, CENA, ISPRECE, ATLAIDE, NODOKLIS, APSTIPRIN_DAUDZ, "

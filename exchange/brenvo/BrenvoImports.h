@@ -2,9 +2,11 @@
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -31,10 +33,23 @@ QString BrenvoKomentars(const QString& partneris, const QString& talrunis);
 // The buyer's name a header line gives: both name parts, then the kind letter and the buyer's code.
 QString BrenvoKlientaVards(const QString& galva);
 
+// One line of the order file with its numbers read: an order's header, the order's total (with VAT) or
+// a goods line. A file that is not text, a line far longer than a record, or a number that is no
+// number (point or comma) or past its kind's bound throws core::Error naming the file and the line.
+struct BrenvoRinda {
+    enum Veids { Galva, Kopsumma, Prece } veids = Prece;
+    int nr = 0;
+    QString teksts;
+    double summa = 0, daudzums = 0;
+};
+std::vector<BrenvoRinda> BrenvoRindas(const QByteArray& baiti, const QString& vards);
+
 // Imports the file; `zinot` gets the log lines, `bezCenas` the goods lines without a purchase price.
 // Each order with its pricing is one save: an order the database refuses leaves nothing of it, and
 // the error (core::Error, db::Error) ends the import with the orders before it kept. A file name
-// without a date is refused before anything is written; an order met before is not written again.
+// without a date, a file over its size or with a line BrenvoRindas refuses is refused before anything
+// is written; an order met before is not written again. One workstation at a time imports: the next
+// is refused in the job lock's words.
 BrenvoImportaRezultats BrenvoImportet(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                       const BrenvoImportaDarbs& d, const std::function<void(const QString&)>& zinot,
                                       const std::function<void(const QString&)>& bezCenas);

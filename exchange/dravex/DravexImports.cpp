@@ -1,9 +1,10 @@
 #include "exchange/dravex/DravexImports.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "common/data/Valodas.h"
 #include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "platform/core/Error.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QUrl>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -56,9 +58,8 @@ std::optional<double> skaitlis(const QJsonObject& o, const char* vards) {
     if (v.isString()) {
         const QString t = v.toString().trimmed();
         if (t.isEmpty()) return 0.0;
-        bool ok = false;
-        const double d = QLocale::c().toDouble(t, &ok);
-        if (ok) return d;
+        if (const std::optional<double> d = core::parseOuterNumber(t, core::OuterNumberFormat{u'.', true}))
+            return d;
     }
     return std::nullopt;
 }
@@ -77,10 +78,25 @@ QString prasit(const QJsonObject& o, const char* vards) {
     return *v;
 }
 
-double prasitSkaitli(const QJsonObject& o, const char* vards) {
+// A line's number member, finite and within its kind's bound: the service's absurd value is refused
+// where it is read rather than written into an order.
+struct NederigsSkaitlis {
+    QString teksts;
+};
+double prasitSkaitli(const QJsonObject& o, const char* vards, int rinda, core::OuterNumber veids) {
+    const QJsonValue j = o.value(QLatin1String(vards));
     const std::optional<double> v = skaitlis(o, vards);
-    if (!v) throw TrukstLoceklis{QString::fromLatin1(vards)};
-    return *v;
+    if (!v) {
+        if (j.isUndefined()) throw TrukstLoceklis{QString::fromLatin1(vards)};
+        throw NederigsSkaitlis{
+            QStringLiteral("%1. rindas lauks %2 nav skaitlis").arg(rinda).arg(QLatin1String(vards))};
+    }
+    if (!std::isfinite(*v) || std::fabs(*v) > core::outerNumberBound(veids))
+        throw NederigsSkaitlis{QStringLiteral("%1. rindas lauka %2 vērtība %3 ir ārpus pieļaujamā (līdz %4)")
+                                   .arg(rinda)
+                                   .arg(QLatin1String(vards), QString::number(*v, 'g', 15),
+                                        QString::number(core::outerNumberBound(veids), 'f', 0))};
+    return *v == 0 ? 0.0 : *v;
 }
 
 DravexStavoklis apstiprinat(const net::HttpClient& h, const DravexKonts& k, const QString& tokens, int id) {
@@ -143,6 +159,45 @@ int DravexRindasId(const QString& teksts) {
     return i < 0 ? 0 : teksts.mid(i + 1).trimmed().toInt();
 }
 
+DravexPasutijums DravexLasitDokumentu(const QJsonObject& o) {
+    const auto kluda = [](const QString& pazinojums) {
+        return DravexAtbildesKluda{{false, QStringLiteral("Kļūda pie dravex/getdatadetails."),
+                                    QStringLiteral("Paziņojums : ") + pazinojums}};
+    };
+    try {
+        DravexPasutijums d;
+        d.numurs = prasit(o, "DocNo");
+        d.serija = prasit(o, "DocSerija");
+        d.datums = gadsMenesisDiena(prasit(o, "DocDate"));
+        if (!d.datums.isValid()) throw TrukstLoceklis{QStringLiteral("DocDate")};
+        d.klientaKods = prasit(o, "ClientCode");
+        d.apmaksa = gadsMenesisDiena(loceklis(o, "PayDue").value_or(QString()));
+        const QJsonValue detalas = o.value(QStringLiteral("Details"));
+        if (!detalas.isArray()) throw TrukstLoceklis{QStringLiteral("Details")};
+        int n = 0;
+        for (const QJsonValue& rv : detalas.toArray()) {
+            ++n;
+            const QJsonObject r = rv.toObject();
+            DravexPasutijumaRinda x;
+            x.artikuls = prasit(r, "Article").trimmed();
+            // an empty article ends the lines
+            if (x.artikuls.isEmpty()) break;
+            x.nosaukums = prasit(r, "Name").trimmed();
+            x.mervieniba = prasit(r, "Measure");
+            x.daudzums = prasitSkaitli(r, "Quantity", n, core::OuterNumber::Quantity);
+            x.atlaide = prasitSkaitli(r, "Discount", n, core::OuterNumber::Percent);
+            x.pvn = prasitSkaitli(r, "VAT", n, core::OuterNumber::Percent);
+            x.cena = prasitSkaitli(r, "Price", n, core::OuterNumber::Price);
+            d.rindas.push_back(x);
+        }
+        return d;
+    } catch (const TrukstLoceklis& t) {
+        throw kluda(QStringLiteral("nav lauka ") + t.vards);
+    } catch (const NederigsSkaitlis& s) {
+        throw kluda(s.teksts);
+    }
+}
+
 DravexImportaIznakums DravexImportetPasutijumu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                                const net::HttpClient& http, const DravexKonts& k,
                                                const QString& tokens, int id, const DravexImportaVide& v) {
@@ -162,14 +217,12 @@ DravexImportaIznakums DravexImportetPasutijumu(db::Connection& c, const Lietotaj
     }
     const QJsonObject o = d.object();
     try {
-        const QString numurs = prasit(o, "DocNo");
-        const QString serija = prasit(o, "DocSerija");
-        const QDate datums = gadsMenesisDiena(prasit(o, "DocDate"));
-        if (!datums.isValid()) throw TrukstLoceklis{QStringLiteral("DocDate")};
-        const QString klientaKods = prasit(o, "ClientCode");
-        const QDate apmaksa = gadsMenesisDiena(loceklis(o, "PayDue").value_or(QString()));
-        const QJsonValue detalas = o.value(QStringLiteral("Details"));
-        if (!detalas.isArray()) throw TrukstLoceklis{QStringLiteral("Details")};
+        const DravexPasutijums dok = DravexLasitDokumentu(o);
+        const QString& numurs = dok.numurs;
+        const QString& serija = dok.serija;
+        const QDate& datums = dok.datums;
+        const QString& klientaKods = dok.klientaKods;
+        const QDate& apmaksa = dok.apmaksa;
 
         int strv = 0;
         const int klients = KlientsPecFTPKoda(c, klientaKods, strv);
@@ -199,20 +252,18 @@ DravexImportaIznakums DravexImportetPasutijumu(db::Connection& c, const Lietotaj
                 p.PIEGADPIRCEJS = 2;
                 p.OperacijuPiezimes = QStringLiteral("No Dravex REST API");
                 p.O_PASPAVInsert();
-                for (const QJsonValue& rv : detalas.toArray()) {
-                    const QJsonObject r = rv.toObject();
-                    const QString artikuls = prasit(r, "Article").trimmed();
-                    if (artikuls.isEmpty()) break;
+                for (const DravexPasutijumaRinda& r : dok.rindas) {
+                    const QString& artikuls = r.artikuls;
                     p.ISPRECE = 0;
                     p.ARTIKULS = artikuls;
                     p.ARTIKULS2.clear();
-                    p.GNOS = prasit(r, "Name").trimmed();
-                    p.MERVIENIBA = prasit(r, "Measure");
-                    p.DAUDZUMS = prasitSkaitli(r, "Quantity");
+                    p.GNOS = r.nosaukums;
+                    p.MERVIENIBA = r.mervieniba;
+                    p.DAUDZUMS = r.daudzums;
                     p.APSTIPRIN_DAUDZ = p.DAUDZUMS;
-                    p.PIECENOJ = prasitSkaitli(r, "Discount");
-                    p.NODOKLIS = prasitSkaitli(r, "VAT");
-                    p.CENA = prasitSkaitli(r, "Price");
+                    p.PIECENOJ = r.atlaide;
+                    p.NODOKLIS = r.pvn;
+                    p.CENA = r.cena;
                     if (v.cenaNoKlasifikatora) {
                         TN_KlprecInfo info(c, l, f, artikuls, 1);
                         if (info.ISN > 0) {
@@ -233,11 +284,10 @@ DravexImportaIznakums DravexImportetPasutijumu(db::Connection& c, const Lietotaj
             }
             vieniba.commit();
         }
-    } catch (const TrukstLoceklis& t) {
+    } catch (const DravexAtbildesKluda& k) {
         iz.veids = DravexImportaIznakums::Kluda;
         iz.pasutijums = 0;
-        iz.stavoklis = {false, QStringLiteral("Kļūda pie dravex/getdatadetails."),
-                        QStringLiteral("Paziņojums : nav lauka ") + t.vards};
+        iz.stavoklis = k.stavoklis;
         return iz;
     } catch (const core::Error& e) {
         iz.veids = DravexImportaIznakums::Kluda;

@@ -3,6 +3,7 @@
 #include "common/data/Lietotajs.h"
 #include "exchange/dravex/DravexKlients.h"
 #include <QDate>
+#include <QJsonObject>
 #include <QString>
 #include <vector>
 
@@ -57,6 +58,24 @@ struct DravexImportaIznakums {
     QString zina; // for a box: the order is there already
     DravexStavoklis stavoklis; // the confirmation's, or the failure's
 };
+
+// What a getdatadetails answer holds, read and checked whole before anything of it is written.
+struct DravexPasutijumaRinda {
+    QString artikuls, nosaukums, mervieniba;
+    double daudzums = 0, atlaide = 0, pvn = 0, cena = 0;
+};
+struct DravexPasutijums {
+    QString numurs, serija, klientaKods;
+    QDate datums, apmaksa;                     // apmaksa: invalid when the answer names none
+    std::vector<DravexPasutijumaRinda> rindas; // up to the first line without an article
+};
+// An answer the import cannot take: a member missing, a day that does not exist, a line's number that
+// is no number or is past its kind's bound; the window's two status texts for it.
+struct DravexAtbildesKluda {
+    DravexStavoklis stavoklis;
+};
+// Throws DravexAtbildesKluda.
+DravexPasutijums DravexLasitDokumentu(const QJsonObject& atbilde);
 
 // Takes the document `id` in as one order in one save unit, then confirms its receipt to the service;
 // a document already there is confirmed and not written again. A missing member or a failing line

@@ -1,11 +1,11 @@
 #include "exchange/etop/ETopDati.h"
-#include "exchange/connector/WebPasutijums.h"
 #include "common/aprekini/ApmaksuPiesaistes.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/WebImporti.h"
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/TO_paspavTable.h"
+#include "exchange/connector/WebPasutijums.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QTime>
 #include <QUrl>
 
 namespace {
@@ -43,6 +44,12 @@ QDate datums(const QString& t) {
     } catch (const core::Error&) {
         return {};
     }
+}
+
+// The time of day after the date's "T" (hh:mm:ss); none when it is missing or no time.
+QTime laiks(const QString& t) {
+    const qsizetype i = t.indexOf(u'T');
+    return i < 0 ? QTime() : QTime::fromString(t.mid(i + 1, 8), QStringLiteral("HH:mm:ss"));
 }
 
 QByteArray json(const QString& s) {
@@ -174,8 +181,12 @@ ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l, cons
             if (nodala < 1) nodala = 1;
             TO_paspavTable w(c, l);
             WebPasutijumaGalva(w, klients, nodala, numurs, diena, QStringLiteral("No WWW E-TOP"));
-            const QDate piegade = datums(teksts(o, "deliverTo"));
-            if (piegade.isValid()) w.DAT_PIEGADE = piegade;
+            const QString piegadesTeksts = teksts(o, "deliverTo");
+            const QDate piegade = datums(piegadesTeksts);
+            if (piegade.isValid()) {
+                w.DAT_PIEGADE = piegade;
+                w.DAT_PIEGADE_LAIKS = laiks(piegadesTeksts);
+            }
             w.O_PASPAVInsert();
             for (const QJsonValue& pv : o.value(QStringLiteral("products")).toArray()) {
                 const QJsonObject p = pv.toObject();

@@ -160,6 +160,10 @@ QuivoKopejie::QuivoKopejie(const db::Query& dok, bool arSeriju) {
 }
 
 void QuivoRinda(SorveltLapa& l, const QuivoKopejie& d, const KontuRinda* konti, QuivoVeids veids) {
+    // the kinds' texts are a table of eight: a kind outside it is a caller's fault, refused before
+    // anything of the row is written
+    if (int(veids) < int(QuivoVeids::Sanemsana) || int(veids) > int(QuivoVeids::AtgrPasizmaksa))
+        throw core::Error(QStringLiteral("Nezināms Sorvelt rindas veids %1").arg(int(veids)));
     const Teksti& t = VeidaTeksti(veids);
     QString tips, pamats, operacija;
     if (konti && veids != QuivoVeids::Klients) {

@@ -1,17 +1,19 @@
 #include "exchange/via3l/ExpVIA3LForm.h"
 
+#include "common/data/DarbaSledzene.h"
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
+#include "common/helpers/TekstaFails.h"
 #include "common/logi/FtpApmainasLapas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/StatusaSaraksts.h"
 #include "common/logi/TulkotLogu.h"
-#include "common/helpers/TekstaFails.h"
 #include "exchange/via3l/Via3lDokumenti.h"
 #include "exchange/via3l/Via3lImports.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/net/FtpClient.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -22,7 +24,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <algorithm>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +34,8 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 TExpVIA3L* ExpVIA3L = nullptr;
 
@@ -217,6 +221,16 @@ void TExpVIA3L::FaktiskoPavadzimjuImports() {
         PievienotStatusaRindu(Via3lTeksts("SutitUzFTP1", "Pievienoties pie VIA3L FTP neizdevās !!!") + e.message());
         return;
     }
+    // one workstation at a time takes the shipped waybills in: two on one file would both add its
+    // extra lines to the waybill
+    std::optional<DarbaSledzene> slegs;
+    try {
+        slegs.emplace(*v.c, v.lietotajs.LietotajaVards, QStringLiteral("VIA3L_PAVADZIMES"),
+                      QStringLiteral("VIA3L faktisko pavadzīmju imports"));
+    } catch (const core::Error& e) {
+        PievienotStatusaRindu(e.message());
+        return;
+    }
     std::sort(vardi.begin(), vardi.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     for (const QString& vards : vardi) {
@@ -226,15 +240,12 @@ void TExpVIA3L::FaktiskoPavadzimjuImports() {
         try {
             QFile::remove(cels);
             ftp.get(QStringLiteral("/OUT/"), vards, cels);
-            QFile f(cels);
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            const QString teksts = AtkodetTekstaFailu(f.readAll());
-            if (!teksts.contains(QStringLiteral("<TPLSalesInvoiceData"))) continue;
-            QStringList rindas = teksts.split(u'\n');
-            for (QString& r : rindas)
-                if (r.endsWith(u'\r')) r.chop(1);
-            const Via3lImportaRezultats r =
-                Via3lImportetPavadzimi(*v.c, v.zurnals ? *v.zurnals : *v.c, v.lietotajs, rindas, core::today());
+            // read and checked whole before anything of it is written; a refused file stays on the server
+            const Via3lFails fails = Via3lLasitFailu(core::readOuterFile(cels, core::OuterFile::PartnerText),
+                                                     QFileInfo(cels).fileName());
+            if (!fails.irDati) continue;
+            const Via3lImportaRezultats r = Via3lImportetPavadzimi(*v.c, v.zurnals ? *v.zurnals : *v.c,
+                                                                   v.lietotajs, fails, core::today());
             if (!r.zinojums.isEmpty()) PievienotStatusaRindu(r.zinojums);
             if (!r.pienemts) continue;
             try {

@@ -3,6 +3,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Proceduras.h"
 #include "common/data/Vaicajumi.h"
+#include "common/helpers/TekstaFails.h"
 #include "common/helpers/Teksti.h"
 #include "common/helpers/XmlRindas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
@@ -10,9 +11,13 @@
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 
+#include <array>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -23,10 +28,18 @@ struct VecaRinda {
     double daudzums, cena, piecenoj;
 };
 
-double Via3lSkaitlis(const QString& teksts, const char* lauks, int n) {
-    const std::optional<double> v = core::parseNumber(teksts);
-    if (!v) throw core::Error(QStringLiteral("Rindas %1 lauks %2 nav skaitlis: \"%3\"").arg(n).arg(QLatin1String(lauks), teksts));
-    return *v;
+// A number with the workstation's decimal separator, as the export writes them, within its kind.
+double Via3lSkaitlis(const QString& teksts, const core::OuterPlace& kur, const char* lauks,
+                     core::OuterNumber veids) {
+    return core::outerNumber(teksts, kur, QString::fromLatin1(lauks), veids,
+                             core::OuterNumberFormat{core::decimalSeparator(), false});
+}
+
+// The text after `tags` on the line up to the next "</"; none without the closing mark.
+QString pecTaga(const QString& rinda, qsizetype i, const QString& tags) {
+    const qsizetype no = i + tags.size();
+    const qsizetype lidz = rinda.indexOf(QLatin1String("</"), no);
+    return lidz < 0 ? QString() : rinda.mid(no, lidz - no);
 }
 
 } // namespace
@@ -37,18 +50,101 @@ std::pair<QString, QString> Via3lSadalitId(const QString& id) {
     return {id.left(i), id.mid(i + 1)};
 }
 
-Via3lImportaRezultats Via3lImportetPavadzimi(db::Connection& c, db::Connection& zurnals, const Lietotajs& l,
-                                              const QStringList& rindas, const QDate& sodien) {
-    Via3lImportaRezultats r;
-    const QString teksts = rindas.join(u'\n');
+Via3lFails Via3lLasitFailu(const QByteArray& baiti, const QString& vards) {
+    Via3lFails f;
+    const QString formats = QStringLiteral("VIA3L TPLSalesInvoiceData");
+    const QString teksts = AtkodetTekstaFailu(baiti);
+    const QList<QByteArray> rindas = core::outerLines(teksts.toUtf8(), {vards, 0});
+    f.irDati = teksts.contains(QLatin1String("<TPLSalesInvoiceData"));
+    if (!f.irDati) return f;
+    // the header: the text between its first start tag and the end tag after it
     const qsizetype sakums = teksts.indexOf(QStringLiteral("<TPLSalesInvoiceSpec>"));
-    if (sakums < 0) return r;
-    r.pienemts = true;
+    if (sakums < 0) return f;
+    f.irGalva = true;
     qsizetype beigas = teksts.indexOf(QStringLiteral("</TPLSalesInvoiceSpec>"), sakums);
     if (beigas < 0) beigas = teksts.size();
     const QString galva = teksts.mid(sakums, beigas - sakums);
-    const auto [serija, numurs] = Via3lSadalitId(XMLElementaVertiba(galva, QStringLiteral("OriginalInvoiceId"), 1));
-    const QString klients = XMLElementaVertiba(galva, QStringLiteral("CustAccount"), 1);
+    std::tie(f.serija, f.numurs) =
+        Via3lSadalitId(XMLElementaVertiba(galva, QStringLiteral("OriginalInvoiceId"), 1));
+    f.klients = XMLElementaVertiba(galva, QStringLiteral("CustAccount"), 1);
+
+    // One walk over the lines: a line element opens at a line holding its start tag and closes at the
+    // next holding its end tag; each child is the first line between them holding the child's tag.
+    const QString sak = QStringLiteral("<TPLSalesInvoiceLine>"),
+                  beig = QStringLiteral("</TPLSalesInvoiceLine>");
+    static const char* const kBerni[] = {"ItemId", "Qty", "SalesPrice", "LinePercent", "ExciseFrom"};
+    struct Berns {
+        QString vertiba;
+        int rinda = 0;
+        bool ir = false;
+    };
+    std::optional<std::array<Berns, 5>> atverts;
+    int atvertsRinda = 0;
+    bool beigasRindam = false;
+    const auto aizvert = [&] {
+        if (!atverts) return;
+        const std::array<Berns, 5> b = *atverts;
+        atverts.reset();
+        if (beigasRindam) return;
+        Via3lRinda r;
+        r.rinda = atvertsRinda;
+        r.artikuls = b[0].vertiba;
+        if (r.artikuls.isEmpty()) {
+            beigasRindam = true;
+            return;
+        }
+        const auto vieta = [&](const Berns& x) {
+            return core::OuterPlace{vards, x.ir ? x.rinda : atvertsRinda};
+        };
+        r.daudzums = Via3lSkaitlis(b[1].vertiba, vieta(b[1]), "Qty", core::OuterNumber::Quantity);
+        r.cena = Via3lSkaitlis(b[2].vertiba, vieta(b[2]), "SalesPrice", core::OuterNumber::Price);
+        r.piecenoj = -Via3lSkaitlis(b[3].vertiba, vieta(b[3]), "LinePercent", core::OuterNumber::Percent);
+        r.sertifikats = b[4].vertiba;
+        f.rindas.push_back(r);
+    };
+    for (qsizetype i = 0; i < rindas.size() && !beigasRindam; ++i) {
+        const QString rinda = QString::fromUtf8(rindas[i]);
+        const int nr = int(i) + 1;
+        for (const QChar ch : rinda)
+            if (ch.unicode() < 0x20 && ch != u'\t')
+                throw core::Error(core::outerFormatMessage({vards, nr}, formats));
+        if (!atverts) {
+            if (rinda.contains(sak)) {
+                atverts.emplace();
+                atvertsRinda = nr;
+            } else {
+                continue;
+            }
+        }
+        if (rinda.contains(beig)) {
+            aizvert();
+            continue;
+        }
+        for (size_t k = 0; k < std::size(kBerni); ++k) {
+            Berns& b = (*atverts)[k];
+            if (b.ir) continue;
+            const QString tags = QStringLiteral("<%1>").arg(QLatin1String(kBerni[k]));
+            const qsizetype poz = rinda.indexOf(tags);
+            if (poz < 0) continue;
+            b = {pecTaga(rinda, poz, tags), nr, true};
+        }
+    }
+    // a line element the file ends in, or no end of its root: the file was cut there
+    if (atverts && !beigasRindam) throw core::Error(core::outerFormatMessage({vards, atvertsRinda}, formats));
+    if (!teksts.contains(QLatin1String("</TPLSalesInvoiceData>")))
+        throw core::Error(
+            core::outerFormatMessage({vards, int(std::max<qsizetype>(rindas.size(), 1))}, formats));
+    return f;
+}
+
+Via3lImportaRezultats Via3lImportetPavadzimi(db::Connection& c, db::Connection& zurnals, const Lietotajs& l,
+                                             const Via3lFails& fails, const QDate& sodien) {
+    Via3lImportaRezultats r;
+    if (!fails.irGalva) return r;
+    r.pienemts = true;
+    const QString& serija = fails.serija;
+    const QString& numurs = fails.numurs;
+    const QString& klients = fails.klients;
 
     db::Query h(c, QStringLiteral("SELECT FIRST 1 H.ISN, H.ISNODALA, H.NELEGALIZ FROM O_PAVOUT H JOIN N_KLIENT K ON K.ISN = "
                                   "H.ISKLIENT WHERE H.PZ_SERIJA = :S AND H.NR_PAVADZ = :N AND K.IDKODS = :K"));
@@ -80,17 +176,13 @@ Via3lImportaRezultats Via3lImportetPavadzimi(db::Connection& c, db::Connection& 
     db::Transaction& tr = save.transaction();
     TO_prcoutTable rakstitajs(c, l);
     std::vector<int> mainitas;
-    const QString rindasTags = QStringLiteral("TPLSalesInvoiceLine");
-    for (int n = 1;; ++n) {
-        const auto vertiba = [&](const char* tags) {
-            return XMLRindasVertiba(rindas, rindasTags, n, 1, QString::fromLatin1(tags));
-        };
-        const QString artikuls = vertiba("ItemId");
-        if (artikuls.isEmpty()) break;
-        const double daudzums = Via3lSkaitlis(vertiba("Qty"), "Qty", n);
-        const double cena = Via3lSkaitlis(vertiba("SalesPrice"), "SalesPrice", n);
-        const double piecenoj = -Via3lSkaitlis(vertiba("LinePercent"), "LinePercent", n);
-        const QString sertifikats = vertiba("ExciseFrom");
+    for (int n = 1; n <= int(fails.rindas.size()); ++n) {
+        const Via3lRinda& fr = fails.rindas[size_t(n - 1)];
+        const QString& artikuls = fr.artikuls;
+        const double daudzums = fr.daudzums;
+        const double cena = fr.cena;
+        const double piecenoj = fr.piecenoj;
+        const QString& sertifikats = fr.sertifikats;
         if (n > int(vecas.size())) {
             rakstitajs.ISPAVOUT = pavadzime;
             rakstitajs.ISNODALA = nodala;

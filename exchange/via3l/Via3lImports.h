@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -23,8 +24,27 @@ struct Via3lImportaRezultats {
     int mainitas = 0, pievienotas = 0;
 };
 
+// What a TPLSalesInvoiceData file says, read and checked whole before anything of it is written: the
+// header's waybill and buyer, and each shipped line with its line in the file.
+struct Via3lRinda {
+    int rinda = 0; // the file's line of the line element's start tag
+    QString artikuls, sertifikats;
+    double daudzums = 0, cena = 0, piecenoj = 0; // piecenoj: the discount negated, as the line keeps it
+};
+struct Via3lFails {
+    bool irDati = false;  // the file's root is TPLSalesInvoiceData
+    bool irGalva = false; // it has its TPLSalesInvoiceSpec header
+    QString serija, numurs, klients;
+    std::vector<Via3lRinda> rindas;
+};
+// A byte-order mark chooses the encoding, otherwise code page 1257. A file that is not text, holds a
+// line far longer than any element, or a line value that is no number of the workstation's form or is
+// past its kind's bound, throws core::Error naming the file and the line. The lines end at the first
+// without an article.
+Via3lFails Via3lLasitFailu(const QByteArray& baiti, const QString& vards);
+
 // One file, one unit: its line changes, stock corrections and the waybill's totals are one save and
 // its log rows are written once that save is kept (on `zurnals`, the self-committing connection).
 // A value that is no number, or a refusal of the database, undoes the file's work: core::Error.
 Via3lImportaRezultats Via3lImportetPavadzimi(db::Connection& c, db::Connection& zurnals, const Lietotajs& l,
-                                              const QStringList& rindas, const QDate& sodien);
+                                             const Via3lFails& fails, const QDate& sodien);

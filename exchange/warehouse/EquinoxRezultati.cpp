@@ -20,6 +20,8 @@
 #include "platform/db/Sql.h"
 
 #include <QStringDecoder>
+#include <QXmlStreamReader>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -45,12 +47,28 @@ struct Zinojums {
     }
 };
 
+// Whether the message's declaration names UTF-8 as its encoding.
+bool deklaretsUtf8(const QByteArray& saturs) {
+    QXmlStreamReader x(saturs.left(4096));
+    while (!x.atEnd()) {
+        const QXmlStreamReader::TokenType t = x.readNext();
+        if (t == QXmlStreamReader::StartDocument)
+            return x.documentEncoding().compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
+        if (t != QXmlStreamReader::NoToken) return false;
+    }
+    return false;
+}
+
 Zinojums Nolasit(const QByteArray& saturs) {
     Zinojums z;
     if (const auto bom = QStringConverter::encodingForData(saturs)) {
         QStringDecoder d(*bom, QStringDecoder::Flag::ConvertInitialBom);
         z.teksts = d.decode(saturs);
         if (z.teksts.startsWith(QChar(0xFEFF))) z.teksts.remove(0, 1);
+        z.arZimi = true;
+    } else if (deklaretsUtf8(saturs)) {
+        // the declaration names the encoding: the fields are text as they stand
+        z.teksts = QString::fromUtf8(saturs);
         z.arZimi = true;
     } else {
         z.teksts = core::fromCp1257Total(saturs);
@@ -67,8 +85,17 @@ int Vesels(const QString& t) {
     const int v = t.trimmed().toInt(&ok);
     return ok ? v : 0;
 }
+// A quantity of the message: a text that is no number reads as 0, as the warehouse leaves an empty
+// field; one past any real quantity is refused, so the message is undone and stays on the server.
 double Skaitlis(const QString& t) {
-    return core::parseOuterNumber(t, core::OuterNumberFormat{core::decimalSeparator(), false}).value_or(0);
+    const double v =
+        core::parseOuterNumber(t, core::OuterNumberFormat{core::decimalSeparator(), false}).value_or(0);
+    if (std::fabs(v) > core::outerNumberBound(core::OuterNumber::Quantity))
+        throw core::Error(
+            QStringLiteral("daudzums %1 ir ārpus pieļaujamā (līdz %2)")
+                .arg(QString::number(v, 'g', 15),
+                     QString::number(core::outerNumberBound(core::OuterNumber::Quantity), 'f', 0)));
+    return v;
 }
 // "ERP_12" -> 12; none when the code names no department.
 std::optional<int> Nodala(const QString& kods) {
@@ -435,12 +462,19 @@ bool Inventarizacija(db::Connection& c, const Lietotajs& l, const FirmasIestatij
 } // namespace
 
 EquinoxRezultats EquinoxRezultataVeids(const QByteArray& saturs) {
-    const Zinojums z = Nolasit(saturs);
-    const QString pirma = z.rindas.value(0);
-    if (pirma.contains(QLatin1String("<inbound_order_state"))) return EquinoxRezultats::Stavoklis;
-    if (pirma.contains(QLatin1String("<inbound_order_result"))) return EquinoxRezultats::Rezultats;
-    if (pirma.contains(QLatin1String("<shipment_result"))) return EquinoxRezultats::Nosutisana;
-    if (pirma.contains(QLatin1String("<inventory_adjustment_result"))) return EquinoxRezultats::Inventarizacija;
+    // The kind is the root element's name. The reader takes the file as the warehouse writes it: its
+    // declaration (with the encoding it names), a byte-order mark, comments before the root; nothing
+    // past the root's start tag is read, and no entity is expanded on the way.
+    QXmlStreamReader x(saturs);
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement) continue;
+        const QStringView sakne = x.name();
+        if (sakne == u"inbound_order_state") return EquinoxRezultats::Stavoklis;
+        if (sakne == u"inbound_order_result") return EquinoxRezultats::Rezultats;
+        if (sakne == u"shipment_result") return EquinoxRezultats::Nosutisana;
+        if (sakne == u"inventory_adjustment_result") return EquinoxRezultats::Inventarizacija;
+        return EquinoxRezultats::Nezinams;
+    }
     return EquinoxRezultats::Nezinams;
 }
 

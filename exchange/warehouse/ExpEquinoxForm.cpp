@@ -1,21 +1,23 @@
 #include "exchange/warehouse/ExpEquinoxForm.h"
 
+#include "common/data/DarbaSledzene.h"
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
+#include "common/helpers/Teksti.h"
 #include "common/logi/FtpApmainasLapas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/StatusaSaraksts.h"
 #include "common/logi/TulkotLogu.h"
-#include "common/helpers/Teksti.h"
 #include "common/output/EquinoxElementi.h"
 #include "exchange/warehouse/EquinoxPasutijumi.h"
 #include "exchange/warehouse/EquinoxRezultati.h"
+#include "exchange/warehouse/Saraksti.h"
 #include "exchange/warehouse/VisionFaili.h"
-#include "platform/db/SaveScope.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/db/Query.h"
-#include "exchange/warehouse/Saraksti.h"
+#include "platform/db/SaveScope.h"
 #include "platform/net/FtpClient.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -40,6 +42,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 TExpEquinox* ExpEquinox = nullptr;
 
@@ -284,6 +287,16 @@ void TExpEquinox::ImportResults() {
             AddStatus(EquinoxTeksts("SendVisionFile1", "Pievienoties pie Equinox FTP neizdevās !!!") + e.message());
             return;
         }
+        // one workstation at a time takes the results in: two that met on one file would both find
+        // it not yet recorded, and the second would meet the first's record as a raw engine error
+        std::optional<DarbaSledzene> slegs;
+        try {
+            slegs.emplace(*v.c, v.lietotajs.LietotajaVards, QStringLiteral("EQUINOX_REZULTATI"),
+                          QStringLiteral("Equinox rezultātu imports"));
+        } catch (const core::Error& e) {
+            AddStatus(e.message());
+            return;
+        }
         std::sort(vardi.begin(), vardi.end(),
                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         const auto dzest = [&](const QString& vards) {
@@ -305,10 +318,10 @@ void TExpEquinox::ImportResults() {
             try {
                 QFile::remove(lokali);
                 ftp.get(kIzejosie, vards, lokali);
-                QFile f(lokali);
-                if (!f.open(QIODevice::ReadOnly))
-                    throw core::Error(EquinoxTeksts("ImportResults5", "Nevar nolasīt failu ") + lokali);
-                saturs = f.readAll();
+                // a message over its kind's size is refused before it is read, and stays on the server
+                saturs =
+                    core::readOuterFile(lokali, core::OuterFile::WarehouseResult,
+                                        EquinoxTeksts("ImportResults5", "Nevar nolasīt failu ") + lokali);
             } catch (const core::Error& e) {
                 AddStatus(e.message());
                 continue;

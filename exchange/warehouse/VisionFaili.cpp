@@ -1,4 +1,7 @@
 #include "exchange/warehouse/VisionFaili.h"
+#include "common/data/DarbaSledzene.h"
+#include "exchange/warehouse/VisionLasitaji.h"
+#include "platform/core/FileLimits.h"
 
 #include "common/aprekini/KlprecInfo.h"
 #include "documents/atlikumi/AktaDati.h"
@@ -29,14 +32,10 @@
 namespace {
 
 const QString kAvots = QStringLiteral("VISION");
+const QString kVisionDarbs = QStringLiteral("NOLIKTAVA_VISION");
 
 QString Digests(const QByteArray& saturs) {
     return QString::fromLatin1(QCryptographicHash::hash(saturs, QCryptographicHash::Sha256).toHex());
-}
-
-// A fixed-width field by its 1-based first position; a short line gives what there is.
-QString Lauks(const QString& rinda, int pozicija, int platums) {
-    return rinda.mid(pozicija - 1, platums);
 }
 
 struct Vieta {
@@ -44,20 +43,6 @@ struct Vieta {
     int rinda = 0;
     core::OuterPlace place() const { return {fails, rinda}; }
 };
-
-QDate Datums(const QString& teksts, const Vieta& v) {
-    try {
-        return DatumsNoYYYYMMDD(teksts);
-    } catch (const core::Error&) {
-        throw core::Error(core::outerLineMessage(v.place(), QStringLiteral("'%1' nav datums").arg(teksts.trimmed())));
-    }
-}
-
-// The warehouse writes its quantities with the workstation's decimal separator.
-double Daudzums(const QString& teksts, const Vieta& v) {
-    return core::outerNumber(teksts, v.place(), QStringLiteral("daudzums"), core::OuterNumber::Quantity,
-                             core::OuterNumberFormat{core::decimalSeparator(), false});
-}
 
 struct Prece {
     int isn = 0;
@@ -69,13 +54,6 @@ Prece AtrastPreci(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi
     if (artikuls.trimmed().isEmpty()) return {};
     TN_KlprecInfo p(c, l, f, artikuls, 1);
     return {p.ISN, p.PARDCENA1};
-}
-
-QStringList Rindas(const QByteArray& saturs) {
-    QStringList r = AtkodetTekstaFailu(saturs).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    // the line end of the last record ends the file and opens no record
-    if (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
-    return r;
 }
 
 struct AdIemesls {
@@ -199,11 +177,11 @@ public:
              const std::function<void(const QString&)>& statuss, VisionIznakums& iznakums)
         : m_c(c), m_l(l), m_f(f), m_i(i), m_statuss(statuss), m_iznakums(iznakums) {}
 
-    void IR(const QStringList& rindas, Vieta v);
-    void AD(const QStringList& rindas, Vieta v);
-    void FC(const QStringList& rindas, Vieta v);
+    void IR(const std::vector<VisionAtlikums>& ieraksti, Vieta v);
+    void AD(const std::vector<VisionKorekcija>& ieraksti, Vieta v);
+    void FC(const std::vector<VisionSanemsana>& ieraksti, Vieta v);
     // The last order of the file with its client's address.
-    VisionPiegade DR(const QStringList& rindas, Vieta v);
+    VisionPiegade DR(const std::vector<VisionIzsutisana>& ieraksti, Vieta v);
 
 private:
     void statuss(const QString& t) const {
@@ -227,12 +205,11 @@ private:
     VisionIznakums& m_iznakums;
 };
 
-void Lasitajs::IR(const QStringList& rindas, Vieta v) {
+void Lasitajs::IR(const std::vector<VisionAtlikums>& ieraksti, Vieta v) {
     std::map<int, int> akti; // act -> its department
-    for (const QString& r : rindas) {
-        ++v.rinda;
-        const QDate datums = Datums(Lauks(r, 2, 8), v);
-        const double daudzumi[] = {Daudzums(Lauks(r, 40, 9), v), Daudzums(Lauks(r, 49, 9), v)};
+    for (const VisionAtlikums& r : ieraksti) {
+        v.rinda = r.rinda;
+        const QDate& datums = r.datums;
         int akts = 0, aktaNodala = 0;
         {
             db::Query q(m_c, QStringLiteral("SELECT FIRST 1 ISN, ISNODALA FROM O_PRATL_PAV WHERE DATUMS = :D ORDER BY ISN"));
@@ -256,8 +233,8 @@ void Lasitajs::IR(const QStringList& rindas, Vieta v) {
                                          {"IEVKODS", rakstitaji::AuditaVards(m_l)}});
         }
         akti[akts] = aktaNodala;
-        const Prece p = AtrastPreci(m_c, m_l, m_f, Lauks(r, 10, 30).trimmed());
-        for (double d : daudzumi) {
+        const Prece p = AtrastPreci(m_c, m_l, m_f, r.artikuls);
+        for (double d : r.daudzumi) {
             if (d <= 0 || p.isn <= 1) continue;
             rakstitaji::Ievietot(m_c, QStringLiteral("O_PRATL_PRC"),
                                  {{"ISPRATLPAV", akts},
@@ -274,13 +251,13 @@ void Lasitajs::IR(const QStringList& rindas, Vieta v) {
         atlikumi::IestatitAktaAtlikumus(m_c, akts, nodala);
 }
 
-void Lasitajs::AD(const QStringList& rindas, Vieta v) {
-    for (const QString& r : rindas) {
-        ++v.rinda;
-        const QString numurs = Lauks(r, 2, 8).trimmed();
-        const QString kods = Lauks(r, 10, 2);
-        const QDate datums = Datums(Lauks(r, 42, 8), v);
-        const double daudzums = Daudzums(Lauks(r, 85, 9), v);
+void Lasitajs::AD(const std::vector<VisionKorekcija>& ieraksti, Vieta v) {
+    for (const VisionKorekcija& r : ieraksti) {
+        v.rinda = r.rinda;
+        const QString& numurs = r.numurs;
+        const QString& kods = r.kods;
+        const QDate& datums = r.datums;
+        const double daudzums = r.daudzums;
         if (db::scalar<int>(m_c,
                             QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE DATUMS = :D AND NR_PAVADZ = CAST(:NR "
                                            "AS VARCHAR(1000))"),
@@ -302,7 +279,7 @@ void Lasitajs::AD(const QStringList& rindas, Vieta v) {
         w.DATUMS = datums;
         w.O_PARPAVInsert();
         Parbaudit(w.ISPARVPAV, v);
-        const Prece p = AtrastPreci(m_c, m_l, m_f, Lauks(r, 55, 30));
+        const Prece p = AtrastPreci(m_c, m_l, m_f, r.artikuls);
         if (daudzums > 0 && p.isn > 1 && w.AtrastRindu(p.isn) == 0) {
             w.ISPRECE = p.isn;
             w.CENA = 0;
@@ -352,11 +329,11 @@ const Pasutijums::Rinda* Lasitajs::Parvietosana(const Pasutijums& p, const QStri
     return pr;
 }
 
-void Lasitajs::FC(const QStringList& rindas, Vieta v) {
-    for (const QString& r : rindas) {
-        ++v.rinda;
-        const QString numurs = Lauks(r, 2, 20).trimmed();
-        if (Lauks(r, 30, 1) != QLatin1String("P")) {
+void Lasitajs::FC(const std::vector<VisionSanemsana>& ieraksti, Vieta v) {
+    for (const VisionSanemsana& r : ieraksti) {
+        v.rinda = r.rinda;
+        const QString& numurs = r.numurs;
+        if (!r.izpildits) {
             statuss(QStringLiteral("Nelasu, jo statuss nav P"));
             continue;
         }
@@ -372,11 +349,10 @@ void Lasitajs::FC(const QStringList& rindas, Vieta v) {
             statuss(QStringLiteral("Nelasu, jo nav atrasts pasūtījums/atgriešana ") + numurs);
             continue;
         }
-        const QDate sanemts = Datums(Lauks(r, 131, 8), v);
-        const QString pavadzTeksts = Lauks(r, 143, 8);
-        const QDate pavadzime = pavadzTeksts == QLatin1String("00000000") ? sanemts : Datums(pavadzTeksts, v);
-        const QString artikuls = Lauks(r, 155, 30);
-        const double daudzums = Daudzums(Lauks(r, 194, 9), v);
+        const QDate& sanemts = r.sanemts;
+        const QDate& pavadzime = r.pavadzime;
+        const QString& artikuls = r.artikuls;
+        const double daudzums = r.daudzums;
         const Prece prece = AtrastPreci(m_c, m_l, m_f, artikuls);
         if (p.veids == 3) {
             const Pasutijums::Rinda* pr = Parvietosana(p, numurs, sanemts, true, prece, artikuls, daudzums, true, v);
@@ -416,12 +392,12 @@ void Lasitajs::FC(const QStringList& rindas, Vieta v) {
     }
 }
 
-VisionPiegade Lasitajs::DR(const QStringList& rindas, Vieta v) {
+VisionPiegade Lasitajs::DR(const std::vector<VisionIzsutisana>& ieraksti, Vieta v) {
     VisionPiegade pedejais;
-    for (const QString& r : rindas) {
-        ++v.rinda;
-        const QString numurs = Lauks(r, 2, 20).trimmed();
-        if (Lauks(r, 23, 2) != QLatin1String("PU")) {
+    for (const VisionIzsutisana& r : ieraksti) {
+        v.rinda = r.rinda;
+        const QString& numurs = r.numurs;
+        if (!r.izpildits) {
             statuss(QStringLiteral("Nelasu, jo statuss nav PU"));
             continue;
         }
@@ -435,9 +411,9 @@ VisionPiegade Lasitajs::DR(const QStringList& rindas, Vieta v) {
             continue;
         }
         pedejais = {p.isn, numurs, p.adrese};
-        const QDate datums = Datums(Lauks(r, 53, 8), v);
-        const QString artikuls = Lauks(r, 65, 30);
-        const double daudzums = Daudzums(Lauks(r, 104, 9), v);
+        const QDate& datums = r.datums;
+        const QString& artikuls = r.artikuls;
+        const double daudzums = r.daudzums;
         const Prece prece = AtrastPreci(m_c, m_l, m_f, artikuls);
         const Pasutijums::Rinda* pr = p.rinda(prece.isn);
         if (p.veids == 3) {
@@ -520,14 +496,18 @@ VisionIznakums SanemtVision(db::Connection& c, const Lietotajs& l, const FirmasI
     };
     const QDir izejosie(QDir(iestatijumi.mape).filePath(QStringLiteral("DATA/OUT")));
     if (iestatijumi.mape.isEmpty() || !izejosie.exists()) return iznakums;
+    // one workstation at a time reads the folder: two that met on one file would both find it not
+    // yet recorded, and the second would meet the first's record as a raw engine error
+    DarbaSledzene slegs(c, l.LietotajaVards, kVisionDarbs, QStringLiteral("VISION mapes ielasīšana"));
     Lasitajs lasitajs(c, l, f, iestatijumi, statuss, iznakums);
     const struct {
         const char* maska;
         const char* virsraksts;
-    } veidi[] = {{"IR*", "Preču atlikumi no "},
-                 {"AD*", "Preču korekcijas no "},
-                 {"FC*", "Saņemšana/pārvietošana no "},
-                 {"DR*", "Izrakstīšana/pārvietošana no "}};
+        core::OuterFile veids;
+    } veidi[] = {{"IR*", "Preču atlikumi no ", core::OuterFile::VisionBalances},
+                 {"AD*", "Preču korekcijas no ", core::OuterFile::VisionAdjustments},
+                 {"FC*", "Saņemšana/pārvietošana no ", core::OuterFile::VisionReceipts},
+                 {"DR*", "Izrakstīšana/pārvietošana no ", core::OuterFile::VisionDispatches}};
     for (const auto& veids : veidi) {
         const QFileInfoList faili =
             izejosie.entryInfoList({QLatin1String(veids.maska)}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -550,23 +530,46 @@ VisionIznakums SanemtVision(db::Connection& c, const Lietotajs& l, const FirmasI
                 zinot(QStringLiteral("Izrakstīšana/pārvietošana - fails par lielu, pārvietots uz ") + merkis);
                 continue;
             }
-            QFile fails(cels);
-            if (!fails.open(QIODevice::ReadOnly))
-                throw core::Error(QStringLiteral("Nevar nolasīt failu ") + cels + QStringLiteral(": ") +
-                                  fails.errorString());
-            const QByteArray saturs = fails.readAll();
-            fails.close();
+            // a report over its kind's size is refused before a byte is read, and stays
+            const QByteArray saturs =
+                core::readOuterFile(cels, veids.veids, QStringLiteral("Nevar nolasīt failu ") + cels);
             zinot(QString::fromUtf8(veids.virsraksts) + vards);
             VisionPiegade pg;
             if (!FailsApstradats(c, kAvots, vards, saturs)) {
-                db::SaveScope save(c);
-                const QStringList rindas = Rindas(saturs);
+                // every record read and checked before the first is written
                 const Vieta v{vards, 0};
+                std::vector<VisionAtlikums> ir;
+                std::vector<VisionKorekcija> ad;
+                std::vector<VisionSanemsana> fc;
+                std::vector<VisionIzsutisana> drIeraksti;
                 switch (veids.maska[0]) {
-                case 'I': lasitajs.IR(rindas, v); break;
-                case 'A': lasitajs.AD(rindas, v); break;
-                case 'F': lasitajs.FC(rindas, v); break;
-                default: pg = lasitajs.DR(rindas, v); break;
+                case 'I':
+                    ir = LasitVisionIR(saturs, vards);
+                    break;
+                case 'A':
+                    ad = LasitVisionAD(saturs, vards);
+                    break;
+                case 'F':
+                    fc = LasitVisionFC(saturs, vards);
+                    break;
+                default:
+                    drIeraksti = LasitVisionDR(saturs, vards);
+                    break;
+                }
+                db::SaveScope save(c);
+                switch (veids.maska[0]) {
+                case 'I':
+                    lasitajs.IR(ir, v);
+                    break;
+                case 'A':
+                    lasitajs.AD(ad, v);
+                    break;
+                case 'F':
+                    lasitajs.FC(fc, v);
+                    break;
+                default:
+                    pg = lasitajs.DR(drIeraksti, v);
+                    break;
                 }
                 AtzimetApstradatu(c, l, kAvots, vards, saturs);
                 save.commit();

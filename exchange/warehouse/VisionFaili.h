@@ -1,6 +1,7 @@
 #pragma once
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
+#include "platform/core/FileLimits.h"
 
 #include <QByteArray>
 #include <QList>
@@ -37,7 +38,8 @@ struct VisionIznakums {
 // stock-taking acts, transfers, receiving and sales waybills and the order lines' handled quantities.
 // Flag files (a path holding "FLG") are left alone. Each file is one save with the record of its
 // name and content; it is deleted after the save, and a file recorded before is only deleted. A
-// file that fails is undone whole, stays for the next run, and its error ends the run (core::Error).
+// file that fails is undone whole, stays for the next run, and its error ends the run (core::Error);
+// so does a second workstation's run while one reads the folder (the job lock's message).
 // `statuss` hears every status line; `piegade` is called after each committed dispatch file whose
 // last order's client has a subscription address.
 VisionIznakums SanemtVision(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
@@ -46,7 +48,7 @@ VisionIznakums SanemtVision(db::Connection& c, const Lietotajs& l, const FirmasI
                             const std::function<void(const VisionPiegade&)>& piegade = {});
 
 // Dispatch files above this size are not read: they are moved aside into DATA/OUT_LIELI.
-constexpr qint64 kVisionDrMaksimums = 500000;
+constexpr qint64 kVisionDrMaksimums = core::outerFileLimit(core::OuterFile::VisionDispatches).maxBytes;
 
 // The handled-file record of the warehouse files: whether `(avots, vards, saturs)` was taken in, and
 // the writing of its row (inside the caller's save).

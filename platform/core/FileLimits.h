@@ -23,6 +23,18 @@ enum class OuterFile {
     DataPacket,      // a saved in-memory table (XML data packet)
     ReportModel,     // a report's model (bands, elements, pictures inside)
     EInvoice,        // a received e-invoice (UBL XML; attachments may travel inside)
+    // the warehouse's stock balances (IR), one fixed-width record a goods item
+    VisionBalances,
+    // the warehouse's stock adjustments (AD)
+    VisionAdjustments,
+    // the warehouse's receipts against orders (FC)
+    VisionReceipts,
+    // the warehouse's dispatches against orders (DR): a day's loading at most
+    VisionDispatches,
+    // a result message of the warehouse system (XML), fetched from its server
+    WarehouseResult,
+    // a partner's text file of documents (VIA3L invoices, Brenvo orders)
+    PartnerText,
 };
 
 struct OuterFileLimit {
@@ -53,6 +65,14 @@ inline constexpr OuterFileLimit kOuterFileLimits[] = {
     {OuterFile::DataPacket, "datu", qint64(64) << 20},
     {OuterFile::ReportModel, "atskaites modeļa", qint64(32) << 20},
     {OuterFile::EInvoice, "e-rēķina", qint64(64) << 20},
+    // a count of the whole warehouse is some 200,000 records of 59 bytes; adjustments and receipts
+    // are a day's, each record some 200 bytes; a result message names one order or one count
+    {OuterFile::VisionBalances, "VISION atlikumu", qint64(32) << 20},
+    {OuterFile::VisionAdjustments, "VISION korekciju", qint64(16) << 20},
+    {OuterFile::VisionReceipts, "VISION saņemšanas", qint64(16) << 20},
+    {OuterFile::VisionDispatches, "VISION izrakstīšanas", 500000},
+    {OuterFile::WarehouseResult, "VISION rezultāta", qint64(16) << 20},
+    {OuterFile::PartnerText, "partnera", qint64(16) << 20},
 };
 
 constexpr const OuterFileLimit& outerFileLimit(OuterFile kind) {

@@ -22,6 +22,8 @@ namespace {
 const QString kLayoutFormat = QStringLiteral("zovade-layout");
 constexpr Qt::Alignment kLayoutAlign = Qt::AlignLeft | Qt::AlignTop;
 
+constexpr double kLayoutNumberBound = 10000;
+
 QString layoutNumber(double v) {
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
@@ -225,7 +227,12 @@ struct LayoutReader {
         bool ok = false;
         const double v = attr(name).toDouble(&ok);
         if (!ok || !std::isfinite(v)) fail(QStringLiteral("\"%1\" nav skaitlis").arg(QLatin1String(name)));
-        return v;
+        // every measure of a layout is millimetres, points or degrees: ten metres is far past any
+        // real page, and a value past it would only overflow the painter's coordinates
+        if (std::fabs(v) > kLayoutNumberBound)
+            fail(QStringLiteral("\"%1\" %2 ir ārpus pieļaujamā (līdz %3)")
+                     .arg(QLatin1String(name), attr(name).left(40), QString::number(kLayoutNumberBound)));
+        return v == 0 ? 0.0 : v;
     }
     int integer(const char* name, int fallback) const {
         if (!has(name)) return fallback;

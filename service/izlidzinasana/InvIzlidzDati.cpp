@@ -18,6 +18,13 @@ QString InventarizacijasAkts::teksts() const {
            nodalasNosaukums;
 }
 
+double IzlidzinamaStarpiba(double skaitits, double gramata) {
+    // quantities are kept to thousandths: compared as whole thousandths, 5.001 against 5 is exactly
+    // one and 1000000.001 against 1000000 no more, whatever the binary doubles' last digits say
+    const long long starpiba = std::llround(skaitits * 1000) - std::llround(gramata * 1000);
+    return std::llabs(starpiba) > 1 ? double(starpiba) / 1000 : 0.0;
+}
+
 std::vector<InventarizacijasAkts> InventarizacijasAkti(db::Connection& c) {
     std::vector<InventarizacijasAkts> r;
     db::Query q(
@@ -88,8 +95,8 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
         progress.rows(int(i), int(skaititie.size()));
         const Skaitits& s = skaititie[i];
         const double gramata = AktaGramatasAtlikums(c, nullptr, s.prece, akts.nodala, akts.datums);
-        const double d = s.daudzums - gramata;
-        if (std::abs(d) > 0.001) starpibas.push_back({s.prece, d});
+        const double d = IzlidzinamaStarpiba(s.daudzums, gramata);
+        if (d != 0) starpibas.push_back({s.prece, d});
     }
     progress.rows(int(skaititie.size()), int(skaititie.size()));
     IzlidzinasanasRezultats r;

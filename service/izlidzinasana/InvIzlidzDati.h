@@ -33,6 +33,10 @@ std::vector<InventarizacijasAkts> InventarizacijasAkti(db::Connection& c);
 // Clients by name, key and name: buyers (PIRCEJS 'T') or suppliers (PIEGADAT 'T').
 std::vector<std::pair<int, QString>> IzlidzinasanasKlienti(db::Connection& c, bool pirceji);
 
+// What levelling writes for a goods item counted at `skaitits` against a book stock of `gramata`: the
+// count less the book in the quantities' thousandths, 0 when that is not greater than 0.001.
+double IzlidzinamaStarpiba(double skaitits, double gramata);
+
 struct IzlidzinasanasRezultats {
     int pardosana = 0; // the sales waybill's key, 0 when none was needed
     int sanemsana = 0; // the receiving waybill's key, 0 when none was needed

@@ -128,6 +128,9 @@ std::vector<KasesPardosana> LasitCHDEcro(const QByteArray& baiti, const QString&
     std::vector<KasesPardosana> r;
     qsizetype skaits = 0;
     for (KasesRinda x : KasesRindas(baiti, fails, formats)) {
+        // the register's tool ends every sale with its line end: a last line without one was cut
+        // while the tool wrote it, and a part of the day's sales must not be booked as the whole
+        if (x.pedeja) KasesNavFormata(core::OuterPlace{fails, x.nr}, formats);
         // the name may hold commas: its quoted stretch goes before the fields are split
         const int a = x.teksts.indexOf(u'"');
         const int b = a < 0 ? -1 : x.teksts.indexOf(u'"', a + 1);

@@ -62,7 +62,8 @@ std::vector<KasesPardosana> LasitQurion(const QByteArray& baiti,
 std::vector<KasesPardosana> LasitCHD5010(const QByteArray& baiti,
                                          const QString& fails = QStringLiteral("PAY.CSV"));
 // CHD ECRO PAY.CSV: the line's first quoted stretch (the goods name) cut out, then article field 1
-// (plain form), quantity field 3 and sum field 4.
+// (plain form), quantity field 3 and sum field 4. A file whose last line lost its line end was cut
+// and is refused whole at that line.
 std::vector<KasesPardosana> LasitCHDEcro(const QByteArray& baiti,
                                          const QString& fails = QStringLiteral("PAY.CSV"));
 // CHD POS NOKASE.TXT: article field 1 without its quotes (plain form), sum field 2, quantity field

@@ -87,6 +87,9 @@ std::vector<StrongPointIeraksts> LasitStrongPoint(const QByteArray& baiti, const
     }
     // a record without its end: the file was cut in it
     if (sakums != 0) KasesNavFormata(core::OuterPlace{fails, sakums}, formats);
+    // every tag line ends with its line end: a last line without one was cut while it was written
+    if (!rindas.empty() && rindas.back().pedeja)
+        KasesNavFormata(core::OuterPlace{fails, rindas.back().nr}, formats);
     return r;
 }
 

@@ -20,8 +20,9 @@ struct StrongPointIeraksts {
 };
 // The I07 records of a file, in order, up to the first of an empty code; a field whose tag line is
 // missing reads as 0. core::Error naming the file and the record's line for a file that is not
-// tagged, a record cut (opened and not closed), a code that is no goods key, a number that is none
-// (the workstation's decimal separator) or out of bounds.
+// tagged, a record cut (opened and not closed) or a last line without its line end (the file cut),
+// a code that is no goods key, a number that is none (the workstation's decimal separator) or out of
+// bounds.
 std::vector<StrongPointIeraksts> LasitStrongPoint(const QByteArray& baiti,
                                                   const QString& fails = QStringLiteral("RIV_SALES.EIP"));
 // The day's sales files of the folder (names holding "RIV_SALES_D" + yyyymmdd + "_"), by name.

@@ -186,6 +186,12 @@ const Piemers kPiemeri[] = {
          p.rindas = {ERinda{.cena = 4, .daudzums = 2},
                      ERinda{.prece = QStringLiteral("Paraugs"), .cena = 9, .daudzums = 0}};
      }},
+    // a buyer without a bank: the payer's account alone, no branch of a bank
+    {"pircejs_bez_bankas", "PEPPOL_ZV-108_SIA Pirc_js.XML",
+     [](EKlients& k, EPavadzime& p, FirmasIestatijumi&) {
+         k.banka = false;
+         p.numurs = QStringLiteral("108");
+     }},
 };
 
 TEST_F(ERekinsTest, FilesMatchTheirGoldenAndTheRules) {
@@ -254,8 +260,6 @@ TEST_F(ERekinsTest, DeclinesLeaveNoFile) {
         {"nav rindu", [&] { return dati.pavadzime(dati.klients({}), {.rindas = {}}); },
          "Nav datu no kā veidot XML failu !!!"},
         {"nav pavadzīmes", [&] { return 987654; }, "Nav datu no kā veidot XML failu !!!"},
-        {"klientam nav bankas", [&] { return dati.pavadzime(dati.klients({.banka = false}), {}); },
-         "Nav datu no kā veidot XML failu !!!"},
         {"klientam nav valsts", [&] { return dati.pavadzime(dati.klients({.valsts = {}}), {}); },
          "Nav ievadīts klienta valsts kods klienta kartiņā !!!"},
         {"klientam nav konta", [&] { return dati.pavadzime(dati.klients({.konts = {}}), {}); },

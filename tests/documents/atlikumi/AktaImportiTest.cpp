@@ -193,11 +193,15 @@ TEST_F(AktaImportiTest, AtteiktsFailsNekoNemaina) {
     // "12,5" is quantity 12 and a price field: fields never hold a comma
     EXPECT_EQ(LasitAktaMirdex("x,123,12,5\n", "S.BAR").ieraksti.at(0).daudzums, 12);
     EXPECT_EQ(LasitAktaMirdex("x,123,12.5\n", "S.BAR").ieraksti.at(0).daudzums, 12.5);
-    // a file cut inside its last line: the whole lines are read and the clerk is told of the other
-    const AktaMirdexFails cirsts = LasitAktaMirdex("x,123,2\nx,123,3\nx,12", "S.BAR");
-    EXPECT_EQ(cirsts.ieraksti.size(), 2u);
-    EXPECT_TRUE(cirsts.bridinajums.startsWith("Fails S.BAR beidzas 3. rindas vidū"))
-        << cirsts.bridinajums.toStdString();
+    // a file cut inside its last line is refused whole: the act never lacks the goods after the cut
+    try {
+        LasitAktaMirdex("x,123,2\nx,123,3\nx,12", "S.BAR");
+        ADD_FAILURE() << "a cut file was read";
+    } catch (const core::Error& e) {
+        EXPECT_TRUE(e.message().startsWith(
+            QStringLiteral("Failā S.BAR 3. rindā: fails ir nepilnīgs vai nav skenera .BAR")))
+            << e.message().toStdString();
+    }
     // the hostile files every reader must refuse: each within 5 s and 200 MB, with the file named
     QByteArray laba = "00017,A,123,1\n";
     for (int i = 0; i < 300; ++i)
@@ -206,13 +210,14 @@ TEST_F(AktaImportiTest, AtteiktsFailsNekoNemaina) {
     for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
         const testlib::ChildRead r = testlib::writeAndReadHostile(h, naidigs, [](const QString& f) {
             try {
-                return LasitAktaMirdex(core::readOuterFile(f, core::OuterFile::Mirdex), f).bridinajums;
+                LasitAktaMirdex(core::readOuterFile(f, core::OuterFile::Mirdex), f);
+                return QString();
             } catch (const core::Error& e) {
                 return e.message();
             }
         });
         testlib::expectHostileRefused(h, r, "NAIDIGS.BAR");
-        if (h.size > 0 || h.lineBytes > 0 || h.bytes == laba.left(laba.size() / 2)) continue;
+        if (h.size > 0 || h.lineBytes > 0) continue;
         parbauditNekas([&] { ImportetMirdexAkta(c(), info(), naidigs, false); }, "NAIDIGS.BAR");
     }
     QFile::remove(naidigs);

@@ -144,3 +144,30 @@ TEST_F(BrenvoImports, ARefusedLineAndANameWithoutDate) {
     EXPECT_THROW(importet(fails("BRENVO.TXT", " P9:X:Y:::::1::VAC:\r\n")), core::Error);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'P9'"), 0);
 }
+
+// A file with a number that is no number, or an absurd one, is refused whole with its line: not
+// even the orders before that line are written.
+TEST_F(BrenvoImports, AnOrderFileWithABadNumberWritesNothing) {
+    for (const char* v : {"1e308", "NaN", "2000000000", "1.5.2", "12,5,1"}) {
+        SCOPED_TRACE(v);
+        const QByteArray teksts = " P1:Anna:Liepa:::::1::VAC:\r\n -::::::10\r\n -:A-1:Prece A:gab:1:\r\n"
+                                  " P2:Ilze:Koka:::::2::VAC:\r\n -::::::10\r\n -:B-2:Prece B:gab:" +
+                                  QByteArray(v) + ":\r\n";
+        try {
+            importet(fails("20240117.TXT", teksts));
+            ADD_FAILURE() << "read";
+        } catch (const core::Error& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Failā 20240117.TXT 6. rindā: daudzums")))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PASPAV"), 0);
+        EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE GNOS STARTING WITH 'Anna'"), 0);
+    }
+    // a total written with a comma is the partner's own form
+    const std::vector<BrenvoRinda> r =
+        BrenvoRindas(" P1:A:B:::::1::VAC:\r\n -::::::12,5\r\n -:A-1:X:gab:-0:\r\n", "B.TXT");
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[1].summa, 12.5);
+    EXPECT_EQ(r[2].daudzums, 0.0);
+    EXPECT_THROW(BrenvoRindas(QByteArray("PK\x03\x04\x00\x01", 6), "B.TXT"), core::Error);
+}

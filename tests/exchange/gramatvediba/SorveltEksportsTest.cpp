@@ -406,3 +406,23 @@ TEST_F(SorveltTests, AClientGroupTakesItsClientsDocumentsWhole) {
     ASSERT_LT(gaiditas.size(), visas.size());
     EXPECT_EQ(Lapa().split(QLatin1Char('\n'), Qt::SkipEmptyParts), gaiditas);
 }
+
+// The kinds' texts are a table of eight: a kind outside it is refused, and no row is written.
+TEST_F(SorveltTests, ARowKindOutsideTheTableIsRefused) {
+    db::Query q(c(),
+                QStringLiteral(
+                    "SELECT CAST('01.02.2026' AS DATE) AS DATUMS, CAST('01.02.2026' AS DATE) AS "
+                    "DAT_PAVADZ, CAST('01.03.2026' AS DATE) AS APM_LIDZ, '1' AS NR_PAVADZ, 'K' AS KLIENTS, "
+                    "'' AS KONTS, '' AS KODS, '' AS REGNR, '' AS PVNKODS, '' AS ADRESE, '' AS NODKODS "
+                    "FROM RDB$DATABASE"));
+    q.open();
+    const QuivoKopejie d(q, false);
+    TExcelExport x(tmp.path() + QStringLiteral("/veidi.xlsx"));
+    SorveltKolonnas(x);
+    SorveltLapa l(x);
+    for (const int veids : {0, 9, -1, 1000}) {
+        EXPECT_THROW(QuivoRinda(l, d, nullptr, QuivoVeids(veids)), core::Error) << veids;
+        EXPECT_EQ(l.Rindas(), 0) << veids;
+    }
+    QuivoRinda(l, d, nullptr, QuivoVeids::AtgrPasizmaksa);
+}

@@ -1,8 +1,13 @@
+#include "exchange/via3l/Via3lImports.h"
 #include "app/PrecuSaites.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
-#include "exchange/via3l/Via3lImports.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
+#include "platform/core/NumberFormat.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/OuterFiles.h"
+#include "tests/testlib/TempDir.h"
 
 namespace {
 
@@ -42,7 +47,9 @@ protected:
         BibliotekasVide::TearDown();
     }
     Via3lImportaRezultats importet(const QStringList& f) {
-        return Via3lImportetPavadzimi(c(), c(), d.LietotajaDati(), f, QDate(2026, 12, 2));
+        const Via3lFails fails =
+            Via3lLasitFailu(core::toCp1257(f.join(QStringLiteral("\r\n"))), QStringLiteral("v.XML"));
+        return Via3lImportetPavadzimi(c(), c(), d.LietotajaDati(), fails, QDate(2026, 12, 2));
     }
     QStringList Rindas() {
         QStringList r;
@@ -99,4 +106,52 @@ TEST_F(Via3lImports, BadNumberUnknownWaybillAndNoHeader) {
     EXPECT_EQ(r.zinojums, "Pavadzīme 0034 klienta kodam C-9 nav atrasta !!!");
     EXPECT_FALSE(importet({"<TPLSalesInvoiceData>", "</TPLSalesInvoiceData>"}).pienemts);
     EXPECT_EQ(Rindas(), pirms);
+}
+
+namespace {
+QByteArray via3lFails(const char* daudzums) {
+    return core::toCp1257(Fails("AB-12-0034", "C-1",
+                                {"A-1|3|2.5|5|", QStringLiteral("B-2|%1|4|0|").arg(QLatin1String(daudzums))})
+                              .join(QStringLiteral("\r\n")) +
+                          QStringLiteral("\r\n"));
+}
+} // namespace
+
+// The shipped-waybill file against what it must refuse: cut, one byte, another format, 2 GB, a 100 MB
+// line, and a quantity of 1e308, NaN or "12,5"; each named by the file and its line, within the kit's
+// time and memory, before anything is written.
+TEST(Via3lFaili, HostileFilesAndValuesAreRefusedWithTheirLine) {
+    core::setDecimalSeparator(QLatin1Char('.'));
+    const QString vards = QStringLiteral("V-1.XML");
+    const Via3lFails labs = Via3lLasitFailu(via3lFails("0.5"), vards);
+    ASSERT_EQ(labs.rindas.size(), 2u);
+    EXPECT_EQ(labs.rindas[1].daudzums, 0.5);
+    EXPECT_EQ(labs.rindas[0].piecenoj, -5);
+    EXPECT_EQ(labs.rindas[1].rinda, 14);
+    testlib::TempDir dir;
+    for (const testlib::HostileFile& h : testlib::hostileFiles(via3lFails("1"))) {
+        const testlib::ChildRead r = testlib::writeAndReadHostile(h, dir.file(vards), [&](const QString& p) {
+            try {
+                const Via3lFails f =
+                    Via3lLasitFailu(core::readOuterFile(p, core::OuterFile::PartnerText), vards);
+                // a file of another kind is left where it is, unread; it must not pass as one of ours
+                return f.irDati ? QStringLiteral("read %1").arg(vards)
+                                : QStringLiteral("not ours %1").arg(vards);
+            } catch (const core::Error& e) {
+                return e.message();
+            }
+        });
+        testlib::expectHostileRefused(h, r, vards);
+        EXPECT_FALSE(r.message.startsWith(QStringLiteral("read"))) << h.what;
+    }
+    for (const char* v : {"1e308", "NaN", "12,5", "", "2000000000"}) {
+        try {
+            Via3lLasitFailu(via3lFails(v), vards);
+            ADD_FAILURE() << v << " read";
+        } catch (const core::Error& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Failā V-1.XML 16. rindā: Qty")))
+                << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(Via3lLasitFailu(via3lFails("-0"), vards).rindas[1].daudzums, 0.0);
 }

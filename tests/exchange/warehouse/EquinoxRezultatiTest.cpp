@@ -148,8 +148,10 @@ TEST_F(EquinoxRezultatuDiena, ResultsFromTheServer) {
                   .toUtf8());
     rezultats(s, QStringLiteral("04_state.XML"),
               "<inbound_order_state><inbound_order_no>PO-1</inbound_order_no><state>OPEN</state></inbound_order_state>");
+    // what the warehouse sends: its declaration on a line of its own, then the root
     rezultats(s, QStringLiteral("05_state.XML"),
-              "<inbound_order_state><inbound_order_no>PO-1</inbound_order_no><state>DONE</state></inbound_order_state>");
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<inbound_order_state>\r\n<inbound_order_no>PO-1"
+              "</inbound_order_no>\r\n<state>DONE</state>\r\n</inbound_order_state>\r\n");
     rezultats(s, QStringLiteral("06_return.XML"),
               (QStringLiteral("<inbound_order_result><inbound_order_no>RET-1</inbound_order_no><partner_code>%1</partner_code>"
                               "<vw_ud_field_0>Jānis Bērziņš</vw_ud_field_0><line><erp_wh_code>%2</erp_wh_code>"
@@ -184,6 +186,14 @@ TEST_F(EquinoxRezultatuDiena, ResultsFromTheServer) {
               "<inbound_order_result><inbound_order_no>PO-9</inbound_order_no><partner_code>abc</partner_code>"
               "<line><article_id>5</article_id><actual_quantity>1</actual_quantity></line></inbound_order_result>");
     rezultats(s, QStringLiteral("10_other.XML"), "<something_else><a>1</a></something_else>");
+    // a quantity past any real one: the message is undone and stays
+    rezultats(s, QStringLiteral("12_absurd.XML"),
+              (QStringLiteral(
+                   "<?xml version=\"1.0\"?>\n<inbound_order_result><inbound_order_no>PO-1</inbound_order_no>"
+                   "<partner_code>%1</partner_code>")
+                   .arg(piegadatajs) +
+               rinda(p1, "99999999999") + QStringLiteral("</inbound_order_result>"))
+                  .toUtf8());
 
     TExpEquinox* h = logs(serveris.port());
     testlib::Window w = klerks.on(h);
@@ -231,7 +241,10 @@ TEST_F(EquinoxRezultatuDiena, ResultsFromTheServer) {
 
     QStringList palika = QDir(s + QStringLiteral("/VISION/DATA/OUT")).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(palika, (QStringList{QStringLiteral("02_result.xml"), QStringLiteral("09_poison.XML"),
-                                   QStringLiteral("10_other.XML")}));
+                                   QStringLiteral("10_other.XML"), QStringLiteral("12_absurd.XML")}));
+    EXPECT_TRUE(status.join(u'\n').contains(
+        QStringLiteral("Fails izlaists 12_absurd.XML: daudzums 99999999999 ir ārpus")))
+        << status.join(u'\n').toStdString();
 
     // a second press: nothing new
     const QStringList pirms = atlikumi();
@@ -280,4 +293,38 @@ TEST_F(EquinoxRezultatuDiena, AListedNameOutsideTheFolderIsRefused) {
     EXPECT_FALSE(QFile::exists(QDir(DokumentuIzvade::Katalogs()).filePath(QStringLiteral("../evil.XML"))));
     for (const char* v : {"a.XML", "..", "../a.XML", "c:a.XML", "a/b.XML", "x\x01.XML"})
         EXPECT_EQ(DrossServeraVards(QString::fromLatin1(v)), v[0] == 'a' && v[1] == '.') << v;
+}
+
+// The kind is told by the root element of what the warehouse really sends: a declaration with its
+// encoding, a byte-order mark, comments or a document type before the root, the root on a line of its
+// own; anything else, or no root at all, is of no kind and stays on the server.
+TEST(EquinoxRezultataVeids, ToldByTheRootElement) {
+    const struct {
+        QByteArray saturs;
+        EquinoxRezultats veids;
+    } gadijumi[] = {
+        {"<inbound_order_state><inbound_order_no>7</inbound_order_no></inbound_order_state>",
+         EquinoxRezultats::Stavoklis},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<inbound_order_result>\r\n<inbound_order_no>7"
+         "</inbound_order_no>\r\n</inbound_order_result>\r\n",
+         EquinoxRezultats::Rezultats},
+        {"<?xml version='1.0' encoding='windows-1257'?>\n<!-- VISION -->\n<shipment_result "
+         "xmlns=\"urn:vision\"><a>\xE2</a></shipment_result>",
+         EquinoxRezultats::Nosutisana},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" "
+         "encoding=\"UTF-8\"?>\r\n<shipment_result>\xC4\x81</shipment_result>",
+         EquinoxRezultats::Nosutisana},
+        {"<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>"
+         "<inventory_adjustment_result>&b;</inventory_adjustment_result>",
+         EquinoxRezultats::Inventarizacija},
+        // the name must be the root's, whole: a child or a longer name is no kind
+        {"<?xml version=\"1.0\"?>\n<envelope><inbound_order_state/></envelope>", EquinoxRezultats::Nezinams},
+        {"<inbound_order_states/>", EquinoxRezultats::Nezinams},
+        {"inbound_order_state", EquinoxRezultats::Nezinams},
+        {"<", EquinoxRezultats::Nezinams},
+        {"", EquinoxRezultats::Nezinams},
+        {QByteArray("PK\x03\x04\x14\x00\x00\x00<inbound_order_state>", 27), EquinoxRezultats::Nezinams},
+    };
+    for (const auto& g : gadijumi)
+        EXPECT_EQ(int(EquinoxRezultataVeids(g.saturs)), int(g.veids)) << g.saturs.toStdString();
 }

@@ -1,18 +1,19 @@
-#include "exchange/warehouse/RubexAutoProcessForm.h"
-#include "exchange/warehouse/VisionFaili.h"
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
+#include "common/data/EVeikalaIestatijumi.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/TekAtlikumi.h"
+#include "exchange/warehouse/RubexAutoProcessForm.h"
+#include "exchange/warehouse/VisionFaili.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "tests/app/klerks/KlerkaFixture.h"
-#include "tests/testlib/Golden.h"
-#include "common/data/EVeikalaIestatijumi.h"
 #include "tests/peers/FtpServeris.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/Golden.h"
 #include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/OuterFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -305,12 +306,25 @@ TEST_F(VisionDiena, AFailingFileWritesNothingAndStays) {
     ASSERT_EQ(klerks.shown().size(), 3);
     EXPECT_TRUE(ir(QStringLiteral("AD0002.TXT")));
 
+    // a balances file of 2 GB is refused by its size before a byte of it is read, and stays
+    QFile::remove(mape + QStringLiteral("/DATA/OUT/AD0002.TXT"));
+    ASSERT_TRUE(testlib::sparseFile(mape + QStringLiteral("/DATA/OUT/IR0009.TXT"), qint64(2) << 30,
+                                    core::toCp1257(IR("20250315", "VA1", "5", "3"))));
+    w.press(QStringLiteral("btReceiveVISION"));
+    ASSERT_EQ(klerks.shown().size(), 4);
+    EXPECT_TRUE(klerks.shown().value(3).startsWith(QStringLiteral("Fails IR0009.TXT ir par lielu")))
+        << klerks.shown().value(3).toStdString();
+    EXPECT_TRUE(ir(QStringLiteral("IR0009.TXT")));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PAV WHERE NR_PAVADZ = 'VISION'")), 1);
+    QFile::remove(mape + QStringLiteral("/DATA/OUT/IR0009.TXT"));
+    fails(QStringLiteral("AD0002.TXT"), {AD("00000012", "AF", "20250316", "VA1", "2,5")});
+
     const QString flg = tmp.file(QStringLiteral("FLGMAPE"));
     QDir().mkpath(flg + QStringLiteral("/DATA/OUT"));
     QFile::copy(mape + QStringLiteral("/DATA/OUT/AD0002.TXT"), flg + QStringLiteral("/DATA/OUT/AD0002.TXT"));
     w.type(QStringLiteral("edVisionPath"), flg);
     w.press(QStringLiteral("btReceiveVISION"));
-    EXPECT_EQ(klerks.shown().size(), 3);
+    EXPECT_EQ(klerks.shown().size(), 4);
     EXPECT_TRUE(QFile::exists(flg + QStringLiteral("/DATA/OUT/AD0002.TXT")));
 }
 
@@ -477,9 +491,10 @@ TEST_F(VisionDiena, ALargeDispatchFileIsMovedAside) {
         QStringLiteral("Izrakstīšana/pārvietošana - fails par lielu, pārvietots uz ")));
 }
 
-// A workstation killed after a dispatch file's waybill was committed and before the file was
-// deleted: the file is still there, its waybill once; the next run from the window only deletes it,
-// and the stock is what the documents rebuild.
+// Two workstations on one dispatch file: the first commits its waybill and is held before the file is
+// deleted; the second, reading the folder meanwhile, is told in the job lock's words that the first
+// reads it, and writes nothing. The first is then killed: the file is still there, its waybill once;
+// the next run only deletes it, and the stock is what the documents rebuild.
 TEST_F(VisionDiena, ARunKilledBetweenCommitAndDeleteWritesNothingTwice) {
     exec(QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = 'pircejs@example.lv' WHERE ISN = %1").arg(klients));
     pasutijums(QStringLiteral("IZ-9"), 2, {{p1, 3, 4, 0}});
@@ -491,14 +506,33 @@ TEST_F(VisionDiena, ARunKilledBetweenCommitAndDeleteWritesNothingTwice) {
                                     {QString::fromLatin1(kBernaNodalas),
                                      QStringLiteral("%1,%2,%3").arg(nodala).arg(noliktava).arg(zudumi)},
                                     {QString::fromLatin1(kBernaZime), zime}});
-    ASSERT_TRUE(berns.nogalinatKad([&] { return QFile::exists(zime); })) << berns.izvade();
-    c().shared().commitRetaining();
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE "
                                        "H.PASUT_NR = 'IZ-9'");
+    // while the other workstation holds the folder, this one reading the same file at once is told who
+    // reads it, in the lock's words, and writes nothing
+    TRubexAutoProcess* h = logs();
+    QStringList otraiTeikts;
+    int otraUzrakstija = -1;
+    ASSERT_TRUE(berns.nogalinatKad([&] {
+        if (!QFile::exists(zime)) return false;
+        klerks.on(h).press(QStringLiteral("btReceiveVISION"));
+        otraiTeikts = klerks.shown();
+        c().shared().commitRetaining();
+        otraUzrakstija = skaits(sql);
+        return true;
+    })) << berns.izvade();
+    ASSERT_EQ(otraiTeikts.size(), 1) << otraiTeikts.join(u'\n').toStdString();
+    EXPECT_TRUE(otraiTeikts[0].startsWith(QStringLiteral("Šo darbu pašlaik veic cita darba vieta")) &&
+                otraiTeikts[0].contains(QStringLiteral("VISION mapes ielasīšana")))
+        << otraiTeikts[0].toStdString();
+    EXPECT_FALSE(otraiTeikts[0].contains(QStringLiteral("O_NOLIKTAVAS_FAILI")))
+        << otraiTeikts[0].toStdString();
+    EXPECT_EQ(otraUzrakstija, 1);
+    klerks.clearShown();
+    c().shared().commitRetaining();
     EXPECT_EQ(skaits(sql), 1);
     EXPECT_TRUE(ir(QStringLiteral("DR0001.TXT")));
 
-    TRubexAutoProcess* h = logs();
     klerks.on(h).press(QStringLiteral("btReceiveVISION"));
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'\n').toStdString();
     EXPECT_TRUE(h->StatusaRindas().contains(QStringLiteral("Fails DR0001.TXT jau ielasīts, tikai dzēšu")))

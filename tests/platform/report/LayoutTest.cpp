@@ -208,6 +208,16 @@ TEST(ReportLayout, FilesThatAreNoLayoutOrHoldTooMuchAreRefusedNamingTheFile) {
     EXPECT_TRUE(
         refused("<layout format=\"zovade-report-model\" version=\"1\"/>").contains("nav izkārtojuma"));
     EXPECT_TRUE(refused(good.left(good.size() / 2)).contains("nevar ielādēt"));
+    // a measure is a finite number within ten metres, named with its line
+    const qsizetype left = good.indexOf(" left=\"", good.indexOf("<element"));
+    ASSERT_GT(left, 0);
+    const qsizetype end = good.indexOf('"', left + 7);
+    for (const char* v : {"1e308", "-1e308", "10001", "NaN", "inf", "12,5", ""}) {
+        QByteArray bad = good;
+        bad.replace(left + 7, end - left - 7, v);
+        const QString m = refused(bad);
+        EXPECT_TRUE(m.contains("\"left\"") && m.contains(". rinda)")) << v << ": " << m.toStdString();
+    }
 
     // what a layout cannot hold is not saved as if it were not there
     Report r;

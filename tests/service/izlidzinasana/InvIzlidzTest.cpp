@@ -2,6 +2,7 @@
 #include "common/stock/Atlikumi.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "service/izlidzinasana/InvIzlidzDati.h"
 #include "service/izlidzinasana/InvIzlidzForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 
@@ -177,4 +178,19 @@ TEST_F(InvIzlidzCels, LevelsTheChosenDepartmentsActOnly) {
                   skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")),
               pav);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+}
+
+// A difference is weighed in the quantities' thousandths: one thousandth either way writes nothing,
+// whatever the doubles' last bits; two write exactly that much.
+TEST(InvIzlidzStarpiba, ComparedInWholeThousandths) {
+    const struct {
+        double skaitits, gramata, starpiba;
+    } gadijumi[] = {
+        {5.001, 5, 0},     {5, 5.001, 0},       {1000000.001, 1000000, 0},
+        {0.003, 0.002, 0}, {0.1 + 0.2, 0.3, 0}, {5.0005, 5, 0},
+        {5.002, 5, 0.002}, {5, 5.002, -0.002},  {1000000.002, 1000000, 0.002},
+        {7, 4.5, 2.5},     {0, 0, 0},           {-1, 1, -2},
+    };
+    for (const auto& g : gadijumi)
+        EXPECT_EQ(IzlidzinamaStarpiba(g.skaitits, g.gramata), g.starpiba) << g.skaitits << " - " << g.gramata;
 }

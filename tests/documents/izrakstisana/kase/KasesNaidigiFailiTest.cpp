@@ -3,6 +3,7 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesLauki.h"
 #include "documents/izrakstisana/kase/KasesStrongPoint.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/core/NumberFormat.h"
@@ -275,3 +276,38 @@ TEST_F(KasesNaidigiFaili, GremoltSheetRefusesHostileFilesValuesAndImpossibleDate
 }
 
 } // namespace
+
+// The register tools that end every line: a file whose last line lost its end was cut while it was
+// written, and is refused whole at that line rather than booked without the sales after the cut.
+TEST_F(KasesNaidigiFaili, CutChdEcroAndStrongPointFilesAreRefusedWhole) {
+    const struct {
+        const char* fails;
+        QByteArray saturs;
+        std::function<size_t(const QByteArray&, const QString&)> lasit;
+        const char* rinda;
+    } gadijumi[] = {
+        {"PAY.CSV", "123,\"Maize, balta\",2,3.00\r\n124,\"Ābols\",12,1.5\r\n",
+         [](const QByteArray& b, const QString& n) { return LasitCHDEcro(b, n).size(); }, "2"},
+        {"RIV_SALES_D20240502_1.EIP",
+         "<I07>\r\n<I07_KODAS>45</I07_KODAS>\r\n<T_KIEKIS>2</T_KIEKIS>\r\n</I07>\r\n<I07>\r\n<I07_KODAS>46"
+         "</I07_KODAS>\r\n<T_KIEKIS>3</T_KIEKIS>\r\n</I07>\r\n",
+         [](const QByteArray& b, const QString& n) { return LasitStrongPoint(b, n).size(); }, "8"},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.fails);
+        const QString vards = QString::fromLatin1(g.fails);
+        const QByteArray cp1257 = core::toCp1257(QString::fromUtf8(g.saturs));
+        EXPECT_EQ(g.lasit(cp1257, vards), 2u);
+        // the last sale or the record's closing tag without its line end
+        for (const QByteArray& cirsts : {cp1257.chopped(2)}) {
+            try {
+                g.lasit(cirsts, vards);
+                ADD_FAILURE() << cirsts.toStdString() << " read";
+            } catch (const core::Error& e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Failā %1 %2. rindā: fails ir nepilnīgs")
+                                                       .arg(vards, QLatin1String(g.rinda))))
+                    << e.message().toStdString();
+            }
+        }
+    }
+}
