@@ -69,6 +69,7 @@ std::vector<CSVFailaRinda> PasutijumuCSVRindas(const QByteArray& baiti, const QS
     const QList<QByteArray> rindas = core::outerLines(teksts.toUtf8(), {vards, 0});
     const bool arBeigam = teksts.endsWith(QLatin1Char('\n')) || teksts.endsWith(QLatin1Char('\r'));
     std::vector<CSVFailaRinda> r;
+    qsizetype ieprDalitaji = -1;
     for (qsizetype i = 0; i < rindas.size(); ++i) {
         CSVFailaRinda x{int(i + 1), QString::fromUtf8(rindas[i])};
         const core::OuterPlace vieta{vards, x.nr};
@@ -80,9 +81,9 @@ std::vector<CSVFailaRinda> PasutijumuCSVRindas(const QByteArray& baiti, const QS
         if (x.teksts.trimmed().isEmpty()) continue;
         const qsizetype dalitaji = x.teksts.count(QLatin1Char(';'));
         if (dalitaji == 0) throw bezFormata();
-        // the last line without its line end: the file was cut there, perhaps inside a quantity ("12"
-        // cut to "1"), and its orders must not be written as though it were whole
-        if (i == rindas.size() - 1 && !arBeigam) throw bezFormata();
+        // the last line without its line end and with fewer fields than the line before: cut
+        if (i == rindas.size() - 1 && !arBeigam && dalitaji < ieprDalitaji) throw bezFormata();
+        ieprDalitaji = dalitaji;
         r.push_back(std::move(x));
     }
     return r;

@@ -45,8 +45,8 @@ struct CSVFailaRinda {
     QString teksts;
 };
 // The file's lines checked for the format alone (no database): a file that is not text, a line
-// without any ";", or a last line without its line end (the file cut, perhaps inside a number)
-// throws core::Error naming the file `vards` and the line. Blank lines are left out.
+// without any ";", or a last line without its line end that has fewer fields than the line before
+// (cut) throws core::Error naming the file `vards` and the line. Blank lines are left out.
 std::vector<CSVFailaRinda> PasutijumuCSVRindas(const QByteArray& baiti, const QString& vards);
 
 // The values of an order line: dates as dd.MM.yyyy (empty: none), numbers with a point or a comma

@@ -180,15 +180,10 @@ TEST_F(PasutijumuImportsCSV, AFileWithABadValueWritesNothing) {
             << zinas[0].toStdString();
         EXPECT_TRUE(pasutijumi().isEmpty());
     }
-    // a last line without its line end was cut, even with all its fields ("12" cut to "1"): nothing is
-    // written
+    // a last line without its line end but with all its fields is read
     zinas.clear();
-    const CSVImportaIznakums cirsts = importet(laba + "A1;10.12.2026;2;12.12.2026;;ART-B;1;1;0");
-    EXPECT_EQ(cirsts.pasutijumi, 0);
-    ASSERT_EQ(zinas.size(), 1);
-    EXPECT_TRUE(zinas[0].startsWith(QStringLiteral("Failā w.csv 2. rindā: fails ir nepilnīgs")))
-        << zinas[0].toStdString();
-    EXPECT_TRUE(pasutijumi().isEmpty());
+    EXPECT_EQ(importet(laba + "A1;10.12.2026;2;12.12.2026;;ART-B;1;1;0").pasutijumi, 2);
+    EXPECT_TRUE(zinas.isEmpty());
 }
 
 // The hostile files every reader must refuse: each within 5 s and 200 MB, with the file named.
