@@ -1,10 +1,11 @@
 #include "platform/net/FtpClient.h"
 #include "platform/core/Error.h"
 #include "tests/peers/FtpServeris.h"
+#include "tests/peers/FtpsServeris.h"
 #include "tests/peers/PyFtpServeris.h"
 #include <QDir>
-#include "tests/peers/FtpsServeris.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -138,6 +139,26 @@ TEST(FtpClient, SizeRenameAndDelete) {
     EXPECT_THROW(ftp.rename("in", "a.xml.old", "x\r\nDELE a.xml.old"), core::Error);
     ftp.remove("/in/a.xml.old");
     EXPECT_FALSE(QFile::exists(serveris.sakne() + "/in/a.xml.old"));
+
+    // a file over the caller's limit ends the transfer and leaves the local copy as it was
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(70000, 'z'));
+    f.close();
+    QFile vietejais(d.filePath("vietejais.xml"));
+    ASSERT_TRUE(vietejais.open(QIODevice::WriteOnly));
+    vietejais.write("vecais");
+    vietejais.close();
+    try {
+        ftp.get("in", "a.xml", vietejais.fileName(), 69999);
+        ADD_FAILURE() << "a file over its limit was taken";
+    } catch (const core::Error& e) {
+        EXPECT_TRUE(e.message().contains("69999")) << e.message().toStdString();
+    }
+    ASSERT_TRUE(vietejais.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vietejais.readAll(), "vecais");
+    vietejais.close();
+    ftp.get("in", "a.xml", vietejais.fileName(), 70000);
+    EXPECT_EQ(QFileInfo(vietejais.fileName()).size(), 70000);
 }
 
 } // namespace
