@@ -1,4 +1,5 @@
 #include "exchange/eshop/EShopPasutijumi.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/OuterValues.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <QDateTime>
@@ -242,6 +244,17 @@ double konsign(db::Connection& c, int klients) {
 
 } // namespace
 
+std::vector<EShopGrozaSkats> LasitPasutijumuFailu(const QByteArray& saturs, const QString& fails) {
+    std::vector<EShopGrozaSkats> r;
+    for (const Grozs& g : GrozuLasitajs(fails).lasit(saturs)) {
+        EShopGrozaSkats s{g.id, g.datums, {}};
+        for (const Rinda& x : g.rindas)
+            s.rindas.append({x.cena, x.daudzums});
+        r.push_back(std::move(s));
+    }
+    return r;
+}
+
 QString ArhivaVards(const QDateTime& t) {
     return QStringLiteral("WWW_Pasutijumi_") + t.toString(QStringLiteral("dd_MM_yyyy")) + QLatin1Char('_') +
            t.toString(QStringLiteral("HH_mm_ss")) + QStringLiteral(".XML");
@@ -253,6 +266,10 @@ PasutijumuIznakums ImportetPasutijumus(db::Connection& c, const Lietotajs& l, co
                                        const QString& fails) {
     PasutijumuIznakums iz;
     std::vector<Grozs> grozi = GrozuLasitajs(fails).lasit(saturs);
+    // the check "taken in before" and the write under one lock: two workstations reading one file make
+    // one order of each basket
+    DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
+                        QStringLiteral("E-veikala pasūtījumu saņemšana"));
     for (Grozs& g : grozi) {
         zinojums(QStringLiteral("Saņemu pasūtījumu ") + g.id);
         if (IrImportets(c, kPartneris, veikals, g.id)) {
@@ -295,6 +312,11 @@ PasutijumuIznakums ImportetPasutijumus(db::Connection& c, const Lietotajs& l, co
             w.Saglabat();
             save.commit();
             ++iz.ierakstiti;
+        } catch (const db::Error& e) {
+            zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2")
+                         .arg(g.id, ImportaKludasTeksts(c, l.LietotajaVards,
+                                                        QStringLiteral("e-veikala pasūtījumu imports"), e)));
+            ++iz.kludaini;
         } catch (const core::Error& e) {
             zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(g.id, e.message()));
             ++iz.kludaini;

@@ -1,7 +1,11 @@
 #pragma once
 #include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
+#include <vector>
 
 struct Lietotajs;
 namespace db {
@@ -25,6 +29,15 @@ PasutijumuIznakums ImportetPasutijumus(db::Connection& c, const Lietotajs& l, co
                                        int nodala, double nokPvn, const QString& veikals,
                                        const std::function<void(const QString&)>& zinojums,
                                        const QString& fails = QStringLiteral("WWW_Pasutijumi.XML"));
+
+// What the reading of the order file gives of each basket before anything is written (the same whole-file
+// checks and refusals as ImportetPasutijumus): its number, date and lines' prices and quantities.
+struct EShopGrozaSkats {
+    QString id;
+    QDate datums;
+    QList<QPair<double, double>> rindas; // price, quantity
+};
+std::vector<EShopGrozaSkats> LasitPasutijumuFailu(const QByteArray& saturs, const QString& fails);
 
 // The name the read file gets on the server: WWW_Pasutijumi_17_05_2024_14_03_09.XML.
 QString ArhivaVards(const class QDateTime& t);

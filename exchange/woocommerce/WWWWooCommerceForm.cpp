@@ -569,8 +569,15 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
             break;
         }
         const QJsonArray pasutijumi = d.array();
-        const WooPasutijumuIznakums iz = ImportetWooPasutijumus(*m_vide.c, m_vide.lietotajs, pasutijumi, iest,
-                                                                [this](const QString& t) { ProcesaZinojums(t); });
+        WooPasutijumuIznakums iz;
+        try {
+            iz = ImportetWooPasutijumus(*m_vide.c, m_vide.lietotajs, pasutijumi, iest,
+                                        [this](const QString& t) { ProcesaZinojums(t); });
+        } catch (const core::Error& e) {
+            // another workstation takes the same orders in: it writes them, this one nothing
+            ProcesaZinojums(e.message());
+            break;
+        }
         kopa.ierakstiti += iz.ierakstiti;
         kopa.atrasti += iz.atrasti;
         kopa.kludaini += iz.kludaini;

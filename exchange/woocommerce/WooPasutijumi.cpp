@@ -1,4 +1,5 @@
 #include "exchange/woocommerce/WooPasutijumi.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
@@ -9,6 +10,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/OuterValues.h"
 #include "platform/core/Rounding.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <QJsonValue>
@@ -218,6 +220,10 @@ WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs&
                                              const WooPasutijumuIestatijumi& iest,
                                              const std::function<void(const QString&)>& zinojums) {
     WooPasutijumuIznakums iz;
+    // the check "taken in before" and the write under one lock: two workstations fetching one page make
+    // one order of each of its orders
+    DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
+                        QStringLiteral("WooCommerce pasūtījumu saņemšana"));
     for (const QJsonValue& v : pasutijumi) {
         const QJsonObject o = v.toObject();
         const QString numurs = teksts(o.value(QStringLiteral("number")));
@@ -284,6 +290,12 @@ WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs&
             save.commit();
             ++iz.ierakstiti;
             iz.jauni << WooJaunsPasutijums{w.ISPASPAV, numurs, p.pircejs.epasts};
+        } catch (const db::Error& e) {
+            zinojums(
+                QStringLiteral("Pasūtījums %1 netika ierakstīts: %2")
+                    .arg(numurs, ImportaKludasTeksts(c, l.LietotajaVards,
+                                                     QStringLiteral("WooCommerce pasūtījumu imports"), e)));
+            ++iz.kludaini;
         } catch (const core::Error& e) {
             zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(numurs, e.message()));
             ++iz.kludaini;
