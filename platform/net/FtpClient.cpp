@@ -204,6 +204,10 @@ qint64 FtpClient::size(const QString& folder, const QString& name) const {
         [](CURL* h) {
             curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
             curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);
+            // curl reports the size as header lines: they go nowhere, not to the program's output
+            curl_easy_setopt(
+                h, CURLOPT_WRITEFUNCTION,
+                +[](char*, size_t size, size_t n, void*) -> size_t { return size * n; });
         },
         [&n](CURL* h) { curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &n); });
     if (n < 0) throw core::Error(QStringLiteral("FTP %1 (%2): nav izmēra").arg(name, m_s.host));

@@ -3,6 +3,7 @@
 #include "tests/peers/FtpServeris.h"
 #include "tests/peers/FtpsServeris.h"
 #include "tests/peers/PyFtpServeris.h"
+#include "tests/peers/VsftpdServeris.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -159,6 +160,54 @@ TEST(FtpClient, SizeRenameAndDelete) {
     vietejais.close();
     ftp.get("in", "a.xml", vietejais.fileName(), 70000);
     EXPECT_EQ(QFileInfo(vietejais.fileName()).size(), 70000);
+}
+
+} // namespace
+
+namespace {
+
+// Every transfer over protected data connections against Debian's vsftpd, which refuses anything in the
+// clear: a binary file up, listed, sized, down again unchanged, renamed, a file over the caller's limit
+// refused; a plain session and a certificate of no trusted authority refused.
+TEST(FtpClient, TlsTransfersAgainstVsftpd) {
+    QTemporaryDir d;
+    testlib::VsftpdServeris serveris(d.filePath("srv"));
+    ASSERT_GT(serveris.port(), 0) << serveris.kluda().toStdString();
+    QDir(serveris.sakne()).mkpath("in");
+    net::FtpSettings s;
+    s.host = "127.0.0.1";
+    s.port = serveris.port();
+    s.user = "anonymous";
+    s.password = "zovade@piemers.lv";
+    s.tls = true;
+    s.caFile = serveris.cert();
+    QByteArray dati("a\r\nb\n\x00\xff\x1a", 9);
+    dati += QByteArray(300000, '\x5a');
+    QFile f(d.filePath("x.bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dati);
+    f.close();
+    const net::FtpClient ftp(s);
+    ftp.check();
+    ftp.put(f.fileName(), "in", "Zaļš 1.DBF");
+    EXPECT_EQ(ftp.list("in", "*.dbf"), QStringList{"Zaļš 1.DBF"});
+    EXPECT_EQ(ftp.size("in", "Zaļš 1.DBF"), dati.size());
+    ftp.get("in", "Zaļš 1.DBF", d.filePath("atpakal.bin"));
+    QFile a(d.filePath("atpakal.bin"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), dati);
+    a.close();
+    EXPECT_THROW(ftp.get("in", "Zaļš 1.DBF", d.filePath("liels.bin"), dati.size() - 1), core::Error);
+    EXPECT_FALSE(QFile::exists(d.filePath("liels.bin")));
+    ftp.rename("in", "Zaļš 1.DBF", "vecs.dbf");
+    EXPECT_TRUE(QFile::exists(serveris.sakne() + "/in/vecs.dbf"));
+
+    net::FtpSettings atklats = s;
+    atklats.tls = false;
+    EXPECT_THROW(net::FtpClient(atklats).list("in", "*"), core::Error);
+    net::FtpSettings svesais = s;
+    svesais.caFile.clear();
+    EXPECT_THROW(net::FtpClient(svesais).list("in", "*"), core::Error);
 }
 
 } // namespace
