@@ -30,9 +30,12 @@ QString ImportaDarbaVeids(const QString& partneris) {
 }
 
 QString ImportaKludasTeksts(db::Connection& c, const QString& lietotajs, const QString& imports,
-                            const db::Error& e) {
+                            const core::Error& kluda) {
+    const auto* d = dynamic_cast<const db::Error*>(&kluda);
+    if (!d) return kluda.message();
+    const db::Error& e = *d;
     // a message the database layer already worded for a clerk keeps its words, the statement aside
-    if (e.detail() != e.message()) return e.message();
+    if (e.detail() != e.message() || e.isOwnException()) return e.message();
     InsertErrorDB(c, lietotajs, imports, e.detail());
     if (e.isLockConflict())
         return QStringLiteral("Tos pašus datus pašlaik maina cita darba vieta: %1 netika pabeigts, nekas nav "

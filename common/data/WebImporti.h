@@ -1,10 +1,12 @@
 #pragma once
 #include <QString>
 
+namespace core {
+class Error;
+}
 namespace db {
 class Connection;
-class Error;
-} // namespace db
+}
 
 // The record of the orders the shops sent that were taken in (O_WEB_IMPORTI), shared by every shop
 // exchange: a peer ("ESHOP_XML"), the shop (its address) and the shop's whole order id.
@@ -19,9 +21,10 @@ void IerakstitImportu(db::Connection& c, const QString& partneris, const QString
 // feed make one document, and the second is told who reads it.
 QString ImportaDarbaVeids(const QString& partneris);
 
-// What the clerk is told when the database fails inside an import of `imports`: a refusal for the data
-// as the database words it for a clerk; a lock conflict or deadlock as another workstation's work, to be
-// tried again; any other failure as the save failing. The statement and the engine's own text never
-// reach the screen: they go into the error log on `c` in `lietotajs`' name.
+// What the clerk is told when a failure ends an import of `imports` (or one document of it): our own
+// messages as they are; of the database, a refusal for the data as the database words it for a clerk, a
+// lock conflict or deadlock as another workstation's work, to be tried again, any other failure as the
+// save failing. The statement and the engine's own text never reach the screen: they go into the error
+// log on `c` in `lietotajs`' name.
 QString ImportaKludasTeksts(db::Connection& c, const QString& lietotajs, const QString& imports,
-                            const db::Error& e);
+                            const core::Error& e);

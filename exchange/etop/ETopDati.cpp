@@ -1,11 +1,12 @@
 #include "exchange/etop/ETopDati.h"
-#include "exchange/connector/WebPasutijums.h"
 #include "common/aprekini/ApmaksuPiesaistes.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/WebImporti.h"
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/TO_paspavTable.h"
+#include "exchange/connector/WebPasutijums.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -126,6 +127,10 @@ int ImportetETopKlientus(db::Connection& c, const QJsonArray& klienti, const std
 ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l, const QJsonArray& pasutijumi,
                                     const ETopIestatijumi& iest, const std::function<void(const QString&)>& zinojums) {
     ETopIznakums iz;
+    // the check "taken in before" and the write under one lock: two workstations reading the same orders
+    // make one order of each
+    DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
+                        QStringLiteral("E-Top pasūtījumu saņemšana"));
     for (const QJsonValue& v : pasutijumi) {
         const QJsonObject o = v.toObject();
         const QString numurs = teksts(o, "orderReferenceNumber").trimmed();
@@ -212,7 +217,8 @@ ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l, cons
             save.commit();
             ++iz.ierakstiti;
         } catch (const core::Error& e) {
-            zinojums(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top-2. Paziņojums :\n") + e.message());
+            zinojums(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top-2. Paziņojums :\n") +
+                     ImportaKludasTeksts(c, l.LietotajaVards, QStringLiteral("E-Top pasūtījumu imports"), e));
             ++iz.kludaini;
         }
     }

@@ -1,5 +1,5 @@
 #include "exchange/facepalm/FacepalmDati.h"
-#include "exchange/connector/WebPasutijums.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
@@ -7,6 +7,7 @@
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/TO_paspavTable.h"
+#include "exchange/connector/WebPasutijums.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Rounding.h"
@@ -90,6 +91,10 @@ FacepalmIznakums ImportetFacepalmPasutijumus(db::Connection& c, const Lietotajs&
                                             const std::function<void(const QString&)>& zinojums,
                                             const std::function<void(const QString&)>& bridinajums) {
     FacepalmIznakums iz;
+    // the check "taken in before" and the write under one lock: two workstations reading the same orders
+    // make one order of each
+    DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
+                        QStringLiteral("Facepalm pasūtījumu saņemšana"));
     for (const QJsonValue& v : pasutijumi) {
         const QJsonObject o = v.toObject();
         const QString numurs = teksts(o, "name").trimmed();
@@ -148,7 +153,9 @@ FacepalmIznakums ImportetFacepalmPasutijumus(db::Connection& c, const Lietotajs&
             save.commit();
             ++iz.ierakstiti;
         } catch (const core::Error& e) {
-            zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(numurs, e.message()));
+            zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2")
+                         .arg(numurs, ImportaKludasTeksts(c, l.LietotajaVards,
+                                                          QStringLiteral("Facepalm pasūtījumu imports"), e)));
             ++iz.kludaini;
             continue;
         }

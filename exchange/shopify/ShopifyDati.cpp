@@ -1,6 +1,6 @@
 #include "exchange/shopify/ShopifyDati.h"
-#include "exchange/connector/WebPasutijums.h"
 #include "Klasifikatori/preces/PrecesAtributi.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/WebImporti.h"
@@ -8,6 +8,7 @@
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/stock/Atlikumi.h"
+#include "exchange/connector/WebPasutijums.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -125,6 +126,10 @@ ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Li
                                                     const std::function<void(const QString&)>& statuss,
                                                     const std::function<void(const QString&)>& zinojums) {
     ShopifyPasutijumuIznakums iz;
+    // the check "taken in before" and the write under one lock: two workstations reading the same orders
+    // make one order of each
+    DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
+                        QStringLiteral("Shopify pasūtījumu saņemšana"));
     for (const QJsonValue& v : pasutijumi) {
         const QJsonObject o = v.toObject();
         const QString numurs = teksts(o, "order_number");
@@ -173,7 +178,9 @@ ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Li
             save.commit();
             ++iz.ierakstiti;
         } catch (const core::Error& e) {
-            zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(numurs, e.message()));
+            zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2")
+                         .arg(numurs, ImportaKludasTeksts(c, l.LietotajaVards,
+                                                          QStringLiteral("Shopify pasūtījumu imports"), e)));
             ++iz.kludaini;
         }
     }

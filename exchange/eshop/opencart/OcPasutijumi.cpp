@@ -1,9 +1,10 @@
 #include "exchange/eshop/opencart/OcPasutijumi.h"
 #include "common/aprekini/ApmaksuPiesaistes.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
-#include "common/data/Valodas.h"
 #include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "common/data/WebImporti.h"
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/TO_paspavTable.h"
@@ -204,6 +205,10 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
         if (saites.statuss) saites.statuss(t);
     };
     OcPasutijumuIznakums iz;
+    // the check "taken in before" and the write under one lock: two workstations reading the same orders
+    // make one order of each
+    DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
+                        QStringLiteral("OpenCart pasūtījumu saņemšana"));
     db::MySqlConnection& m = s.c();
 
     // the buyers of the waiting orders are clients before any order is read
@@ -374,11 +379,14 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
             m.execute(statusaMaina, {{"status_id", 2}, {"ORDER_ID", p.id}});
         } catch (const core::Error& e) {
             ++iz.kludaini;
-            zina(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(nr, e.message()));
+            const QString teksts =
+                ImportaKludasTeksts(c, l.LietotajaVards, QStringLiteral("OpenCart pasūtījumu imports"), e);
+            zina(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(nr, teksts));
             if (saites.kluda)
-                saites.kluda(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("ReceiveOC_2_FD_M1"),
+                saites.kluda(TranslateLine(QStringLiteral("TWWWEksports"),
+                                           QStringLiteral("ReceiveOC_2_FD_M1"),
                                            QStringLiteral("Saņemt datus neizdevās !!!")) +
-                             e.message());
+                             teksts);
         }
         gaita.rows(++n, int(pasutijumi.size()));
     }
