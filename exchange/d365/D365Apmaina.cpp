@@ -2,6 +2,7 @@
 #include "common/data/LietotajaAizsardziba.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
+#include "platform/core/OuterValues.h"
 #include "platform/registry/RegKey.h"
 #include <QFile>
 #include <QJsonArray>
@@ -198,13 +199,13 @@ QString D365Teksts(const QJsonObject& o, const QString& vards) {
 
 double D365Skaitlis(const QJsonObject& o, const QString& vards) {
     const QJsonValue v = loceklis(o, vards);
-    if (v.isDouble()) return v.toDouble();
+    // an absurd number of the service is refused where it is read, never written into a price
+    const core::OuterPlace kur{QStringLiteral("D365 atbilde"), 0};
+    if (v.isDouble()) return core::checkOuterNumber(v.toDouble(), kur, vards, core::OuterNumber::Sum);
     if (v.isNull()) return 0;
-    if (v.isString()) {
-        bool ok = false;
-        const double d = v.toString().trimmed().toDouble(&ok);
-        if (ok) return d;
-    }
+    if (v.isString())
+        return core::outerNumber(v.toString(), kur, vards, core::OuterNumber::Sum,
+                                 core::OuterNumberFormat{u'.', true});
     throw core::Error(QStringLiteral("Lauks \"%1\" nav skaitlis").arg(vards));
 }
 

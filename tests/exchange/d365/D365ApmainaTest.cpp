@@ -13,21 +13,24 @@
 #include "exchange/d365/D365Sortiments.h"
 #include "exchange/d365/D365Sutisana.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "tests/peers/D365Serveris.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
-#include "tests/testlib/NogalinamsBerns.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QThread>
 #include <QUrlQuery>
+#include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -1102,3 +1105,30 @@ TEST_F(D365ApmainaTest, PromotionsSetTheirPricesAndTextsAndRepriceOnlyWhatChange
 }
 
 } // namespace
+
+// A record's number as the service writes it, or refused naming its member: no NaN, infinity or absurd
+// value becomes a price.
+TEST(D365Apmaina, NumbersOfARecordWithinTheirBound) {
+    const QJsonObject o =
+        QJsonDocument::fromJson(R"({"a": 12.5, "b": "7.25", "c": null, "d": "1E2", "e": "nan",
+        "f": "inf", "g": "1e308", "h": 1e300, "i": "12,5", "j": true, "k": "-0"})")
+            .object();
+    const struct {
+        const char* vards;
+        double vertiba; // NaN: refused
+    } gadijumi[] = {{"a", 12.5}, {"b", 7.25}, {"c", 0},   {"d", 100}, {"e", NAN}, {"f", NAN},
+                    {"g", NAN},  {"h", NAN},  {"i", NAN}, {"j", NAN}, {"k", 0}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.vards);
+        if (std::isnan(g.vertiba)) {
+            try {
+                D365Skaitlis(o, QLatin1String(g.vards));
+                ADD_FAILURE() << "taken";
+            } catch (const core::Error& e) {
+                EXPECT_TRUE(e.message().contains(QLatin1String(g.vards))) << e.message().toStdString();
+            }
+        } else {
+            EXPECT_EQ(D365Skaitlis(o, QLatin1String(g.vards)), g.vertiba);
+        }
+    }
+}
