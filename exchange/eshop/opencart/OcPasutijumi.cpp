@@ -12,6 +12,7 @@
 #include "exchange/eshop/opencart/OcSavienojums.h"
 #include "exchange/eshop/opencart/OcWWWKlienti.h"
 #include "platform/core/Error.h"
+#include "platform/core/OuterValues.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -30,11 +31,7 @@ struct Pasutijums {
     QString iela, pilseta, valsts, indekss, maksajums, komentars, piegade, epasts, vards, uzvards;
 };
 
-struct Rinda {
-    qint64 prece = 0, rinda = 0, opcija = 0;
-    double daudzums = 0, cena = 0;
-    QString modelis;
-};
+using Rinda = OcPasutijumaRinda;
 
 // The goods item whose article, 2nd to 6th article (25 characters), 7th article or further articles
 // hold the text; 0 when none. An empty text names no goods (it would match every empty article).
@@ -195,6 +192,33 @@ void PievienotKuponaRindu(db::Connection& c, OcSavienojums& s, TO_paspavTable& w
     w.O_PASPRCInsert();
 }
 
+OcPasutijumaRinda OcLasitRindu(const std::vector<db::Value>& vertibas, qint64 pasutijums) {
+    const core::OuterPlace kur{QStringLiteral("OpenCart order_product, pasūtījums %1").arg(pasutijums), 0};
+    QVariantList v;
+    for (const db::Value& x : vertibas)
+        v << (x.isNull()     ? QVariant()
+              : x.isInt()    ? QVariant(x.toInt64())
+              : x.isDouble() ? QVariant(x.toDouble())
+                             : QVariant(x.toString()));
+    const auto vesels = [&](int i) {
+        const std::optional<double> x =
+            core::outerCellNumber(v.value(i), kur, QStringLiteral("id"), core::OuterNumber::Count);
+        return x ? core::outerWholeNumber(*x, kur, QStringLiteral("id")) : qint64(0);
+    };
+    OcPasutijumaRinda r;
+    r.prece = vesels(0);
+    r.rinda = vesels(1);
+    r.opcija = vesels(4);
+    r.daudzums = core::outerCellNumber(v.value(2), kur, QStringLiteral("quantity"),
+                                       core::OuterNumber::Quantity, true, core::kPointFormat)
+                     .value_or(0);
+    r.cena = core::outerCellNumber(v.value(3), kur, QStringLiteral("price"), core::OuterNumber::Price, true,
+                                   core::kPointFormat)
+                 .value_or(0);
+    r.modelis = v.value(5).toString();
+    return r;
+}
+
 OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s,
                                         const OcPasutijumuIestatijumi& i, const OcPasutijumuSaites& saites,
                                         ui::IProgress& gaita) {
@@ -318,8 +342,9 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
                 std::vector<Rinda> lr;
                 rindas.setParam(u"ID", p.id).setParam(u"ID2", p.id).setParam(u"ID3", p.id);
                 for (rindas.open(); !rindas.eof(); rindas.next())
-                    lr.push_back({rindas.value(0).toInt64(), rindas.value(1).toInt64(), rindas.value(4).toInt64(),
-                                  rindas.value(2).toDouble(), rindas.value(3).toDouble(), rindas.value(5).toString()});
+                    lr.push_back(OcLasitRindu({rindas.value(0), rindas.value(1), rindas.value(2),
+                                               rindas.value(3), rindas.value(4), rindas.value(5)},
+                                              p.id));
 
                 // the buyer's delivery zone gives the department, else the first line's option value
                 qint64 opcija = 0;
