@@ -107,6 +107,16 @@ QString bezTuksumiem(QString t) {
     return t.remove(QLatin1Char(' '));
 }
 
+// The text of an XML feed that is a whole document of its format holding at least one record `ieraksts`
+// (its start tag); anything else is refused naming the file.
+QString xmlBarotne(const QByteArray& dati, const QString& fails, const QString& formats,
+                   const QString& ieraksts) {
+    core::checkOuterXml(dati, {fails, 0}, formats);
+    QString teksts = QString::fromUtf8(dati);
+    if (!teksts.contains(ieraksts)) throw core::Error(core::outerFormatMessage({fails, 0}, formats));
+    return teksts;
+}
+
 // A peer's answer that must be a whole JSON array; a cut or other text is refused with the line it
 // breaks on.
 QJsonArray jsonMasivs(const QByteArray& json, const QString& avots, const QString& formats) {
@@ -172,13 +182,10 @@ LasisanasRezultats LasitRiepuZona(db::Connection& c, const QByteArray& dati, con
 
 LasisanasRezultats LasitRiepuZona(const BarotnesKatalogs& k, const QByteArray& dati, const LasisanasVide& v,
                                   const ProcesaZina& zinot) {
-    const QString formats = QStringLiteral("RiepuZona XML");
-    core::checkOuterXml(dati, {v.fails, 0}, formats);
-    const QString teksts = QString::fromUtf8(dati);
+    const QString sakums = QStringLiteral("<item>"), beigas = QStringLiteral("</item>");
+    const QString teksts = xmlBarotne(dati, v.fails, QStringLiteral("RiepuZona XML"), sakums);
     Lasitajs l(k, v, QStringLiteral("RZ-"));
     Rindas rindas(teksts);
-    const QString sakums = QStringLiteral("<item>"), beigas = QStringLiteral("</item>");
-    if (!teksts.contains(sakums)) throw core::Error(core::outerFormatMessage({v.fails, 0}, formats));
     qsizetype no = 0;
     while (true) {
         const qsizetype s = teksts.indexOf(sakums, no);
@@ -265,13 +272,10 @@ LasisanasRezultats LasitEgzotika(db::Connection& c, const QByteArray& dati, cons
 
 LasisanasRezultats LasitEgzotika(const BarotnesKatalogs& k, const QByteArray& dati, const LasisanasVide& v,
                                  const ProcesaZina& zinot) {
-    const QString formats = QStringLiteral("Egzotika XML");
-    core::checkOuterXml(dati, {v.fails, 0}, formats);
-    const QString teksts = QString::fromUtf8(dati);
+    const QString sakums = QStringLiteral("<offer>"), beigas = QStringLiteral("</offer>");
+    const QString teksts = xmlBarotne(dati, v.fails, QStringLiteral("Egzotika XML"), sakums);
     Lasitajs l(k, v, QStringLiteral("EG-"));
     Rindas rindas(teksts);
-    const QString sakums = QStringLiteral("<offer>"), beigas = QStringLiteral("</offer>");
-    if (!teksts.contains(sakums)) throw core::Error(core::outerFormatMessage({v.fails, 0}, formats));
     zinot(QStringLiteral("Egzotika faila bloks Nr 1"), false);
     // walked by position: a copy of the rest of the text per offer would cost its square
     qsizetype no = 0;
