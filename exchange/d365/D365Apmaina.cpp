@@ -1,5 +1,7 @@
 #include "exchange/d365/D365Apmaina.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/data/WebImporti.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/OuterValues.h"
@@ -9,6 +11,7 @@
 #include <QJsonDocument>
 #include <QUrl>
 #include <QVariant>
+#include <optional>
 
 namespace {
 
@@ -256,6 +259,17 @@ int D365GetAccessToken(D365Vide& v) {
 
 int D365Get(D365Vide& v, const D365GetDarbs& d) {
     const QString vards = d.zurnalaVards.isEmpty() ? d.operacija : d.zurnalaVards;
+    // one workstation at a time takes one operation's records in: its "already here" checks and its
+    // writes never interleave with another's, and the second is told and writes nothing
+    std::optional<DarbaSledzene> slegs;
+    try {
+        slegs.emplace(*v.c, v.lietotajs.LietotajaVards,
+                      ImportaDarbaVeids(QStringLiteral("D365_") + d.operacija),
+                      QStringLiteral("D365 ") + vards);
+    } catch (const core::Error& e) {
+        v.Status(e.message());
+        return -1;
+    }
     if (d.sakumaRinda) v.Status(QStringLiteral("Procesējam ") + vards + QStringLiteral("..."));
     const QDate no = d.datums ? D365NoDatuma(d.datums) : QDate();
     const QString locekli = d.locekli ? d.locekli(no, v.sodien.addDays(1)) : QString();

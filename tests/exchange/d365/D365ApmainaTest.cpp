@@ -4,6 +4,8 @@
 #include "exchange/d365/D365Apmaina.h"
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
+#include "common/data/DarbaSledzene.h"
+#include "common/data/WebImporti.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
@@ -1131,4 +1133,25 @@ TEST(D365Apmaina, NumbersOfARecordWithinTheirBound) {
             EXPECT_EQ(D365Skaitlis(o, QLatin1String(g.vards)), g.vertiba);
         }
     }
+}
+
+// Two workstations take the same D365 records in: while one holds the operation, the other is told in its
+// log and asks the service nothing, so it writes nothing.
+TEST(D365Apmaina, ASecondWorkstationIsToldAndAsksNothing) {
+    testlib::TestDatabase db;
+    auto otra = db.connect();
+    DarbaSledzene pirma(db.conn(), QStringLiteral("PIRMAIS"),
+                        ImportaDarbaVeids(QStringLiteral("D365_GetPurchaseOrders")),
+                        QStringLiteral("D365 GetPurchaseOrders"));
+    D365Vide v;
+    v.c = otra.get();
+    v.lietotajs.LietotajaVards = QStringLiteral("OTRAIS");
+    v.restAdrese = QStringLiteral("https://127.0.0.1:1/nekur");
+    QStringList zurnals;
+    v.status = [&](const QString& t) { zurnals << t; };
+    EXPECT_EQ(GetPurchaseOrders(v), -1);
+    ASSERT_FALSE(zurnals.isEmpty());
+    EXPECT_TRUE(zurnals.first().startsWith(QStringLiteral("Šo darbu pašlaik veic cita darba vieta (PIRMAIS")))
+        << zurnals.join(u'\n').toStdString();
+    EXPECT_EQ(zurnals.size(), 1) << zurnals.join(u'\n').toStdString();
 }
