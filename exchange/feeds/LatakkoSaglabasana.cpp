@@ -119,6 +119,8 @@ QByteArray IegutBildi(const net::HttpClient& klients, const QString& adrese, QSt
     h.httpsOnly = false;
     h.connectTimeoutSeconds = qMin(h.connectTimeoutSeconds, 10);
     h.totalTimeoutSeconds = qMin(h.totalTimeoutSeconds, 30);
+    // a picture past its limit is not even taken in
+    h.maxBodyBytes = kBildesLimits;
     const net::HttpResponse r = h.get(adrese);
     if (!r.ok()) {
         kluda = r.reason();
