@@ -10,11 +10,13 @@
 #include "exchange/connector/WebPasutijums.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/core/OuterValues.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <QJsonObject>
 #include <QJsonValue>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -36,10 +38,12 @@ QString teksts(const QJsonObject& o, const char* k) {
 // A price or quantity of the shop, a JSON number or a string with a point, whatever the workstation's
 // settings; nullopt when it is no number.
 std::optional<double> skaitlis(const QJsonValue& v) {
-    if (v.isDouble()) return v.toDouble();
-    bool ok = false;
-    const double d = JSONVertiba(v).trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
+    bool ok = v.isDouble();
+    const double d = ok ? v.toDouble() : JSONVertiba(v).trimmed().toDouble(&ok);
+    // NaN, an infinity or an absurd value is no price or quantity either
+    if (!ok || !std::isfinite(d) || std::fabs(d) > core::outerNumberBound(core::OuterNumber::Price))
+        return std::nullopt;
+    return d;
 }
 
 QString jsonTeksts(const QJsonValue& v) {

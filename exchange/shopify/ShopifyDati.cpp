@@ -12,6 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -39,14 +40,16 @@ QString teksts(const QJsonObject& o, const char* k) {
     return JSONVertiba(v);
 }
 
-double skaitlis(const QJsonObject& o, const char* k, const QString& kas) {
+// A number of the shop within its kind's bound: NaN, an infinity or an absurd value refuses the order.
+double skaitlis(const QJsonObject& o, const char* k, const QString& kas, core::OuterNumber veids) {
     const QJsonValue v = o.value(QLatin1String(k));
-    if (v.isDouble()) return v.toDouble();
+    const core::OuterPlace kur{QStringLiteral("Shopify orders"), 0};
+    if (v.isDouble()) return core::checkOuterNumber(v.toDouble(), kur, kas, veids);
     const QString t = teksts(o, k).trimmed();
     bool ok = false;
     const double d = t.toDouble(&ok);
     if (!ok) throw core::Error(QStringLiteral("%1 nav skaitlis: %2").arg(kas, t.left(40)));
-    return d;
+    return core::checkOuterNumber(d, kur, kas, veids);
 }
 
 bool jauIr(db::Connection& c, const QString& veikals, const QString& id, const QString& numurs) {
@@ -167,9 +170,10 @@ ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Li
                 w.GNOS = teksts(r, "title");
                 w.MERVIENIBA = QStringLiteral("gab");
                 w.NODOKLIS = iest.nokPvn;
-                w.CENA = core::roundMoney(skaitlis(r, "price", QStringLiteral("Cena")));
+                w.CENA =
+                    core::roundMoney(skaitlis(r, "price", QStringLiteral("Cena"), core::OuterNumber::Price));
                 w.CenaArPVN = true;
-                w.DAUDZUMS = skaitlis(r, "quantity", QStringLiteral("Daudzums"));
+                w.DAUDZUMS = skaitlis(r, "quantity", QStringLiteral("Daudzums"), core::OuterNumber::Quantity);
                 w.APSTIPRIN_DAUDZ = w.DAUDZUMS;
                 w.O_PASPRCInsert();
             }
