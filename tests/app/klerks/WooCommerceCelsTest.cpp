@@ -53,6 +53,19 @@ protected:
         KlerkaDiena::TearDown();
         IestatitInstalacijasAtslegasFailu({});
     }
+    // The window on the shop stand-in `srv`, its key pair typed and orders received into Woo Rīga.
+    TWWWWooCommerce* AtvertVeikalam(const testlib::WooServeris& srv, const QString& atslega,
+                                    const QString& noslepums) {
+        TWWWWooCommerce* w = Atvert();
+        if (!w) return nullptr;
+        w->caFails = srv.sertifikats();
+        testlib::Window l = klerks.on(w);
+        l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+        l.type(QStringLiteral("edAPIUserName"), atslega);
+        l.type(QStringLiteral("edAPIParole"), noslepums);
+        l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+        return w;
+    }
     TWWWWooCommerce* Atvert() {
         TWWWWooCommerce* w = KlerkaDiena::Atvert<TWWWWooCommerce>(
             {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
@@ -1242,14 +1255,9 @@ TEST_F(WooCommerceCels, TyresAndRimsGoAsDraftsWithTheShopsAttributes) {
         db::Query(c(), sql).exec();
     c().shared().commitRetaining();
 
-    TWWWWooCommerce* w = Atvert();
+    TWWWWooCommerce* w = AtvertVeikalam(srv, QStringLiteral("ck_T"), QStringLiteral("cs_T"));
     ASSERT_NE(w, nullptr);
-    w->caFails = srv.sertifikats();
     testlib::Window l = klerks.on(w);
-    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
-    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_T"));
-    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_T"));
-    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
     l.tick(QStringLiteral("Tarvik Serviss"), true);
     const auto kermeni = [&](qsizetype no) {
         QList<QJsonObject> r;
@@ -1347,14 +1355,9 @@ TEST_F(WooCommerceCels, GoodsFailuresAreLoggedAndIdsReadAsJson) {
                                               "PARDCENA1) VALUES (99003, 'Maize', 'A3', 9101, 1)")})
         db::Query(c(), sql).exec();
     c().shared().commitRetaining();
-    TWWWWooCommerce* w = Atvert();
+    TWWWWooCommerce* w = AtvertVeikalam(srv, QStringLiteral("ck_Preces"), QStringLiteral("cs_Preces&4"));
     ASSERT_NE(w, nullptr);
-    w->caFails = srv.sertifikats();
     testlib::Window l = klerks.on(w);
-    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
-    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_Preces"));
-    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_Preces&4"));
-    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
     const qsizetype kastes = klerks.shown().size();
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
     int produktuPieprasijumi = 0;
