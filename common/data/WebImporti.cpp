@@ -1,5 +1,7 @@
 #include "common/data/WebImporti.h"
+#include "common/data/Kludas.h"
 #include "platform/core/Clock.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 
 bool IrImportets(db::Connection& c, const QString& partneris, const QString& veikals, const QString& pasutijums) {
@@ -21,4 +23,26 @@ void IerakstitImportu(db::Connection& c, const QString& partneris, const QString
     q.setParam(u"P", partneris).setParam(u"V", veikals).setParam(u"N", pasutijums).setParam(u"K", isPaspav);
     q.setParam(u"T", core::now());
     q.exec();
+}
+
+QString ImportaDarbaVeids(const QString& partneris) {
+    return QStringLiteral("IMPORTS_") + partneris;
+}
+
+QString ImportaKludasTeksts(db::Connection& c, const QString& lietotajs, const QString& imports,
+                            const core::Error& kluda) {
+    const auto* d = dynamic_cast<const db::Error*>(&kluda);
+    if (!d) return kluda.message();
+    const db::Error& e = *d;
+    // a message the database layer already worded for a clerk keeps its words, the statement aside
+    if (e.detail() != e.message() || e.isOwnException()) return e.message();
+    InsertErrorDB(c, lietotajs, imports, e.detail());
+    if (e.isLockConflict())
+        return QStringLiteral("Tos pašus datus pašlaik maina cita darba vieta: %1 netika pabeigts, nekas nav "
+                              "ierakstīts. Mēģiniet vēlreiz pēc brīža.")
+            .arg(imports);
+    return QStringLiteral(
+               "Datu bāze atteica ierakstīšanu: %1 netika pabeigts, nekas nav ierakstīts. Sīkāk kļūdu "
+               "žurnālā.")
+        .arg(imports);
 }

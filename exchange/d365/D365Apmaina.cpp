@@ -1,13 +1,17 @@
 #include "exchange/d365/D365Apmaina.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/data/WebImporti.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
+#include "platform/core/OuterValues.h"
 #include "platform/registry/RegKey.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
 #include <QVariant>
+#include <optional>
 
 namespace {
 
@@ -198,13 +202,13 @@ QString D365Teksts(const QJsonObject& o, const QString& vards) {
 
 double D365Skaitlis(const QJsonObject& o, const QString& vards) {
     const QJsonValue v = loceklis(o, vards);
-    if (v.isDouble()) return v.toDouble();
+    // an absurd number of the service is refused where it is read, never written into a price
+    const core::OuterPlace kur{QStringLiteral("D365 atbilde"), 0};
+    if (v.isDouble()) return core::checkOuterNumber(v.toDouble(), kur, vards, core::OuterNumber::Sum);
     if (v.isNull()) return 0;
-    if (v.isString()) {
-        bool ok = false;
-        const double d = v.toString().trimmed().toDouble(&ok);
-        if (ok) return d;
-    }
+    if (v.isString())
+        return core::outerNumber(v.toString(), kur, vards, core::OuterNumber::Sum,
+                                 core::OuterNumberFormat{u'.', true});
     throw core::Error(QStringLiteral("Lauks \"%1\" nav skaitlis").arg(vards));
 }
 
@@ -255,6 +259,17 @@ int D365GetAccessToken(D365Vide& v) {
 
 int D365Get(D365Vide& v, const D365GetDarbs& d) {
     const QString vards = d.zurnalaVards.isEmpty() ? d.operacija : d.zurnalaVards;
+    // one workstation at a time takes one operation's records in: its "already here" checks and its
+    // writes never interleave with another's, and the second is told and writes nothing
+    std::optional<DarbaSledzene> slegs;
+    try {
+        slegs.emplace(*v.c, v.lietotajs.LietotajaVards,
+                      ImportaDarbaVeids(QStringLiteral("D365_") + d.operacija),
+                      QStringLiteral("D365 ") + vards);
+    } catch (const core::Error& e) {
+        v.Status(e.message());
+        return -1;
+    }
     if (d.sakumaRinda) v.Status(QStringLiteral("Procesējam ") + vards + QStringLiteral("..."));
     const QDate no = d.datums ? D365NoDatuma(d.datums) : QDate();
     const QString locekli = d.locekli ? d.locekli(no, v.sodien.addDays(1)) : QString();

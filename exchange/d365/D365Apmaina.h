@@ -64,7 +64,8 @@ QString D365Periods(const char* no, const char* lidz, const QDate& d1, const QDa
 // Members of an answer's record. A missing member is an error that ends the operation.
 // Text: a string's characters, a number or truth value in its JSON form, null empty.
 QString D365Teksts(const QJsonObject& o, const QString& vards);
-// A number; a string is read with a point; null is 0; anything else is an error.
+// A number; a string is read with a point; null is 0; anything else, NaN, an infinity or a number
+// past a hundred billion is an error naming the member.
 double D365Skaitlis(const QJsonObject& o, const QString& vards);
 // The value's text equals "true" (a JSON true or the string).
 bool D365Patiess(const QJsonObject& o, const QString& vards);

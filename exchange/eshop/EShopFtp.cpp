@@ -163,8 +163,8 @@ qint64 EShopFtp::Izmers(const QString& vards) {
     return net::FtpClient(m_ftp.sesija()).size(m_i.mape, vards);
 }
 
-void EShopFtp::Lejupieladet(const QString& vards, const QString& lokali) {
-    net::FtpClient(m_ftp.sesija()).get(m_i.mape, vards, lokali);
+void EShopFtp::Lejupieladet(const QString& vards, const QString& lokali, qint64 maxBaiti) {
+    net::FtpClient(m_ftp.sesija()).get(m_i.mape, vards, lokali, maxBaiti);
 }
 
 void EShopFtp::Parsaukt(const QString& no, const QString& uz) {

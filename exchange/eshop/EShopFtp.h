@@ -63,7 +63,8 @@ public:
     Zinojums statuss;
     // File steps in the FTP folder on the connection made; failures throw core::Error without the password.
     qint64 Izmers(const QString& vards);
-    void Lejupieladet(const QString& vards, const QString& lokali);
+    // A file longer than `maxBaiti` is not taken.
+    void Lejupieladet(const QString& vards, const QString& lokali, qint64 maxBaiti);
     void Parsaukt(const QString& no, const QString& uz);
     const EShopFtpIestatijumi& iestatijumi() const { return m_i; }
     bool irTls() const { return m_ftp.tls(); }

@@ -1,4 +1,5 @@
 #include "exchange/eshop/EShopPasutijumi.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
@@ -9,10 +10,13 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <optional>
 #include <vector>
 
@@ -33,20 +37,6 @@ struct Klients {
         bankasNos, bic, konts;
 };
 
-struct Grozs {
-    QString id;
-    int klients = 0, strv = 0;
-    std::optional<Klients> jauns;
-    QDate datums;
-    std::vector<Rinda> rindas;
-    QString kluda; // why it is passed over; empty: good
-};
-
-// A line's text: the tagged values that hold names are UTF-8, the rest the shop's 8-bit code page.
-QString vertiba(const QByteArray& rinda, const char* tags, bool utf8) {
-    return XMLElementaVertiba(utf8 ? QString::fromUtf8(rinda) : core::fromCp1257(rinda), QLatin1String(tags), 1);
-}
-
 bool ir(const QByteArray& rinda, const char* tags) {
     return rinda.contains(tags);
 }
@@ -55,115 +45,158 @@ int vesels(const QString& t, bool& ok) {
     return t.trimmed().toInt(&ok);
 }
 
-std::vector<Grozs> lasitGrozus(const QByteArray& saturs) {
-    QByteArray t = saturs;
-    t.replace("\r\n", "\n").replace('\r', '\n');
-    const QList<QByteArray> rindas = t.split('\n');
-    std::vector<Grozs> grozi;
-    Grozs* g = nullptr;
-    enum { Arpus, Galva, Pircejs, Preces } vieta = Arpus;
-    for (const QByteArray& r : rindas) {
-        if (ir(r, "<basket>")) {
-            if (g && vieta != Arpus && g->kluda.isEmpty()) g->kluda = QStringLiteral("grozs bez </basket>");
-            grozi.push_back(Grozs{});
-            g = &grozi.back();
-            vieta = Galva;
-            continue;
-        }
-        if (!g || vieta == Arpus) continue;
-        if (vieta == Preces) {
-            if (ir(r, "</basket>")) {
-                vieta = Arpus;
-                continue;
-            }
-            if (ir(r, "<id>")) {
-                Rinda rn;
-                bool ok = false;
-                rn.prece = vesels(vertiba(r, "id", false), ok);
-                rn.precesAtslegaIr = ok;
-                if (!ok) rn.prece = 0;
-                g->rindas.push_back(rn);
-            }
-            const bool elements = ir(r, "<article>") || ir(r, "<name>") || ir(r, "<measure>") ||
-                                  ir(r, "<price>") || ir(r, "<count>");
-            if (!elements) continue;
-            if (g->rindas.empty() || g->rindas.back().pabeigta) g->rindas.push_back(Rinda{});
-            Rinda& rn = g->rindas.back();
-            if (ir(r, "<article>")) rn.artikuls = vertiba(r, "article", false);
-            if (ir(r, "<name>")) rn.nosaukums = vertiba(r, "name", true);
-            if (ir(r, "<measure>")) rn.mervieniba = vertiba(r, "measure", true);
-            if (ir(r, "<price>")) {
-                const auto v = core::parseNumber(vertiba(r, "price", false));
-                if (!v && g->kluda.isEmpty()) g->kluda = QStringLiteral("cena nav skaitlis");
-                rn.cena = v.value_or(0);
-            }
-            if (ir(r, "<count>")) {
-                const auto v = core::parseNumber(vertiba(r, "count", false));
-                if (!v && g->kluda.isEmpty()) g->kluda = QStringLiteral("daudzums nav skaitlis");
-                rn.daudzums = v.value_or(0);
-                rn.pabeigta = true;
-            }
-            continue;
-        }
-        if (vieta == Pircejs) {
-            Klients& k = *g->jauns;
-            if (ir(r, "</userdata>")) {
-                vieta = Galva;
-                continue;
-            }
-            const auto v = [&](const char* tags, bool utf8) { return vertiba(r, tags, utf8); };
-            if (ir(r, "<name>")) k.gnos = v("name", true);
-            if (ir(r, "<firstname>")) k.sanemPersona = v("firstname", true);
-            if (ir(r, "<lastname>")) {
-                const QString uzv = v("lastname", true);
-                k.sanemPersona = k.sanemPersona.isEmpty() ? uzv : k.sanemPersona + QLatin1Char(' ') + uzv;
-            }
-            if (ir(r, "<pvncode>")) k.pvnKods = v("pvncode", false);
-            if (ir(r, "<regno>")) k.regNr = v("regno", false);
-            if (ir(r, "<e_mail>")) k.epasts = v("e_mail", false);
-            if (ir(r, "<phone>")) k.telefons = v("phone", false);
-            if (ir(r, "<country>")) k.valsts = v("country", false);
-            if (ir(r, "<zip>")) k.pastIndekss = v("zip", false);
-            if (ir(r, "<city>")) k.pilseta = v("city", false);
-            if (ir(r, "<adreses>")) k.adrese = v("adreses", true);
-            if (ir(r, "<bankname>")) k.bankasNos = v("bankname", false);
-            if (ir(r, "<BIC>")) k.bic = v("BIC", false);
-            if (ir(r, "<IBAN>")) k.konts = v("IBAN", false);
-            continue;
-        }
-        // the head
-        if (ir(r, "<goods>")) {
-            vieta = Preces;
-            if (g->id.isEmpty() && g->kluda.isEmpty()) g->kluda = QStringLiteral("nav pasūtījuma numura");
-            if (!g->datums.isValid() && g->kluda.isEmpty()) g->kluda = QStringLiteral("nav derīga datuma");
-            continue;
-        }
-        if (ir(r, "<id_user>")) {
+struct Grozs {
+    QString id;
+    int klients = 0, strv = 0;
+    std::optional<Klients> jauns;
+    QDate datums;
+    std::vector<Rinda> rindas;
+};
+
+// Reads the shop's order file whole before anything of it is written: a line it cannot trust (a number
+// or date that does not read, a name that is not UTF-8, an overlong line) or a file that is not of its
+// format (no basket, a basket cut before its </basket>, one without its number or date) throws
+// core::Error naming the file and the line.
+class GrozuLasitajs {
+public:
+    explicit GrozuLasitajs(const QString& fails) : m_fails(fails) {}
+
+    std::vector<Grozs> lasit(const QByteArray& saturs) {
+        std::vector<Grozs> grozi;
+        Grozs* g = nullptr;
+        int sakums = 0; // the line of the open basket's <basket>
+        enum { Arpus, Galva, Pircejs, Preces } vieta = Arpus;
+        int pedeja = 0;
+        core::forEachOuterLine(
+            saturs, {m_fails, 0}, 64 * 1024, [&](int n, QByteArrayView rv, QByteArrayView) {
+                pedeja = n;
+                const QByteArray r = rv.toByteArray();
+                if (ir(r, "<basket>")) {
+                    if (g && vieta != Arpus) formats(sakums, "grozs bez </basket>");
+                    grozi.push_back(Grozs{});
+                    g = &grozi.back();
+                    sakums = n;
+                    vieta = Galva;
+                    return;
+                }
+                if (!g || vieta == Arpus) return;
+                if (vieta == Preces) {
+                    if (ir(r, "</basket>")) {
+                        // a line without its count is not an order line
+                        std::erase_if(g->rindas, [](const Rinda& x) { return !x.pabeigta; });
+                        vieta = Arpus;
+                        return;
+                    }
+                    preces(*g, r, n);
+                    return;
+                }
+                if (vieta == Pircejs) {
+                    if (ir(r, "</userdata>"))
+                        vieta = Galva;
+                    else
+                        pircejs(*g->jauns, r, n);
+                    return;
+                }
+                // the head
+                if (ir(r, "<goods>")) {
+                    vieta = Preces;
+                    if (g->id.isEmpty()) formats(n, "pasūtījumam nav numura");
+                    if (!g->datums.isValid()) formats(n, "pasūtījumam nav datuma");
+                    return;
+                }
+                if (ir(r, "<id_user>")) {
+                    bool ok = false;
+                    g->klients = vesels(vertiba(r, n, "id_user", false), ok);
+                    if (!ok) g->klients = 0;
+                } else if (ir(r, "<id_klstrukturv>")) {
+                    bool ok = false;
+                    g->strv = vesels(vertiba(r, n, "id_klstrukturv", false), ok);
+                    if (!ok) g->strv = 0;
+                } else if (ir(r, "<id>")) {
+                    g->id = vertiba(r, n, "id", false).trimmed();
+                }
+                if (ir(r, "<userdata>")) {
+                    g->jauns = Klients{};
+                    vieta = Pircejs;
+                }
+                if (ir(r, "<date>")) {
+                    QString d = core::fromCp1257(r.mid(r.indexOf("<date>") + 6, 10));
+                    g->datums = core::outerDate(d.replace(QLatin1Char('-'), QLatin1Char('.')), {m_fails, n},
+                                                QStringLiteral("datums"), u"dd.MM.yyyy");
+                }
+            });
+        if (g && vieta != Arpus) formats(pedeja, "fails beidzas pirms groza </basket>");
+        if (grozi.empty())
+            throw core::Error(core::outerFormatMessage({m_fails, 0}, QStringLiteral("e-veikala pasūtījumu")));
+        return grozi;
+    }
+
+private:
+    void preces(Grozs& g, const QByteArray& r, int n) const {
+        if (ir(r, "<id>")) {
+            Rinda rn;
             bool ok = false;
-            g->klients = vesels(vertiba(r, "id_user", false), ok);
-            if (!ok) g->klients = 0;
-        } else if (ir(r, "<id_klstrukturv>")) {
-            bool ok = false;
-            g->strv = vesels(vertiba(r, "id_klstrukturv", false), ok);
-            if (!ok) g->strv = 0;
-        } else if (ir(r, "<id>")) {
-            g->id = vertiba(r, "id", false).trimmed();
+            rn.prece = vesels(vertiba(r, n, "id", false), ok);
+            rn.precesAtslegaIr = ok;
+            if (!ok) rn.prece = 0;
+            g.rindas.push_back(rn);
         }
-        if (ir(r, "<userdata>")) {
-            g->jauns = Klients{};
-            vieta = Pircejs;
-        }
-        if (ir(r, "<date>")) {
-            const QString d = r.mid(r.indexOf("<date>") + 6, 10);
-            g->datums = QDate::fromString(QString(d).replace(QLatin1Char('-'), QLatin1Char('.')),
-                                          QStringLiteral("dd.MM.yyyy"));
+        const bool elements = ir(r, "<article>") || ir(r, "<name>") || ir(r, "<measure>") ||
+                              ir(r, "<price>") || ir(r, "<count>");
+        if (!elements) return;
+        if (g.rindas.empty() || g.rindas.back().pabeigta) g.rindas.push_back(Rinda{});
+        Rinda& rn = g.rindas.back();
+        if (ir(r, "<article>")) rn.artikuls = vertiba(r, n, "article", false);
+        if (ir(r, "<name>")) rn.nosaukums = vertiba(r, n, "name", true);
+        if (ir(r, "<measure>")) rn.mervieniba = vertiba(r, n, "measure", true);
+        // the shop writes either mark, as the clerk types a number
+        if (ir(r, "<price>"))
+            rn.cena = core::outerNumber(vertiba(r, n, "price", false), {m_fails, n}, QStringLiteral("cena"),
+                                        core::OuterNumber::Price, core::kPointOrCommaFormat);
+        if (ir(r, "<count>")) {
+            rn.daudzums =
+                core::outerNumber(vertiba(r, n, "count", false), {m_fails, n}, QStringLiteral("daudzums"),
+                                  core::OuterNumber::Quantity, core::kPointOrCommaFormat);
+            rn.pabeigta = true;
         }
     }
-    if (g && vieta != Arpus && g->kluda.isEmpty()) g->kluda = QStringLiteral("grozs bez </basket>");
-    for (Grozs& gr : grozi) // a line without its count is not an order line
-        std::erase_if(gr.rindas, [](const Rinda& r) { return !r.pabeigta; });
-    return grozi;
-}
+    void pircejs(Klients& k, const QByteArray& r, int n) const {
+        const auto v = [&](const char* tags, bool utf8) { return vertiba(r, n, tags, utf8); };
+        if (ir(r, "<name>")) k.gnos = v("name", true);
+        if (ir(r, "<firstname>")) k.sanemPersona = v("firstname", true);
+        if (ir(r, "<lastname>")) {
+            const QString uzv = v("lastname", true);
+            k.sanemPersona = k.sanemPersona.isEmpty() ? uzv : k.sanemPersona + QLatin1Char(' ') + uzv;
+        }
+        if (ir(r, "<pvncode>")) k.pvnKods = v("pvncode", false);
+        if (ir(r, "<regno>")) k.regNr = v("regno", false);
+        if (ir(r, "<e_mail>")) k.epasts = v("e_mail", false);
+        if (ir(r, "<phone>")) k.telefons = v("phone", false);
+        if (ir(r, "<country>")) k.valsts = v("country", false);
+        if (ir(r, "<zip>")) k.pastIndekss = v("zip", false);
+        if (ir(r, "<city>")) k.pilseta = v("city", false);
+        if (ir(r, "<adreses>")) k.adrese = v("adreses", true);
+        if (ir(r, "<bankname>")) k.bankasNos = v("bankname", false);
+        if (ir(r, "<BIC>")) k.bic = v("BIC", false);
+        if (ir(r, "<IBAN>")) k.konts = v("IBAN", false);
+    }
+    [[noreturn]] void formats(int rinda, const char* kas) const {
+        throw core::Error(core::outerLineMessage({m_fails, rinda}, QString::fromUtf8(kas)));
+    }
+    // A line's text: the tagged values that hold names are UTF-8, the rest the shop's 8-bit code page. A
+    // name that is no UTF-8 means a file of another code page: refused rather than stored garbled.
+    QString vertiba(const QByteArray& rinda, int n, const char* tags, bool utf8) const {
+        if (!utf8) return XMLElementaVertiba(core::fromCp1257(rinda), QLatin1String(tags), 1);
+        QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString t = d(rinda);
+        if (d.hasError())
+            throw core::Error(core::outerLineMessage(
+                {m_fails, n},
+                QStringLiteral("%1 nav UTF-8 kodējumā (cita kodu tabula?)").arg(QLatin1String(tags))));
+        return XMLElementaVertiba(t, QLatin1String(tags), 1);
+    }
+    QString m_fails;
+};
 
 // The buyer: a known e-shop client by key, else one by e-mail, else a new client.
 int pircejs(db::Connection& c, const Lietotajs& l, Grozs& g) {
@@ -211,21 +244,33 @@ double konsign(db::Connection& c, int klients) {
 
 } // namespace
 
+std::vector<EShopGrozaSkats> LasitPasutijumuFailu(const QByteArray& saturs, const QString& fails) {
+    std::vector<EShopGrozaSkats> r;
+    for (const Grozs& g : GrozuLasitajs(fails).lasit(saturs)) {
+        EShopGrozaSkats s{g.id, g.datums, {}};
+        for (const Rinda& x : g.rindas)
+            s.rindas.append({x.cena, x.daudzums});
+        r.push_back(std::move(s));
+    }
+    return r;
+}
+
 QString ArhivaVards(const QDateTime& t) {
     return QStringLiteral("WWW_Pasutijumi_") + t.toString(QStringLiteral("dd_MM_yyyy")) + QLatin1Char('_') +
            t.toString(QStringLiteral("HH_mm_ss")) + QStringLiteral(".XML");
 }
 
-PasutijumuIznakums ImportetPasutijumus(db::Connection& c, const Lietotajs& l, const QByteArray& saturs, int nodala,
-                                       double nokPvn, const QString& veikals,
-                                       const std::function<void(const QString&)>& zinojums) {
+PasutijumuIznakums ImportetPasutijumus(db::Connection& c, const Lietotajs& l, const QByteArray& saturs,
+                                       int nodala, double nokPvn, const QString& veikals,
+                                       const std::function<void(const QString&)>& zinojums,
+                                       const QString& fails) {
     PasutijumuIznakums iz;
-    for (Grozs& g : lasitGrozus(saturs)) {
-        if (!g.kluda.isEmpty()) {
-            zinojums(QStringLiteral("Pasūtījums %1 netika nolasīts: %2").arg(g.id, g.kluda));
-            ++iz.izlaisti;
-            continue;
-        }
+    std::vector<Grozs> grozi = GrozuLasitajs(fails).lasit(saturs);
+    // the check "taken in before" and the write under one lock: two workstations reading one file make
+    // one order of each basket
+    DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
+                        QStringLiteral("E-veikala pasūtījumu saņemšana"));
+    for (Grozs& g : grozi) {
         zinojums(QStringLiteral("Saņemu pasūtījumu ") + g.id);
         if (IrImportets(c, kPartneris, veikals, g.id)) {
             ++iz.atrasti;
@@ -267,6 +312,11 @@ PasutijumuIznakums ImportetPasutijumus(db::Connection& c, const Lietotajs& l, co
             w.Saglabat();
             save.commit();
             ++iz.ierakstiti;
+        } catch (const db::Error& e) {
+            zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2")
+                         .arg(g.id, ImportaKludasTeksts(c, l.LietotajaVards,
+                                                        QStringLiteral("e-veikala pasūtījumu imports"), e)));
+            ++iz.kludaini;
         } catch (const core::Error& e) {
             zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(g.id, e.message()));
             ++iz.kludaini;

@@ -1,4 +1,5 @@
 #include "exchange/eshop/WWWEksportsForm.h"
+#include "common/data/EVeikalaIestatijumi.h"
 #include "common/data/Kludas.h"
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
@@ -6,23 +7,22 @@
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/NodaluAtlaseForm.h"
 #include "exchange/eshop/EShopAtlikumi.h"
-#include "exchange/eshop/opencart/OcAtlikumi.h"
-#include "exchange/eshop/opencart/OcKlienti.h"
-#include "exchange/eshop/opencart/OcWWWKlienti.h"
-#include "exchange/eshop/opencart/OcSpecCenas.h"
-#include "exchange/eshop/opencart/OcKlientuAtlikumi.h"
-#include "exchange/eshop/opencart/OcPasutijumi.h"
-#include "exchange/eshop/opencart/OcSavienojums.h"
-#include "exchange/eshop/opencart/OpencartKatalogs.h"
 #include "exchange/eshop/EShopFtp.h"
 #include "exchange/eshop/EShopPasutijumi.h"
 #include "exchange/eshop/EShopSaraksti.h"
-#include <QFile>
+#include "exchange/eshop/opencart/OcAtlikumi.h"
+#include "exchange/eshop/opencart/OcKlienti.h"
+#include "exchange/eshop/opencart/OcKlientuAtlikumi.h"
+#include "exchange/eshop/opencart/OcPasutijumi.h"
+#include "exchange/eshop/opencart/OcSavienojums.h"
+#include "exchange/eshop/opencart/OcSpecCenas.h"
+#include "exchange/eshop/opencart/OcWWWKlienti.h"
+#include "exchange/eshop/opencart/OpencartKatalogs.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
-#include "common/data/EVeikalaIestatijumi.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -760,7 +761,7 @@ void TWWWEksports::ReceivePasutijumiFtp() {
                 izmers = 0; // no such file: the other name is asked
             }
             if (izmers > 0) {
-                ftp.Lejupieladet(v, lokali);
+                ftp.Lejupieladet(v, lokali, core::outerFileLimit(core::OuterFile::ShopOrders).maxBytes);
                 vards = v;
                 break;
             }
@@ -769,17 +770,24 @@ void TWWWEksports::ReceivePasutijumiFtp() {
         ProcesaZinojums(QStringLiteral("Fails WWW_Pasutijumi.XML nav atrasts ar kļūdu : ") + e.message());
         return;
     }
-    QFile f(lokali);
-    if (vards.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+    if (vards.isEmpty() || !QFile::exists(lokali)) {
         ProcesaZinojums(QStringLiteral("Fails WWW_Pasutijumi.XML nav atrasts"));
         return;
     }
-    const QByteArray saturs = f.readAll();
-    f.close();
     const int nodala = cmbNodalaIn->currentIndex() < 0 ? 0 : cmbNodalaIn->currentData().toInt();
-    const PasutijumuIznakums iz =
-        ImportetPasutijumus(*m_vide.c, m_vide.lietotajs, saturs, nodala, nokPvn, edFTPVieta->text() + QLatin1Char('/') + edFTPDir->text(),
-                            [this](const QString& t) { ProcesaZinojums(t); });
+    PasutijumuIznakums iz;
+    try {
+        const QByteArray saturs = core::readOuterFile(lokali, core::OuterFile::ShopOrders);
+        iz = ImportetPasutijumus(
+            *m_vide.c, m_vide.lietotajs, saturs, nodala, nokPvn,
+            edFTPVieta->text() + QLatin1Char('/') + edFTPDir->text(),
+            [this](const QString& t) { ProcesaZinojums(t); }, vards);
+    } catch (const core::Error& e) {
+        // a file not of its format stays on the server under its name: nothing of it was written
+        ProcesaZinojums(e.message());
+        ProcesaZinojums(QStringLiteral("Fails %1 paliek serverī").arg(vards));
+        return;
+    }
     // the file keeps its name while a basket of it failed, so the next run takes that basket again; the
     // import record keeps the others from being written twice
     if (iz.kludaini > 0) {

@@ -1,5 +1,6 @@
 #include "exchange/etop/ETopDati.h"
 #include "common/aprekini/ApmaksuPiesaistes.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/WebImporti.h"
 #include "common/helpers/Datumi.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -27,13 +29,15 @@ QString teksts(const QJsonObject& o, const char* k) {
     return v.isUndefined() ? QString() : JSONVertiba(v);
 }
 
-double skaitlis(const QJsonObject& o, const char* k) {
+// A number of the shop within its kind's bound: NaN, an infinity or an absurd value refuses the order.
+double skaitlis(const QJsonObject& o, const char* k, core::OuterNumber veids = core::OuterNumber::Sum) {
     const QJsonValue v = o.value(QLatin1String(k));
-    if (v.isDouble()) return v.toDouble();
+    const core::OuterPlace kur{QStringLiteral("E-Top orders"), 0};
+    if (v.isDouble()) return core::checkOuterNumber(v.toDouble(), kur, QLatin1String(k), veids);
     bool ok = false;
     const double d = teksts(o, k).trimmed().toDouble(&ok);
     if (!ok) throw core::Error(QStringLiteral("%1 nav skaitlis").arg(QLatin1String(k)));
-    return d;
+    return core::checkOuterNumber(d, kur, QLatin1String(k), veids);
 }
 
 // A platform date; the year 1 (the platform's empty date) and text that is no date give an invalid date.
@@ -133,6 +137,10 @@ int ImportetETopKlientus(db::Connection& c, const QJsonArray& klienti, const std
 ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l, const QJsonArray& pasutijumi,
                                     const ETopIestatijumi& iest, const std::function<void(const QString&)>& zinojums) {
     ETopIznakums iz;
+    // the check "taken in before" and the write under one lock: two workstations reading the same orders
+    // make one order of each
+    DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
+                        QStringLiteral("E-Top pasūtījumu saņemšana"));
     for (const QJsonValue& v : pasutijumi) {
         const QJsonObject o = v.toObject();
         const QString numurs = teksts(o, "orderReferenceNumber").trimmed();
@@ -195,10 +203,10 @@ ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l, cons
                 if (w.ARTIKULS.isEmpty()) throw core::Error(QStringLiteral("rindai nav preces koda"));
                 w.GNOS = w.ARTIKULS;
                 w.MERVIENIBA = QStringLiteral("gab");
-                w.DAUDZUMS = skaitlis(p, "amount");
+                w.DAUDZUMS = skaitlis(p, "amount", core::OuterNumber::Quantity);
                 w.APSTIPRIN_DAUDZ = w.DAUDZUMS;
-                const double atl = skaitlis(p, "discountedPrice");
-                w.CENA = atl != 0 ? atl : skaitlis(p, "price");
+                const double atl = skaitlis(p, "discountedPrice", core::OuterNumber::Price);
+                w.CENA = atl != 0 ? atl : skaitlis(p, "price", core::OuterNumber::Price);
                 w.CenaArPVN = true;
                 w.VARAIZVIETOT = p.value(QStringLiteral("allowReplacement")).toBool() ? QStringLiteral("T") : QStringLiteral("F");
                 w.O_PASPRCInsert();
@@ -223,7 +231,8 @@ ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l, cons
             save.commit();
             ++iz.ierakstiti;
         } catch (const core::Error& e) {
-            zinojums(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top-2. Paziņojums :\n") + e.message());
+            zinojums(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top-2. Paziņojums :\n") +
+                     ImportaKludasTeksts(c, l.LietotajaVards, QStringLiteral("E-Top pasūtījumu imports"), e));
             ++iz.kludaini;
         }
     }

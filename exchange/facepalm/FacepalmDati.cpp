@@ -1,5 +1,5 @@
 #include "exchange/facepalm/FacepalmDati.h"
-#include "exchange/connector/WebPasutijums.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
@@ -7,13 +7,16 @@
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/TO_paspavTable.h"
+#include "exchange/connector/WebPasutijums.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/core/OuterValues.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <QJsonObject>
 #include <QJsonValue>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -35,10 +38,12 @@ QString teksts(const QJsonObject& o, const char* k) {
 // A price or quantity of the shop, a JSON number or a string with a point, whatever the workstation's
 // settings; nullopt when it is no number.
 std::optional<double> skaitlis(const QJsonValue& v) {
-    if (v.isDouble()) return v.toDouble();
-    bool ok = false;
-    const double d = JSONVertiba(v).trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
+    bool ok = v.isDouble();
+    const double d = ok ? v.toDouble() : JSONVertiba(v).trimmed().toDouble(&ok);
+    // NaN, an infinity or an absurd value is no price or quantity either
+    if (!ok || !std::isfinite(d) || std::fabs(d) > core::outerNumberBound(core::OuterNumber::Price))
+        return std::nullopt;
+    return d;
 }
 
 QString jsonTeksts(const QJsonValue& v) {
@@ -90,6 +95,10 @@ FacepalmIznakums ImportetFacepalmPasutijumus(db::Connection& c, const Lietotajs&
                                             const std::function<void(const QString&)>& zinojums,
                                             const std::function<void(const QString&)>& bridinajums) {
     FacepalmIznakums iz;
+    // the check "taken in before" and the write under one lock: two workstations reading the same orders
+    // make one order of each
+    DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
+                        QStringLiteral("Facepalm pasūtījumu saņemšana"));
     for (const QJsonValue& v : pasutijumi) {
         const QJsonObject o = v.toObject();
         const QString numurs = teksts(o, "name").trimmed();
@@ -148,7 +157,9 @@ FacepalmIznakums ImportetFacepalmPasutijumus(db::Connection& c, const Lietotajs&
             save.commit();
             ++iz.ierakstiti;
         } catch (const core::Error& e) {
-            zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(numurs, e.message()));
+            zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2")
+                         .arg(numurs, ImportaKludasTeksts(c, l.LietotajaVards,
+                                                          QStringLiteral("Facepalm pasūtījumu imports"), e)));
             ++iz.kludaini;
             continue;
         }

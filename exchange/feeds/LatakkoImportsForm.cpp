@@ -6,6 +6,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/net/HttpClient.h"
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -521,6 +523,8 @@ net::HttpClient TLatakkoImports::klients() const {
     net::HttpClient h = Klients ? *Klients : net::HttpClient();
     // the feeds take passwords in their requests: never over plain http
     h.httpsOnly = true;
+    // a day's feed is refused past its file limit anyway: a longer answer is not taken in
+    h.maxBodyBytes = core::outerFileLimit(core::OuterFile::SupplierFeed).maxBytes;
     return h;
 }
 
@@ -540,11 +544,20 @@ void rakstitDienasFailu(const QString& cels, const QByteArray& saturs) {
     }
 }
 
-std::optional<QByteArray> lasitDienasFailu(TLatakkoImports* w, const QString& cels) {
-    QFile f(cels);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
+// The day's file fetched earlier, read within a feed's size limit; a file too large is refused with its
+// message in the process log and the feed fails.
+std::optional<QByteArray> lasitDienasFailu(TLatakkoImports* w, const QString& cels, bool& kluda) {
+    kluda = false;
+    if (!QFileInfo::exists(cels)) return std::nullopt;
     w->ProcesaZinojums(QStringLiteral("Atrasts fails ") + cels + QStringLiteral(", ielasu datus no tā"));
-    return f.readAll();
+    try {
+        return core::readOuterFile(cels, core::OuterFile::SupplierFeed);
+    } catch (const core::Error& e) {
+        w->ProcesaZinojums(e.message());
+        ui::msg().show(e.message());
+        kluda = true;
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -566,7 +579,7 @@ void TLatakkoImports::aizpilditSarakstu() {
 }
 
 bool TLatakkoImports::lasit(
-    Barotne b, const std::function<std::optional<QByteArray>()>& teksts,
+    Barotne b, const std::function<std::optional<BarotnesTeksts>()>& teksts,
     const std::function<LasisanasRezultats(const QByteArray&, const LasisanasVide&)>& lasitajs) {
     if (m_strada) {
         ProcesaZinojums(QStringLiteral("Nepilda importu - pildās cits process"));
@@ -578,7 +591,7 @@ bool TLatakkoImports::lasit(
         ~Beigas() { s = false; }
     } beigas{m_strada};
     const QString prefikss = QLatin1String(kPrefiksi[int(b)]);
-    std::optional<QByteArray> dati;
+    std::optional<BarotnesTeksts> dati;
     {
         ui::Busy aiznemts;
         dati = teksts();
@@ -608,10 +621,11 @@ bool TLatakkoImports::lasit(
     v.grupuTeksts = sarakstaTeksts(chklGrupas);
     v.izmeruTeksts = sarakstaTeksts(chklIzmeri);
     v.pavadzime = pavadzimes().atslega(b);
+    v.fails = QFileInfo(dati->fails).fileName();
     LasisanasRezultats r;
     try {
         ui::Busy aiznemts;
-        r = lasitajs(*dati, v);
+        r = lasitajs(dati->dati, v);
     } catch (const core::Error& e) {
         ProcesaZinojums(e.message());
         ui::msg().show(e.message());
@@ -634,6 +648,8 @@ bool TLatakkoImports::lasit(
     pievienot(chklIzmeri, r.izmeri, SavedIzmeri);
     m_rindas[int(b)] = std::move(r.ieraksti);
     Neizdevusies.remove(b);
+    // kept as the day's file only now: a refused answer is fetched again at the next run
+    if (dati->lejupieladets) rakstitDienasFailu(dati->fails, dati->dati);
     aizpilditSarakstu();
     return true;
 }
@@ -651,7 +667,7 @@ bool TLatakkoImports::btRiepuZonaImportsClick() {
     }
     return lasit(
         Barotne::RiepuZona,
-        [&]() -> std::optional<QByteArray> {
+        [&]() -> std::optional<BarotnesTeksts> {
             db::SaveScope s(*m_vide.c);
             db::Query(*m_vide.c,
                       QStringLiteral("UPDATE N_ISI2 SET RIEPUZONA_CLIENTID = :U, RIEPUZONA_PASSWORD = :P, "
@@ -662,7 +678,9 @@ bool TLatakkoImports::btRiepuZonaImportsClick() {
                 .exec();
             s.commit();
             const QString fails = dienasFails("RiepuZona_", ".xml");
-            if (auto d = lasitDienasFailu(this, fails)) return d;
+            bool kluda = false;
+            if (auto d = lasitDienasFailu(this, fails, kluda)) return BarotnesTeksts{*d, fails};
+            if (kluda) return std::nullopt;
             const QString adrese = edRiepuZonaHTTP->text().trimmed() + QStringLiteral("/partnerproducts.xml");
             net::HttpClient h = klients();
             h.totalTimeoutSeconds = 300;
@@ -676,12 +694,11 @@ bool TLatakkoImports::btRiepuZonaImportsClick() {
                 ProcesaZinojums(QStringLiteral(" "));
                 return std::nullopt;
             }
-            rakstitDienasFailu(fails, a.body);
             ProcesaZinojums(QStringLiteral("Ielasīšana veiksmīga. Sāku apstrādi ..."));
-            return a.body;
+            return BarotnesTeksts{a.body, fails, true};
         },
         [this](const QByteArray& d, const LasisanasVide& v) {
-            return LasitRiepuZona(*m_vide.c, QString::fromUtf8(d), v,
+            return LasitRiepuZona(*m_vide.c, d, v,
                                   [this](const QString& t, bool a) { ProcesaZinojums(t, a); });
         });
 }
@@ -698,7 +715,7 @@ bool TLatakkoImports::btEgzotikaImportsClick() {
     }
     return lasit(
         Barotne::Egzotika,
-        [&]() -> std::optional<QByteArray> {
+        [&]() -> std::optional<BarotnesTeksts> {
             db::SaveScope s(*m_vide.c);
             db::Query(*m_vide.c,
                       QStringLiteral("UPDATE N_ISI2 SET EGZOTIKA_HTTP = :L, EGZOTIKA_ISPAVADZ = :PZ"))
@@ -707,7 +724,9 @@ bool TLatakkoImports::btEgzotikaImportsClick() {
                 .exec();
             s.commit();
             const QString fails = dienasFails("Egzotika_", ".xml");
-            if (auto d = lasitDienasFailu(this, fails)) return d;
+            bool kluda = false;
+            if (auto d = lasitDienasFailu(this, fails, kluda)) return BarotnesTeksts{*d, fails};
+            if (kluda) return std::nullopt;
             net::HttpClient h = klients();
             h.totalTimeoutSeconds = 300;
             const net::HttpResponse a = h.get(links.trimmed());
@@ -716,12 +735,11 @@ bool TLatakkoImports::btEgzotikaImportsClick() {
                 ProcesaZinojums(QStringLiteral(" "));
                 return std::nullopt;
             }
-            rakstitDienasFailu(fails, a.body);
             ProcesaZinojums(QStringLiteral("Ielasīšana veiksmīga. Sāku apstrādi ..."));
-            return a.body;
+            return BarotnesTeksts{a.body, fails, true};
         },
         [this](const QByteArray& d, const LasisanasVide& v) {
-            return LasitEgzotika(*m_vide.c, QString::fromUtf8(d), v,
+            return LasitEgzotika(*m_vide.c, d, v,
                                  [this](const QString& t, bool a) { ProcesaZinojums(t, a); });
         });
 }
@@ -742,9 +760,11 @@ bool TLatakkoImports::btLatakkoImportsClick() {
     }
     return lasit(
         Barotne::Latakko,
-        [&]() -> std::optional<QByteArray> {
+        [&]() -> std::optional<BarotnesTeksts> {
             const QString fails = dienasFails("Latakko_", ".json");
-            if (auto d = lasitDienasFailu(this, fails)) return d;
+            bool kluda = false;
+            if (auto d = lasitDienasFailu(this, fails, kluda)) return BarotnesTeksts{*d, fails};
+            if (kluda) return std::nullopt;
             {
                 db::SaveScope s(*m_vide.c);
                 db::Query(*m_vide.c,
@@ -800,8 +820,7 @@ bool TLatakkoImports::btLatakkoImportsClick() {
                 return std::nullopt;
             }
             ProcesaZinojums(QStringLiteral("Ielasīšana veiksmīga. Sāku apstrādi ..."));
-            rakstitDienasFailu(fails, a.body);
-            return a.body;
+            return BarotnesTeksts{a.body, fails, true};
         },
         [this](const QByteArray& d, const LasisanasVide& v) {
             return LasitLatakko(*m_vide.c, d, v, [this](const QString& t, bool a) { ProcesaZinojums(t, a); });
@@ -827,7 +846,7 @@ bool TLatakkoImports::btImportTarvikStatusiClick() {
         return false;
     }
     try {
-        const int n = ImportetStatusus(*m_vide.c, a.body);
+        const int n = ImportetStatusus(*m_vide.c, a.body, adrese);
         ProcesaZinojums(QStringLiteral("Ielasīšna pabeigta (%1)").arg(n));
     } catch (const core::Error& e) {
         ProcesaZinojums(e.message());

@@ -85,9 +85,16 @@ private:
     void lasitIsi2();
     void aizpilditPavadzimes();
     AtlikumuPavadzimes pavadzimes() const;
+    // A feed's text as got: its bytes, the day's file it is, and whether it came over the network (then
+    // it becomes the day's file only once its reader took it whole).
+    struct BarotnesTeksts {
+        QByteArray dati;
+        QString fails;
+        bool lejupieladets = false;
+    };
     // One reader's run: the settings row written, the feed's text got, its rows and entries put
     // in place of the feed's old ones; a failure marks the feed failed and keeps the day's file away.
-    bool lasit(Barotne b, const std::function<std::optional<QByteArray>()>& teksts,
+    bool lasit(Barotne b, const std::function<std::optional<BarotnesTeksts>()>& teksts,
                const std::function<LasisanasRezultats(const QByteArray&, const LasisanasVide&)>& lasitajs);
     void aizpilditSarakstu();
     net::HttpClient klients() const;

@@ -4,6 +4,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
+#include "platform/core/OuterXml.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -13,26 +15,11 @@
 
 namespace {
 
-// The goods item of the catalogue that a feed's article already is.
-struct Esosa {
-    bool atrasta = false;
-    QString artikuls;
-    double cena = 0, fiksetaCena = 0;
-    QDateTime editDat, ievDat;
-    QString editKods, ievKods;
-};
-
 class Lasitajs {
 public:
-    Lasitajs(db::Connection& c, const LasisanasVide& v, QString prefikss)
-        : m_c(c), m_v(v), m_prefikss(std::move(prefikss)), m_grupas(v.grupuTeksts), m_izmeri(v.izmeruTeksts) {
-        db::Query p(c, QStringLiteral("SELECT ISN, ISKLIENT FROM O_PAVADZ WHERE ISN = :ISN"));
-        p.setParam(u"ISN", v.pavadzime).open();
-        if (!p.eof() && p.field(0).asInt() > 0) m_piegadatajs = p.field(1).asInt();
-        db::Query g(c, QStringLiteral("SELECT GEN_ID(N_KLPRECGEN, 0) FROM N_ISI"));
-        g.open();
-        m_nakamais = g.field(0).asInt64() + 1;
-    }
+    Lasitajs(const BarotnesKatalogs& k, const LasisanasVide& v, QString prefikss)
+        : m_k(k), m_v(v), m_prefikss(std::move(prefikss)), m_grupas(v.grupuTeksts), m_izmeri(v.izmeruTeksts),
+          m_piegadatajs(k.piegadatajs), m_nakamais(k.nakamais) {}
     // Adds the group and size entries; false when the saved checks leave the article out.
     bool ieklaut(const QString& grupa, const QString& izmers) {
         const QString g = m_prefikss + grupa;
@@ -49,25 +36,16 @@ public:
         }
         return m_v.savedIzmeri.isEmpty() || m_v.savedIzmeri.contains(QLatin1Char('|') + i + QLatin1Char('|'));
     }
-    Esosa esosa(const QString& artikuls5) {
-        db::Query q(m_c, QStringLiteral(
-                             "SELECT FIRST 1 ISN, ARTIKULS, PARDCENA1, FIELD16, EDITDAT, EDITKODS, IEVDAT, "
-                             "IEVKODS FROM N_KLPREC WHERE ARTIKULS5 = :A AND ISPRKLIENT = :K ORDER BY ISN"));
-        q.setParam(u"A", artikuls5).setParam(u"K", m_piegadatajs).open();
-        Esosa e;
-        if (q.eof() || q.field(0).asInt() < 1) return e;
-        e.atrasta = true;
-        e.artikuls = q.field(1).asString();
-        e.cena = q.field(2).asDouble();
-        if (q.field(3).asString().toUpper() == QLatin1String("X")) e.fiksetaCena = e.cena;
-        e.editDat = q.field(4).isNull() ? QDateTime() : q.field(4).asDateTime();
-        e.editKods = q.field(5).asString();
-        e.ievDat = q.field(6).isNull() ? QDateTime() : q.field(6).asDateTime();
-        e.ievKods = q.field(7).asString();
-        return e;
+    EsosaPrece esosa(const QString& artikuls5) const {
+        return m_k.esosa ? m_k.esosa(artikuls5, m_piegadatajs) : EsosaPrece();
+    }
+    // A number of the feed's line, refused with the file and the line.
+    double skaitlis(const QString& teksts, int rinda, const char* lauks, core::OuterNumber veids,
+                    core::OuterNumberFormat formats) const {
+        return core::outerNumber(teksts, {m_v.fails, rinda}, QLatin1String(lauks), veids, formats);
     }
     // Matches the row to the catalogue; a new article gets `jaunaisArtikuls` and the next number.
-    void piesaistit(PiegadesIeraksts& s, const Esosa& e, const QString& jaunaisArtikuls) {
+    void piesaistit(PiegadesIeraksts& s, const EsosaPrece& e, const QString& jaunaisArtikuls) {
         s.ISPRKLIENT = m_piegadatajs;
         if (e.atrasta) {
             s.IrKlasifikatora = QStringLiteral("T");
@@ -82,7 +60,7 @@ public:
         }
     }
     // Sale price 1 and the edit stamp when it differs from the catalogue's.
-    void cena(PiegadesIeraksts& s, const Esosa& e, double baze) {
+    void cena(PiegadesIeraksts& s, const EsosaPrece& e, double baze) {
         if (e.atrasta && e.fiksetaCena > 0) {
             s.PARDCENA1 = e.fiksetaCena;
             return;
@@ -98,7 +76,7 @@ public:
     LasisanasRezultats r;
 
 private:
-    db::Connection& m_c;
+    const BarotnesKatalogs& m_k;
     const LasisanasVide& m_v;
     QString m_prefikss;
     QString m_grupas, m_izmeri;
@@ -106,16 +84,48 @@ private:
     qint64 m_nakamais = 1;
 };
 
-double skaitlis(const QString& teksts, const char* lauks) {
-    const std::optional<double> v = core::parseNumber(teksts);
-    if (!v)
-        throw core::Error(
-            QStringLiteral("\"%1\" nav derīgs skaitlis (%2)").arg(teksts, QLatin1String(lauks)));
-    return *v;
-}
+// The XML feeds' numbers are read as the workstation reads typed numbers: either mark, once.
+constexpr core::OuterNumberFormat kBarotnesSkaitli = core::kPointOrCommaFormat;
+
+// Lines counted forward through one text as a reader walks it.
+class Rindas {
+public:
+    explicit Rindas(const QString& t) : m_t(t) {}
+    int pie(qsizetype poz) {
+        for (; m_poz < poz && m_poz < m_t.size(); ++m_poz)
+            if (m_t.at(m_poz) == QLatin1Char('\n')) ++m_rinda;
+        return m_rinda;
+    }
+
+private:
+    const QString& m_t;
+    qsizetype m_poz = 0;
+    int m_rinda = 1;
+};
 
 QString bezTuksumiem(QString t) {
     return t.remove(QLatin1Char(' '));
+}
+
+// The text of an XML feed that is a whole document of its format holding at least one record `ieraksts`
+// (its start tag); anything else is refused naming the file.
+QString xmlBarotne(const QByteArray& dati, const QString& fails, const QString& formats,
+                   const QString& ieraksts) {
+    core::checkOuterXml(dati, {fails, 0}, formats);
+    QString teksts = QString::fromUtf8(dati);
+    if (!teksts.contains(ieraksts)) throw core::Error(core::outerFormatMessage({fails, 0}, formats));
+    return teksts;
+}
+
+// A peer's answer that must be a whole JSON array; a cut or other text is refused with the line it
+// breaks on.
+QJsonArray jsonMasivs(const QByteArray& json, const QString& avots, const QString& formats) {
+    QJsonParseError kl;
+    const QJsonDocument d = QJsonDocument::fromJson(json, &kl);
+    if (kl.error != QJsonParseError::NoError)
+        throw core::Error(core::outerFormatMessage({avots, core::outerLineAt(json, kl.offset)}, formats));
+    if (!d.isArray()) throw core::Error(core::outerFormatMessage({avots, 0}, formats));
+    return d.array();
 }
 
 void pabeigts(const ProcesaZina& zinot) {
@@ -137,21 +147,58 @@ double PardosanasCena(double bazesCena, int piecenojumaVeids, const QString& pie
     return core::roundHalfEven(c, 0);
 }
 
-LasisanasRezultats LasitRiepuZona(db::Connection& c, const QString& teksts, const LasisanasVide& v,
+BarotnesKatalogs KatalogsNoDb(db::Connection& c, int pavadzime) {
+    BarotnesKatalogs k;
+    db::Query p(c, QStringLiteral("SELECT ISN, ISKLIENT FROM O_PAVADZ WHERE ISN = :ISN"));
+    p.setParam(u"ISN", pavadzime).open();
+    if (!p.eof() && p.field(0).asInt() > 0) k.piegadatajs = p.field(1).asInt();
+    db::Query g(c, QStringLiteral("SELECT GEN_ID(N_KLPRECGEN, 0) FROM N_ISI"));
+    g.open();
+    k.nakamais = g.field(0).asInt64() + 1;
+    k.esosa = [&c](const QString& artikuls5, int piegadatajs) {
+        db::Query q(
+            c, QStringLiteral("SELECT FIRST 1 ISN, ARTIKULS, PARDCENA1, FIELD16, EDITDAT, EDITKODS, IEVDAT, "
+                              "IEVKODS FROM N_KLPREC WHERE ARTIKULS5 = :A AND ISPRKLIENT = :K ORDER BY ISN"));
+        q.setParam(u"A", artikuls5).setParam(u"K", piegadatajs).open();
+        EsosaPrece e;
+        if (q.eof() || q.field(0).asInt() < 1) return e;
+        e.atrasta = true;
+        e.artikuls = q.field(1).asString();
+        e.cena = q.field(2).asDouble();
+        if (q.field(3).asString().toUpper() == QLatin1String("X")) e.fiksetaCena = e.cena;
+        e.editDat = q.field(4).isNull() ? QDateTime() : q.field(4).asDateTime();
+        e.editKods = q.field(5).asString();
+        e.ievDat = q.field(6).isNull() ? QDateTime() : q.field(6).asDateTime();
+        e.ievKods = q.field(7).asString();
+        return e;
+    };
+    return k;
+}
+
+LasisanasRezultats LasitRiepuZona(db::Connection& c, const QByteArray& dati, const LasisanasVide& v,
                                   const ProcesaZina& zinot) {
-    Lasitajs l(c, v, QStringLiteral("RZ-"));
+    return LasitRiepuZona(KatalogsNoDb(c, v.pavadzime), dati, v, zinot);
+}
+
+LasisanasRezultats LasitRiepuZona(const BarotnesKatalogs& k, const QByteArray& dati, const LasisanasVide& v,
+                                  const ProcesaZina& zinot) {
     const QString sakums = QStringLiteral("<item>"), beigas = QStringLiteral("</item>");
+    const QString teksts = xmlBarotne(dati, v.fails, QStringLiteral("RiepuZona XML"), sakums);
+    Lasitajs l(k, v, QStringLiteral("RZ-"));
+    Rindas rindas(teksts);
     qsizetype no = 0;
     while (true) {
         const qsizetype s = teksts.indexOf(sakums, no);
         if (s < 0) break;
+        const int rinda = rindas.pie(s);
         const qsizetype b = teksts.indexOf(beigas, s);
         const QString item = b < 0 ? teksts.mid(s + sakums.size())
                                    : teksts.mid(s + sakums.size(), b + beigas.size() - s - sakums.size());
         // the next item starts right after this one's end tag
         no = b < 0 ? teksts.size() : b + beigas.size();
         const auto el = [&](const char* n) { return XMLElementaVertiba(item, QLatin1String(n), 1); };
-        const double daudzums = skaitlis(el("stock_amount").remove(QStringLiteral("&gt;")), "stock_amount");
+        const double daudzums = l.skaitlis(el("stock_amount").remove(QStringLiteral("&gt;")), rinda,
+                                           "stock_amount", core::OuterNumber::Quantity, kBarotnesSkaitli);
         if (!l.filtrs(daudzums)) continue;
         const QString platums = el("platums"), augstums = el("augstums"), diametrs = el("diametrs");
         const bool komerc = el("category_full").contains(QLatin1String("Komerctransporta"));
@@ -167,7 +214,7 @@ LasisanasRezultats LasitRiepuZona(db::Connection& c, const QString& teksts, cons
                    : el("sezona") == QLatin1String("Vasaras") ? QStringLiteral("S")
                                                               : QStringLiteral("W");
         r.ARTIKULS5 = el("code").left(13);
-        const Esosa e = l.esosa(r.ARTIKULS5);
+        const EsosaPrece e = l.esosa(r.ARTIKULS5);
         l.piesaistit(r, e,
                      QStringLiteral("T") + r.Sezona + platums + augstums + diametrs +
                          bezTuksumiem(r.BrandName).left(5) + QStringLiteral("-Z"));
@@ -207,7 +254,8 @@ LasisanasRezultats LasitRiepuZona(db::Connection& c, const QString& teksts, cons
         r.GNOS = n.left(250);
         r.PrecuGrupa = izmers.left(100);
         r.MainGroupName = (QStringLiteral("RZ-") + razotajs).left(100);
-        r.NetPrice = skaitlis(el("discount"), "discount");
+        r.NetPrice =
+            l.skaitlis(el("discount"), rinda, "discount", core::OuterNumber::Price, kBarotnesSkaitli);
         l.cena(r, e, r.NetPrice);
         r.Atlikums = daudzums;
         r.ImageId = el("image").left(200);
@@ -217,20 +265,39 @@ LasisanasRezultats LasitRiepuZona(db::Connection& c, const QString& teksts, cons
     return std::move(l.r);
 }
 
-LasisanasRezultats LasitEgzotika(db::Connection& c, const QString& teksts, const LasisanasVide& v,
+LasisanasRezultats LasitEgzotika(db::Connection& c, const QByteArray& dati, const LasisanasVide& v,
                                  const ProcesaZina& zinot) {
-    Lasitajs l(c, v, QStringLiteral("EG-"));
-    const QString beigas = QStringLiteral("</offer>");
-    QString atlikusais = teksts;
+    return LasitEgzotika(KatalogsNoDb(c, v.pavadzime), dati, v, zinot);
+}
+
+LasisanasRezultats LasitEgzotika(const BarotnesKatalogs& k, const QByteArray& dati, const LasisanasVide& v,
+                                 const ProcesaZina& zinot) {
+    const QString sakums = QStringLiteral("<offer>"), beigas = QStringLiteral("</offer>");
+    const QString teksts = xmlBarotne(dati, v.fails, QStringLiteral("Egzotika XML"), sakums);
+    Lasitajs l(k, v, QStringLiteral("EG-"));
+    Rindas rindas(teksts);
     zinot(QStringLiteral("Egzotika faila bloks Nr 1"), false);
+    // walked by position: a copy of the rest of the text per offer would cost its square
+    qsizetype no = 0;
     for (int nr = 1;; ++nr) {
-        const QString offer = XMLElementaVertiba(atlikusais, QStringLiteral("offer"), 1);
+        const qsizetype s = teksts.indexOf(sakums, no);
+        if (s < 0) break;
+        const int rinda = rindas.pie(s);
+        qsizetype b = teksts.indexOf(beigas, s + sakums.size());
+        qsizetype vertibasBeigas = b;
+        if (vertibasBeigas < 0) vertibasBeigas = teksts.indexOf(QStringLiteral("</"), s + sakums.size());
+        if (vertibasBeigas < 0) vertibasBeigas = teksts.size();
+        QString offer = teksts.mid(s + sakums.size(), vertibasBeigas - s - sakums.size());
+        if (offer.startsWith(QStringLiteral("<![CDATA["))) {
+            offer.remove(0, 9);
+            offer.chop(3);
+        }
         if (offer.isEmpty()) break;
-        const qsizetype b = atlikusais.indexOf(beigas);
-        atlikusais = b < 0 ? QString() : atlikusais.mid(b + beigas.size());
+        no = b < 0 ? teksts.size() : b + beigas.size();
         zinot(QStringLiteral("Egzotika faila bloks Nr %1").arg(nr), true);
         const auto el = [&](const char* n) { return XMLElementaVertiba(offer, QLatin1String(n), 1); };
-        const double daudzums = skaitlis(el("rstock").remove(QLatin1Char('>')), "rstock");
+        const double daudzums = l.skaitlis(el("rstock").remove(QLatin1Char('>')), rinda, "rstock",
+                                           core::OuterNumber::Quantity, kBarotnesSkaitli);
         if (!l.filtrs(daudzums)) continue;
         const QString params = el("FullParams");
         const qsizetype slis = params.indexOf(QLatin1Char('/'));
@@ -252,7 +319,7 @@ LasisanasRezultats LasitEgzotika(db::Connection& c, const QString& teksts, const
                        ? QStringLiteral("S")
                        : QStringLiteral("W");
         r.ARTIKULS5 = el("id").left(13);
-        const Esosa e = l.esosa(r.ARTIKULS5);
+        const EsosaPrece e = l.esosa(r.ARTIKULS5);
         l.piesaistit(r, e,
                      QStringLiteral("T") + r.Sezona + platums + augstums + diametrs +
                          bezTuksumiem(r.BrandName).left(5) + QStringLiteral("-E"));
@@ -288,7 +355,8 @@ LasisanasRezultats LasitEgzotika(db::Connection& c, const QString& teksts, const
         r.GNOS = n.left(250);
         r.PrecuGrupa = izmers.left(100);
         r.MainGroupName = (QStringLiteral("EG-") + razotajs).left(100);
-        const double bruto = skaitlis(el("price"), "price");
+        const double bruto =
+            l.skaitlis(el("price"), rinda, "price", core::OuterNumber::Price, kBarotnesSkaitli);
         r.NetPrice = bruto / (1 + v.defPvn / 100);
         l.cena(r, e, r.NetPrice * (1 + v.defPvn / 100));
         r.Atlikums = daudzums;
@@ -301,16 +369,13 @@ LasisanasRezultats LasitEgzotika(db::Connection& c, const QString& teksts, const
 
 LasisanasRezultats LasitLatakko(db::Connection& c, const QByteArray& json, const LasisanasVide& v,
                                 const ProcesaZina& zinot) {
-    Lasitajs l(c, v, QStringLiteral("LA-"));
-    QJsonParseError kl;
-    const QJsonDocument d = QJsonDocument::fromJson(json, &kl);
-    if (!d.isArray()) {
-        if (!json.isEmpty())
-            zinot(QStringLiteral("Latakko atbilde nav JSON masīvs: ") + kl.errorString(), false);
-        pabeigts(zinot);
-        return std::move(l.r);
-    }
-    const QJsonArray a = d.array();
+    return LasitLatakko(KatalogsNoDb(c, v.pavadzime), json, v, zinot);
+}
+
+LasisanasRezultats LasitLatakko(const BarotnesKatalogs& k, const QByteArray& json, const LasisanasVide& v,
+                                const ProcesaZina& zinot) {
+    const QJsonArray a = jsonMasivs(json, v.fails, QStringLiteral("Latakko JSON"));
+    Lasitajs l(k, v, QStringLiteral("LA-"));
     const int skaits = int(a.size());
     // raw text: the value as written (numbers, true/false, null, a string with its quotes)
     const auto raw = [](const QJsonObject& o, const char* k) -> QString {
@@ -333,7 +398,18 @@ LasisanasRezultats LasitLatakko(db::Connection& c, const QByteArray& json, const
         const QJsonValue x = o.value(QLatin1String(k));
         return x.isUndefined() ? QString() : JSONVertiba(x);
     };
-    const auto num = [](const QJsonObject& o, const char* k) { return o.value(QLatin1String(k)).toDouble(); };
+    // a number as written, or a text holding one; a missing value or null stays 0
+    int nr = 0;
+    const auto num = [&](const QJsonObject& o, const char* k, core::OuterNumber veids) {
+        const QJsonValue x = o.value(QLatin1String(k));
+        const core::OuterPlace kur{v.fails, 0};
+        const QString lauks = QStringLiteral("%1 (%2. artikuls)").arg(QLatin1String(k)).arg(nr);
+        if (x.isString()) return core::outerNumber(x.toString(), kur, lauks, veids);
+        if (x.isNull() || x.isUndefined()) return 0.0;
+        if (!x.isDouble())
+            throw core::Error(core::outerLineMessage(kur, QStringLiteral("%1 nav skaitlis").arg(lauks)));
+        return core::checkOuterNumber(x.toDouble(), kur, lauks, veids);
+    };
     const auto cirst = [](const QString& t) {
         const qsizetype p = t.indexOf(QLatin1Char('.'));
         return p < 0 ? t : t.left(p);
@@ -341,8 +417,12 @@ LasisanasRezultats LasitLatakko(db::Connection& c, const QByteArray& json, const
     for (int i = 0; i < skaits; ++i) {
         if (i % 100 == 0 || i == skaits - 1)
             zinot(QStringLiteral("Ielasu sarakstu...%1/%2").arg(i).arg(skaits), i > 0);
+        nr = i + 1;
+        if (!a.at(i).isObject())
+            throw core::Error(core::outerLineMessage(
+                {v.fails, 0}, QStringLiteral("%1. artikuls nav JSON objekts").arg(nr)));
         const QJsonObject o = a.at(i).toObject();
-        const double daudzums = num(o, "QuantityAvailable");
+        const double daudzums = num(o, "QuantityAvailable", core::OuterNumber::Quantity);
         if (!l.filtrs(daudzums)) continue;
         const QString platums = cirst(raw(o, "Width")), augstums = cirst(raw(o, "AspectRatio")),
                       diametrs = cirst(raw(o, "Diameter"));
@@ -363,7 +443,7 @@ LasisanasRezultats LasitLatakko(db::Connection& c, const QByteArray& json, const
                    : grupasNos.contains(QLatin1String("studs")) ? QStringLiteral("R")
                                                                 : QStringLiteral("W");
         r.ARTIKULS5 = raw(o, "ArticleId").left(13);
-        const Esosa e = l.esosa(r.ARTIKULS5);
+        const EsosaPrece e = l.esosa(r.ARTIKULS5);
         l.piesaistit(r, e,
                      QStringLiteral("T") + r.Sezona + platums + augstums + diametrs + r.BrandName.left(5) +
                          QStringLiteral("-L"));
@@ -380,8 +460,8 @@ LasisanasRezultats LasitLatakko(db::Connection& c, const QByteArray& json, const
         r.FIELD12 = txt(o, "NoiceClass");
         r.FIELD13 = raw(o, "SnowGrip");
         r.FIELD14 = raw(o, "IceGrip");
-        r.NetPrice = num(o, "NetPrice");
-        r.BRUTOSVARS = num(o, "Weight");
+        r.NetPrice = num(o, "NetPrice", core::OuterNumber::Price);
+        r.BRUTOSVARS = num(o, "Weight", core::OuterNumber::Quantity);
         r.ArticleText = txt(o, "ArticleText").remove(QLatin1Char('\\')).left(200);
         // the homologation code after "XL ", "3PMSF " or the load and speed index
         QString kods;
@@ -418,22 +498,26 @@ LasisanasRezultats LasitLatakko(db::Connection& c, const QByteArray& json, const
     return std::move(l.r);
 }
 
-int ImportetStatusus(db::Connection& c, const QByteArray& json) {
-    QJsonParseError kl;
-    const QJsonDocument d = QJsonDocument::fromJson(json, &kl);
-    if (!d.isArray())
-        throw core::Error(QStringLiteral("Statusu fails nav JSON masīvs, preces netiek mainītas: ") +
-                          kl.errorString());
-    db::SaveScope s(c);
-    db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET FIELD15 = :FIELD15 WHERE ARTIKULS = :ARTIKULS"));
-    int mainitas = 0;
-    for (const QJsonValue& v : d.array()) {
+QList<QPair<QString, QString>> StatusuIeraksti(const QByteArray& json, const QString& avots) {
+    const QJsonArray a = jsonMasivs(json, avots, QStringLiteral("statusu JSON"));
+    QList<QPair<QString, QString>> r;
+    for (const QJsonValue& v : a) {
         const QJsonObject o = v.toObject();
         if (!o.contains(QLatin1String("sku")) || !o.contains(QLatin1String("status"))) continue;
         const QString kods = JSONVertiba(o.value(QLatin1String("sku"))).left(25);
         if (kods.isEmpty()) continue;
-        const QString statuss = JSONVertiba(o.value(QLatin1String("status")));
-        q.setParam(u"FIELD15", statuss.isEmpty() ? db::Value() : db::Value(statuss.left(200)))
+        r.append({kods, JSONVertiba(o.value(QLatin1String("status"))).left(200)});
+    }
+    return r;
+}
+
+int ImportetStatusus(db::Connection& c, const QByteArray& json, const QString& avots) {
+    const QList<QPair<QString, QString>> ieraksti = StatusuIeraksti(json, avots);
+    db::SaveScope s(c);
+    db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET FIELD15 = :FIELD15 WHERE ARTIKULS = :ARTIKULS"));
+    int mainitas = 0;
+    for (const auto& [kods, statuss] : ieraksti) {
+        q.setParam(u"FIELD15", statuss.isEmpty() ? db::Value() : db::Value(statuss))
             .setParam(u"ARTIKULS", kods)
             .exec();
         mainitas += q.rowsAffected();

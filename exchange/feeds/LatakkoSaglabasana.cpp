@@ -1,10 +1,13 @@
 #include "exchange/feeds/LatakkoSaglabasana.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Valodas.h"
+#include "common/data/WebImporti.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Condition.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/net/HttpClient.h"
@@ -116,6 +119,8 @@ QByteArray IegutBildi(const net::HttpClient& klients, const QString& adrese, QSt
     h.httpsOnly = false;
     h.connectTimeoutSeconds = qMin(h.connectTimeoutSeconds, 10);
     h.totalTimeoutSeconds = qMin(h.totalTimeoutSeconds, 30);
+    // a picture past its limit is not even taken in
+    h.maxBodyBytes = kBildesLimits;
     const net::HttpResponse r = h.get(adrese);
     if (!r.ok()) {
         kluda = r.reason();
@@ -127,6 +132,13 @@ QByteArray IegutBildi(const net::HttpClient& klients, const QString& adrese, QSt
     }
     return r.body;
 }
+
+namespace {
+void saglabat(db::Connection& c, const Lietotajs& l, const SaglabasanasIevade& iev,
+              const std::vector<PiegadesIeraksts>& saraksts,
+              const std::function<void(const QString&, bool)>& zinot, ui::IProgress& gaita,
+              std::array<Pavadzime, 3>& pz);
+} // namespace
 
 void SaglabatSarakstu(db::Connection& c, const Lietotajs& l, const SaglabasanasIevade& iev,
                       const std::vector<PiegadesIeraksts>& saraksts,
@@ -140,7 +152,6 @@ void SaglabatSarakstu(db::Connection& c, const Lietotajs& l, const SaglabasanasI
     if (saraksts.empty() || saraksts.front().ARTIKULS.isEmpty())
         throw core::Error(tulkot("btSaveClick4", "Nav datu, ko importēt !!!"));
 
-    const int skaits = int(saraksts.size());
     zinot(QStringLiteral("Sāku saglabāšanu preču sarakstā un atlikumos..."), false);
     std::array<Pavadzime, 3> pz;
     for (Barotne b : kBarotnes) {
@@ -165,6 +176,26 @@ void SaglabatSarakstu(db::Connection& c, const Lietotajs& l, const SaglabasanasI
                                                  : QStringLiteral("Egzotika")),
               false);
 
+    // one workstation at a time: two saves of one feed would both delete the vanished lines and write
+    // the day's ones, and the second gets its message with nothing run
+    DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(QStringLiteral("BAROTNES")),
+                        QStringLiteral("Piegādātāju atlikumu saglabāšana"));
+    try {
+        saglabat(c, l, iev, saraksts, zinot, gaita, pz);
+    } catch (const db::Error& e) {
+        throw core::Error(
+            ImportaKludasTeksts(c, l.LietotajaVards, QStringLiteral("piegādātāju atlikumu imports"), e));
+    }
+    zinot(QStringLiteral("Preču saglabāšana ir pabeigta"), true);
+}
+
+namespace {
+
+void saglabat(db::Connection& c, const Lietotajs& l, const SaglabasanasIevade& iev,
+              const std::vector<PiegadesIeraksts>& saraksts,
+              const std::function<void(const QString&, bool)>& zinot, ui::IProgress& gaita,
+              std::array<Pavadzime, 3>& pz) {
+    const int skaits = int(saraksts.size());
     const QString lietotajs = l.LietotajaVards.left(20);
     const QDateTime tagad = core::now();
     const QDate sodien = core::today();
@@ -309,5 +340,6 @@ void SaglabatSarakstu(db::Connection& c, const Lietotajs& l, const SaglabasanasI
         f.add(QStringLiteral("ISNODALA"), db::Op::Equal, {p.nodala});
         PrarekinatTekAtlikumus(c, aprekins, f, l.LietotajaVards);
     }
-    zinot(QStringLiteral("Preču saglabāšana ir pabeigta"), true);
 }
+
+} // namespace

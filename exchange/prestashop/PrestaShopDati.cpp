@@ -1,12 +1,13 @@
 #include "exchange/prestashop/PrestaShopDati.h"
-#include "exchange/connector/WebPasutijums.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/WebImporti.h"
 #include "common/helpers/Datumi.h"
 #include "common/rakstitaji/TO_paspavTable.h"
+#include "exchange/connector/WebPasutijums.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <QXmlStreamReader>
@@ -15,11 +16,12 @@ namespace {
 
 const QString kPartneris = QStringLiteral("PRESTASHOP");
 
-double skaitlis(const QString& t, const QString& kas) {
+// A number of the shop within its kind's bound: NaN, an infinity or an absurd value refuses the order.
+double skaitlis(const QString& t, const QString& kas, core::OuterNumber veids) {
     bool ok = false;
     const double d = t.trimmed().toDouble(&ok);
     if (!ok) throw core::Error(QStringLiteral("%1 nav skaitlis: %2").arg(kas, t.left(40)));
-    return d;
+    return core::checkOuterNumber(d, {QStringLiteral("PrestaShop orders"), 0}, kas, veids);
 }
 
 } // namespace
@@ -129,9 +131,11 @@ int ImportetPrestaShopPasutijumu(db::Connection& c, const Lietotajs& l, int id, 
         w.GNOS = pasutijums.teksts(QStringLiteral("product_name"), n);
         w.NODOKLIS = iest.nokPvn;
         w.MERVIENIBA = QStringLiteral("gab");
-        w.CENA = skaitlis(pasutijums.teksts(QStringLiteral("unit_price_tax_excl"), n), QStringLiteral("Cena"));
+        w.CENA = skaitlis(pasutijums.teksts(QStringLiteral("unit_price_tax_excl"), n), QStringLiteral("Cena"),
+                          core::OuterNumber::Price);
         w.CenaArPVN = false;
-        w.DAUDZUMS = skaitlis(pasutijums.teksts(QStringLiteral("product_quantity"), n), QStringLiteral("Daudzums"));
+        w.DAUDZUMS = skaitlis(pasutijums.teksts(QStringLiteral("product_quantity"), n),
+                              QStringLiteral("Daudzums"), core::OuterNumber::Quantity);
         w.APSTIPRIN_DAUDZ = w.DAUDZUMS;
         w.O_PASPRCInsert();
     }

@@ -1,6 +1,8 @@
 #include "exchange/prestashop/WWWPrestaShopForm.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
+#include "common/data/WebImporti.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "exchange/prestashop/PrestaShopDati.h"
@@ -19,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -146,6 +149,17 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
     const int sakums = edPasutSakumaNr->text().trimmed().toInt();
     int augstakais = sakums, neimportets = INT_MAX, ierakstiti = 0;
     const auto palika = [&](int id) { neimportets = qMin(neimportets, id); };
+    // the check "taken in before" and the write under one lock: two workstations reading the same orders
+    // make one order of each, the second is told
+    std::optional<DarbaSledzene> slegs;
+    try {
+        slegs.emplace(*m_vide.c, m_vide.lietotajs.LietotajaVards,
+                      ImportaDarbaVeids(QStringLiteral("PRESTASHOP")),
+                      QStringLiteral("PrestaShop pasūtījumu saņemšana"));
+    } catch (const core::Error& e) {
+        ProcesaZinojums(e.message());
+        return;
+    }
     for (const PrestaShopSarakstaRinda& p : PrestaShopSaraksts(s.body)) {
         if (p.id < sakums) continue;
         augstakais = qMax(augstakais, p.id);
@@ -212,7 +226,11 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
             ImportetPrestaShopPasutijumu(*m_vide.c, m_vide.lietotajs, p.id, pas, pircejs, adr, klients, iest);
             ++ierakstiti;
         } catch (const core::Error& e) {
-            ProcesaZinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(p.id).arg(e.message()));
+            ProcesaZinojums(
+                QStringLiteral("Pasūtījums %1 netika ierakstīts: %2")
+                    .arg(p.id)
+                    .arg(ImportaKludasTeksts(*m_vide.c, m_vide.lietotajs.LietotajaVards,
+                                             QStringLiteral("PrestaShop pasūtījumu imports"), e)));
             palika(p.id);
         }
     }

@@ -1,6 +1,6 @@
 #include "exchange/shopify/ShopifyDati.h"
-#include "exchange/connector/WebPasutijums.h"
 #include "Klasifikatori/preces/PrecesAtributi.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/WebImporti.h"
@@ -8,9 +8,11 @@
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/stock/Atlikumi.h"
+#include "exchange/connector/WebPasutijums.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -38,14 +40,16 @@ QString teksts(const QJsonObject& o, const char* k) {
     return JSONVertiba(v);
 }
 
-double skaitlis(const QJsonObject& o, const char* k, const QString& kas) {
+// A number of the shop within its kind's bound: NaN, an infinity or an absurd value refuses the order.
+double skaitlis(const QJsonObject& o, const char* k, const QString& kas, core::OuterNumber veids) {
     const QJsonValue v = o.value(QLatin1String(k));
-    if (v.isDouble()) return v.toDouble();
+    const core::OuterPlace kur{QStringLiteral("Shopify orders"), 0};
+    if (v.isDouble()) return core::checkOuterNumber(v.toDouble(), kur, kas, veids);
     const QString t = teksts(o, k).trimmed();
     bool ok = false;
     const double d = t.toDouble(&ok);
     if (!ok) throw core::Error(QStringLiteral("%1 nav skaitlis: %2").arg(kas, t.left(40)));
-    return d;
+    return core::checkOuterNumber(d, kur, kas, veids);
 }
 
 bool jauIr(db::Connection& c, const QString& veikals, const QString& id, const QString& numurs) {
@@ -125,6 +129,10 @@ ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Li
                                                     const std::function<void(const QString&)>& statuss,
                                                     const std::function<void(const QString&)>& zinojums) {
     ShopifyPasutijumuIznakums iz;
+    // the check "taken in before" and the write under one lock: two workstations reading the same orders
+    // make one order of each
+    DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
+                        QStringLiteral("Shopify pasūtījumu saņemšana"));
     for (const QJsonValue& v : pasutijumi) {
         const QJsonObject o = v.toObject();
         const QString numurs = teksts(o, "order_number");
@@ -162,9 +170,10 @@ ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Li
                 w.GNOS = teksts(r, "title");
                 w.MERVIENIBA = QStringLiteral("gab");
                 w.NODOKLIS = iest.nokPvn;
-                w.CENA = core::roundMoney(skaitlis(r, "price", QStringLiteral("Cena")));
+                w.CENA =
+                    core::roundMoney(skaitlis(r, "price", QStringLiteral("Cena"), core::OuterNumber::Price));
                 w.CenaArPVN = true;
-                w.DAUDZUMS = skaitlis(r, "quantity", QStringLiteral("Daudzums"));
+                w.DAUDZUMS = skaitlis(r, "quantity", QStringLiteral("Daudzums"), core::OuterNumber::Quantity);
                 w.APSTIPRIN_DAUDZ = w.DAUDZUMS;
                 w.O_PASPRCInsert();
             }
@@ -173,7 +182,9 @@ ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Li
             save.commit();
             ++iz.ierakstiti;
         } catch (const core::Error& e) {
-            zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(numurs, e.message()));
+            zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2")
+                         .arg(numurs, ImportaKludasTeksts(c, l.LietotajaVards,
+                                                          QStringLiteral("Shopify pasūtījumu imports"), e)));
             ++iz.kludaini;
         }
     }

@@ -569,8 +569,15 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
             break;
         }
         const QJsonArray pasutijumi = d.array();
-        const WooPasutijumuIznakums iz = ImportetWooPasutijumus(*m_vide.c, m_vide.lietotajs, pasutijumi, iest,
-                                                                [this](const QString& t) { ProcesaZinojums(t); });
+        WooPasutijumuIznakums iz;
+        try {
+            iz = ImportetWooPasutijumus(*m_vide.c, m_vide.lietotajs, pasutijumi, iest,
+                                        [this](const QString& t) { ProcesaZinojums(t); });
+        } catch (const core::Error& e) {
+            // another workstation takes the same orders in: it writes them, this one nothing
+            ProcesaZinojums(e.message());
+            break;
+        }
         kopa.ierakstiti += iz.ierakstiti;
         kopa.atrasti += iz.atrasti;
         kopa.kludaini += iz.kludaini;
@@ -654,8 +661,10 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
     const auto tl = [](const char* k, const char* lv) {
         return TranslateLine(QStringLiteral("TWooCommerce"), QLatin1String(k), QString::fromUtf8(lv));
     };
+    // a failure of one goods item or group is stored and logged, never a box per item: one run sends
+    // thousands
     const auto kluda = [&](const QString& zina) {
-        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
+        InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
         ProcesaZinojums(zina);
     };
     WooPrecuAtlase a;
@@ -688,7 +697,7 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
         if (suknis) suknis();
         return r;
     };
-    const auto id = [](const QByteArray& atbilde) { return WooPecMarkera(atbilde, "\"id\":", ',').trimmed(); };
+    const auto id = [](const QByteArray& atbilde) { return WooAtbildesId(atbilde); };
     const auto saglabat = [&](const WooPrece& p, const QString& atsauce) {
         WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, atsauce);
     };
@@ -766,12 +775,12 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
         }
         ++kludainas;
         if ((r.status == 400 && paka) || r.status == 401 || r.status >= 500) {
-            ui::msg().show(QStringLiteral("Sūtīju :") + QString::fromUtf8(kermenis) + QStringLiteral("\nAtbilde :") + teksts);
-            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + kas + QStringLiteral(" Paziņojums :") + teksts);
-        } else if (jauna && r.body.contains("Invalid or duplicated SKU.") && r.body.contains("id\":")) {
-            ProcesaZinojums(QStringLiteral("Prece ") + kas + QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
-            const QString esosa = r.body.contains("resource_id") ? WooPecMarkera(r.body, "\"resource_id\":", ',').trimmed()
-                                                                  : id(r.body);
+            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + kas +
+                            QStringLiteral(" Paziņojums :") + teksts);
+        } else if (const QString esosa = WooResursaId(r.body).isEmpty() ? id(r.body) : WooResursaId(r.body);
+                   jauna && r.body.contains("Invalid or duplicated SKU.") && !esosa.isEmpty()) {
+            ProcesaZinojums(QStringLiteral("Prece ") + kas +
+                            QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
             try {
                 saglabat(p, esosa);
                 --kludainas;
@@ -839,8 +848,10 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
 
 void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adrese) {
     const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
+    // a failure of one goods item or group is stored and logged, never a box per item: one run sends
+    // thousands
     const auto kluda = [&](const QString& zina) {
-        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
+        InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
         ProcesaZinojums(zina);
     };
     const auto idKluda = [&](const QString& id, const QString& teksts) {
@@ -884,11 +895,9 @@ void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adr
             continue;
         }
         if (r.status == 201 && g.jauna()) {
-            const QString id = WooPecMarkera(r.body, "\"id\":", ',').trimmed();
-            bool ok = false;
-            id.toLongLong(&ok);
-            if (!ok || !WooTikaiCipari(id)) {
-                idKluda(id, QStringLiteral("ID nav vesels skaitlis"));
+            const QString id = WooAtbildesId(r.body);
+            if (id.isEmpty()) {
+                idKluda(WooAtbildesIdTeksts(r.body), QStringLiteral("ID nav vesels skaitlis"));
                 ++kludainas;
             } else if (saglabat(g, id)) {
                 ++jaunas;
@@ -898,10 +907,13 @@ void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adr
             continue;
         }
         if (r.status > 201) {
-            if (g.jauna() && r.body.contains("resource_id")) {
-                ProcesaZinojums(QStringLiteral("Preču grupa ") + g.nosaukums + QStringLiteral(" jau bija iesūtīta, iegūstu grupas kodu"));
-                if (saglabat(g, WooPecMarkera(r.body, "\"resource_id\":", '}').trimmed())) ++jaunas;
-                else ++kludainas;
+            if (g.jauna() && !WooResursaId(r.body).isEmpty()) {
+                ProcesaZinojums(QStringLiteral("Preču grupa ") + g.nosaukums +
+                                QStringLiteral(" jau bija iesūtīta, iegūstu grupas kodu"));
+                if (saglabat(g, WooResursaId(r.body)))
+                    ++jaunas;
+                else
+                    ++kludainas;
             } else {
                 ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + g.nosaukums + QStringLiteral(" Paziņojums :") +
                                 bezAtslegam(veikals, QString::fromUtf8(r.body)));
@@ -986,8 +998,10 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
         return;
     }
     const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
+    // a failure of one goods item or group is stored and logged, never a box per item: one run sends
+    // thousands
     const auto kluda = [&](const QString& zina) {
-        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
+        InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
         ProcesaZinojums(zina);
     };
     // the markup limits of the second shop: whole numbers, else the design values
@@ -1038,30 +1052,33 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
         const net::HttpResponse r = http.post(cels, kermenis, QStringLiteral("application/json"));
         if (suknis) suknis();
         const QString teksts = bezAtslegam(veikals, QString::fromUtf8(r.body));
-        const QString id = WooPecMarkera(r.body, "\"id\":", ',').trimmed();
+        const QString id = WooAtbildesId(r.body).isEmpty() ? WooResursaId(r.body) : WooAtbildesId(r.body);
         if (r.status == 0) {
             kluda(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM3"),
                                 QStringLiteral("Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n")) +
                   bezAtslegam(veikals, r.error));
             ++kludainas;
         } else if (r.status == 201) {
-            if (!WooTikaiCipari(id) || !r.body.mid(r.body.indexOf("\"id\":")).contains(',')) {
-                kluda(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM4"),
-                                    QStringLiteral("Kļūda piešķirot jaunai precei ID no WooCommerce. Rinda=")) +
-                      id + QLatin1Char(' ') +
-                      TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"), QStringLiteral("Paziņojums:")) +
-                      QStringLiteral("ID nav vesels skaitlis"));
+            if (id.isEmpty()) {
+                kluda(
+                    TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM4"),
+                                  QStringLiteral("Kļūda piešķirot jaunai precei ID no WooCommerce. Rinda=")) +
+                    WooAtbildesIdTeksts(r.body) + QLatin1Char(' ') +
+                    TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"),
+                                  QStringLiteral("Paziņojums:")) +
+                    QStringLiteral("ID nav vesels skaitlis"));
                 ++kludainas;
                 continue;
             }
             WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, id);
             ++jaunas;
         } else if (r.status == 400 || r.status == 401) {
-            ui::msg().show(QStringLiteral("Sūtīju :") + QString::fromUtf8(kermenis) + QStringLiteral("\nAtbilde :") + teksts);
-            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + p.nosaukums + QStringLiteral(" Paziņojums :") + teksts);
+            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + p.nosaukums +
+                            QStringLiteral(" Paziņojums :") + teksts);
             ++kludainas;
-        } else if (r.status > 201 && r.body.contains("\"id\":")) {
-            ProcesaZinojums(QStringLiteral("Prece ") + p.nosaukums + QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
+        } else if (r.status > 201 && !id.isEmpty()) {
+            ProcesaZinojums(QStringLiteral("Prece ") + p.nosaukums +
+                            QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
             WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, id);
             ++jaunas;
         } else if (r.status > 201) {
@@ -1130,11 +1147,12 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
         }
         const net::HttpResponse r = http.put(adrese + p.cels() + vaicajums, p.kermenis, QStringLiteral("application/json"));
         if (r.status == 0) {
-            const QString zina = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendAtlikumiWooCommerceM1"),
-                                               QStringLiteral("Kļūda atlikumu sūtīšanā uz WooCommerce(2). Paziņojums :\n")) +
-                                 bezAtslegam(veikals, r.error);
-            MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWooCommerce::SendAtlikumiWooCommerce"),
-                          zina);
+            const QString zina =
+                TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendAtlikumiWooCommerceM1"),
+                              QStringLiteral("Kļūda atlikumu sūtīšanā uz WooCommerce(2). Paziņojums :\n")) +
+                bezAtslegam(veikals, r.error);
+            InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards,
+                          QStringLiteral("TWooCommerce::SendAtlikumiWooCommerce"), zina);
             ProcesaZinojums(zina);
             continue;
         }

@@ -16,7 +16,7 @@ QByteArray WooGrupa::kermenis() const {
     QByteArray b = "{\"name\":" + WooJsonTeksts(nosaukums);
     if (!jauna()) {
         b += ",\"slug\":" + WooJsonTeksts(WooSlug(seo, nosaukums));
-        if (!vecakaKods.isEmpty()) b += ",\"parent\":" + vecakaKods.toLatin1();
+        if (!vecakaKods.isEmpty()) b += ",\"parent\":" + WooJsonId(vecakaKods);
     }
     return b + '}';
 }

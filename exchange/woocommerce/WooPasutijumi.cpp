@@ -1,4 +1,5 @@
 #include "exchange/woocommerce/WooPasutijumi.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
@@ -7,7 +8,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
 #include "platform/core/Rounding.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <QJsonValue>
@@ -24,15 +27,14 @@ QString teksts(const QJsonValue& v) {
     return {};
 }
 
-// An amount or quantity of the shop, written with a point whatever the workstation's settings.
-double skaitlis(const QJsonValue& v, const QString& kas) {
-    if (v.isDouble()) return v.toDouble();
+// An amount or quantity of the shop, written with a point whatever the workstation's settings, within
+// its kind's bound: an absurd value refuses the order, naming the shop's call and the order.
+double skaitlis(const QJsonValue& v, const QString& kas, core::OuterNumber veids, const QString& numurs) {
+    const core::OuterPlace kur{QStringLiteral("WooCommerce orders, pasūtījums ") + numurs, 0};
+    if (v.isDouble()) return core::checkOuterNumber(v.toDouble(), kur, kas, veids);
     const QString t = teksts(v).trimmed();
     if (t.isEmpty()) return 0;
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (!ok) throw core::Error(QStringLiteral("%1 nav skaitlis: %2").arg(kas, t.left(40)));
-    return d;
+    return core::outerNumber(t, kur, kas, veids);
 }
 
 QString bezSlipsvitram(QString s) {
@@ -165,10 +167,63 @@ int WooKlients(db::Connection& c, const Lietotajs& l, const WooPircejs& p) {
     return isn;
 }
 
-WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs& l, const QJsonArray& pasutijumi,
-                                            const WooPasutijumuIestatijumi& iest,
-                                            const std::function<void(const QString&)>& zinojums) {
+WooPasutijums WooLasitPasutijumu(const QJsonObject& o) {
+    WooPasutijums p;
+    p.numurs = teksts(o.value(QStringLiteral("number")));
+    if (p.numurs.isEmpty()) throw core::Error(QStringLiteral("Pasūtījums bez numura netika ierakstīts"));
+    const QString numurs = p.numurs;
+    p.pircejs = WooPircejsNoPasutijuma(o);
+    p.datums = QDate::fromString(teksts(o.value(QStringLiteral("date_created"))).left(10),
+                                 QStringLiteral("yyyy-MM-dd"));
+    if (!p.datums.isValid()) throw core::Error(QStringLiteral("nav nolasāms pasūtījuma datums"));
+    p.apmaksa = teksts(o.value(QStringLiteral("payment_method"))).left(50);
+    p.komentars = teksts(o.value(QStringLiteral("customer_note")));
+    const core::OuterPlace kur{QStringLiteral("WooCommerce orders, pasūtījums ") + numurs, 0};
+    for (const QJsonValue& lv : o.value(QStringLiteral("line_items")).toArray()) {
+        const QJsonObject r = lv.toObject();
+        WooPasutijums::Rinda x;
+        x.daudzums = skaitlis(r.value(QStringLiteral("quantity")), QStringLiteral("Daudzums"),
+                              core::OuterNumber::Quantity, numurs);
+        const double summa =
+            core::roundMoney(skaitlis(r.value(QStringLiteral("total")), QStringLiteral("Summa"),
+                                      core::OuterNumber::Sum, numurs) +
+                             skaitlis(r.value(QStringLiteral("total_tax")), QStringLiteral("PVN"),
+                                      core::OuterNumber::Sum, numurs));
+        x.atsauce = teksts(r.value(QStringLiteral("product_id"))) + QLatin1Char(':') +
+                    teksts(r.value(QStringLiteral("variation_id")));
+        x.sku = bezSlipsvitram(teksts(r.value(QStringLiteral("sku"))));
+        x.nosaukums = bezSlipsvitram(teksts(r.value(QStringLiteral("name"))));
+        // no unit price of a line without quantity; a tiny quantity must not make an absurd price
+        x.cena = x.daudzums == 0 ? 0
+                                 : core::checkOuterNumber(summa / x.daudzums, kur, QStringLiteral("Cena"),
+                                                          core::OuterNumber::Price);
+        p.rindas << x;
+    }
+    if (skaitlis(o.value(QStringLiteral("shipping_total")), QStringLiteral("Piegāde"), core::OuterNumber::Sum,
+                 numurs) > 0) {
+        for (const QJsonValue& sv : o.value(QStringLiteral("shipping_lines")).toArray()) {
+            const QJsonObject r = sv.toObject();
+            WooPasutijums::Piegade x;
+            x.metode = teksts(r.value(QStringLiteral("method_id")));
+            x.cena = core::roundMoney(skaitlis(r.value(QStringLiteral("total")), QStringLiteral("Piegāde"),
+                                               core::OuterNumber::Sum, numurs) +
+                                      skaitlis(r.value(QStringLiteral("total_tax")), QStringLiteral("PVN"),
+                                               core::OuterNumber::Sum, numurs));
+            p.piegades << x;
+        }
+    }
+    return p;
+}
+
+WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs& l,
+                                             const QJsonArray& pasutijumi,
+                                             const WooPasutijumuIestatijumi& iest,
+                                             const std::function<void(const QString&)>& zinojums) {
     WooPasutijumuIznakums iz;
+    // the check "taken in before" and the write under one lock: two workstations fetching one page make
+    // one order of each of its orders
+    DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
+                        QStringLiteral("WooCommerce pasūtījumu saņemšana"));
     for (const QJsonValue& v : pasutijumi) {
         const QJsonObject o = v.toObject();
         const QString numurs = teksts(o.value(QStringLiteral("number")));
@@ -182,76 +237,65 @@ WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs&
             continue;
         }
         try {
+            const WooPasutijums p = WooLasitPasutijumu(o);
             db::SaveScope save(c);
-            const WooPircejs pircejs = WooPircejsNoPasutijuma(o);
-            int klients = WooKlients(c, l, pircejs);
+            int klients = WooKlients(c, l, p.pircejs);
             if (klients <= 0) klients = 1;
-            const QDate datums =
-                QDate::fromString(teksts(o.value(QStringLiteral("date_created"))).left(10), QStringLiteral("yyyy-MM-dd"));
-            if (!datums.isValid()) throw core::Error(QStringLiteral("nav nolasāms pasūtījuma datums"));
             TO_paspavTable w(c, l);
             w.ISKLIENT = klients;
             w.ISAGENTS = 0;
             w.NR_PAVADZ = numurs;
-            w.DATUMS = datums;
-            w.DAT_PIEGADE = datums;
+            w.DATUMS = p.datums;
+            w.DAT_PIEGADE = p.datums;
             // the writer sets the payment day by the client's credit days
-            const int apm = KodsNoTabulas(c, teksts(o.value(QStringLiteral("payment_method"))).left(50));
+            const int apm = KodsNoTabulas(c, p.apmaksa);
             w.ISAPMAKSVEIDS = apm > 0 ? apm : 1;
             w.PIEGADPIRCEJS = 2;
             w.ISNODALA = iest.nodala;
-            w.KOMENTARS = teksts(o.value(QStringLiteral("customer_note")));
+            w.KOMENTARS = p.komentars;
             w.WEB_PASUTIJUMS = true;
             w.OperacijuPiezimes = QStringLiteral("No WooCommerce");
             w.O_PASPAVInsert();
-            for (const QJsonValue& lv : o.value(QStringLiteral("line_items")).toArray()) {
-                const QJsonObject r = lv.toObject();
-                const double daudz = skaitlis(r.value(QStringLiteral("quantity")), QStringLiteral("Daudzums"));
-                const double summa = core::roundMoney(skaitlis(r.value(QStringLiteral("total")), QStringLiteral("Summa")) +
-                                                      skaitlis(r.value(QStringLiteral("total_tax")), QStringLiteral("PVN")));
-                const QString atsauce = teksts(r.value(QStringLiteral("product_id"))) + QLatin1Char(':') +
-                                        teksts(r.value(QStringLiteral("variation_id")));
-                const int prece = preceNoAtsauces(c, iest.veikals, atsauce);
+            for (const WooPasutijums::Rinda& r : p.rindas) {
+                const int prece = preceNoAtsauces(c, iest.veikals, r.atsauce);
                 w.ISPRECE = prece;
-                w.ARTIKULS = prece > 0 ? QString() : bezSlipsvitram(teksts(r.value(QStringLiteral("sku"))));
-                w.GNOS = bezSlipsvitram(teksts(r.value(QStringLiteral("name"))));
+                w.ARTIKULS = prece > 0 ? QString() : r.sku;
+                w.GNOS = r.nosaukums;
                 w.MERVIENIBA = QStringLiteral("gab");
                 w.NODOKLIS = iest.nokPvn;
                 w.CenaArPVN = true;
-                if (daudz == 0) {
-                    // no unit price of a line without quantity
-                    w.CENA = 0;
-                    zinojums(QStringLiteral("Pasūtījuma %1 rindai %2 daudzums 0: cena 0").arg(numurs, w.GNOS));
-                } else {
-                    w.CENA = summa / daudz;
-                }
-                w.DAUDZUMS = daudz;
-                w.APSTIPRIN_DAUDZ = daudz;
+                if (r.daudzums == 0)
+                    zinojums(
+                        QStringLiteral("Pasūtījuma %1 rindai %2 daudzums 0: cena 0").arg(numurs, w.GNOS));
+                w.CENA = r.cena;
+                w.DAUDZUMS = r.daudzums;
+                w.APSTIPRIN_DAUDZ = r.daudzums;
                 w.O_PASPRCInsert();
             }
-            if (skaitlis(o.value(QStringLiteral("shipping_total")), QStringLiteral("Piegāde")) > 0) {
-                for (const QJsonValue& sv : o.value(QStringLiteral("shipping_lines")).toArray()) {
-                    const QJsonObject r = sv.toObject();
-                    const QString metode = teksts(r.value(QStringLiteral("method_id")));
-                    w.ISPRECE = 0;
-                    w.ARTIKULS = metode;
-                    // goods made for a shipping method carry its id as the name
-                    w.GNOS = metode;
-                    w.MERVIENIBA = QStringLiteral("gab");
-                    w.NODOKLIS = iest.nokPvn;
-                    w.CenaArPVN = true;
-                    w.CENA = core::roundMoney(skaitlis(r.value(QStringLiteral("total")), QStringLiteral("Piegāde")) +
-                                              skaitlis(r.value(QStringLiteral("total_tax")), QStringLiteral("PVN")));
-                    w.DAUDZUMS = 1;
-                    w.APSTIPRIN_DAUDZ = 1;
-                    w.O_PASPRCInsert();
-                }
+            for (const WooPasutijums::Piegade& r : p.piegades) {
+                w.ISPRECE = 0;
+                w.ARTIKULS = r.metode;
+                // goods made for a shipping method carry its id as the name
+                w.GNOS = r.metode;
+                w.MERVIENIBA = QStringLiteral("gab");
+                w.NODOKLIS = iest.nokPvn;
+                w.CenaArPVN = true;
+                w.CENA = r.cena;
+                w.DAUDZUMS = 1;
+                w.APSTIPRIN_DAUDZ = 1;
+                w.O_PASPRCInsert();
             }
             IerakstitImportu(c, kPartneris, iest.veikalaId, numurs, w.ISPASPAV);
             w.Saglabat();
             save.commit();
             ++iz.ierakstiti;
-            iz.jauni << WooJaunsPasutijums{w.ISPASPAV, numurs, pircejs.epasts};
+            iz.jauni << WooJaunsPasutijums{w.ISPASPAV, numurs, p.pircejs.epasts};
+        } catch (const db::Error& e) {
+            zinojums(
+                QStringLiteral("Pasūtījums %1 netika ierakstīts: %2")
+                    .arg(numurs, ImportaKludasTeksts(c, l.LietotajaVards,
+                                                     QStringLiteral("WooCommerce pasūtījumu imports"), e)));
+            ++iz.kludaini;
         } catch (const core::Error& e) {
             zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(numurs, e.message()));
             ++iz.kludaini;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -22,6 +23,25 @@ WooPircejs WooPircejsNoPasutijuma(const QJsonObject& pasutijums);
 QString WooAdrese(const QString& iela, const QString& pilseta, const QString& indekss);
 // The client of that e-mail, created when there is none; in the caller's save.
 int WooKlients(db::Connection& c, const Lietotajs& l, const WooPircejs& p);
+
+// One order as the shop's answer gives it, its numbers checked: a quantity, sum or unit price outside its
+// kind's bound, or a number that does not read, throws core::Error naming the call and the order.
+struct WooPasutijums {
+    QString numurs, apmaksa, komentars;
+    QDate datums;
+    WooPircejs pircejs;
+    struct Rinda {
+        QString atsauce, sku, nosaukums; // the shop's product:variation, its sku, its name
+        double daudzums = 0, cena = 0;   // the price with VAT per unit
+    };
+    struct Piegade {
+        QString metode;
+        double cena = 0;
+    };
+    QList<Rinda> rindas;
+    QList<Piegade> piegades; // none when the order's shipping total is 0
+};
+WooPasutijums WooLasitPasutijumu(const QJsonObject& pasutijums);
 
 struct WooPasutijumuIestatijumi {
     int veikals = 1;     // 1: goods matched by ARTIKULS7, 2: by ARTIKULS6

@@ -103,7 +103,7 @@ QByteArray WooJaunaPrece(const WooPrece& p, bool variacijas, const QStringList& 
         b += ",\"type\":\"simple\"";
         if (!p.artikuls.isEmpty()) b += ",\"sku\":" + WooJsonTeksts(p.artikuls);
     }
-    if (!p.kategorija.isEmpty()) b += ",\"categories\":[{\"id\":" + p.kategorija.toLatin1() + "}]";
+    if (!p.kategorija.isEmpty()) b += ",\"categories\":[{\"id\":" + WooJsonId(p.kategorija) + "}]";
     if (!atteli.isEmpty()) {
         b += ",\"images\":[";
         for (qsizetype i = 0; i < atteli.size(); ++i)
@@ -114,7 +114,7 @@ QByteArray WooJaunaPrece(const WooPrece& p, bool variacijas, const QStringList& 
 }
 
 QByteArray WooAtjaunojums(const WooPrece& p, bool tarvik, const QDate& sodien) {
-    QByteArray b = "{\"id\":" + p.produkts().toLatin1() + ',' + cenas(p, sodien, false);
+    QByteArray b = "{\"id\":" + WooJsonId(p.produkts()) + ',' + cenas(p, sodien, false);
     if (tarvik)
         b += ",\"meta_data\":[{\"key\":\"tarvik_seller_product_badge_id\",\"value\":" + WooJsonTeksts(p.field19) +
              "},{\"key\":\"tarvik_seller_info\",\"value\":" + WooJsonTeksts(p.field23) + "}]";

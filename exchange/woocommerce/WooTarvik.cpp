@@ -84,7 +84,7 @@ QByteArray WooTarvikKermenis(const WooTarvikPrece& p, int veikals, const QString
         b += ",\"regular_price\":" + WooCena(p.cena10) + ",\"sale_price\":" + WooCena(p.cena);
     else
         b += ",\"regular_price\":" + WooCena(p.cena);
-    b += ",\"categories\":[{\"id\":" + p.kategorija.toLatin1() + "}]";
+    b += ",\"categories\":[{\"id\":" + WooJsonId(p.kategorija) + "}]";
     if (p.disks()) b += ",\"product_is_rim\":true";
     b += ",\"attributes\":[";
     bool pirmais = true;

@@ -3,6 +3,8 @@
 #include "platform/core/Rounding.h"
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QRegularExpression>
 
 QByteArray WooJsonTeksts(const QString& s) {
@@ -15,12 +17,36 @@ bool WooTikaiCipari(const QString& s) {
     return re.match(s).hasMatch();
 }
 
-QString WooPecMarkera(const QByteArray& atbilde, const QByteArray& marker, char beigas) {
-    const qsizetype i = atbilde.indexOf(marker);
-    if (i < 0) return {};
-    const qsizetype no = i + marker.size();
-    const qsizetype lidz = atbilde.indexOf(beigas, no);
-    return QString::fromUtf8(atbilde.mid(no, lidz < 0 ? -1 : lidz - no));
+QByteArray WooJsonId(const QString& cipari) {
+    return QByteArray::number(cipari.toULongLong());
+}
+
+namespace {
+// A whole id of a JSON value: a number without a fraction or a text of digits, as the shop writes either.
+QString veselsId(const QJsonValue& v) {
+    if (v.isString()) return WooTikaiCipari(v.toString()) ? v.toString() : QString();
+    if (!v.isDouble()) return {};
+    const double d = v.toDouble();
+    // ids are positive and far below 2^53, where a double still holds every whole number
+    if (!(d >= 0 && d < 9007199254740992.0) || d != double(qint64(d))) return {};
+    return QString::number(qint64(d));
+}
+} // namespace
+
+QString WooAtbildesId(const QByteArray& atbilde) {
+    return veselsId(QJsonDocument::fromJson(atbilde).object().value(QLatin1String("id")));
+}
+
+QString WooAtbildesIdTeksts(const QByteArray& atbilde) {
+    const QByteArray a =
+        QJsonDocument(QJsonArray{QJsonDocument::fromJson(atbilde).object().value(QLatin1String("id"))})
+            .toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(a.mid(1, a.size() - 2));
+}
+
+QString WooResursaId(const QByteArray& atbilde) {
+    const QJsonObject o = QJsonDocument::fromJson(atbilde).object();
+    return veselsId(o.value(QLatin1String("data")).toObject().value(QLatin1String("resource_id")));
 }
 
 QByteArray WooCena(double cena) {

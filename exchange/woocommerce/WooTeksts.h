@@ -10,9 +10,15 @@ QByteArray WooJsonTeksts(const QString& s);
 // An id of the shop kept in one of our columns may reach an address or a bare JSON number only when
 // it is digits and nothing else.
 bool WooTikaiCipari(const QString& s);
-// The text after the first `marker` of an answer, up to (not including) the first `beigas` after it;
-// empty when the answer has no marker. Ids are read from answers this way, not by parsing them.
-QString WooPecMarkera(const QByteArray& atbilde, const QByteArray& marker, char beigas);
+// An id of the shop as a JSON number: its digits without leading zeros ("0101" is 101), so the body stays
+// valid JSON; `cipari` must hold digits only (WooTikaiCipari).
+QByteArray WooJsonId(const QString& cipari);
+// The id an answer of the shop names, read as JSON: the answer object's `id`, or, for an answer that
+// refuses a duplicate, its data's `resource_id`; as digits, empty when the answer names no whole id.
+QString WooAtbildesId(const QByteArray& atbilde);
+QString WooResursaId(const QByteArray& atbilde);
+// The answer object's `id` as the shop wrote it (a text with its quotes), for a message about it.
+QString WooAtbildesIdTeksts(const QByteArray& atbilde);
 // A price as the shop takes it: money-rounded, two decimals with a point, as a JSON string.
 QByteArray WooCena(double cena);
 // A goods item is on web sale while its flag is "T", its last day is today or later and its tenth

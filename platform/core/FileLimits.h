@@ -35,6 +35,8 @@ enum class OuterFile {
     WarehouseResult,
     // a partner's text file of documents (VIA3L invoices, Brenvo orders)
     PartnerText,
+    SupplierFeed,    // a supplier's stock feed of a day (XML or JSON, one record per article)
+    ShopOrders,      // an e-shop's order file (the orders placed since the last fetch)
 };
 
 struct OuterFileLimit {
@@ -48,7 +50,8 @@ struct OuterFileLimit {
 // a few MB; the scans of one transfer some thousands (4 MB is 20,000 records at the format's longest
 // 198 characters, over 100,000 of the usual length); a DBF of a million records about 100 MB; the old
 // binary format stops at 65,536 rows; a million-row workbook packs to under 100 MB and unpacks to some
-// 400 MB; a report's model with its pictures inside is well under a few MB.
+// 400 MB; a report's model with its pictures inside is well under a few MB; a supplier's daily feed of
+// tens of thousands of tyres a few tens of MB; an e-shop's orders since the last fetch well under a MB.
 inline constexpr OuterFileLimit kOuterFileLimits[] = {
     {OuterFile::BankStatement, "bankas izraksta", qint64(128) << 20},
     {OuterFile::Mirdex, "Mirdex", qint64(32) << 20},
@@ -73,6 +76,8 @@ inline constexpr OuterFileLimit kOuterFileLimits[] = {
     {OuterFile::VisionDispatches, "VISION izrakstīšanas", 500000},
     {OuterFile::WarehouseResult, "VISION rezultāta", qint64(16) << 20},
     {OuterFile::PartnerText, "partnera", qint64(16) << 20},
+    {OuterFile::SupplierFeed, "piegādātāja datu", qint64(64) << 20},
+    {OuterFile::ShopOrders, "e-veikala pasūtījumu", qint64(16) << 20},
 };
 
 constexpr const OuterFileLimit& outerFileLimit(OuterFile kind) {

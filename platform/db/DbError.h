@@ -19,6 +19,8 @@ public:
     bool isDuplicateKey() const;
     // The database user lacks a right; the message names it in Latvian, without the statement.
     bool isNoPermission() const;
+    // One of our own procedures or triggers refused the work with an EXCEPTION: its text is for the clerk.
+    bool isOwnException() const;
     // The file is open through the other engine: the embedded one and a server cannot share it.
     bool isOpenInOtherMode() const;
 

@@ -159,6 +159,10 @@ bool db::Error::isLockConflict() const {
     return m_gdsCode == isc_lock_conflict || m_gdsCode == isc_update_conflict || m_gdsCode == isc_deadlock;
 }
 
+bool db::Error::isOwnException() const {
+    return m_gdsCode == isc_except || m_gdsCode == isc_except2;
+}
+
 bool db::Error::isOpenInOtherMode() const {
     return m_gdsCode == isc_already_opened;
 }

@@ -16,6 +16,17 @@ size_t appendTo(char* data, size_t size, size_t n, void* target) {
     return size * n;
 }
 
+size_t appendCapped(char* data, size_t size, size_t n, void* target) {
+    auto* c = static_cast<CappedBody*>(target);
+    const qint64 k = qint64(size * n);
+    if (c->body->size() + k > c->limit) {
+        c->over = true;
+        return 0;
+    }
+    c->body->append(data, qsizetype(k));
+    return size * n;
+}
+
 size_t readFrom(char* buffer, size_t size, size_t n, void* source) {
     auto* u = static_cast<Upload*>(source);
     const qsizetype k = qMin(qsizetype(size * n), u->data->size() - u->at);

@@ -12,6 +12,15 @@ void initOnce();
 // CURLOPT_WRITEFUNCTION: appends what arrives to the QByteArray given as data.
 size_t appendTo(char* data, size_t size, size_t n, void* target);
 
+// CURLOPT_WRITEFUNCTION with a cap: appends to `body` until `limit` bytes, then ends the transfer
+// (libcurl reports a write error), so a peer's endless answer never fills memory.
+struct CappedBody {
+    QByteArray* body;
+    qint64 limit;
+    bool over = false;
+};
+size_t appendCapped(char* data, size_t size, size_t n, void* target);
+
 // A body sent from memory: CURLOPT_READFUNCTION readFrom with CURLOPT_READDATA an Upload.
 struct Upload {
     const QByteArray* data;

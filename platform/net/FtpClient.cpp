@@ -95,15 +95,47 @@ QStringList FtpClient::list(const QString& folder, const QString& pattern) const
     return r;
 }
 
-void FtpClient::get(const QString& folder, const QString& name, const QString& localPath) const {
-    QByteArray body;
-    ftpPerform(m_s, url(folder, name), name, [&](CURL* h) {
-        curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, curl::appendTo);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
-    });
+void FtpClient::get(const QString& folder, const QString& name, const QString& localPath,
+                    qint64 maxBytes) const {
     QSaveFile f(localPath);
-    if (!f.open(QIODevice::WriteOnly) || f.write(body) != body.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly))
+        throw core::Error(QStringLiteral("Nevar ierakstīt failu %1: %2").arg(localPath, f.errorString()));
+    // written as it arrives, so a long file never sits in memory
+    struct Target {
+        QSaveFile* f;
+        qint64 limit;
+        qint64 written = 0;
+        bool over = false, failed = false;
+    } t{&f, maxBytes};
+    const auto write = +[](char* data, size_t size, size_t n, void* target) -> size_t {
+        auto* t = static_cast<Target*>(target);
+        const qint64 k = qint64(size * n);
+        if (t->written + k > t->limit) {
+            t->over = true;
+            return 0;
+        }
+        if (t->f->write(data, k) != k) {
+            t->failed = true;
+            return 0;
+        }
+        t->written += k;
+        return size * n;
+    };
+    try {
+        ftpPerform(m_s, url(folder, name), name, [&](CURL* h) {
+            curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);
+            curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write);
+            curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
+        });
+    } catch (const core::Error& e) {
+        f.cancelWriting();
+        if (t.over)
+            throw core::Error(QStringLiteral("FTP %1 (%2): fails ir lielāks par %3 baitiem")
+                                  .arg(name, m_s.host)
+                                  .arg(maxBytes));
+        throw;
+    }
+    if (t.failed || !f.commit())
         throw core::Error(QStringLiteral("Nevar ierakstīt failu %1: %2").arg(localPath, f.errorString()));
 }
 
@@ -172,6 +204,10 @@ qint64 FtpClient::size(const QString& folder, const QString& name) const {
         [](CURL* h) {
             curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
             curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);
+            // curl reports the size as header lines: they go nowhere, not to the program's output
+            curl_easy_setopt(
+                h, CURLOPT_WRITEFUNCTION,
+                +[](char*, size_t size, size_t n, void*) -> size_t { return size * n; });
         },
         [&n](CURL* h) { curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &n); });
     if (n < 0) throw core::Error(QStringLiteral("FTP %1 (%2): nav izmēra").arg(name, m_s.host));

@@ -44,8 +44,11 @@ public:
     // The names the server lists in `folder` (a plain name list) that match the wildcard `pattern`
     // ("Z*.DBF"), letter case ignored, in the server's order.
     QStringList list(const QString& folder, const QString& pattern) const;
-    // Downloads `folder`/`name` into `localPath`, replacing it; written whole or not at all.
-    void get(const QString& folder, const QString& name, const QString& localPath) const;
+    // Downloads `folder`/`name` into `localPath`, replacing it; written whole or not at all. A file longer
+    // than `maxBytes` (the caller's, from what that peer really keeps there) ends the transfer with an
+    // error and leaves `localPath` as it was.
+    void get(const QString& folder, const QString& name, const QString& localPath,
+             qint64 maxBytes = qint64(64) << 20) const;
     // Uploads `localPath` as `folder`/`name`, replacing a file of that name.
     void put(const QString& localPath, const QString& folder, const QString& name) const;
     // Logs in and out again: whether the server and the account answer.

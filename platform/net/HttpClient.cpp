@@ -80,6 +80,14 @@ HttpResponse HttpClient::send(const QString& url, const QByteArray& body, const 
     return perform(u, &body, h, method);
 }
 
+namespace {
+QString sizeText(qint64 bytes) {
+    return bytes >= (qint64(1) << 20) && bytes % (qint64(1) << 20) == 0
+               ? QStringLiteral("%1 MB").arg(bytes >> 20)
+               : QStringLiteral("%1 baitiem").arg(bytes);
+}
+} // namespace
+
 // One request: GET (or the method given) without a body, POST (or the method given) with one.
 HttpResponse HttpClient::perform(const QUrl& u, const QByteArray* body, const Pairs& headers,
                                  const char* method) const {
@@ -120,12 +128,18 @@ HttpResponse HttpClient::perform(const QUrl& u, const QByteArray* body, const Pa
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(connectTimeoutSeconds));
     curl_easy_setopt(h, CURLOPT_TIMEOUT, long(totalTimeoutSeconds));
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, err);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, curl::appendTo);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &r.body);
+    curl::CappedBody cap{&r.body, maxBodyBytes};
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, curl::appendCapped);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &cap);
+    // a peer that says beforehand its answer is too long is stopped before a byte of it arrives
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBodyBytes));
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, appendHeader);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &r);
     const CURLcode rc = curl_easy_perform(h);
-    if (rc != CURLE_OK) {
+    if (cap.over || rc == CURLE_FILESIZE_EXCEEDED) {
+        r.body.clear();
+        r.error = QStringLiteral("atbilde ir lielāka par %1").arg(sizeText(maxBodyBytes));
+    } else if (rc != CURLE_OK) {
         r.error = QString::fromUtf8(err[0] ? err : curl_easy_strerror(rc));
     } else {
         long status = 0;

@@ -29,6 +29,9 @@ public:
     int totalTimeoutSeconds = 60;
     // Only https, redirects too: for peers that take a secret in the body.
     bool httpsOnly = false;
+    // The largest answer body taken, in bytes: a longer one ends the transfer with an error. Each caller
+    // sets it from what its peer really sends; the default bounds the rest.
+    qint64 maxBodyBytes = qint64(64) << 20;
     // A certificate file trusted instead of the system's store (a peer with its own authority).
     QString caFile;
 

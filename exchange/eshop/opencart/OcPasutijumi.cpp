@@ -1,9 +1,10 @@
 #include "exchange/eshop/opencart/OcPasutijumi.h"
 #include "common/aprekini/ApmaksuPiesaistes.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
-#include "common/data/Valodas.h"
 #include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "common/data/WebImporti.h"
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/TO_paspavTable.h"
@@ -11,6 +12,7 @@
 #include "exchange/eshop/opencart/OcSavienojums.h"
 #include "exchange/eshop/opencart/OcWWWKlienti.h"
 #include "platform/core/Error.h"
+#include "platform/core/OuterValues.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -29,11 +31,7 @@ struct Pasutijums {
     QString iela, pilseta, valsts, indekss, maksajums, komentars, piegade, epasts, vards, uzvards;
 };
 
-struct Rinda {
-    qint64 prece = 0, rinda = 0, opcija = 0;
-    double daudzums = 0, cena = 0;
-    QString modelis;
-};
+using Rinda = OcPasutijumaRinda;
 
 // The goods item whose article, 2nd to 6th article (25 characters), 7th article or further articles
 // hold the text; 0 when none. An empty text names no goods (it would match every empty article).
@@ -194,6 +192,33 @@ void PievienotKuponaRindu(db::Connection& c, OcSavienojums& s, TO_paspavTable& w
     w.O_PASPRCInsert();
 }
 
+OcPasutijumaRinda OcLasitRindu(const std::vector<db::Value>& vertibas, qint64 pasutijums) {
+    const core::OuterPlace kur{QStringLiteral("OpenCart order_product, pasūtījums %1").arg(pasutijums), 0};
+    QVariantList v;
+    for (const db::Value& x : vertibas)
+        v << (x.isNull()     ? QVariant()
+              : x.isInt()    ? QVariant(x.toInt64())
+              : x.isDouble() ? QVariant(x.toDouble())
+                             : QVariant(x.toString()));
+    const auto vesels = [&](int i) {
+        const std::optional<double> x =
+            core::outerCellNumber(v.value(i), kur, QStringLiteral("id"), core::OuterNumber::Count);
+        return x ? core::outerWholeNumber(*x, kur, QStringLiteral("id")) : qint64(0);
+    };
+    OcPasutijumaRinda r;
+    r.prece = vesels(0);
+    r.rinda = vesels(1);
+    r.opcija = vesels(4);
+    r.daudzums = core::outerCellNumber(v.value(2), kur, QStringLiteral("quantity"),
+                                       core::OuterNumber::Quantity, true, core::kPointFormat)
+                     .value_or(0);
+    r.cena = core::outerCellNumber(v.value(3), kur, QStringLiteral("price"), core::OuterNumber::Price, true,
+                                   core::kPointFormat)
+                 .value_or(0);
+    r.modelis = v.value(5).toString();
+    return r;
+}
+
 OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s,
                                         const OcPasutijumuIestatijumi& i, const OcPasutijumuSaites& saites,
                                         ui::IProgress& gaita) {
@@ -204,6 +229,10 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
         if (saites.statuss) saites.statuss(t);
     };
     OcPasutijumuIznakums iz;
+    // the check "taken in before" and the write under one lock: two workstations reading the same orders
+    // make one order of each
+    DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
+                        QStringLiteral("OpenCart pasūtījumu saņemšana"));
     db::MySqlConnection& m = s.c();
 
     // the buyers of the waiting orders are clients before any order is read
@@ -313,8 +342,9 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
                 std::vector<Rinda> lr;
                 rindas.setParam(u"ID", p.id).setParam(u"ID2", p.id).setParam(u"ID3", p.id);
                 for (rindas.open(); !rindas.eof(); rindas.next())
-                    lr.push_back({rindas.value(0).toInt64(), rindas.value(1).toInt64(), rindas.value(4).toInt64(),
-                                  rindas.value(2).toDouble(), rindas.value(3).toDouble(), rindas.value(5).toString()});
+                    lr.push_back(OcLasitRindu({rindas.value(0), rindas.value(1), rindas.value(2),
+                                               rindas.value(3), rindas.value(4), rindas.value(5)},
+                                              p.id));
 
                 // the buyer's delivery zone gives the department, else the first line's option value
                 qint64 opcija = 0;
@@ -374,11 +404,14 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
             m.execute(statusaMaina, {{"status_id", 2}, {"ORDER_ID", p.id}});
         } catch (const core::Error& e) {
             ++iz.kludaini;
-            zina(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(nr, e.message()));
+            const QString teksts =
+                ImportaKludasTeksts(c, l.LietotajaVards, QStringLiteral("OpenCart pasūtījumu imports"), e);
+            zina(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(nr, teksts));
             if (saites.kluda)
-                saites.kluda(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("ReceiveOC_2_FD_M1"),
+                saites.kluda(TranslateLine(QStringLiteral("TWWWEksports"),
+                                           QStringLiteral("ReceiveOC_2_FD_M1"),
                                            QStringLiteral("Saņemt datus neizdevās !!!")) +
-                             e.message());
+                             teksts);
         }
         gaita.rows(++n, int(pasutijumi.size()));
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Value.h"
+#include <vector>
 // The OpenCart shop's waiting orders taken straight from its database as buyers' orders: a header per
 // department its option values route the lines to, the shop's shipping, commission and coupon as
 // goods lines, the paid total as a prepayment, and the shop status moved on once the order is kept.
@@ -39,6 +41,16 @@ struct OcPasutijumuIznakums {
     int kludaini = 0;   // refused: nothing of them written, their shop status as it was
     int pabeigti = 0;   // shop orders given the shipped status
 };
+
+// One product row of a shop order as the shop's database gives it (product_id, order_product_id, quantity,
+// price, option_value_id, model): its keys whole numbers, its quantity and price numbers within their
+// bounds (a number or a text with a point), else core::Error naming the table and the order.
+struct OcPasutijumaRinda {
+    qint64 prece = 0, rinda = 0, opcija = 0;
+    double daudzums = 0, cena = 0;
+    QString modelis;
+};
+OcPasutijumaRinda OcLasitRindu(const std::vector<db::Value>& vertibas, qint64 pasutijums);
 
 // Shop orders with the import status (N_ISI2.WWW_IMPORTSTATUSID, 0 counting as 1), buyers first made
 // clients. Each order (its headers, lines, prepayment, waybill and import record) is one save; its shop

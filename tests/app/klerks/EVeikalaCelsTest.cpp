@@ -201,6 +201,21 @@ TEST_F(EVeikalaCels, OrdersAreReceivedAndTheFileArchived) {
     // nothing left: said so
     l.press(QStringLiteral("Saņemt"));
     EXPECT_TRUE(procesaRindas(w).contains(QStringLiteral("Fails WWW_Pasutijumi.XML nav atrasts")));
+    // a file that is not an order file is refused with its name and stays on the server, not archived
+    {
+        QFile viens(srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.XML"));
+        ASSERT_TRUE(viens.open(QIODevice::WriteOnly));
+        viens.write("<");
+    }
+    QTest::qWait(1100);
+    l.press(QStringLiteral("Saņemt"));
+    EXPECT_EQ(pasutijumi(), pirms + 2);
+    EXPECT_TRUE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.XML")));
+    EXPECT_EQ(
+        QDir(srv.sakne() + QStringLiteral("/xml")).entryList({QStringLiteral("WWW_Pasutijumi_*.XML")}).size(),
+        2);
+    EXPECT_FALSE(procesaRindas(w).filter(QStringLiteral("Failā WWW_Pasutijumi.XML")).isEmpty())
+        << procesaRindas(w).join(u'\n').toStdString();
 }
 
 // The shop's server down: every list is still written to the output folder, the check file names

@@ -1,12 +1,17 @@
 // The clerk's walk of the supplier feeds window on the demonstration firm: opened from the goods
 // window's menu, its settings kept, the save refused without its choices and run on a feed list,
 // and its writes greyed for a user without the rights to add goods and receiving waybills.
+#include "common/output/Excelexport.h"
 #include "exchange/feeds/LatakkoImportsForm.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/Grid.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 
 namespace {
@@ -139,6 +144,63 @@ TEST_F(LatakkoImportsCels, UnreadableRegistryValueKeepsItsGroup) {
     EXPECT_EQ(w->edRiepuZonaPiecenojums->text(), QStringLiteral("7"));
     EXPECT_EQ(w->rdRiepuZonaPiecenojumaVeids->itemIndex(), 1);
     EXPECT_EQ(w->SavedGrupas, QStringLiteral("|LA-1 Summer|"));
+}
+
+} // namespace
+
+namespace {
+
+// The day's files the imports find in the report folder: a cut RiepuZona feed and a 2 GB Egzotika file
+// (sparse: it takes no disk) are each refused with a box naming the file, within seconds and without
+// reading the big one; the feed list stays empty and the files stay where they are.
+TEST_F(LatakkoImportsCels, HostileDaysFilesAreRefused) {
+    DokumentuIzvade::AtskaisuKatalogs = tmp.file(QStringLiteral("atskaites"));
+    QDir().mkpath(DokumentuIzvade::AtskaisuKatalogs);
+    const QString diena = core::today().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString rz =
+        DokumentuIzvade::AtskaisuKatalogs + QStringLiteral("/RiepuZona_") + diena + QStringLiteral(".xml");
+    const QString eg =
+        DokumentuIzvade::AtskaisuKatalogs + QStringLiteral("/Egzotika_") + diena + QStringLiteral(".xml");
+    {
+        QFile f(rz);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "<?xml "
+            "version=\"1.0\"?>\n<items>\n<item><code>RZ1</code><platums>205</platums><augstums>55</augstums>"
+            "<diametrs>16</diametrs><stock_amount>4</stock_amount><discount>10</discount></"
+            "item>\n<item><code>RZ2");
+        QFile g(eg);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(g.resize(qint64(2) << 30));
+    }
+    TLatakkoImports* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    QStringList pz;
+    for (int i = 1; i <= 3; ++i)
+        pz << w->cmbLatakkoAtlikumuPZ->itemText(i);
+    w->pgLapas->setCurrentIndex(1);
+    l.select(QStringLiteral("cmbRiepuZonaAtlikumuPZ"), pz[1]);
+    l.select(QStringLiteral("cmbEgzotikaAtlikumuPZ"), pz[2]);
+    l.type(QStringLiteral("edRiepuZonaUserName"), QStringLiteral("veikals@piemers.lv"));
+    l.type(QStringLiteral("edRiepuZonaParole"), QStringLiteral("parole"));
+    l.type(QStringLiteral("edEgzotikaHTTP"), QStringLiteral("https://127.0.0.1:1/offers.xml"));
+    w->pgLapas->setCurrentIndex(0);
+    QElapsedTimer t;
+    t.start();
+    l.press(QStringLiteral("No RiepuZona XML"));
+    l.press(QStringLiteral("No Egzotika XML"));
+    EXPECT_LT(t.elapsed(), 5000);
+    const QStringList kastes = klerks.shown();
+    ASSERT_EQ(kastes.size(), 2) << kastes.join(u'\n').toStdString();
+    EXPECT_TRUE(
+        kastes[0].startsWith(QStringLiteral("Failā RiepuZona_") + diena + QStringLiteral(".xml 4. rindā:")))
+        << kastes[0].toStdString();
+    EXPECT_TRUE(kastes[1].contains(QStringLiteral("Egzotika_") + diena + QStringLiteral(".xml")))
+        << kastes[1].toStdString();
+    EXPECT_TRUE(w->cdsSaraksts.isEmpty());
+    EXPECT_TRUE(QFile::exists(rz));
+    EXPECT_TRUE(QFile::exists(eg));
 }
 
 } // namespace

@@ -202,4 +202,33 @@ TEST_F(LatakkoPiegadatajiCels, ErrorAnswersAndTheDailyRun) {
         QStringLiteral("RiepuZona: datus neizdevās ielasīt, tās atlikumu pavadzīme netiek mainīta")));
 }
 
+// A RiepuZona answer cut after its first item: refused with a box naming the day's file, kept as no
+// day's file (the next run asks again), and the daily save leaves the feed's waybill as it was.
+TEST_F(LatakkoPiegadatajiCels, ACutFeedIsRefusedBeforeAnythingIsDeleted) {
+    TLatakkoImports* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const auto rindas = [&] {
+        return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = %1").arg(pz[1]));
+    };
+    // yesterday's whole feed: its two tyres on the waybill
+    EXPECT_TRUE(w->DienasApmaina()) << zurnals(w).toStdString();
+    ASSERT_EQ(rindas(), 2) << zurnals(w).toStdString();
+    for (const char* f : {"Latakko_", "RiepuZona_", "Egzotika_"})
+        QFile::remove(w->dienasFails(f, f[0] == 'L' ? ".json" : ".xml"));
+    // today's answer is cut after its first item
+    const QString viss = QString::fromUtf8(kRiepuZonaXml);
+    s.riepuZona(viss.left(viss.indexOf(QLatin1String("<item><code>RZ-2"))));
+    const qsizetype kastes = klerks.shown().size();
+    l.press(QStringLiteral("No RiepuZona XML"));
+    ASSERT_EQ(klerks.shown().size(), kastes + 1);
+    EXPECT_TRUE(klerks.shown().last().startsWith(QStringLiteral("Failā RiepuZona_")))
+        << klerks.shown().last().toStdString();
+    EXPECT_FALSE(QFile::exists(w->dienasFails("RiepuZona_", ".xml")));
+    EXPECT_TRUE(w->DienasApmaina());
+    EXPECT_EQ(rindas(), 2) << zurnals(w).toStdString();
+    EXPECT_TRUE(zurnals(w).contains(
+        QStringLiteral("RiepuZona: datus neizdevās ielasīt, tās atlikumu pavadzīme netiek mainīta")));
+}
+
 } // namespace

@@ -53,6 +53,19 @@ protected:
         KlerkaDiena::TearDown();
         IestatitInstalacijasAtslegasFailu({});
     }
+    // The window on the shop stand-in `srv`, its key pair typed and orders received into Woo Rīga.
+    TWWWWooCommerce* AtvertVeikalam(const testlib::WooServeris& srv, const QString& atslega,
+                                    const QString& noslepums) {
+        TWWWWooCommerce* w = Atvert();
+        if (!w) return nullptr;
+        w->caFails = srv.sertifikats();
+        testlib::Window l = klerks.on(w);
+        l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+        l.type(QStringLiteral("edAPIUserName"), atslega);
+        l.type(QStringLiteral("edAPIParole"), noslepums);
+        l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+        return w;
+    }
     TWWWWooCommerce* Atvert() {
         TWWWWooCommerce* w = KlerkaDiena::Atvert<TWWWWooCommerce>(
             {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
@@ -1242,14 +1255,9 @@ TEST_F(WooCommerceCels, TyresAndRimsGoAsDraftsWithTheShopsAttributes) {
         db::Query(c(), sql).exec();
     c().shared().commitRetaining();
 
-    TWWWWooCommerce* w = Atvert();
+    TWWWWooCommerce* w = AtvertVeikalam(srv, QStringLiteral("ck_T"), QStringLiteral("cs_T"));
     ASSERT_NE(w, nullptr);
-    w->caFails = srv.sertifikats();
     testlib::Window l = klerks.on(w);
-    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
-    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_T"));
-    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_T"));
-    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
     l.tick(QStringLiteral("Tarvik Serviss"), true);
     const auto kermeni = [&](qsizetype no) {
         QList<QJsonObject> r;
@@ -1317,6 +1325,69 @@ TEST(WooMarzasKlase, TheLimitsBelongToTheLowerClass) {
     for (const auto& [marza, klase] : {std::pair{25.0, "Low"}, std::pair{30.0, "Low"}, std::pair{30.01, "Mid"},
                                        std::pair{70.0, "Mid"}, std::pair{70.01, "High"}, std::pair{-5.0, "Low"}})
         EXPECT_EQ(WooMarzasKlase(marza, 30, 70), QString::fromUtf8(klase)) << marza;
+}
+
+} // namespace
+
+namespace {
+
+// A group code kept with a leading zero reaches the shop as a valid JSON number, a new product's id is
+// read from an answer spaced as the shop likes, and goods the shop refuses are told in the process list,
+// not in a box of their own each.
+TEST_F(WooCommerceCels, GoodsFailuresAreLoggedAndIdsReadAsJson) {
+    testlib::WooServeris srv;
+    const QString produkti = QStringLiteral("POST /wp-json/wc/v3/products");
+    srv.atbilde(produkti + QStringLiteral(" Siers"), 201,
+                QStringLiteral("{\n  \"id\": 345,\n  \"name\": \"Siers\"\n}"));
+    srv.atbilde(produkti + QStringLiteral(" Piens"), 500,
+                QStringLiteral("{\"code\":\"internal_server_error\"}"));
+    srv.atbilde(produkti + QStringLiteral(" Maize"), 500,
+                QStringLiteral("{\"code\":\"internal_server_error\"}"));
+    for (const QString& sql : {QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = 'T'"),
+                               QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'"),
+                               QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, ISPARENT, "
+                                              "WEB_NESUTIT) VALUES (9101, 'Pārtika', '0101', 0, 'F')"),
+                               QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, "
+                                              "PARDCENA1) VALUES (99001, 'Siers', 'A1', 9101, 3)"),
+                               QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, "
+                                              "PARDCENA1) VALUES (99002, 'Piens', 'A2', 9101, 4)"),
+                               QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, "
+                                              "PARDCENA1) VALUES (99003, 'Maize', 'A3', 9101, 1)")})
+        db::Query(c(), sql).exec();
+    c().shared().commitRetaining();
+    TWWWWooCommerce* w = AtvertVeikalam(srv, QStringLiteral("ck_Preces"), QStringLiteral("cs_Preces&4"));
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const qsizetype kastes = klerks.shown().size();
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    int produktuPieprasijumi = 0;
+    for (const QJsonObject& o : srv.pieprasijumi()) {
+        if (!o.value(QStringLiteral("path"))
+                 .toString()
+                 .startsWith(QStringLiteral("/wp-json/wc/v3/products?")))
+            continue;
+        ++produktuPieprasijumi;
+        QJsonParseError k;
+        const QJsonObject b =
+            QJsonDocument::fromJson(o.value(QStringLiteral("body")).toString().toUtf8(), &k).object();
+        EXPECT_EQ(k.error, QJsonParseError::NoError)
+            << o.value(QStringLiteral("body")).toString().toStdString();
+        EXPECT_EQ(b.value(QStringLiteral("categories"))
+                      .toArray()
+                      .first()
+                      .toObject()
+                      .value(QStringLiteral("id"))
+                      .toInt(),
+                  101);
+    }
+    EXPECT_EQ(produktuPieprasijumi, 3);
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = 99001")),
+              QStringLiteral("345"));
+    EXPECT_EQ(klerks.shown().size(), kastes) << klerks.shown().join(u'\n').toStdString();
+    const QStringList r = ProcesaRindas(w);
+    EXPECT_EQ(r.filter(QStringLiteral("Kļūda 500 precei")).size(), 2) << r.join(u'\n').toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preces jaunas 1, labotas 0, ar kļūdu 2")))
+        << r.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "exchange/d365/D365Apmaina.h"
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
+#include "common/data/DarbaSledzene.h"
+#include "common/data/WebImporti.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
@@ -13,21 +15,24 @@
 #include "exchange/d365/D365Sortiments.h"
 #include "exchange/d365/D365Sutisana.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "tests/peers/D365Serveris.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
-#include "tests/testlib/NogalinamsBerns.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QThread>
 #include <QUrlQuery>
+#include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -1102,3 +1107,51 @@ TEST_F(D365ApmainaTest, PromotionsSetTheirPricesAndTextsAndRepriceOnlyWhatChange
 }
 
 } // namespace
+
+// A record's number as the service writes it, or refused naming its member: no NaN, infinity or absurd
+// value becomes a price.
+TEST(D365Apmaina, NumbersOfARecordWithinTheirBound) {
+    const QJsonObject o =
+        QJsonDocument::fromJson(R"({"a": 12.5, "b": "7.25", "c": null, "d": "1E2", "e": "nan",
+        "f": "inf", "g": "1e308", "h": 1e300, "i": "12,5", "j": true, "k": "-0"})")
+            .object();
+    const struct {
+        const char* vards;
+        double vertiba; // NaN: refused
+    } gadijumi[] = {{"a", 12.5}, {"b", 7.25}, {"c", 0},   {"d", 100}, {"e", NAN}, {"f", NAN},
+                    {"g", NAN},  {"h", NAN},  {"i", NAN}, {"j", NAN}, {"k", 0}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.vards);
+        if (std::isnan(g.vertiba)) {
+            try {
+                D365Skaitlis(o, QLatin1String(g.vards));
+                ADD_FAILURE() << "taken";
+            } catch (const core::Error& e) {
+                EXPECT_TRUE(e.message().contains(QLatin1String(g.vards))) << e.message().toStdString();
+            }
+        } else {
+            EXPECT_EQ(D365Skaitlis(o, QLatin1String(g.vards)), g.vertiba);
+        }
+    }
+}
+
+// Two workstations take the same D365 records in: while one holds the operation, the other is told in its
+// log and asks the service nothing, so it writes nothing.
+TEST(D365Apmaina, ASecondWorkstationIsToldAndAsksNothing) {
+    testlib::TestDatabase db;
+    auto otra = db.connect();
+    DarbaSledzene pirma(db.conn(), QStringLiteral("PIRMAIS"),
+                        ImportaDarbaVeids(QStringLiteral("D365_GetPurchaseOrders")),
+                        QStringLiteral("D365 GetPurchaseOrders"));
+    D365Vide v;
+    v.c = otra.get();
+    v.lietotajs.LietotajaVards = QStringLiteral("OTRAIS");
+    v.restAdrese = QStringLiteral("https://127.0.0.1:1/nekur");
+    QStringList zurnals;
+    v.status = [&](const QString& t) { zurnals << t; };
+    EXPECT_EQ(GetPurchaseOrders(v), -1);
+    ASSERT_FALSE(zurnals.isEmpty());
+    EXPECT_TRUE(zurnals.first().startsWith(QStringLiteral("Šo darbu pašlaik veic cita darba vieta (PIRMAIS")))
+        << zurnals.join(u'\n').toStdString();
+    EXPECT_EQ(zurnals.size(), 1) << zurnals.join(u'\n').toStdString();
+}

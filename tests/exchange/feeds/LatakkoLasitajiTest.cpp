@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "tests/testlib/ZovadeDb.h"
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,7 +109,7 @@ TEST_F(LatakkoLasitajiTest, RiepuZonaItems) {
         rzItem("RZ-OLD", "205", "55", "16", "Nokian", "205/55R16 XL 94V", "2.5", "100.40",
                "<run-flat>J</run-flat>") +
         QStringLiteral("</items>");
-    const LasisanasRezultats r = LasitRiepuZona(c(), feeds, v, zina());
+    const LasisanasRezultats r = LasitRiepuZona(c(), feeds.toUtf8(), v, zina());
     EXPECT_EQ(rindas(r),
               (QStringList{
                   QStringLiteral("TS2055516AbCde-Z%1|RZ1|205/55R16 Hakka Green 3 91V|205/55R16|S|91+V|100.4|"
@@ -129,7 +130,7 @@ TEST_F(LatakkoLasitajiTest, RiepuZonaItems) {
 TEST_F(LatakkoLasitajiTest, SavedChecksOfOtherFeedsSkipEveryItem) {
     v.savedGrupas = QStringLiteral("|LA-1 Summer|");
     const LasisanasRezultats r = LasitRiepuZona(
-        c(), rzItem("RZ1", "205", "55", "16", "Nokian", "205/55R16 91V", "5", "10"), v, zina());
+        c(), rzItem("RZ1", "205", "55", "16", "Nokian", "205/55R16 91V", "5", "10").toUtf8(), v, zina());
     EXPECT_TRUE(r.ieraksti.empty());
     EXPECT_EQ(r.grupas, QStringList{"RZ-Nokian"});
     EXPECT_TRUE(r.izmeri.isEmpty());
@@ -167,7 +168,7 @@ TEST_F(LatakkoLasitajiTest, EgzotikaOffers) {
         offer("EG2", "215/65 R16", "Michelin X 98H * studded RFT", "Winter", "", "242") +
         offer("EG3", "21565R16", "x y 1H", "Summer", "", "10") +
         offer("EG9", "205/55R16", "Michelin Pilot 94V", "Vasaras", "", "121") + QStringLiteral("</offers>");
-    const LasisanasRezultats r = LasitEgzotika(c(), feeds, v, zina());
+    const LasisanasRezultats r = LasitEgzotika(c(), feeds.toUtf8(), v, zina());
     EXPECT_EQ(rindas(r),
               (QStringList{
                   QStringLiteral("TS2055516Miche-E%1|EG1|205/55R16 Michelin Pilot Sport 94V XL AO dot23|"
@@ -215,9 +216,6 @@ TEST_F(LatakkoLasitajiTest, LatakkoArticles) {
     EXPECT_TRUE(r.ieraksti[1].ImageId.isEmpty());
     EXPECT_EQ(r.grupas, (QStringList{"LA-1 Summer tyres", "LA-2 Light Truck winter studs", "LA-3 Winter"}));
     EXPECT_EQ(zurnals, (QStringList{"Imports pabeigts !!!"}));
-    // an empty or broken answer gives no rows
-    for (const QByteArray& b : {QByteArray(), QByteArray("<html>error</html>")})
-        EXPECT_TRUE(LasitLatakko(c(), b, v, zina()).ieraksti.empty());
 }
 
 TEST_F(LatakkoLasitajiTest, ProductStatuses) {
@@ -246,6 +244,113 @@ TEST_F(LatakkoLasitajiTest, ProductStatuses) {
     db::Query p(c(), QStringLiteral("SELECT FIELD15 FROM N_KLPREC WHERE ARTIKULS5 = 'S2'"));
     p.open();
     EXPECT_EQ(p.field(0).asString(), QStringLiteral("Nav"));
+}
+
+} // namespace
+
+namespace {
+
+// Every feed reader takes only a whole file of its format: each hostile variant is refused with a message
+// naming the day's file (and the line where the file shows one), and gives no rows.
+TEST_F(LatakkoLasitajiTest, HostileFeedsAreRefusedWhole) {
+    const QByteArray rz =
+        ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<items>\n" +
+         rzItem("RZ1", "205", "55", "16", "Nokian", "205/55R16 91V", "5", "10") + "\n" +
+         rzItem("RZ2", "215", "65", "16", "Nokian", "215/65R16 98H", "4", "20") + "\n" +
+         rzItem("RZ3", "225", "45", "17", "Nokian", "225/45R17 94W", "9", "30") + "\n</items>\n")
+            .toUtf8();
+    const QByteArray eg =
+        "<?xml version=\"1.0\"?>\n<offers>\n<offer><id>EG1</id><FullParams>205/55R16</FullParams>"
+        "<mtitle>Michelin</mtitle><title>Michelin Pilot 94V</title><price>121</price><rstock>8</rstock>"
+        "</offer>\n<offer><id>EG2</id><FullParams>215/65R16</FullParams><mtitle>Michelin</mtitle>"
+        "<title>Michelin X 98H</title><price>242</price><rstock>4</rstock></offer>\n</offers>\n";
+    const QByteArray la = R"([
+ {"ArticleId": 5001, "Width": 205, "AspectRatio": 55, "Diameter": 16, "MainGroupId": 1, "MainGroupName": "Summer",
+  "BrandName": "Michelin", "NetPrice": 70.5, "QuantityAvailable": 4, "Weight": 8.5},
+ {"ArticleId": 5002, "Width": 215, "AspectRatio": 65, "Diameter": 16, "MainGroupId": 1, "MainGroupName": "Summer",
+  "BrandName": "Michelin", "NetPrice": 90, "QuantityAvailable": 3, "Weight": 11}
+])";
+    const auto aizvietot = [](QByteArray d, const char* no, const QByteArray& uz) {
+        return d.replace(no, uz);
+    };
+    enum Lasitajs { RZ, EG, LA };
+    const struct {
+        const char* kas;
+        Lasitajs lasitajs;
+        QByteArray dati;
+        int rinda; // the line the message names; 0: the file as a whole
+    } gadijumi[] = {
+        {"a cut feed", RZ, rz.left(rz.indexOf("RZ3")), 5},
+        {"a feed cut after an item", RZ, rz.left(rz.indexOf("</items>")), 6},
+        {"one byte", RZ, "<", 1},
+        {"another format", RZ, la, 1},
+        {"an HTML page", RZ, "<html><body>Not found</body></html>", 0},
+        {"code page 1257", RZ, aizvietot(rz, "Nokian", "Nok\xe2\xe0n"), 3},
+        {"quantity 1e308", RZ, aizvietot(rz, "<stock_amount>4<", "<stock_amount>1e308<"), 4},
+        {"quantity NaN", RZ, aizvietot(rz, "<stock_amount>4<", "<stock_amount>NaN<"), 4},
+        {"price too large", RZ, aizvietot(rz, "<discount>30<", "<discount>2000000000<"), 5},
+        {"price with two marks", RZ, aizvietot(rz, "<discount>30<", "<discount>1.000,5<"), 5},
+        {"an entity bomb", RZ,
+         "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaa\"><!ENTITY b "
+         "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d "
+         "\"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]><items><item><name>&d;&d;&d;&d;&d;</name></item></items>",
+         1},
+        {"a cut offer feed", EG, eg.left(eg.size() - 12), 4},
+        {"one byte", EG, "x", 1},
+        {"another format", EG, rz, 0},
+        {"offer quantity 1e308", EG, aizvietot(eg, "<rstock>4<", "<rstock>1e308<"), 4},
+        {"offer price NaN", EG, aizvietot(eg, "<price>121<", "<price>NaN<"), 3},
+        {"a cut array", LA, la.left(la.size() - 20), 5},
+        {"one byte", LA, "[", 1},
+        {"an empty answer", LA, "", 1},
+        {"another format", LA, eg, 1},
+        {"no array", LA, "{\"Message\": \"Authorization has been denied\"}", 0},
+        {"quantity 1e308", LA, aizvietot(la, "\"QuantityAvailable\": 3", "\"QuantityAvailable\": 1e308"), 0},
+        {"price as a word", LA, aizvietot(la, "\"NetPrice\": 90", "\"NetPrice\": \"daudz\""), 0},
+        {"an article that is no object", LA, "[1, 2]", 0},
+    };
+    v.fails = QStringLiteral("Feed_30.12.2026.xml");
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.kas);
+        try {
+            const LasisanasRezultats r = g.lasitajs == RZ   ? LasitRiepuZona(c(), g.dati, v, zina())
+                                         : g.lasitajs == EG ? LasitEgzotika(c(), g.dati, v, zina())
+                                                            : LasitLatakko(c(), g.dati, v, zina());
+            ADD_FAILURE() << "taken, " << r.ieraksti.size() << " rows";
+        } catch (const core::Error& e) {
+            const QString vieta = g.rinda > 0
+                                      ? QStringLiteral("Failā Feed_30.12.2026.xml %1. rindā").arg(g.rinda)
+                                      : QStringLiteral("Failā Feed_30.12.2026.xml");
+            EXPECT_TRUE(e.message().startsWith(vieta + u':')) << e.message().toStdString();
+        }
+    }
+    // the whole files themselves are taken; "12,5" is a number as the clerk types it, "-0" is 0
+    EXPECT_EQ(LasitRiepuZona(c(), rz, v, zina()).ieraksti.size(), 3u);
+    EXPECT_EQ(LasitEgzotika(c(), eg, v, zina()).ieraksti.size(), 2u);
+    EXPECT_EQ(LasitLatakko(c(), la, v, zina()).ieraksti.size(), 2u);
+    const LasisanasRezultats r = LasitRiepuZona(
+        c(),
+        aizvietot(aizvietot(rz, "<discount>30<", "<discount>12,5<"), "<stock_amount>9<", "<stock_amount>-0<"),
+        v, zina());
+    EXPECT_EQ(r.ieraksti[2].NetPrice, 12.5);
+    EXPECT_FALSE(std::signbit(r.ieraksti[2].Atlikums));
+}
+
+// The status answer: a whole JSON array or nothing changed, the address named.
+TEST_F(LatakkoLasitajiTest, HostileStatusAnswersChangeNothing) {
+    esosa(QStringLiteral("S2"), QStringLiteral("DIVI"), 1);
+    for (const QByteArray& b : {QByteArray("[{\"sku\": \"DIVI\", \"status\": \"x\"}"), QByteArray("["),
+                                QByteArray(), QByteArray("<html/>")}) {
+        try {
+            ImportetStatusus(c(), b, QStringLiteral("https://x/tarvik-product-statuses.json"));
+            ADD_FAILURE() << b.toStdString();
+        } catch (const core::Error& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("tarvik-product-statuses.json")));
+        }
+    }
+    db::Query p(c(), QStringLiteral("SELECT FIELD15 FROM N_KLPREC WHERE ARTIKULS5 = 'S2'"));
+    p.open();
+    EXPECT_TRUE(p.field(0).isNull());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "platform/net/FtpClient.h"
 #include "platform/core/Error.h"
 #include "tests/peers/FtpServeris.h"
-#include "tests/peers/PyFtpServeris.h"
-#include <QDir>
 #include "tests/peers/FtpsServeris.h"
+#include "tests/peers/PyFtpServeris.h"
+#include "tests/peers/VsftpdServeris.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -138,6 +140,74 @@ TEST(FtpClient, SizeRenameAndDelete) {
     EXPECT_THROW(ftp.rename("in", "a.xml.old", "x\r\nDELE a.xml.old"), core::Error);
     ftp.remove("/in/a.xml.old");
     EXPECT_FALSE(QFile::exists(serveris.sakne() + "/in/a.xml.old"));
+
+    // a file over the caller's limit ends the transfer and leaves the local copy as it was
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(70000, 'z'));
+    f.close();
+    QFile vietejais(d.filePath("vietejais.xml"));
+    ASSERT_TRUE(vietejais.open(QIODevice::WriteOnly));
+    vietejais.write("vecais");
+    vietejais.close();
+    try {
+        ftp.get("in", "a.xml", vietejais.fileName(), 69999);
+        ADD_FAILURE() << "a file over its limit was taken";
+    } catch (const core::Error& e) {
+        EXPECT_TRUE(e.message().contains("69999")) << e.message().toStdString();
+    }
+    ASSERT_TRUE(vietejais.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vietejais.readAll(), "vecais");
+    vietejais.close();
+    ftp.get("in", "a.xml", vietejais.fileName(), 70000);
+    EXPECT_EQ(QFileInfo(vietejais.fileName()).size(), 70000);
+}
+
+} // namespace
+
+namespace {
+
+// Every transfer over protected data connections against Debian's vsftpd, which refuses anything in the
+// clear: a binary file up, listed, sized, down again unchanged, renamed, a file over the caller's limit
+// refused; a plain session and a certificate of no trusted authority refused.
+TEST(FtpClient, TlsTransfersAgainstVsftpd) {
+    QTemporaryDir d;
+    testlib::VsftpdServeris serveris(d.filePath("srv"));
+    ASSERT_GT(serveris.port(), 0) << serveris.kluda().toStdString();
+    QDir(serveris.sakne()).mkpath("in");
+    net::FtpSettings s;
+    s.host = "127.0.0.1";
+    s.port = serveris.port();
+    s.user = "anonymous";
+    s.password = "zovade@piemers.lv";
+    s.tls = true;
+    s.caFile = serveris.cert();
+    QByteArray dati("a\r\nb\n\x00\xff\x1a", 9);
+    dati += QByteArray(300000, '\x5a');
+    QFile f(d.filePath("x.bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dati);
+    f.close();
+    const net::FtpClient ftp(s);
+    ftp.check();
+    ftp.put(f.fileName(), "in", "Zaļš 1.DBF");
+    EXPECT_EQ(ftp.list("in", "*.dbf"), QStringList{"Zaļš 1.DBF"});
+    EXPECT_EQ(ftp.size("in", "Zaļš 1.DBF"), dati.size());
+    ftp.get("in", "Zaļš 1.DBF", d.filePath("atpakal.bin"));
+    QFile a(d.filePath("atpakal.bin"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), dati);
+    a.close();
+    EXPECT_THROW(ftp.get("in", "Zaļš 1.DBF", d.filePath("liels.bin"), dati.size() - 1), core::Error);
+    EXPECT_FALSE(QFile::exists(d.filePath("liels.bin")));
+    ftp.rename("in", "Zaļš 1.DBF", "vecs.dbf");
+    EXPECT_TRUE(QFile::exists(serveris.sakne() + "/in/vecs.dbf"));
+
+    net::FtpSettings atklats = s;
+    atklats.tls = false;
+    EXPECT_THROW(net::FtpClient(atklats).list("in", "*"), core::Error);
+    net::FtpSettings svesais = s;
+    svesais.caFile.clear();
+    EXPECT_THROW(net::FtpClient(svesais).list("in", "*"), core::Error);
 }
 
 } // namespace

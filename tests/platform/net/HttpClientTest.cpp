@@ -112,3 +112,19 @@ TEST(HttpClient, DeleteWithItsHeaders) {
     EXPECT_EQ(testlib::PostServeris::galvene(p, "Authorization"), pieeja);
     EXPECT_FALSE(h.del("nav adrese").ok());
 }
+
+// An answer longer than the caller's limit is no answer: an error naming the limit, no body kept; one of
+// exactly the limit passes.
+TEST(HttpClient, AnswerOverItsLimitIsRefused) {
+    testlib::VietejaisHttp s;
+    ASSERT_GT(s.port(), 0);
+    s.marsruts("/liels", 200, QString(5000, QLatin1Char('x')));
+    net::HttpClient h;
+    h.maxBodyBytes = 4999;
+    const net::HttpResponse r = h.get(s.adrese() + "/liels");
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.body.isEmpty());
+    EXPECT_TRUE(r.error.contains("4999")) << r.error.toStdString();
+    h.maxBodyBytes = 5000;
+    EXPECT_EQ(h.get(s.adrese() + "/liels").body.size(), 5000);
+}

@@ -365,3 +365,34 @@ TEST_F(OcPasutijumiTest, AWorkstationKilledAfterTheSecondOfFiveOrdersThenARerun)
 }
 
 } // namespace
+
+// A product row of the shop's database: keys whole, quantity and price within their bounds as numbers or
+// texts with a point; an absurd one refuses the order, naming it.
+TEST(OcPasutijumaRindas, NumbersOfTheShopsRowWithinTheirBounds) {
+    const OcPasutijumaRinda r =
+        OcLasitRindu({db::Value(9101), db::Value(11), db::Value(QStringLiteral("2.5")), db::Value(1.21),
+                      db::Value(), db::Value(QStringLiteral("K1"))},
+                     7);
+    EXPECT_EQ(r.prece, 9101);
+    EXPECT_EQ(r.opcija, 0);
+    EXPECT_EQ(r.daudzums, 2.5);
+    EXPECT_EQ(r.cena, 1.21);
+    const std::vector<std::vector<db::Value>> naidigas = {
+        {db::Value(1), db::Value(1), db::Value(1e308), db::Value(1.0), db::Value(0), db::Value()},
+        {db::Value(1), db::Value(1), db::Value(1.0), db::Value(QStringLiteral("nan")), db::Value(0),
+         db::Value()},
+        {db::Value(1), db::Value(1), db::Value(QStringLiteral("12,5")), db::Value(1.0), db::Value(0),
+         db::Value()},
+        {db::Value(1e22), db::Value(1), db::Value(1.0), db::Value(1.0), db::Value(0), db::Value()},
+        {db::Value(1.5), db::Value(1), db::Value(1.0), db::Value(1.0), db::Value(0), db::Value()},
+    };
+    for (const auto& v : naidigas) {
+        try {
+            OcLasitRindu(v, 7);
+            ADD_FAILURE() << "taken";
+        } catch (const core::Error& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("OpenCart order_product, pasūtījums 7")))
+                << e.message().toStdString();
+        }
+    }
+}

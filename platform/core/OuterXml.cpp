@@ -1,0 +1,67 @@
+#include "platform/core/OuterXml.h"
+#include "platform/core/Error.h"
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+
+namespace core {
+
+int outerLineAt(const QByteArray& data, qsizetype offset) {
+    const qsizetype end = qBound(qsizetype(0), offset, data.size());
+    return int(QByteArrayView(data.constData(), end).count('\n')) + 1;
+}
+
+namespace {
+
+// The offset of the first byte that is no part of a UTF-8 sequence, or -1.
+qsizetype firstBadUtf8(const QByteArray& d) {
+    const auto* p = reinterpret_cast<const unsigned char*>(d.constData());
+    const qsizetype n = d.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = p[i];
+        int more = 0;
+        if (c < 0x80)
+            more = 0;
+        else if (c >= 0xC2 && c <= 0xDF)
+            more = 1;
+        else if (c >= 0xE0 && c <= 0xEF)
+            more = 2;
+        else if (c >= 0xF0 && c <= 0xF4)
+            more = 3;
+        else
+            return i;
+        for (int k = 1; k <= more; ++k)
+            if (i + k >= n || (p[i + k] & 0xC0) != 0x80) return i;
+        // overlong forms and surrogates are no UTF-8 either
+        if ((c == 0xE0 && p[i + 1] < 0xA0) || (c == 0xED && p[i + 1] > 0x9F) ||
+            (c == 0xF0 && p[i + 1] < 0x90) || (c == 0xF4 && p[i + 1] > 0x8F))
+            return i;
+        i += more + 1;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString checkOuterXml(const QByteArray& data, const OuterPlace& file, const QString& formatName,
+                      std::initializer_list<QStringView> roots) {
+    if (const qsizetype bad = firstBadUtf8(data); bad >= 0)
+        throw Error(outerLineMessage({file.file, outerLineAt(data, bad)},
+                                     QStringLiteral("teksts nav UTF-8 kodējumā (cita kodu tabula?)")));
+    QXmlStreamReader x(data);
+    QString root;
+    while (!x.atEnd()) {
+        const QXmlStreamReader::TokenType t = x.readNext();
+        if (t == QXmlStreamReader::StartElement && root.isEmpty()) {
+            root = x.name().toString();
+            bool known = roots.size() == 0;
+            for (QStringView r : roots)
+                known = known || r == root;
+            if (!known) throw Error(outerFormatMessage({file.file, int(x.lineNumber())}, formatName));
+        }
+    }
+    if (x.hasError() || root.isEmpty())
+        throw Error(outerFormatMessage({file.file, qMax(1, int(x.lineNumber()))}, formatName));
+    return root;
+}
+
+} // namespace core

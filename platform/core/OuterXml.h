@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/core/OuterValues.h"
+#include <QByteArray>
+#include <QString>
+
+namespace core {
+
+// Checks that `data` is one whole XML document before a reader takes anything of it: UTF-8 throughout
+// (a file of another code page is named so, with the line of its first foreign byte), well formed from
+// its first tag to its root's end tag, so a file cut anywhere is refused, and its root element one of
+// `roots` (empty: any). Entities are never expanded past Qt's own limit and external ones never read.
+// Throws core::Error naming the file and the line; returns the root element's name.
+QString checkOuterXml(const QByteArray& data, const OuterPlace& file, const QString& formatName,
+                      std::initializer_list<QStringView> roots = {});
+
+// The line (from 1) on which byte `offset` of `data` stands.
+int outerLineAt(const QByteArray& data, qsizetype offset);
+
+} // namespace core
