@@ -1,6 +1,7 @@
 #include "documents/pasutijumi/SendSMSDati.h"
-#include "platform/core/Clock.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/net/HttpClient.h"
@@ -92,9 +93,8 @@ QString SutitSMS(db::Connection& c, const net::HttpClient& http, int pasutijums,
                                                         {QStringLiteral("from"), s.sutitajs},
                                                         {QStringLiteral("message"), teksts}});
     if (!r.ok()) {
-        QString iemesls = r.reason();
         // a transport text may repeat what it was sent: the key never leaves in a message
-        iemesls.replace(s.atslega, QStringLiteral("***"));
+        const QString iemesls = core::hideSecrets(r.reason(), {s.atslega});
         return QStringLiteral("SMS netika nosūtīts: ") + iemesls;
     }
     db::SaveScope save(c);

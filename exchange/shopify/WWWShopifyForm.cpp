@@ -7,6 +7,7 @@
 #include "common/stock/Atlikumi.h"
 #include "exchange/shopify/ShopifyDati.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -208,9 +209,7 @@ bool TWWWShopify::SendZovade() {
 }
 
 QString TWWWShopify::bezAtslegam(QString t) const {
-    for (const QString& x : {edAPIParole->text(), edAPIKEY->text()})
-        if (!x.trimmed().isEmpty()) t.replace(x, QStringLiteral("***"));
-    return t;
+    return core::hideSecrets(t, {edAPIParole->text(), edAPIKEY->text()});
 }
 
 void TWWWShopify::pauze() {

@@ -1,28 +1,29 @@
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
+#include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
-#include "platform/core/Error.h"
-#include "common/data/Epasts.h"
 #include "common/output/Dizainers.h"
 #include "common/output/UzlimjuDati.h"
+#include "common/stock/Cenas.h"
+#include "exchange/connector/VeikalaFtp.h"
+#include "exchange/eshop/opencart/OcSavienojums.h"
 #include "exchange/woocommerce/WooAtlikumi.h"
 #include "exchange/woocommerce/WooAtriAtlikumi.h"
-#include "exchange/eshop/opencart/OcSavienojums.h"
-#include "platform/db/MySql.h"
-#include "exchange/connector/VeikalaFtp.h"
 #include "exchange/woocommerce/WooKategorijas.h"
+#include "exchange/woocommerce/WooPasutijumi.h"
 #include "exchange/woocommerce/WooPreces.h"
 #include "exchange/woocommerce/WooTarvik.h"
-#include "common/stock/Cenas.h"
 #include "exchange/woocommerce/WooTeksts.h"
-#include "exchange/woocommerce/WooPasutijumi.h"
+#include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/db/Condition.h"
+#include "platform/db/MySql.h"
 #include "platform/db/Query.h"
-#include "platform/net/HttpClient.h"
 #include "platform/db/SaveScope.h"
+#include "platform/net/HttpClient.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
@@ -31,18 +32,17 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
-#include <algorithm>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QJsonDocument>
 #include <QHBoxLayout>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,6 +50,7 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -633,9 +634,7 @@ QString TWWWWooCommerce::bezAtslegam(int veikals, QString t) const {
     // the transport's words and the shop's answers may name the address: the key pair never reaches the log
     const QString atslega = (veikals == 2 ? edAPIUserName2 : edAPIUserName)->text();
     const QString noslepums = (veikals == 2 ? edAPIParole2 : edAPIParole)->text();
-    for (const QString& x : {atslegasVaicajums(veikals), noslepums, QString::fromLatin1(QUrl::toPercentEncoding(noslepums)), atslega})
-        if (!x.isEmpty()) t.replace(x, QStringLiteral("***"));
-    return t;
+    return core::hideSecrets(t, {atslegasVaicajums(veikals), noslepums, atslega});
 }
 
 void TWWWWooCommerce::SendZovadeWooCommerce(int veikals) {
