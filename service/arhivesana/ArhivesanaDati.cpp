@@ -1,8 +1,10 @@
 #include "service/arhivesana/ArhivesanaDati.h"
 
+#include "common/output/Excelexport.h"
 #include "common/output/Faili.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/proc/Proc.h"
 #include "platform/proc/Zip.h"
 #include "platform/ui/Busy.h"
@@ -104,6 +106,11 @@ QString StandartaGbak() {
     return {};
 }
 
+QString PrivataKopijuMape() {
+    const QString sava = DokumentuIzvade::SavaNodosanasMape();
+    return sava.isEmpty() ? DokumentuIzvade::DarbaKatalogs() : sava;
+}
+
 QString ArhivaVardsNoDatuma(const QDate& d) {
     return d.toString(QStringLiteral("ddMMyyyy"));
 }
@@ -140,7 +147,8 @@ ArhivesanasRezultats Arhivet(const ArhivesanasDarbs& d, ui::IProgress& progress)
     // the copy's entry name in the archive, as the archive always held it: lower case ".cpy"
     const QString kopija = QDir(d.izvadesMape).filePath(d.vards + QStringLiteral(".cpy"));
     r.arhivs = QDir(d.arhivaMape).filePath(d.vards + QStringLiteral(".zip"));
-    const QString pagaidu = r.arhivs + QStringLiteral(".tmp");
+    // a name of this run's own beside the archive: it takes the archive's name only when it reads back whole
+    const QString pagaidu = core::sidePath(r.arhivs);
     struct Uzkopt {
         QString a, b;
         ~Uzkopt() {
@@ -167,6 +175,7 @@ ArhivesanasRezultats Arhivet(const ArhivesanasDarbs& d, ui::IProgress& progress)
         r.zinojums = QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(rr.err).trimmed()).arg(rr.exitCode);
         return r;
     }
+    core::setPrivatePermissions(kopija);
     const QFileInfo k(kopija);
     if (!k.isFile() || k.size() == 0) {
         r.kluda = ArhivesanasKluda::TuksaKopija;
@@ -201,6 +210,8 @@ ArhivesanasRezultats Arhivet(const ArhivesanasDarbs& d, ui::IProgress& progress)
         labs = labs && nolasits == k.size();
     }
     if (labs) {
+        // an archive written over keeps the permissions its owner gave it; a new one is the owner's only
+        core::setPrivatePermissions(pagaidu, r.arhivs);
         QFile::remove(r.arhivs);
         labs = QFile::rename(pagaidu, r.arhivs);
     }

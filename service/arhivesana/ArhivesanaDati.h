@@ -7,8 +7,8 @@ namespace ui {
 struct IProgress;
 }
 
-// The backup of the working database: the server's backup tool writes a copy into the user's report
-// folder, the copy is packed into a ZIP archive in the folder the user chose, and only an archive
+// The backup of the working database: the server's backup tool writes a copy into a private folder of
+// this run, the copy is packed into a ZIP archive in the folder the user chose, and only an archive
 // that reads back whole counts as made.
 
 // The backup tool's command as the settings keep it: the tool's path and its options. Neither the
@@ -29,6 +29,10 @@ QStringList NoklusetasGbakOpcijas(const QString& lietotajs);
 // The first backup tool found at the server's standard installation paths; empty when none is there.
 QString StandartaGbak();
 
+// The folder for the database's working copies: this run's own, private to the user and removed when the
+// program ends; where none can be private, a path where the tool can make nothing (it fails and says so).
+QString PrivataKopijuMape();
+
 // The archive name from a date: two day, two month and four year digits (05032025).
 QString ArhivaVardsNoDatuma(const QDate& d);
 // What is left of a typed name for a file of ours: its file part only, and of that only letters,
@@ -38,7 +42,7 @@ QString DrossArhivaVards(const QString& ievadits);
 struct ArhivesanasDarbs {
     QString datuBaze; // as the main connection names it: a path, or a server, ":" and a path
     QString lietotajs, parole;
-    QString izvadesMape; // the user's report folder, where the copy is made
+    QString izvadesMape; // where the copy is made: a private folder (PrivataKopijuMape)
     QString arhivaMape;  // where the archive goes
     QString vards;       // the archive's name without extension (already made safe)
     GbakKomanda komanda;
@@ -59,6 +63,8 @@ struct ArhivesanasRezultats {
 };
 // Runs the backup: the tool by argument list, its password only in its environment. It counts only
 // when the tool ends with 0, its copy is not empty and the archive reads back with its one entry;
-// then the copy is removed. A failure leaves no copy and no new archive (an earlier archive of the
-// same name stays as it was). The user's stop ends the tool and throws core::Cancelled.
+// then the copy is removed. The copy and the archive are the owner's only (an archive written over keeps
+// its permissions); the archive is written under a name of its own beside its place and takes its name
+// only when whole. A failure leaves no copy and no new archive (an earlier archive of the same name
+// stays as it was). The user's stop ends the tool and throws core::Cancelled.
 ArhivesanasRezultats Arhivet(const ArhivesanasDarbs& d, ui::IProgress& progress);

@@ -5,6 +5,7 @@
 #include "common/stock/Cenas.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -118,10 +119,16 @@ QString VeidotAttirisanasKopiju(const AttirisanasKopija& k, ui::IProgress& progr
             return QStringLiteral("Datu bāzes kopēšanas rīks gbak nav atrasts.");
     if (QFileInfo::exists(k.arhivs)) return QStringLiteral("Šāds datu kopijas fails jau eksistē.");
     const QString cpy = AttirisanasKopijasFails(k.izvadesMape, k.arhivs);
+    // the archive database is made under a name of this run's own beside it and takes its name only
+    // when the restore ended well: a failure, a stop or a kill never leaves half a database in its place
+    const QString pagaidu = core::sidePath(k.arhivs);
     struct Noņemt {
-        QString f;
-        ~Noņemt() { QFile::remove(f); }
-    } nonemt{cpy};
+        QString a, b;
+        ~Noņemt() {
+            QFile::remove(a);
+            QFile::remove(b);
+        }
+    } nonemt{cpy, pagaidu};
     QFile::remove(cpy);
     proc::RunOptions o;
     o.env = {{QStringLiteral("ISC_USER"), k.lietotajs.isEmpty() ? QStringLiteral("SYSDBA") : k.lietotajs}};
@@ -135,12 +142,12 @@ QString VeidotAttirisanasKopiju(const AttirisanasKopija& k, ui::IProgress& progr
         if (r.stopped) throw core::Cancelled();
         return r.started && r.finished && r.exitCode == 0;
     };
-    if (!skriet(k.kopija, {k.datuBaze, cpy}) || QFileInfo(cpy).size() == 0)
-        return QStringLiteral("Datu kopiju neizdevās veikt.");
-    if (!skriet(k.atjaunosana, {cpy, k.arhivs})) {
-        QFile::remove(k.arhivs);
+    const bool kopija = skriet(k.kopija, {k.datuBaze, cpy});
+    core::setPrivatePermissions(cpy);
+    if (!kopija || QFileInfo(cpy).size() == 0) return QStringLiteral("Datu kopiju neizdevās veikt.");
+    if (!skriet(k.atjaunosana, {cpy, pagaidu}) || !core::setPrivatePermissions(pagaidu) ||
+        !QFile::rename(pagaidu, k.arhivs))
         return QStringLiteral("Datu kopiju neizdevās atjaunot arhīva failā.");
-    }
     return {};
 }
 
