@@ -4,6 +4,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -48,6 +49,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 TSysCon* sysConLogs = nullptr;
@@ -445,10 +447,15 @@ QWidget* TSysCon::veidotVadiklu(const IestKolonna& k) {
         ui::addFields(nullptr, {{&e, "", teksts ? ui::FieldKind::Text : ui::FieldKind::Number,
                                  teksts ? nullptr : k.virsraksts}});
         if (k.veids == IestVeids::Teksts) {
-            e->setMaxLength(std::max(k.garums, r->garumi.value(kol)));
+            // a secret of the shared list is stored protected, a longer form than the text typed: the
+            // field allows the plain length the column's protected form has room for
+            const bool aizsargata = IrSlepenaIestatijumuKolonna(kol, r->tabula);
+            e->setMaxLength(aizsargata ? k.garums : std::max(k.garums, r->garumi.value(kol)));
             // every secret shows "*", whatever tab it is on
             if (IrSlepenaKolonna(kol)) e->setEchoMode(QLineEdit::Password);
-            connect(e, &QLineEdit::textEdited, this, [r, kol](const QString& t) { r->iestatit(kol, t); });
+            connect(e, &QLineEdit::textEdited, this, [r, kol, aizsargata](const QString& t) {
+                r->iestatit(kol, aizsargata ? AizsargatSlepenu(t) : t);
+            });
         } else if (k.veids == IestVeids::Vesels) {
             e->setValidator(new QIntValidator(e));
             connect(e, &QLineEdit::textEdited, this, [r, kol](const QString& t) {
@@ -542,6 +549,22 @@ void TSysCon::raditVertibu(const IestKolonna& k) {
         static_cast<QCheckBox*>(w)->setChecked(!v.isNull() && v.toString() == QLatin1String("1"));
         break;
     case IestVeids::Teksts:
+        if (IrSlepenaIestatijumuKolonna(k.nosaukums(), rinda(k).tabula)) {
+            // a key that cannot be read leaves the field empty and closed, so no save writes over the
+            // value kept under it; the clerk is told which file is wrong
+            auto* e = static_cast<QLineEdit*>(w);
+            try {
+                e->setText(AtklatSlepenu(v.isNull() ? QString() : v.toString()));
+                e->setEnabled(true);
+            } catch (const core::Error& x) {
+                e->clear();
+                e->setEnabled(false);
+                if (!std::exchange(m_atslegaTeikta, true))
+                    ui::msg().show(x.message(), QString(), ui::Icon::Error);
+            }
+            break;
+        }
+        [[fallthrough]];
     case IestVeids::Vesels:
         static_cast<QLineEdit*>(w)->setText(v.isNull() ? QString() : v.toString());
         break;
@@ -590,6 +613,7 @@ void TSysCon::parlasitNodalas() {
 }
 
 void TSysCon::RaditVertibas() {
+    m_atslegaTeikta = false;
     parlasitNodalas();
     for (const IestKolonna& k : IestatijumuKolonnas())
         raditVertibu(k);

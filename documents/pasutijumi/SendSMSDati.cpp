@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/SendSMSDati.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/HiddenSecrets.h"
@@ -30,7 +31,7 @@ SMSIestatijumi LasitSMSIestatijumus(db::Connection& c) {
     q.open();
     SMSIestatijumi s;
     if (q.eof()) return s;
-    s.atslega = q.field(0).asString().trimmed();
+    s.atslega = AtklatSlepenu(q.field(0).asString().trimmed()).trimmed();
     s.sutitajs = q.field(1).asString().trimmed();
     s.adrese = q.field(2).asString().trimmed();
     for (int i = 0; i < 5; ++i)

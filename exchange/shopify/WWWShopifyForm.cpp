@@ -138,14 +138,14 @@ TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
                  9, 0, 1, 3);
     g->setRowStretch(10, 1);
 
-    // the FTP password is shared with the e-shop exchange window, which keeps it protected: read and
-    // written the same way here
+    // the key, the password and the FTP password (shared with the e-shop exchange window) are on the
+    // secrets' list: the frame keeps them under the installation's key
     pabeigtIzveidi({{"SHOPIFY_HTTP", edWebAdrese},
                     {"SHOPIFY_APIKEY", edAPIKEY},
                     {"SHOPIFY_APIPASSWORD", edAPIParole},
                     {"E_SHOP_FTP", edFTPVieta},
                     {"E_SHOP_FTP_USERNAME", edFTPUserName},
-                    {"E_SHOP_FTP_PASWORD", edFTPParole, true},
+                    {"E_SHOP_FTP_PASWORD", edFTPParole},
                     {"E_SHOP_FTP_DIR", edFTPDir},
                     {"E_SHOP_ISNODALA_IN", nullptr}});
 }

@@ -5,6 +5,7 @@
 #include "settings/IestatijumuKolonnas.h"
 #include "settings/SysConDarbibas.h"
 #include "settings/SysConForm.h"
+#include "tests/testlib/AizsargataVertiba.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,13 +97,17 @@ TEST_F(SysConTest, EveryColumnSurvivesASaveAndTheChangeListMasksSecrets) {
     rakstit(lauks(w, "ISIORGNOS"), QStringLiteral("Firma SIA"));
     rakstit(lauks(w, "USER_MAIL_PASWORD"), QStringLiteral("slepens1"));
     rakstit(lauks(w, "SMSAPIKEY"), QStringLiteral("slepens2"));
+    rakstit(lauks(w, "OMNIVA_PASSWORD"), QStringLiteral("slepens3"));
+    rakstit(lauks(w, "PASTS_SECRET_KEY"), QStringLiteral("slepens4"));
     ASSERT_TRUE(w.Saglabat()) << zinas.shown.join('|').toStdString();
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
 
     auto pec = rinda("N_ISI"), pec2 = rinda("N_ISI2");
     EXPECT_EQ(pec.take("ISIORGNOS").toString(), QStringLiteral("Firma SIA"));
-    EXPECT_EQ(pec.take("USER_MAIL_PASWORD").toString(), QStringLiteral("slepens1"));
-    EXPECT_EQ(pec2.take("SMSAPIKEY").toString(), QStringLiteral("slepens2"));
+    EXPECT_TRUE(IrAizsargata(pec.take("USER_MAIL_PASWORD").toString(), QStringLiteral("slepens1")));
+    EXPECT_TRUE(IrAizsargata(pec2.take("SMSAPIKEY").toString(), QStringLiteral("slepens2")));
+    EXPECT_TRUE(IrAizsargata(pec2.take("OMNIVA_PASSWORD").toString(), QStringLiteral("slepens3")));
+    EXPECT_TRUE(IrAizsargata(pec2.take("PASTS_SECRET_KEY").toString(), QStringLiteral("slepens4")));
     for (auto it = pec.cbegin(); it != pec.cend(); ++it)
         EXPECT_TRUE(it.value() == isi.value(it.key())) << "N_ISI." << it.key().toStdString();
     for (auto it = pec2.cbegin(); it != pec2.cend(); ++it)
