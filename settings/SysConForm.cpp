@@ -754,9 +754,11 @@ void TSysCon::izveleFailu(const QString& kolonna, const QString& virsraksts) {
 
 void TSysCon::DravexParametri() {
     const auto teksts = [this](const char* k) { return N_ISI2.lauks(QString::fromLatin1(k)).toString(); };
-    const DravexIestatijumi bija{teksts("DRAVEX_HOST"),    teksts("DRAVEX_USERNAME"), teksts("DRAVEX_USERPASW"),
-                                 teksts("DRAVEX_PASUTDIR"), teksts("DRAVEX_FROMDIR"),  teksts("DRAVEX_TODIR"),
-                                 teksts("DRAVEX_REQUEST"),  teksts("EDISOFT_KL_KODS")};
+    // the password is kept under the installation's key; the dialog shows and edits it plain
+    const DravexIestatijumi bija{
+        teksts("DRAVEX_HOST"),     teksts("DRAVEX_USERNAME"), AtklatSlepenu(teksts("DRAVEX_USERPASW")),
+        teksts("DRAVEX_PASUTDIR"), teksts("DRAVEX_FROMDIR"),  teksts("DRAVEX_TODIR"),
+        teksts("DRAVEX_REQUEST"),  teksts("EDISOFT_KL_KODS")};
     DravexIestatijumi i = bija;
     if (!AtvertDravexParametrus(this, i)) return;
     // only what changed goes into edit, as with every other field of the window
@@ -770,7 +772,11 @@ void TSysCon::DravexParametri() {
         {"DRAVEX_REQUEST", &DravexIestatijumi::pieprasijumuMape},
         {"EDISOFT_KL_KODS", &DravexIestatijumi::edisoftKods}};
     for (const auto& [k, m] : kolonnas)
-        if (i.*m != bija.*m) N_ISI2.iestatit(QString::fromLatin1(k), i.*m);
+        if (i.*m != bija.*m)
+            N_ISI2.iestatit(QString::fromLatin1(k),
+                            IrSlepenaIestatijumuKolonna(QLatin1String(k), QStringLiteral("N_ISI2"))
+                                ? AizsargatSlepenu(i.*m)
+                                : i.*m);
 }
 
 void TSysCon::atvertDialogu(QWidget*& vieta, const std::function<QWidget*()>& veidot) {

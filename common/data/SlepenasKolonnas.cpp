@@ -18,6 +18,9 @@ const std::vector<SlepenaKolonna>& SlepenasKolonnas() {
         {"N_ISI2", "OMNIVA_PASSWORD"},
         {"N_ISI2", "SMSAPIKEY"},
         {"N_ISI2", "PASTS_SECRET_KEY"},
+        {"N_ISI2", "DRAVEX_USERPASW"},
+        {"N_ISI2", "SORTIM_DB_PASW"},      // the outer database's password
+        {"N_ISI2", "PRESTASHOP_CLIENTID"}, // the PrestaShop web-service key
     };
     return k;
 }

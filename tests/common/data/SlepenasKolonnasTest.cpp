@@ -37,10 +37,13 @@ TEST_F(SlepenasKolonnasTest, EveryListedColumnIsThereWithRoomAndHiddenInChangeLi
 const QStringList kAizsardziba = {QStringLiteral("AtklatSlepenu"), QStringLiteral("AizsargatSlepenu"),
                                   QStringLiteral("InstalacijasAizsardziba"), QStringLiteral("pabeigtIzveidi"),
                                   QStringLiteral("IestatijumuKolonna>")};
-// Files that name the columns without reading their values: the list itself and the settings
-// window's column descriptions (the window protects by the list).
+// Files that name the columns without reading their values: the list itself, the settings window's
+// column descriptions (the window protects by the list), the Dravex dialog's field named after its
+// column (it edits the plain value the settings window hands it) and a comment.
 const QStringList kTikaiNosauc = {QStringLiteral("common/data/SlepenasKolonnas.cpp"),
-                                  QStringLiteral("settings/IestatijumuKolonnas.cpp")};
+                                  QStringLiteral("settings/IestatijumuKolonnas.cpp"),
+                                  QStringLiteral("exchange/dravex/DravexParametriForm.cpp"),
+                                  QStringLiteral("exchange/dravex/DravexKlients.h")};
 
 TEST(SlepenasKolonnasAvots, NoCodeNamesASecretColumnWithoutTheProtection) {
     const QString sakne = qEnvironmentVariable("ZOVADE_SOURCE_DIR");
