@@ -1,9 +1,12 @@
 #include "platform/core/PrivateFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <cstdlib>
 
 namespace core {
 
@@ -19,6 +22,19 @@ bool setPrivatePermissions(const QString& path, const QString& target) {
 
 QString sidePath(const QString& target) {
     return target + QStringLiteral(".~%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+PrivateSideFolder::PrivateSideFolder(const QString& target) {
+    QByteArray pattern = QFile::encodeName(target + QStringLiteral(".~XXXXXX"));
+    if (::mkdtemp(pattern.data())) m_path = QFile::decodeName(pattern); // mkdtemp makes it 0700
+}
+
+PrivateSideFolder::~PrivateSideFolder() {
+    if (isValid()) QDir(m_path).removeRecursively();
+}
+
+QString PrivateSideFolder::file(const QString& name) const {
+    return QDir(m_path).filePath(name);
 }
 
 bool openPrivate(QSaveFile& f) {

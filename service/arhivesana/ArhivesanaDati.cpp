@@ -1,6 +1,5 @@
 #include "service/arhivesana/ArhivesanaDati.h"
 
-#include "common/output/Excelexport.h"
 #include "common/output/Faili.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
@@ -106,11 +105,6 @@ QString StandartaGbak() {
     return {};
 }
 
-QString PrivataKopijuMape() {
-    const QString sava = DokumentuIzvade::SavaNodosanasMape();
-    return sava.isEmpty() ? DokumentuIzvade::DarbaKatalogs() : sava;
-}
-
 QString ArhivaVardsNoDatuma(const QDate& d) {
     return d.toString(QStringLiteral("ddMMyyyy"));
 }
@@ -144,19 +138,19 @@ ArhivesanasRezultats Arhivet(const ArhivesanasDarbs& d, ui::IProgress& progress)
         r.zinojums = d.arhivaMape;
         return r;
     }
-    // the copy's entry name in the archive, as the archive always held it: lower case ".cpy"
-    const QString kopija = QDir(d.izvadesMape).filePath(d.vards + QStringLiteral(".cpy"));
     r.arhivs = QDir(d.arhivaMape).filePath(d.vards + QStringLiteral(".zip"));
-    // a name of this run's own beside the archive: it takes the archive's name only when it reads back whole
-    const QString pagaidu = core::sidePath(r.arhivs);
-    struct Uzkopt {
-        QString a, b;
-        ~Uzkopt() {
-            QFile::remove(a);
-            QFile::remove(b);
-        }
-    } uzkopt{kopija, pagaidu};
-    QFile::remove(kopija); // a copy left behind would make the tool refuse to write
+    // the tool's copy and the archive being packed in a folder of this run's own beside the archive,
+    // which only the owner may enter and which goes when the run ends; the archive takes its name only
+    // when it reads back whole
+    const core::PrivateSideFolder darba(r.arhivs);
+    if (!darba.isValid()) {
+        r.kluda = ArhivesanasKluda::ArhivsNeder;
+        r.zinojums = r.arhivs;
+        return r;
+    }
+    // the copy's entry name in the archive, as the archive always held it: lower case ".cpy"
+    const QString kopija = darba.file(d.vards + QStringLiteral(".cpy"));
+    const QString pagaidu = darba.file(d.vards + QStringLiteral(".zip"));
 
     progress.line(QStringLiteral("Sagatavoju datu bāzes kopiju ..."));
     QStringList args = d.komanda.opcijas;

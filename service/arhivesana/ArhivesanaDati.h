@@ -8,8 +8,8 @@ struct IProgress;
 }
 
 // The backup of the working database: the server's backup tool writes a copy into a private folder of
-// this run, the copy is packed into a ZIP archive in the folder the user chose, and only an archive
-// that reads back whole counts as made.
+// this run beside the archive, the copy is packed into a ZIP archive in the folder the user chose, and only
+// an archive that reads back whole counts as made.
 
 // The backup tool's command as the settings keep it: the tool's path and its options. Neither the
 // password nor the database and copy names are ever part of it; they are added at each run.
@@ -29,10 +29,6 @@ QStringList NoklusetasGbakOpcijas(const QString& lietotajs);
 // The first backup tool found at the server's standard installation paths; empty when none is there.
 QString StandartaGbak();
 
-// The folder for the database's working copies: this run's own, private to the user and removed when the
-// program ends; where none can be private, a path where the tool can make nothing (it fails and says so).
-QString PrivataKopijuMape();
-
 // The archive name from a date: two day, two month and four year digits (05032025).
 QString ArhivaVardsNoDatuma(const QDate& d);
 // What is left of a typed name for a file of ours: its file part only, and of that only letters,
@@ -42,7 +38,6 @@ QString DrossArhivaVards(const QString& ievadits);
 struct ArhivesanasDarbs {
     QString datuBaze; // as the main connection names it: a path, or a server, ":" and a path
     QString lietotajs, parole;
-    QString izvadesMape; // where the copy is made: a private folder (PrivataKopijuMape)
     QString arhivaMape;  // where the archive goes
     QString vards;       // the archive's name without extension (already made safe)
     GbakKomanda komanda;
@@ -63,8 +58,9 @@ struct ArhivesanasRezultats {
 };
 // Runs the backup: the tool by argument list, its password only in its environment. It counts only
 // when the tool ends with 0, its copy is not empty and the archive reads back with its one entry;
-// then the copy is removed. The copy and the archive are the owner's only (an archive written over keeps
-// its permissions); the archive is written under a name of its own beside its place and takes its name
-// only when whole. A failure leaves no copy and no new archive (an earlier archive of the same name
-// stays as it was). The user's stop ends the tool and throws core::Cancelled.
+// then the copy is removed. The copy and the archive being packed are made in a folder of the run's own
+// beside the archive that only the owner may enter (core::PrivateSideFolder), removed on every end; the
+// archive takes its name only when whole, the owner's only (one written over keeps its permissions). A
+// failure leaves no copy and no new archive (an earlier archive of the same name stays as it was). The user's
+// stop ends the tool and throws core::Cancelled.
 ArhivesanasRezultats Arhivet(const ArhivesanasDarbs& d, ui::IProgress& progress);

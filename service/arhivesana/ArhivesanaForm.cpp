@@ -241,9 +241,6 @@ bool TArhivesana::Veikt(bool automatiski) {
         d.lietotajs = m_s.c->params().user;
         d.parole = m_s.c->params().password;
     }
-    // the database's copy is a working copy: this run's private folder, never the report folder others may
-    // read
-    d.izvadesMape = PrivataKopijuMape();
     d.arhivaMape = QFileInfo(shArhivaKatalogs->text().trimmed()).absolutePath();
     d.vards = vards;
     d.komanda = LasitGbakKomandu(shArhPrepare->text());

@@ -118,18 +118,14 @@ QString VeidotAttirisanasKopiju(const AttirisanasKopija& k, ui::IProgress& progr
         if (g->riks.isEmpty() || !QFileInfo(g->riks).isFile())
             return QStringLiteral("Datu bāzes kopēšanas rīks gbak nav atrasts.");
     if (QFileInfo::exists(k.arhivs)) return QStringLiteral("Šāds datu kopijas fails jau eksistē.");
-    const QString cpy = AttirisanasKopijasFails(k.izvadesMape, k.arhivs);
-    // the archive database is made under a name of this run's own beside it and takes its name only
-    // when the restore ended well: a failure, a stop or a kill never leaves half a database in its place
-    const QString pagaidu = core::sidePath(k.arhivs);
-    struct Noņemt {
-        QString a, b;
-        ~Noņemt() {
-            QFile::remove(a);
-            QFile::remove(b);
-        }
-    } nonemt{cpy, pagaidu};
-    QFile::remove(cpy);
+    // the backup file and the archive database being restored in a folder of this run's own beside the
+    // archive, which only the owner may enter and which goes when the copy ends: the database takes the
+    // archive's name only when the restore ended well, so a failure, a stop or a kill never leaves half
+    // a database in its place or the firm's data readable by others
+    const core::PrivateSideFolder darba(k.arhivs);
+    if (!darba.isValid()) return QStringLiteral("Datu kopiju neizdevās veikt.");
+    const QString cpy = AttirisanasKopijasFails(darba.path(), k.arhivs);
+    const QString pagaidu = darba.file(QFileInfo(k.arhivs).fileName());
     proc::RunOptions o;
     o.env = {{QStringLiteral("ISC_USER"), k.lietotajs.isEmpty() ? QStringLiteral("SYSDBA") : k.lietotajs}};
     if (!k.parole.isEmpty()) o.env.append({QStringLiteral("ISC_PASSWORD"), k.parole});
@@ -142,9 +138,8 @@ QString VeidotAttirisanasKopiju(const AttirisanasKopija& k, ui::IProgress& progr
         if (r.stopped) throw core::Cancelled();
         return r.started && r.finished && r.exitCode == 0;
     };
-    const bool kopija = skriet(k.kopija, {k.datuBaze, cpy});
-    core::setPrivatePermissions(cpy);
-    if (!kopija || QFileInfo(cpy).size() == 0) return QStringLiteral("Datu kopiju neizdevās veikt.");
+    if (!skriet(k.kopija, {k.datuBaze, cpy}) || QFileInfo(cpy).size() == 0)
+        return QStringLiteral("Datu kopiju neizdevās veikt.");
     if (!skriet(k.atjaunosana, {cpy, pagaidu}) || !core::setPrivatePermissions(pagaidu) ||
         !QFile::rename(pagaidu, k.arhivs))
         return QStringLiteral("Datu kopiju neizdevās atjaunot arhīva failā.");

@@ -257,7 +257,6 @@ void TDatuAttirisana::btProcessClick() {
                     AttirisanasKopija k{DatuBazesFails,
                                         galvenie.user,
                                         galvenie.password,
-                                        PrivataKopijuMape(),
                                         arhivs,
                                         LasitGbakKomandu(shArhPrepare->text()),
                                         LasitGbakKomandu(shArhRestore->text())};

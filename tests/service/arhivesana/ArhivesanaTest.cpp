@@ -186,7 +186,6 @@ TEST(ArhivesanaServeris, PasswordOnlyInTheEnvironmentAndTheArchiveRestores) {
     d.datuBaze = sdb.params().database;
     d.lietotajs = sdb.params().user;
     d.parole = sdb.params().password;
-    d.izvadesMape = PrivataKopijuMape();
     d.arhivaMape = tmp.file(QStringLiteral("arh"));
     d.vards = QStringLiteral("nakts");
     d.komanda = {IerakstosaisGbak(tmp.path()), NoklusetasGbakOpcijas(d.lietotajs)};
@@ -199,7 +198,12 @@ TEST(ArhivesanaServeris, PasswordOnlyInTheEnvironmentAndTheArchiveRestores) {
     ASSERT_TRUE(r.izdevies()) << r.zinojums.toStdString();
     EXPECT_EQ(r.arhivs, QDir(d.arhivaMape).filePath(QStringLiteral("nakts.zip")));
     EXPECT_EQ(Lasit(tmp.file(QStringLiteral("kopijasMape"))).trimmed(), QStringLiteral("700"));
-    EXPECT_FALSE(QFileInfo(d.izvadesMape).absoluteFilePath().startsWith(tmp.file(QStringLiteral("out"))));
+    // beside the archive, never in the report folder
+    EXPECT_TRUE(Lasit(tmp.file(QStringLiteral("argumenti")))
+                    .trimmed()
+                    .section(QLatin1Char('\n'), -1)
+                    .startsWith(QDir(d.arhivaMape).filePath(QStringLiteral("nakts.zip.~"))))
+        << Lasit(tmp.file(QStringLiteral("argumenti"))).toStdString();
     EXPECT_EQ(QFile::permissions(r.arhivs), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                 QFileDevice::ReadUser | QFileDevice::WriteUser);
     // an archive written over keeps what its owner gave it
@@ -208,7 +212,9 @@ TEST(ArhivesanaServeris, PasswordOnlyInTheEnvironmentAndTheArchiveRestores) {
     EXPECT_TRUE(QFile::permissions(r.arhivs) & QFileDevice::ReadGroup);
     EXPECT_FALSE(Lasit(tmp.file(QStringLiteral("argumenti"))).contains(d.parole));
     EXPECT_EQ(Lasit(tmp.file(QStringLiteral("parole"))), d.parole);
-    EXPECT_EQ(QDir(d.izvadesMape).entryList(QDir::Files), QStringList()); // the copy went
+    // the copy went with its folder
+    EXPECT_EQ(QDir(d.arhivaMape).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("nakts.zip")});
     QStringList nosaukumi;
     ASSERT_TRUE(proc::zipEntryNames(r.arhivs, nosaukumi));
     EXPECT_EQ(nosaukumi, QStringList{QStringLiteral("nakts.cpy")});
@@ -225,8 +231,8 @@ TEST(ArhivesanaServeris, PasswordOnlyInTheEnvironmentAndTheArchiveRestores) {
     r = Arhivet(nepareiza, ui::noProgress());
     EXPECT_EQ(r.kluda, ArhivesanasKluda::RiksNeizdevas);
     EXPECT_FALSE(r.zinojums.contains(nepareiza.parole));
-    EXPECT_EQ(QDir(d.izvadesMape).entryList(QDir::Files), QStringList());
-    EXPECT_EQ(QDir(d.arhivaMape).entryList(QDir::Files), QStringList{QStringLiteral("nakts.zip")});
+    EXPECT_EQ(QDir(d.arhivaMape).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("nakts.zip")});
     EXPECT_EQ(Lasit(r.arhivs).toLocal8Bit(), bija); // the earlier archive stays as it was
 
     ArhivesanasDarbs bezRika = d;

@@ -249,7 +249,9 @@ TEST_F(DatuAttirisana_, TheClerksRunMakesTheArchiveFirst) {
     }
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE DATUMS < '01.01.2026'")), 0);
     EXPECT_TRUE(QFileInfo::exists(tmp.file(QStringLiteral("ATTIRISANA.LOG"))));
-    EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("*.CPY"), QStringLiteral("*.~*")}, QDir::Files),
+    EXPECT_EQ(QDir(tmp.path())
+                  .entryList({QStringLiteral("*.CPY"), QStringLiteral("*.~*")},
+                             QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList());
     EXPECT_EQ(QFile::permissions(arhivs) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -270,18 +272,13 @@ TEST(DatuAttirisanasKopija, AFailedRestoreLeavesNoHalfDatabaseAndNoCopy) {
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return GbakKomanda{cels, {}};
     };
-    QDir().mkpath(tmp.file(QStringLiteral("kopija")));
     const QString arhivs = tmp.file(QStringLiteral("ARH.FDB"));
-    const AttirisanasKopija k{QStringLiteral("darba.fdb"),
-                              QStringLiteral("SYSDBA"),
-                              QStringLiteral("x"),
-                              tmp.file(QStringLiteral("kopija")),
-                              arhivs,
-                              riks(QStringLiteral("kopet"), 0),
-                              riks(QStringLiteral("atjaunot"), 1)};
+    const AttirisanasKopija k{
+        QStringLiteral("darba.fdb"),      QStringLiteral("SYSDBA"),           QStringLiteral("x"), arhivs,
+        riks(QStringLiteral("kopet"), 0), riks(QStringLiteral("atjaunot"), 1)};
     EXPECT_EQ(VeidotAttirisanasKopiju(k, ui::noProgress()),
               QStringLiteral("Datu kopiju neizdevās atjaunot arhīva failā."));
     EXPECT_FALSE(QFileInfo::exists(arhivs));
-    EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("ARH*")}, QDir::Files), QStringList());
-    EXPECT_EQ(QDir(tmp.file(QStringLiteral("kopija"))).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("ARH*")}, QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
 }
