@@ -21,7 +21,8 @@ bool setPrivatePermissions(const QString& path, const QString& target) {
 }
 
 QString sidePath(const QString& target) {
-    return target + QStringLiteral(".~%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    return target +
+           QStringLiteral(".~%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
 PrivateSideFolder::PrivateSideFolder(const QString& target) {

@@ -13,7 +13,7 @@ inline ::testing::AssertionResult IrAizsargata(const QString& glabata, const QSt
         return ::testing::AssertionFailure() << "the clear text shows in " << glabata.toStdString();
     const QString v = AtklatSlepenu(glabata);
     if (v != vertiba)
-        return ::testing::AssertionFailure() << "reads back as \"" << v.toStdString() << "\", not \""
-                                             << vertiba.toStdString() << "\"";
+        return ::testing::AssertionFailure()
+               << "reads back as \"" << v.toStdString() << "\", not \"" << vertiba.toStdString() << "\"";
     return ::testing::AssertionSuccess();
 }

@@ -1,8 +1,8 @@
 // The one list of the settings rows' secrets holds: every column on it is there and has room for its
 // protected form, every change list hides it, and no code of the program names one without going
 // through the installation's key.
-#include "common/data/Operacijas.h"
 #include "common/data/SlepenasKolonnas.h"
+#include "common/data/Operacijas.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QDirIterator>
 #include <QFile>
@@ -16,9 +16,10 @@ TEST_F(SlepenasKolonnasTest, EveryListedColumnIsThereWithRoomAndHiddenInChangeLi
     for (const SlepenaKolonna& k : SlepenasKolonnas()) {
         SCOPED_TRACE(std::string(k.tabula) + "." + k.kolonna);
         EXPECT_TRUE(IrSlepenaKolonna(QLatin1String(k.kolonna)));
-        db::Query q(c(), QStringLiteral("SELECT F.RDB$FIELD_TYPE, F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R "
-                                        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
-                                        "WHERE TRIM(R.RDB$RELATION_NAME) = :T AND TRIM(R.RDB$FIELD_NAME) = :K"));
+        db::Query q(
+            c(), QStringLiteral("SELECT F.RDB$FIELD_TYPE, F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R "
+                                "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                                "WHERE TRIM(R.RDB$RELATION_NAME) = :T AND TRIM(R.RDB$FIELD_NAME) = :K"));
         q.setParam(u"T", QString::fromLatin1(k.tabula));
         q.setParam(u"K", QString::fromLatin1(k.kolonna));
         q.open();
@@ -60,7 +61,8 @@ TEST(SlepenasKolonnasAvots, NoCodeNamesASecretColumnWithoutTheProtection) {
         const QString cels = it.next();
         const QString rel = QDir(sakne).relativeFilePath(cels);
         if (rel.startsWith(QLatin1String("tests/")) || rel.startsWith(QLatin1String("bench/")) ||
-            rel.startsWith(QLatin1String("build")) || rel.startsWith(QLatin1Char('.')) || kTikaiNosauc.contains(rel))
+            rel.startsWith(QLatin1String("build")) || rel.startsWith(QLatin1Char('.')) ||
+            kTikaiNosauc.contains(rel))
             continue;
         QFile f(cels);
         if (!f.open(QIODevice::ReadOnly)) continue;
@@ -68,7 +70,8 @@ TEST(SlepenasKolonnasAvots, NoCodeNamesASecretColumnWithoutTheProtection) {
         ++faili;
         const QRegularExpressionMatch m = kolonna.match(t);
         if (!m.hasMatch()) continue;
-        if (std::none_of(kAizsardziba.begin(), kAizsardziba.end(), [&](const QString& a) { return t.contains(a); }))
+        if (std::none_of(kAizsardziba.begin(), kAizsardziba.end(),
+                         [&](const QString& a) { return t.contains(a); }))
             bez << rel + QStringLiteral(": ") + m.captured(1);
     }
     EXPECT_GT(faili, 500);

@@ -18,7 +18,8 @@
 namespace {
 
 using P = QFileDevice;
-constexpr QFileDevice::Permissions kTikaIpasniekam = P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser;
+constexpr QFileDevice::Permissions kTikaIpasniekam =
+    P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser;
 
 TEST(PrivatieFaili, EveryWriterMakesNewFilesOwnerOnlyAndKeepsTheOwnersChoice) {
     const std::vector<std::pair<const char*, std::function<bool(const QString&)>>> rakstitaji = {
@@ -48,7 +49,10 @@ TEST(PrivatieFaili, EveryWriterMakesNewFilesOwnerOnlyAndKeepsTheOwnersChoice) {
              w.commit();
              return true;
          }},
-        {"zip", [](const QString& f) { return proc::writeZip(f, {{QStringLiteral("a.txt"), "dati"}}); }},
+        {"zip",
+         [](const QString& f) {
+             return proc::writeZip(f, {{QStringLiteral("a.txt"), "dati"}});
+         }},
         {"pdf",
          [](const QString& f) {
              rep::writePdf(rep::Document{}, f);
