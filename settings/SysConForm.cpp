@@ -2,6 +2,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
+#include "common/data/LietotajaAizsardziba.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/SlepenasKolonnas.h"
@@ -626,6 +627,15 @@ bool TSysCon::Saglabat() {
     for (IestatijumuRinda* r : {&N_ISI, &N_ISI2}) {
         if (!r->labo) continue;
         try {
+            // a secret an older row still holds in the clear goes under the key with this save
+            for (const SlepenaKolonna& k : SlepenasKolonnas()) {
+                const QString kol = QString::fromLatin1(k.kolonna);
+                const QString v = r->tabula.compare(QLatin1String(k.tabula), Qt::CaseInsensitive) == 0
+                                      ? r->lauks(kol).toString()
+                                      : QString();
+                if (!v.isEmpty() && !InstalacijasAizsardziba().IrAizsargata(v))
+                    r->iestatit(kol, AizsargatSlepenu(v));
+            }
             SaglabatIestatijumuRindu(m_c, MainFormDati->LietotajaVards, *r);
         } catch (const core::Error& e) {
             // this row stays in edit with what was typed; the other one is still saved
