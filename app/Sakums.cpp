@@ -6,6 +6,7 @@
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "common/logi/Izskats.h"
+#include "common/output/Excelexport.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
@@ -115,6 +116,11 @@ int Palaist(const QStringList& arguments) {
     const QString args = arguments.join(QLatin1Char(' '));
     int rc = 0;
     UztvertLoguKludas();
+    // the working copies of the firm's data (a database copy, a document handed to another program)
+    // and this run's own folder go when the program ends, however it ends
+    struct DarbaKopijuTirisana {
+        ~DarbaKopijuTirisana() { DokumentuIzvade::DzestDarbaKopijas(); }
+    } tirisana;
     try {
         if (!PareizsDatumaFormats()) return 1;
         if (!MainFormDati) MainFormDati = new TMainFormDati;

@@ -2,8 +2,10 @@
 #include "common/data/Accessors.h"
 #include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
+#include "common/data/LietotajaAizsardziba.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -48,6 +50,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 TSysCon* sysConLogs = nullptr;
@@ -445,10 +448,15 @@ QWidget* TSysCon::veidotVadiklu(const IestKolonna& k) {
         ui::addFields(nullptr, {{&e, "", teksts ? ui::FieldKind::Text : ui::FieldKind::Number,
                                  teksts ? nullptr : k.virsraksts}});
         if (k.veids == IestVeids::Teksts) {
-            e->setMaxLength(std::max(k.garums, r->garumi.value(kol)));
+            // a secret of the shared list is stored protected, a longer form than the text typed: the
+            // field allows the plain length the column's protected form has room for
+            const bool aizsargata = IrSlepenaIestatijumuKolonna(kol, r->tabula);
+            e->setMaxLength(aizsargata ? k.garums : std::max(k.garums, r->garumi.value(kol)));
             // every secret shows "*", whatever tab it is on
             if (IrSlepenaKolonna(kol)) e->setEchoMode(QLineEdit::Password);
-            connect(e, &QLineEdit::textEdited, this, [r, kol](const QString& t) { r->iestatit(kol, t); });
+            connect(e, &QLineEdit::textEdited, this, [r, kol, aizsargata](const QString& t) {
+                r->iestatit(kol, aizsargata ? AizsargatSlepenu(t) : t);
+            });
         } else if (k.veids == IestVeids::Vesels) {
             e->setValidator(new QIntValidator(e));
             connect(e, &QLineEdit::textEdited, this, [r, kol](const QString& t) {
@@ -542,6 +550,22 @@ void TSysCon::raditVertibu(const IestKolonna& k) {
         static_cast<QCheckBox*>(w)->setChecked(!v.isNull() && v.toString() == QLatin1String("1"));
         break;
     case IestVeids::Teksts:
+        if (IrSlepenaIestatijumuKolonna(k.nosaukums(), rinda(k).tabula)) {
+            // a key that cannot be read leaves the field empty and closed, so no save writes over the
+            // value kept under it; the clerk is told which file is wrong
+            auto* e = static_cast<QLineEdit*>(w);
+            try {
+                e->setText(AtklatSlepenu(v.isNull() ? QString() : v.toString()));
+                e->setEnabled(true);
+            } catch (const core::Error& x) {
+                e->clear();
+                e->setEnabled(false);
+                if (!std::exchange(m_atslegaTeikta, true))
+                    ui::msg().show(x.message(), QString(), ui::Icon::Error);
+            }
+            break;
+        }
+        [[fallthrough]];
     case IestVeids::Vesels:
         static_cast<QLineEdit*>(w)->setText(v.isNull() ? QString() : v.toString());
         break;
@@ -590,6 +614,7 @@ void TSysCon::parlasitNodalas() {
 }
 
 void TSysCon::RaditVertibas() {
+    m_atslegaTeikta = false;
     parlasitNodalas();
     for (const IestKolonna& k : IestatijumuKolonnas())
         raditVertibu(k);
@@ -602,6 +627,15 @@ bool TSysCon::Saglabat() {
     for (IestatijumuRinda* r : {&N_ISI, &N_ISI2}) {
         if (!r->labo) continue;
         try {
+            // a secret an older row still holds in the clear goes under the key with this save
+            for (const SlepenaKolonna& k : SlepenasKolonnas()) {
+                const QString kol = QString::fromLatin1(k.kolonna);
+                const QString v = r->tabula.compare(QLatin1String(k.tabula), Qt::CaseInsensitive) == 0
+                                      ? r->lauks(kol).toString()
+                                      : QString();
+                if (!v.isEmpty() && !InstalacijasAizsardziba().IrAizsargata(v))
+                    r->iestatit(kol, AizsargatSlepenu(v));
+            }
             SaglabatIestatijumuRindu(m_c, MainFormDati->LietotajaVards, *r);
         } catch (const core::Error& e) {
             // this row stays in edit with what was typed; the other one is still saved
@@ -730,9 +764,11 @@ void TSysCon::izveleFailu(const QString& kolonna, const QString& virsraksts) {
 
 void TSysCon::DravexParametri() {
     const auto teksts = [this](const char* k) { return N_ISI2.lauks(QString::fromLatin1(k)).toString(); };
-    const DravexIestatijumi bija{teksts("DRAVEX_HOST"),    teksts("DRAVEX_USERNAME"), teksts("DRAVEX_USERPASW"),
-                                 teksts("DRAVEX_PASUTDIR"), teksts("DRAVEX_FROMDIR"),  teksts("DRAVEX_TODIR"),
-                                 teksts("DRAVEX_REQUEST"),  teksts("EDISOFT_KL_KODS")};
+    // the password is kept under the installation's key; the dialog shows and edits it plain
+    const DravexIestatijumi bija{
+        teksts("DRAVEX_HOST"),     teksts("DRAVEX_USERNAME"), AtklatSlepenu(teksts("DRAVEX_USERPASW")),
+        teksts("DRAVEX_PASUTDIR"), teksts("DRAVEX_FROMDIR"),  teksts("DRAVEX_TODIR"),
+        teksts("DRAVEX_REQUEST"),  teksts("EDISOFT_KL_KODS")};
     DravexIestatijumi i = bija;
     if (!AtvertDravexParametrus(this, i)) return;
     // only what changed goes into edit, as with every other field of the window
@@ -746,7 +782,11 @@ void TSysCon::DravexParametri() {
         {"DRAVEX_REQUEST", &DravexIestatijumi::pieprasijumuMape},
         {"EDISOFT_KL_KODS", &DravexIestatijumi::edisoftKods}};
     for (const auto& [k, m] : kolonnas)
-        if (i.*m != bija.*m) N_ISI2.iestatit(QString::fromLatin1(k), i.*m);
+        if (i.*m != bija.*m)
+            N_ISI2.iestatit(QString::fromLatin1(k),
+                            IrSlepenaIestatijumuKolonna(QLatin1String(k), QStringLiteral("N_ISI2"))
+                                ? AizsargatSlepenu(i.*m)
+                                : i.*m);
 }
 
 void TSysCon::atvertDialogu(QWidget*& vieta, const std::function<QWidget*()>& veidot) {

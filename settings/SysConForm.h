@@ -66,6 +66,7 @@ private:
     IestatijumuRinda& rinda(const IestKolonna& k);
     QWidget* veidotVadiklu(const IestKolonna& k);
     void raditVertibu(const IestKolonna& k);
+    bool m_atslegaTeikta = false; // a key file that cannot be read told once per showing
     void izveidotLapas();
     // The department lists of the drop-downs, read again.
     void parlasitNodalas();

@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <unistd.h>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -15,22 +19,44 @@ namespace {
 
 const QByteArray kAizsargats = "ZAP1:";
 
-// A key: 32 random bytes in a file only its owner may read, made on first use.
+// A key: 32 random bytes in a file only its owner may read, made on first use. A key file that is there
+// but is no key (a byte added or cut, unreadable) is never written over: every value kept under it would
+// be lost on every workstation. The clerk is told which file and what is wrong, and nothing is read.
 QByteArray atslegaNoFaila(const QString& cels) {
-    QFile f(cels);
-    if (f.open(QIODevice::ReadOnly)) {
-        const QByteArray k = f.readAll();
-        if (k.size() == 32) return k;
-        f.close();
+    const QFileInfo fi(cels);
+    if (fi.exists() || fi.isSymLink()) {
+        QFile f(cels);
+        if (!fi.isFile() || !f.open(QIODevice::ReadOnly))
+            throw core::Error(
+                QStringLiteral("Paroļu atslēgas failu %1 nevar nolasīt (%2). Fails netiek mainīts, "
+                               "paroles netiek lasītas.")
+                    .arg(QDir::toNativeSeparators(cels),
+                         fi.isFile() ? f.errorString() : QStringLiteral("nav fails")));
+        const QByteArray k = f.read(33);
+        if (k.size() != 32)
+            throw core::Error(
+                QStringLiteral("Paroļu atslēgas fails %1 ir bojāts: %2 baiti, atslēgā jābūt 32. Fails "
+                               "netiek mainīts, paroles netiek lasītas.")
+                    .arg(QDir::toNativeSeparators(cels))
+                    .arg(k.size() > 32 ? fi.size() : k.size()));
+        return k;
     }
     QByteArray k(32, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(k.data()), int(k.size())) != 1)
         throw core::Error(QStringLiteral("Nevar izveidot paroles atslēgu"));
-    QDir().mkpath(QFileInfo(cels).absolutePath());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw core::Error(QStringLiteral("Nevar ierakstīt paroles atslēgu ") + cels);
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(k);
+    QDir().mkpath(fi.absolutePath());
+    // written whole under a name of its own, then linked to the key's name only where no file is: two
+    // workstations making the first key at once both end with the one that was linked first
+    QTemporaryFile t(fi.absolutePath() + QStringLiteral("/.atslega-XXXXXX"));
+    if (!t.open() || t.write(k) != k.size() || !t.flush())
+        throw core::Error(QStringLiteral("Nevar ierakstīt paroles atslēgu ") +
+                          QDir::toNativeSeparators(cels));
+    t.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (::link(QFile::encodeName(t.fileName()).constData(), QFile::encodeName(cels).constData()) != 0) {
+        if (errno == EEXIST) return atslegaNoFaila(cels);
+        throw core::Error(QStringLiteral("Nevar ierakstīt paroles atslēgu ") +
+                          QDir::toNativeSeparators(cels));
+    }
     return k;
 }
 
@@ -67,7 +93,8 @@ QString g_instalacijasCels;
 // The installation's key: one file for every workstation of the firm, never in the database.
 struct InstalacijasAtslega final : ILietotajaAizsardziba {
     QString Aizsargat(const QString& parole) override {
-        return parole.isEmpty() ? QString() : sifret(atslegaNoFaila(InstalacijasAtslegasFails()), kInstalacijai, parole);
+        return parole.isEmpty() ? QString()
+                                : sifret(atslegaNoFaila(InstalacijasAtslegasFails()), kInstalacijai, parole);
     }
     QString Atklat(const QString& glabata) override {
         if (!glabata.startsWith(QLatin1String(kInstalacijai))) return glabata;

@@ -24,7 +24,8 @@ void IestatitLietotajaAizsardzibu(ILietotajaAizsardziba* a);
 // password): encrypted with the installation's key, a file kept beside the program (or where
 // ZOVADE_INSTALACIJAS_ATSLEGA names it), never in the database, so a copy of the database alone gives
 // nothing away. A plain value, as older rows hold it, reads as it is and is written protected at the
-// next save.
+// next save. A key file (this one or the user's) that is there but is no key of 32 bytes is never
+// written over: protecting or reading a value throws core::Error naming the file and what is wrong.
 ILietotajaAizsardziba& InstalacijasAizsardziba();
 QString InstalacijasAtslegasFails();
 // Tests point the key at a file of their own (empty: the default again).

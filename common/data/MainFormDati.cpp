@@ -188,7 +188,7 @@ void TMainFormDati::IeladetIestatijumus() {
     TMainFormDati& d = *this;
     db::Connection& c = *ZOVADE_DB;
     static const char* isi2Sql =
-        "SELECT FIRST 1 ISN, DRAVEX_USERNAME, DRAVEX_HOST, DRAVEX_USERPASW, DRAVEX_REQUEST, DRAVEX_TODIR, "
+        "SELECT FIRST 1 ISN, DRAVEX_USERNAME, DRAVEX_HOST, DRAVEX_REQUEST, DRAVEX_TODIR, "
         "DRAVEX_FROMDIR, DRAVEX_PASUTDIR, PL_ZIMES_TIPS, PL_ZIMES_PATH, DEK_PREFIX, E_ADRESE, "
         "WB_PARTRAUKUMI, "
         "WB_SVETKI, DEF_PVN, WB_DIENA_SAKAS, SERTIF_FIFO, FILL2IEPCENA, ISISERTARATLIK, SHOWSERTATLIK, "
@@ -219,7 +219,6 @@ void TMainFormDati::IeladetIestatijumus() {
     auto flag = [&](const char16_t* f) { return q.field(f).asString() == QLatin1String("T"); };
     d.DRAVEX_USERNAME = q.field(u"DRAVEX_USERNAME").asString();
     d.DRAVEX_HOST = q.field(u"DRAVEX_HOST").asString();
-    d.DRAVEX_USERPASW = q.field(u"DRAVEX_USERPASW").asString();
     d.DRAVEX_REQUEST = q.field(u"DRAVEX_REQUEST").asString();
     d.DRAVEX_TODIR = q.field(u"DRAVEX_TODIR").asString();
     d.DRAVEX_FROMDIR = q.field(u"DRAVEX_FROMDIR").asString();

@@ -75,7 +75,6 @@ public:
     // ---- settings cache (N_ISI2)
     QString DRAVEX_USERNAME;
     QString DRAVEX_HOST;
-    QString DRAVEX_USERPASW;
     QString DRAVEX_REQUEST;
     QString DRAVEX_TODIR;
     QString DRAVEX_FROMDIR;

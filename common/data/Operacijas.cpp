@@ -1,4 +1,5 @@
 #include "common/data/Operacijas.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Connection.h"
@@ -15,7 +16,8 @@ bool IrSlepenaKolonna(const QString& column) {
     const QString up = column.toUpper();
     for (const QString& m : marks)
         if (up.contains(m)) return true;
-    return false;
+    // a secret whose name says nothing of it (a shop's web-service key named as a client ID)
+    return IrSlepenaIestatijumuKolonna(up);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "common/epasts/SendEMail.h"
 #include "common/data/Kludas.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -63,7 +64,8 @@ int SendEMail(db::Connection& c, const QString& lietotajs, const EpastaVide& vid
         return q.eof() ? QString() : q.field(QString::fromLatin1(n)).asString();
     };
     const QString host = s("ISIHOST_MY"), user = s("ISIUSER_MAIL"), from = s("ISIFROM_ADRESS");
-    const QString defaultTo = s("ISITO_ADRESS"), password = s("USER_MAIL_PASWORD"), tlsText = s("MAIL_TLS");
+    const QString defaultTo = s("ISITO_ADRESS"), password = AtklatSlepenu(s("USER_MAIL_PASWORD")),
+                  tlsText = s("MAIL_TLS");
     const int port = q.eof() || q.field(u"MAIL_PORT").isNull() ? 0 : q.field(u"MAIL_PORT").asInt();
     const bool radit = adresati.isEmpty();
     if (host.isEmpty()) {

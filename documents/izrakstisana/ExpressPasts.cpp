@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/ExpressPasts.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "documents/izrakstisana/IzrakstXml.h"
@@ -79,7 +80,9 @@ QString ExpressPastsAdrese() {
 }
 
 QString ExpressPastsAtslega(db::Connection& c) {
-    return db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 PASTS_SECRET_KEY FROM N_ISI2")).trimmed();
+    return AtklatSlepenu(db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 PASTS_SECRET_KEY FROM N_ISI2"))
+                             .trimmed())
+        .trimmed();
 }
 
 QString ExpressPastsKavejums(const QString& atslega, const QString& adrese) {

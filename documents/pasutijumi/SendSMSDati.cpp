@@ -1,6 +1,8 @@
 #include "documents/pasutijumi/SendSMSDati.h"
-#include "platform/core/Clock.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/net/HttpClient.h"
@@ -29,7 +31,7 @@ SMSIestatijumi LasitSMSIestatijumus(db::Connection& c) {
     q.open();
     SMSIestatijumi s;
     if (q.eof()) return s;
-    s.atslega = q.field(0).asString().trimmed();
+    s.atslega = AtklatSlepenu(q.field(0).asString().trimmed()).trimmed();
     s.sutitajs = q.field(1).asString().trimmed();
     s.adrese = q.field(2).asString().trimmed();
     for (int i = 0; i < 5; ++i)
@@ -92,9 +94,8 @@ QString SutitSMS(db::Connection& c, const net::HttpClient& http, int pasutijums,
                                                         {QStringLiteral("from"), s.sutitajs},
                                                         {QStringLiteral("message"), teksts}});
     if (!r.ok()) {
-        QString iemesls = r.reason();
         // a transport text may repeat what it was sent: the key never leaves in a message
-        iemesls.replace(s.atslega, QStringLiteral("***"));
+        const QString iemesls = core::hideSecrets(r.reason(), {s.atslega});
         return QStringLiteral("SMS netika nosūtīts: ") + iemesls;
     }
     db::SaveScope save(c);

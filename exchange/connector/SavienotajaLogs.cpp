@@ -1,6 +1,6 @@
 #include "exchange/connector/SavienotajaLogs.h"
 #include "common/data/Kludas.h"
-#include "common/data/LietotajaAizsardziba.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/IestatijumuLauks.h"
 #include "common/logi/Izskats.h"
@@ -305,7 +305,10 @@ void TSavienotajaLogs::lasitIestatijumus(std::vector<IestatijumuKolonna> kolonna
                     continue;
                 }
                 const QString t = q.field(i).asString();
-                k.lauks->setText(k.aizsargata ? InstalacijasAizsardziba().Atklat(t) : t);
+                k.lauks->setText(
+                    IrSlepenaIestatijumuKolonna(QLatin1String(k.kolonna), QStringLiteral("N_ISI2"))
+                        ? AtklatSlepenu(t)
+                        : t);
             }
     }
     m_nolasitas = iestatijumuVertibas();
@@ -360,7 +363,10 @@ QString TSavienotajaLogs::rakstitIestatijumus() {
             const IestatijumuKolonna& k = m_iestatijumi[size_t(i)];
             const QString vards = QString::fromLatin1(k.kolonna);
             if (!k.lauks) q.setParam(vards, nodala());
-            else q.setParam(vards, k.aizsargata ? InstalacijasAizsardziba().Aizsargat(v[i]) : v[i]);
+            else
+                q.setParam(vards, IrSlepenaIestatijumuKolonna(vards, QStringLiteral("N_ISI2"))
+                                      ? AizsargatSlepenu(v[i])
+                                      : v[i]);
         }
         q.exec();
         s.commit();

@@ -108,11 +108,11 @@ protected:
     void iestatitNodalu(int isn);
 
     // One column of the window's settings row in N_ISI2 and the field that shows it: no field stands
-    // for the department list; a protected column is kept under the installation's key.
+    // for the department list; a column of the secrets' list (SlepenasKolonnas) is kept under the
+    // installation's key.
     struct IestatijumuKolonna {
         const char* kolonna;
         QLineEdit* lauks;
-        bool aizsargata = false;
     };
     // Reads the settings row into the fields of `kolonnas`, which the window's saves then write.
     void lasitIestatijumus(std::vector<IestatijumuKolonna> kolonnas);

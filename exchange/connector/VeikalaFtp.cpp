@@ -1,5 +1,6 @@
 #include "exchange/connector/VeikalaFtp.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/net/FtpClient.h"
 
 namespace {
@@ -58,7 +59,7 @@ QString VeikalaFtp::pieslegties(int veikals, const VeikalaFtpIestatijumi& i) {
     } catch (const core::Error& e) {
         kluda = e.message();
     }
-    if (!m_i.parole.isEmpty()) kluda.replace(m_i.parole, QStringLiteral("***"));
+    kluda = core::hideSecrets(kluda, {m_i.parole});
     return kluda.isEmpty() ? QStringLiteral("FTP") : kluda;
 }
 
@@ -71,8 +72,7 @@ QString VeikalaFtp::augsupieladet(const QString& lokali, const QString& mape, co
         net::FtpClient(iestatijumi(m_i, m_host, m_port, m_tls)).put(lokali, mape, vards);
         return {};
     } catch (const core::Error& e) {
-        QString k = e.message();
-        if (!m_i.parole.isEmpty()) k.replace(m_i.parole, QStringLiteral("***"));
+        const QString k = core::hideSecrets(e.message(), {m_i.parole});
         return k.isEmpty() ? QStringLiteral("FTP") : k;
     }
 }

@@ -4,6 +4,7 @@
 #include "common/data/WebImporti.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/core/OuterValues.h"
 #include "platform/registry/RegKey.h"
 #include <QFile>
@@ -224,10 +225,7 @@ QJsonObject D365Objekts(const QJsonObject& o, const QString& vards) {
 
 void D365Vide::Status(const QString& teksts) const {
     if (!status) return;
-    QString t = teksts;
-    for (const QString& s : {oauth.clientSecret, oauth.token()})
-        if (s.size() >= 3) t.replace(s, QStringLiteral("***"));
-    status(t);
+    status(core::hideSecrets(teksts, {oauth.clientSecret, oauth.token()}));
 }
 
 net::HttpResponse D365Vide::Sutit(const QByteArray& kermenis) const {

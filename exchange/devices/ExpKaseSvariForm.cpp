@@ -1,17 +1,18 @@
 #include "exchange/devices/ExpKaseSvariForm.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
-#include "exchange/devices/IericuFaili.h"
-#include "exchange/devices/KasuEksporti.h"
-#include "exchange/devices/PosEksporti.h"
 #include "documents/izrakstisana/kase/KasesFirebirdPos.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/kase/KasesTikiTaka.h"
 #include "documents/izrakstisana/kase/KasesUvs.h"
+#include "exchange/devices/IericuFaili.h"
+#include "exchange/devices/KasuEksporti.h"
+#include "exchange/devices/PosEksporti.h"
 #include "exchange/devices/SvaruEksporti.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
@@ -596,7 +597,11 @@ void TExpKaseSvari::ieladetN_ISI2() {
     m_n_isi2 = q.field(0).asInt();
     for (const EkIestatijums& x : kEkN_ISI2) {
         const db::Field f = q.field(QString::fromLatin1(x.kolonna));
-        Iestatijumi.value(QLatin1String(x.kolonna))->setText(f.isNull() ? QString() : f.asString());
+        const QString t = f.isNull() ? QString() : f.asString();
+        Iestatijumi.value(QLatin1String(x.kolonna))
+            ->setText(IrSlepenaIestatijumuKolonna(QLatin1String(x.kolonna), QStringLiteral("N_ISI2"))
+                          ? AtklatSlepenu(t)
+                          : t);
     }
     // a firm that never set them gets the usual departments, kept only when saved
     const auto tukss = [this](const char* k) {
@@ -989,6 +994,13 @@ void TExpKaseSvari::btSaveClick() {
     db::Query q(*m_s.c, QStringLiteral("UPDATE N_ISI2 SET ") + kopas.join(QStringLiteral(", ")) +
                             QStringLiteral(" WHERE ISN = :ISN"));
     for (const EkIestatijums& x : kEkN_ISI2) {
+        const QString kol = QString::fromLatin1(x.kolonna);
+        if (IrSlepenaIestatijumuKolonna(kol, QStringLiteral("N_ISI2"))) {
+            // a password is kept as typed, under the installation's key
+            const QString p = Iestatijumi.value(kol)->text();
+            q.setParam(kol, p.isEmpty() ? db::Value() : db::Value(AizsargatSlepenu(p)));
+            continue;
+        }
         const QString t = Iestatijumi.value(QLatin1String(x.kolonna))->text().trimmed();
         q.setParam(QString::fromLatin1(x.kolonna), t.isEmpty()  ? db::Value()
                                                    : x.skaitlis ? db::Value(t.toInt())

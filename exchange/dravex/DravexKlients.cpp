@@ -1,4 +1,5 @@
 #include "exchange/dravex/DravexKlients.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
@@ -53,7 +54,7 @@ DravexKonts DravexKontsNoIestatijumiem(db::Connection& c) {
     q.open();
     if (!q.eof()) {
         k.lietotajs = q.field(0).asString();
-        k.parole = q.field(1).asString();
+        k.parole = AtklatSlepenu(q.field(1).asString());
         net::FtpSettings s;
         net::setHostAndPort(s, q.field(2).asString());
         k.ftpHosts = s.host;

@@ -2,6 +2,7 @@
 #include "common/data/Valodas.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/net/FtpClient.h"
 #include <QDateTime>
 #include <QFile>
@@ -80,8 +81,7 @@ bool EShopFtp::augsupieladet(const QString& lokali, const QString& mape, const Q
         net::FtpClient(m_ftp.sesija()).put(lokali, mape, vards);
         return true;
     } catch (const core::Error& e) {
-        kluda = e.message();
-        if (!m_i.parole.isEmpty()) kluda.replace(m_i.parole, QStringLiteral("***"));
+        kluda = core::hideSecrets(e.message(), {m_i.parole});
         return false;
     }
 }

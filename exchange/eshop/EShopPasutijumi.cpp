@@ -126,7 +126,9 @@ public:
                 }
             });
         if (g && vieta != Arpus) formats(pedeja, "fails beidzas pirms groza </basket>");
-        if (grozi.empty())
+        // no new orders: the shop's file is then its list element alone, which is no order to book;
+        // anything else without a basket is not the shop's file
+        if (grozi.empty() && !(saturs.contains("<orders") && saturs.trimmed().endsWith("</orders>")))
             throw core::Error(core::outerFormatMessage({m_fails, 0}, QStringLiteral("e-veikala pasūtījumu")));
         return grozi;
     }

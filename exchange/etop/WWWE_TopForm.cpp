@@ -5,6 +5,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "exchange/etop/ETopDati.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -127,9 +128,7 @@ bool TWWWE_Top::ReceivePasutijumi() {
 }
 
 QString TWWWE_Top::bezNoslepumiem(QString t) const {
-    for (const QString& x : {edFTPParole->text(), Tokens})
-        if (!x.trimmed().isEmpty()) t.replace(x, QStringLiteral("***"));
-    return t;
+    return core::hideSecrets(t, {edFTPParole->text(), Tokens});
 }
 
 bool TWWWE_Top::IegutTokenu() {

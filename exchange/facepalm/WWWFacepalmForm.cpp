@@ -5,6 +5,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "exchange/facepalm/FacepalmDati.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/net/HttpClient.h"
@@ -108,9 +109,7 @@ void TWWWFacepalm::ReceivePasutijumiFacepalm() {
     const QString tags = QStringLiteral("TFacepalm::ReceivePasutijumiFacepalm");
     if (r.status == 0) {
         // the transport's words may name the address, and the address holds the key
-        QString kluda = r.error;
-        for (const QString& x : {atslega, QString::fromLatin1(QUrl::toPercentEncoding(atslega))})
-            if (!x.trimmed().isEmpty()) kluda.replace(x, QStringLiteral("***"));
+        const QString kluda = core::hideSecrets(r.error, {atslega});
         const QString zina = TranslateLine(QStringLiteral("TFacepalm"), QStringLiteral("ReceivePasutijumiFacepalmM1"),
                                            QStringLiteral("Kļūda ielasot pasūtījumus no Facepalm(1). Paziņojums :\n")) +
                              kluda;

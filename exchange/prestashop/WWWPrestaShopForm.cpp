@@ -7,6 +7,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "exchange/prestashop/PrestaShopDati.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -108,8 +109,7 @@ net::HttpResponse TWWWPrestaShop::pieprasit(const QString& url, const char* atsl
         url, {}, {{QStringLiteral("Authorization"),
                    QStringLiteral("Basic ") + QString::fromLatin1((edFTPUserName->text() + QLatin1Char(':')).toUtf8().toBase64())}});
     if (r.status == 0) {
-        QString kluda = r.error;
-        if (!edFTPUserName->text().trimmed().isEmpty()) kluda.replace(edFTPUserName->text(), QStringLiteral("***"));
+        const QString kluda = core::hideSecrets(r.error, {edFTPUserName->text()});
         const QString zina =
             TranslateLine(QStringLiteral("TWWWPrestaShop"), QLatin1String(atslega), QString::fromUtf8(latviski)) + kluda;
         MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWWWPrestaShop::ReceivePasutijumiPrestaShop"),

@@ -7,6 +7,7 @@
 #include "common/stock/Atlikumi.h"
 #include "exchange/shopify/ShopifyDati.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -137,14 +138,14 @@ TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
                  9, 0, 1, 3);
     g->setRowStretch(10, 1);
 
-    // the FTP password is shared with the e-shop exchange window, which keeps it protected: read and
-    // written the same way here
+    // the key, the password and the FTP password (shared with the e-shop exchange window) are on the
+    // secrets' list: the frame keeps them under the installation's key
     pabeigtIzveidi({{"SHOPIFY_HTTP", edWebAdrese},
                     {"SHOPIFY_APIKEY", edAPIKEY},
                     {"SHOPIFY_APIPASSWORD", edAPIParole},
                     {"E_SHOP_FTP", edFTPVieta},
                     {"E_SHOP_FTP_USERNAME", edFTPUserName},
-                    {"E_SHOP_FTP_PASWORD", edFTPParole, true},
+                    {"E_SHOP_FTP_PASWORD", edFTPParole},
                     {"E_SHOP_FTP_DIR", edFTPDir},
                     {"E_SHOP_ISNODALA_IN", nullptr}});
 }
@@ -208,9 +209,7 @@ bool TWWWShopify::SendZovade() {
 }
 
 QString TWWWShopify::bezAtslegam(QString t) const {
-    for (const QString& x : {edAPIParole->text(), edAPIKEY->text()})
-        if (!x.trimmed().isEmpty()) t.replace(x, QStringLiteral("***"));
-    return t;
+    return core::hideSecrets(t, {edAPIParole->text(), edAPIKEY->text()});
 }
 
 void TWWWShopify::pauze() {

@@ -10,6 +10,7 @@
 #include "platform/core/Cancelled.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -114,9 +115,7 @@ void TelemaLogRinda(const QString& fails, const QDateTime& laiks, const QString&
 }
 
 QString TTelemaSavienojums::Drosi(QString teksts) const {
-    for (const QString& s : {m_i.SecretKey, PiekluvesKods})
-        if (s.size() >= 3) teksts.replace(s, QStringLiteral("***"));
-    return teksts;
+    return core::hideSecrets(teksts, {m_i.SecretKey, PiekluvesKods});
 }
 
 void TTelemaSavienojums::Logs(const QString& teksts) {

@@ -1,28 +1,29 @@
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
+#include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
-#include "platform/core/Error.h"
-#include "common/data/Epasts.h"
 #include "common/output/Dizainers.h"
 #include "common/output/UzlimjuDati.h"
+#include "common/stock/Cenas.h"
+#include "exchange/connector/VeikalaFtp.h"
+#include "exchange/eshop/opencart/OcSavienojums.h"
 #include "exchange/woocommerce/WooAtlikumi.h"
 #include "exchange/woocommerce/WooAtriAtlikumi.h"
-#include "exchange/eshop/opencart/OcSavienojums.h"
-#include "platform/db/MySql.h"
-#include "exchange/connector/VeikalaFtp.h"
 #include "exchange/woocommerce/WooKategorijas.h"
+#include "exchange/woocommerce/WooPasutijumi.h"
 #include "exchange/woocommerce/WooPreces.h"
 #include "exchange/woocommerce/WooTarvik.h"
-#include "common/stock/Cenas.h"
 #include "exchange/woocommerce/WooTeksts.h"
-#include "exchange/woocommerce/WooPasutijumi.h"
+#include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/db/Condition.h"
+#include "platform/db/MySql.h"
 #include "platform/db/Query.h"
-#include "platform/net/HttpClient.h"
 #include "platform/db/SaveScope.h"
+#include "platform/net/HttpClient.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
@@ -31,18 +32,17 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
-#include <algorithm>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QJsonDocument>
 #include <QHBoxLayout>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,6 +50,7 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -65,12 +66,6 @@ const char* const kKolonnas[] = {
     "E_SHOP2_FTP",       "E_SHOP2_FTP_USERNAME",  "E_SHOP2_FTP_PASWORD",   "E_SHOP2_FTP_DIR",
     "E_SHOP2_MYSQL_IP",  "E_SHOP2_MYSQL_USERNAME", "E_SHOP2_MYSQL_PASWORD", "E_SHOP2_MYSQL_DB",
     "E_SHOP2_DB_PREFIX"};
-
-// The first shop's FTP and MySQL passwords are shared with the e-shop exchange window, which keeps
-// them protected: both windows read and write them the same way.
-bool aizsargata(int kolonna) {
-    return kolonna == 5 || kolonna == 9;
-}
 
 const SavienotajaIeeja kAtlikumi{"SendAtlikumi", "Nepilda atlikumu sūtīšanu - pildās cits process",
                                  "Sāk atlikumu sūtīšanu ...", "LastAtlikumi", "Atlikumi aizsūtīti !!!",
@@ -120,8 +115,9 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     const QString serveraPiemers = QStringLiteral("Adrese un ports, piem. 192.168.0.1:21");
     const auto savienojums = [&](QWidget* lapa, QGridLayout* gl, const char* sufikss, QLineEdit*& web,
                                  QLineEdit*& api, QLineEdit*& parole, QLineEdit*& ftp, QLineEdit*& ftpLiet,
-                                 QLineEdit*& ftpParole, QLineEdit*& ftpDir, QLineEdit*& myIp, QLineEdit*& myLiet,
-                                 QLineEdit*& myParole, QLineEdit*& myDb, QLineEdit*& myPrefix, QCheckBox*& atlautFtp) {
+                                 QLineEdit*& ftpParole, QLineEdit*& ftpDir, QLineEdit*& myIp,
+                                 QLineEdit*& myLiet, QLineEdit*& myParole, QLineEdit*& myDb,
+                                 QLineEdit*& myPrefix, QCheckBox*& atlautFtp, QCheckBox*& atlautHttp) {
         const auto v = [&](const char* n) { return QByteArray(n) + sufikss; };
         web = iestatijumuLauks(gl, v("edWebAdrese").constData(), QStringLiteral("WEB adrese  :"), 0, 0);
         web->setPlaceholderText(piemers);
@@ -145,6 +141,10 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
         atlautFtp->setObjectName(QLatin1String(v("chkAtlautFTP")));
         auto* atlaujas = new QHBoxLayout;
         atlaujas->addWidget(atlautFtp);
+        // the key pair is never sent over plain http unless this workstation allows it
+        atlautHttp = new QCheckBox(QStringLiteral("Atļaut HTTP bez TLS"), lapa);
+        atlautHttp->setObjectName(QLatin1String(v("chkAtlautHTTP")));
+        atlaujas->addWidget(atlautHttp);
         // the fast stock writes into the first shop's database only
         if (sufikss[0] == '\0') {
             chkMySQLBezTLS = new QCheckBox(QStringLiteral("Atļaut MySQL bez TLS"), lapa);
@@ -154,8 +154,9 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
         atlaujas->addStretch();
         gl->addLayout(atlaujas, 6, 2, 1, 2);
     };
-    savienojums(tabSutisana, g, "", edWebAdrese, edAPIUserName, edAPIParole, edFTPVieta, edFTPUserName, edFTPParole,
-                edFTPDir, edMySQL_IP, edMySQLUserName, edMySQLParole, edMySQL_DB, edMySQL_Prefix, chkAtlautFTP);
+    savienojums(tabSutisana, g, "", edWebAdrese, edAPIUserName, edAPIParole, edFTPVieta, edFTPUserName,
+                edFTPParole, edFTPDir, edMySQL_IP, edMySQLUserName, edMySQLParole, edMySQL_DB, edMySQL_Prefix,
+                chkAtlautFTP, chkAtlautHTTP);
     nodaluRinda(g, QStringLiteral("Pasūtījumu nodaļa :"), 5, 2);
 
     // the options both shops share
@@ -270,8 +271,8 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     auto* g2 = new QGridLayout(lapa2);
     g2->setVerticalSpacing(3);
     savienojums(lapa2, g2, "2", edWebAdrese2, edAPIUserName2, edAPIParole2, edFTPVieta2, edFTPUserName2,
-                edFTPParole2, edFTPDir2, edMySQL_IP2, edMySQLUserName2, edMySQLParole2, edMySQL_DB2, edMySQL_Prefix2,
-                chkAtlautFTP2);
+                edFTPParole2, edFTPDir2, edMySQL_IP2, edMySQLUserName2, edMySQLParole2, edMySQL_DB2,
+                edMySQL_Prefix2, chkAtlautFTP2, chkAtlautHTTP2);
     auto* uzcen = new QGroupBox(QStringLiteral("Uzcenojuma % :"), lapa2);
     uzcen->setObjectName(QStringLiteral("grpUzcenojums"));
     auto* ug = new QGridLayout(uzcen);
@@ -343,6 +344,8 @@ void TWWWWooCommerce::lasitRegistru() {
     cekboks("SendRekins", chkSendRekins);
     cekboks("AtlautFTP1", chkAtlautFTP);
     cekboks("AtlautFTP2", chkAtlautFTP2);
+    cekboks("AtlautHTTP1", chkAtlautHTTP);
+    cekboks("AtlautHTTP2", chkAtlautHTTP2);
     cekboks("MySQLBezTLS", chkMySQLBezTLS);
     edSablonaFails->setText(teksts("SablonaFails"));
     radio("ZovadeDati", rdZovadeDati, 3);
@@ -378,6 +381,8 @@ void TWWWWooCommerce::rakstitRegistru() {
     r.writeBool(QStringLiteral("SendRekins"), chkSendRekins->isChecked());
     r.writeBool(QStringLiteral("AtlautFTP1"), chkAtlautFTP->isChecked());
     r.writeBool(QStringLiteral("AtlautFTP2"), chkAtlautFTP2->isChecked());
+    r.writeBool(QStringLiteral("AtlautHTTP1"), chkAtlautHTTP->isChecked());
+    r.writeBool(QStringLiteral("AtlautHTTP2"), chkAtlautHTTP2->isChecked());
     r.writeBool(QStringLiteral("MySQLBezTLS"), chkMySQLBezTLS->isChecked());
     r.writeString(QStringLiteral("SablonaFails"), edSablonaFails->text());
     r.writeInteger(QStringLiteral("ZovadeDati"), qMax(0, rdZovadeDati->itemIndex()));
@@ -409,7 +414,7 @@ std::vector<TSavienotajaLogs::IestatijumuKolonna> TWWWWooCommerce::iestatijumuKo
     static_assert(std::size(lauki) == std::size(kKolonnas));
     std::vector<IestatijumuKolonna> k;
     for (int i = 0; i < int(std::size(lauki)); ++i)
-        k.push_back({kKolonnas[i], const_cast<QLineEdit*>(lauki[i]), aizsargata(i)});
+        k.push_back({kKolonnas[i], const_cast<QLineEdit*>(lauki[i])});
     return k;
 }
 
@@ -523,7 +528,7 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
     const QString atslega = (veikals == 2 ? edAPIUserName2 : edAPIUserName)->text();
     const QString noslepums = (veikals == 2 ? edAPIParole2 : edAPIParole)->text();
-    if (!drosaAdrese(adrese)) {
+    if (!drosaAdrese(veikals, adrese)) {
         ProcesaZinojums(QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti").arg(veikals));
         return;
     }
@@ -542,12 +547,14 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
     // the pages are followed until one comes short: a shop with more new orders than one page holds
     // gives them all
     for (int lapa = 1; lapa <= 10000; ++lapa) {
-        const net::HttpResponse r = http.get(adrese + QStringLiteral("/wp-json/wc/v3/orders"),
-                                             {{QStringLiteral("per_page"), QString::number(kLapa)},
-                                              {QStringLiteral("page"), QString::number(lapa)},
-                                              {QStringLiteral("after"), noDienas},
-                                              {QStringLiteral("consumer_key"), atslega},
-                                              {QStringLiteral("consumer_secret"), noslepums}});
+        net::HttpClient::Pairs vaicajums{{QStringLiteral("per_page"), QString::number(kLapa)},
+                                         {QStringLiteral("page"), QString::number(lapa)},
+                                         {QStringLiteral("after"), noDienas}};
+        if (!vienkarsaisHttp(veikals))
+            vaicajums << qMakePair(QStringLiteral("consumer_key"), atslega)
+                      << qMakePair(QStringLiteral("consumer_secret"), noslepums);
+        const net::HttpResponse r =
+            http.get(adrese + QStringLiteral("/wp-json/wc/v3/orders"), vaicajums, atslegasGalvene(veikals));
         if (r.status == 0) {
             const QString zina = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("ReceivePasutijumiWooCommerceM1"),
                                                QStringLiteral("Kļūda ielasot pasūtījumus no WooCommerce(1). Paziņojums :\n")) +
@@ -631,23 +638,33 @@ void TWWWWooCommerce::SutitRekinu(const WooJaunsPasutijums& p) {
 }
 
 QString TWWWWooCommerce::atslegasVaicajums(int veikals) const {
+    if (vienkarsaisHttp(veikals)) return {};
     return QStringLiteral("consumer_key=") + QString::fromLatin1(QUrl::toPercentEncoding((veikals == 2 ? edAPIUserName2 : edAPIUserName)->text())) +
            QStringLiteral("&consumer_secret=") +
            QString::fromLatin1(QUrl::toPercentEncoding((veikals == 2 ? edAPIParole2 : edAPIParole)->text()));
+}
+
+QList<QPair<QString, QString>> TWWWWooCommerce::atslegasGalvene(int veikals) const {
+    if (!vienkarsaisHttp(veikals)) return {};
+    const QString pari = (veikals == 2 ? edAPIUserName2 : edAPIUserName)->text() + QLatin1Char(':') +
+                         (veikals == 2 ? edAPIParole2 : edAPIParole)->text();
+    return {{QStringLiteral("Authorization"),
+             QStringLiteral("Basic ") + QString::fromLatin1(pari.toUtf8().toBase64())}};
 }
 
 QString TWWWWooCommerce::bezAtslegam(int veikals, QString t) const {
     // the transport's words and the shop's answers may name the address: the key pair never reaches the log
     const QString atslega = (veikals == 2 ? edAPIUserName2 : edAPIUserName)->text();
     const QString noslepums = (veikals == 2 ? edAPIParole2 : edAPIParole)->text();
-    for (const QString& x : {atslegasVaicajums(veikals), noslepums, QString::fromLatin1(QUrl::toPercentEncoding(noslepums)), atslega})
-        if (!x.isEmpty()) t.replace(x, QStringLiteral("***"));
-    return t;
+    QStringList slepenie{atslegasVaicajums(veikals), noslepums, atslega};
+    for (const auto& [vards, vertiba] : atslegasGalvene(veikals))
+        slepenie << vertiba.mid(6);
+    return core::hideSecrets(t, slepenie);
 }
 
 void TWWWWooCommerce::SendZovadeWooCommerce(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
-    if (!drosaAdrese(adrese)) {
+    if (!drosaAdrese(veikals, adrese)) {
         ProcesaZinojums(
             QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas").arg(veikals));
         return;
@@ -693,7 +710,8 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
     const QString vaicajums = QLatin1Char('?') + atslegasVaicajums(veikals);
     const QString celi = adrese + QStringLiteral("/wp-json/wc/v3/products");
     const auto sutit = [&](const QString& cels, const QByteArray& kermenis) {
-        const net::HttpResponse r = http.post(cels + vaicajums, kermenis, QStringLiteral("application/json"));
+        const net::HttpResponse r = http.post(cels + vaicajums, kermenis, QStringLiteral("application/json"),
+                                              atslegasGalvene(veikals));
         if (suknis) suknis();
         return r;
     };
@@ -885,8 +903,9 @@ void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adr
             ++kludainas;
             continue;
         }
-        const net::HttpResponse r = http.post(adrese + QStringLiteral("/wp-json/wc/v3/") + g.cels() + vaicajums, g.kermenis(),
-                                              QStringLiteral("application/json"));
+        const net::HttpResponse r =
+            http.post(adrese + QStringLiteral("/wp-json/wc/v3/") + g.cels() + vaicajums, g.kermenis(),
+                      QStringLiteral("application/json"), atslegasGalvene(veikals));
         if (r.status == 0) {
             kluda(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM1"),
                                 QStringLiteral("Kļūda veidojot jaunu/labojot preču grupu WooCommerce. Paziņojums :\n")) +
@@ -992,7 +1011,7 @@ QString TWWWWooCommerce::HostBezPorta(const QString& adrese) {
 
 void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
-    if (!drosaAdrese(adrese)) {
+    if (!drosaAdrese(veikals, adrese)) {
         ProcesaZinojums(
             QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas").arg(veikals));
         return;
@@ -1049,7 +1068,8 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
             klases ? WooMarzasKlase(p.cena - ZovadeCenaArPVN(*m_vide.c, p.isn, 0, 1, sodien), zema, augsta) : QString();
         const QByteArray kermenis = WooTarvikKermenis(
             p, veikals, fails.isEmpty() ? QString() : serveris + QStringLiteral("/ftp/") + attelaMape + fails, sodien, klase);
-        const net::HttpResponse r = http.post(cels, kermenis, QStringLiteral("application/json"));
+        const net::HttpResponse r =
+            http.post(cels, kermenis, QStringLiteral("application/json"), atslegasGalvene(veikals));
         if (suknis) suknis();
         const QString teksts = bezAtslegam(veikals, QString::fromUtf8(r.body));
         const QString id = WooAtbildesId(r.body).isEmpty() ? WooResursaId(r.body) : WooAtbildesId(r.body);
@@ -1093,13 +1113,18 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
     ProcesaZinojums(QStringLiteral("E-veikals : %1 riepas un diski jauni %2, ar kļūdu %3").arg(veikals).arg(jaunas).arg(kludainas));
 }
 
-bool TWWWWooCommerce::drosaAdrese(const QString& adrese) const {
-    // the key pair travels in the query, as the shop's interface asks: never over plain http to another host
+bool TWWWWooCommerce::drosaAdrese(int veikals, const QString& adrese) const {
+    // the key pair travels with every request: over plain http only where this workstation allows it
     const QUrl u(adrese);
-    const QString sh = u.scheme().toLower(), host = u.host().toLower();
-    return u.isValid() && !host.isEmpty() &&
+    const QString sh = u.scheme().toLower();
+    return u.isValid() && !u.host().isEmpty() &&
            (sh == QLatin1String("https") ||
-            (sh == QLatin1String("http") && (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost"))));
+            (sh == QLatin1String("http") && (veikals == 2 ? chkAtlautHTTP2 : chkAtlautHTTP)->isChecked()));
+}
+
+bool TWWWWooCommerce::vienkarsaisHttp(int veikals) const {
+    return QUrl((veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed()).scheme().toLower() ==
+           QLatin1String("http");
 }
 
 QDateTime TWWWWooCommerce::iepriekseja(const char* zime) const {
@@ -1118,7 +1143,7 @@ QDateTime TWWWWooCommerce::iepriekseja(const char* zime) const {
 
 void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
-    if (!drosaAdrese(adrese)) {
+    if (!drosaAdrese(veikals, adrese)) {
         ProcesaZinojums(QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti").arg(veikals));
         return;
     }
@@ -1145,7 +1170,8 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
             ProcesaZinojums(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis : ") + p.nosaukums);
             continue;
         }
-        const net::HttpResponse r = http.put(adrese + p.cels() + vaicajums, p.kermenis, QStringLiteral("application/json"));
+        const net::HttpResponse r = http.put(adrese + p.cels() + vaicajums, p.kermenis,
+                                             QStringLiteral("application/json"), atslegasGalvene(veikals));
         if (r.status == 0) {
             const QString zina =
                 TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendAtlikumiWooCommerceM1"),

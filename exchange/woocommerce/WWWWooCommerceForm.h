@@ -69,6 +69,9 @@ public:
     QDateEdit* PasutDatumsNo;
     QCheckBox *chkSendRekins, *chkXML_UTF8, *chkAtlikIesutitDB, *chkNewEdit;
     QCheckBox *chkAtlautFTP, *chkAtlautFTP2; // plain FTP allowed for the shop's picture server
+    // the shop's API reached over plain http (its key pair then in a header) only where this workstation
+    // allows it
+    QCheckBox *chkAtlautHTTP = nullptr, *chkAtlautHTTP2 = nullptr;
     QCheckBox* chkMySQLBezTLS = nullptr;     // the first shop's database reached without TLS
     QComboBox *cmbWeb1PardCenasNr, *cmbWeb2PardCenasNr;
     QListWidget *chkNodalas1, *chkPiegadataji1, *chkPrecuPapildgrupa3_1;
@@ -87,7 +90,10 @@ private:
     // The goods phase: new goods as draft products with their pictures, prices of the goods the shop has.
     void SendPrecesWooCommerce(int veikals, const QString& adrese);
     // "consumer_key=…&consumer_secret=…" of the shop, percent-encoded.
+    // The key pair as the shop's query takes it over https; empty over plain http, where it goes in
+    // the header of atslegasGalvene() instead, never in an address a proxy or a log may keep.
     QString atslegasVaicajums(int veikals) const;
+    QList<QPair<QString, QString>> atslegasGalvene(int veikals) const;
     // The text with the shop's key pair taken out, for the log.
     QString bezAtslegam(int veikals, QString t) const;
     void SendZovadeTarvik(int veikals);
@@ -96,7 +102,8 @@ private:
     std::unique_ptr<db::MySqlConnection> atvertVeikalaDb(int veikals) const;
     void SutitRekinu(const struct WooJaunsPasutijums& p);
     void nepieejams(const QString& kas, int veikals);
-    bool drosaAdrese(const QString& adrese) const;
+    bool drosaAdrese(int veikals, const QString& adrese) const;
+    bool vienkarsaisHttp(int veikals) const;
     QDateTime iepriekseja(const char* zime) const;
     void veikaliem(const std::function<void(int)>& darbs);
     void lasitRegistru() override;

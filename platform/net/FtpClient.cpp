@@ -1,5 +1,6 @@
 #include "platform/net/FtpClient.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/net/Curl.h"
 #include <QFile>
 #include <QRegularExpression>
@@ -68,7 +69,7 @@ void ftpPerform(const FtpSettings& s, const QByteArray& url, const QString& what
     if (rc != CURLE_OK) {
         QString reason = QString::fromUtf8(error).trimmed();
         if (reason.isEmpty()) reason = QString::fromUtf8(curl_easy_strerror(rc));
-        if (!password.isEmpty()) reason.replace(s.password, QStringLiteral("***"));
+        reason = core::hideSecrets(reason, {s.password});
         if (rc == CURLE_USE_SSL_FAILED)
             throw FtpTlsRefused(QStringLiteral("FTP %1 (%2): %3").arg(what, s.host, reason));
         throw core::Error(QStringLiteral("FTP %1 (%2): %3").arg(what, s.host, reason));

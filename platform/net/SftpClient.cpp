@@ -1,5 +1,6 @@
 #include "platform/net/SftpClient.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/net/Curl.h"
 #include <QFile>
 #include <QUrl>
@@ -58,7 +59,7 @@ void SftpClient::put(const QString& localPath, const QString& folder, const QStr
     if (rc != CURLE_OK) {
         QString reason = QString::fromUtf8(error).trimmed();
         if (reason.isEmpty()) reason = QString::fromUtf8(curl_easy_strerror(rc));
-        if (!m_s.password.isEmpty()) reason.replace(m_s.password, QStringLiteral("***"));
+        reason = core::hideSecrets(reason, {m_s.password});
         throw core::Error(QStringLiteral("SFTP %1 (%2): %3").arg(name, m_s.host, reason));
     }
 }

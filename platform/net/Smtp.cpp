@@ -1,6 +1,7 @@
 #include "platform/net/Smtp.h"
-#include "platform/net/Curl.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
+#include "platform/net/Curl.h"
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -188,7 +189,7 @@ void smtpSend(const SmtpSettings& s, const SmtpMessage& m) {
     if (rc == CURLE_OK) return;
     QString reason = QString::fromUtf8(error).trimmed();
     if (reason.isEmpty()) reason = QString::fromUtf8(curl_easy_strerror(rc));
-    if (login) reason.replace(s.password, QStringLiteral("***"));
+    if (login) reason = core::hideSecrets(reason, {s.password});
     const SmtpError::Stage stage = connectStage(rc, c) ? SmtpError::Connect : SmtpError::Send;
     if (rc == CURLE_OPERATION_TIMEDOUT)
         // before the greeting the connect time-out ran, after it the whole exchange's

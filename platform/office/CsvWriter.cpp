@@ -2,6 +2,7 @@
 
 #include "platform/core/CodePage.h"
 #include "platform/core/FileLimits.h"
+#include "platform/core/PrivateFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -57,7 +58,7 @@ CsvWriter& CsvWriter::operator=(CsvWriter&& o) noexcept {
 
 bool CsvWriter::open(const QString& path, QString* error) {
     auto s = std::make_unique<Stream>(path);
-    if (!s->file.open(QIODevice::WriteOnly)) {
+    if (!core::openPrivate(s->file)) {
         if (error) *error = QStringLiteral("Nevar izveidot failu %1: %2").arg(path, s->file.errorString());
         return false;
     }
@@ -193,7 +194,7 @@ void CsvWriter::addLine(const QStringList& fields) {
 
 bool CsvWriter::save(const QString& path, QString* error) const {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
+    if (!core::openPrivate(f)) {
         if (error) *error = QStringLiteral("Nevar izveidot failu %1: %2").arg(path, f.errorString());
         return false;
     }

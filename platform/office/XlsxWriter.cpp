@@ -1,5 +1,6 @@
 #include "platform/office/XlsxWriter.h"
 
+#include "platform/core/PrivateFile.h"
 #include "platform/office/SheetCells.h"
 #include "platform/proc/Zip.h"
 #include "platform/xml/XmlTextWriter.h"
@@ -356,10 +357,11 @@ template <class F> bool XlsxWriter::Impl::writeNextRow(qsizetype count, QString*
 
 XlsxWriter::XlsxWriter(const QString& path) : d(std::make_unique<Impl>()) {
     d->path = path;
-    d->partPath =
-        path + QStringLiteral(".~%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    d->partPath = core::sidePath(path);
     d->zip = std::make_unique<proc::ZipWriter>(d->partPath);
     if (!d->zip->isOpen()) d->zip.reset();
+    else
+        core::setPrivatePermissions(d->partPath, path); // a workbook written over keeps its permissions
 }
 
 XlsxWriter::~XlsxWriter() {

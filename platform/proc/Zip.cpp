@@ -1,5 +1,6 @@
 #include "platform/proc/Zip.h"
 #include "platform/core/Clock.h"
+#include "platform/core/PrivateFile.h"
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,9 @@ bool openEntry(zipFile zf, const QString& nameInZip, const QDateTime& m, qint64 
 
 bool zipFiles(const QString& zipPath, const QList<ZipItem>& items, QString* error) {
     const QByteArray zp = QFile::encodeName(zipPath);
+    const bool isNew = !QFileInfo::exists(zipPath);
     zipFile zf = zipOpen64(zp.constData(), APPEND_STATUS_CREATE);
+    if (zf && isNew) core::setPrivatePermissions(zipPath);
     if (!zf) {
         procSetError(error, QStringLiteral("Nevar izveidot arhīvu %1").arg(zipPath));
         return false;
@@ -395,7 +398,9 @@ std::unique_ptr<QIODevice> ZipArchive::stream(int i, QString* error) {
 }
 
 bool writeZip(const QString& path, const QVector<ZipEntry>& entries, QString* error) {
+    const bool isNew = !QFileInfo::exists(path);
     zipFile zf = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (zf && isNew) core::setPrivatePermissions(path);
     if (!zf) {
         procSetError(error, QStringLiteral("Nevar izveidot failu: %1").arg(path));
         return false;

@@ -2,6 +2,7 @@
 #include "platform/core/Ean.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/Format.h"
@@ -380,7 +381,7 @@ QImage renderPage(const Page& page, double dpi) {
 void writePdf(const Document& doc, const QString& path, ui::IProgress& progress) {
     const auto cannot = [&] { return core::Error(QStringLiteral("Nevar ierakstīt failu: %1").arg(path)); };
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw cannot();
+    if (!core::openPrivate(file)) throw cannot();
     {
         QPdfWriter writer(&file);
         writer.setResolution(600);
@@ -563,7 +564,7 @@ QString toText(const Document& doc) {
 
 void writeText(const Document& doc, const QString& path) {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(toText(doc).toUtf8()) < 0 || !f.commit())
+    if (!core::openPrivate(f) || f.write(toText(doc).toUtf8()) < 0 || !f.commit())
         throw core::Error(QStringLiteral("Nevar ierakstīt failu: %1").arg(path));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/xml/XmlTextWriter.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
+#include "platform/core/PrivateFile.h"
 
 namespace xml {
 
@@ -131,7 +132,7 @@ void XmlTextWriter::empty(int indent, const QString& tag, const Attributes& attr
 }
 
 void XmlTextWriter::commit() {
-    if (!m_file.open(QIODevice::WriteOnly) || m_file.write(m_data) != m_data.size() || !m_file.commit())
+    if (!core::openPrivate(m_file) || m_file.write(m_data) != m_data.size() || !m_file.commit())
         throw core::Error(
             QStringLiteral("Nevar ierakstīt failu %1: %2").arg(m_file.fileName(), m_file.errorString()));
 }

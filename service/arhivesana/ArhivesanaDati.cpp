@@ -3,6 +3,7 @@
 #include "common/output/Faili.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/proc/Proc.h"
 #include "platform/proc/Zip.h"
 #include "platform/ui/Busy.h"
@@ -137,18 +138,19 @@ ArhivesanasRezultats Arhivet(const ArhivesanasDarbs& d, ui::IProgress& progress)
         r.zinojums = d.arhivaMape;
         return r;
     }
-    // the copy's entry name in the archive, as the archive always held it: lower case ".cpy"
-    const QString kopija = QDir(d.izvadesMape).filePath(d.vards + QStringLiteral(".cpy"));
     r.arhivs = QDir(d.arhivaMape).filePath(d.vards + QStringLiteral(".zip"));
-    const QString pagaidu = r.arhivs + QStringLiteral(".tmp");
-    struct Uzkopt {
-        QString a, b;
-        ~Uzkopt() {
-            QFile::remove(a);
-            QFile::remove(b);
-        }
-    } uzkopt{kopija, pagaidu};
-    QFile::remove(kopija); // a copy left behind would make the tool refuse to write
+    // the tool's copy and the archive being packed in a folder of this run's own beside the archive,
+    // which only the owner may enter and which goes when the run ends; the archive takes its name only
+    // when it reads back whole
+    const core::PrivateSideFolder darba(r.arhivs);
+    if (!darba.isValid()) {
+        r.kluda = ArhivesanasKluda::ArhivsNeder;
+        r.zinojums = r.arhivs;
+        return r;
+    }
+    // the copy's entry name in the archive, as the archive always held it: lower case ".cpy"
+    const QString kopija = darba.file(d.vards + QStringLiteral(".cpy"));
+    const QString pagaidu = darba.file(d.vards + QStringLiteral(".zip"));
 
     progress.line(QStringLiteral("Sagatavoju datu bāzes kopiju ..."));
     QStringList args = d.komanda.opcijas;
@@ -167,6 +169,7 @@ ArhivesanasRezultats Arhivet(const ArhivesanasDarbs& d, ui::IProgress& progress)
         r.zinojums = QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(rr.err).trimmed()).arg(rr.exitCode);
         return r;
     }
+    core::setPrivatePermissions(kopija);
     const QFileInfo k(kopija);
     if (!k.isFile() || k.size() == 0) {
         r.kluda = ArhivesanasKluda::TuksaKopija;
@@ -201,6 +204,8 @@ ArhivesanasRezultats Arhivet(const ArhivesanasDarbs& d, ui::IProgress& progress)
         labs = labs && nolasits == k.size();
     }
     if (labs) {
+        // an archive written over keeps the permissions its owner gave it; a new one is the owner's only
+        core::setPrivatePermissions(pagaidu, r.arhivs);
         QFile::remove(r.arhivs);
         labs = QFile::rename(pagaidu, r.arhivs);
     }

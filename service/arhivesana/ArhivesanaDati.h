@@ -7,9 +7,9 @@ namespace ui {
 struct IProgress;
 }
 
-// The backup of the working database: the server's backup tool writes a copy into the user's report
-// folder, the copy is packed into a ZIP archive in the folder the user chose, and only an archive
-// that reads back whole counts as made.
+// The backup of the working database: the server's backup tool writes a copy into a private folder of
+// this run beside the archive, the copy is packed into a ZIP archive in the folder the user chose, and only
+// an archive that reads back whole counts as made.
 
 // The backup tool's command as the settings keep it: the tool's path and its options. Neither the
 // password nor the database and copy names are ever part of it; they are added at each run.
@@ -38,7 +38,6 @@ QString DrossArhivaVards(const QString& ievadits);
 struct ArhivesanasDarbs {
     QString datuBaze; // as the main connection names it: a path, or a server, ":" and a path
     QString lietotajs, parole;
-    QString izvadesMape; // the user's report folder, where the copy is made
     QString arhivaMape;  // where the archive goes
     QString vards;       // the archive's name without extension (already made safe)
     GbakKomanda komanda;
@@ -59,6 +58,9 @@ struct ArhivesanasRezultats {
 };
 // Runs the backup: the tool by argument list, its password only in its environment. It counts only
 // when the tool ends with 0, its copy is not empty and the archive reads back with its one entry;
-// then the copy is removed. A failure leaves no copy and no new archive (an earlier archive of the
-// same name stays as it was). The user's stop ends the tool and throws core::Cancelled.
+// then the copy is removed. The copy and the archive being packed are made in a folder of the run's own
+// beside the archive that only the owner may enter (core::PrivateSideFolder), removed on every end; the
+// archive takes its name only when whole, the owner's only (one written over keeps its permissions). A
+// failure leaves no copy and no new archive (an earlier archive of the same name stays as it was). The user's
+// stop ends the tool and throws core::Cancelled.
 ArhivesanasRezultats Arhivet(const ArhivesanasDarbs& d, ui::IProgress& progress);

@@ -241,8 +241,6 @@ bool TArhivesana::Veikt(bool automatiski) {
         d.lietotajs = m_s.c->params().user;
         d.parole = m_s.c->params().password;
     }
-    // the database's copy is a working copy: the user's report folder, else the private one
-    d.izvadesMape = m_s.izvadesMape.isEmpty() ? DokumentuIzvade::DarbaKopijuMape() : m_s.izvadesMape;
     d.arhivaMape = QFileInfo(shArhivaKatalogs->text().trimmed()).absolutePath();
     d.vards = vards;
     d.komanda = LasitGbakKomandu(shArhPrepare->text());

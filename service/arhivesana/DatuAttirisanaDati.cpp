@@ -7,6 +7,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -119,12 +120,14 @@ QString VeidotAttirisanasKopiju(const AttirisanasKopija& k, ui::IProgress& progr
         if (g->riks.isEmpty() || !QFileInfo(g->riks).isFile())
             return QStringLiteral("Datu bāzes kopēšanas rīks gbak nav atrasts.");
     if (QFileInfo::exists(k.arhivs)) return QStringLiteral("Šāds datu kopijas fails jau eksistē.");
-    const QString cpy = AttirisanasKopijasFails(k.izvadesMape, k.arhivs);
-    struct Noņemt {
-        QString f;
-        ~Noņemt() { QFile::remove(f); }
-    } nonemt{cpy};
-    QFile::remove(cpy);
+    // the backup file and the archive database being restored in a folder of this run's own beside the
+    // archive, which only the owner may enter and which goes when the copy ends: the database takes the
+    // archive's name only when the restore ended well, so a failure, a stop or a kill never leaves half
+    // a database in its place or the firm's data readable by others
+    const core::PrivateSideFolder darba(k.arhivs);
+    if (!darba.isValid()) return QStringLiteral("Datu kopiju neizdevās veikt.");
+    const QString cpy = AttirisanasKopijasFails(darba.path(), k.arhivs);
+    const QString pagaidu = darba.file(QFileInfo(k.arhivs).fileName());
     proc::RunOptions o;
     o.env = {{QStringLiteral("ISC_USER"), k.lietotajs.isEmpty() ? QStringLiteral("SYSDBA") : k.lietotajs}};
     if (!k.parole.isEmpty()) o.env.append({QStringLiteral("ISC_PASSWORD"), k.parole});
@@ -139,10 +142,9 @@ QString VeidotAttirisanasKopiju(const AttirisanasKopija& k, ui::IProgress& progr
     };
     if (!skriet(k.kopija, {k.datuBaze, cpy}) || QFileInfo(cpy).size() == 0)
         return QStringLiteral("Datu kopiju neizdevās veikt.");
-    if (!skriet(k.atjaunosana, {cpy, k.arhivs})) {
-        QFile::remove(k.arhivs);
+    if (!skriet(k.atjaunosana, {cpy, pagaidu}) || !core::setPrivatePermissions(pagaidu) ||
+        !QFile::rename(pagaidu, k.arhivs))
         return QStringLiteral("Datu kopiju neizdevās atjaunot arhīva failā.");
-    }
     return {};
 }
 

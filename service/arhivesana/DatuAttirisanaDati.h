@@ -29,17 +29,19 @@ struct AttirisanasParametri {
     int pardCenasNr = 1; // which of PARDCENA1..13 the opening lines take
 };
 
-// The archive copy: the backup tool writes the working database into the report folder, the restore
-// makes the archive database of it. Both by argument list, the password in their environment only;
-// the copy counts only when both end with 0. The backup file is removed afterwards.
+// The archive copy: the backup tool writes the working database into a folder of the run's own beside
+// the archive that only the owner may enter (core::PrivateSideFolder), the restore makes the archive
+// database of it there, and the database takes the archive's name only when the restore ended with 0.
+// Both by argument list, the password in their environment only. The backup file and a half-made
+// database go with the folder on every end; the archive database is the owner's only.
 struct AttirisanasKopija {
-    QString datuBaze, lietotajs, parole, izvadesMape;
+    QString datuBaze, lietotajs, parole;
     QString arhivs; // the archive database file
     GbakKomanda kopija, atjaunosana;
 };
 // Empty when made; otherwise what went wrong, for the clerk.
 QString VeidotAttirisanasKopiju(const AttirisanasKopija& k, ui::IProgress& progress);
-// The backup file's name in the report folder: the archive's bare name up to its first point, ".CPY".
+// The backup file's name in a folder: the archive's bare name up to its first point, ".CPY".
 QString AttirisanasKopijasFails(const QString& izvadesMape, const QString& arhivs);
 // Whether the archive holds the working database's documents dated before D: the same number of each
 // kind after a fresh copy (`svaiga`), at least as many in an archive made by an earlier run. Empty

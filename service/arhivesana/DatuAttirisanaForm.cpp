@@ -251,7 +251,7 @@ void TDatuAttirisana::btProcessClick() {
     ui::JobGuard sargs(m_darbs);
     const db::ConnectParams galvenie = m_s.c->params();
     QString kluda;
-    // the copy and its log are working files: the user's report folder, else the private one
+    // the log is a working file: the user's report folder, else the private one
     const QString izvade = m_s.izvadesMape.isEmpty() ? DokumentuIzvade::DarbaKopijuMape() : m_s.izvadesMape;
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
@@ -262,7 +262,6 @@ void TDatuAttirisana::btProcessClick() {
                     AttirisanasKopija k{DatuBazesFails,
                                         galvenie.user,
                                         galvenie.password,
-                                        izvade,
                                         arhivs,
                                         LasitGbakKomandu(shArhPrepare->text()),
                                         LasitGbakKomandu(shArhRestore->text())};

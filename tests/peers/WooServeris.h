@@ -4,8 +4,8 @@
 // the orders set by lapa() (a page not set answers []), products, variations and batch writes answer
 // what atbilde() set ("METHOD /path name" for a body whose member `name` is that text, else
 // "METHOD /path", else 200 {}). Every request is logged (method, path with its
-// query, body). A page may be set to fail (a status), to stall (seconds) or to answer text that is no
-// JSON.
+// query, body, its Authorization header as `auth`). A page may be set to fail (a status), to stall (seconds)
+// or to answer text that is no JSON.
 #include "tests/peers/HttpsPeer.h"
 #include <QFile>
 #include <QJsonArray>
@@ -19,8 +19,9 @@ namespace testlib {
 
 class WooServeris : public HttpsPeer {
 public:
-    WooServeris() {
-        gatavotSertifikatu();
+    // Without `tls`, plain HTTP: what a shop reached without TLS sees.
+    explicit WooServeris(bool tls = true) {
+        if (tls) gatavotSertifikatu();
         rakstit();
         sakt("wooserveris.py", R"PY(
 import http.server, json, sys, os, time, ssl, urllib.parse
@@ -33,7 +34,8 @@ class H(http.server.BaseHTTPRequestHandler):
         n = int(self.headers.get('Content-Length') or 0)
         raw = self.rfile.read(n) if n else b''
         with open(os.path.join(folder, 'log.jsonl'), 'a') as f:
-            f.write(json.dumps({'method': method, 'path': self.path, 'body': raw.decode('utf-8', 'replace')}) + '\n')
+            f.write(json.dumps({'method': method, 'path': self.path, 'body': raw.decode('utf-8', 'replace'),
+                                'auth': self.headers.get('Authorization') or ''}) + '\n')
         shop = load()
         u = urllib.parse.urlsplit(self.path)
         q = urllib.parse.parse_qs(u.query)
@@ -77,7 +79,11 @@ class H(http.server.BaseHTTPRequestHandler):
 )PY");
     }
 
-    QString adrese() const { return QStringLiteral("https://127.0.0.1:%1").arg(port()); }
+    QString adrese() const {
+        return QStringLiteral("%1://127.0.0.1:%2")
+            .arg(QFile::exists(sertifikats()) ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(port());
+    }
     // The orders of page `nr` (from 1).
     void lapa(int nr, const QJsonArray& pasutijumi) {
         m_lapas[QString::number(nr)] = pasutijumi;

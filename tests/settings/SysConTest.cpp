@@ -5,6 +5,7 @@
 #include "settings/IestatijumuKolonnas.h"
 #include "settings/SysConDarbibas.h"
 #include "settings/SysConForm.h"
+#include "tests/testlib/AizsargataVertiba.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,16 +96,27 @@ TEST_F(SysConTest, EveryColumnSurvivesASaveAndTheChangeListMasksSecrets) {
     TSysCon w(nullptr);
     rakstit(lauks(w, "ISIORGNOS"), QStringLiteral("Firma SIA"));
     rakstit(lauks(w, "USER_MAIL_PASWORD"), QStringLiteral("slepens1"));
+    // the row's other secrets, held in the clear as an older row holds them ("x"), go under the key
+    // with the save of their row
     rakstit(lauks(w, "SMSAPIKEY"), QStringLiteral("slepens2"));
+    rakstit(lauks(w, "OMNIVA_PASSWORD"), QStringLiteral("slepens3"));
+    rakstit(lauks(w, "PASTS_SECRET_KEY"), QStringLiteral("slepens4"));
     ASSERT_TRUE(w.Saglabat()) << zinas.shown.join('|').toStdString();
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
 
     auto pec = rinda("N_ISI"), pec2 = rinda("N_ISI2");
     EXPECT_EQ(pec.take("ISIORGNOS").toString(), QStringLiteral("Firma SIA"));
-    EXPECT_EQ(pec.take("USER_MAIL_PASWORD").toString(), QStringLiteral("slepens1"));
-    EXPECT_EQ(pec2.take("SMSAPIKEY").toString(), QStringLiteral("slepens2"));
+    EXPECT_TRUE(IrAizsargata(pec.take("USER_MAIL_PASWORD").toString(), QStringLiteral("slepens1")));
+    EXPECT_TRUE(IrAizsargata(pec2.take("SMSAPIKEY").toString(), QStringLiteral("slepens2")));
+    EXPECT_TRUE(IrAizsargata(pec2.take("OMNIVA_PASSWORD").toString(), QStringLiteral("slepens3")));
+    EXPECT_TRUE(IrAizsargata(pec2.take("PASTS_SECRET_KEY").toString(), QStringLiteral("slepens4")));
     for (auto it = pec.cbegin(); it != pec.cend(); ++it)
         EXPECT_TRUE(it.value() == isi.value(it.key())) << "N_ISI." << it.key().toStdString();
+    for (const SlepenaKolonna& k : SlepenasKolonnas())
+        if (QLatin1String(k.tabula) == QLatin1String("N_ISI2") && pec2.contains(QLatin1String(k.kolonna)))
+            EXPECT_TRUE(IrAizsargata(pec2.take(QLatin1String(k.kolonna)).toString(),
+                                     isi2.value(QLatin1String(k.kolonna)).toString()))
+                << k.kolonna;
     for (auto it = pec2.cbegin(); it != pec2.cend(); ++it)
         EXPECT_TRUE(it.value() == isi2.value(it.key())) << "N_ISI2." << it.key().toStdString();
 

@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/kase/KasesTikiTaka.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
@@ -77,7 +78,7 @@ std::optional<Pieeja> lasitPieeju(db::Connection& c, const std::function<void(co
         q.open();
         if (!q.eof()) {
             p.lietotajs = q.field(0).asString();
-            p.parole = q.field(1).asString();
+            p.parole = AtklatSlepenu(q.field(1).asString());
         }
     }
     if (p.lietotajs.isEmpty()) {

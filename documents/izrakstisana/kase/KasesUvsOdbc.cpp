@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/kase/KasesUvsOdbc.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include <sql.h>
 #include <sqlext.h>
 #include <variant>
@@ -17,9 +18,7 @@ QString diagnostika(SQLSMALLINT tips, SQLHANDLE h, const QString& parole) {
          h && SQLGetDiagRec(tips, h, i, stavoklis, &kods, teksts, sizeof teksts, &garums) == SQL_SUCCESS; ++i)
         r << QStringLiteral("[%1] %2").arg(QString::fromLatin1(reinterpret_cast<char*>(stavoklis), 5),
                                            QString::fromUtf8(reinterpret_cast<char*>(teksts)));
-    QString t = r.join(u'\n');
-    if (!parole.isEmpty()) t.replace(parole, QStringLiteral("***"));
-    return t;
+    return core::hideSecrets(r.join(u'\n'), {parole});
 }
 
 bool labi(SQLRETURN r) {

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/piegade/Omniva.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
@@ -50,7 +51,7 @@ OmnivaPieeja OmnivaPieejasDati(db::Connection& c) {
     db::Query q(c, QStringLiteral("SELECT FIRST 1 OMNIVA_CLIENTID, OMNIVA_PASSWORD FROM N_ISI2"));
     q.open();
     if (q.eof()) return {};
-    return {q.field(0).asString().trimmed(), q.field(1).asString()};
+    return {q.field(0).asString().trimmed(), AtklatSlepenu(q.field(1).asString())};
 }
 
 OmnivaSaite OmnivaIestatijumi(const QString& klientaId) {

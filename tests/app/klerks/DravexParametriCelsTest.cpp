@@ -5,6 +5,7 @@
 #include "platform/db/Sql.h"
 #include "settings/SysConForm.h"
 #include "tests/peers/PyFtpServeris.h"
+#include "tests/testlib/AizsargataVertiba.h"
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -55,6 +56,8 @@ TEST_F(KlerkaDiena, DravexParametersAndTheClientCheck) {
         EXPECT_TRUE(testlib::disabledCommands(d.widget()).contains(QStringLiteral("Sagl.klientu kodus")));
         d.press(QStringLiteral("Reverss"));
         d.press(QStringLiteral("Sagl.klientu kodus"));
+        // the password (read above from an older row's clear value) changed: kept protected
+        d.type(QStringLiteral("DRAVEX_USERPASW"), QStringLiteral("Jaun@1"));
     });
     s->btDravex->click();
     EXPECT_TRUE(atverts);
@@ -64,6 +67,8 @@ TEST_F(KlerkaDiena, DravexParametersAndTheClientCheck) {
     // the settings window holds the edits until its own save
     EXPECT_EQ(s->N_ISI2.lauks(QStringLiteral("EDISOFT_KL_KODS")).toString(), QStringLiteral("4750000000001"));
     EXPECT_EQ(s->N_ISI2.lauks(QStringLiteral("DRAVEX_PASUTDIR")).toString(), QStringLiteral("Order"));
+    EXPECT_TRUE(IrAizsargata(s->N_ISI2.lauks(QStringLiteral("DRAVEX_USERPASW")).toString(),
+                             QStringLiteral("Jaun@1")));
     EXPECT_TRUE(s->N_ISI2.labo);
     EXPECT_TRUE(QFile::exists(QDir(ftp.sakne()).filePath(QStringLiteral("Request/Request.xml"))));
 }

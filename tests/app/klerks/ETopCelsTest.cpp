@@ -8,6 +8,7 @@
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/app/klerks/SavienotajaCels.h"
 #include "tests/peers/ETopServeris.h"
+#include "tests/testlib/AizsargataVertiba.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QDateEdit>
@@ -246,8 +247,10 @@ TEST_F(ETopCels, SettingsAndTheScheduleAreKeptAcrossAStart) {
     const QString atslega = w->registraCels();
     delete w;
     // the connection in the firm's settings (the secret in its column, as the platform's card keeps it)
-    EXPECT_EQ(vertiba(QStringLiteral("SELECT ETOP_HTTP || '|' || ETOP_CLIENTID || '|' || ETOP_SECRETKEY FROM N_ISI2")),
-              srv.adrese() + QStringLiteral("|zovade-klients|Sl3pens&=x"));
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT ETOP_HTTP || '|' || ETOP_CLIENTID FROM N_ISI2")),
+              srv.adrese() + QStringLiteral("|zovade-klients"));
+    EXPECT_TRUE(IrAizsargata(vertiba(QStringLiteral("SELECT ETOP_SECRETKEY FROM N_ISI2")),
+                             QStringLiteral("Sl3pens&=x")));
     {
         reg::RegKey r;
         ASSERT_TRUE(r.openKey(atslega, false));

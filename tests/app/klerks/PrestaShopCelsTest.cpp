@@ -7,6 +7,7 @@
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/app/klerks/SavienotajaCels.h"
 #include "tests/peers/PrestaShopServeris.h"
+#include "tests/testlib/AizsargataVertiba.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -143,8 +144,11 @@ TEST_F(PrestaShopCels, SettingsAndTheScheduleAreKeptAcrossAStart) {
     l.type(QStringLiteral("edSanemtTime"), QStringLiteral("25"));
     const QString atslega = w->registraCels();
     delete w;
-    EXPECT_EQ(vertiba(QStringLiteral("SELECT PRESTASHOP_HTTP || '|' || PRESTASHOP_CLIENTID || '|' || E_SHOP_ISNODALA_IN FROM N_ISI2")),
-              srv.adrese() + QStringLiteral("|PS_Sl3pena_ATSLEGA|951"));
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT PRESTASHOP_HTTP || '|' || E_SHOP_ISNODALA_IN FROM N_ISI2")),
+              srv.adrese() + QStringLiteral("|951"));
+    // the web-service key under the installation's key
+    EXPECT_TRUE(IrAizsargata(vertiba(QStringLiteral("SELECT PRESTASHOP_CLIENTID FROM N_ISI2")),
+                             QStringLiteral("PS_Sl3pena_ATSLEGA")));
     {
         reg::RegKey r;
         ASSERT_TRUE(r.openKey(atslega, false));

@@ -9,6 +9,7 @@
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/app/klerks/SavienotajaCels.h"
 #include "tests/peers/ShopifyServeris.h"
+#include "tests/testlib/AizsargataVertiba.h"
 #include "tests/testlib/Golden.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,8 +159,10 @@ TEST_F(ShopifyCels, ChecksInTurnThenSettingsAndOptionsAreKept) {
     EXPECT_TRUE(ProcesaRindas(w).join(QLatin1Char('\n')).contains(QStringLiteral("Kļūda 401 ielasot pasūtījumus")));
     // the button saved the connection fields
     EXPECT_EQ(vertiba(QStringLiteral("SELECT SHOPIFY_HTTP FROM N_ISI2")), srv.adrese());
-    EXPECT_EQ(vertiba(QStringLiteral("SELECT SHOPIFY_APIKEY FROM N_ISI2")), QStringLiteral("shpka_1"));
-    EXPECT_EQ(vertiba(QStringLiteral("SELECT SHOPIFY_APIPASSWORD FROM N_ISI2")), QStringLiteral(" "));
+    EXPECT_TRUE(IrAizsargata(vertiba(QStringLiteral("SELECT SHOPIFY_APIKEY FROM N_ISI2")),
+                             QStringLiteral("shpka_1")));
+    EXPECT_TRUE(
+        IrAizsargata(vertiba(QStringLiteral("SELECT SHOPIFY_APIPASSWORD FROM N_ISI2")), QStringLiteral(" ")));
     EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_ISNODALA_IN FROM N_ISI2")), QStringLiteral("931"));
     {
         reg::RegKey r;

@@ -8,14 +8,15 @@
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
 #include "exchange/woocommerce/WooAtlikumi.h"
 #include "exchange/woocommerce/WooTarvik.h"
-#include "platform/ui/RadioGroup.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/app/klerks/SavienotajaCels.h"
 #include "tests/exchange/woocommerce/WooVeikalaDb.h"
 #include "tests/peers/FtpsServeris.h"
 #include "tests/peers/PostServeris.h"
 #include "tests/peers/WooServeris.h"
+#include "tests/testlib/AizsargataVertiba.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -250,13 +251,14 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
     EXPECT_EQ(ProcesaRindas(w).filter(QStringLiteral("pasūtījumi ierakstīti")), QStringList());
     EXPECT_EQ(kolonna("E_SHOP_FTP_DIR"), QStringLiteral("httpdocs"));
 
-    // the settings row: the shared FTP and MySQL passwords protected, the key pair as the shop gives it
+    // the settings row: the API secret and the shared FTP and MySQL passwords protected
     l.type(QStringLiteral("edFTPParole"), QStringLiteral("Ftp#Parole"));
     l.type(QStringLiteral("edMySQLParole"), QStringLiteral("My#Parole"));
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_EQ(kolonna("ETOP_HTTP"), srv.adrese());
     EXPECT_EQ(kolonna("ETOP_CLIENTID"), QStringLiteral("ck_1234"));
-    EXPECT_EQ(kolonna("E_SHOP2_SECRETKEY"), srv.adrese());
+    EXPECT_TRUE(IrAizsargata(kolonna("E_SHOP2_SECRETKEY"), srv.adrese()));
+    EXPECT_TRUE(IrAizsargata(kolonna("ETOP_SECRETKEY"), QStringLiteral("cs_Sl3pens")));
     EXPECT_EQ(kolonna("E_SHOP_ISNODALA_IN"), QStringLiteral("903"));
     for (const auto& [k2, v] : {std::pair{"E_SHOP_FTP_PASWORD", "Ftp#Parole"}, std::pair{"E_SHOP_MYSQL_PASWORD", "My#Parole"}}) {
         const QString glabata = kolonna(k2);
@@ -663,6 +665,37 @@ struct PastaIeraksts : IServisaEpasts {
 // "Jauniem pasūtījumiem sūtīt rēķinu": a designer that writes on time gives one mail per new order,
 // each with the PDF of its own order; one that never writes, or writes late, gives the message naming
 // the order and no mail, and its late file never goes with another order; an old order gets none.
+// A shop reached over plain http: nothing is sent until this workstation allows it, and then the key
+// pair goes in the Authorization header, never in an address a proxy or a server log keeps.
+TEST_F(WooCommerceCels, PlainHttpSendsNoSecretWithoutTheSettingAndThenOnlyInAHeader) {
+    testlib::WooServeris srv(false);
+    ASSERT_TRUE(srv.adrese().startsWith(QLatin1String("http://")));
+    TWWWWooCommerce* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+    l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_A"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_S&1"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga"));
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(srv.pieprasijumi().size(), 0);
+    EXPECT_TRUE(ProcesaRindas(w).contains(
+        QStringLiteral("E-veikals : 1 WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti")));
+
+    l.tick(QStringLiteral("chkAtlautHTTP"), true);
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    const QList<QJsonObject> pr = srv.pieprasijumi();
+    ASSERT_EQ(pr.size(), 1);
+    const QString cels = pr[0].value(QStringLiteral("path")).toString();
+    EXPECT_TRUE(cels.startsWith(QLatin1String("/wp-json/wc/v3/orders?"))) << cels.toStdString();
+    for (const char* x : {"consumer", "ck_A", "cs_S"})
+        EXPECT_FALSE(cels.contains(QLatin1String(x))) << cels.toStdString();
+    EXPECT_EQ(pr[0].value(QStringLiteral("auth")).toString(),
+              QStringLiteral("Basic ") + QString::fromLatin1(QByteArray("ck_A:cs_S&1").toBase64()));
+    for (const QString& r : ProcesaRindas(w))
+        EXPECT_FALSE(r.contains(QLatin1String("cs_S&1"))) << r.toStdString();
+}
+
 TEST_F(WooCommerceCels, InvoicesGoWithTheirOwnOrdersPdf) {
     const QString iepriekseja = QDir::currentPath();
     const QString darbs = tmp.file(QStringLiteral("darbs"));

@@ -1,6 +1,8 @@
 // The mail sender against a real SMTP server on 127.0.0.1: every way of encryption, the settings'
 // checks, the message as the server received it.
 #include "common/epasts/SendEMail.h"
+#include "common/data/LietotajaAizsardziba.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 #include "tests/peers/KlusaisServeris.h"
@@ -18,11 +20,16 @@ using testlib::SmtpServeris;
 struct Iestatijumi {
     QString host = QStringLiteral("127.0.0.1"), user = QStringLiteral("noliktava"),
             from = QStringLiteral("rekini@zovade.lv"), to, password, tls;
-    int port = 0; // 0: null in the row
+    int port = 0;            // 0: null in the row
+    bool aizsargata = false; // the password under the installation's key, as the settings window keeps it
 };
 
 class SendEMailTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        IestatitInstalacijasAtslegasFailu(dir.filePath(QStringLiteral("instalacija.atslega")));
+    }
+    void TearDown() override { IestatitInstalacijasAtslegasFailu({}); }
     void iestatit(const Iestatijumi& i) {
         db::Query(db.conn(), QStringLiteral("UPDATE OR INSERT INTO N_ISI (ISN) VALUES (1) MATCHING (ISN)"),
                   &db.conn().shared())
@@ -33,7 +40,7 @@ protected:
                     &db.conn().shared());
         q.setParam(u"H", i.host).setParam(u"U", i.user).setParam(u"F", i.from).setParam(u"T", i.to);
         q.setParam(u"P", i.port ? db::Value(i.port) : db::Value());
-        q.setParam(u"W", i.password).setParam(u"S", i.tls);
+        q.setParam(u"W", i.aizsargata ? AizsargatSlepenu(i.password) : i.password).setParam(u"S", i.tls);
         q.exec();
     }
     int sutit(const QString& adresati, const QString& p1 = {}, const QString& p2 = {},
@@ -127,8 +134,11 @@ TEST_F(SendEMailTest, EncryptedWaysLogInOnlyOverTls) {
         SmtpServeris s(g.serveris, QStringLiteral("noliktava"), QStringLiteral("Sl3pen!"));
         ASSERT_GT(s.port(), 0);
         vide.Sertifikati = s.sertifikats();
-        iestatit(
-            {.password = QStringLiteral("Sl3pen!"), .tls = QString::fromLatin1(g.tls), .port = s.port()});
+        // kept protected (the settings window's way), the server still gets the password itself
+        iestatit({.password = QStringLiteral("Sl3pen!"),
+                  .tls = QString::fromLatin1(g.tls),
+                  .port = s.port(),
+                  .aizsargata = true});
         msg.clear();
         EXPECT_EQ(sutit(QStringLiteral("anna@klients.lv")), g.rezultats)
             << msg.shown.join(u'|').toStdString();

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/ExpressPasts.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -26,7 +27,8 @@ protected:
         izpildit("UPDATE O_PAVOUT SET TRACKING_NO = 'OLD7' WHERE ISN = :P", {{"P", l3}});
         l4 = pavadzime("L4", 402);
         izpildit("UPDATE O_PAVOUT SET TRACKING_NO = '' WHERE ISN = :P", {{"P", l4}});
-        izpildit("UPDATE N_ISI2 SET PASTS_SECRET_KEY = :K", {{"K", atslega}});
+        // kept under the installation's key as the settings window keeps it: the service gets it itself
+        izpildit("UPDATE N_ISI2 SET PASTS_SECRET_KEY = :K", {{"K", AizsargatSlepenu(atslega)}});
         commit();
         klients.caFile = serviss.sertifikats();
         klients.httpsOnly = true;

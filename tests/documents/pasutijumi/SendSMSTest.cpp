@@ -1,3 +1,4 @@
+#include "common/data/SlepenasKolonnas.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/SendSMSDati.h"
 #include "documents/pasutijumi/SendSMSForm.h"
@@ -81,10 +82,11 @@ protected:
     void SetUp() override {
         PasutijumuVide::SetUp();
         izpildit("UPDATE OR INSERT INTO N_ISI2 (ISN, SMSAPIKEY, SMSPHONEFROM, SMS_ADRESE, SMS_SABLONS1, "
-                 "SMS_SABLONS2, SMS_SABLONS3, SMS_SABLONS4, SMS_SABLONS5) VALUES (10, 'sek&ret+key', "
+                 "SMS_SABLONS2, SMS_SABLONS3, SMS_SABLONS4, SMS_SABLONS5) VALUES (10, :K, "
                  "'+37120000000', :A, 'Saņemts <NUMURS>', 'Apstrādē <NUMURS>/<NUMURS> <numurs>', "
                  "'Gatavs', 'Ceļā', 'Piegādāts') MATCHING (ISN)",
-                 {{"A", servis.adrese()}});
+                 // kept under the installation's key as the settings window keeps it
+                 {{"A", servis.adrese()}, {"K", AizsargatSlepenu(QStringLiteral("sek&ret+key"))}});
         izpildit("UPDATE N_KLIENT SET MOBTELEFONS = '+371 2612 3456' WHERE ISN = :K", {{"K", k1}});
         commit();
         http.caFile = servis.sertifikats();

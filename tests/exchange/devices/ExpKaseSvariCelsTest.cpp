@@ -5,6 +5,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/IericuRiki.h"
+#include "tests/testlib/AizsargataVertiba.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -424,9 +425,10 @@ TEST_F(IericuCels, SettingsKeepOneChoiceAndAskBeforeAPathChanges) {
     h->Lappuses->setCurrentWidget(h->tabConfig);
     w.type(QStringLiteral("TIKITAKAPASSWORD"), QStringLiteral("slepens"));
     w.press(QStringLiteral("btSave"));
-    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT FIRST 1 TIKITAKAPASSWORD FROM N_ISI2"), {},
-                                  QString()),
-              QStringLiteral("slepens"));
+    EXPECT_TRUE(
+        IrAizsargata(db::scalar<QString>(c(), QStringLiteral("SELECT FIRST 1 TIKITAKAPASSWORD FROM N_ISI2"),
+                                         {}, QString()),
+                     QStringLiteral("slepens")));
     EXPECT_EQ(static_cast<QLineEdit*>(w.field(QStringLiteral("TIKITAKAPASSWORD")))->echoMode(),
               QLineEdit::Password);
     w.press(QStringLiteral("shClose"));

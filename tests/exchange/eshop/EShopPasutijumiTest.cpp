@@ -131,6 +131,8 @@ TEST_F(EShopPasutijumiTest, HostileFilesAreRefusedWhole) {
     const PasutijumuIznakums a =
         importet(aizvietot("<price>2.42</price><count>3<", "<price>12,5</price><count>-0<"));
     EXPECT_EQ(a.ierakstiti, 2) << zinas.join('\n').toStdString();
+    // a file of no new orders is the list element alone: nothing to book, and nothing refused
+    EXPECT_EQ(importet("<?xml version='1.0' encoding='UTF-8'?>\r\n<orders>\r\n</orders>\r\n").ierakstiti, 0);
 }
 
 } // namespace

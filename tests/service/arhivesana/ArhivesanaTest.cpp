@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,11 +35,12 @@ QString IerakstosaisGbak(const QString& mape) {
     const QString skripts = QDir(mape).filePath(QStringLiteral("gbak"));
     QFile f(skripts);
     f.open(QIODevice::WriteOnly);
-    f.write(
-        QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1/argumenti'\nprintf '%s' \"$ISC_PASSWORD\" > "
-                       "'%1/parole'\nexec '%2' \"$@\"\n")
-            .arg(mape, Gbak())
-            .toLocal8Bit());
+    f.write(QStringLiteral(
+                "#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1/argumenti'\nprintf '%s' \"$ISC_PASSWORD\" > "
+                "'%1/parole'\nfor a; do k=$a; done\nstat -c %a \"$(dirname \"$k\")\" > '%1/kopijasMape'\n"
+                "exec '%2' \"$@\"\n")
+                .arg(mape, Gbak())
+                .toLocal8Bit());
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return skripts;
@@ -184,17 +186,35 @@ TEST(ArhivesanaServeris, PasswordOnlyInTheEnvironmentAndTheArchiveRestores) {
     d.datuBaze = sdb.params().database;
     d.lietotajs = sdb.params().user;
     d.parole = sdb.params().password;
-    d.izvadesMape = tmp.file(QStringLiteral("out"));
     d.arhivaMape = tmp.file(QStringLiteral("arh"));
     d.vards = QStringLiteral("nakts");
     d.komanda = {IerakstosaisGbak(tmp.path()), NoklusetasGbakOpcijas(d.lietotajs)};
 
+    // the whole firm in a file: the copy, while the tool writes it, in a folder only its owner may
+    // enter, the archive readable by its owner only, under the usual umask
+    const mode_t umaska = ::umask(022);
     ArhivesanasRezultats r = Arhivet(d, ui::noProgress());
+    ::umask(umaska);
     ASSERT_TRUE(r.izdevies()) << r.zinojums.toStdString();
     EXPECT_EQ(r.arhivs, QDir(d.arhivaMape).filePath(QStringLiteral("nakts.zip")));
+    EXPECT_EQ(Lasit(tmp.file(QStringLiteral("kopijasMape"))).trimmed(), QStringLiteral("700"));
+    // beside the archive, never in the report folder
+    EXPECT_TRUE(Lasit(tmp.file(QStringLiteral("argumenti")))
+                    .trimmed()
+                    .section(QLatin1Char('\n'), -1)
+                    .startsWith(QDir(d.arhivaMape).filePath(QStringLiteral("nakts.zip.~"))))
+        << Lasit(tmp.file(QStringLiteral("argumenti"))).toStdString();
+    EXPECT_EQ(QFile::permissions(r.arhivs), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadUser | QFileDevice::WriteUser);
+    // an archive written over keeps what its owner gave it
+    QFile::setPermissions(r.arhivs, QFile::permissions(r.arhivs) | QFileDevice::ReadGroup);
+    ASSERT_TRUE(Arhivet(d, ui::noProgress()).izdevies());
+    EXPECT_TRUE(QFile::permissions(r.arhivs) & QFileDevice::ReadGroup);
     EXPECT_FALSE(Lasit(tmp.file(QStringLiteral("argumenti"))).contains(d.parole));
     EXPECT_EQ(Lasit(tmp.file(QStringLiteral("parole"))), d.parole);
-    EXPECT_EQ(QDir(d.izvadesMape).entryList(QDir::Files), QStringList()); // the copy went
+    // the copy went with its folder
+    EXPECT_EQ(QDir(d.arhivaMape).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("nakts.zip")});
     QStringList nosaukumi;
     ASSERT_TRUE(proc::zipEntryNames(r.arhivs, nosaukumi));
     EXPECT_EQ(nosaukumi, QStringList{QStringLiteral("nakts.cpy")});
@@ -211,8 +231,8 @@ TEST(ArhivesanaServeris, PasswordOnlyInTheEnvironmentAndTheArchiveRestores) {
     r = Arhivet(nepareiza, ui::noProgress());
     EXPECT_EQ(r.kluda, ArhivesanasKluda::RiksNeizdevas);
     EXPECT_FALSE(r.zinojums.contains(nepareiza.parole));
-    EXPECT_EQ(QDir(d.izvadesMape).entryList(QDir::Files), QStringList());
-    EXPECT_EQ(QDir(d.arhivaMape).entryList(QDir::Files), QStringList{QStringLiteral("nakts.zip")});
+    EXPECT_EQ(QDir(d.arhivaMape).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("nakts.zip")});
     EXPECT_EQ(Lasit(r.arhivs).toLocal8Bit(), bija); // the earlier archive stays as it was
 
     ArhivesanasDarbs bezRika = d;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -273,7 +274,9 @@ TEST_F(DatuAttirisana_, TheClerksRunMakesTheArchiveFirst) {
         EXPECT_FALSE(QFileInfo::exists(arhivs));
     }
     klerks.answer(ui::Yes);
+    const mode_t umaska = ::umask(022);
     k.press(QStringLiteral("btProcess"));
+    ::umask(umaska);
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"))
         << klerks.shown().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(QFileInfo::exists(arhivs));
@@ -285,5 +288,36 @@ TEST_F(DatuAttirisana_, TheClerksRunMakesTheArchiveFirst) {
     }
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE DATUMS < '01.01.2026'")), 0);
     EXPECT_TRUE(QFileInfo::exists(tmp.file(QStringLiteral("ATTIRISANA.LOG"))));
-    EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("*.CPY")}, QDir::Files), QStringList());
+    EXPECT_EQ(QDir(tmp.path())
+                  .entryList({QStringLiteral("*.CPY"), QStringLiteral("*.~*")},
+                             QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_EQ(QFile::permissions(arhivs) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A tool that writes part of its output and fails: the copy goes, and no half database is left in
+// the archive's place or beside it.
+TEST(DatuAttirisanasKopija, AFailedRestoreLeavesNoHalfDatabaseAndNoCopy) {
+    testlib::TempDir tmp;
+    const auto riks = [&](const QString& vards, int beigas) {
+        const QString cels = tmp.file(vards);
+        QFile f(cels);
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral("#!/bin/sh\nfor a; do k=$a; done\nprintf 'dati' > \"$k\"\nexit %1\n")
+                    .arg(beigas)
+                    .toLocal8Bit());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return GbakKomanda{cels, {}};
+    };
+    const QString arhivs = tmp.file(QStringLiteral("ARH.FDB"));
+    const AttirisanasKopija k{
+        QStringLiteral("darba.fdb"),      QStringLiteral("SYSDBA"),           QStringLiteral("x"), arhivs,
+        riks(QStringLiteral("kopet"), 0), riks(QStringLiteral("atjaunot"), 1)};
+    EXPECT_EQ(VeidotAttirisanasKopiju(k, ui::noProgress()),
+              QStringLiteral("Datu kopiju neizdevās atjaunot arhīva failā."));
+    EXPECT_FALSE(QFileInfo::exists(arhivs));
+    EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("ARH*")}, QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
 }

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/kase/KasesTikiTaka.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Vaicajumi.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
@@ -69,8 +70,9 @@ protected:
         serviss = std::make_unique<testlib::TikiTakaPay>(QStringLiteral("veikals"), parole);
         serviss->vienibas(QJsonArray{QJsonObject{{"id", 4}, {"short_title", "kg"}},
                                      QJsonObject{{"id", 7}, {"short_title", "gab "}}});
+        // kept under the installation's key as the settings window keeps it: the service gets it itself
         izpildit("UPDATE N_ISI2 SET TIKITAKAUSERNAME = 'veikals', TIKITAKAPASSWORD = :P, POSNOD_21 = 3",
-                 {{"P", parole}});
+                 {{"P", AizsargatSlepenu(parole)}});
         izpildit("UPDATE N_DEPART SET KODS = '01', KASESAPAR = 28 WHERE ISN = 101");
         izpildit(
             "UPDATE N_KLIENT SET REGNR = '40001234567', PVNKODS = 'LV1', ADRESE = 'Rīga' WHERE ISN = 401");
