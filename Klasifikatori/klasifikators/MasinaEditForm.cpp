@@ -97,8 +97,12 @@ void Tn_masinaEdit::pecAtversanas() {
 }
 
 void Tn_masinaEdit::pirmsSaglabasanas() {
-    Dati.ds.field(u"PIEGADE").setValue(cmbPiegade->currentIndex() + 1);
-    Dati.ds.field(u"PAKOMATS").setValue(qMax(0, PAKOMATS->itemIndex()));
+    // what the card showed for an empty weekday or parcel flag is written only once the clerk changed it
+    const int diena = Dati.ds.field(u"PIEGADE").asInt();
+    if (cmbPiegade->currentIndex() != (diena >= 1 && diena <= 7 ? diena - 1 : 0))
+        Dati.ds.field(u"PIEGADE").setValue(cmbPiegade->currentIndex() + 1);
+    if (qMax(0, PAKOMATS->itemIndex()) != (Dati.ds.field(u"PAKOMATS").asInt() == 1 ? 1 : 0))
+        Dati.ds.field(u"PAKOMATS").setValue(qMax(0, PAKOMATS->itemIndex()));
 }
 
 void Tn_masinaEdit::btMaksatajsClick() {

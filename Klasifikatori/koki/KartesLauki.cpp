@@ -1,4 +1,5 @@
 #include "Klasifikatori/koki/KartesLauki.h"
+#include "platform/ui/FieldSpec.h"
 #include <QCheckBox>
 #include <QDate>
 #include <QLineEdit>
@@ -17,6 +18,8 @@ QWidget* KartesLaukaIzveide(QWidget* vecaks, const KartesKolonna& k) {
     else {
         auto* e = new QLineEdit(vecaks);
         e->setReadOnly(k.veids == KartesLauks::Lasams);
+        // a card is typed field after field: Enter goes on to the next
+        if (k.veids != KartesLauks::Lasams) ui::enterMovesOn(e);
         w = e;
     }
     w->setObjectName(QLatin1String(k.kolonna));
