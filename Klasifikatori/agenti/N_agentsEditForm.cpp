@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "sesija/Tiesibas.h"
 #include <QCheckBox>
@@ -90,6 +91,8 @@ void Tn_agentsEdit::created() {
 void Tn_agentsEdit::FormShow() {
     ensureCreated();
     garumiNoTabulas(QStringLiteral("N_AGENTS"));
+    if (AMATS->lineEdit())
+        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{AMATS->lineEdit(), "N_AGENTS.AMATS"}});
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     pgLappuses->setCurrentIndex(0);
     ISMASINA->clear();

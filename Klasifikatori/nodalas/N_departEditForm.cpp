@@ -7,6 +7,7 @@
 #include "common/numbering/Saraksti.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,6 +109,7 @@ Tn_departEdit::Tn_departEdit(QWidget* owner)
     edTikiTakaAdrese = new QLineEdit(saturs);
     edTikiTakaAdrese->setObjectName(QStringLiteral("edTikiTakaAdrese"));
     edTikiTakaAdrese->setPlaceholderText(QStringLiteral("https://..."));
+    ui::enterMovesOn(edTikiTakaAdrese);
     forma->addRow(QStringLiteral("Tiki-Taka PAY adrese :"), edTikiTakaAdrese);
     ISMASINA = new QComboBox(saturs);
     ISMASINA->setObjectName(QStringLiteral("ISMASINA"));
@@ -139,6 +141,7 @@ Tn_departEdit::Tn_departEdit(QWidget* owner)
     fg->addWidget(NodaluGrupas);
     edJaunaGrupa = new QLineEdit(grupas);
     edJaunaGrupa->setObjectName(QStringLiteral("edJaunaGrupa"));
+    ui::enterMovesOn(edJaunaGrupa);
     fg->addWidget(edJaunaGrupa);
     btNewNodaluGrupa = new QPushButton(QStringLiteral("Jauna nodaļu grupa"), grupas);
     btNewNodaluGrupa->setObjectName(QStringLiteral("btNewNodaluGrupa"));

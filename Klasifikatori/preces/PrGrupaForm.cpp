@@ -289,8 +289,10 @@ void Tn_prgrup::FormShow() {
         radioIndekss(webIzskatsVertibas, m_rinda.value(QStringLiteral("WEB_IZSKATS"))));
     ieladetSarakstus();
     atjaunotPogas();
-    // (a list of mandatory fields that could not be read is told of at the save, not here)
-    atcereties(GrupasISN != 0 && !m_obligatieNeielasiti ? savakt() : KokaRinda());
+    // (a stored list of mandatory fields that could not be read is told of at the save, not here)
+    const bool jaSaka =
+        m_obligatieNeielasiti && !m_rinda.value(QStringLiteral("PRECOBLIGLAUKI")).toString().isEmpty();
+    atcereties(GrupasISN != 0 && !jaSaka ? savakt() : KokaRinda());
 }
 
 void Tn_prgrup::btAddTreeClick() {
