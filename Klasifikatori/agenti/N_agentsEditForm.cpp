@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "sesija/Tiesibas.h"
 #include <QCheckBox>
@@ -89,6 +90,9 @@ void Tn_agentsEdit::created() {
 
 void Tn_agentsEdit::FormShow() {
     ensureCreated();
+    garumiNoTabulas(QStringLiteral("N_AGENTS"));
+    if (AMATS->lineEdit())
+        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{AMATS->lineEdit(), "N_AGENTS.AMATS"}});
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     pgLappuses->setCurrentIndex(0);
     ISMASINA->clear();
@@ -127,6 +131,7 @@ void Tn_agentsEdit::FormShow() {
     for (QPushButton* b : {btAddDatums, btDelDatums, btAddNedela, btDeleteNedela})
         b->setEnabled(laiki);
     obligatsNosaukums();
+    atcereties(AgentaISN != 0 ? savakt() : KokaRinda());
 }
 
 void Tn_agentsEdit::veidotLaikus() {
@@ -320,12 +325,7 @@ void Tn_agentsEdit::IeladetNestradaDienas() {
     lstBloketNedela->addItems(NestradaDienuRindas(m_rinda.value("NESTRADA_DIENAS").toString()));
 }
 
-void Tn_agentsEdit::SaglabatN_PRGRUPClick() {
-    if (lauks(QStringLiteral("GNOS")).isEmpty()) {
-        ui::msg().show(TranslateLine(objectName(), QStringLiteral("SaglabatN_PRGRUPClick"),
-                                     QStringLiteral("Nav ievadīts aģenta nosaukums !!!")));
-        return;
-    }
+KokaRinda Tn_agentsEdit::savakt() const {
     KokaRinda r = m_rinda;
     nolasitLaukus(r);
     r.insert("ISMASINA", ISMASINA->currentIndex() >= 0 ? db::Value(ISMASINA->currentData().toLongLong())
@@ -341,6 +341,17 @@ void Tn_agentsEdit::SaglabatN_PRGRUPClick() {
     };
     r.insert("PRECE_LIST", PrecuSarakstaTeksts(atslegas(shInstrrumentiList)));
     r.insert("DARBU_LIST", PrecuSarakstaTeksts(atslegas(shDarbiList)));
+    return r;
+}
+
+void Tn_agentsEdit::SaglabatN_PRGRUPClick() {
+    if (lauks(QStringLiteral("GNOS")).isEmpty()) {
+        ui::msg().show(TranslateLine(objectName(), QStringLiteral("SaglabatN_PRGRUPClick"),
+                                     QStringLiteral("Nav ievadīts aģenta nosaukums !!!")));
+        return;
+    }
+    KokaRinda r = savakt();
+    nemainitieKaNolasiti(r);
     AgentaISN = AgentaSaglabat(*MainFormDati->ZOVADE_DB, r, AgentaISN, MainFormDati->LietotajaVards);
     m_rinda = r;
     accept();

@@ -18,6 +18,12 @@ public:
 
     void FormShow() override;
     void SaglabatN_PRGRUPClick() override;
+
+private:
+    // The row as the card would write it now.
+    KokaRinda savakt() const;
+
+public:
     void btPieejamasNodalasClick();
     // busy times, kept at once in their own column
     void btAddDatumsClick();

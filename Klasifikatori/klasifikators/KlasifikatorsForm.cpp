@@ -96,7 +96,13 @@ TKlasifikators::TKlasifikators(QWidget* owner, const QString& kods)
     btUz = klPoga(this, apaksa, "btUz", QStringLiteral("↑"));
 
     grdSaraksts->setColumns({{"GNOS", "Nosaukums", 402}, {"GNOS", QString(), 176}, {"GNOS"}, {"GNOS"}});
-    grdSaraksts->titleClicked = [this](const QString& lauks) { AtjaunotSarakstu(lauks); };
+    grdSaraksts->titleClicked = [this](const QString& lauks) {
+        // the clerk's order of each table is kept at once, for this list and the next run
+        reg::RegKey r;
+        if (!TabulasNosaukums.isEmpty() && r.openKey(klRegAtslega, true))
+            r.writeString(QStringLiteral("Kartiba_") + TabulasNosaukums, lauks);
+        AtjaunotSarakstu(lauks);
+    };
     connect(grdSaraksts, &QAbstractItemView::doubleClicked, this, [this] { Izveleties(); });
     connect(grdSaraksts, &QAbstractItemView::activated, this, [this] { Izveleties(); });
     connect(btJauns, &QPushButton::clicked, this, [this] { Jauns(); });
@@ -211,9 +217,15 @@ void TKlasifikators::uzstaditKolonnas() {
     grdSaraksts->restoreLayout();
 }
 
-void TKlasifikators::AtjaunotSarakstu(const QString& kartiba) {
+void TKlasifikators::AtjaunotSarakstu(const QString& prasita) {
     // a window shown before any table was chosen has no list to read
     if (TabulasNosaukums.isEmpty()) return;
+    QString kartiba = prasita;
+    if (kartiba.isEmpty()) {
+        reg::RegKey r;
+        if (r.openKey(klRegAtslega, false))
+            kartiba = r.readString(QStringLiteral("Kartiba_") + TabulasNosaukums);
+    }
     // one table's filter and page never carry over to another table
     if (m_filtraTabula != TabulasNosaukums) {
         Filtrs = {};

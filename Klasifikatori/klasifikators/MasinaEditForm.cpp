@@ -97,6 +97,14 @@ void Tn_masinaEdit::pecAtversanas() {
 }
 
 void Tn_masinaEdit::pirmsSaglabasanas() {
+    // the weekday and parcel flag the card shows for an empty column are written with the clerk's
+    // changes, never by a save of the card as it was read
+    if (!Dati.ds.pendingChanges()) {
+        const int diena = Dati.ds.field(u"PIEGADE").asInt();
+        if (cmbPiegade->currentIndex() == (diena >= 1 && diena <= 7 ? diena - 1 : 0) &&
+            qMax(0, PAKOMATS->itemIndex()) == (Dati.ds.field(u"PAKOMATS").asInt() == 1 ? 1 : 0))
+            return;
+    }
     Dati.ds.field(u"PIEGADE").setValue(cmbPiegade->currentIndex() + 1);
     Dati.ds.field(u"PAKOMATS").setValue(qMax(0, PAKOMATS->itemIndex()));
 }

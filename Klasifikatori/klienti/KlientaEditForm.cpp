@@ -666,6 +666,10 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         if (r.openKey(klIzmeraAtslega, false) && r.valueExists(QStringLiteral("Width")) &&
             r.valueExists(QStringLiteral("Height")))
             resize(r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
+        // the place the clerk left it, kept beside the size
+        if (r.openKey(klIzmeraAtslega, false) && r.valueExists(QStringLiteral("Left")) &&
+            r.valueExists(QStringLiteral("Top")))
+            move(r.readInteger(QStringLiteral("Left")), r.readInteger(QStringLiteral("Top")));
     } catch (const reg::Error&) {
         // the designed size stays
     }
@@ -678,6 +682,8 @@ Tn_klientEdit::~Tn_klientEdit() {
         if (r.openKey(klIzmeraAtslega, true)) {
             r.writeInteger(QStringLiteral("Height"), height());
             r.writeInteger(QStringLiteral("Width"), width());
+            r.writeInteger(QStringLiteral("Left"), pos().x());
+            r.writeInteger(QStringLiteral("Top"), pos().y());
         }
     } catch (const reg::Error&) {
         // a size that cannot be kept is not worth a message at exit
@@ -974,9 +980,15 @@ void Tn_klientEdit::btSaveClick() {
     for (int i = 0; i < m_adreses->count(); ++i)
         rindas << m_adreses->item(i)->text();
     try {
-        ds.field(u"ADRESELIST").setValue(AdresuTeksts(rindas));
-        ds.field(u"COLOR").setValue(m_krasa->currentData().toInt());
-        ds.field(u"COLOR_IEP_C").setValue(m_krasaIep->currentData().toInt());
+        // what the card shows as it was read is left as stored (an empty colour stays empty, an
+        // address list as its own text), so a card saved untouched writes nothing
+        const QString adreses = AdresuTeksts(rindas);
+        if (adreses != AdresuTeksts(AdresuRindas(ds.field(u"ADRESELIST").asString())))
+            ds.field(u"ADRESELIST").setValue(adreses);
+        for (const auto& [kolonna, krasa] :
+             {std::pair{u"COLOR", m_krasa}, std::pair{u"COLOR_IEP_C", m_krasaIep}})
+            if (krasa->currentData().toInt() != ds.field(kolonna).asInt())
+                ds.field(kolonna).setValue(krasa->currentData().toInt());
         const KlientaSaglabasRezultats r = n_klientDati->Saglabat(
             MainFormDati->LietotajaDati(), KlientaISN, m_agents, [](const QString& jautajums) {
                 return ui::msg().ask(jautajums, QString(), ui::Yes | ui::No, ui::No) == ui::Yes;

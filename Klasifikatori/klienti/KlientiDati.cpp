@@ -48,7 +48,8 @@ const std::vector<KlientaKolonna>& KlientaKolonnas() {
                           "ISN ISKLGRUPA ISPAPGRUP1 ISLICENC ISBANKA ISKLAGENTS ISAPMAKSVEIDS IZRBEZPVNZIMES "
                           "SPECPVNLIKME IETEICCENNR PAS_APR_D_SK PAS_PIEG_SK FTP_TIPS EDISOFT_ARTIK_NR "
                           "FTP_MERV_FLAG FTP_ISNODALA FTP_ARTIKULS2 FTP_ARTIKULS3 ISTIKLS PASUT_ROUND "
-                          "ISPROJFIN_CONST COLOR COLOR_IEP_C ISMASINA WEB_ID MAKSAT_ISBANKA HORIZON_ID LICPERIODS ISAGENTS2");
+                          "ISPROJFIN_CONST COLOR COLOR_IEP_C ISMASINA WEB_ID MAKSAT_ISBANKA HORIZON_ID "
+                          "LICPERIODS ISAGENTS2");
         pievienotKolonnas(v, KlKolonnasVeids::Mazs,
                           "KONSIGN ATLGRUPA APMAKSVEID KLMAINCEN BANKNR LSPROC1 LSPROC2 CENUGRUPA "
                           "MAXKAVETDIENAS ISIIZRARTIK3GARUMS ISIIZRGNOSGARUMS");
@@ -57,7 +58,8 @@ const std::vector<KlientaKolonna>& KlientaKolonnas() {
             "LIGDAUDZ NEAPMPAVSK MAXPAVSUM ATLAIDE ATLAIDE_PAP TARAKG SODPROC TRANSPIZM FASESIZM "
             "MAXPARADS PIECPROC1 PIECPROC2 SAKATLSUM SAKATLAPM TARA_KG TARA_KG2 TARA_KG3 TARA_KG4 "
             "TARA_KG5 PAS_PALIELIN_KOEFIC TRANSP1KG TRANSP_PZ_SUM TRANSP_PROC RAZPASUTKOEFIC "
-            "BONUS_PROC APKALPE_SK APKALPE_CENA UZTURESANA_SK UZTURESANA_CENA POS_SK POS_CENA CITS_SK CITS_CENA");
+            "BONUS_PROC APKALPE_SK APKALPE_CENA UZTURESANA_SK UZTURESANA_CENA POS_SK POS_CENA CITS_SK "
+            "CITS_CENA");
         pievienotKolonnas(v, KlKolonnasVeids::Datums,
                           "LIGNO LIGLIDZ ATLAIDE_NO ATLAIDE_LIDZ SAKATLDAT UZTURLIGNO UZTURLIGLIDZ APKLIGNO "
                           "APKLIGLIDZ FTP_DATUMS BONUSAPROGRSAKUMS IEVDAT NEAKTIVS_DAT EDITDAT");
@@ -460,6 +462,11 @@ KlientaSaglabasRezultats Tn_klientDati::Saglabat(const Lietotajs& l, int& klient
                          QStringLiteral("Ir atrastas pavadzīmes pirms sākuma atlikuma datuma !!!")));
     }
 
+    // a card saved as it was read is no edit: no stamp, no log row
+    if (!jauns && !ds.pendingChanges()) {
+        ds.cancelPending();
+        return {true, {}};
+    }
     db::SaveScope save(m_c);
     SaglabatPapildDatuNosaukumus(m_c, ds);
     ZimogotRindu(ds, l.LietotajaVards);

@@ -16,6 +16,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -124,6 +125,9 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     };
     grdKlienti->titleClicked = [this](const QString& lauks) {
         Kartiba = NakamaKlientuKartiba(lauks, Kartiba);
+        // kept at once: a program ended with the list open never closes it
+        reg::RegKey k;
+        if (k.openKey(ksAtslega, true)) k.writeString(QStringLiteral("Kartiba"), Kartiba);
         AtjaunotKlientuSarakstu();
     };
     connect(grdKlienti, &QAbstractItemView::doubleClicked, this, [this] { izveleties(); });
@@ -171,6 +175,7 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     connect(findChild<QPushButton*>(QStringLiteral("KopJaunKlients")), &QPushButton::clicked, this, [this] {
         if (SarakstsAtverts() && !MainSql.isEmpty()) jauns(-MainSql.field(u"ISN").asInt());
     });
+    ui::setOpensRecord(findChild<QPushButton*>(QStringLiteral("EditN_KLIENT")));
     connect(findChild<QPushButton*>(QStringLiteral("EditN_KLIENT")), &QPushButton::clicked, this,
             [this] { jauns(SarakstsAtverts() && !MainSql.isEmpty() ? MainSql.field(u"ISN").asInt() : 0); });
     connect(findChild<QPushButton*>(QStringLiteral("btDelete")), &QPushButton::clicked, this,

@@ -1,4 +1,5 @@
 #include "Klasifikatori/koki/KartesLauki.h"
+#include "platform/ui/FieldSpec.h"
 #include <QCheckBox>
 #include <QDate>
 #include <QLineEdit>
@@ -17,6 +18,13 @@ QWidget* KartesLaukaIzveide(QWidget* vecaks, const KartesKolonna& k) {
     else {
         auto* e = new QLineEdit(vecaks);
         e->setReadOnly(k.veids == KartesLauks::Lasams);
+        // a card is typed field after field: Enter goes on to the next; a number or a date that cannot
+        // be read is told of by the field's caption as the clerk leaves it
+        if (k.veids != KartesLauks::Lasams) ui::enterMovesOn(e);
+        if (k.veids == KartesLauks::Skaitlis || k.veids == KartesLauks::Datums)
+            ui::setFieldKind(
+                e, k.veids == KartesLauks::Skaitlis ? ui::FieldKind::Number : ui::FieldKind::Date,
+                QString::fromUtf8(k.virsraksts).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed());
         w = e;
     }
     w->setObjectName(QLatin1String(k.kolonna));

@@ -3,6 +3,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include <QCheckBox>
 #include <QFormLayout>
@@ -48,14 +49,36 @@ void TKlasifikatoraKarte::pievienotLaukus(QFormLayout* forma, QWidget* vecaks,
 }
 
 void TKlasifikatoraKarte::raditLaukus() {
-    for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
+    m_paraditais.clear();
+    for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it) {
         KartesRadit(it.value(), m_rinda.value(it.key()));
+        if (m_rinda.contains(it.key())) m_paraditais.insert(it.key(), KartesVertiba(it.value()));
+    }
 }
 
 void TKlasifikatoraKarte::nolasitLaukus(KokaRinda& r) const {
+    for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it) {
+        if (KartesLaukaVeids(it.value()) == KartesLauks::Lasams) continue;
+        const db::Value v = KartesVertiba(it.value());
+        if (const auto p = m_paraditais.constFind(it.key()); p != m_paraditais.cend() && *p == v) continue;
+        r.insert(it.key(), v);
+    }
+}
+
+void TKlasifikatoraKarte::nemainitieKaNolasiti(KokaRinda& r) const {
+    for (auto it = r.begin(); it != r.end(); ++it)
+        if (const auto s = m_sakuma.constFind(it.key()); s != m_sakuma.cend() && *s == it.value())
+            it.value() = m_rinda.value(it.key());
+}
+
+void TKlasifikatoraKarte::garumiNoTabulas(const QString& tabula) {
+    if (m_garumi || !MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    m_garumi = true;
     for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
-        if (KartesLaukaVeids(it.value()) != KartesLauks::Lasams)
-            r.insert(it.key(), KartesVertiba(it.value()));
+        if (auto* e = qobject_cast<QLineEdit*>(it.value()); e && KartesLaukaVeids(e) == KartesLauks::Teksts) {
+            const QByteArray kolonna = (tabula + QLatin1Char('.') + it.key()).toLatin1();
+            ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{e, kolonna.constData()}});
+        }
 }
 
 void TKlasifikatoraKarte::obligatsNosaukums() {
@@ -87,6 +110,7 @@ void TVienkarsaKarte::created() {
 
 void TVienkarsaKarte::FormShow() {
     ensureCreated();
+    garumiNoTabulas(m_apraksts.tabula);
     m_rinda = Isn != 0 ? KokaRindaNolasit(*MainFormDati->ZOVADE_DB, m_apraksts.tabula, Isn) : KokaRinda();
     raditLaukus();
     obligatsNosaukums();

@@ -31,14 +31,28 @@ protected:
     void pievienotLaukus(QFormLayout* forma, QWidget* vecaks, std::span<const KartesKolonna> kolonnas);
     // Shows m_rinda in the editors.
     void raditLaukus();
-    // The editors' values over r, read-only ones left out.
+    // The editors' values over r, read-only ones left out. An editor of a stored row that still shows
+    // what raditLaukus put there leaves r's value as it was read (an empty column stays empty, not
+    // the "" or "F" its editor shows for it).
     void nolasitLaukus(KokaRinda& r) const;
+    // Each text editor takes no more than its column of `tabula` holds (asked of the schema once).
+    void garumiNoTabulas(const QString& tabula);
     // The name field takes the focus and the mandatory colour.
     void obligatsNosaukums();
     QString lauks(const QString& kolonna) const;
+    // What the card would write for its stored row as shown, taken once it is shown: a save then
+    // leaves each column that still holds it as the row was read (an empty colour or machine stays
+    // empty), so a card saved untouched writes nothing.
+    void atcereties(KokaRinda kaRadits) { m_sakuma = std::move(kaRadits); }
+    void nemainitieKaNolasiti(KokaRinda& r) const;
 
     QVBoxLayout* m_saturs = nullptr;
     KokaRinda m_rinda;
+
+private:
+    KokaRinda m_paraditais; // what each editor held right after raditLaukus
+    KokaRinda m_sakuma;     // what the card would have written as it was shown
+    bool m_garumi = false;  // the editors' lengths were set
 };
 
 // A card of plain fields only (client groups, shop chains): the tree inserts the row, the card

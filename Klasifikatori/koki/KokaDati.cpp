@@ -1,7 +1,7 @@
 #include "Klasifikatori/koki/KokaDati.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Zimogi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -116,6 +116,20 @@ QString KokaNosaukums(db::Connection& c, const QString& tabula, qint64 isn) {
 qint64 KokaRindaSaglabat(db::Connection& c, const QString& tabula, const QStringList& kolonnas, KokaRinda& r,
                          qint64 isn, const QString& lietotajs) {
     const QString t = kokaTabula(tabula);
+    // a row saved as it was read is no edit: it keeps its stamps and gets no log row
+    if (isn != 0) {
+        static const QSet<QString> zimogi = {"IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"};
+        const KokaRinda bija = KokaRindaNolasit(c, tabula, isn);
+        bool mainits = bija.isEmpty();
+        for (const QString& k : kolonnas)
+            if (!zimogi.contains(k) && !db::sameStoredValue(bija.value(k), r.value(k))) mainits = true;
+        if (!mainits) {
+            for (const QString& k : zimogi)
+                if (bija.contains(k)) r.insert(k, bija.value(k));
+            r.insert("ISN", isn);
+            return isn;
+        }
+    }
     ZimogotIerakstu(r, lietotajs);
 
     db::Params p;

@@ -46,7 +46,8 @@ QString KokaNosaukums(db::Connection& c, const QString& tabula, qint64 isn);
 using KokaRinda = QHash<QString, db::Value>;
 // Stamps the row (creation only while empty, change always) and stores the listed columns: a new
 // row (isn 0) with its "J" log row after the insert, an edited one with its "L" row before the
-// update; one save. Returns the row's key.
+// update; one save. An edited row whose listed columns all hold what is stored is left alone (no
+// stamp, no log row). Returns the row's key.
 qint64 KokaRindaSaglabat(db::Connection& c, const QString& tabula, const QStringList& kolonnas, KokaRinda& r,
                          qint64 isn, const QString& lietotajs);
 // Every column of the row; empty when there is none.

@@ -7,6 +7,7 @@
 #include "common/numbering/Saraksti.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,6 +109,7 @@ Tn_departEdit::Tn_departEdit(QWidget* owner)
     edTikiTakaAdrese = new QLineEdit(saturs);
     edTikiTakaAdrese->setObjectName(QStringLiteral("edTikiTakaAdrese"));
     edTikiTakaAdrese->setPlaceholderText(QStringLiteral("https://..."));
+    ui::enterMovesOn(edTikiTakaAdrese);
     forma->addRow(QStringLiteral("Tiki-Taka PAY adrese :"), edTikiTakaAdrese);
     ISMASINA = new QComboBox(saturs);
     ISMASINA->setObjectName(QStringLiteral("ISMASINA"));
@@ -139,6 +141,7 @@ Tn_departEdit::Tn_departEdit(QWidget* owner)
     fg->addWidget(NodaluGrupas);
     edJaunaGrupa = new QLineEdit(grupas);
     edJaunaGrupa->setObjectName(QStringLiteral("edJaunaGrupa"));
+    ui::enterMovesOn(edJaunaGrupa);
     fg->addWidget(edJaunaGrupa);
     btNewNodaluGrupa = new QPushButton(QStringLiteral("Jauna nodaļu grupa"), grupas);
     btNewNodaluGrupa->setObjectName(QStringLiteral("btNewNodaluGrupa"));
@@ -162,6 +165,7 @@ void Tn_departEdit::created() {
 
 void Tn_departEdit::FormShow() {
     ensureCreated();
+    garumiNoTabulas(QStringLiteral("N_DEPART"));
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     ISMASINA->clear();
     ISMASINA->addItem(QString(), 0);
@@ -192,6 +196,7 @@ void Tn_departEdit::FormShow() {
     }
     obligatsNosaukums();
     Ieslegt3DLaukus();
+    atcereties(NodalasISN != 0 ? savakt() : KokaRinda());
 }
 
 void Tn_departEdit::Ieslegt3DLaukus() {
@@ -226,11 +231,22 @@ void Tn_departEdit::btNewNodaluGrupaClick() {
     edJaunaGrupa->clear();
 }
 
-void Tn_departEdit::SaglabatN_PRGRUPClick() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+KokaRinda Tn_departEdit::savakt() const {
     NodalasRinda r = m_rinda;
     nolasitLaukus(r);
     r.insert("ISMASINA", ISMASINA->currentData().toLongLong());
+    QStringList atzimetas;
+    for (int i = 0; i < NodaluGrupas->count(); ++i)
+        if (NodaluGrupas->item(i)->checkState() == Qt::Checked) atzimetas << NodaluGrupas->item(i)->text();
+    r.insert("GRUPA", NodaluGrupuTeksts(atzimetas));
+    r.insert("KASESAPAR", KASESAPAR->currentIndex());
+    return r;
+}
+
+void Tn_departEdit::SaglabatN_PRGRUPClick() {
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    NodalasRinda r = savakt();
+    nemainitieKaNolasiti(r);
     static const char* const zinas[] = {
         "Nav ievadīts nodaļas nosaukums !!!", "Iepirkuma cena nevar būt par pārdošanas cenu !!!",
         "Zovade cena nevar būt lielāka par 16 !!!", "Atkārtojas 3 D Rinda, Sekcija un stāvs !!!"};
@@ -241,11 +257,6 @@ void Tn_departEdit::SaglabatN_PRGRUPClick() {
         if (kluda == 2 || kluda == 3) Lauki.value(QStringLiteral("IEPCENANRPRECKLAS"))->setFocus();
         return;
     }
-    QStringList atzimetas;
-    for (int i = 0; i < NodaluGrupas->count(); ++i)
-        if (NodaluGrupas->item(i)->checkState() == Qt::Checked) atzimetas << NodaluGrupas->item(i)->text();
-    r.insert("GRUPA", NodaluGrupuTeksts(atzimetas));
-    r.insert("KASESAPAR", KASESAPAR->currentIndex());
     NodalasISN = NodalasSaglabat(c, r, NodalasISN, MainFormDati->LietotajaVards);
     m_rinda = r;
     {

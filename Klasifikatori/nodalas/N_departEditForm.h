@@ -19,6 +19,12 @@ public:
 
     void FormShow() override;
     void SaglabatN_PRGRUPClick() override;
+
+private:
+    // The row as the card would write it now.
+    KokaRinda savakt() const;
+
+public:
     void btNewNodaluGrupaClick();
     void Ieslegt3DLaukus();
     void btVeidot3DClick();

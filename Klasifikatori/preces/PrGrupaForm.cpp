@@ -258,6 +258,7 @@ void Tn_prgrup::created() {
 
 void Tn_prgrup::FormShow() {
     ensureCreated();
+    garumiNoTabulas(QStringLiteral("N_PRGRUP"));
     Lapas->setCurrentIndex(0);
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     m_rinda = GrupasISN != 0 ? KokaRindaNolasit(c, QStringLiteral("N_PRGRUP"), GrupasISN) : KokaRinda();
@@ -288,6 +289,10 @@ void Tn_prgrup::FormShow() {
         radioIndekss(webIzskatsVertibas, m_rinda.value(QStringLiteral("WEB_IZSKATS"))));
     ieladetSarakstus();
     atjaunotPogas();
+    // (a stored list of mandatory fields that could not be read is told of at the save, not here)
+    const bool jaSaka =
+        m_obligatieNeielasiti && !m_rinda.value(QStringLiteral("PRECOBLIGLAUKI")).toString().isEmpty();
+    atcereties(GrupasISN != 0 && !jaSaka ? savakt() : KokaRinda());
 }
 
 void Tn_prgrup::btAddTreeClick() {
@@ -301,14 +306,7 @@ void Tn_prgrup::btAizliegtieLietotClick() {
     a->Izvele(this);
 }
 
-void Tn_prgrup::SaglabatN_PRGRUPClick() {
-    if (!GrupuDrikstSaglabat(DrikstLabot, DrikstJaunu, TikkoIevietota || GrupasISN == 0)) return;
-    if (lauks(QStringLiteral("GNOS")).isEmpty()) {
-        ui::msg().show(TranslateLine(QStringLiteral("n_projekts"), QStringLiteral("SaglabatN_PRGRUPClick1"),
-                                     QStringLiteral("Nav ievadīts nosaukums !!!")));
-        return;
-    }
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+KokaRinda Tn_prgrup::savakt() {
     KokaRinda r = m_rinda;
     nolasitLaukus(r);
     // managers by key: agents of one name keep their own
@@ -329,6 +327,19 @@ void Tn_prgrup::SaglabatN_PRGRUPClick() {
     r.insert(QStringLiteral("BILDE"), m_bilde.isEmpty() ? db::Value() : db::Value(m_bilde));
     r.insert(QStringLiteral("BILDESMALL"), m_bildeSmall.isEmpty() ? db::Value() : db::Value(m_bildeSmall));
     sarakstiRinda(r);
+    return r;
+}
+
+void Tn_prgrup::SaglabatN_PRGRUPClick() {
+    if (!GrupuDrikstSaglabat(DrikstLabot, DrikstJaunu, TikkoIevietota || GrupasISN == 0)) return;
+    if (lauks(QStringLiteral("GNOS")).isEmpty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("n_projekts"), QStringLiteral("SaglabatN_PRGRUPClick1"),
+                                     QStringLiteral("Nav ievadīts nosaukums !!!")));
+        return;
+    }
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    KokaRinda r = savakt();
+    nemainitieKaNolasiti(r);
     GrupasISN = KokaRindaSaglabat(c, QStringLiteral("N_PRGRUP"), m_kolonnas, r, GrupasISN,
                                   MainFormDati->LietotajaVards);
     m_rinda = r;

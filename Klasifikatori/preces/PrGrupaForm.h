@@ -29,6 +29,12 @@ public:
 
     void FormShow() override;
     void SaglabatN_PRGRUPClick() override;
+
+private:
+    // The row as the card would write it now.
+    KokaRinda savakt();
+
+public:
     void btAddTreeClick();
     void btAizliegtieLietotClick();
     // pictures: the big one (BILDE) and the small one (BILDESMALL)

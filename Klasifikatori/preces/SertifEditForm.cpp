@@ -212,6 +212,7 @@ void Tn_sertifEdit::created() {
 
 void Tn_sertifEdit::FormShow() {
     ensureCreated();
+    garumiNoTabulas(QStringLiteral("N_SERTIF"));
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     // a copy exists from the moment the card opens, saved or not
     if (SertifIsn < 0) SertifIsn = KopetSertifikatu(c, -SertifIsn);

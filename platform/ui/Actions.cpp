@@ -52,6 +52,8 @@ public:
         m_applying = false;
     }
 
+    Grid* grid() const { return m_grid; }
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         // the window (or the button's parent) enabled it: the need has its say again
@@ -89,6 +91,19 @@ void needsRow(QObject* command, Grid* grid) {
 
 void refreshNeeds(QObject* command) {
     if (RowNeed* n = needOf(command)) n->apply();
+}
+
+Grid* needGrid(const QObject* command) {
+    const RowNeed* n = needOf(const_cast<QObject*>(command));
+    return n ? n->grid() : nullptr;
+}
+
+void setOpensRecord(QObject* command) {
+    if (command) command->setProperty("ui_opensRecord", true);
+}
+
+bool opensRecord(const QObject* command) {
+    return command && command->property("ui_opensRecord").toBool();
 }
 
 void Actions::needsRow(const QString& name, Grid* grid) {

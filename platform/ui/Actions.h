@@ -24,6 +24,12 @@ void needsRow(QObject* command, Grid* grid);
 // to), asked whenever the grid's rows change; `refreshNeeds(command)` asks it again at other moments.
 void enableWhen(QObject* command, Grid* grid, std::function<bool()> can);
 void refreshNeeds(QObject* command);
+// The list whose row the command declared it acts on (needsRow or enableWhen), or null.
+Grid* needGrid(const QObject* command);
+// Marks the command that opens the chosen row's record (its card) where its caption is not "Labot",
+// so whoever works the list as a clerk does (the window sweep) knows it by what it does.
+void setOpensRecord(QObject* command);
+bool opensRecord(const QObject* command);
 
 // One row of a window's command table: the item's object name, its caption (UTF-8) and its
 // shortcut in portable text ("Ctrl+K"); a row without a name stands for a separator.

@@ -121,6 +121,11 @@ TPZArAtlasi::TPZArAtlasi(QWidget* owner) : ui::Form(owner, QStringLiteral("PZArA
     connect(btZovadeIzvele, &QPushButton::clicked, this, [this] { btZovadeIzveleClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     connect(cmbArtikSar, &QComboBox::activated, this, [this] { cmbArtikSarIzvele(); });
+    // each field takes no more than its column holds: a longer order number would fail the list's query
+    if (MainFormDati && MainFormDati->ZOVADE_DB)
+        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{edPasutNrFiltrs, "O_PASPAV.NR_PAVADZ"},
+                                                      {shPzNumurs, "O_PAVOUT.NR_PAVADZ"},
+                                                      {shPZSerija, "O_PAVOUT.PZ_SERIJA"}});
     connect(edPasutNrFiltrs, &QLineEdit::editingFinished, this, [this] { AtjaunotSarakstu(); });
     connect(edPasutNrFiltrs, &QLineEdit::returnPressed, this, [this] { grdPasutAtlase->setFocus(); });
     connect(grdPasutAtlase, &QTableWidget::itemSelectionChanged, this, [this] {

@@ -127,7 +127,7 @@ TEST_F(GrupasTikliTest, CardsRefuseAnEmptyNameAndLogTheirSaves) {
         zinas.shown.clear();
         karte->SaglabatN_PRGRUPClick();
         EXPECT_EQ(zinas.shown.size(), 1);
-        // unchanged but saved: still an "L" row, listing at least the change time
+        // unchanged but saved: no "L" row and no new stamp
         nos->setText("Alfa");
         karte->SaglabatN_PRGRUPClick();
         karte->Isn = 0;
@@ -136,10 +136,9 @@ TEST_F(GrupasTikliTest, CardsRefuseAnEmptyNameAndLogTheirSaves) {
         karte->SaglabatN_PRGRUPClick();
         EXPECT_GT(karte->Isn, a);
         c().shared().rollbackRetaining();
-        EXPECT_TRUE(
-            db::scalar<QString>(c(), "SELECT PIEZIMES2 FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND BAZE = :T",
-                                {{"T", k.tabula}})
-                .contains("EDITDAT"));
+        EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND BAZE = :T",
+                           {{"T", k.tabula}}),
+                  0);
         EXPECT_EQ(
             skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND ISN_BAZE = :I AND BAZE = :T",
                      {{"I", karte->Isn}, {"T", k.tabula}}),

@@ -65,9 +65,9 @@ TEST_F(Papildgrup3Test, NewWithPictureCopyAndEditEachLogged) {
     const qint64 kopija = GetN_papildgrup3(nullptr)->IerakstaISN;
     EXPECT_NE(kopija, jauns);
 
-    // an unchanged edit still writes its "L" row
+    // an unchanged edit writes nothing, not even its "L" row
     atvert(jauns, [&](testlib::Window& w) { w.press("btSave"); });
-    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND BAZE = 'N_PAPILDGRUP3'"), 1);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND BAZE = 'N_PAPILDGRUP3'"), 0);
     EXPECT_EQ(GetN_papildgrup3(nullptr)->IerakstaISN, jauns);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Actions.h"
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "schema/tool/Schema.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDoubleValidator>
 #include <QFile>
 #include <QHeaderView>
@@ -29,6 +31,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
+#include <QWheelEvent>
 #include <cstdio>
 #include <gtest/gtest-spi.h>
 
@@ -154,6 +158,15 @@ const std::map<QString, QString>& neLogi() {
     return m;
 }
 
+const std::map<QString, QString>& dalasSaraksti() {
+    static const std::map<QString, QString> m = {
+        {"oferuReisupieirana1", "the waybills and transfers of the chosen days, to give them a trip"},
+        {"ApkelpesUzturanasprocenti1", "every client but the firm itself"},
+        {"GetSummaraPasutAtsifrejums", "the lines behind the one summary order it opens on"},
+    };
+    return m;
+}
+
 std::string nosaukums(const ::testing::TestParamInfo<Vieta>& i) {
     std::string s = i.param.id.toStdString();
     for (char& ch : s)
@@ -235,6 +248,7 @@ NeAtbildes::~NeAtbildes() {
 }
 void NeAtbildes::show(const QString& text, const QString&, ui::Icon) {
     shown << text;
+    pazinojumi << text;
 }
 ui::Btn NeAtbildes::ask(const QString& text, const QString&, int buttons, ui::Btn, ui::Icon) {
     shown << text;
@@ -461,6 +475,27 @@ Izkartojums Apsekosana::parkartot(QWidget* w) {
             // a column the header does not let widen is one the user cannot drag either
             if (h->sectionSize(kolonna) == bijis) kolonna = -1;
         }
+        // the rows sorted by the second shown column's title, as the clerk clicks it (a question
+        // about sorting a long list is answered no)
+        int otra = -1;
+        for (int i = 0, redz = 0; i < h->count() && otra < 0; ++i)
+            if (!h->isSectionHidden(h->logicalIndex(i)) && ++redz == 2) otra = h->logicalIndex(i);
+        if (otra >= 0 && h->sectionsClickable()) {
+            QTest::mouseClick(
+                h->viewport(), Qt::LeftButton, {},
+                QPoint(h->sectionViewportPosition(otra) + h->sectionSize(otra) / 2, h->height() / 2));
+            QApplication::processEvents();
+        }
+    }
+    // the window's other grids over data: their first shown column widened too
+    for (ui::Grid* o : ui::Grid::gridsOf(w)) {
+        if (o == saraksts(w) || !o->dataSet() || !o->isVisible()) continue;
+        QHeaderView* h = o->horizontalHeader();
+        for (int i = 0; i < h->count(); ++i)
+            if (const int l = h->logicalIndex(i); !h->isSectionHidden(l)) {
+                h->resizeSection(l, h->sectionSize(l) + 30);
+                break;
+            }
     }
     return izkartojums(w, kolonna);
 }
@@ -473,6 +508,16 @@ Izkartojums Apsekosana::izkartojums(QWidget* w, int kolonna) {
             if (const int l = g->horizontalHeader()->logicalIndex(v);
                 !g->horizontalHeader()->isSectionHidden(l))
                 i.kartiba << l;
+    if (g) {
+        // the order the rows come in: the select's own ORDER BY (the header's mark follows a click by
+        // itself, whatever the window did with it)
+        const QString sql = g->dataSet()->selectSql();
+        const qsizetype o = sql.lastIndexOf(QStringLiteral("ORDER BY"), -1, Qt::CaseInsensitive);
+        if (o >= 0 && sql.mid(o).count(QLatin1Char('(')) == sql.mid(o).count(QLatin1Char(')')))
+            i.kartosana = sql.mid(o).simplified();
+    }
+    for (ui::Grid* o : ui::Grid::gridsOf(w))
+        if (o != g && o->dataSet() && o->isVisible()) i.rezgi[describe(o)] = o->layoutText();
     if (kolonna < 0) return i;
     if (!g || kolonna >= g->horizontalHeader()->count() || g->horizontalHeader()->isSectionHidden(kolonna))
         i.platums = -1; // the column is gone
@@ -511,6 +556,14 @@ QStringList izkartojumaAtskiribas(const Izkartojums& bija, const Izkartojums& ir
     if (ir.kartiba != bija.kartiba)
         citadi << QStringLiteral("columns shown in the order %1, left %2")
                       .arg(teksts(ir.kartiba), teksts(bija.kartiba));
+    if (ir.kartosana != bija.kartosana)
+        citadi << QStringLiteral("rows sorted \"%1\", left \"%2\"").arg(ir.kartosana, bija.kartosana);
+    for (const auto& [rezgis, teksts] : bija.rezgi)
+        if (const auto it = ir.rezgi.find(rezgis); it == ir.rezgi.end())
+            citadi << QStringLiteral("the grid %1 is no longer shown").arg(rezgis);
+        else if (it->second != teksts)
+            citadi
+                << QStringLiteral("the grid %1 laid out \"%2\", left \"%3\"").arg(rezgis, it->second, teksts);
     return citadi;
 }
 
@@ -547,6 +600,9 @@ void Apsekosana::peleki(const QString& id, QWidget* w) {
             const QString v = QString::fromUtf8(r);
             if (k == v || k.startsWith(v + QLatin1Char(' '))) ieslegtas << k;
         }
+    // and those that declared they act on a row of this list, whatever their caption
+    for (const auto& [k, t] : rindasKomandas(w))
+        if (ui::needGrid(k) == g) ieslegtas << t;
     ieslegtas.removeDuplicates();
     if (!ieslegtas.isEmpty())
         atrasti.add(id, QStringLiteral("grey"),
@@ -556,7 +612,7 @@ void Apsekosana::peleki(const QString& id, QWidget* w) {
 
 void Apsekosana::dati(const QString& id, QWidget* w) {
     ui::Grid* g = saraksts(w);
-    if (!g || !g->model() || g->model()->rowCount() > 0) return;
+    if (!g || !g->model()) return;
     const QString status = klerks.on(w).status().trimmed();
     // the table the list reads, when its select names one
     static const QRegularExpression no(QStringLiteral("\\bFROM\\s+([A-Z][A-Z0-9_$]*)"),
@@ -577,6 +633,20 @@ void Apsekosana::dati(const QString& id, QWidget* w) {
         } catch (const std::exception&) {
             demo = 0; // a procedure or a derived table
         }
+    }
+    if (g->model()->rowCount() > 0) {
+        // on the demonstration firm a list shows every row of its table (the firm's dates follow
+        // today, so its periods hold them all), unless it shows a part by design
+        if (demo <= 0 || dalasSaraksti().count(id)) return;
+        const int ir = g->dataSet()->count();
+        if (ir < demo)
+            atrasti.add(id, QStringLiteral("part"),
+                        QStringLiteral("the list %1 opens with %2 of the %3 rows of %4")
+                            .arg(describe(g))
+                            .arg(ir)
+                            .arg(demo)
+                            .arg(tabula));
+        return;
     }
     if (demo > 0)
         atrasti.add(id, QStringLiteral("data"),
@@ -621,6 +691,111 @@ QObject* Apsekosana::komanda(QWidget* w, const QString& caption) {
     for (QToolBar* bar : w->findChildren<QToolBar*>())
         if (bar->window() == w && bar->isVisibleTo(w)) walk(bar->actions());
     return found;
+}
+
+std::vector<std::pair<QObject*, QString>> Apsekosana::rindasKomandas(QWidget* w) {
+    std::vector<std::pair<QObject*, QString>> out;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->window() == w && b->isVisibleTo(w) && b->isEnabled() && ui::needGrid(b))
+            out.emplace_back(b, plain(b->text().isEmpty() ? b->toolTip() : b->text()));
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->isEnabled() && a->isVisible() && !a->menu() && ui::needGrid(a) && !plain(a->text()).isEmpty())
+            out.emplace_back(a, plain(a->text()));
+    return out;
+}
+
+QAbstractItemView* Apsekosana::ierakstuSaraksts(QWidget* w) {
+    if (ui::Grid* g = saraksts(w); g && g->model() && g->model()->rowCount() > 0) return g;
+    QTreeView* koks = nullptr;
+    for (QTreeView* t : w->findChildren<QTreeView*>())
+        if (t->window() == w && t->isVisible() && t->model() && t->model()->rowCount() > 0 &&
+            (!koks || t->width() * t->height() > koks->width() * koks->height()))
+            koks = t;
+    return koks;
+}
+
+QList<QPersistentModelIndex> Apsekosana::pirmasRindas(QAbstractItemView* v, int n) {
+    QList<QPersistentModelIndex> out;
+    if (!v->model()) return out;
+    auto* koks = qobject_cast<QTreeView*>(v);
+    QModelIndex i = v->model()->index(0, 0, v->rootIndex());
+    while (i.isValid() && out.size() < n) {
+        out << i;
+        if (!koks) {
+            i = v->model()->index(i.row() + 1, 0, v->rootIndex());
+            continue;
+        }
+        if (v->model()->hasChildren(i) && !koks->isExpanded(i)) koks->expand(i);
+        i = koks->indexBelow(i);
+    }
+    return out;
+}
+
+void Apsekosana::klikskis(QAbstractItemView* v, const QModelIndex& rinda) {
+    v->scrollTo(rinda);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(rinda).center());
+    QApplication::processEvents();
+}
+
+bool Apsekosana::atvertIerakstu(QWidget* w, QAbstractItemView* saraksts, const QModelIndex& rinda,
+                                const std::function<void(QWidget*)>& ieraksts) {
+    QObject* labot = komanda(w, QStringLiteral("Labot"));
+    if (!labot)
+        for (const auto& [k, t] : rindasKomandas(w))
+            if (t.startsWith(QStringLiteral("Labot")) && !labot) labot = k;
+    if (!labot)
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->window() == w && b->isVisible() && b->isEnabled() && ui::opensRecord(b) && !labot)
+                labot = b;
+    if (!labot)
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->isEnabled() && ui::opensRecord(a) && !labot) labot = a;
+    bool sasniegts = false;
+    const int dzilums = dialogi.depth;
+    auto citi = dialogi.dialogs;
+    dialogi.dialogs = [&](QWidget* d) {
+        if (!sasniegts && dialogi.depth == dzilums + 1) {
+            sasniegts = true;
+            ieraksts(d);
+        } else if (citi) {
+            citi(d);
+        }
+    };
+    const auto atpakal = qScopeGuard([&] { dialogi.dialogs = citi; });
+    const QSet<QWidget*> bija = redzamie();
+    try {
+        if (labot) {
+            nospiest(labot);
+        } else if (rinda.isValid()) {
+            saraksts->scrollTo(rinda);
+            QTest::mouseDClick(saraksts->viewport(), Qt::LeftButton, {},
+                               saraksts->visualRect(rinda).center());
+        }
+        QApplication::processEvents();
+    } catch (const std::exception& e) {
+        atbildes.shown << QString::fromUtf8(e.what());
+    }
+    if (sasniegts) return true;
+    // a window opened beside the list
+    for (QWidget* n : redzamie())
+        if (!bija.contains(n) && n != forma.get()) {
+            testlib::showAndSettle(n);
+            QPointer<QWidget> p(n);
+            if (!sasniegts) {
+                sasniegts = true;
+                ieraksts(n);
+            }
+            if (p) p->close();
+            QApplication::processEvents();
+            if (p && p->isVisible()) p->hide();
+        }
+    if (sasniegts) return true;
+    // the list's own window editing in place
+    if (w->isVisible() && komanda(w, QStringLiteral("Saglabāt"))) {
+        ieraksts(w);
+        return true;
+    }
+    return false;
 }
 
 void Apsekosana::nospiest(QObject* k) {
@@ -681,6 +856,89 @@ QStringList Apsekosana::spiestVisu(const QString& id, QWidget* logs) {
     return spiestas;
 }
 
+QStringList Apsekosana::skatitVisu(const QString& id, QWidget* logs) {
+    QPointer<QWidget> w(logs);
+    QStringList darits;
+    // each step as the program runs it: an exception is what its error handler would show
+    const auto solis = [&](const QString& kas, const std::function<void()>& darbs) {
+        if (!w || !w->isVisible()) return;
+        const QSet<QWidget*> bija = redzamie();
+        darits << kas;
+        try {
+            darbs();
+            QApplication::processEvents();
+        } catch (const std::exception& e) {
+            darits.last() += QStringLiteral(" [error: ") + QString::fromUtf8(e.what()) + QLatin1Char(']');
+        }
+        jaunieLogi(id, bija);
+    };
+    for (QLineEdit* e : lauki(logs)) {
+        QPointer<QLineEdit> p(e);
+        solis(QStringLiteral("typed in ") + describe(e), [p] {
+            if (!p || !p->isVisible() || !p->isEnabled()) return;
+            p->setFocus();
+            QTest::keyClicks(p, QStringLiteral("1"));
+            if (p) QTest::keyClick(p, Qt::Key_Tab);
+        });
+    }
+    for (QCheckBox* b : logs->findChildren<QCheckBox*>()) {
+        if (b->window() != logs || !b->isVisibleTo(logs) || !b->isEnabled()) continue;
+        QPointer<QCheckBox> p(b);
+        solis(QStringLiteral("ticked ") + plain(b->text()), [p] {
+            for (int i = 0; i < 2 && p && p->isVisible() && p->isEnabled(); ++i) {
+                QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(6, p->height() / 2));
+                QApplication::processEvents();
+            }
+        });
+    }
+    for (ui::Grid* g : ui::Grid::gridsOf(logs)) {
+        QPointer<ui::Grid> p(g);
+        if (!g->isVisible() || !g->model() || g->model()->rowCount() == 0) continue;
+        const QString n = g->objectName();
+        solis(QStringLiteral("double-clicked a row of ") + n, [&, p, n] {
+            if (p && p->isVisible()) klerks.on(w).doubleClickRow(0, n);
+        });
+        if (!p || !w || !w->isVisible()) break;
+        if (p->contextMenuPolicy() != Qt::CustomContextMenu &&
+            p->contextMenuPolicy() != Qt::ActionsContextMenu &&
+            p->viewport()->contextMenuPolicy() != Qt::CustomContextMenu)
+            continue;
+        klerks.on(w).clickRow(0, n);
+        // the menu a right click opens, read and closed; its items then chosen one by one
+        QList<QPointer<QAction>> vienumi;
+        QTimer lasit;
+        lasit.setSingleShot(true);
+        QObject::connect(&lasit, &QTimer::timeout, [&] {
+            auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!m) return;
+            std::function<void(const QList<QAction*>&)> visi = [&](const QList<QAction*>& l) {
+                for (QAction* a : l)
+                    if (a->menu())
+                        visi(a->menu()->actions());
+                    else if (!a->isSeparator() && a->isVisible() && a->isEnabled())
+                        vienumi << a;
+            };
+            visi(m->actions());
+            m->close();
+        });
+        lasit.start(0);
+        QWidget* kur = p->viewport();
+        const QPoint vid = p->visualRect(p->model()->index(0, 0)).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, vid, kur->mapToGlobal(vid));
+        QApplication::sendEvent(kur, &e);
+        QApplication::processEvents();
+        for (QPointer<QAction>& a : vienumi) {
+            if (!p || !w || !w->isVisible()) break;
+            if (!a || !a->isEnabled()) continue;
+            klerks.on(w).clickRow(0, n);
+            solis(QStringLiteral("pop-up ") + plain(a->text()), [a] {
+                if (a) a->trigger();
+            });
+        }
+    }
+    return darits;
+}
+
 // ---- fields
 
 const QSet<QString>& Apsekosana::kesas() {
@@ -694,10 +952,12 @@ QList<QLineEdit*> Apsekosana::lauki(QWidget* forma) {
     QList<QLineEdit*> out;
     for (QLineEdit* e : forma->findChildren<QLineEdit*>()) {
         if (e->window() != forma || !e->isVisibleTo(forma) || !e->isEnabled() || e->isReadOnly()) continue;
-        bool ieksa = false; // the editor of a list's cell, a combo box's or a spin box's own line
+        // the editor of a list's cell or a spin box's own line; an editable combo box's line is the
+        // field the clerk types into
+        bool ieksa = false;
         for (QWidget* p = e->parentWidget(); p && p != forma && !ieksa; p = p->parentWidget())
-            ieksa = qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p) ||
-                    qobject_cast<QAbstractSpinBox*>(p);
+            ieksa = qobject_cast<QAbstractItemView*>(p) || qobject_cast<QAbstractSpinBox*>(p) ||
+                    (qobject_cast<QComboBox*>(p) && p != e->parentWidget());
         if (!ieksa) out << e;
     }
     return out;
@@ -720,6 +980,20 @@ ui::FieldKind veids(const QLineEdit* e) {
     if (core::parseNumber(t) && (t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(','))))
         return ui::FieldKind::Number;
     return ui::FieldKind::Text;
+}
+
+// The spin boxes and date edits the clerk can type into in window `forma`.
+QList<QAbstractSpinBox*> skaitlaLauki(QWidget* forma) {
+    QList<QAbstractSpinBox*> out;
+    for (QAbstractSpinBox* sb : forma->findChildren<QAbstractSpinBox*>()) {
+        if (sb->window() != forma || !sb->isVisibleTo(forma) || !sb->isEnabled() || sb->isReadOnly())
+            continue;
+        bool sunaa = false; // a list's cell editor
+        for (QWidget* p = sb->parentWidget(); p && p != forma && !sunaa; p = p->parentWidget())
+            sunaa = qobject_cast<QAbstractItemView*>(p);
+        if (!sunaa) out << sb;
+    }
+    return out;
 }
 
 QString lauksTeksta(const QLineEdit* e) {
@@ -747,10 +1021,16 @@ QSet<QWidget*> redzamieLogi() {
 
 // An inactive window's fields get no focus events; under a real window system the window's own
 // focus lands a moment after its activation, and a field focused before it would lose it unseen.
-void aktivizet(QWidget* forma) {
-    const bool bija = forma->window()->isActiveWindow();
-    testlib::activate(forma->window());
-    if (!bija) QTest::qWait(20);
+// A field left by the activation runs its exit handler, whose exception is what the program's one
+// error handler shows: kept with the messages, as the walk goes on as the program does.
+void aktivizet(QWidget* forma, QStringList& zinas) {
+    try {
+        const bool bija = forma->window()->isActiveWindow();
+        testlib::activate(forma->window());
+        if (!bija) QTest::qWait(20);
+    } catch (const std::exception& x) {
+        zinas << QString::fromUtf8(x.what());
+    }
 }
 
 } // namespace
@@ -758,7 +1038,7 @@ void aktivizet(QWidget* forma) {
 void Apsekosana::enterUzPrieksu(const QString& id, QWidget* forma) {
     QPointer<QWidget> f(forma);
     QStringList paliek, aizver;
-    aktivizet(forma);
+    aktivizet(forma, atbildes.shown);
     for (QLineEdit* e : lauki(forma)) {
         if (!f || !f->isVisible()) break;
         if (ui::opensOnEnter(e) || !e->isVisible() || !e->isEnabled()) continue;
@@ -796,6 +1076,108 @@ void Apsekosana::enterUzPrieksu(const QString& id, QWidget* forma) {
                         .arg(paliek.join(QStringLiteral(", "))));
 }
 
+void Apsekosana::datumiUnRitenis(const QString& id, QWidget* forma) {
+    QPointer<QWidget> f(forma);
+    aktivizet(forma, atbildes.shown);
+    QStringList neraksta;
+    // a date typed over a date field after a click into it, as the clerk moves from one to the next
+    const auto rakstit = [&](QWidget* lauks, const QString& bija, const std::function<QDate()>& ir) {
+        const QDate d = core::parseDate(bija);
+        if (!d.isValid()) return;
+        const QDate jauns = d.addDays(d.day() < 15 ? 13 : -13);
+        const QString t = jauns.toString(QStringLiteral("dd.MM.yyyy"));
+        QPointer<QWidget> p(lauks);
+        const QSet<QWidget*> logi = redzamie();
+        try {
+            // the click goes to what lies under the pointer (a date edit's own line), the keys to the focus
+            const QPoint kur(10, lauks->height() / 2);
+            QWidget* zem = lauks->childAt(lauks->width() / 2, lauks->height() / 2);
+            if (!zem) zem = lauks;
+            QTest::mouseClick(zem, Qt::LeftButton, {}, zem->mapFrom(lauks, kur));
+            QApplication::processEvents();
+            QWidget* fokuss = QApplication::focusWidget();
+            if (!p || !fokuss || (fokuss != p && !p->isAncestorOf(fokuss))) return;
+            QTest::keyClicks(fokuss, t);
+            if (p) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+        } catch (const std::exception& x) {
+            atbildes.shown << QString::fromUtf8(x.what());
+        }
+        for (QWidget* w : redzamie())
+            if (!logi.contains(w) && w != this->forma.get()) w->hide();
+        if (p && p->isVisible() && ir() != jauns)
+            neraksta << QStringLiteral("%1 (typed %2 over %3, holds %4)")
+                            .arg(describe(p), t, bija, ir().toString(QStringLiteral("dd.MM.yyyy")));
+    };
+    for (QLineEdit* e : lauki(forma)) {
+        if (!f || !f->isVisible()) break;
+        if (e->isVisible() && veids(e) == ui::FieldKind::Date) {
+            QPointer<QLineEdit> p(e);
+            rakstit(e, e->text().trimmed(),
+                    [p] { return p ? core::parseDate(p->text().trimmed()) : QDate(); });
+        }
+    }
+    for (QAbstractSpinBox* sb : skaitlaLauki(forma)) {
+        if (!f || !f->isVisible()) break;
+        if (auto* de = qobject_cast<QDateTimeEdit*>(sb);
+            de && de->isVisible() && de->displayedSections() & QDateTimeEdit::DaySection) {
+            QPointer<QDateTimeEdit> p(de);
+            rakstit(de, de->date().toString(QStringLiteral("dd.MM.yyyy")),
+                    [p] { return p ? p->date() : QDate(); });
+        }
+    }
+    if (!neraksta.isEmpty())
+        atrasti.add(id, QStringLiteral("enter"),
+                    QStringLiteral("a date typed over a date field is not what it holds: ") +
+                        neraksta.join(QStringLiteral(", ")));
+    if (!f || !f->isVisible()) return;
+    // the wheel over a closed combo box or a spin box the focus is not in turns the page, not the value
+    QStringList griezas;
+    QWidget* ara = nullptr;
+    for (QLineEdit* e : lauki(forma))
+        if (e->isVisible() && !ara) ara = e;
+    for (QWidget* w : forma->findChildren<QWidget*>()) {
+        auto* cb = qobject_cast<QComboBox*>(w);
+        auto* sb = qobject_cast<QAbstractSpinBox*>(w);
+        if ((!cb && !sb) || w->window() != forma || !w->isVisible() || !w->isEnabled()) continue;
+        if (cb && cb->count() < 2) continue;
+        try {
+            if (ara)
+                ara->setFocus();
+            else
+                forma->setFocus();
+            QApplication::processEvents();
+        } catch (const std::exception& x) {
+            atbildes.shown << QString::fromUtf8(x.what());
+        }
+        if (w->hasFocus()) continue;
+        const QString bija = cb ? cb->currentText() : sb->text();
+        QPointer<QWidget> p(w);
+        const QPointF vid = QPointF(w->rect().center());
+        for (const int virziens : {-120, 120}) {
+            if (!p) break;
+            QWheelEvent rat(vid, QPointF(w->mapToGlobal(vid.toPoint())), QPoint(), QPoint(0, virziens),
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            try {
+                QApplication::sendEvent(p, &rat);
+                QApplication::processEvents();
+            } catch (const std::exception& x) {
+                atbildes.shown << QString::fromUtf8(x.what());
+            }
+            const QString ir = !p ? bija : cb ? cb->currentText() : sb->text();
+            if (ir != bija) {
+                griezas << QStringLiteral("%1 (\"%2\" became \"%3\")").arg(describe(w), bija, ir);
+                break;
+            }
+        }
+        if (!f || !f->isVisible()) break;
+    }
+    if (!griezas.isEmpty())
+        atrasti.add(id, QStringLiteral("enter"),
+                    QStringLiteral("the wheel changed a closed field without the focus: ") +
+                        griezas.join(QStringLiteral(", ")));
+}
+
 void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString& skaitlis, bool saglabat) {
     QPointer<QWidget> f(forma);
     // the failure's row of the error log is written on the log's own connection by design
@@ -812,7 +1194,7 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
     };
     std::vector<Ierakstits> ierakstiti;
     const QString gars(300, QLatin1Char('x'));
-    aktivizet(forma);
+    aktivizet(forma, atbildes.shown);
     for (QLineEdit* e : lauki(forma)) {
         if (!f || !f->isVisible()) break;
         if (!e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
@@ -832,6 +1214,26 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
             atbildes.shown << QString::fromUtf8(x.what());
         }
         ierakstiti.push_back({lauks, k, t});
+    }
+    // spin boxes and date edits: the bad text typed over what they hold; left with it shown, it must
+    // have had its word like any field's
+    QStringList skaitiKlusi;
+    for (QAbstractSpinBox* sb : skaitlaLauki(forma)) {
+        if (!f || !f->isVisible()) break;
+        QPointer<QAbstractSpinBox> lauks(sb);
+        const QString t = qobject_cast<QDateTimeEdit*>(sb) ? QStringLiteral("31.02.2026") : skaitlis;
+        try {
+            QTest::mouseClick(sb, Qt::LeftButton, {}, QPoint(4, sb->height() / 2));
+            sb->setFocus();
+            sb->selectAll();
+            QTest::keyClicks(sb, t);
+            if (lauks) QTest::keyClick(lauks, Qt::Key_Tab);
+            QApplication::processEvents();
+        } catch (const std::exception& x) {
+            atbildes.shown << QString::fromUtf8(x.what());
+        }
+        if (lauks && lauks->text().trimmed() == t && !lauks->hasAcceptableInput())
+            skaitiKlusi << QStringLiteral("%1 \"%2\"").arg(describe(lauks), t);
     }
     if (!f || !f->isVisible()) return;
     const qsizetype saglabaNo = atbildes.shown.size();
@@ -893,6 +1295,7 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
             id, QStringLiteral("name"),
             QStringLiteral("no message named the field of a bad value: %1 (said: %2)")
                 .arg(nenosaukti.join(QStringLiteral(", ")), zinas.join(QStringLiteral(" / ")).left(200)));
+    klusi << skaitiKlusi;
     if (!klusi.isEmpty() && zinas.isEmpty())
         atrasti.add(id, QStringLiteral("input"),
                     QStringLiteral("bad values taken without a word: ") + klusi.join(QStringLiteral(", ")));

@@ -5,7 +5,9 @@
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -40,6 +42,8 @@ std::vector<Vieta> izvelnesRindas();
 std::vector<Vieta> registraLogi();
 // The menu rows that open no window, with the reason they are not walked.
 const std::map<QString, QString>& neLogi();
+// The windows whose list shows a part of the table it reads by design, with the part.
+const std::map<QString, QString>& dalasSaraksti();
 std::string nosaukums(const ::testing::TestParamInfo<Vieta>& i);
 
 // The breaches found in one window: "id rule" → what was seen.
@@ -69,7 +73,8 @@ public:
     ui::Btn ask(const QString& text, const QString& title, int buttons, ui::Btn deflt,
                 ui::Icon icon) override;
     QStringList shown;
-    bool piekrist = false; // Yes or Ok where offered: the clerk confirms what was asked for
+    QStringList pazinojumi; // what was told (not asked): a refusal, a warning, a report
+    bool piekrist = false;  // Yes or Ok where offered: the clerk confirms what was asked for
 
 private:
     ui::IMessages* m_previous;
@@ -95,13 +100,16 @@ private:
 };
 
 // What the user arranges in a window and expects back when it opens again: its size and place, the
-// width of one column of its list and the order of its shown columns.
+// width of one column of its list and the order of its shown columns, the order its rows are sorted
+// in, and every grid's layout (widths, order and hidden columns of the second grid too).
 struct Izkartojums {
     QPoint vieta;
     QSize izmers;
     int kolonna = -1; // the list's column by logical index, or -1 when there is none to widen
     int platums = 0;
     QList<int> kartiba; // the shown columns by logical index, left to right; empty without a list
+    QString kartosana;  // the list's ORDER BY, empty without a list
+    std::map<QString, QString> rezgi; // every other grid over data: its name → its layout text
 };
 // How what the window shows (`ir`) differs from what the user left (`bija`), one text each.
 QStringList izkartojumaAtskiribas(const Izkartojums& bija, const Izkartojums& ir);
@@ -126,6 +134,10 @@ protected:
     // Presses every enabled command of the window (buttons, tool-bar buttons, menu actions); dialogs
     // and windows they open are checked and closed. Returns the commands pressed.
     QStringList spiestVisu(const QString& id, QWidget* w);
+    // What else a clerk does in a window only to look: types into each field, ticks each check box
+    // (and back), double-clicks the first row of each list and chooses every item of each pop-up
+    // menu; dialogs and windows these open are checked and closed. Returns what was done.
+    QStringList skatitVisu(const QString& id, QWidget* w);
     // Moves and shrinks the window (within the screen), moves the last shown column of its list to the
     // front and widens the first shown column by its header, as the user's drags end; returns what it
     // then shows.
@@ -143,6 +155,22 @@ protected:
     static std::map<QString, QStringList>& pelekasTuksa();
     // An enabled command of the window by caption (a button, or an action it shows), or null.
     static QObject* komanda(QWidget* w, const QString& caption);
+    // The enabled commands of the window that declared they act on a row of a list (ui::needsRow),
+    // with their captions.
+    static std::vector<std::pair<QObject*, QString>> rindasKomandas(QWidget* w);
+    // Opens the record of row `r` of list `g` as the clerk does: its "Labot" (or a command beginning
+    // so), else a double click on the row. `ieraksts` gets the record: the modal card that runs, a
+    // window opened beside the list, or the list's own window where it then offers "Saglabāt"; the
+    // windows opened beside are closed afterwards. True when a record was reached.
+    bool atvertIerakstu(QWidget* w, QAbstractItemView* saraksts, const QModelIndex& rinda,
+                        const std::function<void(QWidget*)>& ieraksts);
+    // The list whose records the window opens: its list over data with rows, else its largest tree
+    // with rows (departments, agents, groups), or null.
+    static QAbstractItemView* ierakstuSaraksts(QWidget* w);
+    // Its first `n` rows as they stand (a tree's nodes from the top, opened as it goes).
+    static QList<QPersistentModelIndex> pirmasRindas(QAbstractItemView* v, int n);
+    // The row made current by a click on it.
+    static void klikskis(QAbstractItemView* v, const QModelIndex& rinda);
     // Clicks the button, or triggers the action of a menu or tool bar.
     static void nospiest(QObject* k);
     // The fields the clerk can type into in window `forma` (line edits of its own, visible, enabled,
@@ -151,6 +179,9 @@ protected:
     // Enter in each field of the record being edited: it moves to another field or opens a window,
     // unless the field says Enter opens a window; the window never closes by it.
     void enterUzPrieksu(const QString& id, QWidget* forma);
+    // A date typed over a date field after a click into it is what it then holds; the wheel over a
+    // closed combo box or spin box without the focus changes nothing.
+    void datumiUnRitenis(const QString& id, QWidget* forma);
     // Bad input into every field of the record (300 characters in a text field, "abc" or "1e99"
     // in a number field, "31.02.2026" in a date field), then its save: no SQL or engine text on
     // screen, a bad value never taken without a word, a refused save writes nothing, and a text

@@ -1,18 +1,24 @@
 #include "Apsekosana.h"
 #include "app/Sakums.h"
 #include "platform/registry/RegKey.h"
-#include <QFile>
-#include <QRegularExpression>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <algorithm>
 #include <cstdio>
 
 using apsek::Apsekosana;
 using apsek::Vieta;
+
+namespace {
+// The rows of a list the save walk opens and saves untouched: a few, as rows differ (an empty
+// discount, a stamp, a kept colour), at a cost the sweep's time allows.
+constexpr int kSaglabajamasRindas = 3;
+} // namespace
 
 namespace {
 
@@ -73,7 +79,8 @@ protected:
         std::optional<apsek::Izkartojums> bija;
         QString kluda = atvert(v, [&](QWidget* w) { bija = parkartot(w); });
         if (!kluda.isEmpty() || !bija) {
-            atrasti.add(v.id, QStringLiteral("restart"), QStringLiteral("it did not open to be arranged: ") + kluda);
+            atrasti.add(v.id, QStringLiteral("restart"),
+                        QStringLiteral("it did not open to be arranged: ") + kluda);
             return;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -81,7 +88,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QString jauns = tmp.file(QStringLiteral("reg-%1.ini").arg(++restarti));
         if (!QFile::copy(reg::file(), jauns)) {
-            atrasti.add(v.id, QStringLiteral("restart"), QStringLiteral("no settings were written at the end"));
+            atrasti.add(v.id, QStringLiteral("restart"),
+                        QStringLiteral("no settings were written at the end"));
             return;
         }
         reg::setFile(jauns);
@@ -89,7 +97,8 @@ protected:
         std::optional<apsek::Izkartojums> ir;
         kluda = atvert(v, [&](QWidget* w) { ir = izkartojums(w, bija->kolonna); });
         if (!kluda.isEmpty() || !ir) {
-            atrasti.add(v.id, QStringLiteral("restart"), QStringLiteral("it did not open after the restart: ") + kluda);
+            atrasti.add(v.id, QStringLiteral("restart"),
+                        QStringLiteral("it did not open after the restart: ") + kluda);
             return;
         }
         if (const QStringList citadi = apsek::izkartojumaAtskiribas(*bija, *ir); !citadi.isEmpty())
@@ -110,7 +119,6 @@ TEST_P(AdminaApsekosana, OpensFitsAndShowsItsRows) {
     const QString kluda = atvert(v, [&](QWidget* w) {
         izmers(v.id, w);
         dati(v.id, w);
-        if (v.logs) return;
         atstats = parkartot(w);
         QPointer<QWidget> p(w);
         w->close();
@@ -121,8 +129,8 @@ TEST_P(AdminaApsekosana, OpensFitsAndShowsItsRows) {
             p->hide();
         }
     });
-    QSet<QString> noteikumi = {"open", "fit", "clip", "data", "block"};
-    if (kluda.isEmpty() && !v.logs) {
+    QSet<QString> noteikumi = {"open", "fit", "clip", "data", "part", "block"};
+    if (kluda.isEmpty()) {
         noteikumi << QStringLiteral("keep") << QStringLiteral("restart");
         if (atstats) atkalAtverts(v, *atstats);
         pecRestarta(v);
@@ -157,14 +165,15 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
     dialogi.dialogs = [&](QWidget* d) {
         const QString id = dialogaId(v.id, d);
         izmers(id, d);
-        // the window's own dialogs have their commands pressed too; theirs are only checked
-        if (dialogi.depth == logaDzilums + 1)
+        // the window's own dialogs have their commands pressed too, and theirs in turn
+        if (dialogi.depth > logaDzilums && dialogi.depth <= logaDzilums + 2)
             for (const QString& k : spiestVisu(id, d))
                 spiestas << d->objectName() + QStringLiteral(": ") + k;
     };
     const QString kluda = atvert(v, [&](QWidget* w) {
         logaDzilums = dialogi.depth;
         spiestas << spiestVisu(v.id, w);
+        spiestas << skatitVisu(v.id, w);
     });
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != forma.get() && w->isVisible()) w->close();
@@ -242,6 +251,50 @@ protected:
         static QStringList l;
         return l;
     }
+    // With a row of list `g` current: a command grey on the empty list (walked before) and grey now is
+    // greyed for good; a command on the row the clerk stands on works on it without a mark (questions
+    // answered no): "Dzēst", "Drukāt" and every command that declared it acts on a row.
+    void komandasUzRindas(const QString& id, QWidget* w, ui::Grid* g) {
+        klerks.on(w).clickRow(0, g->objectName());
+        if (const auto t = pelekasTuksa().find(id); t != pelekasTuksa().end()) {
+            QStringList abos;
+            for (const QString& k : pelekasVienmer(w))
+                if (t->second.contains(k)) abos << k;
+            if (!abos.isEmpty())
+                atrasti.add(id, QStringLiteral("always"),
+                            QStringLiteral("grey on the empty list and with a row of %1 current: %2")
+                                .arg(g->objectName(), abos.join(QStringLiteral(", "))));
+        }
+        const QPointer<QWidget> logs(w);
+        QStringList uzRindas = {QStringLiteral("Dzēst"), QStringLiteral("Drukāt")};
+        for (const auto& [k, t] : rindasKomandas(w))
+            if (!uzRindas.contains(t) && !t.startsWith(QStringLiteral("Labot")) && !ui::opensRecord(k))
+                uzRindas << t;
+        for (const QString& k : uzRindas) {
+            if (!logs || !logs->isVisible()) return;
+            klerks.on(w).clickRow(0, g->objectName());
+            QObject* kom = komanda(w, k);
+            if (!kom)
+                for (const auto& [d, t] : rindasKomandas(w))
+                    if (t == k && !kom) kom = d;
+            if (!kom) continue;
+            const qsizetype no = atbildes.shown.size();
+            const QSet<QWidget*> bija = redzamie();
+            try {
+                nospiest(kom);
+            } catch (const std::exception& e) {
+                atbildes.shown << QString::fromUtf8(e.what());
+            }
+            for (QWidget* n : redzamie())
+                if (!bija.contains(n) && n != forma.get()) n->hide();
+            for (const QString& z : atbildes.shown.mid(no))
+                if (nekasNavIzvelets(z))
+                    atrasti.add(id, QStringLiteral("mark"),
+                                QStringLiteral("\"%1\" with a row of %2 current: \"%3\"")
+                                    .arg(k, g->objectName(), z.left(120)));
+        }
+    }
+
     static void TearDownTestSuite() {
         if (!saglabatie().isEmpty())
             std::fprintf(stderr, "Saved a row untouched in %d windows: %s\n", int(saglabatie().size()),
@@ -257,6 +310,7 @@ TEST_P(SaglabasanasApsekosana, SavingAnUntouchedRecordChangesNothing) {
     pasreizejais = v.id;
     const QString saglabat = QStringLiteral("Saglabāt");
     QStringList saglabats;
+    // a card's own dialogs with a "Saglabāt" (a sub-card) are saved untouched too
     dialogi.dialogs = [&](QWidget* d) {
         if (QObject* s = komanda(d, saglabat)) {
             saglabats << dialogaId(v.id, d);
@@ -264,63 +318,56 @@ TEST_P(SaglabasanasApsekosana, SavingAnUntouchedRecordChangesNothing) {
         }
     };
     const QString kluda = atvert(v, [&](QWidget* w) {
-        ui::Grid* g = saraksts(w);
-        if (!g || !g->model() || g->model()->rowCount() == 0) return;
-        klerks.on(w).clickRow(0, g->objectName());
-        // grey on the empty list (walked before) and grey with a row current: greyed for good
-        if (const auto t = pelekasTuksa().find(v.id); t != pelekasTuksa().end()) {
-            QStringList abos;
-            for (const QString& k : pelekasVienmer(w))
-                if (t->second.contains(k)) abos << k;
-            if (!abos.isEmpty())
-                atrasti.add(v.id, QStringLiteral("always"),
-                            QStringLiteral("grey on the empty list and with a row of %1 current: %2")
-                                .arg(g->objectName(), abos.join(QStringLiteral(", "))));
-        }
-        // a command on the row the clerk stands on works on it without a mark (questions answered no)
+        QAbstractItemView* skats = ierakstuSaraksts(w);
+        if (!skats) return;
         const QPointer<QWidget> logs(w);
-        for (const char* k : {"Dzēst", "Drukāt"}) {
+        if (ui::Grid* g = saraksts(w); g && g == skats) komandasUzRindas(v.id, w, g);
+        // the first few rows, each opened as the clerk opens a record and saved untouched
+        const QList<QPersistentModelIndex> rindas = pirmasRindas(skats, kSaglabajamasRindas);
+        bool sasniegts = false;
+        for (int r = 0; r < rindas.size(); ++r) {
             if (!logs || !logs->isVisible()) return;
-            klerks.on(w).clickRow(0, g->objectName());
-            QObject* kom = komanda(w, QString::fromUtf8(k));
-            if (!kom) continue;
-            const qsizetype no = atbildes.shown.size();
-            const QSet<QWidget*> bija = redzamie();
-            try {
-                nospiest(kom);
-            } catch (const std::exception& e) {
-                atbildes.shown << QString::fromUtf8(e.what());
-            }
-            for (QWidget* n : redzamie())
-                if (!bija.contains(n) && n != forma.get()) n->hide();
-            for (const QString& z : atbildes.shown.mid(no))
-                if (nekasNavIzvelets(z))
-                    atrasti.add(v.id, QStringLiteral("mark"),
-                                QStringLiteral("\"%1\" with a row of %2 current: \"%3\"")
-                                    .arg(QString::fromUtf8(k), g->objectName(), z.left(120)));
+            if (!rindas[r].isValid()) continue;
+            klikskis(skats, rindas[r]);
+            const testlib::TabuluNospiedums bija = testlib::nospiedums(c(), kesas());
+            saglabats.clear();
+            qsizetype saglabaNo = -1;
+            // the clerk confirms what the save asks
+            atbildes.piekrist = true;
+            const bool atverts = atvertIerakstu(w, skats, rindas[r], [&](QWidget* ieraksts) {
+                if (QObject* s = komanda(ieraksts, saglabat)) {
+                    saglabats << (ieraksts == w ? v.id : dialogaId(v.id, ieraksts));
+                    saglabaNo = atbildes.pazinojumi.size();
+                    try {
+                        nospiest(s);
+                    } catch (const std::exception& e) {
+                        atbildes.pazinojumi << QString::fromUtf8(e.what());
+                    }
+                }
+            });
+            atbildes.piekrist = false;
+            if (!atverts) continue;
+            sasniegts = true;
+            const QStringList d = testlib::atskiribas(bija, testlib::nospiedums(c(), kesas()));
+            if (!d.isEmpty())
+                atrasti.add(v.id, QStringLiteral("save"),
+                            QStringLiteral("row %1: ").arg(r) + d.join(QStringLiteral("; ")) +
+                                QStringLiteral(" (saved in: ") + saglabats.join(QStringLiteral(", ")) +
+                                QLatin1Char(')'));
+            // a record saved as it was read is one the program itself wrote: its save must take it back
+            if (saglabaNo >= 0 && atbildes.pazinojumi.size() > saglabaNo)
+                atrasti.add(
+                    v.id, QStringLiteral("refuse"),
+                    QStringLiteral("row %1 saved untouched in %2 was refused: \"%3\"")
+                        .arg(r)
+                        .arg(saglabats.join(QStringLiteral(", ")),
+                             atbildes.pazinojumi.mid(saglabaNo).join(QStringLiteral(" / ")).left(200)));
         }
-        if (!logs || !logs->isVisible()) return;
-        klerks.on(w).clickRow(0, g->objectName());
-        QObject* labot = komanda(w, QStringLiteral("Labot"));
-        if (!labot) return;
-        saglabatie() << v.id;
-        const testlib::TabuluNospiedums bija = testlib::nospiedums(c(), kesas());
-        // the clerk confirms what the save asks
-        atbildes.piekrist = true;
-        nospiest(labot);
-        if (QObject* s = komanda(w, saglabat)) {
-            saglabats << v.id;
-            nospiest(s);
-        }
-        atbildes.piekrist = false;
-        const QStringList d = testlib::atskiribas(bija, testlib::nospiedums(c(), kesas()));
-        if (!d.isEmpty())
-            atrasti.add(v.id, QStringLiteral("save"),
-                        d.join(QStringLiteral("; ")) + QStringLiteral(" (saved in: ") +
-                            saglabats.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        if (sasniegts) saglabatie() << QStringLiteral("%1 (%2 rows)").arg(v.id).arg(rindas.size());
     });
-    apsek::salidzinat(v.id, kluda.isEmpty() ? QSet<QString>{"save", "always", "mark"} : QSet<QString>{}, {},
-                      atrasti);
+    apsek::salidzinat(v.id,
+                      kluda.isEmpty() ? QSet<QString>{"save", "refuse", "always", "mark"} : QSet<QString>{},
+                      {}, atrasti);
 }
 
 // Bad input into a record opened for editing (the list's first row made current, "Labot" pressed; the
@@ -346,51 +393,40 @@ TEST_P(IevadesApsekosana, BadInputIsRefusedAndEnterMovesOn) {
     if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
     Galvenais(false);
     pasreizejais = v.id;
-    int logaDzilums = 0;
     bool darits = false;
     const auto parbaudit = [&](const QString& id, QWidget* forma) {
         darits = true;
         parbauditie() << QStringLiteral("%1 (%2 fields)").arg(id).arg(lauki(forma).size());
         QPointer<QWidget> f(forma);
         enterUzPrieksu(id, forma);
+        if (f && f->isVisible()) datumiUnRitenis(id, forma);
         for (const char* skaitlis : {"abc", "1e99"})
             if (f && f->isVisible()) nederigaIevade(id, forma, QString::fromLatin1(skaitlis));
     };
-    dialogi.dialogs = [&](QWidget* d) {
-        // the card "Labot" opened; the pickers and questions it opens in turn are only closed
-        if (darits || dialogi.depth != logaDzilums + 1) return;
-        parbaudit(dialogaId(v.id, d), d);
-    };
     const QString kluda = atvert(v, [&](QWidget* w) {
-        logaDzilums = dialogi.depth;
         QPointer<QWidget> logs(w);
         // a window with no record to edit: its own fields (filters, periods, searches), without a save
         const auto savi = qScopeGuard([&] {
             if (darits || !logs || !logs->isVisible()) return;
             parbauditie() << QStringLiteral("%1 (%2 fields, no save)").arg(v.id).arg(lauki(logs).size());
             enterUzPrieksu(v.id, logs);
+            if (logs && logs->isVisible()) datumiUnRitenis(v.id, logs);
             if (logs && logs->isVisible()) nederigaIevade(v.id, logs, QStringLiteral("abc"), false);
         });
-        ui::Grid* g = saraksts(w);
-        if (!g || !g->model() || g->model()->rowCount() == 0) return;
-        // the first row "Labot" opens a record of (a list's first row may be one the program keeps for
-        // itself)
-        for (int r = 0; r < qMin(3, g->model()->rowCount()) && !darits; ++r) {
-            klerks.on(w).clickRow(r, g->objectName());
-            QObject* labot = komanda(w, QStringLiteral("Labot"));
-            if (!labot) return;
-            const QSet<QWidget*> bija = redzamie();
+        QAbstractItemView* skats = ierakstuSaraksts(w);
+        if (!skats) return;
+        // the first row that opens a record (a list's first row may be one the program keeps for itself),
+        // opened as the clerk does: "Labot", else a double click
+        for (const QPersistentModelIndex& i : pirmasRindas(skats, 3)) {
+            if (darits || !logs || !logs->isVisible()) break;
+            if (!i.isValid()) continue;
+            klikskis(skats, i);
             atbildes.piekrist = true;
-            nospiest(labot);
+            atvertIerakstu(w, skats, i, [&](QWidget* ieraksts) {
+                atbildes.piekrist = false;
+                if (!darits) parbaudit(ieraksts == w ? v.id : dialogaId(v.id, ieraksts), ieraksts);
+            });
             atbildes.piekrist = false;
-            if (darits) return;
-            // a window "Labot" opened beside the list, else the list's own window editing in place
-            for (QWidget* n : redzamie())
-                if (!bija.contains(n) && n != forma.get()) {
-                    parbaudit(dialogaId(v.id, n), n);
-                    return;
-                }
-            if (komanda(w, QStringLiteral("Saglabāt"))) parbaudit(v.id, w);
         }
     });
     const QSet<QString> noteikumi = {"enter", "input", "name", "engine", "length", "half"};
