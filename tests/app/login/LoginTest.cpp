@@ -354,6 +354,25 @@ TEST_F(Login, DatabaseUserIsASettingBesideItsPassword) {
     }
     EXPECT_EQ(AdministratoraLietotajs("FIRMA"), "IPASNIEKS");
     EXPECT_EQ(AdministratoraLietotajs("SALAUZTA"), "SYSDBA");
+    {
+        // that user works in the firm's database as its owner does on a server
+        auto c = tdb.connect();
+        QStringList sql;
+        for (const char* vaicajums :
+             {"SELECT 'GRANT ALL ON ' || TRIM(RDB$RELATION_NAME) || ' TO USER IPASNIEKS' FROM "
+              "RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0",
+              "SELECT 'GRANT USAGE ON GENERATOR ' || TRIM(RDB$GENERATOR_NAME) || ' TO USER "
+              "IPASNIEKS' FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0",
+              "SELECT 'GRANT EXECUTE ON PROCEDURE ' || TRIM(RDB$PROCEDURE_NAME) || ' TO USER "
+              "IPASNIEKS' FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"}) {
+            db::Query q(*c, QString::fromLatin1(vaicajums));
+            for (q.open(); !q.eof(); q.next())
+                sql << q.field(0).asString();
+        }
+        for (const QString& s : sql)
+            c->executeImmediate(s);
+        c->shared().commit();
+    }
     // the login connects as that user
     TEnterPasword& f = form();
     f.PieslegtDatuBazi();
