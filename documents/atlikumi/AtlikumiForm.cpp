@@ -8,6 +8,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/logi/VirsrakstuKartosana.h"
+#include "common/numbering/SakumaNumurs.h"
 #include "documents/atlikumi/ArtikulaDekodeForm.h"
 #include "documents/atlikumi/AtlikumiFiltrsForm.h"
 #include "documents/atlikumi/AtlikumiMekletForm.h"
@@ -841,6 +842,9 @@ void TAtlikumi::BtNewClick() {
     EditDATUMS->setText(core::today().toString(QStringLiteral("dd.MM.yyyy")));
     m_galvasNodala = LastIsNodala;
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), m_galvasNodala, QStringLiteral("GNOS")));
+    // a workstation that never numbered an act goes on after the register's greatest number
+    TekPZNr = RegistraSakumaNumurs(*MainFormDati->ZOVADE_DB, NumuretaTabula::Inventarizacija, TekPZNr, {})
+                  .Skaititajs;
     EditNR_PAVADZ->setText(QString::number(TekPZNr));
     ++TekPZNr;
     IestatitAktuPogas();
@@ -1001,8 +1005,8 @@ void TAtlikumi::IeliktZovadeDatus(int prece, double daudzums) {
     EdArtikuls->setText(GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("ARTIKULS")));
     m_meklets = EdArtikuls->text();
     shPrece->setText(GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS")));
-    PARD_CENA->setText(
-        afSkaitlis(PiedavatPardCenu(m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), prece, a.nodala, a.datums)));
+    PARD_CENA->setText(afSkaitlis(PiedavatPardCenu(m_dati->conn(), MainFormDati->LietotajaDati(),
+                                                   MainFormDati->FirmasDati(), prece, a.nodala, a.datums)));
     if (jauna)
         DAUDZUMS->setText(afSkaitlis(
             daudzums != 0 ? daudzums : PiedavatDaudzumu(m_dati->conn(), prece, a.nodala, a.neapstipr)));

@@ -9,6 +9,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
+#include "schema/tool/Vardnica.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QComboBox>
@@ -430,4 +431,25 @@ TEST(Sakums, DateFormatSettingRefusesOtherPatterns) {
               QStringList{
                   "Datuma jābūt formātā dd.MM.yyyy\nTo iestāda Control panel -> Regional settings -> Date"});
     reg::setFile({});
+}
+
+// The free report builder's dictionary kept inside the firm's database is the one the login gives the
+// builder, read on the main connection's terms; without it the dictionary database beside it.
+TEST_F(Login, ReportBuilderReadsTheDictionaryInsideTheFirmsDatabase) {
+    TEnterPasword& f = form();
+    f.btOKClick();
+    ASSERT_TRUE(f.IrPieteicies);
+    EXPECT_NE(dati.BrevnikDatuBaze, tdb.path());
+    EXPECT_TRUE(dati.BrevnikDatuBaze.endsWith("/DBF_D/VIDEVUDODU.GDB")) << dati.BrevnikDatuBaze.toStdString();
+    dati.Atvienot();
+    {
+        auto c = tdb.connect();
+        schema::writeDictionary(*c);
+    }
+    TEnterPasword& g = form();
+    g.btOKClick();
+    ASSERT_TRUE(g.IrPieteicies);
+    EXPECT_EQ(dati.BrevnikDatuBaze, tdb.path());
+    EXPECT_EQ(db::scalar<int>(dati.dbVidevuDodu(), "SELECT COUNT(*) FROM D_PAVOUT"),
+              int(schema::dictionaryRows("D_PAVOUT").size()));
 }

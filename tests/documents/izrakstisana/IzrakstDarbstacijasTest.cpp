@@ -112,7 +112,45 @@ protected:
     }
 };
 
+// A child workstation as a clerk on a new workstation works: each waybill takes the number the plain
+// counter proposes (both children propose the same numbers) and is saved with it untouched; a number
+// the other one took meanwhile must never reach the question.
+class IzrPiedavatoBerns : public BernaDarbstacija {
+public:
+    IzrPiedavatoBerns() : BernaDarbstacija(dsDb, dsParole) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
+        TIzrakstisanaDati dati(*d.ZOVADE_DB);
+        IzrakstFiltrs f;
+        int lapa = 1;
+        dati.MakeO_PAVADZSQL(f, {}, lapa, {}, 0, false, {});
+        int tek = 0, jautats = 0;
+        for (int i = 0; i < dsSkaits; ++i) {
+            const PZNumurs n = PieskirtPZNumuru(*d.ZOVADE_DB, 1, 101, tek, QStringLiteral("ZV"));
+            JaunaGalva g;
+            g.Nodala = 101;
+            g.Datums = QDate(2024, 5, 2);
+            g.Numurs = n.Numurs;
+            g.Serija = n.Serija;
+            g.NumursPiedavats = true;
+            g.Lietotajs = QStringLiteral("ADMIN");
+            dati.JaunaPavadzime(g);
+            dati.O_PAVADZ.field(u"ISKLIENT").setValue(401);
+            GalvasSakums s;
+            s.Nodala = 101;
+            ASSERT_GT(dati.SaglabatGalvu(s, QStringLiteral("ADMIN"), true, dati.NumuraJautajums([&] {
+                ++jautats;
+                return PZNumuraIzvele::NeSaglabat;
+            })),
+                      0);
+        }
+        EXPECT_EQ(jautats, 0);
+    }
+};
+
 const bool dsSkaititajs = RegistretBernu<IzrSkaititajaBerns>(dsDb, "IzrDarbstacijaSkaititajs", "Save");
+const bool dsPiedavatie = RegistretBernu<IzrPiedavatoBerns>(dsDb, "IzrDarbstacijaPiedavatie", "Save");
 const bool dsNumuri = RegistretBernu<IzrNumuruBerns>(dsDb, "IzrDarbstacijaNumuri", "Save");
 const bool dsRindas = RegistretBernu<IzrRinduBerns>(dsDb, "IzrDarbstacijaRindas", "Save");
 
@@ -236,6 +274,23 @@ TEST_F(IzrakstDarbstacijasTests, TwoWorkstationsNeverSaveOneNumberTwice) {
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(DISTINCT NR_PAVADZ) FROM O_PAVOUT WHERE "
                                                   "NR_PAVADZ NOT IN ('A', 'B')")),
               dsSkaits);
+}
+
+// Two clerks save waybills with the numbers their workstations proposed at once: a number taken
+// meanwhile by the other is replaced by the next free one of the series without a question, and the
+// series stays gapless and unique.
+TEST_F(IzrakstDarbstacijasTests, TwoWorkstationsTakeTheNextFreeNumberWithoutAsking) {
+    dsSagatavot(c());
+    dsDivas(tdb.path(), {}, QStringLiteral("IzrDarbstacijaPiedavatie"));
+    c().shared().commitRetaining();
+    db::Query q(c(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE PZ_SERIJA = 'ZV'"));
+    QSet<QString> numuri;
+    int skaits = 0;
+    for (q.open(); !q.eof(); q.next(), ++skaits)
+        numuri.insert(q.field(0).asString());
+    EXPECT_EQ(skaits, 2 * dsSkaits);
+    for (int i = 1; i <= 2 * dsSkaits; ++i)
+        EXPECT_TRUE(numuri.contains(QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')))) << i;
 }
 
 // The same through the database server, as the workstations of a firm work.
