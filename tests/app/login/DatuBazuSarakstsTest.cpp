@@ -3,6 +3,7 @@
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/MainFormDati.h"
 #include "platform/registry/RegKey.h"
+#include "tests/app/login/PieteiksanasVide.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/WindowDriver.h"
@@ -12,22 +13,8 @@
 #include <gtest/gtest.h>
 
 // The login dialog's list of databases worked as an administrator does on a new workstation.
-class DatuBazuSaraksts : public ::testing::Test {
+class DatuBazuSaraksts : public PieteiksanasVide {
 protected:
-    void SetUp() override {
-        reg::setFile(dir.file("Kalnavo.ini"));
-        MainFormDati = &dati;
-        StartForm = new TStartForm(nullptr);
-    }
-    void TearDown() override {
-        delete EnterPasword;
-        EnterPasword = nullptr;
-        delete StartForm;
-        StartForm = nullptr;
-        dati.Atvienot();
-        MainFormDati = nullptr;
-        reg::setFile({});
-    }
     TEnterPasword& form() {
         delete EnterPasword;
         EnterPasword = new TEnterPasword(StartForm);
@@ -45,9 +32,6 @@ protected:
         if (!r.openKey(reg::root() + "\\" + atslega, false)) return {};
         return r.readString(nosaukums);
     }
-    testlib::TempDir dir;
-    testlib::TestDatabase tdb;
-    TMainFormDati dati;
     testlib::WindowDriver klerks;
 };
 

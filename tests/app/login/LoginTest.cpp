@@ -10,6 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
 #include "schema/tool/Vardnica.h"
+#include "tests/app/login/PieteiksanasVide.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QComboBox>
@@ -24,25 +25,14 @@
 #include <gtest/gtest.h>
 
 // A registry with one database entry, the data module unconnected, as at program start.
-class Login : public ::testing::Test {
+class Login : public PieteiksanasVide {
 protected:
     void SetUp() override {
-        reg::setFile(dir.file("reg.ini"));
+        PieteiksanasVide::SetUp();
         reg::RegKey r;
         r.openKey(reg::root() + "\\Bazes", true);
         r.writeString("FIRMA", tdb.path());
         r.writeString("SALAUZTA", dir.file("nav.fdb"));
-        MainFormDati = &dati;
-        StartForm = new TStartForm(nullptr);
-    }
-    void TearDown() override {
-        delete EnterPasword;
-        EnterPasword = nullptr;
-        delete StartForm;
-        StartForm = nullptr;
-        dati.Atvienot();
-        MainFormDati = nullptr;
-        reg::setFile({});
     }
     TEnterPasword& form(const QString& db = "FIRMA") {
         EnterPasword = new TEnterPasword(StartForm);
@@ -61,9 +51,6 @@ protected:
         q.setParam(u"F", KodetTekstu("Jānis Bērziņš")).exec();
         c->shared().commit();
     }
-    testlib::TempDir dir;
-    testlib::TestDatabase tdb;
-    TMainFormDati dati;
     ui::ScriptedMessages box;
 };
 
@@ -263,7 +250,7 @@ TEST_F(Login, SignalsEndTheProgramAsExitDoes) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("ZOVADE_REGISTRY_FILE", dir.file("reg.ini"));
+        env.insert("ZOVADE_REGISTRY_FILE", dir.file("Kalnavo.ini"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(ZOVADE_APP), QStringList{});
         ASSERT_TRUE(p.waitForStarted());
@@ -291,7 +278,7 @@ TEST_F(Login, SignalsEndTheProgramAsExitDoes) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("ZOVADE_REGISTRY_FILE", dir.file("reg.ini"));
+        env.insert("ZOVADE_REGISTRY_FILE", dir.file("Kalnavo.ini"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(ZOVADE_APP), {QStringLiteral("ADMIN,,FIRMA")});
         ASSERT_TRUE(p.waitForStarted());
@@ -446,6 +433,7 @@ TEST_F(Login, ReportBuilderReadsTheDictionaryInsideTheFirmsDatabase) {
         auto c = tdb.connect();
         schema::writeDictionary(*c);
     }
+    delete EnterPasword;
     TEnterPasword& g = form();
     g.btOKClick();
     ASSERT_TRUE(g.IrPieteicies);
