@@ -1,4 +1,5 @@
 #include "app/EnterPaswordForm.h"
+#include "app/DatuBazesIerakstsForm.h"
 #include "app/QtTulkojumi.h"
 #include "app/Sakums.h"
 #include "app/StartForm.h"
@@ -16,15 +17,17 @@
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
+#include "schema/tool/Vardnica.h"
 #include "sesija/SesijasLogi.h"
 #include <QComboBox>
-#include <QScopeGuard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -95,6 +98,15 @@ TEnterPasword::TEnterPasword(QWidget* owner) : ui::Form(owner, QStringLiteral("E
     Password = new QLineEdit(this);
     Password->setObjectName(QStringLiteral("Password"));
     Password->setEchoMode(QLineEdit::Password);
+    const auto poga = [this](const char* vards, const char* teksts) {
+        auto* b = new QPushButton(QString::fromUtf8(teksts), this);
+        b->setObjectName(QLatin1String(vards));
+        b->setAutoDefault(false);
+        return b;
+    };
+    btPievienotDB = poga("btPievienotDB", "Pievienot");
+    btLabotDB = poga("btLabotDB", "Labot");
+    btDzestDB = poga("btDzestDB", "Dzēst");
     btOK = new QPushButton(QStringLiteral("OK"), this);
     btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setDefault(true);
@@ -107,15 +119,28 @@ TEnterPasword::TEnterPasword(QWidget* owner) : ui::Form(owner, QStringLiteral("E
     g->addWidget(cmbLanguage, 1, 0, 1, 2);
     g->addWidget(label("lblDatuBaze", QStringLiteral("Datu bāze")), 2, 0);
     g->addWidget(cmbDatuBaze, 3, 0, 1, 2);
-    g->addWidget(label("lblLietotajs", QStringLiteral("Lietotāja vārds")), 4, 0);
-    g->addWidget(shLietotajs, 5, 0, 1, 2);
-    g->addWidget(label("lblParole", QStringLiteral("Parole")), 6, 0);
-    g->addWidget(Password, 7, 0, 1, 2);
-    g->addWidget(btOK, 8, 0);
-    g->addWidget(btAtlikt, 8, 1);
-    g->addWidget(StatusBar1, 9, 0, 1, 2);
+    auto* saraksts = new QHBoxLayout;
+    saraksts->addWidget(btPievienotDB);
+    saraksts->addWidget(btLabotDB);
+    saraksts->addWidget(btDzestDB);
+    saraksts->addStretch();
+    g->addLayout(saraksts, 4, 0, 1, 2);
+    g->addWidget(label("lblLietotajs", QStringLiteral("Lietotāja vārds")), 5, 0);
+    g->addWidget(shLietotajs, 6, 0, 1, 2);
+    g->addWidget(label("lblParole", QStringLiteral("Parole")), 7, 0);
+    g->addWidget(Password, 8, 0, 1, 2);
+    g->addWidget(btOK, 9, 0);
+    g->addWidget(btAtlikt, 9, 1);
+    g->addWidget(StatusBar1, 10, 0, 1, 2);
     connect(btOK, &QPushButton::clicked, this, [this] { btOKClick(); });
     connect(btAtlikt, &QPushButton::clicked, this, [this] { btAtliktClick(); });
+    connect(btPievienotDB, &QPushButton::clicked, this, [this] { btPievienotDBClick(); });
+    connect(btLabotDB, &QPushButton::clicked, this, [this] { btLabotDBClick(); });
+    connect(btDzestDB, &QPushButton::clicked, this, [this] { btDzestDBClick(); });
+    connect(cmbDatuBaze, &QComboBox::currentIndexChanged, this, [this] {
+        btLabotDB->setEnabled(cmbDatuBaze->currentIndex() >= 0);
+        btDzestDB->setEnabled(cmbDatuBaze->currentIndex() >= 0);
+    });
     // wide enough for the refusals shown in its status line
     int platums = 0;
     for (const char* t :
@@ -146,12 +171,7 @@ void TEnterPasword::FormCreate() {
     DatuBazuCeli.clear();
     cmbDatuBaze->clear();
     if (r.openKey(atslega("Bazes"), false)) {
-        QStringList names = r.valueNames();
-        names.sort(); // the list shows the names sorted; paths follow the same order
-        for (const QString& n : names) {
-            cmbDatuBaze->addItem(n);
-            DatuBazuCeli << r.readString(n);
-        }
+        ieladetSarakstu(QString());
     } else {
         r.openKey(atslega("Bazes"), true);
         r.writeString(kGalvena, noklusetaDatuBaze());
@@ -182,6 +202,55 @@ void TEnterPasword::FormCreate() {
         PieslegtDatuBazi();
         TranslateForm(this);
     }
+}
+
+void TEnterPasword::ieladetSarakstu(const QString& izveleties) {
+    reg::RegKey r;
+    DatuBazuCeli.clear();
+    cmbDatuBaze->clear();
+    if (!r.openKey(atslega("Bazes"), false)) return;
+    QStringList names = r.valueNames();
+    names.sort(); // the list shows the names sorted; paths follow the same order
+    for (const QString& n : names) {
+        cmbDatuBaze->addItem(n);
+        try {
+            DatuBazuCeli << r.readString(n);
+        } catch (const reg::Error&) {
+            DatuBazuCeli << QString(); // a value of another kind: the login says it cannot open it
+        }
+    }
+    if (!izveleties.isEmpty()) cmbDatuBaze->setCurrentIndex(cmbDatuBaze->findText(izveleties));
+    btLabotDB->setEnabled(cmbDatuBaze->currentIndex() >= 0);
+    btDzestDB->setEnabled(cmbDatuBaze->currentIndex() >= 0);
+}
+
+void TEnterPasword::btPievienotDBClick() {
+    TDatuBazesIeraksts d(this, QString());
+    if (d.showModal(this) != QDialog::Accepted || d.Saglabatais.isEmpty()) return;
+    NezinamaDatuBaze.clear();
+    ieladetSarakstu(d.Saglabatais);
+}
+
+void TEnterPasword::btLabotDBClick() {
+    const QString n = cmbDatuBaze->currentText();
+    if (cmbDatuBaze->currentIndex() < 0) return;
+    TDatuBazesIeraksts d(this, n);
+    if (d.showModal(this) != QDialog::Accepted || d.Saglabatais.isEmpty()) return;
+    ieladetSarakstu(d.Saglabatais);
+}
+
+void TEnterPasword::btDzestDBClick() {
+    const QString n = cmbDatuBaze->currentText();
+    if (cmbDatuBaze->currentIndex() < 0) return;
+    if (ui::msg().ask(
+            QStringLiteral("Vai tiešām izņemt datu bāzi \"%1\" no saraksta ? (Pati datu bāze netiek "
+                           "dzēsta.)")
+                .arg(n),
+            {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    DzestDatuBazesIerakstu(n);
+    ieladetSarakstu(QString());
+    if (cmbDatuBaze->count() > 0) cmbDatuBaze->setCurrentIndex(0);
 }
 
 void TEnterPasword::IestatitValodu() {
@@ -240,6 +309,11 @@ void TEnterPasword::PieslegtDatuBazi() {
     } catch (const core::Error& e) {
         kluda(QStringLiteral("Nevaru atvērt datu bāzi !!!") + e.message());
         return;
+    }
+    try {
+        AizsargatDatuBazesParoli(cmbDatuBaze->currentText());
+    } catch (const core::Error&) {
+        // the password stays as written; the login goes on with it
     }
     try {
         MainFormDati->PieslegtFdc(path, parole, lietotajs);
@@ -353,8 +427,16 @@ void TEnterPasword::btOKClick() {
 
     d.BrevnikDatuBaze.clear();
     if (r.openKey(atslega("Brevnik"), false)) d.BrevnikDatuBaze = r.readString(QStringLiteral("Katalogs"));
-    if (d.BrevnikDatuBaze.isEmpty())
-        d.BrevnikDatuBaze = vardnicasCels(DatuBazuCeli.value(cmbDatuBaze->currentIndex()));
+    if (d.BrevnikDatuBaze.isEmpty()) {
+        // the dictionary kept inside the firm's database, else a dictionary database beside it
+        const QString cels = DatuBazuCeli.value(cmbDatuBaze->currentIndex());
+        bool iekseja = false;
+        try {
+            iekseja = schema::hasDictionary(*d.ZOVADE_DB);
+        } catch (const core::Error&) {
+        }
+        d.BrevnikDatuBaze = iekseja ? cels : vardnicasCels(cels);
+    }
 
     IrPieteicies = true;
     SesijasISN = 0;

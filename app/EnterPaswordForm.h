@@ -21,6 +21,10 @@ public:
     QLineEdit* shLietotajs = nullptr;
     QLineEdit* Password = nullptr;
     QComboBox* cmbLanguage = nullptr;
+    // the list's entries added, edited and removed here (DatuBazuSaraksts.h keeps them)
+    QPushButton* btPievienotDB = nullptr;
+    QPushButton* btLabotDB = nullptr;
+    QPushButton* btDzestDB = nullptr;
     QPushButton* btOK = nullptr;
     QPushButton* btAtlikt = nullptr;
     QStatusBar* StatusBar1 = nullptr;
@@ -32,6 +36,9 @@ public:
     void cmbLanguageChange();
     void PieslegtDatuBazi();
     void IestatitValodu();
+    void btPievienotDBClick();
+    void btLabotDBClick();
+    void btDzestDBClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -39,6 +46,8 @@ protected:
     void done(int r) override;
 
 private:
+    // The list read again from the settings, standing on the entry of that name.
+    void ieladetSarakstu(const QString& izveleties);
     void zinot(const QString& text, QWidget* focus = nullptr);
     // A status text that is also shown in a box.
     void kluda(const QString& text, QWidget* focus = nullptr);

@@ -1,4 +1,5 @@
 #include "common/data/MainFormDati.h"
+#include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Color.h"
@@ -36,8 +37,10 @@ QString bazesIestatijums(const QString& atslega, const QString& datuBazesNosauku
 } // namespace
 
 QString AdministratoraParole(const QString& datuBazesNosaukums) {
-    return bazesIestatijums(QStringLiteral("\\Bazes_Psw"), datuBazesNosaukums,
-                            QStringLiteral("DatuBaze/AdministratoraParole"));
+    // kept under the user's key by the login's list; one an administrator wrote in by hand is plain
+    const QString v = bazesIestatijums(QStringLiteral("\\Bazes_Psw"), datuBazesNosaukums,
+                                       QStringLiteral("DatuBaze/AdministratoraParole"));
+    return LietotajaAizsardziba().Atklat(v);
 }
 
 QString AdministratoraLietotajs(const QString& datuBazesNosaukums) {
@@ -50,8 +53,9 @@ TMainFormDati::TMainFormDati() : m_iepriekssZurnals(DrukasZurnals()) {
     ObligatoLaukuKrasa = NaudasZala();
     // the print runs write their log row through this session while it is connected
     DrukasZurnals() = [this](const QString& key, const QString& note) {
-        return ZOVADE_DB ? InsertOperacijaFona(ZurnalaSavienojums(), AutoSavienojums(), LietotajaVards, key, note)
-                         : std::future<void>();
+        return ZOVADE_DB
+                   ? InsertOperacijaFona(ZurnalaSavienojums(), AutoSavienojums(), LietotajaVards, key, note)
+                   : std::future<void>();
     };
 }
 
@@ -80,9 +84,16 @@ db::Transaction& TMainFormDati::TRAN_APREKINS() {
 db::Connection& TMainFormDati::dbVidevuDodu() {
     if (!m_videvuDodu) {
         db::ConnectParams p;
-        p.database = BrevnikDatuBaze;
-        p.password = AdministratoraParole(QString());
-        p.user = AdministratoraLietotajs(QString());
+        if (ZOVADE_DB && BrevnikDatuBaze == ZOVADE_DB->params().database) {
+            // the dictionary inside the firm's database: read as the login reads the rest of it
+            p = ZOVADE_DB->params();
+            p.forcedWrites = -1;
+            p.sweep = false;
+        } else {
+            p.database = BrevnikDatuBaze;
+            p.password = AdministratoraParole(QString());
+            p.user = AdministratoraLietotajs(QString());
+        }
         m_videvuDodu = db::Connection::attach(p);
     }
     return *m_videvuDodu;
@@ -149,8 +160,16 @@ void TMainFormDati::PieslegtZOVADE_DB(const QString& path, const QString& passwo
         m_db = db::Connection::attach(p);
         ZOVADE_DB = m_db.get();
     }
-    // a database built by a newer program may hold what this one would damage
-    schema::verifyNotNewer(*ZOVADE_DB);
+    // a database built by a newer program may hold what this one would damage, and one that lacks
+    // this program's schema files would take saves against tables that are not as it thinks: neither
+    // stays connected, so nothing after the refusal works in it
+    try {
+        schema::verifyCurrent(*ZOVADE_DB);
+    } catch (...) {
+        m_db.reset();
+        ZOVADE_DB = nullptr;
+        throw;
+    }
     ZOVADE_DBAfterConnect();
 }
 

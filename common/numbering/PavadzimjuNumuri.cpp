@@ -105,10 +105,29 @@ QString PZNumursArSeriju(const QString& numurs, const QString& serija) {
     return QString(6 - numurs.size(), QLatin1Char('0')) + numurs;
 }
 
+QString PZNumursKaSerija(db::Connection& c, const QString& numurs, const QString& serija) {
+    const QString padded = PZNumursArSeriju(numurs, serija);
+    if (padded == numurs) return numurs;
+    QString s = serija;
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    if (s.size() > pzSerijasPlatums) return padded;
+    s = s.leftJustified(pzSerijasPlatums, QLatin1Char(' '));
+    const QString lielakais = db::scalar<QString>(
+        c, PZLielakaNumuraSql(1, true),
+        {{"NO", s + QString(20, QLatin1Char('0'))}, {"LIDZ", s + QString(20, QLatin1Char('9'))}});
+    if (lielakais.isEmpty() || lielakais.startsWith(QLatin1Char('0')) || lielakais.size() >= 6) return padded;
+    return numurs;
+}
+
 QString PZLielakaNumuraSql(int tabula, bool arSeriju) {
     // the expressions of the numbering indexes, word for word, or the engine will not use them
     static const char* const vesels = "LPAD(NR_PAVADZ, 20, '0')";
-    const char* nosaukums = tabula == 2 ? "O_ATGPAV" : tabula == 3 ? "O_PARPAV" : "O_PAVOUT";
+    const char* nosaukums = tabula == 2   ? "O_ATGPAV"
+                            : tabula == 3 ? "O_PARPAV"
+                            : tabula == 4 ? "O_PASPAV"
+                            : tabula == 5 ? "O_PRATL_PAV"
+                                          : "O_PAVOUT";
     QString izteiksme;
     if (arSeriju)
         izteiksme =

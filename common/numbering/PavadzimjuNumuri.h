@@ -61,6 +61,12 @@ void SlegtNumuruDiapazonu(db::Connection& c, int diapazons, const QString& serij
 // characters is padded on the left with "0"; without one it stays as it is.
 QString PZNumursArSeriju(const QString& numurs, const QString& serija);
 
+// A number the program gives a sales waybill of `serija`, written as that series writes its numbers:
+// padded as PZNumursArSeriju pads when the series' greatest whole number is written padded (or the
+// series has none yet), as it stands when the series' numbers are written without zeros in front
+// (a series 1, 2, 3 goes on with 4, not 000004).
+QString PZNumursKaSerija(db::Connection& c, const QString& numurs, const QString& serija);
+
 // A copied document's number: the source's, trimmed, with "-KOPIJA", cut to 15 characters.
 QString KopijasNumurs(const QString& numurs);
 
@@ -73,7 +79,8 @@ QString PieskirtPZNumuruPedejo(db::Connection& c, int pavadzime, const QString& 
 // The greatest whole number among the sales waybills and returns of range 1 (of the series when
 // one is given), read without the range's lock; 0 when there is none.
 qint64 LielakaisPZNumurs(db::Connection& c, const QString& serija);
-// The query behind it for one table (1 sales waybills, 2 returns, 3 transfers), with or
+// The query behind it for one table (1 sales waybills, 2 returns, 3 transfers, 4 orders, 5 stock-taking
+// acts, which have no series), with or
 // without a series (parameters :NO and :LIDZ bound the series' index keys). It reads one
 // entry of a numbering index; the benchmark and the tests check its plan.
 QString PZLielakaNumuraSql(int tabula, bool arSeriju);

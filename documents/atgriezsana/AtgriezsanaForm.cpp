@@ -10,6 +10,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/logi/VirsrakstuKartosana.h"
 #include "common/numbering/NumuraJautajums.h"
+#include "common/numbering/SakumaNumurs.h"
 #include "common/numbering/Transports.h"
 #include "common/output/Fword.h"
 #include "dialogs/AtlaseAtskForm.h"
@@ -755,9 +756,13 @@ void TAtgriezsana::BtNewClick() {
     g.insert();
     g.field(u"ISAGENTS").setValue(LastIsAgents);
     g.field(u"ISNODALA").setValue(LastIsNodala);
+    // a workstation that never numbered a return goes on after the register's greatest number
+    const SakumaNumurs sakums =
+        RegistraSakumaNumurs(m_dati->conn(), NumuretaTabula::Atgriezsana, TekPZNr, Serija);
+    TekPZNr = sakums.Skaititajs;
     g.field(u"NR_PAVADZ").setValue(QString::number(TekPZNr));
     ++TekPZNr;
-    g.field(u"PZ_SERIJA").setValue(Serija);
+    g.field(u"PZ_SERIJA").setValue(sakums.Serija);
     g.field(u"NELEGALIZ").setValue(QStringLiteral("F"));
     g.field(u"QUIVO_EXPORT").setValue(QStringLiteral("F"));
     g.field(u"FROM_WHAT").setValue(0);

@@ -8,6 +8,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/logi/VirsrakstuKartosana.h"
+#include "common/numbering/SakumaNumurs.h"
 #include "documents/atlikumi/ArtikulaDekodeForm.h"
 #include "documents/atlikumi/AtlikumiFiltrsForm.h"
 #include "documents/atlikumi/AtlikumiMekletForm.h"
@@ -841,6 +842,9 @@ void TAtlikumi::BtNewClick() {
     EditDATUMS->setText(core::today().toString(QStringLiteral("dd.MM.yyyy")));
     m_galvasNodala = LastIsNodala;
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), m_galvasNodala, QStringLiteral("GNOS")));
+    // a workstation that never numbered an act goes on after the register's greatest number
+    TekPZNr = RegistraSakumaNumurs(*MainFormDati->ZOVADE_DB, NumuretaTabula::Inventarizacija, TekPZNr, {})
+                  .Skaititajs;
     EditNR_PAVADZ->setText(QString::number(TekPZNr));
     ++TekPZNr;
     IestatitAktuPogas();

@@ -143,7 +143,7 @@ KontrolesRezultats PavadzimesKontrole(db::Connection& c, GalvasKontrolesDati& g,
         return izKluda(-10, "Izrakstisana", "MakePavadzKontrole7", "Neizdevās iegūt korektu numuru !!!");
     // the next free number is written as the series writes its numbers, or the check of the next
     // waybill of the series would not see it taken
-    if (g.Numurs != numurs) g.Numurs = PZNumursArSeriju(g.Numurs, g.Serija);
+    if (g.Numurs != numurs) g.Numurs = PZNumursKaSerija(c, g.Numurs, g.Serija);
     if (!IrSaraksta(g.LietotajaNodalas, g.Nodala))
         return izKluda(-11, "Parcenosana", "BtSaveClick6", "Jums ir aizliegts strādāt ar šo nodaļu !!!",
                        "shNodala");

@@ -67,7 +67,8 @@ std::optional<std::optional<PZNumurs>> nodalasNumurs(db::Connection& c, int skai
 
 } // namespace
 
-PZNumurs PieskirtPZNumuru(db::Connection& c, int avots, int nodala, int& tekPZNr, const QString& serija) {
+PZNumurs PieskirtPZNumuru(db::Connection& c, int avots, int nodala, int& tekPZNr, const QString& serija,
+                          bool savaSerija) {
     PZNumurs n;
     if (avots >= 2 && avots <= 4) {
         for (int meginajums = 0;; ++meginajums) {
@@ -86,13 +87,16 @@ PZNumurs PieskirtPZNumuru(db::Connection& c, int avots, int nodala, int& tekPZNr
         // A workstation that never numbered a waybill continues the series of the newest one; the
         // plain counter never proposes a number its series holds already (a new workstation, or one
         // whose counter fell behind another's), and a counter set ahead by the clerk stays.
+        // Until it stores one of its own, every proposal does so, not the first alone.
         QString s = serija;
-        if (s.isEmpty() && tekPZNr <= 0)
+        if (s.isEmpty() && (tekPZNr <= 0 || !savaSerija))
             s = db::scalar<QString>(
                 c, QStringLiteral("SELECT FIRST 1 PZ_SERIJA FROM O_PAVOUT ORDER BY ISN DESC"));
         const qint64 lielakais = LielakaisPZNumurs(c, s);
         if (tekPZNr <= lielakais && lielakais < std::numeric_limits<int>::max()) tekPZNr = int(lielakais + 1);
         n = izSkaititaja(tekPZNr, s);
+        n.Numurs = PZNumursKaSerija(c, n.Numurs, n.Serija);
+        return n;
     }
     n.Numurs = PZNumursArSeriju(n.Numurs, n.Serija);
     return n;

@@ -20,7 +20,11 @@ struct PZNumurs {
 // while another workstation holds it, so no two workstations get one number; the number stays
 // used even when the waybill is never saved. core::Error, with nothing written, for a counter
 // that is not a whole number.
-PZNumurs PieskirtPZNumuru(db::Connection& c, int avots, int nodala, int& tekPZNr, const QString& serija);
+// The plain counter of a workstation without a series of its own (`savaSerija` false, or a counter
+// never used) and an empty `serija` continues the series of the newest waybill; its number is
+// written as that series writes them (PZNumursKaSerija).
+PZNumurs PieskirtPZNumuru(db::Connection& c, int avots, int nodala, int& tekPZNr, const QString& serija,
+                          bool savaSerija = true);
 
 // The text of the client-agent code window: the client's ID code before the first "-", the
 // agent's code after it (the whole text when there is no "-").

@@ -105,7 +105,7 @@ qint64 TIzrakstisanaDati::SaglabatGalvu(const GalvasSakums& s, const QString& li
                                             QStringLiteral("MakePavadzKontrole7"),
                                             QStringLiteral("Neizdevās iegūt korektu numuru !!!")));
         if (numurs != bija) {
-            numurs = PZNumursArSeriju(numurs, serija);
+            numurs = PZNumursKaSerija(conn(), numurs, serija);
             ds.field(u"NR_PAVADZ").setValue(numurs);
         }
         ds.post();

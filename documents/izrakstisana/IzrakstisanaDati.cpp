@@ -761,7 +761,7 @@ void IeladetIzrakstIestatijumus(IzrakstIestatijumi& i) {
         izLasit(r, QStringLiteral("LastIsAgents"), i.LastIsAgents);
     izLasit(r, QStringLiteral("TekPZNr"), i.TekPZNr);
     izLasit(r, QStringLiteral("LastIsMasina"), i.LastIsMasina);
-    izLasit(r, QStringLiteral("Serija"), i.Serija);
+    i.SerijaSava = izLasit(r, QStringLiteral("Serija"), i.Serija);
     izLasit(r, QStringLiteral("DarijumaVeids"), i.DarijumaVeids);
     izLasit(r, QStringLiteral("KopProcents"), i.KopProcents);
     for (const QString& nos : IzrakstIestatijumi::IespejuNosaukumi()) {
@@ -786,7 +786,7 @@ void SaglabatIzrakstIestatijumus(const IzrakstIestatijumi& i) {
     r.writeInteger(QStringLiteral("LastIsAgents"), i.LastIsAgents);
     r.writeInteger(QStringLiteral("TekPZNr"), i.TekPZNr);
     r.writeInteger(QStringLiteral("LastIsMasina"), i.LastIsMasina);
-    r.writeString(QStringLiteral("Serija"), i.Serija);
+    if (i.SerijaSava) r.writeString(QStringLiteral("Serija"), i.Serija);
     r.writeString(QStringLiteral("DarijumaVeids"), i.DarijumaVeids);
     r.writeString(QStringLiteral("KopProcents"), i.KopProcents);
     for (const QString& nos : IzrakstIestatijumi::IespejuNosaukumi())
@@ -856,6 +856,19 @@ void TIzrakstisanaDati::JaunaPavadzime(const JaunaGalva& g) {
     liec("NR_PAVADZ", g.Numurs);
     liec("PZ_SERIJA", g.Serija);
     liec("INTRA_DARV", g.DarijumaVeids);
+    m_piedavatais.reset();
+    if (g.NumursPiedavats) m_piedavatais = std::make_pair(g.Numurs, g.Serija);
+}
+
+PZNumuraJautajums TIzrakstisanaDati::NumuraJautajums(PZNumuraJautajums klerkam) {
+    return PZJautatVienreiz([this, klerkam = std::move(klerkam)] {
+        db::DataSet& ds = O_PAVADZ;
+        if (m_piedavatais && ds.state() == db::DataSet::State::Insert &&
+            ds.field(u"NR_PAVADZ").asString() == m_piedavatais->first &&
+            ds.field(u"PZ_SERIJA").asString() == m_piedavatais->second)
+            return PZNumuraIzvele::Nakamais;
+        return klerkam ? klerkam() : PZNumuraIzvele::NeSaglabat;
+    });
 }
 
 void TIzrakstisanaDati::IestatitPVNReverssNoNodalas() {

@@ -116,6 +116,9 @@ struct IzrakstIestatijumi {
     int LastIsNodala = 1, LastIsAgents = 1, LastIsMasina = 1;
     int TekPZNr = 0;
     QString Serija, DarijumaVeids, KopProcents, SablonaFails;
+    // Serija is this workstation's own: a new waybill was stored here (else the plain numbering
+    // continues the series of the newest waybill)
+    bool SerijaSava = false;
     int Height = 0, Width = 0; // 0: the design size
     int KasesKlients = 1;
     QMap<QString, bool> Iespejas; // check boxes and options by value name
@@ -131,6 +134,8 @@ struct JaunaGalva {
     QDate Datums;
     QString Numurs, Serija, DarijumaVeids, Lietotajs;
     QDateTime Ievadits;
+    // the number and series are the program's proposal (PieskirtPZNumuru), not typed or copied
+    bool NumursPiedavats = false;
 };
 
 // A header's values when its edit began (a new waybill: its starting values); the save compares
@@ -191,6 +196,12 @@ public:
     // took since the header's check is put to `jautat`, and refused without one.
     qint64 SaglabatGalvu(const GalvasSakums& s, const QString& lietotajs, bool varZemMinCen,
                          const PZNumuraJautajums& jautat = {});
+    // The duplicate-number answer of a save: a new header still carrying the number and series the
+    // program proposed takes the next free number of its series without a word when another
+    // workstation took that number meanwhile (the numbers stay gapless per series: the next one is
+    // taken under the range's lock); a number the clerk typed or changed is put to `klerkam`. Asked
+    // once however often the save's checks run.
+    PZNumuraJautajums NumuraJautajums(PZNumuraJautajums klerkam);
     // A header being inserted takes its department's reverse-charge VAT flag (department 1 none).
     void IestatitPVNReverssNoNodalas();
     void AtvertStrukturvienibas(qint64 klients);
@@ -207,6 +218,8 @@ public:
 private:
     void pecPost();
     db::Connection* m_conn;
+    // the proposal the header being inserted was given; nullopt for a typed or copied number
+    std::optional<std::pair<QString, QString>> m_piedavatais;
     QString m_valuta;
     QDate m_datums;
     double m_valKurss = 0;

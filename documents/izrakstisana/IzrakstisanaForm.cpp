@@ -862,9 +862,10 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
     g.Ievadits = core::now();
     try {
         const PZNumurs n = PieskirtPZNumuru(*MainFormDati->ZOVADE_DB, avots, g.Nodala, Iestatijumi.TekPZNr,
-                                            Iestatijumi.Serija);
+                                            Iestatijumi.Serija, Iestatijumi.SerijaSava);
         g.Numurs = n.Numurs;
         g.Serija = n.Serija;
+        g.NumursPiedavats = true;
     } catch (const core::Error& e) {
         Dati->O_PAVADZ.cancelPending();
         ui::msg().show(e.message(), {}, ui::Icon::Error);
@@ -902,7 +903,7 @@ bool TIzrakstisana::ievietotJaunuGalvu(const JaunaGalva& g) {
 }
 
 PZNumuraJautajums TIzrakstisana::NumuraJautajums() {
-    return PZJautatVienreiz([this] {
+    return Dati->NumuraJautajums([this] {
         db::DataSet& ds = Dati->O_PAVADZ;
         const QString nr = ds.field(u"NR_PAVADZ").asString(), serija = ds.field(u"PZ_SERIJA").asString();
         return JautatAtkartotuPZNumuru(this, serija.isEmpty() ? nr : serija + QLatin1Char(' ') + nr);
@@ -1033,6 +1034,7 @@ void TIzrakstisana::BtSaveClick() {
     Iestatijumi.LastIsMasina = masina;
     if (jauna) {
         Iestatijumi.Serija = serija;
+        Iestatijumi.SerijaSava = true;
         Iestatijumi.DarijumaVeids = darijums;
         PedejaisDatums = datums;
         SaglabatIestatijumus();

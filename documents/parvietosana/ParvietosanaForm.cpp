@@ -11,6 +11,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/logi/VirsrakstuKartosana.h"
 #include "common/numbering/NumuraJautajums.h"
+#include "common/numbering/SakumaNumurs.h"
 #include "common/output/DrukasFormas.h"
 #include "common/stock/Cenas.h"
 #include "dialogs/AtlasesTaustini.h"
@@ -768,7 +769,10 @@ void To_parpav::JaunaPavadzime(ParvVeids veids) {
     const int masina =
         int(GetNotUseFloat(QStringLiteral("N_DEPART"), LastIsNodalaNo, QStringLiteral("ISMASINA")));
     m_labojama.Masina = masina >= 2 ? masina : PedejaMasina;
-    const ParvJaunaNumurs n = ParvJaunaPavadzime(veids, TekPZNr, Serija, DarijumaVeids);
+    // a workstation that never numbered a transfer goes on after the register's greatest number
+    const SakumaNumurs sakums =
+        RegistraSakumaNumurs(*MainFormDati->ZOVADE_DB, NumuretaTabula::Parvietosana, TekPZNr, Serija);
+    const ParvJaunaNumurs n = ParvJaunaPavadzime(veids, sakums.Skaititajs, sakums.Serija, DarijumaVeids);
     TekPZNr = n.Skaititajs;
     raditGalvu();
     const QDate sodien = core::today();

@@ -2,6 +2,7 @@
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
+#include "common/numbering/SakumaNumurs.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Rounding.h"
@@ -152,9 +153,12 @@ bool PasutJaunaGalva(db::DataSet& g, PasutAtmina& a, int rezims) {
         g.field(u"NR_PAVADZ").setValue(n.numurs);
         g.field(u"PZ_SERIJA").setValue(n.serija);
     } else {
+        // a workstation that never numbered an order goes on after the register's greatest number
+        const SakumaNumurs sakums = RegistraSakumaNumurs(c, NumuretaTabula::Pasutijums, a.TekPZNr, a.Serija);
+        a.TekPZNr = sakums.Skaititajs;
         g.field(u"NR_PAVADZ").setValue(QString::number(a.TekPZNr));
         ++a.TekPZNr;
-        g.field(u"PZ_SERIJA").setValue(a.Serija);
+        g.field(u"PZ_SERIJA").setValue(sakums.Serija);
     }
     g.field(u"DARIJUMAVEIDS").setValue(a.DarijumaVeids);
     return kluda;

@@ -23,6 +23,8 @@ public:
     bool isOwnException() const;
     // The file is open through the other engine: the embedded one and a server cannot share it.
     bool isOpenInOtherMode() const;
+    // The server refused the user name and password given.
+    bool isLoginRefused() const;
 
 private:
     long m_gdsCode;

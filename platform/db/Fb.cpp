@@ -167,6 +167,10 @@ bool db::Error::isOpenInOtherMode() const {
     return m_gdsCode == isc_already_opened;
 }
 
+bool db::Error::isLoginRefused() const {
+    return m_gdsCode == isc_login;
+}
+
 bool db::Error::isNoPermission() const {
     return m_gdsCode == isc_no_priv;
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -162,6 +163,12 @@ void RegKey::put(const QString& name, const QString& tagged) {
 
 QString RegKey::readString(const QString& name) const {
     if (!valueExists(name)) return {};
+    // a text an administrator wrote into the file by hand carries no kind: it is read as it stands
+    const QString t = m_s->value(m_path + QLatin1Char('/') + name).toString();
+    static const QStringList kinds = {QStringLiteral("i:"), QStringLiteral("f:"), QStringLiteral("d:")};
+    if (!t.startsWith(QLatin1String("s:")) &&
+        std::none_of(kinds.begin(), kinds.end(), [&](const QString& k) { return t.startsWith(k); }))
+        return t;
     return raw(name, "s");
 }
 

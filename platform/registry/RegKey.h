@@ -43,6 +43,7 @@ public:
     QStringList valueNames() const;
     QStringList keyNames() const;
 
+    // A text written without its kind (by hand) reads as it stands; one of another kind is an error.
     QString readString(const QString& name) const;
     int readInteger(const QString& name) const;
     bool readBool(const QString& name) const;

@@ -393,8 +393,14 @@ void TBrevnikMain::FormActivate() {
             vardnica = m_savaVardnica.get();
         }
     } catch (const core::Error& e) {
-        // the tree stays empty, so the next activation tries again
-        ui::msg().show(e.message(), {}, ui::Icon::Error);
+        // the tree stays empty, so the next activation tries again; the clerk is told who makes it
+        ui::msg().show(
+            TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("NavVardnicas"),
+                          QStringLiteral("Nevaru atvērt brīvo atskaišu vārdnīcu: %1\nVārdnīcu firmas "
+                                         "datu bāzē ieliek datu bāzes administrators ar komandu "
+                                         "\"zovade-db dictionary %2\"."),
+                          {e.message(), MainFormDati->ZOVADE_DB->params().database}),
+            {}, ui::Icon::Error);
         return;
     }
     m_ieladets = true;

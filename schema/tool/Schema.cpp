@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include "schema/tool/ValoduImports.h"
+#include "schema/tool/Vardnica.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -243,10 +244,35 @@ void verifyNotNewer(db::Connection& c) {
     int applied = appliedVersion(c);
     if (applied > knownVersion())
         throw core::Error(
-            QStringLiteral("Datu bāzes struktūra (versija %1) ir jaunāka nekā šī programma (versija %2). "
-                           "Lūdzu, atjaunojiet programmu !!!")
+            QStringLiteral(
+                "Datu bāzes struktūra (versija %1) ir jaunāka nekā šī programma (versija %2): "
+                "vajag programmu, kuras versija ir %1 vai jaunāka. Lūdzu, atjaunojiet programmu !!!")
                 .arg(applied)
                 .arg(knownVersion()));
+}
+
+QStringList pendingFiles(db::Connection& c) {
+    const QStringList done = appliedFiles(c);
+    QStringList out;
+    for (const FileInfo& f : knownFiles())
+        if (!done.contains(f.name)) out << f.name;
+    return out;
+}
+
+void verifyCurrent(db::Connection& c) {
+    requireVersionTable(c);
+    verifyNotNewer(c);
+    const QStringList missing = pendingFiles(c);
+    if (missing.isEmpty()) return;
+    // a database that lacks a file in the middle (applied out of order) is as old as its first gap
+    const int version = std::min(appliedVersion(c), missing.first().left(3).toInt() - 1);
+    throw core::Error(
+        QStringLiteral("Datu bāzes struktūra (versija %1) ir vecāka nekā šī programma (versija %2): "
+                       "datu bāzes administrators to atjauno ar komandu \"zovade-db upgrade %3\", kad visas "
+                       "darbstacijas no tās ir izgājušas. Līdz tam ar šo programmu tajā strādāt nevar !!!")
+            .arg(version)
+            .arg(knownVersion())
+            .arg(c.params().database));
 }
 
 QString firmDataTable(db::Connection& c) {
@@ -266,6 +292,7 @@ QString firmDataTable(db::Connection& c) {
     }
     for (const QString& t : tables) {
         if (own.contains(t) || !plainName.match(t).hasMatch()) continue;
+        if (dictionaryTables().contains(t)) continue; // the builder's dictionary is the program's
         QString where;
         if (t == QLatin1String("O_USERS"))
             where = QStringLiteral(" WHERE GNOS <> 'ADMIN'"); // made at the first login
@@ -361,8 +388,13 @@ QStringList upgrade(db::Connection& c, int upTo) {
 
 QStringList upgradeDatabase(const db::ConnectParams& p) {
     if (db::isRemotePath(p.database)) {
-        // the server finishes or drops a commit by itself, whatever happens to this process
+        // the server finishes or drops a commit by itself, whatever happens to this process; a
+        // workstation working meanwhile would write through tables being changed under it
         auto c = db::Connection::attach(p);
+        requireVersionTable(*c);
+        verifyNotNewer(*c);
+        if (pendingFiles(*c).isEmpty()) return {};
+        refuseWhileUsed(*c, p.database);
         return upgrade(*c);
     }
     // The embedded engine builds new tables' keys during the commit, before the commit counts: a

@@ -41,5 +41,11 @@ bool hasFirmData(db::Connection& c);
 void fillDemo(db::Connection& c);
 // Throws a clear message when the database was built by a newer program.
 void verifyNotNewer(db::Connection& c);
+// The schema files this program knows that the database lacks, in building order.
+QStringList pendingFiles(db::Connection& c);
+// What a workstation checks before it works in a database: refused (a clear message naming both
+// versions and what to do) when the database was built by a newer program or still lacks files of
+// this one, since its windows would read and write tables that are not there or not as they think.
+void verifyCurrent(db::Connection& c);
 
 } // namespace schema

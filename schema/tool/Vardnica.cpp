@@ -1,6 +1,8 @@
 #include "schema/tool/Vardnica.h"
 #include "platform/core/Error.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +43,30 @@ QList<QStringList> dictionaryRows(const QString& table) {
     return rows;
 }
 
+namespace {
+void insertRows(db::Connection& c, db::Transaction& tr, const QString& table,
+                const QList<QStringList>& rows) {
+    db::Query q(
+        c,
+        QStringLiteral("INSERT INTO %1 (FIELD_NAME, FIELD_DESC, FIELD_TYPE, FIELD_LEN, FIELD_DEC, "
+                       "FIELD_MAST, FIELD_NUM, FILE_RELA, CALL_KLASF) VALUES (:N, :D, :T, :L, :C, :M, "
+                       ":U, :R, :K)")
+            .arg(table),
+        &tr);
+    for (const QStringList& r : rows) {
+        auto text = [&](int i) -> db::Value {
+            const QString s = r.value(i);
+            return s.isEmpty() ? db::Value() : db::Value(s);
+        };
+        q.setParam(u"N", text(0)).setParam(u"D", text(1)).setParam(u"T", text(2));
+        q.setParam(u"L", r.value(3).toInt()).setParam(u"C", r.value(4).toInt());
+        q.setParam(u"M", text(5)).setParam(u"U", r.value(6).toInt());
+        q.setParam(u"R", text(7)).setParam(u"K", text(8));
+        q.exec();
+    }
+}
+} // namespace
+
 void writeDictionaryTable(db::Connection& c, const QString& table, const QList<QStringList>& rows) {
     checkTableName(table);
     {
@@ -55,25 +81,38 @@ void writeDictionaryTable(db::Connection& c, const QString& table, const QList<Q
         ddl->commit();
     }
     auto tr = c.newTransaction();
-    db::Query q(
-        c,
-        QStringLiteral("INSERT INTO %1 (FIELD_NAME, FIELD_DESC, FIELD_TYPE, FIELD_LEN, FIELD_DEC, "
-                       "FIELD_MAST, FIELD_NUM, FILE_RELA, CALL_KLASF) VALUES (:N, :D, :T, :L, :C, :M, "
-                       ":U, :R, :K)")
-            .arg(table),
-        tr.get());
-    for (const QStringList& r : rows) {
-        auto text = [&](int i) -> db::Value {
-            const QString s = r.value(i);
-            return s.isEmpty() ? db::Value() : db::Value(s);
-        };
-        q.setParam(u"N", text(0)).setParam(u"D", text(1)).setParam(u"T", text(2));
-        q.setParam(u"L", r.value(3).toInt()).setParam(u"C", r.value(4).toInt());
-        q.setParam(u"M", text(5)).setParam(u"U", r.value(6).toInt());
-        q.setParam(u"R", text(7)).setParam(u"K", text(8));
-        q.exec();
-    }
+    insertRows(c, *tr, table, rows);
     tr->commit();
+}
+
+bool hasDictionary(db::Connection& c) {
+    for (const QString& t : dictionaryTables())
+        if (db::isTable(c, t)) return true;
+    return false;
+}
+
+void writeDictionary(db::Connection& c) {
+    // a firm's database of ours, or a dictionary database made earlier
+    if (!db::isTable(c, QStringLiteral("SCHEMA_VERSION")) && !hasDictionary(c))
+        throw core::Error(QStringLiteral("Šī nav Zovade datu bāze (tajā nav tabulas SCHEMA_VERSION): brīvo "
+                                         "atskaišu vārdnīcu tajā neliek"));
+    for (const QString& t : dictionaryTables()) {
+        if (!db::isTable(c, t)) {
+            writeDictionaryTable(c, t, dictionaryRows(t));
+            continue;
+        }
+        // the rows are the program's: an older program's rows are replaced whole, in one transaction
+        checkTableName(t);
+        auto tr = c.newTransaction();
+        try {
+            c.executeImmediate(QStringLiteral("DELETE FROM %1").arg(t), tr.get());
+            insertRows(c, *tr, t, dictionaryRows(t));
+            tr->commit();
+        } catch (...) {
+            if (tr->active()) tr->rollback();
+            throw;
+        }
+    }
 }
 
 void createDictionary(const db::ConnectParams& p) {
@@ -81,6 +120,21 @@ void createDictionary(const db::ConnectParams& p) {
     cp.charset.clear();
     const bool local = !db::isRemotePath(p.database);
     const QFileInfo target(p.database);
+    // the firm's own database takes the dictionary beside its data, read on the main connection's terms
+    std::unique_ptr<db::Connection> esosa;
+    if (local && target.exists()) {
+        esosa = db::Connection::attach(p);
+    } else if (!local) {
+        try {
+            esosa = db::Connection::attach(p);
+        } catch (const db::Error& e) {
+            if (e.isLoginRefused()) throw;
+        }
+    }
+    if (esosa) {
+        writeDictionary(*esosa);
+        return;
+    }
     if (local) {
         if (target.exists())
             throw core::Error(QStringLiteral("Datu bāzes fails jau eksistē: %1").arg(p.database));

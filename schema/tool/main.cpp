@@ -13,16 +13,26 @@ int main(int argc, char** argv) {
     QTextStream out(stdout), err(stderr);
     const QStringList args = app.arguments().mid(1);
     auto usage = [&] {
-        err << "Lietošana: zovade-db create|upgrade|check|demo|dictionary CEĻŠ [--user LIETOTĀJS] [--password-env "
+        err << "Lietošana: zovade-db create|upgrade|check|demo|dictionary CEĻŠ [--user LIETOTĀJS] "
+               "[--password-env "
                "MAINĪGAIS] [--if-empty]\n";
         return 2;
     };
-    if (args.size() < 2 || !QStringList{"create", "upgrade", "check", "demo", "dictionary"}.contains(args[0]) ||
+    if (args.size() < 2 ||
+        !QStringList{"create", "upgrade", "check", "demo", "dictionary"}.contains(args[0]) ||
         args[1].startsWith(QLatin1String("--")))
         return usage();
     db::ConnectParams p;
     p.database = args[1];
     p.charset = QStringLiteral("UTF8");
+    // Firebird's own variables stand when no option names the user or the password
+    const QString iscUser = qEnvironmentVariable("ISC_USER");
+    if (!iscUser.isEmpty()) p.user = iscUser;
+    QString paroleNo; // where the password came from, for the message that names the credentials
+    if (qEnvironmentVariableIsSet("ISC_PASSWORD")) {
+        p.password = qEnvironmentVariable("ISC_PASSWORD");
+        paroleNo = QStringLiteral("ISC_PASSWORD");
+    }
     bool jaTuksa = false; // demo --if-empty: a database with firm data is left alone, silently
     for (int i = 2; i < args.size(); i += 2) {
         if (args[0] == QLatin1String("demo") && args[i] == QLatin1String("--if-empty")) {
@@ -33,10 +43,29 @@ int main(int argc, char** argv) {
         if (i + 1 >= args.size()) return usage();
         if (args[i] == QLatin1String("--user"))
             p.user = args[i + 1];
-        else if (args[i] == QLatin1String("--password-env"))
+        else if (args[i] == QLatin1String("--password-env")) {
             p.password = qEnvironmentVariable(args[i + 1].toUtf8());
-        else
+            paroleNo = args[i + 1];
+        } else
             return usage();
+    }
+    const bool serveris = db::isRemotePath(p.database);
+    const QString kaDot = QStringLiteral("Citu lietotāju dod ar --user LIETOTĀJS, tā paroli vides mainīgajā, "
+                                         "kura vārdu dod ar --password-env "
+                                         "MAINĪGAIS (piemēram: ZOVADE_PAROLE=... zovade-db create %1 "
+                                         "--password-env ZOVADE_PAROLE); paroli "
+                                         "komandrindā nedod, to redz citi šī datora lietotāji.")
+                              .arg(p.database);
+    // a server wants a password; said before it is asked, with the credentials that would be used
+    if (serveris && p.password.isEmpty()) {
+        err << (paroleNo.isEmpty()
+                    ? QStringLiteral(
+                          "Serverim nav dota lietotāja %1 parole (nav ne --password-env, ne ISC_PASSWORD). ")
+                          .arg(p.user)
+                    : QStringLiteral("Vides mainīgais %1 ir tukšs: serverim nav dota lietotāja %2 parole. ")
+                          .arg(paroleNo, p.user))
+            << kaDot << "\n";
+        return 1;
     }
     try {
         if (args[0] == QLatin1String("create")) {
@@ -83,6 +112,19 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+    } catch (const db::Error& e) {
+        err << e.message() << "\n";
+        if (serveris && e.isLoginRefused())
+            err << QStringLiteral("Serveris nepieņēma lietotāju %1 ar paroli no vides mainīgā %2. ")
+                       .arg(p.user, paroleNo)
+                << kaDot << "\n";
+        else if (serveris && args[0] == QLatin1String("create") && e.isNoPermission())
+            err << QStringLiteral("Lietotājam %1 serverī nav tiesību veidot datu bāzes: SYSDBA tās dod ar "
+                                  "GRANT CREATE DATABASE TO USER %1 (isql-fb, pieslēdzoties servera drošības "
+                                  "datu bāzei security.db).")
+                       .arg(p.user)
+                << "\n";
+        return 1;
     } catch (const core::Error& e) {
         err << e.message() << "\n";
         return 1;

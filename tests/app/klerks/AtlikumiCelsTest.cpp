@@ -186,9 +186,10 @@ TEST_F(AtlikumiCels, FiltrsPariesUzJaunaAktaDatumu) {
         d.press(QStringLiteral("Apstiprināt atlasi"));
     });
     w.press(QStringLiteral("btFiltrs"));
-    // the proposed number, then a typed whole number moves the next proposal, a text does not
+    // the proposed number (after the demo firm's act, never 0), then a typed whole number moves the
+    // next proposal, a text does not
     w.press(QStringLiteral("BtNew"));
-    EXPECT_EQ(w.text(QStringLiteral("EditNR_PAVADZ")), QStringLiteral("0"));
+    EXPECT_EQ(w.text(QStringLiteral("EditNR_PAVADZ")), QStringLiteral("2"));
     w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("100"));
     EXPECT_EQ(r->TekPZNr, 101);
     w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("F-1"));

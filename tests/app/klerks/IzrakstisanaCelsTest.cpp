@@ -30,7 +30,7 @@ TEST_F(KlerkaDiena, SalesWaybillFromNewToSavedLines) {
     EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Saglabāt")));
 
     const QString numurs = jaunaPavadzime(*this, klerks, w);
-    EXPECT_EQ(numurs, QStringLiteral("000004")); // series ZV holds 1 to 3
+    EXPECT_EQ(numurs, QStringLiteral("4")); // series ZV holds 1 to 3, written without zeros in front
     EXPECT_EQ(w.text(QStringLiteral("PZ_SERIJA")), QStringLiteral("ZV"));
     EXPECT_EQ(w.text(QStringLiteral("shPircejs")), QStringLiteral("SIA Skola Plus"));
     EXPECT_EQ(w.text(QStringLiteral("shNodala")), QStringLiteral("Centrālā noliktava"));
@@ -43,9 +43,8 @@ TEST_F(KlerkaDiena, SalesWaybillFromNewToSavedLines) {
 
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(klerks.shown(), QStringList());
-    EXPECT_EQ(db::scalar<int>(c(),
-                              "SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ='000004' AND PZ_SERIJA='ZV' "
-                              "AND ISKLIENT=6 AND ISNODALA=2 AND ISAGENTS=3"),
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ='4' AND PZ_SERIJA='ZV' "
+                                   "AND ISKLIENT=6 AND ISNODALA=2 AND ISAGENTS=3"),
               1);
     // the lines page with a line started
     w.type(QStringLiteral("Artikuls"), QStringLiteral("4750000000050"), false);
@@ -55,18 +54,18 @@ TEST_F(KlerkaDiena, SalesWaybillFromNewToSavedLines) {
     w.press(QStringLiteral("btSaglabatPrece"));
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRCOUT l JOIN O_PAVOUT h ON h.ISN = l.ISPAVOUT "
-                                   "WHERE h.NR_PAVADZ='000004' AND l.ISPRECE = 6 AND l.DAUDZUMS = 3"),
+                                   "WHERE h.NR_PAVADZ='4' AND l.ISPRECE = 6 AND l.DAUDZUMS = 3"),
               1);
 }
 
-// Another workstation takes the proposed number meanwhile: the question names the number, and each
-// of its answers does what it says, the program going on.
+// Another workstation takes the number meanwhile. The number the register proposed is replaced by the
+// next free one of the series without a word; a number the clerk typed is put to the question, which
+// names it, and each of its answers does what it says, the program going on.
 TEST_F(KlerkaDiena, SalesNumberTakenMeanwhileEachAnswer) {
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
     auto otra = z->tdb.connect();
-    int cits = 0;
     const auto aiznemt = [&](const QString& nr) {
         db::Query q(*otra,
                     QStringLiteral("INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, DATUMS, NR_PAVADZ, "
@@ -74,17 +73,37 @@ TEST_F(KlerkaDiena, SalesNumberTakenMeanwhileEachAnswer) {
         q.setParam(u"NR", nr);
         q.exec();
         otra->shared().commitRetaining();
-        ++cits;
     };
     const auto skaits = [&](const char* nr) {
         return db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE PZ_SERIJA='ZV' AND "
                                                    "NR_PAVADZ='%1'")
                                         .arg(QLatin1String(nr)));
     };
+    const auto jauna = [&](const char* ierakstit) {
+        r->Lappuses->setCurrentWidget(r->Pavadzimes);
+        const QString nr = jaunaPavadzime(*this, klerks, w);
+        if (ierakstit) w.type(QStringLiteral("NR_PAVADZ"), QLatin1String(ierakstit));
+        return ierakstit ? QString::fromLatin1(ierakstit) : nr;
+    };
 
-    // NEsaglabāt: nothing stored, the header stays to be changed
-    QString nr = jaunaPavadzime(*this, klerks, w);
-    ASSERT_EQ(nr, QStringLiteral("000004"));
+    // proposed and taken: the next free number, no question; the next waybill keeps the series
+    QString nr = jauna(nullptr);
+    ASSERT_EQ(nr, QStringLiteral("4"));
+    aiznemt(nr);
+    const qsizetype dialogi = klerks.dialogsRun().size();
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(klerks.dialogsRun().size(), dialogi) << klerks.dialogsRun().join(", ").toStdString();
+    EXPECT_EQ(skaits("4"), 1);
+    EXPECT_EQ(skaits("5"), 1);
+    nr = jauna(nullptr);
+    EXPECT_EQ(nr, QStringLiteral("6"));
+    EXPECT_EQ(w.text(QStringLiteral("PZ_SERIJA")), QStringLiteral("ZV"));
+    r->Dati->O_PAVADZ.cancelPending();
+    r->IestatitPavadzimesPogas();
+
+    // typed and taken, NEsaglabāt: nothing stored, the header stays to be changed
+    nr = jauna("20");
     aiznemt(nr);
     QString jautajums;
     klerks.inDialog([&](testlib::Window& d) {
@@ -93,8 +112,8 @@ TEST_F(KlerkaDiena, SalesNumberTakenMeanwhileEachAnswer) {
         d.press(QStringLiteral("NEsaglabāt"));
     });
     w.press(QStringLiteral("BtSave"));
-    EXPECT_EQ(jautajums, QStringLiteral("Pavadzīme ar numuru ZV 000004 jau ir ievadīta. Ko darīt?"));
-    EXPECT_EQ(skaits("000004"), 1);
+    EXPECT_EQ(jautajums, QStringLiteral("Pavadzīme ar numuru ZV 20 jau ir ievadīta. Ko darīt?"));
+    EXPECT_EQ(skaits("20"), 1);
     EXPECT_EQ(r->Dati->O_PAVADZ.state(), db::DataSet::State::Insert);
 
     // Dot pēdējo pavadzīmes numuru: the next free number, written as the series writes its numbers
@@ -102,17 +121,15 @@ TEST_F(KlerkaDiena, SalesNumberTakenMeanwhileEachAnswer) {
     klerks.pressInDialog(QStringLiteral("Dot pēdējo pavadzīmes numuru"));
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(klerks.shown(), QStringList());
-    EXPECT_EQ(skaits("000005"), 1) << w.text(QStringLiteral("NR_PAVADZ")).toStdString();
-    EXPECT_EQ(skaits("5"), 0);
+    EXPECT_EQ(skaits("21"), 1) << w.text(QStringLiteral("NR_PAVADZ")).toStdString();
     EXPECT_EQ(r->Dati->O_PRECE.state(), db::DataSet::State::Insert); // the first line started
 
     // Saglabāt: kept as it is, beside the other workstation's
-    r->Lappuses->setCurrentWidget(r->Pavadzimes);
-    nr = jaunaPavadzime(*this, klerks, w);
+    nr = jauna("30");
     aiznemt(nr);
     klerks.pressInDialog(QStringLiteral("Saglabāt"));
     w.press(QStringLiteral("BtSave"));
-    EXPECT_EQ(skaits(nr.toLatin1().constData()), 2);
+    EXPECT_EQ(skaits("30"), 2);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
     EXPECT_TRUE(r->isVisible());
 }

@@ -115,8 +115,9 @@ TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
         EXPECT_TRUE(darbibas.contains(QString::fromUtf8(k))) << k << darbibas.join(", ").toStdString();
 
     w.press(QStringLiteral("BtNew"));
-    // a fresh registry: counter 0 and no departments, which the checks ask for
-    EXPECT_EQ(w.text(QStringLiteral("EditNR_PAVADZ")), QStringLiteral("0"));
+    // a fresh registry: the number after the demo firm's transfers, never 0, and no departments,
+    // which the checks ask for
+    EXPECT_EQ(w.text(QStringLiteral("EditNR_PAVADZ")), QStringLiteral("000004"));
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(klerks.shown().value(0), QStringLiteral("Nav izvēlēta nodaļa NO kurienes pārvieto !!!"));
     klerks.clearShown();

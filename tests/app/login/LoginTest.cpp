@@ -9,6 +9,8 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
+#include "schema/tool/Vardnica.h"
+#include "tests/app/login/PieteiksanasVide.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QComboBox>
@@ -23,25 +25,14 @@
 #include <gtest/gtest.h>
 
 // A registry with one database entry, the data module unconnected, as at program start.
-class Login : public ::testing::Test {
+class Login : public PieteiksanasVide {
 protected:
     void SetUp() override {
-        reg::setFile(dir.file("reg.ini"));
+        PieteiksanasVide::SetUp();
         reg::RegKey r;
         r.openKey(reg::root() + "\\Bazes", true);
         r.writeString("FIRMA", tdb.path());
         r.writeString("SALAUZTA", dir.file("nav.fdb"));
-        MainFormDati = &dati;
-        StartForm = new TStartForm(nullptr);
-    }
-    void TearDown() override {
-        delete EnterPasword;
-        EnterPasword = nullptr;
-        delete StartForm;
-        StartForm = nullptr;
-        dati.Atvienot();
-        MainFormDati = nullptr;
-        reg::setFile({});
     }
     TEnterPasword& form(const QString& db = "FIRMA") {
         EnterPasword = new TEnterPasword(StartForm);
@@ -60,9 +51,6 @@ protected:
         q.setParam(u"F", KodetTekstu("Jānis Bērziņš")).exec();
         c->shared().commit();
     }
-    testlib::TempDir dir;
-    testlib::TestDatabase tdb;
-    TMainFormDati dati;
     ui::ScriptedMessages box;
 };
 
@@ -262,7 +250,7 @@ TEST_F(Login, SignalsEndTheProgramAsExitDoes) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("ZOVADE_REGISTRY_FILE", dir.file("reg.ini"));
+        env.insert("ZOVADE_REGISTRY_FILE", dir.file("Kalnavo.ini"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(ZOVADE_APP), QStringList{});
         ASSERT_TRUE(p.waitForStarted());
@@ -290,7 +278,7 @@ TEST_F(Login, SignalsEndTheProgramAsExitDoes) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("ZOVADE_REGISTRY_FILE", dir.file("reg.ini"));
+        env.insert("ZOVADE_REGISTRY_FILE", dir.file("Kalnavo.ini"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(ZOVADE_APP), {QStringLiteral("ADMIN,,FIRMA")});
         ASSERT_TRUE(p.waitForStarted());
@@ -354,6 +342,25 @@ TEST_F(Login, DatabaseUserIsASettingBesideItsPassword) {
     }
     EXPECT_EQ(AdministratoraLietotajs("FIRMA"), "IPASNIEKS");
     EXPECT_EQ(AdministratoraLietotajs("SALAUZTA"), "SYSDBA");
+    {
+        // that user works in the firm's database as its owner does on a server
+        auto c = tdb.connect();
+        QStringList sql;
+        for (const char* vaicajums :
+             {"SELECT 'GRANT ALL ON ' || TRIM(RDB$RELATION_NAME) || ' TO USER IPASNIEKS' FROM "
+              "RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0",
+              "SELECT 'GRANT USAGE ON GENERATOR ' || TRIM(RDB$GENERATOR_NAME) || ' TO USER "
+              "IPASNIEKS' FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0",
+              "SELECT 'GRANT EXECUTE ON PROCEDURE ' || TRIM(RDB$PROCEDURE_NAME) || ' TO USER "
+              "IPASNIEKS' FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"}) {
+            db::Query q(*c, QString::fromLatin1(vaicajums));
+            for (q.open(); !q.eof(); q.next())
+                sql << q.field(0).asString();
+        }
+        for (const QString& s : sql)
+            c->executeImmediate(s);
+        c->shared().commit();
+    }
     // the login connects as that user
     TEnterPasword& f = form();
     f.PieslegtDatuBazi();
@@ -411,4 +418,26 @@ TEST(Sakums, DateFormatSettingRefusesOtherPatterns) {
               QStringList{
                   "Datuma jābūt formātā dd.MM.yyyy\nTo iestāda Control panel -> Regional settings -> Date"});
     reg::setFile({});
+}
+
+// The free report builder's dictionary kept inside the firm's database is the one the login gives the
+// builder, read on the main connection's terms; without it the dictionary database beside it.
+TEST_F(Login, ReportBuilderReadsTheDictionaryInsideTheFirmsDatabase) {
+    TEnterPasword& f = form();
+    f.btOKClick();
+    ASSERT_TRUE(f.IrPieteicies);
+    EXPECT_NE(dati.BrevnikDatuBaze, tdb.path());
+    EXPECT_TRUE(dati.BrevnikDatuBaze.endsWith("/DBF_D/VIDEVUDODU.GDB")) << dati.BrevnikDatuBaze.toStdString();
+    dati.Atvienot();
+    {
+        auto c = tdb.connect();
+        schema::writeDictionary(*c);
+    }
+    delete EnterPasword;
+    TEnterPasword& g = form();
+    g.btOKClick();
+    ASSERT_TRUE(g.IrPieteicies);
+    EXPECT_EQ(dati.BrevnikDatuBaze, tdb.path());
+    EXPECT_EQ(db::scalar<int>(dati.dbVidevuDodu(), "SELECT COUNT(*) FROM D_PAVOUT"),
+              int(schema::dictionaryRows("D_PAVOUT").size()));
 }

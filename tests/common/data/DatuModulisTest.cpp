@@ -1,5 +1,6 @@
 #include "common/data/Klasifikatori.h"
 #include "platform/registry/RegKey.h"
+#include "schema/tool/Schema.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <gtest/gtest.h>
@@ -118,5 +119,44 @@ TEST(DatuModulis, NewDatabaseWithoutTheClassifierStepIsRefusedUntouched) {
     dati.PieslegtZOVADE_DB(tdb.path(), {});
     EXPECT_EQ(rows(*dati.ZOVADE_DB, "SELECT COUNT(*) FROM N_TIKLS WHERE ISN = 1"), 1);
     dati.Atvienot();
+    MainFormDati = nullptr;
+}
+
+// A database made by the oldest schema step the upgrade starts from is refused at connect, naming
+// both versions and the command that upgrades it, and nothing stays connected to work in it.
+TEST(DatuModulis, RefusesADatabaseOlderThanTheProgram) {
+    testlib::TempDir dir;
+    const int pirmais = schema::knownFiles().front().number;
+    db::ConnectParams p;
+    p.database = dir.file("veca.fdb");
+    p.forcedWrites = 0;
+    {
+        auto c = db::Connection::create(p, QStringLiteral("UTF8"));
+        c->executeImmediate(QStringLiteral("CREATE TABLE SCHEMA_VERSION (FILE_NAME VARCHAR(100) NOT NULL "
+                                           "PRIMARY KEY, APPLIED TIMESTAMP)"));
+        c->shared().commit();
+        schema::upgrade(*c, pirmais);
+    }
+    TMainFormDati dati;
+    MainFormDati = &dati;
+    dati.KlasifikatoruRindas = &KlasifikatoruTabulas;
+    try {
+        dati.PieslegtZOVADE_DB(p.database, {});
+        ADD_FAILURE() << "an old database connected";
+    } catch (const core::Error& e) {
+        EXPECT_EQ(
+            e.message(),
+            QStringLiteral("Datu bāzes struktūra (versija %1) ir vecāka nekā šī programma (versija %2): "
+                           "datu bāzes administrators to atjauno ar komandu \"zovade-db upgrade %3\", kad "
+                           "visas darbstacijas no tās ir izgājušas. Līdz tam ar šo programmu tajā "
+                           "strādāt nevar !!!")
+                .arg(pirmais)
+                .arg(schema::knownVersion())
+                .arg(p.database));
+    }
+    EXPECT_EQ(dati.ZOVADE_DB, nullptr);
+    // nothing was written into it on the way
+    auto c = db::Connection::attach(p);
+    EXPECT_EQ(schema::appliedVersion(*c), pirmais);
     MainFormDati = nullptr;
 }

@@ -59,7 +59,7 @@ TEST_F(AtgrLogs, OptionsFromTheRegistryAsTheNewReturnProposesThem) {
         const char* sagaidaNumurs;
         int sagaidaPanelis;
     } gadijumi[] = {
-        {"no key at all", false, 0, 0, 0, 0, 0, 0, "0", 360},
+        {"no key at all: after the register's numbers, none yet", false, 0, 0, 0, 0, 0, 0, "1", 360},
         {"stored 0 proposes 1", true, 0, 0, 7, 150, 1, 1, "7", 200},
         {"stored values", true, nodB, agents, 41, 300, nodB, agents, "41", 300},
     };

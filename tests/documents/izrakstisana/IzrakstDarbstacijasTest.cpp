@@ -23,6 +23,30 @@ const char* const dsParole = "ZV_IZR_DARBSTACIJA_PAROLE";
 const char* const dsPavadzime = "ZV_IZR_DARBSTACIJA_PAV";
 constexpr int dsSkaits = 60;
 
+// A new waybill of department 101 and client 401 under that number, saved; `dati`'s list is opened
+// first. Returns the stored key.
+qint64 dsSaglabat(TIzrakstisanaDati& dati, const PZNumurs& n, bool piedavats,
+                  const PZNumuraJautajums& jautat) {
+    if (!dati.O_PAVADZ.active()) {
+        IzrakstFiltrs f;
+        int lapa = 1;
+        dati.MakeO_PAVADZSQL(f, {}, lapa, {}, 0, false, {});
+    }
+    JaunaGalva g;
+    g.Nodala = 101;
+    g.Datums = QDate(2024, 5, 2);
+    g.Numurs = n.Numurs;
+    g.Serija = n.Serija;
+    g.NumursPiedavats = piedavats;
+    g.Lietotajs = QStringLiteral("ADMIN");
+    dati.JaunaPavadzime(g);
+    dati.O_PAVADZ.field(u"ISKLIENT").setValue(401);
+    GalvasSakums s;
+    s.Nodala = 101;
+    return dati.SaglabatGalvu(s, QStringLiteral("ADMIN"), true,
+                              jautat ? dati.NumuraJautajums(jautat) : jautat);
+}
+
 // A child workstation: starts and saves waybills numbered from department 101's first counter.
 class IzrSkaititajaBerns : public BernaDarbstacija {
 public:
@@ -31,23 +55,9 @@ public:
 protected:
     void darbs(TMainFormDati& d) override {
         TIzrakstisanaDati dati(*d.ZOVADE_DB);
-        IzrakstFiltrs f;
-        int lapa = 1;
-        dati.MakeO_PAVADZSQL(f, {}, lapa, {}, 0, false, {});
         for (int i = 0; i < dsSkaits; ++i) {
             int tek = 0;
-            const PZNumurs n = PieskirtPZNumuru(*d.ZOVADE_DB, 2, 101, tek, {});
-            JaunaGalva g;
-            g.Nodala = 101;
-            g.Datums = QDate(2024, 5, 2);
-            g.Numurs = n.Numurs;
-            g.Serija = n.Serija;
-            g.Lietotajs = QStringLiteral("ADMIN");
-            dati.JaunaPavadzime(g);
-            dati.O_PAVADZ.field(u"ISKLIENT").setValue(401);
-            GalvasSakums s;
-            s.Nodala = 101;
-            ASSERT_GT(dati.SaglabatGalvu(s, QStringLiteral("ADMIN"), true), 0);
+            ASSERT_GT(dsSaglabat(dati, PieskirtPZNumuru(*d.ZOVADE_DB, 2, 101, tek, {}), false, {}), 0);
         }
     }
 };
@@ -89,22 +99,10 @@ public:
 protected:
     void darbs(TMainFormDati& d) override {
         TIzrakstisanaDati dati(*d.ZOVADE_DB);
-        IzrakstFiltrs f;
-        int lapa = 1;
-        dati.MakeO_PAVADZSQL(f, {}, lapa, {}, 0, false, {});
         for (int i = 1; i <= dsSkaits; ++i) {
-            JaunaGalva g;
-            g.Nodala = 101;
-            g.Datums = QDate(2024, 5, 2);
-            g.Numurs = QString::number(i);
-            g.Lietotajs = QStringLiteral("ADMIN");
-            dati.JaunaPavadzime(g);
-            dati.O_PAVADZ.field(u"ISKLIENT").setValue(401);
-            GalvasSakums s;
-            s.Nodala = 101;
             try {
-                dati.SaglabatGalvu(s, QStringLiteral("ADMIN"), true,
-                                   [] { return PZNumuraIzvele::NeSaglabat; });
+                dsSaglabat(dati, PZNumurs{QString::number(i), {}}, false,
+                           [] { return PZNumuraIzvele::NeSaglabat; });
             } catch (const core::Error&) {
                 dati.O_PAVADZ.cancelPending();
             }
@@ -112,7 +110,31 @@ protected:
     }
 };
 
+// A child workstation as a clerk on a new workstation works: each waybill takes the number the plain
+// counter proposes (both children propose the same numbers) and is saved with it untouched; a number
+// the other one took meanwhile must never reach the question.
+class IzrPiedavatoBerns : public BernaDarbstacija {
+public:
+    IzrPiedavatoBerns() : BernaDarbstacija(dsDb, dsParole) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
+        TIzrakstisanaDati dati(*d.ZOVADE_DB);
+        int tek = 0, jautats = 0;
+        const PZNumuraJautajums jautat = [&] {
+            ++jautats;
+            return PZNumuraIzvele::NeSaglabat;
+        };
+        for (int i = 0; i < dsSkaits; ++i)
+            ASSERT_GT(dsSaglabat(dati, PieskirtPZNumuru(*d.ZOVADE_DB, 1, 101, tek, QStringLiteral("ZV")),
+                                 true, jautat),
+                      0);
+        EXPECT_EQ(jautats, 0);
+    }
+};
+
 const bool dsSkaititajs = RegistretBernu<IzrSkaititajaBerns>(dsDb, "IzrDarbstacijaSkaititajs", "Save");
+const bool dsPiedavatie = RegistretBernu<IzrPiedavatoBerns>(dsDb, "IzrDarbstacijaPiedavatie", "Save");
 const bool dsNumuri = RegistretBernu<IzrNumuruBerns>(dsDb, "IzrDarbstacijaNumuri", "Save");
 const bool dsRindas = RegistretBernu<IzrRinduBerns>(dsDb, "IzrDarbstacijaRindas", "Save");
 
@@ -192,6 +214,18 @@ void dsParbauditNumurus(db::Connection& c) {
               QString::number(2 * dsSkaits + 1));
 }
 
+// Series ZV holds the numbers 1 to 2 * dsSkaits once each, as its numbers are written.
+void dsParbauditSeriju(db::Connection& c) {
+    db::Query q(c, QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE PZ_SERIJA = 'ZV'"));
+    QSet<QString> numuri;
+    int skaits = 0;
+    for (q.open(); !q.eof(); q.next(), ++skaits)
+        numuri.insert(q.field(0).asString());
+    EXPECT_EQ(skaits, 2 * dsSkaits);
+    for (int i = 1; i <= 2 * dsSkaits; ++i)
+        EXPECT_TRUE(numuri.contains(QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')))) << i;
+}
+
 } // namespace
 
 class IzrakstDarbstacijasTests : public BibliotekasVide {};
@@ -238,6 +272,16 @@ TEST_F(IzrakstDarbstacijasTests, TwoWorkstationsNeverSaveOneNumberTwice) {
               dsSkaits);
 }
 
+// Two clerks save waybills with the numbers their workstations proposed at once: a number taken
+// meanwhile by the other is replaced by the next free one of the series without a question, and the
+// series stays gapless and unique.
+TEST_F(IzrakstDarbstacijasTests, TwoWorkstationsTakeTheNextFreeNumberWithoutAsking) {
+    dsSagatavot(c());
+    dsDivas(tdb.path(), {}, QStringLiteral("IzrDarbstacijaPiedavatie"));
+    c().shared().commitRetaining();
+    dsParbauditSeriju(c());
+}
+
 // The same through the database server, as the workstations of a firm work.
 TEST(IzrakstDarbstacijasServeris, NumbersAndLinesOfTwoWorkstations) {
     testlib::ServerDatabase serveris(QStringLiteral("izrakstisana"));
@@ -256,6 +300,17 @@ TEST(IzrakstDarbstacijasServeris, NumbersAndLinesOfTwoWorkstations) {
         EXPECT_GT(rindas, 0);
         EXPECT_EQ(IzrKrajums(*c), QStringList{QStringLiteral("%1/101/F=%2").arg(d.Prece).arg(-rindas)});
     }
+}
+
+TEST(IzrakstDarbstacijasServeris, TwoWorkstationsTakeTheNextFreeNumberWithoutAsking) {
+    testlib::ServerDatabase serveris(QStringLiteral("izrakstisana_piedavatie"));
+    ASSERT_TRUE(serveris.available()) << serveris.why();
+    const db::ConnectParams& p = serveris.params();
+    auto c = db::Connection::attach(p);
+    dsSagatavot(*c);
+    dsDivas(p.database, p.password, QStringLiteral("IzrDarbstacijaPiedavatie"));
+    c->shared().commit();
+    dsParbauditSeriju(*c);
 }
 
 TEST(IzrakstDarbstacijasServeris, TwoWorkstationsNeverSaveOneNumberTwice) {

@@ -94,7 +94,7 @@ TEST_F(IzrakstNumuriTests, PlainCounterNeverProposesANumberInUse) {
     } const tabula[] = {
         {3, "ZV", "000010", "ZV", 11},  // behind: past the return's 9
         {40, "ZV", "000040", "ZV", 41}, // ahead: kept
-        {0, "", "000031", "Q", 32},     // never numbered: the newest waybill's series
+        {0, "", "31", "Q", 32},         // never numbered: the newest waybill's series, written as it is
         {5, "NEW", "000005", "NEW", 6}, // a series without waybills
     };
     for (const Gadijums& g : tabula) {
@@ -105,6 +105,35 @@ TEST_F(IzrakstNumuriTests, PlainCounterNeverProposesANumberInUse) {
         EXPECT_EQ(n.Serija, QLatin1String(g.serijaPec));
         EXPECT_EQ(tek, g.tekPec);
     }
+    // a workstation that has not stored a waybill of its own yet keeps continuing that series, not only
+    // at its first proposal (a proposal given up, the program started again with its counter kept)
+    int tek = 0;
+    for (const char* numurs : {"31", "32"}) {
+        const PZNumurs n = PieskirtPZNumuru(c(), 1, 103, tek, {}, false);
+        EXPECT_EQ(n.Numurs, QLatin1String(numurs));
+        EXPECT_EQ(n.Serija, QStringLiteral("Q"));
+    }
+}
+
+// A series whose numbers are written without zeros in front goes on the same way; one written padded,
+// or a new one, is padded.
+TEST_F(IzrakstNumuriTests, ANumberIsWrittenAsItsSeriesWritesThem) {
+    for (const char* nr : {"1", "2", "3"})
+        izpildit(
+            QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA, ISKLIENT, ISNODALA) VALUES ('%1', "
+                           "'ZV', 401, 103)")
+                .arg(QLatin1String(nr)));
+    izpildit(
+        "INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA, ISKLIENT, ISNODALA) VALUES ('000099', 'AB', 401, 103)");
+    commit();
+    EXPECT_EQ(PZNumursKaSerija(c(), QStringLiteral("4"), QStringLiteral("ZV")), QStringLiteral("4"));
+    EXPECT_EQ(PZNumursKaSerija(c(), QStringLiteral("100"), QStringLiteral("AB")), QStringLiteral("000100"));
+    EXPECT_EQ(PZNumursKaSerija(c(), QStringLiteral("1"), QStringLiteral("JAUNA")), QStringLiteral("000001"));
+    EXPECT_EQ(PZNumursKaSerija(c(), QStringLiteral("7"), QString()), QStringLiteral("7"));
+    int tek = 0;
+    const PZNumurs n = PieskirtPZNumuru(c(), 1, 103, tek, {}, false);
+    EXPECT_EQ(n.Serija, QStringLiteral("AB")); // the newest waybill's
+    EXPECT_EQ(n.Numurs, QStringLiteral("000100"));
 }
 
 TEST_F(IzrakstNumuriTests, CounterIsCommittedAtOnceAndANonNumberIsRefused) {
@@ -189,6 +218,7 @@ TEST_F(IzrakstNumuriTests, RegisterStartsANewWaybillWithItsDefaults) {
         i.LastIsAgents = 201;
         i.TekPZNr = 9;
         i.Serija = QStringLiteral("S");
+        i.SerijaSava = true; // a workstation that stored a waybill of series S
         i.DarijumaVeids = QStringLiteral("11");
         SaglabatIzrakstIestatijumus(i);
     }

@@ -269,17 +269,18 @@ TEST_F(IzrakstisanaTests, RefusedOrFailingOrderFallsBackAndPagingStepsBack) {
 // The page buttons ask at every move whether the page is full; past the first block the rest of the
 // page is counted, never read into the list.
 TEST_F(IzrakstisanaTests, FullPageKnownWithoutReadingThePage) {
-    c().executeImmediate("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 450) DO BEGIN "
-             "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, ISAPMAKSVEIDS, DATUMS, NR_PAVADZ, "
-             "NELEGALIZ) VALUES (403, 103, 201, 302, 2, '01.03.2024', 'L' || :I, 'F'); I = I + 1; END END");
+    c().executeImmediate(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 450) DO BEGIN "
+        "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, ISAPMAKSVEIDS, DATUMS, NR_PAVADZ, "
+        "NELEGALIZ) VALUES (403, 103, 201, 302, 2, '01.03.2024', 'L' || :I, 'F'); I = I + 1; END END");
     commit();
     TIzrakstisanaDati dati(c());
     EXPECT_FALSE(dati.LapaPilna(1)); // nothing open
     struct Gadijums {
         int izmers, lapa;
         bool pilna;
-    } const gadijumi[] = {{300, 1, true}, {300, 2, false}, {453, 1, true}, {454, 1, false},
-                          {226, 2, true}, {227, 2, false}};
+    } const gadijumi[] = {{300, 1, true},  {300, 2, false}, {453, 1, true},
+                          {454, 1, false}, {226, 2, true},  {227, 2, false}};
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(testing::Message() << g.izmers << " page " << g.lapa);
         dati.LapasIzmers = g.izmers;
@@ -533,6 +534,7 @@ TEST_F(IzrakstisanaTests, SettingsRoundTripAndSkipMissingOrMistypedValues) {
     i.LastIsMasina = 0;
     i.TekPZNr = 41;
     i.Serija = "ZV";
+    i.SerijaSava = true; // a waybill of the series was stored here
     i.Iespejas["PreciTikaiPec1"] = true;
     i.Iespejas["DrukatNoSablonaFaila"] = true;
     i.SablonaFails = "/x/rekins.qr2";
@@ -547,6 +549,7 @@ TEST_F(IzrakstisanaTests, SettingsRoundTripAndSkipMissingOrMistypedValues) {
     EXPECT_EQ(j.LastIsMasina, 1); // 0 becomes 1
     EXPECT_EQ(j.TekPZNr, 41);
     EXPECT_EQ(j.Serija, "ZV");
+    EXPECT_TRUE(j.SerijaSava);
     EXPECT_TRUE(j.Iespejas.value("PreciTikaiPec1"));
     EXPECT_FALSE(j.Iespejas.value("StatusLogs"));
     EXPECT_EQ(j.SablonaFails, "/x/rekins.qr2");
