@@ -1,4 +1,5 @@
 #include "service/izlidzinasana/InvIzlidzForm.h"
+#include "common/data/Tiesibas.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
@@ -86,7 +87,8 @@ void TInvIzlidz::activated() {
     }
     const int i = cmbInvNr->findText(bija);
     cmbInvNr->setCurrentIndex(i); // the clerk picks the act
-    btIzlidzinat->setEnabled(cmbInvNr->count() > 0);
+    // levelling writes documents: a user who may only look at the stock does not level it
+    btIzlidzinat->setEnabled(cmbInvNr->count() > 0 && IrTiesibas(m_s.lietotajs, QStringLiteral("53"), 1));
 }
 
 void TInvIzlidz::btIzlidzinatClick() {

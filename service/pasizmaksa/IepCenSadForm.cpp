@@ -139,6 +139,15 @@ TIepCenSad::TIepCenSad(QWidget* owner, const SesijasVide& s)
 
 TIepCenSad::~TIepCenSad() = default;
 
+void TIepCenSad::activated() {
+    // costing writes every line's cost: a user who may only look does not assign it
+    btPieskirs->setEnabled(VarPieskirt());
+}
+
+bool TIepCenSad::VarPieskirt() const {
+    return IrTiesibas(m_s.lietotajs, QStringLiteral("31"), 1);
+}
+
 void TIepCenSad::created() {
     DatumsNo->setDate(MenesaPirmaDiena(core::today()));
     DatumsLidz->setDate(MenesaPedejaDiena(core::today()));
@@ -256,6 +265,7 @@ void TIepCenSad::Kluda(const QString& tag, const std::exception& e) {
 }
 
 bool TIepCenSad::btPieskirsClick(bool automatiski) {
+    if (!VarPieskirt()) return false;
     if (!m_s.c) return false;
     ui::JobGuard guard(m_darbs);
     if (!guard.acquired()) return false;

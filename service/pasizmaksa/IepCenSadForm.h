@@ -59,10 +59,12 @@ public:
 
 protected:
     void created() override;
+    void activated() override;
     void showEvent(QShowEvent* e) override;
     bool closing() override;
 
 private:
+    bool VarPieskirt() const;
     void LasitIestatijumus();
     bool LaiksDerigs(QTime* laiks = nullptr) const;
     void NotiritAtlasi();
