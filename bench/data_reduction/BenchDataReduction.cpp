@@ -125,13 +125,8 @@ void bareApvienot(db::Connection& c, int no, int uz) {
 // moment and which side warmed the cache.
 constexpr int reizes = 3;
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void Rinda(const char* ko, const std::vector<double>& musu, const std::vector<double>& bare) {
-    const double m = Mediana(musu), b = Mediana(bare);
+    const double m = mediana(musu), b = mediana(bare);
     std::printf("data_reduction: %s: ours %.2f s (best %.2f), bare SQL %.2f s (best %.2f), medians of %d "
                 "rounds in turn, %.2fx\n",
                 ko, m, *std::min_element(musu.begin(), musu.end()), b,

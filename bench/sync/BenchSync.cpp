@@ -100,7 +100,7 @@ public:
     int rindas = 0;
 
     void Sanemt() {
-        Klasifikators("N_DEPART", QStringLiteral("SELECT * FROM N_DEPART WHERE ISN > 1"));
+        Klasifikators("N_DEPART", QStringLiteral("SELECT * FROM N_DEPART"));
         Klasifikators(
             "N_PRGRUP",
             QStringLiteral("SELECT * FROM N_PRGRUP WHERE ISN IN (SELECT ISPRGRUPA FROM N_KLPREC WHERE "
@@ -301,28 +301,27 @@ void SaskanotSummas(db::Connection& avots, db::Connection& merkis) {
 // side warmed the source's cache.
 constexpr int reizes = 3;
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void Rinda(const char* ko, const std::vector<double>& musu, const std::vector<double>& bare, int rindas) {
-    const double m = Mediana(musu), b = Mediana(bare);
+    const double m = mediana(musu), b = mediana(bare);
     std::printf(
         "bench_sync: %-34s sync %8.2f s, bare SQL %8.2f s (medians of %d rounds in turn), %8.0f rows/s "
         "against %8.0f, %.2fx\n",
         ko, m, b, int(musu.size()), rindas / m, rindas / b, m / b);
 }
 
-// What a target holds: the rows of every copied table and the quantities of each kind's lines, the
-// figures both sides must leave alike.
+// What a target holds, the figures both sides must leave alike: the rows of every copied table and the
+// quantities of each kind's lines.
 QString Skaitli(db::Connection& c) {
     QStringList l;
-    for (const char* t : {"N_DEPART", "N_PRGRUP", "N_KLIENT", "N_KLPREC", "O_PAVADZ", "O_PRECE", "O_PAVOUT",
-                          "O_PRCOUT", "O_PARPAV", "O_PARPRC", "O_ATGPAV", "O_ATGPRC"})
+    for (const char* t : {"N_DEPART", "N_PRGRUP", "N_KLIENT", "N_KLPREC"})
         l << QStringLiteral("%1 %2")
                  .arg(QLatin1String(t))
                  .arg(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)));
+    for (const Veids& v : kVeidi)
+        for (const char* t : {v.galva, v.rindas})
+            l << QStringLiteral("%1 %2")
+                     .arg(QLatin1String(t))
+                     .arg(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)));
     for (const Veids& v : kVeidi)
         l << QStringLiteral("%1 pieces %2")
                  .arg(QLatin1String(v.rindas))
