@@ -109,6 +109,13 @@ inline double sekundes(const std::function<void()>& f) {
     return t.nsecsElapsed() / 1e9;
 }
 
+// The median of a side's rounds, for a bench whose rounds each need a setting-up of their own (a fresh
+// copy, an empty target) and so cannot go through laiki().
+inline double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
 // The best and the median of `reizes` runs of each, in milliseconds, the two taken in turn (the
 // side that goes first changes every round) so that the load of the machine falls on both alike.
 struct AbuLaiki {

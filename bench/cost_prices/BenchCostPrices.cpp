@@ -1,6 +1,8 @@
 // The cost-price runs on the shared report data set (bench_reportdata): the FIFO run and the average
 // run over June 2024 for every department, transfers and sales priced again (mode 2), beside bare SQL
-// reading the same lines and writing the same number of updates by key. Every write happens inside a
+// reading the same lines and writing the same number of updates by key, three rounds in turn, medians.
+// The bare does no costing (no balance, no FIFO layers, no average): it bounds what the writes alone
+// cost, not what a set-based costing giving the same costs would. Every write happens inside a
 // save that is never committed, so the kept data set stays as it was (the runs' own batches are
 // savepoints inside it).
 // bench_cost_prices [database]
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
         int rindas = 0;
         for (const bool fifo : {true, false}) {
             const AbuLaiki l = laiki(
-                1,
+                3,
                 [&] {
                     if (fifo)
                         PieskirtFIFO(c, p, ui::noProgress());
@@ -63,8 +65,8 @@ int main(int argc, char** argv) {
                 },
                 [&] { rindas = bare(c, p.no, p.lidz); });
             std::printf(
-                "%s run over June 2024, every department: %d lines; %.1f ms, bare %.1f ms; ratio %.2f "
-                "(target at most 3)\n",
+                "%s run over June 2024, every department: %d lines; %.1f ms, bare (writes only) %.1f ms, "
+                "medians of 3 rounds in turn; ratio %.2f\n",
                 fifo ? "FIFO" : "average", rindas, l.medA, l.medB, l.medA / l.medB);
         }
     });

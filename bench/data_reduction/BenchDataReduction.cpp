@@ -1,5 +1,6 @@
 // The data reduction and a merge of a goods item with 50,000 lines, on copies of the report data set
-// (bench_reportdata), each beside bare SQL doing the same writes in the same run: for the reduction the
+// (bench_reportdata), each beside bare SQL doing the same writes in the same run, the sides in turn over
+// three rounds, medians reported, and what each side left compared: for the reduction the
 // opening waybills by INSERT … SELECT from the department balances, the client balances from the grouped
 // balance read, and one DELETE per table; for the merge one UPDATE per catalogued column. Every side
 // works on a fresh copy, so the kept data set is never written.
@@ -15,6 +16,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -119,6 +121,76 @@ void bareApvienot(db::Connection& c, int no, int uz) {
     tr->commit();
 }
 
+// Rounds of each side, in turn on fresh copies: a single round, ours first, measured the load of the
+// moment and which side warmed the cache.
+constexpr int reizes = 3;
+
+void Rinda(const char* ko, const std::vector<double>& musu, const std::vector<double>& bare) {
+    const double m = mediana(musu), b = mediana(bare);
+    std::printf("data_reduction: %s: ours %.2f s (best %.2f), bare SQL %.2f s (best %.2f), medians of %d "
+                "rounds in turn, %.2fx\n",
+                ko, m, *std::min_element(musu.begin(), musu.end()), b,
+                *std::min_element(bare.begin(), bare.end()), int(musu.size()), b > 0 ? m / b : 0);
+}
+
+// What a reduction leaves: the opening lines and their quantity, the documents older than the date,
+// the lines left of each kind, and the clients' opening balances.
+struct Skaitli {
+    int rindas = 0, vecie = 0;
+    double daudzums = 0, bilances = 0;
+    QString atlikusas;
+    QString teksts() const {
+        return QStringLiteral(
+                   "%1 opening lines of %2 pieces, %3 older documents, lines left %4, client openings %5")
+            .arg(rindas)
+            .arg(daudzums, 0, 'f', 3)
+            .arg(vecie)
+            .arg(atlikusas)
+            .arg(bilances, 0, 'f', 2);
+    }
+};
+bool Vienadi(const Skaitli& a, const Skaitli& b) {
+    return a.rindas == b.rindas && a.vecie == b.vecie && a.atlikusas == b.atlikusas &&
+           std::abs(a.daudzums - b.daudzums) < 0.001 && std::abs(a.bilances - b.bilances) < 0.005;
+}
+Skaitli PecAttirisanas(db::Connection& c) {
+    Skaitli s;
+    db::Query a(c,
+                QStringLiteral("SELECT COUNT(*), SUM(L.DAUDZUMS) FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = "
+                               "L.ISPAVADZ WHERE H.NR_PAVADZ = 'AUTO' AND H.DAT_SANEM = '01.01.2024'"));
+    a.open();
+    s.rindas = a.field(0).asInt();
+    s.daudzums = a.field(1).asDouble();
+    for (const char* t : {"O_PAVADZ WHERE DAT_SANEM", "O_PAVOUT WHERE DATUMS", "O_PARPAV WHERE DATUMS",
+                          "O_ATGPAV WHERE DATUMS", "O_PRATL_PAV WHERE DATUMS", "O_APMAKS WHERE APMAKS_DAT",
+                          "O_PASPAV WHERE DATUMS", "O_PARCPV WHERE DATUMS"})
+        s.vecie += db::scalar<int>(
+            c, QStringLiteral("SELECT COUNT(*) FROM %1 < '01.01.2024'").arg(QString::fromLatin1(t)));
+    QStringList l;
+    for (const char* t : {"O_PRECE", "O_PRCOUT", "O_PARPRC", "O_ATGPRC", "O_PRATL_PRC"})
+        l << QString::number(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)));
+    s.atlikusas = l.join(QLatin1Char('/'));
+    s.bilances = db::scalar<double>(c, QStringLiteral("SELECT COALESCE(SUM(SAKATLSUM), 0) FROM N_KLIENT"));
+    return s;
+}
+
+// What a merge leaves: per catalogued column the rows that name the item kept and the merged one.
+QString PecApvienosanas(db::Connection& c, int no, int uz) {
+    QStringList l;
+    for (const Atsauce& a : Atsauces(ApvienosanasVeids::Prece)) {
+        if (a.neobligata || a.atvasinata) continue;
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3")
+                                .arg(QString::fromLatin1(a.tabula), QString::fromLatin1(a.kolonna));
+        const int paliek = db::scalar<int>(c, sql.arg(uz)), apvienota = db::scalar<int>(c, sql.arg(no));
+        if (paliek || apvienota)
+            l << QStringLiteral("%1.%2 %3+%4")
+                     .arg(QString::fromLatin1(a.tabula), QString::fromLatin1(a.kolonna))
+                     .arg(paliek)
+                     .arg(apvienota);
+    }
+    return l.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -136,50 +208,47 @@ int main(int argc, char** argv) {
             return atskaisuDati::atvert(2, args);
         };
         if (ietvert("reduction")) {
-            double musu = 0, bare = 0;
+            // what the run must leave: the stock of the day before as opening lines, nothing older
+            int rindas = 0;
+            double daudzums = 0;
             {
-                auto dm = kopija("ours.fdb");
-                db::Connection& c = dm->c();
-                // what the run must leave: the stock of the day before as opening lines, nothing older
-                const QString atlikumi = QStringLiteral("SELECT COUNT(*), SUM(Q) FROM (SELECT N.ISN, "
-                                                        "A.ISPRECE, SUM(A.DAUDZUMS) Q FROM N_DEPART N, "
-                                                        "ATLSARNODALA(N.ISN, '31.12.2023') A GROUP BY 1, 2 "
-                                                        "HAVING ABS(SUM(A.DAUDZUMS)) > 0.00001)");
-                db::Query g(c, atlikumi);
+                auto dm = atskaisuDati::atvert(argc, argv);
+                db::Query g(dm->c(), QStringLiteral("SELECT COUNT(*), SUM(Q) FROM (SELECT N.ISN, "
+                                                    "A.ISPRECE, SUM(A.DAUDZUMS) Q FROM N_DEPART N, "
+                                                    "ATLSARNODALA(N.ISN, '31.12.2023') A GROUP BY 1, 2 "
+                                                    "HAVING ABS(SUM(A.DAUDZUMS)) > 0.00001)"));
                 g.open();
-                const int rindas = g.field(0).asInt();
-                const double daudzums = g.field(1).asDouble();
-                musu = sekundes([&] {
-                    Attirit(c, QStringLiteral("BENCH"), AttirisanasParametri{kD, true, true, true, 0, 1}, {},
-                            ui::noProgress());
-                });
-                db::Query a(c,
-                            QStringLiteral(
-                                "SELECT COUNT(*), SUM(L.DAUDZUMS) FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = "
-                                "L.ISPAVADZ WHERE H.NR_PAVADZ = 'AUTO' AND H.DAT_SANEM = '01.01.2024'"));
-                a.open();
-                int vecie = 0;
-                for (const char* t :
-                     {"O_PAVADZ WHERE DAT_SANEM", "O_PAVOUT WHERE DATUMS", "O_PARPAV WHERE DATUMS",
-                      "O_ATGPAV WHERE DATUMS", "O_PRATL_PAV WHERE DATUMS", "O_APMAKS WHERE APMAKS_DAT",
-                      "O_PASPAV WHERE DATUMS", "O_PARCPV WHERE DATUMS"})
-                    vecie += db::scalar<int>(
-                        c,
-                        QStringLiteral("SELECT COUNT(*) FROM %1 < '01.01.2024'").arg(QString::fromLatin1(t)));
-                if (a.field(0).asInt() != rindas || std::abs(a.field(1).asDouble() - daudzums) > 0.001 ||
-                    vecie != 0)
-                    throw std::runtime_error("the reduction left other opening lines or older documents");
-                std::printf("data_reduction: checked: %d opening lines as the stock of 31.12.2023, no older "
-                            "document\n",
-                            rindas);
+                rindas = g.field(0).asInt();
+                daudzums = g.field(1).asDouble();
             }
-            {
-                auto dm = kopija("bare.fdb");
-                bare = sekundes([&] { bareAttirisana(dm->c()); });
-            }
-            std::printf("data_reduction: reduction before %s: ours %.2f s, bare SQL %.2f s, %.2fx\n",
-                        qPrintable(kD.toString(QStringLiteral("dd.MM.yyyy"))), musu, bare,
-                        bare > 0 ? musu / bare : 0);
+            std::vector<double> musu, bare;
+            Skaitli musuSk, bareSk;
+            for (int k = 0; k < reizes; ++k)
+                for (int puse : {k % 2, 1 - k % 2}) {
+                    auto dm = kopija(puse == 0 ? "ours.fdb" : "bare.fdb");
+                    db::Connection& c = dm->c();
+                    if (puse == 0) {
+                        musu.push_back(sekundes([&] {
+                            Attirit(c, QStringLiteral("BENCH"),
+                                    AttirisanasParametri{kD, true, true, true, 0, 1}, {}, ui::noProgress());
+                        }));
+                        musuSk = PecAttirisanas(c);
+                    } else {
+                        bare.push_back(sekundes([&] { bareAttirisana(c); }));
+                        bareSk = PecAttirisanas(c);
+                    }
+                }
+            if (musuSk.rindas != rindas || std::abs(musuSk.daudzums - daudzums) > 0.001 || musuSk.vecie != 0)
+                throw std::runtime_error("the reduction left other opening lines or older documents");
+            if (!Vienadi(musuSk, bareSk))
+                throw std::runtime_error(
+                    QStringLiteral("the two sides of the reduction left different figures: ours %1, bare %2")
+                        .arg(musuSk.teksts(), bareSk.teksts())
+                        .toStdString());
+            std::printf("data_reduction: checked, both sides: %s\n", qPrintable(musuSk.teksts()));
+            Rinda(qPrintable(
+                      QStringLiteral("reduction before %1").arg(kD.toString(QStringLiteral("dd.MM.yyyy")))),
+                  musu, bare);
         }
         if (ietvert("merge")) {
             const int no = atskaisuDati::pirmaPrece, uz = atskaisuDati::pirmaPrece + 1;
@@ -193,25 +262,35 @@ int main(int argc, char** argv) {
                 atskaisuDati::izpilditSaglabajot(
                     c, QStringLiteral("UPDATE O_PRCOUT SET ISPRECE = %1 WHERE ISN <= %2").arg(no).arg(lidz));
             }
-            double musu = 0, bare = 0;
-            for (int puse = 0; puse < 2; ++puse) {
-                const QString f = mape.filePath(puse == 0 ? QStringLiteral("merge-ours.fdb")
-                                                          : QStringLiteral("merge-bare.fdb"));
-                QFile::copy(pamats, f);
-                QByteArray cels = f.toLocal8Bit();
-                char* args[] = {argv[0], cels.data()};
-                auto dm = atskaisuDati::atvert(2, args);
-                db::Connection& c = dm->c();
-                if (puse == 0)
-                    musu = sekundes([&] {
-                        Apvienot(c, c, QStringLiteral("BENCH"), ApvienosanasVeids::Prece, no, uz, {});
-                    });
-                else
-                    bare = sekundes([&] { bareApvienot(c, no, uz); });
-            }
-            std::printf("data_reduction: merge of a goods item with 50,000 lines: ours %.2f s, bare SQL %.2f "
-                        "s, %.2fx\n",
-                        musu, bare, bare > 0 ? musu / bare : 0);
+            std::vector<double> musu, bare;
+            QString musuSk, bareSk;
+            for (int k = 0; k < reizes; ++k)
+                for (int puse : {k % 2, 1 - k % 2}) {
+                    const QString f = mape.filePath(puse == 0 ? QStringLiteral("merge-ours.fdb")
+                                                              : QStringLiteral("merge-bare.fdb"));
+                    QFile::remove(f);
+                    QFile::copy(pamats, f);
+                    QByteArray cels = f.toLocal8Bit();
+                    char* args[] = {argv[0], cels.data()};
+                    auto dm = atskaisuDati::atvert(2, args);
+                    db::Connection& c = dm->c();
+                    if (puse == 0) {
+                        musu.push_back(sekundes([&] {
+                            Apvienot(c, c, QStringLiteral("BENCH"), ApvienosanasVeids::Prece, no, uz, {});
+                        }));
+                        musuSk = PecApvienosanas(c, no, uz);
+                    } else {
+                        bare.push_back(sekundes([&] { bareApvienot(c, no, uz); }));
+                        bareSk = PecApvienosanas(c, no, uz);
+                    }
+                }
+            if (musuSk != bareSk)
+                throw std::runtime_error(
+                    QStringLiteral("the two sides of the merge moved different lines: ours %1, bare %2")
+                        .arg(musuSk, bareSk)
+                        .toStdString());
+            std::printf("data_reduction: merge checked, both sides: %s\n", qPrintable(musuSk));
+            Rinda("merge of a goods item with 50,000 lines", musu, bare);
         }
     });
 }

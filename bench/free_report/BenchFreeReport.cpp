@@ -1,17 +1,45 @@
 // A free report over the year 2024 of the shared report data set (bench_reportdata), goods with their
 // summed quantities and amounts, to the browse's first block and to the CSV file; and the nine
-// default-sized info panel tiles over the same year. Each beside bare SQL reading the same rows in a
-// read-only snapshot of its own.
+// default-sized info panel tiles over the same year. Each beside bare SQL in a read-only snapshot of its
+// own, the sides in turn. The report's bare sums the lines per goods key first and names each key once
+// (what a hand-written statement does where the builder groups the named lines), its first block checked
+// equal to the browse's and its CSV, written with the same field texts, byte-equal to the builder's.
 // bench_free_report [database [name filter]]
 #include "../reportdata/ReportData.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
+#include "platform/office/CsvWriter.h"
+#include "platform/ui/Grid.h"
 #include "reports/brevnik/BrevnikBrowse.h"
 #include "reports/brevnik/BrevnikIzvade.h"
 #include "reports/infopanelis/InfopanelisDati.h"
 
+#include <QFile>
+
 namespace {
 const char* const bench = "bench_free_report";
 constexpr int reizes = 3;
+
+// A field's text as the builder's output writes it: integers and sums as their shortest decimal-comma
+// text, everything else as the engine gives it.
+QString Teksts(const db::Query& q, int i) {
+    const db::Field f = q.field(i);
+    if (f.isNull()) return {};
+    switch (q.fieldType(i)) {
+    case db::FieldType::Integer:
+        return QString::number(f.asInt64());
+    case db::FieldType::Real:
+        return core::shortestText(f.asDouble(), QLatin1Char(','));
+    default:
+        return f.asString();
+    }
+}
+
+QByteArray Saturs(const QString& cels) {
+    QFile f(cels);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + cels.toStdString());
+    return f.readAll();
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -31,29 +59,71 @@ int main(int argc, char** argv) {
         ailes[0].FIELD_DESC = QStringLiteral("Preces nosaukums");
         ailes[1].FIELD_DESC = QStringLiteral("Pārdotais daudzums");
         ailes[2].FIELD_DESC = QStringLiteral("Summa");
+        // the same lines by hand: each goods key's lines summed first, the name joined to each key once
+        // (grouped again by name, as the builder's statement merges goods of one name)
+        const QString bare = QStringLiteral(
+            "SELECT K.GNOS, SUM(S.Q), SUM(S.A) FROM (SELECT L.ISPRECE, SUM(L.DAUDZUMS) Q, "
+            "SUM(L.DAUDZUMS*L.CENA) A FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.DATUMS "
+            ">= "
+            "'01.01.2024' AND H.DATUMS <= '31.12.2024' GROUP BY L.ISPRECE) S JOIN N_KLPREC K ON K.ISN = "
+            "S.ISPRECE GROUP BY K.GNOS ORDER BY 1");
         if (ietvert("browse")) {
             TBrevnikBrowse b(nullptr);
+            QStringList pirmie, barePirmie;
             const AbuLaiki l = laiki(
-                reizes, [&] { b.Sagatavot(c, sql, ailes); },
+                reizes,
+                [&] {
+                    b.Sagatavot(c, sql, ailes);
+                    db::DataSet& ds = *b.grid()->dataSet();
+                    pirmie.clear();
+                    for (int r = 0; r < std::min(ds.fetchedCount(), int(db::DataSet::FetchBlock)); ++r) {
+                        ds.setRow(r);
+                        pirmie << ds.field(0).asString() + u';' + ds.field(1).asString() + u';' +
+                                      ds.field(2).asString();
+                    }
+                },
                 [&] {
                     const auto tr = snap();
-                    db::Query q(c, sql, tr.get());
-                    q.open();
-                    for (int n = 0; n < db::DataSet::FetchBlock && !q.eof(); ++n)
-                        q.next();
+                    db::Query q(c, bare, tr.get());
+                    barePirmie.clear();
+                    for (q.open(); barePirmie.size() < db::DataSet::FetchBlock && !q.eof(); q.next())
+                        barePirmie << q.field(0).asString() + u';' + q.field(1).asString() + u';' +
+                                          q.field(2).asString();
                 });
+            if (pirmie != barePirmie)
+                throw std::runtime_error(
+                    "the browse's first block and the bare statement's first rows differ");
+            std::printf("free report browse: first %d rows equal\n", int(pirmie.size()));
             atskaisuDati::rinda(bench, "free report to the browse's first block", l);
         }
         if (ietvert("CSV")) {
             const QString fails = QStringLiteral("brivaatskaite.csv");
+            const QString bareFails = IzvadesFails(QStringLiteral("brivaatskaite-bare.csv"));
             int rindas = 0;
             const AbuLaiki l = laiki(
                 reizes, [&] { OutputToCSV(c, fails, sql, ailes); },
                 [&] {
                     const auto tr = snap();
-                    rindas = lasitVisas(c, sql, {}, tr.get());
+                    db::Query q(c, bare, tr.get());
+                    office::CsvWriter w(QLatin1Char(';'), office::TextEncoding::Cp1257);
+                    QString kluda;
+                    if (!w.open(bareFails, &kluda)) throw std::runtime_error(kluda.toStdString());
+                    for (const MyRec& r : ailes)
+                        w.addField(r.FIELD_DESC);
+                    w.addField(QString());
+                    w.endLine();
+                    rindas = 0;
+                    for (q.open(); !q.eof(); q.next(), ++rindas) {
+                        for (int i = 0; i < q.fieldCount(); ++i)
+                            w.addField(Teksts(q, i).replace(QLatin1Char('%'), QLatin1Char('_')));
+                        w.addField(QString());
+                        w.endLine();
+                    }
+                    if (!w.finish(&kluda)) throw std::runtime_error(kluda.toStdString());
                 });
-            std::printf("free report CSV: %d rows\n", rindas);
+            if (Saturs(IzvadesFails(fails)) != Saturs(bareFails))
+                throw std::runtime_error("the builder's CSV and the bare statement's differ");
+            std::printf("free report CSV: %d rows, the two files byte-equal\n", rindas);
             atskaisuDati::rinda(bench, "free report to CSV", l);
         }
         if (ietvert("tiles")) {
@@ -74,8 +144,9 @@ int main(int argc, char** argv) {
                 },
                 [&] {
                     const auto tr = snap();
-                    const db::Params p{{QStringLiteral("DAT_NO"), QDateTime(QDate(2024, 1, 1), QTime(0, 0))},
-                                       {QStringLiteral("DAT_LIDZ"), QDateTime(QDate(2024, 12, 31), QTime(0, 0))}};
+                    const db::Params p{
+                        {QStringLiteral("DAT_NO"), QDateTime(QDate(2024, 1, 1), QTime(0, 0))},
+                        {QStringLiteral("DAT_LIDZ"), QDateTime(QDate(2024, 12, 31), QTime(0, 0))}};
                     for (const FlizesIestatijumi& x : f) {
                         const GrafikaSQL s = VeidotGrafikaSQL(VeidaKods(VeidaTeksts(x.veids)), {}, {});
                         for (const QString& t : {s.galvenais, s.serijas, s.periodi})

@@ -175,8 +175,9 @@ inline void piepildit(db::Connection& c, double merogs) {
     laiks("stock-taking acts");
     // the stock ledger's month rows, one per line as the saves wrote them, folded as the firm's
     // maintenance folds them
-    izpildit(c, QStringLiteral("EXECUTE BLOCK AS DECLARE N INTEGER; BEGIN SELECT SALOKTS FROM ZV_KUSTIBU_SALOKT "
-                               "INTO :N; END"));
+    izpildit(c,
+             QStringLiteral("EXECUTE BLOCK AS DECLARE N INTEGER; BEGIN SELECT SALOKTS FROM ZV_KUSTIBU_SALOKT "
+                            "INTO :N; END"));
     laiks("stock ledger folded");
     for (const char* tr :
          {"UPD_O_PAVADZ_SUM_1", "UPD_O_PAVOUT_SUM_1", "UPD_O_PARPAV_SUM_1", "UPD_O_ATGPAV_SUM_1"})
@@ -242,10 +243,12 @@ inline QString sarakstsNo(int skaits) {
     return k.join(QLatin1Char(','));
 }
 
-// One line of a bench's figures: report and bare SQL, best and median, and their ratio.
+// One line of a bench's figures: report and bare SQL, best and median, and the ratio of the medians
+// (a best of a few runs on a shared machine is one lucky round, the median is what a clerk waits).
 inline void rinda(const char* bench, const char* nosaukums, const AbuLaiki& l) {
-    std::printf("%s: %-44s report %8.1f ms (median %8.1f), bare SQL %8.1f ms (median %8.1f), %.2fx\n", bench,
-                nosaukums, l.minA, l.medA, l.minB, l.medB, l.minB > 0 ? l.minA / l.minB : 0.0);
+    std::printf(
+        "%s: %-44s report %8.1f ms (median %8.1f), bare SQL %8.1f ms (median %8.1f), %.2fx of medians\n",
+        bench, nosaukums, l.minA, l.medA, l.minB, l.medB, l.medB > 0 ? l.medA / l.medB : 0.0);
     std::fflush(stdout);
 }
 
@@ -323,7 +326,6 @@ void salidzinat(const char* bench, int reizes, db::Connection& c, Forma& f, cons
         });
     std::printf("%s: %d rows read bare, %d pages\n", nosaukums, rindas, lapas);
     rinda(bench, nosaukums, l);
-    std::printf("%s: %-44s ratio of medians %.2fx\n", bench, nosaukums, l.medB > 0 ? l.medA / l.medB : 0.0);
 }
 
 // The same over period `p`, the line named by the report and the period.

@@ -2,13 +2,17 @@
 // returns with every client, goods item, group and department they name) into an empty database, then
 // a second run that finds everything in place; beside bare SQL reading the same rows and inserting them
 // with keys mapped in memory (and, for the second run, reading them and finding each in the target), in
-// one run. Both targets are built without forced writes, so neither side measures the disk.
-// bench_sync [database]  (the data set of bench_reportdata; built first when missing)
+// one run: three rounds, the sides in turn, medians reported, and each round's two targets checked to
+// hold the same rows and quantities. Both targets are built without forced writes, so neither side measures
+// the disk. bench_sync [database]  (the data set of bench_reportdata; built first when missing)
 #include "../reportdata/ReportData.h"
 #include "schema/tool/Schema.h"
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -96,7 +100,7 @@ public:
     int rindas = 0;
 
     void Sanemt() {
-        Klasifikators("N_DEPART", QStringLiteral("SELECT * FROM N_DEPART WHERE ISN > 1"));
+        Klasifikators("N_DEPART", QStringLiteral("SELECT * FROM N_DEPART"));
         Klasifikators(
             "N_PRGRUP",
             QStringLiteral("SELECT * FROM N_PRGRUP WHERE ISN IN (SELECT ISPRGRUPA FROM N_KLPREC WHERE "
@@ -293,9 +297,38 @@ void SaskanotSummas(db::Connection& avots, db::Connection& merkis) {
     }
 }
 
-void Rinda(const char* ko, double musu, double bare, int rindas) {
-    std::printf("bench_sync: %-34s sync %8.2f s, bare SQL %8.2f s, %8.0f rows/s against %8.0f, %.2fx\n", ko,
-                musu, bare, rindas / musu, rindas / bare, musu / bare);
+// Rounds of each side, in turn: one round, ours first, measured the load of the moment and which
+// side warmed the source's cache.
+constexpr int reizes = 3;
+
+void Rinda(const char* ko, const std::vector<double>& musu, const std::vector<double>& bare, int rindas) {
+    const double m = mediana(musu), b = mediana(bare);
+    std::printf(
+        "bench_sync: %-34s sync %8.2f s, bare SQL %8.2f s (medians of %d rounds in turn), %8.0f rows/s "
+        "against %8.0f, %.2fx\n",
+        ko, m, b, int(musu.size()), rindas / m, rindas / b, m / b);
+}
+
+// What a target holds, the figures both sides must leave alike: the rows of every copied table and the
+// quantities of each kind's lines.
+QString Skaitli(db::Connection& c) {
+    QStringList l;
+    for (const char* t : {"N_DEPART", "N_PRGRUP", "N_KLIENT", "N_KLPREC"})
+        l << QStringLiteral("%1 %2")
+                 .arg(QLatin1String(t))
+                 .arg(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)));
+    for (const Veids& v : kVeidi)
+        for (const char* t : {v.galva, v.rindas})
+            l << QStringLiteral("%1 %2")
+                     .arg(QLatin1String(t))
+                     .arg(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)));
+    for (const Veids& v : kVeidi)
+        l << QStringLiteral("%1 pieces %2")
+                 .arg(QLatin1String(v.rindas))
+                 .arg(db::scalar<double>(c, QStringLiteral("SELECT COALESCE(SUM(DAUDZUMS), 0) FROM ") +
+                                                QLatin1String(v.rindas)),
+                      0, 'f', 3);
+    return l.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -305,31 +338,61 @@ int main(int argc, char** argv) {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& avots = dm->c();
         QTemporaryDir mape;
-        auto musu = Tuksa(mape.filePath(QStringLiteral("sync.fdb")));
-        auto bare = Tuksa(mape.filePath(QStringLiteral("bare.fdb")));
-        const int tuksas = Rindas(*musu);
         const SinhronizacijasOpcijas o = Opcijas();
         int statusaRindas = 0;
         const StatusaRinda s = [&statusaRindas](const QString&) { ++statusaRindas; };
-        const double pirmais =
-            sekundes([&] { SinhronizetPasu(avots, *musu, o, s, [](int) { return true; }); });
-        Bare b(avots, *bare);
-        const double pirmaisBare = sekundes([&] { b.Sanemt(); });
-        const int musuRindas = Rindas(*musu) - tuksas, bareRindas = Rindas(*bare) - tuksas;
-        std::printf("rows added: sync %d, bare %d; status lines %d\n", musuRindas, bareRindas, statusaRindas);
-        if (std::abs(musuRindas - bareRindas) > musuRindas / 100)
-            throw std::runtime_error("the two sides did not copy the same rows");
-        Rinda("a month into an empty database", pirmais, pirmaisBare, musuRindas);
+        std::unique_ptr<db::Connection> musu, bare;
+        std::unique_ptr<Bare> b;
+        std::vector<double> pirmie, pirmieBare;
+        int tuksas = 0, musuRindas = 0;
+        for (int k = 0; k < reizes; ++k) {
+            // each round into empty targets of its own; the last round's are kept for the second run
+            b.reset();
+            musu.reset();
+            bare.reset();
+            for (const char* f : {"sync.fdb", "bare.fdb"})
+                QFile::remove(mape.filePath(QLatin1String(f)));
+            musu = Tuksa(mape.filePath(QStringLiteral("sync.fdb")));
+            bare = Tuksa(mape.filePath(QStringLiteral("bare.fdb")));
+            tuksas = Rindas(*musu);
+            b = std::make_unique<Bare>(avots, *bare);
+            statusaRindas = 0;
+            for (int puse : {k % 2, 1 - k % 2}) {
+                if (puse == 0)
+                    pirmie.push_back(
+                        sekundes([&] { SinhronizetPasu(avots, *musu, o, s, [](int) { return true; }); }));
+                else
+                    pirmieBare.push_back(sekundes([&] { b->Sanemt(); }));
+            }
+            musuRindas = Rindas(*musu) - tuksas;
+            const QString a = Skaitli(*musu), z = Skaitli(*bare);
+            if (a != z)
+                throw std::runtime_error(
+                    QStringLiteral("the two sides did not copy the same rows: sync %1; bare %2")
+                        .arg(a, z)
+                        .toStdString());
+            if (k == 0)
+                std::printf("rows added %d, both sides: %s; status lines %d\n", musuRindas, qPrintable(a),
+                            statusaRindas);
+        }
+        Rinda("a month into an empty database", pirmie, pirmieBare, musuRindas);
         SaskanotSummas(avots, *musu);
         const qint64 atslegas = Atslegas(*musu);
-        statusaRindas = 0;
-        const double otrais =
-            sekundes([&] { SinhronizetPasu(avots, *musu, o, s, [](int) { return true; }); });
-        std::printf("second run: status lines %d\n", statusaRindas);
-        if (Rindas(*musu) - tuksas != musuRindas || Atslegas(*musu) != atslegas)
-            throw std::runtime_error("the second run changed the target");
-        b.rindas = 0;
-        const double otraisBare = sekundes([&] { b.Atrast(); });
-        Rinda("the second run, nothing to do", otrais, otraisBare, b.rindas);
+        std::vector<double> otrie, otrieBare;
+        for (int k = 0; k < reizes; ++k)
+            for (int puse : {k % 2, 1 - k % 2}) {
+                if (puse == 0) {
+                    statusaRindas = 0;
+                    otrie.push_back(
+                        sekundes([&] { SinhronizetPasu(avots, *musu, o, s, [](int) { return true; }); }));
+                    if (Rindas(*musu) - tuksas != musuRindas || Atslegas(*musu) != atslegas)
+                        throw std::runtime_error("the second run changed the target");
+                } else {
+                    b->rindas = 0;
+                    otrieBare.push_back(sekundes([&] { b->Atrast(); }));
+                }
+            }
+        std::printf("second run: status lines %d, documents found bare %d\n", statusaRindas, b->rindas);
+        Rinda("the second run, nothing to do", otrie, otrieBare, b->rindas);
     });
 }
