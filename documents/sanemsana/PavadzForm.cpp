@@ -424,6 +424,7 @@ void To_pavadz::veidotLogu() {
     connect(spGramatot, &QPushButton::clicked, this, [this] { spGramatotClick(); });
     grdO_PRECE = new ui::Grid(tabPreces, QStringLiteral("grdO_PRECE"));
     grdO_PRECE->setMultiMark(true);
+    grdO_PRECE->installEventFilter(this);
     grdO_PRECE->bind(r);
     grdO_PRECE->setColumns(pvRindasKolonnas());
     pr->addWidget(grdO_PRECE, 1);
@@ -708,6 +709,13 @@ bool To_pavadz::eventFilter(QObject* o, QEvent* e) {
         cmbArtikSarExit();
     if (e->type() == QEvent::MouseButtonDblClick && o == shPrece) {
         shPreceDblClick();
+        return true;
+    }
+    // Ctrl+A in the lines marks them all, as in every other list, instead of paying the waybill
+    if (o == grdO_PRECE && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(e)->matches(QKeySequence::SelectAll)) {
+        e->accept();
+        if (e->type() == QEvent::KeyPress) IezimetVisasClick();
         return true;
     }
     if (e->type() == QEvent::KeyPress) {
