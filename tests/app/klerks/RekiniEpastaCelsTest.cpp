@@ -114,10 +114,12 @@ TEST_F(RekiniEpastaCels, InvoiceToEveryAddressOnce) {
         kam << v.value("to").toString();
         EXPECT_TRUE(v.value("subject").toString().startsWith(QStringLiteral("Rēķins no ")));
         EXPECT_TRUE(v.value("body").toString().startsWith(QStringLiteral("Labdien!\nRēķins: ")));
-        EXPECT_TRUE(v.value("body").toString().contains(QStringLiteral("12/3.pdf")));
+        // the letter names the file it carries
+        EXPECT_EQ(v.value("body").toString(), QStringLiteral("Labdien!\nRēķins: Rekins_12_3.pdf\n"));
         const QJsonArray p = v.value("attachments").toArray();
         ASSERT_EQ(p.size(), 2);
         EXPECT_EQ(p[0].toObject().value("name").toString(), "Rekins_12_3.pdf");
+        EXPECT_EQ(p[0].toObject().value("type").toString(), "application/pdf");
         EXPECT_TRUE(
             QByteArray::fromBase64(p[0].toObject().value("data").toString().toLatin1()).startsWith("%PDF"));
         EXPECT_EQ(p[1].toObject().value("name").toString(), "Rekins_12_3.xlsx");
