@@ -102,6 +102,8 @@ TRealizPaDienam::TRealizPaDienam(QWidget* owner) : ui::Form(owner, QStringLitera
     atjaunotPogas();
     TranslateForm(this);
     UzstaditFontu(this);
+    // room for the goods' names and the month's day columns from the first opening
+    resize(1180, 640);
 }
 
 TRealizPaDienam::~TRealizPaDienam() = default;
