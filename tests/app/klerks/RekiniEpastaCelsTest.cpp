@@ -158,17 +158,12 @@ TEST_F(RekiniEpastaCels, VatRateInvoiceCarriesTheElectronicStatement) {
     EXPECT_EQ(Atzime(), 1);
 }
 
-// A client that takes e-invoices gets the e-invoice chosen; its last address refused leaves the
-// waybill unmarked though the first letter went out.
+// A demo client that takes e-invoices gets the e-invoice chosen, its card as the demo firm has it;
+// its last address refused leaves the waybill unmarked though the first letter went out.
 TEST_F(RekiniEpastaCels, EInvoiceClientAndAFailingLastAddress) {
     testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss, {}, {}, {QStringLiteral("nav@klients.lv")});
     Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QStringLiteral("nav@klients.lv"), QString(), 6);
-    db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET VALSTS_KODS = 'LV', KONTS = 'LV80BANK0000435195001', "
-                                  "ISBANKA = (SELECT FIRST 1 ISN FROM N_BANKA WHERE KODS <> '') WHERE ISN = "
-                                  "(SELECT ISKLIENT FROM O_PAVOUT WHERE ISN = %1)")
-                       .arg(p))
-        .exec();
-    c().shared().commitRetaining();
+    // the demo buyer's card has its country, bank and account: nothing to fill in before the e-invoice
     QAction* a = Ieraksts();
     ASSERT_TRUE(a && a->isEnabled());
     klerks.inDialog([&](testlib::Window& d) {
