@@ -64,9 +64,8 @@ INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, NODOKLIS, PARDCENA1, PARDC
 INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, NODOKLIS, PARDCENA1, PARDCENA2, NEWIEPCENA) VALUES (9, 5, 'Trauku mazgāšanas līdzeklis 1 l', '4750000000081', 21, 2.49, 2.79, 1.60);
 INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, NODOKLIS, PARDCENA1, PARDCENA2, NEWIEPCENA) VALUES (10, 5, 'Papīra dvieļi 2 gab.', '4750000000098', 21, 1.89, 2.09, 1.15);
 INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, NODOKLIS, PARDCENA1, PARDCENA2, NEWIEPCENA) VALUES (11, 5, 'Veļas pulveris 3 kg', '4750000000104', 21, 8.99, 9.99, 6.40);
--- every client has its country, and the buyers an account at the demo bank: their waybills go out as e-invoices
+-- the Latvian clients have their country, and the buyers an account at the demo bank: their waybills go out as e-invoices
 UPDATE N_KLIENT SET VALSTS_KODS = 'LV' WHERE ISN BETWEEN 2 AND 6;
-UPDATE N_KLIENT SET VALSTS_KODS = 'RU' WHERE ISN = 7;
 UPDATE N_KLIENT SET ISBANKA = 2, KONTS = 'LV12BALT0000000000004' WHERE ISN = 5;
 UPDATE N_KLIENT SET ISBANKA = 2, KONTS = 'LV12BALT0000000000005' WHERE ISN = 6;
 -- three clients pay monthly fees: the agents' service percentages list shows their commissions
