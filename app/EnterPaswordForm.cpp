@@ -472,6 +472,7 @@ void TEnterPasword::FormShow() {
         QTimer::singleShot(0, this, [this] {
             btOKClick();
             m_noKomandrindas = false;
+            m_komandrindaAtteikta = !IrPieteicies;
             if (isVisible()) done(IrPieteicies ? Accepted : Rejected);
         });
     }
@@ -495,6 +496,8 @@ void TEnterPasword::FormClose() {
 }
 
 void TEnterPasword::done(int r) {
+    // a refused command-line login closes the dialog itself and is a failure
+    Aizverts = r == Rejected && !IrPieteicies && !m_komandrindaAtteikta;
     FormClose();
     ui::Form::done(r);
 }

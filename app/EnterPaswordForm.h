@@ -13,6 +13,8 @@ public:
     explicit TEnterPasword(QWidget* owner);
 
     bool IrPieteicies = false;
+    // The clerk closed the dialog ("Aizvērt", Escape, the title bar): the program ends without an error.
+    bool Aizverts = false;
     int SesijasISN = 0;
     QStringList DatuBazuCeli; // path of each item of cmbDatuBaze
     QString NezinamaDatuBaze; // a command line's database name that is not in the list
@@ -52,6 +54,7 @@ private:
     // A status text that is also shown in a box.
     void kluda(const QString& text, QWidget* focus = nullptr);
     bool m_noKomandrindas = false; // the login started from the command line is running
+    bool m_komandrindaAtteikta = false; // that login was refused
     void FormClose();
 };
 

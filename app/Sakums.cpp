@@ -167,7 +167,7 @@ int Palaist(const QStringList& arguments) {
 #else
             AizvertStartForm();
 #endif
-        } else {
+        } else if (!EnterPasword || !EnterPasword->Aizverts) {
             rc = 1;
         }
         BeigtSesiju(EnterPasword ? EnterPasword->SesijasISN : 0, QStringLiteral("OK"));

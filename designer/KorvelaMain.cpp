@@ -7,10 +7,14 @@
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 namespace korvela {
 
@@ -41,6 +45,23 @@ void ArialKaTimes(rep::Report& r) {
 }
 
 } // namespace
+
+int Palaist(const QStringList& argumenti) {
+    QTranslator latviski;
+    const bool ir = latviski.load(
+        QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_lv.qm")));
+    if (ir) QCoreApplication::installTranslator(&latviski);
+    QEventLoop cilpa;
+    {
+        TKorvelaMain forma(argumenti);
+        forma.setBeigas([&cilpa] { cilpa.quit(); });
+        QTimer::singleShot(0, &forma, [&forma] { forma.Darbs(); });
+        cilpa.exec();
+    }
+    if (ir) QCoreApplication::removeTranslator(&latviski);
+    return 0;
+}
+
 } // namespace korvela
 
 TKorvelaMain::TKorvelaMain(const QStringList& argumenti, QWidget* parent)

@@ -18,11 +18,16 @@ struct Argumenti {
 };
 Argumenti LasitArgumentus(const QStringList& argumenti); // without the program's own name
 
+// The designer program's run over its arguments: Qt's own buttons in Latvian, as the program's texts
+// are, the job once the event loop runs, the end when it is done. The form is never shown (a bare
+// corner window would stand on the screen all the while); it only owns the job's windows.
+int Palaist(const QStringList& argumenti);
+
 } // namespace korvela
 
-// The designer program's main form: barely visible in the screen's top right corner, it does its one
-// job when first shown (new layout in the editor, a PDF without a window, or the maximised preview)
-// and then ends the program. Its two messages are fixed Latvian texts.
+// The designer program's main form: barely visible in the screen's top right corner when shown, it
+// does its one job when first shown (new layout in the editor, a PDF without a window, or the maximised
+// preview) and then ends the program. Its two messages are fixed Latvian texts.
 class TKorvelaMain : public QWidget {
 public:
     explicit TKorvelaMain(const QStringList& argumenti, QWidget* parent = nullptr);

@@ -915,6 +915,39 @@ void Tn_klientEdit::paradit() {
     findChild<QPushButton*>(QStringLiteral("btVarAtgriezt"))
         ->setEnabled(ds.field(u"ATGR_BLOK").asString() == QLatin1String("T"));
     IeladetStrukturvKoku();
+    m_pienemts = false;
+    m_paraditais.clear();
+    for (int i = 0; i < ds.fieldCount(); ++i)
+        m_paraditais.push_back(ds.field(i).value());
+}
+
+bool Tn_klientEdit::irNesaglabats() {
+    db::DataSet& ds = n_klientDati->EditN_KLIENT;
+    if (!ds.editing() || int(m_paraditais.size()) != ds.fieldCount()) return false;
+    for (int i = 0; i < ds.fieldCount(); ++i)
+        if (!db::sameStoredValue(m_paraditais[size_t(i)], ds.field(i).value())) return true;
+    return false;
+}
+
+void Tn_klientEdit::done(int r) {
+    m_pienemts = r == Accepted;
+    ui::Form::done(r);
+}
+
+bool Tn_klientEdit::closing() {
+    if (m_pienemts || !irNesaglabats()) return true;
+    const ui::Btn b =
+        ui::msg().ask(TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("closingQ1"),
+                                    QStringLiteral("Klienta dati nav saglabāti. Saglabāt tos?")),
+                      windowTitle(), ui::Yes | ui::No | ui::Cancel, ui::Yes);
+    if (b == ui::Cancel) return false;
+    if (b == ui::Yes) {
+        // a save that went through has closed the card itself; one that was refused keeps it open
+        btSaveClick();
+        return false;
+    }
+    n_klientDati->EditN_KLIENT.cancelPending();
+    return true;
 }
 
 void Tn_klientEdit::lietotajuAtlase(const QString& kolonna) {

@@ -85,9 +85,15 @@ public:
 protected:
     void created() override;
     void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+    // What the clerk typed and did not save is offered for saving before the card closes.
+    bool closing() override;
 
 private:
     void paradit();
+    bool irNesaglabats();
+    std::vector<db::Value> m_paraditais; // the record as shown, to tell what was typed since
+    bool m_pienemts = false;             // closing after a save
     QWidget* lauki(const QString& vards, const std::vector<KlLauks>& saraksts, QWidget* lapa);
     void piesaistitSarakstus();
     void radioNoRindas();

@@ -364,7 +364,16 @@ void TPrecesUzlimjuDarbi::Druktplauktuzmi1Click() {
 void TPrecesUzlimjuDarbi::Druktuzlmi1Click() {
     PrecesKomandasDarbs("Druktuzlmi1Click", [this] {
         if (iezimetas().empty()) return ui::msg().show(navIezimetu());
-        drukatDizainera(sakumaFails("Etiketes.qr2"), 1, false);
+        QString izk = sakumaFails("Etiketes.qr2");
+        // without the layout beside the program the clerk points to one, as free labels do
+        if (!QFileInfo(izk).isFile()) {
+            izk = ui::files().openFile(
+                TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("Druktuzlmi1Click1"),
+                              QStringLiteral("Kur atrodas uzlīmju fails (Etiketes.qr2) ?")),
+                QStringLiteral("QR2 faili (*.qr2 *.QR2)"), QCoreApplication::applicationDirPath());
+            if (izk.isEmpty()) return;
+        }
+        drukatDizainera(izk, 1, false);
     });
 }
 

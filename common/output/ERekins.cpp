@@ -158,19 +158,17 @@ QString ERekinsXML(db::Connection& c, const FirmasIestatijumi& f, const QString&
         return {};
     }
     const QString valstsKods = t("VALSTS_KODS"), konts = t("KONTS"), bic = t("BIC_KODS");
-    if (valstsKods.isEmpty()) {
-        Radit("Nav ievadīts klienta valsts kods klienta kartiņā !!!");
-        return {};
-    }
-    if (konts.isEmpty()) {
-        Radit("Nav ievadīts klienta bankas konts klienta kartiņā !!!");
-        return {};
-    }
-    // a buyer without a bank is paid from an account alone; a bank chosen without its code is a card
-    // to complete
+    // what the client's and its bank's cards lack, all in one message; a buyer without a bank is paid
+    // from an account alone, a bank chosen without its code is a card to complete
     const bool irBanka = h.field(u"BANKA").asInt() > 0;
-    if (irBanka && bic.isEmpty()) {
-        Radit("Nav ievadīts klienta bankas kods bankas kartiņā !!!");
+    QStringList trukst;
+    if (valstsKods.isEmpty())
+        trukst << QString::fromUtf8("Nav ievadīts klienta valsts kods klienta kartiņā !!!");
+    if (konts.isEmpty()) trukst << QString::fromUtf8("Nav ievadīts klienta bankas konts klienta kartiņā !!!");
+    if (irBanka && bic.isEmpty())
+        trukst << QString::fromUtf8("Nav ievadīts klienta bankas kods bankas kartiņā !!!");
+    if (!trukst.isEmpty()) {
+        ui::msg().show(trukst.join(QLatin1Char('\n')));
         return {};
     }
 

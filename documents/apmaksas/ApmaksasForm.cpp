@@ -991,7 +991,6 @@ void TApmaksas::BtSaveClick() {
                                                            "pavadzīmes/pasūtījumus ?")),
                               QString(), ui::Yes | ui::No | ui::Cancel, ui::Yes);
             if (a == ui::Cancel) {
-                Kartiba = QStringLiteral(" O_APMAKS.ISN ");
                 MakeO_APMAKSSQL(0, false);
                 return;
             }
@@ -1006,7 +1005,7 @@ void TApmaksas::BtSaveClick() {
                            QLatin1Char(' ') + QString::fromUtf8(e.what()));
             return;
         }
-        Kartiba = QStringLiteral(" O_APMAKS.ISN ");
+        // the list keeps the clerk's order; the new payment is found in it by its key
     } else {
         try {
             SaglabatLabotoApmaksu(c, MainFormDati->LietotajaVards, m_ievade, m_vecais);

@@ -558,7 +558,25 @@ void TApmaksasNoBankuFailiem::Apmaksat() {
         return ui::msg().ask(q, QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) == ui::Yes;
     };
     v.pazinot = [](const QString& z) { ui::msg().show(z); };
-    GramatotIzrakstu(m_c, Saraksts, v);
+    const GramatosanasRezultats r = GramatotIzrakstu(m_c, Saraksts, v);
     if (PecGramatosanas) PecGramatosanas();
+    // the window goes: the clerk hears what the booking did
+    QStringList kopsavilkums{
+        TranslateLine(QStringLiteral("TApmaksasNoBankuFailiem"), QStringLiteral("ApmaksatM1"),
+                      QStringLiteral("Grāmatotas izraksta rindas: %1, izveidotas apmaksas: %2"))
+            .arg(r.gramatotas)
+            .arg(r.apmaksas.size())};
+    const struct {
+        int skaits;
+        const char *atslega, *teksts;
+    } citas[] = {{r.dublikati, "ApmaksatM2", "Jau grāmatotas iepriekš, izlaistas: %1"},
+                 {r.atteiktas, "ApmaksatM3", "Nav grāmatotas (nav klienta vai summas): %1"},
+                 {r.kludas, "ApmaksatM4", "Nav grāmatotas kļūdas dēļ: %1"}};
+    for (const auto& c : citas)
+        if (c.skaits > 0)
+            kopsavilkums << TranslateLine(QStringLiteral("TApmaksasNoBankuFailiem"), QLatin1String(c.atslega),
+                                          QString::fromUtf8(c.teksts))
+                                .arg(c.skaits);
+    ui::msg().show(kopsavilkums.join(QLatin1Char('\n')));
     hide();
 }

@@ -42,19 +42,45 @@ double AtgrKustibasZime(int virziens) {
     return virziens == 2 ? 1.0 : -1.0;
 }
 
+std::vector<AtgrKluda> AtgrTruksti(db::DataSet& g) {
+    std::vector<AtgrKluda> r;
+    const QDate datums = g.field(u"DATUMS").asDate();
+    if (!datums.isValid() || datums <= QDate(1899, 12, 30))
+        r.push_back({1, "Atgriezsana", "BtSaveClick1", "Nav ievadīts atgriezšanas datums !!!", "DATUMS"});
+    if (g.field(u"NR_PAVADZ").asString().isEmpty())
+        r.push_back(
+            {3, "o_parpav", "MakePavadzKontrole2", "Nav ievadīts pavadzīmes numurs !!!", "NR_PAVADZ"});
+    if (g.field(u"ISKLIENT").asInt() == 0)
+        r.push_back({4, "IzrakstitVisu", "btIzrakstitClick1", "Nav izvēlēts klients !!!", "BtPiegadatajs"});
+    if (g.field(u"ISNODALA").asInt() == 0)
+        r.push_back({6, "Parcenosana", "BtSaveClick3", "Nav ievadīta nodaļa/noliktava !!!", "BtNodala"});
+    if (g.field(u"ISAGENTS").asInt() == 0)
+        r.push_back({7, "PasutPiegArStatistiku", "btNewPasutClick1", "Nav ievadīts aģents !!!", "btAgents"});
+    if (g.field(u"ISMASINA").asInt() == 0)
+        r.push_back({8, "Atgriezsana", "BtSaveClick3", "Nav ievadīts šoferis/auto transporta līdzeklis !!!",
+                     "btSoferis"});
+    if (g.field(u"FROM_WHAT").asInt() == 0)
+        r.push_back(
+            {9, "Atgriezsana", "BtSaveClick4", "Nav ievadīts kam tiek atgriezta prece !!!", "FROM_WHAT"});
+    return r;
+}
+
 AtgrKluda AtgrKontrole(db::DataSet& g, const QString& atlautasNodalas) {
     const QDate datums = g.field(u"DATUMS").asDate();
     const int klients = g.field(u"ISKLIENT").asInt();
     const int nodala = g.field(u"ISNODALA").asInt();
     const int virziens = g.field(u"FROM_WHAT").asInt();
-    if (!datums.isValid() || datums <= QDate(1899, 12, 30))
-        return {1, "Atgriezsana", "BtSaveClick1", "Nav ievadīts atgriezšanas datums !!!", "DATUMS"};
+    const std::vector<AtgrKluda> truksti = AtgrTruksti(g);
+    const auto trukst = [&truksti](int nr) -> std::optional<AtgrKluda> {
+        for (const AtgrKluda& k : truksti)
+            if (k.nr == nr) return k;
+        return std::nullopt;
+    };
+    if (auto k = trukst(1)) return *k;
     if (datums <= QDate(1900, 1, 1))
         return {2, "Parcenosana", "BtSaveClick1", "Datums nevar būt mazāks par 01.01.1900 !!!", {}};
-    if (g.field(u"NR_PAVADZ").asString().isEmpty())
-        return {3, "o_parpav", "MakePavadzKontrole2", "Nav ievadīts pavadzīmes numurs !!!", "NR_PAVADZ"};
-    if (klients == 0)
-        return {4, "IzrakstitVisu", "btIzrakstitClick1", "Nav izvēlēts klients !!!", "BtPiegadatajs"};
+    if (auto k = trukst(3)) return *k;
+    if (auto k = trukst(4)) return *k;
     db::Query k(*g.connection(), QStringLiteral("SELECT PIRCEJS, PIEGADAT, ATGR_BLOK, ATGR_PRGRUPAS, "
                                                 "NELAUT_IZRAKSTIT FROM N_KLIENT WHERE ISN = :ISN"));
     k.setParam(u"ISN", klients);
@@ -63,15 +89,8 @@ AtgrKluda AtgrKontrole(db::DataSet& g, const QString& atlautasNodalas) {
     if (karogs(u"ATGR_BLOK") && (k.eof() || k.field(u"ATGR_PRGRUPAS").asString().isEmpty()))
         return {5, "Atgriezsana", "BtSaveClick2", "Šim klientam atgriešanu veikt ir aizliegts !!!",
                 "BtPiegadatajs"};
-    if (nodala == 0)
-        return {6, "Parcenosana", "BtSaveClick3", "Nav ievadīta nodaļa/noliktava !!!", "BtNodala"};
-    if (g.field(u"ISAGENTS").asInt() == 0)
-        return {7, "PasutPiegArStatistiku", "btNewPasutClick1", "Nav ievadīts aģents !!!", "btAgents"};
-    if (g.field(u"ISMASINA").asInt() == 0)
-        return {8, "Atgriezsana", "BtSaveClick3", "Nav ievadīts šoferis/auto transporta līdzeklis !!!",
-                "btSoferis"};
-    if (virziens == 0)
-        return {9, "Atgriezsana", "BtSaveClick4", "Nav ievadīts kam tiek atgriezta prece !!!", "FROM_WHAT"};
+    for (int nr : {6, 7, 8, 9})
+        if (auto t = trukst(nr)) return *t;
     if (virziens == 1 && !karogs(u"PIEGADAT"))
         return {10, "Atgriezsana", "BtSaveClick5", "Šis klients nav piegādātājs !!!", "BtPiegadatajs"};
     if (virziens == 2 && !karogs(u"PIRCEJS"))

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <vector>
 
 // One failed header check: its number in the order of checks, the message (translation form, key,
 // Latvian text) and the control that takes the focus (empty: the focus stays).
@@ -13,6 +14,8 @@ struct AtgrKluda {
 };
 // The checks of a header about to be saved, in order; nr 0 when all pass.
 AtgrKluda AtgrKontrole(db::DataSet& galva, const QString& atlautasNodalas);
+// Every field the header still lacks, in the order of the checks, so the clerk hears of them at once.
+std::vector<AtgrKluda> AtgrTruksti(db::DataSet& galva);
 
 // A client's code as typed, without the marks a magnetic card reader adds (";" in front and "?" at
 // the end, both or neither), cut to 30 characters.

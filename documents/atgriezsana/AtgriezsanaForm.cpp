@@ -798,6 +798,15 @@ void TAtgriezsana::BtSaveClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     btControl->setFocus();
     if (!g.editing()) return;
+    // every missing field in one message rather than one per attempt
+    if (const std::vector<AtgrKluda> truksti = AtgrTruksti(g); truksti.size() > 1) {
+        QStringList teksti;
+        for (const AtgrKluda& t : truksti)
+            teksti << TranslateLine(t.forma, t.atslega, t.teksts);
+        ui::msg().show(teksti.join(QLatin1Char('\n')));
+        fokuss(truksti.front().fokuss);
+        return;
+    }
     const AtgrKluda k = AtgrKontrole(g, AtlautasNodalas);
     if (k.nr != 0) {
         paradit(k.forma, k.atslega, k.teksts);

@@ -1296,6 +1296,8 @@ void TIzrakstisana::O_PRECEAfterScroll() {
     EdArtikuls->setText(ir ? ds.field(u"ARTIKULS").asString() : QString());
     PIECENOJ->setText(ir ? ds.field(u"PIECENOJ").displayText() : QString());
     VARAIZVIETOT->setChecked(ir && ds.field(u"VARAIZVIETOT").asString().trimmed() == QLatin1String("T"));
+    // a saved line shows its own quantity, not what the last new line proposed
+    RaditRindasSkaitlus();
     CenuIzvele->clear();
     shValutCena->clear();
     sh3DVieta->clear();

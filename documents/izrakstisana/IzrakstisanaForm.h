@@ -135,6 +135,8 @@ public:
     void IezimetVisas(ui::Grid* g);
     void BrowO_PAVADZAfterScroll();
     void O_PRECEAfterScroll();
+    // The line panel's figures and comment as the current line holds them (empty without a line).
+    void RaditRindasSkaitlus();
     IzrakstLietotajs Lietotajs() const;
 
     // ---- line entry

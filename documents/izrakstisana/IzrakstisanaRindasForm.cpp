@@ -219,15 +219,21 @@ void TIzrakstisana::BtEditPRClick() {
                      (1 + ds.field(u"NODOKLIS").asDouble() / 100) *
                      (1 + ds.field(u"PIECENOJ").asDouble() / 100);
     m_atrastaisArtikuls = EdArtikuls->text();
-    DAUDZUMS->setText(irTeksts(RindasSakDaudzums));
-    NODOKLIS->setText(irTeksts(ds.field(u"NODOKLIS").asDouble()));
-    PRECKOMENT->setText(ds.field(u"PRECKOMENT").asString());
-    for (QLineEdit* e : {NOSUT_DAUDZ, BONUS_SUM}) {
-        const db::DataField f = ds.field(e->objectName());
-        e->setText(f.isNull() ? QString() : irTeksts(f.asDouble()));
-    }
+    RaditRindasSkaitlus();
     RaditUzcenojumu();
     PrIzvele->setFocus();
+}
+
+void TIzrakstisana::RaditRindasSkaitlus() {
+    db::DataSet& ds = Dati->O_PRECE;
+    const bool ir = ds.active() && ds.row() >= 0;
+    DAUDZUMS->setText(ir ? irTeksts(ds.field(u"DAUDZUMS").asDouble()) : QString());
+    NODOKLIS->setText(ir ? irTeksts(ds.field(u"NODOKLIS").asDouble()) : QString());
+    PRECKOMENT->setText(ir ? ds.field(u"PRECKOMENT").asString() : QString());
+    for (QLineEdit* e : {NOSUT_DAUDZ, BONUS_SUM}) {
+        const db::DataField f = ds.field(e->objectName());
+        e->setText(!ir || f.isNull() ? QString() : irTeksts(f.asDouble()));
+    }
 }
 
 void TIzrakstisana::btKopetPRClick() {

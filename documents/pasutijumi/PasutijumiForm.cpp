@@ -1108,6 +1108,9 @@ void TPasutijumi::created() {
 
 void TPasutijumi::activated() {
     ieslegt(Komanda(QStringLiteral("NonemtBlokesanu")), IrTiesibas(QStringLiteral("17"), 5));
+    // the quantity-by-kind option is the firm's, stored for every workstation: only one who may edit
+    // orders changes it
+    ieslegt(Komanda(QStringLiteral("Opcija0")), VarLabot);
     if (NeraditIepCenu)
         for (QWidget* w : {static_cast<QWidget*>(chkIepCena), static_cast<QWidget*>(shIepCena),
                            static_cast<QWidget*>(lbPiecenojums), static_cast<QWidget*>(shPiecenoj)})
@@ -1474,6 +1477,10 @@ void TPasutijumi::OpcijaClick(int nr) {
     QAction* a = Komanda(QStringLiteral("Opcija%1").arg(nr));
     const bool ieslegts = a->isChecked(); // the action has already flipped its mark
     if (nr == 0) {
+        if (!VarLabot) {
+            a->setChecked(!ieslegts);
+            return;
+        }
         try {
             SaglabatVeidsDaudzums(PasutijumiDati->conn(), MainFormDati->LietotajaVards, ieslegts);
         } catch (const core::Error& e) {

@@ -356,6 +356,7 @@ void To_pavadz::veidotLogu() {
     DAT_SANEM = pvEdit(tabPavadzimes, "DAT_SANEM");
     DAT_PAVADZ = pvEdit(tabPavadzimes, "DAT_PAVADZ");
     APM_LIDZ = pvEdit(tabPavadzimes, "APM_LIDZ");
+    connect(APM_LIDZ, &QLineEdit::textEdited, this, [this] { m_apmLidzIevadits = true; });
     EditNR_PAVADZ = pvEdit(tabPavadzimes, "EditNR_PAVADZ");
     EditPZ_SERIJA = pvEdit(tabPavadzimes, "EditPZ_SERIJA");
     EditPIECENOJ = pvEdit(tabPavadzimes, "EditPIECENOJ");
@@ -423,6 +424,7 @@ void To_pavadz::veidotLogu() {
     connect(spGramatot, &QPushButton::clicked, this, [this] { spGramatotClick(); });
     grdO_PRECE = new ui::Grid(tabPreces, QStringLiteral("grdO_PRECE"));
     grdO_PRECE->setMultiMark(true);
+    grdO_PRECE->installEventFilter(this);
     grdO_PRECE->bind(r);
     grdO_PRECE->setColumns(pvRindasKolonnas());
     pr->addWidget(grdO_PRECE, 1);
@@ -707,6 +709,13 @@ bool To_pavadz::eventFilter(QObject* o, QEvent* e) {
         cmbArtikSarExit();
     if (e->type() == QEvent::MouseButtonDblClick && o == shPrece) {
         shPreceDblClick();
+        return true;
+    }
+    // Ctrl+A in the lines marks them all, as in every other list, instead of paying the waybill
+    if (o == grdO_PRECE && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(e)->matches(QKeySequence::SelectAll)) {
+        e->accept();
+        if (e->type() == QEvent::KeyPress) IezimetVisasClick();
         return true;
     }
     if (e->type() == QEvent::KeyPress) {
@@ -1307,6 +1316,7 @@ void To_pavadz::BtNewClick() {
                           "CITAS_3", "CITAS_3_PVN"})
         g.field(QString::fromLatin1(f)).setValue(0.0);
     Veca = VecaGalva();
+    m_apmLidzIevadits = false;
     g.field(u"DAT_SANEM").setValue(core::today());
     IestatitGalvasPogas();
     DAT_SANEM->setFocus();
@@ -1321,6 +1331,7 @@ void To_pavadz::BtEditClick() {
         return;
     }
     g.edit();
+    m_apmLidzIevadits = false;
     Veca.piecenojums = g.field(u"PIECENOJ").asDouble();
     Veca.apmaksa = g.field(u"APMAKS_SUM").asDouble();
     Veca.nodala = g.field(u"ISNODALA").asInt();
@@ -1836,7 +1847,9 @@ void To_pavadz::PiegadatajaDati() {
     g.field(u"PIECENOJ").setValue(q.field(u"ATLAIDE").asDouble());
     const QDate pavadz = g.field(u"DAT_PAVADZ").asDate();
     const QDate sakums = pvTukssDatums(pavadz) ? QDate(1899, 12, 30) : pavadz;
-    g.field(u"APM_LIDZ").setValue(sakums.addDays(q.field(u"KONSIGN").asInt()));
+    // the supplier's terms propose the date; one the clerk typed stays
+    if (!m_apmLidzIevadits || pvTukssDatums(g.field(u"APM_LIDZ").asDate()))
+        g.field(u"APM_LIDZ").setValue(sakums.addDays(q.field(u"KONSIGN").asInt()));
     shPiegadatajs->setText(q.field(u"GNOS").asString());
     g.field(u"ES_PAVADZIME").setValue(q.field(u"ES_KLIENTS").value());
     const double tara = q.field(u"FASESIZM").asDouble(), transp = q.field(u"TRANSPIZM").asDouble();

@@ -7,12 +7,15 @@
 #include "platform/proc/Proc.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cmath>
 
 QString IericesMape(const QString& cels) {
     const qsizetype i = std::max(cels.lastIndexOf(QLatin1Char('/')), cels.lastIndexOf(QLatin1Char('\\')));
-    return i <= 0 ? QString() : cels.left(i);
+    if (i <= 0) return {};
+    const bool mape = QFileInfo(cels).isDir() || !cels.mid(i + 1).contains(QLatin1Char('.'));
+    return mape && i < cels.size() - 1 ? cels : cels.left(i);
 }
 
 QByteArray IericesRindas(const std::vector<QByteArray>& rindas) {

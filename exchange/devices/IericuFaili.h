@@ -23,8 +23,10 @@ struct IericesDarbs {
     }
 };
 
-// The folder part of a device edit's path (what stands before its last "/" or "\"); empty when the
-// path names none, which the exports refuse rather than write into a drive's root.
+// The folder a device edit names: the edit holds a file's path as its dialog chose it, so the part
+// before its last "/" or "\"; a typed folder (one that exists, or a last part with no extension)
+// is that folder itself. Empty when the path names none, which the exports refuse rather than
+// write into a drive's root.
 QString IericesMape(const QString& cels);
 
 // Lines of a device file: 8-bit text in code page 1257, each line (the last too) ended by CR LF.

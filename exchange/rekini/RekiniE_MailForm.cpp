@@ -7,14 +7,15 @@
 #include "common/output/ERekins.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "platform/core/Error.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
 #include <QDeadlineTimer>
-#include "platform/ui/Busy.h"
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -94,7 +95,6 @@ void TRekiniE_Mail::FormShow() {
     }
     rdRekinaForma->setItemIndex(izvele < 0 ? -1 : qMin(izvele, int(rdRekinaForma->items().size()) - 1));
     rdRekinaFormaClick();
-    m_saite = a.saite;
     for (const QString& adrese : a.adreses)
         pievienotAdresi(adrese);
     atjaunotSutit();
@@ -156,7 +156,9 @@ QString TRekiniE_Mail::btSutitClick() {
     pievienotBrivo();
     IServisaEpasts& pasts = m_vide.pasts ? *m_vide.pasts : ServisaEpasts();
     const QString tema = QStringLiteral("Rēķins no ") + m_vide.firma.ISIORGNOS;
-    const QString vestule = RekinaVestule(RekinaSablonaTeksts(), memBrivaisTeksts->toPlainText(), m_saite);
+    // the letter names the file it carries
+    const QString vestule = RekinaVestule(RekinaSablonaTeksts(), memBrivaisTeksts->toPlainText(),
+                                          QFileInfo(pielikums).fileName());
     const QStringList adreses = atzimetas();
     const bool bija = !adreses.isEmpty();
     bool pedejais = false;

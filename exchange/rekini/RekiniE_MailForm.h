@@ -31,7 +31,6 @@ protected:
 
 private:
     void rdRekinaFormaClick();
-    QString m_saite;
 };
 
 // The one window, created on first use and kept to the end of the program; null until then.

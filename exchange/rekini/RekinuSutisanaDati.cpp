@@ -46,7 +46,6 @@ RekinaAdresati LasitAdresatus(db::Connection& c, int veids, int dokuments) {
         PievienotJaNav(r.adreses, q.field(i).asString());
     r.ftpTips = q.field(u"FTP_TIPS").asInt();
     r.numurs = q.field(u"NR_PAVADZ").asString();
-    r.saite = q.field(u"PZ_SERIJA").asString() + r.numurs + QStringLiteral(".pdf");
     return r;
 }
 

@@ -13,7 +13,6 @@ class Connection;
 // What the show step reads of one document.
 struct RekinaAdresati {
     QStringList adreses; // the structural unit's five, the client's subscription and e-invoice address
-    QString saite;       // series + number + ".pdf", for [LINKS_UZ_REKINU]
     QString numurs;      // NR_PAVADZ
     int ftpTips = 0;
 };

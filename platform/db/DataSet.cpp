@@ -417,7 +417,8 @@ void DataSet::refresh() {
     const int oldRow = m_row;
     const int hadRows = fetchedCount();
     const int k = fieldIndex(m_keyField);
-    Value key = (k >= 0 && m_row >= 0) ? m_rows[size_t(m_row)][size_t(k)] : Value();
+    // a derived set may have emptied its rows already: no key is read from a row that is gone
+    Value key = (k >= 0 && m_row >= 0 && m_row < fetchedCount()) ? m_rows[size_t(m_row)][size_t(k)] : Value();
     m_cursor.reset();
     m_postedKeys.clear();
     std::vector<FieldDef> defs;

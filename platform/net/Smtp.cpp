@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QUrl>
 #include <QUuid>
 #include <cstring>
@@ -65,6 +66,27 @@ QByteArray quoted(const QString& s) {
     return '"' + r + '"';
 }
 
+// The type a mail reader opens the attachment by, from its extension: the kinds this system sends,
+// anything else as bytes.
+QByteArray attachmentType(const QString& name) {
+    static const QHash<QString, QByteArray> types = {
+        {QStringLiteral("pdf"), "application/pdf"},
+        {QStringLiteral("xml"), "application/xml"},
+        {QStringLiteral("xlsx"), "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+        {QStringLiteral("xls"), "application/vnd.ms-excel"},
+        {QStringLiteral("docx"), "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+        {QStringLiteral("doc"), "application/msword"},
+        {QStringLiteral("zip"), "application/zip"},
+        {QStringLiteral("csv"), "text/csv"},
+        {QStringLiteral("txt"), "text/plain"},
+        {QStringLiteral("json"), "application/json"},
+        {QStringLiteral("png"), "image/png"},
+        {QStringLiteral("jpg"), "image/jpeg"},
+        {QStringLiteral("jpeg"), "image/jpeg"},
+    };
+    return types.value(QFileInfo(name).suffix().toLower(), "application/octet-stream");
+}
+
 // A server that never greeted (no reply code came) counts as not connected, whatever the socket did.
 bool connectStage(CURLcode rc, CURL* h) {
     switch (rc) {
@@ -123,10 +145,13 @@ QByteArray smtpMime(const SmtpMessage& m) {
         if (!f.open(QIODevice::ReadOnly))
             throw core::Error(QStringLiteral("Nevar nolasīt failu %1: %2").arg(path, f.errorString()));
         const QString name = QFileInfo(path).fileName();
-        const QByteArray disposition =
-            isAscii(name) ? "filename=" + quoted(name) : "filename*=UTF-8''" + QUrl::toPercentEncoding(name);
+        // readers of RFC 2231 take filename*; the many that do not read the encoded words of the
+        // quoted name instead of showing each letter outside ASCII as "_"
+        const QByteArray shown = isAscii(name) ? quoted(name) : '"' + encodedWords(name) + '"';
+        QByteArray disposition = "filename=" + shown;
+        if (!isAscii(name)) disposition += "; filename*=UTF-8''" + QUrl::toPercentEncoding(name);
         h += "--" + boundary + lf;
-        h += "Content-Type: application/octet-stream" + lf;
+        h += "Content-Type: " + attachmentType(name) + "; name=" + shown + lf;
         h += "Content-Transfer-Encoding: base64" + lf;
         h += "Content-Disposition: attachment; " + disposition + lf + lf;
         h += base64Lines(f.readAll());

@@ -181,8 +181,12 @@ void PreviewDialog::showPage() {
     if (m_doc.pages.empty()) {
         m_pageLabel->setText(QStringLiteral("Nav lapu"));
         arrangeBar();
+        // an empty page area says why it is empty
         m_view->clear();
-        m_view->resize(1, 1);
+        m_view->setText(
+            QStringLiteral("Atskaitei nav datu: izvēlētajam periodam un atlasei neatbilst neviens "
+                           "ieraksts."));
+        m_view->adjustSize();
         return;
     }
     m_pageLabel->setText(QStringLiteral("Lapa %1 no %2").arg(currentPage()).arg(pageCount()));

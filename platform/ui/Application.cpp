@@ -20,7 +20,10 @@ QString whereOf(QObject* receiver) {
 }
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv), m_fields(new FieldEvents(this)) {
+Application::Application(int& argc, char** argv) : QApplication(argc, argv), m_fields(nullptr) {
+    // made in the body: its own construction already goes through notify(), which must then find
+    // no filter rather than a pointer not yet set
+    m_fields = new FieldEvents(this);
     installEventFilter(m_fields);
 }
 

@@ -7,7 +7,8 @@ class QWidget;
 namespace ui {
 
 // The date field every filter and report window uses: dd.MM.yyyy with its calendar, any date from
-// 1900 to 3000 (a stored period reaches far either way).
+// 1900 to 3000 (a stored period reaches far either way). A date typed with its separators, after
+// a Tab or a click, is taken as typed.
 QDateEdit* datePicker(QWidget* parent, const QString& name);
 
 } // namespace ui

@@ -542,7 +542,15 @@ void TAtskKlienti::SutitAktus(const DrukasFormasVards& forma) {
     } atjaunot{a, a->KlientsWhere, a->KlientsIsnWhere};
     const QString pdf = QDir(DokumentuIzvade::Katalogs()).filePath(QStringLiteral("SalidzinasanasAkts.pdf"));
     const QString mape = AktaTekstaMape.isEmpty() ? QCoreApplication::applicationDirPath() : AktaTekstaMape;
-    const QString teksts = AktaTeksts(QDir(mape).filePath(QStringLiteral("SavstNorSalAkts.txt")));
+    const QString teksta = QDir(mape).filePath(QStringLiteral("SavstNorSalAkts.txt"));
+    const QString teksts = AktaTeksts(teksta);
+    // a letter without a word is sent only when the clerk says so
+    if (teksts.trimmed().isEmpty() &&
+        ui::msg().ask(Tulkot("SutitAktusQ1", "Vēstules teksts nav atrasts vai ir tukšs: %1\n"
+                                             "Sūtīt salīdzināšanas aktus ar tukšu vēstuli?")
+                          .arg(QDir::toNativeSeparators(teksta)),
+                      QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
+        return;
     const QString tema = AktaTema(MainFormDati->ISIORGNOS);
     AktuSutisanasRezultats r;
     try {

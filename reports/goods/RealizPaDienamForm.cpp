@@ -13,6 +13,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 
+#include "platform/ui/DatePicker.h"
 #include <QDate>
 #include <QDateEdit>
 #include <QDir>
@@ -46,15 +47,10 @@ TRealizPaDienam::TRealizPaDienam(QWidget* owner) : ui::Form(owner, QStringLitera
     LaikaPeriods = new QGroupBox(QStringLiteral("Laika periods"), this);
     LaikaPeriods->setObjectName(QStringLiteral("LaikaPeriods"));
     auto* lp = new QHBoxLayout(LaikaPeriods);
-    DatumsNo = new QDateEdit(LaikaPeriods);
-    DatumsNo->setObjectName(QStringLiteral("DatumsNo"));
-    DatumsLidz = new QDateEdit(LaikaPeriods);
-    DatumsLidz->setObjectName(QStringLiteral("DatumsLidz"));
-    for (QDateEdit* d : {DatumsNo, DatumsLidz}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        lp->addWidget(d);
-    }
+    DatumsNo = ui::datePicker(LaikaPeriods, QStringLiteral("DatumsNo"));
+    DatumsLidz = ui::datePicker(LaikaPeriods, QStringLiteral("DatumsLidz"));
+    lp->addWidget(DatumsNo);
+    lp->addWidget(DatumsLidz);
     augsa->addWidget(LaikaPeriods);
     btAtlase = Poga(this, "btAtlase", QStringLiteral("&Atlase"));
     btRefresh = Poga(this, "btRefresh", QStringLiteral("Atjaunot"));
@@ -106,6 +102,8 @@ TRealizPaDienam::TRealizPaDienam(QWidget* owner) : ui::Form(owner, QStringLitera
     atjaunotPogas();
     TranslateForm(this);
     UzstaditFontu(this);
+    // room for the goods' names and the month's day columns from the first opening
+    resize(1180, 640);
 }
 
 TRealizPaDienam::~TRealizPaDienam() = default;

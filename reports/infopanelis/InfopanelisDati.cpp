@@ -309,13 +309,10 @@ QString InfoAtslega() {
 
 Flizes NoklusetasFlizes(const QDate& sodien) {
     Flizes f;
+    // every tile on the current month until the user sets another period
     for (int i = 0; i < FlizuSkaits; ++i) {
-        if (i < 3) {
-            f[size_t(i)].no = MenesaPirmaDiena(sodien);
-            f[size_t(i)].lidz = MenesaPirmaDiena(sodien).addMonths(1);
-        } else {
-            f[size_t(i)].no = f[size_t(i)].lidz = QDate(2022, 9, 1);
-        }
+        f[size_t(i)].no = MenesaPirmaDiena(sodien);
+        f[size_t(i)].lidz = MenesaPirmaDiena(sodien).addMonths(1);
     }
     return f;
 }

@@ -230,7 +230,8 @@ TDashBoard::TDashBoard(QWidget* owner) : ui::Form(owner, QStringLiteral("DashBoa
             const int i = r * 3 + c;
             auto* v = new chart::View(m_rindas[size_t(r)], QStringLiteral("Chart_") + FlizesVards(i));
             chart::Model m;
-            m.title = {QStringLiteral("Grafiks ") + FlizesVards(i)};
+            // a tile shows nothing until its kind is chosen: it says where to choose it
+            m.title = {QStringLiteral("Grafiks nav izvēlēts (Iestatījumi)")};
             v->setModel(m);
             v->setMinimumSize(100, 100);
             m_grafiki[size_t(i)] = v;

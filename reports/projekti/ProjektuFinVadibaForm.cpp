@@ -430,6 +430,10 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
 }
 
 TProjektuFinVadiba::~TProjektuFinVadiba() {
+    // the lists' tables go first, while the candidates their grids' row handler reads are still there
+    // (a table going away tells its grid); the handler then finds no table and reads nothing
+    m_kandTab.reset();
+    m_piesTab.reset();
     m_atskaite.reset();
     reg::RegKey r;
     if (r.openKey(Atslega, true)) {
@@ -712,6 +716,8 @@ void TProjektuFinVadiba::AtlasitApmaksasUnPasutijumus() {
 }
 
 const Kandidats* TProjektuFinVadiba::tekosaisKandidats() const {
+    // none while the window is being taken apart: the table's going away tells its grid first
+    if (!m_kandTab) return nullptr;
     const int r = m_kandTab->row();
     return r >= 0 && size_t(r) < m_kandidati.size() ? &m_kandidati[size_t(r)] : nullptr;
 }

@@ -164,9 +164,20 @@ void TArhivesana::VardsIzDatuma() {
     if (chkVeidotNoDat->isChecked()) shArhivaVards->setText(ArhivaVardsNoDatuma(Pulkstenis().date()));
 }
 
+namespace {
+
+// The field holds the archive file its dialog chose, or a folder the clerk typed (one that exists, or
+// a name with no extension): that folder itself, never its parent.
+QString ArhivaMapeNoLauka(const QString& teksts) {
+    const QFileInfo f(teksts);
+    return f.isDir() || f.suffix().isEmpty() ? f.absoluteFilePath() : f.absolutePath();
+}
+
+} // namespace
+
 void TArhivesana::BitBtn3Click() {
     QString fails = shArhivaKatalogs->text().trimmed();
-    const QString mape = fails.isEmpty() ? QString() : QFileInfo(fails).absolutePath();
+    const QString mape = fails.isEmpty() ? QString() : ArhivaMapeNoLauka(fails);
     if (!fails.isEmpty() && !QFileInfo(fails).isFile()) fails = QDir(mape).filePath(QStringLiteral("aa.zip"));
     const QString izvele =
         ui::files().saveFile(TranslateLine(QStringLiteral("Arhivesana"), QStringLiteral("BitBtn3Click1"),
@@ -241,7 +252,7 @@ bool TArhivesana::Veikt(bool automatiski) {
         d.lietotajs = m_s.c->params().user;
         d.parole = m_s.c->params().password;
     }
-    d.arhivaMape = QFileInfo(shArhivaKatalogs->text().trimmed()).absolutePath();
+    d.arhivaMape = ArhivaMapeNoLauka(shArhivaKatalogs->text().trimmed());
     d.vards = vards;
     d.komanda = LasitGbakKomandu(shArhPrepare->text());
 
@@ -293,6 +304,11 @@ bool TArhivesana::Veikt(bool automatiski) {
         pasts.SendEMail(r.arhivs, QStringLiteral("GDB KOPIJA"), QString(), QString(), QString());
     }
     SaglabatIestatijumus(true);
+    // the window closes after this: the clerk hears where the archive went
+    if (!automatiski)
+        ui::msg().show(TranslateLine(QStringLiteral("Arhivesana"), QStringLiteral("btArhivetClickM4"),
+                                     QStringLiteral("Arhivēšana pabeigta. Arhīvs: %1"))
+                           .arg(QDir::toNativeSeparators(r.arhivs)));
     return true;
 }
 

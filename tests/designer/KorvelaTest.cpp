@@ -10,11 +10,14 @@
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -210,6 +213,26 @@ TEST_F(KorvelaDarbs, WithoutPdfThePreviewShowsTheLayoutOverTheDataAndClosingEnds
     // said outright: each record's amount and date in words
     EXPECT_TRUE(dump.contains(QStringLiteral("Viens simts divdesmit pieci EUR piecdesmit centi")));
     EXPECT_TRUE(dump.contains(QStringLiteral("2025. gada 31. augustā")));
+}
+
+// The program's run shows no window of its own while the preview stands, and Qt's own buttons speak
+// Latvian as its messages do; the run ends when the preview closes.
+TEST_F(KorvelaDarbs, TheRunShowsNoCornerWindowAndLatvianButtons) {
+    QStringList redzami;
+    QString labi;
+    rep::setPreviewRunner([&](rep::PreviewDialog&) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && dynamic_cast<TKorvelaMain*>(w)) redzami << w->windowTitle();
+        QMessageBox b;
+        b.setStandardButtons(QMessageBox::Ok);
+        labi = b.button(QMessageBox::Ok)->text();
+    });
+    EXPECT_EQ(korvela::Palaist(argumenti(qr2, "", dati)), 0);
+    rep::setPreviewRunner({});
+    EXPECT_EQ(redzami, QStringList());
+    EXPECT_FALSE(labi.isEmpty());
+    EXPECT_NE(labi.remove(QLatin1Char('&')), QStringLiteral("OK"));
+    EXPECT_EQ(klerks.shown(), QStringList());
 }
 
 // The real program, as the main program starts it.

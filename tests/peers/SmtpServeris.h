@@ -76,7 +76,7 @@ import sys, json, email, base64
 from email import policy
 m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=policy.default)
 body = m.get_body(preferencelist=('plain',))
-att = [{'name': a.get_filename(), 'data': base64.b64encode(a.get_content() if isinstance(a.get_content(), bytes) else a.get_content().encode('utf-8')).decode()} for a in m.iter_attachments()]
+att = [{'name': a.get_filename(), 'type': a.get_content_type(), 'data': base64.b64encode(a.get_content() if isinstance(a.get_content(), bytes) else a.get_content().encode('utf-8')).decode()} for a in m.iter_attachments()]
 print(json.dumps({'subject': str(m['subject']), 'from': str(m['from']), 'to': str(m['to']),
                   'body': body.get_content().replace('\r\n', '\n') if body else '', 'attachments': att}))
 )PY"),

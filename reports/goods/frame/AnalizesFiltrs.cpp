@@ -13,6 +13,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 
+#include "platform/ui/DatePicker.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -88,14 +89,10 @@ void AnalizesFiltrs::veidot(QWidget* logs, QGridLayout* filtri, db::Connection& 
     filtri->addWidget(cmbNodalas, 1, 3);
     auto* periods = new QGroupBox(QStringLiteral("Laika periods"), logs);
     auto* p = new QHBoxLayout(periods);
-    for (QDateEdit** d : {&DatumsNo, &DatumsLidz}) {
-        *d = new QDateEdit(periods);
-        (*d)->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        (*d)->setCalendarPopup(true);
-        p->addWidget(*d);
-    }
-    DatumsNo->setObjectName(QStringLiteral("DatumsNo"));
-    DatumsLidz->setObjectName(QStringLiteral("DatumsLidz"));
+    DatumsNo = ui::datePicker(periods, QStringLiteral("DatumsNo"));
+    DatumsLidz = ui::datePicker(periods, QStringLiteral("DatumsLidz"));
+    p->addWidget(DatumsNo);
+    p->addWidget(DatumsLidz);
     filtri->addWidget(periods, 0, 5, 2, 1);
 
     QObject::connect(cmbPiegadatajs, &QComboBox::activated, chkVisiPiegadataji,

@@ -314,18 +314,25 @@ TEST_F(PrecesUzlimes, LabelCommandsOfTheWindow) {
     const QString csv = lasit(QDir(DokumentuIzvade::SavaNodosanasMape()).filePath("PlauktuZimes.csv"));
     EXPECT_TRUE(csv.contains(QStringLiteral("%1;1;%1;").arg(kefirs))) << csv.toStdString();
 
-    // the designer: the layout by full path; the QR file of the last goods item
+    // the designer: the layout by full path; with no labels layout beside the program the clerk is
+    // asked for one (cancelled: nothing runs), and the one picked goes to the designer
     db.dati.PL_ZIMES_TIPS = 0;
+    ASSERT_FALSE(QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath("Etiketes.qr2")));
     const QString korv = mape.filePath("korvela.txt");
     testlib::recordingProgram(KorvelaFails(), korv);
+    ui::ScriptedFiles faili;
+    logs->Uzlimes->Druktuzlmi1->trigger();
+    ASSERT_EQ(faili.asked.size(), 1u);
+    EXPECT_EQ(faili.asked[0].title, QStringLiteral("Kur atrodas uzlīmju fails (Etiketes.qr2) ?"));
+    const QString etiketes = mape.filePath("Manas etiketes.qr2");
+    faili.answers = {etiketes};
     logs->Uzlimes->Druktuzlmi1->trigger();
     const bool sagaidits = testlib::waitForFile(korv);
     QFile::remove(KorvelaFails());
     ASSERT_TRUE(sagaidits);
-    EXPECT_TRUE(lasit(korv).contains(QDir(QCoreApplication::applicationDirPath()).filePath("Etiketes.qr2")))
-        << lasit(korv).toStdString();
+    EXPECT_TRUE(lasit(korv).contains(etiketes)) << lasit(korv).toStdString();
     // free shelf labels: copies first, then the layout; a cancelled layout prints nothing
-    ui::ScriptedFiles faili;
+    faili.asked.clear();
     const int bija = modals.ran.size();
     logs->Uzlimes->Brvsplauktuzmes1->trigger();
     EXPECT_EQ(modals.ran.size(), bija + 1);

@@ -88,8 +88,8 @@ const bool izrakstisanasIevades = pievienotIevades({
     {QStringLiteral("PrCMRBrizane"), pavadzime("Starptautiskā preču-transporta pavadzīme")},
     {QStringLiteral("PrInvQuostel"), pavadzime()},
     {QStringLiteral("PrInvAngliskiGalvetra"), pavadzime("INVOICE # VC-1")},
-    {QStringLiteral("PrInvoiceFendrik"),
-     pavadzime("Product Name Unit Quantity Unit Price Discount Line Total")},
+    // (the buyer's bank code stands beside the first heading in the text the PDF gives)
+    {QStringLiteral("PrInvoiceFendrik"), pavadzime("Unit Quantity Unit Price Discount Line Total")},
     {QStringLiteral("PrInvoiceFendrikArRekvizitiem"), pavadzime("INVOICE # Sender :")},
     {QStringLiteral("PrReisiSummari"), {bezParametriem, {}}},
     {QStringLiteral("PrPavadzKopsav"), {bezParametriem, {}}},

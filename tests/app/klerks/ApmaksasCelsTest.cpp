@@ -106,6 +106,15 @@ TEST_F(KlerkaDiena, PayingASalesWaybillInPayments) {
                                    "WHERE a.APMAKS_DOK = 'KO-1'"),
               2);
     EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Labot")));
+    // the list keeps its order by date, newest first, and stands on the new payment
+    db::DataSet& saraksts = *r->grdO_APMAKS->dataSet();
+    saraksts.fetchAll();
+    ASSERT_GE(saraksts.count(), 3);
+    for (int i = 1; i < saraksts.count(); ++i)
+        EXPECT_GE(saraksts.value(i - 1, u"APMAKS_DAT").toDateTime(),
+                  saraksts.value(i, u"APMAKS_DAT").toDateTime())
+            << i;
+    EXPECT_EQ(saraksts.field(u"APMAKS_DOK").asString().trimmed(), QStringLiteral("KO-1"));
 
     r->Lapas->setCurrentIndex(1);
     QApplication::processEvents();
@@ -172,6 +181,9 @@ TEST_F(KlerkaDiena, BankStatementImportedAndBooked) {
     EXPECT_EQ(klerks.shown(), QStringList());
     ASSERT_EQ(b.rows(), 1);
     b.press(QStringLiteral("Saglabāt apmaksas"));
+    // the window closes saying what it booked
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Grāmatotas izraksta rindas: 1, izveidotas apmaksas: 1")});
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = 6"), 3);
     // (a link's key is a sales waybill's for a buyer's payment alone)
     EXPECT_EQ(db::scalar<int>(c(),

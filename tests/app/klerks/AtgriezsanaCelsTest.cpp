@@ -125,6 +125,23 @@ TEST_F(KlerkaDiena, ReturnToASupplierFromNewToDelete) {
     EXPECT_EQ(r->Serija, QStringLiteral("AB"));
 }
 
+// A new return saved at once names every field it still lacks in one message, not one per attempt.
+TEST_F(KlerkaDiena, ReturnHeaderNamesEveryMissingFieldAtOnce) {
+    auto* r = Atvert<TAtgriezsana>({QStringLiteral("Dati"), QStringLiteral("Atgriešana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const int bija = db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATGPAV");
+    w.press(QStringLiteral("BtNew"));
+    w.type(QStringLiteral("NR_PAVADZ"), QStringLiteral("0500"));
+    w.press(QStringLiteral("BtSave"));
+    ASSERT_EQ(klerks.shown().size(), 1) << klerks.shown().join(" | ").toStdString();
+    const QStringList rindas = klerks.shown().front().split(QLatin1Char('\n'));
+    for (const char* t : {"Nav izvēlēts klients !!!", "Nav ievadīts šoferis/auto transporta līdzeklis !!!"})
+        EXPECT_TRUE(rindas.contains(QString::fromUtf8(t))) << t << "\n"
+                                                           << klerks.shown().front().toStdString();
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATGPAV"), bija);
+}
+
 // A user who may only look at returns: every write is grey.
 TEST_F(KlerkaDiena, ViewOnlyReturnsOfferNoWrites) {
     c().shared().commitRetaining();

@@ -13,7 +13,9 @@ TEST_F(KlerkaDiena, InfoPanelFromTheMenuAndOneTileSetUp) {
     ASSERT_TRUE(w);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
-    EXPECT_EQ(w->grafiks(0)->model().title, QStringList({"Grafiks 1_1"}));
+    // an unchosen tile says where its kind is chosen
+    EXPECT_EQ(w->grafiks(0)->model().title,
+              QStringList({QStringLiteral("Grafiks nav izvēlēts (Iestatījumi)")}));
     EXPECT_TRUE(w->grafiks(0)->isVisible());
     EXPECT_FALSE(w->grafiks(1)->isVisible());
     EXPECT_TRUE(w->grafiks(3)->isVisible());

@@ -1,6 +1,7 @@
 #include "KlerkaFixture.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/db/Sql.h"
+#include "tests/testlib/Valoda.h"
 #include <QComboBox>
 #include <QTest>
 
@@ -175,4 +176,41 @@ TEST_F(KlerkaDiena, SalesHeaderDateThatCannotBeRead) {
     EXPECT_EQ(riFokuss(r), QStringLiteral("edDatums"));
     EXPECT_EQ(r->Dati->O_PAVADZ.state(), db::DataSet::State::Edit);
     EXPECT_EQ(datums(), bija);
+}
+
+// A saved line made current in the lines list shows its own quantity and comment in the panel, in
+// Latvian and in Russian alike, not what a new line proposes.
+TEST_F(KlerkaDiena, SalesLinePanelShowsTheCurrentLinesQuantity) {
+    Galvenais();
+    for (const char* valoda : {"LV", "RU"}) {
+        SCOPED_TRACE(valoda);
+        testlib::IzveletiesValodu(z->dati, QString::fromLatin1(valoda));
+        TIzrakstisana* r = GetIzrakstisana(forma.get());
+        ASSERT_TRUE(r);
+        testlib::showAndSettle(r);
+        testlib::Window w = klerks.on(r);
+        r->Lappuses->setCurrentWidget(r->Zovade);
+        QCoreApplication::processEvents();
+        db::DataSet* l = r->grdO_PRCOUT->dataSet();
+        ASSERT_TRUE(l && l->active() && l->count() >= 2);
+        const qint64 otra = l->value(1, u"ISN").toInt64();
+        db::Query(c(), "UPDATE O_PRCOUT SET DAUDZUMS = 12, PRECKOMENT = 'svaiga' WHERE ISN = :I")
+            .setParam(u"I", otra)
+            .exec();
+        c().shared().commitRetaining();
+        l->refresh();
+        // a new line proposes its quantity; leaving it for the saved one shows that line's own
+        w.press(QStringLiteral("btJaunsPrece"));
+        ASSERT_EQ(l->state(), db::DataSet::State::Insert);
+        w.clickRow(0, QStringLiteral("grdO_PRCOUT"));
+        int rinda = -1;
+        for (int i = 0; i < l->count(); ++i)
+            if (l->value(i, u"ISN").toInt64() == otra) rinda = i;
+        ASSERT_GE(rinda, 0);
+        w.clickRow(rinda, QStringLiteral("grdO_PRCOUT"));
+        EXPECT_EQ(l->state(), db::DataSet::State::Browse);
+        EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("12"));
+        EXPECT_EQ(w.text(QStringLiteral("PRECKOMENT")), QStringLiteral("svaiga"));
+        delete r;
+    }
 }

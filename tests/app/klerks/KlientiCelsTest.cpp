@@ -34,6 +34,37 @@ TEST_F(KlerkaDiena, ClientFoundChangedAndListed) {
               QStringLiteral("+37120000005"));
 }
 
+// A new client's typed name is never dropped by closing the card: the clerk is asked, Cancel keeps the
+// card open with the name, Yes saves it. A card closed untouched asks nothing.
+TEST_F(KlerkaDiena, ClientCardAsksBeforeDroppingATypedName) {
+    QWidget* saraksts =
+        Atvert({QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Klienti")});
+    ASSERT_TRUE(saraksts);
+    testlib::Window s = klerks.on(saraksts);
+    const QString jautajums = QStringLiteral("Klienta dati nav saglabāti. Saglabāt tos?");
+    bool atverta = false;
+    klerks.inDialog([&](testlib::Window& karte) {
+        karte.type(QStringLiteral("edGNOS"), QStringLiteral("SIA Jaunais Draugs"));
+        karte.tick(QStringLiteral("chkPIRCEJS"), true);
+        klerks.answer(ui::Cancel);
+        karte.press(QStringLiteral("Aizvērt"));
+        atverta = karte.widget()->isVisible();
+        EXPECT_EQ(karte.text(QStringLiteral("edGNOS")), QStringLiteral("SIA Jaunais Draugs"));
+        klerks.answer(ui::Yes);
+        karte.press(QStringLiteral("Aizvērt"));
+    });
+    s.press(QStringLiteral("Jauns klients"));
+    EXPECT_TRUE(atverta);
+    EXPECT_EQ(klerks.shown(), (QStringList{jautajums, jautajums}));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_KLIENT WHERE GNOS = 'SIA Jaunais Draugs'"), 1);
+
+    klerks.clearShown();
+    s.clickRow(0, QStringLiteral("grdKlienti"));
+    klerks.inDialog([](testlib::Window& karte) { karte.press(QStringLiteral("Aizvērt")); });
+    s.press(QStringLiteral("Klienta rekvizīti"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+}
+
 namespace {
 
 // The goods window's client picker on the special prices tab, pressed with no pick scripted: the

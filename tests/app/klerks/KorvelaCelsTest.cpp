@@ -30,6 +30,8 @@ TEST_F(KlerkaDiena, LabelsOfTheGoodsWindowDesignedSavedPreviewedAndWrittenToPdf)
     l.markRow(0, QStringLiteral("grdN_KLPREC"));
     l.markRow(1, QStringLiteral("grdN_KLPREC"));
     const QString pirma = logs->grdN_KLPREC->dataSet()->value(0, u"GNOS").toString();
+    // no labels layout beside the program: the clerk points to one
+    klerks.chooseFile(tmp.file(QStringLiteral("Etiketes.qr2")));
     logs->Uzlimes->Druktuzlmi1->trigger();
     ASSERT_TRUE(testlib::waitForFile(argi));
     QDir::setCurrent(iepriekseja);

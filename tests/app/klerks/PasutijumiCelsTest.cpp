@@ -600,3 +600,28 @@ TEST_F(KlerkaDiena, OrderingFromSalesOnAnEmptyRegisterWaitsForADepartment) {
     testlib::choosePopup(r->grdO_PASPAV, QStringLiteral("Pasūtījums piegādātājiem no realizācijas"));
     EXPECT_TRUE(atverts);
 }
+
+// The quantity-by-kind option is the firm's, kept for every workstation: a user who may only look at
+// orders finds it grey and writes nothing through it; one who may edit orders can switch it.
+TEST_F(KlerkaDiena, OrdersFirmOptionIsNotAViewersToSwitch) {
+    const QString opcija = QStringLiteral("Daudzums logs = Veids + daudzums veidā");
+    const auto skaits = [&] {
+        return db::scalar<int>(c(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'N_ISI2'");
+    };
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("17_TFFF"));
+    auto* w = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(testlib::disabledCommands(w).contains(opcija))
+        << testlib::disabledCommands(w).join(", ").toStdString();
+    w->Komanda(QStringLiteral("Opcija0"))->trigger();
+    EXPECT_EQ(skaits(), 0);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT COALESCE(MAX(PAS_VEIDS_DAUDZ), '') FROM N_ISI2"), QString());
+    delete w;
+
+    forma.reset();
+    auto* a = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(testlib::enabledCommands(a).contains(opcija));
+    a->Komanda(QStringLiteral("Opcija0"))->trigger();
+    EXPECT_EQ(skaits(), 1);
+}

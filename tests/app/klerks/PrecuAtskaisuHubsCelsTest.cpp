@@ -18,8 +18,11 @@
 #include <QProcess>
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -492,4 +495,33 @@ TEST_F(KlerkaDiena, GoodsCardOfAGroupThisMonthSavedAsPdf) {
     EXPECT_FALSE(teksts.contains(QStringLiteral("Rudzu maize"))) << teksts.toStdString();
     EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("PrecuKartina.XLSX"))));
     DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+// The clerk clicks into the period's start date wherever the mouse falls, types it, clicks into the
+// end date and types that: both dates are the typed ones.
+TEST_F(KlerkaDiena, GoodsReportsHubPeriodTakesTypedDatesAfterAClick) {
+    auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    h->activateWindow();
+    (void)QTest::qWaitForWindowActive(h, 2000);
+    // the click lands on the field's text, wherever the mouse falls
+    const auto ierakstit = [](QDateEdit* d, int x, const QString& teksts) {
+        auto* e = d->findChild<QLineEdit*>();
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(std::min(x, e->width() - 2), e->height() / 2));
+        QApplication::processEvents();
+        QTest::keyClicks(d, teksts);
+    };
+    int diena = 10;
+    for (int x : {4, 30, 55, 80}) {
+        SCOPED_TRACE(x);
+        ++diena;
+        // a short day and month, as a clerk types them, on every second round
+        const QString menesis = diena % 2 ? QStringLiteral("11") : QStringLiteral("3");
+        ierakstit(h->DatumsNo, x, QStringLiteral("%1.%2.2025").arg(diena).arg(menesis));
+        ierakstit(h->DatumsLidz, x, QStringLiteral("%1.12.2025").arg(diena));
+        QTest::keyClick(h->DatumsLidz, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(h->DatumsNo->date(), QDate(2025, menesis.toInt(), diena));
+        EXPECT_EQ(h->DatumsLidz->date(), QDate(2025, 12, diena));
+    }
 }

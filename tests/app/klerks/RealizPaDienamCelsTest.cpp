@@ -20,6 +20,9 @@ TEST_F(KlerkaDiena, SalesByDaysFromTheMenu) {
     EXPECT_EQ(w->DatumsLidz->date().addDays(1).day(), 1);
     EXPECT_EQ(testlib::disabledCommands(w), QStringList{"Saglabāt XLS"});
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    // opened the first time, wide and tall enough for a list of goods by day
+    EXPECT_GE(w->width(), 1000);
+    EXPECT_GE(w->height(), 550);
 
     klerks.inDialog([](testlib::Window& s) {
         auto* a = dynamic_cast<TAtlaseAtsk*>(s.widget());

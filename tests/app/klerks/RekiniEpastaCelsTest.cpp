@@ -114,10 +114,12 @@ TEST_F(RekiniEpastaCels, InvoiceToEveryAddressOnce) {
         kam << v.value("to").toString();
         EXPECT_TRUE(v.value("subject").toString().startsWith(QStringLiteral("Rēķins no ")));
         EXPECT_TRUE(v.value("body").toString().startsWith(QStringLiteral("Labdien!\nRēķins: ")));
-        EXPECT_TRUE(v.value("body").toString().contains(QStringLiteral("12/3.pdf")));
+        // the letter names the file it carries
+        EXPECT_EQ(v.value("body").toString(), QStringLiteral("Labdien!\nRēķins: Rekins_12_3.pdf\n"));
         const QJsonArray p = v.value("attachments").toArray();
         ASSERT_EQ(p.size(), 2);
         EXPECT_EQ(p[0].toObject().value("name").toString(), "Rekins_12_3.pdf");
+        EXPECT_EQ(p[0].toObject().value("type").toString(), "application/pdf");
         EXPECT_TRUE(
             QByteArray::fromBase64(p[0].toObject().value("data").toString().toLatin1()).startsWith("%PDF"));
         EXPECT_EQ(p[1].toObject().value("name").toString(), "Rekins_12_3.xlsx");
@@ -156,17 +158,12 @@ TEST_F(RekiniEpastaCels, VatRateInvoiceCarriesTheElectronicStatement) {
     EXPECT_EQ(Atzime(), 1);
 }
 
-// A client that takes e-invoices gets the e-invoice chosen; its last address refused leaves the
-// waybill unmarked though the first letter went out.
+// A demo client that takes e-invoices gets the e-invoice chosen, its card as the demo firm has it;
+// its last address refused leaves the waybill unmarked though the first letter went out.
 TEST_F(RekiniEpastaCels, EInvoiceClientAndAFailingLastAddress) {
     testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss, {}, {}, {QStringLiteral("nav@klients.lv")});
     Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QStringLiteral("nav@klients.lv"), QString(), 6);
-    db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET VALSTS_KODS = 'LV', KONTS = 'LV80BANK0000435195001', "
-                                  "ISBANKA = (SELECT FIRST 1 ISN FROM N_BANKA WHERE KODS <> '') WHERE ISN = "
-                                  "(SELECT ISKLIENT FROM O_PAVOUT WHERE ISN = %1)")
-                       .arg(p))
-        .exec();
-    c().shared().commitRetaining();
+    // the demo buyer's card has its country, bank and account: nothing to fill in before the e-invoice
     QAction* a = Ieraksts();
     ASSERT_TRUE(a && a->isEnabled());
     klerks.inDialog([&](testlib::Window& d) {

@@ -315,3 +315,43 @@ TEST_F(KlerkaDiena, ReceivingWaybillTransferredWholeSaysWhatWasMade) {
               QStringLiteral("4:80"));
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
+
+// Ctrl+A in the waybill's lines marks every line, as in every other list; the waybill stays unpaid.
+TEST_F(KlerkaDiena, ReceivingCtrlAInTheLinesMarksThemAllAndPaysNothing) {
+    BezApmaksam();
+    auto* r =
+        Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    ASSERT_GE(sanAtvertPavadzimi(w), 0);
+    sanLapa(r, 1);
+    const int rindas = w.rows(QStringLiteral("grdO_PRECE"));
+    ASSERT_GE(rindas, 2);
+    w.clickRow(0, QStringLiteral("grdO_PRECE"));
+    QTest::keyClick(r->grdO_PRECE, Qt::Key_A, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(int(r->grdO_PRECE->markedRows().size()), rindas);
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_APMPAV")), 0);
+}
+
+// The supplier's payment term proposes "Apmaksāt līdz" from the waybill's date; a date the clerk typed
+// before picking the supplier stays.
+TEST_F(KlerkaDiena, ReceivingSupplierPickKeepsATypedPaymentDate) {
+    db::Query(c(), "UPDATE N_KLIENT SET KONSIGN = 30 WHERE GNOS = 'SIA Piena Ceļš'").exec();
+    c().shared().commitRetaining();
+    auto* r =
+        Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    w.type(QStringLiteral("DAT_PAVADZ"), QStringLiteral("01.12.2026"));
+    klerks.pick(QStringLiteral("SIA Piena Ceļš"));
+    w.press(QStringLiteral("Piegādātājs"));
+    EXPECT_EQ(w.text(QStringLiteral("APM_LIDZ")), QStringLiteral("31.12.2026"));
+    w.type(QStringLiteral("APM_LIDZ"), QStringLiteral("15.02.2027"));
+    klerks.pick(QStringLiteral("SIA Piena Ceļš"));
+    w.press(QStringLiteral("Piegādātājs"));
+    EXPECT_EQ(w.text(QStringLiteral("APM_LIDZ")), QStringLiteral("15.02.2027"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+}

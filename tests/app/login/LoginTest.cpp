@@ -223,6 +223,23 @@ TEST_F(Login, CommandLineRefusalsAreShownAndEndTheProgram) {
     EXPECT_EQ(sessions(), 0);
 }
 
+// Closing the dialog is the clerk's choice, not a failure: the program ends with code 0, no session.
+TEST_F(Login, ClosingTheDialogEndsTheProgramWithoutAnError) {
+    ui::ScriptedModal modal;
+    modal.answers.push_back([](QDialog& dlg) {
+        auto& f = static_cast<TEnterPasword&>(dlg);
+        f.btAtlikt->click();
+        return QDialog::Rejected;
+    });
+    delete StartForm;
+    StartForm = nullptr;
+    EXPECT_EQ(Palaist({}), 0) << box.shown.join('\n').toStdString();
+    EXPECT_EQ(box.shown, QStringList());
+    EXPECT_EQ(sessions(), 0);
+    delete EnterPasword;
+    EnterPasword = nullptr;
+}
+
 TEST_F(Login, DialogWideEnoughForItsMessages) {
     TEnterPasword& f = form();
     f.show();

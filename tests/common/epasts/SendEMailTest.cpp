@@ -89,8 +89,15 @@ TEST_F(SendEMailTest, PlainServerGetsTheWholeMessage) {
     EXPECT_EQ(QByteArray::fromBase64(p[0].toObject().value("data").toString().toLatin1()),
               QByteArray("%PDF-1.4\n\x01\x02\xff", 12));
     EXPECT_EQ(p[1].toObject().value("name").toString(), QStringLiteral("Rēķins.xls"));
-    // no copies, no reply-to, no HTML part
+    // each attachment by its kind, so the reader opens it; a name outside ASCII also as encoded words
+    // for readers that do not know RFC 2231
+    EXPECT_EQ(p[0].toObject().value("type").toString(), "application/pdf");
+    EXPECT_EQ(p[1].toObject().value("type").toString(), "application/vnd.ms-excel");
     const QByteArray raw = s.vestule(1);
+    const QByteArray vards = "\"=?UTF-8?B?" + QStringLiteral("Rēķins.xls").toUtf8().toBase64() + "?=\"";
+    EXPECT_TRUE(raw.contains("; name=" + vards)) << raw.constData();
+    EXPECT_TRUE(raw.contains("attachment; filename=" + vards + "; filename*=UTF-8''")) << raw.constData();
+    // no copies, no reply-to, no HTML part
     EXPECT_FALSE(raw.contains("\nCc:"));
     EXPECT_FALSE(raw.contains("Reply-To"));
     EXPECT_FALSE(raw.contains("text/html"));

@@ -266,6 +266,11 @@ TEST_F(ERekinsTest, DeclinesLeaveNoFile) {
          "Nav ievadīts klienta bankas konts klienta kartiņā !!!"},
         {"bankai nav koda", [&] { return dati.pavadzime(dati.klients({.bankasKods = {}}), {}); },
          "Nav ievadīts klienta bankas kods bankas kartiņā !!!"},
+        // what the cards lack comes as one list, not one stop at a time
+        {"nav ne valsts, ne konta, ne koda",
+         [&] { return dati.pavadzime(dati.klients({.valsts = {}, .konts = {}, .bankasKods = {}}), {}); },
+         "Nav ievadīts klienta valsts kods klienta kartiņā !!!\nNav ievadīts klienta bankas konts klienta "
+         "kartiņā !!!\nNav ievadīts klienta bankas kods bankas kartiņā !!!"},
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.kapec);

@@ -101,6 +101,24 @@ protected:
 
 } // namespace
 
+// A folder typed into the register's path is the folder the files go to, not its parent, whether it
+// ends with a separator or not.
+TEST_F(IericuCels, ATypedFolderTakesTheRegisterFiles) {
+    TExpKaseSvari* h = Atvert();
+    ASSERT_TRUE(h);
+    testlib::Window w = klerks.on(h);
+    Riks(mape, QStringLiteral("SEND.BAT"));
+    VissPeriods(w);
+    for (const QString& teksts : {mape, mape + QLatin1Char('/')}) {
+        SCOPED_TRACE(teksts.toStdString());
+        QFile::remove(QDir(mape).filePath(QStringLiteral("plu.txt")));
+        w.type(QStringLiteral("shSAMS4Dir"), teksts);
+        w.press(QStringLiteral("BtExpKase"));
+        EXPECT_TRUE(Saturs(QDir(mape).filePath(QStringLiteral("plu.txt"))).contains("4750000000012,"));
+        EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("plu.txt"))));
+    }
+}
+
 TEST_F(IericuCels, RegisterExportFromTheMenuWithItsSendTool) {
     TExpKaseSvari* h = Atvert();
     ASSERT_TRUE(h);

@@ -138,6 +138,20 @@ TEST(MemTable, CalculatedFieldsAndEmptying) {
     t.emptyTable();
     EXPECT_EQ(t.count(), 0);
     EXPECT_TRUE(t.active());
+
+    // a keyed table emptied while a row is current reads no key of the rows it has just dropped
+    MemTable k;
+    k.defineField(QStringLiteral("ISN"), FieldType::Text, 40);
+    k.open();
+    for (const char* v : {"pirmā rinda ar garu atslēgu, kas netiek turēta iekšā", "otrā"}) {
+        k.append();
+        k.field(u"ISN").setValue(QString::fromUtf8(v));
+        k.post();
+    }
+    k.first();
+    k.emptyTable();
+    EXPECT_EQ(k.count(), 0);
+    EXPECT_EQ(k.row(), -1);
 }
 
 TEST(MemTable, TextObjectGivenAsBytesIsWrittenAsText) {

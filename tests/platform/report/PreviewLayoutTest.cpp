@@ -40,6 +40,10 @@ TEST(ReportPreviewLayout, NoCaptionIsClipped) {
         dlg.setPage(dlg.pageCount());
         QApplication::processEvents();
         seen << dlg.findChild<QLabel*>("pageLabel")->text();
+        // an empty preview says why it is empty
+        if (dlg.pageCount() == 0)
+            EXPECT_TRUE(
+                dlg.findChild<QLabel*>("pageView")->text().startsWith(QStringLiteral("Atskaitei nav datu")));
         EXPECT_EQ(testlib::clippedTexts(&dlg), QStringList()) << "default size " << dlg.width();
         const QSize screen = dlg.screen()->availableGeometry().size();
         EXPECT_LE(dlg.frameGeometry().width(), std::max(screen.width(), 1280));

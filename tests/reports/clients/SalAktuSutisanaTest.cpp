@@ -159,6 +159,24 @@ TEST_F(SalAktuSutisanaTests, ActsByMail) {
     EXPECT_TRUE(a->KlientsIsnWhere.isEmpty());
 }
 
+// Without a letter text the clerk is asked before any act goes with an empty body: No sends nothing.
+TEST_F(SalAktuSutisanaTests, ActsWithoutALetterTextAskFirst) {
+    TAtskKlienti* h = Hubs();
+    h->AktaTekstaMape = tmp.path();
+    IerakstitEpastu pasts;
+    IestatitServisaEpastu(&pasts);
+    h->Lappuses->setCurrentWidget(h->KlientuBilance);
+    h->TabasAtlase(2)->KlGrupuNosacijumi(AtlasesIzvele{});
+    izvelet(h->rdbAtskVeids, 1);
+    h->chkSavstSutitE_mail->setChecked(true);
+    klerks.answer(ui::No);
+    klerks.on(h).press(QStringLiteral("btPrintBilance"));
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown().front().startsWith(QStringLiteral("Vēstules teksts nav atrasts vai ir tukšs")))
+        << klerks.shown().front().toStdString();
+    EXPECT_TRUE(pasts.vestules.empty());
+}
+
 // A sender failing in the middle ends the run with its message; the page's client selection is the
 // clerk's again.
 TEST_F(SalAktuSutisanaTests, SelectionRestoredAfterAFailure) {
@@ -171,6 +189,8 @@ TEST_F(SalAktuSutisanaTests, SelectionRestoredAfterAFailure) {
     const QString pirms = a->KlientsWhere.text(), pirmsIsn = a->KlientsIsnWhere.text();
     izvelet(h->rdbAtskVeids, 6);
     h->chkSavstSutitE_mail->setChecked(true);
+    h->AktaTekstaMape = tmp.path(); // no letter text there: sent empty as the clerk agrees
+    klerks.answer(ui::Yes);
     klerks.on(h).press(QStringLiteral("btPrintBilance"));
     const QString zina = klerks.shown().join(QLatin1Char('|'));
     EXPECT_TRUE(zina.contains(QStringLiteral("Savienojums pārtraukts"))) << zina.toStdString();

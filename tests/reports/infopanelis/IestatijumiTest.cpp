@@ -49,7 +49,7 @@ TEST_F(IestatijumuTests, SettingsRoundTripFirstUseRowOneDefaultsAndADamagedValue
         EXPECT_EQ(x.veids, -1);
     EXPECT_EQ(f[0].no, QDate(2026, 3, 1));
     EXPECT_EQ(f[2].lidz, QDate(2026, 4, 1));
-    EXPECT_EQ(f[4].no, QDate(2022, 9, 1));
+    EXPECT_EQ(f[4].no, QDate(2026, 3, 1)); // every tile on the current month
 
     f[4].veids = 7;
     f[4].forma = 3;
@@ -93,7 +93,7 @@ TEST_F(IestatijumuTests, SettingsRoundTripFirstUseRowOneDefaultsAndADamagedValue
     EXPECT_EQ(d[4].veids, 7);
     EXPECT_EQ(d[1].forma, 1);  // read before the damaged value
     EXPECT_EQ(d[4].forma, 0);  // after it: the default
-    EXPECT_EQ(d[4].no, QDate(2022, 9, 1));
+    EXPECT_EQ(d[4].no, QDate(2026, 3, 1));
     EXPECT_TRUE(d[4].filtrsHeader.isEmpty());
 
     // the dialog's conditions written in the filter form, and read back the same

@@ -294,6 +294,26 @@ TEST_F(ArhivesanaCels, TheClerksBackupRestoresAndIsMailed) {
     IestatitServisaEpastu(nullptr);
 }
 
+// A folder typed into the place is that folder, not its parent; the window closes saying where the
+// archive went.
+TEST_F(ArhivesanaCels, ATypedFolderTakesTheArchiveAndTheClerkIsTold) {
+    auto* w = Atvert<TArhivesana>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    w->shArhPrepare->setText(QStringLiteral("\"%1\" -g -v").arg(IerakstosaisGbak(tmp.path())));
+    const QString mape = tmp.file(QStringLiteral("arh/dienas"));
+    ASSERT_TRUE(QDir().mkpath(mape));
+    k.type(QStringLiteral("shArhivaKatalogs"), mape);
+    k.type(QStringLiteral("shArhivaVards"), QStringLiteral("kopija"));
+    k.press(QStringLiteral("btArhivet"));
+    const QString zip = QDir(mape).filePath(QStringLiteral("kopija.zip"));
+    EXPECT_TRUE(QFileInfo(zip).isFile()) << klerks.shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QDir(tmp.file(QStringLiteral("arh"))).entryList(QDir::Files), QStringList());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Arhivēšana pabeigta. Arhīvs: ") + QDir::toNativeSeparators(zip)});
+}
+
 // What stops a backup, each with its message and no archive, the next automatic backup where it was,
 // no mail: no place, no name, a time that is no time, a tool that is not there, a tool that fails.
 TEST_F(ArhivesanaCels, AFailedBackupLeavesNoArchiveAndKeepsTheNextTime) {
