@@ -15,9 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -63,7 +61,7 @@ void datuFails(const QString& cels, const std::vector<Ieraksts>& rindas) {
     t.saveToFile(cels);
 }
 const std::vector<Ieraksts> kDivi = {{"Ābolu sula", "4750000000001", 125.50, QDate(2024, 1, 5)},
-                                    {"Rudzu maize", "4006381333931", 3.07, QDate(2025, 8, 31)}};
+                                     {"Rudzu maize", "4006381333931", 3.07, QDate(2025, 8, 31)}};
 
 // A list layout: the fields, the amount and the date in words of each record, set in Arial.
 void izkartojums(const QString& cels) {
@@ -81,7 +79,8 @@ void izkartojums(const QString& cels) {
     rep::saveLayout(r, cels);
 }
 
-QStringList argumenti(const QString& qr2, const QString& pdf, const QString& dati, const QString& rezims = "3") {
+QStringList argumenti(const QString& qr2, const QString& pdf, const QString& dati,
+                      const QString& rezims = "3") {
     return {"-\"" + qr2 + "\"", "-\"" + pdf + "\"", "-\"" + dati + "\"", "-" + rezims};
 }
 
@@ -94,7 +93,8 @@ TEST(KorvelaArgumenti, MinusSignAndOnePairOfQuotesOffMissingOnesEmpty) {
     };
     const Gadijums gadijumi[] = {
         {{}, {}},
-        {{"-\"C:\\a b\\x.QR2\"", "-\"\"", "-\"/home/janis/d.xml\"", "-3"}, {"C:\\a b\\x.QR2", "", "/home/janis/d.xml", "3"}},
+        {{"-\"C:\\a b\\x.QR2\"", "-\"\"", "-\"/home/janis/d.xml\"", "-3"},
+         {"C:\\a b\\x.QR2", "", "/home/janis/d.xml", "3"}},
         {{"-/x.QR2", "-", "-d.xml", "-4"}, {"/x.QR2", "", "d.xml", "4"}},
         // no minus sign: the first character goes all the same
         {{"C:\\x.QR2"}, {":\\x.QR2", "", "", ""}},
@@ -144,7 +144,8 @@ TEST_F(KorvelaDarbs, ArgumentTableGivesThePartsMessagesAndNoPdfWhereNoneIsWritte
     };
     const Gadijums gadijumi[] = {
         {{}, "XML datu fails nav atrasts ", false},
-        {argumenti(qr2, pdf, mape.file("nav.xml")), "XML datu fails nav atrasts " + mape.file("nav.xml"), false},
+        {argumenti(qr2, pdf, mape.file("nav.xml")), "XML datu fails nav atrasts " + mape.file("nav.xml"),
+         false},
         {argumenti(qr2, pdf, ""), "XML datu fails nav atrasts ", false},
         {argumenti(nav, pdf, dati), "QR2 ails nav atrasts " + nav, false},
         {argumenti(nav, "", dati, "4"), "QR2 ails nav atrasts " + nav, false},
@@ -223,9 +224,8 @@ TEST_F(KorvelaDarbs, TheRunShowsNoCornerWindowAndLatvianButtons) {
     rep::setPreviewRunner([&](rep::PreviewDialog&) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && dynamic_cast<TKorvelaMain*>(w)) redzami << w->windowTitle();
-        QMessageBox b;
-        b.setStandardButtons(QMessageBox::Ok);
-        labi = b.button(QMessageBox::Ok)->text();
+        // the text Qt's standard OK button takes, read from its translation without making a box
+        labi = QCoreApplication::translate("QPlatformTheme", "OK");
     });
     EXPECT_EQ(korvela::Palaist(argumenti(qr2, "", dati)), 0);
     rep::setPreviewRunner({});
@@ -247,8 +247,9 @@ TEST_F(KorvelaDarbs, TheProgramWritesThePdfWithoutAWindowAndTwoRunsAtOnceKeepApa
     ASSERT_TRUE(b.waitForFinished(60000));
     EXPECT_EQ(a.exitCode(), 0);
     const QString t = pdfTeksts(pdf), t2 = pdfTeksts(pdf2);
-    for (const char* s : {"Ābolu sula", "Rudzu maize", "125.50", "3.07", "Viens simts divdesmit pieci EUR piecdesmit centi",
-                          "2024. gada 05. janvārī", "2025. gada 31. augustā"})
+    for (const char* s :
+         {"Ābolu sula", "Rudzu maize", "125.50", "3.07", "Viens simts divdesmit pieci EUR piecdesmit centi",
+          "2024. gada 05. janvārī", "2025. gada 31. augustā"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
     EXPECT_TRUE(t2.contains(QStringLiteral("Siers")));
     EXPECT_TRUE(t2.contains(QStringLiteral("2026. gada 10. martā")));
@@ -290,8 +291,9 @@ TEST_F(KorvelaNoZovades, QrDesignReportStartsTheRealProgramAndThePdfShowsEachRec
             "CAST('2024-01-05' AS TIMESTAMP) AS DATUMS FROM N_KLPREC WHERE ISN=:K";
     v.parametri.set("K", 100);
     const QString pdf = mape.file("uzlimes.pdf");
-    const QString dati = QRDesignReport(c(), v, nullptr, 2, false, 0, 0, mape.file("Saraksts.QR2"), pdf, false,
-                                        [](const QString& t) { ui::msg().show(t); }, true);
+    const QString dati = QRDesignReport(
+        c(), v, nullptr, 2, false, 0, 0, mape.file("Saraksts.QR2"), pdf, false,
+        [](const QString& t) { ui::msg().show(t); }, true);
     ASSERT_FALSE(dati.isEmpty());
     EXPECT_EQ(zinas.shown, QStringList());
     // the data file holds client data: its owner alone reads it

@@ -39,8 +39,14 @@ TEST_F(DatuBazuSaraksts, EntriesAreAddedEditedAndRemovedInTheDialog) {
     TEnterPasword& f = form();
     testlib::Window w = klerks.on(&f);
     const QString demo = f.DatuBazuCeli.value(0);
+    // the list's commands stand on its entry; the dialog fits its texts
+    EXPECT_EQ(testlib::clippedTexts(&f), QStringList());
+    for (const char* k : {"Pievienot", "Labot", "Dzēst"})
+        EXPECT_TRUE(testlib::enabledCommands(&f).contains(QString::fromUtf8(k))) << k;
     // a refused entry keeps the dialog open with the reason; then a whole one is stored
     klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList());
         d.type("edNosaukums", "FIRMA").press("Saglabāt");
         d.type("edCels", "serveris:").press("Saglabāt");
         d.type("edCels", tdb.path()).type("edLietotajs", "IPASNIEKS").type("edParole", "slepena");
@@ -99,6 +105,12 @@ TEST_F(DatuBazuSaraksts, EntriesAreAddedEditedAndRemovedInTheDialog) {
     klerks.answer(ui::Yes);
     w2.press("Dzēst");
     EXPECT_EQ(saraksts(), QStringList{"GALVENĀ DATU BĀZE=" + demo});
+    // with its last entry gone the list has nothing to edit or remove
+    klerks.answer(ui::Yes);
+    w2.press("Dzēst");
+    EXPECT_EQ(g.cmbDatuBaze->count(), 0);
+    EXPECT_TRUE(testlib::disabledCommands(&g).contains(QStringLiteral("Labot")));
+    EXPECT_TRUE(testlib::disabledCommands(&g).contains(QStringLiteral("Dzēst")));
     EXPECT_EQ(glabats("Bazes_Psw", "Birojs"), "");
     EXPECT_TRUE(QFile::exists(tdb.path()));
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
