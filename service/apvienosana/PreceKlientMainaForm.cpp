@@ -291,8 +291,7 @@ void TPreceKlientMaina::Kluda(const QString& tag, const std::exception& e) {
     // a refusal of our own (another workstation runs a whole-firm job) tells the clerk what to do
     if (const auto* k = dynamic_cast<const core::Error*>(&e); k && !d) return Zina(k->message());
     if (!m_s.c) return RaditKludu(tag, QString::fromUtf8(e.what()));
-    MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(), tag, QString::fromUtf8(e.what()),
-                  d ? d->detail() : QString());
+    MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(), tag, e);
 }
 
 void TPreceKlientMaina::Pabeigts() {

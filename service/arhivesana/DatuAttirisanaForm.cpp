@@ -303,8 +303,7 @@ void TDatuAttirisana::btProcessClick() {
             return;
         }
         MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards,
-                      QStringLiteral("TDatuAttirisana.btProcessClick"), QString::fromUtf8(e.what()),
-                      de ? de->detail() : QString());
+                      QStringLiteral("TDatuAttirisana.btProcessClick"), e);
         return;
     }
     if (!kluda.isEmpty()) {

@@ -140,9 +140,7 @@ bool TAtlautasDienas::DrikstLabot() const {
 }
 
 void TAtlautasDienas::Kluda(const QString& tag, const std::exception& e) {
-    const auto* d = dynamic_cast<const db::Error*>(&e);
-    MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards, tag,
-                  QString::fromUtf8(e.what()), d ? d->detail() : QString());
+    MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards, tag, e);
 }
 
 void TAtlautasDienas::created() {

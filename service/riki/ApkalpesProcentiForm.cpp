@@ -1,11 +1,11 @@
 #include "service/riki/ApkalpesProcentiForm.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Clock.h"
-#include "common/data/Tiesibas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -42,14 +42,15 @@ QString ProcentuNauda(double v) {
 
 } // namespace
 
-TApkalpesProcenti::TApkalpesProcenti(QWidget* owner, const SesijasVide& s) : ui::Form(owner, ProcentuForma), m_s(s) {
+TApkalpesProcenti::TApkalpesProcenti(QWidget* owner, const SesijasVide& s)
+    : ui::Form(owner, ProcentuForma), m_s(s) {
     setWindowTitle(QStringLiteral("Apkelpes / Uzturēšanas aģentu procenti"));
     setGeometryKey(ApkalpesProcentuAtslega());
     m_preces = LasitApkalpesPreces();
 
     qSaraksts.setConnection(*m_s.c);
-    for (const char* lauks : {"AGENTSUZTURPERIODA", "PROCENTI_1", "PROCENTI_2", "IZRAKSTAPKUZTURMENESI",
-                              "IZRAKSTUZTURPERIODA"})
+    for (const char* lauks :
+         {"AGENTSUZTURPERIODA", "PROCENTI_1", "PROCENTI_2", "IZRAKSTAPKUZTURMENESI", "IZRAKSTUZTURPERIODA"})
         qSaraksts.addCalcField(QString::fromLatin1(lauks), db::FieldType::Real);
     qSaraksts.addCalcField(QStringLiteral("SHLICPERIODS"), db::FieldType::Text, 20);
     for (const char* lauks : {"APKALPE", "AGENTSUZTURPERIODA", "POS", "CITS", "PROCENTI_1", "PROCENTI_2",
@@ -81,8 +82,9 @@ TApkalpesProcenti::TApkalpesProcenti(QWidget* owner, const SesijasVide& s) : ui:
     chkVisi = new QCheckBox(QStringLiteral("Visi"), this);
     chkVisi->setObjectName(QStringLiteral("chkVisi"));
     chkVisi->setChecked(true);
-    for (auto [vards, teksts, lauks, rinda] : {std::tuple{"Label1", "Atskaites datums :", (QWidget*)dtDatNo, 0},
-                                              std::tuple{"Label2", "Aģents", (QWidget*)cmbAgents, 1}}) {
+    for (auto [vards, teksts, lauks, rinda] :
+         {std::tuple{"Label1", "Atskaites datums :", (QWidget*)dtDatNo, 0},
+          std::tuple{"Label2", "Aģents", (QWidget*)cmbAgents, 1}}) {
         auto* l = new QLabel(QString::fromUtf8(teksts), this);
         l->setObjectName(QString::fromLatin1(vards));
         l->setBuddy(lauks);
@@ -129,8 +131,8 @@ TApkalpesProcenti::TApkalpesProcenti(QWidget* owner, const SesijasVide& s) : ui:
     augsa->addWidget(grupas, 1);
 
     auto* pogas = new QVBoxLayout;
-    for (auto [b, vards, teksts] : {std::tuple{&btSaveProc, "btSaveProc", "Saglabāt %"},
-                                    std::tuple{&btClose, "btClose", "Aizvērt"}}) {
+    for (auto [b, vards, teksts] :
+         {std::tuple{&btSaveProc, "btSaveProc", "Saglabāt %"}, std::tuple{&btClose, "btClose", "Aizvērt"}}) {
         *b = new QPushButton(QString::fromUtf8(teksts), this);
         (*b)->setObjectName(QString::fromLatin1(vards));
         (*b)->setAutoDefault(false);
@@ -142,24 +144,26 @@ TApkalpesProcenti::TApkalpesProcenti(QWidget* owner, const SesijasVide& s) : ui:
 
     grdKlienti = new ui::Grid(this, QStringLiteral("grdKlienti"));
     grdKlienti->bind(qSaraksts);
-    grdKlienti->setColumns({{QStringLiteral("KLIENTS"), QStringLiteral("Klients"), 200},
-                            {QStringLiteral("APKALPE"), QStringLiteral("Apkalpe"), 70},
-                            {QStringLiteral("AGENTSUZTURPERIODA"), QStringLiteral("Aģent.Uzturēšana(periodā)"), 100},
-                            {QStringLiteral("POS"), QStringLiteral("Pos"), 60},
-                            {QStringLiteral("CITS"), QStringLiteral("Cits"), 60},
-                            {QStringLiteral("PROCENTI_1"), QStringLiteral("Procenti 1"), 70},
-                            {QStringLiteral("PROCENTI_2"), QStringLiteral("Procenti 2"), 70},
-                            {QStringLiteral("IZRAKSTAPKUZTURMENESI"), QStringLiteral("Apk/uztur. mēnesī"), 80},
-                            {QStringLiteral("IZRAKSTUZTURPERIODA"), QStringLiteral("Rēķini uzturēšana periodā"), 90},
-                            {QStringLiteral("SHLICPERIODS"), QStringLiteral("Licenzes periods"), 80}});
+    grdKlienti->setColumns(
+        {{QStringLiteral("KLIENTS"), QStringLiteral("Klients"), 200},
+         {QStringLiteral("APKALPE"), QStringLiteral("Apkalpe"), 70},
+         {QStringLiteral("AGENTSUZTURPERIODA"), QStringLiteral("Aģent.Uzturēšana(periodā)"), 100},
+         {QStringLiteral("POS"), QStringLiteral("Pos"), 60},
+         {QStringLiteral("CITS"), QStringLiteral("Cits"), 60},
+         {QStringLiteral("PROCENTI_1"), QStringLiteral("Procenti 1"), 70},
+         {QStringLiteral("PROCENTI_2"), QStringLiteral("Procenti 2"), 70},
+         {QStringLiteral("IZRAKSTAPKUZTURMENESI"), QStringLiteral("Apk/uztur. mēnesī"), 80},
+         {QStringLiteral("IZRAKSTUZTURPERIODA"), QStringLiteral("Rēķini uzturēšana periodā"), 90},
+         {QStringLiteral("SHLICPERIODS"), QStringLiteral("Licenzes periods"), 80}});
     v->addWidget(grdKlienti, 1);
 
     auto* kopa = new QHBoxLayout;
     kopa->addStretch(1);
-    for (auto [e, vards, etikete, nr] : {std::tuple{&shProcenti1, "shProcenti1", "Procenti 1", 7},
-                                         std::tuple{&shProcenti2, "shProcenti2", "Procenti 2", 8},
-                                         std::tuple{&shProcentiKopa, "shProcentiKopa", "Kopā %", 9},
-                                         std::tuple{&shApkUzturMenesi, "shApkUzturMenesi", "Apk/uztur. mēnesī", 10}}) {
+    for (auto [e, vards, etikete, nr] :
+         {std::tuple{&shProcenti1, "shProcenti1", "Procenti 1", 7},
+          std::tuple{&shProcenti2, "shProcenti2", "Procenti 2", 8},
+          std::tuple{&shProcentiKopa, "shProcentiKopa", "Kopā %", 9},
+          std::tuple{&shApkUzturMenesi, "shApkUzturMenesi", "Apk/uztur. mēnesī", 10}}) {
         auto* l = new QLabel(QString::fromUtf8(etikete), this);
         l->setObjectName(QStringLiteral("Label%1").arg(nr));
         *e = new QLineEdit(this);
@@ -184,7 +188,8 @@ TApkalpesProcenti::TApkalpesProcenti(QWidget* owner, const SesijasVide& s) : ui:
     RaditLikmes();
     AizpilditAgentus();
     reg::RegKey r;
-    if (r.openKey(reg::root() + ApkalpesProcentuAtslega(), false) && r.valueExists(QStringLiteral("KlGrupuFiltrs")))
+    if (r.openKey(reg::root() + ApkalpesProcentuAtslega(), false) &&
+        r.valueExists(QStringLiteral("KlGrupuFiltrs")))
         GrupuFiltrs = r.readString(QStringLiteral("KlGrupuFiltrs"));
     const QList<qint64> saglabatas = PrecuAtslegas(GrupuFiltrs);
     db::Query q(*m_s.c, QStringLiteral("SELECT ISN, GNOS FROM N_KLGRUP WHERE ISN <> 1 ORDER BY GNOS, ISN"));
@@ -210,7 +215,8 @@ TApkalpesProcenti::TApkalpesProcenti(QWidget* owner, const SesijasVide& s) : ui:
 
 TApkalpesProcenti::~TApkalpesProcenti() {
     reg::RegKey r;
-    if (r.openKey(reg::root() + ApkalpesProcentuAtslega(), true)) r.writeString(QStringLiteral("KlGrupuFiltrs"), GrupuFiltrs);
+    if (r.openKey(reg::root() + ApkalpesProcentuAtslega(), true))
+        r.writeString(QStringLiteral("KlGrupuFiltrs"), GrupuFiltrs);
 }
 
 void TApkalpesProcenti::showEvent(QShowEvent* e) {
@@ -294,10 +300,8 @@ bool TApkalpesProcenti::btSaveProcClick() {
     try {
         SaglabatAgentuProcentus(*m_s.c, jauni);
     } catch (const std::exception& e) {
-        const auto* d = dynamic_cast<const db::Error*>(&e);
         MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards,
-                      QStringLiteral("TApkalpesProcenti.btSaveProcClick"), QString::fromUtf8(e.what()),
-                      d ? d->detail() : QString());
+                      QStringLiteral("TApkalpesProcenti.btSaveProcClick"), e);
         return false;
     }
     m_procenti = jauni;

@@ -67,10 +67,8 @@ void TDzestOperacijuProtokols::btDzestClick() {
         DzestOperacijuProtokolu(*m_s.c, m_s.lietotajs.LietotajaVards, DatumsNo->date(), DatumsLidz->date());
     } catch (const std::exception& e) {
         // nothing was deleted: the window stays for another try
-        const auto* d = dynamic_cast<const db::Error*>(&e);
         MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards,
-                      QStringLiteral("TDzestOperacijuProtokols.btDzestClick"), QString::fromUtf8(e.what()),
-                      d ? d->detail() : QString());
+                      QStringLiteral("TDzestOperacijuProtokols.btDzestClick"), e);
         return;
     }
     ui::msg().show(
