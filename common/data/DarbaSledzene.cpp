@@ -93,8 +93,7 @@ int& DarbaSledzene::gaidaGonesTuretajuS() {
 }
 
 DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const QString& veids,
-                             const QString& darbs, bool visaFirma)
-    : m_c(c) {
+                             const QString& darbs, bool visaFirma) {
     QStringList veidi{veids};
     if (visaFirma && veids != DarbaVeidi::Firma) veidi << DarbaVeidi::Firma;
     for (const QString& v : veidi) {

@@ -59,6 +59,5 @@ public:
 
 private:
     struct Turejums;
-    db::Connection& m_c;
     QList<std::shared_ptr<Turejums>> m_turejumi;
 };
