@@ -717,11 +717,15 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
                 ? QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = ") + prece + QStringLiteral(" + 0")
                 : QString();
         const QString nodNos = g.nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString();
-        const QString no = QStringLiteral(" FROM ") + galva + QStringLiteral(" JOIN ") + rindas +
-                           QStringLiteral(" ON ") + saite + QStringLiteral(" = ") + galva +
-                           QStringLiteral(".ISN + 0") + prece0 +
-                           QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = ") + nodala +
-                           QStringLiteral(" + 0 WHERE ") + kur;
+        // the department's row only where its name is shown: departments are never deleted, so a
+        // document's department key is enough to say it has one, with no lookup per document
+        const QString no =
+            QStringLiteral(" FROM ") + galva + QStringLiteral(" JOIN ") + rindas + QStringLiteral(" ON ") +
+            saite + QStringLiteral(" = ") + galva + QStringLiteral(".ISN + 0") + prece0 +
+            (g.nodalasNosaukums ? QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = ") + nodala +
+                                      QStringLiteral(" + 0 WHERE ") + kur
+                                : QStringLiteral(" WHERE ") + nodala + QStringLiteral(" IS NOT NULL AND (") +
+                                      kur + QLatin1Char(')'));
         if (pedejieAkti) {
             // Each act line carries the latest act date of its department and goods item, found by
             // one window over the acts read once, not by a lookup per line.

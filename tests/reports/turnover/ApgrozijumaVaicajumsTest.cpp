@@ -620,3 +620,34 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
 }
 
 } // namespace
+
+// Over every department a document without one counts nowhere: a sale and a transfer in March with no
+// department leave every goods item's figures as they were, on the optimised base (the period read from
+// the documents) as on the per-goods one.
+TEST_F(ApgrozijumsTests, ADocumentWithoutADepartmentCountsNowhere) {
+    saglabat(QStringLiteral("UPDATE O_PRATL_PAV SET OPTIMIZETS = 'T' WHERE ISN = %1").arg(aktsFebruaris));
+    const auto skaitliVisam = [this] {
+        std::map<QString, Skaitli> r;
+        for (const auto& [nos, k] : izpildit(pieprasijums(), true))
+            r[nos] = skaitli(k);
+        return r;
+    };
+    const std::map<QString, Skaitli> pirms = skaitliVisam();
+    ASSERT_FALSE(pirms.empty());
+    {
+        db::SaveScope save(z.conn());
+        const qint64 pz = ins(QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, NELEGALIZ) "
+                                             "VALUES ('12.03.2024', 'P-BEZ', %1, 'F') RETURNING ISN")
+                                  .arg(klients));
+        rinda(pz, maize, 4, 3.00, 2.00);
+        const qint64 parv = ins(QStringLiteral(
+            "INSERT INTO O_PARPAV (DATUMS, NELEGALIZ) VALUES ('21.03.2024', 'F') RETURNING ISN"));
+        exec(QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS) "
+                            "VALUES (%1, %2, 6, 1.20, 2.00, 21)")
+                 .arg(parv)
+                 .arg(udens));
+        save.commit();
+    }
+    const std::map<QString, Skaitli> pec = skaitliVisam();
+    EXPECT_EQ(pec, pirms);
+}
