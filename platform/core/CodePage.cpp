@@ -103,4 +103,8 @@ QString through1257(QStringView text) {
     return fromCp1257(toCp1257(text));
 }
 
+bool inCp1257(QChar c) {
+    return c.unicode() < 0x80 || cp1257Tables().fromNormal.contains(c.unicode());
+}
+
 } // namespace core

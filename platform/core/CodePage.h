@@ -12,6 +12,8 @@ QByteArray toCp1257(QStringView text);
 QString fromCp1257(const QByteArray& bytes);
 // Text as it survives a trip through the code page: characters it lacks become '?'.
 QString through1257(QStringView text);
+// Whether the code page holds the character, so that it survives that trip as itself.
+bool inCp1257(QChar c);
 
 // A total, bijective byte <-> character mapping over 1257: every byte has its own
 // character, so any byte string survives bytes -> text -> bytes. Bytes that 1257 leaves

@@ -69,7 +69,7 @@ QString XmlTextWriter::escape(const QString& value, Encoding encoding) {
             continue;
         }
         if (c.isSurrogate()) continue; // half a pair is no character
-        if (encoding == Encoding::Cp1257 && core::through1257(QStringView(&c, 1)) != QString(c)) {
+        if (encoding == Encoding::Cp1257 && !core::inCp1257(c)) {
             r += reference(c.unicode());
             continue;
         }

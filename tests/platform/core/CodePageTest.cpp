@@ -61,6 +61,15 @@ TEST(CodePage, TotalMappingIsBijectiveAndStorable) {
     EXPECT_EQ(core::toCp1257Total(QStringLiteral("ж")), QByteArray("?"));
 }
 
+// A character is in the code page exactly when it comes back from the trip as itself.
+TEST(CodePage, HoldsACharacterExactlyWhenItSurvivesTheTrip) {
+    for (char16_t u = 1; u < 0xFFFF; ++u) {
+        const QChar c(u);
+        if (c.isSurrogate()) continue;
+        ASSERT_EQ(core::inCp1257(c), core::through1257(QStringView(&c, 1)) == QString(c)) << int(u);
+    }
+}
+
 TEST(Color, BlueGreenRedIntegers) {
     EXPECT_EQ(core::colorFromBgr(0x0000FF), QColor(255, 0, 0));
     EXPECT_EQ(core::colorFromBgr(0xC0DCC0), QColor(0xC0, 0xDC, 0xC0));
