@@ -23,16 +23,29 @@ QString reference(uint code) {
 } // namespace
 
 XmlTextWriter::XmlTextWriter(const QString& path, Encoding encoding, const QString& indentUnit)
-    : m_file(path), m_encoding(encoding), m_indentUnit(indentUnit) {}
+    : m_file(path), m_encoding(encoding), m_indent(encode(indentUnit)) {}
 
 void XmlTextWriter::byteOrderMark() {
     if (m_encoding == Encoding::Utf8 && m_data.isEmpty()) m_data += "\xEF\xBB\xBF";
 }
 
-QString XmlTextWriter::escape(const QString& value, Encoding encoding) {
-    QString r;
-    r.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
+namespace {
+// Whether a character goes into the text as it is: no entity, reference or dropping needed.
+bool plain(char16_t u, Encoding encoding) {
+    if (u < 0x80) return u >= 0x20 && u != '&' && u != '<' && u != '>' && u != '"' && u != '\'';
+    if (QChar::isSurrogate(u) || u == 0xFFFE || u == 0xFFFF) return false;
+    return encoding != Encoding::Cp1257 || core::inCp1257(QChar(u));
+}
+} // namespace
+
+void XmlTextWriter::appendEscaped(QString& r, const QString& value, Encoding encoding) {
+    // most values need nothing done: their plain start goes in whole
+    qsizetype i = 0;
+    const char16_t* v = reinterpret_cast<const char16_t*>(value.utf16());
+    while (i < value.size() && plain(v[i], encoding))
+        ++i;
+    r.append(value.constData(), i);
+    for (; i < value.size(); ++i) {
         const QChar c = value.at(i);
         switch (c.unicode()) {
         case '&':
@@ -75,6 +88,12 @@ QString XmlTextWriter::escape(const QString& value, Encoding encoding) {
         }
         r += c;
     }
+}
+
+QString XmlTextWriter::escape(const QString& value, Encoding encoding) {
+    QString r;
+    r.reserve(value.size());
+    appendEscaped(r, value, encoding);
     return r;
 }
 
@@ -88,9 +107,14 @@ QString XmlTextWriter::startTag(const QString& tag, const Attributes& attributes
     return t;
 }
 
+QByteArray XmlTextWriter::encode(const QString& text) const {
+    return m_encoding == Encoding::Cp1257 ? core::toCp1257(text) : text.toUtf8();
+}
+
 void XmlTextWriter::line(int indent, const QString& text) {
-    const QString l = m_indentUnit.repeated(qMax(0, indent)) + text;
-    m_data += m_encoding == Encoding::Cp1257 ? core::toCp1257(l) : l.toUtf8();
+    for (int i = 0; i < indent; ++i)
+        m_data += m_indent;
+    m_data += encode(text);
     m_data += "\r\n";
 }
 
@@ -123,8 +147,14 @@ void XmlTextWriter::close(int indent, const QString& tag) {
 
 void XmlTextWriter::element(int indent, const QString& tag, const QString& value,
                             const Attributes& attributes) {
-    line(indent, startTag(tag, attributes) + QLatin1Char('>') + escape(value, m_encoding) +
-                     QLatin1String("</") + tag + QLatin1Char('>'));
+    QString t = startTag(tag, attributes);
+    t.reserve(t.size() + value.size() + tag.size() + 4);
+    t += QLatin1Char('>');
+    appendEscaped(t, value, m_encoding);
+    t += QLatin1String("</");
+    t += tag;
+    t += QLatin1Char('>');
+    line(indent, t);
 }
 
 void XmlTextWriter::empty(int indent, const QString& tag, const Attributes& attributes) {

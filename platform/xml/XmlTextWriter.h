@@ -54,11 +54,13 @@ public:
     static QString escape(const QString& value, Encoding encoding = Encoding::Utf8);
 
 private:
+    static void appendEscaped(QString& to, const QString& value, Encoding encoding);
+    QByteArray encode(const QString& text) const;
     void line(int indent, const QString& text);
     QString startTag(const QString& tag, const Attributes& attributes) const;
     QSaveFile m_file;
     Encoding m_encoding;
-    QString m_indentUnit;
+    QByteArray m_indent; // the indent unit in the file's encoding
     QByteArray m_data;
 };
 
