@@ -3,8 +3,9 @@
 // department, each prepared whole (rows, figures, pages, file) beside bare SQL reading the same rows in a
 // read-only snapshot of its own. The data set's goods are neither drinks nor declared goods: for the run
 // every tenth goods item gets a KN code, a drink kind, a volume, pieces per box and a supplier, and June's
-// receiving waybills their totals, all taken away at its end (and at its start, after a run that did not
-// finish).
+// receiving waybills of 2024 their totals, all taken away at its end (and at its start, after a run that
+// did not finish). Part I's lines of a few milliseconds are timed over as many runs as make about a second,
+// and its figures are held to the bare's: the totals without VAT and of VAT over every row read by hand.
 // bench_report_declarations [database [name filter]]
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
@@ -13,6 +14,7 @@
 #include "reports/declarations/PrPVN_1_1000Form.h"
 #include "reports/declarations/PrTabakasApriteForm.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -62,6 +64,23 @@ const QString Kustiba = QStringLiteral(
     "WHERE A.ISNODALA = H.%5 AND A.DATUMS < :DATNO), CAST('01.01.1900' AS TIMESTAMP)) AND H.%4 < :DATPEC "
     "GROUP BY 1, 2, 3");
 
+// Part I's totals without VAT and of VAT against the same sums over the rows read by hand.
+void salidzinatPvn(db::Connection& c, const TPrPVN_1_1000& f, const QString& sql, const db::Params& par,
+                   const char* nosaukums) {
+    double bezPvn = 0, pvn = 0, bareBezPvn = 0, barePvn = 0;
+    for (const PVN1Rinda& r : f.Rindas())
+        bezPvn += r.bezPvn.value_or(0), pvn += r.pvn.value_or(0);
+    db::Query q(c, sql);
+    q.setParams(par);
+    for (q.open(); !q.eof(); q.next())
+        bareBezPvn += q.field(6).asDouble(), barePvn += q.field(7).asDouble();
+    if (std::abs(bezPvn - bareBezPvn) > 0.005 || std::abs(pvn - barePvn) > 0.005)
+        throw std::runtime_error(std::string(nosaukums) + ": the totals differ from the bare's: " +
+                                 std::to_string(bezPvn) + " / " + std::to_string(pvn) + " against " +
+                                 std::to_string(bareBezPvn) + " / " + std::to_string(barePvn));
+    std::printf("%s: totals %.2f without VAT, %.2f VAT, equal to the bare's\n", nosaukums, bezPvn, pvn);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -82,10 +101,10 @@ int main(int argc, char** argv) {
         izpilditSaglabajot(
             c, QStringLiteral(
                    "UPDATE O_PAVADZ H SET BEZPVNSUMMA = (SELECT SUM(CENA * DAUDZUMS) FROM O_PRECE WHERE "
-                   "ISPAVADZ = H.ISN) WHERE H.DAT_PAVADZ BETWEEN '01.06.2024' AND '30.06.2024'"));
+                   "ISPAVADZ = H.ISN) WHERE H.DAT_PAVADZ BETWEEN '01.01.2024' AND '31.12.2024'"));
         izpilditSaglabajot(c,
                            QStringLiteral("UPDATE O_PAVADZ SET PVNSUMMA = ROUND(BEZPVNSUMMA * 0.21, 2) WHERE "
-                                          "DAT_PAVADZ BETWEEN '01.06.2024' AND '30.06.2024'"));
+                                          "DAT_PAVADZ BETWEEN '01.01.2024' AND '31.12.2024'"));
         atskaisuDati::indeksuStatistika(c);
 
         const QDate junijs1(2024, 6, 1), junijs30(2024, 6, 30), gads1(2024, 1, 1), gads31(2024, 12, 31);
@@ -120,6 +139,11 @@ int main(int argc, char** argv) {
              junijs1,
              junijs30,
              {Pvn1Sql}},
+            {"VAT appendix part I, 2024",
+             [&] { return std::unique_ptr<TPrAtskaite>(new TPrPVN_1_1000(c)); },
+             gads1,
+             gads31,
+             {Pvn1Sql}},
             {"alcohol circulation, 2024",
              [&] { return std::unique_ptr<TPrAtskaite>(new TPrAlkoholaAprite(c)); }, gads1, gads31, aprite},
             {"tobacco circulation, 2024",
@@ -131,14 +155,16 @@ int main(int argc, char** argv) {
             f->UzstaditPeriodu(a.no, a.lidz);
             const db::Params par = periods(a.no, a.lidz);
             int lapas = 0, rindas = 0;
-            const AbuLaiki l = laiki(
-                reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
-                [&] {
-                    const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-                    rindas = 0;
-                    for (const QString& sql : a.bare)
-                        rindas += lasitVisas(c, sql, par, tr.get());
-                });
+            const auto musu = [&] { lapas = int(f->QuickRep1.prepare().pages.size()); };
+            const auto bare = [&] {
+                const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+                rindas = 0;
+                for (const QString& sql : a.bare)
+                    rindas += lasitVisas(c, sql, par, tr.get());
+            };
+            const auto* pvn = dynamic_cast<const TPrPVN_1_1000*>(f.get());
+            const AbuLaiki l = pvn ? laikiPecIlguma(musu, bare) : laiki(reizes, musu, bare);
+            if (pvn) salidzinatPvn(c, *pvn, a.bare.front(), par, a.nosaukums);
             std::printf("%s: %d rows, %d pages\n", a.nosaukums, rindas, lapas);
             atskaisuDati::rinda(bench, a.nosaukums, l);
         }
