@@ -26,6 +26,8 @@ struct Rezultats {
     int rindas = 0, linijas = 0;
     // per goods item its closing quantity and money, to hold one reading to another
     QHash<int, std::pair<double, double>> beigas;
+    // per goods item its branches' quantities added up as they come, unsigned, as the bare sums them
+    QHash<int, double> daudzumi;
 };
 
 // How many goods items two readings give other closing figures for (or only one of them gives).
@@ -67,9 +69,13 @@ Rezultats atskaite(db::Connection& c, const ApgrozijumaPieprasijums& p, const Sa
     for (q.open(); !q.eof(); q.next()) {
         ++r.rindas;
         const double litraza = q.field(u"LITRAZA").asDouble(), svars = q.field(u"BRUTOSVARS").asDouble();
-        linijas[q.field(u"ISPRECE").asInt()] += SalocitRindu(q, true, [&](int f, double d, double s) {
+        const int prece = q.field(u"ISPRECE").asInt();
+        linijas[prece] += SalocitRindu(q, true, [&](int f, double d, double s) {
             return SalocitApgrozijumu(f, d, s, litraza, svars, 0);
         });
+        double& daudzums = r.daudzumi[prece];
+        for (int f = 1; f <= ApgrozijumaZari; ++f)
+            daudzums += q.field(ApgrozijumaDaudzums(f)).asDouble();
     }
     r.linijas = linijas.size();
     for (auto i = linijas.cbegin(); i != linijas.cend(); ++i)
@@ -151,8 +157,10 @@ int bareParNodalam(db::Connection& c, const QDate& no, const QDate& lidz, const 
 }
 
 // The same ranges read bare: per branch the lines summed per goods item over header, lines and
-// department, those sums added up per goods item, each item named once and the rows ordered.
-int bare(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& b, int nodala) {
+// department, those sums added up per goods item, each item named once and the rows ordered; into
+// `daudzumi` each goods item's quantity.
+int bare(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& b, int nodala,
+         QHash<int, double>* daudzumi = nullptr) {
     struct Zars {
         const char *galva, *rindas, *saite, *datums, *nodala, *summa, *papild;
     };
@@ -207,7 +215,21 @@ int bare(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& 
         auto& v = preces[q.field(u"P").asInt()];
         v.first += q.field(u"D").asDouble(), v.second += q.field(u"S").asDouble();
     }
+    if (daudzumi)
+        for (auto i = preces.cbegin(); i != preces.cend(); ++i)
+            (*daudzumi)[i.key()] = i->first;
     return int(preces.size());
+}
+
+// The optimised base reads the same lines as the bare: each goods item's branch quantities, added up
+// unsigned, are the bare's. How many goods items differ (or only one side gives).
+int daudzumuAtskiribas(const QHash<int, double>& musu, const QHash<int, double>& bare) {
+    int n = 0;
+    for (auto i = musu.cbegin(); i != musu.cend(); ++i)
+        if (std::abs(i.value() - bare.value(i.key(), std::nan(""))) > 0.0005 || !bare.contains(i.key())) ++n;
+    for (auto i = bare.cbegin(); i != bare.cend(); ++i)
+        if (!musu.contains(i.key())) ++n;
+    return n;
 }
 
 } // namespace
@@ -256,6 +278,16 @@ int main(int argc, char** argv) {
                     "per-goods sums of %d goods %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
                     g.nosaukums, optimizets ? "optimised base" : "per-goods base", r.rindas, r.linijas,
                     l.minA, l.medA, bareRindas, l.minB, l.medB, l.medA / l.medB);
+                if (optimizets) {
+                    QHash<int, double> bareDaudzumi;
+                    bare(c, p, b, g.nodala, &bareDaudzumi);
+                    const int atskiras = daudzumuAtskiribas(r.daudzumi, bareDaudzumi);
+                    if (atskiras)
+                        throw std::runtime_error(std::to_string(atskiras) +
+                                                 " goods items' quantities differ from the bare's");
+                    std::printf("  every goods item's quantities equal to the bare's (%d items)\n",
+                                int(bareDaudzumi.size()));
+                }
                 std::fflush(stdout);
                 if (!optimizets && arParbaudi)
                     salidzinatArRindam(g.nosaukums, r,
