@@ -60,6 +60,18 @@ std::vector<MaskItem> parseMask(QStringView mask) {
     }
     return items;
 }
+
+// A report formats column after column with the same few masks: each thread keeps the last mask it
+// read, so a cell does not read its mask again.
+const std::vector<MaskItem>& parsedMask(QStringView mask) {
+    thread_local QString last;
+    thread_local std::vector<MaskItem> items;
+    if (mask != last) {
+        items = parseMask(mask);
+        last = mask.toString();
+    }
+    return items;
+}
 } // namespace
 
 void setDecimalSeparator(QChar separator) {
@@ -77,7 +89,7 @@ QString formatFloat(QStringView mask, double value) {
 QString formatFloat(QStringView mask, double value, QChar sep) {
     if (mask.isEmpty()) return shortestText(value, sep);
     if (!std::isfinite(value)) return nonFiniteText(value);
-    const auto items = parseMask(mask);
+    const std::vector<MaskItem>& items = parsedMask(mask);
     int intPlaces = 0, intZeros = 0, fracMax = 0, fracMin = 0;
     bool inFrac = false, zeroSeen = false;
     for (const auto& it : items) {

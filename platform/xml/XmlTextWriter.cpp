@@ -147,14 +147,26 @@ void XmlTextWriter::close(int indent, const QString& tag) {
 
 void XmlTextWriter::element(int indent, const QString& tag, const QString& value,
                             const Attributes& attributes) {
-    QString t = startTag(tag, attributes);
-    t.reserve(t.size() + value.size() + tag.size() + 4);
-    t += QLatin1Char('>');
-    appendEscaped(t, value, m_encoding);
-    t += QLatin1String("</");
-    t += tag;
-    t += QLatin1Char('>');
-    line(indent, t);
+    if (!attributes.empty()) {
+        QString t = startTag(tag, attributes) + QLatin1Char('>');
+        appendEscaped(t, value, m_encoding);
+        line(indent, t + QLatin1String("</") + tag + QLatin1Char('>'));
+        return;
+    }
+    // the commonest line of a file, put together in the file's bytes at once
+    checkName(tag);
+    m_text.clear();
+    appendEscaped(m_text, value, m_encoding);
+    for (int i = 0; i < indent; ++i)
+        m_data += m_indent;
+    const QByteArray name = encode(tag);
+    m_data += '<';
+    m_data += name;
+    m_data += '>';
+    m_data += encode(m_text);
+    m_data += "</";
+    m_data += name;
+    m_data += ">\r\n";
 }
 
 void XmlTextWriter::empty(int indent, const QString& tag, const Attributes& attributes) {

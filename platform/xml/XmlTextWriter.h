@@ -62,6 +62,7 @@ private:
     Encoding m_encoding;
     QByteArray m_indent; // the indent unit in the file's encoding
     QByteArray m_data;
+    QString m_text; // a value being escaped, kept so its room is made once
 };
 
 } // namespace xml

@@ -22,7 +22,10 @@ QString EdsSumma(double summa) {
 }
 
 QString EdsDatums(const QDate& datums) {
-    return (datums.isValid() ? datums : QDate(1899, 12, 30)).toString(QStringLiteral("yyyy-MM-dd"));
+    const QDate d = datums.isValid() ? datums : QDate(1899, 12, 30);
+    // the ISO form is this one for every four-digit year, without reading a format for each date
+    if (d.year() >= 1000 && d.year() <= 9999) return d.toString(Qt::ISODate);
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 void EdsPvnGalva(xml::XmlTextWriter& w, const EdsFirma& f, int gads) {
