@@ -73,9 +73,11 @@ TEST(WooAtbildes, IdsReadAndWrittenAsJson) {
         EXPECT_EQ(WooResursaId(a.atbilde), QLatin1String(a.resurss)) << a.atbilde;
     }
     // an id goes as a whole JSON number, its leading zeros gone, exact past a double's 2^53
-    EXPECT_EQ(WooKermenis(QJsonObject{{QStringLiteral("id"), WooJsonId(QStringLiteral("0101"))}}),
-              "{\"id\":101}");
-    EXPECT_EQ(WooKermenis(QJsonObject{{QStringLiteral("id"), WooJsonId(QStringLiteral("9007199254740993"))}}),
+    EXPECT_EQ(
+        WooKermenis(QJsonObject{{QStringLiteral("id"), WooJsonId(QStringLiteral("0101"))}}).toStdString(),
+        "{\"id\":101}");
+    EXPECT_EQ(WooKermenis(QJsonObject{{QStringLiteral("id"), WooJsonId(QStringLiteral("9007199254740993"))}})
+                  .toStdString(),
               "{\"id\":9007199254740993}");
 }
 

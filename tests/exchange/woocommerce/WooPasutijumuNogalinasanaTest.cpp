@@ -4,6 +4,7 @@
 #include "app/PrecuSaites.h"
 #include "common/data/MainFormDati.h"
 #include "exchange/woocommerce/WooPasutijumi.h"
+#include "platform/core/Cancelled.h"
 #include "platform/ui/Busy.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/NogalinamsBerns.h"
@@ -158,6 +159,30 @@ TEST_F(WooPasutijumuNogalinasana, AnImportKilledInAnOrderLeavesOrdersWholeOrAbse
     auto pec = tdb.connect();
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(pasutijumaStavoklis(*pec, i), QStringLiteral("1 3 1 1 1")) << i;
+}
+
+} // namespace
+
+namespace {
+
+// A stop asked after the second order leaves what a kill between two orders leaves: the first two
+// whole, the rest absent; the next run writes only those.
+TEST_F(WooPasutijumuNogalinasana, AStopFallsBetweenTwoWholeOrders) {
+    ui::RecordingProgress gaita;
+    gaita.cancelAfter = 2;
+    EXPECT_THROW(ImportetWooPasutijumus(
+                     c(), d.LietotajaDati(), pieciPasutijumi(), iestatijumi(),
+                     [](const QString& z) { ADD_FAILURE() << z.toStdString(); }, gaita),
+                 core::Cancelled);
+    auto pec = tdb.connect();
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(pasutijumaStavoklis(*pec, i),
+                  i <= 2 ? QStringLiteral("1 3 1 1 1") : QStringLiteral("0 0 0 0 0"))
+            << i;
+    const WooPasutijumuIznakums iz = ImportetWooPasutijumus(
+        c(), d.LietotajaDati(), pieciPasutijumi(), iestatijumi(), [](const QString&) {}, ui::noProgress());
+    EXPECT_EQ(iz.atrasti, 2);
+    EXPECT_EQ(iz.ierakstiti, 3);
 }
 
 } // namespace
