@@ -77,25 +77,11 @@ void lasitPasutijumu(const QJsonObject& o, ETopPasutijums& p) {
 } // namespace
 
 QList<ETopPasutijums> LasitETopPasutijumus(const QByteArray& atbilde) {
-    QJsonParseError kl{};
-    const QJsonDocument d = QJsonDocument::fromJson(atbilde, &kl);
-    if (kl.error != QJsonParseError::NoError || !d.isArray())
-        throw core::Error(
-            WebAtbildesKluda(vieta({}), QStringLiteral("atbilde nav JSON pasūtījumu saraksts")));
-    QList<ETopPasutijums> r;
-    for (const QJsonValue& v : d.array()) {
-        ETopPasutijums p;
-        const QJsonObject o = v.toObject();
-        p.numurs = lauks(o, "orderReferenceNumber").trimmed();
-        if (p.numurs.isEmpty())
-            p.kluda = WebAtbildesKluda(vieta({}), QStringLiteral("nav pasūtījuma numura"));
-        else
-            try {
-                lasitPasutijumu(o, p);
-            } catch (const core::Error& e) {
-                p.kluda = e.message();
-            }
-        r << p;
-    }
-    return r;
+    return WebLasitPasutijumus<ETopPasutijums>(
+        WebPasutijumuSaraksts(atbilde, vieta({})), [](const QJsonObject& o, ETopPasutijums& p) {
+            p.numurs = lauks(o, "orderReferenceNumber").trimmed();
+            if (p.numurs.isEmpty())
+                throw core::Error(WebAtbildesKluda(vieta({}), QStringLiteral("nav pasūtījuma numura")));
+            lasitPasutijumu(o, p);
+        });
 }

@@ -98,25 +98,9 @@ void lasitPasutijumu(const QJsonObject& o, FacepalmPasutijums& p) {
 } // namespace
 
 QList<FacepalmPasutijums> LasitFacepalmPasutijumus(const QByteArray& atbilde) {
-    QJsonParseError kl{};
-    const QJsonDocument d = QJsonDocument::fromJson(atbilde, &kl);
-    if (kl.error != QJsonParseError::NoError || !d.isArray())
-        throw core::Error(
-            WebAtbildesKluda(WebAtbildesVieta(kVeikals, QLatin1String(kFacepalmPasutijumuCels), {}),
-                             QStringLiteral("atbilde nav JSON pasūtījumu saraksts")));
-    QList<FacepalmPasutijums> r;
-    for (const QJsonValue& v : d.array()) {
-        const QJsonObject o = v.toObject();
-        FacepalmPasutijums p;
-        p.numurs = teksts(o, "name").trimmed();
-        if (!p.numurs.isEmpty()) {
-            try {
-                lasitPasutijumu(o, p);
-            } catch (const core::Error& e) {
-                p.kluda = e.message();
-            }
-        }
-        r << p;
-    }
-    return r;
+    return WebLasitPasutijumus<FacepalmPasutijums>(WebPasutijumuSaraksts(atbilde, vieta({})),
+                                                   [](const QJsonObject& o, FacepalmPasutijums& p) {
+                                                       p.numurs = teksts(o, "name").trimmed();
+                                                       if (!p.numurs.isEmpty()) lasitPasutijumu(o, p);
+                                                   });
 }

@@ -76,26 +76,11 @@ void lasitPasutijumu(const QJsonObject& o, ShopifyPasutijums& p) {
 } // namespace
 
 QList<ShopifyPasutijums> LasitShopifyPasutijumus(const QByteArray& atbilde) {
-    QJsonParseError kl{};
-    const QJsonDocument d = QJsonDocument::fromJson(atbilde, &kl);
-    if (kl.error != QJsonParseError::NoError || !d.object().value(QStringLiteral("orders")).isArray())
-        throw core::Error(
-            WebAtbildesKluda(vieta({}), QStringLiteral("atbilde nav JSON ar pasūtījumu sarakstu")));
-    QList<ShopifyPasutijums> r;
-    for (const QJsonValue& v : d.object().value(QStringLiteral("orders")).toArray()) {
-        const QJsonObject o = v.toObject();
-        ShopifyPasutijums p;
-        p.numurs = lauks(o, "order_number");
-        p.id = lauks(o, "id");
-        if (p.id.isEmpty()) p.id = p.numurs;
-        if (!p.numurs.isEmpty()) {
-            try {
-                lasitPasutijumu(o, p);
-            } catch (const core::Error& e) {
-                p.kluda = e.message();
-            }
-        }
-        r << p;
-    }
-    return r;
+    return WebLasitPasutijumus<ShopifyPasutijums>(WebPasutijumuSaraksts(atbilde, vieta({}), "orders"),
+                                                  [](const QJsonObject& o, ShopifyPasutijums& p) {
+                                                      p.numurs = lauks(o, "order_number");
+                                                      p.id = lauks(o, "id");
+                                                      if (p.id.isEmpty()) p.id = p.numurs;
+                                                      if (!p.numurs.isEmpty()) lasitPasutijumu(o, p);
+                                                  });
 }

@@ -59,6 +59,12 @@ protected:
                            {QStringLiteral("delivery_city"), QStringLiteral("Valmiera")},
                            {QStringLiteral("data"), rindas}};
     }
+    // The shop's address and key and the orders' department, as the clerk types and picks them.
+    void iestatit(testlib::Window& l) {
+        l.type(QStringLiteral("edFTPVieta"), srv.adrese());
+        l.type(QStringLiteral("edFTPUserName"), QStringLiteral("fp_Sl3pens"));
+        l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Facepalm noliktava"));
+    }
     int webPasutijumi() { return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")); }
 
     testlib::FacepalmServeris srv{QStringLiteral("fp_Sl3pens")};
@@ -168,9 +174,7 @@ TEST_F(FacepalmCels, AStopEndsTheImportBetweenWholeOrders) {
     TWWWFacepalm* w = Atvert();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
-    l.type(QStringLiteral("edFTPVieta"), srv.adrese());
-    l.type(QStringLiteral("edFTPUserName"), QStringLiteral("fp_Sl3pens"));
-    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Facepalm noliktava"));
+    iestatit(l);
     const int kSkaits = 40;
     QJsonArray visi;
     for (int n = 1; n <= kSkaits; ++n) {
@@ -226,9 +230,7 @@ TEST_F(FacepalmCels, SettingsAndSchedulesAreKeptAcrossAStart) {
     TWWWFacepalm* w = Atvert();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
-    l.type(QStringLiteral("edFTPVieta"), srv.adrese());
-    l.type(QStringLiteral("edFTPUserName"), QStringLiteral("fp_Sl3pens"));
-    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Facepalm noliktava"));
+    iestatit(l);
     w->findChild<ui::RadioGroup*>(QStringLiteral("rdAtlikumi"))->setItemIndex(2);
     l.type(QStringLiteral("edAtlikumiTime"), QStringLiteral("40"));
     w->findChild<ui::RadioGroup*>(QStringLiteral("rdSanemt"))->setItemIndex(2);
