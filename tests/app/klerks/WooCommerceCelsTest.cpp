@@ -17,6 +17,7 @@
 #include "tests/peers/PostServeris.h"
 #include "tests/peers/WooServeris.h"
 #include "tests/testlib/AizsargataVertiba.h"
+#include "tests/testlib/AtceltDarbu.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -687,6 +688,51 @@ struct PastaIeraksts : IServisaEpasts {
 // the order and no mail, and its late file never goes with another order; an old order gets none.
 // A shop reached over plain http: nothing is sent until this workstation allows it, and then the key
 // pair goes in the Authorization header, never in an address a proxy or a server log keeps.
+// A stop pressed while the orders come in ends the job at once between two orders: those written stand
+// whole with their lines, the run leaves no mark, and the next run writes the rest, none twice.
+TEST_F(WooCommerceCels, AStopEndsTheOrderImportBetweenWholeOrders) {
+    testlib::WooServeris srv;
+    const QJsonObject pircejs{
+        {"first_name", "Anna"},           {"last_name", "Ozola"}, {"email", "anna@piemers.lv"},
+        {"address_1", "Brīvības iela 1"}, {"city", "Rīga"},       {"postcode", "1010"}};
+    const int kSkaits = 12;
+    QJsonArray visi;
+    for (int n = 1; n <= kSkaits; ++n)
+        visi << pasutijums(QStringLiteral("WS%1").arg(n).toUtf8().constData(), pircejs,
+                           QJsonArray{rinda(120, 0, "X", "Zābaki", 2, "20.00", "4.20"),
+                                      rinda(130, 0, "Y", "Zeķes", 1, "5.00", "1.05")});
+    srv.lapa(1, visi);
+    TWWWWooCommerce* w = AtvertVeikalam(srv, QStringLiteral("ck_A"), QStringLiteral("cs_S&1"));
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const auto rindas = [&] {
+        db::Query q(
+            c(), QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
+                                "P.NR_PAVADZ STARTING WITH 'WS' GROUP BY P.ISN"));
+        QList<int> r;
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asInt();
+        return r;
+    };
+    {
+        testlib::CancelLateJob stop(4);
+        l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+        ASSERT_TRUE(stop.pressed);
+        EXPECT_LT(stop.pressedAt.elapsed(), 2000);
+    }
+    const QList<int> pirmaReize = rindas();
+    EXPECT_GT(pirmaReize.size(), 0);
+    EXPECT_LT(pirmaReize.size(), kSkaits);
+    EXPECT_EQ(pirmaReize, QList<int>(pirmaReize.size(), 2));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pārtraukts"));
+    {
+        reg::RegKey r;
+        EXPECT_FALSE(r.openKey(w->registraCels(), false) && r.valueExists(QStringLiteral("LastReceive")));
+    }
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(rindas(), QList<int>(kSkaits, 2));
+}
+
 TEST_F(WooCommerceCels, PlainHttpSendsNoSecretWithoutTheSettingAndThenOnlyInAHeader) {
     testlib::WooServeris srv(false);
     ASSERT_TRUE(srv.adrese().startsWith(QLatin1String("http://")));
