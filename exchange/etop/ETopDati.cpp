@@ -75,9 +75,11 @@ QString ETopTokens(const QByteArray& atbilde) {
 }
 
 int ImportetETopKlientus(db::Connection& c, const QJsonArray& klienti,
-                         const std::function<void(const QString&)>& zinojums) {
+                         const std::function<void(const QString&)>& zinojums, ui::IProgress& gaita) {
     int n = 0;
+    gaita.setRange(int(klienti.size()));
     for (const QJsonValue& v : klienti) {
+        gaita.tick();
         const QJsonObject o = v.toObject();
         const QString kods = teksts(o, "id").left(30);
         const bool fiziska = o.value(QStringLiteral("isIndividual")).toBool();

@@ -23,9 +23,10 @@ QByteArray ETopTokenaKermenis(const QString& klients, const QString& noslepums);
 QString ETopTokens(const QByteArray& atbilde);
 
 // Writes or updates every platform client under its id (IDKODS), each in a save of its own; a client
-// that cannot be written is told and the next goes on. Returns the clients written.
+// that cannot be written is told and the next goes on. Returns the clients written. A stop asked through
+// `gaita` falls between two clients.
 int ImportetETopKlientus(db::Connection& c, const QJsonArray& klienti,
-                         const std::function<void(const QString&)>& zinojums);
+                         const std::function<void(const QString&)>& zinojums, ui::IProgress& gaita);
 
 struct ETopIestatijumi {
     QString veikals;         // the platform in the import record (its address)

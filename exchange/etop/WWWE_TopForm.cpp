@@ -183,7 +183,8 @@ bool TWWWE_Top::ReceiveKlientE_Top() {
         ProcesaZinojums(QStringLiteral("Klientu atbilde nav JSON saraksts - klienti netika ielasīti"));
         return false;
     }
-    ImportetETopKlientus(*m_vide.c, d.array(), [this](const QString& t) { ProcesaZinojums(t); });
+    ImportetETopKlientus(
+        *m_vide.c, d.array(), [this](const QString& t) { ProcesaZinojums(t); }, gaita());
     return true;
 }
 
