@@ -27,6 +27,19 @@
 
 namespace {
 
+// The order invoice's stored choice (the second form) and the letter's template in `mape`.
+void PasutijumuVestules(const QString& mape) {
+    reg::RegKey r;
+    r.openKey(reg::root() + QStringLiteral("\\RekiniE_Mail"), true);
+    r.writeInteger(QStringLiteral("RekinaForma"), 1);
+    reg::RegKey e;
+    e.openKey(reg::root() + QStringLiteral("\\Epasts"), true);
+    e.writeString(QStringLiteral("SablonaMape"), mape);
+    QFile t(QDir(mape).filePath(QStringLiteral("RekinsSablons.txt")));
+    t.open(QIODevice::WriteOnly);
+    t.write("Pasūtījums pielikumā.\n");
+}
+
 class RekiniEpastaCels : public KlerkaDiena {
 protected:
     void Sagatavot(int port, const QString& mail1, const QString& mail2, const QString& eRekini,
@@ -305,18 +318,7 @@ TEST_F(KlerkaDiena, OrderInvoiceByMailWithoutTheWindow) {
                                   "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=%1")
                        .arg(s.port()))
         .exec();
-    {
-        reg::RegKey r;
-        r.openKey(reg::root() + QStringLiteral("\\RekiniE_Mail"), true);
-        r.writeInteger(QStringLiteral("RekinaForma"), 1);
-        reg::RegKey e;
-        e.openKey(reg::root() + QStringLiteral("\\Epasts"), true);
-        e.writeString(QStringLiteral("SablonaMape"), tmp.path());
-    }
-    QFile t(tmp.file(QStringLiteral("RekinsSablons.txt")));
-    t.open(QIODevice::WriteOnly);
-    t.write("Pasūtījums pielikumā.\n");
-    t.close();
+    PasutijumuVestules(tmp.path());
     Galvenais();
     db::Query p(c(),
                 QStringLiteral("SELECT FIRST 1 ISN, ISKLIENT FROM O_PASPAV WHERE ISKLIENT > 1 ORDER BY ISN"));
@@ -350,18 +352,7 @@ TEST_F(KlerkaDiena, OrderInvoiceByMailWithoutTheWindow) {
 // Several orders sent without the window as one long job: a stop pressed at the second ends it at once,
 // the first order's letter sent and the order marked, the others neither.
 TEST_F(KlerkaDiena, AStopEndsTheInvoiceMailingBetweenWholeDocuments) {
-    {
-        reg::RegKey r;
-        r.openKey(reg::root() + QStringLiteral("\\RekiniE_Mail"), true);
-        r.writeInteger(QStringLiteral("RekinaForma"), 1);
-        reg::RegKey e;
-        e.openKey(reg::root() + QStringLiteral("\\Epasts"), true);
-        e.writeString(QStringLiteral("SablonaMape"), tmp.path());
-    }
-    QFile t(tmp.file(QStringLiteral("RekinsSablons.txt")));
-    t.open(QIODevice::WriteOnly);
-    t.write("Pasūtījums pielikumā.\n");
-    t.close();
+    PasutijumuVestules(tmp.path());
     Galvenais();
     std::vector<qint64> pasutijumi;
     db::Query p(c(),
