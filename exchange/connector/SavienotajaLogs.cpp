@@ -78,7 +78,8 @@ bool TSavienotajaLogs::DrosaAdrese(const QString& adrese) {
     const QString sh = u.scheme().toLower(), host = u.host().toLower();
     return u.isValid() && !host.isEmpty() &&
            (sh == QLatin1String("https") ||
-            (sh == QLatin1String("http") && (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost"))));
+            (sh == QLatin1String("http") &&
+             (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost"))));
 }
 
 QDateTime TSavienotajaLogs::tagad() const {
@@ -125,17 +126,34 @@ bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<
         ~Atbrivot() { b = false; }
     } atbrivot{m_aiznemts};
     m_bezZimes = false;
+    bool beigts = true;
     try {
         ProcesaZinojums(QString::fromUtf8(ieeja.sakums));
-        if (darbs) darbs();
+        // the work runs as a long job: its window shows once it runs a while, and a stop ends it at the
+        // work's next check, between two whole units; started inside another job it stops with that one
+        if (darbs)
+            beigts = ui::runJob(
+                this, windowTitle(),
+                [&](ui::IProgress& p) {
+                    m_gaita = &p;
+                    darbs();
+                },
+                ui::ShowJob::WhenLong);
+        m_gaita = nullptr;
     } catch (const std::exception& e) {
+        m_gaita = nullptr;
         const auto* k = dynamic_cast<const core::Error*>(&e);
         const QString teksts = k ? k->message() : QString::fromLocal8Bit(e.what());
         ProcesaZinojums(teksts);
         if (m_vide.c)
-            MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, m_klase + QStringLiteral("::") +
-                                                                          QLatin1String(ieeja.nosaukums),
-                          teksts);
+            MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards,
+                          m_klase + QStringLiteral("::") + QLatin1String(ieeja.nosaukums), teksts);
+        return false;
+    }
+    if (!beigts) {
+        // stopped: what was written stays, but the run is no whole run and leaves no mark
+        StatusBar1->setText(QStringLiteral("Pārtraukts"));
+        ProcesaZinojums(QStringLiteral("Pārtraukts"));
         return false;
     }
     if (m_bezZimes) {
@@ -147,6 +165,10 @@ bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<
     StatusBar1->setText(QString::fromUtf8(ieeja.statuss));
     ProcesaZinojums(QString::fromUtf8(ieeja.beigas));
     return true;
+}
+
+ui::IProgress& TSavienotajaLogs::gaita() {
+    return m_gaita ? *m_gaita : ui::noProgress();
 }
 
 QWidget* TSavienotajaLogs::grafiks(QWidget* vecaks, const char* vards, const QString& virsraksts,
@@ -176,9 +198,9 @@ QWidget* TSavienotajaLogs::grafiks(QWidget* vecaks, const char* vards, const QSt
 }
 
 QWidget* TSavienotajaLogs::pasutijumuGrafiks() {
-    return grafiks(tabSutisana, "rdSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"), QStringLiteral("Nesaņemt automātiski"),
-                   QStringLiteral("Vienu reizi dienā"), "shSanemPlkst", "edSanemtTime", "AutoSanemt", "SanemtTime",
-                   "SanemPlkst");
+    return grafiks(tabSutisana, "rdSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"),
+                   QStringLiteral("Nesaņemt automātiski"), QStringLiteral("Vienu reizi dienā"),
+                   "shSanemPlkst", "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst");
 }
 
 ui::RadioGroup* TSavienotajaLogs::grafikaGrupa(const char* vards) const {
@@ -206,7 +228,8 @@ void TSavienotajaLogs::lasitGrafikus(reg::RegKey& r) {
         // a text value that is missing reads as empty text
         for (const auto& [vards, lauks] : {std::pair{g.minutesV, g.minutes}, std::pair{g.laiksV, g.laiks}}) {
             try {
-                lauks->setText(r.valueExists(QLatin1String(vards)) ? r.readString(QLatin1String(vards)) : QString());
+                lauks->setText(r.valueExists(QLatin1String(vards)) ? r.readString(QLatin1String(vards))
+                                                                   : QString());
             } catch (const reg::Error&) {
                 lauks->clear();
             }
@@ -228,8 +251,9 @@ QComboBox* TSavienotajaLogs::nodaluSaraksts(QWidget* vecaks) {
     if (m_vide.c) {
         db::Connection& c = *m_vide.c;
         db::Query q(c,
-                    QStringLiteral("SELECT N_DEPART.ISN, N_DEPART.GNOS FROM N_DEPART WHERE N_DEPART.FLAG_3D IS NULL OR "
-                                   "N_DEPART.FLAG_3D='F' ORDER BY N_DEPART.GNOS"),
+                    QStringLiteral(
+                        "SELECT N_DEPART.ISN, N_DEPART.GNOS FROM N_DEPART WHERE N_DEPART.FLAG_3D IS NULL OR "
+                        "N_DEPART.FLAG_3D='F' ORDER BY N_DEPART.GNOS"),
                     &c.shared());
         for (q.open(); !q.eof(); q.next())
             cmbNodalaIn->addItem(q.field(1).asString().left(60), q.field(0).asInt());
@@ -263,8 +287,8 @@ QHBoxLayout* TSavienotajaLogs::ieejuPogas(std::initializer_list<IeejasPoga> poga
     return rinda;
 }
 
-QLineEdit* TSavienotajaLogs::iestatijumuLauks(QGridLayout* g, const char* vards, const QString& uzraksts, int rinda,
-                                              int kolonna, bool slepts) {
+QLineEdit* TSavienotajaLogs::iestatijumuLauks(QGridLayout* g, const char* vards, const QString& uzraksts,
+                                              int rinda, int kolonna, bool slepts) {
     // the label stays unnamed: its wording is what finds its translation
     QLineEdit* e = IestatijumuLauks(g, rinda, kolonna, vards, uzraksts, false);
     if (slepts) e->setEchoMode(QLineEdit::Password);
@@ -294,7 +318,9 @@ void TSavienotajaLogs::lasitIestatijumus(std::vector<IestatijumuKolonna> kolonna
         QStringList kol;
         for (const IestatijumuKolonna& k : m_iestatijumi)
             kol << QLatin1String(k.kolonna);
-        db::Query q(c, QStringLiteral("SELECT FIRST 1 ") + kol.join(QStringLiteral(", ")) + QStringLiteral(" FROM N_ISI2"),
+        db::Query q(c,
+                    QStringLiteral("SELECT FIRST 1 ") + kol.join(QStringLiteral(", ")) +
+                        QStringLiteral(" FROM N_ISI2"),
                     &c.shared());
         q.open();
         if (!q.eof())
@@ -332,7 +358,8 @@ void TSavienotajaLogs::rakstitRegistru() {
 void TSavienotajaLogs::pabeigtIzveidi(std::vector<IestatijumuKolonna> kolonnas) {
     // the window's own fields: a date picker's line keeps its own keys
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->objectName().startsWith(QLatin1String("ed")) || e->objectName().startsWith(QLatin1String("sh")))
+        if (e->objectName().startsWith(QLatin1String("ed")) ||
+            e->objectName().startsWith(QLatin1String("sh")))
             ui::enterMovesOn(e);
     pgLappuses->setCurrentIndex(0);
     lasitIestatijumus(std::move(kolonnas));
@@ -358,11 +385,13 @@ QString TSavienotajaLogs::rakstitIestatijumus() {
         sets << QLatin1String(k.kolonna) + QStringLiteral(" = :") + QLatin1String(k.kolonna);
     try {
         db::SaveScope s(*m_vide.c);
-        db::Query q(*m_vide.c, QStringLiteral("UPDATE N_ISI2 SET ") + sets.join(QStringLiteral(", ")), &s.transaction());
+        db::Query q(*m_vide.c, QStringLiteral("UPDATE N_ISI2 SET ") + sets.join(QStringLiteral(", ")),
+                    &s.transaction());
         for (int i = 0; i < int(m_iestatijumi.size()); ++i) {
             const IestatijumuKolonna& k = m_iestatijumi[size_t(i)];
             const QString vards = QString::fromLatin1(k.kolonna);
-            if (!k.lauks) q.setParam(vards, nodala());
+            if (!k.lauks)
+                q.setParam(vards, nodala());
             else
                 q.setParam(vards, IrSlepenaIestatijumuKolonna(vards, QStringLiteral("N_ISI2"))
                                       ? AizsargatSlepenu(v[i])

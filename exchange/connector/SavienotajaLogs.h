@@ -18,16 +18,17 @@ class RegKey;
 }
 namespace ui {
 class RadioGroup;
-}
+struct IProgress;
+} // namespace ui
 
 // The texts and the run mark of one entry of a connector window.
 struct SavienotajaIeeja {
     const char* nosaukums; // "SendAtlikumi": the error row's tag after the class name
     const char* aiznemts;  // logged when another entry of the window runs
     const char* sakums;
-    const char* zime;      // registry value of the run mark
-    const char* statuss;   // the status bar's text at the end
-    const char* beigas;    // the last process line
+    const char* zime;    // registry value of the run mark
+    const char* statuss; // the status bar's text at the end
+    const char* beigas;  // the last process line
 };
 
 // What every shop connector window shares: the "Sūtīšana" and "Procesa dati" pages, the process log,
@@ -37,8 +38,8 @@ struct SavienotajaIeeja {
 class TSavienotajaLogs : public ui::Form {
 public:
     // registraAtslega: the key's name under the program's root ("WWWWooCommerce").
-    TSavienotajaLogs(QWidget* owner, const QString& formName, const QString& klase, const QString& registraAtslega,
-                     SesijasVide vide, int statusaPlatums);
+    TSavienotajaLogs(QWidget* owner, const QString& formName, const QString& klase,
+                     const QString& registraAtslega, SesijasVide vide, int statusaPlatums);
     ~TSavienotajaLogs() override;
 
     // A line of the log: stamped with the day and time, cut after 200 characters (the rest a line of
@@ -73,13 +74,16 @@ protected:
     // Called by a work that could not begin (no connection to the shop): the entry then ends with
     // true, writing neither its run mark nor its last lines.
     void BeigtBezZimes() { m_bezZimes = true; }
+    // The progress of the entry's work while it runs (a work checks it between its units, so a stop
+    // leaves each written whole); outside a work, one that shows nothing and never stops.
+    ui::IProgress& gaita();
     // One failing parameter check: its message looked up and shown, its code returned.
     static int Neiztur(int kods, const char* logs, const char* atslega, const char* teksts);
 
     // A schedule group with its time-of-day and minutes fields, kept under the given registry values.
     QWidget* grafiks(QWidget* vecaks, const char* vards, const QString& virsraksts, const QString& nekad,
-                     const QString& diena, const char* laikaLauks, const char* minusuLauks, const char* rezims,
-                     const char* minutes, const char* laiks);
+                     const QString& diena, const char* laikaLauks, const char* minusuLauks,
+                     const char* rezims, const char* minutes, const char* laiks);
     // The orders' schedule every shop window keeps under the same values.
     QWidget* pasutijumuGrafiks();
     ui::RadioGroup* grafikaGrupa(const char* vards) const;
@@ -87,7 +91,8 @@ protected:
     void lasitGrafikus(reg::RegKey& r);
     void rakstitGrafikus(reg::RegKey& r);
     // Reads one registry value when it is there and can be read.
-    static void lasitVertibu(reg::RegKey& r, const char* vards, const std::function<void(const QString&)>& likt);
+    static void lasitVertibu(reg::RegKey& r, const char* vards,
+                             const std::function<void(const QString&)>& likt);
 
     // The department list (not 3D storage places, by name) with its label in a row of a settings
     // grid, and its chosen key; 0 when none.
@@ -102,8 +107,8 @@ protected:
     };
     QHBoxLayout* ieejuPogas(std::initializer_list<IeejasPoga> pogas);
     // A field of a settings grid with its label before it, masked when it holds a secret.
-    QLineEdit* iestatijumuLauks(QGridLayout* g, const char* vards, const QString& uzraksts, int rinda, int kolonna = 0,
-                                bool slepts = false);
+    QLineEdit* iestatijumuLauks(QGridLayout* g, const char* vards, const QString& uzraksts, int rinda,
+                                int kolonna = 0, bool slepts = false);
     int nodala() const;
     void iestatitNodalu(int isn);
 
@@ -149,4 +154,5 @@ private:
     QString m_klase, m_atslega;
     bool m_aiznemts = false;
     bool m_bezZimes = false;
+    ui::IProgress* m_gaita = nullptr;
 };

@@ -1,8 +1,9 @@
 #include "exchange/connector/WebPasutijums.h"
 #include "common/rakstitaji/TO_paspavTable.h"
+#include <QJsonDocument>
 
-void WebPasutijumaGalva(TO_paspavTable& w, int klients, int nodala, const QString& numurs, const QDate& datums,
-                        const QString& piezime) {
+void WebPasutijumaGalva(TO_paspavTable& w, int klients, int nodala, const QString& numurs,
+                        const QDate& datums, const QString& piezime) {
     w.ISKLIENT = klients;
     w.ISAGENTS = 0;
     w.PIECENOJ = 0;
@@ -13,4 +14,23 @@ void WebPasutijumaGalva(TO_paspavTable& w, int klients, int nodala, const QStrin
     // the writer sets the payment day by the client's credit days
     w.WEB_PASUTIJUMS = true;
     w.OperacijuPiezimes = piezime;
+}
+
+QString WebAtbildesVieta(const QString& veikals, const QString& izsaukums, const QString& pasutijums) {
+    QString v = QStringLiteral("%1 %2").arg(veikals, izsaukums);
+    if (!pasutijums.isEmpty()) v += QStringLiteral(", pasūtījums ") + pasutijums;
+    return v;
+}
+
+QString WebAtbildesKluda(const QString& vieta, const QString& kas) {
+    return QStringLiteral("Atbildē %1: %2").arg(vieta, kas);
+}
+
+QJsonArray WebPasutijumuSaraksts(const QByteArray& atbilde, const QString& vieta, const char* loceklis) {
+    QJsonParseError kl{};
+    const QJsonDocument d = QJsonDocument::fromJson(atbilde, &kl);
+    const QJsonValue saraksts = loceklis ? d.object().value(QLatin1String(loceklis)) : QJsonValue(d.array());
+    if (kl.error != QJsonParseError::NoError || (loceklis ? !saraksts.isArray() : !d.isArray()))
+        throw core::Error(WebAtbildesKluda(vieta, QStringLiteral("atbilde nav JSON pasūtījumu saraksts")));
+    return saraksts.toArray();
 }

@@ -3,6 +3,7 @@
 #include "common/data/Lietotajs.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/OAuth2.h"
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QJsonObject>
 #include <QString>
@@ -86,11 +87,15 @@ struct D365Vide {
     FirmasIestatijumi firma;
     std::function<void(const QString&)> status;
     std::function<void()> suknis;
+    // The run's progress while it runs as a long job: each pump is also its stop check, so a stop falls
+    // between two records or documents, each written or sent whole.
+    ui::IProgress* gaita = nullptr;
 
     // A log line with the secret and the token blanked out.
     void Status(const QString& teksts) const;
     void Suknis() const {
         if (suknis) suknis();
+        if (gaita) gaita->tick();
     }
     // POST of a body to the service address with the bearer token.
     net::HttpResponse Sutit(const QByteArray& kermenis) const;
@@ -99,19 +104,19 @@ struct D365Vide {
 // A new token for the run: 0, or -1 with a log line.
 int D365GetAccessToken(D365Vide& v);
 
-// One GET operation (logged under its journal name): its start line, the request, the answer's checks, the answer file, the list
-// "data"[0].<saraksts> record by record (the event pump before each; an error in one ends the
-// operation with a line), the registry date moved after the last record, the OK line. 0 or -1.
+// One GET operation (logged under its journal name): its start line, the request, the answer's checks, the
+// answer file, the list "data"[0].<saraksts> record by record (the event pump before each; an error in one
+// ends the operation with a line), the registry date moved after the last record, the OK line. 0 or -1.
 struct D365GetDarbs {
-    QString operacija;      // sent and logged
-    QString zurnalaVards;   // logged when not the operation's name
+    QString operacija;            // sent and logged
+    QString zurnalaVards;         // logged when not the operation's name
     const char* datums = nullptr; // registry value of the change window; none: the whole list
     QString saraksts;
-    QString fails;          // answer file; empty: none kept
+    QString fails; // answer file; empty: none kept
     std::function<QString(const QDate& no, const QDate& lidz)> locekli;
     std::function<void(const QJsonObject&)> ieraksts;
-    bool sakumaRinda = true; // logs "Procesējam ..." itself
-    bool okRinda = true;     // logs "... OK" itself
+    bool sakumaRinda = true;   // logs "Procesējam ..." itself
+    bool okRinda = true;       // logs "... OK" itself
     bool rakstitDatumu = true; // moves the registry date after the last record
     bool suknis = true;        // the event pump before each record
 };

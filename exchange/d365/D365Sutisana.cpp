@@ -1,6 +1,7 @@
 #include "exchange/d365/D365Sutisana.h"
 #include "common/helpers/Datumi.h"
 #include "exchange/d365/D365Apmaina.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -15,9 +16,13 @@ class Elements {
 public:
     Elements& t(const char* k, const QString& v) { return pievienot(k, D365JsonTeksts(v)); }
     Elements& i(const char* k, qint64 v) { return pievienot(k, QString::number(v)); }
-    Elements& n(const char* k, double v, int decimalas) { return pievienot(k, D365JsonSkaitlis(v, decimalas)); }
+    Elements& n(const char* k, double v, int decimalas) {
+        return pievienot(k, D365JsonSkaitlis(v, decimalas));
+    }
     // yyyy-MM-dd; an empty date is day zero, 1899-12-30
-    Elements& d(const char* k, const QDate& v) { return t(k, DatumsTeksts(v.isValid() ? v : QDate(1899, 12, 30))); }
+    Elements& d(const char* k, const QDate& v) {
+        return t(k, DatumsTeksts(v.isValid() ? v : QDate(1899, 12, 30)));
+    }
     QString teksts() const { return QLatin1Char('{') + m.join(QLatin1Char(',')) + QLatin1Char('}'); }
 
 private:
@@ -52,18 +57,21 @@ struct Dokuments {
     const Veids* veids;
 };
 
-std::vector<Dokuments> atlasit(db::Connection& c, const QString& sql, const db::Params& p, const Veids* veids) {
+std::vector<Dokuments> atlasit(db::Connection& c, const QString& sql, const db::Params& p,
+                               const Veids* veids) {
     std::vector<Dokuments> r;
     db::Query q(c, sql);
     q.setParams(p);
-    for (q.open(); !q.eof(); q.next()) r.push_back({q.field(0).asInt(), q.field(1).asString(), veids});
+    for (q.open(); !q.eof(); q.next())
+        r.push_back({q.field(0).asInt(), q.field(1).asString(), veids});
     return r;
 }
 
 // The model every export follows: each document's lines read, a line whose goods have no fifth
 // article logged and holding the document back, a complete document sent, an accepted one stamped
 // in its own save; whatever else happens the document waits for the next run.
-int eksportet(D365Vide& v, const QString& operacija, const QString& bez5, const std::vector<Dokuments>& dokumenti) {
+int eksportet(D365Vide& v, const QString& operacija, const QString& bez5,
+              const std::vector<Dokuments>& dokumenti) {
     db::Connection& c = *v.c;
     for (const Dokuments& d : dokumenti) {
         v.Suknis();
@@ -73,8 +81,8 @@ int eksportet(D365Vide& v, const QString& operacija, const QString& bez5, const 
         bool nesutit = false;
         for (q.open(); !q.eof(); q.next()) {
             if (s(q, "ARTIKULS5").isEmpty()) {
-                v.Status(QStringLiteral("Kļūda sagatavojot ") + operacija + bez5 + d.numurs + QStringLiteral(" prece ") +
-                         s(q, "ARTIKULS") + QLatin1Char(' ') + s(q, "GNOS"));
+                v.Status(QStringLiteral("Kļūda sagatavojot ") + operacija + bez5 + d.numurs +
+                         QStringLiteral(" prece ") + s(q, "ARTIKULS") + QLatin1Char(' ') + s(q, "GNOS"));
                 nesutit = true;
             } else if (!nesutit) {
                 elementi << d.veids->elements(q);
@@ -82,8 +90,8 @@ int eksportet(D365Vide& v, const QString& operacija, const QString& bez5, const 
         }
         q.close();
         if (nesutit || elementi.isEmpty()) continue;
-        const QString iekseja = QLatin1String("{\"") + operacija + QStringLiteral("\":[") + elementi.join(QLatin1Char(',')) +
-                                QStringLiteral("]}");
+        const QString iekseja = QLatin1String("{\"") + operacija + QStringLiteral("\":[") +
+                                elementi.join(QLatin1Char(',')) + QStringLiteral("]}");
         D365Post(v, operacija, d.numurs, iekseja, [&] {
             db::SaveScope save(c);
             db::Query a(c, d.veids->atzime);
@@ -101,16 +109,21 @@ const QString kBez5 = QStringLiteral(" : Nav 5. artikuls, šo pavadzīmi nesūt�
 // The receiving and sales lines with their goods, and their stamps (sent and locked).
 const QString kSanRindas = QStringLiteral(
     "SELECT P.ISN, P.ISNODALA, K.IDKODS, P.NR_PAVADZ, P.ISPARVPAV, P.INTERPAVNR, P.DAT_PAVADZ, P.TRANSP_IZM, "
-    "P.CITAS_IZM, P.KOPSUMMA, P.PVNSUMMA, P.BEZPVNSUMMA, P.PASUT_NR, G.ARTIKULS5, G.ARTIKULS, G.GNOS, G.NODOKLIS, "
+    "P.CITAS_IZM, P.KOPSUMMA, P.PVNSUMMA, P.BEZPVNSUMMA, P.PASUT_NR, G.ARTIKULS5, G.ARTIKULS, G.GNOS, "
+    "G.NODOKLIS, "
     "R.CENA, R.DAUDZUMS, R.PARD_CENA FROM O_PAVADZ P JOIN O_PRECE R ON R.ISPAVADZ = P.ISN "
-    "LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT LEFT JOIN N_KLPREC G ON G.ISN = R.ISPRECE WHERE P.ISN = :ISN");
-const QString kIzrRindas = QStringLiteral(
-    "SELECT P.ISN, P.ISNODALA, K.IDKODS, P.DATUMS, P.PASUT_NR, P.KOPSUMMA, P.PVNSUMMA, P.BEZPVNSUMMA, P.NR_PAVADZ, "
-    "G.ARTIKULS5, G.ARTIKULS, G.GNOS, R.CENA, R.PIECENOJ, R.DAUDZUMS FROM O_PAVOUT P "
-    "JOIN O_PRCOUT R ON R.ISPAVOUT = P.ISN LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
-    "LEFT JOIN N_KLPREC G ON G.ISN = R.ISPRECE WHERE P.ISN = :ISN");
-const QString kSanAtzime = QStringLiteral("UPDATE O_PAVADZ SET D365_SENT = :LAIKS, PZ_BLOK = 'T' WHERE ISN = :ISN");
-const QString kIzrAtzime = QStringLiteral("UPDATE O_PAVOUT SET D365_SENT = :LAIKS, PZ_BLOK = 'T' WHERE ISN = :ISN");
+    "LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT LEFT JOIN N_KLPREC G ON G.ISN = R.ISPRECE WHERE P.ISN = "
+    ":ISN");
+const QString kIzrRindas =
+    QStringLiteral("SELECT P.ISN, P.ISNODALA, K.IDKODS, P.DATUMS, P.PASUT_NR, P.KOPSUMMA, P.PVNSUMMA, "
+                   "P.BEZPVNSUMMA, P.NR_PAVADZ, "
+                   "G.ARTIKULS5, G.ARTIKULS, G.GNOS, R.CENA, R.PIECENOJ, R.DAUDZUMS FROM O_PAVOUT P "
+                   "JOIN O_PRCOUT R ON R.ISPAVOUT = P.ISN LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
+                   "LEFT JOIN N_KLPREC G ON G.ISN = R.ISPRECE WHERE P.ISN = :ISN");
+const QString kSanAtzime =
+    QStringLiteral("UPDATE O_PAVADZ SET D365_SENT = :LAIKS, PZ_BLOK = 'T' WHERE ISN = :ISN");
+const QString kIzrAtzime =
+    QStringLiteral("UPDATE O_PAVOUT SET D365_SENT = :LAIKS, PZ_BLOK = 'T' WHERE ISN = :ISN");
 
 } // namespace
 
@@ -145,11 +158,13 @@ int PostSAN(D365Vide& v, const D365SutisanasAtlase& a) {
                          kSanAtzime};
     return eksportet(
         v, QStringLiteral("PostSAN"), kBez5,
-        atlasit(*v.c,
-                QStringLiteral("SELECT P.ISN, P.NR_PAVADZ FROM O_PAVADZ P JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
-                               "WHERE P.D365_READY = 'T' AND COALESCE(P.D365_ID, '') = '' AND COALESCE(K.IDKODS, '') <> '' "
-                               "AND P.ISKLIENT IS DISTINCT FROM :PIEGADATAJS AND P.D365_SENT IS NULL"),
-                {{"PIEGADATAJS", a.inventPiegadatajs}}, &sanVeids));
+        atlasit(
+            *v.c,
+            QStringLiteral(
+                "SELECT P.ISN, P.NR_PAVADZ FROM O_PAVADZ P JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
+                "WHERE P.D365_READY = 'T' AND COALESCE(P.D365_ID, '') = '' AND COALESCE(K.IDKODS, '') <> '' "
+                "AND P.ISKLIENT IS DISTINCT FROM :PIEGADATAJS AND P.D365_SENT IS NULL"),
+            {{"PIEGADATAJS", a.inventPiegadatajs}}, &sanVeids));
 }
 
 int PostIZR(D365Vide& v, const D365SutisanasAtlase& a) {
@@ -177,21 +192,25 @@ int PostIZR(D365Vide& v, const D365SutisanasAtlase& a) {
                          kIzrAtzime};
     return eksportet(
         v, QStringLiteral("PostIZR"), QStringLiteral(" : Nav 5. artikuls, šo pavadzīmi nesūtām  P/Z Nr. "),
-        atlasit(*v.c,
-                QStringLiteral("SELECT P.ISN, P.NR_PAVADZ FROM O_PAVOUT P JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
-                               "WHERE P.D365_READY = 'T' AND COALESCE(P.D365_ID, '') = '' AND COALESCE(K.IDKODS, '') <> '' "
-                               "AND P.ISKLIENT IS DISTINCT FROM :PIRCEJS AND P.D365_SENT IS NULL"),
-                {{"PIRCEJS", a.inventPircejs}}, &izrVeids));
+        atlasit(
+            *v.c,
+            QStringLiteral(
+                "SELECT P.ISN, P.NR_PAVADZ FROM O_PAVOUT P JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
+                "WHERE P.D365_READY = 'T' AND COALESCE(P.D365_ID, '') = '' AND COALESCE(K.IDKODS, '') <> '' "
+                "AND P.ISKLIENT IS DISTINCT FROM :PIRCEJS AND P.D365_SENT IS NULL"),
+            {{"PIRCEJS", a.inventPircejs}}, &izrVeids));
 }
 
 int PostPAR(D365Vide& v) {
     v.Status(QStringLiteral("Procesējam PostPAR..."));
     const QString uznemums = v.uznemums;
     const Veids parVeids{
-        QStringLiteral("SELECT P.ISN, P.DATUMS, P.NR_PAVADZ, P.ISNODALANO, P.ISNODALAUZ, P.PASUT_NR, P.KOPSUMMA, "
-                       "P.PVNSUMMA, P.BEZPVNSUMMA, G.ARTIKULS5, G.ARTIKULS, G.GNOS, R.DAUDZUMS, R.CENA, R.PARD_CENA "
-                       "FROM O_PARPAV P JOIN O_PARPRC R ON R.ISPARVPAV = P.ISN LEFT JOIN N_KLPREC G ON G.ISN = R.ISPRECE "
-                       "WHERE P.ISN = :ISN"),
+        QStringLiteral(
+            "SELECT P.ISN, P.DATUMS, P.NR_PAVADZ, P.ISNODALANO, P.ISNODALAUZ, P.PASUT_NR, P.KOPSUMMA, "
+            "P.PVNSUMMA, P.BEZPVNSUMMA, G.ARTIKULS5, G.ARTIKULS, G.GNOS, R.DAUDZUMS, R.CENA, R.PARD_CENA "
+            "FROM O_PARPAV P JOIN O_PARPRC R ON R.ISPARVPAV = P.ISN LEFT JOIN N_KLPREC G ON G.ISN = "
+            "R.ISPRECE "
+            "WHERE P.ISN = :ISN"),
         [uznemums](const db::Query& q) {
             return Elements()
                 .t("Company", uznemums)
@@ -245,15 +264,17 @@ int PostPAS(D365Vide& v) {
     std::map<QString, QString> piegadesVeidi;
     const auto piegadesVeids = [&](const QString& noteikumi) {
         auto it = piegadesVeidi.find(noteikumi);
-        if (it == piegadesVeidi.end()) it = piegadesVeidi.emplace(noteikumi, D365PiegadesVeids(c, noteikumi)).first;
+        if (it == piegadesVeidi.end())
+            it = piegadesVeidi.emplace(noteikumi, D365PiegadesVeids(c, noteikumi)).first;
         return it->second;
     };
     const Veids pasVeids{
-        QStringLiteral("SELECT P.ISN, P.ISNODALA, K.IDKODS, P.DATUMS, P.NR_PAVADZ, P.DAT_PIEGADE, P.KOPSUMMA, "
-                       "P.PVNSUMMA, P.BEZPVNSUMMA, P.ISNODALAUZ, P.APMNOTEIKUMI, G.ARTIKULS5, G.ARTIKULS, G.GNOS, "
-                       "R.CENA, R.ATLAIDE, R.DAUDZUMS FROM O_PASPAV P JOIN O_PASPRC R ON R.ISPASPAV = P.ISN "
-                       "LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT LEFT JOIN N_KLPREC G ON G.ISN = R.ISPRECE "
-                       "WHERE P.ISN = :ISN"),
+        QStringLiteral(
+            "SELECT P.ISN, P.ISNODALA, K.IDKODS, P.DATUMS, P.NR_PAVADZ, P.DAT_PIEGADE, P.KOPSUMMA, "
+            "P.PVNSUMMA, P.BEZPVNSUMMA, P.ISNODALAUZ, P.APMNOTEIKUMI, G.ARTIKULS5, G.ARTIKULS, G.GNOS, "
+            "R.CENA, R.ATLAIDE, R.DAUDZUMS FROM O_PASPAV P JOIN O_PASPRC R ON R.ISPASPAV = P.ISN "
+            "LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT LEFT JOIN N_KLPREC G ON G.ISN = R.ISPRECE "
+            "WHERE P.ISN = :ISN"),
         [uznemums, &piegadesVeids](const db::Query& q) {
             return Elements()
                 .t("Company", uznemums)
@@ -278,11 +299,13 @@ int PostPAS(D365Vide& v) {
         QStringLiteral("UPDATE O_PASPAV SET D365_SENT = :LAIKS, PZ_BLOK = 'T' WHERE ISN = :ISN")};
     return eksportet(
         v, QStringLiteral("PostPAS"), kBez5,
-        atlasit(c,
-                QStringLiteral("SELECT P.ISN, P.NR_PAVADZ FROM O_PASPAV P JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
-                               "WHERE P.D365_READY = 'T' AND COALESCE(P.D365_ID, '') = '' AND COALESCE(K.IDKODS, '') <> '' "
-                               "AND P.PIEGADPIRCEJS = 1 AND P.D365_SENT IS NULL"),
-                {}, &pasVeids));
+        atlasit(
+            c,
+            QStringLiteral(
+                "SELECT P.ISN, P.NR_PAVADZ FROM O_PASPAV P JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
+                "WHERE P.D365_READY = 'T' AND COALESCE(P.D365_ID, '') = '' AND COALESCE(K.IDKODS, '') <> '' "
+                "AND P.PIEGADPIRCEJS = 1 AND P.D365_SENT IS NULL"),
+            {}, &pasVeids));
 }
 
 int PostATGR(D365Vide& v, const D365SutisanasAtlase& a) {
@@ -298,10 +321,13 @@ int PostATGR(D365Vide& v, const D365SutisanasAtlase& a) {
     }
     const QString uznemums = v.uznemums;
     const Veids atgVeids{
-        QStringLiteral("SELECT P.ISN, P.ISNODALA, K.IDKODS, K.E_KLIENTS, P.NR_PAVADZ, P.DATUMS, P.FROM_WHAT, P.KOPSUMMA, "
-                       "P.PVNSUMMA, P.BEZPVNSUMMA, G.ARTIKULS5, G.ARTIKULS, G.GNOS, R.DAUDZUMS, R.CENA, R.IEP_CENA "
-                       "FROM O_ATGPAV P JOIN O_ATGPRC R ON R.ISATGPAV = P.ISN LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
-                       "LEFT JOIN N_KLPREC G ON G.ISN = R.ISPRECE WHERE P.ISN = :ISN"),
+        QStringLiteral(
+            "SELECT P.ISN, P.ISNODALA, K.IDKODS, K.E_KLIENTS, P.NR_PAVADZ, P.DATUMS, P.FROM_WHAT, "
+            "P.KOPSUMMA, "
+            "P.PVNSUMMA, P.BEZPVNSUMMA, G.ARTIKULS5, G.ARTIKULS, G.GNOS, R.DAUDZUMS, R.CENA, R.IEP_CENA "
+            "FROM O_ATGPAV P JOIN O_ATGPRC R ON R.ISATGPAV = P.ISN LEFT JOIN N_KLIENT K ON K.ISN = "
+            "P.ISKLIENT "
+            "LEFT JOIN N_KLPREC G ON G.ISN = R.ISPRECE WHERE P.ISN = :ISN"),
         [uznemums, eKlients](const db::Query& q) {
             return Elements()
                 .t("Company", uznemums)
@@ -326,11 +352,13 @@ int PostATGR(D365Vide& v, const D365SutisanasAtlase& a) {
         QStringLiteral("UPDATE O_ATGPAV SET D365_SENT = :LAIKS WHERE ISN = :ISN")};
     return eksportet(
         v, QStringLiteral("PostATGR"), kBez5,
-        atlasit(c,
-                QStringLiteral("SELECT P.ISN, P.NR_PAVADZ FROM O_ATGPAV P JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
-                               "WHERE P.D365_READY = 'T' AND COALESCE(P.D365_ID, '') = '' AND COALESCE(K.IDKODS, '') <> '' "
-                               "AND P.D365_SENT IS NULL"),
-                {}, &atgVeids));
+        atlasit(
+            c,
+            QStringLiteral(
+                "SELECT P.ISN, P.NR_PAVADZ FROM O_ATGPAV P JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
+                "WHERE P.D365_READY = 'T' AND COALESCE(P.D365_ID, '') = '' AND COALESCE(K.IDKODS, '') <> '' "
+                "AND P.D365_SENT IS NULL"),
+            {}, &atgVeids));
 }
 
 int PostINV(D365Vide& v, const D365SutisanasAtlase& a) {
@@ -352,25 +380,30 @@ int PostINV(D365Vide& v, const D365SutisanasAtlase& a) {
     // the stock-taking surplus as it is, the shortage with its sign turned
     const Veids pluss{kSanRindas, elements(1), kSanAtzime};
     const Veids minuss{kIzrRindas, elements(-1), kIzrAtzime};
-    std::vector<Dokuments> d = atlasit(c,
-                                       QStringLiteral("SELECT ISN, NR_PAVADZ FROM O_PAVADZ WHERE D365_READY = 'T' AND "
-                                                      "ISKLIENT = :K AND D365_SENT IS NULL"),
-                                       {{"K", a.inventPiegadatajs}}, &pluss);
-    for (Dokuments& p : atlasit(c,
-                                QStringLiteral("SELECT ISN, NR_PAVADZ FROM O_PAVOUT WHERE D365_READY = 'T' AND "
-                                               "ISKLIENT = :K AND D365_SENT IS NULL"),
-                                {{"K", a.inventPircejs}}, &minuss))
+    std::vector<Dokuments> d =
+        atlasit(c,
+                QStringLiteral("SELECT ISN, NR_PAVADZ FROM O_PAVADZ WHERE D365_READY = 'T' AND "
+                               "ISKLIENT = :K AND D365_SENT IS NULL"),
+                {{"K", a.inventPiegadatajs}}, &pluss);
+    for (Dokuments& p :
+         atlasit(c,
+                 QStringLiteral("SELECT ISN, NR_PAVADZ FROM O_PAVOUT WHERE D365_READY = 'T' AND "
+                                "ISKLIENT = :K AND D365_SENT IS NULL"),
+                 {{"K", a.inventPircejs}}, &minuss))
         d.push_back(p);
-    return eksportet(v, QStringLiteral("PostINV"), QStringLiteral(" : Nav 5. artikuls., šo pavadzīmi nesūtām P/Z Nr. "), d);
+    return eksportet(v, QStringLiteral("PostINV"),
+                     QStringLiteral(" : Nav 5. artikuls., šo pavadzīmi nesūtām P/Z Nr. "), d);
 }
 
 int D365PostDatuApmaina(D365Vide& v, const D365SutisanasAtlase& a) {
-    const std::function<int()> soli[] = {[&] { return PostSAN(v, a); }, [&] { return PostIZR(v, a); },
-                                         [&] { return PostPAR(v); },    [&] { return PostPAS(v); },
+    const std::function<int()> soli[] = {[&] { return PostSAN(v, a); },  [&] { return PostIZR(v, a); },
+                                         [&] { return PostPAR(v); },     [&] { return PostPAS(v); },
                                          [&] { return PostATGR(v, a); }, [&] { return PostINV(v, a); }};
     for (const auto& solis : soli) {
         try {
             solis();
+        } catch (const core::Cancelled&) {
+            throw;
         } catch (const std::exception& e) {
             // documents that cannot be chosen or read end the run; the stamps already kept stay
             v.Status(QStringLiteral("Kļūda POST datu apmaiņā. Paziņojums :\n") + QString::fromUtf8(e.what()));

@@ -28,7 +28,8 @@ TExpD365* g_ExpD365 = nullptr;
 
 void aizpilditKlientus(QComboBox* k, db::Connection& c, const char* karogs) {
     db::Query q(c,
-                QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE %1 = 'T' ORDER BY GNOS").arg(QLatin1String(karogs)),
+                QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE %1 = 'T' ORDER BY GNOS")
+                    .arg(QLatin1String(karogs)),
                 &c.shared());
     for (q.open(); !q.eof(); q.next())
         k->addItem(q.field(1).asString(), q.field(0).asInt());
@@ -44,7 +45,8 @@ void iestatitIzveli(QComboBox* k, const std::optional<int>& isn) {
 }
 } // namespace
 
-TExpD365::TExpD365(QWidget* owner, SesijasVide vide) : ui::Form(owner, QStringLiteral("ExpD365")), m_vide(std::move(vide)) {
+TExpD365::TExpD365(QWidget* owner, SesijasVide vide)
+    : ui::Form(owner, QStringLiteral("ExpD365")), m_vide(std::move(vide)) {
     setWindowTitle(QStringLiteral("D365 datu apmaiņa"));
     Http.connectTimeoutSeconds = 180;
     Http.totalTimeoutSeconds = 360;
@@ -189,6 +191,7 @@ D365Vide TExpD365::vide() {
     v.sodien = core::today();
     v.lietotajs = m_vide.lietotajs;
     v.firma = m_vide.firma;
+    v.gaita = m_gaita;
     v.status = [this](const QString& t) { AddStatus(t); };
     v.suknis = [this] {
         ui::pump();
@@ -233,18 +236,12 @@ int TExpD365::GetAccessToken() {
 int TExpD365::GETDatuApmaina() {
     D365Vide v = vide();
     const std::function<int()> soli[] = {
-        [&] { return GetVirselVendors(v); },
-        [&] { return GetVirselCustomers(v); },
-        [&] { return GetCategories(v); },
-        [&] { return GetVirselProducts(v); },
-        [&] { return GetPrices(v); },
-        [&] { return GetPurchPrices(v); },
-        [&] { return GetPromoPeriod(v); },
-        [&] { return GetPromoPeriodA(v); },
-        [&] { return GetPurchaseOrders(v); },
-        [&] { return GetStoreSales(v); },
-        [&] { return GetTransfers(v); },
-        [&] { return GetSortiments(v); },
+        [&] { return GetVirselVendors(v); },  [&] { return GetVirselCustomers(v); },
+        [&] { return GetCategories(v); },     [&] { return GetVirselProducts(v); },
+        [&] { return GetPrices(v); },         [&] { return GetPurchPrices(v); },
+        [&] { return GetPromoPeriod(v); },    [&] { return GetPromoPeriodA(v); },
+        [&] { return GetPurchaseOrders(v); }, [&] { return GetStoreSales(v); },
+        [&] { return GetTransfers(v); },      [&] { return GetSortiments(v); },
         [&] { return GetVENDGR(v); },
     };
     for (const auto& s : soli) {
@@ -286,13 +283,24 @@ void TExpD365::skrejiens(bool get) {
             w->btPOSTDatuApmaina->setEnabled(true);
         }
     } atjaunot{this};
-    ui::Busy busy;
     if (GetAccessToken() != 0) return;
     try {
-        if (get)
-            GETDatuApmaina();
-        else
-            POSTDatuApmaina();
+        // a long job that can be stopped between two records or documents
+        const bool beigts = ui::runJob(
+            this, windowTitle(),
+            [&](ui::IProgress& gaita) {
+                m_gaita = &gaita;
+                struct Atlaist {
+                    ui::IProgress*& g;
+                    ~Atlaist() { g = nullptr; }
+                } atlaist{m_gaita};
+                if (get)
+                    GETDatuApmaina();
+                else
+                    POSTDatuApmaina();
+            },
+            ui::ShowJob::WhenLong);
+        if (!beigts) AddStatus(QStringLiteral("Pārtraukts"));
     } catch (const std::exception& e) {
         // what the operations do not handle themselves ends the run with its line
         AddStatus(QStringLiteral("Kļūda datu apmaiņā. Paziņojums :\n") + QString::fromUtf8(e.what()));

@@ -52,6 +52,7 @@ private:
     D365Iestatijumi m_iestatijumi;
     net::OAuth2ClientCredentials m_oauth; // the access token, kept in memory only
     bool m_strada = false;
+    ui::IProgress* m_gaita = nullptr; // the running job's, handed to the operations through vide()
 };
 
 // The one window, created on first use and kept to the end of the program.

@@ -46,14 +46,13 @@ TFromDravex::TFromDravex(QWidget* owner, std::function<SesijasVide()> vide, net:
     periods->addStretch();
     g->addLayout(periods, 0, 0, 1, 3);
     rdPeriods = new ui::RadioGroup(this, QStringLiteral("rdPeriods"), QStringLiteral("Periods"),
-                                   {QStringLiteral("Šodien"), QStringLiteral("Nedēļa"), QStringLiteral("Mēnesis"),
-                                    QStringLiteral("Gads")});
+                                   {QStringLiteral("Šodien"), QStringLiteral("Nedēļa"),
+                                    QStringLiteral("Mēnesis"), QStringLiteral("Gads")});
     rdPeriods->setItemIndex(0);
     g->addWidget(rdPeriods, 1, 0);
-    rdPasutijumiSend = new ui::RadioGroup(this, QStringLiteral("rdPasutijumiSend"),
-                                          QStringLiteral("Pasūtījumi/Pavadzīmes"),
-                                          {QStringLiteral("Visi"), QStringLiteral("Jaunie"),
-                                           QStringLiteral("Jau saņemtie")});
+    rdPasutijumiSend = new ui::RadioGroup(
+        this, QStringLiteral("rdPasutijumiSend"), QStringLiteral("Pasūtījumi/Pavadzīmes"),
+        {QStringLiteral("Visi"), QStringLiteral("Jaunie"), QStringLiteral("Jau saņemtie")});
     rdPasutijumiSend->setItemIndex(1);
     g->addWidget(rdPasutijumiSend, 1, 1);
     rdCenaNo = new ui::RadioGroup(this, QStringLiteral("rdCenaNo"), QStringLiteral("Cena no :"),
@@ -203,24 +202,35 @@ void TFromDravex::btSaveClick() {
     DravexImportaVide iv{nodala, agents, masina, rdCenaNo->itemIndex() == 1};
     int kludas = 0;
     DravexStavoklis pedeja;
-    for (int i = 0; i < chkPavadzimes->count(); ++i) {
-        rakstit(TranslateLine(QStringLiteral("FromDravex"), QStringLiteral("btSaveClick3"),
-                              QStringLiteral("Apstrādāju : %1 no %2"),
-                              {QString::number(i + 1), QString::number(chkPavadzimes->count())}),
+    const bool beigts = ui::runJob(
+        this, windowTitle(),
+        [&](ui::IProgress& gaita) {
+            gaita.setRange(chkPavadzimes->count());
+            for (int i = 0; i < chkPavadzimes->count(); ++i) {
+                // a stop falls between two orders: each is written and confirmed whole
+                gaita.tick();
+                rakstit(TranslateLine(QStringLiteral("FromDravex"), QStringLiteral("btSaveClick3"),
+                                      QStringLiteral("Apstrādāju : %1 no %2"),
+                                      {QString::number(i + 1), QString::number(chkPavadzimes->count())}),
+                        {});
+                QListWidgetItem* it = chkPavadzimes->item(i);
+                if (it->checkState() != Qt::Checked) continue;
+                const DravexImportaIznakums iz = DravexImportetPasutijumu(
+                    *v.c, v.lietotajs, v.firma, m_http, k, tokens, DravexRindasId(it->text()), iv);
+                if (!iz.zina.isEmpty()) ui::msg().show(iz.zina);
+                if (!iz.stavoklis.ok) {
+                    ++kludas;
+                    pedeja = iz.stavoklis;
+                }
+            }
+        },
+        ui::ShowJob::WhenLong);
+    if (!beigts) {
+        // what was written stays; the window stays open for the rest
+        rakstit(TranslateLine(QStringLiteral("FromDravex"), QStringLiteral("Partraukts"),
+                              QStringLiteral("Pārtraukts")),
                 {});
-        QListWidgetItem* it = chkPavadzimes->item(i);
-        if (it->checkState() != Qt::Checked) continue;
-        DravexImportaIznakums iz;
-        {
-            ui::Busy busy;
-            iz = DravexImportetPasutijumu(*v.c, v.lietotajs, v.firma, m_http, k, tokens,
-                                          DravexRindasId(it->text()), iv);
-        }
-        if (!iz.zina.isEmpty()) ui::msg().show(iz.zina);
-        if (!iz.stavoklis.ok) {
-            ++kludas;
-            pedeja = iz.stavoklis;
-        }
+        return;
     }
     if (kludas > 0) {
         // a failure stays on the status bar and the window stays open

@@ -14,6 +14,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/ui/Busy.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -27,33 +28,6 @@ const QString kPartneris = QStringLiteral("ETOP");
 QString teksts(const QJsonObject& o, const char* k) {
     const QJsonValue v = o.value(QLatin1String(k));
     return v.isUndefined() ? QString() : JSONVertiba(v);
-}
-
-// A number of the shop within its kind's bound: NaN, an infinity or an absurd value refuses the order.
-double skaitlis(const QJsonObject& o, const char* k, core::OuterNumber veids = core::OuterNumber::Sum) {
-    const QJsonValue v = o.value(QLatin1String(k));
-    const core::OuterPlace kur{QStringLiteral("E-Top orders"), 0};
-    if (v.isDouble()) return core::checkOuterNumber(v.toDouble(), kur, QLatin1String(k), veids);
-    bool ok = false;
-    const double d = teksts(o, k).trimmed().toDouble(&ok);
-    if (!ok) throw core::Error(QStringLiteral("%1 nav skaitlis").arg(QLatin1String(k)));
-    return core::checkOuterNumber(d, kur, QLatin1String(k), veids);
-}
-
-// A platform date; the year 1 (the platform's empty date) and text that is no date give an invalid date.
-QDate datums(const QString& t) {
-    try {
-        const QDate d = DatumsNoISO(t);
-        return d.isValid() && d.daysTo(QDate(1899, 12, 30)) < -10 ? d : QDate();
-    } catch (const core::Error&) {
-        return {};
-    }
-}
-
-// The time of day after the date's "T" (hh:mm:ss); none when it is missing or no time.
-QTime laiks(const QString& t) {
-    const qsizetype i = t.indexOf(u'T');
-    return i < 0 ? QTime() : QTime::fromString(t.mid(i + 1, 8), QStringLiteral("HH:mm:ss"));
 }
 
 QByteArray json(const QString& s) {
@@ -86,7 +60,8 @@ Summas summas(double q, double cena, double pvnLikme, double atlaide) {
 } // namespace
 
 QByteArray ETopTokenaKermenis(const QString& klients, const QString& noslepums) {
-    return "client_id=" + QUrl::toPercentEncoding(klients) + "&client_secret=" + QUrl::toPercentEncoding(noslepums) +
+    return "client_id=" + QUrl::toPercentEncoding(klients) +
+           "&client_secret=" + QUrl::toPercentEncoding(noslepums) +
            "&grant_type=client_credentials&access_token=";
 }
 
@@ -99,9 +74,12 @@ QString ETopTokens(const QByteArray& atbilde) {
     return b < 0 ? QString() : QString::fromUtf8(atbilde.mid(sak, b - sak));
 }
 
-int ImportetETopKlientus(db::Connection& c, const QJsonArray& klienti, const std::function<void(const QString&)>& zinojums) {
+int ImportetETopKlientus(db::Connection& c, const QJsonArray& klienti,
+                         const std::function<void(const QString&)>& zinojums, ui::IProgress& gaita) {
     int n = 0;
+    gaita.setRange(int(klienti.size()));
     for (const QJsonValue& v : klienti) {
+        gaita.tick();
         const QJsonObject o = v.toObject();
         const QString kods = teksts(o, "id").left(30);
         const bool fiziska = o.value(QStringLiteral("isIndividual")).toBool();
@@ -111,19 +89,25 @@ int ImportetETopKlientus(db::Connection& c, const QJsonArray& klienti, const std
         const QJsonObject a = o.value(QStringLiteral("addresses")).toArray().first().toObject();
         try {
             db::SaveScope s(c);
-            db::Query q(c,
-                        QStringLiteral("UPDATE OR INSERT INTO N_KLIENT (ISKLGRUPA, IDKODS, GNOS, PIRCEJS, E_KLIENTS, TELEFONS, "
-                                       "ADRESE, PILSETA, VALSTS, VALSTS_KODS, PASTINDEKS, SUBSCRIBE_MAIL, REGNR, ISBANKA) "
-                                       "VALUES (1, :IDKODS, :GNOS, 'T', 'T', :TELEFONS, :ADRESE, :PILSETA, :VALSTS, "
-                                       ":VALSTS_KODS, :PASTINDEKS, :SUBSCRIBE_MAIL, :REGNR, 1) MATCHING (IDKODS)"),
-                        &c.shared());
-            q.setParam(u"IDKODS", kods).setParam(u"GNOS", vards).setParam(u"TELEFONS", teksts(o, "phoneNumber"));
-            q.setParam(u"ADRESE", teksts(a, "parish") + QLatin1Char(' ') + teksts(a, "village") + QLatin1Char(' ') +
-                                      teksts(a, "street") + QLatin1Char(' ') + teksts(a, "house") + QLatin1Char(' ') +
-                                      teksts(a, "apartment"));
+            db::Query q(
+                c,
+                QStringLiteral(
+                    "UPDATE OR INSERT INTO N_KLIENT (ISKLGRUPA, IDKODS, GNOS, PIRCEJS, E_KLIENTS, TELEFONS, "
+                    "ADRESE, PILSETA, VALSTS, VALSTS_KODS, PASTINDEKS, SUBSCRIBE_MAIL, REGNR, ISBANKA) "
+                    "VALUES (1, :IDKODS, :GNOS, 'T', 'T', :TELEFONS, :ADRESE, :PILSETA, :VALSTS, "
+                    ":VALSTS_KODS, :PASTINDEKS, :SUBSCRIBE_MAIL, :REGNR, 1) MATCHING (IDKODS)"),
+                &c.shared());
+            q.setParam(u"IDKODS", kods)
+                .setParam(u"GNOS", vards)
+                .setParam(u"TELEFONS", teksts(o, "phoneNumber"));
+            q.setParam(u"ADRESE", teksts(a, "parish") + QLatin1Char(' ') + teksts(a, "village") +
+                                      QLatin1Char(' ') + teksts(a, "street") + QLatin1Char(' ') +
+                                      teksts(a, "house") + QLatin1Char(' ') + teksts(a, "apartment"));
             q.setParam(u"PILSETA", teksts(a, "city")).setParam(u"VALSTS", teksts(a, "countryRegion"));
-            q.setParam(u"VALSTS_KODS", teksts(a, "country")).setParam(u"PASTINDEKS", teksts(a, "zipCode").left(10));
-            q.setParam(u"SUBSCRIBE_MAIL", teksts(o, "emailAddress")).setParam(u"REGNR", teksts(o, "registrationNumber"));
+            q.setParam(u"VALSTS_KODS", teksts(a, "country"))
+                .setParam(u"PASTINDEKS", teksts(a, "zipCode").left(10));
+            q.setParam(u"SUBSCRIBE_MAIL", teksts(o, "emailAddress"))
+                .setParam(u"REGNR", teksts(o, "registrationNumber"));
             q.exec();
             s.commit();
             ++n;
@@ -134,26 +118,34 @@ int ImportetETopKlientus(db::Connection& c, const QJsonArray& klienti, const std
     return n;
 }
 
-ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l, const QJsonArray& pasutijumi,
-                                    const ETopIestatijumi& iest, const std::function<void(const QString&)>& zinojums) {
+ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l,
+                                     const QList<ETopPasutijums>& pasutijumi, const ETopIestatijumi& iest,
+                                     const std::function<void(const QString&)>& zinojums,
+                                     ui::IProgress& gaita) {
     ETopIznakums iz;
     // the check "taken in before" and the write under one lock: two workstations reading the same orders
     // make one order of each
     DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
                         QStringLiteral("E-Top pasūtījumu saņemšana"));
-    for (const QJsonValue& v : pasutijumi) {
-        const QJsonObject o = v.toObject();
-        const QString numurs = teksts(o, "orderReferenceNumber").trimmed();
+    gaita.setRange(int(pasutijumi.size()));
+    for (const ETopPasutijums& p : pasutijumi) {
+        // a stop falls between two orders: each is written whole, with its payment, or not at all
+        gaita.check();
+        gaita.step();
+        const QString& numurs = p.numurs;
         zinojums(QStringLiteral("Apstrādāju pasūtījumu Nr.") + numurs);
         try {
-            if (numurs.isEmpty()) throw core::Error(QStringLiteral("nav pasūtījuma numura"));
+            if (numurs.isEmpty()) throw core::Error(p.kluda);
             if (IrImportets(c, kPartneris, iest.veikals, numurs)) {
                 ++iz.atrasti;
                 continue;
             }
             {
-                db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
-                            &c.shared());
+                db::Query q(
+                    c,
+                    QStringLiteral(
+                        "SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
+                    &c.shared());
                 q.setParam(u"NR", numurs.left(15));
                 q.open();
                 if (q.field(0).asInt() > 0) {
@@ -161,57 +153,55 @@ ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l, cons
                     continue;
                 }
             }
+            if (!p.kluda.isEmpty()) throw core::Error(p.kluda);
             db::SaveScope save(c);
-            QDate diena = datums(teksts(o, "orderDate"));
-            if (!diena.isValid()) diena = core::today();
-            const double kopa = skaitlis(o, "total");
-            const QString klientaId = teksts(o.value(QStringLiteral("client")).toObject(), "id").left(30);
+            const QDate diena = p.datums.isValid() ? p.datums : core::today();
+            const double kopa = p.kopa;
             int klients = 0;
             {
-                db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE IDKODS = :K ORDER BY ISN"), &c.shared());
-                q.setParam(u"K", klientaId);
+                db::Query q(c,
+                            QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE IDKODS = :K ORDER BY ISN"),
+                            &c.shared());
+                q.setParam(u"K", p.klients);
                 q.open();
                 if (!q.eof()) klients = q.field(0).asInt();
             }
             if (klients < 1) {
-                zinojums(QStringLiteral("ReceivePasutijumiE_Top - nav atrasts klients no ID=") + klientaId);
+                zinojums(QStringLiteral("ReceivePasutijumiE_Top - nav atrasts klients no ID=") + p.klients);
                 klients = 1;
             }
             int nodala = 0;
-            const QString veikals = teksts(o, "storeId").trimmed();
-            if (!veikals.isEmpty()) {
-                db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_DEPART WHERE WEB_ZONE_ID CONTAINING :Z ORDER BY ISN"),
-                            &c.shared());
-                q.setParam(u"Z", veikals);
+            if (!p.veikals.isEmpty()) {
+                db::Query q(
+                    c,
+                    QStringLiteral(
+                        "SELECT FIRST 1 ISN FROM N_DEPART WHERE WEB_ZONE_ID CONTAINING :Z ORDER BY ISN"),
+                    &c.shared());
+                q.setParam(u"Z", p.veikals);
                 q.open();
                 if (!q.eof()) nodala = q.field(0).asInt();
             }
             if (nodala < 1) nodala = 1;
             TO_paspavTable w(c, l);
             WebPasutijumaGalva(w, klients, nodala, numurs, diena, QStringLiteral("No WWW E-TOP"));
-            const QString piegadesTeksts = teksts(o, "deliverTo");
-            const QDate piegade = datums(piegadesTeksts);
-            if (piegade.isValid()) {
-                w.DAT_PIEGADE = piegade;
-                w.DAT_PIEGADE_LAIKS = laiks(piegadesTeksts);
+            if (p.piegade.isValid()) {
+                w.DAT_PIEGADE = p.piegade;
+                w.DAT_PIEGADE_LAIKS = p.piegadesLaiks;
             }
             w.O_PASPAVInsert();
-            for (const QJsonValue& pv : o.value(QStringLiteral("products")).toArray()) {
-                const QJsonObject p = pv.toObject();
+            for (const ETopPasutijums::Rinda& r : p.rindas) {
                 w.ISPRECE = 0;
-                w.ARTIKULS = teksts(p, "id");
-                if (w.ARTIKULS.isEmpty()) throw core::Error(QStringLiteral("rindai nav preces koda"));
+                w.ARTIKULS = r.kods;
                 w.GNOS = w.ARTIKULS;
                 w.MERVIENIBA = QStringLiteral("gab");
-                w.DAUDZUMS = skaitlis(p, "amount", core::OuterNumber::Quantity);
+                w.DAUDZUMS = r.daudzums;
                 w.APSTIPRIN_DAUDZ = w.DAUDZUMS;
-                const double atl = skaitlis(p, "discountedPrice", core::OuterNumber::Price);
-                w.CENA = atl != 0 ? atl : skaitlis(p, "price", core::OuterNumber::Price);
+                w.CENA = r.cena;
                 w.CenaArPVN = true;
-                w.VARAIZVIETOT = p.value(QStringLiteral("allowReplacement")).toBool() ? QStringLiteral("T") : QStringLiteral("F");
+                w.VARAIZVIETOT = r.aizvietot ? QStringLiteral("T") : QStringLiteral("F");
                 w.O_PASPRCInsert();
             }
-            if (datums(teksts(o, "paymentDate")).isValid() && kopa != 0) {
+            if (p.apmaksats && kopa != 0) {
                 Apmaksa a;
                 a.klients = klients;
                 a.nodala = nodala;
@@ -224,7 +214,8 @@ ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l, cons
                 IevietotApmaksasRindu(c, a, l.LietotajaVards);
                 ZurnaletJaunasApmaksas(c, {a.isn}, l.LietotajaVards);
                 PiesaistitDokumentam(c, Maksajums::no(a), w.ISPASPAV, true,
-                                     LasitApmaksajamoDokumentu(c, QStringLiteral("O_PASPAV"), w.ISPASPAV), kopa);
+                                     LasitApmaksajamoDokumentu(c, QStringLiteral("O_PASPAV"), w.ISPASPAV),
+                                     kopa);
             }
             IerakstitImportu(c, kPartneris, iest.veikals, numurs, w.ISPASPAV);
             w.Saglabat();
@@ -241,21 +232,26 @@ ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l, cons
 
 std::vector<ETopAtskaite> ETopAtgriesanas(db::Connection& c) {
     std::vector<ETopAtskaite> r;
-    db::Query q(c,
-                QStringLiteral("SELECT O_ATGPAV.ISN, O_ATGPAV.NR_PAVADZ, O_PAVOUT.PASUT_NR FROM O_ATGPAV JOIN O_ATGSADAL ON "
-                               "O_ATGPAV.ISN = O_ATGSADAL.ISATGPAV JOIN O_PAVOUT ON O_ATGSADAL.ISPAVADZ = O_PAVOUT.ISN WHERE "
-                               "O_ATGPAV.FTP_STATUSS = 2 AND O_ATGPAV.FROM_WHAT = 2 ORDER BY O_ATGPAV.ISN, O_PAVOUT.ISN"),
-                &c.shared());
+    db::Query q(
+        c,
+        QStringLiteral(
+            "SELECT O_ATGPAV.ISN, O_ATGPAV.NR_PAVADZ, O_PAVOUT.PASUT_NR FROM O_ATGPAV JOIN O_ATGSADAL ON "
+            "O_ATGPAV.ISN = O_ATGSADAL.ISATGPAV JOIN O_PAVOUT ON O_ATGSADAL.ISPAVADZ = O_PAVOUT.ISN WHERE "
+            "O_ATGPAV.FTP_STATUSS = 2 AND O_ATGPAV.FROM_WHAT = 2 ORDER BY O_ATGPAV.ISN, O_PAVOUT.ISN"),
+        &c.shared());
     for (q.open(); !q.eof(); q.next())
         r.push_back({q.field(0).asInt(), q.field(1).asString(), q.field(2).asString(), {}});
     q.close();
-    db::Query l(c,
-                QStringLiteral("SELECT N_KLPREC.ARTIKULS7, O_PASPRC.DAUDZUMS, O_PASPRC.CENA, O_PASPRC.NODOKLIS, O_PASPRC.ATLAIDE, "
-                               "(SELECT COALESCE(SUM(O_ATGPRC.DAUDZUMS), 0) FROM O_ATGPRC WHERE O_ATGPRC.ISATGPAV = :A AND "
-                               "O_ATGPRC.ISPRECE = O_PASPRC.ISPRECE) FROM O_PASPRC JOIN O_PASPAV ON O_PASPAV.ISN = "
-                               "O_PASPRC.ISPASPAV JOIN N_KLPREC ON N_KLPREC.ISN = O_PASPRC.ISPRECE WHERE "
-                               "O_PASPAV.NR_PAVADZ = :NR ORDER BY O_PASPRC.ISN"),
-                &c.shared());
+    db::Query l(
+        c,
+        QStringLiteral(
+            "SELECT N_KLPREC.ARTIKULS7, O_PASPRC.DAUDZUMS, O_PASPRC.CENA, O_PASPRC.NODOKLIS, "
+            "O_PASPRC.ATLAIDE, "
+            "(SELECT COALESCE(SUM(O_ATGPRC.DAUDZUMS), 0) FROM O_ATGPRC WHERE O_ATGPRC.ISATGPAV = :A AND "
+            "O_ATGPRC.ISPRECE = O_PASPRC.ISPRECE) FROM O_PASPRC JOIN O_PASPAV ON O_PASPAV.ISN = "
+            "O_PASPRC.ISPASPAV JOIN N_KLPREC ON N_KLPREC.ISN = O_PASPRC.ISPRECE WHERE "
+            "O_PASPAV.NR_PAVADZ = :NR ORDER BY O_PASPRC.ISN"),
+        &c.shared());
     for (ETopAtskaite& a : r) {
         QByteArray b = "{\"orderReferenceNumber\":" + json(a.pasutNr) + ",\"products\":[";
         l.close();
@@ -265,10 +261,12 @@ std::vector<ETopAtskaite> ETopAtgriesanas(db::Connection& c) {
             const double q2 = l.field(1).asDouble() - l.field(5).asDouble();
             const Summas s = summas(q2, l.field(2).asDouble(), l.field(3).asDouble(), l.field(4).asDouble());
             const QByteArray id = json(l.field(0).asString());
-            b += QByteArray(pirma ? "" : ",") + "{\"oldProductId\":" + id + ",\"newProductId\":" + id + ",\"amount\":" +
-                 f("0.000", q2) + ",\"price\":" + f("0.000000", s.arPvn) + ",\"discountedPrice\":" +
-                 f("0.000000", s.atlaideArPvn) + ",\"vatMultiplier\":" + vispareja(l.field(3).asDouble()) + ",\"vat\":" +
-                 f("0.000000", s.pvn) + ",\"sumWithoutVAT\":" + f("0.000000", s.bezPvn) + ",\"sum\":" + f("0.00", s.summa) + "}";
+            b += QByteArray(pirma ? "" : ",") + "{\"oldProductId\":" + id + ",\"newProductId\":" + id +
+                 ",\"amount\":" + f("0.000", q2) + ",\"price\":" + f("0.000000", s.arPvn) +
+                 ",\"discountedPrice\":" + f("0.000000", s.atlaideArPvn) +
+                 ",\"vatMultiplier\":" + vispareja(l.field(3).asDouble()) +
+                 ",\"vat\":" + f("0.000000", s.pvn) + ",\"sumWithoutVAT\":" + f("0.000000", s.bezPvn) +
+                 ",\"sum\":" + f("0.00", s.summa) + "}";
             pirma = false;
         }
         a.kermenis = b + "]}";
@@ -278,19 +276,24 @@ std::vector<ETopAtskaite> ETopAtgriesanas(db::Connection& c) {
 
 std::vector<ETopAtskaite> ETopPavadzimes(db::Connection& c) {
     std::vector<ETopAtskaite> r;
-    db::Query q(c,
-                QStringLiteral("SELECT O_PAVOUT.ISN, O_PAVOUT.NR_PAVADZ, O_PAVOUT.PASUT_NR FROM O_PAVOUT JOIN N_KLIENT ON "
-                               "N_KLIENT.ISN = O_PAVOUT.ISKLIENT WHERE O_PAVOUT.PZ_BLOK = 'T' AND N_KLIENT.E_KLIENTS = 'T' AND "
-                               "COALESCE(O_PAVOUT.FTP_STATUSS, 0) = 0 AND COALESCE(O_PAVOUT.PASUT_NR, '') <> '' ORDER BY O_PAVOUT.ISN"),
-                &c.shared());
+    db::Query q(
+        c,
+        QStringLiteral(
+            "SELECT O_PAVOUT.ISN, O_PAVOUT.NR_PAVADZ, O_PAVOUT.PASUT_NR FROM O_PAVOUT JOIN N_KLIENT ON "
+            "N_KLIENT.ISN = O_PAVOUT.ISKLIENT WHERE O_PAVOUT.PZ_BLOK = 'T' AND N_KLIENT.E_KLIENTS = 'T' AND "
+            "COALESCE(O_PAVOUT.FTP_STATUSS, 0) = 0 AND COALESCE(O_PAVOUT.PASUT_NR, '') <> '' ORDER BY "
+            "O_PAVOUT.ISN"),
+        &c.shared());
     for (q.open(); !q.eof(); q.next())
         r.push_back({q.field(0).asInt(), q.field(1).asString(), q.field(2).asString(), {}});
     q.close();
-    db::Query l(c,
-                QStringLiteral("SELECT N_KLPREC.ARTIKULS7, O_PRCOUT.DAUDZUMS, N_KLPREC.GNOS, N_KLPREC.ARTIKULS, O_PRCOUT.CENA, "
-                               "O_PRCOUT.NODOKLIS, O_PRCOUT.PIECENOJ, O_PRCOUT.VARAIZVIETOT FROM O_PRCOUT JOIN N_KLPREC ON "
-                               "N_KLPREC.ISN = O_PRCOUT.ISPRECE WHERE O_PRCOUT.ISPAVOUT = :P ORDER BY O_PRCOUT.ISN"),
-                &c.shared());
+    db::Query l(
+        c,
+        QStringLiteral(
+            "SELECT N_KLPREC.ARTIKULS7, O_PRCOUT.DAUDZUMS, N_KLPREC.GNOS, N_KLPREC.ARTIKULS, O_PRCOUT.CENA, "
+            "O_PRCOUT.NODOKLIS, O_PRCOUT.PIECENOJ, O_PRCOUT.VARAIZVIETOT FROM O_PRCOUT JOIN N_KLPREC ON "
+            "N_KLPREC.ISN = O_PRCOUT.ISPRECE WHERE O_PRCOUT.ISPAVOUT = :P ORDER BY O_PRCOUT.ISN"),
+        &c.shared());
     for (ETopAtskaite& a : r) {
         QByteArray b = "{\"orderReferenceNumber\":" + json(a.pasutNr) + ",\"products\":[";
         l.close();
@@ -300,12 +303,15 @@ std::vector<ETopAtskaite> ETopPavadzimes(db::Connection& c) {
             const double q2 = l.field(1).asDouble();
             const double likme = l.field(5).asDouble();
             const Summas s = summas(q2, l.field(4).asDouble(), likme, l.field(6).asDouble());
-            b += QByteArray(pirma ? "" : ",") + "{\"newProductId\":" + json(l.field(0).asString()) + ",\"name\":" +
-                 json(XMLEntitijas(l.field(2).asString().trimmed())) + ",\"ean\":" + json(l.field(3).asString()) +
-                 ",\"amount\":" + f("0.000", q2) + ",\"price\":" + f("0.000000", s.arPvn) + ",\"discountedPrice\":" +
-                 f("0.000000", s.atlaideArPvn) + ",\"vat\":" + f("0.000000", s.pvn) + ",\"vatMultiplier\":" +
-                 vispareja(likme) + ",\"sum\":" + f("0.00", s.summa) + ",\"sumWithoutVAT\":" + f("0.000000", s.bezPvn) +
-                 ",\"allowReplacement\":" + (l.field(7).asString() == QLatin1String("T") ? "true" : "false") + "}";
+            b += QByteArray(pirma ? "" : ",") + "{\"newProductId\":" + json(l.field(0).asString()) +
+                 ",\"name\":" + json(XMLEntitijas(l.field(2).asString().trimmed())) +
+                 ",\"ean\":" + json(l.field(3).asString()) + ",\"amount\":" + f("0.000", q2) +
+                 ",\"price\":" + f("0.000000", s.arPvn) +
+                 ",\"discountedPrice\":" + f("0.000000", s.atlaideArPvn) +
+                 ",\"vat\":" + f("0.000000", s.pvn) + ",\"vatMultiplier\":" + vispareja(likme) +
+                 ",\"sum\":" + f("0.00", s.summa) + ",\"sumWithoutVAT\":" + f("0.000000", s.bezPvn) +
+                 ",\"allowReplacement\":" + (l.field(7).asString() == QLatin1String("T") ? "true" : "false") +
+                 "}";
             pirma = false;
         }
         a.kermenis = b + "]}";

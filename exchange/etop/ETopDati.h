@@ -1,4 +1,5 @@
 #pragma once
+#include "exchange/etop/ETopPasutijumuLasitajs.h"
 #include <QByteArray>
 #include <QJsonArray>
 #include <QString>
@@ -8,6 +9,9 @@
 struct Lietotajs;
 namespace db {
 class Connection;
+}
+namespace ui {
+struct IProgress;
 }
 
 // The E-Top platform's PublicApi as the exchange uses it: the token, the clients, the orders with the
@@ -19,21 +23,26 @@ QByteArray ETopTokenaKermenis(const QString& klients, const QString& noslepums);
 QString ETopTokens(const QByteArray& atbilde);
 
 // Writes or updates every platform client under its id (IDKODS), each in a save of its own; a client
-// that cannot be written is told and the next goes on. Returns the clients written.
-int ImportetETopKlientus(db::Connection& c, const QJsonArray& klienti, const std::function<void(const QString&)>& zinojums);
+// that cannot be written is told and the next goes on. Returns the clients written. A stop asked through
+// `gaita` falls between two clients.
+int ImportetETopKlientus(db::Connection& c, const QJsonArray& klienti,
+                         const std::function<void(const QString&)>& zinojums, ui::IProgress& gaita);
 
 struct ETopIestatijumi {
-    QString veikals;     // the platform in the import record (its address)
+    QString veikals;         // the platform in the import record (its address)
     int apmaksasVeids = 110; // the payment kind of paid orders
 };
 struct ETopIznakums {
     int ierakstiti = 0, atrasti = 0, kludaini = 0;
 };
-// Writes each order not in yet (the import record, or a web order of that number): header, lines
-// and, for a paid order, its payment with the link to the order, as one save. An order that fails is
-// told and the next goes on.
-ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l, const QJsonArray& pasutijumi,
-                                    const ETopIestatijumi& iest, const std::function<void(const QString&)>& zinojums);
+// Writes each order (as LasitETopPasutijumus read it) not in yet (the import record, or a web order of
+// that number): header, lines and, for a paid order, its payment with the link to the order, as one
+// save. An order that fails is told and the next goes on. A stop asked through `gaita` ends the import
+// between two orders, each written whole.
+ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l,
+                                     const QList<ETopPasutijums>& pasutijumi, const ETopIestatijumi& iest,
+                                     const std::function<void(const QString&)>& zinojums,
+                                     ui::IProgress& gaita);
 
 // One report to send: the document's key and number, the order number and the JSON body.
 struct ETopAtskaite {

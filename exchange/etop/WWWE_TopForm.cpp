@@ -27,14 +27,15 @@ namespace {
 
 TWWWE_Top* WWWE_Top = nullptr;
 
-const SavienotajaIeeja kApmaina{"ReceivePasutijumi", "Nepilda datu apmaiņu - pildās cits process", "Pieslēdzos API ...",
-                                "LastReceive",       "Pasūtījumi saņemti !!!",                     "Pasūtījumi saņemti"};
+const SavienotajaIeeja kApmaina{"ReceivePasutijumi",      "Nepilda datu apmaiņu - pildās cits process",
+                                "Pieslēdzos API ...",     "LastReceive",
+                                "Pasūtījumi saņemti !!!", "Pasūtījumi saņemti"};
 
 } // namespace
 
 TWWWE_Top::TWWWE_Top(QWidget* owner, SesijasVide vide)
-    : TSavienotajaLogs(owner, QStringLiteral("WWWE_Top"), QStringLiteral("TWWWE_Top"), QStringLiteral("WWWWE_Top"),
-                       std::move(vide), 300) {
+    : TSavienotajaLogs(owner, QStringLiteral("WWWE_Top"), QStringLiteral("TWWWE_Top"),
+                       QStringLiteral("WWWWE_Top"), std::move(vide), 300) {
     setWindowTitle(QStringLiteral("Datu apmaiņa ar E-Top"));
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint) &
                    ~Qt::WindowMaximizeButtonHint);
@@ -44,7 +45,8 @@ TWWWE_Top::TWWWE_Top(QWidget* owner, SesijasVide vide)
     edFTPVieta = iestatijumuLauks(g, "edFTPVieta", QStringLiteral("WEB adrese  :"), 0);
     edFTPVieta->setToolTip(QStringLiteral("Piemēram ") + piemers);
     edFTPVieta->setPlaceholderText(piemers);
-    edFTPVieta->setMinimumWidth(edFTPVieta->fontMetrics().horizontalAdvance(QStringLiteral("https://api.etop.example.lv/")) + 40);
+    edFTPVieta->setMinimumWidth(
+        edFTPVieta->fontMetrics().horizontalAdvance(QStringLiteral("https://api.etop.example.lv/")) + 40);
     edFTPUserName = iestatijumuLauks(g, "edFTPUserName", QStringLiteral("Klienta ID :"), 1);
     edFTPParole = iestatijumuLauks(g, "edFTPParole", QStringLiteral("Secret key :"), 2, 0, true);
     auto* lDat = new QLabel(QStringLiteral("Pasūtījums ielasīt no :"), tabSutisana);
@@ -57,14 +59,16 @@ TWWWE_Top::TWWWE_Top(QWidget* owner, SesijasVide vide)
     edApmaksasVeids = iestatijumuLauks(g, "edApmaksasVeids", QStringLiteral("Apmaksas veids :"), 4);
     edApmaksasVeids->setText(QStringLiteral("110"));
     g->addWidget(grafiks(tabSutisana, "rdAutoProcess", QStringLiteral("Datu apmaiņas biežums"),
-                         QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"), "shSanemPlkst",
-                         "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst"),
+                         QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"),
+                         "shSanemPlkst", "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst"),
                  5, 0, 1, 3);
-    g->addLayout(ieejuPogas({{&btSanemt, "btSanemt", QStringLiteral("Datu apmaiņa"), [this] { ReceivePasutijumi(); }}}),
+    g->addLayout(ieejuPogas({{&btSanemt, "btSanemt", QStringLiteral("Datu apmaiņa"),
+                              [this] { ReceivePasutijumi(); }}}),
                  6, 0, 1, 3);
     g->setRowStretch(7, 1);
     g->setColumnStretch(2, 1);
-    pabeigtIzveidi({{"ETOP_HTTP", edFTPVieta}, {"ETOP_CLIENTID", edFTPUserName}, {"ETOP_SECRETKEY", edFTPParole}});
+    pabeigtIzveidi(
+        {{"ETOP_HTTP", edFTPVieta}, {"ETOP_CLIENTID", edFTPUserName}, {"ETOP_SECRETKEY", edFTPParole}});
 }
 
 TWWWE_Top::~TWWWE_Top() {
@@ -90,11 +94,13 @@ void TWWWE_Top::rakstitRegistru() {
     if (!r.openKey(registraCels(), true)) return;
     rakstitGrafikus(r);
     r.writeDate(QStringLiteral("PasutDatumsNo"), PasutDatumsNo->date());
-    if (const int k = edApmaksasVeids->text().trimmed().toInt(); k > 0) r.writeInteger(QStringLiteral("ApmaksasVeids"), k);
+    if (const int k = edApmaksasVeids->text().trimmed().toInt(); k > 0)
+        r.writeInteger(QStringLiteral("ApmaksasVeids"), k);
 }
 
 int TWWWE_Top::ParbaudaParametrus() {
-    if (edFTPVieta->text().isEmpty()) return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
+    if (edFTPVieta->text().isEmpty())
+        return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
     if (edFTPUserName->text().isEmpty()) {
         ui::msg().show(QStringLiteral("Nav ievadīts klienta ID !!!"));
         return -2;
@@ -102,29 +108,33 @@ int TWWWE_Top::ParbaudaParametrus() {
     if (edFTPParole->text().isEmpty())
         return Neiztur(-3, "WWWWooCommerce", "ParbaudaParametrus3", "Nav ievadīts WEB slēptā atslēga !!!");
     static const QRegularExpression vesels(QStringLiteral("^[0-9]{1,9}$"));
-    if (!vesels.match(edApmaksasVeids->text().trimmed()).hasMatch() || edApmaksasVeids->text().trimmed().toInt() <= 0)
-        return Neiztur(-4, "TWWWE_Top", "ParbaudaParametrus4", "Apmaksas veidam jābūt apmaksas konta numuram !!!");
+    if (!vesels.match(edApmaksasVeids->text().trimmed()).hasMatch() ||
+        edApmaksasVeids->text().trimmed().toInt() <= 0)
+        return Neiztur(-4, "TWWWE_Top", "ParbaudaParametrus4",
+                       "Apmaksas veidam jābūt apmaksas konta numuram !!!");
     return 1;
 }
 
 bool TWWWE_Top::ReceivePasutijumi() {
-    return Ieeja(kApmaina, [this] { return ParbaudaParametrus(); }, {}, [this] {
-        Tokens.clear();
-        if (!DrosaAdrese(edFTPVieta->text())) {
-            ProcesaZinojums(QStringLiteral("WEB adresei jāsākas ar https:// - nekas netika sūtīts"));
-            BeigtBezZimes();
-            return;
-        }
-        if (!IegutTokenu()) {
-            BeigtBezZimes();
-            return;
-        }
-        ProcesaZinojums(QStringLiteral("Ielasu klientus ..."));
-        ReceiveKlientE_Top();
-        ProcesaZinojums(QStringLiteral("Sāk pasūtījumu saņemšanu ..."));
-        ReceivePasutijumiE_Top();
-        Tokens.clear();
-    });
+    return Ieeja(
+        kApmaina, [this] { return ParbaudaParametrus(); }, {},
+        [this] {
+            Tokens.clear();
+            if (!DrosaAdrese(edFTPVieta->text())) {
+                ProcesaZinojums(QStringLiteral("WEB adresei jāsākas ar https:// - nekas netika sūtīts"));
+                BeigtBezZimes();
+                return;
+            }
+            if (!IegutTokenu()) {
+                BeigtBezZimes();
+                return;
+            }
+            ProcesaZinojums(QStringLiteral("Ielasu klientus ..."));
+            ReceiveKlientE_Top();
+            ProcesaZinojums(QStringLiteral("Sāk pasūtījumu saņemšanu ..."));
+            ReceivePasutijumiE_Top();
+            Tokens.clear();
+        });
 }
 
 QString TWWWE_Top::bezNoslepumiem(QString t) const {
@@ -138,7 +148,8 @@ bool TWWWE_Top::IegutTokenu() {
                                           ETopTokenaKermenis(edFTPUserName->text(), edFTPParole->text()),
                                           QStringLiteral("application/x-www-form-urlencoded"));
     if (r.status == 0) {
-        ProcesaZinojums(QStringLiteral("Kļūda iegūstot piekļuves kodu eTop. Paziņojums :\n") + bezNoslepumiem(r.error));
+        ProcesaZinojums(QStringLiteral("Kļūda iegūstot piekļuves kodu eTop. Paziņojums :\n") +
+                        bezNoslepumiem(r.error));
         return false;
     }
     if (r.status != 200) return false;
@@ -150,8 +161,9 @@ net::HttpResponse TWWWE_Top::izsaukt(const char* metode, const QString& cels, co
     net::HttpClient http;
     http.caFile = caFails;
     http.totalTimeoutSeconds = 180;
-    const net::HttpClient::Pairs galvas{{QStringLiteral("Accept"), QStringLiteral("application/json")},
-                                        {QStringLiteral("Authorization"), QStringLiteral("Bearer ") + Tokens}};
+    const net::HttpClient::Pairs galvas{
+        {QStringLiteral("Accept"), QStringLiteral("application/json")},
+        {QStringLiteral("Authorization"), QStringLiteral("Bearer ") + Tokens}};
     const QString url = edFTPVieta->text() + cels;
     if (QByteArray(metode) == "GET") return http.get(url, {}, galvas);
     return http.post(url, kermenis, QStringLiteral("application/json"), galvas);
@@ -160,7 +172,8 @@ net::HttpResponse TWWWE_Top::izsaukt(const char* metode, const QString& cels, co
 bool TWWWE_Top::ReceiveKlientE_Top() {
     const net::HttpResponse r = izsaukt("GET", QStringLiteral("v1/PublicApi/GetClients"));
     if (r.status == 0) {
-        ProcesaZinojums(QStringLiteral("Kļūda pie ReceiveKlientE_Top. Paziņojums :\n") + bezNoslepumiem(r.error));
+        ProcesaZinojums(QStringLiteral("Kļūda pie ReceiveKlientE_Top. Paziņojums :\n") +
+                        bezNoslepumiem(r.error));
         return false;
     }
     if (r.status != 200) return false;
@@ -170,69 +183,90 @@ bool TWWWE_Top::ReceiveKlientE_Top() {
         ProcesaZinojums(QStringLiteral("Klientu atbilde nav JSON saraksts - klienti netika ielasīti"));
         return false;
     }
-    ImportetETopKlientus(*m_vide.c, d.array(), [this](const QString& t) { ProcesaZinojums(t); });
+    ImportetETopKlientus(
+        *m_vide.c, d.array(), [this](const QString& t) { ProcesaZinojums(t); }, gaita());
     return true;
 }
 
 bool TWWWE_Top::ReceivePasutijumiE_Top() {
     bool labi = true;
     const net::HttpResponse r =
-        izsaukt("GET", QStringLiteral("v1/PublicApi/GetOrders?From=") + PasutDatumsNo->date().toString(QStringLiteral("yyyy-MM-dd")) +
+        izsaukt("GET", QStringLiteral("v1/PublicApi/GetOrders?From=") +
+                           PasutDatumsNo->date().toString(QStringLiteral("yyyy-MM-dd")) +
                            QStringLiteral("T00:00:00&To=3000-06-01"));
     if (r.status == 0) {
-        ProcesaZinojums(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top-1. Paziņojums :\n") + bezNoslepumiem(r.error));
+        ProcesaZinojums(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top-1. Paziņojums :\n") +
+                        bezNoslepumiem(r.error));
         return false;
     }
-    QJsonParseError kl{};
-    const QJsonDocument d = QJsonDocument::fromJson(r.body, &kl);
+    QList<ETopPasutijums> pasutijumi;
+    bool nolasits = false;
+    if (r.status == 200) {
+        try {
+            pasutijumi = LasitETopPasutijumus(r.body);
+            nolasits = true;
+        } catch (const core::Error&) {
+        }
+    }
     if (r.status != 200) {
         ProcesaZinojums(QStringLiteral("Pasūtījumu ielasīšanā statusam jābūt 200, ir %1").arg(r.status));
         labi = false;
-    } else if (kl.error != QJsonParseError::NoError || !d.isArray()) {
+    } else if (!nolasits) {
         ProcesaZinojums(QStringLiteral("Pasūtījumu atbilde nav JSON saraksts - pasūtījumi netika ielasīti"));
         labi = false;
     } else {
-        ProcesaZinojums(QStringLiteral("Saņemto pasūtījumu skaits :%1").arg(d.array().size()));
+        ProcesaZinojums(QStringLiteral("Saņemto pasūtījumu skaits :%1").arg(pasutijumi.size()));
         ETopIestatijumi iest;
         iest.veikals = edFTPVieta->text().trimmed().left(200);
         iest.apmaksasVeids = edApmaksasVeids->text().trimmed().toInt();
-        ImportetETopPasutijumus(*m_vide.c, m_vide.lietotajs, d.array(), iest, [this](const QString& t) { ProcesaZinojums(t); });
+        ImportetETopPasutijumus(
+            *m_vide.c, m_vide.lietotajs, pasutijumi, iest, [this](const QString& t) { ProcesaZinojums(t); },
+            gaita());
         // the returns marked for reporting: the order's lines less what came back
         for (const ETopAtskaite& a : ETopAtgriesanas(*m_vide.c)) {
-            const net::HttpResponse u = izsaukt("POST", QStringLiteral("v1/PublicApi/UpdateOrder"), a.kermenis);
+            const net::HttpResponse u =
+                izsaukt("POST", QStringLiteral("v1/PublicApi/UpdateOrder"), a.kermenis);
             if (u.status == 0) {
-                ProcesaZinojums(QStringLiteral("Kļūda pie atgriešanas pavadzīmju UpdateOrder. Paziņojums :\n") +
-                                bezNoslepumiem(u.error));
+                ProcesaZinojums(
+                    QStringLiteral("Kļūda pie atgriešanas pavadzīmju UpdateOrder. Paziņojums :\n") +
+                    bezNoslepumiem(u.error));
                 return false;
             }
-            if (u.status == 200) ETopAtzimetZinotu(*m_vide.c, true, a.isn);
+            if (u.status == 200)
+                ETopAtzimetZinotu(*m_vide.c, true, a.isn);
             else
-                ProcesaZinojums(QStringLiteral("Neizdevās izmaint statusu atgriešanai Nr") + a.nr + QStringLiteral(" Paziņojums:") +
-                                QString::fromUtf8(u.body.left(1000)));
+                ProcesaZinojums(QStringLiteral("Neizdevās izmaint statusu atgriešanai Nr") + a.nr +
+                                QStringLiteral(" Paziņojums:") + QString::fromUtf8(u.body.left(1000)));
         }
     }
     // the locked waybills made from the platform's orders, reported even when the orders were not read
     for (const ETopAtskaite& a : ETopPavadzimes(*m_vide.c)) {
         const net::HttpResponse w = izsaukt("POST", QStringLiteral("v1/PublicApi/WaybillOrder"), a.kermenis);
         if (w.status == 0) {
-            ProcesaZinojums(QStringLiteral("Kļūda pie izrasktīšanas pavadzīmju UpdateOrder. Paziņojums :\n") + bezNoslepumiem(w.error));
+            ProcesaZinojums(QStringLiteral("Kļūda pie izrasktīšanas pavadzīmju UpdateOrder. Paziņojums :\n") +
+                            bezNoslepumiem(w.error));
             return false;
         }
         if (w.status != 200) {
-            ProcesaZinojums(QStringLiteral("Kļūda pie izrasktīšanas pavadzīmju iesūtīšanas ar WaybillOrder no pasūtījuma ") +
-                            a.pasutNr + QStringLiteral(". Paziņojums :\n") + QString::fromUtf8(w.body.left(1000)));
+            ProcesaZinojums(
+                QStringLiteral(
+                    "Kļūda pie izrasktīšanas pavadzīmju iesūtīšanas ar WaybillOrder no pasūtījuma ") +
+                a.pasutNr + QStringLiteral(". Paziņojums :\n") + QString::fromUtf8(w.body.left(1000)));
             ProcesaZinojums(QString::fromUtf8(a.kermenis));
             continue;
         }
-        const net::HttpResponse s = izsaukt("POST", QStringLiteral("v1/PublicApi/ChangeOrderStatus"), ETopStatusaKermenis(a.pasutNr));
+        const net::HttpResponse s =
+            izsaukt("POST", QStringLiteral("v1/PublicApi/ChangeOrderStatus"), ETopStatusaKermenis(a.pasutNr));
         if (s.status == 0) {
-            ProcesaZinojums(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top. Paziņojums :\n") + bezNoslepumiem(s.error));
+            ProcesaZinojums(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top. Paziņojums :\n") +
+                            bezNoslepumiem(s.error));
             return false;
         }
-        if (s.status == 200) ETopAtzimetZinotu(*m_vide.c, false, a.isn);
+        if (s.status == 200)
+            ETopAtzimetZinotu(*m_vide.c, false, a.isn);
         else
-            ProcesaZinojums(QStringLiteral("Neizdevās izmainīt statusu izrakstīšanai Nr") + a.nr + QStringLiteral(" Paziņojums:") +
-                            QString::fromUtf8(s.body.left(1000)));
+            ProcesaZinojums(QStringLiteral("Neizdevās izmainīt statusu izrakstīšanai Nr") + a.nr +
+                            QStringLiteral(" Paziņojums:") + QString::fromUtf8(s.body.left(1000)));
     }
     return labi;
 }

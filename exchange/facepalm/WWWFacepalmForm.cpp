@@ -15,8 +15,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,18 +25,24 @@ namespace {
 
 TWWWFacepalm* WWWFacepalm = nullptr;
 
-const SavienotajaIeeja kAtlikumi{"SendAtlikumi", "Nepilda atlikumu sūtīšanu - pildās cits process",
-                                 "Sāk atlikumu sūtīšanu ...", "LastAtlikumi", "Atlikumi aizsūtīti !!!",
+const SavienotajaIeeja kAtlikumi{"SendAtlikumi",
+                                 "Nepilda atlikumu sūtīšanu - pildās cits process",
+                                 "Sāk atlikumu sūtīšanu ...",
+                                 "LastAtlikumi",
+                                 "Atlikumi aizsūtīti !!!",
                                  "Atlikumi aizsūtīti"};
-const SavienotajaIeeja kPasutijumi{"ReceivePasutijumi", "Nepilda pasūtījumu saņmšanu - pildās cits process",
-                                   "Sāk pasūtījumu saņemšanu ...", "LastReceive", "Pasūtījumi saņemti !!!",
+const SavienotajaIeeja kPasutijumi{"ReceivePasutijumi",
+                                   "Nepilda pasūtījumu saņmšanu - pildās cits process",
+                                   "Sāk pasūtījumu saņemšanu ...",
+                                   "LastReceive",
+                                   "Pasūtījumi saņemti !!!",
                                    "Pasūtījumu saņemti"};
 
 } // namespace
 
 TWWWFacepalm::TWWWFacepalm(QWidget* owner, SesijasVide vide)
-    : TSavienotajaLogs(owner, QStringLiteral("WWWFacepalm"), QStringLiteral("TWWWFacepalm"), QStringLiteral("WWWFacepalm"),
-                       std::move(vide), 300) {
+    : TSavienotajaLogs(owner, QStringLiteral("WWWFacepalm"), QStringLiteral("TWWWFacepalm"),
+                       QStringLiteral("WWWFacepalm"), std::move(vide), 300) {
     setWindowTitle(QStringLiteral("Datu apmaiņa ar Facepalm"));
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint) &
                    ~Qt::WindowMaximizeButtonHint);
@@ -46,7 +50,8 @@ TWWWFacepalm::TWWWFacepalm(QWidget* owner, SesijasVide vide)
     g->setVerticalSpacing(3);
     edFTPVieta = iestatijumuLauks(g, "edFTPVieta", QStringLiteral("WEB adrese  :"), 0);
     edFTPVieta->setPlaceholderText(QStringLiteral("https://veikals.lv"));
-    edFTPVieta->setMinimumWidth(edFTPVieta->fontMetrics().horizontalAdvance(QStringLiteral("https://veikals.example.lv")) + 40);
+    edFTPVieta->setMinimumWidth(
+        edFTPVieta->fontMetrics().horizontalAdvance(QStringLiteral("https://veikals.example.lv")) + 40);
     // the key rides in the query of every request: shown masked, never logged
     edFTPUserName = iestatijumuLauks(g, "edFTPUserName", QStringLiteral("WEB atslēga :"), 1, 0, true);
     nodaluRinda(g, QStringLiteral("Pasūt./atlik. nodaļa :"), 2);
@@ -54,7 +59,8 @@ TWWWFacepalm::TWWWFacepalm(QWidget* owner, SesijasVide vide)
     auto* grafiki = new QHBoxLayout;
     grafiki->addWidget(grafiks(tabSutisana, "rdAtlikumi", QStringLiteral("Preču atlikumu eksports"),
                                QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"),
-                               "shAtlikPlkst", "edAtlikumiTime", "AutoPrecuAtlikumi", "AtlikumiTime", "AtlikPlkst"));
+                               "shAtlikPlkst", "edAtlikumiTime", "AutoPrecuAtlikumi", "AtlikumiTime",
+                               "AtlikPlkst"));
     grafiki->addWidget(pasutijumuGrafiks());
     g->addLayout(grafiki, 3, 0, 1, 3);
     g->addLayout(ieejuPogas({{&btExportAtlikumi, "btExportAtlikumi", QStringLiteral("Sūtīt atlikumus"),
@@ -64,7 +70,9 @@ TWWWFacepalm::TWWWFacepalm(QWidget* owner, SesijasVide vide)
                  4, 0, 1, 3);
     g->setRowStretch(5, 1);
     g->setColumnStretch(2, 1);
-    pabeigtIzveidi({{"E_SHOP_FTP", edFTPVieta}, {"E_SHOP_FTP_USERNAME", edFTPUserName}, {"E_SHOP_ISNODALA_IN", nullptr}});
+    pabeigtIzveidi({{"E_SHOP_FTP", edFTPVieta},
+                    {"E_SHOP_FTP_USERNAME", edFTPUserName},
+                    {"E_SHOP_ISNODALA_IN", nullptr}});
 }
 
 TWWWFacepalm::~TWWWFacepalm() {
@@ -72,7 +80,8 @@ TWWWFacepalm::~TWWWFacepalm() {
 }
 
 int TWWWFacepalm::ParbaudaParametrus() {
-    if (edFTPVieta->text().isEmpty()) return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
+    if (edFTPVieta->text().isEmpty())
+        return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
     if (edFTPUserName->text().isEmpty())
         return Neiztur(-2, "WWWWooCommerce", "ParbaudaParametrus2", "Nav ievadīta WEB atslēga !!!");
     if (nodala() == 0) return Neiztur(-6, "Parcenosana", "BtSaveClick3", "Nav ievadīta nodaļa/noliktava !!!");
@@ -80,11 +89,13 @@ int TWWWFacepalm::ParbaudaParametrus() {
 }
 
 bool TWWWFacepalm::SendAtlikumi() {
-    return Ieeja(kAtlikumi, [this] { return ParbaudaParametrus(); }, {}, [this] { SendAtlikumiFacepalm(); });
+    return Ieeja(
+        kAtlikumi, [this] { return ParbaudaParametrus(); }, {}, [this] { SendAtlikumiFacepalm(); });
 }
 
 bool TWWWFacepalm::ReceivePasutijumi() {
-    return Ieeja(kPasutijumi, [this] { return ParbaudaParametrus(); }, {}, [this] { ReceivePasutijumiFacepalm(); });
+    return Ieeja(
+        kPasutijumi, [this] { return ParbaudaParametrus(); }, {}, [this] { ReceivePasutijumiFacepalm(); });
 }
 
 void TWWWFacepalm::SendAtlikumiFacepalm() {
@@ -102,17 +113,18 @@ void TWWWFacepalm::ReceivePasutijumiFacepalm() {
     net::HttpClient http;
     http.caFile = caFails;
     http.totalTimeoutSeconds = 180;
-    const net::HttpResponse r =
-        http.get(adrese + QStringLiteral("/api/tolvern/orders"), {{QStringLiteral("apiKey"), atslega}},
-                 {{QStringLiteral("Accept"), QStringLiteral("application/json, text/plain; q=0.9, text/html;q=0.8,")},
-                  {QStringLiteral("Accept-Charset"), QStringLiteral("utf-8, *;q=0.8")}});
+    const net::HttpResponse r = http.get(
+        adrese + QLatin1String(kFacepalmPasutijumuCels), {{QStringLiteral("apiKey"), atslega}},
+        {{QStringLiteral("Accept"), QStringLiteral("application/json, text/plain; q=0.9, text/html;q=0.8,")},
+         {QStringLiteral("Accept-Charset"), QStringLiteral("utf-8, *;q=0.8")}});
     const QString tags = QStringLiteral("TFacepalm::ReceivePasutijumiFacepalm");
     if (r.status == 0) {
         // the transport's words may name the address, and the address holds the key
         const QString kluda = core::hideSecrets(r.error, {atslega});
-        const QString zina = TranslateLine(QStringLiteral("TFacepalm"), QStringLiteral("ReceivePasutijumiFacepalmM1"),
-                                           QStringLiteral("Kļūda ielasot pasūtījumus no Facepalm(1). Paziņojums :\n")) +
-                             kluda;
+        const QString zina =
+            TranslateLine(QStringLiteral("TFacepalm"), QStringLiteral("ReceivePasutijumiFacepalmM1"),
+                          QStringLiteral("Kļūda ielasot pasūtījumus no Facepalm(1). Paziņojums :\n")) +
+            kluda;
         MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
         ProcesaZinojums(zina);
         return;
@@ -121,12 +133,15 @@ void TWWWFacepalm::ReceivePasutijumiFacepalm() {
         ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus").arg(r.status));
         return;
     }
-    QJsonParseError kl{};
-    const QJsonDocument d = QJsonDocument::fromJson(r.body, &kl);
-    if (kl.error != QJsonParseError::NoError || !d.isArray()) {
-        const QString zina = TranslateLine(QStringLiteral("TFacepalm"), QStringLiteral("ReceivePasutijumiFacepalmM1-1"),
-                                           QStringLiteral("Kļūda Facepalm pasūtījumu datu struktūrā"));
-        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
+    QList<FacepalmPasutijums> pasutijumi;
+    try {
+        pasutijumi = LasitFacepalmPasutijumus(r.body);
+    } catch (const core::Error& e) {
+        const QString zina =
+            TranslateLine(QStringLiteral("TFacepalm"), QStringLiteral("ReceivePasutijumiFacepalmM1-1"),
+                          QStringLiteral("Kļūda Facepalm pasūtījumu datu struktūrā"));
+        // the log row keeps what the reader found wrong
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina, e.message());
         ProcesaZinojums(zina);
         return;
     }
@@ -135,8 +150,9 @@ void TWWWFacepalm::ReceivePasutijumiFacepalm() {
     iest.nokPvn = m_vide.firma.DEF_PVN;
     iest.veikals = adrese.left(200);
     const FacepalmIznakums iz = ImportetFacepalmPasutijumus(
-        *m_vide.c, m_vide.lietotajs, d.array(), iest, [this](const QString& t) { StatusBar1->setText(t); },
-        [this](const QString& t) { ProcesaZinojums(t); }, [](const QString& t) { ui::msg().show(t); });
+        *m_vide.c, m_vide.lietotajs, pasutijumi, iest, [this](const QString& t) { StatusBar1->setText(t); },
+        [this](const QString& t) { ProcesaZinojums(t); }, [](const QString& t) { ui::msg().show(t); },
+        gaita());
     ProcesaZinojums(QStringLiteral("Pasūtījumi ierakstīti %1, jau bija %2, ar kļūdu %3")
                         .arg(iz.ierakstiti)
                         .arg(iz.atrasti)

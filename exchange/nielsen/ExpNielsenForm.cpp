@@ -76,12 +76,14 @@ TExpNielsen::TExpNielsen(QWidget* owner, std::function<SesijasVide()> vide)
     v->addWidget(periods);
 
     auto* auto_ = new QHBoxLayout;
-    chkAutoSagatavosana = new QCheckBox(QStringLiteral("Eksportēt automātiski par iepriekšējo nedēļu  :"), this);
+    chkAutoSagatavosana =
+        new QCheckBox(QStringLiteral("Eksportēt automātiski par iepriekšējo nedēļu  :"), this);
     chkAutoSagatavosana->setObjectName(QStringLiteral("chkAutoSagatavosana"));
     cmbNedelasDiena = new QComboBox(this);
     cmbNedelasDiena->setObjectName(QStringLiteral("cmbNedelasDiena"));
-    cmbNedelasDiena->addItems({QStringLiteral("Pirmdiena"), QStringLiteral("Otrdiena"), QStringLiteral("Trešdiena"),
-                               QStringLiteral("Ceturtdiena"), QStringLiteral("Piektdiena"), QStringLiteral("Sestdiena"),
+    cmbNedelasDiena->addItems({QStringLiteral("Pirmdiena"), QStringLiteral("Otrdiena"),
+                               QStringLiteral("Trešdiena"), QStringLiteral("Ceturtdiena"),
+                               QStringLiteral("Piektdiena"), QStringLiteral("Sestdiena"),
                                QStringLiteral("Svētdiena")});
     cmbNedelasDiena->setCurrentIndex(2);
     auto_->addWidget(chkAutoSagatavosana);
@@ -119,15 +121,18 @@ TExpNielsen::TExpNielsen(QWidget* owner, std::function<SesijasVide()> vide)
     reg::RegKey r;
     if (r.openKey(Atslega(), false)) {
         try {
-            if (r.valueExists(QStringLiteral("FTPVieta"))) edFTPVieta->setText(r.readString(QStringLiteral("FTPVieta")));
-            if (r.valueExists(QStringLiteral("UserName"))) edUserName->setText(r.readString(QStringLiteral("UserName")));
+            if (r.valueExists(QStringLiteral("FTPVieta")))
+                edFTPVieta->setText(r.readString(QStringLiteral("FTPVieta")));
+            if (r.valueExists(QStringLiteral("UserName")))
+                edUserName->setText(r.readString(QStringLiteral("UserName")));
             if (r.valueExists(QStringLiteral("Parole")))
                 edParole->setText(LietotajaAizsardziba().Atklat(r.readString(QStringLiteral("Parole"))));
             if (r.valueExists(QStringLiteral("ServeraAtslega")))
                 edServeraAtslega->setText(r.readString(QStringLiteral("ServeraAtslega")));
             if (r.valueExists(QStringLiteral("AutoSagatavosana")))
                 chkAutoSagatavosana->setChecked(r.readBool(QStringLiteral("AutoSagatavosana")));
-            if (r.valueExists(QStringLiteral("DatumsNo"))) dtDatumsNo->setDate(r.readDate(QStringLiteral("DatumsNo")));
+            if (r.valueExists(QStringLiteral("DatumsNo")))
+                dtDatumsNo->setDate(r.readDate(QStringLiteral("DatumsNo")));
             if (r.valueExists(QStringLiteral("DatumsLidz")))
                 dtDatumsLidz->setDate(r.readDate(QStringLiteral("DatumsLidz")));
             if (r.valueExists(QStringLiteral("NedelasDiena")))
@@ -168,36 +173,46 @@ void TExpNielsen::Aizvert() {
 }
 
 void TExpNielsen::btExportClick() {
-    if (ParbauditFtpKontu(edFTPVieta->text().trimmed(), edUserName->text().trimmed(), edParole->text()) < 0) return;
+    if (ParbauditFtpKontu(edFTPVieta->text().trimmed(), edUserName->text().trimmed(), edParole->text()) < 0)
+        return;
     const QString kluda = MakeNielsenFiles();
     if (kluda.isEmpty())
         ui::msg().show(Teksts("btExportClick4", "Eksporta faili izveidoti !!!"));
     else
-        ui::msg().show(Teksts("btExportClick5", "Eksports neizdevās, datumi netika mainīti:") + QLatin1Char('\n') +
-                       kluda);
+        ui::msg().show(Teksts("btExportClick5", "Eksports neizdevās, datumi netika mainīti:") +
+                       QLatin1Char('\n') + kluda);
 }
 
 QString TExpNielsen::MakeNielsenFiles() {
     const SesijasVide v = m_vide();
     if (!v.c) return Teksts("MakeNielsenFiles1", "Nav savienojuma ar datu bāzi");
-    ui::Busy busy;
     m_laiks.Sakt(v.zurnals ? *v.zurnals : *v.c, v.lietotajs.LietotajaVards, kForma);
     QString kluda;
+    bool beigts = true;
     try {
         NielsenDarbs d;
         d.no = dtDatumsNo->date();
         d.lidz = dtDatumsLidz->date();
         d.nodalas = RaditAtlaseAtskNielsen(this)->NodalaWhere;
         d.mape = v.izvadesMape;
-        const QStringList faili = RakstitNielsenFailus(*v.c, d);
-        SutitNielsenFailus(edFTPVieta->text(), edUserName->text().trimmed(), edParole->text(),
-                           edServeraAtslega->text(), faili);
+        // a long job that can be stopped; the automatic run gets no window unless it runs long
+        beigts = ui::runJob(
+            this, windowTitle(),
+            [&](ui::IProgress& gaita) {
+                const QStringList faili = RakstitNielsenFailus(*v.c, d, gaita);
+                SutitNielsenFailus(edFTPVieta->text(), edUserName->text().trimmed(), edParole->text(),
+                                   edServeraAtslega->text(), faili, gaita);
+            },
+            ui::ShowJob::WhenLong);
     } catch (const core::Error& e) {
         kluda = e.message();
     }
     m_laiks.Beigt();
+    // stopped: no failure to log, and the dates stay, so the next run makes the same week again
+    if (!beigts) return Teksts("MakeNielsenFiles2", "Pārtraukts");
     if (!kluda.isEmpty()) {
-        if (v.zurnals) InsertErrorDB(*v.zurnals, v.lietotajs.LietotajaVards, QStringLiteral("MakeNielsenFiles"), kluda);
+        if (v.zurnals)
+            InsertErrorDB(*v.zurnals, v.lietotajs.LietotajaVards, QStringLiteral("MakeNielsenFiles"), kluda);
         return kluda;
     }
     if (chkAutoSagatavosana->isChecked()) {

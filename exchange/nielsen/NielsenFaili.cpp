@@ -29,9 +29,11 @@ QString Vertiba(const db::Field& f) {
     return v.toString();
 }
 
-void Rakstit(const QString& cels, const QString& galva, db::Query& q, int kolonnas, bool beiguZime) {
+void Rakstit(const QString& cels, const QString& galva, db::Query& q, int kolonnas, bool beiguZime,
+             ui::IProgress& gaita) {
     QByteArray dati = core::toCp1257(galva) + "\r\n";
     for (q.open(); !q.eof(); q.next()) {
+        gaita.tick();
         QStringList r;
         for (int i = 0; i < kolonnas; ++i)
             r << Vertiba(q.field(i));
@@ -52,10 +54,11 @@ void Periods(db::Query& q, const NielsenDarbs& d) {
 
 QStringList NielsenFailuVardi(const QDate& no) {
     const QString nedela = QStringLiteral("_%1_%2.TXT").arg(no.weekNumber()).arg(no.year());
-    return {QStringLiteral("ZOVADE") + nedela, QStringLiteral("EAN") + nedela, QStringLiteral("NODALAS") + nedela};
+    return {QStringLiteral("ZOVADE") + nedela, QStringLiteral("EAN") + nedela,
+            QStringLiteral("NODALAS") + nedela};
 }
 
-QStringList RakstitNielsenFailus(db::Connection& c, const NielsenDarbs& d) {
+QStringList RakstitNielsenFailus(db::Connection& c, const NielsenDarbs& d, ui::IProgress& gaita) {
     QStringList celi;
     for (const QString& v : NielsenFailuVardi(d.no))
         celi << QDir(d.mape).filePath(v);
@@ -64,11 +67,12 @@ QStringList RakstitNielsenFailus(db::Connection& c, const NielsenDarbs& d) {
     kolonnas.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVOUT.ISNODALA"));
     // an empty VAT rate or mark-up counts as none, as an empty discount does: the line stays in the sum
     db::Query pardosana(
-        c, QStringLiteral("SELECT O_PRCOUT.ISPRECE, N_KLPREC.GNOS AS PRECE, PK.GNOS AS PIEGADAT, N_KLPREC.LITRAZA, "
-                          "N_PRGRUP.GNOS AS PR_GRUPA, N_KLPREC.ISPRGRUPA, SUM(O_PRCOUT.CENA * O_PRCOUT.DAUDZUMS * "
-                          "(1 + COALESCE(O_PRCOUT.NODOKLIS, 0) / 100) * (1 + COALESCE(O_PRCOUT.PIECENOJ, 0) / 100) * "
-                          "(1.00 + COALESCE(O_PRCOUT.SKONTO_ATL, 0) / 100.00)) AS SUMMA, SUM(O_PRCOUT.DAUDZUMS) AS "
-                          "DAUDZUMS, O_PAVOUT.ISNODALA, N_DEPART.TIRDZNADR AS ADRESE") +
+        c, QStringLiteral(
+               "SELECT O_PRCOUT.ISPRECE, N_KLPREC.GNOS AS PRECE, PK.GNOS AS PIEGADAT, N_KLPREC.LITRAZA, "
+               "N_PRGRUP.GNOS AS PR_GRUPA, N_KLPREC.ISPRGRUPA, SUM(O_PRCOUT.CENA * O_PRCOUT.DAUDZUMS * "
+               "(1 + COALESCE(O_PRCOUT.NODOKLIS, 0) / 100) * (1 + COALESCE(O_PRCOUT.PIECENOJ, 0) / 100) * "
+               "(1.00 + COALESCE(O_PRCOUT.SKONTO_ATL, 0) / 100.00)) AS SUMMA, SUM(O_PRCOUT.DAUDZUMS) AS "
+               "DAUDZUMS, O_PAVOUT.ISNODALA, N_DEPART.TIRDZNADR AS ADRESE") +
                kNoKa.arg(QStringLiteral("LEFT JOIN N_KLIENT PK ON PK.ISN = N_KLPREC.ISPRKLIENT")) +
                d.nodalas.andSql(kolonnas) +
                QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE, N_KLPREC.GNOS, N_KLPREC.ISPRKLIENT, PK.GNOS, "
@@ -79,25 +83,28 @@ QStringList RakstitNielsenFailus(db::Connection& c, const NielsenDarbs& d) {
     Rakstit(celi[0],
             QStringLiteral("ZOVADE_ID|ZOVADE NOSAUKUMS|PIEGĀDĀTĀJA NOSAUKUMS|ZOVADE TILPUMS|ZOVADE GRUPAS "
                            "NOSAUKUMS|ZOVADE GRUPAS KODS|SUMMA|DAUDZUMS|NODAĻAS KODS|NODAĻAS ADRESE|"),
-            pardosana, 10, false);
+            pardosana, 10, false, gaita);
 
-    db::Query kodi(c, QStringLiteral("SELECT N_KLPREC.ISN, N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS3, "
-                                     "N_KLPREC.ARTIKULS4, N_KLPREC.ARTIKULS5, N_KLPREC.ARTIKULS6, N_KLPREC.ARTIKULS7") +
-                          kNoKa.arg(QString()) +
-                          QStringLiteral(" GROUP BY N_KLPREC.ISN, N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, "
-                                         "N_KLPREC.ARTIKULS3, N_KLPREC.ARTIKULS4, N_KLPREC.ARTIKULS5, "
-                                         "N_KLPREC.ARTIKULS6, N_KLPREC.ARTIKULS7"));
+    db::Query kodi(
+        c, QStringLiteral("SELECT N_KLPREC.ISN, N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS3, "
+                          "N_KLPREC.ARTIKULS4, N_KLPREC.ARTIKULS5, N_KLPREC.ARTIKULS6, N_KLPREC.ARTIKULS7") +
+               kNoKa.arg(QString()) +
+               QStringLiteral(" GROUP BY N_KLPREC.ISN, N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, "
+                              "N_KLPREC.ARTIKULS3, N_KLPREC.ARTIKULS4, N_KLPREC.ARTIKULS5, "
+                              "N_KLPREC.ARTIKULS6, N_KLPREC.ARTIKULS7"));
     Periods(kodi, d);
-    Rakstit(celi[1],
-            QStringLiteral("ZOVADE_ID|1. ARTIKULS|2. ARTIKULS|3. ARTIKULS|4. ARTIKULS|5. ARTIKULS|6. ARTIKULS|7. "
-                           "ARTIKULS|"),
-            kodi, 8, false);
+    Rakstit(
+        celi[1],
+        QStringLiteral("ZOVADE_ID|1. ARTIKULS|2. ARTIKULS|3. ARTIKULS|4. ARTIKULS|5. ARTIKULS|6. ARTIKULS|7. "
+                       "ARTIKULS|"),
+        kodi, 8, false, gaita);
 
-    db::Query nodalas(c, QStringLiteral("SELECT O_PAVOUT.ISNODALA, N_DEPART.GNOS, N_DEPART.TIRDZNADR AS ADRESE") +
-                             kNoKa.arg(QString()) +
-                             QStringLiteral(" GROUP BY O_PAVOUT.ISNODALA, N_DEPART.GNOS, N_DEPART.TIRDZNADR"));
+    db::Query nodalas(
+        c, QStringLiteral("SELECT O_PAVOUT.ISNODALA, N_DEPART.GNOS, N_DEPART.TIRDZNADR AS ADRESE") +
+               kNoKa.arg(QString()) +
+               QStringLiteral(" GROUP BY O_PAVOUT.ISNODALA, N_DEPART.GNOS, N_DEPART.TIRDZNADR"));
     Periods(nodalas, d);
-    Rakstit(celi[2], QStringLiteral("NODAĻAS ID|NODAĻAS NOSAUKUMS|NODAĻAS ADRESE|"), nodalas, 3, true);
+    Rakstit(celi[2], QStringLiteral("NODAĻAS ID|NODAĻAS NOSAUKUMS|NODAĻAS ADRESE|"), nodalas, 3, true, gaita);
     return celi;
 }
 
@@ -109,7 +116,7 @@ NielsenVieta NielsenVietaNo(const QString& teksts) {
 }
 
 void SutitNielsenFailus(const QString& vieta, const QString& lietotajs, const QString& parole,
-                        const QString& atslega, const QStringList& faili) {
+                        const QString& atslega, const QStringList& faili, ui::IProgress& gaita) {
     const NielsenVieta v = NielsenVietaNo(vieta);
     net::SftpSettings s;
     net::setHostAndPort(s, v.host, kNielsenPorts);
@@ -117,6 +124,11 @@ void SutitNielsenFailus(const QString& vieta, const QString& lietotajs, const QS
     s.password = parole;
     s.hostKeySha256 = atslega;
     const net::SftpClient k(s);
-    for (const QString& f : faili)
+    gaita.setRange(int(faili.size()));
+    for (const QString& f : faili) {
+        gaita.check();
+        gaita.line(QFileInfo(f).fileName());
         k.put(f, v.mape, QFileInfo(f).fileName());
+        gaita.step();
+    }
 }

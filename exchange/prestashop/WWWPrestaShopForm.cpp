@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include <QComboBox>
@@ -28,8 +29,11 @@ namespace {
 
 TWWWPrestaShop* WWWPrestaShop = nullptr;
 
-const SavienotajaIeeja kPasutijumi{"ReceivePasutijumi", "Nepilda pasūtījumu saņmšanu - pildās cits process",
-                                   "Sāk pasūtījumu saņemšanu ...", "LastReceive", "Pasūtījumi saņemti !!!",
+const SavienotajaIeeja kPasutijumi{"ReceivePasutijumi",
+                                   "Nepilda pasūtījumu saņmšanu - pildās cits process",
+                                   "Sāk pasūtījumu saņemšanu ...",
+                                   "LastReceive",
+                                   "Pasūtījumi saņemti !!!",
                                    "Pasūtījumu saņemti"};
 
 } // namespace
@@ -44,10 +48,12 @@ TWWWPrestaShop::TWWWPrestaShop(QWidget* owner, SesijasVide vide)
     g->setVerticalSpacing(3);
     edFTPVieta = iestatijumuLauks(g, "edFTPVieta", QStringLiteral("WEB adrese  :"), 0);
     edFTPVieta->setPlaceholderText(QStringLiteral("https://veikals.lv"));
-    edFTPVieta->setMinimumWidth(edFTPVieta->fontMetrics().horizontalAdvance(QStringLiteral("https://veikals.example.lv")) + 40);
+    edFTPVieta->setMinimumWidth(
+        edFTPVieta->fontMetrics().horizontalAdvance(QStringLiteral("https://veikals.example.lv")) + 40);
     edFTPUserName = iestatijumuLauks(g, "edFTPUserName", QStringLiteral("Lietotāja ID :"), 1, 0, true);
     nodaluRinda(g, QStringLiteral("Pasūt./atlik. nodaļa :"), 2);
-    edPasutSakumaNr = iestatijumuLauks(g, "edPasutSakumaNr", QStringLiteral("Pasūtījums saņemt sākot no :"), 3);
+    edPasutSakumaNr =
+        iestatijumuLauks(g, "edPasutSakumaNr", QStringLiteral("Pasūtījums saņemt sākot no :"), 3);
     edPasutSakumaNr->setText(QStringLiteral("1"));
     // the window has no timer: its schedule is only kept
     QWidget* grafs = pasutijumuGrafiks();
@@ -58,7 +64,9 @@ TWWWPrestaShop::TWWWPrestaShop(QWidget* owner, SesijasVide vide)
                  5, 0, 1, 3);
     g->setRowStretch(6, 1);
     g->setColumnStretch(2, 1);
-    pabeigtIzveidi({{"PRESTASHOP_HTTP", edFTPVieta}, {"PRESTASHOP_CLIENTID", edFTPUserName}, {"E_SHOP_ISNODALA_IN", nullptr}});
+    pabeigtIzveidi({{"PRESTASHOP_HTTP", edFTPVieta},
+                    {"PRESTASHOP_CLIENTID", edFTPUserName},
+                    {"E_SHOP_ISNODALA_IN", nullptr}});
 }
 
 TWWWPrestaShop::~TWWWPrestaShop() {
@@ -71,7 +79,8 @@ void TWWWPrestaShop::lasitRegistru() {
     lasitGrafikus(r);
     QString nr;
     try {
-        if (r.valueExists(QStringLiteral("PasutSakumaNr"))) nr = r.readString(QStringLiteral("PasutSakumaNr"));
+        if (r.valueExists(QStringLiteral("PasutSakumaNr")))
+            nr = r.readString(QStringLiteral("PasutSakumaNr"));
     } catch (const reg::Error&) {
         nr.clear();
     }
@@ -86,18 +95,21 @@ void TWWWPrestaShop::rakstitRegistru() {
 }
 
 int TWWWPrestaShop::ParbaudaParametrus() {
-    if (edFTPVieta->text().isEmpty()) return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
+    if (edFTPVieta->text().isEmpty())
+        return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
     if (edFTPUserName->text().isEmpty())
         return Neiztur(-2, "WWWWooCommerce", "ParbaudaParametrus2", "Nav ievadīta WEB atslēga !!!");
     if (nodala() == 0) return Neiztur(-6, "Parcenosana", "BtSaveClick3", "Nav ievadīta nodaļa/noliktava !!!");
     static const QRegularExpression vesels(QStringLiteral("^[0-9]{1,9}$"));
     if (!vesels.match(edPasutSakumaNr->text().trimmed()).hasMatch())
-        return Neiztur(-7, "TWWWPrestaShop", "ParbaudaParametrus7", "Sākuma numuram jābūt veselam skaitlim !!!");
+        return Neiztur(-7, "TWWWPrestaShop", "ParbaudaParametrus7",
+                       "Sākuma numuram jābūt veselam skaitlim !!!");
     return 1;
 }
 
 bool TWWWPrestaShop::ReceivePasutijumi() {
-    return Ieeja(kPasutijumi, [this] { return ParbaudaParametrus(); }, {}, [this] { ReceivePasutijumiPrestaShop(); });
+    return Ieeja(
+        kPasutijumi, [this] { return ParbaudaParametrus(); }, {}, [this] { ReceivePasutijumiPrestaShop(); });
 }
 
 net::HttpResponse TWWWPrestaShop::pieprasit(const QString& url, const char* atslega, const char* latviski) {
@@ -105,15 +117,18 @@ net::HttpResponse TWWWPrestaShop::pieprasit(const QString& url, const char* atsl
     http.caFile = caFails;
     http.totalTimeoutSeconds = 180;
     // the web-service key is the user name of basic authentication, with an empty password
-    const net::HttpResponse r = http.get(
-        url, {}, {{QStringLiteral("Authorization"),
-                   QStringLiteral("Basic ") + QString::fromLatin1((edFTPUserName->text() + QLatin1Char(':')).toUtf8().toBase64())}});
+    const net::HttpResponse r =
+        http.get(url, {},
+                 {{QStringLiteral("Authorization"),
+                   QStringLiteral("Basic ") +
+                       QString::fromLatin1((edFTPUserName->text() + QLatin1Char(':')).toUtf8().toBase64())}});
     if (r.status == 0) {
         const QString kluda = core::hideSecrets(r.error, {edFTPUserName->text()});
-        const QString zina =
-            TranslateLine(QStringLiteral("TWWWPrestaShop"), QLatin1String(atslega), QString::fromUtf8(latviski)) + kluda;
-        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWWWPrestaShop::ReceivePasutijumiPrestaShop"),
-                      zina);
+        const QString zina = TranslateLine(QStringLiteral("TWWWPrestaShop"), QLatin1String(atslega),
+                                           QString::fromUtf8(latviski)) +
+                             kluda;
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards,
+                      QStringLiteral("TWWWPrestaShop::ReceivePasutijumiPrestaShop"), zina);
         ProcesaZinojums(zina);
     }
     return r;
@@ -131,8 +146,9 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
         const QString bez = adrese.endsWith(QLatin1Char('/')) ? adrese.chopped(1) : adrese;
         return saite.startsWith(bez + QLatin1Char('/'));
     };
-    const net::HttpResponse s = pieprasit(adrese + QStringLiteral("/api/orders"), "ReceivePasutijumiPrestaShopM1",
-                                          "Kļūda ielasot pasūtījumus no PrestaShop. Paziņojums :\n");
+    const net::HttpResponse s =
+        pieprasit(adrese + QStringLiteral("/api/orders"), "ReceivePasutijumiPrestaShopM1",
+                  "Kļūda ielasot pasūtījumus no PrestaShop. Paziņojums :\n");
     if (s.status != 200) {
         ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus").arg(s.status));
         return;
@@ -160,15 +176,26 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
         ProcesaZinojums(e.message());
         return;
     }
-    for (const PrestaShopSarakstaRinda& p : PrestaShopSaraksts(s.body)) {
+    const QList<PrestaShopSarakstaRinda> saraksts = PrestaShopSaraksts(s.body);
+    gaita().setRange(int(saraksts.size()));
+    bool apturets = false;
+    for (const PrestaShopSarakstaRinda& p : saraksts) {
         if (p.id < sakums) continue;
+        // a stop falls between two orders, each written whole; the orders not looked at stay for the next run
+        if (apturets || gaita().cancelled()) {
+            apturets = true;
+            palika(p.id);
+            continue;
+        }
+        gaita().step();
         augstakais = qMax(augstakais, p.id);
         if (PrestaShopJauIr(*m_vide.c, iest.veikals, p.id)) {
             StatusBar1->setText(QStringLiteral("Pasūtījums %1 jau bija ieimportēts").arg(p.id));
             continue;
         }
         if (!savejais(p.saite)) {
-            ProcesaZinojums(QStringLiteral("Pasūtījuma %1 adrese nav šī veikala adresē - netika ielasīts").arg(p.id));
+            ProcesaZinojums(
+                QStringLiteral("Pasūtījuma %1 adrese nav šī veikala adresē - netika ielasīts").arg(p.id));
             palika(p.id);
             continue;
         }
@@ -195,7 +222,9 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
         ProcesaZinojums(QStringLiteral("Saņem datus no pasūtījuma Nr %1").arg(p.id));
         const QString pircejaSaite = pas.saites.value(QStringLiteral("id_customer"));
         if (!savejais(pircejaSaite)) {
-            ProcesaZinojums(QStringLiteral("Pasūtījuma %1 klienta adrese nav šī veikala adresē - netika ielasīts").arg(p.id));
+            ProcesaZinojums(
+                QStringLiteral("Pasūtījuma %1 klienta adrese nav šī veikala adresē - netika ielasīts")
+                    .arg(p.id));
             palika(p.id);
             continue;
         }
@@ -208,7 +237,8 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
         const PrestaShopXml pircejs = LasitPrestaShopXml(k.body);
         // read as no e-mail, a broken answer would make a buyer of nothing
         if (!pircejs.derigs) {
-            ProcesaZinojums(QStringLiteral("Pasūtījuma %1 klienta atbilde nav XML - netika ielasīts").arg(p.id));
+            ProcesaZinojums(
+                QStringLiteral("Pasūtījuma %1 klienta atbilde nav XML - netika ielasīts").arg(p.id));
             palika(p.id);
             continue;
         }
@@ -217,8 +247,9 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
         if (klients <= 0) {
             const QString a = pas.saites.value(QStringLiteral("id_address_delivery"));
             if (savejais(a)) {
-                const net::HttpResponse ar = pieprasit(a, "ReceivePasutijumiPrestaShopM4",
-                                                       "Kļūda ielasot klienta adreses datus no PrestaShop. Paziņojums :\n");
+                const net::HttpResponse ar =
+                    pieprasit(a, "ReceivePasutijumiPrestaShopM4",
+                              "Kļūda ielasot klienta adreses datus no PrestaShop. Paziņojums :\n");
                 if (ar.status == 200) adr = LasitPrestaShopXml(ar.body);
             }
         }
@@ -237,6 +268,7 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
     // an order not taken in this time (not paid yet, or a request failed) is looked at again next time
     edPasutSakumaNr->setText(QString::number(neimportets != INT_MAX ? neimportets : augstakais));
     ProcesaZinojums(QStringLiteral("Pasūtījumi ierakstīti %1").arg(ierakstiti));
+    if (apturets) gaita().check();
 }
 
 TWWWPrestaShop* GetWWWPrestaShop(QWidget* owner, const SesijasVide& vide) {

@@ -118,8 +118,8 @@ QString TRekiniE_Mail::btSutitClick() {
     const int izvele = rdRekinaForma->itemIndex();
     try {
         if (DokumentaVeids == DokPavadzime && izvele == kERekins) {
-            pielikums = ERekinsXML(*m_vide.c, m_vide.firma, m_vide.SutamoFailuMape(), QStringLiteral("O_PAVOUT"),
-                                   DokumentaIsn);
+            pielikums = ERekinsXML(*m_vide.c, m_vide.firma, m_vide.SutamoFailuMape(),
+                                   QStringLiteral("O_PAVOUT"), DokumentaIsn);
             if (pielikums.isEmpty() || !QFile::exists(pielikums))
                 return QStringLiteral("E-rēķins nav izveidots");
         } else if (DokumentaVeids == DokPavadzime && izvele == 2) {
@@ -193,15 +193,29 @@ QStringList SutitRekinusEpasta(QWidget* owner, const SesijasVide& vide, int veid
     w->PasutijumuKartiba = pasutijumuKartiba;
     w->PavadzimesKartiba = pavadzimesKartiba;
     w->RekinaForma = eRekins ? kERekins : -1;
-    for (const qint64 d : dokumenti) {
-        w->DokumentaIsn = int(d);
+    if (dokumenti.size() == 1) {
+        w->DokumentaIsn = int(dokumenti.front());
         w->FormShow();
-        if (dokumenti.size() == 1) {
-            w->showModal(owner);
-            break;
-        }
-        const QString k = w->btSutitClick();
-        if (!k.isEmpty()) kludas << k;
+        w->showModal(owner);
+    } else {
+        // many documents: a long job that can be stopped between two documents, each one's letters sent
+        // and its mark set whole
+        const bool beigts = ui::runJob(
+            owner, w->windowTitle(),
+            [&](ui::IProgress& gaita) {
+                gaita.setRange(int(dokumenti.size()));
+                for (const qint64 d : dokumenti) {
+                    gaita.tick();
+                    w->DokumentaIsn = int(d);
+                    w->FormShow();
+                    const QString k = w->btSutitClick();
+                    if (!k.isEmpty()) kludas << k;
+                }
+            },
+            ui::ShowJob::WhenLong);
+        if (!beigts)
+            kludas << TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("Partraukts"),
+                                    QStringLiteral("Pārtraukts"));
     }
     w->RekinaForma = -1;
     return kludas;

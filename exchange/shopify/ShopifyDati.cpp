@@ -16,6 +16,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/ui/Busy.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -40,68 +41,57 @@ QString teksts(const QJsonObject& o, const char* k) {
     return JSONVertiba(v);
 }
 
-// A number of the shop within its kind's bound: NaN, an infinity or an absurd value refuses the order.
-double skaitlis(const QJsonObject& o, const char* k, const QString& kas, core::OuterNumber veids) {
-    const QJsonValue v = o.value(QLatin1String(k));
-    const core::OuterPlace kur{QStringLiteral("Shopify orders"), 0};
-    if (v.isDouble()) return core::checkOuterNumber(v.toDouble(), kur, kas, veids);
-    const QString t = teksts(o, k).trimmed();
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (!ok) throw core::Error(QStringLiteral("%1 nav skaitlis: %2").arg(kas, t.left(40)));
-    return core::checkOuterNumber(d, kur, kas, veids);
-}
-
 bool jauIr(db::Connection& c, const QString& veikals, const QString& id, const QString& numurs) {
     if (IrImportets(c, kPartneris, veikals, id)) return true;
     // an order of this number the shop sent before the record was kept
-    db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
-                &c.shared());
+    db::Query q(
+        c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
+        &c.shared());
     q.setParam(u"NR", numurs.left(15));
     q.open();
     return q.field(0).asInt() > 0;
 }
 
-int klients(db::Connection& c, const Lietotajs& l, const QJsonObject& o) {
-    QJsonObject a = o.value(QStringLiteral("shipping_address")).toObject();
-    if (a.isEmpty()) a = o.value(QStringLiteral("billing_address")).toObject();
-    const QString epasts = teksts(o, "email");
-    db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE SUBSCRIBE_MAIL = :E ORDER BY ISN"), &c.shared());
-    q.setParam(u"E", epasts);
+int klients(db::Connection& c, const Lietotajs& l, const ShopifyPasutijums& p) {
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE SUBSCRIBE_MAIL = :E ORDER BY ISN"),
+                &c.shared());
+    q.setParam(u"E", p.epasts);
     q.open();
     if (!q.eof()) return q.field(0).asInt();
     q.close();
-    const QString vards = teksts(a, "name").trimmed();
-    QString uznemums = teksts(a, "company").trimmed();
-    if (uznemums.isEmpty()) uznemums = vards;
-    db::Query i(c,
-                QStringLiteral("INSERT INTO N_KLIENT (ISKLGRUPA, GNOS, SANEMPERSONA, PIRCEJS, E_KLIENTS, PASTINDEKS, VALSTS, "
-                               "PILSETA, ADRESE, ISBANKA, SUBSCRIBE_MAIL, TELEFONS, SPECPVNLIKME) VALUES (1, :GNOS, :SP, "
-                               "'T', 'T', :PI, :VA, :PIL, :AD, 1, :E, :T, -1) RETURNING ISN"),
-                &c.shared());
-    i.setParam(u"GNOS", uznemums).setParam(u"SP", vards).setParam(u"PI", teksts(a, "zip"));
-    i.setParam(u"VA", teksts(a, "country")).setParam(u"PIL", teksts(a, "city")).setParam(u"AD", teksts(a, "address1"));
-    i.setParam(u"E", epasts).setParam(u"T", teksts(o, "phone"));
+    db::Query i(
+        c,
+        QStringLiteral(
+            "INSERT INTO N_KLIENT (ISKLGRUPA, GNOS, SANEMPERSONA, PIRCEJS, E_KLIENTS, PASTINDEKS, VALSTS, "
+            "PILSETA, ADRESE, ISBANKA, SUBSCRIBE_MAIL, TELEFONS, SPECPVNLIKME) VALUES (1, :GNOS, :SP, "
+            "'T', 'T', :PI, :VA, :PIL, :AD, 1, :E, :T, -1) RETURNING ISN"),
+        &c.shared());
+    i.setParam(u"GNOS", p.uznemums).setParam(u"SP", p.vards).setParam(u"PI", p.pastIndekss);
+    i.setParam(u"VA", p.valsts).setParam(u"PIL", p.pilseta).setParam(u"AD", p.adrese);
+    i.setParam(u"E", p.epasts).setParam(u"T", p.telefons);
     i.open();
     const int isn = i.field(0).asInt();
     i.close();
-    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), uznemums, QStringLiteral("N_KLIENT"), core::today(), isn,
-                      QStringLiteral("No WWW Shopify"));
+    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), p.uznemums, QStringLiteral("N_KLIENT"),
+                      core::today(), isn, QStringLiteral("No WWW Shopify"));
     return isn;
 }
 
 int preceArArtikulu(db::Connection& c, const QString& artikuls) {
     if (artikuls.isEmpty()) return 0;
-    db::Query q(c,
-                QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A OR ARTIKULS2 = :A OR ARTIKULS3 = :A OR "
-                               "ARTIKULS4 = :A OR ARTIKULS5 = :A OR ARTIKULS6 = :A OR ARTIKULS7 = :A ORDER BY ISN"),
-                &c.shared());
+    db::Query q(
+        c,
+        QStringLiteral(
+            "SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A OR ARTIKULS2 = :A OR ARTIKULS3 = :A OR "
+            "ARTIKULS4 = :A OR ARTIKULS5 = :A OR ARTIKULS6 = :A OR ARTIKULS7 = :A ORDER BY ISN"),
+        &c.shared());
     q.setParam(u"A", artikuls.left(25));
     q.open();
     return q.eof() ? 0 : q.field(0).asInt();
 }
 
-const char* const kWebDerigs = "COALESCE(N_KLPREC.WEB_NESUTIT, 'F') = 'F' AND COALESCE(N_PRGRUP.WEB_NESUTIT, 'F') = 'F'";
+const char* const kWebDerigs =
+    "COALESCE(N_KLPREC.WEB_NESUTIT, 'F') = 'F' AND COALESCE(N_PRGRUP.WEB_NESUTIT, 'F') = 'F'";
 
 } // namespace
 
@@ -124,60 +114,59 @@ QString ShopifyKrajumaId(const QString& artikuliN) {
     return t.trimmed();
 }
 
-ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Lietotajs& l, const QJsonArray& pasutijumi,
-                                                    const ShopifyPasutijumuIestatijumi& iest,
-                                                    const std::function<void(const QString&)>& statuss,
-                                                    const std::function<void(const QString&)>& zinojums) {
+ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Lietotajs& l,
+                                                     const QList<ShopifyPasutijums>& pasutijumi,
+                                                     const ShopifyPasutijumuIestatijumi& iest,
+                                                     const std::function<void(const QString&)>& statuss,
+                                                     const std::function<void(const QString&)>& zinojums,
+                                                     ui::IProgress& gaita) {
     ShopifyPasutijumuIznakums iz;
     // the check "taken in before" and the write under one lock: two workstations reading the same orders
     // make one order of each
     DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
                         QStringLiteral("Shopify pasūtījumu saņemšana"));
-    for (const QJsonValue& v : pasutijumi) {
-        const QJsonObject o = v.toObject();
-        const QString numurs = teksts(o, "order_number");
-        // the shop's own id names the order in the record; an answer without it, its number
-        QString id = teksts(o, "id");
-        if (id.isEmpty()) id = numurs;
+    gaita.setRange(int(pasutijumi.size()));
+    for (const ShopifyPasutijums& p : pasutijumi) {
+        // a stop falls between two orders: each is written whole or not at all
+        gaita.check();
+        gaita.step();
+        const QString& numurs = p.numurs;
         if (numurs.isEmpty()) {
             zinojums(QStringLiteral("Pasūtījums bez numura netika ierakstīts"));
             ++iz.kludaini;
             continue;
         }
-        if (jauIr(c, iest.veikals, id, numurs)) {
+        if (jauIr(c, iest.veikals, p.id, numurs)) {
             statuss(QStringLiteral("Pasūtījums ") + numurs + QStringLiteral(" jau bija ieimportēts"));
             ++iz.atrasti;
             continue;
         }
         statuss(QStringLiteral("Imortēju pasūtījumu ") + numurs);
         try {
+            if (!p.kluda.isEmpty()) throw core::Error(p.kluda);
             db::SaveScope save(c);
-            const QDate datums = DatumsNoISO(teksts(o, "created_at"));
-            if (!datums.isValid()) throw core::Error(QStringLiteral("nav nolasāms pasūtījuma datums"));
-            int k = klients(c, l, o);
+            int k = klients(c, l, p);
             if (k <= 0) k = 1;
             TO_paspavTable w(c, l);
-            WebPasutijumaGalva(w, k, iest.nodala, numurs, datums, QStringLiteral("No WWW Shopify"));
+            WebPasutijumaGalva(w, k, iest.nodala, numurs, p.datums, QStringLiteral("No WWW Shopify"));
             w.KOMENTARS = QStringLiteral("NO WWW PASUTIJUMA");
             w.O_PASPAVInsert();
-            for (const QJsonValue& lv : o.value(QStringLiteral("line_items")).toArray()) {
-                const QJsonObject r = lv.toObject();
-                const QString variants = teksts(r, "variant_id");
-                const int prece = preceArArtikulu(c, variants);
+            for (const ShopifyPasutijums::Rinda& r : p.rindas) {
+                const int prece = preceArArtikulu(c, r.variants);
                 w.ISPRECE = prece;
-                w.ARTIKULS = prece > 0 ? QString() : teksts(r, "product_id");
-                if (prece <= 0 && w.ARTIKULS.isEmpty()) throw core::Error(QStringLiteral("rindai nav preces"));
-                w.GNOS = teksts(r, "title");
+                w.ARTIKULS = prece > 0 ? QString() : r.produkts;
+                if (prece <= 0 && w.ARTIKULS.isEmpty())
+                    throw core::Error(QStringLiteral("rindai nav preces"));
+                w.GNOS = r.nosaukums;
                 w.MERVIENIBA = QStringLiteral("gab");
                 w.NODOKLIS = iest.nokPvn;
-                w.CENA =
-                    core::roundMoney(skaitlis(r, "price", QStringLiteral("Cena"), core::OuterNumber::Price));
+                w.CENA = r.cena;
                 w.CenaArPVN = true;
-                w.DAUDZUMS = skaitlis(r, "quantity", QStringLiteral("Daudzums"), core::OuterNumber::Quantity);
+                w.DAUDZUMS = r.daudzums;
                 w.APSTIPRIN_DAUDZ = w.DAUDZUMS;
                 w.O_PASPRCInsert();
             }
-            IerakstitImportu(c, kPartneris, iest.veikals, id, w.ISPASPAV);
+            IerakstitImportu(c, kPartneris, iest.veikals, p.id, w.ISPASPAV);
             w.Saglabat();
             save.commit();
             ++iz.ierakstiti;
@@ -203,15 +192,17 @@ QString ShopifyNakamaLapa(const QByteArray& link) {
 }
 
 std::vector<ShopifyAtlikumuPrece> ShopifyAtlikumuPreces(db::Connection& c, int nodala) {
-    db::Query q(c,
-                QStringLiteral("SELECT N_KLPREC.ISN, N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULI_N, N_KLPREC.ARTIKULS5, "
-                               "N_KLPREC.GNOS, N_KLPREC.PARDCENA1 FROM N_KLPREC JOIN N_PRGRUP ON N_PRGRUP.ISN = "
-                               "N_KLPREC.ISPRGRUPA WHERE ") +
-                    QLatin1String(kWebDerigs) +
-                    QStringLiteral(" AND COALESCE(N_KLPREC.ARTIKULS5, '') <> '' AND N_KLPREC.ARTIKULI_N IS NOT NULL AND "
-                                   "EXISTS (SELECT 1 FROM O_TEKATLIK WHERE O_TEKATLIK.ISPRECE = N_KLPREC.ISN AND "
-                                   "O_TEKATLIK.ISNODALA = :N) ORDER BY N_KLPREC.ISN"),
-                &c.shared());
+    db::Query q(
+        c,
+        QStringLiteral("SELECT N_KLPREC.ISN, N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULI_N, N_KLPREC.ARTIKULS5, "
+                       "N_KLPREC.GNOS, N_KLPREC.PARDCENA1 FROM N_KLPREC JOIN N_PRGRUP ON N_PRGRUP.ISN = "
+                       "N_KLPREC.ISPRGRUPA WHERE ") +
+            QLatin1String(kWebDerigs) +
+            QStringLiteral(
+                " AND COALESCE(N_KLPREC.ARTIKULS5, '') <> '' AND N_KLPREC.ARTIKULI_N IS NOT NULL AND "
+                "EXISTS (SELECT 1 FROM O_TEKATLIK WHERE O_TEKATLIK.ISPRECE = N_KLPREC.ISN AND "
+                "O_TEKATLIK.ISNODALA = :N) ORDER BY N_KLPREC.ISN"),
+        &c.shared());
     q.setParam(u"N", nodala);
     std::vector<ShopifyAtlikumuPrece> r;
     for (q.open(); !q.eof(); q.next()) {
@@ -238,17 +229,20 @@ QByteArray ShopifyCenasKermenis(const QString& variants, double cena) {
 }
 
 QString ShopifyVietasId(const QByteArray& atbilde) {
-    const QJsonArray v = QJsonDocument::fromJson(atbilde).object().value(QStringLiteral("locations")).toArray();
+    const QJsonArray v =
+        QJsonDocument::fromJson(atbilde).object().value(QStringLiteral("locations")).toArray();
     if (v.isEmpty()) return {};
     const QString id = JSONVertiba(v.first().toObject().value(QStringLiteral("id")));
     return ShopifyId(id) ? id : QString();
 }
 
 std::vector<ShopifyGrupa> ShopifyGrupas(db::Connection& c) {
-    db::Query q(c,
-                QStringLiteral("SELECT ISN, GRUPKOD, GNOS FROM N_PRGRUP WHERE COALESCE(WEB_NESUTIT, 'F') = 'F' AND ISN > 10 "
-                               "ORDER BY ISN"),
-                &c.shared());
+    db::Query q(
+        c,
+        QStringLiteral(
+            "SELECT ISN, GRUPKOD, GNOS FROM N_PRGRUP WHERE COALESCE(WEB_NESUTIT, 'F') = 'F' AND ISN > 10 "
+            "ORDER BY ISN"),
+        &c.shared());
     std::vector<ShopifyGrupa> r;
     for (q.open(); !q.eof(); q.next())
         r.push_back({q.field(0).asInt(), q.field(1).asString().trimmed(), q.field(2).asString()});
@@ -260,9 +254,11 @@ QString ShopifyRokturis(const QString& gnos) {
 }
 
 QByteArray ShopifyKolekcijasKermenis(const ShopifyGrupa& g) {
-    return "{\"smart_collection\":{\"id\":" + QByteArray::number(g.isn) + ",\"title\":" + ShopifyJsonTeksts(g.gnos) +
+    return "{\"smart_collection\":{\"id\":" + QByteArray::number(g.isn) +
+           ",\"title\":" + ShopifyJsonTeksts(g.gnos) +
            ",\"handle\":" + ShopifyJsonTeksts(ShopifyRokturis(g.gnos)) +
-           ",\"rules\":[{\"column\":\"type\",\"relation\":\"equals\",\"condition\":" + ShopifyJsonTeksts(g.gnos) + "}]}}";
+           ",\"rules\":[{\"column\":\"type\",\"relation\":\"equals\",\"condition\":" +
+           ShopifyJsonTeksts(g.gnos) + "}]}}";
 }
 
 QString ShopifyJaunaisId(const QByteArray& atbilde, const QString& objekts) {
@@ -321,16 +317,20 @@ QString ShopifyAtributaVertibas(db::Connection& c, const QString& nosaukums) {
 ShopifyProdukts ShopifyProduktaDati(db::Connection& c, const QString& atslega, int rezims,
                                     const ShopifyProduktaOpcijas& o) {
     ShopifyProdukts p;
-    db::Query q(c,
-                precuAtlase("N_KLPREC.ISN, N_KLPREC.GNOS, N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS5, "
-                            "N_KLPREC.ARTIKULS6, N_PRGRUP.GNOS, N_KLPREC.PARDCENA1, N_KLPREC.WWW_COMENT, "
-                            "N_KLPREC.AUGSTUMS, N_KLPREC.PLATUMS, N_KLPREC.GARUMS",
-                            false) +
-                    (rezims == 1 ? QStringLiteral(" AND N_KLPREC.ISN = :K") : QStringLiteral(" AND N_KLPREC.ARTIKULS7 = :K")) +
-                    QStringLiteral(" ORDER BY N_KLPREC.ISN"),
-                &c.shared());
-    if (rezims == 1) q.setParam(u"K", atslega.toInt());
-    else q.setParam(u"K", atslega);
+    db::Query q(
+        c,
+        precuAtlase("N_KLPREC.ISN, N_KLPREC.GNOS, N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS5, "
+                    "N_KLPREC.ARTIKULS6, N_PRGRUP.GNOS, N_KLPREC.PARDCENA1, N_KLPREC.WWW_COMENT, "
+                    "N_KLPREC.AUGSTUMS, N_KLPREC.PLATUMS, N_KLPREC.GARUMS",
+                    false) +
+            (rezims == 1 ? QStringLiteral(" AND N_KLPREC.ISN = :K")
+                         : QStringLiteral(" AND N_KLPREC.ARTIKULS7 = :K")) +
+            QStringLiteral(" ORDER BY N_KLPREC.ISN"),
+        &c.shared());
+    if (rezims == 1)
+        q.setParam(u"K", atslega.toInt());
+    else
+        q.setParam(u"K", atslega);
     for (q.open(); !q.eof(); q.next()) {
         ShopifyVariants v;
         v.isn = q.field(0).asInt();
@@ -355,11 +355,14 @@ ShopifyProdukts ShopifyProduktaDati(db::Connection& c, const QString& atslega, i
     p.trukstId = false;
     for (const ShopifyVariants& v : p.preces)
         if (v.variants.isEmpty() || v.produkts.isEmpty()) p.trukstId = true;
-    if (p.jauns) p.cels = QStringLiteral("products.json");
-    else if (ShopifyId(pedeja.produkts)) p.cels = QStringLiteral("products/") + pedeja.produkts + QStringLiteral(".json");
+    if (p.jauns)
+        p.cels = QStringLiteral("products.json");
+    else if (ShopifyId(pedeja.produkts))
+        p.cels = QStringLiteral("products/") + pedeja.produkts + QStringLiteral(".json");
 
     QByteArray b = "{\"product\":{";
-    if (!pirma.produkts.isEmpty() && ShopifyId(pirma.produkts)) b += "\"id\":" + pirma.produkts.toLatin1() + ",";
+    if (!pirma.produkts.isEmpty() && ShopifyId(pirma.produkts))
+        b += "\"id\":" + pirma.produkts.toLatin1() + ",";
     b += "\"title\":" + ShopifyJsonTeksts(pirma.gnos);
     if (!pirma.komentars.isEmpty()) {
         // the description goes as one line, without double quotes
@@ -389,7 +392,9 @@ ShopifyProdukts ShopifyProduktaDati(db::Connection& c, const QString& atslega, i
         if (o.izmeri) {
             vertibas << vesels(v.augstums) << vesels(v.platums) << vesels(v.garums);
         } else {
-            db::Query a(c, QStringLiteral("SELECT FIRST 3 GNOS, VERTIBA FROM O_ATRIBUTI WHERE ISPRECE = :P ORDER BY ISN"),
+            db::Query a(c,
+                        QStringLiteral(
+                            "SELECT FIRST 3 GNOS, VERTIBA FROM O_ATRIBUTI WHERE ISPRECE = :P ORDER BY ISN"),
                         &c.shared());
             a.setParam(u"P", v.isn);
             for (a.open(); !a.eof(); a.next()) {
@@ -428,7 +433,8 @@ ShopifyProdukts ShopifyProduktaDati(db::Connection& c, const QString& atslega, i
 }
 
 QString SaglabatShopifyID(db::Connection& c, const QByteArray& atbilde, const ShopifyProdukts& p) {
-    const QJsonObject produkts = QJsonDocument::fromJson(atbilde).object().value(QStringLiteral("product")).toObject();
+    const QJsonObject produkts =
+        QJsonDocument::fromJson(atbilde).object().value(QStringLiteral("product")).toObject();
     const QString pid = JSONVertiba(produkts.value(QStringLiteral("id")));
     QString pedejais;
     for (const QJsonValue& vv : produkts.value(QStringLiteral("variants")).toArray()) {
@@ -439,8 +445,9 @@ QString SaglabatShopifyID(db::Connection& c, const QByteArray& atbilde, const Sh
         for (const ShopifyVariants& pr : p.preces) {
             if (pr.artikuls != sku) continue;
             db::Query u(c,
-                        QStringLiteral("UPDATE N_KLPREC SET ARTIKULI_N = COALESCE(:INV, ARTIKULI_N), ARTIKULS6 = "
-                                       "COALESCE(:P, ARTIKULS6), ARTIKULS5 = COALESCE(:V, ARTIKULS5) WHERE ISN = :ISN"),
+                        QStringLiteral(
+                            "UPDATE N_KLPREC SET ARTIKULI_N = COALESCE(:INV, ARTIKULI_N), ARTIKULS6 = "
+                            "COALESCE(:P, ARTIKULS6), ARTIKULS5 = COALESCE(:V, ARTIKULS5) WHERE ISN = :ISN"),
                         &c.shared());
             u.setParam(u"INV", ShopifyId(inv) ? db::Value(inv) : db::Value());
             u.setParam(u"P", ShopifyId(pid) ? db::Value(pid) : db::Value());

@@ -1,4 +1,5 @@
 #pragma once
+#include "exchange/shopify/ShopifyPasutijumuLasitajs.h"
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonArray>
@@ -11,6 +12,9 @@
 struct Lietotajs;
 namespace db {
 class Connection;
+}
+namespace ui {
+struct IProgress;
 }
 
 // What the Shopify shop's Admin REST interface is sent and how its answers are read. Every body is
@@ -36,13 +40,16 @@ struct ShopifyPasutijumuIznakums {
     int ierakstiti = 0, atrasti = 0, kludaini = 0;
 };
 
-// Writes each order of one page that is not in yet (the import record, or a web order of that
-// number): the buyer found by e-mail or made, the header, the lines and the import record as one
-// save. An order that fails is reported through `zinojums` and the next goes on.
-ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Lietotajs& l, const QJsonArray& pasutijumi,
-                                                    const ShopifyPasutijumuIestatijumi& iest,
-                                                    const std::function<void(const QString&)>& statuss,
-                                                    const std::function<void(const QString&)>& zinojums);
+// Writes each order of one page (as LasitShopifyPasutijumus read it) that is not in yet (the import
+// record, or a web order of that number): the buyer found by e-mail or made, the header, the lines and
+// the import record as one save. An order that fails is reported through `zinojums` and the next goes
+// on. A stop asked through `gaita` ends the page between two orders, each written whole.
+ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Lietotajs& l,
+                                                     const QList<ShopifyPasutijums>& pasutijumi,
+                                                     const ShopifyPasutijumuIestatijumi& iest,
+                                                     const std::function<void(const QString&)>& statuss,
+                                                     const std::function<void(const QString&)>& zinojums,
+                                                     ui::IProgress& gaita);
 // The next page's address of a `Link` header ("<…>; rel=\"next\""), empty when there is none.
 QString ShopifyNakamaLapa(const QByteArray& link);
 
@@ -86,9 +93,9 @@ QList<int> ShopifyVienasPreces(db::Connection& c, const QDateTime& kopsNo);
 QStringList ShopifyGimenes(db::Connection& c, const QDateTime& kopsNo);
 
 struct ShopifyProduktaOpcijas {
-    bool izmeri = false;   // options from height, width and length instead of attributes
-    bool aktivs = false;   // a new product's status "active", else "draft"
-    int nodala = 0;        // the stock of inventory_quantity
+    bool izmeri = false; // options from height, width and length instead of attributes
+    bool aktivs = false; // a new product's status "active", else "draft"
+    int nodala = 0;      // the stock of inventory_quantity
 };
 struct ShopifyVariants {
     int isn = 0;
@@ -98,8 +105,8 @@ struct ShopifyVariants {
 struct ShopifyProdukts {
     std::vector<ShopifyVariants> preces; // the product's goods, by key
     QByteArray kermenis;
-    QString cels;       // "products.json" or "products/<id>.json"; empty when the stored id is no id
-    bool jauns = true;  // POST
+    QString cels;         // "products.json" or "products/<id>.json"; empty when the stored id is no id
+    bool jauns = true;    // POST
     bool trukstId = true; // some goods item lacks its product or variant id
 };
 // The goods of one product (mode 1: the goods key; 2: the seventh article) and its body.

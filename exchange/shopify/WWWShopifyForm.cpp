@@ -39,11 +39,17 @@ const SavienotajaIeeja kAtlikumi{"SendAtlikumi",
                                  "LastAtlikumi",
                                  "Atlikumi un cenas aizsūtīti !!!",
                                  "Atlikumi un cenas aizsūtīti"};
-const SavienotajaIeeja kPasutijumi{"ReceivePasutijumi", "Nepilda pasūtījumu saņmšanu - pildās cits process",
-                                   "Sāk pasūtījumu saņemšanu ...", "LastReceive", "Pasūtījumi saņemti !!!",
+const SavienotajaIeeja kPasutijumi{"ReceivePasutijumi",
+                                   "Nepilda pasūtījumu saņmšanu - pildās cits process",
+                                   "Sāk pasūtījumu saņemšanu ...",
+                                   "LastReceive",
+                                   "Pasūtījumi saņemti !!!",
                                    "Pasūtījumu saņemti"};
-const SavienotajaIeeja kZovade{"SendZovade", "Nepilda preču un grupu sūtīšanu - pildās cits process",
-                               "Sāk preču un grupu sūtīšanu ...", "LastZovade", "Zovade un grupas aizsūtītas !!!",
+const SavienotajaIeeja kZovade{"SendZovade",
+                               "Nepilda preču un grupu sūtīšanu - pildās cits process",
+                               "Sāk preču un grupu sūtīšanu ...",
+                               "LastZovade",
+                               "Zovade un grupas aizsūtītas !!!",
                                "Zovade un grupas aizsūtītas"};
 
 // The answer text for a log line: bounded, so one long answer does not fill the log.
@@ -54,14 +60,15 @@ QString atbildesTeksts(const net::HttpResponse& r) {
 } // namespace
 
 TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
-    : TSavienotajaLogs(owner, QStringLiteral("WWWShopify"), QStringLiteral("TWWWShopify"), QStringLiteral("WWWWShopify"),
-                       std::move(vide), 300) {
+    : TSavienotajaLogs(owner, QStringLiteral("WWWShopify"), QStringLiteral("TWWWShopify"),
+                       QStringLiteral("WWWWShopify"), std::move(vide), 300) {
     setWindowTitle(QStringLiteral("Datu apmaiņa ar Shopify WWW"));
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint) &
                    ~Qt::WindowMaximizeButtonHint);
     auto* g = new QGridLayout(tabSutisana);
     g->setVerticalSpacing(3);
-    const auto lauks = [&](const char* vards, const QString& uzraksts, int rinda, int kol, bool slepts = false) {
+    const auto lauks = [&](const char* vards, const QString& uzraksts, int rinda, int kol,
+                           bool slepts = false) {
         auto* l = new QLabel(uzraksts, tabSutisana);
         l->setObjectName(QByteArray("lbl") + (vards + 2));
         auto* e = new QLineEdit(tabSutisana);
@@ -109,10 +116,12 @@ TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
         return b;
     };
     chkPause = cekboks("chkPause", QStringLiteral("Sūtot ieturēt pauzi starp ierakstiem"));
-    chkZovadeNewEdit = cekboks("chkZovadeNewEdit", QStringLiteral("Precēm un grupām sūtīt tikai jaunās vai labotās"));
+    chkZovadeNewEdit =
+        cekboks("chkZovadeNewEdit", QStringLiteral("Precēm un grupām sūtīt tikai jaunās vai labotās"));
     chkAugstumsPlatumsGarums =
         cekboks("chkAugstumsPlatumsGarums", QStringLiteral("Precēm iesūtīt arī Augstumu, platumu, garumu"));
-    rdDraftActive = new ui::RadioGroup(tabSutisana, QStringLiteral("rdDraftActive"), QStringLiteral("Jaunās zovade statuss"),
+    rdDraftActive = new ui::RadioGroup(tabSutisana, QStringLiteral("rdDraftActive"),
+                                       QStringLiteral("Jaunās zovade statuss"),
                                        {QStringLiteral("draft"), QStringLiteral("active")}, 2);
     rdDraftActive->setItemIndex(0);
     opc->addWidget(rdDraftActive);
@@ -122,19 +131,21 @@ TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
     auto* grafiki = new QHBoxLayout;
     grafiki->addWidget(grafiks(tabSutisana, "rdKlasifikatori", QStringLiteral("Preču un grupu datu eksports"),
                                QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"),
-                               "shKlasifikatoriPlkst", "edKlasifikatoriTime", "AutoKlasifikatori", "KlasifikatoriTime",
-                               "KlasifikatoriPlkst"));
+                               "shKlasifikatoriPlkst", "edKlasifikatoriTime", "AutoKlasifikatori",
+                               "KlasifikatoriTime", "KlasifikatoriPlkst"));
     grafiki->addWidget(grafiks(tabSutisana, "rdAtlikumi", QStringLiteral("Atlikumu un cenu eksports"),
                                QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"),
-                               "shAtlikumiPlkst", "edAtlikumiTime", "AutoAtlikumi", "AtlikumiTime", "AtlikumiPlkst"));
+                               "shAtlikumiPlkst", "edAtlikumiTime", "AutoAtlikumi", "AtlikumiTime",
+                               "AtlikumiPlkst"));
     grafiki->addWidget(pasutijumuGrafiks());
     g->addLayout(grafiki, 8, 0, 1, 3);
 
     g->addLayout(ieejuPogas({{&btExportZovade, "btExportZovade", QStringLiteral("Sūtīt zovade un grupas"),
                               [this] { SendZovade(); }},
-                             {&btExportAtlikumi, "btExportAtlikumi", QStringLiteral("Sūtīt atlikumus un cenas"),
-                              [this] { SendAtlikumi(); }},
-                             {&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu saņemšana"), [this] { ReceivePasutijumi(); }}}),
+                             {&btExportAtlikumi, "btExportAtlikumi",
+                              QStringLiteral("Sūtīt atlikumus un cenas"), [this] { SendAtlikumi(); }},
+                             {&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu saņemšana"),
+                              [this] { ReceivePasutijumi(); }}}),
                  9, 0, 1, 3);
     g->setRowStretch(10, 1);
 
@@ -189,23 +200,29 @@ void TWWWShopify::SaglabatIestatijumus() {
 }
 
 int TWWWShopify::ParbaudaParametrus() {
-    if (edWebAdrese->text().isEmpty()) return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
-    if (edAPIKEY->text().isEmpty()) return Neiztur(-2, "TWWWShopify", "ParbaudaParametrus2", "Nav ievadīta API atslēga !!!");
-    if (edAPIParole->text().isEmpty()) return Neiztur(-3, "TWWWShopify", "ParbaudaParametrus3", "Nav ievadīts API parole !!!");
+    if (edWebAdrese->text().isEmpty())
+        return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
+    if (edAPIKEY->text().isEmpty())
+        return Neiztur(-2, "TWWWShopify", "ParbaudaParametrus2", "Nav ievadīta API atslēga !!!");
+    if (edAPIParole->text().isEmpty())
+        return Neiztur(-3, "TWWWShopify", "ParbaudaParametrus3", "Nav ievadīts API parole !!!");
     if (nodala() == 0) return Neiztur(-6, "Parcenosana", "BtSaveClick3", "Nav ievadīta nodaļa/noliktava !!!");
     return 1;
 }
 
 bool TWWWShopify::SendAtlikumi() {
-    return Ieeja(kAtlikumi, [this] { return ParbaudaParametrus(); }, {}, [this] { SendAtlikumiShopify(); });
+    return Ieeja(
+        kAtlikumi, [this] { return ParbaudaParametrus(); }, {}, [this] { SendAtlikumiShopify(); });
 }
 
 bool TWWWShopify::ReceivePasutijumi() {
-    return Ieeja(kPasutijumi, [this] { return ParbaudaParametrus(); }, {}, [this] { ReceivePasutijumiShopify(); });
+    return Ieeja(
+        kPasutijumi, [this] { return ParbaudaParametrus(); }, {}, [this] { ReceivePasutijumiShopify(); });
 }
 
 bool TWWWShopify::SendZovade() {
-    return Ieeja(kZovade, [this] { return ParbaudaParametrus(); }, {}, [this] { SendZovadeShopify(); });
+    return Ieeja(
+        kZovade, [this] { return ParbaudaParametrus(); }, {}, [this] { SendZovadeShopify(); });
 }
 
 QString TWWWShopify::bezAtslegam(QString t) const {
@@ -234,16 +251,21 @@ net::HttpResponse TWWWShopify::pieprasit(const char* metode, const QString& url,
     const net::HttpClient::Pairs galvas{
         {QStringLiteral("Authorization"),
          QStringLiteral("Basic ") +
-             QString::fromLatin1((edAPIKEY->text() + QLatin1Char(':') + edAPIParole->text()).toUtf8().toBase64())},
+             QString::fromLatin1(
+                 (edAPIKEY->text() + QLatin1Char(':') + edAPIParole->text()).toUtf8().toBase64())},
         {QStringLiteral("Accept"), QStringLiteral("application/json")}};
     const QByteArray m(metode);
     net::HttpResponse r;
     const QString json = QStringLiteral("application/json");
-    if (m == "GET") r = http.get(url, {}, galvas);
-    else if (m == "POST") r = http.post(url, kermenis, json, galvas);
-    else r = http.put(url, kermenis, json, galvas);
+    if (m == "GET")
+        r = http.get(url, {}, galvas);
+    else if (m == "POST")
+        r = http.post(url, kermenis, json, galvas);
+    else
+        r = http.put(url, kermenis, json, galvas);
     if (r.status == 0) {
-        const QString zina = TranslateLine(QStringLiteral("TWWWShopify"), QLatin1String(atslega), QString::fromUtf8(latviski)) +
+        const QString zina = TranslateLine(QStringLiteral("TWWWShopify"), QLatin1String(atslega),
+                                           QString::fromUtf8(latviski)) +
                              bezAtslegam(r.error);
         MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QLatin1String(tags), zina);
         ProcesaZinojums(zina);
@@ -272,15 +294,18 @@ void TWWWShopify::ReceivePasutijumiShopify() {
                             bezAtslegam(atbildesTeksts(r)));
             break;
         }
-        QJsonParseError kl{};
-        const QJsonDocument d = QJsonDocument::fromJson(r.body, &kl);
-        if (kl.error != QJsonParseError::NoError || !d.object().value(QStringLiteral("orders")).isArray()) {
-            ProcesaZinojums(QStringLiteral("Pasūtījumu atbilde nav JSON ar pasūtījumu sarakstu - saņemšana pārtraukta"));
+        QList<ShopifyPasutijums> lapasPasutijumi;
+        try {
+            lapasPasutijumi = LasitShopifyPasutijumus(r.body);
+        } catch (const core::Error&) {
+            ProcesaZinojums(
+                QStringLiteral("Pasūtījumu atbilde nav JSON ar pasūtījumu sarakstu - saņemšana pārtraukta"));
             break;
         }
         const ShopifyPasutijumuIznakums iz = ImportetShopifyPasutijumus(
-            *m_vide.c, m_vide.lietotajs, d.object().value(QStringLiteral("orders")).toArray(), iest,
-            [this](const QString& t) { StatusBar1->setText(t); }, [this](const QString& t) { ProcesaZinojums(t); });
+            *m_vide.c, m_vide.lietotajs, lapasPasutijumi, iest,
+            [this](const QString& t) { StatusBar1->setText(t); },
+            [this](const QString& t) { ProcesaZinojums(t); }, gaita());
         kopa.ierakstiti += iz.ierakstiti;
         kopa.atrasti += iz.atrasti;
         kopa.kludaini += iz.kludaini;
@@ -301,9 +326,9 @@ void TWWWShopify::ReceivePasutijumiShopify() {
 }
 
 QString TWWWShopify::btGetLocationsClick() {
-    const net::HttpResponse r = pieprasit("GET", edWebAdrese->text() + QStringLiteral("locations.json"), {},
-                                          "btGetLocationsClick", "Kļūda lokācijas iegūšanā no Shopify(1). Paziņojums :\n",
-                                          "TWWWShopify::btGetLocationsClick");
+    const net::HttpResponse r = pieprasit(
+        "GET", edWebAdrese->text() + QStringLiteral("locations.json"), {}, "btGetLocationsClick",
+        "Kļūda lokācijas iegūšanā no Shopify(1). Paziņojums :\n", "TWWWShopify::btGetLocationsClick");
     if (r.status == 200) {
         const QString id = ShopifyVietasId(r.body);
         ProcesaZinojums(QStringLiteral("Lokācijas ID=") + id);
@@ -318,23 +343,28 @@ QString TWWWShopify::btGetLocationsClick() {
 void TWWWShopify::SendAtlikumiShopify() {
     if (!drosa()) return;
     const QString vieta = btGetLocationsClick();
-    if (vieta.isEmpty()) ProcesaZinojums(QStringLiteral("Nav lokācijas ID - atlikumi netiks sūtīti, tikai cenas"));
+    if (vieta.isEmpty())
+        ProcesaZinojums(QStringLiteral("Nav lokācijas ID - atlikumi netiks sūtīti, tikai cenas"));
     const std::vector<ShopifyAtlikumuPrece> preces = ShopifyAtlikumuPreces(*m_vide.c, nodala());
     const int n = int(preces.size());
     int k = 0;
     for (const ShopifyAtlikumuPrece& p : preces) {
+        // a stop falls between two requests: each item is sent whole
+        gaita().tick();
         StatusBar1->setText(QStringLiteral("Preču atlikumi un cenas %1/%2").arg(++k).arg(n));
         if (suknis) suknis();
         const QString kas = p.artikuls + QLatin1Char(' ') + p.gnos;
         if (!vieta.isEmpty() && !p.krajums.isEmpty()) {
             if (!ShopifyId(p.krajums)) {
-                ProcesaZinojums(QStringLiteral("Krājuma ID nav skaitlis - atlikums netika sūtīts precei ") + kas);
+                ProcesaZinojums(QStringLiteral("Krājuma ID nav skaitlis - atlikums netika sūtīts precei ") +
+                                kas);
             } else {
                 const double atlikums = TekosaisAtlikums(*m_vide.c, p.isn, nodala(), QStringLiteral("K"));
                 const net::HttpResponse r =
                     pieprasit("POST", edWebAdrese->text() + QStringLiteral("inventory_levels/set.json"),
                               ShopifyAtlikumaKermenis(p.krajums, vieta, atlikums), "SendAtlikumiShopifyM1",
-                              "Kļūda atlikumu sūtīšanā uz Shopify(1). Paziņojums :\n", "TWWWShopify::SendAtlikumiShopify");
+                              "Kļūda atlikumu sūtīšanā uz Shopify(1). Paziņojums :\n",
+                              "TWWWShopify::SendAtlikumiShopify");
                 if (r.status != 0 && r.status != 200)
                     ProcesaZinojums(QStringLiteral("Kļūda %1 iesūtot atlikumu precei ").arg(r.status) + kas +
                                     QStringLiteral(" Paziņojums:") + bezAtslegam(atbildesTeksts(r)));
@@ -345,10 +375,10 @@ void TWWWShopify::SendAtlikumiShopify() {
             ProcesaZinojums(QStringLiteral("Varianta ID nav skaitlis - cena netika sūtīta precei ") + kas);
             continue;
         }
-        const net::HttpResponse r =
-            pieprasit("PUT", edWebAdrese->text() + QStringLiteral("variants/") + p.variants + QStringLiteral(".json"),
-                      ShopifyCenasKermenis(p.variants, p.cena), "SendAtlikumiShopifyM2",
-                      "Kļūda cenas sūtīšanā uz Shopify(1). Paziņojums :\n", "TWWWShopify::SendAtlikumiShopify");
+        const net::HttpResponse r = pieprasit(
+            "PUT", edWebAdrese->text() + QStringLiteral("variants/") + p.variants + QStringLiteral(".json"),
+            ShopifyCenasKermenis(p.variants, p.cena), "SendAtlikumiShopifyM2",
+            "Kļūda cenas sūtīšanā uz Shopify(1). Paziņojums :\n", "TWWWShopify::SendAtlikumiShopify");
         if (r.status != 0 && r.status != 200)
             ProcesaZinojums(QStringLiteral("Kļūda %1 iesūtot cenu precei ").arg(r.status) + kas +
                             QStringLiteral(" Paziņojums:") + bezAtslegam(atbildesTeksts(r)));
@@ -377,20 +407,23 @@ void TWWWShopify::SendZovadeShopify() {
     const std::vector<ShopifyGrupa> grupas = ShopifyGrupas(c);
     int k = 0;
     for (const ShopifyGrupa& gr : grupas) {
+        // a stop falls between two requests: each item is sent whole
+        gaita().tick();
         StatusBar1->setText(QStringLiteral("Preču grupas %1/%2").arg(++k).arg(grupas.size()));
         if (suknis) suknis();
         const bool jauna = gr.kods.isEmpty();
         if (!jauna && !ShopifyId(gr.kods)) {
-            ProcesaZinojums(QStringLiteral("Grupas kods nav Shopify ID - netika sūtīta preču grupa ") + gr.gnos);
+            ProcesaZinojums(QStringLiteral("Grupas kods nav Shopify ID - netika sūtīta preču grupa ") +
+                            gr.gnos);
             continue;
         }
-        const QString url = edWebAdrese->text() +
-                            (jauna ? QStringLiteral("smart_collections.json")
-                                   : QStringLiteral("smart_collections/") + gr.kods + QStringLiteral(".json"));
-        const net::HttpResponse r = pieprasit(jauna ? "POST" : "PUT", url, ShopifyKolekcijasKermenis(gr),
-                                              "SendZovadeShopifyM1",
-                                              "Kļūda veidojot jaunu/labojot preču grupu Shopify. Paziņojums :\n",
-                                              "TWWWShopify::SendZovadeShopify");
+        const QString url = edWebAdrese->text() + (jauna ? QStringLiteral("smart_collections.json")
+                                                         : QStringLiteral("smart_collections/") + gr.kods +
+                                                               QStringLiteral(".json"));
+        const net::HttpResponse r =
+            pieprasit(jauna ? "POST" : "PUT", url, ShopifyKolekcijasKermenis(gr), "SendZovadeShopifyM1",
+                      "Kļūda veidojot jaunu/labojot preču grupu Shopify. Paziņojums :\n",
+                      "TWWWShopify::SendZovadeShopify");
         if ((r.status == 200 || r.status == 201) && jauna) {
             const QString id = ShopifyJaunaisId(r.body, QStringLiteral("smart_collection"));
             if (!id.isEmpty()) {
@@ -399,19 +432,22 @@ void TWWWShopify::SendZovadeShopify() {
                 s.commit();
             }
         } else if (r.status > 201) {
-            ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + gr.gnos + QStringLiteral(" Paziņojums :") +
-                            bezAtslegam(atbildesTeksts(r)));
+            ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + gr.gnos +
+                            QStringLiteral(" Paziņojums :") + bezAtslegam(atbildesTeksts(r)));
         }
         pauze();
     }
     QDateTime kopsNo;
     if (chkZovadeNewEdit->isChecked()) {
-        ProcesaZinojums(QStringLiteral("Sūta zovade, kas labotas pēc ") + no.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+        ProcesaZinojums(QStringLiteral("Sūta zovade, kas labotas pēc ") +
+                        no.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
         kopsNo = no;
     }
     const QList<int> vienas = ShopifyVienasPreces(c, kopsNo);
     k = 0;
     for (int isn : vienas) {
+        // a stop falls between two requests: each item is sent whole
+        gaita().tick();
         StatusBar1->setText(QStringLiteral("Zovade bez 7. artikula %1/%2").arg(++k).arg(vienas.size()));
         if (suknis) suknis();
         SutitPreci(QString::number(isn), 1);
@@ -419,6 +455,8 @@ void TWWWShopify::SendZovadeShopify() {
     const QStringList gimenes = ShopifyGimenes(c, kopsNo);
     k = 0;
     for (const QString& a7 : gimenes) {
+        // a stop falls between two requests: each item is sent whole
+        gaita().tick();
         StatusBar1->setText(QStringLiteral("Zovade ar 7. artikulu %1/%2").arg(++k).arg(gimenes.size()));
         if (suknis) suknis();
         SutitPreci(a7, 2);
@@ -438,9 +476,9 @@ void TWWWShopify::SutitPreci(const QString& atslega, int rezims) {
         ProcesaZinojums(QStringLiteral("Zovades ID nav skaitlis - netika sūtīta prece ") + gnos);
         return;
     }
-    const net::HttpResponse r = pieprasit(p.jauns ? "POST" : "PUT", edWebAdrese->text() + p.cels, p.kermenis,
-                                          "SendZovadeShopifyM2", "Kļūda veidojot jaunu/labojot preci Shopify. Paziņojums :\n",
-                                          "TWWWShopify::SendZovadeShopify");
+    const net::HttpResponse r = pieprasit(
+        p.jauns ? "POST" : "PUT", edWebAdrese->text() + p.cels, p.kermenis, "SendZovadeShopifyM2",
+        "Kļūda veidojot jaunu/labojot preci Shopify. Paziņojums :\n", "TWWWShopify::SendZovadeShopify");
     if (r.status == 200 || r.status == 201) {
         if (p.trukstId) {
             db::SaveScope s(c);
@@ -449,10 +487,10 @@ void TWWWShopify::SutitPreci(const QString& atslega, int rezims) {
         }
     } else if (r.status > 201) {
         if (r.status == 400 || r.status == 401)
-            ui::msg().show(QStringLiteral("Sūtīju :") + QString::fromUtf8(p.kermenis) + QStringLiteral("\nAtbilde :") +
-                           bezAtslegam(atbildesTeksts(r)));
-        ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + gnos + QStringLiteral(" Paziņojums :") +
-                        bezAtslegam(atbildesTeksts(r)));
+            ui::msg().show(QStringLiteral("Sūtīju :") + QString::fromUtf8(p.kermenis) +
+                           QStringLiteral("\nAtbilde :") + bezAtslegam(atbildesTeksts(r)));
+        ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + gnos +
+                        QStringLiteral(" Paziņojums :") + bezAtslegam(atbildesTeksts(r)));
     }
     pauze();
 }

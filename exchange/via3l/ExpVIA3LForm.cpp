@@ -61,9 +61,10 @@ TExpVIA3L::TExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide)
     edUserName = lapas.lietotajs;
     edParole = lapas.parole;
     chkFTPS = lapas.ftps;
-    btParvietosana = lapas.darbs(4, "btParvietosana", "Pārvietošanas eksports", chkAutoParvAtgr, "chkAutoParvAtgr");
-    btIzrakstisana = lapas.darbs(5, "btIzrakstisana", "Izrakstīšanas un atgriešanas eksports", chkAutoIzrakstisana,
-                                 "chkAutoIzrakstisana");
+    btParvietosana =
+        lapas.darbs(4, "btParvietosana", "Pārvietošanas eksports", chkAutoParvAtgr, "chkAutoParvAtgr");
+    btIzrakstisana = lapas.darbs(5, "btIzrakstisana", "Izrakstīšanas un atgriešanas eksports",
+                                 chkAutoIzrakstisana, "chkAutoIzrakstisana");
     btImports = lapas.darbs(6, "btImports", "Faktisko pavadzīmju imports", chkAutoImports, "chkAutoImports");
     lapas.automatiskaApmaina(7, rdAutoApmaina, edAutoApmainaTime);
     lapas.pabeigt();
@@ -87,9 +88,11 @@ TExpVIA3L::TExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide)
         };
         lasit("FTPVieta", [&](const QString& n) { edFTPVieta->setText(r.readString(n)); });
         lasit("UserName", [&](const QString& n) { edUserName->setText(r.readString(n)); });
-        lasit("Parole", [&](const QString& n) { edParole->setText(LietotajaAizsardziba().Atklat(r.readString(n))); });
+        lasit("Parole",
+              [&](const QString& n) { edParole->setText(LietotajaAizsardziba().Atklat(r.readString(n))); });
         lasit("FTPS", [&](const QString& n) { chkFTPS->setChecked(r.readBool(n)); });
-        lasit("AutoApmaina", [&](const QString& n) { rdAutoApmaina->setItemIndex(qBound(0, r.readInteger(n), 1)); });
+        lasit("AutoApmaina",
+              [&](const QString& n) { rdAutoApmaina->setItemIndex(qBound(0, r.readInteger(n), 1)); });
         lasit("AutoApmainaTime", [&](const QString& n) { edAutoApmainaTime->setText(r.readString(n)); });
         lasit("AutoParvAtgr", [&](const QString& n) { chkAutoParvAtgr->setChecked(r.readBool(n)); });
         lasit("AutoIzrakstisana", [&](const QString& n) { chkAutoIzrakstisana->setChecked(r.readBool(n)); });
@@ -144,7 +147,8 @@ int TExpVIA3L::SutitUzFTP(const QStringList& rindas, const QString& mape, const 
     try {
         ftp.check();
     } catch (const core::Error& e) {
-        PievienotStatusaRindu(Via3lTeksts("SutitUzFTP1", "Pievienoties pie VIA3L FTP neizdevās !!!") + e.message());
+        PievienotStatusaRindu(Via3lTeksts("SutitUzFTP1", "Pievienoties pie VIA3L FTP neizdevās !!!") +
+                              e.message());
         PievienotStatusaRindu(Via3lTeksts("SutitUzFTP2", "Neizdevās uzkopēt failu uz ") + mape + vards +
                               QStringLiteral(" !!!\n") + e.message());
         return -1;
@@ -163,29 +167,42 @@ void TExpVIA3L::eksportet(bool parvietosana) {
     if (ParbauditIestatijumus() < 0) return;
     const SesijasVide v = m_vide();
     if (!v.c) return;
-    PievienotStatusaRindu(parvietosana
-                              ? Via3lTeksts("ParvietosanasEksports1", "Sagatavoju pārvietošanas pavadzīmes...")
-                              : Via3lTeksts("IzrakstisanasEksports1", "Sagatavoju izrakstīšanas eksportu..."));
-    ui::Busy busy;
+    PievienotStatusaRindu(
+        parvietosana ? Via3lTeksts("ParvietosanasEksports1", "Sagatavoju pārvietošanas pavadzīmes...")
+                     : Via3lTeksts("IzrakstisanasEksports1", "Sagatavoju izrakstīšanas eksportu..."));
     const Via3lFirma firma{v.firma.ISIORGNOS, v.firma.ISIREGNR};
+    bool beigts = true;
     try {
         const std::vector<Via3lDokuments> dok =
             parvietosana ? Via3lParvietosanas(*v.c, firma) : Via3lIzrakstisanas(*v.c, firma);
-        for (const Via3lDokuments& d : dok) {
-            if (!d.bezArtikula.isEmpty()) {
-                // the operator would ship the document short: it waits until its goods have articles
-                PievienotStatusaRindu(Via3lTeksts("BezArtikula1", "Netiek sūtīts dokuments ") + d.id +
-                                      Via3lTeksts("BezArtikula2", ": precei bez artikula ") + d.bezArtikula);
-                continue;
-            }
-            const QDateTime laiks = core::now();
-            const QString vards = Via3lFailaVards(d.id, laiks);
-            if (SutitUzFTP(d.rindas, QStringLiteral("/IN/"), vards) != 0) continue;
-            if (SutitUzFTP(d.rindas, QStringLiteral("/IN/Original/"), vards) != 0) continue;
-            Via3lAtzimetNosutitu(*v.c, d, laiks);
-        }
+        beigts = ui::runJob(
+            this, windowTitle(),
+            [&](ui::IProgress& gaita) {
+                gaita.setRange(int(dok.size()));
+                for (const Via3lDokuments& d : dok) {
+                    // a stop falls between two documents: each is sent and marked whole
+                    gaita.tick();
+                    if (!d.bezArtikula.isEmpty()) {
+                        // the operator would ship the document short: it waits until its goods have articles
+                        PievienotStatusaRindu(Via3lTeksts("BezArtikula1", "Netiek sūtīts dokuments ") + d.id +
+                                              Via3lTeksts("BezArtikula2", ": precei bez artikula ") +
+                                              d.bezArtikula);
+                        continue;
+                    }
+                    const QDateTime laiks = core::now();
+                    const QString vards = Via3lFailaVards(d.id, laiks);
+                    if (SutitUzFTP(d.rindas, QStringLiteral("/IN/"), vards) != 0) continue;
+                    if (SutitUzFTP(d.rindas, QStringLiteral("/IN/Original/"), vards) != 0) continue;
+                    Via3lAtzimetNosutitu(*v.c, d, laiks);
+                }
+            },
+            ui::ShowJob::WhenLong);
     } catch (const core::Error& e) {
         PievienotStatusaRindu(e.message());
+        return;
+    }
+    if (!beigts) {
+        PievienotStatusaRindu(Via3lTeksts("Partraukts", "Pārtraukts"));
         return;
     }
     PievienotStatusaRindu(parvietosana ? Via3lTeksts("ParvietosanasEksports2",
@@ -207,7 +224,6 @@ void TExpVIA3L::FaktiskoPavadzimjuImports() {
     const SesijasVide v = m_vide();
     if (!v.c) return;
     PievienotStatusaRindu(Via3lTeksts("FaktiskoPavadzimjuImports1", "Sāku datu importu..."));
-    ui::Busy busy;
     net::FtpSettings s;
     net::setHostAndPort(s, edFTPVieta->text());
     s.user = edUserName->text();
@@ -218,7 +234,8 @@ void TExpVIA3L::FaktiskoPavadzimjuImports() {
     try {
         vardi = ftp.list(QStringLiteral("/OUT/"), QStringLiteral("*.XML"));
     } catch (const core::Error& e) {
-        PievienotStatusaRindu(Via3lTeksts("SutitUzFTP1", "Pievienoties pie VIA3L FTP neizdevās !!!") + e.message());
+        PievienotStatusaRindu(Via3lTeksts("SutitUzFTP1", "Pievienoties pie VIA3L FTP neizdevās !!!") +
+                              e.message());
         return;
     }
     // one workstation at a time takes the shipped waybills in: two on one file would both add its
@@ -233,30 +250,43 @@ void TExpVIA3L::FaktiskoPavadzimjuImports() {
     }
     std::sort(vardi.begin(), vardi.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    for (const QString& vards : vardi) {
-        // a name from the server is a name, never a path into our folder
-        if (vards.contains(u'/') || vards.contains(u'\\') || vards == QLatin1String("..")) continue;
-        const QString cels = QDir(v.izvadesMape).filePath(vards);
-        try {
-            QFile::remove(cels);
-            ftp.get(QStringLiteral("/OUT/"), vards, cels);
-            // read and checked whole before anything of it is written; a refused file stays on the server
-            const Via3lFails fails = Via3lLasitFailu(core::readOuterFile(cels, core::OuterFile::PartnerText),
-                                                     QFileInfo(cels).fileName());
-            if (!fails.irDati) continue;
-            const Via3lImportaRezultats r = Via3lImportetPavadzimi(*v.c, v.zurnals ? *v.zurnals : *v.c,
-                                                                   v.lietotajs, fails, core::today());
-            if (!r.zinojums.isEmpty()) PievienotStatusaRindu(r.zinojums);
-            if (!r.pienemts) continue;
-            try {
-                ftp.rename(QStringLiteral("/OUT/"), vards, QStringLiteral("/OUT/Done/") + vards);
-            } catch (const core::Error& e) {
-                PievienotStatusaRindu(e.message());
+    const bool beigts = ui::runJob(
+        this, windowTitle(),
+        [&](ui::IProgress& gaita) {
+            gaita.setRange(int(vardi.size()));
+            for (const QString& vards : vardi) {
+                // a stop falls between two files: each waybill is taken in whole or stays on the server
+                gaita.tick();
+                // a name from the server is a name, never a path into our folder
+                if (vards.contains(u'/') || vards.contains(u'\\') || vards == QLatin1String("..")) continue;
+                const QString cels = QDir(v.izvadesMape).filePath(vards);
+                try {
+                    QFile::remove(cels);
+                    ftp.get(QStringLiteral("/OUT/"), vards, cels);
+                    // read and checked whole before anything of it is written; a refused file stays on the
+                    // server
+                    const Via3lFails fails = Via3lLasitFailu(
+                        core::readOuterFile(cels, core::OuterFile::PartnerText), QFileInfo(cels).fileName());
+                    if (!fails.irDati) continue;
+                    const Via3lImportaRezultats r = Via3lImportetPavadzimi(
+                        *v.c, v.zurnals ? *v.zurnals : *v.c, v.lietotajs, fails, core::today());
+                    if (!r.zinojums.isEmpty()) PievienotStatusaRindu(r.zinojums);
+                    if (!r.pienemts) continue;
+                    try {
+                        ftp.rename(QStringLiteral("/OUT/"), vards, QStringLiteral("/OUT/Done/") + vards);
+                    } catch (const core::Error& e) {
+                        PievienotStatusaRindu(e.message());
+                    }
+                } catch (const core::Error& e) {
+                    // the file's work is undone: it stays on the server for the next run
+                    PievienotStatusaRindu(vards + QStringLiteral(": ") + e.message());
+                }
             }
-        } catch (const core::Error& e) {
-            // the file's work is undone: it stays on the server for the next run
-            PievienotStatusaRindu(vards + QStringLiteral(": ") + e.message());
-        }
+        },
+        ui::ShowJob::WhenLong);
+    if (!beigts) {
+        PievienotStatusaRindu(Via3lTeksts("Partraukts", "Pārtraukts"));
+        return;
     }
     PievienotStatusaRindu(Via3lTeksts("FaktiskoPavadzimjuImports2", "Datu imports pabeigts"));
 }

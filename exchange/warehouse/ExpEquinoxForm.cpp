@@ -62,7 +62,6 @@ QString EquinoxTeksts(const char* atslega, const char* teksts) {
     return TranslateLine(kEquinoxForma, QString::fromLatin1(atslega), QString::fromUtf8(teksts));
 }
 
-
 QList<int> Atslegas(db::Connection& c, const QString& sql) {
     QList<int> a;
     db::Query q(c, sql);
@@ -85,12 +84,14 @@ TExpEquinox::TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide)
     chkFTPS = lapas.ftps;
     QGridLayout* g = lapas.g;
     edVisionXmlns = lapas.lauks(4, "edVisionXmlns", "VISION nosaukumvieta :");
-    btKlienti = lapas.darbs(5, "btKlienti", "Klientu un nodaļu/noliktavu eksports", chkAutoKlienti, "chkAutoKlienti");
+    btKlienti =
+        lapas.darbs(5, "btKlienti", "Klientu un nodaļu/noliktavu eksports", chkAutoKlienti, "chkAutoKlienti");
     btZovade = lapas.darbs(6, "btZovade", "Preču grupu un preču eksports", chkAutoZovade, "chkAutoZovade");
     chkTikaiLabotasZovade = new QCheckBox(QStringLiteral("Tikai jaunās vai labotās"), pgDatuApmaina);
     chkTikaiLabotasZovade->setObjectName(QStringLiteral("chkTikaiLabotasZovade"));
     g->addWidget(chkTikaiLabotasZovade, 7, 1, 1, 2);
-    btSanemsana = lapas.darbs(8, "btSanemsana", "Pasūtījumu eksports", chkAutoPasutijumi, "chkAutoPasutijumi");
+    btSanemsana =
+        lapas.darbs(8, "btSanemsana", "Pasūtījumu eksports", chkAutoPasutijumi, "chkAutoPasutijumi");
     auto* periods = new QGroupBox(QStringLiteral("Laika periods"), pgDatuApmaina);
     periods->setObjectName(QStringLiteral("LaikaPeriods"));
     auto* ph = new QHBoxLayout(periods);
@@ -157,8 +158,10 @@ TExpEquinox::TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide)
         edParole->setText(LietotajaAizsardziba().Atklat(teksts("Parole")));
         lasit("FTPS", [&](const QString& n) { chkFTPS->setChecked(r.readBool(n)); });
         lasit("VisionXmlns", [&](const QString& n) { edVisionXmlns->setText(r.readString(n)); });
-        lasit("TikaiLabotasZovade", [&](const QString& n) { chkTikaiLabotasZovade->setChecked(r.readBool(n)); });
-        lasit("AutoApmaina", [&](const QString& n) { rdAutoApmaina->setItemIndex(qBound(0, r.readInteger(n), 1)); });
+        lasit("TikaiLabotasZovade",
+              [&](const QString& n) { chkTikaiLabotasZovade->setChecked(r.readBool(n)); });
+        lasit("AutoApmaina",
+              [&](const QString& n) { rdAutoApmaina->setItemIndex(qBound(0, r.readInteger(n), 1)); });
         edAutoApmainaTime->setText(teksts("AutoApmainaTime"));
         lasit("AutoKlienti", [&](const QString& n) { chkAutoKlienti->setChecked(r.readBool(n)); });
         lasit("AutoZovade", [&](const QString& n) { chkAutoZovade->setChecked(r.readBool(n)); });
@@ -209,7 +212,8 @@ void TExpEquinox::AddStatus(const QString& teksts, bool aizvietot) {
 }
 
 int TExpEquinox::ParbauditIestatijumus() {
-    if (const int r = ParbauditFtpKontu(edFTPVieta->text(), edUserName->text(), edParole->text()); r < 0) return r;
+    if (const int r = ParbauditFtpKontu(edFTPVieta->text(), edUserName->text(), edParole->text()); r < 0)
+        return r;
     if (edVisionXmlns->text().trimmed().isEmpty()) {
         ui::msg().show(EquinoxTeksts("ParbauditIestatijumus1", "Nav ievadīta VISION nosaukumvieta !!!"));
         return -4;
@@ -223,6 +227,7 @@ QString TExpEquinox::SaknesSakums() const {
 }
 
 QString TExpEquinox::SendVisionFile(const QStringList& rindas, const QString& vards) {
+    gaita().tick();
     const SesijasVide v = m_vide();
     const QString cels = QDir(v.izvadesMape).filePath(vards);
     QByteArray dati("\xEF\xBB\xBF");
@@ -230,15 +235,16 @@ QString TExpEquinox::SendVisionFile(const QStringList& rindas, const QString& va
         dati += r.toUtf8() + "\r\n";
     QSaveFile f(cels);
     if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
-        throw core::Error(EquinoxTeksts("SendVisionFile3", "Nevar ierakstīt failu ") + cels + QStringLiteral(": ") +
-                          f.errorString());
+        throw core::Error(EquinoxTeksts("SendVisionFile3", "Nevar ierakstīt failu ") + cels +
+                          QStringLiteral(": ") + f.errorString());
     const net::FtpClient ftp(ftpIestatijumi());
-    const QString neizdevas = EquinoxTeksts("SendVisionFile2", "Neizdevās uzkopēt failu uz ") + kIenakosie + vards +
-                              QStringLiteral(" !!!\n");
+    const QString neizdevas = EquinoxTeksts("SendVisionFile2", "Neizdevās uzkopēt failu uz ") + kIenakosie +
+                              vards + QStringLiteral(" !!!\n");
     try {
         ftp.check();
     } catch (const core::Error& e) {
-        AddStatus(EquinoxTeksts("SendVisionFile1", "Pievienoties pie Equinox FTP neizdevās !!!") + e.message());
+        AddStatus(EquinoxTeksts("SendVisionFile1", "Pievienoties pie Equinox FTP neizdevās !!!") +
+                  e.message());
         AddStatus(neizdevas + e.message());
         return EquinoxTeksts("SendVisionFile1", "Pievienoties pie Equinox FTP neizdevās !!!");
     }
@@ -284,7 +290,8 @@ void TExpEquinox::ImportResults() {
         try {
             vardi = ftp.list(kIzejosie, QStringLiteral("*.XML"));
         } catch (const core::Error& e) {
-            AddStatus(EquinoxTeksts("SendVisionFile1", "Pievienoties pie Equinox FTP neizdevās !!!") + e.message());
+            AddStatus(EquinoxTeksts("SendVisionFile1", "Pievienoties pie Equinox FTP neizdevās !!!") +
+                      e.message());
             return;
         }
         // one workstation at a time takes the results in: two that met on one file would both find
@@ -307,7 +314,9 @@ void TExpEquinox::ImportResults() {
                           QStringLiteral(": ") + e.message());
             }
         };
+        gaita().setRange(int(vardi.size()));
         for (const QString& vards : vardi) {
+            gaita().tick();
             // the server's list names files here and on this disk: only a plain name is taken
             if (!DrossServeraVards(vards)) {
                 AddStatus(EquinoxTeksts("ImportResults3", "Nepieņemu faila vārdu ") + vards);
@@ -341,7 +350,8 @@ void TExpEquinox::ImportResults() {
                 save.commit();
             } catch (const core::Error& e) {
                 // nothing of the file stays; the others go on
-                AddStatus(EquinoxTeksts("ImportResults7", "Fails izlaists ") + vards + QStringLiteral(": ") + e.message());
+                AddStatus(EquinoxTeksts("ImportResults7", "Fails izlaists ") + vards + QStringLiteral(": ") +
+                          e.message());
                 continue;
             }
             dzest(vards);
@@ -359,7 +369,23 @@ void TExpEquinox::vienaPalaisana(const std::function<void()>& darbs) {
         bool& karogs;
         ~Beigas() { karogs = false; }
     } beigas{m_strada};
-    darbs();
+    // a long job that can be stopped between two files, each sent or taken in whole
+    const bool beigts = ui::runJob(
+        this, windowTitle(),
+        [&](ui::IProgress& p) {
+            m_gaita = &p;
+            struct Atlaist {
+                ui::IProgress*& g;
+                ~Atlaist() { g = nullptr; }
+            } atlaist{m_gaita};
+            darbs();
+        },
+        ui::ShowJob::WhenLong);
+    if (!beigts) AddStatus(EquinoxTeksts("VienaPalaisana2", "Pārtraukts"));
+}
+
+ui::IProgress& TExpEquinox::gaita() {
+    return m_gaita ? *m_gaita : ui::noProgress();
 }
 
 void TExpEquinox::ExportPartners() {
@@ -377,22 +403,25 @@ void TExpEquinox::ExportPartners() {
         };
         try {
             AddStatus(EquinoxTeksts("ExportPartners1", "Sagatavoju nodaļu sarakstu..."));
-            SendVisionFile(fails(Atslegas(*v.c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE COALESCE(FLAG_3D, 'F') = "
-                                                                "'F' AND COALESCE(BAZE_FLAG, 'F') = 'F' ORDER BY "
-                                                                "BAZE_FLAG DESC, E_SHOP_KODS, ISN")),
-                                 1),
-                           QStringLiteral("stores.XML"));
-            const QStringList erp = fails(Atslegas(*v.c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE "
-                                                                         "COALESCE(FLAG_3D, 'F') = 'F' AND BAZE_FLAG = "
-                                                                         "'T' ORDER BY ISN")),
-                                          1);
+            SendVisionFile(
+                fails(Atslegas(*v.c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE COALESCE(FLAG_3D, 'F') = "
+                                                    "'F' AND COALESCE(BAZE_FLAG, 'F') = 'F' ORDER BY "
+                                                    "BAZE_FLAG DESC, E_SHOP_KODS, ISN")),
+                      1),
+                QStringLiteral("stores.XML"));
+            const QStringList erp =
+                fails(Atslegas(*v.c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE "
+                                                    "COALESCE(FLAG_3D, 'F') = 'F' AND BAZE_FLAG = "
+                                                    "'T' ORDER BY ISN")),
+                      1);
             AddStatus(EquinoxTeksts("ExportPartners2", "Nodaļu saraksta sagatavošana OK"), true);
             SendVisionFile(erp, QStringLiteral("ERP.XML"));
             AddStatus(EquinoxTeksts("ExportPartners3", "Klientu sarakstu..."));
             // e-shop clients stay out, and so do clients whose bank key leads nowhere
             const QStringList klienti =
-                fails(Atslegas(*v.c, QStringLiteral("SELECT K.ISN FROM N_KLIENT K JOIN N_BANKA B ON B.ISN = K.ISBANKA "
-                                                    "WHERE COALESCE(K.E_KLIENTS, 'F') = 'F' ORDER BY K.ISN")),
+                fails(Atslegas(*v.c, QStringLiteral(
+                                         "SELECT K.ISN FROM N_KLIENT K JOIN N_BANKA B ON B.ISN = K.ISBANKA "
+                                         "WHERE COALESCE(K.E_KLIENTS, 'F') = 'F' ORDER BY K.ISN")),
                       2);
             AddStatus(EquinoxTeksts("ExportPartners4", "Klientu saraksta sagatavošana OK"), true);
             SendVisionFile(klienti, QStringLiteral("partners.XML"));
@@ -442,9 +471,11 @@ void TExpEquinox::ExportArticles() {
                 q.open();
                 for (; !q.eof(); q.next()) {
                     grupas << QStringLiteral("\t\t<article_group>")
-                           << QStringLiteral("\t\t\t<article_group_id>") + XMLAizsargat(q.field(0).asString().trimmed()) +
+                           << QStringLiteral("\t\t\t<article_group_id>") +
+                                  XMLAizsargat(q.field(0).asString().trimmed()) +
                                   QStringLiteral("</article_group_id>")
-                           << QStringLiteral("\t\t\t<description>") + XMLAizsargat(q.field(2).asString().trimmed()) +
+                           << QStringLiteral("\t\t\t<description>") +
+                                  XMLAizsargat(q.field(2).asString().trimmed()) +
                                   QStringLiteral("</description>")
                            << QStringLiteral("\t\t\t<parent_id>%1</parent_id>").arg(q.field(1).asInt64())
                            << QStringLiteral("\t\t</article_group>");
@@ -514,9 +545,11 @@ void TExpEquinox::ExportOrders() {
             const auto sutit = [&](const EquinoxPasutijumuFails& f, const char* prefikss) {
                 if (!f.irRindas) return;
                 const QDateTime laiks = core::now();
-                const QString vards = QLatin1String(prefikss) + laiks.toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+                const QString vards = QLatin1String(prefikss) +
+                                      laiks.toString(QStringLiteral("yyyyMMdd_HHmmss")) +
                                       QStringLiteral(".xml");
-                if (SendVisionFile(f.rindas, vards).isEmpty()) AtzimetEquinoxNosutitus(*v.c, f.pasutijumi, laiks);
+                if (SendVisionFile(f.rindas, vards).isEmpty())
+                    AtzimetEquinoxNosutitus(*v.c, f.pasutijumi, laiks);
             };
             sutit(e.ienakosie, "inboundorders");
             sutit(e.izejosie, "outboundorders");

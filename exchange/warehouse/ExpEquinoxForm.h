@@ -14,7 +14,8 @@ class QListWidget;
 class QPushButton;
 namespace ui {
 class RadioGroup;
-}
+struct IProgress;
+} // namespace ui
 
 // "Equinox datu apmaiņa": the warehouse system VISION's FTP account, its exchange jobs and their status
 // list. The settings live under the user's "EquinoxExp" key (the password protected) and are written
@@ -72,6 +73,9 @@ private:
     void vienaPalaisana(const std::function<void()>& darbs);
     std::function<SesijasVide()> m_vide;
     bool m_strada = false;
+    ui::IProgress* m_gaita = nullptr; // the running job's
+    // The running job's progress (a stop check between files); outside a job, one that never stops.
+    ui::IProgress& gaita();
 };
 
 // The one window, created on first use (the menu, the automatic exchange or the order register, the

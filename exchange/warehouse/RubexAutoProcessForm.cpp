@@ -5,16 +5,16 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
-#include "platform/db/Query.h"
-#include "exchange/warehouse/Saraksti.h"
-#include "platform/db/SaveScope.h"
-#include "platform/db/Sql.h"
-#include "exchange/warehouse/TirgavaXml.h"
-#include "exchange/warehouse/VisionFaili.h"
 #include "common/output/ERekins.h"
 #include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
+#include "exchange/warehouse/Saraksti.h"
+#include "exchange/warehouse/TirgavaXml.h"
+#include "exchange/warehouse/VisionFaili.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 #include "platform/net/FtpClient.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -25,7 +25,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +32,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -57,14 +57,14 @@ QString LtVards(int merkis, const char* beigas) {
     return QStringLiteral("FTP_LT%1_").arg(merkis + 1) + QLatin1String(beigas);
 }
 
-
 } // namespace
 
 TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()> vide)
     : ui::Form(owner, kRubexForma), m_vide(std::move(vide)) {
     setWindowTitle(QStringLiteral("Rubex automātiskie procesi"));
     auto* v = new QVBoxLayout(this);
-    const auto lauks = [](QGridLayout* g, int rinda, QWidget* vecaks, const QString& vards, const char* etikete) {
+    const auto lauks = [](QGridLayout* g, int rinda, QWidget* vecaks, const QString& vards,
+                          const char* etikete) {
         auto* l = new QLabel(QString::fromUtf8(etikete), vecaks);
         l->setObjectName(QStringLiteral("lb") + vards.mid(2));
         auto* e = new QLineEdit(vecaks);
@@ -92,18 +92,20 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
     augsa->addWidget(edVisionPath, 1);
     v->addLayout(augsa);
 
-    const auto grupa = [&](const QString& vards, const QString& virsraksts, QLineEdit*& vieta, QLineEdit*& dir,
-                           QLineEdit*& lietotajs, QLineEdit*& parole, QCheckBox*& ftps, const QString& prefikss) {
+    const auto grupa = [&](const QString& vards, const QString& virsraksts, QLineEdit*& vieta,
+                           QLineEdit*& dir, QLineEdit*& lietotajs, QLineEdit*& parole, QCheckBox*& ftps,
+                           const QString& prefikss) {
         auto* gb = new QGroupBox(virsraksts, this);
         gb->setObjectName(vards);
         auto* g = new QGridLayout(gb);
-        vieta = lauks(g, 0, gb, QStringLiteral("ed") + prefikss + QStringLiteral("Vieta"), "FTP atrašanās vieta :");
+        vieta = lauks(g, 0, gb, QStringLiteral("ed") + prefikss + QStringLiteral("Vieta"),
+                      "FTP atrašanās vieta :");
         vieta->setPlaceholderText(QStringLiteral("ftp.example.lv"));
         vieta->setToolTip(QStringLiteral("ftp.example.lv"));
         dir = lauks(g, 1, gb, QStringLiteral("ed") + prefikss + QStringLiteral("Dir"), "Katalogs uz FTP :");
         dir->setToolTip(QStringLiteral("Piemēram : httpdocs"));
-        lietotajs =
-            lauks(g, 2, gb, QStringLiteral("ed") + prefikss + QStringLiteral("UserName"), "FTP Lietotāja vārds :");
+        lietotajs = lauks(g, 2, gb, QStringLiteral("ed") + prefikss + QStringLiteral("UserName"),
+                          "FTP Lietotāja vārds :");
         parole = lauks(g, 3, gb, QStringLiteral("ed") + prefikss + QStringLiteral("Parole"), "Parole :");
         parole->setEchoMode(QLineEdit::Password);
         ftps = new QCheckBox(QStringLiteral("FTPS"), gb);
@@ -113,9 +115,9 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
     };
 
     auto* vidus = new QHBoxLayout;
-    auto [gbTirgava, gT] = grupa(QStringLiteral("gbTirgava"), QStringLiteral("Tirgava dati"), edFTPTirgavaVieta,
-                                 edFTPTirgavaDir, edFTPTirgavaUserName, edFTPTirgavaParole, chkFTPTirgavaFTPS,
-                                 QStringLiteral("FTPTirgava"));
+    auto [gbTirgava, gT] =
+        grupa(QStringLiteral("gbTirgava"), QStringLiteral("Tirgava dati"), edFTPTirgavaVieta, edFTPTirgavaDir,
+              edFTPTirgavaUserName, edFTPTirgavaParole, chkFTPTirgavaFTPS, QStringLiteral("FTPTirgava"));
     (void)gT;
     vidus->addWidget(gbTirgava);
     auto* darbaPogas = new QVBoxLayout;
@@ -133,8 +135,9 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
     for (int i = 0; i < kLtMerki; ++i) {
         LtMerkis& m = lt[i];
         const QString prefikss = QStringLiteral("FTP_LT%1_").arg(i + 1);
-        auto [gb, g] = grupa(QStringLiteral("gbLT%1").arg(i + 1), QStringLiteral("%1. LT XML dati").arg(i + 1),
-                             m.vieta, m.dir, m.lietotajs, m.parole, m.ftps, prefikss);
+        auto [gb, g] =
+            grupa(QStringLiteral("gbLT%1").arg(i + 1), QStringLiteral("%1. LT XML dati").arg(i + 1), m.vieta,
+                  m.dir, m.lietotajs, m.parole, m.ftps, prefikss);
         auto* l = new QLabel(QStringLiteral("Klients :"), gb);
         l->setObjectName(QStringLiteral("lbKlientsLT%1").arg(i + 1));
         m.klients = new QComboBox(gb);
@@ -246,8 +249,10 @@ TRubexAutoProcess::TRubexAutoProcess(QWidget* owner, std::function<SesijasVide()
         teksts(QStringLiteral("FTPTirgavaUserName"), edFTPTirgavaUserName);
         parole(QStringLiteral("FTPTirgavaParole"), edFTPTirgavaParole);
         karogs(QStringLiteral("FTPTirgavaFTPS"), chkFTPTirgavaFTPS);
-        lasit(QStringLiteral("TirgavaKlients"), [&](const QString& v) { m_tirgavaKlients = r.readInteger(v); });
-        lasit(QStringLiteral("VisionNoliktava"), [&](const QString& v) { m_visionNoliktava = r.readInteger(v); });
+        lasit(QStringLiteral("TirgavaKlients"),
+              [&](const QString& v) { m_tirgavaKlients = r.readInteger(v); });
+        lasit(QStringLiteral("VisionNoliktava"),
+              [&](const QString& v) { m_visionNoliktava = r.readInteger(v); });
         lasit(QStringLiteral("VisionZudumi"), [&](const QString& v) { m_visionZudumi = r.readInteger(v); });
         for (int i = 0; i < kLtMerki; ++i) {
             LtMerkis& m = lt[i];
@@ -282,7 +287,8 @@ TRubexAutoProcess::~TRubexAutoProcess() {
         r.writeString(QStringLiteral("FTPTirgavaVieta"), edFTPTirgavaVieta->text());
         r.writeString(QStringLiteral("FTPTirgavaDir"), edFTPTirgavaDir->text());
         r.writeString(QStringLiteral("FTPTirgavaUserName"), edFTPTirgavaUserName->text());
-        r.writeString(QStringLiteral("FTPTirgavaParole"), LietotajaAizsardziba().Aizsargat(edFTPTirgavaParole->text()));
+        r.writeString(QStringLiteral("FTPTirgavaParole"),
+                      LietotajaAizsardziba().Aizsargat(edFTPTirgavaParole->text()));
         r.writeBool(QStringLiteral("FTPTirgavaFTPS"), chkFTPTirgavaFTPS->isChecked());
         r.writeInteger(QStringLiteral("TirgavaKlients"), m_tirgavaKlients);
         r.writeInteger(QStringLiteral("VisionNoliktava"), m_visionNoliktava);
@@ -378,17 +384,16 @@ void TRubexAutoProcess::SendTirgavaXml(int rezims) {
     try {
         AddStatus(RubexTeksts("SendTirgavaXml1", "Sūtu uz Tirgava ..."));
         const QString gaita = RubexTeksts("SendTirgavaXml2", "Sūtu uz Tirgava ");
-        const QStringList rindas = TirgavaRindas(*v.c, v.lietotajs, v.firma, NodalasAtslega(), m_tirgavaKlients,
-                                                 core::today(), [&](int n, int kopa) {
-                                                     AddStatus(gaita + QStringLiteral("%1 / %2").arg(n).arg(kopa), true);
-                                                 });
+        const QStringList rindas = TirgavaRindas(
+            *v.c, v.lietotajs, v.firma, NodalasAtslega(), m_tirgavaKlients, core::today(),
+            [&](int n, int kopa) { AddStatus(gaita + QStringLiteral("%1 / %2").arg(n).arg(kopa), true); });
         QByteArray dati("\xEF\xBB\xBF");
         for (const QString& r : rindas)
             dati += r.toUtf8() + "\r\n";
         QSaveFile f(cels);
         if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
-            throw core::Error(RubexTeksts("SendTirgavaXml7", "Nevar ierakstīt failu ") + cels + QStringLiteral(": ") +
-                              f.errorString());
+            throw core::Error(RubexTeksts("SendTirgavaXml7", "Nevar ierakstīt failu ") + cels +
+                              QStringLiteral(": ") + f.errorString());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -410,8 +415,8 @@ void TRubexAutoProcess::SendTirgavaXml(int rezims) {
     try {
         ftp.put(cels, mape, vards);
     } catch (const core::Error& e) {
-        AddStatus(RubexTeksts("SendTirgavaXml5", "Neizdevās uzkopēt failu uz ") + mape + vards + QStringLiteral(" !!!\n") +
-                  e.message());
+        AddStatus(RubexTeksts("SendTirgavaXml5", "Neizdevās uzkopēt failu uz ") + mape + vards +
+                  QStringLiteral(" !!!\n") + e.message());
         return;
     }
     AddStatus(RubexTeksts("SendTirgavaXml6", "Dati uz Tirgava FTP nosūtīti"));
@@ -437,9 +442,19 @@ void TRubexAutoProcess::ReceiveVision() {
     i.zudumi = m_visionZudumi;
     VisionIznakums r;
     try {
-        r = SanemtVision(
-            *v.c, v.lietotajs, v.firma, i, [this](const QString& t) { AddStatus(t); },
-            [&](const VisionPiegade& p) { piegadesApstiprinajums(v, p); });
+        // a long job that can be stopped between two files
+        const bool beigts = ui::runJob(
+            this, windowTitle(),
+            [&](ui::IProgress& gaita) {
+                r = SanemtVision(
+                    *v.c, v.lietotajs, v.firma, i, [this](const QString& t) { AddStatus(t); },
+                    [&](const VisionPiegade& p) { piegadesApstiprinajums(v, p); }, gaita);
+            },
+            ui::ShowJob::WhenLong);
+        if (!beigts) {
+            AddStatus(RubexTeksts("ReceiveVision1", "Pārtraukts"));
+            return;
+        }
     } catch (const core::Error& e) {
         AddStatus(e.message());
         throw;
@@ -450,7 +465,8 @@ void TRubexAutoProcess::ReceiveVision() {
 void TRubexAutoProcess::piegadesApstiprinajums(const SesijasVide& v, const VisionPiegade& p) {
     if (!m_piegade) m_piegade = std::make_unique<TPrPiegadesApstiprin>(*v.c);
     m_piegade->IsnPasPav = p.pasutijums;
-    const QString fails = v.izvadesMape + QStringLiteral("Order") + DrossFailaVards(p.numurs) + QStringLiteral(".pdf");
+    const QString fails =
+        v.izvadesMape + QStringLiteral("Order") + DrossFailaVards(p.numurs) + QStringLiteral(".pdf");
     try {
         m_piegade->QuickRep1.exportFile(fails, rep::FileFormat::Pdf);
     } catch (const core::Error& e) {
@@ -462,11 +478,13 @@ void TRubexAutoProcess::piegadesApstiprinajums(const SesijasVide& v, const Visio
     m_pdf << fails;
     SendConfirmationMail(
         fails,
-        QStringLiteral("Cienījamie sadarbības partneri!\n\rŠīs zovade ir nokomplektētas saskaņā ar Jūsu pasītījumu Nr. ") +
+        QStringLiteral("Cienījamie sadarbības partneri!\n\rŠīs zovade ir nokomplektētas saskaņā ar Jūsu "
+                       "pasītījumu Nr. ") +
             p.numurs +
-            QStringLiteral(" un ir sagatavotas nosūtīšanai SIA 'Rubex Latvija' noliktāvā. Prece tiks piegādāta saskaņā "
-                           "ar loģistikas daļas grafiku. Ar jautājumiem par zovade piegādi lūdzam griezties pie Jūsu "
-                           "klientu apkalpošanas menedžera."),
+            QStringLiteral(
+                " un ir sagatavotas nosūtīšanai SIA 'Rubex Latvija' noliktāvā. Prece tiks piegādāta saskaņā "
+                "ar loģistikas daļas grafiku. Ar jautājumiem par zovade piegādi lūdzam griezties pie Jūsu "
+                "klientu apkalpošanas menedžera."),
         p.adrese);
 }
 
@@ -583,41 +601,40 @@ void TRubexAutoProcess::SendLTXmlToTarget(const LtMerkisDati& m) {
         QFile::remove(cels);
         QSaveFile f(cels);
         if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
-            throw core::Error(RubexTeksts("SendTirgavaXml7", "Nevar ierakstīt failu ") + cels + QStringLiteral(": ") +
-                              f.errorString());
+            throw core::Error(RubexTeksts("SendTirgavaXml7", "Nevar ierakstīt failu ") + cels +
+                              QStringLiteral(": ") + f.errorString());
     };
     // a picture's remote name is the folder text run together with the file name
     const auto augsupieladet = [&](const QString& lokali, const QString& attalinati) {
         const int k = attalinati.lastIndexOf(u'/');
         net::FtpClient(m.ftp).put(lokali, k >= 0 ? attalinati.left(k + 1) : QString(), attalinati.mid(k + 1));
     };
-    const QStringList rindas = LtRindas(*v.c, v.lietotajs, v.firma, NodalasAtslega(), m.klients, core::today(),
-                                        [&](const LtAttels& a) {
-                                            const QString cels = QDir(v.izvadesMape).filePath(a.vards);
-                                            saglabat(cels, a.dati);
-                                            if (ConnectLTFtp(m.ftp) < 0) return;
-                                            const QString attalinati = m.mape + a.vards;
-                                            try {
-                                                augsupieladet(cels, attalinati);
-                                            } catch (const core::Error& e) {
-                                                const QString t = e.message();
-                                                const bool savienojums =
-                                                    t.contains(QLatin1String("timed out"), Qt::CaseInsensitive) ||
-                                                    t.contains(QLatin1String("refused"), Qt::CaseInsensitive);
-                                                if (!savienojums) {
-                                                    AddStatus(RubexTeksts("SendPicture1", "Nevarēju uzlikt attēla failu uz FTP (1) ") + t);
-                                                    return;
-                                                }
-                                                m_ltPieslegts = false;
-                                                if (ConnectLTFtp(m.ftp) < 0) return;
-                                                try {
-                                                    augsupieladet(cels, attalinati);
-                                                } catch (const core::Error& e2) {
-                                                    AddStatus(RubexTeksts("SendPicture2", "Nevarēju uzlikt attēla failu uz FTP (2) ") +
-                                                              e2.message());
-                                                }
-                                            }
-                                        });
+    const QStringList rindas = LtRindas(
+        *v.c, v.lietotajs, v.firma, NodalasAtslega(), m.klients, core::today(), [&](const LtAttels& a) {
+            const QString cels = QDir(v.izvadesMape).filePath(a.vards);
+            saglabat(cels, a.dati);
+            if (ConnectLTFtp(m.ftp) < 0) return;
+            const QString attalinati = m.mape + a.vards;
+            try {
+                augsupieladet(cels, attalinati);
+            } catch (const core::Error& e) {
+                const QString t = e.message();
+                const bool savienojums = t.contains(QLatin1String("timed out"), Qt::CaseInsensitive) ||
+                                         t.contains(QLatin1String("refused"), Qt::CaseInsensitive);
+                if (!savienojums) {
+                    AddStatus(RubexTeksts("SendPicture1", "Nevarēju uzlikt attēla failu uz FTP (1) ") + t);
+                    return;
+                }
+                m_ltPieslegts = false;
+                if (ConnectLTFtp(m.ftp) < 0) return;
+                try {
+                    augsupieladet(cels, attalinati);
+                } catch (const core::Error& e2) {
+                    AddStatus(RubexTeksts("SendPicture2", "Nevarēju uzlikt attēla failu uz FTP (2) ") +
+                              e2.message());
+                }
+            }
+        });
     QByteArray dati("\xEF\xBB\xBF");
     for (const QString& r : rindas)
         dati += r.toUtf8() + "\r\n";
@@ -633,8 +650,8 @@ void TRubexAutoProcess::SendLTXmlToTarget(const LtMerkisDati& m) {
     try {
         net::FtpClient(m.ftp).put(cels, mape, QStringLiteral("LT.xml"));
     } catch (const core::Error& e) {
-        AddStatus(RubexTeksts("SendTirgavaXml5", "Neizdevās uzkopēt failu uz ") + mape + QStringLiteral("LT.xml !!!\n") +
-                  e.message());
+        AddStatus(RubexTeksts("SendTirgavaXml5", "Neizdevās uzkopēt failu uz ") + mape +
+                  QStringLiteral("LT.xml !!!\n") + e.message());
     }
     m_ltPieslegts = false;
     AddStatus(RubexTeksts("SendLTXmlToTarget2", "Dati uz LT XML nosūtīti"));

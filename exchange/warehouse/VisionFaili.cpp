@@ -4,14 +4,14 @@
 #include "platform/core/FileLimits.h"
 
 #include "common/aprekini/KlprecInfo.h"
-#include "documents/atlikumi/AktaDati.h"
 #include "common/helpers/Datumi.h"
-#include "common/output/ERekins.h"
 #include "common/helpers/TekstaFails.h"
+#include "common/output/ERekins.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_parpavTable.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
+#include "documents/atlikumi/AktaDati.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
@@ -50,7 +50,8 @@ struct Prece {
 };
 
 // An article of the record against every article column of the goods; an empty field finds nothing.
-Prece AtrastPreci(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, const QString& artikuls) {
+Prece AtrastPreci(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                  const QString& artikuls) {
     if (artikuls.trimmed().isEmpty()) return {};
     TN_KlprecInfo p(c, l, f, artikuls, 1);
     return {p.ISN, p.PARDCENA1};
@@ -62,10 +63,14 @@ struct AdIemesls {
     const char* komentars;
 };
 const AdIemesls kIemesli[] = {
-    {"AF", true, "Prece atrasta"},           {"AM", false, "Prece pazaudēta"},
-    {"AB", false, "Norakstīts - brāķēts"},   {"AV", false, "Norakstīts - zagšana"},
-    {"AK", false, "Norakstīts - cits veids"}, {"GK", false, "Fabrikas defekts"},
-    {"NB", false, "Ne fabrikas defekts"},    {"PR", false, "Zovade izdošana"},
+    {"AF", true, "Prece atrasta"},
+    {"AM", false, "Prece pazaudēta"},
+    {"AB", false, "Norakstīts - brāķēts"},
+    {"AV", false, "Norakstīts - zagšana"},
+    {"AK", false, "Norakstīts - cits veids"},
+    {"GK", false, "Fabrikas defekts"},
+    {"NB", false, "Ne fabrikas defekts"},
+    {"PR", false, "Zovade izdošana"},
     {"PP", true, "Zovade saņemšana"},
 };
 
@@ -90,12 +95,13 @@ struct Pasutijums {
 
 Pasutijums AtvertPasutijumu(db::Connection& c, const QString& numurs) {
     Pasutijums p;
-    db::Query q(c, QStringLiteral(
-                       "SELECT P.ISN, P.ISKLIENT, P.ISKLSTRV, P.ISAGENTS, P.ISNODALA, R.ISPRECE, R.CENA, R.ATLAIDE, "
-                       "R.ISN AS ISPASPRC, K.SUBSCRIBE_MAIL, P.PIEGADPIRCEJS, P.ISNODALAUZ, P.ISMASINA, "
-                       "P.ISAPMAKSVEIDS, P.APM_LIDZ, P.PVNSUMMA, P.KOMENTARS FROM O_PASPAV P JOIN O_PASPRC R ON "
-                       "R.ISPASPAV = P.ISN LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.NR_PAVADZ = "
-                       "CAST(:NR AS VARCHAR(1000)) ORDER BY P.ISN, R.ISN"));
+    db::Query q(
+        c, QStringLiteral(
+               "SELECT P.ISN, P.ISKLIENT, P.ISKLSTRV, P.ISAGENTS, P.ISNODALA, R.ISPRECE, R.CENA, R.ATLAIDE, "
+               "R.ISN AS ISPASPRC, K.SUBSCRIBE_MAIL, P.PIEGADPIRCEJS, P.ISNODALAUZ, P.ISMASINA, "
+               "P.ISAPMAKSVEIDS, P.APM_LIDZ, P.PVNSUMMA, P.KOMENTARS FROM O_PASPAV P JOIN O_PASPRC R ON "
+               "R.ISPASPAV = P.ISN LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.NR_PAVADZ = "
+               "CAST(:NR AS VARCHAR(1000)) ORDER BY P.ISN, R.ISN"));
     q.setParam(u"NR", numurs);
     for (q.open(); !q.eof(); q.next()) {
         if (p.isn == 0) {
@@ -109,7 +115,8 @@ Pasutijums AtvertPasutijumu(db::Connection& c, const QString& numurs) {
             p.nodalaUz = q.field(u"ISNODALAUZ").asInt();
             p.masina = q.field(u"ISMASINA").asInt();
             p.apmaksa = q.field(u"ISAPMAKSVEIDS").asInt();
-            p.apmLidz = q.field(u"APM_LIDZ").isNull() ? rakstitaji::Datums1900() : q.field(u"APM_LIDZ").asDate();
+            p.apmLidz =
+                q.field(u"APM_LIDZ").isNull() ? rakstitaji::Datums1900() : q.field(u"APM_LIDZ").asDate();
             p.pvn = q.field(u"PVNSUMMA").asDouble();
             p.komentars = q.field(u"KOMENTARS").asString();
         } else if (q.field(u"ISN").asInt() != p.isn) {
@@ -153,7 +160,8 @@ void AtjaunotAtkrauto(db::Connection& c, int rinda, double daudzums) {
             return;
         } catch (const core::Error& e) {
             if (meginajums >= rakstitaji::MeginajumuSkaits)
-                throw core::Error(QStringLiteral("Neizdevās atjaunot pasūtījumā atkrauto !!! ") + e.message());
+                throw core::Error(QStringLiteral("Neizdevās atjaunot pasūtījumā atkrauto !!! ") +
+                                  e.message());
             rakstitaji::Pauze()(rakstitaji::MeginajumuPauze);
         }
     }
@@ -161,7 +169,8 @@ void AtjaunotAtkrauto(db::Connection& c, int rinda, double daudzums) {
 
 bool IrWebPasutijums(const QString& komentars) {
     // the shops' imports write the comment without the long vowels, older orders with them
-    return komentars == QStringLiteral("NO WWW PASŪTĪJUMA") || komentars == QStringLiteral("NO WWW PASUTIJUMA");
+    return komentars == QStringLiteral("NO WWW PASŪTĪJUMA") ||
+           komentars == QStringLiteral("NO WWW PASUTIJUMA");
 }
 
 // A writer's document that stayed without a key was refused and reported by the writer: the file
@@ -194,9 +203,9 @@ private:
     // A transfer order's waybill, found by its departments and number or made, and its line of the
     // goods (the order's price as the sale price when `pardCena`, else as the price); the order's line
     // of the goods, or none (told) when the order lacks them.
-    const Pasutijums::Rinda* Parvietosana(const Pasutijums& p, const QString& numurs, const QDate& datums, bool arMasinu,
-                                          const Prece& prece, const QString& artikuls, double daudzums, bool pardCena,
-                                          const Vieta& v);
+    const Pasutijums::Rinda* Parvietosana(const Pasutijums& p, const QString& numurs, const QDate& datums,
+                                          bool arMasinu, const Prece& prece, const QString& artikuls,
+                                          double daudzums, bool pardCena, const Vieta& v);
     db::Connection& m_c;
     const Lietotajs& m_l;
     const FirmasIestatijumi& m_f;
@@ -212,7 +221,9 @@ void Lasitajs::IR(const std::vector<VisionAtlikums>& ieraksti, Vieta v) {
         const QDate& datums = r.datums;
         int akts = 0, aktaNodala = 0;
         {
-            db::Query q(m_c, QStringLiteral("SELECT FIRST 1 ISN, ISNODALA FROM O_PRATL_PAV WHERE DATUMS = :D ORDER BY ISN"));
+            db::Query q(m_c,
+                        QStringLiteral(
+                            "SELECT FIRST 1 ISN, ISNODALA FROM O_PRATL_PAV WHERE DATUMS = :D ORDER BY ISN"));
             q.setParam(u"D", datums);
             q.open();
             if (!q.eof()) {
@@ -258,16 +269,18 @@ void Lasitajs::AD(const std::vector<VisionKorekcija>& ieraksti, Vieta v) {
         const QString& kods = r.kods;
         const QDate& datums = r.datums;
         const double daudzums = r.daudzums;
-        if (db::scalar<int>(m_c,
-                            QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE DATUMS = :D AND NR_PAVADZ = CAST(:NR "
-                                           "AS VARCHAR(1000))"),
-                            {{QStringLiteral("D"), datums}, {QStringLiteral("NR"), numurs}}) > 0)
+        if (db::scalar<int>(
+                m_c,
+                QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE DATUMS = :D AND NR_PAVADZ = CAST(:NR "
+                               "AS VARCHAR(1000))"),
+                {{QStringLiteral("D"), datums}, {QStringLiteral("NR"), numurs}}) > 0)
             continue;
         const AdIemesls* iemesls = nullptr;
         for (const AdIemesls& i : kIemesli)
             if (kods == QLatin1String(i.kods)) iemesls = &i;
         if (!iemesls) {
-            statuss(QStringLiteral("Nezināms korekcijas iemesls '%1' korekcijā Nr %2, nelasu").arg(kods, numurs));
+            statuss(
+                QStringLiteral("Nezināms korekcijas iemesls '%1' korekcijā Nr %2, nelasu").arg(kods, numurs));
             continue;
         }
         TO_parpavTable w(m_c, m_l);
@@ -293,9 +306,10 @@ void Lasitajs::AD(const std::vector<VisionKorekcija>& ieraksti, Vieta v) {
     }
 }
 
-const Pasutijums::Rinda* Lasitajs::Parvietosana(const Pasutijums& p, const QString& numurs, const QDate& datums,
-                                                bool arMasinu, const Prece& prece, const QString& artikuls,
-                                                double daudzums, bool pardCena, const Vieta& v) {
+const Pasutijums::Rinda* Lasitajs::Parvietosana(const Pasutijums& p, const QString& numurs,
+                                                const QDate& datums, bool arMasinu, const Prece& prece,
+                                                const QString& artikuls, double daudzums, bool pardCena,
+                                                const Vieta& v) {
     TO_parpavTable w(m_c, m_l);
     if (w.AtrastPavadzimi(p.nodala, p.nodalaUz, numurs) == 0) {
         w.ISNODALANO = p.nodala;
@@ -355,7 +369,8 @@ void Lasitajs::FC(const std::vector<VisionSanemsana>& ieraksti, Vieta v) {
         const double daudzums = r.daudzums;
         const Prece prece = AtrastPreci(m_c, m_l, m_f, artikuls);
         if (p.veids == 3) {
-            const Pasutijums::Rinda* pr = Parvietosana(p, numurs, sanemts, true, prece, artikuls, daudzums, true, v);
+            const Pasutijums::Rinda* pr =
+                Parvietosana(p, numurs, sanemts, true, prece, artikuls, daudzums, true, v);
             if (!pr) continue;
             AtjaunotAtkrauto(m_c, pr->isn, daudzums);
         } else {
@@ -465,18 +480,22 @@ VisionPiegade Lasitajs::DR(const std::vector<VisionIzsutisana>& ieraksti, Vieta 
 
 } // namespace
 
-bool FailsApstradats(db::Connection& c, const QString& avots, const QString& vards, const QByteArray& saturs) {
-    return db::scalar<int>(c,
-                           QStringLiteral("SELECT COUNT(*) FROM O_NOLIKTAVAS_FAILI WHERE AVOTS = :A AND FAILS = :F "
-                                          "AND DIGESTS = :D"),
-                           {{QStringLiteral("A"), avots}, {QStringLiteral("F"), vards},
-                            {QStringLiteral("D"), Digests(saturs)}}) > 0;
+bool FailsApstradats(db::Connection& c, const QString& avots, const QString& vards,
+                     const QByteArray& saturs) {
+    return db::scalar<int>(
+               c,
+               QStringLiteral("SELECT COUNT(*) FROM O_NOLIKTAVAS_FAILI WHERE AVOTS = :A AND FAILS = :F "
+                              "AND DIGESTS = :D"),
+               {{QStringLiteral("A"), avots},
+                {QStringLiteral("F"), vards},
+                {QStringLiteral("D"), Digests(saturs)}}) > 0;
 }
 
 void AtzimetApstradatu(db::Connection& c, const Lietotajs& l, const QString& avots, const QString& vards,
                        const QByteArray& saturs) {
-    db::Query q(c, QStringLiteral("INSERT INTO O_NOLIKTAVAS_FAILI (AVOTS, FAILS, DIGESTS, IZMERS, IEVDAT, IEVKODS) "
-                                  "VALUES (:A, :F, :D, :I, :T, :K)"));
+    db::Query q(
+        c, QStringLiteral("INSERT INTO O_NOLIKTAVAS_FAILI (AVOTS, FAILS, DIGESTS, IZMERS, IEVDAT, IEVKODS) "
+                          "VALUES (:A, :F, :D, :I, :T, :K)"));
     q.setParam(u"A", avots)
         .setParam(u"F", vards.left(255))
         .setParam(u"D", Digests(saturs))
@@ -489,7 +508,7 @@ void AtzimetApstradatu(db::Connection& c, const Lietotajs& l, const QString& avo
 VisionIznakums SanemtVision(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                             const VisionIestatijumi& iestatijumi,
                             const std::function<void(const QString&)>& statuss,
-                            const std::function<void(const VisionPiegade&)>& piegade) {
+                            const std::function<void(const VisionPiegade&)>& piegade, ui::IProgress& gaita) {
     VisionIznakums iznakums;
     const auto zinot = [&](const QString& t) {
         if (statuss) statuss(t);
@@ -509,9 +528,11 @@ VisionIznakums SanemtVision(db::Connection& c, const Lietotajs& l, const FirmasI
                  {"FC*", "Saņemšana/pārvietošana no ", core::OuterFile::VisionReceipts},
                  {"DR*", "Izrakstīšana/pārvietošana no ", core::OuterFile::VisionDispatches}};
     for (const auto& veids : veidi) {
-        const QFileInfoList faili =
-            izejosie.entryInfoList({QLatin1String(veids.maska)}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        const QFileInfoList faili = izejosie.entryInfoList(
+            {QLatin1String(veids.maska)}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         for (const QFileInfo& fi : faili) {
+            // a stop falls between two files: each is taken in whole or stays for the next run
+            gaita.tick();
             const QString cels = fi.absoluteFilePath();
             // the warehouse's flag files, and everything under a folder named so, stay as they are
             if (cels.contains(QLatin1String("FLG"))) continue;
@@ -525,8 +546,8 @@ VisionIznakums SanemtVision(db::Connection& c, const Lietotajs& l, const FirmasI
                 for (int n = 1; QFileInfo::exists(merkis); ++n)
                     merkis = QDir(malas).filePath(QStringLiteral("%1.%2").arg(vards).arg(n));
                 if (!QFile::rename(cels, merkis))
-                    throw core::Error(QStringLiteral("Neizdevās pārvietot failu ") + cels + QStringLiteral(" uz ") +
-                                      merkis);
+                    throw core::Error(QStringLiteral("Neizdevās pārvietot failu ") + cels +
+                                      QStringLiteral(" uz ") + merkis);
                 zinot(QStringLiteral("Izrakstīšana/pārvietošana - fails par lielu, pārvietots uz ") + merkis);
                 continue;
             }
@@ -587,24 +608,27 @@ VisionIznakums SanemtVision(db::Connection& c, const Lietotajs& l, const FirmasI
 QList<WebApstiprinajums> WebApstiprinajumi(db::Connection& c, const QList<int>& pavadzimes) {
     QList<WebApstiprinajums> r;
     for (int pavadzime : pavadzimes) {
-        db::Query q(c, QStringLiteral("SELECT P.DATUMS, P.PASUT_NR, P.ISKLIENT, R.ISPRECE, R.CENA, R.DAUDZUMS FROM "
-                                      "O_PRCOUT R JOIN O_PAVOUT P ON P.ISN = R.ISPAVOUT WHERE P.ISN = :ISN AND "
-                                      "COALESCE(P.PASUT_NR, '') <> '' ORDER BY R.ISN"));
+        db::Query q(
+            c, QStringLiteral("SELECT P.DATUMS, P.PASUT_NR, P.ISKLIENT, R.ISPRECE, R.CENA, R.DAUDZUMS FROM "
+                              "O_PRCOUT R JOIN O_PAVOUT P ON P.ISN = R.ISPAVOUT WHERE P.ISN = :ISN AND "
+                              "COALESCE(P.PASUT_NR, '') <> '' ORDER BY R.ISN"));
         q.setParam(u"ISN", pavadzime);
         QStringList rindas;
         QString numurs;
         for (q.open(); !q.eof(); q.next()) {
             if (rindas.isEmpty()) {
                 numurs = q.field(1).asString();
-                const QString datums = q.field(0).asDate().toString(QStringLiteral("dd.MM.yyyy")) +
-                                       QStringLiteral(" 9:21:11");
+                const QString datums =
+                    q.field(0).asDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 9:21:11");
                 rindas << QStringLiteral("<?xml version='1.0' encoding='Windows-1257'?>")
                        << QStringLiteral("<pasutijumi date='") + datums + QStringLiteral("'>")
-                       << QStringLiteral("\t<basket>") << QStringLiteral("\t\t<id>") + numurs + QStringLiteral("</id>")
+                       << QStringLiteral("\t<basket>")
+                       << QStringLiteral("\t\t<id>") + numurs + QStringLiteral("</id>")
                        << QStringLiteral("\t\t<id_user>%1</id_user>").arg(q.field(2).asInt())
                        << QStringLiteral("\t\t<date>") + datums + QStringLiteral("</date>");
             }
-            rindas << QStringLiteral("\t\t<goods>") << QStringLiteral("\t\t\t<id>%1</id>").arg(q.field(3).asInt())
+            rindas << QStringLiteral("\t\t<goods>")
+                   << QStringLiteral("\t\t\t<id>%1</id>").arg(q.field(3).asInt())
                    << QStringLiteral("\t\t\t<price>") + core::format(u"%.2f", {q.field(4).asDouble()}) +
                           QStringLiteral("</price>")
                    << QStringLiteral("\t\t\t<count>%1</count>").arg(std::llround(q.field(5).asDouble()))
@@ -615,8 +639,8 @@ QList<WebApstiprinajums> WebApstiprinajumi(db::Connection& c, const QList<int>& 
         QByteArray saturs;
         for (const QString& rinda : rindas)
             saturs += core::toCp1257(rinda) + "\r\n";
-        r << WebApstiprinajums{QStringLiteral("WWW_Confirm_") + DrossFailaVards(numurs) + QStringLiteral(".xml"),
-                               saturs};
+        r << WebApstiprinajums{
+            QStringLiteral("WWW_Confirm_") + DrossFailaVards(numurs) + QStringLiteral(".xml"), saturs};
     }
     return r;
 }

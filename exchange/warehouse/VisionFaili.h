@@ -2,6 +2,7 @@
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
 #include "platform/core/FileLimits.h"
+#include "platform/ui/Busy.h"
 
 #include <QByteArray>
 #include <QList>
@@ -41,11 +42,12 @@ struct VisionIznakums {
 // file that fails is undone whole, stays for the next run, and its error ends the run (core::Error);
 // so does a second workstation's run while one reads the folder (the job lock's message).
 // `statuss` hears every status line; `piegade` is called after each committed dispatch file whose
-// last order's client has a subscription address.
+// last order's client has a subscription address. A stop asked through `gaita` falls between two files.
 VisionIznakums SanemtVision(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                             const VisionIestatijumi& iestatijumi,
                             const std::function<void(const QString&)>& statuss,
-                            const std::function<void(const VisionPiegade&)>& piegade = {});
+                            const std::function<void(const VisionPiegade&)>& piegade = {},
+                            ui::IProgress& gaita = ui::noProgress());
 
 // Dispatch files above this size are not read: they are moved aside into DATA/OUT_LIELI.
 constexpr qint64 kVisionDrMaksimums = core::outerFileLimit(core::OuterFile::VisionDispatches).maxBytes;

@@ -58,29 +58,56 @@ TWWWWooCommerce* WWWWooCommerce = nullptr;
 
 // The connection columns in the order of the settings fields: the first shop's twelve, its order
 // department, then the second shop's twelve.
-const char* const kKolonnas[] = {
-    "ETOP_HTTP",         "ETOP_CLIENTID",         "ETOP_SECRETKEY",        "E_SHOP_FTP",
-    "E_SHOP_FTP_USERNAME", "E_SHOP_FTP_PASWORD",  "E_SHOP_FTP_DIR",        "E_SHOP_MYSQL_IP",
-    "E_SHOP_MYSQL_USERNAME", "E_SHOP_MYSQL_PASWORD", "E_SHOP_MYSQL_DB",    "E_SHOP_DB_PREFIX",
-    "E_SHOP_ISNODALA_IN", "E_SHOP2_HTTP",         "E_SHOP2_CLIENTID",      "E_SHOP2_SECRETKEY",
-    "E_SHOP2_FTP",       "E_SHOP2_FTP_USERNAME",  "E_SHOP2_FTP_PASWORD",   "E_SHOP2_FTP_DIR",
-    "E_SHOP2_MYSQL_IP",  "E_SHOP2_MYSQL_USERNAME", "E_SHOP2_MYSQL_PASWORD", "E_SHOP2_MYSQL_DB",
-    "E_SHOP2_DB_PREFIX"};
+const char* const kKolonnas[] = {"ETOP_HTTP",
+                                 "ETOP_CLIENTID",
+                                 "ETOP_SECRETKEY",
+                                 "E_SHOP_FTP",
+                                 "E_SHOP_FTP_USERNAME",
+                                 "E_SHOP_FTP_PASWORD",
+                                 "E_SHOP_FTP_DIR",
+                                 "E_SHOP_MYSQL_IP",
+                                 "E_SHOP_MYSQL_USERNAME",
+                                 "E_SHOP_MYSQL_PASWORD",
+                                 "E_SHOP_MYSQL_DB",
+                                 "E_SHOP_DB_PREFIX",
+                                 "E_SHOP_ISNODALA_IN",
+                                 "E_SHOP2_HTTP",
+                                 "E_SHOP2_CLIENTID",
+                                 "E_SHOP2_SECRETKEY",
+                                 "E_SHOP2_FTP",
+                                 "E_SHOP2_FTP_USERNAME",
+                                 "E_SHOP2_FTP_PASWORD",
+                                 "E_SHOP2_FTP_DIR",
+                                 "E_SHOP2_MYSQL_IP",
+                                 "E_SHOP2_MYSQL_USERNAME",
+                                 "E_SHOP2_MYSQL_PASWORD",
+                                 "E_SHOP2_MYSQL_DB",
+                                 "E_SHOP2_DB_PREFIX"};
 
-const SavienotajaIeeja kAtlikumi{"SendAtlikumi", "Nepilda atlikumu sūtīšanu - pildās cits process",
-                                 "Sāk atlikumu sūtīšanu ...", "LastAtlikumi", "Atlikumi aizsūtīti !!!",
+const SavienotajaIeeja kAtlikumi{"SendAtlikumi",
+                                 "Nepilda atlikumu sūtīšanu - pildās cits process",
+                                 "Sāk atlikumu sūtīšanu ...",
+                                 "LastAtlikumi",
+                                 "Atlikumi aizsūtīti !!!",
                                  "Atlikumi aizsūtīti"};
-const SavienotajaIeeja kPasutijumi{"ReceivePasutijumi", "Nepilda pasūtījumu saņmšanu - pildās cits process",
-                                   "Sāk pasūtījumu saņemšanu ...", "LastReceive", "Pasūtījumi saņemti !!!",
+const SavienotajaIeeja kPasutijumi{"ReceivePasutijumi",
+                                   "Nepilda pasūtījumu saņmšanu - pildās cits process",
+                                   "Sāk pasūtījumu saņemšanu ...",
+                                   "LastReceive",
+                                   "Pasūtījumi saņemti !!!",
                                    "Pasūtījumu saņemti"};
-const SavienotajaIeeja kZovade{"SendZovade", "Nepilda preču un grupu sūtīšanu - pildās cits process",
-                               "Sāk preču un grupu sūtīšanu ...", "LastZovade", "Zovade un grupas aizsūtītas !!!",
+const SavienotajaIeeja kZovade{"SendZovade",
+                               "Nepilda preču un grupu sūtīšanu - pildās cits process",
+                               "Sāk preču un grupu sūtīšanu ...",
+                               "LastZovade",
+                               "Zovade un grupas aizsūtītas !!!",
                                "Zovade un grupas aizsūtītas"};
 
 QString sarakstaTeksts(const QListWidget* l, bool arAtstarpi) {
     QStringList atslegas;
     for (int i = 0; i < l->count(); ++i)
-        if (l->item(i)->checkState() == Qt::Checked) atslegas << QString::number(l->item(i)->data(Qt::UserRole).toInt());
+        if (l->item(i)->checkState() == Qt::Checked)
+            atslegas << QString::number(l->item(i)->data(Qt::UserRole).toInt());
     return (arAtstarpi ? QStringLiteral(" ") : QString()) + atslegas.join(QStringLiteral(", "));
 }
 
@@ -122,20 +149,28 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
         web = iestatijumuLauks(gl, v("edWebAdrese").constData(), QStringLiteral("WEB adrese  :"), 0, 0);
         web->setPlaceholderText(piemers);
         web->setToolTip(piemers);
-        api = iestatijumuLauks(gl, v("edAPIUserName").constData(), QStringLiteral("API atslēga :"), 1, 0, true);
-        parole = iestatijumuLauks(gl, v("edAPIParole").constData(), QStringLiteral("API slēptā atslēga :"), 2, 0, true);
+        api =
+            iestatijumuLauks(gl, v("edAPIUserName").constData(), QStringLiteral("API atslēga :"), 1, 0, true);
+        parole = iestatijumuLauks(gl, v("edAPIParole").constData(), QStringLiteral("API slēptā atslēga :"), 2,
+                                  0, true);
         ftp = iestatijumuLauks(gl, v("edFTPVieta").constData(), QStringLiteral("FTP vieta, ports  :"), 3, 0);
         ftp->setToolTip(serveraPiemers);
-        ftpLiet = iestatijumuLauks(gl, v("edFTPUserName").constData(), QStringLiteral("FTP Lietot.vārds :"), 4, 0);
-        ftpParole = iestatijumuLauks(gl, v("edFTPParole").constData(), QStringLiteral("FTP parole :"), 5, 0, true);
+        ftpLiet =
+            iestatijumuLauks(gl, v("edFTPUserName").constData(), QStringLiteral("FTP Lietot.vārds :"), 4, 0);
+        ftpParole =
+            iestatijumuLauks(gl, v("edFTPParole").constData(), QStringLiteral("FTP parole :"), 5, 0, true);
         ftpDir = iestatijumuLauks(gl, v("edFTPDir").constData(), QStringLiteral("FTP katalogs :"), 6, 0);
         ftpDir->setToolTip(QStringLiteral("Piemēram : httpdocs"));
-        myIp = iestatijumuLauks(gl, v("edMySQL_IP").constData(), QStringLiteral("MySQL adrese, ports :"), 0, 2);
+        myIp =
+            iestatijumuLauks(gl, v("edMySQL_IP").constData(), QStringLiteral("MySQL adrese, ports :"), 0, 2);
         myIp->setToolTip(QStringLiteral("Adrese un ports, piem. 192.168.0.1:3306"));
-        myLiet = iestatijumuLauks(gl, v("edMySQLUserName").constData(), QStringLiteral("MySQL Lietot.vārds :"), 1, 2);
-        myParole = iestatijumuLauks(gl, v("edMySQLParole").constData(), QStringLiteral("MySQL Parole :"), 2, 2, true);
+        myLiet = iestatijumuLauks(gl, v("edMySQLUserName").constData(),
+                                  QStringLiteral("MySQL Lietot.vārds :"), 1, 2);
+        myParole = iestatijumuLauks(gl, v("edMySQLParole").constData(), QStringLiteral("MySQL Parole :"), 2,
+                                    2, true);
         myDb = iestatijumuLauks(gl, v("edMySQL_DB").constData(), QStringLiteral("MySQL datu bāze"), 3, 2);
-        myPrefix = iestatijumuLauks(gl, v("edMySQL_Prefix").constData(), QStringLiteral("MySQL prefix"), 4, 2);
+        myPrefix =
+            iestatijumuLauks(gl, v("edMySQL_Prefix").constData(), QStringLiteral("MySQL prefix"), 4, 2);
         // a picture server that cannot speak TLS is reached in plain FTP only when this is ticked
         atlautFtp = new QCheckBox(QStringLiteral("Atļaut FTP bez TLS"), lapa);
         atlautFtp->setObjectName(QLatin1String(v("chkAtlautFTP")));
@@ -160,9 +195,10 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     nodaluRinda(g, QStringLiteral("Pasūtījumu nodaļa :"), 5, 2);
 
     // the options both shops share
-    rd1_2_E_veikals = new ui::RadioGroup(tabSutisana, QStringLiteral("rd1_2_E_veikals"), QStringLiteral("Sūtīt uz :"),
-                                         {QStringLiteral("Tikai 1. E-veikalu"), QStringLiteral("Tikai 2. E-veikalu"),
-                                          QStringLiteral("1. un 2. E-veikalu")});
+    rd1_2_E_veikals =
+        new ui::RadioGroup(tabSutisana, QStringLiteral("rd1_2_E_veikals"), QStringLiteral("Sūtīt uz :"),
+                           {QStringLiteral("Tikai 1. E-veikalu"), QStringLiteral("Tikai 2. E-veikalu"),
+                            QStringLiteral("1. un 2. E-veikalu")});
     rd1_2_E_veikals->setItemIndex(0);
     g->addWidget(rd1_2_E_veikals, 0, 4, 4, 2);
     auto* lDat = new QLabel(QStringLiteral("Pasūtījums ielasīt no :"), tabSutisana);
@@ -183,11 +219,12 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     g->addWidget(edSablonaFails, 6, 5);
 
     auto* opcijas = new QHBoxLayout;
-    rdZovadeDati = new ui::RadioGroup(tabSutisana, QStringLiteral("rdZovadeDati"),
-                                      QStringLiteral("Datu formāts pie 'Sūtīt zovade un grupas' :"),
-                                      {QStringLiteral("Visi dati"), QStringLiteral("Tikai cena un atlikums>0"),
-                                       QStringLiteral("Tarvik Serviss")},
-                                      2);
+    rdZovadeDati =
+        new ui::RadioGroup(tabSutisana, QStringLiteral("rdZovadeDati"),
+                           QStringLiteral("Datu formāts pie 'Sūtīt zovade un grupas' :"),
+                           {QStringLiteral("Visi dati"), QStringLiteral("Tikai cena un atlikums>0"),
+                            QStringLiteral("Tarvik Serviss")},
+                           2);
     rdZovadeDati->setItemIndex(0);
     opcijas->addWidget(rdZovadeDati);
     rdType = new ui::RadioGroup(tabSutisana, QStringLiteral("rdType"), QStringLiteral("Produktu tipi :"),
@@ -227,17 +264,17 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     opcijas->addStretch();
     g->addLayout(opcijas, 7, 0, 1, 6);
 
-    const auto atlases = [&](QWidget* lapa, QGridLayout* gl, int rinda, const char* sufikss, QListWidget*& nod,
-                             QListWidget*& pieg, QListWidget*& grupas) {
+    const auto atlases = [&](QWidget* lapa, QGridLayout* gl, int rinda, const char* sufikss,
+                             QListWidget*& nod, QListWidget*& pieg, QListWidget*& grupas) {
         auto* h = new QGridLayout;
         const auto v = [&](const char* n) { return QByteArray(n) + sufikss; };
         nod = cekSaraksts(lapa, v("chkNodalas").constData());
         pieg = cekSaraksts(lapa, v("chkPiegadataji").constData());
         grupas = cekSaraksts(lapa, sufikss[0] == '1' ? "chkPrecuPapildgrupa3_1" : "chkPrecuPapildgrupa3_2");
         int kol = 0;
-        for (const auto& [l, t] : {std::pair{nod, QStringLiteral("Nodaļas :")},
-                                   std::pair{pieg, QStringLiteral("Piegādātāji :")},
-                                   std::pair{grupas, QStringLiteral("Preču 3.papildgrupa :")}}) {
+        for (const auto& [l, t] :
+             {std::pair{nod, QStringLiteral("Nodaļas :")}, std::pair{pieg, QStringLiteral("Piegādātāji :")},
+              std::pair{grupas, QStringLiteral("Preču 3.papildgrupa :")}}) {
             auto* lab = new QLabel(t, lapa);
             lab->setBuddy(l);
             h->addWidget(lab, 0, kol);
@@ -254,15 +291,17 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
                                "shZovadePlkst", "edZovadeTime", "AutoZovade", "ZovadeTime", "ZovadePlkst"));
     grafiki->addWidget(grafiks(tabSutisana, "rdAtlikumi", QStringLiteral("Preču atlikumu eksports"),
                                QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"),
-                               "shAtlikPlkst", "edAtlikumiTime", "AutoPrecuAtlikumi", "AtlikumiTime", "AtlikPlkst"));
+                               "shAtlikPlkst", "edAtlikumiTime", "AutoPrecuAtlikumi", "AtlikumiTime",
+                               "AtlikPlkst"));
     grafiki->addWidget(pasutijumuGrafiks());
     g->addLayout(grafiki, 9, 0, 1, 6);
 
     g->addLayout(ieejuPogas({{&btExportZovade, "btExportZovade", QStringLiteral("Sūtīt zovade un grupas"),
                               [this] { SendZovade(); }},
-                             {&btExportAtlikumi, "btExportAtlikumi", QStringLiteral("Sūtīt atlikumus un cenas"),
-                              [this] { SendAtlikumi(); }},
-                             {&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"), [this] { ReceivePasutijumi(); }}}),
+                             {&btExportAtlikumi, "btExportAtlikumi",
+                              QStringLiteral("Sūtīt atlikumus un cenas"), [this] { SendAtlikumi(); }},
+                             {&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"),
+                              [this] { ReceivePasutijumi(); }}}),
                  10, 0, 1, 6);
 
     // the second shop's page
@@ -295,7 +334,8 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
 
     // Enter in a setting moves on to the next one, as in every form of the program
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->objectName().startsWith(QLatin1String("ed")) || e->objectName().startsWith(QLatin1String("sh")))
+        if (e->objectName().startsWith(QLatin1String("ed")) ||
+            e->objectName().startsWith(QLatin1String("sh")))
             ui::enterMovesOn(e);
 
     pgLappuses->setCurrentIndex(0);
@@ -390,9 +430,12 @@ void TWWWWooCommerce::rakstitRegistru() {
     r.writeBool(QStringLiteral("AtlikNoVisamNodalam"), chkAtlikIesutitDB->isChecked());
     r.writeInteger(QStringLiteral("Uz1_2_E_veikalu"), qMax(0, rd1_2_E_veikals->itemIndex()));
     const std::pair<const char*, const QString*> saraksti[] = {
-        {"Nodalu1Rinda", &Nodalu1Rinda}, {"Piegadataju1Rinda", &Piegadataju1Rinda},
-        {"PrecuPapildgrupa3_1Rinda", &PrecuPapildgrupa3_1Rinda}, {"Nodalu2Rinda", &Nodalu2Rinda},
-        {"Piegadataju2Rinda", &Piegadataju2Rinda}, {"PrecuPapildgrupa3_2Rinda", &PrecuPapildgrupa3_2Rinda}};
+        {"Nodalu1Rinda", &Nodalu1Rinda},
+        {"Piegadataju1Rinda", &Piegadataju1Rinda},
+        {"PrecuPapildgrupa3_1Rinda", &PrecuPapildgrupa3_1Rinda},
+        {"Nodalu2Rinda", &Nodalu2Rinda},
+        {"Piegadataju2Rinda", &Piegadataju2Rinda},
+        {"PrecuPapildgrupa3_2Rinda", &PrecuPapildgrupa3_2Rinda}};
     for (const auto& [vards, t] : saraksti)
         r.writeString(QLatin1String(vards), *t);
     r.writeBool(QStringLiteral("CenasNewEdit"), chkNewEdit->isChecked());
@@ -407,10 +450,11 @@ void TWWWWooCommerce::rakstitRegistru() {
 
 std::vector<TSavienotajaLogs::IestatijumuKolonna> TWWWWooCommerce::iestatijumuKolonnas() const {
     const QLineEdit* const lauki[] = {
-        edWebAdrese,    edAPIUserName, edAPIParole, edFTPVieta,       edFTPUserName,  edFTPParole, edFTPDir,
-        edMySQL_IP,     edMySQLUserName, edMySQLParole, edMySQL_DB,   edMySQL_Prefix, nullptr,     edWebAdrese2,
-        edAPIUserName2, edAPIParole2,  edFTPVieta2, edFTPUserName2,   edFTPParole2,   edFTPDir2,   edMySQL_IP2,
-        edMySQLUserName2, edMySQLParole2, edMySQL_DB2, edMySQL_Prefix2};
+        edWebAdrese,  edAPIUserName,    edAPIParole,    edFTPVieta,      edFTPUserName,
+        edFTPParole,  edFTPDir,         edMySQL_IP,     edMySQLUserName, edMySQLParole,
+        edMySQL_DB,   edMySQL_Prefix,   nullptr,        edWebAdrese2,    edAPIUserName2,
+        edAPIParole2, edFTPVieta2,      edFTPUserName2, edFTPParole2,    edFTPDir2,
+        edMySQL_IP2,  edMySQLUserName2, edMySQLParole2, edMySQL_DB2,     edMySQL_Prefix2};
     static_assert(std::size(lauki) == std::size(kKolonnas));
     std::vector<IestatijumuKolonna> k;
     for (int i = 0; i < int(std::size(lauki)); ++i)
@@ -430,10 +474,12 @@ void TWWWWooCommerce::aizpilditSarakstus() {
         {"SELECT DISTINCT N_KLIENT.GNOS KLIENTS, N_KLPREC.ISPRKLIENT FROM N_KLPREC, N_KLIENT "
          "WHERE N_KLPREC.ISPRKLIENT = N_KLIENT.ISN ORDER BY 1",
          chkPiegadataji1, chkPiegadataji2, &Piegadataju1Rinda, &Piegadataju2Rinda},
-        {"SELECT N_DEPART.GNOS NODALA, N_DEPART.ISN FROM N_DEPART WHERE COALESCE(FLAG_3D, 'F')='F' ORDER BY 1",
+        {"SELECT N_DEPART.GNOS NODALA, N_DEPART.ISN FROM N_DEPART WHERE COALESCE(FLAG_3D, 'F')='F' ORDER BY "
+         "1",
          chkNodalas1, chkNodalas2, &Nodalu1Rinda, &Nodalu2Rinda},
         {"SELECT N_PAPILDGRUP3.GNOS PR_GRUPA, N_PAPILDGRUP3.ISN FROM N_PAPILDGRUP3 ORDER BY 1",
-         chkPrecuPapildgrupa3_1, chkPrecuPapildgrupa3_2, &PrecuPapildgrupa3_1Rinda, &PrecuPapildgrupa3_2Rinda},
+         chkPrecuPapildgrupa3_1, chkPrecuPapildgrupa3_2, &PrecuPapildgrupa3_1Rinda,
+         &PrecuPapildgrupa3_2Rinda},
     };
     for (const Veids& v : veidi) {
         const QList<int> a1 = SarakstaAtslegas(*v.r1), a2 = SarakstaAtslegas(*v.r2);
@@ -467,7 +513,8 @@ void TWWWWooCommerce::SaglabatIestatijumus() {
 }
 
 int TWWWWooCommerce::ParbaudaParametrus() {
-    if (edWebAdrese->text().isEmpty()) return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
+    if (edWebAdrese->text().isEmpty())
+        return Neiztur(-1, "WWWWooCommerce", "ParbaudaParametrus1", "Nav ievadīta WEB adrese !!!");
     if (edAPIUserName->text().isEmpty())
         return Neiztur(-2, "WWWWooCommerce", "ParbaudaParametrus2", "Nav ievadīta WEB atslēga !!!");
     if (edAPIParole->text().isEmpty())
@@ -481,7 +528,8 @@ int TWWWWooCommerce::ParbaudaParametrus() {
     if (edAPIUserName2->text().isEmpty())
         return Neiztur(-9, "WWWWooCommerce", "ParbaudaParametrus6", "Nav ievadīta 2. WEB atslēga !!!");
     if (edAPIParole2->text().isEmpty())
-        return Neiztur(-10, "WWWWooCommerce", "ParbaudaParametrus7", "Nav ievadīts 2. WEB slēptā atslēga !!!");
+        return Neiztur(-10, "WWWWooCommerce", "ParbaudaParametrus7",
+                       "Nav ievadīts 2. WEB slēptā atslēga !!!");
     return 1;
 }
 
@@ -508,15 +556,19 @@ bool TWWWWooCommerce::SendZovade() {
         kZovade, [this] { return ParbaudaParametrus(); }, [this] { SaliktRindas(); },
         [this] {
             veikaliem([this](int v) {
-                if (rdZovadeDati->itemIndex() == 2) SendZovadeTarvik(v);
-                else SendZovadeWooCommerce(v);
+                if (rdZovadeDati->itemIndex() == 2)
+                    SendZovadeTarvik(v);
+                else
+                    SendZovadeWooCommerce(v);
             });
         });
 }
 
 void TWWWWooCommerce::SendAtlikumiVeikalam(int veikals) {
-    if (chkAtlikIesutitDB->isChecked() && veikals == 1) SendAtlikumiFD();
-    else SendAtlikumiWooCommerce(veikals);
+    if (chkAtlikIesutitDB->isChecked() && veikals == 1)
+        SendAtlikumiFD();
+    else
+        SendAtlikumiWooCommerce(veikals);
 }
 
 void TWWWWooCommerce::nepieejams(const QString& kas, int veikals) {
@@ -529,7 +581,9 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
     const QString atslega = (veikals == 2 ? edAPIUserName2 : edAPIUserName)->text();
     const QString noslepums = (veikals == 2 ? edAPIParole2 : edAPIParole)->text();
     if (!drosaAdrese(veikals, adrese)) {
-        ProcesaZinojums(QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti").arg(veikals));
+        ProcesaZinojums(
+            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti")
+                .arg(veikals));
         return;
     }
     StatusBar1->setText(QStringLiteral("Pasūtījumi..."));
@@ -541,7 +595,8 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
     net::HttpClient http;
     http.caFile = caFails;
     http.totalTimeoutSeconds = 180;
-    const QString noDienas = PasutDatumsNo->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00");
+    const QString noDienas =
+        PasutDatumsNo->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00");
     const int kLapa = qBound(1, pasutijumuLapa, 100);
     WooPasutijumuIznakums kopa;
     // the pages are followed until one comes short: a shop with more new orders than one page holds
@@ -556,9 +611,11 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
         const net::HttpResponse r =
             http.get(adrese + QStringLiteral("/wp-json/wc/v3/orders"), vaicajums, atslegasGalvene(veikals));
         if (r.status == 0) {
-            const QString zina = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("ReceivePasutijumiWooCommerceM1"),
-                                               QStringLiteral("Kļūda ielasot pasūtījumus no WooCommerce(1). Paziņojums :\n")) +
-                                 bezAtslegam(veikals, r.error);
+            const QString zina =
+                TranslateLine(QStringLiteral("TWooCommerce"),
+                              QStringLiteral("ReceivePasutijumiWooCommerceM1"),
+                              QStringLiteral("Kļūda ielasot pasūtījumus no WooCommerce(1). Paziņojums :\n")) +
+                bezAtslegam(veikals, r.error);
             MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards,
                           QStringLiteral("TWooCommerce::ReceivePasutijumiWooCommerce"), zina);
             ProcesaZinojums(zina);
@@ -572,14 +629,17 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
         QJsonParseError kl{};
         const QJsonDocument d = QJsonDocument::fromJson(r.body, &kl);
         if (kl.error != QJsonParseError::NoError || !d.isArray()) {
-            ProcesaZinojums(QStringLiteral("E-veikals : %1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta").arg(veikals));
+            ProcesaZinojums(
+                QStringLiteral("E-veikals : %1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta")
+                    .arg(veikals));
             break;
         }
         const QJsonArray pasutijumi = d.array();
         WooPasutijumuIznakums iz;
         try {
-            iz = ImportetWooPasutijumus(*m_vide.c, m_vide.lietotajs, pasutijumi, iest,
-                                        [this](const QString& t) { ProcesaZinojums(t); });
+            iz = ImportetWooPasutijumus(
+                *m_vide.c, m_vide.lietotajs, pasutijumi, iest,
+                [this](const QString& t) { ProcesaZinojums(t); }, gaita());
         } catch (const core::Error& e) {
             // another workstation takes the same orders in: it writes them, this one nothing
             ProcesaZinojums(e.message());
@@ -610,9 +670,11 @@ void TWWWWooCommerce::SutitRekinu(const WooJaunsPasutijums& p) {
     const QString pdf = QDir(mape).filePath(QStringLiteral("RekinsPasut.pdf"));
     QFile::remove(pdf);
     try {
-        const UzlimjuVaicajums v = PlauktuZimjuDati(
-            *m_vide.c, m_vide.lietotajs, 7, db::Condition().add(QStringLiteral("O_PASPAV.ISN"), db::Op::Equal, {db::Value(qint64(p.isPaspav))}),
-            {QStringLiteral("N_KLPREC.GNOS")}, 1.0);
+        const UzlimjuVaicajums v =
+            PlauktuZimjuDati(*m_vide.c, m_vide.lietotajs, 7,
+                             db::Condition().add(QStringLiteral("O_PASPAV.ISN"), db::Op::Equal,
+                                                 {db::Value(qint64(p.isPaspav))}),
+                             {QStringLiteral("N_KLPREC.GNOS")}, 1.0);
         QRDesignReport(*m_vide.c, v, nullptr, 1, false, 0, 0, edSablonaFails->text(), pdf, false,
                        [this](const QString& t) { ProcesaZinojums(t); });
     } catch (const core::Error& e) {
@@ -624,14 +686,16 @@ void TWWWWooCommerce::SutitRekinu(const WooJaunsPasutijums& p) {
     // the designer writes the invoice late: the window keeps painting meanwhile, the order is saved by now
     if (ui::waitForFile(pdf, rekinaGaidisana * 1000)) {
         IServisaEpasts& pasts = m_vide.pasts ? *m_vide.pasts : ServisaEpasts();
-        pasts.SendEMail(pdf, teksts, p.epasts, QString(), QStringLiteral("Rēķins no ") + m_vide.firma.ISIORGNOS);
+        pasts.SendEMail(pdf, teksts, p.epasts, QString(),
+                        QStringLiteral("Rēķins no ") + m_vide.firma.ISIORGNOS);
         return;
     }
     const auto tl = [](const char* k, const char* lv) {
         return TranslateLine(QStringLiteral("TWooCommerce"), QLatin1String(k), QString::fromUtf8(lv));
     };
     MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("ReceivePasutijumiWooCommerce"),
-                  tl("ReceivePasutijumiWooCommerceM2", "Rēķina fails") + QLatin1Char(' ') + pdf + QLatin1Char(' ') +
+                  tl("ReceivePasutijumiWooCommerceM2", "Rēķina fails") + QLatin1Char(' ') + pdf +
+                      QLatin1Char(' ') +
                       tl("ReceivePasutijumiWooCommerceM3",
                          "nav izveidojies, e-mail netiks nosūtīts.\nLūdzu rēķinu par pasūtījumu Nr.") +
                       p.numurs + QLatin1Char(' ') + tl("ReceivePasutijumiWooCommerceM4", "izsūtīt manuāli"));
@@ -639,7 +703,9 @@ void TWWWWooCommerce::SutitRekinu(const WooJaunsPasutijums& p) {
 
 QString TWWWWooCommerce::atslegasVaicajums(int veikals) const {
     if (vienkarsaisHttp(veikals)) return {};
-    return QStringLiteral("consumer_key=") + QString::fromLatin1(QUrl::toPercentEncoding((veikals == 2 ? edAPIUserName2 : edAPIUserName)->text())) +
+    return QStringLiteral("consumer_key=") +
+           QString::fromLatin1(
+               QUrl::toPercentEncoding((veikals == 2 ? edAPIUserName2 : edAPIUserName)->text())) +
            QStringLiteral("&consumer_secret=") +
            QString::fromLatin1(QUrl::toPercentEncoding((veikals == 2 ? edAPIParole2 : edAPIParole)->text()));
 }
@@ -666,7 +732,8 @@ void TWWWWooCommerce::SendZovadeWooCommerce(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
     if (!drosaAdrese(veikals, adrese)) {
         ProcesaZinojums(
-            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas").arg(veikals));
+            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas")
+                .arg(veikals));
         return;
     }
     if (rdZovadeDati->itemIndex() == 0) SendKategorijasWooCommerce(veikals, adrese);
@@ -737,12 +804,13 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
         return r;
     };
     // the answer of a product or batch request, for the last goods item it names
-    const auto atbilde = [&](const net::HttpResponse& r, const QByteArray& kermenis, const WooPrece& p, bool jauna,
-                             bool paka) {
+    const auto atbilde = [&](const net::HttpResponse& r, const QByteArray& kermenis, const WooPrece& p,
+                             bool jauna, bool paka) {
         const QString teksts = bezAtslegam(veikals, QString::fromUtf8(r.body));
         const QString kas = p.artikuls + QLatin1Char(' ') + p.nosaukums;
         if (r.status == 0) {
-            kluda(tl("SendZovadeWooCommerceM3", "Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n") +
+            kluda(tl("SendZovadeWooCommerceM3",
+                     "Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n") +
                   bezAtslegam(veikals, r.error));
             ++kludainas;
             return;
@@ -752,28 +820,34 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
             bool ok = false;
             produkts.toLongLong(&ok);
             if (!ok || !WooTikaiCipari(produkts)) {
-                kluda(tl("SendZovadeWooCommerceM4", "Kļūda piešķirot jaunai precei ID no WooCommerce. Rinda=") +
-                      QString::fromUtf8(kermenis) + QLatin1Char(' ') +
-                      TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"), QStringLiteral("Paziņojums:")) +
-                      QStringLiteral("ID nav vesels skaitlis"));
+                kluda(
+                    tl("SendZovadeWooCommerceM4", "Kļūda piešķirot jaunai precei ID no WooCommerce. Rinda=") +
+                    QString::fromUtf8(kermenis) + QLatin1Char(' ') +
+                    TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"),
+                                  QStringLiteral("Paziņojums:")) +
+                    QStringLiteral("ID nav vesels skaitlis"));
                 ++kludainas;
                 return;
             }
             try {
                 saglabat(p, produkts);
             } catch (const core::Error& e) {
-                kluda(tl("SendZovadeWooCommerceM4", "Kļūda piešķirot jaunai precei ID no WooCommerce. Rinda=") +
-                      QString::fromUtf8(kermenis) + QLatin1Char(' ') +
-                      TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"), QStringLiteral("Paziņojums:")) +
-                      e.message());
+                kluda(
+                    tl("SendZovadeWooCommerceM4", "Kļūda piešķirot jaunai precei ID no WooCommerce. Rinda=") +
+                    QString::fromUtf8(kermenis) + QLatin1Char(' ') +
+                    TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"),
+                                  QStringLiteral("Paziņojums:")) +
+                    e.message());
                 ++kludainas;
                 return;
             }
             ++jaunas;
             if (!variacijas) return;
-            const net::HttpResponse v = sutit(celi + QLatin1Char('/') + produkts + QStringLiteral("/variations"), WooVariacija(p, sodien));
+            const net::HttpResponse v = sutit(
+                celi + QLatin1Char('/') + produkts + QStringLiteral("/variations"), WooVariacija(p, sodien));
             if (v.status == 0) {
-                kluda(tl("SendZovadeWooCommerceM5", "Kļūda veidojot jaunu variāciju precei WooCommerce. Paziņojums :\n") +
+                kluda(tl("SendZovadeWooCommerceM5",
+                         "Kļūda veidojot jaunu variāciju precei WooCommerce. Paziņojums :\n") +
                       bezAtslegam(veikals, v.error));
                 return;
             }
@@ -782,7 +856,8 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
             try {
                 saglabat(p, produkts + QLatin1Char(':') + variacija);
             } catch (const core::Error& e) {
-                kluda(tl("SendZovadeWooCommerceM5", "Kļūda veidojot jaunu variāciju precei WooCommerce. Paziņojums :\n") +
+                kluda(tl("SendZovadeWooCommerceM5",
+                         "Kļūda veidojot jaunu variāciju precei WooCommerce. Paziņojums :\n") +
                       e.message());
             }
             return;
@@ -796,7 +871,7 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
             ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + kas +
                             QStringLiteral(" Paziņojums :") + teksts);
         } else if (const QString esosa = WooResursaId(r.body).isEmpty() ? id(r.body) : WooResursaId(r.body);
-                   jauna && r.body.contains("Invalid or duplicated SKU.") && !esosa.isEmpty()) {
+                   jauna && WooSkuAiznemts(r.body) && !esosa.isEmpty()) {
             ProcesaZinojums(QStringLiteral("Prece ") + kas +
                             QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
             try {
@@ -807,7 +882,8 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
                 ProcesaZinojums(e.message());
             }
         } else {
-            ProcesaZinojums(QStringLiteral("Precei ") + kas + QStringLiteral(" kļūdas kods %1 Paziņojums:").arg(r.status) + teksts);
+            ProcesaZinojums(QStringLiteral("Precei ") + kas +
+                            QStringLiteral(" kļūdas kods %1 Paziņojums:").arg(r.status) + teksts);
         }
     };
 
@@ -815,7 +891,9 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
     const int pakasLielums = a.visiDati ? 1 : 21;
     int k = 1;
     for (int i = 0; i < n;) {
-        QList<QByteArray> elementi;
+        // a stop falls between two requests: each is sent whole
+        gaita().tick();
+        QList<QJsonObject> elementi;
         const WooPrece* pedeja = nullptr;
         while (i < n && elementi.size() < pakasLielums) {
             const WooPrece& p = preces[size_t(i++)];
@@ -823,7 +901,8 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
             if (suknis) suknis();
             if (a.visiDati && p.jauna()) {
                 if (!p.kategorija.isEmpty() && !WooTikaiCipari(p.kategorija)) {
-                    ProcesaZinojums(QStringLiteral("Prece izlaista, grupas WooCommerce ID nav skaitlis : ") + p.nosaukums);
+                    ProcesaZinojums(QStringLiteral("Prece izlaista, grupas WooCommerce ID nav skaitlis : ") +
+                                    p.nosaukums);
                     ++kludainas;
                     continue;
                 }
@@ -838,7 +917,8 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
                 continue;
             }
             if (!WooTikaiCipari(p.produkts())) {
-                ProcesaZinojums(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis : ") + p.nosaukums);
+                ProcesaZinojums(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis : ") +
+                                p.nosaukums);
                 ++kludainas;
                 continue;
             }
@@ -854,7 +934,8 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
         if (labotas > pirms) labotas += int(elementi.size()) - 1;
     }
     if (!bezGrupas.isEmpty())
-        ui::msg().show(TranslateLine(QStringLiteral("WWWWooCommerce"), QStringLiteral("SendZovadeWooCommerce1"),
+        ui::msg().show(TranslateLine(QStringLiteral("WWWWooCommerce"),
+                                     QStringLiteral("SendZovadeWooCommerce1"),
                                      QStringLiteral("Zovade bez grupas koda :\n")) +
                        bezGrupas);
     ProcesaZinojums(QStringLiteral("E-veikals : %1 preces jaunas %2, labotas %3, ar kļūdu %4")
@@ -875,7 +956,9 @@ void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adr
     const auto idKluda = [&](const QString& id, const QString& teksts) {
         kluda(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM2"),
                             QStringLiteral("Kļūda piešķirot jaunai preču grupa ID no WooCommerce. Rinda=")) +
-              id + TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"), QStringLiteral("Paziņojums:")) +
+              id +
+              TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"),
+                            QStringLiteral("Paziņojums:")) +
               QLatin1Char('\n') + teksts);
     };
     const auto saglabat = [&](const WooGrupa& g, const QString& id) {
@@ -892,14 +975,19 @@ void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adr
     net::HttpClient http;
     http.caFile = caFails;
     http.totalTimeoutSeconds = 180;
-    const QString vaicajums = QLatin1Char('?') + atslegasVaicajums(veikals) + QStringLiteral("&lang=lv&name=Kategorija");
+    const QString vaicajums =
+        QLatin1Char('?') + atslegasVaicajums(veikals) + QStringLiteral("&lang=lv&name=Kategorija");
     int jaunas = 0, labotas = 0, kludainas = 0;
     int k = 1;
     for (const WooGrupa& g : grupas) {
-        StatusBar1->setText(QStringLiteral("E-veikals : %1 Preču grupas %2/%3").arg(veikals).arg(k++).arg(grupas.size()));
+        // a stop falls between two requests: each is sent whole
+        gaita().tick();
+        StatusBar1->setText(
+            QStringLiteral("E-veikals : %1 Preču grupas %2/%3").arg(veikals).arg(k++).arg(grupas.size()));
         if (suknis) suknis();
         if (!g.derigs()) {
-            ProcesaZinojums(QStringLiteral("Preču grupa izlaista, WooCommerce ID nav skaitlis : ") + g.nosaukums);
+            ProcesaZinojums(QStringLiteral("Preču grupa izlaista, WooCommerce ID nav skaitlis : ") +
+                            g.nosaukums);
             ++kludainas;
             continue;
         }
@@ -908,7 +996,8 @@ void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adr
                       QStringLiteral("application/json"), atslegasGalvene(veikals));
         if (r.status == 0) {
             kluda(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM1"),
-                                QStringLiteral("Kļūda veidojot jaunu/labojot preču grupu WooCommerce. Paziņojums :\n")) +
+                                QStringLiteral(
+                                    "Kļūda veidojot jaunu/labojot preču grupu WooCommerce. Paziņojums :\n")) +
                   bezAtslegam(veikals, r.error));
             ++kludainas;
             continue;
@@ -934,7 +1023,8 @@ void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adr
                 else
                     ++kludainas;
             } else {
-                ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + g.nosaukums + QStringLiteral(" Paziņojums :") +
+                ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + g.nosaukums +
+                                QStringLiteral(" Paziņojums :") +
                                 bezAtslegam(veikals, QString::fromUtf8(r.body)));
                 ++kludainas;
             }
@@ -963,16 +1053,18 @@ int TWWWWooCommerce::ConnectToFTP(int veikals) {
     const QString t = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("ConnectToFTP_M1"),
                                     QStringLiteral("Pievienoties pie FTP neizdevās !!!")) +
                       kluda;
-    MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWooCommerce::ConnectToFTP"), t);
+    MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWooCommerce::ConnectToFTP"),
+                  t);
     ProcesaZinojums(t);
     return -1;
 }
 
-QString TWWWWooCommerce::UzliktAttelaFailu(const QString& prefikss, const std::optional<QByteArray>& attels, int veikals,
-                                           const QString& vards) {
+QString TWWWWooCommerce::UzliktAttelaFailu(const QString& prefikss, const std::optional<QByteArray>& attels,
+                                           int veikals, const QString& vards) {
     if (!attels) return {};
     const QString mape = (veikals == 2 ? edFTPDir2 : edFTPDir)->text();
-    const QString paplasinajums = attels->mid(1, 3) == "PNG" ? QStringLiteral(".PNG") : QStringLiteral(".JPG");
+    const QString paplasinajums =
+        attels->mid(1, 3) == "PNG" ? QStringLiteral(".PNG") : QStringLiteral(".JPG");
     const QString fails = (prefikss.isEmpty() ? QString() : prefikss + QLatin1Char('_')) +
                           QString(vards).replace(QLatin1Char('/'), QLatin1Char('-')) + paplasinajums;
     if (attels->isEmpty()) return {};
@@ -981,7 +1073,8 @@ QString TWWWWooCommerce::UzliktAttelaFailu(const QString& prefikss, const std::o
     {
         QFile f(lokali);
         if (!f.open(QIODevice::WriteOnly) || f.write(*attels) != attels->size())
-            throw core::Error(QStringLiteral("Nevar ierakstīt attēla failu %1: %2").arg(lokali, f.errorString()));
+            throw core::Error(
+                QStringLiteral("Nevar ierakstīt attēla failu %1: %2").arg(lokali, f.errorString()));
     }
     if (!QFile::exists(lokali)) return {};
     if (ConnectToFTP(veikals) < 0) return {};
@@ -996,12 +1089,12 @@ QString TWWWWooCommerce::UzliktAttelaFailu(const QString& prefikss, const std::o
         if (ConnectToFTP(veikals) < 0) return {};
         kluda = m_ftp.augsupieladet(lokali, mape, fails);
         if (!kluda.isEmpty())
-            ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (2) ") + kluda + QStringLiteral(" No faila ") +
-                            lokali + QStringLiteral(" uz ") + mape + fails);
+            ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (2) ") + kluda +
+                            QStringLiteral(" No faila ") + lokali + QStringLiteral(" uz ") + mape + fails);
         return fails;
     }
-    ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (1) ") + kluda + QStringLiteral(" No faila ") + lokali +
-                    QStringLiteral(" uz ") + mape + fails);
+    ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (1) ") + kluda +
+                    QStringLiteral(" No faila ") + lokali + QStringLiteral(" uz ") + mape + fails);
     return fails;
 }
 
@@ -1013,7 +1106,8 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
     if (!drosaAdrese(veikals, adrese)) {
         ProcesaZinojums(
-            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas").arg(veikals));
+            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas")
+                .arg(veikals));
         return;
     }
     const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
@@ -1035,12 +1129,13 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
         }
     }
     const bool klases = veikals == 2 && zema > 0 && augsta > 0;
-    const std::vector<WooTarvikPrece> preces =
-        WooTarvikPreces(*m_vide.c, veikals, (veikals == 2 ? cmbWeb2PardCenasNr : cmbWeb1PardCenasNr)->currentText().toInt(),
-                        SarakstaAtslegas(veikals == 2 ? Piegadataju2Rinda : Piegadataju1Rinda),
-                        SarakstaAtslegas(veikals == 2 ? PrecuPapildgrupa3_2Rinda : PrecuPapildgrupa3_1Rinda));
+    const std::vector<WooTarvikPrece> preces = WooTarvikPreces(
+        *m_vide.c, veikals, (veikals == 2 ? cmbWeb2PardCenasNr : cmbWeb1PardCenasNr)->currentText().toInt(),
+        SarakstaAtslegas(veikals == 2 ? Piegadataju2Rinda : Piegadataju1Rinda),
+        SarakstaAtslegas(veikals == 2 ? PrecuPapildgrupa3_2Rinda : PrecuPapildgrupa3_1Rinda));
     const QDate sodien = tagad().date();
-    const QString attelaMape = veikals == 2 ? QStringLiteral("for-woo-images-outlet/") : QStringLiteral("for-woo-images/");
+    const QString attelaMape =
+        veikals == 2 ? QStringLiteral("for-woo-images-outlet/") : QStringLiteral("for-woo-images/");
     QString serveris = edAtteluServeris->text().trimmed();
     while (serveris.endsWith(QLatin1Char('/')))
         serveris.chop(1);
@@ -1052,7 +1147,10 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
     int jaunas = 0, kludainas = 0, k = 1;
     const int n = int(preces.size());
     for (const WooTarvikPrece& p : preces) {
-        StatusBar1->setText(QStringLiteral("E-veikals : %1 Zovade Tarvik %2/%3").arg(veikals).arg(k++).arg(n));
+        // a stop falls between two requests: each is sent whole
+        gaita().tick();
+        StatusBar1->setText(
+            QStringLiteral("E-veikals : %1 Zovade Tarvik %2/%3").arg(veikals).arg(k++).arg(n));
         if (suknis) suknis();
         const bool sutit = !p.kategorija.isEmpty();
         if (!sutit) bezGrupas += p.artikuls + QLatin1Char(' ') + p.nosaukums;
@@ -1060,22 +1158,26 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
         const QString fails = UzliktAttelaFailu(QString(), p.bilde, veikals, p.artikuls);
         if (!sutit) continue;
         if (!WooTikaiCipari(p.kategorija)) {
-            ProcesaZinojums(QStringLiteral("Prece izlaista, grupas WooCommerce ID nav skaitlis : ") + p.nosaukums);
+            ProcesaZinojums(QStringLiteral("Prece izlaista, grupas WooCommerce ID nav skaitlis : ") +
+                            p.nosaukums);
             ++kludainas;
             continue;
         }
         const QString klase =
-            klases ? WooMarzasKlase(p.cena - ZovadeCenaArPVN(*m_vide.c, p.isn, 0, 1, sodien), zema, augsta) : QString();
+            klases ? WooMarzasKlase(p.cena - ZovadeCenaArPVN(*m_vide.c, p.isn, 0, 1, sodien), zema, augsta)
+                   : QString();
         const QByteArray kermenis = WooTarvikKermenis(
-            p, veikals, fails.isEmpty() ? QString() : serveris + QStringLiteral("/ftp/") + attelaMape + fails, sodien, klase);
+            p, veikals, fails.isEmpty() ? QString() : serveris + QStringLiteral("/ftp/") + attelaMape + fails,
+            sodien, klase);
         const net::HttpResponse r =
             http.post(cels, kermenis, QStringLiteral("application/json"), atslegasGalvene(veikals));
         if (suknis) suknis();
         const QString teksts = bezAtslegam(veikals, QString::fromUtf8(r.body));
         const QString id = WooAtbildesId(r.body).isEmpty() ? WooResursaId(r.body) : WooAtbildesId(r.body);
         if (r.status == 0) {
-            kluda(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM3"),
-                                QStringLiteral("Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n")) +
+            kluda(TranslateLine(
+                      QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM3"),
+                      QStringLiteral("Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n")) +
                   bezAtslegam(veikals, r.error));
             ++kludainas;
         } else if (r.status == 201) {
@@ -1102,15 +1204,20 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
             WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, id);
             ++jaunas;
         } else if (r.status > 201) {
-            ProcesaZinojums(QStringLiteral("Precei ") + p.nosaukums + QStringLiteral(" kļūdas kods %1 Paziņojums:").arg(r.status) + teksts);
+            ProcesaZinojums(QStringLiteral("Precei ") + p.nosaukums +
+                            QStringLiteral(" kļūdas kods %1 Paziņojums:").arg(r.status) + teksts);
             ++kludainas;
         }
     }
     if (!bezGrupas.isEmpty())
-        ui::msg().show(TranslateLine(QStringLiteral("WWWWooCommerce"), QStringLiteral("SendZovadeWooCommerce1"),
+        ui::msg().show(TranslateLine(QStringLiteral("WWWWooCommerce"),
+                                     QStringLiteral("SendZovadeWooCommerce1"),
                                      QStringLiteral("Zovade bez grupas koda :\n")) +
                        bezGrupas);
-    ProcesaZinojums(QStringLiteral("E-veikals : %1 riepas un diski jauni %2, ar kļūdu %3").arg(veikals).arg(jaunas).arg(kludainas));
+    ProcesaZinojums(QStringLiteral("E-veikals : %1 riepas un diski jauni %2, ar kļūdu %3")
+                        .arg(veikals)
+                        .arg(jaunas)
+                        .arg(kludainas));
 }
 
 bool TWWWWooCommerce::drosaAdrese(int veikals, const QString& adrese) const {
@@ -1144,7 +1251,9 @@ QDateTime TWWWWooCommerce::iepriekseja(const char* zime) const {
 void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
     if (!drosaAdrese(veikals, adrese)) {
-        ProcesaZinojums(QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti").arg(veikals));
+        ProcesaZinojums(
+            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti")
+                .arg(veikals));
         return;
     }
     WooAtlikumuAtlase a;
@@ -1155,7 +1264,8 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     a.iepriekseja = iepriekseja("LastAtlikumi");
     a.sodien = tagad().date();
     const auto statuss = [this, veikals](int i, int kopa) {
-        StatusBar1->setText(QStringLiteral("E-veikals : %1 Preču atlikumi %2/%3").arg(veikals).arg(i).arg(kopa));
+        StatusBar1->setText(
+            QStringLiteral("E-veikals : %1 Preču atlikumi %2/%3").arg(veikals).arg(i).arg(kopa));
         if (suknis) suknis();
     };
     const std::vector<WooAtlikumuPrece> preces = WooAtlikumuPreces(*m_vide.c, a, statuss);
@@ -1165,6 +1275,8 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     const QString vaicajums = QLatin1Char('?') + atslegasVaicajums(veikals);
     int nosutitas = 0;
     for (const WooAtlikumuPrece& p : preces) {
+        // a stop falls between two requests: each is sent whole
+        gaita().tick();
         if (suknis) suknis();
         if (!p.derigs) {
             ProcesaZinojums(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis : ") + p.nosaukums);
@@ -1188,16 +1300,20 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
         }
         if (p.variacija.isEmpty()) {
             ProcesaZinojums(QStringLiteral("Kļūda iesūtot atlikumu precei bez variācijas "));
-            ProcesaZinojums(QStringLiteral("    ") + p.nosaukums + QStringLiteral(" WooCommerce zovade ID=") + p.produkts);
+            ProcesaZinojums(QStringLiteral("    ") + p.nosaukums + QStringLiteral(" WooCommerce zovade ID=") +
+                            p.produkts);
         } else {
             ProcesaZinojums(QStringLiteral("Kļūda iesūtot atlikumu precei ar variāciju"));
-            ProcesaZinojums(QStringLiteral("    ") + p.nosaukums + QStringLiteral(" WooCommerce zovade ID=") + p.produkts +
-                            QStringLiteral(" Variācija=") + p.variacija);
+            ProcesaZinojums(QStringLiteral("    ") + p.nosaukums + QStringLiteral(" WooCommerce zovade ID=") +
+                            p.produkts + QStringLiteral(" Variācija=") + p.variacija);
         }
         ProcesaZinojums(QStringLiteral("    ") + QString::number(r.status) + QLatin1Char(' ') +
                         bezAtslegam(veikals, QString::fromUtf8(r.body)));
     }
-    ProcesaZinojums(QStringLiteral("E-veikals : %1 atlikumi pieņemti %2 precēm no %3").arg(veikals).arg(nosutitas).arg(preces.size()));
+    ProcesaZinojums(QStringLiteral("E-veikals : %1 atlikumi pieņemti %2 precēm no %3")
+                        .arg(veikals)
+                        .arg(nosutitas)
+                        .arg(preces.size()));
 }
 
 std::unique_ptr<db::MySqlConnection> TWWWWooCommerce::atvertVeikalaDb(int veikals) const {
@@ -1207,7 +1323,8 @@ std::unique_ptr<db::MySqlConnection> TWWWWooCommerce::atvertVeikalaDb(int veikal
     if (!a.ports.isEmpty()) {
         bool ok = false;
         p.port = a.ports.trimmed().toInt(&ok);
-        if (!ok || p.port <= 0 || p.port > 65535) throw core::Error(QStringLiteral("Nederīgs MySQL ports: ") + a.ports);
+        if (!ok || p.port <= 0 || p.port > 65535)
+            throw core::Error(QStringLiteral("Nederīgs MySQL ports: ") + a.ports);
     }
     p.database = (veikals == 1 ? edMySQL_DB : edMySQL_DB2)->text().trimmed();
     p.user = (veikals == 1 ? edMySQLUserName : edMySQLUserName2)->text();
@@ -1223,10 +1340,12 @@ int TWWWWooCommerce::ConnectToFD(int veikals) {
         return 1;
     } catch (const std::exception& e) {
         const auto* k = dynamic_cast<const core::Error*>(&e);
-        const QString t = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("ConnectToFTP_M2"),
-                                        QStringLiteral("Pieslēgties pie WooCommerce datu bāzes neizdevās !!!")) +
-                          QLatin1Char(' ') + (k ? k->message() : QString::fromLocal8Bit(e.what()));
-        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWWWWooCommerce::ConnectToFD"), t);
+        const QString t =
+            TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("ConnectToFTP_M2"),
+                          QStringLiteral("Pieslēgties pie WooCommerce datu bāzes neizdevās !!!")) +
+            QLatin1Char(' ') + (k ? k->message() : QString::fromLocal8Bit(e.what()));
+        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards,
+                      QStringLiteral("TWWWWooCommerce::ConnectToFD"), t);
         ProcesaZinojums(t);
         return -1;
     }
@@ -1235,14 +1354,16 @@ int TWWWWooCommerce::ConnectToFD(int veikals) {
 void TWWWWooCommerce::SendAtlikumiFD() {
     const QString prefikss = edMySQL_Prefix->text().trimmed();
     if (!DerigsOcPrefikss(prefikss))
-        throw core::Error(QStringLiteral("MySQL datu bāzes prefiksā drīkst būt tikai latīņu burti, cipari un pasvītra: ") +
-                          prefikss);
+        throw core::Error(
+            QStringLiteral("MySQL datu bāzes prefiksā drīkst būt tikai latīņu burti, cipari un pasvītra: ") +
+            prefikss);
     // nothing is read or written when the shop's database cannot be reached (told by the check)
     if (ConnectToFD(1) < 0) return;
     const std::unique_ptr<db::MySqlConnection> m = atvertVeikalaDb(1);
     const WooAtriDati d = WooAtriAtlikumi(*m_vide.c, SarakstaAtslegas(Nodalu1Rinda));
     for (const QString& p : d.izlaistas)
-        ui::msg().show(QStringLiteral("Precei ") + p + QStringLiteral(" nav korekts 6 vai 7 artikuls! Preci izlaižam"));
+        ui::msg().show(QStringLiteral("Precei ") + p +
+                       QStringLiteral(" nav korekts 6 vai 7 artikuls! Preci izlaižam"));
     ProcesaZinojums(QStringLiteral("Ievietoju atlikumus tabulās ..."));
     WooAtraRakstisana r;
     r.prefikss = prefikss;

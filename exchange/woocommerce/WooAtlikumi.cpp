@@ -3,11 +3,11 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
-#include <QJsonArray>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -15,12 +15,14 @@ namespace {
 const struct {
     const char *galva, *rindas, *saite, *nodala;
 } kDokumenti[] = {
-    {"O_PAVADZ", "O_PRECE", "ISPAVADZ", "ISNODALA"},       {"O_PRATL_PAV", "O_PRATL_PRC", "ISPRATLPAV", "ISNODALA"},
-    {"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "ISNODALA"},      {"O_ATGPAV", "O_ATGPRC", "ISATGPAV", "ISNODALA"},
-    {"O_PARPAV", "O_PARPRC", "ISPARVPAV", "ISNODALANO"},   {"O_PARCPV", "O_PARCPR", "ISPARCPV", "ISNODALA"},
+    {"O_PAVADZ", "O_PRECE", "ISPAVADZ", "ISNODALA"},
+    {"O_PRATL_PAV", "O_PRATL_PRC", "ISPRATLPAV", "ISNODALA"},
+    {"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "ISNODALA"},
+    {"O_ATGPAV", "O_ATGPRC", "ISATGPAV", "ISNODALA"},
+    {"O_PARPAV", "O_PARPRC", "ISPARVPAV", "ISNODALANO"},
+    {"O_PARCPV", "O_PARCPR", "ISPARCPV", "ISNODALA"},
     {"O_PARPAV", "O_PARPRC", "ISPARVPAV", "ISNODALAUZ"},
 };
-
 
 } // namespace
 
@@ -42,18 +44,20 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
                         .arg(QLatin1String(d.galva), QLatin1String(d.nodala), QLatin1String(d.rindas),
                              QLatin1String(d.saite));
         if (!nodalas.isEmpty())
-            s += QStringLiteral(" AND %1.%2 IN (%3)").arg(QLatin1String(d.galva), QLatin1String(d.nodala), nodalas);
+            s += QStringLiteral(" AND %1.%2 IN (%3)")
+                     .arg(QLatin1String(d.galva), QLatin1String(d.nodala), nodalas);
         if (a.tikaiJaunas) s += QStringLiteral(" AND %1.EDITDAT >= :NO").arg(QLatin1String(d.rindas));
         dalas << s;
     }
     const QString sql =
-        QStringLiteral("SELECT DISTINCT MYSELECT.ISNODALA, MYSELECT.ISPRECE, N_KLPREC.%1 ARTIKULS7, N_KLPREC.GNOS, "
-                       "N_KLPREC.WEB_SALE, N_KLPREC.WEB_SALE_DATLIDZ, N_KLPREC.%2 PARDCENA, N_KLPREC.PARDCENA10, "
-                       "N_DEPART.DRAVEX_KODS FROM (%3) MYSELECT, N_KLPREC, N_PRGRUP, N_DEPART "
-                       "WHERE MYSELECT.ISPRECE = N_KLPREC.ISN AND N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
-                       "AND MYSELECT.ISNODALA = N_DEPART.ISN AND N_KLPREC.%1 <> '' "
-                       "AND COALESCE(N_PRGRUP.WEB_NESUTIT, 'F') = 'F' AND COALESCE(N_KLPREC.WEB_NESUTIT, 'F') = 'F' "
-                       "ORDER BY MYSELECT.ISPRECE, MYSELECT.ISNODALA")
+        QStringLiteral(
+            "SELECT DISTINCT MYSELECT.ISNODALA, MYSELECT.ISPRECE, N_KLPREC.%1 ARTIKULS7, N_KLPREC.GNOS, "
+            "N_KLPREC.WEB_SALE, N_KLPREC.WEB_SALE_DATLIDZ, N_KLPREC.%2 PARDCENA, N_KLPREC.PARDCENA10, "
+            "N_DEPART.DRAVEX_KODS FROM (%3) MYSELECT, N_KLPREC, N_PRGRUP, N_DEPART "
+            "WHERE MYSELECT.ISPRECE = N_KLPREC.ISN AND N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
+            "AND MYSELECT.ISNODALA = N_DEPART.ISN AND N_KLPREC.%1 <> '' "
+            "AND COALESCE(N_PRGRUP.WEB_NESUTIT, 'F') = 'F' AND COALESCE(N_KLPREC.WEB_NESUTIT, 'F') = 'F' "
+            "ORDER BY MYSELECT.ISPRECE, MYSELECT.ISNODALA")
             .arg(atsauce, cena, dalas.join(QStringLiteral(" UNION ")));
     db::Query q(c, sql, &c.shared());
     if (a.tikaiJaunas) q.setParam(u"NO", a.iepriekseja);
@@ -65,9 +69,9 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
     };
     std::vector<Rinda> rindas;
     for (q.open(); !q.eof(); q.next())
-        rindas.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asString(), q.field(3).asString(),
-                          q.field(4).asString(), q.field(8).asString(), q.field(5).asDateTime().date(),
-                          q.field(6).asDouble(), q.field(7).asDouble()});
+        rindas.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asString(),
+                          q.field(3).asString(), q.field(4).asString(), q.field(8).asString(),
+                          q.field(5).asDateTime().date(), q.field(6).asDouble(), q.field(7).asDouble()});
     q.close();
 
     QString veikala = QStringLiteral("SELECT SUM(O_TEKATLIK.ATLIKUMS) FROM O_TEKATLIK, N_KLPREC "
@@ -75,10 +79,11 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
                                      "AND COALESCE(N_KLPREC.WEB_NESUTIT, 'F') = 'F'");
     if (!nodalas.isEmpty()) veikala += QStringLiteral(" AND O_TEKATLIK.ISNODALA IN (%1)").arg(nodalas);
     db::Query qv(c, veikala, &c.shared());
-    db::Query qn(c,
-                 QStringLiteral("SELECT SUM(O_TEKATLIK.ATLIKUMS) FROM O_TEKATLIK WHERE O_TEKATLIK.ISPRECE = :P "
-                                "AND O_TEKATLIK.ISNODALA = :N"),
-                 &c.shared());
+    db::Query qn(
+        c,
+        QStringLiteral("SELECT SUM(O_TEKATLIK.ATLIKUMS) FROM O_TEKATLIK WHERE O_TEKATLIK.ISPRECE = :P "
+                       "AND O_TEKATLIK.ISNODALA = :N"),
+        &c.shared());
     const auto summa = [](db::Query& s) {
         s.open();
         const double v = s.eof() ? 0 : s.field(0).asDouble();
@@ -93,7 +98,8 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
         atlasitas.insert(r.prece);
     const bool vienaLasisana = atlasitas.size() >= a.vienaLasisanaNo;
     if (vienaLasisana) {
-        QString g = QStringLiteral("SELECT O_TEKATLIK.ISPRECE, O_TEKATLIK.ISNODALA, SUM(O_TEKATLIK.ATLIKUMS) FROM O_TEKATLIK");
+        QString g = QStringLiteral(
+            "SELECT O_TEKATLIK.ISPRECE, O_TEKATLIK.ISNODALA, SUM(O_TEKATLIK.ATLIKUMS) FROM O_TEKATLIK");
         if (!nodalas.isEmpty()) g += QStringLiteral(" WHERE O_TEKATLIK.ISNODALA IN (%1)").arg(nodalas);
         g += QStringLiteral(" GROUP BY 1, 2");
         db::Query qg(c, g, &c.shared());
@@ -109,7 +115,8 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
     // outside the list is read only by the per-goods way (no list: every department)
     const auto nodalasAtlikums = [&](int prece, int nodala) {
         if (vienaLasisana) {
-            if (nodalas.isEmpty() || a.nodalas.contains(nodala)) return nodalasAtlikumi.value({prece, nodala});
+            if (nodalas.isEmpty() || a.nodalas.contains(nodala))
+                return nodalasAtlikumi.value({prece, nodala});
         }
         qn.setParam(u"P", prece).setParam(u"N", nodala);
         return summa(qn);
@@ -139,19 +146,19 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
         p.derigs = WooTikaiCipari(p.produkts) && (p.variacija.isEmpty() || WooTikaiCipari(p.variacija));
         const double atlikums = veikalaAtlikums(r.prece);
         const bool izpardosana = WooIzpardosana(r.sale, r.lidz, r.cena10, a.sodien);
-        // the members in the order the shop's documentation lists them
-        QByteArray b = "{\"stock_quantity\":" + QByteArray::number(vesels(atlikums)) +
-                       ",\"manage_stock\":true,\"regular_price\":" + WooCena(izpardosana ? r.cena10 : r.cena);
-        if (izpardosana) b += ",\"sale_price\":" + WooCena(r.cena);
-        b += ",\"meta_data\":[";
-        for (bool pirmais = true; i < rindas.size() && rindas[i].prece == r.prece; ++i, pirmais = false) {
+        QJsonObject o{{QStringLiteral("stock_quantity"), vesels(atlikums)},
+                      {QStringLiteral("manage_stock"), true},
+                      {QStringLiteral("regular_price"), WooCena(izpardosana ? r.cena10 : r.cena)}};
+        if (izpardosana) o.insert(QStringLiteral("sale_price"), WooCena(r.cena));
+        QJsonArray meta;
+        for (; i < rindas.size() && rindas[i].prece == r.prece; ++i) {
             if (progress) progress(int(i), kopa);
-            if (!pirmais) b += ',';
-            b += "{\"key\":" + WooJsonTeksts(rindas[i].kods) + ",\"value\":" +
-                 QByteArray::number(vesels(nodalasAtlikums(r.prece, rindas[i].nodala))) + '}';
+            meta << QJsonObject{
+                {QStringLiteral("key"), rindas[i].kods},
+                {QStringLiteral("value"), vesels(nodalasAtlikums(r.prece, rindas[i].nodala))}};
         }
-        b += "]}";
-        p.kermenis = b;
+        o.insert(QStringLiteral("meta_data"), meta);
+        p.kermenis = WooKermenis(o);
         out.push_back(std::move(p));
     }
     return out;

@@ -13,12 +13,12 @@ QString WooGrupa::cels() const {
 }
 
 QByteArray WooGrupa::kermenis() const {
-    QByteArray b = "{\"name\":" + WooJsonTeksts(nosaukums);
+    QJsonObject o{{QStringLiteral("name"), nosaukums}};
     if (!jauna()) {
-        b += ",\"slug\":" + WooJsonTeksts(WooSlug(seo, nosaukums));
-        if (!vecakaKods.isEmpty()) b += ",\"parent\":" + WooJsonId(vecakaKods);
+        o.insert(QStringLiteral("slug"), WooSlug(seo, nosaukums));
+        if (!vecakaKods.isEmpty()) o.insert(QStringLiteral("parent"), WooJsonId(vecakaKods));
     }
-    return b + '}';
+    return WooKermenis(o);
 }
 
 QString WooGrupasKolonna(int veikals) {
@@ -27,13 +27,14 @@ QString WooGrupasKolonna(int veikals) {
 
 std::vector<WooGrupa> WooGrupas(db::Connection& c, int veikals) {
     const QString k = WooGrupasKolonna(veikals);
-    db::Query q(c,
-                QStringLiteral("SELECT ISN, %1 GRUPKOD, (SELECT N_PARENT.%1 FROM N_PRGRUP N_PARENT WHERE "
-                               "N_PARENT.ISN = N_PRGRUP.ISPARENT) PARENT_KODS, GNOS, WWW_SEO FROM N_PRGRUP "
-                               "WHERE (N_PRGRUP.WEB_NESUTIT = 'F' OR N_PRGRUP.WEB_NESUTIT IS NULL) AND ISN > 10 "
-                               "ORDER BY ISPARENT, ISN")
-                    .arg(k),
-                &c.shared());
+    db::Query q(
+        c,
+        QStringLiteral("SELECT ISN, %1 GRUPKOD, (SELECT N_PARENT.%1 FROM N_PRGRUP N_PARENT WHERE "
+                       "N_PARENT.ISN = N_PRGRUP.ISPARENT) PARENT_KODS, GNOS, WWW_SEO FROM N_PRGRUP "
+                       "WHERE (N_PRGRUP.WEB_NESUTIT = 'F' OR N_PRGRUP.WEB_NESUTIT IS NULL) AND ISN > 10 "
+                       "ORDER BY ISPARENT, ISN")
+            .arg(k),
+        &c.shared());
     std::vector<WooGrupa> r;
     for (q.open(); !q.eof(); q.next())
         r.push_back({q.field(0).asInt(), q.field(1).asString().trimmed(), q.field(2).asString().trimmed(),
@@ -50,8 +51,10 @@ QString WooSlug(const QString& seo, const QString& nosaukums) {
 
 void WooSaglabatKategoriju(db::Connection& c, int veikals, int isn, const QString& id) {
     db::SaveScope s(c);
-    db::Query q(c, QStringLiteral("UPDATE N_PRGRUP SET %1 = :GRUPKOD WHERE ISN = :ISN").arg(WooGrupasKolonna(veikals)),
-                &s.transaction());
+    db::Query q(
+        c,
+        QStringLiteral("UPDATE N_PRGRUP SET %1 = :GRUPKOD WHERE ISN = :ISN").arg(WooGrupasKolonna(veikals)),
+        &s.transaction());
     q.setParam(u"GRUPKOD", id);
     q.setParam(u"ISN", isn);
     q.exec();

@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/ui/Busy.h"
 #include <QJsonValue>
 
 namespace {
@@ -42,10 +43,12 @@ QString bezSlipsvitram(QString s) {
 }
 
 int preceNoAtsauces(db::Connection& c, int veikals, const QString& atsauce) {
-    db::Query q(c,
-                QStringLiteral("SELECT FIRST 1 N_KLPREC.ISN FROM N_KLPREC WHERE N_KLPREC.%1 = :ATSAUCE ORDER BY N_KLPREC.ISN")
-                    .arg(veikals == 2 ? QStringLiteral("ARTIKULS6") : QStringLiteral("ARTIKULS7")),
-                &c.shared());
+    db::Query q(
+        c,
+        QStringLiteral(
+            "SELECT FIRST 1 N_KLPREC.ISN FROM N_KLPREC WHERE N_KLPREC.%1 = :ATSAUCE ORDER BY N_KLPREC.ISN")
+            .arg(veikals == 2 ? QStringLiteral("ARTIKULS6") : QStringLiteral("ARTIKULS7")),
+        &c.shared());
     q.setParam(u"ATSAUCE", atsauce);
     q.open();
     return q.eof() ? 0 : q.field(0).asInt();
@@ -54,8 +57,9 @@ int preceNoAtsauces(db::Connection& c, int veikals, const QString& atsauce) {
 bool jauIr(db::Connection& c, const QString& veikalaId, const QString& numurs) {
     if (IrImportets(c, kPartneris, veikalaId, numurs)) return true;
     // an order of this number the shop sent before the record was kept (the number as the order's own)
-    db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
-                &c.shared());
+    db::Query q(
+        c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
+        &c.shared());
     q.setParam(u"NR", numurs);
     q.open();
     return q.field(0).asInt() > 0;
@@ -67,7 +71,8 @@ QString WooAdrese(const QString& iela, const QString& pilseta, const QString& in
     QString a = iela;
     if (!pilseta.isEmpty() && !a.contains(pilseta)) a += QStringLiteral(", ") + pilseta;
     if (!indekss.isEmpty() && !a.contains(indekss))
-        a += (indekss.contains(QLatin1String("LV")) ? QStringLiteral(", ") : QStringLiteral(", LV-")) + indekss;
+        a += (indekss.contains(QLatin1String("LV")) ? QStringLiteral(", ") : QStringLiteral(", LV-")) +
+             indekss;
     return a;
 }
 
@@ -76,7 +81,8 @@ WooPircejs WooPircejsNoPasutijuma(const QJsonObject& o) {
     const QJsonObject s = o.value(QStringLiteral("shipping")).toObject();
     const auto bv = [&](const char* k) { return teksts(b.value(QLatin1String(k))); };
     const auto sv = [&](const char* k) { return teksts(s.value(QLatin1String(k))); };
-    QString vards = bv("first_name"), uzvards = bv("last_name"), bUzn = bv("company"), bIela = bv("address_1");
+    QString vards = bv("first_name"), uzvards = bv("last_name"), bUzn = bv("company"),
+            bIela = bv("address_1");
     QString bReg, bPvn, bKonts, bBanka, sReg, sPvn, sKonts;
     bool bankaIr = false;
     for (const QJsonValue& m : o.value(QStringLiteral("meta_data")).toArray()) {
@@ -84,18 +90,26 @@ WooPircejs WooPircejsNoPasutijuma(const QJsonObject& o) {
         const QString v = teksts(m.toObject().value(QStringLiteral("value")));
         if (v.isEmpty()) continue;
         // the last counting element wins, but for the shipping registration number the first
-        if (k == QLatin1String("_billing_company_name")) bUzn = v;
-        else if (k == QLatin1String("_billing_legal_address")) bIela = v;
-        else if (k == QLatin1String("_billing_company_reg_nr") || k == QLatin1String("_billing_reg_number")) bReg = v;
-        else if (k == QLatin1String("_billing_company_vat_nr") || k == QLatin1String("_billing_vat_number")) bPvn = v;
-        else if (k == QLatin1String("_billing_company_conto_nr") || k == QLatin1String("_billing_legal_account_nr")) bKonts = v;
+        if (k == QLatin1String("_billing_company_name"))
+            bUzn = v;
+        else if (k == QLatin1String("_billing_legal_address"))
+            bIela = v;
+        else if (k == QLatin1String("_billing_company_reg_nr") || k == QLatin1String("_billing_reg_number"))
+            bReg = v;
+        else if (k == QLatin1String("_billing_company_vat_nr") || k == QLatin1String("_billing_vat_number"))
+            bPvn = v;
+        else if (k == QLatin1String("_billing_company_conto_nr") ||
+                 k == QLatin1String("_billing_legal_account_nr"))
+            bKonts = v;
         else if (k == QLatin1String("_billing_legal_bank")) {
             bBanka = v;
             bankaIr = true;
         } else if (k == QLatin1String("_shipping_company_reg_nr")) {
             if (sReg.isEmpty()) sReg = v;
-        } else if (k == QLatin1String("_shipping_company_vat_nr")) sPvn = v;
-        else if (k == QLatin1String("_shipping_company_conto_nr")) sKonts = v;
+        } else if (k == QLatin1String("_shipping_company_vat_nr"))
+            sPvn = v;
+        else if (k == QLatin1String("_shipping_company_conto_nr"))
+            sKonts = v;
     }
     WooPircejs p;
     p.epasts = bv("email");
@@ -129,22 +143,25 @@ WooPircejs WooPircejsNoPasutijuma(const QJsonObject& o) {
 
 int WooKlients(db::Connection& c, const Lietotajs& l, const WooPircejs& p) {
     const auto atrast = [&]() {
-        db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE SUBSCRIBE_MAIL = :E ORDER BY ISN"),
+        db::Query q(c,
+                    QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE SUBSCRIBE_MAIL = :E ORDER BY ISN"),
                     &c.shared());
         q.setParam(u"E", p.epasts);
         q.open();
         return q.eof() ? 0 : q.field(0).asInt();
     };
     if (const int k = atrast(); k > 0) return k;
-    db::Query q(c,
-                QStringLiteral("INSERT INTO N_KLIENT (ISKLGRUPA, GNOS, PIRCEJS, E_KLIENTS, TELEFONS, ADRESE, ADRESE2, PILSETA, "
-                               "ISBANKA, PASTINDEKS, SUBSCRIBE_MAIL, REGNR, PVNKODS, KONTS, MAKSATAJS, MAKSAT_ADRESE, "
-                               "MAKSAT_ADRESE2, MAKSAT_REGNR, MAKSAT_PVNKODS, MAKSAT_KONTS, MAKSAT_ISBANKA, SANEMPERSONA, "
-                               "SPECPVNLIKME) VALUES (1, :GNOS, 'T', 'T', :TELEFONS, :ADRESE, :ADRESE2, :PILSETA, 1, "
-                               ":PASTINDEKS, :SUBSCRIBE_MAIL, :REGNR, :PVNKODS, :KONTS, :MAKSATAJS, :MAKSAT_ADRESE, "
-                               ":MAKSAT_ADRESE2, :MAKSAT_REGNR, :MAKSAT_PVNKODS, :MAKSAT_KONTS, :MAKSAT_ISBANKA, "
-                               ":SANEMPERSONA, -1) RETURNING ISN"),
-                &c.shared());
+    db::Query q(
+        c,
+        QStringLiteral(
+            "INSERT INTO N_KLIENT (ISKLGRUPA, GNOS, PIRCEJS, E_KLIENTS, TELEFONS, ADRESE, ADRESE2, PILSETA, "
+            "ISBANKA, PASTINDEKS, SUBSCRIBE_MAIL, REGNR, PVNKODS, KONTS, MAKSATAJS, MAKSAT_ADRESE, "
+            "MAKSAT_ADRESE2, MAKSAT_REGNR, MAKSAT_PVNKODS, MAKSAT_KONTS, MAKSAT_ISBANKA, SANEMPERSONA, "
+            "SPECPVNLIKME) VALUES (1, :GNOS, 'T', 'T', :TELEFONS, :ADRESE, :ADRESE2, :PILSETA, 1, "
+            ":PASTINDEKS, :SUBSCRIBE_MAIL, :REGNR, :PVNKODS, :KONTS, :MAKSATAJS, :MAKSAT_ADRESE, "
+            ":MAKSAT_ADRESE2, :MAKSAT_REGNR, :MAKSAT_PVNKODS, :MAKSAT_KONTS, :MAKSAT_ISBANKA, "
+            ":SANEMPERSONA, -1) RETURNING ISN"),
+        &c.shared());
     q.setParam(u"GNOS", p.gnos).setParam(u"TELEFONS", p.telefons).setParam(u"ADRESE", p.adrese);
     q.setParam(u"ADRESE2", p.adrese2).setParam(u"PILSETA", p.pilseta).setParam(u"PASTINDEKS", p.pastIndekss);
     q.setParam(u"SUBSCRIBE_MAIL", p.epasts).setParam(u"REGNR", p.regNr).setParam(u"PVNKODS", p.pvnKods);
@@ -155,15 +172,15 @@ int WooKlients(db::Connection& c, const Lietotajs& l, const WooPircejs& p) {
         q.setParam(u"MAKSAT_PVNKODS", p.maksatPvnKods).setParam(u"MAKSAT_KONTS", p.maksatKonts);
         q.setParam(u"MAKSAT_ISBANKA", p.banka.isEmpty() ? 1 : BankaAtrastVaiIevietot(c, p.banka, QString()));
     } else {
-        for (const char16_t* k : {u"MAKSATAJS", u"MAKSAT_ADRESE", u"MAKSAT_ADRESE2", u"MAKSAT_REGNR", u"MAKSAT_PVNKODS",
-                                  u"MAKSAT_KONTS", u"MAKSAT_ISBANKA"})
+        for (const char16_t* k : {u"MAKSATAJS", u"MAKSAT_ADRESE", u"MAKSAT_ADRESE2", u"MAKSAT_REGNR",
+                                  u"MAKSAT_PVNKODS", u"MAKSAT_KONTS", u"MAKSAT_ISBANKA"})
             q.setParam(k, db::Value());
     }
     q.open();
     const int isn = q.field(0).asInt();
     q.close();
-    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), p.gnos, QStringLiteral("N_KLIENT"), core::today(), isn,
-                      QStringLiteral("No WooCommerce"));
+    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), p.gnos, QStringLiteral("N_KLIENT"),
+                      core::today(), isn, QStringLiteral("No WooCommerce"));
     return isn;
 }
 
@@ -218,13 +235,18 @@ WooPasutijums WooLasitPasutijumu(const QJsonObject& o) {
 WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs& l,
                                              const QJsonArray& pasutijumi,
                                              const WooPasutijumuIestatijumi& iest,
-                                             const std::function<void(const QString&)>& zinojums) {
+                                             const std::function<void(const QString&)>& zinojums,
+                                             ui::IProgress& gaita) {
     WooPasutijumuIznakums iz;
     // the check "taken in before" and the write under one lock: two workstations fetching one page make
     // one order of each of its orders
     DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(kPartneris),
                         QStringLiteral("WooCommerce pasūtījumu saņemšana"));
+    gaita.setRange(int(pasutijumi.size()));
     for (const QJsonValue& v : pasutijumi) {
+        // a stop falls between two orders: each is written whole or not at all
+        gaita.check();
+        gaita.step();
         const QJsonObject o = v.toObject();
         const QString numurs = teksts(o.value(QStringLiteral("number")));
         if (numurs.isEmpty()) {

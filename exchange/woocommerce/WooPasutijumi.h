@@ -10,10 +10,14 @@ struct Lietotajs;
 namespace db {
 class Connection;
 }
+namespace ui {
+struct IProgress;
+}
 
 // A buyer as a WooCommerce order gives it: the client to create when no client has the e-mail.
 struct WooPircejs {
-    QString epasts, gnos, adrese, adrese2, pilseta, pastIndekss, telefons, regNr, pvnKods, konts, sanemPersona;
+    QString epasts, gnos, adrese, adrese2, pilseta, pastIndekss, telefons, regNr, pvnKods, konts,
+        sanemPersona;
     bool uznemums = false; // the invoice goes to another company than the goods: the payer columns
     QString maksatajs, maksatAdrese, maksatAdrese2, maksatRegNr, maksatPvnKods, maksatKonts, banka;
 };
@@ -44,10 +48,10 @@ struct WooPasutijums {
 WooPasutijums WooLasitPasutijumu(const QJsonObject& pasutijums);
 
 struct WooPasutijumuIestatijumi {
-    int veikals = 1;     // 1: goods matched by ARTIKULS7, 2: by ARTIKULS6
-    int nodala = 0;      // the department orders are received into
-    double nokPvn = 21;  // the VAT rate of goods the writer makes for a line
-    QString veikalaId;   // the shop in the import record (its address)
+    int veikals = 1;    // 1: goods matched by ARTIKULS7, 2: by ARTIKULS6
+    int nodala = 0;     // the department orders are received into
+    double nokPvn = 21; // the VAT rate of goods the writer makes for a line
+    QString veikalaId;  // the shop in the import record (its address)
 };
 
 struct WooJaunsPasutijums {
@@ -62,7 +66,10 @@ struct WooPasutijumuIznakums {
 
 // Writes each order of one page that is not in yet (the import record, or a web order of that
 // number) as an order from a buyer: buyer, header, lines, shipping lines and the import record in one
-// save. An order that fails is reported through `zinojums` and the next goes on.
-WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs& l, const QJsonArray& pasutijumi,
-                                            const WooPasutijumuIestatijumi& iest,
-                                            const std::function<void(const QString&)>& zinojums);
+// save. An order that fails is reported through `zinojums` and the next goes on. A stop asked through
+// `gaita` ends the page between two orders, each written whole.
+WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs& l,
+                                             const QJsonArray& pasutijumi,
+                                             const WooPasutijumuIestatijumi& iest,
+                                             const std::function<void(const QString&)>& zinojums,
+                                             ui::IProgress& gaita);

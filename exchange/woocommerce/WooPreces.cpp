@@ -4,6 +4,8 @@
 #include "platform/core/CodePage.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -11,13 +13,18 @@ QString atsaucesKolonna(int veikals) {
     return veikals == 1 ? QStringLiteral("ARTIKULS7") : QStringLiteral("ARTIKULS6");
 }
 
+void cenas(QJsonObject& o, const WooPrece& p, const QDate& sodien, bool arCenu) {
+    if (WooIzpardosana(p.webSale, p.saleLidz, p.cena10, sodien)) {
+        o.insert(QStringLiteral("regular_price"), WooCena(p.cena10));
+        o.insert(QStringLiteral("sale_price"), WooCena(p.cena1));
+        return;
+    }
+    o.insert(QStringLiteral("regular_price"), WooCena(p.cena1));
+    if (arCenu) o.insert(QStringLiteral("price"), WooCena(p.cena1));
+}
 
-QByteArray cenas(const WooPrece& p, const QDate& sodien, bool arCenu) {
-    if (WooIzpardosana(p.webSale, p.saleLidz, p.cena10, sodien))
-        return "\"regular_price\":" + WooCena(p.cena10) + ",\"sale_price\":" + WooCena(p.cena1);
-    QByteArray b = "\"regular_price\":" + WooCena(p.cena1);
-    if (arCenu) b += ",\"price\":" + WooCena(p.cena1);
-    return b;
+QJsonArray kategorija(const QString& id) {
+    return QJsonArray{QJsonObject{{QStringLiteral("id"), WooJsonId(id)}}};
 }
 
 } // namespace
@@ -31,13 +38,15 @@ std::vector<WooPrece> WooPreces(db::Connection& c, const WooPrecuAtlase& a) {
     // the column names come from the shop number, the lists are whole numbers: no text of the
     // settings reaches the statement
     const QString ats = atsaucesKolonna(a.veikals);
-    QString sql = QStringLiteral("SELECT N_KLPREC.ISN, N_KLPREC.GNOS, N_KLPREC.ARTIKULS, N_KLPREC.%1 ARTIKULS7, "
-                                 "N_PRGRUP.%2 GRUPKOD, N_KLPREC.PARDCENA1, N_KLPREC.PARDCENA10, N_KLPREC.WWW_COMENT, "
-                                 "N_KLPREC.WEB_SALE, N_KLPREC.WEB_SALE_DATLIDZ, N_KLPREC.FIELD19, N_KLPREC.FIELD23 "
-                                 "FROM N_KLPREC, N_PRGRUP WHERE N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
-                                 "AND COALESCE(N_PRGRUP.WEB_NESUTIT, 'F') = 'F' AND COALESCE(N_KLPREC.WEB_NESUTIT, 'F') = 'F' "
-                                 "AND N_KLPREC.ISN > 1")
-                      .arg(ats, WooGrupasKolonna(a.veikals));
+    QString sql =
+        QStringLiteral(
+            "SELECT N_KLPREC.ISN, N_KLPREC.GNOS, N_KLPREC.ARTIKULS, N_KLPREC.%1 ARTIKULS7, "
+            "N_PRGRUP.%2 GRUPKOD, N_KLPREC.PARDCENA1, N_KLPREC.PARDCENA10, N_KLPREC.WWW_COMENT, "
+            "N_KLPREC.WEB_SALE, N_KLPREC.WEB_SALE_DATLIDZ, N_KLPREC.FIELD19, N_KLPREC.FIELD23 "
+            "FROM N_KLPREC, N_PRGRUP WHERE N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
+            "AND COALESCE(N_PRGRUP.WEB_NESUTIT, 'F') = 'F' AND COALESCE(N_KLPREC.WEB_NESUTIT, 'F') = 'F' "
+            "AND N_KLPREC.ISN > 1")
+            .arg(ats, WooGrupasKolonna(a.veikals));
     if (!a.visiDati) {
         sql += QStringLiteral(" AND COALESCE(N_KLPREC.%1, '') <> ''").arg(ats);
         if (!a.nodalas.isEmpty())
@@ -45,7 +54,8 @@ std::vector<WooPrece> WooPreces(db::Connection& c, const WooPrecuAtlase& a) {
                                   "O_TEKATLIK.ATLIKUMS > 0 AND O_TEKATLIK.ISNODALA IN (%1))")
                        .arg(WooSkaitli(a.nodalas));
     }
-    if (!a.piegadataji.isEmpty()) sql += QStringLiteral(" AND N_KLPREC.ISPRKLIENT IN (%1)").arg(WooSkaitli(a.piegadataji));
+    if (!a.piegadataji.isEmpty())
+        sql += QStringLiteral(" AND N_KLPREC.ISPRKLIENT IN (%1)").arg(WooSkaitli(a.piegadataji));
     if (!a.papildgrupas.isEmpty())
         sql += QStringLiteral(" AND N_KLPREC.ISPAPILDGRUP3 IN (%1)").arg(WooSkaitli(a.papildgrupas));
     if (a.tikaiJaunas) sql += QStringLiteral(" AND N_KLPREC.EDITDAT >= :NO");
@@ -74,8 +84,9 @@ std::vector<WooPrece> WooPreces(db::Connection& c, const WooPrecuAtlase& a) {
 
 std::array<std::optional<QByteArray>, 10> WooPrecesAtteli(db::Connection& c, int isn) {
     db::Query q(c,
-                QStringLiteral("SELECT BILDE, BILDE2, BILDE3, BILDE4, BILDE5, BILDE6, BILDE7, BILDE8, BILDE9, BILDE10 "
-                               "FROM N_KLPREC WHERE ISN = :ISN"),
+                QStringLiteral(
+                    "SELECT BILDE, BILDE2, BILDE3, BILDE4, BILDE5, BILDE6, BILDE7, BILDE8, BILDE9, BILDE10 "
+                    "FROM N_KLPREC WHERE ISN = :ISN"),
                 &c.shared());
     q.setParam(u"ISN", isn);
     q.open();
@@ -93,52 +104,70 @@ QString WooApraksts(const QString& komentars, bool utf8) {
     return utf8 ? QString::fromUtf8(core::toCp1257(t)) : t;
 }
 
-QByteArray WooJaunaPrece(const WooPrece& p, bool variacijas, const QStringList& atteli, const QDate& sodien, bool utf8) {
-    QByteArray b = "{\"name\":" + WooJsonTeksts(p.nosaukums) + ',' + cenas(p, sodien, true);
-    if (!p.komentars.isEmpty()) b += ",\"description\":" + WooJsonTeksts(WooApraksts(p.komentars, utf8));
+QByteArray WooJaunaPrece(const WooPrece& p, bool variacijas, const QStringList& atteli, const QDate& sodien,
+                         bool utf8) {
+    QJsonObject o{{QStringLiteral("name"), p.nosaukums}};
+    cenas(o, p, sodien, true);
+    if (!p.komentars.isEmpty()) o.insert(QStringLiteral("description"), WooApraksts(p.komentars, utf8));
     if (variacijas) {
-        b += ",\"type\":\"variable\",\"attributes\":[{\"name\":\"Dummy\",\"visible\":false,\"variation\":true,"
-             "\"options\":[\"Dummy\"]}]";
+        o.insert(QStringLiteral("type"), QStringLiteral("variable"));
+        o.insert(QStringLiteral("attributes"),
+                 QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Dummy")},
+                                        {QStringLiteral("visible"), false},
+                                        {QStringLiteral("variation"), true},
+                                        {QStringLiteral("options"), QJsonArray{QStringLiteral("Dummy")}}}});
     } else {
-        b += ",\"type\":\"simple\"";
-        if (!p.artikuls.isEmpty()) b += ",\"sku\":" + WooJsonTeksts(p.artikuls);
+        o.insert(QStringLiteral("type"), QStringLiteral("simple"));
+        if (!p.artikuls.isEmpty()) o.insert(QStringLiteral("sku"), p.artikuls);
     }
-    if (!p.kategorija.isEmpty()) b += ",\"categories\":[{\"id\":" + WooJsonId(p.kategorija) + "}]";
+    if (!p.kategorija.isEmpty()) o.insert(QStringLiteral("categories"), kategorija(p.kategorija));
     if (!atteli.isEmpty()) {
-        b += ",\"images\":[";
-        for (qsizetype i = 0; i < atteli.size(); ++i)
-            b += (i ? ",{\"src\":" : "{\"src\":") + WooJsonTeksts(atteli[i]) + '}';
-        b += ']';
+        QJsonArray a;
+        for (const QString& src : atteli)
+            a << QJsonObject{{QStringLiteral("src"), src}};
+        o.insert(QStringLiteral("images"), a);
     }
-    return b + ",\"status\":\"draft\"}";
+    o.insert(QStringLiteral("status"), QStringLiteral("draft"));
+    return WooKermenis(o);
 }
 
-QByteArray WooAtjaunojums(const WooPrece& p, bool tarvik, const QDate& sodien) {
-    QByteArray b = "{\"id\":" + WooJsonId(p.produkts()) + ',' + cenas(p, sodien, false);
+QJsonObject WooAtjaunojums(const WooPrece& p, bool tarvik, const QDate& sodien) {
+    QJsonObject o{{QStringLiteral("id"), WooJsonId(p.produkts())}};
+    cenas(o, p, sodien, false);
     if (tarvik)
-        b += ",\"meta_data\":[{\"key\":\"tarvik_seller_product_badge_id\",\"value\":" + WooJsonTeksts(p.field19) +
-             "},{\"key\":\"tarvik_seller_info\",\"value\":" + WooJsonTeksts(p.field23) + "}]";
-    if (!p.artikuls.isEmpty()) b += ",\"sku\":" + WooJsonTeksts(p.artikuls);
-    return b + '}';
+        o.insert(
+            QStringLiteral("meta_data"),
+            QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("tarvik_seller_product_badge_id")},
+                                   {QStringLiteral("value"), p.field19}},
+                       QJsonObject{{QStringLiteral("key"), QStringLiteral("tarvik_seller_info")},
+                                   {QStringLiteral("value"), p.field23}}});
+    if (!p.artikuls.isEmpty()) o.insert(QStringLiteral("sku"), p.artikuls);
+    return o;
 }
 
-QByteArray WooPaka(const QList<QByteArray>& elementi) {
-    QByteArray b = "{\"update\":[";
-    for (qsizetype i = 0; i < elementi.size(); ++i)
-        b += (i ? "," : "") + elementi[i];
-    return b + "]}";
+QByteArray WooPaka(const QList<QJsonObject>& elementi) {
+    QJsonArray a;
+    for (const QJsonObject& e : elementi)
+        a << e;
+    return WooKermenis(QJsonObject{{QStringLiteral("update"), a}});
 }
 
 QByteArray WooVariacija(const WooPrece& p, const QDate& sodien) {
-    QByteArray b = "{\"stock_quantity\":\"0\"";
-    if (!p.artikuls.isEmpty()) b += ",\"sku\":" + WooJsonTeksts(p.artikuls);
-    return b + ',' + cenas(p, sodien, false) + ",\"attributes\":[{\"name\":\"Dummy\",\"option\":\"Dummy\"}]}";
+    QJsonObject o{{QStringLiteral("stock_quantity"), QStringLiteral("0")}};
+    if (!p.artikuls.isEmpty()) o.insert(QStringLiteral("sku"), p.artikuls);
+    cenas(o, p, sodien, false);
+    o.insert(QStringLiteral("attributes"),
+             QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Dummy")},
+                                    {QStringLiteral("option"), QStringLiteral("Dummy")}}});
+    return WooKermenis(o);
 }
 
 void WooSaglabatAtsauci(db::Connection& c, int veikals, int isn, const QString& atsauce) {
     db::SaveScope s(c);
-    db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET %1 = :ARTIKULS7 WHERE ISN = :ISN").arg(atsaucesKolonna(veikals)),
-                &s.transaction());
+    db::Query q(
+        c,
+        QStringLiteral("UPDATE N_KLPREC SET %1 = :ARTIKULS7 WHERE ISN = :ISN").arg(atsaucesKolonna(veikals)),
+        &s.transaction());
     q.setParam(u"ARTIKULS7", atsauce);
     q.setParam(u"ISN", isn);
     q.exec();

@@ -16,13 +16,13 @@ class Connection;
 }
 
 struct WooPrecuAtlase {
-    int veikals = 1;        // 1: references in ARTIKULS7 and categories in GRUPKOD, 2: ARTIKULS6 and KODS
-    bool visiDati = true;   // every goods item; else only the prices of goods the shop has
-    QList<int> nodalas;     // else: only goods in stock there (none: any)
-    QList<int> piegadataji; // none: any supplier
+    int veikals = 1;         // 1: references in ARTIKULS7 and categories in GRUPKOD, 2: ARTIKULS6 and KODS
+    bool visiDati = true;    // every goods item; else only the prices of goods the shop has
+    QList<int> nodalas;      // else: only goods in stock there (none: any)
+    QList<int> piegadataji;  // none: any supplier
     QList<int> papildgrupas; // the third extra groups; none: any
     bool tikaiJaunas = false;
-    QDateTime iepriekseja;  // goods changed since, when tikaiJaunas
+    QDateTime iepriekseja; // goods changed since, when tikaiJaunas
 };
 
 struct WooPrece {
@@ -44,12 +44,13 @@ std::array<std::optional<QByteArray>, 10> WooPrecesAtteli(db::Connection& c, int
 QString WooApraksts(const QString& komentars, bool utf8);
 
 // A new draft product: `kategorija` must hold digits only, `atteli` the pictures' web addresses.
-QByteArray WooJaunaPrece(const WooPrece& p, bool variacijas, const QStringList& atteli, const QDate& sodien, bool utf8);
+QByteArray WooJaunaPrece(const WooPrece& p, bool variacijas, const QStringList& atteli, const QDate& sodien,
+                         bool utf8);
 // One element of a batch update: its product id must hold digits only; `tarvik` adds the seller's
 // meta data.
-QByteArray WooAtjaunojums(const WooPrece& p, bool tarvik, const QDate& sodien);
+QJsonObject WooAtjaunojums(const WooPrece& p, bool tarvik, const QDate& sodien);
 // {"update":[…]} of the elements.
-QByteArray WooPaka(const QList<QByteArray>& elementi);
+QByteArray WooPaka(const QList<QJsonObject>& elementi);
 // The only variation of a new variable product.
 QByteArray WooVariacija(const WooPrece& p, const QDate& sodien);
 // Keeps the shop's product reference of a goods item, in a save of its own.

@@ -7,9 +7,8 @@
 #include <QJsonValue>
 #include <QRegularExpression>
 
-QByteArray WooJsonTeksts(const QString& s) {
-    const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
-    return a.mid(1, a.size() - 2);
+QByteArray WooKermenis(const QJsonObject& o) {
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
 bool WooTikaiCipari(const QString& s) {
@@ -17,8 +16,9 @@ bool WooTikaiCipari(const QString& s) {
     return re.match(s).hasMatch();
 }
 
-QByteArray WooJsonId(const QString& cipari) {
-    return QByteArray::number(cipari.toULongLong());
+QJsonValue WooJsonId(const QString& cipari) {
+    // written as a whole number, never through a double; digits past 64 bits give 0, as no id of the shop
+    return QJsonValue(qint64(cipari.toULongLong()));
 }
 
 namespace {
@@ -44,13 +44,21 @@ QString WooAtbildesIdTeksts(const QByteArray& atbilde) {
     return QString::fromUtf8(a.mid(1, a.size() - 2));
 }
 
+bool WooSkuAiznemts(const QByteArray& atbilde) {
+    return QJsonDocument::fromJson(atbilde)
+        .object()
+        .value(QLatin1String("message"))
+        .toString()
+        .contains(QLatin1String("Invalid or duplicated SKU."));
+}
+
 QString WooResursaId(const QByteArray& atbilde) {
     const QJsonObject o = QJsonDocument::fromJson(atbilde).object();
     return veselsId(o.value(QLatin1String("data")).toObject().value(QLatin1String("resource_id")));
 }
 
-QByteArray WooCena(double cena) {
-    return WooJsonTeksts(core::formatFloat(u"0.00", core::roundMoney(cena), QLatin1Char('.')));
+QJsonValue WooCena(double cena) {
+    return core::formatFloat(u"0.00", core::roundMoney(cena), QLatin1Char('.'));
 }
 
 bool WooIzpardosana(const QString& webSale, const QDate& lidz, double cena10, const QDate& sodien) {

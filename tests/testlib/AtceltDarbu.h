@@ -3,6 +3,7 @@
 // the job took `steps` steps: the window is made to show at once while this lives.
 #include "platform/ui/Busy.h"
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -18,6 +19,7 @@ struct CancelLateJob {
                 shown = true;
                 if (pressed || w->property("uiJobSteps").toInt() < steps) continue;
                 pressed = true;
+                pressedAt.start();
                 QTest::mouseClick(w->findChild<QPushButton*>(QString::fromLatin1(ui::kJobCancel)),
                                   Qt::LeftButton);
             }
@@ -30,6 +32,7 @@ struct CancelLateJob {
     CancelLateJob(const CancelLateJob&) = delete;
     CancelLateJob& operator=(const CancelLateJob&) = delete;
     bool shown = false, pressed = false;
+    QElapsedTimer pressedAt; // started as Cancel is pressed: how long the job took to end after it
 };
 
 } // namespace testlib

@@ -7,6 +7,7 @@
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/app/klerks/SavienotajaCels.h"
 #include "tests/peers/FacepalmServeris.h"
+#include "tests/testlib/AtceltDarbu.h"
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -57,6 +58,12 @@ protected:
                            {QStringLiteral("delivery_address"), QStringLiteral("Ozolu iela 7")},
                            {QStringLiteral("delivery_city"), QStringLiteral("Valmiera")},
                            {QStringLiteral("data"), rindas}};
+    }
+    // The shop's address and key and the orders' department, as the clerk types and picks them.
+    void iestatit(testlib::Window& l) {
+        l.type(QStringLiteral("edFTPVieta"), srv.adrese());
+        l.type(QStringLiteral("edFTPUserName"), QStringLiteral("fp_Sl3pens"));
+        l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Facepalm noliktava"));
     }
     int webPasutijumi() { return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")); }
 
@@ -160,13 +167,70 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
         EXPECT_FALSE(t.contains(QStringLiteral("Sl3pens"))) << t.toStdString();
 }
 
+// A stop pressed while the orders come in ends the job at once between two orders: those written stand
+// whole with all their lines and records, the run leaves no mark, and the next run writes the rest, none
+// twice.
+TEST_F(FacepalmCels, AStopEndsTheImportBetweenWholeOrders) {
+    TWWWFacepalm* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    iestatit(l);
+    const int kSkaits = 40;
+    QJsonArray visi;
+    for (int n = 1; n <= kSkaits; ++n) {
+        QJsonArray rindas;
+        for (int r = 1; r <= 3; ++r)
+            rindas << QJsonObject{{QStringLiteral("id"), QStringLiteral("FP-77")},
+                                  {QStringLiteral("name"), QStringLiteral("Zeķes")},
+                                  {QStringLiteral("price"), r},
+                                  {QStringLiteral("quantity"), n}};
+        visi << pasutijums(QStringLiteral("FS-%1").arg(n), QStringLiteral("ilze@example.lv"),
+                           QStringLiteral("2024-05-02"), rindas);
+    }
+    srv.pasutijumi(visi);
+    const auto rindasPaPasutijumiem = [&] {
+        db::Query q(
+            c(), QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
+                                "P.NR_PAVADZ STARTING WITH 'FS-' GROUP BY P.ISN"));
+        QList<int> r;
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asInt();
+        return r;
+    };
+    const auto ierakstiti = [&] {
+        return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ STARTING WITH 'FS-'"));
+    };
+    {
+        testlib::CancelLateJob stop(5);
+        l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+        ASSERT_TRUE(stop.pressed);
+        EXPECT_LT(stop.pressedAt.elapsed(), 2000);
+    }
+    const int pirmaReize = ierakstiti();
+    EXPECT_GT(pirmaReize, 0);
+    EXPECT_LT(pirmaReize, kSkaits);
+    EXPECT_EQ(rindasPaPasutijumiem(), QList<int>(pirmaReize, 3));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_WEB_IMPORTI WHERE PARTNERIS = 'FACEPALM'")),
+              pirmaReize);
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pārtraukts"));
+    {
+        reg::RegKey r;
+        EXPECT_FALSE(r.openKey(w->registraCels(), false) && r.valueExists(QStringLiteral("LastReceive")));
+    }
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti %1, jau bija %2, ar kļūdu 0")
+                                              .arg(kSkaits - pirmaReize)
+                                              .arg(pirmaReize)))
+        << ProcesaRindas(w).join(u'\n').toStdString();
+    EXPECT_EQ(ierakstiti(), kSkaits);
+    EXPECT_EQ(rindasPaPasutijumiem(), QList<int>(kSkaits, 3));
+}
+
 TEST_F(FacepalmCels, SettingsAndSchedulesAreKeptAcrossAStart) {
     TWWWFacepalm* w = Atvert();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
-    l.type(QStringLiteral("edFTPVieta"), srv.adrese());
-    l.type(QStringLiteral("edFTPUserName"), QStringLiteral("fp_Sl3pens"));
-    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Facepalm noliktava"));
+    iestatit(l);
     w->findChild<ui::RadioGroup*>(QStringLiteral("rdAtlikumi"))->setItemIndex(2);
     l.type(QStringLiteral("edAtlikumiTime"), QStringLiteral("40"));
     w->findChild<ui::RadioGroup*>(QStringLiteral("rdSanemt"))->setItemIndex(2);

@@ -10,6 +10,7 @@
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "tests/peers/PostServeris.h"
+#include "tests/testlib/AtceltDarbu.h"
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -167,6 +168,26 @@ TEST_F(FromDravexCels, TickedDocumentsBecomeOrdersOnceAndAreConfirmed) {
     EXPECT_EQ(cels(QStringLiteral("PUT")).size(), 4);
     for (const QJsonObject& x : servis.pieprasijumi())
         EXPECT_FALSE(x.value("path").toString().contains(QStringLiteral("p&w")));
+}
+
+// A stop pressed while the ticked documents are written ends the job at once between two documents:
+// the first an order and confirmed, the second neither; the window stays open saying so.
+TEST_F(FromDravexCels, AStopEndsTheWriteBetweenWholeDocuments) {
+    dokuments("101", QStringLiteral("DX-101"), rinda(artikuls, 3, 1.5));
+    dokuments("102", QStringLiteral("DX-102"), rinda(artikuls, 1, 2));
+    sanemt([&](testlib::Window& d) {
+        d.press(QStringLiteral("Ielasīt no Dravex"));
+        atzimetVisus(d);
+        testlib::CancelLateJob stop(2);
+        d.press(QStringLiteral("Ielasīt pavadzīmēs"));
+        ASSERT_TRUE(stop.pressed);
+        EXPECT_LT(stop.pressedAt.elapsed(), 2000);
+        EXPECT_EQ(d.status(), QStringLiteral("Pārtraukts"));
+        EXPECT_TRUE(d.widget()->isVisible());
+    });
+    EXPECT_EQ(pasutijumi(QStringLiteral("NR_PAVADZ = 'DX-101'")), 1);
+    EXPECT_EQ(pasutijumi(QStringLiteral("NR_PAVADZ = 'DX-102'")), 0);
+    EXPECT_EQ(cels(QStringLiteral("PUT")), QStringList{QStringLiteral("/dravex/updatesendflag/101")});
 }
 
 // A document without a line's price and one whose line the database refuses leave no order and are

@@ -3,8 +3,11 @@
 // reaches a real SMTP server; the waybill is marked sent only when its last address got it.
 #include "KlerkaFixture.h"
 #include "common/data/Accessors.h"
+#include "common/data/Epasts.h"
+#include "common/data/MainFormDati.h"
 #include "common/epasts/RekinaNosutisana.h"
 #include "common/output/Dizainers.h"
+#include "common/output/Excelexport.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/pasutijumi/PasutijumuSutisana.h"
@@ -13,6 +16,7 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/peers/SmtpServeris.h"
+#include "tests/testlib/AtceltDarbu.h"
 #include "tests/testlib/Valoda.h"
 #include <QAction>
 #include <QCheckBox>
@@ -22,6 +26,19 @@
 #include <QProcess>
 
 namespace {
+
+// The order invoice's stored choice (the second form) and the letter's template in `mape`.
+void PasutijumuVestules(const QString& mape) {
+    reg::RegKey r;
+    r.openKey(reg::root() + QStringLiteral("\\RekiniE_Mail"), true);
+    r.writeInteger(QStringLiteral("RekinaForma"), 1);
+    reg::RegKey e;
+    e.openKey(reg::root() + QStringLiteral("\\Epasts"), true);
+    e.writeString(QStringLiteral("SablonaMape"), mape);
+    QFile t(QDir(mape).filePath(QStringLiteral("RekinsSablons.txt")));
+    t.open(QIODevice::WriteOnly);
+    t.write("Pasūtījums pielikumā.\n");
+}
 
 class RekiniEpastaCels : public KlerkaDiena {
 protected:
@@ -301,18 +318,7 @@ TEST_F(KlerkaDiena, OrderInvoiceByMailWithoutTheWindow) {
                                   "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=%1")
                        .arg(s.port()))
         .exec();
-    {
-        reg::RegKey r;
-        r.openKey(reg::root() + QStringLiteral("\\RekiniE_Mail"), true);
-        r.writeInteger(QStringLiteral("RekinaForma"), 1);
-        reg::RegKey e;
-        e.openKey(reg::root() + QStringLiteral("\\Epasts"), true);
-        e.writeString(QStringLiteral("SablonaMape"), tmp.path());
-    }
-    QFile t(tmp.file(QStringLiteral("RekinsSablons.txt")));
-    t.open(QIODevice::WriteOnly);
-    t.write("Pasūtījums pielikumā.\n");
-    t.close();
+    PasutijumuVestules(tmp.path());
     Galvenais();
     db::Query p(c(),
                 QStringLiteral("SELECT FIRST 1 ISN, ISKLIENT FROM O_PASPAV WHERE ISKLIENT > 1 ORDER BY ISN"));
@@ -341,6 +347,58 @@ TEST_F(KlerkaDiena, OrderInvoiceByMailWithoutTheWindow) {
     db::Query m(c(), QStringLiteral("SELECT FTP_STATUSS FROM O_PASPAV WHERE ISN = %1").arg(pasutijums));
     m.open();
     EXPECT_EQ(m.field(0).asInt(), 1);
+}
+
+// Several orders sent without the window as one long job: a stop pressed at the second ends it at once,
+// the first order's letter sent and the order marked, the others neither.
+TEST_F(KlerkaDiena, AStopEndsTheInvoiceMailingBetweenWholeDocuments) {
+    PasutijumuVestules(tmp.path());
+    Galvenais();
+    std::vector<qint64> pasutijumi;
+    db::Query p(c(),
+                QStringLiteral("SELECT FIRST 3 ISN, ISKLIENT FROM O_PASPAV WHERE ISKLIENT > 1 ORDER BY ISN"));
+    for (p.open(); !p.eof(); p.next()) {
+        pasutijumi.push_back(p.field(0).asInt());
+        db::Query(
+            c(), QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = 'pasutijumi@klients.lv' WHERE ISN = %1")
+                     .arg(p.field(1).asInt()))
+            .exec();
+    }
+    p.close();
+    ASSERT_EQ(pasutijumi.size(), 3u);
+    for (qint64 isn : pasutijumi)
+        db::Query(
+            c(), QStringLiteral("UPDATE O_PASPAV SET FTP_STATUSS = NULL, NR_PAVADZ = 'P/%1', ISKLSTRV = NULL "
+                                "WHERE ISN = %1")
+                     .arg(isn))
+            .exec();
+    c().shared().commitRetaining();
+    // the session as the shell hands it to the exchange windows
+    SesijasVide v;
+    v.c = MainFormDati->ZOVADE_DB;
+    v.zurnals = &MainFormDati->AutoSavienojums();
+    v.lietotajs = MainFormDati->LietotajaDati();
+    v.firma = MainFormDati->FirmasDati();
+    v.izvadesMape = QDir(DokumentuIzvade::Katalogs()).path() + QLatin1Char('/');
+    v.nodosanasMape = QDir(DokumentuIzvade::NodosanasKatalogs()).path() + QLatin1Char('/');
+    IerakstitEpastu pasts;
+    v.pasts = &pasts;
+    QStringList kludas;
+    {
+        testlib::CancelLateJob stop(2);
+        kludas = SutitRekinusEpasta(&Galvenais(), v, DokPasutijums, pasutijumi, false);
+        ASSERT_TRUE(stop.pressed);
+        EXPECT_LT(stop.pressedAt.elapsed(), 2000);
+    }
+    EXPECT_EQ(kludas, QStringList{QStringLiteral("Pārtraukts")});
+    EXPECT_EQ(pasts.vestules.size(), 1);
+    const auto atzimets = [&](qint64 isn) {
+        return db::scalar<int>(
+            c(), QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PASPAV WHERE ISN = %1").arg(isn));
+    };
+    EXPECT_EQ(atzimets(pasutijumi[0]), 1);
+    EXPECT_EQ(atzimets(pasutijumi[1]), 0);
+    EXPECT_EQ(atzimets(pasutijumi[2]), 0);
 }
 
 } // namespace

@@ -17,12 +17,15 @@
 #include "tests/peers/PostServeris.h"
 #include "tests/peers/WooServeris.h"
 #include "tests/testlib/AizsargataVertiba.h"
+#include "tests/testlib/AtceltDarbu.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +33,20 @@
 #include <QTimeZone>
 
 namespace {
+
+// A request's body, or a "<path> <body>" line, with its JSON in one member order: the shop reads a body
+// by its members, not by their order, so bodies compare by members and values.
+QString vienadots(const QString& s) {
+    const qsizetype i = s.indexOf(u'{');
+    if (i < 0) return s;
+    const QJsonDocument d = QJsonDocument::fromJson(s.mid(i).toUtf8());
+    return d.isNull() ? s : s.left(i) + QString::fromUtf8(d.toJson(QJsonDocument::Compact));
+}
+QStringList vienadoti(QStringList l) {
+    for (QString& s : l)
+        s = vienadots(s);
+    return l;
+}
 
 class WooCommerceCels : public KlerkaDiena {
 protected:
@@ -430,12 +447,15 @@ TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
                                    QStringLiteral("PUT /wp-json/wc/v3/products/102/variations/7") + vaicajums}));
     const QList<QJsonObject> pirmie = srv.pieprasijumi();
     ASSERT_EQ(pirmie.size(), 2);
-    EXPECT_EQ(pirmie[0].value(QStringLiteral("body")).toString(),
-              QStringLiteral("{\"stock_quantity\":7,\"manage_stock\":true,\"regular_price\":\"5.00\",\"sale_price\":\"7.50\","
-                             "\"meta_data\":[{\"key\":\"R\\\"1\",\"value\":7}]}"));
-    EXPECT_EQ(pirmie[1].value(QStringLiteral("body")).toString(),
-              QStringLiteral("{\"stock_quantity\":-2,\"manage_stock\":true,\"regular_price\":\"12.34\","
-                             "\"meta_data\":[{\"key\":\"R\\\"1\",\"value\":-2}]}"));
+    EXPECT_EQ(
+        vienadots(pirmie[0].value(QStringLiteral("body")).toString()),
+        vienadots(QStringLiteral(
+            "{\"stock_quantity\":7,\"manage_stock\":true,\"regular_price\":\"5.00\",\"sale_price\":\"7.50\","
+            "\"meta_data\":[{\"key\":\"R\\\"1\",\"value\":7}]}")));
+    EXPECT_EQ(
+        vienadots(pirmie[1].value(QStringLiteral("body")).toString()),
+        vienadots(QStringLiteral("{\"stock_quantity\":-2,\"manage_stock\":true,\"regular_price\":\"12.34\","
+                                 "\"meta_data\":[{\"key\":\"R\\\"1\",\"value\":-2}]}")));
     EXPECT_EQ(testlib::PostServeris::galvene(pirmie[0], QStringLiteral("Content-Type")), QStringLiteral("application/json"));
     const QStringList r = ProcesaRindas(w);
     EXPECT_TRUE(r.contains(QStringLiteral("Kļūda iesūtot atlikumu precei ar variāciju"))) << r.join('\n').toStdString();
@@ -450,9 +470,10 @@ TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
     w->pulkstenis = [this] { return laiks.addDays(1); };
     l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
     ASSERT_EQ(srv.pieprasijumi().size(), 4);
-    EXPECT_EQ(srv.pieprasijumi()[2].value(QStringLiteral("body")).toString(),
-              QStringLiteral("{\"stock_quantity\":7,\"manage_stock\":true,\"regular_price\":\"7.50\","
-                             "\"meta_data\":[{\"key\":\"R\\\"1\",\"value\":7}]}"));
+    EXPECT_EQ(
+        vienadots(srv.pieprasijumi()[2].value(QStringLiteral("body")).toString()),
+        vienadots(QStringLiteral("{\"stock_quantity\":7,\"manage_stock\":true,\"regular_price\":\"7.50\","
+                                 "\"meta_data\":[{\"key\":\"R\\\"1\",\"value\":7}]}")));
 
     // only new or changed: nothing written since the last run began sends nothing; a line written
     // while a run went on (after its start) goes with the next
@@ -667,6 +688,51 @@ struct PastaIeraksts : IServisaEpasts {
 // the order and no mail, and its late file never goes with another order; an old order gets none.
 // A shop reached over plain http: nothing is sent until this workstation allows it, and then the key
 // pair goes in the Authorization header, never in an address a proxy or a server log keeps.
+// A stop pressed while the orders come in ends the job at once between two orders: those written stand
+// whole with their lines, the run leaves no mark, and the next run writes the rest, none twice.
+TEST_F(WooCommerceCels, AStopEndsTheOrderImportBetweenWholeOrders) {
+    testlib::WooServeris srv;
+    const QJsonObject pircejs{
+        {"first_name", "Anna"},           {"last_name", "Ozola"}, {"email", "anna@piemers.lv"},
+        {"address_1", "Brīvības iela 1"}, {"city", "Rīga"},       {"postcode", "1010"}};
+    const int kSkaits = 12;
+    QJsonArray visi;
+    for (int n = 1; n <= kSkaits; ++n)
+        visi << pasutijums(QStringLiteral("WS%1").arg(n).toUtf8().constData(), pircejs,
+                           QJsonArray{rinda(120, 0, "X", "Zābaki", 2, "20.00", "4.20"),
+                                      rinda(130, 0, "Y", "Zeķes", 1, "5.00", "1.05")});
+    srv.lapa(1, visi);
+    TWWWWooCommerce* w = AtvertVeikalam(srv, QStringLiteral("ck_A"), QStringLiteral("cs_S&1"));
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const auto rindas = [&] {
+        db::Query q(
+            c(), QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
+                                "P.NR_PAVADZ STARTING WITH 'WS' GROUP BY P.ISN"));
+        QList<int> r;
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asInt();
+        return r;
+    };
+    {
+        testlib::CancelLateJob stop(4);
+        l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+        ASSERT_TRUE(stop.pressed);
+        EXPECT_LT(stop.pressedAt.elapsed(), 2000);
+    }
+    const QList<int> pirmaReize = rindas();
+    EXPECT_GT(pirmaReize.size(), 0);
+    EXPECT_LT(pirmaReize.size(), kSkaits);
+    EXPECT_EQ(pirmaReize, QList<int>(pirmaReize.size(), 2));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pārtraukts"));
+    {
+        reg::RegKey r;
+        EXPECT_FALSE(r.openKey(w->registraCels(), false) && r.valueExists(QStringLiteral("LastReceive")));
+    }
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(rindas(), QList<int>(kSkaits, 2));
+}
+
 TEST_F(WooCommerceCels, PlainHttpSendsNoSecretWithoutTheSettingAndThenOnlyInAHeader) {
     testlib::WooServeris srv(false);
     ASSERT_TRUE(srv.adrese().startsWith(QLatin1String("http://")));
@@ -835,8 +901,9 @@ TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
             const QString p = visi[i].value(QStringLiteral("path")).toString();
             EXPECT_EQ(p.mid(p.indexOf(QLatin1Char('?'))),
                       QStringLiteral("?consumer_key=ck_Grupas&consumer_secret=cs_Slepens%263&lang=lv&name=Kategorija"));
-            r << visi[i].value(QStringLiteral("method")).toString() + QLatin1Char(' ') + p.left(p.indexOf(QLatin1Char('?'))) +
-                     QLatin1Char(' ') + visi[i].value(QStringLiteral("body")).toString();
+            r << visi[i].value(QStringLiteral("method")).toString() + QLatin1Char(' ') +
+                     p.left(p.indexOf(QLatin1Char('?'))) + QLatin1Char(' ') +
+                     vienadots(visi[i].value(QStringLiteral("body")).toString());
         }
         return r;
     };
@@ -846,11 +913,12 @@ TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
     const QString p = QStringLiteral("POST /wp-json/wc/v3/products/categories");
 
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
-    EXPECT_EQ(pieprasijumi(0), (QStringList{p + QStringLiteral("/12 {\"name\":\"Pārtika\",\"slug\":\"Partika\"}"),
-                                            p + QStringLiteral(" {\"name\":\"Maize\"}"),
-                                            p + QStringLiteral("/77 {\"name\":\"Dzēsta\",\"slug\":\"Dzesta\"}"),
-                                            p + QStringLiteral(" {\"name\":\"Sieri un piens\"}"),
-                                            p + QStringLiteral(" {\"name\":\"Dārzeņi \\\"Bio\\\"\"}")}));
+    EXPECT_EQ(pieprasijumi(0),
+              vienadoti(QStringList{p + QStringLiteral("/12 {\"name\":\"Pārtika\",\"slug\":\"Partika\"}"),
+                                    p + QStringLiteral(" {\"name\":\"Maize\"}"),
+                                    p + QStringLiteral("/77 {\"name\":\"Dzēsta\",\"slug\":\"Dzesta\"}"),
+                                    p + QStringLiteral(" {\"name\":\"Sieri un piens\"}"),
+                                    p + QStringLiteral(" {\"name\":\"Dārzeņi \\\"Bio\\\"\"}")}));
     QStringList r = ProcesaRindas(w);
     EXPECT_TRUE(r.contains(QStringLiteral("Preču grupa Dārzeņi \"Bio\" jau bija iesūtīta, iegūstu grupas kodu"))) << r.join('\n').toStdString();
     EXPECT_EQ(r.filter(QStringLiteral("Kļūda piešķirot jaunai preču grupa ID no WooCommerce. Rinda=\"m7\"")).size(), 1);
@@ -869,11 +937,15 @@ TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
     // the second run: the new categories get their slugs and parents
     qsizetype no = srv.pieprasijumi().size();
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
-    EXPECT_EQ(pieprasijumi(no), (QStringList{p + QStringLiteral("/12 {\"name\":\"Pārtika\",\"slug\":\"Partika\"}"),
-                                             p + QStringLiteral(" {\"name\":\"Maize\"}"),
-                                             p + QStringLiteral("/77 {\"name\":\"Dzēsta\",\"slug\":\"Dzesta\"}"),
-                                             p + QStringLiteral("/57 {\"name\":\"Sieri un piens\",\"slug\":\"Sieri-un-piens\",\"parent\":12}"),
-                                             p + QStringLiteral("/58 {\"name\":\"Dārzeņi \\\"Bio\\\"\",\"slug\":\"akcijas-prece\",\"parent\":12}")}));
+    EXPECT_EQ(
+        pieprasijumi(no),
+        vienadoti(QStringList{
+            p + QStringLiteral("/12 {\"name\":\"Pārtika\",\"slug\":\"Partika\"}"),
+            p + QStringLiteral(" {\"name\":\"Maize\"}"),
+            p + QStringLiteral("/77 {\"name\":\"Dzēsta\",\"slug\":\"Dzesta\"}"),
+            p + QStringLiteral("/57 {\"name\":\"Sieri un piens\",\"slug\":\"Sieri-un-piens\",\"parent\":12}"),
+            p + QStringLiteral(
+                    "/58 {\"name\":\"Dārzeņi \\\"Bio\\\"\",\"slug\":\"akcijas-prece\",\"parent\":12}")}));
 
     // "Tikai cena un atlikums>0": no category at all
     no = srv.pieprasijumi().size();
@@ -898,17 +970,21 @@ TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
         QStringList r;
         for (const QJsonObject& o : srv2.pieprasijumi()) {
             const QString c = o.value(QStringLiteral("path")).toString();
-            r << c.left(c.indexOf(QLatin1Char('?'))) + QLatin1Char(' ') + o.value(QStringLiteral("body")).toString();
+            r << c.left(c.indexOf(QLatin1Char('?'))) + QLatin1Char(' ') +
+                     vienadots(o.value(QStringLiteral("body")).toString());
         }
         return r;
     };
-    EXPECT_EQ(otrie().first(), QStringLiteral("/wp-json/wc/v3/products/categories/22 {\"name\":\"Pārtika\",\"slug\":\"Partika\"}"));
+    EXPECT_EQ(otrie().first(),
+              vienadots(QStringLiteral(
+                  "/wp-json/wc/v3/products/categories/22 {\"name\":\"Pārtika\",\"slug\":\"Partika\"}")));
     EXPECT_EQ(kods(9002, "KODS"), QStringLiteral("12345"));
     EXPECT_EQ(kods(9005, "KODS"), QString());
     EXPECT_EQ(kods(9002, "GRUPKOD"), QStringLiteral("57"));
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
-    EXPECT_TRUE(otrie().contains(QStringLiteral(
-        "/wp-json/wc/v3/products/categories/12345 {\"name\":\"Sieri un piens\",\"slug\":\"Sieri-un-piens\",\"parent\":22}")));
+    EXPECT_TRUE(otrie().contains(
+        vienadots(QStringLiteral("/wp-json/wc/v3/products/categories/12345 {\"name\":\"Sieri un "
+                                 "piens\",\"slug\":\"Sieri-un-piens\",\"parent\":22}"))));
 }
 
 } // namespace
@@ -1095,7 +1171,8 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
             const QString p = visi[i].value(QStringLiteral("path")).toString();
             if (p.contains(QLatin1String("categories"))) continue;
             EXPECT_EQ(p.mid(p.indexOf(QLatin1Char('?'))), QStringLiteral("?consumer_key=ck_Preces&consumer_secret=cs_Preces%264"));
-            r << p.left(p.indexOf(QLatin1Char('?'))).mid(15) + QLatin1Char(' ') + visi[i].value(QStringLiteral("body")).toString();
+            r << p.left(p.indexOf(QLatin1Char('?'))).mid(15) + QLatin1Char(' ') +
+                     vienadots(visi[i].value(QStringLiteral("body")).toString());
         }
         return r;
     };
@@ -1106,15 +1183,20 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
     const qsizetype zinas = klerks.shown().size();
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
     const QString bildes = QStringLiteral("https://127.0.0.1/bildes/");
-    EXPECT_EQ(preces(0),
-              (QStringList{QStringLiteral("products {\"name\":\"Siers\",\"regular_price\":\"3.50\",\"price\":\"3.50\",\"type\":\"simple\","
-                                          "\"sku\":\"A1\",\"categories\":[{\"id\":12}],\"images\":[{\"src\":\"%1BILDE_A1.PNG\"},"
-                                          "{\"src\":\"%1BILDE3_A1.JPG\"}],\"status\":\"draft\"}")
-                               .arg(bildes),
-                           QStringLiteral("products {\"name\":\"Piens\",\"regular_price\":\"5.00\",\"sale_price\":\"4.00\","
-                                          "\"description\":\"Svaigspiens no fermas\",\"type\":\"simple\",\"sku\":\"A2\","
-                                          "\"categories\":[{\"id\":12}],\"status\":\"draft\"}"),
-                           QStringLiteral("products/batch {\"update\":[{\"id\":500,\"regular_price\":\"2.00\",\"sku\":\"A4\"}]}")}));
+    EXPECT_EQ(
+        preces(0),
+        vienadoti(QStringList{
+            QStringLiteral(
+                "products "
+                "{\"name\":\"Siers\",\"regular_price\":\"3.50\",\"price\":\"3.50\",\"type\":\"simple\","
+                "\"sku\":\"A1\",\"categories\":[{\"id\":12}],\"images\":[{\"src\":\"%1BILDE_A1.PNG\"},"
+                "{\"src\":\"%1BILDE3_A1.JPG\"}],\"status\":\"draft\"}")
+                .arg(bildes),
+            QStringLiteral("products {\"name\":\"Piens\",\"regular_price\":\"5.00\",\"sale_price\":\"4.00\","
+                           "\"description\":\"Svaigspiens no fermas\",\"type\":\"simple\",\"sku\":\"A2\","
+                           "\"categories\":[{\"id\":12}],\"status\":\"draft\"}"),
+            QStringLiteral(
+                "products/batch {\"update\":[{\"id\":500,\"regular_price\":\"2.00\",\"sku\":\"A4\"}]}")}));
     EXPECT_EQ(lasitFailu(ftp.sakne() + QStringLiteral("/bildes/BILDE_A1.PNG")), png);
     EXPECT_EQ(lasitFailu(ftp.sakne() + QStringLiteral("/bildes/BILDE3_A1.JPG")), jpg);
     EXPECT_EQ(atsauce(99001), QStringLiteral("345"));
@@ -1133,12 +1215,16 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
     l.tick(QStringLiteral("Ar variācijām"), true);
     qsizetype no = srv.pieprasijumi().size();
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
-    EXPECT_EQ(preces(no), (QStringList{QStringLiteral("products {\"name\":\"Zeķes\",\"regular_price\":\"1.00\",\"price\":\"1.00\","
-                                                      "\"type\":\"variable\",\"attributes\":[{\"name\":\"Dummy\",\"visible\":false,"
-                                                      "\"variation\":true,\"options\":[\"Dummy\"]}],\"categories\":[{\"id\":12}],"
-                                                      "\"status\":\"draft\"}"),
-                                       QStringLiteral("products/600/variations {\"stock_quantity\":\"0\",\"sku\":\"A5\","
-                                                      "\"regular_price\":\"1.00\",\"attributes\":[{\"name\":\"Dummy\",\"option\":\"Dummy\"}]}")}));
+    EXPECT_EQ(
+        preces(no),
+        vienadoti(QStringList{
+            QStringLiteral("products {\"name\":\"Zeķes\",\"regular_price\":\"1.00\",\"price\":\"1.00\","
+                           "\"type\":\"variable\",\"attributes\":[{\"name\":\"Dummy\",\"visible\":false,"
+                           "\"variation\":true,\"options\":[\"Dummy\"]}],\"categories\":[{\"id\":12}],"
+                           "\"status\":\"draft\"}"),
+            QStringLiteral(
+                "products/600/variations {\"stock_quantity\":\"0\",\"sku\":\"A5\","
+                "\"regular_price\":\"1.00\",\"attributes\":[{\"name\":\"Dummy\",\"option\":\"Dummy\"}]}")}));
     EXPECT_EQ(atsauce(99005), QStringLiteral("600:601"));
 
     // "Tikai cena un atlikums>0": 50 goods of the shop in batches of 21, 21 and 8, with the
@@ -1308,10 +1394,21 @@ TEST_F(WooCommerceCels, TyresAndRimsGoAsDraftsWithTheShopsAttributes) {
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
     const QList<QJsonObject> pirmie = srv.pieprasijumi();
     ASSERT_EQ(pirmie.size(), 2) << ProcesaRindas(w).join('\n').toStdString();
-    EXPECT_EQ(pirmie[0].value(QStringLiteral("body")).toString().left(160),
-              QStringLiteral("{\"name\":\"Disks 16\",\"sku\":\"D16\",\"regular_price\":\"100.00\",\"categories\":[{\"id\":31}],"
-                             "\"product_is_rim\":true,\"attributes\":[{\"id\":21,\"visible\":false,\"variations\":true,\"options\":[")
-                  .left(160));
+    {
+        // the body's members as the library wrote them: texts, a price as text, ids and truth values bare
+        const QJsonObject b =
+            QJsonDocument::fromJson(pirmie[0].value(QStringLiteral("body")).toString().toUtf8()).object();
+        EXPECT_EQ(b.value(QStringLiteral("name")).toString(), QStringLiteral("Disks 16"));
+        EXPECT_EQ(b.value(QStringLiteral("sku")).toString(), QStringLiteral("D16"));
+        EXPECT_EQ(b.value(QStringLiteral("regular_price")).toString(), QStringLiteral("100.00"));
+        EXPECT_EQ(b.value(QStringLiteral("categories")).toArray(),
+                  (QJsonArray{QJsonObject{{QStringLiteral("id"), 31}}}));
+        EXPECT_EQ(b.value(QStringLiteral("product_is_rim")), QJsonValue(true));
+        const QJsonObject a = b.value(QStringLiteral("attributes")).toArray().first().toObject();
+        EXPECT_EQ(a.value(QStringLiteral("id")), QJsonValue(21));
+        EXPECT_EQ(a.value(QStringLiteral("visible")), QJsonValue(false));
+        EXPECT_EQ(a.value(QStringLiteral("variations")), QJsonValue(true));
+    }
     const QList<QJsonObject> b1 = kermeni(0);
     EXPECT_EQ(b1[0].value(QStringLiteral("attributes")).toArray().size(), 20);
     EXPECT_EQ(atributs(b1[0], 32), QStringLiteral("Disks"));

@@ -4,9 +4,11 @@
 #include "common/data/Lietotajs.h"
 #include "exchange/etop/ETopDati.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -52,8 +54,9 @@ TEST(ETopPasutijumi, TheDeliveryKeepsItsTimeOfDay) {
         pasutijumi << etopPasutijums(QString::fromLatin1(g.nr), QString::fromLatin1(g.deliverTo));
     ETopIestatijumi i{.veikals = QStringLiteral("https://veikals.example"), .apmaksasVeids = 110};
     QStringList zinas;
-    const ETopIznakums iz =
-        ImportetETopPasutijumus(c, l, pasutijumi, i, [&](const QString& z) { zinas << z; });
+    const ETopIznakums iz = ImportetETopPasutijumus(
+        c, l, LasitETopPasutijumus(QJsonDocument(pasutijumi).toJson()), i,
+        [&](const QString& z) { zinas << z; }, ui::noProgress());
     EXPECT_EQ(iz.ierakstiti, 3) << zinas.join(u'\n').toStdString();
     for (const auto& g : gadijumi) {
         const QDateTime d =

@@ -1,16 +1,17 @@
 // The Dynamics 365 window on its own: what it reads of its registry key value by value, the status
 // log's cap and split, the start checks in their order, and the settings written only when a run
 // starts; the runs pressed against the stand-in with both buttons grey while one goes on.
+#include "exchange/d365/ExpD365Form.h"
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
-#include "exchange/d365/ExpD365Form.h"
-#include "platform/db/Query.h"
 #include "platform/core/Clock.h"
+#include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "tests/peers/D365Serveris.h"
+#include "tests/testlib/AtceltDarbu.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
@@ -55,7 +56,8 @@ protected:
     static QString izvele(QComboBox* k) { return k->currentIndex() < 0 ? QString() : k->currentText(); }
     QStringList rindas() const {
         QStringList r;
-        for (int i = 0; i < w->lstProcess->count(); ++i) r << w->lstProcess->item(i)->text().mid(15);
+        for (int i = 0; i < w->lstProcess->count(); ++i)
+            r << w->lstProcess->item(i)->text().mid(15);
         return r;
     }
     void raksti(const std::function<void(reg::RegKey&)>& f) {
@@ -76,7 +78,7 @@ TEST_F(ExpD365FormTest, SettingsReadValueByValueInTheirOrder) {
     const struct {
         const char* kas;
         std::function<void(reg::RegKey&)> raksti; // null: no key at all
-        QStringList lauki;                       // login, REST, client, secret, supplier, buyer
+        QStringList lauki;                        // login, REST, client, secret, supplier, buyer
     } gadijumi[] = {
         {"no key", nullptr, {nokl.LoginHttps, nokl.RESTHttps, "", "", "", ""}},
         {"a key with the buyer alone: no choice, empty texts",
@@ -106,7 +108,8 @@ TEST_F(ExpD365FormTest, SettingsReadValueByValueInTheirOrder) {
         if (g.raksti) raksti(g.raksti);
         atvert();
         EXPECT_EQ((QStringList{w->edLoginHttps->text(), w->edRESTHttps->text(), w->edClientID->text(),
-                               w->edSecretKey->text(), izvele(w->cmbKlientiPiegadat), izvele(w->cmbKlientiPircejs)}),
+                               w->edSecretKey->text(), izvele(w->cmbKlientiPiegadat),
+                               izvele(w->cmbKlientiPircejs)}),
                   g.lauki)
             << g.kas;
         w.reset();
@@ -115,7 +118,8 @@ TEST_F(ExpD365FormTest, SettingsReadValueByValueInTheirOrder) {
 
 TEST_F(ExpD365FormTest, StatusLogKeepsItsCapAndSplitsLongLinesOnce) {
     atvert();
-    for (int i = 0; i < 3000; ++i) w->AddStatus(QStringLiteral("r%1").arg(i));
+    for (int i = 0; i < 3000; ++i)
+        w->AddStatus(QStringLiteral("r%1").arg(i));
     w->AddStatus(QStringLiteral("a"));
     EXPECT_EQ(w->lstProcess->count(), 3001);
     w->AddStatus(QStringLiteral("b"));
@@ -153,12 +157,14 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
          },
          "Nav ievadīta Login Https adrese !!!"},
         {[&] {
-             l.type(QStringLiteral("edLoginHttps"), QStringLiteral("http://login.example.com/t/oauth2/token"));
+             l.type(QStringLiteral("edLoginHttps"),
+                    QStringLiteral("http://login.example.com/t/oauth2/token"));
              notirit("edRESTHttps");
          },
          "Nav ievadīta REST Https adrese !!!"},
         {[&] { l.type(QStringLiteral("edRESTHttps"), s.adrese()); }, "Nav ievadīts klienta ID !!!"},
-        {[&] { l.type(QStringLiteral("Klienta ID"), QStringLiteral("zovade-app")); }, "Nav ievadīta slēptā atslēga !!!"},
+        {[&] { l.type(QStringLiteral("Klienta ID"), QStringLiteral("zovade-app")); },
+         "Nav ievadīta slēptā atslēga !!!"},
         // plain http to another machine would carry the secret in the clear
         {[&] { l.type(QStringLiteral("Slēptā atslēga"), QStringLiteral("Sl3p&en=s+1")); },
          "Adresei jābūt https:// adresei !!!"},
@@ -200,22 +206,26 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
     klerks.clearShown();
     l.press(QStringLiteral("GET Datu apmaiņa"));
     EXPECT_EQ(klerks.shown(), QStringList());
-    EXPECT_EQ(pogasSkrejiena, (QStringList{QStringLiteral("GET Datu apmaiņa"), QStringLiteral("POST Datu apmaiņa")}));
+    EXPECT_EQ(pogasSkrejiena,
+              (QStringList{QStringLiteral("GET Datu apmaiņa"), QStringLiteral("POST Datu apmaiņa")}));
     EXPECT_EQ(testlib::disabledCommands(w.get()), QStringList());
-    EXPECT_EQ(s.operacijas(), (QStringList{QStringLiteral("#token"), QStringLiteral("GetVirselVendors"),
-                                           QStringLiteral("GetVirselCustomers"), QStringLiteral("GetCategories"),
-                                           QStringLiteral("GetVirselProducts"), QStringLiteral("GetPrices"),
-                                           QStringLiteral("GetPurchPrices"), QStringLiteral("GetPromoPeriod"),
-                                           QStringLiteral("GetPromoPeriodA"), QStringLiteral("GetPurchaseOrders"),
-                                           QStringLiteral("GetStoreSales"),
-                                           QStringLiteral("GetTransfers"), QStringLiteral("GetCatSort"),
-                                           QStringLiteral("GetItemSort"), QStringLiteral("GetVENDGR")}));
+    EXPECT_EQ(s.operacijas(),
+              (QStringList{QStringLiteral("#token"), QStringLiteral("GetVirselVendors"),
+                           QStringLiteral("GetVirselCustomers"), QStringLiteral("GetCategories"),
+                           QStringLiteral("GetVirselProducts"), QStringLiteral("GetPrices"),
+                           QStringLiteral("GetPurchPrices"), QStringLiteral("GetPromoPeriod"),
+                           QStringLiteral("GetPromoPeriodA"), QStringLiteral("GetPurchaseOrders"),
+                           QStringLiteral("GetStoreSales"), QStringLiteral("GetTransfers"),
+                           QStringLiteral("GetCatSort"), QStringLiteral("GetItemSort"),
+                           QStringLiteral("GetVENDGR")}));
     // the thirteen steps in their order, each with its start and its end
     QStringList gaiditas;
-    for (const char* solis : {"GetVirselVendors", "GetVirselCustomers", "GetCategories", "GetVirselProducts", "GetPrices",
-                              "GetPurchPrices", "GetPromoPeriod", "GetPromoPeriodA", "GetPurchaseOrders", "GetStoreSales",
-                              "GetTransfers", "GetSortiments", "GetVENDGR"})
-        gaiditas << QStringLiteral("Procesējam %1...").arg(QLatin1String(solis)) << QStringLiteral("%1 OK").arg(QLatin1String(solis));
+    for (const char* solis :
+         {"GetVirselVendors", "GetVirselCustomers", "GetCategories", "GetVirselProducts", "GetPrices",
+          "GetPurchPrices", "GetPromoPeriod", "GetPromoPeriodA", "GetPurchaseOrders", "GetStoreSales",
+          "GetTransfers", "GetSortiments", "GetVENDGR"})
+        gaiditas << QStringLiteral("Procesējam %1...").arg(QLatin1String(solis))
+                 << QStringLiteral("%1 OK").arg(QLatin1String(solis));
     EXPECT_EQ(rindas(), gaiditas);
     {
         reg::RegKey k;
@@ -232,8 +242,8 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
     s.notirit();
     s.atbilde(QStringLiteral("GetVirselCustomers"), 500, QStringLiteral("{}"));
     l.press(QStringLiteral("GET Datu apmaiņa"));
-    EXPECT_EQ(s.operacijas(),
-              (QStringList{QStringLiteral("#token"), QStringLiteral("GetVirselVendors"), QStringLiteral("GetVirselCustomers")}));
+    EXPECT_EQ(s.operacijas(), (QStringList{QStringLiteral("#token"), QStringLiteral("GetVirselVendors"),
+                                           QStringLiteral("GetVirselCustomers")}));
     EXPECT_EQ(rindas().last(), QStringLiteral("Kļūda iegūstot GetVirselCustomers. StatusCode=500 {}"));
 
     // the POST run: every operation logs its start and its end
@@ -249,7 +259,8 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
     l.press(QStringLiteral("GET Datu apmaiņa"));
     EXPECT_EQ(s.operacijas(), QStringList{QStringLiteral("#token")});
     EXPECT_EQ(rindas().last(),
-              QStringLiteral("Kļūda iegūstot piekļuves kodu (2) D365. StatusCode=401 {\"error\":\"invalid_client\"}"));
+              QStringLiteral(
+                  "Kļūda iegūstot piekļuves kodu (2) D365. StatusCode=401 {\"error\":\"invalid_client\"}"));
     for (const QString& t : rindas()) {
         EXPECT_FALSE(t.contains(QStringLiteral("Sl3p&en=s+1"))) << t.toStdString();
         EXPECT_FALSE(t.contains(s.tokens())) << t.toStdString();
@@ -262,12 +273,15 @@ TEST_F(ExpD365FormTest, TheGetRunPressedWritesTheRecordsOfEveryOperationOnce) {
         db.conn().shared().commitRetaining();
     };
     exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (813, 'D365 Klients', 'C-1')"));
-    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS, NET_CENA, PARDCENA4) VALUES "
-                        "(601, 'Piens', '475', 'P-1', 21, 2, 2.29)"));
-    exec(QStringLiteral("UPDATE OR INSERT INTO N_DEPART (ISN, GNOS, CENKODS) VALUES (2, 'Veikals', 4) MATCHING (ISN)"));
+    exec(QStringLiteral(
+        "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS, NET_CENA, PARDCENA4) VALUES "
+        "(601, 'Piens', '475', 'P-1', 21, 2, 2.29)"));
+    exec(QStringLiteral(
+        "UPDATE OR INSERT INTO N_DEPART (ISN, GNOS, CENKODS) VALUES (2, 'Veikals', 4) MATCHING (ISN)"));
     exec(QStringLiteral("INSERT INTO N_PRGRUP (GRUPKOD, GNOS) VALUES ('K1', 'PIENS')"));
     // the shop carries the goods by its assortment before the run: the promotion's new price is listed for it
-    exec(QStringLiteral("INSERT INTO O_SORTIMENTS (ISNODALA, ISPRGRUPA_PRECE, FLAG, VEIDS) VALUES (2, 601, 2, 'B')"));
+    exec(QStringLiteral(
+        "INSERT INTO O_SORTIMENTS (ISNODALA, ISPRGRUPA_PRECE, FLAG, VEIDS) VALUES (2, 601, 2, 'B')"));
     exec(QStringLiteral("UPDATE OR INSERT INTO N_ISI2 (ISN) VALUES (1) MATCHING (ISN)"));
     Lietotajs lietotajs;
     lietotajs.LietotajaVards = QStringLiteral("ADMIN");
@@ -284,20 +298,30 @@ TEST_F(ExpD365FormTest, TheGetRunPressedWritesTheRecordsOfEveryOperationOnce) {
     });
     const auto o = [](std::initializer_list<std::pair<const char*, QJsonValue>> lauki) {
         QJsonObject r;
-        for (const auto& [k, v] : lauki) r[QString::fromLatin1(k)] = v;
+        for (const auto& [k, v] : lauki)
+            r[QString::fromLatin1(k)] = v;
         return r;
     };
     const QDate sodien = core::today();
-    const QString no = sodien.addDays(-1).toString(Qt::ISODate), lidz = sodien.addDays(10).toString(Qt::ISODate);
-    for (const auto& [op, saraksts] : {std::pair{"GetVirselVendors", "Vendors"}, std::pair{"GetVirselCustomers", "Customers"},
-                                       std::pair{"GetCategories", "Categories"}, std::pair{"GetVirselProducts", "Products"}})
+    const QString no = sodien.addDays(-1).toString(Qt::ISODate),
+                  lidz = sodien.addDays(10).toString(Qt::ISODate);
+    for (const auto& [op, saraksts] :
+         {std::pair{"GetVirselVendors", "Vendors"}, std::pair{"GetVirselCustomers", "Customers"},
+          std::pair{"GetCategories", "Categories"}, std::pair{"GetVirselProducts", "Products"}})
         s.saraksts(QString::fromLatin1(op), QString::fromLatin1(saraksts), {});
     s.saraksts(QStringLiteral("GetPrices"), QStringLiteral("GetPrices"),
-               {o({{"Product", "P-1"}, {"BrandType", "Vietējais"}, {"PriceLevelType", "PriceHighRisk"}, {"SalesPrice", 3.5}})});
+               {o({{"Product", "P-1"},
+                   {"BrandType", "Vietējais"},
+                   {"PriceLevelType", "PriceHighRisk"},
+                   {"SalesPrice", 3.5}})});
     s.saraksts(QStringLiteral("GetPurchPrices"), QStringLiteral("GetPurchPrices"),
                {o({{"Product", "P-1"}, {"PromoPrice", false}, {"PurchPrice", 1.8}})});
-    const QJsonObject akcija = o({{"Product", "P-1"}, {"PromoType", "Top"}, {"PromoStatus", "Active"},
-                                  {"PromoDesignation", "Ziema"}, {"FromDatePromo", no}, {"ToDatePromo", lidz},
+    const QJsonObject akcija = o({{"Product", "P-1"},
+                                  {"PromoType", "Top"},
+                                  {"PromoStatus", "Active"},
+                                  {"PromoDesignation", "Ziema"},
+                                  {"FromDatePromo", no},
+                                  {"ToDatePromo", lidz},
                                   {"PromoPrice", 1.99}});
     s.saraksts(QStringLiteral("GetPromoPeriod"), QStringLiteral("GetPromoPeriod"), {akcija});
     s.saraksts(QStringLiteral("GetPromoPeriodA"), QStringLiteral("GetPromoPeriodA"), {akcija});
@@ -305,24 +329,46 @@ TEST_F(ExpD365FormTest, TheGetRunPressedWritesTheRecordsOfEveryOperationOnce) {
         return o({{"Product", "P-1"}, {"Qty", daudzums}, {"SalesPrice", 12.1}, {"Certificate", "Sert-N"}});
     };
     s.saraksts(QStringLiteral("GetPurchaseOrders"), QStringLiteral("Purchase"),
-               {o({{"RecId", "O-1"}, {"ReturnOrder", false}, {"ISNDepartment", 1}, {"OrderAccount", "C-1"},
-                   {"InvoiceId", "SAN-1"}, {"InvoiceDate", "2026-12-01"}, {"DeliveryDate", "2026-12-02"},
+               {o({{"RecId", "O-1"},
+                   {"ReturnOrder", false},
+                   {"ISNDepartment", 1},
+                   {"OrderAccount", "C-1"},
+                   {"InvoiceId", "SAN-1"},
+                   {"InvoiceDate", "2026-12-01"},
+                   {"DeliveryDate", "2026-12-02"},
                    {"line", QJsonArray{rinda(10)}}})});
     s.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"),
-               {o({{"RecId", "S-1"}, {"ISNDepartment", 1}, {"OrderAccount", ""}, {"InvoiceId", "IZR-1"},
-                   {"InvoiceDate", "2026-12-03"}, {"line", QJsonArray{rinda(3), rinda(1)}}})});
+               {o({{"RecId", "S-1"},
+                   {"ISNDepartment", 1},
+                   {"OrderAccount", ""},
+                   {"InvoiceId", "IZR-1"},
+                   {"InvoiceDate", "2026-12-03"},
+                   {"line", QJsonArray{rinda(3), rinda(1)}}})});
     s.saraksts(QStringLiteral("GetTransfers"), QStringLiteral("Transfers"),
-               {o({{"RecId", "T-1"}, {"JournalId", "PAR-1"}, {"TransDate", "2026-12-04"}, {"ISNDepartmentFrom", 1},
-                   {"ISNDepartmentTo", 2}, {"line", QJsonArray{rinda(2)}}})});
+               {o({{"RecId", "T-1"},
+                   {"JournalId", "PAR-1"},
+                   {"TransDate", "2026-12-04"},
+                   {"ISNDepartmentFrom", 1},
+                   {"ISNDepartmentTo", 2},
+                   {"line", QJsonArray{rinda(2)}}})});
     s.saraksts(QStringLiteral("GetCatSort"), QStringLiteral("CatSort"),
                {o({{"CategoryId", "K1"}, {"ISNDepartment", 2}, {"AssortmentLevelId", "A"}})});
     s.saraksts(QStringLiteral("GetItemSort"), QStringLiteral("ItemSort"),
                {o({{"Product", "P-1"}, {"ISNDepartment", 2}, {"AssortmentLevelId", "C"}})});
     s.saraksts(QStringLiteral("GetVENDGR"), QStringLiteral("VendorSchedules"),
-               {o({{"Status", "Active"}, {"OrderScheduleId", "G-1"}, {"VendAccount", "C-1"}, {"OrderRegularity", "Daily"},
-                   {"OrderDateNum", 0}, {"OrderDay", 2}, {"OrderTime", "09:00"}, {"DeliveryDateNum", 0},
-                   {"DeliveryDay", 3}, {"DeliveryTypeCode", "Parastais"}, {"DeliveryType", "BaseDelivery"},
-                   {"ChosenWarehouses", QJsonArray{o({{"ISNNodala", 2}})}}, {"Comment", "Rīts"},
+               {o({{"Status", "Active"},
+                   {"OrderScheduleId", "G-1"},
+                   {"VendAccount", "C-1"},
+                   {"OrderRegularity", "Daily"},
+                   {"OrderDateNum", 0},
+                   {"OrderDay", 2},
+                   {"OrderTime", "09:00"},
+                   {"DeliveryDateNum", 0},
+                   {"DeliveryDay", 3},
+                   {"DeliveryTypeCode", "Parastais"},
+                   {"DeliveryType", "BaseDelivery"},
+                   {"ChosenWarehouses", QJsonArray{o({{"ISNNodala", 2}})}},
+                   {"Comment", "Rīts"},
                    {"DeliveryRegularityInStore", "Daily"}})});
 
     atvert();
@@ -332,24 +378,34 @@ TEST_F(ExpD365FormTest, TheGetRunPressedWritesTheRecordsOfEveryOperationOnce) {
     QStringList pogasSkrejiena;
     w->suknis = [&] { pogasSkrejiena = testlib::disabledCommands(w.get()); };
     const auto teksts = [&](const char* sql) {
-        return db::scalar<QString>(db.conn(), QString::fromUtf8(sql), {}, QStringLiteral("<nav>"), &db.conn().shared());
+        return db::scalar<QString>(db.conn(), QString::fromUtf8(sql), {}, QStringLiteral("<nav>"),
+                                   &db.conn().shared());
     };
     const auto stavoklis = [&] {
         return QStringList{
-            teksts("SELECT CAST(PARDCENA3 AS NUMERIC(9,2)) || '|' || CAST(PARDCENA4 AS NUMERIC(9,2)) || '|' || "
-                   "CAST(PARDCENA6 AS NUMERIC(9,2)) || '|' || CAST(NEWIEPCENA AS NUMERIC(9,2)) || '|' || FIELD3 FROM N_KLPREC WHERE ISN = 601"),
-            teksts("SELECT COALESCE(LIST(R, ';'), '') FROM (SELECT A.ISNODALA || ':' || A.NR_PAVADZ || ':' || R.KADA_CENA || "
-                   "':' || CAST(R.CENA_NO AS NUMERIC(9,2)) || '>' || CAST(R.CENA_UZ AS NUMERIC(9,2)) R FROM O_PARCPR R JOIN "
+            teksts(
+                "SELECT CAST(PARDCENA3 AS NUMERIC(9,2)) || '|' || CAST(PARDCENA4 AS NUMERIC(9,2)) || '|' || "
+                "CAST(PARDCENA6 AS NUMERIC(9,2)) || '|' || CAST(NEWIEPCENA AS NUMERIC(9,2)) || '|' || FIELD3 "
+                "FROM N_KLPREC WHERE ISN = 601"),
+            teksts("SELECT COALESCE(LIST(R, ';'), '') FROM (SELECT A.ISNODALA || ':' || A.NR_PAVADZ || ':' "
+                   "|| R.KADA_CENA || "
+                   "':' || CAST(R.CENA_NO AS NUMERIC(9,2)) || '>' || CAST(R.CENA_UZ AS NUMERIC(9,2)) R FROM "
+                   "O_PARCPR R JOIN "
                    "O_PARCPV A ON A.ISN = R.ISPARCPV ORDER BY A.ISN, R.ISN)"),
             teksts("SELECT LIST(D365_ID || ':' || PZ_BLOK) FROM O_PAVADZ WHERE D365_ID IS NOT NULL"),
-            teksts("SELECT LIST(P.D365_ID || ':' || P.ISKLIENT || ':' || P.PZ_BLOK || ':' || CAST(R.CENA AS NUMERIC(9,2)) || 'x' "
-                   "|| CAST(R.DAUDZUMS AS INTEGER)) FROM O_PAVOUT P JOIN O_PRCOUT R ON R.ISPAVOUT = P.ISN WHERE P.D365_ID IS NOT NULL"),
-            teksts("SELECT LIST(P.D365_ID || ':' || P.PZ_BLOK || ':' || S.GNOS) FROM O_PARPAV P JOIN O_PARPRC R ON R.ISPARVPAV = "
+            teksts("SELECT LIST(P.D365_ID || ':' || P.ISKLIENT || ':' || P.PZ_BLOK || ':' || CAST(R.CENA AS "
+                   "NUMERIC(9,2)) || 'x' "
+                   "|| CAST(R.DAUDZUMS AS INTEGER)) FROM O_PAVOUT P JOIN O_PRCOUT R ON R.ISPAVOUT = P.ISN "
+                   "WHERE P.D365_ID IS NOT NULL"),
+            teksts("SELECT LIST(P.D365_ID || ':' || P.PZ_BLOK || ':' || S.GNOS) FROM O_PARPAV P JOIN "
+                   "O_PARPRC R ON R.ISPARVPAV = "
                    "P.ISN JOIN N_SERTIF S ON S.ISN = R.ISSERTIF WHERE P.D365_ID IS NOT NULL"),
-            teksts("SELECT LIST(R, ',') FROM (SELECT ISNODALA || ':' || FLAG || ':' || VEIDS R FROM O_SORTIMENTS ORDER BY FLAG)"),
+            teksts("SELECT LIST(R, ',') FROM (SELECT ISNODALA || ':' || FLAG || ':' || VEIDS R FROM "
+                   "O_SORTIMENTS ORDER BY FLAG)"),
             teksts("SELECT LIST(D365_ID || ':' || ISKLIENT || ':' || NODALAS) FROM N_KLPASGRAF"),
             // received 10, sold 4, 2 moved on
-            teksts("SELECT LIST(R, ',') FROM (SELECT ISNODALA || ':' || CAST(SUM(ATLIKUMS) AS INTEGER) R FROM O_TEKATLIK WHERE "
+            teksts("SELECT LIST(R, ',') FROM (SELECT ISNODALA || ':' || CAST(SUM(ATLIKUMS) AS INTEGER) R "
+                   "FROM O_TEKATLIK WHERE "
                    "ISPRECE = 601 GROUP BY ISNODALA ORDER BY ISNODALA)"),
         };
     };
@@ -363,6 +419,17 @@ TEST_F(ExpD365FormTest, TheGetRunPressedWritesTheRecordsOfEveryOperationOnce) {
         QStringLiteral("G-1:813:|2|"),
         QStringLiteral("1:4,2:2"),
     };
+    // a stop pressed at the third record ends the run at once, before that record: the operations after it
+    // are not asked, and the full runs below still write every record once
+    {
+        testlib::CancelLateJob stop(3);
+        l.press(QStringLiteral("GET Datu apmaiņa"));
+        ASSERT_TRUE(stop.pressed);
+        EXPECT_LT(stop.pressedAt.elapsed(), 2000);
+    }
+    EXPECT_TRUE(rindas().last().endsWith(QStringLiteral("Pārtraukts"))) << rindas().join(u'\n').toStdString();
+    EXPECT_FALSE(s.operacijas().contains(QStringLiteral("GetVENDGR")));
+    EXPECT_EQ(testlib::disabledCommands(w.get()), QStringList());
     for (int reize = 0; reize < 2; ++reize) {
         klerks.clearShown();
         l.press(QStringLiteral("GET Datu apmaiņa"));
@@ -371,23 +438,33 @@ TEST_F(ExpD365FormTest, TheGetRunPressedWritesTheRecordsOfEveryOperationOnce) {
         EXPECT_TRUE(rindas().filter(QStringLiteral("Kļūda")).isEmpty()) << rindas().join(u'\n').toStdString();
         // a second run over the same answers writes nothing more
         EXPECT_EQ(stavoklis(), gaidits) << "run " << reize;
-        EXPECT_EQ(pogasSkrejiena, (QStringList{QStringLiteral("GET Datu apmaiņa"), QStringLiteral("POST Datu apmaiņa")}));
+        EXPECT_EQ(pogasSkrejiena,
+                  (QStringList{QStringLiteral("GET Datu apmaiņa"), QStringLiteral("POST Datu apmaiņa")}));
         EXPECT_EQ(testlib::disabledCommands(w.get()), QStringList());
         EXPECT_EQ(testlib::clippedTexts(w.get()), QStringList());
     }
     // a sale that cannot be read stops the run at its operation: its line told, the sale before it
     // written once, nothing asked after it, and both commands free again
     s.saraksts(QStringLiteral("GetStoreSales"), QStringLiteral("StoreSales"),
-               {o({{"RecId", "S-2"}, {"ISNDepartment", 1}, {"OrderAccount", "C-1"}, {"InvoiceId", "IZR-2"},
-                   {"InvoiceDate", "2026-12-05"}, {"line", QJsonArray{rinda(1)}}}),
-                o({{"RecId", "S-3"}, {"ISNDepartment", 1}, {"OrderAccount", "C-1"}, {"InvoiceId", "IZR-3"},
-                   {"InvoiceDate", "2026-13-45"}, {"line", QJsonArray{rinda(1)}}})});
+               {o({{"RecId", "S-2"},
+                   {"ISNDepartment", 1},
+                   {"OrderAccount", "C-1"},
+                   {"InvoiceId", "IZR-2"},
+                   {"InvoiceDate", "2026-12-05"},
+                   {"line", QJsonArray{rinda(1)}}}),
+                o({{"RecId", "S-3"},
+                   {"ISNDepartment", 1},
+                   {"OrderAccount", "C-1"},
+                   {"InvoiceId", "IZR-3"},
+                   {"InvoiceDate", "2026-13-45"},
+                   {"line", QJsonArray{rinda(1)}}})});
     s.notirit();
     l.press(QStringLiteral("GET Datu apmaiņa"));
     EXPECT_EQ(s.operacijas().last(), QStringLiteral("GetStoreSales"));
     EXPECT_TRUE(rindas().last().startsWith(QStringLiteral("Kļūda apstrādājot GetStoreSales (ieraksts 2)")))
         << rindas().last().toStdString();
-    EXPECT_EQ(teksts("SELECT LIST(D365_ID) FROM (SELECT D365_ID FROM O_PAVOUT WHERE D365_ID IS NOT NULL ORDER BY D365_ID)"),
+    EXPECT_EQ(teksts("SELECT LIST(D365_ID) FROM (SELECT D365_ID FROM O_PAVOUT WHERE D365_ID IS NOT NULL "
+                     "ORDER BY D365_ID)"),
               QStringLiteral("S-1,S-2"));
     EXPECT_EQ(testlib::disabledCommands(w.get()), QStringList());
     EXPECT_EQ(testlib::clippedTexts(w.get()), QStringList());

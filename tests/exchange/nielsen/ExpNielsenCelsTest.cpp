@@ -5,6 +5,7 @@
 #include "platform/db/Sql.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/SftpServeris.h"
+#include "tests/testlib/AtceltDarbu.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -34,8 +35,8 @@ protected:
 // one by itself, without a box.
 TEST_F(ExpNielsenCels, ExportFromTheWindowAndTheWeeklyCheck) {
     DemoDiena();
-    serveris = std::make_unique<testlib::SftpServeris>(tmp.file(QStringLiteral("srv")), QStringLiteral("nielsen"),
-                                                       QStringLiteral("slepens1"));
+    serveris = std::make_unique<testlib::SftpServeris>(tmp.file(QStringLiteral("srv")),
+                                                       QStringLiteral("nielsen"), QStringLiteral("slepens1"));
     QDir(serveris->sakne()).mkpath(QStringLiteral("in"));
     // a week of the demonstration firm's sales
     const QDate diena = db::scalar<QDateTime>(c(), QStringLiteral("SELECT MIN(DATUMS) FROM O_PAVOUT")).date();
@@ -55,12 +56,14 @@ TEST_F(ExpNielsenCels, ExportFromTheWindowAndTheWeeklyCheck) {
     w.press(QStringLiteral("btExport"));
     EXPECT_EQ(Pedeja(), QStringLiteral("Nav ievadīts FTP lietotāja parole !!!"));
     w.type(QStringLiteral("edParole"), QStringLiteral("slepens1"));
-    w.type(QStringLiteral("edServeraAtslega"), QStringLiteral("SHA256:47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU"));
+    w.type(QStringLiteral("edServeraAtslega"),
+           QStringLiteral("SHA256:47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU"));
     h->dtDatumsNo->setDate(no);
     h->dtDatumsLidz->setDate(no.addDays(6));
     w.tick(QStringLiteral("chkAutoSagatavosana"), true);
     w.press(QStringLiteral("btExport"));
-    EXPECT_TRUE(Pedeja().startsWith(QStringLiteral("Eksports neizdevās, datumi netika mainīti:"))) << Pedeja().toStdString();
+    EXPECT_TRUE(Pedeja().startsWith(QStringLiteral("Eksports neizdevās, datumi netika mainīti:")))
+        << Pedeja().toStdString();
     EXPECT_FALSE(Pedeja().contains(QStringLiteral("slepens1")));
     EXPECT_EQ(h->dtDatumsNo->date(), no);
     EXPECT_FALSE(IrAugsa(no));
@@ -74,6 +77,16 @@ TEST_F(ExpNielsenCels, ExportFromTheWindowAndTheWeeklyCheck) {
     EXPECT_GT(pardosana.readAll().count("\r\n"), 1);
     EXPECT_EQ(h->dtDatumsNo->date(), no.addDays(7));
     EXPECT_EQ(h->dtDatumsLidz->date(), no.addDays(13));
+    // a stop pressed in the next week's export ends it at once: told, the dates kept for the next run
+    {
+        testlib::CancelLateJob stop(1);
+        w.press(QStringLiteral("btExport"));
+        ASSERT_TRUE(stop.pressed);
+        EXPECT_LT(stop.pressedAt.elapsed(), 2000);
+    }
+    EXPECT_EQ(Pedeja(), QStringLiteral("Eksports neizdevās, datumi netika mainīti:\nPārtraukts"));
+    EXPECT_EQ(h->dtDatumsNo->date(), no.addDays(7));
+    EXPECT_FALSE(IrAugsa(no.addDays(7)));
     w.press(QStringLiteral("btClose"));
     {
         reg::RegKey r;

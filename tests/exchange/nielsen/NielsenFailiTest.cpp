@@ -1,4 +1,5 @@
 #include "exchange/nielsen/NielsenFaili.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -22,13 +23,14 @@ protected:
         BibliotekasVide::TearDown();
     }
     int rinda(int h, int p, double cena, double daudz, const char* piecenoj) {
-        return ievietot(QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, DAUDZUMS, NODOKLIS, PIECENOJ) "
-                                       "VALUES (%1, %2, %3, %4, 21, %5)")
-                            .arg(h)
-                            .arg(p)
-                            .arg(cena)
-                            .arg(daudz)
-                            .arg(QLatin1String(piecenoj)));
+        return ievietot(
+            QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, DAUDZUMS, NODOKLIS, PIECENOJ) "
+                           "VALUES (%1, %2, %3, %4, 21, %5)")
+                .arg(h)
+                .arg(p)
+                .arg(cena)
+                .arg(daudz)
+                .arg(QLatin1String(piecenoj)));
     }
     int galva(int n, const char* datums) {
         return ievietot(QStringLiteral("INSERT INTO O_PAVOUT (ISNODALA, DATUMS) VALUES (%1, '%2')")
@@ -61,14 +63,16 @@ TEST_F(NielsenFaili, WeekFilesAndUpload) {
     core::setDecimalSeparator(u',');
     izpildit("INSERT INTO N_PRGRUP (ISN, GNOS) VALUES (40, 'Alus')");
     const int piegadatajs = ievietot("INSERT INTO N_KLIENT (GNOS) VALUES ('Darītava')");
-    const int p1 = ievietot(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ISPRGRUPA, ISPRKLIENT, LITRAZA, ARTIKULS, "
-                                           "ARTIKULS3) VALUES ('Gaišais', 40, %1, 0.5, '4750001', 'X3')")
-                                .arg(piegadatajs));
+    const int p1 =
+        ievietot(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ISPRGRUPA, ISPRKLIENT, LITRAZA, ARTIKULS, "
+                                "ARTIKULS3) VALUES ('Gaišais', 40, %1, 0.5, '4750001', 'X3')")
+                     .arg(piegadatajs));
     const int p2 = ievietot("INSERT INTO N_KLPREC (GNOS, ISPRGRUPA) VALUES ('Maize', 1)");
     const int p3 = ievietot("INSERT INTO N_KLPREC (GNOS, ISPRGRUPA) VALUES ('Bez grupas', 999)");
     const int a = ievietot("INSERT INTO N_DEPART (GNOS, TIRDZNADR) VALUES ('Veikals A', 'Rīga, Iela 1')");
     const int b = ievietot("INSERT INTO N_DEPART (GNOS, NIELSEN_NESUTIT) VALUES ('Nesūtīt', 1)");
-    const int c2 = ievietot("INSERT INTO N_DEPART (GNOS, TIRDZNADR, NIELSEN_NESUTIT) VALUES ('Veikals C', 'Cēsis', 0)");
+    const int c2 =
+        ievietot("INSERT INTO N_DEPART (GNOS, TIRDZNADR, NIELSEN_NESUTIT) VALUES ('Veikals C', 'Cēsis', 0)");
     const int h1 = galva(a, "30.12.2024 10:00");
     rinda(h1, p1, 1.5, 2, "NULL");
     rinda(h1, p1, 2, 1, "-10");
@@ -91,8 +95,9 @@ TEST_F(NielsenFaili, WeekFilesAndUpload) {
     // one line per goods and department, in the database's order
     QStringList rindas = core::fromCp1257(pardosana).split(QStringLiteral("\r\n"));
     ASSERT_EQ(rindas.size(), 4) << pardosana.toStdString();
-    EXPECT_EQ(rindas[0], QStringLiteral("ZOVADE_ID|ZOVADE NOSAUKUMS|PIEGĀDĀTĀJA NOSAUKUMS|ZOVADE TILPUMS|ZOVADE GRUPAS "
-                                        "NOSAUKUMS|ZOVADE GRUPAS KODS|SUMMA|DAUDZUMS|NODAĻAS KODS|NODAĻAS ADRESE|"));
+    EXPECT_EQ(rindas[0],
+              QStringLiteral("ZOVADE_ID|ZOVADE NOSAUKUMS|PIEGĀDĀTĀJA NOSAUKUMS|ZOVADE TILPUMS|ZOVADE GRUPAS "
+                             "NOSAUKUMS|ZOVADE GRUPAS KODS|SUMMA|DAUDZUMS|NODAĻAS KODS|NODAĻAS ADRESE|"));
     const QStringList dati = rindas.mid(1, 2);
     EXPECT_TRUE(dati.contains(QStringLiteral("%1|Gaišais|Darītava|0,5|Alus|40|%2|3|%3|%4")
                                   .arg(p1)
@@ -100,7 +105,8 @@ TEST_F(NielsenFaili, WeekFilesAndUpload) {
                                   .arg(a)
                                   .arg(adrese)))
         << dati.join(u'\n').toStdString();
-    const QString grupa1 = db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_PRGRUP WHERE ISN = 1"));
+    const QString grupa1 =
+        db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_PRGRUP WHERE ISN = 1"));
     EXPECT_TRUE(dati.contains(QStringLiteral("%1|Maize|||%5|1|%2|3|%3|%4")
                                   .arg(p2)
                                   .arg(core::shortestText(0.8 * 3 * 1.21))
@@ -120,20 +126,35 @@ TEST_F(NielsenFaili, WeekFilesAndUpload) {
     EXPECT_TRUE(nodalas.contains(QStringLiteral("%1|Veikals C|Cēsis|").arg(c2)));
     EXPECT_FALSE(Saturs(faili[0]).startsWith("\xef\xbb\xbf"));
 
+    // stopped in the barcodes' rows: the sales file made whole, the barcodes' file left as it was
+    {
+        QFile vecs(faili[1]);
+        ASSERT_TRUE(vecs.open(QIODevice::WriteOnly));
+        vecs.write("vecais");
+    }
+    ui::RecordingProgress gaita;
+    gaita.cancelAfter = 3;
+    EXPECT_THROW(RakstitNielsenFailus(c(), d, gaita), core::Cancelled);
+    EXPECT_EQ(Saturs(faili[0]), pardosana);
+    EXPECT_EQ(Saturs(faili[1]), QByteArray("vecais"));
+
     // an empty week: each file its header alone
     d.no = d.lidz = QDate(2025, 3, 3);
     for (const QString& f : RakstitNielsenFailus(c(), d))
         EXPECT_EQ(Saturs(f).count("\r\n"), 1) << f.toStdString();
 
-    testlib::SftpServeris serveris(mape.file(QStringLiteral("srv")), QStringLiteral("n"), QStringLiteral("slepens"));
+    testlib::SftpServeris serveris(mape.file(QStringLiteral("srv")), QStringLiteral("n"),
+                                   QStringLiteral("slepens"));
     QDir(serveris.sakne()).mkpath(QStringLiteral("in/weekly"));
     const QString vieta = QStringLiteral("127.0.0.1:%1/in/weekly").arg(serveris.port());
     EXPECT_THROW(SutitNielsenFailus(vieta, QStringLiteral("n"), QStringLiteral("slepens"),
-                                    QStringLiteral("SHA256:47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU"), faili),
+                                    QStringLiteral("SHA256:47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU"),
+                                    faili),
                  core::Error);
     EXPECT_FALSE(QFile::exists(serveris.sakne() + QStringLiteral("/in/weekly/ZOVADE_1_2024.TXT")));
     SutitNielsenFailus(vieta, QStringLiteral("n"), QStringLiteral("slepens"), serveris.atslega(), faili);
     for (const QString& v : NielsenFailuVardi(QDate(2024, 12, 30)))
-        EXPECT_EQ(Saturs(serveris.sakne() + QStringLiteral("/in/weekly/") + v), Saturs(mape.file(v))) << v.toStdString();
+        EXPECT_EQ(Saturs(serveris.sakne() + QStringLiteral("/in/weekly/") + v), Saturs(mape.file(v)))
+            << v.toStdString();
     EXPECT_EQ(Saturs(mape.file(QStringLiteral("ZOVADE_1_2024.TXT"))), pardosana);
 }

@@ -1,13 +1,14 @@
-#include "exchange/warehouse/ExpEquinoxForm.h"
-#include "documents/pasutijumi/PasutijumiForm.h"
-#include "documents/pasutijumi/PasutijumuEquinox.h"
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/output/Excelexport.h"
+#include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/PasutijumuEquinox.h"
+#include "exchange/warehouse/ExpEquinoxForm.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/FtpServeris.h"
+#include "tests/testlib/AtceltDarbu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,13 +46,15 @@ QByteArray Saturs(const QString& cels) {
 // apart, storage places and e-shop or bankless clients out, each file a VISION message (the mark, CR LF,
 // the namespace set). An unreachable server leaves two lines and the file in the output folder.
 TEST_F(KlerkaDiena, EquinoxPartnersExportFromItsMenuEntry) {
-    testlib::FtpServeris serveris(tmp.file(QStringLiteral("ftp")), QStringLiteral("eq"), QStringLiteral("p1"));
+    testlib::FtpServeris serveris(tmp.file(QStringLiteral("ftp")), QStringLiteral("eq"),
+                                  QStringLiteral("p1"));
     QDir(serveris.sakne()).mkpath(QStringLiteral("VISION/DATA/IN"));
     const int noliktava = db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM N_DEPART"));
     const int vieta = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_DEPART"));
     ASSERT_NE(noliktava, vieta);
-    const int eklients = db::scalar<int>(c(), QStringLiteral("SELECT MIN(K.ISN) FROM N_KLIENT K JOIN N_BANKA B ON "
-                                                              "B.ISN = K.ISBANKA"));
+    const int eklients =
+        db::scalar<int>(c(), QStringLiteral("SELECT MIN(K.ISN) FROM N_KLIENT K JOIN N_BANKA B ON "
+                                            "B.ISN = K.ISBANKA"));
     ASSERT_GT(eklients, 0);
     for (const QString& sql :
          {QStringLiteral("UPDATE N_DEPART SET BAZE_FLAG = 'T' WHERE ISN = %1").arg(noliktava),
@@ -59,8 +62,9 @@ TEST_F(KlerkaDiena, EquinoxPartnersExportFromItsMenuEntry) {
           QStringLiteral("UPDATE N_KLIENT SET E_KLIENTS = 'T' WHERE ISN = %1").arg(eklients)})
         db::Query(c(), sql).exec();
     c().shared().commitRetaining();
-    const int klienti = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT K JOIN N_BANKA B ON B.ISN "
-                                                             "= K.ISBANKA WHERE COALESCE(K.E_KLIENTS, 'F') = 'F'"));
+    const int klienti =
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT K JOIN N_BANKA B ON B.ISN "
+                                            "= K.ISBANKA WHERE COALESCE(K.E_KLIENTS, 'F') = 'F'"));
     auto* h = Atvert<TExpEquinox>(kIzvelne);
     ASSERT_TRUE(h);
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
@@ -81,7 +85,8 @@ TEST_F(KlerkaDiena, EquinoxPartnersExportFromItsMenuEntry) {
     const QByteArray stores = Saturs(in + QStringLiteral("stores.XML"));
     const QByteArray erp = Saturs(in + QStringLiteral("ERP.XML"));
     const QByteArray partneri = Saturs(in + QStringLiteral("partners.XML"));
-    ASSERT_TRUE(erp.startsWith("\xEF\xBB\xBF<vision xmlns=\"urn:vision&amp;x\">\r\n\t<partners>\r\n")) << erp.constData();
+    ASSERT_TRUE(erp.startsWith("\xEF\xBB\xBF<vision xmlns=\"urn:vision&amp;x\">\r\n\t<partners>\r\n"))
+        << erp.constData();
     EXPECT_TRUE(erp.endsWith("\t</partners>\r\n</vision>\r\n"));
     EXPECT_EQ(erp.count("<partner>"), 1);
     EXPECT_TRUE(erp.contains("<partner_code>ERP_" + QByteArray::number(noliktava) + "</partner_code>"));
@@ -94,14 +99,32 @@ TEST_F(KlerkaDiena, EquinoxPartnersExportFromItsMenuEntry) {
     // the local copies stay in the output folder, byte for byte what arrived
     EXPECT_EQ(Saturs(QDir(DokumentuIzvade::Katalogs()).filePath(QStringLiteral("ERP.XML"))), erp);
     const QStringList r = Rindas(h);
-    EXPECT_TRUE(r.value(r.size() - 2).endsWith(QStringLiteral(" Nodaļu saraksta sagatavošana OK"))) << r.join(u'\n').toStdString();
+    EXPECT_TRUE(r.value(r.size() - 2).endsWith(QStringLiteral(" Nodaļu saraksta sagatavošana OK")))
+        << r.join(u'\n').toStdString();
     EXPECT_TRUE(r.last().endsWith(QStringLiteral(" Klientu saraksta sagatavošana OK")));
+
+    // a stop pressed after the first file ends the export at once: that file arrived whole, the next
+    // two not at all
+    for (const char* f : {"stores.XML", "ERP.XML", "partners.XML"})
+        QFile::remove(in + QLatin1String(f));
+    {
+        // the job's window shows at the first file and counts it twice
+        testlib::CancelLateJob stop(3);
+        w.press(QStringLiteral("btKlienti"));
+        ASSERT_TRUE(stop.pressed);
+        EXPECT_LT(stop.pressedAt.elapsed(), 2000);
+    }
+    EXPECT_EQ(QDir(in).entryList(QDir::Files), QStringList{QStringLiteral("stores.XML")});
+    EXPECT_EQ(Saturs(in + QStringLiteral("stores.XML")), stores);
+    EXPECT_TRUE(Rindas(h).last().endsWith(QStringLiteral(" Pārtraukts")))
+        << Rindas(h).join(u'\n').toStdString();
 
     // the upload refused (its folder gone) and then the server unreachable: the caller is told, the
     // file stays here
     QDir(in).removeRecursively();
     EXPECT_FALSE(h->SendVisionFile({QStringLiteral("<a/>")}, QStringLiteral("x.XML")).isEmpty());
-    EXPECT_TRUE(Rindas(h).join(u'|').contains(QStringLiteral("Neizdevās uzkopēt failu uz VISION/DATA/IN/x.XML !!!")))
+    EXPECT_TRUE(
+        Rindas(h).join(u'|').contains(QStringLiteral("Neizdevās uzkopēt failu uz VISION/DATA/IN/x.XML !!!")))
         << Rindas(h).join(u'\n').toStdString();
     // nothing listens on port 1
     h->edFTPVieta->setText(QStringLiteral("127.0.0.1:1"));
@@ -169,7 +192,8 @@ TEST_F(KlerkaDiena, EquinoxStatusListAndSettings) {
 // The order register sends an order through this window once the program set the road at start-up: the
 // files on the peer, the order marked; with the server refusing, told and left unmarked.
 TEST_F(KlerkaDiena, OrderRegisterSendsThroughTheExchangeWindow) {
-    testlib::FtpServeris serveris(tmp.file(QStringLiteral("ftp")), QStringLiteral("eq"), QStringLiteral("p1"));
+    testlib::FtpServeris serveris(tmp.file(QStringLiteral("ftp")), QStringLiteral("eq"),
+                                  QStringLiteral("p1"));
     QDir(serveris.sakne()).mkpath(QStringLiteral("VISION/DATA/IN"));
     {
         reg::RegKey k;
@@ -182,28 +206,32 @@ TEST_F(KlerkaDiena, OrderRegisterSendsThroughTheExchangeWindow) {
     const auto pasutijums = [&](const char* nr) {
         const int h = int(db::insertReturning(
             c(),
-            QStringLiteral("INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, "
-                           "ISAPMAKSVEIDS, PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG) VALUES (:N, :D, :D, 2, 2, 2, 1, 2, "
-                           "'F', 0) RETURNING ISN"),
+            QStringLiteral(
+                "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, "
+                "ISAPMAKSVEIDS, PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG) VALUES (:N, :D, :D, 2, 2, 2, 1, 2, "
+                "'F', 0) RETURNING ISN"),
             {{QStringLiteral("N"), QString::fromLatin1(nr)}, {QStringLiteral("D"), QDate::currentDate()}}));
-        db::insertReturning(c(),
-                            QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, "
-                                           "ATKR_DAUDZ, CENA, ATLAIDE, NODOKLIS) VALUES (:H, 2, 3, 3, 0, 1.5, 0, 21) "
-                                           "RETURNING ISN"),
-                            {{QStringLiteral("H"), h}});
+        db::insertReturning(
+            c(),
+            QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, "
+                           "ATKR_DAUDZ, CENA, ATLAIDE, NODOKLIS) VALUES (:H, 2, 3, 3, 0, 1.5, 0, 21) "
+                           "RETURNING ISN"),
+            {{QStringLiteral("H"), h}});
         return h;
     };
     const int h1 = pasutijums("EQ-1"), h2 = pasutijums("EQ-2");
     c().shared().commitRetaining();
     const auto statuss = [&](int h) {
-        return db::scalar<int>(c(), QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PASPAV WHERE ISN = :H"),
+        return db::scalar<int>(c(),
+                               QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PASPAV WHERE ISN = :H"),
                                {{QStringLiteral("H"), h}});
     };
     auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
     QAction* eksports = r->Komanda(QStringLiteral("EksportsEquinox"));
-    w.clickRow(w.findRow(QStringLiteral("EQ-1"), QStringLiteral("grdO_PASPAV")), QStringLiteral("grdO_PASPAV"));
+    w.clickRow(w.findRow(QStringLiteral("EQ-1"), QStringLiteral("grdO_PASPAV")),
+               QStringLiteral("grdO_PASPAV"));
     ASSERT_TRUE(IestatitaEquinoxSaskarne());
     ASSERT_TRUE(eksports && eksports->isEnabled());
     const int pirms = klerks.shown().size();
@@ -211,17 +239,20 @@ TEST_F(KlerkaDiena, OrderRegisterSendsThroughTheExchangeWindow) {
     QApplication::processEvents();
     EXPECT_EQ(klerks.shown().mid(pirms), QStringList());
     EXPECT_EQ(statuss(h1), 1);
-    const QStringList faili = QDir(serveris.sakne() + QStringLiteral("/VISION/DATA/IN")).entryList(QDir::Files);
+    const QStringList faili =
+        QDir(serveris.sakne() + QStringLiteral("/VISION/DATA/IN")).entryList(QDir::Files);
     EXPECT_TRUE(faili.contains(QStringLiteral("partners.XML"))) << faili.join(u' ').toStdString();
     EXPECT_TRUE(faili.contains(QStringLiteral("articles.XML")));
     ASSERT_TRUE(ExpEquinox);
     EXPECT_FALSE(ExpEquinox->isVisible());
 
     QDir(serveris.sakne() + QStringLiteral("/VISION")).removeRecursively();
-    w.clickRow(w.findRow(QStringLiteral("EQ-2"), QStringLiteral("grdO_PASPAV")), QStringLiteral("grdO_PASPAV"));
+    w.clickRow(w.findRow(QStringLiteral("EQ-2"), QStringLiteral("grdO_PASPAV")),
+               QStringLiteral("grdO_PASPAV"));
     eksports->trigger();
     QApplication::processEvents();
-    EXPECT_TRUE(klerks.shown().value(pirms).startsWith(QStringLiteral("Neizdevās uzkopēt failu uz VISION/DATA/IN/")))
+    EXPECT_TRUE(
+        klerks.shown().value(pirms).startsWith(QStringLiteral("Neizdevās uzkopēt failu uz VISION/DATA/IN/")))
         << klerks.shown().join(u'\n').toStdString();
     EXPECT_EQ(statuss(h2), 0);
 }

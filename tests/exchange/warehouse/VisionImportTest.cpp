@@ -10,6 +10,7 @@
 #include "platform/registry/RegKey.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/FtpServeris.h"
+#include "tests/testlib/AtceltDarbu.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/NogalinamsBerns.h"
@@ -23,7 +24,7 @@
 namespace {
 
 const QStringList kVisionIzvelne = {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
-                                   QStringLiteral("Rubex automātiskie procesi")};
+                                    QStringLiteral("Rubex automātiskie procesi")};
 
 // A fixed-width record: each field put at its 1-based position, blanks between.
 QString Ieraksts(std::initializer_list<std::pair<int, QString>> lauki) {
@@ -42,22 +43,38 @@ QString Sk(const char* t) {
 }
 
 QString IR(const char* datums, const char* artikuls, const char* q1, const char* q2) {
-    return Ieraksts({{1, QStringLiteral("I")}, {2, QLatin1String(datums)}, {10, Pa(QLatin1String(artikuls), 30)},
-                     {40, Sk(q1)}, {49, Sk(q2)}});
+    return Ieraksts({{1, QStringLiteral("I")},
+                     {2, QLatin1String(datums)},
+                     {10, Pa(QLatin1String(artikuls), 30)},
+                     {40, Sk(q1)},
+                     {49, Sk(q2)}});
 }
 QString AD(const char* numurs, const char* kods, const char* datums, const char* artikuls, const char* q) {
-    return Ieraksts({{1, QStringLiteral("A")}, {2, QLatin1String(numurs)}, {10, QLatin1String(kods)},
-                     {42, QLatin1String(datums)}, {55, Pa(QLatin1String(artikuls), 30)}, {85, Sk(q)}});
+    return Ieraksts({{1, QStringLiteral("A")},
+                     {2, QLatin1String(numurs)},
+                     {10, QLatin1String(kods)},
+                     {42, QLatin1String(datums)},
+                     {55, Pa(QLatin1String(artikuls), 30)},
+                     {85, Sk(q)}});
 }
-QString FC(const QString& numurs, const char* statuss, const char* sanemts, const char* pavadz, const char* artikuls,
+QString FC(const QString& numurs, const char* statuss, const char* sanemts, const char* pavadz,
+           const char* artikuls, const char* q) {
+    return Ieraksts({{1, QStringLiteral("F")},
+                     {2, Pa(numurs, 20)},
+                     {30, QLatin1String(statuss)},
+                     {131, QLatin1String(sanemts)},
+                     {143, QLatin1String(pavadz)},
+                     {155, Pa(QLatin1String(artikuls), 30)},
+                     {194, Sk(q)}});
+}
+QString DR(const QString& numurs, const char* statuss, const char* datums, const char* artikuls,
            const char* q) {
-    return Ieraksts({{1, QStringLiteral("F")}, {2, Pa(numurs, 20)}, {30, QLatin1String(statuss)},
-                     {131, QLatin1String(sanemts)}, {143, QLatin1String(pavadz)},
-                     {155, Pa(QLatin1String(artikuls), 30)}, {194, Sk(q)}});
-}
-QString DR(const QString& numurs, const char* statuss, const char* datums, const char* artikuls, const char* q) {
-    return Ieraksts({{1, QStringLiteral("D")}, {2, Pa(numurs, 20)}, {23, QLatin1String(statuss)},
-                     {53, QLatin1String(datums)}, {65, Pa(QLatin1String(artikuls), 30)}, {104, Sk(q)}});
+    return Ieraksts({{1, QStringLiteral("D")},
+                     {2, Pa(numurs, 20)},
+                     {23, QLatin1String(statuss)},
+                     {53, QLatin1String(datums)},
+                     {65, Pa(QLatin1String(artikuls), 30)},
+                     {104, Sk(q)}});
 }
 
 const char* const kBernaDb = "ZV_VISION_BERNA_DB";
@@ -101,8 +118,10 @@ protected:
         mape = tmp.file(QStringLiteral("VISION"));
         QDir().mkpath(mape + QStringLiteral("/DATA/OUT"));
         nodala = db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM N_DEPART"));
-        noliktava = db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > %1").arg(nodala));
-        zudumi = db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > %1").arg(noliktava));
+        noliktava =
+            db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > %1").arg(nodala));
+        zudumi = db::scalar<int>(
+            c(), QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > %1").arg(noliktava));
         p1 = db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1"));
         p2 = db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > %1").arg(p1));
         p3 = db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > %1").arg(p2));
@@ -155,8 +174,9 @@ protected:
         return r;
     }
     QStringList atlikumi() {
-        return rindas(QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS FROM O_TEKATLIK WHERE ATLIKUMS <> 0 "
-                                     "ORDER BY ISPRECE, ISNODALA, NELEGALIZ"));
+        return rindas(QStringLiteral(
+            "SELECT ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS FROM O_TEKATLIK WHERE ATLIKUMS <> 0 "
+            "ORDER BY ISPRECE, ISNODALA, NELEGALIZ"));
     }
     // The current stock as the documents rebuild it equals what the import left.
     void atlikumiSaskan() {
@@ -165,13 +185,15 @@ protected:
         EXPECT_EQ(pec, atlikumi());
     }
     // An order with its lines (goods, quantity, price, discount); its key.
-    int pasutijums(const QString& numurs, int veids, std::initializer_list<std::tuple<int, double, double, double>> r,
+    int pasutijums(const QString& numurs, int veids,
+                   std::initializer_list<std::tuple<int, double, double, double>> r,
                    const QString& komentars = {}, double pvn = 21) {
         const int isn = int(db::insertReturning(
             c(),
-            QStringLiteral("INSERT INTO O_PASPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, ISNODALAUZ, ISAGENTS, "
-                           "PIEGADPIRCEJS, PVNSUMMA, KOMENTARS) VALUES ('01.03.2024', :NR, :K, :N, :U, 1, :V, :PVN, "
-                           ":KOM) RETURNING ISN"),
+            QStringLiteral(
+                "INSERT INTO O_PASPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, ISNODALAUZ, ISAGENTS, "
+                "PIEGADPIRCEJS, PVNSUMMA, KOMENTARS) VALUES ('01.03.2024', :NR, :K, :N, :U, 1, :V, :PVN, "
+                ":KOM) RETURNING ISN"),
             {{QStringLiteral("NR"), numurs},
              {QStringLiteral("K"), klients},
              {QStringLiteral("N"), noliktava},
@@ -180,8 +202,9 @@ protected:
              {QStringLiteral("PVN"), pvn},
              {QStringLiteral("KOM"), komentars}}));
         for (const auto& [prece, daudz, cena, atlaide] : r)
-            exec(QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, CENA, ATLAIDE) VALUES (%1, %2, %3, "
-                                "%4, %5)")
+            exec(QStringLiteral(
+                     "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, CENA, ATLAIDE) VALUES (%1, %2, %3, "
+                     "%4, %5)")
                      .arg(isn)
                      .arg(prece)
                      .arg(daudz)
@@ -229,25 +252,31 @@ TEST_F(VisionDiena, BalancesAndAdjustmentsFromTheButton) {
     w.type(QStringLiteral("edVisionPath"), mape);
     w.press(QStringLiteral("btReceiveVISION"));
 
-    EXPECT_EQ(rindas(QStringLiteral("SELECT ISNODALA, DATUMS, NR_PAVADZ FROM O_PRATL_PAV WHERE NR_PAVADZ = 'VISION'")),
+    EXPECT_EQ(rindas(QStringLiteral(
+                  "SELECT ISNODALA, DATUMS, NR_PAVADZ FROM O_PRATL_PAV WHERE NR_PAVADZ = 'VISION'")),
               QStringList{QStringLiteral("%1|15.03.2025|VISION").arg(nodala)});
-    EXPECT_EQ(rindas(QStringLiteral("SELECT L.ISPRECE, L.DAUDZUMS, L.PARD_CENA, L.ISSERTIF FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON H.ISN = "
+    EXPECT_EQ(rindas(QStringLiteral("SELECT L.ISPRECE, L.DAUDZUMS, L.PARD_CENA, L.ISSERTIF FROM O_PRATL_PRC "
+                                    "L JOIN O_PRATL_PAV H ON H.ISN = "
                                     "L.ISPRATLPAV WHERE H.NR_PAVADZ = 'VISION' ORDER BY L.ISN")),
               (QStringList{QStringLiteral("%1|5|3|1").arg(p1), QStringLiteral("%1|3|3|1").arg(p1),
                            QStringLiteral("%1|1.5|4.5|1").arg(p2)}));
-    EXPECT_EQ(rindas(QStringLiteral("SELECT H.NR_PAVADZ, H.PASUT_NR, H.ISNODALANO, H.ISNODALAUZ, L.ISPRECE, L.DAUDZUMS, "
-                                    "L.CENA, L.PRECKOMENT FROM O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE "
-                                    "H.DATUMS = '16.03.2025' ORDER BY H.NR_PAVADZ")),
-              (QStringList{QStringLiteral("00000001|00000001|%1|%2|%3|2|0|Prece atrasta").arg(zudumi).arg(noliktava).arg(p1),
-                           QStringLiteral("00000002|00000002|%1|%2|%3|1|0|Prece pazaudēta")
-                               .arg(noliktava)
-                               .arg(zudumi)
-                               .arg(p2)}));
+    EXPECT_EQ(
+        rindas(QStringLiteral(
+            "SELECT H.NR_PAVADZ, H.PASUT_NR, H.ISNODALANO, H.ISNODALAUZ, L.ISPRECE, L.DAUDZUMS, "
+            "L.CENA, L.PRECKOMENT FROM O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE "
+            "H.DATUMS = '16.03.2025' ORDER BY H.NR_PAVADZ")),
+        (QStringList{
+            QStringLiteral("00000001|00000001|%1|%2|%3|2|0|Prece atrasta").arg(zudumi).arg(noliktava).arg(p1),
+            QStringLiteral("00000002|00000002|%1|%2|%3|1|0|Prece pazaudēta")
+                .arg(noliktava)
+                .arg(zudumi)
+                .arg(p2)}));
     const QStringList status = h->StatusaRindas();
-    for (const char* gaidits : {"Preču atlikumi no IR0001.TXT", "Preču atlikumi no IR0002.TXT",
-                                "Preču korekcijas no AD0001.TXT",
-                                "Nezināms korekcijas iemesls 'XX' korekcijā Nr 00000003, nelasu"})
-        EXPECT_TRUE(status.contains(QString::fromUtf8(gaidits))) << gaidits << "\n" << status.join(u'\n').toStdString();
+    for (const char* gaidits :
+         {"Preču atlikumi no IR0001.TXT", "Preču atlikumi no IR0002.TXT", "Preču korekcijas no AD0001.TXT",
+          "Nezināms korekcijas iemesls 'XX' korekcijā Nr 00000003, nelasu"})
+        EXPECT_TRUE(status.contains(QString::fromUtf8(gaidits))) << gaidits << "\n"
+                                                                 << status.join(u'\n').toStdString();
     EXPECT_FALSE(ir(QStringLiteral("IR0001.TXT")));
     EXPECT_FALSE(ir(QStringLiteral("IR0002.TXT")));
     EXPECT_FALSE(ir(QStringLiteral("AD0001.TXT")));
@@ -261,13 +290,46 @@ TEST_F(VisionDiena, BalancesAndAdjustmentsFromTheButton) {
            AD("00000002", "AM", "20250316", "VA2", "1"), AD("00000003", "XX", "20250316", "VA3", "1")});
     fails(QStringLiteral("IR0002.TXT"), {IR("20250315", "VA2", "1.5", "-1")});
     w.press(QStringLiteral("btReceiveVISION"));
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON H.ISN = L.ISPRATLPAV WHERE "
-                                    "H.NR_PAVADZ = 'VISION'")),
+    EXPECT_EQ(skaits(QStringLiteral(
+                  "SELECT COUNT(*) FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON H.ISN = L.ISPRATLPAV WHERE "
+                  "H.NR_PAVADZ = 'VISION'")),
               3);
     EXPECT_TRUE(h->StatusaRindas().contains(QStringLiteral("Fails IR0002.TXT jau ielasīts, tikai dzēšu")));
     EXPECT_FALSE(ir(QStringLiteral("IR0002.TXT")));
     EXPECT_FALSE(ir(QStringLiteral("AD0001.TXT")));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_NOLIKTAVAS_FAILI WHERE AVOTS = 'VISION'")), 3);
+}
+
+// A stop pressed while the folder is read ends the run at once between two files: the first taken in
+// whole and gone, the others left for the next run, which takes them in once.
+TEST_F(VisionDiena, AStopEndsTheRunBetweenWholeFiles) {
+    fails(QStringLiteral("IR0001.TXT"), {IR("20250315", "VA1", "5", "3")});
+    fails(QStringLiteral("IR0002.TXT"), {IR("20250315", "VA2", "1.5", "-1")});
+    fails(QStringLiteral("AD0001.TXT"), {AD("00000021", "AF", "20250316", "VA1", "2")});
+    TRubexAutoProcess* h = logs();
+    testlib::Window w = klerks.on(h);
+    w.type(QStringLiteral("edVisionPath"), mape);
+    const auto ielasiti = [&] {
+        return skaits(QStringLiteral("SELECT COUNT(*) FROM O_NOLIKTAVAS_FAILI WHERE AVOTS = 'VISION'"));
+    };
+    {
+        // the job's window shows at the first file and counts it twice
+        testlib::CancelLateJob stop(3);
+        w.press(QStringLiteral("btReceiveVISION"));
+        ASSERT_TRUE(stop.pressed);
+        EXPECT_LT(stop.pressedAt.elapsed(), 2000);
+    }
+    EXPECT_EQ(ielasiti(), 1);
+    EXPECT_FALSE(ir(QStringLiteral("IR0001.TXT")));
+    EXPECT_TRUE(ir(QStringLiteral("IR0002.TXT")));
+    EXPECT_TRUE(ir(QStringLiteral("AD0001.TXT")));
+    EXPECT_EQ(h->StatusaRindas().last(), QStringLiteral("Pārtraukts"))
+        << h->StatusaRindas().join(u'\n').toStdString();
+    w.press(QStringLiteral("btReceiveVISION"));
+    EXPECT_EQ(ielasiti(), 3);
+    EXPECT_FALSE(ir(QStringLiteral("IR0002.TXT")));
+    EXPECT_FALSE(ir(QStringLiteral("AD0001.TXT")));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE NR_PAVADZ = '00000021'")), 1);
 }
 
 // A file that fails (a bad date, a quantity with the wrong decimal mark) leaves nothing of itself and
@@ -283,7 +345,8 @@ TEST_F(VisionDiena, AFailingFileWritesNothingAndStays) {
     w.press(QStringLiteral("btReceiveVISION"));
     // the balance file's empty line has no date: the run stops at once
     ASSERT_EQ(klerks.shown().size(), 1);
-    EXPECT_TRUE(klerks.shown().value(0).contains(QStringLiteral("IR0001.TXT"))) << klerks.shown().value(0).toStdString();
+    EXPECT_TRUE(klerks.shown().value(0).contains(QStringLiteral("IR0001.TXT")))
+        << klerks.shown().value(0).toStdString();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PAV WHERE NR_PAVADZ = 'VISION'")), 0);
     EXPECT_TRUE(ir(QStringLiteral("IR0001.TXT")));
     EXPECT_TRUE(ir(QStringLiteral("AD0001.TXT")));
@@ -336,10 +399,12 @@ TEST_F(VisionDiena, AFailingFileWritesNothingAndStays) {
 // FTP server and the dispatch file's last order gets its delivery confirmation as a PDF.
 TEST_F(VisionDiena, ReceiptsAndDispatchesAgainstOrders) {
     fiksetie = QStringLiteral("pasutijumi");
-    testlib::FtpServeris serveris(tmp.file(QStringLiteral("ftp")), QStringLiteral("ws"), QStringLiteral("wp"));
+    testlib::FtpServeris serveris(tmp.file(QStringLiteral("ftp")), QStringLiteral("ws"),
+                                  QStringLiteral("wp"));
     QDir(serveris.sakne()).mkpath(QStringLiteral("conf"));
-    exec(QStringLiteral("UPDATE N_ISI2 SET E_SHOP_FTP = '127.0.0.1:%1', E_SHOP_FTP_DIR = 'conf', E_SHOP_FTP_USERNAME "
-                        "= 'ws', E_SHOP_FTP_PASWORD = 'wp'")
+    exec(QStringLiteral(
+             "UPDATE N_ISI2 SET E_SHOP_FTP = '127.0.0.1:%1', E_SHOP_FTP_DIR = 'conf', E_SHOP_FTP_USERNAME "
+             "= 'ws', E_SHOP_FTP_PASWORD = 'wp'")
              .arg(serveris.port()));
     {
         // the stand-in speaks no TLS: the confirmation goes in the clear only as the e-shop window allows
@@ -347,22 +412,26 @@ TEST_F(VisionDiena, ReceiptsAndDispatchesAgainstOrders) {
         r.openKey(EVeikalaAtslega(), true);
         r.writeBool(QStringLiteral("AtlautFTPBezTLS"), true);
     }
-    exec(QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = 'pircejs@example.lv' WHERE ISN = %1").arg(klients));
+    exec(QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = 'pircejs@example.lv' WHERE ISN = %1")
+             .arg(klients));
     const int ienak = pasutijums(QStringLiteral("IN-1"), 1, {{p1, 10, 2.5, 0}});
     const int parv = pasutijums(QStringLiteral("PV-1"), 3, {{p2, 4, 1.25, 0}});
-    const int izrakst = pasutijums(QStringLiteral("WEB/7"), 2, {{p1, 3, 4, 10}, {p2, 2, 5, 0}, {p3, 1, 6, 0}, {p1, 9, 9, 0}},
-                                   QStringLiteral("NO WWW PASUTIJUMA"));
+    const int izrakst =
+        pasutijums(QStringLiteral("WEB/7"), 2, {{p1, 3, 4, 10}, {p2, 2, 5, 0}, {p3, 1, 6, 0}, {p1, 9, 9, 0}},
+                   QStringLiteral("NO WWW PASUTIJUMA"));
     const int bezPvn = pasutijums(QStringLiteral("BP-1"), 2, {{p3, 1, 7, 0}}, {}, 0);
     const int atgr = int(db::insertReturning(
-        c(), QStringLiteral("INSERT INTO O_ATGPAV (NR_PAVADZ, ISKLIENT, DATUMS) VALUES ('RT-1', %1, '01.03.2024') "
-                            "RETURNING ISN")
-                 .arg(klients)));
+        c(),
+        QStringLiteral("INSERT INTO O_ATGPAV (NR_PAVADZ, ISKLIENT, DATUMS) VALUES ('RT-1', %1, '01.03.2024') "
+                       "RETURNING ISN")
+            .arg(klients)));
     // a receipt that names a return of the order's client marks the return only
     pasutijums(QStringLiteral("RT-2"), 1, {{p1, 1, 1, 0}});
     const int atgr2 = int(db::insertReturning(
-        c(), QStringLiteral("INSERT INTO O_ATGPAV (NR_PAVADZ, ISKLIENT, DATUMS) VALUES ('RT-2', %1, '01.03.2024') "
-                            "RETURNING ISN")
-                 .arg(klients)));
+        c(),
+        QStringLiteral("INSERT INTO O_ATGPAV (NR_PAVADZ, ISKLIENT, DATUMS) VALUES ('RT-2', %1, '01.03.2024') "
+                       "RETURNING ISN")
+            .arg(klients)));
     c().shared().commitRetaining();
     fails(QStringLiteral("FC0001.TXT"),
           {FC(QStringLiteral("RT-2"), "P", "20250320", "00000000", "VA1", "1"),
@@ -371,37 +440,46 @@ TEST_F(VisionDiena, ReceiptsAndDispatchesAgainstOrders) {
            FC(QStringLiteral("PV-1"), "P", "20250321", "20250319", "VA2", "4"),
            FC(QStringLiteral("NAV-1"), "P", "20250321", "20250319", "VA2", "4"),
            FC(QStringLiteral("IN-1"), "P", "20250320", "00000000", "VA3", "1")});
-    fails(QStringLiteral("DR0001.TXT"),
-          {DR(QStringLiteral("BP-1"), "PU", "20250322", "VA3", "1"), DR(QStringLiteral("RT-1"), "PU", "20250322", "VA1", "1"),
-           DR(QStringLiteral("WEB/7"), "PU", "20250322", "VA1", "2.6"), DR(QStringLiteral("WEB/7"), "PU", "20250322", "VA2", "2"),
-           DR(QStringLiteral("WEB/7"), "PU", "20250322", "VA3", "0")});
+    fails(QStringLiteral("DR0001.TXT"), {DR(QStringLiteral("BP-1"), "PU", "20250322", "VA3", "1"),
+                                         DR(QStringLiteral("RT-1"), "PU", "20250322", "VA1", "1"),
+                                         DR(QStringLiteral("WEB/7"), "PU", "20250322", "VA1", "2.6"),
+                                         DR(QStringLiteral("WEB/7"), "PU", "20250322", "VA2", "2"),
+                                         DR(QStringLiteral("WEB/7"), "PU", "20250322", "VA3", "0")});
     TRubexAutoProcess* h = logs();
     klerks.on(h).press(QStringLiteral("btReceiveVISION"));
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'\n').toStdString();
     const QStringList status = h->StatusaRindas();
 
-    EXPECT_EQ(rindas(QStringLiteral("SELECT H.NR_PAVADZ, H.ISKLIENT, H.ISNODALA, H.DAT_SANEM, H.DAT_PAVADZ, L.ISPRECE, "
-                                    "L.DAUDZUMS, L.CENA FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE "
-                                    "H.NR_PAVADZ = 'IN-1'")),
-              QStringList{QStringLiteral("IN-1|%1|%2|20.03.2025|20.03.2025|%3|8|2.5")
-                              .arg(klients)
-                              .arg(noliktava)
-                              .arg(p1)});
-    EXPECT_EQ(rindas(QStringLiteral("SELECT H.ISNODALANO, H.ISNODALAUZ, H.DARIJUMAVEIDS, L.ISPRECE, L.DAUDZUMS, "
-                                    "L.PARD_CENA FROM O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE "
-                                    "H.NR_PAVADZ = 'PV-1'")),
-              QStringList{QStringLiteral("%1|%2|Piegāde un pārvietošana|%3|4|1.25").arg(noliktava).arg(nodala).arg(p2)});
-    EXPECT_EQ(rindas(QStringLiteral("SELECT H.PASUT_NR, H.INTRA_DARV, L.ISPRECE, L.DAUDZUMS, L.CENA, L.PIECENOJ FROM "
-                                    "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.PASUT_NR IN ('WEB/7', "
-                                    "'BP-1') ORDER BY L.ISN")),
-              (QStringList{QStringLiteral("BP-1|11|%1|1|7|0").arg(p3), QStringLiteral("WEB/7|Preču piegāde|%1|2.6|4|10").arg(p1),
+    EXPECT_EQ(
+        rindas(QStringLiteral(
+            "SELECT H.NR_PAVADZ, H.ISKLIENT, H.ISNODALA, H.DAT_SANEM, H.DAT_PAVADZ, L.ISPRECE, "
+            "L.DAUDZUMS, L.CENA FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE "
+            "H.NR_PAVADZ = 'IN-1'")),
+        QStringList{
+            QStringLiteral("IN-1|%1|%2|20.03.2025|20.03.2025|%3|8|2.5").arg(klients).arg(noliktava).arg(p1)});
+    EXPECT_EQ(
+        rindas(QStringLiteral("SELECT H.ISNODALANO, H.ISNODALAUZ, H.DARIJUMAVEIDS, L.ISPRECE, L.DAUDZUMS, "
+                              "L.PARD_CENA FROM O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE "
+                              "H.NR_PAVADZ = 'PV-1'")),
+        QStringList{
+            QStringLiteral("%1|%2|Piegāde un pārvietošana|%3|4|1.25").arg(noliktava).arg(nodala).arg(p2)});
+    EXPECT_EQ(rindas(QStringLiteral(
+                  "SELECT H.PASUT_NR, H.INTRA_DARV, L.ISPRECE, L.DAUDZUMS, L.CENA, L.PIECENOJ FROM "
+                  "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.PASUT_NR IN ('WEB/7', "
+                  "'BP-1') ORDER BY L.ISN")),
+              (QStringList{QStringLiteral("BP-1|11|%1|1|7|0").arg(p3),
+                           QStringLiteral("WEB/7|Preču piegāde|%1|2.6|4|10").arg(p1),
                            QStringLiteral("WEB/7|Preču piegāde|%1|2|5|0").arg(p2)}));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE PASUT_NR = 'WEB/7'")), 1);
-    EXPECT_EQ(rindas(QStringLiteral("SELECT ISPASPAV, ISPRECE, ATKR_DAUDZ FROM O_PASPRC WHERE ATKR_DAUDZ IS NOT NULL "
-                                    "AND ISPASPAV >= %1 ORDER BY ISN").arg(ienak)),
-              (QStringList{QStringLiteral("%1|%2|8").arg(ienak).arg(p1), QStringLiteral("%1|%2|4").arg(parv).arg(p2),
-                           QStringLiteral("%1|%2|2.6").arg(izrakst).arg(p1), QStringLiteral("%1|%2|2").arg(izrakst).arg(p2),
-                           QStringLiteral("%1|%2|0").arg(izrakst).arg(p3), QStringLiteral("%1|%2|1").arg(bezPvn).arg(p3)}));
+    EXPECT_EQ(
+        rindas(
+            QStringLiteral("SELECT ISPASPAV, ISPRECE, ATKR_DAUDZ FROM O_PASPRC WHERE ATKR_DAUDZ IS NOT NULL "
+                           "AND ISPASPAV >= %1 ORDER BY ISN")
+                .arg(ienak)),
+        (QStringList{
+            QStringLiteral("%1|%2|8").arg(ienak).arg(p1), QStringLiteral("%1|%2|4").arg(parv).arg(p2),
+            QStringLiteral("%1|%2|2.6").arg(izrakst).arg(p1), QStringLiteral("%1|%2|2").arg(izrakst).arg(p2),
+            QStringLiteral("%1|%2|0").arg(izrakst).arg(p3), QStringLiteral("%1|%2|1").arg(bezPvn).arg(p3)}));
     EXPECT_EQ(skaits(QStringLiteral("SELECT FTP_STATUSS FROM O_ATGPAV WHERE ISN = %1").arg(atgr)), 2);
     EXPECT_EQ(skaits(QStringLiteral("SELECT FTP_STATUSS FROM O_ATGPAV WHERE ISN = %1").arg(atgr2)), 2);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ WHERE NR_PAVADZ = 'RT-2'")), 0);
@@ -411,8 +489,10 @@ TEST_F(VisionDiena, ReceiptsAndDispatchesAgainstOrders) {
          {"Nelasu, jo statuss nav P", "Nelasu, jo nav atrasts pasūtījums/atgriešana NAV-1",
           "Pasūtījumā nebija prece VA3, nepievienoju",
           "Izrakstīšanas galva no pasūtījuma WEB/7 jau noformēta, neformējam otreiz galvu"})
-        EXPECT_TRUE(status.contains(QString::fromUtf8(gaidits))) << gaidits << "\n" << status.join(u'\n').toStdString();
-    EXPECT_EQ(status.count(QStringLiteral("Izrakstīšanas galva no pasūtījuma WEB/7 jau noformēta, neformējam otreiz galvu")),
+        EXPECT_TRUE(status.contains(QString::fromUtf8(gaidits))) << gaidits << "\n"
+                                                                 << status.join(u'\n').toStdString();
+    EXPECT_EQ(status.count(QStringLiteral(
+                  "Izrakstīšanas galva no pasūtījuma WEB/7 jau noformēta, neformējam otreiz galvu")),
               2);
     atlikumiSaskan();
 
@@ -420,12 +500,14 @@ TEST_F(VisionDiena, ReceiptsAndDispatchesAgainstOrders) {
     QFile apst(serveris.sakne() + QStringLiteral("/conf/WWW_Confirm_WEB_7.xml"));
     ASSERT_TRUE(apst.open(QIODevice::ReadOnly)) << status.join(u'\n').toStdString();
     const QByteArray a = apst.readAll();
-    EXPECT_TRUE(a.startsWith("<?xml version='1.0' encoding='Windows-1257'?>\r\n<pasutijumi date='22.03.2025 9:21:11'>\r\n"
-                             "\t<basket>\r\n\t\t<id>WEB/7</id>\r\n"))
+    EXPECT_TRUE(a.startsWith(
+        "<?xml version='1.0' encoding='Windows-1257'?>\r\n<pasutijumi date='22.03.2025 9:21:11'>\r\n"
+        "\t<basket>\r\n\t\t<id>WEB/7</id>\r\n"))
         << a.constData();
-    EXPECT_TRUE(a.contains(QStringLiteral("\t\t\t<id>%1</id>\r\n\t\t\t<price>4.00</price>\r\n\t\t\t<count>3</count>\r\n")
-                               .arg(p1)
-                               .toLatin1()))
+    EXPECT_TRUE(a.contains(
+        QStringLiteral("\t\t\t<id>%1</id>\r\n\t\t\t<price>4.00</price>\r\n\t\t\t<count>3</count>\r\n")
+            .arg(p1)
+            .toLatin1()))
         << a.constData();
     EXPECT_TRUE(a.endsWith("\t</basket>\r\n</pasutijumi>\r\n"));
     EXPECT_EQ(a.count("<goods>"), 2);
@@ -446,18 +528,22 @@ TEST_F(VisionDiena, ReceiptsAndDispatchesAgainstOrders) {
     // The same reports again under new names: the documents are found, no line twice, the handled
     // quantities overwritten with the newest.
     fails(QStringLiteral("DR0002.TXT"), {DR(QStringLiteral("WEB/7"), "PU", "20250322", "VA1", "3")});
-    fails(QStringLiteral("FC0002.TXT"), {FC(QStringLiteral("IN-1"), "P", "20250320", "00000000", "VA1", "9")});
+    fails(QStringLiteral("FC0002.TXT"),
+          {FC(QStringLiteral("IN-1"), "P", "20250320", "00000000", "VA1", "9")});
     klerks.on(h).press(QStringLiteral("btReceiveVISION"));
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE "
-                                    "H.PASUT_NR = 'WEB/7'")),
-              2);
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE "
-                                    "H.NR_PAVADZ = 'IN-1'")),
-              1);
-    EXPECT_EQ(db::scalar<double>(c(), QStringLiteral("SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISPASPAV = %1 AND ISPRECE = %2 "
-                                                     "ORDER BY ISN")
-                                          .arg(izrakst)
-                                          .arg(p1)),
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE "
+                              "H.PASUT_NR = 'WEB/7'")),
+        2);
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE "
+                              "H.NR_PAVADZ = 'IN-1'")),
+        1);
+    EXPECT_EQ(db::scalar<double>(
+                  c(), QStringLiteral("SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISPASPAV = %1 AND ISPRECE = %2 "
+                                      "ORDER BY ISN")
+                           .arg(izrakst)
+                           .arg(p1)),
               3);
     atlikumiSaskan();
 }
@@ -496,7 +582,8 @@ TEST_F(VisionDiena, ALargeDispatchFileIsMovedAside) {
 // reads it, and writes nothing. The first is then killed: the file is still there, its waybill once;
 // the next run only deletes it, and the stock is what the documents rebuild.
 TEST_F(VisionDiena, ARunKilledBetweenCommitAndDeleteWritesNothingTwice) {
-    exec(QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = 'pircejs@example.lv' WHERE ISN = %1").arg(klients));
+    exec(QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = 'pircejs@example.lv' WHERE ISN = %1")
+             .arg(klients));
     pasutijums(QStringLiteral("IZ-9"), 2, {{p1, 3, 4, 0}});
     fails(QStringLiteral("DR0001.TXT"), {DR(QStringLiteral("IZ-9"), "PU", "20250322", "VA1", "2")});
     const QString zime = tmp.file(QStringLiteral("apturets"));
@@ -506,8 +593,9 @@ TEST_F(VisionDiena, ARunKilledBetweenCommitAndDeleteWritesNothingTwice) {
                                     {QString::fromLatin1(kBernaNodalas),
                                      QStringLiteral("%1,%2,%3").arg(nodala).arg(noliktava).arg(zudumi)},
                                     {QString::fromLatin1(kBernaZime), zime}});
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE "
-                                       "H.PASUT_NR = 'IZ-9'");
+    const QString sql =
+        QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE "
+                       "H.PASUT_NR = 'IZ-9'");
     // while the other workstation holds the folder, this one reading the same file at once is told who
     // reads it, in the lock's words, and writes nothing
     TRubexAutoProcess* h = logs();

@@ -72,10 +72,13 @@ TEST(WooAtbildes, IdsReadAndWrittenAsJson) {
         EXPECT_EQ(WooAtbildesId(a.atbilde), QLatin1String(a.id)) << a.atbilde;
         EXPECT_EQ(WooResursaId(a.atbilde), QLatin1String(a.resurss)) << a.atbilde;
     }
-    EXPECT_EQ(WooJsonId(QStringLiteral("0101")), "101");
-    QJsonParseError k;
-    QJsonDocument::fromJson("{\"categories\":[{\"id\":" + WooJsonId(QStringLiteral("0101")) + "}]}", &k);
-    EXPECT_EQ(k.error, QJsonParseError::NoError);
+    // an id goes as a whole JSON number, its leading zeros gone, exact past a double's 2^53
+    EXPECT_EQ(
+        WooKermenis(QJsonObject{{QStringLiteral("id"), WooJsonId(QStringLiteral("0101"))}}).toStdString(),
+        "{\"id\":101}");
+    EXPECT_EQ(WooKermenis(QJsonObject{{QStringLiteral("id"), WooJsonId(QStringLiteral("9007199254740993"))}})
+                  .toStdString(),
+              "{\"id\":9007199254740993}");
 }
 
 } // namespace
