@@ -229,6 +229,18 @@ void atjaunotArtikulus(PrecesKarte& k, const PrecesSaglabasana& s) {
 
 } // namespace
 
+namespace {
+
+// Whether the card differs from the row it read, by the stored-value rule (an empty text over a NULL
+// and the same number again are no change).
+bool karteMainita(const PrecesKarte& k) {
+    for (const QString& n : k.kolonnas)
+        if (n != QLatin1String("ISN") && !db::sameStoredValue(k.sakotneja.value(n), k.v(n))) return true;
+    return false;
+}
+
+} // namespace
+
 int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s) {
     const auto atteikt = [&](const QString& zina) {
         if (s.zina) s.zina(zina);
@@ -279,6 +291,8 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
                                         "Prece ir akcijā, pārdošanas cenu mainīt nedrīkst !!!"));
     }
     if (s.nedzestArtikulus && !k.jauna) atjaunotArtikulus(k, s);
+    // a stored item saved as it was read keeps its stamps and logs no edit
+    if (!k.jauna && !karteMainita(k)) return 1;
     ZimogotIerakstu(k.vertibas, s.lietotajs);
 
     const QString piezime = k.t(QStringLiteral("ARTIKULS")) + QLatin1Char('|') + k.t(QStringLiteral("GNOS"));
