@@ -59,7 +59,8 @@ qint64 TValutasDati::Saglabat(const ValutasKurss& k, const Lietotajs& l) {
                                               {"DATUMS", QDateTime(k.datums, QTime(0, 0))}};
     // a rate saved as it was read keeps its stamps and logs no edit
     {
-        db::Query bija(m_c, QStringLiteral("SELECT INOS, KURSS, KONV_UZ, DATUMS FROM N_VALUTA WHERE ISN=:ISN"));
+        db::Query bija(m_c,
+                       QStringLiteral("SELECT INOS, KURSS, KONV_UZ, DATUMS FROM N_VALUTA WHERE ISN=:ISN"));
         bija.setParam(u"ISN", k.isn);
         bija.open();
         bool mainits = bija.eof();

@@ -311,8 +311,8 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
                                 QStringLiteral("INSERT INTO N_KLPREC (%1) VALUES (%2) RETURNING ISN")
                                     .arg(kol.join(QLatin1Char(',')), vert.join(QLatin1Char(','))),
                                 p);
-        InsertOperacijaIB(QStringLiteral("J"), k.t(QStringLiteral("GNOS")), kartesTabula,
-                          core::today(), int(isn), piezime, {}, int(isn));
+        InsertOperacijaIB(QStringLiteral("J"), k.t(QStringLiteral("GNOS")), kartesTabula, core::today(),
+                          int(isn), piezime, {}, int(isn));
         if (s.visuPrecuGrupu) {
             db::Query q(
                 c, QStringLiteral(
@@ -331,8 +331,8 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
     } else {
         const PrecesKarte& kk = k;
         InsertOperacijaIB(
-            QStringLiteral("L"), k.t(QStringLiteral("GNOS")), kartesTabula, core::today(),
-            int(k.isn()), piezime,
+            QStringLiteral("L"), k.t(QStringLiteral("GNOS")), kartesTabula, core::today(), int(k.isn()),
+            piezime,
             [&kk](const QString& kol) -> std::optional<db::Value> {
                 if (!kk.vertibas.contains(kol.toUpper())) return std::nullopt;
                 return kk.v(kol.toUpper());
@@ -370,8 +370,8 @@ void DzestPreci(db::Connection& c, qint64 prece) {
         q.exec();
     }
     save.commit();
-    InsertOperacija(QStringLiteral("D"), QString(), kartesTabula, core::today(), int(prece), piezime,
-                    {}, int(prece));
+    InsertOperacija(QStringLiteral("D"), QString(), kartesTabula, core::today(), int(prece), piezime, {},
+                    int(prece));
 }
 
 QString PrecesDzesanasKluda(const QString& iemesls) {
