@@ -1,4 +1,5 @@
 #include "platform/ui/Grid.h"
+#include "platform/core/Texts.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include <QGuiApplication>
@@ -599,7 +600,10 @@ void Grid::updateEmptyStatus() {
     if (m_ds && m_ds->active() && m_ds->isEmpty() && isVisibleTo(w)) {
         // only the window's list speaks
         const bool list = listOf(w) == this;
-        if (list) want = (filtered ? filtered() : narrowed(m_ds->selectSql())) ? kNoMatch : kNoRows;
+        if (list)
+            want = (filtered ? filtered() : narrowed(m_ds->selectSql()))
+                       ? core::tl(QStringLiteral("Grid"), QStringLiteral("kNoMatch"), kNoMatch)
+                       : core::tl(QStringLiteral("Grid"), QStringLiteral("kNoRows"), kNoRows);
     }
     if (!bar && !label) {
         // a window without a status line: the list says it on a line of its own over its empty rows
