@@ -103,6 +103,9 @@ void TranslateForm(QWidget* form, bool force) {
     for (QObject* o : all) {
         const QString comp = o->objectName().left(150);
         if (comp.startsWith(QLatin1String("qt_")) || cituLogs(o, form)) continue;
+        // a tool tip is found by its wording: a window's many hints need no key of their own
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->toolTip().isEmpty())
+            tulkotBezVarda(w, "zovadeLvPadoms", w->toolTip(), [w](const QString& t) { w->setToolTip(t); });
         QString teksts;
         std::function<void(const QString&)> likt;
         const bool irVirsraksts = virsraksts(o, teksts, likt);

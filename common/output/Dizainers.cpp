@@ -81,7 +81,7 @@ void dizTeksti(db::Connection& c, const QString& valoda, const QString& datuFail
                     QStringLiteral("SELECT FORM_NAME, COMPONENT_NAME, LV, %1 FROM N_VALODAS WHERE PROGRAM = "
                                    "'KV' AND FORM_NAME IN ('TKorvelaRedaktors', 'TJaunsIzkartojums', "
                                    "'TLapasIestatijumi', 'TKorvelaMain', 'ReportPreview', 'Grid', 'Busy', "
-                                   "'FieldSpec', 'Db') AND %1 IS NOT NULL AND %1 <> ''")
+                                   "'FieldSpec', 'Db', 'Render', 'Report') AND %1 IS NOT NULL AND %1 <> ''")
                         .arg(kolonna));
         for (q.open(); !q.eof(); q.next())
             rindas.push_back(

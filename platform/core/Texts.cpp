@@ -25,7 +25,19 @@ QString tl(const QString& form, const QString& key, const QString& latvian) {
     const QCoreApplication* app = QCoreApplication::instance();
     if (!translator() || !app || QThread::currentThread() != app->thread() || latvian.trimmed().isEmpty())
         return latvian;
-    const QString t = translator()(form, key, latvian);
+    // a failure while a text is being looked up (a lost connection) is worded without the lookup,
+    // or every wording of it would look up again
+    static bool looking = false;
+    if (looking) return latvian;
+    looking = true;
+    QString t;
+    try {
+        t = translator()(form, key, latvian);
+    } catch (...) {
+        looking = false;
+        return latvian;
+    }
+    looking = false;
     return t.isEmpty() ? latvian : t;
 }
 

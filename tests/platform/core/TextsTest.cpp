@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 struct TranslatorGuard {
@@ -81,4 +82,14 @@ TEST(Texts, WithoutRowsOrOffTheWindowsThreadTextsStayLatvian) {
     t->wait();
     EXPECT_EQ(citaPavediena, QStringLiteral("Drukāt"));
     EXPECT_EQ(jautats, 1);
+
+    // a translator whose lookup fails, wording its own failure through the same call: the lookup is not
+    // asked again from inside itself, and its failure leaves the Latvian text
+    core::setTranslator([&jautats](const QString&, const QString&, const QString& lv) -> QString {
+        ++jautats;
+        throw std::runtime_error(core::tl(QStringLiteral("Db"), QStringLiteral("NoFile"), lv).toStdString());
+    });
+    EXPECT_EQ(core::tl(QStringLiteral("F"), QStringLiteral("k"), QStringLiteral("Drukāt")),
+              QStringLiteral("Drukāt"));
+    EXPECT_EQ(jautats, 2);
 }
