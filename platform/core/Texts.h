@@ -23,6 +23,11 @@ inline QString tlWording(const QString& text) {
     return tl({}, {}, text);
 }
 
+// The property, true on a widget whose text the platform wrote already in the user's language (a
+// list's line saying why it is empty): a window's translation pass leaves that text alone, as it is
+// no Latvian caption of the window.
+inline constexpr const char* kTranslatedText = "zovadeTranslatedText";
+
 // One translated text as a program without the database (Korvela) keeps it: a row of the
 // database's language rows in one language.
 struct TextRow {

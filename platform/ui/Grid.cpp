@@ -613,6 +613,7 @@ void Grid::updateEmptyStatus() {
             m_ownLine->setObjectName(kOwnLine);
         }
         m_ownLine->setText(want);
+        m_ownLine->setProperty(core::kTranslatedText, true);
         // broken into lines where the list is narrower than the text
         m_ownLine->setWordWrap(true);
         const int platums = qMax(viewport()->width() - 8, 40);
@@ -639,7 +640,10 @@ void Grid::updateEmptyStatus() {
     }
     const QString now = label->text();
     const bool ours = !m_emptyStatus.isEmpty() && now == m_emptyStatus;
-    if (!now.isEmpty() && !ours) return;
+    if (!now.isEmpty() && !ours) {
+        label->setProperty(core::kTranslatedText, false); // the window's own text
+        return;
+    }
     if (want.isEmpty()) {
         if (ours) label->clear();
         m_emptyStatus.clear();
@@ -647,6 +651,9 @@ void Grid::updateEmptyStatus() {
         label->setText(want);
         m_emptyStatus = want;
     }
+    // the text is the list's own, already in the user's language: a window's translation pass must
+    // not take it for a Latvian caption of the window
+    label->setProperty(core::kTranslatedText, !m_emptyStatus.isEmpty());
 }
 
 void Grid::showEvent(QShowEvent* e) {
