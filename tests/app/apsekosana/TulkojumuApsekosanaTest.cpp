@@ -128,6 +128,15 @@ protected:
                 // a table the demonstration firm does not fill names nothing
             }
         }
+        // the names the firm gave its sixteen prices
+        QStringList cenas;
+        for (int n = 1; n <= 16; ++n)
+            cenas << QStringLiteral("ISICENA%1NOS").arg(n);
+        db::Query q(c(),
+                    QStringLiteral("SELECT ") + cenas.join(QLatin1Char(',')) + QStringLiteral(" FROM N_ISI"));
+        for (q.open(); !q.eof(); q.next())
+            for (int n = 0; n < 16; ++n)
+                if (const QString v = q.field(n).asString().trimmed(); v.size() > 1) dati << v;
         dati << ipasvardi();
         std::sort(dati.begin(), dati.end(),
                   [](const QString& a, const QString& b) { return a.size() > b.size(); });
@@ -211,7 +220,8 @@ protected:
 // After an English or a Russian login every window the sweep opens, each dialog its commands open, each
 // message it says and each file dialog it asks with speaks that language: no caption, label, column
 // title, tool tip, menu row or message is left in its Latvian wording. What the firm's data holds
-// (names, numbers, codes) and the proper names of tulkojumu_ipasvardi.txt are not wording. With
+// (names, numbers, codes) and the proper names of tulkojumu_ipasvardi.txt are not wording; the texts
+// windows still set past the translation are held to tulkojumi_vel_trukst.txt, which only shrinks. With
 // ZOVADE_VALODAS_SARAKSTS set the texts found are added to that file, one a line, for the translator.
 TEST_P(TulkojumuApsekosana, LeavesNoLatvianText) {
     const Vieta& v = std::get<0>(GetParam());
