@@ -20,6 +20,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
+#include "platform/core/Texts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -201,8 +202,11 @@ void Tn_klprec::veidotKarti() {
     for (int n = 1; n <= 16; ++n) {
         // prices 1 to 10 on the left, 11 to 16 on the right
         const int rinda = n <= 10 ? n : n - 10, kol = n <= 10 ? 0 : 5;
-        btCenaNos[n] = new QPushButton(QStringLiteral("%1. cena").arg(n), tabCenas);
+        btCenaNos[n] = new QPushButton(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("btCenaNos"),
+                                                     QStringLiteral("%1. cena"), {QString::number(n)}),
+                                       tabCenas);
         btCenaNos[n]->setObjectName(QStringLiteral("bt%1CenaNos").arg(n));
+        btCenaNos[n]->setProperty(core::kTranslatedText, true); // worded with its number already
         btCenaNos[n]->setAutoDefault(false);
         connect(btCenaNos[n], &QPushButton::clicked, this, [this, n] { btCenaNosClick(n); });
         cenas->addWidget(btCenaNos[n], rinda, kol);

@@ -1,7 +1,9 @@
 #include "DbTestTables.h"
+#include "platform/core/Texts.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <ctime>
 #include <gtest/gtest.h>
 
@@ -179,6 +181,32 @@ TEST_F(DbLayer, BoundTextLongerThanItsColumnGivesAClerkMessage) {
                   QStringLiteral("Ierakstu nevar saglabāt: teksts ir par garu laukam (atļauts 60 simbolu)."));
         EXPECT_TRUE(e.detail().contains(QStringLiteral("INSERT INTO T"))) << e.detail().toStdString();
     }
+}
+
+// In an English session the refused row is told in English, with the table's name, though the
+// translation reads the very connection the statement failed on while the message is being made.
+TEST_F(DbLayer, RefusedRowsAreToldInTheSessionsLanguage) {
+    QStringList jautati;
+    core::setTranslator([&](const QString& form, const QString& key, const QString& lv) -> QString {
+        jautati << form + QLatin1Char('.') + key;
+        db::scalar<int>(*conn, QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE"));
+        if (key == u"Duplicate")
+            return QStringLiteral("The record cannot be saved: such a record already exists%1.");
+        if (key == u"WhereTable") return QStringLiteral(" (table %1)");
+        return lv;
+    });
+    const auto atpakal = qScopeGuard([] { core::setTranslator({}); });
+    Query(*conn, QStringLiteral("INSERT INTO T (ISN, GNOS) VALUES (21, 'a')")).exec();
+    try {
+        Query(*conn, QStringLiteral("INSERT INTO T (ISN, GNOS) VALUES (21, 'b')")).exec();
+        ADD_FAILURE();
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("The record cannot be saved: such a record already exists (table T)."));
+        EXPECT_TRUE(e.isDuplicateKey());
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("INSERT INTO T"))) << e.detail().toStdString();
+    }
+    EXPECT_EQ(jautati, (QStringList{"Db.Duplicate", "Db.WhereTable"}));
 }
 
 TEST_F(DbLayer, TwoConnectionsInsertingAtOnceGetTheirOwnKeys) {
