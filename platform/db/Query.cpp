@@ -217,24 +217,25 @@ void Query::setSql(const QString& sql) {
     // keep values of parameters that the new text still uses
     std::vector<QString> names;
     std::vector<Value> values;
+    QHash<QString, int> index;
     m_posSlot.clear();
     for (const QString& n : m_posNames) {
-        auto at = std::find(names.begin(), names.end(), n);
-        if (at == names.end()) {
-            const auto old = std::find(m_names.begin(), m_names.end(), n);
-            values.push_back(old == m_names.end() ? Value() : m_values[size_t(old - m_names.begin())]);
-            at = names.insert(names.end(), n);
+        auto at = index.constFind(n);
+        if (at == index.constEnd()) {
+            const auto old = m_nameIndex.constFind(n);
+            values.push_back(old == m_nameIndex.constEnd() ? Value() : m_values[size_t(*old)]);
+            at = index.insert(n, int(names.size()));
+            names.push_back(n);
         }
-        m_posSlot.push_back(int(at - names.begin()));
+        m_posSlot.push_back(*at);
     }
     m_names = std::move(names);
+    m_nameIndex = std::move(index);
     m_values = std::move(values);
 }
 
 int Query::paramIndex(QStringView name) const {
-    for (size_t i = 0; i < m_names.size(); ++i)
-        if (QStringView(m_names[i]).compare(name, Qt::CaseInsensitive) == 0) return int(i);
-    return -1;
+    return m_nameIndex.value(name.toString().toUpper(), -1);
 }
 
 Query& Query::setParam(int index, const Value& v) {

@@ -120,6 +120,7 @@ private:
     QByteArray m_fbSql;
     std::vector<QString> m_posNames; // parameter name of each "?" in order
     std::vector<QString> m_names;    // each name once, in order of first use
+    QHash<QString, int> m_nameIndex; // index into m_names by name
     std::vector<int> m_posSlot;      // index into m_names of each "?"
     std::vector<Value> m_values;     // the value of each of m_names (NULL until set)
     struct Impl;

@@ -11,6 +11,7 @@
 #include "platform/db/Sql.h"
 
 #include <QSet>
+#include <algorithm>
 #include <ibase.h>
 #include <memory>
 
@@ -958,13 +959,20 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
         if (kustina && !preces.isEmpty()) {
             s(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("KopetDokumentus2"),
                             QStringLiteral("Pārrēķinu tekošos atlikumus...")));
-            // a list too long for one condition is served by the whole stock's recount
-            db::Condition kuras;
-            if (preces.size() <= 1000) {
-                std::vector<db::Value> v(preces.cbegin(), preces.cend());
-                kuras.add(QStringLiteral("ISPRECE"), db::Op::In, v);
+            // a thousand goods a recount, each followed by a status line: the clerk sees the run go on and
+            // can stop it between them
+            std::vector<db::Value> visas(preces.cbegin(), preces.cend());
+            std::sort(visas.begin(), visas.end(),
+                      [](const db::Value& x, const db::Value& y) { return x.toInt64() < y.toInt64(); });
+            for (size_t no = 0; no < visas.size(); no += 1000) {
+                const std::vector<db::Value> dala(visas.begin() + qsizetype(no),
+                                                  visas.begin() +
+                                                      qsizetype(std::min(no + 1000, visas.size())));
+                db::Condition kuras;
+                kuras.add(QStringLiteral("ISPRECE"), db::Op::In, dala);
+                TekAtlikumiNoKustibam(uz, *tr, kuras);
+                s(QStringLiteral("%1 %2/%3").arg(galva).arg(no + dala.size()).arg(visas.size()));
             }
-            TekAtlikumiNoKustibam(uz, *tr, kuras);
         }
         veids.commit();
         return true;
