@@ -67,6 +67,8 @@ KustibasKopa::KustibasKopa(db::Connection& c) : m_c(c) {
 
 KustibasKopa::~KustibasKopa() {
     try {
+        // a statement refused between the two halves of a by-set write leaves no trigger standing aside
+        if (m_parbuve) iestatit("ZOVADE_KUSTIBAS_PARBUVE", false);
         if (m_pieder) iestatit("ZOVADE_KUSTIBAS_KOPA", false);
     } catch (const core::Error&) {
         // the transaction ends with the failure that got here; the variable ends with it
@@ -78,6 +80,7 @@ void KustibasKopa::iestatit(const char* mainigais, bool ieslegts) {
                     QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', '%1', :V) FROM RDB$DATABASE")
                         .arg(QLatin1String(mainigais)),
                     {{"V", ieslegts ? db::Value(QStringLiteral("1")) : db::Value()}});
+    if (qstrcmp(mainigais, "ZOVADE_KUSTIBAS_PARBUVE") == 0) m_parbuve = ieslegts;
 }
 
 bool KustibasKopa::IrKustibuTabula(const QString& rinduTabula) {

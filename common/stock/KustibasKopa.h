@@ -39,4 +39,5 @@ private:
     void iestatit(const char* mainigais, bool ieslegts);
     db::Connection& m_c;
     bool m_pieder = false;
+    bool m_parbuve = false; // the ledger's sums trigger is standing aside
 };
