@@ -1,7 +1,7 @@
--- The lines' ledger triggers stand aside for a job that writes the ledger itself: the data reduction
--- deleting old documents and a goods merge moving an item's lines remove or move the lines' ledger rows
--- and their sums by a few statements over the whole lot (ZOVADE_KUSTIBAS_KOPA set for the transaction
--- while it writes), where each line re-derived its own rows and wrote its own sum rows.
+-- The lines' ledger triggers stand aside for a job that writes the ledger itself: a goods merge moves
+-- the item's ledger rows and their sums by a few statements (ZOVADE_KUSTIBAS_KOPA set for the
+-- transaction while it writes), where each moved line re-derived its own rows through its header and
+-- wrote its own sum rows.
 SET TERM ^ ;
 
 ALTER TRIGGER O_PRECE_KUSTIBA ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 20 AS
@@ -104,5 +104,3 @@ END^
 
 SET TERM ; ^
 
--- a document's ledger rows found by the document, for a job that removes them by set
-CREATE INDEX O_KUSTIBAS_DOKUMENTS ON O_KUSTIBAS (ISDOK);

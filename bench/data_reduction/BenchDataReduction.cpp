@@ -64,31 +64,6 @@ void bareAttirisana(db::Connection& c) {
         q.setParams(p);
         q.exec();
     }
-    // the older documents' ledger rows and their sums go by set, the lines' ledger triggers standing aside
-    db::scalar<int>(
-        c,
-        QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_KOPA', '1') + "
-                       "RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_PARBUVE', '1') FROM N_ISI"),
-        {}, 0, tr.get());
-    for (const char* s :
-         {"INSERT INTO O_KUSTIBU_MENESI (ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF, DAUDZUMS, "
-          "IEP_SUMMA, "
-          "PARD_SUMMA) SELECT ISPRECE, ISNODALA, ZV_MENESIS(DATUMS), NELEGALIZ, ISSERTIF, -SUM(DAUDZUMS), "
-          "-SUM(IEP_SUMMA), -SUM(PARD_SUMMA) FROM O_KUSTIBAS WHERE DATUMS < :D AND VEIDS BETWEEN 1 AND 6 "
-          "GROUP BY "
-          "ISPRECE, ISNODALA, ZV_MENESIS(DATUMS), NELEGALIZ, ISSERTIF",
-          "INSERT INTO O_KUSTIBU_GADI (ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, DAUDZUMS, IEP_SUMMA, "
-          "PARD_SUMMA, "
-          "CENAS_SUMMA, IEP_PVN, PARD_PVN, CENAS_PVN) SELECT ISPRECE, EXTRACT(YEAR FROM DATUMS), VEIDS, "
-          "NELEGALIZ, "
-          "-COUNT(*), -SUM(DAUDZUMS), -SUM(IEP_SUMMA), -SUM(PARD_SUMMA), -SUM(CENAS_SUMMA), -SUM(IEP_SUMMA * "
-          "(1 + "
-          "COALESCE(NODOKLIS, 0) / 100.0)), -SUM(PARD_SUMMA * (1 + COALESCE(NODOKLIS, 0) / 100.0)), "
-          "-SUM(CENAS_SUMMA * (1 + COALESCE(NODOKLIS, 0) / 100.0)) FROM O_KUSTIBAS WHERE DATUMS < :D AND "
-          "VEIDS "
-          "BETWEEN 1 AND 6 GROUP BY ISPRECE, EXTRACT(YEAR FROM DATUMS), VEIDS, NELEGALIZ",
-          "DELETE FROM O_KUSTIBAS WHERE DATUMS < :D"})
-        sql(QString::fromLatin1(s));
     std::vector<qint64> klienti;
     {
         db::Query q(c, QStringLiteral("SELECT ISN FROM N_KLIENT"), tr.get());

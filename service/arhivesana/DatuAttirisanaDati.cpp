@@ -4,7 +4,6 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Cenas.h"
-#include "common/stock/KustibasKopa.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
@@ -353,27 +352,21 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             for (;;) {
                 progress.check();
                 std::vector<db::Value> galvas;
-                std::vector<qint64> atslegas;
                 {
                     db::Query q(c, QStringLiteral("SELECT FIRST %3 ISN FROM %1 WHERE %2 < :D ORDER BY ISN")
                                        .arg(galva, QString::fromLatin1(k.datums))
                                        .arg(kDzesamiVienaReize));
                     q.setParams({{"D", Diena(d)}});
-                    for (q.open(); !q.eof(); q.next()) {
+                    for (q.open(); !q.eof(); q.next())
                         galvas.push_back(q.field(0).asInt());
-                        atslegas.push_back(q.field(0).asInt64());
-                    }
                 }
                 db::SaveScope save(c);
                 rakstitaji::SummasVelak summas(c);
                 if (!galvas.empty()) {
-                    // the lot's ledger rows and their sums go by set, not line by line through the triggers
-                    KustibasKopa kopa(c);
                     db::Condition kuri;
                     kuri.add(QStringLiteral("K"), db::Op::In, galvas);
                     for (const char* r : k.rindas) {
                         if (!r) continue;
-                        kopa.DzestDokumentuKustibas(QString::fromLatin1(r), atslegas);
                         db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE ").arg(QString::fromLatin1(r)) +
                                            kuri.sql(db::ColumnList().add(QStringLiteral("K"),
                                                                          QString::fromLatin1(k.saite))));
