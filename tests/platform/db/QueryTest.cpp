@@ -104,6 +104,21 @@ TEST_F(DbLayer, RepeatedAndUnknownParameters) {
     ins.exec();
     EXPECT_EQ(count(*conn, QStringLiteral("WHERE CENA = 7 AND SUMMA = 7")), 1);
     EXPECT_THROW(ins.setParam(u"NAV", 1), db::Error);
+    // by index: a repeated name is one parameter, an index past the names is refused, and a value set
+    // once stays for the next runs until it is changed
+    ASSERT_EQ(ins.paramIndex(u"n"), 1);
+    EXPECT_EQ(ins.paramIndex(u"NAV"), -1);
+    EXPECT_THROW(ins.setParam(2, 1), db::Error);
+    ins.setParam(ins.paramIndex(u"X"), "b").setParam(1, 8.5).exec();
+    ins.setParam(0, "c").exec();
+    EXPECT_EQ(count(*conn, QStringLiteral("WHERE GNOS IN ('b', 'c') AND CENA = 8.5 AND SUMMA = 8.5")), 2);
+    // a new text keeps the values of the names it still uses, and the rest start NULL
+    ins.setSql(QStringLiteral("INSERT INTO T (GNOS, CENA, SUMMA) VALUES (:Y, :N, :N)"));
+    ins.exec();
+    EXPECT_EQ(count(*conn, QStringLiteral("WHERE GNOS IS NULL AND CENA = 8.5")), 1);
+    ins.clearParams();
+    ins.exec();
+    EXPECT_EQ(count(*conn, QStringLiteral("WHERE GNOS IS NULL AND CENA IS NULL")), 1);
     // dialect 1 divides as real numbers and compares 'dd.mm.yyyy' texts with dates
     EXPECT_DOUBLE_EQ(db::scalar<double>(*conn, QStringLiteral("SELECT 7/2 FROM RDB$DATABASE")), 3.5);
     EXPECT_EQ(db::scalar<int>(
