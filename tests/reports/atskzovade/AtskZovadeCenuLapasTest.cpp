@@ -79,10 +79,11 @@ TEST_F(AtskZovadeTests, TemplatePriceList) {
     QFile a(tmp.file(QStringLiteral("args.txt")));
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     const QList<QByteArray> args = a.readAll().split('\n');
-    ASSERT_EQ(args.size(), 5);
+    ASSERT_EQ(args.size(), 6); // five lines and the empty tail
     EXPECT_EQ(args[0], "-\"" + sablons.toUtf8() + "\"");
     EXPECT_EQ(args[1], "-\"\"");
     EXPECT_EQ(args[3], "-3");
+    EXPECT_EQ(args[4], "-LV"); // the session's language
     QString datuFails = QString::fromUtf8(args[2].mid(1));
     datuFails.remove(QLatin1Char('"'));
 
