@@ -246,9 +246,17 @@ void TAtskHubs::IzmersVisamLapam() {
         }
     if (layout()) layout()->invalidate();
     const QSize vajag = sizeHint();
-    for (QScrollArea* r : opcijas)
+    // the window's least size follows its layout again, so the user may make it smaller than this: the
+    // sizes kept for the tabs' pages, hidden ones too, are measured anew
+    for (QScrollArea* r : opcijas) {
         r->setMinimumSize(0, 0);
-    if (layout()) layout()->invalidate();
+        for (QWidget* w = r; w && w != this; w = w->parentWidget())
+            w->updateGeometry();
+    }
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
     // a few pixels over the measure: the tab widget's measure leaves its page's frame out under some styles;
     // the window's frame and title bar stay on the screen too
     resize((vajag + QSize(8, 8)).expandedTo(size()).boundedTo(QSize(1260, 740)));

@@ -50,6 +50,16 @@ TEST_F(KlerkaDiena, PaymentsAndClientsHubsShowEveryTabWholeAtTheirOwnSize) {
         EXPECT_LE(ramis.width(), 1280);
         EXPECT_LE(ramis.height(), 800);
         EXPECT_EQ(nepilnas(w, h.lappuses(w)), QStringList());
+        // the clerk may still make it smaller, the options then scrolling, and finds it so next time
+        w->resize(700, 400);
+        QApplication::processEvents();
+        EXPECT_EQ(w->size(), QSize(700, 400));
         w->close();
+        delete w;
+        w = Atvert({QStringLiteral("Atskaites"), QString::fromUtf8(h.izvelne)});
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->size(), QSize(700, 400));
+        w->close();
+        delete w;
     }
 }
