@@ -81,6 +81,18 @@ void TKlasifikatoraKarte::garumiNoTabulas(const QString& tabula) {
         }
 }
 
+bool TKlasifikatoraKarte::skaitliLasami() {
+    for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it) {
+        auto* e = qobject_cast<QLineEdit*>(it.value());
+        if (!e || e->isReadOnly() || KartesLaukaVeids(e) != KartesLauks::Skaitlis) continue;
+        if (!ui::fieldNumber(e)) {
+            e->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void TKlasifikatoraKarte::obligatsNosaukums() {
     QWidget* nos = Lauki.value(QStringLiteral("GNOS"));
     nos->setFocus();

@@ -37,6 +37,10 @@ protected:
     void nolasitLaukus(KokaRinda& r) const;
     // Each text editor takes no more than its column of `tabula` holds (asked of the schema once).
     void garumiNoTabulas(const QString& tabula);
+    // Every number field of the card reads as a number: false, after a message naming the first that
+    // does not (or one far beyond what a column holds) and the focus put there, so the save stops
+    // before the database is handed it.
+    bool skaitliLasami();
     // The name field takes the focus and the mandatory colour.
     void obligatsNosaukums();
     QString lauks(const QString& kolonna) const;

@@ -109,6 +109,8 @@ Tn_departEdit::Tn_departEdit(QWidget* owner)
     edTikiTakaAdrese = new QLineEdit(saturs);
     edTikiTakaAdrese->setObjectName(QStringLiteral("edTikiTakaAdrese"));
     edTikiTakaAdrese->setPlaceholderText(QStringLiteral("https://..."));
+    // an address, kept in the workstation's settings
+    edTikiTakaAdrese->setMaxLength(255);
     ui::enterMovesOn(edTikiTakaAdrese);
     forma->addRow(QStringLiteral("Tiki-Taka PAY adrese :"), edTikiTakaAdrese);
     ISMASINA = new QComboBox(saturs);
@@ -141,6 +143,8 @@ Tn_departEdit::Tn_departEdit(QWidget* owner)
     fg->addWidget(NodaluGrupas);
     edJaunaGrupa = new QLineEdit(grupas);
     edJaunaGrupa->setObjectName(QStringLiteral("edJaunaGrupa"));
+    // a group's name, several of which share the department's group column
+    edJaunaGrupa->setMaxLength(100);
     ui::enterMovesOn(edJaunaGrupa);
     fg->addWidget(edJaunaGrupa);
     btNewNodaluGrupa = new QPushButton(QStringLiteral("Jauna nodaļu grupa"), grupas);
@@ -244,6 +248,7 @@ KokaRinda Tn_departEdit::savakt() const {
 }
 
 void Tn_departEdit::SaglabatN_PRGRUPClick() {
+    if (!skaitliLasami()) return;
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     NodalasRinda r = savakt();
     nemainitieKaNolasiti(r);

@@ -7,7 +7,9 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextFit.h"
 #include "sesija/Kludas.h"
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -96,6 +98,8 @@ TPardCenuAlgoritmi::TPardCenuAlgoritmi(QWidget* owner)
         e->setObjectName(kolonna == QLatin1String("CENA10ALGORAPAL") ? QStringLiteral("CENA1ALGORAPAL10")
                                                                      : kolonna);
         Lauki.insert(kolonna, e);
+        // a formula the card holds shows whole, within the window's three columns
+        ui::keepTextWhole(e, 12, 360);
         // the rounding fields point tokens at price 1's formula, as they always did
         e->installEventFilter(new PcaFokuss(this, kods, e));
         connect(e, &QLineEdit::textEdited, this, [this, kolonna](const QString& t) {
@@ -168,8 +172,12 @@ void TPardCenuAlgoritmi::IeladetLaukus() {
     // without the edit right only closing is left
     for (QPushButton* b : m_rakstosasPogas)
         b->setEnabled(LabotAtlauts);
+    // nor typing into the formulas or putting values into them from the menus
+    for (QAction* a : Izvelne->actions())
+        a->setEnabled(LabotAtlauts);
     m_saglabatas.clear();
     for (auto i = Lauki.cbegin(); i != Lauki.cend(); ++i) {
+        i.value()->setReadOnly(!LabotAtlauts);
         i.value()->setText(Karte ? Karte->t(i.key()) : QString());
         if (Karte) m_saglabatas.insert(i.key(), Karte->v(i.key()));
     }
@@ -191,7 +199,7 @@ void TPardCenuAlgoritmi::done(int r) {
 
 void TPardCenuAlgoritmi::IevietotVertibu(const QString& teksts) {
     const QString kolonna = AlgoritmaKolonna(AktivaisLauks);
-    if (kolonna.isEmpty() || !Karte) return;
+    if (kolonna.isEmpty() || !Karte || !LabotAtlauts) return;
     // appended at the end whatever the cursor position
     const QString jauns = Karte->t(kolonna) + teksts;
     Karte->set(kolonna, jauns);

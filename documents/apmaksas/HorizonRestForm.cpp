@@ -14,6 +14,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 
+#include "platform/ui/TextFit.h"
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDesktopServices>
@@ -55,6 +56,8 @@ TApmaksHorizonRest::TApmaksHorizonRest(QWidget* owner, db::Connection& c)
         return e;
     };
     edRestAdrese = lauks("edRestAdrese", QStringLiteral("REST vietne"), 0);
+    // the service's address shows whole, the default one and one the user typed
+    ui::keepTextWhole(edRestAdrese, 30);
     edUserName = lauks("edUserName", QStringLiteral("Lietotājs"), 1);
     edPasword = lauks("edPasword", QStringLiteral("Parole"), 2);
     edPasword->setEchoMode(QLineEdit::Password);

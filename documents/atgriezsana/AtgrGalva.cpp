@@ -152,6 +152,16 @@ int AtgrSaglabatGalvu(db::DataSet& g, const AtgrVecaGalva& veca, const QString& 
     db::Connection& c = *g.connection();
     const bool jauna = g.state() == db::DataSet::State::Insert;
     const int vecais = jauna ? 0 : g.field(u"ISN").asInt();
+    // a stored return saved with nothing changed writes nothing: no stamp, log row or number taken
+    if (!jauna) {
+        bool mainits = false;
+        for (int i = 0; i < g.fieldCount() && !mainits; ++i)
+            mainits = !(g.field(i).value() == g.field(i).oldValue());
+        if (!mainits) {
+            g.cancel();
+            return vecais;
+        }
+    }
 
     const QDateTime tagad = core::now();
     if (g.field(u"IEVDAT").isNull() || g.field(u"IEVDAT").asDate() < QDate(1900, 1, 10))

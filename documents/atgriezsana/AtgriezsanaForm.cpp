@@ -254,10 +254,11 @@ void TAtgriezsana::veidotLogu() {
     galva->addWidget(shNodala, 1, 4, 1, 2);
     galva->addWidget(btAgents, 2, 3);
     galva->addWidget(shAgents, 2, 4, 1, 2);
-    galva->addWidget(btSoferis, 3, 3);
-    galva->addWidget(shMasina, 3, 4);
     galva->addWidget(new QLabel(QStringLiteral("Struktūrv."), Pavadzimes), 5, 0);
     galva->addWidget(cmbStrukturvieniba, 5, 1, 1, 5);
+    // the vehicle with its driver and number is a long text: a row of its own, as wide as the comment's
+    galva->addWidget(btSoferis, 6, 0);
+    galva->addWidget(shMasina, 6, 1, 1, 5);
     galva->setColumnStretch(4, 1);
 
     // ---- lines

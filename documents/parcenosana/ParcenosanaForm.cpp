@@ -288,6 +288,8 @@ void TParcenosana::veidotGalvu() {
     AKCIJAS_VEIDS->setObjectName(QStringLiteral("AKCIJAS_VEIDS"));
     AKCIJAS_VEIDS->setEditable(true);
     AKCIJAS_VEIDS->setMinimumContentsLength(20);
+    if (MainFormDati && MainFormDati->ZOVADE_DB)
+        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{AKCIJAS_VEIDS->lineEdit(), "O_PARCPV.AKCIJAS_VEIDS"}});
     g->addWidget(AKCIJAS_VEIDS, 3, 4, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Komentārs :"), Pavadzimes), 4, 0);
     KOMENTARS = new QPlainTextEdit(Pavadzimes);

@@ -172,6 +172,9 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
                              QStringLiteral("Izsniegšana citai uzņēmuma pastāvīgajai darbības vietai"),
                              QStringLiteral("Izbraukuma tirdzniecība"), QStringLiteral("NAUDAS KOREKCIJA")});
     DARIJUMAVEIDS->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // what is typed for the kind is kept in the header's column: no longer than it holds
+    if (MainFormDati && MainFormDati->ZOVADE_DB)
+        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{DARIJUMAVEIDS->lineEdit(), "O_PARPAV.DARIJUMAVEIDS"}});
     gl->addWidget(DARIJUMAVEIDS, 1, 5, 1, 3);
     gl->addWidget(new QLabel(QStringLiteral("Šoferis/Auto transports"), lapa), 2, 4);
     ISMASINA = new QComboBox(lapa);

@@ -179,7 +179,7 @@ void TPasutijumi::galvaNoLaukiem() {
 
 void TPasutijumi::JaunsPasutijums(int rezims) {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
-    if (g.editing()) return;
+    if (g.editing() || !VarJauns) return;
     if (rezims == 2) {
         const int n = PickKey(Window("NodalasSar"), this, LastIsNodala);
         if (n > 0) LastIsNodala = n;

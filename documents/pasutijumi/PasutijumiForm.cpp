@@ -3,8 +3,8 @@
 #include "documents/pasutijumi/MenedzeruEpasti.h"
 #include "documents/pasutijumi/PasutKlients.h"
 #include "documents/pasutijumi/PasutRindas.h"
-#include "documents/pasutijumi/PasutijumuEquinox.h"
 #include "documents/pasutijumi/PasutijumuEksports.h"
+#include "documents/pasutijumi/PasutijumuEquinox.h"
 #include "documents/pasutijumi/PasutijumuSutisana.h"
 #include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
 #include "documents/ramis/DokumentaLogs.h"
@@ -1108,6 +1108,8 @@ void TPasutijumi::created() {
 
 void TPasutijumi::activated() {
     ieslegt(Komanda(QStringLiteral("NonemtBlokesanu")), IrTiesibas(QStringLiteral("17"), 5));
+    // a new order numbered from its department is a new order: only for one who may add them
+    ieslegt(Komanda(QStringLiteral("JaunsArNodNr")), VarJauns);
     // the quantity-by-kind option is the firm's, stored for every workstation: only one who may edit
     // orders changes it
     ieslegt(Komanda(QStringLiteral("Opcija0")), VarLabot);

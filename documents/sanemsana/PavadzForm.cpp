@@ -37,6 +37,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/FieldLink.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RegisterPage.h"
@@ -363,6 +364,8 @@ void To_pavadz::veidotLogu() {
     EditPIECENOJ->setToolTip(QStringLiteral("Atlaides procents"));
     EditINTERPAVNR = pvEdit(tabPavadzimes, "EditINTERPAVNR");
     ShIdKods = pvEdit(tabPavadzimes, "ShIdKods");
+    // a client's code is looked up as the clients' column holds it: no longer than that
+    ui::limitToColumns(m_dati->conn(), {{ShIdKods, "N_KLIENT.IDKODS"}});
     shPiegadatajs = pvEdit(tabPavadzimes, "shPiegadatajs", true);
     shNodala = pvEdit(tabPavadzimes, "shNodala", true);
     shAgents = pvEdit(tabPavadzimes, "shAgents", true);

@@ -24,13 +24,19 @@ public:
     DateTyping(QDateTimeEdit* d, QLineEdit* e) : QObject(d), m_d(d), m_e(e) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == m_d && e->type() == QEvent::FocusOut) m_over = false;
-        if (o == m_d && e->type() == QEvent::KeyPress) {
+        if (o == m_d && e->type() == QEvent::KeyPress &&
+            (m_d->displayedSections() & QDateTimeEdit::DaySection)) {
             const QString t = static_cast<QKeyEvent*>(e)->text();
             if (t.size() == 1 && t[0].isDigit()) {
                 if (m_e->hasSelectedText() && m_e->selectedText() == m_e->text()) m_over = true;
                 if (m_over) {
                     m_over = false;
-                    m_d->setDate(QDate(m_d->date().year(), 1, 1));
+                    // a date edit showing its lowest date as a blank (an empty date) starts from the
+                    // day after it, which shows its sections to type into
+                    QDate start(m_d->date().year(), 1, 1);
+                    if (!m_d->specialValueText().isEmpty() && start <= m_d->minimumDate())
+                        start = m_d->minimumDate().addDays(1);
+                    m_d->setDate(start);
                     firstSection(m_d);
                 }
             }
@@ -64,16 +70,23 @@ private:
 
 } // namespace
 
+void typeDatesOver(QDateTimeEdit* d) {
+    static const char* const kTaken = "ui.typesDatesOver";
+    if (!d || d->property(kTaken).toBool()) return;
+    auto* e = d->findChild<QLineEdit*>();
+    if (!e) return;
+    d->setProperty(kTaken, true);
+    auto* f = new DateTyping(d, e);
+    d->installEventFilter(f);
+    e->installEventFilter(f);
+}
+
 QDateEdit* datePicker(QWidget* parent, const QString& name) {
     auto* d = new QDateEdit(parent);
     d->setObjectName(name);
     d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     d->setCalendarPopup(true);
-    if (auto* e = d->findChild<QLineEdit*>()) {
-        auto* f = new DateTyping(d, e);
-        d->installEventFilter(f);
-        e->installEventFilter(f);
-    }
+    typeDatesOver(d);
     d->setMinimumDate(QDate(1900, 1, 1));
     d->setMaximumDate(QDate(3000, 12, 31));
     return d;

@@ -2,6 +2,7 @@
 #include <QString>
 
 class QDateEdit;
+class QDateTimeEdit;
 class QWidget;
 
 namespace ui {
@@ -10,5 +11,9 @@ namespace ui {
 // 1900 to 3000 (a stored period reaches far either way). A date typed with its separators, after
 // a Tab or a click, is taken as typed.
 QDateEdit* datePicker(QWidget* parent, const QString& name);
+
+// The typing of a date as the clerk writes it, for a date edit made otherwise (with its day shown; a
+// second call changes nothing). The application's field events give it to every date edit.
+void typeDatesOver(QDateTimeEdit* d);
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "platform/ui/FieldEvents.h"
 #include "platform/core/DayNumber.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include <QAbstractSpinBox>
@@ -93,6 +94,8 @@ bool FieldEvents::eventFilter(QObject* o, QEvent* e) {
             auto* w = static_cast<QWidget*>(o);
             if (w->focusPolicy() == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
         }
+        // a date edit a window made itself types a date as the shared date field does
+        if (auto* d = qobject_cast<QDateTimeEdit*>(o)) typeDatesOver(d);
         break;
     case QEvent::Wheel:
         // ignored and handled: the application passes it on to the widget beneath

@@ -18,6 +18,7 @@ namespace ui {
 //   then (whether that click brought the focus or code put the focus there before), so a date
 //   typed after it replaces the old one instead of being added to it. Once the clerk has clicked
 //   or typed in the field, clicks place the cursor as usual, and a drag selects what it covers.
+//   Every date edit types a date as ui::datePicker's does (ui::typeDatesOver), whoever made it.
 // - Enter in a field that moves on (ui::enterMovesOn: the kit's field table, a FieldLink's line)
 //   reaches the field and its window's own handlers first; what the field leaves of it moves the
 //   focus on, as Tab does, instead of pressing the window's default button. A number or date

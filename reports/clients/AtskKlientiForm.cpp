@@ -301,6 +301,7 @@ TAtskKlienti::TAtskKlienti(QWidget* owner)
     resize(1008, 396);
     TranslateForm(this);
     UzstaditFontu(this);
+    IzmersVisamLapam();
 }
 
 TAtskKlienti::~TAtskKlienti() {

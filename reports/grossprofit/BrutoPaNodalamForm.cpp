@@ -102,6 +102,12 @@ TBrutoPaNodalam::TBrutoPaNodalam(QWidget* owner) : ui::Form(owner, QStringLitera
     if (r.openKey(BrutoPaNodalamAtslega, false)) {
         LasitNovietojumu(r, this);
         IzveletieLauki = r.readString(QStringLiteral("IzveletieLauki"));
+        // the order the clerk chose last; the list's statement takes the field only as one of its own
+        if (r.valueExists(QStringLiteral("KartotLauks")) && r.valueExists(QStringLiteral("KartotVirziens"))) {
+            const QString virziens = r.readString(QStringLiteral("KartotVirziens"));
+            if (virziens == Augosi || virziens == Dilstosi)
+                kartosana = {r.readString(QStringLiteral("KartotLauks")), virziens};
+        }
     }
     if (IzveletieLauki.isEmpty())
         for (const FiksetaKolonna& k : Kolonnas)
@@ -140,6 +146,14 @@ void TBrutoPaNodalam::grdBrutoPaNodalamTitleClick(const QString& lauks) {
         aprekinats = true;
     }
     KartotPecVirsraksta(kartosana, lauks.toUpper(), aprekinats);
+    // kept at the click: a program ended with the hub open never closes it
+    if (!lauks.isEmpty()) {
+        reg::RegKey r;
+        if (r.openKey(BrutoPaNodalamAtslega, true)) {
+            r.writeString(QStringLiteral("KartotLauks"), kartosana.lauks);
+            r.writeString(QStringLiteral("KartotVirziens"), kartosana.virziens);
+        }
+    }
     IeladetDatus();
 }
 

@@ -68,8 +68,12 @@ void TNoKases::created() {
 }
 
 void TNoKases::showEvent(QShowEvent* e) {
-    ui::Form::showEvent(e);
+    // the device's own check box shows or goes first, and the window's least size with it, so the size
+    // the form takes back is not held up by a row that is not there
     KasesAparats = property("KasesAparats").toInt();
+    chkNedalitPaKlientiem->setVisible(KasesAparats == 27);
+    if (layout()) layout()->activate();
+    ui::Form::showEvent(e);
     {
         reg::RegKey k;
         bool b = false;
@@ -77,7 +81,6 @@ void TNoKases::showEvent(QShowEvent* e) {
         const QSignalBlocker s(chkNedalitPaKlientiem);
         chkNedalitPaKlientiem->setChecked(b);
     }
-    chkNedalitPaKlientiem->setVisible(KasesAparats == 27);
     const QString v = KasesVirsraksts(KasesAparats);
     setWindowTitle(v.isEmpty() ? m_virsraksts
                                : TranslateLine(objectName(), QStringLiteral("Title%1").arg(KasesAparats), v));

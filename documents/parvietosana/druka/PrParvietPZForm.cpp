@@ -19,6 +19,9 @@
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 double ppU(double px) {
@@ -316,6 +319,8 @@ void TPrParvietPZ::veidotJoslas() {
     Tabula = rep::addTable(
         QuickRep1, kol, {.headerHeight = ppU(36), .detailHeight = ppU(17), .summaryHeight = ppU(22)}, stils);
     Tabula.header->frame = {.top = true, .bottom = true};
+    for (const rep::Table::Parts& p : Tabula.columns)
+        if (p.sum) m_summasAugsa = p.sum->top;
     Tabula.summary->frame = {.top = true};
     for (rep::Table::Parts& p : Tabula.columns)
         p.caption->stretch = false;
@@ -599,15 +604,55 @@ void TPrParvietPZ::kolonnas() {
     Tabula.value(QStringLiteral("DTPardCenaAr"))->mask =
         zimes > 0 ? QStringLiteral("#0.") + QString(zimes, QLatin1Char('0')) : QStringLiteral("#0.000");
 
-    // every shown column on one row, left to right, closing the gaps of the hidden ones
+    // every shown column left to right within the page's margins, closing the gaps of the hidden ones;
+    // a row a little wider than the page is narrowed to it, a much wider choice goes on in a row under
+    // the first, up to four rows, each row's captions, values and totals under the row above.
+    // Neighbours keep a clear space, so a number set to its cell's right edge does not run into the
+    // text of the next cell.
     std::vector<bool> redzami;
     for (const QString& iest : m_iestatijumi)
         redzami.push_back(iest == QLatin1String("0") || ppT(isi(iest)));
+    const double virsraksts = ppU(34), vertiba = ppU(17);
     rep::Flow plusma;
-    plusma.width = 1e6;
-    plusma.gap = ppU(1);
-    plusma.rows = {{ppU(2), ppU(2)}};
-    rep::flowColumns(Tabula, redzami, plusma);
+    plusma.width = QuickRep1.page.bodyWidthMm();
+    plusma.gap = ppU(4);
+    double platums = 0;
+    int redzamas = 0;
+    for (size_t i = 0; i < Tabula.columns.size(); ++i)
+        if (i >= redzami.size() || redzami[i]) {
+            platums += Tabula.columns[i].caption->width;
+            ++redzamas;
+        }
+    // each column takes its gap after it; a hair under the page, so the sum does not round past it
+    const double vieta = plusma.width - redzamas * plusma.gap - 0.01;
+    if (platums > vieta && vieta / platums >= 0.8)
+        for (size_t i = 0; i < Tabula.columns.size(); ++i) {
+            if (i < redzami.size() && !redzami[i]) continue;
+            rep::Table::Parts& p = Tabula.columns[i];
+            for (rep::Element* e : {p.caption, p.value, p.sum})
+                if (e) e->width *= vieta / platums;
+        }
+    plusma.rows.clear();
+    for (int r = 0; r < 4; ++r)
+        plusma.rows.push_back({ppU(2) + r * virsraksts, ppU(2) + r * vertiba});
+    const rep::FlowEnd beigas = rep::flowColumns(Tabula, redzami, plusma);
+    Tabula.header->height = beigas.row.captionTop + virsraksts;
+    Tabula.detail->height = beigas.row.valueTop + ppU(15);
+    // the totals of each row of columns that has any on a line of their own, those lines one under another
+    const auto rindaNo = [&](const rep::Table::Parts& p) {
+        return int(std::lround((p.caption->top - ppU(2)) / virsraksts));
+    };
+    std::vector<int> summuRindas;
+    for (const rep::Table::Parts& p : Tabula.columns)
+        if (p.sum && p.caption && p.sum->enabled) summuRindas.push_back(rindaNo(p));
+    std::sort(summuRindas.begin(), summuRindas.end());
+    summuRindas.erase(std::unique(summuRindas.begin(), summuRindas.end()), summuRindas.end());
+    for (rep::Table::Parts& p : Tabula.columns) {
+        if (!p.sum || !p.caption) continue;
+        const auto r = std::lower_bound(summuRindas.begin(), summuRindas.end(), rindaNo(p));
+        p.sum->top = m_summasAugsa + double(r - summuRindas.begin()) * vertiba;
+    }
+    Tabula.summary->height = ppU(22) + double(std::max<size_t>(summuRindas.size(), 1) - 1) * vertiba;
 }
 
 void TPrParvietPZ::beigas() {

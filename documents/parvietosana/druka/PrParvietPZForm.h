@@ -47,6 +47,7 @@ private:
     QString m_soferis, m_sanemtas;
     bool m_sanNr = false, m_sertif = false;
     double m_sanY = 0, m_uzY = 0, m_galvaPilna = 0; // head rows (mm) of the full and the short head
+    double m_summasAugsa = 0; // where the totals stand in their band (mm), under the first row of columns
 };
 
 // A transfer's reference to the receiving waybill the sending department got the goods with:

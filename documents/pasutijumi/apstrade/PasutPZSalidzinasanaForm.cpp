@@ -79,7 +79,8 @@ QWidget* GetPasutPZSalidzinasana(QWidget* owner) {
 
 TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
     : ui::Form(owner, QStringLiteral("PasutPZSalidzinasana")) {
-    keepOwnGeometry();
+    // the size is kept under the window's own key, as it always was; the place the form keeps
+    keepOwnSize();
     setWindowTitle(QStringLiteral("Pasūtījumu un pavadzīmju salīdzināšana"));
     auto* lay = new QVBoxLayout(this);
     auto* aug = new QGridLayout;

@@ -402,8 +402,12 @@ void TPasutGrafiks::VeidotSarakstu() {
                      100, Qt::AlignCenter});
     }
     grdGrafiks->forgetColours();
+    // the list is built anew at every activation: the clerk's widths and order of its columns go over
+    const bool izkartots = grdGrafiks->layoutRestored();
+    if (izkartots) grdGrafiks->saveLayout();
     grdGrafiks->setColumns(std::move(k));
     grdGrafiks->bind(cdsGrafiks);
+    if (izkartots) grdGrafiks->restoreLayout();
     if (cdsGrafiks.count() > 0) cdsGrafiks.setRow(jaunaRinda);
     try {
         cdsGrafiks.saveToFile(SarakstaFails());

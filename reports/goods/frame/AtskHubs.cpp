@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -231,6 +232,34 @@ QTabWidget* TAtskHubs::VeidotLappuses(QStatusBar** statuss) {
         v->addWidget(*statuss);
     }
     return lappuses;
+}
+
+void TAtskHubs::IzmersVisamLapam() {
+    // the style's margins count once the widgets are polished, as they will be when shown
+    ensurePolished();
+    // a scroll area asks for a part of its content only: for the measure each asks for all of it
+    const QList<QScrollArea*> opcijas = findChildren<QScrollArea*>(QStringLiteral("opcijas"));
+    for (QScrollArea* r : opcijas)
+        if (QWidget* saturs = r->widget()) {
+            const int f = 2 * r->frameWidth();
+            r->setMinimumSize(saturs->sizeHint() + QSize(f, f));
+        }
+    if (layout()) layout()->invalidate();
+    const QSize vajag = sizeHint();
+    // the window's least size follows its layout again, so the user may make it smaller than this: the
+    // sizes kept for the tabs' pages, hidden ones too, are measured anew
+    for (QScrollArea* r : opcijas) {
+        r->setMinimumSize(0, 0);
+        for (QWidget* w = r; w && w != this; w = w->parentWidget())
+            w->updateGeometry();
+    }
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    // a few pixels over the measure: the tab widget's measure leaves its page's frame out under some styles;
+    // the window's frame and title bar stay on the screen too
+    resize((vajag + QSize(8, 8)).expandedTo(size()).boundedTo(QSize(1260, 740)));
 }
 
 HubaLapa TAtskHubs::PievienotTabu(QTabWidget* lappuses, const HubaTaba& t) {

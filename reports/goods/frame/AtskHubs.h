@@ -123,6 +123,10 @@ protected:
     QTabWidget* VeidotLappuses(QStatusBar** statuss = nullptr);
     // Adds the tab's page to the tabs; a tab with a selection instance gets its selection button wired.
     HubaLapa PievienotTabu(QTabWidget* lappuses, const HubaTaba& t);
+    // The window made as large as every tab's options need to show whole, without scroll bars, as far as
+    // a 1280x800 screen allows, and never smaller than it is; run once the texts are translated and the
+    // font set, as both change what the options need.
+    void IzmersVisamLapam();
 
 private:
     struct Opcija {

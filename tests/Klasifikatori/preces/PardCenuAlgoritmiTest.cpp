@@ -301,6 +301,15 @@ TEST_F(PardCenuAlgoritmiLogs, ParbaudesTiesibasUnParrekins) {
     f->show();
     for (QPushButton* x : f->findChildren<QPushButton*>())
         EXPECT_EQ(x->isEnabled(), x->objectName() == "btClose") << x->objectName().toStdString();
+    // the formulas can be read, not typed into, nor filled from the menus
+    for (QLineEdit* e : f->findChildren<QLineEdit*>())
+        EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+    for (QAction* a : f->Izvelne->actions())
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    const QString bija = f->findChild<QLineEdit*>(QStringLiteral("CENA1ALGORITM"))->text();
+    f->AktivaisLauks = QStringLiteral("1");
+    f->IevietotVertibu(QStringLiteral("<PVN>"));
+    EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("CENA1ALGORITM"))->text(), bija);
 }
 
 } // namespace

@@ -75,4 +75,32 @@ TEST_F(GalvenaisLogsTest, DemoTransferWaybillPrintsItsPricedColumns) {
     EXPECT_EQ(textsOf(d, QStringLiteral("DTArtikuls")).value(0), QStringLiteral("4750000000012"));
     EXPECT_EQ(textsOf(d, QStringLiteral("DTIepSumBez")).value(0), QStringLiteral("32.000"));
     EXPECT_EQ(textsOf(d, QStringLiteral("DTPardCenaAr")).value(0), QStringLiteral("1.290"));
+
+    // the line table as printed: every cell within the side margins, no cell over its neighbour's
+    const rep::PageSetup& lapa = forma->QuickRep1.page;
+    const double labaMala = lapa.sizeMm().width() - lapa.rightMm;
+    QStringList arpus, parklajas;
+    for (const rep::Page& p : d.pages)
+        for (const rep::PlacedBand& b : p.bands) {
+            if (b.kind != rep::BandKind::ColumnHeader && b.kind != rep::BandKind::Detail) continue;
+            for (size_t i = 0; i < b.items.size(); ++i) {
+                const rep::Item& a = b.items[i];
+                if (a.kind != rep::Item::Kind::Text) continue;
+                if (a.mm.left() < lapa.leftMm - 0.05 || a.mm.right() > labaMala + 0.05)
+                    arpus << QStringLiteral("%1 %2..%3").arg(a.element).arg(a.mm.left()).arg(a.mm.right());
+                for (size_t j = i + 1; j < b.items.size(); ++j) {
+                    const rep::Item& o = b.items[j];
+                    // half a millimetre clear between neighbours, or a number at its cell's right
+                    // edge reads as one with the text after it
+                    const QRectF kopa =
+                        a.mm.adjusted(-0.25, 0, 0.25, 0).intersected(o.mm.adjusted(-0.25, 0, 0.25, 0));
+                    if (o.kind == rep::Item::Kind::Text && kopa.width() > 0 && kopa.height() > 0.05)
+                        parklajas << a.element + QLatin1Char('/') + o.element;
+                }
+            }
+        }
+    arpus.removeDuplicates();
+    parklajas.removeDuplicates();
+    EXPECT_EQ(arpus, QStringList());
+    EXPECT_EQ(parklajas, QStringList());
 }

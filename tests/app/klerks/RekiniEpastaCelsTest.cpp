@@ -6,6 +6,7 @@
 #include "common/data/Epasts.h"
 #include "common/data/MainFormDati.h"
 #include "common/epasts/RekinaNosutisana.h"
+#include "common/epasts/RekinaSablons.h"
 #include "common/output/Dizainers.h"
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "tests/peers/SmtpServeris.h"
 #include "tests/testlib/AtceltDarbu.h"
+#include "tests/testlib/Golden.h"
 #include "tests/testlib/Valoda.h"
 #include <QAction>
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
+#include <QScopeGuard>
 
 namespace {
 
@@ -217,6 +220,56 @@ TEST_F(RekiniEpastaCels, MissingTemplateSendsNothing) {
     EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("RekinsSablons.txt")));
     EXPECT_EQ(s.skaits(), 0);
     EXPECT_EQ(Atzime(), 0);
+}
+
+// The demo firm as scripts/run starts it: its letter put into the start folder by scripts/demo-files,
+// no folder set, the invoice sent as the clerk sends it. The letter goes out as the firm ships it,
+// with the file it carries named in it; a letter the user changed is kept by the next start.
+TEST_F(RekiniEpastaCels, DemoLetterFromTheStartFolder) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
+    Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QString(), QString(), 0);
+    ASSERT_TRUE(QFile::remove(tmp.file(QStringLiteral("RekinsSablons.txt"))));
+    reg::RegKey rk;
+    ASSERT_TRUE(rk.openKey(reg::root() + QStringLiteral("\\Epasts"), true));
+    rk.deleteValue(QStringLiteral("SablonaMape"));
+    const QString sakums = tmp.file(QStringLiteral("demo"));
+    const auto demoFaili = [&] {
+        QProcess p;
+        p.start(QStringLiteral("bash"),
+                {testlib::sourceDir() + QStringLiteral("/scripts/demo-files"), sakums});
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    ASSERT_TRUE(demoFaili());
+    QFile piegadats(testlib::sourceDir() + QStringLiteral("/schema/demo/sakums/RekinsSablons.txt"));
+    ASSERT_TRUE(piegadats.open(QIODevice::ReadOnly));
+    const QString sablons = QString::fromUtf8(piegadats.readAll());
+    ASSERT_TRUE(sablons.contains(QStringLiteral("[LINKS_UZ_REKINU]")));
+    const QString iepriekseja = QDir::currentPath();
+    QDir::setCurrent(sakums);
+    const auto atpakal = qScopeGuard([&] { QDir::setCurrent(iepriekseja); });
+
+    QAction* a = Ieraksts();
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.inDialog([&](testlib::Window& d) {
+        d.press(QStringLiteral("1. rēķins"));
+        d.press(QStringLiteral("Sūtīt"));
+    });
+    a->trigger();
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+    ASSERT_EQ(s.skaits(), 1);
+    const QString vestule = s.lasitaVestule(1).value("body").toString();
+    EXPECT_EQ(vestule, QString(sablons).replace(QStringLiteral("[LINKS_UZ_REKINU]"), "Rekins_12_3.pdf"));
+    EXPECT_TRUE(vestule.startsWith(QStringLiteral("Labdien!\n"))) << vestule.toStdString();
+    EXPECT_TRUE(vestule.contains(QStringLiteral("rēķinu Rekins_12_3.pdf."))) << vestule.toStdString();
+    EXPECT_EQ(Atzime(), 1);
+
+    // the next start keeps the letter as the user left it
+    QFile savs(QDir(sakums).filePath(QStringLiteral("RekinsSablons.txt")));
+    ASSERT_TRUE(savs.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    savs.write("Sveiki!\n");
+    savs.close();
+    ASSERT_TRUE(demoFaili());
+    EXPECT_EQ(RekinaSablonaTeksts(), QStringLiteral("Sveiki!\n"));
 }
 
 // The choice of a layout file: asked for when none is set, handed to the designer program, whose PDF

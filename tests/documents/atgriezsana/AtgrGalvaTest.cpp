@@ -2,6 +2,7 @@
 #include "common/data/Vaicajumi.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/documents/atgriezsana/AtgrVide.h"
+#include "tests/testlib/TabuluNospiedums.h"
 
 #include "documents/atgriezsana/AtgrGalva.h"
 
@@ -233,6 +234,28 @@ TEST_F(AtgrGalva, NewReturnIsStoredWithAuditFieldsAndLogged) {
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT EDITKODS FROM O_ATGPAV WHERE ISN = :I", {{"I", isn}}),
               "JANIS");
     EXPECT_EQ(operacijas("J", "O_ATGPAV", isn), 1);
+}
+
+// A stored return opened and saved with nothing changed is left as it was: no stamp, no log row, no
+// number range row; the header is back to browsing. One field changed is saved as before.
+TEST_F(AtgrGalva, AnUntouchedSaveWritesNothing) {
+    const int h = atgr("77", QDate(2026, 3, 5), 1, nodA, piegadatajs);
+    commit();
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+    db::DataSet& g = galvas(h);
+    g.edit();
+    ASSERT_EQ(AtgrSaglabatGalvu(g, AtgrVecaGalvaNo(g), "JANIS", [] { return PZNumuraIzvele::Paturet; }), h);
+    EXPECT_EQ(g.state(), db::DataSet::State::Browse);
+    commit();
+    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+
+    db::DataSet& otra = galvas(h);
+    otra.edit();
+    otra.field(u"KOMENTARS").setValue(QStringLiteral("Bojāts iepakojums"));
+    ASSERT_EQ(AtgrSaglabatGalvu(otra, AtgrVecaGalvaNo(otra), "JANIS", [] { return PZNumuraIzvele::Paturet; }),
+              h);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT EDITKODS FROM O_ATGPAV WHERE ISN = :I", {{"I", h}}), "JANIS");
+    EXPECT_EQ(operacijas("L", "O_ATGPAV", h), 1);
 }
 
 TEST_F(AtgrGalva, EachAnswerOfTheDuplicateNumberQuestion) {

@@ -171,12 +171,24 @@ TEST_F(PrParvietPZTest, EverySwitchOn) {
     EXPECT_EQ(teksts(doc, "lbIeksNr"), QStringLiteral("Ieksējais Nr %1").arg(pz));
     EXPECT_EQ(teksts(doc, "lbVardiem"), QStringLiteral("Pārd.summa vārdiem : ") + SumLat(124.63, {}, {}) +
                                             QStringLiteral(" Iep.summa vārdiem : ") + SumLat(99.70, {}, {}));
-    // no gaps: each shown column starts where the one before it ends
+    // no gaps but the clear space: each shown column starts a millimetre after the one before it
+    // ends, or, where the page's width is used up, at the start of the next row of captions and values;
+    // none goes past the page's margin
     const rep::Table& t = forma->Tabula;
-    for (size_t i = 1; i < t.columns.size(); ++i)
-        EXPECT_NEAR(t.columns[i].caption->left,
-                    t.columns[i - 1].caption->left + t.columns[i - 1].caption->width + rep::pxToMm(1), 1e-9)
-            << i;
+    const double atstarpe = rep::pxToMm(4), platums = forma->QuickRep1.page.bodyWidthMm();
+    for (size_t i = 0; i < t.columns.size(); ++i) {
+        const rep::Element& k = *t.columns[i].caption;
+        EXPECT_LE(k.left + k.width, platums + 1e-9) << i;
+        if (i == 0) continue;
+        const rep::Element& ieprieks = *t.columns[i - 1].caption;
+        if (k.top == ieprieks.top)
+            EXPECT_NEAR(k.left, ieprieks.left + ieprieks.width + atstarpe, 1e-9) << i;
+        else {
+            EXPECT_EQ(k.left, 0) << i;
+            EXPECT_GT(k.top, ieprieks.top) << i;
+            EXPECT_GT(ieprieks.left + ieprieks.width + atstarpe + k.width + atstarpe, platums) << i;
+        }
+    }
 }
 
 TEST_F(PrParvietPZTest, HeadByDetailsChoiceAndShortHead) {

@@ -109,6 +109,15 @@ TEST(FieldEvents, ClickingIntoADateFieldAndTypingReplacesTheDate) {
     maska->setText(QStringLiteral("01.02.2025"));
     QDateEdit* datums = lapa.add(ui::datePicker(nullptr, QStringLiteral("edDatums")));
     datums->setDate(QDate(2025, 12, 28));
+    // a date edit a window made itself, not through the shared date field
+    auto* savs = lapa.add(new QDateEdit(QDate(2025, 12, 28)));
+    savs->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // one that shows its lowest date, an empty date, as a blank
+    auto* tukss = lapa.add(new QDateEdit);
+    tukss->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    tukss->setMinimumDate(QDate(1900, 1, 1));
+    tukss->setSpecialValueText(QStringLiteral(" "));
+    tukss->setDate(tukss->minimumDate());
     auto* vards = lapa.add(new QLineEdit(QStringLiteral("SIA Piens")));
     lapa.show();
 
@@ -120,12 +129,24 @@ TEST(FieldEvents, ClickingIntoADateFieldAndTypingReplacesTheDate) {
         int x; // where the clerk clicks: after the text, in its middle
     };
     const int beigas = teksts->width() - 4;
-    const Case cases[] = {{teksts, Klikskis, beigas},       {teksts, Klikskis, 30},
-                          {teksts, KodsUnKlikskis, beigas}, {teksts, Kods, 0},
-                          {maska, Klikskis, beigas},        {maska, Klikskis, 20},
-                          {maska, KodsUnKlikskis, 20},      {maska, Tab, 0},
-                          {datums, Klikskis, 70},           {datums, Klikskis, 10},
-                          {datums, KodsUnKlikskis, 70},     {datums, Kods, 0}};
+    const Case cases[] = {{teksts, Klikskis, beigas},
+                          {teksts, Klikskis, 30},
+                          {teksts, KodsUnKlikskis, beigas},
+                          {teksts, Kods, 0},
+                          {maska, Klikskis, beigas},
+                          {maska, Klikskis, 20},
+                          {maska, KodsUnKlikskis, 20},
+                          {maska, Tab, 0},
+                          {datums, Klikskis, 70},
+                          {datums, Klikskis, 10},
+                          {datums, KodsUnKlikskis, 70},
+                          {datums, Kods, 0},
+                          {savs, Klikskis, 70},
+                          {savs, Klikskis, 10},
+                          {savs, KodsUnKlikskis, 70},
+                          {savs, Kods, 0},
+                          {tukss, Klikskis, 70},
+                          {tukss, Kods, 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message()
                      << k.lauks->metaObject()->className() << " " << k.atnak << " " << k.x);
@@ -134,11 +155,12 @@ TEST(FieldEvents, ClickingIntoADateFieldAndTypingReplacesTheDate) {
         if (k.atnak == Tab) k.lauks->setFocus(Qt::TabFocusReason);
         if (k.atnak == Klikskis || k.atnak == KodsUnKlikskis) klikskis(k.lauks, k.x);
         ASSERT_TRUE(k.lauks->hasFocus());
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("28.12.2026"));
+        // day and month both other than they were, as a separator typed after a full section tests
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("17.11.2026"));
         if (auto* d = qobject_cast<QDateEdit*>(k.lauks))
-            EXPECT_EQ(d->date(), QDate(2026, 12, 28));
+            EXPECT_EQ(d->date().toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("17.11.2026"));
         else
-            EXPECT_EQ(static_cast<QLineEdit*>(k.lauks)->text(), QStringLiteral("28.12.2026"));
+            EXPECT_EQ(static_cast<QLineEdit*>(k.lauks)->text(), QStringLiteral("17.11.2026"));
         // once the clerk has typed, a click in the field places the cursor as usual
         klikskis(k.lauks, 4);
         if (auto* le = qobject_cast<QLineEdit*>(k.lauks)) EXPECT_FALSE(le->hasSelectedText());
