@@ -353,26 +353,17 @@ double SpecialaCena(db::Connection& c, const QString& formula, int prece, int ce
 
 namespace {
 
-// One inflow layer of a goods item: a receipt day, a return day, an act's price and so on, with the
-// keys the layers are walked by (newest first; of one moment an act's price by its lines, then the kind).
-struct InvSlanis {
-    QDateTime datums;
-    double kartiba = 0; // an act price's mean line key, else 0
-    int veids = 0;      // 0 act, 1 receipt, 2 buyer's return on a sales waybill, 3 transfer in, 4 return
-    double summa = 0, daudzums = 0;
-};
-
 // The walk's order: newer first, of one moment the greater act key, then the lower kind.
-bool invJaunaks(const InvSlanis& a, const InvSlanis& b) {
+bool invJaunaks(const FifoSlanis& a, const FifoSlanis& b) {
     if (a.datums != b.datums) return a.datums > b.datums;
     if (a.kartiba != b.kartiba) return a.kartiba > b.kartiba;
     return a.veids < b.veids;
 }
 
-// Values W units of one goods item on its layers, newest first (`nakamais` gives each, then none),
-// after passing over P.
-InventarizacijasVertiba invVertet(const std::function<const InvSlanis*()>& nakamais, double P, double Q,
-                                  double W, const std::function<double()>& pedeja) {
+} // namespace
+
+InventarizacijasVertiba FifoVertet(const std::function<const FifoSlanis*()>& nakamais, double P, double Q,
+                                   double W, const std::function<double()>& pedeja) {
     InventarizacijasVertiba v;
     QStringList& rindas = v.rindas;
     const auto rinda = [&](double daudz, double cena) {
@@ -385,7 +376,7 @@ InventarizacijasVertiba invVertet(const std::function<const InvSlanis*()>& nakam
     }
     if (W == 0) W = Q;
     double R = P, T = 0, S = 0;
-    for (const InvSlanis* s = nakamais(); s; s = nakamais()) {
+    for (const FifoSlanis* s = nakamais(); s; s = nakamais()) {
         const double summa = s->summa, d = s->daudzums;
         if (d == 0) continue; // a layer without quantity has no unit price
         const double cena = summa / d;
@@ -439,6 +430,8 @@ InventarizacijasVertiba invVertet(const std::function<const InvSlanis*()>& nakam
     v.cena = T != 0 ? S / T : 0;
     return v;
 }
+
+namespace {
 
 // The newest purchase price of the goods by the day: the department's, else any department's.
 double invPedeja(db::Connection& c, int prece, int nodala, const QDate& datums, db::Transaction* tr) {
@@ -528,7 +521,7 @@ const QDateTime invSakums(QDate(1900, 1, 1), QTime(0, 0));
 // order, so the walk never depends on how the server sorts ties.
 void invLasit(db::Connection& db, int nodala, const QList<int>& vajag, const QHash<int, QDateTime>& atveres,
               const QDate& lidz, const std::optional<QDateTime>& aktiNo,
-              QHash<int, std::vector<InvSlanis>>& slani, db::Transaction* tr) {
+              QHash<int, std::vector<FifoSlanis>>& slani, db::Transaction* tr) {
     static const QString slanuSql = QStringLiteral(
         "SELECT A.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), SUM(L.ISN)/COUNT(L.ISN), L.ISPRECE, 0 "
         "FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA%1 "
@@ -589,7 +582,7 @@ void invLasit(db::Connection& db, int nodala, const QList<int>& vajag, const QHa
 }
 
 // A walk over a vector of layers, newest first, from `no` on.
-std::function<const InvSlanis*()> invVisi(const std::vector<InvSlanis>& slani) {
+std::function<const FifoSlanis*()> invVisi(const std::vector<FifoSlanis>& slani) {
     return [&slani, i = std::size_t(0)]() mutable { return i < slani.size() ? &slani[i++] : nullptr; };
 }
 
@@ -615,16 +608,16 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(db::Connection& c, in
                 vajag << p.prece;
             }
     }
-    QHash<int, std::vector<InvSlanis>> slani;
+    QHash<int, std::vector<FifoSlanis>> slani;
     invLasit(c, nodala, vajag, invAtveres(c, nodala, datums, vajag, tr), datums, std::nullopt, slani, tr);
 
     std::vector<InventarizacijasVertiba> r;
     r.reserve(preces.size());
-    static const std::vector<InvSlanis> nekas;
+    static const std::vector<FifoSlanis> nekas;
     for (const InventarizacijasPrece& p : preces) {
         const auto s = slani.constFind(p.prece);
-        r.push_back(invVertet(invVisi(s == slani.cend() ? nekas : *s), p.parlaistais, p.rindasDaudzums,
-                              p.vertejamais, [&] { return invPedeja(c, p.prece, nodala, datums, tr); }));
+        r.push_back(FifoVertet(invVisi(s == slani.cend() ? nekas : *s), p.parlaistais, p.rindasDaudzums,
+                               p.vertejamais, [&] { return invPedeja(c, p.prece, nodala, datums, tr); }));
     }
     return r;
 }
@@ -632,9 +625,9 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(db::Connection& c, in
 namespace {
 // One goods item in one department of a FifoSlani.
 struct FifoParis {
-    std::vector<InvSlanis> slani; // newest first
-    std::vector<QDateTime> akti;  // the moments of the later acts listing the goods, oldest first
-    QDateTime atvere;             // the opening act before the period (1900 without one)
+    std::vector<FifoSlanis> slani; // newest first
+    std::vector<QDateTime> akti;   // the moments of the later acts listing the goods, oldest first
+    QDateTime atvere;              // the opening act before the period (1900 without one)
 };
 } // namespace
 
@@ -655,14 +648,14 @@ void FifoSlani::lasit(int nodala, const QList<int>& preces) {
         }
     if (vajag.isEmpty()) return;
     const QHash<int, QDateTime> atveres = invAtveres(m_c, nodala, m_no, vajag, nullptr);
-    QHash<int, std::vector<InvSlanis>> slani;
+    QHash<int, std::vector<FifoSlanis>> slani;
     invLasit(m_c, nodala, vajag, atveres, m_lidz, QDateTime(m_no, QTime(0, 0)), slani, nullptr);
     for (int p : vajag) {
         FifoParis& pa = (*m_pari)[{p, nodala}];
         pa.atvere = atveres.value(p, invSakums);
         pa.slani = std::move(slani[p]);
         QSet<QDateTime> akti;
-        for (const InvSlanis& s : pa.slani)
+        for (const FifoSlanis& s : pa.slani)
             if (s.veids == 0 && s.datums > pa.atvere) akti.insert(s.datums);
         pa.akti.assign(akti.cbegin(), akti.cend());
         std::sort(pa.akti.begin(), pa.akti.end());
@@ -683,23 +676,23 @@ InventarizacijasVertiba FifoSlani::vertet(int prece, int nodala, const QDate& da
     const auto a = std::lower_bound(pa.akti.cbegin(), pa.akti.cend(), dienasSakums);
     const QDateTime atvere = a == pa.akti.cbegin() ? pa.atvere : *std::prev(a);
     auto i = std::partition_point(pa.slani.cbegin(), pa.slani.cend(),
-                                  [&](const InvSlanis& s) { return s.datums >= beigas; });
-    const auto nakamais = [&]() -> const InvSlanis* {
+                                  [&](const FifoSlanis& s) { return s.datums >= beigas; });
+    const auto nakamais = [&]() -> const FifoSlanis* {
         for (; i != pa.slani.cend() && i->datums >= atvere; ++i) {
             const bool der = i->datums == atvere ? i->veids == 0 : i->veids != 0;
             if (der) return &*i++;
         }
         return nullptr;
     };
-    return invVertet(nakamais, P, Q, W, pedeja);
+    return FifoVertet(nakamais, P, Q, W, pedeja);
 }
 
 void FifoSlani::pievienot(int prece, int nodala, const QDateTime& datums, int veids, double summa,
                           double daudzums) {
     const auto it = m_pari->find({prece, nodala});
     if (it == m_pari->end()) return; // read from the database when first needed, with this line in it
-    std::vector<InvSlanis>& s = it->slani;
-    const InvSlanis jauns{datums, 0, veids, summa, daudzums};
+    std::vector<FifoSlanis>& s = it->slani;
+    const FifoSlanis jauns{datums, 0, veids, summa, daudzums};
     const auto vieta = std::lower_bound(s.begin(), s.end(), jauns, invJaunaks);
     if (vieta != s.end() && vieta->datums == datums && vieta->veids == veids && vieta->kartiba == 0) {
         vieta->summa += summa;
