@@ -68,6 +68,8 @@ void Zurnals(IepCenSadVide& v, const QString& tags, int rezims, const QString& g
 
 void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba, const QString& ierobezojumi,
                     const db::Params& params) {
+    // a day at a time, so that a long period shows how far it is and can be stopped between days; all
+    // in one save, so a stop or a kill leaves every cost as it was
     db::SaveScope save(v.c);
     db::Query q(v.c, QStringLiteral("MERGE INTO %1 T USING (SELECT L.ISN, %2 V")
                              .arg(QLatin1String(veids.rindas), vertiba) +
@@ -75,7 +77,14 @@ void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba
                          QStringLiteral(") S ON T.ISN = S.ISN WHEN MATCHED THEN UPDATE SET T.%1 = S.V")
                              .arg(QLatin1String(veids.cena)));
     q.setParams(params);
-    q.exec();
+    const qint64 dienas = v.p.no.daysTo(v.p.lidz) + 1;
+    v.progress.rows(0, int(dienas));
+    for (qint64 i = 0; i < dienas; ++i) {
+        q.setParam(u"DAT_NO", QDateTime(v.p.no.addDays(i), QTime(0, 0)));
+        q.setParam(u"DAT_BEIG", QDateTime(v.p.no.addDays(i + 1), QTime(0, 0)));
+        q.exec();
+        v.progress.rows(int(i + 1), int(dienas));
+    }
     save.commit();
 }
 

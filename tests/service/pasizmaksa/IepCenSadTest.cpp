@@ -421,6 +421,40 @@ TEST_F(IepCenSadTests, SecondWorkstationIsToldAndChangesNothing) {
     }
 }
 
+// Stops the job at its `poSoliem`-th row after the process line `pec`.
+struct ApturetPecRindas : ui::RecordingProgress {
+    ApturetPecRindas(QString pec, int poSoliem) : pec(std::move(pec)), poSoliem(poSoliem) {}
+    void line(const QString& text, bool replaceLast) override {
+        ui::RecordingProgress::line(text, replaceLast);
+        if (text == pec) sakums = steps;
+    }
+    bool cancelled() const override { return sakums >= 0 && steps - sakums >= poSoliem; }
+    QString pec;
+    int poSoliem, sakums = -1;
+};
+
+// Pricing everything again clears the period's costs a day at a time in one save: a stop among the
+// days leaves every cost as it was, and the run after it gives an uninterrupted run's costs.
+TEST_F(IepCenSadTests, StopWhileClearingLeavesEveryCost) {
+    daudzasRindas();
+    IepCenSadParametri x = p;
+    x.izrakstisana = 2;
+    PieskirtFIFO(z.conn(), x, progress);
+    const QString pilna = izmaksuSaraksts();
+    {
+        db::SaveScope s(z.conn());
+        exec("UPDATE O_PRCOUT SET IEP_CENA = IEP_CENA + 1");
+        s.commit();
+    }
+    const QString mainitas = izmaksuSaraksts();
+    ApturetPecRindas aptureta(QStringLiteral("Aprēķinu izrakstīšanu"), 10);
+    EXPECT_THROW(PieskirtFIFO(z.conn(), x, aptureta), core::Cancelled);
+    EXPECT_EQ(aptureta.steps - aptureta.sakums, 10); // stopped among the month's 31 days
+    EXPECT_EQ(izmaksuSaraksts(), mainitas);
+    PieskirtFIFO(z.conn(), x, progress);
+    EXPECT_EQ(izmaksuSaraksts(), pilna);
+}
+
 TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
     daudzasRindas();
     const QString kopsumma =
