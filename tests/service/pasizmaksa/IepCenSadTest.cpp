@@ -17,6 +17,7 @@
 #include <csignal>
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -433,26 +434,35 @@ struct ApturetPecRindas : ui::RecordingProgress {
     int poSoliem, sakums = -1;
 };
 
-// Pricing everything again clears the period's costs a day at a time in one save: a stop among the
-// days leaves every cost as it was, and the run after it gives an uninterrupted run's costs.
-TEST_F(IepCenSadTests, StopWhileClearingLeavesEveryCost) {
+// A stop while the balance list is read, or among the days pricing everything again clears (a day at a
+// time in one save), leaves every cost as it was, and the run after it gives an uninterrupted run's costs.
+TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
     daudzasRindas();
     IepCenSadParametri x = p;
     x.izrakstisana = 2;
     PieskirtFIFO(z.conn(), x, progress);
     const QString pilna = izmaksuSaraksts();
-    {
-        db::SaveScope s(z.conn());
-        exec("UPDATE O_PRCOUT SET IEP_CENA = IEP_CENA + 1");
-        s.commit();
+    // where it stops, and the steps' log rows written by then
+    const std::tuple<QString, int, int> punkti[] = {
+        {QStringLiteral("Sagatavoju atlikumu sarakstu ..."), 5, 0},
+        {QStringLiteral("Aprēķinu izrakstīšanu"), 10, 1}};
+    for (const auto& [pec, soli, zurnala] : punkti) {
+        SCOPED_TRACE(pec.toStdString());
+        {
+            db::SaveScope s(z.conn());
+            exec("UPDATE O_PRCOUT SET IEP_CENA = IEP_CENA + 1");
+            s.commit();
+        }
+        const QString mainitas = izmaksuSaraksts();
+        ApturetPecRindas aptureta(pec, soli);
+        const int zurnalaPirms = zurnalaRindas();
+        EXPECT_THROW(PieskirtFIFO(z.conn(), x, aptureta), core::Cancelled);
+        EXPECT_EQ(zurnalaRindas() - zurnalaPirms, zurnala);
+        EXPECT_EQ(aptureta.steps - aptureta.sakums, soli); // the list's 28 rows, the month's 31 days
+        EXPECT_EQ(izmaksuSaraksts(), mainitas);
+        PieskirtFIFO(z.conn(), x, progress);
+        EXPECT_EQ(izmaksuSaraksts(), pilna);
     }
-    const QString mainitas = izmaksuSaraksts();
-    ApturetPecRindas aptureta(QStringLiteral("Aprēķinu izrakstīšanu"), 10);
-    EXPECT_THROW(PieskirtFIFO(z.conn(), x, aptureta), core::Cancelled);
-    EXPECT_EQ(aptureta.steps - aptureta.sakums, 10); // stopped among the month's 31 days
-    EXPECT_EQ(izmaksuSaraksts(), mainitas);
-    PieskirtFIFO(z.conn(), x, progress);
-    EXPECT_EQ(izmaksuSaraksts(), pilna);
 }
 
 TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
