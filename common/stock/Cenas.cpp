@@ -581,7 +581,7 @@ void invLasit(db::Connection& db, int nodala, const QList<int>& vajag, const QHa
     }
 }
 
-// A walk over a vector of layers, newest first, from `no` on.
+// A walk over every layer of a vector, in its order (newest first).
 std::function<const FifoSlanis*()> invVisi(const std::vector<FifoSlanis>& slani) {
     return [&slani, i = std::size_t(0)]() mutable { return i < slani.size() ? &slani[i++] : nullptr; };
 }
