@@ -6,6 +6,8 @@
 #include "service/pasizmaksa/IepCenSadDati.h"
 #include "tests/testlib/DrukasFixture.h"
 
+#include <QVariant>
+
 #include <map>
 
 namespace {
@@ -65,80 +67,62 @@ protected:
         save.commit();
     }
 
+    // The statement with its %1, %2, … filled in order.
+    static QString sql(const char* teksts, std::initializer_list<QVariant> vertibas) {
+        QString s = QString::fromUtf8(teksts);
+        for (const QVariant& v : vertibas)
+            s = s.arg(v.toString());
+        return s;
+    }
     void sanemt(const QString& datums, qint64 n, qint64 prece, double daudz, double cena) {
         const qint64 pz =
-            ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM, "
-                               "NELEGALIZ) VALUES (%1, %2, 'S-%3', '%4', '%4', 'F') RETURNING ISN")
-                    .arg(n)
-                    .arg(klients)
-                    .arg(++numurs)
-                    .arg(datums));
-        exec(QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) "
-                            "VALUES (%1, %2, %3, %4, 0, 21)")
-                 .arg(pz)
-                 .arg(prece)
-                 .arg(daudz)
-                 .arg(cena));
+            ins(sql("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM, "
+                    "NELEGALIZ) VALUES (%1, %2, 'S-%3', '%4', '%4', 'F') RETURNING ISN",
+                    {n, klients, ++numurs, datums}));
+        exec(sql(
+            "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) VALUES (%1, %2, %3, "
+            "%4, 0, 21)",
+            {pz, prece, daudz, cena}));
     }
     qint64 parvietot(const QString& datums, qint64 no, qint64 uz) {
-        return ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ) VALUES "
-                                  "('%1', 'T-%2', %3, %4) RETURNING ISN")
-                       .arg(datums)
-                       .arg(++numurs)
-                       .arg(no)
-                       .arg(uz));
+        return ins(
+            sql("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ) VALUES ('%1', 'T-%2', "
+                "%3, %4) RETURNING ISN",
+                {datums, ++numurs, no, uz}));
     }
     void parvietotRinda(qint64 t, qint64 prece, double daudz) {
-        exec(
-            QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA) VALUES (%1, %2, %3, 0)")
-                .arg(t)
-                .arg(prece)
-                .arg(daudz));
+        exec(sql("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA) VALUES (%1, %2, %3, 0)",
+                 {t, prece, daudz}));
     }
     qint64 pavadzime(const QString& datums, qint64 n, qint64 k) {
-        return ins(QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, NELEGALIZ) "
-                                  "VALUES ('%1', 'P-%2', %3, %4, 'F') RETURNING ISN")
-                       .arg(datums)
-                       .arg(++numurs)
-                       .arg(k)
-                       .arg(n));
+        return ins(
+            sql("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, NELEGALIZ) VALUES ('%1', "
+                "'P-%2', %3, %4, 'F') RETURNING ISN",
+                {datums, ++numurs, k, n}));
     }
     void rinda(qint64 pz, qint64 prece, double daudz, double cena) {
-        exec(QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS, "
-                            "IEP_CENA) VALUES (%1, %2, %3, %4, 0, 21, 0)")
-                 .arg(pz)
-                 .arg(prece)
-                 .arg(daudz)
-                 .arg(cena));
+        exec(sql(
+            "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS, IEP_CENA) VALUES "
+            "(%1, %2, %3, %4, 0, 21, 0)",
+            {pz, prece, daudz, cena}));
     }
     void atgriezt(const QString& datums, qint64 n, qint64 prece, double daudz, double iepCena) {
         const qint64 a =
-            ins(QStringLiteral("INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, FROM_WHAT) "
-                               "VALUES ('%1', 'A-%2', %3, %4, 2) RETURNING ISN")
-                    .arg(datums)
-                    .arg(++numurs)
-                    .arg(klients)
-                    .arg(n));
-        exec(QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, PIECENOJ, IEP_CENA) "
-                            "VALUES (%1, %2, %3, 5, 0, %4)")
-                 .arg(a)
-                 .arg(prece)
-                 .arg(daudz)
-                 .arg(iepCena));
+            ins(sql("INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, FROM_WHAT) VALUES "
+                    "('%1', 'A-%2', %3, %4, 2) RETURNING ISN",
+                    {datums, ++numurs, klients, n}));
+        exec(sql("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, PIECENOJ, IEP_CENA) VALUES (%1, "
+                 "%2, %3, "
+                 "5, 0, %4)",
+                 {a, prece, daudz, iepCena}));
     }
     void akts(const QString& datums, qint64 n, qint64 prece, double daudz, double cena) {
         const qint64 a =
-            ins(QStringLiteral("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR) VALUES "
-                               "(%1, '%2', 'INV-%3', 'F') RETURNING ISN")
-                    .arg(n)
-                    .arg(datums)
-                    .arg(++numurs));
-        exec(QStringLiteral(
-                 "INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, IEP_CENA) VALUES (%1, %2, %3, %4)")
-                 .arg(a)
-                 .arg(prece)
-                 .arg(daudz)
-                 .arg(cena));
+            ins(sql("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR) VALUES (%1, "
+                    "'%2', 'INV-%3', 'F') RETURNING ISN",
+                    {n, datums, ++numurs}));
+        exec(sql("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, IEP_CENA) VALUES (%1, %2, %3, %4)",
+                 {a, prece, daudz, cena}));
     }
 
     // Every transfer and sales line's cost by its key.
