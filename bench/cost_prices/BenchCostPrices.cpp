@@ -1,22 +1,188 @@
-// The cost-price runs on the shared report data set (bench_reportdata): the FIFO run and the average
-// run over June 2024 for every department, transfers and sales priced again (mode 2), beside bare SQL
-// reading the same lines and writing the same number of updates by key, three rounds in turn, medians.
-// The bare does no costing (no balance, no FIFO layers, no average): it bounds what the writes alone
-// cost, not what a set-based costing giving the same costs would. Every write happens inside a
-// save that is never committed, so the kept data set stays as it was (the runs' own batches are
-// savepoints inside it).
-// bench_cost_prices [database]
+// The cost-price runs on the shared report data set (bench_reportdata), every department, transfers and
+// sales priced again (mode 2): the FIFO run over one, three, six and twelve months of 2024 beside a
+// set-based FIFO costing giving the same costs (checked equal to the cent), and the average run over
+// June beside the writes alone. Three rounds in turn, medians. Every write happens inside a save that is
+// never committed, so the kept data set stays as it was (the runs' own batches are savepoints inside it).
+// bench_cost_prices [database] (ZOVADE_COST_MONTHS="1,3,6,12": the period lengths, each ending in June
+// up to six, the whole year for twelve)
 #include "../reportdata/ReportData.h"
+#include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Busy.h"
 #include "service/pasizmaksa/IepCenSadDati.h"
 
+#include <QMap>
+#include <map>
+
 namespace {
 
-// The bare work: the period's transfer and sales lines read with their date, department and goods,
-// and each given a cost by its key.
-int bare(db::Connection& c, const QDate& no, const QDate& lidz) {
+using Raksts = QPair<int, int>; // (goods, department)
+
+// The bare FIFO costing: the same costs from a few statements over the whole firm, each line then
+// valued in memory and written by its key. The period's lines are zeroed in one statement each (the
+// run prices them again, so a buyer's return or a purchase price looked up meanwhile sees no old
+// cost); the balances come from the balance procedure in one select, the day quantities in two grouped
+// selects, the openings in one, every act and inflow layer of the firm in one; the lines are read in
+// the run's order; a buyer's return and the purchase price where the layers give none are looked up
+// per line, as the run does. The valuation is the run's own rule (FifoVertet).
+int bareFifo(db::Connection& c, const QDate& no, const QDate& lidz) {
+    const QDateTime sak(no, QTime(0, 0)), pec(lidz.addDays(1), QTime(0, 0));
+    const auto izpildit = [&](const char* sql) {
+        db::Query q(c, QString::fromLatin1(sql));
+        q.setParam(u"NO", sak);
+        q.setParam(u"PEC", pec);
+        q.exec();
+    };
+    izpildit("UPDATE O_PARPRC SET CENA = 0 WHERE ISPARVPAV IN (SELECT ISN FROM O_PARPAV WHERE DATUMS >= :NO "
+             "AND DATUMS < :PEC)");
+    izpildit("UPDATE O_PRCOUT SET IEP_CENA = 0 WHERE ISPAVOUT IN (SELECT ISN FROM O_PAVOUT WHERE DATUMS >= "
+             ":NO AND DATUMS < :PEC)");
+    QHash<PrecesDiena, double> atlikumi, dienas;
+    {
+        db::Query q(c, QStringLiteral("SELECT ISPRECE, ISNODALA, DATUMS, ATLIKUMS FROM ATLSARPASIZM(:NO, "
+                                      ":LIDZ, '')"));
+        q.setParam(u"NO", sak);
+        q.setParam(u"LIDZ", QDateTime(lidz, QTime(0, 0)));
+        for (q.open(); !q.eof(); q.next())
+            atlikumi.insert({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate()},
+                            q.field(3).asDouble());
+    }
+    for (
+        const char* sql :
+        {"SELECT L.ISPRECE, H.ISNODALANO, H.DATUMS, SUM(L.DAUDZUMS) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN "
+         "= L.ISPARVPAV WHERE H.DATUMS >= :NO AND H.DATUMS < :PEC GROUP BY 1, 2, 3",
+         "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
+         "L.ISPAVOUT WHERE H.DATUMS >= :NO AND H.DATUMS < :PEC AND L.DAUDZUMS > 0 GROUP BY 1, 2, 3"}) {
+        db::Query q(c, QString::fromLatin1(sql));
+        q.setParam(u"NO", sak);
+        q.setParam(u"PEC", pec);
+        for (q.open(); !q.eof(); q.next())
+            dienas[{q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate()}] += q.field(3).asDouble();
+    }
+    QHash<Raksts, QDateTime> atveres;
+    {
+        db::Query q(
+            c, QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, MAX(A.DATUMS) FROM O_PRATL_PAV A JOIN "
+                              "O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.DATUMS < :NO GROUP BY 1, 2"));
+        q.setParam(u"NO", sak);
+        for (q.open(); !q.eof(); q.next())
+            atveres.insert({q.field(0).asInt(), q.field(1).asInt()}, q.field(2).asDateTime());
+    }
+    const QDateTime nekad(QDate(1900, 1, 1), QTime(0, 0));
+    QHash<Raksts, std::vector<FifoSlanis>> slani; // newest first
+    {
+        db::Query q(
+            c,
+            QStringLiteral(
+                "SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), "
+                "SUM(L.ISN)/COUNT(L.ISN), 0 FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN "
+                "WHERE A.DATUMS < :PEC GROUP BY L.ISPRECE, A.ISNODALA, A.DATUMS, L.IEP_CENA "
+                "UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, "
+                "SUM(L.CENA*L.DAUDZUMS*(1+COALESCE(L.ATLAIDE,0)/100)), SUM(L.DAUDZUMS), 0, 1 FROM O_PAVADZ H "
+                "JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE H.DAT_SANEM < :PEC GROUP BY 1, 2, 3 "
+                "UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS*-1), "
+                "SUM(L.DAUDZUMS*-1), 0, 2 FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE "
+                "L.DAUDZUMS < 0 AND L.IEP_CENA > 0 AND H.DATUMS < :PEC GROUP BY 1, 2, 3 "
+                "UNION ALL SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, SUM(L.CENA*L.DAUDZUMS), "
+                "SUM(L.DAUDZUMS), "
+                "0, 3 FROM O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE L.CENA > 0 AND H.DATUMS < "
+                ":PEC GROUP BY 1, 2, 3 "
+                "UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), "
+                "SUM(L.DAUDZUMS), 0, 4 FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN WHERE "
+                "H.FROM_WHAT = 2 AND L.IEP_CENA > 0 AND H.DATUMS < :PEC GROUP BY 1, 2, 3 "
+                "ORDER BY 1, 2, 3 DESC, 6 DESC, 7"));
+        q.setParam(u"PEC", pec);
+        for (q.open(); !q.eof(); q.next()) {
+            const Raksts k{q.field(0).asInt(), q.field(1).asInt()};
+            const FifoSlanis s{q.field(2).asDateTime(), q.field(5).asDouble(), q.field(6).asInt(),
+                               q.field(3).asDouble(), q.field(4).asDouble()};
+            // before the opening nothing counts, at it the act alone
+            const QDateTime atvere = atveres.value(k, nekad);
+            if (s.datums > atvere || (s.datums == atvere && s.veids == 0)) slani[k].push_back(s);
+        }
+    }
+    const auto pievienot = [&](const Raksts& k, const FifoSlanis& s) {
+        std::vector<FifoSlanis>& v = slani[k];
+        auto i = v.begin();
+        while (i != v.end() && (i->datums > s.datums || (i->datums == s.datums && i->kartiba > 0) ||
+                                (i->datums == s.datums && i->veids < s.veids)))
+            ++i;
+        if (i != v.end() && i->datums == s.datums && i->veids == s.veids) {
+            i->summa += s.summa;
+            i->daudzums += s.daudzums;
+        } else {
+            v.insert(i, s);
+        }
+    };
+    const auto pedeja = [&](int prece, int nodala, const QDate& d) {
+        const double cena = PedejaIepirkumaCena(c, prece, nodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                                QStringLiteral("CENA"), d);
+        return cena != 0 ? cena
+                         : PedejaIepirkumaCena(c, prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                               QStringLiteral("CENA"), d);
+    };
+    const auto vertet = [&](int prece, int nodala, const QDate& d, double daudz) {
+        const std::vector<FifoSlanis>& v = slani[{prece, nodala}];
+        const QDateTime dSak(d, QTime(0, 0)), dPec(d.addDays(1), QTime(0, 0));
+        // the opening: the newest act before the day
+        QDateTime atvere = atveres.value({prece, nodala}, nekad);
+        for (const FifoSlanis& s : v)
+            if (s.veids == 0 && s.datums < dSak) {
+                atvere = std::max(atvere, s.datums);
+                break;
+            }
+        std::size_t i = 0;
+        while (i < v.size() && v[i].datums >= dPec)
+            ++i;
+        return FifoVertet(
+                   [&]() -> const FifoSlanis* {
+                       for (; i < v.size() && v[i].datums >= atvere; ++i)
+                           if (v[i].datums == atvere ? v[i].veids == 0 : v[i].veids != 0) return &v[i++];
+                       return nullptr;
+                   },
+                   atlikumi.value({prece, nodala, d}), daudz, dienas.value({prece, nodala, d}),
+                   [&] { return pedeja(prece, nodala, d); })
+            .cena;
+    };
+    int n = 0;
+    for (const bool izr : {false, true}) {
+        db::Query q(
+            c, izr ? QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, L.DAUDZUMS, "
+                                    "H.ISKLIENT, L.CENA*(1+COALESCE(L.PIECENOJ, 0)/100), 0 FROM O_PRCOUT L "
+                                    "JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.DATUMS >= :NO AND "
+                                    "H.DATUMS < :PEC ORDER BY H.DATUMS, H.ISNODALA, L.ISPRECE, "
+                                    "L.DAUDZUMS DESC, L.ISN")
+                   : QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALANO, L.ISPRECE, L.DAUDZUMS, 0, 0, "
+                                    "H.ISNODALAUZ FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV "
+                                    "WHERE H.DATUMS >= :NO AND H.DATUMS < :PEC ORDER BY H.DATUMS, L.ISN"));
+        q.setParam(u"NO", sak);
+        q.setParam(u"PEC", pec);
+        q.open();
+        q.fetchAll();
+        db::Query u(c, izr ? QStringLiteral("UPDATE O_PRCOUT SET IEP_CENA = :C WHERE ISN = :ISN")
+                           : QStringLiteral("UPDATE O_PARPRC SET CENA = :C WHERE ISN = :ISN"));
+        for (q.first(); !q.eof(); q.next(), ++n) {
+            const int prece = q.field(3).asInt(), nodala = q.field(2).asInt();
+            const double daudz = q.field(4).asDouble();
+            const QDateTime laiks = q.field(1).asDateTime();
+            const double cena = izr && daudz < 0 ? PircejaAtgriezIepCena(c, prece, q.field(5).asInt(),
+                                                                         q.field(6).asDouble(), laiks.date())
+                                                 : vertet(prece, nodala, laiks.date(), daudz);
+            u.setParam(u"C", cena);
+            u.setParam(u"ISN", q.field(0).asInt64());
+            u.exec();
+            if (cena > 0 && !izr) pievienot({prece, q.field(7).asInt()}, {laiks, 0, 3, cena * daudz, daudz});
+            if (cena > 0 && izr && daudz < 0)
+                pievienot({prece, nodala}, {laiks, 0, 2, -cena * daudz, -daudz});
+        }
+    }
+    return n;
+}
+
+// The average run's bare: the lines read with their date, department and goods, and each given a cost
+// by its key (writes alone: no balance and no average).
+int bareWrites(db::Connection& c, const QDate& no, const QDate& lidz) {
     int n = 0;
     const char* const kopas[][2] = {
         {"SELECT L.ISN, H.DATUMS, H.ISNODALANO, L.ISPRECE, L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON "
@@ -41,33 +207,65 @@ int bare(db::Connection& c, const QDate& no, const QDate& lidz) {
     return n;
 }
 
+// The period's transfer and sales costs in cents, by kind and key.
+std::map<qint64, qint64> centi(db::Connection& c, const QDate& no, const QDate& lidz) {
+    std::map<qint64, qint64> m;
+    db::Query q(
+        c, QStringLiteral("SELECT L.ISN, L.CENA FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV "
+                          "WHERE H.DATUMS >= :NO AND H.DATUMS < :PEC UNION ALL SELECT -L.ISN, L.IEP_CENA "
+                          "FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.DATUMS >= :NO "
+                          "AND H.DATUMS < :PEC"));
+    q.setParam(u"NO", QDateTime(no, QTime(0, 0)));
+    q.setParam(u"PEC", QDateTime(lidz.addDays(1), QTime(0, 0)));
+    for (q.open(); !q.eof(); q.next())
+        m[q.field(0).asInt64()] = std::llround(q.field(1).asDouble() * 100);
+    return m;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
+        const QString menesi = qEnvironmentVariableIsSet("ZOVADE_COST_MONTHS")
+                                   ? qEnvironmentVariable("ZOVADE_COST_MONTHS")
+                                   : QStringLiteral("1,3,6,12");
         IepCenSadParametri p;
-        p.no = QDate(2024, 6, 1);
-        p.lidz = QDate(2024, 6, 30);
         p.parvietosana = p.izrakstisana = 2;
         p.lietotajs = QStringLiteral("BENCH");
         db::SaveScope s(c); // never committed
-        int rindas = 0;
-        for (const bool fifo : {true, false}) {
+        for (const QString& m : menesi.split(QLatin1Char(','))) {
+            const int skaits = m.toInt();
+            p.lidz = skaits == 12 ? QDate(2024, 12, 31) : QDate(2024, 6, 30);
+            p.no = skaits == 12 ? QDate(2024, 1, 1) : QDate(2024, 7 - skaits, 1);
+            // both sides once first: their costs must agree to the cent
+            PieskirtFIFO(c, p, ui::noProgress());
+            const std::map<qint64, qint64> musu = centi(c, p.no, p.lidz);
+            int rindas = bareFifo(c, p.no, p.lidz);
+            const std::map<qint64, qint64> bara = centi(c, p.no, p.lidz);
+            int atskiras = 0;
+            for (const auto& [isn, v] : musu)
+                atskiras += bara.at(isn) != v;
             const AbuLaiki l = laiki(
-                3,
-                [&] {
-                    if (fifo)
-                        PieskirtFIFO(c, p, ui::noProgress());
-                    else
-                        PieskirtVidejo(c, p, ui::noProgress());
-                },
-                [&] { rindas = bare(c, p.no, p.lidz); });
-            std::printf(
-                "%s run over June 2024, every department: %d lines; %.1f ms, bare (writes only) %.1f ms, "
-                "medians of 3 rounds in turn; ratio %.2f\n",
-                fifo ? "FIFO" : "average", rindas, l.medA, l.medB, l.medA / l.medB);
+                3, [&] { PieskirtFIFO(c, p, ui::noProgress()); },
+                [&] { rindas = bareFifo(c, p.no, p.lidz); });
+            std::printf("FIFO %d month(s) %s..%s, every department: %d lines, %d costs apart; %.1f ms, bare "
+                        "(set-based, same costs) %.1f ms, medians of 3 rounds in turn; ratio %.2f\n",
+                        skaits, qPrintable(p.no.toString(Qt::ISODate)),
+                        qPrintable(p.lidz.toString(Qt::ISODate)), rindas, atskiras, l.medA, l.medB,
+                        l.medA / l.medB);
+            std::fflush(stdout);
         }
+        p.no = QDate(2024, 6, 1);
+        p.lidz = QDate(2024, 6, 30);
+        int rindas = 0;
+        const AbuLaiki l = laiki(
+            3, [&] { PieskirtVidejo(c, p, ui::noProgress()); },
+            [&] { rindas = bareWrites(c, p.no, p.lidz); });
+        std::printf(
+            "average run over June 2024, every department: %d lines; %.1f ms, bare (writes only) %.1f ms, "
+            "medians of 3 rounds in turn; ratio %.2f\n",
+            rindas, l.medA, l.medB, l.medA / l.medB);
     });
 }

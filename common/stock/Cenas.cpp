@@ -10,6 +10,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -352,14 +353,17 @@ double SpecialaCena(db::Connection& c, const QString& formula, int prece, int ce
 
 namespace {
 
-// One inflow layer of a goods item: a receipt day, a return day, an act's price and so on.
-struct InvSlanis {
-    double summa = 0, daudzums = 0;
-};
+// The walk's order: newer first, of one moment the greater act key, then the lower kind.
+bool invJaunaks(const FifoSlanis& a, const FifoSlanis& b) {
+    if (a.datums != b.datums) return a.datums > b.datums;
+    if (a.kartiba != b.kartiba) return a.kartiba > b.kartiba;
+    return a.veids < b.veids;
+}
 
-// Values W units of one goods item on its layers, newest first, after passing over P.
-InventarizacijasVertiba invVertet(const std::vector<InvSlanis>& slani, double P, double Q, double W,
-                                  const std::function<double()>& pedeja) {
+} // namespace
+
+InventarizacijasVertiba FifoVertet(const std::function<const FifoSlanis*()>& nakamais, double P, double Q,
+                                   double W, const std::function<double()>& pedeja) {
     InventarizacijasVertiba v;
     QStringList& rindas = v.rindas;
     const auto rinda = [&](double daudz, double cena) {
@@ -372,8 +376,8 @@ InventarizacijasVertiba invVertet(const std::vector<InvSlanis>& slani, double P,
     }
     if (W == 0) W = Q;
     double R = P, T = 0, S = 0;
-    for (const InvSlanis& s : slani) {
-        const double summa = s.summa, d = s.daudzums;
+    for (const FifoSlanis* s = nakamais(); s; s = nakamais()) {
+        const double summa = s->summa, d = s->daudzums;
         if (d == 0) continue; // a layer without quantity has no unit price
         const double cena = summa / d;
         const auto ieraksts = [&](double daudz) {
@@ -427,6 +431,18 @@ InventarizacijasVertiba invVertet(const std::vector<InvSlanis>& slani, double P,
     return v;
 }
 
+namespace {
+
+// The newest purchase price of the goods by the day: the department's, else any department's.
+double invPedeja(db::Connection& c, int prece, int nodala, const QDate& datums, db::Transaction* tr) {
+    double cena = PedejaIepirkumaCena(c, prece, nodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                      QStringLiteral("CENA"), datums, tr);
+    if (cena == 0)
+        cena = PedejaIepirkumaCena(c, prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                   QStringLiteral("CENA"), datums, tr);
+    return cena;
+}
+
 // Goods keys per IN list: the server looks a short list up in the goods index, but checks a long
 // one key by key against every line of the period.
 constexpr qsizetype invDala = 16;
@@ -444,33 +460,10 @@ void invPiesaistit(db::Query& q, const QList<int>& preces, qsizetype no) {
     db::bindKeys(q, preces, no, invSkaits(preces, no));
 }
 
-} // namespace
-
-double InventarizacijasCena(db::Connection& c, int prece, int nodala, QStringList& rindas,
-                            const QDate& datums, double P, double Q, double W) {
-    std::vector<InventarizacijasVertiba> v = InventarizacijasCenas(c, nodala, datums, {{prece, P, Q, W}});
-    rindas = std::move(v.front().rindas);
-    return v.front().cena;
-}
-
-std::vector<InventarizacijasVertiba> InventarizacijasCenas(db::Connection& c, int nodala, const QDate& datums,
-                                                           const std::vector<InventarizacijasPrece>& preces,
-                                                           db::Transaction* tr) {
-    db::Connection& db = c;
-    // a negative pass-over takes the last purchase price alone
-    QList<int> vajag;
-    {
-        QSet<int> redzetas;
-        for (const InventarizacijasPrece& p : preces)
-            if (!(p.parlaistais < -0.001) && !redzetas.contains(p.prece)) {
-                redzetas.insert(p.prece);
-                vajag << p.prece;
-            }
-    }
-
-    // Each goods item's layers start at its newest act before the day, or at 1900 without one. The
-    // acts are walked newest first while many goods are still open; the last few are looked up.
-    const QDateTime sakums(QDate(1900, 1, 1), QTime(0, 0));
+// Each goods item's newest act in the department before the day (none: no act). The acts are
+// walked newest first while many goods are still open; the last few are looked up.
+QHash<int, QDateTime> invAtveres(db::Connection& db, int nodala, const QDate& datums, const QList<int>& vajag,
+                                 db::Transaction* tr) {
     QHash<int, QDateTime> atveres;
     QSet<int> atlikusas(vajag.cbegin(), vajag.cend());
     if (atlikusas.size() > invDala) {
@@ -516,18 +509,23 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(db::Connection& c, in
         for (q.open(); !q.eof(); q.next())
             if (!q.field(1).isNull()) atveres.insert(q.field(0).asInt(), q.field(1).asDateTime());
     }
-    // goods opened by the same act share their statements
-    QMap<QDateTime, QList<int>> pecAtveres;
-    for (int p : vajag)
-        pecAtveres[atveres.value(p, sakums)] << p;
+    return atveres;
+}
 
-    // Newest first per goods item; layers of one day and kind stay apart by the kind's order, so the
-    // walk never depends on how the server sorts ties. UNION ALL: two equal layers of different
-    // documents are both stock.
+const QDateTime invSakums(QDate(1900, 1, 1), QTime(0, 0));
+
+// Reads the department's layers of `vajag` into `slani`, newest first per goods item: the acts at
+// each item's opening act (`atveres`, else 1900), and with `aktiNo` also every later act from that
+// moment on, then the inflows after the opening up to the close of `lidz`. UNION ALL: two equal
+// layers of different documents are both stock; layers of one day and kind stay apart by the kind's
+// order, so the walk never depends on how the server sorts ties.
+void invLasit(db::Connection& db, int nodala, const QList<int>& vajag, const QHash<int, QDateTime>& atveres,
+              const QDate& lidz, const std::optional<QDateTime>& aktiNo,
+              QHash<int, std::vector<FifoSlanis>>& slani, db::Transaction* tr) {
     static const QString slanuSql = QStringLiteral(
         "SELECT A.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), SUM(L.ISN)/COUNT(L.ISN), L.ISPRECE, 0 "
         "FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA%1 "
-        "AND A.DATUMS = :DATUMSNO GROUP BY L.ISPRECE, A.DATUMS, L.IEP_CENA "
+        "AND %2 GROUP BY L.ISPRECE, A.DATUMS, L.IEP_CENA "
         "UNION ALL SELECT H.DAT_SANEM, SUM(L.CENA*L.DAUDZUMS*(1+COALESCE(L.ATLAIDE,0)/100)), "
         "SUM(L.DAUDZUMS), 0, "
         "L.ISPRECE, 1 FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE H.ISNODALA = :ISNODALA%1 "
@@ -544,22 +542,32 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(db::Connection& c, in
         "H.FROM_WHAT = 2 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY "
         "L.ISPRECE, H.DATUMS "
         "ORDER BY 5, 1 DESC, 4 DESC, 6");
-    QHash<int, std::vector<InvSlanis>> slani;
+    const QString akti = aktiNo
+                             ? QStringLiteral("(A.DATUMS = :DATUMSNO OR A.DATUMS >= :AKTINO AND A.DATUMS < "
+                                              ":DATUMSLIDZ)")
+                             : QStringLiteral("A.DATUMS = :DATUMSNO");
+    // goods opened by the same act share their statements
+    QMap<QDateTime, QList<int>> pecAtveres;
+    for (int p : vajag)
+        pecAtveres[atveres.value(p, invSakums)] << p;
     // the goods from `no` of `preces`, or with none the whole department's, kept for `tikai`
     const auto lasitSlanus = [&](const QDateTime& atvere, const QList<int>* preces, qsizetype no,
                                  const QSet<int>* tikai) {
         db::Query q(
             db,
-            slanuSql.arg(preces ? QStringLiteral(" AND ") + invPrecuSql(invSkaits(*preces, no)) : QString()),
+            slanuSql.arg(preces ? QStringLiteral(" AND ") + invPrecuSql(invSkaits(*preces, no)) : QString(),
+                         akti),
             tr);
         if (preces) invPiesaistit(q, *preces, no);
         q.setParam(u"ISNODALA", nodala);
         q.setParam(u"DATUMSNO", atvere);
-        q.setParam(u"DATUMSLIDZ", datums.addDays(1));
+        q.setParam(u"DATUMSLIDZ", lidz.addDays(1));
+        if (aktiNo) q.setParam(u"AKTINO", std::max(*aktiNo, atvere));
         for (q.open(); !q.eof(); q.next()) {
             const int p = q.field(4).asInt();
             if (!tikai || tikai->contains(p))
-                slani[p].push_back({q.field(1).asDouble(), q.field(2).asDouble()});
+                slani[p].push_back({q.field(0).asDateTime(), q.field(3).asDouble(), q.field(5).asInt(),
+                                    q.field(1).asDouble(), q.field(2).asDouble()});
         }
     };
     for (auto g = pecAtveres.cbegin(); g != pecAtveres.cend(); ++g) {
@@ -571,24 +579,127 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(db::Connection& c, in
         for (qsizetype no = 0; no < g.value().size(); no += invDala)
             lasitSlanus(g.key(), &g.value(), no, nullptr);
     }
+}
+
+// A walk over every layer of a vector, in its order (newest first).
+std::function<const FifoSlanis*()> invVisi(const std::vector<FifoSlanis>& slani) {
+    return [&slani, i = std::size_t(0)]() mutable { return i < slani.size() ? &slani[i++] : nullptr; };
+}
+
+} // namespace
+
+double InventarizacijasCena(db::Connection& c, int prece, int nodala, QStringList& rindas,
+                            const QDate& datums, double P, double Q, double W) {
+    std::vector<InventarizacijasVertiba> v = InventarizacijasCenas(c, nodala, datums, {{prece, P, Q, W}});
+    rindas = std::move(v.front().rindas);
+    return v.front().cena;
+}
+
+std::vector<InventarizacijasVertiba> InventarizacijasCenas(db::Connection& c, int nodala, const QDate& datums,
+                                                           const std::vector<InventarizacijasPrece>& preces,
+                                                           db::Transaction* tr) {
+    // a negative pass-over takes the last purchase price alone
+    QList<int> vajag;
+    {
+        QSet<int> redzetas;
+        for (const InventarizacijasPrece& p : preces)
+            if (!(p.parlaistais < -0.001) && !redzetas.contains(p.prece)) {
+                redzetas.insert(p.prece);
+                vajag << p.prece;
+            }
+    }
+    QHash<int, std::vector<FifoSlanis>> slani;
+    invLasit(c, nodala, vajag, invAtveres(c, nodala, datums, vajag, tr), datums, std::nullopt, slani, tr);
 
     std::vector<InventarizacijasVertiba> r;
     r.reserve(preces.size());
-    static const std::vector<InvSlanis> nekas;
+    static const std::vector<FifoSlanis> nekas;
     for (const InventarizacijasPrece& p : preces) {
-        const auto pedeja = [&] {
-            double cena = PedejaIepirkumaCena(c, p.prece, nodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                                              QStringLiteral("CENA"), datums, tr);
-            if (cena == 0)
-                cena = PedejaIepirkumaCena(c, p.prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                                           QStringLiteral("CENA"), datums, tr);
-            return cena;
-        };
         const auto s = slani.constFind(p.prece);
-        r.push_back(invVertet(s == slani.cend() ? nekas : *s, p.parlaistais, p.rindasDaudzums, p.vertejamais,
-                              pedeja));
+        r.push_back(FifoVertet(invVisi(s == slani.cend() ? nekas : *s), p.parlaistais, p.rindasDaudzums,
+                               p.vertejamais, [&] { return invPedeja(c, p.prece, nodala, datums, tr); }));
     }
     return r;
+}
+
+namespace {
+// One goods item in one department of a FifoSlani.
+struct FifoParis {
+    std::vector<FifoSlanis> slani; // newest first
+    std::vector<QDateTime> akti;   // the moments of the later acts listing the goods, oldest first
+    QDateTime atvere;              // the opening act before the period (1900 without one)
+};
+} // namespace
+
+struct FifoSlani::Pari : QHash<QPair<int, int>, FifoParis> {};
+
+FifoSlani::FifoSlani(db::Connection& c, const QDate& no, const QDate& lidz)
+    : m_c(c), m_no(no), m_lidz(lidz), m_pari(std::make_unique<Pari>()) {}
+
+FifoSlani::~FifoSlani() = default;
+
+void FifoSlani::lasit(int nodala, const QList<int>& preces) {
+    QList<int> vajag;
+    QSet<int> redzetas;
+    for (int p : preces)
+        if (!m_pari->contains({p, nodala}) && !redzetas.contains(p)) {
+            redzetas.insert(p);
+            vajag << p;
+        }
+    if (vajag.isEmpty()) return;
+    const QHash<int, QDateTime> atveres = invAtveres(m_c, nodala, m_no, vajag, nullptr);
+    QHash<int, std::vector<FifoSlanis>> slani;
+    invLasit(m_c, nodala, vajag, atveres, m_lidz, QDateTime(m_no, QTime(0, 0)), slani, nullptr);
+    for (int p : vajag) {
+        FifoParis& pa = (*m_pari)[{p, nodala}];
+        pa.atvere = atveres.value(p, invSakums);
+        pa.slani = std::move(slani[p]);
+        QSet<QDateTime> akti;
+        for (const FifoSlanis& s : pa.slani)
+            if (s.veids == 0 && s.datums > pa.atvere) akti.insert(s.datums);
+        pa.akti.assign(akti.cbegin(), akti.cend());
+        std::sort(pa.akti.begin(), pa.akti.end());
+    }
+}
+
+InventarizacijasVertiba FifoSlani::vertet(int prece, int nodala, const QDate& datums, double P, double Q,
+                                          double W) {
+    const auto pedeja = [&] { return invPedeja(m_c, prece, nodala, datums, nullptr); };
+    const auto it = m_pari->find({prece, nodala});
+    if (it == m_pari->end()) {
+        lasit(nodala, {prece});
+        return vertet(prece, nodala, datums, P, Q, W);
+    }
+    const FifoParis& pa = *it;
+    // the opening is the newest act before the day, as for a single line
+    const QDateTime dienasSakums(datums, QTime(0, 0)), beigas(datums.addDays(1), QTime(0, 0));
+    const auto a = std::lower_bound(pa.akti.cbegin(), pa.akti.cend(), dienasSakums);
+    const QDateTime atvere = a == pa.akti.cbegin() ? pa.atvere : *std::prev(a);
+    auto i = std::partition_point(pa.slani.cbegin(), pa.slani.cend(),
+                                  [&](const FifoSlanis& s) { return s.datums >= beigas; });
+    const auto nakamais = [&]() -> const FifoSlanis* {
+        for (; i != pa.slani.cend() && i->datums >= atvere; ++i) {
+            const bool der = i->datums == atvere ? i->veids == 0 : i->veids != 0;
+            if (der) return &*i++;
+        }
+        return nullptr;
+    };
+    return FifoVertet(nakamais, P, Q, W, pedeja);
+}
+
+void FifoSlani::pievienot(int prece, int nodala, const QDateTime& datums, int veids, double summa,
+                          double daudzums) {
+    const auto it = m_pari->find({prece, nodala});
+    if (it == m_pari->end()) return; // read from the database when first needed, with this line in it
+    std::vector<FifoSlanis>& s = it->slani;
+    const FifoSlanis jauns{datums, 0, veids, summa, daudzums};
+    const auto vieta = std::lower_bound(s.begin(), s.end(), jauns, invJaunaks);
+    if (vieta != s.end() && vieta->datums == datums && vieta->veids == veids && vieta->kartiba == 0) {
+        vieta->summa += summa;
+        vieta->daudzums += daudzums;
+    } else {
+        s.insert(vieta, jauns);
+    }
 }
 
 bool PedejaisParcenosanasAkts(db::Connection& c, int prece, int nodala, const QDate& datums) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -65,3 +66,45 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(db::Connection& c, in
                                                            db::Transaction* tr = nullptr);
 // True when a promotion act covers the goods on the day; department 0 or less: any department.
 bool PedejaisParcenosanasAkts(db::Connection& c, int prece, int nodala, const QDate& datums);
+
+// One inflow layer of a goods item: a receipt day, a return day, an act's price and so on, with the
+// keys the layers are walked by (newest first; of one moment an act's price by its lines, then the kind).
+struct FifoSlanis {
+    QDateTime datums;
+    double kartiba = 0; // an act price's mean line key, else 0
+    int veids = 0;      // 0 act, 1 receipt, 2 buyer's return on a sales waybill, 3 transfer in, 4 return
+    double summa = 0, daudzums = 0;
+};
+// InventarizacijasCena's valuation: W units (Q when W is 0) valued on the layers newest first
+// (`nakamais` gives each, then none) after passing over P; `pedeja` gives the last purchase price
+// where the layers give none (or P is below zero).
+InventarizacijasVertiba FifoVertet(const std::function<const FifoSlanis*()>& nakamais, double P, double Q,
+                                   double W, const std::function<double()>& pedeja);
+
+// The FIFO layers of goods in departments for a walk over a period's lines in date order: each goods
+// item's layers from its opening act before the period to the period's end are read once (for many
+// goods of a department in a few statements), and a line's cost is then worked out in memory exactly as
+// InventarizacijasCena works it out for its day, acts inside the period opening the later days. A line
+// the walk prices that is itself a layer (a priced transfer in, a buyer's return) is told to `pievienot`,
+// so the later lines see it as the database would.
+class FifoSlani {
+public:
+    FifoSlani(db::Connection& c, const QDate& no, const QDate& lidz);
+    ~FifoSlani();
+    FifoSlani(const FifoSlani&) = delete;
+    FifoSlani& operator=(const FifoSlani&) = delete;
+
+    // Reads the layers of the goods in the department (those not read yet).
+    void lasit(int nodala, const QList<int>& preces);
+    // InventarizacijasCena of the goods in the department on the day; goods not read yet are read first.
+    InventarizacijasVertiba vertet(int prece, int nodala, const QDate& datums, double parlaistais,
+                                   double rindasDaudzums, double vertejamais);
+    // A layer written since the read: `veids` 2 a buyer's return on a sales waybill, 3 a transfer in.
+    void pievienot(int prece, int nodala, const QDateTime& datums, int veids, double summa, double daudzums);
+
+private:
+    struct Pari;
+    db::Connection& m_c;
+    QDate m_no, m_lidz;
+    std::unique_ptr<Pari> m_pari;
+};

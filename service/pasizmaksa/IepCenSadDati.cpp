@@ -68,6 +68,8 @@ void Zurnals(IepCenSadVide& v, const QString& tags, int rezims, const QString& g
 
 void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba, const QString& ierobezojumi,
                     const db::Params& params) {
+    // a day at a time, so that a long period shows how far it is and can be stopped between days; all
+    // in one save, so a stop or a kill leaves every cost as it was
     db::SaveScope save(v.c);
     db::Query q(v.c, QStringLiteral("MERGE INTO %1 T USING (SELECT L.ISN, %2 V")
                              .arg(QLatin1String(veids.rindas), vertiba) +
@@ -75,7 +77,14 @@ void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba
                          QStringLiteral(") S ON T.ISN = S.ISN WHEN MATCHED THEN UPDATE SET T.%1 = S.V")
                              .arg(QLatin1String(veids.cena)));
     q.setParams(params);
-    q.exec();
+    const qint64 dienas = v.p.no.daysTo(v.p.lidz) + 1;
+    v.progress.rows(0, int(dienas));
+    for (qint64 i = 0; i < dienas; ++i) {
+        q.setParam(u"DAT_NO", QDateTime(v.p.no.addDays(i), QTime(0, 0)));
+        q.setParam(u"DAT_BEIG", QDateTime(v.p.no.addDays(i + 1), QTime(0, 0)));
+        q.exec();
+        v.progress.rows(int(i + 1), int(dienas));
+    }
     save.commit();
 }
 
@@ -181,14 +190,34 @@ void SagatavotSarakstus(IepCenSadVide& v) {
         if (!a.NodalaWhere.isEmpty())
             for (qint64 n : a.NodaluIsn.empty() ? a.LietotajaNodalas : a.NodaluIsn)
                 nodalas << QString::number(n);
+        // the procedure works out one balance a row, most of the list's time: counted first, so the
+        // rows show how far it is and a stop between them ends the run before anything is written
+        const int n = db::scalar<int>(
+            v.c,
+            QStringLiteral(
+                "SELECT COUNT(*) FROM (SELECT DISTINCT K.ISPRECE, K.ISNODALA, K.DIENA FROM ("
+                "SELECT L.ISPRECE, H.ISNODALANO ISNODALA, ZV_DIENA(H.DATUMS) DIENA FROM O_PARPAV H"
+                " JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE H.DATUMS >= :NO AND H.DATUMS < :BEIG"
+                " UNION ALL SELECT L.ISPRECE, H.ISNODALA, ZV_DIENA(H.DATUMS) FROM O_PAVOUT H"
+                " JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS >= :NO AND H.DATUMS < :BEIG"
+                ") K WHERE K.ISPRECE IS NOT NULL AND K.ISNODALA IS NOT NULL AND (CAST(:SARAKSTS AS"
+                " VARCHAR(8002)) = ',,' OR POSITION(',' || K.ISNODALA || ',' IN :SARAKSTS) > 0))"),
+            {{"NO", QDateTime(v.p.no, QTime(0, 0))},
+             {"BEIG", QDateTime(v.p.lidz.addDays(1), QTime(0, 0))},
+             {"SARAKSTS", QLatin1Char(',') + nodalas.join(QLatin1Char(',')) + QLatin1Char(',')}},
+            0);
         db::Query q(v.c, QStringLiteral("SELECT ISPRECE, ISNODALA, DATUMS, ATLIKUMS FROM "
                                         "ATLSARPASIZM(:DAT_NO, :DAT_LIDZ, :ISNODALALIST)"));
         q.setParam(u"DAT_NO", QDateTime(v.p.no, QTime(0, 0)));
         q.setParam(u"DAT_LIDZ", QDateTime(v.p.lidz, QTime(0, 0)));
         q.setParam(u"ISNODALALIST", nodalas.join(QLatin1Char(',')));
-        for (q.open(); !q.eof(); q.next())
+        v.progress.setRange(n);
+        v.progress.check();
+        for (q.open(); !q.eof(); q.next()) {
             v.saraksti.atlikumi.insert({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate()},
                                        q.field(3).asDouble());
+            v.progress.tick();
+        }
         v.saraksti.irAtlikumi = true;
     }
     if (!cenas) {

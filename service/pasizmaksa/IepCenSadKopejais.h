@@ -47,8 +47,9 @@ db::Params Periods(const IepCenSadParametri& p);
 // The step's operation-log row: its tag and mode, the period and the selection's names.
 void Zurnals(IepCenSadVide& v, const QString& tags, int rezims, const QString& grupuUzraksts);
 
-// One statement over the kind's selected lines, in its own save: every line (L.ISN) the restrictions
-// give gets `vertiba` (an SQL expression over N_KLPREC) as its cost.
+// One statement a day of the period over the kind's selected lines, all in one save, a row of progress
+// a day: every line (L.ISN) the restrictions give gets `vertiba` (an SQL expression over N_KLPREC) as
+// its cost.
 void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba, const QString& ierobezojumi,
                     const db::Params& params);
 

@@ -17,6 +17,7 @@
 #include <csignal>
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -418,6 +419,49 @@ TEST_F(IepCenSadTests, SecondWorkstationIsToldAndChangesNothing) {
                 << e.message().toStdString();
         }
         EXPECT_EQ(izmaksuSaraksts(), pirms);
+    }
+}
+
+// Stops the job at its `poSoliem`-th row after the process line `pec`.
+struct ApturetPecRindas : ui::RecordingProgress {
+    ApturetPecRindas(QString pec, int poSoliem) : pec(std::move(pec)), poSoliem(poSoliem) {}
+    void line(const QString& text, bool replaceLast) override {
+        ui::RecordingProgress::line(text, replaceLast);
+        if (text == pec) sakums = steps;
+    }
+    bool cancelled() const override { return sakums >= 0 && steps - sakums >= poSoliem; }
+    QString pec;
+    int poSoliem, sakums = -1;
+};
+
+// A stop while the balance list is read, or among the days pricing everything again clears (a day at a
+// time in one save), leaves every cost as it was, and the run after it gives an uninterrupted run's costs.
+TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
+    daudzasRindas();
+    IepCenSadParametri x = p;
+    x.izrakstisana = 2;
+    PieskirtFIFO(z.conn(), x, progress);
+    const QString pilna = izmaksuSaraksts();
+    // where it stops, and the steps' log rows written by then
+    const std::tuple<QString, int, int> punkti[] = {
+        {QStringLiteral("Sagatavoju atlikumu sarakstu ..."), 5, 0},
+        {QStringLiteral("Aprēķinu izrakstīšanu"), 10, 1}};
+    for (const auto& [pec, soli, zurnala] : punkti) {
+        SCOPED_TRACE(pec.toStdString());
+        {
+            db::SaveScope s(z.conn());
+            exec("UPDATE O_PRCOUT SET IEP_CENA = IEP_CENA + 1");
+            s.commit();
+        }
+        const QString mainitas = izmaksuSaraksts();
+        ApturetPecRindas aptureta(pec, soli);
+        const int zurnalaPirms = zurnalaRindas();
+        EXPECT_THROW(PieskirtFIFO(z.conn(), x, aptureta), core::Cancelled);
+        EXPECT_EQ(zurnalaRindas() - zurnalaPirms, zurnala);
+        EXPECT_EQ(aptureta.steps - aptureta.sakums, soli); // the list's 28 rows, the month's 31 days
+        EXPECT_EQ(izmaksuSaraksts(), mainitas);
+        PieskirtFIFO(z.conn(), x, progress);
+        EXPECT_EQ(izmaksuSaraksts(), pilna);
     }
 }
 
