@@ -331,6 +331,7 @@ TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QStrin
 }
 
 TBrevnikMain::~TBrevnikMain() {
+    // its fields are read before any of its parts goes: its own windows and widgets go after this
     RakstitIestatijumus(iestatijumiNoLogiem());
 }
 
@@ -767,7 +768,9 @@ void TBrevnikMain::MakeAtskaite() {
         return;
     }
     db::Connection& c = *MainFormDati->ZOVADE_DB;
-    if (!m_browse) m_browse = std::make_unique<TBrevnikBrowse>(nullptr);
+    // the browse is the builder's own window: a window of its own would be closed by the program's
+    // end before the builder, which would then destroy it a second time
+    if (!m_browse) m_browse = new TBrevnikBrowse(this);
     m_browse->Sagatavot(c, d.izpildamais, m_s.ailes);
     m_browse->showModal(this);
     if (!m_browse->apstiprinats()) return;

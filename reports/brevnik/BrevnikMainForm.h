@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
 #include "reports/brevnik/BrevnikDati.h"
+#include <QPointer>
 #include <memory>
 
 class QCheckBox;
@@ -77,7 +78,7 @@ private:
     BrevnikStavoklis m_s;
     Vardnica m_v;
     std::unique_ptr<db::Connection> m_savaVardnica;
-    std::unique_ptr<TBrevnikBrowse> m_browse;
+    QPointer<TBrevnikBrowse> m_browse; // made at the first run, a child window going with this one
     void DrukatAtskaiti(const BrevnikDefinicija& d);
     bool m_ieladets = false;
     bool m_zimeSarakstus = false;

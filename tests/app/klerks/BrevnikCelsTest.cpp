@@ -1,11 +1,15 @@
 #include "KlerkaFixture.h"
+#include "app/Sakums.h"
 #include "platform/office/SheetReader.h"
 #include "platform/report/Preview.h"
+#include "platform/ui/Form.h"
 #include "reports/brevnik/BrevnikMainForm.h"
 #include "schema/tool/Vardnica.h"
+#include "tests/testlib/Valoda.h"
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -165,5 +169,58 @@ TEST_F(BrevnikaDiena, ASalesReportRunsThroughTheBrowseToAWorkbookAndToThePreview
     EXPECT_GT(lappuses, 0);
     EXPECT_EQ(klerks.shown(), QStringList());
 }
+
+// The captions leading from the menu bar to the action named `vards`, in the language shown.
+QStringList IzvelnesCels(const QList<QAction*>& darbibas, const QString& vards) {
+    for (QAction* a : darbibas) {
+        if (a->objectName() == vards) return {a->text()};
+        if (a->menu())
+            if (QStringList cels = IzvelnesCels(a->menu()->actions(), vards); !cels.isEmpty()) {
+                cels.prepend(a->text());
+                return cels;
+            }
+    }
+    return {};
+}
+
+class BrevnikaBeigas : public BrevnikaDiena, public ::testing::WithParamInterface<const char*> {};
+
+// The clerk opens the goods list builder from the menu in the session's language, runs a report to
+// its browse and leaves it, types a title, and closes the main window: the program ends with every
+// window gone and the builder's settings, the title among them, kept for the next run.
+TEST_P(BrevnikaBeigas, ClosingTheMainWindowAfterARunEndsCleanlyWithTheSettingsSaved) {
+    testlib::IzveletiesValodu(z->dati, QString::fromLatin1(GetParam()));
+    Galvenais();
+    const QStringList cels = IzvelnesCels(forma->MainMenu1->actions(), QStringLiteral("Preusaraksts1"));
+    ASSERT_EQ(cels.size(), 3);
+    auto* w = dynamic_cast<TBrevnikMain*>(klerks.openFromMenu(forma->MainMenu1, cels));
+    ASSERT_TRUE(w);
+    testlib::showAndSettle(w);
+    testlib::Window k = klerks.on(w);
+    QTreeWidgetItem* lauks = nullptr;
+    for (QTreeWidgetItemIterator i(w->findChild<QTreeWidget*>(QStringLiteral("trLauki"))); *i && !lauks; ++i)
+        if ((*i)->parent()) lauks = *i; // a field, not the node of its table
+    ASSERT_TRUE(lauks);
+    k.tickItem(lauks->text(0), true, QStringLiteral("trLauki"));
+    int rindas = -1;
+    klerks.inDialog([&](testlib::Window& d) { rindas = d.rows(); });
+    k.press(QStringLiteral("btAtskaite"));
+    EXPECT_GT(rindas, 0);
+    Lappuse(w, 5);
+    k.type(QStringLiteral("Virsraksts1"), QStringLiteral("Preces beigas"));
+
+    AizvertLogus(forma.release());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(ui::openForms().size(), 0);
+    BrevnikIestatijumi i;
+    QString kluda;
+    EXPECT_TRUE(LasitIestatijumus(i, &kluda));
+    EXPECT_EQ(kluda, QString());
+    EXPECT_EQ(i.virsraksts1, QStringLiteral("Preces beigas"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Valodas, BrevnikaBeigas, ::testing::Values("LV", "EN"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 } // namespace
