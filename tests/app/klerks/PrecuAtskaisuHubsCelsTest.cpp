@@ -188,9 +188,9 @@ TEST_F(KlerkaDiena, GoodsCardArticleAndTemplatePriceList) {
     QFile a(korvela);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     const QString args = QString::fromUtf8(a.readAll()).trimmed();
-    // -"layout" -"pdf" -"data file" -3
+    // -"layout" -"pdf" -"data file" -3 -LV
     const QStringList dalas = args.split(QStringLiteral(" -"));
-    ASSERT_EQ(dalas.size(), 4) << args.toStdString();
+    ASSERT_EQ(dalas.size(), 5) << args.toStdString();
     EXPECT_TRUE(dalas[0].contains(sablons));
     db::MemTable m;
     m.loadFromFile(QString(dalas[2]).remove(QLatin1Char('"')));
