@@ -349,6 +349,43 @@ TEST_F(KlerkaDiena, OrderInvoiceByMailWithoutTheWindow) {
     EXPECT_EQ(m.field(0).asInt(), 1);
 }
 
+// An order whose first address is refused and whose last one takes the letter: the order counts as
+// sent, but the sender does not answer "sent" for the letter that did not go out.
+TEST_F(KlerkaDiena, ARefusedFirstAddressIsNamedThoughTheOrderCountsAsSent) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss, {}, {}, {QStringLiteral("nav@klients.lv")});
+    db::Query(c(), QStringLiteral("UPDATE N_ISI SET ISIHOST_MY='127.0.0.1', ISIUSER_MAIL='birojs', "
+                                  "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=%1")
+                       .arg(s.port()))
+        .exec();
+    PasutijumuVestules(tmp.path());
+    Galvenais();
+    const int pasutijums = db::scalar<int>(
+        c(), QStringLiteral("SELECT FIRST 1 ISN FROM O_PASPAV WHERE ISKLIENT > 1 ORDER BY ISN"));
+    db::Query v(c(),
+                QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, E_MAIL1) SELECT ISKLIENT, "
+                               "'Noliktava', 'nav@klients.lv' FROM O_PASPAV WHERE ISN = :P RETURNING ISN"));
+    v.setParam(u"P", pasutijums);
+    v.open();
+    db::Query u(c(),
+                QStringLiteral("UPDATE O_PASPAV SET FTP_STATUSS = NULL, NR_PAVADZ = 'P/8', ISKLSTRV = :S "
+                               "WHERE ISN = :P"));
+    u.setParam(u"S", v.field(0).asInt()).setParam(u"P", pasutijums);
+    u.exec();
+    db::Query(
+        c(), QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = 'pasutijumi@klients.lv', "
+                            "E_REKINI_MAIL = NULL WHERE ISN = (SELECT ISKLIENT FROM O_PASPAV WHERE ISN = %1)")
+                 .arg(pasutijums))
+        .exec();
+    c().shared().commitRetaining();
+    EXPECT_EQ(DokumentuSutitaji()->Sutit(IPasutijumuDokumentuSutitaji::Epasts, pasutijums, {}),
+              QStringLiteral("Nav nosūtīts uz nav@klients.lv"));
+    ASSERT_EQ(s.skaits(), 1);
+    EXPECT_EQ(s.lasitaVestule(1).value("to").toString(), "pasutijumi@klients.lv");
+    EXPECT_EQ(db::scalar<int>(
+                  c(), QStringLiteral("SELECT FTP_STATUSS FROM O_PASPAV WHERE ISN = %1").arg(pasutijums)),
+              1);
+}
+
 // Several waybills marked in the sales register go out as one job with the stored form, through the
 // real sender: each one's letter reaches the server with its own invoice and each is marked; one with
 // no address to send to is named to the clerk and stays unmarked.
