@@ -27,6 +27,14 @@
 
 namespace {
 
+// The firm's mail settings pointed at the test's SMTP server on 127.0.0.1, no password.
+void LokalaisPasts(db::Connection& c, int port) {
+    db::Query q(c, QStringLiteral("UPDATE N_ISI SET ISIHOST_MY='127.0.0.1', ISIUSER_MAIL='birojs', "
+                                  "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=:P"));
+    q.setParam(u"P", port);
+    q.exec();
+}
+
 // The order invoice's stored choice (the second form) and the letter's template in `mape`.
 void PasutijumuVestules(const QString& mape) {
     reg::RegKey r;
@@ -44,11 +52,7 @@ class RekiniEpastaCels : public KlerkaDiena {
 protected:
     void Sagatavot(int port, const QString& mail1, const QString& mail2, const QString& eRekini,
                    int ftpTips) {
-        db::Query(c(),
-                  QStringLiteral("UPDATE N_ISI SET ISIHOST_MY='127.0.0.1', ISIUSER_MAIL='birojs', "
-                                 "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=%1")
-                      .arg(port))
-            .exec();
+        LokalaisPasts(c(), port);
         r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
         ASSERT_TRUE(r);
         p = r->Dati->TekosaPavadzime();
@@ -314,10 +318,7 @@ TEST_F(KlerkaDiena, SenderChoicesInTheLoginsLanguage) {
 // PDF to the client's address, the order marked sent.
 TEST_F(KlerkaDiena, OrderInvoiceByMailWithoutTheWindow) {
     testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
-    db::Query(c(), QStringLiteral("UPDATE N_ISI SET ISIHOST_MY='127.0.0.1', ISIUSER_MAIL='birojs', "
-                                  "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=%1")
-                       .arg(s.port()))
-        .exec();
+    LokalaisPasts(c(), s.port());
     PasutijumuVestules(tmp.path());
     Galvenais();
     db::Query p(c(),
@@ -353,10 +354,7 @@ TEST_F(KlerkaDiena, OrderInvoiceByMailWithoutTheWindow) {
 // sent, but the sender does not answer "sent" for the letter that did not go out.
 TEST_F(KlerkaDiena, ARefusedFirstAddressIsNamedThoughTheOrderCountsAsSent) {
     testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss, {}, {}, {QStringLiteral("nav@klients.lv")});
-    db::Query(c(), QStringLiteral("UPDATE N_ISI SET ISIHOST_MY='127.0.0.1', ISIUSER_MAIL='birojs', "
-                                  "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=%1")
-                       .arg(s.port()))
-        .exec();
+    LokalaisPasts(c(), s.port());
     PasutijumuVestules(tmp.path());
     Galvenais();
     const int pasutijums = db::scalar<int>(
@@ -455,10 +453,7 @@ TEST_F(RekiniEpastaCels, SeveralMarkedWaybillsEachReachTheServer) {
 // others neither.
 TEST_F(KlerkaDiena, AStopEndsTheInvoiceMailingBetweenWholeDocuments) {
     testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
-    db::Query(c(), QStringLiteral("UPDATE N_ISI SET ISIHOST_MY='127.0.0.1', ISIUSER_MAIL='birojs', "
-                                  "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=%1")
-                       .arg(s.port()))
-        .exec();
+    LokalaisPasts(c(), s.port());
     PasutijumuVestules(tmp.path());
     // one main window: a second one would be made before the first goes, and the first one's end takes
     // the session's mail sender with it
