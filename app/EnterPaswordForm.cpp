@@ -1,6 +1,5 @@
 #include "app/EnterPaswordForm.h"
 #include "app/DatuBazesIerakstsForm.h"
-#include "app/QtTulkojumi.h"
 #include "app/Sakums.h"
 #include "app/StartForm.h"
 #include "common/data/Klasifikatori.h"
@@ -258,7 +257,6 @@ void TEnterPasword::IestatitValodu() {
     const int i = cmbLanguage->currentIndex();
     MainFormDati->Valoda = QLatin1String(kodi[i >= 0 && i < 3 ? i : 0]);
     UzstaditSesijasTulkosanu();
-    IeladetQtTulkojumus(MainFormDati->Valoda);
 }
 
 void TEnterPasword::cmbLanguageChange() {

@@ -1,20 +1,19 @@
 #include "designer/KorvelaMain.h"
 #include "designer/Aizpildisana.h"
 #include "designer/Redaktors.h"
+#include "designer/Tulkosana.h"
 #include "platform/core/Error.h"
+#include "platform/core/Texts.h"
 #include "platform/report/Layout.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 
 namespace korvela {
 
@@ -26,7 +25,7 @@ Argumenti LasitArgumentus(const QStringList& a) {
             v = v.mid(1, v.size() - 2);
         return v;
     };
-    return {vertiba(0), vertiba(1), vertiba(2), vertiba(3)};
+    return {vertiba(0), vertiba(1), vertiba(2), vertiba(3), vertiba(4)};
 }
 
 namespace {
@@ -47,10 +46,6 @@ void ArialKaTimes(rep::Report& r) {
 } // namespace
 
 int Palaist(const QStringList& argumenti) {
-    QTranslator latviski;
-    const bool ir = latviski.load(
-        QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_lv.qm")));
-    if (ir) QCoreApplication::installTranslator(&latviski);
     QEventLoop cilpa;
     {
         TKorvelaMain forma(argumenti);
@@ -58,7 +53,6 @@ int Palaist(const QStringList& argumenti) {
         QTimer::singleShot(0, &forma, [&forma] { forma.Darbs(); });
         cilpa.exec();
     }
-    if (ir) QCoreApplication::removeTranslator(&latviski);
     return 0;
 }
 
@@ -88,9 +82,13 @@ void TKorvelaMain::showEvent(QShowEvent* e) {
 
 void TKorvelaMain::Darbs() {
     m_sakts = true;
+    // the job's windows and messages speak the session's language, Qt's own buttons too
+    korvela::UzstaditTulkosanu(korvela::Valoda(m_arg.valoda), m_arg.dati);
     const QFileInfo dati(m_arg.dati);
     if (m_arg.dati.isEmpty() || !dati.isFile()) {
-        ui::msg().show(QStringLiteral("XML datu fails nav atrasts ") + m_arg.dati);
+        ui::msg().show(core::tl(QStringLiteral("TKorvelaMain"), QStringLiteral("NavDatu"),
+                                QStringLiteral("XML datu fails nav atrasts ")) +
+                       m_arg.dati);
         beigt();
         return;
     }
@@ -108,7 +106,9 @@ void TKorvelaMain::Darbs() {
         redaktors.piedavatVedni();
         redaktors.showModal();
     } else if (!QFileInfo(m_arg.qr2).isFile()) {
-        ui::msg().show(QStringLiteral("QR2 ails nav atrasts ") + m_arg.qr2);
+        ui::msg().show(core::tl(QStringLiteral("TKorvelaMain"), QStringLiteral("NavIzkartojuma"),
+                                QStringLiteral("QR2 ails nav atrasts ")) +
+                       m_arg.qr2);
     } else {
         try {
             rep::DataSetRows rindas(tabula);
@@ -133,6 +133,7 @@ void TKorvelaMain::Darbs() {
 
 void TKorvelaMain::beigt() {
     m_beidzies = true;
+    korvela::NotiritTulkosanu();
     if (m_beigas)
         m_beigas();
     else

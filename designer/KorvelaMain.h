@@ -8,26 +8,27 @@ class QPushButton;
 
 namespace korvela {
 
-// The four values the main program hands over: each argument loses its first character (the minus
+// The values the main program hands over: each argument loses its first character (the minus
 // sign) and then one pair of surrounding double quotes; a missing one is empty.
 struct Argumenti {
     QString qr2;    // the layout file; empty: design a new layout
     QString pdf;    // the PDF to write; empty: preview
     QString dati;   // the data file
     QString rezims; // "3" or "4"; kept, never used
+    QString valoda; // the session's language ("LV", "EN", "RU"); empty from an older main program
 };
 Argumenti LasitArgumentus(const QStringList& argumenti); // without the program's own name
 
-// The designer program's run over its arguments: Qt's own buttons in Latvian, as the program's texts
-// are, the job once the event loop runs, the end when it is done. The form is never shown (a bare
-// corner window would stand on the screen all the while); it only owns the job's windows.
+// The designer program's run over its arguments: its texts and Qt's own buttons in the session's
+// language (korvela::Valoda), the job once the event loop runs, the end when it is done. The form is never
+// shown (a bare corner window would stand on the screen all the while); it only owns the job's windows.
 int Palaist(const QStringList& argumenti);
 
 } // namespace korvela
 
 // The designer program's main form: barely visible in the screen's top right corner when shown, it
 // does its one job when first shown (new layout in the editor, a PDF without a window, or the maximised
-// preview) and then ends the program. Its two messages are fixed Latvian texts.
+// preview) and then ends the program.
 class TKorvelaMain : public QWidget {
 public:
     explicit TKorvelaMain(const QStringList& argumenti, QWidget* parent = nullptr);

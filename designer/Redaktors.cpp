@@ -1,7 +1,9 @@
 #include "designer/Redaktors.h"
 #include "designer/Aizpildisana.h"
 #include "designer/Laukums.h"
+#include "designer/Tulkosana.h"
 #include "platform/core/Error.h"
+#include "platform/core/Texts.h"
 #include "platform/report/Expression.h"
 #include "platform/report/Layout.h"
 #include "platform/ui/FileDialogs.h"
@@ -36,7 +38,13 @@ namespace korvela {
 
 namespace {
 
-const QString kFiltrs = QStringLiteral("Reports|*.QR2");
+// in Latvian as the program's other texts: the file dialog shows the filter in the user's language
+const QString kFiltrs = QStringLiteral("Izkārtojumi|*.QR2");
+
+// A text of the editor found by its Latvian wording.
+QString tx(const QString& lv) {
+    return core::tl(QStringLiteral("TKorvelaRedaktors"), lv, lv);
+}
 
 struct JoslasVeids {
     rep::BandKind veids;
@@ -70,12 +78,12 @@ const ElementaVeids kElementi[] = {
 
 QString joslasVards(rep::BandKind k) {
     for (const auto& j : kJoslas)
-        if (j.veids == k) return QString::fromUtf8(j.nosaukums);
+        if (j.veids == k) return tx(QString::fromUtf8(j.nosaukums));
     return rep::bandKindName(k);
 }
 QString elementaVards(rep::ElementKind k) {
     for (const auto& e : kElementi)
-        if (e.veids == k) return QString::fromUtf8(e.nosaukums);
+        if (e.veids == k) return tx(QString::fromUtf8(e.nosaukums));
     return {};
 }
 
@@ -183,13 +191,14 @@ rep::Band* Modelis::pievienotJoslu(rep::BandKind veids, rep::Band* vecaks) {
     rep::Band* b = nullptr;
     if (veids == rep::BandKind::Child) {
         if (!vecaks || vecaks->child())
-            throw core::Error(QStringLiteral("Pakārtoto joslu var pievienot joslai, kurai tādas vēl nav"));
+            throw core::Error(
+                tx(QStringLiteral("Pakārtoto joslu var pievienot joslai, kurai tādas vēl nav")));
         b = vecaks->addChild(jaunsVards(QStringLiteral("Pakartota")), 10);
     } else if (veids == rep::BandKind::GroupHeader) {
         b = m_r->addGroup(jaunsVards(QStringLiteral("Grupa")), QStringList(), 8, 8)->header();
     } else {
         if (m_r->band(veids))
-            throw core::Error(QStringLiteral("Izkārtojumā jau ir josla \"%1\"").arg(joslasVards(veids)));
+            throw core::Error(tx(QStringLiteral("Izkārtojumā jau ir josla \"%1\"")).arg(joslasVards(veids)));
         b = m_r->addBand(veids, jaunsVards(QStringLiteral("Josla")), 10);
     }
     m_mainits = true;
@@ -279,14 +288,14 @@ rep::Element* Modelis::pievienotElementu(rep::Band& b, rep::ElementKind veids, c
 void Modelis::parsaukt(rep::Element& e, const QString& nosaukums) {
     const QString v = nosaukums.trimmed();
     if (v == e.name) return;
-    if (v.isEmpty()) throw core::Error(QStringLiteral("Elementam jābūt nosaukumam"));
+    if (v.isEmpty()) throw core::Error(tx(QStringLiteral("Elementam jābūt nosaukumam")));
     const rep::Element* cits = m_r->element(v);
     bool aiznemts = cits && cits != &e;
     visasJoslas(*m_r, [&](rep::Band& b) {
         for (const auto& x : b.elements())
             if (x.get() != &e && x->name.compare(v, Qt::CaseInsensitive) == 0) aiznemts = true;
     });
-    if (aiznemts) throw core::Error(QStringLiteral("Elements \"%1\" izkārtojumā jau ir").arg(v));
+    if (aiznemts) throw core::Error(tx(QStringLiteral("Elements \"%1\" izkārtojumā jau ir")).arg(v));
     e.name = v;
     m_mainits = true;
 }
@@ -396,6 +405,7 @@ TJaunsIzkartojums::TJaunsIzkartojums(const QStringList& lauki, QWidget* parent)
     v->addWidget(pogas(this));
     connect(m_veids, &QComboBox::currentIndexChanged, this, [this] { atjaunot(); });
     atjaunot();
+    korvela::TulkotLogu(this);
 }
 
 void TJaunsIzkartojums::atjaunot() {
@@ -447,6 +457,7 @@ TLapasIestatijumi::TLapasIestatijumi(const rep::PageSetup& lapa, QWidget* parent
     auto* l = new QVBoxLayout(this);
     l->addLayout(f);
     l->addWidget(pogas(this));
+    korvela::TulkotLogu(this);
 }
 
 rep::PageSetup TLapasIestatijumi::lapa() const {
@@ -697,6 +708,7 @@ TKorvelaRedaktors::TKorvelaRedaktors(db::DataSet& dati, QWidget* parent)
     connect(m_rezgis, &QComboBox::currentIndexChanged, this,
             [this] { m_laukums->setRezgis(m_rezgis->currentData().toDouble()); });
     connect(m_lauki, &QListWidget::currentRowChanged, this, [this] { komandas(); });
+    korvela::TulkotLogu(this);
     aizpildit();
 }
 
@@ -708,8 +720,8 @@ void TKorvelaRedaktors::created() {
 
 bool TKorvelaRedaktors::closing() {
     if (!m_modelis.mainits()) return true;
-    const ui::Btn b = ui::msg().ask(QStringLiteral("Izkārtojums nav saglabāts. Saglabāt to?"), windowTitle(),
-                                    ui::Yes | ui::No | ui::Cancel, ui::Yes);
+    const ui::Btn b = ui::msg().ask(korvela::tx(QStringLiteral("Izkārtojums nav saglabāts. Saglabāt to?")),
+                                    windowTitle(), ui::Yes | ui::No | ui::Cancel, ui::Yes);
     if (b == ui::Cancel) return false;
     if (b == ui::Yes) {
         saglabat();

@@ -1,14 +1,18 @@
 #include "sesija/SesijasLogi.h"
+#include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/output/Excelexport.h"
-#include "sesija/Kludas.h"
-#include "common/data/Kludas.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/QtTranslations.h"
+#include "sesija/Kludas.h"
 
 void UzstaditSesijasTulkosanu() {
+    // Qt's own buttons and dialogs follow the chosen language even before a database answers
+    ui::loadQtTranslations(MainFormDati && !MainFormDati->Valoda.isEmpty() ? MainFormDati->Valoda
+                                                                           : QStringLiteral("LV"));
     if (!MainFormDati || !MainFormDati->ZOVADE_DB) {
         NotiritTulkosanu();
         return;

@@ -4,7 +4,7 @@
 // language picked, sign-in, another font size).
 
 // The translation reads on the main connection and adds missing texts on the self-committing one, as
-// the signed-in user; without a connection it is cleared.
+// the signed-in user; without a connection it is cleared. Qt's own texts take the same language.
 void UzstaditSesijasTulkosanu();
 // The user's font size and the "leave the main window in sight" setting for every window.
 void UzstaditSesijasIzskatu();

@@ -190,7 +190,10 @@ void TKlasifikators::aktivizet() {
     m_omniva->setEnabled(masinas && jauns);
     if (TabulasNosaukums.isEmpty()) return;
     try {
-        setWindowTitle(VeidsPecTabulas(TabulasNosaukums).virsraksts);
+        // each table's list has a title of its own, set after the window translated itself
+        setWindowTitle(TranslateLine(QStringLiteral("Klasifikators"),
+                                     QStringLiteral("Title.") + TabulasNosaukums,
+                                     VeidsPecTabulas(TabulasNosaukums).virsraksts));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -213,7 +216,7 @@ void TKlasifikators::uzstaditKolonnas() {
         k.push_back({c.lauks, c.virsraksts, c.platums ? c.platums : 176});
     while (k.size() < 4)
         k.push_back({"ISN", QString(), 176, 0, QString(), false});
-    grdSaraksts->setColumns(k);
+    grdSaraksts->setColumns(TulkotasKolonnas(QStringLiteral("Klasifikators"), grdSaraksts->objectName(), k));
     grdSaraksts->restoreLayout();
 }
 

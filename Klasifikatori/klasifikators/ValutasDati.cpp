@@ -57,6 +57,21 @@ qint64 TValutasDati::Saglabat(const ValutasKurss& k, const Lietotajs& l) {
                                               {"KURSS", k.kurss},
                                               {"KONV_UZ", k.konvUz},
                                               {"DATUMS", QDateTime(k.datums, QTime(0, 0))}};
+    // a rate saved as it was read keeps its stamps and logs no edit
+    {
+        db::Query bija(m_c,
+                       QStringLiteral("SELECT INOS, KURSS, KONV_UZ, DATUMS FROM N_VALUTA WHERE ISN=:ISN"));
+        bija.setParam(u"ISN", k.isn);
+        bija.open();
+        bool mainits = bija.eof();
+        for (const char* kol : {"INOS", "KURSS", "KONV_UZ", "DATUMS"})
+            mainits = mainits || !db::sameStoredValue(bija.field(QString::fromLatin1(kol)).value(),
+                                                      jaunas.value(QString::fromLatin1(kol)));
+        if (!mainits) {
+            save.commit();
+            return k.isn;
+        }
+    }
     InsertOperacijaIB(m_c, kas, QStringLiteral("L"), k.inos, QStringLiteral("N_VALUTA"), core::today(),
                       int(k.isn), QString(), [&jaunas](const QString& kol) -> std::optional<db::Value> {
                           if (!jaunas.contains(kol)) return std::nullopt;

@@ -10,6 +10,8 @@
 #include "platform/db/Sql.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "sesija/Kludas.h"
 #include "sesija/Tiesibas.h"
@@ -59,16 +61,18 @@ Tn_valutaForm::Tn_valutaForm(QWidget* owner) : ui::Form(owner, QStringLiteral("n
     Inos->setObjectName(QStringLiteral("Inos"));
     Inos->setMaxLength(3);
     edKurss = new QLineEdit(this);
-    edKurss->setObjectName(QStringLiteral("Kurss"));
+    edKurss->setObjectName(QStringLiteral("edKurss"));
     KONV_UZ = new QLineEdit(this);
     KONV_UZ->setObjectName(QStringLiteral("KONV_UZ"));
     KONV_UZ->setMaxLength(3);
-    for (QLineEdit* e : {Inos, edKurss, KONV_UZ})
+    // Enter moves on through the fields as Tab does; only "Saglabāt" saves
+    for (QLineEdit* e : {Inos, edKurss, KONV_UZ}) {
         vlLielieBurti(e);
-    dtDatums = new QDateEdit(this);
-    dtDatums->setObjectName(QStringLiteral("dtDatums"));
-    dtDatums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    dtDatums->setCalendarPopup(true);
+        ui::enterMovesOn(e);
+    }
+    ui::setFieldKind(edKurss, ui::FieldKind::Number, QStringLiteral("Kurss"));
+    // a date typed over it after a click is taken as typed
+    dtDatums = ui::datePicker(this, QStringLiteral("dtDatums"));
     f->addRow(QStringLiteral("Valūta :"), Inos);
     f->addRow(QStringLiteral("Kurss :"), edKurss);
     f->addRow(QStringLiteral("Konvertēt uz :"), KONV_UZ);

@@ -22,6 +22,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Actions.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -232,6 +233,8 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     tabDati = new QWidget(Lappuses);
     tabDati->setObjectName(QStringLiteral("tabDati"));
     Lappuses->addTab(tabDati, QStringLiteral("&Dati"));
+    // the clerk opens the list's current goods item by turning to its card's tab
+    ui::setOpensRecord(tabDati);
     tabCenas = new QWidget(Lappuses);
     tabCenas->setObjectName(QStringLiteral("tabCenas"));
     Lappuses->addTab(tabCenas, QStringLiteral("&Cenas un c."));

@@ -237,6 +237,9 @@ private:
     PrecesSaglabasana saglabasana() const;
     PiecenojumaBaze piecenojumaBaze() const;
     void piemerotZimjuFormatu();
+    // The card's fields held to the field rules once the card has a connection.
+    void kartesLaukuNoteikumi(db::Connection& c);
+    bool m_laukuNoteikumi = false;
     QString nodaluNosaukumi() const;
     bool m_buve = false;
     bool m_iepCenuTekstiIr = false;

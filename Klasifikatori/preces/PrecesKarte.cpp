@@ -229,6 +229,18 @@ void atjaunotArtikulus(PrecesKarte& k, const PrecesSaglabasana& s) {
 
 } // namespace
 
+namespace {
+
+// Whether the card differs from the row it read, by the stored-value rule (an empty text over a NULL
+// and the same number again are no change).
+bool karteMainita(const PrecesKarte& k) {
+    for (const QString& n : k.kolonnas)
+        if (n != QLatin1String("ISN") && !db::sameStoredValue(k.sakotneja.value(n), k.v(n))) return true;
+    return false;
+}
+
+} // namespace
+
 int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s) {
     const auto atteikt = [&](const QString& zina) {
         if (s.zina) s.zina(zina);
@@ -279,6 +291,8 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
                                         "Prece ir akcijā, pārdošanas cenu mainīt nedrīkst !!!"));
     }
     if (s.nedzestArtikulus && !k.jauna) atjaunotArtikulus(k, s);
+    // a stored item saved as it was read keeps its stamps and logs no edit
+    if (!k.jauna && !karteMainita(k)) return 1;
     ZimogotIerakstu(k.vertibas, s.lietotajs);
 
     const QString piezime = k.t(QStringLiteral("ARTIKULS")) + QLatin1Char('|') + k.t(QStringLiteral("GNOS"));
@@ -297,8 +311,8 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
                                 QStringLiteral("INSERT INTO N_KLPREC (%1) VALUES (%2) RETURNING ISN")
                                     .arg(kol.join(QLatin1Char(',')), vert.join(QLatin1Char(','))),
                                 p);
-        InsertOperacijaIB(QStringLiteral("J"), k.t(QStringLiteral("GNOS")), kartesTabula,
-                          core::today(), int(isn), piezime, {}, int(isn));
+        InsertOperacijaIB(QStringLiteral("J"), k.t(QStringLiteral("GNOS")), kartesTabula, core::today(),
+                          int(isn), piezime, {}, int(isn));
         if (s.visuPrecuGrupu) {
             db::Query q(
                 c, QStringLiteral(
@@ -317,8 +331,8 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
     } else {
         const PrecesKarte& kk = k;
         InsertOperacijaIB(
-            QStringLiteral("L"), k.t(QStringLiteral("GNOS")), kartesTabula, core::today(),
-            int(k.isn()), piezime,
+            QStringLiteral("L"), k.t(QStringLiteral("GNOS")), kartesTabula, core::today(), int(k.isn()),
+            piezime,
             [&kk](const QString& kol) -> std::optional<db::Value> {
                 if (!kk.vertibas.contains(kol.toUpper())) return std::nullopt;
                 return kk.v(kol.toUpper());
@@ -356,8 +370,8 @@ void DzestPreci(db::Connection& c, qint64 prece) {
         q.exec();
     }
     save.commit();
-    InsertOperacija(QStringLiteral("D"), QString(), kartesTabula, core::today(), int(prece), piezime,
-                    {}, int(prece));
+    InsertOperacija(QStringLiteral("D"), QString(), kartesTabula, core::today(), int(prece), piezime, {},
+                    int(prece));
 }
 
 QString PrecesDzesanasKluda(const QString& iemesls) {

@@ -20,12 +20,15 @@
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
+#include "platform/core/Texts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Tree.h"
@@ -159,9 +162,8 @@ void Tn_klprec::veidotKarti() {
     kaste->addWidget(uzraksts(QStringLiteral("Dalīt ar"), shDalitAr));
     kaste->addWidget(shDalitAr);
     forma->addRow(uzraksts(QStringLiteral("Sk.kastē"), skKaste), kaste);
-    dtDatumsLidz = new QDateEdit(tabDati);
-    dtDatumsLidz->setObjectName(QStringLiteral("dtDatumsLidz"));
-    dtDatumsLidz->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // a date typed over it after a click is taken as typed
+    dtDatumsLidz = ui::datePicker(tabDati, QStringLiteral("dtDatumsLidz"));
     rinda(QStringLiteral("Līdz :"), dtDatumsLidz);
     auto* pazimes = new QHBoxLayout;
     pazimes->addWidget(pazime(tabDati, "GABALPRECE", QStringLiteral("Gabalprece")));
@@ -200,8 +202,11 @@ void Tn_klprec::veidotKarti() {
     for (int n = 1; n <= 16; ++n) {
         // prices 1 to 10 on the left, 11 to 16 on the right
         const int rinda = n <= 10 ? n : n - 10, kol = n <= 10 ? 0 : 5;
-        btCenaNos[n] = new QPushButton(QStringLiteral("%1. cena").arg(n), tabCenas);
+        btCenaNos[n] = new QPushButton(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("btCenaNos"),
+                                                     QStringLiteral("%1. cena"), {QString::number(n)}),
+                                       tabCenas);
         btCenaNos[n]->setObjectName(QStringLiteral("bt%1CenaNos").arg(n));
+        btCenaNos[n]->setProperty(core::kTranslatedText, true); // worded with its number already
         btCenaNos[n]->setAutoDefault(false);
         connect(btCenaNos[n], &QPushButton::clicked, this, [this, n] { btCenaNosClick(n); });
         cenas->addWidget(btCenaNos[n], rinda, kol);
@@ -407,9 +412,7 @@ void Tn_klprec::laukiUzKarti() {
             continue;
         }
         const auto x = core::parseNumber(t);
-        if (!x)
-            throw core::Error(
-                QStringLiteral("Laukā \"%1\" jābūt skaitlim, nevis \"%2\" !!!").arg(i.key(), t));
+        if (!x) throw core::Error(ui::badValueMessage(ui::fieldCaption(i.value()), ui::FieldKind::Number, t));
         Karte.set(i.key(), *x);
     }
     for (auto i = KartesDatumi.cbegin(); i != KartesDatumi.cend(); ++i) {
@@ -505,6 +508,23 @@ void Tn_klprec::atvertVesturi(db::DataSet& ds, CenuVesture v) {
     AtvertCenuVaicajumu(ds, kartesDb(), CenuVesturesSql(v, Karte.isn(), MainFormDati->LietotajaNodalas));
 }
 
+void Tn_klprec::kartesLaukuNoteikumi(db::Connection& c) {
+    // Enter moves on as Tab does; a number field names itself when what was typed is no number; a
+    // text field takes no more than its column holds
+    for (auto i = KartesLauki.cbegin(); i != KartesLauki.cend(); ++i) {
+        ui::enterMovesOn(i.value());
+        if (irSkaitluKolonna(i.key())) {
+            ui::setFieldKind(i.value(), ui::FieldKind::Number);
+        } else {
+            const QByteArray kolonna = (QStringLiteral("N_KLPREC.") + i.key()).toLatin1();
+            ui::limitToColumns(c, {{i.value(), kolonna.constData()}});
+        }
+    }
+    if (MERVIENIBA->lineEdit()) ui::limitToColumns(c, {{MERVIENIBA->lineEdit(), "N_KLPREC.MERVIENIBA"}});
+    ui::declareFieldKind(shDalitAr, ui::FieldKind::Number); // its exit reads it through fieldNumber
+    ui::enterMovesOn(shDalitAr);
+}
+
 void Tn_klprec::SagatavotZovadeKarti() {
     try {
         db::Connection& c = kartesDb();
@@ -519,10 +539,13 @@ void Tn_klprec::SagatavotZovadeKarti() {
             MERVIENIBA->clear();
             MERVIENIBA->addItems(m);
         }
+        if (!m_laukuNoteikumi) {
+            m_laukuNoteikumi = true;
+            kartesLaukuNoteikumi(c);
+        }
         if (!AtvertPreciLabosanai()) return;
         raditKarti();
-        dtDatumsLidz->setDate(
-            DerigumaDatums(Karte.v(QStringLiteral("DERDIENAS")).toInt(), core::today()));
+        dtDatumsLidz->setDate(DerigumaDatums(Karte.v(QStringLiteral("DERDIENAS")).toInt(), core::today()));
         KartesLauki.value(QStringLiteral("MINCENA"))->setEnabled(Karte.jauna || !TiesMinCenaAizliegta);
         const bool slepenas = IepCenasSlepenas(MainFormDati->NERADITIEPCENU, MainFormDati->NERIEPCENUIEZIM,
                                                Karte.t(QStringLiteral("NERIEPCENUUSER")));

@@ -6,6 +6,7 @@
 #include "common/logi/Izskats.h"
 #include "common/numbering/Artikuli.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "sesija/Kludas.h"
 #include <QAction>
@@ -71,6 +72,8 @@ void Tn_klprec::shDalitArExit() {
     if (!KarteLabojama()) return;
     QLineEdit* kaste = KartesLauki.value(QStringLiteral("SKKASTE"));
     const auto skKaste = core::parseNumber(kaste->text().trimmed());
+    // a divisor that is no number (or beyond any box) is named to the clerk and divides nothing
+    if (shDalitAr->text().trimmed().isEmpty() || !ui::fieldNumber(shDalitAr)) return;
     const auto r = DalitKasti(skKaste.value_or(0), shDalitAr->text());
     if (!r) return;
     kaste->setText(core::shortestText(*r));

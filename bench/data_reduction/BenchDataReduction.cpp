@@ -109,6 +109,13 @@ void bareApvienot(db::Connection& c, int no, int uz) {
         c,
         QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', '1') FROM N_ISI"),
         {}, 0, tr.get());
+    // the ledger and its sums move by the statements over their own tables below, the lines' and the
+    // ledger's triggers standing aside
+    db::scalar<int>(
+        c,
+        QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_KOPA', '1') + "
+                       "RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_PARBUVE', '1') FROM N_ISI"),
+        {}, 0, tr.get());
     for (const Atsauce& a : Atsauces(ApvienosanasVeids::Prece)) {
         if (a.neobligata) continue;
         db::Query q(c,

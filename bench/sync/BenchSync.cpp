@@ -9,6 +9,7 @@
 #include "schema/tool/Schema.h"
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -340,7 +341,18 @@ int main(int argc, char** argv) {
         QTemporaryDir mape;
         const SinhronizacijasOpcijas o = Opcijas();
         int statusaRindas = 0;
-        const StatusaRinda s = [&statusaRindas](const QString&) { ++statusaRindas; };
+        // the longest the clerk waits for the next status line (the window's only sign of life and the
+        // point where its Cancel is heard), from the run's start to its end
+        QElapsedTimer pedeja;
+        double ilgakaisKlusums = 0;
+        const auto klusums = [&] {
+            ilgakaisKlusums = std::max(ilgakaisKlusums, pedeja.nsecsElapsed() / 1e9);
+            pedeja.start();
+        };
+        const StatusaRinda s = [&](const QString&) {
+            ++statusaRindas;
+            klusums();
+        };
         std::unique_ptr<db::Connection> musu, bare;
         std::unique_ptr<Bare> b;
         std::vector<double> pirmie, pirmieBare;
@@ -359,8 +371,11 @@ int main(int argc, char** argv) {
             statusaRindas = 0;
             for (int puse : {k % 2, 1 - k % 2}) {
                 if (puse == 0)
-                    pirmie.push_back(
-                        sekundes([&] { SinhronizetPasu(avots, *musu, o, s, [](int) { return true; }); }));
+                    pirmie.push_back(sekundes([&] {
+                        pedeja.start();
+                        SinhronizetPasu(avots, *musu, o, s, [](int) { return true; });
+                        klusums();
+                    }));
                 else
                     pirmieBare.push_back(sekundes([&] { b->Sanemt(); }));
             }
@@ -376,6 +391,7 @@ int main(int argc, char** argv) {
                             statusaRindas);
         }
         Rinda("a month into an empty database", pirmie, pirmieBare, musuRindas);
+        std::printf("bench_sync: longest time without a status line %.2f s\n", ilgakaisKlusums);
         SaskanotSummas(avots, *musu);
         const qint64 atslegas = Atslegas(*musu);
         std::vector<double> otrie, otrieBare;

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSysInfo>
+#include <QThread>
 
 namespace {
 
@@ -136,7 +137,14 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
                 if (!e.isLockConflict()) throw;
                 t->tr->rollback();
                 if (karta > 0) throw DarbsAiznemts(aiznemtsTeksts(lasitTuretaju(c, *brivs, v)));
+                // a holder names itself a moment after it took the row: read until it has, or until a
+                // holder killed in between plainly never will, so one that ends its job while this one
+                // waits is still told from a dead one
                 redzetais = lasitTuretaju(c, *brivs, v);
+                for (int r = 0; r < 20 && redzetais.savienojums == 0; ++r) {
+                    QThread::msleep(50);
+                    redzetais = lasitTuretaju(c, *brivs, v);
+                }
                 continue;
             }
             if (karta > 0 && lasitTuretaju(c, *brivs, v).savienojums != redzetais.savienojums) {

@@ -2,6 +2,7 @@
 #include "common/data/Kludas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/core/Texts.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <QDateTime>
@@ -23,13 +24,37 @@ Tulkosana& tulkosana() {
 
 } // namespace
 
+namespace {
+// A text met without a key of its own (a caller's title, a report's name): the translation of a row of
+// that Latvian wording under any form, else the text as it is; no row is added, as the text may
+// already be in the user's language.
+QString TulkotPecTeksta(const QString& teksts) {
+    if (!TulkosanaIeslegta() || tulkosana().valoda == QLatin1String("LV") || teksts.trimmed().isEmpty())
+        return teksts;
+    // the rows of that wording under any form: the first with the language's wording
+    for (const ValodasRinda& r : ValodasRindas(QString(), QString(), teksts.left(200), true))
+        if (const QString t = ValodasTeksts(r, false); !t.isEmpty()) return t;
+    return teksts;
+}
+} // namespace
+
 void UzstaditTulkosanu(db::Connection& lasit, db::Connection& pievienot, const QString& valoda,
                        const QString& lietotajs, bool utf8) {
     tulkosana() = {&lasit, &pievienot, valoda, lietotajs, utf8};
+    // the platform's own texts (the print preview, the file dialogs, a refused row) take the same rows
+    core::setTranslator([](const QString& form, const QString& key, const QString& lv) {
+        try {
+            return key.isEmpty() ? TulkotPecTeksta(lv) : TranslateLine(form, key, lv);
+        } catch (const core::Error&) {
+            // a text is asked for while an error is being told: a second failure must not hide it
+            return lv;
+        }
+    });
 }
 
 void NotiritTulkosanu() {
     tulkosana() = {};
+    core::setTranslator({});
 }
 
 void AtlaistTulkosanu(const db::Connection& c) {

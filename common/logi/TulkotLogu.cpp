@@ -1,5 +1,6 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Texts.h"
 #include "platform/ui/Translatable.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -102,7 +103,12 @@ void TranslateForm(QWidget* form, bool force) {
     const QList<QObject*> all = form->findChildren<QObject*>();
     for (QObject* o : all) {
         const QString comp = o->objectName().left(150);
-        if (comp.startsWith(QLatin1String("qt_")) || cituLogs(o, form)) continue;
+        if (comp.startsWith(QLatin1String("qt_")) || cituLogs(o, form) ||
+            o->property(core::kTranslatedText).toBool())
+            continue;
+        // a tool tip is found by its wording: a window's many hints need no key of their own
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->toolTip().isEmpty())
+            tulkotBezVarda(w, "zovadeLvPadoms", w->toolTip(), [w](const QString& t) { w->setToolTip(t); });
         QString teksts;
         std::function<void(const QString&)> likt;
         const bool irVirsraksts = virsraksts(o, teksts, likt);

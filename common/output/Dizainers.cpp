@@ -5,6 +5,7 @@
 #include "common/output/UzlimjuDati.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/Texts.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -64,6 +65,32 @@ QString dizKomentarsUtf8(const QString& s) {
     QStringDecoder dek(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString r = dek.decode(b);
     return dek.hasError() ? s : r;
+}
+
+// The designer's texts in the session's language, beside the data file it is handed: it reads no
+// database, so it gets the rows of its own windows and of the platform's (the preview, the lists, the
+// file dialogs) as a file. Latvian needs none.
+void dizTeksti(db::Connection& c, const QString& valoda, const QString& datuFails) {
+    const QString kolonna = valoda == QLatin1String("EN")   ? QStringLiteral("EN")
+                            : valoda == QLatin1String("RU") ? QStringLiteral("RU")
+                                                            : QString();
+    if (kolonna.isEmpty()) return;
+    std::vector<core::TextRow> rindas;
+    try {
+        db::Query q(c,
+                    QStringLiteral("SELECT FORM_NAME, COMPONENT_NAME, LV, %1 FROM N_VALODAS WHERE PROGRAM = "
+                                   "'KV' AND FORM_NAME IN ('TKorvelaRedaktors', 'TJaunsIzkartojums', "
+                                   "'TLapasIestatijumi', 'TKorvelaMain', 'ReportPreview', 'Grid', 'Busy', "
+                                   "'FieldSpec', 'Db', 'Render', 'Report') AND %1 IS NOT NULL AND %1 <> ''")
+                        .arg(kolonna));
+        for (q.open(); !q.eof(); q.next())
+            rindas.push_back(
+                {q.field(0).asString(), q.field(1).asString(), q.field(2).asString(), q.field(3).asString()});
+    } catch (const core::Error&) {
+        return; // without its texts the designer speaks Latvian
+    }
+    core::writeTextRows(QFileInfo(datuFails).dir().filePath(QStringLiteral("Korvela.%1.tsv").arg(kolonna)),
+                        rindas);
 }
 
 } // namespace
@@ -274,10 +301,11 @@ QString QRDesignReport(db::Connection& c, const UzlimjuVaicajums& vaicajums, db:
         return datuFails;
     }
     // one argument each, as the designer reads them: a minus sign, then the value in quotes
-    const QStringList args = {QStringLiteral("-\"%1\"").arg(izkartojums),
-                              QStringLiteral("-\"%1\"").arg(pdfFails),
-                              QStringLiteral("-\"%1\"").arg(QDir::toNativeSeparators(datuFails)),
-                              rezims4 ? QStringLiteral("-4") : QStringLiteral("-3")};
+    const QStringList args = {
+        QStringLiteral("-\"%1\"").arg(izkartojums), QStringLiteral("-\"%1\"").arg(pdfFails),
+        QStringLiteral("-\"%1\"").arg(QDir::toNativeSeparators(datuFails)),
+        rezims4 ? QStringLiteral("-4") : QStringLiteral("-3"), QStringLiteral("-%1").arg(TulkosanasValoda())};
+    dizTeksti(c, TulkosanasValoda(), datuFails);
     if (gaidit)
         proc::run(programma, args);
     else

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/PrivateFolder.h"
+#include "platform/core/Texts.h"
 #include "platform/db/Fb.h"
 #include "platform/db/Query.h"
 #include <QDir>
@@ -270,7 +271,9 @@ Connection::Connection(const ConnectParams& p) : m_params(p) {}
 std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
     if (!isRemotePath(p.database)) {
         if (!QFileInfo(p.database).isFile())
-            throw Error(QStringLiteral("Datu bāzes fails nav atrasts: %1").arg(p.database));
+            throw Error(core::tl(QStringLiteral("Db"), QStringLiteral("NoFile"),
+                                 QStringLiteral("Datu bāzes fails nav atrasts: %1"))
+                            .arg(p.database));
         prepareEmbeddedEngine();
     }
     std::unique_ptr<Connection> c(new Connection(p));
@@ -281,7 +284,9 @@ std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
                                                   reinterpret_cast<const unsigned char*>(dpb.constData()));
     } catch (const FbException& e) {
         try {
-            fb::rethrow(e, QStringLiteral("Nevaru atvērt datu bāzi %1").arg(p.database));
+            fb::rethrow(e, core::tl(QStringLiteral("Db"), QStringLiteral("CannotOpen"),
+                                    QStringLiteral("Nevaru atvērt datu bāzi %1"))
+                               .arg(p.database));
         } catch (const Error& err) {
             if (!err.isOpenInOtherMode()) throw;
             throw Error(
@@ -300,7 +305,9 @@ std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
 std::unique_ptr<Connection> Connection::create(const ConnectParams& p, const QString& defaultCharset) {
     if (!isRemotePath(p.database)) {
         if (QFileInfo::exists(p.database))
-            throw Error(QStringLiteral("Datu bāzes fails jau eksistē: %1").arg(p.database));
+            throw Error(core::tl(QStringLiteral("Db"), QStringLiteral("FileExists"),
+                                 QStringLiteral("Datu bāzes fails jau eksistē: %1"))
+                            .arg(p.database));
         prepareEmbeddedEngine();
     }
     std::unique_ptr<Connection> c(new Connection(p));
@@ -310,7 +317,9 @@ std::unique_ptr<Connection> Connection::create(const ConnectParams& p, const QSt
         c->m_att = fb::provider()->createDatabase(&st, p.database.toUtf8().constData(), unsigned(dpb.size()),
                                                   reinterpret_cast<const unsigned char*>(dpb.constData()));
     } catch (const FbException& e) {
-        fb::rethrow(e, QStringLiteral("Nevaru izveidot datu bāzi %1").arg(p.database));
+        fb::rethrow(e, core::tl(QStringLiteral("Db"), QStringLiteral("CannotCreate"),
+                                QStringLiteral("Nevaru izveidot datu bāzi %1"))
+                           .arg(p.database));
     }
     c->m_shared = std::make_unique<Transaction>(*c);
     return c;

@@ -1,4 +1,5 @@
 #include "platform/db/Fb.h"
+#include "platform/core/Texts.h"
 #include <QHash>
 #include <QStringList>
 #include <ibase.h>
@@ -31,6 +32,11 @@ QString statusText(const IStatus* st) {
 }
 
 namespace {
+// What the database layer tells the clerk, in the user's language.
+QString dbText(const char* key, const QString& latvian) {
+    return core::tl(QStringLiteral("Db"), QString::fromLatin1(key), latvian);
+}
+
 // "no permission for SELECT access to TABLE X": the right and the object in Latvian, without the
 // statement, which says nothing to the user and may show more of the schema than needed.
 QString missingRightText(const intptr_t* v) {
@@ -52,9 +58,16 @@ QString missingRightText(const intptr_t* v) {
             {"FUNCTION", "funkciju"}, {"GENERATOR", "ģeneratoru"}, {"SEQUENCE", "ģeneratoru"},
             {"COLUMN", "kolonnu"},    {"DATABASE", "datu bāzi"},   {"PACKAGE", "paketi"}};
         const QString right = args[0].toUpper(), object = args[1].toUpper();
-        return QStringLiteral("Datu bāzes lietotājam nav tiesību %1 (%2) %3 %4. Lūdziet datu bāzes "
-                              "administratoram piešķirt šīs tiesības.")
-            .arg(rights.value(right, right.toLower()), right, objects.value(object, object.toLower()),
+        return dbText("NoRight",
+                      QStringLiteral("Datu bāzes lietotājam nav tiesību %1 (%2) %3 %4. Lūdziet datu "
+                                     "bāzes administratoram piešķirt šīs tiesības."))
+            .arg(rights.contains(right)
+                     ? dbText(("Right." + right).toLatin1().constData(), rights.value(right))
+                     : right.toLower(),
+                 right,
+                 objects.contains(object)
+                     ? dbText(("Object." + object).toLatin1().constData(), objects.value(object))
+                     : object.toLower(),
                  args[2]);
     }
     return {};
@@ -90,15 +103,21 @@ QString valueMessage(const intptr_t* v, const QString& text) {
         // the length given is not told: a bound text reaches the engine cut to the column's bytes
         const long allowed = truncationLimit(v);
         if (allowed > 0)
-            return QStringLiteral("Ierakstu nevar saglabāt: teksts ir par garu laukam (atļauts %1 simbolu).")
+            return dbText("TooLongAllowed",
+                          QStringLiteral(
+                              "Ierakstu nevar saglabāt: teksts ir par garu laukam (atļauts %1 simbolu)."))
                 .arg(allowed);
-        return QStringLiteral("Ierakstu nevar saglabāt: teksts ir par garu laukam.");
+        return dbText("TooLong", QStringLiteral("Ierakstu nevar saglabāt: teksts ir par garu laukam."));
     }
     if (names(v, isc_numeric_out_of_range))
-        return QStringLiteral("Ierakstu nevar saglabāt: skaitlis ir ārpus lauka pieļaujamām robežām.");
+        return dbText(
+            "OutOfRange",
+            QStringLiteral("Ierakstu nevar saglabāt: skaitlis ir ārpus lauka pieļaujamām robežām."));
     if (names(v, isc_convert_error)) {
         const QString value = quotedAfter(text, QLatin1String("conversion error from string"));
-        return QStringLiteral("Ierakstu nevar saglabāt: vērtība \"%1\" nav derīgs skaitlis vai datums.")
+        return dbText(
+                   "NotANumber",
+                   QStringLiteral("Ierakstu nevar saglabāt: vērtība \"%1\" nav derīgs skaitlis vai datums."))
             .arg(value);
     }
     return {};
@@ -107,18 +126,25 @@ QString valueMessage(const intptr_t* v, const QString& text) {
 // What a clerk is told when the database refuses a row for its data; empty for other failures.
 QString clerkMessage(long code, const QString& text) {
     const QString table = quotedAfter(text, QLatin1String("on table"));
-    const QString where = table.isEmpty() ? QString() : QStringLiteral(" (tabula %1)").arg(table);
+    // worded only for a message given: the status it came from is read no more once a text is asked for
+    const auto where = [&table] {
+        return table.isEmpty() ? QString() : dbText("WhereTable", QStringLiteral(" (tabula %1)")).arg(table);
+    };
     switch (code) {
     case isc_unique_key_violation:
     case isc_no_dup:
-        return QStringLiteral("Ierakstu nevar saglabāt: tāds ieraksts (ar tādu pašu atslēgu vai unikālu "
-                              "vērtību) jau ir%1.")
-            .arg(where);
+        return dbText("Duplicate",
+                      QStringLiteral("Ierakstu nevar saglabāt: tāds ieraksts (ar tādu pašu atslēgu "
+                                     "vai unikālu vērtību) jau ir%1."))
+            .arg(where());
     case isc_foreign_key:
         if (text.contains(QLatin1String("references are present")))
-            return QStringLiteral("Ierakstu nevar dzēst vai mainīt: uz to atsaucas citi ieraksti%1.")
-                .arg(where);
-        return QStringLiteral("Ierakstu nevar saglabāt: tas atsaucas uz ierakstu, kura nav%1.").arg(where);
+            return dbText("Referenced",
+                          QStringLiteral("Ierakstu nevar dzēst vai mainīt: uz to atsaucas citi ieraksti%1."))
+                .arg(where());
+        return dbText("MissingParent",
+                      QStringLiteral("Ierakstu nevar saglabāt: tas atsaucas uz ierakstu, kura nav%1."))
+            .arg(where());
     case isc_not_valid: {
         if (!text.contains(QLatin1String("*** null ***"))) return {};
         // "validation error for column "N_KLPREC"."GNOS", value ...": the table and column
@@ -126,7 +152,8 @@ QString clerkMessage(long code, const QString& text) {
         const qsizetype to = from < 0 ? -1 : text.indexOf(QLatin1String(", value"), from);
         QString column = to < 0 ? QString() : text.mid(from + 11, to - from - 11);
         column.remove(QLatin1Char('"'));
-        return QStringLiteral("Ierakstu nevar saglabāt: nav aizpildīts obligāts lauks%1.")
+        return dbText("NullField",
+                      QStringLiteral("Ierakstu nevar saglabāt: nav aizpildīts obligāts lauks%1."))
             .arg(column.isEmpty() ? QString() : QLatin1Char(' ') + column);
     }
     default:

@@ -215,17 +215,40 @@ void Query::setSql(const QString& sql) {
     m_sql = sql;
     translateCached(sql, m_fbSql, m_posNames);
     // keep values of parameters that the new text still uses
-    QHash<QString, Value> kept;
-    for (const QString& n : m_posNames)
-        if (m_values.contains(n)) kept.insert(n, m_values.value(n));
-    m_values = kept;
+    std::vector<QString> names;
+    std::vector<Value> values;
+    QHash<QString, int> index;
+    m_posSlot.clear();
+    for (const QString& n : m_posNames) {
+        auto at = index.constFind(n);
+        if (at == index.constEnd()) {
+            const auto old = m_nameIndex.constFind(n);
+            values.push_back(old == m_nameIndex.constEnd() ? Value() : m_values[size_t(*old)]);
+            at = index.insert(n, int(names.size()));
+            names.push_back(n);
+        }
+        m_posSlot.push_back(*at);
+    }
+    m_names = std::move(names);
+    m_nameIndex = std::move(index);
+    m_values = std::move(values);
+}
+
+int Query::paramIndex(QStringView name) const {
+    return m_nameIndex.value(name.toString().toUpper(), -1);
+}
+
+Query& Query::setParam(int index, const Value& v) {
+    if (index < 0 || size_t(index) >= m_values.size())
+        throw Error(QStringLiteral("Vaicājumā nav parametra nr. %1").arg(index));
+    m_values[size_t(index)] = v;
+    return *this;
 }
 
 Query& Query::setParam(QStringView name, const Value& v) {
-    QString key = name.toString().toUpper();
-    if (std::find(m_posNames.begin(), m_posNames.end(), key) == m_posNames.end())
-        throw Error(QStringLiteral("Vaicājumā nav parametra %1").arg(key));
-    m_values.insert(key, v);
+    const int i = paramIndex(name);
+    if (i < 0) throw Error(QStringLiteral("Vaicājumā nav parametra %1").arg(name.toString().toUpper()));
+    m_values[size_t(i)] = v;
     return *this;
 }
 
@@ -236,14 +259,11 @@ Query& Query::setParams(const Params& p) {
 }
 
 void Query::clearParams() {
-    m_values.clear();
+    std::fill(m_values.begin(), m_values.end(), Value());
 }
 
 QStringList Query::paramNames() const {
-    QStringList out;
-    for (const QString& n : m_posNames)
-        if (!out.contains(n)) out << n;
-    return out;
+    return QStringList(m_names.begin(), m_names.end());
 }
 
 void Query::prepare() {
@@ -305,13 +325,11 @@ QByteArray Query::buildInput(InMsg& m) {
     unsigned n = d->inMeta->getCount(&st);
     if (n == 0) return {};
     if (n != m_posNames.size()) throw Error(QStringLiteral("Parametru skaits neatbilst vaicājumam"));
-    static const Value none;
     std::vector<const Value*> values(n);
     std::vector<QByteArray> texts(n);
     std::vector<quint64> key(n);
     for (unsigned i = 0; i < n; ++i) {
-        const auto it = m_values.constFind(m_posNames[i]);
-        const Value& v = it == m_values.constEnd() ? none : *it;
+        const Value& v = m_values[size_t(m_posSlot[i])];
         values[i] = &v;
         const unsigned orig = d->inMeta->getType(&st, i) & ~1u;
         if (orig == SQL_BLOB)

@@ -54,6 +54,10 @@ public:
     Query& setParams(const Params& p);
     void clearParams();
     QStringList paramNames() const;
+    // A loop over rows resolves each name once: the index of a parameter (its place in paramNames()),
+    // -1 when the statement has none of that name, and its value set through that index.
+    int paramIndex(QStringView name) const;
+    Query& setParam(int index, const Value& v);
 
     // Runs a SELECT (or a selectable procedure) and stands on the first row.
     // A statement with output but no cursor (EXECUTE PROCEDURE, INSERT … RETURNING) gives one row.
@@ -115,7 +119,10 @@ private:
     QString m_sql;
     QByteArray m_fbSql;
     std::vector<QString> m_posNames; // parameter name of each "?" in order
-    QHash<QString, Value> m_values;
+    std::vector<QString> m_names;    // each name once, in order of first use
+    QHash<QString, int> m_nameIndex; // index into m_names by name
+    std::vector<int> m_posSlot;      // index into m_names of each "?"
+    std::vector<Value> m_values;     // the value of each of m_names (NULL until set)
     struct Impl;
     std::unique_ptr<Impl> d;
     std::vector<Col> m_fields;

@@ -18,10 +18,16 @@
 #include <exception>
 
 #include "platform/core/Error.h"
+#include "platform/core/Texts.h"
 
 namespace rep {
 
 namespace {
+
+// The preview's own texts, under its form name as the localisation window collects them.
+QString tx(const char* key, const QString& latvian) {
+    return core::tl(QStringLiteral("ReportPreview"), QString::fromLatin1(key), latvian);
+}
 
 PreviewRunner defaultRunner() {
     return [](PreviewDialog& dlg) {
@@ -38,9 +44,12 @@ PreviewRunner& previewRunner() {
 SavePathAsker& savePathAsker() {
     static SavePathAsker a = [](QWidget* parent, const QString& suggested) {
         Q_UNUSED(parent);
-        return ui::files().saveFile(QStringLiteral("Saglabāt atskaiti"),
-                                    QStringLiteral("PDF fails|*.pdf|Excel fails|*.xlsx|Teksta fails|*.txt"),
-                                    {}, suggested);
+        return ui::files().saveFile(
+            tx("SaveTitle", QStringLiteral("Saglabāt atskaiti")),
+            tx("PdfFiles", QStringLiteral("PDF fails")) + QStringLiteral("|*.pdf|") +
+                tx("ExcelFiles", QStringLiteral("Excel fails")) + QStringLiteral("|*.xlsx|") +
+                tx("TextFiles", QStringLiteral("Teksta fails")) + QStringLiteral("|*.txt"),
+            {}, suggested);
     };
     return a;
 }
@@ -48,7 +57,7 @@ SavePathAsker& savePathAsker() {
 PreviewErrorSink& previewErrorSink() {
     static PreviewErrorSink s = [](QWidget* parent, const QString& message) {
         Q_UNUSED(parent);
-        ui::msg().show(message, QStringLiteral("Kļūda"), ui::Icon::Error);
+        ui::msg().show(message, tx("ErrorTitle", QStringLiteral("Kļūda")), ui::Icon::Error);
     };
     return s;
 }
@@ -61,7 +70,7 @@ QString errorText(std::exception_ptr e) {
     } catch (const std::exception& err) {
         return QString::fromLocal8Bit(err.what());
     } catch (...) {
-        return QStringLiteral("Nezināma kļūda");
+        return tx("UnknownError", QStringLiteral("Nezināma kļūda"));
     }
 }
 
@@ -80,7 +89,9 @@ void setPreviewErrorSink(PreviewErrorSink sink) {
 
 PreviewDialog::PreviewDialog(Printable& source, Document doc, QWidget* parent)
     : ui::Form(parent, QStringLiteral("ReportPreview")), m_source(source), m_doc(std::move(doc)) {
-    setWindowTitle(m_doc.title.isEmpty() ? QStringLiteral("Priekšskatījums") : m_doc.title);
+    // a report's title is the Latvian wording its form gave it: looked up by that wording
+    setWindowTitle(m_doc.title.isEmpty() ? tx("Title", QStringLiteral("Priekšskatījums"))
+                                         : core::tlWording(m_doc.title));
     // the zoom and page group and the commands group stand side by side, or one above the other
     // when the window is too narrow for both (arrangeBar)
     auto* pageGroup = new QHBoxLayout;
@@ -102,8 +113,9 @@ PreviewDialog::PreviewDialog(Printable& source, Document doc, QWidget* parent)
         b->setFixedWidth(std::max(w, b->sizeHint().height()));
         return b;
     };
-    button(QStringLiteral("btWholePage"), QStringLiteral("Visa lapa"), [this] { setZoom(Zoom::WholePage); });
-    button(QStringLiteral("btPageWidth"), QStringLiteral("Lapas platums"),
+    button(QStringLiteral("btWholePage"), tx("btWholePage", QStringLiteral("Visa lapa")),
+           [this] { setZoom(Zoom::WholePage); });
+    button(QStringLiteral("btPageWidth"), tx("btPageWidth", QStringLiteral("Lapas platums")),
            [this] { setZoom(Zoom::PageWidth); });
     m_zoomBox = new QSpinBox(this);
     m_zoomBox->setObjectName(QStringLiteral("zoom"));
@@ -123,9 +135,9 @@ PreviewDialog::PreviewDialog(Printable& source, Document doc, QWidget* parent)
     bar->addStretch();
     bar = commands;
     bar->addStretch();
-    button(QStringLiteral("btPrint"), QStringLiteral("Drukāt"), [this] { printReport(); });
-    button(QStringLiteral("btSave"), QStringLiteral("Saglabāt"), [this] { saveAs(); });
-    button(QStringLiteral("btClose"), QStringLiteral("Aizvērt"), [this] { accept(); });
+    button(QStringLiteral("btPrint"), tx("btPrint", QStringLiteral("Drukāt")), [this] { printReport(); });
+    button(QStringLiteral("btSave"), tx("btSave", QStringLiteral("Saglabāt")), [this] { saveAs(); });
+    button(QStringLiteral("btClose"), tx("btClose", QStringLiteral("Aizvērt")), [this] { accept(); });
 
     m_scroll = new QScrollArea(this);
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -179,17 +191,16 @@ void PreviewDialog::setZoom(Zoom zoom, int percent) {
 
 void PreviewDialog::showPage() {
     if (m_doc.pages.empty()) {
-        m_pageLabel->setText(QStringLiteral("Nav lapu"));
+        m_pageLabel->setText(tx("NoPages", QStringLiteral("Nav lapu")));
         arrangeBar();
         // an empty page area says why it is empty
         m_view->clear();
-        m_view->setText(
-            QStringLiteral("Atskaitei nav datu: izvēlētajam periodam un atlasei neatbilst neviens "
-                           "ieraksts."));
+        m_view->setText(tx("NoData", QStringLiteral("Atskaitei nav datu: izvēlētajam periodam un atlasei "
+                                                    "neatbilst neviens ieraksts.")));
         m_view->adjustSize();
         return;
     }
-    m_pageLabel->setText(QStringLiteral("Lapa %1 no %2").arg(currentPage()).arg(pageCount()));
+    m_pageLabel->setText(tx("PageOf", QStringLiteral("Lapa %1 no %2")).arg(currentPage()).arg(pageCount()));
     arrangeBar();
     const double s = scale();
     m_view->setPixmap(QPixmap::fromImage(renderPage(m_doc.pages[size_t(m_page)], s * 25.4)));

@@ -1,5 +1,6 @@
 #include "platform/report/Render.h"
 #include "platform/core/Ean.h"
+#include "platform/core/Texts.h"
 
 #include "platform/core/Error.h"
 #include "platform/core/PrivateFile.h"
@@ -295,7 +296,9 @@ void paintDocument(Device& dev, const Document& doc, int copies, ui::IProgress& 
     progress.setRange(int(doc.pages.size()) * copies);
     dev.setPageLayout(layoutFor(doc.pages.front()));
     QPainter painter;
-    if (!painter.begin(&dev)) throw core::Error(QStringLiteral("Neizdevās sākt drukāšanu"));
+    if (!painter.begin(&dev))
+        throw core::Error(core::tl(QStringLiteral("Render"), QStringLiteral("PrintNotStarted"),
+                                   QStringLiteral("Neizdevās sākt drukāšanu")));
     bool first = true;
     for (int c = 0; c < copies; ++c) {
         for (const Page& page : doc.pages) {
@@ -379,7 +382,11 @@ QImage renderPage(const Page& page, double dpi) {
 }
 
 void writePdf(const Document& doc, const QString& path, ui::IProgress& progress) {
-    const auto cannot = [&] { return core::Error(QStringLiteral("Nevar ierakstīt failu: %1").arg(path)); };
+    const auto cannot = [&] {
+        return core::Error(core::tl(QStringLiteral("Render"), QStringLiteral("CannotWrite"),
+                                    QStringLiteral("Nevar ierakstīt failu: %1"))
+                               .arg(path));
+    };
     QSaveFile file(path);
     if (!core::openPrivate(file)) throw cannot();
     {
@@ -411,8 +418,11 @@ std::unique_ptr<QPrinter> openPrinter(const PrinterSettings& settings) {
                                       : QPrinterInfo::printerInfo(settings.printerName);
         if (info.isNull())
             throw core::Error(settings.printerName.isEmpty()
-                                  ? QStringLiteral("Nav atrasts noklusētais printeris")
-                                  : QStringLiteral("Nav atrasts printeris \"%1\"").arg(settings.printerName));
+                                  ? core::tl(QStringLiteral("Render"), QStringLiteral("NoDefaultPrinter"),
+                                             QStringLiteral("Nav atrasts noklusētais printeris"))
+                                  : core::tl(QStringLiteral("Render"), QStringLiteral("NoPrinter"),
+                                             QStringLiteral("Nav atrasts printeris \"%1\""))
+                                        .arg(settings.printerName));
         printer->setPrinterName(info.printerName());
     }
     return printer;
@@ -565,7 +575,9 @@ QString toText(const Document& doc) {
 void writeText(const Document& doc, const QString& path) {
     QSaveFile f(path);
     if (!core::openPrivate(f) || f.write(toText(doc).toUtf8()) < 0 || !f.commit())
-        throw core::Error(QStringLiteral("Nevar ierakstīt failu: %1").arg(path));
+        throw core::Error(core::tl(QStringLiteral("Render"), QStringLiteral("CannotWrite"),
+                                   QStringLiteral("Nevar ierakstīt failu: %1"))
+                              .arg(path));
 }
 
 std::vector<std::vector<bool>> qrModules(const QString& text) {

@@ -1,5 +1,6 @@
 #include "platform/report/Report.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Texts.h"
 
 #include "platform/core/Error.h"
 #include "platform/report/Format.h"
@@ -757,7 +758,9 @@ struct ReportRunner {
 
     void startPage() {
         ++pageNo;
-        progress.line(QStringLiteral("Lapa %1").arg(pageNo), pageNo > 1);
+        progress.line(
+            core::tl(QStringLiteral("Report"), QStringLiteral("Page"), QStringLiteral("Lapa %1")).arg(pageNo),
+            pageNo > 1);
         progress.check();
         Page p;
         p.sizeMm = r.page.sizeMm();
@@ -1042,7 +1045,9 @@ int Report::printedRows() const {
 }
 
 Document Report::runOnce() {
-    if (m_run) throw core::Error(QStringLiteral("Atskaite jau tiek veidota"));
+    if (m_run)
+        throw core::Error(core::tl(QStringLiteral("Report"), QStringLiteral("Running"),
+                                   QStringLiteral("Atskaite jau tiek veidota")));
     if (beforePrint) beforePrint();
     ReportRunner runner(*this, progress());
     m_run = &runner;
@@ -1168,7 +1173,9 @@ void writeFile(const Document& doc, const QString& path, FileFormat format, ui::
 
 void Printable::exportFile(const QString& path, FileFormat format, ui::IProgress& runProgress) {
     const Document doc = run(RunTarget::File, runProgress);
-    runProgress.line(QStringLiteral("Raksta failu %1").arg(QFileInfo(path).fileName()));
+    runProgress.line(
+        core::tl(QStringLiteral("Report"), QStringLiteral("Writing"), QStringLiteral("Raksta failu %1"))
+            .arg(QFileInfo(path).fileName()));
     writeFile(doc, path, format, runProgress);
 }
 

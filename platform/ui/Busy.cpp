@@ -1,13 +1,13 @@
 #include "platform/ui/Busy.h"
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QTimer>
 #include "platform/core/Cancelled.h"
+#include "platform/core/Texts.h"
 #include "platform/ui/Modal.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -150,7 +150,8 @@ public:
         m_bar->setRange(0, 0);
         m_list = new QListWidget(this);
         m_list->setMinimumSize(420, 160);
-        m_cancel = new QPushButton(QStringLiteral("Atcelt"), this);
+        m_cancel = new QPushButton(
+            core::tl(QStringLiteral("Busy"), QStringLiteral("Cancel"), QStringLiteral("Atcelt")), this);
         m_cancel->setObjectName(QString::fromLatin1(kJobCancel));
         m_cancel->setAutoDefault(false);
         lay->addWidget(m_bar);
@@ -163,7 +164,8 @@ public:
         if (m_running) {
             m_stop = true;
             m_cancel->setEnabled(false);
-            m_list->addItem(QStringLiteral("Pārtraucu…"));
+            m_list->addItem(
+                core::tl(QStringLiteral("Busy"), QStringLiteral("Stopping"), QStringLiteral("Pārtraucu…")));
             return;
         }
         QDialog::reject();

@@ -1,6 +1,7 @@
 #include "platform/ui/FieldSpec.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/Texts.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
 #include <QApplication>
@@ -58,12 +59,17 @@ bool readableAs(FieldKind kind, const QString& text) {
 QString badValueMessage(const QString& caption, FieldKind kind, const QString& text) {
     const QString t = text.trimmed();
     if (kind == FieldKind::Date)
-        return QStringLiteral("Laukā \"%1\" jāievada datums dd.mm.gggg; \"%2\" nav pareizs datums.")
+        return core::tl(QStringLiteral("FieldSpec"), QStringLiteral("BadDate"),
+                        QStringLiteral("Laukā \"%1\" jāievada datums dd.mm.gggg; \"%2\" nav pareizs datums."))
             .arg(caption, t);
     const auto n = core::parseNumber(t);
     if (n && std::isfinite(*n))
-        return QStringLiteral("Laukā \"%1\" skaitlis \"%2\" ir par lielu.").arg(caption, t);
-    return QStringLiteral("Laukā \"%1\" jāievada skaitlis; \"%2\" nav pareizs skaitlis.").arg(caption, t);
+        return core::tl(QStringLiteral("FieldSpec"), QStringLiteral("NumberTooLarge"),
+                        QStringLiteral("Laukā \"%1\" skaitlis \"%2\" ir par lielu."))
+            .arg(caption, t);
+    return core::tl(QStringLiteral("FieldSpec"), QStringLiteral("BadNumber"),
+                    QStringLiteral("Laukā \"%1\" jāievada skaitlis; \"%2\" nav pareizs skaitlis."))
+        .arg(caption, t);
 }
 
 QString fieldCaption(const QWidget* field) {

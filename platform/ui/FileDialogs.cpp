@@ -1,4 +1,5 @@
 #include "platform/ui/FileDialogs.h"
+#include "platform/core/Texts.h"
 #include "platform/registry/RegKey.h"
 #include <QApplication>
 #include <QDir>
@@ -40,18 +41,29 @@ IFileDialogs*& currentFiles() {
     return f;
 }
 
-// What every caller reaches: the dialogs in use, told the folder to start in.
+// The names of a pipe filter in the user's language, its patterns as they are.
+QString translatedFilter(const QString& pipeFilter) {
+    QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    if (parts.size() < 2) return pipeFilter;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        parts[i] = core::tlWording(parts[i]);
+    return parts.join(QLatin1Char('|'));
+}
+
+// What every caller reaches: the dialogs in use, told the folder to start in, their title and
+// filter names in the user's language (the windows hand them in Latvian).
 class StartingFolder : public IFileDialogs {
 public:
     QString openFile(const QString& title, const QString& filter, const QString& dir) override {
-        return dialogs().openFile(title, filter, startFolder(dir));
+        return dialogs().openFile(core::tlWording(title), translatedFilter(filter), startFolder(dir));
     }
     QString saveFile(const QString& title, const QString& filter, const QString& dir,
                      const QString& fileName) override {
-        return dialogs().saveFile(title, filter, startFolder(dir), fileName);
+        return dialogs().saveFile(core::tlWording(title), translatedFilter(filter), startFolder(dir),
+                                  fileName);
     }
     QString folder(const QString& title, const QString& dir) override {
-        return dialogs().folder(title, startFolder(dir));
+        return dialogs().folder(core::tlWording(title), startFolder(dir));
     }
 
 private:

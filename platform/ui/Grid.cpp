@@ -1,4 +1,5 @@
 #include "platform/ui/Grid.h"
+#include "platform/core/Texts.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include <QGuiApplication>
@@ -599,7 +600,10 @@ void Grid::updateEmptyStatus() {
     if (m_ds && m_ds->active() && m_ds->isEmpty() && isVisibleTo(w)) {
         // only the window's list speaks
         const bool list = listOf(w) == this;
-        if (list) want = (filtered ? filtered() : narrowed(m_ds->selectSql())) ? kNoMatch : kNoRows;
+        if (list)
+            want = (filtered ? filtered() : narrowed(m_ds->selectSql()))
+                       ? core::tl(QStringLiteral("Grid"), QStringLiteral("kNoMatch"), kNoMatch)
+                       : core::tl(QStringLiteral("Grid"), QStringLiteral("kNoRows"), kNoRows);
     }
     if (!bar && !label) {
         // a window without a status line: the list says it on a line of its own over its empty rows
@@ -609,6 +613,7 @@ void Grid::updateEmptyStatus() {
             m_ownLine->setObjectName(kOwnLine);
         }
         m_ownLine->setText(want);
+        m_ownLine->setProperty(core::kTranslatedText, true);
         // broken into lines where the list is narrower than the text
         m_ownLine->setWordWrap(true);
         const int platums = qMax(viewport()->width() - 8, 40);
@@ -635,7 +640,10 @@ void Grid::updateEmptyStatus() {
     }
     const QString now = label->text();
     const bool ours = !m_emptyStatus.isEmpty() && now == m_emptyStatus;
-    if (!now.isEmpty() && !ours) return;
+    if (!now.isEmpty() && !ours) {
+        label->setProperty(core::kTranslatedText, false); // the window's own text
+        return;
+    }
     if (want.isEmpty()) {
         if (ours) label->clear();
         m_emptyStatus.clear();
@@ -643,6 +651,9 @@ void Grid::updateEmptyStatus() {
         label->setText(want);
         m_emptyStatus = want;
     }
+    // the text is the list's own, already in the user's language: a window's translation pass must
+    // not take it for a Latvian caption of the window
+    label->setProperty(core::kTranslatedText, !m_emptyStatus.isEmpty());
 }
 
 void Grid::showEvent(QShowEvent* e) {

@@ -3,6 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
 #include "common/output/Excelexport.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -169,6 +170,7 @@ TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("Pre
         IestatitAtslegu(cmbInvPircejs, r.readInteger(QStringLiteral("InvPircejs")));
     }
     UzstaditFontu(this);
+    TranslateForm(this);
 }
 
 TPrecuAprite::~TPrecuAprite() {

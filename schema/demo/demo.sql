@@ -36,6 +36,10 @@ INSERT INTO N_DEPART (ISN, ISPARENT, GNOS, KODS, CENKODS, ADRESE) VALUES (2, 0, 
 -- The shops carry an assortment (the department mark "Sortiments"), the warehouse does not.
 INSERT INTO N_DEPART (ISN, ISPARENT, GNOS, KODS, CENKODS, ADRESE, SORTIMENTS) VALUES (3, 0, 'Veikals Centrs', 'VC', 2, 'Rīga, Tērbatas iela 5', 'T');
 INSERT INTO N_DEPART (ISN, ISPARENT, GNOS, KODS, CENKODS, ADRESE, SORTIMENTS) VALUES (4, 0, 'Veikals Jelgava', 'VJ', 2, 'Jelgava, Lielā iela 10', 'T');
+-- A client group, a shop chain and a goods extra group of the firm's own beside the "not defined" rows.
+INSERT INTO N_KLGRUP (ISN, ISPARENT, GNOS, KODS) VALUES (9, 0, 'Vairumtirgotāji', 'VT');
+INSERT INTO N_TIKLS (ISN, ISPARENT, GNOS, KODS) VALUES (9, 0, 'Lielveikalu tīkls', 'LT');
+INSERT INTO N_PAPILDGRUP1 (ISN, ISPARENT, GNOS, KODS) VALUES (9, 0, 'Sezonas preces', 'SEZ');
 INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS, GRUPKOD) VALUES (2, 0, 'Pārtika', '01');
 INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS, GRUPKOD) VALUES (3, 2, 'Piena produkti', '0101');
 INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS, GRUPKOD) VALUES (4, 2, 'Maize', '0102');

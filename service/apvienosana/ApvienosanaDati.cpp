@@ -4,6 +4,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/SummasVelak.h"
+#include "common/stock/KustibasKopa.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -328,11 +329,21 @@ void Apvienot(db::Connection& c, db::Connection& zurnals, const QString& lietota
                  p);
     }
     if (v == ApvienosanasVeids::Klients) ApvienotSakumaAtlikumus(c, no, uz);
+    if (v == ApvienosanasVeids::Prece) {
+        // the moved lines' ledger rows and sums move by set; the counted lines follow below through
+        // their triggers, their rows' value being the goods' own
+        KustibasKopa kopa(c);
+        kopa.ParvietotPreci(no, uz);
+        for (const char* t : {"O_PRECE", "O_PRCOUT", "O_PARPRC", "O_ATGPRC"})
+            Izpildit(c,
+                     QStringLiteral("UPDATE %1 SET ISPRECE = :UZ WHERE ISPRECE = :NO").arg(QLatin1String(t)),
+                     p);
+    }
     for (const Atsauce& a : Atsauces(v)) {
         const QString t = QString::fromLatin1(a.tabula), k = QString::fromLatin1(a.kolonna);
-        // The ledger and its sums follow the moved lines and headers through their own triggers, row
-        // by row as after any save; writing them here as well would rewrite the triggers' own rows of
-        // this transaction. The current stock is not kept by triggers: it is added over below.
+        // The ledger and its sums follow the other moved lines and headers through their own triggers,
+        // row by row as after any save; writing them here as well would rewrite the triggers' own rows
+        // of this transaction. The current stock is not kept by triggers: it is added over below.
         if (a.atvasinata) continue;
         if (a.neobligata && !IrKolonna(c, t, k)) continue;
         QString sql = QStringLiteral("UPDATE %1 SET %2 = :UZ WHERE %2 = :NO").arg(t, k);

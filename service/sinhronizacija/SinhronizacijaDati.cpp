@@ -11,6 +11,7 @@
 #include "platform/db/Sql.h"
 
 #include <QSet>
+#include <algorithm>
 #include <ibase.h>
 #include <memory>
 
@@ -115,6 +116,107 @@ void Parmest(const std::exception& e) {
 }
 
 } // namespace
+
+// One table's insert from the rows of one source statement: the columns both databases have, where each
+// takes its value from (the source row's column, a given value or the key map) and the prepared statement
+// are worked out at its first row, so a further row costs its values alone.
+class RinduIevietosana {
+public:
+    // `tikai`: the source columns that come over (besides the given values); empty: every column both have.
+    // `atsauces`: the columns mapped through the key map (the map's own rows).
+    RinduIevietosana(AtslegasKarte& k, db::Connection& uz, db::Transaction* tr, QString tabula,
+                     QStringList tikai = {}, bool atsauces = false)
+        : m_k(k), m_uz(uz), m_tr(tr), m_tabula(std::move(tabula)), m_tikai(std::move(tikai)),
+          m_atsauces(atsauces) {}
+
+    // Inserts `avots`'s current row with `vertibas` over the source's values; the new key.
+    qint64 operator()(const db::Query& avots, const QHash<QString, db::Value>& vertibas = {}) {
+        if (!m_q || avots.sql() != m_avotaSql || !TiePasiVardi(vertibas)) Sagatavot(avots, vertibas);
+        for (const Kolonna& c : m_kolonnas) {
+            db::Value v;
+            if (!c.dota.isEmpty())
+                v = vertibas.value(c.dota);
+            else if (!c.atsauce)
+                v = avots.field(c.avots).value();
+            else if (!c.atsauce->uz)
+                // a fixed value whatever the source holds
+                v = c.atsauce->vertiba;
+            else if (!avots.field(c.avots).isNull())
+                // a missing reference stays missing
+                v = m_k.JaunaisISN(QLatin1String(c.atsauce->uz), avots.field(c.avots).asInt64());
+            m_q->setParam(c.parametrs, v);
+        }
+        m_q->exec();
+        if (m_q->eof() || m_q->fieldCount() == 0)
+            throw db::Error(QStringLiteral("Ieraksts netika pievienots"));
+        return m_q->field(0).asInt64();
+    }
+
+private:
+    struct Kolonna {
+        int parametrs;
+        int avots = -1; // the source row's column
+        QString dota;   // or the given value of this name
+        const Atsauce* atsauce = nullptr;
+    };
+
+    bool TiePasiVardi(const QHash<QString, db::Value>& vertibas) const {
+        if (vertibas.size() != m_dotie.size()) return false;
+        for (const QString& v : m_dotie)
+            if (!vertibas.contains(v)) return false;
+        return true;
+    }
+
+    void Sagatavot(const db::Query& avots, const QHash<QString, db::Value>& vertibas) {
+        const QStringList& merkis = m_k.MerkaKolonnas(m_tabula);
+        const QSet<QString> ir(merkis.cbegin(), merkis.cend());
+        QStringList kolonnas;
+        m_kolonnas.clear();
+        for (int i = 0; i < avots.fieldCount(); ++i) {
+            const QString c = avots.fieldName(i);
+            // the key is the target's own: its trigger gives the next value of its generator
+            if (c == QLatin1String("ISN") || !ir.contains(c)) continue;
+            if (!m_tikai.isEmpty() && !m_tikai.contains(c) && !vertibas.contains(c)) continue;
+            Kolonna k{int(kolonnas.size())};
+            if (vertibas.contains(c))
+                k.dota = c;
+            else {
+                k.avots = i;
+                if (m_atsauces) k.atsauce = AtrastAtsauci(m_tabula, c);
+            }
+            kolonnas << c;
+            m_kolonnas.push_back(k);
+        }
+        for (auto i = vertibas.cbegin(); i != vertibas.cend(); ++i)
+            if (!kolonnas.contains(i.key()) && ir.contains(i.key())) {
+                Kolonna k{int(kolonnas.size())};
+                k.dota = i.key();
+                kolonnas << i.key();
+                m_kolonnas.push_back(k);
+            }
+        m_q = std::make_unique<db::Query>(
+            m_uz,
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3) RETURNING ISN")
+                .arg(m_tabula, kolonnas.join(QLatin1Char(',')), kolonnas.join(QStringLiteral(",:"))),
+            m_tr);
+        // the parameters are the columns, each named once, in their order
+        for (Kolonna& k : m_kolonnas)
+            k.parametrs = m_q->paramIndex(kolonnas[k.parametrs]);
+        m_avotaSql = avots.sql();
+        m_dotie = vertibas.keys();
+    }
+
+    AtslegasKarte& m_k;
+    db::Connection& m_uz;
+    db::Transaction* m_tr;
+    QString m_tabula;
+    QStringList m_tikai;
+    bool m_atsauces;
+    std::unique_ptr<db::Query> m_q;
+    QString m_avotaSql;
+    QStringList m_dotie;
+    std::vector<Kolonna> m_kolonnas;
+};
 
 AtslegasKarte::AtslegasKarte(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
                              StatusaRinda s)
@@ -225,35 +327,15 @@ int AtslegasKarte::Meklet(const QString& tabula, qint64 avotaIsn) {
 }
 
 int AtslegasKarte::PievienotIerakstu(const QString& tabula, const db::Query& avots) {
-    const QStringList& merkis = MerkaKolonnas(tabula);
     m_s(QStringLiteral("Pievienoju ") +
         (avots.fieldIndex(u"GNOS") >= 0 ? avots.field(u"GNOS").asString() : QString()));
-    QStringList kolonnas;
-    db::Params p;
-    for (int i = 0; i < avots.fieldCount(); ++i) {
-        const QString k = avots.fieldName(i);
-        // the key is the target's own: its trigger gives the next value of its generator
-        if (k == QLatin1String("ISN") || !merkis.contains(k)) continue;
-        kolonnas << k;
-        if (const Atsauce* a = AtrastAtsauci(tabula, k)) {
-            // a fixed value whatever the source holds; a missing reference stays missing
-            if (!a->uz)
-                p.set(k, a->vertiba);
-            else if (avots.field(i).isNull())
-                p.set(k, db::Value());
-            else
-                p.set(k, JaunaisISN(QLatin1String(a->uz), avots.field(i).asInt64()));
-        } else {
-            p.set(k, avots.field(i).value());
-        }
-    }
-    const QString sql =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
-            .arg(tabula, kolonnas.join(QLatin1Char(',')), kolonnas.join(QStringLiteral(",:")));
     try {
+        auto& ievietot = m_ievietot[tabula];
+        if (!ievietot)
+            ievietot = std::make_shared<RinduIevietosana>(*this, m_uz, nullptr, tabula, QStringList(), true);
         // the rows the map adds are kept whatever becomes of the documents that asked for them
         db::SaveScope save(m_uz);
-        const int jauns = int(db::insertReturning(m_uz, sql, p));
+        const int jauns = int((*ievietot)(avots));
         save.commit();
         Pievienot(tabula, avots.field(u"ISN").asInt64(), jauns);
         ++m_pievienoti[tabula];
@@ -582,33 +664,6 @@ QString AtsaucesTabula(const QString& kolonna) {
     return QStringLiteral("N_DEPART");
 }
 
-// Inserts `avots`'s row into `tabula` over the columns both databases have (the key left to the
-// target), with `vertibas` over the source's values; the new key.
-qint64 IevietotRindu(AtslegasKarte& k, db::Connection& uz, db::Transaction& tr, const QString& tabula,
-                     const db::Query& avots, const QHash<QString, db::Value>& vertibas,
-                     const QStringList& tikai = {}) {
-    const QStringList& merkis = k.MerkaKolonnas(tabula);
-    QStringList kolonnas;
-    db::Params p;
-    for (int i = 0; i < avots.fieldCount(); ++i) {
-        const QString c = avots.fieldName(i);
-        if (c == QLatin1String("ISN") || !merkis.contains(c)) continue;
-        if (!tikai.isEmpty() && !tikai.contains(c) && !vertibas.contains(c)) continue;
-        kolonnas << c;
-        p.set(c, vertibas.contains(c) ? vertibas.value(c) : avots.field(i).value());
-    }
-    for (auto i = vertibas.cbegin(); i != vertibas.cend(); ++i)
-        if (!kolonnas.contains(i.key()) && merkis.contains(i.key())) {
-            kolonnas << i.key();
-            p.set(i.key(), i.value());
-        }
-    return db::insertReturning(
-        uz,
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
-            .arg(tabula, kolonnas.join(QLatin1Char(',')), kolonnas.join(QStringLiteral(",:"))),
-        p, QStringLiteral("ISN"), &tr);
-}
-
 // What a copied allocation settles, in the target: a supplier's payment a receiving waybill, a buyer's
 // a sales waybill, an order allocation the order of the same identity, "*******" the payment's client;
 // 0 when the target lacks it.
@@ -700,6 +755,11 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                 nodalas = o.atlase.NodalaWhere.params(QStringLiteral("NA"));
             }
         }
+        RinduIevietosana galvas(k, uz, tr.get(), galva), rinduIev(k, uz, tr.get(), rindas, d.rinduKolonnas),
+            sadales(k, uz, tr.get(), QStringLiteral("O_ATGSADAL"));
+        // the lines of a document, read by one statement prepared once
+        db::Query r(no, QStringLiteral("SELECT * FROM %1 WHERE %2 = :ISN ORDER BY ISN").arg(rindas, saite));
+        const int rIsn = r.paramIndex(u"ISN");
         db::Query a(no, sql + QStringLiteral(" ORDER BY ISN"));
         a.setParams(nodalas);
         a.setParam(u"DAT_NO", o.datumsNo);
@@ -797,7 +857,7 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
             }
             if (galvasVertibas.value(QStringLiteral("ISKLIENT"), db::Value(0)).toInt() == 1) ++nenoteikti;
             nenoteikti += neatrisinati;
-            const qint64 jauns = IevietotRindu(k, uz, *tr, galva, a, galvasVertibas);
+            const qint64 jauns = galvas(a, galvasVertibas);
             // what pointed to a replaced waybill or order points to its copy
             const auto parsaistit = [&](const QString& sql, const db::Params& p) {
                 db::Query q(uz, sql, tr.get());
@@ -832,12 +892,11 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                 for (qint64 sadale : k.GaidaPasutijumu.take(a.field(u"ISN").asInt64()))
                     parsaistit(QStringLiteral("UPDATE O_APMPAV SET ISPAVADZ = :J WHERE ISN = :V"),
                                {{QStringLiteral("J"), jauns}, {QStringLiteral("V"), sadale}});
-            db::Query r(no,
-                        QStringLiteral("SELECT * FROM %1 WHERE %2 = :ISN ORDER BY ISN").arg(rindas, saite));
-            r.setParam(u"ISN", a.field(u"ISN").asInt64());
+            r.setParam(rIsn, a.field(u"ISN").asInt64());
             r.open();
             r.fetchAll();
             r.first();
+            const int rPrece = r.fieldIndex(u"ISPRECE"), rKurss = r.fieldIndex(u"VAL_KURSS");
             for (; !r.eof(); r.next()) {
                 QHash<QString, db::Value> v;
                 v.insert(saite, jauns);
@@ -845,21 +904,20 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                     const qint64 kam =
                         Apmaksatais(uz, *tr, no, a, r, galvasVertibas.value(QStringLiteral("ISKLIENT")));
                     v.insert(QStringLiteral("ISPAVADZ"), kam);
-                    const qint64 sadale = IevietotRindu(k, uz, *tr, rindas, r, v);
+                    const qint64 sadale = rinduIev(r, v);
                     if (kam == 0 && r.fieldIndex(u"PASUTIJUMS") >= 0 &&
                         r.field(u"PASUTIJUMS").asString() == QLatin1String("T"))
                         k.GaidaPasutijumu[r.field(u"ISPAVADZ").asInt64()] << sadale;
                     continue;
                 }
-                const int prece = k.JaunaisISN(QStringLiteral("N_KLPREC"), r.field(u"ISPRECE").asInt64());
+                const int prece = k.JaunaisISN(QStringLiteral("N_KLPREC"), r.field(rPrece).asInt64());
                 v.insert(QStringLiteral("ISPRECE"), prece);
                 preces.insert(prece);
                 if (prece == 1) ++nenoteikti;
                 if (d.sertifikats) v.insert(QStringLiteral("ISSERTIF"), 1);
-                if (r.fieldIndex(u"VAL_KURSS") >= 0 && galva == QLatin1String("O_PAVADZ") &&
-                    r.field(u"VAL_KURSS").asDouble() == 0)
+                if (rKurss >= 0 && galva == QLatin1String("O_PAVADZ") && r.field(rKurss).asDouble() == 0)
                     v.insert(QStringLiteral("VAL_KURSS"), 1.0);
-                IevietotRindu(k, uz, *tr, rindas, r, v, d.rinduKolonnas);
+                rinduIev(r, v);
             }
             if (galva == QLatin1String("O_ATGPAV")) {
                 // the split rows name their waybills by date and number among the return's client's
@@ -885,9 +943,8 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                          {QStringLiteral("K"), galvasVertibas.value(QStringLiteral("ISKLIENT"))},
                          {QStringLiteral("N"), galvasVertibas.value(QStringLiteral("ISNODALA"))}},
                         0, tr.get());
-                    IevietotRindu(
-                        k, uz, *tr, QStringLiteral("O_ATGSADAL"), sd,
-                        {{QStringLiteral("ISATGPAV"), jauns}, {QStringLiteral("ISPAVADZ"), pavadzime}});
+                    sadales(sd,
+                            {{QStringLiteral("ISATGPAV"), jauns}, {QStringLiteral("ISPAVADZ"), pavadzime}});
                 }
             }
             dokuments.commit();
@@ -902,13 +959,20 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
         if (kustina && !preces.isEmpty()) {
             s(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("KopetDokumentus2"),
                             QStringLiteral("Pārrēķinu tekošos atlikumus...")));
-            // a list too long for one condition is served by the whole stock's recount
-            db::Condition kuras;
-            if (preces.size() <= 1000) {
-                std::vector<db::Value> v(preces.cbegin(), preces.cend());
-                kuras.add(QStringLiteral("ISPRECE"), db::Op::In, v);
+            // a thousand goods a recount, each followed by a status line: the clerk sees the run go on and
+            // can stop it between them
+            std::vector<db::Value> visas(preces.cbegin(), preces.cend());
+            std::sort(visas.begin(), visas.end(),
+                      [](const db::Value& x, const db::Value& y) { return x.toInt64() < y.toInt64(); });
+            for (size_t no = 0; no < visas.size(); no += 1000) {
+                const std::vector<db::Value> dala(visas.begin() + qsizetype(no),
+                                                  visas.begin() +
+                                                      qsizetype(std::min(no + 1000, visas.size())));
+                db::Condition kuras;
+                kuras.add(QStringLiteral("ISPRECE"), db::Op::In, dala);
+                TekAtlikumiNoKustibam(uz, *tr, kuras);
+                s(QStringLiteral("%1 %2/%3").arg(galva).arg(no + dala.size()).arg(visas.size()));
             }
-            TekAtlikumiNoKustibam(uz, *tr, kuras);
         }
         veids.commit();
         return true;
@@ -934,6 +998,7 @@ bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, co
     int n = 0, nenoteikti = 0;
     try {
         db::SaveScope veids(*tr);
+        RinduIevietosana ievietot(k, uz, tr.get(), QStringLiteral("O_SPECCENAS"));
         db::Query a(no, QStringLiteral("SELECT * FROM O_SPECCENAS ORDER BY ISN"));
         a.open();
         a.fetchAll();
@@ -977,8 +1042,7 @@ bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, co
                     .exec();
             }
             if (!nodala && klients == 1) ++nenoteikti;
-            IevietotRindu(k, uz, *tr, QStringLiteral("O_SPECCENAS"), a,
-                          {{QStringLiteral("ISKLIENT"), klients}, {QStringLiteral("ISPRECE"), prece}});
+            ievietot(a, {{QStringLiteral("ISKLIENT"), klients}, {QStringLiteral("ISPRECE"), prece}});
         }
         if (nenoteikti > 0 && jautat && !jautat(nenoteikti)) {
             veids.rollback();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -65,6 +66,8 @@ public:
 // Whether a failure means the connection is gone (by the database's error code).
 bool IrZudisSavienojums(const std::exception& e);
 
+class RinduIevietosana;
+
 // The tables whose keys the run maps, and the key map of one pass: source key -> target key per table.
 // A row the target lacks is added (its references mapped first) and committed at once, so a later run
 // matches it instead of adding it again.
@@ -105,6 +108,8 @@ private:
     QHash<QString, QHash<qint64, int>> m_pari;
     QHash<QString, QStringList> m_kolonnas;
     QHash<QString, int> m_uzViens, m_pievienoti;
+    // the insert of each table's added rows, prepared at its first row
+    QHash<QString, std::shared_ptr<RinduIevietosana>> m_ievietot;
 };
 
 // The target row a source row of a mapped table stands for, by the run's match rules (goods by article,

@@ -1,7 +1,9 @@
 #include "common/output/Dizainers.h"
 #include "designer/KorvelaMain.h"
 #include "designer/Redaktors.h"
+#include "platform/core/Texts.h"
 #include "platform/db/MemTable.h"
+#include "platform/registry/RegKey.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Preview.h"
 #include "tests/testlib/Biblioteka2Fixture.h"
@@ -15,7 +17,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -321,4 +326,51 @@ TEST(KorvelaSaites, TheLinkCheckRefusesALibraryOutsideDesignerAndPlatform) {
                        "platform/db/libplatform_db.a"),
               1);
     EXPECT_EQ(parbaude("clang++ -o app/zovade app/libapp.a"), 1);
+}
+
+// Started from an English session, the editor, its wizard and its file dialog speak English from the
+// rows the session left beside the data file; started alone afterwards, the designer keeps that
+// language and those rows as its own.
+TEST_F(KorvelaDarbs, TheSessionsLanguageReachesTheEditorAndStaysForARunAlone) {
+    // the user's settings in a folder of their own, apart from the working copies
+    const QString bija = reg::file();
+    const auto atpakal = qScopeGuard([&bija] { reg::setFile(bija); });
+    ASSERT_TRUE(QDir(mape.path()).mkdir(QStringLiteral("iestatijumi")));
+    reg::setFile(mape.file(QStringLiteral("iestatijumi/reg.ini")));
+    ASSERT_TRUE(core::writeTextRows(
+        mape.file("Korvela.EN.tsv"),
+        {{"TKorvelaRedaktors", "Title", "Korvela — izkārtojuma redaktors", "Korvela — layout editor"},
+         {"TKorvelaRedaktors", "Atvert", "Atvērt", "Open"},
+         {"TKorvelaRedaktors", "Īpašības", "Īpašības", "Properties"},
+         {"TKorvelaRedaktors", "Atvērt izkārtojumu", "Atvērt izkārtojumu", "Open layout"},
+         {"TKorvelaRedaktors", "Izkārtojumi", "Izkārtojumi", "Layouts"},
+         {"TJaunsIzkartojums", "Title", "Jauns izkārtojums", "New layout"}}));
+    QStringList redzets;
+    const auto redaktors = [&](testlib::Window& r) {
+        redzets << r.widget()->windowTitle() << r.widget()->findChild<QPushButton*>("Atvert")->text()
+                << r.widget()->findChild<QGroupBox*>()->title();
+        r.press(QStringLiteral("Atvert"));
+    };
+    const auto vednis = [&](testlib::Window& v) { redzets << v.widget()->windowTitle(); };
+    klerks.inDialog(redaktors).inDialog(vednis);
+    EXPECT_EQ(darbs(argumenti("", "", dati) << "-EN"), QStringList());
+    EXPECT_EQ(redzets, (QStringList{"New layout", "Korvela — layout editor", "Open", "Properties"}));
+    ASSERT_FALSE(klerks.filesAsked().empty());
+    EXPECT_EQ(klerks.filesAsked().back().title, QStringLiteral("Open layout"));
+    EXPECT_EQ(klerks.filesAsked().back().filter, QStringLiteral("Layouts|*.QR2"));
+
+    // alone: no language handed in, and the session's rows beside the data file are gone
+    QFile::remove(mape.file("Korvela.EN.tsv"));
+    redzets.clear();
+    klerks.inDialog(redaktors).inDialog(vednis);
+    EXPECT_EQ(darbs(argumenti("", "", dati)), QStringList());
+    EXPECT_EQ(redzets, (QStringList{"New layout", "Korvela — layout editor", "Open", "Properties"}));
+
+    // a Latvian session puts the designer back to Latvian
+    redzets.clear();
+    klerks.inDialog(redaktors).inDialog(vednis);
+    EXPECT_EQ(darbs(argumenti("", "", dati) << "-LV"), QStringList());
+    EXPECT_EQ(redzets,
+              (QStringList{"Jauns izkārtojums", "Korvela — izkārtojuma redaktors", "Atvērt", "Īpašības"}));
+    EXPECT_EQ(klerks.filesAsked().back().filter, QStringLiteral("Izkārtojumi|*.QR2"));
 }

@@ -23,13 +23,21 @@ inline QStringList tekAtlikumi(db::Connection& c) {
     return r;
 }
 
-// The ledger's movements per goods item and department, and its month sums per month (non-zero ones).
+// The ledger's movements per goods item and department, its month sums per month (quantity and purchase
+// value) and its year sums per kind and year (count, quantity, purchase value with VAT, sale value), the
+// non-zero ones.
 inline QStringList kustibuSummas(db::Connection& c) {
     QStringList r;
     for (const char* s :
          {"SELECT ISPRECE, ISNODALA, 0, SUM(DAUDZUMS) FROM O_KUSTIBAS WHERE VEIDS <> 7 GROUP BY 1, 2",
           "SELECT ISPRECE, ISNODALA, EXTRACT(YEAR FROM MENESIS) * 100 + EXTRACT(MONTH FROM MENESIS), "
-          "SUM(DAUDZUMS) FROM O_KUSTIBU_MENESI GROUP BY 1, 2, 3"}) {
+          "SUM(DAUDZUMS) FROM O_KUSTIBU_MENESI GROUP BY 1, 2, 3",
+          "SELECT ISPRECE, ISNODALA, -EXTRACT(YEAR FROM MENESIS) * 100 - EXTRACT(MONTH FROM MENESIS), "
+          "SUM(IEP_SUMMA) FROM O_KUSTIBU_MENESI GROUP BY 1, 2, 3",
+          "SELECT ISPRECE, VEIDS, GADS, SUM(SKAITS) FROM O_KUSTIBU_GADI GROUP BY 1, 2, 3",
+          "SELECT ISPRECE, VEIDS, GADS + 10000, SUM(DAUDZUMS) FROM O_KUSTIBU_GADI GROUP BY 1, 2, 3",
+          "SELECT ISPRECE, VEIDS, GADS + 20000, SUM(IEP_PVN) FROM O_KUSTIBU_GADI GROUP BY 1, 2, 3",
+          "SELECT ISPRECE, VEIDS, GADS + 30000, SUM(PARD_SUMMA) FROM O_KUSTIBU_GADI GROUP BY 1, 2, 3"}) {
         db::Query q(c, QString::fromLatin1(s));
         for (q.open(); !q.eof(); q.next())
             if (std::abs(q.field(3).asDouble()) > 0.0005)

@@ -61,14 +61,16 @@ public:
     }
 
     // A trigger on `tabula` that holds the first row any workstation writes there for a moment (a
-    // second or so), so the job that won the start is still at work when the other one starts.
+    // few seconds: a job that reaches it soon after its start may otherwise end before a workstation
+    // started late on a loaded machine asks for the job), so the job that won the start is still at work
+    // when the other one starts.
     static void aizturetPirmo(db::Connection& c, const QString& tabula) {
         c.executeImmediate(QStringLiteral("CREATE GENERATOR ZV_AIZTURET_SKAITS"));
         c.shared().commitRetaining();
         c.executeImmediate(
             QStringLiteral("CREATE TRIGGER ZV_AIZTURET FOR %1 BEFORE INSERT POSITION 32000 AS DECLARE "
                            "I INTEGER = 0; BEGIN IF (GEN_ID(ZV_AIZTURET_SKAITS, 1) = 1) THEN WHILE "
-                           "(I < 5000000) DO I = I + 1; END")
+                           "(I < 20000000) DO I = I + 1; END")
                 .arg(tabula));
         c.shared().commitRetaining();
     }

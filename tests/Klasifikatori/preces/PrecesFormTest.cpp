@@ -655,7 +655,8 @@ TEST_F(PrecesKartesLogs, EditedPriceIsSavedFromTheCard) {
     logs->Lappuses->setCurrentWidget(logs->tabCenas);
     lauks("PARDCENA2")->setText("1x");
     QTest::mouseClick(logs->btSaveCenas, Qt::LeftButton);
-    EXPECT_EQ(zinas.shown, QStringList{"Laukā \"PARDCENA2\" jābūt skaitlim, nevis \"1x\" !!!"});
+    EXPECT_EQ(zinas.shown,
+              QStringList{"Laukā \"PARDCENA2\" jāievada skaitlis; \"1x\" nav pareizs skaitlis."});
     EXPECT_TRUE(logs->KarteAtverta);
 }
 
@@ -1426,6 +1427,10 @@ TEST_F(PrecesKartesLogs, ArticlesBoxDivisionPagingAndDefaultColumns) {
         EXPECT_EQ(w.text("SKKASTE"), d.kaste) << d.dalitajs;
         EXPECT_EQ(w.text("shDalitAr"), d.paliek) << d.dalitajs;
     }
+    // a word is no divisor: the clerk is told so, the field named as its label names it
+    EXPECT_EQ(klerks.shown(),
+              QStringList{"Laukā \"Dalīt ar\" jāievada skaitlis; \"abc\" nav pareizs skaitlis."});
+    klerks.clearShown();
     // a user who may not change goods: neither command touches the card
     logs->TiesLabotZovade = false;
     w.type("shDalitAr", "2");

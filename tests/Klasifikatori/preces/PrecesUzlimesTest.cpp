@@ -477,7 +477,8 @@ TEST_F(PrecesUzlimes, PosTabIsSaved) {
     EXPECT_EQ(logs->KartesLauki.value("POS2CENASDAUDZ")->text(), "2.5");
     logs->KartesLauki.value("POSATLAIDE")->setText("x");
     u->btSavePOS->click();
-    EXPECT_EQ(zinas.shown, QStringList{"Laukā \"POSATLAIDE\" jābūt skaitlim, nevis \"x\" !!!"});
+    EXPECT_EQ(zinas.shown,
+              QStringList{"Laukā \"POS atlaide\" jāievada skaitlis; \"x\" nav pareizs skaitlis."});
 }
 
 // Only one search mode is ever checked; clicking the checked one keeps it.

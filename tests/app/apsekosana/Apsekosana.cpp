@@ -21,11 +21,14 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -456,7 +459,7 @@ Izkartojums Apsekosana::parkartot(QWidget* w) {
     if (uz == bija) uz = ui::fitIntoScreen(QRect(bija - QPoint(25, 15), ar), ekrans).topLeft();
     w->move(uz);
     QApplication::processEvents();
-    int kolonna = -1;
+    int kolonna = -1, paslepta = -1;
     if (ui::Grid* g = saraksts(w)) {
         QHeaderView* h = g->horizontalHeader();
         // the last shown column dragged to the front, where the header lets columns move
@@ -469,6 +472,19 @@ Izkartojums Apsekosana::parkartot(QWidget* w) {
         if (h->sectionsMovable() && pirma >= 0 && pedeja > pirma) h->moveSection(pedeja, pirma);
         for (int i = 0; i < h->count() && kolonna < 0; ++i)
             if (!h->isSectionHidden(h->logicalIndex(i))) kolonna = h->logicalIndex(i);
+        // the last shown column hidden, where enough stay for the widening and the sort by the second
+        int redzamas = 0;
+        pedeja = -1;
+        for (int i = 0; i < h->count(); ++i)
+            if (!h->isSectionHidden(h->logicalIndex(i))) {
+                ++redzamas;
+                pedeja = i;
+            }
+        if (redzamas >= 4) {
+            paslepta = h->logicalIndex(pedeja);
+            g->setColumnVisible(pedeja, false);
+            if (!h->isSectionHidden(paslepta)) paslepta = -1;
+        }
         if (kolonna >= 0) {
             const int bijis = h->sectionSize(kolonna);
             h->resizeSection(kolonna, bijis + 30);
@@ -497,12 +513,15 @@ Izkartojums Apsekosana::parkartot(QWidget* w) {
                 break;
             }
     }
-    return izkartojums(w, kolonna);
+    return izkartojums(w, kolonna, paslepta);
 }
 
-Izkartojums Apsekosana::izkartojums(QWidget* w, int kolonna) {
+Izkartojums Apsekosana::izkartojums(QWidget* w, int kolonna, int paslepta) {
     Izkartojums i{w->pos(), w->size(), kolonna, 0, {}};
     ui::Grid* g = saraksts(w);
+    if (g && paslepta >= 0 && paslepta < g->horizontalHeader()->count() &&
+        g->horizontalHeader()->isSectionHidden(paslepta))
+        i.paslepta = paslepta;
     if (g)
         for (int v = 0; v < g->horizontalHeader()->count(); ++v)
             if (const int l = g->horizontalHeader()->logicalIndex(v);
@@ -553,6 +572,9 @@ QStringList izkartojumaAtskiribas(const Izkartojums& bija, const Izkartojums& ir
             s << QString::number(k);
         return s.join(QLatin1Char(','));
     };
+    if (bija.paslepta >= 0 && ir.paslepta != bija.paslepta)
+        citadi << QStringLiteral("column %1 of the list, hidden by the clerk, is shown again")
+                      .arg(bija.paslepta);
     if (ir.kartiba != bija.kartiba)
         citadi << QStringLiteral("columns shown in the order %1, left %2")
                       .arg(teksts(ir.kartiba), teksts(bija.kartiba));
@@ -565,6 +587,115 @@ QStringList izkartojumaAtskiribas(const Izkartojums& bija, const Izkartojums& ir
             citadi
                 << QStringLiteral("the grid %1 laid out \"%2\", left \"%3\"").arg(rezgis, it->second, teksts);
     return citadi;
+}
+
+namespace {
+
+// The window's own fields that may narrow its list: check boxes, radio buttons not chosen yet, and
+// combo boxes to choose from, each with a name to find it again by.
+QList<QWidget*> filtraLauki(QWidget* w) {
+    QList<QWidget*> out;
+    for (QWidget* l : w->findChildren<QWidget*>()) {
+        if (l->window() != w || l->objectName().isEmpty() || !l->isVisible() || !l->isEnabled()) continue;
+        auto* cb = qobject_cast<QComboBox*>(l);
+        auto* rb = qobject_cast<QRadioButton*>(l);
+        if (!(qobject_cast<QCheckBox*>(l) || (rb && !rb->isChecked()) ||
+              (cb && !cb->isEditable() && cb->count() > 1)))
+            continue;
+        bool sunaa = false;
+        for (QWidget* p = l->parentWidget(); p && p != w && !sunaa; p = p->parentWidget())
+            sunaa = qobject_cast<QAbstractItemView*>(p);
+        if (!sunaa) out << l;
+    }
+    return out;
+}
+
+// What the list shows: its select, its number of rows and its first row.
+QString sarakstaSaturs(ui::Grid* g) {
+    if (!g || !g->dataSet()) return {};
+    const db::DataSet& ds = *g->dataSet();
+    QString first;
+    if (g->model() && g->model()->rowCount() > 0) first = g->model()->index(0, 0).data().toString();
+    return ds.selectSql() + QLatin1Char('|') + QString::number(g->model() ? g->model()->rowCount() : 0) +
+           QLatin1Char('|') + first;
+}
+
+// The field changed as the clerk changes it: a click on a box, the next item of a combo box.
+void mainit(QWidget* l, int uz = -1) {
+    if (auto* cb = qobject_cast<QComboBox*>(l)) {
+        const int i = uz >= 0 ? uz : (cb->currentIndex() + 1) % cb->count();
+        cb->setCurrentIndex(i);
+        emit cb->activated(i);
+    } else {
+        QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(6, l->height() / 2));
+    }
+    QApplication::processEvents();
+}
+
+} // namespace
+
+QString Apsekosana::filtraStavoklis(QWidget* w, const QString& nosaukums) {
+    for (QWidget* l : w->findChildren<QWidget*>(nosaukums)) {
+        if (l->window() != w) continue;
+        if (auto* cb = qobject_cast<QComboBox*>(l)) return cb->currentText();
+        if (auto* b = qobject_cast<QAbstractButton*>(l))
+            return b->isChecked() ? QStringLiteral("ieslēgts") : QStringLiteral("izslēgts");
+    }
+    return QStringLiteral("(nav)");
+}
+
+QString Apsekosana::mainitFiltru(QWidget* w) {
+    ui::Grid* g = saraksts(w);
+    if (!g) return {};
+    const QPointer<QWidget> logs(w);
+    // a few tries: the filter stands among the first fields of a list window
+    int meginajumi = 0;
+    for (QWidget* l : filtraLauki(w)) {
+        if (++meginajumi > 6 || !logs || !logs->isVisible()) break;
+        QPointer<QWidget> p(l);
+        const QString bija = sarakstaSaturs(g);
+        auto* cb = qobject_cast<QComboBox*>(l);
+        const int bijaIndekss = cb ? cb->currentIndex() : -1;
+        QRadioButton* bijaRadio = nullptr;
+        if (qobject_cast<QRadioButton*>(l))
+            for (QRadioButton* r : l->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                if (r->isChecked()) bijaRadio = r;
+        try {
+            mainit(l);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (!logs || !logs->isVisible() || !p) break;
+        g = saraksts(w);
+        if (sarakstaSaturs(g) != bija) return l->objectName();
+        // it narrows nothing: set back
+        try {
+            if (cb)
+                mainit(cb, bijaIndekss);
+            else if (qobject_cast<QCheckBox*>(l))
+                mainit(l);
+            else if (bijaRadio)
+                mainit(bijaRadio);
+        } catch (const std::exception&) {
+        }
+    }
+    // else a field that names itself the list's filter ("Filtrs", "Rādīt tikai atlasi"), which the
+    // window applies when the list is read next
+    for (QWidget* l : filtraLauki(w)) {
+        if (!logs || !logs->isVisible()) break;
+        const auto* b = qobject_cast<QAbstractButton*>(l);
+        const QString kas = l->objectName() + QLatin1Char(' ') + (b ? b->text() : QString());
+        if (!kas.contains(QStringLiteral("filtr"), Qt::CaseInsensitive) &&
+            !kas.contains(QStringLiteral("atlas"), Qt::CaseInsensitive))
+            continue;
+        try {
+            mainit(l);
+        } catch (const std::exception&) {
+            continue;
+        }
+        return l->objectName();
+    }
+    return {};
 }
 
 ui::Grid* Apsekosana::saraksts(QWidget* w) {
@@ -706,11 +837,15 @@ std::vector<std::pair<QObject*, QString>> Apsekosana::rindasKomandas(QWidget* w)
 
 QAbstractItemView* Apsekosana::ierakstuSaraksts(QWidget* w) {
     if (ui::Grid* g = saraksts(w); g && g->model() && g->model()->rowCount() > 0) return g;
-    QTreeView* koks = nullptr;
-    for (QTreeView* t : w->findChildren<QTreeView*>())
-        if (t->window() == w && t->isVisible() && t->model() && t->model()->rowCount() > 0 &&
+    // else its largest tree or plain list with rows (groups, departments, the users, the currency rates)
+    QAbstractItemView* koks = nullptr;
+    for (QAbstractItemView* t : w->findChildren<QAbstractItemView*>()) {
+        if (!qobject_cast<QTreeView*>(t) && !qobject_cast<QListView*>(t)) continue;
+        if (t->window() == w && t->isVisible() && t->isEnabled() && t->model() &&
+            t->model()->rowCount(t->rootIndex()) > 0 &&
             (!koks || t->width() * t->height() > koks->width() * koks->height()))
             koks = t;
+    }
     return koks;
 }
 
@@ -750,6 +885,18 @@ bool Apsekosana::atvertIerakstu(QWidget* w, QAbstractItemView* saraksts, const Q
     if (!labot)
         for (QAction* a : w->findChildren<QAction*>())
             if (a->isEnabled() && ui::opensRecord(a) && !labot) labot = a;
+    // a card on a tab of the window the clerk turns to (the goods card): its tab clicked, and the
+    // list's tab clicked again once the record is done
+    QTabWidget* lapas = nullptr;
+    int kartesLapa = -1;
+    if (!labot)
+        for (QTabWidget* t : w->findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count() && !lapas; ++i)
+                if (t->window() == w && t->isVisible() && t->isTabEnabled(i) &&
+                    ui::opensRecord(t->widget(i)) && !t->widget(i)->isAncestorOf(saraksts)) {
+                    lapas = t;
+                    kartesLapa = i;
+                }
     bool sasniegts = false;
     const int dzilums = dialogi.depth;
     auto citi = dialogi.dialogs;
@@ -766,6 +913,9 @@ bool Apsekosana::atvertIerakstu(QWidget* w, QAbstractItemView* saraksts, const Q
     try {
         if (labot) {
             nospiest(labot);
+        } else if (lapas) {
+            QTest::mouseClick(lapas->tabBar(), Qt::LeftButton, {},
+                              lapas->tabBar()->tabRect(kartesLapa).center());
         } else if (rinda.isValid()) {
             saraksts->scrollTo(rinda);
             QTest::mouseDClick(saraksts->viewport(), Qt::LeftButton, {},
@@ -793,6 +943,13 @@ bool Apsekosana::atvertIerakstu(QWidget* w, QAbstractItemView* saraksts, const Q
     // the list's own window editing in place
     if (w->isVisible() && komanda(w, QStringLiteral("Saglabāt"))) {
         ieraksts(w);
+        if (QPointer<QTabWidget> l(lapas); l && l->isVisible())
+            for (int i = 0; i < l->count(); ++i)
+                if (l->widget(i)->isAncestorOf(saraksts)) {
+                    QTest::mouseClick(l->tabBar(), Qt::LeftButton, {}, l->tabBar()->tabRect(i).center());
+                    QApplication::processEvents();
+                    break;
+                }
         return true;
     }
     return false;
@@ -1178,6 +1335,136 @@ void Apsekosana::datumiUnRitenis(const QString& id, QWidget* forma) {
                         griezas.join(QStringLiteral(", ")));
 }
 
+namespace {
+
+// A button standing beside a line edit on its line, as a picker stands beside the field it fills
+// (in a label's place to its left, or just right of it), with that field.
+QLineEdit* izvelesLauks(QWidget* forma, QAbstractButton* b, const QList<QLineEdit*>& lauki) {
+    static const char* const kKomandas[] = {"Saglabāt", "Aizvērt", "Atcelt", "Jauns", "Dzēst",
+                                            "Labot",    "Drukāt",  "Kopēt",  "OK",    "Izvēlēties"};
+    const QString t = plain(b->text());
+    for (const char* k : kKomandas)
+        if (t.startsWith(QString::fromUtf8(k))) return nullptr;
+    const QRect r(b->mapTo(forma, QPoint(0, 0)), b->size());
+    QLineEdit* best = nullptr;
+    int attalums = 13;
+    for (QLineEdit* e : lauki) {
+        if (!e->isVisible() || e->window() != forma || qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+            continue;
+        const QRect l(e->mapTo(forma, QPoint(0, 0)), e->size());
+        if (l.top() >= r.bottom() || l.bottom() <= r.top()) continue;
+        const int a = l.left() >= r.right()   ? l.left() - r.right()
+                      : r.left() >= l.right() ? r.left() - l.right()
+                                              : 99;
+        if (a < attalums) {
+            attalums = a;
+            best = e;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+QStringList& Apsekosana::izveletie() {
+    static QStringList l;
+    return l;
+}
+
+void Apsekosana::izveleNepatrauc(const QString& id, QWidget* forma) {
+    QPointer<QWidget> f(forma);
+    aktivizet(forma, atbildes.shown);
+    // the date fields, each given a date of its own as the clerk types it
+    struct Datums {
+        QPointer<QWidget> lauks;
+        std::function<QString()> teksts;
+    };
+    std::vector<Datums> datumi;
+    // a date of its own in each field, so a date worked out from another one shows
+    int nr = 0;
+    const auto rakstit = [&](QWidget* lauks) {
+        const QString t = core::today().addDays(40 + 3 * nr++).toString(QStringLiteral("dd.MM.yyyy"));
+        try {
+            lauks->setFocus();
+            if (auto* e = qobject_cast<QLineEdit*>(lauks)) e->selectAll();
+            if (auto* sb = qobject_cast<QAbstractSpinBox*>(lauks)) sb->selectAll();
+            QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : lauks, t);
+            if (QApplication::focusWidget()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+        } catch (const std::exception& x) {
+            atbildes.shown << QString::fromUtf8(x.what());
+        }
+    };
+    for (QLineEdit* e : lauki(forma)) {
+        if (!f || !f->isVisible()) return;
+        if (!e->isVisible() || veids(e) != ui::FieldKind::Date || ui::opensOnEnter(e)) continue;
+        QPointer<QLineEdit> p(e);
+        rakstit(e);
+        datumi.push_back(Datums{e, [p] { return p ? p->text().trimmed() : QString(); }});
+    }
+    for (QAbstractSpinBox* sb : skaitlaLauki(forma)) {
+        if (!f || !f->isVisible()) return;
+        auto* de = qobject_cast<QDateTimeEdit*>(sb);
+        if (!de || !de->isVisible() || !(de->displayedSections() & QDateTimeEdit::DaySection)) continue;
+        QPointer<QDateTimeEdit> p(de);
+        rakstit(de);
+        datumi.push_back(
+            Datums{de, [p] { return p ? p->date().toString(QStringLiteral("dd.MM.yyyy")) : QString(); }});
+    }
+    if (datumi.empty() || !f || !f->isVisible()) return;
+    // the pickers beside the fields
+    std::vector<std::pair<QPointer<QAbstractButton>, QPointer<QLineEdit>>> izveles;
+    for (QAbstractButton* b : forma->findChildren<QAbstractButton*>())
+        if (b->window() == forma && b->isVisible() && b->isEnabled() && !b->isCheckable())
+            if (QLineEdit* e = izvelesLauks(forma, b, forma->findChildren<QLineEdit*>()))
+                izveles.emplace_back(b, e);
+    QStringList parraksti;
+    for (auto& [b, savs] : izveles) {
+        if (!f || !f->isVisible()) break;
+        if (!b || !b->isVisible() || !b->isEnabled()) continue;
+        std::map<QWidget*, QString> bija;
+        for (const Datums& d : datumi)
+            if (d.lauks) bija[d.lauks] = d.teksts();
+        bool izvelejas = false;
+        auto citi = dialogi.dialogs;
+        const int dzilums = dialogi.depth;
+        // the picker's first row chosen with a double click, as the clerk chooses
+        dialogi.dialogs = [&](QWidget* d) {
+            if (izvelejas || dialogi.depth != dzilums + 1) return;
+            QAbstractItemView* saraksts = ierakstuSaraksts(d);
+            if (!saraksts) return;
+            const QList<QPersistentModelIndex> r = pirmasRindas(saraksts, 1);
+            if (r.isEmpty() || !r[0].isValid()) return;
+            izvelejas = true;
+            klikskis(saraksts, r[0]);
+            QTest::mouseDClick(saraksts->viewport(), Qt::LeftButton, {}, saraksts->visualRect(r[0]).center());
+            QApplication::processEvents();
+        };
+        const QSet<QWidget*> logi = redzamie();
+        try {
+            nospiest(b);
+        } catch (const std::exception& x) {
+            atbildes.shown << QString::fromUtf8(x.what());
+        }
+        dialogi.dialogs = citi;
+        for (QWidget* w : redzamie())
+            if (!logi.contains(w) && w != this->forma.get()) w->hide();
+        if (!izvelejas) continue;
+        izveletie() << QStringLiteral("%1>%2").arg(id, describe(b));
+        for (const Datums& d : datumi) {
+            if (!d.lauks || d.lauks == savs) continue;
+            const auto it = bija.find(d.lauks);
+            if (it != bija.end() && d.teksts() != it->second)
+                parraksti << QStringLiteral("%1 in %2 changed the typed %3 \"%4\" to \"%5\"")
+                                 .arg(describe(b), describe(savs), describe(d.lauks), it->second, d.teksts());
+        }
+    }
+    if (!parraksti.isEmpty())
+        atrasti.add(id, QStringLiteral("pick"),
+                    QStringLiteral("a picker overwrote what the clerk typed: ") +
+                        parraksti.join(QStringLiteral("; ")));
+}
+
 void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString& skaitlis, bool saglabat) {
     QPointer<QWidget> f(forma);
     // the failure's row of the error log is written on the log's own connection by design
@@ -1299,7 +1586,17 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
     if (!klusi.isEmpty() && zinas.isEmpty())
         atrasti.add(id, QStringLiteral("input"),
                     QStringLiteral("bad values taken without a word: ") + klusi.join(QStringLiteral(", ")));
-    if (saglabats && !gari.isEmpty() && !saglabasanas.isEmpty())
+    // a save refused for a bad number or date it names refused those, not the long texts
+    bool citaLauka = !saglabasanas.isEmpty();
+    for (const QString& z : saglabasanas) {
+        bool nosauc = false;
+        for (const Ierakstits& i : ierakstiti)
+            if (i.e && i.veids != ui::FieldKind::Text && !ui::readableAs(i.veids, i.e->text()) &&
+                z.contains(QLatin1Char('"') + ui::fieldCaption(i.e) + QLatin1Char('"')))
+                nosauc = true;
+        citaLauka = citaLauka && nosauc;
+    }
+    if (saglabats && !gari.isEmpty() && !saglabasanas.isEmpty() && !citaLauka)
         atrasti.add(id, QStringLiteral("length"),
                     QStringLiteral("300 characters taken where typed, the save refused them (%1): %2")
                         .arg(saglabasanas.value(0).left(120), gari.join(QStringLiteral(", "))));

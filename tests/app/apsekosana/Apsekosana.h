@@ -110,6 +110,7 @@ struct Izkartojums {
     QList<int> kartiba; // the shown columns by logical index, left to right; empty without a list
     QString kartosana;  // the list's ORDER BY, empty without a list
     std::map<QString, QString> rezgi; // every other grid over data: its name → its layout text
+    int paslepta = -1;                // the list's column the clerk hid, by logical index, or -1
 };
 // How what the window shows (`ir`) differs from what the user left (`bija`), one text each.
 QStringList izkartojumaAtskiribas(const Izkartojums& bija, const Izkartojums& ir);
@@ -139,11 +140,19 @@ protected:
     // menu; dialogs and windows these open are checked and closed. Returns what was done.
     QStringList skatitVisu(const QString& id, QWidget* w);
     // Moves and shrinks the window (within the screen), moves the last shown column of its list to the
-    // front and widens the first shown column by its header, as the user's drags end; returns what it
-    // then shows.
+    // front, widens the first shown column by its header and hides the last shown one (the grid's
+    // own hiding, as the clerk's column choice does), as the user's drags end; returns what it then
+    // shows.
     static Izkartojums parkartot(QWidget* w);
-    // What the window shows now; the width of column `kolonna` of its list, when given.
-    static Izkartojums izkartojums(QWidget* w, int kolonna);
+    // What the window shows now; the width of column `kolonna` of its list, when given, and whether
+    // column `paslepta` is still hidden.
+    static Izkartojums izkartojums(QWidget* w, int kolonna, int paslepta = -1);
+    // The list's filter the clerk changes: the first of the window's own check boxes, radio buttons and
+    // combo boxes (by object name) whose change reads the list anew with another select. Changed, it
+    // gives its name; a field that narrows nothing is set back. Empty when the window has none.
+    static QString mainitFiltru(QWidget* w);
+    // What filter field `nosaukums` of window `w` shows ("ieslēgts"/"izslēgts", a combo box's text).
+    static QString filtraStavoklis(QWidget* w, const QString& nosaukums);
     // The window's list as the kit names it (ui::Grid::listOf), when it is over a data set, or null.
     static ui::Grid* saraksts(QWidget* w);
     // On an empty list, the commands that need a row must be grey.
@@ -187,6 +196,12 @@ protected:
     // screen, a bad value never taken without a word, a refused save writes nothing, and a text
     // field longer than its column is stopped where typed rather than by the save.
     void nederigaIevade(const QString& id, QWidget* forma, const QString& skaitlis, bool saglabat = true);
+    // Dates typed into the record's date fields stay when a value is then chosen with one of its
+    // pickers (a button beside a field whose dialog lists what to choose from; its first row is
+    // chosen): a picker fills its own field, never one the clerk typed.
+    void izveleNepatrauc(const QString& id, QWidget* forma);
+    // the records where a value was chosen with a picker over typed dates, for the end of the walk
+    static QStringList& izveletie();
     // Windows shown since `bija` are checked as dialogs of `id` and closed.
     void jaunieLogi(const QString& id, const QSet<QWidget*>& bija);
     static QSet<QWidget*> redzamie();

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSettings>
 #include <algorithm>
 #include <cstdio>
 
@@ -15,6 +16,15 @@ using apsek::Apsekosana;
 using apsek::Vieta;
 
 namespace {
+// Says at the end of a walk how far its rule reached (`teksts` takes the count and the names), and
+// empties the list for the next walk.
+void pastastit(const QString& teksts, QStringList& kur) {
+    if (!kur.isEmpty())
+        std::fprintf(stderr, "%s\n",
+                     teksts.arg(kur.size()).arg(kur.join(QStringLiteral(", "))).toUtf8().constData());
+    kur.clear();
+}
+
 // The rows of a list the save walk opens and saves untouched: a few, as rows differ (an empty
 // discount, a stamp, a kept colour), at a cost the sweep's time allows.
 constexpr int kSaglabajamasRindas = 3;
@@ -54,11 +64,18 @@ class AdminaApsekosana : public Apsekosana, public ::testing::WithParamInterface
 protected:
     // The window, closed (and destroyed where the program lets it go), opened again through its menu
     // row: size, place and the widened column are as the user left them.
+    // The list's filter is changed there as the clerk changes it; where the window keeps it (closing
+    // it then writes a setting it did not write before), the window opened once more shows it so.
     void atkalAtverts(const Vieta& v, const apsek::Izkartojums& bija) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         std::optional<apsek::Izkartojums> ir;
+        QString filtrs, stavoklis;
+        std::map<QString, QString> pirms;
         const QString kluda = atvert(v, [&](QWidget* w) {
-            ir = izkartojums(w, bija.kolonna);
+            ir = izkartojums(w, bija.kolonna, bija.paslepta);
+            pirms = iestatijumi();
+            filtrs = mainitFiltru(w);
+            if (!filtrs.isEmpty()) stavoklis = filtraStavoklis(w, filtrs);
             w->close();
         });
         if (!kluda.isEmpty() || !ir) {
@@ -69,6 +86,42 @@ protected:
         if (!citadi.isEmpty())
             atrasti.add(v.id, QStringLiteral("keep"),
                         QStringLiteral("reopened: ") + citadi.join(QStringLiteral("; ")));
+        if (filtrs.isEmpty()) return;
+        mainitsFiltrs = {filtrs, stavoklis};
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // a window kept open for the next showing writes what it keeps when the program ends
+        if (iestatijumi() == pirms) return;
+        turetsFiltrs = {filtrs, stavoklis};
+        QString redz;
+        atvert(v, [&](QWidget* w) {
+            redz = filtraStavoklis(w, filtrs);
+            w->close();
+        });
+        if (redz != stavoklis)
+            atrasti.add(v.id, QStringLiteral("keep"),
+                        QStringLiteral("reopened: the list's filter %1, left \"%2\", shows \"%3\"")
+                            .arg(filtrs, stavoklis, redz));
+    }
+
+    // The settings of the settings file as they stand, but the windows' sizes, places and grid layouts,
+    // which the rules above hold apart (the main window's own size among them).
+    static std::map<QString, QString> iestatijumi() {
+        std::map<QString, QString> m;
+        QSettings s(reg::file(), QSettings::IniFormat);
+        for (const QString& k : s.allKeys())
+            if (!k.contains(QStringLiteral("/FormSetup/")) && !k.contains(QStringLiteral("/GridSetup/")))
+                m[k] = s.value(k).toString();
+        return m;
+    }
+    std::optional<std::pair<QString, QString>> turetsFiltrs;  // the kept filter field and what it shows
+    std::optional<std::pair<QString, QString>> mainitsFiltrs; // the filter changed, kept or not
+    // the windows whose list's filter was changed, so the end of the walk says how far the rule reached
+    static QStringList& filtri() {
+        static QStringList l;
+        return l;
+    }
+    static void TearDownTestSuite() {
+        pastastit(QStringLiteral("Changed the list's filter of %1 windows: %2"), filtri());
     }
 
     // The window arranged once more and left open, the program ended as it ends (its windows destroyed,
@@ -95,13 +148,34 @@ protected:
         reg::setFile(jauns);
         Galvenais(false);
         std::optional<apsek::Izkartojums> ir;
-        kluda = atvert(v, [&](QWidget* w) { ir = izkartojums(w, bija->kolonna); });
+        QString filtrs;
+        kluda = atvert(v, [&](QWidget* w) {
+            ir = izkartojums(w, bija->kolonna, bija->paslepta);
+            if (mainitsFiltrs) filtrs = filtraStavoklis(w, mainitsFiltrs->first);
+        });
         if (!kluda.isEmpty() || !ir) {
             atrasti.add(v.id, QStringLiteral("restart"),
                         QStringLiteral("it did not open after the restart: ") + kluda);
             return;
         }
-        if (const QStringList citadi = apsek::izkartojumaAtskiribas(*bija, *ir); !citadi.isEmpty())
+        QStringList citadi = apsek::izkartojumaAtskiribas(*bija, *ir);
+        // a filter shown otherwise than left: a fault where the window keeps it, that is, where what
+        // the program writes at its end now differs from what it wrote with the filter left so
+        if (mainitsFiltrs && filtrs != mainitsFiltrs->second) {
+            bool tur = turetsFiltrs.has_value();
+            if (!tur) {
+                const std::map<QString, QString> pirms = iestatijumi();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                AizvertLogus(forma.release());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                tur = iestatijumi() != pirms;
+            }
+            if (tur)
+                citadi << QStringLiteral("the list's filter %1, left \"%2\", shows \"%3\"")
+                              .arg(mainitsFiltrs->first, mainitsFiltrs->second, filtrs);
+        }
+        if (mainitsFiltrs) filtri() << QStringLiteral("%1 (%2)").arg(v.id, mainitsFiltrs->first);
+        if (!citadi.isEmpty())
             atrasti.add(v.id, QStringLiteral("restart"),
                         QStringLiteral("after the restart: ") + citadi.join(QStringLiteral("; ")));
     }
@@ -296,10 +370,7 @@ protected:
     }
 
     static void TearDownTestSuite() {
-        if (!saglabatie().isEmpty())
-            std::fprintf(stderr, "Saved a row untouched in %d windows: %s\n", int(saglabatie().size()),
-                         saglabatie().join(QStringLiteral(", ")).toUtf8().constData());
-        saglabatie().clear();
+        pastastit(QStringLiteral("Saved a row untouched in %1 windows: %2"), saglabatie());
     }
 };
 
@@ -381,10 +452,8 @@ protected:
         return l;
     }
     static void TearDownTestSuite() {
-        if (!parbauditie().isEmpty())
-            std::fprintf(stderr, "Typed bad input into %d records: %s\n", int(parbauditie().size()),
-                         parbauditie().join(QStringLiteral(", ")).toUtf8().constData());
-        parbauditie().clear();
+        pastastit(QStringLiteral("Typed bad input into %1 records: %2"), parbauditie());
+        pastastit(QStringLiteral("Chose with %1 pickers over typed dates: %2"), izveletie());
     }
 };
 
@@ -398,7 +467,8 @@ TEST_P(IevadesApsekosana, BadInputIsRefusedAndEnterMovesOn) {
         darits = true;
         parbauditie() << QStringLiteral("%1 (%2 fields)").arg(id).arg(lauki(forma).size());
         QPointer<QWidget> f(forma);
-        enterUzPrieksu(id, forma);
+        izveleNepatrauc(id, forma);
+        if (f && f->isVisible()) enterUzPrieksu(id, forma);
         if (f && f->isVisible()) datumiUnRitenis(id, forma);
         for (const char* skaitlis : {"abc", "1e99"})
             if (f && f->isVisible()) nederigaIevade(id, forma, QString::fromLatin1(skaitlis));
@@ -429,7 +499,7 @@ TEST_P(IevadesApsekosana, BadInputIsRefusedAndEnterMovesOn) {
             atbildes.piekrist = false;
         }
     });
-    const QSet<QString> noteikumi = {"enter", "input", "name", "engine", "length", "half"};
+    const QSet<QString> noteikumi = {"enter", "input", "name", "engine", "length", "half", "pick"};
     apsek::salidzinat(v.id, kluda.isEmpty() ? noteikumi : QSet<QString>{},
                       kluda.isEmpty() ? noteikumi : QSet<QString>{}, atrasti);
 }

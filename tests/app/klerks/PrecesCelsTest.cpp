@@ -1,7 +1,9 @@
 #include "KlerkaFixture.h"
 #include "platform/db/Sql.h"
 #include <QAbstractButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 // The goods window as a clerk works it: find the item by its name, open its card, change the first
 // sale price, save, and the list shows the new price.
@@ -87,4 +89,39 @@ TEST_F(KlerkaDiena, GoodsWindowFitsASmallScreenWithNothingClipped) {
         EXPECT_LE(preces->height(), 800);
         EXPECT_EQ(testlib::clippedTexts(preces), QStringList());
     }
+}
+
+// A goods card opened on its tab and saved untouched keeps the item's stamps and logs no edit; a name
+// changed there is saved, stamped and logged once.
+TEST_F(KlerkaDiena, GoodsCardSavedUntouchedWritesNothing) {
+    QWidget* preces = Atvert(
+        {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
+    ASSERT_TRUE(preces);
+    testlib::Window p = klerks.on(preces);
+    const int r = p.findRow(QStringLiteral("Baltmaize 500 g"), QStringLiteral("grdN_KLPREC"));
+    ASSERT_GE(r, 0);
+    p.clickRow(r, QStringLiteral("grdN_KLPREC"));
+    auto* lapas = preces->findChild<QTabWidget*>(QStringLiteral("Lappuses"));
+    ASSERT_TRUE(lapas);
+    const auto uzDatiem = [&] {
+        QTest::mouseClick(lapas->tabBar(), Qt::LeftButton, {}, lapas->tabBar()->tabRect(1).center());
+        QApplication::processEvents();
+    };
+    const QString zimogi = QStringLiteral(
+        "SELECT COALESCE(GNOS, '') || '|' || COALESCE(EDITKODS, '-') FROM N_KLPREC WHERE ISN = 7");
+    const QString bija = db::scalar<QString>(c(), zimogi);
+    uzDatiem();
+    p.press(QStringLiteral("btSaveDati"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<QString>(c(), zimogi), bija);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'N_KLPREC'"), 0);
+
+    const int pec = p.findRow(QStringLiteral("Baltmaize 500 g"), QStringLiteral("grdN_KLPREC"));
+    ASSERT_GE(pec, 0);
+    p.clickRow(pec, QStringLiteral("grdN_KLPREC"));
+    uzDatiem();
+    p.type(QStringLiteral("GNOS"), QStringLiteral("Baltmaize 600 g"));
+    p.press(QStringLiteral("btSaveDati"));
+    EXPECT_EQ(db::scalar<QString>(c(), zimogi), QStringLiteral("Baltmaize 600 g|ADMIN"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'N_KLPREC'"), 1);
 }

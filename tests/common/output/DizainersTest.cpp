@@ -4,9 +4,11 @@
 #include "common/output/Excelexport.h"
 #include "common/output/UzlimjuDati.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/Texts.h"
 #include "platform/db/MemTable.h"
 #include "tests/testlib/Biblioteka2Fixture.h"
 #include "tests/testlib/StandIn.h"
+#include "tests/testlib/Valoda.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(DizainersDb, DataFileLoadsBackAndTheDesignerGetsFourArguments) {
+TEST_F(DizainersDb, DataFileLoadsBackAndTheDesignerGetsItsArguments) {
     ASSERT_TRUE(QFile::copy(KORVELA_STANDIN, KorvelaFails()));
     const QString datuFails =
         QRDesignReport(c(), kind4(), nullptr, 1, false, 0, 0, "Etiketes.qr2", "", false, radit);
@@ -56,11 +58,12 @@ TEST_F(DizainersDb, DataFileLoadsBackAndTheDesignerGetsFourArguments) {
 
     ASSERT_TRUE(gaidit(mape.file("data.txt")));
     const QList<QByteArray> args = lasit(mape.file("args.txt")).split('\n');
-    ASSERT_EQ(args.size(), 5); // four lines and the empty tail
+    ASSERT_EQ(args.size(), 6); // five lines and the empty tail
     EXPECT_EQ(args[0], "-\"Etiketes.qr2\"");
     EXPECT_EQ(args[1], "-\"\"");
     EXPECT_EQ(args[2], "-\"" + QDir::toNativeSeparators(datuFails).toUtf8() + "\"");
     EXPECT_EQ(args[3], "-3");
+    EXPECT_EQ(args[4], "-LV"); // the session's language
 
     // the file holds the source's fields and values, then the added ones
     db::DataSet src(c());
@@ -109,6 +112,33 @@ TEST_F(DizainersDb, DataFileLoadsBackAndTheDesignerGetsFourArguments) {
     EXPECT_EQ(lasit(mape.file("args.txt")).split('\n').value(3), "-4");
     EXPECT_EQ(lasit(mape.file("args.txt")).split('\n').value(1), "-\"/x/out.pdf\"");
     EXPECT_TRUE(lasit(mape.file("data.txt")).endsWith("\n2\n"));
+}
+
+// From an English session the designer is told the language, and finds beside its data file the
+// English rows of its own windows and of the platform's, not those of the main program's windows.
+TEST_F(DizainersDb, TheDesignerGetsTheSessionsLanguageAndItsTexts) {
+    ASSERT_TRUE(QFile::copy(KORVELA_STANDIN, KorvelaFails()));
+    exec("INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, EN, RU) VALUES ('KV', "
+         "'TKorvelaRedaktors', 'Saglabat', 'Saglabāt', 'Save', 'Сохранить')");
+    exec("INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, EN, RU) VALUES ('KV', "
+         "'ReportPreview', 'btPrint', 'Drukāt', 'Print', 'Печать')");
+    exec("INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, EN, RU) VALUES ('KV', "
+         "'TApmaksas', 'btSave', 'Saglabāt', 'Save payment', 'Сохранить')");
+    testlib::IzveletiesValodu(*MainFormDati, QStringLiteral("EN"));
+    const QString datuFails =
+        QRDesignReport(c(), kind4(), nullptr, 1, false, 0, 0, "Etiketes.qr2", "", false, radit);
+    NotiritTulkosanu();
+    ASSERT_TRUE(gaidit(mape.file("data.txt")));
+    EXPECT_EQ(lasit(mape.file("args.txt")).split('\n').value(4), "-EN");
+    const QString teksti = QFileInfo(datuFails).dir().filePath(QStringLiteral("Korvela.EN.tsv"));
+    EXPECT_EQ(QFileInfo(teksti).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    QStringList rindas;
+    for (const core::TextRow& r : core::readTextRows(teksti))
+        rindas << r.form + QLatin1Char('/') + r.key + QLatin1Char('/') + r.latvian + QLatin1Char('/') +
+                      r.text;
+    rindas.sort();
+    EXPECT_EQ(rindas, (QStringList{"ReportPreview/btPrint/Drukāt/Print",
+                                   "TKorvelaRedaktors/Saglabat/Saglabāt/Save"}));
 }
 
 TEST_F(DizainersDb, CopiesFollowTheQuantityAndMissingColumnsStayEmpty) {

@@ -1,7 +1,9 @@
 #include "DbTestTables.h"
+#include "platform/core/Texts.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <ctime>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,21 @@ TEST_F(DbLayer, RepeatedAndUnknownParameters) {
     ins.exec();
     EXPECT_EQ(count(*conn, QStringLiteral("WHERE CENA = 7 AND SUMMA = 7")), 1);
     EXPECT_THROW(ins.setParam(u"NAV", 1), db::Error);
+    // by index: a repeated name is one parameter, an index past the names is refused, and a value set
+    // once stays for the next runs until it is changed
+    ASSERT_EQ(ins.paramIndex(u"n"), 1);
+    EXPECT_EQ(ins.paramIndex(u"NAV"), -1);
+    EXPECT_THROW(ins.setParam(2, 1), db::Error);
+    ins.setParam(ins.paramIndex(u"X"), "b").setParam(1, 8.5).exec();
+    ins.setParam(0, "c").exec();
+    EXPECT_EQ(count(*conn, QStringLiteral("WHERE GNOS IN ('b', 'c') AND CENA = 8.5 AND SUMMA = 8.5")), 2);
+    // a new text keeps the values of the names it still uses, and the rest start NULL
+    ins.setSql(QStringLiteral("INSERT INTO T (GNOS, CENA, SUMMA) VALUES (:Y, :N, :N)"));
+    ins.exec();
+    EXPECT_EQ(count(*conn, QStringLiteral("WHERE GNOS IS NULL AND CENA = 8.5")), 1);
+    ins.clearParams();
+    ins.exec();
+    EXPECT_EQ(count(*conn, QStringLiteral("WHERE GNOS IS NULL AND CENA IS NULL")), 1);
     // dialect 1 divides as real numbers and compares 'dd.mm.yyyy' texts with dates
     EXPECT_DOUBLE_EQ(db::scalar<double>(*conn, QStringLiteral("SELECT 7/2 FROM RDB$DATABASE")), 3.5);
     EXPECT_EQ(db::scalar<int>(
@@ -179,6 +196,32 @@ TEST_F(DbLayer, BoundTextLongerThanItsColumnGivesAClerkMessage) {
                   QStringLiteral("Ierakstu nevar saglabāt: teksts ir par garu laukam (atļauts 60 simbolu)."));
         EXPECT_TRUE(e.detail().contains(QStringLiteral("INSERT INTO T"))) << e.detail().toStdString();
     }
+}
+
+// In an English session the refused row is told in English, with the table's name, though the
+// translation reads the very connection the statement failed on while the message is being made.
+TEST_F(DbLayer, RefusedRowsAreToldInTheSessionsLanguage) {
+    QStringList jautati;
+    core::setTranslator([&](const QString& form, const QString& key, const QString& lv) -> QString {
+        jautati << form + QLatin1Char('.') + key;
+        db::scalar<int>(*conn, QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE"));
+        if (key == u"Duplicate")
+            return QStringLiteral("The record cannot be saved: such a record already exists%1.");
+        if (key == u"WhereTable") return QStringLiteral(" (table %1)");
+        return lv;
+    });
+    const auto atpakal = qScopeGuard([] { core::setTranslator({}); });
+    Query(*conn, QStringLiteral("INSERT INTO T (ISN, GNOS) VALUES (21, 'a')")).exec();
+    try {
+        Query(*conn, QStringLiteral("INSERT INTO T (ISN, GNOS) VALUES (21, 'b')")).exec();
+        ADD_FAILURE();
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("The record cannot be saved: such a record already exists (table T)."));
+        EXPECT_TRUE(e.isDuplicateKey());
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("INSERT INTO T"))) << e.detail().toStdString();
+    }
+    EXPECT_EQ(jautati, (QStringList{"Db.Duplicate", "Db.WhereTable"}));
 }
 
 TEST_F(DbLayer, TwoConnectionsInsertingAtOnceGetTheirOwnKeys) {

@@ -1,11 +1,15 @@
 #include "ReportTestUtil.h"
 
+#include "platform/core/Texts.h"
 #include "platform/report/Preview.h"
+#include "platform/ui/FileDialogs.h"
 #include "tests/testlib/WindowDriver.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -63,4 +67,50 @@ TEST(ReportPreviewLayout, NoCaptionIsClipped) {
     r.preview();
     setPreviewRunner([](PreviewDialog&) {});
     EXPECT_EQ(seen, (QStringList{"Lapa 14 no 14", "Nav lapu"}));
+}
+
+// In a Russian session the preview's title, tool bar, page label and its save dialog's title and
+// filter names come from the session's rows (Russian words are longer: still none clipped); the
+// report's title is found by its wording.
+TEST(ReportPreviewLayout, SpeaksTheSessionsLanguage) {
+    TestFont font;
+    const std::vector<core::TextRow> krieviski = {
+        {"ReportPreview", "btWholePage", "Visa lapa", "Страница целиком"},
+        {"ReportPreview", "btPageWidth", "Lapas platums", "По ширине страницы"},
+        {"ReportPreview", "btPrint", "Drukāt", "Печать"},
+        {"ReportPreview", "btSave", "Saglabāt", "Сохранить"},
+        {"ReportPreview", "btClose", "Aizvērt", "Закрыть"},
+        {"ReportPreview", "PageOf", "Lapa %1 no %2", "Страница %1 из %2"},
+        {"ReportPreview", "SaveTitle", "Saglabāt atskaiti", "Сохранить отчёт"},
+        {"ReportPreview", "PdfFiles", "PDF fails", "Файл PDF"},
+        {"ReportPreview", "ExcelFiles", "Excel fails", "Файл Excel"},
+        {"ReportPreview", "TextFiles", "Teksta fails", "Текстовый файл"},
+        {"TPardosana", "Title", "Pārdošana", "Продажи"},
+    };
+    core::setTranslator(core::translatorOf(krieviski));
+    const auto atpakal = qScopeGuard([] { core::setTranslator({}); });
+    ui::ScriptedFiles faili;
+    MemRows rows;
+    reptest::fillSales(rows);
+    Report r;
+    r.rows = &rows;
+    r.title = "Pārdošana";
+    r.addBand(BandKind::Detail, "det", 6)->addField("nos", 0, 0, 60, 5, "NOS");
+    QStringList redzets;
+    setPreviewRunner([&](PreviewDialog& dlg) {
+        testlib::showAndSettle(&dlg);
+        redzets << dlg.windowTitle() << dlg.findChild<QLabel*>("pageLabel")->text();
+        for (const char* b : {"btWholePage", "btPageWidth", "btPrint", "btSave", "btClose"})
+            redzets << dlg.findChild<QPushButton*>(b)->text();
+        EXPECT_EQ(testlib::clippedTexts(&dlg), QStringList());
+        dlg.saveAs();
+        dlg.hide();
+    });
+    r.preview();
+    setPreviewRunner([](PreviewDialog&) {});
+    EXPECT_EQ(redzets, (QStringList{"Продажи", "Страница 1 из 1", "Страница целиком", "По ширине страницы",
+                                    "Печать", "Сохранить", "Закрыть"}));
+    ASSERT_EQ(faili.asked.size(), 1u);
+    EXPECT_EQ(faili.asked[0].title, QStringLiteral("Сохранить отчёт"));
+    EXPECT_EQ(faili.asked[0].filter, QStringLiteral("Файл PDF|*.pdf|Файл Excel|*.xlsx|Текстовый файл|*.txt"));
 }

@@ -226,6 +226,29 @@ TEST_F(Apvienosana, ARefusedStatementUndoesTheMergeAndOptionalTablesMoveWhereThe
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = %1").arg(s)), 1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'PRC.APV.'")),
               zurnals0 + 1);
+    // refused while its lines moved, and while their ledger rows moved by set: either way the ledger's
+    // triggers stand again for the saves that follow on the transaction
+    const auto stav = [&] {
+        return db::scalar<QString>(
+            c(),
+            QStringLiteral("SELECT COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_KOPA'), "
+                           "'') || COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', "
+                           "'ZOVADE_KUSTIBAS_PARBUVE'), '') FROM RDB$DATABASE"));
+    };
+    EXPECT_EQ(stav(), QString());
+    sql(QStringLiteral("DROP TRIGGER TEST_ATTEIKT"));
+    sql(QStringLiteral(
+            "CREATE TRIGGER TEST_ATTEIKT FOR O_KUSTIBAS BEFORE UPDATE AS BEGIN IF (NEW.ISPRECE = %1) "
+            "THEN NEW.DAUDZUMS = 1 / (NEW.ISPRECE - NEW.ISPRECE); END")
+            .arg(t));
+    // a ledger row of the source for the refusal to meet
+    sql(QStringLiteral(
+            "INSERT INTO O_KUSTIBAS (ISPRECE, ISNODALA, DATUMS, VEIDS, ISRINDA, DAUDZUMS, NELEGALIZ, "
+            "ISSERTIF) VALUES (%1, 1, '01.01.2026', 2, -1, -1, 'F', 0)")
+            .arg(s));
+    EXPECT_ANY_THROW(Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Prece, s, t, {true, false}));
+    EXPECT_EQ(atsauces(V::Prece, s), bija);
+    EXPECT_EQ(stav(), QString());
 
     sql(QStringLiteral("DROP TRIGGER TEST_ATTEIKT"));
     Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Prece, s, t, {true, false});

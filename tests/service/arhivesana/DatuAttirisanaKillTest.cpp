@@ -112,17 +112,24 @@ protected:
         schema::fillDemo(c());
         c().shared().commitRetaining();
     }
-    // The ledger's month rows an uninterrupted run of `darbs` writes: the writes the kill points
-    // are taken among.
+    // The writes the kill points are taken among: the reduction's ledger month rows, a merge's moved
+    // ledger rows (its sums move by set, in a few statements).
+    static std::pair<QString, const char*> Rakstijums(const QString& darbs) {
+        if (darbs == QLatin1String("attirit")) return {QStringLiteral("O_KUSTIBU_MENESI"), "INSERT"};
+        return {QStringLiteral("O_KUSTIBAS"), "UPDATE"};
+    }
+    // The writes of an uninterrupted run of `darbs`.
     int Rakstijumi(const QString& darbs) {
-        testlib::apturetRakstot(c(), QStringLiteral("O_KUSTIBU_MENESI"), "INSERT", -1);
+        const auto [tabula, notikums] = Rakstijums(darbs);
+        testlib::apturetRakstot(c(), tabula, notikums, -1);
         Darbs(c(), darbs);
         c().shared().commitRetaining();
         return testlib::apturetasRindas(c());
     }
-    // `darbs` in a second workstation, killed while it writes its `n`-th month row.
+    // `darbs` in a second workstation, killed while it makes its `n`-th write.
     void Nogalinat(const QString& darbs, int n) {
-        testlib::apturetRakstot(c(), QStringLiteral("O_KUSTIBU_MENESI"), "INSERT", n);
+        const auto [tabula, notikums] = Rakstijums(darbs);
+        testlib::apturetRakstot(c(), tabula, notikums, n);
         auto cits = z->tdb.connect();
         testlib::NogalinamsBerns berns(QStringLiteral("NogalinataisBerns.*"),
                                        {{QStringLiteral("ZOVADE_NOGALINAT_DB"), z->tdb.path()},
@@ -146,7 +153,8 @@ protected:
     // a further run changes nothing.
     void NogalinatUnAtkartot(const QString& darbs) {
         const int visi = Rakstijumi(darbs);
-        ASSERT_GT(visi, 20);
+        // enough writes for three kill points apart from each other
+        ASSERT_GT(visi, 10);
         const QString pilns = Nospiedums();
         AtlikumiKaParbuve();
         for (int procenti : {10, 50, 90}) {

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace db {
+class Connection;
+}
+
+// While it lives, the lines' ledger triggers leave the lines written on the connection's shared
+// transaction alone (the context variable ZOVADE_KUSTIBAS_KOPA) and the job writes their ledger rows and
+// sums itself, a few statements for a whole item: each moved line re-deriving its own rows through its
+// header and writing its own sum rows made a merge of a goods item with many lines take a minute. Made
+// after the unit's save scope, inside it, so it clears the variable before the scope ends; the sums are
+// folded by the job's KustibuSummasSalocitVelak as those the triggers write.
+//
+//     db::SaveScope save(c);
+//     {
+//         KustibasKopa kopa(c);
+//         kopa.ParvietotPreci(no, uz);
+//         ... UPDATE the lines of kinds 1-6 ...
+//     }
+//     save.commit();
+class KustibasKopa {
+public:
+    explicit KustibasKopa(db::Connection& c);
+    ~KustibasKopa();
+    KustibasKopa(const KustibasKopa&) = delete;
+    KustibasKopa& operator=(const KustibasKopa&) = delete;
+
+    // Moves the ledger rows of goods `no` and its sums to goods `uz`, before their lines of the ledger's
+    // kinds 1-6 are moved. A count's row takes its value from the goods' VAT rate, so the counted lines are
+    // moved outside the hold, by their triggers.
+    void ParvietotPreci(int no, int uz);
+
+private:
+    void iestatit(const char* mainigais, bool ieslegts);
+    db::Connection& m_c;
+    bool m_pieder = false;
+    bool m_parbuve = false; // the ledger's sums trigger is standing aside
+};

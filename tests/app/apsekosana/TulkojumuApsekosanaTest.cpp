@@ -1,0 +1,267 @@
+#include "Apsekosana.h"
+#include "platform/db/Sql.h"
+#include "tests/testlib/Valoda.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QTreeView>
+
+using apsek::Apsekosana;
+using apsek::Vieta;
+
+namespace {
+
+// Proper names a window shows the same in every language: the programs', the peers' and the
+// authorities' own names.
+const QStringList& ipasvardi() {
+    static const QStringList v = [] {
+        QStringList out;
+        QFile f(QString::fromLocal8Bit(qgetenv("ZOVADE_SOURCE_DIR")) +
+                QStringLiteral("/tests/app/apsekosana/tulkojumu_ipasvardi.txt"));
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray& l : f.readAll().split('\n'))
+                if (const QString t = QString::fromUtf8(l).trimmed(); !t.isEmpty() && !t.startsWith(u'#'))
+                    out << t;
+        std::sort(out.begin(), out.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        return out;
+    }();
+    return v;
+}
+
+// The texts the windows still show in Latvian, set by their code past the translation: "LANG window:
+// text" lines of tulkojumi_vel_trukst.txt, each taken off once its window translates it.
+const QSet<QString>& velTrukst() {
+    static const QSet<QString> v = [] {
+        QSet<QString> out;
+        QFile f(QString::fromLocal8Bit(qgetenv("ZOVADE_SOURCE_DIR")) +
+                QStringLiteral("/tests/app/apsekosana/tulkojumi_vel_trukst.txt"));
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray& l : f.readAll().split('\n'))
+                if (const QString t = QString::fromUtf8(l); !t.trimmed().isEmpty() && !t.startsWith(u'#'))
+                    out << t;
+        return out;
+    }();
+    return v;
+}
+
+// A text that is a figure, a code or a mark, not wording: fewer than two letters side by side.
+bool navVardu(const QString& t) {
+    static const QRegularExpression vards(QStringLiteral("\\p{L}\\p{L}"));
+    return !vards.match(t).hasMatch();
+}
+
+// The wording a window or dialog shows by itself, whoever set it: its title, labels, buttons, frames,
+// tabs, column titles, status line, menus and tool-bar commands, and their tool tips; not what fields,
+// lists and pickers hold (that is data).
+QStringList redzamais(QWidget* w) {
+    QStringList out{w->windowTitle()};
+    const auto ar = [&out](const QString& t, const QString& padoms) {
+        out << QString(t).remove(QLatin1Char('&')).trimmed() << padoms.trimmed();
+    };
+    const auto izvelne = [&](QAction* a, const auto& pati) -> void {
+        if (!a->isVisible() || a->isSeparator()) return;
+        ar(a->text(), a->toolTip() == QString(a->text()).remove(QLatin1Char('&')) ? QString() : a->toolTip());
+        if (a->menu())
+            for (QAction* r : a->menu()->actions())
+                pati(r, pati);
+    };
+    for (QWidget* x : w->findChildren<QWidget*>()) {
+        if (!x->isVisible() || x->window() != w) continue;
+        if (auto* l = qobject_cast<QLabel*>(x))
+            ar(l->text(), l->toolTip());
+        else if (auto* b = qobject_cast<QAbstractButton*>(x))
+            ar(b->text(), b->toolTip());
+        else if (auto* g = qobject_cast<QGroupBox*>(x))
+            ar(g->title(), g->toolTip());
+        else if (auto* t = qobject_cast<QTabWidget*>(x))
+            for (int i = 0; i < t->count(); ++i)
+                ar(t->tabText(i), t->tabToolTip(i));
+        else if (auto* s = qobject_cast<QStatusBar*>(x))
+            out << s->currentMessage();
+        else if (auto* v = qobject_cast<QTableView*>(x); v && v->model())
+            for (int i = 0; i < v->model()->columnCount(); ++i) {
+                if (v->isColumnHidden(i)) continue;
+                out << v->model()->headerData(i, Qt::Horizontal).toString().replace(u'\n', u' ');
+            }
+        else if (auto* tr = qobject_cast<QTreeView*>(x); tr && tr->model() && !tr->isHeaderHidden())
+            for (int i = 0; i < tr->model()->columnCount(); ++i)
+                out << tr->model()->headerData(i, Qt::Horizontal).toString().replace(u'\n', u' ');
+        else if (auto* m = qobject_cast<QMenuBar*>(x))
+            for (QAction* a : m->actions())
+                izvelne(a, izvelne);
+        else if (auto* tb = qobject_cast<QToolBar*>(x))
+            for (QAction* a : tb->actions())
+                izvelne(a, izvelne);
+        else if (!x->toolTip().isEmpty())
+            out << x->toolTip().trimmed();
+    }
+    out.removeAll(QString());
+    out.removeDuplicates();
+    return out;
+}
+
+class TulkojumuApsekosana : public Apsekosana,
+                            public ::testing::WithParamInterface<std::tuple<Vieta, const char*>> {
+protected:
+    // The firm's own names, wherever a window shows them: what its records are called.
+    void lasitDatus() {
+        for (const char* sql :
+             {"SELECT GNOS FROM N_KLIENT", "SELECT GNOS FROM N_DEPART", "SELECT GNOS FROM N_PRGRUP",
+              "SELECT GNOS FROM N_KLPREC", "SELECT GNOS FROM N_AGENTS", "SELECT ISIORGNOS FROM N_ISI",
+              "SELECT ISIORGADR FROM N_ISI", "SELECT GNOS FROM N_VALUTA", "SELECT GNOS FROM N_MERVIEN"}) {
+            try {
+                db::Query q(c(), QString::fromLatin1(sql));
+                for (q.open(); !q.eof(); q.next())
+                    if (const QString v = q.field(0).asString().trimmed(); v.size() > 1) dati << v;
+            } catch (const core::Error&) {
+                // a table the demonstration firm does not fill names nothing
+            }
+        }
+        // the names the firm gave its sixteen prices
+        QStringList cenas;
+        for (int n = 1; n <= 16; ++n)
+            cenas << QStringLiteral("ISICENA%1NOS").arg(n);
+        db::Query q(c(),
+                    QStringLiteral("SELECT ") + cenas.join(QLatin1Char(',')) + QStringLiteral(" FROM N_ISI"));
+        for (q.open(); !q.eof(); q.next())
+            for (int n = 0; n < 16; ++n)
+                if (const QString v = q.field(n).asString().trimmed(); v.size() > 1) dati << v;
+        dati << ipasvardi();
+        std::sort(dati.begin(), dati.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    }
+
+    // A text still in its Latvian wording: one holding a letter only Latvian writes, or one the
+    // language rows hold as Latvian that no row gives as the language's wording.
+    bool latviski(const QString& teksts, const QString& kolonna) {
+        QString bez = teksts;
+        for (const QString& d : dati)
+            bez.replace(d, QStringLiteral(" "));
+        if (navVardu(bez)) return false;
+        static const QRegularExpression burti(QStringLiteral("[āčēģīķļņšūžĀČĒĢĪĶĻŅŠŪŽ]"));
+        if (burti.match(bez).hasMatch()) return true;
+        const QString t = bez.trimmed();
+        if (const auto i = zinami.constFind(t); i != zinami.cend()) return *i;
+        const bool ir = db::scalar<int>(c(),
+                                        QStringLiteral("SELECT COUNT(*) FROM N_VALODAS WHERE LV = :T AND NOT "
+                                                       "EXISTS (SELECT 1 FROM N_VALODAS W WHERE W.%1 = :T)")
+                                            .arg(kolonna),
+                                        {{QStringLiteral("T"), t.left(200)}}) > 0;
+        zinami.insert(t, ir);
+        return ir;
+    }
+
+    // The window walked in `valoda` by the view-only user (so no command writes): what it, each dialog
+    // its commands open, each message and each file dialog shows in Latvian, as "where: text".
+    QStringList staigat(const Vieta& v, const QString& valoda) {
+        const QString kolonna = valoda == QLatin1String("RU") ? QStringLiteral("RU") : QStringLiteral("EN");
+        testlib::IzveletiesValodu(z->dati, valoda);
+        Galvenais(true);
+        // a row that no right reaches is not on a view-only user's menu at all
+        if (!v.izvelne.isEmpty())
+            if (QAction* a = forma->Item(v.izvelne); a && !a->isVisible()) return {};
+        atbildes.shown.clear();
+        QStringList atrasti;
+        const auto parbaudit = [&](const QString& kur, QWidget* w) {
+            for (const QString& t : redzamais(w))
+                if (latviski(t, kolonna))
+                    atrasti << valoda + QLatin1Char(' ') + kur + QStringLiteral(": ") + t;
+        };
+        int logaDzilums = 0;
+        dialogi.dialogs = [&](QWidget* d) {
+            const QString id = v.id + QLatin1Char('>') +
+                               (d->objectName().isEmpty() ? QString::fromLatin1(d->metaObject()->className())
+                                                          : d->objectName());
+            parbaudit(id, d);
+            if (dialogi.depth > logaDzilums && dialogi.depth <= logaDzilums + 2) spiestVisu(id, d);
+        };
+        const size_t failuBija = klerks.filesAsked().size();
+        const QString kluda = atvert(v, [&](QWidget* w) {
+            logaDzilums = dialogi.depth;
+            parbaudit(v.id, w);
+            spiestVisu(v.id, w);
+        });
+        dialogi.dialogs = nullptr;
+        if (!kluda.isEmpty())
+            atrasti << valoda + QLatin1Char(' ') + v.id + QStringLiteral(" did not open: ") + kluda;
+        for (const QString& zina : atbildes.shown)
+            if (latviski(zina, kolonna))
+                atrasti << valoda + QLatin1Char(' ') + v.id + QStringLiteral(" message: ") + zina;
+        for (size_t i = failuBija; i < klerks.filesAsked().size(); ++i) {
+            const auto& f = klerks.filesAsked()[i];
+            QStringList teksti{f.title};
+            const QStringList filtrs = f.filter.split(QLatin1Char('|'));
+            for (int k = 0; k < filtrs.size(); k += 2)
+                teksti << filtrs[k];
+            for (const QString& t : teksti)
+                if (latviski(t, kolonna))
+                    atrasti << valoda + QLatin1Char(' ') + v.id + QStringLiteral(" file dialog: ") + t;
+        }
+        return atrasti;
+    }
+
+    QStringList dati;
+    QHash<QString, bool> zinami;
+};
+
+} // namespace
+
+// After an English or a Russian login every window the sweep opens, each dialog its commands open, each
+// message it says and each file dialog it asks with speaks that language: no caption, label, column
+// title, tool tip, menu row or message is left in its Latvian wording. What the firm's data holds
+// (names, numbers, codes) and the proper names of tulkojumu_ipasvardi.txt are not wording; the texts
+// windows still set past the translation are held to tulkojumi_vel_trukst.txt, which only shrinks. With
+// ZOVADE_VALODAS_SARAKSTS set the texts found are added to that file, one a line, for the translator.
+TEST_P(TulkojumuApsekosana, LeavesNoLatvianText) {
+    const Vieta& v = std::get<0>(GetParam());
+    skatitajs = true;
+    if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
+    lasitDatus();
+    pasreizejais = v.id;
+    const QStringList atrasti = staigat(v, QString::fromLatin1(std::get<1>(GetParam())));
+    if (const QByteArray cels = qgetenv("ZOVADE_VALODAS_SARAKSTS"); !cels.isEmpty()) {
+        QFile out(QString::fromLocal8Bit(cels));
+        if (out.open(QIODevice::WriteOnly | QIODevice::Append))
+            for (const QString& a : atrasti)
+                out.write((QString(a).replace(u'\n', QStringLiteral("\\n")) + u'\n').toUtf8());
+    }
+    // what a window still says in Latvian today is listed, so the list only shrinks
+    const QString valoda = QString::fromLatin1(std::get<1>(GetParam()));
+    const QString sakums = valoda + QLatin1Char(' ') + v.id;
+    QStringList jauni, vairsNe;
+    for (const QString& a : atrasti)
+        if (!velTrukst().contains(QString(a).replace(u'\n', QStringLiteral("\\n")))) jauni << a;
+    for (const QString& l : velTrukst())
+        if ((l.startsWith(sakums + QLatin1Char(':')) || l.startsWith(sakums + QLatin1Char('>')) ||
+             l.startsWith(sakums + QLatin1Char(' '))) &&
+            !atrasti.contains(QString(l).replace(QStringLiteral("\\n"), QStringLiteral("\n"))))
+            vairsNe << l;
+    EXPECT_EQ(jauni, QStringList()) << "texts still in Latvian";
+    EXPECT_EQ(vairsNe, QStringList()) << "translated now: take them off tulkojumi_vel_trukst.txt";
+}
+
+namespace {
+std::string vardsValoda(const ::testing::TestParamInfo<std::tuple<Vieta, const char*>>& i) {
+    return apsek::nosaukums({std::get<0>(i.param), i.index}) + "_" + std::get<1>(i.param);
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Izvelne, TulkojumuApsekosana,
+                         ::testing::Combine(::testing::ValuesIn(apsek::izvelnesRindas()),
+                                            ::testing::Values("EN", "RU")),
+                         vardsValoda);
+INSTANTIATE_TEST_SUITE_P(Logi, TulkojumuApsekosana,
+                         ::testing::Combine(::testing::ValuesIn(apsek::registraLogi()),
+                                            ::testing::Values("EN", "RU")),
+                         vardsValoda);
