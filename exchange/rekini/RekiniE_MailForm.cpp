@@ -162,18 +162,21 @@ QString TRekiniE_Mail::btSutitClick() {
     const QStringList adreses = atzimetas();
     const bool bija = !adreses.isEmpty();
     bool pedejais = false;
-    QString kluda;
+    QStringList nenosutitas;
     if (bija) ui::waitForFile(pielikums, 4000);
     for (const QString& adrese : adreses) {
         raditSutisanu(adrese);
         pedejais = pasts.SendEMail(pielikums, vestule, adrese, xlsx, tema) >= 0;
-        if (!pedejais) kluda = QStringLiteral("Nav nosūtīts uz ") + adrese;
+        if (!pedejais) nenosutitas << adrese;
     }
     // the document counts as sent when its last address got the letter
     if (bija && pedejais) AtzimetNosutitu(*m_vide.c, DokumentaVeids, DokumentaIsn);
     close();
     if (!bija) return QStringLiteral("Nav atzīmēta neviena adrese");
-    return pedejais ? QString() : kluda;
+    // a letter that did not go out is never reported as sent, though the document may count as sent
+    return nenosutitas.isEmpty()
+               ? QString()
+               : QStringLiteral("Nav nosūtīts uz ") + nenosutitas.join(QStringLiteral(", "));
 }
 
 TRekiniE_Mail* GetRekiniE_Mail(QWidget* owner, const SesijasVide& vide) {
@@ -209,10 +212,18 @@ QStringList SutitRekinusEpasta(QWidget* owner, const SesijasVide& vide, int veid
                     w->DokumentaIsn = int(d);
                     w->FormShow();
                     const QString k = w->btSutitClick();
-                    if (!k.isEmpty()) kludas << k;
+                    // named by the document's number, as the clerk finds it in the register
+                    if (!k.isEmpty())
+                        kludas << LasitAdresatus(*vide.c, veids, int(d)).numurs.trimmed() +
+                                      QStringLiteral(": ") + k;
                 }
             },
             ui::ShowJob::WhenLong);
+        // without the window nothing else would tell the clerk which documents did not go out
+        if (!kludas.isEmpty())
+            ui::msg().show(TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("Nenosutiti1"),
+                                         QStringLiteral("Nav nosūtīti:")) +
+                           QLatin1Char('\n') + kludas.join(QLatin1Char('\n')));
         if (!beigts)
             kludas << TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("Partraukts"),
                                     QStringLiteral("Pārtraukts"));

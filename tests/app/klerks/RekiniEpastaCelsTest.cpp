@@ -30,6 +30,14 @@
 
 namespace {
 
+// The firm's mail settings pointed at the test's SMTP server on 127.0.0.1, no password.
+void LokalaisPasts(db::Connection& c, int port) {
+    db::Query q(c, QStringLiteral("UPDATE N_ISI SET ISIHOST_MY='127.0.0.1', ISIUSER_MAIL='birojs', "
+                                  "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=:P"));
+    q.setParam(u"P", port);
+    q.exec();
+}
+
 // The order invoice's stored choice (the second form) and the letter's template in `mape`.
 void PasutijumuVestules(const QString& mape) {
     reg::RegKey r;
@@ -47,11 +55,7 @@ class RekiniEpastaCels : public KlerkaDiena {
 protected:
     void Sagatavot(int port, const QString& mail1, const QString& mail2, const QString& eRekini,
                    int ftpTips) {
-        db::Query(c(),
-                  QStringLiteral("UPDATE N_ISI SET ISIHOST_MY='127.0.0.1', ISIUSER_MAIL='birojs', "
-                                 "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=%1")
-                      .arg(port))
-            .exec();
+        LokalaisPasts(c(), port);
         r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
         ASSERT_TRUE(r);
         p = r->Dati->TekosaPavadzime();
@@ -367,10 +371,7 @@ TEST_F(KlerkaDiena, SenderChoicesInTheLoginsLanguage) {
 // PDF to the client's address, the order marked sent.
 TEST_F(KlerkaDiena, OrderInvoiceByMailWithoutTheWindow) {
     testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
-    db::Query(c(), QStringLiteral("UPDATE N_ISI SET ISIHOST_MY='127.0.0.1', ISIUSER_MAIL='birojs', "
-                                  "ISIFROM_ADRESS='birojs@zovade.lv', USER_MAIL_PASWORD=NULL, MAIL_PORT=%1")
-                       .arg(s.port()))
-        .exec();
+    LokalaisPasts(c(), s.port());
     PasutijumuVestules(tmp.path());
     Galvenais();
     db::Query p(c(),
@@ -402,11 +403,114 @@ TEST_F(KlerkaDiena, OrderInvoiceByMailWithoutTheWindow) {
     EXPECT_EQ(m.field(0).asInt(), 1);
 }
 
-// Several orders sent without the window as one long job: a stop pressed at the second ends it at once,
-// the first order's letter sent and the order marked, the others neither.
-TEST_F(KlerkaDiena, AStopEndsTheInvoiceMailingBetweenWholeDocuments) {
+// An order whose first address is refused and whose last one takes the letter: the order counts as
+// sent, but the sender does not answer "sent" for the letter that did not go out.
+TEST_F(KlerkaDiena, ARefusedFirstAddressIsNamedThoughTheOrderCountsAsSent) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss, {}, {}, {QStringLiteral("nav@klients.lv")});
+    LokalaisPasts(c(), s.port());
     PasutijumuVestules(tmp.path());
     Galvenais();
+    const int pasutijums = db::scalar<int>(
+        c(), QStringLiteral("SELECT FIRST 1 ISN FROM O_PASPAV WHERE ISKLIENT > 1 ORDER BY ISN"));
+    db::Query v(c(),
+                QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, E_MAIL1) SELECT ISKLIENT, "
+                               "'Noliktava', 'nav@klients.lv' FROM O_PASPAV WHERE ISN = :P RETURNING ISN"));
+    v.setParam(u"P", pasutijums);
+    v.open();
+    db::Query u(c(),
+                QStringLiteral("UPDATE O_PASPAV SET FTP_STATUSS = NULL, NR_PAVADZ = 'P/8', ISKLSTRV = :S "
+                               "WHERE ISN = :P"));
+    u.setParam(u"S", v.field(0).asInt()).setParam(u"P", pasutijums);
+    u.exec();
+    db::Query(
+        c(), QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = 'pasutijumi@klients.lv', "
+                            "E_REKINI_MAIL = NULL WHERE ISN = (SELECT ISKLIENT FROM O_PASPAV WHERE ISN = %1)")
+                 .arg(pasutijums))
+        .exec();
+    c().shared().commitRetaining();
+    EXPECT_EQ(DokumentuSutitaji()->Sutit(IPasutijumuDokumentuSutitaji::Epasts, pasutijums, {}),
+              QStringLiteral("Nav nosūtīts uz nav@klients.lv"));
+    ASSERT_EQ(s.skaits(), 1);
+    EXPECT_EQ(s.lasitaVestule(1).value("to").toString(), "pasutijumi@klients.lv");
+    EXPECT_EQ(db::scalar<int>(
+                  c(), QStringLiteral("SELECT FTP_STATUSS FROM O_PASPAV WHERE ISN = %1").arg(pasutijums)),
+              1);
+}
+
+// Several waybills marked in the sales register go out as one job with the stored form, through the
+// real sender: each one's letter reaches the server with its own invoice and each is marked; one with
+// no address to send to is named to the clerk and stays unmarked.
+TEST_F(RekiniEpastaCels, SeveralMarkedWaybillsEachReachTheServer) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
+    Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QString(), QString(), 0);
+    reg::RegKey rk;
+    rk.openKey(reg::root() + QStringLiteral("\\RekiniE_Mail"), true);
+    rk.writeInteger(QStringLiteral("RekinaForma"), 0);
+    testlib::Window w = klerks.on(r);
+    ASSERT_GE(w.rows(QStringLiteral("grdO_PAVOUT")), 4);
+    for (int i = 0; i < 4; ++i)
+        w.markRow(i, QStringLiteral("grdO_PAVOUT"));
+    const std::vector<qint64> pavadzimes = r->grdO_PAVOUT->markedKeys();
+    ASSERT_EQ(pavadzimes.size(), 4u);
+    // each waybill its own unit, address and number; the last one's unit has no address
+    for (std::size_t i = 0; i < pavadzimes.size(); ++i) {
+        db::Query v(c(), QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, E_MAIL1) SELECT ISKLIENT, "
+                                        "'Noliktava', :A FROM O_PAVOUT WHERE ISN = :P RETURNING ISN"));
+        v.setParam(u"A", i < 3 ? QStringLiteral("noliktava%1@klients.lv").arg(i + 1) : QString())
+            .setParam(u"P", pavadzimes[i]);
+        v.open();
+        db::Query u(c(),
+                    QStringLiteral("UPDATE O_PAVOUT SET ISKLSTRV = :S, FTP_STATUSS = NULL, NR_PAVADZ = :N "
+                                   "WHERE ISN = :P"));
+        u.setParam(u"S", v.field(0).asInt())
+            .setParam(u"N", QStringLiteral("20/%1").arg(i + 1))
+            .setParam(u"P", pavadzimes[i]);
+        u.exec();
+        db::Query(c(),
+                  QStringLiteral("UPDATE N_KLIENT SET SUBSCRIBE_MAIL = NULL, E_REKINI_MAIL = NULL, "
+                                 "FTP_TIPS = 0 WHERE ISN = (SELECT ISKLIENT FROM O_PAVOUT WHERE ISN = %1)")
+                      .arg(pavadzimes[i]))
+            .exec();
+    }
+    c().shared().commitRetaining();
+    QAction* a = Ieraksts();
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Nav nosūtīti:\n20/4: Nav atzīmēta neviena adrese")});
+    ASSERT_EQ(s.skaits(), 3) << klerks.shown().join(u'|').toStdString();
+    QStringList kam, faili;
+    for (int n = 1; n <= 3; ++n) {
+        const QJsonObject v = s.lasitaVestule(n);
+        kam << v.value("to").toString();
+        const QJsonArray p = v.value("attachments").toArray();
+        ASSERT_EQ(p.size(), 1);
+        faili << p[0].toObject().value("name").toString();
+        EXPECT_TRUE(
+            QByteArray::fromBase64(p[0].toObject().value("data").toString().toLatin1()).startsWith("%PDF"));
+    }
+    kam.sort();
+    faili.sort();
+    EXPECT_EQ(kam, (QStringList{"noliktava1@klients.lv", "noliktava2@klients.lv", "noliktava3@klients.lv"}));
+    EXPECT_EQ(faili, (QStringList{"Rekins_20_1.pdf", "Rekins_20_2.pdf", "Rekins_20_3.pdf"}));
+    for (std::size_t i = 0; i < pavadzimes.size(); ++i)
+        EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PAVOUT "
+                                                      "WHERE ISN = %1")
+                                           .arg(pavadzimes[i])),
+                  i < 3 ? 1 : 0)
+            << i;
+}
+
+// Several orders sent without the window as one long job through the real sender: a stop pressed at
+// the second ends it at once, the first order's letter sent with its invoice and the order marked, the
+// others neither.
+TEST_F(KlerkaDiena, AStopEndsTheInvoiceMailingBetweenWholeDocuments) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
+    LokalaisPasts(c(), s.port());
+    PasutijumuVestules(tmp.path());
+    // one main window: a second one would be made before the first goes, and the first one's end takes
+    // the session's mail sender with it
+    TMainForm& f = Galvenais();
     std::vector<qint64> pasutijumi;
     db::Query p(c(),
                 QStringLiteral("SELECT FIRST 3 ISN, ISKLIENT FROM O_PASPAV WHERE ISKLIENT > 1 ORDER BY ISN"));
@@ -434,17 +538,20 @@ TEST_F(KlerkaDiena, AStopEndsTheInvoiceMailingBetweenWholeDocuments) {
     v.firma = MainFormDati->FirmasDati();
     v.izvadesMape = QDir(DokumentuIzvade::Katalogs()).path() + QLatin1Char('/');
     v.nodosanasMape = QDir(DokumentuIzvade::NodosanasKatalogs()).path() + QLatin1Char('/');
-    IerakstitEpastu pasts;
-    v.pasts = &pasts;
     QStringList kludas;
     {
         testlib::CancelLateJob stop(2);
-        kludas = SutitRekinusEpasta(&Galvenais(), v, DokPasutijums, pasutijumi, false);
+        kludas = SutitRekinusEpasta(&f, v, DokPasutijums, pasutijumi, false);
         ASSERT_TRUE(stop.pressed);
         EXPECT_LT(stop.pressedAt.elapsed(), 2000);
     }
     EXPECT_EQ(kludas, QStringList{QStringLiteral("Pārtraukts")});
-    EXPECT_EQ(pasts.vestules.size(), 1);
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+    ASSERT_EQ(s.skaits(), 1);
+    const QJsonArray p1 = s.lasitaVestule(1).value("attachments").toArray();
+    ASSERT_EQ(p1.size(), 1);
+    EXPECT_EQ(p1[0].toObject().value("name").toString(),
+              QStringLiteral("Rekins_P_%1.pdf").arg(pasutijumi[0]));
     const auto atzimets = [&](qint64 isn) {
         return db::scalar<int>(
             c(), QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PASPAV WHERE ISN = %1").arg(isn));
