@@ -301,7 +301,7 @@ TEST_F(AtgrRinduLogs, MarkedLinesSplitOver3DPlacesRememberedCopiedAndLabelled) {
     const QString args = QString::fromUtf8(f.readAll()).trimmed();
     EXPECT_TRUE(args.contains(QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes.qr2")))
         << args.toStdString();
-    EXPECT_TRUE(args.endsWith("-3\n-LV")) << args.toStdString();
+    EXPECT_TRUE(args.endsWith("-3 -LV")) << args.toStdString();
 
     // copied into the other return, a return from a buyer: the goods come back into its department
     l->PavadzimesPage->setCurrentWidget(l->Pavadzimes);
@@ -541,7 +541,7 @@ TEST_F(AtgrRinduLogs, PrintCommandsAndTheTemplateInvoice) {
     QFile f(arg);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString args = QString::fromUtf8(f.readAll()).trimmed();
-    EXPECT_TRUE(args.contains(qr2) && args.endsWith("-3\n-LV")) << args.toStdString();
+    EXPECT_TRUE(args.contains(qr2) && args.endsWith("-3 -LV")) << args.toStdString();
 }
 
 // Each report of the "Atskaites" menu gets the return it stands on and every option anew.

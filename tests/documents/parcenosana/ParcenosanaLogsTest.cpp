@@ -554,7 +554,7 @@ TEST_F(ParcenosanaLogiTests, LabelCommandsHandTheMarkedLinesOver) {
     const QString args = lasit(korvela);
     EXPECT_TRUE(args.contains(QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes2.qr2")))
         << args.toStdString();
-    EXPECT_TRUE(args.trimmed().endsWith("-3\n-LV")) << args.toStdString();
+    EXPECT_TRUE(args.trimmed().endsWith("-3 -LV")) << args.toStdString();
 }
 
 } // namespace

@@ -143,7 +143,7 @@ TEST_F(PavadzDrukasTests, LabelsThroughTheDesigner) {
     const QString args = lasit(arg);
     EXPECT_TRUE(args.contains(QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes.qr2")))
         << args.toStdString();
-    EXPECT_TRUE(args.trimmed().endsWith("-3\n-LV")) << args.toStdString();
+    EXPECT_TRUE(args.trimmed().endsWith("-3 -LV")) << args.toStdString();
     EXPECT_EQ(karogi(), "TT");
 }
 
