@@ -261,11 +261,15 @@ void TPrecuSarakstaPapildlauki::showEvent(QShowEvent* e) {
 
 TE_mailSabloni::TE_mailSabloni(QWidget* owner, IestatijumuRinda& rinda)
     : ui::Form(owner, QStringLiteral("E_mailSabloni")), m_rinda(rinda) {
-    setWindowTitle(QStringLiteral("E-mail šabloni"));
+    // the window sets its texts itself, each in the user's language
+    const auto tl = [this](const char* atslega, const char* teksts) {
+        return TranslateLine(objectName(), QString::fromLatin1(atslega), QString::fromUtf8(teksts));
+    };
+    setWindowTitle(tl("Title", "E-mail šabloni"));
     lapas = new QTabWidget;
     izrLapas = new QTabWidget;
     pasLapas = new QTabWidget;
-    const QString vietas = QStringLiteral("Tekstā var likt: <KLIENTS>, <DATUMS>, <NUMURS>");
+    const QString vietas = tl("lbVietas", "Tekstā var likt: <KLIENTS>, <DATUMS>, <NUMURS>");
     auto lapa = [&](QTabWidget* kur, const QString& virsraksts, const QString& kolonna) {
         auto* m = new QPlainTextEdit;
         m->setObjectName(kolonna);
@@ -273,7 +277,7 @@ TE_mailSabloni::TE_mailSabloni(QWidget* owner, IestatijumuRinda& rinda)
             if (!m_ielade) m_rinda.iestatit(kolonna, m->toPlainText());
         });
         teksti.insert(kolonna, m);
-        kur->addTab(m, virsraksts);
+        kur->addTab(m, TranslateLine(objectName(), QStringLiteral("ts") + kolonna, virsraksts));
     };
     lapa(izrLapas, QStringLiteral("LV valoda"), QStringLiteral("MAIL_IZR_LV"));
     lapa(izrLapas, QStringLiteral("EE valoda"), QStringLiteral("MAIL_IZR_EE"));
@@ -284,13 +288,13 @@ TE_mailSabloni::TE_mailSabloni(QWidget* owner, IestatijumuRinda& rinda)
     lapa(pasLapas, QStringLiteral("Gatavs"), QStringLiteral("MAIL_PASUT_GATAVS_LV"));
     lapa(pasLapas, QStringLiteral("Izsūtīts"), QStringLiteral("MAIL_PASUT_IZSUTITS_LV"));
     lapa(pasLapas, QStringLiteral("Anulets"), QStringLiteral("MAIL_PASUT_ANULETS_LV"));
-    for (auto [kur, virsraksts] :
-         {std::pair{izrLapas, "Izrakstīšanai"}, std::pair{pasLapas, "Pasūtījumiem"}}) {
+    for (auto [kur, virsraksts] : {std::pair{izrLapas, tl("tsIzrakstisanai", "Izrakstīšanai")},
+                                   std::pair{pasLapas, tl("tsPasutijumiem", "Pasūtījumiem")}}) {
         auto* w = new QWidget;
         auto* vl = new QVBoxLayout(w);
         vl->addWidget(kur);
         vl->addWidget(new QLabel(vietas));
-        lapas->addTab(w, QString::fromUtf8(virsraksts));
+        lapas->addTab(w, virsraksts);
     }
     btOK = new QPushButton(QStringLiteral("OK"));
     connect(btOK, &QPushButton::clicked, this, [this] { close(); });

@@ -903,7 +903,9 @@ void Tn_klientEdit::paradit() {
     m_adrese->clear();
     m_adreses->addItems(AdresuRindas(ds.field(u"ADRESELIST").asString()));
     m_agents = ds.field(u"ISKLAGENTS").asInt();
-    findChild<QPushButton*>(QStringLiteral("btKlientaAtlikums"))->setText(QStringLiteral("Klienta atlikums"));
+    findChild<QPushButton*>(QStringLiteral("btKlientaAtlikums"))
+        ->setText(TranslateLine(objectName(), QStringLiteral("btKlientaAtlikums"),
+                                QStringLiteral("Klienta atlikums")));
     // red while the client has price numbers per department
     if (auto* b = findChild<QPushButton*>(QStringLiteral("btNodalasCenas"))) {
         QPalette p = b->palette();

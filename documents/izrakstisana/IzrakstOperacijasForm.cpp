@@ -376,8 +376,10 @@ void ioPapildIeraksts(TIzrakstisana& f, const QString& izvelne, const QString& t
                       std::function<void()> d) {
     auto* m = f.findChild<QMenu*>(IzvelnesVards(izvelne));
     if (!m) return;
-    QAction* x = m->addAction(teksts);
-    x->setObjectName(IzvelnesVards(teksts));
+    // added after the window translated itself: its caption is looked up here, under its own name
+    const QString vards = IzvelnesVards(teksts);
+    QAction* x = m->addAction(TranslateLine(f.objectName(), vards, teksts));
+    x->setObjectName(vards);
     QObject::connect(x, &QAction::triggered, &f, std::move(d));
 }
 

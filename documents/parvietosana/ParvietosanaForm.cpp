@@ -280,34 +280,37 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
         if (m_rinda == Stavoklis::Skatit) rindaUzLaukiem();
     };
     grdO_PARPAV->setMultiMark(true);
-    grdO_PARPAV->setColumns({{"DATUMS", "Datums"},
-                             {"NR_PAVADZ", "Pavadzīmes Nr."},
-                             {"PZ_SERIJA", "Pz.Sērija"},
-                             {"NODALANO", "Nodaļa NO "},
-                             {"NODALAUZ", "Nodaļa UZ"},
-                             {"IEPBEZPVNSUMMA", "Iep.sum.bez PVN"},
-                             {"IEPPVNSUMMA", "Iep.PVN summa"},
-                             {"KOPSUMMA", "Pard.ar PVN"},
-                             {"BEZPVNSUMMA", "Pard.bez PVN"},
-                             {"ISN", "Iekšējais Nr."},
-                             {"IEP_D", "Debets"},
-                             {"IEP_K", "Kredīts"},
-                             {"IZRAKSTVISAFLAG", "Izrakst. P/Z"}});
+    // its titles wrap, so the window's pass leaves them: they are looked up here
+    grdO_PARPAV->setColumns(TulkotasKolonnas(objectName(), QStringLiteral("grdO_PARPAV"),
+                                             {{"DATUMS", "Datums"},
+                                              {"NR_PAVADZ", "Pavadzīmes Nr."},
+                                              {"PZ_SERIJA", "Pz.Sērija"},
+                                              {"NODALANO", "Nodaļa NO "},
+                                              {"NODALAUZ", "Nodaļa UZ"},
+                                              {"IEPBEZPVNSUMMA", "Iep.sum.bez PVN"},
+                                              {"IEPPVNSUMMA", "Iep.PVN summa"},
+                                              {"KOPSUMMA", "Pard.ar PVN"},
+                                              {"BEZPVNSUMMA", "Pard.bez PVN"},
+                                              {"ISN", "Iekšējais Nr."},
+                                              {"IEP_D", "Debets"},
+                                              {"IEP_K", "Kredīts"},
+                                              {"IZRAKSTVISAFLAG", "Izrakst. P/Z"}}));
     grdO_PARPRC->setMultiMark(true);
-    grdO_PARPRC->setColumns({{"ARTIKULS", "ARTIKULS"},
-                             {"PRECE", "Zovade nosaukums"},
-                             {"DAUDZUMS", "Daudzums"},
-                             {"DAUDZUMS_PARB", "Pārb.daudzums"},
-                             {"CENA", "Iep.cena"},
-                             {"IEP_SUM_BEZ", "Iep.summa bez PVN"},
-                             {"PARD_CENA", "Pārdošanas cena bez PVN"},
-                             {"PARDCENAARPVN", "Pārd cena ar PVN"},
-                             {"PARD_SUMMA", "Pārdošanas summa bez PVN"},
-                             {"ARTIKULS2", "2. Artikuls"},
-                             {"ARTIKULS3", "3. Artikuls"},
-                             {"ISN", "Iekšējais Nr."},
-                             {"SHSERTIFIKATS", "Sertifikāts"},
-                             {"ARTIKULS7", "7. Artikuls"}});
+    grdO_PARPRC->setColumns(TulkotasKolonnas(objectName(), QStringLiteral("grdO_PARPRC"),
+                                             {{"ARTIKULS", "ARTIKULS"},
+                                              {"PRECE", "Zovade nosaukums"},
+                                              {"DAUDZUMS", "Daudzums"},
+                                              {"DAUDZUMS_PARB", "Pārb.daudzums"},
+                                              {"CENA", "Iep.cena"},
+                                              {"IEP_SUM_BEZ", "Iep.summa bez PVN"},
+                                              {"PARD_CENA", "Pārdošanas cena bez PVN"},
+                                              {"PARDCENAARPVN", "Pārd cena ar PVN"},
+                                              {"PARD_SUMMA", "Pārdošanas summa bez PVN"},
+                                              {"ARTIKULS2", "2. Artikuls"},
+                                              {"ARTIKULS3", "3. Artikuls"},
+                                              {"ISN", "Iekšējais Nr."},
+                                              {"SHSERTIFIKATS", "Sertifikāts"},
+                                              {"ARTIKULS7", "7. Artikuls"}}));
     grdO_PARPAV->setWrapTitles(true);
     grdO_PARPRC->setWrapTitles(true);
     grdO_PARPAV->textColour = [](const db::DataSet& ds, int row, const QString&) -> std::optional<QColor> {

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumiCitasZinasForm.h"
+#include "common/data/Valodas.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
@@ -38,11 +39,14 @@ TPasutijumiCitasZinas* GetPasutijumiCitasZinas(QWidget* owner) {
 QString OtraKlientaPoga(int piegadPircejs, const QString& bija) {
     switch (piegadPircejs) {
     case 1:
-        return QStringLiteral("Pircējs");
+        return TranslateLine(QStringLiteral("PasutijumiCitasZinas"), QStringLiteral("btKlientsPircejs"),
+                             QStringLiteral("Pircējs"));
     case 2:
-        return QStringLiteral("Piegādātājs");
+        return TranslateLine(QStringLiteral("PasutijumiCitasZinas"), QStringLiteral("btKlientsPiegadatajs"),
+                             QStringLiteral("Piegādātājs"));
     case 3:
-        return QStringLiteral("Otrs klients");
+        return TranslateLine(QStringLiteral("PasutijumiCitasZinas"), QStringLiteral("btKlientsOtrsKlients"),
+                             QStringLiteral("Otrs klients"));
     default:
         return bija;
     }

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/PavadzCitasZinas.h"
+#include "common/data/Valodas.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
@@ -110,8 +111,9 @@ QString ApskatitDokumentu(db::DataSet& g, int vieta, const QString& mape, QStrin
     // only the last part of the name: a typed folder or ".." never leaves the report folder
     QString bazes = vards.section(QRegularExpression(QStringLiteral("[/\\\\:]")), -1).trimmed();
     if (bazes == QLatin1String(".") || bazes == QLatin1String("..")) bazes.clear();
-    if (vards.isEmpty()) return QStringLiteral("Nav norādīts dokumenta faila vārds !!!");
-    if (bazes.isEmpty()) return QStringLiteral("Nav norādīts dokumenta faila vārds !!!");
+    if (vards.isEmpty() || bazes.isEmpty())
+        return TranslateLine(QStringLiteral("o_pavadzCitasZinas"), QStringLiteral("ApskatitDokumentu1"),
+                             QStringLiteral("Nav norādīts dokumenta faila vārds !!!"));
     const QString kur = QDir(mape).filePath(bazes);
     QFile f(kur);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -1,4 +1,5 @@
 #include "exchange/d365/ExpD365Form.h"
+#include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "exchange/d365/D365Cenas.h"
@@ -265,7 +266,8 @@ void TExpD365::skrejiens(bool get) {
     ui::JobGuard sargs(m_strada);
     if (!sargs.acquired()) return;
     if (izvele(cmbKlientiPiegadat) == 0) {
-        ui::msg().show(QStringLiteral("Nav izvēlēts piegādātājs !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("ExpD365"), QStringLiteral("Skrejiens1"),
+                                     QStringLiteral("Nav izvēlēts piegādātājs !!!")));
         cmbKlientiPiegadat->setFocus();
         return;
     }

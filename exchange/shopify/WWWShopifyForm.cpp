@@ -81,7 +81,8 @@ TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
     };
     const QString piemers = QStringLiteral("https://veikals.myshopify.com/admin/api/2024-01/");
     edWebAdrese = lauks("edWebAdrese", QStringLiteral("WEB adrese  :"), 0, 0).second;
-    edWebAdrese->setToolTip(QStringLiteral("Līdzīgi šim : ") + piemers);
+    edWebAdrese->setToolTip(TranslateLine(objectName(), QStringLiteral("edWebAdreseHint"),
+                                          QStringLiteral("Līdzīgi šim : %1"), {piemers}));
     edWebAdrese->setPlaceholderText(piemers);
     edWebAdrese->setMinimumWidth(edWebAdrese->fontMetrics().horizontalAdvance(piemers) + 16);
     edAPIKEY = lauks("edAPIKEY", QStringLiteral("API atslēga :"), 1, 0, true).second;

@@ -1,4 +1,5 @@
 #include "reports/goods/PrecuApriteDati.h"
+#include "common/data/Valodas.h"
 
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
@@ -7,7 +8,8 @@
 #include <QDateTime>
 
 QString BezAtlasesTeksts() {
-    return QStringLiteral("Bez atlases (filtra) dati netiks atspoguļoti !!!");
+    return TranslateLine(QStringLiteral("PrecuAprite"), QStringLiteral("BezAtlases1"),
+                         QStringLiteral("Bez atlases (filtra) dati netiks atspoguļoti !!!"));
 }
 
 QString BezNodalasTeksts() {

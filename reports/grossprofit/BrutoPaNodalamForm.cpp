@@ -188,6 +188,8 @@ void TBrutoPaNodalam::IeladetDatus() {
         const QString lauks = QString::fromLatin1(k.lauks), v = QString::fromUtf8(k.virsraksts);
         kolonnas.push_back({lauks, v, k.platums, 0, {}, definicija.raditLauku(v) && !slepts(lauks)});
     }
+    // the fixed titles in the user's language; the departments' columns carry the firm's own names
+    kolonnas = TulkotasKolonnas(objectName(), QStringLiteral("grdBrutoPaNodalam"), std::move(kolonnas));
     for (const AtverumaIeraksts& e : definicija.nodalas) {
         const QString nos = e.nosaukums();
         ds->addCalcField(nos, db::FieldType::Real);

@@ -1,4 +1,5 @@
 #include "reports/projekti/KopsummasDati.h"
+#include "common/data/Valodas.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "reports/projekti/ProjektiDati.h"
@@ -107,8 +108,11 @@ ProjektaStatuss ProjektaStatusaDati(db::Connection& c, qint64 isn) {
 
 QString StatusaTeksts(const ProjektaStatuss& s) {
     const auto d = [](const QDate& x) { return x.toString(QStringLiteral("dd.MM.yyyy")); };
-    return s.pabeigts ? QStringLiteral("Projekt statuss : PABEIGTS, periods:") + d(s.sakums) + QLatin1Char('-') + d(s.beigas)
-                      : QStringLiteral("Projekt statuss : Aktīvs, sākts:") + d(s.sakums);
+    return s.pabeigts ? TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("StatussPabeigts1"),
+                                      QStringLiteral("Projekt statuss : PABEIGTS, periods:%1-%2"),
+                                      {d(s.sakums), d(s.beigas)})
+                      : TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("StatussAktivs1"),
+                                      QStringLiteral("Projekt statuss : Aktīvs, sākts:%1"), {d(s.sakums)});
 }
 
 QString UzcenojumaTeksts(const ProjektaStatuss& s) {

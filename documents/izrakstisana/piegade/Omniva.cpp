@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/piegade/Omniva.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/SlepenasKolonnas.h"
+#include "common/data/Valodas.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
@@ -67,8 +68,10 @@ OmnivaSaite OmnivaIestatijumi(const QString& klientaId) {
 
 QString OmnivaKavejums(const OmnivaPieeja& p, const QString& adrese) {
     if (p.Id.isEmpty() || p.Parole.isEmpty())
-        return QStringLiteral(
-            "Nav ievadīts Omniva klienta ID vai parole pie Parametri-3, process nevar notikt !!!");
+        return TranslateLine(
+            QStringLiteral("Omniva"), QStringLiteral("OmnivaKavejums1"),
+            QStringLiteral(
+                "Nav ievadīts Omniva klienta ID vai parole pie Parametri-3, process nevar notikt !!!"));
     const QUrl u(adrese);
     if (!u.isValid() || u.scheme() != QLatin1String("https") || u.host().isEmpty())
         return QStringLiteral("Nav iestatīta Omniva servisa adrese (https://…), process nevar notikt !!!");

@@ -227,14 +227,16 @@ void TReisuPieskirsana::AtlasitPavadzimes() {
     Pavadzimes.open();
     // bound with its columns at once, so the layout kept from the last run finds them
     if (!grdReisuPieskirsana->dataSet()) {
+        // bound after the window translated itself: the titles are looked up here
         grdReisuPieskirsana->bind(
-            Pavadzimes,
-            {{QStringLiteral("DATUMS"), QStringLiteral("Datums"), 80},
-             {QStringLiteral("MASINA"), QStringLiteral("Mašīna"), 120},
-             {QStringLiteral("AGENTS"), QStringLiteral("Aģents"), 110},
-             {QStringLiteral("KLIENTS"), QStringLiteral("Klients"), 160},
-             {QStringLiteral("NR_PAVADZ"), QStringLiteral("P/Z numurs"), 90},
-             {QStringLiteral("KOPSUMMA"), QStringLiteral("Summa"), 80, 0, QStringLiteral("#0.00")}});
+            Pavadzimes, TulkotasKolonnas(objectName(), QStringLiteral("grdReisuPieskirsana"),
+                                         {{QStringLiteral("DATUMS"), QStringLiteral("Datums"), 80},
+                                          {QStringLiteral("MASINA"), QStringLiteral("Mašīna"), 120},
+                                          {QStringLiteral("AGENTS"), QStringLiteral("Aģents"), 110},
+                                          {QStringLiteral("KLIENTS"), QStringLiteral("Klients"), 160},
+                                          {QStringLiteral("NR_PAVADZ"), QStringLiteral("P/Z numurs"), 90},
+                                          {QStringLiteral("KOPSUMMA"), QStringLiteral("Summa"), 80, 0,
+                                           QStringLiteral("#0.00")}}));
     }
 }
 

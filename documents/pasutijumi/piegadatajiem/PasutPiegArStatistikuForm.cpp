@@ -680,7 +680,9 @@ void TPasutPiegArStatistiku::btExpCSVClick() {
     sqlSaraksts.disableControls();
     try {
         // the file is written whole once every row is read: a stop leaves the earlier file as it was
-        ui::runJob(this, QStringLiteral("Eksports uz CSV"), [&](ui::IProgress& p) {
+        const QString darbs =
+            TranslateLine(objectName(), QStringLiteral("btExpCSV"), QStringLiteral("Eksports uz CSV"));
+        ui::runJob(this, darbs, [&](ui::IProgress& p) {
             std::vector<QStringList> rindas;
             sqlSaraksts.fetchAll();
             p.setRange(sqlSaraksts.count());
