@@ -81,7 +81,7 @@
 #include "reports/clients/KlientuAtskaisuLogi.h"
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 #include "reports/goods/PrecuAtskaisuLogi.h"
-#include "reports/goods/frame/AtskHubs.h"
+#include "reports/ramis/AtskHubs.h"
 #include "reports/projekti/ProjektiLogi.h"
 #include "reports/grossprofit/BrutoPelnasLogi.h"
 #include "reports/payment-reports/ApmaksuAtskaisuLogi.h"

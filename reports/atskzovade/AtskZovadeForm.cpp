@@ -16,8 +16,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/atskzovade/AtskZovadeDati.h"
-#include "reports/goods/frame/HubaVadikli.h"
-#include "reports/goods/frame/IepirkumaCenuParbaude.h"
+#include "reports/ramis/HubaVadikli.h"
+#include "reports/ramis/IepirkumaCenuParbaude.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -19,7 +19,7 @@
 #include "reports/clients/Pretenzijas.h"
 #include "reports/clients/PretenzijuTekstiForm.h"
 #include "reports/clients/SalAktuSutisana.h"
-#include "reports/goods/frame/HubaVadikli.h"
+#include "reports/ramis/HubaVadikli.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

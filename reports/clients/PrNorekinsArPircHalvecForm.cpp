@@ -3,7 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/output/Excelexport.h"
 #include "reports/clients/KlientuIzkartojums.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 namespace {
 // The figures made from purchase prices, hidden from a user who may see none.

@@ -1,7 +1,7 @@
 #include "reports/goods/PrPrecuApriteForm.h"
 
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 namespace {
 std::unique_ptr<TPrPrecuAprite> Forma(db::Connection& db, const char* name, const char* caption,

@@ -13,7 +13,7 @@
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "reports/goods/frame/HubaVadikli.h"
+#include "reports/ramis/HubaVadikli.h"
 #include "reports/payment-reports/Paradnieki.h"
 #include "platform/proc/Proc.h"
 #include "platform/ui/Busy.h"

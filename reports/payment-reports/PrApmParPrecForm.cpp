@@ -4,7 +4,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <cmath>
 

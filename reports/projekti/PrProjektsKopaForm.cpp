@@ -2,7 +2,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Report.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
-#include "reports/goods/frame/AtskHubs.h"
+#include "reports/ramis/AtskHubs.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

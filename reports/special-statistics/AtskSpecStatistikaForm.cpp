@@ -12,7 +12,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "reports/goods/frame/HubaVadikli.h"
+#include "reports/ramis/HubaVadikli.h"
 #include "reports/special-statistics/SpecStatistikasAtskaites.h"
 #include "reports/special-statistics/TikluFailiDati.h"
 

@@ -3,7 +3,7 @@
 #include "common/data/Valodas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <functional>
 

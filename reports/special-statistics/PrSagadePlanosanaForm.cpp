@@ -4,8 +4,8 @@
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
-#include "reports/goods/frame/AtlasesJosla.h"
-#include "reports/goods/frame/PaNodalam.h"
+#include "reports/ramis/AtlasesJosla.h"
+#include "reports/ramis/PaNodalam.h"
 
 namespace {
 

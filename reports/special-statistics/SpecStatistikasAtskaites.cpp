@@ -5,7 +5,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
 #include "reports/special-statistics/PrPasutSanemtsIzrakstForm.h"

@@ -7,7 +7,7 @@
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Busy.h"
-#include "reports/goods/frame/PaNodalam.h"
+#include "reports/ramis/PaNodalam.h"
 #include "sesija/Cenas.h"
 
 #include <QDateTime>

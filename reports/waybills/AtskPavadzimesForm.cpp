@@ -13,7 +13,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "reports/goods/frame/HubaVadikli.h"
+#include "reports/ramis/HubaVadikli.h"
 #include "reports/waybills/FaktoringaDati.h"
 #include "reports/waybills/PavPrNorekins.h"
 #include "reports/waybills/PrRekinsNoPZForm.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/AtskHubs.h"
+#include "reports/ramis/AtskHubs.h"
 
 #include <array>
 #include <memory>

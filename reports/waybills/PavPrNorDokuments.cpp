@@ -4,7 +4,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 TPavPrNorDokuments::TPavPrNorDokuments(db::Connection& db, const QString& name, const QString& caption,
                                        const QString& fails)

@@ -4,7 +4,7 @@
 #include "common/data/Valodas.h"
 #include "platform/core/Rounding.h"
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "common/output/Sumlat.h"
 #include "platform/core/Error.h"
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 #include "reports/waybills/RekiniNoPZDati.h"
 
 namespace {

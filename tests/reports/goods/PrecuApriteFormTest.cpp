@@ -8,7 +8,7 @@
 #include "platform/ui/Grid.h"
 #include "reports/goods/PrPrecuApriteForm.h"
 #include "reports/goods/PrecuApriteForm.h"
-#include "tests/reports/goods/frame/KartosanasZime.h"
+#include "tests/reports/ramis/KartosanasZime.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/WindowDriver.h"
 

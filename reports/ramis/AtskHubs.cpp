@@ -1,4 +1,4 @@
-#include "reports/goods/frame/AtskHubs.h"
+#include "reports/ramis/AtskHubs.h"
 #include "platform/core/Clock.h"
 
 #include "common/atlase/AtlasesNosacijumi.h"
@@ -11,9 +11,9 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "reports/goods/frame/HubaVadikli.h"
-#include "reports/goods/frame/IepirkumaCenuParbaude.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/HubaVadikli.h"
+#include "reports/ramis/IepirkumaCenuParbaude.h"
+#include "reports/ramis/PrAtskaite.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "platform/report/Columns.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Modal.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
