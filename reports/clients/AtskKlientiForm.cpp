@@ -136,8 +136,9 @@ std::optional<DrukasFormasVards> Veids(const DrukasFormasVards* const (&veidi)[N
 
 } // namespace
 
-TAtskKlienti::TAtskKlienti(QWidget* owner)
-    : TAtskHubs(owner, QStringLiteral("AtskKlienti"), reg::root() + QStringLiteral("\\AtskKlienti")) {
+TAtskKlienti::TAtskKlienti(QWidget* owner, SesijasVidesAvots sesija)
+    : TAtskHubs(owner, QStringLiteral("AtskKlienti"), reg::root() + QStringLiteral("\\AtskKlienti"),
+                std::move(sesija)) {
     setWindowTitle(QStringLiteral("Atskaites par klientiem"));
     Lappuses = VeidotLappuses(&StatusBar1);
 
@@ -771,6 +772,6 @@ void TAtskKlienti::PretenzijuVestules(bool atkartota) {
     proc::openFile(r.fails);
 }
 
-TAtskKlienti* GetAtskKlienti(QWidget* owner) {
-    return ui::getOrCreate(AtskKlienti, owner);
+TAtskKlienti* GetAtskKlienti(QWidget* owner, SesijasVidesAvots sesija) {
+    return ui::getOrCreate(AtskKlienti, owner, std::move(sesija));
 }

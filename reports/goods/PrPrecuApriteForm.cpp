@@ -20,7 +20,7 @@ TPrPrecuAprite::TPrPrecuAprite(db::Connection& db, const QString& name, const QS
     QuickRep1.title = virsraksts;
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = true;
-    AtskaitesLapasGalva(QuickRep1, 277);
+    AtskaitesLapasGalva(*this, 277);
     const Qt::Alignment r = Qt::AlignRight;
     const double nosaukums = papildLauks.isEmpty() ? 100 : 60;
     std::vector<rep::Column> k{{.caption = "Artikuls", .field = "ARTIKULS", .width = 25},

@@ -8,16 +8,16 @@
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Clock.h"
+#include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/FieldSpec.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "reports/ramis/HubaVadikli.h"
 #include "reports/payment-reports/Paradnieki.h"
-#include "platform/proc/Proc.h"
-#include "platform/ui/Busy.h"
-#include "platform/ui/FileDialogs.h"
+#include "reports/ramis/HubaVadikli.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,7 +123,8 @@ const DrukasFormasVards IzdarApmForma = DrukasFormasVards("PrIzdarApm"),
                         SverPasutForma = DrukasFormasVards("PrSverPasutijumi"),
                         ApmParPrecForma = DrukasFormasVards("PrApmParPrec");
 // The transfer report forms, in the order of the tab's list.
-const DrukasFormasVards ParvForma[3] = {DrukasFormasVards("PrPrecSanDokParv"), DrukasFormasVards("PrParvAtskIepCen"),
+const DrukasFormasVards ParvForma[3] = {DrukasFormasVards("PrPrecSanDokParv"),
+                                        DrukasFormasVards("PrParvAtskIepCen"),
                                         DrukasFormasVards("PrParvZovadeGravnik")};
 
 // The forms of the order report kinds, in the order of the kinds.
@@ -137,18 +138,11 @@ const DrukasFormasVards PasutijumiAtskForma = DrukasFormasVards("PrPasutijumiAts
                         PasutTerminiForma = DrukasFormasVards("PrPasutTermini"),
                         PasutArKomentUnKlForma = DrukasFormasVards("PrPasutArKomentUnKl"),
                         PasutArAgentuForma = DrukasFormasVards("PrPasutArAgentu");
-const DrukasFormasVards* const PasutForma[12] = {&PasutijumiAtskForma,
-                                                 &PasutAtlikRealizForma,
-                                                 &KlientPasutNepasutForma,
-                                                 &PasutPaKlientiemDaudzForma,
-                                                 &NeizpildPasutijumiForma,
-                                                 &PasutGadsForma,
-                                                 &PasutMenesisForma,
-                                                 &PasutTerminiForma,
-                                                 &PasutPaKlientiemDaudzForma,
-                                                 &PasutArKomentUnKlForma,
-                                                 &PasutArAgentuForma,
-                                                 &NeizpildPasutijumiForma};
+const DrukasFormasVards* const PasutForma[12] = {
+    &PasutijumiAtskForma,        &PasutAtlikRealizForma,   &KlientPasutNepasutForma,
+    &PasutPaKlientiemDaudzForma, &NeizpildPasutijumiForma, &PasutGadsForma,
+    &PasutMenesisForma,          &PasutTerminiForma,       &PasutPaKlientiemDaudzForma,
+    &PasutArKomentUnKlForma,     &PasutArAgentuForma,      &NeizpildPasutijumiForma};
 
 const char* const DienuNoklusejumi[7] = {"7", "14", "30", "60", "90", "180", "365"};
 
@@ -167,8 +161,9 @@ QLineEdit* Lauks(QWidget* p, const char* vards) {
 
 } // namespace
 
-TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
-    : TAtskHubs(owner, QStringLiteral("AtskApmaksPav"), reg::root() + QStringLiteral("\\AtskApmaksParv")) {
+TAtskApmaksPav::TAtskApmaksPav(QWidget* owner, SesijasVidesAvots sesija)
+    : TAtskHubs(owner, QStringLiteral("AtskApmaksPav"), reg::root() + QStringLiteral("\\AtskApmaksParv"),
+                std::move(sesija)) {
     setWindowTitle(QStringLiteral("Atskaites par apmaksām pārvietošanu un pasūtījumiem"));
     Lappuses = VeidotLappuses(&StatusBar);
 
@@ -541,7 +536,8 @@ void TAtskApmaksPav::btPlanApmAtsakiteClick() {
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), PlanApmApstiprin->itemIndex());
     f->UzstaditOpciju(QStringLiteral("PeriodsPlanotajam"), chkPeridsAttiecas->isChecked());
     if (valuta) {
-        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), kartinasAgenti ? a->AgentsKlientsWhere : a->AgentsWhere);
+        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
+                              kartinasAgenti ? a->AgentsKlientsWhere : a->AgentsWhere);
         f->UzstaditVirsrakstu(Virsraksts("btPlanApmAtsakiteH6", "PLĀNOJAMĀS APMAKSAS VALŪTĀ PAR") +
                               QLatin1Char(' ') + Tulkot("btPlanApmAtsakiteH7", "NO SAŅEMTAJĀM PAVADZĪMĒM") +
                               QLatin1Char(' '));
@@ -557,13 +553,14 @@ void TAtskApmaksPav::btPlanApmAtsakiteClick() {
         f->UzstaditOpciju(QStringLiteral("ArPasutijumiem"), veids == 3);
         QString virsraksts = Virsraksts("btPlanApmAtsakiteH1", "PLĀNOJAMĀS APMAKSAS PAR");
         if (dienas > 0)
-            virsraksts += QLatin1Char(' ') + Tulkot("btPlanApmAtsakiteH2", "ar kav.dienām >") +
-                          shKavetasDienas->text();
-        virsraksts += QLatin1Char(' ') +
-                      (veids == 0   ? Tulkot("btPlanApmAtsakiteH3", "NO SAŅEMTAJĀM PAVADZĪMĒM")
-                       : veids == 3 ? Tulkot("btPlanApmAtsakiteH4", "NO IZRAKSTĪTAJĀM PAVADZĪMĒM UN PASŪTĪJUMIEM")
-                                    : Tulkot("btPlanApmAtsakiteH5", "NO IZRAKSTĪTAJĀM PAVADZĪMĒM")) +
-                      QLatin1Char(' ');
+            virsraksts +=
+                QLatin1Char(' ') + Tulkot("btPlanApmAtsakiteH2", "ar kav.dienām >") + shKavetasDienas->text();
+        virsraksts +=
+            QLatin1Char(' ') +
+            (veids == 0   ? Tulkot("btPlanApmAtsakiteH3", "NO SAŅEMTAJĀM PAVADZĪMĒM")
+             : veids == 3 ? Tulkot("btPlanApmAtsakiteH4", "NO IZRAKSTĪTAJĀM PAVADZĪMĒM UN PASŪTĪJUMIEM")
+                          : Tulkot("btPlanApmAtsakiteH5", "NO IZRAKSTĪTAJĀM PAVADZĪMĒM")) +
+            QLatin1Char(' ');
         f->UzstaditVirsrakstu(virsraksts);
     }
     f->Skatit(this);
@@ -869,8 +866,10 @@ void TAtskApmaksPav::btSMSParadniekiClick() {
                                    QStringLiteral("Īsziņas aizsūtītas: %1, neizdevās: %2"))
                          .arg(r.nosutitas)
                          .arg(r.neizdevas);
-    if (!r.izlaisti.isEmpty()) teksts += QStringLiteral("\nNesūtītas:\n") + r.izlaisti.join(QLatin1Char('\n'));
-    ui::msg().show(teksts, QString(), r.neizdevas > 0 || !r.izlaisti.isEmpty() ? ui::Icon::Warning : ui::Icon::None);
+    if (!r.izlaisti.isEmpty())
+        teksts += QStringLiteral("\nNesūtītas:\n") + r.izlaisti.join(QLatin1Char('\n'));
+    ui::msg().show(teksts, QString(),
+                   r.neizdevas > 0 || !r.izlaisti.isEmpty() ? ui::Icon::Warning : ui::Icon::None);
 }
 
 // The order lines to be weighed, as weighing sheets by client.
@@ -966,12 +965,14 @@ void TAtskApmaksPav::btE_MailParadniekiClick() {
                 sliktas << p.nosaukums + QStringLiteral(": ") + adrese;
         }
     }
-    StatusBar->showMessage(TranslateLine(QStringLiteral("TAtskApmaksPav"), QStringLiteral("btE_MailParadniekiClickM1"),
+    StatusBar->showMessage(TranslateLine(QStringLiteral("TAtskApmaksPav"),
+                                         QStringLiteral("btE_MailParadniekiClickM1"),
                                          QStringLiteral("E-mail parādniekiem izsūtīti !!!")));
     if (!sliktas.isEmpty())
-        ui::msg().show(QStringLiteral("Šīs e-pasta adreses nav derīgas, uz tām atgādinājums netika sagatavots:\n") +
-                           sliktas.join(QLatin1Char('\n')),
-                       QString(), ui::Icon::Warning);
+        ui::msg().show(
+            QStringLiteral("Šīs e-pasta adreses nav derīgas, uz tām atgādinājums netika sagatavots:\n") +
+                sliktas.join(QLatin1Char('\n')),
+            QString(), ui::Icon::Warning);
 }
 
 std::optional<DrukasFormasVards> TAtskApmaksPav::ParvVeidaForma(int veids) const {
@@ -986,9 +987,10 @@ void TAtskApmaksPav::btParvPzAtsakitesClick() {
     const std::optional<DrukasFormasVards> v = ParvVeidaForma(veids);
     if (!v) return;
     if (veids == 1 && MainFormDati && (MainFormDati->NERADITIEPCENU || MainFormDati->NERIEPCENUIEZIM)) {
-        ui::msg().show(TranslateLine(QStringLiteral("AtskApmaksPav"), QStringLiteral("btParvPzAtsakitesClick1"),
-                                     QStringLiteral("Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!")),
-                       QString(), ui::Icon::Warning);
+        ui::msg().show(
+            TranslateLine(QStringLiteral("AtskApmaksPav"), QStringLiteral("btParvPzAtsakitesClick1"),
+                          QStringLiteral("Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!")),
+            QString(), ui::Icon::Warning);
         return;
     }
     TAtlaseAtsk* a = TabasAtlase(6);
@@ -996,9 +998,10 @@ void TAtskApmaksPav::btParvPzAtsakitesClick() {
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), veids == 0 ? a->NodalaUzWhere : a->NodalaNoWhere);
     f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
-    f->UzstaditVirsrakstu(veids == 0   ? Virsraksts("btParvPzAtsakitesH1", "PREČU SAŅEMŠANAS DOKUMENTU REĢISTRĀCIJAS ŽURNĀLS")
-                          : veids == 1 ? Virsraksts("btParvPzAtsakitesH2", "PĀRVIETOŠANAS PAVADZĪMES IEPIRKUMA CENĀS")
-                                       : Virsraksts("btParvPzAtsakitesH3", "PĀRVIETOTĀS ZOVADE"));
+    f->UzstaditVirsrakstu(
+        veids == 0 ? Virsraksts("btParvPzAtsakitesH1", "PREČU SAŅEMŠANAS DOKUMENTU REĢISTRĀCIJAS ŽURNĀLS")
+        : veids == 1 ? Virsraksts("btParvPzAtsakitesH2", "PĀRVIETOŠANAS PAVADZĪMES IEPIRKUMA CENĀS")
+                     : Virsraksts("btParvPzAtsakitesH3", "PĀRVIETOTĀS ZOVADE"));
     f->Skatit(this);
 }
 
@@ -1023,11 +1026,12 @@ void TAtskApmaksPav::btAtskApmaksaParPrecemClick() {
     QString virsraksts = Tulkot("btAtskApmaksaParPrecemH1", "APMAKSAS SADALĪJUMS PAR") + QLatin1Char(' ');
     if (veids == 0) virsraksts += Tulkot("btAtskApmaksaParPrecemH2", "PRECĒM") + QLatin1Char(' ');
     if (veids == 1) virsraksts += Tulkot("btAtskApmaksaParPrecemH3", "PREČU GRUPĀM") + QLatin1Char(' ');
-    if (veids == 2) virsraksts += Tulkot("btAtskApmaksaParPrecemH4", "SUMMĀRI PAR AĢENTIEM") + QLatin1Char(' ');
+    if (veids == 2)
+        virsraksts += Tulkot("btAtskApmaksaParPrecemH4", "SUMMĀRI PAR AĢENTIEM") + QLatin1Char(' ');
     f->UzstaditVirsrakstu(virsraksts + Periods());
     f->Skatit(this);
 }
 
-TAtskApmaksPav* GetAtskApmaksPav(QWidget* owner) {
-    return ui::getOrCreate(AtskApmaksPav, owner);
+TAtskApmaksPav* GetAtskApmaksPav(QWidget* owner, SesijasVidesAvots sesija) {
+    return ui::getOrCreate(AtskApmaksPav, owner, std::move(sesija));
 }

@@ -52,7 +52,7 @@ TPrBrutoPelnaKlientiem::TPrBrutoPelnaKlientiem(db::Connection& db)
         e->font = teksts;
         e->align = Qt::AlignRight | Qt::AlignTop;
     }
-    bruto->onPrint = [](QString& t) {
+    bruto->onPrint = [this](QString& t) {
         if (IepirkumaCenaSlepta(false)) t = Slepts;
     };
     QRBand4->height = 6;
@@ -68,7 +68,7 @@ TPrBrutoPelnaKlientiem::TPrBrutoPelnaKlientiem(db::Connection& db)
         e->font = virsraksti;
         e->align = Qt::AlignRight | Qt::AlignTop;
     }
-    kb->onPrint = [](QString& t) {
+    kb->onPrint = [this](QString& t) {
         if (IepirkumaCenaSlepta(false)) t = Slepts;
     };
 }

@@ -156,7 +156,7 @@ TPrPardBrutto::TPrPardBrutto(db::Connection& db)
     QRBand4->frame.top = true;
     QRBand4->addLabel(QStringLiteral("KopaTeksts"), 0, 1, PbNos, 4, QStringLiteral("Kopā :"))->font =
         virsraksti;
-    const auto slept = [](QString& t) {
+    const auto slept = [this](QString& t) {
         if (IepirkumaCenaSlepta(false)) t = Slepts;
     };
     // the summed figures, each once

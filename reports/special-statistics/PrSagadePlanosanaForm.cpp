@@ -95,7 +95,7 @@ TPrSagadePlanosana::TPrSagadePlanosana(db::Connection& db)
         const auto vertiba = [this, s] { return Vertiba(s); };
         // purchase-valued figures are not for a user who may see no purchase prices
         const bool iepirkuma = s == PardSumma || s == Atlik1Summa;
-        const auto slept = [](QString& t) {
+        const auto slept = [this](QString& t) {
             if (IepirkumaCenaSlepta(false)) t = Slepts;
         };
         rep::Sum* g = QuickRep1.addSum(QStringLiteral("Gr") + lauks, vertiba, QRGrupa);

@@ -53,3 +53,5 @@ bool PasizmaksasAutomatiskiPieskirt(QWidget* owner, const SesijasVide& s,
     w->Pulkstenis = std::move(pulkstenis);
     return w->AutoPieskirt();
 }
+
+ZOVADE_LOGI(service_pasizmaksa, [](LoguRegistrs& r) { RegistretPasizmaksasLogus(r, r.Sesija()); });
