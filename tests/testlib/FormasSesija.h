@@ -1,13 +1,13 @@
 #pragma once
-#include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasSesija.h"
+#include "tests/testlib/ZovadeDb.h"
 
 namespace testlib {
 
-// The report of a form handed the session of the test's database (ZovadeDb sets it): its user and firm
+// The report of a form handed the session of the test's signed-in data module (ZovadeDb): its user and firm
 // as they are at this moment, as the form's opener hands them before a run.
 inline rep::Report& arSesiju(TDrukasForma& f) {
-    const SesijasVide s = ProgrammasLogi().Sesija()();
+    const SesijasVide s = PieslegtaSesija();
     UzstaditSesiju(f, s.lietotajs, s.firma);
     return f.QuickRep1;
 }

@@ -3,8 +3,8 @@
 // the database as it is after its first start, or with `PirmaisStarts` of the bare template.
 // Header-only: test binaries that use it link `common`.
 #include "common/data/Klasifikatori.h"
-#include "common/data/LoguRegistrs.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/SesijasVide.h"
 #include "tests/testlib/PieslegtaVeidne.h"
 #include <QDate>
 
@@ -37,8 +37,6 @@ public:
         dati.PieslegtZOVADE_DB(tdb.path(), {});
         dati.PieslegtFdc(tdb.path(), {});
         dati.LietotajaVards = user;
-        // the windows the libraries register work on the data module signed in now, as the shell's do
-        ProgrammasLogi().UzstaditSesiju(&PieslegtaSesija);
     }
     ~ZovadeDb() {
         dati.Atvienot();

@@ -16,7 +16,7 @@ protected:
         return h;
     }
     void nodalas(std::vector<qint64> k) {
-        GetAtskApmaksPav(nullptr, ProgrammasLogi().Sesija())
+        GetAtskApmaksPav(nullptr, &testlib::PieslegtaSesija)
             ->TabasAtlase(2)
             ->NodaluNosacijumi(AtlasesIzvele{std::move(k), false, QStringLiteral("Noliktava Rīga")});
     }

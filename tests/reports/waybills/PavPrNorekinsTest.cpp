@@ -17,7 +17,7 @@ protected:
     }
     rep::Document sagatavot() {
         // the user and firm as the hub hands them
-        const SesijasVide s = ProgrammasLogi().Sesija()();
+        const SesijasVide s = testlib::PieslegtaSesija();
         k->Lietotajs_ = s.lietotajs;
         k->Firma = s.firma;
         rep::Document d = k->PavPrNorekins.prepare();
