@@ -1,107 +1,59 @@
 #include "app/Logi.h"
-#include "Klasifikatori/agenti/AgentiLogi.h"
 #include "Klasifikatori/klasifikators/KlasifikatorsForm.h"
-#include "Klasifikatori/klasifikators/KlasifikatorsLogi.h"
 #include "Klasifikatori/klienti/AtlaidesForm.h"
-#include "Klasifikatori/klienti/KlientiLogi.h"
-#include "Klasifikatori/koki/KokiLogi.h"
-#include "Klasifikatori/nodalas/NodalasLogi.h"
-#include "Klasifikatori/papildgrupas/PapildgrupasLogi.h"
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "Klasifikatori/preces/Papildgrup3Form.h"
-#include "Klasifikatori/preces/PrecesLogi.h"
 #include "Klasifikatori/preces/SertifEditForm.h"
-#include "Klasifikatori/preces/druka/PrecesDrukaLogi.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/output/Excelexport.h"
-#include "dialogs/DialoguLogi.h"
-#include "documents/apmaksas/ApmaksasLogi.h"
 #include "documents/apmaksas/HorizonRestForm.h"
-#include "documents/atgriezsana/AtgriezsanaLogi.h"
-#include "documents/atgriezsana/druka/AtgriezsanaDrukaLogi.h"
-#include "documents/atlikumi/AtlikumiLogi.h"
-#include "documents/atlikumi/druka/AtlikumiDrukaLogi.h"
-#include "documents/izrakstisana/IzrakstisanaLogi.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
-#include "documents/izrakstisana/druka/IzrakstisanaDrukaLogi.h"
-#include "documents/izrakstisana/kase/KaseLogi.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
-#include "documents/izrakstisana/piegade/PiegadeLogi.h"
-#include "documents/izvietojums/IzvietojumsLogi.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
-#include "documents/parcenosana/ParcenosanaLogi.h"
-#include "documents/parcenosana/druka/ParcenosanaDrukaLogi.h"
-#include "documents/parvietosana/ParvietosanaLogi.h"
-#include "documents/parvietosana/druka/ParvietosanaDrukaLogi.h"
-#include "documents/pasutijumi/PasutijumiLogi.h"
 #include "documents/pasutijumi/PasutijumuSanemsana.h"
-#include "documents/pasutijumi/apstrade/ApstradeLogi.h"
-#include "documents/pasutijumi/druka/PasutijumiDrukaLogi.h"
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
-#include "documents/pasutijumi/piegadatajiem/PiegadatajiemLogi.h"
-#include "documents/sanemsana/SanemsanaLogi.h"
-#include "exchange/devices/ExpKaseSvariForm.h"
-#include "exchange/top/ExpTopForm.h"
-#include "exchange/dravex/DravexApmaina.h"
-#include "exchange/dravex/DravexParametriForm.h"
 #include "exchange/brenvo/BrenvoExpForm.h"
 #include "exchange/brenvo/BrenvoPasutImpForm.h"
+#include "exchange/d365/ExpD365Form.h"
+#include "exchange/devices/ExpKaseSvariForm.h"
+#include "exchange/dravex/DravexApmaina.h"
+#include "exchange/dravex/DravexParametriForm.h"
 #include "exchange/dravex/FromDravexForm.h"
-#include "exchange/nielsen/ExpNielsenForm.h"
-#include "exchange/via3l/ExpVIA3LForm.h"
-#include "exchange/warehouse/EquinoxSaskarne.h"
-#include "exchange/warehouse/ExpEquinoxForm.h"
-#include "exchange/warehouse/RubexAutoProcessForm.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
 #include "exchange/edisoft/EdisoftOrder.h"
 #include "exchange/edisoft/EdisoftReceiveForm.h"
-#include "exchange/gramatvediba/GramatvedibaLogi.h"
 #include "exchange/eshop/WWWEksportsForm.h"
-#include "exchange/telema/TelemaRestForm.h"
 #include "exchange/etop/WWWE_TopForm.h"
 #include "exchange/facepalm/WWWFacepalmForm.h"
-#include "exchange/prestashop/WWWPrestaShopForm.h"
-#include "exchange/shopify/WWWShopifyForm.h"
-#include "exchange/woocommerce/WWWWooCommerceForm.h"
-#include "exchange/d365/ExpD365Form.h"
 #include "exchange/feeds/LatakkoImportsForm.h"
+#include "exchange/gramatvediba/ExpQuivoForm.h"
+#include "exchange/nielsen/ExpNielsenForm.h"
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
+#include "exchange/prestashop/WWWPrestaShopForm.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
 #include "exchange/rekini/RekiniWhatsappForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "exchange/rekini/RekinuSutitaji.h"
+#include "exchange/shopify/WWWShopifyForm.h"
+#include "exchange/telema/TelemaRestForm.h"
+#include "exchange/top/ExpTopForm.h"
+#include "exchange/via3l/ExpVIA3LForm.h"
+#include "exchange/warehouse/EquinoxSaskarne.h"
+#include "exchange/warehouse/ExpEquinoxForm.h"
+#include "exchange/warehouse/RubexAutoProcessForm.h"
+#include "exchange/woocommerce/WWWWooCommerceForm.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Form.h"
-#include "reports/brevnik/BrevnikLogi.h"
-#include "reports/infopanelis/InfopanelisLogi.h"
 #include "reports/brevnik/BrevnikMainForm.h"
-#include "reports/atskzovade/AtskZovadeLogi.h"
-#include "reports/clients/KlientuAtskaisuLogi.h"
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
-#include "reports/goods/PrecuAtskaisuLogi.h"
-#include "reports/goods/frame/AtskHubs.h"
-#include "reports/projekti/ProjektiLogi.h"
-#include "reports/grossprofit/BrutoPelnasLogi.h"
-#include "reports/payment-reports/ApmaksuAtskaisuLogi.h"
-#include "reports/special-statistics/SpecStatistikasLogi.h"
-#include "reports/stock/AtlikumuAtskaisuLogi.h"
+#include "reports/ramis/AtskHubs.h"
 #include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
-#include "reports/turnover/ApgrozijumaLogi.h"
-#include "reports/declarations/DeklaracijuLogi.h"
-#include "reports/waybills/PavadzimjuAtskaisuLogi.h"
-#include "service/aprekini/AprekinuLogi.h"
-#include "service/arhivesana/ArhivesanasLogi.h"
-#include "service/izlidzinasana/IzlidzinasanasLogi.h"
 #include "service/aprekini/TekAtlikAprForm.h"
-#include "service/apvienosana/ApvienosanasLogi.h"
+#include "service/arhivesana/ArhivesanasLogi.h"
 #include "service/pasizmaksa/PasizmaksasLogi.h"
-#include "service/periodi/PerioduLogi.h"
-#include "service/riki/RikuLogi.h"
-#include "service/sinhronizacija/SinhronizacijasLogi.h"
 #include "sesija/Kludas.h"
-#include "settings/IestatijumuLogi.h"
 #include <QDir>
 
 namespace {
@@ -168,148 +120,10 @@ SesijasVide GalvenaSesija() {
 LoguRegistrs& VisiLogi() {
     static LoguRegistrs& r = []() -> LoguRegistrs& {
         LoguRegistrs& r = ProgrammasLogi();
-        // one line per library, each registering its own windows from its own folder
-        RegistretSanemsanasLogus(r);
-        RegistretApmaksuLogus(r);
-        RegistretParvietosanasLogus(r);
-        RegistretParcenosanasLogus(r);
-        RegistretAtlikumuLogus(r);
-        RegistretAtgriezsanasLogus(r);
-        RegistretPasutijumuLogus(r);
-        RegistretIzrakstisanasLogus(r);
-        RegistretPrecuLogus(r);
-        RegistretKlientuLogus(r);
-        RegistretKokuLogus(r);
-        RegistretNodaluLogus(r);
-        RegistretKlasifikatoraLogus(r);
-        RegistretAgentuLogus(r);
-        RegistretPapildgrupuLogus(r);
-        RegistretAtskZovadeLogus(r);
-        RegistretPrecuAtskaisuLogus(r);
-        RegistretBrutoPelnasLogus(r);
-        RegistretAtlikumuAtskaisuLogus(r);
-        RegistretApgrozijumaLogus(r);
-        RegistretSpecStatistikasLogus(r);
-        RegistretPavadzimjuAtskaisuLogus(r);
-        RegistretDeklaracijuLogus(r);
-        RegistretKlientuAtskaisuLogus(r);
-        RegistretBrevnikLogus(r);
-        RegistretInfopanelaLogus(r);
-        RegistretApmaksuAtskaisuLogus(r);
-        RegistretProjektuLogus(r);
-        RegistretIestatijumuLogus(r);
-        RegistretPiegadesLogus(r);
-        RegistretIzrakstisanasDrukasLogus(r);
-        RegistretKasesLogus(r);
-        RegistretIzvietojumaLogus(r);
-        RegistretAtgriezsanasDrukasLogus(r);
-        RegistretAtlikumuDrukasLogus(r);
-        RegistretParcenosanasDrukasLogus(r);
-        RegistretParvietosanasDrukasLogus(r);
-        RegistretPasutijumuDrukasLogus(r);
-        RegistretPasutijumuApstradesLogus(r);
-        RegistretPiegadatajuPasutijumuLogus(r);
-        RegistretPrecuDrukasLogus(r);
-        RegistretDialoguLogus(r);
-        RegistretGramatvedibasLogus(r, &GalvenaSesija);
-        RegistretPerioduLogus(r, &GalvenaSesija);
-        RegistretPasizmaksasLogus(r, &GalvenaSesija);
-        RegistretRikuLogus(r, &GalvenaSesija);
-        RegistretAprekinuLogus(r, &GalvenaSesija);
-        RegistretArhivesanasLogus(r, &GalvenaSesija);
-        RegistretApvienosanasLogus(r, &GalvenaSesija);
-        RegistretIzlidzinasanasLogus(r, &GalvenaSesija);
-        // the synchronisation gets the main database's name each time it is opened
-        RegistretSinhronizacijasLogus(r, &GalvenaSesija, [] {
-            return MainFormDati && MainFormDati->ZOVADE_DB ? MainFormDati->ZOVADE_DB->params().database : QString();
-        });
-        // the data export window works on the session the shell hands it
-        const auto iericuLogs = [](QWidget* o) -> QWidget* { return GetExpKaseSvari(o, GalvenaSesija()); };
-        r.izvelne(QStringLiteral("Uzkasesunsvaruapartiem1"), QStringLiteral("TExpKaseSvari"), iericuLogs);
-        r.tulkojams(
-            QStringLiteral("ExpKaseSvari"), [] { return ExpKaseSvari != nullptr; }, iericuLogs);
-        r.izvelne(
-            QStringLiteral("DatueksportsTOPformt1"), QStringLiteral("TExpTop"),
-            [](QWidget* o) -> QWidget* { return GetExpTop(o, GalvenaSesija()); }, false);
-        r.izvelne(
-            QStringLiteral("DatuapmaiaERiniXMLformt1"), QStringLiteral("TExpPEPPOL_E_Rekini"),
-            [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, GalvenaSesija()); }, false);
-        const auto telemaLogs = [](QWidget* o) -> QWidget* { return GetTelemaRest(o, GalvenaSesija()); };
-        r.izvelne(QStringLiteral("PastjumudatuapmaiaarTelemaa1"), QStringLiteral("TTelemaRest"), telemaLogs,
-                  false);
-        r.tulkojams(
-            QStringLiteral("TelemaRest"), [] { return TelemaRest != nullptr; }, telemaLogs);
-        // the exchange and the invoice senders work on the session too; the localisation editor
-        // collects their texts
-        r.tulkojams(
-            QStringLiteral("ExpPEPPOL_E_Rekini"), [] { return ExpPEPPOL_E_Rekini != nullptr; },
-            [](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, GalvenaSesija()); });
-        r.tulkojams(
-            QStringLiteral("RekiniE_Mail"), [] { return RekiniE_Mail != nullptr; },
-            [](QWidget* o) -> QWidget* { return GetRekiniE_Mail(o, GalvenaSesija()); });
-        r.tulkojams(
-            QStringLiteral("RekiniWhatsapp"), [] { return RekiniWhatsapp != nullptr; },
-            [](QWidget* o) -> QWidget* { return GetRekiniWhatsapp(o, GalvenaSesija()); });
-        const auto eshopLogs = [](QWidget* o) -> QWidget* { return GetWWWEksports(o, GalvenaSesija()); };
-        r.izvelne(QStringLiteral("DatuapmaiaarWWW"), QStringLiteral("TWWWEksports"), eshopLogs);
-        r.tulkojams(QStringLiteral("WWWEksports"), [] { return IrWWWEksports(); }, eshopLogs);
-        const auto wooLogs = [](QWidget* o) -> QWidget* { return GetWWWWooCommerce(o, GalvenaSesija()); };
-        r.izvelne(QStringLiteral("WooCommerceWWWveikalus"), QStringLiteral("TWWWWooCommerce"), wooLogs, false);
-        r.tulkojams(QStringLiteral("WWWWooCommerce"), [] { return IrWWWWooCommerce(); }, wooLogs);
-        const auto facepalmLogs = [](QWidget* o) -> QWidget* { return GetWWWFacepalm(o, GalvenaSesija()); };
-        r.izvelne(QStringLiteral("FacepalmWWW"), QStringLiteral("TWWWFacepalm"), facepalmLogs, false);
-        r.tulkojams(QStringLiteral("WWWFacepalm"), [] { return IrWWWFacepalm(); }, facepalmLogs);
-        const auto prestaLogs = [](QWidget* o) -> QWidget* { return GetWWWPrestaShop(o, GalvenaSesija()); };
-        r.izvelne(QStringLiteral("PrestashopWWW"), QStringLiteral("TWWWPrestaShop"), prestaLogs, false);
-        r.tulkojams(QStringLiteral("WWWPrestaShop"), [] { return IrWWWPrestaShop(); }, prestaLogs);
-        const auto etopLogs = [](QWidget* o) -> QWidget* { return GetWWWE_Top(o, GalvenaSesija()); };
-        r.izvelne(QStringLiteral("DatuapmaiaarETop1"), QStringLiteral("TWWWE_Top"), etopLogs, false);
-        r.tulkojams(QStringLiteral("WWWE_Top"), [] { return IrWWWE_Top(); }, etopLogs);
-        const auto shopifyLogs = [](QWidget* o) -> QWidget* { return GetWWWShopify(o, GalvenaSesija()); };
-        r.izvelne(QStringLiteral("ShopifyWWW"), QStringLiteral("TWWWShopify"), shopifyLogs, false);
-        r.tulkojams(QStringLiteral("WWWShopify"), [] { return IrWWWShopify(); }, shopifyLogs);
-        const auto d365Logs = [](QWidget* o) -> QWidget* { return GetExpD365(o, GalvenaSesija()); };
-        r.izvelne(QStringLiteral("DatuapmaiaarD3651"), QStringLiteral("TExpD365"), d365Logs, false);
-        r.tulkojams(QStringLiteral("ExpD365"), [] { return IrExpD365(); }, d365Logs);
-        // the supplier feeds window, opened from the goods window's menu by its form name
-        const auto latakkoLogs = [](QWidget* o) -> QWidget* { return GetLatakkoImports(o, GalvenaSesija()); };
-        r.logs(QStringLiteral("LatakkoImports"), latakkoLogs);
-        r.tulkojams(QStringLiteral("LatakkoImports"), latakkoLogs);
-        // the EDI operator's receiving window works on the session too
-        const auto edisoftLogs = [](QWidget* o) -> QWidget* { return GetEdisoftReceive(o, GalvenaSesija()); };
-        r.izvelne(QStringLiteral("PastjumusaemananoEdisoft1"), QStringLiteral("TEdisoftReceive"), edisoftLogs);
-        r.tulkojams(
-            QStringLiteral("EdisoftReceive"), [] { return EdisoftReceive != nullptr; }, edisoftLogs);
-        r.tulkojams(
-            QStringLiteral("DravexParametri"), [] { return DravexParametri != nullptr; },
-            [](QWidget* o) -> QWidget* { return RaditDravexParametri(o, &GalvenaSesija); });
-        r.tulkojams(
-            QStringLiteral("FromDravex"), [] { return FromDravex != nullptr; },
-            [](QWidget* o) -> QWidget* { return RaditFromDravex(o, &GalvenaSesija); });
-        const auto brenvoLogs = [](QWidget* o) -> QWidget* { return GetBrenvoExp(o, &GalvenaSesija); };
-        r.izvelne(QStringLiteral("UzPASUTDBF1"), QStringLiteral("TBrenvoExp"), brenvoLogs);
-        r.tulkojams(
-            QStringLiteral("BrenvoExp"), [] { return BrenvoExp != nullptr; }, brenvoLogs);
-        const auto brenvoImpLogs = [](QWidget* o) -> QWidget* { return GetBrenvoPasutImp(o, &GalvenaSesija); };
-        r.izvelne(QStringLiteral("NoBRENVOpastjumuvaila1"), QStringLiteral("TBrenvoPasutImp"), brenvoImpLogs);
-        r.tulkojams(
-            QStringLiteral("BrenvoPasutImp"), [] { return BrenvoPasutImp != nullptr; }, brenvoImpLogs);
-        const auto via3lLogs = [](QWidget* o) -> QWidget* { return GetExpVIA3L(o, &GalvenaSesija); };
-        r.izvelne(QStringLiteral("DatuapmaiaarVIA3L1"), QStringLiteral("TExpVIA3L"), via3lLogs, false);
-        r.tulkojams(
-            QStringLiteral("ExpVIA3L"), [] { return ExpVIA3L != nullptr; }, via3lLogs);
-        const auto equinoxLogs = [](QWidget* o) -> QWidget* { return GetExpEquinox(o, &GalvenaSesija); };
-        r.izvelne(QStringLiteral("Equinoxdatuapmaia1"), QStringLiteral("TExpEquinox"), equinoxLogs);
-        r.tulkojams(
-            QStringLiteral("ExpEquinox"), [] { return ExpEquinox != nullptr; }, equinoxLogs);
-        const auto rubexLogs = [](QWidget* o) -> QWidget* { return GetRubexAutoProcess(o, &GalvenaSesija); };
-        r.izvelne(QStringLiteral("Rubexautomtiskieprocesi1"), QStringLiteral("TRubexAutoProcess"), rubexLogs);
-        r.tulkojams(
-            QStringLiteral("RubexAutoProcess"), [] { return RubexAutoProcess != nullptr; }, rubexLogs);
-        const auto nielsenLogs = [](QWidget* o) -> QWidget* { return GetExpNielsen(o, &GalvenaSesija); };
-        r.izvelne(QStringLiteral("UzNielsenFTP1"), QStringLiteral("TExpNielsen"), nielsenLogs);
-        r.tulkojams(
-            QStringLiteral("ExpNielsen"), [] { return ExpNielsen != nullptr; }, nielsenLogs);
+        // the windows the libraries make work on the signed-in session
+        r.UzstaditSesiju(&GalvenaSesija);
+        // every linked library registers its own windows from its own folder; the shell names none
+        RegistretVisasBibliotekas(r);
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         return r;
@@ -394,7 +208,8 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbu("TRubexAutoProcess::SendTirgavaXml", [owner] {
         GetRubexAutoProcess(owner, &GalvenaSesija)->SendTirgavaXml(TRubexAutoProcess::Automatiski);
     });
-    // the warehouse system's partners, goods and orders: the window made hidden on the first tick, its status list kept
+    // the warehouse system's partners, goods and orders: the window made hidden on the first tick, its status
+    // list kept
     procesi.RegistretDarbu("TExpEquinox::ExportPartners",
                            [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportPartners(); });
     procesi.RegistretDarbu("TExpEquinox::ExportArticles",
@@ -427,39 +242,46 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     // the e-shop's four jobs; a job declined because another runs stays due for the next tick
     const auto eshop = [owner] { return GetWWWEksports(owner, GalvenaSesija()); };
     procesi.RegistretLogu("WWWDatuApmaina", [eshop]() -> QWidget* { return eshop(); });
-    procesi.RegistretDarbuArRezultatu("TWWWEksports::SendAtlikumi", [eshop] { return eshop()->SendAtlikumi(); });
+    procesi.RegistretDarbuArRezultatu("TWWWEksports::SendAtlikumi",
+                                      [eshop] { return eshop()->SendAtlikumi(); });
     procesi.RegistretDarbuArRezultatu("TWWWEksports::ReceivePasutijumi",
                                       [eshop] { return eshop()->ReceivePasutijumi(); });
     procesi.RegistretDarbuArRezultatu("TWWWEksports::SendKlasifikatori",
                                       [eshop] { return eshop()->SendKlasifikatori(); });
-    procesi.RegistretDarbuArRezultatu("TWWWEksports::SendPZVesture", [eshop] { return eshop()->SendPZVesture(); });
+    procesi.RegistretDarbuArRezultatu("TWWWEksports::SendPZVesture",
+                                      [eshop] { return eshop()->SendPZVesture(); });
     // the WooCommerce shops' three jobs, in the order the timer runs them
     const auto woo = [owner] { return GetWWWWooCommerce(owner, GalvenaSesija()); };
     procesi.RegistretLogu("WWWWooDatuApmaina", [woo]() -> QWidget* { return woo(); });
     procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::SendZovade", [woo] { return woo()->SendZovade(); });
-    procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::SendAtlikumi", [woo] { return woo()->SendAtlikumi(); });
+    procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::SendAtlikumi",
+                                      [woo] { return woo()->SendAtlikumi(); });
     procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::ReceivePasutijumi",
                                       [woo] { return woo()->ReceivePasutijumi(); });
     // the Facepalm shop's two jobs
     const auto facepalm = [owner] { return GetWWWFacepalm(owner, GalvenaSesija()); };
     procesi.RegistretLogu("WWWFacepalmDatuApmaina", [facepalm]() -> QWidget* { return facepalm(); });
-    procesi.RegistretDarbuArRezultatu("TWWWFacepalm::SendAtlikumi", [facepalm] { return facepalm()->SendAtlikumi(); });
+    procesi.RegistretDarbuArRezultatu("TWWWFacepalm::SendAtlikumi",
+                                      [facepalm] { return facepalm()->SendAtlikumi(); });
     procesi.RegistretDarbuArRezultatu("TWWWFacepalm::ReceivePasutijumi",
                                       [facepalm] { return facepalm()->ReceivePasutijumi(); });
     // the E-Top platform's one exchange
     const auto etop = [owner] { return GetWWWE_Top(owner, GalvenaSesija()); };
     procesi.RegistretLogu("tmrWWWE_Top", [etop]() -> QWidget* { return etop(); });
-    procesi.RegistretDarbuArRezultatu("TWWWE_Top::ReceivePasutijumi", [etop] { return etop()->ReceivePasutijumi(); });
+    procesi.RegistretDarbuArRezultatu("TWWWE_Top::ReceivePasutijumi",
+                                      [etop] { return etop()->ReceivePasutijumi(); });
     // the Shopify shop's three jobs
     const auto shopify = [owner] { return GetWWWShopify(owner, GalvenaSesija()); };
     procesi.RegistretLogu("tmrWWWShopify", [shopify]() -> QWidget* { return shopify(); });
-    procesi.RegistretDarbuArRezultatu("TWWWShopify::SendZovade", [shopify] { return shopify()->SendZovade(); });
-    procesi.RegistretDarbuArRezultatu("TWWWShopify::SendAtlikumi", [shopify] { return shopify()->SendAtlikumi(); });
+    procesi.RegistretDarbuArRezultatu("TWWWShopify::SendZovade",
+                                      [shopify] { return shopify()->SendZovade(); });
+    procesi.RegistretDarbuArRezultatu("TWWWShopify::SendAtlikumi",
+                                      [shopify] { return shopify()->SendAtlikumi(); });
     procesi.RegistretDarbuArRezultatu("TWWWShopify::ReceivePasutijumi",
                                       [shopify] { return shopify()->ReceivePasutijumi(); });
     procesi.RegistretLogu("tmrLatakko", [owner] { return GetLatakkoImports(owner, GalvenaSesija()); });
-    procesi.RegistretDarbuArRezultatu("TLatakkoImports",
-                                      [owner] { return GetLatakkoImports(owner, GalvenaSesija())->DienasApmaina(); });
+    procesi.RegistretDarbuArRezultatu(
+        "TLatakkoImports", [owner] { return GetLatakkoImports(owner, GalvenaSesija())->DienasApmaina(); });
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
     });
@@ -473,7 +295,8 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
         } catch (const core::Error& e) {
             InsertErrorDB(QStringLiteral("TExpQuivo::btHorizonExportsClick"), e.message());
         } catch (const std::exception& e) {
-            InsertErrorDB(QStringLiteral("TExpQuivo::btHorizonExportsClick"), QString::fromLocal8Bit(e.what()));
+            InsertErrorDB(QStringLiteral("TExpQuivo::btHorizonExportsClick"),
+                          QString::fromLocal8Bit(e.what()));
         }
         return true;
     });

@@ -9,7 +9,8 @@ class QWidget;
 
 // Every library's windows (LoguRegistrs.h), registered on first use: the main menu's rows, the
 // windows lower libraries open by name and those the localisation editor collects. A library's
-// windows come from its own …Logi.cpp; this file only calls each library's function once.
+// windows come from its own …Logi.cpp (ZOVADE_LOGI), collected from every linked library without the
+// shell naming any; only the shell's own windows are registered here.
 LoguRegistrs& VisiLogi();
 
 // Which window each menu item (or tool button without an item) opens: the rows the libraries

@@ -7,6 +7,23 @@ function(zovade_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${Z_DEPS})
   zovade_product_compile(${name})
+  zovade_keep_registration(${name} ${srcs})
+endfunction()
+
+# A library registers its windows from a static object of its …Logi.cpp (ZOVADE_LOGI, common/data/
+# LoguRegistrs.h) that no other file names: every program linking the library asks the linker for the
+# object's symbol, so the object, and with it the registration, is never left out of a static link.
+function(zovade_keep_registration name)
+  foreach(f ${ARGN})
+    if(f MATCHES "Logi\\.cpp$")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${f})
+      file(STRINGS ${f} rindas REGEX "^ZOVADE_LOGI\\(")
+      foreach(r ${rindas})
+        string(REGEX REPLACE "^ZOVADE_LOGI\\(([A-Za-z0-9_]+).*" "\\1" id "${r}")
+        target_link_options(${name} INTERFACE "LINKER:--undefined=zovade_logi_${id}")
+      endforeach()
+    endif()
+  endforeach()
 endfunction()
 
 # Adds every subfolder that has a CMakeLists.txt (common/<theme>, documents/<register>, …).

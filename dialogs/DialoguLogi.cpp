@@ -29,3 +29,5 @@ void RegistretDialoguLogus(LoguRegistrs& r) {
     r.tulkojams("PzAtlase", [](QWidget* o) -> QWidget* { return RaditPzAtlase(o); });
     r.tulkojams("ZovadeIzvele", [](QWidget* o) -> QWidget* { return RaditZovadeIzvele(o); });
 }
+
+ZOVADE_LOGI(dialogs, &RegistretDialoguLogus);

@@ -31,3 +31,5 @@ void RegistretIestatijumuLogus(LoguRegistrs& r) {
     r.tulkojams("OWebUser", OWebUser, &GetOWebUser);
     r.tulkojams("Tasks", Tasks, &GetTasks);
 }
+
+ZOVADE_LOGI(settings, &RegistretIestatijumuLogus);

@@ -16,3 +16,5 @@ void RegistretAgentuLogus(LoguRegistrs& r) {
                 [](QWidget* o) -> QWidget* { return CreateNodaluAtlasePieAgenta(o); });
     r.tulkojams("n_agentsEdit", [](QWidget* o) -> QWidget* { return CreateN_agentsEdit(o); });
 }
+
+ZOVADE_LOGI(klasifikatori_agenti, &RegistretAgentuLogus);

@@ -24,3 +24,5 @@ void RegistretKlasifikatoraLogus(LoguRegistrs& r) {
     r.tulkojams("n_masinaEdit", [](QWidget* o) -> QWidget* { return Getn_masinaEdit(o); });
     r.tulkojams("n_projekts", [](QWidget* o) -> QWidget* { return Getn_projekts(o); });
 }
+
+ZOVADE_LOGI(klasifikatori_klasifikators, &RegistretKlasifikatoraLogus);

@@ -23,3 +23,5 @@ void RegistretKlientuLogus(LoguRegistrs& r) {
     r.tulkojams("NodalasCenas", [](QWidget* o) -> QWidget* { return GetNodalasCenas(o); });
     r.tulkojams("Papildkonti", [](QWidget* o) -> QWidget* { return GetPapildkonti(o); });
 }
+
+ZOVADE_LOGI(klasifikatori_klienti, &RegistretKlientuLogus);

@@ -13,6 +13,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
@@ -189,6 +190,7 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     });
     connect(findChild<QPushButton*>(QStringLiteral("btPrint")), &QPushButton::clicked, this, [this] {
         if (!PrKlienti) PrKlienti = std::make_unique<TPrKlienti>(*MainFormDati->ZOVADE_DB);
+        UzstaditSesiju(*PrKlienti, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
         PrKlienti->QuickRep1.preview(this);
     });
     turpinatIeslegts(false);

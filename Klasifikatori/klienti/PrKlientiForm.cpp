@@ -1,5 +1,5 @@
 #include "Klasifikatori/klienti/PrKlientiForm.h"
-#include "common/data/MainFormDati.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/report/Columns.h"
 
 TPrKlienti::TPrKlienti(db::Connection& db)
@@ -29,7 +29,7 @@ TPrKlienti::TPrKlienti(db::Connection& db)
 }
 
 void TPrKlienti::QuickRep1BeforePrint() {
-    shISIORGNOS->caption = MainFormDati->ISIORGNOS;
+    shISIORGNOS->caption = FormasFirma(*this).ISIORGNOS;
     ReportSQL.close();
     ReportSQL.setConnection(Savienojums());
     ReportSQL.open();

@@ -14,3 +14,5 @@ void RegistretKokuLogus(LoguRegistrs& r) {
     r.tulkojams("N_TIKLSSar", [](QWidget* o) { return GetN_TIKLSSar(o); });
     r.tulkojams("FindN_KLIENT", [](QWidget* o) -> QWidget* { return CreateFindN_KLIENT(o); });
 }
+
+ZOVADE_LOGI(klasifikatori_koki, &RegistretKokuLogus);

@@ -26,3 +26,5 @@ void RegistretNodaluLogus(LoguRegistrs& r) {
     r.tulkojams("NodaluSarCheck", [](QWidget* o) -> QWidget* { return CreateNodaluSarCheck(o); });
     r.tulkojams("n_departEdit", [](QWidget* o) -> QWidget* { return CreateN_departEdit(o); });
 }
+
+ZOVADE_LOGI(klasifikatori_nodalas, &RegistretNodaluLogus);

@@ -17,3 +17,5 @@ void RegistretPapildgrupuLogus(LoguRegistrs& r) {
     // collected by the localisation editor
     r.tulkojams("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
 }
+
+ZOVADE_LOGI(klasifikatori_papildgrupas, &RegistretPapildgrupuLogus);

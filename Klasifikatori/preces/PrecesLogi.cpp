@@ -32,3 +32,5 @@ void RegistretPrecuLogus(LoguRegistrs& r) {
     r.tulkojams("TekAtlikPaNodalam", [](QWidget* o) -> QWidget* { return CreateTekAtlikPaNodalam(o); });
     r.tulkojams("IzrakstSaraksts", [](QWidget* o) -> QWidget* { return CreateIzrakstSaraksts(o); });
 }
+
+ZOVADE_LOGI(klasifikatori_preces, &RegistretPrecuLogus);

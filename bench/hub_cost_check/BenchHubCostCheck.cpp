@@ -8,7 +8,7 @@
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
-#include "reports/goods/frame/IepirkumaCenuParbaude.h"
+#include "reports/ramis/IepirkumaCenuParbaude.h"
 
 namespace {
 

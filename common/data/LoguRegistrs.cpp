@@ -49,3 +49,26 @@ QWidget* AtvertRegistretuLogu(Window w, QWidget* owner) {
     const LogaPieeja* p = ProgrammasLogi().atrast(w);
     return p ? (*p)(owner) : nullptr;
 }
+
+namespace {
+std::map<QString, BibliotekasRegistracija>& bibliotekas() {
+    static std::map<QString, BibliotekasRegistracija> b;
+    return b;
+}
+} // namespace
+
+BibliotekasLogi::BibliotekasLogi(const char* biblioteka, BibliotekasRegistracija registret) {
+    bibliotekas()[QString::fromLatin1(biblioteka)] = registret;
+}
+
+void RegistretVisasBibliotekas(LoguRegistrs& r) {
+    for (const auto& [nosaukums, registret] : bibliotekas())
+        registret(r);
+}
+
+std::vector<QString> RegistretasBibliotekas() {
+    std::vector<QString> v;
+    for (const auto& [nosaukums, registret] : bibliotekas())
+        v.push_back(nosaukums);
+    return v;
+}

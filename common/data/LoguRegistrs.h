@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/SesijasVide.h"
+
 #include <QString>
 #include <functional>
 #include <map>
@@ -48,6 +50,15 @@ public:
             forma, [slot] { return *slot != nullptr; }, [get](QWidget* o) -> QWidget* { return get(o); });
     }
 
+    // The session the registered windows work on, set by the shell (or a test) before the libraries
+    // register: a library hands it to the windows it makes, which never reach the global data module.
+    void UzstaditSesiju(SesijasVidesAvots sesija) { m_sesija = std::move(sesija); }
+    // Asks the source set now at each call (empty values while none is set), so a window made
+    // before a later UzstaditSesiju follows it.
+    SesijasVidesAvots Sesija() const {
+        return [this] { return m_sesija ? m_sesija() : SesijasVide{}; };
+    }
+
     // Null when no library registers the name.
     const LogaPieeja* atrast(const QString& nosaukums) const;
     // The names of logs() in the order registered.
@@ -68,10 +79,35 @@ private:
     std::vector<QString> m_seciba;
     std::vector<LogaIeraksts> m_rindas;
     std::map<QString, Tulkojams> m_tulkojamie;
+    SesijasVidesAvots m_sesija;
 };
 
 // The program's one registry; the application fills it once at start-up.
 LoguRegistrs& ProgrammasLogi();
+
+// A library's registration of its windows, print forms and scheduled jobs, kept by a static object of
+// the library's own …Logi.cpp and run by RegistretVisasBibliotekas. Written once per library, at the
+// start of a line (the build looks for it there):
+//
+//   ZOVADE_LOGI(documents_sanemsana, [](LoguRegistrs& r) { RegistretSanemsanasLogus(r); });
+//
+// No other file names the registration, so the build keeps the file in every program that links the
+// library (cmake/Zovade.cmake: the library's programs are linked asking for `zovade_logi_<name>`): a
+// new window, and a new library of windows, never touches the shell.
+using BibliotekasRegistracija = void (*)(LoguRegistrs&);
+struct BibliotekasLogi {
+    BibliotekasLogi(const char* biblioteka, BibliotekasRegistracija registret);
+};
+#define ZOVADE_LOGI(biblioteka, registret)                                                                   \
+    extern "C" void zovade_logi_##biblioteka();                                                              \
+    extern "C" void zovade_logi_##biblioteka() {}                                                            \
+    static const BibliotekasLogi zovadeBibliotekasLogi_##biblioteka(#biblioteka, registret)
+
+// Runs the registration of every library linked into the program, in the order of the libraries' names
+// (so the program does not depend on the order its libraries were linked in).
+void RegistretVisasBibliotekas(LoguRegistrs& r);
+// The names the linked libraries register under, in that order.
+std::vector<QString> RegistretasBibliotekas();
 
 // Opens a window of ProgrammasLogi() by name: the opener the application sets (SetWindowOpener).
 QWidget* AtvertRegistretuLogu(Window w, QWidget* owner);

@@ -3,6 +3,7 @@
 #include "common/data/Lietotajs.h"
 
 #include <QString>
+#include <functional>
 
 namespace db {
 class Connection;
@@ -26,3 +27,8 @@ struct SesijasVide {
 
     QString SutamoFailuMape() const { return nodosanasMape.isEmpty() ? izvadesMape : nodosanasMape; }
 };
+
+// Where a window registered by its library takes the session each time it needs it (empty values before
+// the sign-in): the shell hands its own through the registry of windows (LoguRegistrs::Sesija), a test
+// its fixture's.
+using SesijasVidesAvots = std::function<SesijasVide()>;

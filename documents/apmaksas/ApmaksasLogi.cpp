@@ -14,3 +14,5 @@ void RegistretApmaksuLogus(LoguRegistrs& r) {
     r.tulkojams("TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); });
     r.tulkojams("KasesIenOrderis", KasesIenOrderis, &GetKasesIenOrderisForm);
 }
+
+ZOVADE_LOGI(documents_apmaksas, &RegistretApmaksuLogus);

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "documents/apmaksas/PrKasesIenOrderisForm.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
 
@@ -25,14 +25,6 @@ struct KasesOrderaSumma {
     double bezPvn = 0, pvn = 0; // the total without VAT and the VAT at the given rate
 };
 KasesOrderaSumma KasesIenOrderaSumma(const QStringList& summas, double pvnLikme);
-
-// The printed cash receipt order: the order on the left and the receipt handed to the payer on the right.
-class TPrKasesIenOrderis : public TDrukasForma {
-public:
-    explicit TPrKasesIenOrderis(db::Connection& db);
-    rep::Element* Teksts(const QString& name) const;
-    void QuickRep1BeforePrint() override;
-};
 
 // "Kases ieņēmumu orderis": composed from a payment or a sales waybill, printed; only the counter,
 // the remembered texts and the log row of the print last.

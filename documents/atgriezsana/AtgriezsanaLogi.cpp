@@ -6,3 +6,5 @@ void RegistretAtgriezsanasLogus(LoguRegistrs& r) {
     // the main menu's rows
     r.izvelne("MenuAtgriezana1", "TAtgriezsana", [](QWidget* o) -> QWidget* { return GetAtgriezsana(o); });
 }
+
+ZOVADE_LOGI(documents_atgriezsana, &RegistretAtgriezsanasLogus);

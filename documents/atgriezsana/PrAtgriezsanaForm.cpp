@@ -1,7 +1,7 @@
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/atgriezsana/AtgrKontejumi.h"
 #include "platform/core/Clock.h"
-#include "sesija/Vaicajumi.h"
 
 #include "common/data/Atlase.h"
 #include "common/data/Operacijas.h"
@@ -576,8 +576,9 @@ void TPrAtgriezsana::QuickRep1BeforePrint() {
     SanTirdzAdrese1->caption = galva(QStringLiteral("ADRESE2")).toString();
     SanRegNr1->caption = galva(QStringLiteral("REGNR")).toString();
     SanNodMaksKods1->caption = galva(QStringLiteral("PVNKODS")).toString();
-    SanBanka1->caption = GetNotUseString(QStringLiteral("N_BANKA"), galva(QStringLiteral("ISBANKA")).toInt(),
-                                         QStringLiteral("GNOS"));
+    SanBanka1->caption =
+        GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), galva(QStringLiteral("ISBANKA")).toInt(),
+                        QStringLiteral("GNOS"), FormasLietotajs(*this).LietotajaVards);
     SanKonts1->caption = galva(QStringLiteral("KONTS")).toString();
 
     const int bankNr = galva(QStringLiteral("BANK_NR")).toInt();
@@ -589,7 +590,8 @@ void TPrAtgriezsana::QuickRep1BeforePrint() {
     if ((bankNr == 2 || bankNr == 3) && !pasuRekvizitiFirmai) {
         const int nodala = galva(QStringLiteral("ISNODALA")).toInt();
         auto dep = [&](const char* col) {
-            return GetNotUseString(QStringLiteral("N_DEPART"), nodala, QString::fromLatin1(col));
+            return GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"), nodala,
+                                   QString::fromLatin1(col), FormasLietotajs(*this).LietotajaVards);
         };
         NosutGNOS1->caption = bankNr == 3 ? isi("ISIORGNOS") : galva(QStringLiteral("NODALA")).toString();
         NosutJuridAdrese1->caption = dep("ADRESE");

@@ -6,3 +6,5 @@ void RegistretAtlikumuLogus(LoguRegistrs& r) {
     // the main menu's rows
     r.izvelne("Preuatlikumi1", "TAtlikumi", [](QWidget* o) -> QWidget* { return GetAtlikumi(o); });
 }
+
+ZOVADE_LOGI(documents_atlikumi, &RegistretAtlikumuLogus);

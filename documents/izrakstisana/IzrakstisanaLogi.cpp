@@ -43,3 +43,5 @@ void RegistretIzrakstisanasLogus(LoguRegistrs& r) {
     r.tulkojams("GetPZNumurs", GetPZNumurs, &GetGetPZNumurs);
     r.tulkojams("TaraRegistracija", TaraRegistracija, &GetTaraRegistracija);
 }
+
+ZOVADE_LOGI(documents_izrakstisana, &RegistretIzrakstisanasLogus);

@@ -8,3 +8,5 @@ void RegistretIzvietojumaLogus(LoguRegistrs&) {
     ProgrammasDrukasFormas().registret(QStringLiteral("PrPZ3D"),
                                        [](db::Connection& c) { return std::make_unique<TPrPZ3D>(c); });
 }
+
+ZOVADE_LOGI(documents_izvietojums, &RegistretIzvietojumaLogus);

@@ -13,3 +13,5 @@ void RegistretParcenosanasLogus(LoguRegistrs& r) {
     r.tulkojams("Parcenosana", [](QWidget* o) -> QWidget* { return GetParcenosana(o); });
     r.tulkojams("AkcijuAutoParcenosana", [](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o); });
 }
+
+ZOVADE_LOGI(documents_parcenosana, &RegistretParcenosanasLogus);

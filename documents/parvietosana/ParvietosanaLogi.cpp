@@ -6,3 +6,5 @@ void RegistretParvietosanasLogus(LoguRegistrs& r) {
     // the main menu's rows
     r.izvelne("Prvietoana1", "To_parpav", [](QWidget* o) -> QWidget* { return GetParvietosana(o); });
 }
+
+ZOVADE_LOGI(documents_parvietosana, &RegistretParvietosanasLogus);

@@ -19,3 +19,5 @@ void RegistretPasutijumuLogus(LoguRegistrs& r) {
     r.tulkojams("ParvVisuPasut", [](QWidget* o) -> QWidget* { return GetParvVisuPasut(o); });
     r.tulkojams("ValutasIzvele", [](QWidget* o) -> QWidget* { return GetValutasIzvele(o); });
 }
+
+ZOVADE_LOGI(documents_pasutijumi, &RegistretPasutijumuLogus);

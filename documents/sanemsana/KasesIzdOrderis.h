@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "documents/sanemsana/PrKasesIzdOrderisForm.h"
 #include "platform/ui/Form.h"
 
 #include <memory>
@@ -9,15 +9,6 @@
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
-
-// The printed cash expense order: label captions set by TKasesIzdOrderis before the preview.
-class TPrKasesIzdOrderis : public TDrukasForma {
-public:
-    explicit TPrKasesIzdOrderis(db::Connection& db);
-    // Its labels by their design names (Numurs, Datums, KopSumma, MaksGNOS, ..., SumLatVal).
-    rep::Element* Teksts(const char* name) const;
-    void QuickRep1BeforePrint() override {}
-};
 
 // The total of the three sums: the first as typed (or "0.00" when empty), then each of the others
 // that reads as a number added and rounded; nullopt when the first is given but is not a number.

@@ -1,6 +1,6 @@
 #pragma once
-#include "common/output/DrukasForma.h"
 #include "documents/sanemsana/MaksUzdDati.h"
+#include "documents/sanemsana/PrMaksUzdForm.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
@@ -13,14 +13,6 @@ class QPushButton;
 namespace ui {
 class Grid;
 }
-
-// The printed payment order "Maksāšanas uzdevums": labels filled by TMaksUzd before the preview.
-class TPrMaksUzd : public TDrukasForma {
-public:
-    explicit TPrMaksUzd(db::Connection& db);
-    rep::Element* Teksts(const char* name) const;
-    void QuickRep1BeforePrint() override {}
-};
 
 // "Maksājuma uzdevums": pays the marked unpaid waybills of one supplier by bank transfer.
 class TMaksUzd : public ui::Form {

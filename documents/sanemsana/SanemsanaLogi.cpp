@@ -15,3 +15,5 @@ void RegistretSanemsanasLogus(LoguRegistrs& r) {
     r.tulkojams("o_pavadzSadalPieskIzm", [](QWidget* o) -> QWidget* { return GetSadalPieskIzm(o); });
     r.tulkojams("o_pavadz", [](QWidget* o) -> QWidget* { return Geto_pavadz(o); });
 }
+
+ZOVADE_LOGI(documents_sanemsana, &RegistretSanemsanasLogus);

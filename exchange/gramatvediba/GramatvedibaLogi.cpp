@@ -21,3 +21,5 @@ void RegistretGramatvedibasLogus(LoguRegistrs& r, QuivoSesijasAvots sesija) {
         });
     SetAtgriesanasKontuAtvertajs(&RaditAtgriesanasKontesanu);
 }
+
+ZOVADE_LOGI(exchange_gramatvediba, [](LoguRegistrs& r) { RegistretGramatvedibasLogus(r, r.Sesija()); });

@@ -94,9 +94,9 @@ void setFontSize(QWidget* w, int points);
 // Get-or-create accessor: creates the window on the first call with the given
 // owner, keeps it in `slot` (cleared again when the window is destroyed) and
 // returns it without showing it.
-template <class T> T* getOrCreate(T*& slot, QWidget* owner) {
+template <class T, class... Args> T* getOrCreate(T*& slot, QWidget* owner, Args&&... args) {
     if (!slot) {
-        slot = new T(owner);
+        slot = new T(owner, std::forward<Args>(args)...);
         T** where = &slot;
         QObject::connect(slot, &QObject::destroyed, [where] { *where = nullptr; });
     }

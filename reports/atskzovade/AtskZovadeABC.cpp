@@ -1,7 +1,7 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/ui/DatePicker.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
-#include "reports/goods/frame/HubaVadikli.h"
+#include "reports/ramis/HubaVadikli.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

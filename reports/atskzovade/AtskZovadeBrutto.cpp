@@ -6,7 +6,7 @@
 #include "reports/atskzovade/AtskZovadeDati.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/atskzovade/AtskZovadeKlientuFaili.h"
-#include "reports/goods/frame/HubaVadikli.h"
+#include "reports/ramis/HubaVadikli.h"
 #include "sesija/Kludas.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/atskzovade/AtskZovadeDati.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
-#include "reports/goods/frame/HubaVadikli.h"
+#include "reports/ramis/HubaVadikli.h"
 
 #include <QDir>
 #include <QEvent>

@@ -16,8 +16,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/atskzovade/AtskZovadeDati.h"
-#include "reports/goods/frame/HubaVadikli.h"
-#include "reports/goods/frame/IepirkumaCenuParbaude.h"
+#include "reports/ramis/HubaVadikli.h"
+#include "reports/ramis/IepirkumaCenuParbaude.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -265,8 +265,9 @@ bool Starp(int k, std::initializer_list<int> veidi) {
 
 } // namespace
 
-TAtskZovade::TAtskZovade(QWidget* owner)
-    : TAtskHubs(owner, QStringLiteral("AtskZovade"), reg::root() + QStringLiteral("\\AtskZovade")) {
+TAtskZovade::TAtskZovade(QWidget* owner, SesijasVidesAvots sesija)
+    : TAtskHubs(owner, QStringLiteral("AtskZovade"), reg::root() + QStringLiteral("\\AtskZovade"),
+                std::move(sesija)) {
     setWindowTitle(QStringLiteral("Atskaites par precēm"));
     auto* v = new QVBoxLayout(this);
     Lappuses = new QTabWidget(this);
@@ -1370,6 +1371,6 @@ void TAtskZovade::btAtskApgrozAtskClick() {
     izpildit();
 }
 
-TAtskZovade* GetAtskZovade(QWidget* owner) {
-    return ui::getOrCreate(AtskZovade, owner);
+TAtskZovade* GetAtskZovade(QWidget* owner, SesijasVidesAvots sesija) {
+    return ui::getOrCreate(AtskZovade, owner, std::move(sesija));
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/AtskHubs.h"
+#include "reports/ramis/AtskHubs.h"
 
 #include <array>
 #include <memory>
@@ -20,7 +20,7 @@ class TFWord;
 // selection instance; a report kind whose form the program does not have yet stays disabled.
 class TAtskZovade : public TAtskHubs {
 public:
-    explicit TAtskZovade(QWidget* owner);
+    TAtskZovade(QWidget* owner, SesijasVidesAvots sesija);
     ~TAtskZovade() override;
 
     QTabWidget* Lappuses = nullptr;
@@ -215,4 +215,5 @@ private:
 
 extern TAtskZovade* AtskZovade;
 // Gets or creates the hub (not shown).
-TAtskZovade* GetAtskZovade(QWidget* owner);
+// `sesija`: the session of the registry that registers the hub (LoguRegistrs::Sesija).
+TAtskZovade* GetAtskZovade(QWidget* owner, SesijasVidesAvots sesija);

@@ -8,7 +8,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
-#include "reports/goods/frame/HubaVadikli.h"
+#include "reports/ramis/HubaVadikli.h"
 #include "reports/atskzovade/PardAtskaitePasutijumiem.h"
 #include "reports/atskzovade/ParvietotsXlsx.h"
 #include "reports/atskzovade/SalesXlsx.h"

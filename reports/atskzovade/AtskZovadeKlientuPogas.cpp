@@ -3,7 +3,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "reports/atskzovade/AtskZovadeKlientuFaili.h"
-#include "reports/goods/frame/AtskHubs.h"
+#include "reports/ramis/AtskHubs.h"
 
 #include <QStatusBar>
 

@@ -4,8 +4,13 @@
 
 void RegistretAtskZovadeLogus(LoguRegistrs& r) {
     // the main menu's rows
-    r.izvelne("Atskaitesparprecm1", "TAtskZovade", [](QWidget* o) -> QWidget* { return GetAtskZovade(o); });
+    r.izvelne("Atskaitesparprecm1", "TAtskZovade",
+              [s = r.Sesija()](QWidget* o) -> QWidget* { return GetAtskZovade(o, s); });
 
     // collected by the localisation editor
-    r.tulkojams("AtskZovade", AtskZovade, &GetAtskZovade);
+    r.tulkojams(
+        "AtskZovade", [] { return AtskZovade != nullptr; },
+        [s = r.Sesija()](QWidget* o) -> QWidget* { return GetAtskZovade(o, s); });
 }
+
+ZOVADE_LOGI(reports_atskzovade, &RegistretAtskZovadeLogus);

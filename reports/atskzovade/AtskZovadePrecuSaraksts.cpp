@@ -2,8 +2,8 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/ui/DatePicker.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
-#include "reports/goods/frame/HubaVadikli.h"
-#include "reports/goods/frame/PaNodalam.h"
+#include "reports/ramis/HubaVadikli.h"
+#include "reports/ramis/PaNodalam.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

@@ -16,3 +16,5 @@ void RegistretBrevnikLogus(LoguRegistrs& r) {
     // the browse of a run: its texts without a run behind it
     r.tulkojams("TBrevnikBrowse", [](QWidget* o) -> QWidget* { return new TBrevnikBrowse(o); });
 }
+
+ZOVADE_LOGI(reports_brevnik, &RegistretBrevnikLogus);

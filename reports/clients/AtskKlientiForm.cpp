@@ -19,7 +19,7 @@
 #include "reports/clients/Pretenzijas.h"
 #include "reports/clients/PretenzijuTekstiForm.h"
 #include "reports/clients/SalAktuSutisana.h"
-#include "reports/goods/frame/HubaVadikli.h"
+#include "reports/ramis/HubaVadikli.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -136,8 +136,9 @@ std::optional<DrukasFormasVards> Veids(const DrukasFormasVards* const (&veidi)[N
 
 } // namespace
 
-TAtskKlienti::TAtskKlienti(QWidget* owner)
-    : TAtskHubs(owner, QStringLiteral("AtskKlienti"), reg::root() + QStringLiteral("\\AtskKlienti")) {
+TAtskKlienti::TAtskKlienti(QWidget* owner, SesijasVidesAvots sesija)
+    : TAtskHubs(owner, QStringLiteral("AtskKlienti"), reg::root() + QStringLiteral("\\AtskKlienti"),
+                std::move(sesija)) {
     setWindowTitle(QStringLiteral("Atskaites par klientiem"));
     Lappuses = VeidotLappuses(&StatusBar1);
 
@@ -772,6 +773,6 @@ void TAtskKlienti::PretenzijuVestules(bool atkartota) {
     proc::openFile(r.fails);
 }
 
-TAtskKlienti* GetAtskKlienti(QWidget* owner) {
-    return ui::getOrCreate(AtskKlienti, owner);
+TAtskKlienti* GetAtskKlienti(QWidget* owner, SesijasVidesAvots sesija) {
+    return ui::getOrCreate(AtskKlienti, owner, std::move(sesija));
 }

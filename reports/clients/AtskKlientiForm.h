@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/AtskHubs.h"
+#include "reports/ramis/AtskHubs.h"
 
 #include <array>
 #include <optional>
@@ -15,7 +15,7 @@ class TAtlaseAtsk;
 // greyed and its tab's report button disabled while that kind is chosen.
 class TAtskKlienti : public TAtskHubs {
 public:
-    explicit TAtskKlienti(QWidget* owner);
+    TAtskKlienti(QWidget* owner, SesijasVidesAvots sesija);
     ~TAtskKlienti() override;
 
     QTabWidget* Lappuses = nullptr;
@@ -89,4 +89,5 @@ private:
 
 extern TAtskKlienti* AtskKlienti;
 // Gets or creates the hub (not shown).
-TAtskKlienti* GetAtskKlienti(QWidget* owner);
+// `sesija`: the session of the registry that registers the hub (LoguRegistrs::Sesija).
+TAtskKlienti* GetAtskKlienti(QWidget* owner, SesijasVidesAvots sesija);

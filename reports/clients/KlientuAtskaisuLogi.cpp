@@ -22,7 +22,7 @@
 void RegistretKlientuAtskaisuLogus(LoguRegistrs& r) {
     // the main menu's row (the tool-bar button follows it)
     r.izvelne("Atskaitesparklientiem1", "TAtskKlienti",
-              [](QWidget* o) -> QWidget* { return GetAtskKlienti(o); });
+              [s = r.Sesija()](QWidget* o) -> QWidget* { return GetAtskKlienti(o, s); });
 
     // the hub's report forms, made by name
     DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
@@ -71,5 +71,9 @@ void RegistretKlientuAtskaisuLogus(LoguRegistrs& r) {
     };
 
     // collected by the localisation editor
-    r.tulkojams("AtskKlienti", AtskKlienti, &GetAtskKlienti);
+    r.tulkojams(
+        "AtskKlienti", [] { return AtskKlienti != nullptr; },
+        [s = r.Sesija()](QWidget* o) -> QWidget* { return GetAtskKlienti(o, s); });
 }
+
+ZOVADE_LOGI(reports_clients, &RegistretKlientuAtskaisuLogus);

@@ -7,7 +7,7 @@
 #include "common/stock/Cenas.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <cmath>
 

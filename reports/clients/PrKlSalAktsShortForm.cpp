@@ -2,7 +2,7 @@
 #include "reports/clients/PavadzimesNumurs.h"
 
 #include "common/aprekini/KlientaBilance.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 TPrKlSalAktsShort::TPrKlSalAktsShort(db::Connection& db)
     : TSalAktaForma(db, QStringLiteral("PrKlSalAktsShort"),

@@ -2,7 +2,7 @@
 
 #include "common/aprekini/KlientaBilance.h"
 #include "reports/clients/KlientuIzkartojums.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 namespace {
 

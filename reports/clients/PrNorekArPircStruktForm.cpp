@@ -4,7 +4,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "reports/clients/KlientuIzkartojums.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 TPrNorekArPircStrukt::TPrNorekArPircStrukt(db::Connection& db)
     : TKlientuAtskaite(db, QStringLiteral("PrNorekArPircStrukt"),

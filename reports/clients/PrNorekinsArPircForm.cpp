@@ -1,7 +1,7 @@
 #include "reports/clients/PrNorekinsArPircForm.h"
 
 #include "reports/clients/KlientuIzkartojums.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 TPrNorekinsArPirc::TPrNorekinsArPirc(db::Connection& db)
     : TKlientuAtskaite(db, QStringLiteral("PrNorekinsArPirc"), QStringLiteral("NORĒĶINS AR PIRCĒJIEM")) {

@@ -1,9 +1,9 @@
 #include "reports/clients/PrNorekinsArPircHalvecForm.h"
 
-#include "common/data/MainFormDati.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Excelexport.h"
 #include "reports/clients/KlientuIzkartojums.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 namespace {
 // The figures made from purchase prices, hidden from a user who may see none.
@@ -51,7 +51,7 @@ TPrNorekinsArPircHalvec::TPrNorekinsArPircHalvec(db::Connection& db)
     for (const char* l : IepirkumaLauki)
         for (const QString& e : {QString::fromLatin1(l), QStringLiteral("Sum") + QLatin1String(l),
                                  QStringLiteral("GrSum") + QLatin1String(l)})
-            QuickRep1.element(e)->onPrint = [](QString& teksts) {
+            QuickRep1.element(e)->onPrint = [this](QString& teksts) {
                 if (IepirkumaCenaSlepta(false)) teksts = Slepts;
             };
     rep::Band* galva = KlientuGrupasSakums->header();
@@ -72,7 +72,7 @@ void TPrNorekinsArPircHalvec::PirmsVaicajuma() {
     m_parametri = db::Params();
     RindasNr = 0;
     // an amount without VAT at the default rate
-    const double pvn = MainFormDati ? MainFormDati->DEF_PVN : 0;
+    const double pvn = FormasFirma(*this).DEF_PVN;
     m_parametri.set(QStringLiteral("BEZPVN"), 100.0 / (100.0 + pvn));
     const QString r = QStringLiteral("CAST(:BEZPVN AS DOUBLE PRECISION)");
     const QString pircejs = QStringLiteral(" AND K.PIRCEJS = 'T'") + KlientaNosacijumi(QStringLiteral("K"));

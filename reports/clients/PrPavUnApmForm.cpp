@@ -1,7 +1,7 @@
 #include "reports/clients/PrPavUnApmForm.h"
 
 #include "reports/clients/KlientuIzkartojums.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 QString KonvertetaSumma(const QString& summa, const QString& kurss) {
     return QStringLiteral("CASE WHEN COALESCE(%2, 0) = 0 THEN %1 ELSE %1 / %2 END").arg(summa, kurss);

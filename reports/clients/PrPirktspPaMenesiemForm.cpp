@@ -1,7 +1,7 @@
 #include "reports/clients/PrPirktspPaMenesiemForm.h"
 
 #include "reports/clients/KlientuIzkartojums.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <cmath>
 

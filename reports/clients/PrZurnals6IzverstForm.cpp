@@ -1,7 +1,7 @@
 #include "reports/clients/PrZurnals6IzverstForm.h"
 
 #include "reports/clients/KlientuIzkartojums.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 TPrZurnals6Izverst::TPrZurnals6Izverst(db::Connection& db)
     : TKlientuAtskaite(db, QStringLiteral("PrZurnals6Izverst"),

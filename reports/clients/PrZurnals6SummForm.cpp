@@ -3,7 +3,7 @@
 #include "common/aprekini/KlientaBilance.h"
 
 #include "reports/clients/KlientuIzkartojums.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 TPrZurnals6Summ::TPrZurnals6Summ(db::Connection& db)
     : TKlientuAtskaite(db, QStringLiteral("PrZurnals6Summ"),

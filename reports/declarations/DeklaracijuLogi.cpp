@@ -46,3 +46,5 @@ void RegistretDeklaracijuLogus(LoguRegistrs&) {
         d.registret(v, [v, k](db::Connection& c) { return std::make_unique<TPrIntrastatTitle>(c, k, v); });
     }
 }
+
+ZOVADE_LOGI(reports_declarations, &RegistretDeklaracijuLogus);

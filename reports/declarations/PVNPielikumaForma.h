@@ -3,7 +3,7 @@
 #include "platform/core/Error.h"
 #include "reports/declarations/EdsPvn.h"
 #include "reports/declarations/PVN1Dati.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 #include <vector>
 

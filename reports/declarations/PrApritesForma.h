@@ -2,7 +2,7 @@
 #include "common/output/Excelexport.h"
 #include "platform/core/Error.h"
 #include "reports/declarations/AlkoholaDati.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 #include <initializer_list>
 

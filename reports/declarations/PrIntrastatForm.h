@@ -1,6 +1,6 @@
 #pragma once
 #include "reports/declarations/IntrastatDati.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "reports/declarations/PVNAtskaitesDati.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // "PIELIKUMS PIE PVN ATSKAITES": the input tax of the period per supplier document, with each partner's
 // total (partners apart by key, namesakes too) and the annex's total. It prints only; the statement of

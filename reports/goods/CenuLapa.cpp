@@ -1,6 +1,6 @@
 #include "reports/goods/CenuLapa.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/Clock.h"
-#include "sesija/Kludas.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
@@ -95,12 +95,12 @@ bool TPrCenuLapa::Opcija(const QString& nosaukums, const QVariant& vertiba) {
 }
 
 void TPrCenuLapa::VaicajumaKluda(const QString& kluda) {
-    CenuLapasKluda(FormasVards(), kluda);
+    CenuLapasKluda(*this, kluda);
 }
 
-void CenuLapasKluda(const QString& formasNosaukums, const QString& kluda) {
-    MyErrorHandle(QLatin1Char('T') + formasNosaukums + QStringLiteral("::QuickRep1BeforePrint"),
-                  TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
-                                QStringLiteral("Kļūda:\n")) +
-                      kluda);
+void CenuLapasKluda(const TDrukasForma& forma, const QString& kluda) {
+    FormasKluda(forma, QLatin1Char('T') + forma.FormasVards() + QStringLiteral("::QuickRep1BeforePrint"),
+                TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                              QStringLiteral("Kļūda:\n")) +
+                    kluda);
 }

@@ -1,11 +1,11 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 #include <QHash>
 
 // How the price lists report a query that cannot be opened: "Kļūda:" and the error into the error
 // log, tagged with the form's class.
-void CenuLapasKluda(const QString& formasNosaukums, const QString& kluda);
+void CenuLapasKluda(const TDrukasForma& forma, const QString& kluda);
 
 // The columns the price lists' conditions may name: departments on the current stock, goods groups,
 // suppliers and goods on the goods item.

@@ -1,6 +1,6 @@
 #pragma once
 #include "reports/goods/IepakojumaDati.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // What the two packaging tax forms share: the waybill kind, where the quantities come from and the
 // six rates, which are inputs of the run (the hub hands over what its fields hold; a rate it does not

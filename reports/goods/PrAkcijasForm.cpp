@@ -1,10 +1,9 @@
 #include "reports/goods/PrAkcijasForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "common/stock/Cenas.h"
 #include "platform/report/Columns.h"
-#include "sesija/Cenas.h"
 
 #include <QDateTime>
 
@@ -38,11 +37,12 @@ TPrAkcijas::TPrAkcijas(db::Connection& db)
 
     for (const char* f : {"PardCena", "CenuStarpiba"})
         ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
-    ReportSQL.onCalcFields = [](db::DataSet& ds) {
+    ReportSQL.onCalcFields = [this](db::DataSet& ds) {
         double cena = ds.field(u"BAZES_CENA").asDouble();
         // price lists: the department's list row valid on the promotion's first day
-        if (MainFormDati && MainFormDati->PARDCENASAR)
-            cena = NodalasCena(QString(), ds.field(u"ISPRECE").asInt(), ds.field(u"ISNODALA").asInt(),
+        if (FormasFirma(*this).PARDCENASAR)
+            cena = NodalasCena(Savienojums(), FormasFirma(*this).PARDCENASAR, QString(),
+                               ds.field(u"ISPRECE").asInt(), ds.field(u"ISNODALA").asInt(),
                                ds.field(u"AKCIJA_NO").asDateTime().date());
         ds.field(u"PardCena").setValue(cena);
         ds.field(u"CenuStarpiba").setValue(ds.field(u"CENA_UZ").asDouble() - cena);

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // Sold goods lines whose activation date falls in a second period, with their client and the sale's
 // date. No spreadsheet and no totals; an empty report still prints its headers.

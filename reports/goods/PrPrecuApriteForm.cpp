@@ -1,7 +1,7 @@
 #include "reports/goods/PrPrecuApriteForm.h"
 
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 namespace {
 std::unique_ptr<TPrPrecuAprite> Forma(db::Connection& db, const char* name, const char* caption,
@@ -20,7 +20,7 @@ TPrPrecuAprite::TPrPrecuAprite(db::Connection& db, const QString& name, const QS
     QuickRep1.title = virsraksts;
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = true;
-    AtskaitesLapasGalva(QuickRep1, 277);
+    AtskaitesLapasGalva(*this, 277);
     const Qt::Alignment r = Qt::AlignRight;
     const double nosaukums = papildLauks.isEmpty() ? 100 : 60;
     std::vector<rep::Column> k{{.caption = "Artikuls", .field = "ARTIKULS", .width = 25},

@@ -1,6 +1,6 @@
 #pragma once
 #include "reports/goods/PrecuPietiekamibaDati.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // For each goods item that left the chosen departments in a period (sold or transferred out): its
 // current stock there, the outflow and, at that rate, for how many weeks the stock lasts, with the

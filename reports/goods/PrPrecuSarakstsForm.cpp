@@ -98,7 +98,7 @@ TPrPrecuSaraksts::TPrPrecuSaraksts(db::Connection& db)
         t.value(QString::fromLatin1(f))->onPrint = [this](QString& teksts) {
             if (RindaSlepta()) teksts = Slepts;
         };
-    t.column(QStringLiteral("KopaIepSumma")).sum->onPrint = [](QString& teksts) {
+    t.column(QStringLiteral("KopaIepSumma")).sum->onPrint = [this](QString& teksts) {
         if (IepirkumaCenaSlepta(false)) teksts = Slepts;
     };
 }

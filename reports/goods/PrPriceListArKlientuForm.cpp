@@ -1,7 +1,7 @@
 #include "reports/goods/PrPriceListArKlientuForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 
@@ -18,7 +18,7 @@ TPrPriceListArKlientu::TPrPriceListArKlientu(db::Connection& db)
     for (const char* f : {"ShPardCenaArPVN", "ShPardCenaBezPVN"})
         ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) {
-        if (!MainFormDati || !MainFormDati->PARDCENASAR) {
+        if (!FormasFirma(*this).PARDCENASAR) {
             ds.field(u"ShPardCenaArPVN").setValue(ds.field(u"PARDCENA1").asDouble());
             ds.field(u"ShPardCenaBezPVN").setValue(ds.field(u"BEZPVN").asDouble());
             return;
@@ -72,13 +72,13 @@ QString TPrPriceListArKlientu::Kartot() const {
 
 int TPrPriceListArKlientu::KolonnasNr() const {
     // with price lists the number chooses the list, and the column is the first
-    return MainFormDati && MainFormDati->PARDCENASAR ? 1 : m_cenasNr;
+    return FormasFirma(*this).PARDCENASAR ? 1 : m_cenasNr;
 }
 
 void TPrPriceListArKlientu::PirmsVaicajuma() {
     TPrCenuLapa::PirmsVaicajuma();
     m_saraksts.clear();
-    if (NavVaicajuma || !MainFormDati || !MainFormDati->PARDCENASAR) return;
+    if (NavVaicajuma || !FormasFirma(*this).PARDCENASAR) return;
     // every goods item's list row valid today, the one valid longest (earliest start) first; one
     // statement for the whole list, read before the rows are fetched and calculated
     db::Query q(Savienojums(),

@@ -1,11 +1,10 @@
 #include "reports/goods/PrPriceZeltrikForm.h"
 #include "platform/core/Clock.h"
-#include "sesija/Kludas.h"
 
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/Csvexport.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -15,14 +14,6 @@
 
 #include <QDateTime>
 #include <QImage>
-
-namespace {
-
-bool CenasNoSaraksta() {
-    return MainFormDati && MainFormDati->PARDCENASAR;
-}
-
-} // namespace
 
 TPrPriceZeltrik::TPrPriceZeltrik(db::Connection& db)
     : TPrAtskaite(db, QStringLiteral("PrPriceZeltrik"), QStringLiteral("CENU LAPA")) {
@@ -169,7 +160,7 @@ void TPrPriceZeltrik::PirmsVaicajuma() {
                 m_firma << n.field(i).asString();
             QuickRep1.element(QStringLiteral("ISILOGO"))->image = QImage::fromData(n.field(3).asBytes());
         }
-        if (CenasNoSaraksta()) {
+        if (FormasFirma(*this).PARDCENASAR) {
             CenuNosaukumi[0] = ArPVN ? QStringLiteral("Cena ar PVN") : QStringLiteral("Cena bez PVN");
             CenuLauki[0] = QStringLiteral("CENA_1");
         } else {
@@ -181,7 +172,7 @@ void TPrPriceZeltrik::PirmsVaicajuma() {
                     CenuLauki[size_t(s++)] = QStringLiteral("PARDCENA%1").arg(i);
                 }
         }
-        if (CenasNoSaraksta()) {
+        if (FormasFirma(*this).PARDCENASAR) {
             // the chosen departments' list rows valid today, the one valid longest first, for the whole
             // list at once; department rows keep the department in ISKLIENT
             db::ColumnList k;
@@ -220,7 +211,7 @@ void TPrPriceZeltrik::SaglabatCsv() {
         w.addLine(r);
     QString kluda;
     if (!w.save(DokumentuIzvade::PilnsCels(FailaNosaukums), &kluda))
-        MyErrorHandle(QStringLiteral("TPrPriceZeltrik::QuickRep1AfterPreview"), kluda);
+        FormasKluda(*this, QStringLiteral("TPrPriceZeltrik::QuickRep1AfterPreview"), kluda);
 }
 
 bool TPrPriceZeltrik::Opcija(const QString& nosaukums, const QVariant& vertiba) {
@@ -240,5 +231,5 @@ bool TPrPriceZeltrik::Opcija(const QString& nosaukums, const QVariant& vertiba) 
 }
 
 void TPrPriceZeltrik::VaicajumaKluda(const QString& kluda) {
-    CenuLapasKluda(FormasVards(), kluda);
+    CenuLapasKluda(*this, kluda);
 }

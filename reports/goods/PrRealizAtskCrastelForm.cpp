@@ -1,4 +1,5 @@
 #include "reports/goods/PrRealizAtskCrastelForm.h"
+#include "common/output/DrukasSesija.h"
 
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/Transports.h"
@@ -6,7 +7,6 @@
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 #include "reports/goods/RealizIzkartojums.h"
-#include "sesija/Vaicajumi.h"
 
 TPrRealizAtskCrastel::TPrRealizAtskCrastel(db::Connection& db)
     : TPrAtskaite(db, QStringLiteral("PrRealizAtskCrastel"),
@@ -115,7 +115,8 @@ const TPrRealizAtskCrastel::Sertifikats& TPrRealizAtskCrastel::SertifikatsRindai
     const auto it = m_sertifikati.constFind(atslega);
     if (it != m_sertifikati.constEnd()) return *it;
     Sertifikats s;
-    s.nosaukums = GetNotUseString(QStringLiteral("N_SERTIF"), atslega, QStringLiteral("GNOS"));
+    s.nosaukums = GetNotUseString(Savienojums(), QStringLiteral("N_SERTIF"), atslega, QStringLiteral("GNOS"),
+                                  FormasLietotajs(*this).LietotajaVards);
     if (!s.nosaukums.isEmpty()) {
         int atrastais = 0;
         if (const int prece = SertifikatiPrecei(Savienojums(), s.nosaukums, atrastais)) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "reports/goods/RealizIzkartojums.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // Every sales waybill line of the period with its client group, goods, amounts, gross profit,
 // department and comment, by date, client group and client code; "RealizZovadeArKlientiem.XLSX" adds

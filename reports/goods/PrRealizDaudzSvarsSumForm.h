@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // Goods sold in the period with quantity, gross weight, amounts without and with VAT and average sale
 // prices, by client (AtskaitesVeids 1: a section and a total per client) or by goods item alone; every

@@ -1,7 +1,7 @@
 #pragma once
 #include "reports/goods/RealizIzkartojums.h"
 #include "reports/goods/RealizPrecGrupDati.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // Sales of a period of up to twelve months by goods item or goods group, one column per month and
 // a total, in one of five value kinds, read through the sales-rows procedures; one line per goods

@@ -1,8 +1,8 @@
 #include "reports/goods/PrRealizPrecGrupIzrSanAtlikForm.h"
+#include "common/output/DrukasSesija.h"
 
 #include "common/stock/Atlikumi.h"
 #include "reports/goods/RealizIzkartojums.h"
-#include "sesija/Atlikumi.h"
 
 #include <QDateTime>
 
@@ -221,8 +221,8 @@ std::pair<double, double> TPrRealizPrecGrupIzrSanAtlik::Atlikumi(qint64 prece) {
     if (it != m_atlikumi.constEnd()) return *it;
     std::pair<double, double> a{0, 0};
     for (const qint64 n : IezimetasNodalas) {
-        a.first += ZovadeAtlikumsProc(int(prece), int(n), DatumsNo.addDays(-1));
-        a.second += ZovadeAtlikumsProc(int(prece), int(n), DatumsLidz);
+        a.first += ZovadeAtlikumsProc(Savienojums(), nullptr, int(prece), int(n), DatumsNo.addDays(-1));
+        a.second += ZovadeAtlikumsProc(Savienojums(), nullptr, int(prece), int(n), DatumsLidz);
     }
     m_atlikumi.insert(prece, a);
     return a;

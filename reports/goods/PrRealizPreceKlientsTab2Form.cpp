@@ -1,8 +1,8 @@
 #include "reports/goods/PrRealizPreceKlientsTab2Form.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/db/Query.h"
 #include "reports/goods/RealizIzkartojums.h"
 
@@ -58,7 +58,7 @@ TPrRealizPreceKlientsTab2::TPrRealizPreceKlientsTab2(db::Connection& db)
     virsraksts->align = Qt::AlignHCenter;
     virsraksts->font = rep::defaultFont(10, true);
     QRBand1->addLabel(QStringLiteral("shISIORGNOS"), 0, 0, 110, 4, QStringLiteral("shISIORGNOS"))->onPrint =
-        [](QString& teksts) { teksts = MainFormDati ? MainFormDati->ISIORGNOS : QString(); };
+        [this](QString& teksts) { teksts = FormasFirma(*this).ISIORGNOS; };
 
     // the column captions: the first cell names both axes
     hdKlienti = QRBand3;

@@ -1,6 +1,6 @@
 #pragma once
 #include "reports/goods/SertAtlikumiDati.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 #include <memory>
 

@@ -1,4 +1,5 @@
 #include "reports/goods/PrZovadeABCForm.h"
+#include "common/output/DrukasSesija.h"
 
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Cenas.h"
@@ -6,7 +7,6 @@
 #include "platform/report/Columns.h"
 #include "platform/ui/Busy.h"
 #include "reports/goods/RealizIzkartojums.h"
-#include "sesija/Cenas.h"
 
 #include <QDateTime>
 
@@ -24,16 +24,16 @@ TPrZovadeABC::TPrZovadeABC(db::Connection& db)
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;
     AtlasesJosla(QuickRep1, QRBand1,
-                       {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
-                        {"PrecuGrupuAtlase", "Preču grupa(-s) :"},
-                        {"KlientuAtlase", "Klients(-i):"},
-                        {"PrecuAtlase", "Prece(-s):"},
-                        {"Papild1GrupuAtlase", "1.Papildus grupa(-s) :"},
-                        {"Papild2GrupuAtlase", "2.Papildus grupa(-s) :"},
-                        {"Papild3GrupuAtlase", "3.Papildus grupa(-s) :"},
-                        {"KlientuGrupuAtlase", "Klientu grupa (-s) :"},
-                        {"AgentuAtlase", "Aģents(-i) :"}},
-                       nullptr);
+                 {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
+                  {"PrecuGrupuAtlase", "Preču grupa(-s) :"},
+                  {"KlientuAtlase", "Klients(-i):"},
+                  {"PrecuAtlase", "Prece(-s):"},
+                  {"Papild1GrupuAtlase", "1.Papildus grupa(-s) :"},
+                  {"Papild2GrupuAtlase", "2.Papildus grupa(-s) :"},
+                  {"Papild3GrupuAtlase", "3.Papildus grupa(-s) :"},
+                  {"KlientuGrupuAtlase", "Klientu grupa (-s) :"},
+                  {"AgentuAtlase", "Aģents(-i) :"}},
+                 nullptr);
     // the hub names the clients' caption by the check box: clients or suppliers
     QuickRep1.element(QStringLiteral("KlientuAtlaseTeksts"))->name = QStringLiteral("lbKlients");
     QRBand2->name = QStringLiteral("QRBand6");
@@ -247,7 +247,7 @@ void TPrZovadeABC::EksportaRinda(TExcelExport& e) {
             dati != m_nodaluDati.constEnd() ? *dati : std::pair<double, QDateTime>{};
         // price and receipt date from the first department, in key order, that has a price
         if (cena == 0) {
-            cena = PedejaIepirkumaCena(prece, int(isn), QStringLiteral("CENA*(1+ATLAIDE/100)"),
+            cena = PedejaIepirkumaCena(Savienojums(), prece, int(isn), QStringLiteral("CENA*(1+ATLAIDE/100)"),
                                        QStringLiteral("CENA"), DatumsLidz);
             e.SetValue(QStringLiteral("PED_IEP_C"), sk(cena));
             // never received there: the zero date

@@ -1,7 +1,7 @@
 #pragma once
 #include "reports/goods/RealizIzkartojums.h"
 #include "reports/goods/RealizPrecGrupDati.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/db/Condition.h"
-#include "reports/goods/frame/PrecuAtlase.h"
+#include "reports/ramis/PrecuAtlase.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,5 @@
 #include "reports/goods/PrecuApriteForm.h"
+#include "common/output/DrukasSesija.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -286,6 +287,7 @@ void TPrecuAprite::Drukat(Cilne& c) {
                                                   : PrPrecuApriteNodalas(db);
     f->Dati = &c.dati;
     f->IepirkumsSlepts = MainFormDati->NERADITIEPCENU;
+    UzstaditSesiju(*f, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     f->QuickRep1.preview(this);
 }
 

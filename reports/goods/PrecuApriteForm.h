@@ -2,7 +2,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 #include "reports/goods/PrecuApriteDati.h"
-#include "reports/goods/frame/AnalizesFiltrs.h"
+#include "reports/ramis/AnalizesFiltrs.h"
 
 class QAction;
 class QCheckBox;

@@ -92,3 +92,5 @@ void RegistretPrecuAtskaisuLogus(LoguRegistrs& r) {
     // collected by the localisation editor
     r.tulkojams("KlientuStrukturvAtlase", KlientuStrukturvAtlase, &GetKlientuStrukturvAtlase);
 }
+
+ZOVADE_LOGI(reports_goods, &RegistretPrecuAtskaisuLogus);

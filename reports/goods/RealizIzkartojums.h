@@ -2,8 +2,8 @@
 #include "platform/db/Condition.h"
 #include "platform/db/DataSet.h"
 #include "platform/report/Report.h"
-#include "reports/goods/frame/AtlasesJosla.h"
-#include "reports/goods/frame/RezultataKolonnas.h"
+#include "reports/ramis/AtlasesJosla.h"
+#include "reports/ramis/RezultataKolonnas.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/db/Condition.h"
 #include "platform/ui/Busy.h"
-#include "reports/goods/frame/PrecuAtlase.h"
+#include "reports/ramis/PrecuAtlase.h"
 
 #include <QDate>
 #include <QHash>

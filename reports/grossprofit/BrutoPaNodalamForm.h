@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
-#include "reports/goods/frame/AnalizesFiltrs.h"
+#include "reports/ramis/AnalizesFiltrs.h"
 #include "reports/grossprofit/BrutoPaNodalamDati.h"
 
 #include <memory>

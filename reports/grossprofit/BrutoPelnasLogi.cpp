@@ -29,3 +29,5 @@ void RegistretBrutoPelnasLogus(LoguRegistrs& r) {
     d.registret(QStringLiteral("PrGrupuSummasPaNodalam"),
                 [](db::Connection& c) { return std::make_unique<TPrGrupuSummasPaNodalam>(c); });
 }
+
+ZOVADE_LOGI(reports_grossprofit, &RegistretBrutoPelnasLogus);

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/db/Condition.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <QDate>
 #include <QHash>

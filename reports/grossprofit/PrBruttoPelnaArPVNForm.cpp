@@ -125,7 +125,7 @@ TPrBruttoPelnaArPVN::TPrBruttoPelnaArPVN(db::Connection& db)
             s->align = Qt::AlignRight | Qt::AlignTop;
             s->font = rep::defaultFont(7, true);
             if (k.iepirkums)
-                s->onPrint = [](QString& teksts) {
+                s->onPrint = [this](QString& teksts) {
                     if (IepirkumaCenaSlepta(false)) teksts = Slepts;
                 };
         }

@@ -152,7 +152,7 @@ void TPrBruttoPelnaStrukturv::Kajene(rep::Band* josla, rep::Group* grupa, const 
         e->align = Qt::AlignRight | Qt::AlignTop;
         e->font = rep::defaultFont(7, true);
         if (k.iepirkums)
-            e->onPrint = [](QString& teksts) {
+            e->onPrint = [this](QString& teksts) {
                 if (IepirkumaCenaSlepta(false)) teksts = Slepts;
             };
     }

@@ -1,6 +1,6 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
-#include "reports/goods/frame/RezultataKolonnas.h"
+#include "reports/ramis/PrAtskaite.h"
+#include "reports/ramis/RezultataKolonnas.h"
 
 // The goods received in the period with their net purchase price and the mark-up over it of the
 // line's sale price and of the goods' current sale prices 1 to 10, one row per different set of

@@ -16,11 +16,11 @@
 #include "reports/payment-reports/PrParvZovadeGravnikForm.h"
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
 #include "reports/payment-reports/PrPasutGadsForm.h"
-#include "reports/payment-reports/PrPasutijumiAtskForm.h"
 #include "reports/payment-reports/PrPasutMenesisForm.h"
 #include "reports/payment-reports/PrPasutPaKlientiemDaudzForm.h"
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
 #include "reports/payment-reports/PrPasutTerminiForm.h"
+#include "reports/payment-reports/PrPasutijumiAtskForm.h"
 #include "reports/payment-reports/PrPirctermAnalizeForm.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
 #include "reports/payment-reports/PrPrecSanDokParvForm.h"
@@ -30,7 +30,7 @@
 void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
     // the main menu's row (the tool-bar button follows it)
     r.izvelne("Apmaksuunprvietoanasatskaites1", "TAtskApmaksPav",
-              [](QWidget* o) -> QWidget* { return GetAtskApmaksPav(o); });
+              [s = r.Sesija()](QWidget* o) -> QWidget* { return GetAtskApmaksPav(o, s); });
 
     // the hub's report forms, made by name
     DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
@@ -88,5 +88,9 @@ void RegistretApmaksuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrPasutPaKlientiemDaudz>(c); });
 
     // collected by the localisation editor
-    r.tulkojams("AtskApmaksPav", AtskApmaksPav, &GetAtskApmaksPav);
+    r.tulkojams(
+        "AtskApmaksPav", [] { return AtskApmaksPav != nullptr; },
+        [s = r.Sesija()](QWidget* o) -> QWidget* { return GetAtskApmaksPav(o, s); });
 }
+
+ZOVADE_LOGI(reports_payment_reports, &RegistretApmaksuAtskaisuLogus);

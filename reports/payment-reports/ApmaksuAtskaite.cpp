@@ -1,8 +1,8 @@
 #include "reports/payment-reports/ApmaksuAtskaite.h"
 
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 
 TPrApmaksuAtskaite::TPrApmaksuAtskaite(db::Connection& db, const QString& name, const QString& caption)
     : TPrAtskaite(db, name, caption) {}
@@ -68,7 +68,7 @@ bool TPrApmaksuAtskaite::Opcija(const QString& n, const QVariant& v) {
 // A failing query is told through the error handler, the engine's words stored with it and kept off
 // the screen; the preview then shows no pages.
 void TPrApmaksuAtskaite::VaicajumaKluda(const QString& kluda) {
-    MyErrorHandle(Savienojums(), MainFormDati ? MainFormDati->LietotajaVards : QString(),
+    MyErrorHandle(Savienojums(), FormasLietotajs(*this).LietotajaVards,
                   QLatin1Char('T') + FormasVards() + QStringLiteral("::QuickRep1BeforePrint"),
                   TranslateLine(FormasVards(), QStringLiteral("QuickRep1BeforePrint1"),
                                 QStringLiteral("Nevaru izveidot atskaiti !!!")),

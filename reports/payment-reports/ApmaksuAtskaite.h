@@ -1,6 +1,6 @@
 #pragma once
-#include "reports/goods/frame/AtlasesJosla.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/AtlasesJosla.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // What the payment report forms share: the payment's amount (payment plus overpayment, a missing part
 // read as 0), the period over whole days (a payment stored with a time of day on the last day counts),

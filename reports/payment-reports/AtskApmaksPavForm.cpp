@@ -16,8 +16,8 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "reports/goods/frame/HubaVadikli.h"
 #include "reports/payment-reports/Paradnieki.h"
+#include "reports/ramis/HubaVadikli.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,8 +161,9 @@ QLineEdit* Lauks(QWidget* p, const char* vards) {
 
 } // namespace
 
-TAtskApmaksPav::TAtskApmaksPav(QWidget* owner)
-    : TAtskHubs(owner, QStringLiteral("AtskApmaksPav"), reg::root() + QStringLiteral("\\AtskApmaksParv")) {
+TAtskApmaksPav::TAtskApmaksPav(QWidget* owner, SesijasVidesAvots sesija)
+    : TAtskHubs(owner, QStringLiteral("AtskApmaksPav"), reg::root() + QStringLiteral("\\AtskApmaksParv"),
+                std::move(sesija)) {
     setWindowTitle(QStringLiteral("Atskaites par apmaksām pārvietošanu un pasūtījumiem"));
     Lappuses = VeidotLappuses(&StatusBar);
 
@@ -1032,6 +1033,6 @@ void TAtskApmaksPav::btAtskApmaksaParPrecemClick() {
     f->Skatit(this);
 }
 
-TAtskApmaksPav* GetAtskApmaksPav(QWidget* owner) {
-    return ui::getOrCreate(AtskApmaksPav, owner);
+TAtskApmaksPav* GetAtskApmaksPav(QWidget* owner, SesijasVidesAvots sesija) {
+    return ui::getOrCreate(AtskApmaksPav, owner, std::move(sesija));
 }

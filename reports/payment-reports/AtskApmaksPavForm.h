@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/AtskHubs.h"
+#include "reports/ramis/AtskHubs.h"
 
 #include <array>
 #include <optional>
@@ -18,7 +18,7 @@ class QStatusBar;
 // button greyed); the tabs whose reports the program does not have yet stay disabled.
 class TAtskApmaksPav : public TAtskHubs {
 public:
-    explicit TAtskApmaksPav(QWidget* owner);
+    TAtskApmaksPav(QWidget* owner, SesijasVidesAvots sesija);
     ~TAtskApmaksPav() override;
 
     QStatusBar* StatusBar = nullptr;
@@ -97,4 +97,5 @@ private:
 
 extern TAtskApmaksPav* AtskApmaksPav;
 // Gets or creates the hub (not shown).
-TAtskApmaksPav* GetAtskApmaksPav(QWidget* owner);
+// `sesija`: the session of the registry that registers the hub (LoguRegistrs::Sesija).
+TAtskApmaksPav* GetAtskApmaksPav(QWidget* owner, SesijasVidesAvots sesija);

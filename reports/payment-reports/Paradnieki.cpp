@@ -4,7 +4,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <QRegularExpression>
 #include <QUrl>

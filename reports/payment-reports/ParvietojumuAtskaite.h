@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // What the transfer report forms share: the period of transfer dates over whole days (a transfer
 // stored with a time of day on the last day counts) and the department condition, on the sending or the

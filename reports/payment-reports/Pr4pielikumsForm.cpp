@@ -1,6 +1,6 @@
 #include "reports/payment-reports/Pr4pielikumsForm.h"
 
-#include "common/data/MainFormDati.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/db/Query.h"
 
 TPr4pielikums::TPr4pielikums(db::Connection& db)
@@ -73,11 +73,11 @@ TPr4pielikums::TPr4pielikums(db::Connection& db)
     y = 71;
     uzraksts("LIzmaksatajs", 0, 60, "IENĀKUMA IZMAKSĀTĀJS", trekns);
     y = 76;
-    b->addLabel(QStringLiteral("shISIORGNOS2"), 0, y, 95, 4, QString())->onPrint = [](QString& t) {
-        t = MainFormDati ? MainFormDati->ISIORGNOS : QString();
+    b->addLabel(QStringLiteral("shISIORGNOS2"), 0, y, 95, 4, QString())->onPrint = [this](QString& t) {
+        t = FormasFirma(*this).ISIORGNOS;
     };
-    b->addLabel(QStringLiteral("QRLabel33"), 100, y, 90, 4, QString())->onPrint = [](QString& t) {
-        t = MainFormDati ? MainFormDati->ISIREGNR : QString();
+    b->addLabel(QStringLiteral("QRLabel33"), 100, y, 90, 4, QString())->onPrint = [this](QString& t) {
+        t = FormasFirma(*this).ISIREGNR;
     };
     y = 80;
     uzraksts("LUznemums", 0, 95,

@@ -1,10 +1,10 @@
 #include "reports/payment-reports/PrApmParPrecForm.h"
 
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/db/Query.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <cmath>
 
@@ -23,8 +23,9 @@ const QString IepSumma = QStringLiteral("O_PRCOUT.DAUDZUMS * COALESCE(O_PRCOUT.I
 // The sale value's factor that adds its share of the added costs, by its part of the total without them;
 // a total of 0, or of added costs alone, adds none.
 QString IzmaksuFaktors() {
-    return QStringLiteral("(CASE WHEN COALESCE(O_PAVOUT.KOPSUMMA, 0) <> 0 AND COALESCE(O_PAVOUT.KOPSUMMA, 0) - %1 "
-                          "<> 0 THEN 1 + %1 / (O_PAVOUT.KOPSUMMA - %1) ELSE 1 END)")
+    return QStringLiteral(
+               "(CASE WHEN COALESCE(O_PAVOUT.KOPSUMMA, 0) <> 0 AND COALESCE(O_PAVOUT.KOPSUMMA, 0) - %1 "
+               "<> 0 THEN 1 + %1 / (O_PAVOUT.KOPSUMMA - %1) ELSE 1 END)")
         .arg(Izmaksas);
 }
 
@@ -35,7 +36,8 @@ constexpr double AilesX = 131, AilesPlatums = 36.5;
 } // namespace
 
 TPrApmParPrec::TPrApmParPrec(db::Connection& db)
-    : TPrApmaksuAtskaite(db, QStringLiteral("PrApmParPrec"), QStringLiteral("APMAKSU SADALĪJUMS PAR PRECĒM")) {
+    : TPrApmaksuAtskaite(db, QStringLiteral("PrApmParPrec"),
+                         QStringLiteral("APMAKSU SADALĪJUMS PAR PRECĒM")) {
     QuickRep1.page.landscape = true;
     LapasPlatums(QuickRep1, 277);
     const double y = AtlasesJosla(QuickRep1, QRBand1,
@@ -76,11 +78,12 @@ TPrApmParPrec::TPrApmParPrec(db::Connection& db)
     prece->font = teksts;
     prece->stretch = true;
     QRBand2->addLabel(QStringLiteral("lbDaudz"), 94, 0.5, 36, 4, QStringLiteral("Daudz.:"))->font = teksts;
-    QRBand2->addLabel(QStringLiteral("lbIep"), 94, 4.5, 36, 4, QStringLiteral("Iep.summa bez PVN:"))->font = teksts;
+    QRBand2->addLabel(QStringLiteral("lbIep"), 94, 4.5, 36, 4, QStringLiteral("Iep.summa bez PVN:"))->font =
+        teksts;
     // purchase sums are not shown to a user who may see no purchase prices
-    const auto vertibasLauks = [](rep::Element* e, int rinda) {
+    const auto vertibasLauks = [this](rep::Element* e, int rinda) {
         if (rinda == 1)
-            e->onPrint = [](QString& t) {
+            e->onPrint = [this](QString& t) {
                 if (IepirkumaCenaSlepta(false)) t = Slepts;
             };
         e->align = Qt::AlignRight | Qt::AlignTop;
@@ -97,10 +100,11 @@ TPrApmParPrec::TPrApmParPrec(db::Connection& db)
         }
 
     // the agent's and the goods group's footers and the summary: a heading and twelve sums each
-    rep::Group* agenti =
-        QuickRep1.addGroup(QStringLiteral("AgentuGrupasSakums"), QStringList{QStringLiteral("ISAGENTS")}, 0, 13.5);
-    rep::Group* grupas = QuickRep1.addGroup(QStringLiteral("PrecuGrupasSakums"),
-                                            QStringList{QStringLiteral("ISAGENTS"), QStringLiteral("ISPRGRUPA")}, 0, 13.5);
+    rep::Group* agenti = QuickRep1.addGroup(QStringLiteral("AgentuGrupasSakums"),
+                                            QStringList{QStringLiteral("ISAGENTS")}, 0, 13.5);
+    rep::Group* grupas =
+        QuickRep1.addGroup(QStringLiteral("PrecuGrupasSakums"),
+                           QStringList{QStringLiteral("ISAGENTS"), QStringLiteral("ISPRGRUPA")}, 0, 13.5);
     agenti->footer()->name = QStringLiteral("AgentuGrupasBeigas");
     grupas->footer()->name = QStringLiteral("PrecuGrupasBeigas");
     QRBand4->height = 19;
@@ -115,32 +119,37 @@ TPrApmParPrec::TPrApmParPrec(db::Connection& db)
     for (const Kopsumma& k : kopsummas) {
         const QString p = QString::fromLatin1(k.prefikss);
         k.josla->frame.top = true;
-        k.josla->addLabel(p + QStringLiteral("Teksts"), 0, 0.5, 34, 4, QString::fromUtf8(k.virsraksts))->font =
-            virsraksti;
+        k.josla->addLabel(p + QStringLiteral("Teksts"), 0, 0.5, 34, 4, QString::fromUtf8(k.virsraksts))
+            ->font = virsraksti;
         if (k.lauks) {
-            rep::Element* n = k.josla->addField(p + QStringLiteral("Nosaukums"), 35, 0.5, 58, 4, QString::fromLatin1(k.lauks));
+            rep::Element* n = k.josla->addField(p + QStringLiteral("Nosaukums"), 35, 0.5, 58, 4,
+                                                QString::fromLatin1(k.lauks));
             n->font = virsraksti;
             n->stretch = true;
         }
         const char* const rinduTeksti[3] = {"Daudzums :", "Iep.summa bez PVN:", "Pārd.summa ar PVN:"};
         for (int r = 0; r < 3; ++r)
-            k.josla->addLabel(p + QStringLiteral("Rinda%1").arg(r), 94, 0.5 + r * 4, 36, 4,
-                              QString::fromUtf8(rinduTeksti[r]))
+            k.josla
+                ->addLabel(p + QStringLiteral("Rinda%1").arg(r), 94, 0.5 + r * 4, 36, 4,
+                           QString::fromUtf8(rinduTeksti[r]))
                 ->font = virsraksti;
         for (int a = 0; a < 4; ++a)
             for (int r = 0; r < 3; ++r) {
                 const QString v = p + QString::fromLatin1(Ailes[a]) + QString::fromLatin1(Rindas[r]);
-                rep::Sum* s = QuickRep1.addSum(v, [this, a, r] { return vertiba(a, r); }, k.grupa);
+                rep::Sum* s = QuickRep1.addSum(
+                    v, [this, a, r] { return vertiba(a, r); }, k.grupa);
                 // rows left out of the detail (all of them in the agent kinds) still count
                 s->includeSuppressed = true;
-                rep::Element* e = k.josla->addSum(v, AilesX + a * AilesPlatums, 0.5 + r * 4, AilesPlatums - 1, 4, s,
-                                                  r == 0 ? QStringLiteral("#0.000") : QStringLiteral("#0.00"));
+                rep::Element* e =
+                    k.josla->addSum(v, AilesX + a * AilesPlatums, 0.5 + r * 4, AilesPlatums - 1, 4, s,
+                                    r == 0 ? QStringLiteral("#0.000") : QStringLiteral("#0.00"));
                 e->font = virsraksti;
                 vertibasLauks(e, r);
             }
     }
-    QRBand4->addLabel(QStringLiteral("lbPiezime"), 0, 14, 190, 4,
-                      QStringLiteral("Summā ieskaitītās rezlizācijas pavadzīmju pieskaitāmās izmaksas."))
+    QRBand4
+        ->addLabel(QStringLiteral("lbPiezime"), 0, 14, 190, 4,
+                   QStringLiteral("Summā ieskaitītās rezlizācijas pavadzīmju pieskaitāmās izmaksas."))
         ->font = teksts;
 
     // kinds 0 and 1 leave out the rows with nothing in them; the agent kinds print their footers only
@@ -177,16 +186,17 @@ db::ColumnList TPrApmParPrec::Kolonnas() const {
 }
 
 std::vector<const db::Condition*> TPrApmParPrec::Nosacijumi() const {
-    return {&NodaluWhere,       &KlientuWhere,      &KlGrupuWhere,     &AgentuWhere,      &PrecuGrupuWhere,
-            &PrecuWhere,        &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere};
+    return {&NodaluWhere, &KlientuWhere,      &KlGrupuWhere,      &AgentuWhere,      &PrecuGrupuWhere,
+            &PrecuWhere,  &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere};
 }
 
 // Every goods item sold up to the period's end (in the agent kinds per agent of the waybills); a goods
 // item without a group keeps its row.
 QString TPrApmParPrec::BazesSql() const {
     const bool ag = agentiem();
-    return QStringLiteral("SELECT N_KLPREC.ISN ISPRECE, N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, N_PRGRUP.GNOS PRGRUPA, "
-                          "N_PRGRUP.ISN ISPRGRUPA, ") +
+    return QStringLiteral(
+               "SELECT N_KLPREC.ISN ISPRECE, N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, N_PRGRUP.GNOS PRGRUPA, "
+               "N_PRGRUP.ISN ISPRGRUPA, ") +
            (ag ? QStringLiteral("N_AGENTS.GNOS AGENTS, N_AGENTS.ISN ISAGENTS ")
                : QStringLiteral("N_PRGRUP.GNOS AGENTS, 0 ISAGENTS ")) +
            QStringLiteral("FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
@@ -198,13 +208,19 @@ QString TPrApmParPrec::BazesSql() const {
 }
 
 QString TPrApmParPrec::OrderBy(int) const {
-    const QString grupa = QStringLiteral(" GROUP BY N_KLPREC.ISN, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, N_PRGRUP.GNOS, N_PRGRUP.ISN") +
-                          (agentiem() ? QStringLiteral(", N_AGENTS.GNOS, N_AGENTS.ISN") : QString());
+    const QString grupa =
+        QStringLiteral(
+            " GROUP BY N_KLPREC.ISN, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, N_PRGRUP.GNOS, N_PRGRUP.ISN") +
+        (agentiem() ? QStringLiteral(", N_AGENTS.GNOS, N_AGENTS.ISN") : QString());
     switch (GrVeids) {
     case 1:
-        return grupa + QStringLiteral(" ORDER BY N_PRGRUP.GNOS, N_PRGRUP.ISN, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, N_KLPREC.ISN");
+        return grupa +
+               QStringLiteral(
+                   " ORDER BY N_PRGRUP.GNOS, N_PRGRUP.ISN, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, N_KLPREC.ISN");
     case 2:
-        return grupa + QStringLiteral(" ORDER BY N_AGENTS.GNOS, N_AGENTS.ISN, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, N_KLPREC.ISN");
+        return grupa +
+               QStringLiteral(
+                   " ORDER BY N_AGENTS.GNOS, N_AGENTS.ISN, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, N_KLPREC.ISN");
     case 3:
         return grupa + QStringLiteral(" ORDER BY N_AGENTS.GNOS, N_AGENTS.ISN, N_PRGRUP.GNOS, N_PRGRUP.ISN, "
                                       "N_KLPREC.ARTIKULS, N_KLPREC.GNOS, N_KLPREC.ISN");
@@ -218,7 +234,7 @@ void TPrApmParPrec::Parametri() {
 }
 
 void TPrApmParPrec::VaicajumaKluda(const QString& kluda) {
-    MyErrorHandle(Savienojums(), MainFormDati ? MainFormDati->LietotajaVards : QString(),
+    MyErrorHandle(Savienojums(), FormasLietotajs(*this).LietotajaVards,
                   QStringLiteral("TPrApmParPrec::QuickRep1BeforePrint"),
                   TranslateLine(QStringLiteral("TPrApmParPrec"), QStringLiteral("QuickRep1BeforePrintM1"),
                                 QStringLiteral("Nav pareizi izveidota atlase !!! ")) +
@@ -244,7 +260,8 @@ void TPrApmParPrec::lasit(bool apmaksas, bool periods) {
     for (const db::Condition* n : Nosacijumi())
         atlase.add(*n);
     db::ColumnList k = Kolonnas();
-    const QString datums = apmaksas ? QStringLiteral("O_APMAKS.APMAKS_DAT") : QStringLiteral("O_PAVOUT.DATUMS");
+    const QString datums =
+        apmaksas ? QStringLiteral("O_APMAKS.APMAKS_DAT") : QStringLiteral("O_PAVOUT.DATUMS");
     QString sql = QStringLiteral("SELECT O_PRCOUT.ISPRECE, ") +
                   (agentiem() ? QStringLiteral("O_PAVOUT.ISAGENTS") : QStringLiteral("0"));
     if (apmaksas) {
@@ -288,7 +305,8 @@ void TPrApmParPrec::lasit(bool apmaksas, bool periods) {
 
 TPrApmParPrec::Skaitli TPrApmParPrec::Rinda() {
     if (!ReportSQL.active() || ReportSQL.eof()) return {};
-    return m_skaitli.value(qMakePair(ReportSQL.field(u"ISPRECE").asInt64(), ReportSQL.field(u"ISAGENTS").asInt64()));
+    return m_skaitli.value(
+        qMakePair(ReportSQL.field(u"ISPRECE").asInt64(), ReportSQL.field(u"ISAGENTS").asInt64()));
 }
 
 double TPrApmParPrec::vertiba(int aile, int rinda) {

@@ -1,6 +1,6 @@
 #include "reports/payment-reports/PrApmaksaPaDienamForm.h"
 
-#include "common/data/MainFormDati.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/db/Query.h"
 
 TPrApmaksaPaDienam::TPrApmaksaPaDienam(db::Connection& db)
@@ -122,7 +122,7 @@ double TPrApmaksaPaDienam::arPvn() {
 }
 
 double TPrApmaksaPaDienam::bezPvn() {
-    return arPvn() / ((MainFormDati ? MainFormDati->DEF_PVN : 0) / 100 + 1);
+    return arPvn() / (FormasFirma(*this).DEF_PVN / 100 + 1);
 }
 
 double TPrApmaksaPaDienam::daudzums() {

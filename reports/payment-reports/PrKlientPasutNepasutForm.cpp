@@ -1,6 +1,6 @@
 #include "reports/payment-reports/PrKlientPasutNepasutForm.h"
 
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // Who ordered in a period and who did not: the clients without an order, the clients with one, and
 // the delivery points due to order on a weekday of the period that placed no order for the point.

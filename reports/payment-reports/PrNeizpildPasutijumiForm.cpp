@@ -1,7 +1,7 @@
 #include "reports/payment-reports/PrNeizpildPasutijumiForm.h"
 
 #include "common/stock/Atlikumi.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 #include "reports/payment-reports/PasutijumuAtskaite.h"
 
 #include <functional>

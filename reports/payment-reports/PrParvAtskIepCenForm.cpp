@@ -1,7 +1,7 @@
 #include "reports/payment-reports/PrParvAtskIepCenForm.h"
 
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 TPrParvAtskIepCen::TPrParvAtskIepCen(db::Connection& db)
     : TPrParvietojumuAtskaite(db, QStringLiteral("PrParvAtskIepCen"),

@@ -1,7 +1,7 @@
 #include "reports/payment-reports/PrParvZovadeGravnikForm.h"
 
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 TPrParvZovadeGravnik::TPrParvZovadeGravnik(db::Connection& db)
     : TPrParvietojumuAtskaite(db, QStringLiteral("PrParvZovadeGravnik"), QStringLiteral("PĀRVIETOTĀS ZOVADE")) {

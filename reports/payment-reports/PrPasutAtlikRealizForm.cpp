@@ -1,7 +1,7 @@
 #include "reports/payment-reports/PrPasutAtlikRealizForm.h"
 
 #include "platform/db/Query.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 namespace {
 

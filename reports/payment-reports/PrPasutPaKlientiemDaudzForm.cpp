@@ -2,7 +2,7 @@
 
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 #include "reports/payment-reports/PasutijumuAtskaite.h"
 
 namespace {

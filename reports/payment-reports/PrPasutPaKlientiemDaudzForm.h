@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/report/Rows.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 #include <QHash>
 #include <vector>

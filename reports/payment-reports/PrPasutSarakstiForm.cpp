@@ -1,7 +1,7 @@
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
 
 #include "common/data/Valodas.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 #include "reports/payment-reports/PasutijumuAtskaite.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // The order lines of a period (orders of every kind, the approved quantity) with the goods and the
 // client: the frame of the two order lists below. Each sets its own title when a run starts.

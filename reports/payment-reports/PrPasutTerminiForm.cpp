@@ -1,6 +1,6 @@
 #include "reports/payment-reports/PrPasutTerminiForm.h"
 
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 #include "reports/payment-reports/PasutijumuAtskaite.h"
 
 TPrPasutTermini::TPrPasutTermini(db::Connection& db)

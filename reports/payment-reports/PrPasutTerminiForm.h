@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // The approved order quantities not yet shipped, per goods item, department and delivery date, the
 // latest delivery date first; orders to suppliers and from buyers together.

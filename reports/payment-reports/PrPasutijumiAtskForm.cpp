@@ -1,7 +1,7 @@
 #include "reports/payment-reports/PrPasutijumiAtskForm.h"
 
 #include "platform/db/Query.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 #include "reports/payment-reports/PasutijumuAtskaite.h"
 
 namespace {

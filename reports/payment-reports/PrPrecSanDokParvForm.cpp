@@ -2,7 +2,7 @@
 
 #include "platform/core/Rounding.h"
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 TPrPrecSanDokParv::TPrPrecSanDokParv(db::Connection& db)
     : TPrParvietojumuAtskaite(db, QStringLiteral("PrPrecSanDokParv"),

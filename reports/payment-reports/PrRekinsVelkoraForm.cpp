@@ -1,7 +1,7 @@
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -124,8 +124,8 @@ TPrRekinsVelkora::TPrRekinsVelkora(db::Connection& db)
     slipi.setItalic(true);
     vardiem->font = slipi;
     vardiem->stretch = true;
-    pedas->addLabel(QStringLiteral("shGnos"), 0, 12, 190, 4.5, QString())->onPrint = [](QString& t) {
-        t = MainFormDati ? MainFormDati->ISIORGNOS : QString();
+    pedas->addLabel(QStringLiteral("shGnos"), 0, 12, 190, 4.5, QString())->onPrint = [this](QString& t) {
+        t = FormasFirma(*this).ISIORGNOS;
     };
     pedas->element(QStringLiteral("shGnos"))->font = trekns;
     pedas->addLabel(QStringLiteral("QRLabel20"), 0, 17, 190, 4.5, QString())->onPrint = [this](QString& t) {
@@ -185,7 +185,7 @@ double TPrRekinsVelkora::summa() {
 }
 
 double TPrRekinsVelkora::likme() const {
-    return MainFormDati ? MainFormDati->DEF_PVN : 0;
+    return FormasFirma(*this).DEF_PVN;
 }
 
 // The VAT is the amount's share at the rate, in whole cents; the sum without it is the rest, so the two

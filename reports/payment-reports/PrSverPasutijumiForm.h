@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 #include <map>
 

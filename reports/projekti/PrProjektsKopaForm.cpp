@@ -2,12 +2,12 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Report.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 namespace {
 
-const char* const GrupuVirsraksti[] = {"", "Projektējamie ienākumi", "Projektējamie izdevumi", "Faktiskie ienākumi",
-                                       "Faktiskie izdevumi"};
+const char* const GrupuVirsraksti[] = {"", "Projektējamie ienākumi", "Projektējamie izdevumi",
+                                       "Faktiskie ienākumi", "Faktiskie izdevumi"};
 
 QString teksts3(double v) {
     return core::formatFloat(QStringLiteral("0.000"), v);
@@ -23,7 +23,7 @@ TPrProjektsKopa::TPrProjektsKopa(db::Connection& db)
     QuickRep1.previewZoom = rep::PreviewZoom::WholePage;
     const QFont trekns = rep::defaultFont(8, true), teksts = rep::defaultFont(8);
 
-    rep::Band* galva = AtskaitesLapasGalva(QuickRep1);
+    rep::Band* galva = AtskaitesLapasGalva(*this);
     galva->height = 32;
     galva->addLabel(QStringLiteral("lbKlients"), 0, 14, 20, 4, QStringLiteral("Klients :"))->font = trekns;
     galva->addLabel(QStringLiteral("shKlients"), 21, 14, 169, 4, QString())->onPrint = [this](QString& t) {
@@ -33,10 +33,12 @@ TPrProjektsKopa::TPrProjektsKopa(db::Connection& db)
     galva->addLabel(QStringLiteral("shProjekts"), 21, 19, 169, 4, QString())->onPrint = [this](QString& t) {
         t = ProjektaNosaukums;
     };
-    galva->addLabel(QStringLiteral("lbIzpilditajs"), 0, 24, 30, 4, QStringLiteral("Izpildītājs :"))->font = trekns;
+    galva->addLabel(QStringLiteral("lbIzpilditajs"), 0, 24, 30, 4, QStringLiteral("Izpildītājs :"))->font =
+        trekns;
 
     rep::Band* titls = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("QRBandKopsavilkums"), 62);
-    rep::Element* v = titls->addLabel(QStringLiteral("lbBudzets"), 0, 1, 190, 5, QStringLiteral("Budžeta kopsavilkums"));
+    rep::Element* v =
+        titls->addLabel(QStringLiteral("lbBudzets"), 0, 1, 190, 5, QStringLiteral("Budžeta kopsavilkums"));
     v->font = rep::defaultFont(10, true);
     v->align = Qt::AlignHCenter;
     const auto kolonna = [&](const char* vards, double x, const char* t) {
@@ -47,23 +49,31 @@ TPrProjektsKopa::TPrProjektsKopa(db::Connection& db)
     kolonna("lbBezPvn", 100, "Summa bez PVN");
     kolonna("lbPvn", 130, "PVN summa");
     kolonna("lbArPvn", 160, "Summa ar PVN");
-    titls->addLabel(QStringLiteral("lbProjektsBloks"), 0, 13, 60, 4, QStringLiteral("Projekts"))->font = trekns;
-    kopsavilkumaRinda(titls, QStringLiteral("ProjIenakumi"), 18, QStringLiteral("Projektējamie ienākumi"),
-                      [this] { return Summas.ienakumiProj; }, false);
-    kopsavilkumaRinda(titls, QStringLiteral("ProjIzdevumi"), 23, QStringLiteral("Projektējamie izdevumi"),
-                      [this] { return -Summas.izdevumiProj; }, false);
-    kopsavilkumaRinda(titls, QStringLiteral("ProjPelna"), 28, QStringLiteral("Projektējamā peļņa"),
-                      [this] { return Summas.pelnaProj; }, true);
+    titls->addLabel(QStringLiteral("lbProjektsBloks"), 0, 13, 60, 4, QStringLiteral("Projekts"))->font =
+        trekns;
+    kopsavilkumaRinda(
+        titls, QStringLiteral("ProjIenakumi"), 18, QStringLiteral("Projektējamie ienākumi"),
+        [this] { return Summas.ienakumiProj; }, false);
+    kopsavilkumaRinda(
+        titls, QStringLiteral("ProjIzdevumi"), 23, QStringLiteral("Projektējamie izdevumi"),
+        [this] { return -Summas.izdevumiProj; }, false);
+    kopsavilkumaRinda(
+        titls, QStringLiteral("ProjPelna"), 28, QStringLiteral("Projektējamā peļņa"),
+        [this] { return Summas.pelnaProj; }, true);
     titls->addLabel(QStringLiteral("lbFaktsBloks"), 0, 35, 60, 4, QStringLiteral("Fakts"))->font = trekns;
-    kopsavilkumaRinda(titls, QStringLiteral("FaktIenakumi"), 40, QStringLiteral("Faktiskie ienākumi"),
-                      [this] { return Summas.ienakumiFakts; }, false);
-    kopsavilkumaRinda(titls, QStringLiteral("FaktIzdevumi"), 45, QStringLiteral("Faktiskie izdevumi"),
-                      [this] { return -Summas.izdevumiFakts; }, false);
-    kopsavilkumaRinda(titls, QStringLiteral("FaktPelna"), 50, QStringLiteral("Faktiskā peļņa"),
-                      [this] { return Summas.pelnaFakts; }, true);
+    kopsavilkumaRinda(
+        titls, QStringLiteral("FaktIenakumi"), 40, QStringLiteral("Faktiskie ienākumi"),
+        [this] { return Summas.ienakumiFakts; }, false);
+    kopsavilkumaRinda(
+        titls, QStringLiteral("FaktIzdevumi"), 45, QStringLiteral("Faktiskie izdevumi"),
+        [this] { return -Summas.izdevumiFakts; }, false);
+    kopsavilkumaRinda(
+        titls, QStringLiteral("FaktPelna"), 50, QStringLiteral("Faktiskā peļņa"),
+        [this] { return Summas.pelnaFakts; }, true);
 
     rep::Band* detala = QuickRep1.addBand(rep::BandKind::Detail, QStringLiteral("QRBand2"), 5);
-    rep::Group* grupa = QuickRep1.addGroup(QStringLiteral("QRGroup1"), QStringList{QStringLiteral("FLAG")}, 12, 6);
+    rep::Group* grupa =
+        QuickRep1.addGroup(QStringLiteral("QRGroup1"), QStringList{QStringLiteral("FLAG")}, 12, 6);
     rep::Band* gg = grupa->header();
     rep::Element* gv = gg->addLabel(QStringLiteral("shGrupa"), 0, 1, 120, 5, QString());
     gv->font = rep::defaultFont(9, true);
@@ -76,13 +86,11 @@ TPrProjektsKopa::TPrProjektsKopa(db::Connection& db)
         double x, w;
         const char* t;
         bool labi;
-    } virsraksti[] = {{"lbPozicija", 0, 36, "Pozīcija", false},
-                      {"lbKlientaNos", 37, 45, "Klienta nosaukums", false},
-                      {"lbDatums", 83, 20, "Dokumnta datums", false},
-                      {"lbNumurs", 104, 25, "Dokumenta numurs", false},
-                      {"lbSumBezPvn", 130, 20, "Summa bez PVN", true},
-                      {"lbSumPvn", 151, 18, "PVN summa", true},
-                      {"lbSumArPvn", 170, 20, "Summa ar PVN", true}};
+    } virsraksti[] = {
+        {"lbPozicija", 0, 36, "Pozīcija", false},        {"lbKlientaNos", 37, 45, "Klienta nosaukums", false},
+        {"lbDatums", 83, 20, "Dokumnta datums", false},  {"lbNumurs", 104, 25, "Dokumenta numurs", false},
+        {"lbSumBezPvn", 130, 20, "Summa bez PVN", true}, {"lbSumPvn", 151, 18, "PVN summa", true},
+        {"lbSumArPvn", 170, 20, "Summa ar PVN", true}};
     for (const auto& k : virsraksti) {
         rep::Element* e = gg->addLabel(QString::fromLatin1(k.vards), k.x, 7, k.w, 4, QString::fromUtf8(k.t));
         e->font = rep::defaultFont(7, true);
@@ -105,7 +113,8 @@ TPrProjektsKopa::TPrProjektsKopa(db::Connection& db)
               QStringLiteral("PVN"), 151, 0.5, 18, 4,
               [this] { return QVariant(teksts3(Pvn(ReportSQL.field(u"SUMMA").asDouble(), PvnLikme))); }),
           true);
-    lauks(detala->addField(QStringLiteral("SUMMA"), 170, 0.5, 20, 4, QStringLiteral("SUMMA"), QStringLiteral("0.00")),
+    lauks(detala->addField(QStringLiteral("SUMMA"), 170, 0.5, 20, 4, QStringLiteral("SUMMA"),
+                           QStringLiteral("0.00")),
           true);
 
     rep::Sum* summa = QuickRep1.addSum(QStringLiteral("SumSumma"), QStringLiteral("SUMMA"), grupa);
@@ -118,7 +127,8 @@ TPrProjektsKopa::TPrProjektsKopa(db::Connection& db)
     kb->onPrint = [this, kopaTeksts](QString& t) { t = teksts3(BezPvn(kopaTeksts().toDouble(), PvnLikme)); };
     rep::Element* kp = gk->addLabel(QStringLiteral("shKopaPvn"), 151, 1, 18, 4, QString());
     kp->onPrint = [this, kopaTeksts](QString& t) { t = teksts3(Pvn(kopaTeksts().toDouble(), PvnLikme)); };
-    rep::Element* ka = gk->addSum(QStringLiteral("QRExprKopa"), 170, 1, 20, 4, summa, QStringLiteral("#0.00"));
+    rep::Element* ka =
+        gk->addSum(QStringLiteral("QRExprKopa"), 170, 1, 20, 4, summa, QStringLiteral("#0.00"));
     for (rep::Element* e : {kb, kp, ka}) {
         e->font = trekns;
         e->align = Qt::AlignRight | Qt::AlignTop;
@@ -144,33 +154,42 @@ void TPrProjektsKopa::kopsavilkumaRinda(rep::Band* b, const QString& vards, doub
 }
 
 void TPrProjektsKopa::QuickRep1BeforePrint() {
-    const QString apm = QStringLiteral("IIF(I.SUMMA_FLAG = 0, (COALESCE(A.APMAKS_SUM, 0) + COALESCE(A.PARPALIKUM, 0)) "
-                                       "/ 100 * I.SUMMAS_DALA, I.SUMMAS_DALA)");
+    const QString apm =
+        QStringLiteral("IIF(I.SUMMA_FLAG = 0, (COALESCE(A.APMAKS_SUM, 0) + COALESCE(A.PARPALIKUM, 0)) "
+                       "/ 100 * I.SUMMAS_DALA, I.SUMMAS_DALA)");
     const QString apmZime = QStringLiteral("IIF(A.SANEM_IZR = 1, -1, 1)");
-    const QString pas = QStringLiteral("IIF(I.SUMMA_FLAG = 0, A.KOPSUMMA / 100 * I.SUMMAS_DALA, I.SUMMAS_DALA)");
+    const QString pas =
+        QStringLiteral("IIF(I.SUMMA_FLAG = 0, A.KOPSUMMA / 100 * I.SUMMAS_DALA, I.SUMMAS_DALA)");
     const QString pasZime = QStringLiteral("IIF(A.PIEGADPIRCEJS = 1, -1, 1)");
     // the keys of our own tree walk, every one a whole number
     std::vector<qint64> atslegas(ProjektaSaraksts.begin(), ProjektaSaraksts.end());
     if (atslegas.empty()) atslegas.push_back(0);
     const QString projekti = db::keyListSql(atslegas);
     const auto dala = [&](bool apmaksa, int flag, const QString& summa, const QString& nosacijums) {
-        return QStringLiteral("SELECT K.GNOS KLIENTS, %1 APMAKS_DAT, %2 APMAKS_DOK, %3 SUMMA, I.ISN ISPROJIZM, I.TABULA, "
-                              "%4 FLAG, K.ISPROJFIN_CONST, K.ISN ISKLIENT, I.ISPROJEKTS, I.GNOS NOSAUKUMS FROM O_PROJ_IZM I "
-                              "JOIN %5 A ON A.ISN = I.ISTABULA JOIN N_KLIENT K ON K.ISN = A.ISKLIENT WHERE I.TABULA = "
-                              "'%5' AND %1 BETWEEN :DAT_NO AND :DAT_LIDZ AND I.ISPROJEKTS IN (%6) AND %7")
+        return QStringLiteral(
+                   "SELECT K.GNOS KLIENTS, %1 APMAKS_DAT, %2 APMAKS_DOK, %3 SUMMA, I.ISN ISPROJIZM, "
+                   "I.TABULA, "
+                   "%4 FLAG, K.ISPROJFIN_CONST, K.ISN ISKLIENT, I.ISPROJEKTS, I.GNOS NOSAUKUMS FROM "
+                   "O_PROJ_IZM I "
+                   "JOIN %5 A ON A.ISN = I.ISTABULA JOIN N_KLIENT K ON K.ISN = A.ISKLIENT WHERE I.TABULA = "
+                   "'%5' AND %1 BETWEEN :DAT_NO AND :DAT_LIDZ AND I.ISPROJEKTS IN (%6) AND %7")
             .arg(apmaksa ? QStringLiteral("A.APMAKS_DAT") : QStringLiteral("A.DATUMS"),
-                 apmaksa ? QStringLiteral("CAST(A.APMAKS_DOK AS VARCHAR(15))") : QStringLiteral("A.NR_PAVADZ"), summa,
-                 QString::number(flag), apmaksa ? QStringLiteral("O_APMAKS") : QStringLiteral("O_PASPAV"), projekti,
-                 nosacijums);
+                 apmaksa ? QStringLiteral("CAST(A.APMAKS_DOK AS VARCHAR(15))")
+                         : QStringLiteral("A.NR_PAVADZ"),
+                 summa, QString::number(flag),
+                 apmaksa ? QStringLiteral("O_APMAKS") : QStringLiteral("O_PASPAV"), projekti, nosacijums);
     };
-    const QString sql =
-        dala(false, 1, pas, pas + QLatin1Char('*') + pasZime + QStringLiteral(" > 0")) + QStringLiteral(" UNION ALL ") +
-        dala(false, 2, QLatin1Char('-') + pas + QLatin1Char('*') + pasZime, pas + QLatin1Char('*') + pasZime + QStringLiteral(" < 0")) +
-        QStringLiteral(" UNION ALL ") +
-        dala(true, 3, apm + QLatin1Char('*') + apmZime, apm + QLatin1Char('*') + apmZime + QStringLiteral(" > 0")) +
-        QStringLiteral(" UNION ALL ") +
-        dala(true, 4, QLatin1Char('-') + apm + QLatin1Char('*') + apmZime, apm + QLatin1Char('*') + apmZime + QStringLiteral(" < 0")) +
-        QStringLiteral(" ORDER BY 7, 2, 3");
+    const QString sql = dala(false, 1, pas, pas + QLatin1Char('*') + pasZime + QStringLiteral(" > 0")) +
+                        QStringLiteral(" UNION ALL ") +
+                        dala(false, 2, QLatin1Char('-') + pas + QLatin1Char('*') + pasZime,
+                             pas + QLatin1Char('*') + pasZime + QStringLiteral(" < 0")) +
+                        QStringLiteral(" UNION ALL ") +
+                        dala(true, 3, apm + QLatin1Char('*') + apmZime,
+                             apm + QLatin1Char('*') + apmZime + QStringLiteral(" > 0")) +
+                        QStringLiteral(" UNION ALL ") +
+                        dala(true, 4, QLatin1Char('-') + apm + QLatin1Char('*') + apmZime,
+                             apm + QLatin1Char('*') + apmZime + QStringLiteral(" < 0")) +
+                        QStringLiteral(" ORDER BY 7, 2, 3");
     ReportSQL.close();
     db::Connection& c = Savienojums();
     ReportSQL.setConnection(c, &c.shared());

@@ -6,27 +6,28 @@
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Rounding.h"
+#include "platform/db/MemTable.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
 #include "platform/ui/Tree.h"
 #include "reports/projekti/PrProjektsKopaForm.h"
 #include "reports/projekti/ProjektiDati.h"
-#include "platform/db/MemTable.h"
-#include "platform/ui/Grid.h"
-#include "platform/ui/RadioGroup.h"
-#include "reports/goods/frame/AtskHubs.h"
+#include "reports/ramis/AtskHubs.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QLineEdit>
-#include <QMenu>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -58,7 +59,8 @@ QString tiesibuKods() {
 
 } // namespace
 
-TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QStringLiteral("ProjektuFinVadiba")) {
+TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner)
+    : ui::Form(owner, QStringLiteral("ProjektuFinVadiba")) {
     setWindowTitle(QStringLiteral("Projektu finansu vadība"));
     keepOwnSize();
     resize(1100, 720);
@@ -114,7 +116,8 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
     grdIzmaksasSum->setMultiMark(true);
     grdIzmaksasSum->setContextMenuPolicy(Qt::CustomContextMenu);
     laba->addWidget(grdIzmaksasSum, 1);
-    auto* kopa = new QGroupBox(QStringLiteral(" Kopā ----------------Fakts -------------Projekts"), tsProjekti);
+    auto* kopa =
+        new QGroupBox(QStringLiteral(" Kopā ----------------Fakts -------------Projekts"), tsProjekti);
     kopa->setObjectName(QStringLiteral("gbKopa"));
     auto* kl = new QGridLayout(kopa);
     const auto lodzins = [kopa](const QString& vards) {
@@ -124,7 +127,8 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
         e->setAlignment(Qt::AlignRight);
         return e;
     };
-    const auto rinda = [&](int r, QLabel* l, QLineEdit*& fakts, const QString& fv, QLineEdit*& proj, const QString& pv) {
+    const auto rinda = [&](int r, QLabel* l, QLineEdit*& fakts, const QString& fv, QLineEdit*& proj,
+                           const QString& pv) {
         kl->addWidget(l, r, 0);
         fakts = lodzins(fv);
         proj = lodzins(pv);
@@ -136,21 +140,21 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
         if (!vards.isEmpty()) l->setObjectName(vards);
         return l;
     };
-    rinda(0, etikete(QStringLiteral("Ienākumi"), QStringLiteral("lbIenakumi")), shIenakumiFakts, QStringLiteral("shIenakumiFakts"), shIenakumiProj,
-          QStringLiteral("shIenakumiProj"));
-    rinda(1, etikete(QStringLiteral("Izdevumi"), QStringLiteral("lbIzdevumi")), shIzdevumiFakts, QStringLiteral("shIzdevumiFakts"), shIzdevumiProj,
-          QStringLiteral("shIzdevumiProj"));
+    rinda(0, etikete(QStringLiteral("Ienākumi"), QStringLiteral("lbIenakumi")), shIenakumiFakts,
+          QStringLiteral("shIenakumiFakts"), shIenakumiProj, QStringLiteral("shIenakumiProj"));
+    rinda(1, etikete(QStringLiteral("Izdevumi"), QStringLiteral("lbIzdevumi")), shIzdevumiFakts,
+          QStringLiteral("shIzdevumiFakts"), shIzdevumiProj, QStringLiteral("shIzdevumiProj"));
     lbPieskIzmRinda = etikete(QStringLiteral("Piesk.izmaksas"), QStringLiteral("lbPieskIzmRinda"));
-    rinda(2, lbPieskIzmRinda, shPieskIzmaksasFakts, QStringLiteral("shPieskIzmaksasFakts"), shPieskIzmaksasProj,
-          QStringLiteral("shPieskIzmaksasProj"));
+    rinda(2, lbPieskIzmRinda, shPieskIzmaksasFakts, QStringLiteral("shPieskIzmaksasFakts"),
+          shPieskIzmaksasProj, QStringLiteral("shPieskIzmaksasProj"));
     lbUzcenojums = etikete(QString(), QStringLiteral("lbUzcenojums"));
     // the status texts stay Latvian in every language, as the report's do
     for (QLabel* l : {lbUzcenojums, lbAktivsPabeigts, lbPieskIzmaksa})
         l->setProperty("paliekLatviski", true);
     rinda(3, lbUzcenojums, shUzcenojumsFakts, QStringLiteral("shUzcenojumsFakts"), shUzcenojumsProj,
           QStringLiteral("shUzcenojumsProj"));
-    rinda(4, etikete(QStringLiteral("Peļņa"), QStringLiteral("lbPelna")), shPelnaSummaFakts, QStringLiteral("shPelnaSummaFakts"), shPelnaSummaProj,
-          QStringLiteral("shPelnaSummaProj"));
+    rinda(4, etikete(QStringLiteral("Peļņa"), QStringLiteral("lbPelna")), shPelnaSummaFakts,
+          QStringLiteral("shPelnaSummaFakts"), shPelnaSummaProj, QStringLiteral("shPelnaSummaProj"));
     rinda(5, etikete(QStringLiteral("%=")), shPelnaProcentiFakts, QStringLiteral("shPelnaProcentiFakts"),
           shPelnaProcentiProj, QStringLiteral("shPelnaProcentiProj"));
     for (QWidget* w : {static_cast<QWidget*>(lbPieskIzmRinda), static_cast<QWidget*>(shPieskIzmaksasFakts),
@@ -164,9 +168,9 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
     tsIzmaksuPiesaiste->setObjectName(QStringLiteral("tsIzmaksuPiesaiste"));
     auto* pIzk = new QVBoxLayout(tsIzmaksuPiesaiste);
     auto* augsa = new QHBoxLayout;
-    rgAtlase = new ui::RadioGroup(tsIzmaksuPiesaiste, QStringLiteral("rgAtlase"),
-                                  QStringLiteral("Apmaksu un pasūtījumu atlase"),
-                                  {QStringLiteral("Tikai nepiesaistītie"), QStringLiteral("Jau piesaistītie")});
+    rgAtlase = new ui::RadioGroup(
+        tsIzmaksuPiesaiste, QStringLiteral("rgAtlase"), QStringLiteral("Apmaksu un pasūtījumu atlase"),
+        {QStringLiteral("Tikai nepiesaistītie"), QStringLiteral("Jau piesaistītie")});
     rgAtlase->setItemIndex(0);
     rgVeids = new ui::RadioGroup(tsIzmaksuPiesaiste, QStringLiteral("rgVeids"), QStringLiteral("Veids"),
                                  {QStringLiteral("Apmaksas un pasūtījumi"), QStringLiteral("Tikai apmaksas"),
@@ -209,8 +213,8 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
     edPostenis->setMaxLength(250);
     darbibas->addWidget(lbPostenis);
     darbibas->addWidget(edPostenis, 1);
-    btPievienotPostenim100 = poga(tsIzmaksuPiesaiste, QStringLiteral("btPievienotPostenim100"),
-                                  QStringLiteral("Pievienot 100 %"));
+    btPievienotPostenim100 =
+        poga(tsIzmaksuPiesaiste, QStringLiteral("btPievienotPostenim100"), QStringLiteral("Pievienot 100 %"));
     darbibas->addWidget(btPievienotPostenim100);
     pIzk->addLayout(darbibas);
 
@@ -222,7 +226,8 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
     edSumma = new QLineEdit(dalejs);
     edSumma->setObjectName(QStringLiteral("edSumma"));
     edSumma->setMinimumWidth(edSumma->fontMetrics().horizontalAdvance(QStringLiteral("999999999.99")) + 12);
-    btPievienotArSummu = poga(dalejs, QStringLiteral("btPievienotArSummu"), QStringLiteral("Pievienot summu :"));
+    btPievienotArSummu =
+        poga(dalejs, QStringLiteral("btPievienotArSummu"), QStringLiteral("Pievienot summu :"));
     dl->addWidget(lbSumma);
     dl->addWidget(edSumma);
     dl->addWidget(btPievienotArSummu);
@@ -272,7 +277,8 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
             lasit(PiesaisteDatumsNo, QStringLiteral("PiesaisteDatumsNo"));
             lasit(PiesaisteDatumsLidz, QStringLiteral("PiesaisteDatumsLidz"));
             if (r.valueExists(QStringLiteral("Height")) && r.valueExists(QStringLiteral("Width"))) {
-                const int h = r.readInteger(QStringLiteral("Height")), w = r.readInteger(QStringLiteral("Width"));
+                const int h = r.readInteger(QStringLiteral("Height")),
+                          w = r.readInteger(QStringLiteral("Width"));
                 if (h > 0 && w > 0) resize(w, h);
             }
         }
@@ -382,7 +388,8 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
         ParrekinatProjektu();
     };
     grdIzmPiesaiste->whenRowsChange(this, [this] {
-        if (const Kandidats* k = tekosaisKandidats()) edSumma->setText(QString::number(k->nepiesaistits(), 'f', 2));
+        if (const Kandidats* k = tekosaisKandidats())
+            edSumma->setText(QString::number(k->nepiesaistits(), 'f', 2));
     });
 
     popSadalijums = new QMenu(grdIzmaksasSum);
@@ -392,12 +399,14 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
         a->setObjectName(vards);
         connect(a, &QAction::triggered, this, [this, f] { (this->*f)(); });
     };
-    punkts(QStringLiteral("Iezmtosadaljumuieliktatmi1"), QStringLiteral("Iezīmēto sadalījumu ielikt \"atmiņā\""),
+    punkts(QStringLiteral("Iezmtosadaljumuieliktatmi1"),
+           QStringLiteral("Iezīmēto sadalījumu ielikt \"atmiņā\""),
            &TProjektuFinVadiba::IezimetoIeliktAtmina);
     punkts(QStringLiteral("Iezmtajiempiesaistjumiemmaintprojektuuztekoo1"),
            QStringLiteral("Iezīmētajiem piesaistījumiem mainīt projektu uz tekošo"),
            &TProjektuFinVadiba::IezimetajiemMainitProjektu);
-    punkts(QStringLiteral("Iezmtajiemielikt1"), QStringLiteral("Iezīmētajiem ielikt - \"Vienmēr uz šo posteni\""),
+    punkts(QStringLiteral("Iezmtajiemielikt1"),
+           QStringLiteral("Iezīmētajiem ielikt - \"Vienmēr uz šo posteni\""),
            &TProjektuFinVadiba::IezimetajiemIeliktPastavigo);
     punkts(QStringLiteral("IezmtajiemizemtVienmruzoposteni1"),
            QStringLiteral("Iezīmētajiem izņemt - \"Vienmēr uz šo posteni\""),
@@ -406,8 +415,9 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
             [this](const QPoint& p) { popSadalijums->popup(grdIzmaksasSum->viewport()->mapToGlobal(p)); });
 
     connect(chkPieskIzm, &QCheckBox::clicked, this, [this](bool on) {
-        for (QWidget* w : {static_cast<QWidget*>(lbPieskIzmRinda), static_cast<QWidget*>(shPieskIzmaksasFakts),
-                           static_cast<QWidget*>(shPieskIzmaksasProj)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(lbPieskIzmRinda), static_cast<QWidget*>(shPieskIzmaksasFakts),
+              static_cast<QWidget*>(shPieskIzmaksasProj)})
             w->setVisible(on);
         ParrekinatProjektu();
     });
@@ -418,7 +428,8 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner) : ui::Form(owner, QString
     connect(cmbKlientuGrupa, &QComboBox::activated, this, [this] { AtlasitApmaksasUnPasutijumus(); });
     connect(PiesaisteDatumsNo, &QDateEdit::dateChanged, this, [this] { AtlasitApmaksasUnPasutijumus(); });
     connect(PiesaisteDatumsLidz, &QDateEdit::dateChanged, this, [this] { AtlasitApmaksasUnPasutijumus(); });
-    connect(btPievienotPostenim100, &QPushButton::clicked, this, &TProjektuFinVadiba::btPievienotPostenim100Click);
+    connect(btPievienotPostenim100, &QPushButton::clicked, this,
+            &TProjektuFinVadiba::btPievienotPostenim100Click);
     connect(btPievienotArSummu, &QPushButton::clicked, this, &TProjektuFinVadiba::btPievienotArSummuClick);
     connect(btClipboard, &QPushButton::clicked, this, &TProjektuFinVadiba::btClipboardClick);
     connect(btSadalNoAtminas, &QPushButton::clicked, this, &TProjektuFinVadiba::btSadalNoAtminasClick);
@@ -566,8 +577,9 @@ void TProjektuFinVadiba::btDeleteClick() {
     if (!DrikstDzest || !m) return;
     const qint64 isn = ui::Tree::key(m);
     if (m->childCount() > 0 || ProjektaDzesanasSkerslis(c(), isn) == DzesanasSkerslis::Apaksprojekti) {
-        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btDeleteClick1"),
-                                     QStringLiteral("Dzēst nedrīkst, dotajam projektam ir apakšprojekti !!!")));
+        ui::msg().show(
+            TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btDeleteClick1"),
+                          QStringLiteral("Dzēst nedrīkst, dotajam projektam ir apakšprojekti !!!")));
         return;
     }
     const QString jautajums = TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
@@ -589,9 +601,11 @@ void TProjektuFinVadiba::btDeleteClick() {
     ParrekinatProjektu();
 }
 
-void TProjektuFinVadiba::trProjektiEndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* merkis, bool uzTeksta) {
+void TProjektuFinVadiba::trProjektiEndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* merkis,
+                                           bool uzTeksta) {
     if (!DrikstJaunu) {
-        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("trProjektiEndDrag1"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"),
+                                     QStringLiteral("trProjektiEndDrag1"),
                                      QStringLiteral("Jums nav tiesības pārvietot projektus !!!")));
         return;
     }
@@ -616,7 +630,8 @@ void TProjektuFinVadiba::trProjektiEndDrag(QTreeWidgetItem* vilktais, QTreeWidge
             TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("TreeView1Edited1Q1"),
                           QStringLiteral("Vai tiešām vēlaties pārvietot")) +
             QLatin1Char(' ') + *nos + QLatin1Char(' ') +
-            TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("TreeView1EditedQ2"), QStringLiteral("zem")) +
+            TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("TreeView1EditedQ2"),
+                          QStringLiteral("zem")) +
             QLatin1Char(' ') + merkis->text(0).trimmed() + QStringLiteral(" ?");
         if (ui::msg().ask(jautajums, QString(), ui::Yes | ui::No, ui::No) == ui::Yes) {
             ProjektsParvietot(c(), isn, merka);
@@ -639,9 +654,10 @@ void TProjektuFinVadiba::ParrekinatProjektu() {
     lbAktivsPabeigts->setText(StatusaTeksts(st));
     lbPieskIzmaksa->setText(QStringLiteral("Piesk.izmaksu postenis : ") + st.pieskNosaukums);
     lbPieskIzmaksa->setVisible(st.pieskIzmaksa);
-    m_piesaistitie = PiesaistitieDokumenti(c(), ProjektaSaraksts, DatumsNo->date(), DatumsLidz->date(), IzmaksasSumKartiba);
-    m_summas = Kopsummas(c(), isn, DatumsNo->date(), DatumsLidz->date(), chkPieskIzm->isChecked(), m_piesaistitie,
-                         st.uzcenojums);
+    m_piesaistitie = PiesaistitieDokumenti(c(), ProjektaSaraksts, DatumsNo->date(), DatumsLidz->date(),
+                                           IzmaksasSumKartiba);
+    m_summas = Kopsummas(c(), isn, DatumsNo->date(), DatumsLidz->date(), chkPieskIzm->isChecked(),
+                         m_piesaistitie, st.uzcenojums);
     db::MemTable& m = *m_piesTab;
     m.emptyTable();
     for (const PiesaistitaRinda& r : m_piesaistitie) {
@@ -712,7 +728,8 @@ void TProjektuFinVadiba::AtlasitApmaksasUnPasutijumus() {
     }
     grdIzmPiesaiste->forgetColours();
     m.first();
-    if (const Kandidats* k = tekosaisKandidats()) edSumma->setText(QString::number(k->nepiesaistits(), 'f', 2));
+    if (const Kandidats* k = tekosaisKandidats())
+        edSumma->setText(QString::number(k->nepiesaistits(), 'f', 2));
 }
 
 const Kandidats* TProjektuFinVadiba::tekosaisKandidats() const {
@@ -738,7 +755,8 @@ std::vector<int> TProjektuFinVadiba::iezimetasPiesaistes() const {
 
 void TProjektuFinVadiba::btPievienotPostenim100Click() {
     if (TekosaisProjekts() == 0) {
-        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btPievienotPostenim100Click1"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"),
+                                     QStringLiteral("btPievienotPostenim100Click1"),
                                      QStringLiteral("Nav izvēlēts postenis, kuram pievienot !!!")));
         return;
     }
@@ -751,7 +769,8 @@ void TProjektuFinVadiba::btPievienotPostenim100Click() {
 
 void TProjektuFinVadiba::btPievienotArSummuClick() {
     if (TekosaisProjekts() == 0) {
-        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btPievienotPostenim100Click1"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"),
+                                     QStringLiteral("btPievienotPostenim100Click1"),
                                      QStringLiteral("Nav izvēlēts postenis, kuram pievienot !!!")));
         return;
     }
@@ -763,20 +782,22 @@ void TProjektuFinVadiba::btPievienotArSummuClick() {
     if (!ok) summa = 0;
     switch (ParbauditSummu(summa, k->nepiesaistits())) {
     case SummasKluda::Nulle:
-        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btPievienotArSummuClick2"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"),
+                                     QStringLiteral("btPievienotArSummuClick2"),
                                      QStringLiteral("Nav ievdīta summa, ko sadalīt !!!")));
         edSumma->setFocus();
         return;
     case SummasKluda::Parsniedz:
-        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btPievienotArSummuClick3"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"),
+                                     QStringLiteral("btPievienotArSummuClick3"),
                                      QStringLiteral("Summa pārsniedz nepiesaistītās summas lielumu !!!")));
         edSumma->setFocus();
         return;
     case SummasKluda::Nav:
         break;
     }
-    PievienotProjektam(c(), MainFormDati->LietotajaVards, TekosaisProjekts(), {*k}, core::roundMoney(summa), 1,
-                       edPostenis->text());
+    PievienotProjektam(c(), MainFormDati->LietotajaVards, TekosaisProjekts(), {*k}, core::roundMoney(summa),
+                       1, edPostenis->text());
     AtlasitApmaksasUnPasutijumus();
 }
 
@@ -795,7 +816,8 @@ void TProjektuFinVadiba::btClipboardClick() {
 
 void TProjektuFinVadiba::btSadalNoAtminasClick() {
     if (rgAtlase->itemIndex() != 1) {
-        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btSadalNoAtminasClick1"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"),
+                                     QStringLiteral("btSadalNoAtminasClick1"),
                                      QStringLiteral("Jābūt režīmā 'Jau piesaistītās'")));
         rgAtlase->setFocus();
         return;
@@ -803,11 +825,13 @@ void TProjektuFinVadiba::btSadalNoAtminasClick() {
     if (!varLabot()) return;
     switch (Sadalit(c(), MainFormDati->LietotajaVards, Atmina, iezimetieKandidati(), edPostenis->text())) {
     case SadalijumaKluda::TuksaAtmina:
-        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btSadalNoAtminasClick2"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"),
+                                     QStringLiteral("btSadalNoAtminasClick2"),
                                      QStringLiteral("Nav ielikta atmiņā izmaksa, ko sadalīt !!!")));
         return;
     case SadalijumaKluda::NullesBaze:
-        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btSadalNoAtminasClick3"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"),
+                                     QStringLiteral("btSadalNoAtminasClick3"),
                                      QStringLiteral("Summa uz ko sadalīt nedrīkst būt nulle !!!")));
         return;
     case SadalijumaKluda::Nav:
@@ -820,18 +844,21 @@ void TProjektuFinVadiba::btSadalNoAtminasClick() {
 
 void TProjektuFinVadiba::btAtvienotNoPostenaClick() {
     if (TekosaisProjekts() == 0) {
-        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btAtvienotNoPostenaClick1"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"),
+                                     QStringLiteral("btAtvienotNoPostenaClick1"),
                                      QStringLiteral("Nav izvēlēts postenis !!!")));
         return;
     }
     const auto d = iezimetieKandidati();
     if (d.empty()) {
-        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btAtvienotNoPostenaClick2"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"),
+                                     QStringLiteral("btAtvienotNoPostenaClick2"),
                                      QStringLiteral("Nav izvēlētas rindas, ko dzēst !!!")));
         return;
     }
     if (!varLabot()) return;
-    if (ui::msg().ask(TranslateLine(QStringLiteral("TProjektuFinVadiba"), QStringLiteral("btAtvienotNoPostenaClickQ1"),
+    if (ui::msg().ask(TranslateLine(QStringLiteral("TProjektuFinVadiba"),
+                                    QStringLiteral("btAtvienotNoPostenaClickQ1"),
                                     QStringLiteral("Vai tiešām vēlaties atvienot no posteņa ?")),
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
@@ -842,14 +869,16 @@ void TProjektuFinVadiba::btAtvienotNoPostenaClick() {
 void TProjektuFinVadiba::btAtvienotNoVisiemClick() {
     const auto d = iezimetieKandidati();
     if (d.empty()) {
-        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("btAtvienotNoPostenaClick2"),
+        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"),
+                                     QStringLiteral("btAtvienotNoPostenaClick2"),
                                      QStringLiteral("Nav izvēlētas rindas, ko dzēst !!!")));
         return;
     }
     if (!varLabot()) return;
-    if (ui::msg().ask(TranslateLine(QStringLiteral("TProjektuFinVadiba"), QStringLiteral("btAtvienotNoVisiemClickQ1"),
-                                    QStringLiteral("Vai tiešām vēlaties atvienot no visiem projektiem šo ierakstu ?")),
-                      QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
+    if (ui::msg().ask(
+            TranslateLine(QStringLiteral("TProjektuFinVadiba"), QStringLiteral("btAtvienotNoVisiemClickQ1"),
+                          QStringLiteral("Vai tiešām vēlaties atvienot no visiem projektiem šo ierakstu ?")),
+            QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     Atvienot(c(), MainFormDati->LietotajaVards, TekosaisProjekts(), true, d);
     AtlasitApmaksasUnPasutijumus();
@@ -869,13 +898,15 @@ void TProjektuFinVadiba::IezimetoIeliktAtmina() {
 
 void TProjektuFinVadiba::IezimetajiemMainitProjektu() {
     if (AtminasPiesaistes.isEmpty()) {
-        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("IezimetPiesaist1"),
-                                     QStringLiteral("Nav atlasīti piesasitījumi, kuriem mainīt projektu !!!")));
+        ui::msg().show(
+            TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("IezimetPiesaist1"),
+                          QStringLiteral("Nav atlasīti piesasitījumi, kuriem mainīt projektu !!!")));
         return;
     }
     if (TekosaisProjekts() == 0) {
-        ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("IezimetPiesaist2"),
-                                     QStringLiteral("Nav izvēlēts projekts uz kuru pārvietot iezīmētos !!!")));
+        ui::msg().show(
+            TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("IezimetPiesaist2"),
+                          QStringLiteral("Nav izvēlēts projekts uz kuru pārvietot iezīmētos !!!")));
         return;
     }
     if (!varLabot()) return;
@@ -908,6 +939,7 @@ void TProjektuFinVadiba::IezimetajiemIznemtPastavigo() {
 void TProjektuFinVadiba::btPrintProjektsClick() {
     if (!m_atskaite) m_atskaite = std::make_unique<TPrProjektsKopa>(c());
     TPrProjektsKopa& a = *m_atskaite;
+    UzstaditSesiju(a, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     a.DatumsNo = DatumsNo->date();
     a.DatumsLidz = DatumsLidz->date();
     a.ProjektaSaraksts = ProjektaSaraksts;

@@ -12,7 +12,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "reports/goods/frame/HubaVadikli.h"
+#include "reports/ramis/HubaVadikli.h"
 #include "reports/special-statistics/SpecStatistikasAtskaites.h"
 #include "reports/special-statistics/TikluFailiDati.h"
 
@@ -159,9 +159,9 @@ QLabel* Etikete(QWidget* p, const char* teksts, QWidget* buddy) {
 
 } // namespace
 
-TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner)
-    : TAtskHubs(owner, QStringLiteral("AtskSpecStatistika"),
-                reg::root() + QStringLiteral("\\SpecStatistika")) {
+TAtskSpecStatistika::TAtskSpecStatistika(QWidget* owner, SesijasVidesAvots sesija)
+    : TAtskHubs(owner, QStringLiteral("AtskSpecStatistika"), reg::root() + QStringLiteral("\\SpecStatistika"),
+                std::move(sesija)) {
     setWindowTitle(QStringLiteral("Speciālās statistikas atskaites"));
     Lappuses = VeidotLappuses();
 
@@ -645,6 +645,6 @@ void TAtskSpecStatistika::btPrintVeikTikluAtskClick() {
                    QLatin1Char(' ') + cels);
 }
 
-TAtskSpecStatistika* GetAtskSpecStatistika(QWidget* owner) {
-    return ui::getOrCreate(AtskSpecStatistika, owner);
+TAtskSpecStatistika* GetAtskSpecStatistika(QWidget* owner, SesijasVidesAvots sesija) {
+    return ui::getOrCreate(AtskSpecStatistika, owner, std::move(sesija));
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/AtskHubs.h"
+#include "reports/ramis/AtskHubs.h"
 
 #include <array>
 #include <optional>
@@ -16,7 +16,7 @@ class QTabWidget;
 // leaves its tab's report button disabled.
 class TAtskSpecStatistika : public TAtskHubs {
 public:
-    explicit TAtskSpecStatistika(QWidget* owner);
+    TAtskSpecStatistika(QWidget* owner, SesijasVidesAvots sesija);
     ~TAtskSpecStatistika() override;
 
     QTabWidget* Lappuses = nullptr;
@@ -85,4 +85,5 @@ private:
 
 extern TAtskSpecStatistika* AtskSpecStatistika;
 // Gets or creates the hub (not shown).
-TAtskSpecStatistika* GetAtskSpecStatistika(QWidget* owner);
+// `sesija`: the session of the registry that registers the hub (LoguRegistrs::Sesija).
+TAtskSpecStatistika* GetAtskSpecStatistika(QWidget* owner, SesijasVidesAvots sesija);

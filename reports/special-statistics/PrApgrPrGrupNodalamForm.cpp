@@ -6,7 +6,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 #include "reports/special-statistics/GrupuAtlikumiDati.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 #include "reports/special-statistics/GrupuAtlikumiDati.h"
 
 namespace {

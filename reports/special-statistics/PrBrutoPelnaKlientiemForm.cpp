@@ -2,7 +2,7 @@
 
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 namespace {
 // The line's price raised by its markup and by its (signed) discount percent.
@@ -52,7 +52,7 @@ TPrBrutoPelnaKlientiem::TPrBrutoPelnaKlientiem(db::Connection& db)
         e->font = teksts;
         e->align = Qt::AlignRight | Qt::AlignTop;
     }
-    bruto->onPrint = [](QString& t) {
+    bruto->onPrint = [this](QString& t) {
         if (IepirkumaCenaSlepta(false)) t = Slepts;
     };
     QRBand4->height = 6;
@@ -68,7 +68,7 @@ TPrBrutoPelnaKlientiem::TPrBrutoPelnaKlientiem(db::Connection& db)
         e->font = virsraksti;
         e->align = Qt::AlignRight | Qt::AlignTop;
     }
-    kb->onPrint = [](QString& t) {
+    kb->onPrint = [this](QString& t) {
         if (IepirkumaCenaSlepta(false)) t = Slepts;
     };
 }

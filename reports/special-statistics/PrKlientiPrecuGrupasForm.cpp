@@ -1,6 +1,6 @@
 #include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
 
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <algorithm>
 

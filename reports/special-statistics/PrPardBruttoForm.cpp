@@ -3,7 +3,7 @@
 #include "common/data/Valodas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <functional>
 
@@ -156,7 +156,7 @@ TPrPardBrutto::TPrPardBrutto(db::Connection& db)
     QRBand4->frame.top = true;
     QRBand4->addLabel(QStringLiteral("KopaTeksts"), 0, 1, PbNos, 4, QStringLiteral("Kopā :"))->font =
         virsraksti;
-    const auto slept = [](QString& t) {
+    const auto slept = [this](QString& t) {
         if (IepirkumaCenaSlepta(false)) t = Slepts;
     };
     // the summed figures, each once

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/RezultataKolonnas.h"
+#include "reports/ramis/RezultataKolonnas.h"
 #include "reports/special-statistics/PrPrognozesanasForma.h"
 
 // Forecast form 2: per goods item what was sold and what was moved out in four column periods, with its

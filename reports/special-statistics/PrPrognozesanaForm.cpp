@@ -83,7 +83,7 @@ TPrPrognozesana::TPrPrognozesana(db::Connection& db)
     };
     lauks(GrupasBeigas, "shIepCena", 0, [this] {
         return QVariant(core::format(u"%10.3f", {m_rinda.iepCena}));
-    })->onPrint = [](QString& t) {
+    })->onPrint = [this](QString& t) {
         if (IepirkumaCenaSlepta(false)) t = Slepts;
     };
     lauks(GrupasBeigas, "shAtlikums", 1,

@@ -1,7 +1,7 @@
 #include "reports/special-statistics/PrPrognozesanasForma.h"
 
 #include "platform/db/Query.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 TPrPrognozesanasForma::TPrPrognozesanasForma(db::Connection& db, const QString& name, int ailes)
     : TPrAtskaite(db, name, QStringLiteral("PROGNOZĀŠANA")), m_ailes(ailes) {

@@ -4,8 +4,8 @@
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
-#include "reports/goods/frame/AtlasesJosla.h"
-#include "reports/goods/frame/PaNodalam.h"
+#include "reports/ramis/AtlasesJosla.h"
+#include "reports/ramis/PaNodalam.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TPrSagadePlanosana::TPrSagadePlanosana(db::Connection& db)
         const auto vertiba = [this, s] { return Vertiba(s); };
         // purchase-valued figures are not for a user who may see no purchase prices
         const bool iepirkuma = s == PardSumma || s == Atlik1Summa;
-        const auto slept = [](QString& t) {
+        const auto slept = [this](QString& t) {
             if (IepirkumaCenaSlepta(false)) t = Slepts;
         };
         rep::Sum* g = QuickRep1.addSum(QStringLiteral("Gr") + lauks, vertiba, QRGrupa);

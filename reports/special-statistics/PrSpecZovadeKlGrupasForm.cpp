@@ -1,7 +1,7 @@
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
 
 #include "platform/db/Query.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
-#include "reports/goods/frame/RezultataKolonnas.h"
+#include "reports/ramis/PrAtskaite.h"
+#include "reports/ramis/RezultataKolonnas.h"
 
 #include <array>
 #include <map>

@@ -5,7 +5,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
 #include "reports/special-statistics/PrPasutSanemtsIzrakstForm.h"
@@ -158,7 +158,7 @@ void btPrintPardosanaBruttoClick(TAtskSpecStatistika& h) {
 
 void btApgrozZovadeGrupasNodalasClick(TAtskSpecStatistika& h) {
     const int veids = h.rdApgrSummasDaudzums->itemIndex();
-    if (veids == 1 && TPrAtskaite::IepirkumaCenaSlepta(false)) {
+    if (veids == 1 && h.Sesija().lietotajs.NERADITIEPCENU) {
         Zinot("AtskApmaksPav", "btParvPzAtsakitesClick1",
               "Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!");
         return;

@@ -18,7 +18,7 @@
 void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
     // the main menu's row (the tool-bar button follows it)
     r.izvelne("Specilsstatistikasatskaites1", "TAtskSpecStatistika",
-              [](QWidget* o) -> QWidget* { return GetAtskSpecStatistika(o); });
+              [s = r.Sesija()](QWidget* o) -> QWidget* { return GetAtskSpecStatistika(o, s); });
 
     // the hub's report forms, made by name
     DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
@@ -49,5 +49,9 @@ void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrApgrPrGrupNodalam>(c); });
 
     // collected by the localisation editor
-    r.tulkojams("AtskSpecStatistika", AtskSpecStatistika, &GetAtskSpecStatistika);
+    r.tulkojams(
+        "AtskSpecStatistika", [] { return AtskSpecStatistika != nullptr; },
+        [s = r.Sesija()](QWidget* o) -> QWidget* { return GetAtskSpecStatistika(o, s); });
 }
+
+ZOVADE_LOGI(reports_special_statistics, &RegistretSpecStatistikasLogus);

@@ -65,3 +65,5 @@ void RegistretAtlikumuAtskaisuLogus(LoguRegistrs&) {
     d.registret(QStringLiteral("PrPrecuGrLimitiNodalas"),
                 [](db::Connection& c) { return std::make_unique<TPrPrecuGrLimitiNodalas>(c); });
 }
+
+ZOVADE_LOGI(reports_stock, &RegistretAtlikumuAtskaisuLogus);

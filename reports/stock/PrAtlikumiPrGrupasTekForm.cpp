@@ -1,8 +1,8 @@
 #include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
 #include "platform/core/Clock.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 
@@ -143,7 +143,7 @@ void TPrAtlikumiPrGrupasTek::IelasitSpecCenas() {
     if (m_ielasits) return;
     m_ielasits = true;
     m_specCenas.clear();
-    if (!MainFormDati || !MainFormDati->PARDCENASAR) return;
+    if (!FormasFirma(*this).PARDCENASAR) return;
     QString sql = QStringLiteral("SELECT O_SPECCENAS.ISPRECE, O_SPECCENAS.CENA_1 FROM O_SPECCENAS WHERE "
                                  "O_SPECCENAS.KLIENTNODALAFLAG = 2 AND O_SPECCENAS.DAT_NO <= :DATUMS AND "
                                  "O_SPECCENAS.DAT_LIDZ >= :DATUMS");
@@ -161,7 +161,7 @@ void TPrAtlikumiPrGrupasTek::IelasitSpecCenas() {
 void TPrAtlikumiPrGrupasTek::Aprekinat(db::DataSet& ds) {
     IelasitSpecCenas();
     const Lauki& l = RezultataLauki(ds);
-    const bool spec = MainFormDati && MainFormDati->PARDCENASAR;
+    const bool spec = FormasFirma(*this).PARDCENASAR;
     ds.field(l.specCena)
         .setValue(spec ? m_specCenas.value(ds.field(l.prece).asInt()) : ds.field(l.pardCenaAr).asDouble());
 }

@@ -1,9 +1,8 @@
 #include "reports/stock/PrInvAktsForm.h"
 #include "platform/core/Clock.h"
-#include "sesija/Cenas.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Sumlat.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/NumberFormat.h"
@@ -246,20 +245,20 @@ void TPrInvAkts::Aprekinat(db::DataSet& ds) {
         cena = core::roundHalfEven(ds.field(u"PARDCENA").asDouble(), 2);
         break;
     case 1:
-        cena = PedejaIepirkumaCena(prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
-                                   DatumsLidz);
+        cena = PedejaIepirkumaCena(Savienojums(), prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                   QStringLiteral("CENA"), DatumsLidz);
         break;
     case 2:
-        cena = PedejaIepirkumaCena(prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)"),
+        cena = PedejaIepirkumaCena(Savienojums(), prece, 0,
+                                   QStringLiteral("CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)"),
                                    QStringLiteral("CENA*(1+NODOKLIS/100)"), DatumsLidz);
         break;
     case 15:
-        cena = PedejaIepirkumaCena(prece, 0, QStringLiteral("CENA_PAP3"), {}, DatumsLidz);
+        cena = PedejaIepirkumaCena(Savienojums(), prece, 0, QStringLiteral("CENA_PAP3"), {}, DatumsLidz);
         break;
     default:
-        cena = MainFormDati && MainFormDati->PARDCENASAR
-                   ? NodalasSpecCena(prece)
-                   : core::roundHalfEven(ds.field(u"PARDCENA").asDouble(), 2);
+        cena = FormasFirma(*this).PARDCENASAR ? NodalasSpecCena(prece)
+                                              : core::roundHalfEven(ds.field(u"PARDCENA").asDouble(), 2);
     }
     if (TikaiNegativie && atlikums >= 0) atlikums = 0;
     ds.field(u"Atlikums").setValue(atlikums);

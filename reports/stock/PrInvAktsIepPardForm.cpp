@@ -1,8 +1,8 @@
 #include "reports/stock/PrInvAktsIepPardForm.h"
+#include "common/output/DrukasSesija.h"
 
 #include "common/stock/Cenas.h"
 #include "platform/report/Columns.h"
-#include "sesija/Cenas.h"
 
 TPrInvAktsIepPard::TPrInvAktsIepPard(db::Connection& db)
     : TPrKrajumuAtskaite(db, QStringLiteral("PrInvAktsIepPard"), QStringLiteral("PREČU ATLIKUMI"), true) {
@@ -70,11 +70,12 @@ void TPrInvAktsIepPard::Aprekinat(db::DataSet& ds) {
     auto c = m_iepCenas.constFind(prece);
     if (c == m_iepCenas.constEnd())
         c = m_iepCenas.insert(
-            prece,
-            arPvn ? PedejaIepirkumaCena(prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)"),
-                                        QStringLiteral("CENA*(1+NODOKLIS/100)"), DatumsLidz)
-                  : PedejaIepirkumaCena(prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                                        QStringLiteral("CENA"), DatumsLidz));
+            prece, arPvn
+                       ? PedejaIepirkumaCena(Savienojums(), prece, 0,
+                                             QStringLiteral("CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)"),
+                                             QStringLiteral("CENA*(1+NODOKLIS/100)"), DatumsLidz)
+                       : PedejaIepirkumaCena(Savienojums(), prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                             QStringLiteral("CENA"), DatumsLidz));
     const double pard = ds.field(u"PARDCENA").asDouble();
     const double pardCena = arPvn ? pard : pard / (ds.field(u"NODOKLIS").asDouble() / 100 + 1);
     ds.field(u"Atlikums").setValue(atlikums);

@@ -1,4 +1,5 @@
 #include "reports/stock/PrInvAktsSadalIepCenForm.h"
+#include "common/output/DrukasSesija.h"
 
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -7,7 +8,6 @@
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
-#include "sesija/Cenas.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -116,7 +116,8 @@ void TPrInvAktsSadalIepCen::Vertet() {
         const double atlikums = m_atlikumi->value(prece);
         if (atlikums != 0) preces.push_back({prece, 0, atlikums, 0});
     }
-    std::vector<InventarizacijasVertiba> v = InventarizacijasCenas(Nodala(), DatumsLidz, preces, &Lasisana());
+    std::vector<InventarizacijasVertiba> v =
+        InventarizacijasCenas(Savienojums(), Nodala(), DatumsLidz, preces, &Lasisana());
     for (size_t i = 0; i < preces.size(); ++i)
         m_cenas.insert(preces[i].prece, std::move(v[i]));
 }

@@ -1,4 +1,5 @@
 #include "reports/stock/PrInvKopsavAktsForm.h"
+#include "common/output/DrukasSesija.h"
 
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -7,7 +8,6 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
-#include "sesija/Cenas.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -225,8 +225,9 @@ void TPrInvKopsavAkts::Aprekinat(db::DataSet& ds) {
         if (std::fabs(s.daudzums) > 0.00001)
             u = std::fabs(s.bezPvn / s.daudzums);
         else
-            u = PedejaIepirkumaCena(prece, ds.field(l.nodala).asInt(), QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                                    QStringLiteral("CENA"), DatumsLidz);
+            u = PedejaIepirkumaCena(Savienojums(), prece, ds.field(l.nodala).asInt(),
+                                    QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
+                                    DatumsLidz);
     }
     const auto r = m_realizacija.constFind(prece);
     if (r != m_realizacija.cend()) {

@@ -1,6 +1,6 @@
 #include "reports/stock/PrInvSalidzAktsForm.h"
 
-#include "common/data/MainFormDati.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/report/Columns.h"
 
 namespace {
@@ -25,10 +25,9 @@ TPrInvSalidzAkts::TPrInvSalidzAkts(db::Connection& db)
             (ReportSQL.active() ? ReportSQL.field(u"NR_PAVADZ").asString() : QString());
     };
     rep::Element* pamatojums = QRBand1->addLabel(QStringLiteral("QRLabel11"), 0, 22, 277, 4, {});
-    pamatojums->onPrint = [](QString& t) {
+    pamatojums->onPrint = [this](QString& t) {
         t = QStringLiteral("'_____'g. _______________________ pamatojoties uz ") +
-            (MainFormDati ? MainFormDati->ISIORGNOS : QString()) +
-            QStringLiteral("__________________ '_____'g. ___________________");
+            FormasFirma(*this).ISIORGNOS + QStringLiteral("__________________ '_____'g. ___________________");
     };
     const char* const vardi[] = {
         "rīkojumu nr._____ komisija, kuras sastāvā bija  "

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/RezultataKolonnas.h"
+#include "reports/ramis/RezultataKolonnas.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
 #include "reports/stock/PrKrajumuAtskaite.h"
 

@@ -1,8 +1,8 @@
 #include "reports/stock/PrKrajumuAtskaite.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -23,9 +23,7 @@ TPrKrajumuAtskaite::TPrKrajumuAtskaite(db::Connection& db, const QString& name, 
     virsraksts->font = rep::defaultFont(11, true);
     virsraksts->font.setItalic(true);
     QRBand5->addLabel(QStringLiteral("QRLabel20"), 0, 4, 110, 4, QStringLiteral("ISIREGNR"))->onPrint =
-        [](QString& t) {
-            t = QStringLiteral("Reģ. Nr ") + (MainFormDati ? MainFormDati->ISIREGNR : QString());
-        };
+        [this](QString& t) { t = QStringLiteral("Reģ. Nr ") + FormasFirma(*this).ISIREGNR; };
     if (arStatusu) {
         QRBand5->addLabel(QStringLiteral("lbStatuss"), 0, 9, 18, 4, QStringLiteral("Statuss :"));
         shKartinaStatuss = QRBand5->addLabel(QStringLiteral("shKartinaStatuss"), 18, 9, 92, 4, {});
@@ -273,7 +271,7 @@ void TPrKrajumuAtskaite::Daudzums(rep::Element* e) {
 }
 
 void TPrKrajumuAtskaite::Skatit(QWidget* owner) {
-    if (IepirkumaCenas() && MainFormDati && MainFormDati->NERADITIEPCENU) {
+    if (IepirkumaCenas() && FormasLietotajs(*this).NERADITIEPCENU) {
         Zinot(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NorakstAktsIepCenas1"),
                             QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
         return;

@@ -1,11 +1,11 @@
 #include "reports/stock/PrMinAtlPaNodalamForm.h"
+#include "common/output/DrukasSesija.h"
 
 #include "common/data/Vaicajumi.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/proc/Proc.h"
 #include "platform/ui/Busy.h"
-#include "sesija/Vaicajumi.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -221,8 +221,9 @@ void TPrMinAtlPaNodalam::Aprekinat(db::DataSet& ds) {
     const int grupa = ds.field(u"ISPAPILDGRUP1").asInt();
     auto g = m_papildGrupas.find(grupa);
     if (g == m_papildGrupas.end())
-        g = m_papildGrupas.insert(
-            grupa, GetNotUseString(QStringLiteral("N_PAPILDGRUP1"), grupa, QStringLiteral("GNOS")));
+        g = m_papildGrupas.insert(grupa, GetNotUseString(Savienojums(), QStringLiteral("N_PAPILDGRUP1"),
+                                                         grupa, QStringLiteral("GNOS"),
+                                                         FormasLietotajs(*this).LietotajaVards));
     ds.field(u"PapildGrupa").setValue(*g);
     const int prece = ds.field(u"ISN").asInt();
     for (const auto& [nodala, minimums] : m_minimumi.value(prece)) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
 
 // What the turnover forms share on the report frame: the turnover request's members by the names the

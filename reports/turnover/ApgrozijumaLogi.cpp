@@ -34,3 +34,5 @@ void RegistretApgrozijumaLogus(LoguRegistrs& r) {
     // collected by the localisation editor
     r.tulkojams("KomentarsApgrInvAkts", [](QWidget* o) -> QWidget* { return GetKomentarsApgrInvAkts(o); });
 }
+
+ZOVADE_LOGI(reports_turnover, &RegistretApgrozijumaLogus);

@@ -1,11 +1,10 @@
 #include "reports/turnover/PrApgrArPapNodaluForm.h"
+#include "common/output/DrukasSesija.h"
 
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "sesija/Atlikumi.h"
-#include "sesija/Vaicajumi.h"
 
 // Driven from the goods item's repricing lines (their goods index), each act once.
 QString AkcijuVaicajums() {
@@ -98,7 +97,8 @@ SakumaBaze TPrApgrArPapNodalu::IzveletiesBazi(const ApgrozijumaPieprasijums& p) 
 void TPrApgrArPapNodalu::Sagatavot() {
     TPrApgrIzversta::Sagatavot();
     QuickRep1.element(QStringLiteral("shPapildnodala"))->caption =
-        GetNotUseString(QStringLiteral("N_DEPART"), PapildNodala, QStringLiteral("GNOS"));
+        GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"), PapildNodala, QStringLiteral("GNOS"),
+                        FormasLietotajs(*this).LietotajaVards);
 }
 
 bool TPrApgrArPapNodalu::GrupasBeigasBeforePrint() {
@@ -107,7 +107,7 @@ bool TPrApgrArPapNodalu::GrupasBeigasBeforePrint() {
     if (!TPrApgrIzversta::GrupasBeigasBeforePrint()) return false;
     // read when the line prints, as the stock stands then
     const int prece = ReportSQL.field(u"ISPRECE").asInt();
-    m_papildAtlikums = TekosaisAtlikums(prece, PapildNodala, QStringLiteral("K"));
+    m_papildAtlikums = TekosaisAtlikums(Savienojums(), prece, PapildNodala, QStringLiteral("K"));
     m_akcijas = AkcijuTeksts(Savienojums(), &Lasisana(), prece);
     return true;
 }

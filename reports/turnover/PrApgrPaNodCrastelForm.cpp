@@ -1,4 +1,5 @@
 #include "reports/turnover/PrApgrPaNodCrastelForm.h"
+#include "common/output/DrukasSesija.h"
 
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Cenas.h"
@@ -7,8 +8,7 @@
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Busy.h"
-#include "reports/goods/frame/PaNodalam.h"
-#include "sesija/Cenas.h"
+#include "reports/ramis/PaNodalam.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -80,7 +80,7 @@ TPrApgrPaNodCrastel::TPrApgrPaNodCrastel(db::Connection& db)
     // purchase figures for a user who may not see them: "---" in print, nothing in the file
     for (const CrastelKolonna& k : CrastelKolonnas)
         if (k.iepirkuma) {
-            const auto slept = [](QString& teksts) {
+            const auto slept = [this](QString& teksts) {
                 if (IepirkumaCenaSlepta(false)) teksts = Slepts;
             };
             t.value(QString::fromLatin1(k.lauks))->onPrint = slept;
@@ -300,7 +300,7 @@ void TPrApgrPaNodCrastel::LasitRadijumus() {
                  m_saraksts.contains(it.key())) // a price lookup only for a listed item
             // the first department whose last purchase price gives a positive value, else the last one's
             for (const int n : nodalasKopa) {
-                r.VidAtlikSumma = PedejaIepirkumaCena(it.key(), n, QStringLiteral("CENA"),
+                r.VidAtlikSumma = PedejaIepirkumaCena(Savienojums(), it.key(), n, QStringLiteral("CENA"),
                                                       QStringLiteral("CENA"), DatumsLidz) *
                                   r.VidAtlikDaudz;
                 if (r.VidAtlikSumma > 0) break;

@@ -1,4 +1,5 @@
 #include "reports/waybills/AtskPavadzimesForm.h"
+#include "common/output/DrukasSesija.h"
 
 #include "common/data/Epasts.h"
 #include "common/data/MainFormDati.h"
@@ -13,7 +14,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "reports/goods/frame/HubaVadikli.h"
+#include "reports/ramis/HubaVadikli.h"
 #include "reports/waybills/FaktoringaDati.h"
 #include "reports/waybills/PavPrNorekins.h"
 #include "reports/waybills/PrRekinsNoPZForm.h"
@@ -95,8 +96,9 @@ QStringList Vienumi(std::initializer_list<const char*> t) {
 
 } // namespace
 
-TAtskPavadzimes::TAtskPavadzimes(QWidget* owner)
-    : TAtskHubs(owner, QStringLiteral("AtskPavadzimes"), reg::root() + QStringLiteral("\\AtskPavadz")) {
+TAtskPavadzimes::TAtskPavadzimes(QWidget* owner, SesijasVidesAvots sesija)
+    : TAtskHubs(owner, QStringLiteral("AtskPavadzimes"), reg::root() + QStringLiteral("\\AtskPavadz"),
+                std::move(sesija)) {
     setWindowTitle(QStringLiteral("Atskaites par pavadzīmēm"));
     Lappuses = VeidotLappuses();
 
@@ -409,9 +411,13 @@ void TAtskPavadzimes::btPrintRekiniParPZClick() {
 
 TPavPrNorekins& TAtskPavadzimes::PavPrNorekins() {
     if (!m_norekins) {
-        m_norekins = std::make_unique<TPavPrNorekins>(*MainFormDati->ZOVADE_DB);
+        m_norekins = std::make_unique<TPavPrNorekins>(Savienojums());
         m_norekins->Zinas = &ui::msg();
     }
+    // the user and the firm as they are now, like every form the hub makes
+    const SesijasVide s = Sesija();
+    m_norekins->Lietotajs_ = s.lietotajs;
+    m_norekins->Firma = s.firma;
     return *m_norekins;
 }
 
@@ -821,6 +827,6 @@ void TAtskPavadzimes::btSaneIzrUzTXTClick() {
             {}, ui::Icon::Warning);
 }
 
-TAtskPavadzimes* GetAtskPavadzimes(QWidget* owner) {
-    return ui::getOrCreate(AtskPavadzimes, owner);
+TAtskPavadzimes* GetAtskPavadzimes(QWidget* owner, SesijasVidesAvots sesija) {
+    return ui::getOrCreate(AtskPavadzimes, owner, std::move(sesija));
 }

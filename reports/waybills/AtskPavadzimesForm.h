@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/AtskHubs.h"
+#include "reports/ramis/AtskHubs.h"
 
 #include <array>
 #include <memory>
@@ -18,7 +18,7 @@ class TPavPrNorekins;
 // yet stays disabled, and so does an output whose form is not there.
 class TAtskPavadzimes : public TAtskHubs {
 public:
-    explicit TAtskPavadzimes(QWidget* owner);
+    TAtskPavadzimes(QWidget* owner, SesijasVidesAvots sesija);
     ~TAtskPavadzimes() override;
 
     QTabWidget* Lappuses = nullptr;
@@ -122,4 +122,5 @@ private:
 
 extern TAtskPavadzimes* AtskPavadzimes;
 // Gets or creates the hub (not shown).
-TAtskPavadzimes* GetAtskPavadzimes(QWidget* owner);
+// `sesija`: the session of the registry that registers the hub (LoguRegistrs::Sesija).
+TAtskPavadzimes* GetAtskPavadzimes(QWidget* owner, SesijasVidesAvots sesija);

@@ -3,7 +3,7 @@
 #include "common/output/Excelexport.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <QDateTime>
 

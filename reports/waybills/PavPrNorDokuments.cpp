@@ -1,25 +1,25 @@
 #include "reports/waybills/PavPrNorDokuments.h"
 
-#include "common/data/MainFormDati.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 TPavPrNorDokuments::TPavPrNorDokuments(db::Connection& db, const QString& name, const QString& caption,
                                        const QString& fails)
     : TPavadzimjuAtskaite(db, name, caption), m_fails(fails) {
     AinavasGalva();
-    NorekinaLapasGalva(*QRBand5);
+    NorekinaLapasGalva(*this, *QRBand5);
 }
 
-void NorekinaLapasGalva(rep::Band& galva) {
+void NorekinaLapasGalva(const TDrukasForma& forma, rep::Band& galva) {
     // the firm's registration number and legal address under its name, the title below them
-    galva.addLabel(QStringLiteral("shISIREGNR"), 0, 4, 150, 4, QString())->onPrint = [](QString& t) {
-        t = QStringLiteral("Reģistrācijas numurs : ") + (MainFormDati ? MainFormDati->ISIREGNR : QString());
+    galva.addLabel(QStringLiteral("shISIREGNR"), 0, 4, 150, 4, QString())->onPrint = [&forma](QString& t) {
+        t = QStringLiteral("Reģistrācijas numurs : ") + FormasFirma(forma).ISIREGNR;
     };
-    galva.addLabel(QStringLiteral("shISIORGADR"), 0, 8, 150, 4, QString())->onPrint = [](QString& t) {
-        t = QStringLiteral("Juridiskā adrese : ") + (MainFormDati ? MainFormDati->ISIORGADR : QString());
+    galva.addLabel(QStringLiteral("shISIORGADR"), 0, 8, 150, 4, QString())->onPrint = [&forma](QString& t) {
+        t = QStringLiteral("Juridiskā adrese : ") + FormasFirma(forma).ISIORGADR;
     };
     galva.element(QStringLiteral("QRSysData3"))->top = 13;
     galva.height = 19;
@@ -68,11 +68,11 @@ void TPavPrNorDokuments::Izkartot(const std::vector<std::pair<const char*, const
         const rep::Table::Parts& p = t.columns[i + 1];
         const bool iepirkuma = c.veids == Veids::Iepirkuma;
         if (iepirkuma && p.value)
-            p.value->onPrint = [](QString& teksts) {
+            p.value->onPrint = [this](QString& teksts) {
                 if (IepirkumaCenaSlepta(false)) teksts = Slepts;
             };
         if (p.sum && c.kopsumma == TikaiSumma && iepirkuma)
-            p.sum->onPrint = [](QString& teksts) {
+            p.sum->onPrint = [this](QString& teksts) {
                 if (IepirkumaCenaSlepta(false)) teksts = Slepts;
             };
         if (p.sum && c.kopsumma >= 0 && c.kopsumma < 4) {

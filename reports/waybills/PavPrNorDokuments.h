@@ -7,7 +7,7 @@
 
 // The page header of the settlement's reports (made by AtskaitesLapasGalva) with the firm's registration
 // number and legal address.
-void NorekinaLapasGalva(rep::Band& galva);
+void NorekinaLapasGalva(const TDrukasForma& forma, rep::Band& galva);
 
 // What the document reports of the settlement of goods share: one line per document of the period with
 // its values, the firm's registration number and legal address in the page header, a summary of the

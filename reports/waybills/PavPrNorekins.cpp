@@ -1,6 +1,7 @@
 #include "reports/waybills/PavPrNorekins.h"
 
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "reports/waybills/PrPavPrNorForms.h"
 
 TPavPrNorekins::TPavPrNorekins(db::Connection& db) : m_db(&db) {
@@ -13,11 +14,14 @@ TPavPrNorekins::TPavPrNorekins(db::Connection& db) : m_db(&db) {
 TPavPrNorekins::~TPavPrNorekins() = default;
 
 namespace {
-template <class F> F& Radit(std::unique_ptr<F>& f, db::Connection& db, ui::IMessages* zinas) {
+template <class F>
+F& Radit(std::unique_ptr<F>& f, db::Connection& db, ui::IMessages* zinas, const Lietotajs& lietotajs,
+         const FirmasIestatijumi& firma) {
     if (!f) {
         f = std::make_unique<F>(db);
         if constexpr (requires { f->Zinas; }) f->Zinas = zinas;
     }
+    UzstaditSesiju(*f, lietotajs, firma);
     return *f;
 }
 
@@ -40,22 +44,22 @@ template <class F> void Nodot(F& f, const PavPrNorIzvele& iz, TPrecuNorekins* n,
 } // namespace
 
 TPrPavPrNorSanemts& TPavPrNorekins::Sanemts() {
-    return Radit(m_sanemts, *m_db, Zinas);
+    return Radit(m_sanemts, *m_db, Zinas, Lietotajs_, Firma);
 }
 TPrPavPrNorParvietots& TPavPrNorekins::Parvietots() {
-    return Radit(m_parvietots, *m_db, Zinas);
+    return Radit(m_parvietots, *m_db, Zinas, Lietotajs_, Firma);
 }
 TPrPavPrNorAtgriezsana& TPavPrNorekins::Atgriezsana() {
-    return Radit(m_atgriezsana, *m_db, Zinas);
+    return Radit(m_atgriezsana, *m_db, Zinas, Lietotajs_, Firma);
 }
 TPrPavPrNorParcenosana& TPavPrNorekins::Parcenosana() {
-    return Radit(m_parcenosana, *m_db, Zinas);
+    return Radit(m_parcenosana, *m_db, Zinas, Lietotajs_, Firma);
 }
 TPrPavPrNorIzrakstisana& TPavPrNorekins::Izrakstisana() {
-    return Radit(m_izrakstisana, *m_db, Zinas);
+    return Radit(m_izrakstisana, *m_db, Zinas, Lietotajs_, Firma);
 }
 TPrPavPrNorAtlikumi& TPavPrNorekins::Atlikumi() {
-    return Radit(m_atlikumi, *m_db, Zinas);
+    return Radit(m_atlikumi, *m_db, Zinas, Lietotajs_, Firma);
 }
 
 QString TPavPrNorekins::Virsraksts(const char* atslega, const char* teksts) const {

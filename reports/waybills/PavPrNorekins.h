@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/db/Condition.h"
 #include "platform/report/Report.h"
 #include "reports/waybills/PrecuNorekins.h"
@@ -48,6 +50,9 @@ public:
     PavPrNorIzvele Izvele;
     // Told and asked through these by the reports (none: nothing is told).
     ui::IMessages* Zinas = nullptr;
+    // The user and the firm the reports print for, handed to each report as it is asked for.
+    Lietotajs Lietotajs_;
+    FirmasIestatijumi Firma;
     rep::Composite PavPrNorekins;
     const TPrecuNorekins& Norekins() const { return m_norekins; }
 

@@ -19,7 +19,7 @@
 void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
     // the main menu's row (the tool-bar button follows it)
     r.izvelne("Atskaitesparpavadzmm1", "TAtskPavadzimes",
-              [](QWidget* o) -> QWidget* { return GetAtskPavadzimes(o); });
+              [s = r.Sesija()](QWidget* o) -> QWidget* { return GetAtskPavadzimes(o, s); });
 
     // the hub's report forms, made by name
     DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
@@ -74,5 +74,9 @@ void RegistretPavadzimjuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrAgentuAtskPiegadesVietas>(c); });
 
     // collected by the localisation editor
-    r.tulkojams("AtskPavadzimes", AtskPavadzimes, &GetAtskPavadzimes);
+    r.tulkojams(
+        "AtskPavadzimes", [] { return AtskPavadzimes != nullptr; },
+        [s = r.Sesija()](QWidget* o) -> QWidget* { return GetAtskPavadzimes(o, s); });
 }
+
+ZOVADE_LOGI(reports_waybills, &RegistretPavadzimjuAtskaisuLogus);

@@ -1,6 +1,6 @@
 #include "reports/waybills/PavadzimjuAtskaite.h"
 
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 TPavadzimjuAtskaite::TPavadzimjuAtskaite(db::Connection& db, const QString& name, const QString& caption)
     : TPrAtskaite(db, name, caption) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // What the registers of issued waybills share over the report frame: the approval choice, the agents'
 // conditions on a return and on a goods line beside the waybill's, the title band of the five standard

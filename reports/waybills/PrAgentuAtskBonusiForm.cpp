@@ -2,7 +2,7 @@
 
 #include "common/data/Valodas.h"
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 namespace {
 QString Periods(const QDate& no, const QDate& lidz) {

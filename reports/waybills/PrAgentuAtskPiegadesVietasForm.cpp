@@ -2,7 +2,7 @@
 
 #include "common/data/Valodas.h"
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 TPrAgentuAtskPiegadesVietas::TPrAgentuAtskPiegadesVietas(db::Connection& db)
     : TPavadzimjuAtskaite(db, QStringLiteral("PrAgentuAtskPiegadesVietas"),

@@ -1,7 +1,7 @@
 #include "reports/waybills/PrIzrPZRegZurnForm.h"
 
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 TPrIzrPZRegZurn::TPrIzrPZRegZurn(db::Connection& db)
     : TPavadzimjuAtskaite(db, QStringLiteral("PrIzrPZRegZurn"),

@@ -3,7 +3,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ TPrIzrPavIzverst::TPrIzrPavIzverst(db::Connection& db)
             e->font = treknais;
             // the totals' purchase figures hidden only from a user who may see none
             if (k.iepirkums)
-                e->onPrint = [](QString& s) {
+                e->onPrint = [this](QString& s) {
                     if (IepirkumaCenaSlepta(false)) s = Slepts;
                 };
         }

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // The detailed register of issued waybills: the goods lines of the period's sales waybills by client and
 // waybill, with purchase and sale prices and sums, markup and discount; totals per waybill, client and

@@ -1,6 +1,6 @@
 #include "reports/waybills/PrIzrPavPaDienamForm.h"
 
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 #include "reports/waybills/PavadzimjuSql.h"
 
 TPrIzrPavPaDienam::TPrIzrPavPaDienam(db::Connection& db)

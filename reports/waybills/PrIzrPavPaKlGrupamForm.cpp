@@ -1,6 +1,6 @@
 #include "reports/waybills/PrIzrPavPaKlGrupamForm.h"
 
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 #include "reports/waybills/PavadzimjuSql.h"
 
 TPrIzrPavPaKlGrupam::TPrIzrPavPaKlGrupam(db::Connection& db)

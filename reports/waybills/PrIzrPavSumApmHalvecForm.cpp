@@ -1,20 +1,14 @@
 #include "reports/waybills/PrIzrPavSumApmHalvecForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/Rounding.h"
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <cmath>
 
-namespace {
-
-double NoklusetaLikme() {
-    return MainFormDati ? MainFormDati->DEF_PVN : 21;
-}
-
-} // namespace
+namespace {} // namespace
 
 TPrIzrPavSumApmHalvec::TPrIzrPavSumApmHalvec(db::Connection& db)
     : TPavadzimjuAtskaite(db, QStringLiteral("PrIzrPavSumApmHalvec"),
@@ -22,9 +16,9 @@ TPrIzrPavSumApmHalvec::TPrIzrPavSumApmHalvec(db::Connection& db)
     StandartaAtlasesJosla();
     for (const char* f : {"ShBezPVN", "ApmaksBezPVN", "BonusaSumma", "BrutoProcents", "BrutoPelna"})
         ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
-    ReportSQL.onCalcFields = [](db::DataSet& ds) {
-        // the whole payment is taken at the default VAT rate
-        const double neto = ds.field(u"APMAKS_SUM").asDouble() / (NoklusetaLikme() / 100 + 1);
+    ReportSQL.onCalcFields = [this](db::DataSet& ds) {
+        // the whole payment is taken at the firm's default VAT rate
+        const double neto = ds.field(u"APMAKS_SUM").asDouble() / (FormasFirma(*this).DEF_PVN / 100 + 1);
         const double bez = ds.field(u"BEZPVNSUMMA").asDouble();
         const double sh = bez > neto ? core::roundMoney(neto) : bez;
         const double apm = core::roundMoney(neto);
@@ -79,7 +73,7 @@ TPrIzrPavSumApmHalvec::TPrIzrPavSumApmHalvec(db::Connection& db)
     for (const rep::Table::Parts& p : t.columns)
         if (p.caption) p.caption->stretch = true;
     for (const char* n : {"BrutoPelna", "BrutoProcents"})
-        t.value(QString::fromLatin1(n))->onPrint = [](QString& s) {
+        t.value(QString::fromLatin1(n))->onPrint = [this](QString& s) {
             if (IepirkumaCenaSlepta(false)) s = Slepts;
         };
     QRBand2->addSysData(QStringLiteral("QRSysData4"), 0, 0.5, 8, 4, rep::SysDataKind::RowNumber)->align =
@@ -138,7 +132,7 @@ TPrIzrPavSumApmHalvec::TPrIzrPavSumApmHalvec(db::Connection& db)
             e->align = Qt::AlignRight | Qt::AlignTop;
             e->font = treknais;
             if (f == QLatin1String("BrutoPelna"))
-                e->onPrint = [](QString& x) {
+                e->onPrint = [this](QString& x) {
                     if (IepirkumaCenaSlepta(false)) x = Slepts;
                 };
         }
@@ -157,7 +151,7 @@ TPrIzrPavSumApmHalvec::TPrIzrPavSumApmHalvec(db::Connection& db)
             m);
         e->align = Qt::AlignRight | Qt::AlignTop;
         e->font = treknais;
-        e->onPrint = [](QString& x) {
+        e->onPrint = [this](QString& x) {
             if (IepirkumaCenaSlepta(false)) x = Slepts;
         };
     }

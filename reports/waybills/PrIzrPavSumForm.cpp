@@ -1,11 +1,11 @@
 #include "reports/waybills/PrIzrPavSumForm.h"
 
 #include "common/aprekini/IzrPavSum.h"
-#include "common/data/MainFormDati.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 #include "reports/waybills/PavadzimjuSql.h"
 
 #include <cmath>
@@ -34,10 +34,10 @@ QString DatumsTeksts(const db::DataField& f) {
                : d.date().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-void Slept(rep::Element* e) {
+void Slept(const TPrAtskaite& f, rep::Element* e) {
     if (!e) return;
-    e->onPrint = [](QString& t) {
-        if (TPrAtskaite::IepirkumaCenaSlepta(false)) t = TPrAtskaite::Slepts;
+    e->onPrint = [&f](QString& t) {
+        if (f.IepirkumaCenaSlepta(false)) t = TPrAtskaite::Slepts;
     };
 }
 
@@ -153,13 +153,13 @@ void TPrIzrPavSum::Veidot() {
         rep::defaultFont(8, true);
     if (ar) {
         for (const char* n : {"IEPBEZPVNSUMMA", "UzcenSumma"}) {
-            Slept(t.value(QString::fromLatin1(n)));
-            Slept(t.column(QString::fromLatin1(n)).sum);
+            Slept(*this, t.value(QString::fromLatin1(n)));
+            Slept(*this, t.column(QString::fromLatin1(n)).sum);
         }
     }
     if (m_variants == Variants::TresaCena) {
-        Slept(t.value(QStringLiteral("IepSumma3Cenas")));
-        Slept(t.column(QStringLiteral("IepSumma3Cenas")).sum);
+        Slept(*this, t.value(QStringLiteral("IepSumma3Cenas")));
+        Slept(*this, t.column(QStringLiteral("IepSumma3Cenas")).sum);
     }
 }
 
@@ -182,8 +182,7 @@ void TPrIzrPavSum::PirmsVaicajuma() {
         e->caption = ApmaksasStavoklis == 2 ? QStringLiteral("Apmaksa : Tikai neapmaksātās")
                                             : QStringLiteral("Apmaksa : apmaksātās un neapmaksātās");
     // the standard-rate headings show the firm's default rate, its whole part
-    const QString likme =
-        QString::number(MainFormDati ? int(std::trunc(MainFormDati->DEF_PVN)) : 21) + QLatin1Char('%');
+    const QString likme = QString::number(int(std::trunc(FormasFirma(*this).DEF_PVN))) + QLatin1Char('%');
     for (const char* e : {"lb21_1", "lb21_2"})
         if (rep::Element* x = QuickRep1.element(QString::fromLatin1(e))) x->caption = likme;
 }

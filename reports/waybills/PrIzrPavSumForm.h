@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // The summary register of issued waybills: one line per sales waybill of the period with its purchase
 // amount and markup, its amounts split by VAT rate group, its total, the discount in it and its

@@ -2,7 +2,7 @@
 
 #include "common/stock/Cenas.h"
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 #include "reports/waybills/PavadzimjuSql.h"
 
 TPrIzrPavValuta::TPrIzrPavValuta(db::Connection& db)

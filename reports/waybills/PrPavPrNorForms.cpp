@@ -1,4 +1,5 @@
 #include "reports/waybills/PrPavPrNorForms.h"
+#include "common/output/DrukasSesija.h"
 
 #include "common/atlase/ParcenPavSum.h"
 #include "common/data/MainFormDati.h"
@@ -293,13 +294,13 @@ TPrPavPrNorParvietots::TPrPavPrNorParvietots(db::Connection& db)
                     if (iep && IepirkumaCenaSlepta(false)) teksts = Slepts;
                 };
             } else if (iep) {
-                x->onPrint = [](QString& teksts) {
+                x->onPrint = [this](QString& teksts) {
                     if (IepirkumaCenaSlepta(false)) teksts = Slepts;
                 };
             }
         }
         if (iep)
-            e->onPrint = [](QString& teksts) {
+            e->onPrint = [this](QString& teksts) {
                 if (IepirkumaCenaSlepta(false)) teksts = Slepts;
             };
     }
@@ -503,8 +504,8 @@ TPrPavPrNorAtlikumi::TPrPavPrNorAtlikumi(db::Connection& db)
     QuickRep1.firstPageHeader = true;
     QuickRep1.previewZoom = rep::PreviewZoom::WholePage;
     QuickRep1.rows = nullptr;
-    rep::Band* galva = AtskaitesLapasGalva(QuickRep1, 277);
-    NorekinaLapasGalva(*galva);
+    rep::Band* galva = AtskaitesLapasGalva(*this, 277);
+    NorekinaLapasGalva(*this, *galva);
 
     rep::Band* b = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("QRBand1"), 0);
     const QFont parasts = rep::defaultFont(9), treknais = rep::defaultFont(9, true);
@@ -552,7 +553,7 @@ void TPrPavPrNorAtlikumi::Aizpildit() {
     const TPrecuNorekins tuks;
     const TPrecuNorekins& n = Norekins ? *Norekins : tuks;
     // the purchase values stay hidden from a user who may not see purchase prices, as in every member
-    const bool slepts = TPrAtskaite::IepirkumaCenaSlepta(false);
+    const bool slepts = FormasLietotajs(*this).NERADITIEPCENU;
     const auto rakstit = [this, slepts](const QString& prefikss, const QString& beigas,
                                         const NorekinaSummas& s) {
         const double v[] = {s.IepBezPVN, s.IepArPVN, s.PardBezPVN, s.PardArPVN};

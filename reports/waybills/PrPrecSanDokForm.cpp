@@ -3,7 +3,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <QDateTime>
 

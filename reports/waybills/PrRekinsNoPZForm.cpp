@@ -1,10 +1,10 @@
 #include "reports/waybills/PrRekinsNoPZForm.h"
 
-#include "common/data/MainFormDati.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/Error.h"
 #include "platform/report/Columns.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 #include "reports/waybills/RekiniNoPZDati.h"
 
 namespace {
@@ -46,10 +46,7 @@ TPrRekinsNoPZ::TPrRekinsNoPZ(db::Connection& db)
     const auto f = [this](const char* lauks) {
         return ReportSQL.field(QString::fromLatin1(lauks)).asString().trimmed();
     };
-    const FirmasIestatijumi tuks;
-    const auto firma = [tuks]() -> const FirmasIestatijumi& {
-        return MainFormDati ? MainFormDati->FirmasDati() : tuks;
-    };
+    const auto firma = [this] { return FormasFirma(*this); };
     rinda(
         "shRekNr", "RĒĶINA Nr.:", [this] { return Numurs(); }, true);
     rinda("shDatums", "DATUMS :", [this] {
@@ -124,10 +121,9 @@ TPrRekinsNoPZ::TPrRekinsNoPZ(db::Connection& db)
     }
     beigas->addLabel(QStringLiteral("lbKopa"), kreisa, 1, 60, 4, QStringLiteral("Kopā"))->font =
         stils.sumFont;
-    beigas->addLabel(QStringLiteral("lbPVN"), kreisa, 6, 80, 4, QString())->onPrint = [](QString& t) {
+    beigas->addLabel(QStringLiteral("lbPVN"), kreisa, 6, 80, 4, QString())->onPrint = [this](QString& t) {
         // the firm's VAT rate, whatever the lines carry
-        t = QString::number(MainFormDati ? MainFormDati->DEF_PVN : 21.0) +
-            QStringLiteral(" % pievienotās vērtības nodoklis");
+        t = QString::number(FormasFirma(*this).DEF_PVN) + QStringLiteral(" % pievienotās vērtības nodoklis");
     };
     beigas->addLabel(QStringLiteral("lbApmaksai"), kreisa, 11, 60, 4, QStringLiteral("SUMMA APMAKSAI"))
         ->font = stils.sumFont;
@@ -166,7 +162,7 @@ bool TPrRekinsNoPZ::SavaOpcija(const QString& n, const QVariant& v) {
 
 QString TPrRekinsNoPZ::VeidotVaicajumu(db::Params& p) const {
     // a restricted user invoices approved waybills only
-    const bool ierobezots = MainFormDati && MainFormDati->DRIKST_BLACK;
+    const bool ierobezots = FormasLietotajs(*this).DRIKST_BLACK;
     return QStringLiteral(
                "SELECT N_KLIENT.ISN ISKLIENT, N_KLIENT.GNOS KLIENTS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.DATUMS, "
                "COALESCE(O_PAVOUT.KOPSUMMA, 0) KOPSUMMA, COALESCE(O_PAVOUT.PVNSUMMA, 0) PVNSUMMA, "

@@ -7,7 +7,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 #include <QDateTime>
 

@@ -27,3 +27,5 @@ void RegistretAprekinuLogus(LoguRegistrs& r, std::function<SesijasVide()> sesija
     RegistretFormu<TPrPZBezsaturaParbaude>("PrPZBezsaturaParbaude");
     RegistretFormu<TPrArtikuluParbaude>("PrArtikuluParbaude");
 }
+
+ZOVADE_LOGI(service_aprekini, [](LoguRegistrs& r) { RegistretAprekinuLogus(r, r.Sesija()); });

@@ -8,3 +8,5 @@ void RegistretApvienosanasLogus(LoguRegistrs& r, std::function<SesijasVide()> se
     r.tulkojams(
         "PreceKlientMaina", [] { return PreceKlientMaina != nullptr; }, logs);
 }
+
+ZOVADE_LOGI(service_apvienosana, [](LoguRegistrs& r) { RegistretApvienosanasLogus(r, r.Sesija()); });

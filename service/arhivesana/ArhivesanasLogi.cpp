@@ -19,3 +19,5 @@ bool ArhivesanaAutomatiski(QWidget* owner, const SesijasVide& s, std::function<Q
     w->Pulkstenis = std::move(pulkstenis);
     return w->AutoArhivet();
 }
+
+ZOVADE_LOGI(service_arhivesana, [](LoguRegistrs& r) { RegistretArhivesanasLogus(r, r.Sesija()); });

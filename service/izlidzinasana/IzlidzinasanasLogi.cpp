@@ -8,3 +8,5 @@ void RegistretIzlidzinasanasLogus(LoguRegistrs& r, std::function<SesijasVide()> 
     r.tulkojams(
         "InvIzlidz", [] { return InvIzlidz != nullptr; }, logs);
 }
+
+ZOVADE_LOGI(service_izlidzinasana, [](LoguRegistrs& r) { RegistretIzlidzinasanasLogus(r, r.Sesija()); });

@@ -18,7 +18,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "reports/goods/frame/AtskHubs.h"
+#include "reports/ramis/AtskHubs.h"
 #include "service/pasizmaksa/IepCenSadDati.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
 #include "common/output/DrukasSesija.h"
-#include "reports/goods/frame/AtskHubs.h"
+#include "reports/ramis/AtskHubs.h"
 #include "service/pasizmaksa/IepCenSadForm.h"
 #include "service/pasizmaksa/PrBeziepCenasForm.h"
 
@@ -53,3 +53,5 @@ bool PasizmaksasAutomatiskiPieskirt(QWidget* owner, const SesijasVide& s,
     w->Pulkstenis = std::move(pulkstenis);
     return w->AutoPieskirt();
 }
+
+ZOVADE_LOGI(service_pasizmaksa, [](LoguRegistrs& r) { RegistretPasizmaksasLogus(r, r.Sesija()); });

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // "PRECE BEZ IEPIRKUMA CENAS": the document lines of the period that still have no purchase price,
 // one row per document and goods item: sales lines, transfer lines, lines returned by buyers and

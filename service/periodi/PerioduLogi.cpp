@@ -8,3 +8,5 @@ void RegistretPerioduLogus(LoguRegistrs& r, std::function<SesijasVide()> sesija)
     r.tulkojams(
         "AtlautasDienas", [] { return AtlautasDienas != nullptr; }, logs);
 }
+
+ZOVADE_LOGI(service_periodi, [](LoguRegistrs& r) { RegistretPerioduLogus(r, r.Sesija()); });

@@ -20,3 +20,5 @@ void RegistretRikuLogus(LoguRegistrs& r, std::function<SesijasVide()> sesija) {
     r.tulkojams(
         "ApkalpesProcenti", [] { return ApkalpesProcenti != nullptr; }, procenti);
 }
+
+ZOVADE_LOGI(service_riki, [](LoguRegistrs& r) { RegistretRikuLogus(r, r.Sesija()); });

@@ -4,6 +4,7 @@
 // Header-only: test binaries that use it link `common`.
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/SesijasVide.h"
 #include "tests/testlib/PieslegtaVeidne.h"
 #include <QDate>
 
@@ -12,6 +13,17 @@ namespace testlib {
 // The last day of the demonstration firm's history (December 2025 and January 2026): the business
 // date of the walks that look at its documents through periods that default to the current month.
 inline const QDate kDemoDiena{2026, 1, 31};
+
+// The session as the shell hands it to the windows: the data module signed in now (none: empty).
+inline SesijasVide PieslegtaSesija() {
+    SesijasVide v;
+    if (!MainFormDati) return v;
+    v.c = MainFormDati->ZOVADE_DB;
+    v.zurnals = MainFormDati->ZOVADE_DB ? &MainFormDati->AutoSavienojums() : nullptr;
+    v.lietotajs = MainFormDati->LietotajaDati();
+    v.firma = MainFormDati->FirmasDati();
+    return v;
+}
 
 class ZovadeDb {
 public:

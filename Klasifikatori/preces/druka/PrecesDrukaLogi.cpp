@@ -20,3 +20,5 @@ void RegistretPrecuDrukasLogus(LoguRegistrs&) {
     d.registret(QStringLiteral("PrPrecKartinaKlasif"),
                 [](db::Connection& c) { return std::make_unique<TPrPrecKartinaKlasif>(c); });
 }
+
+ZOVADE_LOGI(klasifikatori_preces_druka, &RegistretPrecuDrukasLogus);

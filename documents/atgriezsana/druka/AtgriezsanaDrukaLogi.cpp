@@ -17,3 +17,5 @@ void RegistretAtgriezsanasDrukasLogus(LoguRegistrs&) {
     d.registret(QStringLiteral("PrAtgrTabaka"),
                 [](db::Connection& c) { return std::make_unique<TPrAtgrTabaka>(c); });
 }
+
+ZOVADE_LOGI(documents_atgriezsana_druka, &RegistretAtgriezsanasDrukasLogus);

@@ -12,3 +12,5 @@ void RegistretAtlikumuDrukasLogus(LoguRegistrs&) {
     d.registret(QStringLiteral("PrAtlikumiIMEI"),
                 [](db::Connection& c) { return std::make_unique<TPrAtlikumiIMEI>(c); });
 }
+
+ZOVADE_LOGI(documents_atlikumi_druka, &RegistretAtlikumuDrukasLogus);

@@ -123,3 +123,5 @@ void RegistretIzrakstisanasDrukasLogus(LoguRegistrs&) {
     d.registret(QStringLiteral("PrInvoiceFendrikArRekvizitiem"),
                 [](db::Connection& c) { return std::make_unique<TPrInvoiceFendrikArRekvizitiem>(c); });
 }
+
+ZOVADE_LOGI(documents_izrakstisana_druka, &RegistretIzrakstisanasDrukasLogus);

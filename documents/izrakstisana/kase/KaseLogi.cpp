@@ -9,3 +9,5 @@ void RegistretKasesLogus(LoguRegistrs& r) {
     // collected by the localisation editor
     r.tulkojams("NoKases", [](QWidget* o) -> QWidget* { return GetNoKases(o); });
 }
+
+ZOVADE_LOGI(documents_izrakstisana_kase, &RegistretKasesLogus);

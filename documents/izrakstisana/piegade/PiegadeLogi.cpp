@@ -14,3 +14,5 @@ void RegistretPiegadesLogus(LoguRegistrs& r) {
     // collected by the localisation editor
     r.tulkojams("Omniva", Omniva, &GetOmniva);
 }
+
+ZOVADE_LOGI(documents_izrakstisana_piegade, &RegistretPiegadesLogus);

@@ -18,3 +18,5 @@ void RegistretParcenosanasDrukasLogus(LoguRegistrs& r) {
     // opened by name from lower libraries
     r.logs("NobidesNoCenam", [](QWidget* o) -> QWidget* { return RaditNobidesNoCenam(o); });
 }
+
+ZOVADE_LOGI(documents_parcenosana_druka, &RegistretParcenosanasDrukasLogus);

@@ -40,3 +40,5 @@ void RegistretParvietosanasDrukasLogus(LoguRegistrs&) {
     d.registret(QStringLiteral("PrParvVostrel"),
                 [](db::Connection& c) { return std::make_unique<TPrParvVostrel>(c); });
 }
+
+ZOVADE_LOGI(documents_parvietosana_druka, &RegistretParvietosanasDrukasLogus);

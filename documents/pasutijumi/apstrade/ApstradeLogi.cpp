@@ -28,3 +28,5 @@ void RegistretPasutijumuApstradesLogus(LoguRegistrs& r) {
     r.tulkojams("PasutEditVirsel", [](QWidget* o) -> QWidget* { return GetPasutEditVirsel(o); });
     r.tulkojams("GetNumursSerija", [](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o); });
 }
+
+ZOVADE_LOGI(documents_pasutijumi_apstrade, &RegistretPasutijumuApstradesLogus);

@@ -92,3 +92,5 @@ void RegistretPasutijumuDrukasLogus(LoguRegistrs&) {
     registret<TPrPasutVirselSortim>("PrPasutVirselSortim");
     registret<TPrPasutPiegad>("PrPasutPiegad");
 }
+
+ZOVADE_LOGI(documents_pasutijumi_druka, &RegistretPasutijumuDrukasLogus);

@@ -21,3 +21,5 @@ void RegistretPiegadatajuPasutijumuLogus(LoguRegistrs& r) {
     r.tulkojams("PasutGrafiks", [](QWidget* o) -> QWidget* { return GetPasutGrafiks(o); });
     r.tulkojams("PasutVirsel", [](QWidget* o) -> QWidget* { return GetPasutVirsel(o); });
 }
+
+ZOVADE_LOGI(documents_pasutijumi_piegadatajiem, &RegistretPiegadatajuPasutijumuLogus);

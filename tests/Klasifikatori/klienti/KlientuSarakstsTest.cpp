@@ -10,6 +10,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/Klasifikatori/klienti/KlientuVide.h"
+#include "tests/testlib/FormasSesija.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -300,7 +301,7 @@ TEST_F(KlientuSaraksts, AtskaitesPdfVisiKlienti) {
     TPrKlienti forma(c());
     QTemporaryDir dir;
     const QString pdf = dir.filePath("klienti.pdf");
-    forma.QuickRep1.exportFile(pdf);
+    testlib::arSesiju(forma).exportFile(pdf);
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(p.waitForFinished(30000));

@@ -1,5 +1,6 @@
 #include "Klasifikatori/klienti/PrKlientiForm.h"
 #include "app/Logi.h"
+#include "common/data/MainFormDati.h"
 #include "common/output/DrukasFormas.h"
 #include "common/output/DrukasSesija.h"
 #include "documents/apmaksas/KasesIenOrderis.h"
@@ -99,13 +100,27 @@ std::map<QString, QStringList> drukasFormuKlases() {
     return zemak;
 }
 
-// The demo firm as the session reads it at login, and a user with no limits: what every opener
-// hands the form it makes.
-void demoSesija(TDrukasForma& f, db::Connection& c) {
-    FirmasIestatijumi firma;
-    firma.ISIORGNOS = db::scalar<QString>(
-        c, QStringLiteral("SELECT FIRST 1 ISIORGNOS FROM N_ISI ORDER BY ISN"), {}, QString());
-    UzstaditSesiju(f, Lietotajs{}, firma);
+// The firm's default VAT rate in this test: not the 21 a form might assume without its settings.
+constexpr double TestaPVN = 17;
+
+// The demo firm as the session reads it at login (its VAT rate set to TestaPVN first), and a user with
+// no limits: what every opener hands the form it makes.
+FirmasIestatijumi demoFirma(testlib::ZovadeDb& z) {
+    db::Query q(z.conn(), QStringLiteral("UPDATE N_ISI2 SET DEF_PVN = :P"));
+    q.setParam(u"P", TestaPVN);
+    q.exec();
+    z.conn().shared().commitRetaining();
+    z.dati.IeladetIestatijumus();
+    return z.dati.FirmasDati();
+}
+
+// The forms that print the firm's VAT rate, and how they print it.
+const std::map<QString, QString>& PvnTeksti() {
+    static const std::map<QString, QString> m{
+        {QStringLiteral("PrRekinsNoPZ"), QStringLiteral("17 % pievienotās vērtības nodoklis")},
+        {QStringLiteral("PrIzrPavSum"), QStringLiteral("17%")},
+    };
+    return m;
 }
 
 class DrukasFormasBezLogiem : public ::testing::Test {
@@ -123,7 +138,13 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
               QByteArray("QGuiApplication"));
     schema::fillDemo(z.conn());
     VisiLogi();
+    const FirmasIestatijumi firma = demoFirma(z);
+    ASSERT_FALSE(firma.ISIORGNOS.isEmpty());
+    // from here on no global data module: a form knows the firm and the user only as handed to it
+    MainFormDati = nullptr;
     std::set<QString> renderetas;
+    int arFirmasNosaukumu = 0;
+    size_t arPvn = 0;
     std::map<QString, DrukasFormasVeidotajs> formas = loguFormas();
     for (const QString& vards : ProgrammasDrukasFormas().nosaukumi())
         formas[vards] = *ProgrammasDrukasFormas().atrast(vards);
@@ -134,19 +155,43 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
         std::unique_ptr<TDrukasForma> f = veidot(z.conn());
         ASSERT_TRUE(f);
         EXPECT_EQ(f->FormasVards(), vards);
-        demoSesija(*f, z.conn());
+        UzstaditSesiju(*f, Lietotajs{}, firma);
         ievade->second.dokuments(*f, z.conn());
         const QString pdf = mape.filePath(vards + QStringLiteral(".pdf"));
-        f->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf);
+        try {
+            f->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the form failed: " << e.what();
+            continue;
+        }
         ASSERT_GT(QFile(pdf).size(), 0);
         const QString gaidits = ievade->second.teksts.isEmpty() ? f->QuickRep1.title : ievade->second.teksts;
         ASSERT_FALSE(gaidits.isEmpty());
-        EXPECT_TRUE(pdfTeksts(pdf).contains(gaidits.simplified()))
-            << gaidits.toStdString() << " / " << pdfTeksts(pdf).left(400).toStdString();
+        const QString teksts = pdfTeksts(pdf);
+        EXPECT_TRUE(teksts.contains(gaidits.simplified()))
+            << gaidits.toStdString() << " / " << teksts.left(400).toStdString();
+        // a page header with the firm's name prints the name of the firm handed over
+        const rep::Element* nosaukums = f->QuickRep1.element(QStringLiteral("shISIORGNOS"));
+        if (nosaukums && nosaukums->enabled && nosaukums->onPrint) {
+            ++arFirmasNosaukumu;
+            EXPECT_TRUE(teksts.contains(firma.ISIORGNOS.simplified()))
+                << "no firm name " << firma.ISIORGNOS.toStdString() << " / "
+                << teksts.left(400).toStdString();
+        }
+        // the VAT rate the forms print is the firm's
+        const auto pvn = PvnTeksti().find(vards);
+        if (pvn != PvnTeksti().end()) ++arPvn;
+        if (pvn != PvnTeksti().end())
+            EXPECT_TRUE(teksts.contains(pvn->second))
+                << pvn->second.toStdString() << " / " << teksts.toStdString();
         // the model as the designer keeps it in a file, its handlers bound by the form's names
         EXPECT_TRUE(testlib::modelRoundTrip(f->QuickRep1, f->ModelaVardi()));
         renderetas.insert(klasesVards(*f));
     }
+    // the report forms of every hub print the page header with the firm's name
+    EXPECT_GE(arFirmasNosaukumu, 150);
+    EXPECT_EQ(arPvn, PvnTeksti().size());
+    MainFormDati = &z.dati;
     // every name an opener asks for is registered
     const QRegularExpression prasits(QStringLiteral(R"re(\bDrukasFormasVards\("(\w+)"\))re"));
     for (const char* mape : {"Klasifikatori", "app", "common", "dialogs", "documents", "exchange", "reports",

@@ -152,7 +152,7 @@ TEST_F(KlerkaDiena, SpecialStatisticsPlanningInEnglish) {
     planosanasPardosana(c());
     DokumentuIzvade::AtskaisuKatalogs = tmp.path();
     testlib::IzveletiesValodu(z->dati, QStringLiteral("EN"));
-    TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr);
+    TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr, &testlib::PieslegtaSesija);
     testlib::showAndSettle(h);
     h->Lappuses->setCurrentWidget(h->tabSagadePlanosana);
     QCoreApplication::processEvents();
@@ -167,7 +167,8 @@ TEST_F(KlerkaDiena, SpecialStatisticsPlanningInEnglish) {
         const char* virsraksts;
     } const gadijumi[] = {
         {h->tabSagadePlanosana, "btSagadePlanosana", "PROCUREMENT PLANNING REPORT"},
-        {h->TabSheet8, "btApgrozZovadeGrupasNodalas", "TURNOVER BY GOODS/GOODS GROUPS BY DEPARTMENTS/WAREHOUSES"},
+        {h->TabSheet8, "btApgrozZovadeGrupasNodalas",
+         "TURNOVER BY GOODS/GOODS GROUPS BY DEPARTMENTS/WAREHOUSES"},
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.poga);

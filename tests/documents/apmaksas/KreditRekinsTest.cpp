@@ -3,6 +3,7 @@
 #include "tests/documents/apmaksas/ApmaksuVide.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <gtest/gtest.h>
 
 // One credit invoice per buyer: a waybill paid in two parts, one paid whole, a waybill of total 0, and
@@ -34,7 +35,7 @@ TEST_F(ApmaksuVide, KreditRekins) {
     commit();
 
     TPrKreditRekApmaksas f(c());
-    const rep::Document d = f.QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(f).prepare();
     ASSERT_EQ(d.pages.size(), 2u);
     EXPECT_EQ(textsOf(d, "KLIENT"), QStringList({"P1", "P2"}));
     EXPECT_EQ(textsOf(d, "PZ_NUMURS"), QStringList({"W1", "W1", "W2", "W0"}));
@@ -51,5 +52,5 @@ TEST_F(ApmaksuVide, KreditRekins) {
     // The filter narrows; nothing selected prints no page.
     f.Filtrs.visiDatumi = false;
     f.Filtrs.no = f.Filtrs.lidz = QDate(2030, 1, 1);
-    EXPECT_TRUE(f.QuickRep1.prepare().pages.empty());
+    EXPECT_TRUE(testlib::arSesiju(f).prepare().pages.empty());
 }

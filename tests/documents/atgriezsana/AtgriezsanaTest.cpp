@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "tests/testlib/FormasSesija.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -122,7 +123,7 @@ protected:
     rep::Document sagatavot(qint64 atg, bool otraisArtikuls = false) {
         forma->IsnAtgPav = int(atg);
         forma->OtraisArtikuls = otraisArtikuls;
-        return forma->QuickRep1.prepare();
+        return testlib::arSesiju(*forma).prepare();
     }
     QString teksts(const rep::Document& d, const char* el) {
         const QStringList t = textsOf(d, QString::fromLatin1(el));
@@ -455,7 +456,7 @@ protected:
     }
     rep::Document sagatavot9(qint64 atg) {
         forma->UzstaditParametru("AtgrISN", int(atg));
-        return forma->QuickRep1.prepare();
+        return testlib::arSesiju(*forma).prepare();
     }
     QTemporaryDir regDir;
 };
@@ -539,7 +540,7 @@ protected:
     rep::Document sagatavotKr(qint64 atg, bool mainiti) {
         kr->UzstaditParametru("AtgrISN", int(atg));
         kr->UzstaditParametru("MainitiRekviziti", mainiti);
-        return kr->QuickRep1.prepare();
+        return testlib::arSesiju(*kr).prepare();
     }
     TPrKreditRekSandvor* kr = nullptr;
 };
@@ -615,7 +616,7 @@ protected:
     rep::Document sagatavotA(TPrAtgrAlkoholaPZ* f, qint64 atg, const QString& izsniedzejs) {
         f->UzstaditParametru("AtgrISN", int(atg));
         f->UzstaditParametru("Izsniedzejs", izsniedzejs);
-        return f->QuickRep1.prepare();
+        return testlib::arSesiju(*f).prepare();
     }
 };
 
@@ -710,7 +711,7 @@ TEST_F(AtgrVariantuTests, SenderChoicesDiscountsAndMarkupsOnEachForm) {
         TPrAtgr9Cena* f9 = jauna<TPrAtgr9Cena>();
         f9->QuickRep1.clock = atgrPulkstenis;
         f9->UzstaditParametru("AtgrISN", int(atg));
-        devitais += virsraksts(g.nosaukums) + rep::dump(f9->QuickRep1.prepare());
+        devitais += virsraksts(g.nosaukums) + rep::dump(testlib::arSesiju(*f9).prepare());
         alkohols += virsraksts(g.nosaukums) +
                     rep::dump(sagatavotA(jauna<TPrAtgrAlkoholaPZ>(), atg, QStringLiteral("Anna Ozola")));
         tabaka += virsraksts(g.nosaukums) + rep::dump(sagatavotA(jauna<TPrAtgrTabaka>(), atg, {}));
@@ -720,7 +721,7 @@ TEST_F(AtgrVariantuTests, SenderChoicesDiscountsAndMarkupsOnEachForm) {
         for (const bool mainiti : {false, true}) {
             kr->UzstaditParametru("MainitiRekviziti", mainiti);
             kredits += virsraksts(g.nosaukums) + (mainiti ? QStringLiteral("mainīti\n") : QString()) +
-                       rep::dump(kr->QuickRep1.prepare());
+                       rep::dump(testlib::arSesiju(*kr).prepare());
         }
     }
     EXPECT_TRUE(testlib::matchesGolden(devitais, "tests/documents/atgriezsana/varianti_atgr9cena.dump"));

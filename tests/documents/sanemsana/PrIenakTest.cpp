@@ -4,6 +4,7 @@
 #include "documents/sanemsana/PrIenakPilnas.h"
 #include "documents/sanemsana/PrSanSalidzinajums.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 #include <QProcess>
 #include <memory>
@@ -81,7 +82,7 @@ protected:
         forma->RindKartiba = kartiba;
         forma->RaditGrupu = grupa;
         forma->RaditSertifikatu = sert;
-        return forma->QuickRep1.prepare();
+        return testlib::arSesiju(*forma).prepare();
     }
     QString teksts(const rep::Document& d, const char* el) {
         const QStringList t = textsOf(d, QString::fromLatin1(el));
@@ -96,7 +97,7 @@ protected:
     rep::Document sagatavot(TPrIenakSaime* f, qint64 h) {
         f->PavadzIsn = int(h);
         f->QuickRep1.clock = prienPulkstenis;
-        return f->QuickRep1.prepare();
+        return testlib::arSesiju(*f).prepare();
     }
     QString pdfTeksts(rep::Printable& r, const char* vards) {
         const QString pdf = dir.file(QString::fromLatin1(vards));
@@ -188,7 +189,7 @@ TEST_F(PrIenakTests, OnlyAPrintLocksTheWaybill) {
     const qint64 h = pavadzime();
     sagatavot(h);
     const QString pdf = dir.file(QStringLiteral("sanem.pdf"));
-    forma->QuickRep1.exportFile(pdf);
+    testlib::arSesiju(*forma).exportFile(pdf);
     EXPECT_EQ(bloks(h), "");
     forma->QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
     forma->QuickRep1.print();
@@ -235,8 +236,7 @@ TEST_F(PrIenakTests, ShortFormsPrintTheirColumnsAndRepricingMark) {
         {isa, "prienak_short.dump", "PrIenakShort IENĀKOŠĀ PAVADZĪME"},
         {jauna<TPrIenakShortIepCena>(), "prienak_short_iepcena.dump",
          "PrIenakShortIepCena IENĀKOŠĀ PAVADZĪME"},
-        {arAtlikumiem, "prienak_short_atlikumi.dump",
-         "PrIenakShortIepCenaTekAtlik IENĀKOŠĀ PAVADZĪME"},
+        {arAtlikumiem, "prienak_short_atlikumi.dump", "PrIenakShortIepCenaTekAtlik IENĀKOŠĀ PAVADZĪME"},
     };
     for (const auto& f : formas) {
         const rep::Document d = sagatavot(f.forma, h);
@@ -432,7 +432,7 @@ TEST_F(PrIenakTests, ComparisonGroupsBySupplierWithCodesNotFound) {
     TPrSanSalidzinajums* f = jauna<TPrSanSalidzinajums>();
     f->PavadzIsnSaraksts = {a, b, c, tuksa};
     f->QuickRep1.clock = prienPulkstenis;
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/sanemsana/prsansalidzinajums.dump"));
     EXPECT_EQ(teksts(d, "QRDBTextKlients"), "AS Agrākais|SIA Piegādātājs");
     EXPECT_EQ(teksts(d, "shNumurs"), "3|1");

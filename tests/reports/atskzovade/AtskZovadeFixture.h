@@ -67,7 +67,7 @@ protected:
     }
     // The hub shown with the period of March 2024 (date pickers are set directly).
     TAtskZovade* Hubs() {
-        TAtskZovade* h = GetAtskZovade(nullptr);
+        TAtskZovade* h = GetAtskZovade(nullptr, &testlib::PieslegtaSesija);
         testlib::showAndSettle(h);
         h->DatumsNo->setDate(marts1);
         h->DatumsLidz->setDate(marts31);

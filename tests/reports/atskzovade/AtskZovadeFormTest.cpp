@@ -11,7 +11,7 @@ namespace {
 const QString Atslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\AtskZovade");
 
 TEST_F(AtskZovadeTests, FirstStartAsDesigned) {
-    TAtskZovade* h = GetAtskZovade(nullptr);
+    TAtskZovade* h = GetAtskZovade(nullptr, &testlib::PieslegtaSesija);
     const QDate sodien = QDate::currentDate();
     EXPECT_EQ(h->DatumsNo->date(), QDate(sodien.year(), sodien.month(), 1));
     EXPECT_EQ(h->DatumsLidz->date(), QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
@@ -41,7 +41,7 @@ TEST_F(AtskZovadeTests, RegistryValuesReadGuardedAndWrittenAtExit) {
         r.writeString(QStringLiteral("PardCenuZimjuSkaits"),
                       QStringLiteral("Pārdošanas cenas formāts : 0.00"));
     }
-    TAtskZovade* h = GetAtskZovade(nullptr);
+    TAtskZovade* h = GetAtskZovade(nullptr, &testlib::PieslegtaSesija);
     EXPECT_FALSE(h->chkKartAtlikumi->isChecked());
     EXPECT_TRUE(h->chkKartinaKlPircejs->isChecked());
     EXPECT_TRUE(h->chkDaudzumsAr5Zimem->isChecked());
@@ -74,7 +74,7 @@ TEST_F(AtskZovadeTests, ShortPriceFormatReplaced) {
         ASSERT_TRUE(r.openKey(Atslega, true));
         r.writeString(QStringLiteral("PardCenuZimjuSkaits"), QStringLiteral("0.00"));
     }
-    EXPECT_EQ(GetAtskZovade(nullptr)->shZimjuSkaits->text(),
+    EXPECT_EQ(GetAtskZovade(nullptr, &testlib::PieslegtaSesija)->shZimjuSkaits->text(),
               QStringLiteral("Pārdošanas cenas formāts : 0.000000"));
 }
 
@@ -144,7 +144,7 @@ TEST_F(AtskZovadeTests, WalkTheTabsAndTheirSelections) {
     h->shArtikNrMinAtl->setText(QStringLiteral("5"));
     klerks.on(h).press(QStringLiteral("btClose"));
     EXPECT_FALSE(h->isVisible());
-    EXPECT_EQ(GetAtskZovade(nullptr), h);
+    EXPECT_EQ(GetAtskZovade(nullptr, &testlib::PieslegtaSesija), h);
     EXPECT_EQ(h->shArtikNrMinAtl->text(), QStringLiteral("5"));
     EXPECT_EQ(h->DatumsNo->date(), marts1);
 }

@@ -3,6 +3,7 @@
 #include "platform/report/Report.h"
 #include "reports/brevnik/PrBrevnikForm.h"
 #include "tests/reports/brevnik/BrevnikFixture.h"
+#include "tests/testlib/FormasSesija.h"
 #include "tests/testlib/Golden.h"
 #include <QProcess>
 
@@ -52,11 +53,12 @@ protected:
             const qint64 p = db::insertReturning(
                 c(), QStringLiteral("INSERT INTO N_KLPREC (GNOS, NODOKLIS) VALUES ('%1', 21) RETURNING ISN")
                          .arg(QString::fromLatin1(r.prece)));
-            db::Query(c(), QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, "
-                                          "NODOKLIS) VALUES (%1, %2, %3, %4, 0, 21)")
-                               .arg(pz[n])
-                               .arg(p)
-                               .arg(QString::fromLatin1(r.daudz), QString::fromLatin1(r.cena)))
+            db::Query(c(),
+                      QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, "
+                                     "NODOKLIS) VALUES (%1, %2, %3, %4, 0, 21)")
+                          .arg(pz[n])
+                          .arg(p)
+                          .arg(QString::fromLatin1(r.daudz), QString::fromLatin1(r.cena)))
                 .exec();
         }
         c().shared().commit();
@@ -108,7 +110,7 @@ TEST_F(PrBrevnikTests, TotalsSubtotalsMasksAndTheFilterLine) {
     f->Starpsumma = true;
     f->Decimalzimes = 3;
     f->Filtrs = QStringLiteral(" AND O_PRCOUT.DAUDZUMS>0 ");
-    EXPECT_TRUE(testlib::matchesGolden(rep::dump(f->QuickRep1.prepare()),
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(testlib::arSesiju(*f).prepare()),
                                        "tests/reports/brevnik/golden/kopsummas.dump"));
     EXPECT_EQ(f->Kluda(), QString());
     EXPECT_EQ(f->KolonnuSkaits(), 6);
@@ -116,16 +118,17 @@ TEST_F(PrBrevnikTests, TotalsSubtotalsMasksAndTheFilterLine) {
     // without the subtotal flag no group footer, however the group list is ticked
     f->Starpsumma = false;
     f->Decimalzimes = 0;
-    EXPECT_TRUE(testlib::matchesGolden(rep::dump(f->QuickRep1.prepare()),
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(testlib::arSesiju(*f).prepare()),
                                        "tests/reports/brevnik/golden/bez_starpsummam.dump"));
 
     const QString pdf = tmp.file(QStringLiteral("brivā.pdf"));
-    f->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf);
+    testlib::arSesiju(*f).exportFile(pdf, rep::FileFormat::Pdf);
     QProcess pr;
     pr.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(pr.waitForFinished(30000));
     const QString t = QString::fromUtf8(pr.readAllStandardOutput());
-    for (const char* s : {"Pārdotās preces", "Marts", "Kopā", "7.62", "Sagatavoja: Anna Ozola", "Lappuse : 1"})
+    for (const char* s :
+         {"Pārdotās preces", "Marts", "Kopā", "7.62", "Sagatavoja: Anna Ozola", "Lappuse : 1"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
 }
 
@@ -138,17 +141,19 @@ TEST_F(PrBrevnikTests, ColumnsStopAtThirtyOneAndAtTheBandsEdge) {
         ailes.push_back(Aile("X", "K", "N", 0, 20));
         ailes.back().FIELD_DESC = QStringLiteral("K%1").arg(i);
     }
-    auto f = Forma(QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(izteiksmes.join(QStringLiteral(", "))), ailes);
-    const rep::Document d = f->QuickRep1.prepare();
+    auto f = Forma(QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(izteiksmes.join(QStringLiteral(", "))),
+                   ailes);
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(f->KolonnuSkaits(), TPrBrevnik::Sloti);
     const QString teksts = rep::dump(d);
     EXPECT_TRUE(teksts.contains(QStringLiteral("K31"))) << teksts.toStdString();
     EXPECT_FALSE(teksts.contains(QStringLiteral("K32")));
 
     // 39 + 404 + 404 holds two columns of 400; the third would end past 1047
-    auto p = Forma(sql, {Aile("N_DEPART.GNOS", "Nodaļa", "C", 0, 400), Aile("N_KLPREC.GNOS", "Prece", "C", 0, 400),
-                         Aile("O_PRCOUT.DAUDZUMS", "Daudzums", "N", 2, 400)});
-    EXPECT_TRUE(testlib::matchesGolden(rep::dump(p->QuickRep1.prepare()),
+    auto p =
+        Forma(sql, {Aile("N_DEPART.GNOS", "Nodaļa", "C", 0, 400), Aile("N_KLPREC.GNOS", "Prece", "C", 0, 400),
+                    Aile("O_PRCOUT.DAUDZUMS", "Daudzums", "N", 2, 400)});
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(testlib::arSesiju(*p).prepare()),
                                        "tests/reports/brevnik/golden/malas.dump"));
     EXPECT_EQ(p->KolonnuSkaits(), 2);
 }

@@ -14,7 +14,7 @@ const QString Atslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\AtskKlienti"
 // disabled, every kind with its form and every report button enabled.
 TEST_F(KlientuTests, FirstStartAsDesigned) {
     ierakstit();
-    TAtskKlienti* h = GetAtskKlienti(nullptr);
+    TAtskKlienti* h = GetAtskKlienti(nullptr, &testlib::PieslegtaSesija);
     const QDate sodien = QDate::currentDate();
     EXPECT_EQ(h->DatumsNo->date(), QDate(sodien.year(), sodien.month(), 1));
     EXPECT_EQ(h->DatumsLidz->date(), QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
@@ -42,7 +42,7 @@ TEST_F(KlientuTests, RegistryRoundTrip) {
         r.writeInteger(QStringLiteral("KavetDienasUz"), 1);
         r.writeString(QStringLiteral("SavstElPazinojums"), QStringLiteral("nav"));
     }
-    TAtskKlienti* h = GetAtskKlienti(nullptr);
+    TAtskKlienti* h = GetAtskKlienti(nullptr, &testlib::PieslegtaSesija);
     EXPECT_EQ(h->rdKavetasDienasUz->itemIndex(), 1);
     EXPECT_FALSE(h->chkSavstElPazinojums->isChecked());
     EXPECT_EQ(h->Lappuses->currentWidget(), h->Zurnals6);

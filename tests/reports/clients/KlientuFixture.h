@@ -84,7 +84,7 @@ protected:
     }
     // The hub shown with the period of March 2024.
     TAtskKlienti* Hubs() {
-        TAtskKlienti* h = GetAtskKlienti(nullptr);
+        TAtskKlienti* h = GetAtskKlienti(nullptr, &testlib::PieslegtaSesija);
         testlib::showAndSettle(h);
         h->DatumsNo->setDate(marts1);
         h->DatumsLidz->setDate(marts31);

@@ -9,6 +9,7 @@
 #include "reports/clients/PrZurnals6IzverstForm.h"
 #include "reports/clients/PrZurnals6SummForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QProcess>
 #include <functional>
 #include <memory>
@@ -38,7 +39,7 @@ TEST_F(KlientuTests, EachFormAsPdf) {
         f->UzstaditPeriodu(marts1, marts31);
         f->UzstaditVirsrakstu(QString::fromUtf8(virsraksts) + QStringLiteral(" 01.03.2024-31.03.2024"));
         const QString pdf = tmp.file(QStringLiteral("forma%1.pdf").arg(++n));
-        f->QuickRep1.exportFile(pdf);
+        testlib::arSesiju(*f).exportFile(pdf);
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         ASSERT_TRUE(p.waitForFinished(30000));

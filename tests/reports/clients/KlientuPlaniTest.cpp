@@ -13,6 +13,7 @@
 #include "reports/clients/PrZurnals6IzverstForm.h"
 #include "reports/clients/PrZurnals6SummForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QRegularExpression>
 #include <functional>
 #include <memory>
@@ -23,7 +24,7 @@ template <class F> QString Vaicajums(db::Connection& c, const std::function<void
     F f(c);
     if (iestatit) iestatit(f);
     f.UzstaditPeriodu(QDate(2024, 3, 1), QDate(2024, 3, 31));
-    f.QuickRep1.prepare();
+    testlib::arSesiju(f).prepare();
     return f.Vaicajums();
 }
 

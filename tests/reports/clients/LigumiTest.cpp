@@ -2,6 +2,7 @@
 
 #include "common/aprekini/KlientaBilance.h"
 #include "reports/clients/PrLigumuForms.h"
+#include "tests/testlib/FormasSesija.h"
 #include "tests/testlib/ReportTexts.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(LigumiTests, AnalysisAsPrinted) {
     pulkstenis(f.QuickRep1);
     f.UzstaditPeriodu(marts1, marts31);
     f.UzstaditVirsrakstu(QStringLiteral("KLIENTU LĪGUMU ANALĪZE 31.03.2024"));
-    rep::Document d = f.QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/ligumu_analize.dump"));
     EXPECT_EQ(textsOf(d, "GNOS"), (QStringList{"SIA Piegādātājs", "SIA Pircējs"}));
     EXPECT_EQ(textsOf(d, "NOKAVETS"), (QStringList{"10.89", "0.00"}));
@@ -54,7 +55,7 @@ TEST_F(LigumiTests, AnalysisAsPrinted) {
         QStringLiteral("UPDATE O_PAVOUT SET ATGPRECSUM = 3.00, APMAKS_SUM = KOPSUMMA - 3.00 WHERE ISN = %1")
             .arg(pzApstiprinata));
     saglabat(QStringLiteral("UPDATE N_KLIENT SET LIGLIDZ = '01.06.2024' WHERE ISN = %1").arg(tukss));
-    d = f.QuickRep1.prepare();
+    d = testlib::arSesiju(f).prepare();
     EXPECT_EQ(textsOf(d, "NOKAVETS").value(0), QStringLiteral("0.00"));
     EXPECT_TRUE(textsOf(d, "GNOS").contains(QStringLiteral("SIA Tukšs")));
 }
@@ -66,11 +67,11 @@ TEST_F(LigumiTests, DatesAndTheirTitles) {
     f.UzstaditVirsrakstu(QStringLiteral("KLIENTU LĪGUMU DATUMI "));
     f.UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
                          db::Condition().add(QStringLiteral("N_KLIENT.ISN"), db::Op::Equal, {tukss}));
-    rep::Document d = f.QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_EQ(textsOf(d, "UZTURLIGNOTitle"), QStringList{"Uzturēšanas līgums NO"});
     f.UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
                          db::Condition().add(QStringLiteral("N_KLIENT.ISN"), db::Op::Equal, {klients}));
-    d = f.QuickRep1.prepare();
+    d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/ligumu_datumi.dump"));
     EXPECT_EQ(textsOf(d, "UZTURLIGNOTitle"), QStringList{"Atbalsts no"});
     EXPECT_EQ(textsOf(d, "PROGR_1Title"), QStringList{"Noliktava"});

@@ -1,6 +1,7 @@
 #include "tests/reports/clients/KlientuFixture.h"
 
 #include "reports/clients/PrPasivKlientForm.h"
+#include "tests/testlib/FormasSesija.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
@@ -50,7 +51,7 @@ TEST_F(PasivKlientTests, LinesAndWorkbook) {
     pulkstenis(f.QuickRep1);
     f.UzstaditPeriodu(marts1, marts31);
     f.UzstaditVirsrakstu(QStringLiteral("PASĪVIE KLIENTI PAR 01.03.2024-31.03.2024"));
-    const rep::Document d = f.QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/pasivie_klienti.dump"));
     EXPECT_EQ(textsOf(d, "KL_STRV"), (QStringList{"", "Veikals A"}));
     EXPECT_EQ(textsOf(d, "SHADRESE"), (QStringList{"Rīga, Iela 1/Tirgus 2", "Rīga, Iela 1/Tirgus 2"}));

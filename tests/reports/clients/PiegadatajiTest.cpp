@@ -3,6 +3,7 @@
 #include "reports/clients/PrNorPircSummariForm.h"
 #include "reports/clients/PrZurnals6IzverstForm.h"
 #include "reports/clients/PrZurnals6SummForm.h"
+#include "tests/testlib/FormasSesija.h"
 #include "tests/testlib/ReportTexts.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST_F(PiegadatajuTests, SummaryForm) {
     pulkstenis(f.QuickRep1);
     f.UzstaditPeriodu(marts1, marts31);
     f.UzstaditVirsrakstu(QStringLiteral("NORĒĶINS AR PIEGĀDĀTĀJIEM (SUMMĀRĀ FORMA)01.03.2024-31.03.2024"));
-    rep::Document d = f.QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/zurnals6_summ.dump"));
     EXPECT_EQ(textsOf(d, "KLIENTS"), QStringList{"SIA Piegādātājs"});
     EXPECT_EQ(textsOf(d, "SAKATLPARMAKSA").value(0), QString());
@@ -55,7 +56,7 @@ TEST_F(PiegadatajuTests, SummaryForm) {
     EXPECT_EQ(textsOf(d, "SumATGRPVN"), QStringList{"0.21"});
 
     f.UzstaditOpciju(QStringLiteral("TikaiApstiprinatas"), true);
-    d = f.QuickRep1.prepare();
+    d = testlib::arSesiju(f).prepare();
     // without the unapproved February waybill the opening is the cash payment alone
     EXPECT_EQ(textsOf(d, "SAKATLPARMAKSA").value(0), QStringLiteral("-3.00"));
 }
@@ -68,18 +69,18 @@ TEST_F(PiegadatajuTests, ExpandedFormAndPaidFilter) {
     f.UzstaditPeriodu(marts1, marts31);
     f.UzstaditVirsrakstu(QStringLiteral("NORĒĶINS AR PIEGĀDĀTĀJIEM (IZVĒRSTĀ FORMA)01.03.2024-31.03.2024"));
     f.UzstaditAtlasesTekstu(QStringLiteral("ApmaksPazime"), QStringLiteral("Nav ierobežots"));
-    rep::Document d = f.QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/zurnals6_izverst.dump"));
     EXPECT_EQ(textsOf(d, "DATUMS"), (QStringList{"05.03.2024", "31.03.2024"}));
     EXPECT_EQ(textsOf(d, "APMVEIDSTXT"), (QStringList{"Ieskaits ar partneri", "Swedbank"}).mid(0, 1)
                                              << QString());
     for (const auto& [filtrs, skaits] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{0, 2}}) {
         f.UzstaditOpciju(QStringLiteral("ApmaksuFiltrs"), filtrs);
-        d = f.QuickRep1.prepare();
+        d = testlib::arSesiju(f).prepare();
         EXPECT_EQ(textsOf(d, "NR_PAVADZ").size(), skaits) << filtrs;
     }
     f.UzstaditOpciju(QStringLiteral("ApmaksuFiltrs"), 2);
-    d = f.QuickRep1.prepare();
+    d = testlib::arSesiju(f).prepare();
     EXPECT_EQ(textsOf(d, "APMAKS_SUM"), QStringList{"6.05"});
 }
 
@@ -90,7 +91,7 @@ TEST_F(KlientuTests, BuyersSummaryAtOneDay) {
     pulkstenis(f.QuickRep1);
     f.UzstaditPeriodu(marts31, marts31);
     f.UzstaditVirsrakstu(QStringLiteral("NORĒĶINS AR PIRCĒJIEM SUMMĀRĀ FORMA UZ 31.03.2024"));
-    rep::Document d = f.QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/nor_pirc_summari.dump"));
     // 10.89 − 3 − 5 − 2 and 100 + 12.10 − 5.50
     EXPECT_EQ(textsOf(d, "BEIGATLPARADS"), (QStringList{"0.89", "106.60"}));
@@ -102,7 +103,7 @@ TEST_F(KlientuTests, BuyersSummaryAtOneDay) {
 
     // the stored balance dated on the day itself is not counted, nor anything before it
     saglabat(QStringLiteral("UPDATE N_KLIENT SET SAKATLDAT = '31.03.2024' WHERE ISN = %1").arg(pircejs));
-    d = f.QuickRep1.prepare();
+    d = testlib::arSesiju(f).prepare();
     EXPECT_EQ(textsOf(d, "KLIENTS"), QStringList{"SIA Piegādātājs"});
 }
 

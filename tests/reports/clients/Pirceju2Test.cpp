@@ -3,6 +3,7 @@
 #include "reports/clients/PrNorekArPircStruktForm.h"
 #include "reports/clients/PrNorekinsArPircHalvecForm.h"
 #include "reports/clients/PrPavUnApmForm.h"
+#include "tests/testlib/FormasSesija.h"
 #include "tests/testlib/ReportTexts.h"
 
 namespace {
@@ -21,7 +22,7 @@ template <class F> std::unique_ptr<F> jaunaForma(testlib::ZovadeDb& z) {
 TEST_F(KlientuTests, BuyersWithGroupsAndBonuses) {
     saglabat(QStringLiteral("UPDATE N_KLIENT SET BONUS_PROC = 5 WHERE ISN = %1").arg(pircejs));
     auto f = jaunaForma<TPrNorekinsArPircHalvec>(z);
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/norekins_bonusi.dump"));
     EXPECT_EQ(textsOf(d, "KLIENTS"), (QStringList{"SIA Piegādātājs", "SIA Pircējs"}));
     EXPECT_EQ(textsOf(d, "QRDBText14"), (QStringList{" - Bonusa %=0.00", " - Bonusa %=5.00"}));
@@ -39,7 +40,7 @@ TEST_F(KlientuTests, BuyersWithGroupsAndBonuses) {
     EXPECT_DOUBLE_EQ(lapas[0].rows[1][lapas[0].fieldIndex(QStringLiteral("BonusaProcents"))].toDouble(), 5);
 
     z.dati.NERADITIEPCENU = true;
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     for (const char* e : {"IEPC_SUMMA", "ATGRIEPC_SUMMA", "BRUTTO", "SumBRUTTO", "GrSumIEPC_SUMMA"})
         for (const QString& t : textsOf(d, e))
             EXPECT_EQ(t, QStringLiteral("---")) << e;
@@ -66,7 +67,7 @@ TEST_F(KlientuTests, BuyersByStructuralUnits) {
         save.commit();
     }
     auto f = jaunaForma<TPrNorekArPircStrukt>(z);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/norekins_strukt.dump"));
     EXPECT_EQ(textsOf(d, "QRDBTextKlients"), (QStringList{"SIA Klusais", "SIA Piegādātājs", "SIA Pircējs"}));
     EXPECT_EQ(textsOf(d, "STRUKTURVIEN"), (QStringList{" ", "", "", "Filiāle Cēsis"}));
@@ -100,7 +101,7 @@ TEST_F(KlientuTests, IssuedPaidReturnedByCurrencies) {
         save.commit();
     }
     auto f = jaunaForma<TPrPavUnApm>(z);
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/pav_un_apm.dump"));
     EXPECT_EQ(f->ValutuKopsummas().size(), 13u);
     const QStringList valutas = textsOf(d, "VALUTA");
@@ -115,11 +116,11 @@ TEST_F(KlientuTests, IssuedPaidReturnedByCurrencies) {
 
     // approved only leaves the unapproved sale and payment out
     f->UzstaditOpciju(QStringLiteral("TikaiApstiprinatas"), true);
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     EXPECT_FALSE(textsOf(d, "VALUTA").contains(QStringLiteral("USD")));
 
     auto g = jaunaForma<TPrPavUnApmIzversta>(z);
-    d = g->QuickRep1.prepare();
+    d = testlib::arSesiju(*g).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/pav_un_apm_izversta.dump"));
     EXPECT_TRUE(textsOf(d, "NUMURS").contains(QStringLiteral("MAKSAJUMA-UZDEVUMS-AR-LOTI-GARU-NUMURU-0001")));

@@ -3,6 +3,7 @@
 #include "reports/clients/PrPirktspPaMenesiemForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(PirktspejaTests, SalesByMonthAsPrinted) {
     f->UzstaditOpciju(QStringLiteral("NemtVeraAtgriesanu"), true);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/pirktspeja.dump"));
     EXPECT_EQ(kopa(d), (std::map<QString, QString>{{"SIA Piegādātājs", "7.00"}, {"SIA Pircējs", "10.00"}}));
     EXPECT_EQ(textsOf(d, "MEN_1TXT"), QStringList{"3.2024"});
@@ -52,23 +53,26 @@ TEST_F(PirktspejaTests, MeasuresInBothModes) {
         f->UzstaditOpciju(QStringLiteral("CenuBaze"), cena);
         f->UzstaditNosacijumu(QStringLiteral("Papild3GrupuWhere"), db::Condition());
         ASSERT_FALSE(f->RindasRezims());
-        const auto galvas = kopa(f->QuickRep1.prepare());
+        const auto galvas = kopa(testlib::arSesiju(*f).prepare());
         f->UzstaditNosacijumu(
             QStringLiteral("Papild3GrupuWhere"),
             db::Condition().add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), db::Op::In, {7, 8}));
         ASSERT_TRUE(f->RindasRezims());
-        EXPECT_EQ(kopa(f->QuickRep1.prepare()), galvas);
+        EXPECT_EQ(kopa(testlib::arSesiju(*f).prepare()), galvas);
         EXPECT_EQ(galvas.size(), 2u);
     }
     f->UzstaditNosacijumu(QStringLiteral("Papild3GrupuWhere"), db::Condition());
     f->UzstaditOpciju(QStringLiteral("TikaiApstiprinatas"), true);
     f->UzstaditOpciju(QStringLiteral("CenuBaze"), 4);
-    EXPECT_EQ(kopa(f->QuickRep1.prepare()), (std::map<QString, QString>{{"SIA Piegādātājs", "7.00"}}));
+    EXPECT_EQ(kopa(testlib::arSesiju(*f).prepare()),
+              (std::map<QString, QString>{{"SIA Piegādātājs", "7.00"}}));
     f->UzstaditOpciju(QStringLiteral("CenuBaze"), 5);
-    EXPECT_EQ(kopa(f->QuickRep1.prepare()), (std::map<QString, QString>{{"SIA Piegādātājs", "3.60"}}));
+    EXPECT_EQ(kopa(testlib::arSesiju(*f).prepare()),
+              (std::map<QString, QString>{{"SIA Piegādātājs", "3.60"}}));
     // a line without a cost price counts it at 0, and nothing is written to the lines
     saglabat(QStringLiteral("UPDATE O_PRCOUT SET IEP_CENA = NULL WHERE ISPRECE = %1").arg(udens));
-    EXPECT_EQ(kopa(f->QuickRep1.prepare()), (std::map<QString, QString>{{"SIA Piegādātājs", "6.60"}}));
+    EXPECT_EQ(kopa(testlib::arSesiju(*f).prepare()),
+              (std::map<QString, QString>{{"SIA Piegādātājs", "6.60"}}));
     EXPECT_EQ(
         db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA IS NULL")), 2);
 }
@@ -97,7 +101,7 @@ TEST_F(PirktspejaTests, MonthsZeroLinesAndWorkbook) {
     f->UzstaditOpciju(QStringLiteral("NemtVeraAtgriesanu"), true);
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
                           db::Condition().add(QStringLiteral("N_KLIENT.ISN"), db::Op::Equal, {pircejs}));
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ((QStringList{textsOf(d, "MEN_1TXT").value(0), textsOf(d, "MEN_2TXT").value(0),
                            textsOf(d, "MEN_3TXT").value(0), textsOf(d, "MEN_4TXT").value(0)}),
               (QStringList{"1.2024", "2.2024", "3.2024", ""}));
@@ -105,7 +109,7 @@ TEST_F(PirktspejaTests, MonthsZeroLinesAndWorkbook) {
     EXPECT_EQ(textsOf(d, "SumMEN_1"), QStringList{"100.00"});
     EXPECT_EQ(textsOf(d, "SumMEN_2"), QStringList{"-100.00"});
     f->UzstaditOpciju(QStringLiteral("DrukatAr0"), true);
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(kopa(d), (std::map<QString, QString>{{"SIA Pircējs", "0.00"}}));
     const auto lapas = lasit(tmp.file(QStringLiteral("PirktspPaMenesiem.XLSX")));
     ASSERT_EQ(lapas.size(), 1);
@@ -122,10 +126,10 @@ TEST_F(PirktspejaTests, MonthsZeroLinesAndWorkbook) {
     f->UzstaditOpciju(QStringLiteral("NemtVeraAtgriesanu"), false);
     f->UzstaditOpciju(QStringLiteral("DrukatAr0"), false);
     f->UzstaditOpciju(QStringLiteral("AriBezRealizacijas"), true);
-    EXPECT_EQ(kopa(f->QuickRep1.prepare()).size(), 2u);
+    EXPECT_EQ(kopa(testlib::arSesiju(*f).prepare()).size(), 2u);
     f->UzstaditOpciju(QStringLiteral("DrukatAr0"), true);
     f->UzstaditOpciju(QStringLiteral("KlientaPapildusDati"), true);
-    const auto k = kopa(f->QuickRep1.prepare());
+    const auto k = kopa(testlib::arSesiju(*f).prepare());
     EXPECT_EQ(k.size(), 3u);
     EXPECT_EQ(k.count(QStringLiteral("SIA Tukšais/29000000/Latvija")), 1u);
 }

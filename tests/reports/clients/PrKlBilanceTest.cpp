@@ -4,6 +4,7 @@
 #include "reports/clients/PrKlBilanceForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -49,7 +50,7 @@ protected:
 // overdue days to the period's end and its penalty.
 TEST_F(KlBilanceTests, LinesOpeningAndPenalty) {
     f->Zinas = &zinas;
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(zinas.shown, QStringList());
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/kl_bilance.dump"));
     EXPECT_EQ(textsOf(d, "KlientaSakAtlikums"), (QStringList{"-3.00", "100.00"}));
@@ -77,7 +78,7 @@ TEST_F(KlBilanceTests, ClosingIsTheClientBalanceForEachApproval) {
     for (int apst : {0, 1, 2}) {
         SCOPED_TRACE(apst);
         f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apst);
-        const rep::Document d = f->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*f).prepare();
         const auto b = beigas(d);
         db::Condition c;
         if (apst == 2) c.add(QStringLiteral("NELEGALIZ"), db::Op::Equal, {QStringLiteral("T")});
@@ -97,7 +98,7 @@ TEST_F(KlBilanceTests, ClosingIsTheClientBalanceForEachApproval) {
 // without one form one group; a register's run sets every input, so nothing of a hub run stays.
 TEST_F(KlBilanceTests, GroupsAndTheRegistersRun) {
     saglabat(QStringLiteral("UPDATE N_KLIENT SET GNOS = 'SIA Pircējs' WHERE ISN = %1").arg(klients));
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "KlientaSakAtlikums"), QStringList{"97.00"});
     EXPECT_EQ(textsOf(d, "shKlientaBeigas"), QStringList{"121.69"});
 
@@ -105,7 +106,7 @@ TEST_F(KlBilanceTests, GroupsAndTheRegistersRun) {
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
     f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
                           db::Condition().add(QStringLiteral("N_KLIENT.ISKLAGENTS"), db::Op::Equal, {77}));
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(textsOf(d, "shKlientaBeigas").isEmpty());
 
     PrKlBilanceIevade i;
@@ -115,7 +116,7 @@ TEST_F(KlBilanceTests, GroupsAndTheRegistersRun) {
     i.DatumsLidz = marts31;
     i.Virsraksts = QStringLiteral("KLIENTU BILANCE 01.03.2024-31.03.2024");
     IestatitKlientaBilanci(*f, i);
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "KlientaSakAtlikums"), QStringList{"100.00"});
     EXPECT_EQ(textsOf(d, "shKlientaBeigas"), QStringList{"120.80"});
     EXPECT_EQ(textsOf(d, "KlientuAtlase"), QStringList{"SIA Pircējs"});
@@ -144,7 +145,7 @@ TEST_F(KlBilanceTests, WaybillsBeforeThePeriod) {
                  .arg(pz));
         save.commit();
     }
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     const auto b = beigas(d);
     EXPECT_EQ(b.at(QStringLiteral("SIA Vecais")), QStringLiteral("12.10"));
     const QStringList numuri = textsOf(d, "PZNumurs");
@@ -182,7 +183,7 @@ TEST_F(KlBilanceTests, ReturnSplitAfterThePeriodCountsOnce) {
                 .arg(pzApstiprinata));
         save.commit();
     }
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     const int i = textsOf(d, "PZNumurs").indexOf(QStringLiteral("P-1"));
     ASSERT_GE(i, 0);
     EXPECT_EQ(textsOf(d, "Atgr").value(i), QStringLiteral("0.70"));

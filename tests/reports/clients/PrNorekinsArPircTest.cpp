@@ -3,6 +3,7 @@
 #include "reports/clients/PrNorekinsArPircForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -30,7 +31,7 @@ protected:
 // another kind with its remainder; the payment after the period counts nowhere. The workbook holds the
 // printed lines.
 TEST_F(NorekinsArPircTests, OpeningPeriodAndClosing) {
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/norekins_ar_pirc.dump"));
     EXPECT_EQ(suna(d, "SAKATLPARMAKSA", "SIA Piegādātājs"), QStringLiteral("-3.00"));
     EXPECT_EQ(suna(d, "SAKATLPARADS", "SIA Piegādātājs"), QString());
@@ -62,19 +63,19 @@ TEST_F(NorekinsArPircTests, OpeningPeriodAndClosing) {
 // alone is left; a department condition counts only that department's documents.
 TEST_F(NorekinsArPircTests, ApprovalOrdersAndFilters) {
     f->UzstaditOpciju(QStringLiteral("TikaiApstiprinatas"), true);
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(suna(d, "SANEMTSARPVN", "SIA Pircējs"), QStringLiteral("0.00"));
     EXPECT_EQ(suna(d, "BEIGATLPARADS", "SIA Pircējs"), QStringLiteral("100.00"));
 
     f->UzstaditOpciju(QStringLiteral("TikaiApstiprinatas"), false);
     for (const auto& [kartosana, pirmais] : {std::pair{2, "SIA Pircējs"}, std::pair{3, "SIA Piegādātājs"}}) {
         f->UzstaditKartosanu(kartosana);
-        d = f->QuickRep1.prepare();
+        d = testlib::arSesiju(*f).prepare();
         EXPECT_TRUE(textsOf(d, "SHKLIENTS").value(0).startsWith(QString::fromUtf8(pirmais))) << kartosana;
         EXPECT_TRUE(textsOf(d, "GrSumSANEMTSARPVN").isEmpty());
     }
     f->UzstaditKartosanu(1);
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "GrSumSANEMTSARPVN"), QStringList{"22.99"});
 
     f->UzstaditKartosanu(0);
@@ -82,13 +83,13 @@ TEST_F(NorekinsArPircTests, ApprovalOrdersAndFilters) {
     saglabat(QStringLiteral(
                  "UPDATE N_KLIENT SET PIRCEJS = 'T', SAKATLSUM = 7, SAKATLDAT = '01.01.2024' WHERE ISN = %1")
                  .arg(veikals ? ins("INSERT INTO N_KLIENT (GNOS) VALUES ('SIA Klusais') RETURNING ISN") : 0));
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "SHKLIENTS"), QStringList{"SIA Klusais "});
 
     f->UzstaditOpciju(QStringLiteral("TikaiBezOperacijam"), false);
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
                           db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {veikals}));
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(suna(d, "SANEMTSARPVN", "SIA Pircējs"), QStringLiteral("12.10"));
     EXPECT_EQ(suna(d, "CITS", "SIA Pircējs"), QStringLiteral("0.00"));
     EXPECT_EQ(suna(d, "SANEMTSARPVN", "SIA Piegādātājs"), QStringLiteral("<nav>"));

@@ -5,6 +5,7 @@
 #include "reports/clients/PrKlSalAktsShortForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QProcess>
 #include <memory>
 
@@ -70,7 +71,7 @@ protected:
 // the older waybill's payment with its total in parentheses, the return and the payments without
 // waybills with "()", the closing figure on the firm's side and the texts around it.
 TEST_F(SalAktsTests, ExpandedActAsPrinted) {
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/sal_akts.dump"));
     EXPECT_EQ(textsOf(d, "QRGrupasKlients"), (QStringList{"SIA Piegādātājs", "SIA Pircējs"}));
     // the February waybill is in the opening balance, its payment of March a line
@@ -115,7 +116,7 @@ TEST_F(SalAktsTests, SettledWaybillsLeaveTheAct) {
         saite(apmaksa(pircejs, "03.04.2024", 14.20, 0, banka, "F", "MK-12"), pz, "05.03.2024", 14.20);
         save.commit();
     }
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     const QStringList nr = textsOf(d, "PZNumurs");
     EXPECT_FALSE(nr.contains(QStringLiteral("P-1"))) << nr.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(textsOf(d, "PZAtlikums").value(nr.indexOf(QStringLiteral("ZV P-4"))), QStringLiteral("14.20"));
@@ -127,7 +128,7 @@ TEST_F(SalAktsTests, ClosingIsTheClientBalanceForEachApproval) {
     for (int apst : {0, 1, 2}) {
         SCOPED_TRACE(apst);
         f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apst);
-        const auto b = beigas(f->QuickRep1.prepare());
+        const auto b = beigas(testlib::arSesiju(*f).prepare());
         for (const auto& [vards, k] :
              {std::pair{"SIA Piegādātājs", klients}, std::pair{"SIA Pircējs", pircejs}}) {
             // a client without documents of that approval has no act, and nothing to state
@@ -170,14 +171,14 @@ TEST_F(SalAktsTests, ByRegistrationNumberAndOpeningOnly) {
                 "'40999', 55.00, '31.12.2023') RETURNING ISN");
         save.commit();
     }
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(beigas(d).at(QStringLiteral("SIA Jauns")), QStringLiteral("55.00"));
     const QStringList klienti = textsOf(d, "QRGrupasKlients");
     const int j = klienti.indexOf(QStringLiteral("SIA Jauns"));
     EXPECT_EQ(textsOf(d, "QRExpr10").value(j), QStringLiteral("0.00"));
     f->UzstaditOpciju(QStringLiteral("SummetPec"), 1);
     saglabat(QStringLiteral("UPDATE N_KLIENT SET REGNR = '40111' WHERE ISN = %1").arg(jauns));
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     const QStringList sak = textsOf(d, "QRLabel7");
     EXPECT_TRUE(sak.contains(QStringLiteral("    179.20"))) << sak.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(textsOf(d, "QRGrupasKlients").size(), 2);
@@ -189,7 +190,7 @@ TEST_F(SalAktsTests, EnglishAndCurrencyActs) {
     f->UzstaditOpciju(QStringLiteral("AktsAngliski"), true);
     f->UzstaditOpciju(QStringLiteral("ElParakstaPazinojums"), true);
     f->UzstaditVirsrakstu(QStringLiteral("Mutual Comparison Act 01.03.2024-31.03.2024"));
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/sal_akts_en.dump"));
     EXPECT_EQ(textsOf(d, "lbKopa").value(0), QStringLiteral("Total amount:"));
     EXPECT_EQ(textsOf(d, "lbElParakstsTXT").value(0),
@@ -202,7 +203,7 @@ TEST_F(SalAktsTests, EnglishAndCurrencyActs) {
     f->UzstaditOpciju(QStringLiteral("AktsAngliski"), false);
     f->UzstaditOpciju(QStringLiteral("ElParakstaPazinojums"), false);
     f->UzstaditOpciju(QStringLiteral("AktsValuta"), true);
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/sal_akts_valuta.dump"));
     EXPECT_EQ(textsOf(d, "lbHeader2").value(0), QStringLiteral("AKTS VALŪTĀ "));
     const QStringList nr = textsOf(d, "PZNumurs");
@@ -220,7 +221,7 @@ TEST_F(SalAktsTests, ShortAct) {
     s.UzstaditVirsrakstu(QStringLiteral("SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS 01.03.2024-31.03.2024"));
     saglabat(QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = 10.00 WHERE ISN = %1").arg(pz));
     saglabat(QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = KOPSUMMA WHERE ISN = %1").arg(vecais));
-    rep::Document d = s.QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(s).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/sal_akts_short.dump"));
     const QStringList nr = textsOf(d, "PZNumurs");
     EXPECT_FALSE(nr.contains(QStringLiteral("P-5")));
@@ -234,14 +235,14 @@ TEST_F(SalAktsTests, ShortAct) {
 
     // all settled: no act, also with a balance
     saglabat(QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = KOPSUMMA"));
-    d = s.QuickRep1.prepare();
+    d = testlib::arSesiju(s).prepare();
     EXPECT_TRUE(textsOf(d, "QRGrupasKlients").isEmpty());
 }
 
 // One act saved as PDF holds its heading, its client and its Latvian texts.
 TEST_F(SalAktsTests, ActAsPdf) {
     const QString pdf = tmp.file(QStringLiteral("akts.pdf"));
-    f->QuickRep1.exportFile(pdf);
+    testlib::arSesiju(*f).exportFile(pdf);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));

@@ -46,7 +46,7 @@ TEST_F(SpecCenasTests, LinesOfGoodsAndGroups) {
     TPrSpecCenas f(z.conn());
     pulkstenis(f.QuickRep1);
     f.UzstaditVirsrakstu(QStringLiteral("KLIENTU SPECIĀLĀS CENAS"));
-    const rep::Document d = f.QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/spec_cenas.dump"));
     EXPECT_EQ(textsOf(d, "VEIDS"), (QStringList{"7", "Nr.", "Cena", "%"}));
     EXPECT_EQ(textsOf(d, "VERTIBA"), (QStringList{"3.000", "2.000", "1.234", "12.500"}));
@@ -71,6 +71,7 @@ TEST_F(SpecCenasTests, HubPreviewsChosenClient) {
 } // namespace
 
 #include "reports/clients/PrAutoRekTabForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(AutoRekTests, MonthsPerClientAndTotals) {
     pulkstenis(f.QuickRep1);
     f.UzstaditPeriodu(marts1, marts31);
     f.UzstaditVirsrakstu(QStringLiteral("KLIENTU AUTOMĀTISKO RĒĶINU TABULA"));
-    const rep::Document d = f.QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/clients/golden/auto_rek_tab.dump"));
     EXPECT_EQ(textsOf(d, "KLIENTS"), (QStringList{"SIA Piegādātājs", "SIA Pircējs"}));
     EXPECT_EQ(textsOf(d, "SUMMA_3"), (QStringList{"", "3.00"}));

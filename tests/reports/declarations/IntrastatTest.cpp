@@ -7,6 +7,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 #include <QStringDecoder>
 #include <memory>
@@ -133,7 +134,7 @@ TEST_F(IntrastatTests, SheetsAndSurveyFiles) {
 // net mass likewise; every line on the first sheet.
 TEST_F(IntrastatTests, ArrivalFigures) {
     auto a = forma<TPrIntrastat1AIeved>();
-    const rep::Document d = a->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*a).prepare();
     ASSERT_EQ(a->Rindas().size(), 6u);
     // the German waybill: 100 water at 1.2396 with 5.00 of other costs, 20 wine at 6.20 less 10 %
     const auto at = [&](const char* kn, const char* valsts, const char* darijums) -> const IntrastatRinda& {
@@ -167,7 +168,7 @@ TEST_F(IntrastatTests, ArrivalFigures) {
                     .contains("\t\t\t<ColumnNumber>D</ColumnNumber>\r\n\t\t\t<Value>60</Value>"));
 
     auto b = forma<TPrIntrastat1BIeved>();
-    b->QuickRep1.prepare();
+    testlib::arSesiju(*b).prepare();
     ASSERT_EQ(b->Rindas().size(), 5u); // no buyers' returns
     for (const IntrastatRinda& r : b->Rindas()) {
         EXPECT_NEAR(r.summaBezParrekin, r.summa - r.citasIzmaksas, 1e-9);
@@ -187,7 +188,7 @@ TEST_F(IntrastatTests, ArrivalExclusionsAndThirdPrice) {
     auto a = forma<TPrIntrastat1AIeved>();
     a->UzstaditOpciju(QStringLiteral("IzslegtKNKodi"), QStringList{"", "", "22042110"});
     a->UzstaditOpciju(QStringLiteral("IzslegtValstis"), QStringList{"", "Lietuva", "", "", "", "", ""});
-    a->QuickRep1.prepare();
+    testlib::arSesiju(*a).prepare();
     QStringList palika;
     for (const IntrastatRinda& r : a->Rindas())
         palika << r.knKods + QLatin1Char('/') + r.valsts;
@@ -196,7 +197,7 @@ TEST_F(IntrastatTests, ArrivalExclusionsAndThirdPrice) {
     a->UzstaditOpciju(QStringLiteral("IzslegtKNKodi"), QStringList());
     a->UzstaditOpciju(QStringLiteral("IzslegtValstis"), QStringList());
     a->UzstaditOpciju(QStringLiteral("Nemt3Cenas"), true);
-    a->QuickRep1.prepare();
+    testlib::arSesiju(*a).prepare();
     for (const IntrastatRinda& r : a->Rindas())
         EXPECT_NEAR(r.summa, r.valsts.isEmpty() ? 2.00 : r.daudzums * 1.21, 1e-9) << r.knKods.toStdString();
 }
@@ -209,17 +210,17 @@ TEST_F(IntrastatTests, SelectionOnEveryPart) {
                           AtlasesNosacijums(QStringLiteral("ISKLIENT"), AtlasesIzvele{{vacija}, false, {}}));
     a->UzstaditNosacijumu(QStringLiteral("PrecuWhere"),
                           AtlasesNosacijums(QStringLiteral("ISPRECE"), AtlasesIzvele{{vins}, true, {}}));
-    a->QuickRep1.prepare();
+    testlib::arSesiju(*a).prepare();
     ASSERT_EQ(a->Rindas().size(), 1u);
     EXPECT_EQ(a->Rindas()[0].knKods, QStringLiteral("22011011"));
     EXPECT_EQ(a->Rindas()[0].valsts, QStringLiteral("Vācija"));
 
     auto d = forma<TPrIntrastat2BIzved>();
-    d->QuickRep1.prepare();
+    testlib::arSesiju(*d).prepare();
     const size_t visas = d->Rindas().size();
     d->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
                           AtlasesNosacijums(QStringLiteral("ISNODALA"), AtlasesIzvele{{nodala}, false, {}}));
-    d->QuickRep1.prepare();
+    testlib::arSesiju(*d).prepare();
     EXPECT_EQ(d->Rindas().size(), visas);
     bool atgriezts = false;
     for (const IntrastatRinda& r : d->Rindas())
@@ -238,11 +239,11 @@ TEST_F(IntrastatTests, ArrivalPairs) {
         return s;
     };
     auto bez = forma<TPrIntrastat1BIeved>();
-    bez->QuickRep1.prepare();
+    testlib::arSesiju(*bez).prepare();
     auto ar = forma<TPrIntrastat1BIeved>();
     ar->UzstaditOpciju(QStringLiteral("IzslegtKNKodi"), QStringList{"22042110", "22011011", "19059080"});
     ar->UzstaditOpciju(QStringLiteral("IzslegtValstis"), QStringList{"Vācija", "Lietuva", "Lietuva"});
-    const rep::Document d = ar->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*ar).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/declarations/golden/intrastat1b_pari.dump"));
     QStringList palika;
@@ -259,7 +260,7 @@ TEST_F(IntrastatTests, ArrivalPairs) {
     auto puse = forma<TPrIntrastat1BIeved>();
     puse->UzstaditOpciju(QStringLiteral("IzslegtKNKodi"), QStringList{"22042110", ""});
     puse->UzstaditOpciju(QStringLiteral("IzslegtValstis"), QStringList{"", "Vācija"});
-    puse->QuickRep1.prepare();
+    testlib::arSesiju(*puse).prepare();
     EXPECT_EQ(kolonna(*puse, &IntrastatRinda::summaBezParrekin),
               kolonna(*bez, &IntrastatRinda::summaBezParrekin));
 }
@@ -269,9 +270,9 @@ TEST_F(IntrastatTests, ArrivalPairs) {
 // transport and terms.
 TEST_F(IntrastatTests, DispatchFigures) {
     auto a = forma<TPrIntrastat2AIzved>();
-    a->QuickRep1.prepare();
+    testlib::arSesiju(*a).prepare();
     auto b = forma<TPrIntrastat2BIzved>();
-    b->QuickRep1.prepare();
+    testlib::arSesiju(*b).prepare();
     const auto udens = [](const TPrIntrastat& f) {
         QStringList s;
         for (const IntrastatRinda& r : f.Rindas())
@@ -315,7 +316,7 @@ TEST_F(IntrastatTests, SheetsOfFifteen) {
     auto a = forma<TPrIntrastat1AIeved>();
     a->UzstaditOpciju(QStringLiteral("IzslegtValstis"), QStringList{"Lietuva"});
     a->UzstaditOpciju(QStringLiteral("IzslegtKNKodi"), QStringList{"22011011", "22042110", "19059080"});
-    const rep::Document d = a->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*a).prepare();
     ASSERT_EQ(a->Rindas().size(), 31u);
     EXPECT_EQ(a->LapuSkaits, 3);
     EXPECT_EQ(d.pages.size(), 3u);
@@ -331,7 +332,7 @@ TEST_F(IntrastatTests, SheetsOfFifteen) {
 
     TPrIntrastatTitle t(z.conn(), IntrastatVeids::Ieved1A, QStringLiteral("PrIntrastat1AIevedTitle"));
     t.QuickRep1.clock = a->QuickRep1.clock;
-    const rep::Document td = t.QuickRep1.prepare();
+    const rep::Document td = testlib::arSesiju(t).prepare();
     EXPECT_EQ(textsOf(td, "QRLabel46"),
               QStringList{QStringLiteral("Kopējais aizpildīto rindu skaits pārskata veidlapā 31")});
     EXPECT_TRUE(
@@ -342,7 +343,7 @@ TEST_F(IntrastatTests, SheetsOfFifteen) {
 // counting 0; a period from mid-March is declared for March. Every run writes its file anew.
 TEST_F(IntrastatTests, EmptyPeriodAndMidMonth) {
     auto a = forma<TPrIntrastat2BIzved>(QDate(2024, 5, 1), QDate(2024, 5, 31));
-    const rep::Document d = a->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*a).prepare();
     EXPECT_TRUE(a->Rindas().empty());
     EXPECT_EQ(a->LapuSkaits, 0);
     EXPECT_EQ(textsOf(d, "lbLapa"), QStringList{QStringLiteral("1. lpp. no 0 lpp.")});
@@ -350,11 +351,11 @@ TEST_F(IntrastatTests, EmptyPeriodAndMidMonth) {
     EXPECT_TRUE(tukss.contains("\t<CellValueList>\r\n\t</CellValueList>\r\n</Survey>\r\n"));
     EXPECT_TRUE(tukss.contains("<Month>M05</Month>"));
     TPrIntrastatTitle t(z.conn(), IntrastatVeids::Izved2B, QStringLiteral("PrIntrastat2BIzvedTitle"));
-    EXPECT_EQ(textsOf(t.QuickRep1.prepare(), "QRLabel46"),
+    EXPECT_EQ(textsOf(testlib::arSesiju(t).prepare(), "QRLabel46"),
               QStringList{QStringLiteral("Kopējais aizpildīto rindu skaits pārskata veidlapā 0")});
 
     a->UzstaditPeriodu(QDate(2024, 3, 15), QDate(2024, 4, 14));
-    a->QuickRep1.prepare();
+    testlib::arSesiju(*a).prepare();
     EXPECT_FALSE(a->Rindas().empty());
     const QByteArray marts = fails(QStringLiteral("Intrastat2BIzved.xml"));
     EXPECT_TRUE(marts.contains("<Year>2024</Year>\r\n\t\t\t<Month>M03</Month>"));
@@ -381,7 +382,7 @@ TEST_F(IntrastatTests, NoSurveyHost) {
     vecs.write("vecs");
     vecs.close();
     auto a = forma<TPrIntrastat1AIeved>();
-    a->QuickRep1.prepare();
+    testlib::arSesiju(*a).prepare();
     EXPECT_EQ(a->Rindas().size(), 6u);
     EXPECT_TRUE(a->XmlFails.isEmpty());
     EXPECT_EQ(fails(QStringLiteral("Intrastat1AIeved.xml")), QByteArray("vecs"));

@@ -8,6 +8,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 #include <QStringDecoder>
 #include <memory>
@@ -103,7 +104,7 @@ TEST_F(PVNPielikumiTests, EuPurchases) {
     }
     auto f = forma<TPrPVN_2_1000>();
     for (int k = 0; k < 2; ++k) {
-        const rep::Document d = f->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*f).prepare();
         ASSERT_EQ(f->Rindas().size(), 3u);
         if (k == 0)
             EXPECT_TRUE(
@@ -181,7 +182,7 @@ TEST_F(PVNPielikumiTests, SalesPartThree) {
         save.commit();
     }
     auto f = forma<TPrPVN_3_1000>();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/declarations/golden/pvn_3_1000.dump"));
     QStringList rindas;
     for (const PVN1Rinda& r : f->Rindas())

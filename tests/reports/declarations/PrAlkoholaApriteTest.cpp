@@ -9,6 +9,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 #include <QStringDecoder>
 #include <memory>
@@ -94,7 +95,7 @@ protected:
 // nothing out of the firm's stock on balance; the licence is the lowest-key department's that has one.
 TEST_F(AlkoholaTests, FiguresFromEachDepartmentsCount) {
     auto f = forma();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/declarations/golden/alkohola_aprite.dump"));
     ASSERT_EQ(f->Aprite().tabula1.size(), 2u);
@@ -130,7 +131,7 @@ TEST_F(AlkoholaTests, FiguresFromEachDepartmentsCount) {
     f->UzstaditNosacijumu(
         QStringLiteral("NodalaNoWhere"),
         AtlasesNosacijums(QStringLiteral("ISNODALANO"), AtlasesIzvele{{veikals}, false, {}}));
-    f->QuickRep1.prepare();
+    testlib::arSesiju(*f).prepare();
     v = rinda(*f, "Vīns; sausais");
     ASSERT_TRUE(v);
     EXPECT_NEAR(v->sakAtlik, (40 + 8) * 0.75 / 10, 1e-9);
@@ -142,7 +143,7 @@ TEST_F(AlkoholaTests, FiguresFromEachDepartmentsCount) {
 // cleaned of the characters the authority refuses; a second run writes the same bytes.
 TEST_F(AlkoholaTests, CirculationFile) {
     auto f = forma();
-    f->QuickRep1.prepare();
+    testlib::arSesiju(*f).prepare();
     QFile fails(dir.file(QStringLiteral("DOKAVV2.XML")));
     ASSERT_TRUE(fails.open(QIODevice::ReadOnly));
     const QByteArray xml = fails.readAll();
@@ -192,7 +193,7 @@ TEST_F(AlkoholaTests, CirculationFile) {
     EXPECT_TRUE(xml.contains("<IdPrecuVeids1>V 1</IdPrecuVeids1>"));
     EXPECT_TRUE(xml.contains("<LicenceDatIzsn>2023-06-01T00:00:00</LicenceDatIzsn>"));
     EXPECT_TRUE(xml.contains("<NmNosaukums>SIA Zovade &amp; &lt;Partneri&gt; &#1046;</NmNosaukums>"));
-    f->QuickRep1.prepare();
+    testlib::arSesiju(*f).prepare();
     ASSERT_TRUE(fails.open(QIODevice::ReadOnly));
     EXPECT_EQ(fails.readAll(), xml);
 }
@@ -202,13 +203,13 @@ TEST_F(AlkoholaTests, CirculationFile) {
 // purchases. Off with the setting empty.
 TEST_F(AlkoholaTests, ReceiptsFromOwnClientsRule) {
     auto bez = forma();
-    bez->QuickRep1.prepare();
+    testlib::arSesiju(*bez).prepare();
     const ApritesRinda vins0 = *rinda(*bez, "Vīns; sausais");
     saglabat(QStringLiteral("UPDATE N_ISI2 SET ALKOHOLS_REGNR = 'LV40001234567', ALKOHOLS_KLIENTS1 = %1, "
                             "ALKOHOLS_KLIENTS2 = 0")
                  .arg(vacija));
     auto ar = forma();
-    ar->QuickRep1.prepare();
+    testlib::arSesiju(*ar).prepare();
     const ApritesRinda* v = rinda(*ar, "Vīns; sausais");
     ASSERT_TRUE(v);
     const double noVacijas = dal("O_PRECE", "O_PAVADZ", "ISPAVADZ", "DAT_SANEM", "01.03.2024", "01.04.2024",
@@ -218,7 +219,7 @@ TEST_F(AlkoholaTests, ReceiptsFromOwnClientsRule) {
     EXPECT_NEAR(v->parvSavu, -noVacijas, 1e-9);
     EXPECT_NEAR(v->beigAtlik, vins0.beigAtlik, 1e-9);
     saglabat(QStringLiteral("UPDATE N_ISI2 SET ALKOHOLS_REGNR = 'LV40009999999'"));
-    ar->QuickRep1.prepare();
+    testlib::arSesiju(*ar).prepare();
     EXPECT_NEAR(rinda(*ar, "Vīns; sausais")->sanemts, vins0.sanemts, 1e-9);
 }
 
@@ -241,7 +242,7 @@ TEST_F(AlkoholaTests, BeerPerGoodsItem) {
     auto f = std::make_unique<TPrAlusAprite>(z.conn());
     f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     f->UzstaditPeriodu(marts1, marts31);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/declarations/golden/alus_aprite.dump"));
     ASSERT_EQ(f->Rindas().size(), 2u);
     const AlusRinda& a = f->Rindas()[0];
@@ -290,7 +291,7 @@ TEST_F(AlkoholaTests, TobaccoInThousandsOfPieces) {
     auto f = std::make_unique<TPrTabakasAprite>(z.conn());
     f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     f->UzstaditPeriodu(marts1, marts31);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/declarations/golden/tabakas_aprite.dump"));
     // the drinks have no pieces per box: only the cigarettes are counted

@@ -5,6 +5,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 #include <memory>
 
@@ -86,7 +87,7 @@ protected:
 // footer; the statement of the run beside the reports.
 TEST_F(PVNAtskaitesTests, ReceivedWaybills) {
     auto f = forma(0);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/declarations/golden/pvn_atskaite_0.dump"));
     const QStringList r = rindas(*f);
@@ -104,7 +105,7 @@ TEST_F(PVNAtskaitesTests, ReceivedWaybills) {
 
     // approval: unapproved documents only
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 2);
-    f->QuickRep1.prepare();
+    testlib::arSesiju(*f).prepare();
     EXPECT_EQ(rindas(*f), QStringList{QStringLiteral("UAB Tiekėjas E-6 200.00/42.00")});
 }
 
@@ -113,7 +114,7 @@ TEST_F(PVNAtskaitesTests, ReceivedWaybills) {
 // its own amount split at the default rate; a supplier without the VAT flag set is left out.
 TEST_F(PVNAtskaitesTests, MoneyPaidOut) {
     auto f = forma(1);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/declarations/golden/pvn_atskaite_1.dump"));
     EXPECT_EQ(rindas(*f), (QStringList{"UAB Tiekėjas MK-0 50.00/10.50", "UAB Tiekėjas MK-1 100.00/21.00",
@@ -128,7 +129,7 @@ TEST_F(PVNAtskaitesTests, StatementFileNotWritableIsLogged) {
     const QString skaits = QStringLiteral("SELECT COUNT(*) FROM O_ERRORINFO");
     const int pirms = db::scalar<int>(z.conn(), skaits);
     auto f = forma(0);
-    f->QuickRep1.prepare();
+    testlib::arSesiju(*f).prepare();
     EXPECT_FALSE(f->Rindas().empty());
     EXPECT_EQ(db::scalar<int>(z.conn(), skaits), pirms + 1);
 }

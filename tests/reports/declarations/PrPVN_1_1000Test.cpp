@@ -7,6 +7,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 #include <QStringDecoder>
 #include <memory>
@@ -98,7 +99,7 @@ QStringList Elementi(const office::XmlNode* n, int dzilums = 0) {
 // byte for byte with the elements in the format's order and the partner's VAT number split.
 TEST_F(PVN1Tests, LinesAndFile) {
     auto f = forma();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(rindas(*f), (QStringList{
                               "SIA \"Koks\" & <Zars>|A|150.00|1|E-11|09.03.2024",
                               "UAB Tiekėjas|I|200.00|3|AB-123|04.03.2024",
@@ -157,7 +158,7 @@ TEST_F(PVN1Tests, NoSmallWaybillsAndDecimalComma) {
     }
     core::setDecimalSeparator(QLatin1Char(','));
     auto f = forma(QDate(2024, 4, 1), QDate(2024, 4, 30));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     core::setDecimalSeparator(QLatin1Char('.'));
     EXPECT_EQ(rindas(*f), (QStringList{"UAB Tiekėjas|A|1234.50|1|E-15|03.04.2024",
                                        "Darījumi zem 150 EUR|T||1||01.04.2024"}));

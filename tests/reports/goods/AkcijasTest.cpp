@@ -1,6 +1,7 @@
 #include "tests/reports/AtskaisuFixture.h"
 
 #include "reports/goods/PrAkcijasForm.h"
+#include "tests/testlib/FormasSesija.h"
 #include "tests/testlib/KartibasPlans.h"
 
 namespace {
@@ -69,7 +70,7 @@ protected:
 // sales at its price within a cent in its department during the promotion.
 TEST_F(AkcijasTests, PromotionPeriodAndSalesWithinACent) {
     forma->UzstaditPeriodu(QDate(2024, 3, 10), QDate(2024, 3, 15));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "NR_PAVADZ"), (QStringList{"AK-1", "AK-1", "AK-3", "AK-2"}));
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Maize", "Maize", "Ūdens 0,5 l"}));
     // the warehouse's price 2, the shop's price 1
@@ -86,7 +87,7 @@ TEST_F(AkcijasTests, PromotionPeriodAndSalesWithinACent) {
 
     // the whole month: no promotion runs through it but AK-3
     forma->UzstaditPeriodu(marts1, marts31);
-    EXPECT_EQ(textsOf(forma->QuickRep1.prepare(), "NR_PAVADZ"), QStringList{"AK-3"});
+    EXPECT_EQ(textsOf(testlib::arSesiju(*forma).prepare(), "NR_PAVADZ"), QStringList{"AK-3"});
 }
 
 // By the act's date: every promotion act dated in the period, whatever its promotion dates; the
@@ -94,9 +95,9 @@ TEST_F(AkcijasTests, PromotionPeriodAndSalesWithinACent) {
 TEST_F(AkcijasTests, ActDateAndChoices) {
     forma->UzstaditOpciju(QStringLiteral("DatumiNoDokumenta"), true);
     forma->UzstaditPeriodu(marts1, marts31);
-    EXPECT_EQ(textsOf(forma->QuickRep1.prepare(), "NR_PAVADZ"), (QStringList{"AK-3", "AK-2"}));
+    EXPECT_EQ(textsOf(testlib::arSesiju(*forma).prepare(), "NR_PAVADZ"), (QStringList{"AK-3", "AK-2"}));
     forma->UzstaditPeriodu(QDate(2024, 2, 1), QDate(2024, 2, 29));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "NR_PAVADZ"), (QStringList{"AK-1", "AK-1"}));
     EXPECT_TRUE(
         textsOf(d, "QRSysData3")[0].endsWith(QStringLiteral("(datumi attiecas uz dokumenta ievada datumu)")));
@@ -106,7 +107,7 @@ TEST_F(AkcijasTests, ActDateAndChoices) {
                               db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {nodala}));
     forma->UzstaditNosacijumu(QStringLiteral("PrecuWhere"),
                               db::Condition().add(QStringLiteral("ISPRECE"), db::Op::Equal, {udens}));
-    const rep::Document u = forma->QuickRep1.prepare();
+    const rep::Document u = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(u, "NR_PAVADZ"), QStringList{"AK-1"});
     EXPECT_EQ(textsOf(u, "RealizDaudzums"), QStringList{"4.000"});
 }
@@ -123,7 +124,7 @@ TEST_F(AkcijasTests, PeriodQueriesReadByIndex) {
     for (const bool noDokumenta : {false, true}) {
         forma->UzstaditOpciju(QStringLiteral("DatumiNoDokumenta"), noDokumenta);
         forma->UzstaditPeriodu(marts1, marts31);
-        forma->QuickRep1.prepare();
+        testlib::arSesiju(*forma).prepare();
         db::Query q(z.conn(), forma->Vaicajums());
         const QString plans = q.plan();
         EXPECT_FALSE(plans.contains(QLatin1String("NATURAL"))) << noDokumenta << ": " << plans.toStdString();

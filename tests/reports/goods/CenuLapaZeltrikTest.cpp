@@ -2,6 +2,7 @@
 
 #include "reports/goods/PrPriceZeltrikForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 
 namespace {
@@ -53,7 +54,7 @@ protected:
 // rest print empty; the file holds the same rows, each ending with the separator.
 TEST_F(ZeltrikTests, ThreeChosenPrices) {
     forma->UzstaditOpciju(QStringLiteral("IzveletasCenas"), QVariantList{9, 2, 5, 16});
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "Virsraksts1QRLabel"), QStringList{"Cena Nr.2"});
     EXPECT_EQ(textsOf(d, "Virsraksts3QRLabel"), QStringList{"Cena Nr.9"});
     EXPECT_EQ(textsOf(d, "Virsraksts4QRLabel"), QStringList{""});
@@ -67,20 +68,20 @@ TEST_F(ZeltrikTests, ThreeChosenPrices) {
 
     // without VAT, each price over 1 + VAT/100 of its goods item
     forma->UzstaditOpciju(QStringLiteral("ArPVN"), false);
-    forma->QuickRep1.prepare();
+    testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(kaGlabatais("cenu_lapa_zeltrik_bez_pvn.csv"));
 }
 
 // No price ticked: article, name and stock only; a second run replaces the file with its own rows.
 TEST_F(ZeltrikTests, NoPriceAndFileOfTheLastRun) {
-    forma->QuickRep1.prepare();
+    testlib::arSesiju(*forma).prepare();
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({veikals}));
-    forma->QuickRep1.prepare();
+    testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(kaGlabatais("cenu_lapa_zeltrik_bez_cenam.csv"));
     // no rows: the header alone
     forma->UzstaditNosacijumu(QStringLiteral("PrecuWhere"),
                               db::Condition().add(QStringLiteral("N_KLPREC.ISN"), db::Op::Equal, {udens}));
-    forma->QuickRep1.prepare();
+    testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(csv(), QByteArray("Artikuls;Nosaukums;Atlikums;\r\n"));
 }
 
@@ -93,7 +94,7 @@ TEST_F(ZeltrikTests, PriceListModeAndSeparatorInName) {
     saraksts(koks, veikals, 1, 6.05, "01.03.2024", "02.04.2024"); // not valid today
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({veikals}));
     forma->UzstaditOpciju(QStringLiteral("ArPVN"), false);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "Virsraksts1QRLabel"), QStringList{"Cena bez PVN"});
     EXPECT_EQ(textsOf(d, "ShPardCena1"), (QStringList{"0.000", "2.000"}));
     EXPECT_TRUE(kaGlabatais("cenu_lapa_zeltrik_saraksts.csv"));

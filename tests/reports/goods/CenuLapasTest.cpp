@@ -4,6 +4,7 @@
 #include "reports/goods/PrPriceListArBildiForm.h"
 #include "reports/goods/PrPriceListArKlientuForm.h"
 #include "reports/goods/PrPriceListTilpIepForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST_F(PriceListTests, StockOnlyBySupplierAndGroup) {
     forma->UzstaditOpciju(QStringLiteral("TikaiArAtlikumiem"), true);
     forma->UzstaditOpciju(QStringLiteral("ArPiegadataju"), true);
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals}));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "PRECE"), QStringList{"Maize"});
     EXPECT_EQ(textsOf(d, "QRDBTextKlients"), QStringList{"SIA Piegādātājs"});
     EXPECT_EQ(textsOf(d, "ShPardCenaBezPVN"), QStringList{"2.000"});
@@ -38,10 +39,10 @@ TEST_F(PriceListTests, StockOnlyBySupplierAndGroup) {
 
     // one department: only its stock counts (the shop holds no water, the warehouse no wood)
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({veikals}));
-    EXPECT_EQ(textsOf(forma->QuickRep1.prepare(), "PRECE"), QStringList{"Maize"});
+    EXPECT_EQ(textsOf(testlib::arSesiju(*forma).prepare(), "PRECE"), QStringList{"Maize"});
     saglabat(QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = 2 WHERE ISPRECE = %1").arg(udens));
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), db::Condition());
-    EXPECT_EQ(textsOf(forma->QuickRep1.prepare(), "PRECE"), (QStringList{"Ūdens 0,5 l", "Maize"}));
+    EXPECT_EQ(textsOf(testlib::arSesiju(*forma).prepare(), "PRECE"), (QStringList{"Ūdens 0,5 l", "Maize"}));
 }
 
 // All goods: the department choice has no effect; nothing chosen: no WHERE at all. A goods item
@@ -49,15 +50,15 @@ TEST_F(PriceListTests, StockOnlyBySupplierAndGroup) {
 TEST_F(PriceListTests, AllGoodsIgnoreDepartments) {
     forma->UzstaditOpciju(QStringLiteral("ArPiegadataju"), true);
     forma->UzstaditKartosanu(1);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_FALSE(forma->Vaicajums().contains(QStringLiteral("WHERE")));
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Kokmateriāli", "Ūdens 0,5 l", "Nav noteikts", "Maize"}));
     EXPECT_EQ(textsOf(d, "QRDBTextKlients"), (QStringList{"", "SIA Piegādātājs"}));
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({veikals}));
-    EXPECT_EQ(textsOf(forma->QuickRep1.prepare(), "PRECE").size(), 4);
+    EXPECT_EQ(textsOf(testlib::arSesiju(*forma).prepare(), "PRECE").size(), 4);
     // by goods group without the supplier band
     forma->UzstaditOpciju(QStringLiteral("ArPiegadataju"), false);
-    const rep::Document g = forma->QuickRep1.prepare();
+    const rep::Document g = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(textsOf(g, "QRDBTextKlients").isEmpty());
     EXPECT_EQ(textsOf(g, "QRDBTextGrupa"), (QStringList{"Dzērieni", "Maizes izstrādājumi", "Nav noteikts"}));
 }
@@ -79,7 +80,7 @@ TEST_F(PriceListTests, PriceNumberFromOneToSixteen) {
         SCOPED_TRACE(g.nr);
         zinas.clear();
         forma->UzstaditOpciju(QStringLiteral("CenasNr"), QString::fromLatin1(g.nr));
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(textsOf(d, "ShPardCenaArPVN"), g.ar);
         EXPECT_EQ(textsOf(d, "ShPardCenaBezPVN"), g.bez);
         if (g.ar.isEmpty()) {
@@ -106,7 +107,7 @@ TEST_F(PriceListTests, PricesFromPriceLists) {
     saraksts(udens, nodala, 3, 4.84, "01.03.2024", "02.04.2024"); // valid until today: not today
     saraksts(koks, nodala, 3, 6.05, "02.04.2024", "03.04.2024");  // from today
     forma->UzstaditKartosanu(1);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(forma->Vaicajums().contains(QStringLiteral("N_KLPREC.PARDCENA1 PARDCENA1")));
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Kokmateriāli", "Ūdens 0,5 l", "Maize", "Nav noteikts"}));
     EXPECT_EQ(textsOf(d, "ShPardCenaArPVN"), (QStringList{"6.050", "0.000", "2.420", "0.000"}));
@@ -130,7 +131,7 @@ TEST_F(PriceListTests, OtherLayouts) {
         f->UzstaditVirsrakstu(QStringLiteral("CENU LAPA UZ 31.03.2024"));
         f->UzstaditOpciju(QStringLiteral("CenasNr"), QStringLiteral("16"));
         f->UzstaditKartosanu(1);
-        const rep::Document d = f->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*f).prepare();
         EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), QString::fromLatin1(golden)));
         return d;
     };

@@ -2,6 +2,7 @@
 
 #include "reports/goods/PrIepakojumsArDalijumuForm.h"
 #include "reports/goods/PrIepakojumsForm.h"
+#include "tests/testlib/FormasSesija.h"
 #include "tests/testlib/KartibasPlans.h"
 
 namespace {
@@ -63,14 +64,14 @@ TEST_F(IepakojumsTests, TotalsByKindFromGoodsAndWaybills) {
         forma->UzstaditOpciju(QStringLiteral("PavadzimjuVeids"), g.veids);
         forma->UzstaditOpciju(QStringLiteral("NoPavadzimes"), g.noPavadzimes);
         forma->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), g.tikaiUdens ? preces : db::Condition());
-        EXPECT_EQ(stikls(forma->QuickRep1.prepare()), g.gaidits);
+        EXPECT_EQ(stikls(testlib::arSesiju(*forma).prepare()), g.gaidits);
     }
     // departments: only the shop's waybills
     forma->UzstaditOpciju(QStringLiteral("NoPavadzimes"), false);
     forma->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), db::Condition());
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
                               db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {veikals}));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(stikls(d), (QStringList{"8.00", "4.00", "0.00", "0.00"}));
     EXPECT_EQ(textsOf(d, "lbPavadzimjuVeids"), QStringList{"Saņemtās un izrakstītās zovade"});
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/goods/golden/iepakojums.dump"));
@@ -79,10 +80,10 @@ TEST_F(IepakojumsTests, TotalsByKindFromGoodsAndWaybills) {
 // An empty period: every figure 0.00; the rates not handed over are the stored ones.
 TEST_F(IepakojumsTests, EmptyPeriodAndStoredRates) {
     forma->UzstaditPeriodu(QDate(2023, 1, 1), QDate(2023, 1, 31));
-    EXPECT_EQ(stikls(forma->QuickRep1.prepare()), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(stikls(testlib::arSesiju(*forma).prepare()), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
     std::unique_ptr<TPrIepakojums> jauna(new TPrIepakojums(z.conn()));
     jauna->UzstaditPeriodu(marts1, marts31);
-    EXPECT_EQ(stikls(jauna->QuickRep1.prepare()), (QStringList{"20.00", "140.00", "0.00", "0.00"}));
+    EXPECT_EQ(stikls(testlib::arSesiju(*jauna).prepare()), (QStringList{"20.00", "140.00", "0.00", "0.00"}));
     // the form writes no setting
     EXPECT_EQ(db::scalar<double>(z.conn(), QStringLiteral("SELECT LIKME_STIKLS FROM N_ISI2")), 7.0);
 }
@@ -98,7 +99,7 @@ TEST_F(IepakojumsTests, PerGoodsKeepsEqualReceiptAndSalesRows) {
     likmes(f.get());
     f->UzstaditOpciju(QStringLiteral("PavadzimjuVeids"), 2);
     f->UzstaditOpciju(QStringLiteral("NoPavadzimes"), true); // not used by this form
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Maize", "Maize", "Ūdens 0,5 l"}));
     EXPECT_EQ(textsOf(d, "VeidaTeksts"), (QStringList{"Saņ.", "Izr.", "Izr."}));
     EXPECT_EQ(textsOf(d, "IEPAK_STIKLS"), (QStringList{"12.00", "12.00", "0.00"}));
@@ -108,7 +109,7 @@ TEST_F(IepakojumsTests, PerGoodsKeepsEqualReceiptAndSalesRows) {
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/goods/golden/iepakojums_preces.dump"));
     // an empty period: no rows
     f->UzstaditPeriodu(QDate(2023, 1, 1), QDate(2023, 1, 31));
-    EXPECT_TRUE(textsOf(f->QuickRep1.prepare(), "PRECE").isEmpty());
+    EXPECT_TRUE(textsOf(testlib::arSesiju(*f).prepare(), "PRECE").isEmpty());
 }
 
 } // namespace

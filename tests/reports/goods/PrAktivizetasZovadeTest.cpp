@@ -1,6 +1,7 @@
 #include "tests/reports/AtskaisuFixture.h"
 
 #include "reports/goods/PrAktivizetasZovadeForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
 TEST_F(AktivizetasTests, ListsActivatedLinesOfThePeriod) {
     forma->UzstaditKartosanu(3);
     forma->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), QStringLiteral("Visas"));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Maize", "Maize"}));
     EXPECT_EQ(textsOf(d, "KLIENTS"), (QStringList{"SIA Piegādātājs", "SIA Pircējs"}));
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/goods/golden/aktivizetas.dump"));
@@ -38,9 +39,9 @@ TEST_F(AktivizetasTests, ListsActivatedLinesOfThePeriod) {
     // a condition on the client's key, and an activation period without activations: headers only
     forma->UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
                               db::Condition().add(QStringLiteral("N_KLIENT.ISN"), db::Op::Equal, {pircejs}));
-    EXPECT_EQ(textsOf(forma->QuickRep1.prepare(), "KLIENTS"), QStringList{"SIA Pircējs"});
+    EXPECT_EQ(textsOf(testlib::arSesiju(*forma).prepare(), "KLIENTS"), QStringList{"SIA Pircējs"});
     forma->UzstaditOpciju(QStringLiteral("AktivizLidz"), QDate(2024, 3, 16));
-    const rep::Document tuksa = forma->QuickRep1.prepare();
+    const rep::Document tuksa = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(textsOf(tuksa, "PRECE").isEmpty());
     EXPECT_EQ(textsOf(tuksa, "PRECECaption"), QStringList{"Zovade nosaukums"});
 }

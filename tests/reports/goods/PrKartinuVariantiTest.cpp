@@ -9,6 +9,7 @@
 #include "reports/goods/PrPrecuKartinaForm.h"
 #include "reports/goods/PrPrecuKartinaGimbrelForm.h"
 #include "reports/goods/PrSertifKartinaForm.h"
+#include "tests/testlib/FormasSesija.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/WindowDriver.h"
 
@@ -52,7 +53,7 @@ TEST_F(PrKartinuVariantiTests, ThirdPriceCardPrintsAndWritesItsOwnSheet) {
                         QStringLiteral("PREČU KARTIŅAS 3. PAPILDCENĀS 01.03.2024 - 31.03.2024"));
     // the hub's approval choice does not reach this card
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 2);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "QRDBText6").value(1), "1.55000");
     EXPECT_EQ(textsOf(d, "lbStatuss").filter(QStringLiteral("N")), QStringList());
     EXPECT_TRUE(textsOf(d, "shBeiguAtlSumma").isEmpty());
@@ -69,7 +70,7 @@ TEST_F(PrKartinuVariantiTests, ThirdPriceCardPrintsAndWritesItsOwnSheet) {
 
     // the prices hidden from a user who may not see them, in print and sheet alike
     z.dati.NERADITIEPCENU = true;
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "QRDBText6").value(1), "---");
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "QRDBText6").value(1), "---");
     EXPECT_EQ(lasit("PrecuKartina3Papildcena.XLSX")[0].rows[1][6].toDouble(), 0); // left empty
 }
 
@@ -85,7 +86,7 @@ TEST_F(PrKartinuVariantiTests, SalesAndOrdersCardSharesTheStandardCardsSheet) {
     }
     auto* f = sagatavot(new TPrPrecuKartinaGimbrel(z.conn()),
                         QStringLiteral("PREČU KARTIŅA 01.03.2024 - 31.03.2024"));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "KlientsNodala").last(), "SIA Pircējs/Filiāle Cēsis");
     EXPECT_TRUE(textsOf(d, "AtlikumsTXT").isEmpty());
     EXPECT_TRUE(
@@ -99,12 +100,12 @@ TEST_F(PrKartinuVariantiTests, SalesAndOrdersCardSharesTheStandardCardsSheet) {
 
     // "Tikai saņemšana": an empty card, no failure
     f->UzstaditOpciju(QStringLiteral("Operacijas"), 1);
-    EXPECT_TRUE(textsOf(f->QuickRep1.prepare(), "KlientsNodala").isEmpty());
+    EXPECT_TRUE(textsOf(testlib::arSesiju(*f).prepare(), "KlientsNodala").isEmpty());
     EXPECT_EQ(klerks.shown(), QStringList());
 
     // the standard card run next leaves only its own rows in the shared file
     auto* s = sagatavot(new TPrPrecuKartina(z.conn()), QStringLiteral("PREČU KARTIŅA"));
-    s->QuickRep1.prepare();
+    testlib::arSesiju(*s).prepare();
     lapas = lasit("PrecuKartina.XLSX");
     EXPECT_EQ(lapas[0].fieldNames.size(), 12);
     EXPECT_EQ(lapas[0].rows.size(), 16);
@@ -123,7 +124,7 @@ TEST_F(PrKartinuVariantiTests, ExciseCardNumbersItsRowsAndWritesNoSheet) {
     saglabat(QStringLiteral("UPDATE N_KLPREC SET NERIEPCENUUSER = 'T' WHERE ISN = %1").arg(maize));
     auto* f = sagatavot(new TPrPrecuKartinaAkcizeta(z.conn()),
                         QStringLiteral("AKCIZĒTO PREČU KARTIŅA 01.03.2024 - 31.03.2024"));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     const QStringList numuri = textsOf(d, "lbNumurs");
     ASSERT_EQ(numuri.size(), 15);
     EXPECT_EQ(numuri.first(), "1");
@@ -136,7 +137,7 @@ TEST_F(PrKartinuVariantiTests, ExciseCardNumbersItsRowsAndWritesNoSheet) {
 
     // the purchase price follows both of the user's flags
     z.dati.NERIEPCENUIEZIM = true;
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "QRDBText6").first(), "---");
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "QRDBText6").first(), "---");
 }
 
 TEST_F(PrKartinuVariantiTests, CertificateCardPrintsGroupsAndWritesItsSheet) {
@@ -146,7 +147,7 @@ TEST_F(PrKartinuVariantiTests, CertificateCardPrintsGroupsAndWritesItsSheet) {
                  .arg(maize));
     auto* f = sagatavot(new TPrSertifKartina(z.conn()), QString());
     f->UzstaditOpciju(QStringLiteral("Sertifikats"), QStringLiteral("Sert-5"));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "QRSysData3"), QStringList{"SERTIFIKĀTU KARTIŅA PAR 01.03.2024-31.03.2024"});
     EXPECT_EQ(textsOf(d, "lbAtlikHead"), QStringList{"     4.000"});
     EXPECT_EQ(textsOf(d, "AtlikumsTXT"), (QStringList{"    14.000", "    12.000"}));
@@ -183,13 +184,14 @@ TEST_F(PrKartinuVariantiTests, BalancesAreReadInTheRunsSnapshot) {
         q.exec();
         save.commit();
     };
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(ievietots);
     EXPECT_EQ(textsOf(d, "AtlikumsTXT").value(0), "Sāk.atl.=4.000     14.000");
     EXPECT_EQ(textsOf(d, "shSakAtlSumma"), QStringList{"4.800"});
     // the next run sees it
     f->QuickRep1.onRow = nullptr;
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "AtlikumsTXT").value(0), "Sāk.atl.=104.000    114.000");
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "AtlikumsTXT").value(0),
+              "Sāk.atl.=104.000    114.000");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/office/SheetReader.h"
 #include "reports/goods/PrPrecuKartinaForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
 };
 
 TEST_F(PrecuKartinaFormTests, PrintsTheCardWithTotalsAndWritesTheSheet) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     const QStringList atlikumi = textsOf(d, "AtlikumsTXT");
     ASSERT_EQ(atlikumi.size(), 16);
     EXPECT_EQ(atlikumi.first(), "Sāk.atl.=4.000     14.000");
@@ -83,7 +84,7 @@ TEST_F(PrecuKartinaFormTests, HidesPurchasePricesUnderEachFlag) {
         forma->UzstaditOpciju(QStringLiteral("NeraditIepCenu"), g.neradit);
         z.dati.NERADITIEPCENU = g.neraditTiesibas;
         z.dati.NERIEPCENUIEZIM = g.iezimetas;
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(textsOf(d, "QRDBText6").value(0), g.cena);
         EXPECT_EQ(textsOf(d, "shBeiguAtlSumma").value(0), g.summas ? "2.400" : "");
     }
@@ -92,7 +93,7 @@ TEST_F(PrecuKartinaFormTests, HidesPurchasePricesUnderEachFlag) {
 TEST_F(PrecuKartinaFormTests, WithoutOpeningBalancesItWarns) {
     forma->UzstaditOpciju(QStringLiteral("NeveiktAtlikumuAprekinu"), true);
     forma->UzstaditOpciju(QStringLiteral("Operacijas"), 2);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "shBezSakAtlik"), QStringList{"Bez sākuma atlikuma !!!"});
     EXPECT_EQ(textsOf(d, "shOperacijas"), QStringList{"Tikai izrakstīšana Bez atlikumiem un pārvietošanas"});
     EXPECT_EQ(textsOf(d, "AtlikumsTXT").value(0), "    -2.000");

@@ -2,6 +2,7 @@
 
 #include "common/output/Excelexport.h"
 #include "reports/goods/PrPrecuPietiekamibaForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ protected:
 };
 
 TEST_F(PietiekamibaTests, WeeksOfStockAtThePeriodsRate) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     // 30 days: water 70 / (7 × 6 / 30), the end date's sale in no week; bread 10 / (7 × 5 / 30);
     // the packaging without stock rows prints an empty stock and sufficiency
     EXPECT_EQ(rindas(d),
@@ -91,7 +92,7 @@ TEST_F(PietiekamibaTests, WeeksOfStockAtThePeriodsRate) {
     // only goods with stock, ordered by sufficiency
     forma->UzstaditOpciju(QStringLiteral("TikaiArAtlikumiem"), true);
     forma->UzstaditOpciju(QStringLiteral("KartosanasSeciba"), 3);
-    const rep::Document ar = forma->QuickRep1.prepare();
+    const rep::Document ar = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(ar, "ARTIKULS"), (QStringList{"M-1", "A-1"}));
     EXPECT_EQ(textsOf(ar, "lbTikaiArAtlikumu"), QStringList{"Tikai zovade ar atlikumu"});
 }
@@ -101,16 +102,18 @@ TEST_F(PietiekamibaTests, TransfersBetweenChosenDepartmentsShortPeriodsAndOneDay
     nodalas({nodala, veikals});
     forma->UzstaditNosacijumu(QStringLiteral("PrecuWhere"),
                               db::Condition().add(QStringLiteral("N_KLPREC.ISN"), db::Op::Equal, {maize}));
-    EXPECT_EQ(rindas(forma->QuickRep1.prepare()), QStringList{"M-1 17.000 3.00 6.00 8.10 6.00 0.00 3.00"});
+    EXPECT_EQ(rindas(testlib::arSesiju(*forma).prepare()),
+              QStringList{"M-1 17.000 3.00 6.00 8.10 6.00 0.00 3.00"});
 
     // a period shorter than the weeks: the older weeks hold what falls inside it
     forma->UzstaditPeriodu(QDate(2024, 3, 20), marts31);
-    EXPECT_EQ(rindas(forma->QuickRep1.prepare()), QStringList{"M-1 17.000 3.00 0.00 8.90 0.00 0.00 3.00"});
+    EXPECT_EQ(rindas(testlib::arSesiju(*forma).prepare()),
+              QStringList{"M-1 17.000 3.00 0.00 8.90 0.00 0.00 3.00"});
 
     // one day: no day count to divide by, an empty sufficiency and no database error
     forma->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), {});
     forma->UzstaditPeriodu(marts31, marts31);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(rindas(d).first(), "A-1 70.000 0.00 1.00  0.00 0.00 0.00");
     EXPECT_EQ(textsOf(d, "lbDienuSkaits"), QStringList{"Atskaites dienu skiats : 0"});
     EXPECT_TRUE(zinas.shown.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "platform/office/SheetReader.h"
 #include "reports/goods/PrPrecuSarakstsForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
 
 TEST_F(PrecuSarakstsTests, ListsReceiptsWithStockAndSheet) {
     forma->UzstaditKartosanu(1);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Maize", "Ūdens 0,5 l"}));
     EXPECT_EQ(textsOf(d, "Piecenojums"),
               (QStringList{"66.667", "0.000"})); // 2.42/1.21=2 over 1.20; a free receipt: 0
@@ -81,7 +82,7 @@ TEST_F(PrecuSarakstsTests, HiddenPurchaseFiguresPerFlag) {
     for (const auto& g : gadijumi) {
         z.dati.NERADITIEPCENU = g.visas;
         z.dati.NERIEPCENUIEZIM = g.iezimetas;
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(textsOf(d, "CENAARPVN"), g.cenas);
         EXPECT_EQ(textsOf(d, "Piecenojums")[0], g.cenas[0] == "---" ? "---" : "66.667");
         EXPECT_EQ(textsOf(d, "KopaIepSumma"), QStringList{g.summa});
@@ -96,7 +97,7 @@ TEST_F(PrecuSarakstsTests, HiddenPurchaseFiguresPerFlag) {
 
 TEST_F(PrecuSarakstsTests, NoReceiptInThePeriodIsSaid) {
     forma->UzstaditPeriodu(QDate(2024, 5, 1), QDate(2024, 5, 31));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(zinas.shown, QStringList{"Šajā periodā nav nevienas saņemšanas pavadzīmes !!!"});
     EXPECT_TRUE(textsOf(d, "PRECE").isEmpty());
 }

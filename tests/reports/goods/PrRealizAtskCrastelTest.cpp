@@ -1,6 +1,7 @@
 #include "tests/reports/goods/RealizFixture.h"
 
 #include "reports/goods/PrRealizAtskCrastelForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ protected:
 // Every line of the period by date, client group and code, the client without a group left out; the
 // certificate columns of the workbook: none, and one whose certificate came with another goods item.
 TEST_F(RealizAtskCrastelTests, LinesAndCertificates) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(testlib::matchesGolden(
         rep::dump(d), QStringLiteral("tests/reports/goods/golden/realiz_ar_klientiem.dump")));
     EXPECT_EQ(textsOf(d, "IDKODS").size(), 0); // the code goes to the workbook only
@@ -105,7 +106,7 @@ TEST_F(RealizAtskCrastelTests, HiddenPurchaseFigures) {
         SCOPED_TRACE(g.visas * 2 + g.iezimetas);
         z.dati.NERADITIEPCENU = g.visas;
         z.dati.NERIEPCENUIEZIM = g.iezimetas;
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(textsOf(d, "IEP_SUMMA"), g.iepirkums);
         EXPECT_EQ(textsOf(d, "QRExpr3") + textsOf(d, "QRExpr4"), g.summas);
         EXPECT_EQ(textsOf(d, "QRExpr2"), QStringList{"24.00"});
@@ -116,7 +117,7 @@ TEST_F(RealizAtskCrastelTests, HiddenPurchaseFigures) {
 // An empty period prints the header and zero totals, and the workbook has its column row.
 TEST_F(RealizAtskCrastelTests, EmptyPeriod) {
     forma->UzstaditPeriodu(QDate(2025, 1, 1), QDate(2025, 1, 31));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     ASSERT_EQ(d.pages.size(), 1u);
     EXPECT_EQ(textsOf(d, "QRExpr1"), QStringList{"0.00"});
     EXPECT_TRUE(textsOf(d, "PRECE").isEmpty());
@@ -126,7 +127,7 @@ TEST_F(RealizAtskCrastelTests, EmptyPeriod) {
 
 // The period's lines are read through the waybills' date index.
 TEST_F(RealizAtskCrastelTests, PeriodQueryReadsThroughAnIndex) {
-    forma->QuickRep1.prepare();
+    testlib::arSesiju(*forma).prepare();
     db::Query q(z.conn(), forma->Vaicajums());
     const QString plans = q.plan();
     EXPECT_TRUE(plans.contains(QLatin1String("O_PAVOUT INDEX"))) << plans.toStdString();

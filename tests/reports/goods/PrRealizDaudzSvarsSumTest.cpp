@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "platform/office/SheetReader.h"
 #include "reports/goods/PrRealizDaudzSvarsSumForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(RealizDaudzSvarsTests, ByClientAndByGoods) {
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(g.veids);
         forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), g.veids);
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(forma->QuickRep1.title,
                   QString::fromUtf8(g.virsraksts) + QStringLiteral(" 01.03.2024-31.03.2024"));
         EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), QStringLiteral("tests/reports/goods/golden/") +
@@ -84,7 +85,7 @@ TEST_F(RealizDaudzSvarsTests, ByClientAndByGoods) {
 // Discounts, VAT and a quantity of 0 (both average prices empty in print, 0 in the file).
 TEST_F(RealizDaudzSvarsTests, AmountsAndAveragePrices) {
     forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 2);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     const QStringList preces = textsOf(d, "PRECE");
     const int koksR = int(preces.indexOf(QStringLiteral("Kokmateriāli")));
     const int taraR = int(preces.indexOf(QStringLiteral("Depozīta pudele")));
@@ -100,7 +101,7 @@ TEST_F(RealizDaudzSvarsTests, AmountsAndAveragePrices) {
 TEST_F(RealizDaudzSvarsTests, ApprovedOnly) {
     forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 1);
     forma->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "shKartinaStatuss").value(0), QStringLiteral("Tikai apstiprinātās operācijas"));
     EXPECT_EQ(textsOf(d, "KopaDaudzums"), QStringList{"8.000"}); // 5 + 2 + 1 + 0, without the 4 not approved
 }
@@ -108,7 +109,7 @@ TEST_F(RealizDaudzSvarsTests, ApprovedOnly) {
 // The sales of the period are read through the waybills' date index.
 TEST_F(RealizDaudzSvarsTests, PeriodQueryReadsThroughAnIndex) {
     forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 1);
-    forma->QuickRep1.prepare();
+    testlib::arSesiju(*forma).prepare();
     db::Query q(z.conn(), forma->Vaicajums());
     const QString plans = q.plan();
     EXPECT_TRUE(plans.contains(QLatin1String("O_PAVOUT INDEX"))) << plans.toStdString();

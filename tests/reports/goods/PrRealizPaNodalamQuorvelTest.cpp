@@ -7,6 +7,7 @@
 #include "reports/goods/PrRealizPaNodalamQuorvelForm.h"
 #include "tests/testlib/AtceltDarbu.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 
 namespace {
@@ -52,7 +53,7 @@ protected:
 };
 
 TEST_F(QuorvelTests, StockWithSalesInADepartmentColumnEach) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     // columns by the departments' keys, whatever the order of the choice
     EXPECT_EQ(textsOf(d, "lbHD_1"), QStringList{"Noliktava Rīga"});
     EXPECT_EQ(textsOf(d, "lbHD_2"), QStringList{"Veikals Cēsis"});
@@ -80,12 +81,12 @@ TEST_F(QuorvelTests, StockWithSalesInADepartmentColumnEach) {
     forma->UzstaditKartosanu(1);
     forma->UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
                               db::Condition().add(QStringLiteral("ISPRKLIENT"), db::Op::Equal, {klients}));
-    EXPECT_EQ(textsOf(forma->QuickRep1.prepare(), "ARTIKULS"), (QStringList{"M-1", "A-1"}));
+    EXPECT_EQ(textsOf(testlib::arSesiju(*forma).prepare(), "ARTIKULS"), (QStringList{"M-1", "A-1"}));
 }
 
 TEST_F(QuorvelTests, AReversedChoiceTakesTheOtherDepartments) {
     nodalas(db::Op::NotIn, {veikals});
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     const std::vector<qint64>& k = forma->KolonnuNodalas();
     EXPECT_TRUE(std::find(k.begin(), k.end(), veikals) == k.end());
     EXPECT_TRUE(std::is_sorted(k.begin(), k.end()));
@@ -101,13 +102,13 @@ TEST_F(QuorvelTests, StoppedWhileReadingTheSalesWritesNothing) {
     const QString xlsx = dir.file(QStringLiteral("PrRealizPaNodalamQuorvel.XLSX"));
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    EXPECT_THROW(forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, stop), core::Cancelled);
+    EXPECT_THROW(testlib::arSesiju(*forma).exportFile(pdf, rep::FileFormat::Pdf, stop), core::Cancelled);
     EXPECT_EQ(stop.steps, 2); // two of the four sales figures read
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(xlsx));
 
     ui::RecordingProgress viss;
-    forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, viss);
+    testlib::arSesiju(*forma).exportFile(pdf, rep::FileFormat::Pdf, viss);
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(viss.steps, 4 + 3); // the four sales figures (one of goods out of stock), then the lines
     ASSERT_EQ(lapa("PrRealizPaNodalamQuorvel.XLSX").rows.size(), 3);

@@ -2,6 +2,7 @@
 
 #include "common/output/Excelexport.h"
 #include "reports/goods/PrRealizPrecGrupIzrSanAtlikForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ protected:
 };
 
 TEST_F(IzrSanAtlikTests, GoodsLinesOfOneDepartmentWithBalances) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "MEN_1TXT"), QStringList{"3.2024"});
     EXPECT_EQ(textsOf(d, "MEN_3TXT"), QStringList{""});
     // bread: -3 in July, +10 in February; water: received in March (also the late one), 5 sold in
@@ -84,11 +85,12 @@ TEST_F(IzrSanAtlikTests, GoodsLinesOfOneDepartmentWithBalances) {
 
     // returns from buyers lower the sales; approval choices keep each part's own documents
     forma->UzstaditOpciju(QStringLiteral("NemtAtgriesanu"), true);
-    EXPECT_EQ(rindas(forma->QuickRep1.prepare()).first(), "M-1 Maize [7.00/6.00] S: M: 1=1.00");
+    EXPECT_EQ(rindas(testlib::arSesiju(*forma).prepare()).first(), "M-1 Maize [7.00/6.00] S: M: 1=1.00");
     forma->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 2);
-    EXPECT_EQ(rindas(forma->QuickRep1.prepare()), QStringList{"A-1 Ūdens 0,5 l [0.00/15.00] S: 1=4.00 M:"});
+    EXPECT_EQ(rindas(testlib::arSesiju(*forma).prepare()),
+              QStringList{"A-1 Ūdens 0,5 l [0.00/15.00] S: 1=4.00 M:"});
     forma->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
-    EXPECT_EQ(rindas(forma->QuickRep1.prepare()),
+    EXPECT_EQ(rindas(testlib::arSesiju(*forma).prepare()),
               (QStringList{"M-1 Maize [7.00/6.00] S: M: 1=1.00",
                            "A-1 Ūdens 0,5 l [0.00/15.00] S: 1=20.00 M: 1=5.00 2=1.00"}));
 }
@@ -96,7 +98,7 @@ TEST_F(IzrSanAtlikTests, GoodsLinesOfOneDepartmentWithBalances) {
 TEST_F(IzrSanAtlikTests, DepartmentBlocksGroupSectionsAndGroupLines) {
     // two departments: a block each, the balances of both added
     nodalas({nodala, veikals});
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(forma->Vaicajums().count(QStringLiteral("ISNODALA = :NOD")), 4);
     EXPECT_EQ(rindas(d).first(), "M-1 Maize [7.00/2.00] S: M: 1=6.00");
 
@@ -105,14 +107,14 @@ TEST_F(IzrSanAtlikTests, DepartmentBlocksGroupSectionsAndGroupLines) {
     for (int i = 0; i < 16; ++i)
         daudz.push_back(100000 + i);
     nodalas(daudz);
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(forma->Vaicajums().count(QStringLiteral(":NOD")), 0);
     EXPECT_EQ(rindas(d).first(), "M-1 Maize [7.00/2.00] S: M: 1=6.00");
 
     // goods group sections: each goods item's balance once in the section's line
     nodalas({nodala});
     forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 2);
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "GRUPA"), (QStringList{"Dzērieni", "Maizes"}));
     EXPECT_EQ(rindas(d, "Gr"), (QStringList{"Kopā grupai : [0.00/15.00] S: 1=24.00 M: 1=5.00 2=1.00",
                                             "Kopā grupai : [7.00/6.00] S: M: 1=2.00"}));
@@ -123,7 +125,7 @@ TEST_F(IzrSanAtlikTests, DepartmentBlocksGroupSectionsAndGroupLines) {
     forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 1);
     forma->UzstaditOpciju(QStringLiteral("Grupesana"), 1);
     EXPECT_EQ(
-        rindas(forma->QuickRep1.prepare()),
+        rindas(testlib::arSesiju(*forma).prepare()),
         (QStringList{"Dzērieni [0.00/0.00] S: 1=24.00 M: 1=5.00 2=1.00", "Maizes [0.00/0.00] S: M: 1=2.00"}));
 }
 

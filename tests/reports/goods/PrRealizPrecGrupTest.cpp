@@ -2,6 +2,7 @@
 
 #include "common/output/Excelexport.h"
 #include "reports/goods/PrRealizPrecGrupForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ protected:
 };
 
 TEST_F(RealizPrecGrupTests, PrintsTheMonthsOfAYearAcrossNewYearAndWritesTheSheet) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "MEN_1TXT"), QStringList{"7.2023"});
     EXPECT_EQ(textsOf(d, "MEN_12TXT"), QStringList{"6.2024"});
     // the first and the twelfth column filled; returns left out
@@ -236,10 +237,10 @@ TEST_F(RealizPrecGrupTests, PrintsTheMonthsOfAYearAcrossNewYearAndWritesTheSheet
 
 TEST_F(RealizPrecGrupTests, ReturnsGroupsAndGoodsWithoutSales) {
     forma->UzstaditOpciju(QStringLiteral("NemtAtgriesanu"), true);
-    EXPECT_EQ(rindas(forma->QuickRep1.prepare()).last(), "M-1 Maize: 1=3.00 9=5.00 =8.00");
+    EXPECT_EQ(rindas(testlib::arSesiju(*forma).prepare()).last(), "M-1 Maize: 1=3.00 9=5.00 =8.00");
 
     forma->UzstaditOpciju(QStringLiteral("Grupesana"), 1);
-    EXPECT_EQ(rindas(forma->QuickRep1.prepare()),
+    EXPECT_EQ(rindas(testlib::arSesiju(*forma).prepare()),
               (QStringList{"Dzērieni: 9=5.00 10=1.00 12=7.00 =13.00", "Maizes: 1=3.00 9=5.00 =8.00"}));
 
     // a period inside one month: one caption, the rest empty; with every goods item shown the
@@ -247,7 +248,7 @@ TEST_F(RealizPrecGrupTests, ReturnsGroupsAndGoodsWithoutSales) {
     forma->UzstaditOpciju(QStringLiteral("Grupesana"), 0);
     forma->UzstaditOpciju(QStringLiteral("AriBezRealizacijas"), true);
     forma->UzstaditPeriodu(QDate(2024, 4, 1), QDate(2024, 4, 30));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "MEN_1TXT"), QStringList{"4.2024"});
     EXPECT_EQ(textsOf(d, "MEN_2TXT"), QStringList{""});
     EXPECT_EQ(rindas(d), (QStringList{"A-1 Ūdens 0,5 l: 1=1.00 =1.00", "M-1 Maize: =0.00"}));
@@ -261,7 +262,7 @@ TEST_F(RealizPrecGrupTests, EachValueKind) {
                                                  {3, "2.50"}, {4, "5.00"}, {7, "5.00"}};
     for (const auto& [veids, vertiba] : veidi) {
         forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), veids);
-        EXPECT_EQ(textsOf(forma->QuickRep1.prepare(), "GrMEN_1"), QStringList{vertiba}) << veids;
+        EXPECT_EQ(textsOf(testlib::arSesiju(*forma).prepare(), "GrMEN_1"), QStringList{vertiba}) << veids;
     }
 }
 
@@ -293,7 +294,7 @@ TEST_F(RealizPrecGrupTests, SelectionByDepartmentAgentAndClientCard) {
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(g.nosacijums);
         forma->UzstaditNosacijumu(QString::fromLatin1(g.nosacijums), g.c);
-        EXPECT_EQ(rindas(forma->QuickRep1.prepare()), g.rindas);
+        EXPECT_EQ(rindas(testlib::arSesiju(*forma).prepare()), g.rindas);
         forma->UzstaditNosacijumu(QString::fromLatin1(g.nosacijums), {});
     }
 }
@@ -304,7 +305,7 @@ TEST_F(RealizPrecGrupTests, PurchaseAmountsHiddenFromUsersWhoMayNotSeeThem) {
     saglabat(QStringLiteral("UPDATE N_KLPREC SET NERIEPCENUUSER = 'T' WHERE ISN = %1").arg(maize));
     // marked goods hidden from a user who may not see theirs: the line and the total, in print and file
     z.dati.NERIEPCENUIEZIM = true;
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "GrMEN_1"), (QStringList{"3.00", "---"}));
     EXPECT_EQ(textsOf(d, "KopMEN_1"), QStringList{"---"});
     const office::SheetTable t = lapa("RealizPrecGrup.XLSX");
@@ -314,9 +315,9 @@ TEST_F(RealizPrecGrupTests, PurchaseAmountsHiddenFromUsersWhoMayNotSeeThem) {
     // a user who may see none: every figure; the quantities stay shown
     z.dati.NERIEPCENUIEZIM = false;
     z.dati.NERADITIEPCENU = true;
-    EXPECT_EQ(textsOf(forma->QuickRep1.prepare(), "GrMEN_1"), (QStringList{"---", "---"}));
+    EXPECT_EQ(textsOf(testlib::arSesiju(*forma).prepare(), "GrMEN_1"), (QStringList{"---", "---"}));
     forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 0);
-    EXPECT_EQ(textsOf(forma->QuickRep1.prepare(), "GrMEN_1"), (QStringList{"5.00", "6.00"}));
+    EXPECT_EQ(textsOf(testlib::arSesiju(*forma).prepare(), "GrMEN_1"), (QStringList{"5.00", "6.00"}));
     z.dati.NERADITIEPCENU = false;
 }
 
@@ -327,30 +328,30 @@ TEST_F(RealizPrecGrupTests, OrderByTotalRunsOneStatementPerDepartment) {
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
                               db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {trese}));
     forma->UzstaditOpciju(QStringLiteral("IezimetasNodalas"), QVariantList{nodala, veikals, trese});
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(forma->Vaicajums().count(QStringLiteral("REALIZPRECGRUP(")), 3);
     EXPECT_EQ(forma->Vaicajums().count(QStringLiteral(" UNION ")), 2);
     // smallest total first; bread sold in two departments (2 + 4) stays one line
     EXPECT_EQ(rindas(d), (QStringList{"A-1 Ūdens 0,5 l: 1=5.00 =5.00", "M-1 Maize: 1=6.00 =6.00"}));
     forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 2); // sales with VAT: 6.05 against 12.10 + 4.84
-    EXPECT_EQ(rindas(forma->QuickRep1.prepare()),
+    EXPECT_EQ(rindas(testlib::arSesiju(*forma).prepare()),
               (QStringList{"A-1 Ūdens 0,5 l: 1=6.05 =6.05", "M-1 Maize: 1=16.94 =16.94"}));
     forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 0);
     // a department chosen twice counts once
     forma->UzstaditOpciju(QStringLiteral("IezimetasNodalas"), QVariantList{nodala, veikals, nodala});
-    EXPECT_EQ(rindas(forma->QuickRep1.prepare()),
+    EXPECT_EQ(rindas(testlib::arSesiju(*forma).prepare()),
               (QStringList{"A-1 Ūdens 0,5 l: 1=5.00 =5.00", "M-1 Maize: 1=6.00 =6.00"}));
 
     // nothing selected: the tree's first department alone
     forma->UzstaditOpciju(QStringLiteral("IezimetasNodalas"), QVariantList{});
     forma->UzstaditOpciju(QStringLiteral("NodaluKoks"), QVariantList{veikals, nodala});
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(forma->Vaicajums().count(QStringLiteral("REALIZPRECGRUP(")), 1);
     EXPECT_EQ(rindas(d), QStringList{"M-1 Maize: 1=4.00 =4.00"});
 
     // goods group lines keep their own order
     forma->UzstaditOpciju(QStringLiteral("Grupesana"), 1);
-    forma->QuickRep1.prepare();
+    testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(forma->Vaicajums().endsWith(QStringLiteral(" ORDER BY 1, 2 ")));
 }
 
@@ -393,7 +394,7 @@ TEST_F(RealizPrecGrupTests, OrderByTotalCountsTheRowsTheSelectionKeeps) {
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(std::string(g.nosacijums) + " " + g.c.text().toStdString());
         forma->UzstaditNosacijumu(QString::fromLatin1(g.nosacijums), g.c);
-        EXPECT_EQ(rindas(forma->QuickRep1.prepare()), g.rindas);
+        EXPECT_EQ(rindas(testlib::arSesiju(*forma).prepare()), g.rindas);
         forma->UzstaditNosacijumu(QString::fromLatin1(g.nosacijums), {});
     }
 }
@@ -406,7 +407,7 @@ TEST_F(RealizPrecGrupTests, ARunAfterOneWithOtherColumnsReadsItsOwn) {
     const QStringList visas = {"A-1 Ūdens 0,5 l: 1=5.00 =5.00", "M-1 Maize: 1=6.00 =6.00"};
     for (const bool pecSummas : {false, true, false}) {
         forma->UzstaditOpciju(QStringLiteral("KartotPecGalaSummas"), pecSummas);
-        EXPECT_EQ(rindas(forma->QuickRep1.prepare()), visas) << pecSummas;
+        EXPECT_EQ(rindas(testlib::arSesiju(*forma).prepare()), visas) << pecSummas;
         const office::SheetTable t = lapa("RealizPrecGrup.XLSX");
         ASSERT_EQ(t.rows.size(), 2);
         EXPECT_EQ(t.rows[1][1].toString(), "Maize");

@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "reports/goods/PrRealizPreceKlientsTab2Form.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QProcess>
 
 namespace {
@@ -148,7 +149,7 @@ TEST_F(KlientuTabulaTests, ColumnsCellsAndTotalsPerKind) {
                   {"DalijumaSaraksts", QVariantList{}},
                   {"Apstiprinasana", 0}});
         iestatit(g.opcijas);
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(forma->QuickRep1.title, g.virsraksts);
         EXPECT_EQ(virsraksti(int(g.kolonnas.size())), g.kolonnas);
         EXPECT_EQ(rindas(d), g.rindas);
@@ -172,7 +173,7 @@ TEST_F(KlientuTabulaTests, Approval) {
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(g.apstiprinasana);
         iestatit({{"Apstiprinasana", g.apstiprinasana}});
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(textsOf(d, "shKopSumma"), QStringList{QString::fromLatin1(g.kopa)});
     }
 }
@@ -200,7 +201,7 @@ TEST_F(KlientuTabulaTests, BeyondTheTwentyFirstAndHeadersOnTheFirstPage) {
         save.commit();
     }
     iestatit({{"AgentaISN", agentsA}, {"BezVirsrakstiem", true}});
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(zinas.shown, QStringList{QStringLiteral("Klientu skaits pārsniedz 21 !!!")});
     EXPECT_EQ(forma->QuickRep1.element(QStringLiteral("KlNos21"))->caption, QStringLiteral(" Z19  "));
     const QStringList r = rindas(d);
@@ -212,7 +213,7 @@ TEST_F(KlientuTabulaTests, BeyondTheTwentyFirstAndHeadersOnTheFirstPage) {
 
     iestatit({{"BezVirsrakstiem", false}});
     zinas.clear();
-    const rep::Document visas = forma->QuickRep1.prepare();
+    const rep::Document visas = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(visas, "KlNos1").size(), qsizetype(visas.pages.size()));
 }
 
@@ -223,7 +224,7 @@ TEST_F(KlientuTabulaTests, AgentPage) {
         db::Condition().add(QStringLiteral("O_PAVOUT.ISNODALA"), db::Op::Equal, {nodala}));
     forma->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), QStringLiteral("Noliktava Rīga"));
     iestatit({{"AgentaISN", agentsA}});
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "NodaluAtlase"), QStringList{QStringLiteral("Noliktava Rīga")});
     EXPECT_TRUE(textsOf(d, "PrecuAtlase").isEmpty());
     EXPECT_EQ(textsOf(d, "QRDBTextAgents"), QStringList{QStringLiteral("Aģents A")});
@@ -232,7 +233,7 @@ TEST_F(KlientuTabulaTests, AgentPage) {
 
     // the PDF carries the captions, the cells and the totals as text
     const QString pdf = dir.file(QStringLiteral("tabula.pdf"));
-    forma->QuickRep1.exportFile(pdf);
+    testlib::arSesiju(*forma).exportFile(pdf);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
@@ -245,7 +246,7 @@ TEST_F(KlientuTabulaTests, AgentPage) {
 // Both queries read the period's waybills through an index.
 TEST_F(KlientuTabulaTests, PeriodQueriesReadThroughAnIndex) {
     iestatit({{"AgentaISN", agentsA}, {"KlientuSaraksts", QVariantList{alfa, beta}}});
-    forma->QuickRep1.prepare();
+    testlib::arSesiju(*forma).prepare();
     for (const QString& sql : {forma->KolonnuVaicajums(), forma->Vaicajums()}) {
         db::Query q(z.conn(), sql);
         const QString plans = q.plan();

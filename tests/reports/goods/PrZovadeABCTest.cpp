@@ -4,6 +4,7 @@
 #include "platform/core/Cancelled.h"
 #include "platform/ui/Busy.h"
 #include "reports/goods/PrZovadeABCForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
 };
 
 TEST_F(ZovadeABCTests, RanksByQuantityWithRunningSumsAndShares) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     ASSERT_TRUE(zinas.shown.isEmpty())
         << zinas.shown.join('\n').toStdString() << forma->Vaicajums().toStdString();
     // bread 2 + 4 (the return not subtracted) before water 5, both waybills whatever their approval
@@ -61,7 +62,7 @@ TEST_F(ZovadeABCTests, RanksByQuantityWithRunningSumsAndShares) {
                  .arg(pzApstiprinata)
                  .arg(udens));
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(textsOf(forma->QuickRep1.prepare(), "ARTIKULS"), (QStringList{"A-1", "M-1"}));
+        EXPECT_EQ(textsOf(testlib::arSesiju(*forma).prepare(), "ARTIKULS"), (QStringList{"A-1", "M-1"}));
 
     // a run whose sales add up to 0: empty shares of the total, positions as ever
     saglabat(QStringLiteral("UPDATE O_PRCOUT SET CENA = 0 WHERE ISPAVOUT = %1 AND ISPRECE = %2")
@@ -69,13 +70,13 @@ TEST_F(ZovadeABCTests, RanksByQuantityWithRunningSumsAndShares) {
                  .arg(udens));
     forma->UzstaditNosacijumu(QStringLiteral("PrecuWhere"),
                               db::Condition().add(QStringLiteral("ISPRECE"), db::Op::Equal, {udens}));
-    EXPECT_EQ(rindas(forma->QuickRep1.prepare()), QStringList{"A-1 6 0.00 0.00 0.00  1 100.000"});
+    EXPECT_EQ(rindas(testlib::arSesiju(*forma).prepare()), QStringList{"A-1 6 0.00 0.00 0.00  1 100.000"});
 }
 
 TEST_F(ZovadeABCTests, DepartmentsVariantWritesEachSellingDepartmentsStock) {
     sanemsana("05.03.2024", udens, 20, 0.55);
     forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 2);
-    forma->QuickRep1.prepare();
+    testlib::arSesiju(*forma).prepare();
     const office::SheetTable t = lapa("ZovadeABC.XLSX");
     const QStringList gaidits{"PED_SAN_DT", "PED_IEP_C", QStringLiteral("NODALA%1").arg(nodala),
                               QStringLiteral("NODALA%1").arg(veikals)};
@@ -105,14 +106,14 @@ TEST_F(ZovadeABCTests, DepartmentsVariantStoppedMidwayWritesNothing) {
     const QString pdf = dir.file(QStringLiteral("abc.pdf"));
     ui::RecordingProgress stop;
     stop.cancelAfter = 1;
-    EXPECT_THROW(forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, stop), core::Cancelled);
+    EXPECT_THROW(testlib::arSesiju(*forma).exportFile(pdf, rep::FileFormat::Pdf, stop), core::Cancelled);
     EXPECT_EQ(stop.steps, 1); // one of the two departments read
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("ZovadeABC.XLSX"))));
     EXPECT_EQ(hronometrs(), bija);
 
     ui::RecordingProgress viss;
-    forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, viss);
+    testlib::arSesiju(*forma).exportFile(pdf, rep::FileFormat::Pdf, viss);
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(lapa("ZovadeABC.XLSX").rows.size(), 2);
     EXPECT_GE(viss.steps, 2);

@@ -8,10 +8,11 @@
 #include "platform/ui/Grid.h"
 #include "reports/goods/PrPrecuApriteForm.h"
 #include "reports/goods/PrecuApriteForm.h"
-#include "tests/reports/goods/frame/KartosanasZime.h"
+#include "tests/reports/ramis/KartosanasZime.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/WindowDriver.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QAction>
 #include <QDateEdit>
 #include <QLabel>
@@ -236,12 +237,13 @@ TEST_F(ApritesLogsTests, PrintFormsOfTheThreeTabs) {
         f->Dati = &w.cilnes[d.cilne].dati;
         f->IepirkumsSlepts = d.cilne == 2;
         f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
-        EXPECT_TRUE(testlib::matchesGolden(rep::dump(f->QuickRep1.prepare()), QString::fromLatin1(d.golden)));
+        EXPECT_TRUE(testlib::matchesGolden(rep::dump(testlib::arSesiju(*f).prepare()),
+                                           QString::fromLatin1(d.golden)));
     }
     const QString pdf = dir.file(QStringLiteral("aprite.pdf"));
     const std::unique_ptr<TPrPrecuAprite> piegadataji = PrPrecuApritePiegadataji(z.conn());
     piegadataji->Dati = &w.cilnes[1].dati;
-    piegadataji->QuickRep1.exportFile(pdf);
+    testlib::arSesiju(*piegadataji).exportFile(pdf);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));

@@ -3,7 +3,7 @@
 
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
 // The report fixture with goods groups (water in "Dzērieni", bread in "Maizes"), a litre volume on
 // the water, a third department and, beyond March, a sale of bread on 15.07.2023 and one of water on

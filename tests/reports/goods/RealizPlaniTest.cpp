@@ -5,6 +5,7 @@
 #include "reports/goods/PrZovadeABCForm.h"
 #include "reports/goods/PrecuPietiekamibaDati.h"
 #include "reports/goods/RealizPaDienamDati.h"
+#include "tests/testlib/FormasSesija.h"
 #include "tests/testlib/KartibasPlans.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(RealizTests, PeriodQueriesReadDocumentsByDate) {
     abc->UzstaditPeriodu(marts1, marts31);
     abc->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas);
     abc->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 2);
-    abc->QuickRep1.prepare();
+    testlib::arSesiju(*abc).prepare();
     DokumentuIzvade::AtskaisuKatalogs.clear();
     PietiekamibasPieprasijums pt;
     pt.NodaluWhere = nodalas;

@@ -6,6 +6,7 @@
 #include "reports/goods/SertAtlikumiDati.h"
 #include "tests/testlib/Golden.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -108,7 +109,7 @@ TEST_F(SertAtlikumiTests, FormPrintsFootersAndWritesTheSheet) {
     f->UzstaditNosacijumu(QStringLiteral("PrecuWhere"),
                           db::Condition().add(QStringLiteral("ISPRECE"), db::Op::In, {maize, udens, sals}));
     f->UzstaditVirsrakstu(QStringLiteral("SERTIFIKĀTU ATLIKUMU ATSKAITE UZ 31.03.2024"));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "shIzsaukums"), (QStringList{"!!!", "!!!", ""}));
     EXPECT_EQ(textsOf(d, "shZovadeAtlik2"), QStringList{"6.000"});
     EXPECT_EQ(textsOf(d, "shIzsaukums2"), QStringList{"!!!"});
@@ -122,7 +123,7 @@ TEST_F(SertAtlikumiTests, FormPrintsFootersAndWritesTheSheet) {
 
     // a user who may not see purchase prices sees "---" and the sheet gets none
     z.dati.NERADITIEPCENU = true;
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "IepCena").value(0), "---");
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "IepCena").value(0), "---");
     z.dati.NERADITIEPCENU = false;
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }

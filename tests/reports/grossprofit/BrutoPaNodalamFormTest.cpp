@@ -6,7 +6,7 @@
 #include "platform/ui/Grid.h"
 #include "reports/grossprofit/AtverumsIzveleBruttoNodForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
-#include "tests/reports/goods/frame/KartosanasZime.h"
+#include "tests/reports/ramis/KartosanasZime.h"
 #include "tests/testlib/AtceltDarbu.h"
 #include "tests/testlib/WindowDriver.h"
 

@@ -6,6 +6,7 @@
 #include "reports/grossprofit/PrGrupuSummasPaNodalamForm.h"
 #include "reports/grossprofit/PrUzcenojumsForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QRegularExpression>
 #include <memory>
 
@@ -68,7 +69,7 @@ TEST_F(BrutoTests, PeriodQueriesUseTheDateIndexes) {
         SCOPED_TRACE(g.nosaukums);
         std::unique_ptr<TPrAtskaite> f(g.forma());
         f->UzstaditPeriodu(marts1, marts31);
-        f->QuickRep1.prepare();
+        testlib::arSesiju(*f).prepare();
         db::Query q(z.conn(), f->Vaicajums());
         const QString plans = q.plan();
         for (const QString& i : g.indeksi)

@@ -3,6 +3,7 @@
 #include "reports/grossprofit/PrGrupuSummasPaMenesiemForm.h"
 #include "reports/grossprofit/PrGrupuSummasPaNodalamForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QProcess>
 
 namespace {
@@ -25,7 +26,7 @@ TEST_F(GrupuSummasTests, OneMonthOneColumn) {
     menesi = new TPrGrupuSummasPaMenesiem(z.conn());
     menesi->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     menesi->UzstaditPeriodu(marts1, marts31);
-    const rep::Document d = menesi->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*menesi).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/grossprofit/golden/grupu_menesi.dump"));
     EXPECT_EQ(menesi->QuickRep1.title,
               QStringLiteral("Preču grupu summas pa mēnešiem 01.03.2024-31.03.2024"));
@@ -59,7 +60,7 @@ TEST_F(GrupuSummasTests, FourteenMonthsInTwoBlocksAndMonthsNoSelectionMatches) {
     menesi->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     menesi->UzstaditPeriodu(QDate(2023, 2, 1), QDate(2024, 3, 31));
     menesi->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), vienads("ISKLIENT", pircejs));
-    const rep::Document d = menesi->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*menesi).prepare();
     const auto bloki = menesi->Bloki();
     ASSERT_EQ(bloki.size(), 2);
     EXPECT_EQ(bloki[0].size(), 12);
@@ -75,7 +76,7 @@ TEST_F(GrupuSummasTests, FourteenMonthsInTwoBlocksAndMonthsNoSelectionMatches) {
     EXPECT_EQ(textsOf(d, "Menesis12Text"), (QStringList{"2024.gada Janvāris", " "}));
 
     const QString pdf = dir.file(QStringLiteral("menesi.pdf"));
-    menesi->QuickRep1.exportFile(pdf);
+    testlib::arSesiju(*menesi).exportFile(pdf);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
@@ -102,7 +103,7 @@ TEST_F(GrupuSummasTests, SevenDepartmentsInTwoBlocks) {
     nodalas = new TPrGrupuSummasPaNodalam(z.conn());
     nodalas->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     nodalas->UzstaditPeriodu(marts1, marts31);
-    const rep::Document d = nodalas->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*nodalas).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/grossprofit/golden/grupu_nodalas.dump"));
     EXPECT_EQ(nodalas->Bloki(), (QList<QStringList>{{"A Ogre", "B Bauska", "C Cēsis", "D Dobele", "E Ērgļi"},
                                                     {"Noliktava Rīga", "Veikals Cēsis"}}));
@@ -124,7 +125,7 @@ TEST_F(GrupuSummasTests, ClientGroupAndClientAgent) {
         nodalas = new TPrGrupuSummasPaNodalam(z.conn());
         nodalas->UzstaditPeriodu(marts1, marts31);
         nodalas->UzstaditNosacijumu(QString::fromLatin1(loceklis), vienads(kolonna, atslega));
-        const rep::Document d = nodalas->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*nodalas).prepare();
         EXPECT_EQ(nodalas->Bloki(), (QList<QStringList>{{"Noliktava Rīga", "Veikals Cēsis"}}));
         EXPECT_EQ(textsOf(d, "PardSumma1"), (QStringList{"3.000", "0.000"}));
         EXPECT_EQ(textsOf(d, "PardSumma2"), (QStringList{"0.000", "9.000"}));

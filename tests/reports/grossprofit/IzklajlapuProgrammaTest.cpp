@@ -8,6 +8,7 @@
 #include "tests/testlib/ReportTexts.h"
 #include "tests/testlib/WindowDriver.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -143,7 +144,7 @@ TEST_F(IzklajlapuProgramma, FiguresEqualTheReportsOwn) {
     forma->UzstaditPeriodu(marts1, marts31);
     forma->UzstaditOpciju(QStringLiteral("ArAtgriesanu"), true);
     forma->UzstaditKartosanu(3);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     const QString kopija = dir.file(QStringLiteral("BrutoPelnaArPVN.XLSX"));
     const QString lapas = dir.file(QStringLiteral("BrutoPelnaArPVN-lapas.xlsx"));
     rep::writeXlsx(d, lapas);

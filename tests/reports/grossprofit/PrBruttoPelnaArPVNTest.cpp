@@ -2,6 +2,7 @@
 
 #include "platform/office/SheetReader.h"
 #include "reports/grossprofit/PrBruttoPelnaArPVNForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
 TEST_F(BruttoPelnaArPVNTests, AmountsWithAndWithoutVatNetOfReturns) {
     forma->UzstaditOpciju(QStringLiteral("ArAtgriesanu"), true);
     forma->UzstaditKartosanu(3);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/grossprofit/golden/bruto_ar_pvn.dump"));
     // by gross profit: timber 0, water 2, bread 5.8 (before its return)
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Kokmateriāli", "Ūdens 0,5 l", "Maize"}));
@@ -63,7 +64,7 @@ TEST_F(BruttoPelnaArPVNTests, SalePriceAsCost) {
         c.add(QStringLiteral("ISPRECE"), db::Op::Equal, {koks});
         return c;
     }());
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "shIepSumma"), QStringList{"30.000"});
     EXPECT_EQ(textsOf(d, "shIepSummaArPVN"), QStringList{"36.300"});
 }
@@ -72,14 +73,14 @@ TEST_F(BruttoPelnaArPVNTests, HiddenPurchaseFigures) {
     saglabat(QStringLiteral("UPDATE N_KLPREC SET NERIEPCENUUSER = 'T' WHERE ISN = %1").arg(maize));
     forma->UzstaditKartosanu(0); // water, timber, bread: the marked goods is the last row
     z.dati.NERIEPCENUIEZIM = true;
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "shIepSummaArPVN"), (QStringList{"3.630", "3.000", "---"}));
     EXPECT_EQ(textsOf(d, "shStarpiba"), (QStringList{"2.000", "0.000", "---"}));
     // the summary's sums with VAT follow those without: shown unless no purchase price may be seen
     EXPECT_NE(textsOf(d, "KopashIepSummaArPVN"), QStringList{"---"});
     z.dati.NERIEPCENUIEZIM = false;
     z.dati.NERADITIEPCENU = true;
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     for (const char* e : {"KopashIepSumma", "KopashStarpiba", "KopaPiecenProc", "KopaPelnasProc",
                           "KopashIepSummaArPVN", "KopashStarpibaArPVN"})
         EXPECT_EQ(textsOf(d, e), QStringList{"---"}) << e;

@@ -2,6 +2,7 @@
 
 #include "platform/office/SheetReader.h"
 #include "reports/grossprofit/PrBruttoPelnaStrukturvForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
 };
 
 TEST_F(BruttoPelnaStrukturvTests, UnitAndClientLinesAndSheet) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/grossprofit/golden/bruto_strukturv.dump"));
     EXPECT_EQ(textsOf(d, "QRLabel10"),
@@ -78,7 +79,7 @@ TEST_F(BruttoPelnaStrukturvTests, HiddenFiguresAndClientAgent) {
     forma->UzstaditNosacijumu(
         QStringLiteral("KlAgentuWhere"),
         db::Condition().add(QStringLiteral("N_KLIENT.ISKLAGENTS"), db::Op::Equal, {42}));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Kokmateriāli", "Maize"}));
     EXPECT_EQ(textsOf(d, "shIepSumma"), (QStringList{"3.000", "---"}));
     EXPECT_EQ(textsOf(d, "MERVIENIBA"), (QStringList{"m3", "---"}));

@@ -2,6 +2,7 @@
 
 #include "platform/office/SheetReader.h"
 #include "reports/grossprofit/PrBruttoPelnaForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(BruttoPelnaTests, KindsOrderingsAndCostPrices) {
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.fails);
         iestatit(g.veids, g.atgriesana, g.kartosana, g.cena);
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(textsOf(d, *g.grupasElements ? g.grupasElements : "PRECE"), g.nosaukumi);
         EXPECT_EQ(textsOf(d, "KopashIepSumma"), QStringList{g.kopaIzmaksas});
         EXPECT_TRUE(testlib::matchesGolden(
@@ -103,7 +104,7 @@ TEST_F(BruttoPelnaTests, KindsOrderingsAndCostPrices) {
 TEST_F(BruttoPelnaTests, ReturnsNetTheRowButNotTheReportPercentages) {
     iestatit(1, true);
     forma->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), uz("ISPRECE", {maize}));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     // sold 6 for 13.00 at cost 7.20, 1 returned for 2.00 at cost 1.20
     EXPECT_EQ(textsOf(d, "shSkaits"), QStringList{"5.000"});
     EXPECT_EQ(textsOf(d, "shRealizetaSumma"), QStringList{"11.000"});
@@ -122,14 +123,14 @@ TEST_F(BruttoPelnaTests, ClientAsSupplierAndClientAgentWithReturns) {
     iestatit(1, true);
     forma->UzstaditOpciju(QStringLiteral("KlientiPiegadataji"), true);
     forma->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), uz("ISPRKLIENT", {klients}));
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Maize"}));
     EXPECT_EQ(textsOf(d, "shSkaits"), (QStringList{"5.000", "5.000"}));
 
     forma->UzstaditOpciju(QStringLiteral("KlientiPiegadataji"), false);
     forma->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), {});
     forma->UzstaditNosacijumu(QStringLiteral("KlAgentuWhere"), uz("N_KLIENT.ISKLAGENTS", {agents}));
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('\n').toStdString();
     // only the agent's client bought: water and bread, bread net of that client's return
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Maize"}));
@@ -162,7 +163,7 @@ TEST_F(BruttoPelnaTests, ClientGroupConditionInTheKindsByClient) {
         iestatit(g.veids, false);
         forma->UzstaditOpciju(QStringLiteral("KlientiPiegadataji"), g.piegadataji);
         forma->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), uz("ISKLGRUPA", {g.grupa}));
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('\n').toStdString();
         EXPECT_EQ(textsOf(d, "PRECE"), g.preces);
         EXPECT_EQ(textsOf(d, "shSkaits"), g.skaiti);
@@ -194,23 +195,23 @@ TEST_F(BruttoPelnaTests, ReturnsOfSeveralBuyersGroupConditionAndLinesWithoutCard
         save.commit();
     }
     iestatit(1, true);
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Kokmateriāli", "Maize"}));
     // bread: 6 sold, 1 and 2 returned
     EXPECT_EQ(textsOf(d, "shSkaits"), (QStringList{"5.000", "3.000", "3.000"}));
 
     iestatit(12, true);
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     // by buyer: the supplier client bought water and 2 bread (1 returned), the buyer timber and 4
     // bread (2 returned)
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Maize", "Kokmateriāli", "Maize"}));
     EXPECT_EQ(textsOf(d, "shSkaits"), (QStringList{"5.000", "1.000", "3.000", "2.000"}));
 
     forma->UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"), uz("ISPRGRUPA", {augsta}));
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "PRECE"), QStringList{"Kokmateriāli"});
     forma->UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"), uz("ISPRGRUPA", {grupa}));
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "shSkaits"), (QStringList{"5.000", "1.000", "2.000"}));
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('\n').toStdString();
 }
@@ -228,14 +229,14 @@ TEST_F(BruttoPelnaTests, ReturnOfASaleToAMissingClientComesOffTheSale) {
         save.commit();
     }
     iestatit(1, true);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Kokmateriāli", "Maize", "Depozīta pudele"}));
     EXPECT_EQ(textsOf(d, "shSkaits"), (QStringList{"5.000", "3.000", "5.000", "1.000"}));
 }
 
 TEST_F(BruttoPelnaTests, SheetRowsPerRowOrPerGroupAndDepartmentStock) {
     iestatit(2, false);
-    forma->QuickRep1.prepare();
+    testlib::arSesiju(*forma).prepare();
     QStringList lauki;
     auto rindas = lapa(&lauki);
     ASSERT_EQ(lauki.size(), 15);
@@ -253,14 +254,14 @@ TEST_F(BruttoPelnaTests, SheetRowsPerRowOrPerGroupAndDepartmentStock) {
                  .arg(udens)
                  .arg(veikals));
     iestatit(9, false);
-    forma->QuickRep1.prepare();
+    testlib::arSesiju(*forma).prepare();
     rindas = lapa(&lauki);
     const int visas = db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM N_DEPART"));
     EXPECT_EQ(lauki.size(), 15 + visas);
     // the hub hands the same departments on N_DEPART.ISN too
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), uz("ISNODALA", {nodala, veikals, trese}));
     forma->UzstaditNosacijumu(QStringLiteral("NodaluIsnWhere"), uz("ISN", {nodala, veikals, trese}));
-    forma->QuickRep1.prepare();
+    testlib::arSesiju(*forma).prepare();
     rindas = lapa(&lauki);
     ASSERT_EQ(lauki.size(), 18);
     EXPECT_EQ(
@@ -296,7 +297,7 @@ TEST_F(BruttoPelnaTests, HiddenPurchaseFiguresPerFlag) {
         z.dati.NERADITIEPCENU = g.visas;
         z.dati.NERIEPCENUIEZIM = g.iezimetas;
         iestatit(g.veids, false);
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(textsOf(d, g.veids == 1 ? "shIepSumma" : "G1shIepSumma"), g.izmaksas);
         EXPECT_EQ(textsOf(d, g.veids == 1 ? "shStarpiba" : "G1shStarpiba").count("---"),
                   g.izmaksas.count("---"));
@@ -319,11 +320,11 @@ TEST_F(BruttoPelnaTests, HiddenPurchaseFiguresPerFlag) {
 TEST_F(BruttoPelnaTests, ZeroTotalsLeaveSharesEmpty) {
     iestatit(2, false);
     forma->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), uz("ISPRECE", {koks}));
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "G1StarpibasProcents"), QStringList{""});
     EXPECT_EQ(textsOf(d, "G1DaudzumaProcents"), QStringList{"100.000"});
     saglabat(QStringLiteral("UPDATE O_PRCOUT SET IEP_CENA = NULL WHERE ISPRECE = %1").arg(koks));
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "G1PiecenProc"), QStringList{""});
     EXPECT_EQ(textsOf(d, "G1PelnasProc"), QStringList{"100.000"});
     EXPECT_EQ(textsOf(d, "KopaPiecenProc"), QStringList{""});

@@ -2,6 +2,7 @@
 
 #include "platform/office/SheetReader.h"
 #include "reports/grossprofit/PrUzcenojumsForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(UzcenojumsTests, MarkUpsOverTheNetPurchasePrice) {
     forma->UzstaditKartosanu(1);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/grossprofit/golden/uzcenojums.dump"));
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Kokmateriāli", "Maize", "Maize", "Ūdens 0,5 l"}));
     EXPECT_EQ(textsOf(d, "CENA"), (QStringList{"0.000", "8.000", "9.000", "0.000"}));
@@ -72,7 +73,7 @@ TEST_F(UzcenojumsTests, CardMarkUpsAsTheServerWorksThemOut) {
         exec(QStringLiteral("UPDATE O_PRECE SET CENA = NULL WHERE ISPAVADZ = %1").arg(bezCenas));
         save.commit();
     }
-    forma->QuickRep1.prepare();
+    testlib::arSesiju(*forma).prepare();
     db::DataSet& ds = forma->ReportSQL;
     ASSERT_EQ(ds.count(), 6);
     db::Query serveris(
@@ -114,7 +115,7 @@ TEST_F(UzcenojumsTests, OrderByBookMarkUpAndTheOthersByName) {
     };
     for (const auto& g : gadijumi) {
         forma->UzstaditKartosanu(g.kartosana);
-        EXPECT_EQ(textsOf(forma->QuickRep1.prepare(), "PRECE"), g.preces) << g.kartosana;
+        EXPECT_EQ(textsOf(testlib::arSesiju(*forma).prepare(), "PRECE"), g.preces) << g.kartosana;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/app/klerks/AtskaisuHubaCels.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QCheckBox>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -62,15 +63,17 @@ protected:
         ApmaksuAtskaisuTests::TearDown();
     }
     void galva(qint64 pz, double kopsumma, double izmaksas, qint64 ag) {
-        exec(QStringLiteral("UPDATE O_PAVOUT SET KOPSUMMA = %1, CITAS_IZM = %2, CITAS_18 = 0, CITAS2_IZM = NULL, "
-                            "ISAGENTS = %3 WHERE ISN = %4")
+        exec(QStringLiteral(
+                 "UPDATE O_PAVOUT SET KOPSUMMA = %1, CITAS_IZM = %2, CITAS_18 = 0, CITAS2_IZM = NULL, "
+                 "ISAGENTS = %3 WHERE ISN = %4")
                  .arg(kopsumma)
                  .arg(izmaksas)
                  .arg(ag ? QString::number(ag) : QStringLiteral("NULL"))
                  .arg(pz));
     }
     void pieskirt(qint64 apm, qint64 pz, double summa, const char* pasutijums = "F") {
-        exec(QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, SUMMA, PASUTIJUMS) VALUES (%1, %2, %3, '%4')")
+        exec(QStringLiteral(
+                 "INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, SUMMA, PASUTIJUMS) VALUES (%1, %2, %3, '%4')")
                  .arg(apm)
                  .arg(pz)
                  .arg(summa)
@@ -107,7 +110,7 @@ protected:
 TEST_F(ApmParPrecTests, ByGoodsWorkedExamples) {
     auto f = atskaite(0);
     f->UzstaditVirsrakstu(QStringLiteral("APMAKSAS SADALĪJUMS PAR PRECĒM 01.03.2024-31.03.2024"));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "apm_par_precem.dump"));
     EXPECT_EQ(textsOf(d, "ARTIKULS"), (QStringList{"A-1", "K-1", "M-1", "T-1"}));
     struct Aile {
@@ -115,9 +118,11 @@ TEST_F(ApmParPrecTests, ByGoodsWorkedExamples) {
         QStringList rindas;
     } const ailes[] = {
         {"SakAtl", {"0.000/0.000/0.000", "0.000/0.000/0.000", "0.000/0.000/0.000", "0.500/25.000/60.500"}},
-        {"Izrakst", {"5.000/3.000/6.050", "12.000/480.000/1180.000", "6.000/7.200/16.940", "1.000/50.000/121.000"}},
+        {"Izrakst",
+         {"5.000/3.000/6.050", "12.000/480.000/1180.000", "6.000/7.200/16.940", "1.000/50.000/121.000"}},
         {"Apmaks", {"0.000/0.000/0.000", "5.000/200.000/500.000", "0.000/0.000/0.000", "0.000/0.000/0.000"}},
-        {"BeigAtl", {"5.000/3.000/6.050", "7.000/280.000/680.000", "6.000/7.200/16.940", "1.500/75.000/181.500"}},
+        {"BeigAtl",
+         {"5.000/3.000/6.050", "7.000/280.000/680.000", "6.000/7.200/16.940", "1.500/75.000/181.500"}},
     };
     for (const Aile& a : ailes)
         EXPECT_EQ(rindas(d, a.aile), a.rindas) << a.aile;
@@ -132,14 +137,14 @@ TEST_F(ApmParPrecTests, ByGoodsWorkedExamples) {
 
     // a department chosen: the shop's waybill only
     f->NodaluWhere = db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {veikals});
-    const rep::Document v = f->QuickRep1.prepare();
+    const rep::Document v = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(rindas(v, "Izrakst"), QStringList{"4.000/4.800/12.100"});
     EXPECT_EQ(rindas(v, "SakAtl"), QStringList{"0.000/0.000/0.000"});
 
     // a user who may see no purchase prices: the purchase sums hidden in rows and totals
     z.dati.NERADITIEPCENU = true;
     f->NodaluWhere = db::Condition();
-    const rep::Document s = f->QuickRep1.prepare();
+    const rep::Document s = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(s, "IzrakstIep"), (QStringList{"---", "---", "---", "---"}));
     EXPECT_EQ(textsOf(s, "KopIzrakstIep"), QStringList{"---"});
     EXPECT_EQ(textsOf(s, "KopIzrakstPard"), QStringList{"1323.99"});
@@ -155,9 +160,9 @@ TEST_F(ApmParPrecTests, ClientConditionOnThePayment) {
     }
     auto f = atskaite(0);
     f->PrecuWhere = db::Condition().add(QStringLiteral("ISPRECE"), db::Op::Equal, {koks});
-    EXPECT_EQ(rindas(f->QuickRep1.prepare(), "Apmaks"), QStringList{"6.000/240.000/600.000"});
+    EXPECT_EQ(rindas(testlib::arSesiju(*f).prepare(), "Apmaks"), QStringList{"6.000/240.000/600.000"});
     f->KlientuWhere = db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {pircejs});
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(rindas(d, "Apmaks"), QStringList{"5.000/200.000/500.000"});
     EXPECT_EQ(rindas(d, "Izrakst"), QStringList{"12.000/480.000/1180.000"});
 }
@@ -166,7 +171,7 @@ TEST_F(ApmParPrecTests, ClientConditionOnThePayment) {
 // an agent out) and print footers only: by agent, and by goods group within the agent.
 TEST_F(ApmParPrecTests, AgentKindsTakeEachAgentsWaybills) {
     auto f = atskaite(2);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "ARTIKULS"), QStringList());
     EXPECT_EQ(textsOf(d, "AgNosaukums"), (QStringList{"Aģents Bērzs", "Aģents Ozols"}));
     EXPECT_EQ(textsOf(d, "AgIzrakstPard"), (QStringList{"180.00", "1000.00"}));
@@ -176,7 +181,7 @@ TEST_F(ApmParPrecTests, AgentKindsTakeEachAgentsWaybills) {
     EXPECT_EQ(textsOf(d, "GrTeksts"), QStringList());
 
     auto g = atskaite(3);
-    const rep::Document k = g->QuickRep1.prepare();
+    const rep::Document k = testlib::arSesiju(*g).prepare();
     EXPECT_TRUE(golden(k, "apm_par_precem_agenti.dump"));
     EXPECT_EQ(textsOf(k, "GrNosaukums"), (QStringList{"Būvmateriāli", "Būvmateriāli"}));
     EXPECT_EQ(textsOf(k, "GrTeksts"), (QStringList{"Kopā preču grupai :", "Kopā preču grupai :"}));
@@ -190,7 +195,7 @@ TEST_F(ApmParPrecTests, QueriesUseTheirIndexes) {
     static const QRegularExpression pilnaTabula(QStringLiteral("\\bO_[A-Z_]+ NATURAL"));
     for (int veids : {0, 3}) {
         auto f = atskaite(veids);
-        f->QuickRep1.prepare();
+        testlib::arSesiju(*f).prepare();
         QStringList visi = f->PapildVaicajumi();
         ASSERT_EQ(visi.size(), 4);
         visi.prepend(f->Vaicajums());
@@ -199,8 +204,9 @@ TEST_F(ApmParPrecTests, QueriesUseTheirIndexes) {
             db::Query q(z.conn(), sql);
             const QString p = q.plan();
             EXPECT_FALSE(pilnaTabula.match(p).hasMatch()) << p.toStdString();
-            EXPECT_TRUE(p.contains(sql.contains(QStringLiteral("FROM O_APMAKS")) ? QStringLiteral("O_APMAKS_APMAKS_DAT")
-                                                                                 : QStringLiteral("O_PAVOUT_DATUMS")))
+            EXPECT_TRUE(p.contains(sql.contains(QStringLiteral("FROM O_APMAKS"))
+                                       ? QStringLiteral("O_APMAKS_APMAKS_DAT")
+                                       : QStringLiteral("O_PAVOUT_DATUMS")))
                 << p.toStdString();
             EXPECT_TRUE(p.contains(QStringLiteral("O_PRCOUT_ISPAVOUT"))) << p.toStdString();
         }
@@ -258,7 +264,8 @@ TEST_F(ApmParPrecTests, HubStartsThePaymentsByGoods) {
         klerks.on(h).press(QStringLiteral("btAtskApmaksaParPrecem"));
         IerakstosaForma* f = forma(QStringLiteral("PrApmParPrec"));
         ASSERT_TRUE(f);
-        EXPECT_EQ(f->nosacijumi["AgentuWhere"], kartina ? QStringLiteral("N_KLIENT.ISKLAGENTS = 9") : QStringLiteral("ISAGENTS = 9"));
+        EXPECT_EQ(f->nosacijumi["AgentuWhere"],
+                  kartina ? QStringLiteral("N_KLIENT.ISKLAGENTS = 9") : QStringLiteral("ISAGENTS = 9"));
         EXPECT_EQ(f->nosacijumi["NodaluWhere"], QStringLiteral("ISNODALA = ") + QString::number(nodala));
         EXPECT_EQ(f->nosacijumi.size(), 9u);
         EXPECT_EQ(f->teksti["NodaluAtlase"], QStringLiteral("Noliktava Rīga"));

@@ -90,7 +90,7 @@ protected:
     }
     // The hub shown with the period of March 2024.
     TAtskApmaksPav* Hubs() {
-        TAtskApmaksPav* h = GetAtskApmaksPav(nullptr);
+        TAtskApmaksPav* h = GetAtskApmaksPav(nullptr, &testlib::PieslegtaSesija);
         testlib::showAndSettle(h);
         h->DatumsNo->setDate(marts1);
         h->DatumsLidz->setDate(marts31);

@@ -12,6 +12,7 @@
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 #include <QProcess>
 
@@ -47,7 +48,7 @@ protected:
         return t;
     }
     static QString pdfTeksts(TDrukasForma& f, const QString& cels) {
-        f.QuickRep1.exportFile(cels, rep::FileFormat::Pdf);
+        testlib::arSesiju(f).exportFile(cels, rep::FileFormat::Pdf);
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), cels, QStringLiteral("-")});
         p.waitForFinished(30000);
@@ -61,7 +62,7 @@ TEST_F(ApmaksuFormuTests, PaymentsRegister) {
     auto f = forma<TPrIzdarApm>();
     f->UzstaditVirsrakstu(
         QStringLiteral("IZDARĪTĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO SAŅEMTAJĀM NAUDĀM "));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "izdar_apm.dump"));
     EXPECT_EQ(textsOf(d, "APMAKS_DOK"), (QStringList{"K-9", "P-7", "K-10", "B-2", "K-1"}));
     EXPECT_EQ(textsOf(d, "APMAKS_SUM"), (QStringList{"1000.00", "118.01", "999.99", "1210.00", "120.00"}));
@@ -82,26 +83,26 @@ TEST_F(ApmaksuFormuTests, PaymentsRegister) {
 
     // overpayments only: 0.006 counts, 0.004 does not; the header says what the column holds
     f->UzstaditOpciju(QStringLiteral("TikaiParpalikums"), true);
-    const rep::Document p = f->QuickRep1.prepare();
+    const rep::Document p = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(p, "APMAKS_DOK"), (QStringList{"P-7", "K-1"}));
     EXPECT_EQ(textsOf(p, "lbApmSumma"), QStringList{"Pārpalikuma summa"});
     // money paid out, approved only, one kind
     f->UzstaditOpciju(QStringLiteral("TikaiParpalikums"), false);
     f->UzstaditOpciju(QStringLiteral("SanemIzr"), 1);
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "APMAKS_DOK"), (QStringList{"I-2", "I-1"}));
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "APMAKS_DOK"), (QStringList{"I-2", "I-1"}));
     f->UzstaditOpciju(QStringLiteral("SanemIzr"), 0);
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
     f->UzstaditOpciju(QStringLiteral("ApmVeidsISN"), 2);
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "APMAKS_DOK"), QStringList{"K-1"});
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "APMAKS_DOK"), QStringList{"K-1"});
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 2);
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "APMAKS_DOK"), QStringList{"K-10"});
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "APMAKS_DOK"), QStringList{"K-10"});
 }
 
 // The cash book: the balance before the period, the lines in date and document order, opening plus the
 // period's turnover is the closing balance; the selection restricts the balance too.
 TEST_F(ApmaksuFormuTests, CashBook) {
     auto f = forma<TPrKasesGramata>();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "kases_gramata.dump"));
     EXPECT_EQ(textsOf(d, "shAtlikums"), QStringList{"30.00"});
     EXPECT_EQ(textsOf(d, "QRExpr1"), QStringList{"3448.00"});
@@ -121,11 +122,11 @@ TEST_F(ApmaksuFormuTests, CashBook) {
     db::Condition kl;
     kl.add(QStringLiteral("ISKLIENT"), db::Op::Equal, {klients});
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), kl);
-    const rep::Document k = f->QuickRep1.prepare();
+    const rep::Document k = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(k, "shAtlikums"), QStringList{"30.00"});
     EXPECT_EQ(textsOf(k, "Atlikums"), QStringList{"1149.99"});
     f->UzstaditPeriodu(QDate(2024, 5, 1), QDate(2024, 5, 31));
-    const rep::Document t = f->QuickRep1.prepare();
+    const rep::Document t = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(t, "shAtlikums"), QStringList{"1226.99"});
     EXPECT_EQ(textsOf(t, "Atlikums"), QStringList{"1226.99"});
     f->UzstaditPeriodu(marts1, marts31);
@@ -140,7 +141,7 @@ TEST_F(ApmaksuFormuTests, CashBook) {
 TEST_F(ApmaksuFormuTests, CashDeclaration) {
     auto f = forma<TPrDeklarac1000>();
     f->UzstaditOpciju(QStringLiteral("DeklSumma"), 1000.0);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "deklaracija.dump"));
     EXPECT_EQ(textsOf(d, "Kopa"), (QStringList{"1119.99", "1000.00"}));
     EXPECT_EQ(textsOf(d, "LinijasNr"), (QStringList{"1", "2"}));
@@ -154,12 +155,12 @@ TEST_F(ApmaksuFormuTests, CashDeclaration) {
     EXPECT_EQ(textsOf(d, "shIISIREG_NR"), QStringList{"LV40001234567"});
     // two persons of one name are two participants; each line tested by itself
     f->UzstaditOpciju(QStringLiteral("DeklSumma"), 250.0);
-    const rep::Document p = f->QuickRep1.prepare();
+    const rep::Document p = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(p, "Izsniegts"), (QStringList{"300.00", "", ""}));
     EXPECT_EQ(textsOf(p, "LinijasNr"), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(textsOf(p, "SumIzsniegts"), QStringList{"300.00"});
     f->UzstaditOpciju(QStringLiteral("DeklSumma"), 150.0);
-    const rep::Document v = f->QuickRep1.prepare();
+    const rep::Document v = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(v, "Nosaukums").mid(0, 2), (QStringList{"Jānis Kalns ", "Jānis Kalns "}));
     EXPECT_EQ(textsOf(v, "Izsniegts"), (QStringList{"300.00", "200.00", "", ""}));
     EXPECT_EQ(textsOf(v, "SumIzsniegts"), QStringList{"500.00"});
@@ -187,7 +188,7 @@ TEST_F(ApmaksuFormuTests, IncomeNotices) {
         save.commit();
     }
     auto f = forma<TPr4pielikums>();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "pielikums4.dump"));
     EXPECT_EQ(textsOf(d, "REGNR"), (QStringList{"010101-11111", "020202-22222"}));
     EXPECT_EQ(textsOf(d, "APMAKS_SUM"), (QStringList{"300.00", "200.00"}));
@@ -202,7 +203,7 @@ TEST_F(ApmaksuFormuTests, IncomeNotices) {
 // days a line per client and payment date.
 TEST_F(ApmaksuFormuTests, PaymentsByKinds) {
     auto f = forma<TPrApmaksaPaVeidiem>();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "pa_veidiem.dump"));
     EXPECT_EQ(textsOf(d, "MEN_1TXT"), QStringList{"Pārskaitījums"});
     EXPECT_EQ(textsOf(d, "MEN_4TXT"), QStringList{"Iepriekšēja samaksa"});
@@ -226,10 +227,10 @@ TEST_F(ApmaksuFormuTests, PaymentsByKinds) {
     for (const char* t : {"APMAKSAS VEIDI", "Pārskaitījums", "SIA Pircējs", "2328.01"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "Kase"), (QStringList{"120.00", "0.00"}));
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "Kase"), (QStringList{"120.00", "0.00"}));
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 0);
     f->UzstaditOpciju(QStringLiteral("PaDienam"), true);
-    const rep::Document p = f->QuickRep1.prepare();
+    const rep::Document p = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(p, "ShGnos"),
               (QStringList{"SIA Piegādātājs-05.03.2024", "SIA Piegādātājs-12.03.2024",
                            "SIA Pircējs-10.03.2024", "SIA Pircējs-20.03.2024", "SIA Pircējs-31.03.2024"}));
@@ -249,7 +250,7 @@ TEST_F(ApmaksuFormuTests, ThirteenthKindJoinsTheTwelfthColumn) {
         save.commit();
     }
     auto f = forma<TPrApmaksaPaVeidiem>();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "MEN_12TXT"), QStringList{"Veids 13"});
     // kinds 13 and 14 of the first client
     EXPECT_EQ(textsOf(d, "Nav3").value(0), QStringLiteral("27.00"));
@@ -282,7 +283,7 @@ TEST_F(ApmaksuFormuTests, OverduePayments) {
         save.commit();
     }
     auto f = forma<TPrKavetasApm>();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "kavetas.dump"));
     EXPECT_EQ(textsOf(d, "APMAKS_DOK"), (QStringList{"K-1", "K-10", "K-9"}));
     EXPECT_EQ(textsOf(d, "KAV_SUMMA").value(0), QStringLiteral("0.40"));
@@ -294,7 +295,7 @@ TEST_F(ApmaksuFormuTests, OverduePayments) {
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
     f->UzstaditOpciju(QStringLiteral("KavejumaDienas"), 4);
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "APMAKS_DOK"), QStringList{"K-9"});
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "APMAKS_DOK"), QStringList{"K-9"});
 
     f->UzstaditOpciju(QStringLiteral("KavejumaDienas"), 0);
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 0);
@@ -308,7 +309,7 @@ TEST_F(ApmaksuFormuTests, OverduePayments) {
         save.commit();
     }
     f->UzstaditOpciju(QStringLiteral("Artikuls"), QStringLiteral("SODS"));
-    const rep::Document a = f->QuickRep1.prepare();
+    const rep::Document a = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(a, "APMAKS_DOK"), QStringList{"K-9"});
     EXPECT_EQ(textsOf(a, "ShKlientGNOS"), QStringList{"SIA Pircējs Soda %=0.00"});
     EXPECT_EQ(textsOf(a, "GrupasBeigas").size(), 1);
@@ -327,7 +328,7 @@ TEST_F(ApmaksuFormuTests, PaymentsByDays) {
         save.commit();
     }
     auto f = forma<TPrApmaksaPaDienam>();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "pa_dienam.dump"));
     EXPECT_EQ(textsOf(d, "ApmaksArPVN").value(1), QStringLiteral("1089.00"));
     EXPECT_EQ(textsOf(d, "ApmaksBezPVN").value(1), QStringLiteral("900.00"));
@@ -347,7 +348,7 @@ TEST_F(ApmaksuFormuTests, PaymentsByDays) {
     db::Condition cits;
     cits.add(QStringLiteral("O_ATGPAV.ISNODALA"), db::Op::Equal, {veikals});
     f->UzstaditNosacijumu(QStringLiteral("AtgrNodaluWhere"), cits);
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "ApmaksArPVN").value(1), QStringLiteral("1210.00"));
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "ApmaksArPVN").value(1), QStringLiteral("1210.00"));
 }
 
 // An invoice page per payment: the advance payment split at the default VAT rate in euro, any other as a
@@ -358,7 +359,7 @@ TEST_F(ApmaksuFormuTests, InvoicesFromPayments) {
     db::Condition kl;
     kl.add(QStringLiteral("ISKLIENT"), db::Op::Equal, {pircejs});
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), kl);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "rekini.dump"));
     EXPECT_EQ(d.pages.size(), 3u);
     EXPECT_EQ(
@@ -371,7 +372,7 @@ TEST_F(ApmaksuFormuTests, InvoicesFromPayments) {
     EXPECT_EQ(textsOf(d, "QRDBText12").value(0), QString());
     EXPECT_EQ(textsOf(d, "APMAKS_SUM").value(1), QStringLiteral("118.01"));
     f->UzstaditOpciju(QStringLiteral("ZovadeTeksts"), QString());
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "QRLabel6").value(1),
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "QRLabel6").value(1),
               QStringLiteral("Parāds par jumta materiāliem"));
 }
 
@@ -382,7 +383,7 @@ TEST_F(ApmaksuFormuTests, QueryFailureIsReported) {
     db::Condition slikts;
     slikts.add(QStringLiteral("ISKLIENT"), db::Op::Equal, {QStringLiteral("nav skaitlis")});
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), slikts);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(d.pages.empty());
     ASSERT_EQ(klerks.shown().size(), 1);
     EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("Nevaru izveidot atskaiti")))

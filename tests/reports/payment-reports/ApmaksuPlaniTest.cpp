@@ -9,6 +9,7 @@
 #include "reports/payment-reports/PrKavetasApmForm.h"
 #include "reports/payment-reports/PrRekinsVelkoraForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QRegularExpression>
 #include <functional>
 #include <memory>
@@ -21,7 +22,7 @@ QStringList papildVaicajumi(db::Connection& c, const QDate& no, const QDate& lid
     F f(c);
     f.UzstaditPeriodu(no, lidz);
     if (iestatit) iestatit(f);
-    f.QuickRep1.prepare();
+    testlib::arSesiju(f).prepare();
     return f.PapildVaicajumi();
 }
 
@@ -31,7 +32,7 @@ QString vaicajums(db::Connection& c, const QDate& no, const QDate& lidz,
     F f(c);
     f.UzstaditPeriodu(no, lidz);
     if (iestatit) iestatit(f);
-    f.QuickRep1.prepare();
+    testlib::arSesiju(f).prepare();
     return f.Vaicajums();
 }
 

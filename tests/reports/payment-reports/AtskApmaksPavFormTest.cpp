@@ -15,7 +15,7 @@ const QString Atslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\AtskApmaksPa
 // First start on a workstation: the defaults of every kept value, the month, the first tab and kind, all
 // payment kinds; every tab open.
 TEST_F(ApmaksuAtskaisuTests, FirstStartAsDesigned) {
-    TAtskApmaksPav* h = GetAtskApmaksPav(nullptr);
+    TAtskApmaksPav* h = GetAtskApmaksPav(nullptr, &testlib::PieslegtaSesija);
     const QDate sodien = QDate::currentDate();
     EXPECT_EQ(h->DatumsNo->date(), QDate(sodien.year(), sodien.month(), 1));
     EXPECT_EQ(h->DatumsLidz->date(), QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
@@ -51,7 +51,7 @@ TEST_F(ApmaksuAtskaisuTests, RegistryValuesEachOnTheirOwn) {
         r.writeString(QStringLiteral("ApmZovadeTeksts"), QString());
         r.writeString(QStringLiteral("KavejumaDienas"), QStringLiteral("10"));
     }
-    TAtskApmaksPav* h = GetAtskApmaksPav(nullptr);
+    TAtskApmaksPav* h = GetAtskApmaksPav(nullptr, &testlib::PieslegtaSesija);
     EXPECT_TRUE(h->chkRaditKlAtsifr->isChecked());
     EXPECT_EQ(h->shDiena[1]->text(), QStringLiteral("21"));
     EXPECT_EQ(h->shDiena[2]->text(), QStringLiteral("30"));
@@ -288,7 +288,7 @@ TEST_F(ApmaksuAtskaisuTests, BadValuesStopTheRun) {
 // restricts the payments here; the other tabs keep their own instances.
 TEST_F(ApmaksuAtskaisuTests, ChoiceSharedWithTheSpecialStatistics) {
     ierakstit();
-    TAtskSpecStatistika* s = GetAtskSpecStatistika(nullptr);
+    TAtskSpecStatistika* s = GetAtskSpecStatistika(nullptr, &testlib::PieslegtaSesija);
     s->TabasAtlase(0)->KlientuNosacijumi(AtlasesIzvele{{int(pircejs)}, false, QStringLiteral("SIA Pircējs")});
     TAtskApmaksPav* h = Hubs();
     EXPECT_EQ(h->TabasAtlase(0), s->TabasAtlase(0));
@@ -342,7 +342,9 @@ TEST_F(ApmaksuAtskaisuTests, ReportButtonFollowsTheForms) {
     klerks.on(h).press(QStringLiteral("btPrintSverPasut"));
     IerakstosaForma* s = forma(QStringLiteral("PrSverPasutijumi"));
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->virsraksts, QStringLiteral("SVERAMO PASŪTĪJUMU ATSKAITE PAR 01.03.2024-31.03.2024 no pircēju pasūtījumiem"));
+    EXPECT_EQ(
+        s->virsraksts,
+        QStringLiteral("SVERAMO PASŪTĪJUMU ATSKAITE PAR 01.03.2024-31.03.2024 no pircēju pasūtījumiem"));
     EXPECT_EQ(s->opcijas["PasutVeids"], QVariant(2));
     QStringList n;
     for (const auto& [k, v] : s->nosacijumi)
@@ -384,7 +386,7 @@ TEST_F(ApmaksuAtskaisuTests, SelectionButtonShowsTheTabsPages) {
     EXPECT_FALSE(precuGrupas);
     klerks.on(h).press(QStringLiteral("btClose"));
     EXPECT_FALSE(h->isVisible());
-    EXPECT_EQ(GetAtskApmaksPav(nullptr), h);
+    EXPECT_EQ(GetAtskApmaksPav(nullptr, &testlib::PieslegtaSesija), h);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/app/klerks/AtskaisuHubaCels.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -48,9 +49,12 @@ protected:
         ApmaksuAtskaisuTests::TearDown();
     }
     qint64 parvietojums(const char* datums, qint64 no, qint64 uz, const char* nr) {
-        db::Query q(z.conn(), QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ, NELEGALIZ) "
-                                             "VALUES (:D, :NR, :NO, :UZ, 'F') RETURNING ISN"));
-        q.setParam(u"D", QDateTime::fromString(QString::fromLatin1(datums), QStringLiteral("dd.MM.yyyy HH:mm")));
+        db::Query q(
+            z.conn(),
+            QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ, NELEGALIZ) "
+                           "VALUES (:D, :NR, :NO, :UZ, 'F') RETURNING ISN"));
+        q.setParam(u"D",
+                   QDateTime::fromString(QString::fromLatin1(datums), QStringLiteral("dd.MM.yyyy HH:mm")));
         q.setParam(u"NR", QString::fromLatin1(nr));
         q.setParam(u"NO", no);
         q.setParam(u"UZ", uz);
@@ -58,8 +62,9 @@ protected:
         return q.field(u"ISN").asInt64();
     }
     void rinda(qint64 pz, qint64 prece, double daudzums, double cena, double nodoklis, int sertifikats) {
-        db::Query q(z.conn(), QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, "
-                                             "NODOKLIS, ISSERTIF) VALUES (:PZ, :P, :D, :C, :C, :N, :S)"));
+        db::Query q(z.conn(),
+                    QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, "
+                                   "NODOKLIS, ISSERTIF) VALUES (:PZ, :P, :D, :C, :C, :N, :S)"));
         q.setParam(u"PZ", pz);
         q.setParam(u"P", prece);
         q.setParam(u"D", daudzums);
@@ -91,9 +96,10 @@ protected:
 // department chosen keeps the transfers it received.
 TEST_F(ParvietojumuTests, ReceivingJournalAndWorkbook) {
     auto f = forma<TPrPrecSanDokParv>();
-    f->UzstaditVirsrakstu(QStringLiteral("PREČU SAŅEMŠANAS DOKUMENTU REĢISTRĀCIJAS ŽURNĀLS 01.03.2024-31.03.2024"));
+    f->UzstaditVirsrakstu(
+        QStringLiteral("PREČU SAŅEMŠANAS DOKUMENTU REĢISTRĀCIJAS ŽURNĀLS 01.03.2024-31.03.2024"));
     f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), QString());
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "parv_sanemsanas_zurnals.dump"));
     EXPECT_EQ(textsOf(d, "NR_PAVADZ"), (QStringList{"PR-1", "PR-1", "PR-2"}));
     EXPECT_EQ(textsOf(d, "NODALA_UZ"), (QStringList{"Veikals Cēsis", "Noliktava Rīga", "Veikals Cēsis"}));
@@ -110,7 +116,8 @@ TEST_F(ParvietojumuTests, ReceivingJournalAndWorkbook) {
 
     office::SheetTable t;
     QString kluda;
-    ASSERT_TRUE(office::SheetReader::readSheet(tmp.file(QStringLiteral("PrecSanDokParv.XLSX")), {}, t, &kluda))
+    ASSERT_TRUE(
+        office::SheetReader::readSheet(tmp.file(QStringLiteral("PrecSanDokParv.XLSX")), {}, t, &kluda))
         << kluda.toStdString();
     ASSERT_EQ(t.rows.size(), 3);
     EXPECT_EQ(t.rows[1][t.fieldIndex(QStringLiteral("NR_PAVADZ"))].toString(), QStringLiteral("PR-1"));
@@ -118,30 +125,32 @@ TEST_F(ParvietojumuTests, ReceivingJournalAndWorkbook) {
     EXPECT_EQ(t.rows[1][t.fieldIndex(QStringLiteral("DATUMS"))].toString(), QStringLiteral("31.03.2024"));
     EXPECT_DOUBLE_EQ(t.rows[1][t.fieldIndex(QStringLiteral("PVNApliekami"))].toDouble(), -0.01);
     EXPECT_DOUBLE_EQ(t.rows[2][t.fieldIndex(QStringLiteral("KOPSUMMA"))].toDouble(), 7.69);
-    EXPECT_EQ(t.rows[2][t.fieldIndex(QStringLiteral("NODALA_NO"))].toString(), QStringLiteral("Noliktava Rīga"));
+    EXPECT_EQ(t.rows[2][t.fieldIndex(QStringLiteral("NODALA_NO"))].toString(),
+              QStringLiteral("Noliktava Rīga"));
 
     f->NodaluWhere = nodalas("ISNODALAUZ", veikals);
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "NR_PAVADZ"), (QStringList{"PR-1", "PR-2"}));
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "NR_PAVADZ"), (QStringList{"PR-1", "PR-2"}));
 
     // a workbook that cannot be replaced: the journal prints whole, its lines stop; once the place is
     // free the next run writes it again
     const QString fails = tmp.file(QStringLiteral("PrecSanDokParv.XLSX"));
     ASSERT_TRUE(QFile::remove(fails));
     ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("PrecSanDokParv.XLSX/x")));
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "NR_PAVADZ"), (QStringList{"PR-1", "PR-2"}));
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "NR_PAVADZ"), (QStringList{"PR-1", "PR-2"}));
     EXPECT_TRUE(f->EksportaApturets());
     ASSERT_TRUE(QDir(fails).removeRecursively());
-    f->QuickRep1.prepare();
+    testlib::arSesiju(*f).prepare();
     EXPECT_FALSE(f->EksportaApturets());
     ASSERT_TRUE(office::SheetReader::readSheet(fails, {}, t, &kluda)) << kluda.toStdString();
     EXPECT_EQ(t.rows.size(), 2);
 
     // a month without transfers: headers and zero totals, a workbook of its column row alone
     f->UzstaditPeriodu(QDate(2024, 5, 1), QDate(2024, 5, 31));
-    const rep::Document tuksa = f->QuickRep1.prepare();
+    const rep::Document tuksa = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(tuksa, "lbNrPK"), QStringList{"Nr. P.K"});
     EXPECT_EQ(textsOf(tuksa, "KopshKopSumma"), QStringList{"0.00"});
-    ASSERT_TRUE(office::SheetReader::readSheet(tmp.file(QStringLiteral("PrecSanDokParv.XLSX")), {}, t, &kluda))
+    ASSERT_TRUE(
+        office::SheetReader::readSheet(tmp.file(QStringLiteral("PrecSanDokParv.XLSX")), {}, t, &kluda))
         << kluda.toStdString();
     EXPECT_EQ(t.rows.size(), 0);
 }
@@ -153,11 +162,12 @@ TEST_F(ParvietojumuTests, PurchasePriceList) {
     auto f = forma<TPrParvAtskIepCen>();
     f->UzstaditVirsrakstu(QStringLiteral("PĀRVIETOŠANAS PAVADZĪMES IEPIRKUMA CENĀS 01.03.2024-31.03.2024"));
     f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), QString());
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "parv_iepirkuma_cenas.dump"));
     EXPECT_EQ(textsOf(d, "NODALA_UZ"), (QStringList{"Noliktava Rīga", "Noliktava Rīga", "Veikals Cēsis",
                                                     "Veikals Cēsis", "Veikals Cēsis"}));
-    EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Ūdens 0,5 l", "Maize", "Maize", "Ūdens 0,5 l"}));
+    EXPECT_EQ(textsOf(d, "PRECE"),
+              (QStringList{"Ūdens 0,5 l", "Ūdens 0,5 l", "Maize", "Maize", "Ūdens 0,5 l"}));
     EXPECT_EQ(textsOf(d, "CENA"), (QStringList{"0.335", "0.335", "1.200", "1.000", "0.333"}));
     EXPECT_EQ(textsOf(d, "SUMMA"), (QStringList{"1.005", "1.005", "3.600", "1.000", "3.330"}));
     EXPECT_EQ(textsOf(d, "KopDaudzums"), QStringList{"20.00"});
@@ -171,7 +181,7 @@ TEST_F(ParvietojumuTests, PurchasePriceList) {
     EXPECT_EQ(kopa, (QStringList{"20.00", "9.940", "Kopā :"}));
 
     f->NodaluWhere = nodalas("ISNODALANO", veikals);
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "SUMMA"), (QStringList{"1.005", "1.005"}));
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "SUMMA"), (QStringList{"1.005", "1.005"}));
 }
 
 // The goods list: by receiving department, date and number, the shop's address and the certificate
@@ -181,11 +191,12 @@ TEST_F(ParvietojumuTests, TransferredGoodsList) {
     f->UzstaditVirsrakstu(QStringLiteral("PĀRVIETOTĀS ZOVADE 01.03.2024-31.03.2024"));
     f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), QStringLiteral("Noliktava Rīga"));
     f->NodaluWhere = nodalas("ISNODALANO", nodala);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "parv_preces.dump"));
     EXPECT_EQ(textsOf(d, "NR_PAVADZ"), (QStringList{"PR-2", "PR-2", "PR-1"}));
     EXPECT_EQ(textsOf(d, "ShSertif"), (QStringList{"Sert-40", "", ""}));
-    EXPECT_EQ(textsOf(d, "TIRDZNADR"), (QStringList{"Cēsis, Tirgus 1", "Cēsis, Tirgus 1", "Cēsis, Tirgus 1"}));
+    EXPECT_EQ(textsOf(d, "TIRDZNADR"),
+              (QStringList{"Cēsis, Tirgus 1", "Cēsis, Tirgus 1", "Cēsis, Tirgus 1"}));
     EXPECT_EQ(textsOf(d, "DAUDZUMS"), (QStringList{"3.000", "10.000", "1.000"}));
     EXPECT_EQ(textsOf(d, "KopDaudzums"), QStringList{"14.00"});
     EXPECT_EQ(textsOf(d, "NodaluAtlase"), QStringList{"Noliktava Rīga"});
@@ -196,20 +207,23 @@ TEST_F(ParvietojumuTests, TransferredGoodsList) {
 TEST_F(ParvietojumuTests, PeriodQueriesUseTheDateIndex) {
     static const QRegularExpression pilnaTabula(QStringLiteral("\\bO_[A-Z_]+ NATURAL"));
     const auto plans = [&](TPrAtskaite& f) {
-        f.QuickRep1.prepare();
+        testlib::arSesiju(f).prepare();
         db::Query q(z.conn(), f.Vaicajums());
         return q.plan();
     };
     auto sanemsana = forma<TPrPrecSanDokParv>();
     auto iepirkums = forma<TPrParvAtskIepCen>();
     auto preces = forma<TPrParvZovadeGravnik>();
-    for (TPrAtskaite* f : std::initializer_list<TPrAtskaite*>{sanemsana.get(), iepirkums.get(), preces.get()}) {
+    for (TPrAtskaite* f :
+         std::initializer_list<TPrAtskaite*>{sanemsana.get(), iepirkums.get(), preces.get()}) {
         SCOPED_TRACE(f->FormasVards().toStdString());
         const QString p = plans(*f);
-        EXPECT_TRUE(p.contains(QStringLiteral("O_PARPAV_DATUMS")) || p.contains(QStringLiteral("O_PARPAV_DAT_NR")))
+        EXPECT_TRUE(p.contains(QStringLiteral("O_PARPAV_DATUMS")) ||
+                    p.contains(QStringLiteral("O_PARPAV_DAT_NR")))
             << p.toStdString();
         EXPECT_FALSE(pilnaTabula.match(p).hasMatch()) << p.toStdString();
-        if (f != sanemsana.get()) EXPECT_TRUE(p.contains(QStringLiteral("O_PARPRC_ISPARVPAV"))) << p.toStdString();
+        if (f != sanemsana.get())
+            EXPECT_TRUE(p.contains(QStringLiteral("O_PARPRC_ISPARVPAV"))) << p.toStdString();
     }
 }
 
@@ -218,8 +232,10 @@ TEST_F(ParvietojumuTests, PeriodQueriesUseTheDateIndex) {
 // restriction, the other two reports still open to them.
 TEST_F(ParvietojumuTests, HubStartsTheTransferReports) {
     DrukasFormuRegistrs& r = ProgrammasDrukasFormas();
-    r.registret(QStringLiteral("PrPrecSanDokParv"), [](db::Connection& c) { return std::make_unique<TPrPrecSanDokParv>(c); });
-    r.registret(QStringLiteral("PrParvAtskIepCen"), [](db::Connection& c) { return std::make_unique<TPrParvAtskIepCen>(c); });
+    r.registret(QStringLiteral("PrPrecSanDokParv"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecSanDokParv>(c); });
+    r.registret(QStringLiteral("PrParvAtskIepCen"),
+                [](db::Connection& c) { return std::make_unique<TPrParvAtskIepCen>(c); });
     r.registret(QStringLiteral("PrParvZovadeGravnik"),
                 [](db::Connection& c) { return std::make_unique<TPrParvZovadeGravnik>(c); });
     TAtskApmaksPav* h = Hubs();
@@ -235,7 +251,9 @@ TEST_F(ParvietojumuTests, HubStartsTheTransferReports) {
         const char* virsraksts;
         QStringList numuri;
     } const gadijumi[] = {
-        {0, "PREČU SAŅEMŠANAS DOKUMENTU REĢISTRĀCIJAS ŽURNĀLS 01.03.2024-31.03.2024", {"\"PR-1\"", "\"PR-2\""}},
+        {0,
+         "PREČU SAŅEMŠANAS DOKUMENTU REĢISTRĀCIJAS ŽURNĀLS 01.03.2024-31.03.2024",
+         {"\"PR-1\"", "\"PR-2\""}},
         {1, "PĀRVIETOŠANAS PAVADZĪMES IEPIRKUMA CENĀS 01.03.2024-31.03.2024", {"\"1.005\""}},
         {2, "PĀRVIETOTĀS ZOVADE 01.03.2024-31.03.2024", {"\"PR-1\""}},
     };
@@ -270,7 +288,8 @@ TEST_F(ParvietojumuTests, HubStartsTheTransferReports) {
         EXPECT_EQ(klerks.shown(), QStringList{atteikums});
         klerks.clearShown();
         izvelet(h->rdParvAtskForma, 2);
-        EXPECT_TRUE(skatit(klerks, h, QStringLiteral("btParvPzAtsakites")).contains(QStringLiteral("PĀRVIETOTĀS ZOVADE")));
+        EXPECT_TRUE(skatit(klerks, h, QStringLiteral("btParvPzAtsakites"))
+                        .contains(QStringLiteral("PĀRVIETOTĀS ZOVADE")));
         EXPECT_EQ(klerks.shown(), QStringList());
     }
 }

@@ -16,8 +16,9 @@ protected:
         return h;
     }
     void nodalas(std::vector<qint64> k) {
-        GetAtskApmaksPav(nullptr)->TabasAtlase(2)->NodaluNosacijumi(
-            AtlasesIzvele{std::move(k), false, QStringLiteral("Noliktava Rīga")});
+        GetAtskApmaksPav(nullptr, &testlib::PieslegtaSesija)
+            ->TabasAtlase(2)
+            ->NodaluNosacijumi(AtlasesIzvele{std::move(k), false, QStringLiteral("Noliktava Rīga")});
     }
     void palaist(TAtskApmaksPav* h, int veids) {
         izvelet(h->rdPasutAtskVeids, veids);
@@ -227,7 +228,8 @@ TEST_F(PasutAtskaisuStarts, EachKindHandsItsForm) {
     izvelet(h->PasutSanIzr, 1);
     palaist(h, 0);
     EXPECT_EQ(o->opcijas["PasutijumaVeids"], QVariant(2));
-    EXPECT_EQ(o->virsraksts, QStringLiteral("PASŪTĪJUMU ATSKAITE PAR 01.03.2024-31.03.2024 no pircēju pasūtījumiem"));
+    EXPECT_EQ(o->virsraksts,
+              QStringLiteral("PASŪTĪJUMU ATSKAITE PAR 01.03.2024-31.03.2024 no pircēju pasūtījumiem"));
 
     // items 3 and 8 share the table by clients and differ in the period's date alone; it sets its own
     // title, so the handler keeps the form's

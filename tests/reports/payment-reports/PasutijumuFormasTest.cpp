@@ -10,6 +10,7 @@
 #include "reports/payment-reports/PrPasutTerminiForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QProcess>
 
 namespace {
@@ -148,7 +149,7 @@ protected:
                                                         QString::fromLatin1(fails));
     }
     static QString pdfTeksts(TDrukasForma& f, const QString& cels) {
-        f.QuickRep1.exportFile(cels, rep::FileFormat::Pdf);
+        testlib::arSesiju(f).exportFile(cels, rep::FileFormat::Pdf);
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), cels, QStringLiteral("-")});
         p.waitForFinished(30000);
@@ -197,7 +198,7 @@ TEST_F(PasutijumuFormuTests, ClientsWithAndWithoutOrders) {
     auto f = forma<TPrKlientPasutNepasut>();
     f->UzstaditVirsrakstu(
         QStringLiteral("KLIENTI, KAS IZDARĪJUŠI VAI NAV IZDARĪJUŠI PASŪTĪJUMUS PAR 01.03.2024-31.03.2024"));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "klienti_pasut.dump"));
     const QStringList r = rindas(d);
     EXPECT_EQ(r.count(QStringLiteral("Nav|SIA Dvīņi|Ogre")), 1);
@@ -230,7 +231,7 @@ TEST_F(PasutijumuFormuTests, PointsDueOnTheWeekdaysOfThePeriod) {
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.no.toString().toStdString());
         auto f = forma<TPrKlientPasutNepasut>(g.no, g.lidz);
-        const rep::Document d = f->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*f).prepare();
         QStringList punkti;
         for (const QString& r : rindas(d))
             if (r.startsWith(QStringLiteral("Nav ned.d.|"))) punkti << r.section(QLatin1Char('|'), 2);
@@ -245,7 +246,7 @@ TEST_F(PasutijumuFormuTests, ClientChoiceRestrictsEveryGroup) {
     TAtlasesRezultati a;
     a.KlientuNosacijumi(i);
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a.KlientsIsnWhere);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     for (const QString& r : rindas(d))
         EXPECT_TRUE(r.contains(QStringLiteral("|SIA Pircējs|"))) << r.toStdString();
     EXPECT_EQ(rindas(d).size(), 2);
@@ -258,7 +259,7 @@ TEST_F(PasutijumuFormuTests, UnfulfilledOrders) {
     auto f = forma<TPrNeizpildPasutijumi>();
     f->UzstaditVirsrakstu(
         QStringLiteral("NEZPILDĪTO PASŪTĪJUMU ATSKAITE AR PIEEJAMO DAUDZUMU PAR 01.03.2024-31.03.2024"));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "neizpilditie.dump"));
     EXPECT_EQ(neizpRindas(d),
               (QStringList{"A-4 10.00 6.00 2.00 4.00 6.00 0.00", "B-6 10.00 6.00 0.00 6.00 4.00 0.00",
@@ -295,7 +296,7 @@ TEST_F(PasutijumuFormuTests, UnfulfilledOrdersThatCanBeFilled) {
     neizpilditie();
     auto f = forma<TPrNeizpildPasutijumi>();
     f->UzstaditOpciju(QStringLiteral("TikaiIzpildamie"), true);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(neizpRindas(d), QStringList{"A-4 10.00 6.00 2.00 4.00 6.00 0.00"});
     EXPECT_EQ(textsOf(d, "VisiemNeatkrautsSum"), QStringList{"4"});
     EXPECT_EQ(textsOf(d, "KlientamPasutitsSum").value(0), QStringLiteral("6"));
@@ -330,7 +331,7 @@ TEST_F(PasutijumuFormuTests, OrderedIssuedStockAndFreeBalance) {
     f->UzstaditVirsrakstu(
         QStringLiteral("PASŪTĪJUMU ATSKAITE (PASŪTĪTS, IZRAKSTĪTS, ATLIKUMS, BRĪVAIS ATLIKUMS) PAR "
                        "01.03.2024-31.03.2024"));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "pasut_atlik_realiz.dump"));
     EXPECT_FALSE(textsOf(d, "QRDBText1").contains(QStringLiteral("BEZ")));
     const int m = int(textsOf(d, "QRDBText1").indexOf(QStringLiteral("M-1")));
@@ -353,7 +354,7 @@ TEST_F(PasutijumuFormuTests, OrderedIssuedStockAndFreeBalance) {
     EXPECT_DOUBLE_EQ(t.rows[u][t.fieldIndex(QStringLiteral("BrivAtlik"))].toDouble(), 10.5);
     // by name then article for every choice but the first
     f->UzstaditKartosanu(2);
-    const QStringList artikuli = textsOf(f->QuickRep1.prepare(), "QRDBText1");
+    const QStringList artikuli = textsOf(testlib::arSesiju(*f).prepare(), "QRDBText1");
     EXPECT_LT(artikuli.indexOf(QStringLiteral("M-1")), artikuli.indexOf(QStringLiteral("A-1")));
 }
 
@@ -389,7 +390,7 @@ protected:
 // separate lines; the approved quantity, 0 unapproved.
 TEST_F(PasutSarakstuTests, OrdersWithAgent) {
     auto f = forma<TPrPasutArAgentu>();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "pasut_ar_agentu.dump"));
     EXPECT_EQ(f->QuickRep1.title, QStringLiteral("PASŪTĪJUMU SARAKSTS AR AĢENTU 01.03.2024-31.03.2024"));
     EXPECT_EQ(textsOf(d, "ShAdrese"), (QStringList{"Rīga, Brīvības 1", "Rīga, Tirgus 5"}));
@@ -401,7 +402,7 @@ TEST_F(PasutSarakstuTests, OrdersWithAgent) {
 // The note list: only lines with a note, also of an order without an agent, each with its client.
 TEST_F(PasutSarakstuTests, OrdersWithNoteAndClient) {
     auto f = forma<TPrPasutArKomentUnKl>();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "pasut_ar_komentaru.dump"));
     EXPECT_EQ(f->QuickRep1.title,
               QStringLiteral("PASŪTĪJUMU SARAKSTS AR KOMENTĀRU UN KLIENTU 01.03.2024-31.03.2024"));
@@ -440,7 +441,7 @@ TEST_F(PasutijumuFormuTests, UnshippedByDeliveryDate) {
     }
     auto f = forma<TPrPasutTermini>();
     f->UzstaditVirsrakstu(QStringLiteral("NEZPILDĪTO PASŪTĪJUMI AR TERMIŅU 01.03.2024-31.03.2024"));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "pasut_termini.dump"));
     EXPECT_EQ(textsOf(d, "ARTIKULS"), (QStringList{"A-1", "M-1", "M-1"}));
     EXPECT_EQ(textsOf(d, "DAT_PIEGADE"), (QStringList{"31.03.2024", "10.03.2024", "10.03.2024"}));
@@ -474,7 +475,7 @@ TEST_F(PasutijumuFormuTests, OrderedQuantityByMonths) {
     auto f = forma<TPrPasutGads>(QDate(2023, 1, 1), QDate(2024, 3, 31));
     f->UzstaditVirsrakstu(
         QStringLiteral("PASŪTĪJUMI MĒNEŠU GRIEZUMĀ (PĒC PASŪTĪJUMA TERMIŅA) 01.01.2023-31.03.2024"));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "pasut_gads.dump"));
     EXPECT_EQ(textsOf(d, "LB_1"), QStringList{"30.00"});
     EXPECT_EQ(textsOf(d, "LB_2"), QStringList{"6.00"});
@@ -502,7 +503,7 @@ TEST_F(PasutijumuFormuTests, OrderedQuantityByMonths) {
     EXPECT_EQ(TPrPasutGads::Augstums(1, 3), 160);
 
     f->UzstaditPeriodu(QDate(2022, 1, 1), QDate(2022, 12, 31));
-    const rep::Document tuksa = f->QuickRep1.prepare();
+    const rep::Document tuksa = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(tuksa, "LB_1"), QStringList{"0.00"});
     EXPECT_EQ(f->QuickRep1.element(QStringLiteral("QRShape1"))->height, 0);
 }
@@ -531,7 +532,7 @@ TEST_F(PasutijumuFormuTests, OrderedQuantityByDays) {
     auto f = forma<TPrPasutMenesis>();
     f->UzstaditVirsrakstu(
         QStringLiteral("PASŪTĪJUMI DIENU GRIEZUMĀ (PĒC PASŪTĪJUMA TERMIŅA) 01.03.2024-31.03.2024"));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "pasut_menesis.dump"));
     const auto augstums = [&](const char* vards) {
         return int(
@@ -551,7 +552,7 @@ TEST_F(PasutijumuFormuTests, OrderedQuantityByDays) {
     EXPECT_EQ(textsOf(d, "Diena31"), QStringList{"31"});
 
     f->UzstaditPeriodu(QDate(2024, 4, 1), QDate(2024, 4, 30));
-    const rep::Document aprilis = f->QuickRep1.prepare();
+    const rep::Document aprilis = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(aprilis, "Vertiba5"), QStringList{"0"});
     EXPECT_EQ(augstums("Sarkans5"), 0);
     EXPECT_EQ(augstums("QRShapeAtlikums"), 0);

@@ -8,6 +8,7 @@
 #include "reports/payment-reports/PrPasutSarakstiForm.h"
 #include "reports/payment-reports/PrPasutTerminiForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QRegularExpression>
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 template <class F> QString pasutVaicajums(db::Connection& c, const QDate& no, const QDate& lidz) {
     F f(c);
     f.UzstaditPeriodu(no, lidz);
-    f.QuickRep1.prepare();
+    testlib::arSesiju(f).prepare();
     return f.Vaicajums();
 }
 

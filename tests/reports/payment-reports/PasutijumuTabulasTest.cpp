@@ -4,6 +4,7 @@
 #include "reports/payment-reports/PrPasutijumiAtskForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -68,7 +69,7 @@ protected:
     }
     QString pdfTeksts(TDrukasForma& f, const char* vards) {
         const QString cels = tmp.file(QString::fromLatin1(vards));
-        f.QuickRep1.exportFile(cels, rep::FileFormat::Pdf);
+        testlib::arSesiju(f).exportFile(cels, rep::FileFormat::Pdf);
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), cels, QStringLiteral("-")});
         p.waitForFinished(30000);
@@ -121,7 +122,7 @@ protected:
 
 TEST_F(PasutijumiArAtlikumu, StockAndOrderSizes) {
     auto f = arAtsifrejumu();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "pasutijumi_atsk.dump"));
     EXPECT_EQ(textsOf(d, "ARTIKULS"), (QStringList{"A-1", "M-1"}));
     EXPECT_EQ(textsOf(d, "shNrPK"), (QStringList{"1", "2"}));
@@ -135,9 +136,9 @@ TEST_F(PasutijumiArAtlikumu, StockAndOrderSizes) {
 
     // the stock at an earlier date; the orders to suppliers alone
     f->UzstaditOpciju(QStringLiteral("AtlikumaDatums"), QDate(2024, 3, 4));
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "Atlikums"), (QStringList{"20.500", "0.000"}));
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "Atlikums"), (QStringList{"20.500", "0.000"}));
     f->UzstaditOpciju(QStringLiteral("PasutijumaVeids"), 1);
-    const rep::Document piegadataji = f->QuickRep1.prepare();
+    const rep::Document piegadataji = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(piegadataji, "DAUDZUMS"), QStringList{"40.000"});
     EXPECT_EQ(textsOf(piegadataji, "PasutitsRinda"), QStringList{"1x 40.0 "});
 
@@ -146,7 +147,7 @@ TEST_F(PasutijumiArAtlikumu, StockAndOrderSizes) {
     TAtlasesRezultati a;
     a.KlientuNosacijumi(AtlasesIzvele{{piegadatajs}, false, QStringLiteral("SIA Sagādnieks")});
     f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a.KlientsPrWhere);
-    const rep::Document viens = f->QuickRep1.prepare();
+    const rep::Document viens = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(viens, "ARTIKULS"), QStringList{"A-1"});
     EXPECT_EQ(textsOf(viens, "PasutitsRinda"), QStringList{"3x 10.0 1x  2.5 "});
     const QString pdf = pdfTeksts(*f, "pasutijumi.pdf");
@@ -159,7 +160,7 @@ TEST_F(PasutijumiArAtlikumu, StockAndOrderSizes) {
 TEST_F(PasutijumiArAtlikumu, WithoutBreakdownAndPerDepartment) {
     auto f = arAtsifrejumu();
     f->UzstaditOpciju(QStringLiteral("RaditKlAtsifr"), false);
-    const rep::Document bez = f->QuickRep1.prepare();
+    const rep::Document bez = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(bez, "shAtlikumsLabel"), QStringList());
     EXPECT_EQ(textsOf(bez, "shSadalijumsLabel"), QStringList());
     EXPECT_EQ(textsOf(bez, "Atlikums"), (QStringList{"", ""}));
@@ -170,7 +171,7 @@ TEST_F(PasutijumiArAtlikumu, WithoutBreakdownAndPerDepartment) {
         QStringLiteral("UPDATE O_PASPAV SET ISNODALA = %1 WHERE ISKLIENT = %2").arg(veikals).arg(klients));
     f->UzstaditOpciju(QStringLiteral("RaditKlAtsifr"), true);
     nodalasUn(*f, {nodala + 1000}, true);
-    const rep::Document abas = f->QuickRep1.prepare();
+    const rep::Document abas = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(abas, "ARTIKULS"), (QStringList{"A-1", "A-1", "M-1", "M-1"}));
     EXPECT_EQ(textsOf(abas, "DAUDZUMS"), (QStringList{"30.000", "2.500", "2.400", "2.440"}));
     EXPECT_EQ(textsOf(abas, "Atlikums"), (QStringList{"15.500", "15.500", "11.000", "11.000"}));
@@ -189,7 +190,7 @@ TEST_F(PasutijumiArAtlikumu, LongSizeTextAndNoLines) {
         save.commit();
     }
     auto f = arAtsifrejumu();
-    const QStringList r = textsOf(f->QuickRep1.prepare(), "PasutitsRinda");
+    const QStringList r = textsOf(testlib::arSesiju(*f).prepare(), "PasutitsRinda");
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r[1].size(), TPrPasutijumiAtsk::SadalijumaGarums);
     EXPECT_TRUE(r[1].startsWith(QStringLiteral("1x 30.0 1x 29.0 1x 28.0 "))) << r[1].toStdString();
@@ -197,11 +198,11 @@ TEST_F(PasutijumiArAtlikumu, LongSizeTextAndNoLines) {
     auto tuksa = forma<TPrPasutijumiAtsk>(QDate(2023, 1, 1), QDate(2023, 1, 31));
     tuksa->UzstaditOpciju(QStringLiteral("RaditKlAtsifr"), true);
     tuksa->UzstaditOpciju(QStringLiteral("PasutijumaVeids"), 2);
-    EXPECT_TRUE(tuksa->QuickRep1.prepare().pages.empty());
+    EXPECT_TRUE(testlib::arSesiju(*tuksa).prepare().pages.empty());
     // given no stock date, the stock at the period's end
     tuksa->UzstaditOpciju(QStringLiteral("IzveletasNodalas"), qint64(nodala));
     tuksa->UzstaditPeriodu(marts1, QDate(2024, 3, 4));
-    const rep::Document d = tuksa->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*tuksa).prepare();
     EXPECT_EQ(textsOf(d, "shAtlikumsLabel"), QStringList{"Atlikuma uz 04.03.2024"});
     EXPECT_EQ(textsOf(d, "Atlikums"), (QStringList{"20.500", "0.000"}));
 }
@@ -264,7 +265,7 @@ protected:
 TEST_F(PasutijumiPaKlientiem, BlocksOfElevenGoodsWithEveryClient) {
     auto f = forma<TPrPasutPaKlientiemDaudz>();
     nodalasUn(*f, {nodala});
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(f->QuickRep1.title, QStringLiteral("Pasūtījumi klientu un preču griezumā daudzuma izteiskmē "
                                                  "01.03.2024-31.03.2024 (pasūtījuma datums) "));
     const auto bloki = f->Bloki();
@@ -320,7 +321,7 @@ TEST_F(PasutijumiPaKlientiem, BlocksOfElevenGoodsWithEveryClient) {
 TEST_F(PasutijumiPaKlientiem, ByDeliveryDateAndChoices) {
     auto f = forma<TPrPasutPaKlientiemDaudz>();
     f->UzstaditOpciju(QStringLiteral("PecTermina"), 1);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(f->QuickRep1.title.endsWith(QStringLiteral(" (pasūtījuma termiņš) ")));
     const auto k = sunas(d, QStringLiteral("SIA Piegādātājs"));
     ASSERT_EQ(k.size(), 3u);
@@ -331,7 +332,7 @@ TEST_F(PasutijumiPaKlientiem, ByDeliveryDateAndChoices) {
     TAtlasesRezultati a;
     a.KlientuNosacijumi(AtlasesIzvele{{garais}, false, QStringLiteral("AS")});
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a.KlientsWhere);
-    const rep::Document viens = f->QuickRep1.prepare();
+    const rep::Document viens = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(f->Bloki(), (std::vector<std::vector<qint64>>{{preces[24]}}));
     EXPECT_EQ(textsOf(viens, "ShKlients"),
               QStringList{QStringLiteral("LV40003123456 AS Ļoti gara nosaukuma starptautiska")});
@@ -345,7 +346,7 @@ TEST_F(PasutijumiPaKlientiem, ByDeliveryDateAndChoices) {
     a.PapGrupuNosacijumi(3, AtlasesIzvele{{7}, false, QStringLiteral("Septītā")});
     f->UzstaditNosacijumu(QStringLiteral("Papild3GrupuWhere"), a.PapGrupa3Where);
     f->UzstaditAtlasesTekstu(QStringLiteral("Papild3GrupuAtlase"), a.PapGrupu3Teksts);
-    const rep::Document grupa = f->QuickRep1.prepare();
+    const rep::Document grupa = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(grupa, "pasut_pa_klientiem.dump"));
     EXPECT_EQ(f->Bloki(), (std::vector<std::vector<qint64>>{{preces[0], preces[24]}}));
     EXPECT_EQ(sunas(grupa, QStringLiteral("LV400 SIA Pircējs")).at(0).mid(0, 3),
@@ -356,7 +357,7 @@ TEST_F(PasutijumiPaKlientiem, ByDeliveryDateAndChoices) {
 
     // nothing ordered: the page with its title and no block
     auto tuksa = forma<TPrPasutPaKlientiemDaudz>(QDate(2023, 1, 1), QDate(2023, 1, 31));
-    const rep::Document t = tuksa->QuickRep1.prepare();
+    const rep::Document t = testlib::arSesiju(*tuksa).prepare();
     ASSERT_EQ(t.pages.size(), 1u);
     EXPECT_EQ(textsOf(t, "QRGroup1"), QStringList());
     EXPECT_TRUE(tuksa->Bloki().empty());
@@ -369,13 +370,13 @@ TEST_F(PasutijumiPaKlientiem, PeriodQueriesUseTheirIndexes) {
     db::Connection& c = z.conn();
     TPrPasutijumiAtsk atlikumi(c);
     atlikumi.UzstaditPeriodu(marts1, marts31);
-    atlikumi.QuickRep1.prepare();
+    testlib::arSesiju(atlikumi).prepare();
     TPrPasutPaKlientiemDaudz pecDatuma(c), pecTermina(c);
     pecDatuma.UzstaditPeriodu(marts1, marts31);
-    pecDatuma.QuickRep1.prepare();
+    testlib::arSesiju(pecDatuma).prepare();
     pecTermina.UzstaditPeriodu(marts1, marts31);
     pecTermina.UzstaditOpciju(QStringLiteral("PecTermina"), true);
-    pecTermina.QuickRep1.prepare();
+    testlib::arSesiju(pecTermina).prepare();
     struct Gadijums {
         const char* nosaukums;
         QString sql, indekss;

@@ -1,26 +1,27 @@
 #include "tests/reports/payment-reports/ApmaksuAtskaisuFixture.h"
 
+#include "common/data/Epasts.h"
 #include "common/output/Excelexport.h"
 #include "dialogs/AtlaseAtskForm.h"
-#include "common/data/Epasts.h"
 #include "platform/core/Clock.h"
+#include "platform/office/SheetReader.h"
 #include "platform/proc/Proc.h"
 #include "reports/payment-reports/Paradnieki.h"
-#include "platform/office/SheetReader.h"
 #include "reports/payment-reports/PrPirctermAnalizeForm.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
 #include "reports/payment-reports/PrSverPasutijumiForm.h"
 #include "tests/app/klerks/AtskaisuHubaCels.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QRegularExpression>
-#include <QLineEdit>
-#include <QTabWidget>
 
 namespace {
 
@@ -80,7 +81,8 @@ protected:
                  .arg(pz));
     }
     void pieskirt(qint64 apm, qint64 pz, double summa, const char* nr) {
-        exec(QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA) VALUES (%1, %2, '%3', %4)")
+        exec(QStringLiteral(
+                 "INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA) VALUES (%1, %2, '%3', %4)")
                  .arg(apm)
                  .arg(pz)
                  .arg(QString::fromLatin1(nr))
@@ -106,8 +108,9 @@ protected:
 // tomorrow is not overdue; two clients of one name keep their own lines and footers.
 TEST_F(PlanApmaksuTests, IssuedWaybillsByClient) {
     auto f = plan(1);
-    f->UzstaditVirsrakstu(QStringLiteral("PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO IZRAKSTĪTAJĀM PAVADZĪMĒM "));
-    const rep::Document d = f->QuickRep1.prepare();
+    f->UzstaditVirsrakstu(
+        QStringLiteral("PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO IZRAKSTĪTAJĀM PAVADZĪMĒM "));
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(golden(d, "plan_apmaksas.dump"));
     EXPECT_EQ(textsOf(d, "ShNrPavadz"), (QStringList{"P-5", "P-6", "A P-1", "P-2"}));
     EXPECT_EQ(textsOf(d, "ApmaksSumma"), (QStringList{"0.00", "0.00", "30.00", "0.00"}));
@@ -128,7 +131,7 @@ TEST_F(PlanApmaksuTests, IssuedWaybillsByClient) {
 
     // approved only drops the unapproved waybill; the client's footer goes with it
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
-    const rep::Document a = f->QuickRep1.prepare();
+    const rep::Document a = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(a, "ShNrPavadz"), (QStringList{"P-5", "P-6", "A P-1"}));
     EXPECT_EQ(textsOf(a, "QRExpr8").size(), 3);
 }
@@ -141,7 +144,7 @@ TEST_F(PlanApmaksuTests, WithOrdersByDueDate) {
     f->ArPasutijumiem = true;
     f->UzstaditKartosanu(1);
     f->PeriodsPlanotajam = false;
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "ShNrPavadz"), (QStringList{"P-5", "A P-1", "P-6", "P-2", "----------"}));
     EXPECT_EQ(textsOf(d, "PASUT_NR"), (QStringList{"", "", "", "", "PAS-0"}));
     EXPECT_EQ(textsOf(d, "ApmaksSumma").value(4), QString());
@@ -153,7 +156,7 @@ TEST_F(PlanApmaksuTests, WithOrdersByDueDate) {
 
     // the period on the due date: what falls due in March only
     f->PeriodsPlanotajam = true;
-    const rep::Document p = f->QuickRep1.prepare();
+    const rep::Document p = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(p, "ShNrPavadz"), (QStringList{"A P-1"}));
     EXPECT_EQ(textsOf(p, "QRLPerids"), QStringList{"Laika perids - plānotās apmaksas datums"});
 }
@@ -162,9 +165,10 @@ TEST_F(PlanApmaksuTests, WithOrdersByDueDate) {
 // every waybill's delay the report is empty; the workbook carries the title, the day and the lines.
 TEST_F(PlanApmaksuTests, ReceivedWithThresholdAndWorkbook) {
     auto f = plan(0);
-    f->UzstaditVirsrakstu(QStringLiteral("PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO SAŅEMTAJĀM PAVADZĪMĒM "));
+    f->UzstaditVirsrakstu(
+        QStringLiteral("PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO SAŅEMTAJĀM PAVADZĪMĒM "));
     f->KavetasDienas = 31;
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     ASSERT_EQ(textsOf(d, "ShNrPavadz").size(), 1);
     EXPECT_TRUE(textsOf(d, "ShNrPavadz")[0].startsWith(QStringLiteral("AB S-")));
     EXPECT_EQ(textsOf(d, "Parads"), QStringList{"150.00"});
@@ -185,16 +189,15 @@ TEST_F(PlanApmaksuTests, ReceivedWithThresholdAndWorkbook) {
     EXPECT_EQ(t.rows[2][t.fieldIndex(QStringLiteral("Kavētās_dienas"))].toString(), QStringLiteral("32"));
 
     f->KavetasDienas = 32;
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "ShNrPavadz"), QStringList());
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "ShNrPavadz"), QStringList());
 }
 
 // The clerk: the tab's kind, days, approval and card agents go to the form with its title; a days text
 // with a fraction counts its whole days, one that is no number says so and runs nothing; the preview
 // opens with the report; the currency kind waits for its form.
 TEST_F(PlanApmaksuTests, HubStartsThePlannedPayments) {
-    ProgrammasDrukasFormas().registret(QStringLiteral("PrPlanApmaks"), [](db::Connection& c) {
-        return std::make_unique<TPrPlanApmaks>(c);
-    });
+    ProgrammasDrukasFormas().registret(QStringLiteral("PrPlanApmaks"),
+                                       [](db::Connection& c) { return std::make_unique<TPrPlanApmaks>(c); });
     ProgrammasDrukasFormas().registret(QStringLiteral("PrPlanApmaksValuta"), nullptr);
     TAtskApmaksPav* h = Hubs();
     h->Lappuses->setCurrentWidget(h->PlanApm);
@@ -213,7 +216,8 @@ TEST_F(PlanApmaksuTests, HubStartsThePlannedPayments) {
     h->shKavetasDienas->setText(QStringLiteral("daudz"));
     klerks.on(h).press(QStringLiteral("btPlanApmAtsakite"));
     ASSERT_EQ(klerks.shown().size(), 1);
-    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("Kavētās dienas"))) << klerks.shown()[0].toStdString();
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("Kavētās dienas")))
+        << klerks.shown()[0].toStdString();
     klerks.clearShown();
 
     // a fresh hub over recording forms: what each choice hands over
@@ -231,7 +235,8 @@ TEST_F(PlanApmaksuTests, HubStartsThePlannedPayments) {
     } const gadijumi[] = {
         {0, false, "PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO SAŅEMTAJĀM PAVADZĪMĒM ",
          "O_PAVADZ.ISAGENTS = 9", nullptr},
-        {3, false, "PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO IZRAKSTĪTAJĀM PAVADZĪMĒM UN PASŪTĪJUMIEM ",
+        {3, false,
+         "PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO IZRAKSTĪTAJĀM PAVADZĪMĒM UN PASŪTĪJUMIEM ",
          "O_PAVOUT.ISAGENTS = 9", "O_PASPAV.ISAGENTS = 9"},
         {1, true, "PLĀNOJAMĀS APMAKSAS PAR 01.03.2024-31.03.2024 NO IZRAKSTĪTAJĀM PAVADZĪMĒM ",
          "N_KLIENT.ISKLAGENTS = 9", nullptr},
@@ -278,7 +283,7 @@ TEST_F(PlanApmaksuTests, PeriodQueriesUseTheirIndexes) {
         f->ArPasutijumiem = g.pasutijumi;
         f->PeriodsPlanotajam = g.planotajam;
         f->KavetasDienas = g.dienas;
-        f->QuickRep1.prepare();
+        testlib::arSesiju(*f).prepare();
         db::Query q(z.conn(), f->Vaicajums());
         const QString plans = q.plan();
         EXPECT_FALSE(pilnaTabula.match(plans).hasMatch()) << plans.toStdString();
@@ -297,9 +302,12 @@ TEST_F(PlanApmaksuTests, RemindersByEmail) {
         exec(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, E_MAIL1, E_MAIL2, E_MAIL3) VALUES (%1, "
                             "'gram@firma.lv', 'slikta adrese@firma.lv', 'b@firma.lv?cc=x@y.lv')")
                  .arg(klients));
-        exec(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, E_MAIL2) VALUES (%1, 'janis@pasts.lv')").arg(persona1));
-        exec(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, E_MAIL1) VALUES (%1, 'j2@pasts.lv')").arg(persona2));
-        exec(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, E_MAIL1) VALUES (%1, 'pirc@firma.lv')").arg(pircejs));
+        exec(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, E_MAIL2) VALUES (%1, 'janis@pasts.lv')")
+                 .arg(persona1));
+        exec(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, E_MAIL1) VALUES (%1, 'j2@pasts.lv')")
+                 .arg(persona2));
+        exec(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, E_MAIL1) VALUES (%1, 'pirc@firma.lv')")
+                 .arg(pircejs));
         // due long ago, nothing paid or returned written down: a debt all the same
         exec(QStringLiteral("UPDATE O_PAVOUT SET APM_LIDZ = '01.03.2024', APMAKS_SUM = NULL WHERE ISN = %1")
                  .arg(pzNeapstiprinata));
@@ -313,7 +321,8 @@ TEST_F(PlanApmaksuTests, RemindersByEmail) {
         const QUrl u(url, QUrl::StrictMode);
         const QUrlQuery q(u.query(QUrl::FullyEncoded));
         EXPECT_EQ(q.queryItems().size(), 2) << url.toStdString();
-        saites.push_back({u.path(QUrl::FullyDecoded), q.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+        saites.push_back({u.path(QUrl::FullyDecoded),
+                          q.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
                           q.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded)});
         return true;
     });
@@ -327,13 +336,14 @@ TEST_F(PlanApmaksuTests, RemindersByEmail) {
          "Labdien, <KLIENTS>!\n[<NR_PAVADZ> <DATUMS> <SUMMA> līdz <APM_LIDZ>, <KAVETAS_DEINAS> d.]\nKopā: "
          "<KOP_PARADS> uz <DAT_UZ>\n",
          "0",
-         {{"janis@pasts.lv", "Labdien, Jānis Kalns!\nP-5 25.03.2024 20.00 līdz , 0 d.\nKopā: 20.00 uz 31.03.2024\n"},
+         {{"janis@pasts.lv",
+           "Labdien, Jānis Kalns!\nP-5 25.03.2024 20.00 līdz , 0 d.\nKopā: 20.00 uz 31.03.2024\n"},
           {"j2@pasts.lv",
            "Labdien, Jānis Kalns!\nP-6 26.03.2024 15.00 līdz 02.04.2024, 0 d.\nKopā: 15.00 uz 31.03.2024\n"},
-          {"gram@firma.lv",
-           "Labdien, SIA Piegādātājs!\nP-1 10.03.2024 60.00 līdz 20.03.2024, 13 d.\nKopā: 60.00 uz 31.03.2024\n"},
-          {"pirc@firma.lv",
-           "Labdien, SIA Pircējs!\nP-2 15.03.2024 50.00 līdz 01.03.2024, 32 d.\nKopā: 50.00 uz 31.03.2024\n"}}},
+          {"gram@firma.lv", "Labdien, SIA Piegādātājs!\nP-1 10.03.2024 60.00 līdz 20.03.2024, 13 d.\nKopā: "
+                            "60.00 uz 31.03.2024\n"},
+          {"pirc@firma.lv", "Labdien, SIA Pircējs!\nP-2 15.03.2024 50.00 līdz 01.03.2024, 32 d.\nKopā: 50.00 "
+                            "uz 31.03.2024\n"}}},
         {"vienkāršs teksts ar zīmēm",
          "Lūdzu samaksājiet & jautājiet? 100% \"drīz\"\n\tPaldies",
          "14",
@@ -380,8 +390,10 @@ TEST_F(PlanApmaksuTests, RemindersByEmail) {
 TEST_F(PlanApmaksuTests, RemindersBySms) {
     {
         db::SaveScope save(z.conn());
-        exec(QStringLiteral("UPDATE N_KLIENT SET MOBTELEFONS = '29111111, 29222222' WHERE ISN = %1").arg(klients));
-        exec(QStringLiteral("UPDATE N_KLIENT SET MOBTELEFONS = '96123456,,20000000' WHERE ISN = %1").arg(persona1));
+        exec(QStringLiteral("UPDATE N_KLIENT SET MOBTELEFONS = '29111111, 29222222' WHERE ISN = %1")
+                 .arg(klients));
+        exec(QStringLiteral("UPDATE N_KLIENT SET MOBTELEFONS = '96123456,,20000000' WHERE ISN = %1")
+                 .arg(persona1));
         exec(QStringLiteral("UPDATE N_KLIENT SET MOBTELEFONS = '2x12 34' WHERE ISN = %1").arg(persona2));
         exec(QStringLiteral("UPDATE N_KLIENT SET MOBTELEFONS = '29999999' WHERE ISN = %1").arg(pircejs));
         exec("UPDATE N_ISI2 SET SMS_VARTEJA1 = 'sms.viens.lv', SMS_VARTEJA2 = 'sms.otrs.lv'");
@@ -395,7 +407,8 @@ TEST_F(PlanApmaksuTests, RemindersBySms) {
     QStringList kam;
     for (const auto& v : pasts.vestules)
         kam << v.adresati;
-    EXPECT_EQ(kam, (QStringList{"37196123456@sms.viens.lv", "37129111111@sms.otrs.lv", "37129222222@sms.otrs.lv"}));
+    EXPECT_EQ(
+        kam, (QStringList{"37196123456@sms.viens.lv", "37129111111@sms.otrs.lv", "37129222222@sms.otrs.lv"}));
     ASSERT_EQ(pasts.vestules.size(), 3);
     EXPECT_EQ(pasts.vestules[0].teksts,
               QStringLiteral("Ludzu apmaksajiet paradu firmai SIA Zovade P/Z #P-5-25.03 Summa=20"));
@@ -403,7 +416,8 @@ TEST_F(PlanApmaksuTests, RemindersBySms) {
               QStringLiteral("Ludzu apmaksajiet paradu firmai SIA Zovade P/Z #P-1-10.03 Summa=60"));
     EXPECT_EQ(pasts.vestules[1].tema, QString());
     ASSERT_EQ(klerks.shown().size(), 1);
-    EXPECT_TRUE(klerks.shown()[0].startsWith(QStringLiteral("Īsziņas aizsūtītas: 3, neizdevās: 0"))) << klerks.shown()[0].toStdString();
+    EXPECT_TRUE(klerks.shown()[0].startsWith(QStringLiteral("Īsziņas aizsūtītas: 3, neizdevās: 0")))
+        << klerks.shown()[0].toStdString();
     EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("2x12 34"))) << klerks.shown()[0].toStdString();
     klerks.clearShown();
 
@@ -427,7 +441,8 @@ TEST_F(PlanApmaksuTests, CurrencyWaybills) {
     {
         db::SaveScope save(z.conn());
         const char* dienas[4] = {"05.03.2024", "08.03.2024", "09.03.2024", "10.03.2024"};
-        const char* summas[4][3] = {{"2000", "1000", "50"}, {"100", "50", "NULL"}, {"60", "30", "0"}, {"140", "70", "0"}};
+        const char* summas[4][3] = {
+            {"2000", "1000", "50"}, {"100", "50", "NULL"}, {"60", "30", "0"}, {"140", "70", "0"}};
         for (int i = 0; i < 4; ++i) {
             pz[i] = sanemsana(dienas[i], maize, 1);
             exec(QStringLiteral("UPDATE O_PAVADZ SET KOPSUMMA = %1, VALUTARPVNSUM = %2, ATGPRECSUM = %3, "
@@ -452,7 +467,7 @@ TEST_F(PlanApmaksuTests, CurrencyWaybills) {
     f.UzstaditPeriodu(marts1, marts31);
     f.UzstaditOpciju(QStringLiteral("KavetasDienas"), 30);
     QFile::remove(tmp.file(QStringLiteral("PlanApmaksas.XLSX")));
-    const rep::Document d = f.QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(golden(d, "plan_apmaksas_valuta.dump"));
     EXPECT_EQ(textsOf(d, "ApmaksSumma"), (QStringList{"200.00", "10.00", "30.00", ""}));
     EXPECT_EQ(textsOf(d, "ATGPRECSUM"), (QStringList{"25.00", "0.00", "0.00", "0.00"}));
@@ -471,11 +486,20 @@ TEST(TermAnalize, ColumnBounds) {
         int vecums;
         bool aile6, aile7;
         std::optional<int> aile;
-    } gadijumi[] = {{0, true, true, 0},   {30, true, true, 0},  {31, true, true, 1},  {45, true, true, 1},
-                    {150, true, true, 4}, {151, true, true, 5}, {210, true, true, 6}, {211, true, true, 7},
-                    {151, false, false, std::nullopt}, {151, true, false, 5}, {181, true, false, std::nullopt}};
+    } gadijumi[] = {{0, true, true, 0},
+                    {30, true, true, 0},
+                    {31, true, true, 1},
+                    {45, true, true, 1},
+                    {150, true, true, 4},
+                    {151, true, true, 5},
+                    {210, true, true, 6},
+                    {211, true, true, 7},
+                    {151, false, false, std::nullopt},
+                    {151, true, false, 5},
+                    {181, true, false, std::nullopt}};
     for (const auto& g : gadijumi)
-        EXPECT_EQ(TPrPirctermAnalize::Aile(g.vecums, r, g.aile6, g.aile7), g.aile) << g.vecums << g.aile6 << g.aile7;
+        EXPECT_EQ(TPrPirctermAnalize::Aile(g.vecums, r, g.aile6, g.aile7), g.aile)
+            << g.vecums << g.aile6 << g.aile7;
     // as a run sets them for hidden columns: the last bound takes the fifth or the sixth
     EXPECT_EQ(TPrPirctermAnalize::Aile(151, {{30, 60, 90, 120, 150, 180, 150}}, false, false), 7);
     EXPECT_EQ(TPrPirctermAnalize::Aile(181, {{30, 60, 90, 120, 150, 180, 180}}, true, false), 7);
@@ -489,19 +513,22 @@ TEST(TermAnalize, ColumnBounds) {
 // out; column 6 hidden passes its ages to the last; the workbook has a line per printed client.
 TEST_F(PlanApmaksuTests, TermAnalysis) {
     saglabat(QStringLiteral("UPDATE N_KLIENT SET PIRCEJS = 'T' WHERE ISN IN (%1, %2, %3, %4)")
-                 .arg(klients).arg(pircejs).arg(persona1).arg(persona2));
+                 .arg(klients)
+                 .arg(pircejs)
+                 .arg(persona1)
+                 .arg(persona2));
     TPrPirctermAnalize f(z.conn());
     f.QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     f.UzstaditPeriodu(marts1, QDate(2024, 4, 30));
     f.DatumaVeids = 2;
     f.DienuRobezas = {{7, 14, 30, 40, 45, 50, 365}};
     f.UzstaditVirsrakstu(QStringLiteral("PIRCĒJU PAVADZĪMJU APMAKSAS TERMIŅU ANALĪZE UZ 30.04.2024"));
-    const rep::Document d = f.QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(golden(d, "term_analize.dump"));
     EXPECT_EQ(textsOf(d, "shDiena8"), QStringList{"366-..."});
     EXPECT_EQ(textsOf(d, "shAtskVeids"), QStringList{"Uz Izrakstīšanas / saņemšanas datumu"});
     f.NeraditAili6 = true;
-    const rep::Document p = f.QuickRep1.prepare();
+    const rep::Document p = testlib::arSesiju(f).prepare();
     EXPECT_EQ(textsOf(p, "shDiena6"), QStringList());
     EXPECT_EQ(textsOf(p, "shDiena8"), QStringList{"46-..."});
     // the open waybills are read once from their date index, their payments by the waybill's key and
@@ -516,7 +543,8 @@ TEST_F(PlanApmaksuTests, TermAnalysis) {
     EXPECT_EQ(f.PapildVaicajumi().size(), 1);
     office::SheetTable t;
     QString kluda;
-    ASSERT_TRUE(office::SheetReader::readSheet(tmp.file(QStringLiteral("PavTermAnalize.XLSX")), {}, t, &kluda))
+    ASSERT_TRUE(
+        office::SheetReader::readSheet(tmp.file(QStringLiteral("PavTermAnalize.XLSX")), {}, t, &kluda))
         << kluda.toStdString();
     EXPECT_EQ(t.rows.size(), textsOf(p, "ShNrPk").size());
 }
@@ -528,34 +556,45 @@ TEST_F(PlanApmaksuTests, TermAnalysis) {
 TEST_F(PlanApmaksuTests, WeighingSheets) {
     {
         db::SaveScope save(z.conn());
-        exec(QStringLiteral("UPDATE N_KLPREC SET SARAZDAUDZ = 40, MAX_PASUT = 100 WHERE ISN = %1").arg(maize));
+        exec(
+            QStringLiteral("UPDATE N_KLPREC SET SARAZDAUDZ = 40, MAX_PASUT = 100 WHERE ISN = %1").arg(maize));
         exec(QStringLiteral("UPDATE N_KLIENT SET PILNPASUT = 'T' WHERE ISN = %1").arg(persona2));
         const struct {
             qint64 kl;
             const char* datums;
             int veids;
-        } pasutijumi[] = {{persona1, "01.03.2024", 2}, {persona2, "31.03.2024 18:00", 2}, {persona1, "15.03.2024", 1},
+        } pasutijumi[] = {{persona1, "01.03.2024", 2},
+                          {persona2, "31.03.2024 18:00", 2},
+                          {persona1, "15.03.2024", 1},
                           {persona1, "01.04.2024", 2}};
         for (const auto& p : pasutijumi) {
-            db::Query q(z.conn(), QStringLiteral("INSERT INTO O_PASPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, "
-                                                 "PIEGADPIRCEJS, ATKR_FLAG) VALUES (:D, 'S', :K, :N, :V, 0) RETURNING ISN"));
-            q.setParam(u"D", QDateTime::fromString(QString::fromLatin1(p.datums).size() > 10 ? QString::fromLatin1(p.datums)
-                                                   : QString::fromLatin1(p.datums) + QStringLiteral(" 00:00"),
-                                                   QStringLiteral("dd.MM.yyyy HH:mm")));
+            db::Query q(
+                z.conn(),
+                QStringLiteral("INSERT INTO O_PASPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, "
+                               "PIEGADPIRCEJS, ATKR_FLAG) VALUES (:D, 'S', :K, :N, :V, 0) RETURNING ISN"));
+            q.setParam(u"D",
+                       QDateTime::fromString(QString::fromLatin1(p.datums).size() > 10
+                                                 ? QString::fromLatin1(p.datums)
+                                                 : QString::fromLatin1(p.datums) + QStringLiteral(" 00:00"),
+                                             QStringLiteral("dd.MM.yyyy HH:mm")));
             q.setParam(u"K", p.kl);
             q.setParam(u"N", nodala);
             q.setParam(u"V", p.veids);
             q.open();
             const qint64 pas = q.field(0).asInt64();
-            exec(QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS) VALUES (%1, %2, 2.56)").arg(pas).arg(maize));
-            exec(QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS) VALUES (%1, %2, 3)").arg(pas).arg(udens));
+            exec(QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS) VALUES (%1, %2, 2.56)")
+                     .arg(pas)
+                     .arg(maize));
+            exec(QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS) VALUES (%1, %2, 3)")
+                     .arg(pas)
+                     .arg(udens));
         }
         save.commit();
     }
     TPrSverPasutijumi f(z.conn());
     f.QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     f.UzstaditPeriodu(marts1, marts31);
-    const rep::Document d = f.QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(golden(d, "sveramie.dump"));
     ASSERT_EQ(d.pages.size(), 2u);
     EXPECT_EQ(textsOf(d, "shNrPK"), (QStringList{"1", "2", "1", "2"}));
@@ -565,14 +604,14 @@ TEST_F(PlanApmaksuTests, WeighingSheets) {
     EXPECT_EQ(textsOf(d, "Izdot"), (QStringList{"3.0", "1.0", "3.0", "2.6"}));
     EXPECT_EQ(textsOf(d, "IDKODS").size(), 2);
     f.UzstaditOpciju(QStringLiteral("PasutVeids"), 1);
-    EXPECT_EQ(textsOf(f.QuickRep1.prepare(), "shNrPK").size(), 2);
+    EXPECT_EQ(textsOf(testlib::arSesiju(f).prepare(), "shNrPK").size(), 2);
 }
 
 TEST(Paradnieki, AddressForms) {
     for (const char* a : {"a@b.lv", "vards.uzvards@firma.co.uk", "x+y@d-e.lv"})
         EXPECT_TRUE(DerigaAdrese(QString::fromLatin1(a))) << a;
-    for (const char* a : {"", "a", "a@b", "a b@c.lv", "a@b.lv?cc=c@d.lv", "a@b.lv&body=x", "a@b@c.lv", "a@b.lv,c@d.lv",
-                          "a%40b@c.lv", "<a@b.lv>"})
+    for (const char* a : {"", "a", "a@b", "a b@c.lv", "a@b.lv?cc=c@d.lv", "a@b.lv&body=x", "a@b@c.lv",
+                          "a@b.lv,c@d.lv", "a%40b@c.lv", "<a@b.lv>"})
         EXPECT_FALSE(DerigaAdrese(QString::fromLatin1(a))) << a;
 }
 

@@ -1,4 +1,5 @@
 #include "tests/reports/projekti/ProjektiFixture.h"
+#include "tests/testlib/FormasSesija.h"
 
 #include "platform/report/Preview.h"
 #include "reports/projekti/PrProjektsKopaForm.h"
@@ -38,7 +39,9 @@ TEST_F(ProjektuTests, ReportGroupsAndSummary) {
     const qint64 p = projekts("Māja");
     const qint64 apaks = projekts("Jumts", p);
     const qint64 tukss = projekts("Tukšs");
-    saglabat(QStringLiteral("UPDATE N_PROJEKTS SET KOMENTARS = 'SIA Pasūtītājs', UZCENOJUMS = 10 WHERE ISN = %1").arg(p));
+    saglabat(
+        QStringLiteral("UPDATE N_PROJEKTS SET KOMENTARS = 'SIA Pasūtītājs', UZCENOJUMS = 10 WHERE ISN = %1")
+            .arg(p));
     piesaistit(p, "O_PASPAV", pasutijums("02.03.2024", 2, 1210, "PP-1"), 0, 100);
     piesaistit(apaks, "O_PASPAV", pasutijums("03.03.2024", 1, 605, "PS-1"), 0, 100);
     piesaistit(p, "O_APMAKS", apmaksa("05.03.2024", 2, 1210, 0, "A-1"), 0, 50);
@@ -46,11 +49,11 @@ TEST_F(ProjektuTests, ReportGroupsAndSummary) {
     piesaistit(p, "O_APMAKS", apmaksa("01.04.2024", 2, 99, 0, "A-2"), 0, 100);
     piesaistit(tukss, "O_APMAKS", apmaksa("01.04.2024", 2, 50, 0, "A-3"), 0, 100);
 
-    EXPECT_TRUE(testlib::matchesGolden(rep::dump(atskaite(c(), p, 21)->QuickRep1.prepare()),
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(testlib::arSesiju(*atskaite(c(), p, 21)).prepare()),
                                        "tests/reports/projekti/golden/projekts_pvn21.dump"));
-    EXPECT_TRUE(testlib::matchesGolden(rep::dump(atskaite(c(), p, 0)->QuickRep1.prepare()),
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(testlib::arSesiju(*atskaite(c(), p, 0)).prepare()),
                                        "tests/reports/projekti/golden/projekts_pvn0.dump"));
-    EXPECT_TRUE(testlib::matchesGolden(rep::dump(atskaite(c(), tukss, 21)->QuickRep1.prepare()),
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(testlib::arSesiju(*atskaite(c(), tukss, 21)).prepare()),
                                        "tests/reports/projekti/golden/projekts_tukss.dump"));
     const QString pdf = dir.file(QStringLiteral("projekts.pdf"));
     atskaite(c(), p, 21)->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf);
@@ -58,7 +61,7 @@ TEST_F(ProjektuTests, ReportGroupsAndSummary) {
     pr.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(pr.waitForFinished(30000));
     const QString t = QString::fromUtf8(pr.readAllStandardOutput());
-    for (const char* s : {"Budžeta kopsavilkums", "Projektējamie ienākumi", "Faktiskā peļņa", "1000.000", "210.000",
-                          "SIA Pasūtītājs"})
+    for (const char* s : {"Budžeta kopsavilkums", "Projektējamie ienākumi", "Faktiskā peļņa", "1000.000",
+                          "210.000", "SIA Pasūtītājs"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
 }

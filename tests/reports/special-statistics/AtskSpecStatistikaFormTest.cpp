@@ -14,7 +14,7 @@ namespace {
 const QString Atslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\SpecStatistika");
 
 TEST_F(SpecStatistikaTests, FirstStartAsDesigned) {
-    TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr);
+    TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr, &testlib::PieslegtaSesija);
     const QDate sodien = QDate::currentDate();
     const QDate sakums(sodien.year(), sodien.month(), 1),
         beigas(sodien.year(), sodien.month(), sodien.daysInMonth());
@@ -53,7 +53,7 @@ TEST_F(SpecStatistikaTests, RegistryReadGuardedAndWrittenAtExit) {
         r.writeDate(QStringLiteral("ApgrStrukt1_lidz"), QDate(2023, 3, 31));
         r.writeString(QStringLiteral("KlBruto3PapGrupa"), QStringLiteral("nav skaitlis"));
     }
-    TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr);
+    TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr, &testlib::PieslegtaSesija);
     const QDate sodien = QDate::currentDate();
     EXPECT_EQ(h->cmbSagadePlanNodala->currentText(), QStringLiteral("Veikals Cēsis"));
     EXPECT_EQ(h->shPasPalielinProc->text(), QStringLiteral("50"));
@@ -323,7 +323,7 @@ TEST_F(SpecStatistikaTests, SelectionButtonsShowTheTabsInstances) {
     }
     klerks.on(h).press(QStringLiteral("btClose"));
     EXPECT_FALSE(h->isVisible());
-    EXPECT_EQ(GetAtskSpecStatistika(nullptr), h);
+    EXPECT_EQ(GetAtskSpecStatistika(nullptr, &testlib::PieslegtaSesija), h);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "tests/testlib/KartibasPlans.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QRegularExpression>
 #include <functional>
 
@@ -44,7 +45,7 @@ TEST_F(PlanosanasTests, PlanningQueriesUseTheDateIndexes) {
     };
     const auto palaist = [this](auto& f) {
         f.UzstaditPeriodu(marts1, marts31);
-        f.QuickRep1.prepare();
+        testlib::arSesiju(f).prepare();
         return f.Vaicajums();
     };
     const Gadijums gadijumi[] = {

@@ -5,6 +5,7 @@
 #include "reports/special-statistics/PrApgrPrGrupNodalamForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 #include <memory>
 
@@ -64,7 +65,7 @@ protected:
 // receipts, returns both ways and sales, and the closing balance; the shop's water has nothing and is
 // not printed, but each goods item has its fixed-width line in the text file.
 TEST_F(ApgrNodalamTests, QuantitiesAndTheTextFile) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/special-statistics/golden/apgr_nodalam.dump"));
     EXPECT_EQ(textsOf(d, "MEN_1TXT").value(0), QStringLiteral("Noliktava Rīga"));
@@ -94,7 +95,7 @@ TEST_F(ApgrNodalamTests, QuantitiesAndTheTextFile) {
 TEST_F(ApgrNodalamTests, SalePricesAndGroupsOnly) {
     forma->UzstaditOpciju(QStringLiteral("SummasDaudzums"), 2);
     forma->UzstaditOpciju(QStringLiteral("Detalizacija"), 1);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d),
                                        "tests/reports/special-statistics/golden/apgr_nodalam_pard.dump"));
     EXPECT_EQ(textsOf(d, "Atlik_1"), QStringList());
@@ -108,7 +109,7 @@ TEST_F(ApgrNodalamTests, SalePricesAndGroupsOnly) {
     // in purchase prices without VAT: the receipt's 1.20 for the opening balance, the sales at cost
     forma->UzstaditOpciju(QStringLiteral("SummasDaudzums"), 1);
     forma->UzstaditOpciju(QStringLiteral("Detalizacija"), 0);
-    const rep::Document i = forma->QuickRep1.prepare();
+    const rep::Document i = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(i),
                                        "tests/reports/special-statistics/golden/apgr_nodalam_iep.dump"));
     EXPECT_EQ(bloks(i, QStringLiteral("Ūdens 0,5 l"), 1),
@@ -118,7 +119,7 @@ TEST_F(ApgrNodalamTests, SalePricesAndGroupsOnly) {
     nodalas({veikals});
     forma->UzstaditOpciju(QStringLiteral("SummasDaudzums"), 0);
     forma->UzstaditOpciju(QStringLiteral("Detalizacija"), 0);
-    const rep::Document v = forma->QuickRep1.prepare();
+    const rep::Document v = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(bloks(v, QStringLiteral("Maize"), 1),
               (QStringList{"0.000", "0.000", "0.000", "7.000", "-7.000"}));
     EXPECT_EQ(textsOf(v, "MEN_1TXT").value(0), QStringLiteral("Veikals Cēsis"));
@@ -140,7 +141,7 @@ TEST_F(ApgrNodalamTests, DepartmentColumns) {
         save.commit();
     }
     nodalas(visas);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(forma->KolonnuNodalas[0], visas[0].toInt64());
     EXPECT_EQ(forma->KolonnuNodalas[9], visas[9].toInt64());
     EXPECT_EQ(forma->QuickRep1.element(QStringLiteral("MEN_10TXT"))->caption, QStringLiteral("Filiāle 09"));

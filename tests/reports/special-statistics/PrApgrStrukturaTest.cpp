@@ -6,6 +6,7 @@
 #include "reports/special-statistics/PrApgrStrukturaForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -28,7 +29,7 @@ protected:
 // The groups by their sales with VAT (unapproved waybills too), against February, their shares of the
 // total, a day's sales over 31 days, the end stock at the first sale price without the storage place.
 TEST_F(ApgrStrukturaTests, GroupsAgainstTheComparisonPeriod) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/special-statistics/golden/apgr_struktura.dump"));
     const QStringList grupas = textsOf(d, "GNOS");
@@ -63,13 +64,13 @@ TEST_F(ApgrStrukturaTests, ChosenGroupAndAnEmptyPeriod) {
     db::Condition g;
     g.add(QStringLiteral("ISN"), db::Op::In, {prGrupas_[0], tuksa});
     forma->UzstaditNosacijumu(QStringLiteral("PrGrupuIsnWhere"), g);
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "GNOS"), QStringList{"Dzērieni"});
     EXPECT_EQ(textsOf(d, "Ipatsvars"), QStringList{"100.00"});
     EXPECT_EQ(textsOf(d, "QRExpr1"), QStringList{"20.57"});
 
     forma->UzstaditPeriodu(marts1, marts1.addDays(-1));
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(forma->Dienas, 0);
     EXPECT_EQ(textsOf(d, "QRExpr5"), QStringList{QString()});
     EXPECT_EQ(textsOf(d, "QRExpr4"), QStringList{QString()});

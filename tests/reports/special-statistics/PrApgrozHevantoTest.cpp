@@ -3,6 +3,7 @@
 #include "reports/special-statistics/PrApgrozHevantoForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -47,7 +48,7 @@ protected:
 // Water over every department: 15 at the start (18.00 at the last receipt's 1.20), 10 received, the
 // transfer in and out cancelling, 17 sold, 9 left of which only the warehouse's 5 have a purchase value.
 TEST_F(ApgrozHevantoTests, TurnoverWithPossibleGrossProfit) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/special-statistics/golden/apgroz_hevanto.dump"));
     const QString u = QStringLiteral("Dzērieni");
@@ -76,7 +77,7 @@ TEST_F(ApgrozHevantoTests, OneDepartmentAndHiddenPurchaseValues) {
     forma->UzstaditNosacijumu(QStringLiteral("NodaluIsnWhere"), nIsn);
     forma->UzstaditNosacijumu(QStringLiteral("NodaluNoWhere"), no);
     forma->UzstaditNosacijumu(QStringLiteral("NodaluUzWhere"), uz);
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     const QString u = QStringLiteral("Dzērieni");
     EXPECT_EQ(suna(d, "SanemtsDaudzums", u), QStringLiteral("6.00"));
     EXPECT_EQ(suna(d, "BeigAtlikDaudzums", u), QStringLiteral("5.00"));
@@ -85,7 +86,7 @@ TEST_F(ApgrozHevantoTests, OneDepartmentAndHiddenPurchaseValues) {
     // sales; the stock percentages compare purchase values only and stay
     const rep::Document redzams = d;
     z.dati.NERADITIEPCENU = true;
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     for (const char* e :
          {"SakAtlSumma", "SanemtsSumma", "PardIepCenas", "BeigAtlikSumma", "Koefic", "Brutto",
           "KopSakAtlSumma", "KopSanemtsSumma", "KopPardIepCenas", "KopBeigAtlikSumma", "KopBrutto"}) {

@@ -3,6 +3,7 @@
 #include "reports/special-statistics/PrBrutoPelnaKlientiemForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -48,7 +49,7 @@ protected:
 // Sales and gross profit over all goods of the period; the goods list of the chosen group over all the
 // client's sales, also after the period; a client without such goods has an empty list.
 TEST_F(BrutoKlientiemTests, ClientsWithTheGroupsGoods) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/special-statistics/golden/bruto_klientiem.dump"));
     // 100 × 1.1 × 2 × 0.95 and (100 × 1.1 × 0.95 − 80) × 2
@@ -66,7 +67,7 @@ TEST_F(BrutoKlientiemTests, ClientsWithTheGroupsGoods) {
 TEST_F(BrutoKlientiemTests, AlsoClientsWithoutSalesAndHiddenGrossProfit) {
     forma->UzstaditOpciju(QStringLiteral("KlientuAtlasesVeids"), 1);
     z.dati.NERADITIEPCENU = true;
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(suna(d, "REALIZACIJAS_SUMMA", QStringLiteral("SIA Vecais")), QStringLiteral("0.00"));
     EXPECT_EQ(suna(d, "Zovade", QStringLiteral("SIA Vecais")), QStringLiteral("Maize - 1; "));
     EXPECT_FALSE(textsOf(d, "GNOS").contains(QStringLiteral("SIA Nekad")));

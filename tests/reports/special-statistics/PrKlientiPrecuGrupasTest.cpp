@@ -4,6 +4,7 @@
 #include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(SpecDatiTests, ClientsByTheFirstSixGoodsGroups) {
     pulkstenis(f.QuickRep1);
     f.UzstaditPeriodu(marts1, marts31);
     f.UzstaditVirsrakstu(QStringLiteral("REALIZĀCIJA PAR KLIENTIEM UN PREČU GRUPĀM 01.03.2024-31.03.2024"));
-    const rep::Document d = f.QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d),
                                        "tests/reports/special-statistics/golden/klienti_pr_grupas.dump"));
     EXPECT_EQ(textsOf(d, "ShKlientsAdrese"),
@@ -58,12 +59,14 @@ TEST_F(SpecDatiTests, ClientsByGoodsGroupsApprovalAndClients) {
     TPrKlientiPrecuGrupas f(z.conn());
     f.UzstaditPeriodu(marts1, marts31);
     f.UzstaditOpciju(QStringLiteral("Apstiprinasana"), 2);
-    EXPECT_EQ(textsOf(f.QuickRep1.prepare(), "ShKlientsAdrese"), QStringList{"SIA Kafejnīcas / Iela 2"});
+    EXPECT_EQ(textsOf(testlib::arSesiju(f).prepare(), "ShKlientsAdrese"),
+              QStringList{"SIA Kafejnīcas / Iela 2"});
     f.UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
     db::Condition k;
     k.add(QStringLiteral("N_KLIENT.ISN"), db::Op::In, {klienti[1], klienti[0]});
     f.UzstaditNosacijumu(QStringLiteral("KlientuWhere"), k);
-    EXPECT_EQ(textsOf(f.QuickRep1.prepare(), "ShKlientsAdrese"), QStringList{"SIA Veikali / Iela 1"});
+    EXPECT_EQ(textsOf(testlib::arSesiju(f).prepare(), "ShKlientsAdrese"),
+              QStringList{"SIA Veikali / Iela 1"});
 }
 
 } // namespace

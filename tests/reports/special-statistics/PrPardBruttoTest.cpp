@@ -5,6 +5,7 @@
 #include "reports/special-statistics/PrPardBruttoForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -37,7 +38,7 @@ protected:
 // totals; bread sold nothing a year earlier and its ratio against it is empty; the workbook's rows are
 // the printed lines.
 TEST_F(PardBruttoTests, PeriodYearAndThePreviousYear) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/special-statistics/golden/pard_brutto.dump"));
     EXPECT_EQ(forma->QuickRep1.title, QStringLiteral("Pārdošanas atskaite par 01.03.2024 - 31.03.2024"));
@@ -80,7 +81,7 @@ TEST_F(PardBruttoTests, PeriodYearAndThePreviousYear) {
 TEST_F(PardBruttoTests, ThirdAdditionalGroup) {
     saglabat(QStringLiteral("INSERT INTO N_PAPILDGRUP3 (ISN, GNOS) VALUES (8, 'Avoti')"));
     forma->UzstaditOpciju(QStringLiteral("GrupesanasVeids"), 3);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d),
                                        "tests/reports/special-statistics/golden/pard_brutto_pap3.dump"));
     EXPECT_EQ(textsOf(d, "GNOS"), QStringList{"Avoti"});
@@ -92,7 +93,7 @@ TEST_F(PardBruttoTests, ThirdAdditionalGroup) {
 TEST_F(PardBruttoTests, LeapDayAYearEarlier) {
     EXPECT_EQ(TPrPardBrutto::GaduAgrak(QDate(2024, 2, 29)), QDate(2023, 2, 28));
     forma->UzstaditPeriodu(QDate(2024, 2, 29), QDate(2024, 2, 29));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(lauks(d, "Dzērieni", "Pag_per_apgr"), QStringLiteral("3.00"));
     EXPECT_EQ(lauks(d, "Dzērieni", "Tek_per_apgr"), QStringLiteral("0.00"));
     EXPECT_EQ(lauks(d, "Dzērieni", "Tek_per_attiec"), QStringLiteral("0.00"));
@@ -104,7 +105,7 @@ TEST_F(PardBruttoTests, LeapDayAYearEarlier) {
 // workbook; sales and margins stay. The client group and the agent restrict by the waybill.
 TEST_F(PardBruttoTests, HiddenGrossProfitAndClientGroups) {
     z.dati.NERADITIEPCENU = true;
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     for (const char* e : {"Tek_per_brutto", "Brutto", "Pag_per_brutto", "Pag_gada_brutto",
                           "KopTek_per_brutto", "KopBrutto", "KopPag_per_brutto", "KopPag_gada_brutto"})
         for (const QString& t : textsOf(d, QString::fromLatin1(e)))
@@ -118,12 +119,12 @@ TEST_F(PardBruttoTests, HiddenGrossProfitAndClientGroups) {
 
     forma->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"),
                               db::Condition().add(QStringLiteral("ISKLGRUPA"), db::Op::Equal, {klGrupas[0]}));
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(lauks(d, "Dzērieni", "Tek_per_apgr"), QStringLiteral("10.00"));
     forma->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), db::Condition());
     forma->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
                               db::Condition().add(QStringLiteral("ISAGENTS"), db::Op::Equal, {99}));
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(d.pages.empty());
 }
 

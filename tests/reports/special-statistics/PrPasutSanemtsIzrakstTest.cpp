@@ -5,6 +5,7 @@
 #include "reports/special-statistics/PrPasutSanemtsIzrakstForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -44,7 +45,7 @@ protected:
 // returns from the buyer and to the supplier, and each month's end stock, April's too with only a sale;
 // bread has no document in April and still shows its stock there.
 TEST_F(PasutSanemtsTests, MonthsOfTheWarehouse) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(zinas.shown, QStringList());
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d),
                                        "tests/reports/special-statistics/golden/pasut_sanemts_izrakst.dump"));
@@ -76,7 +77,7 @@ TEST_F(PasutSanemtsTests, MonthsOfTheWarehouse) {
 TEST_F(PasutSanemtsTests, ClientGroupAndGoodsGroups) {
     forma->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"),
                               db::Condition().add(QStringLiteral("ISKLGRUPA"), db::Op::Equal, {klGrupas[0]}));
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     const int u = bloksNr(d, QStringLiteral("Ūdens 0,5 l"));
     ASSERT_GE(u, 0);
     EXPECT_EQ(bloks(d, "PAS", u), (QStringList{"0.000", "7.000", "0.000", "7.000"}));
@@ -86,7 +87,7 @@ TEST_F(PasutSanemtsTests, ClientGroupAndGoodsGroups) {
 
     forma->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), db::Condition());
     forma->UzstaditOpciju(QStringLiteral("Grupesana"), 1);
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d),
                                        "tests/reports/special-statistics/golden/pasut_sanemts_grupas.dump"));
     const int g = bloksNr(d, QStringLiteral("Dzērieni"));

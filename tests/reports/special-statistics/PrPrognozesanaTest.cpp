@@ -11,6 +11,7 @@
 #include "sesija/Vaicajumi.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 #include <QLineEdit>
 #include <memory>
@@ -73,7 +74,7 @@ TEST_F(PrognozesanaTests, FormOneForTheWarehouse) {
     TPrPrognozesana f(z.conn());
     iestatit(f, 6);
     nodalas(f, {nodala});
-    const rep::Document d = f.QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/special-statistics/golden/prognozesana.dump"));
     EXPECT_EQ(textsOf(d, "shAkcijuPeriods").value(0), QStringLiteral("Akciju periods 01.03.2023-30.04.2024"));
@@ -148,7 +149,7 @@ TEST_F(PrognozesanaTests, OrderQuantityOverDepartments) {
         iestatit(f, 6);
         nodalas(f, g.nodalas);
         f.UzstaditOpciju(QStringLiteral("RaditVisas"), g.visas);
-        const rep::Document d = f.QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(f).prepare();
         EXPECT_EQ(lauks(d, QStringLiteral("A-1"), "Japasuta"), QString::fromLatin1(g.udens));
         EXPECT_EQ(lauks(d, QStringLiteral("M-1"), "Japasuta"), QString::fromLatin1(g.maize));
     }
@@ -168,7 +169,7 @@ TEST_F(PrognozesanaTests, PromotionHiddenPriceAndInactiveGoods) {
     z.dati.NERADITIEPCENU = true;
     TPrPrognozesana f(z.conn());
     iestatit(f, 6);
-    const rep::Document d = f.QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_EQ(lauks(d, QStringLiteral("A-1"), "shPrece"),
               QStringLiteral("Ūdens 0,5 l Akc.28.02.2024-01.03.2024"));
     EXPECT_EQ(lauks(d, QStringLiteral("K-1"), "shPrece"), QStringLiteral("Kokmateriāli"));
@@ -185,14 +186,14 @@ TEST_F(PrognozesanaTests, PromotionHiddenPriceAndInactiveGoods) {
 TEST_F(PrognozesanaTests, EmptyRunLeavesNoFile) {
     TPrPrognozesana f(z.conn());
     iestatit(f, 6);
-    f.QuickRep1.prepare();
+    testlib::arSesiju(f).prepare();
     const QString cels = dir.file(QStringLiteral("PrecuPrognozesana.XLSX"));
     ASSERT_TRUE(QFile::exists(cels));
     for (int i = 0; i < 6; ++i) {
         f.UzstaditOpciju(QStringLiteral("Aile%1No").arg(i + 1), QDate(2020, 1, 1));
         f.UzstaditOpciju(QStringLiteral("Aile%1Lidz").arg(i + 1), QDate(2020, 1, 31));
     }
-    const rep::Document d = f.QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(d.pages.empty());
     EXPECT_FALSE(QFile::exists(cels));
 }
@@ -217,7 +218,7 @@ TEST_F(PrognozesanaTests, FormTwoFromTheView) {
             .arg(udens));
     TPrPrognozesana2 f(z.conn());
     iestatit(f, 4);
-    const rep::Document d = f.QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(f).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/special-statistics/golden/prognozesana2.dump"));
     const QString u = QStringLiteral("A-1");

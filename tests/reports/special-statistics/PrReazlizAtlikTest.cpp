@@ -5,6 +5,7 @@
 #include "reports/special-statistics/PrReazlizAtlikForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 #include <optional>
 
@@ -31,7 +32,7 @@ protected:
 // sale prices without VAT, its end stock at the last receipt's price in the warehouse (the storage
 // place never counts); bread never received has a sale-price stock value only.
 TEST_F(ReazlizAtlikTests, SalesAndStockByGroups) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/special-statistics/golden/realiz_atlik.dump"));
     const QStringList grupas = textsOf(d, "GNOS");
@@ -55,7 +56,7 @@ TEST_F(ReazlizAtlikTests, SalesAndStockByGroups) {
 // "---" in both purchase columns, the gross profit and the markup and their totals, the rest as computed.
 TEST_F(ReazlizAtlikTests, ReturnsAndHiddenPurchasePrices) {
     forma->UzstaditOpciju(QStringLiteral("NemtVeraAtgr"), true);
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "RealizIep")[2], QStringLiteral("9.60"));
     EXPECT_EQ(textsOf(d, "RealizRealiz")[2], QStringLiteral("16.00"));
     EXPECT_EQ(textsOf(d, "QRLabel12"), QStringList{"Ņemt vērā atgriešanu"});
@@ -63,7 +64,7 @@ TEST_F(ReazlizAtlikTests, ReturnsAndHiddenPurchasePrices) {
     // the gross profit and markup beside the sales would give the purchase sums away
     const rep::Document redzams = d;
     z.dati.NERADITIEPCENU = true;
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     for (const char* e : {"RealizIep", "AtlikIep", "RealizBrutto", "RealizUzcenojums", "KopRealizIep",
                           "KopAtlikIep", "KopRealizBrutto", "KopRealizUzcenojums"}) {
         ASSERT_FALSE(textsOf(d, e).isEmpty()) << e;
@@ -86,7 +87,7 @@ TEST_F(ReazlizAtlikTests, DepartmentAndGoodsChoices) {
     forma->UzstaditNosacijumu(QStringLiteral("NodaluIsnWhere"), nodIsn);
     forma->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), pr);
     forma->UzstaditNosacijumu(QStringLiteral("PrecuIsnWhere"), prIsn);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     // bread in the shop: 4 × 2.50 of the base and 3 × 2.00 to the nameless group; 7 gone at 2.00
     EXPECT_EQ(textsOf(d, "KopRealizRealiz"), QStringList{"16.00"});
     EXPECT_EQ(textsOf(d, "KopAtlikPard"), QStringList{"-14.00"});
@@ -103,21 +104,24 @@ TEST_F(ReazlizAtlikTests, StockAtTheLatestReceiptOfEachDepartment) {
         sanemsana("02.03.2024", maize, 5, 1.10);
         sanemsana("02.03.2024", maize, 3, 1.30);
         sanemsana("10.04.2024", piens, 2, 0.90);
-        const qint64 pz = ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, "
-                                             "DAT_SANEM, NELEGALIZ) VALUES (%1, %2, 'S-V', '03.03.2024', "
-                                             "'03.03.2024', 'F') RETURNING ISN")
-                                  .arg(veikals)
-                                  .arg(klients));
+        const qint64 pz =
+            ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, "
+                               "DAT_SANEM, NELEGALIZ) VALUES (%1, %2, 'S-V', '03.03.2024', "
+                               "'03.03.2024', 'F') RETURNING ISN")
+                    .arg(veikals)
+                    .arg(klients));
         exec(QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) "
                             "VALUES (%1, %2, 6, 4.00, 10, 21)")
                  .arg(pz)
                  .arg(zivis));
-        const qint64 p = ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ) "
-                                            "VALUES ('20.03.2024', 'PV-1', %1, %2) RETURNING ISN")
-                                 .arg(nodala)
-                                 .arg(veikals));
+        const qint64 p =
+            ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ) "
+                               "VALUES ('20.03.2024', 'PV-1', %1, %2) RETURNING ISN")
+                    .arg(nodala)
+                    .arg(veikals));
         for (const qint64 prece : {udens, maize})
-            exec(QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA) VALUES (%1, %2, 2, 9.99)")
+            exec(QStringLiteral(
+                     "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA) VALUES (%1, %2, 2, 9.99)")
                      .arg(p)
                      .arg(prece));
         const qint64 a =
@@ -133,11 +137,12 @@ TEST_F(ReazlizAtlikTests, StockAtTheLatestReceiptOfEachDepartment) {
     }
     const qint64 visas[7] = {udens, maize, koks, tara, piens, gala, zivis};
     const auto viena = [&](qint64 prece, qint64 nod) -> std::optional<double> {
-        db::Query q(z.conn(), QStringLiteral("SELECT FIRST 1 O_PRECE.CENA * (COALESCE(O_PRECE.ATLAIDE, 0) / 100 + 1) "
-                                             "FROM O_PRECE JOIN O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN "
-                                             "WHERE O_PRECE.ISPRECE = :P AND O_PAVADZ.ISNODALA = :N AND "
-                                             "O_PAVADZ.DAT_SANEM > '30.12.1899' "
-                                             "ORDER BY O_PAVADZ.DAT_SANEM DESC, O_PRECE.ISN DESC"));
+        db::Query q(z.conn(),
+                    QStringLiteral("SELECT FIRST 1 O_PRECE.CENA * (COALESCE(O_PRECE.ATLAIDE, 0) / 100 + 1) "
+                                   "FROM O_PRECE JOIN O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN "
+                                   "WHERE O_PRECE.ISPRECE = :P AND O_PAVADZ.ISNODALA = :N AND "
+                                   "O_PAVADZ.DAT_SANEM > '30.12.1899' "
+                                   "ORDER BY O_PAVADZ.DAT_SANEM DESC, O_PRECE.ISN DESC"));
         q.setParam(u"P", prece);
         q.setParam(u"N", nod);
         q.open();
@@ -145,7 +150,8 @@ TEST_F(ReazlizAtlikTests, StockAtTheLatestReceiptOfEachDepartment) {
         return q.field(0).asDouble();
     };
     for (const qint64 nod : {nodala, veikals}) {
-        const std::unordered_map<qint64, double> cenas = NodalasPedejasSanemsanasCenas(z.conn(), nullptr, nod);
+        const std::unordered_map<qint64, double> cenas =
+            NodalasPedejasSanemsanasCenas(z.conn(), nullptr, nod);
         for (const qint64 prece : visas) {
             const auto v = viena(prece, nod);
             const auto c = cenas.find(prece);

@@ -5,6 +5,7 @@
 #include "reports/special-statistics/PrSagadePlanosanaForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -51,7 +52,7 @@ protected:
 // price 1 and its last delivery; fish, only in the shop and never delivered, shows no date, in the
 // workbook too, whose lines are the printed ones.
 TEST_F(SagadePlanosanaTests, CentralAndChosenDepartments) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d),
                                        "tests/reports/special-statistics/golden/sagade_planosana.dump"));
     EXPECT_EQ(textsOf(d, "shAtl1").value(0), QStringLiteral("Atl. Noliktava Rīga"));
@@ -84,7 +85,7 @@ TEST_F(SagadePlanosanaTests, CentralAndChosenDepartments) {
 // valued columns and their totals and empty cells in the workbook; the stock at sale price stays.
 TEST_F(SagadePlanosanaTests, PurchasePricesHidden) {
     z.dati.NERADITIEPCENU = true;
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     for (const char* e : {"PardSumma", "Atlik1Summa", "KopPardSumma", "KopAtlik1Summa"})
         for (const QString& t : textsOf(d, QString::fromLatin1(e)))
             EXPECT_EQ(t, QStringLiteral("---")) << e;
@@ -102,7 +103,7 @@ TEST_F(SagadePlanosanaTests, PurchasePricesHidden) {
 // warehouse's sales are not the shop's; the inactive-only choice lists what is marked inactive.
 TEST_F(SagadePlanosanaTests, ShopChosenAndInactiveOnly) {
     izveletNodalas({veikals});
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     const QString u = QStringLiteral("Ūdens 0,5 l");
     EXPECT_EQ(lauks(d, u, "PedPiegade"), QString());
     EXPECT_EQ(lauks(d, u, "PardDaudzums"), QStringLiteral("0.00"));
@@ -111,7 +112,7 @@ TEST_F(SagadePlanosanaTests, ShopChosenAndInactiveOnly) {
 
     saglabat(QStringLiteral("UPDATE N_KLPREC SET NEAKTIVA = 'T' WHERE ISN = %1").arg(maize));
     forma->UzstaditOpciju(QStringLiteral("TikaiNeaktivas"), true);
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(textsOf(d, "PRECE"), QStringList{"Maize"});
 }
 

@@ -4,6 +4,7 @@
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QProcess>
 #include <memory>
 
@@ -39,7 +40,7 @@ protected:
 // heading and is named by its key in the workbook); the sixth group's crates print a line of zeros and
 // count in no total. Clients without a group are left out. The workbook holds the printed lines.
 TEST_F(SpecZovadeKlGrupasTests, GoodsByTheFirstFiveClientGroups) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/special-statistics/golden/spec_kl_grupas.dump"));
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Gaļa", "Kokmateriāli", "Maize", "Piens",
@@ -64,7 +65,7 @@ TEST_F(SpecZovadeKlGrupasTests, GoodsByTheFirstFiveClientGroups) {
 
     // the PDF shows the title, a line and the totals
     const QString pdf = dir.file(QStringLiteral("spec.pdf"));
-    forma->QuickRep1.exportFile(pdf);
+    testlib::arSesiju(*forma).exportFile(pdf);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished());
@@ -114,7 +115,7 @@ TEST_F(SpecZovadeKlGrupasTests, ReturnsGroupsAndApproval) {
         forma->UzstaditOpciju(QStringLiteral("Apstiprinasana"), g.apstiprinasana);
         forma->UzstaditOpciju(QStringLiteral("ArAtgriesanu"), g.atgriesana);
         forma->UzstaditOpciju(QStringLiteral("GrupaArtikulaVieta"), g.artikulaVieta);
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(textsOf(d, "PRECE"), g.preces);
         EXPECT_EQ(textsOf(d, "GrSumKopa"), g.kopa);
         const QStringList artikuli = textsOf(d, "ShArtikuls");
@@ -136,7 +137,7 @@ TEST_F(SpecZovadeKlGrupasTests, ConditionsQualifiedPerPart) {
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nod);
     forma->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), ag);
     forma->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), kg);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     // the nameless group's sales were in the shop: only the first group's, with its return
     EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Maize", "Piens"}));
     EXPECT_EQ(textsOf(d, "GrSumKopa"), (QStringList{"10.89", "2.42", "3.63"}));

@@ -6,6 +6,7 @@
 #include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
 #include "reports/special-statistics/PrReazlizAtlikForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QProcess>
 #include <functional>
 #include <memory>
@@ -39,7 +40,7 @@ TEST_F(KrajumuTests, EveryFormsPdfShowsTitleLineAndTotals) {
         const QString virsraksts = QString::fromUtf8(g.virsraksts) + QStringLiteral(" 01.03.2024-31.03.2024");
         f->UzstaditVirsrakstu(virsraksts);
         const QString pdf = dir.file(QStringLiteral("forma.pdf"));
-        f->QuickRep1.exportFile(pdf);
+        testlib::arSesiju(*f).exportFile(pdf);
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         ASSERT_TRUE(p.waitForFinished(30000));

@@ -8,6 +8,7 @@
 #include "reports/special-statistics/PrReazlizAtlikForm.h"
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QRegularExpression>
 #include <functional>
 #include <memory>
@@ -27,7 +28,7 @@ TEST_F(SpecDatiTests, PeriodQueriesUseTheDateIndexes) {
             TPrSpecZovadeKlGrupas f(z.conn());
             f.UzstaditPeriodu(marts1, marts31);
             f.ArAtgriesanu = atgriesana;
-            f.QuickRep1.prepare();
+            testlib::arSesiju(f).prepare();
             return f.Vaicajums();
         };
     };
@@ -43,7 +44,7 @@ TEST_F(SpecDatiTests, PeriodQueriesUseTheDateIndexes) {
          [this] {
              TPrKlientiPrecuGrupas f(z.conn());
              f.UzstaditPeriodu(marts1, marts31);
-             f.QuickRep1.prepare();
+             testlib::arSesiju(f).prepare();
              return f.Vaicajums();
          },
          {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)", "O_PRCOUT INDEX (O_PRCOUT_ISPAVOUT)"}},
@@ -52,7 +53,7 @@ TEST_F(SpecDatiTests, PeriodQueriesUseTheDateIndexes) {
              TPrBrutoPelnaKlientiem f(z.conn());
              f.UzstaditPeriodu(marts1, marts31);
              f.UzstaditOpciju(QStringLiteral("KlientuAtlasesVeids"), 1);
-             f.QuickRep1.prepare();
+             testlib::arSesiju(f).prepare();
              return f.Vaicajums();
          },
          {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)", "O_PRCOUT INDEX (O_PRCOUT_ISPAVOUT)"}},
@@ -60,7 +61,7 @@ TEST_F(SpecDatiTests, PeriodQueriesUseTheDateIndexes) {
          [this] {
              TPrApgrStruktura f(z.conn());
              f.UzstaditPeriodu(marts1, marts31);
-             f.QuickRep1.prepare();
+             testlib::arSesiju(f).prepare();
              return f.RealizacijasVaicajums();
          },
          {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)", "O_PRCOUT INDEX (O_PRCOUT_ISPAVOUT)"}},
@@ -101,8 +102,8 @@ TEST_F(SpecDatiTests, GroupedReadsOfTheGroupReportsUseTheDateIndexes) {
             h.UzstaditNosacijumu(QStringLiteral("NodaluNoWhere"), no);
             h.UzstaditNosacijumu(QStringLiteral("NodaluUzWhere"), uz);
         }
-        r.QuickRep1.prepare();
-        h.QuickRep1.prepare();
+        testlib::arSesiju(r).prepare();
+        testlib::arSesiju(h).prepare();
         EXPECT_EQ(r.GrupetieVaicajumi().size(), 2);
         EXPECT_EQ(h.GrupetieVaicajumi().size(), 4);
         PerioduPlani(z.conn(), r.GrupetieVaicajumi() + h.GrupetieVaicajumi());

@@ -34,7 +34,7 @@ protected:
     }
     // The hub shown with the period of March 2024.
     TAtskSpecStatistika* Hubs() {
-        TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr);
+        TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr, &testlib::PieslegtaSesija);
         testlib::showAndSettle(h);
         h->DatumsNo->setDate(marts1);
         h->DatumsLidz->setDate(marts31);

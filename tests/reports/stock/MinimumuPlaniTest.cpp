@@ -6,6 +6,7 @@
 #include "reports/stock/PrMinAtlOmberlinForm.h"
 #include "reports/stock/PrMinAtlPaNodalamForm.h"
 #include "reports/stock/PrPasivPrecForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(MinimumuTests, MainQueriesReadTheGoodsByKey) {
         f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), divas);
         for (const auto& [o, v] : g.opcijas)
             f->UzstaditOpciju(QString::fromLatin1(o), v);
-        f->QuickRep1.prepare();
+        testlib::arSesiju(*f).prepare();
         db::Query q(z.conn(), f->Vaicajums());
         const QString plans = q.plan();
         EXPECT_TRUE(plans.contains(QString::fromLatin1(g.avots))) << g.nosaukums << plans.toStdString();

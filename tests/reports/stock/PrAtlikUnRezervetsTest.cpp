@@ -1,6 +1,7 @@
 #include "tests/reports/stock/MinimumuFixture.h"
 
 #include "reports/stock/PrAtlikUnRezervetsForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
     }
     rep::Document palaist(const db::Condition& n) {
         forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), n);
-        return forma->QuickRep1.prepare();
+        return testlib::arSesiju(*forma).prepare();
     }
     TPrAtlikUnRezervets* forma = nullptr;
     qint64 filiale = 0;

@@ -8,6 +8,7 @@
 #include "platform/office/SheetReader.h"
 #include "platform/report/Render.h"
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
 // second, the ten others empty; each goods item one line.
 TEST_F(PaNodalamTests, TwoDepartmentsAtTheDate) {
     nodalas({nodala, veikals});
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/atlikumi_pa_nodalam.dump"));
     EXPECT_EQ(teksts(d, "MEN_1TXT"), "Noliktava Rīga");
     EXPECT_EQ(teksts(d, "MEN_2TXT"), "Veikals Cēsis");
@@ -69,7 +70,7 @@ TEST_F(PaNodalamTests, TwoDepartmentsAtTheDate) {
     EXPECT_EQ(nos[1].value(0).toString(), "Veikals Cēsis");
     // only a 3D place chosen: no line and no column, both workbooks whole and empty
     nodalas({vietaA});
-    EXPECT_EQ(teksts(forma->QuickRep1.prepare(), "PRECE"), "");
+    EXPECT_EQ(teksts(testlib::arSesiju(*forma).prepare(), "PRECE"), "");
     EXPECT_TRUE(lapa("AtlikPaNodalam.XLSX").isEmpty());
     EXPECT_TRUE(lapa("AtlikPaNodalam_Nodalas.XLSX").isEmpty());
 }
@@ -88,7 +89,7 @@ TEST_F(PaNodalamTests, FourteenDepartmentsAndCurrentStock) {
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     nodalas(visas + QList<qint64>{vietaA});
     forma->UzstaditOpciju(QStringLiteral("NemtTekAtlikumus"), true);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(d, "MEN_1TXT"), "Filiāle 01");
     EXPECT_EQ(teksts(d, "MEN_12TXT"), "Filiāle 12");
     // the warehouse and the shop sort after the branches: read, printed nowhere
@@ -101,7 +102,7 @@ TEST_F(PaNodalamTests, FourteenDepartmentsAndCurrentStock) {
     // a second run with two departments replaces the columns
     nodalas({nodala, veikals});
     forma->UzstaditOpciju(QStringLiteral("NemtTekAtlikumus"), false);
-    const rep::Document o = forma->QuickRep1.prepare();
+    const rep::Document o = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(o, "MEN_1TXT"), "Noliktava Rīga");
     EXPECT_EQ(teksts(o, "MEN_12TXT"), "");
     EXPECT_EQ(teksts(o, "lbTekosieAtlikumi"), "Atlikumi 31.03.2024 dienas beigās");

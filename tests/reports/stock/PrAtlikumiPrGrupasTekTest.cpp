@@ -6,6 +6,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QDir>
 
 namespace {
@@ -62,7 +63,7 @@ protected:
 // 0.0004 of wood and the crates' 0 not printed and not numbered; the spreadsheet takes the wood but
 // never the exact zero. Item 19 prints both.
 TEST_F(PrGrupasTekTests, GroupTotalsAndZeroBalances) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/atlikumi_pr_grupas_tek.dump"));
     EXPECT_EQ(teksts(d, "QRDBText8"), "Būvmateriāli|Pārtika");
@@ -82,7 +83,7 @@ TEST_F(PrGrupasTekTests, GroupTotalsAndZeroBalances) {
         EXPECT_NEAR(r.value(12).toDouble(), r.value(9).toDouble() * r.value(10).toDouble(), 1e-9);
 
     forma->UzstaditOpciju(QStringLiteral("AriNullesAtlikumi"), true);
-    const rep::Document visi = forma->QuickRep1.prepare();
+    const rep::Document visi = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(visi, "PRECE").count(QStringLiteral("Kokmateriāli")), 1);
     EXPECT_EQ(teksts(visi, "PRECE").count(QStringLiteral("Depozīta pudele")), 1);
     EXPECT_EQ(teksts(visi, "shNrPK"), "1|2|3|4");
@@ -94,21 +95,21 @@ TEST_F(PrGrupasTekTests, GroupTotalsAndZeroBalances) {
 TEST_F(PrGrupasTekTests, SpecialPricesApprovalAndHiddenQuantities) {
     z.dati.PARDCENASAR = true;
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala}));
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(d, "PRECE"), "Depozīta pudele|Ūdens 0,5 l|Maize");
     EXPECT_EQ(teksts(d, "ShParcCenaArPVN"), "0|0|2.22");
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({veikals}));
-    EXPECT_EQ(teksts(forma->QuickRep1.prepare(), "ShParcCenaArPVN"), "0|0");
+    EXPECT_EQ(teksts(testlib::arSesiju(*forma).prepare(), "ShParcCenaArPVN"), "0|0");
 
     z.dati.PARDCENASAR = false;
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals}));
     forma->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 2);
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(d, "shKartinaStatuss"), "Tikai neapstiprinātās operācijas");
     EXPECT_EQ(teksts(d, "ATLIKUMS"), "-2|-4");
     forma->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 0);
     forma->UzstaditOpciju(QStringLiteral("NeraditDaudzumu"), true);
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(d, "ATLIKUMS"), "|");
     EXPECT_EQ(teksts(d, "KopaIEP_SUMMA"), "");
     EXPECT_NE(teksts(d, "IEP_CENA_AR_PVN"), "|");
@@ -123,7 +124,7 @@ TEST_F(PrGrupasTekTests, SpreadsheetStopsAfterARefusedRow) {
     kludas.clear();
     const auto iepriekseja = DokumentuIzvade::MyErrorHandle;
     DokumentuIzvade::MyErrorHandle = [](const QString& f, const QString&) { kludas << f; };
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     DokumentuIzvade::MyErrorHandle = iepriekseja;
     EXPECT_EQ(kludas, QStringList{"TExcelExport::InsertLine"});
     EXPECT_TRUE(forma->EksportaApturets());

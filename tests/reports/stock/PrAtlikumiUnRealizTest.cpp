@@ -5,6 +5,7 @@
 
 #include "common/stock/TekAtlikumi.h"
 #include "reports/stock/PrAtlikumiUnRealizPaNodalamForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(AtlikumiUnRealizTests, ThreeDepartmentsFromStockBringingLines) {
         save.commit();
     }
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals, filiale, vietaA}));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d),
                                        "tests/reports/stock/golden/atlikumi_un_realiz_pa_nodalam.dump"));
     EXPECT_EQ(teksts(d, "PRECE"), "Depozīta pudele|Maize|Ūdens 0,5 l");
@@ -105,7 +106,7 @@ TEST_F(AtlikumiUnRealizTests, ThirtyOfThirtyFiveDepartments) {
     for (int i = 1; i <= 35; ++i)
         visas << jaunaNodala(QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')));
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(visas));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(d, "MEN_10TXT"), "N10");
     const QStringList k = virsraksti();
     ASSERT_EQ(k.size(), 5 + 60);
@@ -140,7 +141,7 @@ TEST_F(AtlikumiUnRealizTests, ComparisonFilter) {
     } gadijumi[] = {{0, "1|2|3"}, {centrs, "1"}, {kolonnas[0], "1|3"}};
     for (const auto& c : gadijumi) {
         forma->UzstaditOpciju(QStringLiteral("SalidzinamaNodala"), int(c.nodala));
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(teksts(d, "QRDBText1"), QString::fromLatin1(c.artikuli)) << c.nodala;
         EXPECT_EQ(lapa("AtlikumiRealizets.XLSX").size(), teksts(d, "QRDBText1").count('|') + 1);
     }
@@ -153,12 +154,12 @@ TEST_F(AtlikumiUnRealizTests, CurrentBalancesAndSortChoices) {
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala}));
     forma->UzstaditOpciju(QStringLiteral("NemtTekAtlikumus"), true);
     forma->UzstaditKartosanu(0);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(d, "QRDBText1"), "A-1|M-1");
     EXPECT_EQ(teksts(d, "MEN_1"), "9.000|5.000");
     EXPECT_EQ(teksts(d, "REALIZ_1"), "7.000|2.000");
     forma->UzstaditKartosanu(2);
-    EXPECT_EQ(teksts(forma->QuickRep1.prepare(), "PRECE"), "Maize|Ūdens 0,5 l");
+    EXPECT_EQ(teksts(testlib::arSesiju(*forma).prepare(), "PRECE"), "Maize|Ūdens 0,5 l");
 }
 
 } // namespace

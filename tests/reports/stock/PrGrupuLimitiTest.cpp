@@ -9,6 +9,7 @@
 #include "reports/stock/PrNelikvidiCrastelForm.h"
 #include "reports/stock/PrPrecuGrLimitiNodalasForm.h"
 #include "reports/stock/PrPrecuGrupuLimitiForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(GrupuLimitiTests, LimitsFromOneBaseDate) {
         save.commit();
     }
     TPrPrecuGrupuLimiti* f = sagatavot(new TPrPrecuGrupuLimiti(z.conn()));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
     EXPECT_EQ(f->LimituNodala, nodala);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/precu_grupu_limiti.dump"));
@@ -124,7 +125,7 @@ TEST_F(GrupuLimitiTests, OptimisedActQuestion) {
     for (const auto& g : gadijumi) {
         zinas.clear();
         zinas.answers.push_back(g.atbilde);
-        const rep::Document d = f->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*f).prepare();
         EXPECT_EQ(zinas.shown, QStringList{"Vai izmantot optimizētos atlikumus ?"});
         EXPECT_EQ(f->PecPrecem, g.pecPrecem);
         EXPECT_EQ(teksts(d, "QRDBText4_3"), QString::fromLatin1(g.atlikumi)) << int(g.atbilde);
@@ -145,14 +146,14 @@ TEST_F(GrupuLimitiTests, ApprovalChoiceAndEmptyResult) {
                     {2, "Tikai neapstiprinātās operācijas", "4.800|0.800"}};
     for (const auto& g : gadijumi) {
         f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), g.apstiprinasana);
-        const rep::Document d = f->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*f).prepare();
         EXPECT_EQ(teksts(d, "lbApstiprin"), QString::fromUtf8(g.statuss));
         EXPECT_EQ(teksts(d, "QRDBText4_1"), QString::fromLatin1(g.realizets));
         EXPECT_TRUE(f->Vaicajums().contains(QStringLiteral(":APST")) == (g.apstiprinasana != 0));
     }
     const qint64 tuksa = ins("INSERT INTO N_DEPART (GNOS) VALUES ('Tukša') RETURNING ISN");
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({tuksa}));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(joslas(d), "");
     QVector<office::SheetTable> lapas;
     ASSERT_TRUE(office::SheetReader::read(dir.file(QStringLiteral("PrecuGrupuLimiti.XLSX")), lapas));
@@ -179,7 +180,7 @@ TEST_F(GrupuLimitiTests, LimitsByDepartment) {
         save.commit();
     }
     TPrPrecuGrLimitiNodalas* f = sagatavot(new TPrPrecuGrLimitiNodalas(z.conn()));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/precu_gr_limiti_nodalas.dump"));
     EXPECT_EQ(teksts(d, "QRDBText5"), "Maizes|Maizes|Koki|Koki|Ūdeņi");
@@ -211,7 +212,7 @@ TEST_F(GrupuLimitiTests, BarredUser) {
     for (TPrKrajumuAtskaite* f : formas) {
         zinas.clear();
         f->Zinas = &zinas;
-        f->Skatit(nullptr);
+        testlib::sesijai(*f).Skatit(nullptr);
         EXPECT_EQ(zinas.shown, QStringList{"Jums nav tiesības veidot atskaiti iepirkumu cenās !!!"})
             << f->FormasVards().toStdString();
         delete f;
@@ -245,7 +246,7 @@ TEST_F(GrupuLimitiTests, MainQueriesReadByIndex) {
     for (Gadijums& g : gadijumi) {
         std::unique_ptr<TPrKrajumuAtskaite> f(g.forma);
         sagatavot(f.get());
-        f->QuickRep1.prepare();
+        testlib::arSesiju(*f).prepare();
         db::Query q(z.conn(), f->Vaicajums());
         const QString plans = q.plan();
         for (const char* a : g.avoti)

@@ -5,6 +5,7 @@
 #include "platform/report/Render.h"
 #include "platform/ui/Modal.h"
 #include "reports/stock/PrInvAktsSadalIepCenForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ protected:
         forma->UzstaditOpciju(QStringLiteral("NodaluIsn"), n);
         forma->UzstaditPeriodu({}, marts31);
         forma->UzstaditKartosanu(kartosana);
-        return forma->QuickRep1.prepare();
+        return testlib::arSesiju(*forma).prepare();
     }
     QString teksts(const rep::Document& d, const char* el) {
         return textsOf(d, QString::fromLatin1(el)).join('|');
@@ -108,7 +109,7 @@ TEST_F(SadalTests, SplitsPricesAndValues) {
 TEST_F(SadalTests, BarredUser) {
     z.dati.NERADITIEPCENU = true;
     ui::ScriptedModal modal;
-    forma->Skatit(nullptr);
+    testlib::sesijai(*forma).Skatit(nullptr);
     EXPECT_EQ(zinas.shown, QStringList{"Jums nav tiesības veidot atskaiti iepirkumu cenās !!!"});
     EXPECT_TRUE(modal.ran.isEmpty());
 }

@@ -14,6 +14,7 @@
 #include "reports/stock/PrInvAkts3DForm.h"
 #include "reports/stock/PrInvAktsForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QDir>
 #include <QFile>
 
@@ -80,7 +81,7 @@ protected:
             {"TikaiNeaktivas", i.neaktivas}, {"ArtikulaNr", i.artikuls},      {"CenasNr", "1"}};
         for (const auto& [o, v] : opcijas)
             forma->UzstaditOpciju(QString::fromLatin1(o), v);
-        return forma->QuickRep1.prepare();
+        return testlib::arSesiju(*forma).prepare();
     }
     QString teksts(const rep::Document& d, const char* el) {
         return textsOf(d, QString::fromLatin1(el)).join('|');
@@ -240,13 +241,13 @@ TEST_F(InvAktsTests, GoodsByGoodsStoppedMidwayWritesNothing) {
     const QString pdf = dir.file(QStringLiteral("akts.pdf"));
     ui::RecordingProgress stop;
     stop.cancelAfter = 1;
-    EXPECT_THROW(forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, stop), core::Cancelled);
+    EXPECT_THROW(testlib::arSesiju(*forma).exportFile(pdf, rep::FileFormat::Pdf, stop), core::Cancelled);
     EXPECT_EQ(stop.steps, 1);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("InvAkts.XLSX"))));
 
     ui::RecordingProgress viss;
-    forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, viss);
+    testlib::arSesiju(*forma).exportFile(pdf, rep::FileFormat::Pdf, viss);
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(lapa().size(), 3);
 
@@ -254,7 +255,7 @@ TEST_F(InvAktsTests, GoodsByGoodsStoppedMidwayWritesNothing) {
     ASSERT_TRUE(QFile::remove(dir.file(QStringLiteral("InvAkts.XLSX"))));
     ui::RecordingProgress atkal;
     atkal.cancelAfter = 1;
-    EXPECT_THROW(forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, atkal), core::Cancelled);
+    EXPECT_THROW(testlib::arSesiju(*forma).exportFile(pdf, rep::FileFormat::Pdf, atkal), core::Cancelled);
     delete forma;
     forma = nullptr;
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("InvAkts.XLSX"))));
@@ -303,7 +304,7 @@ TEST_F(InvAktsTests, SmallBalancesHiddenQuantitiesSheetAndPdf) {
     EXPECT_EQ(rindas[1].value(12), QVariant(QDate(2024, 3, 31))); // a date cell
 
     const QString pdf = dir.file(QStringLiteral("akts.pdf"));
-    forma->QuickRep1.exportFile(pdf);
+    testlib::arSesiju(*forma).exportFile(pdf);
     const QString text = pdfTeksts(pdf);
     for (const QString& t :
          {QStringLiteral("PREČU ATLIKUMI 31.03.2024"), QStringLiteral("14.08"), QStringLiteral("14.00"),
@@ -342,7 +343,7 @@ TEST_F(InvAktsTests, BarredUserGetsNoPurchasePriceReport) {
     for (const int veids : {1, 2, 15}) {
         zinas.clear();
         forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), veids);
-        forma->Skatit(nullptr);
+        testlib::sesijai(*forma).Skatit(nullptr);
         EXPECT_EQ(zinas.shown, QStringList{"Jums nav tiesības veidot atskaiti iepirkumu cenās !!!"}) << veids;
     }
     EXPECT_TRUE(modal.ran.isEmpty());
@@ -350,7 +351,7 @@ TEST_F(InvAktsTests, BarredUserGetsNoPurchasePriceReport) {
     forma->UzstaditPeriodu({}, marts31);
     modal.answers.push_back([](QDialog&) { return 0; });
     zinas.clear();
-    forma->Skatit(nullptr);
+    testlib::sesijai(*forma).Skatit(nullptr);
     EXPECT_EQ(modal.ran, QStringList{"ReportPreview"});
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
 }
@@ -398,7 +399,7 @@ TEST_F(InvAktsTests, CountingListBy3DPlaces) {
     f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     f->UzstaditPeriodu({}, marts31);
     f->UzstaditVirsrakstu(QStringLiteral("Preču atlikumi 3 D novietojumā uz 31.03.2024"));
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/inv_akts_3d.dump"));
     EXPECT_EQ(teksts(d, "PRECE"), "Ūdens 0,5 l|Ūdens 0,5 l|Maize|Maize");
     EXPECT_EQ(teksts(d, "VIETA"), "A-1-1|B-2-1|A-1-1|C-1-1");
@@ -406,11 +407,11 @@ TEST_F(InvAktsTests, CountingListBy3DPlaces) {
     EXPECT_EQ(teksts(d, "QRExpr1"), "14.00");
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
                           db::Condition().add(QStringLiteral("O_ATGPAV.ISNODALA"), db::Op::Equal, {veikals}));
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(teksts(d, "VIETA"), "C-1-1");
     // the bread of the shop sold to 0 at its place prints nothing
     saglabat(QStringLiteral("UPDATE O_PRCOUT SET DAUDZUMS = 3 WHERE ISPAVOUT = %1").arg(pzNeapstiprinata));
-    EXPECT_EQ(teksts(f->QuickRep1.prepare(), "VIETA"), "");
+    EXPECT_EQ(teksts(testlib::arSesiju(*f).prepare(), "VIETA"), "");
 }
 
 } // namespace
@@ -436,7 +437,7 @@ TEST_F(InvAktsTests, EveryRunEnds) {
     ASSERT_TRUE(QFile::remove(dir.file(QStringLiteral("InvAkts.XLSX"))));
     forma->UzstaditPeriodu({}, QDate());
     zinas.clear();
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(zinas.shown.value(0).startsWith("Nevaru izveidot atskaiti !!!"))
         << zinas.shown.join('|').toStdString();
     EXPECT_EQ(lapa().size(), 0);
@@ -480,7 +481,7 @@ TEST_F(InvAktsTests, PlansOfTheModes) {
     vietas.Zinas = &zinas;
     TPrInvAkts3D* f = &vietas;
     f->UzstaditPeriodu({}, marts31);
-    f->QuickRep1.prepare();
+    testlib::arSesiju(*f).prepare();
     db::Query q(z.conn(), f->Vaicajums());
     const QString plans = q.plan();
     EXPECT_FALSE(plans.contains(QStringLiteral("N_KLPREC NATURAL"))) << plans.toStdString();

@@ -5,6 +5,7 @@
 #include "platform/report/Render.h"
 #include "platform/ui/Modal.h"
 #include "reports/stock/PrInvKopsavAktsForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditOpciju(QStringLiteral("AktaNr"), QString::fromLatin1(akts));
         forma->UzstaditOpciju(QStringLiteral("CenuTips"), cenas);
-        return forma->QuickRep1.prepare();
+        return testlib::arSesiju(*forma).prepare();
     }
     QString teksts(const rep::Document& d, const char* el) {
         return textsOf(d, QString::fromLatin1(el)).join('|');
@@ -125,7 +126,7 @@ TEST_F(KopsavTests, BarredUser) {
     for (int veids = 0; veids <= 5; ++veids) {
         zinas.clear();
         forma->UzstaditOpciju(QStringLiteral("CenuTips"), veids);
-        forma->Skatit(nullptr);
+        testlib::sesijai(*forma).Skatit(nullptr);
         EXPECT_EQ(zinas.shown, QStringList{"Jums nav tiesības veidot atskaiti iepirkumu cenās !!!"}) << veids;
     }
     EXPECT_TRUE(modal.ran.isEmpty());

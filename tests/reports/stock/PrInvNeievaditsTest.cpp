@@ -5,6 +5,7 @@
 #include "platform/report/Render.h"
 #include "reports/stock/PrInvNeievaditsForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QDir>
 #include <QFile>
 
@@ -58,7 +59,7 @@ protected:
         forma->UzstaditOpciju(QStringLiteral("AktaNr"), QString::fromLatin1(akts));
         forma->UzstaditOpciju(QStringLiteral("AktaDatums"), marts31);
         forma->UzstaditOpciju(QStringLiteral("OtraisArtikuls"), otrais);
-        return forma->QuickRep1.prepare();
+        return testlib::arSesiju(*forma).prepare();
     }
     QString teksts(const rep::Document& d, const char* el) {
         return textsOf(d, QString::fromLatin1(el)).join('|');

@@ -9,6 +9,7 @@
 #include "reports/stock/PrInvSalidz3DForm.h"
 #include "reports/stock/PrInvSalidzAktsForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QDir>
 #include <QFile>
 
@@ -91,7 +92,7 @@ protected:
             {"BezOptimizacijas", i.bezOpt},          {"OtraisArtikuls", i.otrais}};
         for (const auto& [o, v] : opcijas)
             f->UzstaditOpciju(QString::fromLatin1(o), v);
-        return f->QuickRep1.prepare();
+        return testlib::arSesiju(*f).prepare();
     }
     QString teksts(const rep::Document& d, const char* el) {
         return textsOf(d, QString::fromLatin1(el)).join('|');
@@ -307,7 +308,7 @@ TEST_F(SalidzTests, PageTitleAndRuns) {
               "___________________");
     // the printed page: title, a goods line with its cut article, the totals and the result lines
     const QString pdf = dir.file(QStringLiteral("salidz.pdf"));
-    forma->QuickRep1.exportFile(pdf);
+    testlib::arSesiju(*forma).exportFile(pdf);
     const QString text = pdfTeksts(pdf);
     for (const char* t :
          {"INVENTARIZĀCIJAS AKTS AR SALĪDZINĀMO PĀRSKATU NR.INV-2", "M-123456789012345678 Maize",
@@ -347,7 +348,7 @@ TEST_F(SalidzTests, ActWithoutNumberByPeriod) {
     EXPECT_EQ(teksts(d, "GramatvDaudzums"), "10.000");
     EXPECT_EQ(teksts(d, "MazakDaudz"), "3.000");
     forma->UzstaditPeriodu(QDate(2024, 3, 29), marts31);
-    EXPECT_EQ(teksts(forma->QuickRep1.prepare(), "PRECE"), "");
+    EXPECT_EQ(teksts(testlib::arSesiju(*forma).prepare(), "PRECE"), "");
 }
 
 // The act by storage places: one row per place and agent, each with the whole book quantity; a line
@@ -401,7 +402,7 @@ TEST_F(SalidzTests, BarredUserAndPreview) {
         for (const int veids : {1, 2, 3, 4, 5}) {
             zinas.clear();
             f->UzstaditOpciju(QStringLiteral("CenuTips"), veids);
-            f->Skatit(nullptr);
+            testlib::sesijai(*f).Skatit(nullptr);
             EXPECT_EQ(zinas.shown, QStringList{"Jums nav tiesības veidot atskaiti iepirkumu cenās !!!"})
                 << veids;
         }
@@ -410,7 +411,7 @@ TEST_F(SalidzTests, BarredUserAndPreview) {
     forma->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
     modal.answers.push_back([](QDialog&) { return 0; });
     zinas.clear();
-    forma->Skatit(nullptr);
+    testlib::sesijai(*forma).Skatit(nullptr);
     EXPECT_EQ(modal.ran, QStringList{"ReportPreview"});
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
 }

@@ -1,6 +1,7 @@
 #include "tests/reports/stock/MinimumuFixture.h"
 
 #include "reports/stock/PrMinAtlOmberlinForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
     }
     rep::Document palaist(const QList<qint64>& n) {
         forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(n));
-        return forma->QuickRep1.prepare();
+        return testlib::arSesiju(*forma).prepare();
     }
     TPrMinAtlOmberlin* forma = nullptr;
     qint64 filiale = 0;

@@ -7,6 +7,7 @@
 #include "platform/ui/Busy.h"
 #include "reports/stock/PrMinAtlPaNodalamForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 #include <QUrl>
 
@@ -54,7 +55,7 @@ TEST_F(MinPaNodalamTests, MinimumsBalancesMissingAndValues) {
     minimums(udens, nodala, 10);
     minimums(koks, veikals, 2); // neither stock nor a purchase price
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals}));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/min_atl_pa_nodalam.dump"));
     EXPECT_EQ(teksts(d, "MEN_1TXT"), "Noliktava Rīga");
     EXPECT_EQ(teksts(d, "MEN_2TXT"), "Veikals Cēsis");
@@ -75,7 +76,7 @@ TEST_F(MinPaNodalamTests, MinimumsBalancesMissingAndValues) {
               1);
 
     forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 1);
-    const rep::Document k1 = forma->QuickRep1.prepare();
+    const rep::Document k1 = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(k1, "MEN_1"), "10.00||8.00");
     EXPECT_EQ(teksts(k1, "MEN_1A"), "");
     EXPECT_EQ(teksts(k1, "QRExpr1"), "");
@@ -93,13 +94,13 @@ TEST_F(MinPaNodalamTests, StoppedWhileReadingWritesNothing) {
     const QString pdf = dir.file(QStringLiteral("min.pdf"));
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    EXPECT_THROW(forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, stop), core::Cancelled);
+    EXPECT_THROW(testlib::arSesiju(*forma).exportFile(pdf, rep::FileFormat::Pdf, stop), core::Cancelled);
     EXPECT_EQ(stop.steps, 2); // two of the three minimums read
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(saites.isEmpty());
 
     ui::RecordingProgress viss;
-    forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, viss);
+    testlib::arSesiju(*forma).exportFile(pdf, rep::FileFormat::Pdf, viss);
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_GE(viss.steps, 3);
 }
@@ -126,7 +127,7 @@ TEST_F(MinPaNodalamTests, MissingValueAtTheNewestPrice) {
         save.commit();
     }
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala}));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(d, "MEN_1B"), "3.00");
     EXPECT_EQ(teksts(d, "MEN_1C"), "7.26");
 }
@@ -148,7 +149,7 @@ TEST_F(MinPaNodalamTests, TwelveColumnsOfFourteen) {
     }
     minimums(udens, nodala, 4);
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(visas));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(d, "MEN_1TXT"), "Filiāle 01");
     EXPECT_EQ(teksts(d, "MEN_12TXT"), "Filiāle 12");
     EXPECT_EQ(teksts(d, "QRDBText3"), "Ūdens 0,5 l|Maize");
@@ -177,7 +178,7 @@ TEST_F(MinPaNodalamTests, MailInBatches) {
         for (int i = 0; i < g.rindas; ++i)
             minimums(preces[i], nodala, 2);
         saites.clear();
-        forma->QuickRep1.prepare();
+        testlib::arSesiju(*forma).prepare();
         QList<int> skaits;
         for (const QStringList& v : vestules())
             skaits << v.size();
@@ -195,7 +196,7 @@ TEST_F(MinPaNodalamTests, MailInBatches) {
 TEST_F(MinPaNodalamTests, BarredUser) {
     z.dati.NERADITIEPCENU = true;
     ui::ScriptedModal modal;
-    forma->Skatit(nullptr);
+    testlib::sesijai(*forma).Skatit(nullptr);
     EXPECT_EQ(zinas.shown, QStringList{"Jums nav tiesības veidot atskaiti iepirkumu cenās !!!"});
     EXPECT_TRUE(modal.ran.isEmpty());
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrMinAtlPaNodalam MINIMĀLIE ATLIKUMI PA NODAĻĀM")),

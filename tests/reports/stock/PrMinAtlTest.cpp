@@ -1,6 +1,7 @@
 #include "tests/reports/stock/MinimumuFixture.h"
 
 #include "reports/stock/PrMinAtlForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_F(MinAtlTests, SeveralDepartmentsAgainstTheCardMinimum) {
     kartesMinimums(koks, 3); // no balance row: never listed
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals}));
     forma->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), QStringLiteral("SIA Piegādātājs"));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/min_atl.dump"));
     EXPECT_EQ(teksts(d, "QRDBText1"), "Maize|Maize");
     EXPECT_EQ(teksts(d, "ShNrPk"), "1|2");
@@ -47,7 +48,7 @@ TEST_F(MinAtlTests, SeveralDepartmentsAgainstTheCardMinimum) {
         kartesMinimums(maize, g.minimums);
         kartesMinimums(udens, g.minimums);
         forma->UzstaditKartosanu(0); // by article: the water first
-        EXPECT_EQ(teksts(forma->QuickRep1.prepare(), "ATLIKUMS"), g.rindas) << g.minimums;
+        EXPECT_EQ(teksts(testlib::arSesiju(*forma).prepare(), "ATLIKUMS"), g.rindas) << g.minimums;
     }
 }
 
@@ -62,20 +63,20 @@ TEST_F(MinAtlTests, OneDepartmentAndArticleNumbers) {
     forma->UzstaditOpciju(QStringLiteral("VienaNodala"), int(nodala));
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala}));
     forma->UzstaditOpciju(QStringLiteral("ArtikulaNr"), QStringLiteral("7"));
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(forma->Vaicajums().contains(QStringLiteral("ATLSARNODALA")))
         << forma->Vaicajums().toStdString();
     EXPECT_EQ(teksts(d, "ARTIKULS"), "ABCDEFGHIJKLM|");
     EXPECT_EQ(teksts(d, "ATLIKUMS"), "5.000|10.000");
     const double saurs = forma->QuickRep1.element(QStringLiteral("ARTIKULS"))->width;
     forma->UzstaditOpciju(QStringLiteral("ArtikulaNr"), QStringLiteral("1"));
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(d, "ARTIKULS").section('|', 0, 0), "1234567890123456789012345");
     EXPECT_GT(forma->QuickRep1.element(QStringLiteral("ARTIKULS"))->width, saurs);
     // back to every department: the list again, one line per department
     forma->UzstaditOpciju(QStringLiteral("VienaNodala"), 0);
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), {});
-    EXPECT_EQ(teksts(forma->QuickRep1.prepare(), "ATLIKUMS"), "5.000|-1.000|10.000");
+    EXPECT_EQ(teksts(testlib::arSesiju(*forma).prepare(), "ATLIKUMS"), "5.000|-1.000|10.000");
 }
 
 } // namespace

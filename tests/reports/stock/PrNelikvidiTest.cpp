@@ -5,6 +5,7 @@
 
 #include "common/stock/TekAtlikumi.h"
 #include "reports/stock/PrNelikvidiCrastelForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(NelikvidiTests, DayCountsAndGoodsFigures) {
     }
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals, vietaA}));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/nelikvidi_crastel.dump"));
     EXPECT_EQ(teksts(d, "MEN_1TXT"), "Noliktava Rīga");
     EXPECT_EQ(teksts(d, "MEN_2TXT"), "Veikals Cēsis");
@@ -82,7 +83,7 @@ TEST_F(NelikvidiTests, DayCountsAndGoodsFigures) {
 
     // the timber, only in the shop now: 30 days since it came in
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({veikals}));
-    const rep::Document v = forma->QuickRep1.prepare();
+    const rep::Document v = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(v, "QRDBText2"), "K-1");
     EXPECT_EQ(teksts(v, "QRExpr1"), "30");
 
@@ -91,7 +92,7 @@ TEST_F(NelikvidiTests, DayCountsAndGoodsFigures) {
                               db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {veikals}));
     forma->UzstaditNosacijumu(QStringLiteral("PrecuWhere"),
                               db::Condition().add(QStringLiteral("ISPRECE"), db::Op::Equal, {koks}));
-    const rep::Document m = forma->QuickRep1.prepare();
+    const rep::Document m = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(m, "QRDBText2"), "K-1");
     EXPECT_EQ(teksts(m, "QRExpr1"), "30");
     EXPECT_EQ(teksts(m, "QRDBText4"), "2");
@@ -110,7 +111,7 @@ TEST_F(NelikvidiTests, TurnoverPerDay) {
                     {QDate(2024, 3, 11), QDate(2024, 3, 10), "|", 0}};
     for (const auto& g : gadijumi) {
         forma->UzstaditPeriodu(g.no, g.lidz);
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(teksts(d, "QRDBText6"), QString::fromLatin1(g.apgrozamiba))
             << g.no.toString().toStdString();
         const auto l = lapa("Nelikvidi.XLSX");
@@ -136,7 +137,7 @@ TEST_F(NelikvidiTests, TwentyFiveColumnsAndSharedArticles) {
     }
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(visas));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(d, "MEN_14TXT"), "N14");
     EXPECT_EQ(lapa("NelikvidiNodaluSar.XLSX").size(), 25);
     EXPECT_EQ(teksts(d, "QRDBText4"), "4|6");

@@ -5,6 +5,7 @@
 
 #include "common/stock/TekAtlikumi.h"
 #include "reports/stock/PrPasivPrecForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         forma->UzstaditOpciju(QStringLiteral("PasivasDienas"), dienas);
         forma->UzstaditPeriodu(no, lidz);
         forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(n));
-        return forma->QuickRep1.prepare();
+        return testlib::arSesiju(*forma).prepare();
     }
     TPrPasivPrec* forma = nullptr;
 };
@@ -103,7 +104,7 @@ TEST_F(PasivTests, AgeMode) {
 TEST_F(PasivTests, BarredUser) {
     z.dati.NERADITIEPCENU = true;
     ui::ScriptedModal modal;
-    forma->Skatit(nullptr);
+    testlib::sesijai(*forma).Skatit(nullptr);
     EXPECT_EQ(zinas.shown, QStringList{"Jums nav tiesības veidot atskaiti iepirkumu cenās !!!"});
     EXPECT_TRUE(modal.ran.isEmpty());
 }

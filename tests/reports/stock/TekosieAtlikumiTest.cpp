@@ -3,6 +3,7 @@
 #include "platform/report/Render.h"
 #include "reports/stock/PrInvAktsIepPardForm.h"
 #include "reports/stock/PrInvAktsSkKasteForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
         f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), veids);
         f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apst);
         f->UzstaditOpciju(QStringLiteral("TikaiNegativie"), negativie);
-        return f->QuickRep1.prepare();
+        return testlib::arSesiju(*f).prepare();
     }
     QString teksts(const rep::Document& d, const char* el) {
         return textsOf(d, QString::fromLatin1(el)).join('|');

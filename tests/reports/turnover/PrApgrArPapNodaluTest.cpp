@@ -1,6 +1,7 @@
 #include "tests/reports/turnover/ApgrozijumaFormuFixture.h"
 
 #include "reports/turnover/PrApgrArPapNodaluForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_F(PrApgrArPapNodaluTests, LinesWithFurtherStockAndPromotions) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(zinas.shown.isEmpty()) << "the base is taken without a question";
     EXPECT_EQ(kol(d, "qrZovadeNosaukums"),
               (QStringList{"Ūdens 0,5 l", "Kokmateriāli", "Maize", "Depozīta pudele"}));
@@ -81,7 +82,7 @@ TEST_F(PrApgrArPapNodaluTests, LinesWithFurtherStockAndPromotions) {
 TEST_F(PrApgrArPapNodaluTests, NoQuestionAndAMissingDepartment) {
     saglabat(QStringLiteral("UPDATE O_PRATL_PAV SET OPTIMIZETS = 'T' WHERE ISN = %1").arg(aktsFebruaris));
     forma->UzstaditOpciju(QStringLiteral("PapildNodala"), 999999);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(zinas.shown.isEmpty());
     EXPECT_EQ(kol(d, "shPapildnodala"), QStringList{""});
     EXPECT_EQ(kol(d, "shPapildatlik"), (QStringList{"0.000", "0.000", "0.000", "0.000"}));

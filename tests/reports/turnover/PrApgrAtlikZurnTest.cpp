@@ -1,6 +1,7 @@
 #include "tests/reports/turnover/ApgrozijumaFormuFixture.h"
 
 #include "reports/turnover/PrApgrAtlikZurn2Form.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(PrApgrAtlikZurnTests, LinesPerGoodsAndSheet) {
         for (const char* n : {"NodalasWhere", "NodalaNoWhere", "NodalaUzWhere"})
             forma->UzstaditNosacijumu(n, {});
         if (g.noliktava) noliktava(*forma);
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(kol(d, "qrZovadeNosaukums"), g.preces);
         EXPECT_EQ(kol(d, "exSANEMTS"), g.sanemts);
         EXPECT_EQ(kol(d, "exIZRAKST"), g.izrakst);
@@ -115,7 +116,7 @@ TEST_F(PrApgrAtlikZurnTests, FiltersDecimalsArticleAndQuestion) {
         forma->UzstaditOpciju("ArtikulaNr", "1");
         for (const auto& [n, v] : g.opcijas)
             forma->UzstaditOpciju(QString::fromLatin1(n), v);
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(kol(d, "qrZovadeNosaukums"), g.preces);
         EXPECT_EQ(kol(d, "qrArtikuls"), g.artikuli);
         QStringList nr;
@@ -127,14 +128,14 @@ TEST_F(PrApgrAtlikZurnTests, FiltersDecimalsArticleAndQuestion) {
     // the second article: water's own, none for the others
     forma->UzstaditOpciju("KartosanasVeids", 0);
     forma->UzstaditOpciju("ArtikulaNr", "2");
-    QStringList artikuli = kol(forma->QuickRep1.prepare(), "qrArtikuls");
+    QStringList artikuli = kol(testlib::arSesiju(*forma).prepare(), "qrArtikuls");
     artikuli.sort();
     EXPECT_EQ(artikuli, (QStringList{"", "", "", "X-1"}));
     forma->UzstaditOpciju("ArtikulaNr", "1");
     forma->UzstaditOpciju("DaudzumsAr5Zimem", true);
     saglabat(QStringLiteral("UPDATE O_PRATL_PAV SET OPTIMIZETS = 'T' WHERE ISN = %1").arg(aktsFebruaris));
     zinas.answers = {ui::Yes};
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(zinas.shown, QStringList{"Vai izmantot optimizētos atlikumus ?"});
     EXPECT_EQ(kol(d, "exBEIG_ATLIK")[0], QStringLiteral("25.00000"));
     EXPECT_EQ(kol(d, "ex2BEIG_ATLIK"), QStringList{"33.00000"});
@@ -163,7 +164,7 @@ TEST_F(PrApgrAtlikZurnTests, JournalTwoSumsByArticleAndName) {
     otrs->Zinas = &zinas;
     otrs->UzstaditPeriodu(marts1, marts31);
     noliktava(*otrs);
-    const rep::Document d = otrs->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*otrs).prepare();
     EXPECT_TRUE(zinas.shown.isEmpty());
     EXPECT_EQ(kol(d, "qrArtikuls"), (QStringList{"A", "A-1", "AB", "K-1", "M-1", "S-1", "T-1"}));
     EXPECT_EQ(kol(d, "exSANEMTS"), (QStringList{"1.000", "10.000", "2.000", "2.000", "", "10.000", ""}));

@@ -5,6 +5,7 @@
 #include "reports/turnover/PrApgrInvAktsForm.h"
 #include "tests/testlib/WindowDriver.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QPlainTextEdit>
 #include <QProcess>
 
@@ -93,7 +94,7 @@ TEST_F(PrApgrInvAktsTests, BalanceAtTheActDate) {
         forma->UzstaditOpciju(QStringLiteral("AktaDatums"), g.datums);
         zinas.clear();
         zinas.answers = g.atbildes;
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(zinas.shown.size(), g.jautajumi);
         EXPECT_EQ(kol(d, "qrZovadeNosaukums"), g.preces);
         EXPECT_EQ(kol(d, "exBEIG_ATLIK"), g.daudzumi);
@@ -112,21 +113,21 @@ TEST_F(PrApgrInvAktsTests, VatFromLineOrCard) {
     saglabat(QStringLiteral("UPDATE N_KLPREC SET NODOKLIS = 12 WHERE ISN = %1").arg(udens));
     forma->UzstaditOpciju(QStringLiteral("PvnPamats"), 0);
     // the act at 20 x 1.20 always with the card's 12 %; received 10 x 1.20 and sold 5 x 0.60 with the line's
-    EXPECT_EQ(kol(forma->QuickRep1.prepare(), "exS_BEIG_ATLIK")[0], QStringLiteral("37.77"));
+    EXPECT_EQ(kol(testlib::arSesiju(*forma).prepare(), "exS_BEIG_ATLIK")[0], QStringLiteral("37.77"));
     forma->UzstaditOpciju(QStringLiteral("PVNNoKartinas"), true);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(kol(d, "exS_BEIG_ATLIK")[0], QStringLiteral("36.96"));
     EXPECT_EQ(kol(d, "shCena")[0], QStringLiteral("1.4784"));
 }
 
 // Comments with and without a final line feed, and none when the key is missing.
 TEST_F(PrApgrInvAktsTests, CommentsFromTheRegistry) {
-    rep::Document d = forma->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(kol(d, "KomentarsPirmsAtskaites"), QStringList{""});
     EXPECT_FALSE(reg::RegKey().keyExists(reg::root() + QStringLiteral("\\KomentarsApgrInvAkts")))
         << "reading does not create the key";
     komentari("Komisija:\nJ. Bērziņš\n", "Paraksts");
-    d = forma->QuickRep1.prepare();
+    d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(kol(d, "KomentarsPirmsAtskaites"), QStringList{"Komisija:\nJ. Bērziņš\n"});
     EXPECT_EQ(kol(d, "KomentarsPecAtskaites"), QStringList{"Paraksts"});
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/turnover/golden/inv_akts.dump"));
@@ -134,7 +135,7 @@ TEST_F(PrApgrInvAktsTests, CommentsFromTheRegistry) {
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrApgrInvAkts")), 2);
 
     const QString pdf = dir.file(QStringLiteral("akts.pdf"));
-    forma->QuickRep1.exportFile(pdf);
+    testlib::arSesiju(*forma).exportFile(pdf);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));

@@ -3,6 +3,7 @@
 #include "common/output/Excelexport.h"
 #include "reports/turnover/PrApgrIzverstaForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QProcess>
 
 namespace {
@@ -35,7 +36,7 @@ protected:
 // from a buyer; water 20 counted, 10 received, 5 sold; wood 2 received; bottles only in the last
 // day's act, so a line of nothing.
 TEST_F(PrApgrIzverstaTests, GoodsLinesTotalsSheetAndLog) {
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(kol(d, "qrZovadeNosaukums"),
               (QStringList{"Ūdens 0,5 l", "Kokmateriāli", "Maize", "Depozīta pudele"}));
     EXPECT_EQ(kol(d, "shNrPK"), (QStringList{"1", "2", "3", "4"}));
@@ -104,7 +105,7 @@ TEST_F(PrApgrIzverstaTests, SixChoices) {
         SCOPED_TRACE(g.fails);
         forma->UzstaditOpciju(QStringLiteral("GrupesanasVeids"), g.grupesana);
         forma->UzstaditOpciju(QStringLiteral("DaudzumaVeids"), g.daudzums);
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(kol(d, "qrZovadeNosaukums"), g.nosaukumi);
         EXPECT_EQ(kol(d, "exBEIG_ATLIK"), g.beigas);
         EXPECT_EQ(kol(d, "qrArtikuls").isEmpty(), !g.artikuls);
@@ -119,7 +120,7 @@ TEST_F(PrApgrIzverstaTests, SixChoices) {
 TEST_F(PrApgrIzverstaTests, LevellingAtSalePrices) {
     forma->UzstaditOpciju(QStringLiteral("CenuPamats"), 1);
     forma->UzstaditOpciju(QStringLiteral("IzlidzinosaisAprekins"), true);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(kol(d, "shAproksim"), QStringList{"Veikts izlīdzinošais aprēķins !!!"});
     // water at 1.00 (5 sold for 5.00), bread at 2.00 (2 sold for 4.00), wood as received (2 at 3.00 less VAT)
     EXPECT_EQ(kol(d, "exS_SAK_ATLIK"), (QStringList{"20.00", "", "20.00", ""}));
@@ -131,7 +132,7 @@ TEST_F(PrApgrIzverstaTests, LevellingAtSalePrices) {
         testlib::matchesGolden(rep::dump(d), "tests/reports/turnover/golden/izversta_izlidzinats.dump"));
 
     forma->UzstaditOpciju(QStringLiteral("CenuPamats"), 0); // levelling only at sale prices
-    EXPECT_TRUE(kol(forma->QuickRep1.prepare(), "shAproksim").isEmpty());
+    EXPECT_TRUE(kol(testlib::arSesiju(*forma).prepare(), "shAproksim").isEmpty());
 }
 
 // The line filters, the promotion filter and five decimals; numbering follows the printed lines.
@@ -163,7 +164,7 @@ TEST_F(PrApgrIzverstaTests, FiltersPromotionsAndDecimals) {
             forma->UzstaditOpciju(QString::fromLatin1(o), false);
         for (const auto& [n, v] : g.opcijas)
             forma->UzstaditOpciju(QString::fromLatin1(n), v);
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(kol(d, "qrZovadeNosaukums"), g.nosaukumi);
         QStringList nr;
         for (int i = 1; i <= g.nosaukumi.size(); ++i)
@@ -184,7 +185,7 @@ TEST_F(PrApgrIzverstaTests, FiltersPromotionsAndDecimals) {
 
     forma->UzstaditOpciju(QStringLiteral("TikaiAkcijuZovade"), false);
     forma->UzstaditOpciju(QStringLiteral("DaudzumsAr5Zimem"), true);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(kol(d, "exBEIG_ATLIK")[0], QStringLiteral("25.00000"));
     EXPECT_EQ(kol(d, "exKP_BEIG_ATLIK"), QStringList{"33.000"}); // totals keep three places
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/turnover/golden/izversta_5zimes.dump"));
@@ -194,8 +195,8 @@ TEST_F(PrApgrIzverstaTests, FiltersPromotionsAndDecimals) {
 TEST_F(PrApgrIzverstaTests, OptimisedActAskedAtEveryRun) {
     saglabat(QStringLiteral("UPDATE O_PRATL_PAV SET OPTIMIZETS = 'T' WHERE ISN = %1").arg(aktsFebruaris));
     zinas.answers = {ui::Yes, ui::No};
-    const rep::Document ja = forma->QuickRep1.prepare();
-    const rep::Document ne = forma->QuickRep1.prepare();
+    const rep::Document ja = testlib::arSesiju(*forma).prepare();
+    const rep::Document ne = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(zinas.shown,
               (QStringList{"Vai izmantot optimizētos atlikumus ?", "Vai izmantot optimizētos atlikumus ?"}));
     // the optimised base: wood has no act line of February's date, yet nothing before it either
@@ -208,7 +209,7 @@ TEST_F(PrApgrIzverstaTests, OptimisedActAskedAtEveryRun) {
 // Purchase-price amounts are hidden from a user who may not see purchase prices, in print and file.
 TEST_F(PrApgrIzverstaTests, HiddenPurchaseAmounts) {
     z.dati.NERADITIEPCENU = true;
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(kol(d, "exS_BEIG_ATLIK"), (QStringList{"---", "---", "---", "---"}));
     EXPECT_EQ(kol(d, "exBEIG_ATLIK")[0], QStringLiteral("25.000"));
     QStringList lauki;
@@ -216,12 +217,12 @@ TEST_F(PrApgrIzverstaTests, HiddenPurchaseAmounts) {
     ASSERT_EQ(rindas.size(), 4);
     EXPECT_EQ(rindas[0][lauki.indexOf("BEIGU_ATLIKUMS_SUMMA")].toDouble(), 0);
     forma->UzstaditOpciju(QStringLiteral("CenuPamats"), 1); // sale prices stay
-    EXPECT_EQ(kol(forma->QuickRep1.prepare(), "exS_BEIG_ATLIK")[0], QStringLiteral("44.59"));
+    EXPECT_EQ(kol(testlib::arSesiju(*forma).prepare(), "exS_BEIG_ATLIK")[0], QStringLiteral("44.59"));
 }
 
 TEST_F(PrApgrIzverstaTests, PdfShowsTitleLineAndTotals) {
     const QString pdf = dir.file(QStringLiteral("izversta.pdf"));
-    forma->QuickRep1.exportFile(pdf);
+    testlib::arSesiju(*forma).exportFile(pdf);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));

@@ -5,6 +5,7 @@
 #include "platform/ui/Modal.h"
 #include "reports/turnover/PrApgrPaNodCrastelForm.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QDir>
 #include <QFile>
 
@@ -69,13 +70,13 @@ TEST_F(PrApgrPaNodCrastelTests, AverageEqualsTheStockProcedure) {
         akts("13.03.2024", "F", {{maize, 7}}, veikals);
         save.commit();
     }
-    forma->QuickRep1.prepare();
+    testlib::arSesiju(*forma).prepare();
     salidzinat();
     saglabat(QStringLiteral(
         "DELETE FROM O_PRATL_PRC WHERE ISPRATLPAV IN (SELECT ISN FROM O_PRATL_PAV WHERE DATUMS = "
         "'13.03.2024')"));
     saglabat(QStringLiteral("DELETE FROM O_PRATL_PAV WHERE DATUMS = '13.03.2024'"));
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     salidzinat();
     EXPECT_EQ(kol(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Kokmateriāli", "Maize", "Depozīta pudele"}));
     // receipts, sales at both prices and gross profit of every department

@@ -2,6 +2,7 @@
 
 #include "platform/core/Rounding.h"
 #include "reports/turnover/PrApgrSummaraForm.h"
+#include "tests/testlib/FormasSesija.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(PrApgrSummaraTests, FivePairsAndLevelling) {
         SCOPED_TRACE(g.nosaukums);
         forma->UzstaditOpciju(QStringLiteral("CenuPamats"), g.cenas);
         forma->UzstaditOpciju(QStringLiteral("IzlidzinosaisAprekins"), g.izlidzinat);
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(kol(d, "qrZovadeNosaukums"),
                   (QStringList{"Ūdens 0,5 l", "Kokmateriāli", "Maize", "Depozīta pudele"}));
         EXPECT_EQ(kol(d, "exIZRAKST"), g.izrakst);
@@ -87,7 +88,7 @@ TEST_F(PrApgrSummaraTests, MoneyRoundsByTheDocumentsRuleAndTotalsThePrintedLines
         save.commit();
     }
     forma->UzstaditOpciju(QStringLiteral("CenuPamats"), 0);
-    const rep::Document d = forma->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
     const QStringList rindas = kol(d, "exS_IZRAKST");
     ASSERT_EQ(rindas.size(), 4);
     EXPECT_EQ(rindas[0], "2.04");
@@ -112,7 +113,7 @@ TEST_F(PrApgrSummaraTests, FiltersAndAnEmptyRun) {
     for (const auto& g : gadijumi) {
         forma->UzstaditOpciju(QStringLiteral("Ar0Nedrukat"), g.ar0);
         forma->UzstaditOpciju(QStringLiteral("Tikai0Apgrozijums"), g.tikai0);
-        const rep::Document d = forma->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*forma).prepare();
         EXPECT_EQ(kol(d, "qrZovadeNosaukums"), g.preces);
         EXPECT_EQ(kol(d, "shNrPK").size(), g.preces.size());
         EXPECT_EQ(kol(d, "shNrPK").last(), QString::number(g.preces.size()));
@@ -121,7 +122,7 @@ TEST_F(PrApgrSummaraTests, FiltersAndAnEmptyRun) {
     forma->UzstaditNosacijumu("NodalasWhere", db::Condition().add("ISNODALA", db::Op::Equal, {999999}));
     forma->UzstaditNosacijumu("NodalaNoWhere", db::Condition().add("ISNODALANO", db::Op::Equal, {999999}));
     forma->UzstaditNosacijumu("NodalaUzWhere", db::Condition().add("ISNODALAUZ", db::Op::Equal, {999999}));
-    EXPECT_TRUE(forma->QuickRep1.prepare().pages.empty());
+    EXPECT_TRUE(testlib::arSesiju(*forma).prepare().pages.empty());
     EXPECT_EQ(db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = "
                                                        "'PrApgrSummara' AND NUMURS STARTING WITH 'h='")),
               4);

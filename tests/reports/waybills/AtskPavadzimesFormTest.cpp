@@ -23,7 +23,7 @@ const QString Atslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\AtskPavadz")
 // with the agents' choice alone beside it; the pages whose reports come later wait for them.
 TEST_F(PavadzimjuHubaTests, FirstStartAsDesigned) {
     core::setTodayForTests(QDate(2024, 2, 15));
-    TAtskPavadzimes* h = GetAtskPavadzimes(nullptr);
+    TAtskPavadzimes* h = GetAtskPavadzimes(nullptr, &testlib::PieslegtaSesija);
     core::setTodayForTests({});
     EXPECT_EQ(h->windowTitle(), QStringLiteral("Atskaites par pavadzīmēm"));
     EXPECT_EQ(h->DatumsNo->date(), QDate(2024, 2, 1));
@@ -52,7 +52,7 @@ TEST_F(PavadzimjuHubaTests, FirstStartAsDesigned) {
 // Without a key the first start shows the defaults and the end writes all sixteen values; each value is
 // read on its own, so an empty first number empties its field and a mistyped flag leaves its box off.
 TEST_F(PavadzimjuHubaTests, RegistryFirstStartAndBadValues) {
-    TAtskPavadzimes* h = GetAtskPavadzimes(nullptr);
+    TAtskPavadzimes* h = GetAtskPavadzimes(nullptr, &testlib::PieslegtaSesija);
     h->shKNKods[2]->setText(QStringLiteral("22030001"));
     h->shKNValsts[2]->setText(QStringLiteral("DE"));
     h->chkIntraIeved3Cenas->setChecked(true);
@@ -69,7 +69,7 @@ TEST_F(PavadzimjuHubaTests, RegistryFirstStartAndBadValues) {
         r.writeString(QStringLiteral("RekSakNr"), QString());
         r.writeString(QStringLiteral("IntraIeved3Cenas"), QStringLiteral("nav karogs"));
     }
-    h = GetAtskPavadzimes(nullptr);
+    h = GetAtskPavadzimes(nullptr, &testlib::PieslegtaSesija);
     EXPECT_EQ(h->shRekSakNr->text(), QString());
     EXPECT_EQ(h->shKNKods[2]->text(), QStringLiteral("22030001"));
     EXPECT_EQ(h->shKNValsts[2]->text(), QStringLiteral("DE"));

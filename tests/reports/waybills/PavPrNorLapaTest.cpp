@@ -33,7 +33,7 @@ protected:
         PrecuNorekinaTests::TearDown();
     }
     TAtskPavadzimes* Hubs() {
-        TAtskPavadzimes* h = GetAtskPavadzimes(nullptr);
+        TAtskPavadzimes* h = GetAtskPavadzimes(nullptr, &testlib::PieslegtaSesija);
         testlib::showAndSettle(h);
         h->DatumsNo->setDate(marts1);
         h->DatumsLidz->setDate(marts31);

@@ -4,6 +4,7 @@
 #include "reports/waybills/PrPavPrNorForms.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 #include <QProcess>
 
@@ -28,7 +29,7 @@ protected:
 TEST_F(PavPrNorVariantiTests, PerBuyerAndLineValues) {
     auto izr = forma<TPrPavPrNorIzrakstisana>();
     izr->SumVienadusPircejus = true;
-    rep::Document d = izr->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*izr).prepare();
     const QStringList klienti = textsOf(d, "KLIENTS");
     // each of the two buyers of one name bought from both departments
     EXPECT_EQ(klienti.count(QStringLiteral("SIA Pircējs")), 4) << klienti.join(u'|').toStdString();
@@ -44,7 +45,7 @@ TEST_F(PavPrNorVariantiTests, PerBuyerAndLineValues) {
 
     izr->SumVienadusPircejus = false;
     izr->PVNNoKartinas = true;
-    d = izr->QuickRep1.prepare();
+    d = testlib::arSesiju(*izr).prepare();
     const double kartes =
         summa(QStringLiteral("SELECT SUM(R.CENA * R.DAUDZUMS * (1 + COALESCE(R.PIECENOJ, 0) / 100) * (1 + "
                              "COALESCE(K.NODOKLIS, 0) / 100) * "
@@ -55,7 +56,7 @@ TEST_F(PavPrNorVariantiTests, PerBuyerAndLineValues) {
 
     auto san = forma<TPrPavPrNorSanemts>();
     san->PVNNoKartinas = true;
-    d = san->QuickRep1.prepare();
+    d = testlib::arSesiju(*san).prepare();
     const qsizetype i = textsOf(d, "NrSerija").indexOf(QStringLiteral("S-10 SA"));
     ASSERT_GE(i, 0);
     const double rindas =
@@ -74,7 +75,7 @@ TEST_F(PavPrNorVariantiTests, ApprovalAndHiddenPurchasePrices) {
     auto izr = forma<TPrPavPrNorIzrakstisana>();
     const auto numuri = [&](int apstiprinasana) {
         izr->Apstiprinasana = apstiprinasana;
-        return textsOf(izr->QuickRep1.prepare(), "NR_PAVADZ");
+        return textsOf(testlib::arSesiju(*izr).prepare(), "NR_PAVADZ");
     };
     const QString jaukta = db::scalar<QString>(
         z.conn(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = %1").arg(pzJaukta));
@@ -86,7 +87,7 @@ TEST_F(PavPrNorVariantiTests, ApprovalAndHiddenPurchasePrices) {
 
     izr->Apstiprinasana = 0;
     z.dati.NERADITIEPCENU = true;
-    const rep::Document d = izr->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*izr).prepare();
     for (const char* e : {"IEPBEZPVNSUMMA", "IEPARPVNSUMMA"}) {
         QStringList t = textsOf(d, e);
         t.removeDuplicates();
@@ -110,7 +111,7 @@ TEST_F(PavPrNorVariantiTests, ApprovalAndHiddenPurchasePrices) {
 // when asked.
 TEST_F(PavPrNorVariantiTests, ReturnsBeforeThePeriodAndKinds) {
     auto f = forma<TPrPavPrNorAtgriezsana>();
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "NR_PAVADZ"), (QStringList{QStringLiteral("A-1"), QStringLiteral("R-1")}));
     EXPECT_EQ(textsOf(d, "shNrPK"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     const office::SheetTable t = lapa(QStringLiteral("PavPrNorAtgriezts.XLSX"));
@@ -120,9 +121,9 @@ TEST_F(PavPrNorVariantiTests, ReturnsBeforeThePeriodAndKinds) {
     EXPECT_NEAR(t.rows[1][t.fieldIndex(QStringLiteral("IEPARPVN"))].toDouble(), -kop, 0.005);
     EXPECT_GT(t.rows[0][t.fieldIndex(QStringLiteral("PARDARPVN"))].toDouble(), 0);
     f->AtgriezsanasVeids = 1;
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "NR_PAVADZ"), QStringList{QStringLiteral("R-1")});
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "NR_PAVADZ"), QStringList{QStringLiteral("R-1")});
     f->AtgriezsanasVeids = 2;
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "NR_PAVADZ"), QStringList{QStringLiteral("A-1")});
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "NR_PAVADZ"), QStringList{QStringLiteral("A-1")});
 }
 
 // A transfer between two chosen departments: an outgoing and an incoming line that net to 0.00, a
@@ -134,7 +135,7 @@ TEST_F(PavPrNorVariantiTests, TransferBetweenChosenDepartments) {
     f->NodalasNoWhere = db::Condition().add(QStringLiteral("ISNODALANO"), db::Op::In, {nodala, veikals});
     f->NodalasUzWhere = db::Condition().add(QStringLiteral("ISNODALAUZ"), db::Op::In, {nodala, veikals});
     f->KartotPecNodalas = true;
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "NR_PAVADZ"), (QStringList{QStringLiteral("T-1"), QStringLiteral("T-1")}));
     EXPECT_EQ(textsOf(d, "KopKOPSUMMA"), QStringList{QStringLiteral("0.00")});
     // both lines are of one pair of departments, whose signed sum nets them
@@ -147,7 +148,7 @@ TEST_F(PavPrNorVariantiTests, TransferBetweenChosenDepartments) {
     // the warehouse alone: the line out, its pair's sum negative
     f->NodalasNoWhere = db::Condition().add(QStringLiteral("ISNODALANO"), db::Op::Equal, {nodala});
     f->NodalasUzWhere = db::Condition().add(QStringLiteral("ISNODALAUZ"), db::Op::Equal, {nodala});
-    const rep::Document viena = f->QuickRep1.prepare();
+    const rep::Document viena = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(viena, "ParsKOPSUMMA"), textsOf(viena, "KopKOPSUMMA"));
     EXPECT_LT(textsOf(viena, "ParsKOPSUMMA").value(0).toDouble(), 0);
     EXPECT_EQ(textsOf(viena, "UzKOPSUMMA"), QStringList{QStringLiteral("0.00")});
@@ -156,6 +157,7 @@ TEST_F(PavPrNorVariantiTests, TransferBetweenChosenDepartments) {
 // The composite's PDF reads as its pages do, the summary last.
 TEST_F(PavPrNorVariantiTests, CompositePdf) {
     TPavPrNorekins k(z.conn());
+    k.Firma = z.dati.FirmasDati();
     k.Izvele = noliktava();
     const QString pdf = dir.file(QStringLiteral("norekins.pdf"));
     k.PavPrNorekins.exportFile(pdf);
@@ -172,6 +174,7 @@ TEST_F(PavPrNorVariantiTests, CompositePdf) {
 
     // a user who may not see purchase prices sees none in the summary either, the sale values as they are
     z.dati.NERADITIEPCENU = true;
+    k.Lietotajs_ = z.dati.LietotajaDati();
     const rep::Document d = k.PavPrNorekins.prepare();
     EXPECT_EQ(textsOf(d, "shBAtlIepBezPVN"), QStringList{QStringLiteral("---")});
     EXPECT_EQ(textsOf(d, "shAtlIepArPVN"), QStringList{QStringLiteral("---")});

@@ -1,4 +1,5 @@
 #include "tests/reports/waybills/PrecuNorekinaFixture.h"
+#include "tests/testlib/FormasSesija.h"
 
 #include "platform/report/Document.h"
 #include "reports/waybills/PrPavPrNorForms.h"
@@ -15,6 +16,10 @@ protected:
         k->Izvele = noliktava();
     }
     rep::Document sagatavot() {
+        // the user and firm as the hub hands them
+        const SesijasVide s = testlib::PieslegtaSesija();
+        k->Lietotajs_ = s.lietotajs;
+        k->Firma = s.firma;
         rep::Document d = k->PavPrNorekins.prepare();
         return d;
     }
@@ -77,7 +82,7 @@ TEST_F(PavPrNorekinsTests, CompositeGolden) {
                     {"PavPrNorIzrakstits.XLSX", &k->Izrakstisana(), "KOPSUMMA", "PARDARPVN"}};
     for (const auto& g : gramatas) {
         SCOPED_TRACE(g.fails);
-        const rep::Document viena = g.forma->QuickRep1.prepare();
+        const rep::Document viena = testlib::arSesiju(*g.forma).prepare();
         const QStringList drukati = textsOf(viena, g.lauks);
         const office::SheetTable t = lapa(QString::fromLatin1(g.fails));
         ASSERT_EQ(t.rows.size(), drukati.size());

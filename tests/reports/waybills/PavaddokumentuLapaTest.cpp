@@ -36,7 +36,7 @@ protected:
         PavaddokumentuTests::TearDown();
     }
     TAtskPavadzimes* Hubs() {
-        TAtskPavadzimes* h = GetAtskPavadzimes(nullptr);
+        TAtskPavadzimes* h = GetAtskPavadzimes(nullptr, &testlib::PieslegtaSesija);
         testlib::showAndSettle(h);
         h->DatumsNo->setDate(marts1);
         h->DatumsLidz->setDate(marts31);

@@ -37,7 +37,7 @@ protected:
     }
     // The hub shown with the period of March 2024.
     TAtskPavadzimes* Hubs() {
-        TAtskPavadzimes* h = GetAtskPavadzimes(nullptr);
+        TAtskPavadzimes* h = GetAtskPavadzimes(nullptr, &testlib::PieslegtaSesija);
         testlib::showAndSettle(h);
         h->DatumsNo->setDate(marts1);
         h->DatumsLidz->setDate(marts31);

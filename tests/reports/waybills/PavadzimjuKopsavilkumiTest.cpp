@@ -9,6 +9,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(KopsavilkumiTests, ByDays) {
             .arg(a)
             .arg(maize));
     auto f = forma<TPrIzrPavPaDienam>("IZRAKSTĪTĀS PAVADZĪMES SUMMĀRĀRI PA DIENĀM");
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/pa_dienam.dump"));
     const QStringList dienas = textsOf(d, "DATUMS");
     const int i = dienas.indexOf(QStringLiteral("17.03.2024"));
@@ -65,7 +66,7 @@ TEST_F(KopsavilkumiTests, ByDays) {
 // those of the waybills.
 TEST_F(KopsavilkumiTests, ByClientGroups) {
     auto f = forma<TPrIzrPavPaKlGrupam>("IZRAKSTĪTĀS PAVADZĪMES SUMMĀRĀRI PA KLIENTU GRUPĀM");
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/pa_klgrupam.dump"));
     EXPECT_EQ(textsOf(d, "KLGRUPA"), (QStringList{"", "Kafejnīcas", "Veikali"}));
     EXPECT_NEAR(textsOf(d, "ShSKopa").value(0).toDouble(),
@@ -73,7 +74,7 @@ TEST_F(KopsavilkumiTests, ByClientGroups) {
                 0.005);
     EXPECT_EQ(textsOf(d, "ShAtlaide").value(2), QStringLiteral("-1.120"));
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 2);
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "KLGRUPA"), QStringList{"Veikali"});
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "KLGRUPA"), QStringList{"Veikali"});
 }
 
 // In currency: the stored rate, else the rate table, else 1; the sum in currency from the lines; two
@@ -82,7 +83,7 @@ TEST_F(KopsavilkumiTests, InCurrency) {
     saglabat(QStringLiteral("UPDATE O_PAVOUT SET PAVADZ_VAL = 'GBP' WHERE ISN = %1").arg(pzArpus));
     saglabat(QStringLiteral("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('GBP', '01.03.2024', 0.8)"));
     auto f = forma<TPrIzrPavValuta>("IZRAKSTĪTĀS PAVADZĪMES VALŪTĀ");
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/valuta.dump"));
     const QStringList nr = textsOf(d, "NR_PAVADZ");
     const auto suna = [&](qint64 pz, const char* e) {
@@ -104,7 +105,7 @@ TEST_F(KopsavilkumiTests, InCurrency) {
 TEST_F(KopsavilkumiTests, RegistrationJournal) {
     auto f = forma<TPrIzrPZRegZurn>("Preču pavadzīme - rēķins REĢISTRĀCIJAS ŽURNĀLS");
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/regzurn.dump"));
     EXPECT_TRUE(textsOf(d, "NR_PAVADZ").contains(QStringLiteral("R-1")));
     EXPECT_FALSE(textsOf(d, "NR_PAVADZ").contains(QStringLiteral("A-1")));
@@ -125,7 +126,7 @@ TEST_F(KopsavilkumiTests, RegistrationJournal) {
         f->UzstaditOpciju(QStringLiteral("Serija"), QString::fromLatin1(g.serija));
         f->UzstaditOpciju(QStringLiteral("PZNrNo"), QString::fromLatin1(g.no));
         f->UzstaditOpciju(QStringLiteral("PZNrLidz"), QString::fromLatin1(g.lidz));
-        d = f->QuickRep1.prepare();
+        d = testlib::arSesiju(*f).prepare();
         EXPECT_EQ(textsOf(d, "NR_PAVADZ").size(), g.rindas)
             << textsOf(d, "NR_PAVADZ").join(' ').toStdString();
     }

@@ -16,6 +16,7 @@
 #include "reports/waybills/PrRekinsNoPZForm.h"
 #include "reports/waybills/SanIzrFailsDati.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QRegularExpression>
 #include <functional>
 
@@ -25,7 +26,7 @@ template <class F> std::function<QString()> Vaicajums(db::Connection& c, const Q
     return [&c, no, lidz] {
         F f(c);
         f.UzstaditPeriodu(no, lidz);
-        f.QuickRep1.prepare();
+        testlib::arSesiju(f).prepare();
         return f.TPrAtskaite::Vaicajums();
     };
 }
@@ -44,7 +45,7 @@ std::function<QString()> NorekinaVaicajums(db::Connection& c, const QDate& no, c
         } else {
             f.NodaluWhere = db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {nodala});
         }
-        f.QuickRep1.prepare();
+        testlib::arSesiju(f).prepare();
         return f.TPrAtskaite::Vaicajums();
     };
 }

@@ -2,6 +2,7 @@
 
 #include "platform/report/Document.h"
 #include "reports/waybills/PrAgentuAtskBonusiForm.h"
+#include "tests/testlib/FormasSesija.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
@@ -73,7 +74,7 @@ protected:
 // waybill in one line of the list, other costs off the base; the list's total equals the band's bonuses.
 TEST_F(AgentuBonusiTests, WaybillBonusesGoldenAndAgentTotals) {
     auto f = forma<TPrAgentuAtskBonusi>();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/agentu_bonusi.dump"));
     EXPECT_EQ(textsOf(d, "NR_PAVADZ").size(), 4);
     const std::vector<AgentaSumma>& s = f->AgentuSummas();
@@ -90,7 +91,7 @@ TEST_F(AgentuBonusiTests, WaybillBonusesGoldenAndAgentTotals) {
 
     // an agent chosen as the second one lists the waybill, its first agent included
     f->AgentuWhere = db::Condition().add(QStringLiteral("ISAGENTS"), db::Op::Equal, {anna});
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "NR_PAVADZ").size(), 2);
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "NR_PAVADZ").size(), 2);
     EXPECT_EQ(f->AgentuSummas().size(), 2u);
 
     // paid in full by the payment's date: to within a cent counts, a euro short does not
@@ -98,7 +99,7 @@ TEST_F(AgentuBonusiTests, WaybillBonusesGoldenAndAgentTotals) {
     f->AtskaitesVeids = 2;
     const QString arpus = db::scalar<QString>(
         z.conn(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = %1").arg(pzArpus));
-    QStringList apmaksatas = textsOf(f->QuickRep1.prepare(), "NR_PAVADZ");
+    QStringList apmaksatas = textsOf(testlib::arSesiju(*f).prepare(), "NR_PAVADZ");
     EXPECT_TRUE(apmaksatas.contains(arpus));
     EXPECT_EQ(apmaksatas.count(db::scalar<QString>(
                   z.conn(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = %1").arg(pzValuta))),
@@ -109,13 +110,13 @@ TEST_F(AgentuBonusiTests, WaybillBonusesGoldenAndAgentTotals) {
 // the list; by the activation date only the line put to use in March.
 TEST_F(AgentuBonusiTests, GoodsBonusesGoldenAndActivationDate) {
     auto f = forma<TPrAgentuAtskBonusiZovade>();
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/agentu_bonusi_preces.dump"));
     ASSERT_EQ(f->AgentuSummas().size(), 2u);
     EXPECT_TRUE(textsOf(d, "PREC_AGENTS").contains(QString()));
     f->DatumaVeids = 2;
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "PREC_AGENTS"), QStringList{QStringLiteral("Jānis Ozols")});
     EXPECT_EQ(textsOf(d, "KopBONUS_SUM"), QStringList{QStringLiteral("1.50")});
 }
@@ -137,7 +138,7 @@ TEST_F(AgentuBonusiTests, OverAHundredAgents) {
         save.commit();
     }
     auto f = forma<TPrAgentuAtskBonusi>();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(f->AgentuSummas().size(), 107u);
     const QString saraksts = textsOf(d, "memAgentuSummas").value(0);
     EXPECT_TRUE(saraksts.contains(QStringLiteral("Aģents 104")));

@@ -5,6 +5,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -64,7 +65,7 @@ protected:
 // of the agent's waybills; the title built by the form.
 TEST_F(PiegadesVietasTests, PlacesSumsAndWeights) {
     auto f = forma();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/piegades_vietas.dump"));
     EXPECT_EQ(textsOf(d, "QRSysData3"),
               QStringList{QStringLiteral("AĢENTU PIEGĀDES VIETAS par laika periodu 01.03.2024-31.03.2024")});
@@ -88,19 +89,19 @@ TEST_F(PiegadesVietasTests, DepartmentAgentAndApproval) {
     auto f = forma();
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
                           db::Condition().add(QStringLiteral("O_PAVOUT.ISNODALA"), db::Op::Equal, {veikals}));
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "AGENTS"), QStringList{QStringLiteral("Aģents Ozols")});
     EXPECT_EQ(textsOf(d, "AdresuSkaits"), QStringList{QStringLiteral("2")});
 
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "AdresuSkaits"), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "AdresuSkaits"), QStringList{QStringLiteral("1")});
 
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), db::Condition());
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 0);
     f->UzstaditNosacijumu(
         QStringLiteral("AgentuWhere"),
         db::Condition().add(QStringLiteral("O_PAVOUT.ISAGENTS"), db::Op::In, {agentsB, agentsC}));
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "AdresuSkaits"),
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "AdresuSkaits"),
               (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
 }
 

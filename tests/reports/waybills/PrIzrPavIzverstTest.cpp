@@ -5,6 +5,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 #include <memory>
 
@@ -36,7 +37,7 @@ protected:
 // waybills; two clients of one name each have theirs; the workbook holds the printed lines.
 TEST_F(IzverstTests, LinesFootersAndWorkbook) {
     auto f = forma();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/izverst.dump"));
     const QStringList klienti = textsOf(d, "lbKlients");
     EXPECT_EQ(klienti, (QStringList{"Kopā klientam : SIA Piegādātājs", "Kopā klientam : SIA Pircējs",
@@ -67,7 +68,7 @@ TEST_F(IzverstTests, GoodsChoiceSummaryFormAndZeroPurchase) {
                  .arg(koks));
     saglabat(QStringLiteral("UPDATE N_KLPREC SET ISPRGRUPA = 77 WHERE ISN = %1").arg(udens));
     auto f = forma();
-    const rep::Document visas = f->QuickRep1.prepare();
+    const rep::Document visas = testlib::arSesiju(*f).prepare();
     const int koka = textsOf(visas, "ARTIKULS").indexOf(QStringLiteral("K-1"));
     ASSERT_GE(koka, 0);
     EXPECT_EQ(textsOf(visas, "UzcenProc")[koka], QStringLiteral("0.00"));
@@ -75,7 +76,7 @@ TEST_F(IzverstTests, GoodsChoiceSummaryFormAndZeroPurchase) {
     EXPECT_FALSE(t.rows[koka][t.fieldIndex(QStringLiteral("IEP_CENA"))].isValid());
 
     f->UzstaditOpciju(QStringLiteral("SummaraForma3"), true);
-    const rep::Document kopsummas = f->QuickRep1.prepare();
+    const rep::Document kopsummas = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(textsOf(kopsummas, "ShPrece").isEmpty());
     EXPECT_EQ(textsOf(kopsummas, "ShKopSumma"), textsOf(visas, "ShKopSumma"));
     EXPECT_EQ(textsOf(kopsummas, "ShKlPardArPVN"), textsOf(visas, "ShKlPardArPVN"));
@@ -84,7 +85,7 @@ TEST_F(IzverstTests, GoodsChoiceSummaryFormAndZeroPurchase) {
     f->UzstaditOpciju(QStringLiteral("SummaraForma3"), false);
     f->UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"),
                           db::Condition().add(QStringLiteral("ISPRGRUPA"), db::Op::Equal, {77}));
-    const rep::Document udens_ = f->QuickRep1.prepare();
+    const rep::Document udens_ = testlib::arSesiju(*f).prepare();
     // the mixed waybill: only its water, 10 × 0.90 × 1.21
     const QStringList pz = textsOf(udens_, "lbPavadzime");
     const int j = pz.indexOf(QStringLiteral("Kopā pavadzīmē (pēc dokumenta): 12.03.2024 P-4"));
@@ -99,14 +100,14 @@ TEST_F(IzverstTests, HiddenPurchasePrices) {
     saglabat(QStringLiteral("UPDATE N_KLPREC SET NERIEPCENUUSER = 'T' WHERE ISN = %1").arg(koks));
     z.dati.NERIEPCENUIEZIM = true;
     auto f = forma();
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     const QStringList art = textsOf(d, "ARTIKULS"), iep = textsOf(d, "QRDBText9");
     for (qsizetype i = 0; i < art.size(); ++i)
         EXPECT_EQ(iep[i] == QStringLiteral("---"), art[i] == QStringLiteral("K-1")) << art[i].toStdString();
     EXPECT_NE(textsOf(d, "QRExpr6").value(0), QStringLiteral("---"));
     z.dati.NERIEPCENUIEZIM = false;
     z.dati.NERADITIEPCENU = true;
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     for (const char* e :
          {"QRDBText7", "QRDBText9", "QRDBText12", "ShPzIepBezPVN", "ShKlUzcenoj", "QRExpr6", "QRExpr2"})
         for (const QString& t : textsOf(d, e))

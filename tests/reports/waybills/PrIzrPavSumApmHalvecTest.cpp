@@ -6,6 +6,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -73,7 +74,7 @@ protected:
 
 TEST_F(ApmHalvecTests, PaymentsByAgentAndClientGroup) {
     auto f = forma();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/apmhalvec.dump"));
     EXPECT_EQ(
         textsOf(d, "QRSysData3"),
@@ -122,7 +123,7 @@ TEST_F(ApmHalvecTests, ConditionsAndHiddenPurchasePrices) {
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
                           db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {pircejs}));
     z.dati.NERADITIEPCENU = true;
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "NR_PAVADZ"), (QStringList{numurs(pzJaukta), numurs(pzJaukta)}));
     for (const char* e : {"BrutoPelna", "BrutoProcents", "GrBrutoPelna", "QRExpr11", "QRExpr12"})
         for (const QString& t : textsOf(d, e))

@@ -7,6 +7,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QFile>
 #include <QProcess>
 #include <memory>
@@ -62,7 +63,7 @@ protected:
 // line is a row of the workbook with the same values.
 TEST_F(IzrPavSumTests, LinesTotalsAndWorkbook) {
     auto f = forma<TPrIzrPavSum>();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/izrpavsum.dump"));
     const std::vector<qint64> pz = marta();
     ASSERT_EQ(textsOf(d, "NR_PAVADZ").size(), qsizetype(pz.size()));
@@ -106,7 +107,7 @@ TEST_F(IzrPavSumTests, LinesTotalsAndWorkbook) {
 // sums beside what is left where there are several; a rate outside the groups counts as not taxable.
 TEST_F(IzrPavSumTests, VatSplitByRateGroups) {
     auto f = forma<TPrIzrPavSum>();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     const auto suna = [&](qint64 pz, const char* e) { return textsOf(d, e).value(rinda(d, nr(pz))); };
     struct Gadijums {
         qint64 pz;
@@ -138,7 +139,7 @@ TEST_F(IzrPavSumTests, ConditionsAndOrder) {
     auto f = forma<TPrIzrPavSum>();
     z.dati.DEF_PVN = 21.5;
     f->UzstaditKartosanu(3);
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "lb21_1"), QStringList{"21%"});
     QStringList klienti = textsOf(d, "KLIENTS");
     QStringList sakartoti = klienti;
@@ -175,7 +176,7 @@ TEST_F(IzrPavSumTests, ConditionsAndOrder) {
         SCOPED_TRACE(g.nosaukums);
         f = forma<TPrIzrPavSum>();
         g.iestatit();
-        d = f->QuickRep1.prepare();
+        d = testlib::arSesiju(*f).prepare();
         QStringList gaidits;
         for (qint64 p : marta())
             if (std::find(g.paliek.begin(), g.paliek.end(), p) != g.paliek.end()) gaidits << nr(p);
@@ -192,7 +193,7 @@ TEST_F(IzrPavSumTests, HiddenPurchasePrices) {
         std::unique_ptr<TPrIzrPavSum> f = v == 0   ? forma<TPrIzrPavSum>()
                                           : v == 1 ? std::unique_ptr<TPrIzrPavSum>(forma<TPrIzrPavSum4>())
                                                    : std::unique_ptr<TPrIzrPavSum>(forma<TPrIzrPavSum3>());
-        const rep::Document d = f->QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(*f).prepare();
         for (const char* e :
              {"IEPBEZPVNSUMMA", "UzcenSumma", "KopIEPBEZPVNSUMMA", "KopUzcenSumma", "IepSumma3Cenas"})
             for (const QString& t : textsOf(d, e))
@@ -211,12 +212,12 @@ TEST_F(IzrPavSumTests, HiddenPurchasePrices) {
 // Without purchase price: the returned and unpaid amounts, missing ones taken as 0; unpaid only leaves out
 // what is settled to a cent; its workbook replaces the summary form's and carries the markup and discount.
 TEST_F(IzrPavSumTests, WithoutPurchasePriceVariant) {
-    forma<TPrIzrPavSum>()->QuickRep1.prepare();
+    testlib::arSesiju(*forma<TPrIzrPavSum>()).prepare();
     auto f = forma<TPrIzrPavSum4>();
     f->UzstaditOpciju(QStringLiteral("ApmaksasStavoklis"), 2);
     saglabat(
         QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = KOPSUMMA - 0.01 WHERE ISN = %1").arg(pzBezNulles));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/izrpavsum4.dump"));
     EXPECT_EQ(rinda(d, nr(pzApstiprinata)), -1);
     EXPECT_EQ(rinda(d, nr(pzBezNulles)), -1);
@@ -241,7 +242,7 @@ TEST_F(IzrPavSumTests, ThirdPurchasePriceVariant) {
     const qint64 s = sanemsana("01.03.2024", udens, 100, 0.60);
     saglabat(QStringLiteral("UPDATE O_PRECE SET CENA_PAP3 = 0.70 WHERE ISPAVADZ = %1").arg(s));
     auto f = forma<TPrIzrPavSum3>();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/izrpavsum3.dump"));
     EXPECT_EQ(textsOf(d, "IepSumma3Cenas").value(rinda(d, nr(pzArpus))), QStringLiteral("0.00"));
     EXPECT_EQ(textsOf(d, "IepSumma3Cenas").value(rinda(d, nr(pzValuta))), QStringLiteral("7.00"));
@@ -257,14 +258,14 @@ TEST_F(IzrPavSumTests, ThirdPurchasePriceVariant) {
 TEST_F(IzrPavSumTests, EmptyPeriodAndPdf) {
     auto f = forma<TPrIzrPavSum>();
     f->UzstaditPeriodu(QDate(2024, 5, 1), QDate(2024, 5, 31));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(textsOf(d, "NR_PAVADZ").isEmpty());
     EXPECT_EQ(textsOf(d, "KopKOPSUMMA"), QStringList{"0.00"});
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("IzrPavSummara.XLSX"))));
 
     f->UzstaditPeriodu(marts1, marts31);
     const QString pdf = dir.file(QStringLiteral("izrpavsum.pdf"));
-    f->QuickRep1.exportFile(pdf);
+    testlib::arSesiju(*f).exportFile(pdf);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));

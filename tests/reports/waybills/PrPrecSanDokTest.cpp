@@ -5,6 +5,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -28,7 +29,7 @@ protected:
 // holds every printed line with its figures.
 TEST_F(PrecSanDokTests, AllKindsGoldenAndWorkbook) {
     auto f = forma();
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/precsandok.dump"));
     const QStringList nr = textsOf(d, "NrSerija");
     EXPECT_FALSE(nr.join(u',').contains(QStringLiteral("A-1"))); // the buyer's return
@@ -54,7 +55,7 @@ TEST_F(PrecSanDokTests, AllKindsGoldenAndWorkbook) {
 TEST_F(PrecSanDokTests, KindsCurrencyPurchasePricesAndApproval) {
     auto f = forma();
     f->UzstaditOpciju(QStringLiteral("KadasPZ"), 5);
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "NrSerija"), QStringList{QStringLiteral("S-11 ")});
 
     f->UzstaditOpciju(QStringLiteral("KadasPZ"), 3);
@@ -68,24 +69,24 @@ TEST_F(PrecSanDokTests, KindsCurrencyPurchasePricesAndApproval) {
     };
     const QString iepirkuma = summa("IEPBEZPVNSUMMA + IEPPVNSUMMA"), pardosanas = summa("KOPSUMMA");
     ASSERT_NE(iepirkuma, pardosanas);
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "shKopSumma"), QStringList{iepirkuma});
     EXPECT_EQ(textsOf(d, "shParvIepCenas"), QStringList{QStringLiteral("Pārvietošana iepirkuma cenās")});
     f->UzstaditOpciju(QStringLiteral("ParvIepCenas"), false);
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "shKopSumma"), QStringList{pardosanas});
 
     // the return to the supplier is not approved
     f->UzstaditOpciju(QStringLiteral("KadasPZ"), 4);
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 1);
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "NrSerija"), QStringList());
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "NrSerija"), QStringList());
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 2);
-    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "NrSerija"), QStringList{QStringLiteral("R-1 AA")});
+    EXPECT_EQ(textsOf(testlib::arSesiju(*f).prepare(), "NrSerija"), QStringList{QStringLiteral("R-1 AA")});
 
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 0);
     f->UzstaditOpciju(QStringLiteral("KadasPZ"), 2);
     f->UzstaditKartosanu(3);
-    const QStringList k = textsOf(f->QuickRep1.prepare(), "ShKlients");
+    const QStringList k = textsOf(testlib::arSesiju(*f).prepare(), "ShKlients");
     QStringList sakartoti = k;
     sakartoti.sort();
     EXPECT_EQ(k, sakartoti);
@@ -104,7 +105,7 @@ TEST_F(PrecSanDokTests, CentSplitAndExciseWithAllKinds) {
     }
     auto f = forma();
     f->UzstaditOpciju(QStringLiteral("KadasPZ"), 2);
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     const qsizetype p = textsOf(d, "DAT_SANEM").indexOf(QStringLiteral("25.03.2024"));
     ASSERT_GE(p, 0);
     EXPECT_EQ(textsOf(d, "PVNNeapliek")[p], QStringLiteral("0.00"));
@@ -112,7 +113,7 @@ TEST_F(PrecSanDokTests, CentSplitAndExciseWithAllKinds) {
 
     f->UzstaditOpciju(QStringLiteral("KadasPZ"), 0);
     f->UzstaditOpciju(QStringLiteral("KokmatAtlase"), 3);
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(textsOf(d, "GrDarijums").size(), 4);
     EXPECT_TRUE(
         textsOf(d, "shReversaisPVN").value(0).endsWith(QStringLiteral("Tikai alkohola(alus) pavadzīmes")));

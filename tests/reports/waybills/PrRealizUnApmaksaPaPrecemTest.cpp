@@ -6,6 +6,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <memory>
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(ApmaksasVeidiemTests, KindSplitSumsToThePaidAmounts) {
                  .arg(pzJaukta)
                  .arg(udens));
     auto f = forma();
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/apmaksas_veidiem.dump"));
     EXPECT_EQ(textsOf(d, "QRLabel13"), QStringList{"Pārskaitījums"});
     EXPECT_EQ(textsOf(d, "QRLabel14"), QStringList{"Skaidrā naudā"});
@@ -59,7 +60,7 @@ TEST_F(ApmaksasVeidiemTests, KindSplitSumsToThePaidAmounts) {
 
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
                           db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {klients}));
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     // the warehouse's water of the first shop's client: the fully paid waybill's 5 waters and the dollar
     // one's 10 unpaid, all lines of the water in the warehouse without a certificate of their own
     const QStringList preces = textsOf(d, "PRECE");
@@ -71,7 +72,7 @@ TEST_F(ApmaksasVeidiemTests, KindSplitSumsToThePaidAmounts) {
 TEST_F(ApmaksasVeidiemTests, EmptyAndSeventhKind) {
     auto f = forma();
     f->UzstaditPeriodu(QDate(2024, 4, 1), QDate(2024, 4, 30));
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     for (const char* c : {"QRLabel13", "QRLabel14", "QRLabel15", "QRLabel16", "QRLabel17", "QRLabel20"})
         EXPECT_EQ(textsOf(d, c), QStringList{""}) << c;
     EXPECT_EQ(kopa(d), 0);
@@ -97,7 +98,7 @@ TEST_F(ApmaksasVeidiemTests, EmptyAndSeventhKind) {
         save.commit();
     }
     f->UzstaditPeriodu(marts1, marts31);
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     QStringList virsraksti;
     for (const char* c : {"QRLabel13", "QRLabel14", "QRLabel15", "QRLabel16", "QRLabel17", "QRLabel20"})
         virsraksti << textsOf(d, c).value(0);
@@ -115,7 +116,7 @@ TEST_F(ApmaksasVeidiemTests, ZeroQuantityPriceIsTheSum) {
         rinda(pz, tara_, -1, 1.00, 1.00);
         save.commit();
     }
-    const rep::Document d = forma()->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*forma()).prepare();
     const int i = textsOf(d, "PRECE").indexOf(QStringLiteral("Kaste"));
     ASSERT_GE(i, 0);
     EXPECT_EQ(textsOf(d, "DAUDZUMS")[i], QStringLiteral("0.00"));

@@ -5,6 +5,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QProcess>
 #include <set>
 #include <tuple>
@@ -54,7 +55,7 @@ protected:
 // the expected set, written once; the issued-invoices report lists exactly those invoices.
 TEST_F(RekiniNoPZTests, RecordsAfterPreviewAndPrintAndTheIssuedList) {
     auto f = forma(5);
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     const auto gaidits = gaiditie(5);
     EXPECT_EQ(ieraksti(), gaidits);
     EXPECT_EQ(f->RekinuSkaits, 3);
@@ -67,14 +68,14 @@ TEST_F(RekiniNoPZTests, RecordsAfterPreviewAndPrintAndTheIssuedList) {
               (QStringList{QStringLiteral("RĒĶINA Nr.: 5"), QStringLiteral("RĒĶINA Nr.: 6"),
                            QStringLiteral("RĒĶINA Nr.: 7")}));
     EXPECT_FALSE(textsOf(d, "shVardiem").value(0).isEmpty());
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     EXPECT_EQ(ieraksti(), gaidits);
 
     TPrIzrRekini izr(z.conn());
     pulkstenis(izr.QuickRep1);
     izr.UzstaditPeriodu(marts1, marts31);
     izr.UzstaditVirsrakstu(QStringLiteral("Rēķini par laika periodu 01.03.2024-31.03.2024"));
-    const rep::Document l = izr.QuickRep1.prepare();
+    const rep::Document l = testlib::arSesiju(izr).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(l), "tests/reports/waybills/golden/izr_rekini.dump"));
     QStringList saraksts = textsOf(l, "NUMURS");
     saraksts.removeDuplicates();
@@ -97,7 +98,7 @@ TEST_F(RekiniNoPZTests, ReusedNumberRefusedAndNothingWritten) {
         "INSERT INTO O_MAKSDOK (DATUMS, NUMURS, SUMMA, FLAG) VALUES ('01.03.2024', '1', 9, 'MU')"));
     const auto pirms = ieraksti();
     auto f = forma(1);
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(textsOf(d, "NR_PAVADZ").isEmpty());
     EXPECT_EQ(f->RekinuSkaits, 0);
     EXPECT_EQ(ieraksti(), pirms);
@@ -105,7 +106,7 @@ TEST_F(RekiniNoPZTests, ReusedNumberRefusedAndNothingWritten) {
               1);
     // from 3 on the numbers are free
     auto g = forma(3);
-    g->QuickRep1.prepare();
+    testlib::arSesiju(*g).prepare();
     EXPECT_EQ(g->RekinuSkaits, 3);
 }
 
@@ -131,7 +132,7 @@ TEST_F(RekiniNoPZTests, TwoPageInvoiceGoldenPdfAndRestrictedUser) {
         save.commit();
     }
     auto f = forma(1);
-    rep::Document d = f->QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/waybills/golden/rekins_no_pz.dump"));
     const QStringList lapas = textsOf(d, "shLapasRekNr");
     ASSERT_GE(lapas.size(), 4);
@@ -148,7 +149,7 @@ TEST_F(RekiniNoPZTests, TwoPageInvoiceGoldenPdfAndRestrictedUser) {
               QString::number(z.dati.DEF_PVN) + QStringLiteral(" % pievienotās vērtības nodoklis"));
 
     const QString pdf = dir.file(QStringLiteral("rekins.pdf"));
-    f->QuickRep1.exportFile(pdf);
+    testlib::arSesiju(*f).exportFile(pdf);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
@@ -157,7 +158,7 @@ TEST_F(RekiniNoPZTests, TwoPageInvoiceGoldenPdfAndRestrictedUser) {
     EXPECT_TRUE(teksts.contains(QStringLiteral("MAKSĀTĀJS :")));
 
     z.dati.DRIKST_BLACK = true;
-    d = f->QuickRep1.prepare();
+    d = testlib::arSesiju(*f).prepare();
     z.dati.DRIKST_BLACK = false;
     EXPECT_FALSE(
         textsOf(d, "NR_PAVADZ")
@@ -174,13 +175,13 @@ namespace {
 // stay as they were, and nothing prints.
 TEST_F(RekiniNoPZTests, FailureMidwayLeavesTheRecords) {
     auto f = forma(1);
-    f->QuickRep1.prepare();
+    testlib::arSesiju(*f).prepare();
     const auto pirms = ieraksti();
     ASSERT_FALSE(pirms.empty());
     saglabat(QStringLiteral("CREATE TRIGGER O_MAKSDOK_TESTS FOR O_MAKSDOK ACTIVE BEFORE INSERT POSITION 9 AS "
                             "BEGIN IF (NEW.ISPAVADZ = %1) THEN NEW.ISN = 1 / 0; END")
                  .arg(pzArpus));
-    const rep::Document d = f->QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(*f).prepare();
     EXPECT_TRUE(textsOf(d, "NR_PAVADZ").isEmpty());
     EXPECT_EQ(f->RekinuSkaits, 0);
     EXPECT_EQ(ieraksti(), pirms);

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/goods/frame/PrecuAtlase.h"
+#include "reports/ramis/PrecuAtlase.h"
 
 #include <QRect>
 #include <functional>

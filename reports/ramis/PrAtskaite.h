@@ -15,9 +15,9 @@ namespace db {
 class Transaction;
 }
 
-// The page header of the report forms: the firm's name, the printing time, the page number and the
-// report's title across `platums` mm.
-rep::Band* AtskaitesLapasGalva(rep::Report& r, double platums = 190);
+// The page header of the report forms: the name of the firm handed to the form (UzstaditSesiju), the
+// printing time, the page number and the report's title across `platums` mm.
+rep::Band* AtskaitesLapasGalva(TDrukasForma& f, double platums = 190);
 // Moves the page header AtskaitesLapasGalva laid out to a page `platums` mm wide (the landscape forms).
 void LapasPlatums(rep::Report& r, double platums);
 
@@ -57,10 +57,10 @@ public:
     TMylaiks* Hronometrs() const { return Mylaiks.get(); }
     bool EksportaApturets() const { return EksportsApturets; }
 
-    // A purchase price, or a figure made from one, printed or exported for the current user: hidden
-    // for a user who may see none, and for goods marked NERIEPCENUUSER from a user who may not see
-    // those. Every form asks this one place for print and spreadsheet alike.
-    static bool IepirkumaCenaSlepta(bool precesAtzime);
+    // A purchase price, or a figure made from one, printed or exported for the user handed to the form
+    // (UzstaditSesiju): hidden for a user who may see none, and for goods marked NERIEPCENUUSER from a
+    // user who may not see those. Every form asks this one place for print and spreadsheet alike.
+    bool IepirkumaCenaSlepta(bool precesAtzime) const;
 
     // Where a run tells the user something or asks: the opener's messages (the hub hands its own).
     // Null for a form made with no window about it: nothing is told, and each question takes Yes.

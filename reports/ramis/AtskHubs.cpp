@@ -1,8 +1,8 @@
-#include "reports/goods/frame/AtskHubs.h"
+#include "reports/ramis/AtskHubs.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/Clock.h"
 
 #include "common/atlase/AtlasesNosacijumi.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Error.h"
@@ -11,9 +11,9 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "reports/goods/frame/HubaVadikli.h"
-#include "reports/goods/frame/IepirkumaCenuParbaude.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/HubaVadikli.h"
+#include "reports/ramis/IepirkumaCenuParbaude.h"
+#include "reports/ramis/PrAtskaite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,8 +43,10 @@ template <class F> void Droši(F&& f) {
 
 } // namespace
 
-TAtskHubs::TAtskHubs(QWidget* owner, const QString& name, const QString& registraAtslega)
-    : ui::Form(owner, name), m_atslega(registraAtslega) {
+TAtskHubs::TAtskHubs(QWidget* owner, const QString& name, const QString& registraAtslega,
+                     SesijasVidesAvots sesija)
+    : ui::Form(owner, name), m_atslega(registraAtslega), m_sesija(std::move(sesija)) {
+    if (!m_sesija) m_sesija = [] { return SesijasVide{}; };
     LaikaPeriods = new QGroupBox(QStringLiteral("Laika periods"), this);
     LaikaPeriods->setObjectName(QStringLiteral("LaikaPeriods"));
     auto* l = new QHBoxLayout(LaikaPeriods);
@@ -176,8 +178,14 @@ void TAtskHubs::RakstitOpcijas() {
         o.rakstit(r);
 }
 
-bool TAtskHubs::Ierobezots() {
-    return MainFormDati && MainFormDati->DRIKST_BLACK;
+bool TAtskHubs::Ierobezots() const {
+    return Sesija().lietotajs.DRIKST_BLACK;
+}
+
+db::Connection& TAtskHubs::Savienojums() const {
+    db::Connection* c = Sesija().c;
+    if (!c) throw core::Error(QStringLiteral("Nav pieslēguma datu bāzei"));
+    return *c;
 }
 
 void TAtskHubs::BloketApstiprinasanu() {
@@ -199,13 +207,17 @@ void TAtskHubs::activated() {
 }
 
 TAtskaitesForma* TAtskHubs::Forma(const DrukasFormasVards& vards) {
+    const SesijasVide s = Sesija();
     std::unique_ptr<TDrukasForma>& f = m_formas[vards];
-    if (!f) f = RaditDrukasFormu(vards, *MainFormDati->ZOVADE_DB);
+    if (!f) f = RaditDrukasFormu(vards, Savienojums());
     auto* a = dynamic_cast<TAtskaitesForma*>(f.get());
     if (!a) {
         m_formas.erase(vards);
         throw core::Error(QStringLiteral("Nav atskaites formas %1").arg(vards));
     }
+    // the user and the firm as they are now: the settings window may have changed them since the
+    // form was made
+    UzstaditSesiju(*f, s.lietotajs, s.firma);
     // what a run tells or asks goes to the hub's messages
     if (auto* r = dynamic_cast<TPrAtskaite*>(a)) r->Zinas = &ui::msg();
     return a;
@@ -284,7 +296,7 @@ void TAtskHubs::RaditAtlasi(const HubaTaba& t) {
 void TAtskHubs::ParbaudaIepirkumaCenas() {
     const QDate no = PeriodaSakums(), lidz = PeriodaBeigas();
     ::ParbaudaIepirkumaCenas(
-        *MainFormDati->ZOVADE_DB, no, lidz,
+        Savienojums(), no, lidz,
         [](const QString& jautajums) {
             if (!PrBeziepCenasAtvertajs()) {
                 // without the list to show, only the finding and where to mend it

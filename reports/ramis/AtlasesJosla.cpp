@@ -1,4 +1,4 @@
-#include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/ramis/AtlasesJosla.h"
 
 double AtlasesJosla(rep::Report& r, rep::Band* josla,
                     const std::vector<std::pair<const char*, const char*>>& etiketes, const char* beigas) {

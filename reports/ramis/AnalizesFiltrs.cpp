@@ -1,4 +1,4 @@
-#include "reports/goods/frame/AnalizesFiltrs.h"
+#include "reports/ramis/AnalizesFiltrs.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 

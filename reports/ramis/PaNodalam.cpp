@@ -1,4 +1,4 @@
-#include "reports/goods/frame/PaNodalam.h"
+#include "reports/ramis/PaNodalam.h"
 
 #include "common/output/AtskaitesForma.h"
 #include "platform/db/Query.h"

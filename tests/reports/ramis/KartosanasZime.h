@@ -2,7 +2,7 @@
 // The sort mark of an analysis window's grid as drawn: the corner of a column's title where the mark
 // goes, and that corner as it looks without any mark.
 #include "platform/ui/Grid.h"
-#include "reports/goods/frame/AnalizesFiltrs.h"
+#include "reports/ramis/AnalizesFiltrs.h"
 
 #include <QImage>
 #include <QPixmap>

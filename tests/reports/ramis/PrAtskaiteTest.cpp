@@ -1,13 +1,15 @@
 #include "tests/reports/AtskaisuFixture.h"
 
+#include "common/output/DrukasSesija.h"
 #include "common/output/Excelexport.h"
 #include "platform/db/Connection.h"
 #include "platform/office/SheetReader.h"
 #include "platform/report/Columns.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Modal.h"
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
+#include "tests/testlib/FormasSesija.h"
 #include <QDir>
 #include <QFile>
 
@@ -165,7 +167,7 @@ TEST_F(PrAtskaiteTests, ConditionsAndSortBuildTheQuery) {
         f.UzstaditPeriodu(marts1, marts31);
         g.izvele(f);
         f.UzstaditKartosanu(g.kartosana);
-        const rep::Document d = f.QuickRep1.prepare();
+        const rep::Document d = testlib::arSesiju(f).prepare();
         EXPECT_EQ(textsOf(d, "QRDBText1"), g.preces);
         EXPECT_EQ(f.Vaicajums().count(QStringLiteral(" AND ")), 1 + g.atlasesUn);
         EXPECT_EQ(f.Vaicajums().contains(QStringLiteral("NOT IN")),
@@ -178,7 +180,7 @@ TEST_F(PrAtskaiteTests, ConditionsAndSortBuildTheQuery) {
 TEST_F(PrAtskaiteTests, TextValuesAreBoundAndUnknownNamesRefused) {
     forma.UzstaditNosacijumu(
         "KlientuWhere", db::Condition().add("ISKLIENT", db::Op::Equal, {QStringLiteral("1' OR '1'='1")}));
-    const rep::Document d = forma.QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(forma).prepare();
     EXPECT_FALSE(forma.Vaicajums().contains(QStringLiteral("OR '1'")));
     EXPECT_TRUE(textsOf(d, "QRDBText1").isEmpty());
     EXPECT_THROW(forma.UzstaditNosacijumu("NavTadaWhere", {}), core::Error);
@@ -186,13 +188,13 @@ TEST_F(PrAtskaiteTests, TextValuesAreBoundAndUnknownNamesRefused) {
     EXPECT_THROW(forma.UzstaditAtlasesTekstu("NavTadaAtlase", "x"), core::Error);
     forma.UzstaditNosacijumu("NodaluWhere",
                              db::Condition().add("GNOS", db::Op::Equal, {QStringLiteral("x")}));
-    EXPECT_THROW(forma.QuickRep1.prepare(), core::Error); // a column the form does not list
+    EXPECT_THROW(testlib::arSesiju(forma).prepare(), core::Error); // a column the form does not list
 }
 
 // Each run logs twice, stops its stopwatch, writes the file anew, and reads in its own snapshot.
 TEST_F(PrAtskaiteTests, EveryRunLogsTimesAndWritesTheSheet) {
     forma.UzstaditAtlasesTekstu("NodaluAtlase", QStringLiteral("Noliktava Rīga"));
-    rep::Document d = forma.QuickRep1.prepare();
+    rep::Document d = testlib::arSesiju(forma).prepare();
     EXPECT_EQ(textsOf(d, "NodaluAtlase"), QStringList{"Noliktava Rīga"});
     // not filled by the opener: nothing of the layout's own prints as a selection
     for (const QString& t : textsOf(d, "PrecuAtlase"))
@@ -221,7 +223,7 @@ TEST_F(PrAtskaiteTests, EveryRunLogsTimesAndWritesTheSheet) {
 // A run that cannot read says so once and prints nothing; its end step runs all the same.
 TEST_F(PrAtskaiteTests, FailingQueryShowsTheErrorAndEndsTheRun) {
     forma.bojataVaicajums = true;
-    const rep::Document d = forma.QuickRep1.prepare();
+    const rep::Document d = testlib::arSesiju(forma).prepare();
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_TRUE(zinas.shown[0].startsWith(QStringLiteral("Nevaru izveidot atskaiti !!!\n")));
     EXPECT_TRUE(zinas.shown[0].contains(QStringLiteral("NAV_TADAS_KOLONNAS")));
@@ -232,26 +234,26 @@ TEST_F(PrAtskaiteTests, FailingQueryShowsTheErrorAndEndsTheRun) {
     // made with no window about it (a headless print): the run ends the same, telling nobody
     zinas.clear();
     forma.Zinas = nullptr;
-    EXPECT_TRUE(forma.QuickRep1.prepare().pages.empty());
+    EXPECT_TRUE(testlib::arSesiju(forma).prepare().pages.empty());
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
 }
 
 // A failed row stops the rows of its run only; a file held open is reported, not overwritten.
 TEST_F(PrAtskaiteTests, SpreadsheetFailures) {
     forma.bojataRinda = 1;
-    forma.QuickRep1.prepare();
+    testlib::arSesiju(forma).prepare();
     EXPECT_EQ(kludas.size(), 1);
     EXPECT_TRUE(forma.EksportaApturets());
     EXPECT_EQ(lapa().size(), 1);
 
     forma.bojataRinda = -1;
-    forma.QuickRep1.prepare();
+    testlib::arSesiju(forma).prepare();
     EXPECT_EQ(lapa().size(), 3) << "the next run writes again";
 
     kludas.clear();
     QFile::remove(fails());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("FrameSales.XLSX"))); // cannot be replaced
-    forma.QuickRep1.prepare();
+    testlib::arSesiju(forma).prepare();
     EXPECT_EQ(kludas.size(), 1);
     EXPECT_TRUE(QFileInfo(fails()).isDir());
 }
@@ -261,7 +263,7 @@ TEST_F(PrAtskaiteTests, RunLeavesTheSharedTransactionAlone) {
     db::Query q(z.conn(), QStringLiteral("UPDATE N_KLPREC SET GNOS = 'Rudzu maize' WHERE ISN = :ISN"));
     q.setParam(u"ISN", maize);
     q.exec(); // pending in the shared transaction
-    forma.QuickRep1.prepare();
+    testlib::arSesiju(forma).prepare();
     z.conn().shared().rollback();
     EXPECT_EQ(db::scalar<QString>(z.conn(), QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN=:ISN"),
                                   {{QStringLiteral("ISN"), maize}}),
@@ -273,7 +275,7 @@ TEST_F(PrAtskaiteTests, NameColumnFollowsTheRussianFontSetting) {
     for (const auto& [vertiba, kodlapa] :
          std::vector<std::pair<QString, int>>{{"T", 204}, {"F", 186}, {"", 186}}) {
         saglabat(QStringLiteral("UPDATE N_ISI SET ISIRUSFONT = '%1'").arg(vertiba));
-        forma.QuickRep1.prepare();
+        testlib::arSesiju(forma).prepare();
         EXPECT_EQ(forma.QuickRep1.element(QStringLiteral("QRDBText1"))->charset, kodlapa)
             << vertiba.toStdString();
     }
@@ -286,10 +288,14 @@ TEST_F(PrAtskaiteTests, PurchasePriceFlags) {
                           {true, false, false, true},
                           {false, true, true, true},
                           {false, true, false, false}};
+    // the user handed to the form decides, whatever the signed-in one may see
+    z.dati.NERADITIEPCENU = z.dati.NERIEPCENUIEZIM = false;
     for (const auto& g : gadijumi) {
-        z.dati.NERADITIEPCENU = g.visas;
-        z.dati.NERIEPCENUIEZIM = g.iezimetas;
-        EXPECT_EQ(TPrAtskaite::IepirkumaCenaSlepta(g.atzime), g.slepts);
+        Lietotajs l;
+        l.NERADITIEPCENU = g.visas;
+        l.NERIEPCENUIEZIM = g.iezimetas;
+        UzstaditSesiju(forma, l, {});
+        EXPECT_EQ(forma.IepirkumaCenaSlepta(g.atzime), g.slepts);
     }
 }
 

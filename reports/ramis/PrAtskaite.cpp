@@ -1,9 +1,9 @@
-#include "reports/goods/frame/PrAtskaite.h"
+#include "reports/ramis/PrAtskaite.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Busy.h"
@@ -30,7 +30,8 @@ const QString AtlasesDizains;
 
 } // namespace
 
-rep::Band* AtskaitesLapasGalva(rep::Report& r, double platums) {
+rep::Band* AtskaitesLapasGalva(TDrukasForma& f, double platums) {
+    rep::Report& r = f.QuickRep1;
     rep::Band* b = r.addBand(rep::BandKind::PageHeader, QStringLiteral("QRBand5"), 14);
     b->addSysData(QStringLiteral("QRSysData2"), platums - 50, 0, 50, 4, rep::SysDataKind::PageNumber,
                   QStringLiteral("Lappuse : "))
@@ -44,7 +45,8 @@ rep::Band* AtskaitesLapasGalva(rep::Report& r, double platums) {
     virsraksts->font = rep::defaultFont(10, true);
     rep::Element* firma =
         b->addLabel(QStringLiteral("shISIORGNOS"), 0, 0, 110, 4, QStringLiteral("shISIORGNOS"));
-    firma->onPrint = [](QString& teksts) { teksts = MainFormDati ? MainFormDati->ISIORGNOS : QString(); };
+    // the firm the opener handed the form, read at each run
+    firma->onPrint = [&f](QString& teksts) { teksts = FormasFirma(f).ISIORGNOS; };
     return b;
 }
 
@@ -60,7 +62,7 @@ TPrAtskaite::TPrAtskaite(db::Connection& db, const QString& name, const QString&
     QuickRep1.firstPageHeader = true;
     QuickRep1.previewZoom = rep::PreviewZoom::WholePage;
 
-    QRBand5 = AtskaitesLapasGalva(QuickRep1);
+    QRBand5 = AtskaitesLapasGalva(*this);
 
     QRBand1 = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("QRBand1"), 0);
     QRBand3 = QuickRep1.addBand(rep::BandKind::ColumnHeader, QStringLiteral("QRBand3"), 6);
@@ -166,7 +168,7 @@ void TPrAtskaite::QuickRep1BeforePrint() {
 
     if (!BezHronometra) {
         if (!Mylaiks) Mylaiks = std::make_unique<TMylaiks>();
-        Mylaiks->Sakt(Savienojums(), MainFormDati->LietotajaVards, FormasVards());
+        Mylaiks->Sakt(Savienojums(), FormasLietotajs(*this).LietotajaVards, FormasVards());
     }
 
     // a fresh snapshot per run: it sees what was committed up to now
@@ -229,9 +231,9 @@ void TPrAtskaite::Beigt() {
         m_lasisana->commit();
 }
 
-bool TPrAtskaite::IepirkumaCenaSlepta(bool precesAtzime) {
-    if (!MainFormDati) return false;
-    return MainFormDati->NERADITIEPCENU || (precesAtzime && MainFormDati->NERIEPCENUIEZIM);
+bool TPrAtskaite::IepirkumaCenaSlepta(bool precesAtzime) const {
+    const Lietotajs l = FormasLietotajs(*this);
+    return l.NERADITIEPCENU || (precesAtzime && l.NERIEPCENUIEZIM);
 }
 
 void TPrAtskaite::UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) {

@@ -1,4 +1,4 @@
-#include "reports/goods/frame/PrecuAtlase.h"
+#include "reports/ramis/PrecuAtlase.h"
 
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"

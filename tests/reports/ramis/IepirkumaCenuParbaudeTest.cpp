@@ -3,7 +3,7 @@
 #include "common/data/Accessors.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "reports/goods/frame/IepirkumaCenuParbaude.h"
+#include "reports/ramis/IepirkumaCenuParbaude.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/data/Accessors.h"
+#include "common/data/SesijasVide.h"
 #include "common/output/AtskaitesForma.h"
 #include "common/output/DrukasFormas.h"
 #include "platform/db/Connection.h"
@@ -58,7 +59,9 @@ struct HubaTaba {
 
 class TAtskHubs : public ui::Form {
 public:
-    TAtskHubs(QWidget* owner, const QString& name, const QString& registraAtslega);
+    // `sesija` gives the connection, the user and the firm's settings at each use: the hub's library hands
+    // the one its registry was given (LoguRegistrs::Sesija).
+    TAtskHubs(QWidget* owner, const QString& name, const QString& registraAtslega, SesijasVidesAvots sesija);
     ~TAtskHubs() override;
 
     QGroupBox* LaikaPeriods = nullptr;
@@ -97,11 +100,16 @@ public:
     std::vector<QPointer<QCheckBox>> ApstiprinasanasKarogi;
     void BloketApstiprinasanu();
     // The user sees approved documents only.
-    static bool Ierobezots();
+    bool Ierobezots() const;
+    // The signed-in session as it is now.
+    SesijasVide Sesija() const { return m_sesija(); }
+    // Its main connection; an error before the sign-in.
+    db::Connection& Savienojums() const;
 
     // The report form of that name, made on the hub's connection at first use and kept by the hub
-    // for later runs, telling and asking through the hub's messages; an error when no library
-    // registers it as a report form.
+    // for later runs, handed the session's user and firm settings at each call (UzstaditSesiju),
+    // telling and asking through the hub's messages; an error when no library registers it as a
+    // report form.
     TAtskaitesForma* Forma(const DrukasFormasVards& vards);
     // Frees the kept form of that name (a form made anew for every run); the next Forma makes another.
     void AtbrivotFormu(const DrukasFormasVards& vards);
@@ -135,6 +143,7 @@ private:
     };
     std::vector<Opcija> m_opcijas;
     QString m_atslega;
+    SesijasVidesAvots m_sesija;
     std::map<QString, std::unique_ptr<TDrukasForma>> m_formas;
 };
 

@@ -1,4 +1,4 @@
-#include "reports/goods/frame/IepirkumaCenuParbaude.h"
+#include "reports/ramis/IepirkumaCenuParbaude.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/Valodas.h"
