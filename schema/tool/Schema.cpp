@@ -314,7 +314,31 @@ bool hasFirmData(db::Connection& c) {
     return !firmDataTable(c).isEmpty();
 }
 
-void fillDemo(db::Connection& c) {
+QDate demoDay() {
+    return QDate(2026, 1, 31);
+}
+
+QString shiftDemoDates(const QString& script, qint64 days) {
+    if (days == 0) return script;
+    // a quote, the date, then the literal's end or its time: a text that merely holds digits and dots
+    // (a number, a version) is not a date literal and stays
+    static const QRegularExpression datums(QStringLiteral("'(\\d{2})\\.(\\d{2})\\.(\\d{4})(?=[' ])"));
+    QString r;
+    r.reserve(script.size());
+    qsizetype no = 0;
+    for (auto it = datums.globalMatch(script); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+        r += QStringView(script).mid(no, m.capturedStart() - no);
+        r += d.isValid() ? QLatin1Char('\'') + d.addDays(days).toString(QStringLiteral("dd.MM.yyyy"))
+                         : m.captured();
+        no = m.capturedEnd();
+    }
+    r += QStringView(script).mid(no);
+    return r;
+}
+
+void fillDemo(db::Connection& c, const QDate& today) {
     if (!hasVersionTable(c) || appliedVersion(c) < knownVersion())
         throw core::Error(QStringLiteral("Datu bāzes struktūra nav jaunākā: vispirms zovade-db upgrade"));
     const QString aizpildita = firmDataTable(c);
@@ -327,7 +351,8 @@ void fillDemo(db::Connection& c) {
     // the demonstration is put in whole or not at all
     auto tr = c.newTransaction();
     try {
-        for (const QString& stmt : splitScript(QString::fromUtf8(f.readAll())))
+        const qint64 nobide = today.isValid() ? demoDay().daysTo(today) : 0;
+        for (const QString& stmt : splitScript(shiftDemoDates(QString::fromUtf8(f.readAll()), nobide)))
             c.executeImmediate(stmt, tr.get());
         tr->commit();
     } catch (const db::Error& e) {

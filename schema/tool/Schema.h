@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include <QDate>
 #include <QStringList>
 #include <memory>
 
@@ -38,7 +39,14 @@ QStringList appliedFiles(db::Connection& c);
 QString firmDataTable(db::Connection& c);
 bool hasFirmData(db::Connection& c);
 // Fills a new database with the demonstration firm (never a working one: refused when it has firm data).
-void fillDemo(db::Connection& c);
+// With a valid `today` every date of the demonstration moves by the days from the demonstration's own day
+// (demoDay()) to it, so its newest documents are of this month; without one the dates stay as written.
+void fillDemo(db::Connection& c, const QDate& today = {});
+// The day the demonstration's data was written as of: its newest documents are of the days before it.
+QDate demoDay();
+// The demonstration script with every quoted date literal ('dd.mm.yyyy', with or without a time after
+// it) moved by `days` days; other texts are left as they are.
+QString shiftDemoDates(const QString& script, qint64 days);
 // Throws a clear message when the database was built by a newer program.
 void verifyNotNewer(db::Connection& c);
 // The schema files this program knows that the database lacks, in building order.

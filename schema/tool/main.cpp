@@ -1,3 +1,4 @@
+#include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include "schema/tool/Schema.h"
@@ -7,6 +8,7 @@
 #include <QTextStream>
 
 // zovade-db create|upgrade|check|demo|dictionary PATH [--user U] [--password-env VAR] [--if-empty (demo)]
+//   [--dates-to-today (demo: the demonstration's documents dated up to today)]
 // The password is read from an environment variable, never from the command line.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -15,7 +17,7 @@ int main(int argc, char** argv) {
     auto usage = [&] {
         err << "Lietošana: zovade-db create|upgrade|check|demo|dictionary CEĻŠ [--user LIETOTĀJS] "
                "[--password-env "
-               "MAINĪGAIS] [--if-empty]\n";
+               "MAINĪGAIS] [--if-empty] [--dates-to-today]\n";
         return 2;
     };
     if (args.size() < 2 ||
@@ -33,10 +35,16 @@ int main(int argc, char** argv) {
         p.password = qEnvironmentVariable("ISC_PASSWORD");
         paroleNo = QStringLiteral("ISC_PASSWORD");
     }
-    bool jaTuksa = false; // demo --if-empty: a database with firm data is left alone, silently
+    bool jaTuksa = false;      // demo --if-empty: a database with firm data is left alone, silently
+    bool lidzSodienai = false; // demo --dates-to-today: its newest documents are of today's days
     for (int i = 2; i < args.size(); i += 2) {
         if (args[0] == QLatin1String("demo") && args[i] == QLatin1String("--if-empty")) {
             jaTuksa = true;
+            --i;
+            continue;
+        }
+        if (args[0] == QLatin1String("demo") && args[i] == QLatin1String("--dates-to-today")) {
+            lidzSodienai = true;
             --i;
             continue;
         }
@@ -83,7 +91,7 @@ int main(int argc, char** argv) {
         } else if (args[0] == QLatin1String("demo")) {
             auto c = db::Connection::attach(p);
             if (jaTuksa && schema::hasFirmData(*c)) return 0;
-            schema::fillDemo(*c);
+            schema::fillDemo(*c, lidzSodienai ? core::today() : QDate());
             out << "Demonstrācijas dati ielikti: " << p.database << "\n";
         } else {
             std::unique_ptr<db::Connection> c;

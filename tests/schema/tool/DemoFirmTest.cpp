@@ -175,3 +175,60 @@ TEST(DemoFirm, HistoryOfTwoMonthsAgreesWithItself) {
     for (int i = 0; i < q.fieldCount(); ++i)
         EXPECT_EQ(q.field(i).asString(), QStringLiteral("T")) << i;
 }
+
+// Quoted date literals move by whole days, with a time after them too; other quoted digits and an
+// impossible date stay as written.
+TEST(DemoFirm, DatesShiftAsLiteralsOnly) {
+    const struct {
+        const char* in;
+        qint64 days;
+        const char* out;
+    } cases[] = {
+        {"VALUES ('29.01.2026', 'x')", 333, "VALUES ('28.12.2026', 'x')"},
+        {"'31.12.2025 10:30:00'", 1, "'01.01.2026 10:30:00'"},
+        {"'01.03.2024'", -1, "'29.02.2024'"},
+        {"'1.2.2026', '12.5.2026', '01.02.20261'", 10, "'1.2.2026', '12.5.2026', '01.02.20261'"},
+        {"'31.02.2026'", 5, "'31.02.2026'"},
+        {"-- 01.12.2025 in a comment", 5, "-- 01.12.2025 in a comment"},
+        {"'15.12.2025'", 0, "'15.12.2025'"},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(schema::shiftDemoDates(QString::fromUtf8(k.in), k.days), QString::fromUtf8(k.out)) << k.in;
+}
+
+// Filled as of another day, the demonstration's documents end just before it, as many as ever and
+// with the same stock: the report hubs, which open on the current month, find them.
+TEST(DemoFirm, DatesFollowTheDayItIsFilledOn) {
+    const QDate sodien(2026, 12, 30);
+    auto atlikumi = [](db::Connection& c) {
+        QStringList r;
+        db::Query q(c, QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1, 2 "
+                                      "HAVING SUM(ATLIKUMS) <> 0 ORDER BY 1, 2"));
+        for (q.open(); !q.eof(); q.next())
+            r << QStringLiteral("%1/%2 %3")
+                     .arg(q.field(0).asInt())
+                     .arg(q.field(1).asInt())
+                     .arg(q.field(2).asDouble());
+        return r;
+    };
+    testlib::TestDatabase rakstita;
+    schema::fillDemo(rakstita.conn());
+    testlib::TestDatabase nobidita;
+    db::Connection& c = nobidita.conn();
+    schema::fillDemo(c, sodien);
+    const QString robezas = QStringLiteral(
+        "SELECT MIN(D), MAX(D), COUNT(*) FROM (SELECT DATUMS D FROM O_PAVOUT UNION ALL SELECT DAT_SANEM FROM "
+        "O_PAVADZ UNION ALL SELECT DATUMS FROM O_PARPAV UNION ALL SELECT APMAKS_DAT FROM O_APMAKS)");
+    db::Query q(c, robezas);
+    q.open();
+    db::Query p(rakstita.conn(), robezas);
+    p.open();
+    const qint64 nobide = schema::demoDay().daysTo(sodien);
+    EXPECT_EQ(q.field(0).asDate(), p.field(0).asDate().addDays(nobide));
+    EXPECT_EQ(q.field(1).asDate(), p.field(1).asDate().addDays(nobide));
+    EXPECT_LE(q.field(1).asDate(), sodien);
+    EXPECT_EQ(q.field(1).asDate().month(), sodien.month());
+    EXPECT_EQ(q.field(2).asInt(), p.field(2).asInt());
+    EXPECT_EQ(atlikumi(c), atlikumi(rakstita.conn()));
+    EXPECT_FALSE(atlikumi(c).isEmpty());
+}
