@@ -139,7 +139,9 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
                 if (karta > 0) throw DarbsAiznemts(aiznemtsTeksts(lasitTuretaju(c, *brivs, v)));
                 // a holder names itself a moment after it took the row: read until it has, or until a
                 // holder killed in between plainly never will, so one that ends its job while this one
-                // waits is still told from a dead one
+                // waits is still told from a dead one. The pause holds nothing: this side's update was
+                // rolled back above, the holder is read on a transaction of its own, and the lock is taken
+                // before a job opens its saves, never inside one.
                 redzetais = lasitTuretaju(c, *brivs, v);
                 for (int r = 0; r < 20 && redzetais.savienojums == 0; ++r) {
                     QThread::msleep(50);
