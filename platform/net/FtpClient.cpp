@@ -61,7 +61,13 @@ void ftpPerform(const FtpSettings& s, const QByteArray& url, const QString& what
         curl_easy_setopt(h.get(), CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
         curl_easy_setopt(h.get(), CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(h.get(), CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(h.get(), CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+        // libcurl before 8.9 closes an uploaded TLS 1.3 data connection before the server has read
+        // its end, and vsftpd then answers 426 at random for a file sent whole: such a libcurl keeps
+        // the data and control connections at TLS 1.2, which every FTPS server speaks.
+        static const bool tls13UploadRace = curl_version_info(CURLVERSION_NOW)->version_num < 0x080900;
+        curl_easy_setopt(h.get(), CURLOPT_SSLVERSION,
+                         long(CURL_SSLVERSION_TLSv1_2) |
+                             (tls13UploadRace ? long(CURL_SSLVERSION_MAX_TLSv1_2) : long(CURL_SSLVERSION_MAX_DEFAULT)));
         if (!s.caFile.isEmpty()) curl_easy_setopt(h.get(), CURLOPT_CAINFO, caFile.constData());
     }
     options(h.get());
