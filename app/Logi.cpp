@@ -122,6 +122,7 @@ LoguRegistrs& VisiLogi() {
         LoguRegistrs& r = ProgrammasLogi();
         // the windows the libraries make work on the signed-in session
         r.UzstaditSesiju(&GalvenaSesija);
+        r.UzstaditDatus([] { return MainFormDati; });
         // every linked library registers its own windows from its own folder; the shell names none
         RegistretVisasBibliotekas(r);
         // the classifier list gets the cards of the other kinds' libraries when it opens

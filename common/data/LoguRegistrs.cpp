@@ -1,4 +1,5 @@
 #include "common/data/LoguRegistrs.h"
+#include "platform/core/Error.h"
 #include "platform/ui/Form.h"
 
 void LoguRegistrs::logs(const QString& nosaukums, LogaPieeja pieeja) {
@@ -38,6 +39,12 @@ LogaIeraksts* LoguRegistrs::rinda(const QString& izvelne) {
     for (LogaIeraksts& e : m_rindas)
         if (e.izvelne == izvelne) return &e;
     return nullptr;
+}
+
+TMainFormDati& LoguRegistrs::Dati() const {
+    TMainFormDati* d = m_dati ? m_dati() : nullptr;
+    if (!d) throw core::Error(QStringLiteral("Logam nav sesijas: programma vēl nav pieslēgusies datubāzei"));
+    return *d;
 }
 
 LoguRegistrs& ProgrammasLogi() {

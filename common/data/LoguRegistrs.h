@@ -7,6 +7,7 @@
 #include <vector>
 
 class QWidget;
+class TMainFormDati;
 
 // A window by the form name its library registers it under ("ApmaksatPZ"). A lower library opens a
 // higher one's window by this name (OpenWindow in Accessors.h), never by including its headers.
@@ -59,6 +60,13 @@ public:
         return [this] { return m_sesija ? m_sesija() : SesijasVide{}; };
     }
 
+    // The session object (connections, the user, the firm's settings and colours) of the windows this
+    // registry makes: the shell's, or a test's. A registration hands Dati() to each window it makes; a
+    // window keeps it and hands it to the windows it opens itself, so none reads the global data module.
+    void UzstaditDatus(std::function<TMainFormDati*()> avots) { m_dati = std::move(avots); }
+    // The one set now; throws core::Error while none is set.
+    TMainFormDati& Dati() const;
+
     // Null when no library registers the name.
     const LogaPieeja* atrast(const QString& nosaukums) const;
     // The names of logs() in the order registered.
@@ -80,6 +88,7 @@ private:
     std::vector<LogaIeraksts> m_rindas;
     std::map<QString, Tulkojams> m_tulkojamie;
     SesijasVidesAvots m_sesija;
+    std::function<TMainFormDati*()> m_dati;
 };
 
 // The program's one registry; the application fills it once at start-up.

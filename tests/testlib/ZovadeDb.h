@@ -3,6 +3,7 @@
 // the database as it is after its first start, or with `PirmaisStarts` of the bare template.
 // Header-only: test binaries that use it link `common`.
 #include "common/data/Klasifikatori.h"
+#include "common/data/LoguRegistrs.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/SesijasVide.h"
 #include "tests/testlib/PieslegtaVeidne.h"
@@ -33,6 +34,8 @@ public:
     // A copy of another database made from the template (one filled once for the whole program).
     ZovadeDb(const QString& user, const QString& from) : tdb(from) {
         MainFormDati = &dati;
+        // the registry hands this session to the windows it makes, as the shell hands its own
+        ProgrammasLogi().UzstaditDatus([this] { return &dati; });
         dati.KlasifikatoruRindas = &KlasifikatoruTabulas;
         dati.PieslegtZOVADE_DB(tdb.path(), {});
         dati.PieslegtFdc(tdb.path(), {});
@@ -40,6 +43,7 @@ public:
     }
     ~ZovadeDb() {
         dati.Atvienot();
+        ProgrammasLogi().UzstaditDatus({});
         MainFormDati = nullptr;
     }
     db::Connection& conn() { return *dati.ZOVADE_DB; }
