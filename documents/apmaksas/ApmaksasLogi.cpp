@@ -1,6 +1,7 @@
 #include "documents/apmaksas/ApmaksasLogi.h"
 #include "common/data/LoguRegistrs.h"
 #include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/apmaksas/HorizonRestForm.h"
 #include "documents/apmaksas/KasesIenOrderis.h"
 
 void RegistretApmaksuLogus(LoguRegistrs& r) {
@@ -13,6 +14,11 @@ void RegistretApmaksuLogus(LoguRegistrs& r) {
     // collected by the localisation editor
     r.tulkojams("TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); });
     r.tulkojams("KasesIenOrderis", KasesIenOrderis, &GetKasesIenOrderisForm);
+
+    // the timer's pass over the bank's payment files
+    r.darbsArRezultatu("TApmaksHorizonRest::ProcessImports", [](const DarbaVide& v) {
+        return GetApmaksHorizonRest(v.owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
+    });
 }
 
 ZOVADE_LOGI(documents_apmaksas, &RegistretApmaksuLogus);

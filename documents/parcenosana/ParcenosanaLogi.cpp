@@ -12,6 +12,20 @@ void RegistretParcenosanasLogus(LoguRegistrs& r) {
     // collected by the localisation editor
     r.tulkojams("Parcenosana", [](QWidget* o) -> QWidget* { return GetParcenosana(o); });
     r.tulkojams("AkcijuAutoParcenosana", [](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o); });
+
+    // the promotion runs at start-up show their window, run its check on the day of the timers' clock
+    // and close it
+    const auto akcijuDarbs = [](void (TAkcijuAutoParcenosana::*parbaude)()) {
+        return [parbaude](const DarbaVide& v) {
+            TAkcijuAutoParcenosana* w = GetAkcijuAutoParcenosana(v.owner);
+            w->Pulkstenis = [tagad = v.tagad] { return tagad().date(); };
+            w->show();
+            (w->*parbaude)();
+            w->close();
+        };
+    };
+    r.darbs("RunParbAkcPardCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbAkcPardCenasClick));
+    r.darbs("RunParbSpecCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbSpecCenasClick));
 }
 
 ZOVADE_LOGI(documents_parcenosana, &RegistretParcenosanasLogus);
