@@ -79,7 +79,7 @@ BrivasFormasPieeja& BrivasFormasLogs() {
     static BrivasFormasPieeja f = [](QWidget* o, const QString& vardnica, const QString& datuBaze,
                                      const QString& vardnicasBaze, const QString& virsraksts,
                                      bool utf8) -> QWidget* {
-        return JaunsBrevnikMain(o, vardnica, datuBaze, vardnicasBaze, virsraksts, utf8);
+        return JaunsBrevnikMain(o, *MainFormDati, vardnica, datuBaze, vardnicasBaze, virsraksts, utf8);
     };
     return f;
 }
@@ -125,7 +125,8 @@ LogaIeraksts* AtrastLogu(const QString& izvelne) {
 void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) {
     // every library registers its own jobs with its windows; here they get the main window to open
     // under and the timers' clock and settings
-    const DarbaVide v{owner, [&procesi] { return procesi.Tagad(); }, [&procesi] { return procesi.TekAtlikVeids; }};
+    const DarbaVide v{owner, [&procesi] { return procesi.Tagad(); },
+                      [&procesi] { return procesi.TekAtlikVeids; }};
     for (const auto& d : VisiLogi().darbi())
         procesi.RegistretDarbuArRezultatu(d.first, [darbs = d.second, v] { return darbs(v); });
     for (const auto& l : VisiLogi().darbaLogi())
