@@ -15,12 +15,12 @@
 
 TAizliegtPardCenas* AizliegtPardCenas = nullptr;
 
-TAizliegtPardCenas* GetAizliegtPardCenas(QWidget* owner) {
-    return ui::getOrCreate(AizliegtPardCenas, owner);
+TAizliegtPardCenas* GetAizliegtPardCenas(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(AizliegtPardCenas, owner, dati);
 }
 
-TAizliegtPardCenas::TAizliegtPardCenas(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("AizliegtPardCenas")) {
+TAizliegtPardCenas::TAizliegtPardCenas(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("AizliegtPardCenas")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Aizliegtās pārdošanas cenas"));
     clbCenas = new QListWidget(this);
     clbCenas->setObjectName(QStringLiteral("clbCenas"));
@@ -54,7 +54,7 @@ void TAizliegtPardCenas::activated() {
 void TAizliegtPardCenas::FormActivate() {
     QString teksts;
     try {
-        teksts = NolasitAizliegtasCenas(*MainFormDati->ZOVADE_DB, LietotajaVards);
+        teksts = NolasitAizliegtasCenas(*Sesija.ZOVADE_DB, LietotajaVards);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TAizliegtPardCenas::FormActivate"), e.message(), e.detail());
     }
@@ -72,7 +72,7 @@ bool TAizliegtPardCenas::btSaveClick() {
         if (clbCenas->item(i)->checkState() == Qt::Checked) numuri << i + 1;
     try {
         // a name with no row (typed but not yet added) changes nothing
-        SaglabatAizliegtasCenas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), LietotajaVards,
+        SaglabatAizliegtasCenas(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), LietotajaVards,
                                 AizliegtoCenuTeksts(numuri));
     } catch (const db::Error& e) {
         MyErrorHandle(QStringLiteral("TAizliegtPardCenas::btSaveClick"), e.message(), e.detail());

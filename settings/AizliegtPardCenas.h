@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QListWidget;
 class QPushButton;
 
@@ -8,7 +10,9 @@ class QPushButton;
 // window hands over the name from its name field; the ticks are reread on every activation.
 class TAizliegtPardCenas : public ui::Form {
 public:
-    explicit TAizliegtPardCenas(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TAizliegtPardCenas(QWidget* owner, TMainFormDati& dati);
 
     QString LietotajaVards; // readable, as typed in the rights window
     QListWidget* clbCenas = nullptr;
@@ -27,4 +31,4 @@ protected:
 
 extern TAizliegtPardCenas* AizliegtPardCenas;
 // Creates the dialog on first use; does not show it.
-TAizliegtPardCenas* GetAizliegtPardCenas(QWidget* owner);
+TAizliegtPardCenas* GetAizliegtPardCenas(QWidget* owner, TMainFormDati& dati);

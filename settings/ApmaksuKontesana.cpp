@@ -1,5 +1,4 @@
 #include "settings/ApmaksuKontesana.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -55,7 +54,8 @@ const ApmKolonna apmKarogi[] = {{"VISAS_NODALAS", "Izmantot visās nodaļās"},
                                 {"WWW_IMPORTS", "Apmaksāt no E-veikala"}};
 } // namespace
 
-TApmaksuKontesana::TApmaksuKontesana(db::Connection& c, QWidget* parent) : QWidget(parent), m_c(c) {
+TApmaksuKontesana::TApmaksuKontesana(db::Connection& c, const QString& lietotajs, QWidget* parent)
+    : QWidget(parent), m_c(c), m_lietotajs(lietotajs) {
     setObjectName(QStringLiteral("ApmaksuKontesana"));
     auto* grupa = new QGroupBox(QStringLiteral("Apmaksu kontēšana"), this);
     QStringList virsraksti;
@@ -191,7 +191,7 @@ void TApmaksuKontesana::Saglabat() {
     nolasitVadiklas();
     ApmaksasVeids rinda = m_rinda;
     try {
-        SaglabatApmaksasVeidu(m_c, rinda, MainFormDati ? MainFormDati->LietotajaVards : QString());
+        SaglabatApmaksasVeidu(m_c, rinda, m_lietotajs);
     } catch (const core::Error& e) {
         // the row stays in edit with what was typed, so nothing is lost
         ui::msg().show(e.message(), {}, ui::Icon::Error);

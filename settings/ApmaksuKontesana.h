@@ -19,7 +19,8 @@ class Connection;
 // current row, changed only through "Jauns"/"Labot" and kept by "Saglabāt".
 class TApmaksuKontesana : public QWidget, public TRinduRedaktors {
 public:
-    explicit TApmaksuKontesana(db::Connection& c, QWidget* parent = nullptr);
+    // `lietotajs`: the signed-in user, whose name the saved rows carry
+    TApmaksuKontesana(db::Connection& c, const QString& lietotajs, QWidget* parent = nullptr);
 
     // The tab is shown: cancel a pending change, reread the departments and the list.
     void Atvert();
@@ -47,5 +48,6 @@ private:
     void iestatitPogas() override;
 
     db::Connection& m_c;
+    QString m_lietotajs;
     ApmaksasVeids m_rinda;
 };

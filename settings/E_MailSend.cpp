@@ -72,7 +72,8 @@ QStringList EpastaSaites(db::Connection& c, bool jaunumi, const db::Condition& k
     return saites;
 }
 
-TE_MailSend::TE_MailSend(QWidget* owner) : ui::Form(owner, QStringLiteral("E_MailSend")) {
+TE_MailSend::TE_MailSend(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("E_MailSend")), Sesija(dati) {
     setWindowTitle(QStringLiteral("E-mail izsūtīšana"));
     shSubject = new QLineEdit;
     RichEdit1 = new QPlainTextEdit;
@@ -122,8 +123,8 @@ void TE_MailSend::Atlase() {
 void TE_MailSend::Sutit() {
     const TAtlaseAtsk* a = RaditAtlaseAtsk(this);
     const db::Condition klienti = a->KlientsIsnWhere, grupas = a->KlGrupaWhere;
-    const QStringList saites = EpastaSaites(*MainFormDati->ZOVADE_DB, chkSubScribe->isChecked(), klienti,
-                                            grupas, shSubject->text(), RichEdit1->toPlainText());
+    const QStringList saites = EpastaSaites(*Sesija.ZOVADE_DB, chkSubScribe->isChecked(), klienti, grupas,
+                                            shSubject->text(), RichEdit1->toPlainText());
     for (const QString& s : saites)
         proc::openLink(s);
 }
@@ -146,6 +147,6 @@ void TE_MailSend::SaglabatFaila() {
         throw core::Error(QStringLiteral("Nevar ierakstīt failu ") + fails);
 }
 
-QWidget* GetE_MailSend(QWidget* owner) {
-    return ui::getOrCreate(epastaLogs, owner);
+QWidget* GetE_MailSend(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(epastaLogs, owner, dati);
 }

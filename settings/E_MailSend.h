@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -24,7 +26,9 @@ QStringList EpastaSaites(db::Connection& c, bool jaunumi, const db::Condition& k
 // workstation's e-mail program.
 class TE_MailSend : public ui::Form {
 public:
-    explicit TE_MailSend(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TE_MailSend(QWidget* owner, TMainFormDati& dati);
     void Sutit();
     void Atlase();
     void IelasitNoFaila();
@@ -41,4 +45,4 @@ protected:
     void activated() override;
 };
 
-QWidget* GetE_MailSend(QWidget* owner);
+QWidget* GetE_MailSend(QWidget* owner, TMainFormDati& dati);

@@ -1,5 +1,4 @@
 #include "settings/KontesanasKartesForm.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -23,8 +22,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TKontesanasKarteForm::TKontesanasKarteForm(QWidget* owner, db::Connection& c, const KontesanasKarte& karte)
-    : ui::Form(owner, QString::fromLatin1(karte.logs)), m_c(c), m_karte(karte) {
+TKontesanasKarteForm::TKontesanasKarteForm(QWidget* owner, db::Connection& c, const QString& lietotajs,
+                                           const KontesanasKarte& karte)
+    : ui::Form(owner, QString::fromLatin1(karte.logs)), m_c(c), m_lietotajs(lietotajs), m_karte(karte) {
     setWindowTitle(QString::fromUtf8(karte.virsraksts));
     QStringList virsraksti{QStringLiteral("Nosaukums"), QStringLiteral("Nodaļa")};
     for (const QString& k : karte.rezgaKolonnas) {
@@ -250,7 +250,7 @@ void TKontesanasKarteForm::Saglabat() {
     nolasitVadiklas();
     KartesRinda rinda = m_rinda;
     try {
-        SaglabatKartesRindu(m_c, m_karte, rinda, MainFormDati ? MainFormDati->LietotajaVards : QString());
+        SaglabatKartesRindu(m_c, m_karte, rinda, m_lietotajs);
     } catch (const core::Error& e) {
         // the row stays in edit with what was typed
         ui::msg().show(e.message(), {}, ui::Icon::Error);
@@ -280,7 +280,7 @@ void TKontesanasKarteForm::ImportetHorizon() {
         ui::files().openFile(QStringLiteral("Kur atrodas HORIZON VISMA sagataves EXCEL fails ?"),
                              QStringLiteral("XLSX faili|*.XLSX"));
     if (fails.isEmpty()) return;
-    const QString lietotajs = MainFormDati ? MainFormDati->LietotajaVards : QString();
+    const QString lietotajs = m_lietotajs;
     ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
         ImportetHorizonSagatavi(
             m_c, fails, lietotajs, [](const QString& t) { ui::msg().show(t); }, p);

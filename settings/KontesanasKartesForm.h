@@ -18,7 +18,9 @@ class Connection;
 // changed through "Jauns"/"Labot" (or by typing, where the map allows) and kept by "Saglabāt".
 class TKontesanasKarteForm : public ui::Form, public TRinduRedaktors {
 public:
-    TKontesanasKarteForm(QWidget* owner, db::Connection& c, const KontesanasKarte& karte);
+    // `lietotajs`: the signed-in user, whose name the saved rows carry
+    TKontesanasKarteForm(QWidget* owner, db::Connection& c, const QString& lietotajs,
+                         const KontesanasKarte& karte);
 
     void Atvert();
     void Jauns();
@@ -52,6 +54,7 @@ private:
     QString vards() const;
 
     db::Connection& m_c;
+    QString m_lietotajs;
     const KontesanasKarte& m_karte;
     KartesRinda m_rinda;
     bool m_rada = false;

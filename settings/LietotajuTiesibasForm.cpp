@@ -33,8 +33,8 @@
 
 TLietotajuTiesibas* LietotajuTiesibas = nullptr;
 
-TLietotajuTiesibas* GetLietotajuTiesibas(QWidget* owner) {
-    return ui::getOrCreate(LietotajuTiesibas, owner);
+TLietotajuTiesibas* GetLietotajuTiesibas(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(LietotajuTiesibas, owner, dati);
 }
 
 namespace {
@@ -88,8 +88,8 @@ const Iespeja* ltIespejaPecNosaukuma(const QString& rinda) {
 
 } // namespace
 
-TLietotajuTiesibas::TLietotajuTiesibas(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("LietotajuTiesibas")) {
+TLietotajuTiesibas::TLietotajuTiesibas(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("LietotajuTiesibas")), Sesija(dati) {
     keepOwnSize();
     setWindowTitle(QStringLiteral("Lietotāju tiesības"));
 
@@ -351,7 +351,7 @@ int TLietotajuTiesibas::GrupasAtslega(const QString& rinda) {
 }
 
 void TLietotajuTiesibas::atjaunotKombo() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     cmbAgents->clear();
     cmbAgents->addItem(QString(), -1); // none chosen: saving keeps the stored key
     db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_AGENTS WHERE BLOKETS IS NULL OR BLOKETS<>'T' "
@@ -372,7 +372,7 @@ void TLietotajuTiesibas::iestatitKombo(QComboBox* c, int isn) {
 void TLietotajuTiesibas::IeladetGrupas() {
     atjaunotKombo();
     lstUserGroup->clear();
-    for (const LietotajuGrupa& g : NolasitLietotajuGrupas(*MainFormDati->ZOVADE_DB))
+    for (const LietotajuGrupa& g : NolasitLietotajuGrupas(*Sesija.ZOVADE_DB))
         lstUserGroup->addItem(GrupasRinda(g.nosaukums, g.isn));
     if (lstUserGroup->count() > 0) {
         lstUserGroup->setCurrentRow(0);
@@ -413,7 +413,7 @@ void TLietotajuTiesibas::IeladetLietotajus() {
     m_lietotajs.reset();
     const QListWidgetItem* g = lstUserGroup->currentItem();
     if (g)
-        for (const QString& v : GrupasLietotaji(*MainFormDati->ZOVADE_DB, GrupasAtslega(g->text())))
+        for (const QString& v : GrupasLietotaji(*Sesija.ZOVADE_DB, GrupasAtslega(g->text())))
             LietotajiList->addItem(v);
     if (LietotajiList->count() > 0) {
         LietotajiList->setCurrentRow(0);
@@ -438,7 +438,7 @@ void TLietotajuTiesibas::LietotajiListClick() {
         return;
     }
     edVards->setText(it->text());
-    m_lietotajs = NolasitLietotaju(*MainFormDati->ZOVADE_DB, it->text());
+    m_lietotajs = NolasitLietotaju(*Sesija.ZOVADE_DB, it->text());
     if (!m_lietotajs) {
         IeladetIespejas();
         ui::msg().show(TranslateLine(QStringLiteral("LietotajuTiesibas"),
@@ -500,7 +500,7 @@ QString TLietotajuTiesibas::burti(QCheckBox* const (&k)[4]) const {
 
 bool TLietotajuTiesibas::parbauditTiesibas(int veids) {
     try {
-        PrasitLietotajuTiesibas(MainFormDati->LietotajaDati(), veids);
+        PrasitLietotajuTiesibas(Sesija.LietotajaDati(), veids);
         return true;
     } catch (const core::Error& e) {
         ltRaditKludu(e);
@@ -512,7 +512,7 @@ void TLietotajuTiesibas::btParvietotUzClick() {
     if (!m_lietotajs) return;
     try {
         m_lietotajs->iespejas =
-            DotLietotajamTiesibas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), m_lietotajs->isn,
+            DotLietotajamTiesibas(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_lietotajs->isn,
                                   m_lietotajs->vards, iezimetieKodi(NeizveletsList), burti(chkNeizv));
     } catch (const core::Error& e) {
         ltRaditKludu(e);
@@ -524,7 +524,7 @@ void TLietotajuTiesibas::btSaveIespejasClick() {
     if (!m_lietotajs) return;
     try {
         m_lietotajs->iespejas =
-            DotLietotajamTiesibas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), m_lietotajs->isn,
+            DotLietotajamTiesibas(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_lietotajs->isn,
                                   m_lietotajs->vards, iezimetieKodi(IzveletsList), burti(chkIzv));
     } catch (const core::Error& e) {
         ltRaditKludu(e);
@@ -535,8 +535,8 @@ void TLietotajuTiesibas::btParvietotNoClick() {
     if (!m_lietotajs) return;
     try {
         m_lietotajs->iespejas =
-            AtnemtLietotajamTiesibas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                                     m_lietotajs->isn, m_lietotajs->vards, iezimetieKodi(IzveletsList));
+            AtnemtLietotajamTiesibas(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_lietotajs->isn,
+                                     m_lietotajs->vards, iezimetieKodi(IzveletsList));
     } catch (const core::Error& e) {
         ltRaditKludu(e);
     }
@@ -551,7 +551,7 @@ void TLietotajuTiesibas::Pievienotlietotjutiesbasnoatmias1Click() {
     if (!m_lietotajs && !IespejuAtmina.isEmpty()) return;
     try {
         const QString t = IeliktTiesibasNoAtminas(
-            *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), m_lietotajs ? m_lietotajs->isn : 0,
+            *Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_lietotajs ? m_lietotajs->isn : 0,
             m_lietotajs ? m_lietotajs->vards : QString(), IespejuAtmina);
         if (m_lietotajs) m_lietotajs->iespejas = t;
     } catch (const core::Error& e) {
@@ -585,7 +585,7 @@ void TLietotajuTiesibas::btAddUserClick() {
     r.prgrupas.clear();
     int isn = 0;
     try {
-        isn = PievienotLietotaju(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), r, edParole->text(),
+        isn = PievienotLietotaju(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), r, edParole->text(),
                                  edParoleApst->text());
     } catch (const core::Error& e) {
         ltRaditKludu(e);
@@ -602,11 +602,11 @@ void TLietotajuTiesibas::btSaveUserClick() {
     r.isn = m_lietotajs->isn;
     if (r.vards.isEmpty()) return;
     try {
-        if (!SaglabatLietotaju(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), r, edParole->text(),
+        if (!SaglabatLietotaju(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), r, edParole->text(),
                                edParoleApst->text()))
             return;
-        if (r.isn == LietotajaIsn(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards))
-            MainFormDati->ObligatoLaukuKrasa = r.krasa ? core::colorFromBgr(r.krasa) : NaudasZala();
+        if (r.isn == LietotajaIsn(*Sesija.ZOVADE_DB, Sesija.LietotajaVards))
+            Sesija.ObligatoLaukuKrasa = r.krasa ? core::colorFromBgr(r.krasa) : NaudasZala();
     } catch (const db::Error& e) {
         ltNeizdevas("TLietotajuTiesibas::btSaveUserClick", e);
     } catch (const core::Error& e) {
@@ -626,8 +626,7 @@ void TLietotajuTiesibas::btDeleteUserClick() {
                       QStringLiteral("KALNAVO"), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     try {
-        DzestLietotaju(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), m_lietotajs->isn,
-                       m_lietotajs->vards);
+        DzestLietotaju(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_lietotajs->isn, m_lietotajs->vards);
     } catch (const core::Error& e) {
         ltRaditKludu(e);
         return;
@@ -650,7 +649,7 @@ void TLietotajuTiesibas::btAizlPrecGrupasClick() {
 }
 
 void TLietotajuTiesibas::btAizlietgPardCenasClick() {
-    TAizliegtPardCenas* d = GetAizliegtPardCenas(this);
+    TAizliegtPardCenas* d = GetAizliegtPardCenas(this, Sesija);
     d->LietotajaVards = edVards->text();
     d->showModal(this);
 }
@@ -659,7 +658,7 @@ void TLietotajuTiesibas::btNewGrupaClick() {
     edGrupa->setText(edGrupa->text().trimmed());
     int isn = 0;
     try {
-        isn = JaunaLietotajuGrupa(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), edGrupa->text());
+        isn = JaunaLietotajuGrupa(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), edGrupa->text());
     } catch (const core::Error& e) {
         ltRaditKludu(e);
         return;
@@ -674,9 +673,7 @@ void TLietotajuTiesibas::btSaveGroupClick() {
     if (!it) return;
     const int isn = GrupasAtslega(it->text());
     try {
-        if (!SaglabatLietotajuGrupu(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), isn,
-                                    edGrupa->text()))
-            return;
+        if (!SaglabatLietotajuGrupu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), isn, edGrupa->text())) return;
     } catch (const db::Error& e) {
         ltNeizdevas("TLietotajuTiesibas::btSaveGroupClick", e);
     } catch (const core::Error& e) {
@@ -692,15 +689,15 @@ void TLietotajuTiesibas::btDeleteGroupClick() {
     if (!it || !parbauditTiesibas(3)) return;
     const int isn = GrupasAtslega(it->text());
     try {
-        if (!GrupasLietotaji(*MainFormDati->ZOVADE_DB, isn).isEmpty())
-            DzestLietotajuGrupu(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+        if (!GrupasLietotaji(*Sesija.ZOVADE_DB, isn).isEmpty())
+            DzestLietotajuGrupu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(),
                                 isn); // refuses with its message
         if (ui::msg().ask(TranslateLine(QStringLiteral("LietotajuTiesibas"),
                                         QStringLiteral("btDeleteGroupClickQ1"),
                                         QStringLiteral("Vai tiešām vēlaties dzēst lietotāju grupu ?")),
                           QStringLiteral("KALNAVO"), ui::Yes | ui::No, ui::No) != ui::Yes)
             return;
-        DzestLietotajuGrupu(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), isn);
+        DzestLietotajuGrupu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), isn);
     } catch (const core::Error& e) {
         ltRaditKludu(e);
         return;

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <optional>
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -17,7 +19,9 @@ class QWidget;
 // groups, and the user groups. Every change is checked against right 34 and saved whole.
 class TLietotajuTiesibas : public ui::Form {
 public:
-    explicit TLietotajuTiesibas(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TLietotajuTiesibas(QWidget* owner, TMainFormDati& dati);
     ~TLietotajuTiesibas() override;
 
     QListWidget* LietotajiList = nullptr;
@@ -106,4 +110,4 @@ private:
 };
 
 extern TLietotajuTiesibas* LietotajuTiesibas;
-TLietotajuTiesibas* GetLietotajuTiesibas(QWidget* owner);
+TLietotajuTiesibas* GetLietotajuTiesibas(QWidget* owner, TMainFormDati& dati);

@@ -23,8 +23,8 @@
 
 TOWebUser* OWebUser = nullptr;
 
-TOWebUser* GetOWebUser(QWidget* owner) {
-    return ui::getOrCreate(OWebUser, owner);
+TOWebUser* GetOWebUser(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(OWebUser, owner, dati);
 }
 
 namespace {
@@ -45,9 +45,10 @@ QPushButton* wuPoga(QWidget* parent, const char* name, const QString& t) {
 
 } // namespace
 
-TOWebUser::TOWebUser(QWidget* owner) : ui::Form(owner, QStringLiteral("OWebUser")) {
+TOWebUser::TOWebUser(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("OWebUser")), Sesija(dati) {
     setWindowTitle(QStringLiteral("WWW lapas lietotāju reģistrācija"));
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     O_WEBUSERS.setConnection(c);
     O_WEBUSERS.setSelectSql(
         QStringLiteral("SELECT ISN, USERNAME, PASWORD, E_MAIL, ISKLIENT FROM O_WEBUSERS ORDER BY USERNAME"));
@@ -185,14 +186,14 @@ bool TOWebUser::btnSaveClick() {
     const int isn = O_WEBUSERS.state() == db::DataSet::State::Insert ? 0 : O_WEBUSERS.field(u"ISN").asInt();
     try {
         const QString kluda =
-            WebLietotajaKluda(*MainFormDati->ZOVADE_DB, isn, O_WEBUSERS.field(u"USERNAME").asString(),
+            WebLietotajaKluda(*Sesija.ZOVADE_DB, isn, O_WEBUSERS.field(u"USERNAME").asString(),
                               O_WEBUSERS.field(u"PASWORD").asString(), edParolesApst->text(),
                               O_WEBUSERS.field(u"ISKLIENT").asInt());
         if (!kluda.isEmpty()) {
             ui::msg().show(kluda);
             return false;
         }
-        db::SaveScope save(*MainFormDati->ZOVADE_DB);
+        db::SaveScope save(*Sesija.ZOVADE_DB);
         O_WEBUSERS.post();
         save.commit();
         O_WEBUSERS.close();
@@ -219,7 +220,7 @@ void TOWebUser::btnDzestClick() {
         return;
     O_WEBUSERS.cancelPending();
     try {
-        db::SaveScope save(*MainFormDati->ZOVADE_DB);
+        db::SaveScope save(*Sesija.ZOVADE_DB);
         O_WEBUSERS.remove();
         save.commit();
     } catch (const core::Error& e) {

@@ -2,6 +2,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -12,7 +14,9 @@ class Grid;
 // "WWW lapas lietotāju reģistrācija": accounts of the firm's web pages, each tied to a client.
 class TOWebUser : public ui::Form {
 public:
-    explicit TOWebUser(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TOWebUser(QWidget* owner, TMainFormDati& dati);
     ~TOWebUser() override;
 
     db::DataSet O_WEBUSERS;
@@ -44,4 +48,4 @@ protected:
 };
 
 extern TOWebUser* OWebUser;
-TOWebUser* GetOWebUser(QWidget* owner);
+TOWebUser* GetOWebUser(QWidget* owner, TMainFormDati& dati);

@@ -123,7 +123,8 @@ QPixmap sysConAttels(const QByteArray& baiti) {
 }
 } // namespace
 
-TSysCon::TSysCon(QWidget* owner) : ui::Form(owner, QStringLiteral("SysCon")), m_c(*MainFormDati->ZOVADE_DB) {
+TSysCon::TSysCon(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("SysCon")), Sesija(dati), m_c(*Sesija.ZOVADE_DB) {
     setWindowTitle(QStringLiteral("Sistēmas iestatīšana"));
     N_ISI = LasitIestatijumuRindu(m_c, QStringLiteral("N_ISI"));
     N_ISI2 = LasitIestatijumuRindu(m_c, QStringLiteral("N_ISI2"));
@@ -151,8 +152,7 @@ TSysCon::TSysCon(QWidget* owner) : ui::Form(owner, QStringLiteral("SysCon")), m_
     l->addLayout(apaksa);
 
     // the firm's name, address and number are mandatory: the user's colour of mandatory fields
-    const QColor obligats =
-        MainFormDati->ObligatoLaukuKrasa.isValid() ? MainFormDati->ObligatoLaukuKrasa : NaudasZala();
+    const QColor obligats = Sesija.ObligatoLaukuKrasa.isValid() ? Sesija.ObligatoLaukuKrasa : NaudasZala();
     for (const char* k : {"ISIORGNOS", "ISIORGADR", "ISIREGNR"})
         if (QWidget* w = vadiklas.value(QString::fromLatin1(k)))
             w->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(obligats.name()));
@@ -369,7 +369,7 @@ void TSysCon::izveidotLapas() {
     {
         QWidget* saturs = m_saturi.value(QStringLiteral("Grāmatvedības konti/"));
         auto* vl = static_cast<QVBoxLayout*>(saturs->layout());
-        apmaksas = new TApmaksuKontesana(m_c);
+        apmaksas = new TApmaksuKontesana(m_c, Sesija.LietotajaVards);
         apmaksas->setMinimumHeight(640);
         apmaksas->rezgis->setMinimumHeight(150);
         vl->insertWidget(vl->count() - 1, apmaksas, 1);
@@ -394,20 +394,26 @@ void TSysCon::izveidotLapas() {
         atvertDialogu(m_papildlauki, [this] { return new TPrecuSarakstaPapildlauki(this, N_ISI2); });
     });
     connect(btIzrakstKonti, &QPushButton::clicked, this, [this] {
-        atvertDialogu(m_izrKonti,
-                      [this] { return new TKontesanasKarteForm(this, m_c, IzrakstisanasKarte()); });
+        atvertDialogu(m_izrKonti, [this] {
+            return new TKontesanasKarteForm(this, m_c, Sesija.LietotajaVards, IzrakstisanasKarte());
+        });
     });
     connect(btSanemKonti, &QPushButton::clicked, this, [this] {
-        atvertDialogu(m_sanKonti, [this] { return new TKontesanasKarteForm(this, m_c, SanemsanasKarte()); });
+        atvertDialogu(m_sanKonti, [this] {
+            return new TKontesanasKarteForm(this, m_c, Sesija.LietotajaVards, SanemsanasKarte());
+        });
     });
     connect(btParvKonti, &QPushButton::clicked, this, [this] {
-        atvertDialogu(m_parvKonti,
-                      [this] { return new TKontesanasKarteForm(this, m_c, ParvietosanasKarte()); });
+        atvertDialogu(m_parvKonti, [this] {
+            return new TKontesanasKarteForm(this, m_c, Sesija.LietotajaVards, ParvietosanasKarte());
+        });
     });
-    connect(btAtgrKonti, &QPushButton::clicked, this, [this] { AtvertAtgriesanasKontus(this, m_c); });
+    connect(btAtgrKonti, &QPushButton::clicked, this,
+            [this] { AtvertAtgriesanasKontus(this, m_c, Sesija.LietotajaVards); });
     connect(btReverssPVN, &QPushButton::clicked, this, [this] {
-        atvertDialogu(m_reversaKonti,
-                      [this] { return new TKontesanasKarteForm(this, m_c, ReversaPVNKarte()); });
+        atvertDialogu(m_reversaKonti, [this] {
+            return new TKontesanasKarteForm(this, m_c, Sesija.LietotajaVards, ReversaPVNKarte());
+        });
     });
     connect(lapas, &QTabWidget::currentChanged, this, [this](int i) {
         const QString t = lapas->tabText(i);
@@ -618,7 +624,7 @@ void TSysCon::RaditVertibas() {
     parlasitNodalas();
     for (const IestKolonna& k : IestatijumuKolonnas())
         raditVertibu(k);
-    chkNotMaximize->setChecked(MainFormDati->NeMaksimizet);
+    chkNotMaximize->setChecked(Sesija.NeMaksimizet);
     RaditKomisijas();
 }
 
@@ -636,7 +642,7 @@ bool TSysCon::Saglabat() {
                 if (!v.isEmpty() && !InstalacijasAizsardziba().IrAizsargata(v))
                     r->iestatit(kol, AizsargatSlepenu(v));
             }
-            SaglabatIestatijumuRindu(m_c, MainFormDati->LietotajaVards, *r);
+            SaglabatIestatijumuRindu(m_c, Sesija.LietotajaVards, *r);
         } catch (const core::Error& e) {
             // this row stays in edit with what was typed; the other one is still saved
             izdevas = false;
@@ -649,7 +655,7 @@ bool TSysCon::Saglabat() {
     reg::RegKey k;
     if (k.openKey(reg::root() + QStringLiteral("\\Setup"), true))
         k.writeBool(QStringLiteral("NotMaximize"), chkNotMaximize->isChecked());
-    MainFormDati->IeladetIestatijumus();
+    Sesija.IeladetIestatijumus();
     if (izdevas) close();
     return izdevas;
 }
@@ -680,9 +686,8 @@ void TSysCon::KopetCenasUzSarakstu() {
         return;
     const QString sakotnejais = btCenasUzSarakstu->text();
     try {
-        if (!ui::runJob(this, sakotnejais, [this](ui::IProgress& p) {
-                ::KopetCenasUzSarakstu(m_c, MainFormDati->LietotajaVards, p);
-            }))
+        if (!ui::runJob(this, sakotnejais,
+                        [this](ui::IProgress& p) { ::KopetCenasUzSarakstu(m_c, Sesija.LietotajaVards, p); }))
             return; // stopped: nothing was copied
     } catch (const db::Error&) {
         btCenasUzSarakstu->setText(sakotnejais);
@@ -794,6 +799,6 @@ void TSysCon::atvertDialogu(QWidget*& vieta, const std::function<QWidget*()>& ve
     if (auto* f = dynamic_cast<ui::Form*>(vieta)) f->showModal(this);
 }
 
-QWidget* GetSysCon(QWidget* owner) {
-    return ui::getOrCreate(sysConLogs, owner);
+QWidget* GetSysCon(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(sysConLogs, owner, dati);
 }

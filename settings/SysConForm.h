@@ -3,6 +3,8 @@
 #include "settings/SysConDati.h"
 #include <QMap>
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -21,7 +23,9 @@ class Connection;
 // and the service actions and dialogs hung on its tabs.
 class TSysCon : public ui::Form {
 public:
-    explicit TSysCon(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TSysCon(QWidget* owner, TMainFormDati& dati);
 
     // Saves both rows (a failed one stays in edit and the window stays open), stores the menu
     // flag, reloads the settings cache and closes. False when a row could not be saved.
@@ -82,4 +86,4 @@ private:
 };
 
 // Gets or creates the settings window (not shown).
-QWidget* GetSysCon(QWidget* owner);
+QWidget* GetSysCon(QWidget* owner, TMainFormDati& dati);

@@ -27,8 +27,8 @@
 
 TTasks* Tasks = nullptr;
 
-TTasks* GetTasks(QWidget* owner) {
-    return ui::getOrCreate(Tasks, owner);
+TTasks* GetTasks(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(Tasks, owner, dati);
 }
 
 namespace {
@@ -41,9 +41,9 @@ QPushButton* tkPoga(QWidget* p, const char* name, const QString& t) {
 
 } // namespace
 
-TTasks::TTasks(QWidget* owner) : ui::Form(owner, QStringLiteral("Tasks")) {
+TTasks::TTasks(QWidget* owner, TMainFormDati& dati) : ui::Form(owner, QStringLiteral("Tasks")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Lietotāju uzdevumi"));
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     O_TASKS.setConnection(c);
     O_TASKS.setSelectSql(QStringLiteral(
         "SELECT ISN, USERNAME, DATUMS, TASK, ATZIME FROM O_TASKS ORDER BY DATUMS, USERNAME DESC"));
@@ -209,7 +209,7 @@ bool TTasks::btSaveClick() {
         return false;
     }
     try {
-        db::SaveScope save(*MainFormDati->ZOVADE_DB);
+        db::SaveScope save(*Sesija.ZOVADE_DB);
         O_TASKS.post();
         save.commit();
     } catch (const core::Error& e) {
@@ -240,7 +240,7 @@ void TTasks::btDzestClick() {
     O_TASKS.cancelPending();
     // deleting commits at once, like saving
     try {
-        db::SaveScope save(*MainFormDati->ZOVADE_DB);
+        db::SaveScope save(*Sesija.ZOVADE_DB);
         O_TASKS.remove();
         save.commit();
     } catch (const core::Error& e) {

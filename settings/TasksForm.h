@@ -2,6 +2,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -14,7 +16,9 @@ class Grid;
 // user may do follows right 99; tasks on a locked day can be neither changed nor deleted.
 class TTasks : public ui::Form {
 public:
-    explicit TTasks(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TTasks(QWidget* owner, TMainFormDati& dati);
     ~TTasks() override;
 
     bool TiesibasLabot = false;
@@ -53,4 +57,4 @@ private:
 };
 
 extern TTasks* Tasks;
-TTasks* GetTasks(QWidget* owner);
+TTasks* GetTasks(QWidget* owner, TMainFormDati& dati);

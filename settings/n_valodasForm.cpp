@@ -40,8 +40,8 @@
 
 Tn_valodas* n_valodas = nullptr;
 
-Tn_valodas* Getn_valodas(QWidget* owner) {
-    return ui::getOrCreate(n_valodas, owner);
+Tn_valodas* Getn_valodas(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(n_valodas, owner, dati);
 }
 
 namespace {
@@ -79,10 +79,11 @@ QAction* nvDarbiba(QMenu* m, const char* name, const QString& t) {
 
 } // namespace
 
-Tn_valodas::Tn_valodas(QWidget* owner) : ui::Form(owner, QStringLiteral("n_valodas")) {
+Tn_valodas::Tn_valodas(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("n_valodas")), Sesija(dati) {
     keepOwnSize();
     setWindowTitle(QStringLiteral("Lokalizācija"));
-    qN_VALODAS.setConnection(*MainFormDati->ZOVADE_DB);
+    qN_VALODAS.setConnection(*Sesija.ZOVADE_DB);
     qN_VALODAS.setUpdateSql(
         {},
         QStringLiteral(
@@ -331,7 +332,7 @@ void Tn_valodas::FillFormsCmb() {
     cmbForma->clear();
     cmbForma->addItem(nvVisasFormas());
     db::Query q(
-        *MainFormDati->ZOVADE_DB,
+        *Sesija.ZOVADE_DB,
         QStringLiteral("SELECT DISTINCT FORM_NAME FROM N_VALODAS WHERE FORM_NAME IS NOT NULL ORDER BY 1"));
     for (q.open(); !q.eof(); q.next())
         cmbForma->addItem(q.field(0).asString());
@@ -344,8 +345,8 @@ void Tn_valodas::FillComponentsCmb() {
     const QString forma = cmbForma->currentText();
     if (!forma.isEmpty() && forma != nvVisasFormas()) {
         cmbComponentName->addItem(nvVisasKomponentes());
-        db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT COMPONENT_NAME FROM N_VALODAS WHERE "
-                                                             "FORM_NAME=:F ORDER BY COMPONENT_NAME"));
+        db::Query q(*Sesija.ZOVADE_DB, QStringLiteral("SELECT COMPONENT_NAME FROM N_VALODAS WHERE "
+                                                      "FORM_NAME=:F ORDER BY COMPONENT_NAME"));
         q.setParam(u"F", forma);
         for (q.open(); !q.eof(); q.next())
             cmbComponentName->addItem(q.field(0).asString());
@@ -387,7 +388,7 @@ void Tn_valodas::BtSaveClick() {
         IestatitPogas();
         return;
     }
-    db::SaveScope save(*MainFormDati->ZOVADE_DB);
+    db::SaveScope save(*Sesija.ZOVADE_DB);
     qN_VALODAS.post();
     save.commit();
     IestatitPogas();
@@ -446,7 +447,7 @@ void Tn_valodas::ImportetXLSX(int rezims) {
                         [&](ui::IProgress& p) {
                             sakts = true;
                             ImportetValodas(
-                                *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), fails, rezims,
+                                *Sesija.ZOVADE_DB, Sesija.LietotajaDati(), fails, rezims,
                                 [&](int r) { saglabatas = r; }, p);
                         }) &&
             sakts)

@@ -3,6 +3,8 @@
 #include "platform/ui/Form.h"
 #include <QStringList>
 
+class TMainFormDati;
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -19,7 +21,9 @@ class Grid;
 // component, sorted by any column, edited one row at a time; and the jobs of its "Operācijas" menu.
 class Tn_valodas : public ui::Form {
 public:
-    explicit Tn_valodas(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    Tn_valodas(QWidget* owner, TMainFormDati& dati);
     ~Tn_valodas() override;
 
     bool VarLabot = false;
@@ -76,4 +80,4 @@ private:
 };
 
 extern Tn_valodas* n_valodas;
-Tn_valodas* Getn_valodas(QWidget* owner);
+Tn_valodas* Getn_valodas(QWidget* owner, TMainFormDati& dati);

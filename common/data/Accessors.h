@@ -92,8 +92,9 @@ inline bool AtvertUzDisketes(QWidget* owner, const UzDisketesIevade& ievade) {
 
 // The editor of the returned waybills' posting accounts ("Atgriezto pavadzīmju kontēšana"), which the
 // accounting export owns and the settings window opens with its button: shown modally over `owner`
-// on the connection given. The accounting export's library sets the opener when it registers its windows.
-using AtgriesanasKontuAtvertajs = void (*)(QWidget* owner, db::Connection& c);
+// on the connection given, its saved rows in the user's name. The accounting export's library sets the
+// opener when it registers its windows.
+using AtgriesanasKontuAtvertajs = void (*)(QWidget* owner, db::Connection& c, const QString& lietotajs);
 
 inline AtgriesanasKontuAtvertajs& AtgriesanasKontuAtvertajsSlot() {
     static AtgriesanasKontuAtvertajs f = nullptr;
@@ -105,9 +106,9 @@ inline void SetAtgriesanasKontuAtvertajs(AtgriesanasKontuAtvertajs f) {
 }
 
 // False while no opener is set.
-inline bool AtvertAtgriesanasKontus(QWidget* owner, db::Connection& c) {
+inline bool AtvertAtgriesanasKontus(QWidget* owner, db::Connection& c, const QString& lietotajs) {
     const AtgriesanasKontuAtvertajs f = AtgriesanasKontuAtvertajsSlot();
-    if (f) f(owner, c);
+    if (f) f(owner, c, lietotajs);
     return f != nullptr;
 }
 

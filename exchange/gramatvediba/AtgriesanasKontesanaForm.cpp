@@ -54,20 +54,20 @@ const KontesanasKarte& AtgriesanasKarte() {
     return k;
 }
 
-TAtgriesanasKontesana::TAtgriesanasKontesana(QWidget* owner, db::Connection& c)
-    : TKontesanasKarteForm(owner, c, AtgriesanasKarte()) {}
+TAtgriesanasKontesana::TAtgriesanasKontesana(QWidget* owner, db::Connection& c, const QString& lietotajs)
+    : TKontesanasKarteForm(owner, c, lietotajs, AtgriesanasKarte()) {}
 
-TAtgriesanasKontesana* GetAtgriesanasKontesana(QWidget* owner, db::Connection& c) {
+TAtgriesanasKontesana* GetAtgriesanasKontesana(QWidget* owner, db::Connection& c, const QString& lietotajs) {
     if (!AtgriesanasKontesana) {
-        AtgriesanasKontesana = new TAtgriesanasKontesana(owner, c);
+        AtgriesanasKontesana = new TAtgriesanasKontesana(owner, c, lietotajs);
         QObject::connect(AtgriesanasKontesana, &QObject::destroyed, [] { AtgriesanasKontesana = nullptr; });
         AtgriesanasKontesana->Atvert();
     }
     return AtgriesanasKontesana;
 }
 
-void RaditAtgriesanasKontesanu(QWidget* owner, db::Connection& c) {
+void RaditAtgriesanasKontesanu(QWidget* owner, db::Connection& c, const QString& lietotajs) {
     // a window kept from before reads its rows again: others may have changed them since
     if (AtgriesanasKontesana) AtgriesanasKontesana->Atvert();
-    GetAtgriesanasKontesana(owner, c)->showModal(owner);
+    GetAtgriesanasKontesana(owner, c, lietotajs)->showModal(owner);
 }

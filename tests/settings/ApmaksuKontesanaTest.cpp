@@ -18,7 +18,7 @@ protected:
 
 TEST_F(ApmaksuKontesanaTest, NewRowSavedWithItsAccountsAndCursorOnIt) {
     ievietot(QStringLiteral("INSERT INTO O_APMKONTI (NOSAUKUMS, ISNODALA) VALUES ('Banka', 1)"));
-    TApmaksuKontesana p(c());
+    TApmaksuKontesana p(c(), QStringLiteral("ADMIN"));
     p.Atvert();
     const int rindas = p.rezgis->rowCount();
     EXPECT_TRUE(pogas(true, true, false, p));
@@ -45,7 +45,7 @@ TEST_F(ApmaksuKontesanaTest, NewRowSavedWithItsAccountsAndCursorOnIt) {
 
 TEST_F(ApmaksuKontesanaTest, RefusedOrFailedSaveKeepsTheRowInEdit) {
     ievietot(QStringLiteral("INSERT INTO O_APMKONTI (NOSAUKUMS, ISNODALA) VALUES ('Banka', 1)"));
-    TApmaksuKontesana p(c());
+    TApmaksuKontesana p(c(), QStringLiteral("ADMIN"));
     p.Atvert();
     p.rezgis->setCurrentCell(0, 0);
     const int atslega = p.TekosaAtslega();

@@ -73,7 +73,7 @@ protected:
 TEST_F(AtributiOpcijasTest, EditedFromTheSettingsWindowAndStoredByItsSave) {
     izpildit(QStringLiteral("UPDATE N_ISI2 SET WWW_ATRIBOPCIJAS_LIST = '|Vecs:1|'"));
     commit();
-    TSysCon w(nullptr);
+    TSysCon w(nullptr, d);
     klerks.inDialog([](testlib::Window& d) {
         auto* a = dynamic_cast<TAtributiOpcijas*>(d.widget());
         ASSERT_TRUE(a);

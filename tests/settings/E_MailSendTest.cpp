@@ -46,7 +46,7 @@ protected:
 TEST_F(E_MailSendTest, OneAddressOneLinkEncodedAndWithoutEmptySubject) {
     vieniba(klients("A"), {"a&b?c%d#e@x.lv"});
     vieniba(klients("B"), {}); // no address: adds nothing
-    TE_MailSend w(nullptr);
+    TE_MailSend w(nullptr, d);
     w.RichEdit1->setPlainText(QStringLiteral("Sveiki & labdien\nOtrā"));
     w.btSend->click();
     ASSERT_EQ(saites.size(), 1);
@@ -78,7 +78,7 @@ TEST_F(E_MailSendTest, BatchesSplitPastFifteenHundredCharactersAndSelectionAppli
     EXPECT_FALSE(visas[0].contains(QStringLiteral(";&")));
 
     // the client group and client selection narrow it; newsletter mode ignores them
-    TE_MailSend w(nullptr);
+    TE_MailSend w(nullptr, d);
     TAtlaseAtsk* atlase = RaditAtlaseAtsk(&w);
     atlase->KlGrupuNosacijumi(AtlasesIzvele{{2}, false, {}});
     atlase->KlientuNosacijumi(AtlasesIzvele{{kl[1], kl[3], kl[4]}, false, {}});
@@ -113,7 +113,7 @@ TEST_F(E_MailSendTest, SelectionShowsClientPagesOnlyAndItsGroupNarrowsTheSend) {
     vieniba(klients("A", g1), {"a@x.lv"});
     vieniba(klients("B", g2), {"b@x.lv"});
     commit();
-    TE_MailSend w(nullptr);
+    TE_MailSend w(nullptr, d);
     ui::ScriptedModal modal;
     modal.answers.push_back([&](QDialog& d) {
         auto& a = static_cast<TAtlaseAtsk&>(d);

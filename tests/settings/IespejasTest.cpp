@@ -137,7 +137,7 @@ void atzimet(TAizliegtPardCenas& f, int n, bool ir) {
 
 TEST_F(TiesibuDati, ForbiddenPricesDialogTicksClosesAndSaves) {
     lietotajs(QStringLiteral("ANNA"), QStringLiteral("|11|"));
-    TAizliegtPardCenas f(nullptr);
+    TAizliegtPardCenas f(nullptr, d);
     f.LietotajaVards = QStringLiteral("ANNA");
     f.FormActivate();
     ASSERT_EQ(f.clbCenas->count(), 16);

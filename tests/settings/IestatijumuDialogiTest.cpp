@@ -40,7 +40,7 @@ TEST_F(IestatijumuDialogiTest, ColoursResetAndSaveStoreDefaultsAndKeepFlags) {
     izpildit(QStringLiteral("UPDATE N_ISI2 SET SANEMCOLOR1 = 0, SANEMCOLOR1FLAG = 'T', PASUTCOLOR2 = 255, "
                             "PASUTCOLOR2FLAG = 'F'"));
     commit();
-    TSysCon w(nullptr);
+    TSysCon w(nullptr, d);
     atvert<TSetColorGrid>(w.btKrasas, [](TSetColorGrid& g) {
         // a stored 0 is black
         EXPECT_EQ(g.krasas.value("SANEMCOLOR1")->currentData().toInt(), 0);
@@ -59,7 +59,7 @@ TEST_F(IestatijumuDialogiTest, ColoursResetAndSaveStoreDefaultsAndKeepFlags) {
 TEST_F(IestatijumuDialogiTest, ColoursAfterTheWindowsCloseWriteNothing) {
     izpildit(QStringLiteral("UPDATE N_ISI2 SET SANEMCOLOR1 = 77"));
     commit();
-    TSysCon w(nullptr);
+    TSysCon w(nullptr, d);
     w.Aizvert();
     atvert<TSetColorGrid>(w.btKrasas, [](TSetColorGrid& g) { g.btDefault->click(); });
     EXPECT_FALSE(w.N_ISI2.labo);
@@ -74,7 +74,7 @@ TEST_F(IestatijumuDialogiTest, ColoursAfterTheWindowsCloseWriteNothing) {
 }
 
 TEST_F(IestatijumuDialogiTest, CustomsExtraFieldsAndTemplatesGoInOnlyWithTheWindowsSave) {
-    TSysCon w(nullptr);
+    TSysCon w(nullptr, d);
     atvert<TMuitasApliecDati>(w.btMuitasDati, [](TMuitasApliecDati& m) {
         m.edBrokNr->insert(QStringLiteral("BR-1"));
         m.edDatNo->setDate(QDate(2025, 1, 2));

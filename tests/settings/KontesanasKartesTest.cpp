@@ -25,7 +25,7 @@ TEST_F(KontesanasKartesTest, NewEditDeleteWithStampsLogAndCursorOnTheSavedRow) {
         SCOPED_TRACE(k->tabula);
         const QString t = QString::fromLatin1(k->tabula);
         const int n = nodala();
-        TKontesanasKarteForm f(nullptr, c(), *k);
+        TKontesanasKarteForm f(nullptr, c(), QStringLiteral("ADMIN"), *k);
         f.btJauns->click();
         f.edNosaukums->setText(QStringLiteral("Zeta"));
         f.cbNodala->setCurrentIndex(f.cbNodala->findData(n));
@@ -91,9 +91,9 @@ TEST_F(KontesanasKartesTest, NewEditDeleteWithStampsLogAndCursorOnTheSavedRow) {
 TEST_F(KontesanasKartesTest, TypingStartsAnEditOnlyWhereTheMapAllowsIt) {
     ievietot(QStringLiteral("INSERT INTO O_IZRKONTI (GNOS, ISNODALA) VALUES ('A', 1)"));
     ievietot(QStringLiteral("INSERT INTO O_PARVKONTI (GNOS, ISNODALA) VALUES ('A', 1)"));
-    TKontesanasKarteForm izr(nullptr, c(), IzrakstisanasKarte());
+    TKontesanasKarteForm izr(nullptr, c(), QStringLiteral("ADMIN"), IzrakstisanasKarte());
     EXPECT_FALSE(izr.edNosaukums->isEnabled());
-    TKontesanasKarteForm parv(nullptr, c(), ParvietosanasKarte());
+    TKontesanasKarteForm parv(nullptr, c(), QStringLiteral("ADMIN"), ParvietosanasKarte());
     ASSERT_TRUE(parv.edNosaukums->isEnabled());
     parv.edNosaukums->selectAll();
     parv.edNosaukums->insert(QStringLiteral("B"));

@@ -268,7 +268,7 @@ TEST_F(Lietotaji, WindowOpensWithDataAndEditsRights) {
     const QString nodalas = QStringLiteral("%1,%2,").arg(n1).arg(n2);
     const QString grupas = QStringLiteral("|%1||%2|").arg(g1).arg(g2);
     ui::ScriptedModal modal;
-    TLietotajuTiesibas w(nullptr);
+    TLietotajuTiesibas w(nullptr, d);
     ASSERT_EQ(w.lstUserGroup->count(), 1);
     EXPECT_EQ(TLietotajuTiesibas::GrupasAtslega(w.lstUserGroup->item(0)->text()), 1);
     ASSERT_EQ(w.LietotajiList->count(), 2);

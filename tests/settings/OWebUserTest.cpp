@@ -56,7 +56,7 @@ TEST_F(WebLietotaji, ChecksComeInOrder) {
 TEST_F(WebLietotaji, WindowAddsEditsAndDeletes) {
     const int k = klients("SIA B");
     webLietotajs("ZANE", k);
-    TOWebUser w(nullptr);
+    TOWebUser w(nullptr, d);
     ASSERT_EQ(w.O_WEBUSERS.count(), 1);
     EXPECT_EQ(w.O_WEBUSERS.field(u"KLIENTANOSAUKUMS").asString(), "SIA B");
     EXPECT_FALSE(w.btnSave->isEnabled());

@@ -39,7 +39,7 @@ protected:
 TEST_F(SysConTest, EmptiedFirstRowIsMadeWithKey10AndDecimalsDefault) {
     izpildit(QStringLiteral("DELETE FROM N_ISI"));
     commit();
-    TSysCon w(nullptr);
+    TSysCon w(nullptr, d);
     EXPECT_EQ(w.N_ISI.isn(), 10);
     EXPECT_EQ(lauks(w, "ISIIZRBEZPVNZIMES")->text(), QStringLiteral("3"));
     EXPECT_TRUE(w.N_ISI.labo);
@@ -93,7 +93,7 @@ TEST_F(SysConTest, EveryColumnSurvivesASaveAndTheChangeListMasksSecrets) {
     };
     const auto isi = rinda("N_ISI"), isi2 = rinda("N_ISI2");
 
-    TSysCon w(nullptr);
+    TSysCon w(nullptr, d);
     rakstit(lauks(w, "ISIORGNOS"), QStringLiteral("Firma SIA"));
     rakstit(lauks(w, "USER_MAIL_PASWORD"), QStringLiteral("slepens1"));
     // the row's other secrets, held in the clear as an older row holds them ("x"), go under the key
@@ -132,7 +132,7 @@ TEST_F(SysConTest, EveryColumnSurvivesASaveAndTheChangeListMasksSecrets) {
 }
 
 TEST_F(SysConTest, EverySecretEditShowsStarsAndEveryTabShows) {
-    TSysCon w(nullptr);
+    TSysCon w(nullptr, d);
     int slepenas = 0;
     for (const IestKolonna& k : IestatijumuKolonnas()) {
         auto* e = qobject_cast<QLineEdit*>(w.vadiklas.value(k.nosaukums()));
@@ -156,7 +156,7 @@ TEST_F(SysConTest, EverySecretEditShowsStarsAndEveryTabShows) {
 }
 
 TEST_F(SysConTest, FailedRowStaysInEditWindowStaysOpenOtherRowIsSaved) {
-    TSysCon w(nullptr);
+    TSysCon w(nullptr, d);
     w.show();
     w.N_ISI.iestatit(QStringLiteral("ISIREGNR"), QString(200, QLatin1Char('9'))); // wider than the column
     rakstit(lauks(w, "VADITAJS"), QStringLiteral("Bērziņš"));
@@ -177,7 +177,7 @@ TEST_F(SysConTest, FailedRowStaysInEditWindowStaysOpenOtherRowIsSaved) {
 }
 
 TEST_F(SysConTest, AColumnAnotherWindowWroteMeanwhileKeepsItsValue) {
-    TSysCon w(nullptr);
+    TSysCon w(nullptr, d);
     auto cits = tdb.connect(); // a goods window's switch, on another workstation
     {
         db::Query q(*cits, QStringLiteral("UPDATE N_ISI2 SET PIEC_1_JAUNCENA = 'T'"));
@@ -191,7 +191,7 @@ TEST_F(SysConTest, AColumnAnotherWindowWroteMeanwhileKeepsItsValue) {
 }
 
 TEST_F(SysConTest, CloseDropsTheEditsAndFlagsAreWrittenTF) {
-    TSysCon w(nullptr);
+    TSysCon w(nullptr, d);
     auto* b = qobject_cast<QCheckBox*>(w.vadiklas.value("ISIPARVART"));
     ASSERT_TRUE(b);
     b->click();
@@ -214,7 +214,7 @@ TEST_F(SysConTest, VatChangeTouchesOnlyTheNamedRateAndLogsIt) {
         preces[p] = likme;
     }
     commit();
-    TSysCon w(nullptr);
+    TSysCon w(nullptr, d);
     zinas.answers = {ui::No};
     w.bt18_21->click();
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE NODOKLIS = 22")), 1);
@@ -240,7 +240,7 @@ TEST_F(SysConTest, MailAccountFillsOnlyEmptySettingsAndTheTestMailGoesToSupport)
         k.writeString(QStringLiteral("SMTP Server"), QStringLiteral("smtp.cits.lv"));
         k.writeString(QStringLiteral("POP3 User Name"), QStringLiteral("lietotajs"));
     }
-    TSysCon w(nullptr);
+    TSysCon w(nullptr, d);
     EXPECT_EQ(lauks(w, "ISIHOST_MY")->text(), QStringLiteral("smtp.firma.lv"));
     EXPECT_EQ(lauks(w, "ISIUSER_MAIL")->text(), QStringLiteral("lietotajs"));
     EXPECT_EQ(lauks(w, "ISIFROM_ADRESS")->text(), QString());
@@ -260,7 +260,7 @@ TEST_F(SysConTest, DepartmentInNameOrderEmptyChoiceAndVatWithTwoDecimals) {
     ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('Aizpute')"));
     izpildit(QStringLiteral("UPDATE N_ISI2 SET DEF_PVN = 21, ISDELNODALA = :N"), {{"N", b}});
     commit();
-    TSysCon w(nullptr);
+    TSysCon w(nullptr, d);
     auto* cb = qobject_cast<QComboBox*>(w.vadiklas.value("ISDELNODALA"));
     ASSERT_TRUE(cb);
     EXPECT_EQ(cb->itemText(0), QString());
@@ -302,7 +302,7 @@ TEST(KomisijasTest, AddReplaceDeleteAndEmptyName) {
 }
 
 TEST_F(SysConTest, CompositionsAreKeptInTheFirstRow) {
-    TSysCon w(nullptr);
+    TSysCon w(nullptr, d);
     w.cmbKomisSastNos->setEditText(QStringLiteral("Komisija"));
     w.memKomisija->setPlainText(QStringLiteral("Ozols\nLiepa"));
     w.spSaveKomis->click();

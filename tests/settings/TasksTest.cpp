@@ -30,7 +30,7 @@ TEST_F(Uzdevumi, OrderNewTasksSavingAndRights) {
     uzdevums("ANNA", sodien.addDays(-1));
     uzdevums("ZANE", sodien.addDays(-1));
     uzdevums("ANNA", sodien.addDays(-5));
-    TTasks w(nullptr);
+    TTasks w(nullptr, d);
     ASSERT_EQ(w.O_TASKS.count(), 3);
     // the same date: users from Z to A
     EXPECT_EQ(w.O_TASKS.value(1, u"USERNAME").toString(), "ZANE");
@@ -63,7 +63,7 @@ TEST_F(Uzdevumi, OrderNewTasksSavingAndRights) {
     // a user with only the view letter adds, changes and deletes nothing
     d.LietotajaVards = "ANNA";
     d.LietotajaTiesibas = "99_TFFF";
-    TTasks v(nullptr);
+    TTasks v(nullptr, d);
     EXPECT_FALSE(v.btNew->isEnabled());
     EXPECT_FALSE(v.btEdit->isEnabled());
     EXPECT_FALSE(v.btDzest->isEnabled());
@@ -78,7 +78,7 @@ TEST_F(Uzdevumi, LockedDaysAndDeletingCommits) {
     commit();
     uzdevums("ANNA", bloketa, "vecs");
     const int brivs = uzdevums("ANNA", bloketa.addDays(1), "brīvs");
-    TTasks w(nullptr);
+    TTasks w(nullptr, d);
     ASSERT_TRUE(w.O_TASKS.locate(u"DATUMS", QDateTime(bloketa, QTime())));
     w.btEditClick();
     EXPECT_FALSE(w.O_TASKS.editing());

@@ -116,7 +116,7 @@ TEST_F(Valodas, FiltersSortingAndTheLongTexts) {
     rinda("A", "y", "Ay", "zzz");
     rinda("A", "x", "Ax", "aaa");
     const int ne = rinda("C", "z", "Cz", {}, QString::fromUtf8("āra"));
-    Tn_valodas w(nullptr);
+    Tn_valodas w(nullptr, d);
     EXPECT_EQ(formas(w), (QStringList{"A.x", "A.y", "B.x", "C.z"}));
     ASSERT_GE(w.cmbForma->count(), 4);
     EXPECT_EQ(w.cmbForma->itemText(0), "Visas formas");
@@ -180,12 +180,12 @@ TEST_F(Valodas, FiltersSortingAndTheLongTexts) {
 TEST_F(Valodas, SortOrderComesBackAndEditNeedsRight61) {
     rinda("A", "x", "Ax");
     {
-        Tn_valodas w(nullptr);
+        Tn_valodas w(nullptr, d);
         w.grdN_VALODASTitleClick("FORM_NAME");
     }
     d.LietotajaVards = "ANNA";
     d.LietotajaTiesibas = "61_TFFF";
-    Tn_valodas w(nullptr);
+    Tn_valodas w(nullptr, d);
     EXPECT_EQ(w.Kartiba, "FORM_NAME ASCENDING");
     EXPECT_FALSE(w.VarLabot);
     EXPECT_FALSE(w.BtEdit->isEnabled());
@@ -233,7 +233,7 @@ TEST_F(Valodas, CollectionAddsRowsOnlyForANonLatvianLoginOnUtf8) {
         return int(skaitlis("SELECT COUNT(*) FROM N_VALODAS WHERE FORM_NAME LIKE 'Val%'"));
     };
     {
-        Tn_valodas w(nullptr);
+        Tn_valodas w(nullptr, d);
         w.Visuformudatuielasana1Click();
         EXPECT_EQ(zinas.shown.last(), "Lokalizācijas dati sagatavoti !!!");
         EXPECT_NE(valTestaLogs, nullptr);
@@ -242,7 +242,7 @@ TEST_F(Valodas, CollectionAddsRowsOnlyForANonLatvianLoginOnUtf8) {
     EXPECT_EQ(valTestaLogs, nullptr);
 
     testlib::IzveletiesValodu(d, "EN");
-    Tn_valodas w(nullptr);
+    Tn_valodas w(nullptr, d);
     w.Visuformudatuielasana1Click();
     auto lv = [this](const QString& forma, const QString& komp) {
         return db::scalar<QString>(c(), "SELECT LV FROM N_VALODAS WHERE FORM_NAME=:F AND COMPONENT_NAME=:C",
@@ -277,7 +277,7 @@ TEST_F(Valodas, ExportReadBackByEitherImportLeavesTheTable) {
     izpildit("UPDATE N_VALODAS SET EN='One' WHERE COMPONENT_NAME='x'");
     commit();
     const QString pirms = tabula();
-    Tn_valodas w(nullptr);
+    Tn_valodas w(nullptr, d);
     // the export asks where, offering its usual name; a cancelled question writes nothing
     ui::ScriptedFiles faili;
     const QString fails = tmp.file("kur/tulkojumi.xlsx");
@@ -383,7 +383,7 @@ TEST_F(Valodas, ScriptOfAFilteredListMatchesItsGoldenFile) {
     rinda("n_valodas", "It's", "Tas ir 'citāts'", {}, {}, "T");
     rinda("n_valodas", "OnlyLong", {}, {}, QByteArray("garš"), "T"); // no statement
     rinda("Cits", "x", "Cits");
-    Tn_valodas w(nullptr);
+    Tn_valodas w(nullptr, d);
     w.cmbForma->setEditText("n_valodas");
     w.cmbFormaCloseUp();
     const QString cels = tmp.file("valodas.sql");
@@ -433,7 +433,8 @@ TEST_F(Valodas, ShippedTranslationsImportOnceAndAgainAlike) {
 // language from the shipped rows, with the count in its place.
 TEST_F(Valodas, StopMessageOfABatchedImportFollowsTheLogin) {
     for (const char* valoda : {"EN", "RU"})
-        ImportetValodas(c(), MainFormDati->LietotajaDati(), testlib::sourceDir() + "/schema/demo/valodas/" + valoda + ".xlsx", 2);
+        ImportetValodas(c(), MainFormDati->LietotajaDati(),
+                        testlib::sourceDir() + "/schema/demo/valodas/" + valoda + ".xlsx", 2);
     const QString bija = MainFormDati->Valoda;
     const auto atjaunot = qScopeGuard([&] { testlib::IzveletiesValodu(*MainFormDati, bija); });
     testlib::IzveletiesValodu(*MainFormDati, "LV");

@@ -12,7 +12,7 @@ TEST_F(GalvenaisLogsTest, CollectionMakesEveryRegisteredWindowOnce) {
     testlib::IzveletiesValodu(z->dati, QStringLiteral("EN"));
     auto rindas = [this] { return db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_VALODAS")); };
     {
-        Tn_valodas w(nullptr);
+        Tn_valodas w(nullptr, z->dati);
         const int pirms = rindas();
         w.Visuformudatuielasana1Click();
         EXPECT_EQ(msgs.shown.last(), QStringLiteral("Lokalizācijas dati sagatavoti !!!"));
