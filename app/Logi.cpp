@@ -145,7 +145,7 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     // run its check on the day of the jobs' clock and close it.
     auto akcijuDarbs = [&procesi, owner](void (TAkcijuAutoParcenosana::*parbaude)()) {
         return [&procesi, owner, parbaude] {
-            TAkcijuAutoParcenosana* w = GetAkcijuAutoParcenosana(owner);
+            TAkcijuAutoParcenosana* w = GetAkcijuAutoParcenosana(owner, *MainFormDati);
             w->Pulkstenis = [&procesi] { return procesi.Tagad().date(); };
             w->show();
             (w->*parbaude)();

@@ -5,13 +5,15 @@
 
 void RegistretParcenosanasLogus(LoguRegistrs& r) {
     // the main menu's rows
-    r.izvelne("Prcenoana1", "TParcenosana", [](QWidget* o) -> QWidget* { return GetParcenosana(o); });
+    r.izvelne("Prcenoana1", "TParcenosana",
+              [&r](QWidget* o) -> QWidget* { return GetParcenosana(o, r.Dati()); });
     r.izvelne("Akcijuautoprcenoana1", "TAkcijuAutoParcenosana",
-              [](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o); });
+              [&r](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o, r.Dati()); });
 
     // collected by the localisation editor
-    r.tulkojams("Parcenosana", [](QWidget* o) -> QWidget* { return GetParcenosana(o); });
-    r.tulkojams("AkcijuAutoParcenosana", [](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o); });
+    r.tulkojams("Parcenosana", [&r](QWidget* o) -> QWidget* { return GetParcenosana(o, r.Dati()); });
+    r.tulkojams("AkcijuAutoParcenosana",
+                [&r](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o, r.Dati()); });
 }
 
 ZOVADE_LOGI(documents_parcenosana, &RegistretParcenosanasLogus);

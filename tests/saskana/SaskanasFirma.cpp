@@ -452,7 +452,8 @@ void Firma::akcija(int nodala, const QDate& no) {
         pardCenas[p] = r.CENA_UZ;
     }
     commit();
-    ASSERT_TRUE(AkcijuParcenosana(c(), no, {}).ParcenotAkciju(akts, 1));
+    ASSERT_TRUE(AkcijuParcenosana(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), no, {})
+                    .ParcenotAkciju(akts, 1));
     commit();
 }
 
