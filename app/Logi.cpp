@@ -284,7 +284,7 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     procesi.RegistretDarbuArRezultatu(
         "TLatakkoImports", [owner] { return GetLatakkoImports(owner, GalvenaSesija())->DienasApmaina(); });
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
-        return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
+        return GetApmaksHorizonRest(owner, *MainFormDati)->ProcessImports(TApmaksHorizonRest::Automatiski);
     });
     // the Horizon export after that import: the accounting export window made hidden when it is not
     // there yet; no sender marks the timer's run, which shows no box; a failure waits in the error log

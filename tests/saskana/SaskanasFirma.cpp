@@ -524,6 +524,7 @@ void Firma::izraksts(const QDate& d) {
     GramatosanasVide v;
     v.nodala = nodalas[0];
     v.jautat = [](const QString&) { return true; };
+    v.lietotajs = MainFormDati->LietotajaVards;
     const GramatosanasRezultats r = GramatotIzrakstu(c(), n.rindas, v);
     ASSERT_EQ(r.gramatotas, skaits);
     commit();
