@@ -8,51 +8,33 @@
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/output/Excelexport.h"
-#include "documents/apmaksas/HorizonRestForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
-#include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/pasutijumi/PasutijumuSanemsana.h"
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
 #include "exchange/brenvo/BrenvoExpForm.h"
 #include "exchange/brenvo/BrenvoPasutImpForm.h"
 #include "exchange/d365/ExpD365Form.h"
-#include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/dravex/DravexApmaina.h"
 #include "exchange/dravex/DravexParametriForm.h"
 #include "exchange/dravex/FromDravexForm.h"
 #include "exchange/edisoft/EdisoftInvoice.h"
 #include "exchange/edisoft/EdisoftOrder.h"
 #include "exchange/edisoft/EdisoftReceiveForm.h"
-#include "exchange/eshop/WWWEksportsForm.h"
-#include "exchange/etop/WWWE_TopForm.h"
-#include "exchange/facepalm/WWWFacepalmForm.h"
-#include "exchange/feeds/LatakkoImportsForm.h"
-#include "exchange/gramatvediba/ExpQuivoForm.h"
-#include "exchange/nielsen/ExpNielsenForm.h"
-#include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "exchange/prestashop/WWWPrestaShopForm.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
 #include "exchange/rekini/RekiniWhatsappForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
 #include "exchange/rekini/RekinuSutitaji.h"
-#include "exchange/shopify/WWWShopifyForm.h"
 #include "exchange/telema/TelemaRestForm.h"
-#include "exchange/top/ExpTopForm.h"
-#include "exchange/via3l/ExpVIA3LForm.h"
 #include "exchange/warehouse/EquinoxSaskarne.h"
 #include "exchange/warehouse/ExpEquinoxForm.h"
-#include "exchange/warehouse/RubexAutoProcessForm.h"
-#include "exchange/woocommerce/WWWWooCommerceForm.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Form.h"
 #include "reports/brevnik/BrevnikMainForm.h"
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 #include "reports/ramis/AtskHubs.h"
 #include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
-#include "service/aprekini/TekAtlikAprForm.h"
-#include "service/arhivesana/ArhivesanasLogi.h"
-#include "service/pasizmaksa/PasizmaksasLogi.h"
 #include "sesija/Kludas.h"
 #include <QDir>
 
@@ -97,7 +79,7 @@ BrivasFormasPieeja& BrivasFormasLogs() {
     static BrivasFormasPieeja f = [](QWidget* o, const QString& vardnica, const QString& datuBaze,
                                      const QString& vardnicasBaze, const QString& virsraksts,
                                      bool utf8) -> QWidget* {
-        return JaunsBrevnikMain(o, vardnica, datuBaze, vardnicasBaze, virsraksts, utf8);
+        return JaunsBrevnikMain(o, *MainFormDati, vardnica, datuBaze, vardnicasBaze, virsraksts, utf8);
     };
     return f;
 }
@@ -141,166 +123,19 @@ LogaIeraksts* AtrastLogu(const QString& izvelne) {
 }
 
 void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) {
-    // One line per worker when its window lands. The promotion runs at start-up show their window,
-    // run its check on the day of the jobs' clock and close it.
-    auto akcijuDarbs = [&procesi, owner](void (TAkcijuAutoParcenosana::*parbaude)()) {
-        return [&procesi, owner, parbaude] {
-            TAkcijuAutoParcenosana* w = GetAkcijuAutoParcenosana(owner, *MainFormDati);
-            w->Pulkstenis = [&procesi] { return procesi.Tagad().date(); };
-            w->show();
-            (w->*parbaude)();
-            w->close();
-        };
-    };
-    procesi.RegistretDarbu("RunParbAkcPardCenas",
-                           akcijuDarbs(&TAkcijuAutoParcenosana::btParbAkcPardCenasClick));
-    procesi.RegistretDarbu("RunParbSpecCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbSpecCenasClick));
-    procesi.RegistretDarbuArRezultatu("TIepCenSad::AutoPieskirt", [&procesi, owner] {
-        return PasizmaksasAutomatiskiPieskirt(owner, GalvenaSesija(), [&procesi] { return procesi.Tagad(); });
-    });
-    // the timer shows the Telema window for its run and closes it afterwards; a window the user had
-    // open stays open
-    procesi.RegistretDarbu("RunTelemaExchange", [owner] {
-        TTelemaRest* w = GetTelemaRest(owner, GalvenaSesija());
-        const bool redzams = w->isVisible();
-        w->show();
-        w->RunTelemaExchange(TTelemaRest::Automatiski);
-        if (!redzams) w->close();
-    });
-    // the daily backup runs in its window without showing it; a failed one stays due
-    procesi.RegistretDarbuArRezultatu("AutoArhivet", [&procesi, owner] {
-        return ArhivesanaAutomatiski(owner, GalvenaSesija(), [&procesi] { return procesi.Tagad(); });
-    });
-    procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SanemsanasImports", [owner] {
-        GetExpPEPPOL_E_Rekini(owner, GalvenaSesija())->SanemsanasImports(TExpPEPPOL_E_Rekini::Automatiski);
-    });
-    procesi.RegistretDarbu("TExpPEPPOL_E_Rekini::SutitERekinus", [owner] {
-        GetExpPEPPOL_E_Rekini(owner, GalvenaSesija())->SutitERekinus(TExpPEPPOL_E_Rekini::Automatiski);
-    });
-    // the daily point-of-sale export shows the data export window while it runs; a window the user
-    // had open stays open
-    procesi.RegistretDarbu("AutoExportPOS", [owner] {
-        TExpKaseSvari* w = GetExpKaseSvari(owner, GalvenaSesija());
-        const bool redzams = w->isVisible();
-        w->show();
-        w->AutoExportPOS();
-        if (!redzams) w->hide();
-    });
-    // the logistics operator's exports: the window made hidden on the first tick, its status list kept
-    procesi.RegistretDarbu("TExpVIA3L::ParvietosanasEksports",
-                           [owner] { GetExpVIA3L(owner, &GalvenaSesija)->ParvietosanasEksports(); });
-    procesi.RegistretDarbu("TExpVIA3L::IzrakstisanasEksports",
-                           [owner] { GetExpVIA3L(owner, &GalvenaSesija)->IzrakstisanasEksports(); });
-    procesi.RegistretDarbu("TExpVIA3L::FaktiskoPavadzimjuImports",
-                           [owner] { GetExpVIA3L(owner, &GalvenaSesija)->FaktiskoPavadzimjuImports(); });
+    // every library registers its own jobs with its windows; here they get the main window to open
+    // under and the timers' clock and settings
+    const DarbaVide v{owner, [&procesi] { return procesi.Tagad(); },
+                      [&procesi] { return procesi.TekAtlikVeids; }};
+    for (const auto& d : VisiLogi().darbi())
+        procesi.RegistretDarbuArRezultatu(d.first, [darbs = d.second, v] { return darbs(v); });
+    for (const auto& l : VisiLogi().darbaLogi())
+        procesi.RegistretLogu(l.first, [logs = l.second, v] { return logs(v); });
     // the order register sends its orders to the warehouse system through the exchange window; one
     // road for the program's life, its window made when first needed
     static EquinoxLogaSaskarne equinox(nullptr, &GalvenaSesija);
     equinox = EquinoxLogaSaskarne(owner, &GalvenaSesija);
     IestatitEquinoxSaskarni(&equinox);
-    // the warehouse's reports from the VISION folder, from the customer's process window made hidden on
-    // first use; a file that fails stays and its error goes to the timer's error report
-    procesi.RegistretDarbu("TRubexAutoProcess::ReceiveVision",
-                           [owner] { GetRubexAutoProcess(owner, &GalvenaSesija)->ReceiveVision(); });
-    procesi.RegistretDarbu("TRubexAutoProcess::SendLTXml", [owner] {
-        GetRubexAutoProcess(owner, &GalvenaSesija)->SendLTXml(TRubexAutoProcess::Automatiski);
-    });
-    // the marketplace's daily stock file, from the customer's process window made hidden on first use
-    procesi.RegistretDarbu("TRubexAutoProcess::SendTirgavaXml", [owner] {
-        GetRubexAutoProcess(owner, &GalvenaSesija)->SendTirgavaXml(TRubexAutoProcess::Automatiski);
-    });
-    // the warehouse system's partners, goods and orders: the window made hidden on the first tick, its status
-    // list kept
-    procesi.RegistretDarbu("TExpEquinox::ExportPartners",
-                           [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportPartners(); });
-    procesi.RegistretDarbu("TExpEquinox::ExportArticles",
-                           [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportArticles(); });
-    procesi.RegistretDarbu("TExpEquinox::ExportOrders",
-                           [owner] { GetExpEquinox(owner, &GalvenaSesija)->ExportOrders(); });
-    procesi.RegistretDarbu("TExpEquinox::ImportResults",
-                           [owner] { GetExpEquinox(owner, &GalvenaSesija)->ImportResults(); });
-    // the weekly sales files: the window opens, exports and closes again, saving the dates it moved on
-    procesi.RegistretDarbu("MakeNielsenFiles", [owner] {
-        TExpNielsen* w = GetExpNielsen(owner, &GalvenaSesija);
-        w->show();
-        w->MakeNielsenFiles();
-        w->Aizvert();
-    });
-    // the daily stock rebuild runs in the calculation window, showing its progress in its status bar
-    procesi.RegistretDarbu("TekAtlikAprekins", [&procesi, owner] {
-        TTekAtlikApr* w = GetTekAtlikApr(owner, GalvenaSesija());
-        w->show();
-        w->AutoAprekins(procesi.TekAtlikVeids);
-    });
-    // the EDI operator's pass shows its window while it runs; a window the user had open stays open
-    procesi.RegistretDarbu("ProcessEdisoft", [owner] {
-        TEdisoftReceive* w = GetEdisoftReceive(owner, GalvenaSesija());
-        const bool redzams = w->isVisible();
-        w->show();
-        w->ProcessEdisoft(TEdisoftReceive::Automatiski);
-        if (!redzams) w->hide();
-    });
-    // the e-shop's four jobs; a job declined because another runs stays due for the next tick
-    const auto eshop = [owner] { return GetWWWEksports(owner, GalvenaSesija()); };
-    procesi.RegistretLogu("WWWDatuApmaina", [eshop]() -> QWidget* { return eshop(); });
-    procesi.RegistretDarbuArRezultatu("TWWWEksports::SendAtlikumi",
-                                      [eshop] { return eshop()->SendAtlikumi(); });
-    procesi.RegistretDarbuArRezultatu("TWWWEksports::ReceivePasutijumi",
-                                      [eshop] { return eshop()->ReceivePasutijumi(); });
-    procesi.RegistretDarbuArRezultatu("TWWWEksports::SendKlasifikatori",
-                                      [eshop] { return eshop()->SendKlasifikatori(); });
-    procesi.RegistretDarbuArRezultatu("TWWWEksports::SendPZVesture",
-                                      [eshop] { return eshop()->SendPZVesture(); });
-    // the WooCommerce shops' three jobs, in the order the timer runs them
-    const auto woo = [owner] { return GetWWWWooCommerce(owner, GalvenaSesija()); };
-    procesi.RegistretLogu("WWWWooDatuApmaina", [woo]() -> QWidget* { return woo(); });
-    procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::SendZovade", [woo] { return woo()->SendZovade(); });
-    procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::SendAtlikumi",
-                                      [woo] { return woo()->SendAtlikumi(); });
-    procesi.RegistretDarbuArRezultatu("TWWWWooCommerce::ReceivePasutijumi",
-                                      [woo] { return woo()->ReceivePasutijumi(); });
-    // the Facepalm shop's two jobs
-    const auto facepalm = [owner] { return GetWWWFacepalm(owner, GalvenaSesija()); };
-    procesi.RegistretLogu("WWWFacepalmDatuApmaina", [facepalm]() -> QWidget* { return facepalm(); });
-    procesi.RegistretDarbuArRezultatu("TWWWFacepalm::SendAtlikumi",
-                                      [facepalm] { return facepalm()->SendAtlikumi(); });
-    procesi.RegistretDarbuArRezultatu("TWWWFacepalm::ReceivePasutijumi",
-                                      [facepalm] { return facepalm()->ReceivePasutijumi(); });
-    // the E-Top platform's one exchange
-    const auto etop = [owner] { return GetWWWE_Top(owner, GalvenaSesija()); };
-    procesi.RegistretLogu("tmrWWWE_Top", [etop]() -> QWidget* { return etop(); });
-    procesi.RegistretDarbuArRezultatu("TWWWE_Top::ReceivePasutijumi",
-                                      [etop] { return etop()->ReceivePasutijumi(); });
-    // the Shopify shop's three jobs
-    const auto shopify = [owner] { return GetWWWShopify(owner, GalvenaSesija()); };
-    procesi.RegistretLogu("tmrWWWShopify", [shopify]() -> QWidget* { return shopify(); });
-    procesi.RegistretDarbuArRezultatu("TWWWShopify::SendZovade",
-                                      [shopify] { return shopify()->SendZovade(); });
-    procesi.RegistretDarbuArRezultatu("TWWWShopify::SendAtlikumi",
-                                      [shopify] { return shopify()->SendAtlikumi(); });
-    procesi.RegistretDarbuArRezultatu("TWWWShopify::ReceivePasutijumi",
-                                      [shopify] { return shopify()->ReceivePasutijumi(); });
-    procesi.RegistretLogu("tmrLatakko", [owner] { return GetLatakkoImports(owner, GalvenaSesija()); });
-    procesi.RegistretDarbuArRezultatu(
-        "TLatakkoImports", [owner] { return GetLatakkoImports(owner, GalvenaSesija())->DienasApmaina(); });
-    procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
-        return GetApmaksHorizonRest(owner, *MainFormDati)->ProcessImports(TApmaksHorizonRest::Automatiski);
-    });
-    // the Horizon export after that import: the accounting export window made hidden when it is not
-    // there yet; no sender marks the timer's run, which shows no box; a failure waits in the error log
-    // and the timer goes on, as after the import
-    procesi.RegistretDarbuArRezultatu("TExpQuivo::btHorizonExportsClick", [owner] {
-        try {
-            VisiLogi();
-            return GetExpQuivo(owner)->btHorizonExportsClick(nullptr);
-        } catch (const core::Error& e) {
-            InsertErrorDB(QStringLiteral("TExpQuivo::btHorizonExportsClick"), e.message());
-        } catch (const std::exception& e) {
-            InsertErrorDB(QStringLiteral("TExpQuivo::btHorizonExportsClick"),
-                          QString::fromLocal8Bit(e.what()));
-        }
-        return true;
-    });
 }
 
 namespace {

@@ -383,7 +383,7 @@ int main(int argc, char** argv) {
             izdrukat(kDaudzSvars, l, rindas);
         }
         if (ietvert(kLogs)) {
-            TRealizUnAtgrPaPrece logs(nullptr);
+            TRealizUnAtgrPaPrece logs(nullptr, *MainFormDati);
             logs.DatumsNo->setDate(jun1);
             logs.DatumsLidz->setDate(jun30);
             int sunas = 0, bareSunas = 0;

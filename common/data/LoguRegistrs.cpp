@@ -30,6 +30,21 @@ void LoguRegistrs::tulkojams(const QString& forma, std::function<bool()> eksiste
     m_tulkojamie[forma] = {std::move(eksiste), std::move(pieeja)};
 }
 
+void LoguRegistrs::darbs(const QString& nosaukums, std::function<void(const DarbaVide&)> darbs) {
+    darbsArRezultatu(nosaukums, [d = std::move(darbs)](const DarbaVide& v) {
+        d(v);
+        return true;
+    });
+}
+
+void LoguRegistrs::darbsArRezultatu(const QString& nosaukums, AutomatiskaisDarbs darbs) {
+    m_darbi[nosaukums] = std::move(darbs);
+}
+
+void LoguRegistrs::darbaLogs(const QString& taimeris, DarbaLogs logs) {
+    m_darbaLogi[taimeris] = std::move(logs);
+}
+
 const LogaPieeja* LoguRegistrs::atrast(const QString& nosaukums) const {
     const auto i = m_logi.find(nosaukums);
     return i == m_logi.end() || !i->second ? nullptr : &i->second;

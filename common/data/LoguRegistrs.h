@@ -1,6 +1,7 @@
 #pragma once
 #include "common/data/SesijasVide.h"
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <map>
@@ -24,6 +25,20 @@ struct LogaIeraksts {
     LogaPieeja pieeja;
     bool atjaunot = true; // set a minimised window back to normal before showing it
 };
+
+// What a scheduled job gets each time a timer of the main window runs it: the window its own windows
+// open under, the timers' clock (tests run it on their own) and the stock rebuild's kind as the
+// timers' settings give it.
+struct DarbaVide {
+    QWidget* owner = nullptr;
+    std::function<QDateTime()> tagad;
+    std::function<int()> tekAtlikVeids;
+};
+// A scheduled job's worker; false when it did not run (another job of its window was running), so
+// the job stays due for the next tick.
+using AutomatiskaisDarbs = std::function<bool(const DarbaVide&)>;
+// The window a due-moment timer shows around its run.
+using DarbaLogs = std::function<QWidget*(const DarbaVide&)>;
 
 // The windows of every library by name. Each library fills it from its own …Logi.cpp
 // (RegistretSanemsanasLogus(LoguRegistrs&)), so a new window touches only its own folder:
@@ -50,6 +65,16 @@ public:
         tulkojams(
             forma, [slot] { return *slot != nullptr; }, [get](QWidget* o) -> QWidget* { return get(o); });
     }
+
+    // A job of the main window's timers, by the name the timers know it by
+    // (TAutomatiskieProcesi::DarbuNosaukumi), registered by the library that does the work.
+    void darbs(const QString& nosaukums, std::function<void(const DarbaVide&)> darbs);
+    void darbsArRezultatu(const QString& nosaukums, AutomatiskaisDarbs darbs);
+    // The job window of a due-moment timer, by the timer's name.
+    void darbaLogs(const QString& taimeris, DarbaLogs logs);
+    // In name order.
+    const std::map<QString, AutomatiskaisDarbs>& darbi() const { return m_darbi; }
+    const std::map<QString, DarbaLogs>& darbaLogi() const { return m_darbaLogi; }
 
     // The session the registered windows work on, set by the shell (or a test) before the libraries
     // register: a library hands it to the windows it makes, which never reach the global data module.
@@ -87,6 +112,8 @@ private:
     std::vector<QString> m_seciba;
     std::vector<LogaIeraksts> m_rindas;
     std::map<QString, Tulkojams> m_tulkojamie;
+    std::map<QString, AutomatiskaisDarbs> m_darbi;
+    std::map<QString, DarbaLogs> m_darbaLogi;
     SesijasVidesAvots m_sesija;
     std::function<TMainFormDati*()> m_dati;
 };

@@ -1,6 +1,7 @@
 #include "documents/apmaksas/ApmaksasLogi.h"
 #include "common/data/LoguRegistrs.h"
 #include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/apmaksas/HorizonRestForm.h"
 #include "documents/apmaksas/KasesIenOrderis.h"
 
 void RegistretApmaksuLogus(LoguRegistrs& r) {
@@ -15,6 +16,11 @@ void RegistretApmaksuLogus(LoguRegistrs& r) {
     r.tulkojams(
         "KasesIenOrderis", [] { return KasesIenOrderis != nullptr; },
         [&r](QWidget* o) -> QWidget* { return GetKasesIenOrderisForm(o, r.Dati()); });
+
+    // the timer's pass over the bank's payment files
+    r.darbsArRezultatu("TApmaksHorizonRest::ProcessImports", [&r](const DarbaVide& v) {
+        return GetApmaksHorizonRest(v.owner, r.Dati())->ProcessImports(TApmaksHorizonRest::Automatiski);
+    });
 }
 
 ZOVADE_LOGI(documents_apmaksas, &RegistretApmaksuLogus);

@@ -14,6 +14,20 @@ void RegistretParcenosanasLogus(LoguRegistrs& r) {
     r.tulkojams("Parcenosana", [&r](QWidget* o) -> QWidget* { return GetParcenosana(o, r.Dati()); });
     r.tulkojams("AkcijuAutoParcenosana",
                 [&r](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o, r.Dati()); });
+
+    // the promotion runs at start-up show their window, run its check on the day of the timers' clock
+    // and close it
+    const auto akcijuDarbs = [&r](void (TAkcijuAutoParcenosana::*parbaude)()) {
+        return [&r, parbaude](const DarbaVide& v) {
+            TAkcijuAutoParcenosana* w = GetAkcijuAutoParcenosana(v.owner, r.Dati());
+            w->Pulkstenis = [tagad = v.tagad] { return tagad().date(); };
+            w->show();
+            (w->*parbaude)();
+            w->close();
+        };
+    };
+    r.darbs("RunParbAkcPardCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbAkcPardCenasClick));
+    r.darbs("RunParbSpecCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbSpecCenasClick));
 }
 
 ZOVADE_LOGI(documents_parcenosana, &RegistretParcenosanasLogus);

@@ -9,4 +9,12 @@ ZOVADE_LOGI(exchange_devices, [](LoguRegistrs& r) {
     r.izvelne(QStringLiteral("Uzkasesunsvaruapartiem1"), QStringLiteral("TExpKaseSvari"), iericuLogs);
     r.tulkojams(
         QStringLiteral("ExpKaseSvari"), [] { return ExpKaseSvari != nullptr; }, iericuLogs);
+    // the daily point-of-sale export shows the window while it runs; a window the user had open stays
+    r.darbs(QStringLiteral("AutoExportPOS"), [s](const DarbaVide& v) {
+        TExpKaseSvari* w = GetExpKaseSvari(v.owner, s());
+        const bool redzams = w->isVisible();
+        w->show();
+        w->AutoExportPOS();
+        if (!redzams) w->hide();
+    });
 });

@@ -9,4 +9,12 @@ ZOVADE_LOGI(exchange_edisoft, [](LoguRegistrs& r) {
     r.izvelne(QStringLiteral("PastjumusaemananoEdisoft1"), QStringLiteral("TEdisoftReceive"), edisoftLogs);
     r.tulkojams(
         QStringLiteral("EdisoftReceive"), [] { return EdisoftReceive != nullptr; }, edisoftLogs);
+    // the operator's pass shows the window while it runs; a window the user had open stays open
+    r.darbs(QStringLiteral("ProcessEdisoft"), [s](const DarbaVide& v) {
+        TEdisoftReceive* w = GetEdisoftReceive(v.owner, s());
+        const bool redzams = w->isVisible();
+        w->show();
+        w->ProcessEdisoft(TEdisoftReceive::Automatiski);
+        if (!redzams) w->hide();
+    });
 });

@@ -9,4 +9,9 @@ ZOVADE_LOGI(exchange_etop, [](LoguRegistrs& r) {
     r.izvelne(QStringLiteral("DatuapmaiaarETop1"), QStringLiteral("TWWWE_Top"), etopLogs, false);
     r.tulkojams(
         QStringLiteral("WWWE_Top"), [] { return IrWWWE_Top(); }, etopLogs);
+    // the platform's one exchange
+    const auto etop = [s](const DarbaVide& v) { return GetWWWE_Top(v.owner, s()); };
+    r.darbaLogs(QStringLiteral("tmrWWWE_Top"), [etop](const DarbaVide& v) -> QWidget* { return etop(v); });
+    r.darbsArRezultatu(QStringLiteral("TWWWE_Top::ReceivePasutijumi"),
+                       [etop](const DarbaVide& v) { return etop(v)->ReceivePasutijumi(); });
 });

@@ -9,4 +9,12 @@ ZOVADE_LOGI(exchange_facepalm, [](LoguRegistrs& r) {
     r.izvelne(QStringLiteral("FacepalmWWW"), QStringLiteral("TWWWFacepalm"), facepalmLogs, false);
     r.tulkojams(
         QStringLiteral("WWWFacepalm"), [] { return IrWWWFacepalm(); }, facepalmLogs);
+    // the shop's two jobs
+    const auto facepalm = [s](const DarbaVide& v) { return GetWWWFacepalm(v.owner, s()); };
+    r.darbaLogs(QStringLiteral("WWWFacepalmDatuApmaina"),
+                [facepalm](const DarbaVide& v) -> QWidget* { return facepalm(v); });
+    r.darbsArRezultatu(QStringLiteral("TWWWFacepalm::SendAtlikumi"),
+                       [facepalm](const DarbaVide& v) { return facepalm(v)->SendAtlikumi(); });
+    r.darbsArRezultatu(QStringLiteral("TWWWFacepalm::ReceivePasutijumi"),
+                       [facepalm](const DarbaVide& v) { return facepalm(v)->ReceivePasutijumi(); });
 });

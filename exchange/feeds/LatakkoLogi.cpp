@@ -8,4 +8,8 @@ ZOVADE_LOGI(exchange_feeds, [](LoguRegistrs& r) {
     const auto latakkoLogs = [s](QWidget* o) -> QWidget* { return GetLatakkoImports(o, s()); };
     r.logs(QStringLiteral("LatakkoImports"), latakkoLogs);
     r.tulkojams(QStringLiteral("LatakkoImports"), latakkoLogs);
+    // the supplier's daily exchange
+    r.darbaLogs(QStringLiteral("tmrLatakko"), [s](const DarbaVide& v) -> QWidget* { return GetLatakkoImports(v.owner, s()); });
+    r.darbsArRezultatu(QStringLiteral("TLatakkoImports"),
+                       [s](const DarbaVide& v) { return GetLatakkoImports(v.owner, s())->DienasApmaina(); });
 });

@@ -9,4 +9,11 @@ ZOVADE_LOGI(exchange_nielsen, [](LoguRegistrs& r) {
     r.izvelne(QStringLiteral("UzNielsenFTP1"), QStringLiteral("TExpNielsen"), nielsenLogs);
     r.tulkojams(
         QStringLiteral("ExpNielsen"), [] { return ExpNielsen != nullptr; }, nielsenLogs);
+    // the weekly sales files: the window opens, exports and closes again, saving the dates it moved on
+    r.darbs(QStringLiteral("MakeNielsenFiles"), [s](const DarbaVide& v) {
+        TExpNielsen* w = GetExpNielsen(v.owner, s);
+        w->show();
+        w->MakeNielsenFiles();
+        w->Aizvert();
+    });
 });

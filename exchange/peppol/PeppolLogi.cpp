@@ -11,4 +11,11 @@ ZOVADE_LOGI(exchange_peppol, [](LoguRegistrs& r) {
     r.tulkojams(
         QStringLiteral("ExpPEPPOL_E_Rekini"), [] { return ExpPEPPOL_E_Rekini != nullptr; },
         [s](QWidget* o) -> QWidget* { return GetExpPEPPOL_E_Rekini(o, s()); });
+    // the timers' two e-invoice passes, in the window made hidden when it is not there yet
+    r.darbs(QStringLiteral("TExpPEPPOL_E_Rekini::SanemsanasImports"), [s](const DarbaVide& v) {
+        GetExpPEPPOL_E_Rekini(v.owner, s())->SanemsanasImports(TExpPEPPOL_E_Rekini::Automatiski);
+    });
+    r.darbs(QStringLiteral("TExpPEPPOL_E_Rekini::SutitERekinus"), [s](const DarbaVide& v) {
+        GetExpPEPPOL_E_Rekini(v.owner, s())->SutitERekinus(TExpPEPPOL_E_Rekini::Automatiski);
+    });
 });

@@ -9,4 +9,13 @@ ZOVADE_LOGI(exchange_shopify, [](LoguRegistrs& r) {
     r.izvelne(QStringLiteral("ShopifyWWW"), QStringLiteral("TWWWShopify"), shopifyLogs, false);
     r.tulkojams(
         QStringLiteral("WWWShopify"), [] { return IrWWWShopify(); }, shopifyLogs);
+    // the shop's three jobs
+    const auto shopify = [s](const DarbaVide& v) { return GetWWWShopify(v.owner, s()); };
+    r.darbaLogs(QStringLiteral("tmrWWWShopify"), [shopify](const DarbaVide& v) -> QWidget* { return shopify(v); });
+    r.darbsArRezultatu(QStringLiteral("TWWWShopify::SendZovade"),
+                       [shopify](const DarbaVide& v) { return shopify(v)->SendZovade(); });
+    r.darbsArRezultatu(QStringLiteral("TWWWShopify::SendAtlikumi"),
+                       [shopify](const DarbaVide& v) { return shopify(v)->SendAtlikumi(); });
+    r.darbsArRezultatu(QStringLiteral("TWWWShopify::ReceivePasutijumi"),
+                       [shopify](const DarbaVide& v) { return shopify(v)->ReceivePasutijumi(); });
 });

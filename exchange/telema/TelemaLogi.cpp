@@ -10,4 +10,12 @@ ZOVADE_LOGI(exchange_telema, [](LoguRegistrs& r) {
               false);
     r.tulkojams(
         QStringLiteral("TelemaRest"), [] { return TelemaRest != nullptr; }, telemaLogs);
+    // the timer shows the window for its run and closes it afterwards; a window the user had open stays
+    r.darbs(QStringLiteral("RunTelemaExchange"), [s](const DarbaVide& v) {
+        TTelemaRest* w = GetTelemaRest(v.owner, s());
+        const bool redzams = w->isVisible();
+        w->show();
+        w->RunTelemaExchange(TTelemaRest::Automatiski);
+        if (!redzams) w->close();
+    });
 });

@@ -9,4 +9,11 @@ ZOVADE_LOGI(exchange_via3l, [](LoguRegistrs& r) {
     r.izvelne(QStringLiteral("DatuapmaiaarVIA3L1"), QStringLiteral("TExpVIA3L"), via3lLogs, false);
     r.tulkojams(
         QStringLiteral("ExpVIA3L"), [] { return ExpVIA3L != nullptr; }, via3lLogs);
+    // the operator's exports and import: the window made hidden on the first tick, its status list kept
+    r.darbs(QStringLiteral("TExpVIA3L::ParvietosanasEksports"),
+            [s](const DarbaVide& v) { GetExpVIA3L(v.owner, s)->ParvietosanasEksports(); });
+    r.darbs(QStringLiteral("TExpVIA3L::IzrakstisanasEksports"),
+            [s](const DarbaVide& v) { GetExpVIA3L(v.owner, s)->IzrakstisanasEksports(); });
+    r.darbs(QStringLiteral("TExpVIA3L::FaktiskoPavadzimjuImports"),
+            [s](const DarbaVide& v) { GetExpVIA3L(v.owner, s)->FaktiskoPavadzimjuImports(); });
 });

@@ -9,4 +9,13 @@ ZOVADE_LOGI(exchange_woocommerce, [](LoguRegistrs& r) {
     r.izvelne(QStringLiteral("WooCommerceWWWveikalus"), QStringLiteral("TWWWWooCommerce"), wooLogs, false);
     r.tulkojams(
         QStringLiteral("WWWWooCommerce"), [] { return IrWWWWooCommerce(); }, wooLogs);
+    // the shops' three jobs, in the order the timer runs them
+    const auto woo = [s](const DarbaVide& v) { return GetWWWWooCommerce(v.owner, s()); };
+    r.darbaLogs(QStringLiteral("WWWWooDatuApmaina"), [woo](const DarbaVide& v) -> QWidget* { return woo(v); });
+    r.darbsArRezultatu(QStringLiteral("TWWWWooCommerce::SendZovade"),
+                       [woo](const DarbaVide& v) { return woo(v)->SendZovade(); });
+    r.darbsArRezultatu(QStringLiteral("TWWWWooCommerce::SendAtlikumi"),
+                       [woo](const DarbaVide& v) { return woo(v)->SendAtlikumi(); });
+    r.darbsArRezultatu(QStringLiteral("TWWWWooCommerce::ReceivePasutijumi"),
+                       [woo](const DarbaVide& v) { return woo(v)->ReceivePasutijumi(); });
 });

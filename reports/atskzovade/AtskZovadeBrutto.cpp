@@ -1,5 +1,4 @@
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/ui/Messages.h"
@@ -47,7 +46,7 @@ void BruttoFails(TAtskZovade& h, KlientuFailuVeids veids) {
     p.apstiprinasana = h.BruttoApstiprin->itemIndex();
     p.atgriesana = h.chkBruttoAtgreisana->isChecked();
     p.izmaksuPamats = h.cmbBrutoPret->currentIndex();
-    RaditKlientuFailu(veids, std::move(p), *h.TabasAtlase(6), h.StatusBar1);
+    RaditKlientuFailu(h.Sesija(), veids, std::move(p), *h.TabasAtlase(6), h.StatusBar1);
 }
 void KlientiMenesiFails(TAtskZovade& h) {
     BruttoFails(h, KlientuFailuVeids::BruttoKlientiMenesi);
@@ -178,7 +177,7 @@ void TAtskZovade::SpBruttoPelna() {
     const BruttoVeids& veids = BruttoVeidi[k];
     const int pret = std::max(0, cmbBrutoPret->currentIndex());
     // the kinds that show purchase prices or cost sums are barred whatever the price base
-    if (MainFormDati->NERADITIEPCENU && (pret == 0 || IepirkumaVeids(k))) {
+    if (Sesija().lietotajs.NERADITIEPCENU && (pret == 0 || IepirkumaVeids(k))) {
         ui::msg().show(
             TranslateLine(QStringLiteral("AtskApmaksPav"), QStringLiteral("btParvPzAtsakitesClick1"),
                           QStringLiteral("Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!")));

@@ -1,5 +1,4 @@
 #include "common/atlase/AtlasesNosacijumi.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/Dizainers.h"
 #include "common/output/UzlimjuDati.h"
@@ -115,7 +114,7 @@ void TAtskZovade::veidotCenuLapas() {
 
 void TAtskZovade::tabCenuLapasShow() {
     // the price names, or the one box of the price list when prices come from there
-    if (MainFormDati->PARDCENASAR) {
+    if (Sesija().firma.PARDCENASAR) {
         chbCena[0]->setText(QStringLiteral("No cenu saraksta"));
         for (int i = 1; i < 16; ++i)
             chbCena[size_t(i)]->hide();
@@ -123,8 +122,7 @@ void TAtskZovade::tabCenuLapasShow() {
         QString kolonnas;
         for (int i = 1; i <= 16; ++i)
             kolonnas += (i > 1 ? QStringLiteral(", ") : QString()) + QStringLiteral("ISICENA%1NOS").arg(i);
-        db::Query q(*MainFormDati->ZOVADE_DB,
-                    QStringLiteral("SELECT ") + kolonnas + QStringLiteral(" FROM N_ISI"));
+        db::Query q(*Sesija().c, QStringLiteral("SELECT ") + kolonnas + QStringLiteral(" FROM N_ISI"));
         q.open();
         for (int i = 0; i < 16; ++i) {
             chbCena[size_t(i)]->setText(q.eof() ? QString() : q.field(i).asString());
@@ -133,7 +131,7 @@ void TAtskZovade::tabCenuLapasShow() {
     }
     const int klients = LookupAtslega(cmbCenuLapaKlient);
     cmbCenuLapaKlient->clear();
-    db::Query kl(*MainFormDati->ZOVADE_DB,
+    db::Query kl(*Sesija().c,
                  QStringLiteral("SELECT N_KLIENT.ISN, N_KLIENT.GNOS FROM N_KLIENT ORDER BY N_KLIENT.GNOS"));
     for (kl.open(); !kl.eof(); kl.next())
         cmbCenuLapaKlient->addItem(kl.field(1).asString(), kl.field(0).asInt());
@@ -178,7 +176,7 @@ void TAtskZovade::btCenuLapa1Click() {
 void TAtskZovade::btCenuLapaArAtlasiClick() {
     if (!CenuLapaArAtlasiForma) return;
     TAtlaseAtsk* a = TabasAtlase(9);
-    if (MainFormDati->PARDCENASAR && a->NodalaWhere.isEmpty()) {
+    if (Sesija().firma.PARDCENASAR && a->NodalaWhere.isEmpty()) {
         ui::msg().show(TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("btCenuLapaArAtlasiClick1"),
                                      QStringLiteral("Obligāti jāizvēlas nodaļu atlase !!!")));
         return;
@@ -215,8 +213,7 @@ void TAtskZovade::CenuLapaNoSablona() {
         return;
     }
     const qint64 klients = LookupAtslega(cmbCenuLapaKlient);
-    QRDesignReport(*MainFormDati->ZOVADE_DB,
-                   CenuLapasSablonaVaicajums(*MainFormDati->ZOVADE_DB, *TabasAtlase(9), klients), nullptr, 1,
+    QRDesignReport(*Sesija().c, CenuLapasSablonaVaicajums(*Sesija().c, *TabasAtlase(9), klients), nullptr, 1,
                    true, 0, klients, fails, QString(), false, [](const QString& t) { ui::msg().show(t); });
 }
 

@@ -3,7 +3,6 @@
 #include "sesija/Kludas.h"
 
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -451,7 +450,7 @@ TAtskZovade::TAtskZovade(QWidget* owner, SesijasVidesAvots sesija)
     // FormCreate: the lookup keys, the registry, the price format, the dates
     aizpilditNodalas(cmbMinAtlCentrNoliktava);
     IestatitLookupAtslegu(cmbMinAtlCentrNoliktava, 0);
-    db::Query kl(*MainFormDati->ZOVADE_DB,
+    db::Query kl(*Sesija().c,
                  QStringLiteral("SELECT N_KLIENT.ISN, N_KLIENT.GNOS FROM N_KLIENT ORDER BY N_KLIENT.GNOS"));
     for (kl.open(); !kl.eof(); kl.next())
         cmbCenuLapaKlient->addItem(kl.field(1).asString(), kl.field(0).asInt());
@@ -809,7 +808,7 @@ void TAtskZovade::btIepakojumaNodoklisClick() {
     for (const auto& [e, v] : laukumi)
         *v = IepakojumaLikme(e->text());
     // the rates on the screen are the run's whether or not this user may store them
-    SaglabatIepakojumaLikmes(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), l);
+    SaglabatIepakojumaLikmes(*Sesija().c, Sesija().lietotajs, l);
     TAtlaseAtsk* a = TabasAtlase(11);
     TAtskaitesForma* f = Forma(*IepakojumaFormas[k]);
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
@@ -855,7 +854,7 @@ void TAtskZovade::btAtskPrecuPietiekamibaClick() {
 
 void TAtskZovade::TabSheet2Show() {
     // the stored rates each time; edits not saved are dropped
-    const IepakojumaLikmes l = LasitIepakojumaLikmes(*MainFormDati->ZOVADE_DB);
+    const IepakojumaLikmes l = LasitIepakojumaLikmes(*Sesija().c);
     const std::pair<QLineEdit*, double> v[] = {{shStikls, l.stikls}, {shPlastmasa, l.plastmasa},
                                                {shMetals, l.metals}, {shPapirs, l.papirs},
                                                {shKoks, l.koksne},   {shPet, l.pet}};
@@ -865,7 +864,7 @@ void TAtskZovade::TabSheet2Show() {
 
 void TAtskZovade::InvSalidzAktsShow() {
     cmbInvAktaNr->clear();
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(*Sesija().c,
                 QStringLiteral("SELECT NR_PAVADZ, DATUMS FROM O_PRATL_PAV ORDER BY DATUMS DESC, NR_PAVADZ"));
     for (q.open(); !q.eof(); q.next())
         cmbInvAktaNr->addItem(q.field(1).asDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
@@ -891,7 +890,7 @@ void TAtskZovade::SpInvSalidzParsk() {
     }
     const int k = SalAktsVeids->itemIndex();
     const int cenas = SalAktsVeidsCenas->itemIndex();
-    if (k != 1 && MainFormDati->NERADITIEPCENU && cenas != 0) {
+    if (k != 1 && Sesija().lietotajs.NERADITIEPCENU && cenas != 0) {
         ui::msg().show(
             TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NorakstAktsIepCenas1"),
                           QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
@@ -943,8 +942,7 @@ void TAtskZovade::SpInvSalidzParsk() {
 }
 
 void TAtskZovade::aizpilditNodalas(QComboBox* c) {
-    AizpilditLookup(c, *MainFormDati->ZOVADE_DB,
-                    QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
+    AizpilditLookup(c, *Sesija().c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
 }
 
 void TAtskZovade::created() {
@@ -997,7 +995,7 @@ void TAtskZovade::btAtlaseInvAktsClick() {
     for (QWidget* TAtlaseAtsk::*lapa : Tabas[5].lapas)
         a->RaditLapu(a->*lapa);
     a->showModal(this);
-    const QString kods = NodalasCenuKods(*MainFormDati->ZOVADE_DB, a->NodalaIsnWhere);
+    const QString kods = NodalasCenuKods(*Sesija().c, a->NodalaIsnWhere);
     if (!kods.isEmpty()) shCenasNr->setText(kods);
 }
 
@@ -1152,7 +1150,7 @@ void TAtskZovade::btAtskInvAktsClick() {
                 return;
             break;
         case 'L':
-            if (MainFormDati->PARDCENASAR) {
+            if (Sesija().firma.PARDCENASAR) {
                 shCenasNr->setText(QStringLiteral("1"));
                 cenasNr = shCenasNr->text();
                 break;
@@ -1171,7 +1169,7 @@ void TAtskZovade::btAtskInvAktsClick() {
             break;
         }
         case 'R':
-            if (MainFormDati->NERADITIEPCENU) {
+            if (Sesija().lietotajs.NERADITIEPCENU) {
                 ui::msg().show(
                     TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NorakstAktsIepCenas1"),
                                   QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
@@ -1267,15 +1265,14 @@ void TAtskZovade::btKomentInvAktsClick() {
 
 void TAtskZovade::btAtskApgrozAtskClick() {
     const int cenas = CenuVeids->itemIndex();
-    if (MainFormDati->NERADITIEPCENU && cenas == 0) {
+    if (Sesija().lietotajs.NERADITIEPCENU && cenas == 0) {
         ui::msg().show(
             TranslateLine(QStringLiteral("AtskApmaksPav"), QStringLiteral("btParvPzAtsakitesClick1"),
                           QStringLiteral("Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!")));
         return;
     }
     TAtlaseAtsk* a = TabasAtlase(0);
-    if (InventarizacijaPerioda(*MainFormDati->ZOVADE_DB, nullptr, PeriodaSakums(), PeriodaBeigas(),
-                               a->NodalaWhere))
+    if (InventarizacijaPerioda(*Sesija().c, nullptr, PeriodaSakums(), PeriodaBeigas(), a->NodalaWhere))
         ui::msg().show(
             TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("btAtskApgrozAtskClick1"),
                           QStringLiteral("Jūsu izvēlētajā periodā ir ievadīta inventarizācija, beigu "

@@ -1,4 +1,3 @@
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
 #include "common/output/Fword.h"
@@ -8,12 +7,12 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
-#include "reports/ramis/HubaVadikli.h"
 #include "reports/atskzovade/PardAtskaitePasutijumiem.h"
 #include "reports/atskzovade/ParvietotsXlsx.h"
 #include "reports/atskzovade/SalesXlsx.h"
 #include "reports/atskzovade/TekAtlikDoc.h"
 #include "reports/atskzovade/ZovadeParvietots.h"
+#include "reports/ramis/HubaVadikli.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -28,7 +27,7 @@ enum class Pazinot { Nekas, Zinojums, JoslaUnZinojums };
 
 // Runs a file as a job that can be stopped, then shows its refusal or its message. A failure
 // reaches the caller and no success is said; a stop says nothing.
-void RaditFailu(QStatusBar* josla, Pazinot pazinot,
+void RaditFailu(db::Connection& c, QStatusBar* josla, Pazinot pazinot,
                 const std::function<KlientuFailuRezultats(db::Connection&, ui::IProgress&)>& darbs) {
     // Without a report folder of the user's the files would be working copies, gone at exit: the
     // clerk says where they go.
@@ -46,7 +45,7 @@ void RaditFailu(QStatusBar* josla, Pazinot pazinot,
     QString pedeja;
     if (!ui::runJob(josla->window(), QStringLiteral("Atskaites fails"), [&](ui::IProgress& p) {
             PedejaRinda gaita(p);
-            r = darbs(*MainFormDati->ZOVADE_DB, gaita);
+            r = darbs(c, gaita);
             pedeja = gaita.pedeja;
         }))
         return;
@@ -60,12 +59,13 @@ void RaditFailu(QStatusBar* josla, Pazinot pazinot,
     ui::msg().show(r.zinojums);
 }
 
-HubaFailuPieprasijums Pieprasijums(const TAtlaseAtsk& a, const QDate& no, const QDate& lidz) {
+HubaFailuPieprasijums Pieprasijums(const TAtlaseAtsk& a, const QDate& no, const QDate& lidz,
+                                   bool neraditIepCenu) {
     HubaFailuPieprasijums p;
     HubaFailuAtlase(p, a);
     p.no = no;
     p.lidz = lidz;
-    p.neraditIepCenu = MainFormDati && MainFormDati->NERADITIEPCENU;
+    p.neraditIepCenu = neraditIepCenu;
     return p;
 }
 
@@ -89,12 +89,14 @@ void TAtskZovade::veidotParvietotas() {
 }
 
 void TAtskZovade::btParvZovadeReportClick() {
-    const HubaFailuPieprasijums p = Pieprasijums(*TabasAtlase(13), PeriodaSakums(), PeriodaBeigas());
+    const HubaFailuPieprasijums p =
+        Pieprasijums(*TabasAtlase(13), PeriodaSakums(), PeriodaBeigas(), Sesija().lietotajs.NERADITIEPCENU);
     const int veids = rdParvZovade->itemIndex();
-    RaditFailu(StatusBar1, Pazinot::JoslaUnZinojums, [&p, veids](db::Connection& c, ui::IProgress& g) {
-        if (veids == 0) return ZovadeParvietotsCSV(c, p, g);
-        return ParvietotsXLSX(c, veids == 1 ? ParvietotsPec::Grupam : ParvietotsPec::Piegadatajiem, p, g);
-    });
+    RaditFailu(
+        *Sesija().c, StatusBar1, Pazinot::JoslaUnZinojums, [&p, veids](db::Connection& c, ui::IProgress& g) {
+            if (veids == 0) return ZovadeParvietotsCSV(c, p, g);
+            return ParvietotsXLSX(c, veids == 1 ? ParvietotsPec::Grupam : ParvietotsPec::Piegadatajiem, p, g);
+        });
 }
 
 void TAtskZovade::btSalesDBFClick() {
@@ -104,20 +106,21 @@ void TAtskZovade::btSalesDBFClick() {
     p.nodalas = a->NodalaWhere;
     p.no = PeriodaSakums();
     p.lidz = PeriodaBeigas();
-    p.neraditIepCenu = MainFormDati && MainFormDati->NERADITIEPCENU;
-    RaditFailu(StatusBar1, Pazinot::Nekas,
+    p.neraditIepCenu = Sesija().lietotajs.NERADITIEPCENU;
+    RaditFailu(*Sesija().c, StatusBar1, Pazinot::Nekas,
                [&p](db::Connection& c, ui::IProgress& g) { return SalesXLSX(c, p, g); });
 }
 
 void TAtskZovade::PardAtskaitePasutijumiem() {
     const TAtlaseAtsk* a = TabasAtlase(12);
-    HubaFailuPieprasijums p = Pieprasijums(*a, dtPardAtskRealizNo->date(), dtPardAtskRealizLidz->date());
+    HubaFailuPieprasijums p = Pieprasijums(*a, dtPardAtskRealizNo->date(), dtPardAtskRealizLidz->date(),
+                                           Sesija().lietotajs.NERADITIEPCENU);
     p.pasutNo = dtPardAtskPasutNo->date();
     p.pasutLidz = dtPardAtskPasutLidz->date();
     p.atgriesana = chkPardNemtAtgriesanu->isChecked();
     p.neraditNeaktivas = chkPardNeradNeaktivas->isChecked();
     p.kartotPecGrupas = a->KartosanasIndekss() == 2;
-    RaditFailu(StatusBar1, Pazinot::Zinojums,
+    RaditFailu(*Sesija().c, StatusBar1, Pazinot::Zinojums,
                [&p](db::Connection& c, ui::IProgress& g) { return ::PardAtskaitePasutijumiem(c, p, g); });
 }
 
@@ -126,7 +129,8 @@ void TAtskZovade::TekAtlikumiDOC(const QString& cenasNr) {
                                                  QStringLiteral("DOC faili|*.DOC;*.DOCX"),
                                                  QDir::current().filePath(QStringLiteral("TekAtlik.docx")));
     if (sablons.isEmpty()) return;
-    HubaFailuPieprasijums p = Pieprasijums(*TabasAtlase(5), QDate(), QDate());
+    HubaFailuPieprasijums p =
+        Pieprasijums(*TabasAtlase(5), QDate(), QDate(), Sesija().lietotajs.NERADITIEPCENU);
     p.cenasNr = cenasNr.toInt();
     p.artikulaNr = cmbArtNrInvAkts->currentText().toInt();
     p.apstiprinasana = rdApstInvAkts->itemIndex();
@@ -135,7 +139,7 @@ void TAtskZovade::TekAtlikumiDOC(const QString& cenasNr) {
     try {
         // one statement read whole; the document is filled from memory afterwards
         ui::Busy busy;
-        dati = ::TekAtlikumiDOC(*MainFormDati->ZOVADE_DB, p);
+        dati = ::TekAtlikumiDOC(*Sesija().c, p);
     } catch (const core::Error& e) {
         ui::msg().show(TranslateLine(QStringLiteral("FWord"), QStringLiteral("MakeDOC1"),
                                      QStringLiteral("Nevar izpildīt vaicājumu!!!")) +

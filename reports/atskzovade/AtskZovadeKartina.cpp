@@ -1,4 +1,3 @@
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/ui/Messages.h"
@@ -101,14 +100,14 @@ void TAtskZovade::rdAtskFormaKartimaClick() {
     if (k == 2) rdApstPrKartina->setItemIndex(1);
     rdApstPrKartina->setEnabled(k != 2);
     // a user restricted to approved documents keeps the choice locked whatever the form
-    if (MainFormDati->DRIKST_BLACK) BloketApstiprinasanu();
+    if (Sesija().lietotajs.DRIKST_BLACK) BloketApstiprinasanu();
     btPrintPrecuKartina->setEnabled(k >= 0 && k <= 3 && KartinasVeidi[k].forma.has_value());
 }
 
 void TAtskZovade::sh3ArtikulsExit() {
     const QString teksts = shZovadeArtikuls->text();
     if (teksts.isEmpty()) return;
-    const qint64 prece = AtrastPreci(*MainFormDati->ZOVADE_DB, teksts);
+    const qint64 prece = AtrastPreci(*Sesija().c, teksts);
     if (prece < 1) {
         ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ArtikulsExit"),
                                      QStringLiteral("Prece nav atrasta !!!")));

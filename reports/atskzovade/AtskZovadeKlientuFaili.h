@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/SesijasVide.h"
 #include "common/output/Csvexport.h"
 #include "platform/db/Condition.h"
 #include "platform/office/CsvWriter.h"
@@ -131,5 +132,5 @@ enum class KlientuFailuVeids {
 // What a hub button runs: the tab's selection into the request, the user's purchase-price flag, the run
 // under the hourglass with its steps in the status bar (when given), then the refusal or the message
 // shown. A failure reaches the caller and no success is said.
-void RaditKlientuFailu(KlientuFailuVeids veids, KlientuFailuPieprasijums p, const TAtlasesRezultati& atlase,
-                       QStatusBar* statuss = nullptr);
+void RaditKlientuFailu(const SesijasVide& sesija, KlientuFailuVeids veids, KlientuFailuPieprasijums p,
+                       const TAtlasesRezultati& atlase, QStatusBar* statuss = nullptr);

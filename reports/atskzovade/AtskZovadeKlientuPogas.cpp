@@ -1,5 +1,4 @@
 #include "common/atlase/AtlasesNosacijumi.h"
-#include "common/data/MainFormDati.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "reports/atskzovade/AtskZovadeKlientuFaili.h"
@@ -7,10 +6,10 @@
 
 #include <QStatusBar>
 
-void RaditKlientuFailu(KlientuFailuVeids veids, KlientuFailuPieprasijums p, const TAtlasesRezultati& atlase,
-                       QStatusBar* statuss) {
+void RaditKlientuFailu(const SesijasVide& sesija, KlientuFailuVeids veids, KlientuFailuPieprasijums p,
+                       const TAtlasesRezultati& atlase, QStatusBar* statuss) {
     KlientuFailuAtlase(p, atlase);
-    p.neraditIepCenu = MainFormDati && MainFormDati->NERADITIEPCENU;
+    p.neraditIepCenu = sesija.lietotajs.NERADITIEPCENU;
     const auto darbs = [&](db::Connection& c, ui::IProgress& gaita) {
         switch (veids) {
         case KlientuFailuVeids::RealizPreceKlients:
@@ -31,7 +30,7 @@ void RaditKlientuFailu(KlientuFailuVeids veids, KlientuFailuPieprasijums p, cons
     if (!ui::runJob(statuss ? statuss->window() : nullptr, QStringLiteral("Atskaites fails"),
                     [&](ui::IProgress& darba) {
                         PedejaRinda gaita(darba);
-                        r = darbs(*MainFormDati->ZOVADE_DB, gaita);
+                        r = darbs(*sesija.c, gaita);
                         pedeja = gaita.pedeja;
                     }))
         return;

@@ -1,4 +1,3 @@
-#include "common/data/MainFormDati.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/ui/DatePicker.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
@@ -96,8 +95,7 @@ void TAtskZovade::SpPrecuSaraksts() {
         NodotAtlasesTekstus(*f, *a, true, false);
         f->UzstaditVirsrakstu(virsraksts);
         // one run for all chosen departments, then one per department, each with its own file
-        SkatitPaNodalam(*f, this, *MainFormDati->ZOVADE_DB, a->NodalaWhere, a->NodalaIsnWhere,
-                        a->NodaluTeksts);
+        SkatitPaNodalam(*f, this, *Sesija().c, a->NodalaWhere, a->NodalaIsnWhere, a->NodaluTeksts);
         return;
     }
 

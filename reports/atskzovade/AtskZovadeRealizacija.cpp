@@ -1,12 +1,11 @@
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/ui/Messages.h"
 #include "reports/atskzovade/AtskZovadeDati.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/atskzovade/AtskZovadeKlientuFaili.h"
-#include "reports/ramis/HubaVadikli.h"
 #include "reports/atskzovade/KlientuTabulas.h"
+#include "reports/ramis/HubaVadikli.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -49,7 +48,7 @@ void RealizFails(TAtskZovade& h, KlientuFailuVeids veids) {
     p.no = h.PeriodaSakums();
     p.lidz = h.PeriodaBeigas();
     p.apstiprinasana = h.RealizPrecGrupApstiprin->itemIndex();
-    RaditKlientuFailu(veids, std::move(p), *h.TabasAtlase(4), h.StatusBar1);
+    RaditKlientuFailu(h.Sesija(), veids, std::move(p), *h.TabasAtlase(4), h.StatusBar1);
 }
 void RealizPreceKlientiFails(TAtskZovade& h) {
     RealizFails(h, KlientuFailuVeids::RealizPreceKlients);
@@ -153,7 +152,7 @@ void TAtskZovade::veidotRealizaciju() {
 void TAtskZovade::IestatitRealizOpcijas() {
     const int k = RealizPrecGrupAtskVeids->itemIndex();
     // a user restricted to approved documents keeps the choice locked
-    RealizPrecGrupApstiprin->setEnabled(!MainFormDati->DRIKST_BLACK && (k == 5 || k == 6 || k == 14));
+    RealizPrecGrupApstiprin->setEnabled(!Sesija().lietotajs.DRIKST_BLACK && (k == 5 || k == 6 || k == 14));
     chkAriBezRealizacijas->setEnabled(k >= 0 && k <= 6);
     chkRelizPrAtgriesana->setEnabled(k >= 0 && k <= 6);
     btAtskRealizParPrecem->setEnabled(k >= 0 && k < 17 && IrRealizVeids(RealizVeidi[k]));
@@ -165,7 +164,7 @@ void TAtskZovade::btAtskRealizParPrecemClick() {
     const RealizVeids& veids = RealizVeidi[k];
     TAtlaseAtsk* a = TabasAtlase(4);
     if (const std::optional<HubaZinojums> z = RealizacijasParbaude(
-            k, MainFormDati->NERADITIEPCENU, !a->NodalaWhere.isEmpty() || !a->NodaluTeksts.isEmpty(),
+            k, Sesija().lietotajs.NERADITIEPCENU, !a->NodalaWhere.isEmpty() || !a->NodaluTeksts.isEmpty(),
             a->NodaluSkaits, PeriodaSakums(), PeriodaBeigas())) {
         ui::msg().show(TranslateLine(QString::fromLatin1(z->logs), QString::fromLatin1(z->atslega),
                                      QString::fromUtf8(z->teksts)));
@@ -277,9 +276,8 @@ void TAtskZovade::KlientuTabulasRadit(TAtskaitesForma& f, int veids) {
         !AtvertKlientuStrukturvAtlase(this, KlientuTabulasStrukturvAtlase(atlase), strukturvienibas))
         return;
     // a refused address is told as it stands, and the part goes on without it
-    const std::vector<KlientuTabulasDala> dalas =
-        KlientuTabulasDalas(*MainFormDati->ZOVADE_DB, veids, atlase, strukturvienibas,
-                            [](const QString& zina) { ui::msg().show(zina); });
+    const std::vector<KlientuTabulasDala> dalas = KlientuTabulasDalas(
+        *Sesija().c, veids, atlase, strukturvienibas, [](const QString& zina) { ui::msg().show(zina); });
     f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaPavoutWhere);
     NodotPrecuNosacijumus(f, *a, a->PreceWhere);
     f.UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);

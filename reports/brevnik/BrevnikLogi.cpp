@@ -8,10 +8,10 @@ void RegistretBrevnikLogus(LoguRegistrs& r) {
     // the goods list stands for every data set: the window's texts are the same for all sixteen
     r.tulkojams(
         "TBrevnikMain", [] { return IrBrevnikLogs(); },
-        [](QWidget* o) -> QWidget* {
-            return JaunsBrevnikMain(o, QStringLiteral("D_KLPREC"), QString(),
-                                    MainFormDati ? MainFormDati->BrevnikDatuBaze : QString(),
-                                    QStringLiteral("Preču saraksts"), MainFormDati && MainFormDati->DbUTF8);
+        [&r](QWidget* o) -> QWidget* {
+            TMainFormDati& d = r.Dati();
+            return JaunsBrevnikMain(o, d, QStringLiteral("D_KLPREC"), QString(), d.BrevnikDatuBaze,
+                                    QStringLiteral("Preču saraksts"), d.DbUTF8);
         });
     // the browse of a run: its texts without a run behind it
     r.tulkojams("TBrevnikBrowse", [](QWidget* o) -> QWidget* { return new TBrevnikBrowse(o); });

@@ -57,9 +57,10 @@ QPushButton* poga(QWidget* parent, QBoxLayout* kolonna, const char* vards, const
 }
 } // namespace
 
-TBrevnikMain::TBrevnikMain(QWidget* owner, const QString& vardnica, const QString& datuBaze,
-                           const QString& vardnicasBaze, const QString& virsraksts, bool utf8)
-    : ui::Form(owner, kBrevnikForma), m_vardnicasTabula(vardnica), m_datuBaze(datuBaze),
+TBrevnikMain::TBrevnikMain(QWidget* owner, TMainFormDati& dati, const QString& vardnica,
+                           const QString& datuBaze, const QString& vardnicasBaze, const QString& virsraksts,
+                           bool utf8)
+    : ui::Form(owner, kBrevnikForma), Sesija(dati), m_vardnicasTabula(vardnica), m_datuBaze(datuBaze),
       m_vardnicasBaze(vardnicasBaze), m_utf8(utf8) {
     m_s.sakums = vardnica;
     keepOwnSize();
@@ -347,9 +348,10 @@ bool IrBrevnikLogs() {
     return !logi().isEmpty();
 }
 
-TBrevnikMain* JaunsBrevnikMain(QWidget* owner, const QString& vardnica, const QString& datuBaze,
-                               const QString& vardnicasBaze, const QString& virsraksts, bool utf8) {
-    auto* w = new TBrevnikMain(owner, vardnica, datuBaze, vardnicasBaze, virsraksts, utf8);
+TBrevnikMain* JaunsBrevnikMain(QWidget* owner, TMainFormDati& dati, const QString& vardnica,
+                               const QString& datuBaze, const QString& vardnicasBaze,
+                               const QString& virsraksts, bool utf8) {
+    auto* w = new TBrevnikMain(owner, dati, vardnica, datuBaze, vardnicasBaze, virsraksts, utf8);
     logi() << w;
     return w;
 }
@@ -376,15 +378,15 @@ bool TBrevnikMain::closing() {
 }
 
 void TBrevnikMain::FormActivate() {
-    if (m_ieladets || !MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (m_ieladets || !Sesija.ZOVADE_DB) return;
     db::Connection* vardnica = nullptr;
     try {
-        if (m_vardnicasBaze == MainFormDati->BrevnikDatuBaze) {
-            vardnica = &MainFormDati->dbVidevuDodu();
+        if (m_vardnicasBaze == Sesija.BrevnikDatuBaze) {
+            vardnica = &Sesija.dbVidevuDodu();
         } else {
             if (!m_savaVardnica) {
                 // the dictionary is read without the UTF8 parameter, in the login's name
-                db::ConnectParams p = MainFormDati->ZOVADE_DB->params();
+                db::ConnectParams p = Sesija.ZOVADE_DB->params();
                 p.database = m_vardnicasBaze;
                 p.charset.clear();
                 p.forcedWrites = -1;
@@ -400,12 +402,12 @@ void TBrevnikMain::FormActivate() {
                           QStringLiteral("Nevaru atvērt brīvo atskaišu vārdnīcu: %1\nVārdnīcu firmas "
                                          "datu bāzē ieliek datu bāzes administrators ar komandu "
                                          "\"zovade-db dictionary %2\"."),
-                          {e.message(), MainFormDati->ZOVADE_DB->params().database}),
+                          {e.message(), Sesija.ZOVADE_DB->params().database}),
             {}, ui::Icon::Error);
         return;
     }
     m_ieladets = true;
-    DbfScan(*vardnica, *MainFormDati->ZOVADE_DB, m_vardnicasTabula, m_v);
+    DbfScan(*vardnica, *Sesija.ZOVADE_DB, m_vardnicasTabula, m_v);
     ieladetKoku();
     if (!m_v.kludas.isEmpty()) ui::msg().show(m_v.kludas.join(QLatin1Char('\n')), {}, ui::Icon::Error);
 }
@@ -603,7 +605,7 @@ void TBrevnikMain::klasifikatoraSaraksts(const MyRec& r) {
     avots.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
     const QStringList d = avots.split(QLatin1Char('-'));
     const QString tabula = d.value(1).trimmed().toUpper(), lauks = d.value(2).trimmed().toUpper();
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
     db::Query q(c,
                 QStringLiteral("SELECT FIRST 1000 DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY 1")
@@ -753,7 +755,7 @@ void TBrevnikMain::LoadFromSQL() {
 
 void TBrevnikMain::MakeAtskaite() {
     PasleptRedaktorus();
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (!Sesija.ZOVADE_DB) return;
     stavoklisNoLogiem();
     const BrevnikDefinicija d = BrevnikSQL(m_s, m_v);
     if (!d.kluda.isEmpty()) {
@@ -767,7 +769,7 @@ void TBrevnikMain::MakeAtskaite() {
         kluda(e.message());
         return;
     }
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     // the browse is the builder's own window: a window of its own would be closed by the program's
     // end before the builder, which would then destroy it a second time
     if (!m_browse) m_browse = new TBrevnikBrowse(this);
@@ -804,7 +806,7 @@ void TBrevnikMain::MakeAtskaite() {
 
 void TBrevnikMain::DrukatAtskaiti(const BrevnikDefinicija& d) {
     // a new form for every run, freed when its preview closes
-    TPrBrevnik f(*MainFormDati->ZOVADE_DB);
+    TPrBrevnik f(*Sesija.ZOVADE_DB);
     f.Virsraksts1 = Virsraksts1->text();
     f.Virsraksts2 = Virsraksts2->text();
     f.Virsraksts3 = Virsraksts3->text();

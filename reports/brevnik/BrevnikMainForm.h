@@ -1,4 +1,6 @@
 #pragma once
+
+class TMainFormDati;
 #include "platform/ui/Form.h"
 #include "reports/brevnik/BrevnikDati.h"
 #include <QPointer>
@@ -31,7 +33,9 @@ class RadioGroup;
 // program ends (closing only hides it).
 class TBrevnikMain : public ui::Form {
 public:
-    TBrevnikMain(QWidget* owner, const QString& vardnica, const QString& datuBaze,
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TBrevnikMain(QWidget* owner, TMainFormDati& dati, const QString& vardnica, const QString& datuBaze,
                  const QString& vardnicasBaze, const QString& virsraksts, bool utf8);
     ~TBrevnikMain() override;
 
@@ -104,5 +108,6 @@ private:
 // Whether a builder window exists.
 bool IrBrevnikLogs();
 // A new builder window (the main menu's free-form items).
-TBrevnikMain* JaunsBrevnikMain(QWidget* owner, const QString& vardnica, const QString& datuBaze,
-                               const QString& vardnicasBaze, const QString& virsraksts, bool utf8);
+TBrevnikMain* JaunsBrevnikMain(QWidget* owner, TMainFormDati& dati, const QString& vardnica,
+                               const QString& datuBaze, const QString& vardnicasBaze,
+                               const QString& virsraksts, bool utf8);

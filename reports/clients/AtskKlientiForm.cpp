@@ -1,7 +1,6 @@
 #include "reports/clients/AtskKlientiForm.h"
 
 #include "common/data/Epasts.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -553,11 +552,11 @@ void TAtskKlienti::SutitAktus(const DrukasFormasVards& forma) {
                           .arg(QDir::toNativeSeparators(teksta)),
                       QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
-    const QString tema = AktaTema(MainFormDati->ISIORGNOS);
+    const QString tema = AktaTema(Sesija().firma.ISIORGNOS);
     AktuSutisanasRezultats r;
     try {
         const std::vector<AktaSanemejs> sanemeji =
-            AktuSanemeji(*MainFormDati->ZOVADE_DB, atjaunot.klientiIsn, a->KlGrupaWhere);
+            AktuSanemeji(*Sesija().c, atjaunot.klientiIsn, a->KlGrupaWhere);
         auto* f = dynamic_cast<TDrukasForma*>(Forma(forma));
         if (!f) return;
         const bool beigts = ui::runJob(
@@ -617,7 +616,7 @@ void TAtskKlienti::btPrintPirktspPaMenesiemClick() {
     }
     const int cena = rdPirktspCena->itemIndex();
     // purchase values are not shown to a user who may not see purchase prices
-    if ((cena == 0 || cena == 1 || cena == 5) && MainFormDati->NERADITIEPCENU) {
+    if ((cena == 0 || cena == 1 || cena == 5) && Sesija().lietotajs.NERADITIEPCENU) {
         ui::msg().show(Tulkot("btPrintPirktspPaMenesiemClick2",
                               "Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!"),
                        QString(), ui::Icon::Warning);
@@ -734,9 +733,7 @@ void TAtskKlienti::ExportMySaldoXML() {
     try {
         const bool beigts = ui::runJob(
             this, rdbAtskVeids->items().value(5),
-            [&](ui::IProgress& p) {
-                RakstitMySaldo(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), iev, fails, p);
-            },
+            [&](ui::IProgress& p) { RakstitMySaldo(*Sesija().c, Sesija().firma, iev, fails, p); },
             ui::ShowJob::WhenLong);
         if (!beigts) return;
     } catch (const core::Error& e) {
@@ -760,7 +757,7 @@ void TAtskKlienti::PretenzijuVestules(bool atkartota) {
     iev.agenti = a->AgentsKlientsWhere;
     PretenzijuRezultats r;
     try {
-        r = VeidotPretenzijas(*MainFormDati->ZOVADE_DB, iev);
+        r = VeidotPretenzijas(*Sesija().c, iev);
     } catch (const core::Error& e) {
         ui::msg().show(e.message(), QString(), ui::Icon::Warning);
         return;

@@ -41,12 +41,13 @@ void IestatitAtslegu(QComboBox* c, qint64 k) {
 
 } // namespace
 
-TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("PrecuAprite")) {
+TPrecuAprite::TPrecuAprite(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PrecuAprite")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Preču aprite"));
     auto* v = new QVBoxLayout(this);
     auto* filtri = new QGridLayout;
     v->addLayout(filtri);
-    filtrs.veidot(this, filtri, *MainFormDati->ZOVADE_DB, false);
+    filtrs.veidot(this, filtri, *Sesija.ZOVADE_DB, false);
     auto* inv = new QGroupBox(QStringLiteral("Inventarizācijas korekcijas klienti :"), this);
     auto* ig = new QGridLayout(inv);
     cmbInvPiegadatajs = FiltraSaraksts(inv, "cmbInvPiegadatajs");
@@ -127,7 +128,7 @@ TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("Pre
         apaksa->addWidget(c.btExp);
         pgDati->addTab(lapa, QString::fromUtf8(cilnuDati[i].virsraksts));
 
-        c.dati.setConnection(*MainFormDati->ZOVADE_DB);
+        c.dati.setConnection(*Sesija.ZOVADE_DB);
         for (const char* r : Raditaji) {
             c.dati.addCalcField(QString::fromLatin1(r), db::FieldType::Real);
             c.dati.setDisplayFormat(QString::fromLatin1(r), QStringLiteral("0.000"));
@@ -161,7 +162,7 @@ TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("Pre
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     connect(pgDati, &QTabWidget::currentChanged, this, [this] { AtjaunotDatus(); });
     resize(1240, 700);
-    db::Connection& db = *MainFormDati->ZOVADE_DB;
+    db::Connection& db = *Sesija.ZOVADE_DB;
     KlientuSaraksts(db, cmbInvPiegadatajs, "PIEGADAT");
     KlientuSaraksts(db, cmbInvPircejs, "PIRCEJS");
     reg::RegKey r;
@@ -192,7 +193,7 @@ TPrecuAprite::Cilne& TPrecuAprite::aktiva() {
 }
 
 bool TPrecuAprite::slepts(const QString& lauks) const {
-    return MainFormDati->NERADITIEPCENU &&
+    return Sesija.NERADITIEPCENU &&
            (lauks == QLatin1String("IepCena") || lauks == QLatin1String("BeigAtlikumsSumma"));
 }
 
@@ -249,7 +250,7 @@ void TPrecuAprite::Ieladet(Cilne& c) {
 void TPrecuAprite::kalkulet(db::DataSet& ds, bool savaNodala) {
     const qint64 nodala = savaNodala ? ds.field(u"ISNODALA").asInt64() : filtrs.nodala();
     const ApritesRaditaji r = PrecuApritesRaditaji(
-        *MainFormDati->ZOVADE_DB, ds.field(u"ISPRECE").asInt64(), nodala, filtrs.DatumsNo->date(),
+        *Sesija.ZOVADE_DB, ds.field(u"ISPRECE").asInt64(), nodala, filtrs.DatumsNo->date(),
         filtrs.DatumsLidz->date(), IzveletaAtslega(cmbInvPiegadatajs), IzveletaAtslega(cmbInvPircejs));
     const double vertibas[] = {r.IepCena,      r.SakAtlikums,          r.Sanemts,          r.Atgriezts,
                                r.InvKorekcija, r.BeigAtlikumsDaudzums, r.BeigAtlikumsSumma};
@@ -279,28 +280,28 @@ void TPrecuAprite::Eksports(Cilne& c) {
 void TPrecuAprite::Drukat(Cilne& c) {
     if (!c.dati.active()) Ieladet(c);
     if (!c.dati.active()) return;
-    db::Connection& db = *MainFormDati->ZOVADE_DB;
+    db::Connection& db = *Sesija.ZOVADE_DB;
     // the form lives while its preview is open
     const std::unique_ptr<TPrPrecuAprite> f = c.veids == ApritesCilne::Zovade ? PrPrecuApriteZovade(db)
                                               : c.veids == ApritesCilne::Piegadataji
                                                   ? PrPrecuApritePiegadataji(db)
                                                   : PrPrecuApriteNodalas(db);
     f->Dati = &c.dati;
-    f->IepirkumsSlepts = MainFormDati->NERADITIEPCENU;
-    UzstaditSesiju(*f, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    f->IepirkumsSlepts = Sesija.NERADITIEPCENU;
+    UzstaditSesiju(*f, Sesija.LietotajaDati(), Sesija.FirmasDati());
     f->QuickRep1.preview(this);
 }
 
 void TPrecuAprite::pavadzmjuatifrjums1Click() {
     Cilne& c = aktiva();
-    if (!m_atsifrejums) m_atsifrejums = new TPrecuApritePZAtsifrejums(this);
+    if (!m_atsifrejums) m_atsifrejums = new TPrecuApritePZAtsifrejums(this, Sesija);
     m_atsifrejums->Prece = c.dati.active() && c.dati.row() >= 0 ? c.dati.field(u"ISPRECE").asInt64() : 0;
     m_atsifrejums->DatumsNo = filtrs.DatumsNo->date();
     m_atsifrejums->DatumsLidz = filtrs.DatumsLidz->date();
     m_atsifrejums->showModal(this);
 }
 
-TPrecuAprite* GetPrecuAprite(QWidget* owner) {
+TPrecuAprite* GetPrecuAprite(QWidget* owner, TMainFormDati& dati) {
     static TPrecuAprite* logs = nullptr;
-    return ui::getOrCreate(logs, owner);
+    return ui::getOrCreate(logs, owner, dati);
 }

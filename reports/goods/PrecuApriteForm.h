@@ -4,6 +4,8 @@
 #include "reports/goods/PrecuApriteDati.h"
 #include "reports/ramis/AnalizesFiltrs.h"
 
+class TMainFormDati;
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -23,7 +25,9 @@ class Grid;
 // in the registry.
 class TPrecuAprite : public ui::Form {
 public:
-    explicit TPrecuAprite(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TPrecuAprite(QWidget* owner, TMainFormDati& dati);
     ~TPrecuAprite() override;
 
     struct Cilne {
@@ -62,4 +66,4 @@ private:
     TPrecuApritePZAtsifrejums* m_atsifrejums = nullptr;
 };
 
-TPrecuAprite* GetPrecuAprite(QWidget* owner);
+TPrecuAprite* GetPrecuAprite(QWidget* owner, TMainFormDati& dati);

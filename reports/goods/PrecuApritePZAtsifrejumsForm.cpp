@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TPrecuApritePZAtsifrejums::TPrecuApritePZAtsifrejums(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("PrecuApritePZAtsifrejums")) {
+TPrecuApritePZAtsifrejums::TPrecuApritePZAtsifrejums(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PrecuApritePZAtsifrejums")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pavadzīmju atšifrējums"));
     auto* v = new QVBoxLayout(this);
     grdPavadzAtsifr = new ui::Grid(this, QStringLiteral("grdPavadzAtsifr"));
@@ -24,7 +24,7 @@ TPrecuApritePZAtsifrejums::TPrecuApritePZAtsifrejums(QWidget* owner)
     BitBtn1->setAutoDefault(false);
     v->addWidget(BitBtn1, 0, Qt::AlignRight);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { accept(); });
-    qPavadzimes.setConnection(*MainFormDati->ZOVADE_DB);
+    qPavadzimes.setConnection(*Sesija.ZOVADE_DB);
     qPavadzimes.setSelectSql(PavadzimjuAtsifrejumsSql());
     for (const char* f : {"DAUDZUMS", "CENA", "SUMMA"})
         qPavadzimes.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("0.000"));

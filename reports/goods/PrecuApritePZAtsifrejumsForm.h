@@ -2,6 +2,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 #include <QDate>
 
 class QPushButton;
@@ -13,7 +15,9 @@ class Grid;
 // item in a period, read again each time the dialog is shown.
 class TPrecuApritePZAtsifrejums : public ui::Form {
 public:
-    explicit TPrecuApritePZAtsifrejums(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TPrecuApritePZAtsifrejums(QWidget* owner, TMainFormDati& dati);
 
     qint64 Prece = 0;
     QDate DatumsNo, DatumsLidz;

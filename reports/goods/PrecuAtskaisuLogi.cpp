@@ -33,10 +33,11 @@
 void RegistretPrecuAtskaisuLogus(LoguRegistrs& r) {
     // the main menu's rows
     r.izvelne("Preurealizcijadienugriezum1", "TRealizPaDienam",
-              [](QWidget* o) -> QWidget* { return GetRealizPaDienam(o); });
+              [&r](QWidget* o) -> QWidget* { return GetRealizPaDienam(o, r.Dati()); });
     r.izvelne("Realizcijaunatgrieztspaprecm1", "TRealizUnAtgrPaPrece",
-              [](QWidget* o) -> QWidget* { return GetRealizUnAtgrPaPrece(o); });
-    r.izvelne("Preuaprite1", "TPrecuAprite", [](QWidget* o) -> QWidget* { return GetPrecuAprite(o); });
+              [&r](QWidget* o) -> QWidget* { return GetRealizUnAtgrPaPrece(o, r.Dati()); });
+    r.izvelne("Preuaprite1", "TPrecuAprite",
+              [&r](QWidget* o) -> QWidget* { return GetPrecuAprite(o, r.Dati()); });
 
     // print forms made by name from lower libraries
     DrukasFormuRegistrs& d = ProgrammasDrukasFormas();

@@ -39,7 +39,8 @@ QString Skaitlis(double v) {
 
 } // namespace
 
-TRealizPaDienam::TRealizPaDienam(QWidget* owner) : ui::Form(owner, QStringLiteral("RealizPaDienam")) {
+TRealizPaDienam::TRealizPaDienam(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("RealizPaDienam")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Realizācija pa dienām"));
     auto* v = new QVBoxLayout(this);
     auto* augsa = new QHBoxLayout;
@@ -129,9 +130,9 @@ void TRealizPaDienam::VeidotSarakstu() {
     const RealizSql s = RealizPaDienamSql(*a);
     {
         ui::Busy busy;
-        m_dienas = RealizPaDienamDienas(*MainFormDati->ZOVADE_DB, no, lidz, a->NodalaWhere);
+        m_dienas = RealizPaDienamDienas(*Sesija.ZOVADE_DB, no, lidz, a->NodalaWhere);
         SarakstsSQL.close();
-        SarakstsSQL.setConnection(*MainFormDati->ZOVADE_DB);
+        SarakstsSQL.setConnection(*Sesija.ZOVADE_DB);
         SarakstsSQL.setSelectSql(s.teksts);
         SarakstsSQL.clearParams();
         for (const auto& [n, v] : s.parametri.items())
@@ -213,7 +214,7 @@ void TRealizPaDienam::btExpXLSClick() {
                    QLatin1Char(' ') + QDir::toNativeSeparators(cels));
 }
 
-TRealizPaDienam* GetRealizPaDienam(QWidget* owner) {
+TRealizPaDienam* GetRealizPaDienam(QWidget* owner, TMainFormDati& dati) {
     static TRealizPaDienam* logs = nullptr;
-    return ui::getOrCreate(logs, owner);
+    return ui::getOrCreate(logs, owner, dati);
 }

@@ -3,6 +3,8 @@
 #include "platform/ui/Form.h"
 #include "reports/goods/RealizPaDienamDati.h"
 
+class TMainFormDati;
+
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -17,7 +19,9 @@ class Grid;
 // Nothing is read until "Atjaunot"; "Saglabāt XLS" writes the list.
 class TRealizPaDienam : public ui::Form {
 public:
-    explicit TRealizPaDienam(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TRealizPaDienam(QWidget* owner, TMainFormDati& dati);
     ~TRealizPaDienam() override;
 
     QGroupBox* LaikaPeriods = nullptr;
@@ -36,4 +40,4 @@ private:
     QHash<qint64, DienuDaudzumi> m_dienas;
 };
 
-TRealizPaDienam* GetRealizPaDienam(QWidget* owner);
+TRealizPaDienam* GetRealizPaDienam(QWidget* owner, TMainFormDati& dati);

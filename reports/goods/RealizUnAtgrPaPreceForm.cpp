@@ -25,8 +25,8 @@
 
 TRealizUnAtgrPaPrece* RealizUnAtgrPaPrece = nullptr;
 
-TRealizUnAtgrPaPrece* GetRealizUnAtgrPaPrece(QWidget* owner) {
-    return ui::getOrCreate(RealizUnAtgrPaPrece, owner);
+TRealizUnAtgrPaPrece* GetRealizUnAtgrPaPrece(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(RealizUnAtgrPaPrece, owner, dati);
 }
 
 namespace {
@@ -224,8 +224,8 @@ QStringList RealizUnAtgrVaicajumi(const RealizUnAtgrAtlase& a) {
            RuaSkaitluVaicajumi(a, !RuaTikaiNodalas(a));
 }
 
-TRealizUnAtgrPaPrece::TRealizUnAtgrPaPrece(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("RealizUnAtgrPaPrece")) {
+TRealizUnAtgrPaPrece::TRealizUnAtgrPaPrece(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("RealizUnAtgrPaPrece")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Realizācija un atgriezts pa precēm"));
     auto* v = new QVBoxLayout(this);
     auto* augsa = new QHBoxLayout;
@@ -299,7 +299,7 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
     a.papild2 = d->PapGrupa2Where;
     a.papild3 = d->PapGrupa3Where;
 
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     m_preces = RealizUnAtgrPreces(c, a);
     m_skaitli = RealizUnAtgrLasitSkaitlus(c, a, &m_preces);
     m_precesVieta.clear();

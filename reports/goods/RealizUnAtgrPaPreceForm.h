@@ -3,6 +3,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 #include <QDate>
 #include <QHash>
 #include <QPair>
@@ -55,7 +57,9 @@ QStringList RealizUnAtgrVaicajumi(const RealizUnAtgrAtlase& a);
 // columns are made anew by every "Atjaunot".
 class TRealizUnAtgrPaPrece : public ui::Form {
 public:
-    explicit TRealizUnAtgrPaPrece(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TRealizUnAtgrPaPrece(QWidget* owner, TMainFormDati& dati);
     // The list goes first: its listener clears the figures of the row shown, which must still be there.
     ~TRealizUnAtgrPaPrece() override;
 
@@ -94,4 +98,4 @@ private:
 };
 
 extern TRealizUnAtgrPaPrece* RealizUnAtgrPaPrece;
-TRealizUnAtgrPaPrece* GetRealizUnAtgrPaPrece(QWidget* owner);
+TRealizUnAtgrPaPrece* GetRealizUnAtgrPaPrece(QWidget* owner, TMainFormDati& dati);

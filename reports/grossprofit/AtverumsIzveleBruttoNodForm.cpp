@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TAtverumsIzveleBruttoNod::TAtverumsIzveleBruttoNod(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("AtverumsIzveleBruttoNod")) {
+TAtverumsIzveleBruttoNod::TAtverumsIzveleBruttoNod(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("AtverumsIzveleBruttoNod")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Atvēruma definēšana"));
     auto* v = new QVBoxLayout(this);
     lstSaraksts = new QListWidget(this);
@@ -45,7 +45,7 @@ void TAtverumsIzveleBruttoNod::Aizpildit() {
     QStringList izveletie;
     for (const AtverumaIeraksts& e : d.nodalas)
         izveletie << e.nosaukums();
-    for (const AtverumaNodala& n : AtverumaNodalasSaraksts(*MainFormDati->ZOVADE_DB))
+    for (const AtverumaNodala& n : AtverumaNodalasSaraksts(*Sesija.ZOVADE_DB))
         for (const char* veids : AtverumaVeidi) {
             const AtverumaIeraksts e{n.isn, QString::fromLatin1(veids)};
             pievienot(AtverumaEtikete(e.veids) + n.nosaukums, e.nosaukums(),

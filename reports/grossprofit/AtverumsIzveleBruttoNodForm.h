@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QListWidget;
 class QPushButton;
 namespace ui {
@@ -12,7 +14,9 @@ class Grid;
 // "|" cannot cut it. Closing always rebuilds IzveletieLauki from the ticks.
 class TAtverumsIzveleBruttoNod : public ui::Form {
 public:
-    explicit TAtverumsIzveleBruttoNod(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TAtverumsIzveleBruttoNod(QWidget* owner, TMainFormDati& dati);
 
     ui::Grid* Rezgis = nullptr;
     QString IzveletieLauki;

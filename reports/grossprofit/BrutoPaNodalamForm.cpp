@@ -55,12 +55,13 @@ QString NodalasNosaukums(db::Connection& c, qint64 isn) {
 
 } // namespace
 
-TBrutoPaNodalam::TBrutoPaNodalam(QWidget* owner) : ui::Form(owner, QStringLiteral("BrutoPaNodalam")) {
+TBrutoPaNodalam::TBrutoPaNodalam(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("BrutoPaNodalam")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Bruto peļņa precēm pa nodaļām"));
     auto* v = new QVBoxLayout(this);
     auto* filtri = new QGridLayout;
     v->addLayout(filtri);
-    filtrs.veidot(this, filtri, *MainFormDati->ZOVADE_DB, true);
+    filtrs.veidot(this, filtri, *Sesija.ZOVADE_DB, true);
     btRefresh = FiltraPoga(this, QStringLiteral("btRefresh"), QStringLiteral("Atjaunot datus"));
     filtri->addWidget(btRefresh, 0, 6);
     btAtverums = FiltraPoga(this, QStringLiteral("btAtverums"), QStringLiteral("Atvērums"));
@@ -129,7 +130,7 @@ void TBrutoPaNodalam::created() {
 
 bool TBrutoPaNodalam::slepts(const QString& lauks) const {
     // purchase figures and what is made from them, for a user who may not see purchase prices
-    if (!MainFormDati->NERADITIEPCENU) return false;
+    if (!Sesija.NERADITIEPCENU) return false;
     static const QStringList iepirkuma{QStringLiteral("IEP_SUMMA"), QStringLiteral("BRUTO_SUMMA"),
                                        QStringLiteral("BrutoProcentsGrupa"), QStringLiteral("ProcentsGrupa")};
     return iepirkuma.contains(lauks) || lauks.endsWith(QLatin1String("_IEP")) ||
@@ -173,7 +174,7 @@ void TBrutoPaNodalam::IeladetDatus() {
     }
     p.atlase = PrecuAtlasesNosacijums(a, QStringLiteral("N_KLPREC.ISPRKLIENT"));
 
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     auto ds = std::make_unique<db::DataSet>(c);
     const BrutoSql sql = BrutoSarakstaSql(p);
     ds->setSelectSql(sql.teksts);
@@ -237,7 +238,7 @@ void TBrutoPaNodalam::kalkulet(db::DataSet& ds) {
 }
 
 void TBrutoPaNodalam::btAtverumsClick() {
-    if (!m_atverums) m_atverums = new TAtverumsIzveleBruttoNod(this);
+    if (!m_atverums) m_atverums = new TAtverumsIzveleBruttoNod(this, Sesija);
     m_atverums->Rezgis = grdBrutoPaNodalam;
     m_atverums->IzveletieLauki = IzveletieLauki;
     m_atverums->showModal(this);
@@ -252,7 +253,7 @@ void TBrutoPaNodalam::btExpCSVClick() {
     RezgaEksports(*grdBrutoPaNodalam, *sqlSaraksts, fails, [this](const QString& l) { return slepts(l); });
 }
 
-TBrutoPaNodalam* BrutoPaNodalamDll(QWidget* owner) {
+TBrutoPaNodalam* BrutoPaNodalamDll(QWidget* owner, TMainFormDati& dati) {
     static TBrutoPaNodalam* logs = nullptr;
-    return ui::getOrCreate(logs, owner);
+    return ui::getOrCreate(logs, owner, dati);
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
-#include "reports/ramis/AnalizesFiltrs.h"
 #include "reports/grossprofit/BrutoPaNodalamDati.h"
+#include "reports/ramis/AnalizesFiltrs.h"
+
+class TMainFormDati;
 
 #include <memory>
 
@@ -22,7 +24,9 @@ class Grid;
 // reads. Placement and definition live in the registry from one run to the next.
 class TBrutoPaNodalam : public ui::Form {
 public:
-    explicit TBrutoPaNodalam(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TBrutoPaNodalam(QWidget* owner, TMainFormDati& dati);
     ~TBrutoPaNodalam() override;
 
     QString IzveletieLauki;
@@ -54,4 +58,4 @@ private:
 };
 
 // The window's typed opener: made with the owner on first use, not shown.
-TBrutoPaNodalam* BrutoPaNodalamDll(QWidget* owner);
+TBrutoPaNodalam* BrutoPaNodalamDll(QWidget* owner, TMainFormDati& dati);

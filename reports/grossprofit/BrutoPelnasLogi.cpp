@@ -12,7 +12,7 @@
 void RegistretBrutoPelnasLogus(LoguRegistrs& r) {
     // the main menu's rows
     r.izvelne("Brutopeaprecmnodaugriezum1", "TBrutoPaNodalam",
-              [](QWidget* o) -> QWidget* { return BrutoPaNodalamDll(o); });
+              [&r](QWidget* o) -> QWidget* { return BrutoPaNodalamDll(o, r.Dati()); });
 
     // print forms made by name from lower libraries
     DrukasFormuRegistrs& d = ProgrammasDrukasFormas();

@@ -34,10 +34,10 @@ const Radit kAtlases[] = {RaditAtlaseDashboard_1_1, RaditAtlaseDashboard_1_2, Ra
                           RaditAtlaseDashboard_3_1, RaditAtlaseDashboard_3_2, RaditAtlaseDashboard_3_3};
 
 const std::pair<const char*, QColor> kKrasas[] = {
-    {"Tumši zila", QColor(0, 0, 128)},   {"Zila", QColor(0, 0, 255)},     {"Zaļa", QColor(0, 128, 0)},
-    {"Sarkana", QColor(255, 0, 0)},      {"Bordo", QColor(128, 0, 0)},    {"Violeta", QColor(128, 0, 128)},
-    {"Olīvu", QColor(128, 128, 0)},      {"Zilganzaļa", QColor(0, 128, 128)}, {"Pelēka", QColor(128, 128, 128)},
-    {"Melna", QColor(0, 0, 0)},          {"Oranža", QColor(255, 128, 0)}};
+    {"Tumši zila", QColor(0, 0, 128)}, {"Zila", QColor(0, 0, 255)},         {"Zaļa", QColor(0, 128, 0)},
+    {"Sarkana", QColor(255, 0, 0)},    {"Bordo", QColor(128, 0, 0)},        {"Violeta", QColor(128, 0, 128)},
+    {"Olīvu", QColor(128, 128, 0)},    {"Zilganzaļa", QColor(0, 128, 128)}, {"Pelēka", QColor(128, 128, 128)},
+    {"Melna", QColor(0, 0, 0)},        {"Oranža", QColor(255, 128, 0)}};
 
 void izveletiesKrasu(QComboBox* c, const QColor& k) {
     int i = c->findData(k);
@@ -50,7 +50,8 @@ void izveletiesKrasu(QComboBox* c, const QColor& k) {
 
 } // namespace
 
-TDashboardSettings::TDashboardSettings(QWidget* owner) : ui::Form(owner, QStringLiteral("DashboardSettings")) {
+TDashboardSettings::TDashboardSettings(QWidget* owner)
+    : ui::Form(owner, QStringLiteral("DashboardSettings")) {
     setWindowTitle(QStringLiteral("Infopaneļa iestatījumi"));
     auto* outer = new QVBoxLayout(this);
     auto* rezgis = new QGridLayout;
@@ -178,8 +179,8 @@ void TDashboardSettings::btAtlaseClick(int i) {
         a->RaditLapu(lapa);
     a->showModal(this);
     Flize& f = m_f[size_t(i)];
-    f.filtrsHeader =
-        FiltraTeksts(a->NodalaPavoutWhere) + FiltraTeksts(a->KlientsPavoutWhere) + FiltraTeksts(a->AgentsPavoutWhere);
+    f.filtrsHeader = FiltraTeksts(a->NodalaPavoutWhere) + FiltraTeksts(a->KlientsPavoutWhere) +
+                     FiltraTeksts(a->AgentsPavoutWhere);
     f.filtrsDetail = FiltraTeksts(a->PrGrupaWhere) + FiltraTeksts(a->PreceWhere);
     f.filtrsHeaderCaption.clear();
     const std::pair<const char*, QString> dalas[] = {{" Nodaļa(s) :", a->NodaluTeksts},
@@ -189,17 +190,19 @@ void TDashboardSettings::btAtlaseClick(int i) {
     for (const auto& [prefikss, teksts] : dalas)
         if (!teksts.isEmpty()) f.filtrsHeaderCaption += QString::fromUtf8(prefikss) + teksts;
     f.filtrsDetailCaption.clear();
-    if (!a->PrGrupuTeksts.isEmpty()) f.filtrsDetailCaption += QStringLiteral(" Preču grupa(s) :") + a->PrGrupuTeksts;
+    if (!a->PrGrupuTeksts.isEmpty())
+        f.filtrsDetailCaption += QStringLiteral(" Preču grupa(s) :") + a->PrGrupuTeksts;
     if (!a->PrecuTeksts.isEmpty()) f.filtrsDetailCaption += QStringLiteral(" Precs :") + a->PrecuTeksts;
 }
 
 TDashBoard* DashBoard = nullptr;
 
-TDashBoard* GetDashBoard(QWidget* owner) {
-    return ui::getOrCreate(DashBoard, owner);
+TDashBoard* GetDashBoard(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(DashBoard, owner, dati);
 }
 
-TDashBoard::TDashBoard(QWidget* owner) : ui::Form(owner, QStringLiteral("DashBoard")) {
+TDashBoard::TDashBoard(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("DashBoard")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Infopanelis"));
     keepOwnSize();
     auto* outer = new QVBoxLayout(this);
@@ -314,7 +317,7 @@ void TDashBoard::izkartot(const Flizes& f) {
 }
 
 void TDashBoard::AtjaunotGrafikus() {
-    if (m_notiek || !MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (m_notiek || !Sesija.ZOVADE_DB) return;
     m_notiek = true;
     const Flizes f = m_iestatijumi->flizes();
     izkartot(f);
@@ -324,7 +327,7 @@ void TDashBoard::AtjaunotGrafikus() {
             if (f[size_t(i)].veids <= 0) continue;
             chart::Model m = m_grafiki[size_t(i)]->model();
             try {
-                VeidotGrafiku(*MainFormDati->ZOVADE_DB, f[size_t(i)], m, krasas);
+                VeidotGrafiku(*Sesija.ZOVADE_DB, f[size_t(i)], m, krasas);
             } catch (...) {
                 // the new title over the former points, as far as the build came
                 m_grafiki[size_t(i)]->setModel(m);

@@ -3,6 +3,8 @@
 #include "reports/infopanelis/InfopanelisDati.h"
 #include <array>
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -49,7 +51,9 @@ private:
 // settings and, when asked, every five minutes. One window per program run; closing hides it.
 class TDashBoard : public ui::Form {
 public:
-    explicit TDashBoard(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TDashBoard(QWidget* owner, TMainFormDati& dati);
     ~TDashBoard() override;
 
     // Lays the rows and tiles out and builds the tiles of a report kind. A refresh asked while one
@@ -79,4 +83,4 @@ private:
 
 // The window of the menu's "Infopanelis" and the tool bar's button, made on first use.
 extern TDashBoard* DashBoard;
-TDashBoard* GetDashBoard(QWidget* owner);
+TDashBoard* GetDashBoard(QWidget* owner, TMainFormDati& dati);

@@ -4,9 +4,13 @@
 
 void RegistretInfopanelaLogus(LoguRegistrs& r) {
     r.izvelne(
-        "Infopanelis1", "TDashBoard", [](QWidget* o) -> QWidget* { return GetDashBoard(o); }, false);
-    r.tulkojams("DashBoard", DashBoard, &GetDashBoard);
-    r.tulkojams("DashboardSettings", [](QWidget* o) -> QWidget* { return GetDashBoard(o)->iestatijumi(); });
+        "Infopanelis1", "TDashBoard", [&r](QWidget* o) -> QWidget* { return GetDashBoard(o, r.Dati()); },
+        false);
+    r.tulkojams(
+        "DashBoard", [] { return DashBoard != nullptr; },
+        [&r](QWidget* o) -> QWidget* { return GetDashBoard(o, r.Dati()); });
+    r.tulkojams("DashboardSettings",
+                [&r](QWidget* o) -> QWidget* { return GetDashBoard(o, r.Dati())->iestatijumi(); });
 }
 
 ZOVADE_LOGI(reports_infopanelis, &RegistretInfopanelaLogus);

@@ -1,7 +1,6 @@
 #include "reports/payment-reports/AtskApmaksPavForm.h"
 
 #include "common/data/Epasts.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
@@ -398,7 +397,7 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner, SesijasVidesAvots sesija)
             shDiena[size_t(i)]->setText(QString::fromLatin1(DienuNoklusejumi[i]));
     const QDate sodien = core::today();
     dtPasutAtlikuamDatums->setDate(QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
-    AizpilditLookup(cmbApmVeids, *MainFormDati->ZOVADE_DB,
+    AizpilditLookup(cmbApmVeids, *Sesija().c,
                     QStringLiteral("SELECT ISN, NOSAUKUMS GNOS FROM O_APMKONTI ORDER BY ISN"));
     IestatitLookupAtslegu(cmbApmVeids, -1);
     shDeklSumma->setText(QStringLiteral("1000"));
@@ -856,13 +855,13 @@ ParadniekuAtlase TAtskApmaksPav::ParadniekuIzvele() {
 // counts what was sent and what failed, and names the numbers left out.
 void TAtskApmaksPav::btSMSParadniekiClick() {
     const ParadniekuAtlase atlase = ParadniekuIzvele();
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija().c;
     const std::vector<Paradnieks> paradnieki = [&] {
         ui::Busy busy;
         return LasitParadniekus(c, atlase, core::today());
     }();
     const IszinuRezultats r =
-        SutitIszinas(paradnieki, MainFormDati->ISIORGNOS, LasitSmsVartejas(c), ServisaEpasts());
+        SutitIszinas(paradnieki, Sesija().firma.ISIORGNOS, LasitSmsVartejas(c), ServisaEpasts());
     QString teksts = TranslateLine(QStringLiteral("AtskApmaksPav"), QStringLiteral("btSMSParadniekiClick2"),
                                    QStringLiteral("Īsziņas aizsūtītas: %1, neizdevās: %2"))
                          .arg(r.nosutitas)
@@ -947,7 +946,7 @@ void TAtskApmaksPav::btE_MailParadniekiClick() {
     if (!ok) robeza = 0;
 
     const ParadniekuAtlase atlase = ParadniekuIzvele();
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija().c;
     const std::vector<Paradnieks> paradnieki = [&] {
         ui::Busy busy;
         return LasitParadniekus(c, atlase, core::today());
@@ -987,7 +986,7 @@ void TAtskApmaksPav::btParvPzAtsakitesClick() {
     const int veids = rdParvAtskForma->itemIndex();
     const std::optional<DrukasFormasVards> v = ParvVeidaForma(veids);
     if (!v) return;
-    if (veids == 1 && MainFormDati && (MainFormDati->NERADITIEPCENU || MainFormDati->NERIEPCENUIEZIM)) {
+    if (veids == 1 && (Sesija().lietotajs.NERADITIEPCENU || Sesija().lietotajs.NERIEPCENUIEZIM)) {
         ui::msg().show(
             TranslateLine(QStringLiteral("AtskApmaksPav"), QStringLiteral("btParvPzAtsakitesClick1"),
                           QStringLiteral("Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!")),

@@ -5,8 +5,10 @@
 void RegistretProjektuLogus(LoguRegistrs& r) {
     r.izvelne(
         "Projektufinansuvadba1", "TProjektuFinVadiba",
-        [](QWidget* o) -> QWidget* { return GetProjektuFinVadiba(o); }, false);
-    r.tulkojams("ProjektuFinVadiba", ProjektuFinVadiba, &GetProjektuFinVadiba);
+        [&r](QWidget* o) -> QWidget* { return GetProjektuFinVadiba(o, r.Dati()); }, false);
+    r.tulkojams(
+        "ProjektuFinVadiba", [] { return ProjektuFinVadiba != nullptr; },
+        [&r](QWidget* o) -> QWidget* { return GetProjektuFinVadiba(o, r.Dati()); });
 }
 
 ZOVADE_LOGI(reports_projekti, &RegistretProjektuLogus);

@@ -59,8 +59,8 @@ QString tiesibuKods() {
 
 } // namespace
 
-TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("ProjektuFinVadiba")) {
+TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("ProjektuFinVadiba")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Projektu finansu vadība"));
     keepOwnSize();
     resize(1100, 720);
@@ -307,7 +307,7 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner)
     };
     trProjekti->renamed = [this](QTreeWidgetItem* m, const QString& teksts) {
         // the node keeps the typed text either way
-        if (!ProjektsParsaukt(c(), MainFormDati->LietotajaVards, ui::Tree::key(m), teksts))
+        if (!ProjektsParsaukt(c(), Sesija.LietotajaVards, ui::Tree::key(m), teksts))
             ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("TreeView1Edited1"),
                                          QStringLiteral("Ieraksts nav atrasts !!!")));
     };
@@ -437,7 +437,7 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner)
     connect(btAtvienotNoVisiem, &QPushButton::clicked, this, &TProjektuFinVadiba::btAtvienotNoVisiemClick);
     connect(btPievienotZinamos, &QPushButton::clicked, this, &TProjektuFinVadiba::btPievienotZinamosClick);
     connect(btPrintProjekts, &QPushButton::clicked, this, &TProjektuFinVadiba::btPrintProjektsClick);
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 TProjektuFinVadiba::~TProjektuFinVadiba() {
@@ -458,7 +458,7 @@ TProjektuFinVadiba::~TProjektuFinVadiba() {
 }
 
 db::Connection& TProjektuFinVadiba::c() const {
-    return *MainFormDati->ZOVADE_DB;
+    return *Sesija.ZOVADE_DB;
 }
 
 void TProjektuFinVadiba::created() {
@@ -468,7 +468,7 @@ void TProjektuFinVadiba::created() {
 }
 
 void TProjektuFinVadiba::activated() {
-    const Lietotajs& l = MainFormDati->LietotajaDati();
+    const Lietotajs& l = Sesija.LietotajaDati();
     DrikstLabot = IrTiesibas(l, tiesibuKods(), 1);
     DrikstJaunu = IrTiesibas(l, tiesibuKods(), 2);
     DrikstDzest = IrTiesibas(l, tiesibuKods(), 3);
@@ -646,7 +646,7 @@ void TProjektuFinVadiba::trProjektiEndDrag(QTreeWidgetItem* vilktais, QTreeWidge
 }
 
 void TProjektuFinVadiba::ParrekinatProjektu() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (!Sesija.ZOVADE_DB) return;
     const qint64 isn = TekosaisProjekts();
     ProjektaSaraksts = isn ? ProjektaApakskoks(c(), isn, {0}) : QList<qint64>{0};
     const ProjektaStatuss st = ProjektaStatusaDati(c(), isn);
@@ -701,7 +701,7 @@ bool TProjektuFinVadiba::varLabot() {
 }
 
 void TProjektuFinVadiba::AtlasitApmaksasUnPasutijumus() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (!Sesija.ZOVADE_DB) return;
     KandidatuAtlase a;
     a.tikaiPiesaistitie = rgAtlase->itemIndex() == 1;
     a.veids = std::max(0, rgVeids->itemIndex());
@@ -763,7 +763,7 @@ void TProjektuFinVadiba::btPievienotPostenim100Click() {
     if (!varLabot()) return;
     const auto d = iezimetieKandidati();
     if (d.empty()) return;
-    PievienotProjektam(c(), MainFormDati->LietotajaVards, TekosaisProjekts(), d, 100, 0, edPostenis->text());
+    PievienotProjektam(c(), Sesija.LietotajaVards, TekosaisProjekts(), d, 100, 0, edPostenis->text());
     AtlasitApmaksasUnPasutijumus();
 }
 
@@ -796,8 +796,8 @@ void TProjektuFinVadiba::btPievienotArSummuClick() {
     case SummasKluda::Nav:
         break;
     }
-    PievienotProjektam(c(), MainFormDati->LietotajaVards, TekosaisProjekts(), {*k}, core::roundMoney(summa),
-                       1, edPostenis->text());
+    PievienotProjektam(c(), Sesija.LietotajaVards, TekosaisProjekts(), {*k}, core::roundMoney(summa), 1,
+                       edPostenis->text());
     AtlasitApmaksasUnPasutijumus();
 }
 
@@ -823,7 +823,7 @@ void TProjektuFinVadiba::btSadalNoAtminasClick() {
         return;
     }
     if (!varLabot()) return;
-    switch (Sadalit(c(), MainFormDati->LietotajaVards, Atmina, iezimetieKandidati(), edPostenis->text())) {
+    switch (Sadalit(c(), Sesija.LietotajaVards, Atmina, iezimetieKandidati(), edPostenis->text())) {
     case SadalijumaKluda::TuksaAtmina:
         ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"),
                                      QStringLiteral("btSadalNoAtminasClick2"),
@@ -862,7 +862,7 @@ void TProjektuFinVadiba::btAtvienotNoPostenaClick() {
                                     QStringLiteral("Vai tiešām vēlaties atvienot no posteņa ?")),
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    Atvienot(c(), MainFormDati->LietotajaVards, TekosaisProjekts(), false, d);
+    Atvienot(c(), Sesija.LietotajaVards, TekosaisProjekts(), false, d);
     AtlasitApmaksasUnPasutijumus();
 }
 
@@ -880,13 +880,13 @@ void TProjektuFinVadiba::btAtvienotNoVisiemClick() {
                           QStringLiteral("Vai tiešām vēlaties atvienot no visiem projektiem šo ierakstu ?")),
             QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    Atvienot(c(), MainFormDati->LietotajaVards, TekosaisProjekts(), true, d);
+    Atvienot(c(), Sesija.LietotajaVards, TekosaisProjekts(), true, d);
     AtlasitApmaksasUnPasutijumus();
 }
 
 void TProjektuFinVadiba::btPievienotZinamosClick() {
     if (!varLabot()) return;
-    PievienotJauZinamos(c(), MainFormDati->LietotajaVards, m_kandidati, edPostenis->text());
+    PievienotJauZinamos(c(), Sesija.LietotajaVards, m_kandidati, edPostenis->text());
     AtlasitApmaksasUnPasutijumus();
 }
 
@@ -939,7 +939,7 @@ void TProjektuFinVadiba::IezimetajiemIznemtPastavigo() {
 void TProjektuFinVadiba::btPrintProjektsClick() {
     if (!m_atskaite) m_atskaite = std::make_unique<TPrProjektsKopa>(c());
     TPrProjektsKopa& a = *m_atskaite;
-    UzstaditSesiju(a, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    UzstaditSesiju(a, Sesija.LietotajaDati(), Sesija.FirmasDati());
     a.DatumsNo = DatumsNo->date();
     a.DatumsLidz = DatumsLidz->date();
     a.ProjektaSaraksts = ProjektaSaraksts;
@@ -947,10 +947,10 @@ void TProjektuFinVadiba::btPrintProjektsClick() {
     a.ProjektaNosaukums = m ? m->text(0) : QString();
     a.Komentars = ProjektaStatusaDati(c(), TekosaisProjekts()).komentars;
     a.Summas = m_summas;
-    a.PvnLikme = MainFormDati->FirmasDati().DEF_PVN;
+    a.PvnLikme = Sesija.FirmasDati().DEF_PVN;
     a.QuickRep1.preview(this);
 }
 
-TProjektuFinVadiba* GetProjektuFinVadiba(QWidget* owner) {
-    return ui::getOrCreate(ProjektuFinVadiba, owner);
+TProjektuFinVadiba* GetProjektuFinVadiba(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(ProjektuFinVadiba, owner, dati);
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <memory>
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -27,13 +29,15 @@ namespace ui {
 class Grid;
 class RadioGroup;
 class Tree;
-}
+} // namespace ui
 
 // "Projektu finansu vadība": the firm's projects as a tree, and the payments and orders attached to
 // them. Made on first use and kept; not modal.
 class TProjektuFinVadiba : public ui::Form {
 public:
-    explicit TProjektuFinVadiba(QWidget* owner);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    TProjektuFinVadiba(QWidget* owner, TMainFormDati& dati);
     ~TProjektuFinVadiba() override;
 
     void IeladetProjektuKoku();
@@ -147,11 +151,12 @@ private:
     std::vector<PiesaistitaRinda> m_piesaistitie;
     ProjektaKopsummas m_summas;
     std::unique_ptr<TPrProjektsKopa> m_atskaite;
+
 public:
     TPrProjektsKopa* Atskaite() const { return m_atskaite.get(); }
     void raditKarti(qint64 isn, QTreeWidgetItem* mezgls);
     QTreeWidgetItem* jaunsMezgls(qint64 isn, qint64 vecaks, const QString& nosaukums, QTreeWidgetItem* zem);
 };
 
-TProjektuFinVadiba* GetProjektuFinVadiba(QWidget* owner);
+TProjektuFinVadiba* GetProjektuFinVadiba(QWidget* owner, TMainFormDati& dati);
 extern TProjektuFinVadiba* ProjektuFinVadiba;

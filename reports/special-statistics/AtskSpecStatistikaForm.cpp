@@ -1,7 +1,6 @@
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
 #include "platform/core/Clock.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -409,12 +408,12 @@ QWidget* TAtskSpecStatistika::lapa(int tabas) {
 }
 
 void TAtskSpecStatistika::aizpilditNodalas() {
-    AizpilditLookup(cmbSagadePlanNodala, *MainFormDati->ZOVADE_DB,
+    AizpilditLookup(cmbSagadePlanNodala, *Sesija().c,
                     QStringLiteral("SELECT GNOS, ISN FROM N_DEPART ORDER BY GNOS"));
 }
 
 void TAtskSpecStatistika::aizpilditPapGrupas() {
-    AizpilditLookup(cmb3PapGrupa, *MainFormDati->ZOVADE_DB,
+    AizpilditLookup(cmb3PapGrupa, *Sesija().c,
                     QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP3 ORDER BY GNOS"), 60);
 }
 
@@ -625,12 +624,12 @@ void TAtskSpecStatistika::btPrintVeikTikluAtskClick() {
     p.tikliKlients = a->TiklsKlientsWhere;
     p.tikliStrv = a->TiklsStrvWhere;
     p.agenti = a->AgentsWhere;
-    p.firma = MainFormDati->ISIORGNOS;
-    p.regNr = MainFormDati->ISIREGNR;
+    p.firma = Sesija().firma.ISIORGNOS;
+    p.regNr = Sesija().firma.ISIREGNR;
     p.atdalitajs = core::decimalSeparator();
     QString cels;
     try {
-        cels = RakstitTiklaFailu(*MainFormDati->ZOVADE_DB, TiklaFails(k), p);
+        cels = RakstitTiklaFailu(*Sesija().c, TiklaFails(k), p);
     } catch (const std::exception&) {
         // the file of an earlier run stays as it was
         ui::msg().show(TranslateLine(QStringLiteral("AtskSpecStatistika"),

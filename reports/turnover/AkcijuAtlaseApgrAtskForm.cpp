@@ -1,7 +1,6 @@
 #include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
 #include "platform/core/Clock.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 
@@ -48,7 +47,7 @@ TAkcijuAtlaseApgrAtsk::TAkcijuAtlaseApgrAtsk(QWidget* owner)
     // nothing is checked: the first day may lie after the last
     connect(btClose, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     chkNemtAkcijuClick();
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this, false);
+    TranslateForm(this, false);
     UzstaditFontu(this);
 }
 

@@ -1,6 +1,5 @@
 #include "reports/turnover/KomentarsApgrInvAktsForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/registry/RegKey.h"
@@ -79,7 +78,7 @@ TKomentarsApgrInvAkts::TKomentarsApgrInvAkts(QWidget* owner)
     setFixedSize(size());
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
 
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this, false);
+    TranslateForm(this, false);
     const InvAktaKomentari k = LasitInvAktaKomentarus();
     edPirmsAtskaites->setPlainText(LodzinaTeksts(k.pirms));
     edPecAtskaites->setPlainText(LodzinaTeksts(k.pec));

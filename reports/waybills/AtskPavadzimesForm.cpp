@@ -2,7 +2,6 @@
 #include "common/output/DrukasSesija.h"
 
 #include "common/data/Epasts.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -10,6 +9,7 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
@@ -456,7 +456,7 @@ TAtlaseAtsk* TAtskPavadzimes::IzrakstAtlase() {
 }
 
 void TAtskPavadzimes::AizpilditApmaksasVeidus() {
-    AizpilditLookup(cmbApmaksVeidi, *MainFormDati->ZOVADE_DB,
+    AizpilditLookup(cmbApmaksVeidi, *Sesija().c,
                     QStringLiteral("SELECT ISN, NOSAUKUMS GNOS FROM O_APMKONTI ORDER BY NOSAUKUMS, ISN"));
 }
 
@@ -744,7 +744,7 @@ void TAtskPavadzimes::FaktoringaFails() {
     p.lidz = PeriodaBeigas();
     p.apmaksasVeids = LookupAtslega(cmbApmaksVeidi);
     p.apstiprinasana = IzrakstPavApstiprin->itemIndex();
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija().c;
     const bool beidzas = ui::runJob(
         this, Tulkot("SpIzrakstPavadzF1", "Faktoringa fails"),
         [&](ui::IProgress& progress) { RakstitFaktoringaFailu(c, p, progress); }, ui::ShowJob::WhenLong);
@@ -806,8 +806,8 @@ void TAtskPavadzimes::btSaneIzrUzTXTClick() {
     p.lidz = PeriodaBeigas();
     p.nodalas = a->NodalaWhere;
     p.klienti = a->KlientsWhere;
-    p.tikaiApstiprinatie = MainFormDati->DRIKST_BLACK;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    p.tikaiApstiprinatie = Sesija().lietotajs.DRIKST_BLACK;
+    db::Connection& c = *Sesija().c;
     QString cels;
     const bool beidzas = ui::runJob(
         this, Tulkot("btSaneIzrUzTXTClick2", "Saņemšana, izrakstīšana uz TXT"),

@@ -2,7 +2,6 @@
 #include "common/output/DrukasSesija.h"
 
 #include "common/atlase/ParcenPavSum.h"
-#include "common/data/MainFormDati.h"
 #include "platform/core/Error.h"
 #include "platform/core/Rounding.h"
 #include "platform/report/Columns.h"

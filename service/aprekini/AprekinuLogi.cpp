@@ -26,6 +26,12 @@ void RegistretAprekinuLogus(LoguRegistrs& r, std::function<SesijasVide()> sesija
     RegistretFormu<TPrAtgriesanasParbaude>("PrAtgriesanasParbaude");
     RegistretFormu<TPrPZBezsaturaParbaude>("PrPZBezsaturaParbaude");
     RegistretFormu<TPrArtikuluParbaude>("PrArtikuluParbaude");
+    // the daily stock rebuild runs in the calculation window, showing its progress in its status bar
+    r.darbs(QStringLiteral("TekAtlikAprekins"), [sesija](const DarbaVide& v) {
+        TTekAtlikApr* w = GetTekAtlikApr(v.owner, sesija());
+        w->show();
+        w->AutoAprekins(v.tekAtlikVeids ? v.tekAtlikVeids() : 0);
+    });
 }
 
 ZOVADE_LOGI(service_aprekini, [](LoguRegistrs& r) { RegistretAprekinuLogus(r, r.Sesija()); });

@@ -12,6 +12,10 @@ void RegistretArhivesanasLogus(LoguRegistrs& r, std::function<SesijasVide()> ses
     r.izvelne("Datukopanaarattranu1", "TDatuAttirisana", samazinasana);
     r.tulkojams(
         "DatuAttirisana", [] { return DatuAttirisana != nullptr; }, samazinasana);
+    // the daily backup runs in its window without showing it; a failed one stays due
+    r.darbsArRezultatu(QStringLiteral("AutoArhivet"), [sesija](const DarbaVide& v) {
+        return ArhivesanaAutomatiski(v.owner, sesija(), v.tagad);
+    });
 }
 
 bool ArhivesanaAutomatiski(QWidget* owner, const SesijasVide& s, std::function<QDateTime()> pulkstenis) {

@@ -45,6 +45,10 @@ void RegistretPasizmaksasLogus(LoguRegistrs& r, std::function<SesijasVide()> ses
         UzstaditSesiju(*t->forma, s.lietotajs, s.firma);
         return t->forma.get();
     };
+    // the timer's assignment of purchase prices, on the timers' clock, in the window made hidden
+    r.darbsArRezultatu(QStringLiteral("TIepCenSad::AutoPieskirt"), [sesija](const DarbaVide& v) {
+        return PasizmaksasAutomatiskiPieskirt(v.owner, sesija(), v.tagad);
+    });
 }
 
 bool PasizmaksasAutomatiskiPieskirt(QWidget* owner, const SesijasVide& s,

@@ -1,3 +1,4 @@
+#include "app/AutomatiskieProcesi.h"
 #include "app/Logi.h"
 #include "common/data/Accessors.h"
 
@@ -27,6 +28,27 @@ TEST(Registracija, ALibrarysWindowReachesTheMenuWithoutTheShellNamingIt) {
     // a lower library opens it by name, and gets the same window
     RegistretLogusZemakajiem();
     EXPECT_EQ(OpenWindow(Window("Paraugs"), nullptr), w.get());
+}
+
+// Every job the main window's timers know is registered by the library that does the work, and the shell
+// hands each its window and clock; a library's own job reaches the registry the same way.
+TEST(Registracija, EveryScheduledJobComesFromItsLibrary) {
+    TAutomatiskieProcesi p;
+    const QDateTime pulkstenis(QDate(2026, 3, 2), QTime(6, 30));
+    p.Pulkstenis = [pulkstenis] { return pulkstenis; };
+    QWidget galvenais;
+    RegistretAutomatiskosDarbus(p, &galvenais);
+    for (const QString& n : TAutomatiskieProcesi::DarbuNosaukumi()) EXPECT_TRUE(p.IrDarbs(n)) << n.toStdString();
+
+    const auto d = VisiLogi().darbi().find(QStringLiteral("ParaugsDarbs"));
+    ASSERT_NE(d, VisiLogi().darbi().end());
+    const DarbaVide v{&galvenais, p.Pulkstenis, {}};
+    EXPECT_FALSE(d->second(v));
+    QWidget* w = OpenWindow(Window("Paraugs"), nullptr);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->parentWidget(), &galvenais);
+    EXPECT_EQ(w->property("palaists").toString(), QStringLiteral("2026-03-02T06:30:00"));
+    delete w;
 }
 
 } // namespace

@@ -469,25 +469,26 @@ TEST_F(BrutoDarbgramatuTests, HubButtonRunsAndTells) {
     QStatusBar statuss;
     const auto p = pieprasijums(marts1, marts31);
     TAtlaseAtsk atlase;
-    RaditKlientuFailu(KlientuFailuVeids::RealizPreceKlients, p, atlase, &statuss);
+    RaditKlientuFailu(testlib::PieslegtaSesija(), KlientuFailuVeids::RealizPreceKlients, p, atlase, &statuss);
     EXPECT_EQ(
         klerks.shown(),
         QStringList{"Atskaite izveidota failā RealizPreceKlients.CSV un RealizPreceKlientsLumbrek.CSV"});
     klerks.clearShown();
-    RaditKlientuFailu(KlientuFailuVeids::BruttoKlientiMenesi, p, atlase, &statuss);
+    RaditKlientuFailu(testlib::PieslegtaSesija(), KlientuFailuVeids::BruttoKlientiMenesi, p, atlase,
+                      &statuss);
     const QString zina = QStringLiteral("Izveidotais fails saglabāts ") +
                          tmp.file(QStringLiteral("BruttoPelnaKlientiMenesi.CSV"));
     EXPECT_EQ(klerks.shown(), QStringList{zina});
     EXPECT_EQ(statuss.currentMessage(), zina);
     klerks.clearShown();
-    RaditKlientuFailu(KlientuFailuVeids::BrutoPreces, p, atlase, &statuss);
+    RaditKlientuFailu(testlib::PieslegtaSesija(), KlientuFailuVeids::BrutoPreces, p, atlase, &statuss);
     EXPECT_EQ(statuss.currentMessage(),
               QStringLiteral("Atskaite sagatavota failā BrutoPelnaPreceGrupasPiegadat.XLSX"));
 
     z.dati.NERADITIEPCENU = true;
     klerks.clearShown();
     QFile::remove(tmp.file(QStringLiteral("BrutoPelnaNodalasAtlikumi.XLSX")));
-    RaditKlientuFailu(KlientuFailuVeids::BrutoNodalas, p, atlase, &statuss);
+    RaditKlientuFailu(testlib::PieslegtaSesija(), KlientuFailuVeids::BrutoNodalas, p, atlase, &statuss);
     z.dati.NERADITIEPCENU = false;
     EXPECT_EQ(klerks.shown(), QStringList{"Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!"});
     EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("BrutoPelnaNodalasAtlikumi.XLSX"))));

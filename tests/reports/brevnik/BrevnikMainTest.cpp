@@ -28,7 +28,7 @@ protected:
         BrevnikTests::TearDown();
     }
     TBrevnikMain& Atvert(const QString& tabula = QStringLiteral("D_PRCOUT")) {
-        logs = std::make_unique<TBrevnikMain>(nullptr, tabula, QString(), z->dati.BrevnikDatuBaze,
+        logs = std::make_unique<TBrevnikMain>(nullptr, z->dati, tabula, QString(), z->dati.BrevnikDatuBaze,
                                               QStringLiteral("Izrakstīšanas pavadzīmes"), true);
         testlib::showAndSettle(logs.get());
         return *logs;
@@ -310,7 +310,7 @@ TEST_F(LogaTests, ACraftedDictionaryPlacesItsRowsAndReportsWhatItCannotRead) {
              Rinda(QStringLiteral("O_PRCOUT.ISPAVOUT"), {}, QStringLiteral("N"),
                    QStringLiteral("O_PAVOUT.ISN"), {}, {})});
     }
-    logs = std::make_unique<TBrevnikMain>(nullptr, QStringLiteral("D_X"), QString(), p.database,
+    logs = std::make_unique<TBrevnikMain>(nullptr, z->dati, QStringLiteral("D_X"), QString(), p.database,
                                           QStringLiteral("X"), true);
     testlib::showAndSettle(logs.get());
     auto* koks = Dala<QTreeWidget>("trLauki");

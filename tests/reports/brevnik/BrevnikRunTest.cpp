@@ -1,11 +1,11 @@
-#include "reports/brevnik/BrevnikBrowse.h"
-#include "reports/brevnik/BrevnikIzvade.h"
-#include "reports/brevnik/BrevnikMainForm.h"
-#include "tests/reports/brevnik/BrevnikFixture.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
+#include "reports/brevnik/BrevnikBrowse.h"
+#include "reports/brevnik/BrevnikIzvade.h"
+#include "reports/brevnik/BrevnikMainForm.h"
+#include "tests/reports/brevnik/BrevnikFixture.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,8 @@ protected:
         z->dati.BrevnikDatuBaze = PiegadataVardnica();
         // two goods sold on one waybill: a name with "%", one with ";" (it must be quoted)
         const qint64 nod = db::insertReturning(
-            c(), QStringLiteral("INSERT INTO N_DEPART (GNOS, KODS) VALUES ('Noliktava', 'NOL') RETURNING ISN"));
+            c(),
+            QStringLiteral("INSERT INTO N_DEPART (GNOS, KODS) VALUES ('Noliktava', 'NOL') RETURNING ISN"));
         const qint64 kl = db::insertReturning(
             c(), QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('SIA Pircējs') RETURNING ISN"));
         const qint64 pz = db::insertReturning(
@@ -37,11 +38,12 @@ protected:
             const qint64 p = db::insertReturning(
                 c(), QStringLiteral("INSERT INTO N_KLPREC (GNOS, NODOKLIS) VALUES ('%1', 21) RETURNING ISN")
                          .arg(vards));
-            db::Query(c(), QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, "
-                                          "NODOKLIS) VALUES (%1, %2, %3, 1, 0, 21)")
-                               .arg(pz)
-                               .arg(p)
-                               .arg(daudz))
+            db::Query(c(),
+                      QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, "
+                                     "NODOKLIS) VALUES (%1, %2, %3, 1, 0, 21)")
+                          .arg(pz)
+                          .arg(p)
+                          .arg(daudz))
                 .exec();
         }
         c().shared().commit();
@@ -51,7 +53,7 @@ protected:
         BrevnikTests::TearDown();
     }
     TBrevnikMain& Atvert() {
-        logs = std::make_unique<TBrevnikMain>(nullptr, QStringLiteral("D_PRCOUT"), QString(),
+        logs = std::make_unique<TBrevnikMain>(nullptr, z->dati, QStringLiteral("D_PRCOUT"), QString(),
                                               z->dati.BrevnikDatuBaze,
                                               QStringLiteral("Izrakstīšanas pavadzīmes"), true);
         testlib::showAndSettle(logs.get());
@@ -180,7 +182,8 @@ TEST_F(RunTests, PrintingPreviewsTheReportWithTheBrowsesWidths) {
     EXPECT_EQ(klerks.shown(), QStringList());
     // 300 px from x=39; the name's slot is the first
     const QString platums = QStringLiteral("%1x").arg(rep::pxToMm(300), 0, 'f', 1);
-    EXPECT_TRUE(lapas.contains(QStringLiteral("QRDBText1 \"Maize 50%\" ") + QStringLiteral("%1,").arg(10 + rep::pxToMm(39), 0, 'f', 1)))
+    EXPECT_TRUE(lapas.contains(QStringLiteral("QRDBText1 \"Maize 50%\" ") +
+                               QStringLiteral("%1,").arg(10 + rep::pxToMm(39), 0, 'f', 1)))
         << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(platums)) << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("\"Pardotas preces\"")));
@@ -194,11 +197,12 @@ TEST_F(RunTests, TheBrowseShowsColumnsOfOneNameByPosition) {
     std::vector<MyRec> ailes(2);
     ailes[0].FIELD_DESC = QStringLiteral("Prece");
     ailes[1].FIELD_DESC = QStringLiteral("Klients");
-    b.Sagatavot(c(),
-                QStringLiteral("SELECT N_KLPREC.GNOS, N_KLIENT.GNOS FROM O_PRCOUT, O_PAVOUT, N_KLPREC, N_KLIENT "
-                               "WHERE O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN AND O_PRCOUT.ISPRECE = N_KLPREC.ISN AND "
-                               "O_PAVOUT.ISKLIENT = N_KLIENT.ISN ORDER BY 1"),
-                ailes);
+    b.Sagatavot(
+        c(),
+        QStringLiteral("SELECT N_KLPREC.GNOS, N_KLIENT.GNOS FROM O_PRCOUT, O_PAVOUT, N_KLPREC, N_KLIENT "
+                       "WHERE O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN AND O_PRCOUT.ISPRECE = N_KLPREC.ISN AND "
+                       "O_PAVOUT.ISKLIENT = N_KLIENT.ISN ORDER BY 1"),
+        ailes);
     testlib::showAndSettle(&b);
     testlib::Window d = klerks.on(&b);
     EXPECT_EQ(d.cell(0, QStringLiteral("Prece")), QStringLiteral("Maize 50%"));
@@ -210,8 +214,8 @@ TEST_F(RunTests, AFailingExportShowsItsErrorAndNoSuccess) {
         QString izvade, fails;
     };
     const QString nav = tmp.file(QStringLiteral("nav/apaksa/"));
-    for (const Gadijums& g : {Gadijums{kCsv, nav + QStringLiteral("a.CSV")},
-                              Gadijums{kXlsx, nav + QStringLiteral("a.XLSX")}}) {
+    for (const Gadijums& g :
+         {Gadijums{kCsv, nav + QStringLiteral("a.CSV")}, Gadijums{kXlsx, nav + QStringLiteral("a.XLSX")}}) {
         klerks.clearShown();
         testlib::Window k = Sagatavot(g.izvade, g.fails);
         klerks.pressInDialog(QStringLiteral("Apstiprināt"));
@@ -222,8 +226,9 @@ TEST_F(RunTests, AFailingExportShowsItsErrorAndNoSuccess) {
     }
     // a statement the database refuses: the browse says so, the export after it fails the same way
     klerks.clearShown();
-    EXPECT_THROW(OutputToCSV(c(), tmp.file(QStringLiteral("x.csv")), QStringLiteral("SELECT NAV FROM O_PRCOUT"), {}),
-                 core::Error);
+    EXPECT_THROW(
+        OutputToCSV(c(), tmp.file(QStringLiteral("x.csv")), QStringLiteral("SELECT NAV FROM O_PRCOUT"), {}),
+        core::Error);
     EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("x.csv"))));
 }
 

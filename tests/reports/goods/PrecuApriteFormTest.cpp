@@ -40,7 +40,7 @@ protected:
         z.dati.NERADITIEPCENU = false;
     }
     TPrecuAprite& atvert() {
-        logs = GetPrecuAprite(nullptr);
+        logs = GetPrecuAprite(nullptr, z.dati);
         // the kit sets date pickers directly
         logs->filtrs.DatumsNo->setDate(marts1);
         logs->filtrs.DatumsLidz->setDate(marts31);

@@ -47,7 +47,7 @@ protected:
         AtskaisuTests::TearDown();
     }
     TRealizUnAtgrPaPrece& atvert() {
-        logs = GetRealizUnAtgrPaPrece(nullptr);
+        logs = GetRealizUnAtgrPaPrece(nullptr, z.dati);
         testlib::showAndSettle(logs);
         // the kit cannot type into date pickers
         logs->DatumsNo->setDate(marts1);

@@ -33,7 +33,7 @@ protected:
     }
     // Opened and shown as the menu does; the period set on the pickers (the kit cannot type into them).
     TBrutoPaNodalam& atvert() {
-        logs = BrutoPaNodalamDll(nullptr);
+        logs = BrutoPaNodalamDll(nullptr, z.dati);
         logs->filtrs.DatumsNo->setDate(marts1);
         logs->filtrs.DatumsLidz->setDate(marts31);
         testlib::showAndSettle(logs);
@@ -261,9 +261,8 @@ TEST_F(BrutoLogsTests, StoppedReadingKeepsTheList) {
             ASSERT_TRUE(l);
             for (int i = 0; i < l->count(); ++i) {
                 const QString e = l->item(i)->data(Qt::UserRole).toString();
-                l->item(i)->setCheckState(e == nod("DAUDZ", nodala) || e == nod("BRUTO", veikals)
-                                              ? Qt::Checked
-                                              : Qt::Unchecked);
+                l->item(i)->setCheckState(
+                    e == nod("DAUDZ", nodala) || e == nod("BRUTO", veikals) ? Qt::Checked : Qt::Unchecked);
             }
             d.press(QStringLiteral("Aizvērt"));
         });

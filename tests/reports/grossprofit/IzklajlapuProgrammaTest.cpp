@@ -150,7 +150,7 @@ TEST_F(IzklajlapuProgramma, FiguresEqualTheReportsOwn) {
     rep::writeXlsx(d, lapas);
 
     // the gross-profit window's export, as the clerk makes it
-    logs = BrutoPaNodalamDll(nullptr);
+    logs = BrutoPaNodalamDll(nullptr, z.dati);
     logs->filtrs.DatumsNo->setDate(marts1);
     logs->filtrs.DatumsLidz->setDate(marts31);
     testlib::showAndSettle(logs);

@@ -30,8 +30,7 @@ TEST_F(IestatijumuTests, RowAndTileRules) {
         {0, 0, 0, false, false, false, true},    // nothing to build: the row goes
         {1, 0, 0, true, false, false, true},     // the first tile fills its row
         {0, 5, 0, true, true, false, false},     // a first tile of "Neveidot" stays, unbuilt
-        {1, -1, 0, true, false, false, false},
-        {2, 3, 4, true, true, true, false},
+        {1, -1, 0, true, false, false, false},   {2, 3, 4, true, true, true, false},
     };
     for (const Gadijums& g : gadijumi) {
         const RindasIzkartojums r = Izkartojums(g.k1, g.k2, g.k3);
@@ -91,8 +90,8 @@ TEST_F(IestatijumuTests, SettingsRoundTripFirstUseRowOneDefaultsAndADamagedValue
     }
     const Flizes d = LasitFlizes(sodien);
     EXPECT_EQ(d[4].veids, 7);
-    EXPECT_EQ(d[1].forma, 1);  // read before the damaged value
-    EXPECT_EQ(d[4].forma, 0);  // after it: the default
+    EXPECT_EQ(d[1].forma, 1); // read before the damaged value
+    EXPECT_EQ(d[4].forma, 0); // after it: the default
     EXPECT_EQ(d[4].no, QDate(2026, 3, 1));
     EXPECT_TRUE(d[4].filtrsHeader.isEmpty());
 
@@ -118,13 +117,14 @@ TEST_F(IestatijumuTests, TheWindowHidesEmptyRowsBuildsItsTilesAndKeepsItsSizes) 
     f[0].lidz = QDate(2030, 1, 1);
     RakstitFlizes(f);
     testlib::WindowDriver klerks;
-    auto w = std::make_unique<TDashBoard>(nullptr);
+    auto w = std::make_unique<TDashBoard>(nullptr, z.dati);
     testlib::showAndSettle(w.get());
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_FALSE(w->findChild<QSplitter*>(QStringLiteral("pnlRinda_2"))->isVisible());
     EXPECT_FALSE(w->findChild<QSplitter*>(QStringLiteral("pnlRinda_3"))->isVisible());
     EXPECT_FALSE(w->grafiks(1)->isVisible());
-    EXPECT_EQ(w->grafiks(0)->model().title.value(0), QStringLiteral("Realizācijas summa bez PVN par nodaļām"));
+    EXPECT_EQ(w->grafiks(0)->model().title.value(0),
+              QStringLiteral("Realizācijas summa bez PVN par nodaļām"));
     EXPECT_EQ(testlib::clippedTexts(w.get()), QStringList());
 
     testlib::Window k = klerks.on(w.get());

@@ -12,7 +12,7 @@ namespace {
 
 // The window on the attaching tab over March 2024, the project selected.
 TProjektuFinVadiba* atvert(qint64 projekts) {
-    TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr);
+    TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr, *MainFormDati);
     w->PiesaisteDatumsNo->setDate(QDate(2024, 3, 1));
     w->PiesaisteDatumsLidz->setDate(QDate(2024, 3, 31));
     w->DatumsNo->setDate(QDate(2024, 3, 1));

@@ -36,7 +36,8 @@ TEST_F(ProjektuTests, SubtreeKeyLists) {
     // 7000 is not in a list of 17000 and 27000
     saglabat("INSERT INTO N_PROJEKTS (ISN, GNOS, ISPARENT, ISAGENTS) VALUES (7000, 'Pieci', 0, 1)");
     saglabat("INSERT INTO N_PROJEKTS (ISN, GNOS, ISPARENT, ISAGENTS) VALUES (17000, 'Piecpadsmit', 7000, 1)");
-    saglabat("INSERT INTO N_PROJEKTS (ISN, GNOS, ISPARENT, ISAGENTS) VALUES (27000, 'Divdesmit pieci', 17000, 1)");
+    saglabat(
+        "INSERT INTO N_PROJEKTS (ISN, GNOS, ISPARENT, ISAGENTS) VALUES (27000, 'Divdesmit pieci', 17000, 1)");
     EXPECT_EQ(ProjektaApakskoks(c(), 7000, {17000, 27000}), QList<qint64>{7000});
     EXPECT_EQ(ProjektaApakskoks(c(), 7000, {700, 170000}), (QList<qint64>{7000, 17000, 27000}));
 
@@ -58,7 +59,7 @@ TEST_F(ProjektuTests, TreeLoadsNineLevelsInNameOrder) {
     qint64 v = b;
     for (int i = 2; i <= 10; ++i)
         v = projekts(qPrintable(QStringLiteral("Līmenis %1").arg(i)), v);
-    TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr);
+    TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr, z.dati);
     testlib::showAndSettle(w);
     const QStringList r = kokaTeksti(w->trProjekti);
     EXPECT_EQ(r.mid(0, 4), (QStringList{"Apkope", "Būvniecība", "  Asfalts", "  Līmenis 2"}));
@@ -89,7 +90,7 @@ TEST_F(ProjektuTests, CommandsFollowTheRights) {
         saglabat("DELETE FROM N_PROJEKTS");
         if (g.arKoku) projekts("Viens");
         z.dati.LietotajaTiesibas = QString::fromLatin1(g.tiesibas);
-        TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr);
+        TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr, z.dati);
         testlib::showAndSettle(w);
         QStringList atslegtas;
         for (QPushButton* p : {w->btNew, w->btNewSub, w->btEdit, w->btDelete, w->btPrintProjekts})
@@ -103,7 +104,7 @@ TEST_F(ProjektuTests, CommandsFollowTheRights) {
 // 100000 stores that parent; renaming in place writes its log row.
 TEST_F(ProjektuTests, NewProjectsAndRename) {
     saglabat("INSERT INTO N_PROJEKTS (ISN, GNOS, ISPARENT, ISAGENTS) VALUES (100005, 'Liels', 0, 1)");
-    TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr);
+    TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr, z.dati);
     testlib::showAndSettle(w);
     klerks.inDialog([](testlib::Window& d) { EXPECT_TRUE(dynamic_cast<Tn_projekts*>(d.widget())); });
     klerks.on(w).press("btNew");
@@ -151,7 +152,7 @@ TEST_F(ProjektuTests, DeleteRefusedWhereDataDependsOnIt) {
                             "VALUES (%1, 'O_APMAKS', 1, 0, 100)")
                  .arg(b));
     saglabat(QStringLiteral("UPDATE N_KLIENT SET ISPROJFIN_CONST = %1 WHERE ISN = %2").arg(cc).arg(klients));
-    TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr);
+    TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr, z.dati);
     testlib::showAndSettle(w);
     const auto dzest = [&](qint64 isn) {
         klerks.clearShown();
@@ -164,7 +165,8 @@ TEST_F(ProjektuTests, DeleteRefusedWhereDataDependsOnIt) {
         klerks.answer(ui::Yes);
         const QStringList z = dzest(isn);
         ASSERT_EQ(z.size(), 2);
-        EXPECT_TRUE(z[1].startsWith("Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās (datu bāzēs) !!!"));
+        EXPECT_TRUE(
+            z[1].startsWith("Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās (datu bāzēs) !!!"));
         EXPECT_TRUE(w->trProjekti->findKey(isn));
     }
     klerks.answer(ui::No);
@@ -185,7 +187,7 @@ TEST_F(ProjektuTests, DragRules) {
     const qint64 a11 = projekts("A11", a1);
     const qint64 b = projekts("B");
     const qint64 b1 = projekts("B1", b);
-    TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr);
+    TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr, z.dati);
     testlib::showAndSettle(w);
     const auto vilkt = [&](qint64 no, qint64 uz) {
         klerks.clearShown();
@@ -206,13 +208,13 @@ TEST_F(ProjektuTests, DragRules) {
 
 // The dates of the two periods are kept with the size; a key without them keeps the month.
 TEST_F(ProjektuTests, SettingsKeptAtDestruction) {
-    TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr);
+    TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr, z.dati);
     EXPECT_EQ(w->DatumsNo->date().day(), 1);
     EXPECT_EQ(w->DatumsLidz->date(), w->DatumsNo->date().addMonths(1));
     w->DatumsNo->setDate(QDate(2023, 3, 1));
     w->PiesaisteDatumsLidz->setDate(QDate(2023, 4, 2));
     delete w;
-    w = GetProjektuFinVadiba(nullptr);
+    w = GetProjektuFinVadiba(nullptr, z.dati);
     EXPECT_EQ(w->DatumsNo->date(), QDate(2023, 3, 1));
     EXPECT_EQ(w->PiesaisteDatumsLidz->date(), QDate(2023, 4, 2));
     EXPECT_EQ(w->PageControl1->currentWidget(), w->tsProjekti);

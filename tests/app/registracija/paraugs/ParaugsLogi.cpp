@@ -20,4 +20,9 @@ ZOVADE_LOGI(test_paraugs_logi, [](LoguRegistrs& r) {
     r.izvelne(QStringLiteral("Paraugs1"), QStringLiteral("TParaugs"),
               [](QWidget* o) -> QWidget* { return GetParaugs(o); });
     r.logs(QStringLiteral("Paraugs"), [](QWidget* o) -> QWidget* { return GetParaugs(o); });
+    // a scheduled job, made under the window the timers hand
+    r.darbsArRezultatu(QStringLiteral("ParaugsDarbs"), [](const DarbaVide& v) {
+        GetParaugs(v.owner)->setProperty("palaists", v.tagad().toString(Qt::ISODate));
+        return false;
+    });
 });
