@@ -58,8 +58,10 @@ void atjaunot(db::Connection& c) {
 }
 
 void rakstitajs(db::Connection& c) {
-    AkcijuParcenosana(c, QDate(2024, 5, 10), {}).ParcenotAkciju(akcija, 1);
-    AkcijuParcenosana(c, QDate(2024, 5, 15), {}).ParcenotAkciju(akcija, 2);
+    AkcijuParcenosana(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), QDate(2024, 5, 10), {})
+        .ParcenotAkciju(akcija, 1);
+    AkcijuParcenosana(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), QDate(2024, 5, 15), {})
+        .ParcenotAkciju(akcija, 2);
 }
 
 // The same reads and writes as bare prepared statements, one transaction.

@@ -222,7 +222,9 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 const QByteArray f = mirdexFails(QStringLiteral("BM%1").arg(++kartaM));
-                const MirdexRezultats r = ImportetMirdex(c, LasitMirdex(f, mi.faila), mi);
+                const MirdexRezultats r =
+                    ImportetMirdex(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+                                   LasitMirdex(f, mi.faila), mi);
                 mirdexRindas = r.rindas;
                 musu.push_back(r.pavadzimes.empty() ? 0 : r.pavadzimes.front());
             },

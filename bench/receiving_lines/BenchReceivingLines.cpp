@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
                     if (RindasKontrole(c, k).nr != 0) throw core::Error(QStringLiteral("pārbaude"));
                     RindasCenuDati cd{pirma + i, nodala, klients, sodien, 1.25, 0, 21, 2.5};
                     if (RindasGrupasKontrole(c, cd).nr != 0) throw core::Error(QStringLiteral("grupa"));
-                    SaglabatRindu(r, g, {});
+                    SaglabatRindu(r, g, {}, MainFormDati->LietotajaVards);
                 }
             });
         };

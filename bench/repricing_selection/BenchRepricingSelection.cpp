@@ -51,7 +51,7 @@ ParcenAtlasesIestatijumi iestatijumi() {
 void atlase(db::Connection& c) {
     db::Condition g;
     g.add(QStringLiteral("ISPRGRUPA"), db::Op::Equal, {grupa});
-    ParcenotArAtlasi(c, akts, iestatijumi(), g);
+    ParcenotArAtlasi(c, MainFormDati->FirmasDati(), akts, iestatijumi(), g);
 }
 
 void tiesi(db::Connection& c) {

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         int ievietotas = 0;
         const auto bar = [&] {
             const ParvRindasGalva g = ParvRinduGalva(galva(c, QStringLiteral("BAR%1").arg(++karta)));
-            ievietotas = ParvImportetBar(g, fails).Ievietotas;
+            ievietotas = ParvImportetBar(g, MainFormDati->LietotajaVards, fails).Ievietotas;
         };
         const auto barTiesi = [&] {
             const QString nr = QStringLiteral("BB%1").arg(++karta);
@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
                      .arg(avots));
         int kopetas = 0;
         const auto kopet = [&] {
-            const ParvKopija k = ParvKopet(avots, QString());
+            const ParvKopija k =
+                ParvKopet(avots, QString(), MainFormDati->LietotajaVards, MainFormDati->AutoSavienojums());
             kopetas = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :H"),
                                       {{"H", k.Isn}});
         };

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
                 r.Nodoklis = 21;
                 if (ParbZovadeDatus(r, g, s, nullptr, {}).Vertiba < 0)
                     throw core::Error(QStringLiteral("refused"));
-                ParvSaglabatRindu(r, g);
+                ParvSaglabatRindu(r, g, MainFormDati->LietotajaVards);
             }
         };
         const auto bare = [&] {

@@ -116,7 +116,8 @@ QLineEdit* lauks(QWidget* vecaks, const char* vards, bool tikaiLasit = false) {
 // "Mainīt pavadzīmes piesaisti": moves one link of the payment to another waybill of its client.
 class TMainaIsPavadz : public ui::Form {
 public:
-    explicit TMainaIsPavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("MainaIsPavadz")) {
+    TMainaIsPavadz(QWidget* owner, TMainFormDati& dati)
+        : ui::Form(owner, QStringLiteral("MainaIsPavadz")), Sesija(dati) {
         setWindowTitle(QStringLiteral("Mainīt pavadzīmes piesaisti"));
         auto* l = new QVBoxLayout(this);
         cmbPavSaraksts = new QComboBox(this);
@@ -131,13 +132,14 @@ public:
                 [this] { reject(); });
         TranslateForm(this);
     }
+    TMainFormDati& Sesija;
     int PiesaistesKlients = 0, PiesaistesISN = 0, PiesaistesPuse = 2;
     QComboBox* cmbPavSaraksts = nullptr;
 
     void ieladet() {
         cmbPavSaraksts->clear();
         for (const PavadzimesIzvele& p :
-             KlientaPavadzimes(*MainFormDati->ZOVADE_DB, PiesaistesKlients, PiesaistesPuse == 1 ? 1 : 2))
+             KlientaPavadzimes(*Sesija.ZOVADE_DB, PiesaistesKlients, PiesaistesPuse == 1 ? 1 : 2))
             cmbPavSaraksts->addItem(p.teksts());
         if (cmbPavSaraksts->count() > 0) cmbPavSaraksts->setCurrentIndex(0);
     }
@@ -157,8 +159,8 @@ public:
             return;
         }
         try {
-            const QString atteikums = PartvietotPiesaisti(*MainFormDati->ZOVADE_DB,
-                                                          MainFormDati->LietotajaDati(), PiesaistesISN, isn);
+            const QString atteikums =
+                PartvietotPiesaisti(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), PiesaistesISN, isn);
             if (!atteikums.isEmpty()) ui::msg().show(atteikums);
         } catch (const std::exception& e) {
             MyErrorHandle(QStringLiteral("TMainaIsPavadz::btMainitClick"), QString::fromUtf8(e.what()));
@@ -185,7 +187,8 @@ TApmaksasDati::TApmaksasDati() {
     };
 }
 
-TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas")) {
+TApmaksas::TApmaksas(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("TApmaksas")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pavadzīmju apmaksas"));
     resize(1100, 700);
     auto* vl = new QVBoxLayout(this);
@@ -333,8 +336,7 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
         imports->setEnabled(true);
         connect(imports, &QAction::triggered, this, [this] {
             // Created once beside the register; it keeps its list while hidden.
-            if (!m_bankasImports)
-                m_bankasImports = new TApmaksasNoBankuFailiem(this, *MainFormDati->ZOVADE_DB);
+            if (!m_bankasImports) m_bankasImports = new TApmaksasNoBankuFailiem(this, Sesija);
             m_bankasImports->Nodala = LastIsNodala;
             m_bankasImports->PecGramatosanas = [this] { MakeO_APMAKSSQL(tekosaApmaksa(), false); };
             m_bankasImports->showNonModal();
@@ -360,7 +362,7 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
         if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(vards))) {
             a->setEnabled(true);
             connect(a, &QAction::triggered, this, [this, bez = bez] {
-                TKasesIenOrderis* o = GetKasesIenOrderisForm(this);
+                TKasesIenOrderis* o = GetKasesIenOrderisForm(this, Sesija);
                 o->AizpilditNoApmaksas(m_ievade, bez);
                 o->Radit();
             });
@@ -368,10 +370,10 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     if (auto* kredits = PopupMenu1->findChild<QAction*>(QStringLiteral("Kredtrins1"))) {
         kredits->setEnabled(true);
         connect(kredits, &QAction::triggered, this, [this] {
-            TPrKreditRekApmaksas f(*MainFormDati->ZOVADE_DB);
+            TPrKreditRekApmaksas f(*Sesija.ZOVADE_DB);
             f.Filtrs = ApmaksasFiltrs->filtrs();
-            f.Lietotajs.tikaiApstiprinatas = MainFormDati->DRIKST_BLACK;
-            f.Lietotajs.nodalas = MainFormDati->LietotajaNodalas;
+            f.Lietotajs.tikaiApstiprinatas = Sesija.DRIKST_BLACK;
+            f.Lietotajs.nodalas = Sesija.LietotajaNodalas;
             f.QuickRep1.preview(this);
         });
     }
@@ -379,7 +381,7 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
             PopupMenu1->findChild<QAction*>(QStringLiteral("ApmaksuimportsnoHorizonRESTpieslguma1"))) {
         horizon->setEnabled(true);
         connect(horizon, &QAction::triggered, this, [this] {
-            TApmaksHorizonRest* h = GetApmaksHorizonRest(this);
+            TApmaksHorizonRest* h = GetApmaksHorizonRest(this, Sesija);
             h->Nodala = LastIsNodala;
             h->showModal();
             MakeO_APMAKSSQL(tekosaApmaksa(), false);
@@ -388,7 +390,7 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     if (auto* uzdevumi =
             PopupMenu1->findChild<QAction*>(QStringLiteral("Apmaksanosagatavotajiemmaksjumauzdevumiem1"))) {
         connect(uzdevumi, &QAction::triggered, this, [this] {
-            if (!m_maksUzdevumi) m_maksUzdevumi = new TMaksUzdevumuAtlase(this, *MainFormDati->ZOVADE_DB);
+            if (!m_maksUzdevumi) m_maksUzdevumi = new TMaksUzdevumuAtlase(this, Sesija);
             m_maksUzdevumi->showModal();
             MakeO_APMAKSSQL(tekosaApmaksa(), false);
         });
@@ -468,7 +470,7 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     laba->addStretch(1);
 
     // data sets
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     Dati.O_APMAKS.setConnection(c);
     Dati.O_APMPAV.setConnection(c);
     Dati.qParadi.setConnection(c);
@@ -483,7 +485,7 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
             MyErrorHandle(QStringLiteral("TApmaksas::O_APMPAV"), QString::fromUtf8(e.what()));
         }
         if (GridO_APMPAV->dataSet() != &Dati.O_APMPAV) GridO_APMPAV->bind(Dati.O_APMPAV);
-        if (const auto a = LasitApmaksu(*MainFormDati->ZOVADE_DB, tekosaApmaksa()))
+        if (const auto a = LasitApmaksu(*Sesija.ZOVADE_DB, tekosaApmaksa()))
             m_ievade = *a;
         else
             m_ievade = Apmaksa();
@@ -493,15 +495,16 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
         const ParadaRinda r = aprekinamaRinda(d);
         d.field(u"PzSumma").setValue(r.pzSumma());
         d.field(u"ParadSum").setValue(r.paradSumma());
-        const ValutasSummas v = ParadaValutasSummas(*MainFormDati->ZOVADE_DB, r, m_ievade.puse);
+        const ValutasSummas v = ParadaValutasSummas(*Sesija.ZOVADE_DB, r, m_ievade.puse);
         d.field(u"ShValutasSumma").setValue(v.summa ? db::Value(*v.summa) : db::Value());
         d.field(u"ParadSumValuta").setValue(v.parads ? db::Value(*v.parads) : db::Value());
         d.field(u"ShPasutijums").setValue(r.flag == 2 ? QStringLiteral("+") : QString());
     };
-    grdO_APMAKS->textColour = [](const db::DataSet& ds, int row, const QString&) -> std::optional<QColor> {
-        if (!MainFormDati->APMAKSCOLOR1FLAG || !IrParpalikumaKrasa(ds.value(row, u"PARPALIKUM").toDouble()))
+    grdO_APMAKS->textColour = [this](const db::DataSet& ds, int row,
+                                     const QString&) -> std::optional<QColor> {
+        if (!Sesija.APMAKSCOLOR1FLAG || !IrParpalikumaKrasa(ds.value(row, u"PARPALIKUM").toDouble()))
             return std::nullopt;
-        return core::colorFromBgr(MainFormDati->APMAKSCOLOR1);
+        return core::colorFromBgr(Sesija.APMAKSCOLOR1);
     };
     IestatitVirsrakstuKartosanu(*grdO_APMAKS,
                                 {QStringLiteral("APMAKS_DAT"), QStringLiteral("APMAKS_DOK"),
@@ -549,8 +552,8 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     connect(APMAKS_DOK, &QLineEdit::returnPressed, this, [this] { BtKlients->setFocus(); });
     ui::enterMovesOn(VALUTA);
     // the number and the currency take no more than their columns hold
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
-        ui::limitToColumns(*MainFormDati->ZOVADE_DB,
+    if (Sesija.ZOVADE_DB)
+        ui::limitToColumns(*Sesija.ZOVADE_DB,
                            {{APMAKS_DOK, "O_APMAKS.APMAKS_DOK"}, {VALUTA, "O_APMAKS.VALUTA"}});
     connect(ISAPMAKSVEIDS, &QComboBox::activated, this, [this](int i) {
         if (m_stavoklis != Stavoklis::Jauns) return;
@@ -593,14 +596,14 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     m_tNew = IrTiesibas(QString::fromLatin1(ApmaksuTiesibas), 2);
     m_tDelete = IrTiesibas(QString::fromLatin1(ApmaksuTiesibas), 3);
     ieladetReg();
-    ApmaksasFiltrs = new TApmaksasFiltrs(this);
-    ApmaksasMeklet = new TApmaksasMeklet(this);
-    ApmaksasCitasZinas = new TApmaksasCitasZinas(this);
+    ApmaksasFiltrs = new TApmaksasFiltrs(this, Sesija);
+    ApmaksasMeklet = new TApmaksasMeklet(this, Sesija);
+    ApmaksasCitasZinas = new TApmaksasCitasZinas(this, Sesija);
     RaditAtlaseAtsk(this);
     // the kinds come before the list: the first payment shown must find its own kind in the box
     aizpilditVeidus(0);
     MakeO_APMAKSSQL(0, false);
-    if (MainFormDati->DRIKST_BLACK) {
+    if (Sesija.DRIKST_BLACK) {
         rdApstNeapst->setItemIndex(1);
         rdApstNeapst->setEnabled(false);
     }
@@ -624,11 +627,11 @@ void TApmaksas::activated() {
     if (!m_nakamaisDatums.isValid()) m_nakamaisDatums = core::today();
     raditNosaukumus();
     // the fields a payment needs are painted in the user's mandatory-field colour
-    if (MainFormDati->ObligatoLaukuKrasa.isValid())
+    if (Sesija.ObligatoLaukuKrasa.isValid())
         for (QWidget* w : std::initializer_list<QWidget*>{APMAKS_DAT, APMAKS_SUM, APMAKS_DOK, shNodala,
                                                           shKlients, shAgents}) {
             QPalette p = w->palette();
-            p.setColor(QPalette::Base, MainFormDati->ObligatoLaukuKrasa);
+            p.setColor(QPalette::Base, Sesija.ObligatoLaukuKrasa);
             w->setPalette(p);
         }
 }
@@ -683,7 +686,7 @@ void TApmaksas::MakeO_APMAKSSQL(int isn, bool paplasinat) {
         IestatitPogas();
         db::DataSet& ds = Dati.O_APMAKS;
         ds.close();
-        db::Connection& c = *MainFormDati->ZOVADE_DB;
+        db::Connection& c = *Sesija.ZOVADE_DB;
         // a rebuild ends the pending work of the shared transaction
         if (c.shared().active()) {
             db::SaveScope s(c);
@@ -691,8 +694,8 @@ void TApmaksas::MakeO_APMAKSSQL(int isn, bool paplasinat) {
         }
         Filtrs = ApmaksasFiltrs->filtrs();
         ApmaksuLietotajs u;
-        u.tikaiApstiprinatas = MainFormDati->DRIKST_BLACK;
-        u.nodalas = MainFormDati->LietotajaNodalas;
+        u.tikaiApstiprinatas = Sesija.DRIKST_BLACK;
+        u.nodalas = Sesija.LietotajaNodalas;
         const SqlTeksts t = ApmaksuSarakstaSql(Filtrs, u, Kartiba, Lapa);
         atvertSarakstu(ds, t, QStringLiteral("TApmaksas::MakeO_APMAKSSQL"),
                        TranslateLine(QStringLiteral("TApmaksas"), QStringLiteral("MakeO_APMAKSSQL_M1"),
@@ -740,7 +743,7 @@ void TApmaksas::grdO_APMAKSTitleClick(const QString& lauks) {
 // A fiscal receipt of the payment as it stands in the entry, saved or not.
 void TApmaksas::CeksCHD3010(CekaVeids veids) {
     try {
-        const CekaFails f = SagatavotCeku(*MainFormDati->ZOVADE_DB, m_ievade, veids);
+        const CekaFails f = SagatavotCeku(*Sesija.ZOVADE_DB, m_ievade, veids);
         const QString kluda = f.atteikums.isEmpty() ? IzsistCeku(f) : f.atteikums;
         if (!kluda.isEmpty()) ui::msg().show(kluda);
     } catch (const std::exception& e) {
@@ -837,7 +840,7 @@ void TApmaksas::nolasitIevadi() {
 }
 
 void TApmaksas::aizpilditVeidus(int nodala) {
-    AizpilditApmaksuVeidus(ISAPMAKSVEIDS, nodala);
+    AizpilditApmaksuVeidus(*Sesija.ZOVADE_DB, ISAPMAKSVEIDS, nodala);
 }
 
 ParaduOpcijas TApmaksas::paraduOpcijas() const {
@@ -853,7 +856,7 @@ ParaduOpcijas TApmaksas::paraduOpcijas() const {
 void TApmaksas::MakeParadiSQL() {
     db::DataSet& ds = Dati.qParadi;
     ds.close();
-    const SqlTeksts t = ParaduSql(*MainFormDati->ZOVADE_DB, m_ievade.puse, m_ievade.klients, paraduOpcijas());
+    const SqlTeksts t = ParaduSql(*Sesija.ZOVADE_DB, m_ievade.puse, m_ievade.klients, paraduOpcijas());
     atvertSarakstu(ds, t, QStringLiteral("TApmaksas::MakeParadiSQL"), QString());
     if (grdParaduList->dataSet() != &ds) grdParaduList->bind(ds);
     if (ds.active()) ds.first();
@@ -868,7 +871,7 @@ void TApmaksas::AtjaunotParadus() {
         for (int r = 0; r < ds.count(); ++r)
             rindas.push_back(paradaRinda(ds, r));
     }
-    const ParaduBilance b = AprekinatBilanci(*MainFormDati->ZOVADE_DB, m_ievade.klients, rindas);
+    const ParaduBilance b = AprekinatBilanci(*Sesija.ZOVADE_DB, m_ievade.klients, rindas);
     auto f = [](double v) { return QString::asprintf("%10.2f", v); };
     // a client without an opening balance has no date for it: day zero is not shown
     const bool irDatums = b.datums.isValid() && b.datums > QDate(1900, 1, 1);
@@ -929,7 +932,7 @@ void TApmaksas::BtEditClick() {
 
 void TApmaksas::ShIdKodsExit() {
     if (m_stavoklis == Stavoklis::Skatit || ShIdKods->text().isEmpty()) return;
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(*Sesija.ZOVADE_DB,
                 QStringLiteral("SELECT ISN, ISAPMAKSVEIDS, GNOS FROM N_KLIENT WHERE IDKODS = :K"));
     q.setParam(u"K", ShIdKods->text().left(30));
     q.open();
@@ -958,14 +961,14 @@ void TApmaksas::BtSaveClick() {
     setFocus();
     nolasitIevadi();
     ParbaudesVide v;
-    v.lietotajaNodalas = MainFormDati->LietotajaNodalas;
-    v.tikaiSodien = MainFormDati->APMIZRTEKDIENA;
+    v.lietotajaNodalas = Sesija.LietotajaNodalas;
+    v.tikaiSodien = Sesija.APMIZRTEKDIENA;
     v.pazinot = [](const QString& t) { ui::msg().show(t); };
     v.jautat = [](const QString& t) {
         return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::Yes) == ui::Yes;
     };
     bool valutaUzPavadz = false;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     const bool jauns = m_stavoklis == Stavoklis::Jauns;
     const std::optional<Parbaude> p = ParbauditApmaksu(c, m_ievade, v, valutaUzPavadz);
     if (jauns && (!p || p->solis > 3)) m_nakamaisDatums = m_ievade.datums;
@@ -997,7 +1000,7 @@ void TApmaksas::BtSaveClick() {
             if (a == ui::Yes) r = SaglabasRezims::Iezimetie;
         }
         try {
-            atslega = SaglabatJaunuApmaksu(c, MainFormDati->LietotajaVards, m_ievade, r, iez, valutaUzPavadz,
+            atslega = SaglabatJaunuApmaksu(c, Sesija.LietotajaVards, m_ievade, r, iez, valutaUzPavadz,
                                            paraduOpcijas());
         } catch (const std::exception& e) {
             ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick10"),
@@ -1008,7 +1011,7 @@ void TApmaksas::BtSaveClick() {
         // the list keeps the clerk's order; the new payment is found in it by its key
     } else {
         try {
-            SaglabatLabotoApmaksu(c, MainFormDati->LietotajaVards, m_ievade, m_vecais);
+            SaglabatLabotoApmaksu(c, Sesija.LietotajaVards, m_ievade, m_vecais);
         } catch (const std::exception& e) {
             MyErrorHandle(QStringLiteral("TApmaksas::BtSaveClick"), QString::fromUtf8(e.what()));
             return;
@@ -1029,7 +1032,7 @@ void TApmaksas::BtDeleteClick() {
         return;
     }
     const std::vector<qint64> atslegas = grdO_APMAKS->markedOrCurrentKeys();
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     std::vector<qint64> parbaudit = atslegas;
     parbaudit.push_back(tekosaApmaksa());
     for (qint64 k : parbaudit) {
@@ -1048,7 +1051,7 @@ void TApmaksas::BtDeleteClick() {
     }
     try {
         for (qint64 k : atslegas)
-            DzestApmaksu(c, MainFormDati->LietotajaVards, int(k));
+            DzestApmaksu(c, Sesija.LietotajaVards, int(k));
     } catch (const std::exception& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
                                      QStringLiteral("Dzēšana netiks izdarīta !!!")) +
@@ -1067,8 +1070,8 @@ void TApmaksas::BtParpalikumsClick() {
                                                QStringLiteral("Vai apmaksāt TIKAI atlasītās pavadzīmes ?")),
                                  QString(), ui::Yes | ui::No, ui::Yes) == ui::Yes;
     try {
-        const QString atteikums = IzlietotParpalikumu(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards,
-                                                      isn, tikaiIez, iez, paraduOpcijas());
+        const QString atteikums = IzlietotParpalikumu(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, isn, tikaiIez,
+                                                      iez, paraduOpcijas());
         if (!atteikums.isEmpty()) ui::msg().show(atteikums);
     } catch (const std::exception& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtParpalikumsClick3"),
@@ -1087,7 +1090,7 @@ void TApmaksas::BtKlientsClick() {
     const int k = PickKey(Window("n_klientSaraksts"), this, m_ievade.klients);
     if (k > 0) m_ievade.klients = k;
     db::Query q(
-        *MainFormDati->ZOVADE_DB,
+        *Sesija.ZOVADE_DB,
         QStringLiteral("SELECT GNOS, PIRCEJS, ISAPMAKSVEIDS, ISKLAGENTS, QUIVOAPMTIPS, QUIVOAPMPAMATS FROM "
                        "N_KLIENT WHERE ISN = :ISN"));
     q.setParam(u"ISN", m_ievade.klients);
@@ -1172,7 +1175,7 @@ void TApmaksas::BtInfoClick() {
 void TApmaksas::Piesaisttcitaipavadzmei1Click() {
     if (!Dati.O_APMPAV.active() || Dati.O_APMPAV.isEmpty()) return;
     static QPointer<TMainaIsPavadz> dialogs;
-    if (!dialogs) dialogs = new TMainaIsPavadz(this);
+    if (!dialogs) dialogs = new TMainaIsPavadz(this, Sesija);
     dialogs->PiesaistesKlients = m_ievade.klients;
     dialogs->PiesaistesISN = Dati.O_APMPAV.field(u"ISN").asInt();
     dialogs->PiesaistesPuse = m_ievade.puse;
@@ -1180,6 +1183,6 @@ void TApmaksas::Piesaisttcitaipavadzmei1Click() {
     dialogs->showModal(this);
 }
 
-QWidget* GetApmaksas(QWidget* owner) {
-    return ui::getOrCreate(g_apmaksas, owner);
+QWidget* GetApmaksas(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(g_apmaksas, owner, dati);
 }

@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class TApmaksasFiltrs;
 class TApmaksasMeklet;
 class TApmaksasCitasZinas;
@@ -37,8 +38,9 @@ public:
 // "Pavadzīmju apmaksas": the payment register with the unpaid documents of the current client.
 class TApmaksas : public ui::Form {
 public:
-    explicit TApmaksas(QWidget* owner);
+    TApmaksas(QWidget* owner, TMainFormDati& dati);
     ~TApmaksas() override;
+    TMainFormDati& Sesija;
 
     enum class Stavoklis { Skatit, Jauns, Labot };
 
@@ -130,4 +132,4 @@ private:
     TMaksUzdevumuAtlase* m_maksUzdevumi = nullptr;
 };
 
-QWidget* GetApmaksas(QWidget* owner);
+QWidget* GetApmaksas(QWidget* owner, TMainFormDati& dati);

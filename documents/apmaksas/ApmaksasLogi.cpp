@@ -6,18 +6,20 @@
 
 void RegistretApmaksuLogus(LoguRegistrs& r) {
     // the main menu's rows
-    r.izvelne("Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); });
+    r.izvelne("Apmaksa1", "TApmaksas", [&r](QWidget* o) -> QWidget* { return GetApmaksas(o, r.Dati()); });
 
     // opened by name from lower libraries
-    r.logs("KasesIenOrderis", [](QWidget* o) -> QWidget* { return GetKasesIenOrderisForm(o); });
+    r.logs("KasesIenOrderis", [&r](QWidget* o) -> QWidget* { return GetKasesIenOrderisForm(o, r.Dati()); });
 
     // collected by the localisation editor
-    r.tulkojams("TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); });
-    r.tulkojams("KasesIenOrderis", KasesIenOrderis, &GetKasesIenOrderisForm);
+    r.tulkojams("TApmaksas", [&r](QWidget* o) -> QWidget* { return GetApmaksas(o, r.Dati()); });
+    r.tulkojams(
+        "KasesIenOrderis", [] { return KasesIenOrderis != nullptr; },
+        [&r](QWidget* o) -> QWidget* { return GetKasesIenOrderisForm(o, r.Dati()); });
 
     // the timer's pass over the bank's payment files
-    r.darbsArRezultatu("TApmaksHorizonRest::ProcessImports", [](const DarbaVide& v) {
-        return GetApmaksHorizonRest(v.owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
+    r.darbsArRezultatu("TApmaksHorizonRest::ProcessImports", [&r](const DarbaVide& v) {
+        return GetApmaksHorizonRest(v.owner, r.Dati())->ProcessImports(TApmaksHorizonRest::Automatiski);
     });
 }
 

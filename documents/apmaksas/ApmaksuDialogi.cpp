@@ -42,13 +42,12 @@ QLineEdit* dialogaLauks(QWidget* vecaks, const char* vards) {
     return e;
 }
 
-void aizpilditAtskirigos(QComboBox* cmb, const QString& kolonna) {
+void aizpilditAtskirigos(db::Connection& c, QComboBox* cmb, const QString& kolonna) {
     const QString bija = cmb->currentText();
     cmb->clear();
     cmb->addItem(QString());
     db::Query q(
-        *MainFormDati->ZOVADE_DB,
-        QStringLiteral("SELECT DISTINCT %1 FROM O_APMKONTI WHERE %1 IS NOT NULL ORDER BY 1").arg(kolonna));
+        c, QStringLiteral("SELECT DISTINCT %1 FROM O_APMKONTI WHERE %1 IS NOT NULL ORDER BY 1").arg(kolonna));
     for (q.open(); !q.eof(); q.next())
         cmb->addItem(q.field(0).asString());
     cmb->setCurrentText(bija);
@@ -64,7 +63,8 @@ int ApmaksaPecSummas(db::Connection& c, double summa) {
         {{"S", summa}}, 0);
 }
 
-TApmaksasFiltrs::TApmaksasFiltrs(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksasFiltrs")) {
+TApmaksasFiltrs::TApmaksasFiltrs(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("TApmaksasFiltrs")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Apmaksu atlase"));
     auto* g = new QGridLayout(this);
     DatumsNo = datumaLauks(this, "DatumsNo");
@@ -145,13 +145,13 @@ TApmaksasFiltrs::~TApmaksasFiltrs() {
 }
 
 void TApmaksasFiltrs::activated() {
-    if (MainFormDati->DRIKST_BLACK) rdApstiprinats->setItemIndex(1);
-    rdApstiprinats->setEnabled(!MainFormDati->DRIKST_BLACK);
+    if (Sesija.DRIKST_BLACK) rdApstiprinats->setItemIndex(1);
+    rdApstiprinats->setEnabled(!Sesija.DRIKST_BLACK);
 }
 
-void AizpilditApmaksuVeidus(QComboBox* saraksts, int nodala) {
+void AizpilditApmaksuVeidus(db::Connection& c, QComboBox* saraksts, int nodala) {
     saraksts->clear();
-    db::Query q(*MainFormDati->ZOVADE_DB);
+    db::Query q(c);
     ApmKontiKombo(GalvenaisSavienojums(), nodala, q);
     for (; !q.eof(); q.next())
         saraksts->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
@@ -159,7 +159,7 @@ void AizpilditApmaksuVeidus(QComboBox* saraksts, int nodala) {
 
 void TApmaksasFiltrs::aizpilditVeidus(int nodala) {
     const int bija = cmbVeids->currentData().isValid() ? cmbVeids->currentData().toInt() : -1;
-    AizpilditApmaksuVeidus(cmbVeids, nodala);
+    AizpilditApmaksuVeidus(*Sesija.ZOVADE_DB, cmbVeids, nodala);
     cmbVeids->setCurrentIndex(cmbVeids->findData(bija));
 }
 
@@ -192,7 +192,8 @@ void TApmaksasFiltrs::iestatit(const ApmaksuFiltrs& f) {
         AtlaseAtsk1->AtcelVisasAtlasesClick();
 }
 
-TApmaksasMeklet::TApmaksasMeklet(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksasMeklet")) {
+TApmaksasMeklet::TApmaksasMeklet(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("TApmaksasMeklet")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Apmaksas meklēšana"));
     auto* g = new QGridLayout(this);
     rdMekletPec = new ui::RadioGroup(this, QStringLiteral("rdMekletPec"), QStringLiteral("Meklēt pēc :"),
@@ -265,7 +266,7 @@ int TApmaksasMeklet::Meklet(db::DataSet& saraksts) {
         if (!ok) return 0;
         int k = 0;
         try {
-            k = ApmaksaPecSummas(*MainFormDati->ZOVADE_DB, s);
+            k = ApmaksaPecSummas(*Sesija.ZOVADE_DB, s);
         } catch (...) {
             // a failing sum search finds nothing, silently
             return 0;
@@ -275,8 +276,8 @@ int TApmaksasMeklet::Meklet(db::DataSet& saraksts) {
     return -1;
 }
 
-TApmaksasCitasZinas::TApmaksasCitasZinas(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("TApmaksasCitasZinas")) {
+TApmaksasCitasZinas::TApmaksasCitasZinas(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("TApmaksasCitasZinas")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Citas ziņas par apmaksu"));
     auto* g = new QGridLayout(this);
     DEBETS = dialogaLauks(this, "DEBETS");
@@ -315,13 +316,13 @@ TApmaksasCitasZinas::TApmaksasCitasZinas(QWidget* owner)
 }
 
 void TApmaksasCitasZinas::activated() {
-    aizpilditAtskirigos(QUIVOTIPS, QStringLiteral("TIPS"));
-    aizpilditAtskirigos(QUIVOPAMATS, QStringLiteral("PAMATS"));
+    aizpilditAtskirigos(*Sesija.ZOVADE_DB, QUIVOTIPS, QStringLiteral("TIPS"));
+    aizpilditAtskirigos(*Sesija.ZOVADE_DB, QUIVOPAMATS, QStringLiteral("PAMATS"));
 }
 
 void TApmaksasCitasZinas::radit(const Apmaksa& a, bool labojama) {
-    aizpilditAtskirigos(QUIVOTIPS, QStringLiteral("TIPS"));
-    aizpilditAtskirigos(QUIVOPAMATS, QStringLiteral("PAMATS"));
+    aizpilditAtskirigos(*Sesija.ZOVADE_DB, QUIVOTIPS, QStringLiteral("TIPS"));
+    aizpilditAtskirigos(*Sesija.ZOVADE_DB, QUIVOPAMATS, QStringLiteral("PAMATS"));
     DEBETS->setText(a.debets);
     KREDITS->setText(a.kredits);
     DEBETSPVN->setText(a.debetsPvn);
@@ -333,7 +334,7 @@ void TApmaksasCitasZinas::radit(const Apmaksa& a, bool labojama) {
     for (QWidget* w : std::initializer_list<QWidget*>{DEBETS, KREDITS, DEBETSPVN, KREDITSPVN, QUIVOTIPS,
                                                       QUIVOPAMATS, QUIVO_EXPORT})
         w->setEnabled(labojama);
-    NELEGALIZ->setEnabled(labojama && !MainFormDati->DRIKST_BLACK);
+    NELEGALIZ->setEnabled(labojama && !Sesija.DRIKST_BLACK);
 }
 
 void TApmaksasCitasZinas::nemt(Apmaksa& a) const {

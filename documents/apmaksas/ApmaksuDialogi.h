@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -15,8 +16,9 @@ class RadioGroup;
 // "Apmaksu atlase": which payments the register lists; its choices outlive the program in the registry.
 class TApmaksasFiltrs : public ui::Form {
 public:
-    explicit TApmaksasFiltrs(QWidget* owner);
+    TApmaksasFiltrs(QWidget* owner, TMainFormDati& dati);
     ~TApmaksasFiltrs() override;
+    TMainFormDati& Sesija;
 
     // The filter as chosen (the selection dialog's department, client and agent choices included).
     ApmaksuFiltrs filtrs() const;
@@ -39,7 +41,8 @@ protected:
 // "Apmaksas meklēšana": moves the register to a loaded payment by date, client, number or amount.
 class TApmaksasMeklet : public ui::Form {
 public:
-    explicit TApmaksasMeklet(QWidget* owner);
+    TApmaksasMeklet(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     enum Pec { Nekas = -1, Datuma = 0, Klienta = 1, Numura = 2, Summas = 3 };
 
     ui::RadioGroup* rdMekletPec = nullptr;
@@ -58,7 +61,8 @@ private:
 // "Citas ziņas par apmaksu": posting data and flags of the payment being entered or edited.
 class TApmaksasCitasZinas : public ui::Form {
 public:
-    explicit TApmaksasCitasZinas(QWidget* owner);
+    TApmaksasCitasZinas(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     // Shows the payment's values; they are taken back by nemt() while the payment is in entry.
     void radit(const Apmaksa& a, bool labojama);
     void nemt(Apmaksa& a) const;
@@ -72,7 +76,7 @@ protected:
 };
 
 // Fills a payment-kind list (names, keys as item data) with the kinds a department's windows offer.
-void AizpilditApmaksuVeidus(QComboBox* saraksts, int nodala);
+void AizpilditApmaksuVeidus(db::Connection& c, QComboBox* saraksts, int nodala);
 
 // The key of a payment whose whole amount equals the amount; 0 when none.
 int ApmaksaPecSummas(db::Connection& c, double summa);

@@ -3,7 +3,6 @@
 #include "sesija/Kludas.h"
 
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -460,10 +459,10 @@ QString IzrakstaRindasKods(const IzrakstaRinda& r, int reize) {
         .arg(reize);
 }
 
-QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala, const QString& rindasKods) {
+QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala, const QString& lietotajs,
+                         const QString& rindasKods) {
     const int puse = rindasPuse(r);
     const int pirmais = pirmaisKlients(r);
-    const QString lietotajs = MainFormDati ? MainFormDati->LietotajaVards : QString();
     QList<Apmaksa> jaunas;
     db::SaveScope save(c);
     // The line's row first: a workstation booking the same line now is stopped here, before it has
@@ -569,12 +568,12 @@ bool rindaGramatota(db::Connection& c, const QString& kods) {
 // booked first is skipped. nullopt: booked already. Each line is its own outermost unit (the
 // statement is booked line by line), so by the pause its undone unit holds no lock.
 std::optional<QList<int>> gramatotVienreiz(db::Connection& c, const IzrakstaRinda& r, int nodala,
-                                           const QString& kods) {
+                                           const QString& lietotajs, const QString& kods) {
     QElapsedTimer laiks;
     laiks.start();
     for (int konflikti = 1;; ++konflikti) {
         try {
-            return GramatotRindu(c, r, nodala, kods);
+            return GramatotRindu(c, r, nodala, lietotajs, kods);
         } catch (const db::Error& e) {
             if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
             if (rindaGramatota(c, kods)) return std::nullopt;
@@ -674,7 +673,7 @@ GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRi
                 macitiesVienu();
                 continue;
             }
-            const auto apmaksas = gramatotVienreiz(c, r, v.nodala, kods);
+            const auto apmaksas = gramatotVienreiz(c, r, v.nodala, v.lietotajs, kods);
             if (!apmaksas) {
                 ++rez.dublikati;
                 macitiesVienu();

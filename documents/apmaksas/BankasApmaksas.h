@@ -98,6 +98,7 @@ struct GramatosanasVide {
     int nodala = 0; // the register's payment department, for documents without one
     std::function<bool(const QString&)> jautat;  // Yes/No
     std::function<void(const QString&)> pazinot; // a notice
+    QString lietotajs;                           // the audit columns' name of what is booked
 };
 
 struct GramatosanasRezultats {
@@ -112,7 +113,7 @@ QString IzrakstaRindasKods(const IzrakstaRinda& r, int reize);
 // client). With `rindasKods` the unit also keeps the line's row under that code, so the line is
 // booked once: a row stored first by another workstation refuses the unit (a duplicate key or, while
 // the other one's unit is open, a lock conflict). Throws on a database error; the unit is then undone.
-QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala,
+QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala, const QString& lietotajs,
                          const QString& rindasKods = {});
 // Books the list line by line; a failing line is reported and the next one booked. A line booked
 // before, on this or another workstation, is skipped and counted as a duplicate; while another

@@ -1,6 +1,7 @@
 #include "documents/apmaksas/BankasImportsForm.h"
 
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/apmaksas/ApmaksuDialogi.h"
@@ -56,8 +57,8 @@ QString importaAtslega(const char* nos) {
 
 } // namespace
 
-TApmaksasNoBankuFailiem::TApmaksasNoBankuFailiem(QWidget* owner, db::Connection& c)
-    : ui::Form(owner, QStringLiteral("ApmaksasNoBankuFailiem")), m_c(c) {
+TApmaksasNoBankuFailiem::TApmaksasNoBankuFailiem(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("ApmaksasNoBankuFailiem")), Sesija(dati), m_c(*dati.ZOVADE_DB) {
     setWindowTitle(QStringLiteral("Apmaksu imports no banku failiem"));
     auto* galvenais = new QVBoxLayout(this);
     lapas = new QTabWidget(this);
@@ -182,8 +183,8 @@ TApmaksasNoBankuFailiem::TApmaksasNoBankuFailiem(QWidget* owner, db::Connection&
     btClose = new QPushButton(QStringLiteral("Ai&zvērt"), this);
     galvenais->addWidget(btClose, 0, Qt::AlignRight);
     QObject::connect(btClose, &QPushButton::clicked, this, [this] { hide(); });
-    AizpilditApmaksuVeidus(cmbApmVeidi, Nodala);
-    AizpilditApmaksuVeidus(cmbApmVeidi2, Nodala);
+    AizpilditApmaksuVeidus(m_c, cmbApmVeidi, Nodala);
+    AizpilditApmaksuVeidus(m_c, cmbApmVeidi2, Nodala);
     IeladetIestatijumus();
     IeladetKolonnas();
     TranslateForm(this);
@@ -554,6 +555,7 @@ void TApmaksasNoBankuFailiem::Dzest() {
 void TApmaksasNoBankuFailiem::Apmaksat() {
     GramatosanasVide v;
     v.nodala = Nodala;
+    v.lietotajs = Sesija.LietotajaVards;
     v.jautat = [](const QString& q) {
         return ui::msg().ask(q, QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) == ui::Yes;
     };

@@ -2,6 +2,7 @@
 #include "documents/apmaksas/BankasIzvele.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -17,8 +18,9 @@ class RadioGroup;
 // "Apmaksu imports no banku failiem": reads a bank statement, matches its lines and books them.
 class TApmaksasNoBankuFailiem : public ui::Form {
 public:
-    TApmaksasNoBankuFailiem(QWidget* owner, db::Connection& c);
+    TApmaksasNoBankuFailiem(QWidget* owner, TMainFormDati& dati);
     ~TApmaksasNoBankuFailiem() override;
+    TMainFormDati& Sesija;
 
     int Nodala = 0;                        // the register's payment department
     std::function<void()> PecGramatosanas; // the register reloads its list

@@ -316,9 +316,9 @@ void TApmaksHorizonRest::ImportetApmaksatasPavadzimes(int veids) {
     if (r.gramatotas > 0 && PecImporta) PecImporta();
 }
 
-TApmaksHorizonRest* GetApmaksHorizonRest(QWidget* owner) {
+TApmaksHorizonRest* GetApmaksHorizonRest(QWidget* owner, TMainFormDati& dati) {
     if (!ApmaksHorizonRest) {
-        ApmaksHorizonRest = new TApmaksHorizonRest(owner, *MainFormDati->ZOVADE_DB);
+        ApmaksHorizonRest = new TApmaksHorizonRest(owner, *dati.ZOVADE_DB);
         QObject::connect(ApmaksHorizonRest, &QObject::destroyed, [] { ApmaksHorizonRest = nullptr; });
     }
     return ApmaksHorizonRest;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class TMainFormDati;
 class QDateEdit;
 class QLineEdit;
 class QListWidget;
@@ -61,4 +62,4 @@ private:
 };
 
 // The one window, created on first use.
-TApmaksHorizonRest* GetApmaksHorizonRest(QWidget* owner);
+TApmaksHorizonRest* GetApmaksHorizonRest(QWidget* owner, TMainFormDati& dati);

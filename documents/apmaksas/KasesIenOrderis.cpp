@@ -29,8 +29,8 @@
 
 TKasesIenOrderis* KasesIenOrderis = nullptr;
 
-TKasesIenOrderis* GetKasesIenOrderisForm(QWidget* owner) {
-    return ui::getOrCreate(KasesIenOrderis, owner);
+TKasesIenOrderis* GetKasesIenOrderisForm(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(KasesIenOrderis, owner, dati);
 }
 
 namespace {
@@ -79,7 +79,8 @@ bool varNumuret() {
 }
 } // namespace
 
-TKasesIenOrderis::TKasesIenOrderis(QWidget* owner) : ui::Form(owner, QStringLiteral("KasesIenOrderis")) {
+TKasesIenOrderis::TKasesIenOrderis(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("KasesIenOrderis")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Kases ieņēmumu orderis"));
     auto* g = new QGridLayout(this);
     const auto edit = [this](const QString& name) {
@@ -190,17 +191,16 @@ int TKasesIenOrderis::Radit() {
 
 void TKasesIenOrderis::NakosaisNumurs() {
     if (BezAutonumura || !varNumuret()) return;
-    shNumurs->setText(QString::number(NakosaisKasesOrderaNumurs(*MainFormDati->ZOVADE_DB)));
+    shNumurs->setText(QString::number(NakosaisKasesOrderaNumurs(*Sesija.ZOVADE_DB)));
 }
 
 void TKasesIenOrderis::sanemejsFirma() {
-    shSanemNos->setText(MainFormDati->ISIORGNOS);
-    shSanemRegNr->setText(MainFormDati->ISINOD_NR.isEmpty() ? MainFormDati->ISIREGNR
-                                                            : MainFormDati->ISINOD_NR);
+    shSanemNos->setText(Sesija.ISIORGNOS);
+    shSanemRegNr->setText(Sesija.ISINOD_NR.isEmpty() ? Sesija.ISIREGNR : Sesija.ISINOD_NR);
 }
 
 void TKasesIenOrderis::AizpilditNoApmaksas(const Apmaksa& a, bool bezAutonumura) {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     db::Query q(c, QStringLiteral("SELECT GNOS, PVNKODS, REGNR FROM N_KLIENT WHERE ISN = :K"));
     q.setParam(u"K", a.klients);
     q.open();
@@ -217,7 +217,7 @@ void TKasesIenOrderis::AizpilditNoApmaksas(const Apmaksa& a, bool bezAutonumura)
 
 void TKasesIenOrderis::AizpilditNoPavadzimes(int pavadzime, bool bezAutonumura) {
     db::Query q(
-        *MainFormDati->ZOVADE_DB,
+        *Sesija.ZOVADE_DB,
         QStringLiteral("SELECT K.GNOS, K.PVNKODS, K.REGNR, P.DATUMS, P.NR_PAVADZ, P.KOPSUMMA FROM O_PAVOUT P "
                        "LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.ISN = :P"));
     q.setParam(u"P", pavadzime);
@@ -243,7 +243,7 @@ void TKasesIenOrderis::klients(QLineEdit* nos, QLineEdit* nr) {
 }
 
 void TKasesIenOrderis::Sagatavot() {
-    if (!m_forma) m_forma = std::make_unique<TPrKasesIenOrderis>(*MainFormDati->ZOVADE_DB);
+    if (!m_forma) m_forma = std::make_unique<TPrKasesIenOrderis>(*Sesija.ZOVADE_DB);
     const auto liec = [this](const char* n, const QString& t) {
         m_forma->Teksts(QString::fromLatin1(n))->caption = t;
     };
@@ -269,7 +269,7 @@ void TKasesIenOrderis::Sagatavot() {
         m_forma->Teksts(QStringLiteral("Kredits%1").arg(i + 1))->caption = shKredits[i]->text();
         summas << shSumma[i]->text();
     }
-    const KasesOrderaSumma s = KasesIenOrderaSumma(summas, MainFormDati->DEF_PVN);
+    const KasesOrderaSumma s = KasesIenOrderaSumma(summas, Sesija.DEF_PVN);
     // a line that is not a number keeps the amount it printed last
     for (int i = 0; i < 3; ++i)
         if (!s.rindas.at(i).isEmpty())

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QStringList>
 
+class TMainFormDati;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -30,8 +31,9 @@ KasesOrderaSumma KasesIenOrderaSumma(const QStringList& summas, double pvnLikme)
 // the remembered texts and the log row of the print last.
 class TKasesIenOrderis : public ui::Form {
 public:
-    explicit TKasesIenOrderis(QWidget* owner);
+    TKasesIenOrderis(QWidget* owner, TMainFormDati& dati);
     ~TKasesIenOrderis() override;
+    TMainFormDati& Sesija;
 
     bool BezAutonumura = false;
     // The payment register's and the sales register's fillings.
@@ -72,5 +74,5 @@ private:
     std::unique_ptr<TPrKasesIenOrderis> m_forma;
 };
 
-TKasesIenOrderis* GetKasesIenOrderisForm(QWidget* owner);
+TKasesIenOrderis* GetKasesIenOrderisForm(QWidget* owner, TMainFormDati& dati);
 extern TKasesIenOrderis* KasesIenOrderis;

@@ -51,8 +51,8 @@ const FailaVeids failuVeidi[] = {
 
 } // namespace
 
-TMaksUzdevumuAtlase::TMaksUzdevumuAtlase(QWidget* owner, db::Connection& c)
-    : ui::Form(owner, QStringLiteral("MaksUzdevumuAtlase")), m_c(c) {
+TMaksUzdevumuAtlase::TMaksUzdevumuAtlase(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("MaksUzdevumuAtlase")), Sesija(dati), m_c(*dati.ZOVADE_DB) {
     setWindowTitle(QStringLiteral("Atlasat maksājuma uzdevumus apmaksai"));
     auto* l = new QGridLayout(this);
     l->addWidget(new QLabel(QStringLiteral("Bankas rekvizīti :"), this), 0, 0);
@@ -148,7 +148,7 @@ void TMaksUzdevumuAtlase::Sagatavot() {
         cmbBankasRekviziti->addItem(k.teksts());
     cmbBankasRekviziti->setCurrentIndex(cmbBankasRekviziti->count() > 0 ? 0 : -1);
     const QVariant veids = cmbApmVeidi->currentData();
-    AizpilditApmaksuVeidus(cmbApmVeidi, 0);
+    AizpilditApmaksuVeidus(m_c, cmbApmVeidi, 0);
     int v = cmbApmVeidi->findData(veids);
     if (v < 0) {
         reg::RegKey k;
@@ -218,7 +218,7 @@ void TMaksUzdevumuAtlase::btVeiktApmaksuClick() {
     v.veids = cmbApmVeidi->currentIndex() >= 0 ? cmbApmVeidi->currentData().toInt() : 0;
     v.datums = shApmDatums->date();
     v.pazinot = [](const QString& z) { ui::msg().show(z); };
-    v.lietotajs = MainFormDati->LietotajaVards;
+    v.lietotajs = Sesija.LietotajaVards;
     try {
         const MaksUzdApmaksasRezultats r = ApmaksatMaksUzdevumus(m_c, Atzimetie(), v);
         if (!r.atteikums.isEmpty()) {

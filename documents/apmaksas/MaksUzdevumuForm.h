@@ -2,6 +2,7 @@
 #include "documents/apmaksas/MaksUzdevumi.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -15,8 +16,9 @@ class RadioGroup;
 // to a bank's payment-order file.
 class TMaksUzdevumuAtlase : public ui::Form {
 public:
-    TMaksUzdevumuAtlase(QWidget* owner, db::Connection& c);
+    TMaksUzdevumuAtlase(QWidget* owner, TMainFormDati& dati);
     ~TMaksUzdevumuAtlase() override;
+    TMainFormDati& Sesija;
 
     // Fills the lists and the list of orders again, today as the payment date.
     void Sagatavot();

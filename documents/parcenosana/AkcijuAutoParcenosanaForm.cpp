@@ -34,8 +34,8 @@ QStringList aaIespejas() {
 
 } // namespace
 
-TAkcijuAutoParcenosana::TAkcijuAutoParcenosana(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("AkcijuAutoParcenosana")) {
+TAkcijuAutoParcenosana::TAkcijuAutoParcenosana(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("AkcijuAutoParcenosana")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Akciju/nodaļu speciālo cenu automātiskā pārcenošana"));
     auto* g = new QGridLayout(this);
     auto poga = [this](const char* vards, const QString& teksts) {
@@ -131,10 +131,9 @@ bool TAkcijuAutoParcenosana::closing() {
 
 void TAkcijuAutoParcenosana::activated() {
     // FormShow: an empty filter of a user limited to departments takes the user's own departments
-    if (NodaluFiltrs && NodaluFiltrs->tukss() && MainFormDati &&
-        MainFormDati->LietotajaNodalas.trimmed().size() > 1) {
+    if (NodaluFiltrs && NodaluFiltrs->tukss() && Sesija.LietotajaNodalas.trimmed().size() > 1) {
         try {
-            NodaluFiltrs->atslegas = db::parseKeyList(MainFormDati->LietotajaNodalas);
+            NodaluFiltrs->atslegas = db::parseKeyList(Sesija.LietotajaNodalas);
         } catch (const core::Error&) {
         }
     }
@@ -168,7 +167,8 @@ void TAkcijuAutoParcenosana::palaist(const QString& tags, bool arFiltru,
     }
     m_skrien = true;
     ui::Busy busy;
-    AkcijuParcenosana a(*MainFormDati->ZOVADE_DB, Pulkstenis ? Pulkstenis() : core::today(),
+    AkcijuParcenosana a(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati(),
+                        Pulkstenis ? Pulkstenis() : core::today(),
                         [this](const QString& t) { PievienotZinu(t); });
     a.MainitNedotAtladi = chkManitNedotAtladi->isChecked();
     if (arFiltru) a.Filtrs = *NodaluFiltrs;
@@ -207,7 +207,7 @@ void TAkcijuAutoParcenosana::btParbSpecCenIepClick() {
 
 void TAkcijuAutoParcenosana::btAtskaiteClick() {
     const std::unique_ptr<TDrukasForma> f =
-        RaditDrukasFormu(DrukasFormasVards("PrPlanParcen"), *MainFormDati->ZOVADE_DB);
+        RaditDrukasFormu(DrukasFormasVards("PrPlanParcen"), *Sesija.ZOVADE_DB);
     if (!f) return;
     const QDate sodien = Pulkstenis ? Pulkstenis() : core::today();
     f->UzstaditParametru(QStringLiteral("Sodien"), sodien);
@@ -218,6 +218,6 @@ void TAkcijuAutoParcenosana::btAtskaiteClick() {
     f->QuickRep1.preview(this);
 }
 
-TAkcijuAutoParcenosana* GetAkcijuAutoParcenosana(QWidget* owner) {
-    return ui::getOrCreate(aaRegistrs, owner);
+TAkcijuAutoParcenosana* GetAkcijuAutoParcenosana(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(aaRegistrs, owner, dati);
 }

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <functional>
 
+class TMainFormDati;
 class QCheckBox;
 class QListWidget;
 class QPushButton;
@@ -15,8 +16,9 @@ class RadioGroup;
 // prices into force through repricing acts. One window for the whole run.
 class TAkcijuAutoParcenosana : public ui::Form {
 public:
-    explicit TAkcijuAutoParcenosana(QWidget* owner);
+    TAkcijuAutoParcenosana(QWidget* owner, TMainFormDati& dati);
     ~TAkcijuAutoParcenosana() override;
+    TMainFormDati& Sesija;
 
     // Today for the checks; the scheduled jobs hand in their clock.
     std::function<QDate()> Pulkstenis;
@@ -49,4 +51,4 @@ private:
     bool m_skrien = false;
 };
 
-TAkcijuAutoParcenosana* GetAkcijuAutoParcenosana(QWidget* owner);
+TAkcijuAutoParcenosana* GetAkcijuAutoParcenosana(QWidget* owner, TMainFormDati& dati);

@@ -1,5 +1,4 @@
 #include "documents/parcenosana/AkcijuImportsXLS.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
@@ -100,7 +99,8 @@ std::vector<AkcijuImportaRinda> AkcijuRindas(const office::SheetTable& lapa, con
     return rindas;
 }
 
-AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKolonnas& k,
+AkcijuImportaRezultats AkcijuImports(const Lietotajs& lietotajs, const FirmasIestatijumi& firma,
+                                     const QString& fails, const AkcijuImportaKolonnas& k,
                                      const std::vector<int>& nodalas,
                                      const std::function<void(const QString&, bool)>& zurnals) {
     AkcijuImportaRezultats r;
@@ -143,7 +143,7 @@ AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKo
 
     zinot(QStringLiteral("Sākam importu no ") + lapa.name + QStringLiteral("..."), true);
     const QDate sodien = core::today();
-    TO_parcpvTable w(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    TO_parcpvTable w(GalvenaisSavienojums(), lietotajs, firma);
     for (int nodala : nodalas) {
         zinot(QStringLiteral("Nodaļa ") +
                   GetNotUseString(QStringLiteral("N_DEPART"), nodala, QStringLiteral("GNOS")),

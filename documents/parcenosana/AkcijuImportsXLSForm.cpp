@@ -57,7 +57,8 @@ void aiAtzimetie(QTreeWidgetItem* mezgls, std::vector<int>& r) {
 
 } // namespace
 
-TAkcijuImportsXLS::TAkcijuImportsXLS(QWidget* owner) : ui::Form(owner, QStringLiteral("AkcijuImportsXLS")) {
+TAkcijuImportsXLS::TAkcijuImportsXLS(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("AkcijuImportsXLS")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Akciju imports no XLS"));
     auto* g = new QGridLayout(this);
     auto lauks = [&](QLineEdit*& e, const char* nos, const char* teksts, const char* noklusetais, int rinda,
@@ -141,8 +142,8 @@ TAkcijuImportsXLS::~TAkcijuImportsXLS() {
 void TAkcijuImportsXLS::activated() {
     if (trNodalas->topLevelItemCount() > 0) return;
     const QSignalBlocker b(trNodalas);
-    IeladetKokuAgentiNodalas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                             QStringLiteral("N_DEPART"), trNodalas, 0, 0, false, false);
+    IeladetKokuAgentiNodalas(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), QStringLiteral("N_DEPART"), trNodalas,
+                             0, 0, false, false);
     QTreeWidgetItemIterator it(trNodalas);
     for (; *it; ++it)
         (*it)->setCheckState(0, Qt::Unchecked);
@@ -186,8 +187,8 @@ void TAkcijuImportsXLS::btImportsClick() {
     AkcijuImportaRezultats r;
     try {
         ui::Busy busy;
-        r = AkcijuImports(edFileName->text().trimmed(), k, nodalas,
-                          [this](const QString& t, bool jauna) { RakstitProcesa(t, jauna); });
+        r = AkcijuImports(Sesija.LietotajaDati(), Sesija.FirmasDati(), edFileName->text().trimmed(), k,
+                          nodalas, [this](const QString& t, bool jauna) { RakstitProcesa(t, jauna); });
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TAkcijuImportsXLS::btImportsClick"), QString::fromUtf8(e.what()));
         return;
@@ -201,6 +202,6 @@ void TAkcijuImportsXLS::btImportsClick() {
         MyErrorHandle(QStringLiteral("TAkcijuImportsXLS::btImportsClick"), k2);
 }
 
-TAkcijuImportsXLS* RaditAkcijuImportsXLS(QWidget* owner) {
-    return ui::getOrCreate(aiRegistrs, owner);
+TAkcijuImportsXLS* RaditAkcijuImportsXLS(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(aiRegistrs, owner, dati);
 }

@@ -2,6 +2,7 @@
 #include "documents/parcenosana/AkcijuImportsXLS.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -13,8 +14,9 @@ class QTreeWidgetItem;
 // by the register and kept; its column numbers and file are kept in the registry.
 class TAkcijuImportsXLS : public ui::Form {
 public:
-    explicit TAkcijuImportsXLS(QWidget* owner);
+    TAkcijuImportsXLS(QWidget* owner, TMainFormDati& dati);
     ~TAkcijuImportsXLS() override;
+    TMainFormDati& Sesija;
 
     QLineEdit *edArtikuls = nullptr, *edNosaukums = nullptr, *edLitraza = nullptr, *edIepCenaDatNo = nullptr,
               *edIepCenaDatLidz = nullptr, *edAkcijaNo = nullptr, *edAkcijaLidz = nullptr,
@@ -32,4 +34,4 @@ protected:
     void activated() override;
 };
 
-TAkcijuImportsXLS* RaditAkcijuImportsXLS(QWidget* owner);
+TAkcijuImportsXLS* RaditAkcijuImportsXLS(QWidget* owner, TMainFormDati& dati);

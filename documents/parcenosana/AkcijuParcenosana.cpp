@@ -1,5 +1,4 @@
 #include "documents/parcenosana/AkcijuParcenosana.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "common/stock/Atlikumi.h"
@@ -86,9 +85,10 @@ QString AkcijuNodaluFiltraTeksts(const AkcijuNodaluFiltrs& f) {
            k.join(QLatin1Char(',')) + QStringLiteral(") ");
 }
 
-AkcijuParcenosana::AkcijuParcenosana(db::Connection& c, const QDate& sodien,
-                                     std::function<void(const QString&)> zina)
-    : m_c(c), m_sodien(sodien), m_zina(std::move(zina)) {}
+AkcijuParcenosana::AkcijuParcenosana(db::Connection& c, Lietotajs lietotajs, FirmasIestatijumi firma,
+                                     const QDate& sodien, std::function<void(const QString&)> zina)
+    : m_c(c), m_lietotajs(std::move(lietotajs)), m_firma(std::move(firma)), m_sodien(sodien),
+      m_zina(std::move(zina)) {}
 
 std::vector<int> AkcijuParcenosana::atslegas(const QString& sql) const {
     std::vector<int> v;
@@ -206,7 +206,7 @@ bool AkcijuParcenosana::ParcenotAkciju(int akcija, int rezims) {
         return false;
     }
     const QString piezime = QStringLiteral("Auto akciju pārcenošana");
-    TO_parcpvTable akts(m_c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    TO_parcpvTable akts(m_c, m_lietotajs, m_firma);
     int aktaIsn = 0;
     const Linija& pirma = linijas.front();
     const QString numurs = (apL(r.prefikss) + pirma.nr.trimmed()).left(15);
@@ -340,10 +340,10 @@ void AkcijuParcenosana::VeidotAkcijuNoSpecCenas(int specCena) {
          {QStringLiteral("D"), no},
          {QStringLiteral("NR"), numurs},
          {QStringLiteral("L"), lidz},
-         {QStringLiteral("U"), MainFormDati ? MainFormDati->LietotajaVards.left(80) : QString()}}));
+         {QStringLiteral("U"), m_lietotajs.LietotajaVards.left(80)}}));
     InsertOperacijaIB(QStringLiteral("J"), numurs, QStringLiteral("O_PARCPV"), no, akts, piezime);
     const int nr = cenkods == 0 ? 1 : cenkods;
-    TO_parcpvTable w(m_c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    TO_parcpvTable w(m_c, m_lietotajs, m_firma);
     w.ISPARCPV = akts;
     w.ISNODALA = nodala;
     w.DATUMS = no;
@@ -422,7 +422,7 @@ void AkcijuParcenosana::ParcenotIepCenuMainai(int specCena) {
         u.exec();
     }
     for (const Nodala& n : nodalas) {
-        TO_parcpvTable w(m_c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+        TO_parcpvTable w(m_c, m_lietotajs, m_firma);
         w.OperacijuPiezimes = QStringLiteral("Auto iepirkuma cenu pārcenošana");
         w.AtrastAktu(n.isn, QString(), m_sodien, 0, QString());
         w.ISPRECE = prece;

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -26,7 +28,9 @@ QString AkcijuNodaluFiltraTeksts(const AkcijuNodaluFiltrs& f);
 // promotion back and reaches the caller, ending the run.
 class AkcijuParcenosana {
 public:
-    AkcijuParcenosana(db::Connection& c, const QDate& sodien, std::function<void(const QString&)> zina);
+    // The acts are written in the name of `lietotajs`, with the settings of `firma`.
+    AkcijuParcenosana(db::Connection& c, Lietotajs lietotajs, FirmasIestatijumi firma, const QDate& sodien,
+                      std::function<void(const QString&)> zina);
 
     AkcijuNodaluFiltrs Filtrs;
     bool MainitNedotAtladi = false;
@@ -49,6 +53,8 @@ private:
     std::vector<int> atslegas(const QString& sql) const;
     void parbaudit(int sakumaRezims, const QString& beiguTeksts, const QString& sakumuTeksts);
     db::Connection& m_c;
+    Lietotajs m_lietotajs;
+    FirmasIestatijumi m_firma;
     QDate m_sodien;
     std::function<void(const QString&)> m_zina;
 };

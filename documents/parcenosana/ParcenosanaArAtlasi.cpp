@@ -1,5 +1,5 @@
 #include "documents/parcenosana/ParcenosanaArAtlasi.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/FirmasIestatijumi.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
@@ -34,8 +34,9 @@ double AtlasesJaunaCena(double vecaCena, const ParcenAtlasesIestatijumi& i) {
     return i.apalot ? core::roundHalfEven(c, 0) : c;
 }
 
-ParcenAtlasesRezultats ParcenotArAtlasi(db::Connection& c, int akts, const ParcenAtlasesIestatijumi& i,
-                                        const db::Condition& atlase, ui::IProgress& progress) {
+ParcenAtlasesRezultats ParcenotArAtlasi(db::Connection& c, const FirmasIestatijumi& firma, int akts,
+                                        const ParcenAtlasesIestatijumi& i, const db::Condition& atlase,
+                                        ui::IProgress& progress) {
     ParcenAtlasesRezultats r;
     if (akts == 0) {
         r.kluda = paKluda("Parcenosana", "BtNewClick1", "Nav izveidota pārcenošanas akta galva !!!");
@@ -57,7 +58,7 @@ ParcenAtlasesRezultats ParcenotArAtlasi(db::Connection& c, int akts, const Parce
     }
     const ParcenGalva g = LasitGalvu(c, akts);
     const bool akcija = g.PZ_VEIDS == 1;
-    const bool nodalam = MainFormDati && MainFormDati->PARDCENASAR;
+    const bool nodalam = firma.PARDCENASAR;
     // the price number is a whole number from 1 to 13, checked above
     const QString cena = nodalam
                              ? QStringLiteral("(SELECT FIRST 1 S.CENA_1 FROM O_SPECCENAS S WHERE S.ISPRECE = "

@@ -3,6 +3,8 @@
 #include "platform/db/Condition.h"
 #include "platform/ui/Busy.h"
 
+struct FirmasIestatijumi;
+
 // How repricing by selection derives the new prices.
 struct ParcenAtlasesIestatijumi {
     int cenasNr = 1;     // 1 to 13
@@ -27,6 +29,6 @@ struct ParcenAtlasesRezultats {
     int rindas = 0;
     std::optional<ParcenKluda> kluda;
 };
-ParcenAtlasesRezultats ParcenotArAtlasi(db::Connection& c, int akts, const ParcenAtlasesIestatijumi& i,
-                                        const db::Condition& atlase,
+ParcenAtlasesRezultats ParcenotArAtlasi(db::Connection& c, const FirmasIestatijumi& firma, int akts,
+                                        const ParcenAtlasesIestatijumi& i, const db::Condition& atlase,
                                         ui::IProgress& progress = ui::noProgress());

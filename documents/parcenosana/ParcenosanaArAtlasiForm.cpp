@@ -30,8 +30,8 @@ QString paAtslega() {
 
 } // namespace
 
-TParcenosanaArAtlasi::TParcenosanaArAtlasi(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("ParcenosanaArAtlasi")) {
+TParcenosanaArAtlasi::TParcenosanaArAtlasi(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("ParcenosanaArAtlasi")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pārcenošana ar atlasi"));
     auto* g = new QGridLayout(this);
     auto* lbCena = new QLabel(QStringLiteral("Pārdošanas cenas Nr, ko pārcenot"), this);
@@ -111,7 +111,7 @@ bool TParcenosanaArAtlasi::btParcenotClick() {
     ParcenAtlasesRezultats r;
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-                r = ParcenotArAtlasi(*MainFormDati->ZOVADE_DB, Akts, i, atlase, p);
+                r = ParcenotArAtlasi(*Sesija.ZOVADE_DB, Sesija.FirmasDati(), Akts, i, atlase, p);
             }))
             return false; // stopped: undone whole
     } catch (const core::Error& e) {
@@ -128,6 +128,6 @@ bool TParcenosanaArAtlasi::btParcenotClick() {
     return true;
 }
 
-TParcenosanaArAtlasi* GetParcenosanaArAtlasi(QWidget* owner) {
-    return ui::getOrCreate(paRegistrs, owner);
+TParcenosanaArAtlasi* GetParcenosanaArAtlasi(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(paRegistrs, owner, dati);
 }

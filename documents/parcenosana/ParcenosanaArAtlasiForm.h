@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -13,8 +14,9 @@ class RadioGroup;
 // selection. Created on first use and kept, so its choices stay between uses.
 class TParcenosanaArAtlasi : public ui::Form {
 public:
-    explicit TParcenosanaArAtlasi(QWidget* owner);
+    TParcenosanaArAtlasi(QWidget* owner, TMainFormDati& dati);
     ~TParcenosanaArAtlasi() override;
+    TMainFormDati& Sesija;
 
     int Akts = 0; // set by the caller before showing
 
@@ -29,4 +31,4 @@ public:
     bool btParcenotClick();
 };
 
-TParcenosanaArAtlasi* GetParcenosanaArAtlasi(QWidget* owner);
+TParcenosanaArAtlasi* GetParcenosanaArAtlasi(QWidget* owner, TMainFormDati& dati);

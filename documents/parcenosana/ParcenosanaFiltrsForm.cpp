@@ -20,8 +20,8 @@
 
 namespace {} // namespace
 
-TParcenosanaFiltrs::TParcenosanaFiltrs(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("ParcenosanaFiltrs")) {
+TParcenosanaFiltrs::TParcenosanaFiltrs(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("ParcenosanaFiltrs")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pārcenošanas aktu atlase"));
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Datums no"), this), 0, 0);
@@ -108,8 +108,7 @@ void TParcenosanaFiltrs::showEvent(QShowEvent* e) {
     const QString bija = Filtrs.AkcijasVeids;
     cmbAkcijasVeids->clear();
     cmbAkcijasVeids->addItem(QString()); // acts without a kind
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
-        cmbAkcijasVeids->addItems(AkcijuVeidi(*MainFormDati->ZOVADE_DB));
+    if (Sesija.ZOVADE_DB) cmbAkcijasVeids->addItems(AkcijuVeidi(*Sesija.ZOVADE_DB));
     cmbAkcijasVeids->setCurrentIndex(qMax(0, cmbAkcijasVeids->findText(bija)));
 }
 

@@ -2,6 +2,7 @@
 #include "documents/parcenosana/ParcenosanaDati.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -15,8 +16,9 @@ class RadioGroup;
 // "Pārcenošanas aktu atlase": the act list's filter, kept between runs.
 class TParcenosanaFiltrs : public ui::Form {
 public:
-    explicit TParcenosanaFiltrs(QWidget* owner);
+    TParcenosanaFiltrs(QWidget* owner, TMainFormDati& dati);
     ~TParcenosanaFiltrs() override;
+    TMainFormDati& Sesija;
 
     ParcenFiltrs Filtrs;
     QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr, *dtAkcijaAktivaUz = nullptr;

@@ -84,7 +84,8 @@ QString pfCena(double v) {
 
 } // namespace
 
-TParcenosana::TParcenosana(QWidget* owner) : ui::Form(owner, QStringLiteral("Parcenosana")) {
+TParcenosana::TParcenosana(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("Parcenosana")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pārcenošanas aktu un akciju registrācija"));
     auto* v = new QVBoxLayout(this);
     m_izvelne = new QMenuBar(this);
@@ -145,8 +146,8 @@ TParcenosana::TParcenosana(QWidget* owner) : ui::Form(owner, QStringLiteral("Par
     VarJaunu = IrTiesibas(QStringLiteral("14"), 2);
     VarDzest = IrTiesibas(QStringLiteral("14"), 3);
     VarKopet = IrTiesibas(QStringLiteral("!;"), 1);
-    if (MainFormDati) LietotajaNodalas = MainFormDati->LietotajaNodalas;
-    Dati = std::make_unique<TParcenosanaDati>(*MainFormDati->ZOVADE_DB);
+    LietotajaNodalas = Sesija.LietotajaNodalas;
+    Dati = std::make_unique<TParcenosanaDati>(*Sesija.ZOVADE_DB);
     grdO_PARCPV->bind(Dati->O_PARCPV);
     grdO_PARCPR->bind(Dati->O_PARCPR);
     Dati->O_PARCPV.afterScroll = [this](db::DataSet&) {
@@ -172,7 +173,7 @@ TParcenosana::TParcenosana(QWidget* owner) : ui::Form(owner, QStringLiteral("Par
     setGeometryKey(QStringLiteral("\\ParcenOrder")); // its size and place are kept with its settings
     if (LastIsNodala == 0) LastIsNodala = 1;
 
-    Filtrs = new TParcenosanaFiltrs(this);
+    Filtrs = new TParcenosanaFiltrs(this, Sesija);
     Meklet = new TParcenosanaMeklet(this, Dati.get());
     MakeO_PAVADZSQL(0, false);
     TekAkts = 0;
@@ -181,9 +182,8 @@ TParcenosana::TParcenosana(QWidget* owner) : ui::Form(owner, QStringLiteral("Par
     // FormCreate
     IeladetAkcijuVeidus();
     UzstaditFontu(this);
-    const QColor obligats = MainFormDati && MainFormDati->ObligatoLaukuKrasa.isValid()
-                                ? MainFormDati->ObligatoLaukuKrasa
-                                : QColor(0xC0, 0xDC, 0xC0);
+    const QColor obligats =
+        Sesija.ObligatoLaukuKrasa.isValid() ? Sesija.ObligatoLaukuKrasa : QColor(0xC0, 0xDC, 0xC0);
     for (QWidget* w : {static_cast<QWidget*>(DATUMS), static_cast<QWidget*>(shNodala),
                        static_cast<QWidget*>(EditNR_PAVADZ), static_cast<QWidget*>(shPrece),
                        static_cast<QWidget*>(DAUDZUMS)}) {
@@ -278,8 +278,7 @@ void TParcenosana::veidotGalvu() {
         ui::enterMovesOn(e);
     }
     ui::enterMovesOn(EditNR_PAVADZ);
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
-        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{EditNR_PAVADZ, "O_PARCPV.NR_PAVADZ"}});
+    if (Sesija.ZOVADE_DB) ui::limitToColumns(*Sesija.ZOVADE_DB, {{EditNR_PAVADZ, "O_PARCPV.NR_PAVADZ"}});
     AKCNEDOTATL = new QCheckBox(QStringLiteral("Nedot klientu atlaidi"), Pavadzimes);
     AKCNEDOTATL->setObjectName(QStringLiteral("AKCNEDOTATL"));
     g->addWidget(AKCNEDOTATL, 2, 3);
@@ -288,8 +287,8 @@ void TParcenosana::veidotGalvu() {
     AKCIJAS_VEIDS->setObjectName(QStringLiteral("AKCIJAS_VEIDS"));
     AKCIJAS_VEIDS->setEditable(true);
     AKCIJAS_VEIDS->setMinimumContentsLength(20);
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
-        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{AKCIJAS_VEIDS->lineEdit(), "O_PARCPV.AKCIJAS_VEIDS"}});
+    if (Sesija.ZOVADE_DB)
+        ui::limitToColumns(*Sesija.ZOVADE_DB, {{AKCIJAS_VEIDS->lineEdit(), "O_PARCPV.AKCIJAS_VEIDS"}});
     g->addWidget(AKCIJAS_VEIDS, 3, 4, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Komentārs :"), Pavadzimes), 4, 0);
     KOMENTARS = new QPlainTextEdit(Pavadzimes);
@@ -436,14 +435,13 @@ void TParcenosana::veidotRindas() {
     };
     grdO_PARCPR->textColour = [this](const db::DataSet& ds, int row,
                                      const QString&) -> std::optional<QColor> {
-        if (!MainFormDati || !MainFormDati->PARCENCOLOR1FLAG || !Dati->O_PARCPV.active() ||
-            Dati->O_PARCPV.isEmpty())
+        if (!Sesija.PARCENCOLOR1FLAG || !Dati->O_PARCPV.active() || Dati->O_PARCPV.isEmpty())
             return std::nullopt;
         if (!PedejaisParcenosanasAkts(ds.value(row, u"ISPRECE").toInt(),
                                       Dati->O_PARCPV.field(u"ISNODALA").asInt(),
                                       Dati->O_PARCPV.field(u"DATUMS").asDate()))
             return std::nullopt;
-        return core::colorFromBgr(MainFormDati->PARCENCOLOR1);
+        return core::colorFromBgr(Sesija.PARCENCOLOR1);
     };
     grdO_PARCPR->entered = [this] {
         atceltRindu();
@@ -714,7 +712,7 @@ bool TParcenosana::BtSaveClick() {
         return false;
     }
     const bool jauns = g.ISN == 0;
-    SaglabatGalvu(Dati->conn(), g, MainFormDati ? MainFormDati->LietotajaVards : QString());
+    SaglabatGalvu(Dati->conn(), g, Sesija.LietotajaVards);
     LastIsNodala = g.ISNODALA;
     Galva = Stavoklis::Skata;
     MakeO_PAVADZSQL(g.ISN, true);
@@ -747,7 +745,7 @@ void TParcenosana::BtDeleteClick() {
         return;
     }
     try {
-        DzestAktu(Dati->conn(), MainFormDati->LietotajaVards, akts);
+        DzestAktu(Dati->conn(), Sesija.LietotajaVards, akts);
     } catch (const core::Error&) {
         ui::msg().show(
             pfTulkot(QStringLiteral("BtDeleteClick3"), QStringLiteral("Dzēšana netiks izdarīta !!!")));
@@ -836,7 +834,7 @@ void TParcenosana::IeladetPreci(int prece) {
 void TParcenosana::KADA_CENAExit() {
     if (Rinda == Stavoklis::Skata || RindasPrece == 0) return;
     const ParcenGalva g = LasitGalvu(Dati->conn(), TekAkts);
-    CENA_NO->setText(pfCena(SpekaEsosaCena(Dati->conn(), MainFormDati->FirmasDati(), RindasPrece, g.ISNODALA,
+    CENA_NO->setText(pfCena(SpekaEsosaCena(Dati->conn(), Sesija.FirmasDati(), RindasPrece, g.ISNODALA,
                                            KADA_CENA->currentText().trimmed().toInt(), g.DATUMS)));
 }
 
@@ -857,7 +855,7 @@ void TParcenosana::DAUDZUMSExit() {
 
 void TParcenosana::Daudzumsirkasts1Click() {
     if (Rinda == Stavoklis::Skata || RindasPrece == 0) return;
-    const double d = KastesPaletesEAN(*MainFormDati->ZOVADE_DB, RindasPrece, IepakojumaKods, false,
+    const double d = KastesPaletesEAN(*Sesija.ZOVADE_DB, RindasPrece, IepakojumaKods, false,
                                       core::toNumber(DAUDZUMS->text().trimmed()));
     DAUDZUMS->setText(core::shortestText(d));
 }
@@ -882,7 +880,7 @@ bool TParcenosana::BtSavePRClick() {
     }
     QString kluda;
     const int rez = InsertInParcenosana(
-        Dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), r, TekAkts, false,
+        Dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), r, TekAkts, false,
         [](const QString& j) { return ui::msg().ask(j, {}, ui::Yes | ui::No, ui::Yes) == ui::Yes; }, &kluda);
     if (rez < 1) {
         ui::msg().show(kluda, {}, rez == -5 ? ui::Icon::Error : ui::Icon::None);
@@ -915,7 +913,7 @@ void TParcenosana::BtDeletePRClick() {
                       {}, ui::Yes | ui::No, ui::No) == ui::Yes) {
         std::vector<qint64> rindas = grdO_PARCPR->markedKeys();
         if (rindas.empty()) rindas.push_back(Dati->O_PARCPR.field(u"ISN").asInt64());
-        if (!DzestRindas(Dati->conn(), MainFormDati->LietotajaVards, TekAkts, rindas))
+        if (!DzestRindas(Dati->conn(), Sesija.LietotajaVards, TekAkts, rindas))
             ui::msg().show(
                 pfTulkot(QStringLiteral("BtDeleteClick3"), QStringLiteral("Dzēšana netiks izdarīta !!!")));
         grdO_PARCPR->clearMarks();
@@ -925,6 +923,6 @@ void TParcenosana::BtDeletePRClick() {
     IestatitRindasPogas();
 }
 
-TParcenosana* GetParcenosana(QWidget* owner) {
-    return ui::getOrCreate(pfRegistrs, owner);
+TParcenosana* GetParcenosana(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(pfRegistrs, owner, dati);
 }

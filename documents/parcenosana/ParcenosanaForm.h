@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 #include <memory>
 
+class TMainFormDati;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -25,8 +26,9 @@ class RadioGroup;
 // One window for the whole run.
 class TParcenosana : public ui::Form {
 public:
-    explicit TParcenosana(QWidget* owner);
+    TParcenosana(QWidget* owner, TMainFormDati& dati);
     ~TParcenosana() override;
+    TMainFormDati& Sesija;
 
     std::unique_ptr<TParcenosanaDati> Dati;
     TParcenosanaFiltrs* Filtrs = nullptr;
@@ -137,4 +139,4 @@ private:
     QMenuBar* m_izvelne = nullptr;
 };
 
-TParcenosana* GetParcenosana(QWidget* owner);
+TParcenosana* GetParcenosana(QWidget* owner, TMainFormDati& dati);

@@ -49,7 +49,8 @@ void TParcenosana::Atgriezeniskprcenoana2Click() {
     ParcenOperacija r;
     try {
         r = AtgriezeniskaParcenosana(
-            Dati->conn(), Dati->TekosaisAkts(), LietotajaNodalas, TekPZNr, [](AtgriezJautajums j) {
+            Dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), Dati->TekosaisAkts(), LietotajaNodalas,
+            TekPZNr, [](AtgriezJautajums j) {
                 if (j == AtgriezJautajums::Veikt)
                     return pfoJa(pfoTulkot("AtgriezenParcen1", "Vai tiešām vēlaties veikt atgriezenisko "
                                                                "pārcenošanu \n atlikumā esošajām precēm ?"));
@@ -108,9 +109,9 @@ void TParcenosana::Koptvisamnodaukokam1Click() {
     if (!VarKopet) return;
     ParcenOperacija r;
     try {
-        r = KopetNodaluZaram(
-            Dati->conn(), Dati->TekosaisAkts(), MainFormDati ? MainFormDati->LietotajaVards : QString(),
-            [] { return pfoJa(pfoTulkot("Kopet3", "Vai tiešām vēlaties veikt kopēšanu ?")); });
+        r = KopetNodaluZaram(Dati->conn(), Dati->TekosaisAkts(), Sesija.LietotajaVards, [] {
+            return pfoJa(pfoTulkot("Kopet3", "Vai tiešām vēlaties veikt kopēšanu ?"));
+        });
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TParcenosana::Koptvisamnodaukokam1Click"), QString::fromUtf8(e.what()));
         return;
@@ -130,7 +131,7 @@ void TParcenosana::Prcenotaratlasi1Click() {
             pfoTulkot("Prcenotaratlasi1Click", "Datums ir bloķēts, pārcenošanu izdarīt nedrīkst !!!"));
         return;
     }
-    TParcenosanaArAtlasi* d = GetParcenosanaArAtlasi(this);
+    TParcenosanaArAtlasi* d = GetParcenosanaArAtlasi(this, Sesija);
     d->Akts = TekAkts;
     d->showModal(this);
     MakeO_PARCPRSQL();
@@ -154,7 +155,7 @@ void TParcenosana::DrukatAktu(int artikulaNr) {
     const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(
         akcija ? DrukasFormasVards("PrParcenAkcija") : DrukasFormasVards("PrParcen_1Rep"), Dati->conn());
     if (!f) return;
-    UzstaditSesiju(*f, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    UzstaditSesiju(*f, Sesija.LietotajaDati(), Sesija.FirmasDati());
     f->UzstaditParametru(QStringLiteral("ArtikulaNr"), artikulaNr);
     if (akcija) {
         f->UzstaditParametru(QStringLiteral("Akts"), akts);
@@ -183,8 +184,8 @@ void TParcenosana::Nobdenodefintajmcenm1Click() {
     const int akts = Dati->TekosaisAkts();
     NobidesNodosana n;
     n.savienojums = &Dati->conn();
-    n.lietotajs = MainFormDati->LietotajaDati();
-    n.firma = MainFormDati->FirmasDati();
+    n.lietotajs = Sesija.LietotajaDati();
+    n.firma = Sesija.FirmasDati();
     n.datums = akts != 0 ? LasitGalvu(Dati->conn(), akts).DATUMS : core::today();
     n.veidotAktu = IrTiesibas(QStringLiteral("14"), 2);
     d->setProperty(NobidesNodosanaIpasiba, QVariant::fromValue(n));
@@ -211,8 +212,8 @@ void TParcenosana::Prcenotnoatmiieliktmprecm1Click() {
     }
     atceltRindu();
     QString kluda;
-    ParcenotNoAtminas(Dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), TekAkts,
-                      AtminasRindas, &kluda);
+    ParcenotNoAtminas(Dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), TekAkts, AtminasRindas,
+                      &kluda);
     if (!kluda.isEmpty()) ui::msg().show(kluda);
     MakeO_PARCPRSQL();
     IestatitRindasPogas();
@@ -237,7 +238,7 @@ void TParcenosana::Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1Click() {
 
 void TParcenosana::AkcijuimportsnoXLSXfaila1Click() {
     if (!VarJaunu) return;
-    RaditAkcijuImportsXLS(this)->showModal(this);
+    RaditAkcijuImportsXLS(this, Sesija)->showModal(this);
     MakeO_PAVADZSQL(0, false);
 }
 
@@ -252,7 +253,7 @@ void TParcenosana::PrcenoanuimportsnoVirselXLSXfaila1Click() {
     VirselImportaRezultats r;
     try {
         ui::Busy busy;
-        r = VirselImports(Dati->conn(), fails, j->Izvele);
+        r = VirselImports(Dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), fails, j->Izvele);
     } catch (const core::Error& e) {
         // a sheet refused whole wrote nothing: what and where is in the message
         ui::msg().show(e.message());
@@ -285,21 +286,19 @@ void TParcenosana::DrukatUzlimes(ParcenUzlimjuVeids veids) {
             return;
         }
         const UzlimjuVaicajums dati =
-            PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 5,
+            PlauktuZimjuDati(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), 5,
                              db::Condition().add(QStringLiteral("O_PARCPV.ISN"), db::Op::Equal, {akts}));
-        QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, 1, true, nodala, 0, izkartojums, {}, false,
-                       zinot);
+        QRDesignReport(*Sesija.ZOVADE_DB, dati, nullptr, 1, true, nodala, 0, izkartojums, {}, false, zinot);
         return;
     }
     std::vector<db::Value> atslegas(rindas.begin(), rindas.end());
     const UzlimjuVaicajums dati =
-        PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 5,
+        PlauktuZimjuDati(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), 5,
                          db::Condition().add(QStringLiteral("O_PARCPR.ISN"), db::Op::In, atslegas));
     const bool pecDaudzuma = veids == ParcenUzlimjuVeids::Brivas ||
                              veids == ParcenUzlimjuVeids::Etiketes; // the outside program's count
-    if (MainFormDati && MainFormDati->PL_ZIMES_TIPS != 0) {
-        CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), dati, 5,
-                             pecDaudzuma ? 0 : 1, zinot);
+    if (Sesija.PL_ZIMES_TIPS != 0) {
+        CallAlternartPlZimes(*Sesija.ZOVADE_DB, Sesija.FirmasDati(), dati, 5, pecDaudzuma ? 0 : 1, zinot);
         return;
     }
     QString izkartojums;
@@ -319,6 +318,6 @@ void TParcenosana::DrukatUzlimes(ParcenUzlimjuVeids veids) {
         izkartojums = sakums.filePath(QStringLiteral("PlauktuZimes2.qr2"));
     }
     // labels as many as each line's quantity; the others one a line
-    QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, veids == ParcenUzlimjuVeids::Etiketes ? 0 : 1,
-                   true, nodala, 0, izkartojums, {}, false, zinot);
+    QRDesignReport(*Sesija.ZOVADE_DB, dati, nullptr, veids == ParcenUzlimjuVeids::Etiketes ? 0 : 1, true,
+                   nodala, 0, izkartojums, {}, false, zinot);
 }

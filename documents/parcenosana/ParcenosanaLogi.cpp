@@ -5,19 +5,21 @@
 
 void RegistretParcenosanasLogus(LoguRegistrs& r) {
     // the main menu's rows
-    r.izvelne("Prcenoana1", "TParcenosana", [](QWidget* o) -> QWidget* { return GetParcenosana(o); });
+    r.izvelne("Prcenoana1", "TParcenosana",
+              [&r](QWidget* o) -> QWidget* { return GetParcenosana(o, r.Dati()); });
     r.izvelne("Akcijuautoprcenoana1", "TAkcijuAutoParcenosana",
-              [](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o); });
+              [&r](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o, r.Dati()); });
 
     // collected by the localisation editor
-    r.tulkojams("Parcenosana", [](QWidget* o) -> QWidget* { return GetParcenosana(o); });
-    r.tulkojams("AkcijuAutoParcenosana", [](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o); });
+    r.tulkojams("Parcenosana", [&r](QWidget* o) -> QWidget* { return GetParcenosana(o, r.Dati()); });
+    r.tulkojams("AkcijuAutoParcenosana",
+                [&r](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o, r.Dati()); });
 
     // the promotion runs at start-up show their window, run its check on the day of the timers' clock
     // and close it
-    const auto akcijuDarbs = [](void (TAkcijuAutoParcenosana::*parbaude)()) {
-        return [parbaude](const DarbaVide& v) {
-            TAkcijuAutoParcenosana* w = GetAkcijuAutoParcenosana(v.owner);
+    const auto akcijuDarbs = [&r](void (TAkcijuAutoParcenosana::*parbaude)()) {
+        return [&r, parbaude](const DarbaVide& v) {
+            TAkcijuAutoParcenosana* w = GetAkcijuAutoParcenosana(v.owner, r.Dati());
             w->Pulkstenis = [tagad = v.tagad] { return tagad().date(); };
             w->show();
             (w->*parbaude)();

@@ -1,5 +1,4 @@
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -42,8 +41,10 @@ const QString poKopesPiezime = QStringLiteral("Kopēt visam nodaļu zaram");
 
 } // namespace
 
-ParcenOperacija AtgriezeniskaParcenosana(db::Connection& c, int akts, const QString& lietotajaNodalas,
-                                         int& tekNr, const ParcenJautat& jautat) {
+ParcenOperacija AtgriezeniskaParcenosana(db::Connection& c, const Lietotajs& lietotajs,
+                                         const FirmasIestatijumi& firma, int akts,
+                                         const QString& lietotajaNodalas, int& tekNr,
+                                         const ParcenJautat& jautat) {
     ParcenOperacija r;
     const QDate sodien = core::today();
     if (!DienaNavBloketa(sodien)) {
@@ -62,7 +63,7 @@ ParcenOperacija AtgriezeniskaParcenosana(db::Connection& c, int akts, const QStr
     if (!jautat(AtgriezJautajums::Veikt)) return r;
     const bool mainit = jautat(AtgriezJautajums::MainitCenas);
 
-    TO_parcpvTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    TO_parcpvTable w(c, lietotajs, firma);
     {
         db::SaveScope save(c);
         w.DATUMS = sodien;

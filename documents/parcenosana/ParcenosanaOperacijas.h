@@ -4,6 +4,9 @@
 #include <optional>
 #include <vector>
 
+struct FirmasIestatijumi;
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -23,8 +26,10 @@ struct ParcenOperacija {
 // `tekNr` is the register's running act number; it advances when the act is made.
 enum class AtgriezJautajums { Veikt, MainitCenas };
 using ParcenJautat = std::function<bool(AtgriezJautajums)>;
-ParcenOperacija AtgriezeniskaParcenosana(db::Connection& c, int akts, const QString& lietotajaNodalas,
-                                         int& tekNr, const ParcenJautat& jautat);
+ParcenOperacija AtgriezeniskaParcenosana(db::Connection& c, const Lietotajs& lietotajs,
+                                         const FirmasIestatijumi& firma, int akts,
+                                         const QString& lietotajaNodalas, int& tekNr,
+                                         const ParcenJautat& jautat);
 
 // Marks the promotion as neither started nor ended, logged "L" with the changed columns.
 void DzestAkcijuNumurus(db::Connection& c, int akts);

@@ -1,6 +1,5 @@
 #include "documents/parcenosana/VirselImports.h"
 #include "common/aprekini/CenuAlgoritmi.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "common/stock/Atlikumi.h"
@@ -177,11 +176,11 @@ bool vkFormulas(db::Connection& c, const VkPrece& p, const VkRinda& x, bool netS
 }
 
 // The reprice steps: answers the act lines written; departments without the goods are listed.
-int vkParcenot(db::Connection& c, const VkPrece& p, const VkRinda& x, const QString& g, const QString& h,
-               QStringList& kludas) {
+int vkParcenot(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestatijumi& firma,
+               const VkPrece& p, const VkRinda& x, const QString& g, const QString& h, QStringList& kludas) {
     int rindas = 0;
     const QDate sodien = core::today();
-    TO_parcpvTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    TO_parcpvTable w(c, lietotajs, firma);
     for (const auto& [n, jauna] : x.cenas) {
         std::vector<std::pair<int, QString>> nodalas;
         {
@@ -227,7 +226,8 @@ QString vkKluda(const QString& g, const QString& h, const QString& iemesls) {
 
 } // namespace
 
-VirselImportaRezultats VirselImports(db::Connection& c, const QString& fails,
+VirselImportaRezultats VirselImports(db::Connection& c, const Lietotajs& lietotajs,
+                                     const FirmasIestatijumi& firma, const QString& fails,
                                      const VirselImportaIzvele& izvele) {
     office::SheetTable lapa;
     QString kluda;
@@ -268,7 +268,7 @@ VirselImportaRezultats VirselImports(db::Connection& c, const QString& fails,
             db::SaveScope save(c);
             vkAtjaunotPreci(c, p->isn, x);
             if (izvele.formulas) net = vkFormulas(c, *p, x, netSolis);
-            if (izvele.parcenot) aktuRindas = vkParcenot(c, *p, x, g, h, rindasKludas);
+            if (izvele.parcenot) aktuRindas = vkParcenot(c, lietotajs, firma, *p, x, g, h, rindasKludas);
             save.commit();
         } catch (const core::Error& e) {
             r.kludas << vkKluda(g, h, e.message());

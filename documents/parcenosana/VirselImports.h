@@ -4,6 +4,9 @@
 #include <QVariant>
 #include <QVector>
 
+struct FirmasIestatijumi;
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -26,7 +29,8 @@ struct VirselImportaRezultats {
 // an absurd one throws core::Error naming the file and row, with nothing written. Each row is one save:
 // a row that fails is undone alone and listed, the rest go on. Log rows follow each row's commit.
 // Throws core::Error when the workbook cannot be read.
-VirselImportaRezultats VirselImports(db::Connection& c, const QString& fails,
+VirselImportaRezultats VirselImports(db::Connection& c, const Lietotajs& lietotajs,
+                                     const FirmasIestatijumi& firma, const QString& fails,
                                      const VirselImportaIzvele& izvele);
 
 // The goods columns one sheet row (`nr`, from 1) writes, its number cells checked: one that is no

@@ -26,7 +26,8 @@ QString ivParvOrder() {
 }
 } // namespace
 
-TIzrakstitVisu::TIzrakstitVisu(QWidget* owner) : ui::Form(owner, QStringLiteral("TIzrakstitVisu")) {
+TIzrakstitVisu::TIzrakstitVisu(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("TIzrakstitVisu")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Izrakstīt (pādot) visu pavadzīmi"));
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Pircējs :"), this), 0, 0);
@@ -35,7 +36,7 @@ TIzrakstitVisu::TIzrakstitVisu(QWidget* owner) : ui::Form(owner, QStringLiteral(
     cmbKlienti->setMaxVisibleItems(15);
     g->addWidget(cmbKlienti, 0, 1, 1, 3);
     QStringList cenas{QStringLiteral("Cena no pavadzīmes"), QStringLiteral("Iepirkuma cena")};
-    const bool spec = MainFormDati && MainFormDati->PARDCENASAR;
+    const bool spec = Sesija.PARDCENASAR;
     if (spec)
         cenas << QStringLiteral("Cena no spec.cenām");
     else
@@ -124,10 +125,10 @@ void TIzrakstitVisu::btIzrakstitClick() {
     p.Numurs2 = edNumurs2->text();
     p.Serija = edSerija->text();
     p.CenasIzvele = qMax(0, CenasNr->itemIndex());
-    p.SpecCenuRezims = MainFormDati && MainFormDati->PARDCENASAR;
-    p.SertAtlikums = MainFormDati && MainFormDati->ISISERTARATLIK;
-    const ParvPardosanasIznakums iz = ParvIzrakstitVisu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(),
-                                                        MainFormDati->FirmasDati(), p);
+    p.SpecCenuRezims = Sesija.PARDCENASAR;
+    p.SertAtlikums = Sesija.ISISERTARATLIK;
+    const ParvPardosanasIznakums iz =
+        ParvIzrakstitVisu(GalvenaisSavienojums(), Sesija.LietotajaDati(), Sesija.FirmasDati(), p);
     if (iz.Pavadzime <= 0) {
         if (!iz.Zinojums.isEmpty()) ui::msg().show(iz.Zinojums);
         if (p.Klients <= 0) cmbKlienti->setFocus();

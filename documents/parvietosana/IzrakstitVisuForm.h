@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -12,7 +13,8 @@ class RadioGroup;
 // whole transfer. Lives with the register; the caller sets the transfer before each showing.
 class TIzrakstitVisu : public ui::Form {
 public:
-    explicit TIzrakstitVisu(QWidget* owner);
+    TIzrakstitVisu(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     int Parvietosana = 0;
     QComboBox* cmbKlienti = nullptr;

@@ -50,7 +50,7 @@ std::vector<ParvCenuNesakritiba> ParvCenuNesakritibas(int parvietosana) {
     return r;
 }
 
-int GetParcenAkts(int nodala, const QDate& datums, QString* zinojums) {
+int GetParcenAkts(int nodala, const QDate& datums, const QString& lietotajs, QString* zinojums) {
     db::Connection& c = GalvenaisSavienojums();
     const auto atrast = [&] {
         return db::scalar<int>(
@@ -89,12 +89,12 @@ int GetParcenAkts(int nodala, const QDate& datums, QString* zinojums) {
         {{"N", nodala},
          {"D", datums.startOfDay()},
          {"NR", QString::number(n + 1).rightJustified(10, u' ')},
-         {"K", MainFormDati->LietotajaVards.left(20)}});
+         {"K", lietotajs.left(20)}});
     return atrast();
 }
 
 void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDate& datums,
-                   const std::function<bool(const QString&)>& jautat) {
+                   const QString& lietotajs, const std::function<bool(const QString&)>& jautat) {
     db::Connection& c = GalvenaisSavienojums();
     std::vector<std::pair<int, QString>> nodalas;
     {
@@ -131,7 +131,7 @@ void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDa
             l.setParam(u"ISN", d);
             l.open();
             l.close();
-            akts = GetParcenAkts(d, datums);
+            akts = GetParcenAkts(d, datums, lietotajs);
             if (s > 0)
                 db::insertReturning(
                     c,
@@ -150,13 +150,14 @@ void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDa
     }
 }
 
-void ParvParcenotNesakritibas(int parvietosana, const std::function<bool(const QString&)>& jautat) {
+void ParvParcenotNesakritibas(int parvietosana, const QString& lietotajs,
+                              const std::function<bool(const QString&)>& jautat) {
     for (const PcRinda& x : pcRindas(parvietosana)) {
         // the catalogue price may have changed with an earlier line of the same goods
         const double tagad = db::scalar<double>(
             GalvenaisSavienojums(), QStringLiteral("SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :P"),
             {{"P", x.Prece}}, 0.0);
         if (!core::sameMoney(x.Cena, tagad))
-            ParcenotPreci(x.Prece, x.NodalaUz, x.Daudzums, x.Cena, x.Datums, jautat);
+            ParcenotPreci(x.Prece, x.NodalaUz, x.Daudzums, x.Cena, x.Datums, lietotajs, jautat);
     }
 }

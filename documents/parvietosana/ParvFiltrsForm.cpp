@@ -25,7 +25,8 @@ QDate pfDatumsNo(const QLineEdit* e, const QDate& kluda) {
 }
 } // namespace
 
-To_parpavFiltrs::To_parpavFiltrs(QWidget* owner) : ui::Form(owner, QStringLiteral("To_parpavFiltrs")) {
+To_parpavFiltrs::To_parpavFiltrs(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("To_parpavFiltrs")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pārvietošanas pavadzīmju atlase"));
     auto* g = new QGridLayout(this);
     const auto lauks = [&](const char* vards, int rinda, int kol) {
@@ -126,7 +127,7 @@ To_parpavFiltrs::~To_parpavFiltrs() {
 void To_parpavFiltrs::activated() {
     shNodalaNO->setText(GetNotUseString(QStringLiteral("N_DEPART"), NodalaNO, QStringLiteral("GNOS")));
     shNodalaUZ->setText(GetNotUseString(QStringLiteral("N_DEPART"), NodalaUZ, QStringLiteral("GNOS")));
-    const bool melni = MainFormDati && MainFormDati->DRIKST_BLACK;
+    const bool melni = Sesija.DRIKST_BLACK;
     if (melni) Apstipr->setCurrentIndex(1);
     Apstipr->setEnabled(!melni);
 }

@@ -2,6 +2,7 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -10,8 +11,9 @@ class QLineEdit;
 // registry key ParvFiltrs.
 class To_parpavFiltrs : public ui::Form {
 public:
-    explicit To_parpavFiltrs(QWidget* owner = nullptr);
+    To_parpavFiltrs(QWidget* owner, TMainFormDati& dati);
     ~To_parpavFiltrs() override;
+    TMainFormDati& Sesija;
 
     // What the list query reads.
     ParvFiltrs Filtrs() const;

@@ -80,7 +80,7 @@ int ParvAtrastBarPreci(const QString& artikuls) {
     return q.eof() ? 0 : q.field(0).asInt();
 }
 
-ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails) {
+ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& lietotajs, const QString& fails) {
     ParvBarIznakums iz;
     if (g.Isn == 0) {
         iz.Zinojums = piTl("Parcenosana", "InsertInParcenosana3", "Sākumā jāizveido dokumena galva !!!");
@@ -125,7 +125,7 @@ ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails) 
         p.close();
         r.Sertifikats = PieskirtSertifikatu(prece, g.NodalaNo, g.Nelegaliz, 0, false);
         try {
-            ParvSaglabatRindu(r, g);
+            ParvSaglabatRindu(r, g, lietotajs);
             ++iz.Ievietotas;
         } catch (const core::Error& e) {
             iz.Zinojums =
@@ -146,7 +146,7 @@ ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails) 
     return iz;
 }
 
-ParvXlsxIznakums ParvImportetXlsx(const std::vector<PavXlsxGalva>& galvas) {
+ParvXlsxIznakums ParvImportetXlsx(const Lietotajs& l, const std::vector<PavXlsxGalva>& galvas) {
     ParvXlsxIznakums iz;
     db::Connection& c = GalvenaisSavienojums();
     const bool drikstVeidotPreces = IrTiesibas(QStringLiteral("00"), 2);
@@ -170,7 +170,7 @@ ParvXlsxIznakums ParvImportetXlsx(const std::vector<PavXlsxGalva>& galvas) {
         }
         // each transfer whole: its header and lines in one unit
         rakstitaji::SaglabatAtkartojot(c, [&] {
-            TO_parpavTable w(c, MainFormDati->LietotajaDati());
+            TO_parpavTable w(c, l);
             w.DATUMS = h.datums;
             w.NR_PAVADZ = h.numurs;
             w.ISNODALANO = w.ISNODALAUZ = 1;

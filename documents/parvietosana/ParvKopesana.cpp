@@ -22,14 +22,15 @@ QString ParvKopijasNumurs(const QString& numurs) {
     return (numurs.trimmed() + QStringLiteral("-KOPIJA")).left(15);
 }
 
-void ParvRinduZurnals(const QString& numurs, const QDate& datums, int parvietosana) {
+void ParvRinduZurnals(db::Connection& zurnals, const QString& lietotajs, const QString& numurs,
+                      const QDate& datums, int parvietosana) {
     try {
         db::Query q(
-            MainFormDati->AutoSavienojums(),
+            zurnals,
             QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
                            "ISN_BAZE, PIEZIMES, ISPRECE) SELECT 'J', :IEVKODS, :IEVDAT, :DATUMS, :NUMURS, "
                            "'O_PARPRC', ISN, '', ISPRECE FROM O_PARPRC WHERE ISPARVPAV = :H ORDER BY ISN"));
-        q.setParams({{"IEVKODS", MainFormDati->LietotajaVards.left(20)},
+        q.setParams({{"IEVKODS", lietotajs.left(20)},
                      {"IEVDAT", core::now()},
                      {"DATUMS", datums.isValid() ? db::Value(datums) : db::Value()},
                      {"NUMURS", numurs.left(15)},
@@ -40,7 +41,8 @@ void ParvRinduZurnals(const QString& numurs, const QDate& datums, int parvietosa
     }
 }
 
-ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas) {
+ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas, const QString& lietotajs,
+                     db::Connection& zurnals) {
     ParvKopija k;
     ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), avots);
     if (g.Isn == 0) return k;
@@ -124,13 +126,13 @@ ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas) {
     // log rows follow the commit: the header's, then one per copied line in a single statement, since a
     // self-committing row per line took most of a large copy's time
     InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_PARPAV"), g.Datums, kopija, QString());
-    ParvRinduZurnals(numurs, g.Datums, kopija);
+    ParvRinduZurnals(zurnals, lietotajs, numurs, g.Datums, kopija);
     k.Isn = kopija;
     return k;
 }
 
-QString ParvNoSaraksta(const ParvRindasGalva& g, const std::vector<ParvSarakstaIeraksts>& ieraksti,
-                       QStringList* izlaistas) {
+QString ParvNoSaraksta(const ParvRindasGalva& g, const QString& lietotajs,
+                       const std::vector<ParvSarakstaIeraksts>& ieraksti, QStringList* izlaistas) {
     if (!DienaNavBloketa(g.Datums))
         return TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ParvNoSaraksta1"),
                              QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"));
@@ -167,7 +169,7 @@ QString ParvNoSaraksta(const ParvRindasGalva& g, const std::vector<ParvSarakstaI
         r.Daudzums = e.Daudzums;
         r.Nodoklis = nodoklis;
         r.PardCena = e.Cena / (1 + nodoklis / 100);
-        ParvSaglabatRindu(r, g);
+        ParvSaglabatRindu(r, g, lietotajs);
     }
     return {};
 }

@@ -85,7 +85,7 @@ void To_parpav::RaditSummas() {
 void To_parpav::AtjaunotPrecuPogas() {
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, shAtlaide, shSpecCena, btAtlaide})
         w->setVisible(false);
-    const bool slept = MainFormDati->NERADITIEPCENU;
+    const bool slept = Sesija.NERADITIEPCENU;
     for (QWidget* w : std::initializer_list<QWidget*>{CENA, findChild<QWidget*>(QStringLiteral("CENALabel")),
                                                       shBezPVN, shPVN, shKopa})
         if (w) w->setVisible(!slept);
@@ -98,7 +98,7 @@ void To_parpav::AtjaunotPrecuPogas() {
     const ParvRindasGalva g = precuGalva();
     const bool nosutita =
         PrecuLapasPavadzime > 0 &&
-        db::scalar<int>(*MainFormDati->ZOVADE_DB,
+        db::scalar<int>(*Sesija.ZOVADE_DB,
                         QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISN = :I AND (D365_SENT IS "
                                        "NOT NULL OR COALESCE(D365_ID, '') <> '')"),
                         {{"I", PrecuLapasPavadzime}}, 0) > 0;
@@ -129,11 +129,11 @@ void To_parpav::AtjaunotPrecuPogas() {
 }
 
 void To_parpav::SleptIepirkumaCenas() {
-    if (!MainFormDati->NERIEPCENUIEZIM) return;
+    if (!Sesija.NERIEPCENUIEZIM) return;
     const bool sis = O_PARPRC.active() && O_PARPRC.row() >= 0 &&
                      O_PARPRC.field(u"NERIEPCENUUSER").asString() == QLatin1String("T");
     const bool kada =
-        sis || db::scalar<int>(*MainFormDati->ZOVADE_DB,
+        sis || db::scalar<int>(*Sesija.ZOVADE_DB,
                                QStringLiteral("SELECT FIRST 1 1 FROM O_PARPRC L JOIN N_KLPREC K ON K.ISN "
                                               "= L.ISPRECE WHERE L.ISPARVPAV = :P AND K.NERIEPCENUUSER = "
                                               "'T'"),
@@ -213,7 +213,7 @@ void To_parpav::BtEditPRClick() {
 void To_parpav::IeladetPreci(int prece) {
     if (m_rinda == Stavoklis::Skatit || prece <= 0) return;
     const ParvRindasGalva g = precuGalva();
-    TN_KlprecInfo info(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), prece);
+    TN_KlprecInfo info(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati(), prece);
     ParvRinda& r = m_rindasDati;
     r.Prece = prece;
     EdArtikuls->setText(info.ARTIKULS);
@@ -235,7 +235,7 @@ void To_parpav::IeladetPreci(int prece) {
         CenuIzvele->setCurrentIndex(info.CenasRinda);
     shSpecCena->setVisible(info.SpecCena);
     r.Sertifikats = info.ISSERTIF1 < 11 ? PieskirtSertifikatu(prece, g.NodalaNo, g.Nelegaliz, r.SakDaudzums,
-                                                              MainFormDati->SERTIF_FIFO)
+                                                              Sesija.SERTIF_FIFO)
                                         : info.ISSERTIF1;
     if (chkShAtlikums->isChecked()) {
         const double vecs = r.SakPrece == prece ? r.SakDaudzums : 0;
@@ -330,8 +330,8 @@ void To_parpav::PrIzveleClick() {
 void To_parpav::Daudzumsirkasts1Click() {
     if (m_rinda == Stavoklis::Skatit || m_rindasDati.Prece == 0) return;
     const double d = core::parseNumber(DAUDZUMS->text()).value_or(0);
-    DAUDZUMS->setText(core::shortestText(
-        KastesPaletesEAN(*MainFormDati->ZOVADE_DB, m_rindasDati.Prece, m_kastesKods, false, d)));
+    DAUDZUMS->setText(
+        core::shortestText(KastesPaletesEAN(*Sesija.ZOVADE_DB, m_rindasDati.Prece, m_kastesKods, false, d)));
     // converted once: leaving the field again keeps the quantity
     m_kastesKods.clear();
 }
@@ -352,7 +352,7 @@ void To_parpav::BtSavePRClick() {
     s.CenasTeksts = CenuIzvele->currentText();
     s.AtlaidesTeksts = shAtlaide->text();
     s.Apalot = opcija("ApalotUz2Zimem");
-    s.SertAtlikums = MainFormDati->ISISERTARATLIK;
+    s.SertAtlikums = Sesija.ISISERTARATLIK;
     const ParvRindasGalva g = precuGalva();
     const ParvKontrole k =
         ParbZovadeDatus(r, g, s, &m_atceretaAtlaide, [](const QString& t) { ui::msg().show(t); });
@@ -363,7 +363,7 @@ void To_parpav::BtSavePRClick() {
     }
     const bool jauna = m_rinda == Stavoklis::Jauns;
     try {
-        ParvSaglabatRindu(r, g);
+        ParvSaglabatRindu(r, g, Sesija.LietotajaVards);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("To_parpav::BtSavePRClick"),
                       plTl("To_parpav", "MakeO_PAVADZSQL_M1", "Kļūda:\n") + e.message());
@@ -431,9 +431,9 @@ void To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click() {
     s.CenasTeksts = CenuIzvele->currentText();
     s.AtlaidesTeksts = shAtlaide->text();
     s.Apalot = opcija("ApalotUz2Zimem");
-    s.SertAtlikums = MainFormDati->ISISERTARATLIK;
+    s.SertAtlikums = Sesija.ISISERTARATLIK;
     try {
-        ParvSertifikatuRindas(m_rindasDati, precuGalva(), s, ievads->Sertifikati,
+        ParvSertifikatuRindas(m_rindasDati, precuGalva(), Sesija.LietotajaVards, s, ievads->Sertifikati,
                               [](const QString& t) { ui::msg().show(t); });
     } catch (const core::Error& e) {
         MyErrorHandle(

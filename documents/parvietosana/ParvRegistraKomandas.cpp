@@ -62,8 +62,8 @@ void atjaunotArIezimem(To_parpav& r, int isn) {
 } // namespace
 
 std::unique_ptr<TDrukasForma> To_parpav::ParvForma(const QString& vards) {
-    std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(vards, *MainFormDati->ZOVADE_DB);
-    if (f) UzstaditSesiju(*f, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(vards, *Sesija.ZOVADE_DB);
+    if (f) UzstaditSesiju(*f, Sesija.LietotajaDati(), Sesija.FirmasDati());
     return f;
 }
 
@@ -97,7 +97,7 @@ void To_parpav::BtKopetClick() {
                                     QStringLiteral("Vai tiešām vēlaties kopēt šo pavadzīmi ?")),
                       {}, ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    const ParvKopija k = ParvKopet(isn, LietotajaNodalas);
+    const ParvKopija k = ParvKopet(isn, LietotajaNodalas, Sesija.LietotajaVards, Sesija.AutoSavienojums());
     if (!k.Zinojums.isEmpty()) ui::msg().show(k.Zinojums);
     if (k.Isn == 0) return;
     MakeO_PAVADZSQL(k.Isn, false);
@@ -141,18 +141,20 @@ void To_parpav::Cenunesakritbasatskaite1Click() {
     if (!f) return;
     f->UzstaditParametru(QStringLiteral("PavadzISN"), isn);
     // asked once the preview closes; a run that failed shows no preview and asks nothing
-    f->QuickRep1.afterPreview = [isn] { ParvPiedavatParcenosanu(isn, MainFormDati->FirmasDati()); };
+    f->QuickRep1.afterPreview = [isn, &sesija = Sesija] {
+        ParvPiedavatParcenosanu(isn, sesija.FirmasDati(), sesija.LietotajaVards);
+    };
     f->QuickRep1.preview(this);
 }
 
-void ParvPiedavatParcenosanu(int parvietosana, const FirmasIestatijumi& firma) {
+void ParvPiedavatParcenosanu(int parvietosana, const FirmasIestatijumi& firma, const QString& lietotajs) {
     if (!IrTiesibas(QStringLiteral("14"), 2) || firma.PARDCENASAR) return;
     if (ui::msg().ask(TranslateLine(QStringLiteral("PrCenuParbaude"),
                                     QStringLiteral("QuickRep1AfterPreviewQ1"),
                                     QStringLiteral("Vai veikt pārcenošanu un preču saraksta cenu maiņu ?")),
                       {}, ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    ParvParcenotNesakritibas(parvietosana, [](const QString& jautajums) {
+    ParvParcenotNesakritibas(parvietosana, lietotajs, [](const QString& jautajums) {
         return ui::msg().ask(jautajums, {}, ui::Yes | ui::No, ui::No) == ui::Yes;
     });
 }
@@ -182,7 +184,7 @@ void To_parpav::RaditParvFormu(const DrukasFormasVards& forma, int cenuVeids) {
 }
 
 void To_parpav::NorakstanasaktsiepirkumacensbezPVN1Click() {
-    if (MainFormDati->NERADITIEPCENU) {
+    if (Sesija.NERADITIEPCENU) {
         ui::msg().show(
             TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NorakstAktsIepCenas1"),
                           QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
@@ -265,7 +267,7 @@ void To_parpav::Apvienotiezmtspavadzmes1Click() {
 void To_parpav::PrecuCenasNoIepirkuma(bool pardCenas) {
     const int isn = pdTekosa(O_PARPAV);
     if (isn == 0 || !TiesLabot) return;
-    if (!VidSvPasizm) VidSvPasizm = std::make_unique<TVidSvPasizm>(*MainFormDati->ZOVADE_DB);
+    if (!VidSvPasizm) VidSvPasizm = std::make_unique<TVidSvPasizm>(*Sesija.ZOVADE_DB);
     if (const QString a = ParvCenasNoIepirkuma(isn, pardCenas, *VidSvPasizm); !a.isEmpty()) {
         ui::msg().show(a);
         return;
@@ -338,7 +340,7 @@ void To_parpav::Prvietoananosaraksta1Click() {
     const ParvRindasGalva g = ParvRinduGalva(PrecuLapasPavadzime);
     if (g.Isn == 0 || !TiesJauns) return;
     // the day and lock first, so nothing is picked for a transfer that cannot take it
-    if (const QString a = ParvNoSaraksta(g, {}, nullptr); !a.isEmpty()) {
+    if (const QString a = ParvNoSaraksta(g, Sesija.LietotajaVards, {}, nullptr); !a.isEmpty()) {
         ui::msg().show(a);
         return;
     }
@@ -357,7 +359,8 @@ void To_parpav::Prvietoananosaraksta1Click() {
     s->NotiritSarakstu();
     QStringList izlaistas;
     try {
-        if (const QString a = ParvNoSaraksta(g, ieraksti, &izlaistas); !a.isEmpty()) ui::msg().show(a);
+        if (const QString a = ParvNoSaraksta(g, Sesija.LietotajaVards, ieraksti, &izlaistas); !a.isEmpty())
+            ui::msg().show(a);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
@@ -390,7 +393,7 @@ void To_parpav::NoMirdex1Click() {
     }
     ParvBarIznakums iz;
     try {
-        iz = ParvImportetBar(g, fails);
+        iz = ParvImportetBar(g, Sesija.LietotajaVards, fails);
     } catch (const core::Error& e) {
         iz.Zinojums = e.message();
     }
@@ -432,7 +435,8 @@ void To_parpav::Datusaemananodisketes1Click() {
     }
     ParvXlsxIznakums iz;
     try {
-        iz = ParvImportetXlsx(LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
+        iz =
+            ParvImportetXlsx(Sesija.LietotajaDati(), LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("To_parpav::Datusaemananodisketes1Click"),
                       TranslateLine(QStringLiteral("To_parpav"),

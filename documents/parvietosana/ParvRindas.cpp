@@ -217,10 +217,10 @@ int PieskirtSertifikatu(int prece, int nodala, const QString& nelegaliz, double 
     return sert;
 }
 
-int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g) {
+int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g, const QString& lietotajaVards) {
     db::Connection& c = GalvenaisSavienojums();
     const bool jauna = r.Isn == 0;
-    const QString lietotajs = MainFormDati->LietotajaVards.left(20);
+    const QString lietotajs = lietotajaVards.left(20);
     const QDateTime tagad = core::now();
     const RindasPrecesDati p = precesDati(r.Prece);
     struct Zurnals {
@@ -426,8 +426,8 @@ ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikul
     return a;
 }
 
-int ParvSertifikatuRindas(const ParvRinda& paraugs, const ParvRindasGalva& g, const ParvRindasIestatijumi& s,
-                          const std::vector<qint64>& sertifikati,
+int ParvSertifikatuRindas(const ParvRinda& paraugs, const ParvRindasGalva& g, const QString& lietotajs,
+                          const ParvRindasIestatijumi& s, const std::vector<qint64>& sertifikati,
                           const std::function<void(const QString&)>& zinojums) {
     int saglabatas = 0;
     for (const qint64 sertifikats : sertifikati) {
@@ -443,7 +443,7 @@ int ParvSertifikatuRindas(const ParvRinda& paraugs, const ParvRindasGalva& g, co
             zinojums(k.Zinojums);
             continue;
         }
-        ParvSaglabatRindu(r, g);
+        ParvSaglabatRindu(r, g, lietotajs);
         ++saglabatas;
     }
     return saglabatas;

@@ -20,7 +20,8 @@ QString psAtslega() {
 }
 } // namespace
 
-To_parpavSertif::To_parpavSertif(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpavSertif")) {
+To_parpavSertif::To_parpavSertif(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("o_parpavSertif")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Zovade sertifikāti"));
     auto* g = new QGridLayout(this);
     ComboSertif = new QComboBox(this);
@@ -91,7 +92,7 @@ void To_parpavSertif::Sagatavot(int prece, int sertifikats, int nodala, const QD
 void To_parpavSertif::AtjaunotSertifikatus() {
     m_pilda = true;
     ComboSertif->clear();
-    const bool atlikums = MainFormDati && (MainFormDati->ISISERTARATLIK || MainFormDati->SHOWSERTATLIK);
+    const bool atlikums = (Sesija.ISISERTARATLIK || Sesija.SHOWSERTATLIK);
     if (m_prece > 0)
         for (const SertifikataRinda& r :
              SertifikatuSaraksts(GalvenaisSavienojums(), m_prece, m_nodala, Sertifikats, atlikums, m_datums))

@@ -2,6 +2,7 @@
 #include "platform/ui/Form.h"
 #include <QDate>
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -11,8 +12,9 @@ class QPushButton;
 // certificate only while the line is being entered or edited.
 class To_parpavSertif : public ui::Form {
 public:
-    explicit To_parpavSertif(QWidget* owner);
+    To_parpavSertif(QWidget* owner, TMainFormDati& dati);
     ~To_parpavSertif() override;
+    TMainFormDati& Sesija;
 
     // Before each showing: the line's goods and certificate, the sending department and the date.
     void Sagatavot(int prece, int sertifikats, int nodala, const QDate& datums, bool labo);

@@ -9,13 +9,13 @@
 #include <QDir>
 #include <QFileInfo>
 
-UzlimjuVaicajums ParvUzlimjuDati(const std::vector<qint64>& rindas) {
-    return PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 6,
+UzlimjuVaicajums ParvUzlimjuDati(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& rindas) {
+    return PlauktuZimjuDati(c, l, 6,
                             db::Condition().add(QStringLiteral("O_PARPRC.ISN"), db::Op::In,
                                                 std::vector<db::Value>(rindas.begin(), rindas.end())));
 }
 
-UzlimjuVaicajums ParvSablonaDati(int isn, const QString& kartiba) {
+UzlimjuVaicajums ParvSablonaDati(db::Connection& c, const Lietotajs& l, int isn, const QString& kartiba) {
     // the grid's columns that are plain table columns; a computed one keeps entry order
     static const QHash<QString, QString> kolonnas = {
         {"ARTIKULS", "N_KLPREC.ARTIKULS"},
@@ -38,9 +38,8 @@ UzlimjuVaicajums ParvSablonaDati(int isn, const QString& kartiba) {
                                                                               : QString());
     }
     kartibai << QStringLiteral("O_PARPRC.ISN");
-    return PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 6,
-                            db::Condition().add(QStringLiteral("O_PARPAV.ISN"), db::Op::Equal, {isn}),
-                            kartibai);
+    return PlauktuZimjuDati(
+        c, l, 6, db::Condition().add(QStringLiteral("O_PARPAV.ISN"), db::Op::Equal, {isn}), kartibai);
 }
 
 void To_parpav::DrukatUzlimes(ParvUzlimes veids) {
@@ -50,13 +49,12 @@ void To_parpav::DrukatUzlimes(ParvUzlimes veids) {
                                      QStringLiteral("Nav iezīmētas zovade, kam drukāt !!!")));
         return;
     }
-    const UzlimjuVaicajums dati = ParvUzlimjuDati(rindas);
+    const UzlimjuVaicajums dati = ParvUzlimjuDati(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), rindas);
     const DizaineraZinojums zinot = [](const QString& t) { ui::msg().show(t); };
     // free labels and the one-each labels count one per line, the others the line's quantity
     const bool pa1 = veids == ParvUzlimes::Brivas || veids == ParvUzlimes::ArSkaitu1;
-    if (MainFormDati->PL_ZIMES_TIPS != 0) {
-        CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), dati, 2, pa1 ? 1 : 0,
-                             zinot);
+    if (Sesija.PL_ZIMES_TIPS != 0) {
+        CallAlternartPlZimes(*Sesija.ZOVADE_DB, Sesija.FirmasDati(), dati, 2, pa1 ? 1 : 0, zinot);
         return;
     }
     QString izkartojums;
@@ -72,7 +70,7 @@ void To_parpav::DrukatUzlimes(ParvUzlimes veids) {
                                                                    : QStringLiteral("PlauktuZimes.qr2"));
     }
     const ParvRindasGalva g = precuGalva();
-    QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, pa1 ? 1 : 0, true,
+    QRDesignReport(*Sesija.ZOVADE_DB, dati, nullptr, pa1 ? 1 : 0, true,
                    veids == ParvUzlimes::Brivas ? g.NodalaNo : g.NodalaUz, 0, izkartojums, QString(), false,
                    zinot);
 }
@@ -89,6 +87,7 @@ void To_parpav::btPrintSablonsClick() {
                                      QStringLiteral("DOC vai QR2 Fails nav atrodams !!!")));
         return;
     }
-    QRDesignReport(*MainFormDati->ZOVADE_DB, ParvSablonaDati(isn, KartibaO_PARPRC), nullptr, 1, true, 0, 0,
-                   fails, QString(), false, [](const QString& t) { ui::msg().show(t); });
+    QRDesignReport(*Sesija.ZOVADE_DB,
+                   ParvSablonaDati(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), isn, KartibaO_PARPRC), nullptr,
+                   1, true, 0, 0, fails, QString(), false, [](const QString& t) { ui::msg().show(t); });
 }

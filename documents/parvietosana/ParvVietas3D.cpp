@@ -54,6 +54,5 @@ void To_parpav::Izvietojuma3DAtskaite(bool no) {
         ui::msg().show(n);
         return;
     }
-    Radit3DIzvietojumu(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                       MainFormDati->FirmasDati(), no ? 3 : 4, isn);
+    Radit3DIzvietojumu(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati(), no ? 3 : 4, isn);
 }

@@ -103,11 +103,12 @@ QLabel* pSumma(QWidget* p, QGridLayout* g, int k, const char* vards, const QStri
 
 } // namespace
 
-To_parpav* GetParvietosana(QWidget* owner) {
-    return ui::getOrCreate(Parvietosana, owner);
+To_parpav* GetParvietosana(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(Parvietosana, owner, dati);
 }
 
-To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav")) {
+To_parpav::To_parpav(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("o_parpav")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pārvietošanas pavadzīmju registrācija"));
     auto* v = new QVBoxLayout(this);
     MainMenu = new QMenuBar(this);
@@ -147,8 +148,8 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
         e->setMaxLength(10); // dd.mm.yyyy
     for (QLineEdit* e : {DATUMS, DAT_PIEGADE, EditNR_PAVADZ, PZ_SERIJA})
         ui::enterMovesOn(e);
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
-        ui::limitToColumns(*MainFormDati->ZOVADE_DB,
+    if (Sesija.ZOVADE_DB)
+        ui::limitToColumns(*Sesija.ZOVADE_DB,
                            {{EditNR_PAVADZ, "O_PARPAV.NR_PAVADZ"}, {PZ_SERIJA, "O_PARPAV.PZ_SERIJA"}});
     for (const bool no : {true, false}) {
         auto* b = new QPushButton(
@@ -173,8 +174,8 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
                              QStringLiteral("Izbraukuma tirdzniecība"), QStringLiteral("NAUDAS KOREKCIJA")});
     DARIJUMAVEIDS->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // what is typed for the kind is kept in the header's column: no longer than it holds
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
-        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{DARIJUMAVEIDS->lineEdit(), "O_PARPAV.DARIJUMAVEIDS"}});
+    if (Sesija.ZOVADE_DB)
+        ui::limitToColumns(*Sesija.ZOVADE_DB, {{DARIJUMAVEIDS->lineEdit(), "O_PARPAV.DARIJUMAVEIDS"}});
     gl->addWidget(DARIJUMAVEIDS, 1, 5, 1, 3);
     gl->addWidget(new QLabel(QStringLiteral("Šoferis/Auto transports"), lapa), 2, 4);
     ISMASINA = new QComboBox(lapa);
@@ -259,7 +260,7 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     shPardArPVN = pSumma(prec, sl, 4, "shPardArPVN", QStringLiteral("Pārd.summa ar PVN"));
 
     // data sets: read-only lists; every write goes through the data code
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     O_PARPAV.setConnection(c);
     O_PARPAV.setKeyField(QStringLiteral("ISN"));
     O_PARPRC.setConnection(c);
@@ -313,19 +314,20 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
                                               {"ARTIKULS7", "7. Artikuls"}}));
     grdO_PARPAV->setWrapTitles(true);
     grdO_PARPRC->setWrapTitles(true);
-    grdO_PARPAV->textColour = [](const db::DataSet& ds, int row, const QString&) -> std::optional<QColor> {
-        if (!MainFormDati || !MainFormDati->PARVCOLOR2FLAG) return std::nullopt;
+    grdO_PARPAV->textColour = [this](const db::DataSet& ds, int row,
+                                     const QString&) -> std::optional<QColor> {
+        if (!Sesija.PARVCOLOR2FLAG) return std::nullopt;
         if (ds.value(row, u"PZ_SERIJA").toString().trimmed() != QStringLiteral("KĻŪDA")) return std::nullopt;
-        return core::colorFromBgr(MainFormDati->PARVCOLOR2);
+        return core::colorFromBgr(Sesija.PARVCOLOR2);
     };
     grdO_PARPRC->textColour = [this](const db::DataSet& ds, int row,
                                      const QString&) -> std::optional<QColor> {
-        if (!MainFormDati || !MainFormDati->PARVCOLOR1FLAG) return std::nullopt;
+        if (!Sesija.PARVCOLOR1FLAG) return std::nullopt;
         // the header as the lines were last read: the grid asks for every cell
         if (!PedejaisParcenosanasAkts(ds.value(row, u"ISPRECE").toInt(), m_precuGalva.NodalaUz,
                                       m_precuGalva.Datums))
             return std::nullopt;
-        return core::colorFromBgr(MainFormDati->PARVCOLOR1);
+        return core::colorFromBgr(Sesija.PARVCOLOR1);
     };
     IestatitVirsrakstuKartosanu(*grdO_PARPAV,
                                 {QStringLiteral("DATUMS"), QStringLiteral("ISN"),
@@ -389,18 +391,17 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     TiesLabot = IrTiesibas(QStringLiteral("13"), 1);
     TiesJauns = IrTiesibas(QStringLiteral("13"), 2);
     TiesDzest = IrTiesibas(QStringLiteral("13"), 3);
-    LietotajaNodalas = MainFormDati->LietotajaNodalas;
+    LietotajaNodalas = Sesija.LietotajaNodalas;
     ieladetIestatijumus();
-    Filtrs = new To_parpavFiltrs(this);
+    Filtrs = new To_parpavFiltrs(this, Sesija);
     Meklet = new To_parpavMeklet(this, &O_PARPAV);
     CitasZinas = new To_parpavCitasZinas(this);
-    Sertif = new To_parpavSertif(this);
+    Sertif = new To_parpavSertif(this, Sesija);
     ParvAizpilditMasinas(ISMASINA);
     for (QLineEdit* e : {DATUMS, EditNR_PAVADZ, shNodalaNo, shNodalaUz, shZovadeNosaukums, DAUDZUMS}) {
         QPalette p = e->palette();
-        p.setColor(QPalette::Base, MainFormDati->ObligatoLaukuKrasa.isValid()
-                                       ? MainFormDati->ObligatoLaukuKrasa
-                                       : QColor(0xC0, 0xDC, 0xC0));
+        p.setColor(QPalette::Base, Sesija.ObligatoLaukuKrasa.isValid() ? Sesija.ObligatoLaukuKrasa
+                                                                       : QColor(0xC0, 0xDC, 0xC0));
         e->setPalette(p);
     }
     grdO_PARPAV->bind(O_PARPAV);
@@ -632,7 +633,7 @@ void To_parpav::activated() {
     if (m_galva == Stavoklis::Skatit) raditGalvu();
     AtjaunotGalvasPogas();
     AtjaunotPrecuPogas();
-    const bool slept = MainFormDati->NERADITIEPCENU;
+    const bool slept = Sesija.NERADITIEPCENU;
     for (int i = 0; i < grdO_PARPAV->columnCount(); ++i) {
         const QString f = grdO_PARPAV->columnField(i);
         if (f == QLatin1String("IEPBEZPVNSUMMA") || f == QLatin1String("IEPPVNSUMMA"))
@@ -644,8 +645,8 @@ void To_parpav::MakeO_PAVADZSQL(int isn, bool atkapties) {
     if (isn == 0 && O_PARPAV.active() && O_PARPAV.row() >= 0) isn = O_PARPAV.field(u"ISN").asInt();
     atcelt();
     O_PARPAV.close();
-    const ParvVaicajums v = ParvSarakstaSql(Filtrs ? Filtrs->Filtrs() : ParvFiltrs{},
-                                            MainFormDati->DRIKST_BLACK, LietotajaNodalas, Kartiba);
+    const ParvVaicajums v = ParvSarakstaSql(Filtrs ? Filtrs->Filtrs() : ParvFiltrs{}, Sesija.DRIKST_BLACK,
+                                            LietotajaNodalas, Kartiba);
     O_PARPAV.setSelectSql(v.Sql);
     O_PARPAV.clearParams();
     for (const auto& [n, x] : v.Parametri.items())
@@ -771,13 +772,13 @@ void To_parpav::JaunaPavadzime(ParvVeids veids) {
     m_labojama.NodalaNo = LastIsNodalaNo;
     m_labojama.NodalaUz = LastIsNodalaUz;
     m_labojama.RekvizitiFrom = db::scalar<int>(
-        *MainFormDati->ZOVADE_DB, QStringLiteral("SELECT FIRST 1 PARVREKVIZITIFROM FROM N_ISI2"), {}, 0);
+        *Sesija.ZOVADE_DB, QStringLiteral("SELECT FIRST 1 PARVREKVIZITIFROM FROM N_ISI2"), {}, 0);
     const int masina =
         int(GetNotUseFloat(QStringLiteral("N_DEPART"), LastIsNodalaNo, QStringLiteral("ISMASINA")));
     m_labojama.Masina = masina >= 2 ? masina : PedejaMasina;
     // a workstation that never numbered a transfer goes on after the register's greatest number
     const SakumaNumurs sakums =
-        RegistraSakumaNumurs(*MainFormDati->ZOVADE_DB, NumuretaTabula::Parvietosana, TekPZNr, Serija);
+        RegistraSakumaNumurs(*Sesija.ZOVADE_DB, NumuretaTabula::Parvietosana, TekPZNr, Serija);
     const ParvJaunaNumurs n = ParvJaunaPavadzime(veids, sakums.Skaititajs, sakums.Serija, DarijumaVeids);
     TekPZNr = n.Skaititajs;
     raditGalvu();
@@ -846,7 +847,7 @@ void To_parpav::BtSaveClick() {
     if (jauns) g.Isn = 0;
     ParvKontrole k;
     try {
-        k = ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, LietotajaNodalas,
+        k = ParvSaglabatGalvu(GalvenaisSavienojums(), Sesija.LietotajaDati(), g, LietotajaNodalas,
                               [this] { return JautatPZNumuruLoga(this); });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
@@ -889,7 +890,7 @@ void To_parpav::BtDeleteClick() {
         AtjaunotGalvasPogas();
         return;
     }
-    if (const QString kluda = ParvDzestGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaVards, isn);
+    if (const QString kluda = ParvDzestGalvu(GalvenaisSavienojums(), Sesija.LietotajaVards, isn);
         !kluda.isEmpty())
         ui::msg().show(kluda);
     MakeO_PAVADZSQL(0, false);
@@ -915,7 +916,7 @@ void To_parpav::PrdotIzraksttvisupavadzmi1Click() {
         ui::msg().show(pTl("o_parpav", "ParvIzrVisu", "Visa pavadzīme jau ir izrakstīta !!!"));
         return;
     }
-    if (!IzrakstitVisu) IzrakstitVisu = new TIzrakstitVisu(this);
+    if (!IzrakstitVisu) IzrakstitVisu = new TIzrakstitVisu(this, Sesija);
     IzrakstitVisu->Sagatavot(isn);
     IzrakstitVisu->showModal(this);
     MakeO_PAVADZSQL(isn, false);
@@ -941,7 +942,7 @@ void To_parpav::BtInfoClick() {
         z = ParvLasitCitasZinas(O_PARPAV.field(u"ISN").asInt());
         nelegaliz = O_PARPAV.field(u"NELEGALIZ").asString();
     }
-    CitasZinas->Ielikt(z, nelegaliz, labo, MainFormDati->LAUTATBL, !MainFormDati->DRIKST_BLACK);
+    CitasZinas->Ielikt(z, nelegaliz, labo, Sesija.LAUTATBL, !Sesija.DRIKST_BLACK);
     CitasZinas->showModal(this);
     if (!labo) return;
     m_labojama.Citas = CitasZinas->Nolasit();

@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include <memory>
 
+class TMainFormDati;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -36,8 +37,9 @@ enum class ParvUzlimes { PlZimes, Etiketes, Brivas, ArSkaitu1 };
 
 class To_parpav : public ui::Form {
 public:
-    explicit To_parpav(QWidget* owner = nullptr);
+    To_parpav(QWidget* owner, TMainFormDati& dati);
     ~To_parpav() override;
+    TMainFormDati& Sesija;
 
     void MakeO_PAVADZSQL(int isn, bool atkapties);
     void MakeO_PARPRCSQL();
@@ -174,10 +176,11 @@ private:
 };
 
 // Gets or creates the register (not shown).
-To_parpav* GetParvietosana(QWidget* owner);
+To_parpav* GetParvietosana(QWidget* owner, TMainFormDati& dati);
 // After the price-mismatch report's preview: a user who may write repricing acts (and not where every
 // department keeps prices of its own) is asked whether to reprice, then offered each differing line
 // of the transfer.
-void ParvPiedavatParcenosanu(int parvietosana, const FirmasIestatijumi& firma);
+// The acts are written in the name of `lietotajs`.
+void ParvPiedavatParcenosanu(int parvietosana, const FirmasIestatijumi& firma, const QString& lietotajs);
 // The name of a line's 3D place; empty below 2 (no place).
 QString Parv3DVietasNosaukums(int vieta);

@@ -4,7 +4,8 @@
 
 void RegistretParvietosanasLogus(LoguRegistrs& r) {
     // the main menu's rows
-    r.izvelne("Prvietoana1", "To_parpav", [](QWidget* o) -> QWidget* { return GetParvietosana(o); });
+    r.izvelne("Prvietoana1", "To_parpav",
+              [&r](QWidget* o) -> QWidget* { return GetParvietosana(o, r.Dati()); });
 }
 
 ZOVADE_LOGI(documents_parvietosana, &RegistretParvietosanasLogus);

@@ -151,7 +151,7 @@ int PieskirtSertifikatu(int prece, int nodala, const QString& nelegaliz, double 
 
 // Saves a line with its two movements (and a deposit line with its own) as one unit: a failed post
 // leaves neither. Three attempts; the last error is thrown. Log rows follow the commit. The key.
-int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g);
+int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g, const QString& lietotajs);
 // Deletes lines, each one unit with its movements and order link; stops at the first error, whose
 // text (with its message) is returned, empty when all went. `izdzestas` counts those deleted.
 QString ParvDzestRindas(const ParvRindasGalva& g, const std::vector<int>& rindas, int* izdzestas = nullptr);
@@ -159,8 +159,8 @@ QString ParvDzestRindas(const ParvRindasGalva& g, const std::vector<int>& rindas
 // One line of quantity 1 per certificate, each like `paraugs` (goods and prices) and each through the
 // line checks and the line unit; a refused certificate's message goes to `zinojums` and the next one
 // goes on. A line that cannot be written throws and ends the run. How many were saved.
-int ParvSertifikatuRindas(const ParvRinda& paraugs, const ParvRindasGalva& g, const ParvRindasIestatijumi& s,
-                          const std::vector<qint64>& sertifikati,
+int ParvSertifikatuRindas(const ParvRinda& paraugs, const ParvRindasGalva& g, const QString& lietotajs,
+                          const ParvRindasIestatijumi& s, const std::vector<qint64>& sertifikati,
                           const std::function<void(const QString&)>& zinojums);
 
 // The transfer's totals for the goods page, each rounded to cents.
@@ -240,13 +240,14 @@ struct ParvCenuNesakritiba {
 std::vector<ParvCenuNesakritiba> ParvCenuNesakritibas(int parvietosana);
 // The repricing act of the department and date, numbered as the next automatic act when there is
 // none; the caller holds the department's lock.
-int GetParcenAkts(int nodala, const QDate& datums, QString* zinojums = nullptr);
+int GetParcenAkts(int nodala, const QDate& datums, const QString& lietotajs, QString* zinojums = nullptr);
 // Offers the line's price p (with VAT) to every department that still holds the goods at the old first
 // price: each Yes writes its act line (when stock is left) and the goods' new first price as one unit.
 void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDate& datums,
-                   const std::function<bool(const QString&)>& jautat);
+                   const QString& lietotajs, const std::function<bool(const QString&)>& jautat);
 // After the preview: every differing line of the transfer offered in turn.
-void ParvParcenotNesakritibas(int parvietosana, const std::function<bool(const QString&)>& jautat);
+void ParvParcenotNesakritibas(int parvietosana, const QString& lietotajs,
+                              const std::function<bool(const QString&)>& jautat);
 
 // ---- printing
 
@@ -273,9 +274,12 @@ struct ParvKopija {
 // Copies a transfer that passes the header checks: same date and departments, approved, every line
 // whose sending department keeps at least 0.001 more stock than its quantity (services always),
 // moving stock as typed lines do; one unit. Log rows follow the commit.
-ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas);
+ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas, const QString& lietotajs,
+                     db::Connection& zurnals);
 // The "J" rows of every line of a saved transfer, in one statement on the log connection.
-void ParvRinduZurnals(const QString& numurs, const QDate& datums, int parvietosana);
+// `zurnals` is the self-committing connection of the operation log.
+void ParvRinduZurnals(db::Connection& zurnals, const QString& lietotajs, const QString& numurs,
+                      const QDate& datums, int parvietosana);
 
 // ---- operations on marked transfers
 
@@ -313,10 +317,10 @@ QString Parv3DAtskaitesAizliegums(int isn, bool no);
 // ---- labels
 
 // The label rows of the marked lines of a transfer (one a line; the count is the caller's).
-UzlimjuVaicajums ParvUzlimjuDati(const std::vector<qint64>& rindas);
+UzlimjuVaicajums ParvUzlimjuDati(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& rindas);
 // Every line of the transfer for a template, in the line grid's sort where its column is a plain
 // table column, then in entry order.
-UzlimjuVaicajums ParvSablonaDati(int isn, const QString& kartiba);
+UzlimjuVaicajums ParvSablonaDati(db::Connection& c, const Lietotajs& l, int isn, const QString& kartiba);
 
 // ---- imports
 
@@ -328,8 +332,8 @@ struct ParvSarakstaIeraksts {
 // quantity 0 skipped), each through the line unit with its stock movement. An entry the sending
 // department lacks the stock for is left out and listed in `izlaistas`; services always go. The
 // refusal (a locked day or transfer), or empty.
-QString ParvNoSaraksta(const ParvRindasGalva& g, const std::vector<ParvSarakstaIeraksts>& ieraksti,
-                       QStringList* izlaistas);
+QString ParvNoSaraksta(const ParvRindasGalva& g, const QString& lietotajs,
+                       const std::vector<ParvSarakstaIeraksts>& ieraksti, QStringList* izlaistas);
 
 // A line of a scanner's .BAR file: the article is field 2 (field 3 when the 7th character is "A" or
 // "B"), the quantity the field after it, written with a point or a comma; a line over 249 characters
@@ -362,7 +366,7 @@ struct ParvBarIznakums {
 // Lines of the transfer from a .BAR file, each through the line unit with its stock movement and log
 // row; lines of unknown goods are appended to NEIEGAJA.BAR beside the file. A file refused by
 // ParvLasitBar writes nothing.
-ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails);
+ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& lietotajs, const QString& fails);
 
 struct ParvXlsxIznakums {
     int Ievietotas = 0;
@@ -371,4 +375,4 @@ struct ParvXlsxIznakums {
 // One transfer per head row whose date and number are not there yet (department 1 to department 1,
 // no stock movement), each whole with its lines; goods not found are created through the goods
 // object for a user with the right to create goods, else the line is listed.
-ParvXlsxIznakums ParvImportetXlsx(const std::vector<PavXlsxGalva>& galvas);
+ParvXlsxIznakums ParvImportetXlsx(const Lietotajs& l, const std::vector<PavXlsxGalva>& galvas);

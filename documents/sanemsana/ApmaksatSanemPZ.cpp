@@ -24,8 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TApmaksatSanemPZ::TApmaksatSanemPZ(QWidget* owner, int pavadzime)
-    : ui::Form(owner, QStringLiteral("TApmaksatSanemPZ")), m_pavadzime(pavadzime) {
+TApmaksatSanemPZ::TApmaksatSanemPZ(QWidget* owner, TMainFormDati& dati, int pavadzime)
+    : ui::Form(owner, QStringLiteral("TApmaksatSanemPZ")), Sesija(dati), m_pavadzime(pavadzime) {
     setWindowTitle(QStringLiteral("Pavadzīmes apmaksa"));
     auto* g = new QGridLayout(this);
     auto edit = [this](const char* n) {
@@ -74,16 +74,16 @@ TApmaksatSanemPZ::TApmaksatSanemPZ(QWidget* owner, int pavadzime)
     TranslateForm(this);
 
     // every payment kind, whatever the department
-    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
+    db::Query q(*Sesija.ZOVADE_DB, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
     ApmKontiKombo(GalvenaisSavienojums(), 0, q);
     for (; !q.eof(); q.next())
         ISAPMAKSVEIDS->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
     q.close();
-    db::Query p(*MainFormDati->ZOVADE_DB,
+    db::Query p(*Sesija.ZOVADE_DB,
                 QStringLiteral("SELECT NR_PAVADZ, ISAPMAKSVEIDS, NELEGALIZ FROM O_PAVADZ WHERE ISN = :ISN"));
     p.setParam(u"ISN", pavadzime);
     p.open();
-    shSumma->setText(core::shortestText(SanemPavadzParads(*MainFormDati->ZOVADE_DB, pavadzime)));
+    shSumma->setText(core::shortestText(SanemPavadzParads(*Sesija.ZOVADE_DB, pavadzime)));
     if (!p.eof()) {
         shApmaksDok->setText(p.field(u"NR_PAVADZ").asString());
         ISAPMAKSVEIDS->setCurrentIndex(ISAPMAKSVEIDS->findData(p.field(u"ISAPMAKSVEIDS").asInt()));
@@ -101,7 +101,7 @@ void TApmaksatSanemPZ::btApmaksatClick() {
     a.kredits = shKredits->text();
     a.neapstiprinata = chkApmaksaNeapst->isChecked();
     try {
-        const PavadzKluda k = ApmaksatSanemPavadzimi(*MainFormDati->ZOVADE_DB, m_pavadzime, a);
+        const PavadzKluda k = ApmaksatSanemPavadzimi(*Sesija.ZOVADE_DB, m_pavadzime, a);
         if (k.nr != 0) {
             ui::msg().show(k.forma.isEmpty() ? k.teksts : TranslateLine(k.forma, k.atslega, k.teksts));
             if (k.nr <= 2) {
@@ -119,14 +119,14 @@ void TApmaksatSanemPZ::btApmaksatClick() {
     accept();
 }
 
-bool ApmaksatSanemPavadzimiKomanda(QWidget* owner, int pavadzime) {
+bool ApmaksatSanemPavadzimiKomanda(QWidget* owner, TMainFormDati& dati, int pavadzime) {
     if (pavadzime == 0) return false;
-    if (core::moneyCents(SanemPavadzParads(*MainFormDati->ZOVADE_DB, pavadzime)) < 1) {
+    if (core::moneyCents(SanemPavadzParads(*dati.ZOVADE_DB, pavadzime)) < 1) {
         ui::msg().show(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("Apmakstpabvadzmi1Click"),
                                      QStringLiteral("Pavadzīme jau ir apmaksāta !!!")));
         return false;
     }
-    TApmaksatSanemPZ w(owner, pavadzime);
+    TApmaksatSanemPZ w(owner, dati, pavadzime);
     ui::modal().run(w);
     return true;
 }

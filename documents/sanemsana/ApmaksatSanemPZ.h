@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -10,7 +11,8 @@ class QPushButton;
 // "Pavadzīmes apmaksa": one payment against a receiving waybill. Made anew for each payment.
 class TApmaksatSanemPZ : public ui::Form {
 public:
-    TApmaksatSanemPZ(QWidget* owner, int pavadzime);
+    TApmaksatSanemPZ(QWidget* owner, TMainFormDati& dati, int pavadzime);
+    TMainFormDati& Sesija;
 
     QLineEdit *shSumma = nullptr, *shApmaksDok = nullptr, *shDebets = nullptr, *shKredits = nullptr;
     QDateEdit* shApmaksDatums = nullptr;
@@ -27,4 +29,4 @@ private:
 
 // The register's command: a paid waybill gets its message, otherwise the window is shown. True when a
 // payment may have been written (the list is then shown again).
-bool ApmaksatSanemPavadzimiKomanda(QWidget* owner, int pavadzime);
+bool ApmaksatSanemPavadzimiKomanda(QWidget* owner, TMainFormDati& dati, int pavadzime);

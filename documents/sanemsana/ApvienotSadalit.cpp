@@ -1,5 +1,6 @@
 #include "documents/sanemsana/ApvienotSadalit.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/numbering/Artikuli.h"
@@ -156,7 +157,7 @@ ApvienosanasRezultats ApvienotPavadzimes(db::Connection& c, int merkis, const st
     return rez;
 }
 
-SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, int rinda) {
+SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, const QString& lietotajaVards, int rinda) {
     SadalisanasRezultats rez;
     if (!IrTiesibas(QStringLiteral("11"), 2) || !IrTiesibas(QStringLiteral("00"), 2)) {
         rez.kluda = {2,
@@ -203,7 +204,7 @@ SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, int rinda) {
             "INSERT INTO N_KLPREC (%1, ARTIKULS, IEVDAT, IEVKODS, EDITDAT, EDITKODS) SELECT %1, :ARTIKULS, "
             ":T, :U, :T, :U FROM N_KLPREC WHERE ISN = :ISN RETURNING ISN, GNOS")
             .arg(saraksts);
-    const QString lietotajs = MainFormDati ? MainFormDati->LietotajaVards.left(20) : QString();
+    const QString lietotajs = lietotajaVards.left(20);
 
     db::SaveScope save(c);
     for (int i = 1; i < n; ++i) {

@@ -28,4 +28,4 @@ struct SadalisanasRezultats {
 // entry and edit stamps) with a line of its own carrying the line's price, VAT, discount, sale price,
 // certificate and place. Stock moves piece by piece. Refuses a user without the right to new lines and new
 // goods, a line without quantity and a waybill locked by PZ_BLOK or on a locked day. One unit.
-SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, int rinda);
+SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, const QString& lietotajaVards, int rinda);

@@ -78,8 +78,8 @@ bool czRedige(const db::DataSet& g) {
 
 } // namespace
 
-To_pavadzCitasZinas::To_pavadzCitasZinas(QWidget* owner, db::DataSet& galva)
-    : ui::Form(owner, QStringLiteral("o_pavadzCitasZinas")), m_galva(galva) {
+To_pavadzCitasZinas::To_pavadzCitasZinas(QWidget* owner, TMainFormDati& dati, db::DataSet& galva)
+    : ui::Form(owner, QStringLiteral("o_pavadzCitasZinas")), Sesija(dati), m_galva(galva) {
     setWindowTitle(QStringLiteral("Citas ziņas par saņemšanas pavadzīmi"));
     auto* g = new QGridLayout(this);
     auto edit = [this](const char* kol, QWidget* p) {
@@ -268,7 +268,7 @@ void To_pavadzCitasZinas::closeEvent(QCloseEvent* e) {
 }
 
 void To_pavadzCitasZinas::Sagatavot() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     Kontejumi->clear();
     for (const KontejumaVariants& v : KontejumaVarianti(c)) {
         const QString t = v.teksts;
@@ -392,8 +392,7 @@ void To_pavadzCitasZinas::IzmaksaIzieta(int kura) {
     const auto p = IzmaksuPvnPriekslikums(
         core::parseNumber(summa->text().trimmed()).value_or(0),
         core::parseNumber(pvn->text().trimmed()).value_or(0),
-        PiegadatajsBezPvn(*MainFormDati->ZOVADE_DB, m_galva.field(u"ISKLIENT").asInt()),
-        MainFormDati->DEF_PVN);
+        PiegadatajsBezPvn(*Sesija.ZOVADE_DB, m_galva.field(u"ISKLIENT").asInt()), Sesija.DEF_PVN);
     if (p) pvn->setText(core::formatFloat(u"0.00", *p));
 }
 
@@ -413,8 +412,8 @@ void To_pavadzCitasZinas::ApskatitDokumentuClick(int vieta) {
         m_galva.field(QStringLiteral("ATTACH_%1_NAME").arg(vieta))
             .setValue(
                 static_cast<QLineEdit*>(m_lauki.value(QStringLiteral("ATTACH_%1_NAME").arg(vieta)))->text());
-    const QString mape = MainFormDati->AtskaisuKatalogs.trimmed().isEmpty() ? DokumentuIzvade::DarbaKatalogs()
-                                                                            : MainFormDati->AtskaisuKatalogs;
+    const QString mape = Sesija.AtskaisuKatalogs.trimmed().isEmpty() ? DokumentuIzvade::DarbaKatalogs()
+                                                                     : Sesija.AtskaisuKatalogs;
     const QString zina = ApskatitDokumentu(m_galva, vieta, mape);
     if (!zina.isEmpty()) ui::msg().show(zina);
 }

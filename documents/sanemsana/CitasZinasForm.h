@@ -2,6 +2,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -13,7 +14,8 @@ class QPushButton;
 // and the header save stores it.
 class To_pavadzCitasZinas : public ui::Form {
 public:
-    To_pavadzCitasZinas(QWidget* owner, db::DataSet& galva);
+    To_pavadzCitasZinas(QWidget* owner, TMainFormDati& dati, db::DataSet& galva);
+    TMainFormDati& Sesija;
 
     // set by the register before each showing: the user may remove a lock
     bool DrikstAtbloketCZ = false;

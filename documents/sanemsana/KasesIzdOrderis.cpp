@@ -23,8 +23,8 @@
 
 TKasesIzdOrderis* KasesIzdOrderis = nullptr;
 
-TKasesIzdOrderis* GetKasesIzdOrderis(QWidget* owner) {
-    return ui::getOrCreate(KasesIzdOrderis, owner);
+TKasesIzdOrderis* GetKasesIzdOrderis(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(KasesIzdOrderis, owner, dati);
 }
 
 std::optional<QString> KasesOrderaKopsumma(const QString& s1, const QString& s2, const QString& s3) {
@@ -41,7 +41,8 @@ std::optional<QString> KasesOrderaKopsumma(const QString& s1, const QString& s2,
     return kopa;
 }
 
-TKasesIzdOrderis::TKasesIzdOrderis(QWidget* owner) : ui::Form(owner, QStringLiteral("KasesIzdOrderis")) {
+TKasesIzdOrderis::TKasesIzdOrderis(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("KasesIzdOrderis")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Kases izdevumu orderis"));
     auto* g = new QGridLayout(this);
     auto edit = [this](const char* name) {
@@ -105,7 +106,7 @@ TKasesIzdOrderis::TKasesIzdOrderis(QWidget* owner) : ui::Form(owner, QStringLite
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     connect(btSanemejs, &QPushButton::clicked, this, [this] { btSanemejsClick(); });
     connect(btMaksatajs, &QPushButton::clicked, this, [this] { btMaksatajsClick(); });
-    if (MainFormDati && MainFormDati->ZOVADE_DB) {
+    if (Sesija.ZOVADE_DB) {
         TranslateForm(this);
         UzstaditFontu(this);
     }
@@ -133,9 +134,9 @@ void TKasesIzdOrderis::Aizpildit(int pavadzIsn) {
     const double kopsumma = q.eof() ? 0 : q.field(u"KOPSUMMA").asDouble();
     q.close();
     kioKlientaRekviziti(klients, shSanemNos, shSanemRegNr, shSanemPVNKods);
-    shMaksatajsNos->setText(MainFormDati->ISIORGNOS);
-    shMaksRegNr->setText(MainFormDati->ISIREGNR);
-    shMaksPVNKods->setText(MainFormDati->ISINOD_NR);
+    shMaksatajsNos->setText(Sesija.ISIORGNOS);
+    shMaksRegNr->setText(Sesija.ISIREGNR);
+    shMaksPVNKods->setText(Sesija.ISINOD_NR);
     shSumma[0]->setText(core::formatFloat(u"0.00", core::roundMoney(kopsumma)));
 }
 
@@ -162,7 +163,7 @@ bool TKasesIzdOrderis::Sagatavot() {
                        windowTitle(), ui::Icon::Warning);
         return false;
     }
-    if (!m_forma) m_forma = std::make_unique<TPrKasesIzdOrderis>(*MainFormDati->ZOVADE_DB);
+    if (!m_forma) m_forma = std::make_unique<TPrKasesIzdOrderis>(*Sesija.ZOVADE_DB);
     auto set = [this](const char* name, const QString& v) { m_forma->Teksts(name)->caption = v; };
     set("MaksGNOS", shMaksatajsNos->text());
     set("MaksRegNr", shMaksRegNr->text());

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class TMainFormDati;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +18,8 @@ std::optional<QString> KasesOrderaKopsumma(const QString& s1, const QString& s2,
 // "Kases izdevumu orderis": composes the cash expense order of a waybill; nothing of it is stored.
 class TKasesIzdOrderis : public ui::Form {
 public:
-    explicit TKasesIzdOrderis(QWidget* owner);
+    TKasesIzdOrderis(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     QLineEdit *shNumurs = nullptr, *shKomentars = nullptr, *shPielikums = nullptr;
     QLineEdit *shDebets[3] = {}, *shKredits[3] = {}, *shSumma[3] = {};
@@ -40,5 +42,5 @@ private:
     std::unique_ptr<TPrKasesIzdOrderis> m_forma;
 };
 
-TKasesIzdOrderis* GetKasesIzdOrderis(QWidget* owner);
+TKasesIzdOrderis* GetKasesIzdOrderis(QWidget* owner, TMainFormDati& dati);
 extern TKasesIzdOrderis* KasesIzdOrderis;

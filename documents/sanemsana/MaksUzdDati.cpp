@@ -1,5 +1,4 @@
 #include "documents/sanemsana/MaksUzdDati.h"
-#include "common/data/MainFormDati.h"
 #include "common/output/Faili.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"

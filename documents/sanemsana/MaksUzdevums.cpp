@@ -29,21 +29,18 @@
 
 TMaksUzd* MaksUzd = nullptr;
 
-TMaksUzd* GetMaksUzd(QWidget* owner) {
-    return ui::getOrCreate(MaksUzd, owner);
+TMaksUzd* GetMaksUzd(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(MaksUzd, owner, dati);
 }
 
 namespace {
 
 const char muRegAtslega[] = "Software\\Tolvern\\Kalnavo\\MaksUzdevums";
 
-db::Connection& muDb() {
-    return *MainFormDati->ZOVADE_DB;
-}
-
 } // namespace
 
-TMaksUzd::TMaksUzd(QWidget* owner) : ui::Form(owner, QStringLiteral("TMaksUzd")) {
+TMaksUzd::TMaksUzd(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("TMaksUzd")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Maksājuma uzdevums"));
     auto* g = new QGridLayout(this);
     auto edit = [this](const char* n) {
@@ -148,7 +145,7 @@ TMaksUzd::TMaksUzd(QWidget* owner) : ui::Form(owner, QStringLiteral("TMaksUzd"))
     g->addWidget(btDrukat, 6, 3);
     g->addWidget(BtClose, 6, 4);
 
-    Saraksts.setConnection(muDb());
+    Saraksts.setConnection(*Sesija.ZOVADE_DB);
     Saraksts.setSelectSql(QStringLiteral("SELECT 1 ISN FROM N_ISI WHERE 1=0"));
     for (const char* f : {"APMAKS_SUM", "KOPSUMMA", "PARADASUMMA", "TRANSP_18"})
         Saraksts.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.00"));
@@ -182,14 +179,15 @@ TMaksUzd::TMaksUzd(QWidget* owner) : ui::Form(owner, QStringLiteral("TMaksUzd"))
         connect(c, &QCheckBox::toggled, this, [this] { SastaditPamatojumu(); });
     TranslateForm(this);
 
-    MAKS_GNOS->setText(MainFormDati->ISIORGNOS);
-    MAKS_BANKNOS->setText(MainFormDati->ISIBANKNOS);
-    MAKS_BANKKOD->setText(MainFormDati->ISIBANKKODS);
-    MAKS_NORR_KONT->setText(MainFormDati->ISINORREKINS);
-    MAKS_REG_NR->setText(MainFormDati->ISIREGNR);
-    MAKS_ADRESE->setText(MainFormDati->ISIORGADR);
+    MAKS_GNOS->setText(Sesija.ISIORGNOS);
+    MAKS_BANKNOS->setText(Sesija.ISIBANKNOS);
+    MAKS_BANKKOD->setText(Sesija.ISIBANKKODS);
+    MAKS_NORR_KONT->setText(Sesija.ISINORREKINS);
+    MAKS_REG_NR->setText(Sesija.ISIREGNR);
+    MAKS_ADRESE->setText(Sesija.ISIORGADR);
     MAKS_KOR_KONT->setText(
-        db::scalar<QString>(muDb(), QStringLiteral("SELECT FIRST 1 ISIKORKONTS FROM N_ISI")).trimmed());
+        db::scalar<QString>(*Sesija.ZOVADE_DB, QStringLiteral("SELECT FIRST 1 ISIKORKONTS FROM N_ISI"))
+            .trimmed());
     // a value that cannot be read is passed over
     reg::RegKey k;
     if (k.openKey(QString::fromLatin1(muRegAtslega), false)) {
@@ -270,10 +268,11 @@ void TMaksUzd::atvertSarakstu() {
 }
 
 void TMaksUzd::IeladetPavadzimes() {
-    db::Query k(muDb(), QStringLiteral(
-                            "SELECT K.GNOS, K.REGNR, K.KONTS, K.KORKONTS, K.ADRESE, K.MAKSATAJS, "
-                            "K.MAKSAT_REGNR, K.REKINAT_IIN, B.GNOS BANKA, B.KODS FROM N_KLIENT K LEFT JOIN "
-                            "N_BANKA B ON B.ISN = K.ISBANKA WHERE K.ISN = :ISN"));
+    db::Query k(
+        *Sesija.ZOVADE_DB,
+        QStringLiteral("SELECT K.GNOS, K.REGNR, K.KONTS, K.KORKONTS, K.ADRESE, K.MAKSATAJS, "
+                       "K.MAKSAT_REGNR, K.REKINAT_IIN, B.GNOS BANKA, B.KODS FROM N_KLIENT K LEFT JOIN "
+                       "N_BANKA B ON B.ISN = K.ISBANKA WHERE K.ISN = :ISN"));
     k.setParam(u"ISN", Filtrs.klients);
     k.open();
     if (!k.eof()) {
@@ -330,14 +329,14 @@ void TMaksUzd::SastaditPamatojumu() {
     o.arNodalam = chkPamatsArNodalam->isChecked();
     o.arDatumu = chkAriDatums->isChecked();
     o.arSummu = chkAriSummu->isChecked();
-    const MaksUzdPamatojums p = MaksUzdSastadit(muDb(), Atzimetas(), o);
+    const MaksUzdPamatojums p = MaksUzdSastadit(*Sesija.ZOVADE_DB, Atzimetas(), o);
     PAMATS->setText(p.pamats);
     KOP_SUMMA->setText(p.summasTeksts);
 }
 
 void TMaksUzd::NakamaisNumurs() {
     try {
-        Numurs->setText(MaksUzdNakamaisNumurs(muDb(), core::today()));
+        Numurs->setText(MaksUzdNakamaisNumurs(*Sesija.ZOVADE_DB, core::today()));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
@@ -356,7 +355,7 @@ bool TMaksUzd::btDrukatClick() {
         KOP_SUMMA->setFocus();
         return false;
     }
-    if (MaksUzdNumursAiznemts(muDb(), Numurs->text(), core::today())) {
+    if (MaksUzdNumursAiznemts(*Sesija.ZOVADE_DB, Numurs->text(), core::today())) {
         if (ui::msg().ask(
                 TranslateLine(QStringLiteral("TMaksUzd"), QStringLiteral("btDrukatClickQ1"),
                               QStringLiteral("Atkārtojas maksājumu uzdevumu numuri !!!\nVai piešķirt "
@@ -368,12 +367,12 @@ bool TMaksUzd::btDrukatClick() {
     MaksUzdGalva g{Numurs->text(), Datums->date(),   PAMATS->text(),
                    Filtrs.klients, shValuta->text(), Rekviziti2};
     try {
-        MaksUzdSaglabat(muDb(), g, Atzimetas(), KOP_SUMMA->text());
+        MaksUzdSaglabat(*Sesija.ZOVADE_DB, g, Atzimetas(), KOP_SUMMA->text());
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TMaksUzd::btDrukatClick"), e.message(), e.detail());
         return false;
     }
-    if (!m_forma) m_forma = std::make_unique<TPrMaksUzd>(muDb());
+    if (!m_forma) m_forma = std::make_unique<TPrMaksUzd>(*Sesija.ZOVADE_DB);
     m_forma->QuickRep1.title =
         TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("btDrukatClickH1"),
                       QStringLiteral("Maksāšanas uzdevums"));
@@ -413,9 +412,10 @@ void TMaksUzd::btSanemejsClick() {
 void TMaksUzd::btMaksatajsClick() {
     const int k = PickKey(Window("n_klientSaraksts"), this, 0);
     if (k <= 0) return;
-    db::Query q(muDb(), QStringLiteral(
-                            "SELECT K.GNOS, K.KONTS, K.KORKONTS, K.REGNR, K.ADRESE, B.GNOS BANKA, B.KODS "
-                            "FROM N_KLIENT K LEFT JOIN N_BANKA B ON B.ISN = K.ISBANKA WHERE K.ISN = :ISN"));
+    db::Query q(
+        *Sesija.ZOVADE_DB,
+        QStringLiteral("SELECT K.GNOS, K.KONTS, K.KORKONTS, K.REGNR, K.ADRESE, B.GNOS BANKA, B.KODS "
+                       "FROM N_KLIENT K LEFT JOIN N_BANKA B ON B.ISN = K.ISBANKA WHERE K.ISN = :ISN"));
     q.setParam(u"ISN", k);
     q.open();
     if (q.eof()) return;
@@ -429,11 +429,11 @@ void TMaksUzd::btMaksatajsClick() {
 }
 
 namespace {
-void muBanka(QWidget* owner, QLineEdit* nos, QLineEdit* kods, bool tuksiJaNav) {
+void muBanka(db::Connection& c, QWidget* owner, QLineEdit* nos, QLineEdit* kods, bool tuksiJaNav) {
     const int k = PickKey(Window("Klasifikators"), owner, 0, QStringLiteral("N_BANKA"));
     // the payer keeps its bank when none is chosen; the payee's is cleared
     if (k <= 0 && !tuksiJaNav) return;
-    db::Query q(muDb(), QStringLiteral("SELECT GNOS, KODS FROM N_BANKA WHERE ISN = :ISN"));
+    db::Query q(c, QStringLiteral("SELECT GNOS, KODS FROM N_BANKA WHERE ISN = :ISN"));
     q.setParam(u"ISN", k);
     q.open();
     nos->setText(q.eof() ? QString() : q.field(u"GNOS").asString());
@@ -442,9 +442,9 @@ void muBanka(QWidget* owner, QLineEdit* nos, QLineEdit* kods, bool tuksiJaNav) {
 } // namespace
 
 void TMaksUzd::btMaks_bankaClick() {
-    muBanka(this, MAKS_BANKNOS, MAKS_BANKKOD, false);
+    muBanka(*Sesija.ZOVADE_DB, this, MAKS_BANKNOS, MAKS_BANKKOD, false);
 }
 
 void TMaksUzd::btSanBankaClick() {
-    muBanka(this, SAN_BANKNOS, SAN_BANKKOD, true);
+    muBanka(*Sesija.ZOVADE_DB, this, SAN_BANKNOS, SAN_BANKKOD, true);
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class TMainFormDati;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -17,8 +18,9 @@ class Grid;
 // "Maksājuma uzdevums": pays the marked unpaid waybills of one supplier by bank transfer.
 class TMaksUzd : public ui::Form {
 public:
-    explicit TMaksUzd(QWidget* owner);
+    TMaksUzd(QWidget* owner, TMainFormDati& dati);
     ~TMaksUzd() override;
+    TMainFormDati& Sesija;
 
     // set by the register before showing
     MaksUzdFiltrs Filtrs;
@@ -60,5 +62,5 @@ private:
     std::unique_ptr<TPrMaksUzd> m_forma;
 };
 
-TMaksUzd* GetMaksUzd(QWidget* owner);
+TMaksUzd* GetMaksUzd(QWidget* owner, TMainFormDati& dati);
 extern TMaksUzd* MaksUzd;

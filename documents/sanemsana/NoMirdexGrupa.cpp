@@ -36,11 +36,12 @@ void nmgNavFaila() {
 
 TNoMirdexGrupa* NoMirdexGrupa = nullptr;
 
-TNoMirdexGrupa* GetNoMirdexGrupa(QWidget* owner) {
-    return ui::getOrCreate(NoMirdexGrupa, owner);
+TNoMirdexGrupa* GetNoMirdexGrupa(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(NoMirdexGrupa, owner, dati);
 }
 
-TNoMirdexGrupa::TNoMirdexGrupa(QWidget* owner) : ui::Form(owner, QStringLiteral("NoMirdexGrupa")) {
+TNoMirdexGrupa::TNoMirdexGrupa(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("NoMirdexGrupa")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Dati no Mirdex faila pēc grupas"));
     auto* l = new QGridLayout(this);
     btMirdex = new QPushButton(QStringLiteral("Mirdex fails :"), this);
@@ -113,9 +114,8 @@ TNoMirdexGrupa::~TNoMirdexGrupa() {
 }
 
 QString TNoMirdexGrupa::SarakstaFails() const {
-    const QString mape = MainFormDati && !MainFormDati->AtskaisuKatalogs.isEmpty()
-                             ? MainFormDati->AtskaisuKatalogs
-                             : DokumentuIzvade::DarbaKatalogs();
+    const QString mape =
+        !Sesija.AtskaisuKatalogs.isEmpty() ? Sesija.AtskaisuKatalogs : DokumentuIzvade::DarbaKatalogs();
     return QDir(mape).filePath(QStringLiteral("NoMirdexSaraksts.cds"));
 }
 
@@ -225,7 +225,7 @@ bool TNoMirdexGrupa::btSaveClick() {
     try {
         if (!ui::runJob(this, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
                 Rindas = ImportetMirdexPecGrupam(
-                    *m_c, m_pavadzime,
+                    *m_c, Sesija.LietotajaDati(), Sesija.FirmasDati(), m_pavadzime,
                     LasitMirdexGrupas(core::readOuterFile(f.fileName(), core::OuterFile::Mirdex),
                                       QFileInfo(f).fileName()),
                     Grupas(), edValuta->text(), p);

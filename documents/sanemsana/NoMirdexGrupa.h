@@ -3,6 +3,8 @@
 #include "platform/db/MemTable.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -15,8 +17,9 @@ class QTableWidget;
 // NoMirdexSaraksts.cds in the user's report folder, so a mapping survives the window.
 class TNoMirdexGrupa : public ui::Form {
 public:
-    explicit TNoMirdexGrupa(QWidget* owner);
+    TNoMirdexGrupa(QWidget* owner, TMainFormDati& dati);
     ~TNoMirdexGrupa() override;
+    TMainFormDati& Sesija;
     // Before each showing: the waybill that takes the lines.
     void Sagatavot(db::Connection& c, int pavadzime);
     void btMirdexClick();
@@ -43,5 +46,5 @@ private:
     bool m_radu = false;
 };
 
-TNoMirdexGrupa* GetNoMirdexGrupa(QWidget* owner);
+TNoMirdexGrupa* GetNoMirdexGrupa(QWidget* owner, TMainFormDati& dati);
 extern TNoMirdexGrupa* NoMirdexGrupa;

@@ -22,8 +22,8 @@
 
 TPardotVisu* PardotVisu = nullptr;
 
-TPardotVisu* GetPardotVisu(QWidget* owner) {
-    return ui::getOrCreate(PardotVisu, owner);
+TPardotVisu* GetPardotVisu(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PardotVisu, owner, dati);
 }
 
 namespace {
@@ -193,9 +193,10 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, const Lietotajs& l, c
     return rez;
 }
 
-TPardotVisu::TPardotVisu(QWidget* owner)
+TPardotVisu::TPardotVisu(QWidget* owner, TMainFormDati& dati)
     : TVisuDokumentaForma(owner, QStringLiteral("TPardotVisu"),
-                          QStringLiteral("Izrakstīt (pādot) visu pavadzīmi")) {
+                          QStringLiteral("Izrakstīt (pādot) visu pavadzīmi")),
+      Sesija(dati) {
     cmbKlienti = Saraksts(QStringLiteral("Pircējs :"), "cmbKlienti");
     auto* grupa = new QGroupBox(QStringLiteral("Pārdošanas cenas Nr."), this);
     grupa->setObjectName(QStringLiteral("CenasNr"));
@@ -222,7 +223,7 @@ void TPardotVisu::Sagatavot(int pavadzime, const QString& lietotajaNodalas) {
     Rezultats = {};
     // the buyers are read once per window
     if (cmbKlienti->count() == 0)
-        AizpilditSarakstu(cmbKlienti, *MainFormDati->ZOVADE_DB,
+        AizpilditSarakstu(cmbKlienti, *Sesija.ZOVADE_DB,
                           QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS"),
                           true);
     cmbKlienti->setCurrentIndex(0);
@@ -230,9 +231,9 @@ void TPardotVisu::Sagatavot(int pavadzime, const QString& lietotajaNodalas) {
 
 bool TPardotVisu::btIzrakstitClick() {
     if (!Rakstit([&] {
-            Rezultats = PardotVisuPavadzimi(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                                            MainFormDati->FirmasDati(), m_pavadzime,
-                                            cmbKlienti->currentData().toInt(), CenasNr(), m_nodalas);
+            Rezultats =
+                PardotVisuPavadzimi(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati(),
+                                    m_pavadzime, cmbKlienti->currentData().toInt(), CenasNr(), m_nodalas);
         }))
         return false;
     return BezAtteikuma(Rezultats.kluda);

@@ -4,6 +4,7 @@
 #include "documents/ramis/VisuDokumentaForma.h"
 #include "documents/sanemsana/PavadzDati.h"
 
+class TMainFormDati;
 class QButtonGroup;
 class QComboBox;
 class QPushButton;
@@ -31,7 +32,8 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, const Lietotajs& l, c
 // "Izrakstīt (pādot) visu pavadzīmi": the buyer and the price number.
 class TPardotVisu : public TVisuDokumentaForma {
 public:
-    explicit TPardotVisu(QWidget* owner);
+    TPardotVisu(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     // Before each showing: the waybill to sell; the buyer is cleared, the price number stays.
     void Sagatavot(int pavadzime, const QString& lietotajaNodalas);
     // Writes the sale; false (with the message) when refused and the window stays open.
@@ -51,5 +53,5 @@ private:
     QString m_nodalas;
 };
 
-TPardotVisu* GetPardotVisu(QWidget* owner);
+TPardotVisu* GetPardotVisu(QWidget* owner, TMainFormDati& dati);
 extern TPardotVisu* PardotVisu;

@@ -1,5 +1,6 @@
 #include "documents/sanemsana/ParvietotVisu.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_parpavTable.h"
@@ -48,7 +49,7 @@ QString ParvietotVisuAtteikums(db::Connection& c, int pavadzime) {
     return {};
 }
 
-ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, int pavadzime,
+ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, const Lietotajs& l, int pavadzime,
                                               const ParvietotVisuIzvele& iz) {
     if (!IrTiesibas(QStringLiteral("13"), 2))
         return pvvAtteikt("o_pavadz", "ParvietotVisuTiesibas",
@@ -112,7 +113,7 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, int pavadzime,
             return;
         }
 
-        TO_parpavTable w(c, MainFormDati->LietotajaDati());
+        TO_parpavTable w(c, l);
         w.ISNODALANO = nodala;
         w.ISNODALAUZ = iz.nodalaUz;
         w.DATUMS = core::today();

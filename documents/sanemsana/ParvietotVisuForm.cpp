@@ -12,13 +12,14 @@
 
 TParvietotVisu* ParvietotVisu = nullptr;
 
-TParvietotVisu* GetParvietotVisu(QWidget* owner) {
-    return ui::getOrCreate(ParvietotVisu, owner);
+TParvietotVisu* GetParvietotVisu(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(ParvietotVisu, owner, dati);
 }
 
-TParvietotVisu::TParvietotVisu(QWidget* owner)
+TParvietotVisu::TParvietotVisu(QWidget* owner, TMainFormDati& dati)
     : TVisuDokumentaForma(owner, QStringLiteral("TParvietotVisu"),
-                          QStringLiteral("Pārvietot visu pavadzīmi")) {
+                          QStringLiteral("Pārvietot visu pavadzīmi")),
+      Sesija(dati) {
     cmbNodalas = Saraksts(QStringLiteral("Nodaļa, uz kuru pārvietot"), "cmbNodalas");
     edPzNumurs = Lauks(QStringLiteral("Pavadzīmes numurs :"), "edPzNumurs");
     cmbMasina = Saraksts(QStringLiteral("Šoferis/Auto transports"), "cmbMasina");
@@ -33,7 +34,7 @@ TParvietotVisu::TParvietotVisu(QWidget* owner)
 
 void TParvietotVisu::Sagatavot(int pavadzime) {
     m_pavadzime = pavadzime;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     if (const std::optional<int> n = LasitTekPZNr()) {
         m_tekPZNr = *n;
         edPzNumurs->setText(QString::number(*n));
@@ -63,7 +64,8 @@ bool TParvietotVisu::btParvietotClick() {
     iz.tekPZNr = m_tekPZNr;
     m_masina = iz.masina;
     ParvietotVisuRezultats r;
-    if (!Rakstit([&] { r = ParvietotVisuPavadzimi(*MainFormDati->ZOVADE_DB, m_pavadzime, iz); }))
+    if (!Rakstit(
+            [&] { r = ParvietotVisuPavadzimi(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_pavadzime, iz); }))
         return false;
     for (const QString& t : r.izlaistas)
         ui::msg().show(t);

@@ -2,6 +2,7 @@
 #include "documents/ramis/VisuDokumentaForma.h"
 #include "documents/sanemsana/ParvietotVisu.h"
 
+class TMainFormDati;
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
@@ -10,7 +11,8 @@ class QPushButton;
 // "Pārvietot visu pavadzīmi": the receiving department, number, vehicle and sale-price number.
 class TParvietotVisu : public TVisuDokumentaForma {
 public:
-    explicit TParvietotVisu(QWidget* owner);
+    TParvietotVisu(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     // Before each showing: the waybill to move; the number proposed, the department cleared.
     void Sagatavot(int pavadzime);
     // A chosen department sets its own price number and usual vehicle.
@@ -30,5 +32,5 @@ private:
     int m_pavadzime = 0, m_tekPZNr = 0, m_masina = 0;
 };
 
-TParvietotVisu* GetParvietotVisu(QWidget* owner);
+TParvietotVisu* GetParvietotVisu(QWidget* owner, TMainFormDati& dati);
 extern TParvietotVisu* ParvietotVisu;

@@ -1,6 +1,5 @@
 #include "documents/sanemsana/PavadzDati.h"
 #include "common/data/Kartiba.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Proceduras.h"
 #include "common/data/Tiesibas.h"
 #include "common/stock/Atlikumi.h"

@@ -25,13 +25,13 @@
 namespace {
 
 // The forms read on the register's connection; each lives for its preview.
-db::Connection& pdrSavienojums() {
-    return *MainFormDati->ZOVADE_DB;
+db::Connection& pdrSavienojums(To_pavadz* f) {
+    return *f->Sesija.ZOVADE_DB;
 }
 
 // The main form with its options, previewed for the current waybill.
 void pdrRaditGalveno(To_pavadz* f, bool grupa, bool sertifikats) {
-    TPrIenak_1Rep r(pdrSavienojums());
+    TPrIenak_1Rep r(pdrSavienojums(f));
     r.PavadzIsn = PavadzDrukasIsn(f);
     r.RindKartiba = f->KartibaO_PRECE;
     r.RaditGrupu = grupa;
@@ -41,9 +41,9 @@ void pdrRaditGalveno(To_pavadz* f, bool grupa, bool sertifikats) {
 
 // A member of the family for the current waybill; the stock form is prepared before its preview.
 template <class Forma> void pdrRadit(To_pavadz* f, bool sagatavot = false) {
-    Forma forma(pdrSavienojums());
+    Forma forma(pdrSavienojums(f));
     forma.PavadzIsn = PavadzDrukasIsn(f);
-    forma.UzstaditParametru(QStringLiteral("NERADITIEPCENU"), MainFormDati->NERADITIEPCENU);
+    forma.UzstaditParametru(QStringLiteral("NERADITIEPCENU"), f->Sesija.NERADITIEPCENU);
     if (sagatavot) forma.QuickRep1.prepare();
     forma.QuickRep1.preview(f);
 }
@@ -79,7 +79,7 @@ void SavienotPavadzDrukas(To_pavadz* f) {
     SavienotPavadzKomandu(f, "StingrasUzskaites", [f] { pdrRadit<TPrIenakStingraPZ>(f); });
     SavienotPavadzKomandu(f, "MaterialoVertibu", [f] { pdrRadit<TPrMatVertibibuOrderis>(f); });
     SavienotPavadzKomandu(f, "KasesIzdevumaOrderis", [f] {
-        TKasesIzdOrderis* w = GetKasesIzdOrderis(f);
+        TKasesIzdOrderis* w = GetKasesIzdOrderis(f, f->Sesija);
         w->Aizpildit(PavadzDrukasIsn(f));
         ui::modal().run(*w);
     });
@@ -98,12 +98,11 @@ void SavienotPavadzDrukas(To_pavadz* f) {
             const db::DataSet* h = f->grdO_PAVADZ ? f->grdO_PAVADZ->dataSet() : nullptr;
             if (!h || !h->active() || h->isEmpty() || h->row() < 0) return;
             const PrKlBilanceIevade i = KlientaBilancesIevade(
-                pdrSavienojums(), h->value(h->row(), u"ISKLIENT").toInt64(), MainFormDati->DRIKST_BLACK,
+                pdrSavienojums(f), h->value(h->row(), u"ISKLIENT").toInt64(), f->Sesija.DRIKST_BLACK,
                 core::today(),
                 TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("Klientabilance1Click"),
                               QStringLiteral("KLIENTU BILANCE")));
-            AtvertIevadesFormu(
-                f, {pdrSavienojums(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati()}, i);
+            AtvertIevadesFormu(f, {pdrSavienojums(f), f->Sesija.LietotajaDati(), f->Sesija.FirmasDati()}, i);
         });
     SavienotPavadzKomandu(f, "SanemtaSalidzinajums", [f] {
         const std::vector<qint64> atzimetas = f->grdO_PAVADZ->markedKeys();
@@ -112,7 +111,7 @@ void SavienotPavadzDrukas(To_pavadz* f) {
                                          QStringLiteral("Nav atzīmētas pavadzīmes izdrukai !!!")));
             return;
         }
-        TPrSanSalidzinajums r(pdrSavienojums());
+        TPrSanSalidzinajums r(pdrSavienojums(f));
         r.PavadzIsnSaraksts = QList<qint64>(atzimetas.begin(), atzimetas.end());
         r.QuickRep1.preview(f);
     });

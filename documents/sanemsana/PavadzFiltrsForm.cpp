@@ -1,5 +1,4 @@
 #include "documents/sanemsana/PavadzFiltrsForm.h"
-#include "platform/core/Clock.h"
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
@@ -9,6 +8,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/sanemsana/PavadzForm.h"
+#include "platform/core/Clock.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -42,8 +42,8 @@ template <class T> T* pfVards(T* w, const char* vards) {
 
 } // namespace
 
-To_pavadzFiltrs::To_pavadzFiltrs(QWidget* owner, TAtlaseAtsk* atlase)
-    : ui::Form(owner, QStringLiteral("o_pavadzFiltrs")), m_atlase(atlase) {
+To_pavadzFiltrs::To_pavadzFiltrs(QWidget* owner, TMainFormDati& dati, TAtlaseAtsk* atlase)
+    : ui::Form(owner, QStringLiteral("o_pavadzFiltrs")), Sesija(dati), m_atlase(atlase) {
     setWindowTitle(QStringLiteral("Pavadzīmju atlase"));
     auto* l = new QGridLayout(this);
     DatSanemNo = pfDatums(this, "DatSanemNo");
@@ -213,7 +213,7 @@ PavadzFiltrs To_pavadzFiltrs::Filtrs() const {
 }
 
 void To_pavadzFiltrs::activated() {
-    const bool black = MainFormDati && MainFormDati->DRIKST_BLACK;
+    const bool black = Sesija.DRIKST_BLACK;
     if (black) rgApstiprinats->setItemIndex(1);
     rgApstiprinats->setEnabled(!black);
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include <QPointer>
 
+class TMainFormDati;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -19,8 +20,9 @@ class RadioGroup;
 // comparison writes the received range, the number and the supplier here before rebuilding the list.
 class To_pavadzFiltrs : public ui::Form {
 public:
-    To_pavadzFiltrs(QWidget* owner, TAtlaseAtsk* atlase);
+    To_pavadzFiltrs(QWidget* owner, TMainFormDati& dati, TAtlaseAtsk* atlase);
     ~To_pavadzFiltrs() override;
+    TMainFormDati& Sesija;
 
     QDateEdit *DatSanemNo = nullptr, *DatSanemLidz = nullptr, *dtPavadzDatNo = nullptr,
               *dtPavadzDatLidz = nullptr, *F0ApmLidz = nullptr, *F1ApmLidz = nullptr;

@@ -234,11 +234,12 @@ QStringList pvLauki(const ui::Grid* g) {
 
 } // namespace
 
-To_pavadz::To_pavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("o_pavadz")) {
+To_pavadz::To_pavadz(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("o_pavadz")), Sesija(dati) {
     // the size is kept with the register's settings; the form keeps the place the user left
     keepOwnSize();
     setWindowTitle(QStringLiteral("Pavadzīmju saņemšana"));
-    m_dati = std::make_unique<To_pavadzDati>(*MainFormDati->ZOVADE_DB);
+    m_dati = std::make_unique<To_pavadzDati>(*Sesija.ZOVADE_DB);
     veidotLogu();
     TranslateForm(this);
 
@@ -246,10 +247,10 @@ To_pavadz::To_pavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("o_pavadz"
     DrikstLabot = IrTiesibas(QStringLiteral("11"), 1);
     DrikstJaunu = IrTiesibas(QStringLiteral("11"), 2);
     DrikstDzest = IrTiesibas(QStringLiteral("11"), 3);
-    LietotajaNodalas = MainFormDati->LietotajaNodalas;
-    DrikstAtbloket = MainFormDati->LAUTATBL;
-    NelabotIepCenu = MainFormDati->NELABOIEPCENU;
-    const bool admins = MainFormDati->LietotajaVards == QString::fromLatin1("ADMIN");
+    LietotajaNodalas = Sesija.LietotajaNodalas;
+    DrikstAtbloket = Sesija.LAUTATBL;
+    NelabotIepCenu = Sesija.NELABOIEPCENU;
+    const bool admins = Sesija.LietotajaVards == QString::fromLatin1("ADMIN");
     NelabotPardCenu = !admins && IrTiesibas(QStringLiteral("80"), 1);
     NelabotAtlaidi = !admins && IrTiesibas(QStringLiteral("79"), 1);
     if (!DrikstLabot)
@@ -260,7 +261,7 @@ To_pavadz::To_pavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("o_pavadz"
         Komandas->action(QStringLiteral("SadalitPa1"))->setEnabled(false);
 
     m_atlase = RaditAtlaseAtsk(this);
-    m_filtrs = new To_pavadzFiltrs(this, m_atlase);
+    m_filtrs = new To_pavadzFiltrs(this, Sesija, m_atlase);
     m_meklet = new To_pavadzMeklet(this);
     o_pavadzDati = m_dati.get();
     m_dati->O_PAVADZAfterScroll = [this] { GalvaPaskrulleta(); };
@@ -310,8 +311,8 @@ To_pavadz::~To_pavadz() {
     hide();
 }
 
-To_pavadz* Geto_pavadz(QWidget* owner) {
-    if (!o_pavadz) o_pavadz = new To_pavadz(owner);
+To_pavadz* Geto_pavadz(QWidget* owner, TMainFormDati& dati) {
+    if (!o_pavadz) o_pavadz = new To_pavadz(owner, dati);
     return o_pavadz;
 }
 
@@ -659,7 +660,7 @@ void To_pavadz::created() {
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("To_pavadz::FormCreate"), e.message(), e.detail());
     }
-    if (!m_klientaRegNr.isEmpty() && MainFormDati->ISIREGNR.contains(m_klientaRegNr)) {
+    if (!m_klientaRegNr.isEmpty() && Sesija.ISIREGNR.contains(m_klientaRegNr)) {
         Komandas->action(QStringLiteral("Pap3No2"))
             ->setText(QStringLiteral("COLVANE papildcena3=papildcena2"));
         Komandas->action(QStringLiteral("Pap2No3"))->setText(QStringLiteral("Rubex papildcena2=papildcena3"));
@@ -804,7 +805,7 @@ void To_pavadz::MakeO_PAVADZSQL(int isn, bool paplasinat) {
     db::DataSet& ds = m_dati->O_PAVADZ;
     ds.close();
     IestatitGalvasPogas();
-    const PavadzLietotajs lietotajs{LietotajaNodalas, MainFormDati->DRIKST_BLACK};
+    const PavadzLietotajs lietotajs{LietotajaNodalas, Sesija.DRIKST_BLACK};
     db::Condition atlase;
     if (m_atlase)
         atlase = VeidotAtlasesWhere({m_atlase->NodalaPavadzWhere, m_atlase->KlientsWhere,
@@ -1121,10 +1122,10 @@ std::optional<QColor> To_pavadz::GalvasKrasa(const db::DataSet& ds, int row) con
     const double apm = ds.value(row, u"APMUNATGR").toDouble();
     const QDate lidz = ds.value(row, u"APM_LIDZ").toDateTime().date();
     const bool kavets = pvTukssDatums(lidz) || core::today() > lidz;
-    if (core::moneyCents(kop - apm) > 1 && kavets && MainFormDati->SANEMCOLOR1FLAG)
-        return core::colorFromBgr(MainFormDati->SANEMCOLOR1);
-    if (ds.value(row, u"PZ_BLOK").toString() == QString::fromLatin1("T") && MainFormDati->SANEMCOLOR4FLAG)
-        return core::colorFromBgr(MainFormDati->SANEMCOLOR4);
+    if (core::moneyCents(kop - apm) > 1 && kavets && Sesija.SANEMCOLOR1FLAG)
+        return core::colorFromBgr(Sesija.SANEMCOLOR1);
+    if (ds.value(row, u"PZ_BLOK").toString() == QString::fromLatin1("T") && Sesija.SANEMCOLOR4FLAG)
+        return core::colorFromBgr(Sesija.SANEMCOLOR4);
     return std::nullopt;
 }
 
@@ -1133,13 +1134,13 @@ std::optional<QColor> To_pavadz::RindasKrasa(const db::DataSet& ds, int row) con
         const db::DataSet& g = m_dati->O_PAVADZ;
         const int gr = g.row();
         if (g.value(gr, u"PVN_REVERSS").toString() == QString::fromLatin1("T") &&
-            ds.value(row, u"PVN_REVERSS").toInt() >= 1 && MainFormDati->SANEMCOLOR3FLAG)
-            return core::colorFromBgr(MainFormDati->SANEMCOLOR3);
+            ds.value(row, u"PVN_REVERSS").toInt() >= 1 && Sesija.SANEMCOLOR3FLAG)
+            return core::colorFromBgr(Sesija.SANEMCOLOR3);
         if (ds.value(row, u"PIECENOJUMS1").toDouble() < 0) return QColor(Qt::red);
-        if (MainFormDati->SANEMCOLOR2FLAG &&
+        if (Sesija.SANEMCOLOR2FLAG &&
             SanemPreceAkcija(m_dati->conn(), ds.value(row, u"ISPRECE").toInt(),
                              g.value(gr, u"ISNODALA").toInt(), g.value(gr, u"DAT_SANEM").toDateTime().date()))
-            return core::colorFromBgr(MainFormDati->SANEMCOLOR2);
+            return core::colorFromBgr(Sesija.SANEMCOLOR2);
         if (ds.value(row, u"FLAG_PLZIME").toString() == QString::fromLatin1("T")) return QColor(Qt::green);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("To_pavadz::grdO_PRECEDrawColumnCell"), e.message(), e.detail());
@@ -1363,7 +1364,7 @@ int To_pavadz::ParbauditZovadeRindu() {
     d.sanemDatums = g.field(u"DAT_SANEM").asDate();
     d.nodala = g.field(u"ISNODALA").asInt();
     d.klients = g.field(u"ISKLIENT").asInt();
-    d.tikaiAkceptetie = MainFormDati->SANPIESAISTPIEGAD;
+    d.tikaiAkceptetie = Sesija.SANPIESAISTPIEGAD;
     const PavadzKluda k = RindasKontrole(m_dati->conn(), d);
     if (k.nr == 0 || k.nr > 2)
         if (r.editing() && r.field(u"ATLAIDE").isNull()) r.field(u"ATLAIDE").setValue(0);
@@ -1496,7 +1497,7 @@ void To_pavadz::BtSavePRClick() {
     const QString pardValuta = edPardVal->text().trimmed();
     if (!pardValuta.isEmpty() && pardValuta != QLatin1String("EUR"))
         r.field(u"PARD_CENA").setValue(r.field(u"PARD_CENA").asDouble() * ValutasKurss(pardValuta, sanem));
-    if (MainFormDati->FILL2IEPCENA && r.field(u"CENA_PAP2").asDouble() == 0) {
+    if (Sesija.FILL2IEPCENA && r.field(u"CENA_PAP2").asDouble() == 0) {
         const double pap = GetNotUseFloat(QStringLiteral("N_KLPREC"), r.field(u"ISPRECE").asInt(),
                                           QStringLiteral("PARDCENA7")) *
                            r.field(u"CENA").asDouble();
@@ -1536,7 +1537,7 @@ void To_pavadz::BtSavePRClick() {
     if (!RindasCenasKlasifikatora(jauna, rg)) return;
     int isn = 0;
     try {
-        isn = SaglabatRindu(r, rg, {VecaPrece, VecaisDaudzums});
+        isn = SaglabatRindu(r, rg, {VecaPrece, VecaisDaudzums}, Sesija.LietotajaVards);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("To_pavadz::BtSavePRClick"),
                       TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
@@ -1676,9 +1677,9 @@ void To_pavadz::BtSaveClick() {
     const QDateTime tagad = core::now();
     const QDateTime ievdat = g.field(u"IEVDAT").asDateTime();
     if (g.field(u"IEVDAT").isNull() || ievdat.date() < QDate(1900, 1, 9)) g.field(u"IEVDAT").setValue(tagad);
-    if (g.field(u"IEVKODS").asString().isEmpty()) g.field(u"IEVKODS").setValue(MainFormDati->LietotajaVards);
+    if (g.field(u"IEVKODS").asString().isEmpty()) g.field(u"IEVKODS").setValue(Sesija.LietotajaVards);
     g.field(u"EDITDAT").setValue(tagad);
-    g.field(u"EDITKODS").setValue(MainFormDati->LietotajaVards);
+    g.field(u"EDITKODS").setValue(Sesija.LietotajaVards);
     PedejaNodala = g.field(u"ISNODALA").asInt();
     PedejaisAgents = g.field(u"ISAGENTS").asInt();
     PedejaisSanemDatums = g.field(u"DAT_SANEM").asDate();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class TMainFormDati;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -36,8 +37,9 @@ class Grid;
 // of one waybill with the sums panel. One instance per run (Geto_pavadz).
 class To_pavadz : public ui::Form {
 public:
-    explicit To_pavadz(QWidget* owner = nullptr);
+    To_pavadz(QWidget* owner, TMainFormDati& dati);
     ~To_pavadz() override;
+    TMainFormDati& Sesija;
 
     // ---- shared state
     int RinduPavadzISN = 0;
@@ -226,4 +228,4 @@ private:
 
 extern To_pavadz* o_pavadz;
 // Creates the register on first use and keeps it; does not show it.
-To_pavadz* Geto_pavadz(QWidget* owner);
+To_pavadz* Geto_pavadz(QWidget* owner, TMainFormDati& dati);

@@ -1,5 +1,4 @@
 #include "documents/sanemsana/PavadzKopesana.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Proceduras.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -11,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-PavadzKopija KopetPavadzimi(db::Connection& c, int avots, const QString& lietotajaNodalas) {
+PavadzKopija KopetPavadzimi(db::Connection& c, int avots, const QString& lietotajaNodalas,
+                            const QString& lietotajs) {
     static const char* const kopejamas[] = {
         "ISNODALA",   "ISKLIENT",   "ISAGENTS",  "ISAPMAKSVEIDS", "DAT_SANEM", "DAT_PAVADZ",
         "APM_LIDZ",   "INTERPAVNR", "PZ_SERIJA", "PIECENOJ",      "NELEGALIZ", "KOMENTARS",
@@ -78,7 +78,7 @@ PavadzKopija KopetPavadzimi(db::Connection& c, int avots, const QString& lietota
                 r.field(k).setValue(l.field(k).value());
             const int sertif = l.field(u"ISSERTIF").asInt();
             r.field(u"ISSERTIF").setValue(sertif > 0 ? sertif : 1);
-            SaglabatRindu(r, rg, {});
+            SaglabatRindu(r, rg, {}, lietotajs);
         }
         l.close();
         // the line triggers keep the totals; this makes them right even for a copy without lines

@@ -13,4 +13,5 @@ struct PavadzKopija {
 // links, lock and sums cleared) and every goods line, each booked into the current stock, with the
 // log rows, as one unit: a refused header check or a failing write leaves nothing. Lines without a
 // certificate get certificate 1. The totals follow the lines at once.
-PavadzKopija KopetPavadzimi(db::Connection& c, int avots, const QString& lietotajaNodalas);
+PavadzKopija KopetPavadzimi(db::Connection& c, int avots, const QString& lietotajaNodalas,
+                            const QString& lietotajs);

@@ -72,7 +72,8 @@ void PavadzKopetKomanda(To_pavadz* f) {
                   QStringLiteral("Vai tiešām vēlaties kopēt šo pavadzīmi ?")))
         return;
     try {
-        const PavadzKopija k = KopetPavadzimi(o_pavadzDati->conn(), avots, f->LietotajaNodalas);
+        const PavadzKopija k =
+            KopetPavadzimi(o_pavadzDati->conn(), avots, f->LietotajaNodalas, f->Sesija.LietotajaVards);
         if (k.isn == 0) {
             ppZina(k.kluda.forma, k.kluda.atslega, k.kluda.teksts);
             return;
@@ -88,7 +89,7 @@ void PavadzKopetKomanda(To_pavadz* f) {
 void PavadzCitasZinasKomanda(To_pavadz* f) {
     if (!o_pavadzDati || !o_pavadzDati->O_PAVADZ.active()) return;
     if (o_pavadzDati->O_PAVADZ.isEmpty() && !o_pavadzDati->O_PAVADZ.editing()) return;
-    if (!ppCitasZinas) ppCitasZinas = new To_pavadzCitasZinas(f, o_pavadzDati->O_PAVADZ);
+    if (!ppCitasZinas) ppCitasZinas = new To_pavadzCitasZinas(f, f->Sesija, o_pavadzDati->O_PAVADZ);
     ppCitasZinas->DrikstAtbloketCZ = f->DrikstAtbloket;
     ui::modal().run(*ppCitasZinas);
     ppCitasZinas->Aizvert();
@@ -96,7 +97,7 @@ void PavadzCitasZinasKomanda(To_pavadz* f) {
 
 void PavadzPieskIzmKomanda(To_pavadz* f) {
     if (f->RinduPavadzISN == 0) return;
-    To_pavadzSadalPieskIzm* w = GetSadalPieskIzm(f);
+    To_pavadzSadalPieskIzm* w = GetSadalPieskIzm(f, f->Sesija);
     w->Sagatavot(f->RinduPavadzISN, ppAtzimetas(f->grdO_PRECE));
     ui::modal().run(*w);
     f->MakeO_ZOVADEQL(0);
@@ -106,7 +107,7 @@ void PavadzPieskIzmKomanda(To_pavadz* f) {
 
 void PavadzSertifikatiKomanda(To_pavadz* f) {
     if (!o_pavadzDati) return;
-    if (!ppSertif) ppSertif = new To_pavadzSertif(f, o_pavadzDati->O_PRECE);
+    if (!ppSertif) ppSertif = new To_pavadzSertif(f, f->Sesija, o_pavadzDati->O_PRECE);
     ppSertif->Atjaunot();
     ui::modal().run(*ppSertif);
 }
@@ -138,7 +139,8 @@ void PavadzSertifSarakstsKomanda(To_pavadz* f) {
     m.pardValuta = f->edPardVal->text();
     try {
         const SertifRinduRezultats rez = SertifikatuRindas(
-            r, f->RinduPavadzISN, m, ppImei->Sertifikati, MainFormDati->SANPIESAISTPIEGAD,
+            r, f->RinduPavadzISN, f->Sesija.LietotajaVards, m, ppImei->Sertifikati,
+            f->Sesija.SANPIESAISTPIEGAD,
             [] {
                 ppZina(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick4"),
                        QStringLiteral(
@@ -188,12 +190,12 @@ void PavadzAttiritParbaudesKomanda(To_pavadz* f) {
 
 void PavadzApmaksatKomanda(To_pavadz* f) {
     const int isn = PavadzDrukasIsn(f);
-    if (ApmaksatSanemPavadzimiKomanda(f, isn)) f->MakeO_PAVADZSQL(isn, false);
+    if (ApmaksatSanemPavadzimiKomanda(f, f->Sesija, isn)) f->MakeO_PAVADZSQL(isn, false);
 }
 
 void PavadzMaksUzdKomanda(To_pavadz* f) {
     if (!o_pavadzDati || !o_pavadzDati->O_PAVADZ.active() || o_pavadzDati->O_PAVADZ.isEmpty()) return;
-    TMaksUzd* w = GetMaksUzd(f);
+    TMaksUzd* w = GetMaksUzd(f, f->Sesija);
     w->Filtrs.klients = o_pavadzDati->O_PAVADZ.field(u"ISKLIENT").asInt();
     if (To_pavadzFiltrs* fl = f->Filtrs()) {
         w->Filtrs.nodala = fl->Nodala;

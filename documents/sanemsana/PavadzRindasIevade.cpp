@@ -209,8 +209,8 @@ void To_pavadz::Skaitsirkasts1Click() {
     db::DataSet& r = o_pavadzDati->O_PRECE;
     if (!r.editing()) return;
     r.field(u"DAUDZUMS")
-        .setValue(KastesPaletesEAN(*MainFormDati->ZOVADE_DB, r.field(u"ISPRECE").asInt(), IepakojumaEAN,
-                                   false, r.field(u"DAUDZUMS").asDouble()));
+        .setValue(KastesPaletesEAN(*Sesija.ZOVADE_DB, r.field(u"ISPRECE").asInt(), IepakojumaEAN, false,
+                                   r.field(u"DAUDZUMS").asDouble()));
     RaditSummuBezPvn();
     RaditSummuArPvn();
 }
@@ -256,10 +256,10 @@ bool To_pavadz::RindasCenasKlasifikatora(bool jauna, const RindasGalva& rg) {
     d.pardCena = r.field(u"PARD_CENA").asDouble();
     CenuMainasIestatijumi ie;
     ie.pardCenaBloketa = NelabotPardCenu;
-    ie.nodalasCenas = MainFormDati->PARDCENASAR;
+    ie.nodalasCenas = Sesija.PARDCENASAR;
     ie.bezJautajuma = MainitPiegUnCenu;
-    ie.nemainitAkcijas = MainFormDati->NEMAINITAKCIJUCENU;
-    ie.aizliegtas = MainFormDati->AizliegtasCenas;
+    ie.nemainitAkcijas = Sesija.NEMAINITAKCIJUCENU;
+    ie.aizliegtas = Sesija.AizliegtasCenas;
     CenuMainasJautajumi j;
     j.jautat = [](const QString& teksts) {
         return ui::msg().ask(teksts, QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
@@ -272,7 +272,7 @@ bool To_pavadz::RindasCenasKlasifikatora(bool jauna, const RindasGalva& rg) {
         // kept with the line: the line's own save commits it or undoes it
         db::SaveScope cenas(c, db::SaveScope::Part);
         if (jauna && !ie.pardCenaBloketa) {
-            ParcenDati pd{d.prece, d.nodala, d.sanem, d.pardCena, MainFormDati->LietotajaNodalas};
+            ParcenDati pd{d.prece, d.nodala, d.sanem, d.pardCena, Sesija.LietotajaNodalas};
             ParcenJautajumi pj;
             pj.speka = [] {
                 const TParcenJautajums* e = prjEsosais();
@@ -289,9 +289,9 @@ bool To_pavadz::RindasCenasKlasifikatora(bool jauna, const RindasGalva& rg) {
                 const TParcenJautajums* e = prjEsosais();
                 return e ? e->ParcenVeids() : QString();
             };
-            SanemsanasParcenosana(c, pd, pj);
+            SanemsanasParcenosana(c, Sesija.LietotajaDati(), Sesija.FirmasDati(), pd, pj);
         }
-        if (UpdateKlasifCenuKlientu(c, d, ie, j) && r.editing())
+        if (UpdateKlasifCenuKlientu(c, Sesija.LietotajaDati(), d, ie, j) && r.editing())
             r.field(u"FLAG_PLZIME").setValue(QStringLiteral("T"));
         cenas.commit();
     } catch (const core::Error& e) {
@@ -329,7 +329,7 @@ int To_pavadz::pecJaunasRindas(int isn, const RindasGalva& rg) {
     if (!tara) return isn;
     const RindasVide v{rg.nodala, rg.klients, rg.sanem, o_pavadzDati->O_PAVADZ.field(u"PIECENOJ").asDouble()};
     try {
-        return SaglabatDepozitaRindu(c, RinduPavadzISN, *tara, daudzums, rg, v);
+        return SaglabatDepozitaRindu(c, RinduPavadzISN, *tara, daudzums, rg, v, Sesija.LietotajaVards);
     } catch (const core::Error& er) {
         NoveerstLockConflict(er.message());
         MyErrorHandle(

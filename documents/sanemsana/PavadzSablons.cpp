@@ -30,16 +30,16 @@ QString DrukatPavadzNoSablona(To_pavadz* f) {
         return {};
     }
     const UzlimjuVaicajums dati = PlauktuZimjuDati(
-        *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 8,
+        *f->Sesija.ZOVADE_DB, f->Sesija.LietotajaDati(), 8,
         db::Condition().add(QStringLiteral("O_PAVADZ.ISN"), db::Op::Equal, {PavadzDrukasIsn(f)}),
         {QStringLiteral("N_KLPREC.GNOS")});
     if (!word)
-        return QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, 1, false, 0, 0, fails, QString(),
-                              false, [](const QString& t) { ui::msg().show(t); });
+        return QRDesignReport(*f->Sesija.ZOVADE_DB, dati, nullptr, 1, false, 0, 0, fails, QString(), false,
+                              [](const QString& t) { ui::msg().show(t); });
     // the filler is made on the first use and kept for later prints
     static std::unique_ptr<TFWord> fword;
     if (!fword) fword = std::make_unique<TFWord>();
-    db::Query q(GalvenaisSavienojums(), dati.sql, &MainFormDati->ZOVADE_DB_TRAN());
+    db::Query q(GalvenaisSavienojums(), dati.sql, &f->Sesija.ZOVADE_DB_TRAN());
     for (const auto& [vards, vertiba] : dati.parametri.items())
         q.setParam(vards, vertiba);
     return fword->MakeDOC(fails, QString(), q);

@@ -28,9 +28,9 @@ QList<SertifSarakstaRinda> RindasSertifikati(db::Connection& c, int prece, int s
     return l;
 }
 
-SertifRinduRezultats SertifikatuRindas(db::DataSet& r, int pavadzime, const SertifRindasModelis& m,
-                                       const std::vector<qint64>& sertifikati, bool tikaiAkceptetie,
-                                       const std::function<void()>& kursaZina,
+SertifRinduRezultats SertifikatuRindas(db::DataSet& r, int pavadzime, const QString& lietotajs,
+                                       const SertifRindasModelis& m, const std::vector<qint64>& sertifikati,
+                                       bool tikaiAkceptetie, const std::function<void()>& kursaZina,
                                        const std::function<void(const RindasGalva&)>& cenas) {
     SertifRinduRezultats rez;
     db::Connection& c = *r.connection();
@@ -102,7 +102,7 @@ SertifRinduRezultats SertifikatuRindas(db::DataSet& r, int pavadzime, const Sert
             }
             // the line's sale price goes into the goods before the line is saved, as on manual entry
             if (cenas) cenas(g);
-            SaglabatRindu(r, g, {});
+            SaglabatRindu(r, g, {}, lietotajs);
             ++rez.saglabatas;
         }
     });

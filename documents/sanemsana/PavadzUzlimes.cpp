@@ -27,16 +27,16 @@ bool DrukatPavadzUzlimes(To_pavadz* f, PavadzUzlimjuVeids veids, bool pecDaudzum
     for (qint64 k : rindas)
         atslegas.emplace_back(k);
     const UzlimjuVaicajums dati =
-        PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 8,
+        PlauktuZimjuDati(*f->Sesija.ZOVADE_DB, f->Sesija.LietotajaDati(), 8,
                          db::Condition().add(QStringLiteral("O_PRECE.ISN"), db::Op::In, atslegas));
     const DizaineraZinojums zinot = [](const QString& t) { ui::msg().show(t); };
 
     bool nodotas = false;
-    if (MainFormDati->PL_ZIMES_TIPS != 0) {
-        const QString programma = MainFormDati->PL_ZIMES_PATH;
+    if (f->Sesija.PL_ZIMES_TIPS != 0) {
+        const QString programma = f->Sesija.PL_ZIMES_PATH;
         nodotas = !programma.isEmpty() && QFileInfo::exists(programma);
-        CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), dati, 1,
-                             pecDaudzuma ? 0 : 1, zinot);
+        CallAlternartPlZimes(*f->Sesija.ZOVADE_DB, f->Sesija.FirmasDati(), dati, 1, pecDaudzuma ? 0 : 1,
+                             zinot);
     } else {
         // layouts by full path from the program's folder; the current folder stays as it is
         const QDir sakums(QCoreApplication::applicationDirPath());
@@ -53,7 +53,7 @@ bool DrukatPavadzUzlimes(To_pavadz* f, PavadzUzlimjuVeids veids, bool pecDaudzum
             const qint64 nodala = galvas && galvas->active() && !galvas->isEmpty() && galvas->row() >= 0
                                       ? galvas->value(galvas->row(), u"ISNODALA").toInt64()
                                       : 0;
-            const QString fails = QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, pecDaudzuma ? 0 : 1,
+            const QString fails = QRDesignReport(*f->Sesija.ZOVADE_DB, dati, nullptr, pecDaudzuma ? 0 : 1,
                                                  true, nodala, 0, izkartojums, QString(), false, zinot);
             nodotas = !fails.isEmpty() && QFileInfo(KorvelaFails()).isFile();
         }
@@ -62,10 +62,10 @@ bool DrukatPavadzUzlimes(To_pavadz* f, PavadzUzlimjuVeids veids, bool pecDaudzum
     const bool karogs = veids == PavadzUzlimjuVeids::PlauktuZimes ||
                         (veids == PavadzUzlimjuVeids::BrivasPlauktuZimes && pecDaudzuma);
     if (nodotas && karogs) {
-        db::SaveScope save(MainFormDati->ZOVADE_DB_TRAN());
+        db::SaveScope save(f->Sesija.ZOVADE_DB_TRAN());
         db::Query q(GalvenaisSavienojums(),
                     QStringLiteral("UPDATE O_PRECE SET FLAG_PLZIME='T' WHERE ISN=:ISN"),
-                    &MainFormDati->ZOVADE_DB_TRAN());
+                    &f->Sesija.ZOVADE_DB_TRAN());
         for (qint64 k : rindas) {
             q.setParam(u"ISN", k);
             q.exec();

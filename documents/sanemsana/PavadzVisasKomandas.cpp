@@ -101,7 +101,7 @@ void pvkPardotVisu(To_pavadz* f) {
                 QStringLiteral("Visa pavadzīme jau ir izrakstīta vai pārvietota !!!"));
         return;
     }
-    TPardotVisu* w = GetPardotVisu(f);
+    TPardotVisu* w = GetPardotVisu(f, f->Sesija);
     w->Sagatavot(h, f->LietotajaNodalas);
     ui::modal().run(*w);
     f->MakeO_PAVADZSQL(h, false);
@@ -143,7 +143,7 @@ void pvkParvietot(To_pavadz* f) {
                 ui::msg().show(atteikums);
                 continue;
             }
-            TParvietotVisu* w = GetParvietotVisu(f);
+            TParvietotVisu* w = GetParvietotVisu(f, f->Sesija);
             w->Sagatavot(int(h));
             ui::modal().run(*w);
         } catch (const core::Error& e) {
@@ -188,7 +188,8 @@ void pvkSadalit(To_pavadz* f) {
     const int rinda = r.field(u"ISN").asInt();
     try {
         r.cancelPending();
-        const SadalisanasRezultats s = SadalitPaGabaliem(o_pavadzDati->conn(), rinda);
+        const SadalisanasRezultats s =
+            SadalitPaGabaliem(o_pavadzDati->conn(), f->Sesija.LietotajaVards, rinda);
         if (s.kluda.nr != 0) {
             pvkZina(s.kluda.forma, s.kluda.atslega, s.kluda.teksts);
             return;
@@ -212,7 +213,7 @@ void pvkNoPasutijumiem(To_pavadz* f) {
             return;
         }
         o_pavadzDati->O_PRECE.cancelPending();
-        TPasutAtlaseSanemSummari* w = GetPasutAtlaseSanemSummari(f);
+        TPasutAtlaseSanemSummari* w = GetPasutAtlaseSanemSummari(f, f->Sesija);
         w->Sagatavot(o_pavadzDati->conn(), h,
                      db::scalar<int>(o_pavadzDati->conn(),
                                      QStringLiteral("SELECT ISKLIENT FROM O_PAVADZ WHERE ISN = :H"),

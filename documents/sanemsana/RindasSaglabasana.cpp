@@ -1,5 +1,6 @@
 #include "documents/sanemsana/RindasSaglabasana.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
@@ -21,13 +22,14 @@ constexpr int kRindasMeginajumi = 3;
 
 } // namespace
 
-int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca) {
+int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca,
+                  const QString& lietotajaVards) {
     db::Connection& c = *r.connection();
     const bool jauna = r.state() == db::DataSet::State::Insert;
     if (!jauna && r.state() != db::DataSet::State::Edit)
         throw core::Error(QStringLiteral("Rinda nav ne jauna, ne labojama"));
     const QString karogs = rsKarogs(g.nelegaliz);
-    const QString lietotajs = MainFormDati->LietotajaVards;
+    const QString lietotajs = lietotajaVards;
     const QDateTime tagad = core::now();
     if (r.field(u"CENA").isNull()) r.field(u"CENA").setValue(0);
     if (r.field(u"IEVDAT").asDateTime().date() < QDate(1900, 1, 10)) r.field(u"IEVDAT").setValue(tagad);
@@ -139,11 +141,11 @@ std::optional<DepozitaTara> PrecesDepozitaTara(db::Connection& c, int prece) {
 }
 
 int SaglabatDepozitaRindu(db::Connection& c, int pavadzime, const DepozitaTara& t, double daudzums,
-                          const RindasGalva& g, const RindasVide& v) {
+                          const RindasGalva& g, const RindasVide& v, const QString& lietotajaVards) {
     const RindasPiedavajums p = PiedavatRindu(c, t.prece, v, true);
     const double skaits = t.daudzums * daudzums;
     const QDateTime tagad = core::now();
-    const QString lietotajs = MainFormDati->LietotajaVards;
+    const QString lietotajs = lietotajaVards;
     const rakstitaji::Kolonnas k = {
         {"ISPAVADZ", pavadzime},
         {"ISPRECE", t.prece},

@@ -30,7 +30,7 @@ struct VecaRinda {
 // that stays held throws rakstitaji::Konflikts naming the goods; inside a caller's save (a document
 // written whole under rakstitaji::SaglabatAtkartojot) it is thrown at the first conflict, so the caller
 // undoes and writes the whole document again. Returns the line key.
-int SaglabatRindu(db::DataSet& rindas, const RindasGalva& g, const VecaRinda& veca);
+int SaglabatRindu(db::DataSet& rindas, const RindasGalva& g, const VecaRinda& veca, const QString& lietotajs);
 // Deletes lines of one waybill: each line with its stock, its order link and its log row in its own unit
 // and commit, tried again after a short pause while another workstation holds its stock row. The first
 // failure is thrown; the lines before it stay deleted.
@@ -47,4 +47,4 @@ std::optional<DepozitaTara> PrecesDepozitaTara(db::Connection& c, int prece);
 // with its stock and log row as one unit (three attempts), and commits. Returns its key; the last
 // failure is thrown with nothing of it written.
 int SaglabatDepozitaRindu(db::Connection& c, int pavadzime, const DepozitaTara& t, double daudzums,
-                          const RindasGalva& g, const RindasVide& v);
+                          const RindasGalva& g, const RindasVide& v, const QString& lietotajs);

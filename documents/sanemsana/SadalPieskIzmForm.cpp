@@ -16,15 +16,11 @@
 
 To_pavadzSadalPieskIzm* o_pavadzSadalPieskIzm = nullptr;
 
-To_pavadzSadalPieskIzm* GetSadalPieskIzm(QWidget* owner) {
-    return ui::getOrCreate(o_pavadzSadalPieskIzm, owner);
+To_pavadzSadalPieskIzm* GetSadalPieskIzm(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(o_pavadzSadalPieskIzm, owner, dati);
 }
 
 namespace {
-
-db::Connection& spDb() {
-    return *MainFormDati->ZOVADE_DB;
-}
 
 double spSkaitlis(const QLineEdit* e) {
     return core::parseNumber(e->text().trimmed()).value_or(0);
@@ -36,8 +32,8 @@ QString spTeksts(double v) {
 
 } // namespace
 
-To_pavadzSadalPieskIzm::To_pavadzSadalPieskIzm(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("o_pavadzSadalPieskIzm")) {
+To_pavadzSadalPieskIzm::To_pavadzSadalPieskIzm(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("o_pavadzSadalPieskIzm")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pieskaitās izmaksas, kas jāsadala uz preču pašizmaksu"));
     auto* g = new QGridLayout(this);
     auto edit = [this](const char* n) {
@@ -122,10 +118,11 @@ To_pavadzSadalPieskIzm::To_pavadzSadalPieskIzm(QWidget* owner)
 void To_pavadzSadalPieskIzm::Sagatavot(int pavadzime, const QList<int>& rindas) {
     m_pavadzime = pavadzime;
     m_rindas = rindas;
-    m_sanem = db::scalar<QDateTime>(spDb(), QStringLiteral("SELECT DAT_SANEM FROM O_PAVADZ WHERE ISN = :ISN"),
+    m_sanem = db::scalar<QDateTime>(*Sesija.ZOVADE_DB,
+                                    QStringLiteral("SELECT DAT_SANEM FROM O_PAVADZ WHERE ISN = :ISN"),
                                     {{"ISN", pavadzime}})
                   .date();
-    const PieskIzmaksas i = LasitPieskIzmaksas(spDb(), pavadzime);
+    const PieskIzmaksas i = LasitPieskIzmaksas(*Sesija.ZOVADE_DB, pavadzime);
     const struct {
         QLineEdit* e;
         double v;
@@ -149,7 +146,7 @@ void To_pavadzSadalPieskIzm::Sagatavot(int pavadzime, const QList<int>& rindas) 
     edIepSumma->clear();
     const QStringList noklusetie = {QStringLiteral("Citas izmaksas"), QStringLiteral("Citas izmaksas 2"),
                                     QStringLiteral("Citas izmaksas 3")};
-    const QStringList nosaukumi = CitoIzmaksuNosaukumi(spDb());
+    const QStringList nosaukumi = CitoIzmaksuNosaukumi(*Sesija.ZOVADE_DB);
     QLineEdit* txt[] = {shCitIzmTXT, shCitIzmTXT2, shCitIzmTXT3};
     for (int k = 0; k < 3; ++k)
         txt[k]->setText(nosaukumi.value(k).isEmpty() ? noklusetie[k] : nosaukumi.value(k));
@@ -175,7 +172,7 @@ PieskIzmaksas To_pavadzSadalPieskIzm::Izmaksas() const {
 }
 
 void To_pavadzSadalPieskIzm::edTranspProcentsExit() {
-    if (const auto v = TransportsNoProcentiem(spDb(), m_pavadzime, edTranspProcents->text()))
+    if (const auto v = TransportsNoProcentiem(*Sesija.ZOVADE_DB, m_pavadzime, edTranspProcents->text()))
         TRANS2_IZM->setText(spTeksts(*v));
 }
 
@@ -196,10 +193,10 @@ bool To_pavadzSadalPieskIzm::kluda(const PavadzKluda& k) {
 
 bool To_pavadzSadalPieskIzm::btSaveClick() {
     try {
-        SaglabatCitoIzmaksuNosaukumus(spDb(),
+        SaglabatCitoIzmaksuNosaukumus(*Sesija.ZOVADE_DB,
                                       {shCitIzmTXT->text(), shCitIzmTXT2->text(), shCitIzmTXT3->text()});
-        return !kluda(
-            SaglabatUnSadalitIzmaksas(spDb(), m_pavadzime, Izmaksas(), m_rindas, MainFormDati->FILL2IEPCENA));
+        return !kluda(SaglabatUnSadalitIzmaksas(*Sesija.ZOVADE_DB, m_pavadzime, Izmaksas(), m_rindas,
+                                                Sesija.FILL2IEPCENA));
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("To_pavadzSadalPieskIzm::btSaveClick"), e.message(), e.detail());
         return false;
@@ -208,7 +205,7 @@ bool To_pavadzSadalPieskIzm::btSaveClick() {
 
 bool To_pavadzSadalPieskIzm::btParrekIepSummuClick() {
     try {
-        return !kluda(IepCenasNoSummas(spDb(), m_pavadzime, m_rindas, edIepSumma->text()));
+        return !kluda(IepCenasNoSummas(*Sesija.ZOVADE_DB, m_pavadzime, m_rindas, edIepSumma->text()));
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("To_pavadzSadalPieskIzm::btParrekIepSummuClick"), e.message(),
                       e.detail());

@@ -2,6 +2,7 @@
 #include "documents/sanemsana/PieskIzmaksas.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QLineEdit;
 class QPushButton;
 
@@ -9,7 +10,8 @@ class QPushButton;
 // the goods' cost price, spread over the marked lines on saving.
 class To_pavadzSadalPieskIzm : public ui::Form {
 public:
-    explicit To_pavadzSadalPieskIzm(QWidget* owner);
+    To_pavadzSadalPieskIzm(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // The waybill's costs and the lines marked in the register.
     void Sagatavot(int pavadzime, const QList<int>& rindas);
@@ -38,5 +40,5 @@ private:
     bool kluda(const PavadzKluda& k);
 };
 
-To_pavadzSadalPieskIzm* GetSadalPieskIzm(QWidget* owner);
+To_pavadzSadalPieskIzm* GetSadalPieskIzm(QWidget* owner, TMainFormDati& dati);
 extern To_pavadzSadalPieskIzm* o_pavadzSadalPieskIzm;

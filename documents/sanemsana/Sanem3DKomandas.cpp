@@ -51,8 +51,7 @@ void s3kAtskaite(To_pavadz* f) {
     if (h == 0) return;
     try {
         if (!ramis::Vietas3DAizpilditas(o_pavadzDati->conn(), Sanem3DTabula, h)) return;
-        Radit3DIzvietojumu(f, o_pavadzDati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
-                           1, h);
+        Radit3DIzvietojumu(f, o_pavadzDati->conn(), f->Sesija.LietotajaDati(), f->Sesija.FirmasDati(), 1, h);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("To_pavadz::Atskaite3D"), e.message(), e.detail());
     }

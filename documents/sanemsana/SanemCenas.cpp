@@ -1,5 +1,6 @@
 #include "documents/sanemsana/SanemCenas.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -41,7 +42,8 @@ void scLogs(const CenuMainasDati& d, const QString& tabula, const QString& piezi
 
 } // namespace
 
-int SanemsanasParcenosana(db::Connection& c, const ParcenDati& d, const ParcenJautajumi& j) {
+int SanemsanasParcenosana(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                          const ParcenDati& d, const ParcenJautajumi& j) {
     if (db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISIAUTPARC FROM N_ISI"), {}).trimmed() !=
         QLatin1String("T"))
         return 0;
@@ -85,7 +87,7 @@ int SanemsanasParcenosana(db::Connection& c, const ParcenDati& d, const ParcenJa
         const QString veids = j.veids ? j.veids() : QString();
         // the act alone again after a lock conflict, without asking for its kind twice
         rakstitaji::SaglabatAtkartojot(c, [&] {
-            TO_parcpvTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+            TO_parcpvTable w(c, l, f);
             w.AtrastAktu(nodala, QString(), d.sanem, 0, veids);
             w.ISPRECE = d.prece;
             w.DATUMS = d.sanem;
@@ -117,8 +119,8 @@ int SanemsanasParcenosana(db::Connection& c, const ParcenDati& d, const ParcenJa
     return rindas;
 }
 
-bool UpdateKlasifCenuKlientu(db::Connection& c, const CenuMainasDati& d, const CenuMainasIestatijumi& ie,
-                             const CenuMainasJautajumi& j) {
+bool UpdateKlasifCenuKlientu(db::Connection& c, const Lietotajs& l, const CenuMainasDati& d,
+                             const CenuMainasIestatijumi& ie, const CenuMainasJautajumi& j) {
     if (ie.pardCenaBloketa) return false;
     db::Query nq(c, QStringLiteral("SELECT IEPCENANRPRECKLAS, CENKODS FROM N_DEPART WHERE ISN = :N"));
     nq.setParam(u"N", d.nodala);
@@ -199,7 +201,7 @@ bool UpdateKlasifCenuKlientu(db::Connection& c, const CenuMainasDati& d, const C
                 .setParam(u"B", beigas)
                 .setParam(u"NR", n)
                 .setParam(u"PIEC", d.piecenojums);
-            u.setParam(u"T", core::now()).setParam(u"K", MainFormDati->LietotajaVards);
+            u.setParam(u"T", core::now()).setParam(u"K", l.LietotajaVards);
             u.exec();
             scLogs(d, QStringLiteral("O_SPECCENAS"),
                    QStringLiteral("PARDCENA Nr.%1->%2 PIECENOJUMS->%3 Isnodala=%4")

@@ -1,6 +1,7 @@
 #include "documents/sanemsana/SanemImporti.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -249,8 +250,9 @@ int MirdexPrece(db::Connection& c, const QString& artikuls) {
         {{"A", artikuls.left(25)}, {"A7", artikuls.left(50)}}, 0);
 }
 
-MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraksts>& ieraksti,
-                               const MirdexImports& i, ui::IProgress& progress) {
+MirdexRezultats ImportetMirdex(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                               const std::vector<MirdexIeraksts>& ieraksti, const MirdexImports& i,
+                               ui::IProgress& progress) {
     // Every header is checked and every goods record resolved before anything is written.
     struct MirdexGalvasPlans {
         int klients = 1;
@@ -322,7 +324,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             progress.rows(int(n), int(ieraksti.size()));
             const MirdexIeraksts& r = ieraksti[n];
             if (r.veids == MirdexIeraksts::Veids::Galva) {
-                TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+                TO_preceTable w(c, l, f);
                 w.BezKludasLoga = true;
                 w.ISKLIENT = galvas[galvasNr++].klients;
                 w.ISAGENTS = i.agents;
@@ -346,7 +348,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
                 neatrasti << QStringLiteral("Nav atrasts %1 %2\r\n").arg(r.artikuls, r.teksts);
                 continue;
             }
-            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+            TO_preceTable w(c, l, f);
             w.BezKludasLoga = true;
             w.GalvasDati = &rinduGalva;
             w.SaucejaVieniba = true; // a failed line undoes the whole file
@@ -411,7 +413,7 @@ QStringList MirdexGrupuSaraksts(const std::vector<MirdexGrupasIeraksts>& ierakst
     return grupas;
 }
 
-int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
+int ImportetMirdexPecGrupam(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
                             const std::vector<MirdexGrupasIeraksts>& ieraksti,
                             const std::vector<MirdexGrupa>& grupas, const QString& valuta,
                             ui::IProgress& progress) {
@@ -440,7 +442,7 @@ int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
             a.setParam(u"K", QStringLiteral("\r\n") + r.kods);
             a.setParam(u"ISN", m->prece);
             a.exec();
-            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+            TO_preceTable w(c, l, f);
             w.BezKludasLoga = true;
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = m->prece;
@@ -502,7 +504,7 @@ int ImportetImei(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi&
             const ImeiRinda& r = rindas[n];
             const int sertifikats = r.imei.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(c, r.imei, QDate());
             if (preces[n] == 0) continue;
-            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+            TO_preceTable w(c, l, f);
             w.BezKludasLoga = true;
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = preces[n];
@@ -559,7 +561,7 @@ int ImportetCsvPapildcenas(db::Connection& c, const Lietotajs& l, const FirmasIe
             progress.rows(int(n), int(rindas.size()));
             const CsvPapildcenuRinda& r = rindas[n];
             if (preces[n] == 0 || r.daudzums == 0) continue;
-            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+            TO_preceTable w(c, l, f);
             w.BezKludasLoga = true;
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = preces[n];

@@ -71,8 +71,9 @@ struct MirdexRezultats {
 // Writes the records: each header a new waybill, each goods record a line of the waybill above it
 // (or of the current one), its price from the file or the goods' last purchase price. Articles that
 // match no goods are appended to the day's not-found log after the write.
-MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraksts>& ieraksti,
-                               const MirdexImports& i, ui::IProgress& progress = ui::noProgress());
+MirdexRezultats ImportetMirdex(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                               const std::vector<MirdexIeraksts>& ieraksti, const MirdexImports& i,
+                               ui::IProgress& progress = ui::noProgress());
 // The goods found by a Mirdex article (0: none).
 int MirdexPrece(db::Connection& c, const QString& artikuls);
 
@@ -98,7 +99,7 @@ struct MirdexGrupa {
 // price (in `valuta` when given, times its rate on the receiving date), the item code as its
 // certificate (found or created) and appended on a line of its own to the goods' further articles.
 // The whole file is one unit; a locked waybill or receiving date is refused. Returns the lines written.
-int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
+int ImportetMirdexPecGrupam(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
                             const std::vector<MirdexGrupasIeraksts>& ieraksti,
                             const std::vector<MirdexGrupa>& grupas, const QString& valuta,
                             ui::IProgress& progress = ui::noProgress());

@@ -113,7 +113,8 @@ void siMirdex(To_pavadz* f) {
         i.agents = f->PedejaisAgents;
         i.sodien = core::today();
         i.lietotajaNodalas = f->LietotajaNodalas;
-        rez = ImportetMirdex(o_pavadzDati->conn(), LasitMirdex(baiti, fails), i, p);
+        rez = ImportetMirdex(o_pavadzDati->conn(), f->Sesija.LietotajaDati(), f->Sesija.FirmasDati(),
+                             LasitMirdex(baiti, fails), i, p);
     });
     if (!rez.neatrastoZurnals.isEmpty()) proc::openFile(rez.neatrastoZurnals);
     if (siPrecuLapa(f))
@@ -169,7 +170,10 @@ void siNoSaraksta(To_pavadz* f) {
     for (const IzveletaPrece& i : s->Izvele.Izvele())
         ieraksti.push_back({i.ZovadeISN, 0, i.Daudzums, i.Cena});
     s->NotiritSarakstu();
-    siIzpildit([&] { IerakstitNoSaraksta(c, f->RinduPavadzISN, ieraksti); });
+    siIzpildit([&] {
+        IerakstitNoSaraksta(c, f->Sesija.LietotajaDati(), f->Sesija.FirmasDati(), f->RinduPavadzISN,
+                            ieraksti);
+    });
     siAtjaunotRindas(f);
 }
 
@@ -187,7 +191,7 @@ void SavienotSanemImportus(To_pavadz* f) {
             ui::msg().show(e.message());
             return;
         }
-        TNoMirdexGrupa* w = GetNoMirdexGrupa(f);
+        TNoMirdexGrupa* w = GetNoMirdexGrupa(f, f->Sesija);
         w->Sagatavot(o_pavadzDati->conn(), f->RinduPavadzISN);
         if (ui::modal().run(*w) == QDialog::Accepted) {
             f->MakeO_ZOVADEQL(0);
@@ -195,25 +199,23 @@ void SavienotSanemImportus(To_pavadz* f) {
         }
     });
     SavienotPavadzKomandu(f, "ImportsXLSXViena", [f] {
-        siRindasImports(f, {}, {}, QStringLiteral("XLSX faili (*.XLSX)"),
-                        [f](const QString& fails, ui::IProgress& p) {
-                            ImportetDarbaGramatu(o_pavadzDati->conn(), MainFormDati->LietotajaDati(),
-                                                 MainFormDati->FirmasDati(), f->RinduPavadzISN,
-                                                 LasitDarbaGramatu(fails), siParaditNeatrasto, p);
-                        });
+        siRindasImports(
+            f, {}, {}, QStringLiteral("XLSX faili (*.XLSX)"), [f](const QString& fails, ui::IProgress& p) {
+                ImportetDarbaGramatu(o_pavadzDati->conn(), f->Sesija.LietotajaDati(), f->Sesija.FirmasDati(),
+                                     f->RinduPavadzISN, LasitDarbaGramatu(fails), siParaditNeatrasto, p);
+            });
     });
     SavienotPavadzKomandu(f, "NoCSVPapCenas", [f] {
         siRindasImports(
             f, {}, {}, QStringLiteral("CSV faili (*.CSV)"), [f](const QString& fails, ui::IProgress& p) {
-                ImportetCsvPapildcenas(o_pavadzDati->conn(), MainFormDati->LietotajaDati(),
-                                       MainFormDati->FirmasDati(), f->RinduPavadzISN,
+                ImportetCsvPapildcenas(o_pavadzDati->conn(), f->Sesija.LietotajaDati(),
+                                       f->Sesija.FirmasDati(), f->RinduPavadzISN,
                                        LasitCsvPapildcenas(siLasit(fails), fails), siParaditNeatrasto, p);
             });
     });
     SavienotPavadzKomandu(f, "IepCenasNoCSV", [f] {
         siRindasImports(f, QStringLiteral("Sanemsana"), QStringLiteral("IepCenasCSV"),
-                        QStringLiteral("CSV Faili (*.CSV)"),
-                        [f](const QString& fails, ui::IProgress& p) {
+                        QStringLiteral("CSV Faili (*.CSV)"), [f](const QString& fails, ui::IProgress& p) {
                             ImportetIepirkumaCenas(o_pavadzDati->conn(), f->RinduPavadzISN,
                                                    LasitCsvIepirkumaCenas(siLasit(fails), fails), p);
                         });
@@ -221,8 +223,8 @@ void SavienotSanemImportus(To_pavadz* f) {
     SavienotPavadzKomandu(f, "NoTXTIMEI", [f] {
         siRindasImports(f, QStringLiteral("Sanemsana"), QStringLiteral("ImeiTXT"),
                         QStringLiteral("TXT Faili (*.TXT)"), [f](const QString& fails, ui::IProgress& p) {
-                            ImportetImei(o_pavadzDati->conn(), MainFormDati->LietotajaDati(),
-                                         MainFormDati->FirmasDati(), f->RinduPavadzISN,
+                            ImportetImei(o_pavadzDati->conn(), f->Sesija.LietotajaDati(),
+                                         f->Sesija.FirmasDati(), f->RinduPavadzISN,
                                          LasitImeiTekstu(siLasit(fails), fails), siParaditNeatrasto, p);
                         });
     });
@@ -236,8 +238,8 @@ void SavienotSanemImportus(To_pavadz* f) {
                            ? o_pavadzDati->O_PAVADZ.field(u"ISNODALA").asInt()
                            : 0;
             i.lietotajaNodalas = f->LietotajaNodalas;
-            ImportetPavadzimesXlsx(o_pavadzDati->conn(), MainFormDati->LietotajaDati(),
-                                   MainFormDati->FirmasDati(), LasitPavadzimesXlsx(fails), i, p);
+            ImportetPavadzimesXlsx(o_pavadzDati->conn(), f->Sesija.LietotajaDati(), f->Sesija.FirmasDati(),
+                                   LasitPavadzimesXlsx(fails), i, p);
         });
         f->MakeO_PAVADZSQL(0, false);
     });

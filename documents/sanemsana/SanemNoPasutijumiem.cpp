@@ -1,4 +1,6 @@
 #include "documents/sanemsana/SanemNoPasutijumiem.h"
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/MainFormDati.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "documents/sanemsana/SanemImporti.h"
@@ -35,7 +37,7 @@ std::vector<SanemamsPasutijums> PasutijumiSanemsanai(db::Connection& c, int klie
     return rez;
 }
 
-int SanemtNoPasutijumiem(db::Connection& c, int pavadzime,
+int SanemtNoPasutijumiem(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
                          const std::vector<SanemamsPasutijums>& pasutijumi) {
     PavadzimeDrikstPapildinat(c, pavadzime);
     if (pasutijumi.empty()) return 0;
@@ -48,7 +50,7 @@ int SanemtNoPasutijumiem(db::Connection& c, int pavadzime,
         for (const SanemamsPasutijums& p : pasutijumi) {
             saite += PasutijumaZime(p.numurs);
             for (const PasutijumaRinda& r : PasutijumaRindas(c, p.isn, false)) {
-                TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+                TO_preceTable w(c, l, f);
                 w.BezKludasLoga = true;
                 w.ISPAVADZ = pavadzime;
                 w.ISPRECE = r.prece;
@@ -73,12 +75,12 @@ int SanemtNoPasutijumiem(db::Connection& c, int pavadzime,
 
 TPasutAtlaseSanemSummari* PasutAtlaseSanemSummari = nullptr;
 
-TPasutAtlaseSanemSummari* GetPasutAtlaseSanemSummari(QWidget* owner) {
-    return ui::getOrCreate(PasutAtlaseSanemSummari, owner);
+TPasutAtlaseSanemSummari* GetPasutAtlaseSanemSummari(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PasutAtlaseSanemSummari, owner, dati);
 }
 
-TPasutAtlaseSanemSummari::TPasutAtlaseSanemSummari(QWidget* owner)
-    : TPasutijumuAtlaseSummari(owner, QStringLiteral("TPasutAtlaseSanemSummari")) {}
+TPasutAtlaseSanemSummari::TPasutAtlaseSanemSummari(QWidget* owner, TMainFormDati& dati)
+    : TPasutijumuAtlaseSummari(owner, QStringLiteral("TPasutAtlaseSanemSummari")), Sesija(dati) {}
 
 void TPasutAtlaseSanemSummari::Sagatavot(db::Connection& c, int pavadzime, int klients) {
     m_c = &c;
@@ -90,7 +92,8 @@ void TPasutAtlaseSanemSummari::Sagatavot(db::Connection& c, int pavadzime, int k
 bool TPasutAtlaseSanemSummari::btSaveClick() {
     if (!m_c) return false;
     try {
-        Rindas = SanemtNoPasutijumiem(*m_c, m_pavadzime, Atzimeti());
+        Rindas =
+            SanemtNoPasutijumiem(*m_c, Sesija.LietotajaDati(), Sesija.FirmasDati(), m_pavadzime, Atzimeti());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return false;

@@ -3,6 +3,10 @@
 #include <QString>
 #include <vector>
 
+struct FirmasIestatijumi;
+struct Lietotajs;
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -18,12 +22,14 @@ std::vector<SanemamsPasutijums> PasutijumiSanemsanai(db::Connection& c, int klie
 // order line's goods, price, quantity and VAT, and the orders' numbers are appended to the waybill's
 // link text; lines, stock and link are one unit. Refuses a locked waybill or receiving date. Returns
 // the lines written.
-int SanemtNoPasutijumiem(db::Connection& c, int pavadzime, const std::vector<SanemamsPasutijums>& pasutijumi);
+int SanemtNoPasutijumiem(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+                         const std::vector<SanemamsPasutijums>& pasutijumi);
 
 // "Pasūtījumu atlase (summārā)" of a receiving waybill.
 class TPasutAtlaseSanemSummari : public TPasutijumuAtlaseSummari {
 public:
-    explicit TPasutAtlaseSanemSummari(QWidget* owner);
+    TPasutAtlaseSanemSummari(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     // Before each showing: the waybill and its supplier; the list is built again.
     void Sagatavot(db::Connection& c, int pavadzime, int klients);
     bool btSaveClick() override;
@@ -35,5 +41,5 @@ private:
     int m_pavadzime = 0;
 };
 
-TPasutAtlaseSanemSummari* GetPasutAtlaseSanemSummari(QWidget* owner);
+TPasutAtlaseSanemSummari* GetPasutAtlaseSanemSummari(QWidget* owner, TMainFormDati& dati);
 extern TPasutAtlaseSanemSummari* PasutAtlaseSanemSummari;

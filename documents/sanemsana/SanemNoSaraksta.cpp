@@ -1,5 +1,6 @@
 #include "documents/sanemsana/SanemNoSaraksta.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "documents/sanemsana/SanemImporti.h"
 #include "platform/core/Error.h"
@@ -17,7 +18,8 @@ int SarakstaCenasNr(db::Connection& c, int pavadzime) {
     return grupa >= 1 ? grupa : int(q.field(1).asDouble());
 }
 
-int IerakstitNoSaraksta(db::Connection& c, int pavadzime, const std::vector<SarakstaIeraksts>& ieraksti) {
+int IerakstitNoSaraksta(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+                        const std::vector<SarakstaIeraksts>& ieraksti) {
     PavadzimeDrikstPapildinat(c, pavadzime);
     double piecenojums = 0;
     bool nelegaliz = false;
@@ -37,7 +39,7 @@ int IerakstitNoSaraksta(db::Connection& c, int pavadzime, const std::vector<Sara
             if (e.daudzums == 0) continue;
             const double pvn = db::scalar<double>(
                 c, QStringLiteral("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :P"), {{"P", e.prece}}, 0);
-            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+            TO_preceTable w(c, l, f);
             w.BezKludasLoga = true;
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = e.prece;

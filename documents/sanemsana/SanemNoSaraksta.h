@@ -1,6 +1,9 @@
 #pragma once
 #include <vector>
 
+struct FirmasIestatijumi;
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -18,4 +21,5 @@ int SarakstaCenasNr(db::Connection& c, int pavadzime);
 // Lines of the waybill from the picker's entries (up to the first without goods; quantity 0 skipped),
 // priced net of each goods' VAT, all written or none. Throws the line entry's message when the waybill
 // may not take lines. Returns the lines written.
-int IerakstitNoSaraksta(db::Connection& c, int pavadzime, const std::vector<SarakstaIeraksts>& ieraksti);
+int IerakstitNoSaraksta(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+                        const std::vector<SarakstaIeraksts>& ieraksti);

@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-To_pavadzSertif::To_pavadzSertif(QWidget* owner, db::DataSet& rindas)
-    : ui::Form(owner, QStringLiteral("o_pavadzSertif")), m_rindas(rindas) {
+To_pavadzSertif::To_pavadzSertif(QWidget* owner, TMainFormDati& dati, db::DataSet& rindas)
+    : ui::Form(owner, QStringLiteral("o_pavadzSertif")), Sesija(dati), m_rindas(rindas) {
     setWindowTitle(QStringLiteral("Zovade sertifikāti"));
     auto* g = new QGridLayout(this);
     ISSERTIF = new QComboBox(this);
@@ -42,7 +42,7 @@ void To_pavadzSertif::Atjaunot() {
     const int sertifikats = irRinda ? m_rindas.field(u"ISSERTIF").asInt() : 0;
     if (irRinda)
         for (const SertifSarakstaRinda& r :
-             RindasSertifikati(*MainFormDati->ZOVADE_DB, m_rindas.field(u"ISPRECE").asInt(), sertifikats))
+             RindasSertifikati(*Sesija.ZOVADE_DB, m_rindas.field(u"ISPRECE").asInt(), sertifikats))
             ISSERTIF->addItem(r.teksts, r.isn);
     ISSERTIF->setCurrentIndex(ISSERTIF->findData(sertifikats));
     ISSERTIF->setEnabled(m_rindas.editing());

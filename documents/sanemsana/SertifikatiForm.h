@@ -2,13 +2,15 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QComboBox;
 class QPushButton;
 
 // "Zovade sertifikāti": shows and sets the certificate of the register's current line.
 class To_pavadzSertif : public ui::Form {
 public:
-    To_pavadzSertif(QWidget* owner, db::DataSet& rindas);
+    To_pavadzSertif(QWidget* owner, TMainFormDati& dati, db::DataSet& rindas);
+    TMainFormDati& Sesija;
 
     QComboBox* ISSERTIF = nullptr;
     QPushButton *BtSertifikats = nullptr, *BtClose = nullptr;

@@ -452,7 +452,8 @@ void Firma::akcija(int nodala, const QDate& no) {
         pardCenas[p] = r.CENA_UZ;
     }
     commit();
-    ASSERT_TRUE(AkcijuParcenosana(c(), no, {}).ParcenotAkciju(akts, 1));
+    ASSERT_TRUE(AkcijuParcenosana(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), no, {})
+                    .ParcenotAkciju(akts, 1));
     commit();
 }
 
@@ -523,6 +524,7 @@ void Firma::izraksts(const QDate& d) {
     GramatosanasVide v;
     v.nodala = nodalas[0];
     v.jautat = [](const QString&) { return true; };
+    v.lietotajs = MainFormDati->LietotajaVards;
     const GramatosanasRezultats r = GramatotIzrakstu(c(), n.rindas, v);
     ASSERT_EQ(r.gramatotas, skaits);
     commit();

@@ -49,6 +49,7 @@ class BibliotekasVide : public ::testing::Test {
 protected:
     void SetUp() override {
         MainFormDati = &d;
+        // the registry hands this session to the windows it makes, as the shell hands its own
         ProgrammasLogi().UzstaditDatus([this] { return &d; });
         d.KlasifikatoruRindas = &KlasifikatoruTabulas;
         d.PieslegtZOVADE_DB(tdb.path(), {});

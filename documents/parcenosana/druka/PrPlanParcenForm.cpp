@@ -1,7 +1,6 @@
 #include "documents/parcenosana/druka/PrPlanParcenForm.h"
 #include "platform/core/Clock.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/DrukasSesija.h"
 #include "common/stock/Cenas.h"

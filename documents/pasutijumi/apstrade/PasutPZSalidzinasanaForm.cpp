@@ -378,7 +378,7 @@ void TPasutPZSalidzinasana::btPavadzimeClick() {
         r->Lappuses->setCurrentWidget(r->Zovade);
         r->showNonModal();
     } else {
-        To_pavadz* r = Geto_pavadz(nullptr);
+        To_pavadz* r = Geto_pavadz(nullptr, *MainFormDati);
         r->ensureCreated();
         To_pavadzFiltrs* f = r->Filtrs();
         f->DatSanemNo->setDate(datums);

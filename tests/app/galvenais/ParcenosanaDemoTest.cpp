@@ -16,8 +16,8 @@ namespace {
 class ParcenosanaGalvenaisTest : public GalvenaisLogsTest {
 protected:
     void TearDown() override {
-        delete GetParcenosana(nullptr);
-        delete GetAkcijuAutoParcenosana(nullptr);
+        delete GetParcenosana(nullptr, z->dati);
+        delete GetAkcijuAutoParcenosana(nullptr, z->dati);
         GalvenaisLogsTest::TearDown();
     }
     // A promotion of 10 to 14 May 2024 on water's price 1 (1.10 -> 0.99) in a department of its own.
@@ -48,11 +48,11 @@ protected:
 TEST_F(ParcenosanaGalvenaisTest, BothWindowsOpenFromTheirMenuItems) {
     TMainForm& f = Forma();
     f.Item("Prcenoana1")->trigger();
-    TParcenosana* r = GetParcenosana(nullptr);
+    TParcenosana* r = GetParcenosana(nullptr, z->dati);
     EXPECT_TRUE(r->isVisible());
     EXPECT_EQ(r->windowTitle(), QStringLiteral("Pārcenošanas aktu un akciju registrācija"));
     f.Item("Akcijuautoprcenoana1")->trigger();
-    TAkcijuAutoParcenosana* a = GetAkcijuAutoParcenosana(nullptr);
+    TAkcijuAutoParcenosana* a = GetAkcijuAutoParcenosana(nullptr, z->dati);
     EXPECT_TRUE(a->isVisible());
 
     // the choices are written when the window closes
@@ -88,7 +88,7 @@ TEST_F(ParcenosanaGalvenaisTest, StartUpRunsThePromotionCheckOnlyWithItsValueSet
     EXPECT_DOUBLE_EQ(cena(), 0.99);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT TRIM(NR_PAVADZ) FROM O_PARCPV WHERE PZ_VEIDS = 0"),
               QStringLiteral("SAK_A7"));
-    TAkcijuAutoParcenosana* a = GetAkcijuAutoParcenosana(nullptr);
+    TAkcijuAutoParcenosana* a = GetAkcijuAutoParcenosana(nullptr, z->dati);
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(a->lstProcess->item(a->lstProcess->count() - 1)->text(),
               QStringLiteral("---------------- OK ---------------"));
@@ -111,7 +111,7 @@ TEST_F(ParcenosanaGalvenaisTest, PlannedRepricingReportPreviewedFromTheAutomatic
     c().shared().commitRetaining();
     TMainForm& f = Forma();
     f.Item("Akcijuautoprcenoana1")->trigger();
-    TAkcijuAutoParcenosana* a = GetAkcijuAutoParcenosana(nullptr);
+    TAkcijuAutoParcenosana* a = GetAkcijuAutoParcenosana(nullptr, z->dati);
     a->Pulkstenis = [] { return QDate(2024, 5, 10); };
     rep::Document d;
     rep::setPreviewRunner([&](rep::PreviewDialog& dlg) { d = dlg.document(); });

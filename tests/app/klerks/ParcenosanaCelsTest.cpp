@@ -69,5 +69,5 @@ TEST_F(KlerkaDiena, RepricesAGoodsGroupBySelectionAndPrintsTheAct) {
     EXPECT_TRUE(lapas.contains(QStringLiteral("PĀRCENOŠANA Nr."))) << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("Piens 2,5% 1 l"))) << lapas.toStdString();
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
-    delete GetParcenosanaArAtlasi(nullptr);
+    delete GetParcenosanaArAtlasi(nullptr, z->dati);
 }

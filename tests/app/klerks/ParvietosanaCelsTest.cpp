@@ -181,7 +181,7 @@ TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
     EXPECT_EQ(k.readInteger(QStringLiteral("LastIsNodalaNo")), 2);
     EXPECT_EQ(k.readInteger(QStringLiteral("TekPZNr")), 6);
     k.writeInteger(QStringLiteral("Width"), 1234);
-    To_parpav* otrs = GetParvietosana(forma.get());
+    To_parpav* otrs = GetParvietosana(forma.get(), z->dati);
     EXPECT_EQ(otrs->width(), 1234);
     EXPECT_EQ(otrs->LastIsNodalaUz, 3);
     EXPECT_EQ(otrs->TekPZNr, 6);
@@ -191,7 +191,7 @@ TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
 // Without the registry key both departments start at 0; once it exists, a 0 there becomes 1.
 TEST_F(KlerkaDiena, TransferOrderKeyMissingOrZero) {
     Galvenais();
-    To_parpav* a = GetParvietosana(forma.get());
+    To_parpav* a = GetParvietosana(forma.get(), z->dati);
     EXPECT_EQ(a->LastIsNodalaNo, 0);
     EXPECT_EQ(a->LastIsNodalaUz, 0);
     delete a;
@@ -199,7 +199,7 @@ TEST_F(KlerkaDiena, TransferOrderKeyMissingOrZero) {
     k.openKey(reg::root() + QStringLiteral("\\ParvOrder"), true);
     k.writeInteger(QStringLiteral("LastIsNodalaNo"), 0);
     k.deleteValue(QStringLiteral("LastIsNodalaUz"));
-    To_parpav* b = GetParvietosana(forma.get());
+    To_parpav* b = GetParvietosana(forma.get(), z->dati);
     EXPECT_EQ(b->LastIsNodalaNo, 1);
     EXPECT_EQ(b->LastIsNodalaUz, 1);
     delete b;
@@ -232,7 +232,7 @@ TEST_F(KlerkaDiena, TransferCommandsByRightsAndSentState) {
         c().shared().commitRetaining();
         z->dati.LietotajaVards = x.lietotajs;
         z->dati.LietotajaTiesibas = x.tiesibas;
-        auto r = std::make_unique<To_parpav>(nullptr);
+        auto r = std::make_unique<To_parpav>(nullptr, z->dati);
         testlib::showAndSettle(r.get());
         for (const QString& k : x.iesl)
             EXPECT_TRUE(r->Darbiba(k)->isEnabled()) << x.lietotajs.toStdString() << " " << k.toStdString();
@@ -266,7 +266,7 @@ int pcTransfers(db::Connection& c) {
     r.Daudzums = 2;
     r.PardCena = 1.5;
     r.Nodoklis = 12;
-    ParvSaglabatRindu(r, ParvRinduGalva(g.Isn));
+    ParvSaglabatRindu(r, ParvRinduGalva(g.Isn), MainFormDati->LietotajaVards);
     c.shared().commitRetaining();
     return g.Isn;
 }
@@ -424,7 +424,8 @@ TEST_F(KlerkaDiena, TransferRowColours) {
     piens.Prece = 2;
     piens.Daudzums = 1;
     ParvSaglabatRindu(piens,
-                      ParvRinduGalva(db::scalar<int>(c(), "SELECT ISN FROM O_PARPAV WHERE NR_PAVADZ = '7'")));
+                      ParvRinduGalva(db::scalar<int>(c(), "SELECT ISN FROM O_PARPAV WHERE NR_PAVADZ = '7'")),
+                      z->dati.LietotajaVards);
     c().shared().commitRetaining();
     z->dati.PARVCOLOR1FLAG = true;
     z->dati.PARVCOLOR1 = 0x00FF00; // green
@@ -532,7 +533,7 @@ TEST_F(KlerkaDiena, TransferPurchasePricesHidden) {
         u.setParam(u"F", x.precei ? QStringLiteral("T") : QStringLiteral("F"));
         u.exec();
         c().shared().commitRetaining();
-        auto r = std::make_unique<To_parpav>(nullptr);
+        auto r = std::make_unique<To_parpav>(nullptr, z->dati);
         testlib::showAndSettle(r.get());
         EXPECT_EQ(redzama(r->grdO_PARPAV, "IEPBEZPVNSUMMA"), x.saraksts) << x.nosaukums;
         testlib::Window w = klerks.on(r.get());

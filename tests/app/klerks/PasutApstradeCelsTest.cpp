@@ -15,13 +15,13 @@
 #include "platform/registry/RegKey.h"
 #include "platform/report/Preview.h"
 #include "tests/testlib/ReportTexts.h"
-#include <QScopeGuard>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -471,7 +471,7 @@ TEST_F(KlerkaDiena, SupplierOrderComparedWithItsReceivingWaybill) {
     EXPECT_EQ(sw.cell(0, QStringLiteral("Saņemt/Piegādāts"), QStringLiteral("grdPasutPZSalidzin")),
               QStringLiteral("8.000"));
     sw.press(QStringLiteral("Pavadzīme"));
-    To_pavadz* sanemsana = Geto_pavadz(nullptr);
+    To_pavadz* sanemsana = Geto_pavadz(nullptr, z->dati);
     ASSERT_TRUE(sanemsana->isVisible());
     EXPECT_EQ(sanemsana->Lapas->currentWidget(), sanemsana->tabPreces);
     EXPECT_EQ(klerks.on(sanemsana).rows(QStringLiteral("grdO_PRECE")), 1);

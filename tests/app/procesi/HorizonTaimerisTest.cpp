@@ -41,7 +41,7 @@ TEST(HorizonTaimeris, DarbsBezLodzinaUnTaimerisAtkalIeslegts) {
     EXPECT_EQ(db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM O_ERRORINFO WHERE LOGA_NOS = :T",
                               {{"T", "TApmaksHorizonRest::ProcessImports"}}, 0),
               1);
-    delete GetApmaksHorizonRest(nullptr);
+    delete GetApmaksHorizonRest(nullptr, z.dati);
     reg::setFile(QString());
 }
 
@@ -130,7 +130,7 @@ TEST(HorizonTaimeris, EksportsPecImportaBezLodzina) {
         "T12");
     EXPECT_TRUE(p.tmrHorizonApmaksas->isActive());
     delete ExpQuivo;
-    delete GetApmaksHorizonRest(nullptr);
+    delete GetApmaksHorizonRest(nullptr, z.dati);
     core::setTodayForTests({});
     reg::setFile(QString());
 }

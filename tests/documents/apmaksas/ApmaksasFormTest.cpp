@@ -31,7 +31,7 @@ protected:
         ApmaksuVide::TearDown();
     }
     TApmaksas* logs() {
-        auto* l = static_cast<TApmaksas*>(GetApmaksas(nullptr));
+        auto* l = static_cast<TApmaksas*>(GetApmaksas(nullptr, d));
         l->ensureCreated();
         return l;
     }
@@ -57,7 +57,7 @@ TEST_F(ApmaksasLogs, PircejaApmaksaNoJaunaLidzSaitem) {
     const int w1 = izrakstita(pircejs2, 40, QDate(2025, 2, 1), "W1");
     const int w2 = izrakstita(pircejs2, 25, QDate(2025, 2, 2), "W2");
     commit();
-    auto* logs = static_cast<TApmaksas*>(GetApmaksas(nullptr));
+    auto* logs = static_cast<TApmaksas*>(GetApmaksas(nullptr, d));
     logs->ensureCreated();
     logs->BtNew->click();
     EXPECT_EQ(logs->stavoklis(), TApmaksas::Stavoklis::Jauns);
@@ -123,7 +123,7 @@ TEST_F(ApmaksasLogs, SarakstaLapasKartibaUnKrasa) {
     EXPECT_EQ(ApmaksuKartiba("1; DROP TABLE O_APMAKS"), " ORDER BY O_APMAKS.APMAKS_DAT DESCENDING");
     EXPECT_EQ(ApmaksuKartiba(" O_APMAKS.ISN "), " ORDER BY O_APMAKS.ISN");
     // the window pages: past the last page it comes back to the last one with payments
-    auto* logs = static_cast<TApmaksas*>(GetApmaksas(nullptr));
+    auto* logs = static_cast<TApmaksas*>(GetApmaksas(nullptr, d));
     logs->Lapa = 5;
     logs->MakeO_APMAKSSQL(0, false);
     EXPECT_EQ(logs->Lapa, 3);
@@ -334,7 +334,7 @@ TEST_F(ApmaksasLogs, HorizonImportsNoIzvelnes) {
     ASSERT_TRUE(a->isEnabled());
     a->trigger();
     EXPECT_EQ(dialogi.ran, QStringList{"ApmaksHorizonRest"});
-    TApmaksHorizonRest* h = GetApmaksHorizonRest(l);
+    TApmaksHorizonRest* h = GetApmaksHorizonRest(l, d);
     EXPECT_EQ(h->Nodala, nod);
     delete h;
     delete l;

@@ -73,6 +73,7 @@ protected:
     GramatosanasRezultats gramatot(const QList<IzrakstaRinda>& rindas) {
         GramatosanasVide v;
         v.nodala = nod;
+        v.lietotajs = d.LietotajaVards;
         v.jautat = [this](const QString& q) {
             jautajumi << q;
             return atbilde;
@@ -255,7 +256,7 @@ TEST_F(BankasApmaksas, GramatosanaPaRindam) {
     r.numurs = "NUMURS-GARAKS-PAR-15";
     r.klientuRinda = k1;
     r.rekini = QString("%1|").arg(w1);
-    QList<int> a = GramatotRindu(c(), r, nod);
+    QList<int> a = GramatotRindu(c(), r, nod, d.LietotajaVards);
     parbauditInvariantus();
     ASSERT_EQ(a.size(), 1);
     EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[0], "APMAKS_SUM"), 60);
@@ -267,7 +268,7 @@ TEST_F(BankasApmaksas, GramatosanaPaRindam) {
     r = rinda("", "", "", 100);
     r.klientuRinda = k1;
     r.rekini = QString("%1|%2|%3|P-%4").arg(w1).arg(w2).arg(w3).arg(pas);
-    a = GramatotRindu(c(), r, nod);
+    a = GramatotRindu(c(), r, nod, d.LietotajaVards);
     parbauditInvariantus();
     ASSERT_EQ(a.size(), 3);
     EXPECT_DOUBLE_EQ(saite(a[0], w1), 0);
@@ -280,7 +281,7 @@ TEST_F(BankasApmaksas, GramatosanaPaRindam) {
 
     r = rinda("", "", "", 50, "", "T");
     r.rekini = QString("%1|").arg(s1);
-    a = GramatotRindu(c(), r, nod);
+    a = GramatotRindu(c(), r, nod, d.LietotajaVards);
     parbauditInvariantus();
     ASSERT_EQ(a.size(), 1);
     EXPECT_EQ(lauks("O_APMAKS", a[0], "SANEM_IZR"), 1);
@@ -297,13 +298,13 @@ TEST_F(BankasApmaksas, GramatosanaPaRindam) {
 
     r = rinda("", "", "", 12.5);
     r.klientuRinda = k1;
-    a = GramatotRindu(c(), r, nod);
+    a = GramatotRindu(c(), r, nod, d.LietotajaVards);
     ASSERT_EQ(a.size(), 1);
     EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[0], "APMAKS_SUM"), 0);
     EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[0], "PARPALIKUM"), 12.5);
     EXPECT_EQ(lauks("O_APMAKS", a[0], "ISNODALA"), nod);
 
-    EXPECT_TRUE(GramatotRindu(c(), rinda("", "", "", 9), nod).isEmpty());
+    EXPECT_TRUE(GramatotRindu(c(), rinda("", "", "", 9), nod, d.LietotajaVards).isEmpty());
     parbauditInvariantus();
 }
 
@@ -508,7 +509,7 @@ TEST_F(BankasApmaksas, PavadzimjuIzveleNoSaskanosanas) {
 // The window: a refused choice asks for no file; a camt file read, matched and booked.
 TEST_F(BankasApmaksas, ImportaLogs) {
     ui::ScriptedFiles faili;
-    TApmaksasNoBankuFailiem logs(nullptr, c());
+    TApmaksasNoBankuFailiem logs(nullptr, d);
     logs.rdApmAtlase->setItemIndex(1);
     logs.lasitaji[0]->click();
     EXPECT_TRUE(faili.asked.empty());
@@ -559,7 +560,7 @@ TEST_F(BankasApmaksas, ImportaLogsSliktiFaili) {
         f.write(dati);
         return mape.filePath(vards);
     };
-    TApmaksasNoBankuFailiem logs(nullptr, c());
+    TApmaksasNoBankuFailiem logs(nullptr, d);
     logs.rdApmAtlase->setItemIndex(0);
     faili.answers.push_back(rakstit("datums.xml", QByteArray(camt).replace("2026-03-04", "2025-02-30")));
     logs.lasitaji[4]->click();
@@ -585,7 +586,7 @@ TEST_F(BankasApmaksas, ImportaLogsSliktiFaili) {
 TEST_F(BankasApmaksas, ImportaLogsIzrakstaKopsavilkums) {
     testlib::WindowDriver klerks;
     testlib::useTestFont();
-    TApmaksasNoBankuFailiem logs(nullptr, c());
+    TApmaksasNoBankuFailiem logs(nullptr, d);
     testlib::showAndSettle(&logs);
     testlib::Window w = klerks.on(&logs);
     const auto kopsavilkums = [&logs] {
@@ -648,7 +649,7 @@ TEST_F(BankasApmaksas, ImportaLogsIzrakstaKopsavilkums) {
 TEST_F(BankasApmaksas, ImportaIestatijumi) {
     ui::ScriptedFiles faili;
     {
-        TApmaksasNoBankuFailiem logs(nullptr, c());
+        TApmaksasNoBankuFailiem logs(nullptr, d);
         logs.rdKlientuPazit->setItemIndex(2);
         logs.rdApmAtlase->setItemIndex(3);
         logs.chkImportaGramatojumus->setChecked(true);
@@ -657,7 +658,7 @@ TEST_F(BankasApmaksas, ImportaIestatijumi) {
         faili.answers.push_back(testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/rib.csv");
         logs.lasitaji[2]->click();
     }
-    TApmaksasNoBankuFailiem logs(nullptr, c());
+    TApmaksasNoBankuFailiem logs(nullptr, d);
     EXPECT_EQ(logs.rdKlientuPazit->itemIndex(), 2);
     EXPECT_EQ(logs.rdApmAtlase->itemIndex(), 3);
     EXPECT_TRUE(logs.chkImportaGramatojumus->isChecked());
@@ -676,7 +677,7 @@ TEST_F(BankasApmaksas, ImportaRezgis) {
              {{"V", veids}});
     commit();
     using L = TApmaksasNoBankuFailiem;
-    TApmaksasNoBankuFailiem logs(nullptr, c());
+    TApmaksasNoBankuFailiem logs(nullptr, d);
     const auto sunas = [&](int r, int k) { return logs.grdApmaksasNoBankam->item(r, k)->text(); };
     // An empty list: a client chosen starts a line holding only that client.
     ASSERT_TRUE(logs.Saraksts.isEmpty());
@@ -752,12 +753,12 @@ TEST_F(BankasApmaksas, ImportaRezgis) {
 // The grid's column layout outlives the window; a layout of another column count is ignored.
 TEST_F(BankasApmaksas, ImportaRezgaIzkartojums) {
     {
-        TApmaksasNoBankuFailiem logs(nullptr, c());
+        TApmaksasNoBankuFailiem logs(nullptr, d);
         logs.grdApmaksasNoBankam->horizontalHeader()->moveSection(6, 0);
         logs.grdApmaksasNoBankam->setColumnWidth(6, 321);
     }
     {
-        TApmaksasNoBankuFailiem logs(nullptr, c());
+        TApmaksasNoBankuFailiem logs(nullptr, d);
         EXPECT_EQ(logs.grdApmaksasNoBankam->horizontalHeader()->visualIndex(6), 0);
         EXPECT_EQ(logs.grdApmaksasNoBankam->columnWidth(6), 321);
     }
@@ -765,7 +766,7 @@ TEST_F(BankasApmaksas, ImportaRezgaIzkartojums) {
     ASSERT_TRUE(k.openKey(reg::root() + "\\GridSetup", true));
     const QString bija = k.readString("grdApmaksasNoBankam");
     k.writeString("grdApmaksasNoBankam", "9:" + bija.section(':', 1));
-    TApmaksasNoBankuFailiem logs(nullptr, c());
+    TApmaksasNoBankuFailiem logs(nullptr, d);
     EXPECT_EQ(logs.grdApmaksasNoBankam->horizontalHeader()->visualIndex(6), 6);
 }
 
@@ -786,7 +787,7 @@ TEST_F(BankasApmaksas, KodejumuLapa) {
         return f;
     });
     ui::ScriptedModal logi;
-    TApmaksasNoBankuFailiem logs(nullptr, c());
+    TApmaksasNoBankuFailiem logs(nullptr, d);
     logs.lapas->setCurrentIndex(1);
     EXPECT_EQ(logs.cmbN_PROJEKTS->count(), 1);
     EXPECT_EQ(logs.cmbN_PROJEKTS->currentData().toInt(), projekts);

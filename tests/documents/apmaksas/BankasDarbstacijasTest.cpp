@@ -35,6 +35,7 @@ protected:
             IestatitNoklusejumus(c, r, 1, false);
         SaskanotIzrakstu(c, n.rindas, {});
         GramatosanasVide v;
+        v.lietotajs = d.LietotajaVards;
         int jautajumi = 0;
         QString pazinojums;
         v.jautat = [&jautajumi](const QString&) {

@@ -58,7 +58,7 @@ TEST_F(KasesIenOrderisTests, Numuri) {
     EXPECT_EQ(db::scalar<int>(z.conn(), "SELECT ISIKASIENORDNR FROM N_ISI2", {}, 0), 4);
 
     // Shown auto-numbered: one number; a return to the window takes none; the button one more.
-    TKasesIenOrderis* w = GetKasesIenOrderisForm(nullptr);
+    TKasesIenOrderis* w = GetKasesIenOrderisForm(nullptr, z.dati);
     w->BezAutonumura = false;
     ui::ScriptedModal m;
     m.answers.push_back([](QDialog&) { return int(QDialog::Rejected); });
@@ -74,7 +74,7 @@ TEST_F(KasesIenOrderisTests, Numuri) {
 // Filled from a payment and from a sales waybill; the print with the total in words and the VAT split.
 TEST_F(KasesIenOrderisTests, AizpildisanaUnDruka) {
     exec(QStringLiteral("UPDATE N_KLIENT SET PVNKODS = NULL WHERE ISN = %1").arg(klients));
-    TKasesIenOrderis* w = GetKasesIenOrderisForm(nullptr);
+    TKasesIenOrderis* w = GetKasesIenOrderisForm(nullptr, z.dati);
     Apmaksa a;
     a.klients = int(klients);
     a.datums = QDate(2025, 3, 1);
@@ -147,7 +147,7 @@ TEST_F(KasesIenOrderisTests, AizpildisanaUnDruka) {
 TEST_F(KasesIenOrderisTests, Pdf) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext nav";
-    TKasesIenOrderis* w = GetKasesIenOrderisForm(nullptr);
+    TKasesIenOrderis* w = GetKasesIenOrderisForm(nullptr, z.dati);
     w->BezAutonumura = true;
     w->shNumurs->setText("K-9");
     w->shSumma[0]->setText("10");

@@ -485,7 +485,7 @@ TEST_F(MaksUzdevumi, Logs) {
     commit();
     ui::ScriptedFiles faili;
     {
-        TMaksUzdevumuAtlase logs(nullptr, c());
+        TMaksUzdevumuAtlase logs(nullptr, d);
         logs.Sagatavot();
         ASSERT_EQ(logs.cmbBankasRekviziti->count(), 1);
         ASSERT_EQ(logs.MaksDokGRD->rowCount(), 3);
@@ -533,7 +533,7 @@ TEST_F(MaksUzdevumi, Logs) {
         EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), 2);
         ASSERT_EQ(zinas.shown.size(), 1); // the order without a waybill
     }
-    TMaksUzdevumuAtlase logs(nullptr, c());
+    TMaksUzdevumuAtlase logs(nullptr, d);
     logs.Sagatavot();
     EXPECT_EQ(logs.cmbApmVeidi->currentData().toInt(), veids);
     ASSERT_EQ(logs.MaksDokGRD->rowCount(), 1);

@@ -94,7 +94,8 @@ TEST_F(AkcijuImportsTests, DefaultColumnsTwoDepartmentsSortedIntoActs) {
     commit();
     QStringList zurnals;
     const AkcijuImportaRezultats r =
-        AkcijuImports(f, {}, {int(nodala), int(otra)}, [&](const QString& t, bool) { zurnals << t; });
+        AkcijuImports(z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {}, {int(nodala), int(otra)},
+                      [&](const QString& t, bool) { zurnals << t; });
     ASSERT_FALSE(r.kluda);
     EXPECT_TRUE(r.kludas.isEmpty()) << r.kludas.join('\n').toStdString();
     // by default the purchase price column 13 is also the purchase-price period's: part of the key
@@ -138,7 +139,8 @@ TEST_F(AkcijuImportsTests, ChangedColumnsUnsortedRowsAndRefusals) {
              .arg(udens)
              .arg(nodala));
     commit();
-    const AkcijuImportaRezultats r = AkcijuImports(f, k, {int(nodala)});
+    const AkcijuImportaRezultats r =
+        AkcijuImports(z.dati.LietotajaDati(), z.dati.FirmasDati(), f, k, {int(nodala)});
     ASSERT_FALSE(r.kluda);
     EXPECT_EQ(akti(), (QStringList{"N1:1:01.03-09.03::1", "N1:1:01.04-09.04::1", "N1:1:01.03-09.03::1",
                                    "N1:0:-::1"}));
@@ -173,7 +175,8 @@ TEST_F(AkcijuImportsTests, ChangedColumnsUnsortedRowsAndRefusals) {
         QString cels = f;
         std::vector<int> n{int(nodala)};
         g.mainit(x, cels, n);
-        const AkcijuImportaRezultats e = AkcijuImports(cels, x, n);
+        const AkcijuImportaRezultats e =
+            AkcijuImports(z.dati.LietotajaDati(), z.dati.FirmasDati(), cels, x, n);
         ASSERT_TRUE(e.kluda) << g.zina;
         EXPECT_EQ(e.kluda->zina, QString::fromUtf8(g.zina));
         EXPECT_EQ(e.kluda->fokuss, QString::fromLatin1(g.fokuss));
@@ -215,7 +218,7 @@ TEST_F(AkcijuImportsTests, ABadValueRefusesTheSheet) {
         commit();
         if (*g.zina) {
             try {
-                AkcijuImports(f, {}, {int(nodala)});
+                AkcijuImports(z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {}, {int(nodala)});
                 ADD_FAILURE() << "read";
             } catch (const core::Error& e) {
                 EXPECT_TRUE(e.message().startsWith(QStringLiteral("Failā akcijas.xlsx 3. rindā: ") +
@@ -224,7 +227,8 @@ TEST_F(AkcijuImportsTests, ABadValueRefusesTheSheet) {
             }
             EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPV"), 0);
         } else {
-            const AkcijuImportaRezultats r = AkcijuImports(f, {}, {int(nodala)});
+            const AkcijuImportaRezultats r =
+                AkcijuImports(z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {}, {int(nodala)});
             EXPECT_EQ(r.rindas, 2);
         }
     }
@@ -232,7 +236,7 @@ TEST_F(AkcijuImportsTests, ABadValueRefusesTheSheet) {
         {{{5, "A-1"}, {14, 0.99}, {21, QStringLiteral("1.3.2024")}, {22, QDate(2024, 3, 9)}, {3, "M"}}});
     exec(QStringLiteral("DELETE FROM O_PARCPR"));
     exec(QStringLiteral("DELETE FROM O_PARCPV"));
-    AkcijuImports(f, {}, {int(nodala)});
+    AkcijuImports(z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {}, {int(nodala)});
     EXPECT_EQ(akti(), QStringList{"N1:1:01.03-09.03:M:1"});
 }
 
@@ -251,7 +255,9 @@ TEST_F(AkcijuImportsTests, HostileFilesRefused) {
             testlib::writeAndReadHostile(h, cels, [](const QString& f) { return testlib::sheetRefusal(f); });
         testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
         if (h.size > 0 || h.lineBytes > 0) continue;
-        EXPECT_THROW(AkcijuImports(cels, {}, {int(nodala)}), core::Error) << h.what;
+        EXPECT_THROW(AkcijuImports(z.dati.LietotajaDati(), z.dati.FirmasDati(), cels, {}, {int(nodala)}),
+                     core::Error)
+            << h.what;
     }
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPV"), 0);
 }
@@ -264,7 +270,7 @@ protected:
         AkcijuImportsTests::SetUp();
     }
     void TearDown() override {
-        delete GetParcenosana(nullptr);
+        delete GetParcenosana(nullptr, z.dati);
         AkcijuImportsTests::TearDown();
     }
     testlib::WindowDriver klerks;
@@ -274,7 +280,7 @@ protected:
 TEST_F(AkcijuImportsLogsTests, ClerkImportsFromTheRegister) {
     const QString f =
         gramata({{{5, "A-1"}, {14, 0.99}, {21, QDate(2024, 3, 1)}, {22, QDate(2024, 3, 9)}, {3, "Marts"}}});
-    TParcenosana* r = GetParcenosana(nullptr);
+    TParcenosana* r = GetParcenosana(nullptr, z.dati);
     testlib::showAndSettle(r);
     klerks.inDialog([&](testlib::Window& d) {
         EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());

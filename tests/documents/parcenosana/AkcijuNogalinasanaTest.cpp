@@ -4,8 +4,8 @@
 #include "platform/db/Sql.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/testlib/BibliotekasVide.h"
-#include "tests/testlib/Validacija.h"
 #include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/Validacija.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -38,7 +38,7 @@ protected:
                                             {{"P", isn}}, 0.0);
             return r;
         };
-        AkcijuParcenosana a(c, anDiena, {});
+        AkcijuParcenosana a(c, d.LietotajaDati(), d.FirmasDati(), anDiena, {});
         a.ParbauditPardosanasCenas();
     }
 };
@@ -85,8 +85,10 @@ protected:
         testlib::apturetRakstot(c(), QStringLiteral("O_PARCPR"), "INSERT", rinda);
         auto cits = tdb.connect();
         const QStringList pirms = redz(*cits);
-        testlib::NogalinamsBerns berns(QStringLiteral("AkcijuNogalinasanasBerns.*"), {{QString::fromLatin1(anDb), tdb.path()}});
-        ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*cits) >= rinda; }, 240000)) << berns.izvade();
+        testlib::NogalinamsBerns berns(QStringLiteral("AkcijuNogalinasanasBerns.*"),
+                                       {{QString::fromLatin1(anDb), tdb.path()}});
+        ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*cits) >= rinda; }, 240000))
+            << berns.izvade();
         {
             auto jauns = tdb.connect();
             EXPECT_EQ(redz(*jauns), pirms);
@@ -100,7 +102,7 @@ protected:
         c().shared().commit();
         {
             testlib::PrecuAizstajejs preces;
-            AkcijuParcenosana(c(), anDiena, {}).ParbauditPardosanasCenas();
+            AkcijuParcenosana(c(), d.LietotajaDati(), d.FirmasDati(), anDiena, {}).ParbauditPardosanasCenas();
         }
         EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARCPR")), 2 * anPreces);
         EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE PARDCENA1 = 1.5")),

@@ -11,7 +11,8 @@ protected:
     // A run of the sale-price check on the given day; the log comes back.
     QStringList parbaude(const QDate& diena, const std::function<void(AkcijuParcenosana&)>& darbs = {}) {
         QStringList logs;
-        AkcijuParcenosana a(z.conn(), diena, [&](const QString& t) { logs << t; });
+        AkcijuParcenosana a(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), diena,
+                            [&](const QString& t) { logs << t; });
         a.MainitNedotAtladi = nedotAtlaidi;
         a.Filtrs = filtrs;
         if (darbs)

@@ -36,7 +36,7 @@ TEST(AkcijuDarbvieta, PardosanasCenuParbaude) {
         r.NODOKLIS = 21;
         return r;
     };
-    AkcijuParcenosana a(*m.ZOVADE_DB, QDate(2024, 5, 10),
+    AkcijuParcenosana a(*m.ZOVADE_DB, m.LietotajaDati(), m.FirmasDati(), QDate(2024, 5, 10),
                         [](const QString& t) { std::printf("%s\n", qPrintable(t)); });
     a.ParbauditPardosanasCenas();
     std::fflush(stdout);

@@ -137,7 +137,7 @@ protected:
         NobidesTests::SetUp();
     }
     void TearDown() override {
-        delete GetParcenosana(nullptr);
+        delete GetParcenosana(nullptr, z.dati);
         NobidesTests::TearDown();
     }
     testlib::WindowDriver klerks;
@@ -150,7 +150,7 @@ TEST_F(NobidesLogiTests, SalePriceReportFromTheMenuAndTheActAfterIt) {
     pardots(nodala, "07.03.2024", "3", maize, 2.309, 10);
     akts("15.03.2024", "9", nodala);
     commit();
-    TParcenosana* f = GetParcenosana(nullptr);
+    TParcenosana* f = GetParcenosana(nullptr, z.dati);
     testlib::showAndSettle(f);
     QString lapas;
     klerks.inDialog([&](testlib::Window& d) {

@@ -46,12 +46,12 @@ protected:
         r.writeInteger(QStringLiteral("TekPZNr"), 15);
     }
     void TearDown() override {
-        delete GetParcenosana(nullptr);
-        delete GetAkcijuAutoParcenosana(nullptr);
+        delete GetParcenosana(nullptr, z.dati);
+        delete GetAkcijuAutoParcenosana(nullptr, z.dati);
         ParcenosanaTests::TearDown();
     }
     TParcenosana* logs() {
-        TParcenosana* f = GetParcenosana(nullptr);
+        TParcenosana* f = GetParcenosana(nullptr, z.dati);
         testlib::showAndSettle(f);
         return f;
     }
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(ParcenosanaLogiTests, ClerkEntersARepricingActAndItsLineThroughTheWindow) {
     TParcenosana* f = logs();
-    EXPECT_EQ(GetParcenosana(nullptr), f);
+    EXPECT_EQ(GetParcenosana(nullptr, z.dati), f);
     testlib::Window w = klerks.on(f);
     EXPECT_EQ(testlib::clippedTexts(f), QStringList());
     // an empty list: only a new act can be made
@@ -235,7 +235,7 @@ TEST_F(ParcenosanaLogiTests, AutomaticRepricingWindowRunsItsChecksAndKeepsItsVal
     r.writeBool(QStringLiteral("ManitNedotAtladi"), true);
     r.writeString(QStringLiteral("NodaluFiltrs"), QStringLiteral(" ISNODALA IN(%1) ").arg(nodala));
     r.closeKey();
-    TAkcijuAutoParcenosana* f = GetAkcijuAutoParcenosana(nullptr);
+    TAkcijuAutoParcenosana* f = GetAkcijuAutoParcenosana(nullptr, z.dati);
     f->Pulkstenis = [] { return QDate(2024, 5, 10); };
     testlib::showAndSettle(f);
     EXPECT_EQ(testlib::clippedTexts(f), QStringList());
@@ -493,7 +493,7 @@ TEST_F(ParcenosanaLogiTests, ClerkMergesReversesAndRepricesBySelection) {
     atskaite->trigger();
     EXPECT_TRUE(lapas.contains(QStringLiteral("\"U-333\""))) << lapas.toStdString();
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
-    delete GetParcenosanaArAtlasi(nullptr);
+    delete GetParcenosanaArAtlasi(nullptr, z.dati);
 }
 
 // Each label command hands the marked lines to the outside label program or to the designer.

@@ -54,10 +54,11 @@ TEST_F(ParcenosanaOperacijasTests, ReverseActTakesTheStockAndOptionallyThePrices
         commit();
         int nr = 41;
         QList<AtgriezJautajums> jautats;
-        const ParcenOperacija r = AtgriezeniskaParcenosana(z.conn(), a, {}, nr, [&](AtgriezJautajums j) {
-            jautats << j;
-            return j == AtgriezJautajums::Veikt || mainit;
-        });
+        const ParcenOperacija r = AtgriezeniskaParcenosana(
+            z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), a, {}, nr, [&](AtgriezJautajums j) {
+                jautats << j;
+                return j == AtgriezJautajums::Veikt || mainit;
+            });
         ASSERT_FALSE(r.kluda);
         EXPECT_EQ(jautats, (QList<AtgriezJautajums>{AtgriezJautajums::Veikt, AtgriezJautajums::MainitCenas}));
         EXPECT_EQ(nr, 42);
@@ -78,12 +79,16 @@ TEST_F(ParcenosanaOperacijasTests, ReverseActChecksAndNoLeaveNothing) {
     int nr = 1;
     const int bija = skaits("SELECT COUNT(*) FROM O_PARCPV");
     auto ne = [](AtgriezJautajums) { return false; };
-    EXPECT_EQ(AtgriezeniskaParcenosana(z.conn(), bezNodalas, {}, nr, ne).kluda->zina,
+    EXPECT_EQ(AtgriezeniskaParcenosana(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), bezNodalas, {},
+                                       nr, ne)
+                  .kluda->zina,
               QStringLiteral("Nav ievadīta nodaļa/noliktava !!!"));
-    EXPECT_EQ(AtgriezeniskaParcenosana(z.conn(), a, QString::number(otra) + QStringLiteral(",0"), nr, ne)
+    EXPECT_EQ(AtgriezeniskaParcenosana(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), a,
+                                       QString::number(otra) + QStringLiteral(",0"), nr, ne)
                   .kluda->fokuss,
               QStringLiteral("BtNodala"));
-    const ParcenOperacija r = AtgriezeniskaParcenosana(z.conn(), a, {}, nr, ne);
+    const ParcenOperacija r =
+        AtgriezeniskaParcenosana(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), a, {}, nr, ne);
     EXPECT_FALSE(r.kluda);
     EXPECT_EQ(r.akts, 0);
     EXPECT_EQ(nr, 1);
@@ -91,7 +96,8 @@ TEST_F(ParcenosanaOperacijasTests, ReverseActChecksAndNoLeaveNothing) {
 
     // an act without stock left still gives an empty act of today
     const ParcenOperacija tuks =
-        AtgriezeniskaParcenosana(z.conn(), a, {}, nr, [](AtgriezJautajums) { return true; });
+        AtgriezeniskaParcenosana(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), a, {}, nr,
+                                 [](AtgriezJautajums) { return true; });
     EXPECT_NE(tuks.akts, 0);
     EXPECT_TRUE(rindas(tuks.akts).isEmpty());
     EXPECT_EQ(nr, 2);

@@ -144,7 +144,8 @@ TEST_F(VirselImportsTests, GoodsListOnlyWithErrorLines) {
                         "AKCIJAS_VEIDS_1 = 'vecs' WHERE ISN = %1")
              .arg(maize));
     commit();
-    const VirselImportaRezultats r = VirselImports(z.conn(), f, {false, false});
+    const VirselImportaRezultats r =
+        VirselImports(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {false, false});
     EXPECT_EQ(r.kludas,
               (QStringList{"Precei nav 7. artikula. Nosaukums Bez artikula",
                            "Precei nav atrasta preču sarakstā. 7. artikuls : NAV-1 Nosaukums : Nezināma",
@@ -189,7 +190,7 @@ TEST_F(VirselImportsTests, ABadNumberRefusesTheSheet) {
         const QString f = gramata({{{G, "V-200"}, {H, "Maize"}, {Cena1, 7.77}},
                                    {{G, "V-100"}, {H, "Ūdens"}, {Cena1, 9.99}, {Cena2, g.suna}}});
         try {
-            VirselImports(z.conn(), f, {true, false});
+            VirselImports(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {true, false});
             ADD_FAILURE() << "read";
         } catch (const core::Error& e) {
             EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(g.zina))) << e.message().toStdString();
@@ -212,7 +213,10 @@ TEST_F(VirselImportsTests, HostileFilesRefused) {
             testlib::writeAndReadHostile(h, cels, [](const QString& f) { return testlib::sheetRefusal(f); });
         testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
         if (h.size > 0 || h.lineBytes > 0) continue;
-        EXPECT_THROW(VirselImports(z.conn(), cels, {true, false}), core::Error) << h.what;
+        EXPECT_THROW(
+            VirselImports(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), cels, {true, false}),
+            core::Error)
+            << h.what;
     }
     EXPECT_DOUBLE_EQ(cena(udens, 1), 1.10);
 }
@@ -224,7 +228,8 @@ TEST_F(VirselImportsTests, RepricingActsPerDepartmentDayAndPromotionText) {
         {{D, "Otrā"}, {E, "05.03"}, {F, "07.03"}, {G, "V-100"}, {H, "Ūdens"}, {Cena3, 1.40}, {Cena1, 1.2}},
         {{G, "V-200"}, {H, "Maize"}, {Cena3, 2.5}},
     });
-    const VirselImportaRezultats r = VirselImports(z.conn(), f, {true, false});
+    const VirselImportaRezultats r =
+        VirselImports(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {true, false});
     // water: in the first department's assortment without stock (quantity 1), in stock (4) in the other;
     // no department sells with price 1; bread is nowhere
     const QStringList akti1 = {"N1:NO Virsel EXCEL:Akcija 01.03-09.03:udens:1:1.3>1.45:3",
@@ -240,7 +245,7 @@ TEST_F(VirselImportsTests, RepricingActsPerDepartmentDayAndPromotionText) {
     EXPECT_DOUBLE_EQ(cena(udens, 1), 1.2);
     EXPECT_DOUBLE_EQ(cena(maize, 3), 2.5); // the goods list changes all the same
 
-    VirselImports(z.conn(),
+    VirselImports(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(),
                   gramata({{{A, "Akcija"}, {B, "01.03"}, {C, "09.03"}, {G, "V-100"}, {Cena3, 1.5}}}),
                   {true, false});
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPV"), 4);
@@ -270,7 +275,8 @@ TEST_F(VirselImportsTests, FormulaOptionWithAndWithoutTheNetPriceStep) {
                             "CENA1ALGORITM = '<JIC>*3' WHERE ISN = %1")
                  .arg(udens));
         commit();
-        const VirselImportaRezultats r = VirselImports(z.conn(), f, {true, true});
+        const VirselImportaRezultats r =
+            VirselImports(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {true, true});
         EXPECT_EQ(r.kludas, QStringList());
         EXPECT_DOUBLE_EQ(skaitlis(udens, "NEWCENA3"), 2.42);
         EXPECT_DOUBLE_EQ(cena(udens, 3), 1.21); // the imported price itself stays
@@ -288,15 +294,17 @@ TEST_F(VirselImportsTests, FormulaOptionWithAndWithoutTheNetPriceStep) {
 // The committed old-format workbook reads like the new one.
 TEST_F(VirselImportsTests, OldBinaryWorkbook) {
     const VirselImportaRezultats r = VirselImports(
-        z.conn(), testlib::sourceDir() + QStringLiteral("/tests/fixtures/parcenosana/virsel.xls"),
-        {false, false});
+        z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(),
+        testlib::sourceDir() + QStringLiteral("/tests/fixtures/parcenosana/virsel.xls"), {false, false});
     EXPECT_EQ(r.kludas, QStringList());
     EXPECT_EQ(r.preces, 2);
     EXPECT_EQ(teksts(udens, "FIELD4"), QStringLiteral("01.03-09.03"));
     EXPECT_DOUBLE_EQ(cena(udens, 2), 1.45);
     EXPECT_DOUBLE_EQ(skaitlis(udens, "NEWIEPCENA"), 0.61);
     EXPECT_DOUBLE_EQ(cena(maize, 1), 2.2);
-    EXPECT_THROW(VirselImports(z.conn(), dir.file(QStringLiteral("nav.xls")), {}), core::Error);
+    EXPECT_THROW(VirselImports(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(),
+                               dir.file(QStringLiteral("nav.xls")), {}),
+                 core::Error);
 }
 
 class VirselImportsLogsTests : public VirselImportsTests {
@@ -312,7 +320,7 @@ protected:
         });
     }
     void TearDown() override {
-        delete GetParcenosana(nullptr);
+        delete GetParcenosana(nullptr, z.dati);
         proc::setOpenFile({});
         DokumentuIzvade::AtskaisuKatalogs.clear();
         VirselImportsTests::TearDown();
@@ -330,7 +338,7 @@ protected:
 // then a clean run that ends with its message.
 TEST_F(VirselImportsLogsTests, ClerkImportsFromTheRegister) {
     const QString f = gramata({{{G, "V-100"}, {H, "Ūdens"}, {Cena3, 1.45}}, {{G, "NAV-1"}, {H, "Nav"}}});
-    TParcenosana* r = GetParcenosana(nullptr);
+    TParcenosana* r = GetParcenosana(nullptr, z.dati);
     testlib::showAndSettle(r);
     QAction* a = komanda(r);
     ASSERT_TRUE(a && a->isEnabled());

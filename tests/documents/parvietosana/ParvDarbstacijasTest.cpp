@@ -35,7 +35,7 @@ public:
     ParvRinduBerns() : BernaDarbstacija(pdDb, pdParole) {}
 
 protected:
-    void darbs(TMainFormDati&) override {
+    void darbs(TMainFormDati& d) override {
         const QStringList k = qEnvironmentVariable(pdGalva).split(u',');
         const ParvRindasGalva g = ParvRinduGalva(k.value(0).toInt());
         ASSERT_GT(g.Isn, 0);
@@ -47,7 +47,7 @@ protected:
             r.PardCena = 1;
             r.Nodoklis = 21;
             try {
-                ParvSaglabatRindu(r, g);
+                ParvSaglabatRindu(r, g, d.LietotajaVards);
             } catch (const core::Error&) {
                 // a line refused after its attempts leaves nothing; the parent checks that
             }
@@ -110,12 +110,12 @@ public:
     ParvParcenosanasBerns() : BernaDarbstacija(pdDb, pdParole) {}
 
 protected:
-    void darbs(TMainFormDati&) override {
+    void darbs(TMainFormDati& d) override {
         const QStringList k = qEnvironmentVariable(pdGalva).split(u',');
         pdGaidit();
         for (int i = 0; i < 5; ++i)
             ParcenotPreci(k.value(0).toInt(), 102, 0, k.value(1).toDouble() + i, QDate(2024, 5, 2),
-                          [](const QString&) { return true; });
+                          d.LietotajaVards, [](const QString&) { return true; });
     }
 };
 

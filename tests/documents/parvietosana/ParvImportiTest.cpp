@@ -35,7 +35,9 @@ protected:
             return rinda(TN_KlprecInfo(c(), d, d, t, veids));
         };
         a.pecDiviemArtikuliem = [this, rinda](db::Connection&, const QString& a1, const QString& a2,
-                                              int veids) { return rinda(TN_KlprecInfo(c(), d, d, a1, a2, veids)); };
+                                              int veids) {
+            return rinda(TN_KlprecInfo(c(), d, d, a1, a2, veids));
+        };
         a.ievietot = [this, rinda](db::Connection&, const Lietotajs&, const rakstitaji::JaunaPrece& j) {
             TN_KlprecInfo p(c(), d, d, 0);
             p.ARTIKULS = j.ARTIKULS;
@@ -205,7 +207,7 @@ TEST_F(ParvImportiTest, BarFileImport) {
         f.write(baiti);
     };
     rakstit("000001A,x,ART1,2\r\n000001C,ART1,1,5\r\n" + neatrasta + gara);
-    const ParvBarIznakums iz = ParvImportetBar(ParvRinduGalva(t), fails);
+    const ParvBarIznakums iz = ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails);
     EXPECT_EQ(iz.Zinojums, QString());
     EXPECT_EQ(iz.Ievietotas, 2);
     EXPECT_DOUBLE_EQ(atlikums(P, B), 3);
@@ -217,7 +219,7 @@ TEST_F(ParvImportiTest, BarFileImport) {
     ASSERT_TRUE(n.open(QIODevice::ReadOnly));
     EXPECT_EQ(n.readAll(), neiegaja);
     n.close();
-    ParvImportetBar(ParvRinduGalva(t), fails);
+    ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails);
     ASSERT_TRUE(n.open(QIODevice::ReadOnly));
     EXPECT_TRUE(n.readAll().endsWith(neiegaja + neiegaja));
     n.close();
@@ -229,12 +231,13 @@ TEST_F(ParvImportiTest, BarFileImport) {
     const double pirms = rindas();
     const qint64 neiegajaPirms = QFileInfo(n).size();
     rakstit("000001C,ART1,1\r\n" + neatrasta + "000001C,ART1,1e308\r\n");
-    EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), fails)
+    EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails)
                     .Zinojums.startsWith(QStringLiteral("Failā MIRDEX.BAR 3. rindā: daudzums \"1e308\"")));
     ASSERT_TRUE(testlib::sparseFile(fails, qint64(5) << 20, "000001C,ART1,1\r\n"));
-    EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), fails).Zinojums.contains(QStringLiteral("MIRDEX.BAR")));
+    EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails)
+                    .Zinojums.contains(QStringLiteral("MIRDEX.BAR")));
     rakstit("");
-    EXPECT_EQ(ParvImportetBar(ParvRinduGalva(t), fails).Zinojums,
+    EXPECT_EQ(ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails).Zinojums,
               QStringLiteral("Failā MIRDEX.BAR nav nevienas rindas: nekas nav ielasīts."));
     EXPECT_EQ(rindas(), pirms);
     EXPECT_EQ(QFileInfo(n).size(), neiegajaPirms);
@@ -242,24 +245,26 @@ TEST_F(ParvImportiTest, BarFileImport) {
     for (const testlib::HostileFile& h : testlib::hostileFiles("000001C,ART1,1\r\n000001C,ART1,22\r\n")) {
         if (h.size > 0 || h.lineBytes > 0 || QByteArray(h.what) == "nepilns") continue;
         rakstit(h.bytes);
-        EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), fails).Zinojums.contains(QStringLiteral("MIRDEX.BAR")))
+        EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails)
+                        .Zinojums.contains(QStringLiteral("MIRDEX.BAR")))
             << h.what;
     }
     EXPECT_EQ(rindas(), pirms);
     rakstit("000001C,ART1,1\r\n000001C,ART1,2");
-    const ParvBarIznakums cirsts = ParvImportetBar(ParvRinduGalva(t), fails);
+    const ParvBarIznakums cirsts = ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails);
     EXPECT_EQ(cirsts.Ievietotas, 1);
     EXPECT_TRUE(cirsts.Zinojums.startsWith(QStringLiteral("Fails MIRDEX.BAR beidzas 2. rindas vidū")));
     EXPECT_EQ(rindas(), pirms + 1);
 
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK = 'T' WHERE ISN = :H"), {{"H", t}});
-    EXPECT_EQ(ParvImportetBar(ParvRinduGalva(t), fails).Zinojums,
+    EXPECT_EQ(ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails).Zinojums,
               QStringLiteral("Pavadzīme ir bloķēta, datus ievadīt nedrīkst !!!"));
-    EXPECT_EQ(ParvImportetBar(ParvRinduGalva(0), fails).Zinojums,
+    EXPECT_EQ(ParvImportetBar(ParvRinduGalva(0), d.LietotajaVards, fails).Zinojums,
               QStringLiteral("Sākumā jāizveido dokumena galva !!!"));
     QFile::remove(fails);
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK = 'F' WHERE ISN = :H"), {{"H", t}});
-    EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), fails).Zinojums.contains(QStringLiteral("MIRDEX.BAR")));
+    EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails)
+                    .Zinojums.contains(QStringLiteral("MIRDEX.BAR")));
 }
 
 // A hand-made workbook of transfers: a head of a date and number already read is passed over with its
@@ -271,7 +276,8 @@ TEST_F(ParvImportiTest, WorkbookOfTransfers) {
     const QString fails = darbaGramata(dir);
     d.LietotajaVards = QStringLiteral("JANIS");
     d.LietotajaTiesibas = QStringLiteral("13_TTTT");
-    ParvXlsxIznakums iz = ParvImportetXlsx(LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
+    ParvXlsxIznakums iz =
+        ParvImportetXlsx(d.LietotajaDati(), LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
     EXPECT_EQ(iz.Ievietotas, 2);
     EXPECT_EQ(iz.Atteiktas, QStringList{"XP-1 JAUNA: prece nav atrasta"});
     EXPECT_EQ(parvietojumi(), QStringList({"XP-1 ART1 2 1.5", "XP-2 ART1 1 1"}));
@@ -280,11 +286,13 @@ TEST_F(ParvImportiTest, WorkbookOfTransfers) {
     izpildit(QStringLiteral("DELETE FROM O_PARPRC"));
     izpildit(QStringLiteral("DELETE FROM O_PARPAV"));
     d.LietotajaVards = QStringLiteral("ADMIN");
-    iz = ParvImportetXlsx(LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
+    iz = ParvImportetXlsx(d.LietotajaDati(), LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
     EXPECT_EQ(iz.Ievietotas, 2);
     EXPECT_EQ(parvietojumi(), QStringList({"XP-1 ART1 2 1.5", "XP-1 JAUNA 1 3", "XP-2 ART1 1 1"}));
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS = 'JAUNA'")), 1);
-    EXPECT_EQ(ParvImportetXlsx(LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas)).Ievietotas, 0);
+    EXPECT_EQ(ParvImportetXlsx(d.LietotajaDati(), LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas))
+                  .Ievietotas,
+              0);
     EXPECT_EQ(parvietojumi().size(), 3);
     // a sales waybill's workbook needs its client columns; a transfer's does not
     EXPECT_THROW(LasitPavadzimesXlsx(fails), core::Error);

@@ -21,7 +21,8 @@ protected:
             r.NODOKLIS = skaitlis("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :K", {{"K", isn}});
             return r;
         };
-        rakstitaji::Preces().klientaCena = [](db::Connection&, const Lietotajs&, int, int, int, const QDate&) { return 99.0; };
+        rakstitaji::Preces().klientaCena = [](db::Connection&, const Lietotajs&, int, int, int,
+                                              const QDate&) { return 99.0; };
     }
     void TearDown() override {
         rakstitaji::Pauze() = pauze;
@@ -123,7 +124,7 @@ TEST_F(ParvIzrakstisanaTest, StockCapsLinesAndServicesGoWhole) {
     r.Daudzums = 5;
     r.PardCena = 3;
     r.Nodoklis = 21;
-    ParvSaglabatRindu(r, ParvRinduGalva(t));
+    ParvSaglabatRindu(r, ParvRinduGalva(t), d.LietotajaVards);
     pardot(P, B, 4, QDate(2026, 3, 2));
     parrekinat();
     ASSERT_DOUBLE_EQ(atlikums(P, B), 5);

@@ -156,7 +156,7 @@ TEST_F(ParvRindasTest, LineCountWarningFromTheFirstLineBeyond) {
         ParvRinda r = jauna(P, 1);
         ASSERT_EQ(parbaudit(r, "1.21", false, &b).Vertiba, 1);
         EXPECT_EQ(b.size(), i < 3 ? 0 : 1) << i;
-        ParvSaglabatRindu(r, ParvRinduGalva(H));
+        ParvSaglabatRindu(r, ParvRinduGalva(H), d.LietotajaVards);
     }
     EXPECT_EQ(b.value(0), QStringLiteral("Pavadzīmes garums pārsniedz maksimāli iestādīto !!!"));
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :H"), {{"H", H}}), 4);
@@ -209,7 +209,7 @@ TEST_F(ParvRindasTest, StockAndTotalsAfterEverySaveEditAndDelete) {
     r.SakDaudzums = 3;
     r.PardCena = 3;
     r.Cena = 0.7;
-    ParvSaglabatRindu(r, ParvRinduGalva(H));
+    ParvSaglabatRindu(r, ParvRinduGalva(H), d.LietotajaVards);
     commit();
     saskanoti();
     EXPECT_DOUBLE_EQ(atlikums(P, A), 10);
@@ -241,7 +241,7 @@ TEST_F(ParvRindasTest, AFailedPostLeavesNeitherLineNorMovement) {
     commit();
     const QStringList pirms = krajums();
     ParvRinda r = jauna(P, 7);
-    EXPECT_THROW(ParvSaglabatRindu(r, ParvRinduGalva(H)), core::Error);
+    EXPECT_THROW(ParvSaglabatRindu(r, ParvRinduGalva(H), d.LietotajaVards), core::Error);
     commit();
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :H"), {{"H", H}}), 0);
     EXPECT_EQ(krajums(), pirms);
@@ -343,7 +343,7 @@ TEST_F(ParvSertifikatuRindasTest, OneLinePerCertificateUntilTheStockEnds) {
     s.CenasTeksts = QStringLiteral("1.21");
     QStringList zinas;
     const auto zinot = [&](const QString& z) { zinas << z; };
-    EXPECT_EQ(ParvSertifikatuRindas(paraugs, ParvRinduGalva(t), s, imei, zinot), 2);
+    EXPECT_EQ(ParvSertifikatuRindas(paraugs, ParvRinduGalva(t), d.LietotajaVards, s, imei, zinot), 2);
     ASSERT_EQ(zinas.size(), 1);
     EXPECT_TRUE(zinas[0].startsWith(QStringLiteral("Atlikumā nav tik daudz preču !!! Esošais atlikums ")))
         << zinas[0].toStdString();
@@ -363,7 +363,7 @@ TEST_F(ParvSertifikatuRindasTest, OneLinePerCertificateUntilTheStockEnds) {
     sanemt(Q, A, 5, QDate(2026, 1, 6));
     parrekinat();
     s.SertAtlikums = true;
-    EXPECT_EQ(ParvSertifikatuRindas(paraugs, ParvRinduGalva(t), s, {imei[2]}, zinot), 0);
+    EXPECT_EQ(ParvSertifikatuRindas(paraugs, ParvRinduGalva(t), d.LietotajaVards, s, {imei[2]}, zinot), 0);
     EXPECT_EQ(zinas.size(), 1);
 }
 

@@ -55,7 +55,7 @@ protected:
         r.PardCena = pardCena;
         r.Cena = cena;
         r.Nodoklis = 21;
-        return ParvSaglabatRindu(r, ParvRinduGalva(galvasIsn));
+        return ParvSaglabatRindu(r, ParvRinduGalva(galvasIsn), d.LietotajaVards);
     }
 
     QStringList krajums() { return IzrKrajums(c()); }

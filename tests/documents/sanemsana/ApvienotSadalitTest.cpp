@@ -147,7 +147,7 @@ TEST_F(ApvienotSadalit, SplitMakesCardsLinesAndStockPieceByPiece) {
     const int l2 = rinda(h, preceY, 2.4, 1);
     commit();
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
-    const SadalisanasRezultats r = SadalitPaGabaliem(c(), l);
+    const SadalisanasRezultats r = SadalitPaGabaliem(c(), d.LietotajaVards, l);
     ASSERT_EQ(r.kluda.nr, 0) << qPrintable(r.kluda.teksts);
     ASSERT_EQ(r.preces.size(), 2u);
     db::Query k(c(),
@@ -175,7 +175,7 @@ TEST_F(ApvienotSadalit, SplitMakesCardsLinesAndStockPieceByPiece) {
     atlikumiSaskan();
 
     // 2.4 pieces: one new card, the line keeps one piece, stock still equal to its lines
-    const SadalisanasRezultats r2 = SadalitPaGabaliem(c(), l2);
+    const SadalisanasRezultats r2 = SadalitPaGabaliem(c(), d.LietotajaVards, l2);
     EXPECT_EQ(r2.preces.size(), 1u);
     EXPECT_EQ(skaitlis("SELECT DAUDZUMS FROM O_PRECE WHERE ISN = :L", {{"L", l2}}), 1);
     atlikumiSaskan();
@@ -197,10 +197,11 @@ TEST_F(ApvienotSadalit, SplitRefusalsChangeNothing) {
         {slegta, "Datums ir bloķēts"},
     };
     for (const auto& [rinda, teksts] : gadijumi)
-        EXPECT_TRUE(SadalitPaGabaliem(c(), rinda).kluda.teksts.contains(teksts)) << qPrintable(teksts);
+        EXPECT_TRUE(SadalitPaGabaliem(c(), d.LietotajaVards, rinda).kluda.teksts.contains(teksts))
+            << qPrintable(teksts);
     d.LietotajaVards = QStringLiteral("LIETOTAJS");
     d.LietotajaTiesibas = QStringLiteral("11_TTTT00_TTFT");
-    EXPECT_TRUE(SadalitPaGabaliem(c(), laba).kluda.teksts.contains("nav tiesību"));
+    EXPECT_TRUE(SadalitPaGabaliem(c(), d.LietotajaVards, laba).kluda.teksts.contains("nav tiesību"));
     EXPECT_EQ(izraksts(), pirms);
 }
 

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(KasesOrderisTests, FilledFromTheWaybillAndPrintedWithTheTotalInWords) {
-    TKasesIzdOrderis* w = GetKasesIzdOrderis(nullptr);
+    TKasesIzdOrderis* w = GetKasesIzdOrderis(nullptr, z.dati);
     w->Aizpildit(int(pavadzime()));
     EXPECT_EQ(w->shSanemNos->text(), "SIA Piegādātājs");
     EXPECT_EQ(w->shSanemRegNr->text(), "40009");
@@ -78,7 +78,7 @@ TEST_F(KasesOrderisTests, FilledFromTheWaybillAndPrintedWithTheTotalInWords) {
 }
 
 TEST_F(KasesOrderisTests, FirstSumNotANumberGivesAMessage) {
-    TKasesIzdOrderis* w = GetKasesIzdOrderis(nullptr);
+    TKasesIzdOrderis* w = GetKasesIzdOrderis(nullptr, z.dati);
     w->Aizpildit(int(pavadzime()));
     w->shSumma[0]->setText(QStringLiteral("12a"));
     EXPECT_FALSE(w->Sagatavot());
@@ -97,7 +97,7 @@ TEST_F(KasesOrderisTests, PayerChosenFromTheClientList) {
         d.setProperty(PickedKeyProperty, int(cits));
         return int(QDialog::Accepted);
     });
-    TKasesIzdOrderis* w = GetKasesIzdOrderis(nullptr);
+    TKasesIzdOrderis* w = GetKasesIzdOrderis(nullptr, z.dati);
     const int h = int(pavadzime());
     w->Aizpildit(h);
     w->btMaksatajsClick();

@@ -44,7 +44,7 @@ TEST_F(NoMirdexGrupaLogs, GroupsMappedByPickerKeptInTheListFileAndSaved) {
         dlg.setProperty(PickedKeyProperty, nmgIzvele);
         return int(QDialog::Accepted);
     });
-    auto* w = new TNoMirdexGrupa(nullptr);
+    auto* w = new TNoMirdexGrupa(nullptr, d);
     w->Sagatavot(c(), h);
     w->edMirdex->setText(fails);
     ASSERT_TRUE(w->btIelasitGrupasClick());
@@ -57,7 +57,7 @@ TEST_F(NoMirdexGrupaLogs, GroupsMappedByPickerKeptInTheListFileAndSaved) {
     delete w;
 
     // the mapping is read back from the list file by a new window, and the file path from the registry
-    w = new TNoMirdexGrupa(nullptr);
+    w = new TNoMirdexGrupa(nullptr, d);
     w->Sagatavot(c(), h);
     EXPECT_EQ(w->edMirdex->text(), fails);
     ASSERT_EQ(w->Grupas().size(), 2u);

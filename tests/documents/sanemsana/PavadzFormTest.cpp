@@ -10,13 +10,13 @@
 #include "platform/ui/RadioGroup.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
-#include <QScopeGuard>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -526,7 +526,7 @@ TEST_F(PavadzLogs, LabojumsKoNeizdevasApstiprinatAtstajBezZurnala) {
 
 TEST_F(PavadzLogs, IzmersCentrsUnGalvenaisLogs) {
     // nothing stored: the designed size at 99 %, on a screen too small for it the top left corner
-    To_pavadz* l = Geto_pavadz(nullptr);
+    To_pavadz* l = Geto_pavadz(nullptr, d);
     EXPECT_EQ(l->size(), QSize(1047, 702));
     const QRect ekrans = l->screen()->geometry();
     EXPECT_EQ(l->pos(), QPoint(std::max(ekrans.left(), ekrans.left() + (ekrans.width() - 1047) / 2),

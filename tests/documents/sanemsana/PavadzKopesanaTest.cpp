@@ -41,7 +41,7 @@ TEST_F(PavadzKopesana, PaidSourceGivesAFullUnpaidCopyWithStockLogAndTotals) {
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QString pirms = tekAtlikumi();
 
-    const PavadzKopija k = KopetPavadzimi(c(), h, QString());
+    const PavadzKopija k = KopetPavadzimi(c(), h, QString(), d.LietotajaVards);
     ASSERT_EQ(k.kluda.nr, 0) << k.kluda.teksts.toStdString();
     ASSERT_GT(k.isn, h);
     db::Query g(c(), "SELECT * FROM O_PAVADZ WHERE ISN = :I");
@@ -103,12 +103,12 @@ TEST_F(PavadzKopesana, RefusedByAHeaderCheckWritesNothing) {
     const QString atl = tekAtlikumi();
     const struct { int avots, nr; } cases[] = {{h, 4}, {pircejaPZ, 11}};
     for (const auto& cs : cases) {
-        const PavadzKopija k = KopetPavadzimi(c(), cs.avots, QString());
+        const PavadzKopija k = KopetPavadzimi(c(), cs.avots, QString(), d.LietotajaVards);
         EXPECT_EQ(k.isn, 0);
         EXPECT_EQ(k.kluda.nr, cs.nr) << k.kluda.teksts.toStdString();
     }
     // a department the user may not work with
-    const PavadzKopija k = KopetPavadzimi(c(), pircejaPZ, QString::number(nodB) + ",");
+    const PavadzKopija k = KopetPavadzimi(c(), pircejaPZ, QString::number(nodB) + ",", d.LietotajaVards);
     EXPECT_EQ(k.kluda.nr, 11);
     EXPECT_EQ(pavadzSkaits(), skaits);
     EXPECT_EQ(tekAtlikumi(), atl);
@@ -125,7 +125,7 @@ TEST_F(PavadzKopesana, AFailingLineLeavesNoHeaderNoLineNoStock) {
              "(NEW.DAUDZUMS = 5) THEN EXCEPTION KOPIJA_TESTS; END"});
     const int skaits = pavadzSkaits();
     const QString atl = tekAtlikumi();
-    EXPECT_THROW(KopetPavadzimi(c(), h, QString()), core::Error);
+    EXPECT_THROW(KopetPavadzimi(c(), h, QString(), d.LietotajaVards), core::Error);
     EXPECT_EQ(pavadzSkaits(), skaits);
     EXPECT_EQ(tekAtlikumi(), atl);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE NUMURS LIKE '%KOPIJA'"), 0);
@@ -164,7 +164,7 @@ TEST_F(PavadzKopesana, ALockedStockRowWritesTheWholeCopyAgainHoldingNothingMeanw
     };
     PavadzKopija k;
     try {
-        k = KopetPavadzimi(c(), h, QString());
+        k = KopetPavadzimi(c(), h, QString(), d.LietotajaVards);
     } catch (...) {
         rakstitaji::Pauze() = pauze;
         throw;

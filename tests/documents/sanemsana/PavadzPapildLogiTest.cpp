@@ -82,7 +82,7 @@ TEST_F(PavadzPapildLogi, PaymentOrderMarksInOrderAndPrintsNumberAmountWordsAndPu
     const int a = galva("A-1", QDate(2024, 3, 5), 0, 0, "KOPSUMMA=100, PZ_SERIJA='AA'");
     const int b = galva("B-2", QDate(2024, 3, 6), 0, 0, "KOPSUMMA=50.5, PZ_SERIJA='BB'");
     commit();
-    TMaksUzd* w = GetMaksUzd(nullptr);
+    TMaksUzd* w = GetMaksUzd(nullptr, d);
     w->Filtrs.klients = piegadatajs;
     w->IeladetPavadzimes();
     EXPECT_EQ(w->SAN_REG_NR->text(), "40003");
@@ -133,7 +133,7 @@ TEST_F(PavadzPapildLogi, PaymentOrderMarksInOrderAndPrintsNumberAmountWordsAndPu
     w->Filtrs.kartiba = "NODALA DESCENDING";
     w->resize(640, 480);
     delete w;
-    w = GetMaksUzd(nullptr);
+    w = GetMaksUzd(nullptr, d);
     EXPECT_TRUE(w->chkAriSummu->isChecked());
     EXPECT_FALSE(w->chkAriDatums->isChecked());
     EXPECT_EQ(w->Filtrs.kartiba, "NODALA DESCENDING");
@@ -145,7 +145,7 @@ TEST_F(PavadzPapildLogi, ExtraCostsWindowSpreadsOverTheMarkedLines) {
     const int r1 = rinda(h, preceX, 3, 100);
     const int r2 = rinda(h, preceY, 1, 100);
     commit();
-    To_pavadzSadalPieskIzm* w = GetSadalPieskIzm(nullptr);
+    To_pavadzSadalPieskIzm* w = GetSadalPieskIzm(nullptr, d);
     w->Sagatavot(h, {r1});
     EXPECT_EQ(w->shCitIzmTXT2->text(), "Citas izmaksas 2");
     w->TRANS2_IZM->setText("30");
@@ -327,7 +327,7 @@ TEST_F(PavadzPapildLogi, PayeePickedWithPayerRequisitesAndBanks) {
             return int(QDialog::Accepted);
         });
     };
-    TMaksUzd* w = GetMaksUzd(nullptr);
+    TMaksUzd* w = GetMaksUzd(nullptr, d);
     w->Filtrs.klients = piegadatajs;
     w->IeladetPavadzimes();
     izvele(cits);

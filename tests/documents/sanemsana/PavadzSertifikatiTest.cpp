@@ -61,7 +61,8 @@ TEST_F(PavadzSertifikatiT, OneLinePerCodeWithConvertedPricesARefusalKeepsEarlier
     m.pardValuta = "USD";
     m.nodoklis = 21;
     int zinas = 0;
-    const SertifRinduRezultats rez = SertifikatuRindas(r, h, m, kodi, false, [&zinas] { ++zinas; });
+    const SertifRinduRezultats rez =
+        SertifikatuRindas(r, h, d.LietotajaVards, m, kodi, false, [&zinas] { ++zinas; });
     EXPECT_EQ(rez.kluda.nr, 0);
     EXPECT_EQ(rez.saglabatas, 3);
     EXPECT_EQ(zinas, 1); // the rate of an earlier day
@@ -90,8 +91,8 @@ TEST_F(PavadzSertifikatiT, OneLinePerCodeWithConvertedPricesARefusalKeepsEarlier
     m.valuta = "EUR";
     // the sale price step sees each checked line before it is saved; the refused one never
     QStringList cenuSoli;
-    const SertifRinduRezultats otrs =
-        SertifikatuRindas(r, h, m, {kodi[0], kodi[1]}, false, {}, [&r, &cenuSoli](const RindasGalva& g) {
+    const SertifRinduRezultats otrs = SertifikatuRindas(
+        r, h, d.LietotajaVards, m, {kodi[0], kodi[1]}, false, {}, [&r, &cenuSoli](const RindasGalva& g) {
             cenuSoli << QString("%1 %2 %3")
                             .arg(r.state() == db::DataSet::State::Insert)
                             .arg(r.field(u"ISSERTIF").asInt() == 0 ? 0 : 1)
@@ -154,7 +155,7 @@ TEST_F(PavadzSertifikatiT, ALockedGoodsRowWritesTheWholeListAgain) {
     };
     SertifRinduRezultats rez;
     try {
-        rez = SertifikatuRindas(r, h, m, kodi, false, {}, [&](const RindasGalva&) {
+        rez = SertifikatuRindas(r, h, d.LietotajaVards, m, kodi, false, {}, [&](const RindasGalva&) {
             db::Query u(c(), "UPDATE N_KLPREC SET PARDCENA1 = :C WHERE ISN = :P");
             u.setParams({{"C", 15.0}, {"P", preceX}});
             u.exec();

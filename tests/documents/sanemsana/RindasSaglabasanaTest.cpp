@@ -28,7 +28,7 @@ protected:
         r.field(u"ATLAIDE").setValue(0.0);
         r.field(u"NODOKLIS").setValue(21.0);
         r.field(u"VAL_KURSS").setValue(1.0);
-        return SaglabatRindu(r, galvasDati(h), {});
+        return SaglabatRindu(r, galvasDati(h), {}, d.LietotajaVards);
     }
     // the current stock equals a rebuild from the documents
     void atlikumiSaskan(const char* kur) {
@@ -65,7 +65,7 @@ TEST_F(RindasSaglabasana, JaunaLabotaUnDzestaSaskanArAtlikumuParrekinu) {
     r.field(u"ISPAVADZ").setValue(h);
     r.field(u"ISPRECE").setValue(preceX);
     r.field(u"DAUDZUMS").setValue(1.0);
-    const int r2 = SaglabatRindu(r, cits, {});
+    const int r2 = SaglabatRindu(r, cits, {}, d.LietotajaVards);
     EXPECT_EQ(skaitlis("SELECT CAST(KONTS AS INTEGER) FROM N_KLPREC WHERE ISN=:P", {{"P", preceX}}),
               20240305);
 
@@ -74,7 +74,7 @@ TEST_F(RindasSaglabasana, JaunaLabotaUnDzestaSaskanArAtlikumuParrekinu) {
     r.edit();
     r.field(u"ISPRECE").setValue(preceY);
     r.field(u"DAUDZUMS").setValue(3.0);
-    EXPECT_EQ(SaglabatRindu(r, galvasDati(h), {preceX, 5}), r1);
+    EXPECT_EQ(SaglabatRindu(r, galvasDati(h), {preceX, 5}, d.LietotajaVards), r1);
     EXPECT_EQ(operacijas("L", r1), 1);
     const QString pec = tekAtlikumi();
     EXPECT_TRUE(pec.contains(QString("%1/%2/F=1").arg(preceX).arg(nodA))) << qPrintable(pec);
@@ -129,7 +129,7 @@ TEST_F(RindasSaglabasana, NeizdevusiesRakstisanaNeatstajNeRinduNeKustibu) {
     ASSERT_TRUE(r.locate(u"ISN", r1));
     r.edit();
     r.field(u"DAUDZUMS").setValue(666.0);
-    EXPECT_THROW(SaglabatRindu(r, galvasDati(h), {preceX, 5}), core::Error);
+    EXPECT_THROW(SaglabatRindu(r, galvasDati(h), {preceX, 5}, d.LietotajaVards), core::Error);
     EXPECT_EQ(r.state(), db::DataSet::State::Edit);
     EXPECT_EQ(tekAtlikumi(), ar5);
     EXPECT_EQ(skaitlis("SELECT DAUDZUMS FROM O_PRECE WHERE ISN=:R", {{"R", r1}}), 5);
@@ -181,7 +181,7 @@ TEST_F(RindasSaglabasana, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTotal
     ASSERT_TRUE(r.locate(u"ISN", jauna));
     r.edit();
     r.field(u"DAUDZUMS").setValue(1.005);
-    SaglabatRindu(r, galvasDati(h), {preceX, 5});
+    SaglabatRindu(r, galvasDati(h), {preceX, 5}, d.LietotajaVards);
     saskan("labota");
     DzestRindas(c(), {jauna}, galvasDati(h));
     saskan("dzesta");

@@ -89,11 +89,16 @@ TEST_F(SanemImporti, MirdexHeadersLinesPricesAndNotFoundLog) {
     commit();
     // stopped after a header and lines were written: nothing stays, no log of unknown articles
     ImportsApturets(
-        c(), [&](ui::IProgress& p) { ImportetMirdex(c(), LasitMirdex(fails, "MIRDEX.BAR"), mirdex(esosa), p); },
+        c(),
+        [&](ui::IProgress& p) {
+            ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(), LasitMirdex(fails, "MIRDEX.BAR"),
+                           mirdex(esosa), p);
+        },
         5);
     EXPECT_TRUE(QDir(mape.path()).entryList({"NEIEGAJA*"}).isEmpty());
     ui::RecordingProgress soli;
-    const MirdexRezultats r = ImportetMirdex(c(), LasitMirdex(fails, "MIRDEX.BAR"), mirdex(esosa), soli);
+    const MirdexRezultats r = ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(),
+                                             LasitMirdex(fails, "MIRDEX.BAR"), mirdex(esosa), soli);
     EXPECT_EQ(soli.steps, soli.maximum);
     ASSERT_EQ(r.pavadzimes.size(), 3u);
     EXPECT_EQ(r.rindas, 4);
@@ -164,7 +169,7 @@ TEST_F(SanemImporti, MirdexTotalsOnceAndTriggersBackAfterwards) {
         return summas();
     };
     const MirdexRezultats r =
-        ImportetMirdex(c(),
+        ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(),
                        LasitMirdex(core::toCp1257(u"00001,X,PZ-1,PIEGĀ\n00001,A,X1,3,2.5\n00002,A,Y1,2,1.25\n"
                                                   u"00001,X,PZ-2,PIEGĀ\n00001,A,X1,1,4\n"),
                                    "M.BAR"),
@@ -182,7 +187,8 @@ TEST_F(SanemImporti, MirdexTotalsOnceAndTriggersBackAfterwards) {
              "(NEW.DAUDZUMS = 99) THEN EXCEPTION E_IMPORTS_TESTS; END"});
     const auto pauze = rakstitaji::Pauze();
     rakstitaji::Pauze() = [](int) {};
-    EXPECT_THROW(ImportetMirdex(c(), LasitMirdex("00001,A,X1,1,1\n00001,A,X1,99,1\n", "M.BAR"),
+    EXPECT_THROW(ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(),
+                                LasitMirdex("00001,A,X1,1,1\n00001,A,X1,99,1\n", "M.BAR"),
                                 mirdex(r.pavadzimes[1])),
                  core::Error);
     EXPECT_EQ(skaitlis("SELECT BEZPVNSUMMA FROM O_PAVADZ WHERE ISN = :H", {{"H", r.pavadzimes[1]}}), 10);
@@ -193,27 +199,42 @@ TEST_F(SanemImporti, MirdexTotalsOnceAndTriggersBackAfterwards) {
 
 TEST_F(SanemImporti, MirdexBadHeaderWritesNothing) {
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 16)}});
-    neko([&] { ImportetMirdex(c(), LasitMirdex("00001,X,PZ,PIEGĀ\n00001,A,X1,1\n", "M.BAR"), mirdex()); },
-         QString::fromUtf8("Datums ir bloķēts"));
+    neko(
+        [&] {
+            ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(),
+                           LasitMirdex("00001,X,PZ,PIEGĀ\n00001,A,X1,1\n", "M.BAR"), mirdex());
+        },
+        QString::fromUtf8("Datums ir bloķēts"));
     izpildit("DELETE FROM O_DIENAS");
     neko(
         [&] {
-            ImportetMirdex(c(), LasitMirdex(core::toCp1257(u"00001,X,PZ,BLOĶĒ\n00001,A,X1,1\n"), "M.BAR"),
+            ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(),
+                           LasitMirdex(core::toCp1257(u"00001,X,PZ,BLOĶĒ\n00001,A,X1,1\n"), "M.BAR"),
                            mirdex());
         },
         QString::fromUtf8("klients bloķēts"));
-    neko([&] { ImportetMirdex(c(), LasitMirdex("00001,A,X1,1\n", "M.BAR"), mirdex()); }, "MIRDEX.BAR: 1");
+    neko(
+        [&] {
+            ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(), LasitMirdex("00001,A,X1,1\n", "M.BAR"),
+                           mirdex());
+        },
+        "MIRDEX.BAR: 1");
     // the line written before the bad header does not stay either
     const int h = galva("Z", QDate(2026, 12, 10));
     neko(
         [&] {
-            ImportetMirdex(c(), LasitMirdex(core::toCp1257(u"00001,A,X1,1\n00001,X,PZ,PIRCĒ\n"), "M.BAR"),
+            ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(),
+                           LasitMirdex(core::toCp1257(u"00001,A,X1,1\n00001,X,PZ,PIRCĒ\n"), "M.BAR"),
                            mirdex(h));
         },
         QString::fromUtf8("pircējs"));
     izpildit("UPDATE O_PAVADZ SET PZ_BLOK = 'T' WHERE ISN = :H", {{"H", h}});
-    neko([&] { ImportetMirdex(c(), LasitMirdex("00001,A,X1,1\n", "M.BAR"), mirdex(h)); },
-         QString::fromUtf8("Pavadzīme ir bloķēta"));
+    neko(
+        [&] {
+            ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(), LasitMirdex("00001,A,X1,1\n", "M.BAR"),
+                           mirdex(h));
+        },
+        QString::fromUtf8("Pavadzīme ir bloķēta"));
 }
 
 TEST_F(SanemImporti, ImeiLinesCertificatesAndCurrency) {
@@ -254,6 +275,19 @@ TEST_F(SanemImporti, ImeiLinesCertificatesAndCurrency) {
          QString::fromUtf8("Datums ir bloķēts"));
 }
 
+// The lines are written in the name of the user the import is handed, not of the one signed in.
+TEST_F(SanemImporti, ImportedLinesCarryTheUserHandedIn) {
+    Lietotajs cits = d.LietotajaDati();
+    cits.LietotajaVards = QStringLiteral("CITS");
+    const int h = galva("U1", QDate(2026, 12, 10));
+    commit();
+    ImportetImei(c(), cits, d.FirmasDati(), h, LasitImeiTekstu("a\tb\tX1\t1\t5\tIMEI-U\t\r\n", "IMEI.TXT"),
+                 {});
+    ImportetCsvPapildcenas(c(), cits, d.FirmasDati(), h, LasitCsvPapildcenas("X1;2;1,5;2,1\n", "P.CSV"), {});
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H AND IEVKODS = 'CITS'", {{"H", h}}),
+              2);
+}
+
 TEST_F(SanemImporti, CsvLinesWithAdditionalPricesAndPurchasePrices) {
     const int h = galva("C1", QDate(2026, 12, 10));
     QStringList zinas;
@@ -282,7 +316,10 @@ TEST_F(SanemImporti, CsvLinesWithAdditionalPricesAndPurchasePrices) {
     rinda(h, preceY, 1, 7);
     commit();
     ImportsApturets(
-        c(), [&](ui::IProgress& p) { ImportetIepirkumaCenas(c(), h, LasitCsvIepirkumaCenas("Y1;3\nX1;1\n", "C.CSV"), p); },
+        c(),
+        [&](ui::IProgress& p) {
+            ImportetIepirkumaCenas(c(), h, LasitCsvIepirkumaCenas("Y1;3\nX1;1\n", "C.CSV"), p);
+        },
         1);
     EXPECT_EQ(ImportetIepirkumaCenas(c(), h, LasitCsvIepirkumaCenas("Y1;3,25\nNAV;1\n\n", "C.CSV")), 1);
     EXPECT_EQ(skaitlis("SELECT SUM(CENA) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :Y",
@@ -311,7 +348,7 @@ TEST_F(SanemImporti, ListEntriesNetOfVatAndPriceNumber) {
     EXPECT_EQ(SarakstaCenasNr(c(), h), 2);
     const std::vector<SarakstaIeraksts> saraksts = {
         {preceX, 0, 2, 12.1}, {preceY, 0, 0, 5}, {preceY, 0, 1, 24.2}, {0, 0, 9, 9}, {preceX, 0, 1, 1}};
-    EXPECT_EQ(IerakstitNoSaraksta(c(), h, saraksts), 2);
+    EXPECT_EQ(IerakstitNoSaraksta(c(), d.LietotajaDati(), d.FirmasDati(), h, saraksts), 2);
     const QString pec = izraksts();
     EXPECT_TRUE(pec.contains(QString("R %1 p%2 q2 c10 v21").arg(h).arg(preceX))) << qPrintable(pec);
     EXPECT_TRUE(pec.contains(QString("R %1 p%2 q1 c20 v21").arg(h).arg(preceY))) << qPrintable(pec);
@@ -320,7 +357,8 @@ TEST_F(SanemImporti, ListEntriesNetOfVatAndPriceNumber) {
     EXPECT_TRUE(tekAtlikumi().contains(QString("%1/%2/T=2").arg(preceX).arg(nodA)))
         << qPrintable(tekAtlikumi());
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 10)}});
-    neko([&] { IerakstitNoSaraksta(c(), h, saraksts); }, QString::fromUtf8("Datums ir bloķēts"));
+    neko([&] { IerakstitNoSaraksta(c(), d.LietotajaDati(), d.FirmasDati(), h, saraksts); },
+         QString::fromUtf8("Datums ir bloķēts"));
 }
 
 TEST_F(SanemImporti, MirdexByGroupMapsGroupsToBaseGoods) {
@@ -339,9 +377,13 @@ TEST_F(SanemImporti, MirdexByGroupMapsGroupsToBaseGoods) {
     EXPECT_EQ(MirdexGrupuSaraksts(ieraksti), QStringList({"Telefoni", "Kabeļi"}));
     // the cables are left unmapped: no lines and no error
     const std::vector<MirdexGrupa> grupas = {{"telefoni", preceX, 10}, {"Kabeļi", 0, 1}};
-    ImportsApturets(c(), [&](ui::IProgress& p) { ImportetMirdexPecGrupam(c(), h, ieraksti, grupas, "USD", p); },
-                    2);
-    EXPECT_EQ(ImportetMirdexPecGrupam(c(), h, ieraksti, grupas, "USD"), 3);
+    ImportsApturets(
+        c(),
+        [&](ui::IProgress& p) {
+            ImportetMirdexPecGrupam(c(), d.LietotajaDati(), d.FirmasDati(), h, ieraksti, grupas, "USD", p);
+        },
+        2);
+    EXPECT_EQ(ImportetMirdexPecGrupam(c(), d.LietotajaDati(), d.FirmasDati(), h, ieraksti, grupas, "USD"), 3);
     EXPECT_EQ(
         skaitlis(
             "SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :X AND CENA = 9 AND VAL_KURSS "
@@ -362,7 +404,11 @@ TEST_F(SanemImporti, MirdexByGroupMapsGroupsToBaseGoods) {
     neko([&] { LasitMirdexGrupas("1,A,SN1,1,X\r\n1,A,SN2,divi,X\r\n", "G.BAR"); },
          QString::fromUtf8("G.BAR rindā 2"));
     const int bloketa = galva("G2", QDate(2026, 12, 10), 0, 0, "PZ_BLOK='T'");
-    neko([&] { ImportetMirdexPecGrupam(c(), bloketa, ieraksti, grupas, {}); }, QString::fromUtf8("bloķēta"));
+    neko(
+        [&] {
+            ImportetMirdexPecGrupam(c(), d.LietotajaDati(), d.FirmasDati(), bloketa, ieraksti, grupas, {});
+        },
+        QString::fromUtf8("bloķēta"));
 }
 
 // Articles looked up in blocks find what each single lookup finds: any article column, trailing

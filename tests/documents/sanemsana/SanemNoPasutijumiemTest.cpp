@@ -61,7 +61,7 @@ TEST_F(SanemNoPasutijumiem, OffersUnlinkedOrdersAndWritesLinesStockAndLinkAsOne)
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(numuri(), QStringList({"O4=2.5", "O1=10.5"}));
 
-    TPasutAtlaseSanemSummari* w = GetPasutAtlaseSanemSummari(nullptr);
+    TPasutAtlaseSanemSummari* w = GetPasutAtlaseSanemSummari(nullptr, d);
     w->Sagatavot(c(), h, piegadatajs);
     ASSERT_EQ(w->chkPasutSaraksts->count(), 2);
     w->chkPasutSaraksts->item(0)->setCheckState(Qt::Checked);
@@ -95,7 +95,7 @@ TEST_F(SanemNoPasutijumiem, LockedWaybillTakesNothing) {
     const int h = galva("W1", QDate(2026, 12, 10), 0, 0, "PZ_BLOK='T'");
     commit();
     const auto p = PasutijumiSanemsanai(c(), piegadatajs);
-    EXPECT_THROW(SanemtNoPasutijumiem(c(), h, p), core::Error);
+    EXPECT_THROW(SanemtNoPasutijumiem(c(), d.LietotajaDati(), d.FirmasDati(), h, p), core::Error);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE"), 0);
     EXPECT_EQ(numuri(), QStringList({"O1=10"}));
 }

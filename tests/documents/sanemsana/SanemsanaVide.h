@@ -103,7 +103,7 @@ protected:
     }
     To_pavadz* logs() {
         commit();
-        To_pavadz* l = Geto_pavadz(nullptr);
+        To_pavadz* l = Geto_pavadz(nullptr, d);
         l->show();
         return l;
     }
