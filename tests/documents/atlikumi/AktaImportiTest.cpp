@@ -380,6 +380,21 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
     EXPECT_EQ(skaitlis("SELECT SUM(PARD_CENA) FROM O_PRATL_PRC"), 7.77);
 }
 
+// The lines and their log rows bear the user the import is handed, not whoever else is signed in.
+TEST_F(AktaImportiTest, RindasParakstaDotaisLietotajs) {
+    const int p1 = precePar("A1", 1, 2);
+    commit();
+    Lietotajs anna = d.LietotajaDati();
+    anna.LietotajaVards = QStringLiteral("ANNA");
+    EXPECT_EQ(IevaditNoSaraksta(c(), anna, info(), {{p1, 3, 5}}, false), 1);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT LIST(DISTINCT IEVKODS) || '/' || LIST(DISTINCT EDITKODS) "
+                                       "FROM O_PRATL_PRC"),
+              "ANNA/ANNA");
+    EXPECT_EQ(
+        db::scalar<QString>(c(), "SELECT LIST(IEVKODS) FROM O_OPERACIJAS WHERE PIEZIMES = 'NO SARAKSTA'"),
+        "ANNA");
+}
+
 TEST_F(AktaImportiTest, SarakstsLidzBeiguZimei) {
     const int p1 = precePar("A1", 1, 2), p2 = precePar("B2", 1, 2), p3 = precePar("C3", 1, 2);
     sanemt(p1, nod, 10, QDate(2026, 1, 1), "F", 2.0);

@@ -32,9 +32,13 @@ TEST_F(PiegPasutijumi, FromTheCurrentOrderWithCurrency) {
     const int h = veids(2, "B-1");
     rinda(h, pa, 4, 99, 5, 21, 1); // receipt price of A is 1: the latest purchase price, no discount
     commit();
-    const int n = VeidotPasutijumuPiegadatajam(c(), d.LietotajaDati(), h, "USD", 57);
+    // written in the name of the user handed in, not of whoever else is signed in
+    Lietotajs anna = d.LietotajaDati();
+    anna.LietotajaVards = QStringLiteral("ANNA");
+    const int n = VeidotPasutijumuPiegadatajam(c(), anna, h, "USD", 57);
     ASSERT_GT(n, 0);
     EXPECT_EQ(pasutijums(n), QStringLiteral("%1|57|1 ART-A 4/4@1 USD").arg(k1));
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT IEVKODS FROM O_PASPAV WHERE ISN=:H", {{"H", n}}), "ANNA");
     EXPECT_EQ(skaitlis("SELECT ATLAIDE FROM O_PASPRC WHERE ISPASPAV=:H", {{"H", n}}), 0);
     EXPECT_TRUE(ValutuKodi(c()).isEmpty());
     ievietot("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', :D, 1)", {{"D", QDate(2026, 1, 1)}});
