@@ -104,8 +104,10 @@ int main(int argc, char** argv) {
             f.write(mirdex);
         }
         const int a1 = jaunsAkts(c, nodala, QStringLiteral("B1"));
-        const double mirdexCaur =
-            sekundes([&] { atlikumi::ImportetMirdexAkta(c, atlikumi::LasitAktu(c, a1), bar, true); });
+        const double mirdexCaur = sekundes([&] {
+            atlikumi::ImportetMirdexAkta(c, MainFormDati->LietotajaDati(), atlikumi::LasitAktu(c, a1), bar,
+                                         true);
+        });
         const double mirdexTiesi =
             tiesi(c, jaunsAkts(c, nodala, QStringLiteral("B2")), nodala, pirma, ierakstu);
         rinda("count-file records", ierakstu, mirdexCaur, mirdexTiesi);
@@ -120,8 +122,10 @@ int main(int argc, char** argv) {
             if (!x.close()) throw core::Error(QStringLiteral("darbgrāmata"));
         }
         const int a3 = jaunsAkts(c, nodala, QStringLiteral("B3"));
-        const double gramataCaur =
-            sekundes([&] { atlikumi::ImportetTabuluAkta(c, atlikumi::LasitAktu(c, a3), gramata, true); });
+        const double gramataCaur = sekundes([&] {
+            atlikumi::ImportetTabuluAkta(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+                                         atlikumi::LasitAktu(c, a3), gramata, true);
+        });
         const double gramataTiesi =
             tiesi(c, jaunsAkts(c, nodala, QStringLiteral("B4")), nodala, pirma, ierakstu);
         rinda("workbook rows", ierakstu, gramataCaur, gramataTiesi);

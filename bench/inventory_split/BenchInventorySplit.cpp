@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
         const int a2 =
             db::scalar<int>(c, QStringLiteral("SELECT ISN FROM O_PRATL_PAV WHERE NR_PAVADZ = 'S2'"));
         int rindas = 0;
-        const double caur = sekundes([&] { rindas = atlikumi::SadalitPaIepirkumaCenam(c, a1, false); });
+        const double caur =
+            sekundes([&] { rindas = atlikumi::SadalitPaIepirkumaCenam(c, dm.d.LietotajaDati(), a1, false); });
         const double bare = tiesi(c, a2, nodala);
         const int bareRindas = db::scalar<int>(
             c, QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A"), {{"A", a2}});

@@ -217,7 +217,8 @@ int main(int argc, char** argv) {
         });
         int tek = 1;
         GrafikaRezultats g;
-        const double tp = sekundes([&] { g = GrafikaPiegadatajaPasutijums(c, r, no, lidz, tek); });
+        const double tp =
+            sekundes([&] { g = GrafikaPiegadatajaPasutijums(c, dm.d.LietotajaDati(), r, no, lidz, tek); });
         if (!g.kluda.isEmpty()) throw core::Error(g.kluda);
         std::printf("preparation from %d buyers' lines: %d lines written\nthrough the preparation: %.3f s\n"
                     "bare SQL: %.3f s (%d lines)\nratio: %.2f\n",

@@ -126,8 +126,8 @@ int main(int argc, char** argv) {
         PZNumursSerija nr;
         nr.numurs1 = QStringLiteral("1000");
         const double tr = sekundes([&] {
-            MakeIzrakstPZ(c, pirmie, q, nr, QDate(2026, 12, 17), QDate(2026, 12, 18),
-                          [](const QString& z) { std::printf("%s\n", qPrintable(z)); });
+            MakeIzrakstPZ(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), pirmie, q, nr, QDate(2026, 12, 17),
+                          QDate(2026, 12, 18), [](const QString& z) { std::printf("%s\n", qPrintable(z)); });
         });
         const int izrakstitas = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT"));
         const double tt = sekundes([&] {

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         db::Connection& c = dm.c();
         dm.d.LietotajaVards = QStringLiteral("ADMIN");
         std::printf("orders: %d\n", db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV")));
-        TPasutijumi* logs = GetPasutijumi(nullptr);
+        TPasutijumi* logs = GetPasutijumi(nullptr, dm.d);
         logs->show();
         struct Gadijums {
             const char* nosaukums;

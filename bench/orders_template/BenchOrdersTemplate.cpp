@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
         double summaA = 0, summaB = 0;
         int rindasA = 0, rindasB = 0;
         const auto sablons = [&] {
-            AtvertSablonu(sqlSablons, SablonaVaicajums(h, QStringLiteral("ARTIKULS ASCENDING")));
+            AtvertSablonu(sqlSablons,
+                          SablonaVaicajums(c, dm.d.LietotajaDati(), h, QStringLiteral("ARTIKULS ASCENDING")));
             const FWordDati dati = FWordNolasit(sqlSablons);
             const int iep = dati.Lauks(QStringLiteral("IepCena"));
             summaA = 0;
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
         };
         // the same statement and, per line, the newest receiving price before the order's day and a
         // newer transfer price, each statement prepared once
-        const UzlimjuVaicajums v = SablonaVaicajums(h, QStringLiteral("ARTIKULS ASCENDING"));
+        const UzlimjuVaicajums v =
+            SablonaVaicajums(c, dm.d.LietotajaDati(), h, QStringLiteral("ARTIKULS ASCENDING"));
         const auto bare = [&] {
             db::Query q(c, v.sql);
             q.setParams(v.parametri);

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         s.numuri = [] { return PZNumeracija{0, QStringLiteral("1000"), QString()}; };
         s.zinot = [](const QString& z) { std::printf("%s\n", qPrintable(z)); };
         IzrakstPZIznakums rez;
-        const double tr = sekundes([&] { rez = MakeIzrakstPZ(c, p, s); });
+        const double tr = sekundes([&] { rez = MakeIzrakstPZ(c, dm.d.LietotajaDati(), p, s); });
         const int izrakstitas = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT"));
 
         // the same work by hand: header, each line with its stock and its order line's mark, the

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         std::printf("returns: %d, split rows: %d\n",
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_ATGPAV")),
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_ATGSADAL")));
-        TAtgriezsana* logs = GetAtgriezsana(nullptr);
+        TAtgriezsana* logs = GetAtgriezsana(nullptr, dm.d);
         logs->show();
         TAtgriezsanaFiltrs* f = logs->Filtrs();
         struct Gadijums {

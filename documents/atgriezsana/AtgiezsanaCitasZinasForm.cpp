@@ -35,8 +35,8 @@ QComboBox* czSaraksts(QWidget* p, const char* vards, const QStringList& ieteikum
 
 } // namespace
 
-TAtgiezsanaCitasZinas::TAtgiezsanaCitasZinas(QWidget* owner, TAtgriezsanaDati& dati)
-    : ui::Form(owner, QStringLiteral("AtgiezsanaCitasZinas")), m_dati(dati) {
+TAtgiezsanaCitasZinas::TAtgiezsanaCitasZinas(QWidget* owner, TMainFormDati& sesija, TAtgriezsanaDati& dati)
+    : ui::Form(owner, QStringLiteral("AtgiezsanaCitasZinas")), Sesija(sesija), m_dati(dati) {
     setWindowTitle(QStringLiteral("Citas ziņas par atgriezšanu"));
     db::DataSet& g = m_dati.O_PAVADZ;
     // taller than a small screen once a document fills it: the data scrolls, "Aizvērt" stays below it
@@ -255,7 +255,7 @@ void TAtgiezsanaCitasZinas::Sagatavot() {
     for (auto it = m_lauki.cbegin(); it != m_lauki.cend(); ++it)
         it.value()->setEnabled(rediget);
     // a user who may not keep unapproved returns cannot mark one so
-    if (MainFormDati && MainFormDati->DRIKST_BLACK) Lauks(QStringLiteral("NELEGALIZ"))->setEnabled(false);
+    if (Sesija.DRIKST_BLACK) Lauks(QStringLiteral("NELEGALIZ"))->setEnabled(false);
 }
 
 void TAtgiezsanaCitasZinas::activated() {

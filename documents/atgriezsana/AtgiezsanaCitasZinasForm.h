@@ -10,6 +10,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class TAtgriezsanaDati;
+class TMainFormDati;
 namespace ui {
 class RadioGroup;
 }
@@ -18,7 +19,8 @@ class RadioGroup;
 // while the register holds the header new or edited; the header save stores them.
 class TAtgiezsanaCitasZinas : public ui::Form {
 public:
-    TAtgiezsanaCitasZinas(QWidget* owner, TAtgriezsanaDati& dati);
+    TAtgiezsanaCitasZinas(QWidget* owner, TMainFormDati& sesija, TAtgriezsanaDati& dati);
+    TMainFormDati& Sesija;
 
     QGroupBox* Konti = nullptr;
     QMenu* Kontejumi = nullptr;

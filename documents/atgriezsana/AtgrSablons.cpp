@@ -1,18 +1,17 @@
 #include "documents/atgriezsana/AtgrSablons.h"
-#include "common/data/MainFormDati.h"
 #include "documents/atgriezsana/AtgriezsanaDati.h"
 #include "platform/core/DayNumber.h"
 #include "platform/db/Query.h"
 #include <QFileInfo>
 
-UzlimjuVaicajums AtgrSablonaDati(int atgriezsana, const QString& rinduKartiba) {
+UzlimjuVaicajums AtgrSablonaDati(db::Connection& c, const Lietotajs& l, int atgriezsana,
+                                 const QString& rinduKartiba) {
     const QString kolonna = AtgrRinduKartibasKolonna(rinduKartiba);
     QStringList kartiba;
     if (!kolonna.isEmpty()) kartiba << kolonna;
     kartiba << QStringLiteral("O_ATGPRC.ISN");
     return PlauktuZimjuDati(
-        *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 2,
-        db::Condition().add(QStringLiteral("O_ATGPAV.ISN"), db::Op::Equal, {db::Value(atgriezsana)}),
+        c, l, 2, db::Condition().add(QStringLiteral("O_ATGPAV.ISN"), db::Op::Equal, {db::Value(atgriezsana)}),
         kartiba);
 }
 

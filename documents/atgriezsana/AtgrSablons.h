@@ -5,7 +5,8 @@
 
 // The template invoice's statement: the label data of the return's lines, ordered as the lines grid
 // is (entry order when the grid is ordered by a computed amount or not at all).
-UzlimjuVaicajums AtgrSablonaDati(int atgriezsana, const QString& rinduKartiba);
+UzlimjuVaicajums AtgrSablonaDati(db::Connection& c, const Lietotajs& l, int atgriezsana,
+                                 const QString& rinduKartiba);
 
 // The waybills the return is split over: "number-dd.MM.yyyy" joined by commas, by the split rows' keys.
 QString AtgrSadalPaPZ(db::Connection& c, int atgriezsana);

@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TAtgriesanaSertif::TAtgriesanaSertif(QWidget* owner) : ui::Form(owner, QStringLiteral("AtgriesanaSertif")) {
+TAtgriesanaSertif::TAtgriesanaSertif(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("AtgriesanaSertif")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Zovade sertifikāti un citas ziņas"));
     ISSERTIF = new QComboBox(this);
     ISSERTIF->setObjectName(QStringLiteral("ISSERTIF"));
@@ -44,7 +45,7 @@ void TAtgriesanaSertif::activated() {
 
 void TAtgriesanaSertif::atvert() {
     ISSERTIF->clear();
-    for (const AtgrSertifikats& s : AtgrSertifikatiPrecei(*MainFormDati->ZOVADE_DB, Prece, Sertifikats))
+    for (const AtgrSertifikats& s : AtgrSertifikatiPrecei(*Sesija.ZOVADE_DB, Prece, Sertifikats))
         ISSERTIF->addItem(s.teksts, s.isn);
     ISSERTIF->setCurrentIndex(ISSERTIF->findData(Sertifikats));
     ISSERTIF->setEnabled(Labo);

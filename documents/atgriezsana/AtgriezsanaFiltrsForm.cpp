@@ -38,8 +38,8 @@ QDateEdit* afDatums(QWidget* p, const char* vards, const QDate& d) {
 
 } // namespace
 
-TAtgriezsanaFiltrs::TAtgriezsanaFiltrs(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("AtgriezsanaFiltrs")) {
+TAtgriezsanaFiltrs::TAtgriezsanaFiltrs(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("AtgriezsanaFiltrs")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pavadzīmju atlase"));
     auto* l = new QGridLayout(this);
     DatumsNo = afDatums(this, "DatumsNo", QDate(1900, 1, 1));
@@ -107,7 +107,7 @@ TAtgriezsanaFiltrs::~TAtgriezsanaFiltrs() {
 }
 
 void TAtgriezsanaFiltrs::activated() {
-    const bool tikaiApst = MainFormDati && MainFormDati->DRIKST_BLACK;
+    const bool tikaiApst = Sesija.DRIKST_BLACK;
     if (tikaiApst) ApstVisas->setItemIndex(1);
     ApstVisas->setEnabled(!tikaiApst);
 }

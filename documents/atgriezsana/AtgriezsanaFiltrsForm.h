@@ -5,6 +5,7 @@
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+class TMainFormDati;
 class QRadioButton;
 namespace ui {
 class RadioGroup;
@@ -14,7 +15,8 @@ class RadioGroup;
 // selection dialog's, whose conditions the list reads.
 class TAtgriezsanaFiltrs : public ui::Form {
 public:
-    explicit TAtgriezsanaFiltrs(QWidget* owner);
+    TAtgriezsanaFiltrs(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TAtgriezsanaFiltrs() override;
 
     QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;

@@ -123,14 +123,15 @@ std::vector<ui::ColumnSpec> agRinduKolonnas() {
 
 } // namespace
 
-TAtgriezsana* GetAtgriezsana(QWidget* owner) {
-    if (!Atgriezsana) Atgriezsana = new TAtgriezsana(owner);
+TAtgriezsana* GetAtgriezsana(QWidget* owner, TMainFormDati& dati) {
+    if (!Atgriezsana) Atgriezsana = new TAtgriezsana(owner, dati);
     return Atgriezsana;
 }
 
-TAtgriezsana::TAtgriezsana(QWidget* owner) : ui::Form(owner, QStringLiteral("Atgriezsana")) {
+TAtgriezsana::TAtgriezsana(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("Atgriezsana")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Atgriešanas pavadzīmju registrācija"));
-    m_dati = std::make_unique<TAtgriezsanaDati>(*MainFormDati->ZOVADE_DB);
+    m_dati = std::make_unique<TAtgriezsanaDati>(*Sesija.ZOVADE_DB);
     AtgriezsanaDati = m_dati.get();
     m_dati->O_PAVADZAfterScroll = [this] { O_PAVADZAfterScroll(); };
     veidotLogu();
@@ -140,13 +141,13 @@ TAtgriezsana::TAtgriezsana(QWidget* owner) : ui::Form(owner, QStringLiteral("Atg
     TiesibasDzest = IrTiesibas(QStringLiteral("16"), 3);
     m_tiesibasPardot = IrTiesibas(QStringLiteral("18"), 2);
     m_tiesibasParvietot = IrTiesibas(QStringLiteral("13"), 2);
-    AtlautasNodalas = MainFormDati->LietotajaNodalas;
+    AtlautasNodalas = Sesija.LietotajaNodalas;
     resize(QSize(1058, 709) * 99 / 100);
     lasitRegistru();
-    m_filtrs = new TAtgriezsanaFiltrs(this);
+    m_filtrs = new TAtgriezsanaFiltrs(this, Sesija);
     m_meklet = new TAtgriezsanaMeklet(this);
-    m_citas = new TAtgiezsanaCitasZinas(this, *m_dati);
-    m_sertif = new TAtgriesanaSertif(this);
+    m_citas = new TAtgiezsanaCitasZinas(this, Sesija, *m_dati);
+    m_sertif = new TAtgriesanaSertif(this, Sesija);
     m_gramat = new TAtgrPrecGramat(this);
     m_veidots = true;
     MakeO_PAVADZSQL(0, false);
@@ -538,7 +539,7 @@ void TAtgriezsana::MakeO_PAVADZSQL(int isn, bool paplasinat) {
     ds.cancelPending();
     IestatitPavadzimesPogas();
     ds.close();
-    const AtgrLietotajs lietotajs{AtlautasNodalas, MainFormDati->DRIKST_BLACK};
+    const AtgrLietotajs lietotajs{AtlautasNodalas, Sesija.DRIKST_BLACK};
     const auto kluda = [](const QString& k) {
         MyErrorHandle(QStringLiteral("TAtgriezsana::MakeO_PAVADZSQL"), k);
     };
@@ -663,8 +664,8 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
 std::optional<QColor> TAtgriezsana::GalvasKrasa(const db::DataSet& ds, int row) const {
     const int statuss = ds.value(row, u"FTP_STATUSS").toInt();
     if (statuss < 1) return std::nullopt;
-    if (!MainFormDati->ATGRCOLOR1FLAG && !MainFormDati->ATGRCOLOR2FLAG) return std::nullopt;
-    return core::colorFromBgr(statuss == 2 ? MainFormDati->ATGRCOLOR2 : MainFormDati->ATGRCOLOR1);
+    if (!Sesija.ATGRCOLOR1FLAG && !Sesija.ATGRCOLOR2FLAG) return std::nullopt;
+    return core::colorFromBgr(statuss == 2 ? Sesija.ATGRCOLOR2 : Sesija.ATGRCOLOR1);
 }
 
 void TAtgriezsana::O_PAVADZAfterScroll() {
@@ -677,7 +678,7 @@ void TAtgriezsana::O_PAVADZAfterScroll() {
         shNodala->setText(ir ? g.field(u"NODALA").asString() : QString());
         shAgents->setText(ir ? g.field(u"AGENTS").asString() : QString());
         const int masina = ir ? g.field(u"ISMASINA").asInt() : 0;
-        shMasina->setText(masina >= 2 ? AutoTeksts(*MainFormDati->ZOVADE_DB, masina) : QString());
+        shMasina->setText(masina >= 2 ? AutoTeksts(*Sesija.ZOVADE_DB, masina) : QString());
         FROM_WHAT->setItemIndex(ir ? g.field(u"FROM_WHAT").asInt() - 1 : -1);
         aizpilditStrukturvienibas(ir ? g.field(u"ISKLIENT").asInt() : 0);
     }
@@ -822,7 +823,7 @@ void TAtgriezsana::BtSaveClick() {
     const auto jautat = [this] { return JautatPZNumuruLoga(this); };
     int isn = 0;
     try {
-        isn = AtgrSaglabatGalvu(g, NodalaPirmsLabosanas, MainFormDati->LietotajaVards, jautat);
+        isn = AtgrSaglabatGalvu(g, NodalaPirmsLabosanas, Sesija.LietotajaVards, jautat);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TAtgriezsana::BtSaveClick"),
                       TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
@@ -923,7 +924,7 @@ void TAtgriezsana::btSoferisClick() {
     const int k = PickKey(Window("Klasifikators"), this, g.field(u"ISMASINA").asInt(), QStringLiteral("45"));
     if (k == 0) return;
     g.field(u"ISMASINA").setValue(k);
-    shMasina->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, k));
+    shMasina->setText(AutoTeksts(*Sesija.ZOVADE_DB, k));
 }
 
 void TAtgriezsana::NR_PAVADZExit() {

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QAction;
+class TMainFormDati;
 class QCheckBox;
 class QHBoxLayout;
 class QComboBox;
@@ -40,7 +41,8 @@ class RadioGroup;
 // lines of one return with its totals, and its split over the client's waybills. One per run.
 class TAtgriezsana : public ui::Form {
 public:
-    explicit TAtgriezsana(QWidget* owner = nullptr);
+    TAtgriezsana(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TAtgriezsana() override;
 
     // ---- members of the register
@@ -217,4 +219,4 @@ private:
 
 extern TAtgriezsana* Atgriezsana;
 // Creates the register on first use and keeps it; does not show it.
-TAtgriezsana* GetAtgriezsana(QWidget* owner);
+TAtgriezsana* GetAtgriezsana(QWidget* owner, TMainFormDati& dati);

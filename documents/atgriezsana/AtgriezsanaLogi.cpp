@@ -4,7 +4,8 @@
 
 void RegistretAtgriezsanasLogus(LoguRegistrs& r) {
     // the main menu's rows
-    r.izvelne("MenuAtgriezana1", "TAtgriezsana", [](QWidget* o) -> QWidget* { return GetAtgriezsana(o); });
+    r.izvelne("MenuAtgriezana1", "TAtgriezsana",
+              [&r](QWidget* o) -> QWidget* { return GetAtgriezsana(o, r.Dati()); });
 }
 
 ZOVADE_LOGI(documents_atgriezsana, &RegistretAtgriezsanasLogus);

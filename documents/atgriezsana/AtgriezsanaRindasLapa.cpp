@@ -291,8 +291,7 @@ void TAtgriezsana::AizpilditNoZovade(int prece) {
     if (!rindaRedige()) return;
     AtgrRinda r = rindaNoPanela();
     r.prece = prece;
-    AtgrAizpilditNoZovade(m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), r,
-                          rindasGalva());
+    AtgrAizpilditNoZovade(m_dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), r, rindasGalva());
     RindasPrece = prece;
     RindasPvnReverss = r.pvnReverss;
     EdArtikuls->blockSignals(true);
@@ -321,7 +320,7 @@ void TAtgriezsana::CenuIzveleChange() {
 void TAtgriezsana::Skaitsirkasts1Click() {
     if (!rindaRedige()) return;
     DAUDZUMS->setText(arTeksts(
-        AtgrDaudzumsKastes(*MainFormDati->ZOVADE_DB, RindasPrece, KastesEAN, arSkaitlis(DAUDZUMS->text()))));
+        AtgrDaudzumsKastes(*Sesija.ZOVADE_DB, RindasPrece, KastesEAN, arSkaitlis(DAUDZUMS->text()))));
     m_daudzumsKastes = true;
 }
 
@@ -329,7 +328,7 @@ void TAtgriezsana::DAUDZUMSExit() {
     // a quantity typed in boxes is turned into units once, not again at every exit
     if (!rindaRedige() || KastesEAN.isEmpty() || m_daudzumsKastes) return;
     DAUDZUMS->setText(arTeksts(
-        AtgrDaudzumsKastes(*MainFormDati->ZOVADE_DB, RindasPrece, KastesEAN, arSkaitlis(DAUDZUMS->text()))));
+        AtgrDaudzumsKastes(*Sesija.ZOVADE_DB, RindasPrece, KastesEAN, arSkaitlis(DAUDZUMS->text()))));
     m_daudzumsKastes = true;
 }
 
@@ -351,8 +350,7 @@ void TAtgriezsana::BtSavePRClick() {
     const bool jauna = RindasRezims == RindasStavoklis::Jauna;
     int isn = 0;
     try {
-        isn = AtgrSaglabatRindu(m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), r,
-                                g, VecaRinda);
+        isn = AtgrSaglabatRindu(m_dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), r, g, VecaRinda);
     } catch (const core::Error& e) {
         MyErrorHandle(
             QStringLiteral("TAtgriezsana::BtSavePRClick"),

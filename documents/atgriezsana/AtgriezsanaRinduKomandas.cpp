@@ -74,11 +74,11 @@ void TAtgriezsana::grdO_ATGPRCTitleClick(const QString& lauks) {
 }
 
 std::optional<QColor> TAtgriezsana::RindasKrasa(const db::DataSet& ds, int row) const {
-    if (!MainFormDati->ATGRCOLOR3FLAG || ds.value(row, u"PVN_REVERSS").toInt() <= 0) return std::nullopt;
+    if (!Sesija.ATGRCOLOR3FLAG || ds.value(row, u"PVN_REVERSS").toInt() <= 0) return std::nullopt;
     const db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.active() || g.row() < 0 || g.value(g.row(), u"PVN_REVERSS").toString().trimmed() != u"T")
         return std::nullopt;
-    const int bgr = MainFormDati->ATGRCOLOR3;
+    const int bgr = Sesija.ATGRCOLOR3;
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
@@ -144,7 +144,7 @@ void TAtgriezsana::Zovadesadaltpar3Dvietm1Click() {
 void TAtgriezsana::N3Dizvietojumaatskaite1Click() {
     if (AktivaAtgriezsana == 0) return;
     if (!ramis::Vietas3DAizpilditas(m_dati->conn(), Atgr3DTabula, AktivaAtgriezsana)) return;
-    Radit3DIzvietojumu(this, m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), 6,
+    Radit3DIzvietojumu(this, m_dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), 6,
                        AktivaAtgriezsana);
 }
 
@@ -182,24 +182,24 @@ void TAtgriezsana::btPrintPlZimeClick() {
         return;
     }
     const UzlimjuVaicajums dati =
-        PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 2,
+        PlauktuZimjuDati(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), 2,
                          db::Condition().add(QStringLiteral("O_ATGPRC.ISN"), db::Op::In, atslegas));
     const DizaineraZinojums zinot = [](const QString& t) { ui::msg().show(t); };
-    if (MainFormDati->PL_ZIMES_TIPS != 0) {
-        CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), dati, 3, 0, zinot);
+    if (Sesija.PL_ZIMES_TIPS != 0) {
+        CallAlternartPlZimes(*Sesija.ZOVADE_DB, Sesija.FirmasDati(), dati, 3, 0, zinot);
         return;
     }
     // the layout by full path from the program's folder; the current folder stays as it is
     const QString izkartojums =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("PlauktuZimes.qr2"));
-    QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, 0, true, rindasGalva().nodala, 0, izkartojums,
-                   QString(), false, zinot);
+    QRDesignReport(*Sesija.ZOVADE_DB, dati, nullptr, 0, true, rindasGalva().nodala, 0, izkartojums, QString(),
+                   false, zinot);
 }
 
 void TAtgriezsana::Prdotvisupavadzmi1Click() {
     const db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.active() || g.isEmpty()) return;
-    if (!m_pardot) m_pardot = new TPardotVisuAtgr(this);
+    if (!m_pardot) m_pardot = new TPardotVisuAtgr(this, Sesija);
     m_pardot->AtgrISN = g.value(g.row(), u"ISN").toInt();
     m_pardot->LietotajaNodalas = AtlautasNodalas;
     m_pardot->showModal(this);
@@ -210,12 +210,12 @@ void TAtgriezsana::Prvietotvisupavadzmi1Click() {
     if (iezimetas.size() > size_t(AtgrParvietotLimits) || iezimetas.empty()) {
         // the same refusals as the move itself, before its window opens
         const AtgrDokumentaRezultats r =
-            AtgrParvietotVisas(m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+            AtgrParvietotVisas(m_dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(),
                                std::vector<int>(iezimetas.begin(), iezimetas.end()), 0, 1);
         paradit(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);
         return;
     }
-    if (!m_parvietot) m_parvietot = new TParvietotVisuAtgr(this);
+    if (!m_parvietot) m_parvietot = new TParvietotVisuAtgr(this, Sesija);
     m_parvietot->AtgrISNSaraksts.assign(iezimetas.begin(), iezimetas.end());
     m_parvietot->showModal(this);
     MakeO_PAVADZSQL(int(iezimetas.back()), true);
@@ -234,7 +234,7 @@ void TAtgriezsana::EksportsuzVISION1Click() {
     } catch (const core::Error&) {
     }
     const AtgrVisionRezultats r =
-        AtgrEksportsVISION(m_dati->conn(), isn, VisionMape(sakne, MainFormDati->AtskaisuKatalogs));
+        AtgrEksportsVISION(m_dati->conn(), isn, VisionMape(sakne, Sesija.AtskaisuKatalogs));
     for (const QString& t : r.bridinajumi)
         ui::msg().show(t);
     if (r.kluda.nr != 0) paradit(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);
@@ -253,7 +253,7 @@ void TAtgriezsana::drukatAtgriezsanu(bool otraisArtikuls) {
     TPrAtgriezsana f(m_dati->conn());
     f.IsnAtgPav = isn;
     f.OtraisArtikuls = otraisArtikuls;
-    f.LietotajaPilnaisVards = MainFormDati->LietotajaPilnaisVards;
+    f.LietotajaPilnaisVards = Sesija.LietotajaPilnaisVards;
     f.QuickRep1.preview(this);
 }
 
@@ -278,7 +278,8 @@ void TAtgriezsana::btPrintSablonsClick() {
                 QStringLiteral("DOC vai QR2 Fails nav atrodams !!!"));
         return;
     }
-    const UzlimjuVaicajums dati = AtgrSablonaDati(isn, RinduKartiba);
+    const UzlimjuVaicajums dati =
+        AtgrSablonaDati(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), isn, RinduKartiba);
     switch (AtgrSablonaVeidsNo(fails)) {
     case AtgrSablonaVeids::Word: {
         // the filler itself refuses an old binary .doc with its own message
@@ -295,7 +296,7 @@ void TAtgriezsana::btPrintSablonsClick() {
         return;
     }
     case AtgrSablonaVeids::Dizainers:
-        QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, 1, false, 0, 0, fails, QString(), false,
+        QRDesignReport(*Sesija.ZOVADE_DB, dati, nullptr, 1, false, 0, 0, fails, QString(), false,
                        [](const QString& t) { ui::msg().show(t); });
         return;
     }
@@ -310,7 +311,7 @@ void TAtgriezsana::raditFormu(const DrukasFormasVards& forma,
     const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(forma, m_dati->conn());
     if (!f) return;
     f->UzstaditParametru(QStringLiteral("AtgrISN"), isn);
-    f->UzstaditParametru(QStringLiteral("LietotajaPilnaisVards"), MainFormDati->LietotajaPilnaisVards);
+    f->UzstaditParametru(QStringLiteral("LietotajaPilnaisVards"), Sesija.LietotajaPilnaisVards);
     for (const auto& [k, v] : ipasibas)
         f->UzstaditParametru(QString::fromLatin1(k), v);
     f->QuickRep1.preview(this);

@@ -6,9 +6,10 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-TPardotVisuAtgr::TPardotVisuAtgr(QWidget* owner)
+TPardotVisuAtgr::TPardotVisuAtgr(QWidget* owner, TMainFormDati& dati)
     : TVisuDokumentaForma(owner, QStringLiteral("PardotVisuAtgr"),
-                          QStringLiteral("Izrakstīt (pādot) visu pavadzīmi")) {
+                          QStringLiteral("Izrakstīt (pādot) visu pavadzīmi")),
+      Sesija(dati) {
     cmbKlienti = Saraksts(QStringLiteral("Pircējs :"), "cmbKlienti");
     Pogas(QStringLiteral("&Izrakstīt"), "btIzrakstit", "btClose", btIzrakstit, btClose);
     Pabeigt();
@@ -16,7 +17,7 @@ TPardotVisuAtgr::TPardotVisuAtgr(QWidget* owner)
 
 void TPardotVisuAtgr::activated() {
     Rezultats = {};
-    AizpilditSarakstu(cmbKlienti, *MainFormDati->ZOVADE_DB,
+    AizpilditSarakstu(cmbKlienti, *Sesija.ZOVADE_DB,
                       QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS"),
                       true);
 }
@@ -24,17 +25,18 @@ void TPardotVisuAtgr::activated() {
 bool TPardotVisuAtgr::btIzrakstitClick() {
     const int pircejs = cmbKlienti->currentData().toInt();
     if (!Rakstit([&] {
-            Rezultats = AtgrPardotVisu(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), AtgrISN,
-                                       pircejs, LietotajaNodalas);
+            Rezultats =
+                AtgrPardotVisu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), AtgrISN, pircejs, LietotajaNodalas);
         }))
         return false;
     if (pircejs == 0) cmbKlienti->setFocus();
     return BezAtteikuma(Rezultats.kluda);
 }
 
-TParvietotVisuAtgr::TParvietotVisuAtgr(QWidget* owner)
+TParvietotVisuAtgr::TParvietotVisuAtgr(QWidget* owner, TMainFormDati& dati)
     : TVisuDokumentaForma(owner, QStringLiteral("ParvietotVisuAtgr"),
-                          QStringLiteral("Pārvietot visas pavadzīmes")) {
+                          QStringLiteral("Pārvietot visas pavadzīmes")),
+      Sesija(dati) {
     cmbNodalas = Saraksts(QStringLiteral("Nodaļa, uz kuru pārvietot"), "cmbNodalas");
     QGroupBox* grupa = nullptr;
     CenasNr = ParvCenuNrGrupa(this, grupa);
@@ -45,7 +47,7 @@ TParvietotVisuAtgr::TParvietotVisuAtgr(QWidget* owner)
 
 void TParvietotVisuAtgr::activated() {
     Rezultats = {};
-    AizpilditSarakstu(cmbNodalas, *MainFormDati->ZOVADE_DB,
+    AizpilditSarakstu(cmbNodalas, *Sesija.ZOVADE_DB,
                       QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"), true);
     // price numbers 11 to 16 are not kept between uses
     if (CenasNr->checkedId() < 0 || CenasNr->checkedId() > 9) CenasNr->button(0)->setChecked(true);
@@ -53,9 +55,9 @@ void TParvietotVisuAtgr::activated() {
 
 bool TParvietotVisuAtgr::btParvietotClick() {
     if (!Rakstit([&] {
-            Rezultats = AtgrParvietotVisas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                                           MainFormDati->FirmasDati(), AtgrISNSaraksts,
-                                           cmbNodalas->currentData().toInt(), CenasNr->checkedId() + 1);
+            Rezultats = AtgrParvietotVisas(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati(),
+                                           AtgrISNSaraksts, cmbNodalas->currentData().toInt(),
+                                           CenasNr->checkedId() + 1);
         }))
         return false;
     return BezAtteikuma(Rezultats.kluda);

@@ -6,11 +6,13 @@
 class QButtonGroup;
 class QComboBox;
 class QPushButton;
+class TMainFormDati;
 
 // "Izrakstīt (pādot) visu pavadzīmi": the buyer the current return is sold to.
 class TPardotVisuAtgr : public TVisuDokumentaForma {
 public:
-    explicit TPardotVisuAtgr(QWidget* owner);
+    TPardotVisuAtgr(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     int AtgrISN = 0;
     QString LietotajaNodalas;
     AtgrDokumentaRezultats Rezultats;
@@ -27,7 +29,8 @@ protected:
 // "Pārvietot visas pavadzīmes": the department the marked returns move to and the sale-price number.
 class TParvietotVisuAtgr : public TVisuDokumentaForma {
 public:
-    explicit TParvietotVisuAtgr(QWidget* owner);
+    TParvietotVisuAtgr(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     std::vector<int> AtgrISNSaraksts;
     AtgrDokumentaRezultats Rezultats;
     QComboBox* cmbNodalas = nullptr;

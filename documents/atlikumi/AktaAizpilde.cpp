@@ -89,7 +89,7 @@ AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const Lietotajs& l, con
                 saraksts.push_back({q.field(0).asInt(), q.field(1).asDouble()});
         }
         const QSet<int> ir = aaDienasPreces(c, a);
-        AktaRinduRakstitajs w(c, a, QString());
+        AktaRinduRakstitajs w(c, a, l.LietotajaVards, QString());
         progress.setRange(int(saraksts.size()));
         for (const AaPreceAtlikums& p : saraksts) {
             progress.tick();
@@ -151,7 +151,7 @@ int NonulletAtlikumus(db::Connection& c, const Lietotajs& l, const FirmasIestati
             for (q.open(); !q.eof(); q.next())
                 ir.insert(q.field(0).asInt());
         }
-        AktaRinduRakstitajs w(c, a, QString());
+        AktaRinduRakstitajs w(c, a, l.LietotajaVards, QString());
         progress.setRange(int(preces.size()));
         for (const int p : preces) {
             progress.tick();
@@ -254,7 +254,7 @@ int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const Lietotajs& l, cons
             for (q.open(); !q.eof(); q.next())
                 ir.insert({q.field(0).asInt(), q.field(1).asInt()});
         }
-        AktaRinduRakstitajs w(c, a, QString());
+        AktaRinduRakstitajs w(c, a, l.LietotajaVards, QString());
         progress.setRange(int(pari.size()));
         for (const auto& [prece, sertif] : pari) {
             progress.tick();

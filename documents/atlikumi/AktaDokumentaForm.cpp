@@ -27,8 +27,9 @@ TPardotVisuAtlikumi* g_pardot = nullptr;
 constexpr int kIepirkumaCenas = 15; // the item after "1" to "15"
 } // namespace
 
-TAktaDokumentaForma::TAktaDokumentaForma(QWidget* owner, const QString& vards, bool pardot)
-    : ui::Form(owner, vards), m_pardot(pardot) {
+TAktaDokumentaForma::TAktaDokumentaForma(QWidget* owner, TMainFormDati& dati, const QString& vards,
+                                         bool pardot)
+    : ui::Form(owner, vards), Sesija(dati), m_pardot(pardot) {
     m_izkartojums = new QGridLayout(this);
     QGridLayout* g = m_izkartojums;
     g->addWidget(new QLabel(pardot ? QStringLiteral("Pircējs :") : QStringLiteral("Piegādātājs :"), this), 0,
@@ -81,7 +82,7 @@ void TAktaDokumentaForma::btIzrakstitClick() {
     d.numurs = edNumurs->text();
     d.datums = dtDatums->date();
     d.cenasNr = cenasNr();
-    d.atlautasNodalas = MainFormDati ? MainFormDati->LietotajaNodalas : QString();
+    d.atlautasNodalas = Sesija.LietotajaNodalas;
     d.jautat = [this] { return JautatPZNumuruLoga(this); };
     db::Connection& c = GalvenaisSavienojums();
     if (const auto at = atlikumi::AktaDokumentaAtteikums(c, d, m_pardot)) {
@@ -90,8 +91,8 @@ void TAktaDokumentaForma::btIzrakstitClick() {
         return;
     }
     try {
-        const Lietotajs& l = MainFormDati->LietotajaDati();
-        Dokuments = m_pardot ? atlikumi::PardotAktaRindas(c, l, MainFormDati->FirmasDati(), d)
+        const Lietotajs& l = Sesija.LietotajaDati();
+        Dokuments = m_pardot ? atlikumi::PardotAktaRindas(c, l, Sesija.FirmasDati(), d)
                              : atlikumi::AtgrieztAktaRindas(c, l, d);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
@@ -100,19 +101,19 @@ void TAktaDokumentaForma::btIzrakstitClick() {
     if (Dokuments > 0) accept();
 }
 
-TAtgrieztVisuAtlikumi::TAtgrieztVisuAtlikumi(QWidget* owner)
-    : TAktaDokumentaForma(owner, QStringLiteral("TAtgrieztVisuAtlikumi"), false) {
+TAtgrieztVisuAtlikumi::TAtgrieztVisuAtlikumi(QWidget* owner, TMainFormDati& dati)
+    : TAktaDokumentaForma(owner, dati, QStringLiteral("TAtgrieztVisuAtlikumi"), false) {
     setWindowTitle(QStringLiteral("Atgriezt piegādātājam iezīmētos"));
     TranslateForm(this);
     UzstaditFontu(this);
 }
 
-TAtgrieztVisuAtlikumi* GetAtgrieztVisuAtlikumi(QWidget* owner) {
-    return ui::getOrCreate(g_atgriezt, owner);
+TAtgrieztVisuAtlikumi* GetAtgrieztVisuAtlikumi(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(g_atgriezt, owner, dati);
 }
 
-TPardotVisuAtlikumi::TPardotVisuAtlikumi(QWidget* owner)
-    : TAktaDokumentaForma(owner, QStringLiteral("TPardotVisuAtlikumi"), true) {
+TPardotVisuAtlikumi::TPardotVisuAtlikumi(QWidget* owner, TMainFormDati& dati)
+    : TAktaDokumentaForma(owner, dati, QStringLiteral("TPardotVisuAtlikumi"), true) {
     setWindowTitle(QStringLiteral("Izrakstīt (pādot) iezīmētos"));
     QStringList cenas;
     for (int i = 1; i <= 15; ++i)
@@ -131,6 +132,6 @@ int TPardotVisuAtlikumi::cenasNr() const {
     return i < 0 || i >= kIepirkumaCenas ? 0 : i + 1;
 }
 
-TPardotVisuAtlikumi* GetPardotVisuAtlikumi(QWidget* owner) {
-    return ui::getOrCreate(g_pardot, owner);
+TPardotVisuAtlikumi* GetPardotVisuAtlikumi(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(g_pardot, owner, dati);
 }

@@ -7,6 +7,7 @@ class QDateEdit;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
+class TMainFormDati;
 namespace ui {
 class Grid;
 class RadioGroup;
@@ -29,7 +30,8 @@ public:
     void btIzrakstitClick();
 
 protected:
-    TAktaDokumentaForma(QWidget* owner, const QString& vards, bool pardot);
+    TAktaDokumentaForma(QWidget* owner, TMainFormDati& dati, const QString& vards, bool pardot);
+    TMainFormDati& Sesija;
     // the sale's price choice; the return has none
     virtual int cenasNr() const { return 0; }
     QGridLayout* m_izkartojums = nullptr;
@@ -41,17 +43,17 @@ private:
 // "Atgriezt piegādātājam iezīmētos": a return waybill to a supplier.
 class TAtgrieztVisuAtlikumi : public TAktaDokumentaForma {
 public:
-    explicit TAtgrieztVisuAtlikumi(QWidget* owner);
+    TAtgrieztVisuAtlikumi(QWidget* owner, TMainFormDati& dati);
 };
-TAtgrieztVisuAtlikumi* GetAtgrieztVisuAtlikumi(QWidget* owner);
+TAtgrieztVisuAtlikumi* GetAtgrieztVisuAtlikumi(QWidget* owner, TMainFormDati& dati);
 
 // "Izrakstīt (pādot) iezīmētos": a sales waybill to a buyer at a chosen price.
 class TPardotVisuAtlikumi : public TAktaDokumentaForma {
 public:
-    explicit TPardotVisuAtlikumi(QWidget* owner);
+    TPardotVisuAtlikumi(QWidget* owner, TMainFormDati& dati);
     ui::RadioGroup* CenasNr = nullptr;
 
 protected:
     int cenasNr() const override;
 };
-TPardotVisuAtlikumi* GetPardotVisuAtlikumi(QWidget* owner);
+TPardotVisuAtlikumi* GetPardotVisuAtlikumi(QWidget* owner, TMainFormDati& dati);

@@ -1,6 +1,5 @@
 #include "documents/atlikumi/AktaDokumenti.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_atgpavTable.h"

@@ -1,5 +1,4 @@
 #include "documents/atlikumi/AktaImporti.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -147,8 +146,8 @@ AktaMirdexFails LasitAktaMirdex(const QByteArray& baiti, const QString& fails) {
     return r;
 }
 
-ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const QString& fails,
-                                    bool parrekinat, ui::IProgress& progress) {
+ImportaRezultats ImportetMirdexAkta(db::Connection& c, const Lietotajs& l, const AktaInfo& a,
+                                    const QString& fails, bool parrekinat, ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     const AktaMirdexFails lasits = LasitAktaMirdex(
         core::readOuterFile(fails, core::OuterFile::Mirdex,
@@ -166,7 +165,7 @@ ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const 
             rez.rindas = rez.agenti = rez.neatrasti = 0;
             neatrasti.clear();
             db::SaveScope save(c);
-            AktaRinduRakstitajs w(c, a, QStringLiteral("NO MIRDEX"));
+            AktaRinduRakstitajs w(c, a, l.LietotajaVards, QStringLiteral("NO MIRDEX"));
             AiPreces preces(c, CenasKolonna(aiCenasNr(a.nodala)));
             QHash<QString, int> agenti;
             progress.setRange(int(ieraksti.size()));
@@ -294,11 +293,12 @@ std::vector<AktaTabulasRinda> AktaTabulasRindas(const office::SheetTable& lapa, 
     return r;
 }
 
-ImportaRezultats ImportetTabuluAkta(db::Connection& c, const AktaInfo& a, const QString& fails,
-                                    bool parrekinat, ui::IProgress& progress) {
+ImportaRezultats ImportetTabuluAkta(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                    const AktaInfo& a, const QString& fails, bool parrekinat,
+                                    ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     const std::vector<AktaTabulasRinda> rindas = LasitAktaTabulu(fails);
-    const bool speccenas = MainFormDati && MainFormDati->PARDCENASAR;
+    const bool speccenas = f.PARDCENASAR;
     const int cenasNr = aiCenasNr(a.nodala);
     ImportaRezultats rez;
     QByteArray neatrasti;
@@ -306,7 +306,7 @@ ImportaRezultats ImportetTabuluAkta(db::Connection& c, const AktaInfo& a, const 
         rez.rindas = rez.neatrasti = 0;
         neatrasti.clear();
         db::SaveScope save(c);
-        AktaRinduRakstitajs w(c, a, QStringLiteral("NO EXCEL FAILA"));
+        AktaRinduRakstitajs w(c, a, l.LietotajaVards, QStringLiteral("NO EXCEL FAILA"));
         AiPreces preces(c, speccenas ? CenasKolonna(1) : CenasKolonna(cenasNr));
         db::Query spec(c,
                        QStringLiteral("SELECT FIRST 1 ISN, CENA_1 FROM O_SPECCENAS WHERE ISPRECE = :P AND "
@@ -327,8 +327,8 @@ ImportaRezultats ImportetTabuluAkta(db::Connection& c, const AktaInfo& a, const 
             if (!t.sertifikats.isEmpty()) {
                 auto it = sertifikati.find(t.sertifikats);
                 if (it == sertifikati.end())
-                    it = sertifikati.insert(t.sertifikats,
-                                            SertifikatsAtrastVaiIevietot(c, t.sertifikats, QDate(3000, 12, 31)));
+                    it = sertifikati.insert(
+                        t.sertifikats, SertifikatsAtrastVaiIevietot(c, t.sertifikats, QDate(3000, 12, 31)));
                 r.sertifikats = *it;
             }
             r.daudzums = t.daudzums;
@@ -354,14 +354,15 @@ ImportaRezultats ImportetTabuluAkta(db::Connection& c, const AktaInfo& a, const 
     return rez;
 }
 
-int IevaditNoSaraksta(db::Connection& c, const AktaInfo& a, const std::vector<SarakstaIeraksts>& saraksts,
-                      bool parrekinat, ui::IProgress& progress) {
+int IevaditNoSaraksta(db::Connection& c, const Lietotajs& l, const AktaInfo& a,
+                      const std::vector<SarakstaIeraksts>& saraksts, bool parrekinat,
+                      ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;
         db::SaveScope save(c);
-        AktaRinduRakstitajs w(c, a, QStringLiteral("NO SARAKSTA"));
+        AktaRinduRakstitajs w(c, a, l.LietotajaVards, QStringLiteral("NO SARAKSTA"));
         QStringList darba;
         const int n = int(std::min<size_t>(saraksts.size(), kSarakstaGarums));
         progress.setRange(n);

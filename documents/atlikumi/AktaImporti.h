@@ -57,8 +57,9 @@ AktaMirdexFails LasitAktaMirdex(const QByteArray& baiti, const QString& fails);
 // lines, new agents, log rows and (with `parrekinat`) the act's current stock as one unit, then appends
 // the records with unknown articles to NEIEGAJA.BAR beside it. Throws core::Error with nothing written.
 // One progress step per record; stopped, it leaves nothing written and no copy.
-ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const QString& fails,
-                                    bool parrekinat, ui::IProgress& progress = ui::noProgress());
+ImportaRezultats ImportetMirdexAkta(db::Connection& c, const Lietotajs& l, const AktaInfo& a,
+                                    const QString& fails, bool parrekinat,
+                                    ui::IProgress& progress = ui::noProgress());
 
 // One counted row of a spreadsheet.
 struct AktaTabulasRinda {
@@ -81,8 +82,9 @@ std::vector<AktaTabulasRinda> AktaTabulasRindas(const office::SheetTable& lapa, 
 // Imports the workbook at `fails` as one unit (lines, certificates, log rows, current stock) and
 // appends the unknown articles to NEIEGAJA.TXT beside it. Throws core::Error with nothing written.
 // One progress step per row; stopped, it leaves nothing written.
-ImportaRezultats ImportetTabuluAkta(db::Connection& c, const AktaInfo& a, const QString& fails,
-                                    bool parrekinat, ui::IProgress& progress = ui::noProgress());
+ImportaRezultats ImportetTabuluAkta(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                    const AktaInfo& a, const QString& fails, bool parrekinat,
+                                    ui::IProgress& progress = ui::noProgress());
 
 // One entry of a goods-list picker.
 struct SarakstaIeraksts {
@@ -95,7 +97,8 @@ constexpr int kSarakstaGarums = 5000;
 // Writes the list's entries with a quantity other than 0 as act lines priced by the purchase-price
 // valuation, with their log rows, as one unit: `progress` ticks per entry and a stop (core::Cancelled)
 // writes nothing; returns the number of lines.
-int IevaditNoSaraksta(db::Connection& c, const AktaInfo& a, const std::vector<SarakstaIeraksts>& saraksts,
-                      bool parrekinat, ui::IProgress& progress = ui::noProgress());
+int IevaditNoSaraksta(db::Connection& c, const Lietotajs& l, const AktaInfo& a,
+                      const std::vector<SarakstaIeraksts>& saraksts, bool parrekinat,
+                      ui::IProgress& progress = ui::noProgress());
 
 } // namespace atlikumi

@@ -1,7 +1,6 @@
 #include "documents/atlikumi/AktaRinduRakstitajs.h"
-#include "platform/core/Clock.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "platform/core/Clock.h"
 #include <QDateTime>
 
 namespace atlikumi {
@@ -14,8 +13,9 @@ db::Value arVertiba(const auto& v) {
 
 } // namespace
 
-AktaRinduRakstitajs::AktaRinduRakstitajs(db::Connection& c, const AktaInfo& a, const QString& piezimes)
-    : m_a(a), m_piezimes(piezimes),
+AktaRinduRakstitajs::AktaRinduRakstitajs(db::Connection& c, const AktaInfo& a, const QString& lietotajs,
+                                         const QString& piezimes)
+    : m_a(a), m_lietotajs(lietotajs.left(20)), m_piezimes(piezimes),
       m_rinda(
           c, QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, ISSERTIF, ISAGENTS, DAUDZUMS, "
                             "PARD_CENA, IEP_CENA, AUTO_FLAG, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES (:A, "
@@ -27,7 +27,6 @@ AktaRinduRakstitajs::AktaRinduRakstitajs(db::Connection& c, const AktaInfo& a, c
                                           QStringLiteral(":P"), QStringLiteral("NULL")})) {}
 
 int AktaRinduRakstitajs::ierakstit(const Rinda& r) {
-    const QString lietotajs = MainFormDati ? MainFormDati->LietotajaVards.left(20) : QString();
     m_rinda.setParams({{"A", m_a.isn},
                        {"P", r.prece},
                        {"S", r.sertifikats <= 0 ? 1 : r.sertifikats},
@@ -37,12 +36,12 @@ int AktaRinduRakstitajs::ierakstit(const Rinda& r) {
                        {"IC", arVertiba(r.iepCena)},
                        {"AF", arVertiba(r.autoFlag)},
                        {"T", core::now()},
-                       {"L", lietotajs}});
+                       {"L", m_lietotajs}});
     m_rinda.exec();
     const int isn = m_rinda.field(0).asInt();
     m_rinda.close();
     if (!m_piezimes.isEmpty()) {
-        m_zurnals.setParams({{"L", lietotajs},
+        m_zurnals.setParams({{"L", m_lietotajs},
                              {"D", QDateTime(m_a.datums, QTime(0, 0))},
                              {"NR", m_a.nr.left(15)},
                              {"ISN", isn},

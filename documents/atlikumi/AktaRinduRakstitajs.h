@@ -19,11 +19,14 @@ public:
         std::optional<int> autoFlag;
     };
     // `piezimes` empty: no log row per line.
-    AktaRinduRakstitajs(db::Connection& c, const AktaInfo& a, const QString& piezimes);
+    // `lietotajs` signs the lines and log rows.
+    AktaRinduRakstitajs(db::Connection& c, const AktaInfo& a, const QString& lietotajs,
+                        const QString& piezimes);
     int ierakstit(const Rinda& r);
 
 private:
     const AktaInfo& m_a;
+    QString m_lietotajs;
     QString m_piezimes;
     db::Query m_rinda;
     db::Query m_zurnals;

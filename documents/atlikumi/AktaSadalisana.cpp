@@ -96,7 +96,8 @@ std::optional<AktaAtteikums> SadalisanasAtteikums(db::Connection& c, int akts) {
     return std::nullopt;
 }
 
-int SadalitPaIepirkumaCenam(db::Connection& c, int akts, bool parrekinat, ui::IProgress& progress) {
+int SadalitPaIepirkumaCenam(db::Connection& c, const Lietotajs& l, int akts, bool parrekinat,
+                            ui::IProgress& progress) {
     if (const auto at = SadalisanasAtteikums(c, akts)) throw core::Error(at->teksts);
     const AktaInfo a = LasitAktu(c, akts);
     int skaits = 0;
@@ -122,7 +123,7 @@ int SadalitPaIepirkumaCenam(db::Connection& c, int akts, bool parrekinat, ui::IP
             d.setParam(u"A", akts);
             d.exec();
         }
-        AktaRinduRakstitajs w(c, a, QString());
+        AktaRinduRakstitajs w(c, a, l.LietotajaVards, QString());
         QStringList rindas;
         progress.setRange(int(grupas.size()));
         for (const Grupa& g : grupas) {

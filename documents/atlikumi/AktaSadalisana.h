@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ui/Busy.h"
 #include "documents/atlikumi/AktaDati.h"
+#include "platform/ui/Busy.h"
 #include <QHash>
 #include <functional>
 #include <optional>
@@ -25,7 +25,7 @@ std::optional<AktaAtteikums> SadalisanasAtteikums(db::Connection& c, int akts);
 // of the newest stock sources (surplus over the book quantity on the newest, the rest at its price),
 // as one unit with its log row and, with `parrekinat`, the current stock of its goods. Throws with
 // nothing changed (so also when stopped; one progress step per group). Returns the number of lines written.
-int SadalitPaIepirkumaCenam(db::Connection& c, int akts, bool parrekinat,
+int SadalitPaIepirkumaCenam(db::Connection& c, const Lietotajs& l, int akts, bool parrekinat,
                             ui::IProgress& progress = ui::noProgress());
 
 } // namespace atlikumi

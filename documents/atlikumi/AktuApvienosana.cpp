@@ -120,7 +120,7 @@ std::optional<AktaAtteikums> KopesanasAtteikums(db::Connection& c, int akts, con
     return std::nullopt;
 }
 
-int KopetAktu(db::Connection& c, int akts, const QString& procenti, bool parrekinat,
+int KopetAktu(db::Connection& c, const Lietotajs& l, int akts, const QString& procenti, bool parrekinat,
               ui::IProgress& progress) {
     if (const auto at = KopesanasAtteikums(c, akts, procenti)) throw core::Error(at->teksts);
     const AktaInfo a = LasitAktu(c, akts);
@@ -159,7 +159,7 @@ int KopetAktu(db::Connection& c, int akts, const QString& procenti, bool parreki
                      q.field(4).isNull() ? std::nullopt : std::optional<double>(q.field(4).asDouble()),
                      q.field(6).asInt() == 1});
             q.close();
-            AktaRinduRakstitajs w(c, k, QStringLiteral("KOPĒT"));
+            AktaRinduRakstitajs w(c, k, l.LietotajaVards, QStringLiteral("KOPĒT"));
             db::Query atlikums(c, QStringLiteral("UPDATE O_PRATL_PRC SET DAUDZUMS = :D WHERE ISN = :ISN"));
             const bool viss = *p == 100;
             progress.setRange(int(avoti.size()));

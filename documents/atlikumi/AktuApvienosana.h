@@ -34,7 +34,7 @@ std::optional<AktaAtteikums> KopesanasAtteikums(db::Connection& c, int akts, con
 // that share of each line (whole pieces for unit goods, hundredths otherwise, half to even) moved out
 // of the source. One unit with its log rows and, with `parrekinat`, the current stock; `progress` ticks
 // per source line and a stop undoes it all. Returns the new act's key.
-int KopetAktu(db::Connection& c, int akts, const QString& procenti, bool parrekinat,
+int KopetAktu(db::Connection& c, const Lietotajs& l, int akts, const QString& procenti, bool parrekinat,
               ui::IProgress& progress = ui::noProgress());
 
 } // namespace atlikumi

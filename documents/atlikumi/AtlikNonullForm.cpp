@@ -20,7 +20,8 @@ bool anJautat(const QString& atslega, const QString& teksts) {
 }
 } // namespace
 
-TAtlikNonull::TAtlikNonull(QWidget* owner) : ui::Form(owner, QStringLiteral("AtlikNonull")) {
+TAtlikNonull::TAtlikNonull(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("AtlikNonull")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Atlikumu nonullēšana"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowMaximizeButtonHint);
     auto* l = new QVBoxLayout(this);
@@ -96,10 +97,10 @@ void TAtlikNonull::FillAtlikumi() {
         return;
     const db::Condition nosacijums = anAtlase(atlase());
     anIzpildit(this, [&](ui::IProgress& p) {
-        db::Connection& c = *MainFormDati->ZOVADE_DB;
+        db::Connection& c = *Sesija.ZOVADE_DB;
         atlikumi::AizpilditAtlikumus(
-            c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), atlikumi::LasitAktu(c, AktaIsn),
-            nosacijums, Parrekinat,
+            c, Sesija.LietotajaDati(), Sesija.FirmasDati(), atlikumi::LasitAktu(c, AktaIsn), nosacijums,
+            Parrekinat,
             [] {
                 ui::msg().show(TranslateLine(
                     QStringLiteral("AtlikNonull"), QStringLiteral("FillAtlikumi"),
@@ -114,12 +115,12 @@ void TAtlikNonull::FillNulle() {
     if (!anJautat(QStringLiteral("FillNulleQ1"), QStringLiteral("Vai veikt atlikumu nonullēšanu ?"))) return;
     const db::Condition nosacijums = anAtlase(atlase());
     anIzpildit(this, [&](ui::IProgress& p) {
-        db::Connection& c = *MainFormDati->ZOVADE_DB;
-        atlikumi::NonulletAtlikumus(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+        db::Connection& c = *Sesija.ZOVADE_DB;
+        atlikumi::NonulletAtlikumus(c, Sesija.LietotajaDati(), Sesija.FirmasDati(),
                                     atlikumi::LasitAktu(c, AktaIsn), nosacijums, Parrekinat, p);
     });
 }
 
-TAtlikNonull* GetAtlikNonull(QWidget* owner) {
-    return ui::getOrCreate(g_nonull, owner);
+TAtlikNonull* GetAtlikNonull(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(g_nonull, owner, dati);
 }

@@ -3,12 +3,14 @@
 
 class QPushButton;
 class TAtlaseAtsk;
+class TMainFormDati;
 
 // The small dialog before the zeroing (Rezims 1) or the fill (Rezims 2) of the balances an act left
 // out: a goods selection, the run (in the progress window).
 class TAtlikNonull : public ui::Form {
 public:
-    explicit TAtlikNonull(QWidget* owner = nullptr);
+    TAtlikNonull(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     QPushButton *btAtlasit = nullptr, *btProcess = nullptr, *btClose = nullptr;
     int Rezims = 1;
@@ -28,4 +30,4 @@ private:
 };
 
 // Created on first use with the register as owner and kept.
-TAtlikNonull* GetAtlikNonull(QWidget* owner);
+TAtlikNonull* GetAtlikNonull(QWidget* owner, TMainFormDati& dati);

@@ -216,8 +216,7 @@ void TAtlikumi::N3Dizvietojumaatskaite1Click() {
     const int akts = tekosaisAkts();
     if (akts == 0) return;
     if (!ramis::Vietas3DAizpilditas(m_dati->conn(), Akta3DTabula, akts)) return;
-    Radit3DIzvietojumu(this, m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), 5,
-                       akts);
+    Radit3DIzvietojumu(this, m_dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), 5, akts);
 }
 
 void TAtlikumi::Piesaisttiedarbinieki1Click() {

@@ -54,7 +54,7 @@ void TAtlikumi::BtKopetClick() {
         const QString procenti = shKopProc->text();
         const bool parrekinat = ParrekinatAtlikumus->isChecked();
         ui::runJob(this, QStringLiteral("Kopēt aktu"), [&](ui::IProgress& p) {
-            jauns = KopetAktu(m_dati->conn(), akts, procenti, parrekinat, p);
+            jauns = KopetAktu(m_dati->conn(), Sesija.LietotajaDati(), akts, procenti, parrekinat, p);
         });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
@@ -76,7 +76,8 @@ void TAtlikumi::Zovadesadaltpaiepirkumucenm1Click() {
         return;
     try {
         const bool pabeigts = ui::runJob(this, QStringLiteral("Sadalīšana pa cenām"), [&](ui::IProgress& p) {
-            SadalitPaIepirkumaCenam(m_dati->conn(), akts, ParrekinatAtlikumus->isChecked(), p);
+            SadalitPaIepirkumaCenam(m_dati->conn(), Sesija.LietotajaDati(), akts,
+                                    ParrekinatAtlikumus->isChecked(), p);
         });
         parlasitPecImporta();
         if (!pabeigts) return;
@@ -99,21 +100,20 @@ void akDokuments(TAtlikumi* r, TAktaDokumentaForma* f) {
 } // namespace
 
 void TAtlikumi::Atgrieztvisasiezmtszovadepiegdtjam1Click() {
-    akDokuments(this, GetAtgrieztVisuAtlikumi(this));
+    akDokuments(this, GetAtgrieztVisuAtlikumi(this, Sesija));
 }
 
 void TAtlikumi::Prdotizraksttvisasiezmtszovade1Click() {
-    akDokuments(this, GetPardotVisuAtlikumi(this));
+    akDokuments(this, GetPardotVisuAtlikumi(this, Sesija));
 }
 
 void TAtlikumi::DrukatAktu(bool imei, bool bezNullem) {
     const int akts = tekosaisAkts();
     if (akts == 0) return;
-    const std::unique_ptr<TDrukasForma> f =
-        RaditDrukasFormu(imei ? DrukasFormasVards("PrAtlikumiIMEI") : DrukasFormasVards("PrAtlikumi"),
-                         *MainFormDati->ZOVADE_DB);
+    const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(
+        imei ? DrukasFormasVards("PrAtlikumiIMEI") : DrukasFormasVards("PrAtlikumi"), *Sesija.ZOVADE_DB);
     if (!f) return;
-    UzstaditSesiju(*f, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    UzstaditSesiju(*f, Sesija.LietotajaDati(), Sesija.FirmasDati());
     f->UzstaditParametru(QStringLiteral("Akts"), akts);
     f->UzstaditParametru(QStringLiteral("Kartiba"), KartibaZovade);
     if (imei) f->UzstaditParametru(QStringLiteral("BezNullem"), bezNullem);

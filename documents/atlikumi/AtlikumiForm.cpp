@@ -64,20 +64,21 @@ double afLasitSkaitli(const QString& t) {
 
 } // namespace
 
-TAtlikumi* GetAtlikumi(QWidget* owner) {
-    return ui::getOrCreate(Atlikumi, owner);
+TAtlikumi* GetAtlikumi(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(Atlikumi, owner, dati);
 }
 
-TAtlikumi::TAtlikumi(QWidget* owner) : ui::Form(owner, QStringLiteral("Atlikumi")) {
+TAtlikumi::TAtlikumi(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("Atlikumi")), Sesija(dati) {
     keepOwnSize();
     setWindowTitle(QStringLiteral("Preču atlikumu registrācija"));
-    m_dati = std::make_unique<TAtlikumiDati>(*MainFormDati->ZOVADE_DB);
+    m_dati = std::make_unique<TAtlikumiDati>(*Sesija.ZOVADE_DB);
     veidotLogu();
     veidotIzvelni();
     TranslateForm(this);
     resize(1000, 680);
     lasitRegistru();
-    AtlautasNodalas = MainFormDati->LietotajaNodalas;
+    AtlautasNodalas = Sesija.LietotajaNodalas;
     IeladetPrefiksaIestatijumus();
     m_filtrs = new TAtlikumiFiltrs(this);
     m_meklet = new TAtlikumiMeklet(this, m_dati->O_PRATL_PAV);
@@ -843,8 +844,8 @@ void TAtlikumi::BtNewClick() {
     m_galvasNodala = LastIsNodala;
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), m_galvasNodala, QStringLiteral("GNOS")));
     // a workstation that never numbered an act goes on after the register's greatest number
-    TekPZNr = RegistraSakumaNumurs(*MainFormDati->ZOVADE_DB, NumuretaTabula::Inventarizacija, TekPZNr, {})
-                  .Skaititajs;
+    TekPZNr =
+        RegistraSakumaNumurs(*Sesija.ZOVADE_DB, NumuretaTabula::Inventarizacija, TekPZNr, {}).Skaititajs;
     EditNR_PAVADZ->setText(QString::number(TekPZNr));
     ++TekPZNr;
     IestatitAktuPogas();
@@ -914,7 +915,7 @@ void TAtlikumi::BtSaveClick() {
     };
     const bool jauns = m_galva == Stavoklis::Jauns;
     // one or two stock passes: short enough to go without a progress window
-    const int akts = SaglabatGalvu(m_dati->conn(), MainFormDati->LietotajaDati(), g, m_vecaGalva, j,
+    const int akts = SaglabatGalvu(m_dati->conn(), Sesija.LietotajaDati(), g, m_vecaGalva, j,
                                    ParrekinatAtlikumus->isChecked());
     if (akts == 0) return; // No to the duplicate question: the act stays on screen
     m_galva = Stavoklis::Skatit;
@@ -940,7 +941,7 @@ void TAtlikumi::BtDeleteClick() {
                 QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")))
         return;
     try {
-        DzestGalvu(m_dati->conn(), MainFormDati->LietotajaVards, akts);
+        DzestGalvu(m_dati->conn(), Sesija.LietotajaVards, akts);
     } catch (const core::Error& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
                                      QStringLiteral("Dzēšana netiks izdarīta !!!")) +
@@ -967,7 +968,7 @@ void TAtlikumi::BtNewPRClick() {
     DAUDZUMS->setText(afSkaitlis(DaudzumsIr0->isChecked() ? 0 : 1));
     IEP_CENA->setText(afSkaitlis(0));
     PARD_CENA->setText(afSkaitlis(0));
-    m_rindasAgents = MainFormDati->LietotajaAgents;
+    m_rindasAgents = Sesija.LietotajaAgents;
     shDarbinieks->setText(
         m_rindasAgents ? GetNotUseString(QStringLiteral("N_AGENTS"), m_rindasAgents, QStringLiteral("GNOS"))
                        : QString());
@@ -1005,8 +1006,8 @@ void TAtlikumi::IeliktZovadeDatus(int prece, double daudzums) {
     EdArtikuls->setText(GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("ARTIKULS")));
     m_meklets = EdArtikuls->text();
     shPrece->setText(GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS")));
-    PARD_CENA->setText(afSkaitlis(PiedavatPardCenu(m_dati->conn(), MainFormDati->LietotajaDati(),
-                                                   MainFormDati->FirmasDati(), prece, a.nodala, a.datums)));
+    PARD_CENA->setText(afSkaitlis(PiedavatPardCenu(m_dati->conn(), Sesija.LietotajaDati(),
+                                                   Sesija.FirmasDati(), prece, a.nodala, a.datums)));
     if (jauna)
         DAUDZUMS->setText(afSkaitlis(
             daudzums != 0 ? daudzums : PiedavatDaudzumu(m_dati->conn(), prece, a.nodala, a.neapstipr)));
@@ -1096,7 +1097,7 @@ void TAtlikumi::BtSavePRClick() {
     const bool jauna = r.isn == 0;
     RindasRezultats rez;
     try {
-        rez = SaglabatRindu(m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), a, r,
+        rez = SaglabatRindu(m_dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), a, r,
                             ParrekinatAtlikumus->isChecked());
     } catch (const RindaNeizdevas& e) {
         MyErrorHandle(QStringLiteral("TAtlikumi::BtSavePRClick"), e.message(), e.detail());
@@ -1160,8 +1161,7 @@ void TAtlikumi::BtDeletePRClick() {
     for (const qint64 k : grdO_PRATL_PRC->markedOrCurrentKeys())
         rindas << int(k);
     try {
-        DzestRindas(m_dati->conn(), MainFormDati->LietotajaVards, a, rindas,
-                    ParrekinatAtlikumus->isChecked());
+        DzestRindas(m_dati->conn(), Sesija.LietotajaVards, a, rindas, ParrekinatAtlikumus->isChecked());
     } catch (const core::Error& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
                                      QStringLiteral("Dzēšana netiks izdarīta !!!")) +
@@ -1187,7 +1187,7 @@ void TAtlikumi::Iezmtvisaszovade1Click() {
 void TAtlikumi::Skaitsirkasts1Click() {
     if (!RindaRedige()) return;
     DAUDZUMS->setText(afSkaitlis(
-        SkaitsKastes(*MainFormDati->ZOVADE_DB, m_rindasPrece, KastesEAN, afLasitSkaitli(DAUDZUMS->text()))));
+        SkaitsKastes(*Sesija.ZOVADE_DB, m_rindasPrece, KastesEAN, afLasitSkaitli(DAUDZUMS->text()))));
 }
 
 void TAtlikumi::Artikuladekodana1Click() {
@@ -1201,7 +1201,7 @@ void TAtlikumi::Automtskievadapazmesnoemana1Click() {
                                     QStringLiteral("Vai tiešām vēlaties dzēst automātiskā ievada pazīmi ?")),
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    if (const auto a = NonemtAutoPazimi(m_dati->conn(), MainFormDati->LietotajaDati(), AktivaisAkts)) {
+    if (const auto a = NonemtAutoPazimi(m_dati->conn(), Sesija.LietotajaDati(), AktivaisAkts)) {
         paradit(a->forma, a->atslega, a->teksts);
         return;
     }

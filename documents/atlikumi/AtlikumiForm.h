@@ -18,6 +18,7 @@ class QTabWidget;
 class TAtlikumiFiltrs;
 class TAtlikumiMeklet;
 class TArtikulaDekode;
+class TMainFormDati;
 namespace ui {
 class Grid;
 }
@@ -26,7 +27,8 @@ class Grid;
 // panel, the counted lines of one act, and its 3D places. One instance per run (GetAtlikumi).
 class TAtlikumi : public ui::Form {
 public:
-    explicit TAtlikumi(QWidget* owner = nullptr);
+    TAtlikumi(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TAtlikumi() override;
 
     int AktivaisAkts = 0;
@@ -195,4 +197,4 @@ private:
 
 extern TAtlikumi* Atlikumi;
 // Creates the register on first use and keeps it; does not show it.
-TAtlikumi* GetAtlikumi(QWidget* owner);
+TAtlikumi* GetAtlikumi(QWidget* owner, TMainFormDati& dati);

@@ -66,7 +66,8 @@ void TAtlikumi::NoMIRDEX1Click() {
         try {
             ImportaRezultats r;
             if (ui::runJob(this, QStringLiteral("MIRDEX.BAR"), [&](ui::IProgress& p) {
-                    r = ImportetMirdexAkta(m_dati->conn(), LasitAktu(m_dati->conn(), AktivaisAkts), fails,
+                    r = ImportetMirdexAkta(m_dati->conn(), Sesija.LietotajaDati(),
+                                           LasitAktu(m_dati->conn(), AktivaisAkts), fails,
                                            ParrekinatAtlikumus->isChecked(), p);
                 })) {
                 ikAtcereties(QStringLiteral("Mirdex"), QStringLiteral("Katalogs"), fails);
@@ -86,7 +87,8 @@ void TAtlikumi::NoEXCELfaila1Click() {
     if (!fails.isEmpty()) {
         try {
             if (ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
-                    ImportetTabuluAkta(m_dati->conn(), LasitAktu(m_dati->conn(), AktivaisAkts), fails,
+                    ImportetTabuluAkta(m_dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(),
+                                       LasitAktu(m_dati->conn(), AktivaisAkts), fails,
                                        ParrekinatAtlikumus->isChecked(), p);
                 }))
                 ikAtcereties(QStringLiteral("AtlikumiOrder"), QStringLiteral("ExcelFails"), fails);
@@ -112,8 +114,9 @@ void TAtlikumi::AtlikumuIevadsNoSaraksta1Click() {
     s->NotiritSarakstu();
     try {
         const bool parrekinat = ParrekinatAtlikumus->isChecked();
-        ui::runJob(this, QStringLiteral("No saraksta"),
-                   [&](ui::IProgress& p) { IevaditNoSaraksta(m_dati->conn(), a, saraksts, parrekinat, p); });
+        ui::runJob(this, QStringLiteral("No saraksta"), [&](ui::IProgress& p) {
+            IevaditNoSaraksta(m_dati->conn(), Sesija.LietotajaDati(), a, saraksts, parrekinat, p);
+        });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
@@ -127,7 +130,7 @@ void TAtlikumi::Atlikumunonullana1Click() {
         return;
     }
     if (!varPievienotRindas()) return;
-    TAtlikNonull* f = GetAtlikNonull(this);
+    TAtlikNonull* f = GetAtlikNonull(this, Sesija);
     f->AktaIsn = AktivaisAkts;
     f->Rezims = 1;
     f->Parrekinat = ParrekinatAtlikumus->isChecked();
@@ -139,7 +142,7 @@ void TAtlikumi::Atlikumunonullana1Click() {
 void TAtlikumi::Aizpildtartekoajiematlikumiem1Click() {
     atceltGalvu();
     if (!varPievienotRindas()) return;
-    TAtlikNonull* f = GetAtlikNonull(this);
+    TAtlikNonull* f = GetAtlikNonull(this, Sesija);
     f->AktaIsn = AktivaisAkts;
     f->Rezims = 2;
     f->Parrekinat = ParrekinatAtlikumus->isChecked();
@@ -164,9 +167,9 @@ void TAtlikumi::AizpilditArSertifikatuAtlikumiem(int rezims) {
     const int akts = AktivaisAkts;
     try {
         ui::runJob(this, QStringLiteral("Sertifikāti(IMEI)"), [&](ui::IProgress& p) {
-            atlikumi::AizpilditArSertifikatuAtlikumiem(
-                m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
-                LasitAktu(m_dati->conn(), akts), rezims, ParrekinatAtlikumus->isChecked(), p);
+            atlikumi::AizpilditArSertifikatuAtlikumiem(m_dati->conn(), Sesija.LietotajaDati(),
+                                                       Sesija.FirmasDati(), LasitAktu(m_dati->conn(), akts),
+                                                       rezims, ParrekinatAtlikumus->isChecked(), p);
         });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
@@ -176,7 +179,7 @@ void TAtlikumi::AizpilditArSertifikatuAtlikumiem(int rezims) {
 }
 
 void TAtlikumi::btSertifClick() {
-    TAtlikumiSertif* f = GetAtlikumiSertif(this);
+    TAtlikumiSertif* f = GetAtlikumiSertif(this, Sesija);
     f->Prece = m_rindasPrece;
     f->Sertifikats = m_rindasSertif;
     f->Labo = RindaRedige();

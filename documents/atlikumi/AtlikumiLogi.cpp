@@ -4,7 +4,8 @@
 
 void RegistretAtlikumuLogus(LoguRegistrs& r) {
     // the main menu's rows
-    r.izvelne("Preuatlikumi1", "TAtlikumi", [](QWidget* o) -> QWidget* { return GetAtlikumi(o); });
+    r.izvelne("Preuatlikumi1", "TAtlikumi",
+              [&r](QWidget* o) -> QWidget* { return GetAtlikumi(o, r.Dati()); });
 }
 
 ZOVADE_LOGI(documents_atlikumi, &RegistretAtlikumuLogus);

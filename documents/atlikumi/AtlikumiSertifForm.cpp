@@ -12,7 +12,8 @@ namespace {
 TAtlikumiSertif* g_sertif = nullptr;
 }
 
-TAtlikumiSertif::TAtlikumiSertif(QWidget* owner) : ui::Form(owner, QStringLiteral("AtlikumiSertif")) {
+TAtlikumiSertif::TAtlikumiSertif(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("AtlikumiSertif")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Zovade sertifikāti un citas ziņas"));
     auto* g = new QGridLayout(this);
     BtSertifikats = new QPushButton(QStringLiteral("Se&rtifikāts"), this);
@@ -42,9 +43,9 @@ void TAtlikumiSertif::activated() {
 void TAtlikumiSertif::AtvertSertifikatuSarakstu() {
     m_pilda = true;
     ISSERTIF->clear();
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
+    if (Sesija.ZOVADE_DB)
         for (const atlikumi::AktaSertifikats& s :
-             atlikumi::PrecesSertifikati(*MainFormDati->ZOVADE_DB, Prece, Sertifikats))
+             atlikumi::PrecesSertifikati(*Sesija.ZOVADE_DB, Prece, Sertifikats))
             ISSERTIF->addItem(atlikumi::SertifikataTeksts(s), s.isn);
     ISSERTIF->setCurrentIndex(ISSERTIF->findData(Sertifikats));
     ISSERTIF->setEnabled(Labo);
@@ -59,6 +60,6 @@ void TAtlikumiSertif::BtSertifikatsClick() {
     AtvertSertifikatuSarakstu();
 }
 
-TAtlikumiSertif* GetAtlikumiSertif(QWidget* owner) {
-    return ui::getOrCreate(g_sertif, owner);
+TAtlikumiSertif* GetAtlikumiSertif(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(g_sertif, owner, dati);
 }

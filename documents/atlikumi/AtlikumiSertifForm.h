@@ -3,13 +3,15 @@
 
 class QComboBox;
 class QPushButton;
+class TMainFormDati;
 
 // "Zovade sertifikāti un citas ziņas": the certificate of the act line being entered, from the
 // certificates its goods were received or moved under. Writes only to `Sertifikats`; the line save
 // stores it.
 class TAtlikumiSertif : public ui::Form {
 public:
-    explicit TAtlikumiSertif(QWidget* owner = nullptr);
+    TAtlikumiSertif(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     QComboBox* ISSERTIF = nullptr;
     QPushButton *BtSertifikats = nullptr, *btClose = nullptr;
@@ -27,4 +29,4 @@ private:
     bool m_pilda = false;
 };
 
-TAtlikumiSertif* GetAtlikumiSertif(QWidget* owner);
+TAtlikumiSertif* GetAtlikumiSertif(QWidget* owner, TMainFormDati& dati);

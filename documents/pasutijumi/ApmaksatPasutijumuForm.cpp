@@ -1,8 +1,8 @@
 #include "documents/pasutijumi/ApmaksatPasutijumuForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/pasutijumi/PasutApmaksa.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Sql.h"
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,12 +12,12 @@
 
 TApmaksatPasutijumu* ApmaksatPasutijumu = nullptr;
 
-TApmaksatPasutijumu* GetApmaksatPasutijumu(QWidget* owner) {
-    return ui::getOrCreate(ApmaksatPasutijumu, owner);
+TApmaksatPasutijumu* GetApmaksatPasutijumu(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(ApmaksatPasutijumu, owner, dati);
 }
 
-TApmaksatPasutijumu::TApmaksatPasutijumu(QWidget* owner)
-    : TApmaksasForma(owner, QStringLiteral("ApmaksatPasutijumu")) {
+TApmaksatPasutijumu::TApmaksatPasutijumu(QWidget* owner, TMainFormDati& dati)
+    : TApmaksasForma(owner, QStringLiteral("ApmaksatPasutijumu")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pasūtījumu apmaksa"));
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Apmaksas veids"), this), 0, 2);
@@ -52,7 +52,7 @@ TApmaksatPasutijumu::TApmaksatPasutijumu(QWidget* owner)
 void TApmaksatPasutijumu::Ieladet(int pasutijums, int apmaksasVeids, int virziens) {
     m_pasutijums = pasutijums;
     m_virziens = virziens;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     const PasutApmaksasSakums s = PasutApmaksasStavoklis(c, pasutijums);
     if (!s.ir) return;
     AizpilditVeidus(db::scalar<int>(c, QStringLiteral("SELECT ISNODALA FROM O_PASPAV WHERE ISN = :ISN"),
@@ -67,6 +67,6 @@ void TApmaksatPasutijumu::btApmaksatClick() {
         PasutApmaksa a;
         Nolasit(a);
         a.Virziens = m_virziens;
-        return PasutApmaksat(*MainFormDati->ZOVADE_DB, m_pasutijums, a);
+        return PasutApmaksat(*Sesija.ZOVADE_DB, m_pasutijums, a);
     });
 }

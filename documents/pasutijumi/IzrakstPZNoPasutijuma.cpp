@@ -1,4 +1,3 @@
-#include "common/data/MainFormDati.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/core/Clock.h"
 #include "sesija/Atlikumi.h"
@@ -222,7 +221,8 @@ void saglabatSakumu(const PZNumeracija& num, qint64 nakamais) {
 
 } // namespace
 
-IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const IzrakstPZParametri& p, const IzrakstPZSaskarne& s) {
+IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs, const IzrakstPZParametri& p,
+                                const IzrakstPZSaskarne& s) {
     IzrakstPZIznakums rez;
     const auto zinot = [&](const QString& t) {
         if (s.zinot) s.zinot(t);
@@ -294,7 +294,7 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const IzrakstPZParametri& p, 
                 beigas = i;
                 nakamais = sakums;
                 galva = 0;
-                TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+                TO_prcoutTable w(c, lietotajs);
                 w.SaglabatCenu = true;
                 QDate datums;
                 int skaits = 0;
@@ -401,8 +401,9 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const IzrakstPZParametri& p, 
     return rez;
 }
 
-int IzrakstPZGalva(db::Connection& c, int pasutijums, const QString& darijumaVeids,
-                   const std::function<PZNumeracija()>& numuri, const PZZinojums& zin) {
+int IzrakstPZGalva(db::Connection& c, const Lietotajs& lietotajs, int pasutijums,
+                   const QString& darijumaVeids, const std::function<PZNumeracija()>& numuri,
+                   const PZZinojums& zin) {
     const auto zinot = [&](const QString& t) {
         if (zin) zin(t);
     };
@@ -441,7 +442,7 @@ int IzrakstPZGalva(db::Connection& c, int pasutijums, const QString& darijumaVei
         rakstitaji::SaglabatAtkartojot(c, [&] {
             nakamais = sakums;
             const Numurs n = pieskirtNumuru(c, num, nakamais, nelegaliz, nr, pzSerija, nodala);
-            TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+            TO_prcoutTable w(c, lietotajs);
             w.SaglabatCenu = true;
             const QDate datums = h.field(u"DATUMS").asDate();
             const QDate piegade = h.field(u"DAT_PIEGADE").asDate();

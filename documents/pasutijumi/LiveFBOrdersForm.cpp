@@ -99,11 +99,12 @@ LiveFBZinasIzskats LiveFBZinasIzskatsNo(const QString& kods, int kolonna, bool i
     return z;
 }
 
-TLiveFBOrders* GetLiveFBOrders(QWidget* owner) {
-    return ui::getOrCreate(LiveFBOrders, owner);
+TLiveFBOrders* GetLiveFBOrders(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(LiveFBOrders, owner, dati);
 }
 
-TLiveFBOrders::TLiveFBOrders(QWidget* owner) : ui::Form(owner, QStringLiteral("LiveFBOrders")) {
+TLiveFBOrders::TLiveFBOrders(QWidget* owner, TMainFormDati& sesija)
+    : ui::Form(owner, QStringLiteral("LiveFBOrders")), Sesija(sesija) {
     setWindowTitle(QStringLiteral("Live FaceBook pasūtījumi"));
     auto* v = new QVBoxLayout(this);
     Lapas = new QTabWidget(this);
@@ -407,7 +408,7 @@ bool TLiveFBOrders::eventFilter(QObject* o, QEvent* e) {
 
 void TLiveFBOrders::IeladetPasutijumus() {
     db::Query q(
-        *MainFormDati->ZOVADE_DB,
+        *Sesija.ZOVADE_DB,
         QStringLiteral("SELECT O_PASPRC.ISN, N_KLIENT.GNOS KLIENTS, N_KLPREC.GNOS PRECE, O_PASPRC.DAUDZUMS, "
                        "O_PASPRC.CENA * O_PASPRC.DAUDZUMS * (1 + COALESCE(O_PASPRC.ATLAIDE, 0) / 100) * "
                        "(1 + COALESCE(O_PASPRC.NODOKLIS, 0) / 100) SUMMA, N_MASINA.GNOS PIEGADES_VEIDS, "

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class TMainFormDati;
 class QDateEdit;
 class QGroupBox;
 class QLineEdit;
@@ -30,7 +31,8 @@ class TLiveFBOrders : public ui::Form {
 public:
     enum Kolonna { Klients, Skaits, Izmers, IzmersLidz, Krasa, Nosaukums, Cena, Artikuls, NrPK, Piezimes };
 
-    explicit TLiveFBOrders(QWidget* owner);
+    TLiveFBOrders(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TLiveFBOrders() override;
 
     QTabWidget* Lapas = nullptr;
@@ -68,5 +70,5 @@ private:
     QStringList m_lauki;
 };
 
-TLiveFBOrders* GetLiveFBOrders(QWidget* owner);
+TLiveFBOrders* GetLiveFBOrders(QWidget* owner, TMainFormDati& dati);
 extern TLiveFBOrders* LiveFBOrders;

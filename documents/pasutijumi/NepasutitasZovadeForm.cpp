@@ -12,9 +12,9 @@
 
 TNepasutitasZovade* NepasutitasZovade = nullptr;
 
-TNepasutitasZovade* GetNepasutitasZovade(QWidget* owner) {
+TNepasutitasZovade* GetNepasutitasZovade(QWidget* owner, TMainFormDati& dati) {
     const bool jauns = !NepasutitasZovade;
-    ui::getOrCreate(NepasutitasZovade, owner);
+    ui::getOrCreate(NepasutitasZovade, owner, dati);
     if (jauns) TranslateForm(NepasutitasZovade);
     return NepasutitasZovade;
 }
@@ -41,8 +41,8 @@ std::vector<NepasutitaPrece> NepasutitasPreces(db::Connection& c, int klients, i
     return r;
 }
 
-TNepasutitasZovade::TNepasutitasZovade(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("NepasutitasZovade")) {
+TNepasutitasZovade::TNepasutitasZovade(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("NepasutitasZovade")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Nepasūtītās zovade"));
     auto* lay = new QVBoxLayout(this);
     grdNepasutitZovade = new QTableWidget(0, 4, this);
@@ -63,7 +63,7 @@ TNepasutitasZovade::TNepasutitasZovade(QWidget* owner)
 }
 
 void TNepasutitasZovade::Ieladet() {
-    const std::vector<NepasutitaPrece> r = NepasutitasPreces(*MainFormDati->ZOVADE_DB, IsKlients, IsPaspav);
+    const std::vector<NepasutitaPrece> r = NepasutitasPreces(*Sesija.ZOVADE_DB, IsKlients, IsPaspav);
     grdNepasutitZovade->setRowCount(int(r.size()));
     for (int i = 0; i < int(r.size()); ++i) {
         const NepasutitaPrece& p = r[size_t(i)];

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+class TMainFormDati;
 class QTableWidget;
 class QPushButton;
 namespace db {
@@ -22,12 +23,13 @@ std::vector<NepasutitaPrece> NepasutitasPreces(db::Connection& c, int klients, i
 // "Nepasūtītās zovade": the register hands in the current order's client and key before showing.
 class TNepasutitasZovade : public ui::Form {
 public:
-    explicit TNepasutitasZovade(QWidget* owner);
+    TNepasutitasZovade(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     int IsKlients = 0, IsPaspav = 0;
     QTableWidget* grdNepasutitZovade = nullptr;
     QPushButton* BitBtn1 = nullptr;
     void Ieladet();
 };
 
-TNepasutitasZovade* GetNepasutitasZovade(QWidget* owner);
+TNepasutitasZovade* GetNepasutitasZovade(QWidget* owner, TMainFormDati& dati);
 extern TNepasutitasZovade* NepasutitasZovade;

@@ -13,9 +13,9 @@
 
 TNesamaksatasPZ* NesamaksatasPZ = nullptr;
 
-TNesamaksatasPZ* GetNesamaksatasPZ(QWidget* owner) {
+TNesamaksatasPZ* GetNesamaksatasPZ(QWidget* owner, TMainFormDati& dati) {
     const bool jauns = !NesamaksatasPZ;
-    ui::getOrCreate(NesamaksatasPZ, owner);
+    ui::getOrCreate(NesamaksatasPZ, owner, dati);
     if (jauns) TranslateForm(NesamaksatasPZ);
     return NesamaksatasPZ;
 }
@@ -35,7 +35,8 @@ std::vector<NesamaksataPavadzime> NesamaksatasPavadzimes(db::Connection& c, int 
     return r;
 }
 
-TNesamaksatasPZ::TNesamaksatasPZ(QWidget* owner) : ui::Form(owner, QStringLiteral("NesamaksatasPZ")) {
+TNesamaksatasPZ::TNesamaksatasPZ(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("NesamaksatasPZ")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Nesamaksātās pavadzīmes"));
     auto* lay = new QVBoxLayout(this);
     DBGrid1 = new QTableWidget(0, 3, this);
@@ -55,7 +56,7 @@ TNesamaksatasPZ::TNesamaksatasPZ(QWidget* owner) : ui::Form(owner, QStringLitera
 }
 
 void TNesamaksatasPZ::Ieladet() {
-    const std::vector<NesamaksataPavadzime> r = NesamaksatasPavadzimes(*MainFormDati->ZOVADE_DB, IsKlients);
+    const std::vector<NesamaksataPavadzime> r = NesamaksatasPavadzimes(*Sesija.ZOVADE_DB, IsKlients);
     DBGrid1->setRowCount(int(r.size()));
     for (int i = 0; i < int(r.size()); ++i) {
         const NesamaksataPavadzime& p = r[size_t(i)];

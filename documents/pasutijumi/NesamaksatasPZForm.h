@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+class TMainFormDati;
 class QTableWidget;
 class QPushButton;
 namespace db {
@@ -22,12 +23,13 @@ std::vector<NesamaksataPavadzime> NesamaksatasPavadzimes(db::Connection& c, int 
 // "Nesamaksātās pavadzīmes": the register hands in the current order's client before showing.
 class TNesamaksatasPZ : public ui::Form {
 public:
-    explicit TNesamaksatasPZ(QWidget* owner);
+    TNesamaksatasPZ(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     int IsKlients = 0;
     QTableWidget* DBGrid1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     void Ieladet();
 };
 
-TNesamaksatasPZ* GetNesamaksatasPZ(QWidget* owner);
+TNesamaksatasPZ* GetNesamaksatasPZ(QWidget* owner, TMainFormDati& dati);
 extern TNesamaksatasPZ* NesamaksatasPZ;

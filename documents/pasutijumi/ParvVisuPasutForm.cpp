@@ -7,13 +7,14 @@
 
 TParvVisuPasut* ParvVisuPasut = nullptr;
 
-TParvVisuPasut* GetParvVisuPasut(QWidget* owner) {
-    return ui::getOrCreate(ParvVisuPasut, owner);
+TParvVisuPasut* GetParvVisuPasut(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(ParvVisuPasut, owner, dati);
 }
 
-TParvVisuPasut::TParvVisuPasut(QWidget* owner)
+TParvVisuPasut::TParvVisuPasut(QWidget* owner, TMainFormDati& dati)
     : TVisuDokumentaForma(owner, QStringLiteral("ParvVisuPasut"),
-                          QStringLiteral("Pārvietot visu pasūtījumu")) {
+                          QStringLiteral("Pārvietot visu pasūtījumu")),
+      Sesija(dati) {
     cmbNodalas = Saraksts(QStringLiteral("Nodaļa, NO kuras pārvietot"), "cmbNodalas");
     cmbMasina = Saraksts(QStringLiteral("Automašīna"), "cmbMasina");
     edPZ_Numurs = Lauks(QStringLiteral("Pārvietošanas P/Z numurs"), "edPZ_Numurs");
@@ -34,9 +35,9 @@ bool TParvVisuPasut::Izpildit() {
 }
 
 void TParvVisuPasut::Sagatavot(int nodala, int masina, int numurs) {
-    AizpilditSarakstu(cmbNodalas, *MainFormDati->ZOVADE_DB,
+    AizpilditSarakstu(cmbNodalas, *Sesija.ZOVADE_DB,
                       QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"), false, nodala);
-    AizpilditSarakstu(cmbMasina, *MainFormDati->ZOVADE_DB,
+    AizpilditSarakstu(cmbMasina, *Sesija.ZOVADE_DB,
                       QStringLiteral("SELECT ISN, GNOS FROM N_MASINA ORDER BY GNOS"), false, masina);
     edPZ_Numurs->setText(QString::number(numurs));
     Apstiprinats = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/ramis/VisuDokumentaForma.h"
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -10,7 +11,8 @@ class QPushButton;
 // transfer number and whether the driver comes from the department. Apstiprinats tells "&Pārvietot".
 class TParvVisuPasut : public TVisuDokumentaForma {
 public:
-    explicit TParvVisuPasut(QWidget* owner);
+    TParvVisuPasut(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     // Fills the lists and presets them; the caller shows the dialog.
     void Sagatavot(int nodala, int masina, int numurs);
     int Nodala() const;
@@ -27,5 +29,5 @@ protected:
     bool Izpildit() override;
 };
 
-TParvVisuPasut* GetParvVisuPasut(QWidget* owner);
+TParvVisuPasut* GetParvVisuPasut(QWidget* owner, TMainFormDati& dati);
 extern TParvVisuPasut* ParvVisuPasut;

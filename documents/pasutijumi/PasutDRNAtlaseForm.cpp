@@ -34,7 +34,8 @@ QString DRNAtlase(const std::vector<int>& rindas) {
     return r;
 }
 
-TPasutDRNAtlase::TPasutDRNAtlase(QWidget* owner) : ui::Form(owner, QStringLiteral("PasutDRNAtlase")) {
+TPasutDRNAtlase::TPasutDRNAtlase(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PasutDRNAtlase")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Preču atlase DRN nodoklim"));
     auto* v = new QVBoxLayout(this);
     chkAtlase = new QListWidget(this);
@@ -59,7 +60,7 @@ TPasutDRNAtlase::TPasutDRNAtlase(QWidget* owner) : ui::Form(owner, QStringLitera
 
 void TPasutDRNAtlase::Ieladet() {
     chkAtlase->clear();
-    for (const DRNRinda& r : DRNRindas(*MainFormDati->ZOVADE_DB, PasutijumaISN)) {
+    for (const DRNRinda& r : DRNRindas(*Sesija.ZOVADE_DB, PasutijumaISN)) {
         // the key rides with the item, out of sight
         auto* i = new QListWidgetItem(r.nosaukums, chkAtlase);
         i->setData(Qt::UserRole, r.isn);

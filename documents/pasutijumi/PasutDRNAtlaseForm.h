@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+class TMainFormDati;
 class QListWidget;
 class QPushButton;
 namespace db {
@@ -25,7 +26,8 @@ QString DRNAtlase(const std::vector<int>& rindas);
 // caller sets Atlase and PasutijumaISN, shows it and reads Atlase back.
 class TPasutDRNAtlase : public ui::Form {
 public:
-    explicit TPasutDRNAtlase(QWidget* owner);
+    TPasutDRNAtlase(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     QString Atlase;
     int PasutijumaISN = 0;
     QListWidget* chkAtlase = nullptr;

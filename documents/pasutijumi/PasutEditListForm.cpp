@@ -43,9 +43,9 @@ QString apstTeksts(const db::Value& v) {
 
 } // namespace
 
-TPasutEditList* GetPasutEditList(QWidget* owner) {
+TPasutEditList* GetPasutEditList(QWidget* owner, TMainFormDati& dati) {
     const bool jauns = !PasutEditList;
-    ui::getOrCreate(PasutEditList, owner);
+    ui::getOrCreate(PasutEditList, owner, dati);
     if (jauns) TranslateForm(PasutEditList);
     return PasutEditList;
 }
@@ -111,7 +111,8 @@ void SaglabatApstiprinato(db::Connection& c, int rinda, const db::Value& daudzum
     save.commit();
 }
 
-TPasutEditList::TPasutEditList(QWidget* owner) : ui::Form(owner, QStringLiteral("PasutEditList")) {
+TPasutEditList::TPasutEditList(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PasutEditList")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pasūtījumu labošana"));
     auto* v = new QVBoxLayout(this);
     auto* atlase = new QGroupBox(QStringLiteral("Atlase"), this);
@@ -208,7 +209,7 @@ bool TPasutEditList::closing() {
 }
 
 void TPasutEditList::pickeri() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     const auto aizpildit = [&c](QComboBox* b, const QString& sql) {
         b->clear();
         b->addItem(QString(), 0);
@@ -238,7 +239,7 @@ void TPasutEditList::AtjaunotSarakstu() {
     a.grupa = cmbPrecuGrupa->currentData().toInt();
     a.pircejs = cmbPircejs->currentData().toInt();
     a.nosaukums = shZovadeNos->text();
-    m_rindas = PasutEditListRindas(*MainFormDati->ZOVADE_DB, a, Kartiba);
+    m_rindas = PasutEditListRindas(*Sesija.ZOVADE_DB, a, Kartiba);
     m_ielade = true;
     t->setCurrentCell(-1, -1);
     t->setRowCount(int(m_rindas.size()));
@@ -278,7 +279,7 @@ void TPasutEditList::SaglabatRindu(int rinda) {
     if (jauna.isNull() == r.apstiprinats.isNull() &&
         (jauna.isNull() || jauna.toDouble() == r.apstiprinats.toDouble()))
         return;
-    SaglabatApstiprinato(*MainFormDati->ZOVADE_DB, r.isn, jauna);
+    SaglabatApstiprinato(*Sesija.ZOVADE_DB, r.isn, jauna);
     r.apstiprinats = jauna;
 }
 

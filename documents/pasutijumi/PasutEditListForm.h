@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+class TMainFormDati;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -42,7 +43,8 @@ void SaglabatApstiprinato(db::Connection& c, int rinda, const db::Value& daudzum
 // "Pasūtījumu labošana": order lines of a period in one list, their approved quantities typed in place.
 class TPasutEditList : public ui::Form {
 public:
-    explicit TPasutEditList(QWidget* owner);
+    TPasutEditList(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPasutEditList() override;
 
     QDateEdit *DatNo = nullptr, *DatLidz = nullptr;
@@ -72,5 +74,5 @@ private:
     bool m_ielade = false;
 };
 
-TPasutEditList* GetPasutEditList(QWidget* owner);
+TPasutEditList* GetPasutEditList(QWidget* owner, TMainFormDati& dati);
 extern TPasutEditList* PasutEditList;

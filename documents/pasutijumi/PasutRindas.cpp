@@ -1,6 +1,5 @@
 #include "documents/pasutijumi/PasutRindas.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -794,9 +793,10 @@ PasutKluda PasutNoSarakstaKontrole(db::Connection& c, int pasutijums) {
     return {};
 }
 
-int PasutRindasNoSaraksta(db::Connection& c, int pasutijums, const std::vector<PasutSarakstaRinda>& rindas) {
+int PasutRindasNoSaraksta(db::Connection& c, const Lietotajs& lietotajs, int pasutijums,
+                          const std::vector<PasutSarakstaRinda>& rindas) {
     const PrGalva g = prGalva(c, pasutijums);
-    TO_paspavTable w(c, MainFormDati->LietotajaDati());
+    TO_paspavTable w(c, lietotajs);
     w.ISPASPAV = pasutijums;
     w.PIECENOJ = g.piecenoj;
     w.CenaArPVN = true;

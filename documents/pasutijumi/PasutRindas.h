@@ -138,4 +138,5 @@ struct PasutSarakstaRinda {
 PasutKluda PasutNoSarakstaKontrole(db::Connection& c, int pasutijums);
 // Adds a line per row with a quantity (at most 5000 rows; the first without goods ends them), each
 // taking the order's discount, confirmed in full; the rows are kept together. Returns the lines written.
-int PasutRindasNoSaraksta(db::Connection& c, int pasutijums, const std::vector<PasutSarakstaRinda>& rindas);
+int PasutRindasNoSaraksta(db::Connection& c, const Lietotajs& lietotajs, int pasutijums,
+                          const std::vector<PasutSarakstaRinda>& rindas);

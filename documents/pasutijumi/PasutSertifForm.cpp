@@ -53,7 +53,8 @@ std::vector<PasutSertifikats> PasutSertifikati(db::Connection& c, int prece, int
     return r;
 }
 
-TPasutSertif::TPasutSertif(QWidget* owner) : ui::Form(owner, QStringLiteral("PasutSertif")) {
+TPasutSertif::TPasutSertif(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PasutSertif")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Zovade sertifikāti un citas ziņas"));
     auto* g = new QGridLayout(this);
     ComboSertif = new QComboBox(this);
@@ -108,7 +109,7 @@ bool TPasutSertif::rediget() const {
 }
 
 void TPasutSertif::showEvent(QShowEvent* e) {
-    AtlikumuKarogs = MainFormDati->ISISERTARATLIK || MainFormDati->SHOWSERTATLIK;
+    AtlikumuKarogs = Sesija.ISISERTARATLIK || Sesija.SHOWSERTATLIK;
     AtvertSertifikatus();
     ui::Form::showEvent(e);
 }
@@ -120,7 +121,7 @@ void TPasutSertif::AtvertSertifikatus() {
     const bool irRinda = Rinda && Rinda->active() && !Rinda->isEmpty();
     if (irRinda && Galva && Galva->active() && !Galva->isEmpty()) {
         const int sert = Rinda->field(u"ISSERTIF").asInt();
-        m_saraksts = PasutSertifikati(*MainFormDati->ZOVADE_DB, Rinda->field(u"ISPRECE").asInt(),
+        m_saraksts = PasutSertifikati(*Sesija.ZOVADE_DB, Rinda->field(u"ISPRECE").asInt(),
                                       Galva->field(u"ISNODALA").asInt(), sert, AtlikumuKarogs,
                                       Galva->field(u"DATUMS").asDate(), chkNeradit0->isChecked());
         for (const PasutSertifikats& s : m_saraksts)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -32,7 +33,8 @@ std::vector<PasutSertifikats> PasutSertifikati(db::Connection& c, int prece, int
 // while the line is being entered or edited.
 class TPasutSertif : public ui::Form {
 public:
-    explicit TPasutSertif(QWidget* owner);
+    TPasutSertif(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPasutSertif() override;
 
     QComboBox* ComboSertif = nullptr;

@@ -192,7 +192,7 @@ void TPasutijumi::JaunsPasutijums(int rezims) {
     shVeikaluTikls->clear();
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), LastIsNodala, QStringLiteral("GNOS")));
     shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), LastIsAgents, QStringLiteral("GNOS")));
-    shMasina->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, LastIsMasina));
+    shMasina->setText(AutoTeksts(*Sesija.ZOVADE_DB, LastIsMasina));
     ShIdKods->clear();
     cmb_N_KL_STRV->clear();
     edDatums->setDate(g.field(u"DATUMS").asDate());
@@ -259,8 +259,7 @@ void TPasutijumi::btSaveClick() {
     int isn = 0;
     bool jauna = false;
     if (g.editing()) {
-        const PasutSaglabasana s =
-            PasutSaglabatGalvu(g, VecaGalva, a, MainFormDati->LietotajaVards, v.jautat);
+        const PasutSaglabasana s = PasutSaglabatGalvu(g, VecaGalva, a, Sesija.LietotajaVards, v.jautat);
         atcereties(a);
         isn = s.isn;
         jauna = s.jauna;
@@ -412,7 +411,7 @@ void TPasutijumi::BtAgentsClick() {
     const int masina = int(GetNotUseFloat(QStringLiteral("N_AGENTS"), a, QStringLiteral("ISMASINA")));
     if (masina >= 2) {
         g.field(u"ISMASINA").setValue(masina);
-        shMasina->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, masina));
+        shMasina->setText(AutoTeksts(*Sesija.ZOVADE_DB, masina));
     }
 }
 
@@ -422,7 +421,7 @@ void TPasutijumi::btSoferisClick() {
     const int m = PickKey(Window("Klasifikators"), this, g.field(u"ISMASINA").asInt(), QStringLiteral("45"));
     if (m <= 0) return;
     g.field(u"ISMASINA").setValue(m);
-    shMasina->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, m));
+    shMasina->setText(AutoTeksts(*Sesija.ZOVADE_DB, m));
 }
 
 void TPasutijumi::SadalitAgentiemClick() {
@@ -484,7 +483,7 @@ void TPasutijumi::Apmakstpastjumu1Click() {
                                          QStringLiteral("Pasūtījums jau ir apmaksāts !!!")));
             return;
         }
-        TApmaksatPasutijumu* d = GetApmaksatPasutijumu(this);
+        TApmaksatPasutijumu* d = GetApmaksatPasutijumu(this, Sesija);
         d->Ieladet(isn, s.veids, s.virziens);
         d->showModal(this);
         turet.commit();

@@ -97,7 +97,7 @@ void TPasutijumi::VeidotPavadzimi(int rezims) {
         switch (veids) {
         case 1:
             // nothing made: the writer has told why
-            taisits(MakeSanemPZ(c, isn, rezims, pzZina));
+            taisits(MakeSanemPZ(c, Sesija.LietotajaDati(), Sesija.FirmasDati(), isn, rezims, pzZina));
             zinots = true;
             break;
         case 2: {
@@ -112,7 +112,7 @@ void TPasutijumi::VeidotPavadzimi(int rezims) {
             s.zinot = pzZina;
             s.numuri = [this] { return JautatPZNumuru(); };
             s.pietruka = [this](int h) {
-                TPasutijumaPietruka* f = GetPasutijumaPietruka(this);
+                TPasutijumaPietruka* f = GetPasutijumaPietruka(this, Sesija);
                 f->Ieladet(h);
                 f->showModal(this);
             };
@@ -120,10 +120,11 @@ void TPasutijumi::VeidotPavadzimi(int rezims) {
                 s.paradaApstiprinajums = [this](int h) {
                     if (const PasutijumaDrukasVienums* v =
                             AtrastDrukasVienumu(QStringLiteral("ParadaApstiprinajums")))
-                        DrukatPasutijumu(LogaDrukasVide(PasutijumiDati->conn()), *v, h, KartibaO_PRECE, this,
-                                         pzZina);
+                        DrukatPasutijumu(LogaDrukasVide(PasutijumiDati->conn(), Sesija.LietotajaDati(),
+                                                        Sesija.FirmasDati()),
+                                         *v, h, KartibaO_PRECE, this, pzZina);
                 };
-            const IzrakstPZIznakums iz = MakeIzrakstPZ(c, p, s);
+            const IzrakstPZIznakums iz = MakeIzrakstPZ(c, Sesija.LietotajaDati(), p, s);
             pavadzimes = iz.pavadzimes;
             zinots = iz.atteikts;
             if (!p.pasutijumi.empty()) pasutijumi = p.pasutijumi;
@@ -133,12 +134,12 @@ void TPasutijumi::VeidotPavadzimi(int rezims) {
             ParvPZParametri p;
             p.rezims = rezims;
             p.iepirkumaCena = Iestatijumi.PieskirtIepCenu;
-            taisits(MakeParvPZ(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), isn, p, pzZina));
+            taisits(MakeParvPZ(c, Sesija.LietotajaDati(), Sesija.FirmasDati(), isn, p, pzZina));
             break;
         }
         case 4:
             // a return takes every line; nothing made: refused with its own message
-            taisits(MakeAtgrPZ(c, isn, pzZina));
+            taisits(MakeAtgrPZ(c, Sesija.LietotajaDati(), isn, pzZina));
             pasutijumi.clear();
             zinots = true;
             break;
@@ -160,6 +161,6 @@ void TPasutijumi::VeidotIzrGalvuClick() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     if (!g.active() || g.isEmpty()) return;
     IzrakstPZGalva(
-        PasutijumiDati->conn(), g.field(u"ISN").asInt(), DarijumaVeids, [this] { return JautatPZNumuru(); },
-        pzZina);
+        PasutijumiDati->conn(), Sesija.LietotajaDati(), g.field(u"ISN").asInt(), DarijumaVeids,
+        [this] { return JautatPZNumuru(); }, pzZina);
 }

@@ -12,9 +12,9 @@
 
 TPasutijumaPietruka* PasutijumaPietruka = nullptr;
 
-TPasutijumaPietruka* GetPasutijumaPietruka(QWidget* owner) {
+TPasutijumaPietruka* GetPasutijumaPietruka(QWidget* owner, TMainFormDati& dati) {
     const bool jauns = !PasutijumaPietruka;
-    ui::getOrCreate(PasutijumaPietruka, owner);
+    ui::getOrCreate(PasutijumaPietruka, owner, dati);
     if (jauns) TranslateForm(PasutijumaPietruka);
     return PasutijumaPietruka;
 }
@@ -32,8 +32,8 @@ std::vector<PietrukusiRinda> PasutijumaPietrukums(db::Connection& c, int pasutij
     return r;
 }
 
-TPasutijumaPietruka::TPasutijumaPietruka(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("PasutijumaPietruka")) {
+TPasutijumaPietruka::TPasutijumaPietruka(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PasutijumaPietruka")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pasūtījumā pietrūkušās zovade"));
     auto* lay = new QVBoxLayout(this);
     grdPietrukums = new QTableWidget(0, 3, this);
@@ -54,7 +54,7 @@ TPasutijumaPietruka::TPasutijumaPietruka(QWidget* owner)
 
 void TPasutijumaPietruka::Ieladet(int pasutijums) {
     Pasutijums = pasutijums;
-    const std::vector<PietrukusiRinda> r = PasutijumaPietrukums(*MainFormDati->ZOVADE_DB, pasutijums);
+    const std::vector<PietrukusiRinda> r = PasutijumaPietrukums(*Sesija.ZOVADE_DB, pasutijums);
     grdPietrukums->setRowCount(int(r.size()));
     for (int i = 0; i < int(r.size()); ++i) {
         grdPietrukums->setItem(i, 0, new QTableWidgetItem(r[size_t(i)].artikuls));

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+class TMainFormDati;
 class QTableWidget;
 class QPushButton;
 namespace db {
@@ -20,7 +21,8 @@ std::vector<PietrukusiRinda> PasutijumaPietrukums(db::Connection& c, int pasutij
 // "Pasūtījumā pietrūkušās zovade": the goods a waybill run left open on the order.
 class TPasutijumaPietruka : public ui::Form {
 public:
-    explicit TPasutijumaPietruka(QWidget* owner);
+    TPasutijumaPietruka(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     // Lists the order's shortage; the caller shows the window.
     void Ieladet(int pasutijums);
     int Pasutijums = 0;
@@ -28,5 +30,5 @@ public:
     QPushButton* btAizvert = nullptr;
 };
 
-TPasutijumaPietruka* GetPasutijumaPietruka(QWidget* owner);
+TPasutijumaPietruka* GetPasutijumaPietruka(QWidget* owner, TMainFormDati& dati);
 extern TPasutijumaPietruka* PasutijumaPietruka;

@@ -229,10 +229,10 @@ void TPasutijumi::ieladetRindasPreci(int prece) {
     v.neraditIepCenu = NeraditIepCenu;
     v.jaunaIepCena = Iestatijumi.DodJaunoIepCenu;
     v.daudzumaSolis = Iestatijumi.DaudzumsMinPasutSolis;
-    v.sertifFifo = MainFormDati->SERTIF_FIFO;
-    v.sertifAtlikums = MainFormDati->SHOWSERTATLIK;
-    const PasutPrecesIelade i = PasutIeladetRindasPreci(PasutijumiDati->conn(), MainFormDati->LietotajaDati(),
-                                                        MainFormDati->FirmasDati(), PasutijumaISN, prece, v);
+    v.sertifFifo = Sesija.SERTIF_FIFO;
+    v.sertifAtlikums = Sesija.SHOWSERTATLIK;
+    const PasutPrecesIelade i = PasutIeladetRindasPreci(PasutijumiDati->conn(), Sesija.LietotajaDati(),
+                                                        Sesija.FirmasDati(), PasutijumaISN, prece, v);
     if (!i.ir) return;
     EdArtikuls->setText(i.artikuls.trimmed());
     shPrece->setText(i.nosaukums.trimmed());
@@ -320,7 +320,7 @@ void TPasutijumi::btSavePRClick() {
     rinda.kastesKonvertetas = m_kastesKonvertetas;
     PasutRindasVide v;
     v.jautat = [this](const PasutJautajums& j) { return jautat(j); };
-    v.lietotajs = MainFormDati->LietotajaVards;
+    v.lietotajs = Sesija.LietotajaVards;
     v.cenuTeksts = CenuIzvele->currentText();
     v.cenaBezPvn = shFlagBezPVN->isChecked();
     v.kontroletNeatkrauto = Iestatijumi.KontroletNeatkrauto;
@@ -343,8 +343,7 @@ void TPasutijumi::btSavePRClick() {
     const bool jauna = rinda.isn == 0;
     PasutRindasSaglabasana s;
     try {
-        s = PasutSaglabatRindu(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), PasutijumaISN,
-                               rinda, v);
+        s = PasutSaglabatRindu(c, Sesija.LietotajaDati(), Sesija.FirmasDati(), PasutijumaISN, rinda, v);
     } catch (const db::Error& e) {
         MyErrorHandle(QStringLiteral("TPasutijumi::btSavePRClick"),
                       TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
@@ -433,7 +432,7 @@ void TPasutijumi::btNoSarakstaClick() {
         rindas.push_back({i.ZovadeISN, i.Daudzums, i.Cena});
     s->NotiritSarakstu();
     try {
-        PasutRindasNoSaraksta(c, PasutijumaISN, rindas);
+        PasutRindasNoSaraksta(c, Sesija.LietotajaDati(), PasutijumaISN, rindas);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TPasutijumi::btPasutNoSarakstsClick"), e.message(), e.detail());
     }
@@ -477,8 +476,8 @@ void TPasutijumi::AutoPasutijumsClick() {
         v.cenuSaraksts << CenuIzvele->itemText(i);
     PasutKluda k;
     if (!ui::runJob(this, QStringLiteral("Auto pasūtījums"), [&](ui::IProgress& p) {
-            k = PasutAutoPasutijums(PasutijumiDati->conn(), MainFormDati->LietotajaDati(),
-                                    MainFormDati->FirmasDati(), PasutijumaISN, v, nullptr, p);
+            k = PasutAutoPasutijums(PasutijumiDati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(),
+                                    PasutijumaISN, v, nullptr, p);
         })) {
         AtvertPasutijumaRindas(0);
         return;
@@ -544,15 +543,14 @@ void TPasutijumi::btZovadeAgentsClick() {
 void TPasutijumi::RaditPiecenojumu() {
     if (!chkIepCena->isChecked()) return;
     const std::optional<double> a = core::parseNumber(shIepCena->text().trimmed());
-    const std::optional<double> m = PasutPiecenojums(a.value_or(0), CenuIzvele->currentText(),
-                                                     shFlagBezPVN->isChecked(), MainFormDati->DEF_PVN);
+    const std::optional<double> m =
+        PasutPiecenojums(a.value_or(0), CenuIzvele->currentText(), shFlagBezPVN->isChecked(), Sesija.DEF_PVN);
     if (m) shPiecenoj->setText(QString::asprintf("%7.3f", *m));
 }
 
 void TPasutijumi::shPiecenojExit() {
     if (!PasutijumiDati->O_PRECE.editing() || shPiecenoj->text().isEmpty()) return;
-    if (const std::optional<QString> c =
-            PasutCenaNoPiecenojuma(shIepCena->text(), shPiecenoj->text(), shFlagBezPVN->isChecked(),
-                                   MainFormDati->DEF_PVN, PardCenuZimes))
+    if (const std::optional<QString> c = PasutCenaNoPiecenojuma(
+            shIepCena->text(), shPiecenoj->text(), shFlagBezPVN->isChecked(), Sesija.DEF_PVN, PardCenuZimes))
         CenuIzvele->setEditText(*c);
 }

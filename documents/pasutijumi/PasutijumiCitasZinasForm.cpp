@@ -29,9 +29,9 @@
 
 TPasutijumiCitasZinas* PasutijumiCitasZinas = nullptr;
 
-TPasutijumiCitasZinas* GetPasutijumiCitasZinas(QWidget* owner) {
+TPasutijumiCitasZinas* GetPasutijumiCitasZinas(QWidget* owner, TMainFormDati& dati) {
     const bool jauns = !PasutijumiCitasZinas;
-    ui::getOrCreate(PasutijumiCitasZinas, owner);
+    ui::getOrCreate(PasutijumiCitasZinas, owner, dati);
     if (jauns) TranslateForm(PasutijumiCitasZinas);
     return PasutijumiCitasZinas;
 }
@@ -52,8 +52,8 @@ QString OtraKlientaPoga(int piegadPircejs, const QString& bija) {
     }
 }
 
-TPasutijumiCitasZinas::TPasutijumiCitasZinas(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("PasutijumiCitasZinas")) {
+TPasutijumiCitasZinas::TPasutijumiCitasZinas(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PasutijumiCitasZinas")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Citas ziņas"));
     // taller than a small screen once a document fills it: the data scrolls, "Aizvērt" stays below it
     auto* arejais = new QVBoxLayout(this);
@@ -266,7 +266,7 @@ void TPasutijumiCitasZinas::Ieladet() {
 void TPasutijumiCitasZinas::AizpilditApmaksasVeidus() {
     if (!Galva || !Galva->active() || Galva->isEmpty() || !m_apmaksasVeids) return;
     db::DataSet& g = *Galva;
-    db::Query k(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
+    db::Query k(*Sesija.ZOVADE_DB, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
     ApmKontiKombo(GalvenaisSavienojums(),
                   g.state() == db::DataSet::State::Insert ? g.field(u"ISNODALA").asInt() : 0, k);
     const QSignalBlocker klusums(ISAPMAKSVEIDS);
@@ -290,7 +290,7 @@ void TPasutijumiCitasZinas::btKlientsClick() {
 
 void TPasutijumiCitasZinas::DRNSadala(const QString& kolonna) {
     if (!Galva || !Galva->active() || Galva->isEmpty()) return;
-    ui::getOrCreate(PasutDRNAtlase, this);
+    ui::getOrCreate(PasutDRNAtlase, this, Sesija);
     PasutDRNAtlase->Atlase = Galva->field(kolonna).asString();
     PasutDRNAtlase->PasutijumaISN = Galva->field(u"ISN").asInt();
     PasutDRNAtlase->Ieladet();

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -25,7 +26,8 @@ QString OtraKlientaPoga(int piegadPircejs, const QString& bija);
 // the register enters or edits the header (its own save stores them).
 class TPasutijumiCitasZinas : public ui::Form {
 public:
-    explicit TPasutijumiCitasZinas(QWidget* owner);
+    TPasutijumiCitasZinas(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // The header; the register sets it to its data module's.
     db::DataSet* Galva = nullptr;
@@ -57,5 +59,5 @@ private:
     ui::FieldLink* m_apmaksasVeids = nullptr;
 };
 
-TPasutijumiCitasZinas* GetPasutijumiCitasZinas(QWidget* owner);
+TPasutijumiCitasZinas* GetPasutijumiCitasZinas(QWidget* owner, TMainFormDati& dati);
 extern TPasutijumiCitasZinas* PasutijumiCitasZinas;

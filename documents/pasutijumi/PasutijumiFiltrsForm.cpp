@@ -27,10 +27,10 @@ namespace {
 
 const QString pfKey = QStringLiteral("Software\\Tolvern\\Kalnavo\\PasutijumiFiltrs");
 
-QString pfNosaukums(const QString& tabula, int isn) {
-    if (isn == 0 || !MainFormDati || !MainFormDati->ZOVADE_DB) return {};
+QString pfNosaukums(db::Connection* c, const QString& tabula, int isn) {
+    if (isn == 0 || !c) return {};
     // the table comes from this file's fixed calls, never from data
-    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT GNOS FROM %1 WHERE ISN = :ISN").arg(tabula));
+    db::Query q(*c, QStringLiteral("SELECT GNOS FROM %1 WHERE ISN = :ISN").arg(tabula));
     q.setParam(u"ISN", isn);
     q.open();
     return q.eof() ? QString() : q.field(0).asString().trimmed();
@@ -47,7 +47,8 @@ QCheckBox* pfKaste(QWidget* p, const char* vards, const QString& teksts) {
 
 } // namespace
 
-TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner) : ui::Form(owner, QStringLiteral("PasutijumiFiltrs")) {
+TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PasutijumiFiltrs")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pasūtījumu atlase"));
     auto* vis = new QVBoxLayout(this);
     auto* g = new QGridLayout;
@@ -188,21 +189,21 @@ TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner) : ui::Form(owner, QStringLi
         const int k = PickKey(Window("NodalasSar"), this, m_f.Nodala);
         if (k <= 0) return;
         m_f.Nodala = k;
-        shNodala->setText(pfNosaukums(QStringLiteral("N_DEPART"), k));
+        shNodala->setText(pfNosaukums(Sesija.ZOVADE_DB, QStringLiteral("N_DEPART"), k));
         CheckDepart->setChecked(false);
     });
     connect(btAgents, &QPushButton::clicked, this, [this] {
         const int k = PickKey(Window("AgentiSar"), this, m_f.Agents);
         if (k <= 0) return;
         m_f.Agents = k;
-        shAgents->setText(pfNosaukums(QStringLiteral("N_AGENTS"), k));
+        shAgents->setText(pfNosaukums(Sesija.ZOVADE_DB, QStringLiteral("N_AGENTS"), k));
         chkAgents->setChecked(false);
     });
     connect(btSoferis, &QPushButton::clicked, this, [this] {
         const int k = PickKey(Window("Klasifikators"), this, m_f.Masina, QStringLiteral("N_MASINA"));
         if (k <= 0) return;
         m_f.Masina = k;
-        shSoferis->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, k));
+        shSoferis->setText(AutoTeksts(*Sesija.ZOVADE_DB, k));
         chkSoferi->setChecked(false);
     });
     // checking "Visi" drops the choice; unchecking brings nothing back
@@ -233,15 +234,15 @@ TPasutijumiFiltrs::~TPasutijumiFiltrs() {
 }
 
 void TPasutijumiFiltrs::showEvent(QShowEvent* e) {
-    shKlients->setText(pfNosaukums(QStringLiteral("N_KLIENT"), m_f.Klients));
-    shNodala->setText(pfNosaukums(QStringLiteral("N_DEPART"), m_f.Nodala));
-    const bool tikaiApstiprinatie = MainFormDati && MainFormDati->DRIKST_BLACK;
+    shKlients->setText(pfNosaukums(Sesija.ZOVADE_DB, QStringLiteral("N_KLIENT"), m_f.Klients));
+    shNodala->setText(pfNosaukums(Sesija.ZOVADE_DB, QStringLiteral("N_DEPART"), m_f.Nodala));
+    const bool tikaiApstiprinatie = Sesija.DRIKST_BLACK;
     if (tikaiApstiprinatie) ApstiprNeapstipr->setItemIndex(1);
     ApstiprNeapstipr->setEnabled(!tikaiApstiprinatie);
     const QString bija = cmbGrupa->currentText();
     cmbGrupa->clear();
-    if (MainFormDati && MainFormDati->ZOVADE_DB) {
-        const QStringList grupas = NodaluGrupas(*MainFormDati->ZOVADE_DB);
+    if (Sesija.ZOVADE_DB) {
+        const QStringList grupas = NodaluGrupas(*Sesija.ZOVADE_DB);
         cmbGrupa->addItems(grupas);
         if (const int i = grupas.indexOf(bija); i >= 0) cmbGrupa->setCurrentIndex(i);
     }
@@ -253,7 +254,7 @@ void TPasutijumiFiltrs::izveletiesKlientu(int& atslega, QLineEdit* nosaukums, QC
     const int k = PickKey(Window("n_klientSaraksts"), this, atslega);
     if (k <= 0) return;
     atslega = k;
-    nosaukums->setText(pfNosaukums(QStringLiteral("N_KLIENT"), k));
+    nosaukums->setText(pfNosaukums(Sesija.ZOVADE_DB, QStringLiteral("N_KLIENT"), k));
     visi->setChecked(false);
 }
 
@@ -299,11 +300,11 @@ void TPasutijumiFiltrs::IestatitFiltru(const PasutijumuFiltrs& f) {
     CheckDepart->setChecked(f.CheckDepart);
     chkAgents->setChecked(f.chkAgents);
     chkSoferi->setChecked(f.chkSoferi);
-    shKlients->setText(pfNosaukums(QStringLiteral("N_KLIENT"), f.Klients));
-    shOtrsKlients->setText(pfNosaukums(QStringLiteral("N_KLIENT"), f.OtrsKlients));
-    shNodala->setText(pfNosaukums(QStringLiteral("N_DEPART"), f.Nodala));
-    shAgents->setText(pfNosaukums(QStringLiteral("N_AGENTS"), f.Agents));
-    shSoferis->setText(f.Masina != 0 ? AutoTeksts(*MainFormDati->ZOVADE_DB, f.Masina) : QString());
+    shKlients->setText(pfNosaukums(Sesija.ZOVADE_DB, QStringLiteral("N_KLIENT"), f.Klients));
+    shOtrsKlients->setText(pfNosaukums(Sesija.ZOVADE_DB, QStringLiteral("N_KLIENT"), f.OtrsKlients));
+    shNodala->setText(pfNosaukums(Sesija.ZOVADE_DB, QStringLiteral("N_DEPART"), f.Nodala));
+    shAgents->setText(pfNosaukums(Sesija.ZOVADE_DB, QStringLiteral("N_AGENTS"), f.Agents));
+    shSoferis->setText(f.Masina != 0 ? AutoTeksts(*Sesija.ZOVADE_DB, f.Masina) : QString());
     ApstiprNeapstipr->setItemIndex(f.ApstiprNeapstipr);
     rdElExpFlag->setItemIndex(f.rdElExpFlag);
     rdbApmaksa->setItemIndex(f.rdbApmaksa);

@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 #include <array>
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -15,7 +16,8 @@ class RadioGroup;
 // "Pasūtījumu atlase": the order list's filter, kept in its own registry key between runs.
 class TPasutijumiFiltrs : public ui::Form {
 public:
-    explicit TPasutijumiFiltrs(QWidget* owner);
+    TPasutijumiFiltrs(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPasutijumiFiltrs() override;
 
     QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr, *TerminsNo = nullptr, *TerminsLidz = nullptr;

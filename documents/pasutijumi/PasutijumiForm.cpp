@@ -339,10 +339,11 @@ void pmRaditDatumu(QDateEdit* e, const QDateTime& d) {
 
 } // namespace
 
-TPasutijumi::TPasutijumi(QWidget* owner) : ui::Form(owner, QStringLiteral("Pasutijumi")) {
+TPasutijumi::TPasutijumi(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("Pasutijumi")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pasūtījuma noformēšana"));
     // the data module is shared with the order windows that come later: made here when missing
-    if (!PasutijumiDati) m_dati = std::make_unique<TPasutijumiDati>(*MainFormDati->ZOVADE_DB);
+    if (!PasutijumiDati) m_dati = std::make_unique<TPasutijumiDati>(*Sesija.ZOVADE_DB);
     veidotLogu();
     TranslateForm(this);
 
@@ -350,7 +351,7 @@ TPasutijumi::TPasutijumi(QWidget* owner) : ui::Form(owner, QStringLiteral("Pasut
     VarJauns = IrTiesibas(QStringLiteral("17"), 2);
     VarDzest = IrTiesibas(QStringLiteral("17"), 3);
     NeraditIepCenu = IrTiesibas(QStringLiteral("17"), 8);
-    LietotajaNodalas = MainFormDati->LietotajaNodalas;
+    LietotajaNodalas = Sesija.LietotajaNodalas;
     if (IrTiesibas(QStringLiteral("!]"), 1)) VARAIZVIETOT->setEnabled(false);
 
     Iestatijumi = LasitPasutijumiIestatijumus();
@@ -380,13 +381,13 @@ TPasutijumi::TPasutijumi(QWidget* owner) : ui::Form(owner, QStringLiteral("Pasut
         for (const char* v : pmPavadzimes)
             Komanda(QString::fromLatin1(v))->setEnabled(false);
 
-    if (!PasutijumiFiltrs) new TPasutijumiFiltrs(this);
+    if (!PasutijumiFiltrs) new TPasutijumiFiltrs(this, Sesija);
     if (!PasutijumiMeklet) new TPasutijumiMeklet(this);
-    ui::getOrCreate(PasutSertif, this);
+    ui::getOrCreate(PasutSertif, this, Sesija);
     PasutijumiMeklet->Saraksts = &PasutijumiDati->O_PAVADZ;
     PasutijumiDati->EdO_PAVADZAfterScroll = [this] { GalvaPaskrulleta(); };
     PasutijumiDati->EdO_PRECEAfterScroll = [this] { RindaPaskrulleta(); };
-    m_krasas = PasutijumuKrasas::NoIestatijumiem();
+    m_krasas = PasutijumuKrasas::NoIestatijumiem(Sesija);
     sqlSablons.setConnection(PasutijumiDati->conn());
     SagatavotSablonu(sqlSablons);
 
@@ -422,8 +423,8 @@ TPasutijumi::~TPasutijumi() {
     hide();
 }
 
-TPasutijumi* GetPasutijumi(QWidget* owner) {
-    if (!Pasutijumi) Pasutijumi = new TPasutijumi(owner);
+TPasutijumi* GetPasutijumi(QWidget* owner, TMainFormDati& dati) {
+    if (!Pasutijumi) Pasutijumi = new TPasutijumi(owner, dati);
     return Pasutijumi;
 }
 
@@ -733,7 +734,7 @@ void TPasutijumi::veidotLogu() {
     connect(btUzlimes, &QPushButton::clicked, this, [this] { UzlimesClick(false); });
     connect(btSertif, &QPushButton::clicked, this, [this] { btSertifikatsClick(); });
     connect(btCitasZinas, &QPushButton::clicked, this, [this] {
-        TPasutijumiCitasZinas* d = GetPasutijumiCitasZinas(this);
+        TPasutijumiCitasZinas* d = GetPasutijumiCitasZinas(this, Sesija);
         d->Galva = &PasutijumiDati->O_PAVADZ;
         d->Ieladet();
         d->showModal(this);
@@ -931,9 +932,8 @@ void TPasutijumi::veidotIzvelnes() {
         s.jautat = [](const QString& t, const QString& virsraksts) {
             return ui::msg().ask(t, virsraksts, ui::Yes | ui::No, ui::No) == ui::Yes;
         };
-        if (!iezimetie.empty() &&
-            !EksportetPasutijumus(PasutijumiDati->conn(), iezimetie, MainFormDati->LietotajaVards,
-                                  PasutijumuSutitaji(), s))
+        if (!iezimetie.empty() && !EksportetPasutijumus(PasutijumiDati->conn(), iezimetie,
+                                                        Sesija.LietotajaVards, PasutijumuSutitaji(), s))
             return;
         MakeO_PAVADZSQL(
             !iezimetie.empty() ? int(iezimetie.back()) : (g.isEmpty() ? 0 : g.field(u"ISN").asInt()), false);
@@ -943,7 +943,7 @@ void TPasutijumi::veidotIzvelnes() {
         db::DataSet& g = PasutijumiDati->O_PAVADZ;
         if (!g.active() || g.isEmpty()) return;
         TPrPiegadesApstiprin f(PasutijumiDati->conn());
-        UzstaditSesiju(f, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+        UzstaditSesiju(f, Sesija.LietotajaDati(), Sesija.FirmasDati());
         f.IsnPasPav = g.field(u"ISN").asInt();
         f.QuickRep1.preview(this);
     });
@@ -969,7 +969,7 @@ void TPasutijumi::veidotIzvelnes() {
     Komandas->on(QStringLiteral("SMS"), [this] {
         db::DataSet& g = PasutijumiDati->O_PAVADZ;
         if (!g.active() || g.isEmpty()) return;
-        TSendSMS* d = GetSendSMS(this);
+        TSendSMS* d = GetSendSMS(this, Sesija);
         d->Ieladet(g.field(u"ISN").asInt());
         d->showModal(this);
     });
@@ -977,7 +977,7 @@ void TPasutijumi::veidotIzvelnes() {
     Komandas->on(QStringLiteral("NepasutitasZovade"), [this] {
         db::DataSet& g = PasutijumiDati->O_PAVADZ;
         if (!g.active() || g.isEmpty()) return;
-        TNepasutitasZovade* d = GetNepasutitasZovade(this);
+        TNepasutitasZovade* d = GetNepasutitasZovade(this, Sesija);
         d->IsKlients = g.field(u"ISKLIENT").asInt();
         d->IsPaspav = g.field(u"ISN").asInt();
         d->Ieladet();
@@ -986,16 +986,16 @@ void TPasutijumi::veidotIzvelnes() {
     Komandas->on(QStringLiteral("NesamaksatasPZ"), [this] {
         db::DataSet& g = PasutijumiDati->O_PAVADZ;
         if (!g.active() || g.isEmpty()) return;
-        TNesamaksatasPZ* d = GetNesamaksatasPZ(this);
+        TNesamaksatasPZ* d = GetNesamaksatasPZ(this, Sesija);
         d->IsKlients = g.field(u"ISKLIENT").asInt();
         d->Ieladet();
         d->showModal(this);
     });
     m_savienotas.insert(Komanda(QStringLiteral("NepasutitasZovade")));
     m_savienotas.insert(Komanda(QStringLiteral("NesamaksatasPZ")));
-    Komandas->on(QStringLiteral("LabotSaraksta"), [this] { GetPasutEditList(this)->showNonModal(); });
+    Komandas->on(QStringLiteral("LabotSaraksta"), [this] { GetPasutEditList(this, Sesija)->showNonModal(); });
     m_savienotas.insert(Komanda(QStringLiteral("LabotSaraksta")));
-    Komandas->on(QStringLiteral("LiveFaceBook"), [this] { GetLiveFBOrders(this)->showNonModal(); });
+    Komandas->on(QStringLiteral("LiveFaceBook"), [this] { GetLiveFBOrders(this, Sesija)->showNonModal(); });
     m_savienotas.insert(Komanda(QStringLiteral("LiveFaceBook")));
     Komandas->on(QStringLiteral("BrivasPlZimes"), [this] { UzlimesClick(true); });
     m_savienotas.insert(Komanda(QStringLiteral("BrivasPlZimes")));
@@ -1092,8 +1092,7 @@ void TPasutijumi::created() {
         MyErrorHandle(QStringLiteral("TPasutijumi::FormCreate"), e.message(), e.detail());
     }
     // mandatory fields in the user's colour, whatever the style paints around them
-    const QColor obligats =
-        MainFormDati->ObligatoLaukuKrasa.isValid() ? MainFormDati->ObligatoLaukuKrasa : NaudasZala();
+    const QColor obligats = Sesija.ObligatoLaukuKrasa.isValid() ? Sesija.ObligatoLaukuKrasa : NaudasZala();
     for (QWidget* w :
          {static_cast<QWidget*>(edDatums), static_cast<QWidget*>(NR_PAVADZ), static_cast<QWidget*>(shNodala),
           static_cast<QWidget*>(shKlients), static_cast<QWidget*>(shAgents), static_cast<QWidget*>(shMasina),
@@ -1250,7 +1249,7 @@ void TPasutijumi::IestatitPrecuPogas() {
 
 void TPasutijumi::RaditStatusaLogu() {
     if (!Iestatijumi.StatusLogs || !PasutijumiDati->O_PRECE.editing()) return;
-    TPasutijumuStatus* s = RaditPasutijumuStatus(this);
+    TPasutijumuStatus* s = RaditPasutijumuStatus(this, Sesija);
     s->show();
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     s->Ieladet(PasutijumiDati->O_PRECE.field(u"ISPRECE").asInt(), g.field(u"ISNODALA").asInt(),
@@ -1484,7 +1483,7 @@ void TPasutijumi::OpcijaClick(int nr) {
             return;
         }
         try {
-            SaglabatVeidsDaudzums(PasutijumiDati->conn(), MainFormDati->LietotajaVards, ieslegts);
+            SaglabatVeidsDaudzums(PasutijumiDati->conn(), Sesija.LietotajaVards, ieslegts);
         } catch (const core::Error& e) {
             a->setChecked(!ieslegts);
             MyErrorHandle(QStringLiteral("TPasutijumi::DaudzumsVeidsClick"), e.message(), e.detail());
@@ -1572,8 +1571,7 @@ void TPasutijumi::GalvaPaskrulleta() {
     GrPiegadPircejs->setItemIndex(ir ? g.field(u"PIEGADPIRCEJS").asInt() - 1 : -1);
     ATKR_FLAG->setItemIndex(ir ? g.field(u"ATKR_FLAG").asInt() : -1);
     try {
-        shMasina->setText(ir ? AutoTeksts(*MainFormDati->ZOVADE_DB, g.field(u"ISMASINA").asInt())
-                             : QString());
+        shMasina->setText(ir ? AutoTeksts(*Sesija.ZOVADE_DB, g.field(u"ISMASINA").asInt()) : QString());
         shNodalaUz->setText(ir ? pmNosaukums(c, QStringLiteral("N_DEPART"), g.field(u"ISNODALAUZ").asInt())
                                : QString());
         PasutijumiDati->AtvertStruktVienibas(ir ? g.field(u"ISKLIENT").asInt() : 0);
@@ -1658,7 +1656,7 @@ std::optional<QColor> TPasutijumi::rindasKrasa(const db::DataSet& ds, int row) {
 }
 
 void TPasutijumi::btSertifikatsClick() {
-    ui::getOrCreate(PasutSertif, this);
+    ui::getOrCreate(PasutSertif, this, Sesija);
     PasutSertif->Rinda = &PasutijumiDati->O_PRECE;
     PasutSertif->Galva = &PasutijumiDati->O_PAVADZ;
     PasutSertif->showModal(this);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class TMainFormDati;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -35,7 +36,8 @@ class RadioGroup;
 // and the lines of one order. One instance per run (GetPasutijumi); closing only hides it.
 class TPasutijumi : public ui::Form {
 public:
-    explicit TPasutijumi(QWidget* owner = nullptr);
+    TPasutijumi(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPasutijumi() override;
 
     // ---- window state shared by the register's parts
@@ -263,4 +265,4 @@ private:
 };
 
 extern TPasutijumi* Pasutijumi;
-TPasutijumi* GetPasutijumi(QWidget* owner);
+TPasutijumi* GetPasutijumi(QWidget* owner, TMainFormDati& dati);

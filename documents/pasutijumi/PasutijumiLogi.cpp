@@ -8,15 +8,18 @@
 
 void RegistretPasutijumuLogus(LoguRegistrs& r) {
     // the main menu's rows
-    r.izvelne("Pasutijumi1", "TPasutijumi", [](QWidget* o) -> QWidget* { return GetPasutijumi(o); });
+    r.izvelne("Pasutijumi1", "TPasutijumi",
+              [&r](QWidget* o) -> QWidget* { return GetPasutijumi(o, r.Dati()); });
 
     // opened by name from lower libraries
-    r.logs("PasutijumuStatus", [](QWidget* o) -> QWidget* { return GetPasutijumuStatus(o); });
+    r.logs("PasutijumuStatus", [&r](QWidget* o) -> QWidget* { return GetPasutijumuStatus(o, r.Dati()); });
 
     // collected by the localisation editor
-    r.tulkojams("PasutijumuStatus", [](QWidget* o) -> QWidget* { return GetPasutijumuStatus(o); });
-    r.tulkojams("PasutijumaPietruka", [](QWidget* o) -> QWidget* { return GetPasutijumaPietruka(o); });
-    r.tulkojams("ParvVisuPasut", [](QWidget* o) -> QWidget* { return GetParvVisuPasut(o); });
+    r.tulkojams("PasutijumuStatus",
+                [&r](QWidget* o) -> QWidget* { return GetPasutijumuStatus(o, r.Dati()); });
+    r.tulkojams("PasutijumaPietruka",
+                [&r](QWidget* o) -> QWidget* { return GetPasutijumaPietruka(o, r.Dati()); });
+    r.tulkojams("ParvVisuPasut", [&r](QWidget* o) -> QWidget* { return GetParvVisuPasut(o, r.Dati()); });
     r.tulkojams("ValutasIzvele", [](QWidget* o) -> QWidget* { return GetValutasIzvele(o); });
 }
 

@@ -50,7 +50,8 @@ void TPasutijumi::PastjumusaemananoFimkorXLSfaila1Click() {
     if (fails.isEmpty()) return;
     ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
         ImportsNoFimkor(
-            PasutijumiDati->conn(), fails, [](const QString& t) { ui::msg().show(t); }, p);
+            PasutijumiDati->conn(), Sesija.LietotajaDati(), fails,
+            [](const QString& t) { ui::msg().show(t); }, p);
     });
     MakeO_PAVADZSQL(0, false);
     grdO_PASPAV->setFocus();
@@ -102,8 +103,8 @@ void TPasutijumi::PastjumuimportsnoVirselXLSfaila1Click() {
     VirselImportaIznakums r;
     const bool sakts = ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
         r = ImportsNoVirsel(
-            PasutijumiDati->conn(), fails, veidne, core::today(), [](const QString& t) { ui::msg().show(t); },
-            p);
+            PasutijumiDati->conn(), Sesija.LietotajaDati(), fails, veidne, core::today(),
+            [](const QString& t) { ui::msg().show(t); }, p);
     });
     if (PasutijumiFiltrs) {
         PasutijumuFiltrs f = PasutijumiFiltrs->Filtrs();
@@ -147,7 +148,7 @@ void TPasutijumi::PastjumuimportsnoPemblorXLSXfaila1Click() {
     PemblorImportaIznakums r;
     const bool sakts = ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
         r = ImportsNoPemblor(
-            PasutijumiDati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), fails, s,
+            PasutijumiDati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), fails, s,
             [](const QString& t) { ui::msg().show(t); }, p);
     });
     if (PasutijumiFiltrs) {
@@ -173,8 +174,8 @@ void TPasutijumi::DatusaemananoFTP1Click() {
     const QString mape = DokumentuIzvade::Katalogs();
     ui::runJob(this, QStringLiteral("FTP"), [&](ui::IProgress& p) {
         PasutijumiNoFTP(
-            PasutijumiDati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), LastIsNodala,
-            LastIsAgents, mape, mape, [](const QString& t) { ui::msg().show(t); }, p);
+            PasutijumiDati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), LastIsNodala, LastIsAgents,
+            mape, mape, [](const QString& t) { ui::msg().show(t); }, p);
     });
 }
 

@@ -69,7 +69,7 @@ void TPasutijumi::ParvietotClick() {
             }
         }
     }
-    TParvVisuPasut* d = GetParvVisuPasut(this);
+    TParvVisuPasut* d = GetParvVisuPasut(this, Sesija);
     d->Sagatavot(kolonna(iezimetie.front(), "ISNODALA"), kolonna(iezimetie.front(), "ISMASINA"), numurs);
     d->showModal(this);
     bool ok = false;
@@ -80,8 +80,8 @@ void TPasutijumi::ParvietotClick() {
     const bool soferi = d->chkSoferiNoNodalas->isChecked();
     if (!ui::runJob(this, apvTeksts("ParvietotIezimetos4", "Pārvietošana"), [&](ui::IProgress& p) {
             ParvietotPasutijumus(
-                c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), iezimetie, nodala, soferi,
-                numurs, masina, [](const QString& t) { ui::msg().show(t); }, p);
+                c, Sesija.LietotajaDati(), Sesija.FirmasDati(), iezimetie, nodala, soferi, numurs, masina,
+                [](const QString& t) { ui::msg().show(t); }, p);
         }))
         return;
     ui::msg().show(apvTeksts("ParvietotIezimetos3", "Pārvietošana veikta !!!"));

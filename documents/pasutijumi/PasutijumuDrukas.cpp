@@ -124,8 +124,8 @@ PasutijumaDruka PasutijumaDrukasIestatijumi(const PasutijumaDrukasVienums& v, in
     return d;
 }
 
-DrukasVide LogaDrukasVide(db::Connection& c) {
-    return {c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati()};
+DrukasVide LogaDrukasVide(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f) {
+    return {c, l, f};
 }
 
 bool AtvertPasutijumaFormu(PasutijumaForma f, QWidget* owner, const DrukasVide& vide,

@@ -1,5 +1,7 @@
 #pragma once
 #include "common/data/Accessors.h"
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include <QString>
 #include <functional>
@@ -40,7 +42,7 @@ PasutijumaDruka PasutijumaDrukasIestatijumi(const PasutijumaDrukasVienums& v, in
                                             int pasutijumaRekviziti, const QString& kartibaO_PRECE);
 
 // A window's print surroundings on its connection: the session's user and firm settings beside it.
-DrukasVide LogaDrukasVide(db::Connection& c);
+DrukasVide LogaDrukasVide(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f);
 
 // Prints the order through the item: an item that needs a line refuses an order without lines (the
 // message told, false). False too, silently, while the item's form is not registered.

@@ -64,57 +64,71 @@ void TPasutijumi::DrukasKomandas() {
         const PasutijumaDrukasVienums* p = &v;
         savienot(QString::fromLatin1(v.vards), v.forma, [this, p] {
             if (const int isn = TekosaisPasutijums())
-                DrukatPasutijumu(LogaDrukasVide(PasutijumiDati->conn()), *p, isn, KartibaO_PRECE, this,
-                                 zinot);
+                DrukatPasutijumu(
+                    LogaDrukasVide(PasutijumiDati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati()), *p,
+                    isn, KartibaO_PRECE, this, zinot);
         });
     }
     savienot(QStringLiteral("RekinsApstiprinataisVisiem"), PasutijumaForma::PrPasutijumiRekins, [this] {
         TGetPZSkaits* skaits = RaditGetPZSkaits(this);
         if (skaits->Izvele(this) != QDialog::Accepted || skaits->Nedrukat) return;
         const int kopijas = DrukasKopijas(skaits->shLabelCount->text());
-        DrukatApstiprinatoVisiem(LogaDrukasVide(PasutijumiDati->conn()), grdO_PASPAV->markedKeys(), kopijas,
-                                 KartibaO_PRECE, this,
-                                 [](qint64 isn) { PasutijumiDati->O_PAVADZ.locate(u"ISN", isn); });
+        DrukatApstiprinatoVisiem(
+            LogaDrukasVide(PasutijumiDati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati()),
+            grdO_PASPAV->markedKeys(), kopijas, KartibaO_PRECE, this,
+            [](qint64 isn) { PasutijumiDati->O_PAVADZ.locate(u"ISN", isn); });
     });
     savienot(QStringLiteral("Palodzes"), PasutijumaForma::PrPasutPalodzes, [this] {
         const std::vector<qint64> iezimetie = grdO_PASPAV->markedKeys();
         if (!navAtzimetu(iezimetie))
-            AtvertPasutijumaFormu(PasutijumaForma::PrPasutPalodzes, this,
-                                  LogaDrukasVide(PasutijumiDati->conn()), Palodzes(iezimetie));
+            AtvertPasutijumaFormu(
+                PasutijumaForma::PrPasutPalodzes, this,
+                LogaDrukasVide(PasutijumiDati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati()),
+                Palodzes(iezimetie));
     });
     savienot(QStringLiteral("SarakstsAtlasitie"), PasutijumaForma::PrPasutSaraksts, [this] {
         const std::vector<qint64> iezimetie = grdO_PASPAV->markedKeys();
         if (navAtzimetu(iezimetie)) return;
-        AtvertPasutijumaFormu(PasutijumaForma::PrPasutSaraksts, this, LogaDrukasVide(PasutijumiDati->conn()),
-                              SarakstsArAtlasitajiem(iezimetie));
+        AtvertPasutijumaFormu(
+            PasutijumaForma::PrPasutSaraksts, this,
+            LogaDrukasVide(PasutijumiDati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati()),
+            SarakstsArAtlasitajiem(iezimetie));
         // the printed orders changed their status
         MakeO_PAVADZSQL(TekosaisPasutijums(), false);
     });
     const auto dienasDatums = [] { return PasutijumiDati->O_PAVADZ.field(u"DATUMS").asDate(); };
     savienot(QStringLiteral("SarakstsDiena"), PasutijumaForma::PrPasutSaraksts, [this, dienasDatums] {
         if (TekosaisPasutijums())
-            AtvertPasutijumaFormu(PasutijumaForma::PrPasutSaraksts, this,
-                                  LogaDrukasVide(PasutijumiDati->conn()), SarakstsParDienu(dienasDatums()));
+            AtvertPasutijumaFormu(
+                PasutijumaForma::PrPasutSaraksts, this,
+                LogaDrukasVide(PasutijumiDati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati()),
+                SarakstsParDienu(dienasDatums()));
     });
     savienot(QStringLiteral("SarakstsDienaSummas"), PasutijumaForma::PrPasutSarQuostel, [this, dienasDatums] {
         if (TekosaisPasutijums())
-            AtvertPasutijumaFormu(PasutijumaForma::PrPasutSarQuostel, this,
-                                  LogaDrukasVide(PasutijumiDati->conn()),
-                                  SarakstsParDienuArSummam(dienasDatums()));
+            AtvertPasutijumaFormu(
+                PasutijumaForma::PrPasutSarQuostel, this,
+                LogaDrukasVide(PasutijumiDati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati()),
+                SarakstsParDienuArSummam(dienasDatums()));
     });
     const auto filtrs = [] { return PasutijumiFiltrs ? PasutijumiFiltrs->Filtrs() : PasutijumuFiltrs{}; };
     savienot(QStringLiteral("SarakstsGrupas"), PasutijumaForma::PrPasRavendo, [this, filtrs] {
-        AtvertPasutijumaFormu(PasutijumaForma::PrPasRavendo, this, LogaDrukasVide(PasutijumiDati->conn()),
-                              SarakstsArGrupam(filtrs()));
+        AtvertPasutijumaFormu(
+            PasutijumaForma::PrPasRavendo, this,
+            LogaDrukasVide(PasutijumiDati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati()),
+            SarakstsArGrupam(filtrs()));
     });
     savienot(QStringLiteral("Sudzibas"), PasutijumaForma::PrSudzibas, [this] {
-        AtvertPasutijumaFormu(PasutijumaForma::PrSudzibas, this, LogaDrukasVide(PasutijumiDati->conn()),
-                              Sudzibas(AtlasesNosacijumi));
+        AtvertPasutijumaFormu(
+            PasutijumaForma::PrSudzibas, this,
+            LogaDrukasVide(PasutijumiDati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati()),
+            Sudzibas(AtlasesNosacijumi));
     });
     savienot(QStringLiteral("NobidesNoCenam"), PasutijumaForma::PrPasutNobideNoDefCenam, [this, filtrs] {
-        AtvertPasutijumaFormu(PasutijumaForma::PrPasutNobideNoDefCenam, this,
-                              LogaDrukasVide(PasutijumiDati->conn()),
-                              NobidesNoCenam(AtlasesNosacijumi, filtrs()));
+        AtvertPasutijumaFormu(
+            PasutijumaForma::PrPasutNobideNoDefCenam, this,
+            LogaDrukasVide(PasutijumiDati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati()),
+            NobidesNoCenam(AtlasesNosacijumi, filtrs()));
     });
     // the goods card of the current line's goods in the order's department, up to the order's date
     if (WindowOpenerSlot()) {
@@ -188,10 +202,11 @@ void TPasutijumi::btSablonaRekinsClick() {
     if (!QFileInfo::exists(fails))
         return zinot(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("btPrintSablonsClick1"),
                                    QStringLiteral("DOC vai QR2 Fails nav atrodams !!!")));
-    AtvertSablonu(sqlSablons, SablonaVaicajums(isn, KartibaO_PRECE));
+    AtvertSablonu(sqlSablons,
+                  SablonaVaicajums(PasutijumiDati->conn(), Sesija.LietotajaDati(), isn, KartibaO_PRECE));
     if (SablonaFailaVeids(fails) == SablonaVeids::Dizainers) {
-        QRDesignReport(*MainFormDati->ZOVADE_DB, UzlimjuVaicajums{}, &sqlSablons, 1, false, 0, 0, fails,
-                       QString(), false, zinot);
+        QRDesignReport(*Sesija.ZOVADE_DB, UzlimjuVaicajums{}, &sqlSablons, 1, false, 0, 0, fails, QString(),
+                       false, zinot);
         return;
     }
     // one filler for the window's life, made at the first template
@@ -243,8 +258,8 @@ void TPasutijumi::PastjumuimportsnoCSVfaila1Click() {
         // a settings file that cannot be written only loses the remembered path
     }
     ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
-        ImportsNoCSV(PasutijumiDati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), fails,
-                     LastIsNodala, LastIsAgents, zinot, p);
+        ImportsNoCSV(PasutijumiDati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), fails, LastIsNodala,
+                     LastIsAgents, zinot, p);
     });
     MakeO_PAVADZSQL(0, false);
 }

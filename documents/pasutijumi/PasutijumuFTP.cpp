@@ -1,6 +1,5 @@
 #include "documents/pasutijumi/PasutijumuFTP.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_paspavTable.h"
@@ -160,7 +159,7 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, const Lietotajs& l, const 
                 QStringList neatrasti;
                 try {
                     const FTPPasutijums dati = FTPPasutijumsNoDbf(t, vards);
-                    TO_paspavTable p(c, MainFormDati->LietotajaDati());
+                    TO_paspavTable p(c, l);
                     int strv = 0;
                     p.ISKLIENT = KlientsPecIDKoda(c, dati.klientaKods, strv);
                     p.ISNODALA = nodala;

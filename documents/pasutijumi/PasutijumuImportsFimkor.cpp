@@ -1,5 +1,4 @@
 #include "documents/pasutijumi/PasutijumuImportsFimkor.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_paspavTable.h"
@@ -83,7 +82,7 @@ std::vector<FimkorRindasDati> FimkorRindas(const office::SheetTable& t, const QS
     return dati;
 }
 
-FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
+FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const Lietotajs& lietotajs, const QString& fails,
                                       const std::function<void(const QString&)>& zinot,
                                       ui::IProgress& gaita) {
     FimkorImportaIznakums iz;
@@ -116,7 +115,7 @@ FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
                       QLatin1Char(' ') + cav);
                 continue;
             }
-            TO_paspavTable p(c, MainFormDati->LietotajaDati());
+            TO_paspavTable p(c, lietotajs);
             p.NR_PAVADZ = d.numurs;
             p.DATUMS = d.datums;
             p.DAT_PIEGADE = p.DATUMS;

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
@@ -33,7 +34,7 @@ struct FimkorImportaIznakums {
 // write stops the import with a message: the orders before it stay, that one leaves nothing. Messages go to
 // `zinot`, the last one "Imports pabeigts !!!" unless the import stopped. `gaita` ticks per row; a stop
 // keeps the orders written before it and names how many in its message.
-FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
+FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const Lietotajs& lietotajs, const QString& fails,
                                       const std::function<void(const QString&)>& zinot,
                                       ui::IProgress& gaita = ui::noProgress());
 

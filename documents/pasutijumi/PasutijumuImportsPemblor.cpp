@@ -1,6 +1,5 @@
 #include "documents/pasutijumi/PasutijumuImportsPemblor.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/PavadzimesXlsx.h"
 #include "common/rakstitaji/TO_paspavTable.h"
@@ -32,7 +31,7 @@ int pemblorPrece(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi&
     p.ARTIKULS = artikuls;
     p.GNOS = nosaukums;
     p.ISPRGRUPA = grupa;
-    p.NODOKLIS = MainFormDati ? MainFormDati->DEF_PVN : 0;
+    p.NODOKLIS = f.DEF_PVN;
     p.MERVIENIBA = QStringLiteral("gab.");
     p.PARDCENA1 = cena;
     p.IevietotPreci();
@@ -109,7 +108,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const Lietotajs& l, c
         for (size_t i = 0; i < rindas.size();) {
             const QString pircejs = rindas[i].pircejs;
             db::SaveScope vieniba(c);
-            TO_paspavTable p(c, MainFormDati->LietotajaDati());
+            TO_paspavTable p(c, l);
             p.NR_PAVADZ = grupasVards + QStringLiteral("%1").arg(iz.pasutijumi + 1, 3, 10, QLatin1Char('0'));
             p.PZ_SERIJA = s.serija;
             p.DATUMS = s.datums;

@@ -1,5 +1,4 @@
 #include "documents/pasutijumi/PasutijumuImportsVirsel.h"
-#include "common/data/MainFormDati.h"
 #include "common/helpers/Datumi.h"
 #include "common/output/PavadzimesXlsx.h"
 #include "common/rakstitaji/TO_paspavTable.h"
@@ -102,8 +101,9 @@ QDate VirselPiegadeVeikala(db::Connection& c, int klients, int nodala, const QDa
     return datums;
 }
 
-VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, int veidne,
-                                      const QDate& sodien, const std::function<void(const QString&)>& zinot,
+VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const Lietotajs& lietotajs, const QString& fails,
+                                      int veidne, const QDate& sodien,
+                                      const std::function<void(const QString&)>& zinot,
                                       ui::IProgress& gaita) {
     VirselImportaIznakums iz;
     QStringList atliktas; // shown once the order being written is saved or undone
@@ -134,7 +134,7 @@ VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, i
             const int nodala = virselNodala(t, kolonna);
             if (nodala == 0) break;
             gaita.tick();
-            TO_paspavTable p(c, MainFormDati->LietotajaDati());
+            TO_paspavTable p(c, lietotajs);
             p.NR_PAVADZ = v.numurs + QLatin1Char('-') + QString::number(iz.pasutijumi + 1);
             p.PZ_SERIJA = v.serija;
             p.DATUMS = v.datums;

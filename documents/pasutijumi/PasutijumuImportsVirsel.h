@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
@@ -30,8 +31,9 @@ struct VirselImportaIznakums {
 // for the department on `sodien`'s weekday; a department without a schedule row gets none. Messages go to
 // `zinot`, never while an order is half written. `gaita` ticks per column; a stop keeps the orders
 // written before it and names how many in its message.
-VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, int veidne,
-                                      const QDate& sodien, const std::function<void(const QString&)>& zinot,
+VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const Lietotajs& lietotajs, const QString& fails,
+                                      int veidne, const QDate& sodien,
+                                      const std::function<void(const QString&)>& zinot,
                                       ui::IProgress& gaita = ui::noProgress());
 
 // The delivery-to-shop date of the client's order for the department made on `sodien`: the earliest

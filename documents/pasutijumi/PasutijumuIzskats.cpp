@@ -8,8 +8,7 @@
 #include "platform/registry/RegKey.h"
 #include <cmath>
 
-PasutijumuKrasas PasutijumuKrasas::NoIestatijumiem() {
-    const TMainFormDati& d = *MainFormDati;
+PasutijumuKrasas PasutijumuKrasas::NoIestatijumiem(const TMainFormDati& d) {
     PasutijumuKrasas k;
     const int c[] = {d.PASUTCOLOR1, d.PASUTCOLOR2, d.PASUTCOLOR3,
                      d.PASUTCOLOR4, d.PASUTCOLOR5, d.PASUTCOLOR6};

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -18,7 +20,7 @@ struct PasutijumuKrasas {
     std::array<QColor, 6> krasa;
     std::array<bool, 6> lietot{};
     // From the settings the data module loaded at start.
-    static PasutijumuKrasas NoIestatijumiem();
+    static PasutijumuKrasas NoIestatijumiem(const TMainFormDati& d);
 };
 
 // A structural unit's ordering weekdays (Monday first); nullopt when there is no such unit.

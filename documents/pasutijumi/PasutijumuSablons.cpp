@@ -1,5 +1,4 @@
 #include "documents/pasutijumi/PasutijumuSablons.h"
-#include "common/data/MainFormDati.h"
 #include "sesija/Cenas.h"
 
 #include "common/stock/Cenas.h"
@@ -94,7 +93,8 @@ QStringList sbKartiba(const QString& kartiba) {
 
 } // namespace
 
-UzlimjuVaicajums SablonaVaicajums(int pasutijums, const QString& kartibaO_PRECE) {
+UzlimjuVaicajums SablonaVaicajums(db::Connection& c, const Lietotajs& l, int pasutijums,
+                                  const QString& kartibaO_PRECE) {
     const db::Condition kurs =
         db::Condition().add(QStringLiteral("O_PASPAV.ISN"), db::Op::Equal, {pasutijums});
     // the grid's names become the lines query's columns and expressions; what the check refuses is the
@@ -103,14 +103,12 @@ UzlimjuVaicajums SablonaVaicajums(int pasutijums, const QString& kartibaO_PRECE)
         sbKartiba(kartibaO_PRECE.trimmed().isEmpty() ? QString() : PasutijumuRinduKartiba(kartibaO_PRECE));
     if (!kartiba.isEmpty()) {
         try {
-            return PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 7, kurs,
-                                    kartiba);
+            return PlauktuZimjuDati(c, l, 7, kurs, kartiba);
         } catch (const core::Error&) {
             // a column of the lines grid that these data do not have: by goods name, without a word
         }
     }
-    return PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 7, kurs,
-                            {QStringLiteral("N_KLPREC.GNOS")});
+    return PlauktuZimjuDati(c, l, 7, kurs, {QStringLiteral("N_KLPREC.GNOS")});
 }
 
 void AtvertSablonu(db::DataSet& s, const UzlimjuVaicajums& v) {

@@ -14,7 +14,8 @@ void sqlSablonsCalcFields(db::DataSet& sqlSablons);
 // with goods, header, client, agent, payment kind and department), in the lines grid's order after the
 // register's check (what it refuses: the entry order); a column or expression that these data lack
 // gives the order by goods name, as does an empty order.
-UzlimjuVaicajums SablonaVaicajums(int pasutijums, const QString& kartibaO_PRECE);
+UzlimjuVaicajums SablonaVaicajums(db::Connection& c, const Lietotajs& l, int pasutijums,
+                                  const QString& kartibaO_PRECE);
 // Gives sqlSablons that statement and opens it; its calculated fields stay as SagatavotSablonu made them.
 void AtvertSablonu(db::DataSet& sqlSablons, const UzlimjuVaicajums& v);
 

@@ -41,18 +41,19 @@ QString statusaZina(const char* key, const char* teksts, const char* logs = "Pas
 
 } // namespace
 
-TPasutijumuStatus* RaditPasutijumuStatus(QWidget* owner) {
+TPasutijumuStatus* RaditPasutijumuStatus(QWidget* owner, TMainFormDati& dati) {
     const bool jauns = !PasutijumuStatus;
-    ui::getOrCreate(PasutijumuStatus, owner);
+    ui::getOrCreate(PasutijumuStatus, owner, dati);
     if (jauns) TranslateForm(PasutijumuStatus);
     return PasutijumuStatus;
 }
 
-QWidget* GetPasutijumuStatus(QWidget* owner) {
-    return RaditPasutijumuStatus(owner);
+QWidget* GetPasutijumuStatus(QWidget* owner, TMainFormDati& dati) {
+    return RaditPasutijumuStatus(owner, dati);
 }
 
-TPasutijumuStatus::TPasutijumuStatus(QWidget* owner) : ui::Form(owner, QStringLiteral("PasutijumuStatus")) {
+TPasutijumuStatus::TPasutijumuStatus(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PasutijumuStatus")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Statusa logs - Precei izdarītie pasūtījumi"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     auto* lay = new QVBoxLayout(this);
@@ -120,7 +121,7 @@ TPasutijumuStatus::~TPasutijumuStatus() {
 bool TPasutijumuStatus::event(QEvent* e) {
     // changing a confirmed quantity edits the buyer's order: the orders' edit right, read on each
     // showing since the window outlives a change of user
-    if (e->type() == QEvent::Show && MainFormDati) btMainit->setEnabled(IrTiesibas(QStringLiteral("17"), 1));
+    if (e->type() == QEvent::Show) btMainit->setEnabled(IrTiesibas(QStringLiteral("17"), 1));
     if (e->type() == QEvent::DynamicPropertyChange &&
         static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "Ieladet" &&
         property("Ieladet").toBool()) {
@@ -140,7 +141,7 @@ bool TPasutijumuStatus::event(QEvent* e) {
 void TPasutijumuStatus::Ieladet(int prece, int nodala, const QDate& datums) {
     m_prece = prece;
     m_nodala = nodala;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     m_rindas = PasutijumuStatusaSaraksts(c, prece);
     grdStatusaLogs->setRowCount(int(m_rindas.size()));
     for (int i = 0; i < int(m_rindas.size()); ++i) {
@@ -182,14 +183,12 @@ void TPasutijumuStatus::btMainitClick() {
             ui::msg().show(statusaZina("btMainitClick2", "Nav zināms pasūtījums, kuram mainīt daudzumu !!!"));
             return;
         }
-        if (const QString a =
-                MainitApstiprinatoAtteikums(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), r.isn);
+        if (const QString a = MainitApstiprinatoAtteikums(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), r.isn);
             !a.isEmpty()) {
             ui::msg().show(a);
             return;
         }
-        MainitApstiprinatoDaudzumu(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), r,
-                                   shJaunaisDaudzums->text());
+        MainitApstiprinatoDaudzumu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), r, shJaunaisDaudzums->text());
         Ieladet(m_prece, m_nodala, core::today());
     } catch (const core::Error& e) {
         MyErrorHandle(

@@ -2,6 +2,7 @@
 #include "documents/pasutijumi/PasutijumuStatussDati.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,7 +17,8 @@ class QTableWidget;
 // "Ieladet" back to false, so every request loads again.
 class TPasutijumuStatus : public ui::Form {
 public:
-    explicit TPasutijumuStatus(QWidget* owner);
+    TPasutijumuStatus(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPasutijumuStatus() override;
 
     void Ieladet(int prece, int nodala, const QDate& datums);
@@ -39,6 +41,6 @@ private:
 };
 
 // Creates the window on first use (translated, not shown); later calls return the same one.
-TPasutijumuStatus* RaditPasutijumuStatus(QWidget* owner);
-QWidget* GetPasutijumuStatus(QWidget* owner);
+TPasutijumuStatus* RaditPasutijumuStatus(QWidget* owner, TMainFormDati& dati);
+QWidget* GetPasutijumuStatus(QWidget* owner, TMainFormDati& dati);
 extern TPasutijumuStatus* PasutijumuStatus;

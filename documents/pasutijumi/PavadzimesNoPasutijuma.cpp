@@ -1,5 +1,4 @@
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
-#include "common/data/MainFormDati.h"
 #include "platform/core/Clock.h"
 #include "sesija/Cenas.h"
 #include "sesija/Tiesibas.h"
@@ -95,7 +94,8 @@ void zinot(const PZZinojums& z, const QString& teksts) {
 
 } // namespace
 
-int MakeSanemPZ(db::Connection& c, int pasutijums, int rezims, const PZZinojums& zin) {
+int MakeSanemPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestatijumi& firma, int pasutijums,
+                int rezims, const PZZinojums& zin) {
     db::Query h(c,
                 QStringLiteral("SELECT ISNODALA, ISKLIENT, ISAGENTS, PVN_REVERSS, APM_LIDZ, ISAPMAKSVEIDS, "
                                "APMAKS_DAT, APMAKS_DOK, APMAKS_SUM, NR_PAVADZ, DATUMS, DAT_PIEGADE FROM "
@@ -113,7 +113,7 @@ int MakeSanemPZ(db::Connection& c, int pasutijums, int rezims, const PZZinojums&
     try {
         rakstitaji::SaglabatAtkartojot(c, [&] {
             galva = 0;
-            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+            TO_preceTable w(c, lietotajs, firma);
             w.ISNODALA = h.field(u"ISNODALA").asInt();
             w.ISKLIENT = h.field(u"ISKLIENT").asInt();
             w.ISAGENTS = h.field(u"ISAGENTS").asInt();
@@ -176,7 +176,7 @@ int MakeSanemPZ(db::Connection& c, int pasutijums, int rezims, const PZZinojums&
     return galva;
 }
 
-int MakeAtgrPZ(db::Connection& c, int pasutijums, const PZZinojums& zin) {
+int MakeAtgrPZ(db::Connection& c, const Lietotajs& lietotajs, int pasutijums, const PZZinojums& zin) {
     db::Query h(
         c, QStringLiteral("SELECT P.DATUMS, P.NR_PAVADZ, P.ISNODALA, P.ISAGENTS, P.ISKLIENT, P.ISMASINA, "
                           "P.ISKLSTRV, P.NELEGALIZ, P.PVN_REVERSS, P.KOMENTARS, K.PIEGADAT FROM O_PASPAV P "
@@ -209,7 +209,7 @@ int MakeAtgrPZ(db::Connection& c, int pasutijums, const PZZinojums& zin) {
     try {
         rakstitaji::SaglabatAtkartojot(c, [&] {
             galva = 0;
-            TO_atgpavTable w(c, MainFormDati->LietotajaDati());
+            TO_atgpavTable w(c, lietotajs);
             w.DATUMS = datums;
             w.NR_PAVADZ = h.field(u"NR_PAVADZ").asString();
             w.ISNODALA = h.field(u"ISNODALA").asInt();

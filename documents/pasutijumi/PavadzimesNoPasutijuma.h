@@ -50,7 +50,8 @@ PZVeidosanasIznakums PZVeidosanasIznakumsNo(db::Connection& c, int veids, const 
 // ---- receiving waybill from an order to a supplier (kind 1)
 
 // The waybill's key, 0 when nothing was written.
-int MakeSanemPZ(db::Connection& c, int pasutijums, int rezims, const PZZinojums& zinot = {});
+int MakeSanemPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestatijumi& firma, int pasutijums,
+                int rezims, const PZZinojums& zinot = {});
 
 // ---- sales waybills from buyers' order lines (kind 2)
 
@@ -85,12 +86,14 @@ struct IzrakstPZIznakums {
     bool atteikts = false; // a check or a number stopped the run before any write
 };
 
-IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const IzrakstPZParametri& p, const IzrakstPZSaskarne& s);
+IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs, const IzrakstPZParametri& p,
+                                const IzrakstPZSaskarne& s);
 
 // One sales waybill header without lines for the order, numbered by `numuri` (asked after the
 // client check). The header's key, 0 when nothing was written.
-int IzrakstPZGalva(db::Connection& c, int pasutijums, const QString& darijumaVeids,
-                   const std::function<PZNumeracija()>& numuri, const PZZinojums& zinot);
+int IzrakstPZGalva(db::Connection& c, const Lietotajs& lietotajs, int pasutijums,
+                   const QString& darijumaVeids, const std::function<PZNumeracija()>& numuri,
+                   const PZZinojums& zinot);
 
 // ---- transfer waybill from a transfer order (kind 3)
 
@@ -111,4 +114,4 @@ int MakeParvPZ(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f
 // ---- return waybill from a return order (kind 4)
 
 // The waybill's key, 0 when refused (locked day, returned already).
-int MakeAtgrPZ(db::Connection& c, int pasutijums, const PZZinojums& zinot);
+int MakeAtgrPZ(db::Connection& c, const Lietotajs& lietotajs, int pasutijums, const PZZinojums& zinot);

@@ -39,8 +39,8 @@ void TPasutijumi::VeidotPasutijumuPiegadatajam(const QString& valuta) {
     if (!g.active() || g.isEmpty()) return;
     ShIdKods->clear();
     const int numurs = TekPZNr++;
-    const int jauns =
-        ::VeidotPasutijumuPiegadatajam(PasutijumiDati->conn(), g.field(u"ISN").asInt(), valuta, numurs);
+    const int jauns = ::VeidotPasutijumuPiegadatajam(PasutijumiDati->conn(), Sesija.LietotajaDati(),
+                                                     g.field(u"ISN").asInt(), valuta, numurs);
     if (jauns == 0) return;
     MakeO_PAVADZSQL(jauns, false);
     // the clerk replaces the copied client with the supplier and saves the header
@@ -71,7 +71,8 @@ void TPasutijumi::PasPiegNoIezimetajiemClick() {
         return;
     PiegadatajuPasutijumuIznakums r;
     ui::runJob(this, QStringLiteral("Pasūtījumi piegādātājiem"), [&](ui::IProgress& p) {
-        r = PasutijumiPiegadatajiemNoIezimetajiem(PasutijumiDati->conn(), iezimetie, p);
+        r = PasutijumiPiegadatajiemNoIezimetajiem(PasutijumiDati->conn(), Sesija.LietotajaDati(), iezimetie,
+                                                  p);
     });
     if (r.partraukts) ui::msg().show(ppPartraukts(r));
     MakeO_PAVADZSQL(int(iezimetie.back()), true);
@@ -95,7 +96,7 @@ void TPasutijumi::PasPiegSadalijumsClick() {
         return;
     PiegadatajuPasutijumuIznakums r;
     const bool sakts = ui::runJob(this, QStringLiteral("Summārie pasūtījumi"), [&](ui::IProgress& p) {
-        r = SummariePasutijumi(PasutijumiDati->conn(), iezimetie, p);
+        r = SummariePasutijumi(PasutijumiDati->conn(), Sesija.LietotajaDati(), iezimetie, p);
     });
     if (r.partraukts)
         ui::msg().show(ppPartraukts(r));
@@ -114,11 +115,11 @@ void TPasutijumi::UzlimesClick(bool brivas) {
                                             QStringLiteral("Nav iezīmētas zovade, kam drukāt !!!")));
     // the lines' keys as a structured condition, never as SQL text
     const UzlimjuVaicajums dati =
-        PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 7,
+        PlauktuZimjuDati(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), 7,
                          db::Condition().add(QStringLiteral("O_PASPRC.ISN"), db::Op::In, atslegas));
     const DizaineraZinojums zinot = [](const QString& t) { ui::msg().show(t); };
-    if (MainFormDati->PL_ZIMES_TIPS != 0)
-        return CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), dati, 6, 0, zinot);
+    if (Sesija.PL_ZIMES_TIPS != 0)
+        return CallAlternartPlZimes(*Sesija.ZOVADE_DB, Sesija.FirmasDati(), dati, 6, 0, zinot);
     // layouts by full path from the program's folder; the current folder stays as it is
     const QDir sakums(QCoreApplication::applicationDirPath());
     const QString izkartojums =
@@ -127,6 +128,6 @@ void TPasutijumi::UzlimesClick(bool brivas) {
                : sakums.filePath(QStringLiteral("Etiketes.qr2"));
     if (izkartojums.isEmpty()) return;
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
-    QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, 0, true,
-                   g.isEmpty() ? 0 : g.field(u"ISNODALA").asInt(), 0, izkartojums, QString(), false, zinot);
+    QRDesignReport(*Sesija.ZOVADE_DB, dati, nullptr, 0, true, g.isEmpty() ? 0 : g.field(u"ISNODALA").asInt(),
+                   0, izkartojums, QString(), false, zinot);
 }

@@ -1,5 +1,4 @@
 #include "documents/pasutijumi/PiegPasutijumuVeidosana.h"
-#include "common/data/MainFormDati.h"
 #include "platform/core/Clock.h"
 #include "sesija/Cenas.h"
 #include "sesija/Tiesibas.h"
@@ -19,7 +18,8 @@ namespace {
 // its lines; the keys written. A stop undoes the order being written.
 template <class R>
 PiegadatajuPasutijumuIznakums
-rakstitPaPiegadatajiem(db::Connection& c, ui::IProgress& gaita, const std::vector<R>& rindas,
+rakstitPaPiegadatajiem(db::Connection& c, const Lietotajs& lietotajs, ui::IProgress& gaita,
+                       const std::vector<R>& rindas,
                        const std::function<void(TO_paspavTable&, const R&)>& galva,
                        const std::function<void(TO_paspavTable&, const R&)>& rinda,
                        const std::function<bool(const TO_paspavTable&, const R&, const R&)>& kopa) {
@@ -32,7 +32,7 @@ rakstitPaPiegadatajiem(db::Connection& c, ui::IProgress& gaita, const std::vecto
         try {
             rakstitaji::SaglabatAtkartojot(c, [&] {
                 beigas = i;
-                TO_paspavTable w(c, MainFormDati->LietotajaDati());
+                TO_paspavTable w(c, lietotajs);
                 galva(w, rindas[i]);
                 w.O_PASPAVInsert();
                 do {
@@ -58,7 +58,8 @@ rakstitPaPiegadatajiem(db::Connection& c, ui::IProgress& gaita, const std::vecto
 
 } // namespace
 
-int VeidotPasutijumuPiegadatajam(db::Connection& c, int avots, const QString& valuta, int numurs) {
+int VeidotPasutijumuPiegadatajam(db::Connection& c, const Lietotajs& lietotajs, int avots,
+                                 const QString& valuta, int numurs) {
     db::Query h(
         c, QStringLiteral("SELECT ISAGENTS, ISAPMAKSVEIDS, ISNODALA, ISKLIENT, APM_LIDZ FROM O_PASPAV WHERE "
                           "ISN = :ISN"));
@@ -67,7 +68,7 @@ int VeidotPasutijumuPiegadatajam(db::Connection& c, int avots, const QString& va
     if (h.eof()) return 0;
     int jauns = 0;
     rakstitaji::SaglabatAtkartojot(c, [&] {
-        TO_paspavTable w(c, MainFormDati->LietotajaDati());
+        TO_paspavTable w(c, lietotajs);
         w.ISAGENTS = h.field(0).asInt();
         w.ISAPMAKSVEIDS = h.field(1).asInt();
         w.ISNODALA = h.field(2).asInt();
@@ -101,6 +102,7 @@ int VeidotPasutijumuPiegadatajam(db::Connection& c, int avots, const QString& va
 }
 
 PiegadatajuPasutijumuIznakums PasutijumiPiegadatajiemNoIezimetajiem(db::Connection& c,
+                                                                    const Lietotajs& lietotajs,
                                                                     const std::vector<qint64>& iezimetie,
                                                                     ui::IProgress& gaita) {
     if (iezimetie.empty()) return {};
@@ -123,7 +125,7 @@ PiegadatajuPasutijumuIznakums PasutijumiPiegadatajiemNoIezimetajiem(db::Connecti
                               q.field(4).asDouble()});
     }
     return rakstitPaPiegadatajiem<Rinda>(
-        c, gaita, rindas,
+        c, lietotajs, gaita, rindas,
         [](TO_paspavTable& w, const Rinda& x) {
             w.ISKLIENT = x.piegadatajs > 0 ? x.piegadatajs : 1;
             w.ISAGENTS = x.agents;
@@ -160,8 +162,8 @@ QStringList PrecesBezPiegadataja(db::Connection& c, const std::vector<qint64>& i
     return r;
 }
 
-PiegadatajuPasutijumuIznakums SummariePasutijumi(db::Connection& c, const std::vector<qint64>& iezimetie,
-                                                 ui::IProgress& gaita) {
+PiegadatajuPasutijumuIznakums SummariePasutijumi(db::Connection& c, const Lietotajs& lietotajs,
+                                                 const std::vector<qint64>& iezimetie, ui::IProgress& gaita) {
     if (iezimetie.empty()) return {};
     struct Rinda {
         int prece, piegadatajs, nodala, agents;
@@ -184,7 +186,7 @@ PiegadatajuPasutijumuIznakums SummariePasutijumi(db::Connection& c, const std::v
                               q.field(4).asString().trimmed(), q.field(5).asDouble(), q.field(6).asDouble()});
     }
     return rakstitPaPiegadatajiem<Rinda>(
-        c, gaita, rindas,
+        c, lietotajs, gaita, rindas,
         [](TO_paspavTable& w, const Rinda& x) {
             w.ISNODALA = x.nodala;
             w.ISKLIENT = x.piegadatajs;
@@ -213,8 +215,8 @@ QStringList ValutuKodi(db::Connection& c) {
     return r;
 }
 
-bool PasutijumsNoSaraksta(db::Connection& c, int pasutijums, const std::vector<SarakstaRinda>& rindas,
-                          QString& zina) {
+bool PasutijumsNoSaraksta(db::Connection& c, const Lietotajs& lietotajs, int pasutijums,
+                          const std::vector<SarakstaRinda>& rindas, QString& zina) {
     db::Query h(c, QStringLiteral("SELECT DATUMS, PIECENOJ FROM O_PASPAV WHERE ISN = :ISN"));
     h.setParam(u"ISN", pasutijums);
     h.open();
@@ -226,7 +228,7 @@ bool PasutijumsNoSaraksta(db::Connection& c, int pasutijums, const std::vector<S
     }
     const double atlaide = h.field(1).asDouble();
     rakstitaji::SaglabatAtkartojot(c, [&] {
-        TO_paspavTable w(c, MainFormDati->LietotajaDati());
+        TO_paspavTable w(c, lietotajs);
         w.ISPASPAV = pasutijums;
         w.OperacijuPiezimes = QStringLiteral("Pasūtījuma veidošana no saraksta");
         for (size_t i = 0; i < rindas.size() && i < 5000 && rindas[i].prece != 0; ++i) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/ui/Busy.h"
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,8 @@ class Connection;
 
 // One supplier order from the lines of `avots`: today, number `numurs`, the latest purchase prices in
 // the order's department, `valuta` on every line. The new order's key.
-int VeidotPasutijumuPiegadatajam(db::Connection& c, int avots, const QString& valuta, int numurs);
+int VeidotPasutijumuPiegadatajam(db::Connection& c, const Lietotajs& lietotajs, int avots,
+                                 const QString& valuta, int numurs);
 
 // The supplier orders written from the marked ones, and whether the clerk stopped the run: a stop
 // undoes the order being written and keeps the ones before it.
@@ -25,6 +27,7 @@ struct PiegadatajuPasutijumuIznakums {
 // One supplier order per goods supplier of the marked orders' ordered quantities (goods without a
 // supplier: one order of client 1 per line). `gaita` ticks per line.
 PiegadatajuPasutijumuIznakums PasutijumiPiegadatajiemNoIezimetajiem(db::Connection& c,
+                                                                    const Lietotajs& lietotajs,
                                                                     const std::vector<qint64>& iezimetie,
                                                                     ui::IProgress& gaita = ui::noProgress());
 
@@ -34,7 +37,8 @@ QStringList PrecesBezPiegadataja(db::Connection& c, const std::vector<qint64>& i
 
 // Summary supplier orders of the confirmed quantities, one line per goods and source order number.
 // `gaita` ticks per line.
-PiegadatajuPasutijumuIznakums SummariePasutijumi(db::Connection& c, const std::vector<qint64>& iezimetie,
+PiegadatajuPasutijumuIznakums SummariePasutijumi(db::Connection& c, const Lietotajs& lietotajs,
+                                                 const std::vector<qint64>& iezimetie,
                                                  ui::IProgress& gaita = ui::noProgress());
 
 // The currency codes offered by the currency choice, in code order.
@@ -49,5 +53,5 @@ struct SarakstaRinda {
 // Adds the rows with a quantity to the order as one unit, each at its price without the goods' VAT
 // and with the order's discount; up to the first row without goods, 5000 at the most. Refused with
 // the message (false) when the order's date is locked.
-bool PasutijumsNoSaraksta(db::Connection& c, int pasutijums, const std::vector<SarakstaRinda>& rindas,
-                          QString& zina);
+bool PasutijumsNoSaraksta(db::Connection& c, const Lietotajs& lietotajs, int pasutijums,
+                          const std::vector<SarakstaRinda>& rindas, QString& zina);

@@ -16,9 +16,9 @@
 
 TSendSMS* SendSMS = nullptr;
 
-TSendSMS* GetSendSMS(QWidget* owner) {
+TSendSMS* GetSendSMS(QWidget* owner, TMainFormDati& dati) {
     const bool jauns = !SendSMS;
-    ui::getOrCreate(SendSMS, owner);
+    ui::getOrCreate(SendSMS, owner, dati);
     if (jauns) {
         TranslateForm(SendSMS);
         UzstaditFontu(SendSMS);
@@ -26,7 +26,8 @@ TSendSMS* GetSendSMS(QWidget* owner) {
     return SendSMS;
 }
 
-TSendSMS::TSendSMS(QWidget* owner) : ui::Form(owner, QStringLiteral("SendSMS")) {
+TSendSMS::TSendSMS(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("SendSMS")), Sesija(dati) {
     setWindowTitle(QStringLiteral("SMS izsūtīšana"));
     auto* v = new QVBoxLayout(this);
     auto* veids = new QGroupBox(QStringLiteral("SMS veids"), this);
@@ -62,7 +63,7 @@ TSendSMS::TSendSMS(QWidget* owner) : ui::Form(owner, QStringLiteral("SendSMS")) 
 
 void TSendSMS::Ieladet(int pasutijums) {
     m_pasutijums = pasutijums;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     const SMSPasutijums p = LasitSMSPasutijumu(c, pasutijums);
     lbNosutits->setVisible(!p.nosutits.isNull());
     if (!p.nosutits.isNull())
@@ -97,7 +98,7 @@ void TSendSMS::btSendClick() {
     QString atteikums;
     {
         ui::Busy busy;
-        atteikums = SutitSMS(*MainFormDati->ZOVADE_DB, Http, m_pasutijums, posms, teksts);
+        atteikums = SutitSMS(*Sesija.ZOVADE_DB, Http, m_pasutijums, posms, teksts);
     }
     if (!atteikums.isEmpty()) {
         ui::msg().show(atteikums);

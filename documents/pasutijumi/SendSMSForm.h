@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 #include <array>
 
+class TMainFormDati;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -12,7 +13,8 @@ class QRadioButton;
 // when. The register loads it with the order's key before each showing.
 class TSendSMS : public ui::Form {
 public:
-    explicit TSendSMS(QWidget* owner);
+    TSendSMS(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     std::array<QRadioButton*, 5> rdText{};
     std::array<QPlainTextEdit*, 5> memText{};
@@ -32,5 +34,5 @@ private:
     int m_pasutijums = 0;
 };
 
-TSendSMS* GetSendSMS(QWidget* owner);
+TSendSMS* GetSendSMS(QWidget* owner, TMainFormDati& dati);
 extern TSendSMS* SendSMS;

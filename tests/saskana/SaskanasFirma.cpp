@@ -477,7 +477,7 @@ void Firma::pasutijums(int nodala, const QDate& d) {
     IzrakstPZParametri p;
     p.pasutijums = w.ISPASPAV;
     p.kluss = true;
-    const IzrakstPZIznakums r = MakeIzrakstPZ(c(), p, {});
+    const IzrakstPZIznakums r = MakeIzrakstPZ(c(), this->d.LietotajaDati(), p, {});
     ASSERT_FALSE(r.atteikts);
     commit();
 }

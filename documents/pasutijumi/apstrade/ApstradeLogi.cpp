@@ -10,22 +10,26 @@
 
 void RegistretPasutijumuApstradesLogus(LoguRegistrs& r) {
     // opened by name from lower libraries
-    r.logs("PasutApstiprinPirc", [](QWidget* o) -> QWidget* { return GetPasutApstiprinPirc(o); });
-    r.logs("PasutPZSalidzinasana", [](QWidget* o) -> QWidget* { return GetPasutPZSalidzinasana(o); });
-    r.logs("PasutijumsNoIezimetajiem", [](QWidget* o) -> QWidget* { return GetPasutijumsNoIezimetajiem(o); });
-    r.logs("PasutPiegadat", [](QWidget* o) -> QWidget* { return GetPasutPiegadat(o); });
-    r.logs("PasutEditVirsel", [](QWidget* o) -> QWidget* { return GetPasutEditVirsel(o); });
-    r.logs("PZArAtlasi", [](QWidget* o) -> QWidget* { return GetPZArAtlasi(o); });
+    r.logs("PasutApstiprinPirc", [&r](QWidget* o) -> QWidget* { return GetPasutApstiprinPirc(o, r.Dati()); });
+    r.logs("PasutPZSalidzinasana",
+           [&r](QWidget* o) -> QWidget* { return GetPasutPZSalidzinasana(o, r.Dati()); });
+    r.logs("PasutijumsNoIezimetajiem",
+           [&r](QWidget* o) -> QWidget* { return GetPasutijumsNoIezimetajiem(o, r.Dati()); });
+    r.logs("PasutPiegadat", [&r](QWidget* o) -> QWidget* { return GetPasutPiegadat(o, r.Dati()); });
+    r.logs("PasutEditVirsel", [&r](QWidget* o) -> QWidget* { return GetPasutEditVirsel(o, r.Dati()); });
+    r.logs("PZArAtlasi", [&r](QWidget* o) -> QWidget* { return GetPZArAtlasi(o, r.Dati()); });
     r.logs("GetNumursSerija", [](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o); });
 
     // collected by the localisation editor
-    r.tulkojams("PasutApstiprinPirc", [](QWidget* o) -> QWidget* { return GetPasutApstiprinPirc(o); });
-    r.tulkojams("PZArAtlasi", [](QWidget* o) -> QWidget* { return GetPZArAtlasi(o); });
-    r.tulkojams("PasutPZSalidzinasana", [](QWidget* o) -> QWidget* { return GetPasutPZSalidzinasana(o); });
+    r.tulkojams("PasutApstiprinPirc",
+                [&r](QWidget* o) -> QWidget* { return GetPasutApstiprinPirc(o, r.Dati()); });
+    r.tulkojams("PZArAtlasi", [&r](QWidget* o) -> QWidget* { return GetPZArAtlasi(o, r.Dati()); });
+    r.tulkojams("PasutPZSalidzinasana",
+                [&r](QWidget* o) -> QWidget* { return GetPasutPZSalidzinasana(o, r.Dati()); });
     r.tulkojams("PasutijumsNoIezimetajiem",
-                [](QWidget* o) -> QWidget* { return GetPasutijumsNoIezimetajiem(o); });
-    r.tulkojams("PasutPiegadat", [](QWidget* o) -> QWidget* { return GetPasutPiegadat(o); });
-    r.tulkojams("PasutEditVirsel", [](QWidget* o) -> QWidget* { return GetPasutEditVirsel(o); });
+                [&r](QWidget* o) -> QWidget* { return GetPasutijumsNoIezimetajiem(o, r.Dati()); });
+    r.tulkojams("PasutPiegadat", [&r](QWidget* o) -> QWidget* { return GetPasutPiegadat(o, r.Dati()); });
+    r.tulkojams("PasutEditVirsel", [&r](QWidget* o) -> QWidget* { return GetPasutEditVirsel(o, r.Dati()); });
     r.tulkojams("GetNumursSerija", [](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o); });
 }
 

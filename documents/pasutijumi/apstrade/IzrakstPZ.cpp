@@ -1,6 +1,5 @@
 #include "documents/pasutijumi/apstrade/IzrakstPZ.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -39,8 +38,10 @@ struct Pircejs {
 
 } // namespace
 
-IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const std::vector<ApstiprinasanasRinda>& saraksts,
-                                 PZDaudzumi& daudzumi, const PZNumursSerija& numuri, const QDate& pzDatums,
+IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
+                                 const FirmasIestatijumi& firma,
+                                 const std::vector<ApstiprinasanasRinda>& saraksts, PZDaudzumi& daudzumi,
+                                 const PZNumursSerija& numuri, const QDate& pzDatums,
                                  const QDate& piegadesDatums,
                                  const std::function<void(const QString&)>& zinot) {
     IzrakstPZRezultats rez;
@@ -70,7 +71,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const std::vector<Apstiprina
         it->rindas.push_back(&r);
     }
 
-    const double defPvn = MainFormDati ? MainFormDati->DEF_PVN : 0;
+    const double defPvn = firma.DEF_PVN;
     bool apturets = false;
     for (const Pircejs& p : pirceji) {
         std::optional<TO_prcoutTable> w;
@@ -125,7 +126,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const std::vector<Apstiprina
                     }
                 }
                 if (likme == -1) likme = defPvn;
-                w.emplace(c, MainFormDati->LietotajaDati());
+                w.emplace(c, lietotajs);
                 w->SaglabatCenu = true;
                 w->KustetAtlikumu = true;
                 w->OperacijuPiezimes = ApstiprinPiezimes;

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "documents/pasutijumi/apstrade/PZNumursSerija.h"
 #include <QDate>
 #include <QString>
@@ -21,7 +23,9 @@ struct IzrakstPZRezultats {
 // with the shipped quantities of its order lines. Each line takes at most the stock its department
 // has left; services take the whole quantity. Messages for the clerk go to `zinot`; a barred buyer
 // stops the run, a locked date or a start number that is not an integer writes nothing.
-IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const std::vector<ApstiprinasanasRinda>& saraksts,
-                                 PZDaudzumi& daudzumi, const PZNumursSerija& numuri, const QDate& pzDatums,
+IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
+                                 const FirmasIestatijumi& firma,
+                                 const std::vector<ApstiprinasanasRinda>& saraksts, PZDaudzumi& daudzumi,
+                                 const PZNumursSerija& numuri, const QDate& pzDatums,
                                  const QDate& piegadesDatums,
                                  const std::function<void(const QString&)>& zinot);

@@ -27,8 +27,8 @@ QString nvAtslega() {
 
 } // namespace
 
-TNodalasVirsel::TNodalasVirsel(QWidget* owner, QString& saraksts)
-    : ui::Form(owner, QStringLiteral("NodalasVirsel")), m_saraksts(saraksts) {
+TNodalasVirsel::TNodalasVirsel(QWidget* owner, TMainFormDati& dati, QString& saraksts)
+    : ui::Form(owner, QStringLiteral("NodalasVirsel")), Sesija(dati), m_saraksts(saraksts) {
     setWindowTitle(QStringLiteral("Nodaļu atlase atspoguļosanai"));
     auto* lay = new QVBoxLayout(this);
     chkAtlasNodalas = new QListWidget(this);
@@ -54,7 +54,7 @@ TNodalasVirsel::TNodalasVirsel(QWidget* owner, QString& saraksts)
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     TranslateForm(this);
 
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY ISN"));
     for (q.open(); !q.eof(); q.next())
         for (QComboBox* k : {cmbNodala1, cmbNodala2})
@@ -102,7 +102,7 @@ void TNodalasVirsel::showEvent(QShowEvent* e) {
         chkAtlasNodalas->clear();
         // keys matched whole: 5 is not part of 15
         const std::vector<qint64> izveletas = VirselNodaluSaraksts(m_saraksts);
-        db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
+        db::Query q(*Sesija.ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
         for (q.open(); !q.eof(); q.next()) {
             const int isn = q.field(0).asInt();
             auto* it = new QListWidgetItem(

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -10,7 +11,8 @@ class QPushButton;
 // editor's ("3,12,"), read at showing and rewritten at closing.
 class TNodalasVirsel : public ui::Form {
 public:
-    TNodalasVirsel(QWidget* owner, QString& saraksts);
+    TNodalasVirsel(QWidget* owner, TMainFormDati& dati, QString& saraksts);
+    TMainFormDati& Sesija;
     ~TNodalasVirsel() override;
 
     QListWidget* chkAtlasNodalas = nullptr;

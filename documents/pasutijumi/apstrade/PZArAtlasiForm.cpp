@@ -43,15 +43,16 @@ QString atlasesAtslega() {
 
 } // namespace
 
-TPZArAtlasi* RaditPZArAtlasi(QWidget* owner) {
-    return ui::getOrCreate(PZArAtlasi, owner);
+TPZArAtlasi* RaditPZArAtlasi(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PZArAtlasi, owner, dati);
 }
 
-QWidget* GetPZArAtlasi(QWidget* owner) {
-    return RaditPZArAtlasi(owner);
+QWidget* GetPZArAtlasi(QWidget* owner, TMainFormDati& dati) {
+    return RaditPZArAtlasi(owner, dati);
 }
 
-TPZArAtlasi::TPZArAtlasi(QWidget* owner) : ui::Form(owner, QStringLiteral("PZArAtlasi")) {
+TPZArAtlasi::TPZArAtlasi(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PZArAtlasi")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pavadzīme no pasūtījuma ar atlasi"));
     auto* lay = new QVBoxLayout(this);
     auto* aug = new QGridLayout;
@@ -122,10 +123,10 @@ TPZArAtlasi::TPZArAtlasi(QWidget* owner) : ui::Form(owner, QStringLiteral("PZArA
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     connect(cmbArtikSar, &QComboBox::activated, this, [this] { cmbArtikSarIzvele(); });
     // each field takes no more than its column holds: a longer order number would fail the list's query
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
-        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{edPasutNrFiltrs, "O_PASPAV.NR_PAVADZ"},
-                                                      {shPzNumurs, "O_PAVOUT.NR_PAVADZ"},
-                                                      {shPZSerija, "O_PAVOUT.PZ_SERIJA"}});
+    if (Sesija.ZOVADE_DB)
+        ui::limitToColumns(*Sesija.ZOVADE_DB, {{edPasutNrFiltrs, "O_PASPAV.NR_PAVADZ"},
+                                               {shPzNumurs, "O_PAVOUT.NR_PAVADZ"},
+                                               {shPZSerija, "O_PAVOUT.PZ_SERIJA"}});
     connect(edPasutNrFiltrs, &QLineEdit::editingFinished, this, [this] { AtjaunotSarakstu(); });
     connect(edPasutNrFiltrs, &QLineEdit::returnPressed, this, [this] { grdPasutAtlase->setFocus(); });
     connect(grdPasutAtlase, &QTableWidget::itemSelectionChanged, this, [this] {
@@ -173,7 +174,7 @@ void TPZArAtlasi::activated() {
 }
 
 void TPZArAtlasi::AtjaunotSarakstu() {
-    m_rindas = PZArAtlasiSaraksts(*MainFormDati->ZOVADE_DB, property("KlientaISN").toInt(),
+    m_rindas = PZArAtlasiSaraksts(*Sesija.ZOVADE_DB, property("KlientaISN").toInt(),
                                   property("NodalasISN").toInt(), edPasutNrFiltrs->text());
     aizpildit();
 }
@@ -231,8 +232,8 @@ void TPZArAtlasi::btVeidotPZClick() {
     g.serija = shPZSerija->text().trimmed();
     g.datums = shDatums->date();
     try {
-        VeidotPZArAtlasi(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
-                         g, iezimetas(), [](const QString& z) { ui::msg().show(z); });
+        VeidotPZArAtlasi(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati(), g, iezimetas(),
+                         [](const QString& z) { ui::msg().show(z); });
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TPZArAtlasi::btVeidotPZClick"), e.message(), e.detail());
     }
@@ -244,7 +245,7 @@ void TPZArAtlasi::btLidzigasZovadeClick() {
     const int i = grdPasutAtlase->currentRow();
     if (i < 0 || i >= int(m_rindas.size())) return;
     const std::vector<LidzigaPrece> l =
-        LidzigasPreces(*MainFormDati->ZOVADE_DB, m_rindas[size_t(i)].isn, property("NodalasISN").toInt());
+        LidzigasPreces(*Sesija.ZOVADE_DB, m_rindas[size_t(i)].isn, property("NodalasISN").toInt());
     cmbArtikSar->clear();
     if (l.empty()) {
         StatusBar1->setText(TranslateLine(QStringLiteral("TPZArAtlasi"),
@@ -266,7 +267,7 @@ void TPZArAtlasi::cmbArtikSarIzvele() {
     if (i < 0 || i >= int(m_rindas.size()) || prece <= 0) return;
     const int rinda = m_rindas[size_t(i)].isn;
     try {
-        MainitRindasPreci(*MainFormDati->ZOVADE_DB, rinda, prece);
+        MainitRindasPreci(*Sesija.ZOVADE_DB, rinda, prece);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TPZArAtlasi::cmbArtikSarKeyPress"), e.message(), e.detail());
     }
@@ -282,7 +283,7 @@ void TPZArAtlasi::btMainitZovadeClick() {
                                      QStringLiteral("Nav ievadīts 3. artikuls !!!")));
         return;
     }
-    MainitPecTresaArtikula(*MainFormDati->ZOVADE_DB, iezimetas(), sh3Artikuls->text().trimmed());
+    MainitPecTresaArtikula(*Sesija.ZOVADE_DB, iezimetas(), sh3Artikuls->text().trimmed());
     AtjaunotSarakstu();
 }
 
@@ -299,7 +300,7 @@ void TPZArAtlasi::btZovadeIzveleClick() {
 void TPZArAtlasi::cenaMainita(int rinda, int kolonna) {
     if (m_pildu || kolonna != CenasKolonna || rinda < 0 || rinda >= int(m_rindas.size())) return;
     try {
-        MainitRindasCenu(*MainFormDati->ZOVADE_DB, m_rindas[size_t(rinda)].isn,
+        MainitRindasCenu(*Sesija.ZOVADE_DB, m_rindas[size_t(rinda)].isn,
                          grdPasutAtlase->item(rinda, kolonna)->text());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());

@@ -2,6 +2,7 @@
 #include "documents/pasutijumi/apstrade/PZArAtlasiDati.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -14,7 +15,8 @@ class QTableWidget;
 // (the current order's) before showing it.
 class TPZArAtlasi : public ui::Form {
 public:
-    explicit TPZArAtlasi(QWidget* owner);
+    TPZArAtlasi(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPZArAtlasi() override;
 
     void AtjaunotSarakstu();
@@ -46,6 +48,6 @@ private:
     bool m_pildu = false;
 };
 
-TPZArAtlasi* RaditPZArAtlasi(QWidget* owner);
-QWidget* GetPZArAtlasi(QWidget* owner);
+TPZArAtlasi* RaditPZArAtlasi(QWidget* owner, TMainFormDati& dati);
+QWidget* GetPZArAtlasi(QWidget* owner, TMainFormDati& dati);
 extern TPZArAtlasi* PZArAtlasi;

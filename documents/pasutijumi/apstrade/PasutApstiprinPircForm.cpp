@@ -65,18 +65,19 @@ QString skaitlis(double v) {
 
 } // namespace
 
-TPasutApstiprinPirc* RaditPasutApstiprinPirc(QWidget* owner) {
+TPasutApstiprinPirc* RaditPasutApstiprinPirc(QWidget* owner, TMainFormDati& dati) {
     const bool jauns = !PasutApstiprinPirc;
-    ui::getOrCreate(PasutApstiprinPirc, owner);
+    ui::getOrCreate(PasutApstiprinPirc, owner, dati);
     if (jauns) TranslateForm(PasutApstiprinPirc);
     return PasutApstiprinPirc;
 }
 
-QWidget* GetPasutApstiprinPirc(QWidget* owner) {
-    return RaditPasutApstiprinPirc(owner);
+QWidget* GetPasutApstiprinPirc(QWidget* owner, TMainFormDati& dati) {
+    return RaditPasutApstiprinPirc(owner, dati);
 }
 
-TPasutApstiprinPirc::TPasutApstiprinPirc(QWidget* owner) : ui::Form(owner, QString::fromLatin1(Logs)) {
+TPasutApstiprinPirc::TPasutApstiprinPirc(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QString::fromLatin1(Logs)), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pircēju pasūtījumu apstiprināšana un pavadzīmju veidošana"));
     auto* lay = new QVBoxLayout(this);
     m_izvelne = new QMenuBar(this);
@@ -227,8 +228,8 @@ TPasutApstiprinPirc::TPasutApstiprinPirc(QWidget* owner) : ui::Form(owner, QStri
         karogs("AtlasePec", [this](bool b) { (b ? rbNeatkrauta : rbNeapstiprinata)->setChecked(true); });
     }
     cmbPirceji->addItem(QString(), 0);
-    if (MainFormDati && MainFormDati->ZOVADE_DB) {
-        db::Query q(*MainFormDati->ZOVADE_DB,
+    if (Sesija.ZOVADE_DB) {
+        db::Query q(*Sesija.ZOVADE_DB,
                     QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS"));
         for (q.open(); !q.eof(); q.next())
             cmbPirceji->addItem(q.field(1).asString(), q.field(0).asInt());
@@ -271,7 +272,7 @@ void TPasutApstiprinPirc::AtjaunotSarakstu() {
     a.brivaisPeriodam = mnuBrivaisAtlikums1->isChecked();
     a.visasNodalas = mnuVisasNoliktavas->isChecked();
     const int bija = grdPIRCPASAPST->currentRow();
-    m_rindas = ApstiprinasanasSaraksts(*MainFormDati->ZOVADE_DB, a);
+    m_rindas = ApstiprinasanasSaraksts(*Sesija.ZOVADE_DB, a);
     aizpildit();
     if (!m_rindas.empty()) grdPIRCPASAPST->setCurrentCell(qBound(0, bija, int(m_rindas.size()) - 1), 0);
     pecRindas();
@@ -330,7 +331,7 @@ void TPasutApstiprinPirc::edApstiprinDaudzExit() {
     const ApstiprinasanasRinda* r = tekosa();
     if (!r || edApstiprinDaudz->text().trimmed() == skaitlis(r->apstiprinDaudz)) return;
     try {
-        SaglabatApstiprinDaudz(*MainFormDati->ZOVADE_DB, r->isn, edApstiprinDaudz->text());
+        SaglabatApstiprinDaudz(*Sesija.ZOVADE_DB, r->isn, edApstiprinDaudz->text());
     } catch (const core::Error& e) {
         ui::msg().show(zina("edApstiprinDaudzExit1", "Nav pareizi ievadīts daudzums !!!") + QLatin1Char(' ') +
                        e.message());
@@ -370,8 +371,9 @@ void TPasutApstiprinPirc::btPavadzimeClick() {
     PZNumursSerija n;
     if (!RaditGetNumursSerija(this)->Jautat(n)) return;
     try {
-        MakeIzrakstPZ(*MainFormDati->ZOVADE_DB, m_rindas, PZDaudzums, n, dtPZdatums->date(),
-                      dtPiegadesDatums->date(), [](const QString& z) { ui::msg().show(z); });
+        MakeIzrakstPZ(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati(), m_rindas, PZDaudzums, n,
+                      dtPZdatums->date(), dtPiegadesDatums->date(),
+                      [](const QString& z) { ui::msg().show(z); });
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TPasutApstiprinPirc::MakeIzrakstPZ"), e.message(), e.detail());
     }
@@ -387,7 +389,7 @@ void TPasutApstiprinPirc::epasti(bool menedzeriem) {
         return;
     }
     std::sort(rindas.begin(), rindas.end());
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     for (const QString& s : menedzeriem ? MenedzeruEpasti(c, rindas) : PircejuEpasti(c, rindas))
         proc::openLink(s);
 }

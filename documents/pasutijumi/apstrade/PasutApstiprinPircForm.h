@@ -2,6 +2,7 @@
 #include "documents/pasutijumi/apstrade/PasutApstiprinDati.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -17,7 +18,8 @@ class QTableWidget;
 // Closing only hides it, so the waybill quantities live as long as the program.
 class TPasutApstiprinPirc : public ui::Form {
 public:
-    explicit TPasutApstiprinPirc(QWidget* owner);
+    TPasutApstiprinPirc(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPasutApstiprinPirc() override;
 
     void AtjaunotSarakstu();
@@ -52,6 +54,6 @@ private:
     QMenuBar* m_izvelne = nullptr;
 };
 
-TPasutApstiprinPirc* RaditPasutApstiprinPirc(QWidget* owner);
-QWidget* GetPasutApstiprinPirc(QWidget* owner);
+TPasutApstiprinPirc* RaditPasutApstiprinPirc(QWidget* owner, TMainFormDati& dati);
+QWidget* GetPasutApstiprinPirc(QWidget* owner, TMainFormDati& dati);
 extern TPasutApstiprinPirc* PasutApstiprinPirc;

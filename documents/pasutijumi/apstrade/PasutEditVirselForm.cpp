@@ -63,11 +63,12 @@ void evRinda(QTableWidget* t, int r, const QStringList& vertibas, std::initializ
 
 } // namespace
 
-QWidget* GetPasutEditVirsel(QWidget* owner) {
-    return ui::getOrCreate(PasutEditVirsel, owner);
+QWidget* GetPasutEditVirsel(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PasutEditVirsel, owner, dati);
 }
 
-TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLiteral("PasutEditVirsel")) {
+TPasutEditVirsel::TPasutEditVirsel(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PasutEditVirsel")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pasūtījumu labošana nodaļu un piegādātāju griezumā"));
     auto* lay = new QVBoxLayout(this);
     auto* izvelne = new QMenuBar(this);
@@ -88,28 +89,38 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
         m_komandas->add(atskaites, QString::fromLatin1(vards), QString::fromUtf8(teksts), {}, std::move(f));
     };
     atskaite("Nepasttszovade1", "Nepasūtītās zovade", [this] {
-        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB), NepasutitasIevade());
+        AtvertIevadesFormu(this,
+                           LogaDrukasVide(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati()),
+                           NepasutitasIevade());
     });
     // "viena prece" prints with or without the balances as the last of the other two did
     atskaite("Izdartiepasutijumi1", "Izdarītie pasutijumi - visas zovade", [this] {
         m_arAtlikumiem = false;
-        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB), IzdaritieIevade(true, false));
+        AtvertIevadesFormu(this,
+                           LogaDrukasVide(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati()),
+                           IzdaritieIevade(true, false));
     });
     atskaite("Izdartiepasutijumivienaprece1", "Izdarītie pasutijumi - viena prece", [this] {
-        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB),
+        AtvertIevadesFormu(this,
+                           LogaDrukasVide(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati()),
                            IzdaritieIevade(false, m_arAtlikumiem));
     });
     atskaite("Izdartiepastjumivienanodaa1", "Izdarītie pasūtījumi - viena nodaļa", [this] {
-        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB), IzdaritieNodalaIevade(false));
+        AtvertIevadesFormu(this,
+                           LogaDrukasVide(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati()),
+                           IzdaritieNodalaIevade(false));
     });
     atskaite("Izdartiepastjumivisasnodaas1", "Izdarītie pasūtījumi - visas nodaļas", [this] {
-        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB), IzdaritieNodalaIevade(true));
+        AtvertIevadesFormu(this,
+                           LogaDrukasVide(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati()),
+                           IzdaritieNodalaIevade(true));
     });
     atskaite("IzdartiepastjumiVisaszovadearnodauatlikumuaprinu1",
              "Izdarītie pasūtījumi - Visas zovade ar nodaļu atlikumu aprēķinu", [this] {
                  m_arAtlikumiem = true;
-                 AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB),
-                                    IzdaritieIevade(true, true));
+                 AtvertIevadesFormu(
+                     this, LogaDrukasVide(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati()),
+                     IzdaritieIevade(true, true));
              });
     m_komandas->finalize();
 
@@ -239,7 +250,7 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
     apaksa->addStretch();
     apaksa->addWidget(poga(this, btClose, "btClose", "Aizvērt"));
 
-    NodalasVirsel = new TNodalasVirsel(this, Saraksts);
+    NodalasVirsel = new TNodalasVirsel(this, Sesija, Saraksts);
 
     connect(dtDatumsNo, &QDateEdit::dateChanged, this, [this] { IeladetPiegadatajus(); });
     connect(dtDatumsLidz, &QDateEdit::dateChanged, this, [this] { IeladetPiegadatajus(); });
@@ -293,7 +304,7 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
 
     TranslateForm(this);
     cmbKlientuGrupa->clear();
-    for (const auto& [isn, gnos] : VirselKlientuGrupas(*MainFormDati->ZOVADE_DB))
+    for (const auto& [isn, gnos] : VirselKlientuGrupas(*Sesija.ZOVADE_DB))
         cmbKlientuGrupa->addItem(gnos, isn);
     UzstaditFontu(this);
     ieslegtKomandas();
@@ -335,7 +346,7 @@ void TPasutEditVirsel::activated() {
     }
     const QString bija = cmbGrupa->currentText();
     cmbGrupa->clear();
-    const QStringList grupas = NodaluGrupas(*MainFormDati->ZOVADE_DB);
+    const QStringList grupas = NodaluGrupas(*Sesija.ZOVADE_DB);
     cmbGrupa->addItems(grupas);
     cmbGrupa->setCurrentIndex(grupas.indexOf(bija));
 }
@@ -355,7 +366,7 @@ VirselAtlase TPasutEditVirsel::Atlase() const {
 void TPasutEditVirsel::IeladetPiegadatajus() {
     cmbPiegadatajs->clear();
     const int grupa = cmbKlientuGrupa->currentIndex() >= 0 ? cmbKlientuGrupa->currentData().toInt() : 0;
-    for (const auto& [isn, gnos] : VirselPiegadataji(*MainFormDati->ZOVADE_DB, grupa))
+    for (const auto& [isn, gnos] : VirselPiegadataji(*Sesija.ZOVADE_DB, grupa))
         cmbPiegadatajs->addItem(gnos, isn);
     // a group without suppliers chooses none: both tabs stay empty
     m_piegadatajs = cmbPiegadatajs->count() > 0 ? cmbPiegadatajs->itemData(0).toInt() : 0;
@@ -366,7 +377,7 @@ void TPasutEditVirsel::IeladetPiegadatajus() {
 void TPasutEditVirsel::AtjaunotCilni() {
     saglabatKasti();
     ui::Busy b;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     if (pgDati->currentIndex() == 0) {
         m_preces = m_piegadatajs == 0 ? std::vector<VirselPrece>{} : VirselPreces(c, Atlase());
         m_prece = -1;
@@ -383,7 +394,7 @@ void TPasutEditVirsel::saglabatKasti() {
     VirselPrece& p = m_preces[size_t(m_prece)];
     const auto sk = core::parseNumber(edSkKaste->text());
     if (!sk || *sk == p.SKKASTE) return;
-    VirselSaglabatKasti(*MainFormDati->ZOVADE_DB, p.ISPRECE, *sk);
+    VirselSaglabatKasti(*Sesija.ZOVADE_DB, p.ISPRECE, *sk);
     p.SKKASTE = *sk;
 }
 
@@ -393,8 +404,8 @@ void TPasutEditVirsel::RaditPreci(int i) {
     m_precesRindas.clear();
     if (i >= 0 && i < int(m_preces.size())) {
         VirselPrece& p = m_preces[size_t(i)];
-        VirselPrecesSkaitli(*MainFormDati->ZOVADE_DB, Atlase(), p);
-        m_precesRindas = VirselNodalasRindas(*MainFormDati->ZOVADE_DB, Atlase(), p);
+        VirselPrecesSkaitli(*Sesija.ZOVADE_DB, Atlase(), p);
+        m_precesRindas = VirselNodalasRindas(*Sesija.ZOVADE_DB, Atlase(), p);
         shPointer->setText(QStringLiteral("Zovade %1 no %2").arg(i + 1).arg(m_preces.size()));
     } else {
         shPointer->clear();
@@ -440,8 +451,7 @@ void TPasutEditVirsel::RaditNodalu(int i) {
     m_nodala = i;
     m_nodalasRindas.clear();
     if (i >= 0 && i < int(m_nodalas.size())) {
-        m_nodalasRindas =
-            VirselNodalasPreces(*MainFormDati->ZOVADE_DB, Atlase(), m_nodalas[size_t(i)].ISNODALA);
+        m_nodalasRindas = VirselNodalasPreces(*Sesija.ZOVADE_DB, Atlase(), m_nodalas[size_t(i)].ISNODALA);
         shNod_Pointer->setText(QStringLiteral("Nodaļa %1 no %2").arg(i + 1).arg(m_nodalas.size()));
         shNodala->setText(m_nodalas[size_t(i)].NODALA);
     } else {
@@ -471,7 +481,7 @@ void TPasutEditVirsel::precesRindaMainita(int r, int k) {
         return;
     }
     try {
-        if (!VirselSaglabatRindu(*MainFormDati->ZOVADE_DB, Atlase(), m_preces[size_t(m_prece)],
+        if (!VirselSaglabatRindu(*Sesija.ZOVADE_DB, Atlase(), m_preces[size_t(m_prece)],
                                  m_precesRindas[size_t(r)], *v)) {
             ui::msg().show(evTeksts(QStringLiteral("qNodalasBeforePost1"),
                                     QStringLiteral("Pasūtījuma galva jāizveido patstāvīgi !!!")));
@@ -495,7 +505,7 @@ void TPasutEditVirsel::nodalasRindaMainita(int r, int k) {
         return;
     }
     try {
-        VirselSaglabatDaudzumus(*MainFormDati->ZOVADE_DB, m_nodalasRindas[size_t(r)].ISN, *d, *a);
+        VirselSaglabatDaudzumus(*Sesija.ZOVADE_DB, m_nodalasRindas[size_t(r)].ISN, *d, *a);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -511,10 +521,10 @@ void TPasutEditVirsel::btDelApstiprinClick() {
     try {
         if (pgDati->currentIndex() == 0) {
             if (m_prece < 0) return;
-            VirselDzestApstiprinato(*MainFormDati->ZOVADE_DB, m_precesRindas, &m_preces[size_t(m_prece)]);
+            VirselDzestApstiprinato(*Sesija.ZOVADE_DB, m_precesRindas, &m_preces[size_t(m_prece)]);
             RaditPreci(m_prece);
         } else {
-            VirselDzestApstiprinato(*MainFormDati->ZOVADE_DB, m_nodalasRindas, nullptr);
+            VirselDzestApstiprinato(*Sesija.ZOVADE_DB, m_nodalasRindas, nullptr);
             RaditNodalu(m_nodala);
         }
     } catch (const core::Error& e) {

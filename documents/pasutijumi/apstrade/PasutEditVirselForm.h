@@ -3,6 +3,7 @@
 #include "documents/pasutijumi/apstrade/PasutEditVirselDati.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -24,7 +25,8 @@ class RadioGroup;
 // quantities are set here, row by row.
 class TPasutEditVirsel : public ui::Form {
 public:
-    explicit TPasutEditVirsel(QWidget* owner);
+    TPasutEditVirsel(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPasutEditVirsel() override;
 
     QString Saraksts; // the departments the goods tab shows ("3,12,"); empty: all
@@ -86,5 +88,5 @@ private:
     bool m_arAtlikumiem = false; // the balances of the last "Izdarītie" print of all goods
 };
 
-QWidget* GetPasutEditVirsel(QWidget* owner);
+QWidget* GetPasutEditVirsel(QWidget* owner, TMainFormDati& dati);
 extern TPasutEditVirsel* PasutEditVirsel;

@@ -69,16 +69,16 @@ QString atzimetie(QListWidget* l) {
 
 } // namespace
 
-TPasutPZSalidzinasana* RaditPasutPZSalidzinasana(QWidget* owner) {
-    return ui::getOrCreate(PasutPZSalidzinasana, owner);
+TPasutPZSalidzinasana* RaditPasutPZSalidzinasana(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PasutPZSalidzinasana, owner, dati);
 }
 
-QWidget* GetPasutPZSalidzinasana(QWidget* owner) {
-    return RaditPasutPZSalidzinasana(owner);
+QWidget* GetPasutPZSalidzinasana(QWidget* owner, TMainFormDati& dati) {
+    return RaditPasutPZSalidzinasana(owner, dati);
 }
 
-TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("PasutPZSalidzinasana")) {
+TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PasutPZSalidzinasana")), Sesija(dati) {
     // the size is kept under the window's own key, as it always was; the place the form keeps
     keepOwnSize();
     setWindowTitle(QStringLiteral("Pasūtījumu un pavadzīmju salīdzināšana"));
@@ -216,7 +216,9 @@ TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
             return ui::msg().show(salidzTeksts(
                 QStringLiteral("btPrintClick1"),
                 QStringLiteral("Nav atlasīti pasūtījumi/pavadzīmes, atskaiti veidot nevar !!!")));
-        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB), DrukasIevade());
+        AtvertIevadesFormu(this,
+                           LogaDrukasVide(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati()),
+                           DrukasIevade());
     });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
 
@@ -272,7 +274,7 @@ void TPasutPZSalidzinasana::AtjaunotVisu() {
     shSanemIzrText->setText(
         pircejs ? salidzTeksts(QStringLiteral("shSanemIzrText1"), QStringLiteral("Izrakstīšanas pavadzīmes"))
                 : salidzTeksts(QStringLiteral("shSanemIzrText2"), QStringLiteral("Saņemšanas pavadzīmes")));
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     const int klients = chkVisiKlienti->isChecked() ? 0 : KlientaISN;
     const int nodala = chkVisasNodalas->isChecked() ? 0 : NodalasISN;
     {
@@ -303,9 +305,9 @@ void TPasutPZSalidzinasana::Salidzinat() {
     PavadzimjuISN = atzimetie(PavadzimesList);
     if (!PasutijumuISN.isEmpty() && !PavadzimjuISN.isEmpty()) {
         ui::Busy b;
-        m_rindas = PasutPZSalidzinat(*MainFormDati->ZOVADE_DB, PasutijumuISN, PavadzimjuISN,
-                                     Pircejs == QLatin1String("T"),
-                                     SalidzinasanasAtlase(qMax(0, rdTrustosas->itemIndex())));
+        m_rindas =
+            PasutPZSalidzinat(*Sesija.ZOVADE_DB, PasutijumuISN, PavadzimjuISN, Pircejs == QLatin1String("T"),
+                              SalidzinasanasAtlase(qMax(0, rdTrustosas->itemIndex())));
     }
     const QSignalBlocker b(grdPasutPZSalidzin);
     grdPasutPZSalidzin->setRowCount(int(m_rindas.size()));
@@ -349,7 +351,7 @@ void TPasutPZSalidzinasana::btPavadzimeClick() {
         return;
     }
     const qint64 isn = m_rindas[size_t(i)].ISPAVADZ;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     const bool pircejs = Pircejs == QLatin1String("T");
     db::Query q(
         c,

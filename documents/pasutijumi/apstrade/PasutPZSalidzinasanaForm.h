@@ -3,6 +3,7 @@
 #include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaDati.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -19,7 +20,8 @@ class RadioGroup;
 // showing it; they take effect at the next full refresh.
 class TPasutPZSalidzinasana : public ui::Form {
 public:
-    explicit TPasutPZSalidzinasana(QWidget* owner);
+    TPasutPZSalidzinasana(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPasutPZSalidzinasana() override;
 
     int KlientaISN = 0, NodalasISN = 0;
@@ -62,6 +64,6 @@ private:
     bool m_pildu = false;
 };
 
-TPasutPZSalidzinasana* RaditPasutPZSalidzinasana(QWidget* owner);
-QWidget* GetPasutPZSalidzinasana(QWidget* owner);
+TPasutPZSalidzinasana* RaditPasutPZSalidzinasana(QWidget* owner, TMainFormDati& dati);
+QWidget* GetPasutPZSalidzinasana(QWidget* owner, TMainFormDati& dati);
 extern TPasutPZSalidzinasana* PasutPZSalidzinasana;

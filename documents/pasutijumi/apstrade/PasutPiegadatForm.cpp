@@ -37,11 +37,12 @@ constexpr int PiegDaudzums = 3;
 
 } // namespace
 
-QWidget* GetPasutPiegadat(QWidget* owner) {
-    return ui::getOrCreate(PasutPiegadat, owner);
+QWidget* GetPasutPiegadat(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PasutPiegadat, owner, dati);
 }
 
-TPasutPiegadat::TPasutPiegadat(QWidget* owner) : ui::Form(owner, QStringLiteral("PasutPiegadat")) {
+TPasutPiegadat::TPasutPiegadat(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PasutPiegadat")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pasūtījumu piegādātājiem veidošana"));
     auto* lay = new QVBoxLayout(this);
     auto* g = new QGridLayout;
@@ -92,7 +93,7 @@ TPasutPiegadat::TPasutPiegadat(QWidget* owner) : ui::Form(owner, QStringLiteral(
         saglabatSarakstu();
     });
 
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(*Sesija.ZOVADE_DB,
                 QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIEGADAT = 'T' ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next())
         cmbPiegadataji->addItem(q.field(1).asString().trimmed(), q.field(0).asInt());
@@ -113,8 +114,8 @@ void TPasutPiegadat::btParrekinatClick() {
                                 : cmbPiegadataji->currentData().toInt();
     {
         ui::Busy b;
-        m_rindas = PasutPiegadatSaraksts(*MainFormDati->ZOVADE_DB, DatumsNo->date(), DatumsLidz->date(),
-                                         piegadatajs);
+        m_rindas =
+            PasutPiegadatSaraksts(*Sesija.ZOVADE_DB, DatumsNo->date(), DatumsLidz->date(), piegadatajs);
     }
     aizpildit();
     saglabatSarakstu();
@@ -152,8 +153,8 @@ void TPasutPiegadat::btApstiprinatClick() {
     PiegadatajuPasutijumi r;
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-                r = PasutPiegadatApstiprinat(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                                             m_rindas, core::today(), p);
+                r = PasutPiegadatApstiprinat(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_rindas,
+                                             core::today(), p);
             }))
             return;
     } catch (const core::Error& e) {

@@ -2,6 +2,7 @@
 #include "documents/pasutijumi/apstrade/PasutPiegadatDati.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -13,7 +14,8 @@ class QTableWidget;
 // until the next recount; quantities edited in the grid are approved as edited.
 class TPasutPiegadat : public ui::Form {
 public:
-    explicit TPasutPiegadat(QWidget* owner);
+    TPasutPiegadat(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPasutPiegadat() override;
 
     QComboBox* cmbPiegadataji = nullptr;
@@ -33,5 +35,5 @@ private:
     bool m_pildu = false;
 };
 
-QWidget* GetPasutPiegadat(QWidget* owner);
+QWidget* GetPasutPiegadat(QWidget* owner, TMainFormDati& dati);
 extern TPasutPiegadat* PasutPiegadat;

@@ -32,12 +32,12 @@ QString niAtslega() {
 
 } // namespace
 
-QWidget* GetPasutijumsNoIezimetajiem(QWidget* owner) {
-    return ui::getOrCreate(PasutijumsNoIezimetajiem, owner);
+QWidget* GetPasutijumsNoIezimetajiem(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PasutijumsNoIezimetajiem, owner, dati);
 }
 
-TPasutijumsNoIezimetajiem::TPasutijumsNoIezimetajiem(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("PasutijumsNoIezimetajiem")) {
+TPasutijumsNoIezimetajiem::TPasutijumsNoIezimetajiem(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PasutijumsNoIezimetajiem")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pasūtījums no iezīmētajiem pasūtījumie"));
     auto* lay = new QVBoxLayout(this);
     auto* g = new QGridLayout;
@@ -144,7 +144,7 @@ void TPasutijumsNoIezimetajiem::btVeidotClick() {
     }
     ApvienosanasRezultats r;
     try {
-        r = VeidotNoIezimetajiem(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), u,
+        r = VeidotNoIezimetajiem(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), u,
                                  [](const QString& z) { ui::msg().show(z); });
     } catch (const core::Error& e) {
         // nothing of the run was kept: the clerk may try again

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -13,7 +14,8 @@ class RadioGroup;
 // before showing it, and "DrikstMainitVeidu" (the edit right of orders).
 class TPasutijumsNoIezimetajiem : public ui::Form {
 public:
-    explicit TPasutijumsNoIezimetajiem(QWidget* owner);
+    TPasutijumsNoIezimetajiem(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPasutijumsNoIezimetajiem() override;
 
     int IsKlients = 0, IsNodala = 0;
@@ -28,5 +30,5 @@ protected:
     void showEvent(QShowEvent* e) override;
 };
 
-QWidget* GetPasutijumsNoIezimetajiem(QWidget* owner);
+QWidget* GetPasutijumsNoIezimetajiem(QWidget* owner, TMainFormDati& dati);
 extern TPasutijumsNoIezimetajiem* PasutijumsNoIezimetajiem;

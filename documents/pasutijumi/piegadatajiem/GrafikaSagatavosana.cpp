@@ -1,5 +1,4 @@
 #include "documents/pasutijumi/piegadatajiem/GrafikaSagatavosana.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -29,8 +28,9 @@ const QString pircejuRindas = QStringLiteral(
 
 } // namespace
 
-GrafikaRezultats GrafikaPiegadatajaPasutijums(db::Connection& c, const GrafikaRinda& r, const QDate& no,
-                                              const QDate& lidz, int& tekPZNr) {
+GrafikaRezultats GrafikaPiegadatajaPasutijums(db::Connection& c, const Lietotajs& lietotajs,
+                                              const GrafikaRinda& r, const QDate& no, const QDate& lidz,
+                                              int& tekPZNr) {
     GrafikaRezultats rez;
     if (!DienaNavBloketa(r.datums)) {
         rez.kluda = TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ParvNoSaraksta1"),
@@ -42,7 +42,7 @@ GrafikaRezultats GrafikaPiegadatajaPasutijums(db::Connection& c, const GrafikaRi
         rez.rindas = 0;
         db::SaveScope save(c);
         rez.numurs = PiegNemtNumuru(c, tekPZNr);
-        TO_paspavTable w(c, MainFormDati->LietotajaDati());
+        TO_paspavTable w(c, lietotajs);
         w.ISKLIENT = r.klients;
         w.ISNODALA = r.nodala;
         w.PIEGADPIRCEJS = 1;
@@ -107,7 +107,7 @@ GrafikaRezultats GrafikaPiegadatajaPasutijums(db::Connection& c, const GrafikaRi
     return rez;
 }
 
-GrafikaRezultats GrafikaNesutit(db::Connection& c, const GrafikaRinda& r) {
+GrafikaRezultats GrafikaNesutit(db::Connection& c, const Lietotajs& lietotajs, const GrafikaRinda& r) {
     GrafikaRezultats rez;
     if (!DienaNavBloketa(r.datums)) {
         rez.kluda = TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ParvNoSaraksta1"),
@@ -130,7 +130,7 @@ GrafikaRezultats GrafikaNesutit(db::Connection& c, const GrafikaRinda& r) {
                                       QStringLiteral("Pasūtījums jau izveidots !!!"));
             return;
         }
-        TO_paspavTable w(c, MainFormDati->LietotajaDati());
+        TO_paspavTable w(c, lietotajs);
         w.ISKLIENT = r.klients;
         w.ISNODALA = r.nodala;
         w.PIEGADPIRCEJS = 1;

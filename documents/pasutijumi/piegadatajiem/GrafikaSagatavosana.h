@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include <QDate>
 #include <QString>
 
@@ -23,8 +24,9 @@ struct GrafikaRezultats {
 // makes the pallets when rounded). Goods whose buyers' quantities add up to 0 get no line. Header,
 // lines and links are one unit; the number is the register's next free one; a locked date is
 // refused.
-GrafikaRezultats GrafikaPiegadatajaPasutijums(db::Connection& c, const GrafikaRinda& r, const QDate& no,
-                                              const QDate& lidz, int& tekPZNr);
+GrafikaRezultats GrafikaPiegadatajaPasutijums(db::Connection& c, const Lietotajs& lietotajs,
+                                              const GrafikaRinda& r, const QDate& no, const QDate& lidz,
+                                              int& tekPZNr);
 // The not-to-send mark: a header without lines, status 4 and the number "NESŪTĪT", refused when the
 // row's client already has an order of that date in the department. Takes no order number.
-GrafikaRezultats GrafikaNesutit(db::Connection& c, const GrafikaRinda& r);
+GrafikaRezultats GrafikaNesutit(db::Connection& c, const Lietotajs& lietotajs, const GrafikaRinda& r);

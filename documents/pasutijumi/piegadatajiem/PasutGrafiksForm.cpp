@@ -83,15 +83,16 @@ QColor statusaKrasa(int statuss) {
 
 } // namespace
 
-QWidget* GetPasutGrafiks(QWidget* owner) {
-    return ui::getOrCreate(PasutGrafiks, owner);
+QWidget* GetPasutGrafiks(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PasutGrafiks, owner, dati);
 }
 
 QString TPasutGrafiks::SarakstaFails() {
     return QDir(DokumentuIzvade::Katalogs()).filePath(QStringLiteral("PasutGrafiks.cds"));
 }
 
-TPasutGrafiks::TPasutGrafiks(QWidget* owner) : ui::Form(owner, QStringLiteral("PasutGrafiks")) {
+TPasutGrafiks::TPasutGrafiks(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PasutGrafiks")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pasūtījumu grafiks"));
     auto* lay = new QVBoxLayout(this);
     auto* izvelne = new QMenuBar(this);
@@ -183,7 +184,7 @@ TPasutGrafiks::TPasutGrafiks(QWidget* owner) : ui::Form(owner, QStringLiteral("P
     connect(btExpCSV, &QPushButton::clicked, this, [this] { btExpCSVClick(); });
     connect(brPrint, &QPushButton::clicked, this, [this] {
         AtvertIevadesFormu(
-            this, LogaDrukasVide(*MainFormDati->ZOVADE_DB),
+            this, LogaDrukasVide(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati()),
             PrPasutGrafiksIevade{&cdsGrafiks, dtDatNo->date(), dtDatLidz->date(), cmbNodalas->currentText()});
     });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
@@ -238,7 +239,7 @@ TPasutGrafiks::TPasutGrafiks(QWidget* owner) : ui::Form(owner, QStringLiteral("P
     cmbNodalas->setCurrentIndex(cmbNodalas->count() > 2 ? 2 : 0);
     aizpilditPiegVeidus();
     {
-        db::Query q(*MainFormDati->ZOVADE_DB,
+        db::Query q(*Sesija.ZOVADE_DB,
                     QStringLiteral("SELECT DISTINCT K.ISN, K.GNOS FROM N_KLIENT K JOIN N_KLPASGRAF G ON "
                                    "G.ISKLIENT = K.ISN ORDER BY K.GNOS"));
         for (q.open(); !q.eof(); q.next())
@@ -290,7 +291,7 @@ void TPasutGrafiks::iestatitPeriodu() {
 
 void TPasutGrafiks::aizpilditNodalas() {
     m_nodalas->Notirit(QStringLiteral("Visas nodaļas"), QStringLiteral("Atlasītās nodaļas"));
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(*Sesija.ZOVADE_DB,
                 QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE SORTIMENTS = 'T' ORDER BY GNOS, ISN"));
     for (q.open(); !q.eof(); q.next())
         m_nodalas->Pievienot(q.field(1).asString().trimmed(), q.field(0).asInt());
@@ -299,7 +300,7 @@ void TPasutGrafiks::aizpilditNodalas() {
 void TPasutGrafiks::aizpilditPiegVeidus() {
     m_piegVeidi->Notirit(QStringLiteral("Visi piegādes veidi"), QStringLiteral("Atlasītie piegādes veidi"));
     db::Query q(
-        *MainFormDati->ZOVADE_DB,
+        *Sesija.ZOVADE_DB,
         QStringLiteral("SELECT DISTINCT PIEGAD_VEIDS FROM N_KLPASGRAF WHERE PIEGAD_VEIDS IS NOT NULL AND "
                        "PIEGAD_VEIDS <> '' ORDER BY 1"));
     for (q.open(); !q.eof(); q.next()) {
@@ -330,7 +331,7 @@ void TPasutGrafiks::VeidotSarakstu() {
     ui::Busy b;
     const int bijaIsn = cdsGrafiks.active() && !cdsGrafiks.isEmpty() ? cdsGrafiks.field(u"ISN").asInt() : 0;
     try {
-        Saraksts = VeidotGrafikaSarakstu(*MainFormDati->ZOVADE_DB, atlase());
+        Saraksts = VeidotGrafikaSarakstu(*Sesija.ZOVADE_DB, atlase());
     } catch (const core::Error&) {
         m_buveju = false;
         throw;
@@ -450,7 +451,7 @@ void TPasutGrafiks::btAutoPasutClick() {
     const GrafikaSarakstaRinda* r = tekosaRinda();
     if (!r) return;
     const GrafikaSarakstaRinda rinda = *r;
-    const QString atteikums = GrafikaSagatavotAtteikums(*MainFormDati->ZOVADE_DB, Saraksts, rinda, IsNodala);
+    const QString atteikums = GrafikaSagatavotAtteikums(*Sesija.ZOVADE_DB, Saraksts, rinda, IsNodala);
     if (!atteikums.isEmpty()) {
         ui::msg().show(atteikums);
         return;
@@ -470,8 +471,8 @@ void TPasutGrafiks::btAutoPasutClick() {
     g.klients = rinda.ISKLIENT;
     g.nodala = IsNodala;
     g.datums = rinda.NextPasutDatums;
-    const GrafikaRezultats rez =
-        GrafikaPasutijumsNoRegistra(*MainFormDati->ZOVADE_DB, g, dtDatNo->date(), dtDatLidz->date());
+    const GrafikaRezultats rez = GrafikaPasutijumsNoRegistra(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), g,
+                                                             dtDatNo->date(), dtDatLidz->date());
     if (!rez.kluda.isEmpty()) {
         ui::msg().show(rez.kluda);
         return;
@@ -482,7 +483,7 @@ void TPasutGrafiks::btAutoPasutClick() {
 }
 
 void TPasutGrafiks::VeidotVirselPasutijumu(const GrafikaSarakstaRinda& r) {
-    auto* v = static_cast<TPasutVirsel*>(GetPasutVirsel(this));
+    auto* v = static_cast<TPasutVirsel*>(GetPasutVirsel(this, Sesija));
     v->IestatitIzvele(v->cmbNodalas, IsNodala);
     v->IestatitIzvele(v->cmbKlients, r.ISKLIENT);
     v->GrafiksISN = QString::number(r.ISN);
@@ -506,7 +507,7 @@ void TPasutGrafiks::AtzmeNestspastjumu1Click() {
     g.klients = r->ISKLIENT;
     g.nodala = IsNodala;
     g.datums = r->NextPasutDatums;
-    const GrafikaRezultats rez = GrafikaNesutit(*MainFormDati->ZOVADE_DB, g);
+    const GrafikaRezultats rez = GrafikaNesutit(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), g);
     if (!rez.kluda.isEmpty()) {
         ui::msg().show(rez.kluda);
         return;

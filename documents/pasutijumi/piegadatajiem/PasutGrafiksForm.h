@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include <memory>
 
+class TMainFormDati;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -22,7 +23,8 @@ class RadioGroup;
 // rebuilt on a timer. The register hands its current order's department as the property "IsNodala".
 class TPasutGrafiks : public ui::Form {
 public:
-    explicit TPasutGrafiks(QWidget* owner);
+    TPasutGrafiks(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPasutGrafiks() override;
 
     int IsNodala = 0;
@@ -76,5 +78,5 @@ protected:
     void activated() override;
 };
 
-QWidget* GetPasutGrafiks(QWidget* owner);
+QWidget* GetPasutGrafiks(QWidget* owner, TMainFormDati& dati);
 extern TPasutGrafiks* PasutGrafiks;

@@ -109,20 +109,20 @@ void StatistikasSaraksts::parrekinat() {
     notify(db::DataChange::RowChanged, row());
 }
 
-TPasutPiegArStatistiku* RaditPasutPiegArStatistiku(QWidget* owner) {
+TPasutPiegArStatistiku* RaditPasutPiegArStatistiku(QWidget* owner, TMainFormDati& dati) {
     const bool jauns = !PasutPiegArStatistiku;
-    ui::getOrCreate(PasutPiegArStatistiku, owner);
+    ui::getOrCreate(PasutPiegArStatistiku, owner, dati);
     if (jauns) TranslateForm(PasutPiegArStatistiku);
     return PasutPiegArStatistiku;
 }
 
-QWidget* GetPasutPiegArStatistiku(QWidget* owner) {
-    return RaditPasutPiegArStatistiku(owner);
+QWidget* GetPasutPiegArStatistiku(QWidget* owner, TMainFormDati& dati) {
+    return RaditPasutPiegArStatistiku(owner, dati);
 }
 
-TPasutPiegArStatistiku::TPasutPiegArStatistiku(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("PasutPiegArStatistiku")), Panelis(*MainFormDati->ZOVADE_DB),
-      sqlSaraksts(*MainFormDati->ZOVADE_DB) {
+TPasutPiegArStatistiku::TPasutPiegArStatistiku(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PasutPiegArStatistiku")), Sesija(dati), Panelis(dati),
+      sqlSaraksts(*dati.ZOVADE_DB) {
     setWindowTitle(Virsraksts);
     auto* lay = new QVBoxLayout(this);
     MainMenu1 = new QMenuBar(this);
@@ -383,8 +383,7 @@ bool TPasutPiegArStatistiku::eventFilter(QObject* o, QEvent* e) {
 void TPasutPiegArStatistiku::created() {
     cmbIekrasot2Papildgrupu->clear();
     cmbIekrasot2Papildgrupu->addItem(QString(), 0);
-    db::Query q(*MainFormDati->ZOVADE_DB,
-                QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP2 ORDER BY GNOS"));
+    db::Query q(*Sesija.ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP2 ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next())
         cmbIekrasot2Papildgrupu->addItem(q.field(1).asString(), q.field(0).asInt());
     lasitIestatijumus();
@@ -474,7 +473,7 @@ void TPasutPiegArStatistiku::MakeSQL() {
     const QString rangs = cmbRangs->currentText();
     cmbRangs->clear();
     try {
-        cmbRangs->addItems(StatistikasRangi(*MainFormDati->ZOVADE_DB));
+        cmbRangs->addItems(StatistikasRangi(*Sesija.ZOVADE_DB));
     } catch (const core::Error&) {
     }
     cmbRangs->setCurrentText(rangs);
@@ -496,7 +495,7 @@ void TPasutPiegArStatistiku::MakeSQL() {
     const QString sql = StatistikasSql(a, p);
     ui::Busy busy;
     try {
-        m_aprekins = std::make_unique<StatistikasAprekins>(*MainFormDati->ZOVADE_DB, Ievade());
+        m_aprekins = std::make_unique<StatistikasAprekins>(*Sesija.ZOVADE_DB, Ievade());
         sqlSaraksts.setSelectSql(sql);
         sqlSaraksts.clearParams();
         for (const auto& [vards, vertiba] : p.items())
@@ -536,7 +535,7 @@ void TPasutPiegArStatistiku::pecRindas() {
         edJapasuta->clear();
     } else {
         StatusBar1->showMessage(StatistikasPiegadatajuRinda(
-            *MainFormDati->ZOVADE_DB, sqlSaraksts.field(u"ISPRECE").asInt(), virsraksts));
+            *Sesija.ZOVADE_DB, sqlSaraksts.field(u"ISPRECE").asInt(), virsraksts));
         edJapasuta->setText(core::formatFloat(u"0.000", sqlSaraksts.field(u"Japasuta").asDouble()));
     }
     m_japasutaMainits = false;
@@ -570,7 +569,7 @@ void TPasutPiegArStatistiku::atraMeklesana() {
         return;
     }
     shAtrArtikuls->setFocus();
-    const int prece = StatistikasAtraMeklesana(*MainFormDati->ZOVADE_DB, shAtrArtikuls->text());
+    const int prece = StatistikasAtraMeklesana(*Sesija.ZOVADE_DB, shAtrArtikuls->text());
     if (prece > 0 && sqlSaraksts.active()) {
         // the grid does not repaint for every row passed
         sqlSaraksts.disableControls();
@@ -628,8 +627,8 @@ bool TPasutPiegArStatistiku::AddToPasutCurrent() {
         return false;
     }
     if (!sqlSaraksts.active() || sqlSaraksts.isEmpty()) return false;
-    PiegPievienotArRakstitaju(*MainFormDati->ZOVADE_DB, h, sqlSaraksts.field(u"ISPRECE").asInt(),
-                              sqlSaraksts.field(u"Cena").asDouble(),
+    PiegPievienotArRakstitaju(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), h,
+                              sqlSaraksts.field(u"ISPRECE").asInt(), sqlSaraksts.field(u"Cena").asDouble(),
                               sqlSaraksts.field(u"Japasuta").asDouble());
     return true;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -33,7 +34,8 @@ public:
 // One instance per run; closing only hides it.
 class TPasutPiegArStatistiku : public ui::Form {
 public:
-    explicit TPasutPiegArStatistiku(QWidget* owner);
+    TPasutPiegArStatistiku(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPasutPiegArStatistiku() override;
 
     int PasutNodala = 0;
@@ -94,6 +96,6 @@ private:
     bool m_japasutaMainits = false;
 };
 
-TPasutPiegArStatistiku* RaditPasutPiegArStatistiku(QWidget* owner);
-QWidget* GetPasutPiegArStatistiku(QWidget* owner);
+TPasutPiegArStatistiku* RaditPasutPiegArStatistiku(QWidget* owner, TMainFormDati& dati);
+QWidget* GetPasutPiegArStatistiku(QWidget* owner, TMainFormDati& dati);
 extern TPasutPiegArStatistiku* PasutPiegArStatistiku;

@@ -80,20 +80,19 @@ db::Value vai(const std::optional<double>& v) {
 
 } // namespace
 
-TPasutPiegNoMinimuma* RaditPasutPiegNoMinimuma(QWidget* owner) {
+TPasutPiegNoMinimuma* RaditPasutPiegNoMinimuma(QWidget* owner, TMainFormDati& dati) {
     const bool jauns = !PasutPiegNoMinimuma;
-    ui::getOrCreate(PasutPiegNoMinimuma, owner);
+    ui::getOrCreate(PasutPiegNoMinimuma, owner, dati);
     if (jauns) TranslateForm(PasutPiegNoMinimuma);
     return PasutPiegNoMinimuma;
 }
 
-QWidget* GetPasutPiegNoMinimuma(QWidget* owner) {
-    return RaditPasutPiegNoMinimuma(owner);
+QWidget* GetPasutPiegNoMinimuma(QWidget* owner, TMainFormDati& dati) {
+    return RaditPasutPiegNoMinimuma(owner, dati);
 }
 
-TPasutPiegNoMinimuma::TPasutPiegNoMinimuma(QWidget* owner)
-    : ui::Form(owner, QString::fromLatin1(minLogs)), qSaraksts(*MainFormDati->ZOVADE_DB),
-      Panelis(*MainFormDati->ZOVADE_DB) {
+TPasutPiegNoMinimuma::TPasutPiegNoMinimuma(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QString::fromLatin1(minLogs)), Sesija(dati), qSaraksts(*dati.ZOVADE_DB), Panelis(dati) {
     setWindowTitle(virsraksts(1));
     auto* lay = new QVBoxLayout(this);
     MainMenu1 = new QMenuBar(this);
@@ -345,7 +344,8 @@ void TPasutPiegNoMinimuma::veidotLabo(QWidget* p) {
         i.Piegadatajs = shPiegadatajs->text();
         i.LaikaPeriods = core::dateText(i.No) + QLatin1Char('-') + core::dateText(i.Lidz);
         i.Koeficients = edKoeficients->text();
-        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB), i);
+        AtvertIevadesFormu(this,
+                           LogaDrukasVide(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati()), i);
     });
     connect(chkLautLabotCenu, &QCheckBox::toggled, this,
             [this](bool on) { Panelis.edRindasCena->setReadOnly(!on); });
@@ -385,8 +385,7 @@ void TPasutPiegNoMinimuma::iestatitRezimu() {
 
 void TPasutPiegNoMinimuma::ieladetNodalas() {
     cmbNodalas->clear();
-    db::Query q(*MainFormDati->ZOVADE_DB,
-                QStringLiteral("SELECT ISN, GNOS AS NODALA FROM N_DEPART ORDER BY GNOS"));
+    db::Query q(*Sesija.ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS AS NODALA FROM N_DEPART ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next())
         cmbNodalas->addItem(q.field(1).asString(), q.field(0).asInt());
     const int i = cmbNodalas->findData(IsNodala);
@@ -440,7 +439,7 @@ void TPasutPiegNoMinimuma::CloseGridPrecSar() {
 }
 
 void TPasutPiegNoMinimuma::ShowGridPrecSar() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     ui::Busy busy;
     qSaraksts.close();
     if (cmbNodalas->currentIndex() < 0) {
@@ -472,7 +471,7 @@ void TPasutPiegNoMinimuma::ShowGridPrecSar() {
         iv.nemtNostJauPasutito = Aprinemtnostjaupasttopiegdtjiem1->isChecked();
         iv.realizets = &m_realizets;
         iv.pircPasutijumi = &m_pirc;
-        m_aprekins = std::make_unique<MinimumaAprekins>(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), iv);
+        m_aprekins = std::make_unique<MinimumaAprekins>(c, Sesija.LietotajaDati(), Sesija.FirmasDati(), iv);
         MinimumaAtlase a;
         a.rezims = Rezims;
         a.nodala = d;
@@ -531,10 +530,10 @@ void TPasutPiegNoMinimuma::pecRindas() {
     const QString virsraksts =
         TranslateLine(QStringLiteral("TPasutPiegArStatistiku"), QStringLiteral("sqlSarakstsAfterScrollM1"),
                       QStringLiteral("Piegādātāji un cenas :"));
-    StatusBar1->showMessage(qSaraksts.isEmpty()
-                                ? virsraksts
-                                : StatistikasPiegadatajuRinda(*MainFormDati->ZOVADE_DB,
-                                                              qSaraksts.field(u"ISN").asInt(), virsraksts));
+    StatusBar1->showMessage(
+        qSaraksts.isEmpty()
+            ? virsraksts
+            : StatistikasPiegadatajuRinda(*Sesija.ZOVADE_DB, qSaraksts.field(u"ISN").asInt(), virsraksts));
 }
 
 void TPasutPiegNoMinimuma::meklet(bool enter) {
@@ -561,7 +560,7 @@ void TPasutPiegNoMinimuma::izveletiesPiegadataju() {
         GetNotUseString(QStringLiteral("N_KLIENT"), IsPiegadatajs, QStringLiteral("GNOS")));
     if (IsPiegadatajs > 0) {
         db::Query q(
-            *MainFormDati->ZOVADE_DB,
+            *Sesija.ZOVADE_DB,
             QStringLiteral(
                 "SELECT PAS_PIEG_SK, PAS_PALIELIN_KOEFIC, PAS_APR_D_SK FROM N_KLIENT WHERE ISN = :ISN"));
         q.setParam(u"ISN", IsPiegadatajs);
@@ -605,7 +604,7 @@ bool TPasutPiegNoMinimuma::PievienotPasutijumam() {
     r.nodoklis = qSaraksts.field(u"NODOKLIS").asDouble();
     r.valuta = edValuta->text().trimmed();
     r.artikulaNr = qSaraksts.field(u"ArtikulaNr").asInt();
-    PiegPievienotRindu(*MainFormDati->ZOVADE_DB, r);
+    PiegPievienotRindu(*Sesija.ZOVADE_DB, r);
     return true;
 }
 

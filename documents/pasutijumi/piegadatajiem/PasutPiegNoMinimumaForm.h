@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include <memory>
 
+class TMainFormDati;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -24,7 +25,8 @@ class RadioGroup;
 // order of a chosen supplier they go into. Opened modally by the orders register; one instance.
 class TPasutPiegNoMinimuma : public ui::Form {
 public:
-    explicit TPasutPiegNoMinimuma(QWidget* owner);
+    TPasutPiegNoMinimuma(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPasutPiegNoMinimuma() override;
 
     int Rezims = 1;
@@ -78,6 +80,6 @@ private:
     PrecuSummas m_realizets, m_pirc;
 };
 
-TPasutPiegNoMinimuma* RaditPasutPiegNoMinimuma(QWidget* owner);
-QWidget* GetPasutPiegNoMinimuma(QWidget* owner);
+TPasutPiegNoMinimuma* RaditPasutPiegNoMinimuma(QWidget* owner, TMainFormDati& dati);
+QWidget* GetPasutPiegNoMinimuma(QWidget* owner, TMainFormDati& dati);
 extern TPasutPiegNoMinimuma* PasutPiegNoMinimuma;

@@ -73,11 +73,12 @@ bool tekstaLauks(const QString& l) {
 
 } // namespace
 
-QWidget* GetPasutVirsel(QWidget* owner) {
-    return ui::getOrCreate(PasutVirsel, owner);
+QWidget* GetPasutVirsel(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PasutVirsel, owner, dati);
 }
 
-TPasutVirsel::TPasutVirsel(QWidget* owner) : ui::Form(owner, QStringLiteral("PasutVirsel")) {
+TPasutVirsel::TPasutVirsel(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PasutVirsel")), Sesija(dati) {
     setWindowTitle(QStringLiteral("PASŪTĪJUMI PIEGĀDĀTĀJIEM NO SORTIMENTA"));
     auto* lay = new QVBoxLayout(this);
     auto* izvelne = new QMenuBar(this);
@@ -165,7 +166,8 @@ TPasutVirsel::TPasutVirsel(QWidget* owner) : ui::Form(owner, QStringLiteral("Pas
 
     connect(btRefresh, &QPushButton::clicked, this, [this] { MakeSQL(); });
     connect(btPrint, &QPushButton::clicked, this, [this] {
-        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB),
+        AtvertIevadesFormu(this,
+                           LogaDrukasVide(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati()),
                            PrPasutVirselSortimIevade{&sqlSaraksts, dtDatNo->date(), dtDatLidz->date(),
                                                      cmbNodalas->currentText(), cmbKlients->currentText()});
     });
@@ -215,7 +217,7 @@ TPasutVirsel::TPasutVirsel(QWidget* owner) : ui::Form(owner, QStringLiteral("Pas
 
     // creation
     {
-        db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT FIRST 1 ISIEKSLOGISTS FROM N_ISI2"));
+        db::Query q(*Sesija.ZOVADE_DB, QStringLiteral("SELECT FIRST 1 ISIEKSLOGISTS FROM N_ISI2"));
         q.open();
         if (!q.eof()) IeksLogisti = q.field(0).asString();
     }
@@ -231,10 +233,10 @@ TPasutVirsel::TPasutVirsel(QWidget* owner) : ui::Form(owner, QStringLiteral("Pas
             resize(r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
     }
     {
-        db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
+        db::Query q(*Sesija.ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
         for (q.open(); !q.eof(); q.next())
             cmbNodalas->addItem(q.field(1).asString().trimmed(), q.field(0).asInt());
-        db::Query k(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_KLGRUP ORDER BY GNOS"));
+        db::Query k(*Sesija.ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_KLGRUP ORDER BY GNOS"));
         for (k.open(); !k.eof(); k.next())
             cmbKlientuGrupa->addItem(k.field(1).asString().trimmed(), k.field(0).asInt());
     }
@@ -282,7 +284,7 @@ void TPasutVirsel::IeladetPiegadatajus() {
         sql += QStringLiteral(" AND ISKLGRUPA = :G");
         p.set(QStringLiteral("G"), grupa);
     }
-    db::Query q(*MainFormDati->ZOVADE_DB, sql + QStringLiteral(") OR ISN = 1 ORDER BY GNOS"));
+    db::Query q(*Sesija.ZOVADE_DB, sql + QStringLiteral(") OR ISN = 1 ORDER BY GNOS"));
     q.setParams(p);
     for (q.open(); !q.eof(); q.next())
         cmbKlients->addItem(q.field(1).asString().trimmed(), q.field(0).asInt());
@@ -299,7 +301,7 @@ void TPasutVirsel::AizpilditAtlases() {
     m_grupas->Notirit(QStringLiteral("Visas preču grupas"), QStringLiteral("Atlasītās preču grupas"));
     {
         db::Query q(
-            *MainFormDati->ZOVADE_DB,
+            *Sesija.ZOVADE_DB,
             QStringLiteral("SELECT P.ISN, P.GNOS FROM N_PRGRUP P WHERE P.ISN <> 1 AND P.ISPARENT <> 0 AND "
                            "EXISTS (SELECT 1 FROM N_KLPREC G WHERE G.ISPRGRUPA = P.ISN AND %1) ORDER BY "
                            "P.GNOS")
@@ -312,7 +314,7 @@ void TPasutVirsel::AizpilditAtlases() {
     {
         // the top-level groups that directly hold the supplier's goods
         db::Query q(
-            *MainFormDati->ZOVADE_DB,
+            *Sesija.ZOVADE_DB,
             QStringLiteral("SELECT P.ISN, P.GNOS FROM N_PRGRUP P WHERE P.ISN <> 1 AND P.ISPARENT = 0 AND "
                            "EXISTS (SELECT 1 FROM N_KLPREC G WHERE G.ISPRGRUPA = P.ISN AND %1) ORDER BY "
                            "P.GNOS")
@@ -325,7 +327,7 @@ void TPasutVirsel::AizpilditAtlases() {
         m_faktPieg->Notirit(QStringLiteral("Visi faktiskie piegādes veidi"),
                             QStringLiteral("Atlasītie faktiskie piegādes veidi"));
         db::Query q(
-            *MainFormDati->ZOVADE_DB,
+            *Sesija.ZOVADE_DB,
             QStringLiteral("SELECT DISTINCT G.FAKT_PIEG_VEIDS FROM N_KLPREC G WHERE %1 AND G.FAKT_PIEG_VEIDS "
                            "IS NOT NULL AND G.FAKT_PIEG_VEIDS <> '' ORDER BY 1")
                 .arg(precu));
@@ -382,7 +384,7 @@ void TPasutVirsel::MakeSQL() {
     a.No = dtDatNo->date();
     a.Lidz = dtDatLidz->date();
     a.Apalosana = std::max(0, rdApalosana->itemIndex());
-    Rindas = VirselSaraksts(*MainFormDati->ZOVADE_DB, a);
+    Rindas = VirselSaraksts(*Sesija.ZOVADE_DB, a);
     for (const SortimVirselRinda& r : Rindas)
         Daudzumi.Atmina(r.ISN, 3, r.Daudzums);
     raditRindas();
@@ -548,7 +550,8 @@ void TPasutVirsel::btUzPasutAutoClick() {
     VirselRezultats r;
     {
         ui::Busy b;
-        r = VirselPasutijumsNoRegistra(*MainFormDati->ZOVADE_DB, p, Rindas, tekosa(), Daudzumi);
+        r = VirselPasutijumsNoRegistra(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), p, Rindas, tekosa(),
+                                       Daudzumi);
     }
     if (!r.kluda.isEmpty()) {
         ui::msg().show(r.kluda);

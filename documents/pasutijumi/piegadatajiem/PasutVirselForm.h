@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <memory>
 
+class TMainFormDati;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -21,7 +22,8 @@ class RadioGroup;
 // department's assortment, filled by the schedule board for a schedule row.
 class TPasutVirsel : public ui::Form {
 public:
-    explicit TPasutVirsel(QWidget* owner);
+    TPasutVirsel(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TPasutVirsel() override;
 
     // set by the schedule board before AizpilditAtlases
@@ -67,5 +69,5 @@ private:
     QPointer<QLineEdit> m_ievade;
 };
 
-QWidget* GetPasutVirsel(QWidget* owner);
+QWidget* GetPasutVirsel(QWidget* owner, TMainFormDati& dati);
 extern TPasutVirsel* PasutVirsel;

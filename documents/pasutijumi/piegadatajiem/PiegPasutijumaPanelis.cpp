@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-PiegPasutijumaPanelis::PiegPasutijumaPanelis(db::Connection& c) : rindas(c) {}
+PiegPasutijumaPanelis::PiegPasutijumaPanelis(TMainFormDati& dati) : Sesija(dati), rindas(*dati.ZOVADE_DB) {}
 
 void PiegPasutijumaPanelis::veidot(QWidget* p, QVBoxLayout* lay, const QString& rezgis,
                                    const QString& dzestTeksts, bool arArtikulaNr) {
@@ -106,7 +106,7 @@ void PiegPasutijumaPanelis::izvelePiegadataju(QWidget* p) {
 void PiegPasutijumaPanelis::FillPasutNr() {
     cmbPasutNr->clear();
     cmbPasutNr->setEditText(QString());
-    for (const PasutNrVienums& v : PiegPasutNrSaraksts(*MainFormDati->ZOVADE_DB, klients))
+    for (const PasutNrVienums& v : PiegPasutNrSaraksts(*Sesija.ZOVADE_DB, klients))
         cmbPasutNr->addItem(v.teksts, v.isn);
     if (cmbPasutNr->count() > 0) cmbPasutNr->setCurrentIndex(0);
 }
@@ -121,14 +121,15 @@ void PiegPasutijumaPanelis::ShowGridPasutijumi() {
     if (h > 0) {
         rindas.setParam(QStringLiteral("ISPASPAV"), h);
         rindas.open();
-        shSumma->setText(PiegPasutijumaSumma(*MainFormDati->ZOVADE_DB, h));
+        shSumma->setText(PiegPasutijumaSumma(*Sesija.ZOVADE_DB, h));
     }
     laukos();
     if (mainits) mainits();
 }
 
 void PiegPasutijumaPanelis::jauns(bool noMinimuma) {
-    const PiegJaunsRezultats r = PiegJaunsNoRegistra(*MainFormDati->ZOVADE_DB, klients, noMinimuma);
+    const PiegJaunsRezultats r =
+        PiegJaunsNoRegistra(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), klients, noMinimuma);
     if (r.kluda) {
         PiegRaditKludu(r.kluda);
         return;
@@ -183,5 +184,5 @@ void PiegPasutijumaPanelis::saglabat() {
     rindas.field(u"CENA").setValue(*c);
     rindas.field(u"ARTIKULA_NR").setValue(a);
     rindas.post();
-    shSumma->setText(PiegPasutijumaSumma(*MainFormDati->ZOVADE_DB, pasutijums()));
+    shSumma->setText(PiegPasutijumaSumma(*Sesija.ZOVADE_DB, pasutijums()));
 }

@@ -8,6 +8,7 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
+class TMainFormDati;
 namespace ui {
 class Grid;
 }
@@ -17,7 +18,8 @@ class Grid;
 // and the order's total.
 class PiegPasutijumaPanelis {
 public:
-    explicit PiegPasutijumaPanelis(db::Connection& c);
+    explicit PiegPasutijumaPanelis(TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // Builds the widgets into `lay` of `p`; `apaksa` is left for the window's own fields in row 1.
     void veidot(QWidget* p, QVBoxLayout* lay, const QString& rezgis, const QString& dzestTeksts,

@@ -8,18 +8,23 @@
 
 void RegistretPiegadatajuPasutijumuLogus(LoguRegistrs& r) {
     // opened by name from lower libraries
-    r.logs("PasutPiegArStatistiku", [](QWidget* o) -> QWidget* { return GetPasutPiegArStatistiku(o); });
-    r.logs("PasutPiegNoMinimuma", [](QWidget* o) -> QWidget* { return GetPasutPiegNoMinimuma(o); });
-    r.logs("SummaraPasutAtsifrejums", [](QWidget* o) -> QWidget* { return GetSummaraPasutAtsifrejums(o); });
-    r.logs("PasutGrafiks", [](QWidget* o) -> QWidget* { return GetPasutGrafiks(o); });
+    r.logs("PasutPiegArStatistiku",
+           [&r](QWidget* o) -> QWidget* { return GetPasutPiegArStatistiku(o, r.Dati()); });
+    r.logs("PasutPiegNoMinimuma",
+           [&r](QWidget* o) -> QWidget* { return GetPasutPiegNoMinimuma(o, r.Dati()); });
+    r.logs("SummaraPasutAtsifrejums",
+           [&r](QWidget* o) -> QWidget* { return GetSummaraPasutAtsifrejums(o, r.Dati()); });
+    r.logs("PasutGrafiks", [&r](QWidget* o) -> QWidget* { return GetPasutGrafiks(o, r.Dati()); });
 
     // collected by the localisation editor
-    r.tulkojams("PasutPiegArStatistiku", [](QWidget* o) -> QWidget* { return GetPasutPiegArStatistiku(o); });
-    r.tulkojams("PasutPiegNoMinimuma", [](QWidget* o) -> QWidget* { return GetPasutPiegNoMinimuma(o); });
+    r.tulkojams("PasutPiegArStatistiku",
+                [&r](QWidget* o) -> QWidget* { return GetPasutPiegArStatistiku(o, r.Dati()); });
+    r.tulkojams("PasutPiegNoMinimuma",
+                [&r](QWidget* o) -> QWidget* { return GetPasutPiegNoMinimuma(o, r.Dati()); });
     r.tulkojams("SummaraPasutAtsifrejums",
-                [](QWidget* o) -> QWidget* { return GetSummaraPasutAtsifrejums(o); });
-    r.tulkojams("PasutGrafiks", [](QWidget* o) -> QWidget* { return GetPasutGrafiks(o); });
-    r.tulkojams("PasutVirsel", [](QWidget* o) -> QWidget* { return GetPasutVirsel(o); });
+                [&r](QWidget* o) -> QWidget* { return GetSummaraPasutAtsifrejums(o, r.Dati()); });
+    r.tulkojams("PasutGrafiks", [&r](QWidget* o) -> QWidget* { return GetPasutGrafiks(o, r.Dati()); });
+    r.tulkojams("PasutVirsel", [&r](QWidget* o) -> QWidget* { return GetPasutVirsel(o, r.Dati()); });
 }
 
 ZOVADE_LOGI(documents_pasutijumi_piegadatajiem, &RegistretPiegadatajuPasutijumuLogus);

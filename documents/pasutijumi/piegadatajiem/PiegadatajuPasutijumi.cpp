@@ -1,5 +1,4 @@
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuPasutijumi.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -79,7 +78,8 @@ QString PiegNemtNumuru(db::Connection& c, int no) {
     return QString::number(n);
 }
 
-PiegJaunsRezultats PiegIzveidotPasutijumu(db::Connection& c, const PiegJaunsPasutijums& j, int& tekPZNr) {
+PiegJaunsRezultats PiegIzveidotPasutijumu(db::Connection& c, const Lietotajs& lietotajs,
+                                          const PiegJaunsPasutijums& j, int& tekPZNr) {
     PiegJaunsRezultats r;
     r.kluda = kontrole(c, j);
     if (r.kluda) return r;
@@ -89,7 +89,7 @@ PiegJaunsRezultats PiegIzveidotPasutijumu(db::Connection& c, const PiegJaunsPasu
         r.numurs = PiegNemtNumuru(c, tekPZNr);
         n = r.numurs.toInt();
         if (j.arRakstitaju) {
-            TO_paspavTable w(c, MainFormDati->LietotajaDati());
+            TO_paspavTable w(c, lietotajs);
             w.ISKLIENT = j.klients;
             w.ISAGENTS = j.agents;
             w.ISNODALA = j.nodala;
@@ -116,8 +116,9 @@ PiegJaunsRezultats PiegIzveidotPasutijumu(db::Connection& c, const PiegJaunsPasu
     return r;
 }
 
-void PiegPievienotArRakstitaju(db::Connection& c, int pasutijums, int prece, double cena, double daudzums) {
-    TO_paspavTable w(c, MainFormDati->LietotajaDati());
+void PiegPievienotArRakstitaju(db::Connection& c, const Lietotajs& lietotajs, int pasutijums, int prece,
+                               double cena, double daudzums) {
+    TO_paspavTable w(c, lietotajs);
     w.ISPASPAV = pasutijums;
     w.ISPRECE = prece;
     w.CENA = cena;

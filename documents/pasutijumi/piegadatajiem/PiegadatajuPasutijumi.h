@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/core/Clock.h"
 #include "platform/db/DataSet.h"
 #include <QDate>
@@ -45,14 +46,16 @@ struct PiegJaunsRezultats {
 // carries yet. The number is taken under the numbering lock, so two workstations never write the
 // same one (a refused lock retries); header and log row are one unit. `tekPZNr` moves past the
 // number only when the order was written.
-PiegJaunsRezultats PiegIzveidotPasutijumu(db::Connection& c, const PiegJaunsPasutijums& j, int& tekPZNr);
+PiegJaunsRezultats PiegIzveidotPasutijumu(db::Connection& c, const Lietotajs& lietotajs,
+                                          const PiegJaunsPasutijums& j, int& tekPZNr);
 // Inside the caller's save: the first order number from `no` up that no order carries, under the
 // numbering lock that the save holds until it ends.
 QString PiegNemtNumuru(db::Connection& c, int no);
 
 // A goods line into an order, committed. Through the order writer: price without VAT as given,
 // the writer's defaults for the rest.
-void PiegPievienotArRakstitaju(db::Connection& c, int pasutijums, int prece, double cena, double daudzums);
+void PiegPievienotArRakstitaju(db::Connection& c, const Lietotajs& lietotajs, int pasutijums, int prece,
+                               double cena, double daudzums);
 // The minimums window's own line: the price given with VAT is stored without it, the currency
 // rate of today for `valuta`.
 struct PiegRinda {

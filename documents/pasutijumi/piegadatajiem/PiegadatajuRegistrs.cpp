@@ -1,5 +1,4 @@
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuRegistrs.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuIzskats.h"
@@ -7,7 +6,7 @@
 #include <QComboBox>
 #include <functional>
 
-PiegJaunsRezultats PiegJaunsNoRegistra(db::Connection& c, int klients, bool noMinimuma) {
+PiegJaunsRezultats PiegJaunsNoRegistra(db::Connection& c, const Lietotajs& l, int klients, bool noMinimuma) {
     PiegJaunsPasutijums j;
     j.klients = klients;
     j.parbauditPirceju = noMinimuma;
@@ -24,10 +23,10 @@ PiegJaunsRezultats PiegJaunsNoRegistra(db::Connection& c, int klients, bool noMi
         ie = LasitPasutijumiIestatijumus();
         j.nodala = ie.LastIsNodala;
         j.agents = ie.LastIsAgents;
-        j.lietotajaNodalas = MainFormDati ? MainFormDati->LietotajaNodalas : QString();
+        j.lietotajaNodalas = l.LietotajaNodalas;
         tek = ie.TekPZNr;
     }
-    const PiegJaunsRezultats r = PiegIzveidotPasutijumu(c, j, tek);
+    const PiegJaunsRezultats r = PiegIzveidotPasutijumu(c, l, j, tek);
     if (r.isn == 0) return r;
     if (Pasutijumi) {
         Pasutijumi->TekPZNr = tek;
@@ -68,19 +67,19 @@ template <class R> R arRegistraNumuru(const std::function<R(int&, const QString&
 
 } // namespace
 
-GrafikaRezultats GrafikaPasutijumsNoRegistra(db::Connection& c, const GrafikaRinda& r, const QDate& no,
-                                             const QDate& lidz) {
+GrafikaRezultats GrafikaPasutijumsNoRegistra(db::Connection& c, const Lietotajs& l, const GrafikaRinda& r,
+                                             const QDate& no, const QDate& lidz) {
     return arRegistraNumuru<GrafikaRezultats>(
-        [&](int& tek, const QString&) { return GrafikaPiegadatajaPasutijums(c, r, no, lidz, tek); });
+        [&](int& tek, const QString&) { return GrafikaPiegadatajaPasutijums(c, l, r, no, lidz, tek); });
 }
 
-VirselRezultats VirselPasutijumsNoRegistra(db::Connection& c, const VirselPasutijums& p,
+VirselRezultats VirselPasutijumsNoRegistra(db::Connection& c, const Lietotajs& l, const VirselPasutijums& p,
                                            const std::vector<SortimVirselRinda>& rindas, int tekosa,
                                            VirselDaudzumi& daudzumi) {
     return arRegistraNumuru<VirselRezultats>([&](int& tek, const QString& serija) {
         VirselPasutijums s = p;
         s.Serija = serija;
-        return VirselVeidotPasutijumu(c, MainFormDati->LietotajaDati(), s, rindas, tekosa, daudzumi, tek);
+        return VirselVeidotPasutijumu(c, l, s, rindas, tekosa, daudzumi, tek);
     });
 }
 

@@ -8,15 +8,15 @@ class QComboBox;
 // A new order to the supplier `klients` made as the orders register would: its running number, last
 // department and agent and the user's departments (the stored values while the register is not
 // open); the running number moves on only when the order was written.
-PiegJaunsRezultats PiegJaunsNoRegistra(db::Connection& c, int klients, bool noMinimuma);
+PiegJaunsRezultats PiegJaunsNoRegistra(db::Connection& c, const Lietotajs& l, int klients, bool noMinimuma);
 // The scheduled order to a row's supplier under the register's running number (the stored one while
 // the register is not open), which moves on only when the order was written; the register then stands
 // on the new order.
-GrafikaRezultats GrafikaPasutijumsNoRegistra(db::Connection& c, const GrafikaRinda& r, const QDate& no,
-                                             const QDate& lidz);
+GrafikaRezultats GrafikaPasutijumsNoRegistra(db::Connection& c, const Lietotajs& l, const GrafikaRinda& r,
+                                             const QDate& no, const QDate& lidz);
 // The assortment order under the register's running number and series, which moves on only when the
 // order was written; the register then stands on the new order.
-VirselRezultats VirselPasutijumsNoRegistra(db::Connection& c, const VirselPasutijums& p,
+VirselRezultats VirselPasutijumsNoRegistra(db::Connection& c, const Lietotajs& l, const VirselPasutijums& p,
                                            const std::vector<SortimVirselRinda>& rindas, int tekosa,
                                            VirselDaudzumi& daudzumi);
 // The register's option "Daudzumu dot ar Minimālā pasūtījuma soli" (the stored one while it is closed).

@@ -33,20 +33,20 @@ db::Value dalijums(double a, double b) {
 
 } // namespace
 
-TSummaraPasutAtsifrejums* RaditSummaraPasutAtsifrejums(QWidget* owner) {
+TSummaraPasutAtsifrejums* RaditSummaraPasutAtsifrejums(QWidget* owner, TMainFormDati& dati) {
     const bool jauns = !SummaraPasutAtsifrejums;
-    ui::getOrCreate(SummaraPasutAtsifrejums, owner);
+    ui::getOrCreate(SummaraPasutAtsifrejums, owner, dati);
     if (jauns) TranslateForm(SummaraPasutAtsifrejums);
     return SummaraPasutAtsifrejums;
 }
 
-QWidget* GetSummaraPasutAtsifrejums(QWidget* owner) {
-    return RaditSummaraPasutAtsifrejums(owner);
+QWidget* GetSummaraPasutAtsifrejums(QWidget* owner, TMainFormDati& dati) {
+    return RaditSummaraPasutAtsifrejums(owner, dati);
 }
 
-TSummaraPasutAtsifrejums::TSummaraPasutAtsifrejums(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("SummaraPasutAtsifrejums")), qSummarais(*MainFormDati->ZOVADE_DB),
-      qPasutDetalas(*MainFormDati->ZOVADE_DB) {
+TSummaraPasutAtsifrejums::TSummaraPasutAtsifrejums(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("SummaraPasutAtsifrejums")), Sesija(dati), qSummarais(*dati.ZOVADE_DB),
+      qPasutDetalas(*dati.ZOVADE_DB) {
     setWindowTitle(QStringLiteral("Summārā pasūtījuma atšifrējums"));
     auto* lay = new QVBoxLayout(this);
     auto lauks = [&](QWidget* p, QGridLayout* g, QLineEdit*& e, const char* vards, const char* teksts, int r,
@@ -200,7 +200,7 @@ void TSummaraPasutAtsifrejums::showEvent(QShowEvent* e) {
 }
 
 void TSummaraPasutAtsifrejums::activated() {
-    if (PasutijumaISN == 0) PasutijumaISN = JaunakaisSummaraisPasutijums(*MainFormDati->ZOVADE_DB);
+    if (PasutijumaISN == 0) PasutijumaISN = JaunakaisSummaraisPasutijums(*Sesija.ZOVADE_DB);
     atvert(0, 0);
     if (!qSummarais.isEmpty()) {
         shPiegadatajs->setText(qSummarais.field(u"KLIENTS").asString());
@@ -210,7 +210,7 @@ void TSummaraPasutAtsifrejums::activated() {
 }
 
 void TSummaraPasutAtsifrejums::closeEvent(QCloseEvent* e) {
-    db::SaveScope s(*MainFormDati->ZOVADE_DB);
+    db::SaveScope s(*Sesija.ZOVADE_DB);
     s.commit();
     ui::Form::closeEvent(e);
 }
@@ -280,8 +280,7 @@ void TSummaraPasutAtsifrejums::summarasDaudzums(int veids) {
                 {}, ui::Yes | ui::No, ui::No) != ui::Yes) {
             talak = false;
         } else {
-            izpildit(
-                [&] { SummaraIzkliedet(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, rinda, q); });
+            izpildit([&] { SummaraIzkliedet(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, rinda, q); });
             atvert(rinda, 0);
         }
     }
@@ -297,9 +296,7 @@ void TSummaraPasutAtsifrejums::detalasDaudzums(int veids) {
     const std::optional<double> n = core::parseNumber(e->text().trimmed());
     if (n && (*n > 0 || veids == 0)) {
         const double q = veids == 0 ? *n : *n * qPasutDetalas.field(u"SKKASTE").asDouble();
-        izpildit([&] {
-            SummaraPircejaDaudzums(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, rinda, q);
-        });
+        izpildit([&] { SummaraPircejaDaudzums(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, rinda, q); });
         atvert(summara, rinda);
     }
     if (qPasutDetalas.active()) qPasutDetalas.next();

@@ -2,6 +2,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QLineEdit;
 class QPushButton;
 namespace ui {
@@ -13,7 +14,8 @@ class Grid;
 // re-totalled at once. Opened by the orders register with the order's key; one instance.
 class TSummaraPasutAtsifrejums : public ui::Form {
 public:
-    explicit TSummaraPasutAtsifrejums(QWidget* owner);
+    TSummaraPasutAtsifrejums(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TSummaraPasutAtsifrejums() override;
 
     int PasutijumaISN = 0;
@@ -40,6 +42,6 @@ private:
     void izpildit(const std::function<void()>& f);
 };
 
-TSummaraPasutAtsifrejums* RaditSummaraPasutAtsifrejums(QWidget* owner);
-QWidget* GetSummaraPasutAtsifrejums(QWidget* owner);
+TSummaraPasutAtsifrejums* RaditSummaraPasutAtsifrejums(QWidget* owner, TMainFormDati& dati);
+QWidget* GetSummaraPasutAtsifrejums(QWidget* owner, TMainFormDati& dati);
 extern TSummaraPasutAtsifrejums* SummaraPasutAtsifrejums;

@@ -41,9 +41,10 @@ struct TotalaPrece {
 };
 TotalaPrece precePecArtikula(db::Connection& c, const QString& artikuls) {
     if (artikuls.isEmpty()) return {};
-    db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN, PARDCENA1 FROM N_KLPREC WHERE ARTIKULS = :A OR ARTIKULS2 = :A OR "
-                                  "ARTIKULS3 = :A OR ARTIKULS4 = :A OR ARTIKULS5 = :A OR ARTIKULS6 = :A OR ARTIKULS7 = "
-                                  ":V OR ARTIKULI_N CONTAINING :V ORDER BY ISN"));
+    db::Query q(c, QStringLiteral(
+                       "SELECT FIRST 1 ISN, PARDCENA1 FROM N_KLPREC WHERE ARTIKULS = :A OR ARTIKULS2 = :A OR "
+                       "ARTIKULS3 = :A OR ARTIKULS4 = :A OR ARTIKULS5 = :A OR ARTIKULS6 = :A OR ARTIKULS7 = "
+                       ":V OR ARTIKULI_N CONTAINING :V ORDER BY ISN"));
     q.setParam(u"A", artikuls.left(25)).setParam(u"V", artikuls);
     q.open();
     if (q.eof()) return {};
@@ -57,10 +58,11 @@ int firstKey(db::Connection& c, const QString& sql, const db::Params& p) {
 // The line's goods in a shop that holds one product per 7th article: the variant whose option value
 // is the chosen option's text, else the first of the article with the text as note, else goods 1.
 void grupetaPrece(db::Connection& c, OcSavienojums& s, qint64 pasutijums, const Rinda& r, TO_paspavTable& w) {
-    db::MySqlQuery o(s.c(), QStringLiteral("SELECT order_option.value FROM ") + s.T(u"order_option") +
-                                QStringLiteral(" order_option WHERE order_option.order_id = :O AND "
-                                               "order_option.order_product_id = :P ORDER BY order_option.order_option_id "
-                                               "LIMIT 1"));
+    db::MySqlQuery o(
+        s.c(), QStringLiteral("SELECT order_option.value FROM ") + s.T(u"order_option") +
+                   QStringLiteral(" order_option WHERE order_option.order_id = :O AND "
+                                  "order_option.order_product_id = :P ORDER BY order_option.order_option_id "
+                                  "LIMIT 1"));
     o.setParam(u"O", pasutijums).setParam(u"P", r.rinda);
     o.open();
     const QString teksts = o.eof() ? QString() : XMLAtkodet(o.value(0).toString());
@@ -68,16 +70,20 @@ void grupetaPrece(db::Connection& c, OcSavienojums& s, qint64 pasutijums, const 
     QString piezime;
     if (!r.modelis.isEmpty()) {
         if (teksts.isEmpty())
-            prece = firstKey(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS7 = :M ORDER BY ISN"),
-                             {{"M", r.modelis}});
+            prece = firstKey(
+                c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS7 = :M ORDER BY ISN"),
+                {{"M", r.modelis}});
         else
-            prece = firstKey(c, QStringLiteral("SELECT FIRST 1 K.ISN FROM N_KLPREC K WHERE K.ARTIKULS7 = :M AND EXISTS "
-                                               "(SELECT 1 FROM O_ATRIBUTI A WHERE A.ISPRECE = K.ISN AND A.ATRIBUTS_OPCIJA "
-                                               "= 1 AND A.VERTIBA = :V) ORDER BY K.ISN"),
-                             {{"M", r.modelis}, {"V", teksts}});
+            prece = firstKey(
+                c,
+                QStringLiteral("SELECT FIRST 1 K.ISN FROM N_KLPREC K WHERE K.ARTIKULS7 = :M AND EXISTS "
+                               "(SELECT 1 FROM O_ATRIBUTI A WHERE A.ISPRECE = K.ISN AND A.ATRIBUTS_OPCIJA "
+                               "= 1 AND A.VERTIBA = :V) ORDER BY K.ISN"),
+                {{"M", r.modelis}, {"V", teksts}});
         if (prece == 0 && !teksts.isEmpty()) {
-            prece = firstKey(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS7 = :M ORDER BY ISN"),
-                             {{"M", r.modelis}});
+            prece = firstKey(
+                c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS7 = :M ORDER BY ISN"),
+                {{"M", r.modelis}});
             piezime = teksts;
         }
     }
@@ -91,8 +97,9 @@ void grupetaPrece(db::Connection& c, OcSavienojums& s, qint64 pasutijums, const 
 }
 
 int nodalaPecKoda(db::Connection& c, qint64 kods) {
-    return firstKey(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_DEPART WHERE TRIM(E_SHOP_KODS) = :K ORDER BY ISN"),
-                    {{"K", QString::number(kods)}});
+    return firstKey(
+        c, QStringLiteral("SELECT FIRST 1 ISN FROM N_DEPART WHERE TRIM(E_SHOP_KODS) = :K ORDER BY ISN"),
+        {{"K", QString::number(kods)}});
 }
 
 void papildRindas(db::Connection& c, OcSavienojums& s, TO_paspavTable& w, const Pasutijums& p,
@@ -106,7 +113,8 @@ void papildRindas(db::Connection& c, OcSavienojums& s, TO_paspavTable& w, const 
 }
 
 // The paid total of the shop as the prepayment of the header written last, linked to it.
-void priekssamaksa(db::Connection& c, const Lietotajs& l, TO_paspavTable& w, const Pasutijums& p, double summa) {
+void priekssamaksa(db::Connection& c, const Lietotajs& l, TO_paspavTable& w, const Pasutijums& p,
+                   double summa) {
     Apmaksa a;
     a.klients = w.ISKLIENT;
     a.nodala = w.ISNODALA;
@@ -118,9 +126,10 @@ void priekssamaksa(db::Connection& c, const Lietotajs& l, TO_paspavTable& w, con
     a.parpalikums = 0;
     a.puse = 2;
     IevietotApmaksasRindu(c, a, l.LietotajaVards);
-    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), a.dok, QStringLiteral("O_APMAKS"), w.DATUMS, a.isn,
-                      QStringLiteral("Summa=") + QString::number(summa, 'f', 2) + QStringLiteral(" Isapmaksveids=") +
-                          QString::number(a.veids) + QStringLiteral(" Avanss=F"));
+    InsertOperacijaIB(
+        c, l.LietotajaVards, QStringLiteral("J"), a.dok, QStringLiteral("O_APMAKS"), w.DATUMS, a.isn,
+        QStringLiteral("Summa=") + QString::number(summa, 'f', 2) + QStringLiteral(" Isapmaksveids=") +
+            QString::number(a.veids) + QStringLiteral(" Avanss=F"));
     IevietotPiesaisti(c, a.isn, w.ISPASPAV, a.dok, w.DATUMS, summa, true, l.LietotajaVards);
     PaaugstinatApmaksato(c, QStringLiteral("O_PASPAV"), w.ISPASPAV, summa, Maksajums::no(a));
 }
@@ -129,9 +138,10 @@ void priekssamaksa(db::Connection& c, const Lietotajs& l, TO_paspavTable& w, con
 
 void PievienotPiegadesRindu(db::Connection& c, OcSavienojums& s, TO_paspavTable& w, qint64 pasutijums,
                             const QString& kods, const QString& artikuls, const OcPasutijumuIestatijumi& i) {
-    db::MySqlQuery t(s.c(), QStringLiteral("SELECT order_total.value FROM ") + s.T(u"order_total") +
-                                QStringLiteral(" order_total WHERE order_total.order_id = :O AND order_total.code = :C "
-                                               "ORDER BY order_total.order_total_id LIMIT 1"));
+    db::MySqlQuery t(
+        s.c(), QStringLiteral("SELECT order_total.value FROM ") + s.T(u"order_total") +
+                   QStringLiteral(" order_total WHERE order_total.order_id = :O AND order_total.code = :C "
+                                  "ORDER BY order_total.order_total_id LIMIT 1"));
     t.setParam(u"O", pasutijums).setParam(u"C", kods);
     t.open();
     if (t.eof()) return;
@@ -167,20 +177,23 @@ void PievienotPiegadesRindu(db::Connection& c, OcSavienojums& s, TO_paspavTable&
 }
 
 void PievienotKuponaRindu(db::Connection& c, OcSavienojums& s, TO_paspavTable& w, qint64 pasutijums) {
-    db::MySqlQuery q(s.c(), QStringLiteral("SELECT coupon_history.amount, coupon.code FROM ") + s.T(u"coupon_history") +
-                                QStringLiteral(" coupon_history JOIN ") + s.T(u"coupon") +
-                                QStringLiteral(" coupon ON coupon.coupon_id = coupon_history.coupon_id WHERE "
-                                               "coupon_history.order_id = :O ORDER BY coupon_history.coupon_history_id "
-                                               "LIMIT 1"));
+    db::MySqlQuery q(
+        s.c(), QStringLiteral("SELECT coupon_history.amount, coupon.code FROM ") + s.T(u"coupon_history") +
+                   QStringLiteral(" coupon_history JOIN ") + s.T(u"coupon") +
+                   QStringLiteral(" coupon ON coupon.coupon_id = coupon_history.coupon_id WHERE "
+                                  "coupon_history.order_id = :O ORDER BY coupon_history.coupon_history_id "
+                                  "LIMIT 1"));
     q.setParam(u"O", pasutijums);
     q.open();
     if (q.eof()) return;
     const double summa = q.value(0).toDouble();
     const QString kods = q.value(1).toString();
     if (summa == 0 || kods.isEmpty()) return;
-    const int prece = firstKey(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A OR ARTIKULS7 = :K "
-                                                 "ORDER BY ISN"),
-                               {{"A", kods.left(25)}, {"K", kods}});
+    const int prece =
+        firstKey(c,
+                 QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A OR ARTIKULS7 = :K "
+                                "ORDER BY ISN"),
+                 {{"A", kods.left(25)}, {"K", kods}});
     if (prece == 0) return;
     w.ARTIKULS.clear();
     w.ISPRECE = prece;
@@ -220,8 +233,8 @@ OcPasutijumaRinda OcLasitRindu(const std::vector<db::Value>& vertibas, qint64 pa
 }
 
 OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s,
-                                        const OcPasutijumuIestatijumi& i, const OcPasutijumuSaites& saites,
-                                        ui::IProgress& gaita) {
+                                         const OcPasutijumuIestatijumi& i, const OcPasutijumuSaites& saites,
+                                         ui::IProgress& gaita) {
     const auto zina = [&](const QString& t) {
         if (saites.zina) saites.zina(t);
     };
@@ -251,64 +264,75 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
         db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 WWW_COMPLETED FROM N_ISI2"), {}, QString());
     if (pabeigtsVards.isEmpty()) {
         if (saites.pazinojums)
-            saites.pazinojums(TranslateLine(QStringLiteral("WWWEksports"), QStringLiteral("ReceiveOC_2_FD1"),
-                                            QStringLiteral("Nav ievadīts 'Pasūtījums atkrauts' teksts sistēmas "
-                                                           "iestādīšana->Parametri 2")));
+            saites.pazinojums(
+                TranslateLine(QStringLiteral("WWWEksports"), QStringLiteral("ReceiveOC_2_FD1"),
+                              QStringLiteral("Nav ievadīts 'Pasūtījums atkrauts' teksts sistēmas "
+                                             "iestādīšana->Parametri 2")));
     } else {
-        db::MySqlQuery q(m, QStringLiteral("SELECT order_status.order_status_id FROM ") + s.T(u"order_status") +
+        db::MySqlQuery q(m, QStringLiteral("SELECT order_status.order_status_id FROM ") +
+                                s.T(u"order_status") +
                                 QStringLiteral(" order_status WHERE order_status.name = :N ORDER BY "
                                                "order_status.order_status_id LIMIT 1"));
         q.setParam(u"N", pabeigtsVards);
         q.open();
-        if (!q.eof()) pabeigts = q.value(0).toInt64();
+        if (!q.eof())
+            pabeigts = q.value(0).toInt64();
         else if (saites.pazinojums)
-            saites.pazinojums(TranslateLine(QStringLiteral("WWWEksports"), QStringLiteral("ReceiveOC_2_FD2"),
-                                            QStringLiteral("Nav atrasts Opencart 2/3 datu bāzē tabulā order_status '")) +
-                              pabeigtsVards + QLatin1Char('\''));
+            saites.pazinojums(
+                TranslateLine(QStringLiteral("WWWEksports"), QStringLiteral("ReceiveOC_2_FD2"),
+                              QStringLiteral("Nav atrasts Opencart 2/3 datu bāzē tabulā order_status '")) +
+                pabeigtsVards + QLatin1Char('\''));
     }
 
     std::vector<Pasutijums> pasutijumi;
     {
-        db::MySqlQuery q(m, QStringLiteral("SELECT Pasut.order_id, Pasut.shipping_address_1, Pasut.shipping_city, "
-                                           "Pasut.shipping_country, Pasut.shipping_postcode, Pasut.payment_code, "
-                                           "Pasut.comment, Pasut.shipping_code, Pasut.email, Pasut.shipping_firstname, "
-                                           "Pasut.shipping_lastname FROM ") +
-                                s.T(u"order") + QStringLiteral(" Pasut WHERE Pasut.order_status_id = :S ORDER BY Pasut.order_id"));
+        db::MySqlQuery q(
+            m, QStringLiteral("SELECT Pasut.order_id, Pasut.shipping_address_1, Pasut.shipping_city, "
+                              "Pasut.shipping_country, Pasut.shipping_postcode, Pasut.payment_code, "
+                              "Pasut.comment, Pasut.shipping_code, Pasut.email, Pasut.shipping_firstname, "
+                              "Pasut.shipping_lastname FROM ") +
+                   s.T(u"order") +
+                   QStringLiteral(" Pasut WHERE Pasut.order_status_id = :S ORDER BY Pasut.order_id"));
         q.setParam(u"S", importa);
         for (q.open(); !q.eof(); q.next())
-            pasutijumi.push_back({q.value(0).toInt64(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                  q.value(4).toString(), q.value(5).toString(), q.value(6).toString(), q.value(7).toString(),
-                                  q.value(8).toString(), q.value(9).toString(), q.value(10).toString()});
+            pasutijumi.push_back({q.value(0).toInt64(), q.value(1).toString(), q.value(2).toString(),
+                                  q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
+                                  q.value(6).toString(), q.value(7).toString(), q.value(8).toString(),
+                                  q.value(9).toString(), q.value(10).toString()});
     }
 
     const QString alias = QStringLiteral(" order_product");
     db::MySqlQuery rindas(
-        m, QStringLiteral("SELECT order_product.product_id, order_product.order_product_id, order_product.quantity, "
-                          "order_product.price, product_option_value.option_value_id, order_product.model FROM ") +
+        m, QStringLiteral(
+               "SELECT order_product.product_id, order_product.order_product_id, order_product.quantity, "
+               "order_product.price, product_option_value.option_value_id, order_product.model FROM ") +
                s.T(u"order_product") + alias + QStringLiteral(" JOIN ") + s.T(u"order_option") +
                QStringLiteral(" order_option ON order_option.order_id = order_product.order_id AND "
                               "order_option.order_product_id = order_product.order_product_id JOIN ") +
                s.T(u"product_option_value") +
-               QStringLiteral(" product_option_value ON product_option_value.product_option_id = "
-                              "order_option.product_option_id AND product_option_value.product_option_value_id = "
-                              "order_option.product_option_value_id AND product_option_value.product_id = "
-                              "order_product.product_id WHERE order_product.order_id = :ID UNION SELECT "
-                              "order_product.product_id, order_product.order_product_id, order_product.quantity, "
-                              "order_product.price, 0, order_product.model FROM ") +
+               QStringLiteral(
+                   " product_option_value ON product_option_value.product_option_id = "
+                   "order_option.product_option_id AND product_option_value.product_option_value_id = "
+                   "order_option.product_option_value_id AND product_option_value.product_id = "
+                   "order_product.product_id WHERE order_product.order_id = :ID UNION SELECT "
+                   "order_product.product_id, order_product.order_product_id, order_product.quantity, "
+                   "order_product.price, 0, order_product.model FROM ") +
                s.T(u"order_product") + alias +
-               QStringLiteral(" WHERE order_product.order_id = :ID2 AND NOT EXISTS (SELECT 1 FROM ") + s.T(u"order_option") +
-               QStringLiteral(" order_option JOIN ") + s.T(u"product_option_value") +
-               QStringLiteral(" product_option_value ON product_option_value.product_option_id = "
-                              "order_option.product_option_id AND product_option_value.product_option_value_id = "
-                              "order_option.product_option_value_id WHERE order_option.order_id = :ID3 AND "
-                              "order_option.order_product_id = order_product.order_product_id AND "
-                              "product_option_value.product_id = order_product.product_id) ORDER BY 5, 1"));
-    db::MySqlQuery kopsumma(m, QStringLiteral("SELECT order_total.value FROM ") + s.T(u"order_total") +
-                                   QStringLiteral(" order_total WHERE order_total.code = 'total' AND order_total.order_id "
-                                                  "= :O ORDER BY order_total.order_total_id LIMIT 1"));
-    const QString statusaMaina =
-        QStringLiteral("UPDATE ") + s.T(u"order") + QStringLiteral(" Pasut SET Pasut.order_status_id = :status_id WHERE "
-                                                                   "Pasut.order_id = :ORDER_ID");
+               QStringLiteral(" WHERE order_product.order_id = :ID2 AND NOT EXISTS (SELECT 1 FROM ") +
+               s.T(u"order_option") + QStringLiteral(" order_option JOIN ") + s.T(u"product_option_value") +
+               QStringLiteral(
+                   " product_option_value ON product_option_value.product_option_id = "
+                   "order_option.product_option_id AND product_option_value.product_option_value_id = "
+                   "order_option.product_option_value_id WHERE order_option.order_id = :ID3 AND "
+                   "order_option.order_product_id = order_product.order_product_id AND "
+                   "product_option_value.product_id = order_product.product_id) ORDER BY 5, 1"));
+    db::MySqlQuery kopsumma(
+        m, QStringLiteral("SELECT order_total.value FROM ") + s.T(u"order_total") +
+               QStringLiteral(" order_total WHERE order_total.code = 'total' AND order_total.order_id "
+                              "= :O ORDER BY order_total.order_total_id LIMIT 1"));
+    const QString statusaMaina = QStringLiteral("UPDATE ") + s.T(u"order") +
+                                 QStringLiteral(" Pasut SET Pasut.order_status_id = :status_id WHERE "
+                                                "Pasut.order_id = :ORDER_ID");
 
     gaita.rows(0, int(pasutijumi.size()));
     int n = 0;
@@ -332,10 +356,11 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
                 w.DATUMS = i.sodien;
                 w.ISAPMAKSVEIDS = KodsNoTabulas(c, p.maksajums.left(50));
                 w.PIEGADPIRCEJS = 2;
-                w.KOMENTARS = klients != 1 ? XMLAtkodet(p.komentars)
-                                           : XMLAtkodet(QStringLiteral("Klients ") + p.uzvards + QLatin1Char(' ') + p.vards +
-                                                        QStringLiteral(" Adrese ") + p.iela + QStringLiteral(" e-mail ") +
-                                                        p.epasts);
+                w.KOMENTARS = klients != 1
+                                  ? XMLAtkodet(p.komentars)
+                                  : XMLAtkodet(QStringLiteral("Klients ") + p.uzvards + QLatin1Char(' ') +
+                                               p.vards + QStringLiteral(" Adrese ") + p.iela +
+                                               QStringLiteral(" e-mail ") + p.epasts);
                 w.WEB_PASUTIJUMS = true;
                 w.OperacijuPiezimes = QStringLiteral("No OC2");
 
@@ -369,8 +394,10 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
                     }
                     w.ARTIKULS.clear();
                     w.PIEZIMES.clear();
-                    if (i.grupetPec7) grupetaPrece(c, s, p.id, r, w);
-                    else w.ISPRECE = int(r.prece);
+                    if (i.grupetPec7)
+                        grupetaPrece(c, s, p.id, r, w);
+                    else
+                        w.ISPRECE = int(r.prece);
                     const double summa = core::roundMoney(r.cena * r.daudzums);
                     w.CENA = r.daudzums != 0 ? summa / r.daudzums : 0;
                     w.CenaArPVN = true;
@@ -383,7 +410,8 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
                 kopsumma.open();
                 const double kopa = kopsumma.eof() ? 0 : kopsumma.value(0).toDouble();
                 const bool avanss =
-                    db::scalar<QString>(c, QStringLiteral("SELECT WWW_IMPORTS FROM O_APMKONTI WHERE ISN = :ISN"),
+                    db::scalar<QString>(c,
+                                        QStringLiteral("SELECT WWW_IMPORTS FROM O_APMKONTI WHERE ISN = :ISN"),
                                         {{"ISN", w.ISAPMAKSVEIDS}}, QString()) == QLatin1String("T");
                 if (avanss && kopa > 0) priekssamaksa(c, l, w, p, kopa);
                 IerakstitImportu(c, kPartneris, i.veikals, nr, w.ISPASPAV);
@@ -394,8 +422,10 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
                     ip.pasutijums = w.ISPASPAV;
                     ip.kluss = true;
                     IzrakstPZSaskarne is;
-                    is.zinot = [&](const QString& t) { zina(QStringLiteral("Pasūtījums ") + nr + QStringLiteral(": ") + t); };
-                    MakeIzrakstPZ(c, ip, is);
+                    is.zinot = [&](const QString& t) {
+                        zina(QStringLiteral("Pasūtījums ") + nr + QStringLiteral(": ") + t);
+                    };
+                    MakeIzrakstPZ(c, l, ip, is);
                 }
                 save.commit();
                 ++iz.ierakstiti;
@@ -419,15 +449,18 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
 
     if (pabeigts > 0) {
         std::vector<qint64> nosutitie;
-        db::MySqlQuery q(m, QStringLiteral("SELECT Pasut.order_id FROM ") + s.T(u"order") +
-                                QStringLiteral(" Pasut WHERE Pasut.order_status_id = 2 ORDER BY Pasut.order_id"));
+        db::MySqlQuery q(
+            m, QStringLiteral("SELECT Pasut.order_id FROM ") + s.T(u"order") +
+                   QStringLiteral(" Pasut WHERE Pasut.order_status_id = 2 ORDER BY Pasut.order_id"));
         for (q.open(); !q.eof(); q.next())
             nosutitie.push_back(q.value(0).toInt64());
         for (qint64 id : nosutitie) {
             // a web order of the shop's number that the warehouse has marked shipped
-            const int ir = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND "
-                                                             "WEB_PASUTIJUMS = 'T' AND ATKR_FLAG = 2"),
-                                           {{"NR", QString::number(id)}}, 0);
+            const int ir =
+                db::scalar<int>(c,
+                                QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND "
+                                               "WEB_PASUTIJUMS = 'T' AND ATKR_FLAG = 2"),
+                                {{"NR", QString::number(id)}}, 0);
             if (ir == 0) continue;
             m.execute(statusaMaina, {{"status_id", pabeigts}, {"ORDER_ID", id}});
             ++iz.pabeigti;

@@ -486,7 +486,7 @@ TEST_F(AtlikumiCels, PiedavajumiUnIestatijumi) {
     EXPECT_FALSE(k.readBool(QStringLiteral("DaudzumsIr0")));
     EXPECT_EQ(k.readInteger(QStringLiteral("LastIsNodala")), 4);
     EXPECT_EQ(k.readInteger(QStringLiteral("TekPZNr")), 43);
-    TAtlikumi* jauns = GetAtlikumi(nullptr);
+    TAtlikumi* jauns = GetAtlikumi(nullptr, z->dati);
     EXPECT_TRUE(jauns->PecArtikSave->isChecked());
     EXPECT_EQ(jauns->LastIsNodala, 4);
     delete jauns;

@@ -46,7 +46,7 @@ protected:
     // The register on the lines of its first return, as a clerk opens them.
     TAtgriezsana* rindas() {
         commit();
-        TAtgriezsana* l = GetAtgriezsana(nullptr);
+        TAtgriezsana* l = GetAtgriezsana(nullptr, d);
         testlib::showAndSettle(l);
         testlib::Window w = klerks.on(l);
         w.clickRow(0, "grdO_ATGPAV");
@@ -198,7 +198,7 @@ TEST_F(AtgrRinduLogs, SplitOverTheSuppliersWaybills) {
                  "VALUES (:K, :N, :NR, '01.02.2026', :S, 0, 'F')",
                  {{"K", piegadatajs}, {"N", nodA}, {"NR", QString::fromLatin1(nr)}, {"S", summa}});
     commit();
-    TAtgriezsana* l = GetAtgriezsana(nullptr);
+    TAtgriezsana* l = GetAtgriezsana(nullptr, d);
     testlib::showAndSettle(l);
     testlib::Window w = klerks.on(l);
     w.clickRow(0, "grdO_ATGPAV");
@@ -392,7 +392,7 @@ TEST_F(AtgrRinduLogs, SellingOneReturnAndMovingMarkedOnes) {
     rinda(a, preceX, 5);
     rinda(b, preceY, 2);
     commit();
-    TAtgriezsana* l = GetAtgriezsana(nullptr);
+    TAtgriezsana* l = GetAtgriezsana(nullptr, d);
     testlib::showAndSettle(l);
     testlib::Window w = klerks.on(l);
     w.clickRow(0, "grdO_ATGPAV");
@@ -428,7 +428,7 @@ TEST_F(AtgrRinduLogs, ExportToVisionFromTheListsPopup) {
     reg::RegKey k;
     ASSERT_TRUE(k.openKey("Software\\Tolvern\\Kalnavo\\RubexAutoProcess", true));
     k.writeString("VisionPath", vision.path());
-    TAtgriezsana* l = GetAtgriezsana(nullptr);
+    TAtgriezsana* l = GetAtgriezsana(nullptr, d);
     testlib::showAndSettle(l);
     klerks.on(l).clickRow(0, "grdO_ATGPAV");
     QAction* eksports = l->Komanda("EksportsVISION");
@@ -484,7 +484,7 @@ TEST_F(AtgrRinduLogs, PrintCommandsAndTheTemplateInvoice) {
     commit();
     EXPECT_EQ(AtgrSadalPaPZ(c(), h), "R-1-01.02.2026,R-2-01.02.2026");
     EXPECT_EQ(AtgrSadalPaPZ(c(), h + 1000), "");
-    TAtgriezsana* l = GetAtgriezsana(nullptr);
+    TAtgriezsana* l = GetAtgriezsana(nullptr, d);
     testlib::showAndSettle(l);
     testlib::Window w = klerks.on(l);
     w.clickRow(0, "grdO_ATGPAV");
@@ -557,7 +557,7 @@ TEST_F(AtgrRinduLogs, ReportsFromTheMenuFollowTheReturnAndItsCreator) {
     rinda(b, preceY, 1);
     commit();
     ierakstitFormas({"PrAtgrAlkoholaPZ", "PrAtgrTabaka", "PrKreditRekSandvor"});
-    TAtgriezsana* l = GetAtgriezsana(nullptr);
+    TAtgriezsana* l = GetAtgriezsana(nullptr, d);
     testlib::showAndSettle(l);
     testlib::Window w = klerks.on(l);
     const auto aizvert = [](testlib::Window& d) { static_cast<QDialog*>(d.widget())->reject(); };

@@ -29,7 +29,7 @@ protected:
     }
     TAtgriezsana* logs() {
         commit();
-        TAtgriezsana* l = GetAtgriezsana(nullptr);
+        TAtgriezsana* l = GetAtgriezsana(nullptr, d);
         testlib::showAndSettle(l);
         return l;
     }

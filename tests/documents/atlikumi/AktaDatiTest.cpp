@@ -61,7 +61,7 @@ protected:
     // The current stock as the rebuild leaves it.
     QString parbuvets() {
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), d.TRAN_APREKINS());
         return tek();
     }
     AktaGalva jaunaGalva(const QString& nr = "41") {
@@ -240,7 +240,7 @@ TEST_F(AktaDatiTest, GalvasSaglabasanaUnDzesana) {
     izpildit("DELETE FROM O_DIENAS");
     commit();
     ASSERT_FALSE(GalvuNevarDzest(c(), a));
-    DzestGalvu(c(), MainFormDati->LietotajaVards, a);
+    DzestGalvu(c(), d.LietotajaVards, a);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PAV WHERE ISN = :A", {{"A", a}}), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_3D"), 0);
     EXPECT_EQ(
@@ -362,7 +362,7 @@ TEST_F(AktaDatiTest, TekosieAtlikumiSekoRindam) {
         izpildit("DELETE FROM O_PRATL_PAV");
         izpildit("DELETE FROM O_TEKATLIK");
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), d.TRAN_APREKINS());
         const int a = SaglabatGalvu(c(), d.LietotajaDati(), jaunaGalva(), std::nullopt, {}, parrekinat);
         AktaInfo info = LasitAktu(c(), a);
         const auto sakrit = [&](const char* solis) {
@@ -421,7 +421,7 @@ TEST_F(AktaDatiTest, TekosieAtlikumiSekoRindam) {
         sakrit("nodaļa un datums");
 
         info = LasitAktu(c(), a);
-        DzestRindas(c(), MainFormDati->LietotajaVards, info, {j.isn, j.depozitaIsn}, parrekinat);
+        DzestRindas(c(), d.LietotajaVards, info, {j.isn, j.depozitaIsn}, parrekinat);
         EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PRC"), 0);
         EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :A", {{"A", a}}),
                   "F");
@@ -439,7 +439,7 @@ TEST_F(AktaDatiTest, NeizdevusiesRindaNekoNemaina) {
              {{"T", p2}, {"P", p1}});
     sanemt(p1, nod, 10, QDate(2026, 1, 5));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), d.TRAN_APREKINS());
     const int a = SaglabatGalvu(c(), d.LietotajaDati(), jaunaGalva(), std::nullopt, {}, true);
     const AktaInfo info = LasitAktu(c(), a);
     {
@@ -480,10 +480,10 @@ TEST_F(AktaDatiTest, AutomatiskasPazimesNonemsana) {
     izpildit("UPDATE O_PRATL_PRC SET AUTO_FLAG = 2 WHERE ISPRECE = :P", {{"P", p1}});
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('01.03.2026', 'T')");
     commit();
-    EXPECT_EQ(NonemtAutoPazimi(c(), MainFormDati->LietotajaDati(), a)->atslega, "BtEditClick");
+    EXPECT_EQ(NonemtAutoPazimi(c(), d.LietotajaDati(), a)->atslega, "BtEditClick");
     izpildit("DELETE FROM O_DIENAS");
     commit();
-    EXPECT_FALSE(NonemtAutoPazimi(c(), MainFormDati->LietotajaDati(), a));
+    EXPECT_FALSE(NonemtAutoPazimi(c(), d.LietotajaDati(), a));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PRC WHERE AUTO_FLAG = 0"), 2); // NULL too
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L'"), 1);
 }
@@ -502,7 +502,7 @@ TEST_F(AktaDatiTest, GaraAktaApstiprinasanaKopa) {
         if (i % 2) rinda(a, p, i);
     }
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), d.TRAN_APREKINS());
     AktaGalva vecais;
     vecais.isn = a;
     vecais.nodala = nod;
@@ -576,7 +576,7 @@ TEST_F(AktaDatiTest, ApstiprinasanaBezParrekina) {
     const int a = galva(QDate(2026, 3, 1));
     rinda(a, p1, 4);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), d.TRAN_APREKINS());
     const QString pirms = tek();
     AktaGalva vecais = jaunaGalva("1");
     vecais.isn = a;

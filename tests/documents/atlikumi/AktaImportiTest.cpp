@@ -137,8 +137,9 @@ TEST_F(AktaImportiTest, MirdexFailsAktaRindasAgentiNeatrastieUnKopija) {
                           "zz,777,1.5\n"));
     const QString cels = fails("SKAN.BAR", saturs);
     // stopped after an agent and lines were written, nothing stays, no copy either
-    parbauditApturetu([&](ui::IProgress& p) { ImportetMirdexAkta(c(), info(), cels, true, p); }, 4);
-    const ImportaRezultats r = ImportetMirdexAkta(c(), info(), cels, false);
+    parbauditApturetu(
+        [&](ui::IProgress& p) { ImportetMirdexAkta(c(), d.LietotajaDati(), info(), cels, true, p); }, 4);
+    const ImportaRezultats r = ImportetMirdexAkta(c(), d.LietotajaDati(), info(), cels, false);
     EXPECT_EQ(r.agenti, 1);
     EXPECT_EQ(r.neatrasti, 3);
     const QStringList sagaidits = {
@@ -157,7 +158,7 @@ TEST_F(AktaImportiTest, MirdexFailsAktaRindasAgentiNeatrastieUnKopija) {
     EXPECT_EQ(lasit(r.kopija), saturs);
 
     // the same file again doubles the lines and the unknown list, adds no agent
-    ImportetMirdexAkta(c(), info(), cels, false);
+    ImportetMirdexAkta(c(), d.LietotajaDati(), info(), cels, false);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC"), 18);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_AGENTS WHERE KODS = '00017'"), 1);
     EXPECT_EQ(lasit(dir.filePath("NEIEGAJA.BAR")), neiegaja + neiegaja);
@@ -186,10 +187,12 @@ TEST_F(AktaImportiTest, AtteiktsFailsNekoNemaina) {
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.saturs);
         const QString cels = fails("SKAN.BAR", g.saturs);
-        parbauditNekas([&] { ImportetMirdexAkta(c(), info(), cels, false); }, QString::fromUtf8(g.zina));
+        parbauditNekas([&] { ImportetMirdexAkta(c(), d.LietotajaDati(), info(), cels, false); },
+                       QString::fromUtf8(g.zina));
     }
-    parbauditNekas([&] { ImportetMirdexAkta(c(), info(), dir.filePath("NAV.BAR"), false); },
-                   "Nevarēju atvērt MIRDEX.BAR failu !!! NAV.BAR");
+    parbauditNekas(
+        [&] { ImportetMirdexAkta(c(), d.LietotajaDati(), info(), dir.filePath("NAV.BAR"), false); },
+        "Nevarēju atvērt MIRDEX.BAR failu !!! NAV.BAR");
     // "12,5" is quantity 12 and a price field: fields never hold a comma
     EXPECT_EQ(LasitAktaMirdex("x,123,12,5\n", "S.BAR").ieraksti.at(0).daudzums, 12);
     EXPECT_EQ(LasitAktaMirdex("x,123,12.5\n", "S.BAR").ieraksti.at(0).daudzums, 12.5);
@@ -218,17 +221,22 @@ TEST_F(AktaImportiTest, AtteiktsFailsNekoNemaina) {
         });
         testlib::expectHostileRefused(h, r, "NAIDIGS.BAR");
         if (h.size > 0 || h.lineBytes > 0) continue;
-        parbauditNekas([&] { ImportetMirdexAkta(c(), info(), naidigs, false); }, "NAIDIGS.BAR");
+        parbauditNekas([&] { ImportetMirdexAkta(c(), d.LietotajaDati(), info(), naidigs, false); },
+                       "NAIDIGS.BAR");
     }
     QFile::remove(naidigs);
     const QString labs = fails("SKAN.BAR", "x,123,2\nx,999,1\n");
-    parbauditNekas([&] { ImportetMirdexAkta(c(), AktaInfo{}, labs, false); },
+    parbauditNekas([&] { ImportetMirdexAkta(c(), d.LietotajaDati(), AktaInfo{}, labs, false); },
                    "Sākumā jāizveido dokumena galva");
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('10.03.2026', 'T')");
     commit();
-    parbauditNekas([&] { ImportetMirdexAkta(c(), info(), labs, false); },
+    parbauditNekas([&] { ImportetMirdexAkta(c(), d.LietotajaDati(), info(), labs, false); },
                    "Datums ir bloķēts, datus ievadīt nedrīkst !!!");
-    parbauditNekas([&] { IevaditNoSaraksta(c(), info(), {{1, 1, 1}}, false); }, "Datums ir bloķēts");
+    parbauditNekas(
+        [&] {
+            IevaditNoSaraksta(c(), d.LietotajaDati(), info(), {{1, 1, 1}}, false);
+        },
+        "Datums ir bloķēts");
     parbauditNekas([&] { AizpilditAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false); },
                    "Datums ir bloķēts");
 }
@@ -243,7 +251,7 @@ TEST_F(AktaImportiTest, KludaVienibasVidūNekoNeatstaj) {
              "EXCEPTION TEST_KLUDA; END");
     commit();
     const QString cels = fails("SKAN.BAR", "00017,A,123,2\nx,123,99\nx,zz,1\n");
-    parbauditNekas([&] { ImportetMirdexAkta(c(), info(), cels, true); }, "neizdevās");
+    parbauditNekas([&] { ImportetMirdexAkta(c(), d.LietotajaDati(), info(), cels, true); }, "neizdevās");
 }
 
 TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
@@ -268,8 +276,13 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
                                     {0.0, -1.0, "x", "B2", QVariant(), "S-NEW"},
                                     {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
                                     {1.0, 3.0, "", "ŅEZ", 0.0, ""}});
-    parbauditApturetu([&](ui::IProgress& p) { ImportetTabuluAkta(c(), info(), cels, true, p); }, 3);
-    const ImportaRezultats r = ImportetTabuluAkta(c(), info(), cels, false);
+    parbauditApturetu(
+        [&](ui::IProgress& p) {
+            ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(), cels, true, p);
+        },
+        3);
+    const ImportaRezultats r =
+        ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(), cels, false);
     EXPECT_EQ(r.rindas, 3);
     const int jauns = skaits("SELECT ISN FROM N_SERTIF WHERE GNOS = 'S-NEW' AND DERIGSLIDZ = '31.12.3000'");
     EXPECT_GT(jauns, 0);
@@ -289,12 +302,12 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
                 galva << QString(k), rinda << (qstrcmp(k, "ARTIKULS") ? QVariant(1.0) : "A1");
         QFile::remove(dir.filePath("NEIEGAJA.TXT"));
         const QString f = darbgramata("T.xlsx", {galva, rinda});
-        parbauditNekas([&] { ImportetTabuluAkta(c(), info(), f, false); },
+        parbauditNekas([&] { ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(), f, false); },
                        QString("Nav atrodams lauks %1 !!!\nImports tiek pātraukts").arg(trukst));
     }
     parbauditNekas(
         [&] {
-            ImportetTabuluAkta(c(), info(),
+            ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(),
                                darbgramata("D.xlsx", {{"ARTIKULS", "DAUDZUMS", "IEP_CENA", "PARD_CENA"},
                                                       {"A1", 1.0, 0.0, 0.0},
                                                       {"A1", "daudz", 0.0, 0.0}}),
@@ -317,7 +330,8 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
         SCOPED_TRACE(v.zina);
         const QString f = darbgramata(
             "V.xlsx", {{"ARTIKULS", "DAUDZUMS", "IEP_CENA", "PARD_CENA"}, {"A1", v.daudzums, v.cena, 0.0}});
-        parbauditNekas([&] { ImportetTabuluAkta(c(), info(), f, false); }, QString::fromUtf8(v.zina));
+        parbauditNekas([&] { ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(), f, false); },
+                       QString::fromUtf8(v.zina));
     }
     // the hostile files every reader must refuse: each within 5 s and 200 MB, with the file named
     {
@@ -335,7 +349,9 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
             });
             testlib::expectHostileRefused(h, r, "NAIDIGS.xlsx");
             if (h.size > 0 || h.lineBytes > 0) continue;
-            parbauditNekas([&] { ImportetTabuluAkta(c(), info(), naidigs, false); }, "NAIDIGS.xlsx");
+            parbauditNekas(
+                [&] { ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(), naidigs, false); },
+                "NAIDIGS.xlsx");
         }
         QFile::remove(naidigs);
         QFile::remove(laba);
@@ -344,7 +360,7 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
     // an old binary workbook goes through the same reader: its first sheet lacks the article column
     parbauditNekas(
         [&] {
-            ImportetTabuluAkta(c(), info(),
+            ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(),
                                testlib::sourceDir() + "/tests/platform/office/fixtures/sheets.xls", false);
         },
         "Nav atrodams lauks ARTIKULS !!!");
@@ -356,12 +372,27 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
              {{"P", p1}, {"N", nod}});
     izpildit("DELETE FROM O_PRATL_PRC");
     commit();
-    ImportetTabuluAkta(c(), info(),
+    ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(),
                        darbgramata("S.xlsx", {{"ARTIKULS", "DAUDZUMS", "IEP_CENA", "PARD_CENA"},
                                               {"A1", 1.0, 0.0, QVariant()},
                                               {"B2", 1.0, 0.0, 0.0}}),
                        false);
     EXPECT_EQ(skaitlis("SELECT SUM(PARD_CENA) FROM O_PRATL_PRC"), 7.77);
+}
+
+// The lines and their log rows bear the user the import is handed, not whoever else is signed in.
+TEST_F(AktaImportiTest, RindasParakstaDotaisLietotajs) {
+    const int p1 = precePar("A1", 1, 2);
+    commit();
+    Lietotajs anna = d.LietotajaDati();
+    anna.LietotajaVards = QStringLiteral("ANNA");
+    EXPECT_EQ(IevaditNoSaraksta(c(), anna, info(), {{p1, 3, 5}}, false), 1);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT LIST(DISTINCT IEVKODS) || '/' || LIST(DISTINCT EDITKODS) "
+                                       "FROM O_PRATL_PRC"),
+              "ANNA/ANNA");
+    EXPECT_EQ(
+        db::scalar<QString>(c(), "SELECT LIST(IEVKODS) FROM O_OPERACIJAS WHERE PIEZIMES = 'NO SARAKSTA'"),
+        "ANNA");
 }
 
 TEST_F(AktaImportiTest, SarakstsLidzBeiguZimei) {
@@ -371,11 +402,12 @@ TEST_F(AktaImportiTest, SarakstsLidzBeiguZimei) {
     // stopped at its third entry, the list writes no line
     ui::RecordingProgress stop;
     stop.cancelAfter = 3;
-    EXPECT_THROW(IevaditNoSaraksta(c(), info(), {{p1, 3, 5}, {p2, 0, 5}, {p3, -2, 6}}, true, stop),
-                 core::Cancelled);
+    EXPECT_THROW(
+        IevaditNoSaraksta(c(), d.LietotajaDati(), info(), {{p1, 3, 5}, {p2, 0, 5}, {p3, -2, 6}}, true, stop),
+        core::Cancelled);
     EXPECT_EQ(rindas(), QString());
-    const int n =
-        IevaditNoSaraksta(c(), info(), {{p1, 3, 5}, {p2, 0, 5}, {p3, -2, 6}, {0, 4, 4}, {p2, 4, 4}}, true);
+    const int n = IevaditNoSaraksta(c(), d.LietotajaDati(), info(),
+                                    {{p1, 3, 5}, {p2, 0, 5}, {p3, -2, 6}, {0, 4, 4}, {p2, 4, 4}}, true);
     EXPECT_EQ(n, 2);
     EXPECT_EQ(rindas(), QString("%1,1,-,3,5,2,-,1\n%2,1,-,-2,6,0,-,1").arg(p1).arg(p3));
     const QString tek = tekosie();
@@ -386,7 +418,7 @@ TEST_F(AktaImportiTest, SarakstsLidzBeiguZimei) {
     std::vector<SarakstaIeraksts> pilns(kSarakstaGarums + 1, {p2, 0, 1});
     pilns[kSarakstaGarums - 1].daudzums = 7;
     pilns[kSarakstaGarums].daudzums = 8;
-    EXPECT_EQ(IevaditNoSaraksta(c(), info(), pilns, false), 1);
+    EXPECT_EQ(IevaditNoSaraksta(c(), d.LietotajaDati(), info(), pilns, false), 1);
     EXPECT_EQ(skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRATL_PRC WHERE ISPRECE = :P", {{"P", p2}}), 7);
 }
 
@@ -542,7 +574,7 @@ TEST_F(AktaImportiTest, PienemtoImportuIzmesumi) {
     commit();
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QString bar = fails("SKAN.BAR", "00017,A,123,2\r\nx,456,1\r\nx,NEZINU,4\r\n");
-    ImportetMirdexAkta(c(), info(), bar, true);
+    ImportetMirdexAkta(c(), d.LietotajaDati(), info(), bar, true);
     EXPECT_TRUE(
         testlib::matchesGolden(importaIzmesums(c(), akts), "tests/documents/atlikumi/imports_mirdex.csv"));
     EXPECT_EQ(lasit(dir.filePath("NEIEGAJA.BAR")), QByteArray("x,NEZINU,4\r\n"));
@@ -562,7 +594,7 @@ TEST_F(AktaImportiTest, PienemtoImportuIzmesumi) {
         w.writeRow({"NEZINU", 1.0, 0.0, 0.0, ""});
         w.close();
     }
-    ImportetTabuluAkta(c(), info(), xlsx, true);
+    ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(), xlsx, true);
     EXPECT_TRUE(
         testlib::matchesGolden(importaIzmesums(c(), akts), "tests/documents/atlikumi/imports_tabula.csv"));
     EXPECT_EQ(lasit(dir.filePath("NEIEGAJA.TXT")), QByteArray("NEZINU\r\n"));

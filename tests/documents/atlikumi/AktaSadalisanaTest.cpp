@@ -131,10 +131,10 @@ TEST_F(AktaSadalisanaTest, KraVestures) {
             const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
             ui::RecordingProgress stop;
             stop.cancelAfter = 1;
-            EXPECT_THROW(SadalitPaIepirkumaCenam(c(), a, true, stop), core::Cancelled);
+            EXPECT_THROW(SadalitPaIepirkumaCenam(c(), d.LietotajaDati(), a, true, stop), core::Cancelled);
             EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
         }
-        SadalitPaIepirkumaCenam(c(), a, true);
+        SadalitPaIepirkumaCenam(c(), d.LietotajaDati(), a, true);
         EXPECT_EQ(rindas(a), QString::fromUtf8(g.rezultats));
         const QString tek = tekosie();
         PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
@@ -167,7 +167,7 @@ TEST_F(AktaSadalisanaTest, AtteikumiUnKluda) {
     d.LietotajaVards = QStringLiteral("ADMIN");
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('10.03.2026', 'T')");
     commit();
-    EXPECT_THROW(SadalitPaIepirkumaCenam(c(), a, false), core::Error);
+    EXPECT_THROW(SadalitPaIepirkumaCenam(c(), d.LietotajaDati(), a, false), core::Error);
     izpildit("DELETE FROM O_DIENAS");
     commit();
     // a failure after the delete leaves the old lines and no log row
@@ -175,7 +175,7 @@ TEST_F(AktaSadalisanaTest, AtteikumiUnKluda) {
     commit();
     izpildit("CREATE TRIGGER TEST_KLUDA_T FOR O_PRATL_PRC BEFORE INSERT AS BEGIN EXCEPTION TEST_KLUDA; END");
     commit();
-    EXPECT_THROW(SadalitPaIepirkumaCenam(c(), a, true), core::Error);
+    EXPECT_THROW(SadalitPaIepirkumaCenam(c(), d.LietotajaDati(), a, true), core::Error);
     commit();
     EXPECT_EQ(skaitlis("SELECT IEP_CENA * 100 + DAUDZUMS FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", a}}),
               904);

@@ -152,7 +152,7 @@ TEST_F(AktuApvienosanaTest, KludaVidūNekoNeatstaj) {
     // copying fails on its lines the same way
     izpildit("CREATE TRIGGER TEST_KLUDA_R FOR O_PRATL_PRC BEFORE UPDATE AS BEGIN EXCEPTION TEST_KLUDA; END");
     commit();
-    EXPECT_THROW(KopetAktu(c(), m2, "50", true), core::Error);
+    EXPECT_THROW(KopetAktu(c(), d.LietotajaDati(), m2, "50", true), core::Error);
     commit();
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PAV"), 4);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS"), o0);
@@ -192,7 +192,7 @@ TEST_F(AktuApvienosanaTest, KopijaPecProcentiem) {
         const int a = akts(n, diena, "A");
         const int r = rinda(a, g.prece, g.daudzums, 0, 2.5, 1.25);
         commit();
-        const int k = KopetAktu(c(), a, QString::fromUtf8(g.proc), true);
+        const int k = KopetAktu(c(), d.LietotajaDati(), a, QString::fromUtf8(g.proc), true);
         EXPECT_EQ(rindas(k), *g.kopija ? QString("%1:%2:1").arg(g.prece).arg(g.kopija) : QString());
         EXPECT_DOUBLE_EQ(skaitlis("SELECT DAUDZUMS FROM O_PRATL_PRC WHERE ISN = :R", {{"R", r}}), g.paliek);
         EXPECT_EQ(db::scalar<QString>(c(),
@@ -228,7 +228,7 @@ TEST_F(AktuApvienosanaTest, KopijasNumursUnAtteikumi) {
     for (const char* proc : {"-1", "100.5", "101"}) {
         SCOPED_TRACE(proc);
         EXPECT_EQ(KopesanasAtteikums(c(), a, proc)->atslega, "BtKopetClick3");
-        EXPECT_THROW(KopetAktu(c(), a, proc, false), core::Error);
+        EXPECT_THROW(KopetAktu(c(), d.LietotajaDati(), a, proc, false), core::Error);
     }
     EXPECT_EQ(KopesanasAtteikums(c(), 0, "100")->atslega, "BtKopetClick1");
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('10.03.2026', 'T')");
@@ -237,7 +237,7 @@ TEST_F(AktuApvienosanaTest, KopijasNumursUnAtteikumi) {
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PAV"), 1);
     izpildit("DELETE FROM O_DIENAS");
     commit();
-    const int k = KopetAktu(c(), a, "100", false);
+    const int k = KopetAktu(c(), d.LietotajaDati(), a, "100", false);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT NR_PAVADZ FROM O_PRATL_PAV WHERE ISN = :K", {{"K", k}}),
               "12345678-KOPIJA");
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'KOPĒT' AND ISN_BAZE = :K AND "

@@ -25,7 +25,7 @@ protected:
             pazinojumi << h;
             notikumi << QStringLiteral("paziņojums");
         };
-        return MakeIzrakstPZ(c(), p, s);
+        return MakeIzrakstPZ(c(), d.LietotajaDati(), p, s);
     }
     static PZNumeracija sakums(const QString& nr, const QString& serija = {}, int izvele = 0) {
         return PZNumeracija{izvele, nr, serija};
@@ -231,7 +231,7 @@ TEST_F(IzrakstNoPasutijuma, HeaderOnly) {
     atverta(h, pa, 1);
     commit();
     const int g = IzrakstPZGalva(
-        c(), h, {},
+        c(), d.LietotajaDati(), h, {},
         [] {
             return PZNumeracija{0, "17", "A"};
         },
@@ -245,7 +245,7 @@ TEST_F(IzrakstNoPasutijuma, HeaderOnly) {
     izpildit("UPDATE N_DEPART SET OUTPZNR_1='7', OUTPZSERIJA_1='' WHERE ISN=:D", {{"D", nodA}});
     commit();
     IzrakstPZGalva(
-        c(), h, {},
+        c(), d.LietotajaDati(), h, {},
         [] {
             return PZNumeracija{3, "", ""};
         },
@@ -255,7 +255,7 @@ TEST_F(IzrakstNoPasutijuma, HeaderOnly) {
 
     izpildit("UPDATE N_KLIENT SET NELAUT_IZRAKSTIT='T'");
     commit();
-    EXPECT_EQ(IzrakstPZGalva(c(), h, {}, {}, zinot), 0);
+    EXPECT_EQ(IzrakstPZGalva(c(), d.LietotajaDati(), h, {}, {}, zinot), 0);
     EXPECT_EQ(zinas.last(), "Šim klientam pavadzīmi izrakstīt nedrīkst !!!");
 }
 

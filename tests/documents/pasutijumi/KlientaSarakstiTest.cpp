@@ -38,7 +38,7 @@ TEST_F(KlientaSaraksti, UnorderedGoodsCountTheClientsOrders) {
     EXPECT_EQ(NepasutitasPreces(c(), k1, h[1])[0].prece, "B-1");
 
     testlib::useTestFont();
-    TNepasutitasZovade* f = GetNepasutitasZovade(nullptr);
+    TNepasutitasZovade* f = GetNepasutitasZovade(nullptr, d);
     f->IsKlients = k1;
     f->IsPaspav = h[4];
     f->Ieladet();
@@ -80,7 +80,7 @@ TEST_F(KlientaSaraksti, UnpaidWaybillsAroundTheCent) {
     EXPECT_EQ(nr, (QStringList{"NONE", "CENT"})); // newest first
 
     testlib::useTestFont();
-    TNesamaksatasPZ* f = GetNesamaksatasPZ(nullptr);
+    TNesamaksatasPZ* f = GetNesamaksatasPZ(nullptr, d);
     f->IsKlients = k1;
     f->Ieladet();
     testlib::showAndSettle(f);

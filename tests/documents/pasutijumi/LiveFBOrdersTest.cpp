@@ -32,7 +32,7 @@ protected:
         PasutijumuVide::TearDown();
     }
     TLiveFBOrders* logs() {
-        TLiveFBOrders* f = GetLiveFBOrders(nullptr);
+        TLiveFBOrders* f = GetLiveFBOrders(nullptr, d);
         f->grdOrders->clearContents();
         return f;
     }
@@ -193,7 +193,7 @@ TEST_F(LiveFBTests, DaysOrdersSortAndTheKeyKeptProtected) {
     QFile ini(reg::file());
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_FALSE(ini.readAll().contains("=jauns"));
-    TLiveFBOrders* otrs = GetLiveFBOrders(nullptr);
+    TLiveFBOrders* otrs = GetLiveFBOrders(nullptr, this->d);
     EXPECT_EQ(otrs->edFBAcessKey->text(), "jauns");
     EXPECT_EQ(otrs->edDatums->date(), d);
 }

@@ -47,7 +47,7 @@ protected:
             p.kluss = true;
             p.pasutijumi = pzdAtslegas(c, QString::fromLatin1(nr));
             p.pasutijums = int(p.pasutijumi.front());
-            MakeIzrakstPZ(c, p, IzrakstPZSaskarne{});
+            MakeIzrakstPZ(c, d.LietotajaDati(), p, IzrakstPZSaskarne{});
         }
     }
 };

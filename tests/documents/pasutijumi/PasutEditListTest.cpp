@@ -78,7 +78,7 @@ TEST_F(PasutEditListTests, FiltersAndSortToggle) {
 // The clerk types an approved quantity; leaving the row stores it and another workstation sees it.
 TEST_F(PasutEditListTests, ClerkEditsApprovedQuantityPerRow) {
     testlib::useTestFont();
-    TPasutEditList* f = GetPasutEditList(nullptr);
+    TPasutEditList* f = GetPasutEditList(nullptr, d);
     testlib::showAndSettle(f);
     EXPECT_EQ(testlib::clippedTexts(f), QStringList());
     EXPECT_EQ(testlib::disabledCommands(f), QStringList());

@@ -73,7 +73,7 @@ TEST_F(PasutSertifTests, ChoosesOnlyWhileTheLineIsEdited) {
     rindas.open();
 
     testlib::useTestFont();
-    auto* f = new TPasutSertif(nullptr);
+    auto* f = new TPasutSertif(nullptr, d);
     PasutSertif = f;
     f->Rinda = &rindas;
     f->Galva = &galva;
@@ -101,7 +101,7 @@ TEST_F(PasutSertifTests, ChoosesOnlyWhileTheLineIsEdited) {
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPRC WHERE ISN = :R AND ISSERTIF IS NULL", {{"R", r}}), 1);
     delete f;
     // the switch is kept for the next run
-    TPasutSertif otrs(nullptr);
+    TPasutSertif otrs(nullptr, d);
     EXPECT_TRUE(otrs.chkNeradit0->isChecked());
 }
 

@@ -81,7 +81,7 @@ TEST_F(CitasZinasTests, SecondClientCaptionPerKind) {
 // Ticking two lines stores their keys in list order; reopening ticks exactly those; while the header
 // is only browsed the choice shows the ticks but nothing changes.
 TEST_F(CitasZinasTests, DrnLinesRoundTripOnlyWhileEdited) {
-    TPasutijumiCitasZinas* f = GetPasutijumiCitasZinas(nullptr);
+    TPasutijumiCitasZinas* f = GetPasutijumiCitasZinas(nullptr, d);
     f->Galva = &galva;
     f->Ieladet();
     testlib::showAndSettle(f);
@@ -146,7 +146,7 @@ TEST_F(CitasZinasTests, PaymentKindsRefilledOnEveryActivation) {
             v << q.field(0).asString();
         return v;
     };
-    TPasutijumiCitasZinas* f = GetPasutijumiCitasZinas(nullptr);
+    TPasutijumiCitasZinas* f = GetPasutijumiCitasZinas(nullptr, d);
     const auto veidi = [f] {
         QStringList v;
         for (int i = 0; i < f->ISAPMAKSVEIDS->count(); ++i)

@@ -31,7 +31,7 @@ protected:
         PasutijumuVide::TearDown();
     }
     TPasutijumi* logs() {
-        TPasutijumi* l = GetPasutijumi(nullptr);
+        TPasutijumi* l = GetPasutijumi(nullptr, d);
         testlib::showAndSettle(l);
         return l;
     }
@@ -267,7 +267,7 @@ TEST_F(PasutijumiLogs, ReopeningKeepsPageAndFilterAndTheRegistryKeepsOptions) {
     virsraksts(l->grdO_PASPAV, "Sērija");
     l->close();
     // reopened from the menu: the same window, list and filter
-    EXPECT_EQ(GetPasutijumi(nullptr), l);
+    EXPECT_EQ(GetPasutijumi(nullptr, d), l);
     testlib::showAndSettle(l);
     EXPECT_EQ(saraksts().count(), 1);
     EXPECT_EQ(pasreizejais(), QStringLiteral("N1"));
@@ -453,10 +453,10 @@ TEST_F(PasutijumiLogs, SavingAnOrderWhoseNumberIsRepeated) {
     w.press("Labot").type("PZ_SERIJA", "S", false).press("Saglabāt");
     EXPECT_EQ(klerks.shown(), QStringList{jautajums});
     EXPECT_EQ(numurs(), QStringLiteral("15"));
-    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT PZ_SERIJA FROM O_PASPAV WHERE ISN = :H"),
-                                  {{"H", a}})
-                  .trimmed(),
-              QStringLiteral("S"));
+    EXPECT_EQ(
+        db::scalar<QString>(c(), QStringLiteral("SELECT PZ_SERIJA FROM O_PASPAV WHERE ISN = :H"), {{"H", a}})
+            .trimmed(),
+        QStringLiteral("S"));
 
     klerks.clearShown();
     uzA();

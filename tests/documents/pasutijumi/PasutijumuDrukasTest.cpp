@@ -19,8 +19,8 @@ protected:
     bool drukat(const char* vards, int h, const QString& kartiba = {}) {
         const PasutijumaDrukasVienums* v = AtrastDrukasVienumu(QString::fromLatin1(vards));
         EXPECT_TRUE(v) << vards;
-        return v && DrukatPasutijumu(LogaDrukasVide(c()), *v, h, kartiba, nullptr,
-                                     [this](const QString& z) { zinas << z; });
+        return v && DrukatPasutijumu(LogaDrukasVide(c(), d.LietotajaDati(), d.FirmasDati()), *v, h, kartiba,
+                                     nullptr, [this](const QString& z) { zinas << z; });
     }
     int prece = 0, arRindu = 0, tukss = 0;
     QStringList zinas;
@@ -132,8 +132,8 @@ TEST_F(PasutijumuDrukas, ConfirmedInvoicesOfTheMarkedOrdersWithCopies) {
         EXPECT_EQ(DrukasKopijas(QString::fromLatin1(t)), k) << t;
     IerakstitFormas f;
     std::vector<qint64> gajieni;
-    DrukatApstiprinatoVisiem(LogaDrukasVide(c()), {9, 3, 5}, 2, QStringLiteral("N_KLPREC.GNOS DESC"), nullptr,
-                             [&](qint64 isn) {
+    DrukatApstiprinatoVisiem(LogaDrukasVide(c(), d.LietotajaDati(), d.FirmasDati()), {9, 3, 5}, 2,
+                             QStringLiteral("N_KLPREC.GNOS DESC"), nullptr, [&](qint64 isn) {
                                  gajieni.push_back(isn);
                                  // the list stands on the order while it prints
                                  EXPECT_EQ(f.darbi.size(), gajieni.size() - 1);
@@ -152,7 +152,8 @@ TEST_F(PasutijumuDrukas, ConfirmedInvoicesOfTheMarkedOrdersWithCopies) {
         EXPECT_EQ(d.kopijas, 2);
     }
     f.darbi.clear();
-    DrukatApstiprinatoVisiem(LogaDrukasVide(c()), {}, 1, {}, nullptr, [](qint64) { ADD_FAILURE(); });
+    DrukatApstiprinatoVisiem(LogaDrukasVide(c(), d.LietotajaDati(), d.FirmasDati()), {}, 1, {}, nullptr,
+                             [](qint64) { ADD_FAILURE(); });
     EXPECT_TRUE(f.darbi.empty());
 }
 
@@ -229,7 +230,7 @@ TEST_F(PasutijumuDrukas, TemplateDataInTheLinesOrderOrByGoodsName) {
     db::DataSet s(c());
     SagatavotSablonu(s);
     const auto preces = [&](const QString& kartiba) {
-        AtvertSablonu(s, SablonaVaicajums(h, kartiba));
+        AtvertSablonu(s, SablonaVaicajums(c(), d.LietotajaDati(), h, kartiba));
         const FWordDati d = FWordNolasit(s);
         QStringList r;
         for (const auto& x : d.rindas)
@@ -250,7 +251,7 @@ TEST_F(PasutijumuDrukas, TemplateDataInTheLinesOrderOrByGoodsName) {
     EXPECT_EQ(preces("1; DELETE FROM O_PASPRC"), pecIevades);
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV=:H", {{"H", h}}), 2);
     // an order without lines: no rows
-    AtvertSablonu(s, SablonaVaicajums(tukss, {}));
+    AtvertSablonu(s, SablonaVaicajums(c(), d.LietotajaDati(), tukss, {}));
     EXPECT_TRUE(FWordNolasit(s).rindas.isEmpty());
 
     const std::pair<const char*, SablonaVeids> faili[] = {

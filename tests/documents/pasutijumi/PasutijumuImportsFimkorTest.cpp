@@ -63,7 +63,7 @@ protected:
     }
     FimkorImportaIznakums importet(const QString& f, ui::IProgress& gaita = ui::noProgress()) {
         return ImportsNoFimkor(
-            c(), f, [this](const QString& z) { zinas << z; }, gaita);
+            c(), d.LietotajaDati(), f, [this](const QString& z) { zinas << z; }, gaita);
     }
     QStringList zinas;
     testlib::PrecuAizstajejs precuAvots;

@@ -101,7 +101,8 @@ protected:
     }
     VirselImportaIznakums importet(const QString& f, ui::IProgress& gaita = ui::noProgress()) {
         return ImportsNoVirsel(
-            c(), f, veidne, QDate(2026, 12, 18), [this](const QString& z) { zinas << z; }, gaita);
+            c(), d.LietotajaDati(), f, veidne, QDate(2026, 12, 18), [this](const QString& z) { zinas << z; },
+            gaita);
     }
     QStringList zinas;
     testlib::PrecuAizstajejs precuAvots;

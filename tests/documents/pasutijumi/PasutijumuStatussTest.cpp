@@ -48,8 +48,8 @@ TEST_F(PasutijumuStatussTests, FiguresListAndChangeOfConfirmedQuantity) {
                         "WHERE ISN=%1")
              .arg(udens));
     const qint64 rinda = pasutijums(udens, 5, 1);
-    TPasutijumuStatus* f = RaditPasutijumuStatus(nullptr);
-    EXPECT_EQ(RaditPasutijumuStatus(nullptr), f);
+    TPasutijumuStatus* f = RaditPasutijumuStatus(nullptr, z.dati);
+    EXPECT_EQ(RaditPasutijumuStatus(nullptr, z.dati), f);
     EXPECT_EQ(f->objectName(), QStringLiteral("PasutijumuStatus"));
     EXPECT_FALSE(f->isVisible());
 
@@ -110,7 +110,7 @@ TEST_F(PasutijumuStatussTests, LinesWithAnEmptyQuantityNeitherHoldNorFreeStock) 
              .arg(neapstiprinata)
              .arg(parsutita));
     exec(QStringLiteral("UPDATE O_PASPRC SET ATKR_DAUDZ = NULL WHERE ISN = %1").arg(nesutita));
-    TPasutijumuStatus* f = RaditPasutijumuStatus(nullptr);
+    TPasutijumuStatus* f = RaditPasutijumuStatus(nullptr, z.dati);
     f->setProperty("PrecesISN", int(udens));
     f->setProperty("NodalasISN", int(nodala));
     f->setProperty("Datums", QDate(2024, 3, 5));
@@ -133,7 +133,7 @@ TEST_F(PasutijumuStatussTests, FailedUpdateLeavesNoLogRow) {
         rinda = pasutijums(udens, 5, 0);
         s.commit();
     }
-    TPasutijumuStatus* f = RaditPasutijumuStatus(nullptr);
+    TPasutijumuStatus* f = RaditPasutijumuStatus(nullptr, z.dati);
     f->Ieladet(int(udens), int(nodala), QDate(2024, 3, 5));
     f->shJaunaisDaudzums->setText(QStringLiteral("99"));
     f->btMainitClick();
@@ -147,7 +147,7 @@ TEST_F(PasutijumuStatussTests, FailedUpdateLeavesNoLogRow) {
 }
 
 TEST_F(PasutijumuStatussTests, EmptyListAndBadNumberChangeNothing) {
-    TPasutijumuStatus* f = RaditPasutijumuStatus(nullptr);
+    TPasutijumuStatus* f = RaditPasutijumuStatus(nullptr, z.dati);
     f->Ieladet(int(maize), int(nodala), QDate(2024, 3, 5));
     EXPECT_EQ(f->grdStatusaLogs->rowCount(), 0);
     EXPECT_EQ(f->shRezervets->text(), QStringLiteral("     0.000"));
@@ -201,7 +201,7 @@ TEST_F(PasutijumuStatussTests, ChangeRefusedAsALineEditWouldBe) {
               QStringLiteral("Jums nav tiesību labot pasūtījumus !!!"));
     z.dati.LietotajaTiesibas = QStringLiteral("17_TTFF");
     EXPECT_EQ(MainitApstiprinatoAtteikums(z.conn(), z.dati.LietotajaDati(), bezAtteikuma), QString());
-    TPasutijumuStatus* f = RaditPasutijumuStatus(nullptr);
+    TPasutijumuStatus* f = RaditPasutijumuStatus(nullptr, z.dati);
     f->Ieladet(int(udens), int(nodala), QDate(2024, 3, 5));
     const auto& rindas = f->grdStatusaLogs;
     ASSERT_GE(rindas->rowCount(), 1);

@@ -27,7 +27,7 @@ TEST_F(PZNoPasutijuma, ReceivingAtTodaysRateWithFurtherPrices) {
     ievietot("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, SUMMA, PASUTIJUMS) VALUES (:A, :H, 5, 'T')",
              {{"A", apm}, {"H", h}});
     commit();
-    const int g = MakeSanemPZ(c(), h, 4, zinot);
+    const int g = MakeSanemPZ(c(), d.LietotajaDati(), d.FirmasDati(), h, 4, zinot);
     ASSERT_GT(g, 0) << zinas.join("\n").toStdString();
     db::Query l(
         c(), "SELECT ISPRECE, DAUDZUMS, CENA, VAL_KURSS, CENA_PAP2, CENA_PAP3 FROM O_PRECE WHERE ISPAVADZ=:H "
@@ -55,7 +55,7 @@ TEST_F(PZNoPasutijuma, ReceivingAtTodaysRateWithFurtherPrices) {
     krajumsSaskan();
 
     // fully shipped now: a header without lines, and nothing left to move
-    const int otrs = MakeSanemPZ(c(), h, 1, zinot);
+    const int otrs = MakeSanemPZ(c(), d.LietotajaDati(), d.FirmasDati(), h, 1, zinot);
     ASSERT_GT(otrs, 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", otrs}}), 0);
     EXPECT_EQ(teksts("SELECT CAST(DAT_SANEM AS DATE) FROM O_PAVADZ WHERE ISN=:H", {{"H", otrs}}),
@@ -136,7 +136,7 @@ TEST_F(PZNoPasutijuma, ReturnDirectionSignAndNoSecondRun) {
         const int r1 = rinda(h, pa, -3, 5, 0, 21, 0);
         const int r2 = rinda(h, pb, 2, 5, 0, 21, 0);
         commit();
-        const int g = MakeAtgrPZ(c(), h, zinot);
+        const int g = MakeAtgrPZ(c(), d.LietotajaDati(), h, zinot);
         ASSERT_GT(g, 0) << zinas.join("\n").toStdString();
         EXPECT_EQ(skaitlis("SELECT FROM_WHAT FROM O_ATGPAV WHERE ISN=:G", {{"G", g}}), klients == k2 ? 1 : 2);
         EXPECT_EQ(teksts("SELECT CAST(DATUMS AS DATE) FROM O_ATGPAV WHERE ISN=:G", {{"G", g}}), "10.12.2026");
@@ -144,7 +144,7 @@ TEST_F(PZNoPasutijuma, ReturnDirectionSignAndNoSecondRun) {
         EXPECT_EQ(atkr(r1), -3);
         EXPECT_EQ(atkr(r2), 2);
         zinas.clear();
-        EXPECT_EQ(MakeAtgrPZ(c(), h, zinot), 0);
+        EXPECT_EQ(MakeAtgrPZ(c(), d.LietotajaDati(), h, zinot), 0);
         EXPECT_EQ(zinas, QStringList{"No šī pasūtījuma atgriešana jau ir izveidota !!!"});
     }
     krajumsSaskan();
@@ -154,11 +154,11 @@ TEST_F(PZNoPasutijuma, ReturnDirectionSignAndNoSecondRun) {
     ievietot("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 10)}});
     commit();
     zinas.clear();
-    EXPECT_EQ(MakeAtgrPZ(c(), h, zinot), 0);
+    EXPECT_EQ(MakeAtgrPZ(c(), d.LietotajaDati(), h, zinot), 0);
     EXPECT_EQ(zinas, QStringList{"Datums ir bloķēts, atgriešanu izdarīt nedrīkst !!!"});
     izpildit("DELETE FROM O_DIENAS");
     commit();
-    const int g = MakeAtgrPZ(c(), h, zinot);
+    const int g = MakeAtgrPZ(c(), d.LietotajaDati(), h, zinot);
     EXPECT_GT(g, 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV=:G", {{"G", g}}), 0);
 }

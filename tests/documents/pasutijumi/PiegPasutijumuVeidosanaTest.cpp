@@ -32,9 +32,13 @@ TEST_F(PiegPasutijumi, FromTheCurrentOrderWithCurrency) {
     const int h = veids(2, "B-1");
     rinda(h, pa, 4, 99, 5, 21, 1); // receipt price of A is 1: the latest purchase price, no discount
     commit();
-    const int n = VeidotPasutijumuPiegadatajam(c(), h, "USD", 57);
+    // written in the name of the user handed in, not of whoever else is signed in
+    Lietotajs anna = d.LietotajaDati();
+    anna.LietotajaVards = QStringLiteral("ANNA");
+    const int n = VeidotPasutijumuPiegadatajam(c(), anna, h, "USD", 57);
     ASSERT_GT(n, 0);
     EXPECT_EQ(pasutijums(n), QStringLiteral("%1|57|1 ART-A 4/4@1 USD").arg(k1));
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT IEVKODS FROM O_PASPAV WHERE ISN=:H", {{"H", n}}), "ANNA");
     EXPECT_EQ(skaitlis("SELECT ATLAIDE FROM O_PASPRC WHERE ISPASPAV=:H", {{"H", n}}), 0);
     EXPECT_TRUE(ValutuKodi(c()).isEmpty());
     ievietot("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', :D, 1)", {{"D", QDate(2026, 1, 1)}});
@@ -59,19 +63,20 @@ TEST_F(PiegPasutijumi, PerSupplierAndSummary) {
     const int bija = int(skaitlis("SELECT COUNT(*) FROM O_PASPAV"));
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    const PiegadatajuPasutijumuIznakums s = PasutijumiPiegadatajiemNoIezimetajiem(c(), {a, b}, stop);
+    const PiegadatajuPasutijumuIznakums s =
+        PasutijumiPiegadatajiemNoIezimetajiem(c(), d.LietotajaDati(), {a, b}, stop);
     EXPECT_TRUE(s.partraukts);
     ASSERT_EQ(s.jaunie.size(), 1u);
     EXPECT_EQ(pasutijums(s.jaunie[0]), QStringLiteral("%1|AUTO|1 ART-A 5/5@3").arg(s1));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPAV"), bija + 1);
 
-    std::vector<int> r = PasutijumiPiegadatajiemNoIezimetajiem(c(), {a, b}).jaunie;
+    std::vector<int> r = PasutijumiPiegadatajiemNoIezimetajiem(c(), d.LietotajaDati(), {a, b}).jaunie;
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(pasutijums(r[0]), QStringLiteral("%1|AUTO|1 ART-A 5/5@3").arg(s1));
     EXPECT_EQ(pasutijums(r[1]), QStringLiteral("%1|AUTO|1 ART-B 1/1@1").arg(s2));
 
     // confirmed quantities, one line per source order number
-    r = SummariePasutijumi(c(), {a, b}).jaunie;
+    r = SummariePasutijumi(c(), d.LietotajaDati(), {a, b}).jaunie;
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(pasutijums(r[0]), QStringLiteral("%1|KOP-N1|1 ART-A 1/1@2.5 ART-A 3/3@2.5").arg(s1));
     EXPECT_EQ(pasutijums(r[1]), QStringLiteral("%1|KOP-N2|1 ART-B 1/1@7").arg(s2));
@@ -80,7 +85,7 @@ TEST_F(PiegPasutijumi, PerSupplierAndSummary) {
     rinda(a, ps, 1, 1, 0, 21, 1);
     commit();
     EXPECT_EQ(PrecesBezPiegadataja(c(), {a, b}), QStringList{"ART-S P"});
-    r = PasutijumiPiegadatajiemNoIezimetajiem(c(), {a}).jaunie;
+    r = PasutijumiPiegadatajiemNoIezimetajiem(c(), d.LietotajaDati(), {a}).jaunie;
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(pasutijums(r[0]), "1|AUTO|1 ART-S 1/1@0");
 }
@@ -96,14 +101,14 @@ TEST_F(PiegPasutijumi, LinesFromTheGoodsList) {
     commit();
     QString zina;
     ASSERT_TRUE(PasutijumsNoSaraksta(
-        c(), h, {{pa, 2, 12.1}, {pb, 0, 5}, {ps, 1, 1.21}, {0, 9, 9}, {pb, 4, 1}}, zina));
+        c(), d.LietotajaDati(), h, {{pa, 2, 12.1}, {pb, 0, 5}, {ps, 1, 1.21}, {0, 9, 9}, {pb, 4, 1}}, zina));
     EXPECT_EQ(pasutijums(h), QStringLiteral("%1|L-1|2 ART-A 2/2@10 ART-S 1/1@1").arg(k1));
     EXPECT_EQ(skaitlis("SELECT MIN(ATLAIDE) + MAX(ATLAIDE) FROM O_PASPRC WHERE ISPASPAV=:H", {{"H", h}}),
               -10);
     // a locked order date adds nothing
     ievietot("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 10)}});
     commit();
-    EXPECT_FALSE(PasutijumsNoSaraksta(c(), h, {{pb, 1, 1}}, zina));
+    EXPECT_FALSE(PasutijumsNoSaraksta(c(), d.LietotajaDati(), h, {{pb, 1, 1}}, zina));
     EXPECT_EQ(zina, "Datums ir bloķēts, izrakstīt nedrīkst !!!");
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV=:H", {{"H", h}}), 2);
 }

@@ -204,7 +204,7 @@ TEST_F(SendSMSTests, ClerkSendsTheProposedStageFromTheRegister) {
     testlib::WindowDriver klerks;
     const int h = pasutijums(QStringLiteral("P-9"), QDate::currentDate(), QStringLiteral("SMS_STATUS = 1"));
     commit();
-    TPasutijumi* r = GetPasutijumi(nullptr);
+    TPasutijumi* r = GetPasutijumi(nullptr, d);
     testlib::showAndSettle(r);
     r->MakeO_PAVADZSQL(h, false);
     r->IestatitPasutijumaPogas();

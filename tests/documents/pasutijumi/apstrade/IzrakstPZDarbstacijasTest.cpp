@@ -41,8 +41,9 @@ protected:
         PZNumursSerija n;
         n.avots = 2;
         n.numurs2 = QStringLiteral("1");
-        const IzrakstPZRezultats rez = MakeIzrakstPZ(*d.ZOVADE_DB, saraksts, daudzumi, n, QDate(2026, 12, 17),
-                                                     QDate(2026, 12, 18), [](const QString&) {});
+        const IzrakstPZRezultats rez =
+            MakeIzrakstPZ(*d.ZOVADE_DB, d.LietotajaDati(), d.FirmasDati(), saraksts, daudzumi, n,
+                          QDate(2026, 12, 17), QDate(2026, 12, 18), [](const QString&) {});
         EXPECT_EQ(rez.pavadzimes.size(), size_t(ipdPirceji / 2));
     }
 };

@@ -9,7 +9,8 @@ class IzrakstPZ : public ApstradesVide {
 protected:
     IzrakstPZRezultats izrakstit(const PZNumursSerija& n) {
         zinas.clear();
-        return MakeIzrakstPZ(c(), saraksts(), daudzumi, n, QDate(2026, 12, 17), QDate(2026, 12, 18),
+        return MakeIzrakstPZ(c(), d.LietotajaDati(), d.FirmasDati(), saraksts(), daudzumi, n,
+                             QDate(2026, 12, 17), QDate(2026, 12, 18),
                              [this](const QString& z) { zinas << z; });
     }
     IzrakstPZRezultats izrakstit(const QString& sakums = "45", const QString& serija = {}) {
@@ -211,8 +212,8 @@ TEST_F(IzrakstPZ, ALineTheDatabaseRefusesShipsNothing) {
     zinas.clear();
     PZNumursSerija n;
     n.numurs1 = "1";
-    MakeIzrakstPZ(c(), saraksts(), daudzumi, n, QDate(2026, 12, 17), QDate(2026, 12, 18),
-                  [this](const QString& z) { zinas << z; });
+    MakeIzrakstPZ(c(), d.LietotajaDati(), d.FirmasDati(), saraksts(), daudzumi, n, QDate(2026, 12, 17),
+                  QDate(2026, 12, 18), [this](const QString& z) { zinas << z; });
     EXPECT_DOUBLE_EQ(atkr(r1), 0);
     EXPECT_DOUBLE_EQ(atkr(r2), 2);
     EXPECT_DOUBLE_EQ(daudzumi.dabut(k1, pb), 3);

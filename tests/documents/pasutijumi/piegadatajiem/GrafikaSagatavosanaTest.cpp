@@ -15,7 +15,8 @@ protected:
         g.klients = k2;
         g.nodala = nodA;
         g.datums = QDate(2026, 12, 18);
-        return GrafikaPiegadatajaPasutijums(c(), g, QDate(2026, 12, 1), QDate(2026, 12, 17), tek);
+        return GrafikaPiegadatajaPasutijums(c(), d.LietotajaDati(), g, QDate(2026, 12, 1),
+                                            QDate(2026, 12, 17), tek);
     }
     double apstipr(int l) {
         return skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:L", {{"L", l}});
@@ -107,7 +108,7 @@ TEST_F(GrafikaSagatavosana, NotToSendMarkAndItsRefusal) {
     g.klients = k2;
     g.nodala = nodA;
     g.datums = QDate(2026, 12, 18);
-    const GrafikaRezultats r = GrafikaNesutit(c(), g);
+    const GrafikaRezultats r = GrafikaNesutit(c(), d.LietotajaDati(), g);
     ASSERT_TRUE(r.kluda.isEmpty());
     db::Query q(c(), "SELECT ATKR_FLAG, NR_PAVADZ, APMNOTEIKUMI, PIEGADPIRCEJS FROM O_PASPAV WHERE ISN=:H");
     q.setParam(u"H", r.isn);
@@ -118,6 +119,6 @@ TEST_F(GrafikaSagatavosana, NotToSendMarkAndItsRefusal) {
     EXPECT_EQ(q.field(3).asInt(), 1);
     q.close();
     const int pirms = pasutijumuSkaits();
-    EXPECT_EQ(GrafikaNesutit(c(), g).kluda, "Pasūtījums jau izveidots !!!");
+    EXPECT_EQ(GrafikaNesutit(c(), d.LietotajaDati(), g).kluda, "Pasūtījums jau izveidots !!!");
     EXPECT_EQ(pasutijumuSkaits(), pirms);
 }

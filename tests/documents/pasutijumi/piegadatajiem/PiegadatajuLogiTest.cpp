@@ -1,4 +1,5 @@
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
 #include "common/output/Excelexport.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
@@ -68,13 +69,13 @@ KlientuIzvele* klientuIzvele = nullptr;
 
 QWidget* atvert(Window w, QWidget* owner) {
     if (w == Window("PasutPiegArStatistiku")) {
-        return GetPasutPiegArStatistiku(owner);
+        return GetPasutPiegArStatistiku(owner, *MainFormDati);
     } else if (w == Window("PasutPiegNoMinimuma")) {
-        return GetPasutPiegNoMinimuma(owner);
+        return GetPasutPiegNoMinimuma(owner, *MainFormDati);
     } else if (w == Window("SummaraPasutAtsifrejums")) {
-        return GetSummaraPasutAtsifrejums(owner);
+        return GetSummaraPasutAtsifrejums(owner, *MainFormDati);
     } else if (w == Window("PasutGrafiks")) {
-        return GetPasutGrafiks(owner);
+        return GetPasutGrafiks(owner, *MainFormDati);
     } else if (w == Window("n_klientSaraksts")) {
         return ui::getOrCreate(klientuIzvele, owner);
     } else {
@@ -114,7 +115,7 @@ protected:
         PiegadatajuVide::TearDown();
     }
     TPasutijumi* registrs() {
-        TPasutijumi* l = GetPasutijumi(nullptr);
+        TPasutijumi* l = GetPasutijumi(nullptr, d);
         testlib::showAndSettle(l);
         l->TekPZNr = 500;
         l->LastIsNodala = nodA;
@@ -310,7 +311,7 @@ TEST_F(PiegadatajuLogi, TypedOrderTextWithoutKeyIsNoOrder) {
         d.press("Uz pasūtījumu");
         d.press("&Aizvērt");
     });
-    TPasutPiegNoMinimuma* l = RaditPasutPiegNoMinimuma(nullptr);
+    TPasutPiegNoMinimuma* l = RaditPasutPiegNoMinimuma(nullptr, d);
     l->IsNodala = nodA;
     l->showModal();
     EXPECT_EQ(klerks.shown().last(),
@@ -320,7 +321,7 @@ TEST_F(PiegadatajuLogi, TypedOrderTextWithoutKeyIsNoOrder) {
 // The walks' refusals: the statistics window stops at the first line turned down, the minimums
 // window tells it for every line with a quantity.
 TEST_F(PiegadatajuLogi, AutomaticWalksWithoutASupplier) {
-    TPasutPiegArStatistiku* s = RaditPasutPiegArStatistiku(nullptr);
+    TPasutPiegArStatistiku* s = RaditPasutPiegArStatistiku(nullptr, d);
     s->PasutNodala = nodA;
     testlib::showAndSettle(s);
     ASSERT_GE(s->sqlSaraksts.count(), 2);
@@ -341,7 +342,7 @@ TEST_F(PiegadatajuLogi, AutomaticWalksWithoutASupplier) {
         d.press("&Aizvērt");
     });
     klerks.pick("Beta SIA");
-    TPasutPiegNoMinimuma* m = RaditPasutPiegNoMinimuma(nullptr);
+    TPasutPiegNoMinimuma* m = RaditPasutPiegNoMinimuma(nullptr, d);
     m->IsNodala = nodA;
     m->Rezims = 2;
     m->showModal();
@@ -378,7 +379,7 @@ protected:
 // Opened on its own, without an order handed over, the summary breakdown shows the newest summary
 // order: the demo's order to the bakery, its two bread lines gathered from the school's order.
 TEST_F(DemoPiegadatajuLogi, SummaryBreakdownOpenedAloneShowsTheNewestSummaryOrder) {
-    auto* l = dynamic_cast<TSummaraPasutAtsifrejums*>(GetSummaraPasutAtsifrejums(nullptr));
+    auto* l = dynamic_cast<TSummaraPasutAtsifrejums*>(GetSummaraPasutAtsifrejums(nullptr, z->dati));
     ASSERT_TRUE(l);
     testlib::showAndSettle(l);
     EXPECT_EQ(
@@ -390,7 +391,7 @@ TEST_F(DemoPiegadatajuLogi, SummaryBreakdownOpenedAloneShowsTheNewestSummaryOrde
 }
 
 TEST_F(DemoPiegadatajuLogi, NewUserOrdersFromSales) {
-    TPasutijumi* r = GetPasutijumi(nullptr);
+    TPasutijumi* r = GetPasutijumi(nullptr, z->dati);
     testlib::showAndSettle(r);
     QAction* a = r->Komanda("PasPiegNoReal");
     ASSERT_TRUE(a && a->isEnabled());

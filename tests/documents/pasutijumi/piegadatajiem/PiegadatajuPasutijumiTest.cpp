@@ -26,7 +26,7 @@ protected:
             j.nodala = 1;
             j.agents = 1;
             j.arRakstitaju = i % 2 == 0;
-            const PiegJaunsRezultats r = PiegIzveidotPasutijumu(*d.ZOVADE_DB, j, tek);
+            const PiegJaunsRezultats r = PiegIzveidotPasutijumu(*d.ZOVADE_DB, d.LietotajaDati(), j, tek);
             ASSERT_FALSE(r.kluda);
             std::printf("NR:%s\n", qPrintable(r.numurs));
         }
@@ -83,7 +83,7 @@ TEST_F(PiegadatajuPasutijumi, ChecksInOrderWriteNothing) {
         PiegJaunsPasutijums j = jauns();
         g.f(j);
         int tek = 40;
-        const PiegJaunsRezultats r = PiegIzveidotPasutijumu(c(), j, tek);
+        const PiegJaunsRezultats r = PiegIzveidotPasutijumu(c(), d.LietotajaDati(), j, tek);
         EXPECT_EQ(r.kluda.nr, g.nr);
         EXPECT_EQ(r.kluda.teksts, g.teksts);
         EXPECT_EQ(r.isn, 0);
@@ -104,7 +104,7 @@ TEST_F(PiegadatajuPasutijumi, NewOrderSkipsUsedNumbers) {
         j.arRakstitaju = rakstitajs;
         j.piezimes = "Pasūtījums piegādātājam ar statistiku";
         int tek = 100;
-        const PiegJaunsRezultats r = PiegIzveidotPasutijumu(c(), j, tek);
+        const PiegJaunsRezultats r = PiegIzveidotPasutijumu(c(), d.LietotajaDati(), j, tek);
         ASSERT_FALSE(r.kluda) << r.kluda.teksts.toStdString();
         EXPECT_EQ(r.numurs, rakstitajs ? "102" : "103");
         EXPECT_EQ(tek, r.numurs.toInt() + 1);
@@ -180,8 +180,8 @@ TEST_F(PiegadatajuPasutijumi, LinesWrittenEditedAndDeletedAtOnce) {
     izpildit("UPDATE N_KLPREC SET NODOKLIS=21, ARTIKULS3='X-third' WHERE ISN=:P", {{"P", px}});
     ievietot("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', '01.01.2020', 2)");
     commit();
-    PiegPievienotArRakstitaju(c(), h, px, 4.5, 3);
-    PiegPievienotArRakstitaju(c(), h, px, 4.5, 0);
+    PiegPievienotArRakstitaju(c(), d.LietotajaDati(), h, px, 4.5, 3);
+    PiegPievienotArRakstitaju(c(), d.LietotajaDati(), h, px, 4.5, 0);
     const int own = PiegPievienotRindu(c(), {h, py, 3, 12.1, 6, 21, "USD"});
 
     db::ConnectParams p;
