@@ -227,8 +227,8 @@ int main(int argc, char** argv) {
                                    .arg(pz[5].isn));
         std::printf(
             "feeds_save: %d records, lines %d / %d; the save %.0f ms (median %.0f), bare SQL %.0f ms (median "
-            "%.0f), ratio %.2f\n",
-            skaits, rindas, rindasTiesi, b.minA, b.medA, b.minB, b.medB, b.minA / b.minB);
+            "%.0f), ratio of medians %.2f\n",
+            skaits, rindas, rindasTiesi, b.minA, b.medA, b.minB, b.medB, b.medA / b.medB);
         return rindas == skaits && rindasTiesi == skaits ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -1,8 +1,9 @@
 // A free report over the year 2024 of the shared report data set (bench_reportdata), goods with their
 // summed quantities and amounts, to the browse's first block and to the CSV file; and the nine
 // default-sized info panel tiles over the same year. Each beside bare SQL in a read-only snapshot of its
-// own, the sides in turn. The report's bare sums the lines per goods key first and names each key once
-// (what a hand-written statement does where the builder groups the named lines), its first block checked
+// own, the sides in turn. Ours is the statement the builder makes of the report's ticks over the shipped
+// dictionary. The report's bare sums the lines per goods key first and names each key once
+// as a hand-written statement does, its first block checked
 // equal to the browse's and its CSV, written with the same field texts, byte-equal to the builder's.
 // bench_free_report [database [name filter]]
 #include "../reportdata/ReportData.h"
@@ -11,10 +12,14 @@
 #include "platform/office/CsvWriter.h"
 #include "platform/ui/Grid.h"
 #include "reports/brevnik/BrevnikBrowse.h"
+#include "reports/brevnik/BrevnikDati.h"
 #include "reports/brevnik/BrevnikIzvade.h"
 #include "reports/infopanelis/InfopanelisDati.h"
+#include "schema/tool/Vardnica.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 const char* const bench = "bench_free_report";
@@ -49,16 +54,39 @@ int main(int argc, char** argv) {
         db::Connection& c = dm->c();
         atskaisuDati::AtskaisuMape mape;
         const auto snap = [&] { return c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot); };
-        // the statement the builder writes for goods name, summed quantity and amount over a year
-        const QString sql = QStringLiteral(
-            "SELECT N_KLPREC.GNOS, SUM(O_PRCOUT.DAUDZUMS), SUM(O_PRCOUT.DAUDZUMS*O_PRCOUT.CENA)\n"
-            "  FROM N_KLPREC, O_PRCOUT, O_PAVOUT\n  WHERE O_PRCOUT.ISPRECE = N_KLPREC.ISN AND "
-            "O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN  AND ( O_PAVOUT.DATUMS >= '01.01.2024' AND O_PAVOUT.DATUMS <= "
-            "'31.12.2024' )\n  GROUP BY N_KLPREC.GNOS\n  ORDER BY 1");
-        std::vector<MyRec> ailes(3);
-        ailes[0].FIELD_DESC = QStringLiteral("Preces nosaukums");
-        ailes[1].FIELD_DESC = QStringLiteral("Pārdotais daudzums");
-        ailes[2].FIELD_DESC = QStringLiteral("Summa");
+        // the report as a clerk ticks it in the builder over the shipped dictionary: goods name,
+        // summed quantity and amount, grouped and sorted by the name, the year's waybills
+        QTemporaryDir vardnicasMape;
+        db::ConnectParams vp;
+        vp.database = vardnicasMape.filePath(QStringLiteral("VIDEVUDODU.GDB"));
+        schema::createDictionary(vp);
+        const auto vardnica = db::Connection::attach(vp);
+        Vardnica v;
+        DbfScan(*vardnica, c, QStringLiteral("D_PRCOUT"), v);
+        BrevnikStavoklis st;
+        st.sakums = QStringLiteral("D_PRCOUT");
+        for (const char* l : {"N_KLPREC.GNOS", "O_PRCOUT.DAUDZUMS", "O_PRCOUT.DAUDZUMS*O_PRCOUT.CENA"}) {
+            const VardnicasRinda* r = v.piedavatais(QString::fromLatin1(l));
+            if (!r) throw std::runtime_error(std::string("the dictionary has no field ") + l);
+            ParslegtLauku(st, r->rec);
+        }
+        for (Atzime& a : st.sumet)
+            a.atzimets = true;
+        st.grupet.front().atzimets = st.kartot.front().atzimets = true;
+        for (const auto& [op, datums] :
+             {std::pair{"Lielāks vienāds", "01.01.2024"}, std::pair{"Mazāks vienāds", "31.12.2024"}}) {
+            FiltraRinda f;
+            f.rec = std::make_shared<MyRec>(v.piedavatais(QStringLiteral("O_PAVOUT.DATUMS"))->rec);
+            f.lauks = f.rec->FIELD_DESC;
+            f.izteiksme = QString::fromUtf8(op);
+            f.piemers = QString::fromLatin1(datums);
+            st.filtrs.push_back(f);
+        }
+        const BrevnikDefinicija def = BrevnikSQL(st, v);
+        if (!def.kluda.isEmpty()) throw std::runtime_error(def.kluda.toStdString());
+        const QString sql = def.izpildamais;
+        const std::vector<MyRec>& ailes = st.ailes;
+        std::printf("the builder's statement: %s\n", qPrintable(sql));
         // the same lines by hand: each goods key's lines summed first, the name joined to each key once
         // (grouped again by name, as the builder's statement merges goods of one name)
         const QString bare = QStringLiteral(
@@ -123,6 +151,20 @@ int main(int argc, char** argv) {
                 });
             if (Saturs(IzvadesFails(fails)) != Saturs(bareFails))
                 throw std::runtime_error("the builder's CSV and the bare statement's differ");
+            if (qEnvironmentVariableIsSet("ZOVADE_BENCH_PIRMS")) {
+                // once, the statement as the definition file writes it, the named lines grouped as
+                // they are (what the builder ran before it summed by key first): the same file
+                QString rakstitais;
+                for (const QString& r : def.rindas)
+                    if (!r.startsWith(QLatin1String("/*"))) rakstitais += r;
+                const QString pirmsFails = QStringLiteral("brivaatskaite-pirms.csv");
+                QElapsedTimer t;
+                t.start();
+                OutputToCSV(c, pirmsFails, rakstitais, ailes);
+                std::printf("free report CSV by the written statement: %.1f ms, %s\n", double(t.elapsed()),
+                            Saturs(IzvadesFails(pirmsFails)) == Saturs(IzvadesFails(fails)) ? "byte-equal"
+                                                                                            : "DIFFERENT");
+            }
             std::printf("free report CSV: %d rows, the two files byte-equal\n", rindas);
             atskaisuDati::rinda(bench, "free report to CSV", l);
         }

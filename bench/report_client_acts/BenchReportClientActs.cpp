@@ -6,6 +6,7 @@
 // that month) is committed for the run and taken away at its end (and at its start, after a run that did
 // not finish), and so are the buyer marks of the clients with sales.
 // bench_report_client_acts [database [name filter]]
+#include "../reportdata/KlientuBilances.h"
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -24,6 +25,14 @@ void novakt(db::Connection& c) {
     atskaisuDati::atdotApmaksas(c, "BENCH-AKT-");
     // the data set's clients carry no buyer mark of their own
     izpilditSaglabajot(c, QStringLiteral("UPDATE N_KLIENT SET PIRCEJS = NULL"));
+}
+
+// The client an act names in its first line: "... reģ.nr. <firm's number> un <client> reģ.nr. ...".
+QString AktaKlients(const rep::PlacedBand&, const rep::Item& i) {
+    if (i.element != QLatin1String("Rinda_1")) return {};
+    const QString nr = QStringLiteral(" reģ.nr. ");
+    const qsizetype no = i.text.indexOf(QStringLiteral(" un "), i.text.indexOf(nr)) + 4;
+    return i.text.mid(no, i.text.indexOf(nr, no) - no);
 }
 
 } // namespace
@@ -64,46 +73,26 @@ int main(int argc, char** argv) {
         if (ietvert("act")) {
             std::unique_ptr<TPrKlSalAkts> f(new TPrKlSalAkts(c));
             f->UzstaditPeriodu(jSakums, jBeigas);
-            int lapas = 0, rindas = 0;
+            int lapas = 0;
+            atskaisuDati::Bilances musu, bare;
             const AbuLaiki l = laiki(
-                reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
+                reizes,
+                [&] {
+                    const rep::Document d = f->QuickRep1.prepare();
+                    lapas = int(d.pages.size());
+                    musu = atskaisuDati::izdrukatas(d, AktaKlients, "QRLabel7", "QRExpr8");
+                },
                 [&] {
                     const auto t = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-                    const db::Params p = periods(jSakums, jBeigas);
-                    rindas = 0;
-                    // the documents of the month with what the month's payments paid of each, the older
-                    // waybills those payments settle, the returns and payments of the month, and every
-                    // client's documents before it for the opening balances
-                    for (const char* s :
-                         {"SELECT D.ISN, D.ISKLIENT, D.DATUMS, D.KOPSUMMA, D.APM_LIDZ, (SELECT SUM(L.SUMMA) "
-                          "FROM "
-                          "O_APMAKS A JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE L.ISPAVADZ = D.ISN AND "
-                          "A.APMAKS_DAT >= :DATNO AND A.APMAKS_DAT < :DATLIDZ) FROM O_PAVOUT D WHERE "
-                          "D.DATUMS >= "
-                          ":DATNO AND D.DATUMS < :DATLIDZ",
-                          "SELECT D.ISN, D.ISKLIENT, D.DAT_SANEM, D.KOPSUMMA, D.APM_LIDZ FROM O_PAVADZ D "
-                          "WHERE "
-                          "D.DAT_SANEM >= :DATNO AND D.DAT_SANEM < :DATLIDZ",
-                          "SELECT D.ISN, D.DATUMS, D.KOPSUMMA, L.SUMMA FROM O_APMAKS A JOIN O_APMPAV L ON "
-                          "L.ISAPMAKS = A.ISN JOIN O_PAVOUT D ON D.ISN = L.ISPAVADZ WHERE A.APMAKS_DAT >= "
-                          ":DATNO "
-                          "AND A.APMAKS_DAT < :DATLIDZ AND D.DATUMS < :DATNO",
-                          "SELECT ISN, ISKLIENT, DATUMS, KOPSUMMA FROM O_ATGPAV WHERE DATUMS >= :DATNO AND "
-                          "DATUMS < :DATLIDZ",
-                          "SELECT ISN, ISKLIENT, APMAKS_DAT, APMAKS_SUM, PARPALIKUM FROM O_APMAKS WHERE "
-                          "APMAKS_DAT >= :DATNO AND APMAKS_DAT < :DATLIDZ"})
-                        rindas += lasitVisas(c, QString::fromLatin1(s), p, t.get());
-                    for (const char* s :
-                         {"SELECT ISKLIENT, SUM(KOPSUMMA) FROM O_PAVOUT WHERE DATUMS < :DATNO GROUP BY 1",
-                          "SELECT ISKLIENT, SUM(KOPSUMMA) FROM O_PAVADZ WHERE DAT_SANEM < :DATNO GROUP BY 1",
-                          "SELECT ISKLIENT, SUM(KOPSUMMA) FROM O_ATGPAV WHERE DATUMS < :DATNO GROUP BY 1",
-                          "SELECT ISKLIENT, SUM(APMAKS_SUM + PARPALIKUM) FROM O_APMAKS WHERE APMAKS_DAT < "
-                          ":DATNO GROUP BY 1"})
-                        rindas +=
-                            lasitVisas(c, QString::fromLatin1(s),
-                                       {{QStringLiteral("DATNO"), QDateTime(jSakums, QTime(0, 0))}}, t.get());
+                    bare = atskaisuDati::bilancesLidz(c, t.get(), jSakums, jBeigas, 0);
                 });
-            std::printf("reconciliation act of every client, June 2024: %d rows, %d pages\n", rindas, lapas);
+            if (const std::string a = atskaisuDati::atskiriba(musu, bare); !a.empty())
+                throw std::runtime_error("reconciliation act: the acts' balances and the bare's differ: " +
+                                         a);
+            std::printf(
+                "reconciliation act of every client, June 2024: %d acts' opening and closing balances "
+                "equal to the bare's, %d pages\n",
+                int(musu.size()), lapas);
             if (qEnvironmentVariableIsSet("BENCH_PLAN")) {
                 std::printf("%s\n", qPrintable(db::Query(c, f->Vaicajums()).plan()));
                 // the form's own statement read by hand, without its figures and pages

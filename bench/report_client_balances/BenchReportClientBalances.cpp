@@ -6,6 +6,7 @@
 // start, after a run that did not finish), and so are the marks of the clients with sales as buyers
 // and of those with receipts as suppliers.
 // bench_report_client_balances [database [name filter]]
+#include "../reportdata/KlientuBilances.h"
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -97,37 +98,24 @@ int main(int argc, char** argv) {
         if (ietvert("client balance")) {
             std::unique_ptr<TPrKlBilance> f(new TPrKlBilance(c));
             f->UzstaditPeriodu(gadaSakums, gadaBeigas);
-            int lapas = 0, rindas = 0;
+            int lapas = 0;
+            atskaisuDati::Bilances musu, bare;
             const AbuLaiki l = laiki(
-                reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
+                reizes,
+                [&] {
+                    const rep::Document d = f->QuickRep1.prepare();
+                    lapas = int(d.pages.size());
+                    musu = atskaisuDati::izdrukatas(d, atskaisuDati::BilancesKlients, "KlientaSakAtlikums",
+                                                    "shKlientaBeigas");
+                },
                 [&] {
                     const auto t = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-                    // every document up to the end of the year, and each client's documents before it
-                    // for its opening balance
-                    rindas = 0;
-                    const db::Params p{
-                        {QStringLiteral("DATLIDZ"), QDateTime(gadaBeigas.addDays(1), QTime(0, 0))}};
-                    const db::Params pirms{{QStringLiteral("DATLIDZ"), QDateTime(gadaSakums, QTime(0, 0))}};
-                    for (const char* s :
-                         {"SELECT ISN, ISKLIENT, DAT_SANEM, KOPSUMMA, APM_LIDZ FROM O_PAVADZ WHERE DAT_SANEM "
-                          "< :DATLIDZ",
-                          "SELECT ISN, ISKLIENT, DATUMS, KOPSUMMA, APM_LIDZ FROM O_PAVOUT WHERE DATUMS < "
-                          ":DATLIDZ",
-                          "SELECT ISN, ISKLIENT, DATUMS, KOPSUMMA FROM O_ATGPAV WHERE DATUMS < :DATLIDZ",
-                          "SELECT ISN, ISKLIENT, APMAKS_DAT, APMAKS_SUM, PARPALIKUM FROM O_APMAKS WHERE "
-                          "APMAKS_DAT < "
-                          ":DATLIDZ"})
-                        rindas += lasitVisas(c, QString::fromLatin1(s), p, t.get());
-                    for (const char* s :
-                         {"SELECT ISKLIENT, SUM(KOPSUMMA) FROM O_PAVOUT WHERE DATUMS < :DATLIDZ GROUP BY 1",
-                          "SELECT ISKLIENT, SUM(KOPSUMMA) FROM O_PAVADZ WHERE DAT_SANEM < :DATLIDZ GROUP BY "
-                          "1",
-                          "SELECT ISKLIENT, SUM(KOPSUMMA) FROM O_ATGPAV WHERE DATUMS < :DATLIDZ GROUP BY 1",
-                          "SELECT ISKLIENT, SUM(APMAKS_SUM) FROM O_APMAKS WHERE APMAKS_DAT < :DATLIDZ "
-                          "GROUP BY 1"})
-                        rindas += lasitVisas(c, QString::fromLatin1(s), pirms, t.get());
+                    bare = atskaisuDati::bilancesLidz(c, t.get(), gadaSakums, gadaBeigas, 0.005);
                 });
-            std::printf("client balance of every client: %d rows, %d pages\n", rindas, lapas);
+            if (const std::string a = atskaisuDati::atskiriba(musu, bare); !a.empty())
+                throw std::runtime_error("client balance: the form's lines and the bare's differ: " + a);
+            std::printf("client balance of every client: %d lines equal to the bare's, %d pages\n",
+                        int(musu.size()), lapas);
             if (qEnvironmentVariableIsSet("BENCH_PLAN"))
                 std::printf("%s\n%s\n", qPrintable(f->Vaicajums()),
                             qPrintable(db::Query(c, f->Vaicajums()).plan()));

@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <cmath>
 #include <span>
 
@@ -64,6 +65,12 @@ Rezultats atskaite(db::Connection& c, const ApgrozijumaPieprasijums& p, const Sa
     const ApgrozijumaSql sql = ApgrozijumaVaicajums(p, b);
     db::Query q(c, sql.teksts);
     q.setParams(sql.parametri);
+    // BENCH_PLAN=1: each reading's statement and plan, once
+    static QSet<QString> paraditi;
+    if (qEnvironmentVariableIsSet("BENCH_PLAN") && !paraditi.contains(sql.teksts)) {
+        paraditi.insert(sql.teksts);
+        std::printf("%s\n%s\n", qPrintable(sql.teksts), qPrintable(q.plan()));
+    }
     QHash<int, ApgrozijumaKolonnas> linijas;
     Rezultats r;
     for (q.open(); !q.eof(); q.next()) {

@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "reports/brevnik/GrupesanaPecAtslegas.h"
 #include <QDate>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -312,6 +313,7 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
     BrevnikDefinicija d;
     Buve b{v, {}, {}};
     QString kolonnas, kartot, grupet, filtrs, starpGrup, starpSum, platumi;
+    QStringList ailuTeksti, grupuTeksti; // the same columns one by one, for the statement that runs
     auto atzimets = [](const std::vector<Atzime>& l) {
         return std::any_of(l.begin(), l.end(), [](const Atzime& a) { return a.atzimets; });
     };
@@ -320,7 +322,9 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
         const QString& n = r.FIELD_NAME;
         if (s.grupet.empty() || s.sumet.empty() || r.FIELD_TYPE != QLatin1String("N")) {
             kolonnas += n + QStringLiteral(", ");
+            ailuTeksti << n;
             if (grupesana) (s.starpsumma ? starpGrup : grupet) += n + QStringLiteral(", ");
+            if (grupesana && !s.starpsumma) grupuTeksti << n;
         } else {
             QString teksts = n + QStringLiteral(", ");
             if (s.summesanaFlag == 0 || s.starpsumma)
@@ -334,8 +338,12 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
                     }
                 }
             kolonnas += teksts;
+            ailuTeksti << teksts.chopped(2);
             static const QRegularExpression izteiksme(QStringLiteral("SUM\\(|[-*/+]"));
-            if (grupesana && !s.starpsumma && !teksts.contains(izteiksme)) grupet += n + QStringLiteral(", ");
+            if (grupesana && !s.starpsumma && !teksts.contains(izteiksme)) {
+                grupet += n + QStringLiteral(", ");
+                grupuTeksti << n;
+            }
         }
         pievienotTabulu(b, LaukaTabula(n));
         QStringList cels;
@@ -418,8 +426,8 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
     // what runs: the user's filter in brackets after the joins, so an OR of the filter cannot
     // reach past them
     QString izpilde = saites;
+    QString f = filtrs;
     if (!filtrs.isEmpty()) {
-        QString f = filtrs;
         if (f.startsWith(QLatin1String(" AND "))) f = f.mid(5);
         izpilde +=
             (saites.isEmpty() ? QStringLiteral(" (") : QStringLiteral(" AND (")) + f + QStringLiteral(" )");
@@ -452,8 +460,10 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
       << QStringLiteral("/* SUM_AR_STARPSUM=") + bezAtdalitaja(starpSum) + QStringLiteral(" */");
     d.filtrs = filtrs;
     // the comment lines never reach the database, so a "*/" typed into a heading cannot end one early
-    d.izpildamais =
-        sakums + no + (izpilde.isEmpty() ? QString() : QStringLiteral("  WHERE ") + izpilde) + grupa + kart;
+    d.izpildamais = GrupetPecAtslegas(ailuTeksti, grupuTeksti, tabulas, saites, f, kart);
+    if (d.izpildamais.isEmpty())
+        d.izpildamais = sakums + no + (izpilde.isEmpty() ? QString() : QStringLiteral("  WHERE ") + izpilde) +
+                        grupa + kart;
     return d;
 }
 

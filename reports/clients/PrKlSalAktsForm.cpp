@@ -481,10 +481,12 @@ void TPrKlSalAkts::PirmsVaicajuma() {
              periods.arg(QStringLiteral("O_ATGPAV.DATUMS")),
          QStringLiteral("O_ATGPAV"), QStringLiteral("O_ATGPAV.ISKLIENT"), QStringLiteral("O_ATGPAV.ISN"),
          QStringLiteral("O_ATGPAV.ISNODALA"),
+         // the return's first line's currency: its own lines sorted, since an order the key's index
+         // could serve walks that index over every return line of the firm for each return
          tuksiPz +
              QStringLiteral(", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) AS DOUBLE PRECISION), O_ATGPAV.DATUMS, "
                             "(SELECT FIRST 1 R.VALUTA FROM O_ATGPRC R WHERE R.ISATGPAV = O_ATGPAV.ISN ORDER "
-                            "BY R.ISN), CAST(0 AS DOUBLE PRECISION)")},
+                            "BY R.ISN + 0), CAST(0 AS DOUBLE PRECISION)")},
         // payments without any line
         {4,
          kl + QStringLiteral(" WHERE A.APMAKS_DAT") + periods.arg(QStringLiteral("A.APMAKS_DAT")) +
