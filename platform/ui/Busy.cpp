@@ -263,6 +263,9 @@ private:
     bool shown() {
         if (m_window) return true;
         if (m_clock.elapsed() < jobDelay) return false;
+        // a run without widgets (a print form made headless, a job of a program with no windows) has
+        // nowhere to show a long job: it goes on without the window
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
         m_busy.reset(); // the Cancel button gets the plain pointer
         m_window = std::make_unique<JobWindow>(m_owner, m_title);
         m_window->attach();

@@ -17,7 +17,9 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include "platform/ui/Busy.h"
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -142,6 +144,10 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
     ASSERT_FALSE(firma.ISIORGNOS.isEmpty());
     // from here on no global data module: a form knows the firm and the user only as handed to it
     MainFormDati = nullptr;
+    // every run counts as long at once, as on a slow machine: one that would show its job window
+    // without a widget application fails here, not at random
+    ui::setJobWindowDelayMs(0);
+    const auto atjaunot = qScopeGuard([] { ui::setJobWindowDelayMs(-1); });
     std::set<QString> renderetas;
     int arFirmasNosaukumu = 0;
     size_t arPvn = 0;
