@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -88,7 +89,10 @@ public:
     // The session object (connections, the user, the firm's settings and colours) of the windows this
     // registry makes: the shell's, or a test's. A registration hands Dati() to each window it makes; a
     // window keeps it and hands it to the windows it opens itself, so none reads the global data module.
-    void UzstaditDatus(std::function<TMainFormDati*()> avots) { m_dati = std::move(avots); }
+    // Gives back the source set before, for a test fixture to put back when it ends.
+    std::function<TMainFormDati*()> UzstaditDatus(std::function<TMainFormDati*()> avots) {
+        return std::exchange(m_dati, std::move(avots));
+    }
     // The one set now; throws core::Error while none is set.
     TMainFormDati& Dati() const;
 

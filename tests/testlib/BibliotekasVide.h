@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         MainFormDati = &d;
         // the registry hands this session to the windows it makes, as the shell hands its own
-        ProgrammasLogi().UzstaditDatus([this] { return &d; });
+        m_iepriekssDati = ProgrammasLogi().UzstaditDatus([this] { return &d; });
         d.KlasifikatoruRindas = &KlasifikatoruTabulas;
         d.PieslegtZOVADE_DB(tdb.path(), {});
         d.PieslegtFdc(tdb.path(), {});
@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override {
         d.Atvienot();
-        ProgrammasLogi().UzstaditDatus({});
+        ProgrammasLogi().UzstaditDatus(std::move(m_iepriekssDati));
         MainFormDati = nullptr;
     }
 
@@ -144,4 +144,7 @@ protected:
     testlib::TestDatabase tdb{testlib::pieslegtaVeidne()};
     TMainFormDati d;
     ui::ScriptedMessages zinas;
+
+private:
+    std::function<TMainFormDati*()> m_iepriekssDati;
 };

@@ -35,7 +35,7 @@ public:
     ZovadeDb(const QString& user, const QString& from) : tdb(from) {
         MainFormDati = &dati;
         // the registry hands this session to the windows it makes, as the shell hands its own
-        ProgrammasLogi().UzstaditDatus([this] { return &dati; });
+        m_iepriekssDati = ProgrammasLogi().UzstaditDatus([this] { return &dati; });
         dati.KlasifikatoruRindas = &KlasifikatoruTabulas;
         dati.PieslegtZOVADE_DB(tdb.path(), {});
         dati.PieslegtFdc(tdb.path(), {});
@@ -43,12 +43,16 @@ public:
     }
     ~ZovadeDb() {
         dati.Atvienot();
-        ProgrammasLogi().UzstaditDatus({});
+        // the source set before (the shell's, in a program that links it) is the one later tests use
+        ProgrammasLogi().UzstaditDatus(std::move(m_iepriekssDati));
         MainFormDati = nullptr;
     }
     db::Connection& conn() { return *dati.ZOVADE_DB; }
     TestDatabase tdb;
     TMainFormDati dati;
+
+private:
+    std::function<TMainFormDati*()> m_iepriekssDati;
 };
 
 } // namespace testlib
