@@ -21,15 +21,8 @@ namespace {
 
 using Raksts = QPair<int, int>; // (goods, department)
 
-// The bare FIFO costing: the same costs from a few statements over the whole firm, each line then
-// valued in memory and written by its key. The period's lines are zeroed in one statement each (the
-// run prices them again, so a buyer's return or a purchase price looked up meanwhile sees no old
-// cost); the balances come from the balance procedure in one select, the day quantities in two grouped
-// selects, the openings in one, every act and inflow layer of the firm in one; the lines are read in
-// the run's order; a buyer's return and the purchase price where the layers give none are looked up
-// per line, as the run does. The valuation is the run's own rule (FifoVertet).
-int bareFifo(db::Connection& c, const QDate& no, const QDate& lidz) {
-    const QDateTime sak(no, QTime(0, 0)), pec(lidz.addDays(1), QTime(0, 0));
+// The period's transfer and sales costs zeroed, one statement a kind.
+void nullet(db::Connection& c, const QDateTime& sak, const QDateTime& pec) {
     const auto izpildit = [&](const char* sql) {
         db::Query q(c, QString::fromLatin1(sql));
         q.setParam(u"NO", sak);
@@ -40,6 +33,18 @@ int bareFifo(db::Connection& c, const QDate& no, const QDate& lidz) {
              "AND DATUMS < :PEC)");
     izpildit("UPDATE O_PRCOUT SET IEP_CENA = 0 WHERE ISPAVOUT IN (SELECT ISN FROM O_PAVOUT WHERE DATUMS >= "
              ":NO AND DATUMS < :PEC)");
+}
+
+// The bare FIFO costing: the same costs from a few statements over the whole firm, each line then
+// valued in memory and written by its key. The period's lines are zeroed in one statement each (the
+// run prices them again, so a buyer's return or a purchase price looked up meanwhile sees no old
+// cost); the balances come from the balance procedure in one select, the day quantities in two grouped
+// selects, the openings in one, every act and inflow layer of the firm in one; the lines are read in
+// the run's order; a buyer's return and the purchase price where the layers give none are looked up
+// per line, as the run does. The valuation is the run's own rule (FifoVertet).
+int bareFifo(db::Connection& c, const QDate& no, const QDate& lidz) {
+    const QDateTime sak(no, QTime(0, 0)), pec(lidz.addDays(1), QTime(0, 0));
+    nullet(c, sak, pec);
     QHash<PrecesDiena, double> atlikumi, dienas;
     {
         db::Query q(c, QStringLiteral("SELECT ISPRECE, ISNODALA, DATUMS, ATLIKUMS FROM ATLSARPASIZM(:NO, "
@@ -192,16 +197,7 @@ int bareFifo(db::Connection& c, const QDate& no, const QDate& lidz) {
 // since (a span opened by a transfer leaves that day's transfers in out).
 int bareAverage(db::Connection& c, const QDate& no, const QDate& lidz) {
     const QDateTime sak(no, QTime(0, 0)), pec(lidz.addDays(1), QTime(0, 0));
-    const auto izpildit = [&](const char* sql) {
-        db::Query q(c, QString::fromLatin1(sql));
-        q.setParam(u"NO", sak);
-        q.setParam(u"PEC", pec);
-        q.exec();
-    };
-    izpildit("UPDATE O_PARPRC SET CENA = 0 WHERE ISPARVPAV IN (SELECT ISN FROM O_PARPAV WHERE DATUMS >= :NO "
-             "AND DATUMS < :PEC)");
-    izpildit("UPDATE O_PRCOUT SET IEP_CENA = 0 WHERE ISPAVOUT IN (SELECT ISN FROM O_PAVOUT WHERE DATUMS >= "
-             ":NO AND DATUMS < :PEC)");
+    nullet(c, sak, pec);
     struct Izmaksa {
         QDateTime d;
         int k;

@@ -49,12 +49,14 @@ double cena(IepCenSadVide& v, const std::unique_ptr<TVidSvGajiens>& g, const Vid
 }
 
 // A written cost told to the walk, so the later lines see it as the database does.
-void ierakstits(const std::unique_ptr<TVidSvGajiens>& g, const VidRinda& r, bool parvietosana, double c) {
+void ierakstits(const std::unique_ptr<TVidSvGajiens>& g, const VidRinda& r, const Veids& veids, double c) {
     if (!g) return;
-    if (parvietosana)
+    if (&veids == &kParvietosana)
         g->parvietots(r.prece, r.nodala, r.uz, r.isn, c);
-    else
+    else if (&veids == &kIzrakstisana)
         g->pardots(r.prece, r.nodala, r.isn, c);
+    else
+        g->skaitits(r.prece, r.nodala, r.isn, c);
 }
 
 std::vector<VidRinda> rindas(db::Query& q, bool arFlag) {
@@ -65,6 +67,28 @@ std::vector<VidRinda> rindas(db::Query& q, bool arFlag) {
         r.push_back({q.field(0).asInt64(), q.field(1).asDateTime(), q.field(3).asInt(), q.field(2).asInt(),
                      q.field(4).asInt(), arFlag ? q.field(5).asInt() : 0});
     return r;
+}
+
+// Each line's cost from the walk (or the last purchase price), written by its key in saved batches and
+// told to the walk.
+void pieskirt(IepCenSadVide& v, const std::vector<VidRinda>& r, const Veids& veids, bool tajaPasaDiena) {
+    const int n = int(r.size());
+    const std::unique_ptr<TVidSvGajiens> g = gajiens(v, r);
+    db::Query u(v.c, QStringLiteral("UPDATE %1 SET %2 = :CENA WHERE ISN = :ISN")
+                         .arg(QLatin1String(veids.rindas), QLatin1String(veids.cena)));
+    Partija partija(v.c);
+    for (int i = 0; i < n; ++i) {
+        v.progress.rows(i, n);
+        const double c = cena(v, g, r[i], tajaPasaDiena);
+        partija.pirms();
+        u.setParam(u"CENA", c);
+        u.setParam(u"ISN", r[i].isn);
+        u.exec();
+        partija.pec();
+        ierakstits(g, r[i], veids, c);
+    }
+    partija.beigt();
+    v.progress.rows(n, n);
 }
 
 // One average step over a single kind: each line without a cost gets the last purchase price or the
@@ -80,23 +104,7 @@ void videji(IepCenSadVide& v, const Veids& veids, bool arPakalpojumiem, bool taj
     q.setParams(ar(Periods(v.p), a.params));
     q.open();
     const std::vector<VidRinda> r = rindas(q, false);
-    const int n = int(r.size());
-    const std::unique_ptr<TVidSvGajiens> g = gajiens(v, r);
-    db::Query u(v.c, QStringLiteral("UPDATE %1 SET %2 = :CENA WHERE ISN = :ISN")
-                         .arg(QLatin1String(veids.rindas), QLatin1String(veids.cena)));
-    Partija partija(v.c);
-    for (int i = 0; i < n; ++i) {
-        v.progress.rows(i, n);
-        const double c = cena(v, g, r[i], tajaPasaDiena);
-        partija.pirms();
-        u.setParam(u"CENA", c);
-        u.setParam(u"ISN", r[i].isn);
-        u.exec();
-        partija.pec();
-        ierakstits(g, r[i], parvietosana, c);
-    }
-    partija.beigt();
-    v.progress.rows(n, n);
+    pieskirt(v, r, veids, tajaPasaDiena);
 }
 
 } // namespace
@@ -171,7 +179,7 @@ void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v) {
             u.setParam(u"ISN", r[i].isn);
             u.exec();
             partija.pec();
-            ierakstits(g, r[i], parvietosana, c);
+            ierakstits(g, r[i], parvietosana ? kParvietosana : kIzrakstisana, c);
             ++i;
         } while (i < r.size() && r[i].prece == s.prece && r[i].nodala == s.nodala &&
                  r[i].datums.date() < lidz);
@@ -188,21 +196,5 @@ void AtlikumiVidejie(IepCenSadVide& v) {
                          BezCenas(kAtlikumi) + Pakalpojumi(v.p) + a.sql + QStringLiteral(" ORDER BY L.ISN"));
     q.setParams(ar(Periods(v.p), a.params));
     q.open();
-    const std::vector<VidRinda> r = rindas(q, false);
-    const int n = int(r.size());
-    const std::unique_ptr<TVidSvGajiens> g = gajiens(v, r);
-    db::Query u(v.c, QStringLiteral("UPDATE O_PRATL_PRC SET IEP_CENA = :IEP_CENA WHERE ISN = :ISN"));
-    Partija partija(v.c);
-    for (int i = 0; i < n; ++i) {
-        v.progress.rows(i, n);
-        const double c = cena(v, g, r[i], false);
-        partija.pirms();
-        u.setParam(u"IEP_CENA", c);
-        u.setParam(u"ISN", r[i].isn);
-        u.exec();
-        partija.pec();
-        if (g) g->skaitits(r[i].prece, r[i].nodala, r[i].isn, c);
-    }
-    partija.beigt();
-    v.progress.rows(n, n);
+    pieskirt(v, rindas(q, false), kAtlikumi, false);
 }
