@@ -282,11 +282,12 @@ int bareAverage(db::Connection& c, const QDate& no, const QDate& lidz) {
         const Izmaksa* pe = nullptr;
         for (auto i = std::partition_point(x.izm.cbegin(), x.izm.cend(),
                                            [&](const Izmaksa& z) { return z.d < d0; });
-             i != x.izm.cbegin();)
-            if ((--i)->c != 0) {
-                pe = &*i;
-                break;
-            }
+             i != x.izm.cbegin();) {
+            // of one moment the first kind
+            if ((--i)->c == 0) continue;
+            if (pe && i->d != pe->d) break;
+            pe = &*i;
+        }
         double v = 0, q = 0;
         QDateTime f;
         for (auto i = std::partition_point(x.ien.cbegin(), x.ien.cend(),

@@ -197,16 +197,16 @@ double TVidSvGajiens::videja(int prece, int nodala, bool tajaPasaDiena, const QD
     VidSvParis& pa = *it;
     const QDateTime dienasSakums(datums, QTime(0, 0)), beigas(datums.addDays(1), QTime(0, 0));
 
-    // the last cost before the day: the period's own lines, else the opening's
+    // the last cost before the day: the period's own lines, else the opening's; of one moment the first
+    // kind (a sales line before a transfer before a count), as the single-line lookup takes it
     const VidSvCena* pedeja = nullptr;
     for (auto c = std::partition_point(pa.cenas.cbegin(), pa.cenas.cend(),
                                        [&](const VidSvCena& x) { return x.datums < dienasSakums; });
          c != pa.cenas.cbegin();) {
         --c;
-        if (c->cena != 0) {
-            pedeja = &*c;
-            break;
-        }
+        if (c->cena == 0) continue;
+        if (pedeja && c->datums != pedeja->datums) break;
+        pedeja = &*c;
     }
     const bool irPedeja = pedeja || pa.irAtvere;
     const QDateTime dp = pedeja ? pedeja->datums : pa.atvere;

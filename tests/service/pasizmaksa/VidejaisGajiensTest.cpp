@@ -125,6 +125,13 @@ TEST_F(VidejaisGajiens, WalkGivesTheLineByLineCosts) {
         {"both kinds, one department", {{0, 1, 1}}, true, 80},
         {"the transfers, then the sales", {{0, 1, 0}, {0, 0, 1}}, false, 250},
     };
+    {
+        // a sale at the very moment the goods leave by transfer, on a day they also come in: the next
+        // day's last cost is one of two costs apart
+        db::SaveScope s(z.conn());
+        rinda(pavadzime(QStringLiteral("03.03.2024 10:00"), nodalas[0], klients), preces[0], 1, 5.0);
+        s.commit();
+    }
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
         std::vector<IepCenSadParametri> soli;
