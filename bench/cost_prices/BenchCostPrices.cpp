@@ -1,10 +1,10 @@
 // The cost-price runs on the shared report data set (bench_reportdata), every department, transfers and
-// sales priced again (mode 2): the FIFO run over one, three, six and twelve months of 2024 beside a
-// set-based FIFO costing giving the same costs (checked equal to the cent), and the average run over
-// June beside the writes alone. Three rounds in turn, medians. Every write happens inside a save that is
-// never committed, so the kept data set stays as it was (the runs' own batches are savepoints inside it).
+// sales priced again (mode 2): the FIFO and the average run over one, three, six and twelve months of 2024,
+// each beside a set-based costing by its rule giving the same costs (checked equal to the cent). Three
+// rounds in turn, medians. Every write happens inside a save that is never committed, so the kept data
+// set stays as it was (the runs' own batches are savepoints inside it).
 // bench_cost_prices [database] (ZOVADE_COST_MONTHS="1,3,6,12": the period lengths, each ending in June
-// up to six, the whole year for twelve)
+// up to six, the whole year for twelve; ZOVADE_COST_RUNS="fifo,average": the runs)
 #include "../reportdata/ReportData.h"
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
@@ -13,21 +13,16 @@
 #include "service/pasizmaksa/IepCenSadDati.h"
 
 #include <QMap>
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace {
 
 using Raksts = QPair<int, int>; // (goods, department)
 
-// The bare FIFO costing: the same costs from a few statements over the whole firm, each line then
-// valued in memory and written by its key. The period's lines are zeroed in one statement each (the
-// run prices them again, so a buyer's return or a purchase price looked up meanwhile sees no old
-// cost); the balances come from the balance procedure in one select, the day quantities in two grouped
-// selects, the openings in one, every act and inflow layer of the firm in one; the lines are read in
-// the run's order; a buyer's return and the purchase price where the layers give none are looked up
-// per line, as the run does. The valuation is the run's own rule (FifoVertet).
-int bareFifo(db::Connection& c, const QDate& no, const QDate& lidz) {
-    const QDateTime sak(no, QTime(0, 0)), pec(lidz.addDays(1), QTime(0, 0));
+// The period's transfer and sales costs zeroed, one statement a kind.
+void nullet(db::Connection& c, const QDateTime& sak, const QDateTime& pec) {
     const auto izpildit = [&](const char* sql) {
         db::Query q(c, QString::fromLatin1(sql));
         q.setParam(u"NO", sak);
@@ -38,6 +33,18 @@ int bareFifo(db::Connection& c, const QDate& no, const QDate& lidz) {
              "AND DATUMS < :PEC)");
     izpildit("UPDATE O_PRCOUT SET IEP_CENA = 0 WHERE ISPAVOUT IN (SELECT ISN FROM O_PAVOUT WHERE DATUMS >= "
              ":NO AND DATUMS < :PEC)");
+}
+
+// The bare FIFO costing: the same costs from a few statements over the whole firm, each line then
+// valued in memory and written by its key. The period's lines are zeroed in one statement each (the
+// run prices them again, so a buyer's return or a purchase price looked up meanwhile sees no old
+// cost); the balances come from the balance procedure in one select, the day quantities in two grouped
+// selects, the openings in one, every act and inflow layer of the firm in one; the lines are read in
+// the run's order; a buyer's return and the purchase price where the layers give none are looked up
+// per line, as the run does. The valuation is the run's own rule (FifoVertet).
+int bareFifo(db::Connection& c, const QDate& no, const QDate& lidz) {
+    const QDateTime sak(no, QTime(0, 0)), pec(lidz.addDays(1), QTime(0, 0));
+    nullet(c, sak, pec);
     QHash<PrecesDiena, double> atlikumi, dienas;
     {
         db::Query q(c, QStringLiteral("SELECT ISPRECE, ISNODALA, DATUMS, ATLIKUMS FROM ATLSARPASIZM(:NO, "
@@ -180,31 +187,184 @@ int bareFifo(db::Connection& c, const QDate& no, const QDate& lidz) {
     return n;
 }
 
-// The average run's bare: the lines read with their date, department and goods, and each given a cost
-// by its key (writes alone: no balance and no average).
-int bareWrites(db::Connection& c, const QDate& no, const QDate& lidz) {
-    int n = 0;
-    const char* const kopas[][2] = {
-        {"SELECT L.ISN, H.DATUMS, H.ISNODALANO, L.ISPRECE, L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON "
-         "H.ISN = L.ISPARVPAV WHERE H.DATUMS >= :NO AND H.DATUMS < :PEC ORDER BY H.DATUMS, L.ISN",
-         "UPDATE O_PARPRC SET CENA = :C WHERE ISN = :ISN"},
-        {"SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON "
-         "H.ISN = L.ISPAVOUT WHERE H.DATUMS >= :NO AND H.DATUMS < :PEC ORDER BY H.DATUMS, L.ISN",
-         "UPDATE O_PRCOUT SET IEP_CENA = :C WHERE ISN = :ISN"}};
-    for (const auto& k : kopas) {
-        db::Query q(c, QString::fromLatin1(k[0]));
-        q.setParam(u"NO", QDateTime(no, QTime(0, 0)));
-        q.setParam(u"PEC", QDateTime(lidz.addDays(1), QTime(0, 0)));
-        q.open();
-        q.fetchAll();
-        db::Query u(c, QString::fromLatin1(k[1]));
-        for (q.first(); !q.eof(); q.next(), ++n) {
-            u.setParam(u"C", 1.0 + q.field(4).asDouble() / 1000);
-            u.setParam(u"ISN", q.field(0).asInt64());
+// The average run's bare: the same costs from a few statements over the whole firm, each line then
+// valued in memory and written by its key. The period's lines are zeroed in one statement each (the run
+// prices them again); every costed line, every inflow, the ledger's day quantities and the counts' days of
+// the firm are read in one statement each; the stock at a day's close is the last count's plus the
+// movements since, as the stock procedure counts it; the lines are read in the run's order (both kinds,
+// by date, transfers first) and each span of one goods item and department up to the next inflow takes
+// its first line's weighted average: the last cost before the day over the stock then, with the inflows
+// since (a span opened by a transfer leaves that day's transfers in out).
+int bareAverage(db::Connection& c, const QDate& no, const QDate& lidz) {
+    const QDateTime sak(no, QTime(0, 0)), pec(lidz.addDays(1), QTime(0, 0));
+    nullet(c, sak, pec);
+    struct Izmaksa {
+        QDateTime d;
+        int k;
+        qint64 isn;
+        double c;
+    };
+    struct Ienakums {
+        QDateTime d;
+        int k;
+        qint64 isn;
+        double c, v, q; // a transfer's cost, else its value; the quantity
+    };
+    struct Atsl {
+        std::vector<Izmaksa> izm;
+        std::vector<Ienakums> ien;
+        std::vector<std::pair<QDate, double>> atl;
+    };
+    QHash<Raksts, Atsl> a;
+    const auto lasit = [&](const char* sql, const auto& rinda) {
+        db::Query q(c, QString::fromLatin1(sql));
+        q.setParam(u"PEC", pec);
+        for (q.open(); !q.eof(); q.next())
+            rinda(a[{q.field(0).asInt(), q.field(1).asInt()}], q);
+    };
+    lasit("SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, 1, L.ISN, COALESCE(L.IEP_CENA, 0) FROM O_PRCOUT L JOIN "
+          "O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.DATUMS < :PEC UNION ALL SELECT L.ISPRECE, H.ISNODALANO, "
+          "H.DATUMS, 2, L.ISN, COALESCE(L.CENA, 0) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV "
+          "WHERE H.DATUMS < :PEC UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, 3, L.ISN, "
+          "COALESCE(L.IEP_CENA, 0) FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON H.ISN = L.ISPRATLPAV WHERE "
+          "H.DATUMS < :PEC",
+          [](Atsl& x, const db::Query& q) {
+              x.izm.push_back(
+                  {q.field(2).asDateTime(), q.field(3).asInt(), q.field(4).asInt64(), q.field(5).asDouble()});
+          });
+    lasit(
+        "SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, 1, L.ISN, 0, L.CENA * L.DAUDZUMS * (1 + "
+        "COALESCE(L.ATLAIDE, 0) / 100), L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ "
+        "WHERE H.DAT_SANEM < :PEC UNION ALL SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, 2, L.ISN, "
+        "COALESCE(L.CENA, 0), 0, L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE "
+        "H.DATUMS < :PEC UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, 3, L.ISN, 0, L.IEP_CENA * "
+        "L.DAUDZUMS, L.DAUDZUMS FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV WHERE H.FROM_WHAT = 2 "
+        "AND L.IEP_CENA > 0 AND H.DATUMS < :PEC",
+        [](Atsl& x, const db::Query& q) {
+            x.ien.push_back({q.field(2).asDateTime(), q.field(3).asInt(), q.field(4).asInt64(),
+                             q.field(5).asDouble(), q.field(6).asDouble(), q.field(7).asDouble()});
+        });
+    QHash<Raksts, std::map<QDate, std::pair<double, bool>>> dienas; // a day's movements, or its count
+    lasit("SELECT K.ISPRECE, K.ISNODALA, K.DATUMS, SUM(K.DAUDZUMS) FROM O_KUSTIBAS K WHERE K.VEIDS <> 7 AND "
+          "K.DATUMS < :PEC GROUP BY 1, 2, 3",
+          [&](Atsl&, const db::Query& q) {
+              auto& d = dienas[{q.field(0).asInt(), q.field(1).asInt()}][q.field(2).asDate()];
+              if (!d.second) d.first += q.field(3).asDouble();
+          });
+    {
+        QHash<Raksts, std::map<QDate, double>> akti;
+        lasit(
+            "SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, SUM(L.DAUDZUMS) FROM O_PRATL_PRC L JOIN O_PRATL_PAV A "
+            "ON A.ISN = L.ISPRATLPAV WHERE A.DATUMS < :PEC GROUP BY 1, 2, 3",
+            [&](Atsl&, const db::Query& q) {
+                akti[{q.field(0).asInt(), q.field(1).asInt()}][q.field(2).asDate()] += q.field(3).asDouble();
+            });
+        for (auto it = akti.cbegin(); it != akti.cend(); ++it)
+            for (const auto& [d, q] : it.value())
+                dienas[it.key()][d] = {q, true};
+    }
+    QHash<QPair<int, qint64>, Raksts> izmVieta, ienVieta; // a written line's keys
+    for (auto it = a.begin(); it != a.end(); ++it) {
+        std::sort(it->izm.begin(), it->izm.end(), [](const Izmaksa& x, const Izmaksa& y) {
+            return std::tie(x.d, x.k, x.isn) < std::tie(y.d, y.k, y.isn);
+        });
+        std::stable_sort(it->ien.begin(), it->ien.end(),
+                         [](const Ienakums& x, const Ienakums& y) { return x.d < y.d; });
+        const auto di = dienas.constFind(it.key());
+        if (di == dienas.cend()) continue;
+        double atl = 0;
+        for (const auto& [d, q] : *di)
+            it->atl.emplace_back(d, atl = q.second ? q.first : atl + q.first);
+    }
+    // the weighted average of a line of day `x`
+    const auto videja = [&](Atsl& x, const QDate& diena, bool tajaPasa) {
+        const QDateTime d0(diena, QTime(0, 0)), d1(diena.addDays(1), QTime(0, 0));
+        const Izmaksa* pe = nullptr;
+        for (auto i = std::partition_point(x.izm.cbegin(), x.izm.cend(),
+                                           [&](const Izmaksa& z) { return z.d < d0; });
+             i != x.izm.cbegin();) {
+            // of one moment the first kind
+            if ((--i)->c == 0) continue;
+            if (pe && i->d != pe->d) break;
+            pe = &*i;
+        }
+        double v = 0, q = 0;
+        QDateTime f;
+        for (auto i = std::partition_point(x.ien.cbegin(), x.ien.cend(),
+                                           [&](const Ienakums& z) { return pe && z.d <= pe->d; });
+             i != x.ien.cend() && i->d < d1; ++i) {
+            if (i->k == 2 && (i->c <= 0 || (tajaPasa && i->d >= d0))) continue;
+            v += i->k == 2 ? i->c * i->q : i->v;
+            q += i->q;
+            if (!f.isValid()) f = i->d;
+        }
+        double s = 0;
+        if (pe) {
+            const QDate ad = pe->k == 2 && f.isValid() && f > pe->d ? f.addDays(-1).date() : pe->d.date();
+            const auto i = std::partition_point(x.atl.cbegin(), x.atl.cend(),
+                                                [&](const auto& z) { return z.first <= ad; });
+            s = i == x.atl.cbegin() ? 0 : std::prev(i)->second;
+        }
+        const double t = (pe ? pe->c : 0) * s + v;
+        return s + q == 0 ? 0 : t / (s + q);
+    };
+    const auto nakama = [&](const Atsl& x, const QDate& diena) {
+        const QDateTime d1(diena.addDays(1), QTime(0, 0));
+        for (auto i = std::partition_point(x.ien.cbegin(), x.ien.cend(),
+                                           [&](const Ienakums& z) { return z.d < d1; });
+             i != x.ien.cend(); ++i)
+            if (i->k != 2 || i->c > 0) return i->d.date();
+        return QDate(3000, 12, 31);
+    };
+    struct Rinda {
+        qint64 isn;
+        QDate d;
+        int flag, prece, nodala, uz;
+    };
+    std::vector<Rinda> r;
+    {
+        db::Query q(
+            c, QStringLiteral("SELECT L.ISN, H.DATUMS, 1, L.ISPRECE, H.ISNODALANO, H.ISNODALAUZ FROM "
+                              "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE H.DATUMS >= :NO "
+                              "AND H.DATUMS < :PEC UNION ALL SELECT L.ISN, H.DATUMS, 2, L.ISPRECE, "
+                              "H.ISNODALA, 0 FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE "
+                              "H.DATUMS >= :NO AND H.DATUMS < :PEC ORDER BY 2, 3, 4, 5, 1"));
+        q.setParam(u"NO", sak);
+        q.setParam(u"PEC", pec);
+        for (q.open(); !q.eof(); q.next())
+            r.push_back({q.field(0).asInt64(), q.field(1).asDate(), q.field(2).asInt(), q.field(3).asInt(),
+                         q.field(4).asInt(), q.field(5).asInt()});
+    }
+    // where each period line stands among its key's costs and inflows, so a written cost updates them
+    QHash<qint64, Izmaksa*> izmP, izmS;
+    QHash<qint64, Ienakums*> ienP;
+    for (auto it = a.begin(); it != a.end(); ++it) {
+        for (Izmaksa& i : it->izm)
+            if (i.d >= sak && i.k != 3) (i.k == 1 ? izmS : izmP)[i.isn] = &i;
+        for (Ienakums& i : it->ien)
+            if (i.k == 2 && i.d >= sak) ienP[i.isn] = &i;
+    }
+    db::Query up(c, QStringLiteral("UPDATE O_PARPRC SET CENA = :C WHERE ISN = :ISN"));
+    db::Query ui(c, QStringLiteral("UPDATE O_PRCOUT SET IEP_CENA = :C WHERE ISN = :ISN"));
+    for (std::size_t i = 0; i < r.size();) {
+        const Rinda s = r[i];
+        Atsl& x = a[{s.prece, s.nodala}];
+        const QDate lidzDienai = nakama(x, s.d);
+        const double cena = videja(x, s.d, s.flag == 1);
+        for (; i < r.size() && r[i].prece == s.prece && r[i].nodala == s.nodala && r[i].d < lidzDienai; ++i) {
+            db::Query& u = r[i].flag == 1 ? up : ui;
+            u.setParam(u"C", cena);
+            u.setParam(u"ISN", r[i].isn);
             u.exec();
+            if (r[i].flag == 1) {
+                if (Izmaksa* z = izmP.value(r[i].isn)) z->c = cena;
+                if (Ienakums* z = ienP.value(r[i].isn)) z->c = cena;
+            } else if (Izmaksa* z = izmS.value(r[i].isn)) {
+                z->c = cena;
+            }
         }
     }
-    return n;
+    return int(r.size());
 }
 
 // The period's transfer and sales costs in cents, by kind and key.
@@ -228,44 +388,46 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
-        const QString menesi = qEnvironmentVariableIsSet("ZOVADE_COST_MONTHS")
-                                   ? qEnvironmentVariable("ZOVADE_COST_MONTHS")
-                                   : QStringLiteral("1,3,6,12");
+        const auto vide = [](const char* nosaukums, const char* noklusetais) {
+            return qEnvironmentVariableIsSet(nosaukums) ? qEnvironmentVariable(nosaukums)
+                                                        : QString::fromLatin1(noklusetais);
+        };
+        const QStringList menesi = vide("ZOVADE_COST_MONTHS", "1,3,6,12").split(QLatin1Char(','));
+        const QStringList darbi = vide("ZOVADE_COST_RUNS", "fifo,average").split(QLatin1Char(','));
         IepCenSadParametri p;
         p.parvietosana = p.izrakstisana = 2;
         p.lietotajs = QStringLiteral("BENCH");
         db::SaveScope s(c); // never committed
-        for (const QString& m : menesi.split(QLatin1Char(','))) {
-            const int skaits = m.toInt();
-            p.lidz = skaits == 12 ? QDate(2024, 12, 31) : QDate(2024, 6, 30);
-            p.no = skaits == 12 ? QDate(2024, 1, 1) : QDate(2024, 7 - skaits, 1);
-            // both sides once first: their costs must agree to the cent
-            PieskirtFIFO(c, p, ui::noProgress());
-            const std::map<qint64, qint64> musu = centi(c, p.no, p.lidz);
-            int rindas = bareFifo(c, p.no, p.lidz);
-            const std::map<qint64, qint64> bara = centi(c, p.no, p.lidz);
-            int atskiras = 0;
-            for (const auto& [isn, v] : musu)
-                atskiras += bara.at(isn) != v;
-            const AbuLaiki l = laiki(
-                3, [&] { PieskirtFIFO(c, p, ui::noProgress()); },
-                [&] { rindas = bareFifo(c, p.no, p.lidz); });
-            std::printf("FIFO %d month(s) %s..%s, every department: %d lines, %d costs apart; %.1f ms, bare "
-                        "(set-based, same costs) %.1f ms, medians of 3 rounds in turn; ratio %.2f\n",
-                        skaits, qPrintable(p.no.toString(Qt::ISODate)),
-                        qPrintable(p.lidz.toString(Qt::ISODate)), rindas, atskiras, l.medA, l.medB,
-                        l.medA / l.medB);
-            std::fflush(stdout);
+        for (const QString& darbs : darbi) {
+            const bool fifo = darbs == QLatin1String("fifo");
+            const auto musu = [&] {
+                if (fifo)
+                    PieskirtFIFO(c, p, ui::noProgress());
+                else
+                    PieskirtVidejo(c, p, ui::noProgress());
+            };
+            const auto bare = [&] { return fifo ? bareFifo(c, p.no, p.lidz) : bareAverage(c, p.no, p.lidz); };
+            for (const QString& m : menesi) {
+                const int skaits = m.toInt();
+                p.lidz = skaits == 12 ? QDate(2024, 12, 31) : QDate(2024, 6, 30);
+                p.no = skaits == 12 ? QDate(2024, 1, 1) : QDate(2024, 7 - skaits, 1);
+                // both sides once first: their costs must agree to the cent
+                musu();
+                const std::map<qint64, qint64> musuCenti = centi(c, p.no, p.lidz);
+                int rindas = bare();
+                const std::map<qint64, qint64> bara = centi(c, p.no, p.lidz);
+                int atskiras = 0;
+                for (const auto& [isn, v] : musuCenti)
+                    atskiras += bara.at(isn) != v;
+                const AbuLaiki l = laiki(3, musu, [&] { rindas = bare(); });
+                std::printf(
+                    "%s %d month(s) %s..%s, every department: %d lines, %d costs apart; %.1f ms, bare "
+                    "(set-based, same costs) %.1f ms, medians of 3 rounds in turn; ratio %.2f\n",
+                    fifo ? "FIFO" : "average", skaits, qPrintable(p.no.toString(Qt::ISODate)),
+                    qPrintable(p.lidz.toString(Qt::ISODate)), rindas, atskiras, l.medA, l.medB,
+                    l.medA / l.medB);
+                std::fflush(stdout);
+            }
         }
-        p.no = QDate(2024, 6, 1);
-        p.lidz = QDate(2024, 6, 30);
-        int rindas = 0;
-        const AbuLaiki l = laiki(
-            3, [&] { PieskirtVidejo(c, p, ui::noProgress()); },
-            [&] { rindas = bareWrites(c, p.no, p.lidz); });
-        std::printf(
-            "average run over June 2024, every department: %d lines; %.1f ms, bare (writes only) %.1f ms, "
-            "medians of 3 rounds in turn; ratio %.2f\n",
-            rindas, l.medA, l.medB, l.medA / l.medB);
     });
 }

@@ -4,11 +4,10 @@
 #include "platform/db/Query.h"
 
 namespace {
-
 const QDate kVidSvNulle(1899, 12, 30);
+} // namespace
 
-// The incoming movements of the goods into the department, as (date, value, quantity) rows.
-QString vidSvIenakosie(const QString& parvNosacijums) {
+QString VidSvIenakosie(const QString& parvNosacijums) {
     return QStringLiteral(
                "SELECT H.DAT_SANEM AS D, L.CENA * L.DAUDZUMS * (1 + COALESCE(L.ATLAIDE, 0) / 100) AS V, "
                "L.DAUDZUMS AS Q FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE L.ISPRECE = :P "
@@ -26,7 +25,17 @@ QString vidSvIenakosie(const QString& parvNosacijums) {
                "L.IEP_CENA > 0 AND H.FROM_WHAT = 2 AND H.DATUMS > :NO AND H.DATUMS < :LIDZ");
 }
 
-} // namespace
+QString VidSvPedejaCena() {
+    return QStringLiteral(
+        "SELECT FIRST 1 D, C, K FROM (SELECT H.DATUMS AS D, L.IEP_CENA AS C, 1 AS K FROM O_PRCOUT L "
+        "JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE L.ISPRECE = :P AND H.ISNODALA = :N AND "
+        "L.IEP_CENA <> 0 AND H.DATUMS < :X "
+        "UNION ALL SELECT H.DATUMS, L.CENA, 2 FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
+        "L.ISPARVPAV WHERE L.ISPRECE = :P AND H.ISNODALANO = :N AND L.CENA <> 0 AND H.DATUMS < :X "
+        "UNION ALL SELECT H.DATUMS, L.IEP_CENA, 3 FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON H.ISN = "
+        "L.ISPRATLPAV WHERE L.ISPRECE = :P AND H.ISNODALA = :N AND L.IEP_CENA <> 0 AND "
+        "H.DATUMS < :X) ORDER BY 1 DESC");
+}
 
 double TVidSvPasizm::AtlikumsUzDatumu(int prece, int nodala, const QDateTime& datums) {
     if (!datums.isValid() || datums.date() == kVidSvNulle) return 0;
@@ -71,17 +80,7 @@ double TVidSvPasizm::VidejaSvertaPasizmaksa(int prece, int nodala, bool atlSarak
     double pp = 0;
     int kp = 0;
     {
-        db::Query q(
-            c,
-            QStringLiteral(
-                "SELECT FIRST 1 D, C, K FROM (SELECT H.DATUMS AS D, L.IEP_CENA AS C, 1 AS K FROM O_PRCOUT L "
-                "JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE L.ISPRECE = :P AND H.ISNODALA = :N AND "
-                "L.IEP_CENA <> 0 AND H.DATUMS < :X "
-                "UNION ALL SELECT H.DATUMS, L.CENA, 2 FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
-                "L.ISPARVPAV WHERE L.ISPRECE = :P AND H.ISNODALANO = :N AND L.CENA <> 0 AND H.DATUMS < :X "
-                "UNION ALL SELECT H.DATUMS, L.IEP_CENA, 3 FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON H.ISN = "
-                "L.ISPRATLPAV WHERE L.ISPRECE = :P AND H.ISNODALA = :N AND L.IEP_CENA <> 0 AND "
-                "H.DATUMS < :X) ORDER BY 1 DESC"));
+        db::Query q(c, VidSvPedejaCena());
         q.setParam(u"P", prece);
         q.setParam(u"N", nodala);
         q.setParam(u"X", x);
@@ -98,7 +97,7 @@ double TVidSvPasizm::VidejaSvertaPasizmaksa(int prece, int nodala, bool atlSarak
     QDateTime s = dp;
     if (!irPedeja) {
         db::Query q(c, QStringLiteral("SELECT MIN(D) FROM (") +
-                           vidSvIenakosie(QStringLiteral("H.DATUMS < :LIDZ")) + QStringLiteral(")"));
+                           VidSvIenakosie(QStringLiteral("H.DATUMS < :LIDZ")) + QStringLiteral(")"));
         q.setParam(u"P", prece);
         q.setParam(u"N", nodala);
         q.setParam(u"NO", QDate(1900, 1, 1));
@@ -112,7 +111,7 @@ double TVidSvPasizm::VidejaSvertaPasizmaksa(int prece, int nodala, bool atlSarak
     QDateTime f;
     {
         db::Query q(c, QStringLiteral("SELECT D, SUM(V), SUM(Q) FROM (") +
-                           vidSvIenakosie(tajaPasaDiena ? QStringLiteral("H.DATUMS < :X")
+                           VidSvIenakosie(tajaPasaDiena ? QStringLiteral("H.DATUMS < :X")
                                                         : QStringLiteral("H.DATUMS < :LIDZ")) +
                            QStringLiteral(") GROUP BY D ORDER BY D"));
         q.setParam(u"P", prece);

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QPair>
+#include <QString>
 #include <vector>
 
 namespace db {
@@ -13,6 +14,13 @@ struct TVidSvAtlikSaraksts {
     QDateTime Datums;
     QHash<QPair<int, int>, double> Saraksts; // (goods, department) -> quantity
 };
+
+// The incoming movements of goods :P into department :N after :NO, as (D date, V value, Q quantity)
+// rows: receipts and priced buyer's returns before :LIDZ, priced transfers in under `parvNosacijums`.
+QString VidSvIenakosie(const QString& parvNosacijums);
+// The last cost of goods :P in department :N before :X, as one (D date, C cost, K kind) row: K 1 a
+// sales line, 2 a transfer out, 3 a stock-taking line.
+QString VidSvPedejaCena();
 
 // Weighted average cost price of goods in a department as of a date: the last cost price before
 // the date weighted by the stock then, blended with every incoming movement since. For bulk runs

@@ -1,6 +1,5 @@
 #include "service/pasizmaksa/IepCenSadDati.h"
 
-#include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Atlase.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
@@ -276,35 +275,6 @@ void AtlikumiFIFO(IepCenSadVide& v) {
     v.progress.rows(n, n);
 }
 
-void AtlikumiVidejie(IepCenSadVide& v) {
-    v.progress.line(QStringLiteral("Aprēķinu atlikumus"));
-    Zurnals(v, QStringLiteral("ATLIK="), v.p.atlikumi, QStringLiteral(" Preču grupas="));
-    const Ierobezojumi a = Atlase(v.p, kAtlikumi, Kopa::Isa);
-    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE") + No(kAtlikumi) +
-                         BezCenas(kAtlikumi) + Pakalpojumi(v.p) + a.sql + QStringLiteral(" ORDER BY L.ISN"));
-    q.setParams(Periods(v.p));
-    q.setParams(a.params);
-    q.open();
-    const int n = q.fetchAll();
-    q.first();
-    db::Query u(v.c, QStringLiteral("UPDATE O_PRATL_PRC SET IEP_CENA = :IEP_CENA WHERE ISN = :ISN"));
-    Partija partija(v.c);
-    for (int i = 0; !q.eof(); q.next(), ++i) {
-        v.progress.rows(i, n);
-        const int prece = q.field(3).asInt(), nodala = q.field(2).asInt();
-        const QDateTime d = q.field(1).asDateTime();
-        const double cena = v.p.pedejaCena ? ZovadeCenaArPVN(v.c, prece, nodala, 0, d.date())
-                                           : v.vid->VidejaSvertaPasizmaksa(prece, nodala, false, false, d);
-        partija.pirms();
-        u.setParam(u"IEP_CENA", cena);
-        u.setParam(u"ISN", q.field(0).asInt64());
-        u.exec();
-        partija.pec();
-    }
-    partija.beigt();
-    v.progress.rows(n, n);
-}
-
 void DzestPasizmaksas(IepCenSadVide& v) {
     const Veids* veidi[] = {&kAtlikumi, &kParvietosana, &kIzrakstisana};
     const int rezimi[] = {v.p.atlikumi, v.p.parvietosana, v.p.izrakstisana};
@@ -329,7 +299,7 @@ void PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress&
     const DarbaSledzene slegs = pasizmaksasSledzene(c, p);
     // a batch prices hundreds of lines of one goods item: their ledger sums are folded once at the end
     KustibuSummasSalocitVelak velak(c);
-    IepCenSadVide v{c, p, progress, {}, nullptr};
+    IepCenSadVide v{c, p, progress, {}};
     SagatavotSarakstus(v);
     if (p.atlikumi != 0) AtlikumiFIFO(v);
     if (p.parvietosana != 0) AprekinatParvietosanuFifo(v);
@@ -338,16 +308,10 @@ void PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress&
     velak.salocit();
 }
 
-void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress,
-                    TVidSvPasizm* vid) {
+void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
     const DarbaSledzene slegs = pasizmaksasSledzene(c, p);
     KustibuSummasSalocitVelak velak(c);
-    std::unique_ptr<TVidSvPasizm> savs;
-    if (!vid) {
-        savs = std::make_unique<TVidSvPasizm>(c);
-        vid = savs.get();
-    }
-    IepCenSadVide v{c, p, progress, {}, vid};
+    IepCenSadVide v{c, p, progress, {}};
     DzestPasizmaksas(v);
     if (p.atlikumi != 0) AtlikumiVidejie(v);
     if (p.parvietosana != 0 && p.izrakstisana != 0)

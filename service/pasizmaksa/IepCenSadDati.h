@@ -12,7 +12,6 @@ class Connection;
 namespace ui {
 struct IProgress;
 }
-class TVidSvPasizm;
 
 // What one cost-price run does: the period, for each document kind 0 leave, 1 only lines without a
 // cost, 2 every line again, the price options, the selection and the user the log rows name.
@@ -47,14 +46,13 @@ struct IepCenSadSaraksti {
 };
 
 // The run's shared state: the workers and lookups read the connection, the parameters, the lists a
-// FIFO run prepared and the average calculator, and report to `progress` (a step line, then rows;
+// FIFO run prepared, and report to `progress` (a step line, then rows;
 // a stop asked for between lines ends the worker with core::Cancelled, the saved batches kept).
 struct IepCenSadVide {
     db::Connection& c;
     const IepCenSadParametri& p;
     ui::IProgress& progress;
     IepCenSadSaraksti saraksti;
-    TVidSvPasizm* vid = nullptr;
 };
 
 // Lookups. Balance at the close of a day: the run's list, else the stock procedure, with the day's
@@ -65,6 +63,10 @@ double IepCenaPecIMEI(db::Connection& c, int prece, int sertifikats);
 // The cost of goods a buyer gives back on a sales waybill: the earliest earlier sale of the goods to
 // the client at that unit price (within 0.01), else the newest priced stock-taking line before the day.
 double PircejaAtgriezIepCena(db::Connection& c, int prece, int klients, double cena, const QDate& datums);
+
+// The first day after `datums` on which the goods' average or last purchase price in the department may
+// change: a receipt, a priced transfer in or a priced buyer's return; far in the future without one.
+QDate NakamaVidejasIzmaina(db::Connection& c, int prece, int nodala, const QDate& datums);
 
 // The FIFO run's lists for the period (the balance list only without goods or group conditions and
 // without the price options, the day quantities only without the price options).
@@ -81,8 +83,6 @@ void AtlikumiVidejie(IepCenSadVide& v);
 void DzestPasizmaksas(IepCenSadVide& v);
 void AprekinatAtgriesanu(IepCenSadVide& v);
 
-// The two runs: every step of the parameters in order. `vid` is the caller's calculator (kept for
-// the window's life) for the average run; none makes one for the run.
+// The two runs: every step of the parameters in order.
 void PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress);
-void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress,
-                    TVidSvPasizm* vid = nullptr);
+void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress);

@@ -1,6 +1,5 @@
 #include "service/pasizmaksa/IepCenSadForm.h"
 
-#include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Kludas.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -318,8 +317,7 @@ bool TIepCenSad::btPieskirsClick(bool automatiski) {
             if (fifo) {
                 PieskirtFIFO(c, p, progress);
             } else {
-                if (!m_vid) m_vid = std::make_unique<TVidSvPasizm>(c);
-                PieskirtVidejo(c, p, progress, m_vid.get());
+                PieskirtVidejo(c, p, progress);
             }
         });
     } catch (const std::exception& e) {

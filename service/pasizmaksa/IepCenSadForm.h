@@ -13,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TAtlaseAtsk;
-class TVidSvPasizm;
 struct IepCenSadParametri;
 namespace ui {
 class RadioGroup;
@@ -72,7 +71,6 @@ private:
 
     SesijasVide m_s;
     TAtlaseAtsk* m_atlase = nullptr;
-    std::unique_ptr<TVidSvPasizm> m_vid;
     bool m_darbs = false;
 };
 

@@ -1,9 +1,12 @@
-#include "common/aprekini/VidSvPasizm.h"
+#include "common/aprekini/VidSvGajiens.h"
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 #include "service/pasizmaksa/IepCenSadKopejais.h"
+
+#include <QMap>
+#include <memory>
 
 using namespace iepcensad;
 
@@ -15,41 +18,98 @@ db::Params ar(db::Params p, const db::Params& klat) {
     return p;
 }
 
-// One average step over a single kind: each line without a cost gets the last purchase price or the
-// weighted average at its date; `tajaPasaDiena` leaves that date's incoming transfers out.
-void videji(IepCenSadVide& v, const Veids& veids, bool arPakalpojumiem, bool tajaPasaDiena) {
-    const Ierobezojumi a = Atlase(v.p, veids, Kopa::Isa);
-    db::Query q(v.c,
-                QStringLiteral("SELECT L.ISN, H.DATUMS, H.%1, L.ISPRECE").arg(QLatin1String(veids.nodala)) +
-                    No(veids) + BezCenas(veids) + (arPakalpojumiem ? QString() : Pakalpojumi(v.p)) + a.sql +
-                    QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
-    q.setParams(ar(Periods(v.p), a.params));
-    q.open();
+// A line an average step prices: its key, date, the department its cost is taken in, the goods, and
+// for a transfer the department it goes to.
+struct VidRinda {
+    qint64 isn = 0;
+    QDateTime datums;
+    int prece = 0, nodala = 0, uz = 0;
+    int flag = 0; // in the step over both kinds: 1 a transfer, 2 a sales line
+};
+
+// The average walk over the step's lines, each goods item and department they cost in read once; none
+// when the run takes the last purchase price instead.
+std::unique_ptr<TVidSvGajiens> gajiens(IepCenSadVide& v, const std::vector<VidRinda>& rindas) {
+    if (v.p.pedejaCena) return nullptr;
+    auto g = std::make_unique<TVidSvGajiens>(v.c, v.p.no, v.p.lidz);
+    QMap<int, QList<int>> pecNodalam;
+    for (const VidRinda& r : rindas)
+        pecNodalam[r.nodala] << r.prece;
+    for (auto it = pecNodalam.cbegin(); it != pecNodalam.cend(); ++it) {
+        v.progress.check();
+        g->lasit(it.key(), it.value(), &v.progress);
+    }
+    return g;
+}
+
+double cena(IepCenSadVide& v, const std::unique_ptr<TVidSvGajiens>& g, const VidRinda& r,
+            bool tajaPasaDiena) {
+    return g ? g->videja(r.prece, r.nodala, tajaPasaDiena, r.datums.date())
+             : ZovadeCenaArPVN(v.c, r.prece, r.nodala, 0, r.datums.date());
+}
+
+// A written cost told to the walk, so the later lines see it as the database does.
+void ierakstits(const std::unique_ptr<TVidSvGajiens>& g, const VidRinda& r, const Veids& veids, double c) {
+    if (!g) return;
+    if (&veids == &kParvietosana)
+        g->parvietots(r.prece, r.nodala, r.uz, r.isn, c);
+    else if (&veids == &kIzrakstisana)
+        g->pardots(r.prece, r.nodala, r.isn, c);
+    else
+        g->skaitits(r.prece, r.nodala, r.isn, c);
+}
+
+std::vector<VidRinda> rindas(db::Query& q, bool arFlag) {
     const int n = q.fetchAll();
-    q.first();
+    std::vector<VidRinda> r;
+    r.reserve(n);
+    for (q.first(); !q.eof(); q.next())
+        r.push_back({q.field(0).asInt64(), q.field(1).asDateTime(), q.field(3).asInt(), q.field(2).asInt(),
+                     q.field(4).asInt(), arFlag ? q.field(5).asInt() : 0});
+    return r;
+}
+
+// Each line's cost from the walk (or the last purchase price), written by its key in saved batches and
+// told to the walk.
+void pieskirt(IepCenSadVide& v, const std::vector<VidRinda>& r, const Veids& veids, bool tajaPasaDiena) {
+    const int n = int(r.size());
+    const std::unique_ptr<TVidSvGajiens> g = gajiens(v, r);
     db::Query u(v.c, QStringLiteral("UPDATE %1 SET %2 = :CENA WHERE ISN = :ISN")
                          .arg(QLatin1String(veids.rindas), QLatin1String(veids.cena)));
     Partija partija(v.c);
-    for (int i = 0; !q.eof(); q.next(), ++i) {
+    for (int i = 0; i < n; ++i) {
         v.progress.rows(i, n);
-        const int prece = q.field(3).asInt(), nodala = q.field(2).asInt();
-        const QDateTime d = q.field(1).asDateTime();
-        const double cena = v.p.pedejaCena
-                                ? ZovadeCenaArPVN(v.c, prece, nodala, 0, d.date())
-                                : v.vid->VidejaSvertaPasizmaksa(prece, nodala, true, tajaPasaDiena, d);
+        const double c = cena(v, g, r[i], tajaPasaDiena);
         partija.pirms();
-        u.setParam(u"CENA", cena);
-        u.setParam(u"ISN", q.field(0).asInt64());
+        u.setParam(u"CENA", c);
+        u.setParam(u"ISN", r[i].isn);
         u.exec();
         partija.pec();
+        ierakstits(g, r[i], veids, c);
     }
     partija.beigt();
     v.progress.rows(n, n);
 }
 
-// The first day after `datums` on which the average of the goods in the department changes: a
-// receipt, a priced transfer in or a priced buyer's return; far in the future without one.
-QDate nakamaIzmaina(db::Connection& c, int prece, int nodala, const QDate& datums) {
+// One average step over a single kind: each line without a cost gets the last purchase price or the
+// weighted average at its date; `tajaPasaDiena` leaves that date's incoming transfers out.
+void videji(IepCenSadVide& v, const Veids& veids, bool arPakalpojumiem, bool tajaPasaDiena) {
+    const bool parvietosana = &veids == &kParvietosana;
+    const Ierobezojumi a = Atlase(v.p, veids, Kopa::Isa);
+    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.%1, L.ISPRECE, %2")
+                             .arg(QLatin1String(veids.nodala),
+                                  parvietosana ? QStringLiteral("H.ISNODALAUZ") : QStringLiteral("0")) +
+                         No(veids) + BezCenas(veids) + (arPakalpojumiem ? QString() : Pakalpojumi(v.p)) +
+                         a.sql + QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
+    q.setParams(ar(Periods(v.p), a.params));
+    q.open();
+    const std::vector<VidRinda> r = rindas(q, false);
+    pieskirt(v, r, veids, tajaPasaDiena);
+}
+
+} // namespace
+
+QDate NakamaVidejasIzmaina(db::Connection& c, int prece, int nodala, const QDate& datums) {
     const QDateTime no(datums.addDays(1), QTime(0, 0));
     const QDateTime d = db::scalar<QDateTime>(
         c,
@@ -65,8 +125,6 @@ QDate nakamaIzmaina(db::Connection& c, int prece, int nodala, const QDate& datum
         {{"P", prece}, {"N", nodala}, {"NO", no}}, QDateTime());
     return d.isValid() ? d.date() : QDate(3000, 12, 31);
 }
-
-} // namespace
 
 void AprekinatParvietosanuVideji(IepCenSadVide& v) {
     v.progress.line(QStringLiteral("Aprēķinu pārvietošanu"));
@@ -92,46 +150,51 @@ void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v) {
         izrSql.replace(QLatin1Char(':') + n, QStringLiteral(":I") + n);
         params.set(QStringLiteral("I") + n, x);
     }
-    db::Query q(v.c, QStringLiteral("SELECT H.DATUMS, 1 FLAG, L.ISPRECE, H.ISNODALANO, L.ISN") +
+    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALANO, L.ISPRECE, H.ISNODALAUZ, 1 FLAG") +
                          No(kParvietosana) + BezCenas(kParvietosana) + Pakalpojumi(v.p) + ap.sql +
-                         QStringLiteral(" UNION ALL SELECT H.DATUMS, 2, L.ISPRECE, H.ISNODALA, L.ISN") +
+                         QStringLiteral(" UNION ALL SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, 0, 2") +
                          No(kIzrakstisana) + BezCenas(kIzrakstisana) + Pakalpojumi(v.p) + izrSql +
-                         QStringLiteral(" ORDER BY 1, 2, 3, 4, 5"));
+                         QStringLiteral(" ORDER BY 2, 6, 4, 3, 1"));
     q.setParams(params);
     q.open();
-    const int n = q.fetchAll();
-    struct Rinda {
-        QDateTime datums;
-        int flag, prece, nodala;
-        qint64 isn;
-    };
-    std::vector<Rinda> r;
-    r.reserve(n);
-    for (q.first(); !q.eof(); q.next())
-        r.push_back({q.field(0).asDateTime(), q.field(1).asInt(), q.field(2).asInt(), q.field(3).asInt(),
-                     q.field(4).asInt64()});
+    const std::vector<VidRinda> r = rindas(q, true);
+    const int n = int(r.size());
+    const std::unique_ptr<TVidSvGajiens> g = gajiens(v, r);
     db::Query up(v.c, QStringLiteral("UPDATE O_PARPRC SET CENA = :CENA WHERE ISN = :ISN"));
     db::Query ui(v.c, QStringLiteral("UPDATE O_PRCOUT SET IEP_CENA = :CENA WHERE ISN = :ISN"));
     Partija partija(v.c);
     std::size_t i = 0;
     while (i < r.size()) {
-        const Rinda& s = r[i];
-        const QDate lidz = nakamaIzmaina(v.c, s.prece, s.nodala, s.datums.date());
-        const double cena =
-            v.p.pedejaCena ? ZovadeCenaArPVN(v.c, s.prece, s.nodala, 0, s.datums.date())
-                           : v.vid->VidejaSvertaPasizmaksa(s.prece, s.nodala, false, s.flag == 1, s.datums);
-        // the run: this line and the next ones of the goods and department before the next change
-        for (; i < r.size() && r[i].prece == s.prece && r[i].nodala == s.nodala && r[i].datums.date() < lidz;
-             ++i) {
+        const VidRinda& s = r[i];
+        const QDate lidz = g ? g->nakamaIzmaina(s.prece, s.nodala, s.datums.date())
+                             : NakamaVidejasIzmaina(v.c, s.prece, s.nodala, s.datums.date());
+        const double c = cena(v, g, s, s.flag == 1);
+        // the span: this line and the next ones of the goods and department before the next change
+        do {
             v.progress.rows(int(i), n);
-            db::Query& u = r[i].flag == 1 ? up : ui;
+            const bool parvietosana = r[i].flag == 1;
+            db::Query& u = parvietosana ? up : ui;
             partija.pirms();
-            u.setParam(u"CENA", cena);
+            u.setParam(u"CENA", c);
             u.setParam(u"ISN", r[i].isn);
             u.exec();
             partija.pec();
-        }
+            ierakstits(g, r[i], parvietosana ? kParvietosana : kIzrakstisana, c);
+            ++i;
+        } while (i < r.size() && r[i].prece == s.prece && r[i].nodala == s.nodala &&
+                 r[i].datums.date() < lidz);
     }
     partija.beigt();
     v.progress.rows(n, n);
+}
+
+void AtlikumiVidejie(IepCenSadVide& v) {
+    v.progress.line(QStringLiteral("Aprēķinu atlikumus"));
+    Zurnals(v, QStringLiteral("ATLIK="), v.p.atlikumi, QStringLiteral(" Preču grupas="));
+    const Ierobezojumi a = Atlase(v.p, kAtlikumi, Kopa::Isa);
+    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, 0") + No(kAtlikumi) +
+                         BezCenas(kAtlikumi) + Pakalpojumi(v.p) + a.sql + QStringLiteral(" ORDER BY L.ISN"));
+    q.setParams(ar(Periods(v.p), a.params));
+    q.open();
+    pieskirt(v, rindas(q, false), kAtlikumi, false);
 }

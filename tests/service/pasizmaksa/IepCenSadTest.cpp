@@ -292,7 +292,7 @@ TEST_F(IepCenSadTests, BalanceListEqualsThePerLineBalance) {
                 .arg(veikals));
     rinda(pz, g, 1, 5.00);
     save.commit();
-    IepCenSadVide bez{z.conn(), p, progress, {}, nullptr};
+    IepCenSadVide bez{z.conn(), p, progress, {}};
     for (const QString& nodalas : {QString(), QString::number(veikals)}) {
         db::Query q(z.conn(),
                     QStringLiteral("SELECT ISPRECE, ISNODALA, DATUMS, ATLIKUMS FROM ATLSARPASIZM(:NO, :LIDZ, "
@@ -465,27 +465,57 @@ TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
     }
 }
 
+// A stop among the lines keeps the saved batches, and a rerun for the lines without a cost ends with an
+// uninterrupted run's costs: so for either run, as after a kill. A stop while the average walk reads
+// its goods leaves every cost as it was.
 TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
     daudzasRindas();
-    const QString kopsumma =
-        QStringLiteral("SELECT LIST(ISN || ':' || CAST(IEP_CENA AS NUMERIC(18, 9)), ' ') "
-                       "FROM (SELECT ISN, IEP_CENA FROM O_PRCOUT ORDER BY ISN)");
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "average");
+        const auto pieskirt = [&](const IepCenSadParametri& x, ui::IProgress& pr) {
+            if (fifo)
+                PieskirtFIFO(z.conn(), x, pr);
+            else
+                PieskirtVidejo(z.conn(), x, pr);
+        };
+        IepCenSadParametri x = p;
+        x.izrakstisana = 2;
+        pieskirt(x, progress);
+        const QString pilna = izmaksuSaraksts();
+
+        ui::RecordingProgress aptureta;
+        aptureta.cancelAfter = 300;
+        EXPECT_THROW(pieskirt(x, aptureta), core::Cancelled);
+        const int bez =
+            db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA = 0"));
+        EXPECT_GT(bez, 100);
+        EXPECT_LT(bez, 400);
+
+        x.izrakstisana = 1;
+        pieskirt(x, progress);
+        EXPECT_EQ(izmaksuSaraksts(), pilna);
+    }
+    // the walk's read ticks without stepping the bar: a stop there writes nothing
     IepCenSadParametri x = p;
-    x.izrakstisana = 2;
-    PieskirtFIFO(z.conn(), x, progress);
-    const QString pilna = izmaksuSaraksts();
-
-    ui::RecordingProgress aptureta;
-    aptureta.cancelAfter = 300;
-    EXPECT_THROW(PieskirtFIFO(z.conn(), x, aptureta), core::Cancelled);
-    const int bez =
-        db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA = 0"));
-    EXPECT_GT(bez, 100);
-    EXPECT_LT(bez, 400);
-
     x.izrakstisana = 1;
-    PieskirtFIFO(z.conn(), x, progress);
-    EXPECT_EQ(izmaksuSaraksts(), pilna);
+    {
+        db::SaveScope s(z.conn());
+        exec("UPDATE O_PRCOUT SET IEP_CENA = 0 WHERE ISN IN (SELECT FIRST 50 ISN FROM O_PRCOUT ORDER BY ISN "
+             "DESC)");
+        s.commit();
+    }
+    const QString pirms = izmaksuSaraksts();
+    struct LasotApturets : ui::RecordingProgress {
+        void step(int by) override {
+            RecordingProgress::step(by);
+            if (by == 0) apturet = true;
+        }
+        bool cancelled() const override { return apturet; }
+        bool apturet = false;
+    } lasot;
+    EXPECT_THROW(PieskirtVidejo(z.conn(), x, lasot), core::Cancelled);
+    EXPECT_TRUE(lasot.apturet);
+    EXPECT_EQ(izmaksuSaraksts(), pirms);
 }
 
 } // namespace
