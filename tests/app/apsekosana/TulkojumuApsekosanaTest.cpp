@@ -170,6 +170,24 @@ protected:
         return ir;
     }
 
+    // What the messages told and the file dialogs asked since the `failuBija`th one say in Latvian, each
+    // as "kur message: text" or "kur file dialog: text".
+    QStringList zinasUnFailuDialogi(const QString& kur, const QString& kolonna, size_t failuBija) {
+        QStringList atrasti;
+        for (const QString& zina : atbildes.shown)
+            if (latviski(zina, kolonna)) atrasti << kur + QStringLiteral(" message: ") + zina;
+        for (size_t i = failuBija; i < klerks.filesAsked().size(); ++i) {
+            const auto& f = klerks.filesAsked()[i];
+            QStringList teksti{f.title};
+            const QStringList filtrs = f.filter.split(QLatin1Char('|'));
+            for (int k = 0; k < filtrs.size(); k += 2)
+                teksti << filtrs[k];
+            for (const QString& t : teksti)
+                if (latviski(t, kolonna)) atrasti << kur + QStringLiteral(" file dialog: ") + t;
+        }
+        return atrasti;
+    }
+
     // The texts found are added to the file ZOVADE_VALODAS_SARAKSTS names, one a line, for the translator.
     static void pierakstit(const QStringList& atrasti) {
         if (const QByteArray cels = qgetenv("ZOVADE_VALODAS_SARAKSTS"); !cels.isEmpty()) {
@@ -220,19 +238,7 @@ protected:
         dialogi.dialogs = nullptr;
         if (!kluda.isEmpty())
             atrasti << valoda + QLatin1Char(' ') + v.id + QStringLiteral(" did not open: ") + kluda;
-        for (const QString& zina : atbildes.shown)
-            if (latviski(zina, kolonna))
-                atrasti << valoda + QLatin1Char(' ') + v.id + QStringLiteral(" message: ") + zina;
-        for (size_t i = failuBija; i < klerks.filesAsked().size(); ++i) {
-            const auto& f = klerks.filesAsked()[i];
-            QStringList teksti{f.title};
-            const QStringList filtrs = f.filter.split(QLatin1Char('|'));
-            for (int k = 0; k < filtrs.size(); k += 2)
-                teksti << filtrs[k];
-            for (const QString& t : teksti)
-                if (latviski(t, kolonna))
-                    atrasti << valoda + QLatin1Char(' ') + v.id + QStringLiteral(" file dialog: ") + t;
-        }
+        atrasti << zinasUnFailuDialogi(valoda + QLatin1Char(' ') + v.id, kolonna, failuBija);
         return atrasti;
     }
 };
@@ -394,17 +400,7 @@ TEST_P(KorvelaValodas, EveryWindowAndMessageOfTheDesignerSpeaksTheSessionsLangua
     ar[2] = QStringLiteral("-\"%1\"").arg(tmp.file(QStringLiteral("nav.xml")));
     darbs(ar, parbaudit);
 
-    for (const QString& zina : atbildes.shown)
-        if (latviski(zina, kolonna)) atrasti << valoda + QStringLiteral(" Korvela message: ") + zina;
-    for (size_t i = failuBija; i < klerks.filesAsked().size(); ++i) {
-        const auto& f = klerks.filesAsked()[i];
-        QStringList teksti{f.title};
-        const QStringList filtrs = f.filter.split(QLatin1Char('|'));
-        for (int k = 0; k < filtrs.size(); k += 2)
-            teksti << filtrs[k];
-        for (const QString& t : teksti)
-            if (latviski(t, kolonna)) atrasti << valoda + QStringLiteral(" Korvela file dialog: ") + t;
-    }
+    atrasti << zinasUnFailuDialogi(valoda + QStringLiteral(" Korvela"), kolonna, failuBija);
     pierakstit(atrasti);
     atrasti.removeDuplicates();
     EXPECT_EQ(atrasti, QStringList()) << "texts of the designer still in Latvian";
