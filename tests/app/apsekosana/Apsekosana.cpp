@@ -722,24 +722,29 @@ QString Apsekosana::sarakstaAtlase(QWidget* w) {
            QString::number(g->model() ? g->model()->rowCount() : 0) + QStringLiteral(" rows");
 }
 
+void Apsekosana::arDialogu(QObject* k, const std::function<void(QWidget*)>& darbs) {
+    bool atverts = false;
+    const int dzilums = dialogi.depth;
+    const auto citi = dialogi.dialogs;
+    dialogi.dialogs = [&](QWidget* d) {
+        if (atverts || dialogi.depth != dzilums + 1) return;
+        atverts = true;
+        darbs(d);
+    };
+    try {
+        nospiest(k);
+    } catch (const std::exception&) {
+        // the program's one error handler shows it; the walk goes on as the program does
+    }
+    dialogi.dialogs = citi;
+}
+
 QString Apsekosana::filtraStavoklis(QWidget* w, const QString& nosaukums) {
     if (dialogaFiltrs(nosaukums)) {
         QObject* kom = komanda(w, nosaukums.section(QLatin1Char('>'), 0, 0));
         if (!kom) return QStringLiteral("(nav komandas)");
         QString st = QStringLiteral("(dialogs neatvērās)");
-        bool lasits = false;
-        const int dzilums = dialogi.depth;
-        const auto citi = dialogi.dialogs;
-        dialogi.dialogs = [&](QWidget* d) {
-            if (lasits || dialogi.depth != dzilums + 1) return;
-            lasits = true;
-            st = izvelesStavoklis(d, nosaukums.section(QLatin1Char('>'), 1));
-        };
-        try {
-            nospiest(kom);
-        } catch (const std::exception&) {
-        }
-        dialogi.dialogs = citi;
+        arDialogu(kom, [&](QWidget* d) { st = izvelesStavoklis(d, nosaukums.section(QLatin1Char('>'), 1)); });
         return st;
     }
     for (QWidget* l : w->findChildren<QWidget*>(nosaukums)) {
@@ -762,24 +767,15 @@ QString Apsekosana::mainitFiltru(QWidget* w) {
         for (int m = 0; m < 4; ++m) {
             const QString bija = sarakstaSaturs(saraksts(w));
             QString lauks;
-            bool atverts = false;
-            const int dzilums = dialogi.depth;
-            const auto citi = dialogi.dialogs;
-            dialogi.dialogs = [&](QWidget* d) {
-                if (atverts || dialogi.depth != dzilums + 1) return;
-                atverts = true;
-                const QList<QAbstractButton*> izveles = dialogaIzveles(d);
-                QAbstractButton* ok = apstiprinat(d);
-                if (m >= izveles.size() || !ok) return;
-                lauks = izvelesVards(izveles[m]);
-                mainit(izveles[m]);
-                if (ok->isVisible() && ok->isEnabled()) nospiest(ok);
-            };
-            try {
-                if (komanda(w, k) == kom) nospiest(kom);
-            } catch (const std::exception&) {
-            }
-            dialogi.dialogs = citi;
+            if (komanda(w, k) == kom)
+                arDialogu(kom, [&](QWidget* d) {
+                    const QList<QAbstractButton*> izveles = dialogaIzveles(d);
+                    QAbstractButton* ok = apstiprinat(d);
+                    if (m >= izveles.size() || !ok) return;
+                    lauks = izvelesVards(izveles[m]);
+                    mainit(izveles[m]);
+                    if (ok->isVisible() && ok->isEnabled()) nospiest(ok);
+                });
             if (!logs || !logs->isVisible()) return {};
             if (lauks.isEmpty()) break;
             if (sarakstaSaturs(saraksts(w)) != bija) return k + QLatin1Char('>') + lauks;

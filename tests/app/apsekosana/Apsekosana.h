@@ -157,6 +157,9 @@ protected:
     // chosen radio button's caption); a dialog's field is read in the dialog its command opens, which is
     // then closed unanswered.
     QString filtraStavoklis(QWidget* w, const QString& nosaukums);
+    // Presses command `k`; the first dialog it opens is handed to `darbs` while it runs, then closed as
+    // it was left.
+    void arDialogu(QObject* k, const std::function<void(QWidget*)>& darbs);
     // Whether filter `nosaukums` is set in a filter dialog.
     static bool dialogaFiltrs(const QString& nosaukums) { return nosaukums.contains(QLatin1Char('>')); }
     // The rows the window's list reads: its select without its order and how many rows it shows.
