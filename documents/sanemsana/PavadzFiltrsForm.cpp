@@ -152,8 +152,10 @@ To_pavadzFiltrs::To_pavadzFiltrs(QWidget* owner, TMainFormDati& dati, TAtlaseAts
         datums("PavadzDatLidz", dtPavadzDatLidz);
         if (k.valueExists(QStringLiteral("NrPavadz")))
             NrPavadz->setText(k.readString(QStringLiteral("NrPavadz")));
-        int apmVisi = 0, pavVisi = 0, apst = 0, apm = 0, parv = 0;
+        int apmVisi = 0, pavVisi = 0, sanVisi = 0, apst = 0, apm = 0, parv = 0;
         skaitlis("ApmLidzViss", apmVisi);
+        skaitlis("SanemDatVisi", sanVisi);
+        chkSanemDatVisi->setChecked(sanVisi != 0);
         skaitlis("PavadzDatVisi", pavVisi);
         skaitlis("Klients", Klients);
         skaitlis("Nodala", Nodala);
@@ -183,6 +185,7 @@ To_pavadzFiltrs::~To_pavadzFiltrs() {
     k.writeDate(QStringLiteral("F0ApmLidz"), F0ApmLidz->date());
     k.writeDate(QStringLiteral("F1ApmLidz"), F1ApmLidz->date());
     k.writeInteger(QStringLiteral("ApmLidzViss"), chkVisiApmLidz->isChecked() ? 1 : 0);
+    k.writeInteger(QStringLiteral("SanemDatVisi"), chkSanemDatVisi->isChecked() ? 1 : 0);
     k.writeInteger(QStringLiteral("Klients"), Klients);
     k.writeInteger(QStringLiteral("Nodala"), Nodala);
     k.writeInteger(QStringLiteral("Apstipr"), rgApstiprinats->itemIndex());

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
+#include "platform/core/Texts.h"
 #include "platform/report/Expression.h"
 #include "platform/report/ModelParts.h"
 
@@ -18,6 +19,12 @@ namespace rep {
 using namespace model;
 
 namespace {
+
+// The layout file's messages in the user's language, each under its Latvian wording.
+QString lt(const char* latvian) {
+    const QString t = QString::fromUtf8(latvian);
+    return core::tl(QStringLiteral("Report"), t, t);
+}
 
 const QString kLayoutFormat = QStringLiteral("zovade-layout");
 constexpr Qt::Alignment kLayoutAlign = Qt::AlignLeft | Qt::AlignTop;
@@ -40,7 +47,7 @@ struct LayoutWriter {
     QSet<QString> names; // element names, case ignored, as the designer looks them up
 
     [[noreturn]] static void fail(const QString& why) {
-        throw core::Error(QStringLiteral("Izkārtojumu nevar saglabāt: %1").arg(why));
+        throw core::Error(lt("Izkārtojumu nevar saglabāt: %1").arg(why));
     }
     void attr(const char* name, const QString& value) { w.writeAttribute(QLatin1String(name), value); }
     void flag(const char* name, bool on) {
@@ -52,8 +59,8 @@ struct LayoutWriter {
 
     void element(const Element& e) {
         const QString who = QStringLiteral("elements \"%1\"").arg(e.name);
-        if (e.name.isEmpty()) fail(QStringLiteral("elementam nav nosaukuma"));
-        if (names.contains(e.name.toUpper())) fail(QStringLiteral("divi elementi \"%1\"").arg(e.name));
+        if (e.name.isEmpty()) fail(lt("elementam nav nosaukuma"));
+        if (names.contains(e.name.toUpper())) fail(lt("divi elementi \"%1\"").arg(e.name));
         names.insert(e.name.toUpper());
         if (e.onPrint) fail(who + QStringLiteral(" ar notikumu"));
         if (e.rows) fail(who + QStringLiteral(" lasa citus datus"));
@@ -217,8 +224,7 @@ struct LayoutReader {
     LayoutReader(const QByteArray& xml, Report& report) : x(xml), r(report) {}
 
     [[noreturn]] void fail(const QString& why) const {
-        throw core::Error(x.lineNumber() > 0 ? QStringLiteral("%1 (%2. rinda)").arg(why).arg(x.lineNumber())
-                                             : why);
+        throw core::Error(x.lineNumber() > 0 ? lt("%1 (%2. rinda)").arg(why).arg(x.lineNumber()) : why);
     }
     QString attr(const char* name) const { return x.attributes().value(QLatin1String(name)).toString(); }
     bool has(const char* name) const { return x.attributes().hasAttribute(QLatin1String(name)); }
@@ -226,11 +232,11 @@ struct LayoutReader {
         if (!has(name)) return fallback;
         bool ok = false;
         const double v = attr(name).toDouble(&ok);
-        if (!ok || !std::isfinite(v)) fail(QStringLiteral("\"%1\" nav skaitlis").arg(QLatin1String(name)));
+        if (!ok || !std::isfinite(v)) fail(lt("\"%1\" nav skaitlis").arg(QLatin1String(name)));
         // every measure of a layout is millimetres, points or degrees: ten metres is far past any
         // real page, and a value past it would only overflow the painter's coordinates
         if (std::fabs(v) > kLayoutNumberBound)
-            fail(QStringLiteral("\"%1\" %2 ir ārpus pieļaujamā (līdz %3)")
+            fail(lt("\"%1\" %2 ir ārpus pieļaujamā (līdz %3)")
                      .arg(QLatin1String(name), attr(name).left(40), QString::number(kLayoutNumberBound)));
         return v == 0 ? 0.0 : v;
     }
@@ -238,32 +244,32 @@ struct LayoutReader {
         if (!has(name)) return fallback;
         bool ok = false;
         const int v = attr(name).toInt(&ok);
-        if (!ok) fail(QStringLiteral("\"%1\" nav vesels skaitlis").arg(QLatin1String(name)));
+        if (!ok) fail(lt("\"%1\" nav vesels skaitlis").arg(QLatin1String(name)));
         return v;
     }
     bool flag(const char* name, bool fallback) const {
         if (!has(name)) return fallback;
         const QString v = attr(name);
         if (v != QLatin1String("0") && v != QLatin1String("1"))
-            fail(QStringLiteral("\"%1\" nav 0 vai 1").arg(QLatin1String(name)));
+            fail(lt("\"%1\" nav 0 vai 1").arg(QLatin1String(name)));
         return v == QLatin1String("1");
     }
     template <class E> E wordOf(const Words<E>& words, const char* name, E fallback, const char* what) const {
         if (!has(name)) return fallback;
         const auto v = fromWord(words, attr(name));
-        if (!v) fail(QStringLiteral("nezināms %1 \"%2\"").arg(QString::fromUtf8(what), attr(name)));
+        if (!v) fail(lt("nezināms %1 \"%2\"").arg(lt(what), attr(name)));
         return *v;
     }
     void noContent() {
-        if (x.readNextStartElement()) fail(QStringLiteral("lieks elements \"%1\"").arg(x.name()));
+        if (x.readNextStartElement()) fail(lt("lieks elements \"%1\"").arg(x.name()));
     }
 
     void element(Band& b) {
         const auto kind = fromWord(kElementKinds, attr("kind"));
-        if (!kind) fail(QStringLiteral("nezināms elementa veids \"%1\"").arg(attr("kind")));
+        if (!kind) fail(lt("nezināms elementa veids \"%1\"").arg(attr("kind")));
         const QString name = attr("name");
-        if (name.isEmpty()) fail(QStringLiteral("elementam nav nosaukuma"));
-        if (names.contains(name.toUpper())) fail(QStringLiteral("divi elementi \"%1\"").arg(name));
+        if (name.isEmpty()) fail(lt("elementam nav nosaukuma"));
+        if (names.contains(name.toUpper())) fail(lt("divi elementi \"%1\"").arg(name));
         names.insert(name.toUpper());
         Element* e = b.addLabel(name, number("left", 0), number("top", 0), number("width", 30),
                                 number("height", 5), attr("caption"));
@@ -296,8 +302,7 @@ struct LayoutReader {
         e->penMm = number("pen", 0.2);
         e->penStyle = wordOf(kPenStyles, "penstyle", Qt::SolidLine, "līnijas veids");
         while (x.readNextStartElement()) {
-            if (x.name() != QLatin1String("picture"))
-                fail(QStringLiteral("lieks elements \"%1\"").arg(x.name()));
+            if (x.name() != QLatin1String("picture")) fail(lt("lieks elements \"%1\"").arg(x.name()));
             const QByteArray png = QByteArray::fromBase64(x.readElementText().toLatin1());
             e->image = QImage::fromData(png, "PNG");
             if (e->image.isNull()) fail(QStringLiteral("elementa \"%1\" attēls nav PNG").arg(name));
@@ -341,7 +346,7 @@ struct LayoutReader {
                 bandAttributes(*c);
                 bandContent(*c);
             } else {
-                fail(QStringLiteral("lieks elements \"%1\"").arg(x.name()));
+                fail(lt("lieks elements \"%1\"").arg(x.name()));
             }
         }
     }
@@ -349,7 +354,7 @@ struct LayoutReader {
     void groupBand(Band& b, const char* kind) {
         if (!x.readNextStartElement() || x.name() != QLatin1String("band") ||
             attr("kind") != QLatin1String(kind))
-            fail(QStringLiteral("grupai trūkst joslas %1").arg(QLatin1String(kind)));
+            fail(lt("grupai trūkst joslas %1").arg(QLatin1String(kind)));
         bandAttributes(b);
         bandContent(b);
     }
@@ -357,13 +362,13 @@ struct LayoutReader {
     void read() {
         if (!x.readNextStartElement() || x.name() != QLatin1String("layout") ||
             attr("format") != kLayoutFormat)
-            fail(QStringLiteral("tas nav izkārtojuma fails"));
+            fail(lt("tas nav izkārtojuma fails"));
         const int version = integer("version", 0);
         if (version > kLayoutVersion)
-            fail(QStringLiteral("izkārtojuma versija %1 ir jaunāka par šīs programmas %2")
+            fail(lt("izkārtojuma versija %1 ir jaunāka par šīs programmas %2")
                      .arg(version)
                      .arg(kLayoutVersion));
-        if (version < 1) fail(QStringLiteral("nav izkārtojuma versijas"));
+        if (version < 1) fail(lt("nav izkārtojuma versijas"));
         r.title = attr("title");
         r.printIfEmpty = flag("printifempty", false);
         r.firstPageHeader = flag("firstpageheader", true);
@@ -374,7 +379,7 @@ struct LayoutReader {
                 PageSetup& p = r.page;
                 p.paper = wordOf(kPapers, "paper", PageSetup::Paper::A4, "papīrs");
                 p.customMm = QSizeF(number("width", 210), number("height", 297));
-                if (p.customMm.width() <= 0 || p.customMm.height() <= 0) fail(QStringLiteral("lapas izmērs"));
+                if (p.customMm.width() <= 0 || p.customMm.height() <= 0) fail(lt("lapas izmērs"));
                 p.landscape = flag("landscape", false);
                 p.leftMm = number("left", 10);
                 p.topMm = number("top", 10);
@@ -390,11 +395,11 @@ struct LayoutReader {
                 l.firstLabel = integer("first", 0);
                 if (l.columns < 1 || l.columns > 100 || l.firstLabel < 0 || l.firstLabel > 10000 ||
                     l.widthMm < 0)
-                    fail(QStringLiteral("uzlīmju lapas iestatījumi"));
+                    fail(lt("uzlīmju lapas iestatījumi"));
                 noContent();
             } else if (n == QLatin1String("band")) {
                 const auto kind = fromWord(kBandKinds, attr("kind"));
-                if (!kind) fail(QStringLiteral("nezināms joslas veids \"%1\"").arg(attr("kind")));
+                if (!kind) fail(lt("nezināms joslas veids \"%1\"").arg(attr("kind")));
                 Band* b = r.addBand(*kind, attr("name"), 0);
                 bandAttributes(*b);
                 bandContent(*b);
@@ -419,7 +424,7 @@ struct LayoutReader {
                 sumPlaces.push_back({s, attr("over"), attr("reset")});
                 noContent();
             } else {
-                fail(QStringLiteral("lieks elements \"%1\"").arg(n));
+                fail(lt("lieks elements \"%1\"").arg(n));
             }
         }
         if (x.hasError()) fail(x.errorString());
@@ -474,7 +479,7 @@ void saveLayout(const Report& report, const QString& path) {
     const QByteArray xml = layoutXml(report);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(xml) != xml.size() || !f.commit())
-        throw core::Error(QStringLiteral("Izkārtojuma failu %1 nevar ierakstīt").arg(path));
+        throw core::Error(lt("Izkārtojuma failu %1 nevar ierakstīt").arg(path));
 }
 
 std::unique_ptr<Report> loadLayoutXml(const QByteArray& xml, const QString& fileName) {
@@ -482,8 +487,7 @@ std::unique_ptr<Report> loadLayoutXml(const QByteArray& xml, const QString& file
     try {
         LayoutReader(xml, *report).read();
     } catch (const core::Error& e) {
-        throw core::Error(
-            QStringLiteral("Izkārtojuma failu %1 nevar ielādēt: %2").arg(fileName, e.message()));
+        throw core::Error(lt("Izkārtojuma failu %1 nevar ielādēt: %2").arg(fileName, e.message()));
     }
     return report;
 }

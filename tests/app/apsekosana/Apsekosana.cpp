@@ -1,5 +1,6 @@
 #include "Apsekosana.h"
 #include "app/Logi.h"
+#include "app/Sakums.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
@@ -331,10 +332,33 @@ void Apsekosana::TearDown() {
     proc::setOpenLink({});
     dialogi.logs = nullptr;
     dialogi.dialogs = nullptr;
+    if (forma) {
+        // the program's end as the program ends: every window goes, each writing what it keeps, and the
+        // main window's size and place are there for the next start
+        const QString vards = forma->objectName();
+        const bool normals = forma->isVisible() && !forma->isMaximized() && !forma->isMinimized();
+        const QRect bija(forma->x(), forma->y(), forma->width(), forma->height());
+        AizvertLogus(forma.release());
+        if (normals) {
+            std::optional<QRect> glabats;
+            try {
+                reg::RegKey r;
+                if (r.openKey(reg::root() + QStringLiteral("\\FormSetup\\") + vards, false))
+                    glabats = QRect(
+                        r.readInteger(QStringLiteral("Left")), r.readInteger(QStringLiteral("Top")),
+                        r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
+            } catch (const reg::Error&) {
+            }
+            EXPECT_TRUE(glabats.has_value())
+                << "the program ended, the main window " << vards.toStdString() << " kept no size and place";
+            if (glabats)
+                EXPECT_EQ(*glabats, bija) << "the program ended, the main window kept another size and place";
+        }
+    }
+    // what is left (a message box, a window that is no form) goes as the program's end takes it
     QList<QPointer<QWidget>> logi;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != forma.get()) logi << w;
-    forma.reset();
+        logi << w;
     for (QPointer<QWidget>& w : logi)
         delete w.data();
     z.reset();
@@ -591,6 +615,13 @@ QStringList izkartojumaAtskiribas(const Izkartojums& bija, const Izkartojums& ir
 
 namespace {
 
+// Whether the widget stands inside a list (a cell's editor, a list's own box) of window `logs`.
+bool sunaa(QWidget* l, QWidget* logs) {
+    for (QWidget* p = l->parentWidget(); p && p != logs; p = p->parentWidget())
+        if (qobject_cast<QAbstractItemView*>(p)) return true;
+    return false;
+}
+
 // The window's own fields that may narrow its list: check boxes, radio buttons not chosen yet, and
 // combo boxes to choose from, each with a name to find it again by.
 QList<QWidget*> filtraLauki(QWidget* w) {
@@ -602,10 +633,7 @@ QList<QWidget*> filtraLauki(QWidget* w) {
         if (!(qobject_cast<QCheckBox*>(l) || (rb && !rb->isChecked()) ||
               (cb && !cb->isEditable() && cb->count() > 1)))
             continue;
-        bool sunaa = false;
-        for (QWidget* p = l->parentWidget(); p && p != w && !sunaa; p = p->parentWidget())
-            sunaa = qobject_cast<QAbstractItemView*>(p);
-        if (!sunaa) out << l;
+        if (!sunaa(l, w)) out << l;
     }
     return out;
 }
@@ -632,9 +660,93 @@ void mainit(QWidget* l, int uz = -1) {
     QApplication::processEvents();
 }
 
+// The captions of the commands that open a list's filter dialog.
+const QStringList& filtraKomandas() {
+    static const QStringList k = {QStringLiteral("Atlasīt"), QStringLiteral("Atlase"),
+                                  QStringLiteral("Filtrs"), QStringLiteral("Filtrēt")};
+    return k;
+}
+
+// The choices of a filter dialog the clerk changes, in its order: each radio button not chosen (named
+// by its group) and each check box.
+QList<QAbstractButton*> dialogaIzveles(QWidget* d) {
+    QList<QAbstractButton*> out;
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
+        if (b->window() != d || !b->isVisible() || !b->isEnabled() || sunaa(b, d)) continue;
+        if (auto* r = qobject_cast<QRadioButton*>(b);
+            r && !r->isChecked() && r->parentWidget() && !r->parentWidget()->objectName().isEmpty())
+            out << b;
+        else if (qobject_cast<QCheckBox*>(b) && !b->objectName().isEmpty())
+            out << b;
+    }
+    return out;
+}
+
+QString izvelesVards(QAbstractButton* b) {
+    return qobject_cast<QRadioButton*>(b) ? b->parentWidget()->objectName() : b->objectName();
+}
+
+// What a choice of the dialog shows: a check box on or off, the caption of its group's chosen radio button.
+QString izvelesStavoklis(QWidget* d, const QString& vards) {
+    for (QWidget* l : d->findChildren<QWidget*>(vards)) {
+        if (l->window() != d) continue;
+        if (auto* b = qobject_cast<QCheckBox*>(l))
+            return b->isChecked() ? QStringLiteral("ieslēgts") : QStringLiteral("izslēgts");
+        for (QRadioButton* r : l->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (r->isChecked()) return plain(r->text());
+        return QStringLiteral("(nekas nav izvēlēts)");
+    }
+    return QStringLiteral("(nav)");
+}
+
+// The dialog's button that confirms the choices.
+QAbstractButton* apstiprinat(QWidget* d) {
+    static const char* const kApstiprina[] = {"Apstiprināt atlasi", "Atlasīt", "Apstiprināt", "Labi", "OK"};
+    for (const char* k : kApstiprina)
+        for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+            if (b->window() == d && b->isVisible() && b->isEnabled() &&
+                plain(b->text()) == QString::fromUtf8(k))
+                return b;
+    return nullptr;
+}
+
 } // namespace
 
+QString Apsekosana::sarakstaAtlase(QWidget* w) {
+    ui::Grid* g = saraksts(w);
+    if (!g) return {};
+    QString sql = g->dataSet()->selectSql();
+    if (const qsizetype i = sql.lastIndexOf(QStringLiteral("ORDER BY"), -1, Qt::CaseInsensitive); i >= 0)
+        sql.truncate(i);
+    return sql.simplified() + QStringLiteral(" | ") +
+           QString::number(g->model() ? g->model()->rowCount() : 0) + QStringLiteral(" rows");
+}
+
+void Apsekosana::arDialogu(QObject* k, const std::function<void(QWidget*)>& darbs) {
+    bool atverts = false;
+    const int dzilums = dialogi.depth;
+    const auto citi = dialogi.dialogs;
+    dialogi.dialogs = [&](QWidget* d) {
+        if (atverts || dialogi.depth != dzilums + 1) return;
+        atverts = true;
+        darbs(d);
+    };
+    try {
+        nospiest(k);
+    } catch (const std::exception&) {
+        // the program's one error handler shows it; the walk goes on as the program does
+    }
+    dialogi.dialogs = citi;
+}
+
 QString Apsekosana::filtraStavoklis(QWidget* w, const QString& nosaukums) {
+    if (dialogaFiltrs(nosaukums)) {
+        QObject* kom = komanda(w, nosaukums.section(QLatin1Char('>'), 0, 0));
+        if (!kom) return QStringLiteral("(nav komandas)");
+        QString st = QStringLiteral("(dialogs neatvērās)");
+        arDialogu(kom, [&](QWidget* d) { st = izvelesStavoklis(d, nosaukums.section(QLatin1Char('>'), 1)); });
+        return st;
+    }
     for (QWidget* l : w->findChildren<QWidget*>(nosaukums)) {
         if (l->window() != w) continue;
         if (auto* cb = qobject_cast<QComboBox*>(l)) return cb->currentText();
@@ -648,6 +760,29 @@ QString Apsekosana::mainitFiltru(QWidget* w) {
     ui::Grid* g = saraksts(w);
     if (!g) return {};
     const QPointer<QWidget> logs(w);
+    // the filter dialog, where the window has one: its first few choices tried, each confirmed
+    for (const QString& k : filtraKomandas()) {
+        QObject* kom = komanda(w, k);
+        if (!kom) continue;
+        for (int m = 0; m < 4; ++m) {
+            const QString bija = sarakstaSaturs(saraksts(w));
+            QString lauks;
+            if (komanda(w, k) == kom)
+                arDialogu(kom, [&](QWidget* d) {
+                    const QList<QAbstractButton*> izveles = dialogaIzveles(d);
+                    QAbstractButton* ok = apstiprinat(d);
+                    if (m >= izveles.size() || !ok) return;
+                    lauks = izvelesVards(izveles[m]);
+                    mainit(izveles[m]);
+                    if (ok->isVisible() && ok->isEnabled()) nospiest(ok);
+                });
+            if (!logs || !logs->isVisible()) return {};
+            if (lauks.isEmpty()) break;
+            if (sarakstaSaturs(saraksts(w)) != bija) return k + QLatin1Char('>') + lauks;
+        }
+    }
+    g = saraksts(w);
+    if (!g) return {};
     // a few tries: the filter stands among the first fields of a list window
     int meginajumi = 0;
     for (QWidget* l : filtraLauki(w)) {
@@ -1382,8 +1517,8 @@ void Apsekosana::izveleNepatrauc(const QString& id, QWidget* forma) {
     std::vector<Datums> datumi;
     // a date of its own in each field, so a date worked out from another one shows
     int nr = 0;
-    const auto rakstit = [&](QWidget* lauks) {
-        const QString t = core::today().addDays(40 + 3 * nr++).toString(QStringLiteral("dd.MM.yyyy"));
+    const auto rakstit = [&](QWidget* lauks, QString t = {}) {
+        if (t.isEmpty()) t = core::today().addDays(40 + 3 * nr++).toString(QStringLiteral("dd.MM.yyyy"));
         try {
             lauks->setFocus();
             if (auto* e = qobject_cast<QLineEdit*>(lauks)) e->selectAll();
@@ -1411,7 +1546,28 @@ void Apsekosana::izveleNepatrauc(const QString& id, QWidget* forma) {
         datumi.push_back(
             Datums{de, [p] { return p ? p->date().toString(QStringLiteral("dd.MM.yyyy")) : QString(); }});
     }
-    if (datumi.empty() || !f || !f->isVisible()) return;
+    // the header's other fields the clerk types into: a text of its own in each text field, a figure of
+    // its own in each number field; what each then holds is the clerk's (a field that took nothing is
+    // left to the picker that owns it)
+    struct Teksts {
+        QPointer<QLineEdit> lauks;
+        QString klerka;
+    };
+    std::vector<Teksts> teksti;
+    int tnr = 0;
+    for (QLineEdit* e : lauki(forma)) {
+        if (!f || !f->isVisible()) return;
+        if (!e->isVisible() || !e->isEnabled() || e->isReadOnly() || ui::opensOnEnter(e)) continue;
+        const ui::FieldKind k = veids(e);
+        if (k == ui::FieldKind::Date) continue;
+        ++tnr;
+        rakstit(e,
+                k == ui::FieldKind::Number ? QString::number(6 + tnr) : QStringLiteral("Klerks %1").arg(tnr));
+        teksti.push_back(Teksts{e, {}});
+    }
+    for (Teksts& t : teksti)
+        if (t.lauks) t.klerka = t.lauks->text().trimmed();
+    if ((datumi.empty() && teksti.empty()) || !f || !f->isVisible()) return;
     // the pickers beside the fields
     std::vector<std::pair<QPointer<QAbstractButton>, QPointer<QLineEdit>>> izveles;
     for (QAbstractButton* b : forma->findChildren<QAbstractButton*>())
@@ -1425,6 +1581,8 @@ void Apsekosana::izveleNepatrauc(const QString& id, QWidget* forma) {
         std::map<QWidget*, QString> bija;
         for (const Datums& d : datumi)
             if (d.lauks) bija[d.lauks] = d.teksts();
+        for (const Teksts& t : teksti)
+            if (t.lauks) bija[t.lauks] = t.lauks->text().trimmed();
         bool izvelejas = false;
         auto citi = dialogi.dialogs;
         const int dzilums = dialogi.depth;
@@ -1457,6 +1615,18 @@ void Apsekosana::izveleNepatrauc(const QString& id, QWidget* forma) {
             if (it != bija.end() && d.teksts() != it->second)
                 parraksti << QStringLiteral("%1 in %2 changed the typed %3 \"%4\" to \"%5\"")
                                  .arg(describe(b), describe(savs), describe(d.lauks), it->second, d.teksts());
+        }
+        // the fields on the picker's own line are its own (a code beside the name it fills)
+        const QRect rinda(b->mapTo(forma, QPoint(0, 0)), b->size());
+        for (const Teksts& t : teksti) {
+            if (!t.lauks || t.lauks == savs || t.klerka.isEmpty()) continue;
+            const QRect l(t.lauks->mapTo(forma, QPoint(0, 0)), t.lauks->size());
+            if (l.top() < rinda.bottom() && l.bottom() > rinda.top()) continue;
+            const auto it = bija.find(t.lauks);
+            if (it != bija.end() && it->second == t.klerka && t.lauks->text().trimmed() != t.klerka)
+                parraksti << QStringLiteral("%1 in %2 changed the typed %3 \"%4\" to \"%5\"")
+                                 .arg(describe(b), describe(savs), describe(t.lauks), t.klerka,
+                                      t.lauks->text().trimmed());
         }
     }
     if (!parraksti.isEmpty())

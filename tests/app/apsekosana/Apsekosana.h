@@ -147,12 +147,23 @@ protected:
     // What the window shows now; the width of column `kolonna` of its list, when given, and whether
     // column `paslepta` is still hidden.
     static Izkartojums izkartojums(QWidget* w, int kolonna, int paslepta = -1);
-    // The list's filter the clerk changes: the first of the window's own check boxes, radio buttons and
-    // combo boxes (by object name) whose change reads the list anew with another select. Changed, it
-    // gives its name; a field that narrows nothing is set back. Empty when the window has none.
-    static QString mainitFiltru(QWidget* w);
-    // What filter field `nosaukums` of window `w` shows ("ieslēgts"/"izslēgts", a combo box's text).
-    static QString filtraStavoklis(QWidget* w, const QString& nosaukums);
+    // The list's filter the clerk changes: in the filter dialog its command opens ("Atlasīt", "Filtrs",
+    // "Atlase"), the first radio button or check box whose choice, confirmed, reads the list anew with
+    // another select, named "command>field"; else the first of the window's own check boxes, radio
+    // buttons and combo boxes (by object name) whose change does so. Changed, it gives its name; a field
+    // that narrows nothing is set back. Empty when the window has none.
+    QString mainitFiltru(QWidget* w);
+    // What filter field `nosaukums` of window `w` shows ("ieslēgts"/"izslēgts", a combo box's text, the
+    // chosen radio button's caption); a dialog's field is read in the dialog its command opens, which is
+    // then closed unanswered.
+    QString filtraStavoklis(QWidget* w, const QString& nosaukums);
+    // Presses command `k`; the first dialog it opens is handed to `darbs` while it runs, then closed as
+    // it was left.
+    void arDialogu(QObject* k, const std::function<void(QWidget*)>& darbs);
+    // Whether filter `nosaukums` is set in a filter dialog.
+    static bool dialogaFiltrs(const QString& nosaukums) { return nosaukums.contains(QLatin1Char('>')); }
+    // The rows the window's list reads: its select without its order and how many rows it shows.
+    static QString sarakstaAtlase(QWidget* w);
     // The window's list as the kit names it (ui::Grid::listOf), when it is over a data set, or null.
     static ui::Grid* saraksts(QWidget* w);
     // On an empty list, the commands that need a row must be grey.
@@ -196,11 +207,11 @@ protected:
     // screen, a bad value never taken without a word, a refused save writes nothing, and a text
     // field longer than its column is stopped where typed rather than by the save.
     void nederigaIevade(const QString& id, QWidget* forma, const QString& skaitlis, bool saglabat = true);
-    // Dates typed into the record's date fields stay when a value is then chosen with one of its
-    // pickers (a button beside a field whose dialog lists what to choose from; its first row is
-    // chosen): a picker fills its own field, never one the clerk typed.
+    // Dates, texts and figures typed into the record's fields stay when a value is then chosen with one
+    // of its pickers (a button beside a field whose dialog lists what to choose from; its first row is
+    // chosen): a picker fills its own field and those on its line, never another one the clerk typed.
     void izveleNepatrauc(const QString& id, QWidget* forma);
-    // the records where a value was chosen with a picker over typed dates, for the end of the walk
+    // the records where a value was chosen with a picker over typed fields, for the end of the walk
     static QStringList& izveletie();
     // Windows shown since `bija` are checked as dialogs of `id` and closed.
     void jaunieLogi(const QString& id, const QSet<QWidget*>& bija);

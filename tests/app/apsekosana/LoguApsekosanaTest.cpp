@@ -64,18 +64,22 @@ class AdminaApsekosana : public Apsekosana, public ::testing::WithParamInterface
 protected:
     // The window, closed (and destroyed where the program lets it go), opened again through its menu
     // row: size, place and the widened column are as the user left them.
-    // The list's filter is changed there as the clerk changes it; where the window keeps it (closing
-    // it then writes a setting it did not write before), the window opened once more shows it so.
+    // The list's filter is changed there as the clerk changes it; where the window keeps it (a filter
+    // dialog's always; a field of the window's own where closing it then writes a setting it did not
+    // write before), the window opened once more shows it so, and its list reads the rows it read then.
     void atkalAtverts(const Vieta& v, const apsek::Izkartojums& bija) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         std::optional<apsek::Izkartojums> ir;
-        QString filtrs, stavoklis;
+        QString filtrs, stavoklis, atlase;
         std::map<QString, QString> pirms;
         const QString kluda = atvert(v, [&](QWidget* w) {
             ir = izkartojums(w, bija.kolonna, bija.paslepta);
             pirms = iestatijumi();
             filtrs = mainitFiltru(w);
-            if (!filtrs.isEmpty()) stavoklis = filtraStavoklis(w, filtrs);
+            if (!filtrs.isEmpty()) {
+                stavoklis = filtraStavoklis(w, filtrs);
+                atlase = sarakstaAtlase(w);
+            }
             w->close();
         });
         if (!kluda.isEmpty() || !ir) {
@@ -88,12 +92,14 @@ protected:
                         QStringLiteral("reopened: ") + citadi.join(QStringLiteral("; ")));
         if (filtrs.isEmpty()) return;
         mainitsFiltrs = {filtrs, stavoklis};
+        filtraAtlase = atlase;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // a window kept open for the next showing writes what it keeps when the program ends
-        if (iestatijumi() == pirms) return;
+        if (!dialogaFiltrs(filtrs) && iestatijumi() == pirms) return;
         turetsFiltrs = {filtrs, stavoklis};
-        QString redz;
+        QString redz, redzAtlase;
         atvert(v, [&](QWidget* w) {
+            redzAtlase = sarakstaAtlase(w);
             redz = filtraStavoklis(w, filtrs);
             w->close();
         });
@@ -101,6 +107,12 @@ protected:
             atrasti.add(v.id, QStringLiteral("keep"),
                         QStringLiteral("reopened: the list's filter %1, left \"%2\", shows \"%3\"")
                             .arg(filtrs, stavoklis, redz));
+        else if (redzAtlase != atlase)
+            atrasti.add(
+                v.id, QStringLiteral("keep"),
+                QStringLiteral("reopened: the list's filter %1 shows \"%2\" but the list reads \"%3\", "
+                               "not \"%4\" as it did")
+                    .arg(filtrs, stavoklis, redzAtlase, atlase));
     }
 
     // The settings of the settings file as they stand, but the windows' sizes, places and grid layouts,
@@ -115,6 +127,7 @@ protected:
     }
     std::optional<std::pair<QString, QString>> turetsFiltrs;  // the kept filter field and what it shows
     std::optional<std::pair<QString, QString>> mainitsFiltrs; // the filter changed, kept or not
+    QString filtraAtlase; // the rows the list read with the filter changed
     // the windows whose list's filter was changed, so the end of the walk says how far the rule reached
     static QStringList& filtri() {
         static QStringList l;
@@ -148,9 +161,10 @@ protected:
         reg::setFile(jauns);
         Galvenais(false);
         std::optional<apsek::Izkartojums> ir;
-        QString filtrs;
+        QString filtrs, atlase;
         kluda = atvert(v, [&](QWidget* w) {
             ir = izkartojums(w, bija->kolonna, bija->paslepta);
+            atlase = sarakstaAtlase(w);
             if (mainitsFiltrs) filtrs = filtraStavoklis(w, mainitsFiltrs->first);
         });
         if (!kluda.isEmpty() || !ir) {
@@ -173,6 +187,11 @@ protected:
             if (tur)
                 citadi << QStringLiteral("the list's filter %1, left \"%2\", shows \"%3\"")
                               .arg(mainitsFiltrs->first, mainitsFiltrs->second, filtrs);
+        } else if (turetsFiltrs && atlase != filtraAtlase) {
+            citadi << QStringLiteral(
+                          "the list's filter %1 shows \"%2\" but the list reads \"%3\", not \"%4\" as "
+                          "it did")
+                          .arg(mainitsFiltrs->first, filtrs, atlase, filtraAtlase);
         }
         if (mainitsFiltrs) filtri() << QStringLiteral("%1 (%2)").arg(v.id, mainitsFiltrs->first);
         if (!citadi.isEmpty())
@@ -453,7 +472,7 @@ protected:
     }
     static void TearDownTestSuite() {
         pastastit(QStringLiteral("Typed bad input into %1 records: %2"), parbauditie());
-        pastastit(QStringLiteral("Chose with %1 pickers over typed dates: %2"), izveletie());
+        pastastit(QStringLiteral("Chose with %1 pickers over typed fields: %2"), izveletie());
     }
 };
 

@@ -1,8 +1,14 @@
 #include "Apsekosana.h"
+#include "common/output/Dizainers.h"
+#include "designer/KorvelaMain.h"
+#include "designer/Redaktors.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Preview.h"
+#include "tests/testlib/StandIn.h"
 #include "tests/testlib/Valoda.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -15,6 +21,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeView>
+#include <cstdio>
 
 using apsek::Apsekosana;
 using apsek::Vieta;
@@ -111,8 +118,9 @@ QStringList redzamais(QWidget* w) {
     return out;
 }
 
-class TulkojumuApsekosana : public Apsekosana,
-                            public ::testing::WithParamInterface<std::tuple<Vieta, const char*>> {
+// What tells a Latvian text from the language's own: the firm's names and the proper names, and the
+// language rows of the signed-in database.
+class ValoduParbaude : public Apsekosana {
 protected:
     // The firm's own names, wherever a window shows them: what its records are called.
     void lasitDatus() {
@@ -162,6 +170,41 @@ protected:
         return ir;
     }
 
+    // What the messages told and the file dialogs asked since the `failuBija`th one say in Latvian, each
+    // as "kur message: text" or "kur file dialog: text".
+    QStringList zinasUnFailuDialogi(const QString& kur, const QString& kolonna, size_t failuBija) {
+        QStringList atrasti;
+        for (const QString& zina : atbildes.shown)
+            if (latviski(zina, kolonna)) atrasti << kur + QStringLiteral(" message: ") + zina;
+        for (size_t i = failuBija; i < klerks.filesAsked().size(); ++i) {
+            const auto& f = klerks.filesAsked()[i];
+            QStringList teksti{f.title};
+            const QStringList filtrs = f.filter.split(QLatin1Char('|'));
+            for (int k = 0; k < filtrs.size(); k += 2)
+                teksti << filtrs[k];
+            for (const QString& t : teksti)
+                if (latviski(t, kolonna)) atrasti << kur + QStringLiteral(" file dialog: ") + t;
+        }
+        return atrasti;
+    }
+
+    // The texts found are added to the file ZOVADE_VALODAS_SARAKSTS names, one a line, for the translator.
+    static void pierakstit(const QStringList& atrasti) {
+        if (const QByteArray cels = qgetenv("ZOVADE_VALODAS_SARAKSTS"); !cels.isEmpty()) {
+            QFile out(QString::fromLocal8Bit(cels));
+            if (out.open(QIODevice::WriteOnly | QIODevice::Append))
+                for (const QString& a : atrasti)
+                    out.write((QString(a).replace(u'\n', QStringLiteral("\\n")) + u'\n').toUtf8());
+        }
+    }
+
+    QStringList dati;
+    QHash<QString, bool> zinami;
+};
+
+class TulkojumuApsekosana : public ValoduParbaude,
+                            public ::testing::WithParamInterface<std::tuple<Vieta, const char*>> {
+protected:
     // The window walked in `valoda` by the view-only user (so no command writes): what it, each dialog
     // its commands open, each message and each file dialog shows in Latvian, as "where: text".
     QStringList staigat(const Vieta& v, const QString& valoda) {
@@ -195,24 +238,9 @@ protected:
         dialogi.dialogs = nullptr;
         if (!kluda.isEmpty())
             atrasti << valoda + QLatin1Char(' ') + v.id + QStringLiteral(" did not open: ") + kluda;
-        for (const QString& zina : atbildes.shown)
-            if (latviski(zina, kolonna))
-                atrasti << valoda + QLatin1Char(' ') + v.id + QStringLiteral(" message: ") + zina;
-        for (size_t i = failuBija; i < klerks.filesAsked().size(); ++i) {
-            const auto& f = klerks.filesAsked()[i];
-            QStringList teksti{f.title};
-            const QStringList filtrs = f.filter.split(QLatin1Char('|'));
-            for (int k = 0; k < filtrs.size(); k += 2)
-                teksti << filtrs[k];
-            for (const QString& t : teksti)
-                if (latviski(t, kolonna))
-                    atrasti << valoda + QLatin1Char(' ') + v.id + QStringLiteral(" file dialog: ") + t;
-        }
+        atrasti << zinasUnFailuDialogi(valoda + QLatin1Char(' ') + v.id, kolonna, failuBija);
         return atrasti;
     }
-
-    QStringList dati;
-    QHash<QString, bool> zinami;
 };
 
 } // namespace
@@ -230,12 +258,7 @@ TEST_P(TulkojumuApsekosana, LeavesNoLatvianText) {
     lasitDatus();
     pasreizejais = v.id;
     const QStringList atrasti = staigat(v, QString::fromLatin1(std::get<1>(GetParam())));
-    if (const QByteArray cels = qgetenv("ZOVADE_VALODAS_SARAKSTS"); !cels.isEmpty()) {
-        QFile out(QString::fromLocal8Bit(cels));
-        if (out.open(QIODevice::WriteOnly | QIODevice::Append))
-            for (const QString& a : atrasti)
-                out.write((QString(a).replace(u'\n', QStringLiteral("\\n")) + u'\n').toUtf8());
-    }
+    pierakstit(atrasti);
     // what a window still says in Latvian today is listed, so the list only shrinks
     const QString valoda = QString::fromLatin1(std::get<1>(GetParam()));
     const QString sakums = valoda + QLatin1Char(' ') + v.id;
@@ -265,3 +288,127 @@ INSTANTIATE_TEST_SUITE_P(Logi, TulkojumuApsekosana,
                          ::testing::Combine(::testing::ValuesIn(apsek::registraLogi()),
                                             ::testing::Values("EN", "RU")),
                          vardsValoda);
+
+namespace {
+
+// The designer as the program starts it from a session in one language.
+class KorvelaValodas : public ValoduParbaude, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        rep::setPreviewRunner({});
+        QDir::setCurrent(sakumaMape);
+        ValoduParbaude::TearDown();
+    }
+    // The arguments the program hands the designer for a new layout over a goods list, the language
+    // rows it writes beside the data file with them: a stand-in in the designer's place records them.
+    QStringList argumenti() {
+        QDir::setCurrent(tmp.path());
+        if (!QFile::exists(KorvelaFails()))
+            EXPECT_TRUE(QFile::copy(QStringLiteral(KORVELA_STANDIN), KorvelaFails()));
+        QFile::remove(tmp.file(QStringLiteral("args.txt")));
+        const QString dati = QRDesignReport(
+            c(), {QStringLiteral("SELECT ISN, GNOS, ARTIKULS, PARDCENA1 FROM N_KLPREC"), {}}, nullptr, 1,
+            false, 0, 0, {}, {}, false, [](const QString& t) { ui::msg().show(t); });
+        EXPECT_FALSE(dati.isEmpty());
+        EXPECT_TRUE(testlib::waitForFile(tmp.file(QStringLiteral("data.txt"))));
+        QFile f(tmp.file(QStringLiteral("args.txt")));
+        QStringList a;
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray& l : f.readAll().split('\n'))
+                if (!l.isEmpty()) a << QString::fromUtf8(l);
+        return a;
+    }
+    // One run of the designer on `a`, every window, dialog, message and file dialog it shows checked by
+    // `parbaudit`; the commands of its windows and their dialogs pressed (questions answered no,
+    // dialogs and file dialogs cancelled).
+    void darbs(const QStringList& a, const std::function<void(const QString&, QWidget*)>& parbaudit) {
+        dialogi.dialogs = [&](QWidget* d) {
+            const QString id = QStringLiteral("Korvela>") + d->objectName();
+            parbaudit(id, d);
+            if (dialogi.depth <= 3) spiestVisu(id, d);
+        };
+        rep::setPreviewRunner([&](rep::PreviewDialog& p) {
+            testlib::showAndSettle(&p);
+            parbaudit(QStringLiteral("Korvela>") + p.objectName(), &p);
+            p.hide();
+        });
+        TKorvelaMain forma(a);
+        bool beidzas = false;
+        forma.setBeigas([&] { beidzas = true; });
+        forma.Darbs();
+        EXPECT_TRUE(beidzas) << a.join(QLatin1Char(' ')).toStdString();
+        parbaudit(QStringLiteral("Korvela>TKorvelaMain"), &forma);
+        dialogi.dialogs = nullptr;
+        rep::setPreviewRunner({});
+    }
+    QString sakumaMape = QDir::currentPath();
+};
+
+} // namespace
+
+// Started as the program starts it from an English or a Russian session (the language its fifth
+// argument, its rows beside the data file), the designer speaks that language in every window it
+// shows: the editor with its commands and tool tips, the new-layout wizard, the page setup, the
+// preview, its messages (no data file, no layout, a layout it cannot read) and its file dialogs. What
+// the data holds and the proper names of tulkojumu_ipasvardi.txt are not wording.
+TEST_P(KorvelaValodas, EveryWindowAndMessageOfTheDesignerSpeaksTheSessionsLanguage) {
+    const QString valoda = QString::fromLatin1(GetParam());
+    const QString kolonna = valoda == QLatin1String("RU") ? QStringLiteral("RU") : QStringLiteral("EN");
+    lasitDatus();
+    testlib::IzveletiesValodu(z->dati, valoda);
+    const QStringList a = argumenti();
+    ASSERT_EQ(a.size(), 5) << a.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(a[4], QLatin1Char('-') + valoda);
+    QStringList atrasti;
+    const auto parbaudit = [&](const QString& kur, QWidget* w) {
+        for (const QString& t : redzamais(w))
+            if (latviski(t, kolonna)) atrasti << valoda + QLatin1Char(' ') + kur + QStringLiteral(": ") + t;
+    };
+    atbildes.shown.clear();
+    const size_t failuBija = klerks.filesAsked().size();
+
+    // a new layout: the wizard, then the editor and every command of both
+    darbs(a, parbaudit);
+    // a layout over the data: the preview
+    const QString dati = a[2].mid(1).remove(QLatin1Char('"'));
+    const QString qr2 = tmp.file(QStringLiteral("Saraksts.QR2"));
+    {
+        db::MemTable t;
+        t.loadFromFile(dati);
+        t.open();
+        korvela::Modelis m;
+        korvela::Vednis v;
+        v.lauki = {QStringLiteral("GNOS"), QStringLiteral("ARTIKULS")};
+        m.jauns(v);
+        m.saglabat(qr2);
+    }
+    QStringList ar = a;
+    ar[0] = QStringLiteral("-\"%1\"").arg(qr2);
+    darbs(ar, parbaudit);
+    // its messages: a layout that is not there, one it cannot read, a data file that is not there
+    ar[0] = QStringLiteral("-\"%1\"").arg(tmp.file(QStringLiteral("nav.QR2")));
+    darbs(ar, parbaudit);
+    const QString bojats = tmp.file(QStringLiteral("bojats.QR2"));
+    {
+        QFile f(bojats);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<nav izkartojums");
+    }
+    ar[0] = QStringLiteral("-\"%1\"").arg(bojats);
+    darbs(ar, parbaudit);
+    ar = a;
+    ar[2] = QStringLiteral("-\"%1\"").arg(tmp.file(QStringLiteral("nav.xml")));
+    darbs(ar, parbaudit);
+
+    atrasti << zinasUnFailuDialogi(valoda + QStringLiteral(" Korvela"), kolonna, failuBija);
+    pierakstit(atrasti);
+    atrasti.removeDuplicates();
+    EXPECT_EQ(atrasti, QStringList()) << "texts of the designer still in Latvian";
+    // the walk reached the designer's windows
+    EXPECT_GE(dialogi.ran.size(), 4) << dialogi.ran.join(QStringLiteral(", ")).toStdString();
+    std::fprintf(stderr, "Walked the designer in %s: %s\n", GetParam(),
+                 dialogi.ran.join(QStringLiteral(", ")).toUtf8().constData());
+}
+
+INSTANTIATE_TEST_SUITE_P(Valodas, KorvelaValodas, ::testing::Values("EN", "RU"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
