@@ -9,7 +9,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/output/Excelexport.h"
 #include "documents/apmaksas/HorizonRestForm.h"
-#include "documents/izrakstisana/UzDisketesForm.h"
+#include "documents/izrakstisana/importi/UzDisketesForm.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/pasutijumi/PasutijumuSanemsana.h"

@@ -8,7 +8,7 @@
 // bench_recurring_invoices [database [templates]]: a fresh database is built each run.
 #include "../BenchDataModule.h"
 #include "app/PrecuSaites.h"
-#include "documents/izrakstisana/AutoRekiniNoSar.h"
+#include "documents/izrakstisana/riki/AutoRekiniNoSar.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <cstdio>

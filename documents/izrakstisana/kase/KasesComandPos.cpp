@@ -1,7 +1,7 @@
 #include "documents/izrakstisana/kase/KasesComandPos.h"
 #include "common/data/Valodas.h"
 #include "common/output/KasesFaili.h"
-#include "documents/izrakstisana/IzrakstApmaksa.h"
+#include "documents/izrakstisana/operacijas/IzrakstApmaksa.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"

@@ -1,6 +1,6 @@
 #include "GalvenaisFixture.h"
-#include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaFiltrsForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
 #include "schema/tool/Schema.h"

@@ -1,6 +1,6 @@
 #include "KlerkaFixture.h"
-#include "documents/izrakstisana/BonusaAprekinsForm.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
+#include "documents/izrakstisana/riki/BonusaAprekinsForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"

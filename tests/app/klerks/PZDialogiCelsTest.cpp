@@ -1,5 +1,5 @@
 #include "KlerkaFixture.h"
-#include "documents/izrakstisana/PZDialogi.h"
+#include "documents/izrakstisana/logs/PZDialogi.h"
 #include "platform/db/Sql.h"
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "KlerkaFixture.h"
 #include "common/output/Excelexport.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
@@ -15,13 +15,13 @@
 #include "platform/registry/RegKey.h"
 #include "platform/report/Preview.h"
 #include "tests/testlib/ReportTexts.h"
-#include <QScopeGuard>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>

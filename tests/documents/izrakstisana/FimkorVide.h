@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
+#include "documents/izrakstisana/riki/FimkorIzrakstisanaForm.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
