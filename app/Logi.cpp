@@ -376,7 +376,7 @@ void RegistretLogusZemakajiem() {
     });
     KlientuStrukturvAtlasesSlot() = &KlientuStrukturvAtlasit;
     SetUzDisketesAtvertajs([](QWidget* owner, const UzDisketesIevade& ievade) {
-        TUzDisketes* u = RaditUzDisketes(owner);
+        TUzDisketes* u = RaditUzDisketes(owner, *MainFormDati);
         u->IezimetasPavadzimes = ievade.IezimetasPavadzimes;
         u->DokumentuVeids = ievade.DokumentuVeids;
         u->showModal(owner);

@@ -58,7 +58,7 @@ void sagatavem(db::Connection& c) {
     i.atsaucesMenesis = 6;
     i.nodala = nodala;
     const auto s = AtlasitSagataves(c, datums, junijs(), 0);
-    VeidotRekinusNoSagatavem(c, i, s);
+    VeidotRekinusNoSagatavem(c, *MainFormDati, i, s);
 }
 
 // `katru`: a commit per invoice, as the run makes; else all in one transaction.

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")));
         QElapsedTimer atvert;
         atvert.start();
-        TIzrakstisana* logs = GetIzrakstisana(nullptr);
+        TIzrakstisana* logs = GetIzrakstisana(nullptr, dm.d);
         logs->show();
         // every waybill of every date, as the clerk widens the filter
         logs->Filtrs->DatumsNo->setDate(QDate(1900, 1, 1));

@@ -1,6 +1,6 @@
 #include "documents/izrakstisana/importi/FromMemory.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -216,7 +216,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, const Lietotajs& l, const Fi
         };
         int atslega = 0;
         if (pasutijumi) {
-            TO_paspavTable w(c, MainFormDati->LietotajaDati());
+            TO_paspavTable w(c, l);
             galva(w);
             w.PIEGADPIRCEJS = 2;
             w.ISKLSTRV = irVieta ? g.strukturvieniba.toInt() : 0;
@@ -238,7 +238,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, const Lietotajs& l, const Fi
             ievadit(QStringLiteral("O_PASPAV"), atslega);
             w.Saglabat();
         } else {
-            TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+            TO_prcoutTable w(c, l);
             galva(w);
             w.ISMASINA = masina;
             if (irVieta)

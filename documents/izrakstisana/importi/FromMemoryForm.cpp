@@ -18,7 +18,8 @@ namespace {
 TFromMemory* fmLogs = nullptr;
 }
 
-TFromMemory::TFromMemory(QWidget* owner) : ui::Form(owner, QStringLiteral("FromMemory")) {
+TFromMemory::TFromMemory(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("FromMemory")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Izrakstīt no atmiņas faila"));
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Iekopējat atmiņas failu šajā logā :"), this), 0, 0, 1, 3);
@@ -69,9 +70,8 @@ void TFromMemory::VeidotDokumentus() {
     if (!t) return;
     AtminasRezultats r;
     if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-            r = VeidotNoAtminas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                                MainFormDati->FirmasDati(), *t, rdPZVeids->itemIndex() == 1,
-                                {NoklAgents, NoklNodala, NoklMasina}, p);
+            r = VeidotNoAtminas(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati(), *t,
+                                rdPZVeids->itemIndex() == 1, {NoklAgents, NoklNodala, NoklMasina}, p);
         }))
         return;
     if (!r.kluda.isEmpty()) ui::msg().show(r.kluda);
@@ -81,14 +81,14 @@ void TFromMemory::VeidotDokumentus() {
         ui::msg().show(z);
 }
 
-TFromMemory* GetFromMemory(QWidget* owner) {
-    return ui::getOrCreate(fmLogs, owner);
+TFromMemory* GetFromMemory(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(fmLogs, owner, dati);
 }
 
 void PieslegtFromMemory(TIzrakstisana& f) {
     PieslegtRekinuLogu(f, QStringLiteral("Izrakstīt pavadzīmes no atmiņas"),
-                       [](QWidget* owner, const RegistraNoklusetie& n) {
-                           TFromMemory* w = GetFromMemory(owner);
+                       [&f](QWidget* owner, const RegistraNoklusetie& n) {
+                           TFromMemory* w = GetFromMemory(owner, f.Sesija);
                            w->NoklAgents = n.agents;
                            w->NoklNodala = n.nodala;
                            w->NoklMasina = n.masina;

@@ -2,6 +2,8 @@
 #include "documents/izrakstisana/importi/FromMemory.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QPlainTextEdit;
 class QPushButton;
 class TIzrakstisana;
@@ -13,7 +15,8 @@ class RadioGroup;
 // first use and kept; the register sets the defaults before showing it.
 class TFromMemory : public ui::Form {
 public:
-    explicit TFromMemory(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TFromMemory(QWidget* owner, TMainFormDati& dati);
 
     int NoklAgents = 0, NoklNodala = 0, NoklMasina = 0;
 
@@ -24,6 +27,6 @@ public:
     void VeidotDokumentus();
 };
 
-TFromMemory* GetFromMemory(QWidget* owner);
+TFromMemory* GetFromMemory(QWidget* owner, TMainFormDati& dati);
 // The register's "Izrakstīt pavadzīmes no atmiņas".
 void PieslegtFromMemory(TIzrakstisana& f);

@@ -1,5 +1,5 @@
 #include "documents/izrakstisana/importi/IzrakstPartneri.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
@@ -179,8 +179,8 @@ std::vector<BrioRinda> LasitBrio(const QString& fails) {
     return r;
 }
 
-BrioRezultats ImportetBrio(db::Connection& c, qint64 pavadzime, const std::vector<BrioRinda>& rindas,
-                           ui::IProgress& progress) {
+BrioRezultats ImportetBrio(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
+                           const std::vector<BrioRinda>& rindas, ui::IProgress& progress) {
     if (pavadzime <= 0)
         throw core::Error(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click2"),
                                         QStringLiteral("Nav izveidota pavadzīmes galva !!!")));
@@ -193,7 +193,7 @@ BrioRezultats ImportetBrio(db::Connection& c, qint64 pavadzime, const std::vecto
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         IzrVieniba save(c);
-        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c, l);
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("IMP NO *.FIN"));
         w.SaglabatCenu = true;
         progress.setRange(int(rindas.size()));

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -42,8 +44,8 @@ struct BrioRezultats {
 // certificate from the department's batches, stock moved, a log row "IMP NO *.FIN". One unit; the
 // day's and waybill's locks throw core::Error before anything is written. `progress` ticks per group;
 // a stop (core::Cancelled) writes nothing.
-BrioRezultats ImportetBrio(db::Connection& c, qint64 pavadzime, const std::vector<BrioRinda>& rindas,
-                           ui::IProgress& progress = ui::noProgress());
+BrioRezultats ImportetBrio(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
+                           const std::vector<BrioRinda>& rindas, ui::IProgress& progress = ui::noProgress());
 // Appends the codes, one a line, to NEIEGAJA.TXT beside the file read (code page 1257, CR LF).
 void PierakstitBrioNeiegajusas(const QString& fails, const QStringList& kodi);
 // The BRIO file imported last (registry "\BRIO_FIN", value Katalogs) and storing it.

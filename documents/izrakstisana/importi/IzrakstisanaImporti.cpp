@@ -100,9 +100,9 @@ void TIzrakstisana::veidotImportus() {
         }
         const QByteArray baiti = f.readAll();
         try {
-            const IzrMirdexRezultats rez = ImportetIzrMirdex(
-                c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), AtvertasPavadzimesISN,
-                csv ? LasitIzrMirdexCsv(baiti) : LasitIzrMirdexBar(baiti), csv);
+            const IzrMirdexRezultats rez =
+                ImportetIzrMirdex(c, Sesija.LietotajaDati(), Sesija.FirmasDati(), AtvertasPavadzimesISN,
+                                  csv ? LasitIzrMirdexCsv(baiti) : LasitIzrMirdexBar(baiti), csv);
             PierakstitNeiegajusas(fails, rez.nezinami);
         } catch (const core::Error& e) {
             izImpZina("o_parpav", "NoMIRDEX1Click3", "Problēmas ar saglabāšanu !!!",
@@ -168,9 +168,9 @@ void TIzrakstisana::veidotImportus() {
         if (fails.isEmpty()) return;
         Dati->O_PRECE.cancelPending();
         try {
-            izImpSaraksts(ImportetIzrXlsVienaPavadzime(c, MainFormDati->LietotajaDati(),
-                                                       MainFormDati->FirmasDati(), AtvertasPavadzimesISN,
-                                                       LasitIzrXls(fails, k), k.Komentars > 0)
+            izImpSaraksts(ImportetIzrXlsVienaPavadzime(c, Sesija.LietotajaDati(), Sesija.FirmasDati(),
+                                                       AtvertasPavadzimesISN, LasitIzrXls(fails, k),
+                                                       k.Komentars > 0)
                               .neimportetas);
             StatusaKomentars->setText(QStringLiteral("Imports pabeigts"));
         } catch (const core::Error& e) {
@@ -207,13 +207,13 @@ void TIzrakstisana::veidotImportus() {
         j.Masina = h.field(u"ISMASINA").asInt();
         j.Datums = h.field(u"DATUMS").asDate();
         j.Numurs = h.field(u"NR_PAVADZ").asString();
-        j.TikaiTekosaDiena = MainFormDati->APMIZRTEKDIENA;
+        j.TikaiTekosaDiena = Sesija.APMIZRTEKDIENA;
         j.LietotajaNodalas = LietotajaNodalas;
         h.cancelPending();
         try {
-            izImpSaraksts(ImportetIzrXlsArDalijumu(c, MainFormDati->LietotajaDati(),
-                                                   MainFormDati->FirmasDati(), LasitIzrXls(fails, k), j,
-                                                   [this] { return JautatAtkartotuPZNumuru(this); })
+            izImpSaraksts(ImportetIzrXlsArDalijumu(c, Sesija.LietotajaDati(), Sesija.FirmasDati(),
+                                                   LasitIzrXls(fails, k), j,
+                                                   [this] { return JautatAtkartotuPZNumuru(this, Sesija); })
                               .neimportetas);
             StatusaKomentars->setText(QStringLiteral("Imports pabeigts"));
         } catch (const core::Error& e) {
@@ -264,7 +264,7 @@ void TIzrakstisana::veidotImportus() {
             if (k <= 0) return;
             bool ceks = false;
             try {
-                ceks = IzrDrukatCeku(Dati->conn(), k, this, nodalasKatalogs);
+                ceks = IzrDrukatCeku(Dati->conn(), Sesija, k, this, nodalasKatalogs);
             } catch (const core::Error& e) {
                 ui::msg().show(e.message());
                 return;
@@ -305,7 +305,7 @@ void TIzrakstisana::veidotImportus() {
         // closed other than by "Saglabāt": nothing is written
         if (logs->Izvele(this) != QDialog::Accepted || logs->Sertifikati.empty()) return;
         try {
-            PievienotSertifikatuSarakstu(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+            PievienotSertifikatuSarakstu(c, Sesija.LietotajaDati(), Sesija.FirmasDati(),
                                          AtvertasPavadzimesISN, k.Prece, k.Cena, k.Atlaide, k.Nodoklis,
                                          logs->Sertifikati,
                                          Darbiba(QStringLiteral("KasesParrekins"))->isChecked());
@@ -328,8 +328,7 @@ void TIzrakstisana::veidotImportus() {
         ds.cancelPending();
         const qint64 no = ds.active() && ds.row() >= 0 ? ds.field(u"ISN").asInt64() : 0;
         try {
-            PieskirtSertifikatus(c, AtvertasPavadzimesISN, no, MainFormDati->SHOWSERTATLIK,
-                                 MainFormDati->SERTIF_FIFO);
+            PieskirtSertifikatus(c, AtvertasPavadzimesISN, no, Sesija.SHOWSERTATLIK, Sesija.SERTIF_FIFO);
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
             return;
@@ -375,7 +374,7 @@ void TIzrakstisana::veidotImportus() {
                 for (const IzveletaPrece& i : s->Izvele.Izvele())
                     ieraksti.push_back({i.ZovadeISN, 0, i.Daudzums, i.Cena});
                 s->NotiritSarakstu();
-                IerakstitIzrNoSaraksta(c, k, ieraksti);
+                IerakstitIzrNoSaraksta(c, Sesija, k, ieraksti);
             } catch (const core::Error& e) {
                 ui::msg().show(e.message());
                 return;
@@ -411,7 +410,7 @@ void TIzrakstisana::NakosaKasesPardosana(qint64 ceks) {
     g.Masina = Iestatijumi.LastIsMasina;
     g.Datums = core::today();
     g.DarijumaVeids = darijums;
-    g.Lietotajs = MainFormDati->LietotajaVards;
+    g.Lietotajs = Sesija.LietotajaVards;
     g.Ievadits = core::now();
     // the running number as it stands; a number taken already meets the save's own question
     g.Numurs = QString::number(Iestatijumi.TekPZNr++);

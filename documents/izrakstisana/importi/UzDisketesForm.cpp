@@ -38,11 +38,12 @@ QString uzDisketesAtslega() {
 }
 } // namespace
 
-TUzDisketes* RaditUzDisketes(QWidget* owner) {
-    return ui::getOrCreate(UzDisketes, owner);
+TUzDisketes* RaditUzDisketes(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(UzDisketes, owner, dati);
 }
 
-TUzDisketes::TUzDisketes(QWidget* owner) : ui::Form(owner, QStringLiteral("UzDisketes")) {
+TUzDisketes::TUzDisketes(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("UzDisketes")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pavadzīmju eksports failā PAVADZIMES.XLSX"));
     auto* grupa = new QGroupBox(QStringLiteral("Atlases veids"), this);
     grupa->setObjectName(QStringLiteral("rgAtlasesVeids"));
@@ -112,10 +113,8 @@ TUzDisketes::TUzDisketes(QWidget* owner) : ui::Form(owner, QStringLiteral("UzDis
     DatumsLidz->setDate(PieskaititMenesus(1, MenesaPirmaDiena(sodien)));
     reg::RegKey r;
     if (r.openKey(uzDisketesAtslega(), false)) shKatalogs->setText(r.readString(QStringLiteral("Katalogs")));
-    if (MainFormDati) {
-        UzstaditFontu(this);
-        if (MainFormDati->ZOVADE_DB) TranslateForm(this, false);
-    }
+    UzstaditFontu(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this, false);
 }
 
 TUzDisketes::~TUzDisketes() {
@@ -163,7 +162,7 @@ bool TUzDisketes::BtNewClick() {
     p.AtlasesNosacijumi = m_atlasesNosacijumi;
     p.AriIepCenas = DokumentuVeids == 1 && chkAriIepCenas->isChecked();
     p.Katalogs = shKatalogs->text();
-    if (EksportetPavadzimesXLSX(*MainFormDati->ZOVADE_DB, p).isEmpty()) return false;
+    if (EksportetPavadzimesXLSX(*Sesija.ZOVADE_DB, p).isEmpty()) return false;
     close();
     return true;
 }

@@ -2,6 +2,8 @@
 #include "platform/db/Condition.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -12,7 +14,8 @@ class QRadioButton;
 // period and selection, with their lines into one spreadsheet file for another database.
 class TUzDisketes : public ui::Form {
 public:
-    explicit TUzDisketes(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TUzDisketes(QWidget* owner, TMainFormDati& dati);
     ~TUzDisketes() override;
 
     // Set by the caller before showing: marked keys, each followed by ","; 1 sales, 2 transfers.
@@ -47,5 +50,5 @@ private:
     db::Condition m_atlasesNosacijumi;
 };
 
-TUzDisketes* RaditUzDisketes(QWidget* owner);
+TUzDisketes* RaditUzDisketes(QWidget* owner, TMainFormDati& dati);
 extern TUzDisketes* UzDisketes;

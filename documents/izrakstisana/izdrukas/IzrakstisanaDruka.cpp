@@ -49,9 +49,8 @@ double izdKurss(db::Connection& c, qint64 pavadzime) {
 }
 
 // The waybill's template statement in the print order, at the waybill's rate.
-UzlimjuVaicajums izdSablonaDati(db::Connection& c, const IzrDrukasStavoklis& s) {
-    return IzrSablonaDati(c, MainFormDati->LietotajaDati(), s.pavadzime,
-                          IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba),
+UzlimjuVaicajums izdSablonaDati(db::Connection& c, const Lietotajs& l, const IzrDrukasStavoklis& s) {
+    return IzrSablonaDati(c, l, s.pavadzime, IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba),
                           izdKurss(c, s.pavadzime));
 }
 
@@ -72,9 +71,9 @@ void izdApvienot(const TIzrakstisana& r, db::Connection& c, qint64 pavadzime) {
 IzrDrukasStavoklis TIzrakstisana::DrukasStavoklis() const {
     IzrDrukasStavoklis s;
     s.pavadzime = Dati->TekosaPavadzime();
-    s.lietotajs = MainFormDati->LietotajaVards;
-    s.lietotajaPilnaisVards = MainFormDati->LietotajaPilnaisVards;
-    s.lietotajaTiesibas = MainFormDati->LietotajaTiesibas;
+    s.lietotajs = Sesija.LietotajaVards;
+    s.lietotajaPilnaisVards = Sesija.LietotajaPilnaisVards;
+    s.lietotajaTiesibas = Sesija.LietotajaTiesibas;
     s.atmina = &DrukasAtmina;
     if (Dati->O_PAVADZ.active() && !Dati->O_PAVADZ.isEmpty())
         s.ievaditajs = Dati->O_PAVADZ.value(Dati->O_PAVADZ.row(), u"IEVKODS").toString();
@@ -111,9 +110,9 @@ void TIzrakstisana::BtPrintClick() {
             QFile::exists(Iestatijumi.SablonaFails)) {
             SaskanotPavadzimesSummas(Dati->conn(), int(s.pavadzime));
             izdApvienot(*this, c, s.pavadzime);
-            const UzlimjuVaicajums v = izdSablonaDati(c, s);
-            QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, 1, false, 0, 0, Iestatijumi.SablonaFails, {},
-                           false, izdZinot);
+            const UzlimjuVaicajums v = izdSablonaDati(c, Sesija, s);
+            QRDesignReport(*Sesija.ZOVADE_DB, v, nullptr, 1, false, 0, 0, Iestatijumi.SablonaFails, {}, false,
+                           izdZinot);
         } else {
             db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :K"));
             q.setParam(u"K", s.pavadzime);
@@ -165,7 +164,7 @@ void TIzrakstisana::Pavadzmjukopanauzdisketes1Click() {
     QString saraksts;
     for (const qint64 k : grdO_PAVOUT->markedKeys())
         saraksts += QString::number(k) + QLatin1Char(',');
-    TUzDisketes* u = RaditUzDisketes(this);
+    TUzDisketes* u = RaditUzDisketes(this, Sesija);
     u->IezimetasPavadzimes = saraksts;
     u->DokumentuVeids = 1;
     u->showModal(this);
@@ -213,12 +212,12 @@ QString TIzrakstisana::DrukatUzlimes(int veids) {
     try {
         UzlimjuVaicajums v;
         try {
-            v = PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 3, nos, kartiba);
+            v = PlauktuZimjuDati(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), 3, nos, kartiba);
         } catch (const core::Error&) { // a grid column the label query lacks: in entry order
-            v = PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 3, nos);
+            v = PlauktuZimjuDati(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), 3, nos);
         }
-        if (MainFormDati->PL_ZIMES_TIPS != 0) {
-            CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), v, 4,
+        if (Sesija.PL_ZIMES_TIPS != 0) {
+            CallAlternartPlZimes(*Sesija.ZOVADE_DB, Sesija.FirmasDati(), v, 4,
                                  veids == 0 || veids >= 3 ? 1 : 0, izdZinot);
             return {};
         }
@@ -234,8 +233,8 @@ QString TIzrakstisana::DrukatUzlimes(int veids) {
         }
         const qint64 nodala =
             Dati->O_PAVADZ.row() >= 0 ? Dati->O_PAVADZ.value(Dati->O_PAVADZ.row(), u"ISNODALA").toInt64() : 0;
-        return QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, veids >= 3 ? 1 : 0, true, nodala, 0,
-                              izkartojums, {}, false, izdZinot);
+        return QRDesignReport(*Sesija.ZOVADE_DB, v, nullptr, veids >= 3 ? 1 : 0, true, nodala, 0, izkartojums,
+                              {}, false, izdZinot);
     } catch (const core::Error& e) {
         izdZinot(e.message());
         return {};
@@ -247,9 +246,8 @@ QString TIzrakstisana::DrukatUzlimes(int veids) {
 void TIzrakstisana::KlientaBilance1Click() {
     const db::DataSet& h = Dati->O_PAVADZ;
     if (!h.active() || h.isEmpty() || h.row() < 0) return;
-    PrKlBilanceIevade i =
-        KlientaBilancesIevade(*MainFormDati->ZOVADE_DB, h.value(h.row(), u"ISKLIENT").toInt64(),
-                              MainFormDati->DRIKST_BLACK, core::today(), {});
+    PrKlBilanceIevade i = KlientaBilancesIevade(*Sesija.ZOVADE_DB, h.value(h.row(), u"ISKLIENT").toInt64(),
+                                                Sesija.DRIKST_BLACK, core::today(), {});
     TGetDatNoLidz* d = RaditGetDatNoLidz(this);
     d->DatumsNo->setDate(i.DatumsNo);
     d->DatumsLidz->setDate(i.DatumsLidz);
@@ -261,8 +259,7 @@ void TIzrakstisana::KlientaBilance1Click() {
                                  QStringLiteral("KLIENTU BILANCE")) +
                    QLatin1Char(' ') + i.DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
                    i.DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
-    AtvertIevadesFormu(
-        this, {*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati()}, i);
+    AtvertIevadesFormu(this, {*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati()}, i);
 }
 
 QString TIzrakstisana::EtiketesVisaiPavadzimei() {
@@ -283,16 +280,15 @@ QString TIzrakstisana::EtiketesVisaiPavadzimei() {
     db::Condition nos;
     nos.add(QStringLiteral("O_PRCOUT.ISN"), db::Op::In, rindas);
     try {
-        const UzlimjuVaicajums v =
-            PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 3, nos);
+        const UzlimjuVaicajums v = PlauktuZimjuDati(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), 3, nos);
         // each line as many labels as its quantity
-        if (MainFormDati->PL_ZIMES_TIPS != 0) {
-            CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), v, 4, 0, izdZinot);
+        if (Sesija.PL_ZIMES_TIPS != 0) {
+            CallAlternartPlZimes(*Sesija.ZOVADE_DB, Sesija.FirmasDati(), v, 4, 0, izdZinot);
             return {};
         }
         const QString izkartojums =
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Etiketes.qr2"));
-        return QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, 0, false, 0, 0, izkartojums, {}, false,
+        return QRDesignReport(*Sesija.ZOVADE_DB, v, nullptr, 0, false, 0, 0, izkartojums, {}, false,
                               izdZinot);
     } catch (const core::Error& e) {
         izdZinot(e.message());
@@ -322,7 +318,7 @@ void IzrDrukatNoSablona(TIzrakstisana& r) {
     db::Connection& c = r.Dati->conn();
     try {
         SaskanotPavadzimesSummas(r.Dati->conn(), int(s.pavadzime));
-        const UzlimjuVaicajums v = izdSablonaDati(c, s);
+        const UzlimjuVaicajums v = izdSablonaDati(c, r.Sesija, s);
         if (word) {
             // the filler is made on the first use and kept for later prints
             static std::unique_ptr<TFWord> fword;
@@ -337,8 +333,7 @@ void IzrDrukatNoSablona(TIzrakstisana& r) {
                                         QStringLiteral("btPrintSablonsClickQ1"),
                                         QStringLiteral("Vai sūtīt rēķinu e-mail formātā klientam ?")),
                           {}, ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes) {
-            QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, 1, false, 0, 0, pirmais, {}, false,
-                           izdZinot);
+            QRDesignReport(*r.Sesija.ZOVADE_DB, v, nullptr, 1, false, 0, 0, pirmais, {}, false, izdZinot);
             return;
         }
         const QString numurs = db::scalar<QString>(
@@ -353,11 +348,11 @@ void IzrDrukatNoSablona(TIzrakstisana& r) {
         for (const auto& [sablons, pdf] : {std::pair{pirmais, pdf1}, std::pair{otrais, pdf2}}) {
             if (sablons.isEmpty()) continue;
             QFile::remove(pdf);
-            QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, 1, false, 0, 0, sablons, pdf, false,
-                           izdZinot, true);
+            QRDesignReport(*r.Sesija.ZOVADE_DB, v, nullptr, 1, false, 0, 0, sablons, pdf, false, izdZinot,
+                           true);
         }
         SutitIzrRekinu(pdf1, pdf2, kam.adrese, IzrRekinaVestule(c, s.pavadzime, kam.valoda),
-                       QStringLiteral("Rēķins no ") + MainFormDati->ISIORGNOS);
+                       QStringLiteral("Rēķins no ") + r.Sesija.ISIORGNOS);
     } catch (const core::Error& e) {
         izdZinot(e.message());
     }

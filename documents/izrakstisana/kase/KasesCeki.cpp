@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/kase/KasesCeki.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/KasesFaili.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
@@ -170,7 +171,7 @@ void IerakstitSlotuMaksajumus(db::Connection& c, qint64 pavadzime, double kopsum
         const double dala = std::min(atlikums, s.summa);
         if (std::fabs(dala) < 0.01 || s.summa == 0) continue;
         try {
-            VeicCekaApmaksu(c, pavadzime, s.konts, dala);
+            VeicCekaApmaksu(c, MainFormDati->LietotajaDati(), pavadzime, s.konts, dala);
         } catch (const core::Error& e) {
             if (zina)
                 zina(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeicCekaApmaksu1"),
@@ -303,7 +304,7 @@ bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, c
         const bool pietiek = i == 2 ? std::fabs(dala) > 0.01 : std::fabs(dala) >= 0.01;
         if (pietiek && s.summa != 0 && s.tips != 5) {
             try {
-                VeicCekaApmaksu(c, pavadzime, s.konts, dala);
+                VeicCekaApmaksu(c, MainFormDati->LietotajaDati(), pavadzime, s.konts, dala);
                 atlikums -= s.summa;
             } catch (const core::Error& e) {
                 if (v.zina)

@@ -110,7 +110,7 @@ void TNoKases::nolasit(int rezims) {
             return k != 0 ? k : p;
         };
         v.piedavatApmaksu = [this](const QList<int>& l) {
-            TPZIzveleApmaksai* d = GetPZIzveleApmaksai(this);
+            TPZIzveleApmaksai* d = GetPZIzveleApmaksai(this, *MainFormDati);
             d->Notirit();
             for (const ApmaksasPiedavajums& x : ApmaksaiPiedavat(*MainFormDati->ZOVADE_DB, l))
                 d->Pievienot(x.klients, x.pavadzime, x.atzimets);

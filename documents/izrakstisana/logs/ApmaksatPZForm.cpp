@@ -13,11 +13,12 @@
 
 TApmaksatPZ* ApmaksatPZ = nullptr;
 
-TApmaksatPZ* GetApmaksatPZ(QWidget* owner) {
-    return ui::getOrCreate(ApmaksatPZ, owner);
+TApmaksatPZ* GetApmaksatPZ(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(ApmaksatPZ, owner, dati);
 }
 
-TApmaksatPZ::TApmaksatPZ(QWidget* owner) : TApmaksasForma(owner, QStringLiteral("ApmaksatPZ")) {
+TApmaksatPZ::TApmaksatPZ(QWidget* owner, TMainFormDati& dati)
+    : TApmaksasForma(owner, QStringLiteral("ApmaksatPZ")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pavadzīmes apmaksa"));
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Apmaksas veids"), this), 0, 2);
@@ -49,15 +50,15 @@ TApmaksatPZ::TApmaksatPZ(QWidget* owner) : TApmaksasForma(owner, QStringLiteral(
 
 void TApmaksatPZ::showEvent(QShowEvent* e) {
     // a payment is a new payment row: the payments' right to add
-    if (MainFormDati) btApmaksat->setEnabled(IrTiesibas(QStringLiteral("12"), 2));
+    btApmaksat->setEnabled(IrTiesibas(QStringLiteral("12"), 2));
     aizpildit();
     ui::Form::showEvent(e);
 }
 
 void TApmaksatPZ::aizpildit() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB || !property("Pavadzime").isValid()) return;
+    if (!Sesija.ZOVADE_DB || !property("Pavadzime").isValid()) return;
     db::Query h(
-        *MainFormDati->ZOVADE_DB,
+        *Sesija.ZOVADE_DB,
         QStringLiteral("SELECT NR_PAVADZ, ISAPMAKSVEIDS, NELEGALIZ, ISNODALA, COALESCE(KOPSUMMA, 0) - "
                        "COALESCE(ATGPRECSUM, 0) - COALESCE(APMAKS_SUM, 0) FROM O_PAVOUT WHERE ISN=:ISN"));
     h.setParam(u"ISN", property("Pavadzime").toLongLong());
@@ -73,6 +74,6 @@ void TApmaksatPZ::btApmaksatClick() {
     Apmaksat(QStringLiteral("TApmaksatPZ::btApmaksatClick"), [this] {
         IzrPavadzimesApmaksa a;
         Nolasit(a);
-        return ApmaksatIzrPavadzimi(*MainFormDati->ZOVADE_DB, property("Pavadzime").toLongLong(), a);
+        return ApmaksatIzrPavadzimi(*Sesija.ZOVADE_DB, property("Pavadzime").toLongLong(), a);
     });
 }

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TAtkartPZNumuriJautajums::TAtkartPZNumuriJautajums(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("AtkartPZNumuriJautajums")) {
+TAtkartPZNumuriJautajums::TAtkartPZNumuriJautajums(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("AtkartPZNumuriJautajums")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Atkārtojas pavadzīmju numuri"));
     auto* v = new QVBoxLayout(this);
     // the question itself, so the three answers read as answers to something
@@ -30,7 +30,7 @@ TAtkartPZNumuriJautajums::TAtkartPZNumuriJautajums(QWidget* owner)
     BtSaglabat = poga("BtSaglabat", QStringLiteral("Saglabāt"), 1);
     BtPedejais = poga("BtPedejais", QStringLiteral("Dot pēdējo pavadzīmes numuru"), 2);
     BtNeSaglabat = poga("BtNeSaglabat", QStringLiteral("NEsaglabāt"), 3);
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
     RaditNumuru({});
 }
 
@@ -45,8 +45,8 @@ void TAtkartPZNumuriJautajums::RaditNumuru(const QString& numurs) {
                   .arg(numurs));
 }
 
-PZNumuraIzvele JautatAtkartotuPZNumuru(QWidget* owner, const QString& numurs) {
-    TAtkartPZNumuriJautajums d(owner);
+PZNumuraIzvele JautatAtkartotuPZNumuru(QWidget* owner, TMainFormDati& dati, const QString& numurs) {
+    TAtkartPZNumuriJautajums d(owner, dati);
     d.RaditNumuru(numurs);
     d.showModal();
     switch (d.Izvele) {
@@ -60,10 +60,10 @@ PZNumuraIzvele JautatAtkartotuPZNumuru(QWidget* owner, const QString& numurs) {
 }
 
 void TAtkartPZNumuriJautajums::created() {
-    if (MainFormDati) ui::setFontSize(this, MainFormDati->FontaIzmers);
+    ui::setFontSize(this, Sesija.FontaIzmers);
 }
 
-QWidget* GetAtkartPZNumuriJautajums(QWidget* owner) {
+QWidget* GetAtkartPZNumuriJautajums(QWidget* owner, TMainFormDati& dati) {
     static TAtkartPZNumuriJautajums* logs = nullptr;
-    return ui::getOrCreate(logs, owner);
+    return ui::getOrCreate(logs, owner, dati);
 }

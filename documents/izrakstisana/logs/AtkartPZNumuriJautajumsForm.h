@@ -2,6 +2,8 @@
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QLabel;
 class QPushButton;
 
@@ -10,7 +12,8 @@ class QPushButton;
 // is also the result of the modal run, so the numbering reads it without this header.
 class TAtkartPZNumuriJautajums : public ui::Form {
 public:
-    explicit TAtkartPZNumuriJautajums(QWidget* owner = nullptr);
+    TMainFormDati& Sesija;
+    explicit TAtkartPZNumuriJautajums(QWidget* owner, TMainFormDati& dati);
     int Izvele = 0;
     // Which number is taken ("ZV 000002"); empty: the question names none.
     void RaditNumuru(const QString& numurs);
@@ -25,6 +28,6 @@ protected:
 };
 
 // The duplicate-number question of PZNumursUnikals, asked in this window.
-PZNumuraIzvele JautatAtkartotuPZNumuru(QWidget* owner = nullptr, const QString& numurs = {});
+PZNumuraIzvele JautatAtkartotuPZNumuru(QWidget* owner, TMainFormDati& dati, const QString& numurs = {});
 // Opener of the question (Window("AtkartPZNumuriJautajums")).
-QWidget* GetAtkartPZNumuriJautajums(QWidget* owner);
+QWidget* GetAtkartPZNumuriJautajums(QWidget* owner, TMainFormDati& dati);

@@ -38,11 +38,11 @@ namespace {
 
 KopesanasVide ioVide(TIzrakstisana& f) {
     KopesanasVide v;
-    v.Lietotajs = MainFormDati->LietotajaVards;
-    v.VarZemMinCen = MainFormDati->VARZEMMINCEN;
-    v.TikaiTekosaDiena = MainFormDati->APMIZRTEKDIENA;
+    v.Lietotajs = f.Sesija.LietotajaVards;
+    v.VarZemMinCen = f.Sesija.VARZEMMINCEN;
+    v.TikaiTekosaDiena = f.Sesija.APMIZRTEKDIENA;
     v.LietotajaNodalas = f.LietotajaNodalas;
-    v.jautatNumuru = [&f] { return JautatAtkartotuPZNumuru(&f); };
+    v.jautatNumuru = [&f] { return JautatAtkartotuPZNumuru(&f, f.Sesija); };
     v.apstiprinat = [](const QString& q) {
         return ui::msg().ask(q, {}, ui::Yes | ui::No, ui::No) == ui::Yes;
     };
@@ -72,8 +72,8 @@ void ioKopet(TIzrakstisana& f, QLineEdit* procents) {
         return;
     KopesanasRezultats r;
     try {
-        r = KopetPavadzimi(*f.Dati, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), avots,
-                           procents->text(), ioVide(f));
+        r = KopetPavadzimi(*f.Dati, f.Sesija.LietotajaDati(), f.Sesija.FirmasDati(), avots, procents->text(),
+                           ioVide(f));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         f.MakeO_PAVADZSQL(avots, false);
@@ -87,8 +87,8 @@ void ioSummara(TIzrakstisana& f) {
     const std::vector<qint64> iezimetas = f.grdO_PAVOUT->markedKeys();
     KopesanasRezultats r;
     try {
-        r = SummaraPavadzime(*f.Dati, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), tekosa,
-                             iezimetas, ioVide(f));
+        r = SummaraPavadzime(*f.Dati, f.Sesija.LietotajaDati(), f.Sesija.FirmasDati(), tekosa, iezimetas,
+                             ioVide(f));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         f.MakeO_PAVADZSQL(tekosa, false);
@@ -97,8 +97,7 @@ void ioSummara(TIzrakstisana& f) {
     if (r.Pavadzime == 0 && r.Atteikums.isEmpty()) return; // not confirmed
     if (!ioRezultats(f, r, tekosa)) return;
     try {
-        VeidoPZXLS(*MainFormDati->ZOVADE_DB, iezimetas,
-                   DokumentuIzvade::PilnsCels(QStringLiteral("PZ_SUM.XLSX")));
+        VeidoPZXLS(*f.Sesija.ZOVADE_DB, iezimetas, DokumentuIzvade::PilnsCels(QStringLiteral("PZ_SUM.XLSX")));
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TIzrakstisana::VeidoPZXLS"),
                       TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("MakeO_PAVADZSQL_M1"),
@@ -113,7 +112,7 @@ void ioSummara(TIzrakstisana& f) {
 void ioApvienot(TIzrakstisana& f) {
     const qint64 merkis = f.Dati->TekosaPavadzime();
     try {
-        if (ApvienotPavadzimes(*MainFormDati->ZOVADE_DB, merkis, f.grdO_PAVOUT->markedKeys(),
+        if (ApvienotPavadzimes(*f.Sesija.ZOVADE_DB, merkis, f.grdO_PAVOUT->markedKeys(),
                                ioVide(f).apstiprinat) == 0)
             return;
     } catch (const core::Error& e) {
@@ -127,8 +126,8 @@ void ioApvienot(TIzrakstisana& f) {
 
 void ioSadalit(TIzrakstisana& f) {
     try {
-        SadalitRindasPaGabalam(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                               MainFormDati->FirmasDati(), f.Dati->TekosaPavadzime());
+        SadalitRindasPaGabalam(*f.Sesija.ZOVADE_DB, f.Sesija.LietotajaDati(), f.Sesija.FirmasDati(),
+                               f.Dati->TekosaPavadzime());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
@@ -139,7 +138,7 @@ void ioSadalit(TIzrakstisana& f) {
 
 void ioSummet(TIzrakstisana& f) {
     try {
-        const double s = SummetIezimetas(*MainFormDati->ZOVADE_DB, f.grdO_PAVOUT->markedKeys());
+        const double s = SummetIezimetas(*f.Sesija.ZOVADE_DB, f.grdO_PAVOUT->markedKeys());
         if (QAction* x = f.Darbiba(QStringLiteral("btSummetIezimetos")))
             x->setText(QStringLiteral("Summa=") + core::formatFloat(u"0.00", s));
     } catch (const core::Error& e) {
@@ -181,7 +180,7 @@ void ioApmaksat(TIzrakstisana& f) {
         logs->setProperty("ApmaksasVeids", h.field(u"ISAPMAKSVEIDS").asInt());
         logs->showModal();
     }
-    BloketPavadzimi(f.Dati->conn(), MainFormDati->LietotajaDati(), int(p));
+    BloketPavadzimi(f.Dati->conn(), f.Sesija.LietotajaDati(), int(p));
     f.MakeO_PAVADZSQL(p, false);
 }
 
@@ -199,12 +198,12 @@ void ioAtlaideNoSaraksta(TIzrakstisana& f) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0) return;
     try {
-        ParbauditAtlaidesBloku(*MainFormDati->ZOVADE_DB, p);
+        ParbauditAtlaidesBloku(*f.Sesija.ZOVADE_DB, p);
         if (ui::msg().ask(TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("DotAtlaidiQ1"),
                                         QStringLiteral("Vai dot atlaidi no saraksta ?")),
                           {}, ui::Yes | ui::No, ui::No) != ui::Yes)
             return;
-        DotAtlaidiNoSaraksta(*MainFormDati->ZOVADE_DB, p);
+        DotAtlaidiNoSaraksta(*f.Sesija.ZOVADE_DB, p);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -216,7 +215,7 @@ void ioIepirkumaCenas(TIzrakstisana& f, TVidSvPasizm& vid) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0) return;
     try {
-        PardCenasUzIepirkuma(*MainFormDati->ZOVADE_DB, p, vid);
+        PardCenasUzIepirkuma(*f.Sesija.ZOVADE_DB, p, vid);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -228,7 +227,7 @@ void ioApalot(TIzrakstisana& f) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0) return;
     try {
-        ApalotPardCenas(*MainFormDati->ZOVADE_DB, p);
+        ApalotPardCenas(*f.Sesija.ZOVADE_DB, p);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -263,12 +262,12 @@ void ioPavadzimesAtlaide(TIzrakstisana& f, bool kopa) {
     try {
         const double summa =
             kopa ? db::scalar<double>(
-                       *MainFormDati->ZOVADE_DB,
+                       *f.Sesija.ZOVADE_DB,
                        QStringLiteral("SELECT COALESCE(KOPSUMMA, 0) FROM O_PAVOUT WHERE ISN=:P"), {{"P", p}},
                        0.0) -
                        *ievadits
                  : *ievadits;
-        IestatitPavadzimesAtlaidi(*MainFormDati->ZOVADE_DB, p, summa);
+        IestatitPavadzimesAtlaidi(*f.Sesija.ZOVADE_DB, p, summa);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
@@ -291,7 +290,7 @@ void ioInventarizacija(TIzrakstisana& f) {
             {}, ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     try {
-        VeidotInventarizacijasAktu(*MainFormDati->ZOVADE_DB, p);
+        VeidotInventarizacijasAktu(*f.Sesija.ZOVADE_DB, f.Sesija.TRAN_APREKINS(), f.Sesija, p);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -308,7 +307,7 @@ void ioDrukatIezimetas(TIzrakstisana& f) {
     const QAction* apvienot = f.Darbiba(QStringLiteral("PirmsDrukasApvienot"));
     if (apvienot && apvienot->isChecked() && tekosa != 0) {
         try {
-            ApvienotAtkartojososArtikulus(*MainFormDati->ZOVADE_DB, tekosa);
+            ApvienotAtkartojososArtikulus(*f.Sesija.ZOVADE_DB, tekosa);
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
             return;
@@ -335,7 +334,7 @@ void ioTara(TIzrakstisana& f) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0 || f.MakePavadzKontrole() < 0) return;
     try {
-        PievienotTaru(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), p);
+        PievienotTaru(*f.Sesija.ZOVADE_DB, f.Sesija.LietotajaDati(), f.Sesija.FirmasDati(), p);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -349,7 +348,7 @@ void ioTransports(TIzrakstisana& f) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0 || f.MakePavadzKontrole() < 0) return;
     try {
-        TransportaAprekins(*MainFormDati->ZOVADE_DB, p);
+        TransportaAprekins(*f.Sesija.ZOVADE_DB, p);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -363,7 +362,7 @@ void ioSadalit3D(TIzrakstisana& f) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0) return;
     try {
-        Sadalit3DVietas(*MainFormDati->ZOVADE_DB, p, f.grdO_PRCOUT->markedKeys());
+        Sadalit3DVietas(*f.Sesija.ZOVADE_DB, p, f.grdO_PRCOUT->markedKeys());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -428,7 +427,7 @@ void PieslegtIzrakstOperacijas(TIzrakstisana& f) {
                [&f] { ioKasesOrderis(f, false); });
     ioPieslegt(f, IzvelnesVards(QStringLiteral("Dot pavadzīmei atlaidi no saraksta")),
                [&f] { ioAtlaideNoSaraksta(f); });
-    auto vid = std::make_shared<TVidSvPasizm>(*MainFormDati->ZOVADE_DB);
+    auto vid = std::make_shared<TVidSvPasizm>(*f.Sesija.ZOVADE_DB);
     ioPieslegt(f, IzvelnesVards(QStringLiteral("Pavadzīmes pārdošanas cenas pārtaisīt uz iepirkuma cenām")),
                [&f, vid] { ioIepirkumaCenas(f, *vid); });
     if (!f.Tiesibas.AizliegtaNoapalosana)

@@ -57,8 +57,9 @@ void paBrio(TIzrakstisana& f) {
     try {
         const std::vector<BrioRinda> rindas = LasitBrio(fails);
         BrioRezultats r;
-        if (ui::runJob(&f, QFileInfo(fails).fileName(),
-                       [&](ui::IProgress& p) { r = ImportetBrio(c, f.AtvertasPavadzimesISN, rindas, p); }))
+        if (ui::runJob(&f, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
+                r = ImportetBrio(c, f.Sesija, f.AtvertasPavadzimesISN, rindas, p);
+            }))
             PierakstitBrioNeiegajusas(fails, r.Neiegaja);
     } catch (const core::Error& e) {
         ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NoMIRDEX1Click3"),
@@ -96,7 +97,7 @@ void PieslegtPartneruApmainu(TIzrakstisana& f) {
                                                         "ExpressPasts !!!")));
             return;
         }
-        ExpressPastsParadit(&f, k);
+        ExpressPastsParadit(&f, f.Sesija, k);
     });
     paPieslegt(f, "Omniva", [&f] {
         // nothing marked: the current waybill alone

@@ -46,7 +46,7 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
             ReversaSadalijums r;
             {
                 ui::Busy busy;
-                r = SadalitPavadzimiReversa(*MainFormDati->ZOVADE_DB, p, rkJa);
+                r = SadalitPavadzimiReversa(*f.Sesija.ZOVADE_DB, f.Sesija, p, rkJa);
             }
             if (!r.Zina.isEmpty()) ui::msg().show(r.Zina);
         } catch (const core::Error& e) {
@@ -60,7 +60,7 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
         f.IezimetasRindas.assign(k.begin(), k.end());
         // each line's goods with the waybill's department and the line's quantity, in mark order
         db::Query q(
-            *MainFormDati->ZOVADE_DB,
+            *f.Sesija.ZOVADE_DB,
             QStringLiteral("SELECT L.ISPRECE, H.ISNODALA, L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON "
                            "H.ISN = L.ISPAVOUT WHERE L.ISN = :L"));
         // the lines are of one waybill, so of one department: the list takes them in one go
@@ -81,7 +81,7 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
         const qint64 p = f.Dati->TekosaPavadzime();
         if (p == 0) return;
         try {
-            const RinduKopesana r = KopetIezimetasRindas(*MainFormDati->ZOVADE_DB, p, f.IezimetasRindas);
+            const RinduKopesana r = KopetIezimetasRindas(*f.Sesija.ZOVADE_DB, f.Sesija, p, f.IezimetasRindas);
             for (const QString& z : r.Zinas)
                 ui::msg().show(z);
         } catch (const core::Error& e) {
@@ -91,7 +91,7 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
     });
     rkPieslegt(f, "Pārvietot iezīmētās uz tekošo pavadzīmi", [&f] {
         try {
-            const QString z = ParvietotIezimetasRindas(*MainFormDati->ZOVADE_DB, f.Dati->TekosaPavadzime(),
+            const QString z = ParvietotIezimetasRindas(*f.Sesija.ZOVADE_DB, f.Dati->TekosaPavadzime(),
                                                        f.IezimetasRindas, rkJa);
             if (!z.isEmpty()) {
                 ui::msg().show(z);
@@ -105,11 +105,11 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
     });
     rkPieslegt(f, "Bloķēt iezīmētās pavadzīmes labošanai", [&f] {
         const qint64 p = f.Dati->TekosaPavadzime();
-        BloketIezimetasPavadzimes(*MainFormDati->ZOVADE_DB, f.grdO_PAVOUT->markedKeys(), p);
+        BloketIezimetasPavadzimes(*f.Sesija.ZOVADE_DB, f.grdO_PAVOUT->markedKeys(), p);
         f.MakeO_PAVADZSQL(p, false);
     });
     rkPieslegt(f, "Attīrīt pārbaudes daudzumu", [&f] {
-        const QString z = AttiritParbaudesDaudzumu(*MainFormDati->ZOVADE_DB, f.grdO_PAVOUT->markedKeys(),
+        const QString z = AttiritParbaudesDaudzumu(*f.Sesija.ZOVADE_DB, f.grdO_PAVOUT->markedKeys(),
                                                    f.Tiesibas.VarLabot, rkJa);
         if (!z.isEmpty()) ui::msg().show(z);
         f.MakeO_PAVADZSQL(f.Dati->TekosaPavadzime(), false);
@@ -119,7 +119,7 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
         rkPieslegt(f, "Mainīt pārdošanas cenu no preču saraksta", [&f] {
             const qint64 p = f.Dati->TekosaPavadzime();
             if (p == 0) return;
-            const QString z = MainitCenasNoSaraksta(*MainFormDati->ZOVADE_DB, p, rkJa);
+            const QString z = MainitCenasNoSaraksta(*f.Sesija.ZOVADE_DB, p, rkJa);
             if (!z.isEmpty()) {
                 ui::msg().show(z);
                 return;

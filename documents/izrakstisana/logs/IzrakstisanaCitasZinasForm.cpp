@@ -140,8 +140,9 @@ QString czLaiks(const db::Value& v) {
 
 } // namespace
 
-TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDati* dati)
-    : ui::Form(owner, QStringLiteral("IzrakstisanaCitasZinas")), m_dati(dati) {
+TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TMainFormDati& sesija,
+                                                 TIzrakstisanaDati* dati)
+    : ui::Form(owner, QStringLiteral("IzrakstisanaCitasZinas")), Sesija(sesija), m_dati(dati) {
     setWindowTitle(QStringLiteral("Citas ziņas par izrakstīšanas pavadzīmi"));
     auto* v = new QVBoxLayout(this);
     Lapas = new QTabWidget(this);
@@ -280,7 +281,7 @@ TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDa
     // the posting pop-up, one entry per account group of each posting variant
     Kontejumi = new QMenu(this);
     Kontejumi->setObjectName(QStringLiteral("Kontejumi"));
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
+    if (Sesija.ZOVADE_DB)
         for (const QString& t : KontejumuIzvelnes(m_dati->conn()))
             Kontejumi->addAction(t, this, [this, t] { KontejumsClick(t); });
     QWidget* prece = Lauki.value(QStringLiteral("PREC_DEB"))->parentWidget();
@@ -509,7 +510,7 @@ void TIzrakstisanaCitasZinas::CITAS2_IZMExit() {
         db::scalarValue(m_dati->conn(), QStringLiteral("SELECT SPECPVNLIKME FROM N_KLIENT WHERE ISN=:K"),
                         {{"K", ds.field(u"ISKLIENT").asInt()}});
     double likme = spec.isNull() ? -1 : spec.toDouble();
-    if (core::sameMoney(likme, -1)) likme = MainFormDati ? MainFormDati->DEF_PVN : 0;
+    if (core::sameMoney(likme, -1)) likme = Sesija.DEF_PVN;
     ds.field(u"CITAS2_18").setValue(core::roundMoney(ds.field(u"CITAS2_IZM").asDouble() * likme / 100));
     IeladetLaukus();
 }
@@ -530,8 +531,7 @@ void TIzrakstisanaCitasZinas::Iedotbrvokomentrusarakstu1Click() {
                                      QStringLiteral("Pavadzīmei jābūt labošanas režīmā !!!")));
         return;
     }
-    const QStringList k =
-        BrivieKomentari(m_dati->conn(), MainFormDati ? MainFormDati->LietotajaNodalas : QString());
+    const QStringList k = BrivieKomentari(m_dati->conn(), Sesija.LietotajaNodalas);
     cmbFreeKomentSar->clear();
     cmbFreeKomentSar->addItems(k);
     if (!k.isEmpty()) cmbFreeKomentSar->setCurrentIndex(int(k.size()) - 1);

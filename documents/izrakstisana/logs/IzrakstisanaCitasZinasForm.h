@@ -2,6 +2,8 @@
 #include "platform/ui/Form.h"
 #include <QMap>
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -17,7 +19,8 @@ class RadioGroup;
 // header save stores them.
 class TIzrakstisanaCitasZinas : public ui::Form {
 public:
-    TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDati* dati);
+    TMainFormDati& Sesija;
+    TIzrakstisanaCitasZinas(QWidget* owner, TMainFormDati& sesija, TIzrakstisanaDati* dati);
     ~TIzrakstisanaCitasZinas() override;
 
     bool VarAtbloket = false;

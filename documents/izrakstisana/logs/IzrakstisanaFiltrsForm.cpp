@@ -48,8 +48,8 @@ QDateEdit* ifDatums(QWidget* w, const char* vards, const QDate& d) {
 
 } // namespace
 
-TIzrakstisanaFiltrs::TIzrakstisanaFiltrs(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("IzrakstisanaFiltrs")) {
+TIzrakstisanaFiltrs::TIzrakstisanaFiltrs(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("IzrakstisanaFiltrs")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Izrakstīto pavadzīmju atlase"));
     auto* g = new QGridLayout(this);
     int r = 0;
@@ -165,14 +165,14 @@ TIzrakstisanaFiltrs::~TIzrakstisanaFiltrs() {
 
 void TIzrakstisanaFiltrs::ieladetApmaksuVeidus() {
     chkApmVeidi->clear();
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (!Sesija.ZOVADE_DB) return;
     QSet<qint64> atzimeti;
     try {
         for (qint64 k : db::parseKeyList(ApmaksuRinda))
             atzimeti.insert(k);
     } catch (const core::Error&) {
     }
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(*Sesija.ZOVADE_DB,
                 QStringLiteral("SELECT ISN, NOSAUKUMS FROM O_APMKONTI ORDER BY NOSAUKUMS"));
     for (q.open(); !q.eof(); q.next()) {
         const qint64 k = q.field(0).asInt64();
@@ -200,7 +200,7 @@ bool TIzrakstisanaFiltrs::closing() {
 }
 
 void TIzrakstisanaFiltrs::activated() {
-    const bool black = MainFormDati && MainFormDati->DRIKST_BLACK;
+    const bool black = Sesija.DRIKST_BLACK;
     if (black) ApstiprNeapstipr->setItemIndex(1);
     ApstiprNeapstipr->setEnabled(!black);
 }
@@ -248,9 +248,8 @@ void TIzrakstisanaFiltrs::Iestatit(const IzrakstFiltrs& f) {
     ApmaksuRinda = f.ApmaksuRinda;
     if (FiltraMasina != f.Masina) {
         FiltraMasina = f.Masina;
-        shSoferis->setText(FiltraMasina > 0 && MainFormDati && MainFormDati->ZOVADE_DB
-                               ? AutoTeksts(*MainFormDati->ZOVADE_DB, FiltraMasina)
-                               : QString());
+        shSoferis->setText(FiltraMasina > 0 && Sesija.ZOVADE_DB ? AutoTeksts(*Sesija.ZOVADE_DB, FiltraMasina)
+                                                                : QString());
     }
     if (TAtlasesRezultati* a = DzivaAtlase()) {
         // the list's move to a waybill's date clears the client, group and agent choices
@@ -276,7 +275,7 @@ void TIzrakstisanaFiltrs::IzveletiesKlientu(int klients) {
 
 void TIzrakstisanaFiltrs::ieladetStrukturvienibas() {
     cmbStrukturv->clear();
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(*Sesija.ZOVADE_DB,
                 QStringLiteral("SELECT ISN, GNOS FROM N_KL_STRV WHERE ISKLIENT=:K ORDER BY GNOS"));
     q.setParam(u"K", FiltraKlients);
     for (q.open(); !q.eof(); q.next())
@@ -298,7 +297,7 @@ void TIzrakstisanaFiltrs::btSoferisClick() {
     const int k = PickKey(Window("Klasifikators"), this, FiltraMasina, QStringLiteral("45"));
     if (k == 0) return;
     FiltraMasina = k;
-    shSoferis->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, k));
+    shSoferis->setText(AutoTeksts(*Sesija.ZOVADE_DB, k));
     chkSoferi->setChecked(false);
 }
 
@@ -310,6 +309,6 @@ void TIzrakstisanaFiltrs::btPapildAtlaseClick() {
     a->showModal(this);
 }
 
-TIzrakstisanaFiltrs* GetIzrakstisanaFiltrs(QWidget* owner) {
-    return ui::getOrCreate(izFiltrs, owner);
+TIzrakstisanaFiltrs* GetIzrakstisanaFiltrs(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(izFiltrs, owner, dati);
 }

@@ -4,6 +4,8 @@
 #include "platform/ui/Form.h"
 #include <QPointer>
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -17,7 +19,8 @@ class RadioGroup;
 // "Izrakstīto pavadzīmju atlase": holds the choices the waybill list turns into conditions.
 class TIzrakstisanaFiltrs : public ui::Form {
 public:
-    explicit TIzrakstisanaFiltrs(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TIzrakstisanaFiltrs(QWidget* owner, TMainFormDati& dati);
     ~TIzrakstisanaFiltrs() override;
 
     int FiltraKlients = 0;
@@ -59,4 +62,4 @@ private:
     QPointer<QObject> m_atlaseDziva;
 };
 
-TIzrakstisanaFiltrs* GetIzrakstisanaFiltrs(QWidget* owner);
+TIzrakstisanaFiltrs* GetIzrakstisanaFiltrs(QWidget* owner, TMainFormDati& dati);

@@ -206,8 +206,7 @@ const char* const izRinduIzvelne[] = {"Imports no kases aparāta",
                                       "Kopēt iezīmētās uz tekošo pavadzīmi",
                                       "Pārvietot iezīmētās uz tekošo pavadzīmi"};
 
-void izN_ISI2Iespeja(const QString& kolonna, bool ieslegta) {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+void izN_ISI2Iespeja(db::Connection& c, const QString& kolonna, bool ieslegta) {
     db::SaveScope s(c);
     db::Query q(c, QStringLiteral("UPDATE N_ISI2 SET %1=:LIELUMS").arg(kolonna));
     q.setParam(u"LIELUMS", ieslegta ? 1 : 0);
@@ -217,7 +216,8 @@ void izN_ISI2Iespeja(const QString& kolonna, bool ieslegta) {
 
 } // namespace
 
-TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("Izrakstisana")) {
+TIzrakstisana::TIzrakstisana(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("Izrakstisana")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Izrakstīšanas pavadzīmju registrācija"));
     auto* v = new QVBoxLayout(this);
     Izvelne = new QMenuBar(this);
@@ -277,10 +277,10 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
         if (Dati && Dati->O_PAVADZ.editing()) Dati->O_PAVADZ.field(u"ADRESEFREE").setValue(t);
     });
     // the number, series and client code take no more than their columns hold
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
-        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{NR_PAVADZ, "O_PAVOUT.NR_PAVADZ"},
-                                                      {PZ_SERIJA, "O_PAVOUT.PZ_SERIJA"},
-                                                      {ShIdKods, "N_KLIENT.IDKODS"}});
+    if (Sesija.ZOVADE_DB)
+        ui::limitToColumns(*Sesija.ZOVADE_DB, {{NR_PAVADZ, "O_PAVOUT.NR_PAVADZ"},
+                                               {PZ_SERIJA, "O_PAVOUT.PZ_SERIJA"},
+                                               {ShIdKods, "N_KLIENT.IDKODS"}});
     connect(NR_PAVADZ, &QLineEdit::editingFinished, this, [this] { NR_PAVADZExit(); });
     connect(edDatums, &QLineEdit::editingFinished, this, [this] { edDatumsExit(); });
     for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA})
@@ -389,23 +389,23 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
                              {"VALKURSS", "Valūtas kurss"},
                              {"SHSERTIFIKATS", "Sertifikāts"},
                              {"DAUDZUMS_PARB", "Pārb.daudzums"}});
-    grdO_PAVOUT->textColour = [](const db::DataSet& ds, int row, const QString&) -> std::optional<QColor> {
-        if (!MainFormDati || !MainFormDati->IZRCOLOR1FLAG) return std::nullopt;
+    grdO_PAVOUT->textColour = [this](const db::DataSet& ds, int row,
+                                     const QString&) -> std::optional<QColor> {
+        if (!Sesija.IZRCOLOR1FLAG) return std::nullopt;
         if (!IrNokavets(ds.value(row, u"KOPSUMMA").toDouble(), ds.value(row, u"APMUNATGR").toDouble(),
                         ds.value(row, u"APM_LIDZ"), core::today()))
             return std::nullopt;
-        return core::colorFromBgr(MainFormDati->IZRCOLOR1);
+        return core::colorFromBgr(Sesija.IZRCOLOR1);
     };
     grdO_PRCOUT->textColour = [this](const db::DataSet& ds, int row,
                                      const QString&) -> std::optional<QColor> {
         // reverse-charge lines of a reverse-charge waybill
-        if (!MainFormDati || !MainFormDati->IZRCOLOR2FLAG || !Dati->O_PAVADZ.active() ||
-            Dati->O_PAVADZ.row() < 0)
+        if (!Sesija.IZRCOLOR2FLAG || !Dati->O_PAVADZ.active() || Dati->O_PAVADZ.row() < 0)
             return std::nullopt;
         if (Dati->O_PAVADZ.field(u"PVN_REVERSS").asString().trimmed() != QLatin1String("T") ||
             ds.value(row, u"PVN_REVERSS").toInt() != 1)
             return std::nullopt;
-        return core::colorFromBgr(MainFormDati->IZRCOLOR2);
+        return core::colorFromBgr(Sesija.IZRCOLOR2);
     };
     IestatitVirsrakstuKartosanu(*grdO_PAVOUT,
                                 {QStringLiteral("DATUMS"), QStringLiteral("ISN"), QStringLiteral("KLIENTS"),
@@ -452,23 +452,23 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     veidotRinduIevadi(zl);
     veidotImportus();
     TranslateForm(this);
-    Tiesibas = LasitIzrakstTiesibas(MainFormDati->LietotajaDati());
-    if (MainFormDati) LietotajaNodalas = MainFormDati->LietotajaNodalas;
+    Tiesibas = LasitIzrakstTiesibas(Sesija.LietotajaDati());
+    LietotajaNodalas = Sesija.LietotajaNodalas;
     SarakstaLapa = 1;
     // 3: the registry
     IeladetIzrakstIestatijumus(Iestatijumi);
     lietotIestatijumus();
     // 4: the data module and the satellites
-    Dati = std::make_unique<TIzrakstisanaDati>(*MainFormDati->ZOVADE_DB);
+    Dati = std::make_unique<TIzrakstisanaDati>(*Sesija.ZOVADE_DB);
     grdO_PAVOUT->bind(Dati->O_PAVADZ);
     grdO_PRCOUT->bind(Dati->O_PRECE);
     // the comment is bound by hand: it takes no more characters than its column holds
     if (const int n = RindasKomentaraGarums(Dati->conn()); n > 0) PRECKOMENT->setMaxLength(n);
     Dati->O_PAVADZ.afterScroll = [this](db::DataSet&) { BrowO_PAVADZAfterScroll(); };
     Dati->O_PRECE.afterScroll = [this](db::DataSet&) { O_PRECEAfterScroll(); };
-    ZovadeInfo = std::make_unique<TN_KlprecInfo>(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                                                 MainFormDati->FirmasDati(), 0);
-    Filtrs = GetIzrakstisanaFiltrs(this);
+    ZovadeInfo =
+        std::make_unique<TN_KlprecInfo>(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati(), 0);
+    Filtrs = GetIzrakstisanaFiltrs(this, Sesija);
     Meklet = new TIzrakstisanaMeklet(this, Dati.get());
     // 5: the list
     MakeO_PAVADZSQL(0, false);
@@ -486,7 +486,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     KomentariIeladeti = false;
     shAtlikums1->setVisible(chkShAtlikums->isChecked());
     shAtlikumsKop->setVisible(chkShAtlikums->isChecked());
-    pzPIECENOJ->setEnabled(MainFormDati->LAUTFREECENA);
+    pzPIECENOJ->setEnabled(Sesija.LAUTFREECENA);
     Dati->AtvertIestatijumus();
     if (!Dati->N_ISI2_DB.isEmpty()) {
         for (const QString& k : {QStringLiteral("ISIIZRKOMENTDROPDOWN"), QStringLiteral("IZRAGENTNOKLIENT")})
@@ -690,7 +690,8 @@ void TIzrakstisana::veidotIzvelnes() {
     for (QAction* x : {koment, agents}) {
         x->setCheckable(true);
         x->setProperty("gatavs", true);
-        connect(x, &QAction::triggered, this, [x](bool on) { izN_ISI2Iespeja(x->objectName(), on); });
+        connect(x, &QAction::triggered, this,
+                [this, x](bool on) { izN_ISI2Iespeja(*Sesija.ZOVADE_DB, x->objectName(), on); });
     }
     QMenu* manas = a.menu(Izvelne, QStringLiteral("ManasIzvelnes"), QStringLiteral("Manas izvēlnes"));
     ieraksts(manas, QStringLiteral("Konfigurēšana"), {}, [this] { lietotajaIzvelne(true); });
@@ -757,10 +758,10 @@ void TIzrakstisana::SaglabatIestatijumus() {
 
 IzrakstLietotajs TIzrakstisana::Lietotajs() const {
     IzrakstLietotajs l;
-    l.Vards = MainFormDati->LietotajaVards;
+    l.Vards = Sesija.LietotajaVards;
     l.Nodalas = LietotajaNodalas;
-    l.DrikstBlack = MainFormDati->DRIKST_BLACK && MainFormDati->LietotajaVards != QLatin1String("ADMIN");
-    l.TikaiLietotajaKl = MainFormDati->TIKAILIETOTAJAKL;
+    l.DrikstBlack = Sesija.DRIKST_BLACK && Sesija.LietotajaVards != QLatin1String("ADMIN");
+    l.TikaiLietotajaKl = Sesija.TIKAILIETOTAJAKL;
     return l;
 }
 
@@ -858,10 +859,10 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
     g.KlientuAgentuLogs = iespeja("KlientuAgentuLogs");
     g.Datums = JaunasPavadzimesDatums(iespeja("JaunaPZTekDatums"), PedejaisDatums, core::today());
     g.DarijumaVeids = Iestatijumi.DarijumaVeids;
-    g.Lietotajs = MainFormDati->LietotajaVards;
+    g.Lietotajs = Sesija.LietotajaVards;
     g.Ievadits = core::now();
     try {
-        const PZNumurs n = PieskirtPZNumuru(*MainFormDati->ZOVADE_DB, avots, g.Nodala, Iestatijumi.TekPZNr,
+        const PZNumurs n = PieskirtPZNumuru(*Sesija.ZOVADE_DB, avots, g.Nodala, Iestatijumi.TekPZNr,
                                             Iestatijumi.Serija, Iestatijumi.SerijaSava);
         g.Numurs = n.Numurs;
         g.Serija = n.Serija;
@@ -906,7 +907,7 @@ PZNumuraJautajums TIzrakstisana::NumuraJautajums() {
     return Dati->NumuraJautajums([this] {
         db::DataSet& ds = Dati->O_PAVADZ;
         const QString nr = ds.field(u"NR_PAVADZ").asString(), serija = ds.field(u"PZ_SERIJA").asString();
-        return JautatAtkartotuPZNumuru(this, serija.isEmpty() ? nr : serija + QLatin1Char(' ') + nr);
+        return JautatAtkartotuPZNumuru(this, Sesija, serija.isEmpty() ? nr : serija + QLatin1Char(' ') + nr);
     });
 }
 
@@ -928,11 +929,11 @@ int TIzrakstisana::MakePavadzKontrole(const PZNumuraJautajums& jautat) {
     g.Blokets = ds.field(u"PZ_BLOK").asString() == QLatin1String("T");
     g.Jauna = ds.state() == db::DataSet::State::Insert;
     g.Isn = sk("ISN");
-    g.TikaiTekosaDiena = MainFormDati->APMIZRTEKDIENA;
+    g.TikaiTekosaDiena = Sesija.APMIZRTEKDIENA;
     g.LietotajaNodalas = LietotajaNodalas;
     const QString bija = g.Numurs;
     const KontrolesRezultats r =
-        PavadzimesKontrole(*MainFormDati->ZOVADE_DB, g, jautat ? jautat : NumuraJautajums());
+        PavadzimesKontrole(*Sesija.ZOVADE_DB, g, jautat ? jautat : NumuraJautajums());
     if (g.Numurs != bija) {
         ds.field(u"NR_PAVADZ").setValue(g.Numurs);
         NR_PAVADZ->setText(g.Numurs);
@@ -1016,8 +1017,7 @@ void TIzrakstisana::BtSaveClick() {
     const int klients = ds.field(u"ISKLIENT").asInt();
     qint64 isn = 0;
     try {
-        isn = Dati->SaglabatGalvu(Sakums, MainFormDati->LietotajaVards, MainFormDati->VARZEMMINCEN,
-                                  numuraJautajums);
+        isn = Dati->SaglabatGalvu(Sakums, Sesija.LietotajaVards, Sesija.VARZEMMINCEN, numuraJautajums);
     } catch (const core::Error& e) {
         if (jauna && ds.editing()) ds.cancelPending();
         MyErrorHandle(
@@ -1064,15 +1064,15 @@ void TIzrakstisana::BtDeleteClick() {
         IestatitPavadzimesPogas();
         return;
     }
-    DzestPavadzimes(*MainFormDati->ZOVADE_DB, atslegas, [](const QString& z) { ui::msg().show(z); });
+    DzestPavadzimes(*Sesija.ZOVADE_DB, atslegas, [](const QString& z) { ui::msg().show(z); });
     MakeO_PAVADZSQL(0, false);
     IestatitPavadzimesPogas();
 }
 
 void TIzrakstisana::GetKlientKlasDati(int rezims) {
     db::DataSet& ds = Dati->O_PAVADZ;
-    const KlientaNoteikumi n = LasitKlientaNoteikumus(*MainFormDati->ZOVADE_DB, ds.field(u"ISKLIENT").asInt(),
-                                                      ds.field(u"DATUMS").asDate(), MainFormDati->DEF_PVN);
+    const KlientaNoteikumi n = LasitKlientaNoteikumus(*Sesija.ZOVADE_DB, ds.field(u"ISKLIENT").asInt(),
+                                                      ds.field(u"DATUMS").asDate(), Sesija.DEF_PVN);
     if (rezims == 1 && n.TikaiKarte) {
         ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("GetKlientKlasDati1"),
                                      QStringLiteral("Klients jāizvēlas ar klienta kartes palīdzību !!!")));
@@ -1114,7 +1114,7 @@ void TIzrakstisana::GetKlientKlasDati(int rezims) {
     liec("QUIVOPAMATS", n.QuivoPamats);
     if (n.Masina > 1) {
         liec("ISMASINA", n.Masina);
-        shMasina->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, n.Masina));
+        shMasina->setText(AutoTeksts(*Sesija.ZOVADE_DB, n.Masina));
     }
     APM_LIDZ->setText(n.ApmLidz.toString(QStringLiteral("dd.MM.yyyy")));
     pzPIECENOJ->setText(QString::number(n.Atlaide));
@@ -1134,7 +1134,7 @@ void TIzrakstisana::btPircejsClick() {
 void TIzrakstisana::ShIdKodsExit() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.editing() || ShIdKods->text().isEmpty()) return;
-    const KodaKlients k = KlientsPecKoda(*MainFormDati->ZOVADE_DB, ShIdKods->text());
+    const KodaKlients k = KlientsPecKoda(*Sesija.ZOVADE_DB, ShIdKods->text());
     if (k.Klients <= 0) {
         ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("ShIdKodsExit2"),
                                      QStringLiteral("Klients nav atrasts !!!")));
@@ -1181,7 +1181,7 @@ void TIzrakstisana::btSoferisClick() {
         PickKey(Window("Klasifikators"), this, ds.field(u"ISMASINA").asInt(), QStringLiteral("N_MASINA"));
     if (k <= 0) return;
     ds.field(u"ISMASINA").setValue(k);
-    shMasina->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, k));
+    shMasina->setText(AutoTeksts(*Sesija.ZOVADE_DB, k));
 }
 
 void TIzrakstisana::edDatumsExit() {
@@ -1244,7 +1244,7 @@ void TIzrakstisana::IestatitRinduPogas() {
          {EdArtikuls, shPrece, DAUDZUMS, NOSUT_DAUDZ, BONUS_SUM, NODOKLIS, PRECKOMENT, PIECENOJ})
         e->setReadOnly(st == db::DataSet::State::Browse);
     if (st == db::DataSet::State::Insert && Darbiba(QStringLiteral("UzcenojumaProcents"))->isChecked() &&
-        !MainFormDati->NERADITIEPCENU) {
+        !Sesija.NERADITIEPCENU) {
         lbUzcenojums->clear();
         lbUzcenojums->show();
     } else if (st == db::DataSet::State::Browse) {
@@ -1282,7 +1282,7 @@ void TIzrakstisana::BrowO_PAVADZAfterScroll() {
     shNodala->setText(t("NODALA"));
     shAgents->setText(t("AGENTS"));
     shVeikaluTikls->setText(t("TIKLS"));
-    shMasina->setText(ir ? AutoTeksts(*MainFormDati->ZOVADE_DB, ds.field(u"ISMASINA").asInt()) : QString());
+    shMasina->setText(ir ? AutoTeksts(*Sesija.ZOVADE_DB, ds.field(u"ISMASINA").asInt()) : QString());
     StatusaKomentars->setText(t("KLKOMENT"));
     Dati->AtvertStrukturvienibas(ir ? ds.field(u"ISKLIENT").asInt64() : 0);
     IestatitPavadzimesPogas();
@@ -1448,6 +1448,6 @@ void TIzrakstisana::showEvent(QShowEvent* e) {
     RaditPasutijumuStatusu(*this);
 }
 
-TIzrakstisana* GetIzrakstisana(QWidget* owner) {
-    return ui::getOrCreate(izRegistrs, owner);
+TIzrakstisana* GetIzrakstisana(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(izRegistrs, owner, dati);
 }

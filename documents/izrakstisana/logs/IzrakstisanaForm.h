@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class TMainFormDati;
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -36,7 +38,8 @@ class Grid;
 // "Izrakstīšanas pavadzīmju registrācija": the sales register. One window for the whole run.
 class TIzrakstisana : public ui::Form {
 public:
-    explicit TIzrakstisana(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TIzrakstisana(QWidget* owner, TMainFormDati& dati);
     ~TIzrakstisana() override;
 
     std::unique_ptr<TIzrakstisanaDati> Dati;
@@ -225,4 +228,4 @@ private:
 void IzrEnter(QWidget* w, std::function<void()> f);
 
 // The register; created on the first call with the owner and kept for the run.
-TIzrakstisana* GetIzrakstisana(QWidget* owner);
+TIzrakstisana* GetIzrakstisana(QWidget* owner, TMainFormDati& dati);

@@ -18,30 +18,40 @@
 void RegistretIzrakstisanasLogus(LoguRegistrs& r) {
     // the main menu's rows
     r.izvelne("Pavadzmjuizrakstana1", "TIzrakstisana",
-              [](QWidget* o) -> QWidget* { return GetIzrakstisana(o); });
+              [&r](QWidget* o) -> QWidget* { return GetIzrakstisana(o, r.Dati()); });
 
     // opened by name from lower libraries
-    r.logs("AtkartPZNumuriJautajums", [](QWidget* o) -> QWidget* { return GetAtkartPZNumuriJautajums(o); });
-    r.logs("ApmaksatPZ", [](QWidget* o) -> QWidget* { return GetApmaksatPZ(o); });
+    r.logs("AtkartPZNumuriJautajums",
+           [&r](QWidget* o) -> QWidget* { return GetAtkartPZNumuriJautajums(o, r.Dati()); });
+    r.logs("ApmaksatPZ", [&r](QWidget* o) -> QWidget* { return GetApmaksatPZ(o, r.Dati()); });
 
     // collected by the localisation editor
     r.tulkojams("AtkartPZNumuriJautajums",
-                [](QWidget* o) -> QWidget* { return GetAtkartPZNumuriJautajums(o); });
-    r.tulkojams("UzDisketes", [](QWidget* o) -> QWidget* { return RaditUzDisketes(o); });
-    r.tulkojams("Izrakstisana", [](QWidget* o) -> QWidget* { return GetIzrakstisana(o); });
-    r.tulkojams("IzrakstisanaFiltrs", [](QWidget* o) -> QWidget* { return GetIzrakstisanaFiltrs(o); });
+                [&r](QWidget* o) -> QWidget* { return GetAtkartPZNumuriJautajums(o, r.Dati()); });
+    r.tulkojams("UzDisketes", [&r](QWidget* o) -> QWidget* { return RaditUzDisketes(o, r.Dati()); });
+    r.tulkojams("Izrakstisana", [&r](QWidget* o) -> QWidget* { return GetIzrakstisana(o, r.Dati()); });
+    r.tulkojams("IzrakstisanaFiltrs",
+                [&r](QWidget* o) -> QWidget* { return GetIzrakstisanaFiltrs(o, r.Dati()); });
     r.tulkojams("frmExcelConfig", [](QWidget* o) -> QWidget* { return GetfrmExcelConfig(o); });
     r.tulkojams("KlientiAgenti", [](QWidget* o) -> QWidget* { return GetKlientiAgenti(o); });
-    r.tulkojams("ApmaksatPZ", [](QWidget* o) -> QWidget* { return GetApmaksatPZ(o); });
-    r.tulkojams("SanemtVisuIzr", [](QWidget* o) -> QWidget* { return GetSanemtVisuIzr(o); });
+    r.tulkojams("ApmaksatPZ", [&r](QWidget* o) -> QWidget* { return GetApmaksatPZ(o, r.Dati()); });
+    r.tulkojams("SanemtVisuIzr", [&r](QWidget* o) -> QWidget* { return GetSanemtVisuIzr(o, r.Dati()); });
     r.tulkojams("PasutAtlaseIzrakstSummari",
-                [](QWidget* o) -> QWidget* { return GetPasutAtlaseIzrakstSummari(o); });
-    r.tulkojams("FimkorIzrakstisana", [](QWidget* o) -> QWidget* { return GetFimkorIzrakstisana(o); });
-    r.tulkojams("PavadzVeidsJautajums", [](QWidget* o) -> QWidget* { return GetPavadzVeidsJautajums(o); });
-    r.tulkojams("ParvietotVisuIzr", ParvietotVisuIzr, &GetParvietotVisuIzr);
-    r.tulkojams("PZIzveleApmaksai", PZIzveleApmaksai, &GetPZIzveleApmaksai);
+                [&r](QWidget* o) -> QWidget* { return GetPasutAtlaseIzrakstSummari(o, r.Dati()); });
+    r.tulkojams("FimkorIzrakstisana",
+                [&r](QWidget* o) -> QWidget* { return GetFimkorIzrakstisana(o, r.Dati()); });
+    r.tulkojams("PavadzVeidsJautajums",
+                [&r](QWidget* o) -> QWidget* { return GetPavadzVeidsJautajums(o, r.Dati()); });
+    r.tulkojams(
+        "ParvietotVisuIzr", [] { return ParvietotVisuIzr != nullptr; },
+        [&r](QWidget* o) -> QWidget* { return GetParvietotVisuIzr(o, r.Dati()); });
+    r.tulkojams(
+        "PZIzveleApmaksai", [] { return PZIzveleApmaksai != nullptr; },
+        [&r](QWidget* o) -> QWidget* { return GetPZIzveleApmaksai(o, r.Dati()); });
     r.tulkojams("GetPZNumurs", GetPZNumurs, &GetGetPZNumurs);
-    r.tulkojams("TaraRegistracija", TaraRegistracija, &GetTaraRegistracija);
+    r.tulkojams(
+        "TaraRegistracija", [] { return TaraRegistracija != nullptr; },
+        [&r](QWidget* o) -> QWidget* { return GetTaraRegistracija(o, r.Dati()); });
 }
 
 ZOVADE_LOGI(documents_izrakstisana, &RegistretIzrakstisanasLogus);

@@ -16,15 +16,16 @@
 TPZIzveleApmaksai* PZIzveleApmaksai = nullptr;
 TGetPZNumurs* GetPZNumurs = nullptr;
 
-TPZIzveleApmaksai* GetPZIzveleApmaksai(QWidget* owner) {
-    return ui::getOrCreate(PZIzveleApmaksai, owner);
+TPZIzveleApmaksai* GetPZIzveleApmaksai(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PZIzveleApmaksai, owner, dati);
 }
 
 TGetPZNumurs* GetGetPZNumurs(QWidget* owner) {
     return ui::getOrCreate(GetPZNumurs, owner);
 }
 
-TPZIzveleApmaksai::TPZIzveleApmaksai(QWidget* owner) : ui::Form(owner, QStringLiteral("PZIzveleApmaksai")) {
+TPZIzveleApmaksai::TPZIzveleApmaksai(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PZIzveleApmaksai")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Izvēlaties apmaksājamās pavadzīmes"));
     auto* l = new QVBoxLayout(this);
     Saraksts = new QListWidget(this);
@@ -84,7 +85,7 @@ int TPZIzveleApmaksai::btApmaksatClick() {
         const qint64 k = i->data(Qt::UserRole).toLongLong();
         if (k <= 0) continue;
         try {
-            ApmaksaPavadzimi(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, int(k));
+            ApmaksaPavadzimi(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, int(k));
             ++n;
         } catch (const core::Error& e) {
             ui::msg().show(e.message());

@@ -2,6 +2,8 @@
 #include "platform/ui/Form.h"
 #include <QtGlobal>
 
+class TMainFormDati;
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -10,7 +12,8 @@ class QPushButton;
 // "Izvēlaties apmaksājamās pavadzīmes": which of the waybills just made are paid at once.
 class TPZIzveleApmaksai : public ui::Form {
 public:
-    explicit TPZIzveleApmaksai(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TPZIzveleApmaksai(QWidget* owner, TMainFormDati& dati);
     // An item: the client's name right-aligned in 40 characters, two blanks and the key right-aligned
     // in 10; the key itself travels as the item's data, never read back from the text.
     void Pievienot(const QString& klients, qint64 pavadzime, bool atzimet);
@@ -27,7 +30,7 @@ private:
     // paying acts only on ticked waybills
     void pogas();
 };
-TPZIzveleApmaksai* GetPZIzveleApmaksai(QWidget* owner);
+TPZIzveleApmaksai* GetPZIzveleApmaksai(QWidget* owner, TMainFormDati& dati);
 extern TPZIzveleApmaksai* PZIzveleApmaksai;
 
 // "Pavadzīmes numura ievads": a new waybill number, not empty.

@@ -1,5 +1,5 @@
 #include "documents/izrakstisana/operacijas/IzrakstApmaksa.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/Apmaksa.h"
@@ -14,7 +14,8 @@
 #include "sesija/Operacijas.h"
 #include <cmath>
 
-qint64 VeicCekaApmaksu(db::Connection& c, qint64 pavadzime, int apmaksasVeids, double summa) {
+qint64 VeicCekaApmaksu(db::Connection& c, const Lietotajs& l, qint64 pavadzime, int apmaksasVeids,
+                       double summa) {
     db::Query h(
         c, QStringLiteral("SELECT ISKLIENT, ISNODALA, ISAGENTS, NR_PAVADZ, DATUMS, NELEGALIZ FROM O_PAVOUT "
                           "WHERE ISN=:ISN"));
@@ -45,7 +46,7 @@ qint64 VeicCekaApmaksu(db::Connection& c, qint64 pavadzime, int apmaksasVeids, d
         m.Veids = apmaksasVeids;
         m.Neapstiprinats = nelegaliz.trimmed() == QLatin1String("T");
         apmaksa = IerakstitPavadzimesMaksajumu(c, m);
-        BloketPavadzimi(c, MainFormDati->LietotajaDati(), int(pavadzime));
+        BloketPavadzimi(c, l, int(pavadzime));
         save.commit();
     }
     InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_APMAKS"), datums, int(apmaksa), QString());

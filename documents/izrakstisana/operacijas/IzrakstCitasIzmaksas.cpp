@@ -85,7 +85,7 @@ double TIzrCitasIzmaksas::PVNLikme() const {
     db::DataSet& ds = m_f.Dati->O_PAVADZ;
     const QAction* nodeva = m_f.Darbiba(QStringLiteral("CitasizmaksasirValtsnodevabezPVN"));
     return CitoIzmaksuPVNLikme(m_f.Dati->conn(), ds.field(u"ISN").asInt64(), ds.field(u"ISKLIENT").asInt(),
-                               nodeva && nodeva->isChecked(), MainFormDati ? MainFormDati->DEF_PVN : 0);
+                               nodeva && nodeva->isChecked(), m_f.Sesija.DEF_PVN);
 }
 
 bool TIzrCitasIzmaksas::rakstit(QLineEdit* e, const char* kolonna) {

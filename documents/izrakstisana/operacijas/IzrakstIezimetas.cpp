@@ -1,5 +1,5 @@
 #include "documents/izrakstisana/operacijas/IzrakstIezimetas.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -21,7 +21,8 @@ QString IezimetoSaraksts(const std::vector<qint64>& atslegas, int maksimums) {
     return AtslegasTeksts(std::vector<qint64>(atslegas.begin(), atslegas.begin() + qsizetype(n)));
 }
 
-qint64 VeidotInventarizacijasAktu(db::Connection& c, qint64 pavadzime) {
+qint64 VeidotInventarizacijasAktu(db::Connection& c, db::Transaction& aprekins, const Lietotajs& l,
+                                  qint64 pavadzime) {
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     if (g.Pavadzime == 0) throw core::Error(QStringLiteral("Pavadzīme nav atrasta"));
     if (!DienaNavBloketa(g.Datums))
@@ -83,8 +84,7 @@ qint64 VeidotInventarizacijasAktu(db::Connection& c, qint64 pavadzime) {
             k.emplace_back(p);
         f.add(QStringLiteral("ISPRECE"), db::Op::In, k);
         f.add(QStringLiteral("ISNODALA"), db::Op::Equal, {db::Value(g.Nodala)});
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), f,
-                               MainFormDati->LietotajaVards);
+        PrarekinatTekAtlikumus(c, aprekins, f, l.LietotajaVards);
     }
     return akts;
 }

@@ -2,9 +2,11 @@
 #include <QString>
 #include <vector>
 
+struct Lietotajs;
 namespace db {
 class Connection;
-}
+class Transaction;
+} // namespace db
 
 // The most waybills a key list handed to another window or report may hold.
 inline constexpr int IezimetoMaksimums = 1500;
@@ -16,4 +18,5 @@ QString IezimetoSaraksts(const std::vector<qint64>& atslegas, int maksimums = Ie
 // in the waybill's department and date, as one unit whose log rows follow the commit; afterwards
 // the current stock of its goods there is rebuilt. core::Error with nothing written on a locked
 // day. Returns the act's key.
-qint64 VeidotInventarizacijasAktu(db::Connection& c, qint64 pavadzime);
+qint64 VeidotInventarizacijasAktu(db::Connection& c, db::Transaction& aprekins, const Lietotajs& l,
+                                  qint64 pavadzime);

@@ -1,5 +1,5 @@
 #include "documents/izrakstisana/operacijas/IzrakstIzvades.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "platform/core/Error.h"
@@ -42,7 +42,8 @@ bool IzrNodalasKatalogaCeks(int veids) {
     return veids == 8 || veids == 18;
 }
 
-bool IzrDrukatCeku(db::Connection& c, qint64 pavadzime, QWidget* owner, bool nodalasKatalogs) {
+bool IzrDrukatCeku(db::Connection& c, const Lietotajs& l, qint64 pavadzime, QWidget* owner,
+                   bool nodalasKatalogs) {
     int nodala = 0;
     {
         db::Query q(c, QStringLiteral("SELECT APMAKS_SUM, ISNODALA FROM O_PAVOUT WHERE ISN = :P"));
@@ -55,7 +56,7 @@ bool IzrDrukatCeku(db::Connection& c, qint64 pavadzime, QWidget* owner, bool nod
                               QStringLiteral("Pavadzīme jau ir apmaksāta, čeku izsist nevar !!!")));
         nodala = q.field(1).asInt();
     }
-    BloketPavadzimi(c, MainFormDati->LietotajaDati(), int(pavadzime));
+    BloketPavadzimi(c, l, int(pavadzime));
     db::Query k(c, QStringLiteral("SELECT KASESAPAR FROM N_DEPART WHERE ISN = :N"));
     k.setParam(u"N", nodala);
     k.open();

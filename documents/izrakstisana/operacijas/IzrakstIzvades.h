@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 class Query;
@@ -36,4 +38,5 @@ bool IzrNodalasKatalogaCeks(int veids);
 // "Drukāt čeku" (nodalasKatalogs false): a paid waybill is refused (core::Error). Either command
 // then locks the waybill and runs the routine of its department's register kind when the kind
 // belongs to the command. Returns whether a receipt was made.
-bool IzrDrukatCeku(db::Connection& c, qint64 pavadzime, QWidget* owner, bool nodalasKatalogs = false);
+bool IzrDrukatCeku(db::Connection& c, const Lietotajs& l, qint64 pavadzime, QWidget* owner,
+                   bool nodalasKatalogs = false);

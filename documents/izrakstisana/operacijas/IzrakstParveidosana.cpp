@@ -1,5 +1,5 @@
 #include "documents/izrakstisana/operacijas/IzrakstParveidosana.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_atgpavTable.h"
@@ -20,7 +20,7 @@ QString ipT(const char* forma, const char* atslega, const char* teksts) {
 
 } // namespace
 
-qint64 AtgrieztVisuPavadzimi(db::Connection& c, qint64 pavadzime, const QDate& sodien) {
+qint64 AtgrieztVisuPavadzimi(db::Connection& c, const Lietotajs& l, qint64 pavadzime, const QDate& sodien) {
     db::Query h(c,
                 QStringLiteral("SELECT ISNODALA, ISAGENTS, ISKLIENT, ISMASINA, ISKLSTRV, BANK_NR, KOMENTARS, "
                                "NELEGALIZ, PVN_REVERSS, NR_PAVADZ, DATUMS FROM O_PAVOUT WHERE ISN = :P"));
@@ -49,7 +49,7 @@ qint64 AtgrieztVisuPavadzimi(db::Connection& c, qint64 pavadzime, const QDate& s
     qint64 galva = 0;
     // a lock conflict on a stock row writes the whole return again from its start
     rakstitaji::SaglabatAtkartojot(c, [&] {
-        TO_atgpavTable w(c, MainFormDati->LietotajaDati());
+        TO_atgpavTable w(c, l);
         w.ISNODALA = h.field(0).asInt();
         w.ISAGENTS = h.field(1).asInt();
         w.ISKLIENT = h.field(2).asInt();
@@ -85,8 +85,8 @@ qint64 AtgrieztVisuPavadzimi(db::Connection& c, qint64 pavadzime, const QDate& s
     return galva;
 }
 
-qint64 ParvietotVisuPavadzimi(db::Connection& c, qint64 pavadzime, int nodalaNo, int cenasNr,
-                              const QDate& sodien) {
+qint64 ParvietotVisuPavadzimi(db::Connection& c, const Lietotajs& l, qint64 pavadzime, int nodalaNo,
+                              int cenasNr, const QDate& sodien) {
     if (nodalaNo <= 0)
         throw core::Error(ipT("ParvietotFromMem", "btParvietotClick2", "Jāizvēlas nodaļa !!!"));
     if (cenasNr < 1 || cenasNr > kPavadzimesCenas)
@@ -131,7 +131,7 @@ qint64 ParvietotVisuPavadzimi(db::Connection& c, qint64 pavadzime, int nodalaNo,
                               "Nodala no kuras tiks pārvietots nedrīkst sakrist ar saņemšanas nodaļu !!!"));
     qint64 galva = 0;
     rakstitaji::SaglabatAtkartojot(c, [&] {
-        TO_parpavTable w(c, MainFormDati->LietotajaDati());
+        TO_parpavTable w(c, l);
         w.ISNODALANO = nodalaNo;
         w.ISNODALAUZ = nodalaUz;
         w.NR_PAVADZ = numurs;

@@ -29,7 +29,8 @@ QString arAtslega() {
 
 } // namespace
 
-TAutoRekini::TAutoRekini(QWidget* owner) : ui::Form(owner, QStringLiteral("AutoRekini")) {
+TAutoRekini::TAutoRekini(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("AutoRekini")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Automātiskā rēķinu veidošana"));
     auto* g = new QGridLayout(this);
     int rinda = 0;
@@ -76,7 +77,7 @@ TAutoRekini::TAutoRekini(QWidget* owner) : ui::Form(owner, QStringLiteral("AutoR
     g->addWidget(btClose, rinda, 2);
 
     connect(shArtikuls, &QLineEdit::editingFinished, this, [this] {
-        const int prece = AutoRekinuPrece(*MainFormDati->ZOVADE_DB, shArtikuls->text().trimmed());
+        const int prece = AutoRekinuPrece(*Sesija.ZOVADE_DB, shArtikuls->text().trimmed());
         cmbPrecuSaraksts->setCurrentIndex(cmbPrecuSaraksts->findData(prece));
     });
     connect(btInvSalFiltrs, &QPushButton::clicked, this, [this] { RaditRekinuKlientuAtlasi(this); });
@@ -98,7 +99,7 @@ TAutoRekini::~TAutoRekini() {
 void TAutoRekini::Sagatavot() {
     RaditAtlaseAtsk(this);
     // no goods item chosen at first, then the one chosen before while the program runs
-    AizpilditRekinaPreces(cmbPrecuSaraksts,
+    AizpilditRekinaPreces(*Sesija.ZOVADE_DB, cmbPrecuSaraksts,
                           cmbPrecuSaraksts->currentIndex() < 0 ? 0 : cmbPrecuSaraksts->currentData().toInt());
     const QDate sodien = core::today();
     dtDatums->setDate(sodien);
@@ -119,25 +120,24 @@ void TAutoRekini::btVeidotRekinusClick(bool kavejumi) {
     i.masina = Masina;
     const db::Condition klienti = RekinuKlientuAtlase();
     AutoRekinuRezultats r;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-            r = kavejumi ? VeidotKavejumaRekinus(c, MainFormDati->LietotajaDati(), i, dtRekinApmNo->date(),
+            r = kavejumi ? VeidotKavejumaRekinus(c, Sesija.LietotajaDati(), i, dtRekinApmNo->date(),
                                                  dtRekinApmLidz->date(), klienti, p)
-                         : VeidotAutoRekinus(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), i,
-                                             klienti, p);
+                         : VeidotAutoRekinus(c, Sesija.LietotajaDati(), Sesija.FirmasDati(), i, klienti, p);
         }))
         return;
     BeigtRekinuVeidosanu(this, r.kluda, QString(), r.partraukts, int(r.rekini.size()));
 }
 
-TAutoRekini* GetAutoRekini(QWidget* owner) {
-    return ui::getOrCreate(arLogs, owner);
+TAutoRekini* GetAutoRekini(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(arLogs, owner, dati);
 }
 
 void PieslegtAutoRekini(TIzrakstisana& f) {
     PieslegtRekinuLogu(f, QStringLiteral("Automātiskā rēķinu izrakstīšana"),
-                       [](QWidget* owner, const RegistraNoklusetie& n) {
-                           TAutoRekini* w = GetAutoRekini(owner);
+                       [&f](QWidget* owner, const RegistraNoklusetie& n) {
+                           TAutoRekini* w = GetAutoRekini(owner, f.Sesija);
                            w->Nodala = n.nodala;
                            w->Agents = n.agents;
                            w->Masina = n.masina;

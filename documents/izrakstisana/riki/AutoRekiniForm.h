@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -12,7 +14,8 @@ class TIzrakstisana;
 // vehicle before each opening.
 class TAutoRekini : public ui::Form {
 public:
-    explicit TAutoRekini(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TAutoRekini(QWidget* owner, TMainFormDati& dati);
     ~TAutoRekini() override;
 
     int Nodala = 1, Agents = 1, Masina = 1;
@@ -28,6 +31,6 @@ public:
     void btVeidotRekinusClick(bool kavejumi);
 };
 
-TAutoRekini* GetAutoRekini(QWidget* owner);
+TAutoRekini* GetAutoRekini(QWidget* owner, TMainFormDati& dati);
 // The register's "Automātiskā rēķinu izrakstīšana".
 void PieslegtAutoRekini(TIzrakstisana& f);

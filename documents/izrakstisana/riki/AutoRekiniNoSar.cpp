@@ -1,5 +1,5 @@
 #include "documents/izrakstisana/riki/AutoRekiniNoSar.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
@@ -98,7 +98,8 @@ AutoPeriods SagatavesPeriods(const AutoSagatave& s, int atsaucesMenesis, const Q
     return {arnsDatums(sakums) + QStringLiteral(" - ") + arnsDatums(lidz), false};
 }
 
-AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, const AutoNoSarIestatijumi& i,
+AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, const Lietotajs& l,
+                                            const AutoNoSarIestatijumi& i,
                                             const std::vector<AutoSagatave>& atzimetas,
                                             ui::IProgress& progress) {
     AutoNoSarRezultats r;
@@ -137,7 +138,7 @@ AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, const AutoNoSarIe
             else if (!periodi.contains(p.teksts))
                 periodi += (periodi.isEmpty() ? QString() : QStringLiteral(", ")) + p.teksts;
         }
-        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c, l);
         w.ISKLIENT = pirma.klients;
         w.ISAGENTS = i.agents;
         w.ISMASINA = i.masina;

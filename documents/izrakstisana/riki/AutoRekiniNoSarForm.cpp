@@ -36,7 +36,8 @@ const char* const arnsMenesuNosaukumi[] = {"",         "Janvāris",  "Februāris
 
 } // namespace
 
-TAutoRekiniNoSar::TAutoRekiniNoSar(QWidget* owner) : ui::Form(owner, QStringLiteral("AutoRekiniNoSar")) {
+TAutoRekiniNoSar::TAutoRekiniNoSar(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("AutoRekiniNoSar")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Rēķinu noformēšana no automātiskajām sagatavēm"));
     auto* g = new QGridLayout(this);
     auto* men = new QGroupBox(QStringLiteral("Mēneši"), this);
@@ -111,7 +112,7 @@ TAutoRekiniNoSar::TAutoRekiniNoSar(QWidget* owner) : ui::Form(owner, QStringLite
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     TranslateForm(this);
 
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(*Sesija.ZOVADE_DB,
                 QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE COALESCE(FLAG_3D, 'F') "
                                "IN ('F', '') ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next())
@@ -155,8 +156,7 @@ void TAutoRekiniNoSar::AtlasitSagataves() {
     AutoMenesi m{};
     for (int n = 1; n <= 12; ++n)
         m[std::size_t(n)] = chkMen[n]->isChecked();
-    Sagataves =
-        ::AtlasitSagataves(*MainFormDati->ZOVADE_DB, dtDatums->date(), m, qMax(0, rdRekinaNr->itemIndex()));
+    Sagataves = ::AtlasitSagataves(*Sesija.ZOVADE_DB, dtDatums->date(), m, qMax(0, rdRekinaNr->itemIndex()));
     grdAutoRekini->setRowCount(int(Sagataves.size()));
     double kopa = 0;
     for (int r = 0; r < int(Sagataves.size()); ++r) {
@@ -202,20 +202,20 @@ void TAutoRekiniNoSar::btVeidotRekinusClick() {
             atzimetas.push_back(Sagataves[std::size_t(r)]);
     AutoNoSarRezultats r;
     if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-            r = VeidotRekinusNoSagatavem(*MainFormDati->ZOVADE_DB, i, atzimetas, p);
+            r = VeidotRekinusNoSagatavem(*Sesija.ZOVADE_DB, Sesija, i, atzimetas, p);
         }))
         return;
     BeigtRekinuVeidosanu(this, r.kluda, r.fokuss, r.partraukts, int(r.rekini.size()));
 }
 
-TAutoRekiniNoSar* GetAutoRekiniNoSar(QWidget* owner) {
-    return ui::getOrCreate(arnsLogs, owner);
+TAutoRekiniNoSar* GetAutoRekiniNoSar(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(arnsLogs, owner, dati);
 }
 
 void PieslegtAutoRekiniNoSar(TIzrakstisana& f) {
     PieslegtRekinuLogu(f, QStringLiteral("Automātiskie rēķini no klientu sagatavju tabulas"),
-                       [](QWidget* owner, const RegistraNoklusetie& n) {
-                           TAutoRekiniNoSar* w = GetAutoRekiniNoSar(owner);
+                       [&f](QWidget* owner, const RegistraNoklusetie& n) {
+                           TAutoRekiniNoSar* w = GetAutoRekiniNoSar(owner, f.Sesija);
                            w->Nodala = n.nodala;
                            w->Agents = n.agents;
                            w->Masina = n.masina;

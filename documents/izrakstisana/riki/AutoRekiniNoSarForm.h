@@ -2,6 +2,8 @@
 #include "documents/izrakstisana/riki/AutoRekiniNoSar.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -17,7 +19,8 @@ class RadioGroup;
 // the chosen months. Made on first use and kept; the register gives its department, agent and vehicle.
 class TAutoRekiniNoSar : public ui::Form {
 public:
-    explicit TAutoRekiniNoSar(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TAutoRekiniNoSar(QWidget* owner, TMainFormDati& dati);
     ~TAutoRekiniNoSar() override;
 
     int Nodala = 0, Agents = 1, Masina = 1;
@@ -39,6 +42,6 @@ public:
     void btVeidotRekinusClick();
 };
 
-TAutoRekiniNoSar* GetAutoRekiniNoSar(QWidget* owner);
+TAutoRekiniNoSar* GetAutoRekiniNoSar(QWidget* owner, TMainFormDati& dati);
 // The register's "Automātiskie rēķini no klientu sagatavju tabulas".
 void PieslegtAutoRekiniNoSar(TIzrakstisana& f);

@@ -1,5 +1,5 @@
 #include "documents/izrakstisana/riki/AutoRekiniSadal.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
@@ -52,7 +52,7 @@ QString SadalKandidataTeksts(const SadalKandidats& k) {
            QString::number(k.klients);
 }
 
-SadalRezultats VeidotSadalitosRekinus(db::Connection& c, const SadalIestatijumi& i,
+SadalRezultats VeidotSadalitosRekinus(db::Connection& c, const Lietotajs& l, const SadalIestatijumi& i,
                                       const std::vector<SadalKandidats>& atzimeti, ui::IProgress& progress) {
     SadalRezultats r;
     double kopa = 0;
@@ -88,7 +88,7 @@ SadalRezultats VeidotSadalitosRekinus(db::Connection& c, const SadalIestatijumi&
             break;
         }
         // one invoice for the client's run of items
-        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c, l);
         w.ISNODALA = i.nodala;
         w.ISAGENTS = i.agents;
         w.ISKLIENT = atzimeti[n].klients;

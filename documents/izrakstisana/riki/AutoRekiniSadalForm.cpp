@@ -31,7 +31,8 @@ QString arsAtslega() {
 
 } // namespace
 
-TAutoRekiniSadal::TAutoRekiniSadal(QWidget* owner) : ui::Form(owner, QStringLiteral("AutoRekiniSadal")) {
+TAutoRekiniSadal::TAutoRekiniSadal(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("AutoRekiniSadal")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Automātiskā rēķinu veidošana sadalot summu"));
     auto* g = new QGridLayout(this);
     int rinda = 0;
@@ -117,7 +118,7 @@ TAutoRekiniSadal::~TAutoRekiniSadal() {
 
 void TAutoRekiniSadal::Sagatavot() {
     RaditAtlaseAtsk(this);
-    if (cmbPrecuSaraksts->count() == 0) AizpilditRekinaPreces(cmbPrecuSaraksts, m_prece);
+    if (cmbPrecuSaraksts->count() == 0) AizpilditRekinaPreces(*Sesija.ZOVADE_DB, cmbPrecuSaraksts, m_prece);
     const QDate sodien = core::today();
     dtDatums->setDate(sodien);
     const QDate menesis(sodien.year(), sodien.month(), 1);
@@ -130,7 +131,7 @@ void TAutoRekiniSadal::AizpilditKlientus() {
     const db::Condition klienti = RekinuKlientuAtlase();
     m_no = dtDatNo->date();
     m_lidz = dtDatLidz->date();
-    Kandidati = SadalKandidati(*MainFormDati->ZOVADE_DB, m_no, m_lidz, klienti);
+    Kandidati = SadalKandidati(*Sesija.ZOVADE_DB, m_no, m_lidz, klienti);
     chkKlienti->clear();
     for (std::size_t i = 0; i < Kandidati.size(); ++i) {
         auto* x = new QListWidgetItem(SadalKandidataTeksts(Kandidati[i]), chkKlienti);
@@ -141,7 +142,7 @@ void TAutoRekiniSadal::AizpilditKlientus() {
 }
 
 void TAutoRekiniSadal::shArtikulsExit() {
-    const int prece = AutoRekinuPrece(*MainFormDati->ZOVADE_DB, shArtikuls->text().trimmed());
+    const int prece = AutoRekinuPrece(*Sesija.ZOVADE_DB, shArtikuls->text().trimmed());
     cmbPrecuSaraksts->setCurrentIndex(cmbPrecuSaraksts->findData(prece));
 }
 
@@ -162,7 +163,7 @@ void TAutoRekiniSadal::btVeidotRekinusClick() {
     bool ok = false;
     i.summa = summa.toDouble(&ok);
     if (!ok) i.summa = 0;
-    i.noklusetaisPvn = MainFormDati->DEF_PVN;
+    i.noklusetaisPvn = Sesija.DEF_PVN;
     i.nodala = Nodala;
     i.agents = Agents;
     std::vector<SadalKandidats> atzimeti;
@@ -171,20 +172,20 @@ void TAutoRekiniSadal::btVeidotRekinusClick() {
             atzimeti.push_back(Kandidati.at(std::size_t(chkKlienti->item(n)->data(Qt::UserRole).toInt())));
     SadalRezultats r;
     if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-            r = VeidotSadalitosRekinus(*MainFormDati->ZOVADE_DB, i, atzimeti, p);
+            r = VeidotSadalitosRekinus(*Sesija.ZOVADE_DB, Sesija, i, atzimeti, p);
         }))
         return;
     BeigtRekinuVeidosanu(this, r.kluda, r.fokuss, r.partraukts, int(r.rekini.size()));
 }
 
-TAutoRekiniSadal* GetAutoRekiniSadal(QWidget* owner) {
-    return ui::getOrCreate(arsLogs, owner);
+TAutoRekiniSadal* GetAutoRekiniSadal(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(arsLogs, owner, dati);
 }
 
 void PieslegtAutoRekiniSadal(TIzrakstisana& f) {
     PieslegtRekinuLogu(f, QStringLiteral("Automātiskie rēķini ar summas sadalīšanu"),
-                       [](QWidget* owner, const RegistraNoklusetie& n) {
-                           TAutoRekiniSadal* w = GetAutoRekiniSadal(owner);
+                       [&f](QWidget* owner, const RegistraNoklusetie& n) {
+                           TAutoRekiniSadal* w = GetAutoRekiniSadal(owner, f.Sesija);
                            w->Nodala = n.nodala;
                            w->Agents = n.agents;
                            w->Sagatavot();

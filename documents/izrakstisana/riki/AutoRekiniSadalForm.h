@@ -3,6 +3,8 @@
 #include "platform/ui/Form.h"
 #include <QDate>
 
+class TMainFormDati;
+
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -15,7 +17,8 @@ class TIzrakstisana;
 // register gives its department and agent before each opening.
 class TAutoRekiniSadal : public ui::Form {
 public:
-    explicit TAutoRekiniSadal(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TAutoRekiniSadal(QWidget* owner, TMainFormDati& dati);
     ~TAutoRekiniSadal() override;
 
     int Nodala = 1, Agents = 1;
@@ -41,6 +44,6 @@ private:
     QDate m_no, m_lidz; // the period the list was filled for
 };
 
-TAutoRekiniSadal* GetAutoRekiniSadal(QWidget* owner);
+TAutoRekiniSadal* GetAutoRekiniSadal(QWidget* owner, TMainFormDati& dati);
 // The register's "Automātiskie rēķini ar summas sadalīšanu".
 void PieslegtAutoRekiniSadal(TIzrakstisana& f);

@@ -9,9 +9,9 @@
 #include <QAction>
 #include <QComboBox>
 
-void AizpilditRekinaPreces(QComboBox* saraksts, int izveleta) {
+void AizpilditRekinaPreces(db::Connection& c, QComboBox* saraksts, int izveleta) {
     if (saraksts->count() == 0) {
-        db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_KLPREC ORDER BY GNOS"));
+        db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_KLPREC ORDER BY GNOS"));
         for (q.open(); !q.eof(); q.next())
             saraksts->addItem(q.field(1).asString(), q.field(0).asInt());
     }

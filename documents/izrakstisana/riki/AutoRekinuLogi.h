@@ -4,13 +4,16 @@
 #include <functional>
 
 class QComboBox;
+namespace db {
+class Connection;
+}
 class QWidget;
 class TIzrakstisana;
 
 // What the invoice windows of the sales register share.
 
 // Every goods item by name, `izveleta` chosen (none when it is not among them).
-void AizpilditRekinaPreces(QComboBox* saraksts, int izveleta);
+void AizpilditRekinaPreces(db::Connection& c, QComboBox* saraksts, int izveleta);
 // The shared selection dialog with only its client-group and client pages.
 void RaditRekinuKlientuAtlasi(QWidget* owner);
 // The clients and client groups chosen there (columns "N_KLIENT.ISN" and ISKLGRUPA).

@@ -32,7 +32,8 @@ QString baAtslega() {
 
 } // namespace
 
-TBonusaAprekins::TBonusaAprekins(QWidget* owner) : ui::Form(owner, QStringLiteral("BonusaAprekins")) {
+TBonusaAprekins::TBonusaAprekins(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("BonusaAprekins")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Bonusa aprēķini"));
     auto* g = new QGridLayout(this);
     auto* prece = new QLabel(QStringLiteral("Bonusa apmaksas prece :"), this);
@@ -83,7 +84,7 @@ TBonusaAprekins::TBonusaAprekins(QWidget* owner) : ui::Form(owner, QStringLitera
     pogas->addWidget(btClose);
     g->addLayout(pogas, 1, 3);
 
-    SarakstsSQL.setConnection(*MainFormDati->ZOVADE_DB);
+    SarakstsSQL.setConnection(*Sesija.ZOVADE_DB);
     SarakstsSQL.setKeyField(QStringLiteral("ISKLSTRV"));
     grdBonusaAprekins = new ui::Grid(this, QStringLiteral("grdBonusaAprekins"));
     grdBonusaAprekins->setMinimumSize(700, 300);
@@ -142,7 +143,7 @@ TBonusaAprekins::~TBonusaAprekins() {
 void TBonusaAprekins::AtlasitBonusaKlientus() {
     ui::Busy busy;
     cmbBonusaPrece->clear();
-    AizpilditRekinaPreces(cmbBonusaPrece, m_prece);
+    AizpilditRekinaPreces(*Sesija.ZOVADE_DB, cmbBonusaPrece, m_prece);
     BonusaFiltrs f;
     f.klients = edKlients->text();
     f.kontakts = edVardsUzvards->text();
@@ -198,7 +199,7 @@ void TBonusaAprekins::AtlasitBonusaKlientus() {
 void TBonusaAprekins::RaditDetalas() {
     grdDetalas->setRowCount(0);
     if (!SarakstsSQL.active() || SarakstsSQL.isEmpty()) return;
-    const auto d = BonusaDetalas(*MainFormDati->ZOVADE_DB, SarakstsSQL.field(u"ISKLIENT").asInt(), m_prece);
+    const auto d = BonusaDetalas(*Sesija.ZOVADE_DB, SarakstsSQL.field(u"ISKLIENT").asInt(), m_prece);
     grdDetalas->setRowCount(int(d.size()));
     for (int i = 0; i < int(d.size()); ++i) {
         const BonusaDetala& x = d[size_t(i)];
@@ -226,8 +227,8 @@ void TBonusaAprekins::iestatitPogas() {
     btE_Mail->setEnabled(SarakstsSQL.active() && !SarakstsSQL.isEmpty());
 }
 
-TBonusaAprekins* GetBonusaAprekins(QWidget* owner) {
-    return ui::getOrCreate(baLogs, owner);
+TBonusaAprekins* GetBonusaAprekins(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(baLogs, owner, dati);
 }
 
 void PieslegtBonusaAprekins(TIzrakstisana& f) {
@@ -236,7 +237,7 @@ void PieslegtBonusaAprekins(TIzrakstisana& f) {
     x->setProperty("gatavs", true);
     x->setEnabled(true);
     QObject::connect(x, &QAction::triggered, &f, [&f] {
-        TBonusaAprekins* w = GetBonusaAprekins(&f);
+        TBonusaAprekins* w = GetBonusaAprekins(&f, f.Sesija);
         w->AtlasitBonusaKlientus();
         w->showNonModal();
     });

@@ -3,6 +3,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -19,7 +21,8 @@ class Grid;
 // kept; shown beside the register.
 class TBonusaAprekins : public ui::Form {
 public:
-    explicit TBonusaAprekins(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TBonusaAprekins(QWidget* owner, TMainFormDati& dati);
     ~TBonusaAprekins() override;
 
     QComboBox *cmbBonusaPrece = nullptr, *cmbDzimums = nullptr;
@@ -43,6 +46,6 @@ private:
     BonusaKartiba m_kartiba = BonusaKartiba::Klients;
 };
 
-TBonusaAprekins* GetBonusaAprekins(QWidget* owner);
+TBonusaAprekins* GetBonusaAprekins(QWidget* owner, TMainFormDati& dati);
 // The register's "Bonusa informācija": the window anew at every showing, not modal.
 void PieslegtBonusaAprekins(TIzrakstisana& f);

@@ -26,7 +26,8 @@ QPushButton* epPoga(QWidget* w, const char* vards, const QString& teksts) {
 
 } // namespace
 
-TExpressPasts::TExpressPasts(QWidget* owner) : ui::Form(owner, QStringLiteral("ExpressPasts")) {
+TExpressPasts::TExpressPasts(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("ExpressPasts")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Datu apmaiņa ar ExpressPasts"));
     auto* g = new QGridLayout(this);
     g->addWidget(btTracking = epPoga(this, "btTracking", QStringLiteral("Iegūt tracking Nr.")), 0, 0);
@@ -54,7 +55,7 @@ void TExpressPasts::ProcesaZinojums(const QString& teksts) {
 }
 
 bool TExpressPasts::IeladetAtslegu(QString& atslega, QString& adrese) {
-    atslega = ExpressPastsAtslega(*MainFormDati->ZOVADE_DB);
+    atslega = ExpressPastsAtslega(*Sesija.ZOVADE_DB);
     adrese = ExpressPastsAdrese();
     const QString kavejums = ExpressPastsKavejums(atslega, adrese);
     if (kavejums.isEmpty()) return true;
@@ -82,7 +83,7 @@ void TExpressPasts::btTrackingClick() {
     Darbiba([this](const std::vector<qint64>& pz, const QString& a, const ExpressPastsSaite& s,
                    ui::IProgress& p) {
         ExpressPastsTracking(
-            *MainFormDati->ZOVADE_DB, pz, a, s, [this](const QString& z) { ProcesaZinojums(z); }, p);
+            *Sesija.ZOVADE_DB, pz, a, s, [this](const QString& z) { ProcesaZinojums(z); }, p);
     });
 }
 
@@ -90,7 +91,7 @@ void TExpressPasts::btLabelClick() {
     Darbiba([this](const std::vector<qint64>& pz, const QString& a, const ExpressPastsSaite& s,
                    ui::IProgress& p) {
         const QStringList faili = ExpressPastsLabels(
-            *MainFormDati->ZOVADE_DB, pz, a, s, [this](const QString& z) { ProcesaZinojums(z); }, p);
+            *Sesija.ZOVADE_DB, pz, a, s, [this](const QString& z) { ProcesaZinojums(z); }, p);
         for (const QString& f : faili)
             proc::openFile(f);
     });
@@ -99,15 +100,15 @@ void TExpressPasts::btLabelClick() {
 void TExpressPasts::btManifestsClick() {
     Darbiba(
         [this](const std::vector<qint64>& pz, const QString& a, const ExpressPastsSaite& s, ui::IProgress&) {
-            const QString f = ExpressPastsManifests(*MainFormDati->ZOVADE_DB, pz, a, s,
+            const QString f = ExpressPastsManifests(*Sesija.ZOVADE_DB, pz, a, s,
                                                     [this](const QString& z) { ProcesaZinojums(z); });
             if (!f.isEmpty()) proc::openFile(f);
         });
 }
 
-void ExpressPastsParadit(QWidget* owner, const QString& pavadzimjuSaraksts) {
+void ExpressPastsParadit(QWidget* owner, TMainFormDati& dati, const QString& pavadzimjuSaraksts) {
     static QPointer<TExpressPasts> logs;
-    if (!logs) logs = new TExpressPasts(owner);
+    if (!logs) logs = new TExpressPasts(owner, dati);
     logs->PavadzimjuSaraksts = pavadzimjuSaraksts;
     logs->showModal(owner);
 }

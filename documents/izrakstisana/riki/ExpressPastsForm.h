@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QListWidget;
 class QPushButton;
 namespace net {
@@ -10,7 +12,8 @@ class HttpClient;
 // "Datu apmaiņa ar ExpressPasts": parcels of the marked waybills, their labels and the manifest.
 class TExpressPasts : public ui::Form {
 public:
-    explicit TExpressPasts(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TExpressPasts(QWidget* owner, TMainFormDati& dati);
     // keys of the marked waybills joined by ","; set by the opener before each show
     QString PavadzimjuSaraksts;
     // the client of the requests (null: one of the window's own, https only)
@@ -30,4 +33,4 @@ private:
 };
 
 // Gets or creates the window of `owner` and shows it modally for the listed waybills.
-void ExpressPastsParadit(QWidget* owner, const QString& pavadzimjuSaraksts);
+void ExpressPastsParadit(QWidget* owner, TMainFormDati& dati, const QString& pavadzimjuSaraksts);

@@ -34,15 +34,11 @@
 
 TFimkorIzrakstisana* FimkorIzrakstisana = nullptr;
 
-TFimkorIzrakstisana* GetFimkorIzrakstisana(QWidget* owner) {
-    return ui::getOrCreate(FimkorIzrakstisana, owner);
+TFimkorIzrakstisana* GetFimkorIzrakstisana(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(FimkorIzrakstisana, owner, dati);
 }
 
 namespace {
-
-db::Connection& fkSavienojums() {
-    return *MainFormDati->ZOVADE_DB;
-}
 
 QLineEdit* fkLauks(QWidget* owner, const char* vards, bool tikaiLasit) {
     auto* e = new QLineEdit(owner);
@@ -92,8 +88,8 @@ void fkDrosi(const std::function<void()>& darbs) {
 
 } // namespace
 
-TFimkorIzrakstisana::TFimkorIzrakstisana(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("FimkorIzrakstisana")) {
+TFimkorIzrakstisana::TFimkorIzrakstisana(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("FimkorIzrakstisana")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Kokmateriālu pavadzīmju noformēšana"));
     auto* v = new QVBoxLayout(this);
     Izvelne = new QMenuBar(this);
@@ -283,7 +279,7 @@ bool TFimkorIzrakstisana::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TFimkorIzrakstisana::Atvert() {
-    db::Connection& c = fkSavienojums();
+    db::Connection& c = (*Sesija.ZOVADE_DB);
     shSanemPZNr->clear();
     shKlients->clear();
     SanemDatums->setDate(core::today());
@@ -327,7 +323,7 @@ const FimkorPasutijums* TFimkorIzrakstisana::IzveletaisPasutijums() const {
 void TFimkorIzrakstisana::cmbPasutNrCloseUp() {
     const FimkorPasutijums* p = IzveletaisPasutijums();
     if (!p) return;
-    Izvele = FimkorIzveletiesPasutijumu(fkSavienojums(), *p, SanemDatums->date());
+    Izvele = FimkorIzveletiesPasutijumu((*Sesija.ZOVADE_DB), *p, SanemDatums->date());
     shKlients->setText(Izvele.PiegadatajaNosaukums);
     PasutNr = p->Numurs;
     shSanemPZNr->setText(Izvele.SanemNr);
@@ -344,7 +340,7 @@ void TFimkorIzrakstisana::IeladetRindas() {
     i.EsosaPZ = Izvele.EsosaPZ;
     i.EsosasPZVeids = Izvele.EsosasPZVeids;
     const FimkorFiltrs f{atzimetie(chkArtikuls_2), atzimetie(chkArtikuls_3)};
-    db::Connection& c = fkSavienojums();
+    db::Connection& c = (*Sesija.ZOVADE_DB);
     Rindas = FimkorIeladetRindas(c, i, f);
     m_ieladeRit = true;
     grdSpecCenas->setRowCount(int(Rindas.size()));
@@ -383,7 +379,7 @@ void TFimkorIzrakstisana::raditRindu(int i) {
 }
 
 void TFimkorIzrakstisana::ParrekinatKopsummas() {
-    const double pvn = MainFormDati ? MainFormDati->DEF_PVN : 0;
+    const double pvn = Sesija.DEF_PVN;
     Kopsummas = FimkorAprekinat(Rindas, pvn, Izvele.PiegPersona);
     const FimkorKopsummas& k = Kopsummas;
     const auto nauda = [](double x) { return core::formatFloat(u"0.00", x); };
@@ -469,7 +465,7 @@ void TFimkorIzrakstisana::dtApmaksatLidzExit() {
 }
 
 void TFimkorIzrakstisana::btNextNumberClick() {
-    shSanemPZNr->setText(QString::number(FimkorNakamaisNumurs(fkSavienojums())));
+    shSanemPZNr->setText(QString::number(FimkorNakamaisNumurs((*Sesija.ZOVADE_DB))));
 }
 
 void TFimkorIzrakstisana::aizpilditFiltru(QListWidget* l, const QStringList& vertibas) {
@@ -507,7 +503,7 @@ void TFimkorIzrakstisana::btSaveClick() {
     s.SanemDatums = SanemDatums->date();
     s.ApmaksatLidz = dtApmaksatLidz->date();
     const auto jautat = [this] {
-        TPavadzVeidsJautajums* j = GetPavadzVeidsJautajums(this);
+        TPavadzVeidsJautajums* j = GetPavadzVeidsJautajums(this, Sesija);
         FimkorOtraisDokuments o;
         o.Veids = j->Jautat();
         o.NodalaNo = j->NodalaNo;
@@ -516,8 +512,8 @@ void TFimkorIzrakstisana::btSaveClick() {
     };
     FimkorSaglabasanasRezultats r;
     try {
-        r = FimkorSaglabat(fkSavienojums(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), s,
-                           Rindas, jautat);
+        r = FimkorSaglabat((*Sesija.ZOVADE_DB), Sesija.LietotajaDati(), Sesija.FirmasDati(), s, Rindas,
+                           jautat);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -533,7 +529,7 @@ void TFimkorIzrakstisana::btSaveClick() {
 }
 
 void TFimkorIzrakstisana::RaditParametrus() {
-    db::Connection& c = fkSavienojums();
+    db::Connection& c = (*Sesija.ZOVADE_DB);
     Transportaparm3prece1->setText(TranslateLine(objectName(), QStringLiteral("Transportaparm3prece1"),
                                                  QStringLiteral("1. Transporta par m**3 prece :")) +
                                    FimkorPrecesNosaukums(c, IsTransp1));
@@ -546,7 +542,7 @@ void TFimkorIzrakstisana::RaditParametrus() {
 }
 
 void TFimkorIzrakstisana::IzveletiesIestatijumu(FimkorIestatijums kurs) {
-    db::Connection& c = fkSavienojums();
+    db::Connection& c = (*Sesija.ZOVADE_DB);
     int& vertiba = kurs == FimkorIestatijums::Transp1   ? IsTransp1
                    : kurs == FimkorIestatijums::Transp2 ? IsTransp2
                                                         : IsIzmaksuGrupa;
@@ -567,7 +563,7 @@ void TFimkorIzrakstisana::IzveletiesIestatijumu(FimkorIestatijums kurs) {
 
 void TFimkorIzrakstisana::btTranspParrekinsClick() {
     try {
-        FimkorTransportaParrekins(fkSavienojums(), {IsTransp1, IsTransp2, IsIzmaksuGrupa},
+        FimkorTransportaParrekins((*Sesija.ZOVADE_DB), {IsTransp1, IsTransp2, IsIzmaksuGrupa},
                                   IzveletaisPasutijums(), Kopsummas.KopaM3, Kopsummas.KopaM3ArCenu, Rindas);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
@@ -589,7 +585,7 @@ void TFimkorIzrakstisana::btAktsClick() {
         AktaRindas.append({r.Artikuls, r.Nosaukums, r.PrecKoment2, r.PardCena, r.Daudzums, r.AgentaPiemaksa,
                            r.IeturejumiProc, r.TranspParM3, r.IepirkumaCena(), r.IepSumma()});
     const std::unique_ptr<TDrukasForma> f =
-        RaditDrukasFormu(DrukasFormasVards("PrAktsFimkor"), *MainFormDati->ZOVADE_DB);
+        RaditDrukasFormu(DrukasFormasVards("PrAktsFimkor"), *Sesija.ZOVADE_DB);
     if (!f) return;
     const FimkorKopsummas& k = Kopsummas;
     const FimkorPasutijums* p = IzveletaisPasutijums();
@@ -605,7 +601,7 @@ void TFimkorIzrakstisana::btAktsClick() {
     dot("TranspIzmaksas", k.KopaTransports);
     dot("PZNumurs", shSanemPZNr->text());
     dot("PZDatums", SanemDatums->text());
-    dot("LietotajaPilnaisVards", MainFormDati->LietotajaPilnaisVards);
+    dot("LietotajaPilnaisVards", Sesija.LietotajaPilnaisVards);
     f->QuickRep1.preview(this);
 }
 
@@ -620,7 +616,7 @@ void FimkorPasutijumaLogs(TIzrakstisana& f) {
                                      QStringLiteral("Datums ir bloķēts !!!")));
         return;
     }
-    TFimkorIzrakstisana* w = GetFimkorIzrakstisana(&f);
+    TFimkorIzrakstisana* w = GetFimkorIzrakstisana(&f, f.Sesija);
     w->IsPavout = p;
     w->IsKlients = h.field(u"ISKLIENT").asInt();
     w->IsNodala = h.field(u"ISNODALA").asInt();

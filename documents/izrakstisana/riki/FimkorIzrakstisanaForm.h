@@ -5,6 +5,8 @@
 #include <QDate>
 #include <vector>
 
+class TMainFormDati;
+
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -20,7 +22,8 @@ class TIzrakstisana;
 // shows it modally; every showing reloads its content. Made on first use and kept.
 class TFimkorIzrakstisana : public ui::Form {
 public:
-    explicit TFimkorIzrakstisana(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TFimkorIzrakstisana(QWidget* owner, TMainFormDati& dati);
 
     // set by the opener
     qint64 IsPavout = 0;
@@ -94,7 +97,7 @@ private:
     bool m_ieladeRit = false;
 };
 
-TFimkorIzrakstisana* GetFimkorIzrakstisana(QWidget* owner);
+TFimkorIzrakstisana* GetFimkorIzrakstisana(QWidget* owner, TMainFormDati& dati);
 extern TFimkorIzrakstisana* FimkorIzrakstisana;
 
 // The register's command: the window for the current waybill unless its date is locked; afterwards the

@@ -18,13 +18,14 @@
 
 TParvietotVisuIzr* ParvietotVisuIzr = nullptr;
 
-TParvietotVisuIzr* GetParvietotVisuIzr(QWidget* owner) {
-    return ui::getOrCreate(ParvietotVisuIzr, owner);
+TParvietotVisuIzr* GetParvietotVisuIzr(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(ParvietotVisuIzr, owner, dati);
 }
 
-TParvietotVisuIzr::TParvietotVisuIzr(QWidget* owner)
+TParvietotVisuIzr::TParvietotVisuIzr(QWidget* owner, TMainFormDati& dati)
     : TVisuDokumentaForma(owner, QStringLiteral("ParvietotVisuIzr"),
-                          QStringLiteral("Pārvietot visu pavadzīmi")) {
+                          QStringLiteral("Pārvietot visu pavadzīmi")),
+      Sesija(dati) {
     cmbNodalas = Saraksts(QStringLiteral("Nodaļa, no kuras pārvietot"), "cmbNodalas");
     QStringList cenas;
     VisiCenuNosVeidi(GalvenaisSavienojums(), cenas);
@@ -49,7 +50,7 @@ bool TParvietotVisuIzr::btParvietotClick() {
     return Rakstit([&] {
         ui::Busy busy;
         Izveidota =
-            ParvietotVisuPavadzimi(*MainFormDati->ZOVADE_DB, Pavadzime, cmbNodalas->currentData().toInt(),
+            ParvietotVisuPavadzimi(*Sesija.ZOVADE_DB, Sesija, Pavadzime, cmbNodalas->currentData().toInt(),
                                    CenasNr->itemIndex() + 1, core::today());
     });
 }
@@ -71,7 +72,7 @@ void PieslegtVisasPavadzimesParveidosanu(TIzrakstisana& f) {
             return;
         try {
             ui::Busy busy;
-            AtgrieztVisuPavadzimi(*MainFormDati->ZOVADE_DB, p, core::today());
+            AtgrieztVisuPavadzimi(*f.Sesija.ZOVADE_DB, f.Sesija, p, core::today());
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
             return;
@@ -83,7 +84,7 @@ void PieslegtVisasPavadzimesParveidosanu(TIzrakstisana& f) {
     pieslegt("Pārvietot visu pavadzīmi", [&f] {
         const qint64 p = f.Dati->TekosaPavadzime();
         if (p <= 0) return;
-        TParvietotVisuIzr* w = GetParvietotVisuIzr(&f);
+        TParvietotVisuIzr* w = GetParvietotVisuIzr(&f, f.Sesija);
         w->Sagatavot(p);
         w->showModal(&f);
     });

@@ -2,6 +2,8 @@
 #include "documents/ramis/VisuDokumentaForma.h"
 #include <QtGlobal>
 
+class TMainFormDati;
+
 class QComboBox;
 class QPushButton;
 class TIzrakstisana;
@@ -13,7 +15,8 @@ class RadioGroup;
 // department, priced by a chosen sale price or the waybill's own prices.
 class TParvietotVisuIzr : public TVisuDokumentaForma {
 public:
-    explicit TParvietotVisuIzr(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TParvietotVisuIzr(QWidget* owner, TMainFormDati& dati);
     // Before each showing: the waybill; the department list read again, none chosen.
     void Sagatavot(qint64 pavadzime);
     // Writes the transfer; false (with the message) when refused, the window staying open.
@@ -29,7 +32,7 @@ protected:
     bool Izpildit() override { return btParvietotClick(); }
 };
 
-TParvietotVisuIzr* GetParvietotVisuIzr(QWidget* owner);
+TParvietotVisuIzr* GetParvietotVisuIzr(QWidget* owner, TMainFormDati& dati);
 extern TParvietotVisuIzr* ParvietotVisuIzr;
 
 // The register's whole-waybill return and transfer on its menu "Operācijas".

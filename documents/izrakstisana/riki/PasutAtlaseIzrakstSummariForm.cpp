@@ -9,12 +9,12 @@
 
 TPasutAtlaseIzrakstSummari* PasutAtlaseIzrakstSummari = nullptr;
 
-TPasutAtlaseIzrakstSummari* GetPasutAtlaseIzrakstSummari(QWidget* owner) {
-    return ui::getOrCreate(PasutAtlaseIzrakstSummari, owner);
+TPasutAtlaseIzrakstSummari* GetPasutAtlaseIzrakstSummari(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PasutAtlaseIzrakstSummari, owner, dati);
 }
 
-TPasutAtlaseIzrakstSummari::TPasutAtlaseIzrakstSummari(QWidget* owner)
-    : TPasutijumuAtlaseSummari(owner, QStringLiteral("PasutAtlaseIzrakstSummari")) {}
+TPasutAtlaseIzrakstSummari::TPasutAtlaseIzrakstSummari(QWidget* owner, TMainFormDati& dati)
+    : TPasutijumuAtlaseSummari(owner, QStringLiteral("PasutAtlaseIzrakstSummari")), Sesija(dati) {}
 
 void TPasutAtlaseIzrakstSummari::Sagatavot(db::Connection& c, qint64 pavadzime, int klients) {
     m_c = &c;
@@ -27,8 +27,8 @@ void TPasutAtlaseIzrakstSummari::Sagatavot(db::Connection& c, qint64 pavadzime, 
 bool TPasutAtlaseIzrakstSummari::btSaveClick() {
     if (!m_c) return false;
     try {
-        Rindas = IzrakstitNoPasutijumiem(*m_c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
-                                         Pavadzime, Atzimeti());
+        Rindas =
+            IzrakstitNoPasutijumiem(*m_c, Sesija.LietotajaDati(), Sesija.FirmasDati(), Pavadzime, Atzimeti());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return false;
@@ -36,7 +36,8 @@ bool TPasutAtlaseIzrakstSummari::btSaveClick() {
     return true;
 }
 
-TPasutAtlaseIzrakstSummari* IzrPasutijumiSummari(db::Connection& c, qint64 pavadzime, QWidget* owner) {
+TPasutAtlaseIzrakstSummari* IzrPasutijumiSummari(db::Connection& c, qint64 pavadzime, QWidget* owner,
+                                                 TMainFormDati& dati) {
     if (pavadzime == 0) return nullptr;
     const QString bloks = PavadzimesBloks(c, pavadzime, PasutijumuBlokaTeksti());
     if (!bloks.isEmpty()) {
@@ -45,7 +46,7 @@ TPasutAtlaseIzrakstSummari* IzrPasutijumiSummari(db::Connection& c, qint64 pavad
     }
     const int klients = db::scalar<int>(c, QStringLiteral("SELECT ISKLIENT FROM O_PAVOUT WHERE ISN = :P"),
                                         {{"P", pavadzime}}, 0);
-    TPasutAtlaseIzrakstSummari* w = GetPasutAtlaseIzrakstSummari(owner);
+    TPasutAtlaseIzrakstSummari* w = GetPasutAtlaseIzrakstSummari(owner, dati);
     w->Sagatavot(c, pavadzime, klients);
     w->showModal(owner);
     return w;
@@ -58,7 +59,7 @@ void PieslegtPasutAtlaseIzrakstSummari(TIzrakstisana& f) {
     x->setEnabled(true);
     QObject::connect(x, &QAction::triggered, &f, [&f] {
         try {
-            if (!IzrPasutijumiSummari(f.Dati->conn(), f.Dati->TekosaPavadzime(), &f)) return;
+            if (!IzrPasutijumiSummari(f.Dati->conn(), f.Dati->TekosaPavadzime(), &f, f.Sesija)) return;
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
             return;

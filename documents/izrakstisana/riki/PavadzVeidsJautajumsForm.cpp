@@ -11,12 +11,12 @@
 
 TPavadzVeidsJautajums* PavadzVeidsJautajums = nullptr;
 
-TPavadzVeidsJautajums* GetPavadzVeidsJautajums(QWidget* owner) {
-    return ui::getOrCreate(PavadzVeidsJautajums, owner);
+TPavadzVeidsJautajums* GetPavadzVeidsJautajums(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PavadzVeidsJautajums, owner, dati);
 }
 
-TPavadzVeidsJautajums::TPavadzVeidsJautajums(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("PavadzVeidsJautajums")) {
+TPavadzVeidsJautajums::TPavadzVeidsJautajums(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PavadzVeidsJautajums")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Kādu pavadzīmi veidot ?"));
     auto* g = new QGridLayout(this);
     cmbNodalaNo = new QComboBox(this);
@@ -51,7 +51,7 @@ TPavadzVeidsJautajums::TPavadzVeidsJautajums(QWidget* owner)
 
 int TPavadzVeidsJautajums::Jautat() {
     Rezultats = 0;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     const auto aizpildit = [](QComboBox* b, const std::vector<std::pair<int, QString>>& r, int izveleta) {
         b->clear();
         for (const auto& [isn, nosaukums] : r)

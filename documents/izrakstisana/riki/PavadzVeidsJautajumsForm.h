@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QComboBox;
 class QPushButton;
 
@@ -9,7 +11,8 @@ class QPushButton;
 // kept between uses; the goods start at key 1 every time. Made on first use and kept.
 class TPavadzVeidsJautajums : public ui::Form {
 public:
-    explicit TPavadzVeidsJautajums(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TPavadzVeidsJautajums(QWidget* owner, TMainFormDati& dati);
 
     int Rezultats = 0;
     int NodalaNo = 0, Prece = 0;
@@ -22,5 +25,5 @@ public:
     void btParvietosanaClick();
 };
 
-TPavadzVeidsJautajums* GetPavadzVeidsJautajums(QWidget* owner);
+TPavadzVeidsJautajums* GetPavadzVeidsJautajums(QWidget* owner, TMainFormDati& dati);
 extern TPavadzVeidsJautajums* PavadzVeidsJautajums;

@@ -15,13 +15,14 @@
 
 TSanemtVisuIzr* SanemtVisuIzr = nullptr;
 
-TSanemtVisuIzr* GetSanemtVisuIzr(QWidget* owner) {
-    return ui::getOrCreate(SanemtVisuIzr, owner);
+TSanemtVisuIzr* GetSanemtVisuIzr(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(SanemtVisuIzr, owner, dati);
 }
 
-TSanemtVisuIzr::TSanemtVisuIzr(QWidget* owner)
+TSanemtVisuIzr::TSanemtVisuIzr(QWidget* owner, TMainFormDati& dati)
     : TVisuDokumentaForma(owner, QStringLiteral("SanemtVisuIzr"),
-                          QStringLiteral("Saņemt visas iezīmētās pavadzīmes")) {
+                          QStringLiteral("Saņemt visas iezīmētās pavadzīmes")),
+      Sesija(dati) {
     cmbKlienti = Saraksts(QStringLiteral("Piegādātājs :"), "cmbKlienti");
     cmbKlienti->setMaxVisibleItems(20);
     cmbKlienti->setMinimumWidth(300);
@@ -37,7 +38,7 @@ void TSanemtVisuIzr::Sagatavot(const std::vector<qint64>& pavadzimes) {
     Pavadzimes = pavadzimes;
     Izveidota = 0;
     StatusBar1->clearMessage();
-    AizpilditSarakstu(cmbKlienti, *MainFormDati->ZOVADE_DB,
+    AizpilditSarakstu(cmbKlienti, *Sesija.ZOVADE_DB,
                       QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIEGADAT = 'T' ORDER BY GNOS"),
                       true);
 }
@@ -52,16 +53,17 @@ bool TSanemtVisuIzr::btSanemtClick() {
     bool pabeigts = false;
     if (!Rakstit([&] {
             pabeigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-                Izveidota = SanemtIezimetasPavadzimes(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                                                      MainFormDati->FirmasDati(), Pavadzimes, piegadatajs,
-                                                      core::today(), p);
+                Izveidota =
+                    SanemtIezimetasPavadzimes(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati(),
+                                              Pavadzimes, piegadatajs, core::today(), p);
             });
         }))
         return false;
     return pabeigts;
 }
 
-TSanemtVisuIzr* IzrSanemtIezimetas(const std::vector<qint64>& iezimetas, QWidget* owner) {
+TSanemtVisuIzr* IzrSanemtIezimetas(const std::vector<qint64>& iezimetas, QWidget* owner,
+                                   TMainFormDati& dati) {
     if (iezimetas.size() > size_t(IezimetoMaksimums)) {
         ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"),
                                      QStringLiteral("Saemtiezmtspavadzmes1Click1"),
@@ -76,7 +78,7 @@ TSanemtVisuIzr* IzrSanemtIezimetas(const std::vector<qint64>& iezimetas, QWidget
                                      QStringLiteral("Lūdzu iezīmējat pavadzīmes, lai veiktu saņemšanu !!!")));
         return nullptr;
     }
-    TSanemtVisuIzr* w = GetSanemtVisuIzr(owner);
+    TSanemtVisuIzr* w = GetSanemtVisuIzr(owner, dati);
     w->Sagatavot(iezimetas);
     w->showModal(owner);
     return w;
@@ -88,5 +90,5 @@ void PieslegtSanemtVisuIzr(TIzrakstisana& f) {
     x->setProperty("gatavs", true);
     x->setEnabled(f.Tiesibas.VarSanemt);
     QObject::connect(x, &QAction::triggered, &f,
-                     [&f] { IzrSanemtIezimetas(f.grdO_PAVOUT->markedKeys(), &f); });
+                     [&f] { IzrSanemtIezimetas(f.grdO_PAVOUT->markedKeys(), &f, f.Sesija); });
 }

@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <vector>
 
+class TMainFormDati;
+
 class QComboBox;
 class QPushButton;
 class QStatusBar;
@@ -12,7 +14,8 @@ class TIzrakstisana;
 // lines of the marked sales waybills.
 class TSanemtVisuIzr : public TVisuDokumentaForma {
 public:
-    explicit TSanemtVisuIzr(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TSanemtVisuIzr(QWidget* owner, TMainFormDati& dati);
     // Before each showing: the marked waybills; the supplier list read again, none chosen.
     void Sagatavot(const std::vector<qint64>& pavadzimes);
     // Writes the waybill; false (with the message) when refused, the window staying open.
@@ -28,11 +31,11 @@ protected:
     bool Izpildit() override { return btSanemtClick(); }
 };
 
-TSanemtVisuIzr* GetSanemtVisuIzr(QWidget* owner);
+TSanemtVisuIzr* GetSanemtVisuIzr(QWidget* owner, TMainFormDati& dati);
 extern TSanemtVisuIzr* SanemtVisuIzr;
 
 // The register's command on its marked waybills: none or more than IezimetoMaksimums are refused
 // with a message; else the window gets their keys and is shown modally. Null when refused.
-TSanemtVisuIzr* IzrSanemtIezimetas(const std::vector<qint64>& iezimetas, QWidget* owner);
+TSanemtVisuIzr* IzrSanemtIezimetas(const std::vector<qint64>& iezimetas, QWidget* owner, TMainFormDati& dati);
 // Puts the command on the register's menu entry.
 void PieslegtSanemtVisuIzr(TIzrakstisana& f);

@@ -1,5 +1,5 @@
 #include "documents/izrakstisana/riki/TaraRegistracija.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "documents/izrakstisana/operacijas/IzrakstKopesana.h"
@@ -21,7 +21,7 @@ double TarasDaudzums(const QString& teksts) {
     return core::parseNumber(teksts.trimmed()).value_or(0);
 }
 
-TarasRezultats RegistretTaru(db::Connection& c, const TarasIevade& i) {
+TarasRezultats RegistretTaru(db::Connection& c, const Lietotajs& l, const TarasIevade& i) {
     TarasRezultats r;
     if (i.Tara1 == 0) return {trT("btSaveClick1", "Nav izvēlēta Tara 1 !!!"), TarasRezultats::Tara1};
     if (i.Tara2 == 0) return {trT("btSaveClick2", "Nav izvēlēta Tara 2 !!!"), TarasRezultats::Tara2};
@@ -45,7 +45,7 @@ TarasRezultats RegistretTaru(db::Connection& c, const TarasIevade& i) {
     rakstitaji::SaglabatAtkartojot(c, [&] {
         r.Rindas = 0;
         IzrVieniba save(c);
-        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c, l);
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("Taras reģistrācija"));
         for (const auto& [prece, daudzums] : {std::pair{i.Tara1, d1}, std::pair{i.Tara2, d2}}) {
             if (daudzums == 0) continue;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -25,4 +27,4 @@ double TarasDaudzums(const QString& teksts);
 // not 0, priced by the writer for the waybill's client and department, its stock moved as a line
 // saved in the register moves it; both lines one unit. A missing packaging, an unknown, locked or
 // exported waybill or a locked day writes nothing and says so.
-TarasRezultats RegistretTaru(db::Connection& c, const TarasIevade& i);
+TarasRezultats RegistretTaru(db::Connection& c, const Lietotajs& l, const TarasIevade& i);

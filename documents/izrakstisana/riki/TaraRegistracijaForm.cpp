@@ -20,8 +20,8 @@
 
 TTaraRegistracija* TaraRegistracija = nullptr;
 
-TTaraRegistracija* GetTaraRegistracija(QWidget* owner) {
-    return ui::getOrCreate(TaraRegistracija, owner);
+TTaraRegistracija* GetTaraRegistracija(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(TaraRegistracija, owner, dati);
 }
 
 namespace {
@@ -35,14 +35,13 @@ QLineEdit* trLauks(QWidget* w, const char* vards) {
     return e;
 }
 
-QComboBox* trTara(QWidget* w, const char* vards) {
+QComboBox* trTara(db::Connection& db, QWidget* w, const char* vards) {
     auto* c = new QComboBox(w);
     c->setObjectName(QLatin1String(vards));
     c->setMinimumWidth(260);
     c->setMaxVisibleItems(20);
     c->addItem(QString(), 0);
-    db::Query q(*MainFormDati->ZOVADE_DB,
-                QStringLiteral("SELECT GNOS AS PRECE, ISN FROM N_KLPREC ORDER BY GNOS"));
+    db::Query q(db, QStringLiteral("SELECT GNOS AS PRECE, ISN FROM N_KLPREC ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next())
         c->addItem(q.field(0).asString(), q.field(1).asInt());
     return c;
@@ -50,7 +49,8 @@ QComboBox* trTara(QWidget* w, const char* vards) {
 
 } // namespace
 
-TTaraRegistracija::TTaraRegistracija(QWidget* owner) : ui::Form(owner, QStringLiteral("TaraRegistracija")) {
+TTaraRegistracija::TTaraRegistracija(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("TaraRegistracija")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Taras reģistrācija"));
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Pavadzīmes Nr."), this), 0, 0);
@@ -58,11 +58,11 @@ TTaraRegistracija::TTaraRegistracija(QWidget* owner) : ui::Form(owner, QStringLi
     g->addWidget(new QLabel(QStringLiteral("Nosūtīts"), this), 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Atgriezts"), this), 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Tara 1"), this), 2, 0);
-    g->addWidget(cmbTara1 = trTara(this, "cmbTara1"), 2, 1);
+    g->addWidget(cmbTara1 = trTara(*Sesija.ZOVADE_DB, this, "cmbTara1"), 2, 1);
     g->addWidget(edNosutits1 = trLauks(this, "edNosutits1"), 2, 2);
     g->addWidget(edAtgriezts1 = trLauks(this, "edAtgriezts1"), 2, 3);
     g->addWidget(new QLabel(QStringLiteral("Tara 2"), this), 3, 0);
-    g->addWidget(cmbTara2 = trTara(this, "cmbTara2"), 3, 1);
+    g->addWidget(cmbTara2 = trTara(*Sesija.ZOVADE_DB, this, "cmbTara2"), 3, 1);
     g->addWidget(edNosutits2 = trLauks(this, "edNosutits2"), 3, 2);
     g->addWidget(edAtgriezts2 = trLauks(this, "edAtgriezts2"), 3, 3);
     btSave = new QPushButton(QStringLiteral("Saglabāt"), this);
@@ -124,7 +124,7 @@ void TTaraRegistracija::btSaveClick() {
     i.Atgriezts2 = edAtgriezts2->text();
     TarasRezultats r;
     try {
-        r = RegistretTaru(*MainFormDati->ZOVADE_DB, i);
+        r = RegistretTaru(*Sesija.ZOVADE_DB, Sesija, i);
     } catch (const core::Error& e) {
         r.Zina = e.message();
         r.Labot = TarasRezultats::Numurs;
@@ -150,7 +150,7 @@ void PieslegtTaraRegistraciju(TIzrakstisana& f) {
     x->setProperty("gatavs", true);
     x->setEnabled(f.Tiesibas.VarJaunu);
     QObject::connect(x, &QAction::triggered, &f, [&f] {
-        TTaraRegistracija* w = GetTaraRegistracija(&f);
+        TTaraRegistracija* w = GetTaraRegistracija(&f, f.Sesija);
         w->show();
         w->raise();
     });

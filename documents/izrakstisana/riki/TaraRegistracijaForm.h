@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -10,7 +12,8 @@ class TIzrakstisana;
 // waybill after another; Enter walks the fields and the last one saves.
 class TTaraRegistracija : public ui::Form {
 public:
-    explicit TTaraRegistracija(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TTaraRegistracija(QWidget* owner, TMainFormDati& dati);
     ~TTaraRegistracija() override;
     void btSaveClick();
 
@@ -23,7 +26,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 
-TTaraRegistracija* GetTaraRegistracija(QWidget* owner);
+TTaraRegistracija* GetTaraRegistracija(QWidget* owner, TMainFormDati& dati);
 extern TTaraRegistracija* TaraRegistracija;
 
 // The register's menu command: the window shown without waiting.

@@ -1,5 +1,5 @@
 #include "documents/izrakstisana/rindas/IzrakstNoSaraksta.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "sesija/Atlikumi.h"
 
 #include "common/data/Valodas.h"
@@ -25,7 +25,7 @@ int IzrSarakstaCenasNr(db::Connection& c, qint64 pavadzime) {
         {{"P", pavadzime}}, 0);
 }
 
-int IerakstitIzrNoSaraksta(db::Connection& c, qint64 pavadzime,
+int IerakstitIzrNoSaraksta(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
                            const std::vector<IzrSarakstaIeraksts>& ieraksti) {
     BlokaTeksti t = LabosanasBlokaTeksti();
     t.Diena = TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("PasutNoSar1"),
@@ -46,7 +46,7 @@ int IerakstitIzrNoSaraksta(db::Connection& c, qint64 pavadzime,
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rindas = 0;
         IzrVieniba save(c);
-        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c, l);
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("IZR NO SARAKSTA"));
         w.SaglabatCenu = true; // the picked price, also 0
         for (const IzrSarakstaIeraksts& e : ieraksti) {

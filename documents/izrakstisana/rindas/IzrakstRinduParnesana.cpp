@@ -1,5 +1,5 @@
 #include "documents/izrakstisana/rindas/IzrakstRinduParnesana.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -47,7 +47,7 @@ void rpIerakstitLogus(const std::vector<RpLogs>& l) {
 
 } // namespace
 
-ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, qint64 pavadzime,
+ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
                                           const std::function<bool(const QString&)>& apstiprinat) {
     ReversaSadalijums r;
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
@@ -102,7 +102,7 @@ ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, qint64 pavadzime,
         const int pedejais = rindas.back().Veids;
         for (size_t i = 0; i < rindas.size() && rindas[i].Veids != pedejais;) {
             const int veids = rindas[i].Veids;
-            TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+            TO_prcoutTable w(c, l);
             w.ISKLIENT = g.Klients;
             w.ISAGENTS = agents;
             w.ISNODALA = g.Nodala;
@@ -135,7 +135,8 @@ ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, qint64 pavadzime,
     return r;
 }
 
-RinduKopesana KopetIezimetasRindas(db::Connection& c, qint64 merkis, const std::vector<qint64>& rindas) {
+RinduKopesana KopetIezimetasRindas(db::Connection& c, const Lietotajs& l, qint64 merkis,
+                                   const std::vector<qint64>& rindas) {
     RinduKopesana r;
     if (merkis == 0 || rindas.empty()) return r;
     const RindasGalva g = SaglabatasRindasGalva(c, merkis);
@@ -167,7 +168,7 @@ RinduKopesana KopetIezimetasRindas(db::Connection& c, qint64 merkis, const std::
     const bool kopa = db::scalarValue(c, QStringLiteral("SELECT FIRST 1 ISIATLIKUMSKOPA FROM N_ISI"))
                           .toString()
                           .trimmed() == QLatin1String("T");
-    TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+    TO_prcoutTable w(c, l);
     w.ISPAVOUT = int(merkis);
     for (const Avots& a : avoti) {
         if (a.Daudzums <= 0) continue;

@@ -144,10 +144,10 @@ double TIzrakstisana::IestatitRindasPreci(int prece) {
     k.CenaBezPVN = chkBezPVN->isChecked();
     k.XCenaArPVN = iespeja("PieXCenairbezPVN");
     k.RaditAtlikumu = chkShAtlikums->isChecked();
-    k.SertAtlikums = MainFormDati->SHOWSERTATLIK;
-    k.SertFifo = MainFormDati->SERTIF_FIFO;
-    const RindasPrece r = ::IestatitRindasPreci(Dati->conn(), MainFormDati->LietotajaDati(),
-                                                MainFormDati->FirmasDati(), prece, k);
+    k.SertAtlikums = Sesija.SHOWSERTATLIK;
+    k.SertFifo = Sesija.SERTIF_FIFO;
+    const RindasPrece r =
+        ::IestatitRindasPreci(Dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), prece, k);
     AtlautCenasLabosanu(r.Pakalpoj);
     ds.field(u"ISPRECE").setValue(prece);
     ds.field(u"PVN_REVERSS").setValue(r.PvnReverss);
@@ -207,7 +207,7 @@ void TIzrakstisana::BtEditPRClick() {
     db::DataSet& ds = Dati->O_PRECE;
     if (!ds.active() || ds.editing() || ds.row() < 0) return;
     KastesSvitrkods.clear();
-    if (iespeja("UzcenojumaProcents") && !MainFormDati->NERADITIEPCENU) {
+    if (iespeja("UzcenojumaProcents") && !Sesija.NERADITIEPCENU) {
         lbUzcenojums->clear();
         lbUzcenojums->show();
     }
@@ -274,7 +274,7 @@ void TIzrakstisana::EdArtikulsExit() {
     if (teksts.isEmpty() || !ds.editing() || teksts == m_atrastaisArtikuls) return;
     const bool jauna = ds.state() == db::DataSet::State::Insert;
     try {
-        const ArtikulaTeksts a = IzjauktArtikulu(Dati->conn(), teksts, MainFormDati->DEK_PREFIX);
+        const ArtikulaTeksts a = IzjauktArtikulu(Dati->conn(), teksts, Sesija.DEK_PREFIX);
         if (a.Daudzums) {
             ds.field(u"DAUDZUMS").setValue(*a.Daudzums);
             DAUDZUMS->setText(irTeksts(*a.Daudzums));
@@ -343,8 +343,8 @@ void TIzrakstisana::Daudzumsirkasts1Click() {
     if (!ievadits) return;
     const bool visas = iespeja("VisamDaudzumsIrKastes") &&
                        !(ds.state() == db::DataSet::State::Edit && KastesSvitrkods.isEmpty());
-    const double d = KastesPaletesEAN(*MainFormDati->ZOVADE_DB, ds.field(u"ISPRECE").asInt(), KastesSvitrkods,
-                                      visas, *ievadits);
+    const double d =
+        KastesPaletesEAN(*Sesija.ZOVADE_DB, ds.field(u"ISPRECE").asInt(), KastesSvitrkods, visas, *ievadits);
     ds.field(u"DAUDZUMS").setValue(d);
     DAUDZUMS->setText(irTeksts(d));
 }
@@ -363,12 +363,12 @@ void TIzrakstisana::shAtrArtikulsEnter() {
 }
 
 void TIzrakstisana::BtSertifikatiClick() {
-    if (!Sertif) Sertif = new TIzrakstisanaSertif(this, Dati.get());
+    if (!Sertif) Sertif = new TIzrakstisanaSertif(this, Sesija, Dati.get());
     Sertif->showModal(this);
 }
 
 void TIzrakstisana::BtInfoClick() {
-    if (!CitasZinas) CitasZinas = new TIzrakstisanaCitasZinas(this, Dati.get());
+    if (!CitasZinas) CitasZinas = new TIzrakstisanaCitasZinas(this, Sesija, Dati.get());
     CitasZinas->VarAtbloket = Tiesibas.VarAtbloket;
     CitasZinas->showModal(this);
     CitasZinas->FormClose();
@@ -401,8 +401,8 @@ bool TIzrakstisana::ParbauditLoguRindu(RindasKontrolesDati& k) {
     k.CenaBezPVN = chkBezPVN->isChecked();
     k.CenaValuta = chkValuta->isChecked();
     k.AtlaideNullei = iespeja("AtlaideIr0");
-    k.VarZemMinCen = MainFormDati->VARZEMMINCEN;
-    k.PardCenaSar = MainFormDati->PARDCENASAR;
+    k.VarZemMinCen = Sesija.VARZEMMINCEN;
+    k.PardCenaSar = Sesija.PARDCENASAR;
     if (Dati->N_ISI_DB.active() && !Dati->N_ISI_DB.isEmpty()) {
         k.AtlikumsKopa = Dati->N_ISI_DB.field(u"ISIATLIKUMSKOPA").asString().trimmed() == QLatin1String("T");
         k.MaxGarums = Dati->N_ISI_DB.field(u"MAX_PZ_GARUMS").asInt();
@@ -497,12 +497,11 @@ void TIzrakstisana::BtSavePRClick() {
     sg.SakDaudzums = RindasSakDaudzums;
     sg.KasesParrekins = iespeja("KasesParrekins");
     sg.IepCenaPardCena1 = iespeja("IepCenaIr1PardCena");
-    sg.Lietotajs = MainFormDati->LietotajaVards;
+    sg.Lietotajs = Sesija.LietotajaVards;
     sg.PrecesNosaukums = shPrece->text();
     qint64 isn = 0;
     try {
-        isn =
-            SaglabatRindu(Dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), v, g, sg);
+        isn = SaglabatRindu(Dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), v, g, sg);
     } catch (const core::Error& e) {
         // the line stays as it was typed, nothing of it stored
         ui::msg().show(TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
@@ -534,7 +533,7 @@ void TIzrakstisana::BtDeletePRClick() {
     if (ui::msg().ask(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
                                     QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")),
                       {}, ui::Yes | ui::No, ui::No) == ui::Yes) {
-        DzestRindas(Dati->conn(), MainFormDati->LietotajaDati(), AtvertasPavadzimesISN,
+        DzestRindas(Dati->conn(), Sesija.LietotajaDati(), AtvertasPavadzimesISN,
                     grdO_PRCOUT->markedOrCurrentKeys(), [](const QString& z) { ui::msg().show(z); });
         AtvertPavadzimesRindas();
     }

@@ -21,8 +21,8 @@ const QString seAtslega = reg::root() + QStringLiteral("\\IzrakstSertif");
 
 } // namespace
 
-TIzrakstisanaSertif::TIzrakstisanaSertif(QWidget* owner, TIzrakstisanaDati* dati)
-    : ui::Form(owner, QStringLiteral("IzrakstisanaSertif")), m_dati(dati) {
+TIzrakstisanaSertif::TIzrakstisanaSertif(QWidget* owner, TMainFormDati& sesija, TIzrakstisanaDati* dati)
+    : ui::Form(owner, QStringLiteral("IzrakstisanaSertif")), Sesija(sesija), m_dati(dati) {
     setWindowTitle(QStringLiteral("Zovade sertifikāti un citas ziņas"));
     auto* g = new QGridLayout(this);
     const auto poga = [this](const char* vards, const QString& teksts) {
@@ -98,7 +98,7 @@ bool TIzrakstisanaSertif::labo() const {
 }
 
 void TIzrakstisanaSertif::activated() {
-    m_atlikums = MainFormDati && (MainFormDati->ISISERTARATLIK || MainFormDati->SHOWSERTATLIK);
+    m_atlikums = (Sesija.ISISERTARATLIK || Sesija.SHOWSERTATLIK);
     AtvertSertifikatuSarakstu();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -13,7 +15,8 @@ class TIzrakstisanaDati;
 // save stores it.
 class TIzrakstisanaSertif : public ui::Form {
 public:
-    TIzrakstisanaSertif(QWidget* owner, TIzrakstisanaDati* dati);
+    TMainFormDati& Sesija;
+    TIzrakstisanaSertif(QWidget* owner, TMainFormDati& sesija, TIzrakstisanaDati* dati);
     ~TIzrakstisanaSertif() override;
 
     QPushButton *BtSertifikats = nullptr, *btDelete = nullptr, *BtClose = nullptr;

@@ -364,7 +364,7 @@ void TPasutPZSalidzinasana::btPavadzimeClick() {
     const QString numurs = q.field(2).asString().trimmed();
     const QString serija = q.field(3).asString().trimmed();
     if (pircejs) {
-        TIzrakstisana* r = GetIzrakstisana(nullptr);
+        TIzrakstisana* r = GetIzrakstisana(nullptr, *MainFormDati);
         // its first-showing set-up runs now, so it does not put back the list page afterwards
         r->ensureCreated();
         TIzrakstisanaFiltrs* f = r->Filtrs;

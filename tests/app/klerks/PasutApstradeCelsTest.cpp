@@ -249,7 +249,7 @@ TEST_F(KlerkaDiena, OrderComparedWithItsWaybill) {
 
     // the waybill stands in the sales register on its lines page
     sw.press(QStringLiteral("Pavadzīme"));
-    TIzrakstisana* izr = GetIzrakstisana(nullptr);
+    TIzrakstisana* izr = GetIzrakstisana(nullptr, z->dati);
     ASSERT_TRUE(izr->isVisible());
     EXPECT_EQ(izr->Lappuses->currentWidget(), izr->Zovade);
     EXPECT_EQ(izr->Dati->TekosaPavadzime(), w);

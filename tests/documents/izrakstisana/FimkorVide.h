@@ -50,7 +50,7 @@ protected:
     }
     // the window with the waybill's values, as the register hands them over
     TFimkorIzrakstisana* logs() {
-        TFimkorIzrakstisana* f = GetFimkorIzrakstisana(nullptr);
+        TFimkorIzrakstisana* f = GetFimkorIzrakstisana(nullptr, d);
         f->IsPavout = pav;
         f->IsKlients = 401;
         f->IsNodala = 101;

@@ -104,9 +104,9 @@ TEST_F(IzrakstPartneriTests, BrioGroupsKnownCodesIntoLinesAndListsTheRest) {
     // stopped at its third group, the import adds no line
     ui::RecordingProgress stop;
     stop.cancelAfter = 3;
-    EXPECT_THROW(ImportetBrio(c(), pav, g, stop), core::Cancelled);
+    EXPECT_THROW(ImportetBrio(c(), this->d, pav, g, stop), core::Cancelled);
     EXPECT_EQ(rindas(pav), pirms);
-    const BrioRezultats r = ImportetBrio(c(), pav, g);
+    const BrioRezultats r = ImportetBrio(c(), this->d, pav, g);
     EXPECT_EQ(r.Rindas, 3);
     // the undated row sorts first, as the grouped read gives it
     EXPECT_EQ(r.Neiegaja, (QStringList{"B-7", "NAV%1"}));
@@ -136,8 +136,8 @@ TEST_F(IzrakstPartneriTests, BrioRefusedOnALockedWaybillBeforeAnythingChanges) {
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = :P", {{"P", pav}});
     commit();
     const QStringList pirms = stavoklis();
-    EXPECT_THROW(ImportetBrio(c(), pav, g), core::Error);
-    EXPECT_THROW(ImportetBrio(c(), 0, g), core::Error);
+    EXPECT_THROW(ImportetBrio(c(), this->d, pav, g), core::Error);
+    EXPECT_THROW(ImportetBrio(c(), this->d, 0, g), core::Error);
     EXPECT_EQ(stavoklis(), pirms);
     // a file without the sales fields is refused by name
     const QString cits = dir.file(QStringLiteral("cits.dbf"));

@@ -29,7 +29,7 @@ protected:
         jauna = pavadzime("J1");
         commit();
         ui::setMessages(&zinas);
-        f = std::make_unique<TIzrakstisana>(nullptr);
+        f = std::make_unique<TIzrakstisana>(nullptr, d);
         f->show();
         f->MakeO_PAVADZSQL(jauna, true);
         f->Lappuses->setCurrentWidget(f->Zovade);

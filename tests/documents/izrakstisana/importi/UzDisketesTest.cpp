@@ -203,7 +203,7 @@ TEST(UzDisketesFails, FolderPartOfTheFieldOrTheReportFolder) {
 namespace {
 
 struct UzDisketesLogs : TUzDisketes {
-    UzDisketesLogs() : TUzDisketes(nullptr) {}
+    explicit UzDisketesLogs(TMainFormDati& dati) : TUzDisketes(nullptr, dati) {}
     using TUzDisketes::activated;
 };
 
@@ -216,7 +216,7 @@ TEST_F(UzDisketesTests, WindowChoicesFolderAndExport) {
     }
     ui::ScriptedFiles faili;
     {
-        UzDisketesLogs w;
+        UzDisketesLogs w(z.dati);
         EXPECT_EQ(w.shKatalogs->text(), dir.file(QStringLiteral("PAVADZIMES.XLSX")));
         EXPECT_EQ(w.DatumsNo->date().day(), 1);
         w.DokumentuVeids = 2;

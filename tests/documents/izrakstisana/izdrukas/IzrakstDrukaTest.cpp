@@ -62,7 +62,7 @@ protected:
         for (const IzrDrukasIeraksts& e : IzrDrukasIeraksti())
             if (e.forma) formas.push_back(*e.forma);
         IzrRegistretAizstajejus(formas);
-        r = std::make_unique<TIzrakstisana>(nullptr);
+        r = std::make_unique<TIzrakstisana>(nullptr, d);
         r->show();
     }
     void TearDown() override {

@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(IzrakstIezimetoDrukaTests, RegisterEntriesHandTheMarkedWaybillsToTheirReports) {
-    TIzrakstisana r(nullptr);
+    TIzrakstisana r(nullptr, d);
     r.show();
     r.MakeO_PAVADZSQL(pav, true);
     ASSERT_EQ(r.Dati->O_PAVADZ.count(), 2);

@@ -30,7 +30,7 @@ protected:
         PavadzimesSummuProc(c(), jauna);
         commit();
         RegistretKasesCekus();
-        f = std::make_unique<TIzrakstisana>(nullptr);
+        f = std::make_unique<TIzrakstisana>(nullptr, d);
         f->show();
         f->Iestatijumi.KasesKlients = 401;
         f->Iestatijumi.LastIsNodala = 101;

@@ -683,7 +683,7 @@ TEST_F(KasesLasitaji, ChdPosNewReceiptsPerClientSummedLinesAndPaymentOffer) {
     izpildit("UPDATE N_KLIENT SET GNOS = :G WHERE ISN = 402", {{"G", QString(45, u'x')}});
     const auto o = ApmaksaiPiedavat(c(), {jauna, piedavats[0][1], piedavats[0][2], 999999});
     ASSERT_EQ(o.size(), 4u);
-    TPZIzveleApmaksai d(nullptr);
+    TPZIzveleApmaksai d(nullptr, this->d);
     for (const ApmaksasPiedavajums& x : o)
         d.Pievienot(x.klients, x.pavadzime, x.atzimets);
     EXPECT_EQ(d.Saraksts->item(0)->text(),

@@ -42,7 +42,7 @@ protected:
         rakstit("RECEIVE_X.BAT",
                 "#!/bin/sh\nprintf 'x,GAB,,,,,,,2,24.2\\r\\nx,GAB,,,,,,,1,12.1\\r\\n' > PAY.TXT\n");
         SetWindowOpener(&kasesLogi);
-        f = std::make_unique<TIzrakstisana>(nullptr);
+        f = std::make_unique<TIzrakstisana>(nullptr, d);
         f->show();
         f->MakeO_PAVADZSQL(jauna, true);
         f->Lappuses->setCurrentWidget(f->Zovade);

@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "documents/izrakstisana/logs/AtkartPZNumuriJautajumsForm.h"
 #include "platform/ui/Modal.h"
 #include <QPushButton>
@@ -6,7 +7,8 @@
 #include <gtest/gtest.h>
 
 TEST(AtkartPZNumuriJautajums, ButtonsGiveTheChoiceAndClosingGivesNone) {
-    TAtkartPZNumuriJautajums d;
+    TMainFormDati sesija;
+    TAtkartPZNumuriJautajums d(nullptr, sesija);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Atkārtojas pavadzīmju numuri"));
     // the user clicks once the window is active (activation clears an earlier choice)
     const auto kadAktivs = [&](const std::function<void()>& f) {
@@ -30,6 +32,7 @@ TEST(AtkartPZNumuriJautajums, ButtonsGiveTheChoiceAndClosingGivesNone) {
 }
 
 TEST(AtkartPZNumuriJautajums, TheWindowSuppliesTheAnswer) {
+    TMainFormDati sesija;
     struct {
         int izvele;
         PZNumuraIzvele atbilde;
@@ -43,7 +46,7 @@ TEST(AtkartPZNumuriJautajums, TheWindowSuppliesTheAnswer) {
             dynamic_cast<TAtkartPZNumuriJautajums&>(d).Izvele = g.izvele;
             return int(QDialog::Accepted);
         });
-        EXPECT_EQ(JautatAtkartotuPZNumuru(), g.atbilde) << g.izvele;
+        EXPECT_EQ(JautatAtkartotuPZNumuru(nullptr, sesija), g.atbilde) << g.izvele;
         EXPECT_EQ(m.ran, QStringList{QStringLiteral("AtkartPZNumuriJautajums")});
     }
 }

@@ -27,7 +27,7 @@ protected:
         IzrakstOperacijuVide::TearDown();
     }
     TIzrakstisana* registrs(qint64 isn) {
-        TIzrakstisana* r = GetIzrakstisana(nullptr);
+        TIzrakstisana* r = GetIzrakstisana(nullptr, d);
         m_registrs = r;
         r->show();
         r->MakeO_PAVADZSQL(isn, true);

@@ -71,7 +71,7 @@ TEST_F(IzrakstGalvasIevadeTests, ClientAgentCodeStartsTheWaybill) {
             static_cast<TKlientiAgenti&>(d).shKlientsAgents->setText(QString::fromLatin1(g.kods));
             return int(QDialog::Accepted);
         });
-        TIzrakstisana f(nullptr);
+        TIzrakstisana f(nullptr, d);
         f.show();
         f.Iestatijumi.LastIsNodala = 101;
         f.Iestatijumi.LastIsMasina = 301;
@@ -96,7 +96,7 @@ TEST_F(IzrakstGalvasIevadeTests, ClientAgentCodeStartsTheWaybill) {
 }
 
 TEST_F(IzrakstGalvasIevadeTests, EnterInNumberAndDateFields) {
-    TIzrakstisana f(nullptr);
+    TIzrakstisana f(nullptr, d);
     f.show();
     f.Iestatijumi.LastIsNodala = 101;
     f.Iestatijumi.LastIsMasina = 301;

@@ -42,7 +42,7 @@ class IzrakstOperacijasFormTests : public IzrakstOperacijuVide {
 protected:
     // the register standing on `isn`, with the list of all waybills
     TIzrakstisana* registrs(qint64 isn) {
-        TIzrakstisana* r = GetIzrakstisana(nullptr);
+        TIzrakstisana* r = GetIzrakstisana(nullptr, d);
         r->show();
         r->MakeO_PAVADZSQL(isn, true);
         EXPECT_EQ(r->Dati->TekosaPavadzime(), isn)

@@ -297,7 +297,7 @@ TEST_F(IzrakstisanaTests, FullPageKnownWithoutReadingThePage) {
 
     // the window paints the first rows before it counts, and then sets the next-page button
     ui::ScriptedModal modals;
-    TIzrakstisana* r = GetIzrakstisana(nullptr);
+    TIzrakstisana* r = GetIzrakstisana(nullptr, d);
     r->show();
     r->Dati->LapasIzmers = 300;
     r->MakeO_PAVADZSQL(0, false);
@@ -771,7 +771,7 @@ TEST_F(IzrakstisanaTests, RegisterOpensListsFiltersSortsAndShowsLines) {
     izpildit("EXECUTE PROCEDURE UPD_O_PAVOUT_SUM(:H)", {{"H", w1}});
     commit();
     ui::ScriptedModal modals;
-    TIzrakstisana* r = GetIzrakstisana(nullptr);
+    TIzrakstisana* r = GetIzrakstisana(nullptr, d);
     r->show();
     EXPECT_EQ(r->Dati->O_PAVADZ.count(), 3);
     EXPECT_FALSE(r->Darbiba("BtFiltrs")->property("gatavs").isNull());
@@ -852,7 +852,7 @@ TEST_F(IzrakstisanaTests, RegisterOpensListsFiltersSortsAndShowsLines) {
 TEST_F(IzrakstisanaTests, FilterOutlivesTheSelectionDialogsOwner) {
     auto citsLogs = std::make_unique<QWidget>();
     ASSERT_NE(RaditAtlaseAtsk(citsLogs.get()), nullptr);
-    auto filtrs = std::make_unique<TIzrakstisanaFiltrs>(nullptr);
+    auto filtrs = std::make_unique<TIzrakstisanaFiltrs>(nullptr, d);
     EXPECT_NE(filtrs->DzivaAtlase(), nullptr);
     citsLogs.reset();
     EXPECT_EQ(filtrs->DzivaAtlase(), nullptr);
@@ -867,7 +867,7 @@ TEST_F(IzrakstisanaTests, RegisterKeepsItsOptionsAndMarksAllRowsInPlace) {
     if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI2", {}, 0) == 0)
         izpildit("INSERT INTO N_ISI2 (ISN) VALUES (1)");
     commit();
-    TIzrakstisana* r = GetIzrakstisana(nullptr);
+    TIzrakstisana* r = GetIzrakstisana(nullptr, d);
     EXPECT_TRUE(r->VARAIZVIETOT->isEnabled()); // never locked for the administrator
     r->Darbiba("PreciTikaiPec1")->trigger();
     r->Darbiba("IZRAGENTNOKLIENT")->trigger(); // system-wide, written at once
@@ -883,7 +883,7 @@ TEST_F(IzrakstisanaTests, RegisterKeepsItsOptionsAndMarksAllRowsInPlace) {
     commit();
     d.LietotajaVards = "JANIS";
     d.LietotajaTiesibas = "18_TTTT,!]_FT,!$_T,";
-    r = GetIzrakstisana(nullptr);
+    r = GetIzrakstisana(nullptr, d);
     // the user's own menu carries a copy of the chosen entry
     QStringList manas;
     for (QAction* a : r->findChild<QMenu*>("ManasIzvelnes")->actions())

@@ -47,8 +47,8 @@ protected:
 };
 
 TEST_F(IzrakstApmaksaTests, TwoPaymentsOfOneReceiptRaiseThePaidSumAndLockTheWaybill) {
-    const qint64 a = VeicCekaApmaksu(c(), pav, 1, 6);
-    const qint64 b = VeicCekaApmaksu(c(), pav, 2, 4);
+    const qint64 a = VeicCekaApmaksu(c(), d, pav, 1, 6);
+    const qint64 b = VeicCekaApmaksu(c(), d, pav, 2, 4);
     EXPECT_NE(a, b);
     db::Query q(c(), QStringLiteral(
                          "SELECT A.APMAKS_DOK, A.SANEM_IZR, A.ISKLIENT, L.NR_PAVADZ, L.SUMMA FROM O_APMAKS "
@@ -71,7 +71,7 @@ TEST_F(IzrakstApmaksaTests, TwoPaymentsOfOneReceiptRaiseThePaidSumAndLockTheWayb
     EXPECT_EQ(h.field(1).asInt(), 2);
     EXPECT_EQ(h.field(2).asString(), QStringLiteral("T"));
     EXPECT_EQ(h.field(3).asString(), QStringLiteral("L1"));
-    EXPECT_THROW(VeicCekaApmaksu(c(), 999999, 1, 1), core::Error);
+    EXPECT_THROW(VeicCekaApmaksu(c(), d, 999999, 1, 1), core::Error);
 }
 
 TEST_F(IzrakstApmaksaTests, ThreeAmountsLinkUpToTheDebtAndKeepTheExcess) {
@@ -157,8 +157,8 @@ TEST_F(IzrakstApmaksaTests, WindowShowsTheDebtAndPaysTheWaybill) {
     izpildit("UPDATE O_PAVOUT SET APMAKS_SUM=30.004, ATGPRECSUM=10, NELEGALIZ='T' WHERE ISN=:P",
              {{"P", pav}});
     commit();
-    TApmaksatPZ* w = GetApmaksatPZ(nullptr);
-    EXPECT_EQ(GetApmaksatPZ(nullptr), w);
+    TApmaksatPZ* w = GetApmaksatPZ(nullptr, d);
+    EXPECT_EQ(GetApmaksatPZ(nullptr, d), w);
     w->setProperty("Pavadzime", pav);
     w->setProperty("ApmaksasVeids", 2);
     w->show();
@@ -187,7 +187,7 @@ TEST_F(IzrakstApmaksaTests, WindowOffersTheKindsOfEachWaybillsDepartment) {
     izpildit("UPDATE O_PAVOUT SET ISNODALA = :N, ISAPMAKSVEIDS = 3 WHERE ISN = :P",
              {{"N", otra}, {"P", otraPav}});
     commit();
-    TApmaksatPZ* w = GetApmaksatPZ(nullptr);
+    TApmaksatPZ* w = GetApmaksatPZ(nullptr, d);
     const auto veidi = [w] {
         QStringList r;
         for (int i = 0; i < w->cmbApmaksVeids[2]->count(); ++i)

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(IzrakstCitasIzmaksasTests, PercentAmountAndVatOfOtherCosts) {
-    TIzrakstisana f(nullptr);
+    TIzrakstisana f(nullptr, d);
     f.show();
     f.MakeO_PAVADZSQL(pav, true);
     TIzrCitasIzmaksas& ci = *f.CitasIzmaksas;

@@ -57,7 +57,7 @@ protected:
         ui::ScriptedMessages zinas;
         ui::setMessages(&zinas);
         ui::ScriptedModal modals;
-        TIzrakstisana f(nullptr);
+        TIzrakstisana f(nullptr, d);
         f.show();
         f.MakeO_PAVADZSQL(pav, true);
         zinas.clear();

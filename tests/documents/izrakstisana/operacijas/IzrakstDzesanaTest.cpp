@@ -154,7 +154,7 @@ TEST_F(IzrakstDzesanaTests, AFailedWaybillIsRolledBackWholeAndTheNextGoesOn) {
 TEST_F(IzrakstDzesanaTests, RegisterDeletesOnlyTheMarkedRowsAfterYes) {
     ui::ScriptedMessages zinas;
     ui::setMessages(&zinas);
-    TIzrakstisana f(nullptr);
+    TIzrakstisana f(nullptr, d);
     f.show();
     // nothing marked: the current waybill is the one asked about, and No keeps it
     zinas.answers.push_back(ui::No);

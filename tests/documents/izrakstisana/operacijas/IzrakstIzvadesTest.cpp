@@ -43,24 +43,24 @@ TEST_F(IzrakstIzvades, ReceiptLocksAndRunsTheRoutineOfTheRegisterKind) {
                                    {{"P", pav}});
     };
     // a department without a register kind: only the lock
-    EXPECT_FALSE(IzrDrukatCeku(c(), pav, nullptr));
+    EXPECT_FALSE(IzrDrukatCeku(c(), d, pav, nullptr));
     EXPECT_EQ(bloks(), "T");
     EXPECT_TRUE(izsaukti.empty());
     izpildit("UPDATE N_DEPART SET KASESAPAR = 7 WHERE ISN = 101");
-    EXPECT_TRUE(IzrDrukatCeku(c(), pav, nullptr));
+    EXPECT_TRUE(IzrDrukatCeku(c(), d, pav, nullptr));
     EXPECT_EQ(izsaukti, (std::vector<std::pair<qint64, int>>{{pav, 7}}));
     // a paid waybill gets no receipt
     izpildit("UPDATE O_PAVOUT SET APMAKS_SUM = 1 WHERE ISN = :P", {{"P", pav}});
-    EXPECT_THROW(IzrDrukatCeku(c(), pav, nullptr), core::Error);
+    EXPECT_THROW(IzrDrukatCeku(c(), d, pav, nullptr), core::Error);
     EXPECT_EQ(izsaukti.size(), 1u);
     // the department-folder command serves only its own kinds, and a paid waybill too
-    EXPECT_FALSE(IzrDrukatCeku(c(), pav, nullptr, true));
+    EXPECT_FALSE(IzrDrukatCeku(c(), d, pav, nullptr, true));
     izpildit("UPDATE N_DEPART SET KASESAPAR = 8 WHERE ISN = 101");
-    EXPECT_THROW(IzrDrukatCeku(c(), pav, nullptr), core::Error);
+    EXPECT_THROW(IzrDrukatCeku(c(), d, pav, nullptr), core::Error);
     izpildit("UPDATE O_PAVOUT SET APMAKS_SUM = 0 WHERE ISN = :P", {{"P", pav}});
-    EXPECT_FALSE(IzrDrukatCeku(c(), pav, nullptr));
+    EXPECT_FALSE(IzrDrukatCeku(c(), d, pav, nullptr));
     izpildit("UPDATE O_PAVOUT SET APMAKS_SUM = 1 WHERE ISN = :P", {{"P", pav}});
-    EXPECT_TRUE(IzrDrukatCeku(c(), pav, nullptr, true));
+    EXPECT_TRUE(IzrDrukatCeku(c(), d, pav, nullptr, true));
     EXPECT_EQ(izsaukti, (std::vector<std::pair<qint64, int>>{{pav, 7}, {pav, 8}}));
     IzrCekaRutinas().clear();
 }

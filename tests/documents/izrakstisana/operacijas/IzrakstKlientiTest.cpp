@@ -119,7 +119,7 @@ TEST_F(IzrakstKlientiTests, RegisterChoosesClientsByListAndByCard) {
             d.setProperty(PickedKeyProperty, izIzveletais);
             return int(QDialog::Accepted);
         });
-    TIzrakstisana f(nullptr);
+    TIzrakstisana f(nullptr, d);
     f.show();
     f.Iestatijumi.LastIsNodala = 101;
     f.Iestatijumi.LastIsAgents = 201;

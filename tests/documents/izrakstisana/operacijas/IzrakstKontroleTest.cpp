@@ -249,7 +249,7 @@ TEST_F(IzrakstKontroleTests, TakenNumberIsKeptReplacedOrRefused) {
 TEST_F(IzrakstKontroleTests, RegisterShowsTheMessageFocusesAndAsksThroughItsWindow) {
     ui::ScriptedMessages zinas;
     ui::setMessages(&zinas);
-    TIzrakstisana f(nullptr);
+    TIzrakstisana f(nullptr, d);
     f.show();
     QApplication::setActiveWindow(&f);
     db::DataSet& ds = f.Dati->O_PAVADZ;

@@ -222,7 +222,7 @@ TEST_F(IzrakstNumuriTests, RegisterStartsANewWaybillWithItsDefaults) {
         i.DarijumaVeids = QStringLiteral("11");
         SaglabatIzrakstIestatijumus(i);
     }
-    TIzrakstisana f(nullptr);
+    TIzrakstisana f(nullptr, d);
     f.show();
     ASSERT_TRUE(f.Dati->O_PAVADZ.active());
     f.Darbiba(IzvelnesVards(QStringLiteral("Jauna pavadzīmes ar Nr no nodaļas ietādītā 2. numura")))

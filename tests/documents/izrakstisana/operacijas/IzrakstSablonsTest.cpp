@@ -77,7 +77,7 @@ protected:
         return f.fileName();
     }
     std::unique_ptr<TIzrakstisana> logs() {
-        auto r = std::make_unique<TIzrakstisana>(nullptr);
+        auto r = std::make_unique<TIzrakstisana>(nullptr, d);
         r->show();
         r->MakeO_PAVADZSQL(pav, true);
         return r;

@@ -161,7 +161,7 @@ TEST_F(IzrakstSaglabasanaTests, AFailureInsideTheSaveLeavesNothing) {
 TEST_F(IzrakstSaglabasanaTests, RegisterStoresANewWaybillUnderItsOwnKey) {
     ui::ScriptedMessages zinas;
     ui::setMessages(&zinas);
-    TIzrakstisana f(nullptr);
+    TIzrakstisana f(nullptr, d);
     f.show();
     f.Iestatijumi.LastIsNodala = 102;
     f.Iestatijumi.LastIsAgents = 201;

@@ -312,7 +312,7 @@ TEST_F(FimkorSaglabasanaTests, RegisterCommandHandsOverTheWaybill) {
     izpildit("UPDATE O_PAVOUT SET PAVADZ_VAL='USD', ISMASINA=301 WHERE ISN=:P", {{"P", pav}});
     izpildit("INSERT INTO O_DIENAS (ISN, DATUMS, FLAG) VALUES (1, '02.05.2024', 'T')");
     commit();
-    TIzrakstisana* r = GetIzrakstisana(nullptr);
+    TIzrakstisana* r = GetIzrakstisana(nullptr, d);
     r->show();
     r->MakeO_PAVADZSQL(pav, true);
     ASSERT_EQ(r->Dati->TekosaPavadzime(), pav);

@@ -70,7 +70,7 @@ TEST_F(PasutAtlaseIzrakstSummariTests, OffersUntakenOrdersAndSumsTheTickedOnes) 
     izpildit("INSERT INTO N_KLIENT (ISN, GNOS, REGNR) VALUES (412, 'Cits', '40009')");
     EXPECT_TRUE(PasutijumiIzrakstam(c(), 412).empty()); // another registration number
 
-    TPasutAtlaseIzrakstSummari* w = GetPasutAtlaseIzrakstSummari(nullptr);
+    TPasutAtlaseIzrakstSummari* w = GetPasutAtlaseIzrakstSummari(nullptr, d);
     w->Sagatavot(c(), pav, 401);
     ASSERT_EQ(w->chkPasutSaraksts->count(), 2);
     const QString teksts = w->chkPasutSaraksts->item(1)->text();
@@ -89,7 +89,7 @@ TEST_F(PasutAtlaseIzrakstSummariTests, OffersUntakenOrdersAndSumsTheTickedOnes) 
 }
 
 TEST_F(PasutAtlaseIzrakstSummariTests, SaveAddsTimberLinesWithStockAndNamesTheOrders) {
-    TPasutAtlaseIzrakstSummari* w = GetPasutAtlaseIzrakstSummari(nullptr);
+    TPasutAtlaseIzrakstSummari* w = GetPasutAtlaseIzrakstSummari(nullptr, d);
     w->Sagatavot(c(), pav, 401);
     for (int i = 0; i < w->chkPasutSaraksts->count(); ++i)
         w->chkPasutSaraksts->item(i)->setCheckState(Qt::Checked);
@@ -128,7 +128,7 @@ TEST_F(PasutAtlaseIzrakstSummariTests, AFailingLineOrAFullCommentLeavesNothing) 
                                         "(NEW.DAUDZUMS = 1.5) THEN EXCEPTION ZV_PAS; END"));
     commit();
     const QStringList pirms = stavoklis();
-    TPasutAtlaseIzrakstSummari* w = GetPasutAtlaseIzrakstSummari(nullptr);
+    TPasutAtlaseIzrakstSummari* w = GetPasutAtlaseIzrakstSummari(nullptr, d);
     w->Sagatavot(c(), pav, 401);
     for (int i = 0; i < w->chkPasutSaraksts->count(); ++i)
         w->chkPasutSaraksts->item(i)->setCheckState(Qt::Checked);
@@ -167,7 +167,7 @@ TEST_F(PasutAtlaseIzrakstSummariTests, CommandRefusesLockedWaybillsAndHandsOverT
         izpildit(QString::fromUtf8(sql));
         commit();
         zinas.clear();
-        EXPECT_EQ(IzrPasutijumiSummari(c(), pav, &owner), nullptr);
+        EXPECT_EQ(IzrPasutijumiSummari(c(), pav, &owner, d), nullptr);
         EXPECT_EQ(zinas.shown, QStringList{zina});
         EXPECT_TRUE(logi.ran.isEmpty());
         // the save itself refuses too
@@ -178,7 +178,7 @@ TEST_F(PasutAtlaseIzrakstSummariTests, CommandRefusesLockedWaybillsAndHandsOverT
     izpildit("DELETE FROM O_DIENAS");
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'F', D365_ID = NULL");
     commit();
-    TPasutAtlaseIzrakstSummari* w = IzrPasutijumiSummari(c(), pav, &owner);
+    TPasutAtlaseIzrakstSummari* w = IzrPasutijumiSummari(c(), pav, &owner, d);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(logi.ran, QStringList{"PasutAtlaseIzrakstSummari"});
     EXPECT_EQ(w->Pavadzime, pav);
@@ -193,7 +193,7 @@ TEST_F(PasutAtlaseIzrakstSummariTests, RegisterEntryReloadsTheLinesAfterTheWindo
         w.chkPasutSaraksts->item(0)->setCheckState(Qt::Checked);
         return w.btSaveClick() ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
-    TIzrakstisana r(nullptr);
+    TIzrakstisana r(nullptr, d);
     r.show();
     r.MakeO_PAVADZSQL(pav, true);
     r.Lappuses->setCurrentWidget(r.Zovade);

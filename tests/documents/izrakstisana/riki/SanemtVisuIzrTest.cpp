@@ -160,7 +160,7 @@ TEST_F(SanemtVisuIzrTests, NothingIsWrittenWithoutLinesOrWhenALineFails) {
 }
 
 TEST_F(SanemtVisuIzrTests, WindowAsksForASupplierAndShowsProgress) {
-    TSanemtVisuIzr* w = GetSanemtVisuIzr(nullptr);
+    TSanemtVisuIzr* w = GetSanemtVisuIzr(nullptr, d);
     w->Sagatavot({pav});
     ASSERT_EQ(w->cmbKlienti->count(), 2); // none, then the only supplier
     EXPECT_EQ(w->cmbKlienti->itemText(1), QStringLiteral("Beta"));
@@ -189,20 +189,20 @@ TEST_F(SanemtVisuIzrTests, RegisterCommandHandsAtMost1500Keys) {
     ui::ScriptedModal logi;
     QWidget owner;
     std::vector<qint64> k;
-    EXPECT_EQ(IzrSanemtIezimetas(k, &owner), nullptr);
+    EXPECT_EQ(IzrSanemtIezimetas(k, &owner, d), nullptr);
     EXPECT_EQ(zinas.shown.last(), QStringLiteral("Lūdzu iezīmējat pavadzīmes, lai veiktu saņemšanu !!!"));
     k.push_back(pav);
-    TSanemtVisuIzr* w = IzrSanemtIezimetas(k, &owner);
+    TSanemtVisuIzr* w = IzrSanemtIezimetas(k, &owner, d);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Pavadzimes, k);
     for (qint64 i = 2; i <= 1500; ++i)
         k.push_back(100000 + i);
-    ASSERT_EQ(IzrSanemtIezimetas(k, &owner), w);
+    ASSERT_EQ(IzrSanemtIezimetas(k, &owner, d), w);
     EXPECT_EQ(w->Pavadzimes, k);
     EXPECT_EQ(logi.ran, (QStringList{"SanemtVisuIzr", "SanemtVisuIzr"}));
     zinas.clear();
     k.push_back(999999);
-    EXPECT_EQ(IzrSanemtIezimetas(k, &owner), nullptr);
+    EXPECT_EQ(IzrSanemtIezimetas(k, &owner, d), nullptr);
     EXPECT_EQ(zinas.shown, QStringList{"Iezīmētas vairāk par 1500 pavadzīmēm !!!\n Lūdzu samazinat iezīmēto "
                                        "pavadzīmju skaitu !!! 1501"});
     EXPECT_EQ(logi.ran.size(), 2);
@@ -211,7 +211,7 @@ TEST_F(SanemtVisuIzrTests, RegisterCommandHandsAtMost1500Keys) {
 
 TEST_F(SanemtVisuIzrTests, RegisterEntryTakesTheMarkedWaybills) {
     ui::ScriptedModal logi;
-    TIzrakstisana r(nullptr);
+    TIzrakstisana r(nullptr, d);
     r.show();
     r.MakeO_PAVADZSQL(pav, true);
     QAction* x = r.Darbiba(IzvelnesVards(QStringLiteral("Saņemt iezīmētās pavadzīmes")));
@@ -233,7 +233,7 @@ TEST_F(SanemtVisuIzrTests, RegisterEntryNeedsTheRightToMakeReceivingWaybills) {
     for (const auto& [tiesibas, var] :
          {std::pair{"18_TTTT,11_TTFT,", false}, std::pair{"18_TTTT,11_TTTT,", true}}) {
         d.LietotajaTiesibas = QString::fromLatin1(tiesibas);
-        TIzrakstisana r(nullptr);
+        TIzrakstisana r(nullptr, d);
         QAction* x = r.Darbiba(IzvelnesVards(QStringLiteral("Saņemt iezīmētās pavadzīmes")));
         ASSERT_NE(x, nullptr);
         EXPECT_EQ(x->isEnabled(), var) << tiesibas;

@@ -46,7 +46,7 @@ TEST_F(TaraRegistracijaTests, SentLessReturnedOnTheNewestWaybillOfTheNumber) {
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(g.n1);
         const QStringList pirms = rindas(jaunaka);
-        const TarasRezultats r = RegistretTaru(c(), ievade("L1", g.n1, g.a1, g.n2, g.a2));
+        const TarasRezultats r = RegistretTaru(c(), d, ievade("L1", g.n1, g.a1, g.n2, g.a2));
         EXPECT_EQ(r.Zina, QString());
         EXPECT_EQ(r.Pavadzime, jaunaka);
         EXPECT_EQ(rindas(jaunaka), pirms + g.rindas);
@@ -82,7 +82,7 @@ TEST_F(TaraRegistracijaTests, RefusalsWriteNothing) {
     };
     const QStringList pirms = stavoklis();
     for (const auto& g : gadijumi) {
-        const TarasRezultats r = RegistretTaru(c(), g.i);
+        const TarasRezultats r = RegistretTaru(c(), d, g.i);
         EXPECT_EQ(r.Zina, QString::fromUtf8(g.zina));
         EXPECT_EQ(r.Labot, g.lauks) << g.zina;
         EXPECT_EQ(r.Rindas, 0);

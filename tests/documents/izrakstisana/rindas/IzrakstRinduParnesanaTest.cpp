@@ -43,7 +43,7 @@ TEST_F(IzrakstRinduParnesanaTests, SplitByReverseChargeKinds) {
         jautats << q;
         return true;
     };
-    EXPECT_EQ(SadalitPavadzimiReversa(c(), pav, ja).Zina,
+    EXPECT_EQ(SadalitPavadzimiReversa(c(), d, pav, ja).Zina,
               QStringLiteral("Pavadzīmē ir viena PVN likme, dalīšana netiks veikta !!!"));
     EXPECT_EQ(jautats, QStringList());
 
@@ -54,8 +54,9 @@ TEST_F(IzrakstRinduParnesanaTests, SplitByReverseChargeKinds) {
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     // No: nothing
-    EXPECT_TRUE(SadalitPavadzimiReversa(c(), pav, [](const QString&) { return false; }).Pavadzimes.empty());
-    const ReversaSadalijums r = SadalitPavadzimiReversa(c(), pav, ja);
+    EXPECT_TRUE(
+        SadalitPavadzimiReversa(c(), d, pav, [](const QString&) { return false; }).Pavadzimes.empty());
+    const ReversaSadalijums r = SadalitPavadzimiReversa(c(), d, pav, ja);
     EXPECT_EQ(jautats.last(), QStringLiteral("Vai tiešām vēlaties sadalīt pa reversā PVN likmēm ?"));
     ASSERT_EQ(r.Pavadzimes.size(), 2u);
     EXPECT_EQ(rindas(r.Pavadzimes[0]), (QStringList{"GABx10", "GAB1x1"}));
@@ -89,7 +90,7 @@ TEST_F(IzrakstRinduParnesanaTests, SplitAndMoveRefuseALockedWaybill) {
     const QStringList bija = stavoklis();
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK='T' WHERE ISN=:P", {{"P", pav}});
     commit();
-    EXPECT_THROW(SadalitPavadzimiReversa(c(), pav), core::Error);
+    EXPECT_THROW(SadalitPavadzimiReversa(c(), d, pav), core::Error);
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK=NULL WHERE ISN=:P", {{"P", pav}});
     commit();
     // a locked source stops the move before any line goes
@@ -107,7 +108,7 @@ TEST_F(IzrakstRinduParnesanaTests, SplitAndMoveRefuseALockedWaybill) {
 TEST_F(IzrakstRinduParnesanaTests, CopyChecksStockButNotOfServices) {
     testlib::PrecuAizstajejs preces; // the writer's goods lookup
     // approved GAB1 holds exactly 4 (5 received, 1 sold; L3's 4 are unapproved): a line of 4 needs more
-    RinduKopesana k = KopetIezimetasRindas(c(), l2, {qint64(x3), rindaPec(pav, pak), rindaPec(pav, gab)});
+    RinduKopesana k = KopetIezimetasRindas(c(), d, l2, {qint64(x3), rindaPec(pav, pak), rindaPec(pav, gab)});
     EXPECT_EQ(k.Kopetas, 2);
     EXPECT_EQ(k.Zinas, QStringList{"Precei P nav pietiekošā atlikumā !!!"});
     EXPECT_EQ(rindas(l2), (QStringList{"PAKx2", "GABx10"}));
@@ -120,7 +121,7 @@ TEST_F(IzrakstRinduParnesanaTests, CopyChecksStockButNotOfServices) {
     commit();
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
-    k = KopetIezimetasRindas(c(), l2, {qint64(x3), rindaPec(pav, kg)});
+    k = KopetIezimetasRindas(c(), d, l2, {qint64(x3), rindaPec(pav, kg)});
     EXPECT_EQ(k.Kopetas, 1);
     EXPECT_EQ(k.Zinas, QStringList());
     EXPECT_EQ(rindas(l2), (QStringList{"PAKx2", "GABx10", "GAB1x4"}));

@@ -72,7 +72,7 @@ protected:
         BibliotekasVide::TearDown();
     }
     std::unique_ptr<TIzrakstisana> atvert() {
-        auto f = std::make_unique<TIzrakstisana>(nullptr);
+        auto f = std::make_unique<TIzrakstisana>(nullptr, d);
         f->show();
         f->MakeO_PAVADZSQL(pav, true);
         f->Lappuses->setCurrentWidget(f->Zovade);
