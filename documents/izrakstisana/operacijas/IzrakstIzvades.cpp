@@ -64,5 +64,5 @@ bool IzrDrukatCeku(db::Connection& c, const Lietotajs& l, qint64 pavadzime, QWid
     if (IzrNodalasKatalogaCeks(veids) != nodalasKatalogs) return false;
     const auto i = IzrCekaRutinas().find(veids);
     if (i == IzrCekaRutinas().end() || !i->second) return false;
-    return i->second(pavadzime, veids, owner);
+    return i->second(c, l, pavadzime, veids, owner);
 }

@@ -27,10 +27,11 @@ void IzrSertifikataDati(db::Query& q, qint64 rinda);
 
 // ---- receipts
 
-// The receipt routine of a cash-register kind: the waybill and the kind; true when the receipt was
-// made (the money taken), after which the register prepares the next cash sale. The cash-register
-// side fills the table; a kind without a routine only locks the waybill.
-using IzrCekaRutina = std::function<bool(qint64 pavadzime, int veids, QWidget* owner)>;
+// The receipt routine of a cash-register kind: the connection and the user it works as, the waybill
+// and the kind; true when the receipt was made (the money taken), after which the register prepares the next
+// cash sale. The cash-register side fills the table; a kind without a routine only locks the waybill.
+using IzrCekaRutina =
+    std::function<bool(db::Connection& c, const Lietotajs& l, qint64 pavadzime, int veids, QWidget* owner)>;
 std::map<int, IzrCekaRutina>& IzrCekaRutinas();
 // The kinds whose receipt "Veidot čeku nodaļas katalogā" writes into the department's folder (a
 // point-of-sale program's command file); every other kind belongs to "Drukāt čeku".

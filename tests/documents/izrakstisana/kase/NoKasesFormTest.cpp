@@ -20,7 +20,7 @@
 namespace {
 
 QWidget* kasesLogi(Window w, QWidget* owner) {
-    return w == Window("NoKases") ? GetNoKases(owner) : nullptr;
+    return w == Window("NoKases") ? GetNoKases(owner, *MainFormDati) : nullptr;
 }
 
 // The register shows waybill K1 of department 101 on its lines page; the department's register
@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override {
         f.reset();
-        delete GetNoKases(nullptr);
+        delete GetNoKases(nullptr, d);
         SetWindowOpener(nullptr);
         IzrakstOperacijuVide::TearDown();
     }
@@ -299,7 +299,7 @@ TEST_F(NoKasesLogs, EveryKindCaptionReaderAndCheckBox) {
         {28, nullptr, true},
         {29, nullptr, false},
     };
-    auto* logs = static_cast<TNoKases*>(GetNoKases(f.get()));
+    auto* logs = static_cast<TNoKases*>(GetNoKases(f.get(), d));
     for (const Veids& v : veidi) {
         SCOPED_TRACE(v.veids);
         EXPECT_EQ(KasesLasitajsIr(v.veids), v.lasa);
