@@ -8,7 +8,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/output/Excelexport.h"
-#include "documents/izrakstisana/UzDisketesForm.h"
+#include "documents/izrakstisana/importi/UzDisketesForm.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/pasutijumi/PasutijumuSanemsana.h"
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
@@ -211,7 +211,7 @@ void RegistretLogusZemakajiem() {
     });
     KlientuStrukturvAtlasesSlot() = &KlientuStrukturvAtlasit;
     SetUzDisketesAtvertajs([](QWidget* owner, const UzDisketesIevade& ievade) {
-        TUzDisketes* u = RaditUzDisketes(owner);
+        TUzDisketes* u = RaditUzDisketes(owner, *MainFormDati);
         u->IezimetasPavadzimes = ievade.IezimetasPavadzimes;
         u->DokumentuVeids = ievade.DokumentuVeids;
         u->showModal(owner);

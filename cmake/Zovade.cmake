@@ -1,8 +1,14 @@
 # One static library per folder: every .cpp of the folder (not below it), so a
 # folder may hold both its own library and subfolders with theirs.
+# PARTS: subfolders whose sources belong to this library too, a large register split by concern
+# (its window, lines, operations, …) whose parts call each other both ways and so stay one library.
 function(zovade_library name)
-  cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(Z "" "" "DEPS;PARTS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(p ${Z_PARTS})
+    file(GLOB part CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${p}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${p}/*.h)
+    list(APPEND srcs ${part})
+  endforeach()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${Z_DEPS})
@@ -113,13 +119,17 @@ function(zovade_test_compile target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
 endfunction()
 
-# One test executable per library: every .cpp of tests/<folder>.
+# One test executable per library: every .cpp of tests/<folder> and of its PARTS subfolders.
 # The test folder mirrors the library's folder.
 # COST: seconds the program takes; a clean clone has no timings of earlier runs, so the longest
 # programs are named to start first instead of running on alone at the end.
 function(zovade_tests name)
-  cmake_parse_arguments(Z "" "COST" "DEPS" ${ARGN})
+  cmake_parse_arguments(Z "" "COST" "DEPS;PARTS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(p ${Z_PARTS})
+    file(GLOB part CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${p}/*.cpp)
+    list(APPEND srcs ${part})
+  endforeach()
   if(NOT srcs)
     return()
   endif()

@@ -5,7 +5,7 @@
 // from the programme start and the last date, and the units.
 // bench_bonus_list [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
-#include "documents/izrakstisana/BonusaAprekins.h"
+#include "documents/izrakstisana/riki/BonusaAprekins.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include <cstdio>

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         const KasesRezultats r = GramatotPardosanas(
-            c, a, LasitOptima2Txt(fails), KasesMeklesana::VisiArtikuli, QStringLiteral("NO OPTIMA"));
+            c, dm.d, a, LasitOptima2Txt(fails), KasesMeklesana::VisiArtikuli, QStringLiteral("NO OPTIMA"));
         const double musu = t.elapsed() / 1000.0;
 
         t.restart();

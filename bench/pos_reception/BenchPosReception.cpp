@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
 
         QElapsedTimer t;
         t.start();
-        const ChdPosJaunaRezultats r = GramatotChdPosJauno(c, a, dt, hd, false);
+        const ChdPosJaunaRezultats r = GramatotChdPosJauno(c, dm.d, a, dt, hd, false);
         const double musu = t.elapsed() / 1000.0;
 
         t.restart();

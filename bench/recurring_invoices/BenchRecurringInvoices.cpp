@@ -8,7 +8,7 @@
 // bench_recurring_invoices [database [templates]]: a fresh database is built each run.
 #include "../BenchDataModule.h"
 #include "app/PrecuSaites.h"
-#include "documents/izrakstisana/AutoRekiniNoSar.h"
+#include "documents/izrakstisana/riki/AutoRekiniNoSar.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <cstdio>
@@ -58,7 +58,7 @@ void sagatavem(db::Connection& c) {
     i.atsaucesMenesis = 6;
     i.nodala = nodala;
     const auto s = AtlasitSagataves(c, datums, junijs(), 0);
-    VeidotRekinusNoSagatavem(c, i, s);
+    VeidotRekinusNoSagatavem(c, *MainFormDati, i, s);
 }
 
 // `katru`: a commit per invoice, as the run makes; else all in one transaction.

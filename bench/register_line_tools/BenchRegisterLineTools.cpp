@@ -2,17 +2,18 @@
 // kinds: the split by kinds, the copy of every line into an empty waybill (stock checked per line), the
 // move of every line into a waybill of another department (stock moved both ways) and the change of
 // every line's price to its list price, each one unit with its log rows and totals, beside bare
-// prepared statements doing the same reads and writes in one transaction. Three rounds, the sides taking turns; the data is put back between runs.
-// bench_register_line_tools [database]: a fresh database is built each run.
+// prepared statements doing the same reads and writes in one transaction. Three rounds, the sides taking
+// turns; the data is put back between runs. bench_register_line_tools [database]: a fresh database is built
+// each run.
 #include "../BenchDataModule.h"
 #include "app/PrecuSaites.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/stock/TekAtlikumi.h"
-#include "documents/izrakstisana/IzrakstKopesana.h"
-#include "documents/izrakstisana/IzrakstRinduParnesana.h"
-#include "documents/izrakstisana/IzrakstSarakstaCenas.h"
+#include "documents/izrakstisana/operacijas/IzrakstKopesana.h"
+#include "documents/izrakstisana/riki/IzrakstSarakstaCenas.h"
+#include "documents/izrakstisana/rindas/IzrakstRinduParnesana.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "sesija/Vaicajumi.h"
@@ -288,11 +289,11 @@ int main(int argc, char** argv) {
             rezultats(kas, {ma.front(), ma[ma.size() / 2], mb.front(), mb[mb.size() / 2]});
         };
         parSoli(
-            "split of 1,000 lines by three kinds", [&] { SadalitPavadzimiReversa(c, avots); },
+            "split of 1,000 lines by three kinds", [&] { SadalitPavadzimiReversa(c, dm.d, avots); },
             [&] { tiesiSadalit(c); }, [&] { parbaudit("split", rindas - rindas / 3, -1); });
         parSoli(
-            "copy of 1,000 lines", [&] { KopetIezimetasRindas(c, tuksa, r); }, [&] { tiesiKopet(c, r); },
-            [&] { parbaudit("copy", rindas, tuksa); });
+            "copy of 1,000 lines", [&] { KopetIezimetasRindas(c, dm.d, tuksa, r); },
+            [&] { tiesiKopet(c, r); }, [&] { parbaudit("copy", rindas, tuksa); });
         parSoli(
             "move of 1,000 lines to another department", [&] { ParvietotIezimetasRindas(c, otra, r); },
             [&] { tiesiParvietot(c, r); }, [&] { parbaudit("move", rindas, otra); });

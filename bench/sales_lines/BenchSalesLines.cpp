@@ -7,7 +7,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
-#include "documents/izrakstisana/IzrakstRindas.h"
+#include "documents/izrakstisana/rindas/IzrakstRindas.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "sesija/Vaicajumi.h"

@@ -7,9 +7,9 @@
 #include "../BenchDataModule.h"
 #include "../FirstBlock.h"
 #include "../PeakMemory.h"
-#include "documents/izrakstisana/IzrakstisanaDati.h"
-#include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaDati.h"
+#include "documents/izrakstisana/logs/IzrakstisanaFiltrsForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")));
         QElapsedTimer atvert;
         atvert.start();
-        TIzrakstisana* logs = GetIzrakstisana(nullptr);
+        TIzrakstisana* logs = GetIzrakstisana(nullptr, dm.d);
         logs->show();
         // every waybill of every date, as the clerk widens the filter
         logs->Filtrs->DatumsNo->setDate(QDate(1900, 1, 1));

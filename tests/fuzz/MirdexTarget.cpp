@@ -1,5 +1,5 @@
 #include "common/helpers/Mirdex.h"
-#include "documents/izrakstisana/IzrakstImporti.h"
+#include "documents/izrakstisana/importi/IzrakstImporti.h"
 #include "documents/sanemsana/SanemImporti.h"
 #include "platform/core/Error.h"
 #include "tests/fuzz/FuzzTarget.h"

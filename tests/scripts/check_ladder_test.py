@@ -74,6 +74,17 @@ class CheckLadder(unittest.TestCase):
         self.assertEqual(rc, 1)
         self.assertIn("service/arhivs (rung 12) may not include app (rung 13)", out)
 
+    def test_parts_of_a_split_library_are_that_library(self):
+        # the sales register's concerns include each other both ways; its print forms stay above it
+        write(self.root, "documents/izrakstisana/logs/Forma.cpp", '#include "documents/izrakstisana/rindas/R.h"\n')
+        write(self.root, "documents/izrakstisana/rindas/R.h", '#include "documents/izrakstisana/logs/Forma.h"\n')
+        self.assertEqual(self.run_check(), (0, ""))
+        write(self.root, "documents/izrakstisana/druka/Pr.h")
+        write(self.root, "documents/izrakstisana/rindas/R.h", '#include "documents/izrakstisana/druka/Pr.h"\n')
+        rc, out = self.run_check()
+        self.assertEqual(rc, 1)
+        self.assertIn("documents/izrakstisana (rung 11) may not include documents/izrakstisana/druka", out)
+
     def test_include_upwards_still_fails(self):
         write(self.root, "common/data/Dati.h", '#include "documents/sanemsana/Forma.h"\n')
         rc, out = self.run_check()
@@ -94,8 +105,8 @@ class CheckLadder(unittest.TestCase):
             ("a register's named data module", "documents/pasutijumi/PasutRindasPrece.cpp",
              '#include "sesija/Atlikumi.h"\n', "",
              "documents/pasutijumi/PasutRindasPrece.cpp: includes a sesija/ header"),
-            ("its header", "documents/izrakstisana/AutoRekini.h", use, "",
-             "documents/izrakstisana/AutoRekini.h: reaches the global data module"),
+            ("its header", "documents/izrakstisana/riki/AutoRekini.h", use, "",
+             "documents/izrakstisana/riki/AutoRekini.h: reaches the global data module"),
             ("a window may", "documents/sanemsana/PavadzForm.cpp", use, "", None),
             ("a listed file may", "common/stock/Atl.cpp", use, "# still to mend\ncommon/stock/Atl.cpp\n", None),
             ("a mended file leaves the list", "common/stock/Atl.cpp", "int x;\n", "common/stock/Atl.cpp\n",

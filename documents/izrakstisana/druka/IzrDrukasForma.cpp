@@ -8,7 +8,7 @@
 #include "common/output/DrukasSesija.h"
 #include "common/output/KlientaApmaina.h"
 #include "common/stock/Cenas.h"
-#include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "documents/izrakstisana/logs/IzrakstisanaDati.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"

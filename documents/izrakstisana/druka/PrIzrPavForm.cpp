@@ -9,7 +9,7 @@
 #include "common/numbering/Saraksti.h"
 #include "common/output/Faili.h"
 #include "common/output/Sumlat.h"
-#include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "documents/izrakstisana/logs/IzrakstisanaDati.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"

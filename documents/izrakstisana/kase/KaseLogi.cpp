@@ -4,10 +4,10 @@
 
 void RegistretKasesLogus(LoguRegistrs& r) {
     // opened by name from lower libraries
-    r.logs("NoKases", [](QWidget* o) -> QWidget* { return GetNoKases(o); });
+    r.logs("NoKases", [&r](QWidget* o) -> QWidget* { return GetNoKases(o, r.Dati()); });
 
     // collected by the localisation editor
-    r.tulkojams("NoKases", [](QWidget* o) -> QWidget* { return GetNoKases(o); });
+    r.tulkojams("NoKases", [&r](QWidget* o) -> QWidget* { return GetNoKases(o, r.Dati()); });
 }
 
 ZOVADE_LOGI(documents_izrakstisana_kase, &RegistretKasesLogus);

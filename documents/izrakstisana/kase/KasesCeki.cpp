@@ -1,9 +1,9 @@
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "common/data/Valodas.h"
 #include "common/output/KasesFaili.h"
-#include "documents/izrakstisana/IzrakstApmaksa.h"
-#include "documents/izrakstisana/IzrakstIzvades.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
+#include "documents/izrakstisana/operacijas/IzrakstApmaksa.h"
+#include "documents/izrakstisana/operacijas/IzrakstIzvades.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -162,7 +162,7 @@ bool CekaSummaDer(double kopsumma, const CekaVide& v, bool nulle, bool atgriesan
                                    QStringLiteral("Vai tiešām vēlaties izsist atgriešanas čeku ?"))));
 }
 
-void IerakstitSlotuMaksajumus(db::Connection& c, qint64 pavadzime, double kopsumma,
+void IerakstitSlotuMaksajumus(db::Connection& c, const Lietotajs& l, qint64 pavadzime, double kopsumma,
                               const std::array<CekaSlots, 3>& sloti,
                               const std::function<void(const QString&)>& zina) {
     double atlikums = kopsumma;
@@ -170,7 +170,7 @@ void IerakstitSlotuMaksajumus(db::Connection& c, qint64 pavadzime, double kopsum
         const double dala = std::min(atlikums, s.summa);
         if (std::fabs(dala) < 0.01 || s.summa == 0) continue;
         try {
-            VeicCekaApmaksu(c, pavadzime, s.konts, dala);
+            VeicCekaApmaksu(c, l, pavadzime, s.konts, dala);
         } catch (const core::Error& e) {
             if (zina)
                 zina(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeicCekaApmaksu1"),
@@ -303,7 +303,7 @@ bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, c
         const bool pietiek = i == 2 ? std::fabs(dala) > 0.01 : std::fabs(dala) >= 0.01;
         if (pietiek && s.summa != 0 && s.tips != 5) {
             try {
-                VeicCekaApmaksu(c, pavadzime, s.konts, dala);
+                VeicCekaApmaksu(c, v.lietotajs, pavadzime, s.konts, dala);
                 atlikums -= s.summa;
             } catch (const core::Error& e) {
                 if (v.zina)

@@ -1,10 +1,10 @@
 #include "Klasifikatori/klasifikators/SanemNauduForm.h"
-#include "common/data/MainFormDati.h"
-#include "documents/izrakstisana/IzrakstIzvades.h"
+#include "common/data/Lietotajs.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/izrakstisana/kase/KasesComandPos.h"
 #include "documents/izrakstisana/kase/KasesMacro.h"
 #include "documents/izrakstisana/kase/KasesTikiTaka.h"
+#include "documents/izrakstisana/operacijas/IzrakstIzvades.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -22,7 +22,8 @@ bool izrakstOpcija(const char* vertiba) {
 }
 
 // The received-money dialog filled for the receipt; the three slots after OK.
-std::optional<std::array<CekaSlots, 3>> sanemtNaudu(QWidget* owner, double summa, int nodala, int konts) {
+std::optional<std::array<CekaSlots, 3>> sanemtNaudu(QWidget* owner, db::Connection& c, double summa,
+                                                    int nodala, int konts) {
     TSanemNaudu* d = GetSanemNaudu(owner);
     d->CekaSumma = summa;
     d->IsNodala = nodala;
@@ -38,8 +39,7 @@ std::optional<std::array<CekaSlots, 3>> sanemtNaudu(QWidget* owner, double summa
         r[size_t(i)].summa = summas[i];
         r[size_t(i)].konts = d->ApmaksasVeids(i + 1);
         r[size_t(i)].tips =
-            db::scalarValue(*MainFormDati->ZOVADE_DB,
-                            QStringLiteral("SELECT BANKAKASECITS FROM O_APMKONTI WHERE ISN = :K"),
+            db::scalarValue(c, QStringLiteral("SELECT BANKAKASECITS FROM O_APMKONTI WHERE ISN = :K"),
                             {{"K", r[size_t(i)].konts}})
                 .toInt();
     }
@@ -48,7 +48,7 @@ std::optional<std::array<CekaSlots, 3>> sanemtNaudu(QWidget* owner, double summa
 
 // The dialog for a point-of-sale file: only the first amount is refilled; the first slot after OK
 // with the amount as typed, or the sum when the text is no number.
-std::optional<CekaSlots> sanemtPirmo(QWidget* owner, double summa, int nodala, int konts) {
+std::optional<CekaSlots> sanemtPirmo(QWidget* owner, db::Connection& c, double summa, int nodala, int konts) {
     TSanemNaudu* d = GetSanemNaudu(owner);
     d->CekaSumma = summa;
     d->IsNodala = nodala;
@@ -59,21 +59,21 @@ std::optional<CekaSlots> sanemtPirmo(QWidget* owner, double summa, int nodala, i
     CekaSlots r;
     r.summa = core::parseNumber(d->edSumma1->text()).value_or(summa);
     r.konts = d->ApmaksasVeids(1);
-    r.tips = db::scalarValue(*MainFormDati->ZOVADE_DB,
-                             QStringLiteral("SELECT BANKAKASECITS FROM O_APMKONTI WHERE ISN = :K"),
+    r.tips = db::scalarValue(c, QStringLiteral("SELECT BANKAKASECITS FROM O_APMKONTI WHERE ISN = :K"),
                              {{"K", r.konts}})
                  .toInt();
     return r;
 }
 
-CekaVide cekaVide(QWidget* owner) {
+CekaVide cekaVide(QWidget* owner, db::Connection& c, const Lietotajs& l) {
     CekaVide vide;
+    vide.lietotajs = l;
     vide.jautat = [](const QString& q) {
         return ui::msg().ask(q, QString(), ui::Yes | ui::No, ui::Yes, ui::Icon::Question) == ui::Yes;
     };
     vide.zina = [](const QString& t) { ui::msg().show(t); };
-    vide.sanemtNaudu = [owner](double s, int n, int k) { return sanemtNaudu(owner, s, n, k); };
-    vide.sanemtPirmo = [owner](double s, int n, int k) { return sanemtPirmo(owner, s, n, k); };
+    vide.sanemtNaudu = [owner, &c](double s, int n, int k) { return sanemtNaudu(owner, c, s, n, k); };
+    vide.sanemtPirmo = [owner, &c](double s, int n, int k) { return sanemtPirmo(owner, c, s, n, k); };
     vide.klientaRekviziti = !izrakstOpcija("CekaNedrukatKlRekvizitus");
     vide.komentars = izrakstOpcija("CekaDrukatKomentaru");
     return vide;
@@ -83,17 +83,18 @@ CekaVide cekaVide(QWidget* owner) {
 
 void RegistretKasesCekus() {
     for (const auto& [veids, dialekts] : {std::pair{7, 1}, {15, 1}, {21, 1}, {10, 2}, {20, 2}})
-        IzrCekaRutinas()[veids] = [dialekts = dialekts](qint64 p, int v, QWidget* owner) {
-            return CeksCHD3010(*MainFormDati->ZOVADE_DB, p, dialekts, v, cekaVide(owner));
+        IzrCekaRutinas()[veids] = [dialekts = dialekts](db::Connection& c, const Lietotajs& l, qint64 p,
+                                                        int v, QWidget* owner) {
+            return CeksCHD3010(c, p, dialekts, v, cekaVide(owner, c, l));
         };
     for (const int veids : {8, 18})
-        IzrCekaRutinas()[veids] = [](qint64 p, int v, QWidget* owner) {
-            return CeksComandPos(*MainFormDati->ZOVADE_DB, p, v, cekaVide(owner));
+        IzrCekaRutinas()[veids] = [](db::Connection& c, const Lietotajs& l, qint64 p, int v, QWidget* owner) {
+            return CeksComandPos(c, p, v, cekaVide(owner, c, l));
         };
-    IzrCekaRutinas()[25] = [](qint64 p, int v, QWidget* owner) {
-        return CHD5Macro(*MainFormDati->ZOVADE_DB, p, v, cekaVide(owner));
+    IzrCekaRutinas()[25] = [](db::Connection& c, const Lietotajs& l, qint64 p, int v, QWidget* owner) {
+        return CHD5Macro(c, p, v, cekaVide(owner, c, l));
     };
-    IzrCekaRutinas()[28] = [](qint64 p, int, QWidget* owner) {
-        return TikiTakaMacro(*MainFormDati->ZOVADE_DB, p, cekaVide(owner));
+    IzrCekaRutinas()[28] = [](db::Connection& c, const Lietotajs& l, qint64 p, int, QWidget* owner) {
+        return TikiTakaMacro(c, p, cekaVide(owner, c, l));
     };
 }

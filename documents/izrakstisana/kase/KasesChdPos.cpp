@@ -1,5 +1,5 @@
 #include "documents/izrakstisana/kase/KasesChdPos.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -7,9 +7,9 @@
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
-#include "documents/izrakstisana/IzrakstVieniba.h"
 #include "documents/izrakstisana/kase/KasesLauki.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
+#include "documents/izrakstisana/operacijas/IzrakstVieniba.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -124,7 +124,7 @@ std::vector<ChdPosMaksajums> LasitChdPosHd(const QByteArray& baiti, const QStrin
     return r;
 }
 
-ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, qint64 pavadzime,
+ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
                                          const std::vector<ChdPosPardosana>& pardosanas,
                                          const std::vector<ChdPosMaksajums>& maksajumi, bool nedalit,
                                          const std::function<void(const QString&)>& statuss,
@@ -154,7 +154,7 @@ ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, qint64 pavadzime,
         if (sakt) sakt();
         rakstitaji::SummasVelak summas(c);
         summas.Pievienot(QStringLiteral("O_PRCOUT"), int(pavadzime));
-        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c, l);
         w.SaglabatCenu = true;
         w.KustetAtlikumu = true;
         w.OperacijuPiezimes = QStringLiteral("NO CHD POS");
@@ -195,9 +195,8 @@ ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, qint64 pavadzime,
                                          .arg(x.artikuls, core::shortestText(x.daudzums),
                                               core::shortestText(x.summa));
                     // unknown sales always belong to the open waybill
-                    IerakstitNeiegajusoRindu(c, MainFormDati->LietotajaVards, int(pavadzime), QString(),
-                                             x.artikuls, x.daudzums, x.summa / x.daudzums,
-                                             QStringLiteral("CHD POS NEW"));
+                    IerakstitNeiegajusoRindu(c, l.LietotajaVards, int(pavadzime), QString(), x.artikuls,
+                                             x.daudzums, x.summa / x.daudzums, QStringLiteral("CHD POS NEW"));
                     continue;
                 }
                 const int isn = prece.field(0).asInt();

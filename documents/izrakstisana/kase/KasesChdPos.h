@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+struct Lietotajs;
+
 // The CHD POS sales export tool readsales.exe: the command lines that fetch a day's sales, either
 // the standard ones or a site's template NOKASE_ET.BAT. Everything runs by argument list: a
 // template line is never handed to a command interpreter.
@@ -59,7 +61,7 @@ struct ChdPosJaunaRezultats {
 // into the open waybill, summed into its line of the goods item (price from the summed amount,
 // stock moved by the sale). Unknown sales are listed and kept in O_NEIEGAJA. A failing sale stops
 // the run; what came before it is kept. `sakt` runs first inside the unit (the booked files' record).
-ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, qint64 pavadzime,
+ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
                                          const std::vector<ChdPosPardosana>& pardosanas,
                                          const std::vector<ChdPosMaksajums>& maksajumi, bool nedalit,
                                          const std::function<void(const QString&)>& statuss = {},

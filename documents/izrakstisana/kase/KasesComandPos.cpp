@@ -1,7 +1,7 @@
 #include "documents/izrakstisana/kase/KasesComandPos.h"
 #include "common/data/Valodas.h"
 #include "common/output/KasesFaili.h"
-#include "documents/izrakstisana/IzrakstApmaksa.h"
+#include "documents/izrakstisana/operacijas/IzrakstApmaksa.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -152,7 +152,7 @@ bool CeksComandPos(db::Connection& c, qint64 pavadzime, int /*veids*/, const Cek
     const double atlikums = d.kopsumma - apmaksats;
     if (atlikums >= 0.005) {
         try {
-            VeicCekaApmaksu(c, pavadzime, pirmais->konts, atlikums);
+            VeicCekaApmaksu(c, v.lietotajs, pavadzime, pirmais->konts, atlikums);
         } catch (const core::Error& e) {
             zina(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeicCekaApmaksu1"),
                                QStringLiteral("Apmaksu izdarīt neizdevās !!!")) +

@@ -1,8 +1,8 @@
 #include "documents/izrakstisana/kase/KasesFailuUzskaite.h"
-#include "platform/core/Clock.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -64,7 +64,8 @@ QString failaApraksts(const KasesFails& f) {
     return t + u')';
 }
 
-void zimet(db::Connection& c, int nodala, int veids, const KasesFails& f, int reize, qint64 pavadzime) {
+void zimet(db::Connection& c, int nodala, int veids, const KasesFails& f, int reize, qint64 pavadzime,
+           const QString& lietotajs) {
     db::Query q(c,
                 QStringLiteral("INSERT INTO O_KASES_FAILI (ISNODALA, KASES_VEIDS, DIGESTS, REIZE, FAILS, "
                                "IZMERS, PIRMAIS_CEKS, PEDEJAIS_CEKS, ISPAVOUT, IEVDAT, IEVKODS) VALUES (:N, "
@@ -79,7 +80,7 @@ void zimet(db::Connection& c, int nodala, int veids, const KasesFails& f, int re
                  {"P2", f.pedejais},
                  {"PZ", pavadzime},
                  {"T", core::now()},
-                 {"U", MainFormDati ? MainFormDati->LietotajaVards.left(80) : QString()}});
+                 {"U", lietotajs.left(80)}});
     q.exec();
 }
 
@@ -111,7 +112,7 @@ bool KasesGramatotVienreiz(db::Connection& c, qint64 pavadzime, int veids, const
             jautats = reizes;
         }
         try {
-            gramatot([&] { zimet(c, nodala, veids, f, reizes + 1, pavadzime); });
+            gramatot([&] { zimet(c, nodala, veids, f, reizes + 1, pavadzime, v.lietotajs.LietotajaVards); });
             return true;
         } catch (const rakstitaji::Konflikts&) {
             if (laiks.elapsed() > 60000) throw;

@@ -138,15 +138,15 @@ void NolasitFirebirdPos(db::Connection& c, qint64 pavadzime, int veids, const Ka
     KasesRezultats r;
     try {
         pardosanas = veids == 22 ? LasitRikarPos(*pos, diena) : LasitAlPos(*pos, diena);
-        r = GramatotPardosanas(c, pavadzime, pardosanas, KasesMeklesana::PosKodi, QLatin1String(k.piezime),
-                               v.statuss);
+        r = GramatotPardosanas(c, v.lietotajs, pavadzime, pardosanas, KasesMeklesana::PosKodi,
+                               QLatin1String(k.piezime), v.statuss);
     } catch (const core::Error& e) {
         r.kluda = e.message();
     }
     if (!r.kluda.isEmpty() && v.kluda)
         v.kluda(QLatin1String(k.tags), teksts(k.kludasAtslega, k.kluda) + u' ' + r.kluda);
     // the list lies in the user's output folder: the outside database has no folder of the register
-    const QString mape = MainFormDati ? MainFormDati->AtskaisuKatalogs : QString();
+    const QString mape = v.atskaisuKatalogs;
     if (!r.nezinamas.isEmpty() && PierakstitNezinamasPardosanas(mape, r.nezinamas, v.sodien))
         RaditNeiegajusoSarakstu(mape, v.sodien);
 }

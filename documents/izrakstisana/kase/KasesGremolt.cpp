@@ -1,17 +1,17 @@
 #include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/output/KasesFaili.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
-#include "documents/izrakstisana/IzrakstVieniba.h"
 #include "documents/izrakstisana/kase/KasesFailuUzskaite.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
+#include "documents/izrakstisana/operacijas/IzrakstVieniba.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/core/NumberFormat.h"
@@ -135,7 +135,8 @@ std::vector<GremoltRinda> LasitGremolt(const QString& cels) {
     return r;
 }
 
-GremoltRezultats GramatotGremolt(db::Connection& c, qint64 pavadzime, const std::vector<GremoltRinda>& rindas,
+GremoltRezultats GramatotGremolt(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
+                                 const std::vector<GremoltRinda>& rindas,
                                  const std::function<void(const QList<int>&)>& piedavat,
                                  const std::function<void(const QString&)>& statuss,
                                  const std::function<void()>& sakt) {
@@ -180,7 +181,7 @@ GremoltRezultats GramatotGremolt(db::Connection& c, qint64 pavadzime, const std:
         rez = {};
         IzrVieniba save(c);
         if (sakt) sakt();
-        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c, l);
         w.SaglabatCenu = true;
         w.KustetAtlikumu = true;
         w.OperacijuPiezimes = QStringLiteral("NO GREMOLT");
@@ -334,7 +335,7 @@ void NolasitGremolt(db::Connection& c, qint64 pavadzime, int rezims, const Kases
         // kinds 4 and 8 read the same back office: one register
         const int veids = 4;
         if (!KasesGramatotVienreiz(c, pavadzime, veids, zime, v, [&](const std::function<void()>& zimet) {
-                r = GramatotGremolt(c, pavadzime, rindas, v.piedavatApmaksu, v.statuss, zimet);
+                r = GramatotGremolt(c, v.lietotajs, pavadzime, rindas, v.piedavatApmaksu, v.statuss, zimet);
             }))
             return;
     } catch (const core::Error& e) {

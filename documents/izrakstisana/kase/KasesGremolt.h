@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -46,7 +48,8 @@ struct GremoltRezultats {
 // Books the filtered sales as one unit committed once, then the advance payments (VAT code 20) in
 // a second; `piedavat` is called between them with the waybills to offer. `sakt` runs first
 // inside the sales' unit (the booked file's record).
-GremoltRezultats GramatotGremolt(db::Connection& c, qint64 pavadzime, const std::vector<GremoltRinda>& rindas,
+GremoltRezultats GramatotGremolt(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
+                                 const std::vector<GremoltRinda>& rindas,
                                  const std::function<void(const QList<int>&)>& piedavat = {},
                                  const std::function<void(const QString&)>& statuss = {},
                                  const std::function<void()>& sakt = {});

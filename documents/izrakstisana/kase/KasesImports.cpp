@@ -1,5 +1,5 @@
 #include "documents/izrakstisana/kase/KasesImports.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Valodas.h"
 #include "common/output/KasesFaili.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -137,7 +137,8 @@ void chdPosJauns(db::Connection& c, qint64 pavadzime, const QString& mape, const
         const KasesFails zime = KasesFailaZime(QStringLiteral("NOKASE_DT.TXT"), dtBaiti + hdBaiti,
                                                pardosanas.front().ceks, pardosanas.back().ceks);
         if (!KasesGramatotVienreiz(c, pavadzime, 27, zime, v, [&](const std::function<void()>& zimet) {
-                r = GramatotChdPosJauno(c, pavadzime, pardosanas, maksajumi, v.nedalit, v.statuss, zimet);
+                r = GramatotChdPosJauno(c, v.lietotajs, pavadzime, pardosanas, maksajumi, v.nedalit,
+                                        v.statuss, zimet);
             }))
             return;
         if (KasesBezBeigam(dtBaiti))
@@ -222,7 +223,7 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
     }
     // the cloud register's sales; its unknown sales are listed in the user's output folder
     if (veids == 28) {
-        TikiTakaImport(c, pavadzime, MainFormDati ? MainFormDati->AtskaisuKatalogs : QString(), v);
+        TikiTakaImport(c, pavadzime, v.atskaisuKatalogs, v);
         return;
     }
     const Lasitajs l = veids == 11   ? Lasitajs{"SAMS4Dir", "Sams4", "Sams4Import1"}
@@ -419,7 +420,8 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
     try {
         if (!KasesGramatotVienreiz(c, pavadzime, veids, KasesFailaZime(vards, baiti, pirma, pedeja), v,
                                    [&](const std::function<void()>& zimet) {
-                                       r = GramatotPardosanas(c, pavadzime, p, m, piezime, v.statuss, zimet);
+                                       r = GramatotPardosanas(c, v.lietotajs, pavadzime, p, m, piezime,
+                                                              v.statuss, zimet);
                                    }))
             return;
     } catch (const core::Error& e) {

@@ -1,6 +1,8 @@
 #pragma once
-#include <QDate>
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/core/Clock.h"
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -26,6 +28,10 @@ struct KasesVide {
     std::function<int(int)> piegadatajs;                       // a supplier picked, the given one preselected
     bool nedalit = false;                                      // "Nedalīt pa klientiem"
     QDate sodien = core::today();
+    // who books, the firm's settings and the reports folder (the unknown-sales lists): the session's
+    Lietotajs lietotajs;
+    FirmasIestatijumi firma;
+    QString atskaisuKatalogs;
 };
 
 // The window caption for the register kind; empty: the window's own caption.

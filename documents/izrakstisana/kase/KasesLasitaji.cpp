@@ -1,5 +1,5 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/TekstaFails.h"
@@ -7,10 +7,10 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Atlikumi.h"
-#include "documents/izrakstisana/IzrakstKopesana.h"
-#include "documents/izrakstisana/IzrakstRindas.h"
-#include "documents/izrakstisana/IzrakstVieniba.h"
 #include "documents/izrakstisana/kase/KasesLauki.h"
+#include "documents/izrakstisana/operacijas/IzrakstKopesana.h"
+#include "documents/izrakstisana/operacijas/IzrakstVieniba.h"
+#include "documents/izrakstisana/rindas/IzrakstRindas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
@@ -256,9 +256,9 @@ QString NeiegajusoSaraksts(const QDate& diena) {
            QStringLiteral(".TXT");
 }
 
-KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std::vector<KasesPardosana>& p,
-                                  KasesMeklesana m, const QString& piezime,
-                                  const std::function<void(const QString&)>& statuss,
+KasesRezultats GramatotPardosanas(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
+                                  const std::vector<KasesPardosana>& p, KasesMeklesana m,
+                                  const QString& piezime, const std::function<void(const QString&)>& statuss,
                                   const std::function<void()>& sakt) {
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
@@ -307,7 +307,7 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
                                   QStringLiteral(":D"), QStringLiteral(":NR"), QStringLiteral("'O_PRCOUT'"),
                                   QStringLiteral(":K"), QStringLiteral(":PIEZ"), QStringLiteral(":K"),
                                   QStringLiteral("NULL")}));
-    const QString lietotajs = MainFormDati ? MainFormDati->LietotajaVards.left(20) : QString();
+    const QString lietotajs = l.LietotajaVards.left(20);
     // the act check per movement only when an act of the department can stop one at all
     const bool akti = AktsPecDatuma(c, g.Nodala, g.Datums);
     KasesRezultats rez;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -93,8 +95,9 @@ struct KasesRezultats {
 // waybill: core::Error before anything is written. `statuss` hears "Nav atrasts <article>". `sakt`
 // runs first inside the unit (the booked file's record, KasesGramatotVienreiz); what it throws
 // leaves with nothing written.
-KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std::vector<KasesPardosana>& p,
-                                  KasesMeklesana m, const QString& piezime,
+KasesRezultats GramatotPardosanas(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
+                                  const std::vector<KasesPardosana>& p, KasesMeklesana m,
+                                  const QString& piezime,
                                   const std::function<void(const QString&)>& statuss = {},
                                   const std::function<void()>& sakt = {});
 

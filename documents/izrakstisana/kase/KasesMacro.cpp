@@ -179,7 +179,7 @@ bool CHD5Macro(db::Connection& c, qint64 pavadzime, int /*veids*/, const CekaVid
     const auto sloti =
         v.sanemtNaudu ? v.sanemtNaudu(d.kopsumma, nodala, konts) : std::optional<std::array<CekaSlots, 3>>();
     if (!sloti) return false;
-    IerakstitSlotuMaksajumus(c, pavadzime, d.kopsumma, *sloti, v.zina);
+    IerakstitSlotuMaksajumus(c, v.lietotajs, pavadzime, d.kopsumma, *sloti, v.zina);
     KasesRiksPalaist(mape, QStringLiteral("CHDMACRO.bat"));
     return true;
 }

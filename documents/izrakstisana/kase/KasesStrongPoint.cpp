@@ -1,14 +1,14 @@
 #include "documents/izrakstisana/kase/KasesStrongPoint.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
-#include "documents/izrakstisana/IzrakstVieniba.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/izrakstisana/kase/KasesFailuUzskaite.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesLauki.h"
+#include "documents/izrakstisana/operacijas/IzrakstVieniba.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -102,7 +102,7 @@ QStringList StrongPointFaili(const QString& mape, const QDate& diena) {
     return r;
 }
 
-StrongPointRezultats GramatotStrongPoint(db::Connection& c, qint64 pavadzime,
+StrongPointRezultats GramatotStrongPoint(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
                                          const std::vector<StrongPointIeraksts>& ieraksti,
                                          const std::function<void(const QString&)>& statuss,
                                          const std::function<void()>& sakt) {
@@ -124,7 +124,7 @@ StrongPointRezultats GramatotStrongPoint(db::Connection& c, qint64 pavadzime,
         rez = {};
         IzrVieniba save(c);
         if (sakt) sakt();
-        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c, l);
         w.ISPAVOUT = int(pavadzime);
         w.ISKLIENT = klients; // the client's own price for goods the writer prices
         w.NR_PAVADZ = numurs;
@@ -215,7 +215,7 @@ void NolasitStrongPoint(db::Connection& c, qint64 pavadzime, const KasesVide& v)
         const KasesFails zime =
             KasesFailaZime(vardi.join(QStringLiteral(", ")), visi, vardi.first(), vardi.last());
         if (!KasesGramatotVienreiz(c, pavadzime, 23, zime, v, [&](const std::function<void()>& zimet) {
-                r = GramatotStrongPoint(c, pavadzime, ieraksti, v.statuss, zimet);
+                r = GramatotStrongPoint(c, v.lietotajs, pavadzime, ieraksti, v.statuss, zimet);
             }))
             return;
     } catch (const core::Error& e) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -37,7 +39,7 @@ struct StrongPointRezultats {
 // from the record's amount and VAT (0 for quantity 0 or IMPPOSCENA0 goods, which the writer
 // prices), stock moved. A failing record stops the run; what came before it is kept. `sakt` runs
 // first inside the unit (the booked files' record).
-StrongPointRezultats GramatotStrongPoint(db::Connection& c, qint64 pavadzime,
+StrongPointRezultats GramatotStrongPoint(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
                                          const std::vector<StrongPointIeraksts>& ieraksti,
                                          const std::function<void(const QString&)>& statuss = {},
                                          const std::function<void()>& sakt = {});

@@ -1,14 +1,14 @@
 #include "documents/izrakstisana/kase/KasesTikiTaka.h"
 #include "common/data/Accessors.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
-#include "documents/izrakstisana/IzrakstVieniba.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
+#include "documents/izrakstisana/operacijas/IzrakstVieniba.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/OuterValues.h"
@@ -385,7 +385,7 @@ bool TikiTakaMacro(db::Connection& c, qint64 pavadzime, const CekaVide& v, const
     const auto sloti =
         v.sanemtNaudu ? v.sanemtNaudu(kopsumma, nodala, konts) : std::optional<std::array<CekaSlots, 3>>();
     if (!sloti) return false;
-    IerakstitSlotuMaksajumus(c, pavadzime, kopsumma, *sloti, zina);
+    IerakstitSlotuMaksajumus(c, v.lietotajs, pavadzime, kopsumma, *sloti, zina);
     return true;
 }
 
@@ -456,7 +456,7 @@ void TikiTakaImport(db::Connection& c, qint64 pavadzime, const QString& mape, co
     rakstitaji::SaglabatAtkartojot(c, [&] {
         saraksts.clear();
         IzrVieniba save(c);
-        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c, v.lietotajs);
         w.ISPAVOUT = int(pavadzime);
         w.ISKLIENT = klients;
         w.NR_PAVADZ = numurs;

@@ -1,15 +1,16 @@
 #include "documents/izrakstisana/kase/KasesUvs.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
-#include "documents/izrakstisana/IzrakstVieniba.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/kase/KasesUvsOdbc.h"
+#include "documents/izrakstisana/operacijas/IzrakstVieniba.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -59,9 +60,9 @@ QString UvsJaunaisVaicajums() {
         "O_PRCOUT.PrekesKodas, O_PRCOUT.Barkodas, O_PRCOUT.Kaina, O_PRCOUT.RealKaina, O_PRCOUT.PriceOption");
 }
 
-UvsRezultats GramatotUvsJauno(db::Connection& c, qint64 pavadzime, const std::vector<QVariantList>& rindas,
-                              int& piegadatajs, const UvsJautajumi& j,
-                              const std::function<void(const QString&)>& statuss) {
+UvsRezultats GramatotUvsJauno(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& firma,
+                              qint64 pavadzime, const std::vector<QVariantList>& rindas, int& piegadatajs,
+                              const UvsJautajumi& j, const std::function<void(const QString&)>& statuss) {
     const std::optional<KasesGalva> g = LasitKasesGalvu(c, pavadzime);
     if (!g) return {};
     const QDate datums = g->datums;
@@ -78,12 +79,12 @@ UvsRezultats GramatotUvsJauno(db::Connection& c, qint64 pavadzime, const std::ve
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         IzrVieniba save(c);
-        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c, l);
         w.SaglabatCenu = true;
         w.KustetAtlikumu = true;
         w.OperacijuPiezimes = piezime;
         w.ISPAVOUT = int(pavadzime);
-        TO_preceTable s(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+        TO_preceTable s(c, l, firma);
         s.OperacijuPiezimes = piezime;
         bool rindasSaktas = false, sanemsanaPirma = false;
         QString kods;
@@ -113,8 +114,8 @@ UvsRezultats GramatotUvsJauno(db::Connection& c, qint64 pavadzime, const std::ve
                     rez.nezinamas << core::format(u"%s = %10.2f ",
                                                   {QStringLiteral("Nav atrasts ISN=") + kods, summa});
                     // a summed quantity of 0 records the price 0
-                    IerakstitNeiegajusoRindu(c, MainFormDati->LietotajaVards, int(pavadzime), QString(), kods,
-                                             daudzums, daudzums == 0 ? 0 : summa / daudzums,
+                    IerakstitNeiegajusoRindu(c, l.LietotajaVards, int(pavadzime), QString(), kods, daudzums,
+                                             daudzums == 0 ? 0 : summa / daudzums,
                                              QStringLiteral("UVS POS NEW"));
                     continue;
                 }
@@ -208,7 +209,7 @@ void NolasitUvs(db::Connection& c, qint64 pavadzime, int veids, const KasesVide&
               e.message());
         return;
     }
-    const QString mape = MainFormDati ? MainFormDati->AtskaisuKatalogs : QString();
+    const QString mape = v.atskaisuKatalogs;
     QStringList nezinamas;
     try {
         if (veids == 19) {
@@ -222,8 +223,9 @@ void NolasitUvs(db::Connection& c, qint64 pavadzime, int veids, const KasesVide&
                     core::format(u"%s = %10.2f ", {QStringLiteral("Nav atrasts ") + x.artikuls, x.summa});
                 p.push_back(x);
             }
-            const KasesRezultats r = GramatotPardosanas(c, pavadzime, p, KasesMeklesana::Artikuls1,
-                                                        QStringLiteral("NO UVS POS"), v.statuss);
+            const KasesRezultats r =
+                GramatotPardosanas(c, v.lietotajs, pavadzime, p, KasesMeklesana::Artikuls1,
+                                   QStringLiteral("NO UVS POS"), v.statuss);
             if (!r.kluda.isEmpty())
                 kluda(uvsTeksts("UVSImportM1", "Kļūda darbā ar UVS POS ???") + u' ' + r.kluda);
             nezinamas = r.nezinamas;
@@ -233,7 +235,8 @@ void NolasitUvs(db::Connection& c, qint64 pavadzime, int veids, const KasesVide&
             UvsJautajumi j;
             j.jautat = v.jautat;
             j.piegadatajs = v.piegadatajs;
-            const UvsRezultats r = GramatotUvsJauno(c, pavadzime, rindas, piegadatajs, j, v.statuss);
+            const UvsRezultats r =
+                GramatotUvsJauno(c, v.lietotajs, v.firma, pavadzime, rindas, piegadatajs, j, v.statuss);
             if (!r.kluda.isEmpty()) kluda(QStringLiteral("Kļūda darbā ar UVS POS ??? ") + r.kluda);
             nezinamas = r.nezinamas;
         }

@@ -4,6 +4,9 @@
 #include <QVariant>
 #include <memory>
 
+struct Lietotajs;
+struct FirmasIestatijumi;
+
 namespace db {
 class Connection;
 }
@@ -43,9 +46,9 @@ struct UvsJautajumi {
 };
 // Books the new tables' rows (ISN, ARTIKULS, Kaina, RealKaina, PriceOption, DAUDZUMS, SUMMA) as one
 // unit committed once. `piegadatajs` is the supplier preselected and, after the run, the one kept.
-UvsRezultats GramatotUvsJauno(db::Connection& c, qint64 pavadzime, const std::vector<QVariantList>& rindas,
-                              int& piegadatajs, const UvsJautajumi& j,
-                              const std::function<void(const QString&)>& statuss = {});
+UvsRezultats GramatotUvsJauno(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& firma,
+                              qint64 pavadzime, const std::vector<QVariantList>& rindas, int& piegadatajs,
+                              const UvsJautajumi& j, const std::function<void(const QString&)>& statuss = {});
 
 // The whole reception of kind 19 or 26 for the waybill, reporting through `v`.
 void NolasitUvs(db::Connection& c, qint64 pavadzime, int veids, const KasesVide& v);

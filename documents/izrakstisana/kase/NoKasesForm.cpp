@@ -4,9 +4,9 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
-#include "documents/izrakstisana/PZDialogi.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
+#include "documents/izrakstisana/logs/PZDialogi.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
@@ -23,7 +23,8 @@ const QString kAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariEx
 const QString kNedalit = QStringLiteral("NedalitPaKlientiem");
 } // namespace
 
-TNoKases::TNoKases(QWidget* owner) : ui::Form(owner, QStringLiteral("NoKases")) {
+TNoKases::TNoKases(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("NoKases")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Datu saņemšana no kases"));
     auto* v = new QVBoxLayout(this);
     chkNedalitPaKlientiem = new QCheckBox(QStringLiteral("Nedalīt pa klientiem"), this);
@@ -59,12 +60,12 @@ TNoKases::TNoKases(QWidget* owner) : ui::Form(owner, QStringLiteral("NoKases")) 
         reg::RegKey k;
         if (k.openKey(kAtslega, true)) k.writeBool(kNedalit, b);
     });
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
     m_virsraksts = windowTitle();
 }
 
 void TNoKases::created() {
-    if (MainFormDati) ui::setFontSize(this, MainFormDati->FontaIzmers);
+    ui::setFontSize(this, Sesija.FontaIzmers);
 }
 
 void TNoKases::showEvent(QShowEvent* e) {
@@ -89,7 +90,7 @@ void TNoKases::showEvent(QShowEvent* e) {
 
 void TNoKases::nolasit(int rezims) {
     const qint64 pavadzime = property("Pavadzime").toLongLong();
-    if (KasesLasitajsIr(KasesAparats) && MainFormDati && MainFormDati->ZOVADE_DB && pavadzime > 0) {
+    if (KasesLasitajsIr(KasesAparats) && Sesija.ZOVADE_DB && pavadzime > 0) {
         KasesVide v;
         v.statuss = [this](const QString& t) {
             StatusBar1->setText(t);
@@ -104,15 +105,18 @@ void TNoKases::nolasit(int rezims) {
         };
         v.zina = [](const QString& t) { ui::msg().show(t); };
         v.nedalit = chkNedalitPaKlientiem->isChecked();
+        v.lietotajs = Sesija.LietotajaDati();
+        v.firma = Sesija.FirmasDati();
+        v.atskaisuKatalogs = Sesija.AtskaisuKatalogs;
         // closing the client list without a choice keeps the supplier it was opened on
         v.piegadatajs = [this](int p) {
             const int k = PickKey(Window("n_klientSaraksts"), this, p, QStringLiteral("Piegādātāji"));
             return k != 0 ? k : p;
         };
         v.piedavatApmaksu = [this](const QList<int>& l) {
-            TPZIzveleApmaksai* d = GetPZIzveleApmaksai(this);
+            TPZIzveleApmaksai* d = GetPZIzveleApmaksai(this, Sesija);
             d->Notirit();
-            for (const ApmaksasPiedavajums& x : ApmaksaiPiedavat(*MainFormDati->ZOVADE_DB, l))
+            for (const ApmaksasPiedavajums& x : ApmaksaiPiedavat(*Sesija.ZOVADE_DB, l))
                 d->Pievienot(x.klients, x.pavadzime, x.atzimets);
             d->showModal(this);
         };
@@ -124,12 +128,12 @@ void TNoKases::nolasit(int rezims) {
         };
         // the wait has its own stop (closing the window), so no job window over it
         const ui::Busy busy;
-        NolasitKasi(*MainFormDati->ZOVADE_DB, pavadzime, KasesAparats, rezims, v);
+        NolasitKasi(*Sesija.ZOVADE_DB, pavadzime, KasesAparats, rezims, v);
     }
     done(QDialog::Accepted);
 }
 
-QWidget* GetNoKases(QWidget* owner) {
+QWidget* GetNoKases(QWidget* owner, TMainFormDati& dati) {
     static TNoKases* logs = nullptr;
-    return ui::getOrCreate(logs, owner);
+    return ui::getOrCreate(logs, owner, dati);
 }

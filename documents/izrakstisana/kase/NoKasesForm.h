@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -10,7 +12,8 @@ class QPushButton;
 // "Pavadzime" (the open waybill's key) before showing it modally.
 class TNoKases : public ui::Form {
 public:
-    explicit TNoKases(QWidget* owner = nullptr);
+    TMainFormDati& Sesija;
+    explicit TNoKases(QWidget* owner, TMainFormDati& dati);
     int KasesAparats = 0;
     QPushButton* bt_X_Rezims = nullptr;
     QPushButton* bt_Z_Rezims = nullptr;
@@ -29,4 +32,4 @@ private:
 };
 
 // Opener (Window("NoKases")).
-QWidget* GetNoKases(QWidget* owner);
+QWidget* GetNoKases(QWidget* owner, TMainFormDati& dati);

@@ -1,5 +1,4 @@
 #include "documents/izrakstisana/piegade/Omniva.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/DayNumber.h"
@@ -131,7 +130,7 @@ QByteArray OmnivaPieprasijums(const OmnivaSutijums& s) {
 }
 
 void OmnivaTracking(db::Connection& c, const std::vector<qint64>& pavadzimes, const OmnivaPieeja& p,
-                    const OmnivaSaite& s, const OmnivaZina& zina) {
+                    const OmnivaSaite& s, const OmnivaSutitajs& f, const OmnivaZina& zina) {
     if (pavadzimes.empty()) return;
     struct Rinda {
         QString klients, mobilais, tracking, numurs;
@@ -155,7 +154,6 @@ void OmnivaTracking(db::Connection& c, const std::vector<qint64>& pavadzimes, co
                               q.field(6).asString().trimmed(), int(q.field(7).asDouble()),
                               q.field(8).asString().trimmed()});
     }
-    const TMainFormDati& f = *MainFormDati;
     net::HttpClient savs;
     savs.connectTimeoutSeconds = 60;
     savs.totalTimeoutSeconds = 60;
@@ -180,18 +178,9 @@ void OmnivaTracking(db::Connection& c, const std::vector<qint64>& pavadzimes, co
         if (!var) continue;
         QString mobilais = r.mobilais;
         mobilais.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).remove(QLatin1Char(' '));
-        OmnivaSutijums su{p.Id,
-                          r.numurs,
-                          mobilais,
-                          r.klients,
-                          r.valsts,
-                          r.kods,
-                          f.ISIORGTIRADR,
-                          f.ISIORGVALSTS,
-                          OmnivaPasta(f.ISIORGTIRADR),
-                          f.ISIORGVALSTSKODS,
-                          f.ISIORGTEL,
-                          f.ISIORGNOS};
+        OmnivaSutijums su{p.Id,       r.numurs,   mobilais, r.klients,           r.valsts,
+                          r.kods,     f.Iela,     f.Valsts, OmnivaPasta(f.Iela), f.ValstsKods,
+                          f.Telefons, f.Nosaukums};
         zina(QStringLiteral("Iegūstu tracking # pavadzīmei ") + r.numurs + QLatin1Char(' ') +
              core::dateText(r.datums));
         const net::HttpResponse a =

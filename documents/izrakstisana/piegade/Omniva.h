@@ -45,12 +45,17 @@ struct OmnivaSutijums {
 // the ID is digits only, else a string.
 QByteArray OmnivaPieprasijums(const OmnivaSutijums& s);
 
+// The sending firm as each request names it: the trade-place address, country, country code, phone and name.
+struct OmnivaSutitajs {
+    QString Iela, Valsts, ValstsKods, Telefons, Nosaukums;
+};
+
 using OmnivaZina = std::function<void(const QString&)>;
 // Sends the listed waybills that have no tracking number and go to an Omniva parcel machine; every
 // step and every refusal a line; a failing request is told and the run goes on. Each number is kept
 // at once.
 void OmnivaTracking(db::Connection& c, const std::vector<qint64>& pavadzimes, const OmnivaPieeja& p,
-                    const OmnivaSaite& s, const OmnivaZina& zina);
+                    const OmnivaSaite& s, const OmnivaSutitajs& f, const OmnivaZina& zina);
 // The label rows of the listed waybills that have a tracking number.
 UzlimjuVaicajums OmnivaUzlimjuDati(const std::vector<qint64>& pavadzimes);
 // The tracking number of the labels' first row ("" when none): the one the QR image shows.

@@ -20,11 +20,12 @@
 
 TOmniva* Omniva = nullptr;
 
-TOmniva* GetOmniva(QWidget* owner) {
-    return ui::getOrCreate(Omniva, owner);
+TOmniva* GetOmniva(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(Omniva, owner, dati);
 }
 
-TOmniva::TOmniva(QWidget* owner) : ui::Form(owner, QStringLiteral("Omniva")) {
+TOmniva::TOmniva(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("Omniva")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Datu apmaiņa ar Omniva"));
     auto* g = new QGridLayout(this);
     const auto poga = [this](const char* vards, const char* teksts) {
@@ -72,7 +73,7 @@ void TOmniva::ProcesaZinojums(const QString& teksts) {
 }
 
 void TOmniva::btTrackingClick() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     const OmnivaPieeja p = OmnivaPieejasDati(c);
     OmnivaSaite s = OmnivaIestatijumi(p.Id);
     s.Klients = Klients;
@@ -84,6 +85,8 @@ void TOmniva::btTrackingClick() {
     try {
         ui::Busy busy;
         OmnivaTracking(c, db::parseKeyList(PavadzimjuISN), p, s,
+                       {Sesija.ISIORGTIRADR, Sesija.ISIORGVALSTS, Sesija.ISIORGVALSTSKODS, Sesija.ISIORGTEL,
+                        Sesija.ISIORGNOS},
                        [this](const QString& z) { ProcesaZinojums(z); });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
@@ -99,13 +102,11 @@ QString TOmniva::DrukatUzlimes(bool uzreiz) {
     const UzlimjuVaicajums v = OmnivaUzlimjuDati(db::parseKeyList(PavadzimjuISN));
     const auto zinot = [](const QString& z) { ui::msg().show(z); };
     try {
-        const QString pirmais =
-            OmnivaPirmaisNumurs(*MainFormDati->ZOVADE_DB, db::parseKeyList(PavadzimjuISN));
+        const QString pirmais = OmnivaPirmaisNumurs(*Sesija.ZOVADE_DB, db::parseKeyList(PavadzimjuISN));
         QRKodsBitmap(pirmais, 8, QDir::current().filePath(QStringLiteral("QR_Tracking_no.bmp")));
         const QString izkartojums =
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Omniva.qr2"));
-        return QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, 1, false, 0, 0, izkartojums, {}, uzreiz,
-                              zinot);
+        return QRDesignReport(*Sesija.ZOVADE_DB, v, nullptr, 1, false, 0, 0, izkartojums, {}, uzreiz, zinot);
     } catch (const core::Error& e) {
         zinot(e.message());
         return {};

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QListWidget;
 class QPushButton;
@@ -11,7 +13,8 @@ class HttpClient;
 // "Datu apmaiņa ar Omniva": parcel-machine shipments of the listed waybills and their labels.
 class TOmniva : public ui::Form {
 public:
-    explicit TOmniva(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TOmniva(QWidget* owner, TMainFormDati& dati);
     // keys joined by ","; set by the opener (also as the property "PavadzimjuISN") before each show
     QString PavadzimjuISN;
     const net::HttpClient* Klients = nullptr; // null: the window's own
@@ -28,5 +31,5 @@ protected:
     void showEvent(QShowEvent* e) override;
 };
 
-TOmniva* GetOmniva(QWidget* owner);
+TOmniva* GetOmniva(QWidget* owner, TMainFormDati& dati);
 extern TOmniva* Omniva;

@@ -6,13 +6,15 @@
 void RegistretPiegadesLogus(LoguRegistrs& r) {
     // the main menu's rows
     r.izvelne("oferuReisupieirana1", "TReisuPieskirsana",
-              [](QWidget* o) -> QWidget* { return GetReisuPieskirsana(o); });
+              [&r](QWidget* o) -> QWidget* { return GetReisuPieskirsana(o, r.Dati()); });
 
     // opened by name from lower libraries
-    r.logs("Omniva", [](QWidget* o) -> QWidget* { return GetOmniva(o); });
+    r.logs("Omniva", [&r](QWidget* o) -> QWidget* { return GetOmniva(o, r.Dati()); });
 
     // collected by the localisation editor
-    r.tulkojams("Omniva", Omniva, &GetOmniva);
+    r.tulkojams(
+        "Omniva", [] { return Omniva != nullptr; },
+        [&r](QWidget* o) -> QWidget* { return GetOmniva(o, r.Dati()); });
 }
 
 ZOVADE_LOGI(documents_izrakstisana_piegade, &RegistretPiegadesLogus);

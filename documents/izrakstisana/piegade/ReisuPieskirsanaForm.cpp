@@ -30,8 +30,8 @@
 
 TReisuPieskirsana* ReisuPieskirsana = nullptr;
 
-TReisuPieskirsana* GetReisuPieskirsana(QWidget* owner) {
-    return ui::getOrCreate(ReisuPieskirsana, owner);
+TReisuPieskirsana* GetReisuPieskirsana(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(ReisuPieskirsana, owner, dati);
 }
 
 namespace {
@@ -69,7 +69,8 @@ const Vards kVardi[] = {
 
 } // namespace
 
-TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLiteral("ReisuPieskirsana")) {
+TReisuPieskirsana::TReisuPieskirsana(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("ReisuPieskirsana")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Šoferu/Reisu piešķiršana"));
     const auto poga = [this](QPushButton*& b, const char* vards, const char* teksts) {
         b = new QPushButton(QString::fromUtf8(teksts), this);
@@ -172,8 +173,8 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLi
     DatumsNo->setDate(MenesaPirmaDiena(sodien));
     DatumsLidz->setDate(MenesaPirmaDiena(sodien).addMonths(1));
 
-    if (MainFormDati && MainFormDati->ZOVADE_DB) {
-        Pavadzimes.setConnection(*MainFormDati->ZOVADE_DB);
+    if (Sesija.ZOVADE_DB) {
+        Pavadzimes.setConnection(*Sesija.ZOVADE_DB);
         RaditAtlaseAtsk(this);
         TranslateForm(this);
     }
@@ -200,12 +201,12 @@ void TReisuPieskirsana::activated() {
 }
 
 void TReisuPieskirsana::masinuSaraksts() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (!Sesija.ZOVADE_DB) return;
     const qint64 izveleta = cmbMasinas->currentData().toLongLong();
     cmbMasinas->clear();
     // the first item is "nothing chosen" (key 0)
     cmbMasinas->addItem(QString(), 0);
-    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_MASINA ORDER BY GNOS"));
+    db::Query q(*Sesija.ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_MASINA ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next())
         cmbMasinas->addItem(q.field(1).asString().trimmed(), q.field(0).asInt64());
     cmbMasinas->setCurrentIndex(std::max(0, cmbMasinas->findData(izveleta)));
@@ -271,7 +272,7 @@ void TReisuPieskirsana::btMainitSoferiClick() {
                      Pavadzimes.value(r, u"NR_PAVADZ").toString(),
                      Pavadzimes.value(r, u"DATUMS").toDateTime().date()});
     try {
-        MainitReisu(*MainFormDati->ZOVADE_DB, d, masina);
+        MainitReisu(*Sesija.ZOVADE_DB, d, masina);
     } catch (const core::Error& e) {
         ui::msg().show(TranslateLine(QStringLiteral("ReisuPieskirsana"), QStringLiteral("SoferisNeizdevas1"),
                                      QStringLiteral("Šoferi/reisu nomainīt neizdevās, nekas nav mainīts: %1"),
@@ -287,8 +288,8 @@ QString TReisuPieskirsana::AtskaitesVirsraksts(const QString& atslega, const QSt
 }
 
 template <class T> T* TReisuPieskirsana::forma(std::unique_ptr<T>& f) {
-    if (!f) f = std::make_unique<T>(*MainFormDati->ZOVADE_DB);
-    f->Firma = MainFormDati->ISIORGNOS;
+    if (!f) f = std::make_unique<T>(*Sesija.ZOVADE_DB);
+    f->Firma = Sesija.ISIORGNOS;
     return f.get();
 }
 

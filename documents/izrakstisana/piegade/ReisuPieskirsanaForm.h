@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class TMainFormDati;
+
 class QCheckBox;
 class TPrPavadzKopsav;
 class TPrPavadzimjuKopsavAdreses;
@@ -26,7 +28,8 @@ class RadioGroup;
 // or trip each travels with; the dispatcher moves marked waybills to another one.
 class TReisuPieskirsana : public ui::Form {
 public:
-    explicit TReisuPieskirsana(QWidget* owner);
+    TMainFormDati& Sesija;
+    explicit TReisuPieskirsana(QWidget* owner, TMainFormDati& dati);
     ~TReisuPieskirsana() override;
 
     db::DataSet Pavadzimes;
@@ -76,5 +79,5 @@ private:
     bool m_arParvietojumiem = true;
 };
 
-TReisuPieskirsana* GetReisuPieskirsana(QWidget* owner);
+TReisuPieskirsana* GetReisuPieskirsana(QWidget* owner, TMainFormDati& dati);
 extern TReisuPieskirsana* ReisuPieskirsana;

@@ -5,7 +5,7 @@
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
-#include "documents/izrakstisana/IzrakstNumuri.h"
+#include "documents/izrakstisana/operacijas/IzrakstNumuri.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinDati.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"

@@ -11,8 +11,8 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/output/EksportaVieta.h"
 #include "common/output/Excelexport.h"
-#include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaFiltrsForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "documents/pasutijumi/PasutijumuDrukas.h"
 #include "documents/pasutijumi/apstrade/ApstradesLogi.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
@@ -366,7 +366,7 @@ void TPasutPZSalidzinasana::btPavadzimeClick() {
     const QString numurs = q.field(2).asString().trimmed();
     const QString serija = q.field(3).asString().trimmed();
     if (pircejs) {
-        TIzrakstisana* r = GetIzrakstisana(nullptr);
+        TIzrakstisana* r = GetIzrakstisana(nullptr, *MainFormDati);
         // its first-showing set-up runs now, so it does not put back the list page afterwards
         r->ensureCreated();
         TIzrakstisanaFiltrs* f = r->Filtrs;

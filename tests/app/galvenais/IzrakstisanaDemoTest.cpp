@@ -1,6 +1,6 @@
 #include "GalvenaisFixture.h"
-#include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaFiltrsForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
 #include "schema/tool/Schema.h"
@@ -19,7 +19,7 @@ TEST_F(GalvenaisLogsTest, SalesRegisterOnTheDemoDatabase) {
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
     QApplication::processEvents();
-    TIzrakstisana* r = GetIzrakstisana(nullptr);
+    TIzrakstisana* r = GetIzrakstisana(nullptr, z->dati);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->isVisible());
     ASSERT_EQ(r->Dati->O_PAVADZ.count(), 10);

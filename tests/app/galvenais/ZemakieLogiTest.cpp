@@ -14,6 +14,7 @@
 class ZemakieLogi : public BibliotekasVide {};
 
 TEST_F(ZemakieLogi, EveryListedWindowOpens) {
+    VisiLogi().UzstaditDatus([this] { return &d; });
     RegistretLogusZemakajiem();
     QWidget owner;
     for (const Window& w : VisiLogi().nosaukumi()) {

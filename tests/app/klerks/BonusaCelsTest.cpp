@@ -1,6 +1,6 @@
 #include "KlerkaFixture.h"
-#include "documents/izrakstisana/BonusaAprekinsForm.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
+#include "documents/izrakstisana/riki/BonusaAprekinsForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
@@ -49,7 +49,7 @@ TEST_F(KlerkaDiena, ClientBonusesFromTheRegister) {
         r->findChild<QMenuBar*>(), {QStringLiteral("Operācijas"), QStringLiteral("Bonusa informācija")});
     ASSERT_TRUE(a && a->isEnabled());
     a->trigger();
-    TBonusaAprekins* b = GetBonusaAprekins(r);
+    TBonusaAprekins* b = GetBonusaAprekins(r, z->dati);
     ASSERT_TRUE(b && b->isVisible());
     testlib::showAndSettle(b);
     EXPECT_EQ(testlib::clippedTexts(b), QStringList());

@@ -4,8 +4,8 @@
 // the clerk is told, the order stays unsent and goes with the next export.
 #include "KlerkaFixture.h"
 #include "common/output/Excelexport.h"
-#include "documents/izrakstisana/IzrakstisanaDati.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaDati.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/Sql.h"

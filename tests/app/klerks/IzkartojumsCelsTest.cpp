@@ -1,6 +1,6 @@
 #include "KlerkaFixture.h"
 #include "app/Sakums.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/ui/Grid.h"
 #include <QHeaderView>

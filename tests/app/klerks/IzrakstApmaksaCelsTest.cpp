@@ -1,6 +1,6 @@
 #include "KlerkaFixture.h"
-#include "documents/izrakstisana/IzrakstisanaDati.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaDati.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "KlerkaFixture.h"
-#include "documents/izrakstisana/IzrakstImporti.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/importi/IzrakstImporti.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include <QAction>
 
 // The spreadsheet column numbers from the register's "Parametri": 1 to 12 before the first save, a

@@ -1,6 +1,6 @@
 #include "KlerkaFixture.h"
 #include "dialogs/AtlaseAtskForm.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/db/Sql.h"
 #include <QAction>
 #include <QDateEdit>

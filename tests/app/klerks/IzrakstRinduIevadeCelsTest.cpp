@@ -1,5 +1,5 @@
 #include "KlerkaFixture.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/db/Sql.h"
 #include "tests/testlib/Valoda.h"
 #include <QComboBox>
@@ -185,7 +185,7 @@ TEST_F(KlerkaDiena, SalesLinePanelShowsTheCurrentLinesQuantity) {
     for (const char* valoda : {"LV", "RU"}) {
         SCOPED_TRACE(valoda);
         testlib::IzveletiesValodu(z->dati, QString::fromLatin1(valoda));
-        TIzrakstisana* r = GetIzrakstisana(forma.get());
+        TIzrakstisana* r = GetIzrakstisana(forma.get(), z->dati);
         ASSERT_TRUE(r);
         testlib::showAndSettle(r);
         testlib::Window w = klerks.on(r);

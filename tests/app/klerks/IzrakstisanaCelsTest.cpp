@@ -1,5 +1,5 @@
 #include "KlerkaFixture.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Preview.h"
 #include <QTabWidget>

@@ -1,6 +1,6 @@
 #include "KlerkaFixture.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"

@@ -1,9 +1,9 @@
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "KlerkaFixture.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/kase/KasesUvs.h"
 #include "documents/izrakstisana/kase/NoKasesForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "common/output/Excelexport.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "dialogs/JautajumuLogi.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/proc/Proc.h"
 #include "platform/report/Preview.h"

@@ -1,6 +1,6 @@
 #include "KlerkaFixture.h"
 #include "common/output/Excelexport.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/FileDialogs.h"

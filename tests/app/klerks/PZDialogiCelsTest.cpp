@@ -1,5 +1,5 @@
 #include "KlerkaFixture.h"
-#include "documents/izrakstisana/PZDialogi.h"
+#include "documents/izrakstisana/logs/PZDialogi.h"
 #include "platform/db/Sql.h"
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,7 +22,7 @@ TEST_F(KlerkaDiena, TickedWaybillPaidAndANewNumberAsked) {
             c(), QStringLiteral("SELECT COALESCE(APMAKS_SUM, 0) FROM O_PAVOUT WHERE ISN = :P"), {{"P", p}});
     };
     const double otraPirms = samaksats(pz[1].first);
-    auto* d = GetPZIzveleApmaksai(forma.get());
+    auto* d = GetPZIzveleApmaksai(forma.get(), z->dati);
     d->Pievienot(QString(45, QLatin1Char('K')), pz[0].first, true);
     d->Pievienot(QStringLiteral("Otrs"), pz[1].first, false);
     EXPECT_TRUE(d->Saraksts->item(0)->text().endsWith(QStringLiteral("%1").arg(pz[0].first, 10)));

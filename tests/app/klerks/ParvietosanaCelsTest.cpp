@@ -7,7 +7,7 @@
 #include "common/output/Excelexport.h"
 #include "common/output/PavadzimesXlsx.h"
 #include "common/stock/TekAtlikumi.h"
-#include "documents/izrakstisana/UzDisketesForm.h"
+#include "documents/izrakstisana/importi/UzDisketesForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "documents/parvietosana/druka/PrParvAkcizesForm.h"
 #include "documents/parvietosana/druka/PrParvietPZForm.h"

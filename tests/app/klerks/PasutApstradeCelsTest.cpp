@@ -1,6 +1,6 @@
 #include "KlerkaFixture.h"
 #include "common/output/Excelexport.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
@@ -249,7 +249,7 @@ TEST_F(KlerkaDiena, OrderComparedWithItsWaybill) {
 
     // the waybill stands in the sales register on its lines page
     sw.press(QStringLiteral("Pavadzīme"));
-    TIzrakstisana* izr = GetIzrakstisana(nullptr);
+    TIzrakstisana* izr = GetIzrakstisana(nullptr, z->dati);
     ASSERT_TRUE(izr->isVisible());
     EXPECT_EQ(izr->Lappuses->currentWidget(), izr->Zovade);
     EXPECT_EQ(izr->Dati->TekosaPavadzime(), w);

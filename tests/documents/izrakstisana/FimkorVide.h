@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
+#include "documents/izrakstisana/riki/FimkorIzrakstisanaForm.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
@@ -50,7 +50,7 @@ protected:
     }
     // the window with the waybill's values, as the register hands them over
     TFimkorIzrakstisana* logs() {
-        TFimkorIzrakstisana* f = GetFimkorIzrakstisana(nullptr);
+        TFimkorIzrakstisana* f = GetFimkorIzrakstisana(nullptr, d);
         f->IsPavout = pav;
         f->IsKlients = 401;
         f->IsNodala = 101;

@@ -3,7 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/stock/TekAtlikumi.h"
-#include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "documents/izrakstisana/logs/IzrakstisanaDati.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "sesija/Vaicajumi.h"

@@ -125,6 +125,7 @@ class KasesCeki : public IzrakstOperacijuVide {
 protected:
     void SetUp() override {
         IzrakstOperacijuVide::SetUp();
+        vide.lietotajs = d;
         mape = dir.file(QStringLiteral("kase"));
         QDir().mkpath(mape);
         izpildit("UPDATE N_DEPART SET KASE_DIR = :D, KASESAPAR = 7 WHERE ISN = 101", {{"D", mape}});

@@ -1,6 +1,6 @@
-#include "documents/izrakstisana/IzrakstIzvades.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
+#include "documents/izrakstisana/operacijas/IzrakstIzvades.h"
 #include "platform/core/NumberFormat.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/testlib/WindowDriver.h"
@@ -30,7 +30,7 @@ protected:
         PavadzimesSummuProc(c(), jauna);
         commit();
         RegistretKasesCekus();
-        f = std::make_unique<TIzrakstisana>(nullptr);
+        f = std::make_unique<TIzrakstisana>(nullptr, d);
         f->show();
         f->Iestatijumi.KasesKlients = 401;
         f->Iestatijumi.LastIsNodala = 101;

@@ -75,6 +75,7 @@ class KasesComandPos : public IzrakstOperacijuVide {
 protected:
     void SetUp() override {
         IzrakstOperacijuVide::SetUp();
+        vide.lietotajs = d;
         core::setDecimalSeparator(QLatin1Char('.'));
         mape = dir.file(QStringLiteral("pos"));
         QDir().mkpath(mape);

@@ -40,6 +40,8 @@ protected:
         k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
         k.writeString(QStringLiteral("OPTIMADir"), mape + QStringLiteral("\\X.DBF"));
         KasesVide v;
+        v.lietotajs = d;
+        v.firma = d;
         int jautajumi = 0;
         QStringList zinas;
         v.jautat = [&jautajumi](const QString&) {

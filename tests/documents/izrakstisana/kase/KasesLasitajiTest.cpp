@@ -2,7 +2,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
-#include "documents/izrakstisana/PZDialogi.h"
 #include "documents/izrakstisana/kase/KasesChdPos.h"
 #include "documents/izrakstisana/kase/KasesFailuUzskaite.h"
 #include "documents/izrakstisana/kase/KasesFirebirdPos.h"
@@ -11,6 +10,7 @@
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/kase/KasesUvs.h"
+#include "documents/izrakstisana/logs/PZDialogi.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/office/DbfFile.h"
@@ -33,6 +33,8 @@ class KasesLasitaji : public IzrakstOperacijuVide {
 protected:
     void SetUp() override {
         IzrakstOperacijuVide::SetUp();
+        vide.lietotajs = d;
+        vide.firma = d;
         a45 = preceAr("45", "NODOKLIS=21", 50);
         b = preceAr("B", "NODOKLIS=21, ARTIKULS3='B-7', ARTIKULS6='000123'", 50);
         vecais = preceAr("0045", "NODOKLIS=21", 0);
@@ -151,7 +153,7 @@ TEST_F(KasesLasitaji, BookingPricesStockLogAndFailure) {
     p.push_back(slikta);
     p.push_back(p[0]); // after the failure: not booked
     const KasesRezultats r =
-        GramatotPardosanas(c(), jauna, p, KasesMeklesana::VisiArtikuli, QStringLiteral("NO OPTIMA"));
+        GramatotPardosanas(c(), d, jauna, p, KasesMeklesana::VisiArtikuli, QStringLiteral("NO OPTIMA"));
     EXPECT_EQ(r.gramatotas, 2);
     EXPECT_EQ(r.kluda, QStringLiteral("bojāts"));
     EXPECT_TRUE(r.nezinamas.isEmpty());
@@ -165,8 +167,9 @@ TEST_F(KasesLasitaji, BookingPricesStockLogAndFailure) {
 TEST_F(KasesLasitaji, LockedWaybillBooksNothing) {
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = " + QString::number(jauna));
     commit();
-    EXPECT_THROW(GramatotPardosanas(c(), jauna, LasitSams4("45,100,100"), KasesMeklesana::VisiArtikuli, {}),
-                 core::Error);
+    EXPECT_THROW(
+        GramatotPardosanas(c(), d, jauna, LasitSams4("45,100,100"), KasesMeklesana::VisiArtikuli, {}),
+        core::Error);
     EXPECT_TRUE(jaunas().isEmpty());
 }
 
@@ -683,7 +686,7 @@ TEST_F(KasesLasitaji, ChdPosNewReceiptsPerClientSummedLinesAndPaymentOffer) {
     izpildit("UPDATE N_KLIENT SET GNOS = :G WHERE ISN = 402", {{"G", QString(45, u'x')}});
     const auto o = ApmaksaiPiedavat(c(), {jauna, piedavats[0][1], piedavats[0][2], 999999});
     ASSERT_EQ(o.size(), 4u);
-    TPZIzveleApmaksai d(nullptr);
+    TPZIzveleApmaksai d(nullptr, this->d);
     for (const ApmaksasPiedavajums& x : o)
         d.Pievienot(x.klients, x.pavadzime, x.atzimets);
     EXPECT_EQ(d.Saraksts->item(0)->text(),
@@ -837,6 +840,7 @@ TEST_F(KasesLasitaji, RikarAndAlPosFromTheirFirebirdDatabases) {
     commit();
     Q_UNUSED(garais);
     d.AtskaisuKatalogs = mape;
+    vide.atskaisuKatalogs = mape;
     const QStringList rikarTabulas{
         "CREATE TABLE WAYBILLH (PKEY INTEGER, TYP INTEGER, DAT DATE, DISCOUNTP DOUBLE PRECISION)",
         "CREATE TABLE WAYBILLD (DOCID INTEGER, BARCODE VARCHAR(40), CNT DOUBLE PRECISION, SUMMA DOUBLE "
@@ -965,6 +969,7 @@ TEST_F(KasesLasitaji, UvsOldAndNewTablesPackagingQuestionAndSupplier) {
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     d.AtskaisuKatalogs = mape;
+    vide.atskaisuKatalogs = mape;
     UvsViltus f;
     const UvsSavienotajs odbc = UvsSavienojums();
     UvsSavienojums() = [&](const QString& dsn, const QString& l,
@@ -1091,7 +1096,7 @@ TEST_F(KasesLasitaji, GremoltFirstClientRowAndZeroFirstAdvance) {
     };
     QList<int> piedavats;
     const GremoltRezultats r = GramatotGremolt(
-        c(), jauna,
+        c(), d, jauna,
         {rinda("K8", 1, 1.21, 21), rinda("K7", 1, 1.21, 21), rinda("K7", 0, 0, 20), rinda("K8", 0, 50, 20)},
         [&](const QList<int>& l) { piedavats = l; });
     ASSERT_EQ(piedavats.size(), 2);
@@ -1102,7 +1107,8 @@ TEST_F(KasesLasitaji, GremoltFirstClientRowAndZeroFirstAdvance) {
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 0);
     // the first advance row not 0: every row is written; the waybill's date filters them too
     const GremoltRezultats a = GramatotGremolt(
-        c(), jauna, {rinda("K8", 0, 50, 20), rinda("K7", 0, 20, 20), rinda("K7", 0, -20, 20, "01.05.2024")});
+        c(), d, jauna,
+        {rinda("K8", 0, 50, 20), rinda("K7", 0, 20, 20), rinda("K7", 0, -20, 20, "01.05.2024")});
     EXPECT_EQ(a.avansi, 2);
     EXPECT_EQ(db::scalar<QString>(c(),
                                   "SELECT LIST(ISKLIENT || ':' || CAST(PARPALIKUM AS INTEGER), ' ') FROM "

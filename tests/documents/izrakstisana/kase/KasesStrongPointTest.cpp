@@ -66,6 +66,8 @@ class KasesStrongPoint : public IzrakstOperacijuVide {
 protected:
     void SetUp() override {
         IzrakstOperacijuVide::SetUp();
+        vide.lietotajs = d;
+        vide.firma = d;
         core::setDecimalSeparator(QLatin1Char('.'));
         izpildit("UPDATE N_KLPREC SET NODOKLIS = 21 WHERE ISN = " + QString::number(gab));
         izpildit("UPDATE N_KLPREC SET NODOKLIS = 21, IMPPOSCENA0 = 'T', PARDCENA1 = 6.05 WHERE ISN = " +

@@ -66,6 +66,7 @@ protected:
     const QString parole = QStringLiteral("p&ss=1 \"x\"");
     void SetUp() override {
         IzrakstOperacijuVide::SetUp();
+        vide.lietotajs = d;
         core::setDecimalSeparator(QLatin1Char('.'));
         serviss = std::make_unique<testlib::TikiTakaPay>(QStringLiteral("veikals"), parole);
         serviss->vienibas(QJsonArray{QJsonObject{{"id", 4}, {"short_title", "kg"}},
@@ -226,6 +227,7 @@ TEST_F(KasesTikiTaka, ImportOfThePeriodGoodsByKeyEanAndExtraCodes) {
             QJsonObject{{"code", "STR"}, {"quantity", "2.5"}, {"total", "0"}, {"title", "teksts"}}},
         7);
     KasesVide v;
+    v.lietotajs = d;
     QStringList z;
     v.zina = [&](const QString& t) { z << t; };
     v.sodien = QDate(2025, 1, 5);
@@ -253,6 +255,7 @@ TEST_F(KasesTikiTaka, ImportOfThePeriodGoodsByKeyEanAndExtraCodes) {
 TEST_F(KasesTikiTaka, AnswerNotJsonOrARecordWithoutItsNumberIsRefusedWhole) {
     testlib::TempDir izvade;
     KasesVide v;
+    v.lietotajs = d;
     QStringList z;
     v.zina = [&](const QString& t) { z << t; };
     const QStringList bija = rindas(jauna);

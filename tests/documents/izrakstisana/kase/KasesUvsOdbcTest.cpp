@@ -107,6 +107,9 @@ TEST_F(UvsOdbc, OldTablesReadThroughTheDataSourceWithTheSettingsLogin) {
     };
     QStringList zinas;
     KasesVide v;
+    v.lietotajs = d;
+    v.firma = d;
+    v.atskaisuKatalogs = d.AtskaisuKatalogs;
     v.kluda = [&](const QString& t, const QString& z) { zinas << t + u'|' + z; };
     v.zina = [&](const QString& z) { zinas << z; };
     NolasitKasi(c(), jauna, 19, 1, v);
@@ -139,7 +142,7 @@ TEST_F(UvsOdbc, NewTablesBoundByYearMonthAndDay) {
     EXPECT_DOUBLE_EQ(r[0][6].toDouble(), 4.5);
 
     int piegadatajs = 0;
-    const UvsRezultats rez = GramatotUvsJauno(c(), jauna, r, piegadatajs, {});
+    const UvsRezultats rez = GramatotUvsJauno(c(), d, d, jauna, r, piegadatajs, {});
     EXPECT_EQ(rez.kluda, QString());
     EXPECT_EQ(rez.gramatotas, 1);
     EXPECT_NEAR(skaitlis("SELECT CENA_NOCEN FROM O_PRCOUT WHERE ISPAVOUT = :P", {{"P", jauna}}), 0.5, 1e-9);

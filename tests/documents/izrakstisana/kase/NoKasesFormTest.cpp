@@ -2,8 +2,8 @@
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/ui/Grid.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
@@ -20,7 +20,7 @@
 namespace {
 
 QWidget* kasesLogi(Window w, QWidget* owner) {
-    return w == Window("NoKases") ? GetNoKases(owner) : nullptr;
+    return w == Window("NoKases") ? GetNoKases(owner, *MainFormDati) : nullptr;
 }
 
 // The register shows waybill K1 of department 101 on its lines page; the department's register
@@ -42,7 +42,7 @@ protected:
         rakstit("RECEIVE_X.BAT",
                 "#!/bin/sh\nprintf 'x,GAB,,,,,,,2,24.2\\r\\nx,GAB,,,,,,,1,12.1\\r\\n' > PAY.TXT\n");
         SetWindowOpener(&kasesLogi);
-        f = std::make_unique<TIzrakstisana>(nullptr);
+        f = std::make_unique<TIzrakstisana>(nullptr, d);
         f->show();
         f->MakeO_PAVADZSQL(jauna, true);
         f->Lappuses->setCurrentWidget(f->Zovade);
@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override {
         f.reset();
-        delete GetNoKases(nullptr);
+        delete GetNoKases(nullptr, d);
         SetWindowOpener(nullptr);
         IzrakstOperacijuVide::TearDown();
     }
@@ -299,7 +299,7 @@ TEST_F(NoKasesLogs, EveryKindCaptionReaderAndCheckBox) {
         {28, nullptr, true},
         {29, nullptr, false},
     };
-    auto* logs = static_cast<TNoKases*>(GetNoKases(f.get()));
+    auto* logs = static_cast<TNoKases*>(GetNoKases(f.get(), d));
     for (const Veids& v : veidi) {
         SCOPED_TRACE(v.veids);
         EXPECT_EQ(KasesLasitajsIr(v.veids), v.lasa);

@@ -15,6 +15,9 @@ const QString kCels = QStringLiteral("POST /api/v01/omx/shipments/business-to-cl
 // L3 travels by a plain vehicle to a client without a mobile; L4 has no carrier.
 class OmnivaTests : public IzrakstOperacijuVide {
 protected:
+    OmnivaSutitajs sutitajs() const {
+        return {d.ISIORGTIRADR, d.ISIORGVALSTS, d.ISIORGVALSTSKODS, d.ISIORGTEL, d.ISIORGNOS};
+    }
     void SetUp() override {
         IzrakstOperacijuVide::SetUp();
         izpildit(
@@ -29,11 +32,11 @@ protected:
         l4 = pavadzime("L4");
         izpildit("UPDATE O_PAVOUT SET ISMASINA = NULL WHERE ISN = :P", {{"P", l4}});
         commit();
-        MainFormDati->ISIORGTIRADR = QStringLiteral("Ielas 5, Rīga, LV-1010");
-        MainFormDati->ISIORGVALSTS = QStringLiteral("Latvija");
-        MainFormDati->ISIORGVALSTSKODS = QStringLiteral("LV");
-        MainFormDati->ISIORGTEL = QStringLiteral("+371 6");
-        MainFormDati->ISIORGNOS = QStringLiteral("Kalns");
+        d.ISIORGTIRADR = QStringLiteral("Ielas 5, Rīga, LV-1010");
+        d.ISIORGVALSTS = QStringLiteral("Latvija");
+        d.ISIORGVALSTSKODS = QStringLiteral("LV");
+        d.ISIORGTEL = QStringLiteral("+371 6");
+        d.ISIORGNOS = QStringLiteral("Kalns");
         klients.caFile = serviss.sertifikats();
         klients.httpsOnly = true;
         saite = {serviss.adrese(), QStringLiteral("Developer_123_Kalnavo"), &klients};
@@ -77,7 +80,7 @@ TEST(OmnivaPalig, PostcodeBarcodeAndCustomerCode) {
 
 TEST_F(OmnivaTests, EachWaybillSentOnceWithItsLinesInOrder) {
     ASSERT_TRUE(serviss.tls());
-    OmnivaTracking(c(), {pav, l2, l3, l4}, pieeja, saite, zina);
+    OmnivaTracking(c(), {pav, l2, l3, l4}, pieeja, saite, sutitajs(), zina);
     EXPECT_EQ(zinas, (QStringList{
                          "Iegūstu tracking # pavadzīmei L1 02.05.2024",
                          "Iegūts pavadzīmei L1 Tracking # CEL1EE",
@@ -137,7 +140,7 @@ TEST_F(OmnivaTests, AnswersWithoutANumberStoreNothingAndTheRunGoesOn) {
     for (const auto& g : gadijumi) {
         zinas.clear();
         serviss.atbilde(kCels, g.statuss, QString::fromLatin1(g.atbilde), QStringLiteral("application/json"));
-        OmnivaTracking(c(), {pav}, pieeja, saite, zina);
+        OmnivaTracking(c(), {pav}, pieeja, saite, sutitajs(), zina);
         EXPECT_EQ(zinas.mid(1), g.rindas) << g.atbilde;
         EXPECT_EQ(numurs(pav), QStringLiteral("<null>"));
     }
@@ -148,7 +151,7 @@ TEST_F(OmnivaTests, AnswersWithoutANumberStoreNothingAndTheRunGoesOn) {
     OmnivaSaite s = saite;
     s.Klients = &lens;
     zinas.clear();
-    OmnivaTracking(c(), {pav, l5}, pieeja, s, zina);
+    OmnivaTracking(c(), {pav, l5}, pieeja, s, sutitajs(), zina);
     ASSERT_EQ(zinas.size(), 4);
     EXPECT_TRUE(
         zinas[1].startsWith(QStringLiteral("Tracking # pavadzīmei L1 nav iegūts, atgriezta kļūda :")));
