@@ -68,14 +68,14 @@ TKlasifikators* RaditKlasifikatoru(QWidget* owner, const QString& kods = {}) {
     });
     // the manufacturer's card lives with the goods
     RegistretKlasifikatoraKarti(KartesVeids::PapildGrupa3, [](QWidget* o, int isn) {
-        Tn_papildgrup3* k = GetN_papildgrup3(o);
+        Tn_papildgrup3* k = GetN_papildgrup3(o, *MainFormDati);
         k->IerakstaISN = isn;
         k->showModal(o);
         return int(k->IerakstaISN);
     });
     // and so does the certificate's
     RegistretKlasifikatoraKarti(KartesVeids::Sertifikats, [](QWidget* o, int isn) {
-        Tn_sertifEdit* k = GetN_sertifEdit(o);
+        Tn_sertifEdit* k = GetN_sertifEdit(o, *MainFormDati);
         k->SertifIsn = isn;
         k->showModal(o);
         return int(k->SertifIsn);
@@ -382,7 +382,7 @@ void RegistretLogusZemakajiem() {
         u->showModal(owner);
     });
     SetMemoryZovadeAdder([](QWidget* owner, int nodala, const std::vector<std::pair<int, double>>& preces) {
-        TMemoryZovade* m = MemoryZovade ? MemoryZovade : GetMemoryZovade(owner);
+        TMemoryZovade* m = MemoryZovade ? MemoryZovade : GetMemoryZovade(owner, *MainFormDati);
         for (const auto& [prece, daudzums] : preces) {
             m->IsPrece = prece;
             m->IsNodala = nodala;

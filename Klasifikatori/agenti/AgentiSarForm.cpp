@@ -23,7 +23,7 @@ KokaVeids agentuKoks() {
 } // namespace
 
 TAgentiSar::TAgentiSar(QWidget* owner)
-    : TKlasifikatoraKoks(owner, QStringLiteral("AgentiSar"), agentuKoks()) {
+    : TKlasifikatoraKoks(owner, *MainFormDati, QStringLiteral("AgentiSar"), agentuKoks()) {
     setWindowTitle(QStringLiteral("Aģentu saraksts"));
     btJaunsZemTekosa->setObjectName(QStringLiteral("btNewSub"));
     btDzest->setObjectName(QStringLiteral("btDelete"));

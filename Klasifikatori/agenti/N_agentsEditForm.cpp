@@ -45,7 +45,8 @@ const KartesKolonna agentaKolonnas[] = {
 } // namespace
 
 Tn_agentsEdit::Tn_agentsEdit(QWidget* owner)
-    : TKlasifikatoraKarte(owner, QStringLiteral("n_agentsEdit"), QStringLiteral("Dati par aģentu")) {
+    : TKlasifikatoraKarte(owner, *MainFormDati, QStringLiteral("n_agentsEdit"),
+                          QStringLiteral("Dati par aģentu")) {
     pgLappuses = new QTabWidget(this);
     pgLappuses->setObjectName(QStringLiteral("pgLappuses"));
     auto* anketa = new QWidget(pgLappuses);

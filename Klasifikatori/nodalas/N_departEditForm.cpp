@@ -96,7 +96,7 @@ const KartesKolonna dep3DKolonnas[] = {
 } // namespace
 
 Tn_departEdit::Tn_departEdit(QWidget* owner)
-    : TKlasifikatoraKarte(owner, QStringLiteral("n_departEdit"),
+    : TKlasifikatoraKarte(owner, *MainFormDati, QStringLiteral("n_departEdit"),
                           QStringLiteral("Nodaļas / Noliktavas dati")) {
     auto* ritinat = new QScrollArea(this);
     ritinat->setWidgetResizable(true);

@@ -33,7 +33,7 @@ KokaVeids nodaluKoks() {
 } // namespace
 
 TNodalasSar::TNodalasSar(QWidget* owner)
-    : TKlasifikatoraKoks(owner, QStringLiteral("NodalasSar"), nodaluKoks()) {
+    : TKlasifikatoraKoks(owner, *MainFormDati, QStringLiteral("NodalasSar"), nodaluKoks()) {
     setWindowTitle(QStringLiteral("Nodaļu/Noliktavu saraksts"));
     btPrint = new QPushButton(QStringLiteral("Drukāt 3D"), this);
     btPrint->setObjectName(QStringLiteral("btPrint"));

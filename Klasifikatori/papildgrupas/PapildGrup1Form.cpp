@@ -26,9 +26,10 @@ KokaVeids papildgrup1Koks(const QString& kods) {
 } // namespace
 
 Tn_papildgrup1Edit::Tn_papildgrup1Edit(QWidget* owner)
-    : TVienkarsaKarte(owner, {QStringLiteral("N_PAPILDGRUP1"), QStringLiteral("n_papildgrup1Edit"),
-                              QStringLiteral("1. Papildgrupas labošana"), papildgrup1Kolonnas,
-                              QStringLiteral("n_projekts"), QStringLiteral("Nav ievadīts nosaukums !!!")}) {
+    : TVienkarsaKarte(owner, *MainFormDati,
+                      {QStringLiteral("N_PAPILDGRUP1"), QStringLiteral("n_papildgrup1Edit"),
+                       QStringLiteral("1. Papildgrupas labošana"), papildgrup1Kolonnas,
+                       QStringLiteral("n_projekts"), QStringLiteral("Nav ievadīts nosaukums !!!")}) {
     auto* kods = static_cast<QLineEdit*>(Lauki.value(QStringLiteral("KODS")));
     kods->setMaxLength(50);
     Lauki.value(QStringLiteral("GNOS"))->setObjectName(QStringLiteral("edGNOS"));
@@ -38,7 +39,7 @@ Tn_papildgrup1Edit::Tn_papildgrup1Edit(QWidget* owner)
 }
 
 Tn_PapildGrup1::Tn_PapildGrup1(QWidget* owner, const QString& tiesibuKods)
-    : TKlasifikatoraKoks(owner, QStringLiteral("n_PapildGrup1"), papildgrup1Koks(tiesibuKods)),
+    : TKlasifikatoraKoks(owner, *MainFormDati, QStringLiteral("n_PapildGrup1"), papildgrup1Koks(tiesibuKods)),
       TiesibuKods(tiesibuKods) {
     setWindowTitle(QStringLiteral("Preču papildgrupa 1"));
     btNew->setToolTip(QStringLiteral("Jauns ieraksts"));

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/data/Klasifikatori.h"
+#include "common/data/LoguRegistrs.h"
 #include "common/data/MainFormDati.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
@@ -48,6 +49,8 @@ class BibliotekasVide : public ::testing::Test {
 protected:
     void SetUp() override {
         MainFormDati = &d;
+        // the registry hands this session to the windows it makes, as the shell hands its own
+        ProgrammasLogi().UzstaditDatus([this] { return &d; });
         d.KlasifikatoruRindas = &KlasifikatoruTabulas;
         d.PieslegtZOVADE_DB(tdb.path(), {});
         d.PieslegtFdc(tdb.path(), {});
@@ -55,6 +58,7 @@ protected:
     }
     void TearDown() override {
         d.Atvienot();
+        ProgrammasLogi().UzstaditDatus({});
         MainFormDati = nullptr;
     }
 

@@ -177,7 +177,7 @@ protected:
     void SetUp() override {
         PardCenuAlgoritmiTest::SetUp();
         karte = AtvertPrecesKarti(c(), a);
-        f = new TPardCenuAlgoritmi(nullptr);
+        f = new TPardCenuAlgoritmi(nullptr, d);
         f->Karte = &karte;
         f->LabotAtlauts = true;
         f->SaglabatKarti = [this] {
