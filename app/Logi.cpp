@@ -61,7 +61,7 @@ namespace {
 TKlasifikators* RaditKlasifikatoru(QWidget* owner, const QString& kods = {}) {
     // the discount scale's card lives with the clients
     RegistretKlasifikatoraKarti(KartesVeids::Atlaide, [](QWidget* o, int isn) {
-        Tn_atlaides* k = CreateN_atlaides(o);
+        Tn_atlaides* k = CreateN_atlaides(o, *MainFormDati);
         k->AtlaidesISN = isn;
         k->showModal(o);
         return k->AtlaidesISN;

@@ -50,7 +50,7 @@ protected:
             {{"A", art}, {"G", g}, {"P", papild ? db::Value(papild) : db::Value()}});
     }
     void paradit() {
-        karte = CreateN_klientEdit(nullptr);
+        karte = CreateN_klientEdit(nullptr, d);
         karte->KlientaISN = k;
         karte->hide();
         karte->show();
@@ -265,8 +265,9 @@ TEST_F(SpecCenuLapa, KopijasCitiemKlientiem) {
     const int regNrBija = specCenas(citsRegNr), bezBija = specCenas(bezRegNr);
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    EXPECT_THROW(KopetCenasCitiemKlientiem(c(), MainFormDati->LietotajaDati(), 1, k, 1, QString(), true, stop),
-                 core::Cancelled);
+    EXPECT_THROW(
+        KopetCenasCitiemKlientiem(c(), MainFormDati->LietotajaDati(), 1, k, 1, QString(), true, stop),
+        core::Cancelled);
     EXPECT_EQ(specCenas(citsRegNr), regNrBija);
     EXPECT_EQ(specCenas(bezRegNr), bezBija);
 
