@@ -80,7 +80,7 @@ TKlasifikators* RaditKlasifikatoru(QWidget* owner, const QString& kods = {}) {
         k->showModal(o);
         return int(k->SertifIsn);
     });
-    return CreateKlasifikators(owner, kods);
+    return CreateKlasifikators(owner, *MainFormDati, kods);
 }
 } // namespace
 

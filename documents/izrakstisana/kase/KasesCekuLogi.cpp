@@ -23,7 +23,7 @@ bool izrakstOpcija(const char* vertiba) {
 
 // The received-money dialog filled for the receipt; the three slots after OK.
 std::optional<std::array<CekaSlots, 3>> sanemtNaudu(QWidget* owner, double summa, int nodala, int konts) {
-    TSanemNaudu* d = GetSanemNaudu(owner);
+    TSanemNaudu* d = GetSanemNaudu(owner, *MainFormDati);
     d->CekaSumma = summa;
     d->IsNodala = nodala;
     d->IsApmaksasVeids = konts;
@@ -49,7 +49,7 @@ std::optional<std::array<CekaSlots, 3>> sanemtNaudu(QWidget* owner, double summa
 // The dialog for a point-of-sale file: only the first amount is refilled; the first slot after OK
 // with the amount as typed, or the sum when the text is no number.
 std::optional<CekaSlots> sanemtPirmo(QWidget* owner, double summa, int nodala, int konts) {
-    TSanemNaudu* d = GetSanemNaudu(owner);
+    TSanemNaudu* d = GetSanemNaudu(owner, *MainFormDati);
     d->CekaSumma = summa;
     d->IsNodala = nodala;
     d->IsApmaksasVeids = konts;

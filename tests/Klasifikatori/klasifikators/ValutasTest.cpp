@@ -11,7 +11,7 @@ namespace {
 class Valutas : public KlasifikatoruVide {
 protected:
     void TearDown() override {
-        delete CreateValutas(nullptr);
+        delete CreateValutas(nullptr, d);
         KlasifikatoruVide::TearDown();
     }
     static QString atbilde(const QString& kods, const QString& kurss) {
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(Valutas, IevadsLabosanaDzesana) {
-    TValutas* v = CreateValutas(nullptr);
+    TValutas* v = CreateValutas(nullptr, d);
     v->show();
     EXPECT_EQ(v->DatumiSar->count(), 0);
     // new rate on an empty table: today is proposed
@@ -142,7 +142,7 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
 
     // through the window: the address is a setting; a future start sends nothing
     SaglabatKursuServisaAdresi(s.adrese());
-    TValutas* v = CreateValutas(nullptr);
+    TValutas* v = CreateValutas(nullptr, d);
     v->show();
     v->dtDatNo->setDate(QDate::currentDate().addDays(2));
     v->btImportsClick();
