@@ -99,8 +99,7 @@ TEST_F(KartesSkatsLogs, ControlsMoveOntoTheUserViewAndBackTwiceTheSame) {
     EXPECT_EQ(logs->tabUserView->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(), 2);
 
     // a control no longer listed goes back to the built-in data page
-    MainFormDati->ZovadeKartesSkats =
-        "|PAGE:tabDati=ON:tabUserView=ON|GNOS:Height=22:Width=200:Left=0:Top=0|";
+    db.dati.ZovadeKartesSkats = "|PAGE:tabDati=ON:tabUserView=ON|GNOS:Height=22:Width=200:Left=0:Top=0|";
     logs->PielietotSkatuIestatijumus();
     EXPECT_EQ(iep->parentWidget(), logs->tabDati);
     EXPECT_EQ(gnos->parentWidget(), logs->tabUserView);
