@@ -43,26 +43,26 @@ namespace {
 TKlasifikators* RaditKlasifikatoru(QWidget* owner, const QString& kods = {}) {
     // the discount scale's card lives with the clients
     RegistretKlasifikatoraKarti(KartesVeids::Atlaide, [](QWidget* o, int isn) {
-        Tn_atlaides* k = CreateN_atlaides(o);
+        Tn_atlaides* k = CreateN_atlaides(o, *MainFormDati);
         k->AtlaidesISN = isn;
         k->showModal(o);
         return k->AtlaidesISN;
     });
     // the manufacturer's card lives with the goods
     RegistretKlasifikatoraKarti(KartesVeids::PapildGrupa3, [](QWidget* o, int isn) {
-        Tn_papildgrup3* k = GetN_papildgrup3(o);
+        Tn_papildgrup3* k = GetN_papildgrup3(o, *MainFormDati);
         k->IerakstaISN = isn;
         k->showModal(o);
         return int(k->IerakstaISN);
     });
     // and so does the certificate's
     RegistretKlasifikatoraKarti(KartesVeids::Sertifikats, [](QWidget* o, int isn) {
-        Tn_sertifEdit* k = GetN_sertifEdit(o);
+        Tn_sertifEdit* k = GetN_sertifEdit(o, *MainFormDati);
         k->SertifIsn = isn;
         k->showModal(o);
         return int(k->SertifIsn);
     });
-    return CreateKlasifikators(owner, kods);
+    return CreateKlasifikators(owner, *MainFormDati, kods);
 }
 } // namespace
 
@@ -217,7 +217,7 @@ void RegistretLogusZemakajiem() {
         u->showModal(owner);
     });
     SetMemoryZovadeAdder([](QWidget* owner, int nodala, const std::vector<std::pair<int, double>>& preces) {
-        TMemoryZovade* m = MemoryZovade ? MemoryZovade : GetMemoryZovade(owner);
+        TMemoryZovade* m = MemoryZovade ? MemoryZovade : GetMemoryZovade(owner, *MainFormDati);
         for (const auto& [prece, daudzums] : preces) {
             m->IsPrece = prece;
             m->IsNodala = nodala;

@@ -5,16 +5,16 @@
 
 void RegistretAgentuLogus(LoguRegistrs& r) {
     // the main menu's rows
-    r.izvelne("Aenti1", "TAgentiSar", [](QWidget* o) -> QWidget* { return CreateAgentiSar(o); });
+    r.izvelne("Aenti1", "TAgentiSar", [&r](QWidget* o) -> QWidget* { return CreateAgentiSar(o, r.Dati()); });
 
     // opened by name from lower libraries
-    r.logs("AgentiSar", [](QWidget* o) -> QWidget* { return CreateAgentiSar(o); });
+    r.logs("AgentiSar", [&r](QWidget* o) -> QWidget* { return CreateAgentiSar(o, r.Dati()); });
 
     // collected by the localisation editor
-    r.tulkojams("AgentiSar", [](QWidget* o) -> QWidget* { return CreateAgentiSar(o); });
+    r.tulkojams("AgentiSar", [&r](QWidget* o) -> QWidget* { return CreateAgentiSar(o, r.Dati()); });
     r.tulkojams("NodaluAtlasePieAgenta",
-                [](QWidget* o) -> QWidget* { return CreateNodaluAtlasePieAgenta(o); });
-    r.tulkojams("n_agentsEdit", [](QWidget* o) -> QWidget* { return CreateN_agentsEdit(o); });
+                [&r](QWidget* o) -> QWidget* { return CreateNodaluAtlasePieAgenta(o, r.Dati()); });
+    r.tulkojams("n_agentsEdit", [&r](QWidget* o) -> QWidget* { return CreateN_agentsEdit(o, r.Dati()); });
 }
 
 ZOVADE_LOGI(klasifikatori_agenti, &RegistretAgentuLogus);

@@ -22,13 +22,13 @@ KokaVeids agentuKoks() {
 
 } // namespace
 
-TAgentiSar::TAgentiSar(QWidget* owner)
-    : TKlasifikatoraKoks(owner, QStringLiteral("AgentiSar"), agentuKoks()) {
+TAgentiSar::TAgentiSar(QWidget* owner, TMainFormDati& dati)
+    : TKlasifikatoraKoks(owner, dati, QStringLiteral("AgentiSar"), agentuKoks()) {
     setWindowTitle(QStringLiteral("Aģentu saraksts"));
     btJaunsZemTekosa->setObjectName(QStringLiteral("btNewSub"));
     btDzest->setObjectName(QStringLiteral("btDelete"));
     pievienotMeklesanu();
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
     nolasitIzmeru(QStringLiteral("AgentiKlasif"));
 }
 
@@ -38,17 +38,16 @@ TAgentiSar::~TAgentiSar() {
 
 void TAgentiSar::created() {
     // opened before a database is attached (the window list at start-up), it waits for one
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
-        KokaLabotPasasVecakus(*MainFormDati->ZOVADE_DB, QStringLiteral("N_AGENTS"));
+    if (Sesija.ZOVADE_DB) KokaLabotPasasVecakus(*Sesija.ZOVADE_DB, QStringLiteral("N_AGENTS"));
     UzstaditFontu(this);
 }
 
 void TAgentiSar::raditKarti(qint64 isn) {
-    Tn_agentsEdit* karte = CreateN_agentsEdit(this);
+    Tn_agentsEdit* karte = CreateN_agentsEdit(this, Sesija);
     karte->AgentaISN = isn;
     if (karte->showModal() == QDialog::Accepted || isn != JaunaISN) return;
     // "Jauns" inserted the row only for its card: a card closed unsaved leaves no agent behind
-    KokaDzestIerakstu(*MainFormDati->ZOVADE_DB, agentuKoks(), isn, QString(), MainFormDati->LietotajaVards);
+    KokaDzestIerakstu(*Sesija.ZOVADE_DB, agentuKoks(), isn, QString(), Sesija.LietotajaVards);
     delete KokaMezgls(TreeView1, KokaMezglaIndekss(TreeView1, isn));
 }
 
@@ -62,9 +61,9 @@ QString TAgentiSar::dzestArBerniem() const {
                          QStringLiteral("Dzēst nedrīkst, dotajam aģentam ir apakšaģenti !!!"));
 }
 
-TAgentiSar* CreateAgentiSar(QWidget* owner) {
+TAgentiSar* CreateAgentiSar(QWidget* owner, TMainFormDati& dati) {
     static TAgentiSar* AgentiSar = nullptr;
-    TAgentiSar* s = ui::getOrCreate(AgentiSar, owner);
-    CreateN_agentsEdit(s);
+    TAgentiSar* s = ui::getOrCreate(AgentiSar, owner, dati);
+    CreateN_agentsEdit(s, dati);
     return s;
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include "Klasifikatori/koki/KlasifikatoraKoks.h"
 
+class TMainFormDati;
+
 // The agent tree, also the agent picker of the system (IzveletaisAgents). Its size is kept in the
 // registry under AgentiKlasif.
 class TAgentiSar : public TKlasifikatoraKoks {
 public:
-    explicit TAgentiSar(QWidget* owner = nullptr);
+    TAgentiSar(QWidget* owner, TMainFormDati& dati);
     ~TAgentiSar() override;
 
     qint64& IzveletaisAgents = Izvele;
@@ -17,4 +19,4 @@ protected:
     QString dzestArBerniem() const override;
 };
 
-TAgentiSar* CreateAgentiSar(QWidget* owner);
+TAgentiSar* CreateAgentiSar(QWidget* owner, TMainFormDati& dati);

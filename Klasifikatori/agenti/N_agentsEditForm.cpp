@@ -44,8 +44,8 @@ const KartesKolonna agentaKolonnas[] = {
 
 } // namespace
 
-Tn_agentsEdit::Tn_agentsEdit(QWidget* owner)
-    : TKlasifikatoraKarte(owner, QStringLiteral("n_agentsEdit"), QStringLiteral("Dati par aģentu")) {
+Tn_agentsEdit::Tn_agentsEdit(QWidget* owner, TMainFormDati& dati)
+    : TKlasifikatoraKarte(owner, dati, QStringLiteral("n_agentsEdit"), QStringLiteral("Dati par aģentu")) {
     pgLappuses = new QTabWidget(this);
     pgLappuses->setObjectName(QStringLiteral("pgLappuses"));
     auto* anketa = new QWidget(pgLappuses);
@@ -81,7 +81,7 @@ Tn_agentsEdit::Tn_agentsEdit(QWidget* owner)
     connect(btDelInstruments, &QPushButton::clicked, this, [this] { btDelInstrumentsClick(); });
     connect(btDelDarbs, &QPushButton::clicked, this, [this] { btDelDarbsClick(); });
     m_saturs->addWidget(pgLappuses);
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void Tn_agentsEdit::created() {
@@ -91,9 +91,8 @@ void Tn_agentsEdit::created() {
 void Tn_agentsEdit::FormShow() {
     ensureCreated();
     garumiNoTabulas(QStringLiteral("N_AGENTS"));
-    if (AMATS->lineEdit())
-        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{AMATS->lineEdit(), "N_AGENTS.AMATS"}});
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    if (AMATS->lineEdit()) ui::limitToColumns(*Sesija.ZOVADE_DB, {{AMATS->lineEdit(), "N_AGENTS.AMATS"}});
+    db::Connection& c = *Sesija.ZOVADE_DB;
     pgLappuses->setCurrentIndex(0);
     ISMASINA->clear();
     {
@@ -227,9 +226,8 @@ void Tn_agentsEdit::veidotPreces(const QString& nosaukums, QListWidget*& sarakst
 }
 
 void Tn_agentsEdit::pievienotPreci(QListWidget* saraksts, qint64 isn, bool numurs) {
-    const QString nos =
-        db::scalar<QString>(*MainFormDati->ZOVADE_DB,
-                            QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = :ISN"), {{"ISN", isn}});
+    const QString nos = db::scalar<QString>(
+        *Sesija.ZOVADE_DB, QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = :ISN"), {{"ISN", isn}});
     QString teksts =
         nos + QString(300, QLatin1Char(' ')) + QLatin1Char('|') + QString::number(isn) + QLatin1Char('|');
     if (numurs) teksts = QStringLiteral("%1 ").arg(saraksts->count() + 1, 3) + teksts;
@@ -275,7 +273,7 @@ void Tn_agentsEdit::btDelDarbsClick() {
 
 void Tn_agentsEdit::nestradaMainit(const QString& kolonna, const QString& teksts) {
     if (AgentaISN <= 0 || !IrTiesibas(QStringLiteral("10"), 1)) return;
-    AgentaNestradaSaglabat(*MainFormDati->ZOVADE_DB, AgentaISN, kolonna, teksts);
+    AgentaNestradaSaglabat(*Sesija.ZOVADE_DB, AgentaISN, kolonna, teksts);
     m_rinda.insert(kolonna, teksts);
     if (kolonna == QLatin1String("NESTRADA_DATUMS"))
         IeladetNestradaDatumus();
@@ -352,25 +350,25 @@ void Tn_agentsEdit::SaglabatN_PRGRUPClick() {
     }
     KokaRinda r = savakt();
     nemainitieKaNolasiti(r);
-    AgentaISN = AgentaSaglabat(*MainFormDati->ZOVADE_DB, r, AgentaISN, MainFormDati->LietotajaVards);
+    AgentaISN = AgentaSaglabat(*Sesija.ZOVADE_DB, r, AgentaISN, Sesija.LietotajaVards);
     m_rinda = r;
     accept();
 }
 
 void Tn_agentsEdit::btPieejamasNodalasClick() {
-    TNodaluAtlasePieAgenta* d = CreateNodaluAtlasePieAgenta(this);
+    TNodaluAtlasePieAgenta* d = CreateNodaluAtlasePieAgenta(this, Sesija);
     d->ALTAUTASNODALAS = m_rinda.value("ALTAUTASNODALAS").toString();
     d->Aizpildit();
     if (d->showModal() == QDialog::Accepted) m_rinda.insert("ALTAUTASNODALAS", d->ALTAUTASNODALAS);
 }
 
-Tn_agentsEdit* CreateN_agentsEdit(QWidget* owner) {
+Tn_agentsEdit* CreateN_agentsEdit(QWidget* owner, TMainFormDati& dati) {
     static Tn_agentsEdit* n_agentsEdit = nullptr;
-    return ui::getOrCreate(n_agentsEdit, owner);
+    return ui::getOrCreate(n_agentsEdit, owner, dati);
 }
 
-TNodaluAtlasePieAgenta::TNodaluAtlasePieAgenta(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("NodaluAtlasePieAgenta")) {
+TNodaluAtlasePieAgenta::TNodaluAtlasePieAgenta(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("NodaluAtlasePieAgenta")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Iespējamo nodaļu atlase"));
     auto* l = new QVBoxLayout(this);
     chkAtlasNodalas = new QListWidget(this);
@@ -380,7 +378,7 @@ TNodaluAtlasePieAgenta::TNodaluAtlasePieAgenta(QWidget* owner)
     btAizvert->setObjectName(QStringLiteral("btAizvert"));
     connect(btAizvert, &QPushButton::clicked, this, [this] { AizvertClick(); });
     l->addWidget(btAizvert);
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void TNodaluAtlasePieAgenta::created() {
@@ -390,7 +388,7 @@ void TNodaluAtlasePieAgenta::created() {
 void TNodaluAtlasePieAgenta::Aizpildit() {
     chkAtlasNodalas->clear();
     const QList<qint64> atzimetas = PieejamoNodaluAtslegas(ALTAUTASNODALAS);
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(*Sesija.ZOVADE_DB,
                 QStringLiteral(
                     "SELECT ISN, GNOS FROM N_DEPART WHERE FLAG_3D IS NULL OR FLAG_3D <> 'T' ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next()) {
@@ -411,7 +409,7 @@ void TNodaluAtlasePieAgenta::AizvertClick() {
     accept();
 }
 
-TNodaluAtlasePieAgenta* CreateNodaluAtlasePieAgenta(QWidget* owner) {
+TNodaluAtlasePieAgenta* CreateNodaluAtlasePieAgenta(QWidget* owner, TMainFormDati& dati) {
     static TNodaluAtlasePieAgenta* NodaluAtlasePieAgenta = nullptr;
-    return ui::getOrCreate(NodaluAtlasePieAgenta, owner);
+    return ui::getOrCreate(NodaluAtlasePieAgenta, owner, dati);
 }

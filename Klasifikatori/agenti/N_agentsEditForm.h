@@ -1,6 +1,8 @@
 #pragma once
 #include "Klasifikatori/koki/KlasifikatoraKarte.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -11,7 +13,7 @@ class QTabWidget;
 // The agent card: the agent's data page of one N_AGENTS row.
 class Tn_agentsEdit : public TKlasifikatoraKarte {
 public:
-    explicit Tn_agentsEdit(QWidget* owner = nullptr);
+    Tn_agentsEdit(QWidget* owner, TMainFormDati& dati);
 
     // the agent to edit, 0 for a new one; a saved new agent leaves its key here
     qint64 AgentaISN = 0;
@@ -68,13 +70,14 @@ private:
     void nestradaMainit(const QString& kolonna, const QString& teksts);
 };
 
-Tn_agentsEdit* CreateN_agentsEdit(QWidget* owner);
+Tn_agentsEdit* CreateN_agentsEdit(QWidget* owner, TMainFormDati& dati);
 
 // The departments (storage places left out) available to the agent of the card, ticked from
 // its ALTAUTASNODALAS; "Aizvērt" writes the ticked items' own keys back.
 class TNodaluAtlasePieAgenta : public ui::Form {
 public:
-    explicit TNodaluAtlasePieAgenta(QWidget* owner = nullptr);
+    TNodaluAtlasePieAgenta(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // the list text that the window reads on showing and writes on "Aizvērt"
     QString ALTAUTASNODALAS;
@@ -89,4 +92,4 @@ protected:
     void created() override;
 };
 
-TNodaluAtlasePieAgenta* CreateNodaluAtlasePieAgenta(QWidget* owner);
+TNodaluAtlasePieAgenta* CreateNodaluAtlasePieAgenta(QWidget* owner, TMainFormDati& dati);

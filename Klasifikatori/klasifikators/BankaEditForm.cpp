@@ -9,8 +9,8 @@ namespace {
 Tn_bankaEdit* n_bankaEdit = nullptr;
 }
 
-Tn_bankaEdit::Tn_bankaEdit(QWidget* owner)
-    : TIerakstaKarteForma(owner, QStringLiteral("n_bankaEdit"), QStringLiteral("Dati par banku")) {
+Tn_bankaEdit::Tn_bankaEdit(QWidget* owner, TMainFormDati& dati)
+    : TIerakstaKarteForma(owner, dati, QStringLiteral("n_bankaEdit"), QStringLiteral("Dati par banku")) {
     edGNOS = lauks(QStringLiteral("GNOS"), QStringLiteral("Nosaukums"), QStringLiteral("edGNOS"));
     lauks(QStringLiteral("KODS"), QStringLiteral("Kods"));
     pogas("btSave", "btClose");
@@ -20,7 +20,7 @@ Tn_bankaEdit::Tn_bankaEdit(QWidget* owner)
 
 void Tn_bankaEdit::sagatavot() {
     if (Dati.tabula().isEmpty())
-        Dati.sagatavot(*MainFormDati->ZOVADE_DB, QStringLiteral("N_BANKA"),
+        Dati.sagatavot(*Sesija.ZOVADE_DB, QStringLiteral("N_BANKA"),
                        {"GNOS", "KODS", "IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"}, true);
 }
 
@@ -29,6 +29,6 @@ QString Tn_bankaEdit::tuksaNosaukumaZina() const {
                          QStringLiteral("Nav ievadīts bankas nosaukums !!!"));
 }
 
-Tn_bankaEdit* Getn_bankaEdit(QWidget* owner) {
-    return ui::getOrCreate(n_bankaEdit, owner);
+Tn_bankaEdit* Getn_bankaEdit(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(n_bankaEdit, owner, dati);
 }

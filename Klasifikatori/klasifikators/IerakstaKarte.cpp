@@ -50,7 +50,7 @@ void TIerakstaDati::atvert(int ierakstaIsn) {
         ds.edit();
 }
 
-void TIerakstaDati::saglabat(int& ierakstaIsn, const QString& numurs) {
+void TIerakstaDati::saglabat(int& ierakstaIsn, const QString& numurs, const QString& lietotajs) {
     if (!ds.editing()) ds.edit();
     // an untouched row keeps its stamps and gets no edit row in the log
     if (!ds.pendingChanges()) {
@@ -59,7 +59,7 @@ void TIerakstaDati::saglabat(int& ierakstaIsn, const QString& numurs) {
     }
     if (m_zimogi) {
         const QDateTime tagad = core::now();
-        const QString kas = MainFormDati->LietotajaVards;
+        const QString& kas = lietotajs;
         if (IrBezDatuma(ds.field(u"IEVDAT").asDateTime())) ds.field(u"IEVDAT").setValue(tagad);
         if (ds.field(u"IEVKODS").asString().isEmpty()) ds.field(u"IEVKODS").setValue(kas);
         ds.field(u"EDITDAT").setValue(tagad);

@@ -13,7 +13,7 @@ public:
     void atvert(int ierakstaIsn);
     // Stamps, logs ("J" after the insert with the new key, "L" before the update) and stores in one
     // save; a new row's key goes to ierakstaIsn. A row saved as it was read is left alone.
-    void saglabat(int& ierakstaIsn, const QString& numurs);
+    void saglabat(int& ierakstaIsn, const QString& numurs, const QString& lietotajs);
     // Drops the pending row.
     void atcelt();
 

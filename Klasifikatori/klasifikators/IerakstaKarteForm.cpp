@@ -8,8 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TIerakstaKarteForma::TIerakstaKarteForma(QWidget* owner, const QString& formName, const QString& virsraksts)
-    : ui::Form(owner, formName) {
+TIerakstaKarteForma::TIerakstaKarteForma(QWidget* owner, TMainFormDati& dati, const QString& formName,
+                                         const QString& virsraksts)
+    : ui::Form(owner, formName), Sesija(dati) {
     setWindowTitle(virsraksts);
     m_forma = new QFormLayout(this);
 }
@@ -41,9 +42,9 @@ void TIerakstaKarteForma::showEvent(QShowEvent* e) {
     } catch (const std::exception& x) {
         MyErrorHandle(objectName(), QString::fromUtf8(x.what()));
     }
-    if (MainFormDati && MainFormDati->ObligatoLaukuKrasa.isValid()) {
+    if (Sesija.ObligatoLaukuKrasa.isValid()) {
         QPalette p = edGNOS->palette();
-        p.setColor(QPalette::Base, MainFormDati->ObligatoLaukuKrasa);
+        p.setColor(QPalette::Base, Sesija.ObligatoLaukuKrasa);
         edGNOS->setPalette(p);
     }
     edGNOS->setFocus();
@@ -59,7 +60,7 @@ void TIerakstaKarteForma::Saglabat() {
     try {
         if (!Dati.ds.editing()) Dati.ds.edit();
         pirmsSaglabasanas();
-        Dati.saglabat(IerakstaIsn, Dati.ds.field(u"GNOS").asString());
+        Dati.saglabat(IerakstaIsn, Dati.ds.field(u"GNOS").asString(), Sesija.LietotajaVards);
     } catch (const std::exception& x) {
         MyErrorHandle(objectName(), QString::fromUtf8(x.what()));
         return;

@@ -2,6 +2,8 @@
 #include "Klasifikatori/klasifikators/IerakstaKarte.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
@@ -9,7 +11,9 @@ class QPushButton;
 // The frame of the record cards: a name field, "&Saglabāt" and "Ai&zvērt", the row by IerakstaIsn.
 class TIerakstaKarteForma : public ui::Form {
 public:
-    TIerakstaKarteForma(QWidget* owner, const QString& formName, const QString& virsraksts);
+    TIerakstaKarteForma(QWidget* owner, TMainFormDati& dati, const QString& formName,
+                        const QString& virsraksts);
+    TMainFormDati& Sesija;
 
     // 0 new, positive that row, negative a copy; a saved new row's key comes back here.
     int IerakstaIsn = 0;

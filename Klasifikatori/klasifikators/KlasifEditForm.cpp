@@ -10,8 +10,8 @@ namespace {
 Tn_klasifEdit* n_klasifEdit = nullptr;
 }
 
-Tn_klasifEdit::Tn_klasifEdit(QWidget* owner)
-    : TIerakstaKarteForma(owner, QStringLiteral("n_klasifEdit"),
+Tn_klasifEdit::Tn_klasifEdit(QWidget* owner, TMainFormDati& dati)
+    : TIerakstaKarteForma(owner, dati, QStringLiteral("n_klasifEdit"),
                           QStringLiteral("Jauns ieraksts / Ieraksta labošana")) {
     edGNOS = lauks(QStringLiteral("GNOS"), QStringLiteral("Nosaukums"), QStringLiteral("edGNOS"));
     edGNOS->setMaxLength(240);
@@ -24,7 +24,7 @@ Tn_klasifEdit::Tn_klasifEdit(QWidget* owner)
 void Tn_klasifEdit::sagatavot() {
     // the name is put into the statements, so only a table of the list's kinds is taken
     const QString t = VeidsPecTabulas(TabulasNosaukums).tabula;
-    if (Dati.tabula() != t) Dati.sagatavot(*MainFormDati->ZOVADE_DB, t, {QStringLiteral("GNOS")}, false);
+    if (Dati.tabula() != t) Dati.sagatavot(*Sesija.ZOVADE_DB, t, {QStringLiteral("GNOS")}, false);
 }
 
 QString Tn_klasifEdit::tuksaNosaukumaZina() const {
@@ -32,6 +32,6 @@ QString Tn_klasifEdit::tuksaNosaukumaZina() const {
                          QStringLiteral("Nav ievadīts nosaukums !!!"));
 }
 
-Tn_klasifEdit* Getn_klasifEdit(QWidget* owner) {
-    return ui::getOrCreate(n_klasifEdit, owner);
+Tn_klasifEdit* Getn_klasifEdit(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(n_klasifEdit, owner, dati);
 }

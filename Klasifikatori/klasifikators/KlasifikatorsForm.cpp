@@ -59,8 +59,8 @@ void RegistretKlasifikatoraKarti(KartesVeids veids, KlasifikatoraKarte karte) {
     klArejasKartes()[veids] = std::move(karte);
 }
 
-TKlasifikators::TKlasifikators(QWidget* owner, const QString& kods)
-    : ui::Form(owner, QStringLiteral("Klasifikators")), TiesibuKods(kods) {
+TKlasifikators::TKlasifikators(QWidget* owner, TMainFormDati& dati, const QString& kods)
+    : ui::Form(owner, QStringLiteral("Klasifikators")), Sesija(dati), TiesibuKods(kods) {
     keepOwnSize();
     setWindowTitle(QStringLiteral("Saraksts"));
     auto* vl = new QVBoxLayout(this);
@@ -178,7 +178,7 @@ void TKlasifikators::activated() {
 }
 
 void TKlasifikators::aktivizet() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (!Sesija.ZOVADE_DB) return;
     // the rights hold before a table is chosen too: a window shown bare offers a viewer no write
     const bool jauns = IrTiesibas(TiesibuKods, 2);
     btLabot->setEnabled(IrTiesibas(TiesibuKods, 1));
@@ -235,7 +235,7 @@ void TKlasifikators::AtjaunotSarakstu(const QString& prasita) {
         LapasNr = 1;
         m_filtraTabula = TabulasNosaukums;
     }
-    if (Saraksts.connection() != MainFormDati->ZOVADE_DB) Saraksts.setConnection(*MainFormDati->ZOVADE_DB);
+    if (Saraksts.connection() != Sesija.ZOVADE_DB) Saraksts.setConnection(*Sesija.ZOVADE_DB);
     const int bija = Saraksts.active() ? Saraksts.row() : -1;
     for (;;) {
         lblLapa->setText(LapasEtikete(LapasNr));
@@ -284,13 +284,13 @@ void TKlasifikators::Izveleties() {
 int TKlasifikators::karte(int atslega) {
     const KartesVeids veids = VeidsPecTabulas(TabulasNosaukums).karte;
     if (veids == KartesVeids::Banka) {
-        Tn_bankaEdit* k = Getn_bankaEdit(this);
+        Tn_bankaEdit* k = Getn_bankaEdit(this, Sesija);
         k->IerakstaIsn = atslega;
         k->showModal(this);
         return k->IerakstaIsn;
     }
     if (veids == KartesVeids::Masina) {
-        Tn_masinaEdit* k = Getn_masinaEdit(this);
+        Tn_masinaEdit* k = Getn_masinaEdit(this, Sesija);
         k->IerakstaIsn = atslega;
         k->showModal(this);
         return k->IerakstaIsn;
@@ -299,7 +299,7 @@ int TKlasifikators::karte(int atslega) {
     if (veids != KartesVeids::Nosaukums && areja != klArejasKartes().end() && areja->second)
         return areja->second(this, atslega);
     // kinds whose own card is not there take the name card
-    Tn_klasifEdit* k = Getn_klasifEdit(this);
+    Tn_klasifEdit* k = Getn_klasifEdit(this, Sesija);
     k->TabulasNosaukums = TabulasNosaukums;
     k->IerakstaIsn = atslega;
     k->showModal(this);
@@ -346,7 +346,7 @@ void TKlasifikators::Dzest() {
             klTeksts("Klasifikators", "btDeleteClick1", "Tas ir sistēmas parametrs, dzēst nevar !!!"));
         return;
     }
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     if (TabulasNosaukums == QLatin1String("N_BANKA")) {
         const QStringList klienti = BankasKlienti(c, k);
         if (!klienti.isEmpty()) {
@@ -365,7 +365,7 @@ void TKlasifikators::Dzest() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     try {
-        DzestKlasifikatoru(c, MainFormDati->LietotajaVards, TabulasNosaukums, k, nos);
+        DzestKlasifikatoru(c, Sesija.LietotajaVards, TabulasNosaukums, k, nos);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -383,7 +383,7 @@ int TKlasifikators::rinda(const QString& lauks, const std::function<bool(const Q
 
 void TKlasifikators::MekletTekstu(const QString& teksts) {
     Filtrs = {};
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     auto sakas = [&teksts](const QString& v) { return v.startsWith(teksts); };
     Saraksts.disableControls();
     if (TabulasNosaukums == QLatin1String("N_MASINA")) {
@@ -468,7 +468,7 @@ void TKlasifikators::PakomatiNoCSV() {
     }
     try {
         if (!ui::runJob(this, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
-                ::PakomatiNoCSV(*MainFormDati->ZOVADE_DB, saturs, MainFormDati->LietotajaVards, p);
+                ::PakomatiNoCSV(*Sesija.ZOVADE_DB, saturs, Sesija.LietotajaVards, p);
             }))
             return;
     } catch (const std::exception& e) {
@@ -478,13 +478,13 @@ void TKlasifikators::PakomatiNoCSV() {
     AtjaunotSarakstu();
 }
 
-TKlasifikators* CreateKlasifikators(QWidget* owner, const QString& kods) {
+TKlasifikators* CreateKlasifikators(QWidget* owner, TMainFormDati& dati, const QString& kods) {
     const bool bija = Klasifikators != nullptr;
-    TKlasifikators* k = ui::getOrCreate(Klasifikators, owner);
+    TKlasifikators* k = ui::getOrCreate(Klasifikators, owner, dati);
     if (!bija) k->TiesibuKods = kods;
     return k;
 }
 
-QWidget* GetKlasifikators(QWidget* owner) {
-    return CreateKlasifikators(owner);
+QWidget* GetKlasifikators(QWidget* owner, TMainFormDati& dati) {
+    return CreateKlasifikators(owner, dati);
 }

@@ -4,6 +4,8 @@
 #include "platform/ui/Form.h"
 #include <functional>
 
+class TMainFormDati;
+
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -21,7 +23,8 @@ void RegistretKlasifikatoraKarti(KartesVeids veids, KlasifikatoraKarte karte);
 // the table's card; also the picker of these tables (PickKey with the table or rights code as kind).
 class TKlasifikators : public ui::Form {
 public:
-    TKlasifikators(QWidget* owner, const QString& kods = {});
+    TKlasifikators(QWidget* owner, TMainFormDati& dati, const QString& kods = {});
+    TMainFormDati& Sesija;
     ~TKlasifikators() override;
 
     // What the menu does before showing: the kind's rights code and table.
@@ -72,5 +75,5 @@ private:
 };
 
 // Creates the window on first use and keeps it; the code is the first caller's.
-TKlasifikators* CreateKlasifikators(QWidget* owner, const QString& kods = {});
-QWidget* GetKlasifikators(QWidget* owner);
+TKlasifikators* CreateKlasifikators(QWidget* owner, TMainFormDati& dati, const QString& kods = {});
+QWidget* GetKlasifikators(QWidget* owner, TMainFormDati& dati);

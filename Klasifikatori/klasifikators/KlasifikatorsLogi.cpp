@@ -10,19 +10,19 @@
 
 void RegistretKlasifikatoraLogus(LoguRegistrs& r) {
     // the main menu's rows
-    r.izvelne("Valtas1", "TValutas", [](QWidget* o) -> QWidget* { return CreateValutas(o); });
+    r.izvelne("Valtas1", "TValutas", [&r](QWidget* o) -> QWidget* { return CreateValutas(o, r.Dati()); });
 
     // opened by name from lower libraries
-    r.logs("Valutas", [](QWidget* o) -> QWidget* { return CreateValutas(o); });
+    r.logs("Valutas", [&r](QWidget* o) -> QWidget* { return CreateValutas(o, r.Dati()); });
 
     // collected by the localisation editor
-    r.tulkojams("Valutas", [](QWidget* o) -> QWidget* { return CreateValutas(o); });
-    r.tulkojams("Klasifikators", [](QWidget* o) -> QWidget* { return GetKlasifikators(o); });
-    r.tulkojams("SanemNaudu", [](QWidget* o) -> QWidget* { return GetSanemNaudu(o); });
-    r.tulkojams("n_bankaEdit", [](QWidget* o) -> QWidget* { return Getn_bankaEdit(o); });
-    r.tulkojams("n_klasifEdit", [](QWidget* o) -> QWidget* { return Getn_klasifEdit(o); });
-    r.tulkojams("n_masinaEdit", [](QWidget* o) -> QWidget* { return Getn_masinaEdit(o); });
-    r.tulkojams("n_projekts", [](QWidget* o) -> QWidget* { return Getn_projekts(o); });
+    r.tulkojams("Valutas", [&r](QWidget* o) -> QWidget* { return CreateValutas(o, r.Dati()); });
+    r.tulkojams("Klasifikators", [&r](QWidget* o) -> QWidget* { return GetKlasifikators(o, r.Dati()); });
+    r.tulkojams("SanemNaudu", [&r](QWidget* o) -> QWidget* { return GetSanemNaudu(o, r.Dati()); });
+    r.tulkojams("n_bankaEdit", [&r](QWidget* o) -> QWidget* { return Getn_bankaEdit(o, r.Dati()); });
+    r.tulkojams("n_klasifEdit", [&r](QWidget* o) -> QWidget* { return Getn_klasifEdit(o, r.Dati()); });
+    r.tulkojams("n_masinaEdit", [&r](QWidget* o) -> QWidget* { return Getn_masinaEdit(o, r.Dati()); });
+    r.tulkojams("n_projekts", [&r](QWidget* o) -> QWidget* { return Getn_projekts(o, r.Dati()); });
 }
 
 ZOVADE_LOGI(klasifikatori_klasifikators, &RegistretKlasifikatoraLogus);

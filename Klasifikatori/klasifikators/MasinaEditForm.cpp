@@ -21,8 +21,8 @@ namespace {
 Tn_masinaEdit* n_masinaEdit = nullptr;
 }
 
-Tn_masinaEdit::Tn_masinaEdit(QWidget* owner)
-    : TIerakstaKarteForma(owner, QStringLiteral("n_masinaEdit"),
+Tn_masinaEdit::Tn_masinaEdit(QWidget* owner, TMainFormDati& dati)
+    : TIerakstaKarteForma(owner, dati, QStringLiteral("n_masinaEdit"),
                           QStringLiteral("Dati par autotransportu, šoferi vai pakomātu")) {
     edGNOS = lauks(QStringLiteral("GNOS"), QStringLiteral("Nosaukums"));
     lauks(QStringLiteral("VALSTS_NR"), QStringLiteral("Valsts Nr."));
@@ -70,7 +70,7 @@ Tn_masinaEdit::Tn_masinaEdit(QWidget* owner)
 
 void Tn_masinaEdit::sagatavot() {
     if (Dati.tabula().isEmpty())
-        Dati.sagatavot(*MainFormDati->ZOVADE_DB, QStringLiteral("N_MASINA"),
+        Dati.sagatavot(*Sesija.ZOVADE_DB, QStringLiteral("N_MASINA"),
                        {"GNOS", "VALSTS_NR", "PIEKEBES_NR", "VADITAJS", "ISMAKSATAJS", "UZNEMUMA_GNOS",
                         "REGNR", "UZNEMUMA_ADRESE", "UZNEMUMA_VALSTS", "NEAKTIVS", "KOMENTARS", "PIEGADE",
                         "KODS", "PAKOMATS", "IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"},
@@ -122,6 +122,6 @@ void Tn_masinaEdit::btMaksatajsClick() {
     raditMaksataju();
 }
 
-Tn_masinaEdit* Getn_masinaEdit(QWidget* owner) {
-    return ui::getOrCreate(n_masinaEdit, owner);
+Tn_masinaEdit* Getn_masinaEdit(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(n_masinaEdit, owner, dati);
 }

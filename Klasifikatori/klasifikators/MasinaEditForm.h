@@ -1,6 +1,8 @@
 #pragma once
 #include "Klasifikatori/klasifikators/IerakstaKarteForm.h"
 
+class TMainFormDati;
+
 class QComboBox;
 namespace ui {
 class RadioGroup;
@@ -10,7 +12,7 @@ class RadioGroup;
 // delivery weekday and parcel terminal.
 class Tn_masinaEdit : public TIerakstaKarteForma {
 public:
-    explicit Tn_masinaEdit(QWidget* owner);
+    Tn_masinaEdit(QWidget* owner, TMainFormDati& dati);
 
     QLineEdit* shMaksatajs = nullptr;
     QComboBox* cmbPiegade = nullptr;
@@ -29,4 +31,4 @@ private:
     void raditMaksataju();
 };
 
-Tn_masinaEdit* Getn_masinaEdit(QWidget* owner);
+Tn_masinaEdit* Getn_masinaEdit(QWidget* owner, TMainFormDati& dati);

@@ -1,10 +1,10 @@
 #include "Klasifikatori/klasifikators/ProjektsForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/data/Zimogi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/FieldLink.h"
 #include <QCheckBox>
 #include <QDateEdit>
@@ -16,8 +16,8 @@ namespace {
 Tn_projekts* n_projekts = nullptr;
 }
 
-Tn_projekts::Tn_projekts(QWidget* owner)
-    : TIerakstaKarteForma(owner, QStringLiteral("n_projekts"), QStringLiteral("Dati par projektu")) {
+Tn_projekts::Tn_projekts(QWidget* owner, TMainFormDati& dati)
+    : TIerakstaKarteForma(owner, dati, QStringLiteral("n_projekts"), QStringLiteral("Dati par projektu")) {
     edGNOS = lauks(QStringLiteral("GNOS"), QStringLiteral("Nosaukums"));
     auto* periods = new QHBoxLayout;
     for (QDateEdit** d : {&dtDatNo, &dtDatLidz}) {
@@ -48,7 +48,7 @@ Tn_projekts::Tn_projekts(QWidget* owner)
 
 void Tn_projekts::sagatavot() {
     if (Dati.tabula().isEmpty())
-        Dati.sagatavot(*MainFormDati->ZOVADE_DB, QStringLiteral("N_PROJEKTS"),
+        Dati.sagatavot(*Sesija.ZOVADE_DB, QStringLiteral("N_PROJEKTS"),
                        {"ISPARENT", "ISAGENTS", "GNOS", "PABEIGTS", "UZCENOJUMS", "PIESK_IZMAKSA",
                         "PIESK_IZM_NAME", "START_DATE", "END_DATE", "KOMENTARS", "IEVDAT", "IEVKODS",
                         "EDITDAT", "EDITKODS"},
@@ -82,6 +82,6 @@ void Tn_projekts::pecSaglabasanas() {
     if (NosaukumaTeksts) *NosaukumaTeksts = edGNOS->text();
 }
 
-Tn_projekts* Getn_projekts(QWidget* owner) {
-    return ui::getOrCreate(n_projekts, owner);
+Tn_projekts* Getn_projekts(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(n_projekts, owner, dati);
 }

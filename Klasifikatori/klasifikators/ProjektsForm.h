@@ -1,13 +1,15 @@
 #pragma once
 #include "Klasifikatori/klasifikators/IerakstaKarteForm.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QDateEdit;
 
 // "Dati par projektu": a project of the project tree with its period, markup and overhead item.
 class Tn_projekts : public TIerakstaKarteForma {
 public:
-    explicit Tn_projekts(QWidget* owner);
+    Tn_projekts(QWidget* owner, TMainFormDati& dati);
 
     // The caller's text (its tree node's caption) that takes the saved name; may be null.
     QString* NosaukumaTeksts = nullptr;
@@ -24,4 +26,4 @@ protected:
     void pecSaglabasanas() override;
 };
 
-Tn_projekts* Getn_projekts(QWidget* owner);
+Tn_projekts* Getn_projekts(QWidget* owner, TMainFormDati& dati);

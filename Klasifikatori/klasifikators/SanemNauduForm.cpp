@@ -32,7 +32,8 @@ SanemNauduParbaude ParbauditSanemtoNaudu(double cekaSumma, const double summas[3
     return SanemNauduParbaude::Labi;
 }
 
-TSanemNaudu::TSanemNaudu(QWidget* owner) : ui::Form(owner, QStringLiteral("SanemNaudu")) {
+TSanemNaudu::TSanemNaudu(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("SanemNaudu")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Saņemtā nauda"));
     auto* g = new QGridLayout(this);
     QLineEdit** lauki[] = {&edSumma1, &edSumma2, &edSumma3};
@@ -71,7 +72,7 @@ TSanemNaudu::TSanemNaudu(QWidget* owner) : ui::Form(owner, QStringLiteral("Sanem
 void TSanemNaudu::IeladetApmVeidus(std::initializer_list<QComboBox*> saraksti) {
     for (QComboBox* s : saraksti)
         s->clear();
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     const bool nodalas =
         IsNodala > 0 && db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 APMSHOWNODALA FROM N_ISI2")) ==
                             QLatin1String("T");
@@ -140,6 +141,6 @@ void TSanemNaudu::btOKClick() {
     accept();
 }
 
-TSanemNaudu* GetSanemNaudu(QWidget* owner) {
-    return ui::getOrCreate(SanemNaudu, owner);
+TSanemNaudu* GetSanemNaudu(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(SanemNaudu, owner, dati);
 }

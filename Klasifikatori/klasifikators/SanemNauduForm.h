@@ -2,6 +2,8 @@
 #include "platform/ui/Form.h"
 #include <initializer_list>
 
+class TMainFormDati;
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -15,7 +17,8 @@ SanemNauduParbaude ParbauditSanemtoNaudu(double cekaSumma, const double summas[3
 // "Saņemtā nauda": up to three amounts with their payment kinds for a receipt.
 class TSanemNaudu : public ui::Form {
 public:
-    explicit TSanemNaudu(QWidget* owner);
+    TSanemNaudu(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     double CekaSumma = 0;
     int IsNodala = 0;
@@ -38,4 +41,4 @@ protected:
     void showEvent(QShowEvent* e) override;
 };
 
-TSanemNaudu* GetSanemNaudu(QWidget* owner);
+TSanemNaudu* GetSanemNaudu(QWidget* owner, TMainFormDati& dati);

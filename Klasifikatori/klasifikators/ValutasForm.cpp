@@ -54,7 +54,8 @@ void vlLielieBurti(QLineEdit* e) {
 
 } // namespace
 
-Tn_valutaForm::Tn_valutaForm(QWidget* owner) : ui::Form(owner, QStringLiteral("n_valutaForm")) {
+Tn_valutaForm::Tn_valutaForm(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("n_valutaForm")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Valūtas kursa ievads"));
     auto* f = new QFormLayout(this);
     Inos = new QLineEdit(this);
@@ -115,7 +116,7 @@ void Tn_valutaForm::SpSaveClick() {
         return;
     }
     try {
-        k.isn = TValutasDati(*MainFormDati->ZOVADE_DB).Saglabat(k, MainFormDati->LietotajaDati());
+        k.isn = TValutasDati(*Sesija.ZOVADE_DB).Saglabat(k, Sesija.LietotajaDati());
     } catch (const std::exception& e) {
         MyErrorHandle(objectName(), QString::fromUtf8(e.what()));
         return;
@@ -124,8 +125,8 @@ void Tn_valutaForm::SpSaveClick() {
     accept();
 }
 
-TValutas::TValutas(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("Valutas")), Http(std::make_unique<net::HttpClient>()) {
+TValutas::TValutas(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("Valutas")), Sesija(dati), Http(std::make_unique<net::HttpClient>()) {
     setWindowTitle(QStringLiteral("Valūtas"));
     auto* vl = new QVBoxLayout(this);
     auto* rinda = new QHBoxLayout;
@@ -175,8 +176,8 @@ void TValutas::showEvent(QShowEvent* e) {
 }
 
 void TValutas::activated() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
-    if (!ValutasDati) ValutasDati = std::make_unique<TValutasDati>(*MainFormDati->ZOVADE_DB);
+    if (!Sesija.ZOVADE_DB) return;
+    if (!ValutasDati) ValutasDati = std::make_unique<TValutasDati>(*Sesija.ZOVADE_DB);
     Edit->setEnabled(IrTiesibas(QStringLiteral("08"), 1));
     Jauns->setEnabled(IrTiesibas(QStringLiteral("08"), 2));
     Delete->setEnabled(IrTiesibas(QStringLiteral("08"), 3));
@@ -228,7 +229,7 @@ void TValutas::raditKursus() {
 }
 
 void TValutas::labot(const ValutasKurss& k) {
-    Tn_valutaForm* f = ui::getOrCreate(n_valutaForm, this);
+    Tn_valutaForm* f = ui::getOrCreate(n_valutaForm, this, Sesija);
     f->Kurss = k;
     f->showModal(this);
     AtjaunotDatumus(f->result() == QDialog::Accepted ? f->Kurss.datums : IzveletaDiena());
@@ -256,7 +257,7 @@ void TValutas::DeleteClick() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     try {
-        TValutasDati::Dzest(*MainFormDati->fdcZOVADE, *MainFormDati->ZOVADE_DB, m_kursi[size_t(r)].isn);
+        TValutasDati::Dzest(*Sesija.fdcZOVADE, *Sesija.ZOVADE_DB, m_kursi[size_t(r)].isn);
     } catch (const std::exception& e) {
         ui::msg().show(vlTeksts("Parcenosana", "BtDeleteClick3", "Dzēšana netiks izdarīta !!!") +
                        QString::fromUtf8(e.what()));
@@ -267,7 +268,7 @@ void TValutas::DeleteClick() {
 
 void TValutas::btImportsClick() {
     if (!IrTiesibas(QStringLiteral("08"), 2)) return;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     if (db::scalar<qint64>(c, QStringLiteral("SELECT COUNT(*) FROM N_VALUTA"), {}, 0) == 0) {
         ui::msg().show(
             vlTeksts("Valutas", "btImportsClick1",
@@ -278,8 +279,8 @@ void TValutas::btImportsClick() {
     try {
         // refused while another job runs: nothing was fetched
         if (!ui::runJob(this, QStringLiteral("Valūtu kursu imports"), [&](ui::IProgress& p) {
-                r = ImporteKursus(c, MainFormDati->LietotajaVards, *Http, KursuServisaAdrese(),
-                                  dtDatNo->date(), core::today(), p);
+                r = ImporteKursus(c, Sesija.LietotajaVards, *Http, KursuServisaAdrese(), dtDatNo->date(),
+                                  core::today(), p);
             }))
             return;
     } catch (const std::exception& e) {
@@ -300,6 +301,6 @@ void TValutas::btImportsClick() {
     StatusBar1->setText(beigas);
 }
 
-TValutas* CreateValutas(QWidget* owner) {
-    return ui::getOrCreate(Valutas, owner);
+TValutas* CreateValutas(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(Valutas, owner, dati);
 }

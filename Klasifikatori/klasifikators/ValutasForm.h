@@ -3,6 +3,8 @@
 #include "platform/ui/Form.h"
 #include <memory>
 
+class TMainFormDati;
+
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -15,7 +17,8 @@ class HttpClient;
 // "Valūtas kursa ievads": one rate, new (Isn 0) or an existing one.
 class Tn_valutaForm : public ui::Form {
 public:
-    explicit Tn_valutaForm(QWidget* owner);
+    Tn_valutaForm(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ValutasKurss Kurss;
     QLineEdit *Inos = nullptr, *edKurss = nullptr, *KONV_UZ = nullptr;
     QDateEdit* dtDatums = nullptr;
@@ -29,7 +32,8 @@ protected:
 // "Valūtas": the rates day by day, their entry and delete, and the daily import from the rates service.
 class TValutas : public ui::Form {
 public:
-    explicit TValutas(QWidget* owner);
+    TValutas(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TValutas() override;
 
     QListWidget* DatumiSar = nullptr;
@@ -59,4 +63,4 @@ private:
     std::vector<ValutasKurss> m_kursi;
 };
 
-TValutas* CreateValutas(QWidget* owner);
+TValutas* CreateValutas(QWidget* owner, TMainFormDati& dati);

@@ -14,9 +14,10 @@ namespace {
 Tn_atlaides* n_atlaides = nullptr;
 }
 
-Tn_atlaides::Tn_atlaides(QWidget* owner) : ui::Form(owner, QStringLiteral("n_atlaides")) {
+Tn_atlaides::Tn_atlaides(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("n_atlaides")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Dati par atlaidi"));
-    SagatavotAtlaidesDatus(N_ATLAID, *MainFormDati->ZOVADE_DB);
+    SagatavotAtlaidesDatus(N_ATLAID, *Sesija.ZOVADE_DB);
     auto* fl = new QFormLayout(this);
     const std::pair<const char*, const char*> lauki[] = {{"GNOS", "Nosaukums"},
                                                          {"ATLLIELUMS", "Atlaide :"},
@@ -43,9 +44,9 @@ void Tn_atlaides::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     AtvertAtlaidi(N_ATLAID, AtlaidesISN);
     auto* gnos = findChild<QLineEdit*>(QStringLiteral("edGNOS"));
-    if (MainFormDati->ObligatoLaukuKrasa.isValid()) {
+    if (Sesija.ObligatoLaukuKrasa.isValid()) {
         QPalette p = gnos->palette();
-        p.setColor(QPalette::Base, MainFormDati->ObligatoLaukuKrasa);
+        p.setColor(QPalette::Base, Sesija.ObligatoLaukuKrasa);
         gnos->setPalette(p);
     }
     gnos->setFocus();
@@ -55,7 +56,7 @@ void Tn_atlaides::btSaveClick() {
     QString zina;
     try {
         if (!N_ATLAID.editing()) N_ATLAID.edit();
-        zina = SaglabatAtlaidi(N_ATLAID, MainFormDati->LietotajaVards, AtlaidesISN);
+        zina = SaglabatAtlaidi(N_ATLAID, Sesija.LietotajaVards, AtlaidesISN);
     } catch (const std::exception& e) {
         zina = QString::fromUtf8(e.what());
     }
@@ -66,6 +67,6 @@ void Tn_atlaides::btSaveClick() {
     accept();
 }
 
-Tn_atlaides* CreateN_atlaides(QWidget* owner) {
-    return ui::getOrCreate(n_atlaides, owner);
+Tn_atlaides* CreateN_atlaides(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(n_atlaides, owner, dati);
 }

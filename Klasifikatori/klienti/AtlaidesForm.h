@@ -2,10 +2,13 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 // "Dati par atlaidi": one step of the discount scale N_ATLAID.
 class Tn_atlaides : public ui::Form {
 public:
-    explicit Tn_atlaides(QWidget* owner);
+    Tn_atlaides(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     // 0 new, positive that row, negative a copy; a saved new row's key comes back here.
     int AtlaidesISN = 0;
     db::DataSet N_ATLAID;
@@ -16,4 +19,4 @@ protected:
 };
 
 // Creates the card on first use and keeps it.
-Tn_atlaides* CreateN_atlaides(QWidget* owner);
+Tn_atlaides* CreateN_atlaides(QWidget* owner, TMainFormDati& dati);

@@ -41,11 +41,10 @@ QString arMenesis(int m) {
 
 } // namespace
 
-TO_AUTOREKINI_Edit::TO_AUTOREKINI_Edit(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("TO_AUTOREKINI_Edit")) {
+TO_AUTOREKINI_Edit::TO_AUTOREKINI_Edit(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("TO_AUTOREKINI_Edit")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Autorēķina ieraksts"));
-    SagatavotRindasDatus(O_AUTOREKINI, *MainFormDati->ZOVADE_DB, QStringLiteral("O_AUTOREKINI"),
-                         arKolonnas());
+    SagatavotRindasDatus(O_AUTOREKINI, *Sesija.ZOVADE_DB, QStringLiteral("O_AUTOREKINI"), arKolonnas());
     auto* v = new QVBoxLayout(this);
     auto* h = new QHBoxLayout;
     auto* prece = new QPushButton(QStringLiteral("Prece"), this);
@@ -106,7 +105,7 @@ TO_AUTOREKINI_Edit::TO_AUTOREKINI_Edit(QWidget* owner)
 }
 
 void TO_AUTOREKINI_Edit::Atvert() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     db::DataSet& ds = O_AUTOREKINI;
     ds.close();
     ds.setParam(QStringLiteral("ISN"), qMax(IerakstaISN, 0));
@@ -141,12 +140,12 @@ void TO_AUTOREKINI_Edit::Atvert() {
     rgPERIODS_FLAG->setItemIndex(ds.field(u"PERIODS_FLAG").asInt());
     raditPreci();
     QPalette pal = lbPrece->palette();
-    pal.setColor(QPalette::Window, MainFormDati->ObligatoLaukuKrasa);
+    pal.setColor(QPalette::Window, Sesija.ObligatoLaukuKrasa);
     lbPrece->setPalette(pal);
 }
 
 void TO_AUTOREKINI_Edit::raditPreci() {
-    lbPrece->setText(db::scalar<QString>(*MainFormDati->ZOVADE_DB,
+    lbPrece->setText(db::scalar<QString>(*Sesija.ZOVADE_DB,
                                          QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN=:I"),
                                          {{"I", O_AUTOREKINI.field(u"ISPRECE").asInt()}}));
 }
@@ -182,7 +181,7 @@ void TO_AUTOREKINI_Edit::btSaglabatClick() {
     ds.field(u"PERIODS_FLAG").setValue(qMax(rgPERIODS_FLAG->itemIndex(), 0));
     const int strv = cbISKLSTRV->currentData().toInt();
     ds.field(u"ISKLSTRV").setValue(strv > 0 ? db::Value(strv) : db::Value());
-    ZimogotRindu(ds, MainFormDati->LietotajaVards);
+    ZimogotRindu(ds, Sesija.LietotajaVards);
     const QString prece = ds.field(u"ISPRECE").asString();
     try {
         IerakstaISN = int(SaglabatRinduArZurnalu(ds, QStringLiteral("O_AUTOREKINI"), prece));

@@ -2,6 +2,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -13,7 +15,8 @@ class RadioGroup;
 // One automatic-invoice template line of a client ("Autorēķina ieraksts").
 class TO_AUTOREKINI_Edit : public ui::Form {
 public:
-    explicit TO_AUTOREKINI_Edit(QWidget* owner);
+    TO_AUTOREKINI_Edit(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // 0 new, positive edit, negative a new copy of -key; a saved new line's key comes back here.
     int IerakstaISN = 0;

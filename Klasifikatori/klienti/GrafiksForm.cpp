@@ -92,9 +92,10 @@ void grVeidi(QComboBox* cb, db::Connection& c, const QString& sql) {
 
 } // namespace
 
-Tn_klpasgrafEdit::Tn_klpasgrafEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klpasgrafEdit")) {
+Tn_klpasgrafEdit::Tn_klpasgrafEdit(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("n_klpasgrafEdit")), Sesija(dati) {
     setWindowTitle(QStringLiteral("+-"));
-    SagatavotRindasDatus(N_KLPASGRAF, *MainFormDati->ZOVADE_DB, QStringLiteral("N_KLPASGRAF"), grKolonnas());
+    SagatavotRindasDatus(N_KLPASGRAF, *Sesija.ZOVADE_DB, QStringLiteral("N_KLPASGRAF"), grKolonnas());
 
     auto* v = new QVBoxLayout(this);
     const QStringList veidi = {"Vienu reizi mēnesī, datums :",
@@ -199,7 +200,7 @@ Tn_klpasgrafEdit::Tn_klpasgrafEdit(QWidget* owner) : ui::Form(owner, QStringLite
 }
 
 void Tn_klpasgrafEdit::Atvert() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     db::DataSet& ds = N_KLPASGRAF;
     ds.close();
     if (GrafikaISN < 0) {
@@ -265,7 +266,7 @@ void Tn_klpasgrafEdit::dienuRedzamiba() {
 }
 
 void Tn_klpasgrafEdit::sabloni() {
-    NodaluSabloni(*MainFormDati->ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
+    NodaluSabloni(*Sesija.ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
     if (cmbNodaluSabloni->count() > 0) cmbNodaluSabloni->setCurrentIndex(0);
 }
 
@@ -285,7 +286,7 @@ void Tn_klpasgrafEdit::btSaveClick() {
     ds.field(u"PASUT_VEIDS").setValue(PASUT_VEIDS->currentText());
     ds.field(u"PIEGAD_VEIDS").setValue(PIEGAD_VEIDS->currentText());
     ds.field(u"KOMENTARS").setValue(KOMENTARS->toPlainText());
-    ZimogotRindu(ds, MainFormDati->LietotajaVards);
+    ZimogotRindu(ds, Sesija.LietotajaVards);
     try {
         GrafikaISN = int(SaglabatRinduArZurnalu(ds, QStringLiteral("N_KLPASGRAF"), QString()));
     } catch (const std::exception& e) {
@@ -315,7 +316,7 @@ void Tn_klpasgrafEdit::btSaglabatSablonaClick() {
         cmbNodaluSabloni->setFocus();
         return;
     }
-    NodaluSabloniSaglabat(*MainFormDati->ZOVADE_DB, vards, chkNodalas);
+    NodaluSabloniSaglabat(*Sesija.ZOVADE_DB, vards, chkNodalas);
     sabloni();
     cmbNodaluSabloni->setCurrentText(vards);
 }
@@ -327,6 +328,6 @@ void Tn_klpasgrafEdit::btDzestSablonuClick() {
                                      QStringLiteral("Nav šablona, ko dzēst !!!")));
         return;
     }
-    NodaluSablonsDzest(*MainFormDati->ZOVADE_DB, vards);
+    NodaluSablonsDzest(*Sesija.ZOVADE_DB, vards);
     sabloni();
 }

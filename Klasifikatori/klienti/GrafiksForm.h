@@ -3,6 +3,8 @@
 #include "platform/ui/Form.h"
 #include <QStringList>
 
+class TMainFormDati;
+
 class QComboBox;
 class QListWidget;
 class QPlainTextEdit;
@@ -13,7 +15,8 @@ class RadioGroup;
 // One order and delivery schedule of a client (N_KLPASGRAF).
 class Tn_klpasgrafEdit : public ui::Form {
 public:
-    explicit Tn_klpasgrafEdit(QWidget* owner);
+    Tn_klpasgrafEdit(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // 0 new, positive edit, negative a copy of -key; holds the row's key once the row exists.
     int GrafikaISN = 0;

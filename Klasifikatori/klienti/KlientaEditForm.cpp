@@ -352,10 +352,11 @@ const QString klIzmeraAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\Klie
 
 } // namespace
 
-Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klientEdit")) {
+Tn_klientEdit::Tn_klientEdit(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("n_klientEdit")), Sesija(dati) {
     keepOwnGeometry();
     setWindowTitle(QStringLiteral("Klienta dati"));
-    if (!n_klientDati) n_klientDati = new Tn_klientDati(*MainFormDati->ZOVADE_DB);
+    if (!n_klientDati) n_klientDati = new Tn_klientDati(*Sesija.ZOVADE_DB);
     auto* vl = new QVBoxLayout(this);
     pcKlients = new QTabWidget(this);
     pcKlients->setObjectName(QStringLiteral("pcKlients"));
@@ -433,7 +434,7 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         h2->addWidget(m_krasa);
         h2->addWidget(new QLabel(QStringLiteral("Iep.c.krāsa :"), rekv));
         h2->addWidget(m_krasaIep);
-        PievienotNodaluCenuUnKontuPogas(this, h2);
+        PievienotNodaluCenuUnKontuPogas(this, Sesija, h2);
         h2->addStretch(1);
         static_cast<QVBoxLayout*>(rekv->layout())->addLayout(h);
         static_cast<QVBoxLayout*>(rekv->layout())->addLayout(h2);
@@ -833,9 +834,9 @@ void Tn_klientEdit::paradit() {
     db::DataSet& ds = d.EditN_KLIENT;
     pcKlients->setCurrentIndex(0);
     auto* gnos = findChild<QLineEdit*>(QStringLiteral("edGNOS"));
-    if (gnos && MainFormDati->ObligatoLaukuKrasa.isValid()) {
+    if (gnos && Sesija.ObligatoLaukuKrasa.isValid()) {
         QPalette p = gnos->palette();
-        p.setColor(QPalette::Base, MainFormDati->ObligatoLaukuKrasa);
+        p.setColor(QPalette::Base, Sesija.ObligatoLaukuKrasa);
         gnos->setPalette(p);
     }
     for (const char* k : {"PILSETA", "STATUS"}) {
@@ -1025,7 +1026,7 @@ void Tn_klientEdit::btSaveClick() {
             if (krasa->currentData().toInt() != ds.field(kolonna).asInt())
                 ds.field(kolonna).setValue(krasa->currentData().toInt());
         const KlientaSaglabasRezultats r = n_klientDati->Saglabat(
-            MainFormDati->LietotajaDati(), KlientaISN, m_agents, [](const QString& jautajums) {
+            Sesija.LietotajaDati(), KlientaISN, m_agents, [](const QString& jautajums) {
                 return ui::msg().ask(jautajums, QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
             });
         if (!r.saglabats) {
@@ -1099,8 +1100,8 @@ void TMaksatajs::atvertBankas() {
                                   m_bankas, QStringLiteral("ISN"), QStringLiteral("GNOS"));
 }
 
-Tn_klientEdit* CreateN_klientEdit(QWidget* owner) {
-    return ui::getOrCreate(n_klientEdit, owner);
+Tn_klientEdit* CreateN_klientEdit(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(n_klientEdit, owner, dati);
 }
 
 void Tn_klientEdit::KopetLietotajusVisaiGrupai() {
@@ -1154,7 +1155,7 @@ void Tn_klientEdit::atvertGrafikus(int stavet) {
 }
 
 void Tn_klientEdit::atvertGrafiku(int grafikaISN) {
-    Tn_klpasgrafEdit* e = ui::getOrCreate(m_grafiks, this);
+    Tn_klpasgrafEdit* e = ui::getOrCreate(m_grafiks, this, Sesija);
     e->GrafikaISN = grafikaISN;
     e->KlientaISN = KlientaISN;
     try {
@@ -1194,7 +1195,7 @@ void Tn_klientEdit::atvertAutoRekinus() {
 
 void Tn_klientEdit::atvertAutoRekinu(int ierakstaISN) {
     db::DataSet& a = n_klientDati->O_AUTOREKINI;
-    TO_AUTOREKINI_Edit* e = ui::getOrCreate(m_autoRekins, this);
+    TO_AUTOREKINI_Edit* e = ui::getOrCreate(m_autoRekins, this, Sesija);
     e->IerakstaISN = ierakstaISN;
     e->KlientaISN = n_klientDati->EditN_KLIENT.field(u"ISN").asInt();
     e->SakumaPrece = a.active() && !a.isEmpty() ? a.field(u"ISPRECE").asInt() : 0;

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <vector>
 
+class TMainFormDati;
+
 class QTabWidget;
 class QPushButton;
 class QListWidget;
@@ -31,7 +33,8 @@ struct CenasIevade;
 // The client card "Klienta dati": one row of N_KLIENT over the client data module.
 class Tn_klientEdit : public ui::Form {
 public:
-    explicit Tn_klientEdit(QWidget* owner);
+    Tn_klientEdit(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~Tn_klientEdit() override;
 
     // 0 new, positive edit, negative a copy of -key; a saved new client's key comes back here.
@@ -158,4 +161,4 @@ private:
 };
 
 // Creates the card on first use and keeps it.
-Tn_klientEdit* CreateN_klientEdit(QWidget* owner);
+Tn_klientEdit* CreateN_klientEdit(QWidget* owner, TMainFormDati& dati);

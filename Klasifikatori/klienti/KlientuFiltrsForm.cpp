@@ -25,7 +25,8 @@ QPushButton* kfPoga(QWidget* w, const char* vards, const QString& teksts) {
 
 } // namespace
 
-Tn_klientFiltrs::Tn_klientFiltrs(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klientFiltrs")) {
+Tn_klientFiltrs::Tn_klientFiltrs(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("n_klientFiltrs")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Klientu atlase"));
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Klientu grupas :"), this), 0, 0);
@@ -58,7 +59,7 @@ Tn_klientFiltrs::Tn_klientFiltrs(QWidget* owner) : ui::Form(owner, QStringLitera
     connect(saglabat, &QPushButton::clicked, this, [this] { btSaglabatSablonaClick(); });
     connect(dzest, &QPushButton::clicked, this, [this] { btDzestSablonuClick(); });
 
-    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT GNOS, ISN FROM N_KLGRUP ORDER BY GNOS"));
+    db::Query q(*Sesija.ZOVADE_DB, QStringLiteral("SELECT GNOS, ISN FROM N_KLGRUP ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next()) {
         auto* it = new QListWidgetItem(SablonaSarakstaTeksts(q.field(0).asString(), q.field(1).asInt64()),
                                        chkKlientuGrupas);
@@ -80,7 +81,7 @@ void Tn_klientFiltrs::activated() {
 }
 
 void Tn_klientFiltrs::lasitSablonus() {
-    KlGrupuSabloni(*MainFormDati->ZOVADE_DB, cmbKlGrupuSabloni, SablonuGrupas);
+    KlGrupuSabloni(*Sesija.ZOVADE_DB, cmbKlGrupuSabloni, SablonuGrupas);
     if (cmbKlGrupuSabloni->count() > 0) cmbKlGrupuSabloni->setCurrentIndex(0);
 }
 
@@ -106,8 +107,8 @@ void Tn_klientFiltrs::btSaglabatSablonaClick() {
         cmbKlGrupuSabloni->setFocus();
         return;
     }
-    db::SaveScope save(*MainFormDati->ZOVADE_DB);
-    KlGrupuSablonsSaglabat(*MainFormDati->ZOVADE_DB, nos, chkKlientuGrupas);
+    db::SaveScope save(*Sesija.ZOVADE_DB);
+    KlGrupuSablonsSaglabat(*Sesija.ZOVADE_DB, nos, chkKlientuGrupas);
     save.commit();
     lasitSablonus();
 }
@@ -119,12 +120,12 @@ void Tn_klientFiltrs::btDzestSablonuClick() {
                                      QStringLiteral("Nav šablona, ko dzēst !!!")));
         return;
     }
-    db::SaveScope save(*MainFormDati->ZOVADE_DB);
-    KlGrupuSablonsDzest(*MainFormDati->ZOVADE_DB, nos);
+    db::SaveScope save(*Sesija.ZOVADE_DB);
+    KlGrupuSablonsDzest(*Sesija.ZOVADE_DB, nos);
     save.commit();
     lasitSablonus();
 }
 
-Tn_klientFiltrs* CreateN_klientFiltrs(QWidget* owner) {
-    return ui::getOrCreate(n_klientFiltrs, owner);
+Tn_klientFiltrs* CreateN_klientFiltrs(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(n_klientFiltrs, owner, dati);
 }

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <vector>
 
+class TMainFormDati;
+
 class QListWidget;
 class QComboBox;
 
@@ -10,7 +12,8 @@ class QComboBox;
 // check marks stay between uses; the group list is read once, at creation.
 class Tn_klientFiltrs : public ui::Form {
 public:
-    explicit Tn_klientFiltrs(QWidget* owner);
+    Tn_klientFiltrs(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     QListWidget* chkKlientuGrupas = nullptr;
     QComboBox* cmbKlGrupuSabloni = nullptr;
     QStringList SablonuGrupas;
@@ -29,4 +32,4 @@ private:
     void lasitSablonus();
 };
 
-Tn_klientFiltrs* CreateN_klientFiltrs(QWidget* owner);
+Tn_klientFiltrs* CreateN_klientFiltrs(QWidget* owner, TMainFormDati& dati);

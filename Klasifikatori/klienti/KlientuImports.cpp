@@ -111,14 +111,14 @@ office::SheetTable kiLapa(const QString& fails) {
 
 } // namespace
 
-KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
+KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const QString& lietotajs,
+                                         const office::SheetTable& t, int rezims,
                                          const ImportaRindasKluda& kluda, ui::IProgress& progress) {
     const db::ColumnList kolonnas = db::ColumnList::ofTable(c, QStringLiteral("N_KLIENT"));
     db::Transaction tr(c);
     tr.start();
     KiVaicajumi sag(c, tr);
     KiPartijas partijas(tr, progress, int(t.rows.size()));
-    const QString lietotajs = MainFormDati->LietotajaVards;
     const KokaVeids klGrupas = KlientuGrupuKoks();
     int nepievienoti = 0;
     for (const QVector<QVariant>& r : t.rows) {
@@ -220,9 +220,9 @@ KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const office::SheetT
     return partijas.beigas(nepievienoti);
 }
 
-KlientuImportaRezultats KlientiNoXLS(db::Connection& c, const QString& fails, int rezims,
-                                     const ImportaRindasKluda& kluda, ui::IProgress& progress) {
-    return KlientiNoTabulas(c, kiLapa(fails), rezims, kluda, progress);
+KlientuImportaRezultats KlientiNoXLS(db::Connection& c, const QString& lietotajs, const QString& fails,
+                                     int rezims, const ImportaRindasKluda& kluda, ui::IProgress& progress) {
+    return KlientiNoTabulas(c, lietotajs, kiLapa(fails), rezims, kluda, progress);
 }
 
 KlientuImportaRezultats StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
@@ -433,7 +433,8 @@ std::vector<OmnivaKlients> OmnivaKlientuRindas(const QByteArray& saturs) {
     return klienti;
 }
 
-void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails, ui::IProgress& progress) {
+void KlientiNoOmnivaCSV(db::Connection& c, const QString& lietotajs, const QString& fails,
+                        ui::IProgress& progress) {
     // every line is checked before anything is written: a refused file leaves no client behind
     const std::vector<OmnivaKlients> klienti =
         OmnivaKlientuRindas(core::readOuterFile(fails, core::OuterFile::OmnivaClients));
@@ -441,7 +442,7 @@ void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails, ui::IProgress& 
     tr.start();
     KiVaicajumi sag(c, tr);
     db::SaveScope save(tr);
-    const QString lietotajs = MainFormDati->LietotajaVards.left(20);
+    const QString ievkods = lietotajs.left(20);
     progress.setRange(int(klienti.size()));
     for (const OmnivaKlients& k : klienti) {
         progress.tick();
@@ -465,7 +466,7 @@ void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails, ui::IProgress& 
         }
         const db::Params par{{"G", vards.left(250)},  {"M", telefons.left(200)}, {"A", adrese.left(250)},
                              {"P", indekss.left(10)}, {"T", terminals},          {"D", core::now()},
-                             {"U", lietotajs}};
+                             {"U", ievkods}};
         db::Query u(
             c,
             QStringLiteral("UPDATE N_KLIENT SET MOBTELEFONS=:M, ISKLGRUPA=1, PIEGADAT='F', PIRCEJS='T', "

@@ -26,11 +26,12 @@ struct KlientuImportaRezultats {
 
 // Clients from a sheet whose header names N_KLIENT columns; mode 1 matches rows by REGNR, mode 2
 // by ISN. ISN and the save stamps never come from the sheet.
-KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
+KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const QString& lietotajs,
+                                         const office::SheetTable& t, int rezims,
                                          const ImportaRindasKluda& kluda,
                                          ui::IProgress& progress = ui::noProgress());
-KlientuImportaRezultats KlientiNoXLS(db::Connection& c, const QString& fails, int rezims,
-                                     const ImportaRindasKluda& kluda,
+KlientuImportaRezultats KlientiNoXLS(db::Connection& c, const QString& lietotajs, const QString& fails,
+                                     int rezims, const ImportaRindasKluda& kluda,
                                      ui::IProgress& progress = ui::noProgress());
 
 // Structural units from a sheet whose header names N_KL_STRV columns (REGNR names the client);
@@ -50,7 +51,8 @@ void KlientuKontiNoXLS(db::Connection& c, const QString& fails, ui::IProgress& p
 // parcel terminal when the address ends in a terminal code. A file without the list's header (name,
 // address and phone columns), a line whose quote is not closed, or a value longer than its column
 // throws core::Error naming the line, and nothing is written.
-void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails, ui::IProgress& progress = ui::noProgress());
+void KlientiNoOmnivaCSV(db::Connection& c, const QString& lietotajs, const QString& fails,
+                        ui::IProgress& progress = ui::noProgress());
 struct OmnivaKlients {
     QString vards, telefons, adrese;
 };

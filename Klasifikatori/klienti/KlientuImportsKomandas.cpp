@@ -59,7 +59,7 @@ bool kkSkaititImportu(
     return true;
 }
 
-void kkKlienti(int rezims) {
+void kkKlienti(TMainFormDati& sesija, int rezims) {
     if (!kkVarImportet()) return;
     const QString f = ui::files().openFile(QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
                                            QStringLiteral("XLS faili (*.XLSX *.xlsx *.XLS *.xls)"));
@@ -67,7 +67,7 @@ void kkKlienti(int rezims) {
     if (!kkSkaititImportu(
             QStringLiteral("Tn_klientSaraksts::KlientiNoXLS"),
             [&](const ImportaRindasKluda& k, ui::IProgress& p) {
-                return KlientiNoXLS(*MainFormDati->ZOVADE_DB, f, rezims, k, p);
+                return KlientiNoXLS(*sesija.ZOVADE_DB, sesija.LietotajaVards, f, rezims, k, p);
             },
             QFileInfo(f).fileName()))
         return;
@@ -90,13 +90,13 @@ void kkIzpildit(const char* tags, const QString& virsraksts, const QString& filt
 }
 
 // The file goes under its fixed name into the folder of the file picked.
-void kkEksports(const QString& virsraksts, const QString& filtrs, const char* atslega, const QString& zina,
-                QString (*darbs)(db::Connection&, const QString&)) {
+void kkEksports(TMainFormDati& sesija, const QString& virsraksts, const QString& filtrs, const char* atslega,
+                const QString& zina, QString (*darbs)(db::Connection&, const QString&)) {
     const QString f = ui::files().openFile(virsraksts, filtrs);
     if (f.isEmpty()) return;
     QString cels;
     try {
-        cels = darbs(*MainFormDati->ZOVADE_DB, QFileInfo(f).absolutePath());
+        cels = darbs(*sesija.ZOVADE_DB, QFileInfo(f).absolutePath());
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("Tn_klientSaraksts::%1").arg(QLatin1String(atslega)),
                       QString::fromUtf8(e.what()));
@@ -108,7 +108,7 @@ void kkEksports(const QString& virsraksts, const QString& filtrs, const char* at
                    QLatin1Char(' ') + QDir::toNativeSeparators(cels));
 }
 
-void kkAtlaides() {
+void kkAtlaides(TMainFormDati& sesija) {
     // the discounts are special prices: their edit right, as on the card
     if (!IrTiesibas(QStringLiteral("57"), 1)) {
         ui::msg().show(TranslateLine(QStringLiteral("KlientuImportsKomandas"),
@@ -121,8 +121,8 @@ void kkAtlaides() {
     if (f.isEmpty()) return;
     kkSkaititImportu(
         QStringLiteral("Tn_klientSaraksts::SpecilocenuimportsnoXLSfaila2Click"),
-        [&f](const ImportaRindasKluda& k, ui::IProgress& p) {
-            return AtlaidesNoXLS(*MainFormDati->ZOVADE_DB, f, k, p);
+        [&f, &sesija](const ImportaRindasKluda& k, ui::IProgress& p) {
+            return AtlaidesNoXLS(*sesija.ZOVADE_DB, f, k, p);
         },
         QFileInfo(f).fileName());
 }
@@ -144,7 +144,7 @@ void kkSablons(Tn_klientSaraksts* s) {
     // made on first use and kept for later reports
     static std::unique_ptr<TFWord> fword;
     if (!fword) fword = std::make_unique<TFWord>();
-    db::Query q(*MainFormDati->ZOVADE_DB);
+    db::Query q(*s->Sesija.ZOVADE_DB);
     KlientaSablonaVaicajums(q, klients);
     fword->MakeDOC(f, QString(), q);
 }
@@ -154,45 +154,44 @@ void kkSablons(Tn_klientSaraksts* s) {
 void PievienotKlientuImportus(Tn_klientSaraksts* s) {
     QMenu* m = s->mnDatuImportsEksports;
     s->PievienotKomandu(m, QStringLiteral("Klientu imports no XLS faila - atpazīšana pēc reģistrācijas Nr."),
-                        [] { kkKlienti(1); })
+                        [s] { kkKlienti(s->Sesija, 1); })
         ->setObjectName(QStringLiteral("miKlientiNoXLSRegNr"));
     s->PievienotKomandu(m, QStringLiteral("Klientu imports no XLS faila - atpazīšana pēc iekšējā koda (ISN)"),
-                        [] { kkKlienti(2); })
+                        [s] { kkKlienti(s->Sesija, 2); })
         ->setObjectName(QStringLiteral("miKlientiNoXLSIsn"));
     s->PievienotKomandu(
          m, QStringLiteral("Klientu banku imports no XLSX faila - atpazīšana pēc klientu koda"),
-         [] {
-             kkIzpildit("Tn_klientSaraksts::KlientuBankasNoXLS",
-                        QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
-                        QStringLiteral("XLSX faili (*.XLSX *.xlsx)"), [](const QString& f, ui::IProgress& p) {
-                            KlientuKontiNoXLS(*MainFormDati->ZOVADE_DB, f, p);
-                        });
+         [s] {
+             kkIzpildit(
+                 "Tn_klientSaraksts::KlientuBankasNoXLS", QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
+                 QStringLiteral("XLSX faili (*.XLSX *.xlsx)"),
+                 [s](const QString& f, ui::IProgress& p) { KlientuKontiNoXLS(*s->Sesija.ZOVADE_DB, f, p); });
          })
         ->setObjectName(QStringLiteral("miKlientuBankasNoXLS"));
-    s->PievienotKomandu(m, QStringLiteral("Klientu imports no Omniva CSV faila"), [] {
+    s->PievienotKomandu(m, QStringLiteral("Klientu imports no Omniva CSV faila"), [s] {
          kkIzpildit("Tn_klientSaraksts::KlientiNoOmnivaCSV", QStringLiteral("Kur novietots CSV fails ?"),
-                    QStringLiteral("CSV faili (*.CSV *.csv)"), [](const QString& f, ui::IProgress& p) {
-                        KlientiNoOmnivaCSV(*MainFormDati->ZOVADE_DB, f, p);
+                    QStringLiteral("CSV faili (*.CSV *.csv)"), [s](const QString& f, ui::IProgress& p) {
+                        KlientiNoOmnivaCSV(*s->Sesija.ZOVADE_DB, s->Sesija.LietotajaVards, f, p);
                     });
      })->setObjectName(QStringLiteral("miKlientiNoOmnivaCSV"));
-    s->PievienotKomandu(m, QStringLiteral("Klientu eksports XLS failā"), [] {
-         kkEksports(QStringLiteral("Kur novietot Klienti.XLS failu ?"),
+    s->PievienotKomandu(m, QStringLiteral("Klientu eksports XLS failā"), [s] {
+         kkEksports(s->Sesija, QStringLiteral("Kur novietot Klienti.XLS failu ?"),
                     QStringLiteral("XLS faili (*.XLS *.xls)"), "KlientueksportsXLSfail1Click",
                     QStringLiteral("Klientu datu eksporta fails izveidots :"), &KlientiUzXLS);
      })->setObjectName(QStringLiteral("miKlientiUzXLS"));
-    s->PievienotKomandu(m, QStringLiteral("Klientu struktūrvienību eksports XLSX failā"), [] {
-         kkEksports(QStringLiteral("Kur novietot KlientuStrukturvienibas.XLSX failu ?"),
+    s->PievienotKomandu(m, QStringLiteral("Klientu struktūrvienību eksports XLSX failā"), [s] {
+         kkEksports(s->Sesija, QStringLiteral("Kur novietot KlientuStrukturvienibas.XLSX failu ?"),
                     QStringLiteral("XLSX faili (*.XLSX *.xlsx)"), "StrukturvImports1",
                     QStringLiteral("Klientu struktūrvienību datu eksporta fails izveidots :"),
                     &StrukturvienibasUzXLSX);
      })->setObjectName(QStringLiteral("miStrukturvUzXLSX"));
-    s->PievienotKomandu(m, QStringLiteral("Automātisko rēķinu datu eksports XLSX failā"), [] {
-         kkEksports(QStringLiteral("Kur novietot AutoRekini.XLSX failu ?"),
+    s->PievienotKomandu(m, QStringLiteral("Automātisko rēķinu datu eksports XLSX failā"), [s] {
+         kkEksports(s->Sesija, QStringLiteral("Kur novietot AutoRekini.XLSX failu ?"),
                     QStringLiteral("XLSX faili (*.XLSX *.xlsx)"), "AutoRekini1",
                     QStringLiteral("Automātisko rēķinu eksporta fails izveidots :"), &AutoRekiniUzXLSX);
      })->setObjectName(QStringLiteral("miAutoRekiniUzXLSX"));
-    s->PievienotKomandu(m, QStringLiteral("Speciālo cenu imports no XLS faila"), [] {
-         kkAtlaides();
+    s->PievienotKomandu(m, QStringLiteral("Speciālo cenu imports no XLS faila"), [s] {
+         kkAtlaides(s->Sesija);
      })->setObjectName(QStringLiteral("miAtlaidesNoXLS"));
     s->PievienotKomandu(s->mnAtskaites, QStringLiteral("Atskaites no DOC faila šablona"), [s] {
          kkSablons(s);

@@ -36,8 +36,8 @@ namespace {
 Tn_klientSaraksts* n_klientSaraksts = nullptr;
 const QString ksAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\Klienti");
 
-bool ksIrDatubaze() {
-    return MainFormDati && MainFormDati->ZOVADE_DB;
+bool ksIrDatubaze(TMainFormDati& sesija) {
+    return sesija.ZOVADE_DB;
 }
 
 QPushButton* ksPoga(QWidget* w, QLayout* l, const char* vards, const QString& teksts) {
@@ -52,7 +52,8 @@ QPushButton* ksPoga(QWidget* w, QLayout* l, const char* vards, const QString& te
 
 } // namespace
 
-Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klientSaraksts")) {
+Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("n_klientSaraksts")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Klientu saraksts"));
     auto* vl = new QVBoxLayout(this);
     // two rows of commands, so the list fits a small screen: finding and closing, then the writes
@@ -182,15 +183,15 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     connect(findChild<QPushButton*>(QStringLiteral("btDelete")), &QPushButton::clicked, this,
             [this] { dzest(); });
     connect(findChild<QPushButton*>(QStringLiteral("btFiltrs")), &QPushButton::clicked, this, [this] {
-        if (!ksIrDatubaze()) return;
-        Tn_klientFiltrs* f = CreateN_klientFiltrs(nullptr);
+        if (!ksIrDatubaze(Sesija)) return;
+        Tn_klientFiltrs* f = CreateN_klientFiltrs(nullptr, Sesija);
         f->showModal(this);
         AtlasitasGrupas = f->AtzimetasGrupas();
         AtjaunotKlientuSarakstu();
     });
     connect(findChild<QPushButton*>(QStringLiteral("btPrint")), &QPushButton::clicked, this, [this] {
-        if (!PrKlienti) PrKlienti = std::make_unique<TPrKlienti>(*MainFormDati->ZOVADE_DB);
-        UzstaditSesiju(*PrKlienti, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+        if (!PrKlienti) PrKlienti = std::make_unique<TPrKlienti>(*Sesija.ZOVADE_DB);
+        UzstaditSesiju(*PrKlienti, Sesija.LietotajaDati(), Sesija.FirmasDati());
         PrKlienti->QuickRep1.preview(this);
     });
     turpinatIeslegts(false);
@@ -223,7 +224,7 @@ QAction* Tn_klientSaraksts::PievienotKomandu(QMenu* izvelne, const QString& teks
         darbs();
         AtjaunotKlientuSarakstu();
     });
-    a->setEnabled(ksIrDatubaze());
+    a->setEnabled(ksIrDatubaze(Sesija));
     izvelne->menuAction()->setVisible(true);
     return a;
 }
@@ -255,7 +256,7 @@ void Tn_klientSaraksts::done(int r) {
 
 void Tn_klientSaraksts::aktivizet() {
     iestatitKomandas();
-    if (!ksIrDatubaze()) return;
+    if (!ksIrDatubaze(Sesija)) return;
     shKlientiFind->clear();
     m_teksts.clear();
     {
@@ -273,8 +274,8 @@ void Tn_klientSaraksts::stavetUzIzveleto() {
 }
 
 bool Tn_klientSaraksts::SarakstsAtverts() {
-    if (!ksIrDatubaze()) return false;
-    if (MainSql.active() && MainSql.connection() == MainFormDati->ZOVADE_DB) return true;
+    if (!ksIrDatubaze(Sesija)) return false;
+    if (MainSql.active() && MainSql.connection() == Sesija.ZOVADE_DB) return true;
     nolasitKartibu();
     AtjaunotKlientuSarakstu();
     if (!MainSql.active()) return false;
@@ -283,7 +284,7 @@ bool Tn_klientSaraksts::SarakstsAtverts() {
 }
 
 void Tn_klientSaraksts::iestatitKomandas() {
-    const bool irDb = ksIrDatubaze();
+    const bool irDb = ksIrDatubaze(Sesija);
     const auto poga = [this](const char* vards, bool jaa) {
         findChild<QPushButton*>(QLatin1String(vards))->setEnabled(jaa);
     };
@@ -300,15 +301,15 @@ void Tn_klientSaraksts::iestatitKomandas() {
 }
 
 void Tn_klientSaraksts::AtjaunotKlientuSarakstu() {
-    if (!ksIrDatubaze()) return;
-    if (MainSql.connection() != MainFormDati->ZOVADE_DB) MainSql.setConnection(*MainFormDati->ZOVADE_DB);
+    if (!ksIrDatubaze(Sesija)) return;
+    if (MainSql.connection() != Sesija.ZOVADE_DB) MainSql.setConnection(*Sesija.ZOVADE_DB);
     const qint64 bija = MainSql.active() && !MainSql.isEmpty() ? MainSql.field(u"ISN").asInt64() : 0;
     MainSql.close();
     KlientuSarakstaAtlase a;
     if (Burti->currentIndex() > 0) a.burts = Burti->tabText(Burti->currentIndex()).at(0);
     a.teksts = m_teksts;
     a.pircPieg = qMax(0, rdPircPiegAtlase->itemIndex());
-    if (MainFormDati->TIKAILIETOTAJAKL) a.atlautsLietotajam = MainFormDati->LietotajaVards;
+    if (Sesija.TIKAILIETOTAJAKL) a.atlautsLietotajam = Sesija.LietotajaVards;
     a.grupas = AtlasitasGrupas;
     a.kartiba = Kartiba;
     db::Params p;
@@ -402,8 +403,8 @@ void Tn_klientSaraksts::MekletStrukturvienibaa() {
                                      QStringLiteral("Nav atrasts tekošajā burtā !!!")));
         return;
     }
-    if (auto* e =
-            CreateN_klientEdit(parentWidget())->findChild<QLineEdit*>(QStringLiteral("shFindStrukturv")))
+    if (auto* e = CreateN_klientEdit(parentWidget(), Sesija)
+                      ->findChild<QLineEdit*>(QStringLiteral("shFindStrukturv")))
         e->setText(t);
 }
 
@@ -420,7 +421,7 @@ void Tn_klientSaraksts::jauns(int atslega) {
                                      QStringLiteral("Tas ir sistēmas parametrs, labot nevar !!!")));
         return;
     }
-    Tn_klientEdit* karte = CreateN_klientEdit(parentWidget());
+    Tn_klientEdit* karte = CreateN_klientEdit(parentWidget(), Sesija);
     karte->KlientaISN = atslega;
     karte->showModal(this);
     AtjaunotKlientuSarakstu();
@@ -449,7 +450,7 @@ void Tn_klientSaraksts::dzest() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     try {
-        DzestKlientu(*MainSql.connection(), MainFormDati->LietotajaVards, k, nos);
+        DzestKlientu(*MainSql.connection(), Sesija.LietotajaVards, k, nos);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -460,13 +461,13 @@ void Tn_klientSaraksts::dzest() {
     AtjaunotKlientuSarakstu();
 }
 
-Tn_klientSaraksts* CreateN_klientSaraksts(QWidget* owner) {
-    Tn_klientSaraksts* s = ui::getOrCreate(n_klientSaraksts, owner);
+Tn_klientSaraksts* CreateN_klientSaraksts(QWidget* owner, TMainFormDati& dati) {
+    Tn_klientSaraksts* s = ui::getOrCreate(n_klientSaraksts, owner, dati);
     // the card needs the database; without one (a window check before the login) it waits
-    if (MainFormDati && MainFormDati->ZOVADE_DB) CreateN_klientEdit(owner);
+    if (dati.ZOVADE_DB) CreateN_klientEdit(owner, dati);
     return s;
 }
 
-QWidget* Getn_klientSaraksts(QWidget* owner) {
-    return CreateN_klientSaraksts(owner);
+QWidget* Getn_klientSaraksts(QWidget* owner, TMainFormDati& dati) {
+    return CreateN_klientSaraksts(owner, dati);
 }

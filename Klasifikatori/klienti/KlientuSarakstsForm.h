@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+class TMainFormDati;
+
 class QAction;
 class QMenu;
 class QTabBar;
@@ -19,7 +21,8 @@ class RadioGroup;
 // "Klientu saraksts": the client register and the client picker of every document window.
 class Tn_klientSaraksts : public ui::Form {
 public:
-    explicit Tn_klientSaraksts(QWidget* owner);
+    Tn_klientSaraksts(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~Tn_klientSaraksts() override;
 
     // The chosen client: preset by a picker caller, replaced by a double click or Enter.
@@ -78,5 +81,5 @@ private:
 };
 
 // Creates the list (and the client card) on first use and keeps it.
-Tn_klientSaraksts* CreateN_klientSaraksts(QWidget* owner);
-QWidget* Getn_klientSaraksts(QWidget* owner);
+Tn_klientSaraksts* CreateN_klientSaraksts(QWidget* owner, TMainFormDati& dati);
+QWidget* Getn_klientSaraksts(QWidget* owner, TMainFormDati& dati);

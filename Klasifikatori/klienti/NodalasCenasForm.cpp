@@ -46,7 +46,8 @@ QString RakstitNodaluCenas(const QList<NodalasCena>& ieraksti) {
     return t;
 }
 
-TNodalasCenas::TNodalasCenas(QWidget* owner) : ui::Form(owner, QStringLiteral("NodalasCenas")) {
+TNodalasCenas::TNodalasCenas(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("NodalasCenas")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Nodaļu cenu numuri"));
     auto* f = new QFormLayout(this);
     cmbNodalas = new QComboBox(this);
@@ -93,11 +94,11 @@ void TNodalasCenas::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     // a user who may only look at the client sees the list but cannot change it
     for (QPushButton* b : {btAdd, btDzest})
-        b->setEnabled(VarMainitKlientaKarti(MainFormDati->LietotajaDati()));
+        b->setEnabled(VarMainitKlientaKarti(Sesija.LietotajaDati()));
     try {
         const int bija = cmbNodalas->currentData().toInt();
         cmbNodalas->clear();
-        db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
+        db::Query q(*Sesija.ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
         for (q.open(); !q.eof(); q.next())
             cmbNodalas->addItem(q.field(u"GNOS").asString(), q.field(u"ISN").asInt());
         cmbNodalas->setCurrentIndex(cmbNodalas->findData(bija));
@@ -107,7 +108,7 @@ void TNodalasCenas::showEvent(QShowEvent* e) {
                  NolasitNodaluCenas(n_klientDati->EditN_KLIENT.field(u"NODALAS_CENAS").asString()))
                 pievienot(n, false);
         cmbCenasNr->clear();
-        db::Query c(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT * FROM N_ISI"));
+        db::Query c(*Sesija.ZOVADE_DB, QStringLiteral("SELECT * FROM N_ISI"));
         c.open();
         for (int i = 1; i <= 16; ++i) {
             const QString k = QStringLiteral("ISICENA%1NOS").arg(i);
@@ -120,7 +121,7 @@ void TNodalasCenas::showEvent(QShowEvent* e) {
 }
 
 void TNodalasCenas::btAddClick() {
-    if (!VarMainitKlientaKarti(MainFormDati->LietotajaDati())) return;
+    if (!VarMainitKlientaKarti(Sesija.LietotajaDati())) return;
     if (cmbNodalas->currentIndex() < 0) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtSaveClick3"),
                                      QStringLiteral("Nav ievadīta nodaļa/noliktava !!!")));
@@ -130,14 +131,14 @@ void TNodalasCenas::btAddClick() {
 }
 
 void TNodalasCenas::btDzestClick() {
-    if (!VarMainitKlientaKarti(MainFormDati->LietotajaDati())) return;
+    if (!VarMainitKlientaKarti(Sesija.LietotajaDati())) return;
     delete lstNodalasCenas->currentItem();
 }
 
 void TNodalasCenas::done(int r) {
     // only a client row being edited takes the list; otherwise the changes go
     if (n_klientDati && n_klientDati->EditN_KLIENT.editing() &&
-        VarMainitKlientaKarti(MainFormDati->LietotajaDati())) {
+        VarMainitKlientaKarti(Sesija.LietotajaDati())) {
         QList<NodalasCena> v;
         for (int i = 0; i < lstNodalasCenas->count(); ++i)
             v << NodalasCena{lstNodalasCenas->item(i)->data(ncNodalaRole).toInt(),
@@ -147,19 +148,19 @@ void TNodalasCenas::done(int r) {
     ui::Form::done(r);
 }
 
-TNodalasCenas* GetNodalasCenas(QWidget* owner) {
-    return ui::getOrCreate(NodalasCenas, owner);
+TNodalasCenas* GetNodalasCenas(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(NodalasCenas, owner, dati);
 }
 
-void PievienotNodaluCenuUnKontuPogas(QWidget* karte, QHBoxLayout* rinda) {
+void PievienotNodaluCenuUnKontuPogas(QWidget* karte, TMainFormDati& dati, QHBoxLayout* rinda) {
     auto* cenas = new QPushButton(QStringLiteral("Cenas Nr nodaļās"), rinda->parentWidget());
     cenas->setObjectName(QStringLiteral("btNodalasCenas"));
     QObject::connect(cenas, &QPushButton::clicked, karte,
-                     [karte] { GetNodalasCenas(karte)->showModal(karte); });
+                     [karte, &dati] { GetNodalasCenas(karte, dati)->showModal(karte); });
     auto* konti = new QPushButton(QStringLiteral("Bankas papildus konti"), rinda->parentWidget());
     konti->setObjectName(QStringLiteral("btPapildkonti"));
     QObject::connect(konti, &QPushButton::clicked, karte,
-                     [karte] { GetPapildkonti(karte)->showModal(karte); });
+                     [karte, &dati] { GetPapildkonti(karte, dati)->showModal(karte); });
     rinda->addWidget(cenas);
     rinda->addWidget(konti);
 }

@@ -2,6 +2,8 @@
 #include "platform/ui/Form.h"
 #include <QList>
 
+class TMainFormDati;
+
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -21,7 +23,8 @@ QString RakstitNodaluCenas(const QList<NodalasCena>& ieraksti);
 // client card edits; the card's save stores it.
 class TNodalasCenas : public ui::Form {
 public:
-    explicit TNodalasCenas(QWidget* owner);
+    TNodalasCenas(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     QComboBox* cmbNodalas = nullptr;
     QComboBox* cmbCenasNr = nullptr;
     QListWidget* lstNodalasCenas = nullptr;
@@ -37,7 +40,7 @@ private:
     void pievienot(const NodalasCena& n, bool jauns);
 };
 
-TNodalasCenas* GetNodalasCenas(QWidget* owner);
+TNodalasCenas* GetNodalasCenas(QWidget* owner, TMainFormDati& dati);
 
 // The client card's buttons of the price numbers per department and the extra bank accounts.
-void PievienotNodaluCenuUnKontuPogas(QWidget* karte, QHBoxLayout* rinda);
+void PievienotNodaluCenuUnKontuPogas(QWidget* karte, TMainFormDati& dati, QHBoxLayout* rinda);

@@ -46,7 +46,8 @@ QList<PapildKonts> NolasitPapildkontus(const QString& teksts) {
     return v;
 }
 
-TPapildkonti::TPapildkonti(QWidget* owner) : ui::Form(owner, QStringLiteral("Papildkonti")) {
+TPapildkonti::TPapildkonti(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("Papildkonti")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Papildus bankas un to konti"));
     auto* f = new QFormLayout(this);
     shKontiList = new QListWidget(this);
@@ -84,7 +85,7 @@ void TPapildkonti::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     // a user who may only look at the client sees the accounts but cannot change them
     for (QPushButton* b : {btPievienotAdresi, btDzestAdresi})
-        b->setEnabled(VarMainitKlientaKarti(MainFormDati->LietotajaDati()));
+        b->setEnabled(VarMainitKlientaKarti(Sesija.LietotajaDati()));
     IeladetKontus();
     cmbN_BANKA->setCurrentIndex(cmbN_BANKA->findData(1));
 }
@@ -93,7 +94,7 @@ void TPapildkonti::IeladetKontus() {
     try {
         const int bija = cmbN_BANKA->currentData().toInt();
         cmbN_BANKA->clear();
-        db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_BANKA ORDER BY GNOS"));
+        db::Query q(*Sesija.ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_BANKA ORDER BY GNOS"));
         for (q.open(); !q.eof(); q.next())
             cmbN_BANKA->addItem(q.field(u"GNOS").asString(), q.field(u"ISN").asInt());
         cmbN_BANKA->setCurrentIndex(cmbN_BANKA->findData(bija));
@@ -117,7 +118,7 @@ void TPapildkonti::IeladetKontus() {
 }
 
 void TPapildkonti::btPievienotAdresiClick() {
-    if (!VarMainitKlientaKarti(MainFormDati->LietotajaDati())) return;
+    if (!VarMainitKlientaKarti(Sesija.LietotajaDati())) return;
     if (cmbN_BANKA->currentIndex() < 0) {
         ui::msg().show(pkTeksts("Papildkonti", "btPievienotAdresiClick1", "Nav izvēlēta banka !!!"));
         cmbN_BANKA->setFocus();
@@ -146,7 +147,7 @@ void TPapildkonti::btPievienotAdresiClick() {
 }
 
 void TPapildkonti::btDzestAdresiClick() {
-    if (!VarMainitKlientaKarti(MainFormDati->LietotajaDati())) return;
+    if (!VarMainitKlientaKarti(Sesija.LietotajaDati())) return;
     const QListWidgetItem* it = shKontiList->currentItem();
     if (!it || it->text().isEmpty() || !n_klientDati || !n_klientDati->EditN_KLIENT.active()) {
         ui::msg().show(pkTeksts("Parcenosana", "BtDeleteClick1", "Nav datu, ko dzēst !!!"));
@@ -166,6 +167,6 @@ void TPapildkonti::btDzestAdresiClick() {
     IeladetKontus();
 }
 
-TPapildkonti* GetPapildkonti(QWidget* owner) {
-    return ui::getOrCreate(Papildkonti, owner);
+TPapildkonti* GetPapildkonti(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(Papildkonti, owner, dati);
 }

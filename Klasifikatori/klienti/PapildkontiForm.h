@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -18,7 +20,8 @@ QList<PapildKonts> NolasitPapildkontus(const QString& teksts);
 // client card edits; the card's save stores them.
 class TPapildkonti : public ui::Form {
 public:
-    explicit TPapildkonti(QWidget* owner);
+    TPapildkonti(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     QListWidget* shKontiList = nullptr;
     QComboBox* cmbN_BANKA = nullptr;
     QLineEdit* edKonts = nullptr;
@@ -31,4 +34,4 @@ protected:
     void showEvent(QShowEvent* e) override;
 };
 
-TPapildkonti* GetPapildkonti(QWidget* owner);
+TPapildkonti* GetPapildkonti(QWidget* owner, TMainFormDati& dati);

@@ -253,7 +253,7 @@ void Tn_klientEdit::btPievienotClick() {
     CenasIevade iev;
     if (!cenasIevade(iev)) return;
     scIzpildit("btPievienotClick",
-               [&] { PievienotSpecCenu(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), iev); });
+               [&] { PievienotSpecCenu(n_klientDati->savienojums(), Sesija.LietotajaDati(), iev); });
     IeladetSpecCenas();
 }
 
@@ -261,7 +261,7 @@ void Tn_klientEdit::btPievienotGrupaiArPapildgrupuClick() {
     CenasIevade iev;
     if (!cenasIevade(iev)) return;
     scIzpildit("btPievienotGrupaiArPapildgrupuClick", [&] {
-        PievienotSpecCenuPapildgrupai(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), iev);
+        PievienotSpecCenuPapildgrupai(n_klientDati->savienojums(), Sesija.LietotajaDati(), iev);
     });
     IeladetSpecCenas();
 }
@@ -281,7 +281,7 @@ std::vector<qint64> scIzveletie(ui::Grid* g) {
 void Tn_klientEdit::btDzestSpecCenuClick() {
     const std::vector<qint64> k = scIzveletie(grdSpecCenas);
     scIzpildit("btDzestSpecCenuClick",
-               [&] { DzestSpecCenas(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), k); });
+               [&] { DzestSpecCenas(n_klientDati->savienojums(), Sesija.LietotajaDati(), k); });
     IeladetSpecCenas();
 }
 
@@ -289,14 +289,14 @@ void Tn_klientEdit::btPievienotGrupaiClick() {
     CenasIevade iev;
     if (!cenasIevade(iev)) return;
     scIzpildit("btPievienotGrupaiClick",
-               [&] { PievienotGrupasCenu(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), iev); });
+               [&] { PievienotGrupasCenu(n_klientDati->savienojums(), Sesija.LietotajaDati(), iev); });
     IeladetGrupuCenas();
 }
 
 void Tn_klientEdit::btDzestSpecCenuNoGrupasClick() {
     const std::vector<qint64> k = scIzveletie(grdCenasGrupas);
     scIzpildit("btDzestSpecCenuNoGrupasClick",
-               [&] { DzestGrupasCenas(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), k); });
+               [&] { DzestGrupasCenas(n_klientDati->savienojums(), Sesija.LietotajaDati(), k); });
     IeladetGrupuCenas();
 }
 
@@ -307,7 +307,7 @@ void Tn_klientEdit::ParvietotSpecCenasUzGrupamClick() {
             QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     scIzpildit("ParvietotSpecCenasUzGrupam", [&] {
-        ParvietotSpecCenasUzGrupam(n_klientDati->savienojums(), MainFormDati->LietotajaDati(),
+        ParvietotSpecCenasUzGrupam(n_klientDati->savienojums(), Sesija.LietotajaDati(),
                                    n_klientDati->EditN_KLIENT.field(u"ISN").asInt());
     });
     IeladetSpecCenas();
@@ -334,7 +334,7 @@ void Tn_klientEdit::KopetCenasCitiemKlientiem(int rezims) {
     db::DataSet& ds = n_klientDati->EditN_KLIENT;
     scIzpildit("KopetCenasCitiemKlientiem", [&] {
         ui::runJob(this, QStringLiteral("Kopēt cenas"), [&](ui::IProgress& p) {
-            ::KopetCenasCitiemKlientiem(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), rezims,
+            ::KopetCenasCitiemKlientiem(n_klientDati->savienojums(), Sesija.LietotajaDati(), rezims,
                                         ds.field(u"ISN").asInt(), ds.field(u"ISKLGRUPA").asInt(),
                                         ds.field(u"REGNR").asString(), dzest, p);
         });

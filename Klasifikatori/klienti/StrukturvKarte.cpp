@@ -35,9 +35,10 @@ const QString skAgenti = QStringLiteral("SELECT ISN, GNOS FROM N_AGENTS ORDER BY
 
 } // namespace
 
-TN_kl_strvEdit::TN_kl_strvEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("N_kl_strvEdit")) {
+TN_kl_strvEdit::TN_kl_strvEdit(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("N_kl_strvEdit")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Dati par struktūrvienību"));
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     // every column of the unit is written back, those without a control unchanged
     QStringList kolonnas;
     {
@@ -191,7 +192,7 @@ void TN_kl_strvEdit::pildit(Saraksts& s) {
     if (!s.sql.isEmpty()) {
         s.kaste->clear();
         if (!s.teksts) s.kaste->addItem(QString(), 0);
-        db::Query q(*MainFormDati->ZOVADE_DB, s.sql);
+        db::Query q(*Sesija.ZOVADE_DB, s.sql);
         for (q.open(); !q.eof(); q.next()) {
             if (s.teksts) {
                 if (!q.field(0).asString().isEmpty()) s.kaste->addItem(q.field(0).asString());
@@ -224,7 +225,7 @@ void TN_kl_strvEdit::Atvert() {
     findChild<QPushButton*>(QStringLiteral("btSaglabat"))->setEnabled(IrTiesibas(QStringLiteral("72"), 1));
     auto* gnos = findChild<QLineEdit*>(QStringLiteral("edGNOS"));
     QPalette p = gnos->palette();
-    p.setColor(QPalette::Base, MainFormDati->ObligatoLaukuKrasa);
+    p.setColor(QPalette::Base, Sesija.ObligatoLaukuKrasa);
     gnos->setPalette(p);
     gnos->setFocus();
 }
@@ -236,7 +237,7 @@ void TN_kl_strvEdit::IeladetPagastusUnPilsetas() {
         const QString k = QLatin1String(kol);
         auto* cb = findChild<QComboBox*>(QStringLiteral("cb") + k);
         cb->clear();
-        db::Query q(*MainFormDati->ZOVADE_DB,
+        db::Query q(*Sesija.ZOVADE_DB,
                     QStringLiteral("SELECT DISTINCT %1 FROM N_KL_STRV WHERE %1<>''%2 ORDER BY 1")
                         .arg(k, novads.isEmpty() ? QString() : QStringLiteral(" AND NOVADS=:N")));
         if (!novads.isEmpty()) q.setParam(u"N", novads);
@@ -267,7 +268,7 @@ void TN_kl_strvEdit::SaglabatClick() {
         return;
     }
     QString saraksts;
-    if (KlientuStrukturvSaraksts(*MainFormDati->ZOVADE_DB, 0, int(ds.field(u"ISN").asInt64()),
+    if (KlientuStrukturvSaraksts(*Sesija.ZOVADE_DB, 0, int(ds.field(u"ISN").asInt64()),
                                  ds.field(u"KODS").asString(), saraksts)) {
         ui::msg().show(
             skTulkot("SaglabatN_PRGRUPClick2",
@@ -276,7 +277,7 @@ void TN_kl_strvEdit::SaglabatClick() {
             saraksts);
         return;
     }
-    ZimogotRindu(ds, MainFormDati->LietotajaVards);
+    ZimogotRindu(ds, Sesija.LietotajaVards);
     try {
         StrukturvISN = SaglabatRinduArZurnalu(ds, QStringLiteral("N_KL_STRV"), nosaukums);
     } catch (const std::exception& e) {
@@ -307,7 +308,7 @@ void TN_kl_strvEdit::btMainitPasutNodaluClick() {
         return;
     }
     try {
-        MainitZonasPasutNodalu(*MainFormDati->ZOVADE_DB, z, nodala);
+        MainitZonasPasutNodalu(*Sesija.ZOVADE_DB, z, nodala);
     } catch (const std::exception& e) {
         ui::msg().show(QString::fromUtf8(e.what()), QString(), ui::Icon::Error);
     }

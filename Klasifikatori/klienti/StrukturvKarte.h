@@ -3,6 +3,8 @@
 #include "platform/ui/Form.h"
 #include <vector>
 
+class TMainFormDati;
+
 class QComboBox;
 class QTreeWidgetItem;
 class QTabWidget;
@@ -11,7 +13,8 @@ class TPrecuGrupuAtlasePieStrukturv;
 // The card of one structural unit of a client ("Dati par struktūrvienību").
 class TN_kl_strvEdit : public ui::Form {
 public:
-    explicit TN_kl_strvEdit(QWidget* owner);
+    TN_kl_strvEdit(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // Set by the caller: the unit, and the tree node that takes the saved name.
     qint64 StrukturvISN = 0;

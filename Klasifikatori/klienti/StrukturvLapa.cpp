@@ -143,7 +143,7 @@ void Tn_klientEdit::IestatitStrukturvPogas() {
 }
 
 void Tn_klientEdit::atvertStrukturv(QTreeWidgetItem* mezgls) {
-    TN_kl_strvEdit* k = ui::getOrCreate(m_strvKarte, this);
+    TN_kl_strvEdit* k = ui::getOrCreate(m_strvKarte, this, Sesija);
     k->StrukturvISN = ui::Tree::key(mezgls);
     k->Mezgls = mezgls;
     try {

@@ -12,8 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TKlasifikatoraKarte::TKlasifikatoraKarte(QWidget* owner, const QString& formName, const QString& virsraksts)
-    : ui::Form(owner, formName) {
+TKlasifikatoraKarte::TKlasifikatoraKarte(QWidget* owner, TMainFormDati& dati, const QString& formName,
+                                         const QString& virsraksts)
+    : ui::Form(owner, formName), Sesija(dati) {
     setWindowTitle(virsraksts);
     auto* galvenais = new QVBoxLayout(this);
     m_saturs = new QVBoxLayout;
@@ -72,12 +73,12 @@ void TKlasifikatoraKarte::nemainitieKaNolasiti(KokaRinda& r) const {
 }
 
 void TKlasifikatoraKarte::garumiNoTabulas(const QString& tabula) {
-    if (m_garumi || !MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (m_garumi || !Sesija.ZOVADE_DB) return;
     m_garumi = true;
     for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
         if (auto* e = qobject_cast<QLineEdit*>(it.value()); e && KartesLaukaVeids(e) == KartesLauks::Teksts) {
             const QByteArray kolonna = (tabula + QLatin1Char('.') + it.key()).toLatin1();
-            ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{e, kolonna.constData()}});
+            ui::limitToColumns(*Sesija.ZOVADE_DB, {{e, kolonna.constData()}});
         }
 }
 
@@ -96,7 +97,7 @@ bool TKlasifikatoraKarte::skaitliLasami() {
 void TKlasifikatoraKarte::obligatsNosaukums() {
     QWidget* nos = Lauki.value(QStringLiteral("GNOS"));
     nos->setFocus();
-    nos->setStyleSheet(QStringLiteral("background-color: %1").arg(MainFormDati->ObligatoLaukuKrasa.name()));
+    nos->setStyleSheet(QStringLiteral("background-color: %1").arg(Sesija.ObligatoLaukuKrasa.name()));
 }
 
 QString TKlasifikatoraKarte::lauks(const QString& kolonna) const {
@@ -104,8 +105,8 @@ QString TKlasifikatoraKarte::lauks(const QString& kolonna) const {
     return e ? e->text() : QString();
 }
 
-TVienkarsaKarte::TVienkarsaKarte(QWidget* owner, const Apraksts& a)
-    : TKlasifikatoraKarte(owner, a.formName, a.virsraksts), m_apraksts(a) {
+TVienkarsaKarte::TVienkarsaKarte(QWidget* owner, TMainFormDati& dati, const Apraksts& a)
+    : TKlasifikatoraKarte(owner, dati, a.formName, a.virsraksts), m_apraksts(a) {
     auto* forma = new QFormLayout;
     m_saturs->addLayout(forma);
     pievienotLaukus(forma, this, a.kolonnas);
@@ -113,7 +114,7 @@ TVienkarsaKarte::TVienkarsaKarte(QWidget* owner, const Apraksts& a)
         if (k.veids != KartesLauks::Lasams) m_kolonnas << QLatin1String(k.kolonna);
     m_kolonnas << QStringLiteral("IEVDAT") << QStringLiteral("IEVKODS") << QStringLiteral("EDITDAT")
                << QStringLiteral("EDITKODS");
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void TVienkarsaKarte::created() {
@@ -123,7 +124,7 @@ void TVienkarsaKarte::created() {
 void TVienkarsaKarte::FormShow() {
     ensureCreated();
     garumiNoTabulas(m_apraksts.tabula);
-    m_rinda = Isn != 0 ? KokaRindaNolasit(*MainFormDati->ZOVADE_DB, m_apraksts.tabula, Isn) : KokaRinda();
+    m_rinda = Isn != 0 ? KokaRindaNolasit(*Sesija.ZOVADE_DB, m_apraksts.tabula, Isn) : KokaRinda();
     raditLaukus();
     obligatsNosaukums();
 }
@@ -136,8 +137,7 @@ void TVienkarsaKarte::SaglabatN_PRGRUPClick() {
     }
     KokaRinda r = m_rinda;
     nolasitLaukus(r);
-    Isn = KokaRindaSaglabat(*MainFormDati->ZOVADE_DB, m_apraksts.tabula, m_kolonnas, r, Isn,
-                            MainFormDati->LietotajaVards);
+    Isn = KokaRindaSaglabat(*Sesija.ZOVADE_DB, m_apraksts.tabula, m_kolonnas, r, Isn, Sesija.LietotajaVards);
     m_rinda = r;
     accept();
 }

@@ -7,13 +7,18 @@
 
 class QFormLayout;
 class QPushButton;
+class TMainFormDati;
 class QVBoxLayout;
 
 // The frame of the classifier cards: the fields built from a column table, "&Saglabāt" and
 // "Ai&zvērt", and the row being edited. Every showing reads the row again (FormShow).
 class TKlasifikatoraKarte : public ui::Form {
 public:
-    TKlasifikatoraKarte(QWidget* owner, const QString& formName, const QString& virsraksts);
+    TKlasifikatoraKarte(QWidget* owner, TMainFormDati& dati, const QString& formName,
+                        const QString& virsraksts);
+
+    // the session the card reads and saves on
+    TMainFormDati& Sesija;
 
     virtual void FormShow() = 0;
     virtual void SaglabatN_PRGRUPClick() = 0;
@@ -68,7 +73,7 @@ public:
         std::span<const KartesKolonna> kolonnas;
         QString zinasForma, zina; // the empty-name message and the form it is translated under
     };
-    TVienkarsaKarte(QWidget* owner, const Apraksts& a);
+    TVienkarsaKarte(QWidget* owner, TMainFormDati& dati, const Apraksts& a);
 
     void FormShow() override;
     void SaglabatN_PRGRUPClick() override;

@@ -1,11 +1,11 @@
 #include "Klasifikatori/koki/KlasifikatoraKoks.h"
+#include "Klasifikatori/koki/FindN_KLIENTForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/AtlasesSaraksti.h"
-#include "Klasifikatori/koki/FindN_KLIENTForm.h"
 #include "platform/db/DbError.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
@@ -67,8 +67,9 @@ QTreeWidgetItem* KokaVilksanasMerkis(const QTreeWidget* koks, const QPoint& p) {
     return mezgls;
 }
 
-TKlasifikatoraKoks::TKlasifikatoraKoks(QWidget* owner, const QString& formName, const KokaVeids& veids)
-    : ui::Form(owner, formName), m_veids(veids) {
+TKlasifikatoraKoks::TKlasifikatoraKoks(QWidget* owner, TMainFormDati& dati, const QString& formName,
+                                       const KokaVeids& veids)
+    : ui::Form(owner, formName), Sesija(dati), m_veids(veids) {
     m_izkartojums = new QVBoxLayout(this);
     m_rikjosla = new QHBoxLayout;
     m_izkartojums->addLayout(m_rikjosla);
@@ -103,8 +104,8 @@ qint64 TKlasifikatoraKoks::TekosaISN() const {
 }
 
 void TKlasifikatoraKoks::ieladet() {
-    IeladetKokuAgentiNodalas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), m_veids.tabula,
-                             TreeView1, 0, 0, true, false);
+    IeladetKokuAgentiNodalas(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_veids.tabula, TreeView1, 0, 0, true,
+                             false);
 }
 
 void TKlasifikatoraKoks::activated() {
@@ -112,7 +113,7 @@ void TKlasifikatoraKoks::activated() {
         TreeView1->clear();
         ieladet();
     }
-    const Lietotajs& l = MainFormDati->LietotajaDati();
+    const Lietotajs& l = Sesija.LietotajaDati();
     TiesLabot = IrTiesibas(l, m_veids.kods, 1);
     TiesJauns = IrTiesibas(l, m_veids.kods, 2);
     TiesDzest = IrTiesibas(l, m_veids.kods, 3);
@@ -157,8 +158,7 @@ void TKlasifikatoraKoks::rediget(QTreeWidgetItem* mezgls) const {
 
 void TKlasifikatoraKoks::TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts) {
     if (!m_veids.parsaukt || !TiesLabot || !mezgls) return;
-    KokaParsaukt(*MainFormDati->ZOVADE_DB, m_veids.tabula, mezgls->data(0, Qt::UserRole).toLongLong(),
-                 teksts);
+    KokaParsaukt(*Sesija.ZOVADE_DB, m_veids.tabula, mezgls->data(0, Qt::UserRole).toLongLong(), teksts);
     mezgls->setText(0, teksts);
 }
 
@@ -179,7 +179,7 @@ void TKlasifikatoraKoks::IezimetMezgluPecISN(qint64 isn) {
 
 void TKlasifikatoraKoks::AtjaunotMezglaNosaukumu() {
     if (QTreeWidgetItem* m = TreeView1->currentItem())
-        m->setText(0, KokaNosaukums(*MainFormDati->ZOVADE_DB, m_veids.tabula, TekosaISN()));
+        m->setText(0, KokaNosaukums(*Sesija.ZOVADE_DB, m_veids.tabula, TekosaISN()));
 }
 
 void TKlasifikatoraKoks::btNewClick() {
@@ -193,8 +193,7 @@ void TKlasifikatoraKoks::btJaunsZemTekosaClick() {
 void TKlasifikatoraKoks::jaunsIeraksts(QTreeWidgetItem* vecaks) {
     const qint64 v = vecaks ? vecaks->data(0, Qt::UserRole).toLongLong() : 0;
     const QString nos = vecaks ? m_veids.jaunsZem : m_veids.jauns;
-    const qint64 isn =
-        KokaJaunsIeraksts(*MainFormDati->ZOVADE_DB, m_veids, v, nos, MainFormDati->LietotajaVards);
+    const qint64 isn = KokaJaunsIeraksts(*Sesija.ZOVADE_DB, m_veids, v, nos, Sesija.LietotajaVards);
     auto* m = vecaks ? new QTreeWidgetItem(vecaks, QStringList{nos})
                      : new QTreeWidgetItem(TreeView1, QStringList{nos});
     m->setData(0, Qt::UserRole, isn);
@@ -246,7 +245,7 @@ void TKlasifikatoraKoks::btDzestClick() {
                       ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
     try {
-        KokaDzestIerakstu(*MainFormDati->ZOVADE_DB, m_veids, isn, teksts, MainFormDati->LietotajaVards);
+        KokaDzestIerakstu(*Sesija.ZOVADE_DB, m_veids, isn, teksts, Sesija.LietotajaVards);
     } catch (const db::Error& e) {
         ui::msg().show(
             TranslateLine(QStringLiteral("Klasifikators"), QStringLiteral("btDeleteClick3"),
@@ -271,7 +270,7 @@ void TKlasifikatoraKoks::TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidget
                                      QStringLiteral("Pašu zem sevis pārvietot nedrīkst !!!")));
         return;
     }
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     if (KokaIrZemSava(c, m_veids.tabula, uz, isn, m_veids.ciklsAizliedz)) {
         ui::msg().show(TranslateLine(QStringLiteral("AgentiSar"), QStringLiteral("TreeView1EndDrag3"),
                                      QStringLiteral("Pārvietot zem sava apakšzara nedrīkst !!!")));
@@ -299,7 +298,7 @@ void TKlasifikatoraKoks::uzPirmoLimeni(const QString& jautajums, const QString& 
     QTreeWidgetItem* m = TreeView1->currentItem();
     if (!m) return;
     if (ui::msg().ask(jautajums, virsraksts, ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes) return;
-    KokaParvietot(*MainFormDati->ZOVADE_DB, m_veids.tabula, TekosaISN(), 0);
+    KokaParvietot(*Sesija.ZOVADE_DB, m_veids.tabula, TekosaISN(), 0);
     QTreeWidgetItem* vecaks = m->parent();
     QTreeWidgetItem* nonemts = vecaks ? vecaks->takeChild(vecaks->indexOfChild(m))
                                       : TreeView1->takeTopLevelItem(TreeView1->indexOfTopLevelItem(m));
@@ -323,7 +322,7 @@ void TKlasifikatoraKoks::pievienotMeklesanu() {
 }
 
 void TKlasifikatoraKoks::Meklet(const QString& teksts) {
-    const qint64 isn = KokaMeklet(*MainFormDati->ZOVADE_DB, m_veids.tabula, teksts);
+    const qint64 isn = KokaMeklet(*Sesija.ZOVADE_DB, m_veids.tabula, teksts);
     if (isn != 0)
         IezimetMezgluPecISN(isn);
     else

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QPushButton;
+class TMainFormDati;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -37,7 +38,10 @@ QTreeWidgetItem* KokaVilksanasMerkis(const QTreeWidget* koks, const QPoint& p);
 // card, delete, re-parenting by drag, and picking by double click or Enter.
 class TKlasifikatoraKoks : public ui::Form {
 public:
-    TKlasifikatoraKoks(QWidget* owner, const QString& formName, const KokaVeids& veids);
+    TKlasifikatoraKoks(QWidget* owner, TMainFormDati& dati, const QString& formName, const KokaVeids& veids);
+
+    // the session the tree works on, handed on to the cards it opens
+    TMainFormDati& Sesija;
 
     void btNewClick();
     void btJaunsZemTekosaClick();

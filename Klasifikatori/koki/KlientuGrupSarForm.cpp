@@ -26,26 +26,27 @@ KokaVeids KlientuGrupuKoks() {
     return v;
 }
 
-Tn_klgrup::Tn_klgrup(QWidget* owner)
-    : TVienkarsaKarte(owner, {QStringLiteral("N_KLGRUP"), QStringLiteral("n_klgrup"),
-                              QStringLiteral("Klientu grupas dati"), klGrupasKolonnas,
-                              QStringLiteral("n_projekts"), QStringLiteral("Nav ievadīts nosaukums !!!")}) {
+Tn_klgrup::Tn_klgrup(QWidget* owner, TMainFormDati& dati)
+    : TVienkarsaKarte(owner, dati,
+                      {QStringLiteral("N_KLGRUP"), QStringLiteral("n_klgrup"),
+                       QStringLiteral("Klientu grupas dati"), klGrupasKolonnas, QStringLiteral("n_projekts"),
+                       QStringLiteral("Nav ievadīts nosaukums !!!")}) {
     Lauki.value(QStringLiteral("GNOS"))->setObjectName(QStringLiteral("edGNOS"));
     Saglabat->setObjectName(QStringLiteral("btSave"));
     Atlikt->setObjectName(QStringLiteral("btClose"));
     Atlikt->setText(QStringLiteral("&Aizvērt"));
 }
 
-TKlientuGrupSar::TKlientuGrupSar(QWidget* owner)
-    : TKlasifikatoraKoks(owner, QStringLiteral("KlientuGrupSar"), KlientuGrupuKoks()) {
+TKlientuGrupSar::TKlientuGrupSar(QWidget* owner, TMainFormDati& dati)
+    : TKlasifikatoraKoks(owner, dati, QStringLiteral("KlientuGrupSar"), KlientuGrupuKoks()) {
     setWindowTitle(QStringLiteral("Klientu grupu saraksts"));
     btNew->setObjectName(QStringLiteral("NewN_KLIENT"));
     btJaunsZemTekosa->setObjectName(QStringLiteral("JaunsZemTekosa"));
     btEdit->setObjectName(QStringLiteral("EditN_KLIENT"));
     btDzest->setObjectName(QStringLiteral("Dzest"));
     btClose->setObjectName(QStringLiteral("Atlikt"));
-    n_klgrup = new Tn_klgrup(this);
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    n_klgrup = new Tn_klgrup(this, Sesija);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void TKlientuGrupSar::raditKarti(qint64 isn) {
@@ -63,7 +64,7 @@ QString TKlientuGrupSar::dzestArBerniem() const {
                          QStringLiteral("Dzēst nedrīkst, dotajai grupai ir apakšgrupas !!!"));
 }
 
-QWidget* GetKlientuGrupSar(QWidget* owner) {
+QWidget* GetKlientuGrupSar(QWidget* owner, TMainFormDati& dati) {
     static TKlientuGrupSar* KlientuGrupSar = nullptr;
-    return ui::getOrCreate(KlientuGrupSar, owner);
+    return ui::getOrCreate(KlientuGrupSar, owner, dati);
 }

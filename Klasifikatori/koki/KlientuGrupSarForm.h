@@ -5,14 +5,14 @@
 // The client-group card.
 class Tn_klgrup : public TVienkarsaKarte {
 public:
-    explicit Tn_klgrup(QWidget* owner = nullptr);
+    Tn_klgrup(QWidget* owner, TMainFormDati& dati);
     qint64& GrupasISN = Isn;
 };
 
 // The client-group tree: labels renamed in place; not a picker.
 class TKlientuGrupSar : public TKlasifikatoraKoks {
 public:
-    explicit TKlientuGrupSar(QWidget* owner = nullptr);
+    TKlientuGrupSar(QWidget* owner, TMainFormDati& dati);
     Tn_klgrup* n_klgrup = nullptr;
 
 protected:
@@ -21,7 +21,7 @@ protected:
     QString dzestArBerniem() const override;
 };
 
-QWidget* GetKlientuGrupSar(QWidget* owner);
+QWidget* GetKlientuGrupSar(QWidget* owner, TMainFormDati& dati);
 
 // The client groups as a classifier tree; the client import adds its missing groups by it too.
 KokaVeids KlientuGrupuKoks();

@@ -6,12 +6,14 @@
 
 void RegistretKokuLogus(LoguRegistrs& r) {
     // the main menu's rows
-    r.izvelne("Klientugrupas1", "TKlientuGrupSar", [](QWidget* o) { return GetKlientuGrupSar(o); });
-    r.izvelne("Veikalutkli1", "TN_TIKLSSar", [](QWidget* o) { return GetN_TIKLSSar(o); });
+    r.izvelne("Klientugrupas1", "TKlientuGrupSar",
+              [&r](QWidget* o) -> QWidget* { return GetKlientuGrupSar(o, r.Dati()); });
+    r.izvelne("Veikalutkli1", "TN_TIKLSSar",
+              [&r](QWidget* o) -> QWidget* { return GetN_TIKLSSar(o, r.Dati()); });
 
     // collected by the localisation editor
-    r.tulkojams("KlientuGrupSar", [](QWidget* o) { return GetKlientuGrupSar(o); });
-    r.tulkojams("N_TIKLSSar", [](QWidget* o) { return GetN_TIKLSSar(o); });
+    r.tulkojams("KlientuGrupSar", [&r](QWidget* o) -> QWidget* { return GetKlientuGrupSar(o, r.Dati()); });
+    r.tulkojams("N_TIKLSSar", [&r](QWidget* o) -> QWidget* { return GetN_TIKLSSar(o, r.Dati()); });
     r.tulkojams("FindN_KLIENT", [](QWidget* o) -> QWidget* { return CreateFindN_KLIENT(o); });
 }
 

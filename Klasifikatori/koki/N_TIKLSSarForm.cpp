@@ -29,8 +29,8 @@ KokaVeids tikluKoks() {
 
 } // namespace
 
-Tn_tiklsEdit::Tn_tiklsEdit(QWidget* owner)
-    : TVienkarsaKarte(owner,
+Tn_tiklsEdit::Tn_tiklsEdit(QWidget* owner, TMainFormDati& dati)
+    : TVienkarsaKarte(owner, dati,
                       {QStringLiteral("N_TIKLS"), QStringLiteral("n_tiklsEdit"),
                        QStringLiteral("Dati par veikalu tīklu"), tiklaKolonnas, QStringLiteral("n_tiklsEdit"),
                        QStringLiteral("Nav ievadīts veikalu tīkla nosaukums !!!")}) {
@@ -38,14 +38,14 @@ Tn_tiklsEdit::Tn_tiklsEdit(QWidget* owner)
     Atlikt->setObjectName(QStringLiteral("BtClose"));
 }
 
-TN_TIKLSSar::TN_TIKLSSar(QWidget* owner)
-    : TKlasifikatoraKoks(owner, QStringLiteral("N_TIKLSSar"), tikluKoks()) {
+TN_TIKLSSar::TN_TIKLSSar(QWidget* owner, TMainFormDati& dati)
+    : TKlasifikatoraKoks(owner, dati, QStringLiteral("N_TIKLSSar"), tikluKoks()) {
     setWindowTitle(QStringLiteral("Veikalu tīklu saraksts"));
     btJaunsZemTekosa->setObjectName(QStringLiteral("btNewZemTekosa"));
     btJaunsZemTekosa->setText(QStringLiteral("Jauns zrm tekošā"));
     btDzest->setObjectName(QStringLiteral("btDelete"));
-    n_tiklsEdit = new Tn_tiklsEdit(this);
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    n_tiklsEdit = new Tn_tiklsEdit(this, Sesija);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void TN_TIKLSSar::raditKarti(qint64 isn) {
@@ -63,7 +63,7 @@ QString TN_TIKLSSar::dzestArBerniem() const {
                          QStringLiteral("Dzēst nedrīkst, dotajam veikalu tīklam ir apakštīkli !!!"));
 }
 
-QWidget* GetN_TIKLSSar(QWidget* owner) {
+QWidget* GetN_TIKLSSar(QWidget* owner, TMainFormDati& dati) {
     static TN_TIKLSSar* N_TIKLSSar = nullptr;
-    return ui::getOrCreate(N_TIKLSSar, owner);
+    return ui::getOrCreate(N_TIKLSSar, owner, dati);
 }

@@ -5,14 +5,14 @@
 // The shop-chain card.
 class Tn_tiklsEdit : public TVienkarsaKarte {
 public:
-    explicit Tn_tiklsEdit(QWidget* owner = nullptr);
+    Tn_tiklsEdit(QWidget* owner, TMainFormDati& dati);
     qint64& TiklaISN = Isn;
 };
 
 // The shop-chain tree: labels renamed in place; not a picker; owns its card.
 class TN_TIKLSSar : public TKlasifikatoraKoks {
 public:
-    explicit TN_TIKLSSar(QWidget* owner = nullptr);
+    TN_TIKLSSar(QWidget* owner, TMainFormDati& dati);
     Tn_tiklsEdit* n_tiklsEdit = nullptr;
 
 protected:
@@ -21,4 +21,4 @@ protected:
     QString dzestArBerniem() const override;
 };
 
-QWidget* GetN_TIKLSSar(QWidget* owner);
+QWidget* GetN_TIKLSSar(QWidget* owner, TMainFormDati& dati);

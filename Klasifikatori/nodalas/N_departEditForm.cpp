@@ -95,8 +95,8 @@ const KartesKolonna dep3DKolonnas[] = {
 
 } // namespace
 
-Tn_departEdit::Tn_departEdit(QWidget* owner)
-    : TKlasifikatoraKarte(owner, QStringLiteral("n_departEdit"),
+Tn_departEdit::Tn_departEdit(QWidget* owner, TMainFormDati& dati)
+    : TKlasifikatoraKarte(owner, dati, QStringLiteral("n_departEdit"),
                           QStringLiteral("Nodaļas / Noliktavas dati")) {
     auto* ritinat = new QScrollArea(this);
     ritinat->setWidgetResizable(true);
@@ -159,18 +159,18 @@ Tn_departEdit::Tn_departEdit(QWidget* owner)
         ->setToolTip(QStringLiteral("Kases tīkla adrese (piem.1234 - 1, 2, 3 u.t.t. kase)"));
     Lauki.value(QStringLiteral("DEFATLNR"))
         ->setToolTip(QStringLiteral("N - neveidot pārcenošanu pie preču saraksta"));
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void Tn_departEdit::created() {
     KASESAPAR->addItems(KasesAparatuSaraksts());
-    if (MainFormDati) ui::setFontSize(this, MainFormDati->FontaIzmers);
+    ui::setFontSize(this, Sesija.FontaIzmers);
 }
 
 void Tn_departEdit::FormShow() {
     ensureCreated();
     garumiNoTabulas(QStringLiteral("N_DEPART"));
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     ISMASINA->clear();
     ISMASINA->addItem(QString(), 0);
     {
@@ -210,7 +210,7 @@ void Tn_departEdit::Ieslegt3DLaukus() {
 }
 
 void Tn_departEdit::btVeidot3DClick() {
-    TNodaluIzveide3D* d = CreateNodaluIzveide3D(this);
+    TNodaluIzveide3D* d = CreateNodaluIzveide3D(this, Sesija);
     const auto teksts = [this](const char* k) { return lauks(QLatin1String(k)); };
     d->NodalasGNOS = teksts("GNOS");
     d->NodalasISPARENT = m_rinda.value("ISPARENT").toInt64();
@@ -249,7 +249,7 @@ KokaRinda Tn_departEdit::savakt() const {
 
 void Tn_departEdit::SaglabatN_PRGRUPClick() {
     if (!skaitliLasami()) return;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     NodalasRinda r = savakt();
     nemainitieKaNolasiti(r);
     static const char* const zinas[] = {
@@ -262,7 +262,7 @@ void Tn_departEdit::SaglabatN_PRGRUPClick() {
         if (kluda == 2 || kluda == 3) Lauki.value(QStringLiteral("IEPCENANRPRECKLAS"))->setFocus();
         return;
     }
-    NodalasISN = NodalasSaglabat(c, r, NodalasISN, MainFormDati->LietotajaVards);
+    NodalasISN = NodalasSaglabat(c, r, NodalasISN, Sesija.LietotajaVards);
     m_rinda = r;
     {
         reg::RegKey k;
@@ -272,7 +272,7 @@ void Tn_departEdit::SaglabatN_PRGRUPClick() {
     accept();
 }
 
-Tn_departEdit* CreateN_departEdit(QWidget* owner) {
+Tn_departEdit* CreateN_departEdit(QWidget* owner, TMainFormDati& dati) {
     static Tn_departEdit* n_departEdit = nullptr;
-    return ui::getOrCreate(n_departEdit, owner);
+    return ui::getOrCreate(n_departEdit, owner, dati);
 }

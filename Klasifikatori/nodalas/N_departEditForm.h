@@ -2,6 +2,8 @@
 #include "Klasifikatori/koki/KlasifikatoraKarte.h"
 #include "Klasifikatori/nodalas/NodalasDati.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -12,7 +14,7 @@ class QGroupBox;
 // The department card: one row of N_DEPART with its groups; saved after its four checks.
 class Tn_departEdit : public TKlasifikatoraKarte {
 public:
-    explicit Tn_departEdit(QWidget* owner = nullptr);
+    Tn_departEdit(QWidget* owner, TMainFormDati& dati);
 
     // the row to edit, 0 for a new one; a saved new row leaves its key here
     qint64 NodalasISN = 0;
@@ -44,4 +46,4 @@ protected:
     void created() override;
 };
 
-Tn_departEdit* CreateN_departEdit(QWidget* owner);
+Tn_departEdit* CreateN_departEdit(QWidget* owner, TMainFormDati& dati);

@@ -8,23 +8,26 @@
 void RegistretNodaluLogus(LoguRegistrs& r) {
     // the main menu's rows
     // mode 0: the ordinary register, not a picker
-    r.izvelne("NodaasNoliktavas1", "TNodalasSar", [](QWidget* o) -> QWidget* {
-        TNodalasSar* s = CreateNodalasSar(o);
+    r.izvelne("NodaasNoliktavas1", "TNodalasSar", [&r](QWidget* o) -> QWidget* {
+        TNodalasSar* s = CreateNodalasSar(o, r.Dati());
         s->ParvietosanasRezims = false;
         return s;
     });
 
     // opened by name from lower libraries
-    r.logs("NodalasSar", [](QWidget* o) -> QWidget* { return CreateNodalasSar(o); });
-    r.logs("NodaluSarCheck", [](QWidget* o) -> QWidget* { return CreateNodaluSarCheck(o); });
-    r.logs("NodaluAtlaseSortim", [](QWidget* o) -> QWidget* { return CreateNodaluAtlaseSortim(o); });
+    r.logs("NodalasSar", [&r](QWidget* o) -> QWidget* { return CreateNodalasSar(o, r.Dati()); });
+    r.logs("NodaluSarCheck", [&r](QWidget* o) -> QWidget* { return CreateNodaluSarCheck(o, r.Dati()); });
+    r.logs("NodaluAtlaseSortim",
+           [&r](QWidget* o) -> QWidget* { return CreateNodaluAtlaseSortim(o, r.Dati()); });
 
     // collected by the localisation editor
-    r.tulkojams("NodalasSar", [](QWidget* o) -> QWidget* { return CreateNodalasSar(o); });
-    r.tulkojams("NodaluAtlaseSortim", [](QWidget* o) -> QWidget* { return CreateNodaluAtlaseSortim(o); });
-    r.tulkojams("NodaluIzveide3D", [](QWidget* o) -> QWidget* { return CreateNodaluIzveide3D(o); });
-    r.tulkojams("NodaluSarCheck", [](QWidget* o) -> QWidget* { return CreateNodaluSarCheck(o); });
-    r.tulkojams("n_departEdit", [](QWidget* o) -> QWidget* { return CreateN_departEdit(o); });
+    r.tulkojams("NodalasSar", [&r](QWidget* o) -> QWidget* { return CreateNodalasSar(o, r.Dati()); });
+    r.tulkojams("NodaluAtlaseSortim",
+                [&r](QWidget* o) -> QWidget* { return CreateNodaluAtlaseSortim(o, r.Dati()); });
+    r.tulkojams("NodaluIzveide3D",
+                [&r](QWidget* o) -> QWidget* { return CreateNodaluIzveide3D(o, r.Dati()); });
+    r.tulkojams("NodaluSarCheck", [&r](QWidget* o) -> QWidget* { return CreateNodaluSarCheck(o, r.Dati()); });
+    r.tulkojams("n_departEdit", [&r](QWidget* o) -> QWidget* { return CreateN_departEdit(o, r.Dati()); });
 }
 
 ZOVADE_LOGI(klasifikatori_nodalas, &RegistretNodaluLogus);

@@ -32,8 +32,8 @@ KokaVeids nodaluKoks() {
 
 } // namespace
 
-TNodalasSar::TNodalasSar(QWidget* owner)
-    : TKlasifikatoraKoks(owner, QStringLiteral("NodalasSar"), nodaluKoks()) {
+TNodalasSar::TNodalasSar(QWidget* owner, TMainFormDati& dati)
+    : TKlasifikatoraKoks(owner, dati, QStringLiteral("NodalasSar"), nodaluKoks()) {
     setWindowTitle(QStringLiteral("Nodaļu/Noliktavu saraksts"));
     btPrint = new QPushButton(QStringLiteral("Drukāt 3D"), this);
     btPrint->setObjectName(QStringLiteral("btPrint"));
@@ -48,13 +48,12 @@ TNodalasSar::TNodalasSar(QWidget* owner)
     connect(ParvietotUzPirmo, &QAction::triggered, this, [this] { Prvietotdotogrupuuzpirmolmeni1Click(); });
     TreeView1->addAction(ParvietotUzPirmo);
     TreeView1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void TNodalasSar::created() {
     // opened before a database is attached (the window list at start-up), it waits for one
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
-        KokaLabotPasasVecakus(*MainFormDati->ZOVADE_DB, QStringLiteral("N_DEPART"));
+    if (Sesija.ZOVADE_DB) KokaLabotPasasVecakus(*Sesija.ZOVADE_DB, QStringLiteral("N_DEPART"));
     UzstaditFontu(this);
 }
 
@@ -63,9 +62,8 @@ bool TNodalasSar::jaIelade() {
 }
 
 void TNodalasSar::ieladet() {
-    IeladetKokuAgentiNodalas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                             QStringLiteral("N_DEPART"), TreeView1, 0, 0, chkAri3D->isChecked(),
-                             ParvietosanasRezims);
+    IeladetKokuAgentiNodalas(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), QStringLiteral("N_DEPART"), TreeView1,
+                             0, 0, chkAri3D->isChecked(), ParvietosanasRezims);
 }
 
 void TNodalasSar::activated() {
@@ -81,7 +79,7 @@ void TNodalasSar::chkAri3DClick() {
 }
 
 void TNodalasSar::raditKarti(qint64 isn) {
-    Tn_departEdit* karte = CreateN_departEdit(this);
+    Tn_departEdit* karte = CreateN_departEdit(this, Sesija);
     karte->NodalasISN = isn;
     karte->showModal();
 }
@@ -108,9 +106,8 @@ void TNodalasSar::btPrintClick() {
         ui::files().openFile(QStringLiteral("Izvēlaties atskaites šablonu"),
                              QStringLiteral("QR2 faili (*.QR2 *.qr2)"), QStringLiteral("Nodalas3D.qr2"));
     if (izkartojums.isEmpty()) return;
-    QRDesignReport(*MainFormDati->ZOVADE_DB,
-                   PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 9, {}), nullptr,
-                   1, false, 0, 0, izkartojums, QString(), false,
+    QRDesignReport(*Sesija.ZOVADE_DB, PlauktuZimjuDati(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), 9, {}),
+                   nullptr, 1, false, 0, 0, izkartojums, QString(), false,
                    [](const QString& t) { ui::msg().show(t); });
 }
 
@@ -122,8 +119,8 @@ TNodalasSar* NodalasSar() {
     return nodalasSarLogs;
 }
 
-TNodalasSar* CreateNodalasSar(QWidget* owner) {
-    TNodalasSar* s = ui::getOrCreate(nodalasSarLogs, owner);
-    CreateN_departEdit(s);
+TNodalasSar* CreateNodalasSar(QWidget* owner, TMainFormDati& dati) {
+    TNodalasSar* s = ui::getOrCreate(nodalasSarLogs, owner, dati);
+    CreateN_departEdit(s, dati);
     return s;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "Klasifikatori/koki/KlasifikatoraKoks.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QAction;
 
@@ -8,7 +10,7 @@ class QAction;
 // ParvietosanasRezims for the transfer waybill).
 class TNodalasSar : public TKlasifikatoraKoks {
 public:
-    explicit TNodalasSar(QWidget* owner = nullptr);
+    TNodalasSar(QWidget* owner, TMainFormDati& dati);
 
     qint64& IzveletaNodala = Izvele;
     bool ParvietosanasRezims = false;
@@ -33,6 +35,6 @@ protected:
 };
 
 // Creates the tree on first use (with the department card) and returns it, not shown.
-TNodalasSar* CreateNodalasSar(QWidget* owner);
+TNodalasSar* CreateNodalasSar(QWidget* owner, TMainFormDati& dati);
 // The tree when it exists, else null (the place generator reloads it).
 TNodalasSar* NodalasSar();

@@ -43,8 +43,8 @@ QPushButton* atlasesPoga(QWidget* vecaks, const char* nosaukums, const QString& 
 
 } // namespace
 
-TNodaluAtlaseSortim::TNodaluAtlaseSortim(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("NodaluAtlaseSortim")) {
+TNodaluAtlaseSortim::TNodaluAtlaseSortim(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("NodaluAtlaseSortim")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Nodaļu atlase sortimentam"));
     auto* l = new QVBoxLayout(this);
     chkAtlasNodalas = new QListWidget(this);
@@ -53,17 +53,16 @@ TNodaluAtlaseSortim::TNodaluAtlaseSortim(QWidget* owner)
     btClose = atlasesPoga(this, "btClose", QStringLiteral("Aizvērt"));
     connect(btClose, &QPushButton::clicked, this, [this] { accept(); });
     l->addWidget(btClose);
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void TNodaluAtlaseSortim::Aizpildit() {
     chkAtlasNodalas->clear();
     const auto atlasitas = db::parseKeyList(AtlasitasNodalas);
-    const auto savas = db::parseKeyList(MainFormDati->LietotajaNodalas);
-    const bool ierobezots =
-        !MainFormDati->LietotajaNodalas.trimmed().isEmpty() && !MainFormDati->PECKLASIF_VISAS_NOD;
+    const auto savas = db::parseKeyList(Sesija.LietotajaNodalas);
+    const bool ierobezots = !Sesija.LietotajaNodalas.trimmed().isEmpty() && !Sesija.PECKLASIF_VISAS_NOD;
     db::Query q(
-        *MainFormDati->ZOVADE_DB,
+        *Sesija.ZOVADE_DB,
         QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE SORTIMENTS = 'T' AND ISN <> 1 ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next()) {
         const qint64 isn = q.field(0).asInt64();
@@ -90,7 +89,8 @@ void TNodaluAtlaseSortim::done(int r) {
     ui::Form::done(r);
 }
 
-TNodaluSarCheck::TNodaluSarCheck(QWidget* owner) : ui::Form(owner, QStringLiteral("NodaluSarCheck")) {
+TNodaluSarCheck::TNodaluSarCheck(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("NodaluSarCheck")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Nodaļu atlase"));
     auto* l = new QVBoxLayout(this);
     chkNodaluSaraksts = new QListWidget(this);
@@ -116,7 +116,7 @@ TNodaluSarCheck::TNodaluSarCheck(QWidget* owner) : ui::Form(owner, QStringLitera
     btClose = atlasesPoga(this, "btClose", QStringLiteral("Aizvērt"));
     connect(btClose, &QPushButton::clicked, this, [this] { accept(); });
     l->addWidget(btClose);
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void TNodaluSarCheck::created() {
@@ -133,16 +133,16 @@ void TNodaluSarCheck::showEvent(QShowEvent* e) {
 
 void TNodaluSarCheck::sablonuSaraksts() {
     SablonuNodalas.clear();
-    NodaluSabloni(*MainFormDati->ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
+    NodaluSabloni(*Sesija.ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
 }
 
 void TNodaluSarCheck::Aizpildit() {
     // the window list opens it without a database too
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (!Sesija.ZOVADE_DB) return;
     sablonuSaraksts();
     chkNodaluSaraksts->clear();
     const qint64 pirma = IzveletasNodalas.value(0);
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(*Sesija.ZOVADE_DB,
                 QStringLiteral(
                     "SELECT ISN, GNOS FROM N_DEPART WHERE FLAG_3D IS NULL OR FLAG_3D <> 'T' ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next()) {
@@ -165,8 +165,8 @@ void TNodaluSarCheck::btIezimSaglabatClick() {
         cmbNodaluSabloni->setFocus();
         return;
     }
-    db::SaveScope save(*MainFormDati->ZOVADE_DB);
-    NodaluSabloniSaglabat(*MainFormDati->ZOVADE_DB, nosaukums, chkNodaluSaraksts);
+    db::SaveScope save(*Sesija.ZOVADE_DB);
+    NodaluSabloniSaglabat(*Sesija.ZOVADE_DB, nosaukums, chkNodaluSaraksts);
     save.commit();
     sablonuSaraksts();
 }
@@ -178,8 +178,8 @@ void TNodaluSarCheck::btDzestSablonuClick() {
                                      QStringLiteral("Nav šablona, ko dzēst !!!")));
         return;
     }
-    db::SaveScope save(*MainFormDati->ZOVADE_DB);
-    NodaluSablonsDzest(*MainFormDati->ZOVADE_DB, nosaukums);
+    db::SaveScope save(*Sesija.ZOVADE_DB);
+    NodaluSablonsDzest(*Sesija.ZOVADE_DB, nosaukums);
     save.commit();
     sablonuSaraksts();
 }
@@ -195,12 +195,12 @@ void TNodaluSarCheck::done(int r) {
     ui::Form::done(r);
 }
 
-TNodaluAtlaseSortim* CreateNodaluAtlaseSortim(QWidget* owner) {
+TNodaluAtlaseSortim* CreateNodaluAtlaseSortim(QWidget* owner, TMainFormDati& dati) {
     static TNodaluAtlaseSortim* NodaluAtlaseSortim = nullptr;
-    return ui::getOrCreate(NodaluAtlaseSortim, owner);
+    return ui::getOrCreate(NodaluAtlaseSortim, owner, dati);
 }
 
-TNodaluSarCheck* CreateNodaluSarCheck(QWidget* owner) {
+TNodaluSarCheck* CreateNodaluSarCheck(QWidget* owner, TMainFormDati& dati) {
     static TNodaluSarCheck* NodaluSarCheck = nullptr;
-    return ui::getOrCreate(NodaluSarCheck, owner);
+    return ui::getOrCreate(NodaluSarCheck, owner, dati);
 }

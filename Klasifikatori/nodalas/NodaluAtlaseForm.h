@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringList>
 
+class TMainFormDati;
+
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -12,7 +14,8 @@ class QPushButton;
 // in the property "IzveletasAtslegas" both ways.
 class TNodaluAtlaseSortim : public ui::Form {
 public:
-    explicit TNodaluAtlaseSortim(QWidget* owner = nullptr);
+    TNodaluAtlaseSortim(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     QString AtlasitasNodalas;
 
@@ -30,7 +33,8 @@ protected:
 // IzveletasNodalas ended by 0, on every close. The caller presets the first key.
 class TNodaluSarCheck : public ui::Form {
 public:
-    explicit TNodaluSarCheck(QWidget* owner = nullptr);
+    TNodaluSarCheck(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     QList<qint64> IzveletasNodalas{0};
     QStringList SablonuNodalas;
@@ -56,5 +60,5 @@ private:
     void sablonuSaraksts();
 };
 
-TNodaluAtlaseSortim* CreateNodaluAtlaseSortim(QWidget* owner);
-TNodaluSarCheck* CreateNodaluSarCheck(QWidget* owner);
+TNodaluAtlaseSortim* CreateNodaluAtlaseSortim(QWidget* owner, TMainFormDati& dati);
+TNodaluSarCheck* CreateNodaluSarCheck(QWidget* owner, TMainFormDati& dati);

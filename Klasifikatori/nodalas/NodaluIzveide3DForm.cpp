@@ -1,9 +1,9 @@
 #include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "Klasifikatori/nodalas/NodaluIzveide3DDati.h"
-#include "common/logi/Izskats.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/ui/Messages.h"
 #include <QGridLayout>
@@ -11,7 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TNodaluIzveide3D::TNodaluIzveide3D(QWidget* owner) : ui::Form(owner, QStringLiteral("NodaluIzveide3D")) {
+TNodaluIzveide3D::TNodaluIzveide3D(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("NodaluIzveide3D")), Sesija(dati) {
     setWindowTitle(QStringLiteral("3D vietu automātiska izveidošana"));
     auto* l = new QGridLayout(this);
     const auto rinda = [&](int r, const QString& teksts, const char* no, const char* lidz, QLineEdit*& edNo,
@@ -36,7 +37,7 @@ TNodaluIzveide3D::TNodaluIzveide3D(QWidget* owner) : ui::Form(owner, QStringLite
     connect(btClose, &QPushButton::clicked, this, [this] { reject(); });
     l->addWidget(btVeidot, 3, 1);
     l->addWidget(btClose, 3, 2);
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void TNodaluIzveide3D::created() {
@@ -61,12 +62,12 @@ void TNodaluIzveide3D::btVeidotClick() {
         if (kluda >= 2 && lauki[kluda - 2]->isEnabled()) lauki[kluda - 2]->setFocus();
         return;
     }
-    Vietas3DIzveidot(*MainFormDati->ZOVADE_DB, NodalasGNOS, NodalasISPARENT, d, MainFormDati->LietotajaVards);
+    Vietas3DIzveidot(*Sesija.ZOVADE_DB, NodalasGNOS, NodalasISPARENT, d, Sesija.LietotajaVards);
     if (TNodalasSar* s = NodalasSar()) s->chkAri3DClick();
     accept();
 }
 
-TNodaluIzveide3D* CreateNodaluIzveide3D(QWidget* owner) {
+TNodaluIzveide3D* CreateNodaluIzveide3D(QWidget* owner, TMainFormDati& dati) {
     static TNodaluIzveide3D* NodaluIzveide3D = nullptr;
-    return ui::getOrCreate(NodaluIzveide3D, owner);
+    return ui::getOrCreate(NodaluIzveide3D, owner, dati);
 }

@@ -1,13 +1,16 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QLineEdit;
 class QPushButton;
 
 // Creates the storage places of a row, section and floor range under one parent.
 class TNodaluIzveide3D : public ui::Form {
 public:
-    explicit TNodaluIzveide3D(QWidget* owner = nullptr);
+    TNodaluIzveide3D(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     QString NodalasGNOS;
     qint64 NodalasISPARENT = 0;
@@ -24,4 +27,4 @@ protected:
     void created() override;
 };
 
-TNodaluIzveide3D* CreateNodaluIzveide3D(QWidget* owner);
+TNodaluIzveide3D* CreateNodaluIzveide3D(QWidget* owner, TMainFormDati& dati);

@@ -25,10 +25,11 @@ KokaVeids papildgrup1Koks(const QString& kods) {
 
 } // namespace
 
-Tn_papildgrup1Edit::Tn_papildgrup1Edit(QWidget* owner)
-    : TVienkarsaKarte(owner, {QStringLiteral("N_PAPILDGRUP1"), QStringLiteral("n_papildgrup1Edit"),
-                              QStringLiteral("1. Papildgrupas labošana"), papildgrup1Kolonnas,
-                              QStringLiteral("n_projekts"), QStringLiteral("Nav ievadīts nosaukums !!!")}) {
+Tn_papildgrup1Edit::Tn_papildgrup1Edit(QWidget* owner, TMainFormDati& dati)
+    : TVienkarsaKarte(owner, dati,
+                      {QStringLiteral("N_PAPILDGRUP1"), QStringLiteral("n_papildgrup1Edit"),
+                       QStringLiteral("1. Papildgrupas labošana"), papildgrup1Kolonnas,
+                       QStringLiteral("n_projekts"), QStringLiteral("Nav ievadīts nosaukums !!!")}) {
     auto* kods = static_cast<QLineEdit*>(Lauki.value(QStringLiteral("KODS")));
     kods->setMaxLength(50);
     Lauki.value(QStringLiteral("GNOS"))->setObjectName(QStringLiteral("edGNOS"));
@@ -37,8 +38,8 @@ Tn_papildgrup1Edit::Tn_papildgrup1Edit(QWidget* owner)
     Atlikt->setText(QStringLiteral("&Aizvērt"));
 }
 
-Tn_PapildGrup1::Tn_PapildGrup1(QWidget* owner, const QString& tiesibuKods)
-    : TKlasifikatoraKoks(owner, QStringLiteral("n_PapildGrup1"), papildgrup1Koks(tiesibuKods)),
+Tn_PapildGrup1::Tn_PapildGrup1(QWidget* owner, TMainFormDati& dati, const QString& tiesibuKods)
+    : TKlasifikatoraKoks(owner, dati, QStringLiteral("n_PapildGrup1"), papildgrup1Koks(tiesibuKods)),
       TiesibuKods(tiesibuKods) {
     setWindowTitle(QStringLiteral("Preču papildgrupa 1"));
     btNew->setToolTip(QStringLiteral("Jauns ieraksts"));
@@ -49,7 +50,7 @@ Tn_PapildGrup1::Tn_PapildGrup1(QWidget* owner, const QString& tiesibuKods)
     btDzest->setToolTip(QStringLiteral("Dzēst ierakstu"));
     btClose->setToolTip(QStringLiteral("Aizvērt logu"));
     pievienotMeklesanu();
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
     nolasitIzmeru(QStringLiteral("Papildgrup1Klasif"));
 }
 
@@ -58,10 +59,9 @@ Tn_PapildGrup1::~Tn_PapildGrup1() {
 }
 
 void Tn_PapildGrup1::created() {
-    if (!n_papildgrup1Edit) n_papildgrup1Edit = new Tn_papildgrup1Edit(this);
+    if (!n_papildgrup1Edit) n_papildgrup1Edit = new Tn_papildgrup1Edit(this, Sesija);
     // opened before a database is attached (the window list at start-up), it waits for one
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
-        KokaLabotPasasVecakus(*MainFormDati->ZOVADE_DB, QStringLiteral("N_PAPILDGRUP1"));
+    if (Sesija.ZOVADE_DB) KokaLabotPasasVecakus(*Sesija.ZOVADE_DB, QStringLiteral("N_PAPILDGRUP1"));
     UzstaditFontu(this);
 }
 
@@ -92,16 +92,16 @@ QString Tn_PapildGrup1::dzestArBerniem() const {
                          QStringLiteral("Dzēst nedrīkst, dotajai grupai ir apakšgrupas !!!"));
 }
 
-Tn_PapildGrup1* CreateN_PapildGrup1(QWidget* owner, const QString& tiesibuKods) {
+Tn_PapildGrup1* CreateN_PapildGrup1(QWidget* owner, TMainFormDati& dati, const QString& tiesibuKods) {
     static Tn_PapildGrup1* n_PapildGrup1 = nullptr;
     if (!n_PapildGrup1) {
-        n_PapildGrup1 = new Tn_PapildGrup1(owner, tiesibuKods);
+        n_PapildGrup1 = new Tn_PapildGrup1(owner, dati, tiesibuKods);
         QObject::connect(n_PapildGrup1, &QObject::destroyed, [] { n_PapildGrup1 = nullptr; });
     }
     n_PapildGrup1->TiesibuKods = tiesibuKods;
     return n_PapildGrup1;
 }
 
-QWidget* Getn_PapildGrup1(QWidget* owner) {
-    return CreateN_PapildGrup1(owner, QStringLiteral("7"));
+QWidget* Getn_PapildGrup1(QWidget* owner, TMainFormDati& dati) {
+    return CreateN_PapildGrup1(owner, dati, QStringLiteral("7"));
 }

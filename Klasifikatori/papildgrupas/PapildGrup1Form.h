@@ -2,10 +2,12 @@
 #include "Klasifikatori/koki/KlasifikatoraKarte.h"
 #include "Klasifikatori/koki/KlasifikatoraKoks.h"
 
+class TMainFormDati;
+
 // The card of an extra group 1: name and code of a row the tree has already inserted.
 class Tn_papildgrup1Edit : public TVienkarsaKarte {
 public:
-    explicit Tn_papildgrup1Edit(QWidget* owner = nullptr);
+    Tn_papildgrup1Edit(QWidget* owner, TMainFormDati& dati);
     qint64& IerakstaISN = Isn;
 };
 
@@ -13,7 +15,7 @@ public:
 // TiesibuKods, read again at every activation.
 class Tn_PapildGrup1 : public TKlasifikatoraKoks {
 public:
-    Tn_PapildGrup1(QWidget* owner, const QString& tiesibuKods);
+    Tn_PapildGrup1(QWidget* owner, TMainFormDati& dati, const QString& tiesibuKods);
     ~Tn_PapildGrup1() override;
 
     QString TiesibuKods;
@@ -29,6 +31,6 @@ protected:
 };
 
 // Creates the window on first use with that rights code and sets the code again on every call.
-Tn_PapildGrup1* CreateN_PapildGrup1(QWidget* owner, const QString& tiesibuKods);
+Tn_PapildGrup1* CreateN_PapildGrup1(QWidget* owner, TMainFormDati& dati, const QString& tiesibuKods);
 // The opener of the window list: every caller passes the rights code "7".
-QWidget* Getn_PapildGrup1(QWidget* owner);
+QWidget* Getn_PapildGrup1(QWidget* owner, TMainFormDati& dati);

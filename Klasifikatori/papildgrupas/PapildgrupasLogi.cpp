@@ -5,17 +5,17 @@
 void RegistretPapildgrupuLogus(LoguRegistrs& r) {
     // the main menu's rows
     // rights code "7", as every opener passes
-    r.izvelne("Papildusgrupa11", "Tn_PapildGrup1", [](QWidget* o) -> QWidget* {
-        QWidget* w = CreateN_PapildGrup1(o, QStringLiteral("7"));
+    r.izvelne("Papildusgrupa11", "Tn_PapildGrup1", [&r](QWidget* o) -> QWidget* {
+        QWidget* w = CreateN_PapildGrup1(o, r.Dati(), QStringLiteral("7"));
         w->setProperty(PickedKeyProperty, 0); // no preselection, and a double click only closes
         return w;
     });
 
     // opened by name from lower libraries
-    r.logs("n_PapildGrup1", [](QWidget* o) -> QWidget* { return Getn_PapildGrup1(o); });
+    r.logs("n_PapildGrup1", [&r](QWidget* o) -> QWidget* { return Getn_PapildGrup1(o, r.Dati()); });
 
     // collected by the localisation editor
-    r.tulkojams("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
+    r.tulkojams("n_PapildGrup1", [&r](QWidget* o) -> QWidget* { return Getn_PapildGrup1(o, r.Dati()); });
 }
 
 ZOVADE_LOGI(klasifikatori_papildgrupas, &RegistretPapildgrupuLogus);

@@ -42,7 +42,8 @@ AtminasAtteikums adBloketa(const QDate& datums) {
 } // namespace
 
 ParcenotNoAtminasRezultats ParcenotNoAtminas(db::Connection& c, db::DataSet& atlasitie,
-                                             const ParcenotNoAtminasIzvele& iz) {
+                                             const ParcenotNoAtminasIzvele& iz, const Lietotajs& lietotajs,
+                                             const FirmasIestatijumi& firma) {
     ParcenotNoAtminasRezultats r;
     const std::vector<int> rindas = adRindas(atlasitie);
     if (!IrTiesibas(QStringLiteral("14"), 2))
@@ -65,7 +66,7 @@ ParcenotNoAtminasRezultats ParcenotNoAtminas(db::Connection& c, db::DataSet& atl
     const int nr = std::clamp(iz.cenasNr, 1, 16);
     const QString kolonna = QStringLiteral("PARDCENA%1").arg(nr);
 
-    TO_parcpvTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    TO_parcpvTable w(c, lietotajs, firma);
     w.ISNODALA = iz.nodala;
     w.DATUMS = iz.datums;
     w.NR_PAVADZ = iz.numurs.left(15);
@@ -99,7 +100,8 @@ ParcenotNoAtminasRezultats ParcenotNoAtminas(db::Connection& c, db::DataSet& atl
 }
 
 ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& atlasitie,
-                                               const ParvietotNoAtminasIzvele& iz) {
+                                               const ParvietotNoAtminasIzvele& iz,
+                                               const Lietotajs& lietotajs) {
     ParvietotNoAtminasRezultats r;
     const std::vector<int> rindas = adRindas(atlasitie);
     if (!IrTiesibas(QStringLiteral("13"), 2))
@@ -125,7 +127,7 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
     // its start: the stock it checks may have changed meanwhile.
     rakstitaji::SaglabatAtkartojot(c, [&] {
         r = {};
-        TO_parpavTable w(c, MainFormDati->LietotajaDati());
+        TO_parpavTable w(c, lietotajs);
         w.ISNODALANO = iz.nodalaNo;
         w.ISNODALAUZ = iz.nodalaUz;
         w.DATUMS = iz.datums;

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+struct Lietotajs;
+struct FirmasIestatijumi;
+
 namespace db {
 class Connection;
 class DataSet;
@@ -37,7 +40,8 @@ struct ParcenotNoAtminasRezultats {
 // lines are one unit. Refused without the right to new acts, without rows, number or percentage, and
 // on a locked day.
 ParcenotNoAtminasRezultats ParcenotNoAtminas(db::Connection& c, db::DataSet& atlasitie,
-                                             const ParcenotNoAtminasIzvele& iz);
+                                             const ParcenotNoAtminasIzvele& iz, const Lietotajs& lietotajs,
+                                             const FirmasIestatijumi& firma);
 
 struct ParvietotNoAtminasIzvele {
     int nodalaNo = 0; // the memory list's department
@@ -61,4 +65,5 @@ struct ParvietotNoAtminasRezultats {
 // afterwards the proposed number advances. Refused without the right to new transfers, without rows,
 // receiving department or number, with the same department on both sides, and on a locked day.
 ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& atlasitie,
-                                               const ParvietotNoAtminasIzvele& iz);
+                                               const ParvietotNoAtminasIzvele& iz,
+                                               const Lietotajs& lietotajs);

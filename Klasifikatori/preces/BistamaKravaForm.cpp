@@ -14,11 +14,12 @@ const KartesKolonna bistamaKrava[] = {{"BIST_UN", "UN numurs", KartesLauks::Teks
 
 } // namespace
 
-TBistamaKrava::TBistamaKrava(QWidget* owner)
-    : TRindasLaukuDialogs(owner, QStringLiteral("BistamaKrava"), QStringLiteral("Bīstamās kravas dati")) {
+TBistamaKrava::TBistamaKrava(QWidget* owner, TMainFormDati& dati)
+    : TRindasLaukuDialogs(owner, dati, QStringLiteral("BistamaKrava"),
+                          QStringLiteral("Bīstamās kravas dati")) {
     m_saturs->addWidget(lauki(QString(), bistamaKrava));
     // the goods table keeps 30 characters: its row has no room for more
     for (QWidget* w : Lauki)
         static_cast<QLineEdit*>(w)->setMaxLength(30);
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }

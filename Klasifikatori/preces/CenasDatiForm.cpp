@@ -34,19 +34,19 @@ void drosi(const std::function<void()>& f) {
     }
 }
 
-db::Connection& cenasDatuDb() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB)
-        throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-    return *MainFormDati->ZOVADE_DB;
+db::Connection& cenasDatuDb(TMainFormDati& sesija) {
+    if (!sesija.ZOVADE_DB) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    return *sesija.ZOVADE_DB;
 }
 
-bool cenuSarakstaRezims() {
-    return MainFormDati && MainFormDati->PARDCENASAR;
+bool cenuSarakstaRezims(TMainFormDati& sesija) {
+    return sesija.PARDCENASAR;
 }
 
 } // namespace
 
-TCenasDati::TCenasDati(QWidget* owner) : ui::Form(owner, QStringLiteral("CenasDati")) {
+TCenasDati::TCenasDati(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("CenasDati")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Cenas dati"));
     auto* l = new QVBoxLayout(this);
     auto* forma = new QFormLayout;
@@ -137,7 +137,7 @@ TCenasDati::TCenasDati(QWidget* owner) : ui::Form(owner, QStringLiteral("CenasDa
 void TCenasDati::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     setWindowTitle(QStringLiteral("%1. Cenas dati").arg(CenasNr));
-    chkNedotAtlaidi->setVisible(!cenuSarakstaRezims());
+    chkNedotAtlaidi->setVisible(!cenuSarakstaRezims(Sesija));
     btParrekinatPecAlgoritma->setEnabled(bool(Parrekinat));
     activated();
     drosi([this] { AizpilditCenasDatus(); });
@@ -145,7 +145,7 @@ void TCenasDati::showEvent(QShowEvent* e) {
 
 void TCenasDati::activated() {
     // a user who may not see purchase prices sees no markup either
-    const bool slept = MainFormDati && MainFormDati->NERADITIEPCENU;
+    const bool slept = Sesija.NERADITIEPCENU;
     lbPiecen->setVisible(!slept);
     shPiecen->setVisible(!slept);
     for (int i = 0; i < grdIepirkums->columnCount(); ++i) {
@@ -157,7 +157,8 @@ void TCenasDati::activated() {
 
 void TCenasDati::AizpilditCenasDatus() {
     m_nedotAtlaidiLauks = NedotAtlaidiLauks(CenasNr);
-    const CenasDatuRinda r = LasitCenasDatus(cenasDatuDb(), ZovadeIsn, CenasNr, cenuSarakstaRezims());
+    const CenasDatuRinda r =
+        LasitCenasDatus(cenasDatuDb(Sesija), ZovadeIsn, CenasNr, cenuSarakstaRezims(Sesija));
     shPrece->setText(r.gnos);
     shArtikuls->setText(r.artikuls);
     const QString formats = ZimjuFormatsNoTeksta(shZimjuSkaits->text());
@@ -170,20 +171,20 @@ void TCenasDati::AizpilditCenasDatus() {
     shAlgoritms->setText(r.algoritms);
     chkNedotAtlaidi->setChecked(r.nedotAtlaidi);
     AtvertIepirkumaCenas();
-    AtvertCenuVaicajumu(qAkcijas, cenasDatuDb(), CenasAkcijuSql(ZovadeIsn, CenasNr));
+    AtvertCenuVaicajumu(qAkcijas, cenasDatuDb(Sesija), CenasAkcijuSql(ZovadeIsn, CenasNr));
     grdAkcijas->bind(qAkcijas);
 }
 
 void TCenasDati::AtvertIepirkumaCenas() {
-    AtvertCenuVaicajumu(
-        qIepirkums, cenasDatuDb(),
-        IepirkumaCenuSql(cenasDatuDb(), ZovadeIsn, CenasNr, NodalasIsn, chkShowNodalaCena->isChecked()));
+    AtvertCenuVaicajumu(qIepirkums, cenasDatuDb(Sesija),
+                        IepirkumaCenuSql(cenasDatuDb(Sesija), ZovadeIsn, CenasNr, NodalasIsn,
+                                         chkShowNodalaCena->isChecked()));
     grdIepirkums->bind(qIepirkums);
 }
 
 void TCenasDati::btOKClick() {
     // the flag goes with the card's save; the price list has no such flag
-    if (Karte && !cenuSarakstaRezims())
+    if (Karte && !cenuSarakstaRezims(Sesija))
         Karte->set(m_nedotAtlaidiLauks.isEmpty() ? NedotAtlaidiLauks(CenasNr) : m_nedotAtlaidiLauks,
                    chkNedotAtlaidi->isChecked() ? QStringLiteral("T") : QStringLiteral("F"));
     accept();

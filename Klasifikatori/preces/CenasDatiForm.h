@@ -3,6 +3,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -17,7 +19,8 @@ class Grid;
 // at the price), the card it edits (for the no-discount flag) and the recalculation.
 class TCenasDati : public ui::Form {
 public:
-    explicit TCenasDati(QWidget* owner);
+    TCenasDati(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     int CenasNr = 1;
     qint64 ZovadeIsn = 0;

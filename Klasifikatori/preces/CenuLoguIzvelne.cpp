@@ -48,7 +48,7 @@ void PievienotCenuLogus(Tn_klprec* w) {
     algoritmi->setObjectName(QStringLiteral("miCenuAlgoritmi"));
     QObject::connect(algoritmi, &QAction::triggered, w, [w] {
         if (!w->TiesCenuAlgoritmi || !cliKarte(w)) return;
-        TPardCenuAlgoritmi* f = GetPardCenuAlgoritmi(w);
+        TPardCenuAlgoritmi* f = GetPardCenuAlgoritmi(w, w->Sesija);
         f->Karte = &w->Karte;
         f->LabotAtlauts = w->TiesLabotZovade;
         f->SaglabatKarti = [w] {
@@ -71,15 +71,16 @@ void PievienotCenuLogus(Tn_klprec* w) {
     QObject::connect(minimums, &QAction::triggered, w, [w] {
         if (!cliKarte(w) || w->Karte.isn() == 0) return;
         static QPointer<TMinimumaAprekins> f;
-        if (!f) f = new TMinimumaAprekins(w);
+        if (!f) f = new TMinimumaAprekins(w, w->Sesija);
         f->Prece = w->Karte.isn();
         f->Grupa = w->Karte.v(QStringLiteral("ISPRGRUPA")).toInt64();
         f->showModal();
     });
     QAction* rezgis = m->addAction(QStringLiteral("Sortimenta režģis"));
     rezgis->setObjectName(QStringLiteral("miSortimentaRezgis"));
-    QObject::connect(rezgis, &QAction::triggered, w, [w] { GetSortimentaRezgis(w)->showNonModal(); });
+    QObject::connect(rezgis, &QAction::triggered, w,
+                     [w] { GetSortimentaRezgis(w, w->Sesija)->showNonModal(); });
     QAction* vide = m->addAction(QStringLiteral("Sortimenta vide"));
     vide->setObjectName(QStringLiteral("miSortimentaVide"));
-    QObject::connect(vide, &QAction::triggered, w, [w] { GetSortimentaVide(w)->showNonModal(); });
+    QObject::connect(vide, &QAction::triggered, w, [w] { GetSortimentaVide(w, w->Sesija)->showNonModal(); });
 }

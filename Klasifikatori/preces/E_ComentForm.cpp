@@ -19,7 +19,8 @@
 #include <QVBoxLayout>
 #include <tuple>
 
-TE_Coment::TE_Coment(QWidget* owner) : ui::Form(owner, QStringLiteral("E_Coment")) {
+TE_Coment::TE_Coment(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("E_Coment")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Zovade komentārs eksportam uz E-veikalu un META dati"));
     resize(640, 480);
     auto* v = new QVBoxLayout(this);
@@ -56,7 +57,7 @@ TE_Coment::TE_Coment(QWidget* owner) : ui::Form(owner, QStringLiteral("E_Coment"
     v->addLayout(p);
     connect(btKopet, &QPushButton::clicked, this, [this] { btKopetClick(); });
     connect(btAizvert, &QPushButton::clicked, this, [this] { accept(); });
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void TE_Coment::created() {
@@ -103,7 +104,7 @@ void TE_Coment::btKopetClick() {
         return;
     }
     // the comments as stored, not as typed since
-    KopetKomentarusArVienaduArtikulu(*MainFormDati->ZOVADE_DB, Karte->isn(), artikuls7, Karte->sakotneja);
+    KopetKomentarusArVienaduArtikulu(*Sesija.ZOVADE_DB, Karte->isn(), artikuls7, Karte->sakotneja);
     ui::msg().show(TranslateLine(QStringLiteral("E_Coment"), QStringLiteral("btKopetClick2"),
                                  QStringLiteral("Komentāri nokopēti !!!")));
 }

@@ -2,6 +2,8 @@
 #include "platform/ui/Form.h"
 #include <QMap>
 
+class TMainFormDati;
+
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -13,7 +15,8 @@ struct PrecesKarte;
 // boxes show the card's values and hand them back to it on closing, so the card's save stores them.
 class TE_Coment : public ui::Form {
 public:
-    explicit TE_Coment(QWidget* owner);
+    TE_Coment(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     PrecesKarte* Karte = nullptr;
     void btKopetClick();

@@ -64,7 +64,8 @@ QDateEdit* datums(QWidget* kur, const char* vards) {
 
 } // namespace
 
-TIzrakstSaraksts::TIzrakstSaraksts(QWidget* owner) : ui::Form(owner, QStringLiteral("IzrakstSaraksts")) {
+TIzrakstSaraksts::TIzrakstSaraksts(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("IzrakstSaraksts")), Sesija(dati) {
     keepOwnGeometry();
     setWindowTitle(QStringLiteral("Izrakstīšana no saraksta"));
     auto* v = new QVBoxLayout(this);
@@ -298,20 +299,19 @@ void TIzrakstSaraksts::zimjuSolis() {
 }
 
 int TIzrakstSaraksts::cenasVeids() const {
-    return IzmantojamaisCenasVeids(cmbCenasVeids->currentIndex(), MainFormDati->NERADITIEPCENU);
+    return IzmantojamaisCenasVeids(cmbCenasVeids->currentIndex(), Sesija.NERADITIEPCENU);
 }
 
 void TIzrakstSaraksts::showEvent(QShowEvent* e) {
     shRinduSkaits->setText(QStringLiteral("0"));
-    MaxRindas =
-        db::scalar<int>(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT MAX_PZ_GARUMS FROM N_ISI"), {}, 0);
+    MaxRindas = db::scalar<int>(*Sesija.ZOVADE_DB, QStringLiteral("SELECT MAX_PZ_GARUMS FROM N_ISI"), {}, 0);
     const QString v = IzrakstSarakstaVirsraksts(Rezims);
     if (!v.isEmpty())
         setWindowTitle(
             TranslateLine(QStringLiteral("IzrakstSaraksts"), QStringLiteral("Title%1").arg(Rezims), v));
     // a user who may not see purchase prices is not offered them
     if (auto* m = qobject_cast<QStandardItemModel*>(cmbCenasVeids->model()))
-        if (auto* i = m->item(CenasVeidsIep)) i->setEnabled(!MainFormDati->NERADITIEPCENU);
+        if (auto* i = m->item(CenasVeidsIep)) i->setEnabled(!Sesija.NERADITIEPCENU);
     NotiritSarakstu();
     MakeSQL();
     ui::Form::showEvent(e);
@@ -340,8 +340,8 @@ void TIzrakstSaraksts::MakeSQL() {
     f.Kartiba = SarakstaKartiba;
     qSaraksts.close();
     try {
-        qSaraksts.setConnection(*MainFormDati->ZOVADE_DB);
-        const IzrakstSarakstaSql s = IzrakstSarakstaVaicajums(*MainFormDati->ZOVADE_DB, f);
+        qSaraksts.setConnection(*Sesija.ZOVADE_DB);
+        const IzrakstSarakstaSql s = IzrakstSarakstaVaicajums(*Sesija.ZOVADE_DB, f);
         qSaraksts.setSelectSql(s.sql);
         qSaraksts.clearParams();
         for (const auto& [k, val] : s.params.items())
@@ -379,12 +379,13 @@ void TIzrakstSaraksts::MakeSQL() {
 }
 
 void TIzrakstSaraksts::kalkulet(db::DataSet& ds) {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     const int p = ds.field(u"ISN").asInt();
     ds.field(u"Daudzums").setValue(Izvele.IerakstitSaraksta(p, 2));
     ds.field(u"Minimums").setValue(SarakstaMinimums(c, p, NodalaISN, ds.field(u"KLAS_MIMIM").asDouble()));
-    ds.field(u"Cena").setValue(SarakstaCena(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), cenasVeids(), p, ds.field(u"PARDCENA1").asDouble(), KlientsISN,
-                                            NodalaISN, PiegadatajsISN));
+    ds.field(u"Cena").setValue(SarakstaCena(c, Sesija.LietotajaDati(), Sesija.FirmasDati(), cenasVeids(), p,
+                                            ds.field(u"PARDCENA1").asDouble(), KlientsISN, NodalaISN,
+                                            PiegadatajsISN));
     if (cbRekinatAili->isChecked())
         ds.field(u"RealizacijaParPeriodu")
             .setValue(RealizacijaParPeriodu(c, p, NodalaISN, deRealizNo->date(), deRealizLidz->date()));
@@ -567,7 +568,7 @@ void TIzrakstSaraksts::komandas() {
 
 void TIzrakstSaraksts::btAtskaiteClick() {
     if (!qSaraksts.active() || qSaraksts.isEmpty()) return;
-    AtvertPrecesKartinu(this, qSaraksts.field(u"ISN").asInt(), NodalaISN, deKartNo->date(),
+    AtvertPrecesKartinu(this, Sesija, qSaraksts.field(u"ISN").asInt(), NodalaISN, deKartNo->date(),
                         deKartLidz->date());
 }
 
@@ -592,7 +593,7 @@ void TIzrakstSaraksts::AizpilditMinimums() {
 }
 
 void TIzrakstSaraksts::AizpilditMinimumsPasutits() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     const std::vector<MinimumaRindaSaraksta> rindas = minimumaRindas();
     // the open orders are read per row
     if (!ui::runJob(this, QStringLiteral("Aizpildīt līdz minimumam"), [&](ui::IProgress& p) {
@@ -609,7 +610,7 @@ void TIzrakstSaraksts::AizpilditMinimumsPasutits() {
 
 void TIzrakstSaraksts::btPrecuSarakstsClick() {
     if (!qSaraksts.active() || qSaraksts.isEmpty()) return;
-    Tn_klprec* w = CreateN_klprec(nullptr);
+    Tn_klprec* w = CreateN_klprec(nullptr, Sesija);
     w->GaidosaPrece = qSaraksts.field(u"ISN").asInt();
     w->PievienotAtlikumaNodalu(NodalaISN);
     // a window shown without the picker must come back as the picker's modal child
@@ -618,7 +619,7 @@ void TIzrakstSaraksts::btPrecuSarakstsClick() {
     w->showModal(this);
 }
 
-TIzrakstSaraksts* CreateIzrakstSaraksts(QWidget* owner) {
+TIzrakstSaraksts* CreateIzrakstSaraksts(QWidget* owner, TMainFormDati& dati) {
     static TIzrakstSaraksts* logs = nullptr;
-    return ui::getOrCreate(logs, owner);
+    return ui::getOrCreate(logs, owner, dati);
 }

@@ -3,6 +3,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -19,7 +21,8 @@ class Grid;
 // (skipping quantities of 0). It writes nothing to the database.
 class TIzrakstSaraksts : public ui::Form {
 public:
-    explicit TIzrakstSaraksts(QWidget* owner);
+    TIzrakstSaraksts(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TIzrakstSaraksts() override;
 
     int Rezims = 0, NodalaISN = 0, KlientsISN = 0, CenasNumurs = 1;
@@ -83,4 +86,4 @@ private:
 };
 
 // The one picker of the program, created on first use with the first caller as owner.
-TIzrakstSaraksts* CreateIzrakstSaraksts(QWidget* owner);
+TIzrakstSaraksts* CreateIzrakstSaraksts(QWidget* owner, TMainFormDati& dati);

@@ -46,12 +46,12 @@ const QStringList& MikroelementuKolonnas() {
     return k;
 }
 
-TLopbMikroelem::TLopbMikroelem(QWidget* owner)
-    : TRindasLaukuDialogs(owner, QStringLiteral("LopbMikroelem"),
+TLopbMikroelem::TLopbMikroelem(QWidget* owner, TMainFormDati& dati)
+    : TRindasLaukuDialogs(owner, dati, QStringLiteral("LopbMikroelem"),
                           QStringLiteral("Lopbarības mikroelementi un vitamīni")) {
     auto* h = new QHBoxLayout;
     h->addWidget(lauki(QStringLiteral("Mikroeementi, mg/kg:"), mikroelementi));
     h->addWidget(lauki(QStringLiteral("Vitamīni, mg/kg:"), vitamini));
     m_saturs->addLayout(h);
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }

@@ -34,8 +34,8 @@
 
 TMemoryZovade* MemoryZovade = nullptr;
 
-TMemoryZovade* GetMemoryZovade(QWidget* owner) {
-    return ui::getOrCreate(MemoryZovade, owner);
+TMemoryZovade* GetMemoryZovade(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(MemoryZovade, owner, dati);
 }
 
 namespace {
@@ -55,7 +55,8 @@ QString mzTeksts(const char* forma, const char* atslega, const char* teksts) {
 
 } // namespace
 
-TMemoryZovade::TMemoryZovade(QWidget* owner) : ui::Form(owner, QStringLiteral("MemoryZovade")) {
+TMemoryZovade::TMemoryZovade(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("MemoryZovade")), Sesija(dati) {
     keepOwnSize();
     setWindowTitle(QStringLiteral("Zovade atmiņā"));
     resize(900, 520);
@@ -122,7 +123,7 @@ TMemoryZovade::TMemoryZovade(QWidget* owner) : ui::Form(owner, QStringLiteral("M
     connect(btClose, &QPushButton::clicked, this, [this] { hide(); });
     grdMemoryZovade->titleClicked = [this](const QString& lauks) { grdMemoryZovadeTitleClick(lauks); };
     connect(cmbNodala, qOverload<int>(&QComboBox::activated), this, [this] { cmbNodalaCloseUp(); });
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
     komandas();
 }
 
@@ -141,7 +142,7 @@ TMemoryZovade::~TMemoryZovade() {
 }
 
 void TMemoryZovade::created() {
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(*Sesija.ZOVADE_DB,
                 QStringLiteral(
                     "SELECT ISN, GNOS FROM N_DEPART WHERE FLAG_3D IS NULL OR FLAG_3D <> 'T' ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next())
@@ -193,7 +194,7 @@ void TMemoryZovade::komandas() {
     for (QPushButton* b : {btPrint1Gab, btPrintDaudzums, btReverss, btDzest})
         b->setEnabled(ir);
     // new transfers and repricing acts need their rights
-    const bool datubaze = MainFormDati && MainFormDati->ZOVADE_DB;
+    const bool datubaze = Sesija.ZOVADE_DB;
     btParvietot->setEnabled(ir && datubaze && IrTiesibas(QStringLiteral("13"), 2));
     brParcenot->setEnabled(ir && datubaze && IrTiesibas(QStringLiteral("14"), 2));
 }
@@ -223,7 +224,7 @@ void TMemoryZovade::KopetIezimetas() {
 
 void TMemoryZovade::btParvietotClick() {
     KopetIezimetas();
-    TParvietotFromMem* d = GetParvietotFromMem(this);
+    TParvietotFromMem* d = GetParvietotFromMem(this, Sesija);
     d->Atlasitie = &cdsAtlasitie;
     d->IsNodala = IsNodala == 0 ? izveletaNodala() : IsNodala;
     d->Sagatavot();
@@ -232,7 +233,7 @@ void TMemoryZovade::btParvietotClick() {
 
 void TMemoryZovade::brParcenotClick() {
     KopetIezimetas();
-    TParcenotFromMem* d = GetParcenotFromMem(this);
+    TParcenotFromMem* d = GetParcenotFromMem(this, Sesija);
     d->Atlasitie = &cdsAtlasitie;
     d->IsNodala = IsNodala == 0 ? izveletaNodala() : IsNodala;
     d->showModal(this);
@@ -244,8 +245,8 @@ void TMemoryZovade::AddPreceToMemory() {
     const std::vector<int> iezimetas = grdMemoryZovade->markedRows();
     cdsSaraksts.append();
     cdsSaraksts.field(u"DAUDZUMS").setValue(Daudzums);
-    AizpilditAtminasRindu(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), cdsSaraksts, IsPrece,
-                          IsNodala, MainFormDati->PARDCENASAR, core::today());
+    AizpilditAtminasRindu(*Sesija.ZOVADE_DB, Sesija.FirmasDati(), cdsSaraksts, IsPrece, IsNodala,
+                          Sesija.PARDCENASAR, core::today());
     cdsSaraksts.post();
     // the new row takes its place in the order in force, after the rows equal to it
     const int vieta = MemoryZovadeVieta(cdsSaraksts, Indekss);
@@ -261,7 +262,7 @@ void TMemoryZovade::AddPreceToMemory() {
 void TMemoryZovade::btIelasitNoMemZovadeClick() {
     if (!irNodala()) return;
     PrecesKomandasDarbs("btIelasitNoMemZovadeClick", [this] {
-        for (const auto& [prece, daudzums] : AtminasPreces(*MainFormDati->ZOVADE_DB, IsNodala)) {
+        for (const auto& [prece, daudzums] : AtminasPreces(*Sesija.ZOVADE_DB, IsNodala)) {
             IsPrece = prece;
             Daudzums = daudzums;
             AddPreceToMemory();
@@ -271,8 +272,7 @@ void TMemoryZovade::btIelasitNoMemZovadeClick() {
 
 void TMemoryZovade::btDelMemZovadeClick() {
     if (!irNodala()) return;
-    PrecesKomandasDarbs("btDelMemZovadeClick",
-                        [this] { DzestAtminasPreces(*MainFormDati->ZOVADE_DB, IsNodala); });
+    PrecesKomandasDarbs("btDelMemZovadeClick", [this] { DzestAtminasPreces(*Sesija.ZOVADE_DB, IsNodala); });
 }
 
 void TMemoryZovade::btReverssClick() {
@@ -305,8 +305,8 @@ void TMemoryZovade::cmbNodalaCloseUp() {
             cdsSaraksts.setRow(r);
             cdsSaraksts.edit();
             IsPrece = cdsSaraksts.field(u"ISN").asInt();
-            AizpilditAtminasRindu(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), cdsSaraksts, IsPrece,
-                                  IsNodala, MainFormDati->PARDCENASAR, core::today());
+            AizpilditAtminasRindu(*Sesija.ZOVADE_DB, Sesija.FirmasDati(), cdsSaraksts, IsPrece, IsNodala,
+                                  Sesija.PARDCENASAR, core::today());
             cdsSaraksts.post();
         }
     });
@@ -357,14 +357,14 @@ void TMemoryZovade::DrukatZimes(int kopijas) {
                 throw core::Error(QStringLiteral("Nevar palaist programmu: %1").arg(komanda));
             return;
         }
-        if (MainFormDati->PL_ZIMES_TIPS != 0) {
+        if (Sesija.PL_ZIMES_TIPS != 0) {
             // the alternative label program: one label per goods item whatever the copies
             std::vector<db::Value> preces;
             for (const int r : rindas)
                 preces.push_back(cdsSaraksts.value(r, u"ISN"));
             CallAlternartPlZimes(
-                *MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(),
-                PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 4,
+                *Sesija.ZOVADE_DB, Sesija.FirmasDati(),
+                PlauktuZimjuDati(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), 4,
                                  db::Condition().add(QStringLiteral("N_KLPREC.ISN"), db::Op::In, preces), {},
                                  1.0),
                 forma == 2 ? 6 : 1, 0, zinot);
@@ -382,7 +382,7 @@ void TMemoryZovade::DrukatZimes(int kopijas) {
             izkartojums = sakums.filePath(QLatin1String(izkartojumi[std::clamp(forma, 0, 3)]));
         }
         // the marked rows, repeated by their quantity when copies is 0
-        QRDesignReport(*MainFormDati->ZOVADE_DB, {}, &cdsAtlasitie, kopijas, true, izveletaNodala(), 0,
-                       izkartojums, QString(), false, zinot);
+        QRDesignReport(*Sesija.ZOVADE_DB, {}, &cdsAtlasitie, kopijas, true, izveletaNodala(), 0, izkartojums,
+                       QString(), false, zinot);
     });
 }

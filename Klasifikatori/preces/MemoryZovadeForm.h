@@ -2,6 +2,8 @@
 #include "platform/db/MemTable.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QComboBox;
 class QPushButton;
 namespace ui {
@@ -13,7 +15,8 @@ class RadioGroup;
 // from the outside tools' lists, printed as labels from its marked rows.
 class TMemoryZovade : public ui::Form {
 public:
-    explicit TMemoryZovade(QWidget* owner);
+    TMemoryZovade(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TMemoryZovade() override;
 
     // What a caller sets before AddPreceToMemory; IsNodala 0 = the selector's department.
@@ -58,5 +61,5 @@ private:
     void sakartot(const std::vector<int>& iezimetas);
 };
 
-TMemoryZovade* GetMemoryZovade(QWidget* owner);
+TMemoryZovade* GetMemoryZovade(QWidget* owner, TMainFormDati& dati);
 extern TMemoryZovade* MemoryZovade;

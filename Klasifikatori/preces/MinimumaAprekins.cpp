@@ -107,7 +107,8 @@ void AprekinatMinimumuGrupai(db::Connection& c, qint64 grupa, const MinimumaPara
     save.commit();
 }
 
-TMinimumaAprekins::TMinimumaAprekins(QWidget* owner) : ui::Form(owner, QStringLiteral("MinimumaAprekins")) {
+TMinimumaAprekins::TMinimumaAprekins(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("MinimumaAprekins")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Minimuma aprēķins"));
     auto* l = new QGridLayout(this);
     l->addWidget(new QLabel(QStringLiteral("Laika periods :"), this), 0, 0);
@@ -171,9 +172,9 @@ void TMinimumaAprekins::rekinat(bool grupai) {
     auto statuss = [this](const QString& r) { lstStatuss->addItem(r); };
     try {
         if (grupai)
-            AprekinatMinimumuGrupai(*MainFormDati->ZOVADE_DB, Grupa, p, statuss);
+            AprekinatMinimumuGrupai(*Sesija.ZOVADE_DB, Grupa, p, statuss);
         else
-            AprekinatMinimumu(*MainFormDati->ZOVADE_DB, Prece, p, statuss);
+            AprekinatMinimumu(*Sesija.ZOVADE_DB, Prece, p, statuss);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

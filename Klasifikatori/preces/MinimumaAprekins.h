@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -32,7 +34,8 @@ void AprekinatMinimumuGrupai(db::Connection& c, qint64 grupa, const MinimumaPara
 // "Minimuma aprēķins": the minimums of the goods item open in the goods window, or of its group.
 class TMinimumaAprekins : public ui::Form {
 public:
-    explicit TMinimumaAprekins(QWidget* owner);
+    TMinimumaAprekins(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // The goods item and its group, set by the opener before showing.
     qint64 Prece = 0, Grupa = 0;

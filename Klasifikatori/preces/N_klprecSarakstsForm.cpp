@@ -34,10 +34,9 @@ namespace {
 
 Tn_klprecSaraksts* n_klprecSaraksts = nullptr;
 
-db::Connection& sarakstaDb() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB)
-        throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-    return *MainFormDati->ZOVADE_DB;
+db::Connection& sarakstaDb(TMainFormDati& sesija) {
+    if (!sesija.ZOVADE_DB) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    return *sesija.ZOVADE_DB;
 }
 
 // The list's cells are edited over the grid's own model: the editable columns and the write of a
@@ -115,11 +114,11 @@ QLabel* uzraksts(QWidget* w, const QString& teksts, QWidget* pie) {
     return l;
 }
 
-void kombo(QComboBox* c, const QString& sql) {
+void kombo(TMainFormDati& sesija, QComboBox* c, const QString& sql) {
     const qint64 bija = c->currentData().isValid() ? c->currentData().toLongLong() : 1;
     c->clear();
     c->addItem(QString(), qint64(1));
-    db::Query q(sarakstaDb(), sql);
+    db::Query q(sarakstaDb(sesija), sql);
     for (q.open(); !q.eof(); q.next())
         if (q.field(0).asInt64() != 1) c->addItem(q.field(1).asString(), q.field(0).asInt64());
     c->setCurrentIndex(qMax(0, c->findData(bija)));
@@ -133,8 +132,9 @@ qint64 piegadatajaAtslega(const QString& t) {
 
 } // namespace
 
-Tn_klprecSaraksts::Tn_klprecSaraksts(Tn_klprec* owner)
-    : ui::Form(owner, QStringLiteral("n_klprecSaraksts")), Preces(owner), qSaraksts(sarakstaDb()) {
+Tn_klprecSaraksts::Tn_klprecSaraksts(Tn_klprec* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("n_klprecSaraksts")), Sesija(dati), Preces(owner),
+      qSaraksts(sarakstaDb(Sesija)) {
     keepOwnGeometry();
     UzstaditFontu(this);
     setWindowTitle(QStringLiteral("Preču saraksts"));
@@ -271,7 +271,7 @@ Tn_klprecSaraksts::Tn_klprecSaraksts(Tn_klprec* owner)
     for (const QLineEdit* e : std::as_const(Preces->KartesLauki))
         kartesLauki.insert(e);
     n_klprecSarakstsViewSetup = new Tn_klprecSarakstsViewSetup(this, Preces, kartesLauki);
-    PrecuGrupasAtlaseSaraksts = new TPrecuGrupasAtlaseSaraksts(this);
+    PrecuGrupasAtlaseSaraksts = new TPrecuGrupasAtlaseSaraksts(this, Sesija);
     TiesLabot = IrTiesibas(QStringLiteral("00"), 1);
 
     grdn_klprecSaraksts->bind(qSaraksts);
@@ -316,7 +316,7 @@ void Tn_klprecSaraksts::DzestRindu() {
                       ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
     try {
-        DzestPreci(*MainFormDati->ZOVADE_DB, qSaraksts.field(u"ISN").asInt64());
+        DzestPreci(*Sesija.ZOVADE_DB, qSaraksts.field(u"ISN").asInt64());
     } catch (const std::exception& e) {
         const auto* k = dynamic_cast<const core::Error*>(&e);
         ui::msg().show(PrecesDzesanasKluda(k ? k->message() : QString::fromUtf8(e.what())));
@@ -356,7 +356,7 @@ Tn_klprecSaraksts::~Tn_klprecSaraksts() {
 }
 
 void Tn_klprecSaraksts::created() {
-    db::Connection& c = sarakstaDb();
+    db::Connection& c = sarakstaDb(Sesija);
     const QString atstarpes(150, QLatin1Char(' '));
     chkPiegadataji->blockSignals(true);
     for (const auto& [isn, nos] : SarakstaPiegadataji(c)) {
@@ -382,8 +382,8 @@ void Tn_klprecSaraksts::created() {
 }
 
 void Tn_klprecSaraksts::activated() {
-    kombo(cmbPapildGrup2, QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP2 ORDER BY GNOS"));
-    kombo(cmbPapildGrup3, QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP3 ORDER BY GNOS"));
+    kombo(Sesija, cmbPapildGrup2, QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP2 ORDER BY GNOS"));
+    kombo(Sesija, cmbPapildGrup3, QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP3 ORDER BY GNOS"));
 }
 
 SarakstaNodalas Tn_klprecSaraksts::Nodalas() const {
@@ -431,7 +431,7 @@ void Tn_klprecSaraksts::IestatitKartibu(const QString& kolonna, bool piespiedu) 
 }
 
 void Tn_klprecSaraksts::AtlasitZovade(bool piespiedu) {
-    db::Connection& c = sarakstaDb();
+    db::Connection& c = sarakstaDb(Sesija);
     const SarakstaNodalas nod = Nodalas();
     m_kolonnas = SarakstaKolonnas(c, n_klprecSarakstsViewSetup->Izvele(), SarakstaPrecuKolonnas(c), nod);
     const SarakstaVaicajums v = SarakstaVaicajumsVeidot(m_kolonnas, Filtrs(), nod, Kartiba);
@@ -488,7 +488,7 @@ bool Tn_klprecSaraksts::saglabatSunu(int rinda, int kolonna, const QVariant& ver
         qSaraksts.setRow(rinda);
         qSaraksts.edit();
         qSaraksts.field(fi).setValue(v);
-        SaglabatSarakstaRindu(sarakstaDb(), qSaraksts, MainFormDati->LietotajaVards);
+        SaglabatSarakstaRindu(sarakstaDb(Sesija), qSaraksts, Sesija.LietotajaVards);
         m_mainits = true;
     } catch (const std::exception& e) {
         const auto* k = dynamic_cast<const core::Error*>(&e);
@@ -512,7 +512,7 @@ void Tn_klprecSaraksts::btPapildgrupa1Click() {
     if (const int k = PickKey(Window("n_PapildGrup1"), this, int(IsPapildGrup1)); k > 0) {
         IsPapildGrup1 = k;
         shPapGrupa1->setText(
-            KartesSaitesNosaukums(sarakstaDb(), QStringLiteral("N_PAPILDGRUP1"), IsPapildGrup1));
+            KartesSaitesNosaukums(sarakstaDb(Sesija), QStringLiteral("N_PAPILDGRUP1"), IsPapildGrup1));
     }
     Atjaunot();
 }
@@ -528,7 +528,7 @@ void Tn_klprecSaraksts::btFindClick() {
 
 Tn_klprecSaraksts* GetN_klprecSaraksts(Tn_klprec* owner) {
     if (!n_klprecSaraksts) {
-        n_klprecSaraksts = new Tn_klprecSaraksts(owner);
+        n_klprecSaraksts = new Tn_klprecSaraksts(owner, owner->Sesija);
         QObject::connect(n_klprecSaraksts, &QObject::destroyed, [] { n_klprecSaraksts = nullptr; });
     }
     return n_klprecSaraksts;

@@ -3,6 +3,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -20,7 +22,8 @@ class Grid;
 // sorts; with the goods edit right the shown goods fields are edited in the grid.
 class Tn_klprecSaraksts : public ui::Form {
 public:
-    explicit Tn_klprecSaraksts(Tn_klprec* owner);
+    Tn_klprecSaraksts(Tn_klprec* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~Tn_klprecSaraksts() override;
 
     Tn_klprec* Preces;

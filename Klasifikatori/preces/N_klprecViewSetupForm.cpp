@@ -77,8 +77,8 @@ Tn_klprecViewControlSetup::Tn_klprecViewControlSetup(QWidget* owner)
     TranslateForm(this);
 }
 
-Tn_klprecViewSetup::Tn_klprecViewSetup(Tn_klprec* owner)
-    : ui::Form(owner, QStringLiteral("n_klprecViewSetup")), Preces(owner) {
+Tn_klprecViewSetup::Tn_klprecViewSetup(Tn_klprec* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("n_klprecViewSetup")), Sesija(dati), Preces(owner) {
     setWindowTitle(QStringLiteral("Datu ievada loga iestatīšana"));
     auto* galvenais = new QVBoxLayout(this);
     Lapas = new QTabWidget(this);
@@ -348,15 +348,15 @@ QString Tn_klprecViewSetup::SaglabatIzkartojumu() {
             return !c || c->isChecked();
         },
         el);
-    SaglabatKartesSkatu(*MainFormDati->ZOVADE_DB, t);
-    MainFormDati->ZovadeKartesSkats = t;
+    SaglabatKartesSkatu(*Sesija.ZOVADE_DB, t);
+    Sesija.ZovadeKartesSkats = t;
     return t;
 }
 
 void Tn_klprecViewSetup::IeladetIzkartojumu() {
-    const QString skats = db::scalar<QString>(*MainFormDati->ZOVADE_DB,
-                                              QStringLiteral("SELECT FIRST 1 N_KLPRECVIEW FROM N_ISI2"));
-    MainFormDati->ZovadeKartesSkats = skats;
+    const QString skats =
+        db::scalar<QString>(*Sesija.ZOVADE_DB, QStringLiteral("SELECT FIRST 1 N_KLPRECVIEW FROM N_ISI2"));
+    Sesija.ZovadeKartesSkats = skats;
     for (auto it = LapuRutinas.cbegin(); it != LapuRutinas.cend(); ++it)
         it.value()->setChecked(!skats.contains(QLatin1Char(':') + it.key() + QStringLiteral("=OFF")));
     const std::vector<KartesElementaVieta> el = KartesSkataElementi(skats);
@@ -393,7 +393,7 @@ void Tn_klprecViewSetup::btRefreshClick() {
 
 Tn_klprecViewSetup* GetN_klprecViewSetup(Tn_klprec* owner) {
     if (!n_klprecViewSetup) {
-        n_klprecViewSetup = new Tn_klprecViewSetup(owner);
+        n_klprecViewSetup = new Tn_klprecViewSetup(owner, owner->Sesija);
         QObject::connect(n_klprecViewSetup, &QObject::destroyed, [] { n_klprecViewSetup = nullptr; });
     }
     return n_klprecViewSetup;

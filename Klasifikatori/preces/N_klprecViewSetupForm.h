@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QSet>
 
+class TMainFormDati;
+
 class QAction;
 class QCheckBox;
 class QMenu;
@@ -26,7 +28,8 @@ public:
 // or positioned exactly. "Atjaunot pamata ekrānā" stores the layout and applies it to the card.
 class Tn_klprecViewSetup : public ui::Form {
 public:
-    explicit Tn_klprecViewSetup(Tn_klprec* owner);
+    Tn_klprecViewSetup(Tn_klprec* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     Tn_klprec* Preces;
     QTabWidget* Lapas = nullptr;

@@ -18,11 +18,12 @@
 
 TPVNMaina* PVNMaina = nullptr;
 
-TPVNMaina* GetPVNMaina(QWidget* owner) {
-    return ui::getOrCreate(PVNMaina, owner);
+TPVNMaina* GetPVNMaina(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PVNMaina, owner, dati);
 }
 
-TPVNMaina::TPVNMaina(QWidget* owner) : ui::Form(owner, QStringLiteral("PVNMaina")) {
+TPVNMaina::TPVNMaina(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PVNMaina")), Sesija(dati) {
     setWindowTitle(QStringLiteral("PVN nodokļa maiņa"));
     auto* l = new QGridLayout(this);
     l->addWidget(new QLabel(QStringLiteral("Preču grupa :"), this), 0, 0);
@@ -45,7 +46,7 @@ TPVNMaina::TPVNMaina(QWidget* owner) : ui::Form(owner, QStringLiteral("PVNMaina"
     l->addWidget(btClose, 2, 2);
     connect(btMainit, &QPushButton::clicked, this, [this] { btMainitClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
     UzstaditFontu(this);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QComboBox;
 class QPushButton;
 
@@ -8,7 +10,8 @@ class QPushButton;
 // goods edit right.
 class TPVNMaina : public ui::Form {
 public:
-    explicit TPVNMaina(QWidget* owner);
+    TPVNMaina(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     void btMainitClick();
 
     QComboBox *cbGrupa = nullptr, *cbPVN = nullptr;
@@ -18,5 +21,5 @@ protected:
     void activated() override;
 };
 
-TPVNMaina* GetPVNMaina(QWidget* owner);
+TPVNMaina* GetPVNMaina(QWidget* owner, TMainFormDati& dati);
 extern TPVNMaina* PVNMaina;

@@ -26,8 +26,8 @@
 
 Tn_papildgrup3* n_papildgrup3 = nullptr;
 
-Tn_papildgrup3* GetN_papildgrup3(QWidget* owner) {
-    return ui::getOrCreate(n_papildgrup3, owner);
+Tn_papildgrup3* GetN_papildgrup3(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(n_papildgrup3, owner, dati);
 }
 
 qint64 KopetRazotaju(db::Connection& c, qint64 avots) {
@@ -43,7 +43,8 @@ qint64 KopetRazotaju(db::Connection& c, qint64 avots) {
     return isn;
 }
 
-Tn_papildgrup3::Tn_papildgrup3(QWidget* owner) : ui::Form(owner, QStringLiteral("n_papildgrup3")) {
+Tn_papildgrup3::Tn_papildgrup3(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("n_papildgrup3")), Sesija(dati) {
     setWindowTitle(QStringLiteral("3. Papildgrupa / Ražotājs (WWW)"));
     auto* v = new QVBoxLayout(this);
     auto* f = new QFormLayout;
@@ -75,7 +76,7 @@ Tn_papildgrup3::Tn_papildgrup3(QWidget* owner) : ui::Form(owner, QStringLiteral(
     connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { reject(); });
     connect(btAttMAX, &QPushButton::clicked, this, [this] { btAttMAXClick(); });
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void Tn_papildgrup3::created() {
@@ -84,7 +85,7 @@ void Tn_papildgrup3::created() {
 
 void Tn_papildgrup3::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     // a copy exists from the moment the card opens, saved or not
     if (IerakstaISN < 0) IerakstaISN = KopetRazotaju(c, -IerakstaISN);
     m_isn = IerakstaISN;
@@ -94,8 +95,7 @@ void Tn_papildgrup3::showEvent(QShowEvent* e) {
     m_bilde = r.value(QStringLiteral("BILDE")).toBytes();
     raditAttelu();
     edGNOS->setFocus();
-    edGNOS->setStyleSheet(
-        QStringLiteral("background-color: %1").arg(MainFormDati->ObligatoLaukuKrasa.name()));
+    edGNOS->setStyleSheet(QStringLiteral("background-color: %1").arg(Sesija.ObligatoLaukuKrasa.name()));
 }
 
 bool Tn_papildgrup3::eventFilter(QObject* o, QEvent* e) {
@@ -149,7 +149,7 @@ void Tn_papildgrup3::btSaveClick() {
                                      QStringLiteral("Nav ievadīts nosaukums !!!")));
         return;
     }
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     KokaRinda r = m_isn > 0 ? KokaRindaNolasit(c, QStringLiteral("N_PAPILDGRUP3"), m_isn) : KokaRinda();
     r.insert(QStringLiteral("GNOS"), edGNOS->text());
     r.insert(QStringLiteral("BILDE"), m_bilde.isEmpty() ? db::Value() : db::Value(m_bilde));
@@ -157,7 +157,7 @@ void Tn_papildgrup3::btSaveClick() {
         KokaRindaSaglabat(c, QStringLiteral("N_PAPILDGRUP3"),
                           {QStringLiteral("GNOS"), QStringLiteral("BILDE"), QStringLiteral("IEVDAT"),
                            QStringLiteral("IEVKODS"), QStringLiteral("EDITDAT"), QStringLiteral("EDITKODS")},
-                          r, m_isn, MainFormDati->LietotajaVards);
+                          r, m_isn, Sesija.LietotajaVards);
     if (m_isn == 0) IerakstaISN = isn;
     m_isn = isn;
     accept();

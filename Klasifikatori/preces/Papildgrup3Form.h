@@ -2,6 +2,8 @@
 #include "platform/ui/Form.h"
 #include <QByteArray>
 
+class TMainFormDati;
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,7 +20,8 @@ qint64 KopetRazotaju(db::Connection& c, qint64 avots);
 // leaves its key there.
 class Tn_papildgrup3 : public ui::Form {
 public:
-    explicit Tn_papildgrup3(QWidget* owner);
+    Tn_papildgrup3(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     qint64 IerakstaISN = 0;
     void btSaveClick();
@@ -40,5 +43,5 @@ private:
     QByteArray m_bilde;
 };
 
-Tn_papildgrup3* GetN_papildgrup3(QWidget* owner);
+Tn_papildgrup3* GetN_papildgrup3(QWidget* owner, TMainFormDati& dati);
 extern Tn_papildgrup3* n_papildgrup3;

@@ -1,9 +1,9 @@
 #include "Klasifikatori/preces/ParcenotFromMemForm.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/AtminasDokumenti.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
 #include <QComboBox>
@@ -15,11 +15,12 @@
 
 TParcenotFromMem* ParcenotFromMem = nullptr;
 
-TParcenotFromMem* GetParcenotFromMem(QWidget* owner) {
-    return ui::getOrCreate(ParcenotFromMem, owner);
+TParcenotFromMem* GetParcenotFromMem(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(ParcenotFromMem, owner, dati);
 }
 
-TParcenotFromMem::TParcenotFromMem(QWidget* owner) : ui::Form(owner, QStringLiteral("ParcenotFromMem")) {
+TParcenotFromMem::TParcenotFromMem(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("ParcenotFromMem")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pārcenot no atmiņas datiem"));
     auto* g = new QGridLayout(this);
     auto lauks = [&](int r, const char* teksts, QWidget* w, const char* vards) {
@@ -54,9 +55,10 @@ void TParcenotFromMem::btParcenotClick() {
     if (!Atlasitie) return;
     ParcenotNoAtminasRezultats r;
     try {
-        r = ParcenotNoAtminas(*MainFormDati->ZOVADE_DB, *Atlasitie,
+        r = ParcenotNoAtminas(*Sesija.ZOVADE_DB, *Atlasitie,
                               {IsNodala, edPzNumurs->text(), dtDatums->date(), cmbCenasNr->currentIndex() + 1,
-                               edNocenojums->text()});
+                               edNocenojums->text()},
+                              Sesija.LietotajaDati(), Sesija.FirmasDati());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

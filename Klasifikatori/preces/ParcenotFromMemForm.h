@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -12,7 +14,8 @@ class DataSet;
 // "Pārcenot no atmiņas datiem": one repricing act for the goods marked in the memory list.
 class TParcenotFromMem : public ui::Form {
 public:
-    explicit TParcenotFromMem(QWidget* owner);
+    TParcenotFromMem(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     // The marked-rows copy and the act's department, set by the memory list before each showing.
     db::DataSet* Atlasitie = nullptr;
     int IsNodala = 0;
@@ -25,5 +28,5 @@ public:
     QPushButton *btParcenot = nullptr, *btClose = nullptr;
 };
 
-TParcenotFromMem* GetParcenotFromMem(QWidget* owner);
+TParcenotFromMem* GetParcenotFromMem(QWidget* owner, TMainFormDati& dati);
 extern TParcenotFromMem* ParcenotFromMem;

@@ -47,8 +47,8 @@ private:
 
 } // namespace
 
-TPardCenuAlgoritmi::TPardCenuAlgoritmi(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("PardCenuAlgoritmi")) {
+TPardCenuAlgoritmi::TPardCenuAlgoritmi(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PardCenuAlgoritmi")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pārdošanas cenu veidošanas algoritmi"));
     auto* v = new QVBoxLayout(this);
     Izvelne = new QMenuBar(this);
@@ -234,8 +234,8 @@ bool TPardCenuAlgoritmi::parbauditUnSaglabat(bool piegadatajs) {
 bool TPardCenuAlgoritmi::ParrekinatTekosoPreci() {
     if (!parbauditUnSaglabat(false)) return false;
     try {
-        ParrekinatPecAlgoritmiem(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards,
-                                 AlgoritmuApjoms::Prece, Karte->isn(), AlgoritmuCena::Cenas);
+        ParrekinatPecAlgoritmiem(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, AlgoritmuApjoms::Prece,
+                                 Karte->isn(), AlgoritmuCena::Cenas);
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("TPardCenuAlgoritmi::ParrekinatTekosoPreci"),
                       QString::fromUtf8(e.what()));
@@ -258,8 +258,7 @@ void TPardCenuAlgoritmi::Parrekinat(AlgoritmuApjoms apjoms, AlgoritmuCena ko) {
                                                                     : 0;
     try {
         if (!ui::runJob(this, pcaTeksts("pbGaita", "Pārrēķinu cenas"), [&](ui::IProgress& p) {
-                ParrekinatPecAlgoritmiem(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, apjoms,
-                                         atslega, ko, p);
+                ParrekinatPecAlgoritmiem(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, apjoms, atslega, ko, p);
             }))
             return;
     } catch (const std::exception& e) {
@@ -305,7 +304,7 @@ void TPardCenuAlgoritmi::KopetAlgoritmus(int rezims) {
     for (const QString& k : CenuAlgoritmuKolonnas())
         formulas.insert(k, Karte->t(k));
     try {
-        ::KopetAlgoritmus(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, Karte->isn(), rezims,
+        ::KopetAlgoritmus(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, Karte->isn(), rezims,
                           kartesAtslega("ISPRGRUPA"), kartesAtslega("ISPRKLIENT"), formulas);
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("TPardCenuAlgoritmi::KopetAlgoritmus"), QString::fromUtf8(e.what()));
@@ -318,8 +317,8 @@ void TPardCenuAlgoritmi::btSaglabatClick() {
     if (parbauditUnSaglabat(false)) accept();
 }
 
-TPardCenuAlgoritmi* GetPardCenuAlgoritmi(QWidget* owner) {
+TPardCenuAlgoritmi* GetPardCenuAlgoritmi(QWidget* owner, TMainFormDati& dati) {
     static QPointer<TPardCenuAlgoritmi> logs;
-    if (!logs) logs = new TPardCenuAlgoritmi(owner);
+    if (!logs) logs = new TPardCenuAlgoritmi(owner, dati);
     return logs;
 }

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <functional>
 
+class TMainFormDati;
+
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
@@ -14,7 +16,8 @@ struct PrecesKarte;
 // window, edited in its card's values, and the recalculations and copies by them.
 class TPardCenuAlgoritmi : public ui::Form {
 public:
-    explicit TPardCenuAlgoritmi(QWidget* owner);
+    TPardCenuAlgoritmi(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // The goods window's card whose formula columns the fields edit; set before showing.
     PrecesKarte* Karte = nullptr;
@@ -49,4 +52,4 @@ private:
 };
 
 // The goods window's single formula window, created with its owner on first use.
-TPardCenuAlgoritmi* GetPardCenuAlgoritmi(QWidget* owner);
+TPardCenuAlgoritmi* GetPardCenuAlgoritmi(QWidget* owner, TMainFormDati& dati);

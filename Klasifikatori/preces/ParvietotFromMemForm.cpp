@@ -1,11 +1,11 @@
 #include "Klasifikatori/preces/ParvietotFromMemForm.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/AtminasDokumenti.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/ParvNumurs.h"
 #include "dialogs/ParvietosanasLauki.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
 #include <QButtonGroup>
@@ -19,11 +19,12 @@
 
 TParvietotFromMem* ParvietotFromMem = nullptr;
 
-TParvietotFromMem* GetParvietotFromMem(QWidget* owner) {
-    return ui::getOrCreate(ParvietotFromMem, owner);
+TParvietotFromMem* GetParvietotFromMem(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(ParvietotFromMem, owner, dati);
 }
 
-TParvietotFromMem::TParvietotFromMem(QWidget* owner) : ui::Form(owner, QStringLiteral("ParvietotFromMem")) {
+TParvietotFromMem::TParvietotFromMem(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("ParvietotFromMem")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pārvietot no atmiņas datiem"));
     auto* g = new QGridLayout(this);
     auto lauks = [&](int r, const char* teksts, QWidget* w, const char* vards) {
@@ -86,7 +87,7 @@ void TParvietotFromMem::btParvietotClick() {
     iz.tekPZNr = m_tekPZNr;
     ParvietotNoAtminasRezultats r;
     try {
-        r = ParvietotNoAtminas(*MainFormDati->ZOVADE_DB, *Atlasitie, iz);
+        r = ParvietotNoAtminas(*Sesija.ZOVADE_DB, *Atlasitie, iz, Sesija.LietotajaDati());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

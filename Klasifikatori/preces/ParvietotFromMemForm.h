@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QButtonGroup;
 class QComboBox;
 class QDateEdit;
@@ -13,7 +15,8 @@ class DataSet;
 // "Pārvietot no atmiņas datiem": one transfer waybill for the goods marked in the memory list.
 class TParvietotFromMem : public ui::Form {
 public:
-    explicit TParvietotFromMem(QWidget* owner);
+    TParvietotFromMem(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     // The marked-rows copy and the sending department, set by the memory list before each showing.
     db::DataSet* Atlasitie = nullptr;
     int IsNodala = 0;
@@ -35,5 +38,5 @@ private:
     int m_tekPZNr = 0, m_masina = 0;
 };
 
-TParvietotFromMem* GetParvietotFromMem(QWidget* owner);
+TParvietotFromMem* GetParvietotFromMem(QWidget* owner, TMainFormDati& dati);
 extern TParvietotFromMem* ParvietotFromMem;

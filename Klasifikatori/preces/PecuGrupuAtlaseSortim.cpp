@@ -22,8 +22,8 @@ void PievienotAtzimejamu(QListWidget* l, const QString& teksts, qint64 atslega, 
     v->setData(Qt::UserRole, atslega);
 }
 
-TPecuGrupuAtlaseSortim::TPecuGrupuAtlaseSortim(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("PecuGrupuAtlaseSortim")) {
+TPecuGrupuAtlaseSortim::TPecuGrupuAtlaseSortim(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PecuGrupuAtlaseSortim")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Preču grupu atlase sortimentam"));
     auto* v = new QVBoxLayout(this);
     lstGrupas = new QListWidget(this);
@@ -41,7 +41,7 @@ void TPecuGrupuAtlaseSortim::Aizpildit() {
     // whole keys of the list, never a part of a longer one
     const std::vector<qint64> izveletas = db::parseKeyList(GrupuSaraksts);
     db::Query q(
-        *MainFormDati->ZOVADE_DB,
+        *Sesija.ZOVADE_DB,
         QStringLiteral("SELECT ISN, GNOS FROM N_PRGRUP WHERE SORTIMENTS='T' AND ISN<>1 ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next()) {
         const qint64 k = q.field(0).asInt64();

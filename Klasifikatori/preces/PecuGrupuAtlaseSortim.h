@@ -2,12 +2,15 @@
 #include "platform/ui/Form.h"
 #include <QString>
 
+class TMainFormDati;
+
 class QListWidget;
 
 // "Preču grupu atlase sortimentam": the assortment goods groups to work on.
 class TPecuGrupuAtlaseSortim : public ui::Form {
 public:
-    explicit TPecuGrupuAtlaseSortim(QWidget* owner);
+    TPecuGrupuAtlaseSortim(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // Chosen group keys, "12,25" (empty: none chosen); read when shown, rebuilt on every close.
     QString GrupuSaraksts;

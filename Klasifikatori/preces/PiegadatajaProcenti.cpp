@@ -12,7 +12,8 @@
 #include <QDateTime>
 #include <vector>
 
-int MainitPiegadatajaPrecem(db::Connection& c, qint64 piegadatajs, PiegadatajaProcents veids, double procents,
+int MainitPiegadatajaPrecem(db::Connection& c, db::Connection* zurnals, const QString& lietotajs,
+                            qint64 piegadatajs, PiegadatajaProcents veids, double procents,
                             ui::IProgress& progress) {
     if (!IrTiesibas(QStringLiteral("00"), 1))
         throw core::Error(QStringLiteral("Jums nav tiesību labot preces !!!"));
@@ -62,8 +63,7 @@ int MainitPiegadatajaPrecem(db::Connection& c, qint64 piegadatajs, PiegadatajaPr
     save.commit();
     // the log connection commits every statement: a row a goods item cost more than the change
     // itself, so the rows go in blocks, each one statement; the key column holds ten characters
-    if (MainFormDati && MainFormDati->ZOVADE_DB) {
-        db::Connection& zurnals = MainFormDati->AutoSavienojums();
+    if (zurnals) {
         const QString piezime =
             QStringLiteral("Mainot 1. jauno iep.cenu pārrēķināt 1. un 2. pārdošanas cenu, NET "
                            "cenu un piecenojumus 3.,4.,5.,6.,7 cenām");
@@ -71,14 +71,14 @@ int MainitPiegadatajaPrecem(db::Connection& c, qint64 piegadatajs, PiegadatajaPr
             std::vector<qint64> bloks;
             for (size_t i = no; i < std::min(preces.size(), no + 1000); ++i)
                 bloks.push_back(preces[i].isn);
-            db::Query z(zurnals,
+            db::Query z(*zurnals,
                         QStringLiteral(
                             "INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
                             "ISN_BAZE, PIEZIMES, ISPRECE) SELECT :T, :U, :TAGAD, :D, SUBSTRING(GNOS FROM 1 "
                             "FOR 15), 'N_KLPREC', ISN, :P, ISN FROM N_KLPREC WHERE ISN IN (%1)")
                             .arg(db::keyListSql(bloks)));
             z.setParam(u"T", QStringLiteral("MAINA AUTO"));
-            z.setParam(u"U", MainFormDati->LietotajaVards.left(20));
+            z.setParam(u"U", lietotajs.left(20));
             z.setParam(u"TAGAD", core::now());
             z.setParam(u"D", core::today());
             z.setParam(u"P", piezime.left(100));

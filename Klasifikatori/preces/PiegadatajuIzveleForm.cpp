@@ -17,12 +17,12 @@
 TPiegadatajuIzvele* PiegadatajuIzvele = nullptr;
 TPecuGrupuAtlaseKlients* PecuGrupuAtlaseKlients = nullptr;
 
-TPiegadatajuIzvele* GetPiegadatajuIzvele(QWidget* owner) {
-    return ui::getOrCreate(PiegadatajuIzvele, owner);
+TPiegadatajuIzvele* GetPiegadatajuIzvele(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PiegadatajuIzvele, owner, dati);
 }
 
-TPecuGrupuAtlaseKlients* GetPecuGrupuAtlaseKlients(QWidget* owner) {
-    return ui::getOrCreate(PecuGrupuAtlaseKlients, owner);
+TPecuGrupuAtlaseKlients* GetPecuGrupuAtlaseKlients(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(PecuGrupuAtlaseKlients, owner, dati);
 }
 
 namespace {
@@ -50,8 +50,8 @@ QListWidget* saraksts(QWidget* w, const char* vards) {
 
 } // namespace
 
-TPiegadatajuIzvele::TPiegadatajuIzvele(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("PiegadatajuIzvele")) {
+TPiegadatajuIzvele::TPiegadatajuIzvele(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PiegadatajuIzvele")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Piegādātāju izvēle"));
     resize(460, 420);
     auto* v = new QVBoxLayout(this);
@@ -71,7 +71,7 @@ TPiegadatajuIzvele::TPiegadatajuIzvele(QWidget* owner)
     v->addWidget(btClose, 0, Qt::AlignRight);
     connect(btPievienot, &QPushButton::clicked, this, [this] { PievienotPiegadataju(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void TPiegadatajuIzvele::created() {
@@ -102,8 +102,8 @@ bool TPiegadatajuIzvele::closing() {
     return true;
 }
 
-TPecuGrupuAtlaseKlients::TPecuGrupuAtlaseKlients(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("PecuGrupuAtlaseKlients")) {
+TPecuGrupuAtlaseKlients::TPecuGrupuAtlaseKlients(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PecuGrupuAtlaseKlients")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Preču grupu atlase tirdzniecībai pilnām kastēm"));
     resize(460, 480);
     auto* v = new QVBoxLayout(this);
@@ -113,7 +113,7 @@ TPecuGrupuAtlaseKlients::TPecuGrupuAtlaseKlients(QWidget* owner)
     btClose->setObjectName(QStringLiteral("btClose"));
     v->addWidget(btClose, 0, Qt::AlignRight);
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void TPecuGrupuAtlaseKlients::created() {

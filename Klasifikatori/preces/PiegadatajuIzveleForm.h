@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -10,7 +12,8 @@ class QPushButton;
 // the window writes nothing to the database.
 class TPiegadatajuIzvele : public ui::Form {
 public:
-    explicit TPiegadatajuIzvele(QWidget* owner);
+    TPiegadatajuIzvele(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // Appends the supplier chosen in the combo, ticked; one supplier may be listed twice.
     void PievienotPiegadataju();
@@ -29,7 +32,8 @@ protected:
 // boxes, as a key list in the property "Atlase" as above; group 1 is never offered.
 class TPecuGrupuAtlaseKlients : public ui::Form {
 public:
-    explicit TPecuGrupuAtlaseKlients(QWidget* owner);
+    TPecuGrupuAtlaseKlients(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     QListWidget* chkAtlasGrupas = nullptr;
     QPushButton* btClose = nullptr;
@@ -40,7 +44,7 @@ protected:
     bool closing() override;
 };
 
-TPiegadatajuIzvele* GetPiegadatajuIzvele(QWidget* owner);
-TPecuGrupuAtlaseKlients* GetPecuGrupuAtlaseKlients(QWidget* owner);
+TPiegadatajuIzvele* GetPiegadatajuIzvele(QWidget* owner, TMainFormDati& dati);
+TPecuGrupuAtlaseKlients* GetPecuGrupuAtlaseKlients(QWidget* owner, TMainFormDati& dati);
 extern TPiegadatajuIzvele* PiegadatajuIzvele;
 extern TPecuGrupuAtlaseKlients* PecuGrupuAtlaseKlients;

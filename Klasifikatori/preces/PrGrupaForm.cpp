@@ -38,8 +38,8 @@
 
 Tn_prgrup* n_prgrup = nullptr;
 
-Tn_prgrup* GetN_prgrup(QWidget* owner) {
-    return ui::getOrCreate(n_prgrup, owner);
+Tn_prgrup* GetN_prgrup(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(n_prgrup, owner, dati);
 }
 
 namespace {
@@ -148,8 +148,8 @@ QWidget* lapa(QTabWidget* t, const QString& virsraksts, QFormLayout*& forma) {
 
 } // namespace
 
-Tn_prgrup::Tn_prgrup(QWidget* owner)
-    : TKlasifikatoraKarte(owner, QStringLiteral("n_prgrup"), QStringLiteral("Preču grupa")) {
+Tn_prgrup::Tn_prgrup(QWidget* owner, TMainFormDati& sesija)
+    : TKlasifikatoraKarte(owner, sesija, QStringLiteral("n_prgrup"), QStringLiteral("Preču grupa")) {
     keepOwnGeometry();
     Saglabat->setObjectName(QStringLiteral("btSave"));
     Atlikt->setObjectName(QStringLiteral("btClose"));
@@ -223,7 +223,7 @@ Tn_prgrup::Tn_prgrup(QWidget* owner)
     } catch (...) {
         // the designed size stays
     }
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 Tn_prgrup::~Tn_prgrup() {
@@ -240,7 +240,7 @@ Tn_prgrup::~Tn_prgrup() {
 
 void Tn_prgrup::created() {
     // the settings may name the five web marks
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(*Sesija.ZOVADE_DB,
                 QStringLiteral("SELECT FIRST 1 WWW_PAZIME_1, WWW_PAZIME_2, WWW_PAZIME_3, WWW_PAZIME_4, "
                                "WWW_PAZIME_5 FROM N_ISI2"));
     try {
@@ -260,7 +260,7 @@ void Tn_prgrup::FormShow() {
     ensureCreated();
     garumiNoTabulas(QStringLiteral("N_PRGRUP"));
     Lapas->setCurrentIndex(0);
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     m_rinda = GrupasISN != 0 ? KokaRindaNolasit(c, QStringLiteral("N_PRGRUP"), GrupasISN) : KokaRinda();
     if (m_rinda.isEmpty()) GrupasISN = 0;
     raditLaukus();
@@ -297,7 +297,7 @@ void Tn_prgrup::FormShow() {
 
 void Tn_prgrup::btAddTreeClick() {
     auto* nos = static_cast<QLineEdit*>(Lauki.value(QStringLiteral("GNOS")));
-    nos->setText(PrGrupasKokaNosaukums(*MainFormDati->ZOVADE_DB, int(GrupasISN), nos->text()));
+    nos->setText(PrGrupasKokaNosaukums(*Sesija.ZOVADE_DB, int(GrupasISN), nos->text()));
 }
 
 void Tn_prgrup::btAizliegtieLietotClick() {
@@ -337,11 +337,11 @@ void Tn_prgrup::SaglabatN_PRGRUPClick() {
                                      QStringLiteral("Nav ievadīts nosaukums !!!")));
         return;
     }
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     KokaRinda r = savakt();
     nemainitieKaNolasiti(r);
-    GrupasISN = KokaRindaSaglabat(c, QStringLiteral("N_PRGRUP"), m_kolonnas, r, GrupasISN,
-                                  MainFormDati->LietotajaVards);
+    GrupasISN =
+        KokaRindaSaglabat(c, QStringLiteral("N_PRGRUP"), m_kolonnas, r, GrupasISN, Sesija.LietotajaVards);
     m_rinda = r;
     const QString nosaukums = r.value(QStringLiteral("GNOS")).toString();
     if (AtvertajaMezgls) AtvertajaMezgls->setText(0, nosaukums);
@@ -353,8 +353,8 @@ void Tn_prgrup::SaglabatN_PRGRUPClick() {
                                     QStringLiteral(
                                         "Vai mainīt pazīmi 'Nesūtīt uz E-Veikalu' arī visiem apakšzariem ?")),
                       QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) == ui::Yes) {
-        if (KaskadetWebNesutit(c, MainFormDati->AutoSavienojums(), MainFormDati->LietotajaDati(),
-                               int(GrupasISN), nosaukums, web)
+        if (KaskadetWebNesutit(c, Sesija.AutoSavienojums(), Sesija.LietotajaDati(), int(GrupasISN), nosaukums,
+                               web)
                 .cikls)
             ui::msg().show(TranslateLine(
                 QStringLiteral("PrGrupaForm"), QStringLiteral("KokaCikls1"),

@@ -2,6 +2,8 @@
 #include "Klasifikatori/koki/KlasifikatoraKarte.h"
 #include <QByteArray>
 
+class TMainFormDati;
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -17,7 +19,7 @@ class RadioGroup;
 // sets the key and its rights and shows it modally; after a save GrupasISN holds the key.
 class Tn_prgrup : public TKlasifikatoraKarte {
 public:
-    explicit Tn_prgrup(QWidget* owner);
+    Tn_prgrup(QWidget* owner, TMainFormDati& dati);
     ~Tn_prgrup() override;
 
     qint64 GrupasISN = 0;
@@ -84,5 +86,5 @@ private:
     bool m_obligatieNeielasiti = false;
 };
 
-Tn_prgrup* GetN_prgrup(QWidget* owner);
+Tn_prgrup* GetN_prgrup(QWidget* owner, TMainFormDati& dati);
 extern Tn_prgrup* n_prgrup;

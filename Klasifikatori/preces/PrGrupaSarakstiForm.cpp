@@ -157,7 +157,7 @@ void Tn_prgrup::veidotSarakstus(QWidget* gramatojumi, QTabWidget* lapas) {
 }
 
 void Tn_prgrup::ieladetSarakstus() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     const QString nodalas =
         QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE FLAG_3D IS NULL OR FLAG_3D = '' "
                        "OR FLAG_3D = 'F' ORDER BY GNOS");
@@ -188,7 +188,7 @@ void Tn_prgrup::ieladetObligatos(const QString& teksts) {
     chkObligatieLauki->clear();
     std::vector<ObligatsLauks> lauki;
     try {
-        lauki = ObligatieLauki(MainFormDati->dbVidevuDodu(), *MainFormDati->ZOVADE_DB, teksts);
+        lauki = ObligatieLauki(Sesija.dbVidevuDodu(), *Sesija.ZOVADE_DB, teksts);
     } catch (const std::exception&) {
         // the dictionary out of reach: the stored choice is kept at saving
         m_obligatieNeielasiti = true;

@@ -25,16 +25,16 @@ KokaVeids prgrupKoks() {
 Tn_prgrupSar* n_prgrupSar = nullptr;
 } // namespace
 
-Tn_prgrupSar* GetN_prgrupSar(QWidget* owner) {
-    return ui::getOrCreate(n_prgrupSar, owner);
+Tn_prgrupSar* GetN_prgrupSar(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(n_prgrupSar, owner, dati);
 }
 
-QWidget* Getn_prgrupSar(QWidget* owner) {
-    return GetN_prgrupSar(owner);
+QWidget* Getn_prgrupSar(QWidget* owner, TMainFormDati& dati) {
+    return GetN_prgrupSar(owner, dati);
 }
 
-Tn_prgrupSar::Tn_prgrupSar(QWidget* owner)
-    : TKlasifikatoraKoks(owner, QStringLiteral("n_prgrupSar"), prgrupKoks()) {
+Tn_prgrupSar::Tn_prgrupSar(QWidget* owner, TMainFormDati& dati)
+    : TKlasifikatoraKoks(owner, dati, QStringLiteral("n_prgrupSar"), prgrupKoks()) {
     setWindowTitle(QStringLiteral("Preču grupu saraksts saraksts"));
     btNew->setToolTip(QStringLiteral("Jauns ieraksts"));
     btJaunsZemTekosa->setToolTip(QStringLiteral("Jauna grupa zem tekošās"));
@@ -48,23 +48,22 @@ Tn_prgrupSar::Tn_prgrupSar(QWidget* owner)
     TreeView1->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(Prvietotdotogrupuuzpirmolmeni1, &QAction::triggered, this,
             [this] { Prvietotdotogrupuuzpirmolmeni1Click(); });
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void Tn_prgrupSar::created() {
     // groups that are their own parent become first-level groups, kept at once
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
-        KokaLabotPasasVecakus(*MainFormDati->ZOVADE_DB, QStringLiteral("N_PRGRUP"));
+    if (Sesija.ZOVADE_DB) KokaLabotPasasVecakus(*Sesija.ZOVADE_DB, QStringLiteral("N_PRGRUP"));
     UzstaditFontu(this);
 }
 
 void Tn_prgrupSar::ieladet() {
-    TTreeN_PRGRUP(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, TreeView1, db::Condition(), false,
-                  false, false, 0, QString());
+    TTreeN_PRGRUP(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, TreeView1, db::Condition(), false, false, false,
+                  0, QString());
 }
 
 void Tn_prgrupSar::raditKarti(qint64 isn) {
-    Tn_prgrup* k = GetN_prgrup(this);
+    Tn_prgrup* k = GetN_prgrup(this, Sesija);
     k->GrupasISN = isn;
     k->DrikstLabot = TiesLabot;
     k->DrikstJaunu = TiesJauns;

@@ -11,9 +11,9 @@
 #include <QDateEdit>
 
 namespace {
-std::unique_ptr<TDrukasForma> forma(const DrukasFormasVards& f) {
+std::unique_ptr<TDrukasForma> forma(TMainFormDati& dati, const DrukasFormasVards& f) {
     std::unique_ptr<TDrukasForma> r = RaditDrukasFormu(f, GalvenaisSavienojums());
-    if (r) UzstaditSesiju(*r, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    if (r) UzstaditSesiju(*r, dati.LietotajaDati(), dati.FirmasDati());
     return r;
 }
 
@@ -24,25 +24,25 @@ void mezgli(const QTreeWidgetItem* m, QVariantList& out) {
 }
 } // namespace
 
-bool AtvertKlasifAtskaiti(QWidget* owner, const DrukasFormasVards& nosaukums, const char* rezims,
-                          const QVariant& vertiba) {
-    const std::unique_ptr<TDrukasForma> f = forma(nosaukums);
+bool AtvertKlasifAtskaiti(QWidget* owner, TMainFormDati& dati, const DrukasFormasVards& nosaukums,
+                          const char* rezims, const QVariant& vertiba) {
+    const std::unique_ptr<TDrukasForma> f = forma(dati, nosaukums);
     if (!f) return false;
     if (rezims) f->UzstaditParametru(QString::fromLatin1(rezims), vertiba);
     f->QuickRep1.preview(owner);
     return true;
 }
 
-bool AtvertGrupasArPrecem(QWidget* owner, const ui::Tree* koks) {
+bool AtvertGrupasArPrecem(QWidget* owner, TMainFormDati& dati, const ui::Tree* koks) {
     QVariantList grupas;
     if (koks)
         for (int i = 0; i < koks->topLevelItemCount(); ++i)
             mezgli(koks->topLevelItem(i), grupas);
-    return AtvertKlasifAtskaiti(owner, DrukasFormasVards("PrPrecuGruapsZovade"), "Grupas", grupas);
+    return AtvertKlasifAtskaiti(owner, dati, DrukasFormasVards("PrPrecuGruapsZovade"), "Grupas", grupas);
 }
 
-bool AtvertIzmainuAtskaiti(QWidget* owner) {
-    const std::unique_ptr<TDrukasForma> f = forma(DrukasFormasVards("PrN_KLPRECIzmainas"));
+bool AtvertIzmainuAtskaiti(QWidget* owner, TMainFormDati& dati) {
+    const std::unique_ptr<TDrukasForma> f = forma(dati, DrukasFormasVards("PrN_KLPRECIzmainas"));
     if (!f) return false;
     // the period dialog has no cancel: its dates are taken however it is closed
     TDatumaIzvele* d = GetDatumaIzvele(owner);

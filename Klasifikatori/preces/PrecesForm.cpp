@@ -66,12 +66,12 @@ QAction* precuIzvelne(QMenu* m, const char* vards, const QString& teksts, bool a
     return a;
 }
 
-db::Connection* precuDb() {
-    return MainFormDati ? MainFormDati->ZOVADE_DB : nullptr;
+db::Connection* precuDb(TMainFormDati& sesija) {
+    return sesija.ZOVADE_DB;
 }
 
-QString nodalasNosaukums(qint64 k) {
-    return db::scalar<QString>(*precuDb(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = :ISN"),
+QString nodalasNosaukums(TMainFormDati& sesija, qint64 k) {
+    return db::scalar<QString>(*precuDb(sesija), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = :ISN"),
                                {{"ISN", k}});
 }
 
@@ -151,7 +151,8 @@ int precuKolonna(const ui::Grid* g, const QString& lauks) {
 
 } // namespace
 
-Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec")) {
+Tn_klprec::Tn_klprec(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("n_klprec")), Sesija(dati) {
     keepOwnSize();
     // the font first: the widgets below take it as they are made, instead of a thousand of them
     // being told of it afterwards
@@ -349,9 +350,9 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     grdN_KLPREC->titleClicked = [this](const QString& lauks) { grdN_KLPRECTitleClick(lauks); };
     grdN_KLPREC->textColour = [this](const db::DataSet& ds, int row,
                                      const QString& lauks) -> std::optional<QColor> {
-        if (!precuDb()) return std::nullopt;
+        if (!precuDb(Sesija)) return std::nullopt;
         try {
-            return Krasas.krasa(*precuDb(), ds, row, lauks);
+            return Krasas.krasa(*precuDb(Sesija), ds, row, lauks);
         } catch (const std::exception&) {
             return std::nullopt;
         }
@@ -408,9 +409,9 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
                 IekrsotZovadeBezMinim->setChecked(true);
                 if (r.valueExists(QStringLiteral("IsnodalaMinimumi")))
                     IsnodalaMinimumi = r.readInteger(QStringLiteral("IsnodalaMinimumi"));
-                if (precuDb())
+                if (precuDb(Sesija))
                     IekrsotZovadeBezMinim->setText(QString::fromUtf8(bezMinimumaTeksts) + QLatin1Char(' ') +
-                                                   nodalasNosaukums(IsnodalaMinimumi) +
+                                                   nodalasNosaukums(Sesija, IsnodalaMinimumi) +
                                                    QString(27, QLatin1Char(' ')));
             }
         }
@@ -430,11 +431,11 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
             grdN_KLPREC->setFocus();
         }
     };
-    if (precuDb()) {
-        n_klprecFiltrs = new Tn_klprecFiltrs(this);
+    if (precuDb(Sesija)) {
+        n_klprecFiltrs = new Tn_klprecFiltrs(this, Sesija);
         IekrasotZemMinimuma->setChecked(
-            db::scalar<int>(*precuDb(), QStringLiteral("SELECT FIRST 1 IEKRASOTLIMITU FROM N_ISI2"), {}, 0) ==
-            1);
+            db::scalar<int>(*precuDb(Sesija), QStringLiteral("SELECT FIRST 1 IEKRASOTLIMITU FROM N_ISI2"), {},
+                            0) == 1);
     }
     NoklusetasKolonnas = grdN_KLPREC->columns();
     veidotPapildusKomandas();
@@ -498,7 +499,7 @@ void Tn_klprec::showEvent(QShowEvent* e) {
 }
 
 void Tn_klprec::FormShow() {
-    if (!precuDb()) return;
+    if (!precuDb(Sesija)) return;
     Lappuses->setCurrentWidget(tabSaraksts);
     TiesLabotZovade = IrTiesibas(QStringLiteral("00"), 1);
     TiesJaunaPrece = IrTiesibas(QStringLiteral("00"), 2);
@@ -513,8 +514,7 @@ void Tn_klprec::FormShow() {
     TiesCenuAlgoritmi = IrTiesibas(QStringLiteral("89"), 0);
     // name, unit and group are mandatory: the user's colour of mandatory fields, read at each
     // showing since the rights window may change it in the running session
-    const QColor obligats =
-        MainFormDati->ObligatoLaukuKrasa.isValid() ? MainFormDati->ObligatoLaukuKrasa : NaudasZala();
+    const QColor obligats = Sesija.ObligatoLaukuKrasa.isValid() ? Sesija.ObligatoLaukuKrasa : NaudasZala();
     for (QWidget* w :
          std::initializer_list<QWidget*>{KartesLauki.value(QStringLiteral("GNOS")), MERVIENIBA, cmbGrupa}) {
         QPalette p = w->palette();
@@ -562,7 +562,7 @@ qint64 Tn_klprec::GrupasAtslega() const {
 QString Tn_klprec::nodaluNosaukumi() const {
     QStringList n;
     for (qint64 k : ParsetAtlikumaNodalas(AtlasitasNodalas))
-        if (k != 0) n << nodalasNosaukums(k);
+        if (k != 0) n << nodalasNosaukums(Sesija, k);
     return n.join(QLatin1Char(','));
 }
 
@@ -617,7 +617,7 @@ void Tn_klprec::atlikumaKolonnas() {
         const int kol = precuKolonna(grdN_KLPREC, lauks);
         const qint64 k = AtlikumaNodalasSar[size_t(n)];
         if (k != 0) {
-            const QString nos = nodalasNosaukums(k);
+            const QString nos = nodalasNosaukums(Sesija, k);
             nosaukumi << nos;
             if (kol >= 0) grdN_KLPREC->setColumnTitle(kol, QStringLiteral("Atl.") + nos);
         }
@@ -635,9 +635,9 @@ void Tn_klprec::piemerotZimjuFormatu() {
 }
 
 void Tn_klprec::AtjaunotPrecuSarakstu() {
-    if (!precuDb()) return;
+    if (!precuDb(Sesija)) return;
     db::DataSet& ds = dati.SqlBrowN_KLPREC;
-    if (ds.connection() != precuDb()) ds.setConnection(*precuDb());
+    if (ds.connection() != precuDb(Sesija)) ds.setConnection(*precuDb(Sesija));
     QString lauki;
     {
         reg::RegKey r;
@@ -667,7 +667,7 @@ void Tn_klprec::AtjaunotPrecuSarakstu() {
     Krasas.aizmirst();
     grdN_KLPREC->forgetColours();
     const QString atlikumaFormats =
-        MainFormDati->ISIDAUDZBEZDECIMAL ? QStringLiteral("#0") : QStringLiteral("#0.000");
+        Sesija.ISIDAUDZBEZDECIMAL ? QStringLiteral("#0") : QStringLiteral("#0.000");
     try {
         ui::Busy aiznemts;
         if (LapasNr < 1) LapasNr = 1;
@@ -706,7 +706,7 @@ void Tn_klprec::AtjaunotPrecuSarakstu() {
 }
 
 void Tn_klprec::ParbuvetGrupuKoku() {
-    if (!precuDb()) return;
+    if (!precuDb(Sesija)) return;
     m_buve = true;
     TreeView1->clear();
     shMeklet->setEnabled(false);
@@ -719,10 +719,10 @@ void Tn_klprec::ParbuvetGrupuKoku() {
     const QString nodalas = derigas.join(QLatin1Char(','));
     try {
         VeidotPrecuAtlasi();
-        const db::Condition n = PrecuGrupuNosacijums(*precuDb(), Atlase, slieksnis, nodalas);
-        TTreeN_PRGRUP(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, TreeView1, n,
-                      PrecuGrupaAddKods->isChecked(), PrecuGrupaAddKomentars->isChecked(),
-                      PrecuGrupaExtractTilde->isChecked(), n.isEmpty() ? slieksnis : 0, nodalas);
+        const db::Condition n = PrecuGrupuNosacijums(*precuDb(Sesija), Atlase, slieksnis, nodalas);
+        TTreeN_PRGRUP(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, TreeView1, n, PrecuGrupaAddKods->isChecked(),
+                      PrecuGrupaAddKomentars->isChecked(), PrecuGrupaExtractTilde->isChecked(),
+                      n.isEmpty() ? slieksnis : 0, nodalas);
         if (GrupuKomandas) GrupuKomandas->KrasotSistemasGrupu();
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
@@ -743,7 +743,7 @@ QTreeWidgetItem* Tn_klprec::SakumaMezgs() const {
     // a new user sees goods at once, not the empty "not defined" group
     try {
         for (QTreeWidgetItemIterator i(TreeView1); *i; ++i)
-            if (GrupaArPrecem(*precuDb(), ui::Tree::key(*i))) return *i;
+            if (GrupaArPrecem(*precuDb(Sesija), ui::Tree::key(*i))) return *i;
     } catch (const core::Error&) {
     }
     return TreeView1->topLevelItem(0);
@@ -772,10 +772,10 @@ int Tn_klprec::MekletPreci(const QString& teksts) {
     turpinatIeslegts(false);
     dati.KontekstsSQL.clear();
     dati.KontekstaRinda = 0;
-    if (!precuDb()) return 0;
+    if (!precuDb(Sesija)) return 0;
     try {
         ui::Busy aiznemts;
-        dati.KontekstsSQL = MekletPrecuAtslegas(*precuDb(), MeklesanasVeidsNoIzvelnes(), teksts);
+        dati.KontekstsSQL = MekletPrecuAtslegas(*precuDb(Sesija), MeklesanasVeidsNoIzvelnes(), teksts);
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("MekletPreci"), kludasTeksts(e));
         return 0;
@@ -792,8 +792,8 @@ int Tn_klprec::MekletPreci(const QString& teksts) {
 
 void Tn_klprec::MekletPreciPecISN(qint64 prece, bool atkapties) {
     (void)atkapties; // a key not found is read again and changes nothing: no second try here
-    if (!precuDb() || prece <= 0) return;
-    const qint64 grupa = PrecesGrupa(*precuDb(), prece);
+    if (!precuDb(Sesija) || prece <= 0) return;
+    const qint64 grupa = PrecesGrupa(*precuDb(Sesija), prece);
     QTreeWidgetItem* m = grupa ? TreeView1->findKey(grupa) : nullptr;
     if (!m) return;
     if (TreeView1->currentItem() != m) TreeView1->setCurrentItem(m);
@@ -839,7 +839,8 @@ void Tn_klprec::shAtrArtikulsKeyPress(int taustins, const QString& teksts) {
         if (!t.isEmpty() && !ds.locate(u"ARTIKULS", t, db::DataSet::CaseInsensitive) &&
             !ds.locate(u"GNOS", t, db::DataSet::CaseInsensitive | db::DataSet::PartialKey)) {
             try {
-                if (const qint64 k = AtraMeklesanaGrupa(*precuDb(), GrupasAtslega(), t)) ds.locate(u"ISN", k);
+                if (const qint64 k = AtraMeklesanaGrupa(*precuDb(Sesija), GrupasAtslega(), t))
+                    ds.locate(u"ISN", k);
             } catch (const std::exception& e) {
                 MyErrorHandle(QStringLiteral("shAtrArtikulsKeyPress"), kludasTeksts(e));
             }
@@ -875,7 +876,7 @@ void Tn_klprec::AtliktClick() {
 void Tn_klprec::btJaunsGrupaClick() {
     const QString gnos = QStringLiteral("Jauna preču grupa");
     try {
-        const qint64 k = KokaJaunsIeraksts(*precuDb(), prGrupuKoks, 0, gnos, QString());
+        const qint64 k = KokaJaunsIeraksts(*precuDb(Sesija), prGrupuKoks, 0, gnos, QString());
         auto* m = new QTreeWidgetItem(QStringList{gnos});
         m->setData(0, ui::Tree::KeyRole, k);
         m->setData(0, ui::Tree::ParentRole, 0);
@@ -893,13 +894,13 @@ void Tn_klprec::JaunsZemTekClick() {
     if (!vecaks) return;
     const qint64 vk = ui::Tree::key(vecaks);
     try {
-        const QString kluda = JaunasApaksgrupasKluda(*precuDb(), vk);
+        const QString kluda = JaunasApaksgrupasKluda(*precuDb(Sesija), vk);
         if (!kluda.isEmpty()) {
             ui::msg().show(kluda);
             return;
         }
         const QString gnos = QStringLiteral("Jauna preču grupa (Zem esošās)");
-        const qint64 k = KokaJaunsIeraksts(*precuDb(), prGrupuKoks, vk, gnos, QString());
+        const qint64 k = KokaJaunsIeraksts(*precuDb(Sesija), prGrupuKoks, vk, gnos, QString());
         auto* m = new QTreeWidgetItem(QStringList{gnos});
         m->setData(0, ui::Tree::KeyRole, k);
         m->setData(0, ui::Tree::ParentRole, vk);
@@ -927,7 +928,7 @@ void Tn_klprec::btDelGrupuClick() {
     if (!m) return;
     const qint64 k = ui::Tree::key(m);
     try {
-        const QString kluda = PrGrupasDzesanasKluda(*precuDb(), k);
+        const QString kluda = PrGrupasDzesanasKluda(*precuDb(Sesija), k);
         if (!kluda.isEmpty()) {
             ui::msg().show(kluda);
             return;
@@ -939,7 +940,7 @@ void Tn_klprec::btDelGrupuClick() {
                                         QStringLiteral("DZĒŠANAS PAZIŅOJUMS")),
                           ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
             return;
-        DzestPrGrupu(*precuDb(), k, m->text(0).trimmed());
+        DzestPrGrupu(*precuDb(Sesija), k, m->text(0).trimmed());
     } catch (const std::exception& e) {
         ui::msg().show(
             TranslateLine(QStringLiteral("Klasifikators"), QStringLiteral("btDeleteClick3"),
@@ -970,7 +971,7 @@ void Tn_klprec::btDelPreciClick() {
     std::vector<qint64> keys{ds.field(u"ISN").asInt64()};
     for (qint64 k : grdN_KLPREC->markedKeys())
         if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
-    db::Connection& c = *precuDb();
+    db::Connection& c = *precuDb(Sesija);
     for (qint64 k : keys) {
         ds.locate(u"ISN", k);
         try {
@@ -986,7 +987,7 @@ void Tn_klprec::btDelPreciClick() {
 
 void Tn_klprec::TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts) {
     try {
-        if (!PardevetPrGrupu(*precuDb(), MainFormDati->LietotajaVards, ui::Tree::key(mezgls), teksts))
+        if (!PardevetPrGrupu(*precuDb(Sesija), Sesija.LietotajaVards, ui::Tree::key(mezgls), teksts))
             ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("TreeView1Edited1"),
                                          QStringLiteral("Ieraksts nav atrasts !!!")));
     } catch (const std::exception& e) {
@@ -1002,7 +1003,7 @@ void Tn_klprec::TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* mer
         return;
     }
     if (!vilktais || !merkis) return;
-    db::Connection& c = *precuDb();
+    db::Connection& c = *precuDb(Sesija);
     const qint64 grupa = ui::Tree::key(vilktais), uz = ui::Tree::key(merkis);
     try {
         const QString kluda = PrGrupasParvietosanasKluda(c, grupa, uz);
@@ -1044,7 +1045,7 @@ void Tn_klprec::PievienotAtlikumaNodalu(qint64 nodala) {
 }
 
 void Tn_klprec::BtNodalaClick() {
-    if (!precuDb()) return;
+    if (!precuDb(Sesija)) return;
     const qint64 bija = dati.SqlBrowN_KLPREC.active() && !dati.SqlBrowN_KLPREC.isEmpty()
                             ? dati.SqlBrowN_KLPREC.field(u"ISN").asInt64()
                             : 0;
@@ -1069,10 +1070,10 @@ void Tn_klprec::shZimjuSkaitsDblClick() {
     piemerotZimjuFormatu();
 }
 
-Tn_klprec* CreateN_klprec(QWidget* owner) {
-    return ui::getOrCreate(n_klprec, owner);
+Tn_klprec* CreateN_klprec(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(n_klprec, owner, dati);
 }
 
-QWidget* Getn_klprec(QWidget* owner) {
-    return CreateN_klprec(owner);
+QWidget* Getn_klprec(QWidget* owner, TMainFormDati& dati) {
+    return CreateN_klprec(owner, dati);
 }

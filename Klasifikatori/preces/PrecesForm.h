@@ -6,6 +6,8 @@
 #include "platform/ui/Grid.h"
 #include <QHash>
 
+class TMainFormDati;
+
 class QAction;
 class QBoxLayout;
 class QCheckBox;
@@ -38,7 +40,8 @@ class Tree;
 // document windows (the picked key in IzveletaPrece and in the picker property).
 class Tn_klprec : public ui::Form {
 public:
-    explicit Tn_klprec(QWidget* owner);
+    Tn_klprec(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~Tn_klprec() override;
 
     Tn_klprecDati dati;
@@ -247,5 +250,5 @@ private:
 };
 
 // The one goods window of the program, created on first use.
-Tn_klprec* CreateN_klprec(QWidget* owner);
-QWidget* Getn_klprec(QWidget* owner);
+Tn_klprec* CreateN_klprec(QWidget* owner, TMainFormDati& dati);
+QWidget* Getn_klprec(QWidget* owner, TMainFormDati& dati);

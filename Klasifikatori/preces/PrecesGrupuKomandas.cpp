@@ -48,10 +48,9 @@
 
 namespace {
 
-db::Connection& pgkDb() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB)
-        throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-    return *MainFormDati->ZOVADE_DB;
+db::Connection& pgkDb(TMainFormDati& sesija) {
+    if (!sesija.ZOVADE_DB) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    return *sesija.ZOVADE_DB;
 }
 
 QPushButton* pgkPoga(QWidget* kur, QBoxLayout* l, const char* vards, const QString& teksts) {
@@ -164,11 +163,11 @@ void TPrecesGrupuKomandas::veidotVelakusLogus() {
     };
     QAction* grupas = velaks(w, atsk, "Preugrupasarprecm1", QStringLiteral("Preču grupas ar precēm"));
     grupas->setEnabled(true);
-    connect(grupas, &QAction::triggered, w, [this] { AtvertGrupasArPrecem(w, w->TreeView1); });
+    connect(grupas, &QAction::triggered, w, [this] { AtvertGrupasArPrecem(w, w->Sesija, w->TreeView1); });
     QAction* izmainas =
         velaks(w, atsk, "Izdartoizmaiuatsakite1", QStringLiteral("Izdarīto izmaiņu atskaite"));
     izmainas->setEnabled(true);
-    connect(izmainas, &QAction::triggered, w, [this] { AtvertIzmainuAtskaiti(w); });
+    connect(izmainas, &QAction::triggered, w, [this] { AtvertIzmainuAtskaiti(w, w->Sesija); });
     QAction* sablons = velaks(w, atsk, "Atskaitenoablona1", QStringLiteral("Atskaite no šablona"));
     sablons->setEnabled(true);
     connect(sablons, &QAction::triggered, w, [this] { Atskaitenoablona1Click(w); });
@@ -193,13 +192,13 @@ void TPrecesGrupuKomandas::veidotVelakusLogus() {
     });
     QAction* pvn = velaks(w, w->mnParametri, "PVNnodokamaia1", QStringLiteral("PVN nodokļa maiņa"));
     pvn->setEnabled(true);
-    connect(pvn, &QAction::triggered, w, [this] { GetPVNMaina(w)->showNonModal(); });
+    connect(pvn, &QAction::triggered, w, [this] { GetPVNMaina(w, w->Sesija)->showNonModal(); });
     auto* piegadataji = new QPushButton(QStringLiteral("Piegādātāju saraksts"), w->Cilnes->tabPapildusGrupas);
     piegadataji->setObjectName(QStringLiteral("btPapildPiegadat"));
     w->Cilnes->tabPapildusGrupas->layout()->addWidget(piegadataji);
     // the item's further suppliers, kept with the card's save
     connect(piegadataji, &QPushButton::clicked, w, [this] {
-        TPiegadatajuIzvele* p = GetPiegadatajuIzvele(w);
+        TPiegadatajuIzvele* p = GetPiegadatajuIzvele(w, w->Sesija);
         p->setProperty("Atlase", w->Karte.t(QStringLiteral("ISPRKLIENTLIST")));
         p->showModal(w);
         if (w->KarteAtverta) w->Karte.set(QStringLiteral("ISPRKLIENTLIST"), p->property("Atlase").toString());
@@ -210,7 +209,7 @@ void TPrecesGrupuKomandas::veidotVelakusLogus() {
     webGrupas->setObjectName(QStringLiteral("btWWWGrupas"));
     w->Cilnes->tabPapildusGrupas->layout()->addWidget(webGrupas);
     connect(webGrupas, &QPushButton::clicked, w, [this] {
-        TVelN_PRGRUP* v = GetVelN_PRGRUP(w);
+        TVelN_PRGRUP* v = GetVelN_PRGRUP(w, w->Sesija);
         v->VelGrupas = w->Karte.t(QStringLiteral("ISPRGRUPAVEL"));
         v->Prece = int(w->Karte.isn());
         v->showModal(w);
@@ -254,7 +253,7 @@ void TPrecesGrupuKomandas::Koptpiecenojumavismprecemaipreugrup1Click() {
         std::array<double, 16> p{};
         for (int i = 0; i < 16; ++i)
             p[size_t(i)] = pgkSkaitlis(w, QStringLiteral("PIECEN%1").arg(i + 1));
-        KopetPiecenojumusGrupai(pgkDb(), avots(), p);
+        KopetPiecenojumusGrupai(pgkDb(w->Sesija), avots(), p);
     });
 }
 
@@ -264,7 +263,7 @@ void TPrecesGrupuKomandas::KopeUzMinimaloCenuClick(int n) {
             "KopeUzMinimaloCenuQ1",
             QStringLiteral("Vai tiešām vēlaties kopēt pārdošanas cenu uz minimālo cenu šai preču grupai ?")))
         return;
-    izpildit("KopeUzMinimaloCenu", [this, n] { KopetPardCenuUzMinCenu(pgkDb(), avots(), n); });
+    izpildit("KopeUzMinimaloCenu", [this, n] { KopetPardCenuUzMinCenu(pgkDb(w->Sesija), avots(), n); });
 }
 
 void TPrecesGrupuKomandas::Koptprdoanascenasprecmarviendu1papildusgrupas1Click() {
@@ -277,7 +276,8 @@ void TPrecesGrupuKomandas::Koptprdoanascenasprecmarviendu1papildusgrupas1Click()
         std::array<double, 13> c{};
         for (int i = 0; i < 13; ++i)
             c[size_t(i)] = pgkSkaitlis(w, QStringLiteral("PARDCENA%1").arg(i + 1));
-        KopetCenasPapildgrupai(pgkDb(), avots(), w->Karte.v(QStringLiteral("ISPAPILDGRUP1")).toInt64(), c);
+        KopetCenasPapildgrupai(pgkDb(w->Sesija), avots(),
+                               w->Karte.v(QStringLiteral("ISPAPILDGRUP1")).toInt64(), c);
     });
 }
 
@@ -296,7 +296,7 @@ void TPrecesGrupuKomandas::Kopt13papilduspreugrupuvisaipreugrupai1Click() {
                                "tekošās zovade visām precēµ šajā preču grupā ?")))
         return;
     izpildit("Kopt13papilduspreugrupuvisaipreugrupai1Click",
-             [&] { KopetPapildgrupasGrupai(pgkDb(), avots(), g1, g2, g3); });
+             [&] { KopetPapildgrupasGrupai(pgkDb(w->Sesija), avots(), g1, g2, g3); });
 }
 
 void TPrecesGrupuKomandas::Minimumaaprinspcformulas1Click() {
@@ -311,7 +311,7 @@ void TPrecesGrupuKomandas::Koptievadtosminimumusvisaipreugrupai1Click() {
                                                    "tekošā visai preču grupai ?")))
         return;
     izpildit("Koptievadtosminimumusvisaipreugrupai1Click",
-             [this] { KopetMinimumusGrupai(pgkDb(), avots()); });
+             [this] { KopetMinimumusGrupai(pgkDb(w->Sesija), avots()); });
 }
 
 // ---- group tree
@@ -333,7 +333,7 @@ void TPrecesGrupuKomandas::Prvietotdotogrupuuzpirmolmeni1Click() {
         return;
     bool ok = false;
     izpildit("Prvietotdotogrupuuzpirmolmeni1Click", [&] {
-        KokaParvietot(pgkDb(), QStringLiteral("N_PRGRUP"), ui::Tree::key(m), 0);
+        KokaParvietot(pgkDb(w->Sesija), QStringLiteral("N_PRGRUP"), ui::Tree::key(m), 0);
         ok = true;
     });
     if (!ok) return;
@@ -362,7 +362,7 @@ void TPrecesGrupuKomandas::Iezmtszovadeieliktpreusarakstaatmi1Click() {
     const std::vector<qint64> preces = w->grdN_KLPREC->markedKeys();
     if (preces.empty()) return;
     // created when needed, not shown: the clerk opens it from the main window
-    TMemoryZovade* m = MemoryZovade ? MemoryZovade : GetMemoryZovade(w);
+    TMemoryZovade* m = MemoryZovade ? MemoryZovade : GetMemoryZovade(w, w->Sesija);
     PrecesKomandasDarbs("Iezmtszovadeieliktpreusarakstaatmi1Click", [&] {
         for (const qint64 p : preces) {
             m->IsPrece = int(p);
@@ -381,8 +381,9 @@ void TPrecesGrupuKomandas::MainitAtminasPrecuGrupuClick() {
         return;
     }
     if (!jautat("IezimetPrecemQ1", QStringLiteral("Vai tiešām vēlaties mainīt preču grupu ?"))) return;
-    izpildit("MainitAtminasPrecuGrupuClick",
-             [&] { MainitPrecuGrupu(pgkDb(), AtminasPreces, ui::Tree::key(m), w->TiesLabotZovade); });
+    izpildit("MainitAtminasPrecuGrupuClick", [&] {
+        MainitPrecuGrupu(pgkDb(w->Sesija), AtminasPreces, ui::Tree::key(m), w->TiesLabotZovade);
+    });
     w->AtjaunotPrecuSarakstu();
 }
 
@@ -424,7 +425,7 @@ void TPrecesGrupuKomandas::cmbPRECGRUPEnter() {
     QComboBox* g = w->cmbGrupa;
     const QVariant bija = g->currentData();
     izpildit("cmbPRECGRUPEnter", [&] {
-        db::Query q(pgkDb(), QStringLiteral("SELECT ISN, GNOS FROM N_PRGRUP ORDER BY GNOS"));
+        db::Query q(pgkDb(w->Sesija), QStringLiteral("SELECT ISN, GNOS FROM N_PRGRUP ORDER BY GNOS"));
         // the card keeps its group while the box is filled again
         const QSignalBlocker b(g);
         g->clear();
@@ -497,7 +498,8 @@ void TPrecesGrupuKomandas::tabKomplektiShow() {
     if (!ir) return;
     KOMPLNELIKT->setChecked(w->Karte.t(QStringLiteral("KOMPLNELIKT")) == QLatin1String("T"));
     izpildit("tabKomplektiShow", [this] {
-        const KomplektuSaraksts s = KomplektuRindas(pgkDb(), w->Karte.t(QStringLiteral("KOMPLEKTI")));
+        const KomplektuSaraksts s =
+            KomplektuRindas(pgkDb(w->Sesija), w->Karte.t(QStringLiteral("KOMPLEKTI")));
         lstKomplekti->addItems(s.rindas);
         if (!s.kluda.isEmpty()) ui::msg().show(s.kluda);
     });
@@ -507,7 +509,7 @@ void TPrecesGrupuKomandas::ArtikulsExit() {
     shNosaukums->clear();
     if (Artikuls->text().isEmpty()) return;
     izpildit("ArtikulsExit", [this] {
-        const auto p = MekletKomplektaPreci(pgkDb(), Artikuls->text());
+        const auto p = MekletKomplektaPreci(pgkDb(w->Sesija), Artikuls->text());
         if (!p) {
             ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ArtikulsExit"),
                                          QStringLiteral("Prece nav atrasta !!!")));
@@ -588,7 +590,8 @@ void TPrecesGrupuKomandas::tabPapildusZinasShow() {
     btSavePapZinas->setEnabled(ir && (w->TiesLabotZovade || (w->TiesJaunaPrece && w->Karte.jauna)));
     izpildit("tabPapildusZinasShow", [this] {
         KomentaraMaxGarums = int(db::scalar<qint64>(
-            pgkDb(), QStringLiteral("SELECT FIRST 1 COALESCE(PRECKOMENTGARUMS, 0) FROM N_ISI2"), {}, 0));
+            pgkDb(w->Sesija), QStringLiteral("SELECT FIRST 1 COALESCE(PRECKOMENTGARUMS, 0) FROM N_ISI2"), {},
+            0));
     });
     m_pilda = true;
     KOMENTARS->setPlainText(ir ? w->Karte.t(QStringLiteral("KOMENTARS")) : QString());
@@ -604,8 +607,7 @@ void TPrecesGrupuKomandas::btSavePapZinasClick() {
     if (!w->KarteAtverta) return;
     const QString teksts = KOMENTARS->toPlainText();
     const QString kluda =
-        KomentaraGarumaKluda(teksts, KomentaraMaxGarums,
-                             MainFormDati && MainFormDati->ZOVADE_DB && MainFormDati->ZOVADE_DB->utf8());
+        KomentaraGarumaKluda(teksts, KomentaraMaxGarums, w->Sesija.ZOVADE_DB && w->Sesija.ZOVADE_DB->utf8());
     if (!kluda.isEmpty()) {
         ui::msg().show(kluda);
         return;
@@ -628,7 +630,7 @@ void TPrecesGrupuKomandas::Preugrupaipieirt1Click() {
             ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     PrecesKomandasDarbs("Preugrupaipieirt1Click", [&] {
-        PieskirtGrupaiReversoPVN(*MainFormDati->ZOVADE_DB, int(grupa), prece,
+        PieskirtGrupaiReversoPVN(*w->Sesija.ZOVADE_DB, int(grupa), prece,
                                  w->dati.SqlBrowN_KLPREC.field(u"GNOS").asString());
         ui::msg().show(TranslateLine(QStringLiteral("PrecesGrupuKomandas"), QStringLiteral("Processveikts1"),
                                      QStringLiteral("Process veikts !!!")));

@@ -292,7 +292,8 @@ QString SaglabatArtikuluSarakstus(const ArtikuluParbaude& p, const QString& mape
            QStringLiteral("\nVai turpināt importu ?");
 }
 
-ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::SheetTable& lapa,
+ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const FirmasIestatijumi& firma,
+                                            const QString& lietotajs, const office::SheetTable& lapa,
                                             const QString& gramata, const net::HttpClient& http,
                                             const ApmainasZinas& z, ui::IProgress& progress) {
     const PrecesKolonnas kolonnas = PrecesTabulasKolonnas(c);
@@ -306,8 +307,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
     const bool irParent = galvas.contains(QStringLiteral("ISPARENT"));
     const bool irPapild1 = galvas.contains(QStringLiteral("ISPAPILDGRUP1"));
     const bool jaunas = IrTiesibas(QStringLiteral("00"), 2);
-    const bool nodalasCenas = MainFormDati && MainFormDati->PARDCENASAR;
-    const QString lietotajs = MainFormDati ? MainFormDati->LietotajaVards : QString();
+    const bool nodalasCenas = firma.PARDCENASAR;
     const QDate sodien = core::today();
 
     // statements that serve every row, prepared once

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+struct FirmasIestatijumi;
+
 namespace net {
 class HttpClient;
 }
@@ -60,7 +62,8 @@ QString SaglabatArtikuluSarakstus(const ArtikuluParbaude& p, const QString& mape
 // link are fetched through `http` (at most 10 MB, PNG or JPEG), by path read from the folder of `gramata`; a
 // picture that fails is told and the row goes on without it. With department prices kept as special prices,
 // PARDCENAn above 0 becomes the price of every department of price code n from today.
-ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::SheetTable& lapa,
+ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const FirmasIestatijumi& firma,
+                                            const QString& lietotajs, const office::SheetTable& lapa,
                                             const QString& gramata, const net::HttpClient& http,
                                             const ApmainasZinas& z,
                                             ui::IProgress& progress = ui::noProgress());

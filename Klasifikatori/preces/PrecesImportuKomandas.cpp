@@ -73,7 +73,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
             const office::SheetTable t = lapa1(f);
             PrecesImportaRezultats r;
             if (ui::runJob(w, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
-                    r = ImportetMinimumus(*MainFormDati->ZOVADE_DB, t, f, zinas(), p);
+                    r = ImportetMinimumus(*w->Sesija.ZOVADE_DB, t, f, zinas(), p);
                 }))
                 ui::msg().show(r.Zina());
         });
@@ -87,7 +87,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
             const office::SheetTable t = lapa1(f);
             PrecesImportaRezultats r;
             if (ui::runJob(w, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
-                    r = ImportetSpecCenasKlientiem(*MainFormDati->ZOVADE_DB, t, f, zinas(), p);
+                    r = ImportetSpecCenasKlientiem(*w->Sesija.ZOVADE_DB, t, f, zinas(), p);
                 }))
                 ui::msg().show(r.Zina());
         });
@@ -101,7 +101,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
             const QStringList rindas = LasitWebKomentarus(f);
             int mainitas = 0;
             if (ui::runJob(w, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
-                    mainitas = ImportetWebKomentarus(*MainFormDati->ZOVADE_DB, rindas, p);
+                    mainitas = ImportetWebKomentarus(*w->Sesija.ZOVADE_DB, rindas, p);
                 }))
                 ui::msg().show(WebKomentaruZina(f, int(rindas.size()), mainitas));
         });
@@ -130,7 +130,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
             PrecesKomandasDarbs("Tn_klprec::ImportBilde", [&] {
                 ui::runJob(w, QString::fromUtf8(b.teksts), [&](ui::IProgress& p) {
                     ImportetBildes(
-                        *MainFormDati->ZOVADE_DB, QFileInfo(f).absolutePath(), b.bilde, b.tikai7,
+                        *w->Sesija.ZOVADE_DB, QFileInfo(f).absolutePath(), b.bilde, b.tikai7,
                         [](const QString& fails, const QString& kluda) {
                             MyErrorHandle(
                                 QStringLiteral("Tn_klprec::ImportBilde"),
@@ -165,8 +165,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         bool izdevas = false;
         if (ui::runJob(w, QFileInfo(fails).fileName(),
                        [&](ui::IProgress& p) {
-                           izdevas =
-                               OutputToXLSX(*MainFormDati->ZOVADE_DB, fails, PrecuEksportaVaicajums(), p);
+                           izdevas = OutputToXLSX(*w->Sesija.ZOVADE_DB, fails, PrecuEksportaVaicajums(), p);
                        }) &&
             izdevas)
             ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("Preueksports1Click"),
@@ -194,7 +193,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
                 // a stop of an import kept in batches returns with `partraukts`; of one kept whole,
                 // runJob ends it quietly
                 if (!ui::runJob(w, QFileInfo(f).fileName(),
-                                [&](ui::IProgress& p) { r = imports(*MainFormDati->ZOVADE_DB, t, f, z, p); }))
+                                [&](ui::IProgress& p) { r = imports(*w->Sesija.ZOVADE_DB, t, f, z, p); }))
                     return;
                 if (r.partraukts) ui::msg().show(PartrauktsSaglabatas(r.saglabatas));
                 if (r.kludainas > 0)
@@ -221,10 +220,13 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         const net::HttpClient http;
         apmaina(
             "Tn_klprec::ImportsnoXLSfaila2Click", "Kur atrodas EXCEL fails ?",
-            [&http](db::Connection& c, const office::SheetTable& t, const QString& f, const ApmainasZinas& z,
-                    ui::IProgress& p) { return ImportetPrecesPecArtikula(c, t, f, http, z, p); },
+            [&http, w](db::Connection& c, const office::SheetTable& t, const QString& f,
+                       const ApmainasZinas& z, ui::IProgress& p) {
+                return ImportetPrecesPecArtikula(c, w->Sesija.FirmasDati(), w->Sesija.LietotajaVards, t, f,
+                                                 http, z, p);
+            },
             [w](const office::SheetTable& t, const QString& f) {
-                db::Connection& c = *MainFormDati->ZOVADE_DB;
+                db::Connection& c = *w->Sesija.ZOVADE_DB;
                 PrecesImportaKolonnas(c, t, f);
                 ArtikuluParbaude p;
                 if (!ui::runJob(w, QFileInfo(f).fileName(),
@@ -235,14 +237,14 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
                         TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX1"),
                                       QStringLiteral("Artikuls nedrīkst būt garāks par 25 zīmēm !!!\n")) +
                         QLatin1Char(' ') + a);
-                return ui::msg().ask(SaglabatArtikuluSarakstus(p, MainFormDati->AtskaisuKatalogs),
+                return ui::msg().ask(SaglabatArtikuluSarakstus(p, w->Sesija.AtskaisuKatalogs),
                                      QStringLiteral("IMPORTA PAZIŅOJUMS"), ui::Yes | ui::No,
                                      ui::Yes) == ui::Yes;
             });
     });
     // rights are read when the window is shown
     const auto tiesibas = [=] {
-        const bool labot = MainFormDati && IrTiesibas(QStringLiteral("00"), 1);
+        const bool labot = IrTiesibas(QStringLiteral("00"), 1);
         grupas->setEnabled(labot);
         pecIsn->setEnabled(labot);
         pecArtikula->setEnabled(labot);
@@ -250,7 +252,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         koment->setEnabled(labot);
         for (QAction* a : bilzuDarbibas)
             a->setEnabled(labot);
-        spec->setEnabled(MainFormDati && IrTiesibas(QStringLiteral("57"), 1));
+        spec->setEnabled(IrTiesibas(QStringLiteral("57"), 1));
     };
     QObject::connect(w->Lappuses, &QTabWidget::currentChanged, w, tiesibas);
     tiesibas();

@@ -52,10 +52,9 @@
 
 namespace {
 
-db::Connection& kartesDb() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB)
-        throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-    return *MainFormDati->ZOVADE_DB;
+db::Connection& kartesDb(TMainFormDati& sesija) {
+    if (!sesija.ZOVADE_DB) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    return *sesija.ZOVADE_DB;
 }
 
 bool irSkaitluKolonna(const QString& k) {
@@ -77,10 +76,10 @@ QString kartesKluda(const std::exception& e) {
 }
 
 // The description of a goods column in the report builder's dictionary; empty when unreachable.
-QString vardnicasApraksts(const QString& kolonna) {
+QString vardnicasApraksts(TMainFormDati& sesija, const QString& kolonna) {
     try {
         return db::scalar<QString>(
-            MainFormDati->dbVidevuDodu(),
+            sesija.dbVidevuDodu(),
             QStringLiteral("SELECT FIRST 1 FIELD_DESC FROM D_KLPREC WHERE FIELD_NAME = :N"),
             {{"N", QStringLiteral("N_KLPREC.") + kolonna}});
     } catch (const std::exception&) {
@@ -110,7 +109,7 @@ public:
 } // namespace
 
 void Tn_klprec::veidotKarti() {
-    LaukaApraksts = vardnicasApraksts;
+    LaukaApraksts = [this](const QString& kolonna) { return vardnicasApraksts(Sesija, kolonna); };
     const auto lauks = [this](QWidget* w, const char* kol) {
         auto* e = new QLineEdit(w);
         e->setObjectName(QLatin1String(kol));
@@ -185,7 +184,7 @@ void Tn_klprec::veidotKarti() {
     dl->addStretch(1);
     connect(bistama, &QPushButton::clicked, this, [this] {
         if (!KarteAtverta) return;
-        if (!BistamaKrava) BistamaKrava = new TBistamaKrava(this);
+        if (!BistamaKrava) BistamaKrava = new TBistamaKrava(this, Sesija);
         BistamaKrava->Rinda = &Karte.vertibas;
         BistamaKrava->showModal(this);
     });
@@ -341,9 +340,9 @@ void Tn_klprec::veidotKarti() {
     ParrekinatJaunoCenu->setObjectName(QStringLiteral("ParrekinatJaunoCenu"));
     for (QAction* a : {PiecPec1JaunCenai, PiecPecNetCenai, ParrekinatNo1JaunasCenas, ParrekinatJaunoCenu})
         a->setCheckable(true);
-    const auto glabat = [](const QString& kolonna, const QString& vertiba) {
+    const auto glabat = [this](const QString& kolonna, const QString& vertiba) {
         try {
-            SaglabatCenuSledzi(kartesDb(), kolonna, vertiba);
+            SaglabatCenuSledzi(kartesDb(Sesija), kolonna, vertiba);
         } catch (const std::exception&) {
             ui::msg().show(
                 TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("IekrasotZovade1"),
@@ -365,9 +364,9 @@ void Tn_klprec::veidotKarti() {
     connect(ParrekinatJaunoCenu, &QAction::triggered, this, [glabat](bool ir) {
         glabat(QStringLiteral("PARREK_JAUNCENA"), ir ? QStringLiteral("T") : QStringLiteral("F"));
     });
-    if (MainFormDati && MainFormDati->ZOVADE_DB) {
+    if (Sesija.ZOVADE_DB) {
         try {
-            db::Connection& c = *MainFormDati->ZOVADE_DB;
+            db::Connection& c = *Sesija.ZOVADE_DB;
             const PiecenojumaBaze b = PiecenojumaBazeNo(CenuSledzis(c, QStringLiteral("PIEC_1_JAUNCENA")));
             PiecPec1JaunCenai->setChecked(b == PiecenojumaBaze::JaunaIepCena);
             PiecPecNetCenai->setChecked(b == PiecenojumaBaze::NetCena);
@@ -438,13 +437,13 @@ void Tn_klprec::raditKarti() {
         shPardBEZ[n]->setText(
             BezPvnRadit(CenaBezPvnTeksts(Karte.v(kol), Karte.v(QStringLiteral("NODOKLIS")))));
         // a forbidden price is not shown at all
-        const bool aizliegta = IrCenaAizliegta(MainFormDati->AizliegtasCenas, n);
+        const bool aizliegta = IrCenaAizliegta(Sesija.AizliegtasCenas, n);
         for (const char* k : {"PIECEN", "PARDCENA", "NEWCENA"})
             KartesLauki.value(QLatin1String(k) + QString::number(n))->setVisible(!aizliegta);
         shPardBEZ[n]->setVisible(!aizliegta);
         btCenaNos[n]->setVisible(!aizliegta);
     }
-    KartesPazimes.value(QStringLiteral("WEB_NESUTIT"))->setEnabled(!MainFormDati->UZWWWNESUTIT);
+    KartesPazimes.value(QStringLiteral("WEB_NESUTIT"))->setEnabled(!Sesija.UZWWWNESUTIT);
     const bool saglabat = TiesLabotZovade || (TiesJaunaPrece && Karte.jauna);
     btSaveDati->setEnabled(saglabat);
     btSaveCenas->setEnabled(saglabat);
@@ -455,9 +454,8 @@ void Tn_klprec::raditKarti() {
 
 void Tn_klprec::btNewN_KLPRECClick() {
     try {
-        db::Connection& c = kartesDb();
-        Karte = JaunaPrecesKarte(c, GrupasAtslega(), MainFormDati->DEF_PVN, PedejaMervieniba,
-                                 MainFormDati->UZWWWNESUTIT);
+        db::Connection& c = kartesDb(Sesija);
+        Karte = JaunaPrecesKarte(c, GrupasAtslega(), Sesija.DEF_PVN, PedejaMervieniba, Sesija.UZWWWNESUTIT);
         if (!NakamaisArtikuls.isEmpty()) Karte.set(QStringLiteral("ARTIKULS"), NakamaisArtikuls);
         if (!NakamaisArtikuls2.isEmpty()) Karte.set(QStringLiteral("ARTIKULS2"), NakamaisArtikuls2);
         if (!NakamaisNosaukums.isEmpty()) Karte.set(QStringLiteral("GNOS"), NakamaisNosaukums);
@@ -477,11 +475,11 @@ void Tn_klprec::btKopetJaunamClick() {
     db::DataSet& ds = dati.SqlBrowN_KLPREC;
     if (!ds.active() || ds.isEmpty()) return;
     try {
-        Karte = KopetPrecesKarti(kartesDb(), ds.field(u"ISN").asInt64(), GrupasAtslega(),
-                                 MainFormDati->LietotajaVards);
+        Karte = KopetPrecesKarti(kartesDb(Sesija), ds.field(u"ISN").asInt64(), GrupasAtslega(),
+                                 Sesija.LietotajaVards);
         if (!NakamaisArtikuls.isEmpty()) Karte.set(QStringLiteral("ARTIKULS"), NakamaisArtikuls);
         NakamaisArtikuls.clear();
-        if (MainFormDati->UZWWWNESUTIT) Karte.set(QStringLiteral("WEB_NESUTIT"), QStringLiteral("T"));
+        if (Sesija.UZWWWNESUTIT) Karte.set(QStringLiteral("WEB_NESUTIT"), QStringLiteral("T"));
         KarteAtverta = true;
         SakotnejaGrupa = GrupasAtslega();
         raditKarti();
@@ -498,14 +496,14 @@ bool Tn_klprec::AtvertPreciLabosanai() {
     if (KarteAtverta && (Karte.jauna || Karte.isn() == tekosa)) return false;
     KarteAtverta = false;
     if (!tekosa) return false;
-    Karte = AtvertPrecesKarti(kartesDb(), tekosa);
+    Karte = AtvertPrecesKarti(kartesDb(Sesija), tekosa);
     KarteAtverta = true;
     SakotnejaGrupa = Karte.v(QStringLiteral("ISPRGRUPA")).toInt64();
     return true;
 }
 
 void Tn_klprec::atvertVesturi(db::DataSet& ds, CenuVesture v) {
-    AtvertCenuVaicajumu(ds, kartesDb(), CenuVesturesSql(v, Karte.isn(), MainFormDati->LietotajaNodalas));
+    AtvertCenuVaicajumu(ds, kartesDb(Sesija), CenuVesturesSql(v, Karte.isn(), Sesija.LietotajaNodalas));
 }
 
 void Tn_klprec::kartesLaukuNoteikumi(db::Connection& c) {
@@ -527,7 +525,7 @@ void Tn_klprec::kartesLaukuNoteikumi(db::Connection& c) {
 
 void Tn_klprec::SagatavotZovadeKarti() {
     try {
-        db::Connection& c = kartesDb();
+        db::Connection& c = kartesDb(Sesija);
         if (cmbGrupa->count() == 0) {
             db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_PRGRUP ORDER BY GNOS"));
             for (q.open(); !q.eof(); q.next())
@@ -547,7 +545,7 @@ void Tn_klprec::SagatavotZovadeKarti() {
         raditKarti();
         dtDatumsLidz->setDate(DerigumaDatums(Karte.v(QStringLiteral("DERDIENAS")).toInt(), core::today()));
         KartesLauki.value(QStringLiteral("MINCENA"))->setEnabled(Karte.jauna || !TiesMinCenaAizliegta);
-        const bool slepenas = IepCenasSlepenas(MainFormDati->NERADITIEPCENU, MainFormDati->NERIEPCENUIEZIM,
+        const bool slepenas = IepCenasSlepenas(Sesija.NERADITIEPCENU, Sesija.NERIEPCENUIEZIM,
                                                Karte.t(QStringLiteral("NERIEPCENUUSER")));
         grpNewiepCenas->setVisible(!slepenas);
         KartesLauki.value(QStringLiteral("NEWIEPCENA"))
@@ -581,7 +579,8 @@ void Tn_klprec::EdArtikulsExit() {
     if (!KarteAtverta) return;
     QLineEdit* e = KartesLauki.value(QStringLiteral("ARTIKULS"));
     try {
-        const ArtikulaParbaude r = ParbauditPirmoArtikulu(kartesDb(), e->text(), Karte.jauna, Karte.isn());
+        const ArtikulaParbaude r =
+            ParbauditPirmoArtikulu(kartesDb(Sesija), e->text(), Karte.jauna, Karte.isn());
         if (r.artikuls != e->text()) e->setText(r.artikuls);
         // warnings only: the save refuses a repeated first article itself
         for (const QString& b : r.bridinajumi)
@@ -600,10 +599,10 @@ void Tn_klprec::ARTIKULS2Exit() {
 
 PrecesSaglabasana Tn_klprec::saglabasana() const {
     PrecesSaglabasana s;
-    s.lietotajs = MainFormDati->LietotajaVards;
-    s.parbGabalprece = MainFormDati->PARBGABALPRECE;
-    s.nedzestArtikulus = MainFormDati->NEDZESTARTIKULUS;
-    s.nemainitAkcijuCenu = MainFormDati->NEMAINITAKCIJUCENU;
+    s.lietotajs = Sesija.LietotajaVards;
+    s.parbGabalprece = Sesija.PARBGABALPRECE;
+    s.nedzestArtikulus = Sesija.NEDZESTARTIKULUS;
+    s.nemainitAkcijuCenu = Sesija.NEMAINITAKCIJUCENU;
     reg::RegKey r;
     s.visuPrecuGrupu = r.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\n_klientEdit"), false) &&
                        r.valueExists(QStringLiteral("VisuPrecuGrupu")) &&
@@ -617,7 +616,7 @@ PrecesSaglabasana Tn_klprec::saglabasana() const {
 }
 
 int Tn_klprec::SaveInN_KLPREC() {
-    db::Connection& c = kartesDb();
+    db::Connection& c = kartesDb(Sesija);
     laukiUzKarti();
     if (::SaveInN_KLPREC(c, Karte, saglabasana()) != 1) return -1;
     const qint64 isn = Karte.isn();
@@ -710,8 +709,8 @@ void Tn_klprec::PARDCENAExit(int n) {
             Karte.jauna)
             return;
         const QString formula = Karte.t(QStringLiteral("NEWCENA%1ALGORITM").arg(n));
-        db::Connection& c = kartesDb();
-        const QString kluda = SaglabatPardCenu(c, Karte.isn(), n, cena, MainFormDati->NEMAINITAKCIJUCENU);
+        db::Connection& c = kartesDb(Sesija);
+        const QString kluda = SaglabatPardCenu(c, Karte.isn(), n, cena, Sesija.NEMAINITAKCIJUCENU);
         if (!kluda.isEmpty()) {
             ui::msg().show(kluda);
             return;
@@ -738,7 +737,7 @@ void Tn_klprec::NEWIEPCENAExit() {
     const auto x = core::parseNumber(t);
     if (!t.isEmpty() && !x) return; // the save says what is wrong
     try {
-        db::Connection& c = kartesDb();
+        db::Connection& c = kartesDb(Sesija);
         const qint64 isn = Karte.isn();
         MainitJaunoIepCenu(c, isn, x ? db::Value(*x) : db::Value());
         // the card comes back as stored: what was typed and not saved is dropped
@@ -782,24 +781,23 @@ void Tn_klprec::btSaveCenasClick() {
         for (int n = 1; n <= 16; ++n) {
             const double jaunaCena = saglabata.v(QStringLiteral("PARDCENA%1").arg(n)).toDouble();
             if (core::roundMoney(jaunaCena) == core::roundMoney(vecas[n])) continue;
-            VeidotParcenosanasAktu(kartesDb(), saglabata.isn(), n, jaunaCena, vecas[n],
-                                   MainFormDati->LietotajaNodalas, pirma, Parcenosana,
-                                   [this](const QString& t1, const QString& t2, QString& veids) {
-                                       TParcenJautajums* j = RaditParcenJautajums(this);
-                                       j->shLabel1->setText(t1);
-                                       j->shLabel2->setText(t2);
-                                       j->Izvele(this);
-                                       veids = j->ParcenVeids();
-                                       if (j->ParcenotVisas) return ParcenosanasAtbilde::ParcenotVisas;
-                                       if (j->NeparcenotNevienu)
-                                           return ParcenosanasAtbilde::NeparcenotNevienu;
-                                       if (j->ParcenotTikaiSanem)
-                                           return ParcenosanasAtbilde::TikaiSanemsanasNodala;
-                                       if (j->ParcenotTikaiNodCenu)
-                                           return ParcenosanasAtbilde::TikaiNodalasCenu;
-                                       if (j->Parcenot) return ParcenosanasAtbilde::Parcenot;
-                                       return ParcenosanasAtbilde::Neparcenot;
-                                   });
+            VeidotParcenosanasAktu(
+                kartesDb(Sesija), saglabata.isn(), n, jaunaCena, vecas[n], Sesija.LietotajaNodalas, pirma,
+                Parcenosana,
+                [this](const QString& t1, const QString& t2, QString& veids) {
+                    TParcenJautajums* j = RaditParcenJautajums(this);
+                    j->shLabel1->setText(t1);
+                    j->shLabel2->setText(t2);
+                    j->Izvele(this);
+                    veids = j->ParcenVeids();
+                    if (j->ParcenotVisas) return ParcenosanasAtbilde::ParcenotVisas;
+                    if (j->NeparcenotNevienu) return ParcenosanasAtbilde::NeparcenotNevienu;
+                    if (j->ParcenotTikaiSanem) return ParcenosanasAtbilde::TikaiSanemsanasNodala;
+                    if (j->ParcenotTikaiNodCenu) return ParcenosanasAtbilde::TikaiNodalasCenu;
+                    if (j->Parcenot) return ParcenosanasAtbilde::Parcenot;
+                    return ParcenosanasAtbilde::Neparcenot;
+                },
+                Sesija.LietotajaDati(), Sesija.FirmasDati());
         }
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
@@ -818,9 +816,9 @@ void Tn_klprec::RaditKolonnu(const QString& lauks, bool redzama, const QString& 
 }
 
 void Tn_klprec::IestatitCenuNosaukumus() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (!Sesija.ZOVADE_DB) return;
     try {
-        db::Connection& c = *MainFormDati->ZOVADE_DB;
+        db::Connection& c = *Sesija.ZOVADE_DB;
         QStringList k;
         for (int n = 1; n <= 16; ++n)
             k << QStringLiteral("ISICENA%1NOS").arg(n);
@@ -828,8 +826,7 @@ void Tn_klprec::IestatitCenuNosaukumus() {
                            QStringLiteral(" FROM N_ISI"));
         q.open();
         for (int n = 1; n <= 16; ++n)
-            RaditKolonnu(QStringLiteral("PARDCENA%1").arg(n),
-                         !IrCenaAizliegta(MainFormDati->AizliegtasCenas, n),
+            RaditKolonnu(QStringLiteral("PARDCENA%1").arg(n), !IrCenaAizliegta(Sesija.AizliegtasCenas, n),
                          q.eof() ? QString() : q.field(n - 1).asString());
         q.close();
         QStringList f;
@@ -855,7 +852,7 @@ void Tn_klprec::Prriintpiecenojumuaipreugrupai1Click() {
         return;
     try {
         if (!ui::runJob(this, QStringLiteral("Piecenojuma pārrēķins"), [this](ui::IProgress& p) {
-                ParrekinatGrupasPiecenojumus(kartesDb(), GrupasAtslega(), p);
+                ParrekinatGrupasPiecenojumus(kartesDb(Sesija), GrupasAtslega(), p);
             }))
             return; // stopped: nothing changed
         // the card shows the new markups
@@ -875,7 +872,7 @@ void Tn_klprec::btCenaNosClick(int n) {
 }
 
 void Tn_klprec::RaditCenasDatus(int n, qint64 nodala) {
-    if (!CenasDati) CenasDati = new TCenasDati(this);
+    if (!CenasDati) CenasDati = new TCenasDati(this, Sesija);
     CenasDati->CenasNr = n;
     CenasDati->ZovadeIsn = KarteAtverta ? Karte.isn() : 0;
     CenasDati->NodalasIsn = nodala;
@@ -894,7 +891,7 @@ void Tn_klprec::RaditCenasDatus(int n, qint64 nodala) {
 bool Tn_klprec::ParrekinatTekosoPreci() {
     const PrecesParrekins& parrekinat = PrecesParrekinsFn();
     try {
-        db::Connection& c = kartesDb();
+        db::Connection& c = kartesDb(Sesija);
         const bool karte = KarteAtverta;
         if (karte) {
             // the card is stored first (its checks may refuse it), the formulas read the stored row
@@ -910,7 +907,7 @@ bool Tn_klprec::ParrekinatTekosoPreci() {
             if (!parrekinat(this, isn)) return false;
         } else {
             db::SaveScope save(c);
-            ParrekinatPecAlgoritmiem(c, MainFormDati->LietotajaVards, AlgoritmuApjoms::Prece, isn,
+            ParrekinatPecAlgoritmiem(c, Sesija.LietotajaVards, AlgoritmuApjoms::Prece, isn,
                                      AlgoritmuCena::Cenas, ui::noProgress(),
                                      [](const QString& t) { ui::msg().show(t); });
             save.commit();
@@ -943,7 +940,7 @@ void Tn_klprec::PIECENExit(int n) {
         bool kluda = false;
         // the formula reads the stored goods row; only this price's markup is the typed one
         const double cena =
-            SpecialaCena(kartesDb(), formula, int(Karte.isn()), n, *piecen, [&kluda](const QString& z) {
+            SpecialaCena(kartesDb(Sesija), formula, int(Karte.isn()), n, *piecen, [&kluda](const QString& z) {
                 kluda = true;
                 ui::msg().show(z);
             });
@@ -962,7 +959,7 @@ void Tn_klprec::Nosaukumusaraksts1Click() {
     try {
         lstLidzigas->clear();
         for (const auto& [a, n] :
-             LidzigasPreces(kartesDb(), KartesLauki.value(QStringLiteral("GNOS"))->text()))
+             LidzigasPreces(kartesDb(Sesija), KartesLauki.value(QStringLiteral("GNOS"))->text()))
             lstLidzigas->addItem(a + QLatin1String("  ") + n);
         // from the first article row down over the article rows, across their labels
         const QRect r = artikuls->geometry();

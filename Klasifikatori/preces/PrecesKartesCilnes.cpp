@@ -58,10 +58,9 @@ const QString minimumuAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\N_KL
 const char* const sortimentaKolonnas[4] = {"AKCIJAS_VEIDS_1", "AKCIJAS_VEIDS_2", "ST_PIEG_VEIDS",
                                            "FAKT_PIEG_VEIDS"};
 
-db::Connection& cilnuDb() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB)
-        throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-    return *MainFormDati->ZOVADE_DB;
+db::Connection& cilnuDb(TMainFormDati& sesija) {
+    if (!sesija.ZOVADE_DB) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    return *sesija.ZOVADE_DB;
 }
 
 QLineEdit* cilnuLauks(QWidget* w, const char* vards) {
@@ -275,7 +274,7 @@ void TPrecesKartesCilnes::AtjaunotSpecCenuSarakstu() {
     SpecCenuAtslegas.clear();
     if (!w->KarteAtverta || w->Karte.jauna) return;
     PrecesKomandasDarbs("AtjaunotSpecCenuSarakstu", [this] {
-        const auto rindas = PrecesSpecCenas(cilnuDb(), w->Karte.isn(), MainFormDati->LietotajaNodalas);
+        const auto rindas = PrecesSpecCenas(cilnuDb(w->Sesija), w->Karte.isn(), w->Sesija.LietotajaNodalas);
         grdSpecCenas->setRowCount(int(rindas.size()));
         for (int i = 0; i < int(rindas.size()); ++i) {
             const auto& r = rindas[size_t(i)];
@@ -299,7 +298,8 @@ void TPrecesKartesCilnes::btKlientsClick() {
         SpecKlients = k;
         SpecKlientsNodala = 1;
         PrecesKomandasDarbs("btKlientsClick", [this] {
-            shKlientNos->setText(KartesSaitesNosaukums(cilnuDb(), QStringLiteral("N_KLIENT"), SpecKlients));
+            shKlientNos->setText(
+                KartesSaitesNosaukums(cilnuDb(w->Sesija), QStringLiteral("N_KLIENT"), SpecKlients));
         });
     }
     dtSpecCenaNO->setDate(core::today());
@@ -327,8 +327,8 @@ void TPrecesKartesCilnes::btSpecNodalaClick() {
             SpecNodalas = v;
             SpecKlientsNodala = 2;
             PrecesKomandasDarbs("btSpecNodalaClick", [this] {
-                shKlientNos->setText(
-                    KartesSaitesNosaukums(cilnuDb(), QStringLiteral("N_DEPART"), SpecNodalas.front()));
+                shKlientNos->setText(KartesSaitesNosaukums(cilnuDb(w->Sesija), QStringLiteral("N_DEPART"),
+                                                           SpecNodalas.front()));
             });
         }
     }
@@ -356,7 +356,7 @@ void TPrecesKartesCilnes::btPievienotClick() {
         p.valuta = shValuta->text();
         p.no = dtSpecCenaNO->date();
         p.lidz = dtSpecCenaLIDZ->date();
-        const QString kluda = PievienotPrecesSpecCenas(cilnuDb(), p);
+        const QString kluda = PievienotPrecesSpecCenas(cilnuDb(w->Sesija), w->Sesija.LietotajaVards, p);
         if (!kluda.isEmpty()) {
             ui::msg().show(kluda);
             return;
@@ -372,7 +372,7 @@ void TPrecesKartesCilnes::btDelSpecCenuClick() {
     for (const QModelIndex& i : rindas)
         if (i.row() < int(SpecCenuAtslegas.size())) v.push_back(SpecCenuAtslegas[size_t(i.row())]);
     PrecesKomandasDarbs("btDelSpecCenuClick", [&] {
-        DzestPrecesSpecCenas(cilnuDb(), v);
+        DzestPrecesSpecCenas(cilnuDb(w->Sesija), v);
         AtjaunotSpecCenuSarakstu();
     });
 }
@@ -384,7 +384,8 @@ void TPrecesKartesCilnes::btCenasDatiClick() {
     qint64 kam = 0;
     PrecesKomandasDarbs("btCenasDatiClick", [&] {
         if (r < 0 || r >= int(SpecCenuAtslegas.size())) return;
-        db::Query q(cilnuDb(), QStringLiteral("SELECT CENAS_NR, ISKLIENT FROM O_SPECCENAS WHERE ISN = :K"));
+        db::Query q(cilnuDb(w->Sesija),
+                    QStringLiteral("SELECT CENAS_NR, ISKLIENT FROM O_SPECCENAS WHERE ISN = :K"));
         q.setParam(u"K", SpecCenuAtslegas[size_t(r)]);
         q.open();
         if (q.eof()) return;
@@ -413,7 +414,7 @@ void TPrecesKartesCilnes::PievienotAtminasSpecCenasClick() {
     if (merki.empty() && ds.active() && !ds.isEmpty()) merki.push_back(ds.field(u"ISN").asInt64());
     PrecesKomandasDarbs("PievienotAtminasSpecCenasClick", [&] {
         const QString zina =
-            KopetSpecCenasNoAtminas(cilnuDb(), SpecCenuAtminasPrece, merki, [](const QString& t) {
+            KopetSpecCenasNoAtminas(cilnuDb(w->Sesija), SpecCenuAtminasPrece, merki, [](const QString& t) {
                 return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) == ui::Yes;
             });
         if (zina.isEmpty()) return;
@@ -440,7 +441,7 @@ void TPrecesKartesCilnes::ImportetSpecCenasNoFaila(const QString& fails) {
         s.zina = [](const QString& t) { ui::msg().show(t); };
         QString beigas;
         if (ui::runJob(w, QFileInfo(fails).fileName(),
-                       [&](ui::IProgress& p) { beigas = ImportetSpecCenas(cilnuDb(), lapa, s, p); }))
+                       [&](ui::IProgress& p) { beigas = ImportetSpecCenas(cilnuDb(w->Sesija), lapa, s, p); }))
             ui::msg().show(beigas);
     });
 }
@@ -551,7 +552,7 @@ void TPrecesKartesCilnes::kartesSaite(QComboBox* cmb, const char* kolonna) {
 
 void TPrecesKartesCilnes::tabPapildusGrupasShow() {
     PrecesKomandasDarbs("tabPapildusGrupasShow", [this] {
-        db::Connection& c = cilnuDb();
+        db::Connection& c = cilnuDb(w->Sesija);
         const QString preces = QStringLiteral("SELECT ISN, GNOS FROM N_KLPREC WHERE %1 = 'T' ORDER BY GNOS");
         const QString klienti = QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT ORDER BY GNOS");
         const std::pair<QComboBox*, QString> saites[] = {
@@ -591,7 +592,7 @@ void TPrecesKartesCilnes::btSertifikatsClick() {
     PiemerotKartesIzveli(w->Karte, w->KarteAtverta, QStringLiteral("ISSERTIF1"), k > 0 ? k : bija);
     PrecesKomandasDarbs("btSertifikatsClick", [&] {
         shSertifikats->setText(
-            KartesSaitesNosaukums(cilnuDb(), QStringLiteral("N_SERTIF"), k > 0 ? k : bija));
+            KartesSaitesNosaukums(cilnuDb(w->Sesija), QStringLiteral("N_SERTIF"), k > 0 ? k : bija));
     });
 }
 
@@ -604,7 +605,8 @@ void TPrecesKartesCilnes::btPapildgrupa1Click() {
 void TPrecesKartesCilnes::PiemerotPapildgrupu1(qint64 atslega) {
     if (!PiemerotKartesIzveli(w->Karte, w->KarteAtverta, QStringLiteral("ISPAPILDGRUP1"), atslega)) return;
     PrecesKomandasDarbs("btPapildgrupa1Click", [&] {
-        shPapGrupa1->setText(KartesSaitesNosaukums(cilnuDb(), QStringLiteral("N_PAPILDGRUP1"), atslega));
+        shPapGrupa1->setText(
+            KartesSaitesNosaukums(cilnuDb(w->Sesija), QStringLiteral("N_PAPILDGRUP1"), atslega));
     });
 }
 
@@ -649,7 +651,7 @@ void TPrecesKartesCilnes::veidotMinimumus() {
         }
         if (!w->TiesLabotZovade || MinimumuPrece <= 0) return;
         (it->column() == 1 ? r.daudzums : r.maksimums) = v;
-        PrecesKomandasDarbs("grdMinimumi", [&] { SaglabatMinimumu(cilnuDb(), MinimumuPrece, r); });
+        PrecesKomandasDarbs("grdMinimumi", [&] { SaglabatMinimumu(cilnuDb(w->Sesija), MinimumuPrece, r); });
     });
     tabMinimumi->setContextMenuPolicy(Qt::ActionsContextMenu);
     IeliktMinimumus = cilnuDarbiba(tabMinimumi, nullptr, "IeliktatmizovadeMinumumusunMaksimumus1",
@@ -672,7 +674,7 @@ void TPrecesKartesCilnes::tabMinimumiShow() {
         reg::RegKey r;
         if (r.openKey(minimumuAtslega, false) && r.valueExists(QStringLiteral("Saraksts")))
             saraksts = r.readString(QStringLiteral("Saraksts"));
-        MinNodalas = MinimumuNodalas(cilnuDb());
+        MinNodalas = MinimumuNodalas(cilnuDb(w->Sesija));
         const std::vector<bool> atz = AtzimetMinimumuNodalas(MinNodalas, saraksts);
         m_pildaMinimumus = true;
         chkAtlasNodalas->clear();
@@ -706,7 +708,7 @@ void TPrecesKartesCilnes::AtjaunotMinimumus() {
         db::DataSet& ds = w->dati.SqlBrowN_KLPREC;
         const qint64 prece = ds.active() && !ds.isEmpty() ? ds.field(u"ISN").asInt64() : 0;
         MinimumuPrece = prece;
-        Minimumi = AtvertMinimumus(cilnuDb(), prece, db::parseKeyList(AtlasitasMinimumuNodalas()));
+        Minimumi = AtvertMinimumus(cilnuDb(w->Sesija), prece, db::parseKeyList(AtlasitasMinimumuNodalas()));
         m_pildaMinimumus = true;
         grdMinimumi->setRowCount(int(Minimumi.size()));
         for (int i = 0; i < int(Minimumi.size()); ++i) {
@@ -741,7 +743,8 @@ bool TPrecesKartesCilnes::eventFilter(QObject* o, QEvent* e) {
 void TPrecesKartesCilnes::KopetMinimumusClick() {
     if (!w->KarteAtverta || !w->TiesLabotZovade) return;
     PrecesKomandasDarbs("KopetMinimumusClick", [this] {
-        const QString kluda = KopetMinimumusNoAtminas(cilnuDb(), MinimumuAtminasPrece, w->Karte.isn());
+        const QString kluda =
+            KopetMinimumusNoAtminas(cilnuDb(w->Sesija), MinimumuAtminasPrece, w->Karte.isn());
         if (!kluda.isEmpty()) {
             ui::msg().show(kluda);
             return;
@@ -758,7 +761,7 @@ void TPrecesKartesCilnes::DzestMinimumusClick() {
             QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
     PrecesKomandasDarbs("DzestMinimumusClick", [this] {
-        DzestMinimumus(cilnuDb(), w->Karte.isn());
+        DzestMinimumus(cilnuDb(w->Sesija), w->Karte.isn());
         AtjaunotMinimumus();
     });
 }
@@ -775,7 +778,7 @@ void TPrecesKartesCilnes::IekrsotZovadeBezMinimClick() {
     const qint64 nodala = k > 0 ? k : w->IsnodalaMinimumi;
     if (nodala <= 0) return;
     PrecesKomandasDarbs("IekrsotZovadeBezMinimClick", [&] {
-        db::Connection& c = cilnuDb();
+        db::Connection& c = cilnuDb(w->Sesija);
         if (const QString kluda = MinimumuKrasasNodalasKluda(c, nodala); !kluda.isEmpty()) {
             ui::msg().show(kluda);
             return;
@@ -836,9 +839,9 @@ void TPrecesKartesCilnes::veidotNodalas() {
 
 void TPrecesKartesCilnes::tabNodalasShow() {
     PrecesKomandasDarbs("tabNodalasShow", [this] {
-        NodaluSabloni(*MainFormDati->ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
+        NodaluSabloni(*w->Sesija.ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
         const bool ir = kartePieejama();
-        db::Connection& c = cilnuDb();
+        db::Connection& c = cilnuDb(w->Sesija);
         chkAtlautasNodalas->clear();
         for (const auto& n : AtlautasNodalas(c, ir ? w->Karte.t(QStringLiteral("PRATLAUT_NOD")) : QString()))
             cilnuRinda(chkAtlautasNodalas, SablonaSarakstaTeksts(n.gnos, n.isn), n.isn, n.atzimeta);
@@ -871,8 +874,8 @@ void TPrecesKartesCilnes::btSaglabatSablonaClick() {
         return;
     }
     PrecesKomandasDarbs("btSaglabatSablonaClick", [&] {
-        NodaluSabloniSaglabat(*MainFormDati->ZOVADE_DB, nosaukums, chkAtlautasNodalas);
-        NodaluSabloni(*MainFormDati->ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
+        NodaluSabloniSaglabat(*w->Sesija.ZOVADE_DB, nosaukums, chkAtlautasNodalas);
+        NodaluSabloni(*w->Sesija.ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
     });
 }
 
@@ -889,8 +892,8 @@ void TPrecesKartesCilnes::btDelSablonuClick() {
         return;
     }
     PrecesKomandasDarbs("btDelSablonuClick", [&] {
-        NodaluSablonsDzest(*MainFormDati->ZOVADE_DB, nosaukums);
-        NodaluSabloni(*MainFormDati->ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
+        NodaluSablonsDzest(*w->Sesija.ZOVADE_DB, nosaukums);
+        NodaluSabloni(*w->Sesija.ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
     });
 }
 
@@ -970,7 +973,7 @@ void TPrecesKartesCilnes::tabSortimentsShow() {
 void TPrecesKartesCilnes::IeladetSortimentu() {
     PrecesKomandasDarbs("IeladetSortimentu", [this] {
         const bool ir = w->KarteAtverta;
-        Sortiments = ir ? ::IeladetSortimentu(cilnuDb(), w->Karte.isn(),
+        Sortiments = ir ? ::IeladetSortimentu(cilnuDb(w->Sesija), w->Karte.isn(),
                                               w->Karte.v(QStringLiteral("ISPRGRUPA")).toInt64())
                         : SortimentaStavoklis{};
         m_pildaMinimumus = true;
@@ -1010,15 +1013,15 @@ void TPrecesKartesCilnes::btSaveSortimentsClick() {
             Sortiments.nodalas[size_t(i)].I = atzimets(chkSortimNodalasI, i);
             Sortiments.nodalas[size_t(i)].P = atzimets(chkSortimNodalasP, i);
         }
-        SaglabatSortimentu(cilnuDb(), w->Karte.isn(), w->Karte.v(QStringLiteral("ISPRGRUPA")).toInt64(),
-                           Sortiments);
+        SaglabatSortimentu(cilnuDb(w->Sesija), w->Karte.isn(),
+                           w->Karte.v(QStringLiteral("ISPRGRUPA")).toInt64(), Sortiments);
         w->SaveInN_KLPREC();
     });
 }
 
 void TPrecesKartesCilnes::SortimentsJaunaiGrupai(qint64 grupa) {
     if (!w->KarteAtverta || w->Karte.jauna || grupa <= 0 || grupa == w->SakotnejaGrupa) return;
-    db::Connection& c = cilnuDb();
+    db::Connection& c = cilnuDb(w->Sesija);
     SaglabatSortimentu(c, w->Karte.isn(), grupa, ::IeladetSortimentu(c, w->Karte.isn(), grupa));
 }
 
@@ -1065,7 +1068,7 @@ void TPrecesKartesCilnes::veidotKomandas() {
         Atskaites[i] = cilnuDarbiba(w, atsk, atskVardi[i], atskTeksti[i]);
         const auto& a = atskFormas[i];
         connect(Atskaites[i], &QAction::triggered, w,
-                [this, a] { AtvertKlasifAtskaiti(w, a.forma, a.rezims, a.vertiba); });
+                [this, a] { AtvertKlasifAtskaiti(w, w->Sesija, a.forma, a.rezims, a.vertiba); });
     }
     QMenu* imports = izvelne->addMenu(QStringLiteral("Datu imports/eksports"));
     SpecCenuImports = cilnuDarbiba(w, imports, "SpecilocenuimportsnoXLSXfailaarnodamkolonns1",
@@ -1075,8 +1078,10 @@ void TPrecesKartesCilnes::veidotKomandas() {
     QMenu* sort = izvelne->addMenu(QStringLiteral("Sortimenta vadība"));
     Sortimentareis1 = cilnuDarbiba(w, sort, "Sortimentareis1", QStringLiteral("Sortimenta režģis"));
     Sortimentavide1 = cilnuDarbiba(w, sort, "Sortimentavide1", QStringLiteral("Sortimenta vide"));
-    connect(Sortimentareis1, &QAction::triggered, w, [this] { GetSortimentaRezgis(w)->showNonModal(); });
-    connect(Sortimentavide1, &QAction::triggered, w, [this] { GetSortimentaVide(w)->showNonModal(); });
+    connect(Sortimentareis1, &QAction::triggered, w,
+            [this] { GetSortimentaRezgis(w, w->Sesija)->showNonModal(); });
+    connect(Sortimentavide1, &QAction::triggered, w,
+            [this] { GetSortimentaVide(w, w->Sesija)->showNonModal(); });
 
     btParrekinatPecAlgoritma = new QPushButton(QStringLiteral("Pārrēķināt pārdošanas cenas"), w->tabCenas);
     btParrekinatPecAlgoritma->setObjectName(QStringLiteral("btParrekinatPecAlgoritma"));
@@ -1087,10 +1092,10 @@ void TPrecesKartesCilnes::veidotKomandas() {
             [this] { btParrekinatPecAlgoritmaClick(); });
     // rights are read when the window is shown
     connect(w->Lappuses, &QTabWidget::currentChanged, this, [this] {
-        SpecCenuImports->setEnabled(MainFormDati && IrTiesibas(QStringLiteral("57"), 1));
+        SpecCenuImports->setEnabled(IrTiesibas(QStringLiteral("57"), 1));
         btParrekinatPecAlgoritma->setEnabled(w->TiesCenuAlgoritmi);
     });
-    SpecCenuImports->setEnabled(MainFormDati && IrTiesibas(QStringLiteral("57"), 1));
+    SpecCenuImports->setEnabled(IrTiesibas(QStringLiteral("57"), 1));
 }
 
 void TPrecesKartesCilnes::Nkoaisieraksts1Click() {
@@ -1107,7 +1112,7 @@ void TPrecesKartesCilnes::Iepriekjaisieraksts1Click() {
 
 void TPrecesKartesCilnes::Iekrsotzovadezemminimlatlikuma1Click() {
     try {
-        SaglabatIekrasotLimitu(cilnuDb(), w->IekrasotZemMinimuma->isChecked());
+        SaglabatIekrasotLimitu(cilnuDb(w->Sesija), w->IekrasotZemMinimuma->isChecked());
     } catch (const core::Error& e) {
         // the mark stays as the user set it
         ui::msg().show(e.message());

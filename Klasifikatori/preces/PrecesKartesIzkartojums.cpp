@@ -13,9 +13,9 @@ void Tn_klprec::veidotLietotajaSkatu() {
     Lappuses->insertTab(Lappuses->indexOf(tabDati) + 1, tabUserView, QStringLiteral("Dati"));
     connect(Sadalitajs, &QSplitter::splitterMoved, this, [this] { SplitterMoved(); });
     try {
-        if (MainFormDati && MainFormDati->ZOVADE_DB)
-            MainFormDati->ZovadeKartesSkats = db::scalar<QString>(
-                *MainFormDati->ZOVADE_DB, QStringLiteral("SELECT FIRST 1 N_KLPRECVIEW FROM N_ISI2"));
+        if (Sesija.ZOVADE_DB)
+            Sesija.ZovadeKartesSkats = db::scalar<QString>(
+                *Sesija.ZOVADE_DB, QStringLiteral("SELECT FIRST 1 N_KLPRECVIEW FROM N_ISI2"));
     } catch (const std::exception&) {
         // the cached layout stays
     }
@@ -23,7 +23,7 @@ void Tn_klprec::veidotLietotajaSkatu() {
 }
 
 void Tn_klprec::PielietotSkatuIestatijumus() {
-    const QString skats = MainFormDati ? MainFormDati->ZovadeKartesSkats : QString();
+    const QString skats = Sesija.ZovadeKartesSkats;
     for (const QString& l : KartesLapas)
         if (auto* w = Lappuses->findChild<QWidget*>(l); w && Lappuses->indexOf(w) >= 0)
             Lappuses->setTabVisible(Lappuses->indexOf(w), KartesLapaRedzama(skats, l));

@@ -42,9 +42,9 @@ void Tn_klprec::Dotpdjoartikulu1un21Click() {
     if (!KarteLabojama()) return;
     // each counter moves on only when its article is handed out
     QString a1, a2;
-    Get1AutoArtikuls(*MainFormDati->ZOVADE_DB, a1);
+    Get1AutoArtikuls(*Sesija.ZOVADE_DB, a1);
     if (!a1.isEmpty()) KartesLauki.value(QStringLiteral("ARTIKULS"))->setText(a1);
-    Get2AutoArtikuls(*MainFormDati->ZOVADE_DB, a2);
+    Get2AutoArtikuls(*Sesija.ZOVADE_DB, a2);
     if (!a2.isEmpty()) KartesLauki.value(QStringLiteral("ARTIKULS2"))->setText(a2);
 }
 
@@ -54,7 +54,7 @@ void Tn_klprec::Artikulusaraksts2Click() {
     artikuls->setFocus();
     try {
         DBPrecuArtikuluSaraksts->clear();
-        for (const auto& [a, n] : ArtikuluSaraksts(*MainFormDati->ZOVADE_DB, artikuls->text()))
+        for (const auto& [a, n] : ArtikuluSaraksts(*Sesija.ZOVADE_DB, artikuls->text()))
             DBPrecuArtikuluSaraksts->addItem(a + QStringLiteral("   ") + n);
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("Artikulusaraksts2Click"), QString::fromUtf8(e.what()));

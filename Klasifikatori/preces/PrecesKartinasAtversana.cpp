@@ -7,8 +7,9 @@
 #include "common/output/DrukasFormas.h"
 #include "platform/core/DayNumber.h"
 
-bool AtvertPrecesKartinu(QWidget* owner, int prece, int nodala, const QDate& no, const QDate& lidz) {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+bool AtvertPrecesKartinu(QWidget* owner, TMainFormDati& dati, int prece, int nodala, const QDate& no,
+                         const QDate& lidz) {
+    db::Connection& c = *dati.ZOVADE_DB;
     const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(DrukasFormasVards("PrPrecKartinaKlasif"), c);
     if (!f) return false;
     const auto liec = [&f](const char* n, const QVariant& v) {
@@ -23,8 +24,8 @@ bool AtvertPrecesKartinu(QWidget* owner, int prece, int nodala, const QDate& no,
                            QLatin1Char(' ') + core::dateText(no) + QLatin1Char('-') + core::dateText(lidz));
     liec("NodaluAtlase", GetNotUseString(c, QStringLiteral("N_DEPART"), nodala, QStringLiteral("GNOS")));
     liec("PrecuAtlase", GetNotUseString(c, QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS")));
-    liec("NERADITIEPCENU", MainFormDati->NERADITIEPCENU);
-    liec("NERIEPCENUIEZIM", MainFormDati->NERIEPCENUIEZIM);
+    liec("NERADITIEPCENU", dati.NERADITIEPCENU);
+    liec("NERIEPCENUIEZIM", dati.NERIEPCENUIEZIM);
     f->QuickRep1.preview(owner);
     return true;
 }

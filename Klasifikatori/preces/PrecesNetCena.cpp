@@ -57,8 +57,8 @@ void Tn_klprec::veidotNetCenu(QWidget* lapa, QLayout* kur) {
 void Tn_klprec::ParrekinatNetCenu() {
     if (!KarteAtverta) return;
     // the formula reads the item as stored: values typed and not yet saved do not enter it
-    const double v = SpecialaCena(*MainFormDati->ZOVADE_DB, Karte.t(QStringLiteral("NETCENAALGORITM")),
-                                  int(Karte.isn()), 0, 0.0);
+    const double v =
+        SpecialaCena(*Sesija.ZOVADE_DB, Karte.t(QStringLiteral("NETCENAALGORITM")), int(Karte.isn()), 0, 0.0);
     KartesLauki.value(QStringLiteral("NET_CENA"))->setText(core::shortestText(v));
 }
 
@@ -92,7 +92,8 @@ void mainitPiegadatajaPrecem(Tn_klprec* w, PiegadatajaProcents veids) {
         return;
     }
     ui::runJob(w, QStringLiteral("DATU MAIŅA"), [&](ui::IProgress& p) {
-        MainitPiegadatajaPrecem(*MainFormDati->ZOVADE_DB, piegadatajs, veids, *procents, p);
+        MainitPiegadatajaPrecem(*w->Sesija.ZOVADE_DB, &w->Sesija.AutoSavienojums(), w->Sesija.LietotajaVards,
+                                piegadatajs, veids, *procents, p);
     });
 }
 

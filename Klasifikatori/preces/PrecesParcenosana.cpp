@@ -23,7 +23,8 @@ struct ParcenojamaNodala {
 
 int VeidotParcenosanasAktu(db::Connection& c, qint64 prece, int cenasNr, double jaunaCena, double vecaCena,
                            const QString& nodalas, qint64 pirmaAtlikumaNodala, ParcenosanasStavoklis& st,
-                           const ParcenosanasJautajums& jautat) {
+                           const ParcenosanasJautajums& jautat, const Lietotajs& lietotajs,
+                           const FirmasIestatijumi& firma) {
     if (db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISIAUTPARC FROM N_ISI")) != QLatin1String("T"))
         return 0;
     const double veca = core::roundMoney(vecaCena), jauna = core::roundMoney(jaunaCena);
@@ -80,7 +81,7 @@ int VeidotParcenosanasAktu(db::Connection& c, qint64 prece, int cenasNr, double 
         if (!rakstit || st.nevienu) continue;
         // the act alone again after a lock conflict: the questions above are not asked twice
         rakstitaji::SaglabatAtkartojot(c, [&] {
-            TO_parcpvTable akts(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+            TO_parcpvTable akts(c, lietotajs, firma);
             akts.ISNODALA = int(n.isn);
             akts.ISPRECE = int(prece);
             akts.KADA_CENA = cenasNr;

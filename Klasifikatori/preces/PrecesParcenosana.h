@@ -2,6 +2,9 @@
 #include <QString>
 #include <functional>
 
+struct Lietotajs;
+struct FirmasIestatijumi;
+
 namespace db {
 class Connection;
 }
@@ -30,4 +33,5 @@ using ParcenosanasJautajums =
 // departments are those of `nodalas` ("5,7"; empty: all). Returns the number of lines written.
 int VeidotParcenosanasAktu(db::Connection& c, qint64 prece, int cenasNr, double jaunaCena, double vecaCena,
                            const QString& nodalas, qint64 pirmaAtlikumaNodala, ParcenosanasStavoklis& st,
-                           const ParcenosanasJautajums& jautat);
+                           const ParcenosanasJautajums& jautat, const Lietotajs& lietotajs,
+                           const FirmasIestatijumi& firma);

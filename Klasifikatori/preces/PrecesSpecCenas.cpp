@@ -80,7 +80,8 @@ std::vector<PrecesSpecCena> PrecesSpecCenas(db::Connection& c, qint64 prece,
     return v;
 }
 
-QString PievienotPrecesSpecCenas(db::Connection& c, const SpecCenasPievienosana& p, int* pievienotas) {
+QString PievienotPrecesSpecCenas(db::Connection& c, const QString& lietotajs, const SpecCenasPievienosana& p,
+                                 int* pievienotas) {
     if (pievienotas) *pievienotas = 0;
     if (p.precesJauna) return specZina("btPievienotClick1", "Sākumā jāievada dati par preci !!!");
     // nothing chosen since the window opened: nothing to add to
@@ -123,7 +124,7 @@ QString PievienotPrecesSpecCenas(db::Connection& c, const SpecCenasPievienosana&
                                 {"ALG", p.algoritms},
                                 {"AP", specVeselsVaiTukss(p.apalosana)},
                                 {"D", core::now()},
-                                {"U", MainFormDati ? MainFormDati->LietotajaVards : QString()}};
+                                {"U", lietotajs}};
     for (qint64 k : turetaji) {
         q.setParams(kopejie);
         q.setParam(u"K", k);

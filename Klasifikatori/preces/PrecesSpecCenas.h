@@ -45,7 +45,7 @@ struct SpecCenasPievienosana {
 };
 // Adds the rows, all or none. Returns the refusal's message (empty when added); `pievienotas` gets
 // the number of rows.
-QString PievienotPrecesSpecCenas(db::Connection& c, const SpecCenasPievienosana& p,
+QString PievienotPrecesSpecCenas(db::Connection& c, const QString& lietotajs, const SpecCenasPievienosana& p,
                                  int* pievienotas = nullptr);
 // Deletes the rows by key, all or none.
 void DzestPrecesSpecCenas(db::Connection& c, const std::vector<qint64>& atslegas);

@@ -141,9 +141,10 @@ int PieskirtGrupasUzlimjuNosaukumus(db::Connection& c, qint64 grupa) {
     return int(mainas.size());
 }
 
-UzlimjuVaicajums PrecuUzlimjuDati(const std::vector<qint64>& preces) {
+UzlimjuVaicajums PrecuUzlimjuDati(db::Connection& c, const Lietotajs& lietotajs,
+                                  const std::vector<qint64>& preces) {
     std::vector<db::Value> atslegas(preces.begin(), preces.end());
-    return PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 4,
+    return PlauktuZimjuDati(c, lietotajs, 4,
                             db::Condition().add(QStringLiteral("N_KLPREC.ISN"), db::Op::In, atslegas));
 }
 

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -40,7 +42,8 @@ int PieskirtGrupasUzlimjuNosaukumus(db::Connection& c, qint64 grupa);
 // ---- labels of marked goods
 
 // One row per goods item for the label layouts and the outside label program.
-UzlimjuVaicajums PrecuUzlimjuDati(const std::vector<qint64>& preces);
+UzlimjuVaicajums PrecuUzlimjuDati(db::Connection& c, const Lietotajs& lietotajs,
+                                  const std::vector<qint64>& preces);
 
 // The seventh article of the last of the goods the database returns (the shelf labels' QR code).
 QString PedejaisQrArtikuls(db::Connection& c, const std::vector<qint64>& preces);

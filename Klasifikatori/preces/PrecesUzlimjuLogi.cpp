@@ -41,10 +41,9 @@
 
 namespace {
 
-db::Connection& uzlimjuDb() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB)
-        throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-    return *MainFormDati->ZOVADE_DB;
+db::Connection& uzlimjuDb(TMainFormDati& sesija) {
+    if (!sesija.ZOVADE_DB) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    return *sesija.ZOVADE_DB;
 }
 
 QLineEdit* uzlLauks(QWidget* w, const char* vards) {
@@ -325,17 +324,17 @@ std::vector<qint64> TPrecesUzlimjuDarbi::iezimetas() const {
 // The QR file holds the last goods item's seventh article.
 void TPrecesUzlimjuDarbi::rakstitQr(const std::vector<qint64>& preces) {
     if (preces.empty()) return;
-    QRKodsBitmap(PedejaisQrArtikuls(uzlimjuDb(), preces), 8,
-                 QDir(MainFormDati->AtskaisuKatalogs).filePath(QStringLiteral("QR_Code.bmp")));
+    QRKodsBitmap(PedejaisQrArtikuls(uzlimjuDb(w->Sesija), preces), 8,
+                 QDir(w->Sesija.AtskaisuKatalogs).filePath(QStringLiteral("QR_Code.bmp")));
 }
 
 // Shelf labels, labels and free shelf labels through the designer.
 void TPrecesUzlimjuDarbi::drukatDizainera(const QString& izkartojums, int kopijas, bool qrFails) {
     const std::vector<qint64> preces = iezimetas();
-    const UzlimjuVaicajums dati = PrecuUzlimjuDati(preces);
+    const UzlimjuVaicajums dati = PrecuUzlimjuDati(*w->Sesija.ZOVADE_DB, w->Sesija.LietotajaDati(), preces);
     if (qrFails) rakstitQr(preces);
-    QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, kopijas, true, 0, 0, izkartojums, QString(),
-                   false, [](const QString& t) { ui::msg().show(t); });
+    QRDesignReport(*w->Sesija.ZOVADE_DB, dati, nullptr, kopijas, true, 0, 0, izkartojums, QString(), false,
+                   [](const QString& t) { ui::msg().show(t); });
 }
 
 namespace {
@@ -353,10 +352,11 @@ void TPrecesUzlimjuDarbi::Druktplauktuzmi1Click() {
     PrecesKomandasDarbs("Druktplauktuzmi1Click", [this] {
         const std::vector<qint64> preces = iezimetas();
         if (preces.empty()) return ui::msg().show(navIezimetu());
-        if (MainFormDati->PL_ZIMES_TIPS != 0)
-            return CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(),
-                                        PrecuUzlimjuDati(preces), 7, 1,
-                                        [](const QString& t) { ui::msg().show(t); });
+        if (w->Sesija.PL_ZIMES_TIPS != 0)
+            return CallAlternartPlZimes(
+                *w->Sesija.ZOVADE_DB, w->Sesija.FirmasDati(),
+                PrecuUzlimjuDati(*w->Sesija.ZOVADE_DB, w->Sesija.LietotajaDati(), preces), 7, 1,
+                [](const QString& t) { ui::msg().show(t); });
         drukatDizainera(sakumaFails("PlauktuZimes.qr2"), 1, true);
     });
 }
@@ -398,7 +398,7 @@ void TPrecesUzlimjuDarbi::DruktatietesuzTECprintera1Click() {
                 TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("DrukatTec1"),
                               QStringLiteral("Nav iezīmētas zovade, kam drukāt uzlīmes zīmes !!!")));
         const int kopijas = JautatUzlimjuSkaitu(w);
-        DrukatTecUzlimes(TecPreces(uzlimjuDb(), preces), kopijas, LasitTecIestatijumus());
+        DrukatTecUzlimes(TecPreces(uzlimjuDb(w->Sesija), preces), kopijas, LasitTecIestatijumus());
     });
 }
 
@@ -412,7 +412,7 @@ void TPrecesUzlimjuDarbi::PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click() 
     PrecesKomandasDarbs("PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click", [this] {
         const qint64 grupa = w->GrupasAtslega();
         if (grupa <= 0) throw core::Error(QStringLiteral("Nav izvēlēta preču grupa !!!"));
-        PieskirtGrupasUzlimjuNosaukumus(uzlimjuDb(), grupa);
+        PieskirtGrupasUzlimjuNosaukumus(uzlimjuDb(w->Sesija), grupa);
         ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("PrecuGrupaPieUzlimes1"),
                                      QStringLiteral("Process veikts !!!")));
     });
@@ -438,7 +438,7 @@ void TPrecesUzlimjuDarbi::btNosaukUzlimesClick() {
         if (QLineEdit* g = w->KartesLauki.value(QStringLiteral("GNOS")))
             w->Karte.set(QStringLiteral("GNOS"), g->text());
         if (!PapNosaukumiUzlim) PapNosaukumiUzlim = new TPapNosaukumiUzlim(w);
-        PapNosaukumiUzlim->Izvele(uzlimjuDb(), w->Karte, true, w);
+        PapNosaukumiUzlim->Izvele(uzlimjuDb(w->Sesija), w->Karte, true, w);
     });
 }
 
@@ -481,7 +481,7 @@ void TPrecesUzlimjuDarbi::btE_KomentClick() {
     // the copy looks at the seventh article as the card shows it now
     if (QLineEdit* a7 = w->KartesLauki.value(QStringLiteral("ARTIKULS7")))
         w->Karte.set(QStringLiteral("ARTIKULS7"), a7->text());
-    if (!E_Coment) E_Coment = new TE_Coment(w);
+    if (!E_Coment) E_Coment = new TE_Coment(w, w->Sesija);
     E_Coment->Karte = &w->Karte;
     E_Coment->showModal(w);
 }

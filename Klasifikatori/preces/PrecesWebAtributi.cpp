@@ -25,8 +25,8 @@
 
 namespace {
 
-db::Connection& atrDb() {
-    return *MainFormDati->ZOVADE_DB;
+db::Connection& atrDb(TMainFormDati& sesija) {
+    return *sesija.ZOVADE_DB;
 }
 
 QString atrTeksts(const char* forma, const char* atslega, const char* noklusetais) {
@@ -204,7 +204,7 @@ void TPrecesWebAtributi::iestatitPogas() {
 
 void TPrecesWebAtributi::AtjaunotAtributus() {
     try {
-        db::Connection& c = atrDb();
+        db::Connection& c = atrDb(w->Sesija);
         qAtributi.close();
         qAtributi.setConnection(c);
         m_saraksts = AtributuGrupuSaraksts(c);
@@ -226,7 +226,7 @@ void TPrecesWebAtributi::AtjaunotAtributus() {
 }
 
 void TPrecesWebAtributi::aizpilditVertibas() {
-    db::Connection& c = atrDb();
+    db::Connection& c = atrDb(w->Sesija);
     const QString gnos = cmbAtributGnos->currentText();
     for (int k = 0; k < 5; ++k) {
         const QString bija = cmbAtributVertiba[k]->currentText();
@@ -253,7 +253,7 @@ void TPrecesWebAtributi::RaditAtributu() {
         cmbGrupasID->clear();
         const QString id = ir ? ds.field(u"GRUPAS_ID").asString().trimmed() : QString();
         int izvele = -1;
-        for (const AtributuGrupa& g : AtributuGrupas(AtributuGrupuSaraksts(atrDb()))) {
+        for (const AtributuGrupa& g : AtributuGrupas(AtributuGrupuSaraksts(atrDb(w->Sesija)))) {
             if (izvele < 0 && g.id.trimmed() == id && !id.isEmpty()) izvele = cmbGrupasID->count();
             cmbGrupasID->addItem(AtributuGrupasTeksts(g));
         }
@@ -301,7 +301,7 @@ void TPrecesWebAtributi::rakstit(bool jauns) {
         return;
     }
     try {
-        const qint64 isn = SaglabatAtributu(atrDb(), prece(), r, jauns, MainFormDati->LietotajaVards);
+        const qint64 isn = SaglabatAtributu(atrDb(w->Sesija), prece(), r, jauns, w->Sesija.LietotajaVards);
         AtjaunotAtributus();
         qAtributi.locate(u"ISN", isn);
     } catch (const core::Error& e) {
@@ -328,7 +328,7 @@ void TPrecesWebAtributi::btDelAtributsClick() {
             ui::Icon::Question) != ui::Yes)
         return;
     try {
-        DzestAtributu(atrDb(), qAtributi.field(u"ISN").asInt64());
+        DzestAtributu(atrDb(w->Sesija), qAtributi.field(u"ISN").asInt64());
         AtjaunotAtributus();
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("btDelAtributsClick"), QString::fromUtf8(e.what()));
@@ -358,7 +358,7 @@ void TPrecesWebAtributi::ekoaipreceipievienotatmiieliktosatribtusopcijas1Click()
     std::vector<qint64> preces = w->grdN_KLPREC->markedKeys();
     if (preces.empty()) preces.push_back(saraksts.field(u"ISN").asInt64());
     try {
-        KopetAtributus(atrDb(), AtributuAtmina, preces);
+        KopetAtributus(atrDb(w->Sesija), AtributuAtmina, preces);
         AtjaunotAtributus();
     } catch (const core::Error& e) {
         ui::msg().show(e.message());

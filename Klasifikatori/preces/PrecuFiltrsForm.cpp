@@ -58,12 +58,12 @@ std::vector<qint64> filtraAtzimetas(const QListWidget* l) {
 }
 
 // A lookup box: the empty choice with key 1, then the query's rows by name.
-void filtraKombo(QComboBox* c, const QString& sql) {
+void filtraKombo(TMainFormDati& sesija, QComboBox* c, const QString& sql) {
     const qint64 bija = c->currentData().toLongLong();
     c->clear();
     c->addItem(QString(), qint64(1));
-    if (MainFormDati && MainFormDati->ZOVADE_DB) {
-        db::Query q(*MainFormDati->ZOVADE_DB, sql);
+    if (sesija.ZOVADE_DB) {
+        db::Query q(*sesija.ZOVADE_DB, sql);
         for (q.open(); !q.eof(); q.next())
             if (q.field(0).asInt64() != 1) c->addItem(q.field(1).asString(), q.field(0).asInt64());
     }
@@ -73,7 +73,8 @@ void filtraKombo(QComboBox* c, const QString& sql) {
 
 } // namespace
 
-Tn_klprecFiltrs::Tn_klprecFiltrs(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprecFiltrs")) {
+Tn_klprecFiltrs::Tn_klprecFiltrs(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("n_klprecFiltrs")), Sesija(dati) {
     UzstaditFontu(this); // before the widgets, which take it as they are made
     setWindowTitle(QStringLiteral("Preču atlase"));
     auto* galvenais = new QHBoxLayout(this);
@@ -204,8 +205,8 @@ void Tn_klprecFiltrs::created() {
 }
 
 void Tn_klprecFiltrs::aizpildit() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    if (!Sesija.ZOVADE_DB) return;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     const QString atstarpes(150, QLatin1Char(' '));
     {
         db::Query q(c,
@@ -233,23 +234,25 @@ void Tn_klprecFiltrs::aizpildit() {
         for (int i = 0; i < 25; ++i)
             filtraPunkts(chkLietotajuLauki, q.eof() ? QString() : q.field(i).asString());
     }
-    filtraKombo(cmbLogistika, QStringLiteral("SELECT K.ISN, K.GNOS FROM N_KLIENT K WHERE K.ISN IN (SELECT "
-                                             "ISPRLOGISTIKA FROM N_KLPREC) ORDER BY K.GNOS"));
-    filtraKombo(cmbPapildGrup2, QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP2 ORDER BY GNOS"));
-    filtraKombo(cmbPapildGrup3, QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP3 ORDER BY GNOS"));
+    filtraKombo(Sesija, cmbLogistika,
+                QStringLiteral("SELECT K.ISN, K.GNOS FROM N_KLIENT K WHERE K.ISN IN (SELECT "
+                               "ISPRLOGISTIKA FROM N_KLPREC) ORDER BY K.GNOS"));
+    filtraKombo(Sesija, cmbPapildGrup2, QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP2 ORDER BY GNOS"));
+    filtraKombo(Sesija, cmbPapildGrup3, QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP3 ORDER BY GNOS"));
 }
 
 void Tn_klprecFiltrs::activated() {
-    NodaluSabloni(*MainFormDati->ZOVADE_DB, cmbNodaluSabloni, NodaluSablonuDati);
+    NodaluSabloni(*Sesija.ZOVADE_DB, cmbNodaluSabloni, NodaluSablonuDati);
     while (NodaluSablonuDati.size() > 50)
         NodaluSablonuDati.removeLast();
     while (cmbNodaluSabloni->count() > 50)
         cmbNodaluSabloni->removeItem(cmbNodaluSabloni->count() - 1);
     if (cmbNodaluSabloni->count()) cmbNodaluSabloni->setCurrentIndex(0);
-    filtraKombo(cmbLogistika, QStringLiteral("SELECT K.ISN, K.GNOS FROM N_KLIENT K WHERE K.ISN IN (SELECT "
-                                             "ISPRLOGISTIKA FROM N_KLPREC) ORDER BY K.GNOS"));
-    filtraKombo(cmbPapildGrup2, QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP2 ORDER BY GNOS"));
-    filtraKombo(cmbPapildGrup3, QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP3 ORDER BY GNOS"));
+    filtraKombo(Sesija, cmbLogistika,
+                QStringLiteral("SELECT K.ISN, K.GNOS FROM N_KLIENT K WHERE K.ISN IN (SELECT "
+                               "ISPRLOGISTIKA FROM N_KLPREC) ORDER BY K.GNOS"));
+    filtraKombo(Sesija, cmbPapildGrup2, QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP2 ORDER BY GNOS"));
+    filtraKombo(Sesija, cmbPapildGrup3, QStringLiteral("SELECT ISN, GNOS FROM N_PAPILDGRUP3 ORDER BY GNOS"));
 }
 
 void Tn_klprecFiltrs::btIezimetNoSablonaClick() {
@@ -262,7 +265,7 @@ void Tn_klprecFiltrs::btPapildgrupa1Click() {
     if (const int k = PickKey(Window("n_PapildGrup1"), this, int(IsPapildGrup1)); k > 0) {
         IsPapildGrup1 = k;
         shPapGrupa1->setText(
-            KartesSaitesNosaukums(*MainFormDati->ZOVADE_DB, QStringLiteral("N_PAPILDGRUP1"), IsPapildGrup1));
+            KartesSaitesNosaukums(*Sesija.ZOVADE_DB, QStringLiteral("N_PAPILDGRUP1"), IsPapildGrup1));
     }
 }
 

@@ -2,6 +2,8 @@
 #include "Klasifikatori/preces/PrecesDati.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -12,7 +14,8 @@ class QPushButton;
 // "Nerādīt neaktīvās zovade" is kept from one run to the next. It writes nothing to the database.
 class Tn_klprecFiltrs : public ui::Form {
 public:
-    explicit Tn_klprecFiltrs(QWidget* owner);
+    Tn_klprecFiltrs(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~Tn_klprecFiltrs() override;
 
     QLineEdit *shCena, *shCena2, *shCena3, *sh2Artikuls, *sh1Artikuls, *shArtikulsSatur, *shNosaukums;

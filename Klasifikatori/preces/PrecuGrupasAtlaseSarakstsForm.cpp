@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TPrecuGrupasAtlaseSaraksts::TPrecuGrupasAtlaseSaraksts(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("PrecuGrupasAtlaseSaraksts")) {
+TPrecuGrupasAtlaseSaraksts::TPrecuGrupasAtlaseSaraksts(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("PrecuGrupasAtlaseSaraksts")), Sesija(dati) {
     // not translated: its captions stay as designed
     UzstaditFontu(this);
     setWindowTitle(QStringLiteral("Preču grupu atlases"));
@@ -34,8 +34,8 @@ TPrecuGrupasAtlaseSaraksts::TPrecuGrupasAtlaseSaraksts(QWidget* owner)
 
 void TPrecuGrupasAtlaseSaraksts::showEvent(QShowEvent* e) {
     if (treePrecuGrupas->topLevelItemCount() == 0) {
-        TTreeN_PRGRUP(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, treePrecuGrupas, {}, false,
-                      false, false, 0, {});
+        TTreeN_PRGRUP(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, treePrecuGrupas, {}, false, false, false, 0,
+                      {});
         if (treePrecuGrupas->topLevelItemCount() > 0)
             treePrecuGrupas->setCurrentItem(treePrecuGrupas->topLevelItem(0));
     }

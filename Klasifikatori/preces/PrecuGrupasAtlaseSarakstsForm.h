@@ -2,13 +2,16 @@
 #include "platform/ui/Form.h"
 #include <QList>
 
+class TMainFormDati;
+
 class QTreeWidget;
 
 // "Preču grupu atlases": the goods list's own goods-group filter. Only goods whose own group is
 // selected pass; sub-groups are not included.
 class TPrecuGrupasAtlaseSaraksts : public ui::Form {
 public:
-    explicit TPrecuGrupasAtlaseSaraksts(QWidget* owner);
+    TPrecuGrupasAtlaseSaraksts(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     QTreeWidget* treePrecuGrupas = nullptr;
     // The groups chosen when the window last closed; empty: no group condition.

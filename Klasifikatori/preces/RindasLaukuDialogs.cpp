@@ -8,8 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TRindasLaukuDialogs::TRindasLaukuDialogs(QWidget* owner, const QString& formName, const QString& virsraksts)
-    : ui::Form(owner, formName) {
+TRindasLaukuDialogs::TRindasLaukuDialogs(QWidget* owner, TMainFormDati& dati, const QString& formName,
+                                         const QString& virsraksts)
+    : ui::Form(owner, formName), Sesija(dati) {
     setWindowTitle(virsraksts);
     auto* v = new QVBoxLayout(this);
     m_saturs = new QVBoxLayout;

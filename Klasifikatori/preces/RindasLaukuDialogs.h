@@ -6,6 +6,8 @@
 #include <QMap>
 #include <span>
 
+class TMainFormDati;
+
 class QPushButton;
 class QVBoxLayout;
 
@@ -14,7 +16,9 @@ class QVBoxLayout;
 // would; the card's save stores them.
 class TRindasLaukuDialogs : public ui::Form {
 public:
-    TRindasLaukuDialogs(QWidget* owner, const QString& formName, const QString& virsraksts);
+    TRindasLaukuDialogs(QWidget* owner, TMainFormDati& dati, const QString& formName,
+                        const QString& virsraksts);
+    TMainFormDati& Sesija;
 
     // the card's row; set before showing
     QHash<QString, db::Value>* Rinda = nullptr;

@@ -16,7 +16,7 @@ UzlimjuVaicajums SablonaAtskaitesVaicajums(db::Connection& c, qint64 grupa) {
     db::Query q(c, QStringLiteral("SELECT ISN FROM N_PRGRUP WHERE (ISN=:ISPARENT OR ISPARENT=:ISPARENT)"));
     q.setParam(u"ISPARENT", grupa);
     for (q.open(); !q.eof(); q.next()) {
-        const QString v = GrupasVecaki(*MainFormDati->ZOVADE_DB, q.field(u"ISN").asInt64(), saraksts);
+        const QString v = GrupasVecaki(c, q.field(u"ISN").asInt64(), saraksts);
         if (!v.isEmpty()) saraksts += v + QLatin1Char(',');
     }
     if (saraksts.endsWith(QLatin1Char(','))) saraksts.chop(1);
@@ -47,7 +47,7 @@ void Atskaitenoablona1Click(Tn_klprec* w) {
         return;
     }
     if (!w->TreeView1->currentItem()) return;
-    QRDesignReport(*MainFormDati->ZOVADE_DB,
-                   SablonaAtskaitesVaicajums(*MainFormDati->ZOVADE_DB, w->GrupasAtslega()), nullptr, 1, false,
-                   0, 0, fails, QString(), false, [](const QString& t) { ui::msg().show(t); });
+    QRDesignReport(*w->Sesija.ZOVADE_DB, SablonaAtskaitesVaicajums(*w->Sesija.ZOVADE_DB, w->GrupasAtslega()),
+                   nullptr, 1, false, 0, 0, fails, QString(), false,
+                   [](const QString& t) { ui::msg().show(t); });
 }

@@ -19,8 +19,8 @@
 
 Tn_sertifEdit* n_sertifEdit = nullptr;
 
-Tn_sertifEdit* GetN_sertifEdit(QWidget* owner) {
-    return ui::getOrCreate(n_sertifEdit, owner);
+Tn_sertifEdit* GetN_sertifEdit(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(n_sertifEdit, owner, dati);
 }
 
 namespace {
@@ -171,8 +171,8 @@ bool SertifikatsAtkartojas(db::Connection& c, const QString& nosaukums, qint64 i
                {{"GNOS", nosaukums}, {"ISN", isn}}) >= 1;
 }
 
-Tn_sertifEdit::Tn_sertifEdit(QWidget* owner)
-    : TKlasifikatoraKarte(owner, QStringLiteral("n_sertifEdit"), QStringLiteral("Sertifikāta dati")) {
+Tn_sertifEdit::Tn_sertifEdit(QWidget* owner, TMainFormDati& dati)
+    : TKlasifikatoraKarte(owner, dati, QStringLiteral("n_sertifEdit"), QStringLiteral("Sertifikāta dati")) {
     Saglabat->setObjectName(QStringLiteral("btSave"));
     Atlikt->setObjectName(QStringLiteral("btClose"));
     resize(620, 560);
@@ -203,7 +203,7 @@ Tn_sertifEdit::Tn_sertifEdit(QWidget* owner)
     m_kolonnas = Lauki.keys();
     m_kolonnas << MikroelementuKolonnas() << QStringLiteral("IEVDAT") << QStringLiteral("IEVKODS")
                << QStringLiteral("EDITDAT") << QStringLiteral("EDITKODS");
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
 }
 
 void Tn_sertifEdit::created() {
@@ -213,7 +213,7 @@ void Tn_sertifEdit::created() {
 void Tn_sertifEdit::FormShow() {
     ensureCreated();
     garumiNoTabulas(QStringLiteral("N_SERTIF"));
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     // a copy exists from the moment the card opens, saved or not
     if (SertifIsn < 0) SertifIsn = KopetSertifikatu(c, -SertifIsn);
     m_rinda = SertifIsn > 0 ? KokaRindaNolasit(c, QStringLiteral("N_SERTIF"), SertifIsn) : KokaRinda();
@@ -230,7 +230,7 @@ void Tn_sertifEdit::btFailsClick() {
 }
 
 void Tn_sertifEdit::btMikroelementiClick() {
-    if (!m_mikro) m_mikro = new TLopbMikroelem(this);
+    if (!m_mikro) m_mikro = new TLopbMikroelem(this, Sesija);
     m_mikro->Rinda = &m_rinda;
     m_mikro->showModal(this);
 }
@@ -241,7 +241,7 @@ void Tn_sertifEdit::SaglabatN_PRGRUPClick() {
         ui::msg().show(sertTeksts("SaglabatN_PRGRUPClick1", "Nav ievadīts sertifikāta nosaukums !!!"));
         return;
     }
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     if (SertifikatsAtkartojas(c, nosaukums, SertifIsn) &&
         ui::msg().ask(sertTeksts("SaglabatN_PRGRUPClickQ1",
                                  "Sertifikāti atkārtojas !!!\nVai tiešām vēlaties saglabāt ?"),
@@ -249,8 +249,8 @@ void Tn_sertifEdit::SaglabatN_PRGRUPClick() {
         return;
     KokaRinda r = m_rinda;
     nolasitLaukus(r);
-    SertifIsn = KokaRindaSaglabat(c, QStringLiteral("N_SERTIF"), m_kolonnas, r, SertifIsn,
-                                  MainFormDati->LietotajaVards);
+    SertifIsn =
+        KokaRindaSaglabat(c, QStringLiteral("N_SERTIF"), m_kolonnas, r, SertifIsn, Sesija.LietotajaVards);
     m_rinda = r;
     accept();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "Klasifikatori/koki/KlasifikatoraKarte.h"
 
+class TMainFormDati;
+
 class QTabWidget;
 class TLopbMikroelem;
 namespace db {
@@ -18,7 +20,7 @@ bool SertifikatsAtkartojas(db::Connection& c, const QString& nosaukums, qint64 i
 // opening); a saved new one leaves its key there.
 class Tn_sertifEdit : public TKlasifikatoraKarte {
 public:
-    explicit Tn_sertifEdit(QWidget* owner);
+    Tn_sertifEdit(QWidget* owner, TMainFormDati& dati);
 
     qint64 SertifIsn = 0;
     void FormShow() override;
@@ -37,5 +39,5 @@ private:
     TLopbMikroelem* m_mikro = nullptr;
 };
 
-Tn_sertifEdit* GetN_sertifEdit(QWidget* owner);
+Tn_sertifEdit* GetN_sertifEdit(QWidget* owner, TMainFormDati& dati);
 extern Tn_sertifEdit* n_sertifEdit;

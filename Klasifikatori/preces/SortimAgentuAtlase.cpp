@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-TSortimAgentuAtlase::TSortimAgentuAtlase(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("SortimAgentuAtlase")) {
+TSortimAgentuAtlase::TSortimAgentuAtlase(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("SortimAgentuAtlase")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Sortimenta menedžeru atlase"));
     auto* v = new QVBoxLayout(this);
     lstAgenti = new QListWidget(this);
@@ -29,7 +29,7 @@ TSortimAgentuAtlase::TSortimAgentuAtlase(QWidget* owner)
 
 void TSortimAgentuAtlase::Aizpildit() {
     lstAgenti->clear();
-    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_AGENTS ORDER BY GNOS"));
+    db::Query q(*Sesija.ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_AGENTS ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next()) {
         const qint64 k = q.field(0).asInt64();
         PievienotAtzimejamu(lstAgenti, q.field(1).asString(), k,

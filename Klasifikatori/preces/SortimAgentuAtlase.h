@@ -2,12 +2,15 @@
 #include "platform/ui/Form.h"
 #include <vector>
 
+class TMainFormDati;
+
 class QListWidget;
 
 // "Sortimenta menedžeru atlase": the managers whose goods groups the workbench shows.
 class TSortimAgentuAtlase : public ui::Form {
 public:
-    explicit TSortimAgentuAtlase(QWidget* owner);
+    TSortimAgentuAtlase(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // The chosen managers' keys; changed only by "Aizvērt", not by the close box.
     std::vector<qint64> Menedzeri;

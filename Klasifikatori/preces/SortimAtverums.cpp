@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TSortimAtverums::TSortimAtverums(QWidget* owner) : ui::Form(owner, QStringLiteral("SortimAtverums")) {
+TSortimAtverums::TSortimAtverums(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("SortimAtverums")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Sortimenta atvēruma definēšana"));
     auto* v = new QVBoxLayout(this);
     lstLauki = new QListWidget(this);
@@ -39,7 +40,7 @@ void TSortimAtverums::Aizpildit() {
                             LaukuIzvele.isEmpty() ||
                                 LaukuIzvele.contains(QLatin1Char('|') + virsraksts + QLatin1Char('|')));
     }
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(*Sesija.ZOVADE_DB,
                 QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE SORTIMENTS='T' ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next()) {
         const qint64 k = q.field(0).asInt64();

@@ -4,6 +4,8 @@
 #include <QPair>
 #include <QString>
 
+class TMainFormDati;
+
 class QLineEdit;
 class QListWidget;
 
@@ -11,7 +13,8 @@ class QListWidget;
 // and how many rows stay frozen.
 class TSortimAtverums : public ui::Form {
 public:
-    explicit TSortimAtverums(QWidget* owner);
+    TSortimAtverums(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // The grid's columns: field name and caption. Assortment-kind and department columns are not offered.
     QList<QPair<QString, QString>> Kolonnas;

@@ -64,7 +64,8 @@ QTableWidgetItem* srfSuna(const QString& teksts, bool galva) {
 }
 } // namespace
 
-TSortimentaRezgis::TSortimentaRezgis(QWidget* owner) : ui::Form(owner, QStringLiteral("SortimentaRezgis")) {
+TSortimentaRezgis::TSortimentaRezgis(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("SortimentaRezgis")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Sortimenta režģis"));
     auto* v = new QVBoxLayout(this);
     grdSortiments = new QTableWidget(this);
@@ -118,7 +119,7 @@ void TSortimentaRezgis::activated() {
 void TSortimentaRezgis::AizpilditRezgi() {
     try {
         const ui::Busy gaidi; // one read of the grid's marks
-        Dati = ::AizpilditRezgi(*MainFormDati->ZOVADE_DB, GrupuSaraksts, NodaluSaraksts);
+        Dati = ::AizpilditRezgi(*Sesija.ZOVADE_DB, GrupuSaraksts, NodaluSaraksts);
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("TSortimentaRezgis::AizpilditRezgi"), QString::fromUtf8(e.what()));
         return;
@@ -172,7 +173,7 @@ void TSortimentaRezgis::SaglabatSunu(const QString& vertiba) {
     const qint64 grupa = grdSortiments->item(AktivaRinda, 1)->text().toLongLong();
     try {
         const ui::Busy gaidi;
-        ::SaglabatSunu(*MainFormDati->ZOVADE_DB, nodala, grupa, vertiba);
+        ::SaglabatSunu(*Sesija.ZOVADE_DB, nodala, grupa, vertiba);
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("TSortimentaRezgis::SaglabatSunu"), QString::fromUtf8(e.what()));
         AizpilditRezgi();
@@ -190,7 +191,7 @@ void TSortimentaRezgis::btNodalasClick() {
 }
 
 void TSortimentaRezgis::btGrupuAtlaseClick() {
-    if (!m_grupuAtlase) m_grupuAtlase = new TPecuGrupuAtlaseSortim(this);
+    if (!m_grupuAtlase) m_grupuAtlase = new TPecuGrupuAtlaseSortim(this, Sesija);
     m_grupuAtlase->GrupuSaraksts = GrupuSaraksts;
     m_grupuAtlase->Aizpildit();
     m_grupuAtlase->showModal();
@@ -208,8 +209,8 @@ void TSortimentaRezgis::btExpXLSClick() {
                                  QStringLiteral("Eksporta fails %1 izveidots !!!"), {cels}));
 }
 
-TSortimentaRezgis* GetSortimentaRezgis(QWidget* owner) {
+TSortimentaRezgis* GetSortimentaRezgis(QWidget* owner, TMainFormDati& dati) {
     static QPointer<TSortimentaRezgis> logs;
-    if (!logs) logs = new TSortimentaRezgis(owner);
+    if (!logs) logs = new TSortimentaRezgis(owner, dati);
     return logs;
 }

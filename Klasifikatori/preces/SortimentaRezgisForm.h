@@ -2,6 +2,8 @@
 #include "Klasifikatori/preces/SortimentaRezgisDati.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QComboBox;
 class QTableWidget;
 class TPecuGrupuAtlaseSortim;
@@ -10,7 +12,8 @@ class TPecuGrupuAtlaseSortim;
 // department; a changed cell is stored at once.
 class TSortimentaRezgis : public ui::Form {
 public:
-    explicit TSortimentaRezgis(QWidget* owner);
+    TSortimentaRezgis(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     QString NodaluSaraksts, GrupuSaraksts;
     QString SakumaVertiba;
@@ -35,4 +38,4 @@ private:
     TPecuGrupuAtlaseSortim* m_grupuAtlase = nullptr;
 };
 
-TSortimentaRezgis* GetSortimentaRezgis(QWidget* owner);
+TSortimentaRezgis* GetSortimentaRezgis(QWidget* owner, TMainFormDati& dati);

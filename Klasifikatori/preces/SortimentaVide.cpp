@@ -200,7 +200,8 @@ private:
     QVector<int> m_indeksi;
 };
 
-TSortimentaVide::TSortimentaVide(QWidget* owner) : ui::Form(owner, QStringLiteral("SortimentaVide")) {
+TSortimentaVide::TSortimentaVide(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("SortimentaVide")), Sesija(dati) {
     keepOwnGeometry();
     setWindowTitle(QStringLiteral("Sortimenta vide"));
     resize(1100, 700);
@@ -292,7 +293,7 @@ TSortimentaVide::TSortimentaVide(QWidget* owner) : ui::Form(owner, QStringLitera
     connect(karte, &QAction::triggered, this, [this] {
         const QModelIndex i = grdSaraksts->currentIndex();
         if (!i.isValid()) return;
-        Tn_klprec* w = CreateN_klprec(nullptr);
+        Tn_klprec* w = CreateN_klprec(nullptr, Sesija);
         w->GaidosaPrece = Lapa.rindas[size_t(i.row())].value(0).toInt();
         w->showNonModal();
         w->MekletPreciPecISN(w->GaidosaPrece);
@@ -366,7 +367,7 @@ TSortimentaVide::~TSortimentaVide() {
 }
 
 void TSortimentaVide::aizpilditAtlasitajus() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     auto saraksts = [&c](const QString& sql) {
         QStringList r;
         db::Query q(c, sql);
@@ -467,7 +468,7 @@ SortimentaVidesParametri TSortimentaVide::Parametri() const {
 }
 
 void TSortimentaVide::IeladetSarakstu() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *Sesija.ZOVADE_DB;
     // price, promotion and user-field names as the settings hold them now
     QStringList k16;
     for (int n = 1; n <= 16; ++n)
@@ -554,7 +555,7 @@ void TSortimentaVide::showEvent(QShowEvent* e) {
 }
 
 void TSortimentaVide::btAtverumsClick() {
-    if (!m_atverums) m_atverums = new TSortimAtverums(this);
+    if (!m_atverums) m_atverums = new TSortimAtverums(this, Sesija);
     m_atverums->Kolonnas.clear();
     for (const auto& x : Kolonnas)
         m_atverums->Kolonnas.append(x);
@@ -568,7 +569,7 @@ void TSortimentaVide::btAtverumsClick() {
 }
 
 void TSortimentaVide::btPapildgrupaClick() {
-    if (!m_menedzeri) m_menedzeri = new TSortimAgentuAtlase(this);
+    if (!m_menedzeri) m_menedzeri = new TSortimAgentuAtlase(this, Sesija);
     m_menedzeri->Menedzeri = Menedzeri;
     m_menedzeri->Aizpildit();
     m_menedzeri->showModal();
@@ -610,7 +611,7 @@ void TSortimentaVide::Klientakartia1Click() {
 void TSortimentaVide::Tekoieatlikumi1Click() {
     const QVariant prece = RindasLauks(QStringLiteral("ISN"));
     if (prece.isNull()) return;
-    TTekAtlikPaNodalam* logs = CreateTekAtlikPaNodalam(this);
+    TTekAtlikPaNodalam* logs = CreateTekAtlikPaNodalam(this, Sesija);
     logs->ZovadeIsn = prece.toInt();
     logs->showModal();
 }
@@ -625,7 +626,7 @@ void TSortimentaVide::btExpCSVClick() {
         if (KolonnaRedzama(i)) redzamas.append(Kolonnas.at(i));
     try {
         if (!ui::runJob(this, QStringLiteral("Eksports uz XLSX"), [&](ui::IProgress& p) {
-                SortimentaVideUzXLSX(*MainFormDati->ZOVADE_DB, Parametri(), redzamas, cels, p);
+                SortimentaVideUzXLSX(*Sesija.ZOVADE_DB, Parametri(), redzamas, cels, p);
             }))
             return;
     } catch (const std::exception& e) {
@@ -638,8 +639,8 @@ void TSortimentaVide::btExpCSVClick() {
                                  QStringLiteral("Eksporta fails %1 izveidots !!!"), {cels}));
 }
 
-TSortimentaVide* GetSortimentaVide(QWidget* owner) {
+TSortimentaVide* GetSortimentaVide(QWidget* owner, TMainFormDati& dati) {
     static QPointer<TSortimentaVide> logs;
-    if (!logs) logs = new TSortimentaVide(owner);
+    if (!logs) logs = new TSortimentaVide(owner, dati);
     return logs;
 }

@@ -6,6 +6,8 @@
 #include <QPair>
 #include <QVariant>
 
+class TMainFormDati;
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -22,7 +24,8 @@ class RadioGroup;
 // narrowed by the selectors; reads only.
 class TSortimentaVide : public ui::Form {
 public:
-    explicit TSortimentaVide(QWidget* owner);
+    TSortimentaVide(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TSortimentaVide() override;
 
     int FreezeLauki = 0;
@@ -74,4 +77,4 @@ private:
     QStringList m_veidi;
 };
 
-TSortimentaVide* GetSortimentaVide(QWidget* owner);
+TSortimentaVide* GetSortimentaVide(QWidget* owner, TMainFormDati& dati);

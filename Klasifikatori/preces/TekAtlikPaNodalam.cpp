@@ -51,8 +51,8 @@ QByteArray TekAtlikumiCsv(const TekAtlikumiPaNodalam& a) {
     return core::toCp1257(l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-TTekAtlikPaNodalam::TTekAtlikPaNodalam(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("TekAtlikPaNodalam")) {
+TTekAtlikPaNodalam::TTekAtlikPaNodalam(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("TekAtlikPaNodalam")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Tekošie atlikumi pa nodaļām"));
     auto* l = new QGridLayout(this);
     l->addWidget(new QLabel(QStringLiteral("Artikuls :"), this), 0, 0);
@@ -88,7 +88,7 @@ TTekAtlikPaNodalam::TTekAtlikPaNodalam(QWidget* owner)
 
 void TTekAtlikPaNodalam::Ieladet() {
     try {
-        m_dati = IeladetTekAtlikumusPaNodalam(*MainFormDati->ZOVADE_DB, ZovadeIsn);
+        m_dati = IeladetTekAtlikumusPaNodalam(*Sesija.ZOVADE_DB, ZovadeIsn);
     } catch (const std::exception& e) {
         m_dati = {};
         MyErrorHandle(QStringLiteral("TTekAtlikPaNodalam::FormActivate"), QString::fromUtf8(e.what()));
@@ -124,7 +124,7 @@ void TTekAtlikPaNodalam::showEvent(QShowEvent* e) {
     Ieladet();
 }
 
-TTekAtlikPaNodalam* CreateTekAtlikPaNodalam(QWidget* owner) {
+TTekAtlikPaNodalam* CreateTekAtlikPaNodalam(QWidget* owner, TMainFormDati& dati) {
     static TTekAtlikPaNodalam* logs = nullptr;
-    return ui::getOrCreate(logs, owner);
+    return ui::getOrCreate(logs, owner, dati);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+class TMainFormDati;
+
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -31,7 +33,8 @@ QByteArray TekAtlikumiCsv(const TekAtlikumiPaNodalam& a);
 // "Tekošie atlikumi pa nodaļām": the stock of the goods item ZovadeIsn, loaded each time it is shown.
 class TTekAtlikPaNodalam : public ui::Form {
 public:
-    explicit TTekAtlikPaNodalam(QWidget* owner);
+    TTekAtlikPaNodalam(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     int ZovadeIsn = 0;
     void Ieladet();
@@ -49,4 +52,4 @@ private:
 };
 
 // Created once, with the first caller as owner.
-TTekAtlikPaNodalam* CreateTekAtlikPaNodalam(QWidget* owner);
+TTekAtlikPaNodalam* CreateTekAtlikPaNodalam(QWidget* owner, TMainFormDati& dati);

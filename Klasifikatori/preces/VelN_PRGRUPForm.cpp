@@ -17,11 +17,12 @@
 
 TVelN_PRGRUP* VelN_PRGRUP = nullptr;
 
-TVelN_PRGRUP* GetVelN_PRGRUP(QWidget* owner) {
-    return ui::getOrCreate(VelN_PRGRUP, owner);
+TVelN_PRGRUP* GetVelN_PRGRUP(QWidget* owner, TMainFormDati& dati) {
+    return ui::getOrCreate(VelN_PRGRUP, owner, dati);
 }
 
-TVelN_PRGRUP::TVelN_PRGRUP(QWidget* owner) : ui::Form(owner, QStringLiteral("VelN_PRGRUP")) {
+TVelN_PRGRUP::TVelN_PRGRUP(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("VelN_PRGRUP")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Papildus preču grupu izvēle"));
     resize(420, 520);
     auto* v = new QVBoxLayout(this);
@@ -39,7 +40,7 @@ TVelN_PRGRUP::TVelN_PRGRUP(QWidget* owner) : ui::Form(owner, QStringLiteral("Vel
     p->addWidget(btClose);
     connect(btVisamPrecem, &QPushButton::clicked, this, [this] { btVisamPrecemClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    if (Sesija.ZOVADE_DB) TranslateForm(this);
     UzstaditFontu(this);
 }
 

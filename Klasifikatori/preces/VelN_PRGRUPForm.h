@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
+
 class QListWidget;
 class QPushButton;
 
@@ -9,7 +11,8 @@ class QPushButton;
 // copy to the whole own group of the item needs the goods edit right.
 class TVelN_PRGRUP : public ui::Form {
 public:
-    explicit TVelN_PRGRUP(QWidget* owner);
+    TVelN_PRGRUP(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     QString VelGrupas;
     int Prece = 0;
@@ -26,5 +29,5 @@ protected:
     bool closing() override;
 };
 
-TVelN_PRGRUP* GetVelN_PRGRUP(QWidget* owner);
+TVelN_PRGRUP* GetVelN_PRGRUP(QWidget* owner, TMainFormDati& dati);
 extern TVelN_PRGRUP* VelN_PRGRUP;

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 tirit();
-                nepievienoti += KlientiNoXLS(c, fails, 1, [](const QString&) {}).nepievienoti;
+                nepievienoti +=
+                    KlientiNoXLS(c, dm.d.LietotajaVards, fails, 1, [](const QString&) {}).nepievienoti;
             },
             [&] {
                 tirit();

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         BenchDataModule dm(argc, argv, QStringLiteral("clients.fdb"), piepildit);
         db::Connection& c = dm.c();
         std::printf("clients: %d\n", db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")));
-        Tn_klientSaraksts* saraksts = CreateN_klientSaraksts(nullptr);
+        Tn_klientSaraksts* saraksts = CreateN_klientSaraksts(nullptr, dm.d);
         saraksts->show();
         for (const QString& teksts : {QStringLiteral("abe"), QStringLiteral("ozols 19999")}) {
             // by hand: the text in the codes, the name or the name without its diacritics, by name

@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 tirit();
-                kludainas += ImportetPrecesPecArtikula(c, lapa, QString(), http, {}).kludainas;
+                kludainas += ImportetPrecesPecArtikula(c, dm.d.FirmasDati(), dm.d.LietotajaVards, lapa,
+                                                       QString(), http, {})
+                                 .kludainas;
             },
             [&] {
                 tirit();

@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
         l = laiki(
             reizes,
             [&] {
-                MainitPiegadatajaPrecem(c, piegadatajs, PiegadatajaProcents::Logistika, 5 + (kartas++ % 2));
+                MainitPiegadatajaPrecem(c, &dm.d.AutoSavienojums(), dm.d.LietotajaVards, piegadatajs,
+                                        PiegadatajaProcents::Logistika, 5 + (kartas++ % 2));
             },
             [&] { bareMaina(c, 5 + (kartas++ % 2)); });
         std::printf("supplier-wide logistics change of %d goods: %.0f / %.0f ms (min / median), bare "

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         db::Connection& c = dm.c();
         std::printf("certificates: %d\n",
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_SERTIF")));
-        TKlasifikators* k = CreateKlasifikators(nullptr, QStringLiteral("04"));
+        TKlasifikators* k = CreateKlasifikators(nullptr, dm.d, QStringLiteral("04"));
         k->Uzstadit(QStringLiteral("04"), QStringLiteral("N_SERTIF"));
         k->show();
         // the first page by name, as one would write it by hand

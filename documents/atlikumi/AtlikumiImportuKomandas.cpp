@@ -102,7 +102,7 @@ void TAtlikumi::NoEXCELfaila1Click() {
 void TAtlikumi::AtlikumuIevadsNoSaraksta1Click() {
     if (!varPievienotRindas()) return;
     const AktaInfo a = LasitAktu(m_dati->conn(), AktivaisAkts);
-    TIzrakstSaraksts* s = CreateIzrakstSaraksts(this);
+    TIzrakstSaraksts* s = CreateIzrakstSaraksts(this, *MainFormDati);
     s->Rezims = 5;
     s->NodalaISN = a.nodala;
     s->KlientsISN = 0;

@@ -1,6 +1,7 @@
 #include "documents/parvietosana/ParvMekletForm.h"
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -68,7 +69,7 @@ void To_parpavMeklet::rdMekletClick() {
 }
 
 void To_parpavMeklet::izveletiesNodalu(bool no) {
-    TNodalasSar* s = CreateNodalasSar(this);
+    TNodalasSar* s = CreateNodalasSar(this, *MainFormDati);
     s->ParvietosanasRezims = false;
     int& nodala = no ? NodalaNO : NodalaUZ;
     const int k = PickKey(Window("NodalasSar"), this, nodala);

@@ -344,7 +344,7 @@ void To_parpav::Prvietoananosaraksta1Click() {
         ui::msg().show(a);
         return;
     }
-    TIzrakstSaraksts* s = CreateIzrakstSaraksts(this);
+    TIzrakstSaraksts* s = CreateIzrakstSaraksts(this, *MainFormDati);
     s->Rezims = 2;
     s->NodalaISN = g.NodalaNo;
     s->KlientsISN = 0;

@@ -815,7 +815,7 @@ void To_parpav::BtEditClick() {
 
 void To_parpav::BtNodalaNoClick() {
     if (m_galva == Stavoklis::Skatit) return;
-    TNodalasSar* s = CreateNodalasSar(this);
+    TNodalasSar* s = CreateNodalasSar(this, *MainFormDati);
     s->ParvietosanasRezims = true;
     const int k = PickKey(Window("NodalasSar"), this, m_labojama.NodalaNo);
     if (k <= 0) return;
@@ -827,7 +827,7 @@ void To_parpav::BtNodalaNoClick() {
 
 void To_parpav::BtNodalaUzClick() {
     if (m_galva == Stavoklis::Skatit) return;
-    TNodalasSar* s = CreateNodalasSar(this);
+    TNodalasSar* s = CreateNodalasSar(this, *MainFormDati);
     s->ParvietosanasRezims = true;
     const int k = PickKey(Window("NodalasSar"), this, m_labojama.NodalaUz);
     if (k <= 0) return;

@@ -1,5 +1,6 @@
 #include "Klasifikatori/klasifikators/SanemNauduForm.h"
 #include "common/data/Lietotajs.h"
+#include "common/data/LoguRegistrs.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/izrakstisana/kase/KasesComandPos.h"
 #include "documents/izrakstisana/kase/KasesMacro.h"
@@ -24,7 +25,8 @@ bool izrakstOpcija(const char* vertiba) {
 // The received-money dialog filled for the receipt; the three slots after OK.
 std::optional<std::array<CekaSlots, 3>> sanemtNaudu(QWidget* owner, db::Connection& c, double summa,
                                                     int nodala, int konts) {
-    TSanemNaudu* d = GetSanemNaudu(owner);
+    // the receipt routines run below the windows: the dialog takes the session the registry hands
+    TSanemNaudu* d = GetSanemNaudu(owner, ProgrammasLogi().Dati());
     d->CekaSumma = summa;
     d->IsNodala = nodala;
     d->IsApmaksasVeids = konts;
@@ -49,7 +51,7 @@ std::optional<std::array<CekaSlots, 3>> sanemtNaudu(QWidget* owner, db::Connecti
 // The dialog for a point-of-sale file: only the first amount is refilled; the first slot after OK
 // with the amount as typed, or the sum when the text is no number.
 std::optional<CekaSlots> sanemtPirmo(QWidget* owner, db::Connection& c, double summa, int nodala, int konts) {
-    TSanemNaudu* d = GetSanemNaudu(owner);
+    TSanemNaudu* d = GetSanemNaudu(owner, ProgrammasLogi().Dati());
     d->CekaSumma = summa;
     d->IsNodala = nodala;
     d->IsApmaksasVeids = konts;

@@ -35,7 +35,7 @@ TEST_F(AgentaLaikiTest, BusyTimesWriteOnlyTheirColumnAndWorksKeepTheirOrder) {
     const int a = ievietot("INSERT INTO N_AGENTS (GNOS, DARBU_LIST) VALUES ('Anna', :D)",
                            {{"D", PrecuSarakstaTeksts({p1, p2, p3})}});
     commit();
-    Tn_agentsEdit k;
+    Tn_agentsEdit k(nullptr, d);
     k.AgentaISN = a;
     k.FormShow();
     EXPECT_TRUE(k.shDarbiList->item(0)->text().startsWith("  1 Urbis | liels"));
@@ -106,7 +106,7 @@ TEST_F(AgentaLaikiTest, EquipmentAndWorksChosenInTheGoodsWindow) {
             return int(QDialog::Accepted);
         };
     };
-    Tn_agentsEdit k;
+    Tn_agentsEdit k(nullptr, d);
     k.AgentaISN = a;
     k.FormShow();
     ASSERT_TRUE(k.btAddInstruments->isEnabled());

@@ -23,7 +23,7 @@ protected:
                         {{"G", nos}, {"P", vecaks}, {"K", kods}});
     }
     std::unique_ptr<TAgentiSar> atvertKoku() {
-        auto w = std::make_unique<TAgentiSar>();
+        auto w = std::make_unique<TAgentiSar>(nullptr, d);
         w->ensureCreated();
         struct Pieeja : TAgentiSar {
             using TAgentiSar::activated;
@@ -117,7 +117,7 @@ TEST_F(AgentiTest, SizeIsKeptInTheRegistry) {
     reg::RegKey k;
     ASSERT_TRUE(k.openKey(reg::root() + "\\AgentiKlasif", false));
     EXPECT_EQ(k.readInteger("Width"), 333);
-    TAgentiSar otrs;
+    TAgentiSar otrs(nullptr, d);
     EXPECT_EQ(otrs.size(), QSize(333, 444));
 }
 
@@ -129,7 +129,7 @@ TEST_F(AgentiTest, CardNewAndEditedAgentsWithTheirLogRows) {
     izpildit("INSERT INTO N_AGENTS (GNOS, AMATS) VALUES ('X', 'Pārdevējs')");
     izpildit("INSERT INTO N_AGENTS (GNOS, AMATS, BLOKETS) VALUES ('Y', 'Pārdevējs', 'F')");
     commit();
-    Tn_agentsEdit k;
+    Tn_agentsEdit k(nullptr, d);
     k.AgentaISN = 0;
     k.FormShow();
     EXPECT_EQ(k.STRADA_NO->date(), QDate::currentDate());
@@ -173,7 +173,7 @@ TEST_F(AgentiTest, AvailableDepartmentsByTheKeyEachItemCarries) {
     ievietot("INSERT INTO N_DEPART (GNOS, FLAG_3D) VALUES ('Vieta', 'T')");
     commit();
     EXPECT_EQ(PieejamoNodaluAtslegas("7,12"), QList<qint64>{7}); // the last key has no comma
-    Tn_agentsEdit k;
+    Tn_agentsEdit k(nullptr, d);
     k.FormShow();
     k.Rinda().insert("ALTAUTASNODALAS", QString("%1,%2").arg(d3).arg(d2));
     kartes.answers.push_back([&](QDialog& dlg) {
@@ -203,7 +203,7 @@ TEST_F(AgentiTest, PickKeyOpensOnThePresetAgent) {
     const int a = agents("Anna"), b = agents("Berta", a);
     commit();
     static TAgentiSar* koks = nullptr;
-    TAgentiSar w;
+    TAgentiSar w(nullptr, d);
     koks = &w;
     SetWindowOpener([](Window l, QWidget*) -> QWidget* { return l == Window("AgentiSar") ? koks : nullptr; });
     kartes.answers = {[&](QDialog& d) {
@@ -222,7 +222,7 @@ TEST_F(AgentiTest, PickKeyOpensOnThePresetAgent) {
 TEST_F(AgentiTest, AgentWithoutStartDateStaysWithout) {
     const qint64 a = ievietot("INSERT INTO N_AGENTS (GNOS) VALUES ('Bez datuma')");
     commit();
-    Tn_agentsEdit k;
+    Tn_agentsEdit k(nullptr, d);
     k.AgentaISN = a;
     k.FormShow();
     EXPECT_EQ(k.STRADA_NO->text().trimmed(), QString());

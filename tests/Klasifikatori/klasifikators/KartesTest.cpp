@@ -15,10 +15,10 @@ namespace {
 class Kartes : public KlasifikatoruVide {
 protected:
     void TearDown() override {
-        delete Getn_klasifEdit(nullptr);
-        delete Getn_bankaEdit(nullptr);
-        delete Getn_masinaEdit(nullptr);
-        delete Getn_projekts(nullptr);
+        delete Getn_klasifEdit(nullptr, d);
+        delete Getn_bankaEdit(nullptr, d);
+        delete Getn_masinaEdit(nullptr, d);
+        delete Getn_projekts(nullptr, d);
         KlasifikatoruVide::TearDown();
     }
     // Shows the card with the key; `darbs` works on it while shown; the key is read back.
@@ -39,7 +39,7 @@ protected:
 TEST_F(Kartes, IerakstaKartesKonvencija) {
     const int avots = ievietot("INSERT INTO N_LICENC (GNOS) VALUES ('Avots')");
     commit();
-    Tn_klasifEdit* k = Getn_klasifEdit(nullptr);
+    Tn_klasifEdit* k = Getn_klasifEdit(nullptr, d);
     k->TabulasNosaukums = "N_LICENC";
     auto skaits = [this] { return int(skaitlis("SELECT COUNT(*) FROM N_LICENC")); };
     const int sakuma = skaits();
@@ -99,7 +99,7 @@ TEST_F(Kartes, IerakstaKartesKonvencija) {
 }
 
 TEST_F(Kartes, BankasKarte) {
-    Tn_bankaEdit* k = Getn_bankaEdit(nullptr);
+    Tn_bankaEdit* k = Getn_bankaEdit(nullptr, d);
     const int jauna = radit<Tn_bankaEdit>(k, 0, [](Tn_bankaEdit& karte) {
         karte.btSave->click();
         rakstitLauka(karte.edGNOS, "Swedbank");
@@ -136,7 +136,7 @@ TEST_F(Kartes, MasinasMaksatajsUnNedelasDiena) {
         d.setProperty(PickedKeyProperty, izvele);
         return int(QDialog::Accepted);
     });
-    Tn_masinaEdit* k = Getn_masinaEdit(nullptr);
+    Tn_masinaEdit* k = Getn_masinaEdit(nullptr, d);
     radit<Tn_masinaEdit>(k, ar, [](Tn_masinaEdit& karte) { EXPECT_EQ(karte.cmbPiegade->currentIndex(), 4); });
     // a row without a weekday shows the first weekday, not the one shown before
     radit<Tn_masinaEdit>(k, bez, [&](Tn_masinaEdit& karte) {
@@ -172,7 +172,7 @@ TEST_F(Kartes, MasinasMaksatajsUnNedelasDiena) {
 TEST_F(Kartes, ProjektaPeriodsUnNosaukums) {
     const int p = ievietot("INSERT INTO N_PROJEKTS (GNOS, ISAGENTS, ISPARENT) VALUES ('Projekts', 1, 0)");
     commit();
-    Tn_projekts* k = Getn_projekts(nullptr);
+    Tn_projekts* k = Getn_projekts(nullptr, d);
     QString mezgls = "vecais";
     k->NosaukumaTeksts = &mezgls;
     // a project made by the tree has no period: today and 90 days on

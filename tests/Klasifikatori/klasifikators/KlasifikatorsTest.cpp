@@ -316,7 +316,7 @@ TEST_F(Klasifikators, DzesanasParbaudes) {
 }
 
 QWidget* klAtverejs(Window w, QWidget* owner) {
-    return w == Window("Klasifikators") ? GetKlasifikators(owner) : nullptr;
+    return w == Window("Klasifikators") ? GetKlasifikators(owner, ProgrammasLogi().Dati()) : nullptr;
 }
 
 TEST_F(Klasifikators, IzvelePecPickKey) {
@@ -416,7 +416,8 @@ TEST_F(Klasifikators, OmnivaPakomatuImports) {
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
     EXPECT_THROW(PakomatiNoCSV(c(), saturs, "ADMIN", stop), core::Cancelled);
-    EXPECT_EQ(db::scalar<QDate>(c(), "SELECT MAX(EDITDAT) FROM N_MASINA WHERE KODS='9001'"), QDate(2020, 1, 1));
+    EXPECT_EQ(db::scalar<QDate>(c(), "SELECT MAX(EDITDAT) FROM N_MASINA WHERE KODS='9001'"),
+              QDate(2020, 1, 1));
     const PakomatuRezultats r = PakomatiNoCSV(c(), saturs, "ADMIN");
     EXPECT_EQ(r.atjaunoti, 2);
     EXPECT_EQ(r.ievietoti, 0);

@@ -18,12 +18,12 @@ inline void rakstitLauka(QLineEdit* e, const QString& teksts) {
 class KlasifikatoruVide : public BibliotekasVide {
 protected:
     void TearDown() override {
-        delete GetKlasifikators(nullptr);
+        delete GetKlasifikators(nullptr, d);
         SetWindowOpener(nullptr);
         BibliotekasVide::TearDown();
     }
     TKlasifikators* atvert(const QString& kods, const QString& tabula) {
-        TKlasifikators* k = CreateKlasifikators(nullptr, kods);
+        TKlasifikators* k = CreateKlasifikators(nullptr, d, kods);
         k->Uzstadit(kods, tabula);
         k->hide();
         k->show();

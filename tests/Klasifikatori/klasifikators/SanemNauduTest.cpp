@@ -36,7 +36,7 @@ TEST(SanemNaudu, ParbauzuTabula) {
 class SanemNauduDialogs : public KlasifikatoruVide {
 protected:
     void TearDown() override {
-        delete GetSanemNaudu(nullptr);
+        delete GetSanemNaudu(nullptr, d);
         KlasifikatoruVide::TearDown();
     }
 };
@@ -47,7 +47,7 @@ TEST_F(SanemNauduDialogs, ApmaksasVeidiUnEnter) {
     const int kase =
         ievietot("INSERT INTO O_APMKONTI (NOSAUKUMS, BANKAKASECITS, ISNODALA) VALUES ('Kase', 1, 6)");
     commit();
-    TSanemNaudu* s = GetSanemNaudu(nullptr);
+    TSanemNaudu* s = GetSanemNaudu(nullptr, d);
     s->CekaSumma = 10;
     s->IsNodala = 5;
     s->IsApmaksasVeids = kase;

@@ -11,7 +11,7 @@ namespace {
 class Valutas : public KlasifikatoruVide {
 protected:
     void TearDown() override {
-        delete CreateValutas(nullptr);
+        delete CreateValutas(nullptr, d);
         KlasifikatoruVide::TearDown();
     }
     static QString atbilde(const QString& kods, const QString& kurss) {
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(Valutas, IevadsLabosanaDzesana) {
-    TValutas* v = CreateValutas(nullptr);
+    TValutas* v = CreateValutas(nullptr, d);
     v->show();
     EXPECT_EQ(v->DatumiSar->count(), 0);
     // new rate on an empty table: today is proposed
@@ -102,8 +102,8 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
     s.marsruts("/vk/ecb.xml?date=20250102", 200, atbilde("USD", "1.25"));
     s.marsruts("/vk/ecb.xml?date=20250103", 200, atbilde("USD", "0"));
     net::HttpClient h;
-    KursuImportaRezultats r = ImporteKursus(c(), MainFormDati->LietotajaVards, h, s.adrese() + "/",
-                                            QDate(2025, 1, 2), QDate(2025, 1, 3));
+    KursuImportaRezultats r =
+        ImporteKursus(c(), d.LietotajaVards, h, s.adrese() + "/", QDate(2025, 1, 2), QDate(2025, 1, 3));
     EXPECT_EQ(r.dienas, 2);
     EXPECT_DOUBLE_EQ(kurss("USD", QDate(2025, 1, 2)), 0.8); // the reciprocal
     EXPECT_DOUBLE_EQ(kurss("GBP", QDate(2025, 1, 2)), 1.25);
@@ -112,7 +112,7 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
     EXPECT_EQ(s.pieprasijumi(), QStringList({"/vk/ecb.xml?date=20250102", "/vk/ecb.xml?date=20250103"}));
     // a day imported twice is updated, not added
     s.marsruts("/vk/ecb.xml?date=20250102", 200, atbilde("USD", "2"));
-    ImporteKursus(c(), MainFormDati->LietotajaVards, h, s.adrese(), QDate(2025, 1, 2), QDate(2025, 1, 2));
+    ImporteKursus(c(), d.LietotajaVards, h, s.adrese(), QDate(2025, 1, 2), QDate(2025, 1, 2));
     EXPECT_DOUBLE_EQ(kurss("USD", QDate(2025, 1, 2)), 0.5);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_VALUTA WHERE DATUMS='02.01.2025'"), 2);
     // stopped before its second day, the import keeps the first and asks no more
@@ -120,8 +120,7 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
     s.marsruts("/vk/ecb.xml?date=20250103", 200, atbilde("USD", "4"));
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    r = ImporteKursus(c(), MainFormDati->LietotajaVards, h, s.adrese(), QDate(2025, 1, 2), QDate(2025, 1, 3),
-                      stop);
+    r = ImporteKursus(c(), d.LietotajaVards, h, s.adrese(), QDate(2025, 1, 2), QDate(2025, 1, 3), stop);
     EXPECT_TRUE(r.partraukts);
     EXPECT_EQ(r.dienas, 1);
     EXPECT_DOUBLE_EQ(kurss("USD", QDate(2025, 1, 2)), 0.25);
@@ -130,7 +129,7 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
     // an error answer names its day; the days before it stay stored
     s.marsruts("/vk/ecb.xml?date=20250104", 500, "kļūda");
     try {
-        ImporteKursus(c(), MainFormDati->LietotajaVards, h, s.adrese(), QDate(2025, 1, 3), QDate(2025, 1, 5));
+        ImporteKursus(c(), d.LietotajaVards, h, s.adrese(), QDate(2025, 1, 3), QDate(2025, 1, 5));
         ADD_FAILURE();
     } catch (const core::Error& e) {
         EXPECT_EQ(e.message(), "Valūtu kursu imports 04.01.2025: HTTP 500");
@@ -142,7 +141,7 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
 
     // through the window: the address is a setting; a future start sends nothing
     SaglabatKursuServisaAdresi(s.adrese());
-    TValutas* v = CreateValutas(nullptr);
+    TValutas* v = CreateValutas(nullptr, d);
     v->show();
     v->dtDatNo->setDate(QDate::currentDate().addDays(2));
     v->btImportsClick();

@@ -13,7 +13,7 @@ protected:
         BibliotekasVide::TearDown();
     }
     void paradit(int isn) {
-        karte = CreateN_atlaides(nullptr);
+        karte = CreateN_atlaides(nullptr, d);
         karte->AtlaidesISN = isn;
         karte->hide();
         karte->show();

@@ -13,7 +13,7 @@ namespace {
 class AtlasePieKlienta : public KlientuVide {
 protected:
     void paraditKarti(int isn) {
-        karte = CreateN_klientEdit(nullptr);
+        karte = CreateN_klientEdit(nullptr, d);
         karte->KlientaISN = isn;
         karte->show();
     }

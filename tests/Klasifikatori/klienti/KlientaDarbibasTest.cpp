@@ -29,7 +29,7 @@ protected:
         KlientuVide::TearDown();
     }
     Tn_klientEdit* paradit(int isn) {
-        karte = CreateN_klientEdit(nullptr);
+        karte = CreateN_klientEdit(nullptr, d);
         karte->KlientaISN = isn;
         karte->hide();
         karte->show();
@@ -293,7 +293,7 @@ TEST_F(KartesDarbibas, GrafikaNodaluSabloni) {
     ievietot("INSERT INTO N_DEPART (GNOS) VALUES ('B')");
     commit();
     paradit(k);
-    Tn_klpasgrafEdit e(karte);
+    Tn_klpasgrafEdit e(karte, d);
     e.KlientaISN = k;
     e.Atvert();
     e.cmbNodaluSabloni->setEditText("");

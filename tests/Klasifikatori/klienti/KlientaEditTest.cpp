@@ -19,7 +19,7 @@ class KlientaKartite : public KlientuVide {
 protected:
     // Shows the card for a key as a caller would.
     Tn_klientEdit* paradit(int isn) {
-        karte = CreateN_klientEdit(nullptr);
+        karte = CreateN_klientEdit(nullptr, d);
         karte->KlientaISN = isn;
         karte->hide();
         karte->show();
@@ -89,7 +89,7 @@ TEST_F(KlientaKartite, ParbaudesZinaPaliekAtverts) {
 TEST_F(KlientaKartite, AtverNoCitaLoga) {
     const int k = ievietot("INSERT INTO N_KLIENT (GNOS, IDKODS, PIEGADAT) VALUES ('Avots', '7', 'T')");
     commit();
-    karte = CreateN_klientEdit(nullptr);
+    karte = CreateN_klientEdit(nullptr, d);
     karte->hide();
     karte->setProperty(PickedKeyProperty, k);
     karte->show();

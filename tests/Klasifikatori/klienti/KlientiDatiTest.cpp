@@ -28,7 +28,7 @@ protected:
     }
     KlientaSaglabasRezultats saglabat(int& isn, int agents = 1, bool atbilde = true) {
         jautajumi.clear();
-        return dati->Saglabat(MainFormDati->LietotajaDati(), isn, agents, [&](const QString& j) {
+        return dati->Saglabat(d.LietotajaDati(), isn, agents, [&](const QString& j) {
             jautajumi << j;
             return atbilde;
         });

@@ -103,7 +103,7 @@ TEST_F(KlientuEksports, AutoRekiniLapa) {
     ui::ScriptedMessages zinas;
     ui::ScriptedFiles faili;
     faili.answers = {dir.filePath("Jauns.xlsx")};
-    auto* s = dynamic_cast<Tn_klientSaraksts*>(Getn_klientSaraksts(nullptr));
+    auto* s = dynamic_cast<Tn_klientSaraksts*>(Getn_klientSaraksts(nullptr, d));
     ASSERT_NE(s, nullptr);
     s->findChild<QAction*>("miAutoRekiniUzXLSX")->trigger();
     EXPECT_EQ(zinas.shown,
@@ -171,7 +171,7 @@ TEST_F(KlientuEksports, SablonaAtskaite) {
     // through the list: a missing template is refused; the filler is kept between reports
     ui::ScriptedMessages zinas;
     ui::ScriptedFiles faili;
-    auto* s = dynamic_cast<Tn_klientSaraksts*>(Getn_klientSaraksts(nullptr));
+    auto* s = dynamic_cast<Tn_klientSaraksts*>(Getn_klientSaraksts(nullptr, d));
     ASSERT_NE(s, nullptr);
     s->show();
     ASSERT_TRUE(s->MainSql.locate(u"ISN", k));
@@ -267,7 +267,7 @@ TEST_F(KlientuEksports, AtlaizuImports) {
 TEST_F(KlientuEksports, AtlaizuImportaKomanda) {
     ui::ScriptedMessages zinas;
     ui::ScriptedFiles faili;
-    auto* s = dynamic_cast<Tn_klientSaraksts*>(Getn_klientSaraksts(nullptr));
+    auto* s = dynamic_cast<Tn_klientSaraksts*>(Getn_klientSaraksts(nullptr, d));
     ASSERT_NE(s, nullptr);
     QAction* a = s->findChild<QAction*>("miAtlaidesNoXLS");
     ASSERT_NE(a, nullptr);

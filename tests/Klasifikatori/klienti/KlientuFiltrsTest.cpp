@@ -39,7 +39,7 @@ TEST_F(KlientuFiltrs, SabloniUnSarakstaFiltrs) {
     ievietot("INSERT INTO N_KLIENT (GNOS, ISKLGRUPA, PIRCEJS) VALUES ('Aptieka 1', :G, 'T')", {{"G", a}});
     ievietot("INSERT INTO N_KLIENT (GNOS, ISKLGRUPA, PIRCEJS) VALUES ('Bārs 1', :G, 'T')", {{"G", b}});
     commit();
-    filtrs = CreateN_klientFiltrs(nullptr);
+    filtrs = CreateN_klientFiltrs(nullptr, d);
     filtrs->show();
     // a group added after the filter was created is not offered
     ievietot("INSERT INTO N_KLGRUP (GNOS) VALUES ('Citi')");
@@ -68,7 +68,7 @@ TEST_F(KlientuFiltrs, SabloniUnSarakstaFiltrs) {
     // the list takes the checked groups' keys; "Atcelt filtrus" lifts the filter
     atzimet("Bāri", false);
     EXPECT_EQ(atzimetas(), QStringList({"Aptiekas"}));
-    saraksts = CreateN_klientSaraksts(nullptr);
+    saraksts = CreateN_klientSaraksts(nullptr, d);
     saraksts->show();
     ui::ScriptedModal modals;
     modals.answers.push_back([](QDialog& dlg) {

@@ -40,7 +40,7 @@ TEST_F(KlientuImports, PecRegNrAtjaunoUnPievieno) {
               {"Jauns \"A\"", "LV9", "0", QVariant(), "Nav", QVariant(), QVariant(), QVariant()},
               {QVariant(), "LV7", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
               {"Aiz tukšās", "LV8", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}});
-    EXPECT_EQ(KlientiNoXLS(c(), f, 1, kluda).nepievienoti, 0);
+    EXPECT_EQ(KlientiNoXLS(c(), d.LietotajaVards, f, 1, kluda).nepievienoti, 0);
     EXPECT_EQ(kludas, QStringList());
     const int grupa =
         db::scalar<int>(c(), "SELECT ISN FROM N_KLGRUP WHERE GNOS='Jauna grupa' AND ISPARENT=0");
@@ -64,7 +64,7 @@ TEST_F(KlientuImports, PecRegNrAtjaunoUnPievieno) {
                              {k1, "Pēc atslēgas", QVariant()},
                              {k2, "Nē", "x"},
                              {QVariant(), "Bez atslēgas", QVariant()}});
-    EXPECT_EQ(KlientiNoXLS(c(), f2, 2, kluda).nepievienoti, 1);
+    EXPECT_EQ(KlientiNoXLS(c(), d.LietotajaVards, f2, 2, kluda).nepievienoti, 1);
     EXPECT_EQ(kol("SELECT GNOS FROM N_KLIENT WHERE ISN=:I", {{"I", k1}}), "Pēc atslēgas");
     EXPECT_EQ(kol("SELECT GNOS FROM N_KLIENT WHERE ISN=:I", {{"I", k2}}), "O Brien");
     ASSERT_EQ(kludas.size(), 1);
@@ -72,13 +72,13 @@ TEST_F(KlientuImports, PecRegNrAtjaunoUnPievieno) {
     // a row refused for an unknown column adds no agent behind it
     const QString f4 =
         lapa({{"GNOS", "REGNR", "ISKLAGENTS", "NAVKOLONNA"}, {"Atteikts", "LV5", "Jauns aģents", "x"}});
-    EXPECT_EQ(KlientiNoXLS(c(), f4, 1, kluda).nepievienoti, 1);
+    EXPECT_EQ(KlientiNoXLS(c(), d.LietotajaVards, f4, 1, kluda).nepievienoti, 1);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_AGENTS WHERE GNOS='Jauns aģents'"), 0);
     kludas.clear();
     // a row whose first cell is empty ends the sheet
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE GNOS='Bez atslēgas'"), 0);
     const QString f3 = lapa({{"GNOS", "ISN"}, {"Bez atslēgas", QVariant()}});
-    KlientiNoXLS(c(), f3, 2, kluda);
+    KlientiNoXLS(c(), d.LietotajaVards, f3, 2, kluda);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE GNOS='Bez atslēgas'"), 1);
 }
 
@@ -95,7 +95,7 @@ TEST_F(KlientuImports, PartrauktsImportsAtstajTikaiApstiprinatas) {
         r.push_back({QStringLiteral("K%1").arg(i), QStringLiteral("R%1").arg(i),
                      i == 700 ? "Kļūda" : (i == 600 ? "Pazudīs" : QVariant())});
     const QString f = lapa(r);
-    EXPECT_THROW(KlientiNoXLS(c(), f, 1, kluda), core::Error);
+    EXPECT_THROW(KlientiNoXLS(c(), d.LietotajaVards, f, 1, kluda), core::Error);
     c().shared().rollbackRetaining();
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT") - pirms, 498);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE GNOS='K499'"), 0);
@@ -107,7 +107,7 @@ TEST_F(KlientuImports, PartrauktsImportsAtstajTikaiApstiprinatas) {
     commit();
     ui::RecordingProgress stop;
     stop.cancelAfter = 700;
-    const KlientuImportaRezultats s = KlientiNoXLS(c(), f, 1, kluda, stop);
+    const KlientuImportaRezultats s = KlientiNoXLS(c(), d.LietotajaVards, f, 1, kluda, stop);
     EXPECT_TRUE(s.partraukts);
     EXPECT_EQ(s.saglabatas, 498);
     c().shared().rollbackRetaining();
@@ -165,7 +165,7 @@ TEST_F(KlientuImports, OmnivaCsv) {
                              "Viens,\"Rīga\",LV,2\r\n")
                   .toUtf8());
     csv.close();
-    KlientiNoOmnivaCSV(c(), f);
+    KlientiNoOmnivaCSV(c(), d.LietotajaVards, f);
     EXPECT_EQ(
         kol("SELECT ADRESE || '|' || PASTINDEKS || '|' || ISMASINA || '|' || MOBTELEFONS || '|' || PIRCEJS "
             "FROM N_KLIENT WHERE GNOS='Jānis'"),
@@ -207,7 +207,7 @@ TEST_F(KlientuImports, OmnivaCsvRefusesWhatIsNotTheList) {
         csv.write(g.saturs.toUtf8());
         csv.close();
         try {
-            KlientiNoOmnivaCSV(c(), f);
+            KlientiNoOmnivaCSV(c(), d.LietotajaVards, f);
             ADD_FAILURE() << "the file was taken";
         } catch (const core::Error& e) {
             EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(g.zina))) << e.message().toStdString();
@@ -217,7 +217,7 @@ TEST_F(KlientuImports, OmnivaCsvRefusesWhatIsNotTheList) {
     ASSERT_TRUE(testlib::sparseFile(f, core::outerFileLimit(core::OuterFile::OmnivaClients).maxBytes + 1,
                                     galva.toUtf8()));
     try {
-        KlientiNoOmnivaCSV(c(), f);
+        KlientiNoOmnivaCSV(c(), d.LietotajaVards, f);
         ADD_FAILURE() << "the file was taken";
     } catch (const core::Error& e) {
         EXPECT_EQ(
@@ -235,7 +235,7 @@ namespace {
 TEST_F(KlientuImports, SarakstaKomandas) {
     ui::ScriptedMessages zinas;
     ui::ScriptedFiles faili;
-    auto* s = dynamic_cast<Tn_klientSaraksts*>(Getn_klientSaraksts(nullptr));
+    auto* s = dynamic_cast<Tn_klientSaraksts*>(Getn_klientSaraksts(nullptr, d));
     ASSERT_NE(s, nullptr);
     QAction* a = s->findChild<QAction*>("miKlientiNoXLSRegNr");
     ASSERT_NE(a, nullptr);
@@ -300,7 +300,7 @@ TEST_F(KlientuImports, EksportiBezNoslepumiem) {
     // through the list's command: the fixed name in the folder picked
     ui::ScriptedFiles faili;
     faili.answers = {dir.filePath("jebkas.xls")};
-    auto* saraksts = dynamic_cast<Tn_klientSaraksts*>(Getn_klientSaraksts(nullptr));
+    auto* saraksts = dynamic_cast<Tn_klientSaraksts*>(Getn_klientSaraksts(nullptr, d));
     saraksts->findChild<QAction*>("miKlientiUzXLS")->trigger();
     EXPECT_EQ(zinas.shown,
               QStringList({"Klientu datu eksporta fails izveidots : " + QDir::toNativeSeparators(f)}));

@@ -4,6 +4,7 @@
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "Klasifikatori/klienti/PrKlientiForm.h"
 #include "common/data/Accessors.h"
+#include "common/data/LoguRegistrs.h"
 #include "dialogs/KolonnuLogi.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
@@ -46,7 +47,7 @@ protected:
     }
     void paradit() {
         commit();
-        saraksts = CreateN_klientSaraksts(nullptr);
+        saraksts = CreateN_klientSaraksts(nullptr, d);
         saraksts->hide();
         saraksts->show();
     }
@@ -231,7 +232,7 @@ TEST_F(KlientuSaraksts, IzveleUnKartite) {
     commit();
     ui::ScriptedModal modals;
     // picker: closed otherwise keeps the caller's key; a double click hands back the row
-    saraksts = CreateN_klientSaraksts(nullptr);
+    saraksts = CreateN_klientSaraksts(nullptr, d);
     saraksts->IzveletaisKlients = a;
     modals.answers.push_back([](QDialog& dlg) {
         dlg.show();
@@ -253,7 +254,8 @@ TEST_F(KlientuSaraksts, IzveleUnKartite) {
 
     // through the opener, as another kind's window picks a client: preset, chosen, closed
     SetWindowOpener([](Window w, QWidget* owner) -> QWidget* {
-        return w == Window("n_klientSaraksts") ? Getn_klientSaraksts(owner) : nullptr;
+        return w == Window("n_klientSaraksts") ? Getn_klientSaraksts(owner, ProgrammasLogi().Dati())
+                                               : nullptr;
     });
     modals.answers.push_back([&](QDialog& dlg) {
         dlg.setModal(true);

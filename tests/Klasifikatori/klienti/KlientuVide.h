@@ -30,7 +30,7 @@ class KlientuVide : public BibliotekasVide {
 protected:
     void TearDown() override {
         if (n_klientDati) {
-            delete CreateN_klientEdit(nullptr);
+            delete CreateN_klientEdit(nullptr, d);
             delete n_klientDati;
             n_klientDati = nullptr;
         }

@@ -11,8 +11,8 @@ namespace {
 class KlientaRindasDialogi : public KlientuVide {
 protected:
     void TearDown() override {
-        delete GetNodalasCenas(nullptr);
-        delete GetPapildkonti(nullptr);
+        delete GetNodalasCenas(nullptr, d);
+        delete GetPapildkonti(nullptr, d);
         KlientuVide::TearDown();
     }
     // The client row as the card holds it while open.
@@ -38,7 +38,7 @@ TEST_F(KlientaRindasDialogi, NodaluCenasTurpUnAtpakal) {
                            {{"N", QStringLiteral("%1|2|%2|16|").arg(n1).arg(n2)}});
     commit();
     rediget(k);
-    TNodalasCenas* d = GetNodalasCenas(nullptr);
+    TNodalasCenas* d = GetNodalasCenas(nullptr, this->d);
     d->show();
     ASSERT_EQ(d->lstNodalasCenas->count(), 2);
     EXPECT_EQ(d->lstNodalasCenas->item(0)->text().left(48),
@@ -94,7 +94,7 @@ TEST_F(KlientaRindasDialogi, PapildusKonti) {
     const int k = ievietot("INSERT INTO N_KLIENT (GNOS) VALUES ('K')");
     commit();
     rediget(k);
-    TPapildkonti* d = GetPapildkonti(nullptr);
+    TPapildkonti* d = GetPapildkonti(nullptr, this->d);
     d->show();
     EXPECT_EQ(d->shKontiList->count(), 0);
     d->cmbN_BANKA->setCurrentIndex(d->cmbN_BANKA->findData(b));

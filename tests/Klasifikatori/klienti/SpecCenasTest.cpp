@@ -50,7 +50,7 @@ protected:
             {{"A", art}, {"G", g}, {"P", papild ? db::Value(papild) : db::Value()}});
     }
     void paradit() {
-        karte = CreateN_klientEdit(nullptr);
+        karte = CreateN_klientEdit(nullptr, d);
         karte->KlientaISN = k;
         karte->hide();
         karte->show();
@@ -259,13 +259,13 @@ TEST_F(SpecCenuLapa, KopijasCitiemKlientiem) {
     izvele("miKopetSpecRegNr");
     EXPECT_EQ(specCenas(bezRegNr), 1);
     EXPECT_EQ(specCenas(citsGrupa), 1);
-    EXPECT_EQ(KopetCenasCitiemKlientiem(c(), MainFormDati->LietotajaDati(), 2, k, grupa, QString(), true), 0);
+    EXPECT_EQ(KopetCenasCitiemKlientiem(c(), d.LietotajaDati(), 2, k, grupa, QString(), true), 0);
 
     // stopped at its second client, the copy leaves the first one's prices as they were
     const int regNrBija = specCenas(citsRegNr), bezBija = specCenas(bezRegNr);
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    EXPECT_THROW(KopetCenasCitiemKlientiem(c(), MainFormDati->LietotajaDati(), 1, k, 1, QString(), true, stop),
+    EXPECT_THROW(KopetCenasCitiemKlientiem(c(), d.LietotajaDati(), 1, k, 1, QString(), true, stop),
                  core::Cancelled);
     EXPECT_EQ(specCenas(citsRegNr), regNrBija);
     EXPECT_EQ(specCenas(bezRegNr), bezBija);

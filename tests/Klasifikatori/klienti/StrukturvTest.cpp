@@ -22,7 +22,7 @@ protected:
                         {{"K", kl ? kl : k}, {"P", vecaks}, {"G", nos}, {"A", adrese}});
     }
     void paradit(int isn) {
-        karte = CreateN_klientEdit(nullptr);
+        karte = CreateN_klientEdit(nullptr, d);
         karte->KlientaISN = isn;
         karte->hide();
         karte->show();

@@ -13,20 +13,20 @@ class GrupasTikliTest : public BibliotekasVide {
 protected:
     struct Koks {
         QString tabula;
-        std::function<TKlasifikatoraKoks*()> izveidot;
+        std::function<TKlasifikatoraKoks*(TMainFormDati&)> izveidot;
         std::function<TVienkarsaKarte*(TKlasifikatoraKoks*)> karte;
         QString jaunsZem, berni, parvietot;
         bool logsDzesot;
     };
     static std::vector<Koks> koki() {
         return {
-            {"N_KLGRUP", [] { return new TKlientuGrupSar; },
+            {"N_KLGRUP", [](TMainFormDati& d) { return new TKlientuGrupSar(nullptr, d); },
              [](TKlasifikatoraKoks* k) -> TVienkarsaKarte* {
                  return static_cast<TKlientuGrupSar*>(k)->n_klgrup;
              },
              "Jauna klientu grupa (Zem esošās)", "Dzēst nedrīkst, dotajai grupai ir apakšgrupas !!!",
              "Jums nav tiesības pārvietot klientu grupas !!!", true},
-            {"N_TIKLS", [] { return new TN_TIKLSSar; },
+            {"N_TIKLS", [](TMainFormDati& d) { return new TN_TIKLSSar(nullptr, d); },
              [](TKlasifikatoraKoks* k) -> TVienkarsaKarte* {
                  return static_cast<TN_TIKLSSar*>(k)->n_tiklsEdit;
              },
@@ -55,7 +55,7 @@ TEST_F(GrupasTikliTest, SharedTreeBehaviourAndTheirDifferences) {
         const int pats = rinda(k.tabula, "Pats");
         izpildit(QString("UPDATE %1 SET ISPARENT = ISN WHERE ISN = :I").arg(k.tabula), {{"I", pats}});
         commit();
-        std::unique_ptr<TKlasifikatoraKoks> w(k.izveidot());
+        std::unique_ptr<TKlasifikatoraKoks> w(k.izveidot(d));
         aktivizet(w.get());
         EXPECT_GE(KokaMezglaIndekss(w->TreeView1, pats), 0); // self-parented: at the top, not repaired
         EXPECT_EQ(skaitlis(QString("SELECT ISPARENT FROM %1 WHERE ISN = :I").arg(k.tabula), {{"I", pats}}),
@@ -117,7 +117,7 @@ TEST_F(GrupasTikliTest, CardsRefuseAnEmptyNameAndLogTheirSaves) {
         SCOPED_TRACE(k.tabula.toStdString());
         const int a = rinda(k.tabula, "Alfa");
         commit();
-        std::unique_ptr<TKlasifikatoraKoks> w(k.izveidot());
+        std::unique_ptr<TKlasifikatoraKoks> w(k.izveidot(d));
         TVienkarsaKarte* karte = k.karte(w.get());
         karte->Isn = a;
         karte->FormShow();

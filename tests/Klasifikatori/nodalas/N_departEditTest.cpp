@@ -16,7 +16,7 @@ protected:
                         {{"G", nos}, {"P", vecaks}, {"R", grupa}});
     }
     void atvert(qint64 isn) {
-        karte = std::make_unique<Tn_departEdit>();
+        karte = std::make_unique<Tn_departEdit>(nullptr, d);
         karte->NodalasISN = isn;
         karte->FormShow();
     }

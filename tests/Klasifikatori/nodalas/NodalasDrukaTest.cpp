@@ -18,7 +18,7 @@ TEST_F(BibliotekasVide, Druka3DHandsTheDesignerTheLayoutAndEveryPlace) {
         ievietot("INSERT INTO N_DEPART (GNOS, ISPARENT, FLAG_3D, RINDA) VALUES ('V', :P, 'T', :R)",
                  {{"P", n}, {"R", r}});
     commit();
-    TNodalasSar w;
+    TNodalasSar w(nullptr, d);
     ui::ScriptedFiles faili;
     faili.answers = {"", mape.file("Nodalas3D.qr2")};
     w.btPrintClick(); // cancelled: nothing starts

@@ -17,7 +17,7 @@ protected:
     }
     // Creates and activates the window as the first showing does.
     void atvert() {
-        w = std::make_unique<TNodalasSar>();
+        w = std::make_unique<TNodalasSar>(nullptr, d);
         w->ensureCreated();
         aktivizet();
     }
@@ -106,7 +106,7 @@ TEST_F(NodalasSarTest, NewRowsGetTheirOwnKeysLogRowsAndTheCard) {
     const qint64 jauns = w->TekosaISN();
     EXPECT_EQ(jauns, a + 1);
     EXPECT_EQ(kartes.ran, QStringList{"n_departEdit"});
-    EXPECT_EQ(CreateN_departEdit(nullptr)->NodalasISN, jauns);
+    EXPECT_EQ(CreateN_departEdit(nullptr, d)->NodalasISN, jauns);
     c().shared().rollbackRetaining(); // kept by the new row's own save
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_DEPART WHERE ISN = :I AND GNOS = 'Jauna nodaļa' AND "
                        "IEVKODS = 'ADMIN' AND ISPARENT = 0",
@@ -232,7 +232,7 @@ TEST_F(NodalasSarTest, DropLandsOnLabelOrIndentationOnly) {
 TEST_F(NodalasSarTest, PickingByEnterOrDoubleClickAndClosingKeepsThePreset) {
     const int a = dep("Alfa"), b = dep("Beta", a);
     commit();
-    w = std::make_unique<TNodalasSar>();
+    w = std::make_unique<TNodalasSar>(nullptr, d);
     w->IzveletaNodala = b;
     w->show();
     aktivizet();
@@ -257,7 +257,7 @@ TEST_F(NodalasSarTest, PickKeyStandsOnThePresetAndReturnsTheChoice) {
     const int a = dep("Alfa"), b = dep("Beta", a);
     dep("Gamma");
     commit();
-    w = std::make_unique<TNodalasSar>();
+    w = std::make_unique<TNodalasSar>(nullptr, d);
     static TNodalasSar* koks = nullptr;
     koks = w.get();
     SetWindowOpener(

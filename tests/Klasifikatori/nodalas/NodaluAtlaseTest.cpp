@@ -31,7 +31,7 @@ TEST_F(NodaluAtlaseTest, AssortmentChecklistKeepsToAssortmentAndTheUsersDepartme
     // two departments of one name stay apart by their keys
     const int b2 = dep("Beta", "T");
     commit();
-    TNodaluAtlaseSortim w;
+    TNodaluAtlaseSortim w(nullptr, d);
     w.AtlasitasNodalas = QString("%1,%2").arg(b2).arg(c1);
     w.Aizpildit();
     EXPECT_EQ(w.chkAtlasNodalas->count(), 4); // neither key 1 nor a department without assortment
@@ -68,7 +68,7 @@ TEST_F(NodaluAtlaseTest, TemplatesSavedTickedAndDeleted) {
     const int a = dep("Alfa"), b = dep("Beta");
     dep("Vieta", "F", "T");
     commit();
-    TNodaluSarCheck w;
+    TNodaluSarCheck w(nullptr, d);
     w.IzveletasNodalas = {b, a, 0}; // a previous run's keys do not tick
     w.Aizpildit();
     EXPECT_EQ(rindas(w.chkNodaluSaraksts).filter("Vieta"), QStringList());
@@ -106,7 +106,7 @@ TEST_F(NodaluAtlaseTest, TemplatesSavedTickedAndDeleted) {
 TEST_F(NodaluAtlaseTest, CheckListThroughTheWindowListTakesThePresetAndHandsTheKeys) {
     const int a = dep("Alfa"), b = dep("Beta");
     commit();
-    TNodaluSarCheck w;
+    TNodaluSarCheck w(nullptr, d);
     w.setProperty(PickedKeyProperty, b);
     w.show();
     EXPECT_EQ(rindas(w.chkNodaluSaraksts).filter("+"), QStringList{"Beta+"});

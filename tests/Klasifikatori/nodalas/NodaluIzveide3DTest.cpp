@@ -84,9 +84,9 @@ TEST_F(NodaluIzveide3DTest, TheCardHandsItsPlaceToTheWindowWhichReloadsTheTree) 
                  ":P, 'T', 'A', '1', '1')",
                  {{"P", nol}});
     commit();
-    TNodalasSar* sar = CreateNodalasSar(nullptr);
+    TNodalasSar* sar = CreateNodalasSar(nullptr, d);
     sar->ensureCreated();
-    Tn_departEdit* karte = CreateN_departEdit(nullptr);
+    Tn_departEdit* karte = CreateN_departEdit(nullptr, d);
     karte->NodalasISN = v;
     karte->FormShow();
     EXPECT_TRUE(karte->btVeidot3D->isEnabled());

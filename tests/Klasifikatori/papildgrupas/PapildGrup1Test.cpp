@@ -26,7 +26,7 @@ protected:
                         {{"G", nos}, {"P", vecaks}, {"K", kods}});
     }
     std::unique_ptr<Tn_PapildGrup1> atvert() {
-        auto w = std::make_unique<Tn_PapildGrup1>(nullptr, "7");
+        auto w = std::make_unique<Tn_PapildGrup1>(nullptr, d, "7");
         aktivizet(w.get());
         return w;
     }
@@ -161,9 +161,9 @@ TEST_F(PapildGrup1Test, PickerHandsTheChosenKeyBack) {
     const int a = grupa("Alfa"), b = grupa("Beta", a);
     commit();
     SetWindowOpener([](Window l, QWidget* o) -> QWidget* {
-        return l == Window("n_PapildGrup1") ? Getn_PapildGrup1(o) : nullptr;
+        return l == Window("n_PapildGrup1") ? Getn_PapildGrup1(o, ProgrammasLogi().Dati()) : nullptr;
     });
-    auto* w = static_cast<Tn_PapildGrup1*>(Getn_PapildGrup1(nullptr));
+    auto* w = static_cast<Tn_PapildGrup1*>(Getn_PapildGrup1(nullptr, d));
     EXPECT_EQ(w->TiesibuKods, "7");
     qint64 stavejaUz = -1;
     const auto enter = [&](qint64 izvele) {

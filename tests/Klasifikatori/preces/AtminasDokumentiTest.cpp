@@ -40,7 +40,7 @@ protected:
         sanemt(x, a, 10, QDate(2026, 12, 1), "F", 3.00, 10);
         sanemt(y, a, 1, QDate(2026, 12, 1));
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), d.TRAN_APREKINS());
         MemoryZovadeKolonnas(atlasitie, false);
         atlasitie.open();
         reg::RegKey().deleteKey(reg::root() + "\\ParvOrder");
@@ -94,7 +94,7 @@ TEST_F(AtminasDokumenti, RepricingWritesOneLinePerRowFromTheStockOnTheActsDate) 
     rinda(x, "X1", 3, 4.99, 2);
     rinda(y, "Y1", 7); // no price taken: the card's price 1 (0 here)
     ParcenotNoAtminasIzvele iz{a, "NUMURS-GARAKS-PAR-15", QDate(2026, 12, 5), 1, "10"};
-    ParcenotNoAtminasRezultats r = ParcenotNoAtminas(c(), atlasitie, iz);
+    ParcenotNoAtminasRezultats r = ParcenotNoAtminas(c(), atlasitie, iz, d.LietotajaDati(), d.FirmasDati());
     ASSERT_FALSE(r.atteikums) << r.atteikums.teksts.toStdString();
     EXPECT_EQ(r.rindas, 2);
     // the quantity is the stock on that day, not the list's; 10 % of 4.99 by the money rule
@@ -109,7 +109,7 @@ TEST_F(AtminasDokumenti, RepricingWritesOneLinePerRowFromTheStockOnTheActsDate) 
 
     // price 2 lowered by 20 %; a stock date before the receipt gives 0
     iz = {a, "2", QDate(2026, 11, 30), 2, "-20"};
-    r = ParcenotNoAtminas(c(), atlasitie, iz);
+    r = ParcenotNoAtminas(c(), atlasitie, iz, d.LietotajaDati(), d.FirmasDati());
     ASSERT_FALSE(r.atteikums);
     EXPECT_EQ(aktaRindas(r.akts), QString("%1:0 2>1.6 #2, %2:0 0>0 #2").arg(x).arg(y));
 }
@@ -142,8 +142,8 @@ TEST_F(AtminasDokumenti, RepricingRefusalsWriteNothing) {
         d.LietotajaTiesibas = g.tiesibas ? g.tiesibas : "";
         atlasitie.emptyTable();
         if (g.rindas) rinda(x, "X1", 1, 4.99);
-        const ParcenotNoAtminasRezultats r =
-            ParcenotNoAtminas(c(), atlasitie, {a, g.numurs, g.datums, 1, g.procenti});
+        const ParcenotNoAtminasRezultats r = ParcenotNoAtminas(
+            c(), atlasitie, {a, g.numurs, g.datums, 1, g.procenti}, d.LietotajaDati(), d.FirmasDati());
         EXPECT_EQ(r.atteikums.teksts, QString::fromUtf8(g.teksts)) << g.procenti;
         EXPECT_EQ(r.atteikums.lauks, g.lauks) << g.teksts;
     }
@@ -156,7 +156,7 @@ TEST_F(AtminasDokumenti, TransferMovesWhatTheStockCoversAndAdvancesTheNumber) {
     rinda(y, "Y1", 2);  // short: left out with its message
     rinda(s, "S1", 50); // a service always moves
     const ParvietotNoAtminasRezultats r =
-        ParvietotNoAtminas(c(), atlasitie, {a, b, "125", QDate(2026, 12, 5), 0, 3, 40});
+        ParvietotNoAtminas(c(), atlasitie, {a, b, "125", QDate(2026, 12, 5), 0, 3, 40}, d.LietotajaDati());
     ASSERT_FALSE(r.atteikums) << r.atteikums.teksts.toStdString();
     EXPECT_EQ(r.rindas, 3);
     EXPECT_EQ(r.izlaistas, QStringList{"Prece Y1 P\n netiks pārvietota.\nAtlikumā nav tik daudz preču !!!"});
@@ -173,14 +173,14 @@ TEST_F(AtminasDokumenti, TransferMovesWhatTheStockCoversAndAdvancesTheNumber) {
     // the current stock the writer moved equals a rebuild from the documents
     const QString pec = tekAtlikumi();
     EXPECT_TRUE(pec.contains(QString("%1/%2=10").arg(x).arg(b))) << pec.toStdString();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), d.TRAN_APREKINS());
     EXPECT_EQ(pec, tekAtlikumi());
 
     // a number with letters: the one read when the dialog opened advances; all short: a header alone
     atlasitie.emptyTable();
     rinda(x, "X1", 1);
     const ParvietotNoAtminasRezultats r2 =
-        ParvietotNoAtminas(c(), atlasitie, {a, b, "A-7", QDate(2026, 12, 5), 0, 1, 40});
+        ParvietotNoAtminas(c(), atlasitie, {a, b, "A-7", QDate(2026, 12, 5), 0, 1, 40}, d.LietotajaDati());
     ASSERT_FALSE(r2.atteikums);
     EXPECT_EQ(r2.rindas, 0);
     EXPECT_NE(r2.pavadzime, 0);
@@ -218,7 +218,8 @@ TEST_F(AtminasDokumenti, TransferRefusalsWriteNothing) {
                                                                   g.uz == 0   ? 0
                                                                   : g.uz == 1 ? a
                                                                               : b,
-                                                                  g.numurs, g.datums, 0, 1, 0});
+                                                                  g.numurs, g.datums, 0, 1, 0},
+                                                                 d.LietotajaDati());
         EXPECT_EQ(r.atteikums.teksts, QString::fromUtf8(g.teksts));
     }
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PARPAV"), 0);

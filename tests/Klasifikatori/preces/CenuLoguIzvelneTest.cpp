@@ -31,7 +31,7 @@ protected:
                                 "RETURNING ISN",
                                 {{"G", grupa}}));
         c().shared().commitRetaining();
-        logs = new Tn_klprec(nullptr);
+        logs = new Tn_klprec(nullptr, db.dati);
         logs->show();
         QApplication::processEvents();
         logs->TreeView1->setCurrentItem(logs->TreeView1->findKey(grupa));

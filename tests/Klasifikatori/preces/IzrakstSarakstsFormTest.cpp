@@ -43,7 +43,7 @@ protected:
         }
         izpildit("UPDATE N_ISI SET MAX_PZ_GARUMS=1");
         commit();
-        logs = std::make_unique<TIzrakstSaraksts>(nullptr);
+        logs = std::make_unique<TIzrakstSaraksts>(nullptr, d);
         logs->Rezims = 3;
         logs->NodalaISN = n;
     }

@@ -48,7 +48,7 @@ protected:
 // Read from the outside list, one added as the goods window adds it, marks reversed and deleted,
 // printed to the Zebra file; nothing printed without a marked row.
 TEST_F(MemoryZovadeFormTest, ListReadMarkedPrintedAndDeleted) {
-    TMemoryZovade* w = GetMemoryZovade(nullptr);
+    TMemoryZovade* w = GetMemoryZovade(nullptr, d);
     testlib::showAndSettle(w);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(w), QStringList({"1 gab.", "Ar norādīto daudz.", "Reverss", "Dzēst",
@@ -99,7 +99,7 @@ TEST_F(MemoryZovadeFormTest, ListReadMarkedPrintedAndDeleted) {
 // rows take their place and marks follow their rows. Department change keeps quantities and marks.
 TEST_F(MemoryZovadeFormTest, TitlesSortAndTheDepartmentChangeKeepsMarks) {
     const int cita = nodala();
-    TMemoryZovade* w = GetMemoryZovade(nullptr);
+    TMemoryZovade* w = GetMemoryZovade(nullptr, d);
     testlib::showAndSettle(w);
     w->cmbNodala->setCurrentIndex(w->cmbNodala->findData(nod));
     const int c3 = prece("C3");
@@ -162,7 +162,7 @@ TEST_F(MemoryZovadeFormTest, TitlesSortAndTheDepartmentChangeKeepsMarks) {
 // the alternative label program (the goods keys, one label each) and the Zebra file handed to the
 // configured send program.
 TEST_F(MemoryZovadeFormTest, PrintRoutesReachTheirPrograms) {
-    TMemoryZovade* w = GetMemoryZovade(nullptr);
+    TMemoryZovade* w = GetMemoryZovade(nullptr, d);
     testlib::showAndSettle(w);
     w->cmbNodala->setCurrentIndex(w->cmbNodala->findData(nod));
     testlib::Window k = klerks.on(w);
@@ -233,7 +233,7 @@ TEST_F(MemoryZovadeFormTest, RepricingAndTransferFromTheMarkedRows) {
     rakstitaji::Preces().cenuSarakstaCena = [](db::Connection&, const Lietotajs&, int, int nr) {
         return std::optional<double>(nr * 1.0);
     };
-    TMemoryZovade* w = GetMemoryZovade(nullptr);
+    TMemoryZovade* w = GetMemoryZovade(nullptr, d);
     testlib::showAndSettle(w);
     w->cmbNodala->setCurrentIndex(w->cmbNodala->findData(nod));
     testlib::Window k = klerks.on(w);

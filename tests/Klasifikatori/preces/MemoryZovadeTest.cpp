@@ -31,7 +31,7 @@ protected:
     void pievienot(int p, double daudzums, bool noSaraksta = false) {
         saraksts.append();
         saraksts.field(u"DAUDZUMS").setValue(daudzums);
-        AizpilditAtminasRindu(c(), MainFormDati->FirmasDati(), saraksts, p, nod, noSaraksta, sodien);
+        AizpilditAtminasRindu(c(), d.FirmasDati(), saraksts, p, nod, noSaraksta, sodien);
         saraksts.post();
     }
     db::Value v(int rinda, const char* kol) { return saraksts.value(rinda, QString::fromLatin1(kol)); }
@@ -68,7 +68,7 @@ TEST_F(MemoryZovadeTest, RowsFilledForTheDepartment) {
     const int cita = nodala();
     saraksts.setRow(0);
     saraksts.edit();
-    AizpilditAtminasRindu(c(), MainFormDati->FirmasDati(), saraksts, piens, cita, false, sodien);
+    AizpilditAtminasRindu(c(), d.FirmasDati(), saraksts, piens, cita, false, sodien);
     saraksts.post();
     EXPECT_DOUBLE_EQ(v(0, "DAUDZUMS").toDouble(), 3);
     EXPECT_DOUBLE_EQ(v(0, "PARD_CENA").toDouble(), 1.21);

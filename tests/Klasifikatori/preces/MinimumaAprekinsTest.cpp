@@ -102,7 +102,7 @@ TEST_F(MinimumaAprekinsTest, ApgrieztsPeriodsUnGrupaVisuVaiNeko) {
 // The dialog: the question, a bad coefficient, the done message.
 TEST_F(MinimumaAprekinsTest, Logs) {
     ui::ScriptedMessages zinas;
-    TMinimumaAprekins f(nullptr);
+    TMinimumaAprekins f(nullptr, d);
     EXPECT_EQ(f.dtDatNo->date().day(), 1);
     EXPECT_EQ(f.dtDatLidz->date(), f.dtDatNo->date().addMonths(1));
     f.Prece = p;

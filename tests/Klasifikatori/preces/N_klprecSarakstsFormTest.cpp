@@ -50,7 +50,7 @@ protected:
     }
     // the list opened as a clerk does, from the goods window's menu
     Tn_klprecSaraksts* atvert() {
-        logs = new Tn_klprec(nullptr);
+        logs = new Tn_klprec(nullptr, db.dati);
         testlib::showAndSettle(logs);
         auto* izvelne = qobject_cast<QMenuBar*>(logs->layout()->menuBar());
         auto* w = dynamic_cast<Tn_klprecSaraksts*>(

@@ -32,7 +32,7 @@ protected:
     QString glabatais() { return db::scalar<QString>(db.conn(), "SELECT FIRST 1 N_KLPRECVIEW FROM N_ISI2"); }
     Tn_klprecViewSetup* atvert() {
         if (!logs) {
-            logs = new Tn_klprec(nullptr);
+            logs = new Tn_klprec(nullptr, db.dati);
             testlib::showAndSettle(logs);
         }
         auto* izvelne = qobject_cast<QMenuBar*>(logs->layout()->menuBar());

@@ -25,7 +25,7 @@ protected:
     }
     // One showing worked by `darbs`.
     void atvert(qint64 isn, const std::function<void(testlib::Window&)>& darbs) {
-        Tn_papildgrup3* k = GetN_papildgrup3(nullptr);
+        Tn_papildgrup3* k = GetN_papildgrup3(nullptr, d);
         k->IerakstaISN = isn;
         klerks.inDialog([&](testlib::Window& w) {
             testlib::showAndSettle(w.widget());
@@ -51,7 +51,7 @@ TEST_F(Papildgrup3Test, NewWithPictureCopyAndEditEachLogged) {
         QTest::mouseClick(w.widget()->findChild<QLabel*>("Image1"), Qt::LeftButton);
         w.press("btSave");
     });
-    const qint64 jauns = GetN_papildgrup3(nullptr)->IerakstaISN;
+    const qint64 jauns = GetN_papildgrup3(nullptr, d)->IerakstaISN;
     ASSERT_GT(jauns, 0);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_PAPILDGRUP3 WHERE GNOS = 'Acme' AND BILDE IS NOT NULL"), 1);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND BAZE = 'N_PAPILDGRUP3'"), 1);
@@ -62,13 +62,13 @@ TEST_F(Papildgrup3Test, NewWithPictureCopyAndEditEachLogged) {
         w.press("btClose");
     });
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_PAPILDGRUP3 WHERE GNOS = 'Acme' AND BILDE IS NOT NULL"), 2);
-    const qint64 kopija = GetN_papildgrup3(nullptr)->IerakstaISN;
+    const qint64 kopija = GetN_papildgrup3(nullptr, d)->IerakstaISN;
     EXPECT_NE(kopija, jauns);
 
     // an unchanged edit writes nothing, not even its "L" row
     atvert(jauns, [&](testlib::Window& w) { w.press("btSave"); });
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND BAZE = 'N_PAPILDGRUP3'"), 0);
-    EXPECT_EQ(GetN_papildgrup3(nullptr)->IerakstaISN, jauns);
+    EXPECT_EQ(GetN_papildgrup3(nullptr, d)->IerakstaISN, jauns);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 

@@ -67,15 +67,14 @@ TEST_F(PardCenuAlgoritmiTest, AktivaLaukaKolonna) {
 
 // Each scope with its log rows: the group includes the item itself, the supplier reaches other groups.
 TEST_F(PardCenuAlgoritmiTest, ApjomiUnZurnals) {
-    EXPECT_EQ(ParrekinatPecAlgoritmiem(c(), MainFormDati->LietotajaVards, AlgoritmuApjoms::Prece, a,
-                                       AlgoritmuCena::Cenas),
-              1);
+    EXPECT_EQ(
+        ParrekinatPecAlgoritmiem(c(), d.LietotajaVards, AlgoritmuApjoms::Prece, a, AlgoritmuCena::Cenas), 1);
     EXPECT_DOUBLE_EQ(kol(a, "PARDCENA1"), 20);
     EXPECT_DOUBLE_EQ(kol(b, "PARDCENA1"), 1);
     EXPECT_EQ(zurnals("CENU ALG."), 1);
 
     ui::RecordingProgress gaita;
-    EXPECT_EQ(ParrekinatPecAlgoritmiem(c(), MainFormDati->LietotajaVards, AlgoritmuApjoms::Grupa, g1,
+    EXPECT_EQ(ParrekinatPecAlgoritmiem(c(), d.LietotajaVards, AlgoritmuApjoms::Grupa, g1,
                                        AlgoritmuCena::Cenas, gaita),
               2);
     EXPECT_DOUBLE_EQ(kol(b, "PARDCENA1"), 40);
@@ -83,7 +82,7 @@ TEST_F(PardCenuAlgoritmiTest, ApjomiUnZurnals) {
     EXPECT_EQ(gaita.maximum, 2);
     EXPECT_EQ(gaita.position, 2);
 
-    EXPECT_EQ(ParrekinatPecAlgoritmiem(c(), MainFormDati->LietotajaVards, AlgoritmuApjoms::Piegadatajs, k1,
+    EXPECT_EQ(ParrekinatPecAlgoritmiem(c(), d.LietotajaVards, AlgoritmuApjoms::Piegadatajs, k1,
                                        AlgoritmuCena::MinCena),
               2);
     EXPECT_DOUBLE_EQ(kol(a, "MINCENA"), 5);
@@ -91,9 +90,9 @@ TEST_F(PardCenuAlgoritmiTest, ApjomiUnZurnals) {
     EXPECT_DOUBLE_EQ(kol(b, "MINCENA"), 0);
     EXPECT_EQ(zurnals("MIN.CENA A"), 2);
 
-    EXPECT_EQ(ParrekinatPecAlgoritmiem(c(), MainFormDati->LietotajaVards, AlgoritmuApjoms::Visas, 0,
-                                       AlgoritmuCena::NetCena),
-              int(skaitlis("SELECT COUNT(*) FROM N_KLPREC")));
+    EXPECT_EQ(
+        ParrekinatPecAlgoritmiem(c(), d.LietotajaVards, AlgoritmuApjoms::Visas, 0, AlgoritmuCena::NetCena),
+        int(skaitlis("SELECT COUNT(*) FROM N_KLPREC")));
     EXPECT_DOUBLE_EQ(kol(cc, "NET_CENA"), 31);
     EXPECT_EQ(zurnals("NET CENA A"), int(skaitlis("SELECT COUNT(*) FROM N_KLPREC")));
 }
@@ -107,12 +106,12 @@ TEST_F(PardCenuAlgoritmiTest, KludaGrupaAtceluVisu) {
                        "NEW.PARDCENA1<>OLD.PARDCENA1) THEN EXCEPTION TEST_ALG; END")
             .arg(b));
     commit();
-    EXPECT_ANY_THROW(ParrekinatPecAlgoritmiem(c(), MainFormDati->LietotajaVards, AlgoritmuApjoms::Grupa, g1,
-                                              AlgoritmuCena::Cenas));
+    EXPECT_ANY_THROW(
+        ParrekinatPecAlgoritmiem(c(), d.LietotajaVards, AlgoritmuApjoms::Grupa, g1, AlgoritmuCena::Cenas));
     EXPECT_DOUBLE_EQ(kol(a, "PARDCENA1"), 1);
     EXPECT_EQ(zurnals("CENU ALG."), 0);
-    EXPECT_ANY_THROW(ParrekinatPecAlgoritmiem(c(), MainFormDati->LietotajaVards, AlgoritmuApjoms::Visas, 0,
-                                              AlgoritmuCena::Cenas));
+    EXPECT_ANY_THROW(
+        ParrekinatPecAlgoritmiem(c(), d.LietotajaVards, AlgoritmuApjoms::Visas, 0, AlgoritmuCena::Cenas));
     EXPECT_DOUBLE_EQ(kol(a, "PARDCENA1"), 1);
     EXPECT_DOUBLE_EQ(kol(cc, "PARDCENA1"), 1);
 }
@@ -122,7 +121,7 @@ TEST_F(PardCenuAlgoritmiTest, ApturetsNeko) {
     const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
     ui::RecordingProgress gaita;
     gaita.cancelAfter = 1;
-    EXPECT_THROW(ParrekinatPecAlgoritmiem(c(), MainFormDati->LietotajaVards, AlgoritmuApjoms::Visas, 0,
+    EXPECT_THROW(ParrekinatPecAlgoritmiem(c(), d.LietotajaVards, AlgoritmuApjoms::Visas, 0,
                                           AlgoritmuCena::Cenas, gaita),
                  core::Cancelled);
     EXPECT_EQ(gaita.steps, 1);
@@ -139,7 +138,7 @@ TEST_F(PardCenuAlgoritmiTest, KopetAlgoritmus) {
         return db::scalar<QString>(
             c(), QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN=:P").arg(QLatin1String(k)), {{"P", p}});
     };
-    EXPECT_EQ(KopetAlgoritmus(c(), MainFormDati->LietotajaVards, a, 1, g1, k1, f), 1);
+    EXPECT_EQ(KopetAlgoritmus(c(), d.LietotajaVards, a, 1, g1, k1, f), 1);
     EXPECT_EQ(teksts(b, "CENA1ALGORITM"), "<JIC>*3");
     EXPECT_EQ(teksts(b, "CENA1ALGORAPAL"), "11");
     EXPECT_EQ(teksts(b, "NEWCENA3ALGORITM"), "<PCENA1>+1");
@@ -149,9 +148,9 @@ TEST_F(PardCenuAlgoritmiTest, KopetAlgoritmus) {
     // copying does not recalculate
     EXPECT_DOUBLE_EQ(kol(b, "PARDCENA1"), 1);
     EXPECT_EQ(zurnals("KOPĒ CENU "), 1);
-    EXPECT_EQ(KopetAlgoritmus(c(), MainFormDati->LietotajaVards, a, 3, g1, k1, f), 1);
+    EXPECT_EQ(KopetAlgoritmus(c(), d.LietotajaVards, a, 3, g1, k1, f), 1);
     EXPECT_EQ(teksts(cc, "CENA1ALGORITM"), "<JIC>*3");
-    EXPECT_EQ(KopetAlgoritmus(c(), MainFormDati->LietotajaVards, a, 2, g1, k1, {}),
+    EXPECT_EQ(KopetAlgoritmus(c(), d.LietotajaVards, a, 2, g1, k1, {}),
               int(skaitlis("SELECT COUNT(*) FROM N_KLPREC")) - 1);
     EXPECT_EQ(teksts(cc, "CENA1ALGORITM"), "");
     EXPECT_EQ(teksts(a, "CENA1ALGORITM"), "<JIC>*2");
@@ -164,7 +163,7 @@ TEST_F(PardCenuAlgoritmiTest, KopetAlgoritmus) {
                        "EXCEPTION TEST_KOP; END")
             .arg(cc));
     commit();
-    EXPECT_ANY_THROW(KopetAlgoritmus(c(), MainFormDati->LietotajaVards, a, 2, g1, k1, f));
+    EXPECT_ANY_THROW(KopetAlgoritmus(c(), d.LietotajaVards, a, 2, g1, k1, f));
     EXPECT_EQ(teksts(b, "CENA1ALGORITM"), "");
 }
 
@@ -177,7 +176,7 @@ protected:
     void SetUp() override {
         PardCenuAlgoritmiTest::SetUp();
         karte = AtvertPrecesKarti(c(), a);
-        f = new TPardCenuAlgoritmi(nullptr);
+        f = new TPardCenuAlgoritmi(nullptr, d);
         f->Karte = &karte;
         f->LabotAtlauts = true;
         f->SaglabatKarti = [this] {

@@ -51,7 +51,7 @@ TEST_F(PiegadatajuIzveleTest, SuppliersRoundTripAddAndDropNonSuppliers) {
     const int a = klients("SIA Alfa | Beta", "T");
     const int b = klients("SIA Gamma", "T");
     const int nav = klients("Pircējs", "F");
-    TPiegadatajuIzvele* w = GetPiegadatajuIzvele(nullptr);
+    TPiegadatajuIzvele* w = GetPiegadatajuIzvele(nullptr, d);
     w->setProperty("Atlase", AtslegasTeksts({b, nav, a}));
     testlib::showAndSettle(w);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
@@ -75,7 +75,7 @@ TEST_F(PiegadatajuIzveleTest, SuppliersRoundTripAddAndDropNonSuppliers) {
 TEST_F(PiegadatajuIzveleTest, FullBoxGroupsWithoutGroupOne) {
     const int g1 = ievietot("INSERT INTO N_PRGRUP (GNOS, GRUPKOD) VALUES ('Maize', 'B')");
     const int g11 = ievietot("INSERT INTO N_PRGRUP (GNOS, GRUPKOD) VALUES ('Piens', 'A')");
-    TPecuGrupuAtlaseKlients* w = GetPecuGrupuAtlaseKlients(nullptr);
+    TPecuGrupuAtlaseKlients* w = GetPecuGrupuAtlaseKlients(nullptr, d);
     w->setProperty("Atlase", AtslegasTeksts({g11}));
     testlib::showAndSettle(w);
     const QStringList s = saraksts(w->chkAtlasGrupas);

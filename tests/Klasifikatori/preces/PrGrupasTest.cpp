@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         delete n_prgrup;
-        if (QWidget* w = Getn_prgrupSar(nullptr)) delete w;
+        if (QWidget* w = Getn_prgrupSar(nullptr, d)) delete w;
         BibliotekasVide::TearDown();
     }
     int grupa(const char* nos, int vecaks) {
@@ -198,7 +198,7 @@ TEST_F(PrGrupasTest, WebFlagCascadeOverTwoLevelsAndACycle) {
 }
 
 TEST_F(PrGrupasTest, TreeMovesDeletesAndFirstLevelWithRights) {
-    Tn_prgrupSar* w = GetN_prgrupSar(nullptr);
+    Tn_prgrupSar* w = GetN_prgrupSar(nullptr, d);
     testlib::showAndSettle(w);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
@@ -259,7 +259,7 @@ TEST_F(PrGrupasTest, NewGroupCardSavesWithManagersAndCascades) {
     for (int k : {2, 12})
         izpildit("INSERT INTO N_AGENTS (ISN, GNOS) VALUES (:K, 'Anna')", {{"K", k}});
     commit();
-    Tn_prgrupSar* w = GetN_prgrupSar(nullptr);
+    Tn_prgrupSar* w = GetN_prgrupSar(nullptr, d);
     testlib::showAndSettle(w);
     // "Jauns" then "Aizvērt": the group stays with its default name and one "J" row
     klerks.inDialog([](testlib::Window& k) { k.press("btClose"); });
@@ -316,7 +316,7 @@ TEST_F(PrGrupasTest, GroupCardPicturesColourChoicesAndLists) {
     d.AtskaisuKatalogs.clear();
     const QString png = attels("PNG", Qt::red);
     const QString jpeg = attels("JPEG", Qt::blue);
-    Tn_prgrupSar* w = GetN_prgrupSar(nullptr);
+    Tn_prgrupSar* w = GetN_prgrupSar(nullptr, d);
     testlib::showAndSettle(w);
     w->IezimetMezgluPecISN(siers);
     klerks.inDialog([&](testlib::Window& k) {
@@ -437,7 +437,7 @@ TEST_F(PrGrupasTest, GroupCardWithoutDictionaryOrMarkupRight) {
     commit();
     d.LietotajaVards = QStringLiteral("PARDEVEJS");
     d.LietotajaTiesibas = QStringLiteral("!2_TTTT");
-    Tn_prgrupSar* w = GetN_prgrupSar(nullptr);
+    Tn_prgrupSar* w = GetN_prgrupSar(nullptr, d);
     testlib::showAndSettle(w);
     for (int grupa : {siers, piens}) {
         klerks.clearShown();

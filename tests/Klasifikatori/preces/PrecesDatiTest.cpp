@@ -93,14 +93,14 @@ TEST_F(PrecesDati, NewGroupsRenameAndMoveAreStored) {
     EXPECT_EQ(skaitlis("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :K", {{"K", augsa}}), double(jauna));
 
     const QString garais = QString(40, QLatin1Char('g'));
-    ASSERT_TRUE(PardevetPrGrupu(c(), MainFormDati->LietotajaVards, augsa, garais));
+    ASSERT_TRUE(PardevetPrGrupu(c(), d.LietotajaVards, augsa, garais));
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT GNOS FROM N_PRGRUP WHERE ISN = :K", {{"K", augsa}}), garais);
     EXPECT_EQ(db::scalar<QString>(d.AutoSavienojums(),
                                   "SELECT NUMURS FROM O_OPERACIJAS WHERE BAZE = 'N_PRGRUP' AND ISN_BAZE = :K "
                                   "AND TAUSTINS = 'J'",
                                   {{"K", augsa}}),
               QString(15, QLatin1Char('g')));
-    EXPECT_FALSE(PardevetPrGrupu(c(), MainFormDati->LietotajaVards, 9999, "X"));
+    EXPECT_FALSE(PardevetPrGrupu(c(), d.LietotajaVards, 9999, "X"));
 
     // a rename the database refuses leaves no log row
     commit();
@@ -108,7 +108,7 @@ TEST_F(PrecesDati, NewGroupsRenameAndMoveAreStored) {
     commit();
     izpildit("CREATE TRIGGER TEST_GRP_TR FOR N_PRGRUP BEFORE UPDATE AS BEGIN EXCEPTION TEST_GRP; END");
     commit();
-    EXPECT_ANY_THROW(PardevetPrGrupu(c(), MainFormDati->LietotajaVards, jauna, "Atteikta"));
+    EXPECT_ANY_THROW(PardevetPrGrupu(c(), d.LietotajaVards, jauna, "Atteikta"));
     EXPECT_EQ(db::scalar<int>(d.AutoSavienojums(),
                               "SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'N_PRGRUP' AND ISN_BAZE = :K",
                               {{"K", jauna}}),

@@ -6,6 +6,7 @@
 #include "Klasifikatori/preces/PrecesWebAtributi.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
 #include "common/data/Accessors.h"
+#include "common/data/LoguRegistrs.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -76,7 +77,7 @@ protected:
         q.exec();
     }
     Tn_klprec* paradit() {
-        if (!logs) logs = new Tn_klprec(nullptr);
+        if (!logs) logs = new Tn_klprec(nullptr, db.dati);
         logs->show();
         QApplication::processEvents();
         return logs;
@@ -131,15 +132,16 @@ TEST_F(PrecesLogs, OpensWithTheTreeAndTheFirstGroupsGoods) {
 }
 
 TEST_F(PrecesLogs, PickerHandsTheKeyOverAndCloses) {
-    SetWindowOpener(
-        [](Window w, QWidget* o) -> QWidget* { return w == Window("n_klprec") ? Getn_klprec(o) : nullptr; });
+    SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
+        return w == Window("n_klprec") ? Getn_klprec(o, ProgrammasLogi().Dati()) : nullptr;
+    });
     ui::ScriptedModal modal;
     // Enter on the goods item the picker was preset to
     modal.answers.push_back([&](QDialog& d) {
         d.setModal(true);
         d.show();
         QApplication::processEvents();
-        logs = CreateN_klprec(nullptr);
+        logs = CreateN_klprec(nullptr, db.dati);
         EXPECT_EQ(tekosais(), "Kefīrs");
         QTest::keyClick(logs->grdN_KLPREC, Qt::Key_Return);
         EXPECT_FALSE(d.isVisible());
@@ -198,7 +200,7 @@ TEST_F(PrecesLogs, RegistryDefaultsMinimumWidthsAndTheDecimalsLabel) {
         r.writeString("Kartiba", "");
         r.writeString("PardCenuZimjuSkaits", "P_c_form: 0.0000");
     }
-    logs = new Tn_klprec(nullptr);
+    logs = new Tn_klprec(nullptr, db.dati);
     EXPECT_EQ(logs->size(), QSize(900, 500));
     EXPECT_EQ(logs->GroupTreeWidth, 180);
     EXPECT_EQ(logs->grpNodalas->minimumWidth(), 200);
@@ -215,7 +217,7 @@ TEST_F(PrecesLogs, RegistryDefaultsMinimumWidthsAndTheDecimalsLabel) {
     delete logs;
     logs = nullptr;
     // the next start shows the decimals of the last one
-    logs = new Tn_klprec(nullptr);
+    logs = new Tn_klprec(nullptr, db.dati);
     EXPECT_EQ(logs->shZimjuSkaits->text(), "P_c_form: 0.000000");
     delete logs;
     logs = nullptr;
@@ -224,7 +226,7 @@ TEST_F(PrecesLogs, RegistryDefaultsMinimumWidthsAndTheDecimalsLabel) {
         ASSERT_TRUE(r.openKey(precuReg, true));
         r.deleteValue("Height");
     }
-    logs = new Tn_klprec(nullptr);
+    logs = new Tn_klprec(nullptr, db.dati);
     EXPECT_EQ(logs->GroupTreeWidth, 250);
     EXPECT_EQ(logs->grpNodalas->minimumWidth(), 300);
 }

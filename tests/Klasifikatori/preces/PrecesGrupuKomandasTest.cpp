@@ -39,7 +39,7 @@ protected:
         pirma = maize("Baltmaize", "111");
         otra = maize("Rupjmaize", "222");
         commit();
-        logs = new Tn_klprec(nullptr);
+        logs = new Tn_klprec(nullptr, d);
         logs->show();
         QApplication::processEvents();
         uzGrupu(grupa);

@@ -164,7 +164,7 @@ TEST_F(PrecesImportiTest, WebCommentsFromAFileInEitherEncoding) {
 TEST_F(PrecesImportiTest, ImportsFromTheGoodsWindowMenu) {
     testlib::useTestFont();
     testlib::WindowDriver klerks;
-    auto* w = new Tn_klprec(nullptr);
+    auto* w = new Tn_klprec(nullptr, d);
     testlib::showAndSettle(w);
     const auto darbiba = [w](const char* v) { return w->findChild<QAction*>(QLatin1String(v)); };
     QAction* min = darbiba("Preuminimloatlikumuimportspanodam1");

@@ -103,7 +103,7 @@ protected:
     ApmainasRezultats importet(const office::SheetTable& t) {
         ApmainasZinas z;
         z.kluda = [this](const QString&, const QString& teksts) { kludas << teksts; };
-        return ImportetPrecesPecArtikula(c(), t, pedeja, http, z);
+        return ImportetPrecesPecArtikula(c(), d.FirmasDati(), d.LietotajaVards, t, pedeja, http, z);
     }
     // The goods as a text, by key: article, name, group's name, supplier, certificate, size.
     QString preces() {
@@ -275,7 +275,7 @@ TEST_F(PrecesImportsPecArtikula, FromTheGoodsWindowMenu) {
     testlib::WindowDriver klerks;
     d.AtskaisuKatalogs = dir.path();
     reg::setFile(dir.file(QStringLiteral("reg.ini")));
-    auto* w = new Tn_klprec(nullptr);
+    auto* w = new Tn_klprec(nullptr, d);
     testlib::showAndSettle(w);
     QAction* imports = w->findChild<QAction*>(QStringLiteral("ImportsnoXLSfaila2"));
     ASSERT_TRUE(imports && imports->isEnabled());

@@ -215,7 +215,8 @@ TEST_F(PrecesImportuFaili, ValuesOfTheWrongKindRefuseTheWholeSheet) {
             const office::SheetTable t = lasit(f);
             if (g.lasitajs == Minimumi) ImportetMinimumus(c(), t, f, {});
             if (g.lasitajs == SpecCenas) ImportetSpecCenasKlientiem(c(), t, f, {});
-            if (g.lasitajs == Preces) ImportetPrecesPecArtikula(c(), t, f, http, {});
+            if (g.lasitajs == Preces)
+                ImportetPrecesPecArtikula(c(), d.FirmasDati(), d.LietotajaVards, t, f, http, {});
             ADD_FAILURE() << "read";
         } catch (const core::Error& e) {
             EXPECT_TRUE(e.message().startsWith(
@@ -238,7 +239,8 @@ TEST_F(PrecesImportuFaili, GoodsColumnsTakeTheValuesOfTheirKind) {
                 {"ARTIKULS", "NETTO", "PALETE_KARTAS", "CENA1ALGORAPAL", "POSATLDAT_NO", "POSATLDAT_LIDZ",
                  "IMAGE_LINK"},
                 {{"N1", "12.5", 3.0, "-2", "15.02.2026 10:30", QDate(2026, 3, 1), "bildes\\z.png"}});
-    const ApmainasRezultats r = ImportetPrecesPecArtikula(c(), lasit(f), f, http, {});
+    const ApmainasRezultats r =
+        ImportetPrecesPecArtikula(c(), d.FirmasDati(), d.LietotajaVards, lasit(f), f, http, {});
     EXPECT_EQ(r.kludainas, 0);
     db::Query q(c(), "SELECT NETTO, PALETE_KARTAS, CENA1ALGORAPAL, POSATLDAT_NO, POSATLDAT_LIDZ, "
                      "OCTET_LENGTH(BILDE) FROM N_KLPREC WHERE ARTIKULS = 'N1'");

@@ -50,7 +50,7 @@ protected:
         pirma = prece("Baltmaize", "111");
         otra = prece("Rupjmaize", "222");
         c().shared().commitRetaining();
-        logs = new Tn_klprec(nullptr);
+        logs = new Tn_klprec(nullptr, db.dati);
         logs->show();
         QApplication::processEvents();
         logs->TreeView1->setCurrentItem(logs->TreeView1->findKey(grupa));
@@ -228,12 +228,12 @@ TEST_F(PrecesKartesCilnesTest, MarkupInformationItemOpensItsWindow) {
 
 TEST_F(PrecesKartesCilnesTest, AssortmentGridItemOpensItsWindow) {
     k->Sortimentareis1->trigger();
-    EXPECT_TRUE(GetSortimentaRezgis(logs)->isVisible());
+    EXPECT_TRUE(GetSortimentaRezgis(logs, db.dati)->isVisible());
 }
 
 TEST_F(PrecesKartesCilnesTest, AssortmentWorkbenchItemOpensItsWindow) {
     k->Sortimentavide1->trigger();
-    EXPECT_TRUE(GetSortimentaVide(logs)->isVisible());
+    EXPECT_TRUE(GetSortimentaVide(logs, db.dati)->isVisible());
 }
 
 TEST_F(PrecesKartesCilnesTest, DecliningRecalculationKeepsTheCardsEdits) {

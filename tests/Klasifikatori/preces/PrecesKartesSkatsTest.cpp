@@ -68,7 +68,7 @@ protected:
 
 TEST_F(KartesSkatsLogs, EmptyLayoutHidesOnlyTheUserView) {
     skats("");
-    logs = new Tn_klprec(nullptr);
+    logs = new Tn_klprec(nullptr, db.dati);
     EXPECT_FALSE(redzama("tabUserView"));
     for (const char* l : {"tabDati", "tabCenas", "tabSpecCenas", "tabPapildusGrupas", "tabKomplekti"})
         EXPECT_TRUE(redzama(l)) << l;
@@ -79,7 +79,7 @@ TEST_F(KartesSkatsLogs, ControlsMoveOntoTheUserViewAndBackTwiceTheSame) {
     skats("|PAGE:tabDati=ON:tabUserView=ON:tabCenas=OFF:tabSpecCenas=OFF"
           "|GNOS:Height=22:Width=200:Left=-4:Top=8||NEWIEPCENA:Height=21:Width=60:Left=10:Top=40|"
           "|NAV_TADA:Height=1:Width=1:Left=1:Top=1|");
-    logs = new Tn_klprec(nullptr);
+    logs = new Tn_klprec(nullptr, db.dati);
     testlib::showAndSettle(logs);
     EXPECT_TRUE(redzama("tabUserView"));
     EXPECT_FALSE(redzama("tabCenas"));
@@ -99,8 +99,7 @@ TEST_F(KartesSkatsLogs, ControlsMoveOntoTheUserViewAndBackTwiceTheSame) {
     EXPECT_EQ(logs->tabUserView->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(), 2);
 
     // a control no longer listed goes back to the built-in data page
-    MainFormDati->ZovadeKartesSkats =
-        "|PAGE:tabDati=ON:tabUserView=ON|GNOS:Height=22:Width=200:Left=0:Top=0|";
+    db.dati.ZovadeKartesSkats = "|PAGE:tabDati=ON:tabUserView=ON|GNOS:Height=22:Width=200:Left=0:Top=0|";
     logs->PielietotSkatuIestatijumus();
     EXPECT_EQ(iep->parentWidget(), logs->tabDati);
     EXPECT_EQ(gnos->parentWidget(), logs->tabUserView);
@@ -108,7 +107,7 @@ TEST_F(KartesSkatsLogs, ControlsMoveOntoTheUserViewAndBackTwiceTheSame) {
 }
 
 TEST_F(KartesSkatsLogs, GroupTreePanelSnapsBackTo180) {
-    logs = new Tn_klprec(nullptr);
+    logs = new Tn_klprec(nullptr, db.dati);
     logs->resize(1000, 600);
     testlib::showAndSettle(logs);
     // its buttons keep it wider anyway; let the drag go narrower to see the rule

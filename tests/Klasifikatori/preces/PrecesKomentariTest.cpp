@@ -54,7 +54,7 @@ protected:
         return r;
     }
     Tn_klprec* logsUz(const QString& gnos) {
-        if (!logs) logs = new Tn_klprec(nullptr);
+        if (!logs) logs = new Tn_klprec(nullptr, db.dati);
         logs->show();
         QApplication::processEvents();
         logs->TreeView1->setCurrentItem(logs->TreeView1->findKey(grupa));

@@ -40,7 +40,7 @@ protected:
     }
     // the card of one goods item on its price page
     void atvertCenas(const QString& gnos) {
-        if (!logs) logs = new Tn_klprec(nullptr);
+        if (!logs) logs = new Tn_klprec(nullptr, db.dati);
         testlib::showAndSettle(logs);
         logs->TreeView1->setCurrentItem(logs->TreeView1->findKey(grupa));
         logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", gnos);

@@ -43,15 +43,17 @@ protected:
                  {{"P", p}, {"N", nodala}, {"Q", q}});
     }
     int parcenot(int nr, double jauna, double veca, const QString& nodalas = {}, qint64 pirma = 0) {
-        return VeidotParcenosanasAktu(c(), p, nr, jauna, veca, nodalas, pirma, st,
-                                      [this](const QString& t1, const QString& t2, QString& veids) {
-                                          jautats << t1 + t2;
-                                          veids = veidsAtbildei;
-                                          if (atbildes.empty()) return ParcenosanasAtbilde::Neparcenot;
-                                          const auto x = atbildes.front();
-                                          atbildes.pop_front();
-                                          return x;
-                                      });
+        return VeidotParcenosanasAktu(
+            c(), p, nr, jauna, veca, nodalas, pirma, st,
+            [this](const QString& t1, const QString& t2, QString& veids) {
+                jautats << t1 + t2;
+                veids = veidsAtbildei;
+                if (atbildes.empty()) return ParcenosanasAtbilde::Neparcenot;
+                const auto x = atbildes.front();
+                atbildes.pop_front();
+                return x;
+            },
+            d.LietotajaDati(), d.FirmasDati());
     }
     QStringList rindas() {
         QStringList r;

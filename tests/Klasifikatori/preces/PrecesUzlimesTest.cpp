@@ -68,7 +68,7 @@ protected:
     }
     QString sql(const QString& s, const db::Params& p = {}) { return db::scalar<QString>(c(), s, p); }
     Tn_klprec* logsUz(const QString& gnos) {
-        if (!logs) logs = new Tn_klprec(nullptr);
+        if (!logs) logs = new Tn_klprec(nullptr, db.dati);
         logs->show();
         QApplication::processEvents();
         logs->TreeView1->setCurrentItem(logs->TreeView1->findKey(grupaA));

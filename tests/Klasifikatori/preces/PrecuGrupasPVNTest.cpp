@@ -86,7 +86,7 @@ TEST_F(PrecuGrupasPVNTest, ReverseVatOfOneItemForItsGroupOnly) {
 }
 
 TEST_F(PrecuGrupasPVNTest, WindowAsksChecksTheRateAndNeedsTheEditRight) {
-    TPVNMaina* w = GetPVNMaina(nullptr);
+    TPVNMaina* w = GetPVNMaina(nullptr, d);
     testlib::showAndSettle(w);
     testlib::Window l = klerks.on(w);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
@@ -118,7 +118,7 @@ TEST_F(PrecuGrupasPVNTest, WindowAsksChecksTheRateAndNeedsTheEditRight) {
 }
 
 TEST_F(PrecuGrupasPVNTest, WebGroupsTickListRoundTripAndCopyToTheOwnGroup) {
-    TVelN_PRGRUP* w = GetVelN_PRGRUP(nullptr);
+    TVelN_PRGRUP* w = GetVelN_PRGRUP(nullptr, d);
     w->Prece = preces[0];
     // |1| and |11| kept apart; a bar in a name changes nothing
     const int g11 = ievietot("INSERT INTO N_PRGRUP (GNOS) VALUES ('Vienpadsmit')");

@@ -39,4 +39,31 @@ TEST_F(SablonaAtskaiteTest, GrupaBerniUnVecaki) {
     EXPECT_EQ(rindas(999999), QStringList());
 }
 
+// The groups and their parent chain are read on the connection handed in (another firm's database
+// here, the session's own left empty), not on the session's.
+TEST_F(SablonaAtskaiteTest, ReadsTheConnectionItIsGiven) {
+    testlib::TestDatabase cita{testlib::pieslegtaVeidne()};
+    db::Connection& o = cita.conn();
+    const auto ielikt = [&o](int vecaks, const char* nos) {
+        const int g =
+            int(db::insertReturning(o, "INSERT INTO N_PRGRUP (ISPARENT, GNOS) VALUES (:P, :G) RETURNING ISN",
+                                    {{"P", vecaks}, {"G", nos}}));
+        db::insertReturning(
+            o,
+            "INSERT INTO N_KLPREC (ARTIKULS, GNOS, ISPRGRUPA, PARDCENA4) VALUES (:A, 'x', :G, 4) "
+            "RETURNING ISN",
+            {{"A", QStringLiteral("%1-1").arg(QLatin1String(nos))}, {"G", g}});
+        return g;
+    };
+    const int augsa = ielikt(0, "A");
+    const int berns = ielikt(augsa, "B");
+    const int mazberns = ielikt(berns, "D");
+    const UzlimjuVaicajums v = SablonaAtskaitesVaicajums(o, mazberns);
+    db::Query q(o, v.sql);
+    QStringList r;
+    for (q.open(); !q.eof(); q.next())
+        r << q.field(u"PR_GRUPA").asString();
+    EXPECT_EQ(r, QStringList({"A", "B", "D"}));
+}
+
 } // namespace

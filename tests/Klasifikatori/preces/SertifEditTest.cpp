@@ -20,7 +20,7 @@ protected:
     }
     // One showing of the card worked by `darbs`; the key it leaves.
     qint64 atvert(qint64 isn, const std::function<void(testlib::Window&)>& darbs) {
-        Tn_sertifEdit* k = GetN_sertifEdit(nullptr);
+        Tn_sertifEdit* k = GetN_sertifEdit(nullptr, d);
         k->SertifIsn = isn;
         klerks.inDialog([&](testlib::Window& w) {
             testlib::showAndSettle(w.widget());

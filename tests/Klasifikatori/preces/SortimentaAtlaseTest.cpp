@@ -193,7 +193,7 @@ TEST_F(SortimentaAtlaseDb, Atlase) {
 TEST_F(SortimentaAtlaseDb, Dialogi) {
     const int g1 = grupa("Alfa", 0), g2 = grupa("Beta", 0);
     ievietot("INSERT INTO N_PRGRUP (ISPARENT, GNOS, SORTIMENTS) VALUES (0, 'Nav', 'F')");
-    TPecuGrupuAtlaseSortim grupas(nullptr);
+    TPecuGrupuAtlaseSortim grupas(nullptr, d);
     // a key inside a longer one ticks nothing
     grupas.GrupuSaraksts = QStringLiteral("%1%1,%2").arg(g1).arg(g2);
     grupas.show();
@@ -212,7 +212,7 @@ TEST_F(SortimentaAtlaseDb, Dialogi) {
     const int a5 = ievietot("INSERT INTO N_AGENTS (GNOS) VALUES ('Anna')");
     const int a12 = ievietot("INSERT INTO N_AGENTS (GNOS) VALUES ('Anna')");
     ievietot("INSERT INTO N_AGENTS (GNOS) VALUES ('Berta')");
-    TSortimAgentuAtlase agenti(nullptr);
+    TSortimAgentuAtlase agenti(nullptr, d);
     agenti.show();
     ASSERT_EQ(agenti.lstAgenti->count(), int(skaitlis("SELECT COUNT(*) FROM N_AGENTS")));
     // two agents of one name each give their own key
@@ -236,7 +236,7 @@ TEST_F(SortimentaAtlaseDb, Dialogi) {
     EXPECT_EQ(agenti.Menedzeri.size(), 2u);
 
     const int n1 = ievietot("INSERT INTO N_DEPART (GNOS, SORTIMENTS) VALUES ('Rīga', 'T')");
-    TSortimAtverums atv(nullptr);
+    TSortimAtverums atv(nullptr, d);
     atv.Kolonnas = {{"ARTIKULS", "Artikuls"}, {"GNOS", "Nosaukums"}, {"Sortim1", "S1"}, {"ISNODALA_3", "N3"}};
     atv.IesaldetoSkaits = 2;
     atv.show();

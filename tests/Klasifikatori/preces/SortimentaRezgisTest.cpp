@@ -155,7 +155,7 @@ namespace {
 
 // The window: header rows, a picked kind stored at once, the same kind again storing nothing.
 TEST_F(SortimentaRezgisTest, Logs) {
-    TSortimentaRezgis f(nullptr);
+    TSortimentaRezgis f(nullptr, d);
     f.AizpilditRezgi();
     QTableWidget* g = f.grdSortiments;
     ASSERT_EQ(g->rowCount(), 5);
@@ -198,7 +198,7 @@ TEST_F(SortimentaRezgisTest, Logs) {
 // "Nodaļu atlase": the department list goes to the choice window and the chosen one narrows the columns;
 // without the window nothing changes.
 TEST_F(SortimentaRezgisTest, NodaluAtlase) {
-    TSortimentaRezgis f(nullptr);
+    TSortimentaRezgis f(nullptr, d);
     f.NodaluSaraksts = QString::number(d1);
     f.AizpilditRezgi();
     ASSERT_EQ(f.grdSortiments->columnCount(), 3);

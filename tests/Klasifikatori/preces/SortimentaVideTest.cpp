@@ -202,7 +202,7 @@ TEST_F(SortimentaVideDb, Logs) {
     commit();
     ui::ScriptedMessages zinas;
     {
-        TSortimentaVide v(nullptr);
+        TSortimentaVide v(nullptr, d);
         v.show();
         EXPECT_EQ(v.KartosanasLauks, "PREC_NOS");
         // goods of every group: the test's five (no filter on the group here)
@@ -263,7 +263,7 @@ TEST_F(SortimentaVideDb, Logs) {
     ASSERT_TRUE(r.openKey("Software\\Tolvern\\Kalnavo\\SortmentaVide", false));
     EXPECT_EQ(r.readString("IzveletieLauki"), "|EAN|");
     EXPECT_EQ(r.readInteger("FreezeLauki"), 3);
-    TSortimentaVide v2(nullptr);
+    TSortimentaVide v2(nullptr, d);
     EXPECT_EQ(v2.IzveletieLauki, "|EAN|");
     EXPECT_EQ(v2.FreezeLauki, 3);
 }
@@ -281,7 +281,7 @@ TEST_F(SortimentaVideDb, NodalaParadaTikaiNosaukumu) {
     }
     testlib::useTestFont();
     testlib::WindowDriver klerks;
-    TSortimentaVide v(nullptr);
+    TSortimentaVide v(nullptr, d);
     testlib::showAndSettle(&v);
     testlib::Window w = klerks.on(&v);
     QStringList nodalas;
@@ -335,7 +335,7 @@ TEST_F(SortimentaVideDb, RindasIzvelne) {
     ui::ScriptedMessages zinas;
     ui::ScriptedModal modali;
     {
-        TSortimentaVide v(nullptr);
+        TSortimentaVide v(nullptr, d);
         v.show();
         v.grdSaraksts->setCurrentIndex(v.grdSaraksts->model()->index(0, 0));
         v.Klientakartia1Click();
@@ -355,7 +355,7 @@ TEST_F(SortimentaVideDb, RindasIzvelne) {
             return 0;
         });
         v.Tekoieatlikumi1Click();
-        TTekAtlikPaNodalam* logs = CreateTekAtlikPaNodalam(&v);
+        TTekAtlikPaNodalam* logs = CreateTekAtlikPaNodalam(&v, d);
         EXPECT_EQ(logs->ZovadeIsn, preces[0]);
         EXPECT_EQ(logs->lbAtlikSumma->text(), "Atlikumu summa : 3.00");
         EXPECT_EQ(logs->grdAtlikumi->rowCount(), 2);

@@ -31,7 +31,7 @@ TEST_F(GalvenaisLogsTest, GoodsWindowOpensOnGoodsThenOnTheGroupLastSeen) {
         testlib::WindowDriver clerk;
         QWidget* w = clerk.openFromMenu(f.MainMenu1, {"Dati", "Saraksti", "Zovade un preču grupas"});
         ASSERT_NE(w, nullptr);
-        Tn_klprec* logs = CreateN_klprec(nullptr);
+        Tn_klprec* logs = CreateN_klprec(nullptr, z->dati);
         ASSERT_EQ(w, logs);
         testlib::Window l(w);
         ASSERT_NE(logs->TreeView1->currentItem(), nullptr);
@@ -54,7 +54,7 @@ TEST_F(GalvenaisLogsTest, GoodsWindowOpensOnGoodsThenOnTheGroupLastSeen) {
     testlib::WindowDriver clerk;
     QWidget* w = clerk.openFromMenu(f.MainMenu1, {"Dati", "Saraksti", "Zovade un preču grupas"});
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(ui::Tree::key(CreateN_klprec(nullptr)->TreeView1->currentItem()), 4);
+    EXPECT_EQ(ui::Tree::key(CreateN_klprec(nullptr, z->dati)->TreeView1->currentItem()), 4);
     testlib::Window l(w);
     EXPECT_EQ(precuNosaukumi(l),
               QStringList({"Baltmaize 500 g", "Rudzu maize 800 g", "Saldskābmaize 600 g"}));

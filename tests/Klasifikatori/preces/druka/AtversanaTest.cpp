@@ -2,8 +2,8 @@
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "Klasifikatori/preces/druka/PrKlasifAtskaites.h"
 #include "Klasifikatori/preces/druka/PrecesDrukaLogi.h"
-#include "dialogs/DatumaIzveleForm.h"
 #include "common/data/LoguRegistrs.h"
+#include "dialogs/DatumaIzveleForm.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Tree.h"
@@ -30,14 +30,15 @@ protected:
 };
 
 TEST_F(AtversanaTests, StockCardGetsPeriodTitleNamesAndKeys) {
-    ASSERT_TRUE(AtvertPrecesKartinu(nullptr, int(udens), int(nodala), QDate(2024, 3, 1), QDate(2024, 3, 31)));
+    ASSERT_TRUE(
+        AtvertPrecesKartinu(nullptr, z.dati, int(udens), int(nodala), QDate(2024, 3, 1), QDate(2024, 3, 31)));
     EXPECT_EQ(teksts("QRSysData3"), QStringLiteral("PREČU KARTIŅA 01.03.2024-31.03.2024"));
     EXPECT_EQ(teksts("NodaluAtlase"), QStringLiteral("Noliktava Rīga"));
     EXPECT_EQ(teksts("PrecuAtlase"), QStringLiteral("Ūdens 0,5 l"));
 }
 
 TEST_F(AtversanaTests, ClassifierReportsGetTheirModeTreeAndPeriod) {
-    ASSERT_TRUE(AtvertKlasifAtskaiti(nullptr, DrukasFormasVards("PrKlasifTara"), "Rezims", 2));
+    ASSERT_TRUE(AtvertKlasifAtskaiti(nullptr, z.dati, DrukasFormasVards("PrKlasifTara"), "Rezims", 2));
     EXPECT_EQ(teksts("QRSysData3"), QStringLiteral("SVERAMĀS ZOVADE"));
 
     // the tree's nodes in index order, each parent before its children
@@ -50,7 +51,7 @@ TEST_F(AtversanaTests, ClassifierReportsGetTheirModeTreeAndPeriod) {
     virs->setData(0, ui::Tree::KeyRole, b);
     auto* berns = new QTreeWidgetItem(virs, {QStringLiteral("Grupa A")});
     berns->setData(0, ui::Tree::KeyRole, a);
-    ASSERT_TRUE(AtvertGrupasArPrecem(nullptr, &koks));
+    ASSERT_TRUE(AtvertGrupasArPrecem(nullptr, z.dati, &koks));
     EXPECT_EQ(teksts("QRDBText3"), QStringLiteral("Grupa B|Grupa A"));
     EXPECT_EQ(teksts("QRDBText1"), QStringLiteral("M-1|A-1"));
 
@@ -62,7 +63,7 @@ TEST_F(AtversanaTests, ClassifierReportsGetTheirModeTreeAndPeriod) {
         p.DatumsLidz->setDate(QDate(2024, 2, 29));
         return int(QDialog::Rejected);
     });
-    ASSERT_TRUE(AtvertIzmainuAtskaiti(nullptr));
+    ASSERT_TRUE(AtvertIzmainuAtskaiti(nullptr, z.dati));
     EXPECT_EQ(teksts("QRSysData3"),
               QStringLiteral("IZDARĪTĀS IZMAIŅAS PREČU SARAKSTĀ 01.02.2024-29.02.2024"));
 }
