@@ -14,7 +14,6 @@
 class ZemakieLogi : public BibliotekasVide {};
 
 TEST_F(ZemakieLogi, EveryListedWindowOpens) {
-    VisiLogi().UzstaditDatus([this] { return &d; });
     RegistretLogusZemakajiem();
     QWidget owner;
     for (const Window& w : VisiLogi().nosaukumi()) {
