@@ -23,6 +23,7 @@ struct Dala {
     const char* dokuments; // the table of NELEGALIZ and ISNODALA
     const char* vertibas;  // the line values: waybill date, number, due date, total; payment or return date,
                            // number, amount, class; returned amount; breakdown amount
+    const char* flagi = nullptr; // the row's flag where the part gives rows of two kinds
 };
 
 #define TUKSS_PZ                                                                                             \
@@ -94,34 +95,21 @@ const Dala Dalas[] = {
      "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
      TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
               ", CAST(0 AS DOUBLE PRECISION), CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION)"},
-    // payments linked to nothing
+    // payments linked to nothing, and links of payments for waybills that are gone: one walk over the
+    // period's payments, each with its links
     {4,
-     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT WHERE O_APMAKS.APMAKS_DAT < " LIDZ
-     " AND NOT EXISTS (SELECT 1 FROM O_APMPAV L WHERE L.ISAPMAKS = O_APMAKS.ISN)",
-     "O_APMAKS.APMAKS_DAT", "O_APMAKS.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
+     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT " SAITES " WHERE O_APMAKS.APMAKS_DAT < " LIDZ
+     " AND (O_APMPAV.ISN IS NULL OR (O_APMAKS.SANEM_IZR = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P JOIN "
+     "N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = O_APMPAV.ISPAVADZ)) OR (O_APMAKS.SANEM_IZR = 2 AND "
+     "NOT "
+     "EXISTS (SELECT 1 FROM O_PAVOUT P JOIN N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = "
+     "O_APMPAV.ISPAVADZ)))",
+     "O_APMAKS.APMAKS_DAT", "COALESCE(O_APMPAV.ISN, O_APMAKS.ISN)", "O_APMAKS.ISKLIENT", "O_APMAKS",
      TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
-              "CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION), " KLASE
-              ", CAST(0 AS DOUBLE PRECISION), CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION)"},
-    // links of payments for receiving waybills that are gone
-    {5,
-     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT " SAITES
-     " WHERE O_APMPAV.ISN IS NOT NULL AND "
-     "O_APMAKS.APMAKS_DAT < " LIDZ " AND O_APMAKS.SANEM_IZR = 1 AND NOT EXISTS (SELECT 1 "
-     "FROM O_PAVADZ P JOIN N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = O_APMPAV.ISPAVADZ)",
-     "O_APMAKS.APMAKS_DAT", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
-     TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
-              "CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
-              ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    // links of payments for sales waybills that are gone
-    {5,
-     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT " SAITES
-     " WHERE O_APMPAV.ISN IS NOT NULL AND "
-     "O_APMAKS.APMAKS_DAT < " LIDZ " AND O_APMAKS.SANEM_IZR = 2 AND NOT EXISTS (SELECT 1 "
-     "FROM O_PAVOUT P JOIN N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = O_APMPAV.ISPAVADZ)",
-     "O_APMAKS.APMAKS_DAT", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
-     TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
-              "CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
-              ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+              "CAST(COALESCE(IIF(O_APMPAV.ISN IS NULL, O_APMAKS.APMAKS_SUM, O_APMPAV.SUMMA), 0) AS DOUBLE "
+              "PRECISION), " KLASE ", CAST(0 AS DOUBLE PRECISION), IIF(O_APMPAV.ISN IS NULL, "
+              "CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION))",
+     "IIF(O_APMPAV.ISN IS NULL, 4, 5)"},
     // the unallocated remainders
     {6,
      "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT WHERE O_APMAKS.APMAKS_DAT < " LIDZ
@@ -130,12 +118,13 @@ const Dala Dalas[] = {
      TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
               "CAST(COALESCE(O_APMAKS.PARPALIKUM, 0) AS DOUBLE PRECISION), " KLASE
               ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    // links of payments up to the end for waybills dated after it
+    // links of payments up to the end for waybills dated after it: read from the links dated after the
+    // end, which are few, each joined to its payment; the payment's date kept off its index, which
+    // would walk every payment of the period
     {7,
-     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT " SAITES
-     " WHERE O_APMPAV.ISN IS NOT NULL AND "
-     "O_APMAKS.APMAKS_DAT < " LIDZ " AND O_APMPAV.DAT_PAVADZ >= " LIDZ,
-     "O_APMAKS.APMAKS_DAT", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
+     "O_APMPAV JOIN O_APMAKS ON O_APMAKS.ISN = O_APMPAV.ISAPMAKS JOIN N_KLIENT ON N_KLIENT.ISN = "
+     "O_APMAKS.ISKLIENT WHERE O_APMPAV.DAT_PAVADZ >= " LIDZ " AND O_APMAKS.APMAKS_DAT + 0 < " LIDZ,
+     "O_APMAKS.APMAKS_DAT + 0", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
      TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
               "CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
               ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
@@ -361,8 +350,8 @@ void TPrKlBilance::PirmsVaicajuma() {
                 .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
                 .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
                 .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
-            dalas << kopejas.arg(QString::number(d.flag), datums, QString::fromLatin1(d.atslega),
-                                 QString::fromLatin1(d.klients)) +
+            dalas << kopejas.arg(d.flagi ? QString::fromLatin1(d.flagi) : QString::number(d.flag), datums,
+                                 QString::fromLatin1(d.atslega), QString::fromLatin1(d.klients)) +
                          QString::fromLatin1(d.vertibas) + QStringLiteral(" FROM ") + no +
                          periods.arg(datums) + apstiprinasana(dok) +
                          Un({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
