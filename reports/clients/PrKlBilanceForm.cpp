@@ -312,6 +312,7 @@ void TPrKlBilance::PirmsVaicajuma() {
     KopSakAtlikums = 0;
     m_nokartots.clear();
     m_sakAtlikumi.clear();
+    m_adreses.clear();
     m_gatavs = false;
     KavetasDatums = KavetasUzSodien != 0 ? core::today() : DatumsLidz;
     if (rep::Element* e = QuickRep1.element(QStringLiteral("lbSodaNauda")))
@@ -328,7 +329,7 @@ void TPrKlBilance::PirmsVaicajuma() {
     };
     const QString kopejas = QStringLiteral(
         "SELECT N_KLIENT.GNOS, %1, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, %2, %3, %4, N_KLIENT.SODPROC, "
-        "N_KLIENT.ADRESE, N_KLIENT.REGNR, N_KLIENT.MAXPARADS, ");
+        "N_KLIENT.REGNR, N_KLIENT.MAXPARADS, ");
     QStringList dalas;
     // Only what can print is read: the rows of the period, and the waybills before it that a payment or a
     // return of the period settles. A client whose rows all lie before the period keeps its group (its
@@ -372,7 +373,7 @@ void TPrKlBilance::PirmsVaicajuma() {
         dalas
             << QStringLiteral(
                    "SELECT N_KLIENT.GNOS, 21, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, 0, "
-                   "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.ADRESE, N_KLIENT.REGNR, N_KLIENT.MAXPARADS, "
+                   "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.REGNR, N_KLIENT.MAXPARADS, "
                    "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), "
                    "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
                    "CAST(0 AS DOUBLE PRECISION), 0, CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE "
@@ -391,7 +392,7 @@ void TPrKlBilance::PirmsVaicajuma() {
     dalas
         << QStringLiteral(
                "SELECT N_KLIENT.GNOS, 20, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, 0, "
-               "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.ADRESE, N_KLIENT.REGNR, "
+               "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.REGNR, "
                "N_KLIENT.MAXPARADS, CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS "
                "TIMESTAMP), "
                "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
@@ -400,13 +401,14 @@ void TPrKlBilance::PirmsVaicajuma() {
                Un({&AgentuWhere, &KlientuIsnWhere, &KlGrupuWhere}, kol) + veids;
     // every part gives each of its rows once (a return with several splits is one row by its EXISTS), so
     // the parts are only put together, not sorted for duplicates
-    m_sql = QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
-            QStringLiteral(
-                ") U (KLIENTS, FLAG, SAKATLDAT, SAKATLSUM, DATUMS, ISN, ISKLIENT, SODPROC, ADRESE, REGNR, "
-                "MAXPARADS, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_AANR, R_SUMMA, R_KLASE, "
-                "R_ATGR, R_PIEZ)");
-    // the group's rows together, one client's after another's, each in one order on every run
-    m_orderBy = SummetPec == 1 ? QStringLiteral(" ORDER BY 10, 1, 7, 2, 5, 6")
+    m_sql =
+        QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
+        QStringLiteral(") U (KLIENTS, FLAG, SAKATLDAT, SAKATLSUM, DATUMS, ISN, ISKLIENT, SODPROC, REGNR, "
+                       "MAXPARADS, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_AANR, R_SUMMA, R_KLASE, "
+                       "R_ATGR, R_PIEZ)");
+    // the group's rows together, one client's after another's, each in one order on every run; the
+    // clients' addresses, long texts, are read by client, not carried through the sort of every row
+    m_orderBy = SummetPec == 1 ? QStringLiteral(" ORDER BY 9, 1, 7, 2, 5, 6")
                                : QStringLiteral(" ORDER BY 1, 7, 2, 5, 6");
 }
 
@@ -469,6 +471,28 @@ void TPrKlBilance::Sagatavot() {
             n.atgrNr = q.field(5).asString();
         }
     }
+    {
+        // the addresses of the rows' clients: a few by their keys, many in one read of the clients
+        QSet<qint64> klienti;
+        for (int r = 0; r < ReportSQL.fetchedCount(); ++r)
+            klienti.insert(ReportSQL.value(r, 6).toInt64());
+        const bool daudzi = klienti.size() > 50;
+        db::Condition kuri;
+        if (!daudzi && !klienti.isEmpty())
+            kuri.add(QStringLiteral("ISN"), db::Op::In,
+                     std::vector<db::Value>(klienti.cbegin(), klienti.cend()));
+        db::Query q(Savienojums(),
+                    QStringLiteral("SELECT ISN, ADRESE FROM N_KLIENT") +
+                        (kuri.isEmpty()
+                             ? QString()
+                             : QStringLiteral(" WHERE ") + kuri.sql(db::ColumnList{QStringLiteral("ISN")})),
+                    &Lasisana());
+        kuri.bind(q);
+        if (!klienti.isEmpty())
+            for (q.open(); !q.eof(); q.next())
+                if (const qint64 k = q.field(0).asInt64(); klienti.contains(k))
+                    m_adreses.insert(k, q.field(1).asString());
+    }
     m_gatavs = true;
     ReportSQL.recalculate();
 
@@ -480,7 +504,7 @@ void TPrKlBilance::Sagatavot() {
     QHash<QString, QSet<qint64>> grupas;
     std::vector<qint64> visi;
     QSet<qint64> redzeti;
-    const int kol = SummetPec == 1 ? 9 : 0;
+    const int kol = SummetPec == 1 ? 8 : 0;
     for (int r = 0; r < ReportSQL.fetchedCount(); ++r) {
         const qint64 k = ReportSQL.value(r, 6).toInt64();
         grupas[ReportSQL.value(r, kol).toString()].insert(k);
@@ -503,8 +527,8 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
     const auto f = [&ds](const char* n) { return ds.field(QString::fromLatin1(n)); };
     f("ShKlientaRekviziti")
         .setValue((f("KLIENTS").asString() + QStringLiteral(" Reģ. Nr :") + f("REGNR").asString() +
-                   QStringLiteral(" Adrese :") + f("ADRESE").asString() + QStringLiteral(" Max parāds:") +
-                   QString::number(f("MAXPARADS").asDouble(), 'f', 2))
+                   QStringLiteral(" Adrese :") + m_adreses.value(f("ISKLIENT").asInt64()) +
+                   QStringLiteral(" Max parāds:") + QString::number(f("MAXPARADS").asDouble(), 'f', 2))
                       .left(200));
     const int flag = f("FLAG").asInt();
     const qint64 isn = f("ISN").asInt64(), klients = f("ISKLIENT").asInt64();
