@@ -4,7 +4,8 @@
 // in a read-only snapshot of its own, on the shared report data set (bench_reportdata). The data set has
 // no payments: one per client and month of 2024 (every fifth linked to one of the client's waybills of
 // that month) is committed for the run and taken away at its end (and at its start, after a run that did
-// not finish), and so are the buyer marks of the clients with sales.
+// not finish), and so are the buyer marks of the clients with sales and the totals given to 2024's
+// sales waybills from their lines.
 // bench_report_client_acts [database [name filter]]
 #include "../reportdata/KlientuBilances.h"
 #include "../reportdata/ReportData.h"
@@ -13,6 +14,9 @@
 #include "reports/clients/PrKlSalAktsForm.h"
 #include "reports/clients/PrPasivKlientForm.h"
 #include "reports/clients/PrPirktspPaMenesiemForm.h"
+
+#include <QSet>
+#include <array>
 
 namespace {
 
@@ -23,8 +27,11 @@ using atskaisuDati::izpilditSaglabajot;
 
 void novakt(db::Connection& c) {
     atskaisuDati::atdotApmaksas(c, "BENCH-AKT-");
-    // the data set's clients carry no buyer mark of their own
+    // the data set's clients carry no buyer mark of their own, nor its waybills totals
     izpilditSaglabajot(c, QStringLiteral("UPDATE N_KLIENT SET PIRCEJS = NULL"));
+    izpilditSaglabajot(
+        c, QStringLiteral("UPDATE O_PAVOUT SET KOPSUMMA = NULL, BEZPVNSUMMA = NULL WHERE KOPSUMMA "
+                          "IS NOT NULL OR BEZPVNSUMMA IS NOT NULL"));
 }
 
 // The client an act names in its first line: "... reģ.nr. <firm's number> un <client> reģ.nr. ...".
@@ -47,6 +54,15 @@ int main(int argc, char** argv) {
         izpilditSaglabajot(
             c, QStringLiteral("UPDATE N_KLIENT K SET PIRCEJS = 'T' WHERE PIRCEJS IS NULL AND EXISTS "
                               "(SELECT 1 FROM O_PAVOUT P WHERE P.ISKLIENT = K.ISN)"));
+        // 2024's sales waybills their totals from their lines, so that the sums the forms print are
+        // figures
+        izpilditSaglabajot(c,
+                           QStringLiteral("UPDATE O_PAVOUT H SET BEZPVNSUMMA = ROUND((SELECT SUM(L.CENA * "
+                                          "L.DAUDZUMS) FROM O_PRCOUT L WHERE L.ISPAVOUT = H.ISN), 2) WHERE "
+                                          "H.DATUMS >= '01.01.2024'"));
+        izpilditSaglabajot(c,
+                           QStringLiteral("UPDATE O_PAVOUT SET KOPSUMMA = ROUND(BEZPVNSUMMA * 1.21, 2) WHERE "
+                                          "DATUMS >= '01.01.2024'"));
         izpilditSaglabajot(
             c,
             QStringLiteral(
@@ -104,37 +120,75 @@ int main(int argc, char** argv) {
             }
             atskaisuDati::rinda(bench, "reconciliation act, every client, June 2024", l);
         }
+        const QStringList menesuLauki{"MEN_1", "MEN_2", "MEN_3", "MEN_4",  "MEN_5",  "MEN_6",
+                                      "MEN_7", "MEN_8", "MEN_9", "MEN_10", "MEN_11", "MEN_12"};
         for (const auto& [nosaukums, cena] : {std::pair{"headers", 2}, std::pair{"lines", 4}}) {
             if (!ietvert("purchasing")) break;
             std::unique_ptr<TPrPirktspPaMenesiem> f(new TPrPirktspPaMenesiem(c));
             f->UzstaditPeriodu(gSakums, gBeigas);
             f->CenuBaze = cena;
-            int lapas = 0, rindas = 0;
+            int lapas = 0;
             const bool rindu = cena == 4;
-            const AbuLaiki l = laiki(
-                reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
-                [&] {
-                    const auto t = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-                    // every buyer's sales of the year, summed per buyer and month
-                    rindas = lasitVisas(
-                        c,
-                        rindu ? QStringLiteral(
-                                    "SELECT D.ISKLIENT, EXTRACT(MONTH FROM D.DATUMS), SUM(R.DAUDZUMS) "
-                                    "FROM O_PAVOUT D JOIN O_PRCOUT R ON R.ISPAVOUT = D.ISN WHERE "
-                                    "D.DATUMS >= :DATNO AND D.DATUMS < :DATLIDZ GROUP BY 1, 2")
-                              : QStringLiteral(
-                                    "SELECT D.ISKLIENT, EXTRACT(MONTH FROM D.DATUMS), SUM(D.BEZPVNSUMMA) "
-                                    "FROM O_PAVOUT D WHERE D.DATUMS >= :DATNO AND D.DATUMS < :DATLIDZ "
-                                    "GROUP BY 1, 2"),
-                        periods(gSakums, gBeigas), t.get());
-                    rindas +=
-                        lasitVisas(c,
-                                   QStringLiteral("SELECT ISN, GNOS, TELEFONS, ADRESE FROM N_KLIENT WHERE "
-                                                  "PIRCEJS = 'T'"),
-                                   {}, t.get());
-                });
-            std::printf("purchasing power by months of 2024 from the %s: %d rows, %d pages\n", nosaukums,
-                        rindas, lapas);
+            QStringList musu, bare;
+            const auto forma = [&] {
+                const rep::Document d = f->QuickRep1.prepare();
+                lapas = int(d.pages.size());
+                musu = atskaisuDati::izdrukatasRindas(d, QStringList{"ShKlients"} + menesuLauki +
+                                                             QStringList{"KOPA"});
+            };
+            // every buyer's sales of the year summed per buyer and month, its line the months and their
+            // total, a buyer whose total is nought left out as the form leaves it
+            const auto tiesi = [&] {
+                const auto t = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+                QHash<qint64, QString> pirceji;
+                {
+                    db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T'"),
+                                t.get());
+                    for (q.open(); !q.eof(); q.next())
+                        pirceji.insert(q.field(0).asInt64(), q.field(1).asString());
+                }
+                std::map<qint64, std::array<double, 12>> menesi;
+                db::Query q(c,
+                            rindu
+                                ? QStringLiteral("SELECT D.ISKLIENT, EXTRACT(MONTH FROM D.DATUMS), "
+                                                 "SUM(R.DAUDZUMS) FROM O_PAVOUT D JOIN O_PRCOUT R ON "
+                                                 "R.ISPAVOUT = D.ISN WHERE D.DATUMS >= :DATNO AND D.DATUMS < "
+                                                 ":DATLIDZ GROUP BY 1, 2")
+                                : QStringLiteral("SELECT D.ISKLIENT, EXTRACT(MONTH FROM D.DATUMS), "
+                                                 "SUM(D.BEZPVNSUMMA) FROM O_PAVOUT D WHERE D.DATUMS >= "
+                                                 ":DATNO AND D.DATUMS < :DATLIDZ GROUP BY 1, 2"),
+                            t.get());
+                q.setParams(periods(gSakums, gBeigas));
+                for (q.open(); !q.eof(); q.next()) {
+                    auto [i, jauns] = menesi.try_emplace(q.field(0).asInt64());
+                    if (jauns) i->second.fill(0);
+                    i->second[size_t(q.field(1).asInt() - 1)] += q.field(2).asDouble();
+                }
+                bare.clear();
+                for (const auto& [klients, m] : menesi) {
+                    const auto p = pirceji.constFind(klients);
+                    if (p == pirceji.cend()) continue;
+                    double kopa = 0;
+                    QStringList r{*p};
+                    for (double v : m) {
+                        r << QString::asprintf("%.2f", v);
+                        kopa += v;
+                    }
+                    if (kopa == 0) continue;
+                    r << QString::asprintf("%.2f", kopa);
+                    bare << r.join(QLatin1Char('|'));
+                }
+                bare.sort();
+            };
+            forma();
+            tiesi();
+            if (const std::string a = atskaisuDati::atskiriba(musu, bare); !a.empty())
+                throw std::runtime_error(std::string("purchasing power from the ") + nosaukums +
+                                         ": the form's lines and the bare's differ: " + a);
+            const AbuLaiki l = laiki(reizes, forma, tiesi);
+            std::printf("purchasing power by months of 2024 from the %s: %d lines equal to the bare's, %d "
+                        "pages\n",
+                        nosaukums, int(musu.size()), lapas);
             if (qEnvironmentVariableIsSet("BENCH_PLAN"))
                 std::printf("%s\n", qPrintable(db::Query(c, f->Vaicajums()).plan()));
             atskaisuDati::rinda(bench, (std::string("purchasing power, 2024, from the ") + nosaukums).c_str(),
@@ -144,25 +198,65 @@ int main(int argc, char** argv) {
             std::unique_ptr<TPrPasivKlient> f(new TPrPasivKlient(c));
             const QDate no(2024, 1, 1), lidz(2024, 6, 30);
             f->UzstaditPeriodu(no, lidz);
-            int lapas = 0, rindas = 0;
-            const AbuLaiki l = laiki(
-                reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
-                [&] {
-                    const auto t = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-                    // the waybills of the half-year per client and unit, and those after it
-                    rindas = lasitVisas(
-                        c,
-                        QStringLiteral("SELECT ISKLIENT, ISKLSTRV, MAX(DATUMS), COUNT(*), SUM(KOPSUMMA) "
-                                       "FROM O_PAVOUT WHERE DATUMS >= :DATNO AND DATUMS < :DATLIDZ "
-                                       "GROUP BY 1, 2"),
-                        periods(no, lidz), t.get());
-                    rindas += lasitVisas(
+            int lapas = 0;
+            QStringList musu, bare;
+            const auto forma = [&] {
+                const rep::Document d = f->QuickRep1.prepare();
+                lapas = int(d.pages.size());
+                musu =
+                    atskaisuDati::izdrukatasRindas(d, {"KLIENTS", "KL_STRV", "DATUMS", "PZ_SKAITS", "SUMMA"});
+            };
+            // the waybills of the half-year per client and unit, a line for each pair with no waybill after
+            // it
+            const auto tiesi = [&] {
+                const auto t = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+                QHash<qint64, QString> klienti, vienibas;
+                for (const auto& [sql, kur] : {std::pair{"SELECT ISN, GNOS FROM N_KLIENT", &klienti},
+                                               std::pair{"SELECT ISN, GNOS FROM N_KL_STRV", &vienibas}}) {
+                    db::Query q(c, QString::fromLatin1(sql), t.get());
+                    for (q.open(); !q.eof(); q.next())
+                        kur->insert(q.field(0).asInt64(), q.field(1).asString());
+                }
+                QSet<std::pair<qint64, qint64>> velak;
+                {
+                    db::Query q(
                         c,
                         QStringLiteral("SELECT DISTINCT ISKLIENT, ISKLSTRV FROM O_PAVOUT WHERE DATUMS "
                                        ">= :DATLIDZ"),
-                        {{QStringLiteral("DATLIDZ"), QDateTime(lidz.addDays(1), QTime(0, 0))}}, t.get());
-                });
-            std::printf("passive clients of the first half of 2024: %d rows, %d pages\n", rindas, lapas);
+                        t.get());
+                    q.setParam(u"DATLIDZ", QDateTime(lidz.addDays(1), QTime(0, 0)));
+                    for (q.open(); !q.eof(); q.next())
+                        velak.insert({q.field(0).asInt64(), q.field(1).isNull() ? -1 : q.field(1).asInt64()});
+                }
+                db::Query q(c,
+                            QStringLiteral("SELECT ISKLIENT, ISKLSTRV, MAX(DATUMS), COUNT(*), SUM(KOPSUMMA) "
+                                           "FROM O_PAVOUT WHERE DATUMS >= :DATNO AND DATUMS < :DATLIDZ "
+                                           "GROUP BY 1, 2"),
+                            t.get());
+                q.setParams(periods(no, lidz));
+                bare.clear();
+                for (q.open(); !q.eof(); q.next()) {
+                    const qint64 k = q.field(0).asInt64(),
+                                 v = q.field(1).isNull() ? -1 : q.field(1).asInt64();
+                    if (velak.contains({k, v}) || !klienti.contains(k)) continue;
+                    bare << QStringList{klienti.value(k), vienibas.value(v),
+                                        q.field(2).asDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                        QString::number(q.field(3).asInt()),
+                                        // a sum of no totals prints empty
+                                        q.field(4).isNull()
+                                            ? QString()
+                                            : QString::asprintf("%.2f", q.field(4).asDouble())}
+                                .join(QLatin1Char('|'));
+                }
+                bare.sort();
+            };
+            forma();
+            tiesi();
+            if (const std::string a = atskaisuDati::atskiriba(musu, bare); !a.empty())
+                throw std::runtime_error("passive clients: the form's lines and the bare's differ: " + a);
+            const AbuLaiki l = laiki(reizes, forma, tiesi);
+            std::printf("passive clients of the first half of 2024: %d lines equal to the bare's, %d pages\n",
+                        int(musu.size()), lapas);
             if (qEnvironmentVariableIsSet("BENCH_PLAN"))
                 std::printf("%s\n", qPrintable(db::Query(c, f->Vaicajums()).plan()));
             atskaisuDati::rinda(bench, "passive clients, first half of 2024", l);

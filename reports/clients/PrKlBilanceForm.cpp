@@ -23,6 +23,7 @@ struct Dala {
     const char* dokuments; // the table of NELEGALIZ and ISNODALA
     const char* vertibas;  // the line values: waybill date, number, due date, total; payment or return date,
                            // number, amount, class; returned amount; breakdown amount
+    const char* flagi = nullptr; // the row's flag where the part gives rows of two kinds
 };
 
 #define TUKSS_PZ                                                                                             \
@@ -94,34 +95,21 @@ const Dala Dalas[] = {
      "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
      TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
               ", CAST(0 AS DOUBLE PRECISION), CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION)"},
-    // payments linked to nothing
+    // payments linked to nothing, and links of payments for waybills that are gone: one walk over the
+    // period's payments, each with its links
     {4,
-     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT WHERE O_APMAKS.APMAKS_DAT < " LIDZ
-     " AND NOT EXISTS (SELECT 1 FROM O_APMPAV L WHERE L.ISAPMAKS = O_APMAKS.ISN)",
-     "O_APMAKS.APMAKS_DAT", "O_APMAKS.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
+     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT " SAITES " WHERE O_APMAKS.APMAKS_DAT < " LIDZ
+     " AND (O_APMPAV.ISN IS NULL OR (O_APMAKS.SANEM_IZR = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P JOIN "
+     "N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = O_APMPAV.ISPAVADZ)) OR (O_APMAKS.SANEM_IZR = 2 AND "
+     "NOT "
+     "EXISTS (SELECT 1 FROM O_PAVOUT P JOIN N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = "
+     "O_APMPAV.ISPAVADZ)))",
+     "O_APMAKS.APMAKS_DAT", "COALESCE(O_APMPAV.ISN, O_APMAKS.ISN)", "O_APMAKS.ISKLIENT", "O_APMAKS",
      TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
-              "CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION), " KLASE
-              ", CAST(0 AS DOUBLE PRECISION), CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION)"},
-    // links of payments for receiving waybills that are gone
-    {5,
-     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT " SAITES
-     " WHERE O_APMPAV.ISN IS NOT NULL AND "
-     "O_APMAKS.APMAKS_DAT < " LIDZ " AND O_APMAKS.SANEM_IZR = 1 AND NOT EXISTS (SELECT 1 "
-     "FROM O_PAVADZ P JOIN N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = O_APMPAV.ISPAVADZ)",
-     "O_APMAKS.APMAKS_DAT", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
-     TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
-              "CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
-              ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    // links of payments for sales waybills that are gone
-    {5,
-     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT " SAITES
-     " WHERE O_APMPAV.ISN IS NOT NULL AND "
-     "O_APMAKS.APMAKS_DAT < " LIDZ " AND O_APMAKS.SANEM_IZR = 2 AND NOT EXISTS (SELECT 1 "
-     "FROM O_PAVOUT P JOIN N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = O_APMPAV.ISPAVADZ)",
-     "O_APMAKS.APMAKS_DAT", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
-     TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
-              "CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
-              ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+              "CAST(COALESCE(IIF(O_APMPAV.ISN IS NULL, O_APMAKS.APMAKS_SUM, O_APMPAV.SUMMA), 0) AS DOUBLE "
+              "PRECISION), " KLASE ", CAST(0 AS DOUBLE PRECISION), IIF(O_APMPAV.ISN IS NULL, "
+              "CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION))",
+     "IIF(O_APMPAV.ISN IS NULL, 4, 5)"},
     // the unallocated remainders
     {6,
      "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT WHERE O_APMAKS.APMAKS_DAT < " LIDZ
@@ -130,12 +118,13 @@ const Dala Dalas[] = {
      TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
               "CAST(COALESCE(O_APMAKS.PARPALIKUM, 0) AS DOUBLE PRECISION), " KLASE
               ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    // links of payments up to the end for waybills dated after it
+    // links of payments up to the end for waybills dated after it: read from the links dated after the
+    // end, which are few, each joined to its payment; the payment's date kept off its index, which
+    // would walk every payment of the period
     {7,
-     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT " SAITES
-     " WHERE O_APMPAV.ISN IS NOT NULL AND "
-     "O_APMAKS.APMAKS_DAT < " LIDZ " AND O_APMPAV.DAT_PAVADZ >= " LIDZ,
-     "O_APMAKS.APMAKS_DAT", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
+     "O_APMPAV JOIN O_APMAKS ON O_APMAKS.ISN = O_APMPAV.ISAPMAKS JOIN N_KLIENT ON N_KLIENT.ISN = "
+     "O_APMAKS.ISKLIENT WHERE O_APMPAV.DAT_PAVADZ >= " LIDZ " AND O_APMAKS.APMAKS_DAT + 0 < " LIDZ,
+     "O_APMAKS.APMAKS_DAT + 0", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
      TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
               "CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
               ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
@@ -323,6 +312,7 @@ void TPrKlBilance::PirmsVaicajuma() {
     KopSakAtlikums = 0;
     m_nokartots.clear();
     m_sakAtlikumi.clear();
+    m_adreses.clear();
     m_gatavs = false;
     KavetasDatums = KavetasUzSodien != 0 ? core::today() : DatumsLidz;
     if (rep::Element* e = QuickRep1.element(QStringLiteral("lbSodaNauda")))
@@ -339,7 +329,7 @@ void TPrKlBilance::PirmsVaicajuma() {
     };
     const QString kopejas = QStringLiteral(
         "SELECT N_KLIENT.GNOS, %1, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, %2, %3, %4, N_KLIENT.SODPROC, "
-        "N_KLIENT.ADRESE, N_KLIENT.REGNR, N_KLIENT.MAXPARADS, ");
+        "N_KLIENT.REGNR, N_KLIENT.MAXPARADS, ");
     QStringList dalas;
     // Only what can print is read: the rows of the period, and the waybills before it that a payment or a
     // return of the period settles. A client whose rows all lie before the period keeps its group (its
@@ -361,8 +351,8 @@ void TPrKlBilance::PirmsVaicajuma() {
                 .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
                 .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
                 .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
-            dalas << kopejas.arg(QString::number(d.flag), datums, QString::fromLatin1(d.atslega),
-                                 QString::fromLatin1(d.klients)) +
+            dalas << kopejas.arg(d.flagi ? QString::fromLatin1(d.flagi) : QString::number(d.flag), datums,
+                                 QString::fromLatin1(d.atslega), QString::fromLatin1(d.klients)) +
                          QString::fromLatin1(d.vertibas) + QStringLiteral(" FROM ") + no +
                          periods.arg(datums) + apstiprinasana(dok) +
                          Un({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
@@ -383,7 +373,7 @@ void TPrKlBilance::PirmsVaicajuma() {
         dalas
             << QStringLiteral(
                    "SELECT N_KLIENT.GNOS, 21, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, 0, "
-                   "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.ADRESE, N_KLIENT.REGNR, N_KLIENT.MAXPARADS, "
+                   "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.REGNR, N_KLIENT.MAXPARADS, "
                    "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), "
                    "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
                    "CAST(0 AS DOUBLE PRECISION), 0, CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE "
@@ -402,7 +392,7 @@ void TPrKlBilance::PirmsVaicajuma() {
     dalas
         << QStringLiteral(
                "SELECT N_KLIENT.GNOS, 20, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, 0, "
-               "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.ADRESE, N_KLIENT.REGNR, "
+               "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.REGNR, "
                "N_KLIENT.MAXPARADS, CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS "
                "TIMESTAMP), "
                "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
@@ -411,13 +401,14 @@ void TPrKlBilance::PirmsVaicajuma() {
                Un({&AgentuWhere, &KlientuIsnWhere, &KlGrupuWhere}, kol) + veids;
     // every part gives each of its rows once (a return with several splits is one row by its EXISTS), so
     // the parts are only put together, not sorted for duplicates
-    m_sql = QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
-            QStringLiteral(
-                ") U (KLIENTS, FLAG, SAKATLDAT, SAKATLSUM, DATUMS, ISN, ISKLIENT, SODPROC, ADRESE, REGNR, "
-                "MAXPARADS, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_AANR, R_SUMMA, R_KLASE, "
-                "R_ATGR, R_PIEZ)");
-    // the group's rows together, one client's after another's, each in one order on every run
-    m_orderBy = SummetPec == 1 ? QStringLiteral(" ORDER BY 10, 1, 7, 2, 5, 6")
+    m_sql =
+        QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
+        QStringLiteral(") U (KLIENTS, FLAG, SAKATLDAT, SAKATLSUM, DATUMS, ISN, ISKLIENT, SODPROC, REGNR, "
+                       "MAXPARADS, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_AANR, R_SUMMA, R_KLASE, "
+                       "R_ATGR, R_PIEZ)");
+    // the group's rows together, one client's after another's, each in one order on every run; the
+    // clients' addresses, long texts, are read by client, not carried through the sort of every row
+    m_orderBy = SummetPec == 1 ? QStringLiteral(" ORDER BY 9, 1, 7, 2, 5, 6")
                                : QStringLiteral(" ORDER BY 1, 7, 2, 5, 6");
 }
 
@@ -480,6 +471,28 @@ void TPrKlBilance::Sagatavot() {
             n.atgrNr = q.field(5).asString();
         }
     }
+    {
+        // the addresses of the rows' clients: a few by their keys, many in one read of the clients
+        QSet<qint64> klienti;
+        for (int r = 0; r < ReportSQL.fetchedCount(); ++r)
+            klienti.insert(ReportSQL.value(r, 6).toInt64());
+        const bool daudzi = klienti.size() > 50;
+        db::Condition kuri;
+        if (!daudzi && !klienti.isEmpty())
+            kuri.add(QStringLiteral("ISN"), db::Op::In,
+                     std::vector<db::Value>(klienti.cbegin(), klienti.cend()));
+        db::Query q(Savienojums(),
+                    QStringLiteral("SELECT ISN, ADRESE FROM N_KLIENT") +
+                        (kuri.isEmpty()
+                             ? QString()
+                             : QStringLiteral(" WHERE ") + kuri.sql(db::ColumnList{QStringLiteral("ISN")})),
+                    &Lasisana());
+        kuri.bind(q);
+        if (!klienti.isEmpty())
+            for (q.open(); !q.eof(); q.next())
+                if (const qint64 k = q.field(0).asInt64(); klienti.contains(k))
+                    m_adreses.insert(k, q.field(1).asString());
+    }
     m_gatavs = true;
     ReportSQL.recalculate();
 
@@ -491,7 +504,7 @@ void TPrKlBilance::Sagatavot() {
     QHash<QString, QSet<qint64>> grupas;
     std::vector<qint64> visi;
     QSet<qint64> redzeti;
-    const int kol = SummetPec == 1 ? 9 : 0;
+    const int kol = SummetPec == 1 ? 8 : 0;
     for (int r = 0; r < ReportSQL.fetchedCount(); ++r) {
         const qint64 k = ReportSQL.value(r, 6).toInt64();
         grupas[ReportSQL.value(r, kol).toString()].insert(k);
@@ -514,8 +527,8 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
     const auto f = [&ds](const char* n) { return ds.field(QString::fromLatin1(n)); };
     f("ShKlientaRekviziti")
         .setValue((f("KLIENTS").asString() + QStringLiteral(" Reģ. Nr :") + f("REGNR").asString() +
-                   QStringLiteral(" Adrese :") + f("ADRESE").asString() + QStringLiteral(" Max parāds:") +
-                   QString::number(f("MAXPARADS").asDouble(), 'f', 2))
+                   QStringLiteral(" Adrese :") + m_adreses.value(f("ISKLIENT").asInt64()) +
+                   QStringLiteral(" Max parāds:") + QString::number(f("MAXPARADS").asDouble(), 'f', 2))
                       .left(200));
     const int flag = f("FLAG").asInt();
     const qint64 isn = f("ISN").asInt64(), klients = f("ISKLIENT").asInt64();

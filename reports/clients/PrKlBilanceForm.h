@@ -50,8 +50,9 @@ private:
 
     std::map<Atslega, Nokartots> m_nokartots;
     QHash<QString, double> m_sakAtlikumi;
-    double m_tekosais = 0; // running balance of the group being printed
-    bool m_gatavs = false; // the settling of the waybills is read
+    QHash<qint64, QString> m_adreses; // each row's client's address
+    double m_tekosais = 0;            // running balance of the group being printed
+    bool m_gatavs = false;            // the settling of the waybills is read
 };
 
 // Sets every input of the report from a register's request.

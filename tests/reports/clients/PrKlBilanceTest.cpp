@@ -197,3 +197,42 @@ TEST_F(KlBilanceTests, ReturnSplitAfterThePeriodCountsOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// A payment of the period linked to a sales waybill dated after the end and to one that is gone prints
+// a line for each link with what it paid and no breakdown, beside the payment linked to nothing with
+// its whole sum and its breakdown; the closing balance counts them as the client's balance does.
+TEST_F(KlBilanceTests, PaymentLinksToLaterAndGoneWaybills) {
+    {
+        db::SaveScope save(z.conn());
+        const qint64 velaka = pavadzime("10.04.2024", nodala, pircejs, "F");
+        rinda(velaka, maize, 1, 5.00, 3.00);
+        const qint64 a = apmaksa(pircejs, "22.03.2024", 6.00, 0, banka, "F", "MK-21");
+        for (const auto& [isn, summa, datums] :
+             {std::tuple{velaka, "2.50", "10.04.2024"}, std::tuple{qint64(987654321), "3.50", "01.03.2024"}})
+            exec(QStringLiteral(
+                     "INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, SUMMA, DAT_PAVADZ) VALUES (%1, %2, %3, "
+                     "'%4')")
+                     .arg(a)
+                     .arg(isn)
+                     .arg(QLatin1String(summa), QLatin1String(datums)));
+        save.commit();
+    }
+    const rep::Document d = testlib::arSesiju(*f).prepare();
+    const QStringList nr = textsOf(d, "ApmAtgrNr"), b = textsOf(d, "Banka"), c = textsOf(d, "Cits"),
+                      p = textsOf(d, "Piezimes");
+    QStringList saites;
+    for (int i = 0; i < nr.size(); ++i)
+        if (nr[i] == QLatin1String("MK-21")) saites << b.value(i) + QLatin1Char('|') + p.value(i);
+    saites.sort();
+    EXPECT_EQ(saites, (QStringList{"2.50|", "3.50|"}));
+    const int brivs = c.indexOf(QStringLiteral("4.00"));
+    ASSERT_GE(brivs, 0) << c.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(p.value(brivs), QStringLiteral("    4.00-21.03.2024 "));
+    EXPECT_EQ(beigas(d).at(QStringLiteral("SIA Pircējs")),
+              QString::asprintf("%.2f", KlientaBilance(z.conn(), int(pircejs), false, false, {},
+                                                       QDateTime(marts31, QTime(0, 0)))));
+}
+
+} // namespace
