@@ -102,7 +102,7 @@ void TAtlikumi::NoEXCELfaila1Click() {
 void TAtlikumi::AtlikumuIevadsNoSaraksta1Click() {
     if (!varPievienotRindas()) return;
     const AktaInfo a = LasitAktu(m_dati->conn(), AktivaisAkts);
-    TIzrakstSaraksts* s = CreateIzrakstSaraksts(this, *MainFormDati);
+    TIzrakstSaraksts* s = CreateIzrakstSaraksts(this, Sesija);
     s->Rezims = 5;
     s->NodalaISN = a.nodala;
     s->KlientsISN = 0;

@@ -133,7 +133,7 @@ TParcenosana::TParcenosana(QWidget* owner, TMainFormDati& dati)
         db::DataSet& h = Dati->O_PARCPV;
         db::DataSet& l = Dati->O_PARCPR;
         if (!h.active() || h.isEmpty() || !l.active() || l.isEmpty()) return;
-        AtvertPrecesKartinu(this, *MainFormDati, l.field(u"ISPRECE").asInt(), h.field(u"ISNODALA").asInt(),
+        AtvertPrecesKartinu(this, Sesija, l.field(u"ISPRECE").asInt(), h.field(u"ISNODALA").asInt(),
                             QDate(1900, 1, 1), h.field(u"DATUMS").asDateTime().date());
     });
     m_darbibas->add(atsk, QStringLiteral("PrcenotszovadearakcijmablonsParcAkcijasqr21"),

@@ -133,7 +133,7 @@ void To_parpavFiltrs::activated() {
 }
 
 void To_parpavFiltrs::izveletiesNodalu(bool no) {
-    TNodalasSar* s = CreateNodalasSar(this, *MainFormDati);
+    TNodalasSar* s = CreateNodalasSar(this, Sesija);
     s->ParvietosanasRezims = false;
     const int k = PickKey(Window("NodalasSar"), this, no ? NodalaNO : NodalaUZ);
     if (k <= 0) return;

@@ -15,8 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-To_parpavMeklet::To_parpavMeklet(QWidget* owner, db::DataSet* saraksts)
-    : ui::Form(owner, QStringLiteral("To_parpavMeklet")), m_saraksts(saraksts) {
+To_parpavMeklet::To_parpavMeklet(QWidget* owner, TMainFormDati& dati, db::DataSet* saraksts)
+    : ui::Form(owner, QStringLiteral("To_parpavMeklet")), Sesija(dati), m_saraksts(saraksts) {
     setWindowTitle(QStringLiteral("Pārvietošanas pavadzīmes meklēšana"));
     auto* g = new QGridLayout(this);
     rdMeklet = new ui::RadioGroup(this, QStringLiteral("rdMeklet"), QStringLiteral("Meklēt pēc :"),
@@ -69,7 +69,7 @@ void To_parpavMeklet::rdMekletClick() {
 }
 
 void To_parpavMeklet::izveletiesNodalu(bool no) {
-    TNodalasSar* s = CreateNodalasSar(this, *MainFormDati);
+    TNodalasSar* s = CreateNodalasSar(this, Sesija);
     s->ParvietosanasRezims = false;
     int& nodala = no ? NodalaNO : NodalaUZ;
     const int k = PickKey(Window("NodalasSar"), this, nodala);

@@ -1,4 +1,6 @@
 #pragma once
+
+class TMainFormDati;
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -15,7 +17,9 @@ class RadioGroup;
 // keeps what was typed and picked from one search to the next.
 class To_parpavMeklet : public ui::Form {
 public:
-    To_parpavMeklet(QWidget* owner, db::DataSet* saraksts);
+    // the session the window works on, handed by its opener
+    TMainFormDati& Sesija;
+    To_parpavMeklet(QWidget* owner, TMainFormDati& dati, db::DataSet* saraksts);
 
     int NodalaNO = 0, NodalaUZ = 0;
     ui::RadioGroup* rdMeklet = nullptr;

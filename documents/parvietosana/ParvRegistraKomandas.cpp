@@ -344,7 +344,7 @@ void To_parpav::Prvietoananosaraksta1Click() {
         ui::msg().show(a);
         return;
     }
-    TIzrakstSaraksts* s = CreateIzrakstSaraksts(this, *MainFormDati);
+    TIzrakstSaraksts* s = CreateIzrakstSaraksts(this, Sesija);
     s->Rezims = 2;
     s->NodalaISN = g.NodalaNo;
     s->KlientsISN = 0;

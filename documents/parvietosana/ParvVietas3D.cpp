@@ -21,7 +21,7 @@ void To_parpav::izveletiesVietu(bool no) {
         return;
     }
     int& vieta = no ? m_rindasDati.Vieta3DNo : m_rindasDati.Vieta3DUz;
-    CreateNodalasSar(this, *MainFormDati)->ParvietosanasRezims = true;
+    CreateNodalasSar(this, Sesija)->ParvietosanasRezims = true;
     // closed without a pick, the picker gives nothing and the line keeps its place
     if (const int k = PickKey(Window("NodalasSar"), this, vieta); k > 0) vieta = k;
     (no ? sh3DVieta_No : sh3DVieta_Uz)->setText(Parv3DVietasNosaukums(vieta));

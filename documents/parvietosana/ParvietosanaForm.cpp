@@ -394,7 +394,7 @@ To_parpav::To_parpav(QWidget* owner, TMainFormDati& dati)
     LietotajaNodalas = Sesija.LietotajaNodalas;
     ieladetIestatijumus();
     Filtrs = new To_parpavFiltrs(this, Sesija);
-    Meklet = new To_parpavMeklet(this, &O_PARPAV);
+    Meklet = new To_parpavMeklet(this, Sesija, &O_PARPAV);
     CitasZinas = new To_parpavCitasZinas(this);
     Sertif = new To_parpavSertif(this, Sesija);
     ParvAizpilditMasinas(ISMASINA);
@@ -815,7 +815,7 @@ void To_parpav::BtEditClick() {
 
 void To_parpav::BtNodalaNoClick() {
     if (m_galva == Stavoklis::Skatit) return;
-    TNodalasSar* s = CreateNodalasSar(this, *MainFormDati);
+    TNodalasSar* s = CreateNodalasSar(this, Sesija);
     s->ParvietosanasRezims = true;
     const int k = PickKey(Window("NodalasSar"), this, m_labojama.NodalaNo);
     if (k <= 0) return;
@@ -827,7 +827,7 @@ void To_parpav::BtNodalaNoClick() {
 
 void To_parpav::BtNodalaUzClick() {
     if (m_galva == Stavoklis::Skatit) return;
-    TNodalasSar* s = CreateNodalasSar(this, *MainFormDati);
+    TNodalasSar* s = CreateNodalasSar(this, Sesija);
     s->ParvietosanasRezims = true;
     const int k = PickKey(Window("NodalasSar"), this, m_labojama.NodalaUz);
     if (k <= 0) return;

@@ -414,7 +414,7 @@ void TPasutijumi::btNoSarakstaClick() {
     PasutijumiDati->O_PRECE.cancelPending();
     IestatitPrecuPogas();
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
-    TIzrakstSaraksts* s = CreateIzrakstSaraksts(this, *MainFormDati);
+    TIzrakstSaraksts* s = CreateIzrakstSaraksts(this, Sesija);
     s->Rezims = 4;
     s->NodalaISN = g.field(u"ISNODALA").asInt();
     s->KlientsISN = g.field(u"ISKLIENT").asInt();

@@ -137,8 +137,8 @@ void TPasutijumi::DrukasKomandas() {
             db::DataSet& r = PasutijumiDati->O_PRECE;
             if (!isn || !r.active() || r.isEmpty() || r.field(u"ISPASPAV").asInt() != isn) return;
             db::DataSet& g = PasutijumiDati->O_PAVADZ;
-            AtvertPrecesKartinu(this, *MainFormDati, r.field(u"ISPRECE").asInt(),
-                                g.field(u"ISNODALA").asInt(), QDate(1900, 1, 1), g.field(u"DATUMS").asDate());
+            AtvertPrecesKartinu(this, Sesija, r.field(u"ISPRECE").asInt(), g.field(u"ISNODALA").asInt(),
+                                QDate(1900, 1, 1), g.field(u"DATUMS").asDate());
         });
         m_savienotas.insert(Komanda(QStringLiteral("PrecuKartina")));
     }

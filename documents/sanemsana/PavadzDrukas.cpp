@@ -88,7 +88,7 @@ void SavienotPavadzDrukas(To_pavadz* f) {
         const db::DataSet* h = f->grdO_PAVADZ ? f->grdO_PAVADZ->dataSet() : nullptr;
         const db::DataSet* l = f->grdO_PRECE ? f->grdO_PRECE->dataSet() : nullptr;
         if (!h || !l || !h->active() || !l->active() || h->row() < 0 || l->row() < 0) return;
-        AtvertPrecesKartinu(f, *MainFormDati, l->value(l->row(), u"ISPRECE").toInt(),
+        AtvertPrecesKartinu(f, f->Sesija, l->value(l->row(), u"ISPRECE").toInt(),
                             h->value(h->row(), u"ISNODALA").toInt(), QDate(1900, 1, 1),
                             h->value(h->row(), u"DAT_SANEM").toDateTime().date());
     });

@@ -159,7 +159,7 @@ void siRindasImports(To_pavadz* f, const QString& atslega, const QString& vertib
 void siNoSaraksta(To_pavadz* f) {
     if (!o_pavadzDati || !siRindasPavadzime(f)) return;
     db::Connection& c = o_pavadzDati->conn();
-    TIzrakstSaraksts* s = CreateIzrakstSaraksts(f, *MainFormDati);
+    TIzrakstSaraksts* s = CreateIzrakstSaraksts(f, f->Sesija);
     s->Rezims = 1;
     s->NodalaISN = db::scalar<int>(c, QStringLiteral("SELECT ISNODALA FROM O_PAVADZ WHERE ISN=:ISN"),
                                    {{"ISN", f->RinduPavadzISN}}, 0);

@@ -474,7 +474,7 @@ void TProjektuFinVadiba::activated() {
     DrikstDzest = IrTiesibas(l, tiesibuKods(), 3);
     if (trProjekti->topLevelItemCount() == 0) IeladetProjektuKoku();
     IestatitPogas();
-    Getn_projekts(this, *MainFormDati);
+    Getn_projekts(this, Sesija);
 }
 
 void TProjektuFinVadiba::resizeEvent(QResizeEvent* e) {
@@ -528,7 +528,7 @@ void TProjektuFinVadiba::AtjaunotProjektaNosaukumu() {
 }
 
 void TProjektuFinVadiba::raditKarti(qint64 isn, QTreeWidgetItem* mezgls) {
-    Tn_projekts* k = Getn_projekts(this, *MainFormDati);
+    Tn_projekts* k = Getn_projekts(this, Sesija);
     k->IerakstaIsn = int(isn);
     QString teksts = mezgls->text(0);
     k->NosaukumaTeksts = &teksts;

@@ -343,7 +343,7 @@ void TIzrakstisana::veidotImportus() {
         db::DataSet& h = Dati->O_PAVADZ;
         db::DataSet& l = Dati->O_PRECE;
         if (!h.active() || h.isEmpty() || !l.active() || l.isEmpty()) return;
-        AtvertPrecesKartinu(this, *MainFormDati, l.field(u"ISPRECE").asInt(), h.field(u"ISNODALA").asInt(),
+        AtvertPrecesKartinu(this, Sesija, l.field(u"ISPRECE").asInt(), h.field(u"ISNODALA").asInt(),
                             QDate(1900, 1, 1), h.field(u"DATUMS").asDate());
     });
     // lines picked in the goods picker, each where the department's stock allows it
@@ -364,7 +364,7 @@ void TIzrakstisana::veidotImportus() {
                                         QStringLiteral("Pavadzīme ir bloķēta, datus pievienot nedrīkst !!!"));
                 ParbauditBloku(c, k, t);
                 const RindasGalva g = SaglabatasRindasGalva(c, k);
-                TIzrakstSaraksts* s = CreateIzrakstSaraksts(this, *MainFormDati);
+                TIzrakstSaraksts* s = CreateIzrakstSaraksts(this, Sesija);
                 s->Rezims = 3;
                 s->NodalaISN = g.Nodala;
                 s->KlientsISN = g.Klients;

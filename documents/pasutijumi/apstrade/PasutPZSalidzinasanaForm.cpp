@@ -366,7 +366,7 @@ void TPasutPZSalidzinasana::btPavadzimeClick() {
     const QString numurs = q.field(2).asString().trimmed();
     const QString serija = q.field(3).asString().trimmed();
     if (pircejs) {
-        TIzrakstisana* r = GetIzrakstisana(nullptr, *MainFormDati);
+        TIzrakstisana* r = GetIzrakstisana(nullptr, Sesija);
         // its first-showing set-up runs now, so it does not put back the list page afterwards
         r->ensureCreated();
         TIzrakstisanaFiltrs* f = r->Filtrs;
@@ -380,7 +380,7 @@ void TPasutPZSalidzinasana::btPavadzimeClick() {
         r->Lappuses->setCurrentWidget(r->Zovade);
         r->showNonModal();
     } else {
-        To_pavadz* r = Geto_pavadz(nullptr, *MainFormDati);
+        To_pavadz* r = Geto_pavadz(nullptr, Sesija);
         r->ensureCreated();
         To_pavadzFiltrs* f = r->Filtrs();
         f->DatSanemNo->setDate(datums);
