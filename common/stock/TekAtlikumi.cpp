@@ -5,6 +5,7 @@
 #include "common/data/Proceduras.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/stock/KustibuSalocisana.h"
 #include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
 #include <QDateTime>
@@ -114,7 +115,7 @@ void KustibuSummasSalocitVelak::iestatit(bool ieslegts) {
                     {{"V", ieslegts ? db::Value(QStringLiteral("1")) : db::Value()}}, 0, tr.get());
 }
 
-void KustibuSummasSalocitVelak::salocit() {
+void KustibuSummasSalocitVelak::salocit(const std::optional<std::vector<int>>& preces) {
     if (!m_ipasnieks) return;
     const bool rakstits = [&] {
         auto t = m_c.newTransaction(db::Transaction::Kind::AutoCommit);
@@ -128,9 +129,7 @@ void KustibuSummasSalocitVelak::salocit() {
     m_ipasnieks = false;
     // a job that wrote no sums (a second run finding everything done) changes nothing here either
     if (!rakstits) return;
-    auto tr = m_c.newTransaction();
-    SalocitKustibas(m_c, tr.get());
-    tr->commit();
+    SalocitKustibasKopa(m_c, preces);
 }
 
 int SalocitKustibas(db::Connection& c, db::Transaction* tr) {

@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include <QString>
 #include <functional>
+#include <optional>
+#include <vector>
 
 // The filters of the two runs are structured conditions: the rebuild takes the columns
 // ISPRECE and ISNODALA, the optimisation the integer columns of N_DEPART; any other
@@ -39,9 +41,10 @@ public:
     ~KustibuSummasSalocitVelak();
     KustibuSummasSalocitVelak(const KustibuSummasSalocitVelak&) = delete;
     KustibuSummasSalocitVelak& operator=(const KustibuSummasSalocitVelak&) = delete;
-    // Folds the sums now in a transaction of their own (the outermost hold only), as the stock
-    // optimisation does, and lets the trigger fold again.
-    void salocit();
+    // Folds the sums now in a transaction of their own (the outermost hold only), all keys by set
+    // (SalocitKustibasKopa), and lets the trigger fold again. `preces`: the goods items whose sums the
+    // job wrote, when it knows them; every key otherwise.
+    void salocit(const std::optional<std::vector<int>>& preces = std::nullopt);
 
 private:
     void iestatit(bool ieslegts);

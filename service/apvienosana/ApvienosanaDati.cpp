@@ -132,6 +132,9 @@ const std::vector<NavAtsauce> kNavAtsauces = {
     {"ZV_AKTU_DIENAS", "ISPRECE", "a temporary table"},
     {"ZV_AKTU_DIENAS", "ISNODALA", "a temporary table"},
     {"ZV_TEKATLIK_APR", "ISPRECE", "a temporary table"},
+    {"ZV_SALOKT_MENESI", "ISPRECE", "a temporary table"},
+    {"ZV_SALOKT_MENESI", "ISNODALA", "a temporary table"},
+    {"ZV_SALOKT_GADI", "ISPRECE", "a temporary table"},
 };
 
 struct Veids {
@@ -383,7 +386,12 @@ void Apvienot(db::Connection& c, db::Connection& zurnals, const QString& lietota
                  {{"NO", no}});
     summas.Aprekinat();
     save.commit();
-    velak.salocit();
+    // a goods merge wrote the sums of the two items alone; the other kinds' moved headers rewrote
+    // the ledger of whatever they hold
+    if (v == ApvienosanasVeids::Prece)
+        velak.salocit(std::vector<int>{no, uz});
+    else
+        velak.salocit();
 }
 
 int ApvienotPreces(db::Connection& c, db::Connection& zurnals, const QString& lietotajs,
@@ -401,7 +409,9 @@ int ApvienotPreces(db::Connection& c, db::Connection& zurnals, const QString& li
         ++n;
     }
     progress.rows(int(preces.size()), int(preces.size()));
-    velak.salocit();
+    std::vector<int> rakstitas = preces;
+    rakstitas.push_back(uz);
+    velak.salocit(rakstitas);
     return n;
 }
 

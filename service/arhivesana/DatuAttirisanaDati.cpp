@@ -4,6 +4,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Cenas.h"
+#include "common/stock/KustibasKopa.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
@@ -262,42 +263,50 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             }
             db::SaveScope save(c);
             rakstitaji::SummasVelak summas(c);
-            int galva = 0;
-            QStringList slani;
-            for (size_t j = 0; j < rindas.size(); ++j) {
-                log(QStringLiteral("Nodaļa %1/%2 Prece %3/%4")
-                        .arg(i + 1)
-                        .arg(nodalas.size())
-                        .arg(j + 1)
-                        .arg(rindas.size()));
-                // the first header holds rows 1 to 9999, each further one 10000
-                if (j == 0 || (j + 1) % 10000 == 0) {
-                    db::Query h(
-                        c, QStringLiteral("INSERT INTO O_PAVADZ (DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, ISKLIENT, "
-                                          "ISNODALA, NELEGALIZ, QUIVO_EXPORT, APMAKS_SUM, ATGPRECSUM, "
-                                          "ISAGENTS) VALUES (:D, :D, 'AUTO', 1, :N, 'F', 'F', 0, 0, 1) "
-                                          "RETURNING ISN"));
-                    h.setParams(atrast);
-                    h.exec();
-                    galva = h.field(0).asInt();
-                }
-                const Rinda& r = rindas[j];
-                if (!(std::abs(r.daudzums) > 0.00001)) continue;
-                const double iep = p.iepCena == 1
-                                       ? InventarizacijasCena(c, r.prece, nodala, slani, d.addDays(-1),
-                                                              r.daudzums, r.daudzums, 0)
-                                       : SakumaCena(c, r.prece, nodala, d);
+            {
+                // the lines through one prepared insert, their ledger rows by set once they are all in
+                KustibasKopa kopa(c);
+                std::vector<int> galvas;
                 db::Query l(c, QStringLiteral(
                                    "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, "
                                    "NODOKLIS, ATLAIDE, PARD_CENA) VALUES (:H, :P, 1, :C, :Q, :V, 0, :PC)"));
-                l.setParams({{"H", galva},
-                             {"P", r.prece},
-                             {"C", iep},
-                             {"Q", r.daudzums},
-                             {"V", r.nodoklis},
-                             {"PC", r.pardCena}});
-                l.exec();
-                summas.Pievienot(QStringLiteral("O_PRECE"), galva);
+                QStringList slani;
+                for (size_t j = 0; j < rindas.size(); ++j) {
+                    log(QStringLiteral("Nodaļa %1/%2 Prece %3/%4")
+                            .arg(i + 1)
+                            .arg(nodalas.size())
+                            .arg(j + 1)
+                            .arg(rindas.size()));
+                    if (j % 1000 == 999) progress.check();
+                    // the first header holds rows 1 to 9999, each further one 10000
+                    if (j == 0 || (j + 1) % 10000 == 0) {
+                        db::Query h(c,
+                                    QStringLiteral(
+                                        "INSERT INTO O_PAVADZ (DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, ISKLIENT, "
+                                        "ISNODALA, NELEGALIZ, QUIVO_EXPORT, APMAKS_SUM, ATGPRECSUM, "
+                                        "ISAGENTS) VALUES (:D, :D, 'AUTO', 1, :N, 'F', 'F', 0, 0, 1) "
+                                        "RETURNING ISN"));
+                        h.setParams(atrast);
+                        h.exec();
+                        galvas.push_back(h.field(0).asInt());
+                    }
+                    const Rinda& r = rindas[j];
+                    if (!(std::abs(r.daudzums) > 0.00001)) continue;
+                    const double iep = p.iepCena == 1
+                                           ? InventarizacijasCena(c, r.prece, nodala, slani, d.addDays(-1),
+                                                                  r.daudzums, r.daudzums, 0)
+                                           : SakumaCena(c, r.prece, nodala, d);
+                    l.setParams({{"H", galvas.back()},
+                                 {"P", r.prece},
+                                 {"C", iep},
+                                 {"Q", r.daudzums},
+                                 {"V", r.nodoklis},
+                                 {"PC", r.pardCena}});
+                    l.exec();
+                    summas.Pievienot(QStringLiteral("O_PRECE"), galvas.back());
+                }
+                for (int g : galvas)
+                    kopa.SanemtasRindas(g);
             }
             // nothing to carry: no header either
             if (!rindas.empty()) summas.Aprekinat();

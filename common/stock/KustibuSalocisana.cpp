@@ -1,0 +1,203 @@
+#include "common/stock/KustibuSalocisana.h"
+
+#include "common/stock/TekAtlikumi.h"
+#include "platform/db/Condition.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+
+namespace {
+
+// A fold by set removed other rows than it counted: it is undone and the per-key fold runs.
+struct CitasRindas {};
+
+// The year sums' and balance rows' seven sums, as the per-key fold adds them.
+const char* const kSummas[] = {"DAUDZUMS", "IEP_SUMMA", "PARD_SUMMA", "CENAS_SUMMA",
+                               "IEP_PVN",  "PARD_PVN",  "CENAS_PVN"};
+
+QString Summas(bool arNulli) {
+    QStringList r;
+    for (const char* s : kSummas)
+        r << (arNulli ? QStringLiteral("COALESCE(SUM(%1), 0)") : QStringLiteral("SUM(%1)"))
+                 .arg(QLatin1String(s));
+    return r.join(QStringLiteral(", "));
+}
+
+QString Kolonnas() {
+    QStringList r;
+    for (const char* s : kSummas)
+        r << QLatin1String(s);
+    return r.join(QStringLiteral(", "));
+}
+
+class Salocisana {
+public:
+    Salocisana(db::Connection& c, db::Transaction& tr, const std::optional<std::vector<int>>& preces)
+        : m_c(c), m_tr(tr) {
+        if (!preces) return;
+        std::vector<db::Value> v(preces->begin(), preces->end());
+        m_preces.add(QStringLiteral("P"), db::Op::In, v);
+    }
+
+    int operator()() {
+        const db::Value b = db::scalar<db::Value>(m_c, QStringLiteral("SELECT MAX(GADS) FROM O_KUSTIBU_GADI"),
+                                                  {}, db::Value(), &m_tr);
+        const db::Value vb = db::scalar<db::Value>(
+            m_c, QStringLiteral("SELECT MAX(GADS) FROM O_KUSTIBU_LIDZ"), {}, db::Value(), &m_tr);
+        if (b.isNull() != vb.isNull() || (!b.isNull() && b.toInt64() != vb.toInt64())) {
+            // a new newest year: every year sum goes into the balance rows anew, whoever wrote it
+            izpildit(QStringLiteral("DELETE FROM O_KUSTIBU_LIDZ"));
+            izpildit(QStringLiteral("UPDATE O_KUSTIBU_GADI SET IEKLAUTS = NULL WHERE IEKLAUTS IS NOT NULL"));
+            m_preces = db::Condition();
+        }
+        if (!b.isNull()) bilances(int(b.toInt64()));
+        return menesi() + gadi();
+    }
+
+private:
+    // The filter on the goods of a statement's table (alias included), with " AND " or " WHERE ".
+    QString un(const char* kolonna, const char* vards = " AND ") const {
+        if (m_preces.isEmpty()) return {};
+        return QLatin1String(vards) +
+               m_preces.sql(db::ColumnList().add(QStringLiteral("P"), QLatin1String(kolonna)));
+    }
+
+    int izpildit(const QString& sql, const db::Params& p = {}) {
+        db::Query q(m_c, sql, &m_tr);
+        q.setParams(p);
+        m_preces.bind(q);
+        q.exec();
+        return q.rowsAffected();
+    }
+
+    int skaits(const QString& sql) {
+        db::Query q(m_c, sql, &m_tr);
+        q.open();
+        return q.eof() || q.field(0).isNull() ? 0 : q.field(0).asInt();
+    }
+
+    // The year sums not yet in the balance rows, of the years before the newest, added to them as one
+    // new balance row per goods item, kind and approval and marked with the balance year; a key that
+    // then holds several balance rows is folded into one, or none when it counts no row any more.
+    void bilances(int b) {
+        const db::Params p{{"B", b}};
+        izpildit(QStringLiteral("INSERT INTO ZV_SALOKT_GADI (ISPRECE, VEIDS, NELEGALIZ, RINDAS, SKAITS, %1) "
+                                "SELECT ISPRECE, VEIDS, NELEGALIZ, COUNT(*), SUM(SKAITS), %2 FROM "
+                                "O_KUSTIBU_GADI WHERE IEKLAUTS IS NULL AND GADS < :B")
+                         .arg(Kolonnas(), Summas(true)) +
+                     un("ISPRECE") + QStringLiteral(" GROUP BY ISPRECE, VEIDS, NELEGALIZ"),
+                 p);
+        const int n = skaits(QStringLiteral("SELECT SUM(RINDAS) FROM ZV_SALOKT_GADI"));
+        if (izpildit(QStringLiteral("UPDATE O_KUSTIBU_GADI SET IEKLAUTS = :B WHERE IEKLAUTS IS NULL AND "
+                                    "GADS < :B") +
+                         un("ISPRECE"),
+                     p) != n)
+            throw CitasRindas();
+        izpildit(QStringLiteral("INSERT INTO O_KUSTIBU_LIDZ (ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, %1) "
+                                "SELECT ISPRECE, :B, VEIDS, NELEGALIZ, SKAITS, %1 FROM ZV_SALOKT_GADI")
+                     .arg(Kolonnas()),
+                 p);
+        izpildit(QStringLiteral("DELETE FROM ZV_SALOKT_GADI"));
+
+        izpildit(QStringLiteral("INSERT INTO ZV_SALOKT_GADI (ISPRECE, VEIDS, NELEGALIZ, RINDAS, SKAITS, %1) "
+                                "SELECT ISPRECE, VEIDS, NELEGALIZ, COUNT(*), SUM(SKAITS), %2 FROM "
+                                "O_KUSTIBU_LIDZ")
+                     .arg(Kolonnas(), Summas(false)) +
+                 un("ISPRECE", " WHERE ") +
+                 QStringLiteral(" GROUP BY ISPRECE, VEIDS, NELEGALIZ HAVING COUNT(*) > 1"));
+        const int vairakas = skaits(QStringLiteral("SELECT SUM(RINDAS) FROM ZV_SALOKT_GADI"));
+        if (vairakas > 0) {
+            if (izpildit(QStringLiteral("DELETE FROM O_KUSTIBU_LIDZ L WHERE EXISTS (SELECT 1 FROM "
+                                        "ZV_SALOKT_GADI S WHERE S.ISPRECE = L.ISPRECE AND S.VEIDS = L.VEIDS "
+                                        "AND S.NELEGALIZ = L.NELEGALIZ)") +
+                         un("L.ISPRECE")) != vairakas)
+                throw CitasRindas();
+            izpildit(
+                QStringLiteral("INSERT INTO O_KUSTIBU_LIDZ (ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, %1) "
+                               "SELECT ISPRECE, :B, VEIDS, NELEGALIZ, SKAITS, %1 FROM ZV_SALOKT_GADI "
+                               "WHERE SKAITS <> 0")
+                    .arg(Kolonnas()),
+                p);
+        }
+        izpildit(QStringLiteral("DELETE FROM ZV_SALOKT_GADI"));
+    }
+
+    // Each month key of several rows as one row, none when its three sums come to nothing.
+    int menesi() {
+        izpildit(
+            QStringLiteral("INSERT INTO ZV_SALOKT_MENESI (ISPRECE, ISNODALA, MENESIS, NELEGALIZ, "
+                           "ISSERTIF, RINDAS, DAUDZUMS, IEP_SUMMA, PARD_SUMMA) SELECT ISPRECE, ISNODALA, "
+                           "MENESIS, NELEGALIZ, ISSERTIF, COUNT(*), COALESCE(SUM(DAUDZUMS), 0), "
+                           "COALESCE(SUM(IEP_SUMMA), 0), COALESCE(SUM(PARD_SUMMA), 0) FROM "
+                           "O_KUSTIBU_MENESI") +
+            un("ISPRECE", " WHERE ") +
+            QStringLiteral(" GROUP BY ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF HAVING COUNT(*) > 1"));
+        const int n = skaits(QStringLiteral("SELECT SUM(RINDAS) FROM ZV_SALOKT_MENESI"));
+        if (n == 0) return 0;
+        if (izpildit(QStringLiteral("DELETE FROM O_KUSTIBU_MENESI M WHERE EXISTS (SELECT 1 FROM "
+                                    "ZV_SALOKT_MENESI S WHERE S.ISPRECE = M.ISPRECE AND S.ISNODALA = "
+                                    "M.ISNODALA AND S.MENESIS = M.MENESIS AND S.NELEGALIZ = M.NELEGALIZ AND "
+                                    "S.ISSERTIF = M.ISSERTIF)") +
+                     un("M.ISPRECE")) != n)
+            throw CitasRindas();
+        izpildit(
+            QStringLiteral("INSERT INTO O_KUSTIBU_MENESI (ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF, "
+                           "DAUDZUMS, IEP_SUMMA, PARD_SUMMA) SELECT ISPRECE, ISNODALA, MENESIS, NELEGALIZ, "
+                           "ISSERTIF, DAUDZUMS, IEP_SUMMA, PARD_SUMMA FROM ZV_SALOKT_MENESI WHERE "
+                           "DAUDZUMS <> 0 OR IEP_SUMMA <> 0 OR PARD_SUMMA <> 0"));
+        return n;
+    }
+
+    // Each year key of several rows as one row per mark of the balance rows, so no row mixes a part
+    // they hold with one they do not; none when it counts no ledger row any more.
+    int gadi() {
+        izpildit(
+            QStringLiteral("INSERT INTO ZV_SALOKT_GADI (ISPRECE, GADS, VEIDS, NELEGALIZ, IEKLAUTS, RINDAS, "
+                           "SKAITS, %1) SELECT ISPRECE, GADS, VEIDS, NELEGALIZ, IEKLAUTS, COUNT(*), "
+                           "SUM(SKAITS), %2 FROM (SELECT G.*, COUNT(*) OVER (PARTITION BY ISPRECE, GADS, "
+                           "VEIDS, NELEGALIZ) N FROM O_KUSTIBU_GADI G")
+                .arg(Kolonnas(), Summas(true)) +
+            un("G.ISPRECE", " WHERE ") +
+            QStringLiteral(") WHERE N > 1 GROUP BY ISPRECE, GADS, VEIDS, NELEGALIZ, IEKLAUTS"));
+        const int n = skaits(QStringLiteral("SELECT SUM(RINDAS) FROM ZV_SALOKT_GADI"));
+        if (n == 0) return 0;
+        if (izpildit(
+                QStringLiteral("DELETE FROM O_KUSTIBU_GADI G WHERE EXISTS (SELECT 1 FROM ZV_SALOKT_GADI S "
+                               "WHERE S.ISPRECE = G.ISPRECE AND S.GADS = G.GADS AND S.VEIDS = G.VEIDS "
+                               "AND S.NELEGALIZ = G.NELEGALIZ)") +
+                un("G.ISPRECE")) != n)
+            throw CitasRindas();
+        izpildit(QStringLiteral("INSERT INTO O_KUSTIBU_GADI (ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, %1, "
+                                "IEKLAUTS) SELECT ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, %1, IEKLAUTS FROM "
+                                "ZV_SALOKT_GADI WHERE SKAITS <> 0")
+                     .arg(Kolonnas()));
+        return n;
+    }
+
+    db::Connection& m_c;
+    db::Transaction& m_tr;
+    db::Condition m_preces;
+};
+
+} // namespace
+
+int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>& preces) {
+    if (preces && preces->empty()) return 0;
+    try {
+        auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
+        db::SaveScope save(*tr);
+        const int n = Salocisana(c, *tr, preces)();
+        save.commit();
+        tr->commit();
+        return n;
+    } catch (const db::Error& e) {
+        if (!e.isLockConflict()) throw;
+    } catch (const CitasRindas&) {
+    }
+    auto tr = c.newTransaction();
+    const int n = SalocitKustibas(c, tr.get());
+    tr->commit();
+    return n;
+}
