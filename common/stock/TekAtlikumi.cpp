@@ -162,6 +162,20 @@ void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Con
     save.commit();
 }
 
+void PrecesTekAtlikumi(db::Connection& c, db::Transaction& tr, int prece) {
+    db::SaveScope save(tr);
+    const db::Params p{{"P", prece}};
+    db::Query q(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISPRECE = :P"), &tr);
+    q.setParams(p);
+    q.exec();
+    q.setSql(QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT :P, "
+                            "ISNODALA, SUM(DAUDZUMS), NELEGALIZ FROM ZV_PRECES_ATLIKUMU_RINDAS('31.12.9999', "
+                            ":P) GROUP BY ISNODALA, NELEGALIZ"));
+    q.setParams(p);
+    q.exec();
+    save.commit();
+}
+
 void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs,
                             const QString& lietotajs) {
     InsertOperacija(c, lietotajs, QStringLiteral("J"), QStringLiteral("T.Atl.Lēnie"),

@@ -210,3 +210,30 @@ TEST_F(KustibuSalocisana, AfterAGoodsMergeTheFoldOfItsTwoItemsLeavesTheRowsOfThe
     }
     salidzinat(std::vector<int>{no, uz});
 }
+
+// Another workstation's save holds rows of a key to fold: the fold by set gives way to the fold of one
+// key at a time, which folds every other key and leaves that one to its holder; nothing is counted
+// twice or lost.
+TEST_F(KustibuSalocisana, ARowAnotherWorkstationHoldsLeavesItsKeyToTheHolder) {
+    const QStringList summas = testlib::kustibuSummas(c());
+    ASSERT_GT(vairakuRinduAtslegas(), 1);
+    auto otrs = db::Connection::attach(c().params());
+    auto tr = otrs->newTransaction();
+    db::Query tur(
+        *otrs,
+        QStringLiteral("UPDATE O_KUSTIBU_MENESI SET DAUDZUMS = DAUDZUMS WHERE ISPRECE = :P AND "
+                       "ISNODALA = (SELECT MIN(ISNODALA) FROM O_KUSTIBU_MENESI WHERE ISPRECE = :P)"),
+        tr.get());
+    tur.setParams({{"P", m_preces[2]}});
+    tur.exec();
+    ASSERT_GT(tur.rowsAffected(), 1);
+    EXPECT_GT(SalocitKustibasKopa(c()), 0);
+    c().shared().commitRetaining();
+    EXPECT_GE(vairakuRinduAtslegas(), 1);
+    EXPECT_EQ(testlib::kustibuSummas(c()), summas);
+    tr->rollback();
+    EXPECT_GT(SalocitKustibasKopa(c()), 0);
+    c().shared().commitRetaining();
+    EXPECT_EQ(vairakuRinduAtslegas(), 0);
+    EXPECT_EQ(testlib::kustibuSummas(c()), summas);
+}
