@@ -74,6 +74,7 @@ private:
 
     int skaits(const QString& sql) {
         db::Query q(m_c, sql, &m_tr);
+        m_preces.bind(q);
         q.open();
         return q.eof() || q.field(0).isNull() ? 0 : q.field(0).asInt();
     }
@@ -95,6 +96,28 @@ private:
                          un("ISPRECE"),
                      p) != n)
             throw CitasRindas();
+        if (skaits(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 X FROM O_KUSTIBU_LIDZ") +
+                   un("ISPRECE", " WHERE ") +
+                   QStringLiteral(" GROUP BY ISPRECE, VEIDS, NELEGALIZ HAVING COUNT(*) > 1)")) == 0) {
+            // each key one balance row at most: the new sums are added onto it (the fold's sum of its
+            // two rows), or are the key's first row; a key that then counts no row any more goes
+            QStringList summas, jaunas;
+            for (const char* k : kSummas) {
+                summas << QStringLiteral("%1 = COALESCE(L.%1 + S.%1, S.%1)").arg(QLatin1String(k));
+                jaunas << QStringLiteral("S.") + QLatin1String(k);
+            }
+            izpildit(
+                QStringLiteral("MERGE INTO O_KUSTIBU_LIDZ L USING ZV_SALOKT_GADI S ON L.ISPRECE = "
+                               "S.ISPRECE AND L.VEIDS = S.VEIDS AND L.NELEGALIZ = S.NELEGALIZ WHEN MATCHED "
+                               "AND L.SKAITS + S.SKAITS = 0 THEN DELETE WHEN MATCHED THEN UPDATE SET SKAITS "
+                               "= L.SKAITS + S.SKAITS, %1 WHEN NOT MATCHED THEN INSERT (ISPRECE, GADS, "
+                               "VEIDS, NELEGALIZ, SKAITS, %2) VALUES (S.ISPRECE, :B, S.VEIDS, S.NELEGALIZ, "
+                               "S.SKAITS, %3)")
+                    .arg(summas.join(QStringLiteral(", ")), Kolonnas(), jaunas.join(QStringLiteral(", "))),
+                p);
+            izpildit(QStringLiteral("DELETE FROM ZV_SALOKT_GADI"));
+            return;
+        }
         izpildit(QStringLiteral("INSERT INTO O_KUSTIBU_LIDZ (ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, %1) "
                                 "SELECT ISPRECE, :B, VEIDS, NELEGALIZ, SKAITS, %1 FROM ZV_SALOKT_GADI")
                      .arg(Kolonnas()),
@@ -153,14 +176,19 @@ private:
     // Each year key of several rows as one row per mark of the balance rows, so no row mixes a part
     // they hold with one they do not; none when it counts no ledger row any more.
     int gadi() {
+        // every key's rows per mark, then the keys of a single row left out: one sort of the rows, where
+        // counting each key's rows beside them sorted them twice
         izpildit(
             QStringLiteral("INSERT INTO ZV_SALOKT_GADI (ISPRECE, GADS, VEIDS, NELEGALIZ, IEKLAUTS, RINDAS, "
                            "SKAITS, %1) SELECT ISPRECE, GADS, VEIDS, NELEGALIZ, IEKLAUTS, COUNT(*), "
-                           "SUM(SKAITS), %2 FROM (SELECT G.*, COUNT(*) OVER (PARTITION BY ISPRECE, GADS, "
-                           "VEIDS, NELEGALIZ) N FROM O_KUSTIBU_GADI G")
+                           "SUM(SKAITS), %2 FROM O_KUSTIBU_GADI")
                 .arg(Kolonnas(), Summas(true)) +
-            un("G.ISPRECE", " WHERE ") +
-            QStringLiteral(") WHERE N > 1 GROUP BY ISPRECE, GADS, VEIDS, NELEGALIZ, IEKLAUTS"));
+            un("ISPRECE", " WHERE ") + QStringLiteral(" GROUP BY ISPRECE, GADS, VEIDS, NELEGALIZ, IEKLAUTS"));
+        izpildit(
+            QStringLiteral("DELETE FROM ZV_SALOKT_GADI S WHERE S.RINDAS = 1 AND NOT EXISTS (SELECT 1 FROM "
+                           "ZV_SALOKT_GADI T WHERE T.ISPRECE = S.ISPRECE AND T.GADS = S.GADS AND T.VEIDS = "
+                           "S.VEIDS AND T.NELEGALIZ = S.NELEGALIZ AND T.IEKLAUTS IS DISTINCT FROM "
+                           "S.IEKLAUTS)"));
         const int n = skaits(QStringLiteral("SELECT SUM(RINDAS) FROM ZV_SALOKT_GADI"));
         if (n == 0) return 0;
         if (izpildit(
