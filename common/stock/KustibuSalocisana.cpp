@@ -7,6 +7,11 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -41,7 +46,7 @@ public:
         m_preces.add(QStringLiteral("P"), db::Op::In, v);
     }
 
-    int operator()() {
+    int operator()(ui::IProgress* progress) {
         const db::Value b = db::scalar<db::Value>(m_c, QStringLiteral("SELECT MAX(GADS) FROM O_KUSTIBU_GADI"),
                                                   {}, db::Value(), &m_tr);
         const db::Value vb = db::scalar<db::Value>(
@@ -52,11 +57,47 @@ public:
             izpildit(QStringLiteral("UPDATE O_KUSTIBU_GADI SET IEKLAUTS = NULL WHERE IEKLAUTS IS NOT NULL"));
             m_preces = db::Condition();
         }
-        if (!b.isNull()) bilances(int(b.toInt64()));
-        return menesi() + gadi();
+        const auto dala = [&] {
+            if (!b.isNull()) bilances(int(b.toInt64()));
+            return menesi() + gadi();
+        };
+        if (!m_preces.isEmpty() || !progress) return dala();
+        // every key: a run of goods keys at a time, each a few statements, so the job shows how far it
+        // is and can stop between them; the run's width follows the time each one took
+        int n = 0;
+        qint64 no = std::numeric_limits<int>::min(), platums = 1000;
+        QElapsedTimer laiks;
+        for (;;) {
+            const std::optional<qint64> sakums = nakamaPrece(no);
+            if (!sakums) break;
+            const qint64 lidz = std::min<qint64>(*sakums + platums - 1, std::numeric_limits<int>::max());
+            m_preces = db::Condition().add(QStringLiteral("P"), db::Op::Between, {*sakums, lidz});
+            laiks.start();
+            n += dala();
+            progress->line(QStringLiteral("Salieku noliktavas kustību summas: līdz precei %1").arg(lidz),
+                           true);
+            progress->check();
+            platums = std::clamp<qint64>(platums * 1000 / std::max<qint64>(laiks.elapsed(), 100), platums / 2,
+                                         platums * 2);
+            if (lidz >= std::numeric_limits<int>::max()) break;
+            no = lidz + 1;
+        }
+        return n;
     }
 
 private:
+    // The least goods key from `no` on that any sum table holds, through their goods indexes.
+    std::optional<qint64> nakamaPrece(qint64 no) {
+        std::optional<qint64> r;
+        for (const char* t : {"O_KUSTIBU_MENESI", "O_KUSTIBU_GADI", "O_KUSTIBU_LIDZ"}) {
+            const db::Value v = db::scalar<db::Value>(
+                m_c, QStringLiteral("SELECT MIN(ISPRECE) FROM %1 WHERE ISPRECE >= :NO").arg(QLatin1String(t)),
+                {{"NO", no}}, db::Value(), &m_tr);
+            if (!v.isNull() && (!r || v.toInt64() < *r)) r = v.toInt64();
+        }
+        return r;
+    }
+
     // The filter on the goods of a statement's table (alias included), with " AND " or " WHERE ".
     QString un(const char* kolonna, const char* vards = " AND ") const {
         if (m_preces.isEmpty()) return {};
@@ -64,17 +105,27 @@ private:
                m_preces.sql(db::ColumnList().add(QStringLiteral("P"), QLatin1String(kolonna)));
     }
 
+    // The statement's own values and, when it holds the filter on the goods, the filter's.
+    void piesaistit(db::Query& q, const QString& sql, const db::Params& p) const {
+        db::Params visi = p;
+        if (sql.contains(QLatin1String(":ATL"))) {
+            const db::Params filtrs = m_preces.params();
+            for (const auto& [k, v] : filtrs.items())
+                visi.set(k, v);
+        }
+        q.setParams(visi);
+    }
+
     int izpildit(const QString& sql, const db::Params& p = {}) {
         db::Query q(m_c, sql, &m_tr);
-        q.setParams(p);
-        m_preces.bind(q);
+        piesaistit(q, sql, p);
         q.exec();
         return q.rowsAffected();
     }
 
     int skaits(const QString& sql) {
         db::Query q(m_c, sql, &m_tr);
-        m_preces.bind(q);
+        piesaistit(q, sql, {});
         q.open();
         return q.eof() || q.field(0).isNull() ? 0 : q.field(0).asInt();
     }
@@ -83,6 +134,8 @@ private:
     // new balance row per goods item, kind and approval and marked with the balance year; a key that
     // then holds several balance rows is folded into one, or none when it counts no row any more.
     void bilances(int b) {
+        // a run of goods before this one left its rows
+        izpildit(QStringLiteral("DELETE FROM ZV_SALOKT_GADI"));
         const db::Params p{{"B", b}};
         izpildit(QStringLiteral("INSERT INTO ZV_SALOKT_GADI (ISPRECE, VEIDS, NELEGALIZ, RINDAS, SKAITS, %1) "
                                 "SELECT ISPRECE, VEIDS, NELEGALIZ, COUNT(*), SUM(SKAITS), %2 FROM "
@@ -149,6 +202,8 @@ private:
 
     // Each month key of several rows as one row, none when its three sums come to nothing.
     int menesi() {
+        // a run of goods before this one left its rows
+        izpildit(QStringLiteral("DELETE FROM ZV_SALOKT_MENESI"));
         izpildit(
             QStringLiteral("INSERT INTO ZV_SALOKT_MENESI (ISPRECE, ISNODALA, MENESIS, NELEGALIZ, "
                            "ISSERTIF, RINDAS, DAUDZUMS, IEP_SUMMA, PARD_SUMMA) SELECT ISPRECE, ISNODALA, "
@@ -176,6 +231,8 @@ private:
     // Each year key of several rows as one row per mark of the balance rows, so no row mixes a part
     // they hold with one they do not; none when it counts no ledger row any more.
     int gadi() {
+        // a run of goods before this one left its rows
+        izpildit(QStringLiteral("DELETE FROM ZV_SALOKT_GADI"));
         // every key's rows per mark, then the keys of a single row left out: one sort of the rows, where
         // counting each key's rows beside them sorted them twice
         izpildit(
@@ -211,12 +268,13 @@ private:
 
 } // namespace
 
-int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>& preces) {
+int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>& preces,
+                        ui::IProgress* progress) {
     if (preces && preces->empty()) return 0;
     try {
         auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
         db::SaveScope save(*tr);
-        const int n = Salocisana(c, *tr, preces)();
+        const int n = Salocisana(c, *tr, preces)(progress);
         save.commit();
         tr->commit();
         return n;

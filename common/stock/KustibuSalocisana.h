@@ -5,6 +5,9 @@
 namespace db {
 class Connection;
 }
+namespace ui {
+struct IProgress;
+}
 
 // Folds the stock ledger's sums as the database's per-key fold (ZV_KUSTIBU_SALOKT) leaves them: the
 // balance rows brought up to the year sums, then each month key and each year key of several rows
@@ -17,5 +20,7 @@ class Connection;
 // Runs in a snapshot transaction of its own, so a sum row another workstation saves meanwhile is
 // neither counted nor removed. When another workstation holds a row to fold, that transaction is
 // undone and the per-key fold runs instead, which leaves such a key to its holder. Returns the month
-// and year rows folded.
-int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>& preces = std::nullopt);
+// and year rows folded. With `progress`, every key is folded a run of goods keys at a time, each run's
+// end shown on its last line and a stop asked for there (core::Cancelled, the fold undone whole).
+int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>& preces = std::nullopt,
+                        ui::IProgress* progress = nullptr);

@@ -115,7 +115,8 @@ void KustibuSummasSalocitVelak::iestatit(bool ieslegts) {
                     {{"V", ieslegts ? db::Value(QStringLiteral("1")) : db::Value()}}, 0, tr.get());
 }
 
-void KustibuSummasSalocitVelak::salocit(const std::optional<std::vector<int>>& preces) {
+void KustibuSummasSalocitVelak::salocit(const std::optional<std::vector<int>>& preces,
+                                        ui::IProgress* progress) {
     if (!m_ipasnieks) return;
     const bool rakstits = [&] {
         auto t = m_c.newTransaction(db::Transaction::Kind::AutoCommit);
@@ -129,7 +130,7 @@ void KustibuSummasSalocitVelak::salocit(const std::optional<std::vector<int>>& p
     m_ipasnieks = false;
     // a job that wrote no sums (a second run finding everything done) changes nothing here either
     if (!rakstits) return;
-    SalocitKustibasKopa(m_c, preces);
+    SalocitKustibasKopa(m_c, preces, progress);
 }
 
 int SalocitKustibas(db::Connection& c, db::Transaction* tr) {

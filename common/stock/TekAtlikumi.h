@@ -6,6 +6,10 @@
 #include <optional>
 #include <vector>
 
+namespace ui {
+struct IProgress;
+}
+
 // The filters of the two runs are structured conditions: the rebuild takes the columns
 // ISPRECE and ISNODALA, the optimisation the integer columns of N_DEPART; any other
 // column is refused before anything is written.
@@ -47,7 +51,8 @@ public:
     // Folds the sums now in a transaction of their own (the outermost hold only), all keys by set
     // (SalocitKustibasKopa), and lets the trigger fold again. `preces`: the goods items whose sums the
     // job wrote, when it knows them; every key otherwise.
-    void salocit(const std::optional<std::vector<int>>& preces = std::nullopt);
+    void salocit(const std::optional<std::vector<int>>& preces = std::nullopt,
+                 ui::IProgress* progress = nullptr);
 
 private:
     void iestatit(bool ieslegts);

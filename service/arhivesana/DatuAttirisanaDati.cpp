@@ -399,7 +399,8 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     }
     // The opening waybills add the stock the deleted documents took away, unit by unit: the current
     // stock follows the ledger once the run's units are all kept, however often it was started.
-    velak.salocit();
+    log(QStringLiteral("Salieku noliktavas kustību summas ..."));
+    velak.salocit(std::nullopt, &progress);
     if (!soli.padarits(kParrekins)) {
         progress.check();
         log(QStringLiteral("Pārrēķinu tekošos atlikumus..."));

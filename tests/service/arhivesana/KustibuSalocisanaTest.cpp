@@ -2,6 +2,7 @@
 // one key at a time on the same rows: the same rows to the bit, and the stock still its rebuild.
 #include "common/stock/KustibuSalocisana.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/core/Cancelled.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -170,7 +171,11 @@ protected:
         c().shared().commitRetaining();
         const QStringList gaidits = rindas();
         atjaunot(pirms);
-        EXPECT_EQ(SalocitKustibasKopa(c(), preces), pa1);
+        // every key a run of goods at a time, as a job showing its progress folds them
+        ui::RecordingProgress progress;
+        EXPECT_EQ(SalocitKustibasKopa(c(), preces, preces ? nullptr : &progress), pa1);
+        if (!preces)
+            EXPECT_TRUE(progress.lines.join(QLatin1Char('\n')).contains(QStringLiteral("līdz precei")));
         c().shared().commitRetaining();
         EXPECT_EQ(rindas(), gaidits);
         EXPECT_EQ(vairakuRinduAtslegas(), 0);
@@ -236,4 +241,15 @@ TEST_F(KustibuSalocisana, ARowAnotherWorkstationHoldsLeavesItsKeyToTheHolder) {
     c().shared().commitRetaining();
     EXPECT_EQ(vairakuRinduAtslegas(), 0);
     EXPECT_EQ(testlib::kustibuSummas(c()), summas);
+}
+
+// Stopped, the fold of every key is undone whole: the sums stay as they were, unfolded and true.
+TEST_F(KustibuSalocisana, AStoppedFoldLeavesTheSumsAsTheyWere) {
+    const QStringList pirms = rindas();
+    ASSERT_GT(vairakuRinduAtslegas(), 0);
+    ui::RecordingProgress progress;
+    progress.cancelAfter = 0;
+    EXPECT_THROW(SalocitKustibasKopa(c(), std::nullopt, &progress), core::Cancelled);
+    c().shared().commitRetaining();
+    EXPECT_EQ(rindas(), pirms);
 }
