@@ -357,7 +357,11 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             log(QString::fromUtf8(k.zurnals[0]));
             log(QString::fromUtf8(k.zurnals[1]));
             // a kind's documents a few hundred at a time, each lot with its lines as one unit; the
-            // kind's mark goes with its last lot
+            // kind's mark goes with its last lot; the bar moves with each lot
+            progress.setRange(db::scalar<int>(c,
+                                              QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 < :D")
+                                                  .arg(galva, QString::fromLatin1(k.datums)),
+                                              {{"D", Diena(d)}}));
             for (;;) {
                 progress.check();
                 std::vector<db::Value> galvas;
@@ -393,6 +397,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                 sakta = true;
                 if (galvas.size() < size_t(kDzesamiVienaReize)) soli.atzimet(solis);
                 save.commit();
+                progress.step(int(galvas.size()));
                 if (galvas.size() < size_t(kDzesamiVienaReize)) break;
             }
         }
