@@ -145,20 +145,47 @@ void Rinda(const char* ko, const std::vector<double>& musu, const std::vector<do
 struct Skaitli {
     int rindas = 0, vecie = 0;
     double daudzums = 0, bilances = 0;
-    QString atlikusas;
+    QString atlikusas, summas;
     QString teksts() const {
-        return QStringLiteral(
-                   "%1 opening lines of %2 pieces, %3 older documents, lines left %4, client openings %5")
+        return QStringLiteral("%1 opening lines of %2 pieces, %3 older documents, lines left %4, client "
+                              "openings %5, stock sums %6")
             .arg(rindas)
             .arg(daudzums, 0, 'f', 3)
             .arg(vecie)
             .arg(atlikusas)
-            .arg(bilances, 0, 'f', 2);
+            .arg(bilances, 0, 'f', 2)
+            .arg(summas);
     }
 };
 bool Vienadi(const Skaitli& a, const Skaitli& b) {
-    return a.rindas == b.rindas && a.vecie == b.vecie && a.atlikusas == b.atlikusas &&
+    return a.rindas == b.rindas && a.vecie == b.vecie && a.atlikusas == b.atlikusas && a.summas == b.summas &&
            std::abs(a.daudzums - b.daudzums) < 0.001 && std::abs(a.bilances - b.bilances) < 0.005;
+}
+
+// The stock ledger's month sums and its year sums as a reader adds them (the balance rows and the year
+// sums they do not hold), folded or not: quantity and purchase value per goods item, department and
+// year in the month sums, rows counted and quantity per goods item and kind in the year sums, each
+// total over the goods (the goods `prece` alone when given) to a thousandth.
+QString KustibuSummas(db::Connection& c, int prece = 0) {
+    const QString kur = prece ? QStringLiteral(" WHERE ISPRECE = %1").arg(prece) : QString();
+    const QString un = prece ? QStringLiteral(" AND ISPRECE = %1").arg(prece) : QString();
+    QStringList r;
+    for (const QString& sql :
+         {QStringLiteral("SELECT SUM(DAUDZUMS), SUM(IEP_SUMMA) FROM O_KUSTIBU_MENESI") + kur,
+          QStringLiteral(
+              "SELECT SUM(S), SUM(Q) FROM (SELECT SUM(SKAITS) S, SUM(DAUDZUMS) Q FROM O_KUSTIBU_LIDZ") +
+              kur +
+              QStringLiteral(
+                  " UNION ALL SELECT SUM(SKAITS), SUM(DAUDZUMS) FROM O_KUSTIBU_GADI WHERE IEKLAUTS IS "
+                  "DISTINCT FROM (SELECT MAX(GADS) FROM O_KUSTIBU_LIDZ)") +
+              un + QLatin1Char(')')}) {
+        db::Query q(c, sql);
+        q.open();
+        // a sum that comes to nothing on one side and to a rounding's crumb on the other reads alike
+        for (int i : {0, 1})
+            r << QString::number(std::round(q.field(i).asDouble() * 1000) / 1000 + 0.0, 'f', 3);
+    }
+    return r.join(QLatin1Char('/'));
 }
 Skaitli PecAttirisanas(db::Connection& c) {
     Skaitli s;
@@ -178,6 +205,7 @@ Skaitli PecAttirisanas(db::Connection& c) {
         l << QString::number(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)));
     s.atlikusas = l.join(QLatin1Char('/'));
     s.bilances = db::scalar<double>(c, QStringLiteral("SELECT COALESCE(SUM(SAKATLSUM), 0) FROM N_KLIENT"));
+    s.summas = KustibuSummas(c);
     return s;
 }
 
@@ -195,7 +223,8 @@ QString PecApvienosanas(db::Connection& c, int no, int uz) {
                      .arg(paliek)
                      .arg(apvienota);
     }
-    return l.join(QStringLiteral(", "));
+    return l.join(QStringLiteral(", ")) + QStringLiteral("; stock sums of the item kept ") +
+           KustibuSummas(c, uz) + QStringLiteral(", of the merged one ") + KustibuSummas(c, no);
 }
 
 } // namespace

@@ -142,6 +142,48 @@ double PedejaIepirkumaCena(db::Connection& c, int prece, int nodala, const QStri
     return rez;
 }
 
+QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, int nodala, const QString& sanemsanasIzteiksme,
+                                         const QString& parvietosanasIzteiksme, const QDate& datums,
+                                         db::Transaction* tr) {
+    // each item's newest line of each kind in the order PedejaIepirkumaCena takes the first of; a
+    // transfer counts when it is newer than the item's newest receipt, as there
+    const auto jaunakas = [&](const QString& sql, QHash<int, std::pair<double, QDateTime>>& r) {
+        db::Query q(c, sql, tr);
+        q.setParam(u"DATUMS", datums.addDays(1));
+        if (nodala != 0) q.setParam(u"ISNODALA", nodala);
+        for (q.open(); !q.eof(); q.next())
+            r.insert(q.field(0).asInt(), {q.field(1).asDouble(), q.field(2).asDateTime()});
+    };
+    QHash<int, std::pair<double, QDateTime>> san, parv;
+    jaunakas(QStringLiteral(
+                 "SELECT ISPRECE, LAUKS, DATUMS FROM (SELECT O_PRECE.ISPRECE, DAT_SANEM DATUMS, %1 LAUKS, "
+                 "ROW_NUMBER() OVER (PARTITION BY O_PRECE.ISPRECE ORDER BY DAT_SANEM DESC, O_PAVADZ.ISN "
+                 "DESC, O_PRECE.ISN DESC) R FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
+                 "O_PRECE.ISPAVADZ WHERE DAT_SANEM+0 < :DATUMS%2) WHERE R = 1")
+                 .arg(cenSanemsanasKolonna(c, sanemsanasIzteiksme),
+                      nodala != 0 ? QStringLiteral(" AND O_PAVADZ.ISNODALA = :ISNODALA") : QString()),
+             san);
+    if (!parvietosanasIzteiksme.isEmpty())
+        jaunakas(QStringLiteral(
+                     "SELECT ISPRECE, LAUKS, DATUMS FROM (SELECT O_PARPRC.ISPRECE, O_PARPAV.DATUMS, %1 "
+                     "LAUKS, ROW_NUMBER() OVER (PARTITION BY O_PARPRC.ISPRECE ORDER BY O_PARPAV.DATUMS "
+                     "DESC, O_PARPAV.ISN DESC, O_PARPRC.ISN DESC) R FROM O_PARPRC JOIN O_PARPAV ON "
+                     "O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS+0 < :DATUMS%2) WHERE R = 1")
+                     .arg(cenParvietosanasKolonna(c, parvietosanasIzteiksme),
+                          nodala != 0 ? QStringLiteral(" AND O_PARPAV.ISNODALAUZ = :ISNODALA") : QString()),
+                 parv);
+    QHash<int, double> r;
+    for (auto it = san.cbegin(); it != san.cend(); ++it)
+        r.insert(it.key(), it.value().first);
+    const QDateTime senakais(QDate(1900, 1, 1), QTime(0, 0));
+    for (auto it = parv.cbegin(); it != parv.cend(); ++it) {
+        const auto s = san.constFind(it.key());
+        if (it.value().second > (s == san.cend() ? senakais : s.value().second))
+            r.insert(it.key(), it.value().first);
+    }
+    return r;
+}
+
 double ZovadeCenaArPVN(db::Connection& c, int prece, int nodala, int arPvn, const QDate& datums) {
     const QString san =
         arPvn ? QStringLiteral(

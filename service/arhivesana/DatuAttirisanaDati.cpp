@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -92,14 +93,30 @@ private:
     ui::IProgress& m_p;
 };
 
-// The opening line's cost: the last priced movement into the department before the cut day (a
+// The opening lines' cost: the last priced movement into the department before the cut day (a
 // shop receives by transfer, so its receipts alone would leave it at 0), else the goods' last one
-// into any department.
-double SakumaCena(db::Connection& c, int prece, int nodala, const QDate& d) {
-    const QString san = QStringLiteral("CENA*(1+ATLAIDE/100)"), parv = QStringLiteral("CENA");
-    const double cena = PedejaIepirkumaCena(c, prece, nodala, san, parv, d.addDays(-1));
-    return cena != 0 ? cena : PedejaIepirkumaCena(c, prece, 0, san, parv, d.addDays(-1));
-}
+// into any department; each department's read once for its goods, every department's once a run.
+class SakumaCenas {
+public:
+    SakumaCenas(db::Connection& c, const QDate& d) : m_c(c), m_d(d) {}
+    void nodala(int n) { m_nodalas = Cenas(n); }
+    double operator()(int prece) {
+        const double cena = m_nodalas.value(prece);
+        if (cena != 0) return cena;
+        if (!m_visas) m_visas = Cenas(0);
+        return m_visas->value(prece);
+    }
+
+private:
+    QHash<int, double> Cenas(int n) {
+        return PedejasIepirkumaCenas(m_c, n, QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
+                                     m_d.addDays(-1));
+    }
+    db::Connection& m_c;
+    QDate m_d;
+    QHash<int, double> m_nodalas;
+    std::optional<QHash<int, double>> m_visas;
+};
 
 QDateTime Diena(const QDate& d) {
     return QDateTime(d, QTime(0, 0));
@@ -234,6 +251,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             for (q.open(); !q.eof(); q.next())
                 nodalas.emplace_back(q.field(0).asInt(), q.field(1).asString().trimmed());
         }
+        SakumaCenas sakumaCenas(c, d);
         for (size_t i = 0; i < nodalas.size(); ++i) {
             progress.check();
             const auto& [nodala, nos] = nodalas[i];
@@ -261,6 +279,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                     rindas.push_back({q.field(0).asInt(), q.field(1).asDouble(), q.field(2).asDouble(),
                                       q.field(3).asDouble()});
             }
+            if (p.iepCena != 1) sakumaCenas.nodala(nodala);
             db::SaveScope save(c);
             rakstitaji::SummasVelak summas(c);
             {
@@ -295,7 +314,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                     const double iep = p.iepCena == 1
                                            ? InventarizacijasCena(c, r.prece, nodala, slani, d.addDays(-1),
                                                                   r.daudzums, r.daudzums, 0)
-                                           : SakumaCena(c, r.prece, nodala, d);
+                                           : sakumaCenas(r.prece);
                     l.setParams({{"H", galvas.back()},
                                  {"P", r.prece},
                                  {"C", iep},
