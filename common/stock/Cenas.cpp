@@ -147,31 +147,36 @@ QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, int nodala, const QS
                                          db::Transaction* tr) {
     // each item's newest line of each kind in the order PedejaIepirkumaCena takes the first of; a
     // transfer counts when it is newer than the item's newest receipt, as there
-    const auto jaunakas = [&](const QString& sql, QHash<int, std::pair<double, QDateTime>>& r) {
-        db::Query q(c, sql, tr);
+    // (lines, header, its key on the line, its date, its department, the value's SQL)
+    const auto jaunakas = [&](const char* rindas, const char* galva, const char* saite, const char* datums_,
+                              const char* nodalaKol, const QString& lauks) {
+        const QString l = QLatin1String(rindas), h = QLatin1String(galva),
+                      d = h + QLatin1Char('.') + QLatin1String(datums_);
+        db::Query q(
+            c,
+            QStringLiteral("SELECT ISPRECE, LAUKS, DATUMS FROM (SELECT %1.ISPRECE, %3 DATUMS, %4 LAUKS, "
+                           "ROW_NUMBER() OVER (PARTITION BY %1.ISPRECE ORDER BY %3 DESC, %2.ISN DESC, "
+                           "%1.ISN DESC) R FROM %1 JOIN %2 ON %2.ISN = %1.%5 WHERE %3+0 < :DATUMS%6) "
+                           "WHERE R = 1")
+                .arg(l, h, d, lauks, QLatin1String(saite),
+                     nodala != 0 ? QStringLiteral(" AND %1.%2 = :ISNODALA").arg(h, QLatin1String(nodalaKol))
+                                 : QString()),
+            tr);
         q.setParam(u"DATUMS", datums.addDays(1));
         if (nodala != 0) q.setParam(u"ISNODALA", nodala);
+        QHash<int, std::pair<double, QDateTime>> r;
         for (q.open(); !q.eof(); q.next())
             r.insert(q.field(0).asInt(), {q.field(1).asDouble(), q.field(2).asDateTime()});
+        return r;
     };
-    QHash<int, std::pair<double, QDateTime>> san, parv;
-    jaunakas(QStringLiteral(
-                 "SELECT ISPRECE, LAUKS, DATUMS FROM (SELECT O_PRECE.ISPRECE, DAT_SANEM DATUMS, %1 LAUKS, "
-                 "ROW_NUMBER() OVER (PARTITION BY O_PRECE.ISPRECE ORDER BY DAT_SANEM DESC, O_PAVADZ.ISN "
-                 "DESC, O_PRECE.ISN DESC) R FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
-                 "O_PRECE.ISPAVADZ WHERE DAT_SANEM+0 < :DATUMS%2) WHERE R = 1")
-                 .arg(cenSanemsanasKolonna(c, sanemsanasIzteiksme),
-                      nodala != 0 ? QStringLiteral(" AND O_PAVADZ.ISNODALA = :ISNODALA") : QString()),
-             san);
-    if (!parvietosanasIzteiksme.isEmpty())
-        jaunakas(QStringLiteral(
-                     "SELECT ISPRECE, LAUKS, DATUMS FROM (SELECT O_PARPRC.ISPRECE, O_PARPAV.DATUMS, %1 "
-                     "LAUKS, ROW_NUMBER() OVER (PARTITION BY O_PARPRC.ISPRECE ORDER BY O_PARPAV.DATUMS "
-                     "DESC, O_PARPAV.ISN DESC, O_PARPRC.ISN DESC) R FROM O_PARPRC JOIN O_PARPAV ON "
-                     "O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS+0 < :DATUMS%2) WHERE R = 1")
-                     .arg(cenParvietosanasKolonna(c, parvietosanasIzteiksme),
-                          nodala != 0 ? QStringLiteral(" AND O_PARPAV.ISNODALAUZ = :ISNODALA") : QString()),
-                 parv);
+    const QHash<int, std::pair<double, QDateTime>> san =
+        jaunakas("O_PRECE", "O_PAVADZ", "ISPAVADZ", "DAT_SANEM", "ISNODALA",
+                 cenSanemsanasKolonna(c, sanemsanasIzteiksme));
+    const QHash<int, std::pair<double, QDateTime>> parv =
+        parvietosanasIzteiksme.isEmpty()
+            ? QHash<int, std::pair<double, QDateTime>>()
+            : jaunakas("O_PARPRC", "O_PARPAV", "ISPARVPAV", "DATUMS", "ISNODALAUZ",
+                       cenParvietosanasKolonna(c, parvietosanasIzteiksme));
     QHash<int, double> r;
     for (auto it = san.cbegin(); it != san.cend(); ++it)
         r.insert(it.key(), it.value().first);
