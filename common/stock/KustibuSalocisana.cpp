@@ -39,14 +39,11 @@ QString Kolonnas() {
 
 class Salocisana {
 public:
-    Salocisana(db::Connection& c, db::Transaction& tr, const std::optional<std::vector<int>>& preces)
-        : m_c(c), m_tr(tr) {
-        if (!preces) return;
-        std::vector<db::Value> v(preces->begin(), preces->end());
-        m_preces.add(QStringLiteral("P"), db::Op::In, v);
-    }
+    // `preces`: the keys of the goods it selects (ISPRECE as the column P), every key when empty.
+    Salocisana(db::Connection& c, db::Transaction& tr, const db::Condition& preces)
+        : m_c(c), m_tr(tr), m_preces(preces) {}
 
-    int operator()(ui::IProgress* progress) {
+    int operator()() {
         const db::Value b = db::scalar<db::Value>(m_c, QStringLiteral("SELECT MAX(GADS) FROM O_KUSTIBU_GADI"),
                                                   {}, db::Value(), &m_tr);
         const db::Value vb = db::scalar<db::Value>(
@@ -56,36 +53,14 @@ public:
             izpildit(QStringLiteral("DELETE FROM O_KUSTIBU_LIDZ"));
             izpildit(QStringLiteral("UPDATE O_KUSTIBU_GADI SET IEKLAUTS = NULL WHERE IEKLAUTS IS NOT NULL"));
             m_preces = db::Condition();
+            m_visas = true;
         }
-        const auto dala = [&] {
-            if (!b.isNull()) bilances(int(b.toInt64()));
-            return menesi() + gadi();
-        };
-        if (!m_preces.isEmpty() || !progress) return dala();
-        // every key: a run of goods keys at a time, each a few statements, so the job shows how far it
-        // is and can stop between them; the run's width follows the time each one took
-        int n = 0;
-        qint64 no = std::numeric_limits<int>::min(), platums = 1000;
-        QElapsedTimer laiks;
-        for (;;) {
-            const std::optional<qint64> sakums = nakamaPrece(no);
-            if (!sakums) break;
-            const qint64 lidz = std::min<qint64>(*sakums + platums - 1, std::numeric_limits<int>::max());
-            m_preces = db::Condition().add(QStringLiteral("P"), db::Op::Between, {*sakums, lidz});
-            laiks.start();
-            n += dala();
-            progress->line(QStringLiteral("Salieku noliktavas kustību summas: līdz precei %1").arg(lidz),
-                           true);
-            progress->check();
-            platums = std::clamp<qint64>(platums * 1000 / std::max<qint64>(laiks.elapsed(), 100), platums / 2,
-                                         platums * 2);
-            if (lidz >= std::numeric_limits<int>::max()) break;
-            no = lidz + 1;
-        }
-        return n;
+        if (!b.isNull()) bilances(int(b.toInt64()));
+        return menesi() + gadi();
     }
+    // Every key was folded, whatever the goods asked for.
+    bool visas() const { return m_visas; }
 
-private:
     // The least goods key from `no` on that any sum table holds, through their goods indexes.
     std::optional<qint64> nakamaPrece(qint64 no) {
         std::optional<qint64> r;
@@ -98,6 +73,7 @@ private:
         return r;
     }
 
+private:
     // The filter on the goods of a statement's table (alias included), with " AND " or " WHERE ".
     QString un(const char* kolonna, const char* vards = " AND ") const {
         if (m_preces.isEmpty()) return {};
@@ -264,6 +240,7 @@ private:
     db::Connection& m_c;
     db::Transaction& m_tr;
     db::Condition m_preces;
+    bool m_visas = false;
 };
 
 } // namespace
@@ -272,11 +249,45 @@ int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>
                         ui::IProgress* progress) {
     if (preces && preces->empty()) return 0;
     try {
-        auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
-        db::SaveScope save(*tr);
-        const int n = Salocisana(c, *tr, preces)(progress);
-        save.commit();
-        tr->commit();
+        db::Condition kuri;
+        if (preces)
+            kuri.add(QStringLiteral("P"), db::Op::In, std::vector<db::Value>(preces->begin(), preces->end()));
+        if (preces || !progress) {
+            auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
+            db::SaveScope save(*tr);
+            const int n = Salocisana(c, *tr, kuri)();
+            save.commit();
+            tr->commit();
+            return n;
+        }
+        // every key: a run of goods keys at a time, each in a transaction of its own (its scratch rows
+        // gone with it), so the job shows how far it is and a stop undoes the run it is in; the run's
+        // width follows the time each one took
+        int n = 0;
+        qint64 no = std::numeric_limits<int>::min(), platums = 1000;
+        QElapsedTimer laiks;
+        for (;;) {
+            auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
+            db::SaveScope save(*tr);
+            Salocisana s(c, *tr, {});
+            const std::optional<qint64> sakums = s.nakamaPrece(no);
+            if (!sakums) break;
+            const qint64 lidz = std::min<qint64>(*sakums + platums - 1, std::numeric_limits<int>::max());
+            laiks.start();
+            Salocisana dala(c, *tr,
+                            db::Condition().add(QStringLiteral("P"), db::Op::Between, {*sakums, lidz}));
+            const int k = dala();
+            progress->line(QStringLiteral("Salieku noliktavas kustību summas: līdz precei %1").arg(lidz),
+                           true);
+            progress->check();
+            save.commit();
+            tr->commit();
+            n += k;
+            if (dala.visas() || lidz >= std::numeric_limits<int>::max()) break;
+            platums = std::clamp<qint64>(platums * 1000 / std::max<qint64>(laiks.elapsed(), 100), platums / 2,
+                                         platums * 2);
+            no = lidz + 1;
+        }
         return n;
     } catch (const db::Error& e) {
         if (!e.isLockConflict()) throw;

@@ -20,7 +20,8 @@ struct IProgress;
 // Runs in a snapshot transaction of its own, so a sum row another workstation saves meanwhile is
 // neither counted nor removed. When another workstation holds a row to fold, that transaction is
 // undone and the per-key fold runs instead, which leaves such a key to its holder. Returns the month
-// and year rows folded. With `progress`, every key is folded a run of goods keys at a time, each run's
-// end shown on its last line and a stop asked for there (core::Cancelled, the fold undone whole).
+// and year rows folded. With `progress`, every key is folded a run of goods keys at a time, each run
+// in a snapshot of its own, its end shown on the last line and a stop asked for there (core::Cancelled:
+// that run undone, the runs before it kept, the rest left unfolded as it was).
 int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>& preces = std::nullopt,
                         ui::IProgress* progress = nullptr);

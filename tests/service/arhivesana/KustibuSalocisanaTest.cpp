@@ -243,7 +243,7 @@ TEST_F(KustibuSalocisana, ARowAnotherWorkstationHoldsLeavesItsKeyToTheHolder) {
     EXPECT_EQ(testlib::kustibuSummas(c()), summas);
 }
 
-// Stopped, the fold of every key is undone whole: the sums stay as they were, unfolded and true.
+// Stopped, the fold's run of goods keys is undone: the sums stay as they were, unfolded and true.
 TEST_F(KustibuSalocisana, AStoppedFoldLeavesTheSumsAsTheyWere) {
     const QStringList pirms = rindas();
     ASSERT_GT(vairakuRinduAtslegas(), 0);
