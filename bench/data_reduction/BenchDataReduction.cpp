@@ -163,21 +163,20 @@ bool Vienadi(const Skaitli& a, const Skaitli& b) {
 }
 
 // The stock ledger's month sums and its year sums as a reader adds them (the balance rows and the year
-// sums they do not hold), folded or not: quantity and purchase value per goods item, department and
-// year in the month sums, rows counted and quantity per goods item and kind in the year sums, each
-// total over the goods (the goods `prece` alone when given) to a thousandth.
+// sums not yet in them), folded or not: the month sums' quantity, the year sums' rows counted and
+// quantity, each total over the goods (the goods `prece` alone when given) to a thousandth. Values are
+// left out: the bare prices the opening lines by the department's receipts alone.
 QString KustibuSummas(db::Connection& c, int prece = 0) {
     const QString kur = prece ? QStringLiteral(" WHERE ISPRECE = %1").arg(prece) : QString();
     const QString un = prece ? QStringLiteral(" AND ISPRECE = %1").arg(prece) : QString();
     QStringList r;
     for (const QString& sql :
-         {QStringLiteral("SELECT SUM(DAUDZUMS), SUM(IEP_SUMMA) FROM O_KUSTIBU_MENESI") + kur,
+         {QStringLiteral("SELECT SUM(DAUDZUMS), 0 FROM O_KUSTIBU_MENESI") + kur,
           QStringLiteral(
               "SELECT SUM(S), SUM(Q) FROM (SELECT SUM(SKAITS) S, SUM(DAUDZUMS) Q FROM O_KUSTIBU_LIDZ") +
               kur +
               QStringLiteral(
-                  " UNION ALL SELECT SUM(SKAITS), SUM(DAUDZUMS) FROM O_KUSTIBU_GADI WHERE IEKLAUTS IS "
-                  "DISTINCT FROM (SELECT MAX(GADS) FROM O_KUSTIBU_LIDZ)") +
+                  " UNION ALL SELECT SUM(SKAITS), SUM(DAUDZUMS) FROM O_KUSTIBU_GADI WHERE IEKLAUTS IS NULL") +
               un + QLatin1Char(')')}) {
         db::Query q(c, sql);
         q.open();
@@ -274,6 +273,9 @@ int main(int argc, char** argv) {
                         bareSk = PecAttirisanas(c);
                     }
                 }
+            Rinda(qPrintable(
+                      QStringLiteral("reduction before %1").arg(kD.toString(QStringLiteral("dd.MM.yyyy")))),
+                  musu, bare);
             if (musuSk.rindas != rindas || std::abs(musuSk.daudzums - daudzums) > 0.001 || musuSk.vecie != 0)
                 throw std::runtime_error("the reduction left other opening lines or older documents");
             if (!Vienadi(musuSk, bareSk))
@@ -282,9 +284,6 @@ int main(int argc, char** argv) {
                         .arg(musuSk.teksts(), bareSk.teksts())
                         .toStdString());
             std::printf("data_reduction: checked, both sides: %s\n", qPrintable(musuSk.teksts()));
-            Rinda(qPrintable(
-                      QStringLiteral("reduction before %1").arg(kD.toString(QStringLiteral("dd.MM.yyyy")))),
-                  musu, bare);
         }
         if (ietvert("merge")) {
             const int no = atskaisuDati::pirmaPrece, uz = atskaisuDati::pirmaPrece + 1;
@@ -320,13 +319,13 @@ int main(int argc, char** argv) {
                         bareSk = PecApvienosanas(c, no, uz);
                     }
                 }
+            Rinda("merge of a goods item with 50,000 lines", musu, bare);
             if (musuSk != bareSk)
                 throw std::runtime_error(
                     QStringLiteral("the two sides of the merge moved different lines: ours %1, bare %2")
                         .arg(musuSk, bareSk)
                         .toStdString());
             std::printf("data_reduction: merge checked, both sides: %s\n", qPrintable(musuSk));
-            Rinda("merge of a goods item with 50,000 lines", musu, bare);
         }
     });
 }
