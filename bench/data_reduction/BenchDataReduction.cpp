@@ -145,20 +145,46 @@ void Rinda(const char* ko, const std::vector<double>& musu, const std::vector<do
 struct Skaitli {
     int rindas = 0, vecie = 0;
     double daudzums = 0, bilances = 0;
-    QString atlikusas;
+    QString atlikusas, summas;
     QString teksts() const {
-        return QStringLiteral(
-                   "%1 opening lines of %2 pieces, %3 older documents, lines left %4, client openings %5")
+        return QStringLiteral("%1 opening lines of %2 pieces, %3 older documents, lines left %4, client "
+                              "openings %5, stock sums %6")
             .arg(rindas)
             .arg(daudzums, 0, 'f', 3)
             .arg(vecie)
             .arg(atlikusas)
-            .arg(bilances, 0, 'f', 2);
+            .arg(bilances, 0, 'f', 2)
+            .arg(summas);
     }
 };
 bool Vienadi(const Skaitli& a, const Skaitli& b) {
-    return a.rindas == b.rindas && a.vecie == b.vecie && a.atlikusas == b.atlikusas &&
+    return a.rindas == b.rindas && a.vecie == b.vecie && a.atlikusas == b.atlikusas && a.summas == b.summas &&
            std::abs(a.daudzums - b.daudzums) < 0.001 && std::abs(a.bilances - b.bilances) < 0.005;
+}
+
+// The stock ledger's month sums and its year sums as a reader adds them (the balance rows and the year
+// sums not yet in them), folded or not: the month sums' quantity, the year sums' rows counted and
+// quantity, each total over the goods (the goods `prece` alone when given) to a thousandth. Values are
+// left out: the bare prices the opening lines by the department's receipts alone.
+QString KustibuSummas(db::Connection& c, int prece = 0) {
+    const QString kur = prece ? QStringLiteral(" WHERE ISPRECE = %1").arg(prece) : QString();
+    const QString un = prece ? QStringLiteral(" AND ISPRECE = %1").arg(prece) : QString();
+    QStringList r;
+    for (const QString& sql :
+         {QStringLiteral("SELECT SUM(DAUDZUMS), 0 FROM O_KUSTIBU_MENESI") + kur,
+          QStringLiteral(
+              "SELECT SUM(S), SUM(Q) FROM (SELECT SUM(SKAITS) S, SUM(DAUDZUMS) Q FROM O_KUSTIBU_LIDZ") +
+              kur +
+              QStringLiteral(
+                  " UNION ALL SELECT SUM(SKAITS), SUM(DAUDZUMS) FROM O_KUSTIBU_GADI WHERE IEKLAUTS IS NULL") +
+              un + QLatin1Char(')')}) {
+        db::Query q(c, sql);
+        q.open();
+        // a sum that comes to nothing on one side and to a rounding's crumb on the other reads alike
+        for (int i : {0, 1})
+            r << QString::number(std::round(q.field(i).asDouble() * 1000) / 1000 + 0.0, 'f', 3);
+    }
+    return r.join(QLatin1Char('/'));
 }
 Skaitli PecAttirisanas(db::Connection& c) {
     Skaitli s;
@@ -178,6 +204,7 @@ Skaitli PecAttirisanas(db::Connection& c) {
         l << QString::number(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)));
     s.atlikusas = l.join(QLatin1Char('/'));
     s.bilances = db::scalar<double>(c, QStringLiteral("SELECT COALESCE(SUM(SAKATLSUM), 0) FROM N_KLIENT"));
+    s.summas = KustibuSummas(c);
     return s;
 }
 
@@ -195,7 +222,8 @@ QString PecApvienosanas(db::Connection& c, int no, int uz) {
                      .arg(paliek)
                      .arg(apvienota);
     }
-    return l.join(QStringLiteral(", "));
+    return l.join(QStringLiteral(", ")) + QStringLiteral("; stock sums of the item kept ") +
+           KustibuSummas(c, uz) + QStringLiteral(", of the merged one ") + KustibuSummas(c, no);
 }
 
 } // namespace
@@ -245,6 +273,9 @@ int main(int argc, char** argv) {
                         bareSk = PecAttirisanas(c);
                     }
                 }
+            Rinda(qPrintable(
+                      QStringLiteral("reduction before %1").arg(kD.toString(QStringLiteral("dd.MM.yyyy")))),
+                  musu, bare);
             if (musuSk.rindas != rindas || std::abs(musuSk.daudzums - daudzums) > 0.001 || musuSk.vecie != 0)
                 throw std::runtime_error("the reduction left other opening lines or older documents");
             if (!Vienadi(musuSk, bareSk))
@@ -253,9 +284,6 @@ int main(int argc, char** argv) {
                         .arg(musuSk.teksts(), bareSk.teksts())
                         .toStdString());
             std::printf("data_reduction: checked, both sides: %s\n", qPrintable(musuSk.teksts()));
-            Rinda(qPrintable(
-                      QStringLiteral("reduction before %1").arg(kD.toString(QStringLiteral("dd.MM.yyyy")))),
-                  musu, bare);
         }
         if (ietvert("merge")) {
             const int no = atskaisuDati::pirmaPrece, uz = atskaisuDati::pirmaPrece + 1;
@@ -291,13 +319,13 @@ int main(int argc, char** argv) {
                         bareSk = PecApvienosanas(c, no, uz);
                     }
                 }
+            Rinda("merge of a goods item with 50,000 lines", musu, bare);
             if (musuSk != bareSk)
                 throw std::runtime_error(
                     QStringLiteral("the two sides of the merge moved different lines: ours %1, bare %2")
                         .arg(musuSk, bareSk)
                         .toStdString());
             std::printf("data_reduction: merge checked, both sides: %s\n", qPrintable(musuSk));
-            Rinda("merge of a goods item with 50,000 lines", musu, bare);
         }
     });
 }

@@ -142,6 +142,53 @@ double PedejaIepirkumaCena(db::Connection& c, int prece, int nodala, const QStri
     return rez;
 }
 
+QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, int nodala, const QString& sanemsanasIzteiksme,
+                                         const QString& parvietosanasIzteiksme, const QDate& datums,
+                                         db::Transaction* tr) {
+    // each item's newest line of each kind in the order PedejaIepirkumaCena takes the first of; a
+    // transfer counts when it is newer than the item's newest receipt, as there
+    // (lines, header, its key on the line, its date, its department, the value's SQL)
+    const auto jaunakas = [&](const char* rindas, const char* galva, const char* saite, const char* datums_,
+                              const char* nodalaKol, const QString& lauks) {
+        const QString l = QLatin1String(rindas), h = QLatin1String(galva),
+                      d = h + QLatin1Char('.') + QLatin1String(datums_);
+        db::Query q(
+            c,
+            QStringLiteral("SELECT ISPRECE, LAUKS, DATUMS FROM (SELECT %1.ISPRECE, %3 DATUMS, %4 LAUKS, "
+                           "ROW_NUMBER() OVER (PARTITION BY %1.ISPRECE ORDER BY %3 DESC, %2.ISN DESC, "
+                           "%1.ISN DESC) R FROM %1 JOIN %2 ON %2.ISN = %1.%5 WHERE %3+0 < :DATUMS%6) "
+                           "WHERE R = 1")
+                .arg(l, h, d, lauks, QLatin1String(saite),
+                     nodala != 0 ? QStringLiteral(" AND %1.%2 = :ISNODALA").arg(h, QLatin1String(nodalaKol))
+                                 : QString()),
+            tr);
+        q.setParam(u"DATUMS", datums.addDays(1));
+        if (nodala != 0) q.setParam(u"ISNODALA", nodala);
+        QHash<int, std::pair<double, QDateTime>> r;
+        for (q.open(); !q.eof(); q.next())
+            r.insert(q.field(0).asInt(), {q.field(1).asDouble(), q.field(2).asDateTime()});
+        return r;
+    };
+    const QHash<int, std::pair<double, QDateTime>> san =
+        jaunakas("O_PRECE", "O_PAVADZ", "ISPAVADZ", "DAT_SANEM", "ISNODALA",
+                 cenSanemsanasKolonna(c, sanemsanasIzteiksme));
+    const QHash<int, std::pair<double, QDateTime>> parv =
+        parvietosanasIzteiksme.isEmpty()
+            ? QHash<int, std::pair<double, QDateTime>>()
+            : jaunakas("O_PARPRC", "O_PARPAV", "ISPARVPAV", "DATUMS", "ISNODALAUZ",
+                       cenParvietosanasKolonna(c, parvietosanasIzteiksme));
+    QHash<int, double> r;
+    for (auto it = san.cbegin(); it != san.cend(); ++it)
+        r.insert(it.key(), it.value().first);
+    const QDateTime senakais(QDate(1900, 1, 1), QTime(0, 0));
+    for (auto it = parv.cbegin(); it != parv.cend(); ++it) {
+        const auto s = san.constFind(it.key());
+        if (it.value().second > (s == san.cend() ? senakais : s.value().second))
+            r.insert(it.key(), it.value().first);
+    }
+    return r;
+}
+
 double ZovadeCenaArPVN(db::Connection& c, int prece, int nodala, int arPvn, const QDate& datums) {
     const QString san =
         arPvn ? QStringLiteral(

@@ -28,6 +28,11 @@ double ValutasKurss(db::Connection& c, const QString& valuta, const QDate& datum
 double PedejaIepirkumaCena(db::Connection& c, int prece, int nodala, const QString& sanemsanasIzteiksme,
                            const QString& parvietosanasIzteiksme, const QDate& datums,
                            db::Transaction* tr = nullptr);
+// PedejaIepirkumaCena of every goods item with an inflow into the department (0: any) before the day
+// after `datums`, read in two statements; an item missing has none (0).
+QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, int nodala, const QString& sanemsanasIzteiksme,
+                                         const QString& parvietosanasIzteiksme, const QDate& datums,
+                                         db::Transaction* tr = nullptr);
 // The newest non-zero purchase price (with VAT when arPvn is not 0); department 0: receipts only.
 double ZovadeCenaArPVN(db::Connection& c, int prece, int nodala, int arPvn, const QDate& datums);
 // The greatest value of a receipt column ("DAT_SANEM") over the goods' receipts in the department.

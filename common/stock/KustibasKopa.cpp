@@ -56,3 +56,13 @@ void KustibasKopa::ParvietotPreci(int no, int uz) {
                     QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'ZOVADE_SALOKT_RAKSTITS', '1') "
                                    "FROM RDB$DATABASE"));
 }
+
+void KustibasKopa::SanemtasRindas(int pavadzime) {
+    Izpildit(
+        m_c,
+        QStringLiteral("INSERT INTO O_KUSTIBAS (ISPRECE, ISNODALA, DATUMS, VEIDS, ISDOK, ISRINDA, DAUDZUMS, "
+                       "IEP_SUMMA, PARD_SUMMA, NELEGALIZ, ISSERTIF, NODOKLIS, CENAS_SUMMA) SELECT ISPRECE, "
+                       "ISNODALA, DATUMS, VEIDS, ISDOK, ISRINDA, DAUDZUMS, IEP_SUMMA, PARD_SUMMA, NELEGALIZ, "
+                       "ISSERTIF, NODOKLIS, CENAS_SUMMA FROM ZV_KUST_SANEMTS WHERE ISDOK = :H"),
+        {{"H", pavadzime}});
+}

@@ -29,6 +29,9 @@ public:
     // kinds 1-6 are moved. A count's row takes its value from the goods' VAT rate, so the counted lines are
     // moved outside the hold, by their triggers.
     void ParvietotPreci(int no, int uz);
+    // Writes the ledger rows of the lines of receiving waybill `pavadzime` written while the hold lives,
+    // in one statement; their sums follow through the ledger's own trigger, as for a saved line.
+    void SanemtasRindas(int pavadzime);
 
 private:
     void iestatit(const char* mainigais, bool ieslegts);

@@ -5,6 +5,7 @@
 #include "common/data/Proceduras.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/stock/KustibuSalocisana.h"
 #include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
 #include <QDateTime>
@@ -114,7 +115,8 @@ void KustibuSummasSalocitVelak::iestatit(bool ieslegts) {
                     {{"V", ieslegts ? db::Value(QStringLiteral("1")) : db::Value()}}, 0, tr.get());
 }
 
-void KustibuSummasSalocitVelak::salocit() {
+void KustibuSummasSalocitVelak::salocit(const std::optional<std::vector<int>>& preces,
+                                        ui::IProgress* progress) {
     if (!m_ipasnieks) return;
     const bool rakstits = [&] {
         auto t = m_c.newTransaction(db::Transaction::Kind::AutoCommit);
@@ -128,9 +130,7 @@ void KustibuSummasSalocitVelak::salocit() {
     m_ipasnieks = false;
     // a job that wrote no sums (a second run finding everything done) changes nothing here either
     if (!rakstits) return;
-    auto tr = m_c.newTransaction();
-    SalocitKustibas(m_c, tr.get());
-    tr->commit();
+    SalocitKustibasKopa(m_c, preces, progress);
 }
 
 int SalocitKustibas(db::Connection& c, db::Transaction* tr) {
@@ -159,6 +159,20 @@ void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Con
     filtrs.bind(q);
     q.exec();
     q.setSql(QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"));
+    q.exec();
+    save.commit();
+}
+
+void PrecesTekAtlikumi(db::Connection& c, db::Transaction& tr, int prece) {
+    db::SaveScope save(tr);
+    const db::Params p{{"P", prece}};
+    db::Query q(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISPRECE = :P"), &tr);
+    q.setParams(p);
+    q.exec();
+    q.setSql(QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT :P, "
+                            "ISNODALA, SUM(DAUDZUMS), NELEGALIZ FROM ZV_PRECES_ATLIKUMU_RINDAS('31.12.9999', "
+                            ":P) GROUP BY ISNODALA, NELEGALIZ"));
+    q.setParams(p);
     q.exec();
     save.commit();
 }

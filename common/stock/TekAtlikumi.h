@@ -3,6 +3,12 @@
 #include "platform/db/Connection.h"
 #include <QString>
 #include <functional>
+#include <optional>
+#include <vector>
+
+namespace ui {
+struct IProgress;
+}
 
 // The filters of the two runs are structured conditions: the rebuild takes the columns
 // ISPRECE and ISNODALA, the optimisation the integer columns of N_DEPART; any other
@@ -15,6 +21,9 @@ void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Co
 // Recomputes the filtered rows of O_TEKATLIK from the stock ledger as it stands, in `tr`: for a job
 // whose documents' own triggers kept the ledger, so only the current stock is left to follow them.
 void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {});
+// The current stock of one goods item recounted from its documents in every department, in `tr`, as
+// TekAtlikumiNoKustibam filtered on it leaves it, through the lines of that item alone.
+void PrecesTekAtlikumi(db::Connection& c, db::Transaction& tr, int prece);
 // Rewrites the stock ledger (O_KUSTIBAS), its month sums and its per-goods year sums for the filtered
 // goods and departments (columns ISPRECE and ISNODALA) from the documents, in `tr`; the current-stock rebuild
 // runs it first.
@@ -39,9 +48,11 @@ public:
     ~KustibuSummasSalocitVelak();
     KustibuSummasSalocitVelak(const KustibuSummasSalocitVelak&) = delete;
     KustibuSummasSalocitVelak& operator=(const KustibuSummasSalocitVelak&) = delete;
-    // Folds the sums now in a transaction of their own (the outermost hold only), as the stock
-    // optimisation does, and lets the trigger fold again.
-    void salocit();
+    // Folds the sums now in a transaction of their own (the outermost hold only), all keys by set
+    // (SalocitKustibasKopa), and lets the trigger fold again. `preces`: the goods items whose sums the
+    // job wrote, when it knows them; every key otherwise.
+    void salocit(const std::optional<std::vector<int>>& preces = std::nullopt,
+                 ui::IProgress* progress = nullptr);
 
 private:
     void iestatit(bool ieslegts);

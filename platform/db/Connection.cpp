@@ -181,6 +181,8 @@ void Transaction::start() {
     unsigned len = m_kind == Kind::AutoCommit ? sizeof tpb : sizeof tpb - 1;
     static const unsigned char snapshot[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency,
                                              isc_tpb_nowait};
+    static const unsigned char writeSnapshot[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency,
+                                                  isc_tpb_nowait};
     const unsigned char waiting[] = {isc_tpb_version3,
                                      isc_tpb_write,
                                      isc_tpb_read_committed,
@@ -196,6 +198,9 @@ void Transaction::start() {
     } else if (m_kind == Kind::WaitingWrite) {
         p = waiting;
         len = sizeof waiting;
+    } else if (m_kind == Kind::Snapshot) {
+        p = writeSnapshot;
+        len = sizeof writeSnapshot;
     }
     fb::Status st;
     m_tr = fb::call([&] { return m_conn.handle()->startTransaction(&st, len, p); });

@@ -57,7 +57,10 @@ public:
     // it writes nothing and waits for no lock. WaitingWrite: read committed like the rest, but a row
     // another transaction holds is waited for (ten seconds at most) instead of failing at once, for a
     // save that expects to meet another workstation's same rows and can go again once they are there.
-    enum class Kind { ReadCommitted, AutoCommit, ReadOnlySnapshot, WaitingWrite };
+    // Snapshot: one consistent view that also writes, for work that reads rows and then replaces the
+    // same rows (a row committed by another meanwhile is neither read nor touched); a row another
+    // transaction changed since it began fails at once as a lock conflict.
+    enum class Kind { ReadCommitted, AutoCommit, ReadOnlySnapshot, WaitingWrite, Snapshot };
     Transaction(Connection& c, Kind kind = Kind::ReadCommitted);
     ~Transaction();
     Transaction(const Transaction&) = delete;

@@ -132,6 +132,9 @@ const std::vector<NavAtsauce> kNavAtsauces = {
     {"ZV_AKTU_DIENAS", "ISPRECE", "a temporary table"},
     {"ZV_AKTU_DIENAS", "ISNODALA", "a temporary table"},
     {"ZV_TEKATLIK_APR", "ISPRECE", "a temporary table"},
+    {"ZV_SALOKT_MENESI", "ISPRECE", "a temporary table"},
+    {"ZV_SALOKT_MENESI", "ISNODALA", "a temporary table"},
+    {"ZV_SALOKT_GADI", "ISPRECE", "a temporary table"},
 };
 
 struct Veids {
@@ -208,6 +211,8 @@ void DzestAtvasinatas(db::Connection& c, ApvienosanasVeids v, const db::Params& 
 void ApvienotTekAtlikumus(db::Connection& c, const char* kolonna, int no, int uz) {
     Izpildit(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE %1 = :NO").arg(QLatin1String(kolonna)),
              {{"NO", no}});
+    // a goods item's stock through its own lines: the list of every item read every line of the firm
+    if (qstrcmp(kolonna, "ISPRECE") == 0) return PrecesTekAtlikumi(c, c.shared(), uz);
     db::Condition merkis;
     merkis.add(QLatin1String(kolonna), db::Op::Equal, {uz});
     TekAtlikumiNoKustibam(c, c.shared(), merkis);
@@ -383,7 +388,12 @@ void Apvienot(db::Connection& c, db::Connection& zurnals, const QString& lietota
                  {{"NO", no}});
     summas.Aprekinat();
     save.commit();
-    velak.salocit();
+    // a goods merge wrote the sums of the two items alone; the other kinds' moved headers rewrote
+    // the ledger of whatever they hold
+    if (v == ApvienosanasVeids::Prece)
+        velak.salocit(std::vector<int>{no, uz});
+    else
+        velak.salocit();
 }
 
 int ApvienotPreces(db::Connection& c, db::Connection& zurnals, const QString& lietotajs,
@@ -401,7 +411,9 @@ int ApvienotPreces(db::Connection& c, db::Connection& zurnals, const QString& li
         ++n;
     }
     progress.rows(int(preces.size()), int(preces.size()));
-    velak.salocit();
+    std::vector<int> rakstitas = preces;
+    rakstitas.push_back(uz);
+    velak.salocit(rakstitas);
     return n;
 }
 

@@ -4,6 +4,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Cenas.h"
+#include "common/stock/KustibasKopa.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -91,14 +93,30 @@ private:
     ui::IProgress& m_p;
 };
 
-// The opening line's cost: the last priced movement into the department before the cut day (a
+// The opening lines' cost: the last priced movement into the department before the cut day (a
 // shop receives by transfer, so its receipts alone would leave it at 0), else the goods' last one
-// into any department.
-double SakumaCena(db::Connection& c, int prece, int nodala, const QDate& d) {
-    const QString san = QStringLiteral("CENA*(1+ATLAIDE/100)"), parv = QStringLiteral("CENA");
-    const double cena = PedejaIepirkumaCena(c, prece, nodala, san, parv, d.addDays(-1));
-    return cena != 0 ? cena : PedejaIepirkumaCena(c, prece, 0, san, parv, d.addDays(-1));
-}
+// into any department; each department's read once for its goods, every department's once a run.
+class SakumaCenas {
+public:
+    SakumaCenas(db::Connection& c, const QDate& d) : m_c(c), m_d(d) {}
+    void nodala(int n) { m_nodalas = Cenas(n); }
+    double operator()(int prece) {
+        const double cena = m_nodalas.value(prece);
+        if (cena != 0) return cena;
+        if (!m_visas) m_visas = Cenas(0);
+        return m_visas->value(prece);
+    }
+
+private:
+    QHash<int, double> Cenas(int n) {
+        return PedejasIepirkumaCenas(m_c, n, QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
+                                     m_d.addDays(-1));
+    }
+    db::Connection& m_c;
+    QDate m_d;
+    QHash<int, double> m_nodalas;
+    std::optional<QHash<int, double>> m_visas;
+};
 
 QDateTime Diena(const QDate& d) {
     return QDateTime(d, QTime(0, 0));
@@ -233,6 +251,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             for (q.open(); !q.eof(); q.next())
                 nodalas.emplace_back(q.field(0).asInt(), q.field(1).asString().trimmed());
         }
+        SakumaCenas sakumaCenas(c, d);
         for (size_t i = 0; i < nodalas.size(); ++i) {
             progress.check();
             const auto& [nodala, nos] = nodalas[i];
@@ -260,44 +279,53 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                     rindas.push_back({q.field(0).asInt(), q.field(1).asDouble(), q.field(2).asDouble(),
                                       q.field(3).asDouble()});
             }
+            if (p.iepCena != 1) sakumaCenas.nodala(nodala);
             db::SaveScope save(c);
             rakstitaji::SummasVelak summas(c);
-            int galva = 0;
-            QStringList slani;
-            for (size_t j = 0; j < rindas.size(); ++j) {
-                log(QStringLiteral("Nodaļa %1/%2 Prece %3/%4")
-                        .arg(i + 1)
-                        .arg(nodalas.size())
-                        .arg(j + 1)
-                        .arg(rindas.size()));
-                // the first header holds rows 1 to 9999, each further one 10000
-                if (j == 0 || (j + 1) % 10000 == 0) {
-                    db::Query h(
-                        c, QStringLiteral("INSERT INTO O_PAVADZ (DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, ISKLIENT, "
-                                          "ISNODALA, NELEGALIZ, QUIVO_EXPORT, APMAKS_SUM, ATGPRECSUM, "
-                                          "ISAGENTS) VALUES (:D, :D, 'AUTO', 1, :N, 'F', 'F', 0, 0, 1) "
-                                          "RETURNING ISN"));
-                    h.setParams(atrast);
-                    h.exec();
-                    galva = h.field(0).asInt();
-                }
-                const Rinda& r = rindas[j];
-                if (!(std::abs(r.daudzums) > 0.00001)) continue;
-                const double iep = p.iepCena == 1
-                                       ? InventarizacijasCena(c, r.prece, nodala, slani, d.addDays(-1),
-                                                              r.daudzums, r.daudzums, 0)
-                                       : SakumaCena(c, r.prece, nodala, d);
+            {
+                // the lines through one prepared insert, their ledger rows by set once they are all in
+                KustibasKopa kopa(c);
+                std::vector<int> galvas;
                 db::Query l(c, QStringLiteral(
                                    "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, "
                                    "NODOKLIS, ATLAIDE, PARD_CENA) VALUES (:H, :P, 1, :C, :Q, :V, 0, :PC)"));
-                l.setParams({{"H", galva},
-                             {"P", r.prece},
-                             {"C", iep},
-                             {"Q", r.daudzums},
-                             {"V", r.nodoklis},
-                             {"PC", r.pardCena}});
-                l.exec();
-                summas.Pievienot(QStringLiteral("O_PRECE"), galva);
+                QStringList slani;
+                for (size_t j = 0; j < rindas.size(); ++j) {
+                    log(QStringLiteral("Nodaļa %1/%2 Prece %3/%4")
+                            .arg(i + 1)
+                            .arg(nodalas.size())
+                            .arg(j + 1)
+                            .arg(rindas.size()));
+                    if (j % 1000 == 999) progress.check();
+                    // the first header holds rows 1 to 9999, each further one 10000
+                    if (j == 0 || (j + 1) % 10000 == 0) {
+                        db::Query h(c,
+                                    QStringLiteral(
+                                        "INSERT INTO O_PAVADZ (DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, ISKLIENT, "
+                                        "ISNODALA, NELEGALIZ, QUIVO_EXPORT, APMAKS_SUM, ATGPRECSUM, "
+                                        "ISAGENTS) VALUES (:D, :D, 'AUTO', 1, :N, 'F', 'F', 0, 0, 1) "
+                                        "RETURNING ISN"));
+                        h.setParams(atrast);
+                        h.exec();
+                        galvas.push_back(h.field(0).asInt());
+                    }
+                    const Rinda& r = rindas[j];
+                    if (!(std::abs(r.daudzums) > 0.00001)) continue;
+                    const double iep = p.iepCena == 1
+                                           ? InventarizacijasCena(c, r.prece, nodala, slani, d.addDays(-1),
+                                                                  r.daudzums, r.daudzums, 0)
+                                           : sakumaCenas(r.prece);
+                    l.setParams({{"H", galvas.back()},
+                                 {"P", r.prece},
+                                 {"C", iep},
+                                 {"Q", r.daudzums},
+                                 {"V", r.nodoklis},
+                                 {"PC", r.pardCena}});
+                    l.exec();
+                    summas.Pievienot(QStringLiteral("O_PRECE"), galvas.back());
+                }
+                for (int g : galvas)
+                    kopa.SanemtasRindas(g);
             }
             // nothing to carry: no header either
             if (!rindas.empty()) summas.Aprekinat();
@@ -348,7 +376,11 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             log(QString::fromUtf8(k.zurnals[0]));
             log(QString::fromUtf8(k.zurnals[1]));
             // a kind's documents a few hundred at a time, each lot with its lines as one unit; the
-            // kind's mark goes with its last lot
+            // kind's mark goes with its last lot; the bar moves with each lot
+            progress.setRange(db::scalar<int>(c,
+                                              QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 < :D")
+                                                  .arg(galva, QString::fromLatin1(k.datums)),
+                                              {{"D", Diena(d)}}));
             for (;;) {
                 progress.check();
                 std::vector<db::Value> galvas;
@@ -384,13 +416,15 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                 sakta = true;
                 if (galvas.size() < size_t(kDzesamiVienaReize)) soli.atzimet(solis);
                 save.commit();
+                progress.step(int(galvas.size()));
                 if (galvas.size() < size_t(kDzesamiVienaReize)) break;
             }
         }
     }
     // The opening waybills add the stock the deleted documents took away, unit by unit: the current
     // stock follows the ledger once the run's units are all kept, however often it was started.
-    velak.salocit();
+    log(QStringLiteral("Salieku noliktavas kustību summas ..."));
+    velak.salocit(std::nullopt, &progress);
     if (!soli.padarits(kParrekins)) {
         progress.check();
         log(QStringLiteral("Pārrēķinu tekošos atlikumus..."));

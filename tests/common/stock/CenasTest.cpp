@@ -309,3 +309,38 @@ TEST_F(CenasTest, PromotionActCoversTheDay) {
     EXPECT_FALSE(PedejaisParcenosanasAkts(p, n, QDate(2024, 5, 11)));
     EXPECT_FALSE(PedejaisParcenosanasAkts(p, n2, QDate(2024, 5, 5)));
 }
+
+// The prices of every goods item of a department read in one go are, item by item, the one item's:
+// a receipt against an older, a same-day and a newer transfer in, two lines of one document, another
+// department's newer receipt, an item with transfers alone and one with no inflow.
+TEST_F(CenasTest, LastPurchasePricesOfADepartmentAreEachItemsOwn) {
+    const int n = nodala(), n2 = nodala();
+    const QDate d(2024, 4, 1);
+    std::vector<int> preces;
+    for (int i = 0; i < 6; ++i)
+        preces.push_back(prece());
+    sanemt(preces[0], n, 1, d, "F", 10, -10);
+    parvietot(preces[0], n2, n, 1, d, "F", 7);
+    sanemt(preces[1], n, 1, d, "F", 3);
+    parvietot(preces[1], n2, n, 1, d.addDays(2), "F", 8);
+    const int h = sanemt(preces[2], n, 1, d, "F", 3);
+    izpildit(
+        QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (:H, :P, 1, "
+                       "4.37, 21)"),
+        {{"H", h}, {"P", preces[2]}});
+    sanemt(preces[2], n2, 1, d.addDays(1), "F", 5.5);
+    parvietot(preces[3], n2, n, 1, d.addDays(-3), "F", 2.25);
+    sanemt(preces[4], n2, 1, d.addDays(-5), "F", 1.13);
+    for (const QDate& diena : {d.addDays(-1), d, d.addDays(1), d.addDays(5)})
+        for (int nod : {n, n2, 0})
+            for (const QString& parv : {QStringLiteral("CENA"), QString()}) {
+                const QHash<int, double> visas =
+                    PedejasIepirkumaCenas(c(), nod, QStringLiteral("CENA*(1+ATLAIDE/100)"), parv, diena);
+                for (int p : preces)
+                    EXPECT_EQ(
+                        visas.value(p),
+                        PedejaIepirkumaCena(c(), p, nod, QStringLiteral("CENA*(1+ATLAIDE/100)"), parv, diena))
+                        << p << " " << nod << " " << diena.toString(Qt::ISODate).toStdString() << " "
+                        << parv.toStdString();
+            }
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+namespace ui {
+struct IProgress;
+}
+
+// Folds the stock ledger's sums as the database's per-key fold (ZV_KUSTIBU_SALOKT) leaves them: the
+// balance rows brought up to the year sums, then each month key and each year key of several rows
+// made one row (none when it comes to nothing), in a few statements over all the keys at once. A
+// job that wrote the sums of many keys (a data reduction, a goods merge) spent most of its end in a
+// procedure call per key. `preces`: only the keys of these goods items, the ones a job wrote; every
+// key when absent, and also when the newest year of the sums has moved on, as the balance rows are
+// then made anew from every year sum.
+//
+// Runs in a snapshot transaction of its own, so a sum row another workstation saves meanwhile is
+// neither counted nor removed. When another workstation holds a row to fold, that transaction is
+// undone and the per-key fold runs instead, which leaves such a key to its holder. Returns the month
+// and year rows folded. With `progress`, every key is folded a run of goods keys at a time, each run
+// in a snapshot of its own, its end shown on the last line and a stop asked for there (core::Cancelled:
+// that run undone, the runs before it kept, the rest left unfolded as it was).
+int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>& preces = std::nullopt,
+                        ui::IProgress* progress = nullptr);

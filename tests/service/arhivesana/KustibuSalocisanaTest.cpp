@@ -1,0 +1,255 @@
+// The stock sums a data reduction and a goods merge leave, folded by set, against the database's fold of
+// one key at a time on the same rows: the same rows to the bit, and the stock still its rebuild.
+#include "common/stock/KustibuSalocisana.h"
+#include "common/stock/TekAtlikumi.h"
+#include "platform/core/Cancelled.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
+#include "schema/tool/Schema.h"
+#include "service/apvienosana/ApvienosanaDati.h"
+#include "service/arhivesana/DatuAttirisanaDati.h"
+#include "tests/testlib/AtlikumuParbuve.h"
+#include "tests/testlib/ZovadeDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each sum table with its key columns and its sums.
+struct Tabula {
+    const char* vards;
+    const char* atslegas;
+    const char* summas;
+};
+const Tabula kTabulas[] = {
+    {"O_KUSTIBU_MENESI", "ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF",
+     "DAUDZUMS, IEP_SUMMA, PARD_SUMMA"},
+    {"O_KUSTIBU_GADI", "ISPRECE, GADS, VEIDS, NELEGALIZ, IEKLAUTS, SKAITS",
+     "DAUDZUMS, IEP_SUMMA, PARD_SUMMA, CENAS_SUMMA, IEP_PVN, PARD_PVN, CENAS_PVN"},
+    {"O_KUSTIBU_LIDZ", "ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS",
+     "DAUDZUMS, IEP_SUMMA, PARD_SUMMA, CENAS_SUMMA, IEP_PVN, PARD_PVN, CENAS_PVN"},
+};
+
+class KustibuSalocisana : public ::testing::Test {
+protected:
+    void SetUp() override {
+        z = std::make_unique<testlib::ZovadeDb>();
+        schema::fillDemo(c());
+        c().shared().commitRetaining();
+        // three departments' receipts and sales over three years, beside the demo firm's own
+        std::vector<int> nodalas, preces;
+        db::Query n(c(), QStringLiteral("SELECT FIRST 3 ISN FROM N_DEPART WHERE ISN > 1 ORDER BY ISN"));
+        for (n.open(); !n.eof(); n.next())
+            nodalas.push_back(n.field(0).asInt());
+        db::Query p(c(), QStringLiteral("SELECT FIRST 5 ISN FROM N_KLPREC WHERE ISN > 1 ORDER BY ISN"));
+        for (p.open(); !p.eof(); p.next())
+            preces.push_back(p.field(0).asInt());
+        ASSERT_EQ(nodalas.size(), 3u);
+        db::SaveScope save(c());
+        for (int gads : {2023, 2024, 2025})
+            for (int menesis : {2, 5, 9})
+                for (int nodala : nodalas) {
+                    const QDateTime d(QDate(gads, menesis, 3 + nodala % 7), QTime(0, 0));
+                    const int h = int(db::insertReturning(
+                        c(),
+                        QStringLiteral("INSERT INTO O_PAVADZ (DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, ISKLIENT, "
+                                       "ISNODALA, NELEGALIZ) VALUES (:D, :D, 'T', 1, :N, :F) RETURNING ISN"),
+                        {{"D", d}, {"N", nodala}, {"F", menesis == 9 ? "T" : "F"}}, QStringLiteral("ISN")));
+                    const int s = int(db::insertReturning(
+                        c(),
+                        QStringLiteral("INSERT INTO O_PAVOUT (ISNODALA, DATUMS, NELEGALIZ) VALUES (:N, :D, "
+                                       "'F') RETURNING ISN"),
+                        {{"D", d.addDays(10)}, {"N", nodala}}, QStringLiteral("ISN")));
+                    for (size_t k = 0; k < preces.size(); ++k) {
+                        db::Query l(c(),
+                                    QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, "
+                                                   "CENA, DAUDZUMS, NODOKLIS, ATLAIDE, PARD_CENA) VALUES "
+                                                   "(:H, :P, 1, :C, :Q, 21, 0, :V)"));
+                        l.setParams({{"H", h},
+                                     {"P", preces[k]},
+                                     {"C", 1.13 + 0.37 * double(k)},
+                                     {"Q", 3.3 * double(k + 1) + menesis},
+                                     {"V", 2.71 + 0.5 * double(k)}});
+                        l.exec();
+                        db::Query o(c(), QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, "
+                                                        "CENA, NODOKLIS) VALUES (:H, :P, :Q, :C, 21)"));
+                        o.setParams({{"H", s}, {"P", preces[k]}, {"Q", 1.1 * double(k + 1)}, {"C", 2.99}});
+                        o.exec();
+                    }
+                }
+        // the current stock is no trigger's: it follows the documents written here by its rebuild
+        TekAtlikumiNoKustibam(c(), c().shared());
+        save.commit();
+        m_preces = preces;
+    }
+    db::Connection& c() { return z->conn(); }
+
+    // Every row of the sum tables, each value to the last bit, sorted.
+    QStringList rindas() {
+        QStringList r;
+        for (const Tabula& t : kTabulas) {
+            db::Query q(c(),
+                        QStringLiteral("SELECT %1, %2 FROM %3")
+                            .arg(QLatin1String(t.atslegas), QLatin1String(t.summas), QLatin1String(t.vards)));
+            for (q.open(); !q.eof(); q.next()) {
+                QStringList v{QLatin1String(t.vards)};
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    v << (q.field(i).isNull() ? QStringLiteral("-")
+                          : q.fieldType(i) == db::FieldType::Real
+                              ? QString::number(q.field(i).asDouble(), 'g', 17)
+                              : q.field(i).asString());
+                r << v.join(QLatin1Char('|'));
+            }
+        }
+        r.sort();
+        return r;
+    }
+    // The sum tables' rows as they were, written back.
+    struct Kopija {
+        std::vector<std::vector<db::Value>> rindas[3];
+    };
+    Kopija kopet() {
+        Kopija k;
+        for (int t = 0; t < 3; ++t) {
+            db::Query q(c(), QStringLiteral("SELECT %1, %2 FROM %3")
+                                 .arg(QLatin1String(kTabulas[t].atslegas), QLatin1String(kTabulas[t].summas),
+                                      QLatin1String(kTabulas[t].vards)));
+            for (q.open(); !q.eof(); q.next()) {
+                std::vector<db::Value> v;
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    v.push_back(q.field(i).value());
+                k.rindas[t].push_back(std::move(v));
+            }
+        }
+        return k;
+    }
+    void atjaunot(const Kopija& k) {
+        db::SaveScope save(c());
+        for (int t = 0; t < 3; ++t) {
+            db::Query(c(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(kTabulas[t].vards))).exec();
+            const QStringList kolonnas = (QLatin1String(kTabulas[t].atslegas) + QStringLiteral(", ") +
+                                          QLatin1String(kTabulas[t].summas))
+                                             .split(QStringLiteral(", "));
+            QStringList vietas;
+            for (int i = 0; i < kolonnas.size(); ++i)
+                vietas << QStringLiteral(":V%1").arg(i);
+            db::Query q(c(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(QLatin1String(kTabulas[t].vards), kolonnas.join(QStringLiteral(", ")),
+                                      vietas.join(QStringLiteral(", "))));
+            for (const auto& r : k.rindas[t]) {
+                db::Params p;
+                for (size_t i = 0; i < r.size(); ++i)
+                    p.set(QStringLiteral("V%1").arg(i), r[i]);
+                q.setParams(p);
+                q.exec();
+            }
+        }
+        save.commit();
+    }
+    int vairakuRinduAtslegas() {
+        return db::scalar<int>(
+                   c(),
+                   QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 X FROM O_KUSTIBU_MENESI GROUP BY ISPRECE, "
+                                  "ISNODALA, MENESIS, NELEGALIZ, ISSERTIF HAVING COUNT(*) > 1)")) +
+               db::scalar<int>(c(),
+                               QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 X FROM O_KUSTIBU_GADI GROUP "
+                                              "BY ISPRECE, GADS, VEIDS, NELEGALIZ HAVING COUNT(*) > 1)"));
+    }
+    // The fold of one key at a time and the fold by set, each from the rows as they are now: the rows
+    // each leaves and how many it folded.
+    void salidzinat(const std::optional<std::vector<int>>& preces) {
+        const Kopija pirms = kopet();
+        ASSERT_GT(vairakuRinduAtslegas(), 0);
+        int pa1 = 0;
+        {
+            auto tr = c().newTransaction();
+            pa1 = SalocitKustibas(c(), tr.get());
+            tr->commit();
+        }
+        c().shared().commitRetaining();
+        const QStringList gaidits = rindas();
+        atjaunot(pirms);
+        // every key a run of goods at a time, as a job showing its progress folds them
+        ui::RecordingProgress progress;
+        EXPECT_EQ(SalocitKustibasKopa(c(), preces, preces ? nullptr : &progress), pa1);
+        if (!preces)
+            EXPECT_TRUE(progress.lines.join(QLatin1Char('\n')).contains(QStringLiteral("līdz precei")));
+        c().shared().commitRetaining();
+        EXPECT_EQ(rindas(), gaidits);
+        EXPECT_EQ(vairakuRinduAtslegas(), 0);
+        testlib::atlikumiKaParbuve(c());
+    }
+    std::unique_ptr<testlib::ZovadeDb> z;
+    std::vector<int> m_preces;
+};
+
+} // namespace
+
+// A reduction in the middle of a year: its opening waybills, client balances and deletions leave the
+// sums of every goods item in every department unfolded under the job's hold, with balance rows and
+// year sums of the years before.
+TEST_F(KustibuSalocisana, AfterAReductionMidYearTheFoldBySetLeavesTheRowsOfTheFoldByKey) {
+    SalocitKustibas(c());
+    c().shared().commitRetaining();
+    {
+        // the run's own fold is left to the test's hold
+        KustibuSummasSalocitVelak velak(c());
+        Attirit(c(), QStringLiteral("ADMIN"), AttirisanasParametri{QDate(2024, 7, 1), true, true, true, 0, 1},
+                {}, ui::noProgress());
+    }
+    salidzinat(std::nullopt);
+}
+
+// A goods merge writes the two items' sums alone: folding theirs by set leaves what the fold of every
+// key leaves, the other goods' keys having been folded before.
+TEST_F(KustibuSalocisana, AfterAGoodsMergeTheFoldOfItsTwoItemsLeavesTheRowsOfTheWholeFold) {
+    SalocitKustibas(c());
+    c().shared().commitRetaining();
+    const int no = m_preces[0], uz = m_preces[1];
+    {
+        KustibuSummasSalocitVelak velak(c());
+        Apvienot(c(), z->dati.AutoSavienojums(), QStringLiteral("ADMIN"), ApvienosanasVeids::Prece, no, uz,
+                 {});
+    }
+    salidzinat(std::vector<int>{no, uz});
+}
+
+// Another workstation's save holds rows of a key to fold: the fold by set gives way to the fold of one
+// key at a time, which folds every other key and leaves that one to its holder; nothing is counted
+// twice or lost.
+TEST_F(KustibuSalocisana, ARowAnotherWorkstationHoldsLeavesItsKeyToTheHolder) {
+    const QStringList summas = testlib::kustibuSummas(c());
+    ASSERT_GT(vairakuRinduAtslegas(), 1);
+    auto otrs = db::Connection::attach(c().params());
+    auto tr = otrs->newTransaction();
+    db::Query tur(
+        *otrs,
+        QStringLiteral("UPDATE O_KUSTIBU_MENESI SET DAUDZUMS = DAUDZUMS WHERE ISPRECE = :P AND "
+                       "ISNODALA = (SELECT MIN(ISNODALA) FROM O_KUSTIBU_MENESI WHERE ISPRECE = :P)"),
+        tr.get());
+    tur.setParams({{"P", m_preces[2]}});
+    tur.exec();
+    ASSERT_GT(tur.rowsAffected(), 1);
+    EXPECT_GT(SalocitKustibasKopa(c()), 0);
+    c().shared().commitRetaining();
+    EXPECT_GE(vairakuRinduAtslegas(), 1);
+    EXPECT_EQ(testlib::kustibuSummas(c()), summas);
+    tr->rollback();
+    EXPECT_GT(SalocitKustibasKopa(c()), 0);
+    c().shared().commitRetaining();
+    EXPECT_EQ(vairakuRinduAtslegas(), 0);
+    EXPECT_EQ(testlib::kustibuSummas(c()), summas);
+}
+
+// Stopped, the fold's run of goods keys is undone: the sums stay as they were, unfolded and true.
+TEST_F(KustibuSalocisana, AStoppedFoldLeavesTheSumsAsTheyWere) {
+    const QStringList pirms = rindas();
+    ASSERT_GT(vairakuRinduAtslegas(), 0);
+    ui::RecordingProgress progress;
+    progress.cancelAfter = 0;
+    EXPECT_THROW(SalocitKustibasKopa(c(), std::nullopt, &progress), core::Cancelled);
+    c().shared().commitRetaining();
+    EXPECT_EQ(rindas(), pirms);
+}
