@@ -1,8 +1,7 @@
 #include "dialogs/JautajumuLogi.h"
 #include "common/atlase/IzvelesSaraksti.h"
-#include "common/logi/Izskats.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlasesTaustini.h"
 #include "platform/db/Query.h"
@@ -143,7 +142,8 @@ int TGetPZSkaits::Izvele(QWidget* popupParent) {
 
 // ---- certificates
 
-TIMEIIevads::TIMEIIevads(QWidget* owner) : ui::Form(owner, QStringLiteral("IMEIIevads")) {
+TIMEIIevads::TIMEIIevads(QWidget* owner, db::Connection& c)
+    : ui::Form(owner, QStringLiteral("IMEIIevads")), Savienojums(&c) {
     setWindowTitle(QStringLiteral("Sertifikātu (IMEI) ievads"));
     SarakstsMemo = new QPlainTextEdit(this);
     SarakstsMemo->setObjectName(QStringLiteral("SarakstsMemo"));
@@ -157,7 +157,7 @@ TIMEIIevads::TIMEIIevads(QWidget* owner) : ui::Form(owner, QStringLiteral("IMEII
     p->addWidget(btClose);
     l->addLayout(p);
     connect(btSave, &QPushButton::clicked, this, [this] {
-        Sertifikati = SertifikatuAtslegas(*MainFormDati->ZOVADE_DB, Rindas());
+        Sertifikati = SertifikatuAtslegas(*Savienojums, Rindas());
         QStringList teksti;
         for (qint64 k : Sertifikati)
             teksti << QString::number(k);
@@ -185,7 +185,8 @@ int TIMEIIevads::Izvele(QWidget* popupParent) {
 
 // ---- repricing question
 
-TParcenJautajums::TParcenJautajums(QWidget* owner) : ui::Form(owner, QStringLiteral("ParcenJautajums")) {
+TParcenJautajums::TParcenJautajums(QWidget* owner, db::Connection& c)
+    : ui::Form(owner, QStringLiteral("ParcenJautajums")), Savienojums(&c) {
     setWindowTitle(QStringLiteral("Pārcenošanas jautājums"));
     shLabel1 = new QLabel(this);
     shLabel1->setObjectName(QStringLiteral("shLabel1"));
@@ -234,7 +235,7 @@ void TParcenJautajums::Sagatavot() {
         ParrekinatKlasif = false;
     const QString teksts = cmbParcenVeids->currentText();
     cmbParcenVeids->clear();
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(*Savienojums,
                 QStringLiteral("SELECT DISTINCT AKCIJAS_VEIDS FROM O_PARCPV ORDER BY AKCIJAS_VEIDS"));
     q.open();
     for (; !q.eof(); q.next())
@@ -260,9 +261,13 @@ TGetDatNoLidz* RaditGetDatNoLidz(QWidget* owner) {
 TGetPZSkaits* RaditGetPZSkaits(QWidget* owner) {
     return ui::getOrCreate(GetPZSkaits, owner);
 }
-TIMEIIevads* RaditIMEIIevads(QWidget* owner) {
-    return ui::getOrCreate(IMEIIevads, owner);
+TIMEIIevads* RaditIMEIIevads(QWidget* owner, db::Connection& c) {
+    TIMEIIevads* d = ui::getOrCreate(IMEIIevads, owner, c);
+    d->Savienojums = &c;
+    return d;
 }
-TParcenJautajums* RaditParcenJautajums(QWidget* owner) {
-    return ui::getOrCreate(ParcenJautajums, owner);
+TParcenJautajums* RaditParcenJautajums(QWidget* owner, db::Connection& c) {
+    TParcenJautajums* d = ui::getOrCreate(ParcenJautajums, owner, c);
+    d->Savienojums = &c;
+    return d;
 }

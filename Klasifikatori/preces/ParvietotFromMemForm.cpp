@@ -1,11 +1,11 @@
 #include "Klasifikatori/preces/ParvietotFromMemForm.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/AtminasDokumenti.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/ParvNumurs.h"
 #include "dialogs/ParvietosanasLauki.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
 #include <QButtonGroup>
@@ -65,13 +65,13 @@ void TParvietotFromMem::Sagatavot() {
         m_tekPZNr = *n;
         edPzNumurs->setText(QString::number(*n));
     }
-    ParvNodaluSaraksts(cmbNodalas);
-    ParvMasinuSaraksts(cmbMasina, m_masina);
+    ParvNodaluSaraksts(*MainFormDati->ZOVADE_DB, cmbNodalas);
+    ParvMasinuSaraksts(*MainFormDati->ZOVADE_DB, cmbMasina, m_masina);
     if (CenasNr->checkedId() < 0) CenasNr->button(0)->setChecked(true);
 }
 
 void TParvietotFromMem::cmbNodalasCloseUp() {
-    ParvNodalaIzveleta(cmbNodalas->currentData().toInt(), cmbMasina, CenasNr);
+    ParvNodalaIzveleta(*MainFormDati->ZOVADE_DB, cmbNodalas->currentData().toInt(), cmbMasina, CenasNr);
 }
 
 void TParvietotFromMem::btParvietotClick() {

@@ -782,24 +782,21 @@ void Tn_klprec::btSaveCenasClick() {
         for (int n = 1; n <= 16; ++n) {
             const double jaunaCena = saglabata.v(QStringLiteral("PARDCENA%1").arg(n)).toDouble();
             if (core::roundMoney(jaunaCena) == core::roundMoney(vecas[n])) continue;
-            VeidotParcenosanasAktu(kartesDb(), saglabata.isn(), n, jaunaCena, vecas[n],
-                                   MainFormDati->LietotajaNodalas, pirma, Parcenosana,
-                                   [this](const QString& t1, const QString& t2, QString& veids) {
-                                       TParcenJautajums* j = RaditParcenJautajums(this);
-                                       j->shLabel1->setText(t1);
-                                       j->shLabel2->setText(t2);
-                                       j->Izvele(this);
-                                       veids = j->ParcenVeids();
-                                       if (j->ParcenotVisas) return ParcenosanasAtbilde::ParcenotVisas;
-                                       if (j->NeparcenotNevienu)
-                                           return ParcenosanasAtbilde::NeparcenotNevienu;
-                                       if (j->ParcenotTikaiSanem)
-                                           return ParcenosanasAtbilde::TikaiSanemsanasNodala;
-                                       if (j->ParcenotTikaiNodCenu)
-                                           return ParcenosanasAtbilde::TikaiNodalasCenu;
-                                       if (j->Parcenot) return ParcenosanasAtbilde::Parcenot;
-                                       return ParcenosanasAtbilde::Neparcenot;
-                                   });
+            VeidotParcenosanasAktu(
+                kartesDb(), saglabata.isn(), n, jaunaCena, vecas[n], MainFormDati->LietotajaNodalas, pirma,
+                Parcenosana, [this](const QString& t1, const QString& t2, QString& veids) {
+                    TParcenJautajums* j = RaditParcenJautajums(this, *MainFormDati->ZOVADE_DB);
+                    j->shLabel1->setText(t1);
+                    j->shLabel2->setText(t2);
+                    j->Izvele(this);
+                    veids = j->ParcenVeids();
+                    if (j->ParcenotVisas) return ParcenosanasAtbilde::ParcenotVisas;
+                    if (j->NeparcenotNevienu) return ParcenosanasAtbilde::NeparcenotNevienu;
+                    if (j->ParcenotTikaiSanem) return ParcenosanasAtbilde::TikaiSanemsanasNodala;
+                    if (j->ParcenotTikaiNodCenu) return ParcenosanasAtbilde::TikaiNodalasCenu;
+                    if (j->Parcenot) return ParcenosanasAtbilde::Parcenot;
+                    return ParcenosanasAtbilde::Neparcenot;
+                });
         }
     } catch (const core::Error& e) {
         ui::msg().show(e.message());

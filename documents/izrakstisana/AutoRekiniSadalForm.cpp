@@ -116,7 +116,7 @@ TAutoRekiniSadal::~TAutoRekiniSadal() {
 }
 
 void TAutoRekiniSadal::Sagatavot() {
-    RaditAtlaseAtsk(this);
+    RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
     if (cmbPrecuSaraksts->count() == 0) AizpilditRekinaPreces(cmbPrecuSaraksts, m_prece);
     const QDate sodien = core::today();
     dtDatums->setDate(sodien);

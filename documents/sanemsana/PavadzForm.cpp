@@ -260,7 +260,7 @@ To_pavadz::To_pavadz(QWidget* owner, TMainFormDati& dati)
     if (!DrikstJaunu || !IrTiesibas(QStringLiteral("00"), 2))
         Komandas->action(QStringLiteral("SadalitPa1"))->setEnabled(false);
 
-    m_atlase = RaditAtlaseAtsk(this);
+    m_atlase = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     m_filtrs = new To_pavadzFiltrs(this, Sesija, m_atlase);
     m_meklet = new To_pavadzMeklet(this);
     o_pavadzDati = m_dati.get();

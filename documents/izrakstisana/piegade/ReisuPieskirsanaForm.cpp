@@ -174,7 +174,7 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLi
 
     if (MainFormDati && MainFormDati->ZOVADE_DB) {
         Pavadzimes.setConnection(*MainFormDati->ZOVADE_DB);
-        RaditAtlaseAtsk(this);
+        RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
         TranslateForm(this);
     }
     UzstaditFontu(this);
@@ -213,8 +213,10 @@ void TReisuPieskirsana::masinuSaraksts() {
 
 void TReisuPieskirsana::AtlasitPavadzimes() {
     if (!Pavadzimes.connection()) return;
-    const ReisuSaraksts s = ReisuSarakstaVaicajums(DatumsNo->date(), DatumsLidz->date(),
-                                                   m_arAtlasi ? RaditAtlaseAtsk(this) : nullptr, ParvWhere);
+    const ReisuSaraksts s = ReisuSarakstaVaicajums(
+        DatumsNo->date(), DatumsLidz->date(),
+        m_arAtlasi ? RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati()) : nullptr,
+        ParvWhere);
     PavadzWhere = s.pavadzWhere;
     ParvWhere = s.parvWhere;
     m_arParvietojumiem = s.arParvietojumiem;
@@ -241,7 +243,7 @@ void TReisuPieskirsana::AtlasitPavadzimes() {
 }
 
 void TReisuPieskirsana::btAtlaseClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
     a->PaslepptVisasLapas();
     for (QWidget* lapa : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti, a->Masinas})
         a->RaditLapu(lapa);
@@ -312,7 +314,7 @@ void TReisuPieskirsana::btKopsavilkClick() {
 ReisuAtskaitesDati TReisuPieskirsana::AtskaitesDati() {
     ReisuAtskaitesDati d;
     if (m_arAtlasi) {
-        const TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+        const TAtlaseAtsk* a = RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
         d.NodalasWhere = a->NodalaPavoutWhere;
         d.KlientiWhere = a->KlientsPavoutWhere;
         d.KlGrupasWhere = a->KlGrupaWhere;
@@ -366,7 +368,7 @@ void TReisuPieskirsana::btSummaraParPrecemClick() {
     TPrPrecuSummara* f = forma(m_precuSummara);
     f->Dati = AtskaitesDati();
     // the heading shows what was chosen, as the selection dialog names it
-    const TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    const TAtlaseAtsk* a = RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
     const std::pair<const char*, QString> teksti[] = {{"NodaluAtlase", a->NodaluTeksts},
                                                       {"KlientuAtlase", a->KlientuTeksts},
                                                       {"KlientuGrupuAtlase", a->KlGrupuTeksts},
