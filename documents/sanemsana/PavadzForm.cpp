@@ -653,7 +653,7 @@ void To_pavadz::created() {
     grdO_PAVADZ->setFocus();
     ramis::RindasKrievuFonts(grdO_PRECE);
     try {
-        TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
+        TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB);
         k->Izvelne = OperacijasMenu;
         k->Kolonna = QStringLiteral("MENU_O_PAVADZ");
         k->IeladetManasIzvelnes();
@@ -1222,7 +1222,7 @@ void To_pavadz::btDetailGridSetupClick() {
 }
 
 void To_pavadz::KonfiguresanaClick() {
-    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB);
     k->Izvelne = OperacijasMenu;
     k->Kolonna = QStringLiteral("MENU_O_PAVADZ");
     k->showModal(this);
