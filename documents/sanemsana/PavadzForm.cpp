@@ -651,7 +651,7 @@ void To_pavadz::created() {
     RinduPavadzISN = 0;
     Lapas->setCurrentWidget(tabPavadzimes);
     grdO_PAVADZ->setFocus();
-    ramis::RindasKrievuFonts(grdO_PRECE);
+    ramis::RindasKrievuFonts(*Sesija.ZOVADE_DB, grdO_PRECE);
     try {
         TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB);
         k->Izvelne = OperacijasMenu;
@@ -701,8 +701,8 @@ void To_pavadz::activated() {
         IestatitGalvasPogas();
     else
         GalvaPaskrulleta();
-    ramis::IekrasotObligatos(
-        {DAT_SANEM, DAT_PAVADZ, EditNR_PAVADZ, shPiegadatajs, shNodala, shAgents, shPrece, DAUDZUMS});
+    ramis::IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {DAT_SANEM, DAT_PAVADZ, EditNR_PAVADZ, shPiegadatajs,
+                                                         shNodala, shAgents, shPrece, DAUDZUMS});
 }
 
 bool To_pavadz::eventFilter(QObject* o, QEvent* e) {
