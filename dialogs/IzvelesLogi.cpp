@@ -6,6 +6,7 @@
 #include "dialogs/AgentuAtlaseForm.h"
 #include "dialogs/LietotajuAtlaseForm.h"
 #include "dialogs/NodaluAtlaseForm.h"
+#include "dialogs/SavienojumaPieeja.h"
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -136,9 +137,7 @@ void TAgentuAtlase::btSaveClick() {
 }
 
 TAgentuAtlase* RaditAgentuAtlase(QWidget* owner, db::Connection& c) {
-    TAgentuAtlase* a = ui::getOrCreate(AgentuAtlase, owner, c);
-    a->Savienojums = &c;
-    return a;
+    return ArSavienojumu(AgentuAtlase, owner, c);
 }
 
 // ---- users barred from a goods group
@@ -177,7 +176,5 @@ void TLietotajuAtlase::btSaveClick() {
 }
 
 TLietotajuAtlase* GetLietotajuAtlase(QWidget* owner, db::Connection& c) {
-    TLietotajuAtlase* l = ui::getOrCreate(LietotajuAtlase, owner, c);
-    l->Savienojums = &c;
-    return l;
+    return ArSavienojumu(LietotajuAtlase, owner, c);
 }

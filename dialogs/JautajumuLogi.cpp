@@ -4,6 +4,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlasesTaustini.h"
+#include "dialogs/SavienojumaPieeja.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include <QComboBox>
@@ -262,12 +263,8 @@ TGetPZSkaits* RaditGetPZSkaits(QWidget* owner) {
     return ui::getOrCreate(GetPZSkaits, owner);
 }
 TIMEIIevads* RaditIMEIIevads(QWidget* owner, db::Connection& c) {
-    TIMEIIevads* d = ui::getOrCreate(IMEIIevads, owner, c);
-    d->Savienojums = &c;
-    return d;
+    return ArSavienojumu(IMEIIevads, owner, c);
 }
 TParcenJautajums* RaditParcenJautajums(QWidget* owner, db::Connection& c) {
-    TParcenJautajums* d = ui::getOrCreate(ParcenJautajums, owner, c);
-    d->Savienojums = &c;
-    return d;
+    return ArSavienojumu(ParcenJautajums, owner, c);
 }

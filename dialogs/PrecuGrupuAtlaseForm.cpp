@@ -4,6 +4,7 @@
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "dialogs/SavienojumaPieeja.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Grid.h"
 #include <QComboBox>
@@ -147,13 +148,9 @@ bool TPzAtlase::closing() {
 }
 
 TPrecuGrupuAtlase* GetPrecuGrupuAtlase(QWidget* owner, db::Connection& c) {
-    TPrecuGrupuAtlase* g = ui::getOrCreate(PrecuGrupuAtlase, owner, c);
-    g->Savienojums = &c;
-    return g;
+    return ArSavienojumu(PrecuGrupuAtlase, owner, c);
 }
 
 TPzAtlase* RaditPzAtlase(QWidget* owner, db::Connection& c) {
-    TPzAtlase* p = ui::getOrCreate(PzAtlase, owner, c);
-    p->Savienojums = &c;
-    return p;
+    return ArSavienojumu(PzAtlase, owner, c);
 }

@@ -2,6 +2,7 @@
 #include "common/data/Kludas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "dialogs/SavienojumaPieeja.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "sesija/Kludas.h"
@@ -56,9 +57,7 @@ QList<QAction*> IzvelnesBerni(const QAction* a) {
 }
 
 TIzvelnesKonfig* RaditIzvelnesKonfig(QWidget* owner, db::Connection& c) {
-    TIzvelnesKonfig* k = ui::getOrCreate(IzvelnesKonfig, owner, c);
-    k->Savienojums = &c;
-    return k;
+    return ArSavienojumu(IzvelnesKonfig, owner, c);
 }
 
 TIzvelnesKonfig::TIzvelnesKonfig(QWidget* owner, db::Connection& c)
