@@ -239,7 +239,7 @@ void TMainForm::Jaunumi1Click() {
 
 void TMainForm::Konfigurana1Click() {
     AizvertStartForm();
-    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *MainFormDati->ZOVADE_DB);
     k->Izvelne = MainMenu1;
     k->Kolonna = QStringLiteral("MENU_MAIN");
     if (k->isMinimized()) k->showNormal();

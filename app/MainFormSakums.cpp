@@ -84,7 +84,7 @@ void TMainForm::FormCreate() {
 
     try {
         BloketVecasDienas();
-        TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
+        TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *MainFormDati->ZOVADE_DB);
         k->Izvelne = MainMenu1;
         k->Kolonna = QStringLiteral("MENU_MAIN");
         k->IeladetManasIzvelnes();

@@ -1,6 +1,10 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+namespace db {
+class Connection;
+}
+
 class QListWidget;
 class QPushButton;
 
@@ -8,11 +12,13 @@ class QPushButton;
 // when the window was closed without "&Atlasīt".
 class TAgentuAtlase : public ui::Form {
 public:
-    explicit TAgentuAtlase(QWidget* owner = nullptr);
+    TAgentuAtlase(QWidget* owner, db::Connection& c);
     int Izvele(QWidget* popupParent = nullptr);
     void IeladetSarakstu();
 
     QString AgentuSaraksts;
+    // The opener's connection, handed by the accessor at every call: the one instance outlives a reconnect.
+    db::Connection* Savienojums = nullptr;
     QListWidget* chkAtlasaAgenti = nullptr;
     QPushButton* btSave = nullptr;
     QPushButton* btClose = nullptr;
@@ -21,4 +27,4 @@ private:
     void btSaveClick();
 };
 
-TAgentuAtlase* RaditAgentuAtlase(QWidget* owner);
+TAgentuAtlase* RaditAgentuAtlase(QWidget* owner, db::Connection& c);

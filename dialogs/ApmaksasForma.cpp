@@ -1,6 +1,6 @@
 #include "dialogs/ApmaksasForma.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/Apmaksa.h"
@@ -48,8 +48,8 @@ TApmaksasForma::TApmaksasForma(QWidget* owner, const QString& name) : ui::Form(o
     connect(BtClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TApmaksasForma::AizpilditVeidus(int nodala, int veids) {
-    db::Query k(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
+void TApmaksasForma::AizpilditVeidus(db::Connection& c, int nodala, int veids) {
+    db::Query k(c, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
     ApmKontiKombo(GalvenaisSavienojums(), nodala, k);
     for (QComboBox* b : cmbApmaksVeids)
         b->clear();
@@ -68,7 +68,7 @@ void TApmaksasForma::AizpilditSummas(const QString& numurs, bool neapstiprinats,
     shSumma[2]->setText(QStringLiteral("0"));
 }
 
-void TApmaksasForma::Nolasit(ApmaksasIevade& a) const {
+void TApmaksasForma::Nolasit(ApmaksasIevade& a, const Lietotajs& lietotajs) const {
     for (size_t i = 0; i < 3; ++i) {
         a.Summas[i] = shSumma[i]->text();
         a.Veidi[i] = cmbApmaksVeids[i]->currentData().toInt();
@@ -80,8 +80,8 @@ void TApmaksasForma::Nolasit(ApmaksasIevade& a) const {
     a.DebetsPVN = shDebetsPVN->text();
     a.KreditsPVN = shKreditsPVN->text();
     a.Neapstiprinata = chkApmaksaNeapst->isChecked();
-    a.Lietotajs = MainFormDati->LietotajaVards;
-    a.TikaiTekosaDiena = MainFormDati->APMIZRTEKDIENA;
+    a.Lietotajs = lietotajs.LietotajaVards;
+    a.TikaiTekosaDiena = lietotajs.APMIZRTEKDIENA;
 }
 
 void TApmaksasForma::Apmaksat(const QString& kur, const std::function<QString()>& apmaksat) {

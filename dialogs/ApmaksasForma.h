@@ -10,6 +10,10 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 struct ApmaksasIevade;
+struct Lietotajs;
+namespace db {
+class Connection;
+}
 
 // What the payment windows of the registers share: up to three amounts with their payment kinds,
 // the date, the payment's number, its posting accounts and the unapproved mark, and the pay command.
@@ -30,11 +34,11 @@ protected:
     TApmaksasForma(QWidget* owner, const QString& name);
     // The payment kinds of the document's department in every kind box, each set to `veids`; read
     // anew each time, since the next document may be of a department with other kinds.
-    void AizpilditVeidus(int nodala, int veids);
+    void AizpilditVeidus(db::Connection& c, int nodala, int veids);
     // The document's number, unapproved mark and unpaid rest; the other amounts 0.
     void AizpilditSummas(const QString& numurs, bool neapstiprinats, double atlikums);
-    // The fields as the shared payment code takes them.
-    void Nolasit(ApmaksasIevade& a) const;
+    // The fields as the shared payment code takes them, in the name and under the rules of `lietotajs`.
+    void Nolasit(ApmaksasIevade& a, const Lietotajs& lietotajs) const;
     // The pay command: `apmaksat` writes the payment and gives a refusal text (shown, the date
     // focused, the window kept open) or nothing (the window closes); a failure is reported under
     // `kur` and keeps the window open.

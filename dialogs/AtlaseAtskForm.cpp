@@ -2,7 +2,6 @@
 
 #include "common/data/Atlase.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/AtlasesSaraksti.h"
 #include "common/logi/Izskats.h"
@@ -101,7 +100,8 @@ void atlasesIzvelne(QTreeWidget* koks, const QString& pakartotie, const QString&
 
 } // namespace
 
-TAtlaseAtsk::TAtlaseAtsk(QWidget* owner) : ui::Form(owner, QStringLiteral("AtlaseAtsk")) {
+TAtlaseAtsk::TAtlaseAtsk(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs)
+    : ui::Form(owner, QStringLiteral("AtlaseAtsk")), m_c(&c), m_lietotajs(lietotajs) {
     setWindowTitle(QStringLiteral("Atlases/Kārtošanas izteiksme"));
     // 99 % of the designed size
     resize(QSize(1008, 729) * 99 / 100);
@@ -486,8 +486,14 @@ void TAtlaseAtsk::PaslepptVisasLapas() {
         RaditLapu(lapa, false);
 }
 
+void TAtlaseAtsk::IestatitSesiju(db::Connection& c, const Lietotajs& lietotajs) {
+    m_c = &c;
+    m_lietotajs = lietotajs;
+    IestatitLietotajaNodalas();
+}
+
 void TAtlaseAtsk::IestatitLietotajaNodalas() {
-    if (MainFormDati) TAtlasesRezultati::IestatitLietotajaNodalas(MainFormDati->LietotajaNodalas);
+    TAtlasesRezultati::IestatitLietotajaNodalas(m_lietotajs.LietotajaNodalas);
 }
 
 void TAtlaseAtsk::PielietotAtlases() {
@@ -551,11 +557,11 @@ void TAtlaseAtsk::PapGrupuWhere(int grupa) {
         PapGrupuNosacijumi(3, rezgaIzvele(grdPapildGrup3, qPapildGrup3, false));
 }
 void TAtlaseAtsk::KlientuWhere() {
-    KlientuNosacijumi(rezgaIzvele(grdKlienti, qKlienti, false, MainFormDati->TIKAILIETOTAJAKL));
+    KlientuNosacijumi(rezgaIzvele(grdKlienti, qKlienti, false, m_lietotajs.TIKAILIETOTAJAKL));
 }
 void TAtlaseAtsk::StrukturvienibuWhere() {
     StrukturvienibuNosacijumi(
-        rezgaIzvele(grdKlStrukturv, qKlStrukturv, !KlStrvFiltrs.isEmpty(), MainFormDati->TIKAILIETOTAJAKL));
+        rezgaIzvele(grdKlStrukturv, qKlStrukturv, !KlStrvFiltrs.isEmpty(), m_lietotajs.TIKAILIETOTAJAKL));
 }
 void TAtlaseAtsk::PrecuWhere() {
     PrecuNosacijumi(rezgaIzvele(grdZovade, qZovade, false));
@@ -579,8 +585,7 @@ void TAtlaseAtsk::MasinuWhere() {
 // ---- loading
 
 void TAtlaseAtsk::ieladetKoku(const QString& tabula, QTreeWidget* koks, bool ar3D) {
-    IeladetKokuAgentiNodalas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), tabula, koks, 0, 0,
-                             ar3D, false);
+    IeladetKokuAgentiNodalas(*m_c, m_lietotajs, tabula, koks, 0, 0, ar3D, false);
 }
 
 void TAtlaseAtsk::IeladetNodaluKoku() {
@@ -597,7 +602,7 @@ QString TAtlaseAtsk::lietotajaKlientuNosacijums(const QString& tabula) const {
 
 void TAtlaseAtsk::atvertDs(db::DataSet& ds) {
     // the connection is taken at the first opening, so the window can be made before login
-    if (!ds.connection()) ds.setConnection(*MainFormDati->ZOVADE_DB);
+    if (!ds.connection()) ds.setConnection(*m_c);
     ds.open();
 }
 
@@ -609,10 +614,10 @@ void TAtlaseAtsk::atvertKlientus() {
     qKlienti.close();
     qKlienti.clearParams();
     QString sql = QStringLiteral("SELECT ISN, GNOS, ADRESE2, REGNR, PVNKODS, E_KLIENTS FROM N_KLIENT");
-    if (MainFormDati->TIKAILIETOTAJAKL) {
+    if (m_lietotajs.TIKAILIETOTAJAKL) {
         sql += QStringLiteral(" WHERE ") + lietotajaKlientuNosacijums(QStringLiteral("N_KLIENT"));
         qKlienti.setParam(QStringLiteral("LIETOTAJS"),
-                          QLatin1Char(',') + MainFormDati->LietotajaVards + QLatin1Char(','));
+                          QLatin1Char(',') + m_lietotajs.LietotajaVards + QLatin1Char(','));
     }
     qKlienti.setSelectSql(sql + QStringLiteral(" ORDER BY GNOS"));
     atvertDs(qKlienti);
@@ -629,10 +634,10 @@ void TAtlaseAtsk::IeladetStrukturvienibas() {
         sql += QStringLiteral(" AND (N_KLIENT.GNOS CONTAINING :FILTRS OR N_KL_STRV.GNOS CONTAINING :FILTRS)");
         qKlStrukturv.setParam(QStringLiteral("FILTRS"), KlStrvFiltrs);
     }
-    if (MainFormDati->TIKAILIETOTAJAKL) {
+    if (m_lietotajs.TIKAILIETOTAJAKL) {
         sql += QStringLiteral(" AND ") + lietotajaKlientuNosacijums(QStringLiteral("N_KLIENT"));
         qKlStrukturv.setParam(QStringLiteral("LIETOTAJS"),
-                              QLatin1Char(',') + MainFormDati->LietotajaVards + QLatin1Char(','));
+                              QLatin1Char(',') + m_lietotajs.LietotajaVards + QLatin1Char(','));
     }
     qKlStrukturv.setSelectSql(sql + QStringLiteral(" ORDER BY N_KLIENT.GNOS, N_KL_STRV.GNOS"));
     atvertDs(qKlStrukturv);
@@ -648,8 +653,8 @@ void TAtlaseAtsk::LapaParadita(QWidget* lapa) {
         atvertSarakstu(qPapildGrup2);
         atvertSarakstu(qPapildGrup3);
         if (treePrecuGrupas->topLevelItemCount() == 0) {
-            TTreeN_PRGRUP(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, treePrecuGrupas, {}, false,
-                          false, false, 0, QString());
+            TTreeN_PRGRUP(*m_c, m_lietotajs.LietotajaVards, treePrecuGrupas, {}, false, false, false, 0,
+                          QString());
             if (QTreeWidgetItem* m = treePrecuGrupas->topLevelItem(0)) m->setSelected(true);
         }
         if (treePapildGrupa1->topLevelItemCount() == 0)
@@ -761,7 +766,7 @@ void TAtlaseAtsk::IezimetKlGrupuApaksgrupas(qint64 grupa) {
     // each group is opened once: a parent loop in the data (A under B under A) must not recurse without end
     QSet<qint64> atvertas{grupa};
     std::vector<qint64> atvert{grupa};
-    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN FROM N_KLGRUP WHERE ISPARENT = :ISN"));
+    db::Query q(*m_c, QStringLiteral("SELECT ISN FROM N_KLGRUP WHERE ISPARENT = :ISN"));
     while (!atvert.empty()) {
         const qint64 vecaks = atvert.back();
         atvert.pop_back();
@@ -854,11 +859,10 @@ bool TAtlaseAtsk::MekletKlientu(const QString& teksts) {
 
 bool TAtlaseAtsk::MekletPreciPecArtikula(const QString& teksts) {
     spTurpinMekl->setEnabled(false);
-    db::Query q(
-        *MainFormDati->ZOVADE_DB,
-        QStringLiteral("SELECT ISN FROM N_KLPREC WHERE ARTIKULS = :ARTIKULS OR ARTIKULS2 = :ARTIKULS OR "
-                       "ARTIKULS3 = :ARTIKULS OR ARTIKULS4 = :ARTIKULS OR ARTIKULS5 = :ARTIKULS OR "
-                       "ARTIKULS6 = :ARTIKULS OR ARTIKULS7 = :ARTIKULS7 OR GNOS STARTING WITH :GNOS"));
+    db::Query q(*m_c, QStringLiteral(
+                          "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = :ARTIKULS OR ARTIKULS2 = :ARTIKULS OR "
+                          "ARTIKULS3 = :ARTIKULS OR ARTIKULS4 = :ARTIKULS OR ARTIKULS5 = :ARTIKULS OR "
+                          "ARTIKULS6 = :ARTIKULS OR ARTIKULS7 = :ARTIKULS7 OR GNOS STARTING WITH :GNOS"));
     q.setParam(u"ARTIKULS", teksts.left(25));
     q.setParam(u"ARTIKULS7", teksts.left(50));
     q.setParam(u"GNOS", teksts);
@@ -874,8 +878,7 @@ void TAtlaseAtsk::kontekstaMeklesana(const QString& tabula, const QString& tekst
                                      std::vector<qint64>& trapijumi, size_t& pozicija) {
     trapijumi.clear();
     pozicija = 0;
-    db::Query q(*MainFormDati->ZOVADE_DB,
-                QStringLiteral("SELECT ISN FROM %1 WHERE UPPER(GNOS) CONTAINING :TEKSTS").arg(tabula));
+    db::Query q(*m_c, QStringLiteral("SELECT ISN FROM %1 WHERE UPPER(GNOS) CONTAINING :TEKSTS").arg(tabula));
     q.setParam(u"TEKSTS", teksts.toUpper());
     q.open();
     for (; !q.eof(); q.next())
@@ -978,13 +981,13 @@ void TAtlaseAtsk::AtcelVisasAtlasesClick() {
 
 #define ZOVADE_ATLASE_DEF(instance, accessor)                                                                \
     TAtlaseAtsk* instance = nullptr;                                                                         \
-    TAtlaseAtsk* accessor(QWidget* owner) {                                                                  \
-        ui::getOrCreate(instance, owner)->IestatitLietotajaNodalas();                                        \
+    TAtlaseAtsk* accessor(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs) {                   \
+        ui::getOrCreate(instance, owner, c, lietotajs)->IestatitSesiju(c, lietotajs);                        \
         return instance;                                                                                     \
     }
 ZOVADE_ATLASES(ZOVADE_ATLASE_DEF)
 #undef ZOVADE_ATLASE_DEF
 
-QWidget* GetAtlaseAtsk(QWidget* owner) {
-    return RaditAtlaseAtsk(owner);
+QWidget* GetAtlaseAtsk(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs) {
+    return RaditAtlaseAtsk(owner, c, lietotajs);
 }

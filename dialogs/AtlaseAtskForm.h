@@ -1,5 +1,6 @@
 #pragma once
 #include "common/atlase/AtlasesNosacijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 #include <QString>
@@ -21,7 +22,7 @@ class RadioGroup;
 // long-lived instance per accessor keeps its marks between openings.
 class TAtlaseAtsk : public ui::Form, public TAtlasesRezultati {
 public:
-    explicit TAtlaseAtsk(QWidget* owner = nullptr);
+    TAtlaseAtsk(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs);
 
     QTabWidget* Lappuses = nullptr;
     QWidget *LppKartosana = nullptr, *Nodalas = nullptr, *PrecuGrupas = nullptr, *Klienti = nullptr,
@@ -51,6 +52,9 @@ public:
     bool LapaRedzama(QWidget* lapa) const;
     int KartosanasIndekss() const;
 
+    // The opener's connection and user, the user's departments preset; every accessor call hands them
+    // anew, since the one instance outlives a reconnect and a new sign-in.
+    void IestatitSesiju(db::Connection& c, const Lietotajs& lietotajs);
     void IestatitLietotajaNodalas();
     void PielietotAtlases();
     void VeidotLapuAtlases();
@@ -118,6 +122,8 @@ private:
                             size_t& pozicija);
     void kontekstaSolis(std::vector<qint64>& trapijumi, size_t& pozicija, ui::Grid* g, db::DataSet& ds,
                         QPushButton* turpinat);
+    db::Connection* m_c;
+    Lietotajs m_lietotajs;
     std::vector<qint64> m_kontekstsKlienti, m_kontekstsPreces;
     size_t m_kontekstsKlientiPoz = 0, m_kontekstsPrecesPoz = 0;
 };
@@ -156,9 +162,12 @@ private:
 
 #define ZOVADE_ATLASE_DECL(instance, accessor)                                                               \
     extern TAtlaseAtsk* instance;                                                                            \
-    TAtlaseAtsk* accessor(QWidget* owner);
+    TAtlaseAtsk* accessor(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs);
 ZOVADE_ATLASES(ZOVADE_ATLASE_DECL)
 #undef ZOVADE_ATLASE_DECL
 
+// One of the accessors, as the report hubs keep them in their page tables.
+using AtlasesPieeja = TAtlaseAtsk* (*)(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs);
+
 // The first instance, got or created without showing it.
-QWidget* GetAtlaseAtsk(QWidget* owner);
+QWidget* GetAtlaseAtsk(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs);

@@ -1,11 +1,12 @@
 #include "common/atlase/IzvelesSaraksti.h"
-#include "common/logi/Izskats.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AgentuAtlaseForm.h"
 #include "dialogs/LietotajuAtlaseForm.h"
 #include "dialogs/NodaluAtlaseForm.h"
+#include "dialogs/SavienojumaPieeja.h"
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -51,7 +52,9 @@ TLietotajuAtlase* LietotajuAtlase = nullptr;
 
 // ---- departments
 
-TNodaluAtlase::TNodaluAtlase(QWidget* owner) : ui::Form(owner, QStringLiteral("NodaluAtlase")) {
+TNodaluAtlase::TNodaluAtlase(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs)
+    : ui::Form(owner, QStringLiteral("NodaluAtlase")), Savienojums(&c),
+      LietotajaNodalas(lietotajs.LietotajaNodalas), VisasNodalas(lietotajs.PECKLASIF_VISAS_NOD) {
     setWindowTitle(QStringLiteral("Nodaļu atlase"));
     chkAtlasNodalas = izvelesSaraksts(this, QStringLiteral("chkAtlasNodalas"));
     btClose = izvelesPoga(this, QStringLiteral("btClose"), QStringLiteral("Aizvērt"));
@@ -64,8 +67,7 @@ TNodaluAtlase::TNodaluAtlase(QWidget* owner) : ui::Form(owner, QStringLiteral("N
 void TNodaluAtlase::IeladetSarakstu() {
     chkAtlasNodalas->clear();
     const std::set<qint64> atzimetas = IzvelesAtslegas(NodaluSaraksts);
-    for (const AtlasesRinda& r : NodaluIzvelesRindas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaNodalas,
-                                                     MainFormDati->PECKLASIF_VISAS_NOD))
+    for (const AtlasesRinda& r : NodaluIzvelesRindas(*Savienojums, LietotajaNodalas, VisasNodalas))
         izvelesRinda(chkAtlasNodalas, r.isn, r.gnos, atzimetas.count(r.isn) > 0);
 }
 
@@ -86,13 +88,18 @@ bool TNodaluAtlase::closing() {
     return true;
 }
 
-TNodaluAtlase* RaditNodaluAtlase(QWidget* owner) {
-    return ui::getOrCreate(NodaluAtlase, owner);
+TNodaluAtlase* RaditNodaluAtlase(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs) {
+    TNodaluAtlase* n = ui::getOrCreate(NodaluAtlase, owner, c, lietotajs);
+    n->Savienojums = &c;
+    n->LietotajaNodalas = lietotajs.LietotajaNodalas;
+    n->VisasNodalas = lietotajs.PECKLASIF_VISAS_NOD;
+    return n;
 }
 
 // ---- agents
 
-TAgentuAtlase::TAgentuAtlase(QWidget* owner) : ui::Form(owner, QStringLiteral("AgentuAtlase")) {
+TAgentuAtlase::TAgentuAtlase(QWidget* owner, db::Connection& c)
+    : ui::Form(owner, QStringLiteral("AgentuAtlase")), Savienojums(&c) {
     setWindowTitle(QStringLiteral("Aģentu atlase"));
     chkAtlasaAgenti = izvelesSaraksts(this, QStringLiteral("chkAtlasaAgenti"));
     btSave = izvelesPoga(this, QStringLiteral("btSave"), QStringLiteral("&Atlasīt"));
@@ -110,7 +117,7 @@ TAgentuAtlase::TAgentuAtlase(QWidget* owner) : ui::Form(owner, QStringLiteral("A
 void TAgentuAtlase::IeladetSarakstu() {
     chkAtlasaAgenti->clear();
     const std::set<qint64> atzimeti = IzvelesAtslegas(AgentuSaraksts);
-    for (const AtlasesRinda& r : AgentuIzvelesRindas(*MainFormDati->ZOVADE_DB))
+    for (const AtlasesRinda& r : AgentuIzvelesRindas(*Savienojums))
         izvelesRinda(chkAtlasaAgenti, r.isn, r.gnos, atzimeti.count(r.isn) > 0);
     AgentuSaraksts.clear();
 }
@@ -129,13 +136,14 @@ void TAgentuAtlase::btSaveClick() {
     done(QDialog::Accepted);
 }
 
-TAgentuAtlase* RaditAgentuAtlase(QWidget* owner) {
-    return ui::getOrCreate(AgentuAtlase, owner);
+TAgentuAtlase* RaditAgentuAtlase(QWidget* owner, db::Connection& c) {
+    return ArSavienojumu(AgentuAtlase, owner, c);
 }
 
 // ---- users barred from a goods group
 
-TLietotajuAtlase::TLietotajuAtlase(QWidget* owner) : ui::Form(owner, QStringLiteral("LietotajuAtlase")) {
+TLietotajuAtlase::TLietotajuAtlase(QWidget* owner, db::Connection& c)
+    : ui::Form(owner, QStringLiteral("LietotajuAtlase")), Savienojums(&c) {
     setWindowTitle(QStringLiteral("Lietotāju atlase"));
     chkAtlasUsers = izvelesSaraksts(this, QStringLiteral("chkAtlasUsers"));
     btSave = izvelesPoga(this, QStringLiteral("btSave"), QStringLiteral("&Saglabāt"));
@@ -149,7 +157,7 @@ TLietotajuAtlase::TLietotajuAtlase(QWidget* owner) : ui::Form(owner, QStringLite
 
 void TLietotajuAtlase::IeladetSarakstu() {
     chkAtlasUsers->clear();
-    for (const LietotajaAizliegums& l : GrupasLietotaji(*MainFormDati->ZOVADE_DB, IsPrGrupa))
+    for (const LietotajaAizliegums& l : GrupasLietotaji(*Savienojums, IsPrGrupa))
         izvelesRinda(chkAtlasUsers, l.isn, l.vards, l.aizliegta);
 }
 
@@ -163,10 +171,10 @@ void TLietotajuAtlase::btSaveClick() {
     for (int i = 0; i < chkAtlasUsers->count(); ++i)
         if (chkAtlasUsers->item(i)->checkState() == Qt::Checked)
             aizliegtiem.insert(chkAtlasUsers->item(i)->data(Qt::UserRole).toLongLong());
-    SaglabatGrupasLietotajus(*MainFormDati->ZOVADE_DB, IsPrGrupa, aizliegtiem);
+    SaglabatGrupasLietotajus(*Savienojums, IsPrGrupa, aizliegtiem);
     done(QDialog::Accepted);
 }
 
-TLietotajuAtlase* GetLietotajuAtlase(QWidget* owner) {
-    return ui::getOrCreate(LietotajuAtlase, owner);
+TLietotajuAtlase* GetLietotajuAtlase(QWidget* owner, db::Connection& c) {
+    return ArSavienojumu(LietotajuAtlase, owner, c);
 }

@@ -1,10 +1,10 @@
 #include "dialogs/JautajumuLogi.h"
 #include "common/atlase/IzvelesSaraksti.h"
-#include "common/logi/Izskats.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlasesTaustini.h"
+#include "dialogs/SavienojumaPieeja.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include <QComboBox>
@@ -143,7 +143,8 @@ int TGetPZSkaits::Izvele(QWidget* popupParent) {
 
 // ---- certificates
 
-TIMEIIevads::TIMEIIevads(QWidget* owner) : ui::Form(owner, QStringLiteral("IMEIIevads")) {
+TIMEIIevads::TIMEIIevads(QWidget* owner, db::Connection& c)
+    : ui::Form(owner, QStringLiteral("IMEIIevads")), Savienojums(&c) {
     setWindowTitle(QStringLiteral("Sertifikātu (IMEI) ievads"));
     SarakstsMemo = new QPlainTextEdit(this);
     SarakstsMemo->setObjectName(QStringLiteral("SarakstsMemo"));
@@ -157,7 +158,7 @@ TIMEIIevads::TIMEIIevads(QWidget* owner) : ui::Form(owner, QStringLiteral("IMEII
     p->addWidget(btClose);
     l->addLayout(p);
     connect(btSave, &QPushButton::clicked, this, [this] {
-        Sertifikati = SertifikatuAtslegas(*MainFormDati->ZOVADE_DB, Rindas());
+        Sertifikati = SertifikatuAtslegas(*Savienojums, Rindas());
         QStringList teksti;
         for (qint64 k : Sertifikati)
             teksti << QString::number(k);
@@ -185,7 +186,8 @@ int TIMEIIevads::Izvele(QWidget* popupParent) {
 
 // ---- repricing question
 
-TParcenJautajums::TParcenJautajums(QWidget* owner) : ui::Form(owner, QStringLiteral("ParcenJautajums")) {
+TParcenJautajums::TParcenJautajums(QWidget* owner, db::Connection& c)
+    : ui::Form(owner, QStringLiteral("ParcenJautajums")), Savienojums(&c) {
     setWindowTitle(QStringLiteral("Pārcenošanas jautājums"));
     shLabel1 = new QLabel(this);
     shLabel1->setObjectName(QStringLiteral("shLabel1"));
@@ -234,7 +236,7 @@ void TParcenJautajums::Sagatavot() {
         ParrekinatKlasif = false;
     const QString teksts = cmbParcenVeids->currentText();
     cmbParcenVeids->clear();
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(*Savienojums,
                 QStringLiteral("SELECT DISTINCT AKCIJAS_VEIDS FROM O_PARCPV ORDER BY AKCIJAS_VEIDS"));
     q.open();
     for (; !q.eof(); q.next())
@@ -260,9 +262,9 @@ TGetDatNoLidz* RaditGetDatNoLidz(QWidget* owner) {
 TGetPZSkaits* RaditGetPZSkaits(QWidget* owner) {
     return ui::getOrCreate(GetPZSkaits, owner);
 }
-TIMEIIevads* RaditIMEIIevads(QWidget* owner) {
-    return ui::getOrCreate(IMEIIevads, owner);
+TIMEIIevads* RaditIMEIIevads(QWidget* owner, db::Connection& c) {
+    return ArSavienojumu(IMEIIevads, owner, c);
 }
-TParcenJautajums* RaditParcenJautajums(QWidget* owner) {
-    return ui::getOrCreate(ParcenJautajums, owner);
+TParcenJautajums* RaditParcenJautajums(QWidget* owner, db::Connection& c) {
+    return ArSavienojumu(ParcenJautajums, owner, c);
 }

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <vector>
 
+namespace db {
+class Connection;
+}
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -52,10 +55,12 @@ public:
 // adding the numbers not known yet (empty lines are skipped).
 class TIMEIIevads : public ui::Form {
 public:
-    explicit TIMEIIevads(QWidget* owner = nullptr);
+    TIMEIIevads(QWidget* owner, db::Connection& c);
     int Izvele(QWidget* popupParent = nullptr);
     QStringList Rindas() const;
     std::vector<qint64> Sertifikati; // the keys after "Saglabāt"
+    // The opener's connection, handed by the accessor at every call: the one instance outlives a reconnect.
+    db::Connection* Savienojums = nullptr;
     QPlainTextEdit* SarakstsMemo = nullptr;
     QPushButton* btSave = nullptr;
     QPushButton* btClose = nullptr;
@@ -64,11 +69,13 @@ public:
 // How a sale-price change is carried into one department's stock.
 class TParcenJautajums : public ui::Form {
 public:
-    explicit TParcenJautajums(QWidget* owner = nullptr);
+    TParcenJautajums(QWidget* owner, db::Connection& c);
     int Izvele(QWidget* popupParent = nullptr);
     // The flags cleared and the act kinds listed again, as each showing does.
     void Sagatavot();
     QString ParcenVeids() const;
+    // The opener's connection, handed by the accessor at every call: the one instance outlives a reconnect.
+    db::Connection* Savienojums = nullptr;
     bool Parcenot = false, ParcenotVisas = false, NeparcenotNevienu = false, ParcenotTikaiSanem = false,
          ParcenotTikaiNodCenu = false, ParrekinatKlasif = false;
     QLabel* shLabel1 = nullptr;
@@ -80,5 +87,5 @@ public:
 TArtikulaIzvele* RaditArtikulaIzvele(QWidget* owner);
 TGetDatNoLidz* RaditGetDatNoLidz(QWidget* owner);
 TGetPZSkaits* RaditGetPZSkaits(QWidget* owner);
-TIMEIIevads* RaditIMEIIevads(QWidget* owner);
-TParcenJautajums* RaditParcenJautajums(QWidget* owner);
+TIMEIIevads* RaditIMEIIevads(QWidget* owner, db::Connection& c);
+TParcenJautajums* RaditParcenJautajums(QWidget* owner, db::Connection& c);

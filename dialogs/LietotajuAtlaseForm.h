@@ -1,6 +1,10 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+namespace db {
+class Connection;
+}
+
 class QListWidget;
 class QPushButton;
 
@@ -8,11 +12,13 @@ class QPushButton;
 // whose list changed (in the shared transaction, not committed).
 class TLietotajuAtlase : public ui::Form {
 public:
-    explicit TLietotajuAtlase(QWidget* owner = nullptr);
+    TLietotajuAtlase(QWidget* owner, db::Connection& c);
     int Izvele(QWidget* popupParent = nullptr);
     void IeladetSarakstu();
 
     qint64 IsPrGrupa = 0;
+    // The opener's connection, handed by the accessor at every call: the one instance outlives a reconnect.
+    db::Connection* Savienojums = nullptr;
     QListWidget* chkAtlasUsers = nullptr;
     QPushButton* btSave = nullptr;
     QPushButton* btClose = nullptr;
@@ -21,4 +27,4 @@ private:
     void btSaveClick();
 };
 
-TLietotajuAtlase* GetLietotajuAtlase(QWidget* owner);
+TLietotajuAtlase* GetLietotajuAtlase(QWidget* owner, db::Connection& c);

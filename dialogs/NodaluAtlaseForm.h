@@ -1,6 +1,11 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+struct Lietotajs;
+namespace db {
+class Connection;
+}
+
 class QListWidget;
 class QPushButton;
 
@@ -8,13 +13,18 @@ class QPushButton;
 // ("3,7,") and NodaluNosaukumi their names ("Centrs,Kase,").
 class TNodaluAtlase : public ui::Form {
 public:
-    explicit TNodaluAtlase(QWidget* owner = nullptr);
+    TNodaluAtlase(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs);
     // Lists the departments, pre-ticks NodaluSaraksts and shows the window modally.
     int Izvele(QWidget* popupParent = nullptr);
     void IeladetSarakstu();
 
     QString NodaluSaraksts;
     QString NodaluNosaukumi;
+    // The opener's connection and its user's departments, handed by the accessor at every call: the
+    // one instance outlives a reconnect and a new sign-in.
+    db::Connection* Savienojums = nullptr;
+    QString LietotajaNodalas;
+    bool VisasNodalas = false; // the user's PECKLASIF_VISAS_NOD
     QListWidget* chkAtlasNodalas = nullptr;
     QPushButton* btClose = nullptr;
 
@@ -22,4 +32,4 @@ protected:
     bool closing() override;
 };
 
-TNodaluAtlase* RaditNodaluAtlase(QWidget* owner);
+TNodaluAtlase* RaditNodaluAtlase(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs);

@@ -1,5 +1,4 @@
 #include "dialogs/ParvietosanasLauki.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/Saraksti.h"
 #include "platform/db/Query.h"
@@ -29,22 +28,20 @@ QButtonGroup* ParvCenuNrGrupa(QWidget* owner, QGroupBox*& grupa) {
     return cenasNr;
 }
 
-void ParvNodaluSaraksts(QComboBox* nodalas) {
+void ParvNodaluSaraksts(db::Connection& c, QComboBox* nodalas) {
     nodalas->clear();
     nodalas->addItem(QString(), 0);
-    db::Query n(*MainFormDati->ZOVADE_DB,
-                QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE COALESCE(FLAG_3D, 'F') IN ('', 'F') "
-                               "ORDER BY GNOS"));
+    db::Query n(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE COALESCE(FLAG_3D, 'F') IN ('', 'F') "
+                                  "ORDER BY GNOS"));
     for (n.open(); !n.eof(); n.next())
         nodalas->addItem(n.field(u"GNOS").asString(), n.field(u"ISN").asInt());
 }
 
-void ParvMasinuSaraksts(QComboBox* masinas, int izveleta) {
+void ParvMasinuSaraksts(db::Connection& c, QComboBox* masinas, int izveleta) {
     masinas->clear();
     masinas->addItem(QString(), 0);
-    db::Query m(*MainFormDati->ZOVADE_DB,
-                QStringLiteral("SELECT ISN, GNOS, VADITAJS, VALSTS_NR, UZNEMUMA_GNOS FROM N_MASINA WHERE "
-                               "COALESCE(NEAKTIVS, 'F') = 'F' ORDER BY GNOS"));
+    db::Query m(c, QStringLiteral("SELECT ISN, GNOS, VADITAJS, VALSTS_NR, UZNEMUMA_GNOS FROM N_MASINA WHERE "
+                                  "COALESCE(NEAKTIVS, 'F') = 'F' ORDER BY GNOS"));
     for (m.open(); !m.eof(); m.next()) {
         QStringList t{m.field(u"GNOS").asString()};
         for (const char* k : {"VADITAJS", "VALSTS_NR", "UZNEMUMA_GNOS"}) {
@@ -56,10 +53,9 @@ void ParvMasinuSaraksts(QComboBox* masinas, int izveleta) {
     masinas->setCurrentIndex(std::max(0, masinas->findData(izveleta)));
 }
 
-void ParvNodalaIzveleta(int nodala, QComboBox* masinas, QButtonGroup* cenasNr) {
+void ParvNodalaIzveleta(db::Connection& c, int nodala, QComboBox* masinas, QButtonGroup* cenasNr) {
     if (nodala == 0) return;
-    db::Query q(*MainFormDati->ZOVADE_DB,
-                QStringLiteral("SELECT CENKODS, ISMASINA FROM N_DEPART WHERE ISN = :N"));
+    db::Query q(c, QStringLiteral("SELECT CENKODS, ISMASINA FROM N_DEPART WHERE ISN = :N"));
     q.setParam(u"N", nodala);
     q.open();
     if (q.eof()) return;

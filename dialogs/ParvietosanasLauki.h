@@ -1,5 +1,8 @@
 #pragma once
 
+namespace db {
+class Connection;
+}
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -13,10 +16,10 @@ class QWidget;
 // chosen; button k means price number k + 1.
 QButtonGroup* ParvCenuNrGrupa(QWidget* owner, QGroupBox*& grupa);
 // The receiving departments (no 3D storage places) by name, an empty first entry; key as item data.
-void ParvNodaluSaraksts(QComboBox* nodalas);
+void ParvNodaluSaraksts(db::Connection& c, QComboBox* nodalas);
 // The active vehicles by name, each shown with its driver, plate and carrier where given, an empty
 // first entry; `izveleta` chosen when it is there.
-void ParvMasinuSaraksts(QComboBox* masinas, int izveleta);
+void ParvMasinuSaraksts(db::Connection& c, QComboBox* masinas, int izveleta);
 // A chosen receiving department sets its own price number (CENKODS above 0) and its usual vehicle (2
 // or more).
-void ParvNodalaIzveleta(int nodala, QComboBox* masinas, QButtonGroup* cenasNr);
+void ParvNodalaIzveleta(db::Connection& c, int nodala, QComboBox* masinas, QButtonGroup* cenasNr);

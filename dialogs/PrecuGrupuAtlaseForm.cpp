@@ -1,11 +1,11 @@
 #include "dialogs/PrecuGrupuAtlaseForm.h"
-#include "platform/core/Clock.h"
 #include "common/atlase/IzvelesSaraksti.h"
-#include "common/logi/Izskats.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
-#include "common/logi/TulkotLogu.h"
 #include "common/helpers/Datumi.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "dialogs/SavienojumaPieeja.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/Grid.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,7 +21,8 @@ TPrecuGrupuAtlase* PrecuGrupuAtlase = nullptr;
 TPzAtlase* PzAtlase = nullptr;
 } // namespace
 
-TPrecuGrupuAtlase::TPrecuGrupuAtlase(QWidget* owner) : ui::Form(owner, QStringLiteral("PrecuGrupuAtlase")) {
+TPrecuGrupuAtlase::TPrecuGrupuAtlase(QWidget* owner, db::Connection& c)
+    : ui::Form(owner, QStringLiteral("PrecuGrupuAtlase")), Savienojums(&c) {
     setWindowTitle(QStringLiteral("Preču grupu atlase"));
     chkAtlasPrGrupas = new QListWidget(this);
     chkAtlasPrGrupas->setObjectName(QStringLiteral("chkAtlasPrGrupas"));
@@ -38,7 +39,7 @@ TPrecuGrupuAtlase::TPrecuGrupuAtlase(QWidget* owner) : ui::Form(owner, QStringLi
 void TPrecuGrupuAtlase::IeladetSarakstu() {
     chkAtlasPrGrupas->clear();
     // the key travels in the item's data, so a name with "|" cannot disturb it
-    for (const AtlasesRinda& r : PrGrupuIzvelesRindas(*MainFormDati->ZOVADE_DB)) {
+    for (const AtlasesRinda& r : PrGrupuIzvelesRindas(*Savienojums)) {
         auto* it = new QListWidgetItem(r.gnos, chkAtlasPrGrupas);
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(AizliegtoGrupuSarakstsSatur(GrupuAtslegas, r.isn) ? Qt::Checked : Qt::Unchecked);
@@ -60,7 +61,8 @@ bool TPrecuGrupuAtlase::closing() {
     return true;
 }
 
-TPzAtlase::TPzAtlase(QWidget* owner) : ui::Form(owner, QStringLiteral("PzAtlase")) {
+TPzAtlase::TPzAtlase(QWidget* owner, db::Connection& c)
+    : ui::Form(owner, QStringLiteral("PzAtlase")), Savienojums(&c) {
     setWindowTitle(QStringLiteral("Pavadzīmju atlase"));
     cmbPavadzimes = new QComboBox(this);
     cmbPavadzimes->setObjectName(QStringLiteral("cmbPavadzimes"));
@@ -120,13 +122,13 @@ int TPzAtlase::Veids() const {
 }
 
 void TPzAtlase::IeladetPavadzimes() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (!Savienojums) return;
     const PzVeids v = PzAtlasesVeids(Veids());
     GalvasTabula = v.galvasTabula;
     RinduTabula = v.rinduTabula;
     SaitesLauks = v.saitesLauks;
     qPavadzimes.close();
-    if (!qPavadzimes.connection()) qPavadzimes.setConnection(*MainFormDati->ZOVADE_DB);
+    if (!qPavadzimes.connection()) qPavadzimes.setConnection(*Savienojums);
     qPavadzimes.setSelectSql(PzAtlasesVaicajums(Veids()));
     qPavadzimes.setParam(QStringLiteral("DAT_NO"), QDateTime(DatumsNo->date(), QTime(0, 0)));
     qPavadzimes.setParam(QStringLiteral("DAT_LIDZ"), QDateTime(DatumsLidz->date(), QTime(0, 0)));
@@ -145,10 +147,10 @@ bool TPzAtlase::closing() {
     return true;
 }
 
-TPrecuGrupuAtlase* GetPrecuGrupuAtlase(QWidget* owner) {
-    return ui::getOrCreate(PrecuGrupuAtlase, owner);
+TPrecuGrupuAtlase* GetPrecuGrupuAtlase(QWidget* owner, db::Connection& c) {
+    return ArSavienojumu(PrecuGrupuAtlase, owner, c);
 }
 
-TPzAtlase* RaditPzAtlase(QWidget* owner) {
-    return ui::getOrCreate(PzAtlase, owner);
+TPzAtlase* RaditPzAtlase(QWidget* owner, db::Connection& c) {
+    return ArSavienojumu(PzAtlase, owner, c);
 }

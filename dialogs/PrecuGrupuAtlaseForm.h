@@ -3,6 +3,9 @@
 #include "platform/ui/Form.h"
 #include <vector>
 
+namespace db {
+class Connection;
+}
 class QComboBox;
 class QDateEdit;
 class QListWidget;
@@ -14,11 +17,13 @@ class Grid;
 // Ticks goods groups; GrupuAtslegas in and out ("|12||40|", keys of existing groups only).
 class TPrecuGrupuAtlase : public ui::Form {
 public:
-    explicit TPrecuGrupuAtlase(QWidget* owner = nullptr);
+    TPrecuGrupuAtlase(QWidget* owner, db::Connection& c);
     int Izvele(QWidget* popupParent = nullptr);
     void IeladetSarakstu();
 
     QString GrupuAtslegas;
+    // The opener's connection, handed by the accessor at every call: the one instance outlives a reconnect.
+    db::Connection* Savienojums = nullptr;
     QListWidget* chkAtlasPrGrupas = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
@@ -31,13 +36,15 @@ protected:
 // closed the window.
 class TPzAtlase : public ui::Form {
 public:
-    explicit TPzAtlase(QWidget* owner = nullptr);
+    TPzAtlase(QWidget* owner, db::Connection& c);
     int Izvele(QWidget* popupParent = nullptr);
     void IeladetPavadzimes();
     int Veids() const;
 
     QString GalvasTabula, RinduTabula, SaitesLauks;
     std::vector<qint64> Atslegas;
+    // The opener's connection, handed by the accessor at every call: the one instance outlives a reconnect.
+    db::Connection* Savienojums = nullptr;
     bool ApstiprinataIzvele = false;
 
     QComboBox* cmbPavadzimes = nullptr;
@@ -52,5 +59,5 @@ protected:
     bool closing() override;
 };
 
-TPrecuGrupuAtlase* GetPrecuGrupuAtlase(QWidget* owner);
-TPzAtlase* RaditPzAtlase(QWidget* owner);
+TPrecuGrupuAtlase* GetPrecuGrupuAtlase(QWidget* owner, db::Connection& c);
+TPzAtlase* RaditPzAtlase(QWidget* owner, db::Connection& c);

@@ -1,5 +1,4 @@
 #include "dialogs/ZovadeIzveleForm.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -26,7 +25,9 @@ QString zovadeIzvelesAtslega() {
 
 ZovadeIzvelesCena TZovadeIzvele::Cena;
 
-TZovadeIzvele::TZovadeIzvele(QWidget* owner) : ui::Form(owner, QStringLiteral("ZovadeIzvele")) {
+TZovadeIzvele::TZovadeIzvele(QWidget* owner, db::Connection& c, bool daudzumsBezDecimalam)
+    : ui::Form(owner, QStringLiteral("ZovadeIzvele")), Savienojums(&c),
+      DaudzumsBezDecimalam(daudzumsBezDecimalam) {
     keepOwnGeometry();
     setWindowTitle(QStringLiteral("Zovade izvēle"));
     cdsZovadeIzvele.defineField(QStringLiteral("ISPRECE"), db::FieldType::Integer);
@@ -118,13 +119,12 @@ void TZovadeIzvele::IeladetLapu() {
     m.cenasAtslegasVeids = CenasAtslegasVeids;
     m.tikaiArAtlikumu = chkTikaiArAtlikumu->isChecked();
     ui::Busy busy; // the read is the slow part
-    const std::vector<ZovadeIzvelesRinda> rindas =
-        ZovadeIzvelesRindas(*MainFormDati->ZOVADE_DB, m, LapasNr, Cena);
+    const std::vector<ZovadeIzvelesRinda> rindas = ZovadeIzvelesRindas(*Savienojums, m, LapasNr, Cena);
     lbRecRange->setText(ZovadeIzvelesLapasTeksts(LapasNr));
     cdsZovadeIzvele.disableControls();
     cdsZovadeIzvele.emptyTable();
-    cdsZovadeIzvele.setDisplayFormat(
-        u"ATLIKUMS", MainFormDati->ISIDAUDZBEZDECIMAL ? QStringLiteral("#0") : QStringLiteral("#0.000"));
+    cdsZovadeIzvele.setDisplayFormat(u"ATLIKUMS",
+                                     DaudzumsBezDecimalam ? QStringLiteral("#0") : QStringLiteral("#0.000"));
     for (const ZovadeIzvelesRinda& r : rindas) {
         cdsZovadeIzvele.append();
         cdsZovadeIzvele.field(u"ISPRECE").setValue(r.isPrece);
@@ -150,6 +150,9 @@ void TZovadeIzvele::Izveleties() {
     done(QDialog::Accepted);
 }
 
-TZovadeIzvele* RaditZovadeIzvele(QWidget* owner) {
-    return ui::getOrCreate(ZovadeIzvele, owner);
+TZovadeIzvele* RaditZovadeIzvele(QWidget* owner, db::Connection& c, bool daudzumsBezDecimalam) {
+    TZovadeIzvele* z = ui::getOrCreate(ZovadeIzvele, owner, c, daudzumsBezDecimalam);
+    z->Savienojums = &c;
+    z->DaudzumsBezDecimalam = daudzumsBezDecimalam;
+    return z;
 }

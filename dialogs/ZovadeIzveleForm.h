@@ -3,6 +3,9 @@
 #include "platform/db/MemTable.h"
 #include "platform/ui/Form.h"
 
+namespace db {
+class Connection;
+}
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -15,7 +18,7 @@ class Grid;
 // choose the current row into IzveletaPrece; the close box or Escape leave the caller's preset.
 class TZovadeIzvele : public ui::Form {
 public:
-    explicit TZovadeIzvele(QWidget* owner = nullptr);
+    TZovadeIzvele(QWidget* owner, db::Connection& c, bool daudzumsBezDecimalam);
     ~TZovadeIzvele() override;
     int Izvele(QWidget* popupParent = nullptr);
     void IeladetLapu();
@@ -30,6 +33,10 @@ public:
     qint64 CenasAtslega = 0;
     int CenasAtslegasVeids = 0;
     qint64 IzveletaPrece = 0;
+    // The opener's connection and its firm's whole-quantities setting, handed by the accessor at every
+    // call: the one instance outlives a reconnect and a change of the settings.
+    db::Connection* Savienojums = nullptr;
+    bool DaudzumsBezDecimalam = false;
     int LapasNr = 1;
 
     db::MemTable cdsZovadeIzvele;
@@ -43,4 +50,4 @@ public:
     void Izveleties(); // the current row chosen, the window closed
 };
 
-TZovadeIzvele* RaditZovadeIzvele(QWidget* owner);
+TZovadeIzvele* RaditZovadeIzvele(QWidget* owner, db::Connection& c, bool daudzumsBezDecimalam);

@@ -109,11 +109,11 @@ void TE_MailSend::created() {
 }
 
 void TE_MailSend::activated() {
-    RaditAtlaseAtsk(this);
+    RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
 }
 
 void TE_MailSend::Atlase() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     a->PaslepptVisasLapas();
     a->RaditLapu(a->Klienti);
     a->RaditLapu(a->KlientuGrupas);
@@ -121,7 +121,7 @@ void TE_MailSend::Atlase() {
 }
 
 void TE_MailSend::Sutit() {
-    const TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    const TAtlaseAtsk* a = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     const db::Condition klienti = a->KlientsIsnWhere, grupas = a->KlGrupaWhere;
     const QStringList saites = EpastaSaites(*Sesija.ZOVADE_DB, chkSubScribe->isChecked(), klienti, grupas,
                                             shSubject->text(), RichEdit1->toPlainText());

@@ -1,5 +1,6 @@
 #include "settings/IestatijumuLogi.h"
 #include "common/data/LoguRegistrs.h"
+#include "common/data/MainFormDati.h"
 #include "settings/AizliegtPardCenas.h"
 #include "settings/AtributiOpcijasForm.h"
 #include "settings/E_MailSend.h"
@@ -28,7 +29,8 @@ void RegistretIestatijumuLogus(LoguRegistrs& r) {
     r.tulkojams("E_MailSend", [&r](QWidget* o) -> QWidget* { return GetE_MailSend(o, r.Dati()); });
     r.tulkojams("SysCon", [&r](QWidget* o) -> QWidget* { return GetSysCon(o, r.Dati()); });
     r.tulkojams("AtributiOpcijas", [](QWidget* o) -> QWidget* { return new TAtributiOpcijas(o); });
-    r.tulkojams("IzvelnesKonfig", [](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o); });
+    r.tulkojams("IzvelnesKonfig",
+                [&r](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o, *r.Dati().ZOVADE_DB); });
     r.tulkojams(
         "LietotajuTiesibas", [] { return LietotajuTiesibas != nullptr; },
         [&r](QWidget* o) -> QWidget* { return GetLietotajuTiesibas(o, r.Dati()); });

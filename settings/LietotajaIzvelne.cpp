@@ -1,8 +1,8 @@
 #include "settings/LietotajaIzvelne.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "dialogs/SavienojumaPieeja.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "sesija/Kludas.h"
@@ -56,11 +56,12 @@ QList<QAction*> IzvelnesBerni(const QAction* a) {
     return a->menu() ? a->menu()->actions() : QList<QAction*>();
 }
 
-TIzvelnesKonfig* RaditIzvelnesKonfig(QWidget* owner) {
-    return ui::getOrCreate(IzvelnesKonfig, owner);
+TIzvelnesKonfig* RaditIzvelnesKonfig(QWidget* owner, db::Connection& c) {
+    return ArSavienojumu(IzvelnesKonfig, owner, c);
 }
 
-TIzvelnesKonfig::TIzvelnesKonfig(QWidget* owner) : ui::Form(owner, QStringLiteral("IzvelnesKonfig")) {
+TIzvelnesKonfig::TIzvelnesKonfig(QWidget* owner, db::Connection& c)
+    : ui::Form(owner, QStringLiteral("IzvelnesKonfig")), Savienojums(&c) {
     setWindowTitle(QStringLiteral("Izvēlnes konfigurēšana"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -131,7 +132,7 @@ QList<QAction*> TIzvelnesKonfig::virsItems() const {
 
 QString TIzvelnesKonfig::NolasitIzveli() const {
     const QString kolonna = parbauditaKolonna(Kolonna);
-    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT %1 FROM N_ISI2").arg(kolonna));
+    db::Query q(*Savienojums, QStringLiteral("SELECT %1 FROM N_ISI2").arg(kolonna));
     q.open();
     return q.eof() ? QString() : q.field(kolonna).asString();
 }
@@ -266,9 +267,8 @@ bool TIzvelnesKonfig::btSaveClick() {
         const QString kolonna = parbauditaKolonna(Kolonna);
         // the same choice again writes nothing (a column never set reads as no choice)
         if (jauns != NolasitIzveli()) {
-            db::SaveScope save(*MainFormDati->ZOVADE_DB);
-            db::Query q(*MainFormDati->ZOVADE_DB,
-                        QStringLiteral("UPDATE N_ISI2 SET %1 = :MENU").arg(kolonna));
+            db::SaveScope save(*Savienojums);
+            db::Query q(*Savienojums, QStringLiteral("UPDATE N_ISI2 SET %1 = :MENU").arg(kolonna));
             q.setParam(u"MENU", jauns);
             q.exec();
             // Committed at once: a later rollback of someone else's work must not take the choice with it.

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QPoint>
 
+namespace db {
+class Connection;
+}
 class QAction;
 class QPushButton;
 class QTreeWidget;
@@ -15,7 +18,10 @@ class QTreeWidgetItem;
 // window is created) or shows this window modal (from its "Konfigurēšana" item).
 class TIzvelnesKonfig : public ui::Form {
 public:
-    explicit TIzvelnesKonfig(QWidget* owner);
+    TIzvelnesKonfig(QWidget* owner, db::Connection& c);
+
+    // The opener's connection, handed by the accessor at every call: the one window outlives a reconnect.
+    db::Connection* Savienojums;
 
     // The menu being configured (a menu bar or a menu) and its settings column.
     QWidget* Izvelne = nullptr;
@@ -58,7 +64,7 @@ private:
 
 extern TIzvelnesKonfig* IzvelnesKonfig;
 // Creates the single configuration window on the first call; does not show it.
-TIzvelnesKonfig* RaditIzvelnesKonfig(QWidget* owner);
+TIzvelnesKonfig* RaditIzvelnesKonfig(QWidget* owner, db::Connection& c);
 
 // A menu item's caption as the configuration shows it ("-" for a separator), its component
 // name (a submenu's item carries its menu's name) and its children.

@@ -635,14 +635,14 @@ void TLietotajuTiesibas::btDeleteUserClick() {
 }
 
 void TLietotajuTiesibas::btPieejamasNodalasClick() {
-    TNodaluAtlase* a = RaditNodaluAtlase(this);
+    TNodaluAtlase* a = RaditNodaluAtlase(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     a->NodaluSaraksts = NodalasTeksts;
     a->Izvele(this);
     NodalasTeksts = a->NodaluSaraksts;
 }
 
 void TLietotajuTiesibas::btAizlPrecGrupasClick() {
-    TPrecuGrupuAtlase* a = GetPrecuGrupuAtlase(this);
+    TPrecuGrupuAtlase* a = GetPrecuGrupuAtlase(this, *Sesija.ZOVADE_DB);
     a->GrupuAtslegas = PrGrupasTeksts;
     a->Izvele(this);
     PrGrupasTeksts = a->GrupuAtslegas;

@@ -785,7 +785,7 @@ void Tn_klprec::btSaveCenasClick() {
                 kartesDb(Sesija), saglabata.isn(), n, jaunaCena, vecas[n], Sesija.LietotajaNodalas, pirma,
                 Parcenosana,
                 [this](const QString& t1, const QString& t2, QString& veids) {
-                    TParcenJautajums* j = RaditParcenJautajums(this);
+                    TParcenJautajums* j = RaditParcenJautajums(this, *Sesija.ZOVADE_DB);
                     j->shLabel1->setText(t1);
                     j->shLabel2->setText(t2);
                     j->Izvele(this);

@@ -599,7 +599,7 @@ TApmaksas::TApmaksas(QWidget* owner, TMainFormDati& dati)
     ApmaksasFiltrs = new TApmaksasFiltrs(this, Sesija);
     ApmaksasMeklet = new TApmaksasMeklet(this, Sesija);
     ApmaksasCitasZinas = new TApmaksasCitasZinas(this, Sesija);
-    RaditAtlaseAtsk(this);
+    RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     // the kinds come before the list: the first payment shown must find its own kind in the box
     aizpilditVeidus(0);
     MakeO_APMAKSSQL(0, false);

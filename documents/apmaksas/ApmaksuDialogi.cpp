@@ -99,7 +99,7 @@ TApmaksasFiltrs::TApmaksasFiltrs(QWidget* owner, TMainFormDati& dati)
     g->addWidget(btAtlase, 4, 0, 1, 2);
     g->addWidget(btApstiprinat, 4, 2, 1, 2);
     connect(btAtlase, &QPushButton::clicked, this, [this] {
-        TAtlaseAtsk* a = RaditAtlaseAtsk(parentWidget());
+        TAtlaseAtsk* a = RaditAtlaseAtsk(parentWidget(), *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
         a->PaslepptVisasLapas();
         a->RaditLapu(a->Nodalas);
         a->RaditLapu(a->Klienti);

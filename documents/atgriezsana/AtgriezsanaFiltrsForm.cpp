@@ -91,7 +91,7 @@ TAtgriezsanaFiltrs::TAtgriezsanaFiltrs(QWidget* owner, TMainFormDati& dati)
     }
     connect(btAtlasit, &QPushButton::clicked, this, [this] { btAtlasitClick(); });
     connect(btOK, &QPushButton::clicked, this, [this] { accept(); });
-    RaditAtlaseAtsk(this);
+    RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     TranslateForm(this);
     UzstaditFontu(this);
 }
@@ -123,7 +123,7 @@ AtgrFiltrs TAtgriezsanaFiltrs::Filtrs() const {
 }
 
 void TAtgriezsanaFiltrs::btAtlasitClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     a->PaslepptVisasLapas();
     for (QWidget* lapa : {a->Nodalas, a->Klienti, a->Agenti})
         a->RaditLapu(lapa);

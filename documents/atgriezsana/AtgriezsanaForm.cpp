@@ -427,7 +427,7 @@ QAction* TAtgriezsana::Komanda(const QString& vards) const {
 void TAtgriezsana::created() {
     for (ui::Grid* g : {grdO_ATGPAV, grdO_ATGPRC, grdAtgrSadalits, grdAtgrNesadalits})
         IeladetGridSetup(g);
-    ramis::RindasKrievuFonts(grdO_ATGPRC);
+    ramis::RindasKrievuFonts(*Sesija.ZOVADE_DB, grdO_ATGPRC);
     UzstaditFontu(this);
 }
 
@@ -451,7 +451,8 @@ void TAtgriezsana::activated() {
         IestatitPavadzimesPogas();
     else
         O_PAVADZAfterScroll();
-    ramis::IekrasotObligatos({DATUMS, NR_PAVADZ, shNodala, shKlients, shAgents, shMasina});
+    ramis::IekrasotObligatos(Sesija.ObligatoLaukuKrasa,
+                             {DATUMS, NR_PAVADZ, shNodala, shKlients, shAgents, shMasina});
 }
 
 bool TAtgriezsana::eventFilter(QObject* o, QEvent* e) {

@@ -414,7 +414,7 @@ void TAtgriezsana::SertifiktuIMEIpievienoanasarakstaveid1Click() {
         PrIzvele->setFocus();
         return;
     }
-    TIMEIIevads* d = RaditIMEIIevads(this);
+    TIMEIIevads* d = RaditIMEIIevads(this, *Sesija.ZOVADE_DB);
     d->Izvele(this);
     const std::vector<qint64> sertifikati = d->Sertifikati;
     AtgrRinda r = rindaNoPanela();

@@ -44,7 +44,7 @@ TAtlikNonull::TAtlikNonull(QWidget* owner, TMainFormDati& dati)
 }
 
 TAtlaseAtsk* TAtlikNonull::atlase() {
-    return RaditAtlaseAtsk(this);
+    return RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
 }
 
 void TAtlikNonull::activated() {

@@ -557,7 +557,8 @@ void TAtlikumi::activated() {
     TiesibasAtgriezt = IrTiesibas(QStringLiteral("16"), 2);
     TiesibasPardot = IrTiesibas(QStringLiteral("18"), 2);
     // the mandatory fields in the user's colour, their look reduced to it
-    ramis::IekrasotObligatos({EditDATUMS, shNodala, EditNR_PAVADZ, shPrece, DAUDZUMS});
+    ramis::IekrasotObligatos(Sesija.ObligatoLaukuKrasa,
+                             {EditDATUMS, shNodala, EditNR_PAVADZ, shPrece, DAUDZUMS});
     IestatitAktuPogas();
     IestatitRinduPogas();
     Iestatit3DPogas();

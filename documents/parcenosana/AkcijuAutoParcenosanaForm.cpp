@@ -146,7 +146,7 @@ void TAkcijuAutoParcenosana::PievienotZinu(const QString& teksts) {
 }
 
 void TAkcijuAutoParcenosana::btNodaluAtlaseClick() {
-    TAtlaseAtsk* d = RaditAtlaseAtsk10(this);
+    TAtlaseAtsk* d = RaditAtlaseAtsk10(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     d->PaslepptVisasLapas();
     d->RaditLapu(d->Nodalas);
     d->showModal(this);

@@ -79,7 +79,7 @@ TParcenosanaArAtlasi::TParcenosanaArAtlasi(QWidget* owner, TMainFormDati& dati)
         } catch (const core::Error&) {
         }
     }
-    RaditAtlaseAtsk(this);
+    RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     UzstaditFontu(this);
 }
 
@@ -90,7 +90,7 @@ TParcenosanaArAtlasi::~TParcenosanaArAtlasi() {
 }
 
 void TParcenosanaArAtlasi::btAtlasseClick() {
-    TAtlaseAtsk* d = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* d = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     d->PaslepptVisasLapas();
     d->RaditLapu(d->PrecuGrupas);
     d->RaditLapu(d->Zovade);
@@ -104,7 +104,7 @@ bool TParcenosanaArAtlasi::btParcenotClick() {
     i.izmaina = core::parseNumber(edNocenojums->text().trimmed()).value_or(0);
     i.summa = rdNocVeids->itemIndex() == 1;
     i.apalot = chkCenuApalot->isChecked();
-    TAtlaseAtsk* d = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* d = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     const db::Condition atlase =
         VeidotAtlasesWhere({d->PrGrupaWhere, d->PreceIsnWhere, d->PapGrupa1Where, d->PapGrupa2Where,
                             d->PapGrupa3Where, d->KlientsPrWhere});

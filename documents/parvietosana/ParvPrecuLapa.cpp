@@ -282,7 +282,7 @@ void To_parpav::EdArtikulsExit() {
         prece = at.Preces.front();
     } else {
         const ParvRindasGalva g = precuGalva();
-        TZovadeIzvele* z = RaditZovadeIzvele(this);
+        TZovadeIzvele* z = RaditZovadeIzvele(this, *Sesija.ZOVADE_DB, Sesija.ISIDAUDZBEZDECIMAL);
         z->MeklesanasVeids = 2;
         z->ArtikulaTeksts = a.Teksts;
         z->NodalasIsn = g.NodalaNo;
@@ -305,7 +305,7 @@ void To_parpav::EdArtikulsExit() {
 void To_parpav::shZovadeNosaukumsEnter() {
     if (m_rinda == Stavoklis::Skatit) return;
     const ParvRindasGalva g = precuGalva();
-    TZovadeIzvele* z = RaditZovadeIzvele(this);
+    TZovadeIzvele* z = RaditZovadeIzvele(this, *Sesija.ZOVADE_DB, Sesija.ISIDAUDZBEZDECIMAL);
     z->MeklesanasVeids = 1;
     z->NosaukumaTeksts = shZovadeNosaukums->text();
     z->NodalasIsn = g.NodalaNo;
@@ -425,7 +425,7 @@ void To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click() {
         if (QWidget* w = findChild<QWidget*>(QStringLiteral("PrIzvele"))) w->setFocus();
         return;
     }
-    TIMEIIevads* ievads = RaditIMEIIevads(this);
+    TIMEIIevads* ievads = RaditIMEIIevads(this, *Sesija.ZOVADE_DB);
     ievads->Izvele(this);
     ParvRindasIestatijumi s;
     s.CenasTeksts = CenuIzvele->currentText();

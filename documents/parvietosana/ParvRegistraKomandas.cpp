@@ -236,7 +236,7 @@ void To_parpav::Druktpavadzmesvismiezmtajmstandartaalkohola1Click() {
 }
 
 void To_parpav::Konfiguresana1Click() {
-    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB);
     k->Izvelne = MainMenu;
     k->Kolonna = QStringLiteral("MENU_O_PARPAV");
     k->showModal(this);

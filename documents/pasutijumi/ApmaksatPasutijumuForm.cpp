@@ -55,7 +55,8 @@ void TApmaksatPasutijumu::Ieladet(int pasutijums, int apmaksasVeids, int virzien
     db::Connection& c = *Sesija.ZOVADE_DB;
     const PasutApmaksasSakums s = PasutApmaksasStavoklis(c, pasutijums);
     if (!s.ir) return;
-    AizpilditVeidus(db::scalar<int>(c, QStringLiteral("SELECT ISNODALA FROM O_PASPAV WHERE ISN = :ISN"),
+    AizpilditVeidus(c,
+                    db::scalar<int>(c, QStringLiteral("SELECT ISNODALA FROM O_PASPAV WHERE ISN = :ISN"),
                                     {{"ISN", pasutijums}}, 0),
                     apmaksasVeids);
     shApmaksDatums->setDate(core::today());
@@ -65,7 +66,7 @@ void TApmaksatPasutijumu::Ieladet(int pasutijums, int apmaksasVeids, int virzien
 void TApmaksatPasutijumu::btApmaksatClick() {
     Apmaksat(QStringLiteral("TApmaksatPasutijumu::btApmaksatClick"), [this] {
         PasutApmaksa a;
-        Nolasit(a);
+        Nolasit(a, Sesija.LietotajaDati());
         a.Virziens = m_virziens;
         return PasutApmaksat(*Sesija.ZOVADE_DB, m_pasutijums, a);
     });

@@ -434,7 +434,7 @@ void TPasutijumi::SadalitAgentiemClick() {
                           QStringLiteral("Nav iezīmēti pasūtījumi, kurus sadalīt pa aģentiem !!!")));
         return;
     }
-    TAgentuAtlase* atlase = RaditAgentuAtlase(this);
+    TAgentuAtlase* atlase = RaditAgentuAtlase(this, *Sesija.ZOVADE_DB);
     atlase->AgentuSaraksts.clear();
     atlase->Izvele(this);
     if (atlase->AgentuSaraksts.isEmpty()) {

@@ -498,7 +498,7 @@ void TPasutijumi::shPreceDblClick() {
     db::DataSet& r = PasutijumiDati->O_PRECE;
     if (shPrece->text().isEmpty() || !r.editing()) return;
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
-    TZovadeIzvele* z = RaditZovadeIzvele(this);
+    TZovadeIzvele* z = RaditZovadeIzvele(this, *Sesija.ZOVADE_DB, Sesija.ISIDAUDZBEZDECIMAL);
     z->MeklesanasVeids = 1;
     z->NosaukumaTeksts = shPrece->text();
     z->NodalasIsn = g.field(u"ISNODALA").asInt();

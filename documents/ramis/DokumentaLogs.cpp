@@ -18,18 +18,17 @@ bool IrNodotsD365(const db::Value& sent, const QString& id) {
     return irDiena || !id.trimmed().isEmpty();
 }
 
-void IekrasotObligatos(std::initializer_list<QWidget*> lauki) {
-    const QColor obl =
-        MainFormDati->ObligatoLaukuKrasa.isValid() ? MainFormDati->ObligatoLaukuKrasa : NaudasZala();
+void IekrasotObligatos(const QColor& krasa, std::initializer_list<QWidget*> lauki) {
+    const QColor obl = krasa.isValid() ? krasa : NaudasZala();
     for (QWidget* w : lauki)
         w->setStyleSheet(QStringLiteral("background-color: %1;").arg(obl.name()));
 }
 
-void RindasKrievuFonts(ui::Grid* rindas) {
+void RindasKrievuFonts(db::Connection& c, ui::Grid* rindas) {
     QFont f = rindas->font();
     try {
         // Qt picks the script from the text; the setting only asks for a Cyrillic-capable face
-        if (IrKrievuFonts(*MainFormDati->ZOVADE_DB) == 204) f.setFamily(QStringLiteral("DejaVu Sans"));
+        if (IrKrievuFonts(c) == 204) f.setFamily(QStringLiteral("DejaVu Sans"));
     } catch (const core::Error&) {
     }
     rindas->setFont(f);

@@ -5,10 +5,12 @@
 #include <QStringView>
 #include <initializer_list>
 
+class QColor;
 class QWidget;
 namespace db {
+class Connection;
 class DataSet;
-}
+} // namespace db
 namespace ui {
 class Grid;
 }
@@ -20,13 +22,13 @@ namespace ramis {
 // as none) or the peer's id. Such a document is no longer edited or deleted here.
 bool IrNodotsD365(const db::Value& sent, const QString& id);
 
-// The fields a document header or line must have, in the firm's colour for them (else the money
-// green).
-void IekrasotObligatos(std::initializer_list<QWidget*> lauki);
+// The fields a document header or line must have, in the firm's colour for them, `krasa` (else, when
+// it is not set, the money green).
+void IekrasotObligatos(const QColor& krasa, std::initializer_list<QWidget*> lauki);
 
 // The lines grid in a face with Cyrillic letters where the firm's goods are named in Russian; an
-// unreadable setting leaves the grid's face.
-void RindasKrievuFonts(ui::Grid* rindas);
+// unreadable setting leaves the grid's face. The setting is read on `c`.
+void RindasKrievuFonts(db::Connection& c, ui::Grid* rindas);
 
 // The goods of the lines marked in `rindas`, with their quantities, into the goods memory list for
 // the department the header row names in `nodala`; nothing while the register shows no document.

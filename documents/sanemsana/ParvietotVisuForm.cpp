@@ -39,8 +39,8 @@ void TParvietotVisu::Sagatavot(int pavadzime) {
         m_tekPZNr = *n;
         edPzNumurs->setText(QString::number(*n));
     }
-    ParvNodaluSaraksts(cmbNodalas);
-    ParvMasinuSaraksts(cmbMasina, m_masina);
+    ParvNodaluSaraksts(*Sesija.ZOVADE_DB, cmbNodalas);
+    ParvMasinuSaraksts(*Sesija.ZOVADE_DB, cmbMasina, m_masina);
     if (CenasNr->checkedId() < 0) CenasNr->button(0)->setChecked(true);
     const QString virsraksts =
         db::scalarValue(c,
@@ -52,7 +52,7 @@ void TParvietotVisu::Sagatavot(int pavadzime) {
 }
 
 void TParvietotVisu::NodalaIzveleta() {
-    ParvNodalaIzveleta(cmbNodalas->currentData().toInt(), cmbMasina, CenasNr);
+    ParvNodalaIzveleta(*Sesija.ZOVADE_DB, cmbNodalas->currentData().toInt(), cmbMasina, CenasNr);
 }
 
 bool TParvietotVisu::btParvietotClick() {

@@ -260,7 +260,7 @@ To_pavadz::To_pavadz(QWidget* owner, TMainFormDati& dati)
     if (!DrikstJaunu || !IrTiesibas(QStringLiteral("00"), 2))
         Komandas->action(QStringLiteral("SadalitPa1"))->setEnabled(false);
 
-    m_atlase = RaditAtlaseAtsk(this);
+    m_atlase = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     m_filtrs = new To_pavadzFiltrs(this, Sesija, m_atlase);
     m_meklet = new To_pavadzMeklet(this);
     o_pavadzDati = m_dati.get();
@@ -651,9 +651,9 @@ void To_pavadz::created() {
     RinduPavadzISN = 0;
     Lapas->setCurrentWidget(tabPavadzimes);
     grdO_PAVADZ->setFocus();
-    ramis::RindasKrievuFonts(grdO_PRECE);
+    ramis::RindasKrievuFonts(*Sesija.ZOVADE_DB, grdO_PRECE);
     try {
-        TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
+        TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB);
         k->Izvelne = OperacijasMenu;
         k->Kolonna = QStringLiteral("MENU_O_PAVADZ");
         k->IeladetManasIzvelnes();
@@ -701,8 +701,8 @@ void To_pavadz::activated() {
         IestatitGalvasPogas();
     else
         GalvaPaskrulleta();
-    ramis::IekrasotObligatos(
-        {DAT_SANEM, DAT_PAVADZ, EditNR_PAVADZ, shPiegadatajs, shNodala, shAgents, shPrece, DAUDZUMS});
+    ramis::IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {DAT_SANEM, DAT_PAVADZ, EditNR_PAVADZ, shPiegadatajs,
+                                                         shNodala, shAgents, shPrece, DAUDZUMS});
 }
 
 bool To_pavadz::eventFilter(QObject* o, QEvent* e) {
@@ -1222,7 +1222,7 @@ void To_pavadz::btDetailGridSetupClick() {
 }
 
 void To_pavadz::KonfiguresanaClick() {
-    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB);
     k->Izvelne = OperacijasMenu;
     k->Kolonna = QStringLiteral("MENU_O_PAVADZ");
     k->showModal(this);

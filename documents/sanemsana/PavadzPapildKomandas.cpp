@@ -126,7 +126,7 @@ void PavadzSertifSarakstsKomanda(To_pavadz* f) {
         f->PrIzvele->setFocus();
         return;
     }
-    if (!ppImei) ppImei = new TIMEIIevads(f);
+    if (!ppImei) ppImei = new TIMEIIevads(f, *f->Sesija.ZOVADE_DB);
     ppImei->Izvele(f);
     SertifRindasModelis m;
     m.prece = r.field(u"ISPRECE").asInt();

@@ -194,7 +194,7 @@ void To_pavadz::cmbArtikSarExit() {
 void To_pavadz::shPreceDblClick() {
     db::DataSet& r = o_pavadzDati->O_PRECE;
     if (shPrece->text().isEmpty() || !r.editing()) return;
-    TZovadeIzvele* z = RaditZovadeIzvele(this);
+    TZovadeIzvele* z = RaditZovadeIzvele(this, *Sesija.ZOVADE_DB, Sesija.ISIDAUDZBEZDECIMAL);
     z->MeklesanasVeids = 1;
     z->NosaukumaTeksts = shPrece->text();
     z->NodalasIsn = o_pavadzDati->O_PAVADZ.field(u"ISNODALA").asInt();
@@ -279,7 +279,7 @@ bool To_pavadz::RindasCenasKlasifikatora(bool jauna, const RindasGalva& rg) {
                 return e ? prjAtbilde(*e) : ParcenAtbilde::Nav;
             };
             pj.jautat = [this](const QString& t1, const QString& t2) {
-                TParcenJautajums* e = RaditParcenJautajums(this);
+                TParcenJautajums* e = RaditParcenJautajums(this, *Sesija.ZOVADE_DB);
                 e->shLabel1->setText(t1);
                 e->shLabel2->setText(t2);
                 e->Izvele(this);

@@ -11,8 +11,8 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
-#include "platform/ui/FileDialogs.h"
 #include "platform/ui/FieldSpec.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 
 #include <QDateEdit>
@@ -79,19 +79,21 @@ TBrenvoExp::TBrenvoExp(QWidget* owner, std::function<SesijasVide()> vide)
     for (QWidget* l : {shArtikuluFiltrs, shPasutDBFDir})
         ui::enterMovesOn(l);
     connect(btFiltrs, &QPushButton::clicked, this, [this] {
-        TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+        TAtlaseAtsk* a = RaditAtlaseAtsk(this, *m_vide().c, m_vide().lietotajs);
         a->PaslepptVisasLapas();
         a->RaditLapu(a->Nodalas);
         a->showModal(this);
     });
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        const QString f = ui::files().saveFile(
-            TranslateLine(QStringLiteral("BrenvoExp"), QStringLiteral("BitBtn1Click1"),
-                          QStringLiteral("Kur novietot PASUT.DBF failu ?")),
-            QStringLiteral("DBF FAILI (*.DBF)"), QFileInfo(shPasutDBFDir->text()).path(),
-            QFileInfo(shPasutDBFDir->text()).fileName());
+        const QString f =
+            ui::files().saveFile(TranslateLine(QStringLiteral("BrenvoExp"), QStringLiteral("BitBtn1Click1"),
+                                               QStringLiteral("Kur novietot PASUT.DBF failu ?")),
+                                 QStringLiteral("DBF FAILI (*.DBF)"), QFileInfo(shPasutDBFDir->text()).path(),
+                                 QFileInfo(shPasutDBFDir->text()).fileName());
         // a cancelled dialog leaves the path as it was
-        if (!f.isEmpty()) shPasutDBFDir->setText(f.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive) ? f : f + QStringLiteral(".DBF"));
+        if (!f.isEmpty())
+            shPasutDBFDir->setText(
+                f.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive) ? f : f + QStringLiteral(".DBF"));
     });
     connect(btExport, &QPushButton::clicked, this, [this] { btExportClick(); });
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
@@ -99,12 +101,13 @@ TBrenvoExp::TBrenvoExp(QWidget* owner, std::function<SesijasVide()> vide)
     reg::RegKey r;
     if (r.openKey(EksportaAtslega(), false)) {
         try {
-            if (r.valueExists(QStringLiteral("Dir"))) shPasutDBFDir->setText(r.readString(QStringLiteral("Dir")));
+            if (r.valueExists(QStringLiteral("Dir")))
+                shPasutDBFDir->setText(r.readString(QStringLiteral("Dir")));
         } catch (const reg::Error&) {
             // an unreadable value leaves the field empty
         }
     }
-    RaditAtlaseAtsk(this);
+    RaditAtlaseAtsk(this, *m_vide().c, m_vide().lietotajs);
     const QDate sodien = core::today();
     DatumsNo->setDate(MenesaPirmaDiena(sodien));
     DatumsLidz->setDate(MenesaPirmaDiena(sodien).addMonths(1));
@@ -130,7 +133,7 @@ void TBrenvoExp::btExportClick() {
     }
     const SesijasVide v = m_vide();
     if (!v.c) return;
-    TAtlaseAtsk* atlase = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk(this, *m_vide().c, m_vide().lietotajs);
     BrenvoAtlase a;
     a.no = DatumsNo->date();
     a.lidz = DatumsLidz->date();
@@ -140,8 +143,9 @@ void TBrenvoExp::btExportClick() {
     a.artikuls = shArtikuluFiltrs->text().trimmed();
     const QString fails = shPasutDBFDir->text().trimmed();
     try {
-        ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { BrenvoEksportet(*v.c, a, fails, p); },
-                   ui::ShowJob::WhenLong);
+        ui::runJob(
+            this, windowTitle(), [&](ui::IProgress& p) { BrenvoEksportet(*v.c, a, fails, p); },
+            ui::ShowJob::WhenLong);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }

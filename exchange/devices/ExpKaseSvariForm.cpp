@@ -130,8 +130,8 @@ const char* const kEkPosTeksti[] = {"BRIO Pos",        "CHD POS",      "Datex PO
                                     "Rikar POS",       "StrongPoint ", "AL Pos",    "UVS POS Jaunais",
                                     "CHD POS Jaunais", "Tiki-Taka PAY"};
 
-// The kinds each point-of-sale tab's button sends: CHD POS, UVS POS, Rikar POS, StrongPoint, AL Pos; StrongPoint
-// and AL Pos also from the second tab, with the new UVS POS, the new CHD POS and Tiki-Taka PAY.
+// The kinds each point-of-sale tab's button sends: CHD POS, UVS POS, Rikar POS, StrongPoint, AL Pos;
+// StrongPoint and AL Pos also from the second tab, with the new UVS POS, the new CHD POS and Tiki-Taka PAY.
 const QList<int> kEkPosTabai{1, 3, 4, 5, 6};
 const QList<int> kEkPos95_96{5, 6, 7, 8, 9};
 
@@ -343,7 +343,8 @@ void TExpKaseSvari::buvetKases() {
     p->addWidget(BtExpKase);
     v->addStretch();
     connect(BtExpKase, &QPushButton::clicked, this, [this] { BtExpKaseClick(); });
-    connect(btAtkaseKase, &QPushButton::clicked, this, [this] { raditAtlasi(RaditAtlaseAtsk11(this)); });
+    connect(btAtkaseKase, &QPushButton::clicked, this,
+            [this] { raditAtlasi(RaditAtlaseAtsk11(this, *m_s.c, m_s.lietotajs)); });
 }
 
 void TExpKaseSvari::raditAtlasi(TAtlaseAtsk* a) {
@@ -430,7 +431,8 @@ void TExpKaseSvari::buvetSvarus() {
     v->addStretch();
     connect(btSvariExport, &QPushButton::clicked, this, [this] { btSvariExportClick(); });
     connect(btSvaruStatistika, &QPushButton::clicked, this, [this] { btSvaruStatistikaClick(); });
-    connect(btAtlaseSvari, &QPushButton::clicked, this, [this] { raditAtlasi(RaditAtlaseAtsk12(this)); });
+    connect(btAtlaseSvari, &QPushButton::clicked, this,
+            [this] { raditAtlasi(RaditAtlaseAtsk12(this, *m_s.c, m_s.lietotajs)); });
 }
 
 void TExpKaseSvari::buvetPos() {
@@ -576,8 +578,8 @@ void TExpKaseSvari::created() {
     ieladetN_ISI2();
     IeladetIestatijumus();
     PeriodsPecDienam();
-    RaditAtlaseAtsk11(this);
-    RaditAtlaseAtsk12(this);
+    RaditAtlaseAtsk11(this, *m_s.c, m_s.lietotajs);
+    RaditAtlaseAtsk12(this, *m_s.c, m_s.lietotajs);
     shCenasNr->setEnabled(IrTiesibas(m_s.lietotajs, QStringLiteral("!:"), 1));
     shArtikuls->setEnabled(IrTiesibas(m_s.lietotajs, QStringLiteral("!["), 1));
     Lappuses->setCurrentWidget(KaseExport);
@@ -854,7 +856,7 @@ void TExpKaseSvari::BtExpKaseClick() {
     if (!sargs.acquired()) return;
     const IericuAtlasesIzvele iz = AtlasesIzvele();
     const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
-    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this);
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this, *m_s.c, m_s.lietotajs);
     const PosNodalas nodalas = PosNodalasNoIestatijumiem();
     bool bijaPreces = false;
     // a stopped export has said nothing about the goods
@@ -911,7 +913,7 @@ void TExpKaseSvari::btSvariExportClick() {
     if (!sargs.acquired()) return;
     const IericuAtlasesIzvele iz = AtlasesIzvele();
     const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
-    TAtlaseAtsk* atlase = RaditAtlaseAtsk12(this);
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk12(this, *m_s.c, m_s.lietotajs);
     const SvaruOpcijas o = Opcijas();
     m_komentari.clear();
     bool tukss = false, rakstits = false;
@@ -973,7 +975,7 @@ void TExpKaseSvari::btSvaruStatistikaClick() {
     int skaits = 0;
     const IericuAtlasesIzvele iz = AtlasesIzvele();
     const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
-    TAtlaseAtsk* atlase = RaditAtlaseAtsk12(this);
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk12(this, *m_s.c, m_s.lietotajs);
     ui::runJob(
         this, windowTitle(),
         [&](ui::IProgress& p) {
@@ -1019,9 +1021,10 @@ void TExpKaseSvari::shCloseClick() {
 QString TExpKaseSvari::posMape(const QString& lauks, const char* zinasAtslega, const char* zina) {
     const QString t = Celi.value(lauks)->text().trimmed();
     const IericuAtlasesIzvele iz = AtlasesIzvele();
-    const QString m = !t.isEmpty() ? IericesMape(t)
-                                   : PosKasesMape(*m_s.c, iz.nodala, iz.kopejaAtlase,
-                                                  RaditAtlaseAtsk11(this)->NodalaIsnWhere);
+    const QString m = !t.isEmpty()
+                          ? IericesMape(t)
+                          : PosKasesMape(*m_s.c, iz.nodala, iz.kopejaAtlase,
+                                         RaditAtlaseAtsk11(this, *m_s.c, m_s.lietotajs)->NodalaIsnWhere);
     if (m.isEmpty()) {
         ui::msg().show(ekT(zinasAtslega, zina));
         Celi.value(lauks)->setFocus();
@@ -1049,13 +1052,13 @@ QString TExpKaseSvari::depozitaArtikuls(int isn) {
 void TExpKaseSvari::posPasi(const std::function<void(const PosPass&)>& pass) {
     const IericuAtlasesIzvele iz = AtlasesIzvele();
     const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
-    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this);
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this, *m_s.c, m_s.lietotajs);
     const QStringList numuri = LasitArtikuluNumurus(shArtikuls->text()).numuri;
     ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
         for (const QString& nr : numuri) {
             TekArtikulaNr = nr;
-            const PrecuSaraksts s = LasitPrecuAtlasi(*m_s.c, m_s.lietotajs, m_s.firma,
-                                                     SagatavotPrecuAtlasi(*m_s.c, iz, *atlase, cenas), cenas, p);
+            const PrecuSaraksts s = LasitPrecuAtlasi(
+                *m_s.c, m_s.lietotajs, m_s.firma, SagatavotPrecuAtlasi(*m_s.c, iz, *atlase, cenas), cenas, p);
             pass(PosPass{&s, nr});
         }
     });
@@ -1130,9 +1133,10 @@ void TExpKaseSvari::btPosMK95_96Click() {
 }
 
 void TExpKaseSvari::ExpCHDPos() {
-    const QString m = posMape(QStringLiteral("shCHDPosDir"), "ExpCHDPosM1",
-                              "Nav iestatīts CHD POS kases katalogs, eksports nenotiks !!!\nIestata šajā logā vai "
-                              "pie nodaļas/noliktabas kases kataloga");
+    const QString m =
+        posMape(QStringLiteral("shCHDPosDir"), "ExpCHDPosM1",
+                "Nav iestatīts CHD POS kases katalogs, eksports nenotiks !!!\nIestata šajā logā vai "
+                "pie nodaļas/noliktabas kases kataloga");
     if (m.isEmpty()) return;
     ChdPosOpcijas o;
     for (int likme : {5, 10, 12, 21, 22})
@@ -1149,8 +1153,9 @@ void TExpKaseSvari::ExpCHDPos() {
     std::vector<PosPass> pasi;
     for (size_t i = 0; i < saraksti.size(); ++i)
         pasi.push_back({&saraksti[i], numuri[i]});
-    const IericesDarbs d = BuvetChdPos(pasi, o, [this](int isn) { return depozitaArtikuls(isn); },
-                                       klienti ? LasitChdPosKlientus(*m_s.c) : std::vector<ChdPosKlients>{});
+    const IericesDarbs d = BuvetChdPos(
+        pasi, o, [this](int isn) { return depozitaArtikuls(isn); },
+        klienti ? LasitChdPosKlientus(*m_s.c) : std::vector<ChdPosKlients>{});
     if (d.faili.empty()) {
         ui::msg().show(ekT("BtExpKaseClickM1", "Nav preču, ko eksportēt !!!"));
         return;
@@ -1159,9 +1164,10 @@ void TExpKaseSvari::ExpCHDPos() {
 }
 
 void TExpKaseSvari::ExpCHDPos_New() {
-    const QString m = posMape(QStringLiteral("shCHDPos_NewDir"), "ExpCHDPosM1",
-                              "Nav iestatīts CHD POS kases katalogs, eksports nenotiks !!!\nIestata šajā logā vai "
-                              "pie nodaļas/noliktabas kases kataloga");
+    const QString m =
+        posMape(QStringLiteral("shCHDPos_NewDir"), "ExpCHDPosM1",
+                "Nav iestatīts CHD POS kases katalogs, eksports nenotiks !!!\nIestata šajā logā vai "
+                "pie nodaļas/noliktabas kases kataloga");
     if (m.isEmpty()) return;
     ChdPosJaunaisOpcijas o;
     for (int likme : {0, 5, 10, 12, 21, 22})
@@ -1180,7 +1186,8 @@ void TExpKaseSvari::ExpCHDPos_New() {
         Mervienibas.Iestatit(int(i), iev.vienibas[i]);
     iev.depozitaArtikuls = [this](int isn) { return depozitaArtikuls(isn); };
     iev.apjomaCena = [this](int isn, int nr) {
-        return db::scalar<double>(*m_s.c, QStringLiteral("SELECT PARDCENA%1 FROM N_KLPREC WHERE ISN = :I").arg(nr),
+        return db::scalar<double>(*m_s.c,
+                                  QStringLiteral("SELECT PARDCENA%1 FROM N_KLPREC WHERE ISN = :I").arg(nr),
                                   {{QStringLiteral("I"), isn}}, 0.0);
     };
     if (o.klienti) {
@@ -1205,8 +1212,10 @@ void TExpKaseSvari::ExpCHDPos_New() {
     if (!palaistDarbu(m, r.darbs, QStringLiteral("ExpCHDPos_New"))) return;
     if (r.bezCenas.isEmpty()) return;
     // the day's goods without a price gather in one list of the user's output folder
-    const QString zurnals = QDir(m_s.izvadesMape).filePath(
-        QStringLiteral("BEZCENAS_") + core::today().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".TXT"));
+    const QString zurnals =
+        QDir(m_s.izvadesMape)
+            .filePath(QStringLiteral("BEZCENAS_") + core::today().toString(QStringLiteral("dd.MM.yyyy")) +
+                      QStringLiteral(".TXT"));
     QFile f(zurnals);
     if (f.open(QIODevice::Append)) {
         f.write(IericesRindas([&] {
@@ -1225,7 +1234,8 @@ void TExpKaseSvari::ExpTikiTakaPay() {
     e.lietotajs = Iestatijumi.value(QStringLiteral("TIKITAKAUSERNAME"))->text().trimmed();
     e.parole = Iestatijumi.value(QStringLiteral("TIKITAKAPASSWORD"))->text();
     if (e.lietotajs.isEmpty()) {
-        ui::msg().show(QStringLiteral("Nav iestatīts Tiki-Taka PAY lietotāja vārds !!!\nIestata pie Iestatīšanas"));
+        ui::msg().show(
+            QStringLiteral("Nav iestatīts Tiki-Taka PAY lietotāja vārds !!!\nIestata pie Iestatīšanas"));
         return;
     }
     if (e.parole.isEmpty()) {
@@ -1233,15 +1243,17 @@ void TExpKaseSvari::ExpTikiTakaPay() {
         return;
     }
     const int nodala = cmbNodala->currentIndex() >= 0 ? cmbNodala->currentData().toInt() : 0;
-    e.sadala = nodala > 0 ? db::scalar<QString>(*m_s.c, QStringLiteral("SELECT KODS FROM N_DEPART WHERE ISN = :I"),
-                                                {{QStringLiteral("I"), nodala}}, QString())
-                                .trimmed()
-                          : QString();
+    e.sadala = nodala > 0
+                   ? db::scalar<QString>(*m_s.c, QStringLiteral("SELECT KODS FROM N_DEPART WHERE ISN = :I"),
+                                         {{QStringLiteral("I"), nodala}}, QString())
+                         .trimmed()
+                   : QString();
     if (e.sadala.isEmpty()) {
-        ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("TikiTakaMacro4"),
-                                     QStringLiteral("Nav ievadīts nodaļas kases aparāta kods, eksports nenotiks!!!\n"
-                                                    "Ievada pie Dati-Saraksti-Nodaļas/noliktavas-Kods (kases tīkla "
-                                                    "adrese)")));
+        ui::msg().show(
+            TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("TikiTakaMacro4"),
+                          QStringLiteral("Nav ievadīts nodaļas kases aparāta kods, eksports nenotiks!!!\n"
+                                         "Ievada pie Dati-Saraksti-Nodaļas/noliktavas-Kods (kases tīkla "
+                                         "adrese)")));
         return;
     }
     e.adrese = KasesIestatijums(kKasesTikiTakaAdrese);
@@ -1276,9 +1288,10 @@ void TExpKaseSvari::ExpTikiTakaPay() {
 }
 
 void TExpKaseSvari::ExpStrongPointPos() {
-    const QString m = posMape(QStringLiteral("shStrongPointDir"), "ExpStrongPointPosM1",
-                              "Nav iestatīts StrongPoint kases katalogs, eksports nenotiks !!!\nIestata šajā logā "
-                              "vai pie nodaļas/noliktabas kases kataloga");
+    const QString m =
+        posMape(QStringLiteral("shStrongPointDir"), "ExpStrongPointPosM1",
+                "Nav iestatīts StrongPoint kases katalogs, eksports nenotiks !!!\nIestata šajā logā "
+                "vai pie nodaļas/noliktabas kases kataloga");
     if (m.isEmpty()) return;
     StrongPointIevade iev;
     iev.laiks = Pulkstenis ? Pulkstenis() : core::now();
@@ -1310,9 +1323,8 @@ void TExpKaseSvari::ExpRikarPos(const PosPass& p) {
                       ekT("ExpRikarPosM1", "Neizdodas pieslēgties pie Rikar datu bāzes !!!\n") + k.message());
         return;
     }
-    FailoRikarPos(*pos, p, PosNodalasNoIestatijumiem(), [&](const QString& t) {
-        MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags, t);
-    });
+    FailoRikarPos(*pos, p, PosNodalasNoIestatijumiem(),
+                  [&](const QString& t) { MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags, t); });
 }
 
 void TExpKaseSvari::ExpUVSPos() {
@@ -1331,7 +1343,8 @@ void TExpKaseSvari::ExpUVSPos() {
     std::unique_ptr<UvsAvots> uvs;
     try {
         if (!UvsSavienojums()) throw core::Error(QStringLiteral("UVS POS savienojums nav pieejams"));
-        uvs = UvsSavienojums()(QStringLiteral("UVS_DB"), lietotajs.isEmpty() ? QStringLiteral("import") : lietotajs,
+        uvs = UvsSavienojums()(QStringLiteral("UVS_DB"),
+                               lietotajs.isEmpty() ? QStringLiteral("import") : lietotajs,
                                KasesIestatijums("UVSParole"));
     } catch (const core::Error& e) {
         kluda(e.message());
@@ -1340,12 +1353,13 @@ void TExpKaseSvari::ExpUVSPos() {
     // the current article number's list, read once
     const IericuAtlasesIzvele iz = AtlasesIzvele();
     const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
-    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this);
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this, *m_s.c, m_s.lietotajs);
     ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
         const PrecuSaraksts s = LasitPrecuAtlasi(*m_s.c, m_s.lietotajs, m_s.firma,
                                                  SagatavotPrecuAtlasi(*m_s.c, iz, *atlase, cenas), cenas, p);
         try {
-            SutitUvsPos(*m_s.c, *uvs, PosPass{&s, TekArtikulaNr}, kodi, [](const QString& t) { ui::msg().show(t); });
+            SutitUvsPos(*m_s.c, *uvs, PosPass{&s, TekArtikulaNr}, kodi,
+                        [](const QString& t) { ui::msg().show(t); });
         } catch (const core::Error& e) {
             kluda(e.message());
         }
@@ -1354,15 +1368,18 @@ void TExpKaseSvari::ExpUVSPos() {
 
 void TExpKaseSvari::ExpUVSPosNew() {
     const QString tags = QStringLiteral("TExpKaseSvari::ExpUVSPosNew");
-    const auto kluda = [&](const QString& t) { MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags, t); };
+    const auto kluda = [&](const QString& t) {
+        MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags, t);
+    };
     const IericuAtlasesIzvele iz = AtlasesIzvele();
-    QString avots = PosKasesMape(*m_s.c, iz.nodala, iz.kopejaAtlase, RaditAtlaseAtsk11(this)->NodalaIsnWhere);
+    QString avots = PosKasesMape(*m_s.c, iz.nodala, iz.kopejaAtlase,
+                                 RaditAtlaseAtsk11(this, *m_s.c, m_s.lietotajs)->NodalaIsnWhere);
     if (avots.isEmpty()) avots = QStringLiteral("UVS_DB");
     // the department's folder names the data source: it may not add keys to the connection
     if (avots.contains(u';') || avots.contains(u'=')) {
-        ui::msg().show(TranslateLine(kEkForma, QStringLiteral("ExpUVSPosNewM6"),
-                                     QStringLiteral("Nodaļas kases katalogs \"%1\" nav derīgs datu avota nosaukums !!!"),
-                                     {avots}));
+        ui::msg().show(TranslateLine(
+            kEkForma, QStringLiteral("ExpUVSPosNewM6"),
+            QStringLiteral("Nodaļas kases katalogs \"%1\" nav derīgs datu avota nosaukums !!!"), {avots}));
         return;
     }
     UvsJaunaisOpcijas o;
@@ -1385,7 +1402,7 @@ void TExpKaseSvari::ExpUVSPosNew() {
         return;
     }
     const CenuNumuri cenas = LasitCenuNumurus(shCenasNr->text());
-    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this);
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this, *m_s.c, m_s.lietotajs);
     ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
         const PrecuSaraksts s = LasitPrecuAtlasi(*m_s.c, m_s.lietotajs, m_s.firma,
                                                  SagatavotPrecuAtlasi(*m_s.c, iz, *atlase, cenas), cenas, p);
@@ -1403,7 +1420,9 @@ void TExpKaseSvari::ExpAlPos(const PosPass& p) {
     QStringList bazes;
     for (const auto& [lauks, zina] : kEkAlPosBazes)
         bazes << Celi.value(QLatin1String(lauks))->text().trimmed();
-    const auto kluda = [&](const QString& t) { MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags, t); };
+    const auto kluda = [&](const QString& t) {
+        MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags, t);
+    };
     const auto pievienot = [&](const QString& baze, const char* atslega, const char* teksts,
                                QChar atdalitajs) -> std::unique_ptr<db::Connection> {
         try {
@@ -1419,8 +1438,9 @@ void TExpKaseSvari::ExpAlPos(const PosPass& p) {
     std::unique_ptr<db::Connection> boot =
         pievienot(bazes[1], "ExpAlPosM2", "Neizdodas pieslēgties pie Al POS BOOT datu bāzes !!!", u'\n');
     if (!boot) return;
-    RakstitAlPosPreces(*plu, *boot, p, PosNodalasNoIestatijumiem(),
-                       [this](int isn) { return depozitaArtikuls(isn); }, core::today(), kluda);
+    RakstitAlPosPreces(
+        *plu, *boot, p, PosNodalasNoIestatijumiem(), [this](int isn) { return depozitaArtikuls(isn); },
+        core::today(), kluda);
     plu.reset();
     std::unique_ptr<db::Connection> lojalitate =
         pievienot(bazes[2], "ExpAlPosM4", "Neizdodas pieslēgties pie Al POS Loyalty datu bāzes !!!", u' ');

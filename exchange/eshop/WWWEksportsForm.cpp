@@ -75,9 +75,10 @@ const struct {
 };
 
 // Columns of the settings row, in the order of the edits.
-const char* const kTeksti[] = {"E_SHOP_FTP",           "E_SHOP_FTP_DIR",        "E_SHOP_FTP_USERNAME",
-                               "E_SHOP_FTP_PASWORD",   "E_SHOP_MYSQL_IP",       "E_SHOP_MYSQL_DB",
-                               "E_SHOP_MYSQL_USERNAME", "E_SHOP_MYSQL_PASWORD", "E_SHOP_DB_PREFIX"};
+const char* const kTeksti[] = {
+    "E_SHOP_FTP",      "E_SHOP_FTP_DIR",  "E_SHOP_FTP_USERNAME",   "E_SHOP_FTP_PASWORD",
+    "E_SHOP_MYSQL_IP", "E_SHOP_MYSQL_DB", "E_SHOP_MYSQL_USERNAME", "E_SHOP_MYSQL_PASWORD",
+    "E_SHOP_DB_PREFIX"};
 
 bool irParole(int i) {
     return i == 3 || i == 7;
@@ -136,10 +137,9 @@ TWWWEksports::TWWWEksports(QWidget* owner, SesijasVide vide)
     nodPogas->addWidget(btAkcijuNodalas);
     g->addLayout(nodPogas, 5, 0, 1, 2);
 
-    rdExpTips = new ui::RadioGroup(lapa, QStringLiteral("rdExpTips"), QStringLiteral("Eksporta veids"),
-                                   {QStringLiteral("XML uz FTP"), QStringLiteral("OpenCart 2.0"),
-                                    QStringLiteral("OpenCart 3.0")},
-                                   3);
+    rdExpTips = new ui::RadioGroup(
+        lapa, QStringLiteral("rdExpTips"), QStringLiteral("Eksporta veids"),
+        {QStringLiteral("XML uz FTP"), QStringLiteral("OpenCart 2.0"), QStringLiteral("OpenCart 3.0")}, 3);
     rdExpTips->setItemIndex(0);
     g->addWidget(rdExpTips, 6, 0, 1, 2);
     // a schedule: the radio group and its clock and interval edits beside it
@@ -164,15 +164,15 @@ TWWWEksports::TWWWEksports(QWidget* owner, SesijasVide vide)
         rg->setItemIndex(0);
         return rg;
     };
-    rdAtlikumi = grafiks("rdAtlikumi", QStringLiteral("Preču atlikumu eksports"), QStringLiteral("Nesūtīt automātiski"),
-                         QStringLiteral("Vienu reizi dienā :"), "shAtlikPlkst", "edAtlikumiTime", shAtlikPlkst,
-                         edAtlikumiTime, 7, 0);
+    rdAtlikumi = grafiks("rdAtlikumi", QStringLiteral("Preču atlikumu eksports"),
+                         QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"),
+                         "shAtlikPlkst", "edAtlikumiTime", shAtlikPlkst, edAtlikumiTime, 7, 0);
     rdKlasifikatori = grafiks("rdKlasifikatori", QStringLiteral("Sarakstu eksports"),
                               QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā"),
                               "shSarakstsPlkst", "edSarakstiTime", shSarakstsPlkst, edSarakstiTime, 7, 2);
-    rdSanemt = grafiks("rdSanemt", QStringLiteral("Pasūtījumu saņemšana"), QStringLiteral("Nesaņemt automātiski"),
-                       QStringLiteral("Vienu reizi dienā"), "shSanemPlkst", "edSanemtTime", shSanemPlkst, edSanemtTime,
-                       8, 0);
+    rdSanemt = grafiks("rdSanemt", QStringLiteral("Pasūtījumu saņemšana"),
+                       QStringLiteral("Nesaņemt automātiski"), QStringLiteral("Vienu reizi dienā"),
+                       "shSanemPlkst", "edSanemtTime", shSanemPlkst, edSanemtTime, 8, 0);
     rdVestureTips = grafiks("rdVestureTips", QStringLiteral("Pavadzīmju vēstures/Klientu atlikumi (OC3)"),
                             QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā"),
                             "shVesturePlkst", "edVestureTime", shVesturePlkst, edVestureTime, 8, 2);
@@ -230,9 +230,9 @@ TWWWEksports::TWWWEksports(QWidget* owner, SesijasVide vide)
     sb->addWidget(StatusBar2);
     v->addWidget(sb);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{rdVestureTips, chk("chkKlienti"), chk("chkAtlik1UnVairak"),
-                                                      chk("chkGrupPec7Artikula"), chk("chkPrGrupaTrimKods"),
-                                                      chk("chkPrInos"), chk("chkTranspNoWeb"), chk("chkMakeIzrakst")})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             rdVestureTips, chk("chkKlienti"), chk("chkAtlik1UnVairak"), chk("chkGrupPec7Artikula"),
+             chk("chkPrGrupaTrimKods"), chk("chkPrInos"), chk("chkTranspNoWeb"), chk("chkMakeIzrakst")})
         w->setEnabled(false);
 
     m_ramis.procesaZinojums = [this](const QString& t) { ProcesaZinojums(t); };
@@ -259,11 +259,12 @@ TWWWEksports::TWWWEksports(QWidget* owner, SesijasVide vide)
         ReceivePasutijumi();
     });
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(btSendFilterAtribOC_2_FD, &QPushButton::clicked, this, [this] { btSendFilterAtribOC_2_FDClick(); });
+    connect(btSendFilterAtribOC_2_FD, &QPushButton::clicked, this,
+            [this] { btSendFilterAtribOC_2_FDClick(); });
     connect(btPartraukt, &QPushButton::clicked, this, [this] { m_partraukt = true; });
     rdExpTips->clicked = [this](int) { rdExpTipsClick(); };
     const auto nodalas = [this](QString& saraksts) {
-        TNodaluAtlase* a = RaditNodaluAtlase(this);
+        TNodaluAtlase* a = RaditNodaluAtlase(this, *m_vide.c, m_vide.lietotajs);
         a->NodaluSaraksts = saraksts;
         a->Izvele(this);
         saraksts = a->NodaluSaraksts;
@@ -290,8 +291,9 @@ void TWWWEksports::lasitIestatijumus() {
     db::Connection& c = *m_vide.c;
     {
         db::Query q(c,
-                    QStringLiteral("SELECT N_DEPART.ISN, N_DEPART.GNOS FROM N_DEPART WHERE N_DEPART.FLAG_3D IS NULL OR "
-                                   "N_DEPART.FLAG_3D='F' ORDER BY N_DEPART.GNOS"),
+                    QStringLiteral(
+                        "SELECT N_DEPART.ISN, N_DEPART.GNOS FROM N_DEPART WHERE N_DEPART.FLAG_3D IS NULL OR "
+                        "N_DEPART.FLAG_3D='F' ORDER BY N_DEPART.GNOS"),
                     &c.shared());
         for (q.open(); !q.eof(); q.next())
             cmbNodalaIn->addItem(q.field(1).asString().left(60), q.field(0).asInt());
@@ -302,7 +304,8 @@ void TWWWEksports::lasitIestatijumus() {
     QString sql = QStringLiteral("SELECT FIRST 1 ");
     for (const char* k : kTeksti)
         sql += QLatin1String(k) + QStringLiteral(", ");
-    sql += QStringLiteral("E_SHOP_ISNODALA, E_SHOP_ISNOD_AKCIJAS, E_SHOP_ISNODALA_IN, E_SHOP_ATLIK_ATRIBUTS FROM N_ISI2");
+    sql += QStringLiteral(
+        "E_SHOP_ISNODALA, E_SHOP_ISNOD_AKCIJAS, E_SHOP_ISNODALA_IN, E_SHOP_ATLIK_ATRIBUTS FROM N_ISI2");
     db::Query q(c, sql, &c.shared());
     q.open();
     if (!q.eof()) {
@@ -310,7 +313,8 @@ void TWWWEksports::lasitIestatijumus() {
             const QString t = q.field(i).asString();
             edits[i]->setText(irParole(i) ? InstalacijasAizsardziba().Atklat(t) : t);
             // an older row's plain password is written protected at the next save
-            if (irParole(i) && !t.isEmpty() && !InstalacijasAizsardziba().IrAizsargata(t)) m_vienkarsaParole = true;
+            if (irParole(i) && !t.isEmpty() && !InstalacijasAizsardziba().IrAizsargata(t))
+                m_vienkarsaParole = true;
         }
         AtlikumuNodalas = q.field(9).asString();
         AkcijuNodalas = q.field(10).asString();
@@ -371,8 +375,8 @@ void TWWWEksports::rakstitRegistru() {
     r.writeInteger(QStringLiteral("VestureTips"), qMax(0, rdVestureTips->itemIndex()));
     r.writeInteger(QStringLiteral("ExpTips"), qMax(0, rdExpTips->itemIndex()));
     const std::pair<const char*, QLineEdit*> teksti[] = {
-        {"AtlikumiTime", edAtlikumiTime}, {"AtlikPlkst", shAtlikPlkst},     {"SarakstiTime", edSarakstiTime},
-        {"SarakstsPlkst", shSarakstsPlkst}, {"SanemtTime", edSanemtTime},   {"SanemPlkst", shSanemPlkst},
+        {"AtlikumiTime", edAtlikumiTime},   {"AtlikPlkst", shAtlikPlkst},    {"SarakstiTime", edSarakstiTime},
+        {"SarakstsPlkst", shSarakstsPlkst}, {"SanemtTime", edSanemtTime},    {"SanemPlkst", shSanemPlkst},
         {"VestureTime", edVestureTime},     {"VesturePlkst", shVesturePlkst}};
     for (const auto& [vards, e] : teksti)
         r.writeString(QLatin1String(vards), e->text());
@@ -407,8 +411,9 @@ void TWWWEksports::SaglabatIestatijumus() {
         db::SaveScope s(*m_vide.c);
         db::Query q(*m_vide.c, sql, &s.transaction());
         for (int i = 0; i < 9; ++i)
-            q.setParam(QString::fromLatin1(kTeksti[i]), irParole(i) ? InstalacijasAizsardziba().Aizsargat(edits[i]->text())
-                                                              : edits[i]->text());
+            q.setParam(QString::fromLatin1(kTeksti[i]),
+                       irParole(i) ? InstalacijasAizsardziba().Aizsargat(edits[i]->text())
+                                   : edits[i]->text());
         bool ok = false;
         const int atr = edAtlikAtrib->text().trimmed().toInt(&ok);
         q.setParam(u"NOD", AtlikumuNodalas)
@@ -523,7 +528,8 @@ void TWWWEksports::SendAtlikumiFtp() {
     ui::Busy gaidi;
     Partraucams p(this);
     LogaGaita gaita(m_partraukt);
-    EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+    EShopFtp ftp(
+        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
     ftp.statuss = [this](const QString& t) {
         StatusBar1->setText(t);
         ui::pump();
@@ -561,7 +567,8 @@ int TWWWEksports::ConnectToOC_2_FD() {
         return -1;
     }
     // the pictures of the product export go by FTP: the shop counts as reached only with it
-    EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+    EShopFtp ftp(
+        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
     const int r = ftp.ConnectToFTP();
     ftp.Atvienot();
     if (r < 0) {
@@ -576,9 +583,9 @@ bool TWWWEksports::ocSavienots() {
     if (m_oc) {
         const OcIestatijumi& v = m_oc->iestatijumi();
         // settings changed since: the statements follow the window, so the connection is made anew
-        if (v.adrese == i.adrese && v.datubaze == i.datubaze && v.lietotajs == i.lietotajs && v.parole == i.parole &&
-            v.prefikss == i.prefikss && v.caFails == i.caFails && v.atlautNesifretu == i.atlautNesifretu &&
-            v.neliktServisaRezimu == i.neliktServisaRezimu)
+        if (v.adrese == i.adrese && v.datubaze == i.datubaze && v.lietotajs == i.lietotajs &&
+            v.parole == i.parole && v.prefikss == i.prefikss && v.caFails == i.caFails &&
+            v.atlautNesifretu == i.atlautNesifretu && v.neliktServisaRezimu == i.neliktServisaRezimu)
             return true;
     }
     return ConnectToOC_2_FD() >= 0;
@@ -601,7 +608,9 @@ void TWWWEksports::SendAtlikumiOc() {
         StatusBar1->setText(t);
         ui::pump();
     };
-    s.kluda = [this](const QString& t) { m_ramis.kluda(QStringLiteral("TWWWEksports::SendAtlikumiOC_2_FD"), t); };
+    s.kluda = [this](const QString& t) {
+        m_ramis.kluda(QStringLiteral("TWWWEksports::SendAtlikumiOC_2_FD"), t);
+    };
     SutitAtlikumusOc(*m_vide.c, *m_oc, i, s, gaita);
     if (i.atlikumaOpcija.trimmed().isEmpty()) edAtlikAtrib->setFocus();
 }
@@ -658,7 +667,8 @@ OcKatalogaIestatijumi TWWWEksports::katalogaIestatijumi(int versija) const {
 
 void TWWWEksports::SendZovadeOc(int versija) {
     LogaGaita gaita(m_partraukt);
-    EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+    EShopFtp ftp(
+        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
     const OcKatalogaIestatijumi i = katalogaIestatijumi(versija);
     OcKatalogaSaites s;
     s.statuss = [this](const QString& t) {
@@ -676,7 +686,8 @@ void TWWWEksports::SendZovadeOc(int versija) {
     // the run reached its end: the next run in "Jaunās vai labot." sends what changed since
     reg::RegKey r;
     if (r.openKey(Atslega(), true))
-        r.writeDateTime(versija >= 3 ? QStringLiteral("LastZovadeOC_3") : QStringLiteral("LastZovadeOC_2"), core::now());
+        r.writeDateTime(versija >= 3 ? QStringLiteral("LastZovadeOC_3") : QStringLiteral("LastZovadeOC_2"),
+                        core::now());
 }
 
 void TWWWEksports::SendZovadeOC_2_FD() {
@@ -717,7 +728,9 @@ void TWWWEksports::SendKlasifikatoriOc() {
             StatusBar1->setText(t);
             ui::pump();
         };
-        k.kluda = [this](const QString& t) { m_ramis.kluda(QStringLiteral("TWWWEksports::SendKlientiOC_2_FD"), t); };
+        k.kluda = [this](const QString& t) {
+            m_ramis.kluda(QStringLiteral("TWWWEksports::SendKlientiOC_2_FD"), t);
+        };
         // the shop's own customers first: a client the shop already knows is then not sent again
         OcWWWKlientuVide v;
         v.zurnals = m_vide.zurnals;
@@ -746,14 +759,16 @@ void TWWWEksports::SendKlasifikatoriOc() {
 
 void TWWWEksports::ReceivePasutijumiFtp() {
     ui::Busy gaidi;
-    EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+    EShopFtp ftp(
+        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
     ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
     if (ftp.ConnectToFTP() < 0) return;
     const QString lokali = m_vide.izvadesMape + QStringLiteral("WWW_Pasutijumi.XML");
     QFile::remove(lokali);
     QString vards;
     try {
-        for (const QString& v : {QStringLiteral("WWW_Pasutijumi.XML"), QStringLiteral("WWW_Pasutijumi.xml")}) {
+        for (const QString& v :
+             {QStringLiteral("WWW_Pasutijumi.XML"), QStringLiteral("WWW_Pasutijumi.xml")}) {
             qint64 izmers = 0;
             try {
                 izmers = ftp.Izmers(v);
@@ -791,7 +806,9 @@ void TWWWEksports::ReceivePasutijumiFtp() {
     // the file keeps its name while a basket of it failed, so the next run takes that basket again; the
     // import record keeps the others from being written twice
     if (iz.kludaini > 0) {
-        ProcesaZinojums(QStringLiteral("Fails %1 paliek serverī: %2 pasūtījumi netika ierakstīti").arg(vards).arg(iz.kludaini));
+        ProcesaZinojums(QStringLiteral("Fails %1 paliek serverī: %2 pasūtījumi netika ierakstīti")
+                            .arg(vards)
+                            .arg(iz.kludaini));
         return;
     }
     try {
@@ -814,7 +831,8 @@ void TWWWEksports::ReceiveOC_2_FD() {
     i.nokPvn = m_vide.firma.DEF_PVN;
     i.sodien = core::today();
     // the shop as the import record knows it: its server, database and tables
-    i.veikals = (edMySQL_IP->text() + QLatin1Char('/') + edMySQL_DB->text() + QLatin1Char('/') + edMySQL_Prefix->text())
+    i.veikals = (edMySQL_IP->text() + QLatin1Char('/') + edMySQL_DB->text() + QLatin1Char('/') +
+                 edMySQL_Prefix->text())
                     .left(200);
     OcPasutijumuSaites s;
     s.zina = [this](const QString& t) { ProcesaZinojums(t); };
@@ -845,7 +863,8 @@ void TWWWEksports::SendKlasifikatoriFtp() {
     ui::Busy gaidi;
     Partraucams p(this);
     LogaGaita gaita(m_partraukt);
-    EShopFtp ftp(ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+    EShopFtp ftp(
+        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
     ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
     SarakstuIestatijumi i;
     i.utf8 = chk("chkXML_UTF8")->isChecked();
@@ -886,23 +905,28 @@ void TWWWEksports::SendKlasifikatoriFtp() {
 
 bool TWWWEksports::SendAtlikumi() {
     return m_ramis.Palaist(EShopDarbs::Atlikumi, parametri(), [this] {
-        if (rdExpTips->itemIndex() == 0) SendAtlikumiFtp();
-        else if (rdExpTips->itemIndex() > 0) SendAtlikumiOc();
+        if (rdExpTips->itemIndex() == 0)
+            SendAtlikumiFtp();
+        else if (rdExpTips->itemIndex() > 0)
+            SendAtlikumiOc();
     });
 }
 
 bool TWWWEksports::SendKlasifikatori() {
     return m_ramis.Palaist(EShopDarbs::Saraksti, parametri(), [this] {
-        if (rdExpTips->itemIndex() == 0) SendKlasifikatoriFtp();
-        else if (rdExpTips->itemIndex() > 0) SendKlasifikatoriOc();
+        if (rdExpTips->itemIndex() == 0)
+            SendKlasifikatoriFtp();
+        else if (rdExpTips->itemIndex() > 0)
+            SendKlasifikatoriOc();
     });
 }
 
 bool TWWWEksports::SendPZVesture() {
     return m_ramis.Palaist(EShopDarbs::Vesture, parametri(), [this] {
         if (rdExpTips->itemIndex() == 0)
-            ui::msg().show(TranslateLine(QStringLiteral("WWWEksports"), QStringLiteral("SendPZVestureFtp"),
-                                         QStringLiteral("Pavadzīmju vēstures sūtīšana ar XML nav izstrādāta !!!")));
+            ui::msg().show(
+                TranslateLine(QStringLiteral("WWWEksports"), QStringLiteral("SendPZVestureFtp"),
+                              QStringLiteral("Pavadzīmju vēstures sūtīšana ar XML nav izstrādāta !!!")));
         else if (rdExpTips->itemIndex() == 2)
             SutitKlientuAtlikumus();
     });
@@ -910,8 +934,10 @@ bool TWWWEksports::SendPZVesture() {
 
 bool TWWWEksports::ReceivePasutijumi() {
     return m_ramis.Palaist(EShopDarbs::Pasutijumi, parametri(), [this] {
-        if (rdExpTips->itemIndex() == 0) ReceivePasutijumiFtp();
-        else if (rdExpTips->itemIndex() > 0) ReceiveOC_2_FD();
+        if (rdExpTips->itemIndex() == 0)
+            ReceivePasutijumiFtp();
+        else if (rdExpTips->itemIndex() > 0)
+            ReceiveOC_2_FD();
     });
 }
 

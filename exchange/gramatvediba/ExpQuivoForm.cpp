@@ -395,10 +395,11 @@ TExpQuivo::TExpQuivo(QWidget* owner, QuivoSesijasAvots sesija)
         connect(c, &QCheckBox::toggled, this, [this] { iespejot(); });
 
     // the shared selection instances, each preset to the user's departments
-    for (TAtlaseAtsk* (*radit)(QWidget*) :
-         {RaditAtlaseAtsk, RaditAtlaseAtsk2, RaditAtlaseAtsk3, RaditAtlaseAtsk4, RaditAtlaseAtsk5,
-          RaditAtlaseAtsk6, RaditAtlaseHorizonExport})
-        radit(this);
+    const SesijasVide s = m_sesija ? m_sesija() : SesijasVide{};
+    if (s.c)
+        for (AtlasesPieeja radit : {RaditAtlaseAtsk, RaditAtlaseAtsk2, RaditAtlaseAtsk3, RaditAtlaseAtsk4,
+                                    RaditAtlaseAtsk5, RaditAtlaseAtsk6, RaditAtlaseHorizonExport})
+            radit(this, *s.c, s.lietotajs);
     aizpilditApmaksuVeidus();
     QuivoIestatijumi i;
     LasitQuivoIestatijumus(i);
@@ -514,7 +515,8 @@ QuivoVeidi TExpQuivo::Veidi() const {
 }
 
 QuivoAtlase TExpQuivo::Atlase() {
-    return QuivoAtlaseNo(*RaditAtlaseAtsk(this), *RaditAtlaseAtsk3(this));
+    return QuivoAtlaseNo(*RaditAtlaseAtsk(this, *m_sesija().c, m_sesija().lietotajs),
+                         *RaditAtlaseAtsk3(this, *m_sesija().c, m_sesija().lietotajs));
 }
 
 void TExpQuivo::iespejot() {
@@ -539,7 +541,7 @@ void TExpQuivo::btQuivoDirClick() {
 }
 
 void TExpQuivo::btAtlaseClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *m_sesija().c, m_sesija().lietotajs);
     RaditAtlasi(a, this, {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti});
 }
 
@@ -552,7 +554,7 @@ void TExpQuivo::btQuivoParbaudeClick() {
 }
 
 void TExpQuivo::btAtlaseUzClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk3(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk3(this, *m_sesija().c, m_sesija().lietotajs);
     RaditAtlasi(a, this, {a->Nodalas});
 }
 
@@ -630,7 +632,7 @@ void TExpQuivo::btTildeDirClick() {
 }
 
 void TExpQuivo::btAtlaseTildeClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk5(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk5(this, *m_sesija().c, m_sesija().lietotajs);
     RaditAtlasi(a, this, {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti});
 }
 
@@ -642,7 +644,7 @@ JumisDarbs TExpQuivo::JumisIestatijumi() {
     d.no = DatumsNo->date();
     d.lidz = DatumsLidz->date();
     d.cels = shTILDESJUMISDir->text();
-    const TAtlaseAtsk& a = *RaditAtlaseAtsk5(this);
+    const TAtlaseAtsk& a = *RaditAtlaseAtsk5(this, *m_sesija().c, m_sesija().lietotajs);
     d.atlase = QuivoAtlaseNo(a, a);
     d.sanemsana = chkTildeSanemsana->isChecked();
     d.apmaksas = chkTildeApmaksas->isChecked();
@@ -692,7 +694,7 @@ void TExpQuivo::btZalktisDirClick() {
 }
 
 void TExpQuivo::btZalktisAtlaseClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk6(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk6(this, *m_sesija().c, m_sesija().lietotajs);
     RaditAtlasi(a, this, {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti});
 }
 
@@ -702,7 +704,7 @@ void TExpQuivo::btZalktisExportClick() {
     d.no = DatumsNo->date();
     d.lidz = DatumsLidz->date();
     d.cels = edZalktisDir->text();
-    const TAtlaseAtsk& a = *RaditAtlaseAtsk6(this);
+    const TAtlaseAtsk& a = *RaditAtlaseAtsk6(this, *m_sesija().c, m_sesija().lietotajs);
     d.atlase = QuivoAtlaseNo(a, a);
     d.sanemsana = chkZalktisSanemsana->isChecked();
     d.izrakstisana = chkZalktisIzrakst->isChecked();
@@ -741,7 +743,7 @@ void TExpQuivo::btLursoftXMLDirClick() {
 }
 
 void TExpQuivo::btLursoftXMLAtlaseClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk2(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk2(this, *m_sesija().c, m_sesija().lietotajs);
     RaditAtlasi(a, this, {a->Nodalas});
 }
 
@@ -751,7 +753,7 @@ void TExpQuivo::btLursoftXMLExportClick() {
     d.no = DatumsNo->date();
     d.lidz = DatumsLidz->date();
     d.cels = edLursoftXMLDir->text();
-    d.nodalas = RaditAtlaseAtsk2(this)->NodalaWhere;
+    d.nodalas = RaditAtlaseAtsk2(this, *m_sesija().c, m_sesija().lietotajs)->NodalaWhere;
     d.sanemsana = chkGralsXmlSanemsana->isChecked();
     d.izrakstisana = chkGralsXmlIzrakst->isChecked();
     d.sodien = core::today();
@@ -801,7 +803,7 @@ void TExpQuivo::bt1CExportsClick() {
     d.no = DatumsNo->date();
     d.lidz = DatumsLidz->date();
     d.cels = sh1CDir->text();
-    const TAtlaseAtsk& a = *RaditAtlaseAtsk(this);
+    const TAtlaseAtsk& a = *RaditAtlaseAtsk(this, *m_sesija().c, m_sesija().lietotajs);
     d.atlase = QuivoAtlaseNo(a, a);
     d.sanemsana = chk1CSanemsana->isChecked();
     d.izrakstisana = chk1CPavout->isChecked();
@@ -867,7 +869,7 @@ HorizonPieeja TExpQuivo::horizonPieeja() const {
 }
 
 void TExpQuivo::btHorizonAtlaseClick() {
-    TAtlaseAtsk* a = RaditAtlaseHorizonExport(this);
+    TAtlaseAtsk* a = RaditAtlaseHorizonExport(this, *m_sesija().c, m_sesija().lietotajs);
     RaditAtlasi(a, this, {a->Klienti, a->KlientuGrupas, a->Agenti});
 }
 
@@ -916,7 +918,7 @@ void TExpQuivo::ExpHorizon(int veids) {
     d.pieeja = horizonPieeja();
     d.no = DatumsNo->date();
     d.lidz = DatumsLidz->date();
-    const TAtlaseAtsk& a = *RaditAtlaseHorizonExport(this);
+    const TAtlaseAtsk& a = *RaditAtlaseHorizonExport(this, *m_sesija().c, m_sesija().lietotajs);
     const QuivoAtlase atlase = QuivoAtlaseNo(a, a);
     d.klienti = atlase.klienti;
     d.klGrupas = atlase.klGrupas;

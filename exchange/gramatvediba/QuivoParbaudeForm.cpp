@@ -127,12 +127,13 @@ TQuivoParbaude::TQuivoParbaude(QWidget* owner, QuivoSesijasAvots sesija)
     m_dati->defineField(QStringLiteral("STATUSS"), db::FieldType::Text, 40);
     m_dati->open();
     grdQuivoParbSaraksts = new ui::Grid(this, QStringLiteral("grdQuivoParbSaraksts"));
-    grdQuivoParbSaraksts->setColumns({{QStringLiteral("VEIDS"), QStringLiteral("Datu veids"), 130},
-                                      {QStringLiteral("DATUMS"), QStringLiteral("Datums"), 80},
-                                      {QStringLiteral("NUMURS"), QStringLiteral("P/Z Nr"), 100},
-                                      {QStringLiteral("KLIENTS"), QStringLiteral("KLIENTS"), 250},
-                                      {QStringLiteral("SUMMA"), QStringLiteral("Summa"), 90, 0, QStringLiteral("0.00")},
-                                      {QStringLiteral("STATUSS"), QStringLiteral("Statuss"), 130}});
+    grdQuivoParbSaraksts->setColumns(
+        {{QStringLiteral("VEIDS"), QStringLiteral("Datu veids"), 130},
+         {QStringLiteral("DATUMS"), QStringLiteral("Datums"), 80},
+         {QStringLiteral("NUMURS"), QStringLiteral("P/Z Nr"), 100},
+         {QStringLiteral("KLIENTS"), QStringLiteral("KLIENTS"), 250},
+         {QStringLiteral("SUMMA"), QStringLiteral("Summa"), 90, 0, QStringLiteral("0.00")},
+         {QStringLiteral("STATUSS"), QStringLiteral("Statuss"), 130}});
     grdQuivoParbSaraksts->bind(*m_dati);
     v->addWidget(grdQuivoParbSaraksts, 1);
     auto* apaksa = new QHBoxLayout;
@@ -172,16 +173,18 @@ TQuivoParbaude::TQuivoParbaude(QWidget* owner, QuivoSesijasAvots sesija)
             auto* i = new QListWidgetItem(q.field(1).asString(), chkApmVeidi);
             i->setData(Qt::UserRole, q.field(0).asInt());
             i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
-            const bool atzimets = saglabatas.isEmpty() || saglabatas.contains(QString::number(q.field(0).asInt()));
+            const bool atzimets =
+                saglabatas.isEmpty() || saglabatas.contains(QString::number(q.field(0).asInt()));
             i->setCheckState(atzimets ? Qt::Checked : Qt::Unchecked);
         }
     }
-    RaditAtlaseAtsk(this);
+    RaditAtlaseAtsk(this, *m_sesija().c, m_sesija().lietotajs);
 
     connect(btAizvert, &QPushButton::clicked, this, [this] { close(); });
     for (QDateEdit* d : {DatumsNo, DatumsLidz})
         connect(d, &QDateEdit::dateChanged, this, [this] { MakeSQL(); });
-    for (QCheckBox* c : {chkSanemsana, chkApmaksas, chkIzrakstisana, chkAtgriesana, chkParvietosana, chkQuivoTips})
+    for (QCheckBox* c :
+         {chkSanemsana, chkApmaksas, chkIzrakstisana, chkAtgriesana, chkParvietosana, chkQuivoTips})
         connect(c, &QCheckBox::toggled, this, [this] { MakeSQL(); });
     connect(rdAtlase, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on) radit();
@@ -193,7 +196,7 @@ TQuivoParbaude::TQuivoParbaude(QWidget* owner, QuivoSesijasAvots sesija)
         if (chkApmaksas->isChecked()) MakeSQL();
     });
     connect(btAtlase, &QPushButton::clicked, this, [this] {
-        TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+        TAtlaseAtsk* a = RaditAtlaseAtsk(this, *m_sesija().c, m_sesija().lietotajs);
         a->PaslepptVisasLapas();
         for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas})
             a->RaditLapu(l);
@@ -285,7 +288,7 @@ void TQuivoParbaude::MakeSQL() {
         for (const QString& k : ApmaksuVeidi().split(QLatin1Char(','), Qt::SkipEmptyParts))
             a.apmVeidi << k.toInt();
         a.apstiprin = rdApstiprin->checkedId();
-        TAtlaseAtsk* atl = RaditAtlaseAtsk(this);
+        TAtlaseAtsk* atl = RaditAtlaseAtsk(this, *m_sesija().c, m_sesija().lietotajs);
         a.nodalas = atl->NodalaWhere;
         a.klienti = atl->KlientsWhere;
         a.klGrupas = atl->KlGrupaWhere;
@@ -322,7 +325,8 @@ void TQuivoParbaude::radit() {
         m_dati->field(u"SUMMA").setValue(r.summa);
         // an unchecked row (no Sorvelt database, or its lookup failed) has no status
         if (const QString st = QuivoParbaudesStatuss(r.statuss); !st.isEmpty())
-            m_dati->field(u"STATUSS").setValue(TranslateLine(objectName(), QStringLiteral("Statuss%1").arg(r.statuss), st));
+            m_dati->field(u"STATUSS")
+                .setValue(TranslateLine(objectName(), QStringLiteral("Statuss%1").arg(r.statuss), st));
         m_dati->post();
     }
     m_dati->first();

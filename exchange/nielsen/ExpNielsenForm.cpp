@@ -107,7 +107,7 @@ TExpNielsen::TExpNielsen(QWidget* owner, std::function<SesijasVide()> vide)
     for (QWidget* l : {edFTPVieta, edUserName, edParole, edServeraAtslega})
         ui::enterMovesOn(l);
     connect(btAtlase, &QPushButton::clicked, this, [this] {
-        TAtlaseAtsk* a = RaditAtlaseAtskNielsen(this);
+        TAtlaseAtsk* a = RaditAtlaseAtskNielsen(this, *m_vide().c, m_vide().lietotajs);
         a->PaslepptVisasLapas();
         a->RaditLapu(a->Nodalas);
         a->showModal(this);
@@ -141,7 +141,7 @@ TExpNielsen::TExpNielsen(QWidget* owner, std::function<SesijasVide()> vide)
             // an unreadable value keeps its default
         }
     }
-    RaditAtlaseAtskNielsen(this);
+    RaditAtlaseAtskNielsen(this, *m_vide().c, m_vide().lietotajs);
     TranslateForm(this);
     UzstaditFontu(this);
 }
@@ -193,7 +193,7 @@ QString TExpNielsen::MakeNielsenFiles() {
         NielsenDarbs d;
         d.no = dtDatumsNo->date();
         d.lidz = dtDatumsLidz->date();
-        d.nodalas = RaditAtlaseAtskNielsen(this)->NodalaWhere;
+        d.nodalas = RaditAtlaseAtskNielsen(this, *m_vide().c, m_vide().lietotajs)->NodalaWhere;
         d.mape = v.izvadesMape;
         // a long job that can be stopped; the automatic run gets no window unless it runs long
         beigts = ui::runJob(

@@ -72,8 +72,8 @@ TExpTop::TExpTop(QWidget* owner, const SesijasVide& s) : ui::Form(owner, QString
     };
     chkPiegadatajs2 = izvele(2, "chkPiegadatajs2", QStringLiteral("Preču datos norādīt 2. piegādātāju"));
     chkPiegadDati = izvele(3, "chkPiegadDati", QStringLiteral("Neaizpildīt piegādātāja datus"));
-    chkPirksana5Cena =
-        izvele(4, "chkPirksana5Cena", QStringLiteral("Pirkšanā un pārdošanas pašizmaksā rēķināt no 5. cenas"));
+    chkPirksana5Cena = izvele(4, "chkPirksana5Cena",
+                              QStringLiteral("Pirkšanā un pārdošanas pašizmaksā rēķināt no 5. cenas"));
     auto* lf = new QLabel(QStringLiteral("Rikar POS datu bāze :"), this);
     lf->setObjectName(QStringLiteral("lbTopExportGdb"));
     shTopExportGdb = new QLineEdit(this);
@@ -116,8 +116,9 @@ TExpTop::~TExpTop() {
 void TExpTop::created() {
     cmbPrecuGrupa->clear();
     if (m_s.c) {
-        db::Query q(*m_s.c, QStringLiteral("SELECT DISTINCT G.GNOS, S.ISPRGRUPA_PRECE FROM O_SORTIMENTS S JOIN "
-                                           "N_PRGRUP G ON G.ISN = S.ISPRGRUPA_PRECE WHERE S.FLAG = 1 ORDER BY 1"));
+        db::Query q(*m_s.c,
+                    QStringLiteral("SELECT DISTINCT G.GNOS, S.ISPRGRUPA_PRECE FROM O_SORTIMENTS S JOIN "
+                                   "N_PRGRUP G ON G.ISN = S.ISPRGRUPA_PRECE WHERE S.FLAG = 1 ORDER BY 1"));
         for (q.open(); !q.eof(); q.next())
             cmbPrecuGrupa->addItem(q.field(0).asString(), q.field(1).asInt());
     }
@@ -126,7 +127,7 @@ void TExpTop::created() {
     DatumsNo->setDate(QDate(d.year(), d.month(), 1));
     DatumsLidz->setDate(QDate(d.year(), d.month(), 1).addMonths(1));
     IeladetIestatijumus();
-    RaditAtlaseAtsk(this);
+    RaditAtlaseAtsk(this, *m_s.c, m_s.lietotajs);
 }
 
 int TExpTop::PrecuGrupa() const {
@@ -147,9 +148,11 @@ void TExpTop::IeladetIestatijumus() {
     lasit("FileGDB", [&] { shTopExportGdb->setText(k.readString(QStringLiteral("FileGDB"))); });
     lasit("Piegadatajs2", [&] { chkPiegadatajs2->setChecked(k.readBool(QStringLiteral("Piegadatajs2"))); });
     lasit("PiegadatDati", [&] { chkPiegadDati->setChecked(k.readBool(QStringLiteral("PiegadatDati"))); });
-    lasit("Pirksana5Cena", [&] { chkPirksana5Cena->setChecked(k.readBool(QStringLiteral("Pirksana5Cena"))); });
-    lasit("PrecuGrupa",
-          [&] { cmbPrecuGrupa->setCurrentIndex(cmbPrecuGrupa->findData(k.readInteger(QStringLiteral("PrecuGrupa")))); });
+    lasit("Pirksana5Cena",
+          [&] { chkPirksana5Cena->setChecked(k.readBool(QStringLiteral("Pirksana5Cena"))); });
+    lasit("PrecuGrupa", [&] {
+        cmbPrecuGrupa->setCurrentIndex(cmbPrecuGrupa->findData(k.readInteger(QStringLiteral("PrecuGrupa"))));
+    });
 }
 
 void TExpTop::SaglabatIestatijumus() {
@@ -163,14 +166,14 @@ void TExpTop::SaglabatIestatijumus() {
 }
 
 void TExpTop::btGdbFailsClick() {
-    const QString f = ui::files().openFile(topT("btGdbFailsClickT", "Kur atrodas Rikar POS datu bāze(*.GDB) ?"),
-                                           QStringLiteral("GDB FAILI (*.GDB)"),
-                                           QFileInfo(shTopExportGdb->text()).path());
+    const QString f =
+        ui::files().openFile(topT("btGdbFailsClickT", "Kur atrodas Rikar POS datu bāze(*.GDB) ?"),
+                             QStringLiteral("GDB FAILI (*.GDB)"), QFileInfo(shTopExportGdb->text()).path());
     if (!f.isEmpty()) shTopExportGdb->setText(f);
 }
 
 void TExpTop::btInvSalFiltrsClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *m_s.c, m_s.lietotajs);
     a->PaslepptVisasLapas();
     a->RaditLapu(a->PrecuGrupas);
     a->showModal(this);
@@ -201,7 +204,8 @@ void TExpTop::btExportClick() {
         top = db::Connection::attach(RikarPosSavienojums(cels));
     } catch (const core::Error& e) {
         MyErrorHandle(*m_s.c, m_s.lietotajs.LietotajaVards, tags,
-                      topT("btExportClickM1", "Neizdevās pieslēgties pie datu bāzes !!!") + u' ' + e.message());
+                      topT("btExportClickM1", "Neizdevās pieslēgties pie datu bāzes !!!") + u' ' +
+                          e.message());
         StatusBar1->clear();
         return;
     }
@@ -209,7 +213,7 @@ void TExpTop::btExportClick() {
     iev.no = DatumsNo->date();
     iev.lidz = DatumsLidz->date();
     iev.veikalaGrupa = PrecuGrupa();
-    iev.grupas = RaditAtlaseAtsk(this)->PrGrupaWhere;
+    iev.grupas = RaditAtlaseAtsk(this, *m_s.c, m_s.lietotajs)->PrGrupaWhere;
     iev.otraisPiegadatajs = chkPiegadatajs2->isChecked();
     iev.bezPiegadataja = chkPiegadDati->isChecked();
     iev.piektaCena = chkPirksana5Cena->isChecked();

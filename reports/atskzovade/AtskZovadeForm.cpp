@@ -46,7 +46,7 @@ const char* const PrecuVeidiTeksts = "Pārdošanas cenas formāts : 0.000000";
 // the pages on top of those left visible before (two tabs do).
 struct TabasApraksts {
     const char *vards, *virsraksts;
-    TAtlaseAtsk* (*atlase)(QWidget*);
+    AtlasesPieeja atlase;
     const char* poga;
     bool neSlept;
     std::vector<QWidget * TAtlaseAtsk::*> lapas;
@@ -950,7 +950,7 @@ void TAtskZovade::created() {
 }
 
 TAtlaseAtsk* TAtskZovade::TabasAtlase(int tabas) {
-    return Tabas[tabas].atlase(this);
+    return Tabas[tabas].atlase(this, *Sesija().c, Sesija().lietotajs);
 }
 
 void TAtskZovade::LappusesChange(int tabas) {

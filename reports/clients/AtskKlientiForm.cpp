@@ -329,7 +329,7 @@ void TAtskKlienti::activated() {
 }
 
 TAtlaseAtsk* TAtskKlienti::TabasAtlase(int tabas) {
-    return Tabas[tabas].atlase(this);
+    return Tabas[tabas].atlase(this, *Sesija().c, Sesija().lietotajs);
 }
 
 void TAtskKlienti::LappusesChange(int tabas) {

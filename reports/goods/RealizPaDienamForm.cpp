@@ -115,7 +115,7 @@ void TRealizPaDienam::atjaunotPogas() {
 }
 
 void TRealizPaDienam::btAtlaseClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     a->PaslepptVisasLapas();
     for (QWidget* lapa : {a->Nodalas, a->PrecuGrupas, a->Klienti, a->Zovade})
         a->RaditLapu(lapa);
@@ -126,7 +126,7 @@ void TRealizPaDienam::VeidotSarakstu() {
     const QDate no = DatumsNo->date();
     const QDate lidz = RealizPaDienamBeigas(no, DatumsLidz->date());
     if (lidz != DatumsLidz->date()) DatumsLidz->setDate(lidz);
-    const TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    const TAtlaseAtsk* a = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     const RealizSql s = RealizPaDienamSql(*a);
     {
         ui::Busy busy;

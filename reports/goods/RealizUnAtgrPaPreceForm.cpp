@@ -264,7 +264,7 @@ TRealizUnAtgrPaPrece::TRealizUnAtgrPaPrece(QWidget* owner, TMainFormDati& dati)
     connect(btRefresh, &QPushButton::clicked, this, [this] { VeidotSarakstu(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
 
-    RaditAtlaseAtsk(this);
+    RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     const QDate sodien = core::today();
     DatumsNo->setDate(MenesaPirmaDiena(sodien));
     DatumsLidz->setDate(MenesaPedejaDiena(sodien));
@@ -278,7 +278,7 @@ TRealizUnAtgrPaPrece::~TRealizUnAtgrPaPrece() {
 }
 
 void TRealizUnAtgrPaPrece::btAtlaseClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     a->PaslepptVisasLapas();
     for (QWidget* lapa : {a->Nodalas, a->PrecuGrupas, a->Klienti, a->Zovade})
         a->RaditLapu(lapa);
@@ -287,7 +287,7 @@ void TRealizUnAtgrPaPrece::btAtlaseClick() {
 
 void TRealizUnAtgrPaPrece::VeidotSarakstu() {
     ui::Busy busy;
-    const TAtlaseAtsk* d = RaditAtlaseAtsk(this);
+    const TAtlaseAtsk* d = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     RealizUnAtgrAtlase a;
     a.no = DatumsNo->date();
     a.lidz = DatumsLidz->date();

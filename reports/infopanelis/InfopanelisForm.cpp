@@ -28,10 +28,10 @@ namespace {
 const char* const kGrupas[] = {"grp1Grafiks", "grp2Grafiks", "grp3Grafiks", "GroupBox1", "GroupBox2",
                                "GroupBox3",   "GroupBox4",   "GroupBox5",   "GroupBox6"};
 
-using Radit = TAtlaseAtsk* (*)(QWidget*);
-const Radit kAtlases[] = {RaditAtlaseDashboard_1_1, RaditAtlaseDashboard_1_2, RaditAtlaseDashboard_1_3,
-                          RaditAtlaseDashboard_2_1, RaditAtlaseDashboard_2_2, RaditAtlaseDashboard_2_3,
-                          RaditAtlaseDashboard_3_1, RaditAtlaseDashboard_3_2, RaditAtlaseDashboard_3_3};
+const AtlasesPieeja kAtlases[] = {
+    RaditAtlaseDashboard_1_1, RaditAtlaseDashboard_1_2, RaditAtlaseDashboard_1_3,
+    RaditAtlaseDashboard_2_1, RaditAtlaseDashboard_2_2, RaditAtlaseDashboard_2_3,
+    RaditAtlaseDashboard_3_1, RaditAtlaseDashboard_3_2, RaditAtlaseDashboard_3_3};
 
 const std::pair<const char*, QColor> kKrasas[] = {
     {"Tumši zila", QColor(0, 0, 128)}, {"Zila", QColor(0, 0, 255)},         {"Zaļa", QColor(0, 128, 0)},
@@ -50,8 +50,8 @@ void izveletiesKrasu(QComboBox* c, const QColor& k) {
 
 } // namespace
 
-TDashboardSettings::TDashboardSettings(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("DashboardSettings")) {
+TDashboardSettings::TDashboardSettings(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("DashboardSettings")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Infopaneļa iestatījumi"));
     auto* outer = new QVBoxLayout(this);
     auto* rezgis = new QGridLayout;
@@ -172,7 +172,7 @@ bool TDashboardSettings::closing() {
 }
 
 void TDashboardSettings::btAtlaseClick(int i) {
-    TAtlaseAtsk* a = kAtlases[i](this);
+    TAtlaseAtsk* a = kAtlases[i](this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     a->PaslepptVisasLapas();
     a->RaditLapu(a->LppKartosana, false);
     for (QWidget* lapa : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
@@ -261,7 +261,7 @@ TDashBoard::TDashBoard(QWidget* owner, TMainFormDati& dati)
     });
     connect(BtClose, &QPushButton::clicked, this, [this] { close(); });
     TranslateForm(this);
-    m_iestatijumi = new TDashboardSettings(this);
+    m_iestatijumi = new TDashboardSettings(this, Sesija);
     const InfoIzmeri iz = LasitIzmerus();
     if (iz.height > 0 && iz.width > 0) resize(iz.width, iz.height);
     for (int r = 0; r < 3; ++r) {

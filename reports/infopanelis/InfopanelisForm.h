@@ -23,7 +23,8 @@ class View;
 // registry when the window closes. The tiles read these controls.
 class TDashboardSettings : public ui::Form {
 public:
-    explicit TDashboardSettings(QWidget* owner);
+    TDashboardSettings(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     // The tile's settings as the controls hold them now.
     FlizesIestatijumi flize(int i) const;
     Flizes flizes() const;

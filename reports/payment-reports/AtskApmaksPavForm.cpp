@@ -440,7 +440,7 @@ void TAtskApmaksPav::created() {
 }
 
 TAtlaseAtsk* TAtskApmaksPav::TabasAtlase(int tabas) {
-    return Tabas[tabas].atlase(this);
+    return Tabas[tabas].atlase(this, *Sesija().c, Sesija().lietotajs);
 }
 
 void TAtskApmaksPav::LappusesChange(int tabas) {

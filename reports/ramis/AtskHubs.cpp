@@ -290,7 +290,7 @@ void TAtskHubs::RaditAtlasi(TAtlaseAtsk* a, const std::vector<QWidget * TAtlaseA
 }
 
 void TAtskHubs::RaditAtlasi(const HubaTaba& t) {
-    RaditAtlasi(t.atlase(this), t.lapas, !t.neSlept);
+    RaditAtlasi(t.atlase(this, *Sesija().c, Sesija().lietotajs), t.lapas, !t.neSlept);
 }
 
 void TAtskHubs::ParbaudaIepirkumaCenas() {

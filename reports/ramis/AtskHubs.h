@@ -3,6 +3,7 @@
 #include "common/data/SesijasVide.h"
 #include "common/output/AtskaitesForma.h"
 #include "common/output/DrukasFormas.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
 
@@ -23,7 +24,6 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
-class TAtlaseAtsk;
 struct HubaLapa;
 class TAtlasesRezultati;
 namespace ui {
@@ -49,7 +49,7 @@ class RegKey;
 // reports come later (`velak`) stays disabled.
 struct HubaTaba {
     const char *vards, *virsraksts;
-    TAtlaseAtsk* (*atlase)(QWidget*);
+    AtlasesPieeja atlase;
     const char *atlasesPoga, *atskaitesPoga;
     std::vector<QWidget * TAtlaseAtsk::*> lapas;
     const char* atlasesTeksts = "&Atlase/Kārtošana";

@@ -422,7 +422,7 @@ void TAtskSpecStatistika::created() {
 }
 
 TAtlaseAtsk* TAtskSpecStatistika::TabasAtlase(int tabas) {
-    return Tabas[tabas].atlase(this);
+    return Tabas[tabas].atlase(this, *Sesija().c, Sesija().lietotajs);
 }
 
 void TAtskSpecStatistika::LappusesChange(int tabas) {

@@ -362,7 +362,7 @@ void TAtskPavadzimes::created() {
 
 void TAtskPavadzimes::LappusesChange(int lapa) {
     if (Lappuses->widget(lapa) == IzrakstPavadz) IzrakstPavadzShow();
-    if (Lappuses->widget(lapa) == PavadzPrecNor) RaditAtlaseAtsk4(this);
+    if (Lappuses->widget(lapa) == PavadzPrecNor) RaditAtlaseAtsk4(this, *Sesija().c, Sesija().lietotajs);
 }
 
 void TAtskPavadzimes::ChkSanemsanaClick() {
@@ -373,8 +373,9 @@ void TAtskPavadzimes::ChkSanemsanaClick() {
 }
 
 void TAtskPavadzimes::btAtlasePavadzPrecuNorekinsClick() {
-    RaditAtlasi(RaditAtlaseAtsk4(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::Agenti,
-                                         &TAtlaseAtsk::KlientuGrupas});
+    RaditAtlasi(
+        RaditAtlaseAtsk4(this, *Sesija().c, Sesija().lietotajs),
+        {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::Agenti, &TAtlaseAtsk::KlientuGrupas});
 }
 
 void TAtskPavadzimes::rdRekPavadzAtskFormaClick() {
@@ -384,14 +385,15 @@ void TAtskPavadzimes::rdRekPavadzAtskFormaClick() {
 }
 
 void TAtskPavadzimes::btAtlaseRekiniParPZClick() {
-    RaditAtlasi(RaditAtlaseAtsk5(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti,
-                                         &TAtlaseAtsk::KlientuGrupas, &TAtlaseAtsk::Agenti});
+    RaditAtlasi(
+        RaditAtlaseAtsk5(this, *Sesija().c, Sesija().lietotajs),
+        {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas, &TAtlaseAtsk::Agenti});
 }
 
 void TAtskPavadzimes::btPrintRekiniParPZClick() {
     const int i = rdRekPavadzAtskForma->itemIndex();
     if (i != 0 && i != 1) return;
-    TAtlaseAtsk* a = RaditAtlaseAtsk5(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk5(this, *Sesija().c, Sesija().lietotajs);
     TAtskaitesForma* f =
         Forma(DrukasFormasVards(i == 0 ? QStringLiteral("PrRekinsNoPZ") : QStringLiteral("PrIzrRekini")));
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
@@ -422,7 +424,7 @@ TPavPrNorekins& TAtskPavadzimes::PavPrNorekins() {
 }
 
 void TAtskPavadzimes::btPrintPavadzPrecuNorekinsClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk4(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk4(this, *Sesija().c, Sesija().lietotajs);
     PavPrNorIzvele& iz = PavPrNorekins().Izvele;
     iz.Sanemsana = ChkSanemsana->isChecked();
     iz.Parvietosana = ChkParvietosana->isChecked();
@@ -452,7 +454,7 @@ void TAtskPavadzimes::btPrintPavadzPrecuNorekinsClick() {
 }
 
 TAtlaseAtsk* TAtskPavadzimes::IzrakstAtlase() {
-    return RaditAtlaseAtsk2(this);
+    return RaditAtlaseAtsk2(this, *Sesija().c, Sesija().lietotajs);
 }
 
 void TAtskPavadzimes::AizpilditApmaksasVeidus() {
@@ -513,7 +515,7 @@ std::optional<DrukasFormasVards> TAtskPavadzimes::PVNForma(int izvele) {
 }
 
 void TAtskPavadzimes::btAtlasePVNAtskaiteClick() {
-    RaditAtlasi(RaditAtlaseAtsk3(this),
+    RaditAtlasi(RaditAtlaseAtsk3(this, *Sesija().c, Sesija().lietotajs),
                 {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas});
 }
 
@@ -521,7 +523,7 @@ void TAtskPavadzimes::btPrintPVNAtskaiteClick() {
     const int i = rdPVNForma->itemIndex();
     const std::optional<DrukasFormasVards> v = PVNForma(i);
     if (!v) return;
-    TAtlaseAtsk* a = RaditAtlaseAtsk3(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk3(this, *Sesija().c, Sesija().lietotajs);
     TAtskaitesForma* f = Forma(*v);
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
@@ -549,7 +551,7 @@ std::optional<std::pair<DrukasFormasVards, DrukasFormasVards>> TAtskPavadzimes::
 }
 
 void TAtskPavadzimes::btAtlaseIntrastatClick() {
-    RaditAtlasi(RaditAtlaseAtsk6(this),
+    RaditAtlasi(RaditAtlaseAtsk6(this, *Sesija().c, Sesija().lietotajs),
                 {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas,
                  &TAtlaseAtsk::Zovade, &TAtlaseAtsk::Agenti});
 }
@@ -563,7 +565,7 @@ void TAtskPavadzimes::btPrintIntrastatClick() {
         {"btPrintIntrastatClickH2", "INTRASTAT IEVEDUMS 1B par laika periodu"},
         {"btPrintIntrastatClickH3", "INTRASTAT IZVEDUMS 2A par laika periodu"},
         {"btPrintIntrastatClickH4", "INTRASTAT IZVEDUMS 2B par laika periodu"}};
-    TAtlaseAtsk* a = RaditAtlaseAtsk6(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk6(this, *Sesija().c, Sesija().lietotajs);
     TAtskaitesForma* f = Forma(v->first);
     TAtskaitesForma* titullapa = Forma(v->second);
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
@@ -601,15 +603,16 @@ std::optional<DrukasFormasVards> TAtskPavadzimes::AgentuForma(int izvele) {
 }
 
 void TAtskPavadzimes::btAtlaseAgentuAtskClick() {
-    RaditAtlasi(RaditAtlaseAtsk7(this), {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti,
-                                         &TAtlaseAtsk::KlientuGrupas, &TAtlaseAtsk::Agenti});
+    RaditAtlasi(
+        RaditAtlaseAtsk7(this, *Sesija().c, Sesija().lietotajs),
+        {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas, &TAtlaseAtsk::Agenti});
 }
 
 void TAtskPavadzimes::btPrintAgentuAtskClick() {
     const int i = rdAtskVeidsAgenti->itemIndex();
     const std::optional<DrukasFormasVards> v = AgentuForma(i);
     if (!v) return;
-    TAtlaseAtsk* a = RaditAtlaseAtsk7(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk7(this, *Sesija().c, Sesija().lietotajs);
     TAtskaitesForma* f = Forma(*v);
     NodotKlientuAtlasesTekstus(*f, *a);
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaPavoutWhere);
@@ -755,19 +758,19 @@ void TAtskPavadzimes::FaktoringaFails() {
 }
 
 void TAtskPavadzimes::btAtlasePavaddokClick() {
-    RaditAtlasi(RaditAtlaseAtsk(this),
+    RaditAtlasi(RaditAtlaseAtsk(this, *Sesija().c, Sesija().lietotajs),
                 {&TAtlaseAtsk::Nodalas, &TAtlaseAtsk::Klienti, &TAtlaseAtsk::KlientuGrupas});
 }
 
 void TAtskPavadzimes::btAtlaseNodalaUzClick() {
-    RaditAtlasi(RaditAtlaseAtsk2(this), {&TAtlaseAtsk::Nodalas});
+    RaditAtlasi(RaditAtlaseAtsk2(this, *Sesija().c, Sesija().lietotajs), {&TAtlaseAtsk::Nodalas});
 }
 
 void TAtskPavadzimes::SpPrecsanDok() {
     const DrukasFormasVards vards(QStringLiteral("PrPrecSanDok"));
     if (!IrAtskaitesForma(vards)) return;
-    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
-    TAtlaseAtsk* uz = RaditAtlaseAtsk2(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *Sesija().c, Sesija().lietotajs);
+    TAtlaseAtsk* uz = RaditAtlaseAtsk2(this, *Sesija().c, Sesija().lietotajs);
     TAtskaitesForma* f = Forma(vards);
     f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), a->NodaluTeksts);
     f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlaseUZ"), uz->NodaluTeksts);
@@ -800,7 +803,7 @@ void TAtskPavadzimes::SpPrecsanDok() {
 }
 
 void TAtskPavadzimes::btSaneIzrUzTXTClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *Sesija().c, Sesija().lietotajs);
     SanIzrPieprasijums p;
     p.no = PeriodaSakums();
     p.lidz = PeriodaBeigas();

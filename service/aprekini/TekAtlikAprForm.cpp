@@ -183,7 +183,7 @@ void TTekAtlikApr::RaditNeatbilstibuAtskaites() {
 }
 
 TAtlaseAtsk* TTekAtlikApr::Atlase() {
-    return RaditAtlaseAtsk15(this);
+    return RaditAtlaseAtsk15(this, *m_s.c, m_s.lietotajs);
 }
 
 void TTekAtlikApr::showEvent(QShowEvent* e) {

@@ -399,7 +399,7 @@ void TPreceKlientMaina::btAtlaseClick() {
     if (!m_atlase) {
         // a selection of this window's own, opened empty: a choice another window made never becomes a
         // bulk merge here
-        m_atlase = new TAtlaseAtsk(this);
+        m_atlase = new TAtlaseAtsk(this, *m_s.c, m_s.lietotajs);
         m_atlase->setObjectName(QStringLiteral("PreceKlientMainaAtlase"));
     }
     m_atlase->PaslepptVisasLapas();

@@ -245,7 +245,7 @@ void TIepCenSad::showEvent(QShowEvent* e) {
 
 void TIepCenSad::btAtlaseClick() {
     if (!m_atlase) {
-        m_atlase = new TAtlaseAtsk(this);
+        m_atlase = new TAtlaseAtsk(this, *m_s.c, m_s.lietotajs);
         m_atlase->setObjectName(QStringLiteral("IepCenSadAtlase"));
         m_atlase->IestatitLietotajaNodalas();
     }

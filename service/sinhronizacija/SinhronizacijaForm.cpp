@@ -408,7 +408,7 @@ db::ConnectParams TSinhronizacija::Veidne() const {
 
 void TSinhronizacija::btAtlaseClick() {
     if (!m_atlase) {
-        m_atlase = new TAtlaseAtsk(this);
+        m_atlase = new TAtlaseAtsk(this, *m_s.c, m_s.lietotajs);
         m_atlase->setObjectName(QStringLiteral("SinhronizacijaAtlase"));
         m_atlase->IestatitLietotajaNodalas();
     }

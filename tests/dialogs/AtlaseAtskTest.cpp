@@ -10,10 +10,10 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/testlib/ZovadeDb.h"
-#include <QScopeGuard>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QWidget>
@@ -81,7 +81,7 @@ protected:
 
     // A fresh dialog, as its accessor would make it.
     TAtlaseAtsk& dialogs() {
-        atlase = new TAtlaseAtsk(nullptr);
+        atlase = new TAtlaseAtsk(nullptr, db.conn(), db.dati.LietotajaDati());
         atlase->IestatitLietotajaNodalas();
         return *atlase;
     }
@@ -279,9 +279,9 @@ TEST_F(AtlaseAtskTest, KlientuApaksgrupasUnPreces) {
 // The scripted modal run through two accessors: the same instance, its marks shared.
 TEST_F(AtlaseAtskTest, DivasPiekluvesVienaInstance) {
     QWidget ipasnieks;
-    TAtlaseAtsk* a = RaditAtlaseAtsk(&ipasnieks);
-    EXPECT_EQ(GetAtlaseAtsk(&ipasnieks), a);
-    EXPECT_NE(RaditAtlaseAtsk2(&ipasnieks), a);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(&ipasnieks, db.conn(), db.dati.LietotajaDati());
+    EXPECT_EQ(GetAtlaseAtsk(&ipasnieks, db.conn(), db.dati.LietotajaDati()), a);
+    EXPECT_NE(RaditAtlaseAtsk2(&ipasnieks, db.conn(), db.dati.LietotajaDati()), a);
     a->PaslepptVisasLapas();
     a->RaditLapu(a->Agenti);
     ui::ScriptedModal modal;
@@ -295,7 +295,7 @@ TEST_F(AtlaseAtskTest, DivasPiekluvesVienaInstance) {
     a->showModal();
     EXPECT_EQ(modal.ran, QStringList{"AtlaseAtsk"});
     EXPECT_EQ(a->Lappuses->currentWidget(), a->LppKartosana);
-    TAtlaseAtsk* b = RaditAtlaseAtsk(&ipasnieks);
+    TAtlaseAtsk* b = RaditAtlaseAtsk(&ipasnieks, db.conn(), db.dati.LietotajaDati());
     ASSERT_EQ(b, a);
     EXPECT_EQ(b->AgentsPavoutWhere.text(), QStringLiteral("O_PAVOUT.ISAGENTS IN (30, 31)"));
     EXPECT_EQ(b->AgentuTeksts, QStringLiteral("Aģents 1,Aģents 2"));
@@ -345,7 +345,7 @@ TEST_F(AtlaseAtskTest, IzvelePecKoda) {
 // when work windows are not maximised, below it.
 TEST_F(AtlaseAtskTest, IzmersZemGalvenaLoga) {
     {
-        TAtlaseAtsk a(nullptr);
+        TAtlaseAtsk a(nullptr, db.conn(), db.dati.LietotajaDati());
         EXPECT_EQ(a.size(), QSize(998, 722));
         a.show();
         a.resize(900, 600);
@@ -355,7 +355,7 @@ TEST_F(AtlaseAtskTest, IzmersZemGalvenaLoga) {
     galvenais.setGeometry(0, 0, 1200, 120);
     UzstaditLoguIzskatu({12, true});
     const auto atpakal = qScopeGuard([] { UzstaditLoguIzskatu({}); });
-    TAtlaseAtsk a(nullptr);
+    TAtlaseAtsk a(nullptr, db.conn(), db.dati.LietotajaDati());
     a.move(10, 30);
     a.show();
     a.resize(1000, 500);

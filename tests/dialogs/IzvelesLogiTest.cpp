@@ -67,8 +67,8 @@ protected:
 };
 
 TEST_F(IzvelesLogiTest, NodaluAtlase) {
-    TNodaluAtlase* n = RaditNodaluAtlase(&ipasnieks);
-    EXPECT_EQ(RaditNodaluAtlase(&ipasnieks), n);
+    TNodaluAtlase* n = RaditNodaluAtlase(&ipasnieks, db.conn(), db.dati.LietotajaDati());
+    EXPECT_EQ(RaditNodaluAtlase(&ipasnieks, db.conn(), db.dati.LietotajaDati()), n);
     // keys out of the listing order are ticked too
     n->NodaluSaraksts = QStringLiteral("7,3,");
     modal.answers.push_back([this](QDialog& d) {
@@ -87,17 +87,18 @@ TEST_F(IzvelesLogiTest, NodaluAtlase) {
     EXPECT_EQ(n->NodaluSaraksts, QStringLiteral("7,12,"));
     EXPECT_EQ(n->NodaluNosaukumi, QStringLiteral("Centrs,Veikals,"));
 
-    // a user limited to departments 3 and 12 sees only them, unless he may pick from all
+    // a user limited to departments 3 and 12 sees only them, unless he may pick from all; the one
+    // instance takes the user anew at every accessor call
     db.dati.LietotajaNodalas = QStringLiteral("3,12");
-    n->IeladetSarakstu();
+    RaditNodaluAtlase(&ipasnieks, db.conn(), db.dati.LietotajaDati())->IeladetSarakstu();
     EXPECT_EQ(n->chkAtlasNodalas->count(), 2);
     db.dati.PECKLASIF_VISAS_NOD = true;
-    n->IeladetSarakstu();
+    RaditNodaluAtlase(&ipasnieks, db.conn(), db.dati.LietotajaDati())->IeladetSarakstu();
     EXPECT_EQ(n->chkAtlasNodalas->count(), 3);
 }
 
 TEST_F(IzvelesLogiTest, AgentuAtlase) {
-    TAgentuAtlase* a = RaditAgentuAtlase(&ipasnieks);
+    TAgentuAtlase* a = RaditAgentuAtlase(&ipasnieks, db.conn());
     struct {
         const char* atzimet;
         bool saglabat;
@@ -123,7 +124,7 @@ TEST_F(IzvelesLogiTest, AgentuAtlase) {
 }
 
 TEST_F(IzvelesLogiTest, LietotajuAtlase) {
-    TLietotajuAtlase* l = GetLietotajuAtlase(&ipasnieks);
+    TLietotajuAtlase* l = GetLietotajuAtlase(&ipasnieks, db.conn());
     l->IsPrGrupa = 2;
     modal.answers.push_back([](QDialog& d) {
         auto& f = static_cast<TLietotajuAtlase&>(d);
@@ -210,7 +211,7 @@ TEST_F(IzvelesLogiTest, PrecuGrupuAtlase) {
         }
         save.commit();
     }
-    TPrecuGrupuAtlase* g = GetPrecuGrupuAtlase(&ipasnieks);
+    TPrecuGrupuAtlase* g = GetPrecuGrupuAtlase(&ipasnieks, db.conn());
     // 2 is not found inside 12; the key of a group no longer there is dropped
     g->GrupuAtslegas = QStringLiteral("|12||99|");
     modal.answers.push_back([](QDialog& d) {
@@ -254,7 +255,7 @@ TEST_F(IzvelesLogiTest, PzAtlase) {
         }
         save.commit();
     }
-    TPzAtlase* p = RaditPzAtlase(&ipasnieks);
+    TPzAtlase* p = RaditPzAtlase(&ipasnieks, db.conn());
     p->cmbPavadzimes->setCurrentIndex(4);
     p->DatumsNo->setDate(d.addDays(-1));
     p->DatumsLidz->setDate(d);

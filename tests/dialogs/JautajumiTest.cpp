@@ -53,7 +53,7 @@ TEST_F(JautajumiTest, PZSkaitsPaliekRegistra) {
 }
 
 TEST_F(JautajumiTest, SertifikatiBezTuksamRindam) {
-    TIMEIIevads* m = RaditIMEIIevads(&ipasnieks);
+    TIMEIIevads* m = RaditIMEIIevads(&ipasnieks, db.conn());
     const int bija = db::scalar<int>(db.conn(), QStringLiteral("SELECT COUNT(*) FROM N_SERTIF"));
     modal.answers.push_back([](QDialog& d) {
         auto& f = static_cast<TIMEIIevads&>(d);
@@ -79,7 +79,7 @@ TEST_F(JautajumiTest, ParcenosanasPogas) {
         }
         save.commit();
     }
-    TParcenJautajums* p = RaditParcenJautajums(&ipasnieks);
+    TParcenJautajums* p = RaditParcenJautajums(&ipasnieks, db.conn());
     for (size_t i = 0; i < p->Pogas.size(); ++i) {
         modal.answers.push_back([i](QDialog& d) {
             static_cast<TParcenJautajums&>(d).Pogas[i]->click();

@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(ZovadeIzveleTest, LapasAtlikumsUnCena) {
-    auto* z = new TZovadeIzvele(nullptr);
+    auto* z = new TZovadeIzvele(nullptr, db.conn(), false);
     z->NosaukumaTeksts = QStringLiteral("Prece");
     z->NodalasIsn = 3;
     z->CenasAtslega = 7;
@@ -117,6 +117,6 @@ TEST_F(ZovadeIzveleTest, LapasAtlikumsUnCena) {
     ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\ZovadeIzvele"), false));
     EXPECT_TRUE(k.readBool(QStringLiteral("TikaiArAtlikumu")));
     EXPECT_EQ(k.readInteger(QStringLiteral("Width")), 640);
-    TZovadeIzvele atkal;
+    TZovadeIzvele atkal(nullptr, db.conn(), false);
     EXPECT_TRUE(atkal.chkTikaiArAtlikumu->isChecked());
 }

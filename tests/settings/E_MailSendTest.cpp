@@ -79,7 +79,7 @@ TEST_F(E_MailSendTest, BatchesSplitPastFifteenHundredCharactersAndSelectionAppli
 
     // the client group and client selection narrow it; newsletter mode ignores them
     TE_MailSend w(nullptr, d);
-    TAtlaseAtsk* atlase = RaditAtlaseAtsk(&w);
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk(&w, c(), d.LietotajaDati());
     atlase->KlGrupuNosacijumi(AtlasesIzvele{{2}, false, {}});
     atlase->KlientuNosacijumi(AtlasesIzvele{{kl[1], kl[3], kl[4]}, false, {}});
     w.btSend->click();

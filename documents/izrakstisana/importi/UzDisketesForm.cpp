@@ -23,7 +23,7 @@
 
 TUzDisketes* UzDisketes = nullptr;
 db::Condition TUzDisketes::Atlase(QWidget* owner, int dokumentuVeids) {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(owner);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(owner, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
     a->PaslepptVisasLapas();
     a->RaditLapu(a->Nodalas);
     a->RaditLapu(a->Klienti);

@@ -65,7 +65,8 @@ void TApmaksatPZ::aizpildit() {
     h.open();
     if (h.eof()) return;
     const QVariant veids = property("ApmaksasVeids");
-    AizpilditVeidus(h.field(3).asInt(), veids.isValid() ? veids.toInt() : h.field(1).asInt());
+    AizpilditVeidus(*MainFormDati->ZOVADE_DB, h.field(3).asInt(),
+                    veids.isValid() ? veids.toInt() : h.field(1).asInt());
     AizpilditSummas(h.field(0).asString(), h.field(2).asString().trimmed() == QLatin1String("T"),
                     h.field(4).asDouble());
 }
@@ -73,7 +74,7 @@ void TApmaksatPZ::aizpildit() {
 void TApmaksatPZ::btApmaksatClick() {
     Apmaksat(QStringLiteral("TApmaksatPZ::btApmaksatClick"), [this] {
         IzrPavadzimesApmaksa a;
-        Nolasit(a);
+        Nolasit(a, Sesija.LietotajaDati());
         return ApmaksatIzrPavadzimi(*Sesija.ZOVADE_DB, property("Pavadzime").toLongLong(), a);
     });
 }

@@ -147,7 +147,7 @@ TIzrakstisanaFiltrs::TIzrakstisanaFiltrs(QWidget* owner, TMainFormDati& dati)
         accept();
     });
 
-    TAtlaseAtsk* atlase = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
     AtlaseAtsk1 = atlase;
     m_atlaseDziva = atlase;
     IzrakstFiltrs f;
@@ -269,7 +269,8 @@ void TIzrakstisanaFiltrs::IzveletiesKlientu(int klients) {
     FiltraKlients = klients;
     shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), klients, QStringLiteral("GNOS")));
     CheckKlienti->setChecked(false);
-    RaditAtlaseAtsk(this)->IzveletiesKlientu(klients);
+    RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati())
+        ->IzveletiesKlientu(klients);
     ieladetStrukturvienibas();
 }
 
@@ -290,7 +291,7 @@ void TIzrakstisanaFiltrs::CheckKlientiClick() {
     shKlients->clear();
     chkStrukturv->setChecked(true);
     cmbStrukturv->setCurrentIndex(-1);
-    RaditAtlaseAtsk(this)->IzveletiesKlientu(0);
+    RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati())->IzveletiesKlientu(0);
 }
 
 void TIzrakstisanaFiltrs::btSoferisClick() {
@@ -302,7 +303,7 @@ void TIzrakstisanaFiltrs::btSoferisClick() {
 }
 
 void TIzrakstisanaFiltrs::btPapildAtlaseClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
     a->PaslepptVisasLapas();
     for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
         a->RaditLapu(l);

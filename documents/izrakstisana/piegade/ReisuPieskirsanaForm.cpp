@@ -175,7 +175,7 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner, TMainFormDati& dati)
 
     if (Sesija.ZOVADE_DB) {
         Pavadzimes.setConnection(*Sesija.ZOVADE_DB);
-        RaditAtlaseAtsk(this);
+        RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
         TranslateForm(this);
     }
     UzstaditFontu(this);
@@ -214,8 +214,10 @@ void TReisuPieskirsana::masinuSaraksts() {
 
 void TReisuPieskirsana::AtlasitPavadzimes() {
     if (!Pavadzimes.connection()) return;
-    const ReisuSaraksts s = ReisuSarakstaVaicajums(DatumsNo->date(), DatumsLidz->date(),
-                                                   m_arAtlasi ? RaditAtlaseAtsk(this) : nullptr, ParvWhere);
+    const ReisuSaraksts s = ReisuSarakstaVaicajums(
+        DatumsNo->date(), DatumsLidz->date(),
+        m_arAtlasi ? RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati()) : nullptr,
+        ParvWhere);
     PavadzWhere = s.pavadzWhere;
     ParvWhere = s.parvWhere;
     m_arParvietojumiem = s.arParvietojumiem;
@@ -242,7 +244,7 @@ void TReisuPieskirsana::AtlasitPavadzimes() {
 }
 
 void TReisuPieskirsana::btAtlaseClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
     a->PaslepptVisasLapas();
     for (QWidget* lapa : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti, a->Masinas})
         a->RaditLapu(lapa);
@@ -313,7 +315,7 @@ void TReisuPieskirsana::btKopsavilkClick() {
 ReisuAtskaitesDati TReisuPieskirsana::AtskaitesDati() {
     ReisuAtskaitesDati d;
     if (m_arAtlasi) {
-        const TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+        const TAtlaseAtsk* a = RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
         d.NodalasWhere = a->NodalaPavoutWhere;
         d.KlientiWhere = a->KlientsPavoutWhere;
         d.KlGrupasWhere = a->KlGrupaWhere;
@@ -367,7 +369,7 @@ void TReisuPieskirsana::btSummaraParPrecemClick() {
     TPrPrecuSummara* f = forma(m_precuSummara);
     f->Dati = AtskaitesDati();
     // the heading shows what was chosen, as the selection dialog names it
-    const TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    const TAtlaseAtsk* a = RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
     const std::pair<const char*, QString> teksti[] = {{"NodaluAtlase", a->NodaluTeksts},
                                                       {"KlientuAtlase", a->KlientuTeksts},
                                                       {"KlientuGrupuAtlase", a->KlGrupuTeksts},

@@ -97,7 +97,7 @@ TAutoRekini::~TAutoRekini() {
 }
 
 void TAutoRekini::Sagatavot() {
-    RaditAtlaseAtsk(this);
+    RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
     // no goods item chosen at first, then the one chosen before while the program runs
     AizpilditRekinaPreces(*Sesija.ZOVADE_DB, cmbPrecuSaraksts,
                           cmbPrecuSaraksts->currentIndex() < 0 ? 0 : cmbPrecuSaraksts->currentData().toInt());

@@ -117,7 +117,7 @@ TAutoRekiniSadal::~TAutoRekiniSadal() {
 }
 
 void TAutoRekiniSadal::Sagatavot() {
-    RaditAtlaseAtsk(this);
+    RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     if (cmbPrecuSaraksts->count() == 0) AizpilditRekinaPreces(*Sesija.ZOVADE_DB, cmbPrecuSaraksts, m_prece);
     const QDate sodien = core::today();
     dtDatums->setDate(sodien);

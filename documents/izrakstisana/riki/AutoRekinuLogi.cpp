@@ -19,7 +19,7 @@ void AizpilditRekinaPreces(db::Connection& c, QComboBox* saraksts, int izveleta)
 }
 
 void RaditRekinuKlientuAtlasi(QWidget* owner) {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(owner);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(owner, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
     a->PaslepptVisasLapas();
     a->RaditLapu(a->KlientuGrupas);
     a->RaditLapu(a->Klienti);

@@ -290,7 +290,8 @@ void TIzrakstisana::EdArtikulsExit() {
         } else {
             KastesSvitrkods = r.KastesKods;
             // the picker in article mode; it keeps the client of its previous use
-            TZovadeIzvele* z = RaditZovadeIzvele(this);
+            TZovadeIzvele* z =
+                RaditZovadeIzvele(this, *MainFormDati->ZOVADE_DB, MainFormDati->ISIDAUDZBEZDECIMAL);
             z->MeklesanasVeids = 2;
             z->ArtikulaTeksts = a.Artikuls;
             z->NodalasIsn = Dati->O_PAVADZ.field(u"ISNODALA").asInt();
@@ -312,7 +313,7 @@ void TIzrakstisana::EdArtikulsExit() {
 void TIzrakstisana::shPreceDblClick() {
     db::DataSet& ds = Dati->O_PRECE;
     if (shPrece->text().isEmpty() || !ds.editing()) return;
-    TZovadeIzvele* z = RaditZovadeIzvele(this);
+    TZovadeIzvele* z = RaditZovadeIzvele(this, *MainFormDati->ZOVADE_DB, MainFormDati->ISIDAUDZBEZDECIMAL);
     z->MeklesanasVeids = 1;
     z->NosaukumaTeksts = shPrece->text();
     z->NodalasIsn = Dati->O_PAVADZ.field(u"ISNODALA").asInt();

@@ -65,7 +65,6 @@ TNobidesNoCenam::TNobidesNoCenam(QWidget* owner) : ui::Form(owner, QStringLitera
     connect(btAtlase, &QPushButton::clicked, this, [this] { btAtlaseClick(); });
     connect(btAtskaite, &QPushButton::clicked, this, [this] { btAtskaiteClick(); });
     TranslateForm(this);
-    RaditAtlaseAtsk11(this);
     UzstaditFontu(this);
 }
 
@@ -80,7 +79,8 @@ void TNobidesNoCenam::activated() {
 }
 
 void TNobidesNoCenam::btAtlaseClick() {
-    TAtlaseAtsk* d = RaditAtlaseAtsk11(this);
+    if (!Nodosana.savienojums) return;
+    TAtlaseAtsk* d = RaditAtlaseAtsk11(this, *Nodosana.savienojums, Nodosana.lietotajs);
     d->PaslepptVisasLapas();
     d->RaditLapu(d->PrecuGrupas);
     d->RaditLapu(d->Klienti);
@@ -92,7 +92,7 @@ void TNobidesNoCenam::btAtlaseClick() {
 void TNobidesNoCenam::btAtskaiteClick() {
     // without the register's connection there is nothing to read on
     if (!Nodosana.savienojums) return;
-    TAtlaseAtsk* d = RaditAtlaseAtsk11(this);
+    TAtlaseAtsk* d = RaditAtlaseAtsk11(this, *Nodosana.savienojums, Nodosana.lietotajs);
     if (rdCenuVeids->itemIndex() == 0) {
         PardForma = std::make_unique<TPrNobideNoDefCenam>(*Nodosana.savienojums);
         nnIestatit(PardForma.get(), d, DatumsNo, DatumsLidz);

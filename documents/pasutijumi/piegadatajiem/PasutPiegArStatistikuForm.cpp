@@ -593,7 +593,7 @@ void TPasutPiegArStatistiku::izveletiesPiegadataju() {
 }
 
 void TPasutPiegArStatistiku::izveletiesNodalas(int k) {
-    TNodaluAtlase* n = RaditNodaluAtlase(this);
+    TNodaluAtlase* n = RaditNodaluAtlase(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     n->NodaluSaraksts = NodalasISN[size_t(k)];
     n->Izvele(this);
     spNodalas[size_t(k)]->setToolTip(n->NodaluNosaukumi);

@@ -100,7 +100,7 @@ TEST_F(PrecuSaitesTest, PickerPriceComesFromTheGoodsObject) {
         int atslega, veids;
         double cena;
     } gadijumi[] = {{klients, 1, 36.3}, {nodala2, 2, 24.2}};
-    TZovadeIzvele z(nullptr);
+    TZovadeIzvele z(nullptr, this->z->conn(), this->z->dati.ISIDAUDZBEZDECIMAL);
     z.NosaukumaTeksts = QStringLiteral("Izvēles");
     z.NodalasIsn = nodala3;
     for (const auto& g : gadijumi) {

@@ -409,7 +409,7 @@ TEST_F(ParcenosanaLogiTests, ClerkMergesReversesAndRepricesBySelection) {
     // its lines page: reprice the chosen goods by ten percent down
     f->Lappuses->setCurrentWidget(f->Zovade);
     ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 1);
-    TAtlaseAtsk* atlase = RaditAtlaseAtsk(nullptr);
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk(nullptr, z.conn(), z.dati.LietotajaDati());
     atlase->PrecuNosacijumi({{udens}, false, QStringLiteral("Ūdens 0,5 l")}); // as marked on its goods page
     QAction* parcenot = nullptr;
     for (QAction* a : f->grdO_PARCPR->actions())

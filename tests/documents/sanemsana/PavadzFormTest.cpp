@@ -395,7 +395,7 @@ TEST_F(PavadzLogs, KartosanaFiltraPaplasinasanaUnRegistrs) {
 // outlive it without reading or clearing its freed choices.
 TEST_F(PavadzLogs, SarakstsUnFiltrsPardzivoAtlasesIpasnieku) {
     auto cits = std::make_unique<QWidget>();
-    ASSERT_NE(RaditAtlaseAtsk(cits.get()), nullptr);
+    ASSERT_NE(RaditAtlaseAtsk(cits.get(), c(), d.LietotajaDati()), nullptr);
     To_pavadz* l = logs();
     EXPECT_NE(l->Atlase(), nullptr);
     cits.reset();

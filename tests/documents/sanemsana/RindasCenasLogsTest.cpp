@@ -137,7 +137,7 @@ TEST_F(RindasCenasLogs, DepozitaRindaUnFormulas) {
     atlikumiSaskan();
     // with the formula answer in force, the goods' sale prices are worked out again after the save
     EXPECT_DOUBLE_EQ(kol("PARDCENA2", preceX), 0);
-    RaditParcenJautajums(o_pavadz)->ParrekinatKlasif = true;
+    RaditParcenJautajums(o_pavadz, c())->ParrekinatKlasif = true;
     izpildit("UPDATE N_KLPREC SET ISDEPOZITATARA=0 WHERE ISN=:X", {{"X", preceX}});
     To_pavadz* l = atvert(galva("D9", QDate::currentDate()));
     jauna(l, preceX, 1, 1, 0);

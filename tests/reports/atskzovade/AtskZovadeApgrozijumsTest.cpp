@@ -154,7 +154,7 @@ TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
 TEST_F(AtskZovadeTests, ClientScopeAndSelectionFromAnotherWindow) {
     // a selection made in another window on the same instance
     QWidget cits;
-    TAtlaseAtsk* a = RaditAtlaseAtsk(&cits);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(&cits, z.conn(), z.dati.LietotajaDati());
     AtlasesIzvele k;
     k.atslegas = {klients};
     k.teksts = QStringLiteral("SIA Klients");

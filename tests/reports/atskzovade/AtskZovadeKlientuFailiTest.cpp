@@ -468,7 +468,7 @@ TEST_F(BrutoDarbgramatuTests, WorkbookQueriesReadThroughIndexes) {
 TEST_F(BrutoDarbgramatuTests, HubButtonRunsAndTells) {
     QStatusBar statuss;
     const auto p = pieprasijums(marts1, marts31);
-    TAtlaseAtsk atlase;
+    TAtlaseAtsk atlase(nullptr, z.conn(), z.dati.LietotajaDati());
     RaditKlientuFailu(testlib::PieslegtaSesija(), KlientuFailuVeids::RealizPreceKlients, p, atlase, &statuss);
     EXPECT_EQ(
         klerks.shown(),

@@ -299,8 +299,8 @@ TEST_F(SpecStatistikaTests, OtherTabsHandTheirForms) {
 // other report windows share.
 TEST_F(SpecStatistikaTests, SelectionButtonsShowTheTabsInstances) {
     TAtskSpecStatistika* h = Hubs();
-    TAtlaseAtsk* (*const gaidita[])(QWidget*) = {RaditAtlaseAtsk, RaditAtlaseAtsk2, RaditAtlaseAtsk7,
-                                                 RaditAtlaseAtsk9, RaditAtlaseAtsk12};
+    const AtlasesPieeja gaidita[] = {RaditAtlaseAtsk, RaditAtlaseAtsk2, RaditAtlaseAtsk7, RaditAtlaseAtsk9,
+                                     RaditAtlaseAtsk12};
     const int tabas[] = {0, 1, 5, 7, 9};
     for (int i = 0; i < 5; ++i) {
         const int t = tabas[i];
@@ -317,7 +317,7 @@ TEST_F(SpecStatistikaTests, SelectionButtonsShowTheTabsInstances) {
             nodalas = redzeta->LapaRedzama(redzeta->Nodalas);
         });
         klerks.on(h).press(h->AtlasesPogas[t]->objectName());
-        EXPECT_EQ(redzeta, gaidita[i](h));
+        EXPECT_EQ(redzeta, gaidita[i](h, z.conn(), z.dati.LietotajaDati()));
         EXPECT_EQ(tikli, t == 9);
         EXPECT_EQ(nodalas, t != 9);
     }

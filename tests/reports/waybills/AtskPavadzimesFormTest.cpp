@@ -440,7 +440,7 @@ TEST_F(PavadzimjuHubaTests, AgentsPageHandsItsInputs) {
     izvelet(h->rdAtskVeidsAgenti, 4);
     EXPECT_TRUE(h->btPrintAgentuAtsk->isEnabled());
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    TAtlaseAtsk* a = RaditAtlaseAtsk7(h);
+    TAtlaseAtsk* a = RaditAtlaseAtsk7(h, z.conn(), z.dati.LietotajaDati());
     a->NodaluNosacijumi(AtlasesIzvele{{int(nodala)}, false, QStringLiteral("Noliktava Rīga")});
     a->AgentuNosacijumi(AtlasesIzvele{{9}, false, QStringLiteral("Aģents Z")});
     izvelet(h->rdAgentiApstipr, 2);
@@ -469,7 +469,8 @@ TEST_F(PavadzimjuHubaTests, AgentBonusOutputsHandTheirInputs) {
         {QStringLiteral("PrAgentuAtskBonusi"), QStringLiteral("PrAgentuAtskBonusiZovade")});
     TAtskPavadzimes* h = Hubs();
     h->Lappuses->setCurrentWidget(h->tabAgentuAtsk);
-    RaditAtlaseAtsk7(h)->AgentuNosacijumi(AtlasesIzvele{{9}, false, QStringLiteral("Aģents Z")});
+    RaditAtlaseAtsk7(h, z.conn(), z.dati.LietotajaDati())
+        ->AgentuNosacijumi(AtlasesIzvele{{9}, false, QStringLiteral("Aģents Z")});
     izvelet(h->rdAtskVeidsAgenti, 1);
     EXPECT_EQ(testlib::disabledCommands(h), QStringList());
     klerks.on(h).press(QStringLiteral("btPrintAgentuAtsk"));

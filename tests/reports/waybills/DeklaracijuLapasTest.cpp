@@ -26,7 +26,7 @@ TEST_F(PavadzimjuHubaTests, IntrastatPageHandsItsInputs) {
     ASSERT_TRUE(h->Lappuses->isTabEnabled(h->Lappuses->indexOf(h->TabSheet1)));
     h->Lappuses->setCurrentWidget(h->TabSheet1);
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    TAtlaseAtsk* a = RaditAtlaseAtsk6(h);
+    TAtlaseAtsk* a = RaditAtlaseAtsk6(h, z.conn(), z.dati.LietotajaDati());
     a->NodaluNosacijumi(AtlasesIzvele{{int(nodala)}, false, QStringLiteral("Noliktava Rīga")});
     a->KlientuNosacijumi(AtlasesIzvele{{int(klients), int(pircejs)}, false, QStringLiteral("divi")});
     a->AgentuNosacijumi(AtlasesIzvele{{9}, false, QStringLiteral("Aģents Z")});
@@ -97,7 +97,7 @@ TEST_F(PavadzimjuHubaTests, VatPageHandsItsInputs) {
     const bool pieejams[] = {true, true, false, true, false};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(pogas[i]->isEnabled(), pieejams[i]) << i;
-    TAtlaseAtsk* a = RaditAtlaseAtsk3(h);
+    TAtlaseAtsk* a = RaditAtlaseAtsk3(h, z.conn(), z.dati.LietotajaDati());
     a->KlGrupuNosacijumi(AtlasesIzvele{{4}, false, QStringLiteral("Veikali")});
     izvelet(h->PVNAtskApstiprin, 1);
     testlib::Window w = klerks.on(h);

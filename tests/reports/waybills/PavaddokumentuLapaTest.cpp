@@ -60,12 +60,12 @@ TEST_F(PavaddokumentuLapaTests, JournalGetsThePageChoices) {
     TAtskPavadzimes* h = Hubs();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
     EXPECT_EQ(testlib::disabledCommands(h), QStringList());
-    RaditAtlaseAtsk(h)->NodaluNosacijumi(
-        AtlasesIzvele{{int(nodala)}, false, QStringLiteral("Noliktava Rīga")});
-    RaditAtlaseAtsk(h)->KlientuNosacijumi(
-        AtlasesIzvele{{int(pircejs)}, false, QStringLiteral("SIA Pircējs")});
-    RaditAtlaseAtsk2(h)->NodaluNosacijumi(
-        AtlasesIzvele{{int(veikals)}, false, QStringLiteral("Veikals Cēsis")});
+    RaditAtlaseAtsk(h, z.conn(), z.dati.LietotajaDati())
+        ->NodaluNosacijumi(AtlasesIzvele{{int(nodala)}, false, QStringLiteral("Noliktava Rīga")});
+    RaditAtlaseAtsk(h, z.conn(), z.dati.LietotajaDati())
+        ->KlientuNosacijumi(AtlasesIzvele{{int(pircejs)}, false, QStringLiteral("SIA Pircējs")});
+    RaditAtlaseAtsk2(h, z.conn(), z.dati.LietotajaDati())
+        ->NodaluNosacijumi(AtlasesIzvele{{int(veikals)}, false, QStringLiteral("Veikals Cēsis")});
     izvelet(h->PrSanDokApstiprin, 2);
     izvelet(h->rdKartotPrecSanDok, 3);
     h->chkParvIepCenas->setChecked(true);
@@ -162,8 +162,8 @@ TEST_F(PavaddokumentuLapaTests, RefusedMailRestrictedUserAndSelection) {
     EXPECT_TRUE(apstiprinatie.contains("|P-1|"));
 
     z.dati.DRIKST_BLACK = false;
-    RaditAtlaseAtsk(h)->NodaluNosacijumi(
-        AtlasesIzvele{{int(veikals)}, false, QStringLiteral("Veikals Cēsis")});
+    RaditAtlaseAtsk(h, z.conn(), z.dati.LietotajaDati())
+        ->NodaluNosacijumi(AtlasesIzvele{{int(veikals)}, false, QStringLiteral("Veikals Cēsis")});
     klerks.on(h).press(QStringLiteral("btSaneIzrUzTXT"));
     const QStringList rindas = QString::fromLatin1(fails()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_FALSE(rindas.isEmpty());

@@ -37,7 +37,7 @@ TEST(UzDisketesAtlase, NodalasUnKlientiNoKopigaDialoga) {
     };
     modal.answers.push_back(atzimet);
     const db::Condition pardosana = TUzDisketes::Atlase(&owner, 1);
-    TAtlaseAtsk* a = RaditAtlaseAtsk(&owner);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(&owner, db.conn(), db.dati.LietotajaDati());
     const qint64 nodala = a->treeNodalas->topLevelItem(0)->data(0, Qt::UserRole).toLongLong();
     const qint64 klients = a->grdKlienti->markedKeys().at(0);
     EXPECT_EQ(pardosana.text(), QStringLiteral("ISNODALA = %1 AND ISKLIENT = %2").arg(nodala).arg(klients));

@@ -851,7 +851,7 @@ TEST_F(IzrakstisanaTests, RegisterOpensListsFiltersSortsAndShowsLines) {
 // filter that outlives it reads, moves and stores its choices without it (it read freed memory before).
 TEST_F(IzrakstisanaTests, FilterOutlivesTheSelectionDialogsOwner) {
     auto citsLogs = std::make_unique<QWidget>();
-    ASSERT_NE(RaditAtlaseAtsk(citsLogs.get()), nullptr);
+    ASSERT_NE(RaditAtlaseAtsk(citsLogs.get(), c(), d.LietotajaDati()), nullptr);
     auto filtrs = std::make_unique<TIzrakstisanaFiltrs>(nullptr, d);
     EXPECT_NE(filtrs->DzivaAtlase(), nullptr);
     citsLogs.reset();
