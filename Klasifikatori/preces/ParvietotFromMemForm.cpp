@@ -66,13 +66,13 @@ void TParvietotFromMem::Sagatavot() {
         m_tekPZNr = *n;
         edPzNumurs->setText(QString::number(*n));
     }
-    ParvNodaluSaraksts(*MainFormDati->ZOVADE_DB, cmbNodalas);
-    ParvMasinuSaraksts(*MainFormDati->ZOVADE_DB, cmbMasina, m_masina);
+    ParvNodaluSaraksts(*Sesija.ZOVADE_DB, cmbNodalas);
+    ParvMasinuSaraksts(*Sesija.ZOVADE_DB, cmbMasina, m_masina);
     if (CenasNr->checkedId() < 0) CenasNr->button(0)->setChecked(true);
 }
 
 void TParvietotFromMem::cmbNodalasCloseUp() {
-    ParvNodalaIzveleta(*MainFormDati->ZOVADE_DB, cmbNodalas->currentData().toInt(), cmbMasina, CenasNr);
+    ParvNodalaIzveleta(*Sesija.ZOVADE_DB, cmbNodalas->currentData().toInt(), cmbMasina, CenasNr);
 }
 
 void TParvietotFromMem::btParvietotClick() {

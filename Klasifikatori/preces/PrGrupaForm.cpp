@@ -301,7 +301,7 @@ void Tn_prgrup::btAddTreeClick() {
 }
 
 void Tn_prgrup::btAizliegtieLietotClick() {
-    TLietotajuAtlase* a = GetLietotajuAtlase(this, *MainFormDati->ZOVADE_DB);
+    TLietotajuAtlase* a = GetLietotajuAtlase(this, *Sesija.ZOVADE_DB);
     a->IsPrGrupa = GrupasISN;
     a->Izvele(this);
 }

@@ -1049,7 +1049,7 @@ void Tn_klprec::BtNodalaClick() {
     const qint64 bija = dati.SqlBrowN_KLPREC.active() && !dati.SqlBrowN_KLPREC.isEmpty()
                             ? dati.SqlBrowN_KLPREC.field(u"ISN").asInt64()
                             : 0;
-    TNodaluAtlase izvele(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
+    TNodaluAtlase izvele(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     izvele.NodaluSaraksts = AtlasitasNodalas;
     if (izvele.Izvele(this) != QDialog::Accepted) return;
     AtlasitasNodalas = nodaluSecibaPecIepriekseja(AtlasitasNodalas, izvele.NodaluSaraksts);

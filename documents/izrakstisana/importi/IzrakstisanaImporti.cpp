@@ -301,7 +301,7 @@ void TIzrakstisana::veidotImportus() {
         ds.field(u"DAUDZUMS").setValue(1.0);
         RindasKontrolesDati k;
         if (!ParbauditLoguRindu(k)) return;
-        TIMEIIevads* logs = RaditIMEIIevads(this, *MainFormDati->ZOVADE_DB);
+        TIMEIIevads* logs = RaditIMEIIevads(this, *Sesija.ZOVADE_DB);
         // closed other than by "Saglabāt": nothing is written
         if (logs->Izvele(this) != QDialog::Accepted || logs->Sertifikati.empty()) return;
         try {

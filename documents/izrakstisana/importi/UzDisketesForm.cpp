@@ -22,8 +22,8 @@
 #include <QVBoxLayout>
 
 TUzDisketes* UzDisketes = nullptr;
-db::Condition TUzDisketes::Atlase(QWidget* owner, int dokumentuVeids) {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(owner, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
+db::Condition TUzDisketes::Atlase(QWidget* owner, db::Connection& c, const Lietotajs& l, int dokumentuVeids) {
+    TAtlaseAtsk* a = RaditAtlaseAtsk(owner, c, l);
     a->PaslepptVisasLapas();
     a->RaditLapu(a->Nodalas);
     a->RaditLapu(a->Klienti);
@@ -150,7 +150,7 @@ void TUzDisketes::btkatalogsClick() {
 }
 
 void TUzDisketes::btAtlaseClick() {
-    m_atlasesNosacijumi = Atlase(this, DokumentuVeids);
+    m_atlasesNosacijumi = Atlase(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati(), DokumentuVeids);
 }
 
 bool TUzDisketes::BtNewClick() {

@@ -3,6 +3,10 @@
 #include "platform/ui/Form.h"
 
 class TMainFormDati;
+struct Lietotajs;
+namespace db {
+class Connection;
+}
 
 class QCheckBox;
 class QDateEdit;
@@ -24,7 +28,7 @@ public:
 
     // The shared selection dialog's department and client conditions for the export, on the header
     // table's columns; transfers, which have no client column, take only the receiving department.
-    static db::Condition Atlase(QWidget* owner, int dokumentuVeids);
+    static db::Condition Atlase(QWidget* owner, db::Connection& c, const Lietotajs& l, int dokumentuVeids);
 
     QRadioButton* rdIezimetas = nullptr;
     QRadioButton* rdFiltrs = nullptr;

@@ -65,7 +65,7 @@ void TApmaksatPZ::aizpildit() {
     h.open();
     if (h.eof()) return;
     const QVariant veids = property("ApmaksasVeids");
-    AizpilditVeidus(*MainFormDati->ZOVADE_DB, h.field(3).asInt(),
+    AizpilditVeidus(*Sesija.ZOVADE_DB, h.field(3).asInt(),
                     veids.isValid() ? veids.toInt() : h.field(1).asInt());
     AizpilditSummas(h.field(0).asString(), h.field(2).asString().trimmed() == QLatin1String("T"),
                     h.field(4).asDouble());

@@ -147,7 +147,7 @@ TIzrakstisanaFiltrs::TIzrakstisanaFiltrs(QWidget* owner, TMainFormDati& dati)
         accept();
     });
 
-    TAtlaseAtsk* atlase = RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     AtlaseAtsk1 = atlase;
     m_atlaseDziva = atlase;
     IzrakstFiltrs f;
@@ -269,8 +269,7 @@ void TIzrakstisanaFiltrs::IzveletiesKlientu(int klients) {
     FiltraKlients = klients;
     shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), klients, QStringLiteral("GNOS")));
     CheckKlienti->setChecked(false);
-    RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati())
-        ->IzveletiesKlientu(klients);
+    RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati())->IzveletiesKlientu(klients);
     ieladetStrukturvienibas();
 }
 
@@ -291,7 +290,7 @@ void TIzrakstisanaFiltrs::CheckKlientiClick() {
     shKlients->clear();
     chkStrukturv->setChecked(true);
     cmbStrukturv->setCurrentIndex(-1);
-    RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati())->IzveletiesKlientu(0);
+    RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati())->IzveletiesKlientu(0);
 }
 
 void TIzrakstisanaFiltrs::btSoferisClick() {
@@ -303,7 +302,7 @@ void TIzrakstisanaFiltrs::btSoferisClick() {
 }
 
 void TIzrakstisanaFiltrs::btPapildAtlaseClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     a->PaslepptVisasLapas();
     for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
         a->RaditLapu(l);

@@ -216,8 +216,7 @@ void TReisuPieskirsana::AtlasitPavadzimes() {
     if (!Pavadzimes.connection()) return;
     const ReisuSaraksts s = ReisuSarakstaVaicajums(
         DatumsNo->date(), DatumsLidz->date(),
-        m_arAtlasi ? RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati()) : nullptr,
-        ParvWhere);
+        m_arAtlasi ? RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati()) : nullptr, ParvWhere);
     PavadzWhere = s.pavadzWhere;
     ParvWhere = s.parvWhere;
     m_arParvietojumiem = s.arParvietojumiem;
@@ -244,7 +243,7 @@ void TReisuPieskirsana::AtlasitPavadzimes() {
 }
 
 void TReisuPieskirsana::btAtlaseClick() {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     a->PaslepptVisasLapas();
     for (QWidget* lapa : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti, a->Masinas})
         a->RaditLapu(lapa);
@@ -315,7 +314,7 @@ void TReisuPieskirsana::btKopsavilkClick() {
 ReisuAtskaitesDati TReisuPieskirsana::AtskaitesDati() {
     ReisuAtskaitesDati d;
     if (m_arAtlasi) {
-        const TAtlaseAtsk* a = RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
+        const TAtlaseAtsk* a = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
         d.NodalasWhere = a->NodalaPavoutWhere;
         d.KlientiWhere = a->KlientsPavoutWhere;
         d.KlGrupasWhere = a->KlGrupaWhere;
@@ -369,7 +368,7 @@ void TReisuPieskirsana::btSummaraParPrecemClick() {
     TPrPrecuSummara* f = forma(m_precuSummara);
     f->Dati = AtskaitesDati();
     // the heading shows what was chosen, as the selection dialog names it
-    const TAtlaseAtsk* a = RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
+    const TAtlaseAtsk* a = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     const std::pair<const char*, QString> teksti[] = {{"NodaluAtlase", a->NodaluTeksts},
                                                       {"KlientuAtlase", a->KlientuTeksts},
                                                       {"KlientuGrupuAtlase", a->KlGrupuTeksts},

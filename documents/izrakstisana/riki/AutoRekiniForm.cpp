@@ -80,7 +80,8 @@ TAutoRekini::TAutoRekini(QWidget* owner, TMainFormDati& dati)
         const int prece = AutoRekinuPrece(*Sesija.ZOVADE_DB, shArtikuls->text().trimmed());
         cmbPrecuSaraksts->setCurrentIndex(cmbPrecuSaraksts->findData(prece));
     });
-    connect(btInvSalFiltrs, &QPushButton::clicked, this, [this] { RaditRekinuKlientuAtlasi(this); });
+    connect(btInvSalFiltrs, &QPushButton::clicked, this,
+            [this] { RaditRekinuKlientuAtlasi(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati()); });
     connect(btVeidotRekinus, &QPushButton::clicked, this, [this] { btVeidotRekinusClick(false); });
     connect(btKavejumaRekini, &QPushButton::clicked, this, [this] { btVeidotRekinusClick(true); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
@@ -97,7 +98,7 @@ TAutoRekini::~TAutoRekini() {
 }
 
 void TAutoRekini::Sagatavot() {
-    RaditAtlaseAtsk(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
+    RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     // no goods item chosen at first, then the one chosen before while the program runs
     AizpilditRekinaPreces(*Sesija.ZOVADE_DB, cmbPrecuSaraksts,
                           cmbPrecuSaraksts->currentIndex() < 0 ? 0 : cmbPrecuSaraksts->currentData().toInt());

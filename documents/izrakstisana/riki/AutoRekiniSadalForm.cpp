@@ -90,7 +90,7 @@ TAutoRekiniSadal::TAutoRekiniSadal(QWidget* owner, TMainFormDati& dati)
     connect(dtDatLidz, &QDateEdit::editingFinished, this, periodaMaina);
     connect(shArtikuls, &QLineEdit::editingFinished, this, [this] { shArtikulsExit(); });
     connect(btInvSalFiltrs, &QPushButton::clicked, this, [this] {
-        RaditRekinuKlientuAtlasi(this);
+        RaditRekinuKlientuAtlasi(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
         AizpilditKlientus();
     });
     connect(NodalasReverss, &QPushButton::clicked, this, [this] { NodalasReverssClick(); });

@@ -18,8 +18,8 @@ void AizpilditRekinaPreces(db::Connection& c, QComboBox* saraksts, int izveleta)
     saraksts->setCurrentIndex(saraksts->findData(izveleta));
 }
 
-void RaditRekinuKlientuAtlasi(QWidget* owner) {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(owner, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
+void RaditRekinuKlientuAtlasi(QWidget* owner, db::Connection& c, const Lietotajs& l) {
+    TAtlaseAtsk* a = RaditAtlaseAtsk(owner, c, l);
     a->PaslepptVisasLapas();
     a->RaditLapu(a->KlientuGrupas);
     a->RaditLapu(a->Klienti);

@@ -9,13 +9,14 @@ class Connection;
 }
 class QWidget;
 class TIzrakstisana;
+struct Lietotajs;
 
 // What the invoice windows of the sales register share.
 
 // Every goods item by name, `izveleta` chosen (none when it is not among them).
 void AizpilditRekinaPreces(db::Connection& c, QComboBox* saraksts, int izveleta);
 // The shared selection dialog with only its client-group and client pages.
-void RaditRekinuKlientuAtlasi(QWidget* owner);
+void RaditRekinuKlientuAtlasi(QWidget* owner, db::Connection& c, const Lietotajs& l);
 // The clients and client groups chosen there (columns "N_KLIENT.ISN" and ISKLGRUPA).
 db::Condition RekinuKlientuAtlase();
 

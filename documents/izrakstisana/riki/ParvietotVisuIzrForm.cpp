@@ -42,7 +42,7 @@ void TParvietotVisuIzr::Sagatavot(qint64 pavadzime) {
     Pavadzime = pavadzime;
     Izveidota = 0;
     // the receiving departments as every transfer dialog lists them (no 3D storage places)
-    ParvNodaluSaraksts(*MainFormDati->ZOVADE_DB, cmbNodalas);
+    ParvNodaluSaraksts(*Sesija.ZOVADE_DB, cmbNodalas);
     cmbNodalas->setCurrentIndex(0);
 }
 

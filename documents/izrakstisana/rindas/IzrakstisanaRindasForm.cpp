@@ -290,8 +290,7 @@ void TIzrakstisana::EdArtikulsExit() {
         } else {
             KastesSvitrkods = r.KastesKods;
             // the picker in article mode; it keeps the client of its previous use
-            TZovadeIzvele* z =
-                RaditZovadeIzvele(this, *MainFormDati->ZOVADE_DB, MainFormDati->ISIDAUDZBEZDECIMAL);
+            TZovadeIzvele* z = RaditZovadeIzvele(this, *Sesija.ZOVADE_DB, Sesija.ISIDAUDZBEZDECIMAL);
             z->MeklesanasVeids = 2;
             z->ArtikulaTeksts = a.Artikuls;
             z->NodalasIsn = Dati->O_PAVADZ.field(u"ISNODALA").asInt();
@@ -313,7 +312,7 @@ void TIzrakstisana::EdArtikulsExit() {
 void TIzrakstisana::shPreceDblClick() {
     db::DataSet& ds = Dati->O_PRECE;
     if (shPrece->text().isEmpty() || !ds.editing()) return;
-    TZovadeIzvele* z = RaditZovadeIzvele(this, *MainFormDati->ZOVADE_DB, MainFormDati->ISIDAUDZBEZDECIMAL);
+    TZovadeIzvele* z = RaditZovadeIzvele(this, *Sesija.ZOVADE_DB, Sesija.ISIDAUDZBEZDECIMAL);
     z->MeklesanasVeids = 1;
     z->NosaukumaTeksts = shPrece->text();
     z->NodalasIsn = Dati->O_PAVADZ.field(u"ISNODALA").asInt();

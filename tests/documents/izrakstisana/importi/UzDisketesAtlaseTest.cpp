@@ -36,7 +36,7 @@ TEST(UzDisketesAtlase, NodalasUnKlientiNoKopigaDialoga) {
         return a.result();
     };
     modal.answers.push_back(atzimet);
-    const db::Condition pardosana = TUzDisketes::Atlase(&owner, 1);
+    const db::Condition pardosana = TUzDisketes::Atlase(&owner, db.conn(), db.dati.LietotajaDati(), 1);
     TAtlaseAtsk* a = RaditAtlaseAtsk(&owner, db.conn(), db.dati.LietotajaDati());
     const qint64 nodala = a->treeNodalas->topLevelItem(0)->data(0, Qt::UserRole).toLongLong();
     const qint64 klients = a->grdKlienti->markedKeys().at(0);
@@ -46,5 +46,6 @@ TEST(UzDisketesAtlase, NodalasUnKlientiNoKopigaDialoga) {
         static_cast<TAtlaseAtsk&>(d).btClose->click();
         return d.result();
     });
-    EXPECT_EQ(TUzDisketes::Atlase(&owner, 2).text(), QStringLiteral("ISNODALAUZ = %1").arg(nodala));
+    EXPECT_EQ(TUzDisketes::Atlase(&owner, db.conn(), db.dati.LietotajaDati(), 2).text(),
+              QStringLiteral("ISNODALAUZ = %1").arg(nodala));
 }
