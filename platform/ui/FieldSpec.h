@@ -25,7 +25,7 @@ enum class FieldKind { Text, Number, Date };
 //     ui::addFields(this, {{&APMAKS_DOK, "APMAKS_DOK", ui::FieldKind::Text, "Apmaksas Nr.",
 //                           "O_APMAKS.APMAKS_DOK"},
 //                          {&APMAKS_SUM, "APMAKS_SUM", ui::FieldKind::Number, "Summa"}},
-//                   MainFormDati->ZOVADE_DB);
+//                   Sesija.ZOVADE_DB);
 struct FieldSpec {
     QLineEdit** into;
     const char* name;
