@@ -363,6 +363,7 @@ void To_pavadz::veidotLogu() {
     EditPZ_SERIJA = pvEdit(tabPavadzimes, "EditPZ_SERIJA");
     EditPIECENOJ = pvEdit(tabPavadzimes, "EditPIECENOJ");
     EditPIECENOJ->setToolTip(QStringLiteral("Atlaides procents"));
+    connect(EditPIECENOJ, &QLineEdit::textEdited, this, [this] { m_atlaideIevadita = true; });
     EditINTERPAVNR = pvEdit(tabPavadzimes, "EditINTERPAVNR");
     ShIdKods = pvEdit(tabPavadzimes, "ShIdKods");
     // a client's code is looked up as the clients' column holds it: no longer than that
@@ -1320,7 +1321,7 @@ void To_pavadz::BtNewClick() {
                           "CITAS_3", "CITAS_3_PVN"})
         g.field(QString::fromLatin1(f)).setValue(0.0);
     Veca = VecaGalva();
-    m_apmLidzIevadits = false;
+    m_apmLidzIevadits = m_atlaideIevadita = false;
     g.field(u"DAT_SANEM").setValue(core::today());
     IestatitGalvasPogas();
     DAT_SANEM->setFocus();
@@ -1335,7 +1336,7 @@ void To_pavadz::BtEditClick() {
         return;
     }
     g.edit();
-    m_apmLidzIevadits = false;
+    m_apmLidzIevadits = m_atlaideIevadita = false;
     Veca.piecenojums = g.field(u"PIECENOJ").asDouble();
     Veca.apmaksa = g.field(u"APMAKS_SUM").asDouble();
     Veca.nodala = g.field(u"ISNODALA").asInt();
@@ -1848,7 +1849,8 @@ void To_pavadz::PiegadatajaDati() {
     q.setParam(u"ISN", g.field(u"ISKLIENT").asInt());
     q.open();
     if (q.eof()) return;
-    g.field(u"PIECENOJ").setValue(q.field(u"ATLAIDE").asDouble());
+    // the supplier's discount is proposed; one the clerk typed stays
+    if (!m_atlaideIevadita) g.field(u"PIECENOJ").setValue(q.field(u"ATLAIDE").asDouble());
     const QDate pavadz = g.field(u"DAT_PAVADZ").asDate();
     const QDate sakums = pvTukssDatums(pavadz) ? QDate(1899, 12, 30) : pavadz;
     // the supplier's terms propose the date; one the clerk typed stays

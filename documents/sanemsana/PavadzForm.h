@@ -86,6 +86,7 @@ public:
     // a sum was typed since its field was entered: only then its exit works the price back
     bool SummaMainita = false;
     bool m_apmLidzIevadits = false; // "Apmaksāt līdz" typed by the clerk since the header was opened
+    bool m_atlaideIevadita = false; // the discount typed by the clerk since the header was opened
     QLabel *shSpecCena = nullptr, *shBezPVN = nullptr, *shPVN = nullptr, *shKopa = nullptr,
            *shPardBezPVN = nullptr, *shPardArPVN = nullptr, *shValutBezPVN = nullptr, *shValutArPVN = nullptr;
     QMenuBar* OperacijasMenu = nullptr;
