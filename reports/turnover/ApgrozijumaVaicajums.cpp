@@ -439,15 +439,17 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
             return r;
         };
         // the balance rows of the years before their balance year, when the period is in it or later,
-        // and the year sums not in them
+        // and the year sums not in them: the balance rows read whole and the year sums by their mark,
+        // never through the year's index (kept for the fold of the sums, which asks for the newest
+        // year), which here would reach nearly every row by key
         visas =
             QStringLiteral("SELECT Y.ISPRECE, Y.VEIDS, 0 PER") +
             rinda(QStringLiteral("Y"), QStringLiteral("Y.SKAITS"), gadaRindasNauda, gadaKartesBaze, {}) +
-            QStringLiteral(" FROM O_KUSTIBU_LIDZ Y WHERE Y.GADS <= :GADS_NO") + gadaApst +
+            QStringLiteral(" FROM O_KUSTIBU_LIDZ Y WHERE Y.GADS + 0 <= :GADS_NO") + gadaApst +
             QStringLiteral(" UNION ALL SELECT Y.ISPRECE, Y.VEIDS, 0 PER") +
             rinda(QStringLiteral("Y"), QStringLiteral("Y.SKAITS"), gadaRindasNauda, gadaKartesBaze, {}) +
             QStringLiteral(" FROM O_KUSTIBU_GADI Y WHERE (Y.IEKLAUTS IS NULL OR Y.IEKLAUTS > :GADS_NO) AND "
-                           "Y.GADS < :GADS_NO") +
+                           "Y.GADS + 0 < :GADS_NO") +
             gadaApst;
         // a period of whole years is their year sums, less what the last day holds after its
         // midnight (a time of day the period's end does not reach); any other period is the
