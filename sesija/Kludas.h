@@ -13,3 +13,10 @@ void InsertErrorDB(const QString& tag, const QString& message);
 // Cancels the statements of the transaction that a lock-conflict message names, on the main connection;
 // the signed-in user must be the administrator.
 void NoveerstLockConflict(const QString& message);
+
+// The same on the session handed in.
+class TMainFormDati;
+void MyErrorHandle(TMainFormDati& sesija, const QString& tag, const QString& message, const QString& detail);
+void MyErrorHandle(TMainFormDati& sesija, const QString& tag, const QString& message);
+void InsertErrorDB(TMainFormDati& sesija, const QString& tag, const QString& message);
+void NoveerstLockConflict(TMainFormDati& sesija, const QString& message);

@@ -28,3 +28,19 @@ void InsertOperacijaArIzmainam(const QString& key, const QString& number, const 
 // commits.
 void InsertOperacijaIB(const QString& key, const QString& number, const QString& table, const QDate& date,
                        int rowKey, const QString& note, const LaukuVertibas& edited = {}, int goodsKey = 0);
+
+// The same on the session handed in.
+class TMainFormDati;
+void InsertOperacija(TMainFormDati& sesija, const QString& key, const QString& number, const QString& table,
+                     const QDate& date, int rowKey, const QString& note, const LaukuVertibas& edited = {},
+                     int goodsKey = 0);
+void InsertOperacija(TMainFormDati& sesija, const QString& key, const QString& number, const QString& table,
+                     int rowKey, const QString& note);
+std::future<void> InsertOperacijaFona(TMainFormDati& sesija, const QString& key, const QString& note);
+QString IzmainuSaraksts(TMainFormDati& sesija, const QString& table, int rowKey, const LaukuVertibas& edited);
+void InsertOperacijaArIzmainam(TMainFormDati& sesija, const QString& key, const QString& number,
+                               const QString& table, const QDate& date, int rowKey, const QString& note,
+                               const QString& changes);
+void InsertOperacijaIB(TMainFormDati& sesija, const QString& key, const QString& number, const QString& table,
+                       const QDate& date, int rowKey, const QString& note, const LaukuVertibas& edited = {},
+                       int goodsKey = 0);

@@ -4,3 +4,7 @@
 QVariant ApmKontaDati(int atslega, int kas) {
     return ApmKontaDati(GalvenaisSavienojums(), atslega, kas);
 }
+
+QVariant ApmKontaDati(TMainFormDati& sesija, int atslega, int kas) {
+    return ApmKontaDati(GalvenaisSavienojums(sesija), atslega, kas);
+}

@@ -3,3 +3,5 @@
 
 // A payment kind's data (ApmKontaDati) read on the session's main connection.
 QVariant ApmKontaDati(int atslega, int kas);
+class TMainFormDati;
+QVariant ApmKontaDati(TMainFormDati& sesija, int atslega, int kas);

@@ -46,3 +46,31 @@ namespace {
 // through the start window (a tool or a test on its own data module).
 const bool izvadeUzstadita = (UzstaditSesijasIzvadi(), true);
 } // namespace
+
+void UzstaditSesijasTulkosanu(TMainFormDati& sesija) {
+    ui::loadQtTranslations(!sesija.Valoda.isEmpty() ? sesija.Valoda : QStringLiteral("LV"));
+    if (!sesija.ZOVADE_DB) {
+        NotiritTulkosanu();
+        return;
+    }
+    UzstaditTulkosanu(*sesija.ZOVADE_DB, sesija.AutoSavienojums(), sesija.Valoda, sesija.LietotajaVards,
+                      sesija.DbUTF8);
+}
+
+void UzstaditSesijasIzskatu(TMainFormDati& sesija) {
+    UzstaditLoguIzskatu({sesija.FontaIzmers, sesija.NeMaksimizet});
+}
+
+int IrKrievuFonts(TMainFormDati& sesija) {
+    if (!sesija.ZOVADE_DB) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    return IrKrievuFonts(*sesija.ZOVADE_DB);
+}
+
+void UzstaditSesijasIzvadi(TMainFormDati& sesija) {
+    DokumentuIzvade::MyErrorHandle = [&sesija](const QString& f, const QString& z) {
+        if (sesija.ZOVADE_DB)
+            MyErrorHandle(sesija, f, z);
+        else
+            ui::msg().show(f + QStringLiteral(": ") + z, ProgrammasNosaukums());
+    };
+}

@@ -13,3 +13,11 @@ int IrKrievuFonts();
 // The spreadsheet export's error row, on the session's self-committing connection as the signed-in
 // user. Set once a program has the session; again does no harm.
 void UzstaditSesijasIzvadi();
+
+// The same on the session handed in. The spreadsheet export's error rows go to that session for as
+// long as the program runs, so it is set by the one that owns the session.
+class TMainFormDati;
+void UzstaditSesijasTulkosanu(TMainFormDati& sesija);
+void UzstaditSesijasIzskatu(TMainFormDati& sesija);
+int IrKrievuFonts(TMainFormDati& sesija);
+void UzstaditSesijasIzvadi(TMainFormDati& sesija);

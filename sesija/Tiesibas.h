@@ -13,3 +13,10 @@ bool DienaNavBloketa(const QDate& day);
 bool IrPeriodaBloketaDiena(const QDate& from, const QDate& to);
 // Whether the signed-in user may take administrator-only steps; false with no session.
 bool IrAdministrators();
+
+// The same on the session handed in (a right: IrTiesibas(sesija, code, kind) and IrAdministrators(sesija)
+// take the session as its user).
+class TMainFormDati;
+QString LietotajaInfo(TMainFormDati& sesija, const QString& userName, int what);
+bool DienaNavBloketa(TMainFormDati& sesija, const QDate& day);
+bool IrPeriodaBloketaDiena(TMainFormDati& sesija, const QDate& from, const QDate& to);

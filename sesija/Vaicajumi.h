@@ -9,3 +9,10 @@ db::Connection& GalvenaisSavienojums();
 QString GetNotUseString(const QString& table, int key, const QString& field);
 double GetNotUseFloat(const QString& table, int key, const QString& field);
 QDateTime GetNotUseDate(const QString& table, int key, const QString& field);
+
+// The same on the session handed in.
+class TMainFormDati;
+db::Connection& GalvenaisSavienojums(TMainFormDati& sesija);
+QString GetNotUseString(TMainFormDati& sesija, const QString& table, int key, const QString& field);
+double GetNotUseFloat(TMainFormDati& sesija, const QString& table, int key, const QString& field);
+QDateTime GetNotUseDate(TMainFormDati& sesija, const QString& table, int key, const QString& field);

@@ -124,8 +124,8 @@ QString xlsFormats(int veids, const QString& maska) {
 } // namespace
 
 QString DokumentuIzvade::AtskaisuKatalogs;
-void (*DokumentuIzvade::MyErrorHandle)(const QString&, const QString&) = [](const QString& f,
-                                                                            const QString& z) {
+std::function<void(const QString&, const QString&)> DokumentuIzvade::MyErrorHandle = [](const QString& f,
+                                                                                        const QString& z) {
     ui::msg().show(f + QStringLiteral(": ") + z, ProgrammasNosaukums());
 };
 QString (*DokumentuIzvade::TranslateLine)(const QString&, const QString&, const QString&) = ::TranslateLine;
@@ -207,7 +207,8 @@ void DokumentuIzvade::DzestDarbaKopijas() {
     xlsKopijas().Dzest();
     const QString baze = DarbaKopijuMape();
     if (!baze.isEmpty())
-        QDir(QStringLiteral("%1/run-%2").arg(baze).arg(QCoreApplication::applicationPid())).removeRecursively();
+        QDir(QStringLiteral("%1/run-%2").arg(baze).arg(QCoreApplication::applicationPid()))
+            .removeRecursively();
 }
 
 QString DokumentuIzvade::LietotajaKatalogs() {

@@ -19,7 +19,7 @@ struct DokumentuIzvade {
     // The user's report folder: the session sets it at sign-in; a run that writes elsewhere (a hub's
     // files, a test) sets its own and puts the old one back.
     static QString AtskaisuKatalogs;
-    static void (*MyErrorHandle)(const QString& funkcija, const QString& zinojums);
+    static std::function<void(const QString& funkcija, const QString& zinojums)> MyErrorHandle;
     static QString (*TranslateLine)(const QString& logs, const QString& atslega, const QString& teksts);
     static void (*Zinojums)(const QString& teksts); // a message box
 
