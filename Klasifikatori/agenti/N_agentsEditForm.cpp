@@ -126,7 +126,7 @@ void Tn_agentsEdit::FormShow() {
     IeladetNestradaDatumus();
     IeladetNestradaDienas();
     // the busy times write the stored row at once, so they need one and the edit right
-    const bool laiki = AgentaISN > 0 && IrTiesibas(QStringLiteral("10"), 1);
+    const bool laiki = AgentaISN > 0 && IrTiesibas(Sesija, QStringLiteral("10"), 1);
     for (QPushButton* b : {btAddDatums, btDelDatums, btAddNedela, btDeleteNedela})
         b->setEnabled(laiki);
     obligatsNosaukums();
@@ -272,7 +272,7 @@ void Tn_agentsEdit::btDelDarbsClick() {
 }
 
 void Tn_agentsEdit::nestradaMainit(const QString& kolonna, const QString& teksts) {
-    if (AgentaISN <= 0 || !IrTiesibas(QStringLiteral("10"), 1)) return;
+    if (AgentaISN <= 0 || !IrTiesibas(Sesija, QStringLiteral("10"), 1)) return;
     AgentaNestradaSaglabat(*Sesija.ZOVADE_DB, AgentaISN, kolonna, teksts);
     m_rinda.insert(kolonna, teksts);
     if (kolonna == QLatin1String("NESTRADA_DATUMS"))
