@@ -50,7 +50,8 @@ void TIerakstaDati::atvert(int ierakstaIsn) {
         ds.edit();
 }
 
-void TIerakstaDati::saglabat(int& ierakstaIsn, const QString& numurs, const QString& lietotajs) {
+void TIerakstaDati::saglabat(TMainFormDati& sesija, int& ierakstaIsn, const QString& numurs,
+                             const QString& lietotajs) {
     if (!ds.editing()) ds.edit();
     // an untouched row keeps its stamps and gets no edit row in the log
     if (!ds.pendingChanges()) {
@@ -69,12 +70,12 @@ void TIerakstaDati::saglabat(int& ierakstaIsn, const QString& numurs, const QStr
     if (ds.state() == db::DataSet::State::Insert) {
         ds.post();
         const int jauna = ds.field(u"ISN").asInt();
-        InsertOperacijaIB(QStringLiteral("J"), numurs, m_tabula, core::today(), jauna, QString());
+        InsertOperacijaIB(sesija, QStringLiteral("J"), numurs, m_tabula, core::today(), jauna, QString());
         save.commit();
         ierakstaIsn = jauna;
         return;
     }
-    InsertOperacijaIB(QStringLiteral("L"), numurs, m_tabula, core::today(), ds.field(u"ISN").asInt(),
+    InsertOperacijaIB(sesija, QStringLiteral("L"), numurs, m_tabula, core::today(), ds.field(u"ISN").asInt(),
                       QString(), [this](const QString& k) -> std::optional<db::Value> {
                           if (!ds.hasField(k)) return std::nullopt;
                           return ds.field(k).value();

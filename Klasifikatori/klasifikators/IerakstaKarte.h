@@ -2,6 +2,8 @@
 #include "platform/db/DataSet.h"
 #include <QStringList>
 
+class TMainFormDati;
+
 // The record-card convention: the opener passes one key that is both mode and row (0 a new row, a
 // positive key that row, a negative key a copy of the row with the opposite key, stored as soon as
 // the card opens) and reads it back after the card closes: a saved new row leaves its own key there.
@@ -12,8 +14,9 @@ public:
     // Opens the row for the key (see above) and puts it into insert or edit.
     void atvert(int ierakstaIsn);
     // Stamps, logs ("J" after the insert with the new key, "L" before the update) and stores in one
-    // save; a new row's key goes to ierakstaIsn. A row saved as it was read is left alone.
-    void saglabat(int& ierakstaIsn, const QString& numurs, const QString& lietotajs);
+    // save on the session's connection; a new row's key goes to ierakstaIsn. A row saved as it was read
+    // is left alone.
+    void saglabat(TMainFormDati& sesija, int& ierakstaIsn, const QString& numurs, const QString& lietotajs);
     // Drops the pending row.
     void atcelt();
 

@@ -40,7 +40,7 @@ void TIerakstaKarteForma::showEvent(QShowEvent* e) {
         Dati.atvert(IerakstaIsn);
         pecAtversanas();
     } catch (const std::exception& x) {
-        MyErrorHandle(objectName(), QString::fromUtf8(x.what()));
+        MyErrorHandle(Sesija, objectName(), QString::fromUtf8(x.what()));
     }
     if (Sesija.ObligatoLaukuKrasa.isValid()) {
         QPalette p = edGNOS->palette();
@@ -60,9 +60,9 @@ void TIerakstaKarteForma::Saglabat() {
     try {
         if (!Dati.ds.editing()) Dati.ds.edit();
         pirmsSaglabasanas();
-        Dati.saglabat(IerakstaIsn, Dati.ds.field(u"GNOS").asString(), Sesija.LietotajaVards);
+        Dati.saglabat(Sesija, IerakstaIsn, Dati.ds.field(u"GNOS").asString(), Sesija.LietotajaVards);
     } catch (const std::exception& x) {
-        MyErrorHandle(objectName(), QString::fromUtf8(x.what()));
+        MyErrorHandle(Sesija, objectName(), QString::fromUtf8(x.what()));
         return;
     }
     pecSaglabasanas();

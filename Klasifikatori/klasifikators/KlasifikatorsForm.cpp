@@ -180,11 +180,11 @@ void TKlasifikators::activated() {
 void TKlasifikators::aktivizet() {
     if (!Sesija.ZOVADE_DB) return;
     // the rights hold before a table is chosen too: a window shown bare offers a viewer no write
-    const bool jauns = IrTiesibas(TiesibuKods, 2);
-    btLabot->setEnabled(IrTiesibas(TiesibuKods, 1));
+    const bool jauns = IrTiesibas(Sesija, TiesibuKods, 2);
+    btLabot->setEnabled(IrTiesibas(Sesija, TiesibuKods, 1));
     btJauns->setEnabled(jauns);
     btKopet->setEnabled(jauns);
-    btDzest->setEnabled(IrTiesibas(TiesibuKods, 3));
+    btDzest->setEnabled(IrTiesibas(Sesija, TiesibuKods, 3));
     const bool masinas = TabulasNosaukums == QLatin1String("N_MASINA");
     Izvelne->setVisible(masinas);
     m_omniva->setEnabled(masinas && jauns);
@@ -248,7 +248,7 @@ void TKlasifikators::AtjaunotSarakstu(const QString& prasita) {
                 Saraksts.setParam(n, val);
             Saraksts.open();
         } catch (const std::exception& e) {
-            MyErrorHandle(objectName(), QString::fromUtf8(e.what()));
+            MyErrorHandle(Sesija, objectName(), QString::fromUtf8(e.what()));
             return;
         }
         if (!Saraksts.isEmpty() || LapasNr <= 1) break;
@@ -431,7 +431,7 @@ bool TKlasifikators::eventFilter(QObject* o, QEvent* e) {
     try {
         MekletTekstu(teksts);
     } catch (const std::exception& x) {
-        MyErrorHandle(objectName(), QString::fromUtf8(x.what()));
+        MyErrorHandle(Sesija, objectName(), QString::fromUtf8(x.what()));
     }
     return false;
 }
@@ -472,7 +472,7 @@ void TKlasifikators::PakomatiNoCSV() {
             }))
             return;
     } catch (const std::exception& e) {
-        MyErrorHandle(objectName(), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, objectName(), QString::fromUtf8(e.what()));
         return;
     }
     AtjaunotSarakstu();

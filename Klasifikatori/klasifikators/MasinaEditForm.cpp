@@ -84,8 +84,8 @@ QString Tn_masinaEdit::tuksaNosaukumaZina() const {
 
 void Tn_masinaEdit::raditMaksataju() {
     const int k = Dati.ds.field(u"ISMAKSATAJS").asInt();
-    shMaksatajs->setText(k > 0 ? GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS"))
-                               : QString());
+    shMaksatajs->setText(
+        k > 0 ? GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")) : QString());
 }
 
 void Tn_masinaEdit::pecAtversanas() {

@@ -101,7 +101,7 @@ void TSanemNaudu::showEvent(QShowEvent* e) {
         for (QComboBox* s : {cmbApmVeidi1, cmbApmVeidi2, cmbApmVeidi3})
             s->setCurrentIndex(s->findData(IsApmaksasVeids));
     } catch (const std::exception& x) {
-        MyErrorHandle(objectName(), QString::fromUtf8(x.what()));
+        MyErrorHandle(Sesija, objectName(), QString::fromUtf8(x.what()));
     }
     edSumma1->setFocus();
 }

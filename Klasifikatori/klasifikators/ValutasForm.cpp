@@ -118,7 +118,7 @@ void Tn_valutaForm::SpSaveClick() {
     try {
         k.isn = TValutasDati(*Sesija.ZOVADE_DB).Saglabat(k, Sesija.LietotajaDati());
     } catch (const std::exception& e) {
-        MyErrorHandle(objectName(), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, objectName(), QString::fromUtf8(e.what()));
         return;
     }
     Kurss = k;
@@ -178,11 +178,11 @@ void TValutas::showEvent(QShowEvent* e) {
 void TValutas::activated() {
     if (!Sesija.ZOVADE_DB) return;
     if (!ValutasDati) ValutasDati = std::make_unique<TValutasDati>(*Sesija.ZOVADE_DB);
-    Edit->setEnabled(IrTiesibas(QStringLiteral("08"), 1));
-    Jauns->setEnabled(IrTiesibas(QStringLiteral("08"), 2));
-    Delete->setEnabled(IrTiesibas(QStringLiteral("08"), 3));
+    Edit->setEnabled(IrTiesibas(Sesija, QStringLiteral("08"), 1));
+    Jauns->setEnabled(IrTiesibas(Sesija, QStringLiteral("08"), 2));
+    Delete->setEnabled(IrTiesibas(Sesija, QStringLiteral("08"), 3));
     // the import writes new rates: the same right as a new one
-    btImports->setEnabled(IrTiesibas(QStringLiteral("08"), 2));
+    btImports->setEnabled(IrTiesibas(Sesija, QStringLiteral("08"), 2));
     AtjaunotDatumus(IzveletaDiena());
 }
 
@@ -196,7 +196,7 @@ void TValutas::AtjaunotDatumus(const QDate& diena) {
     try {
         dienas = ValutasDati->Dienas();
     } catch (const std::exception& e) {
-        MyErrorHandle(objectName(), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, objectName(), QString::fromUtf8(e.what()));
         return;
     }
     {
@@ -220,7 +220,7 @@ void TValutas::raditKursus() {
     try {
         m_kursi = ValutasDati->Kursi(d);
     } catch (const std::exception& e) {
-        MyErrorHandle(objectName(), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, objectName(), QString::fromUtf8(e.what()));
         return;
     }
     for (const ValutasKurss& k : m_kursi)
@@ -267,7 +267,7 @@ void TValutas::DeleteClick() {
 }
 
 void TValutas::btImportsClick() {
-    if (!IrTiesibas(QStringLiteral("08"), 2)) return;
+    if (!IrTiesibas(Sesija, QStringLiteral("08"), 2)) return;
     db::Connection& c = *Sesija.ZOVADE_DB;
     if (db::scalar<qint64>(c, QStringLiteral("SELECT COUNT(*) FROM N_VALUTA"), {}, 0) == 0) {
         ui::msg().show(
@@ -286,7 +286,7 @@ void TValutas::btImportsClick() {
     } catch (const std::exception& e) {
         AtjaunotDatumus();
         StatusBar1->setText(QString::fromUtf8(e.what()));
-        MyErrorHandle(objectName(), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, objectName(), QString::fromUtf8(e.what()));
         return;
     }
     AtjaunotDatumus();
