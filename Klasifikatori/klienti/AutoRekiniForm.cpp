@@ -184,7 +184,7 @@ void TO_AUTOREKINI_Edit::btSaglabatClick() {
     ZimogotRindu(ds, Sesija.LietotajaVards);
     const QString prece = ds.field(u"ISPRECE").asString();
     try {
-        IerakstaISN = int(SaglabatRinduArZurnalu(ds, QStringLiteral("O_AUTOREKINI"), prece));
+        IerakstaISN = int(SaglabatRinduArZurnalu(Sesija, ds, QStringLiteral("O_AUTOREKINI"), prece));
     } catch (const std::exception& e) {
         ui::msg().show(QString::fromUtf8(e.what()), QString(), ui::Icon::Error);
         return;

@@ -288,7 +288,7 @@ void Tn_klpasgrafEdit::btSaveClick() {
     ds.field(u"KOMENTARS").setValue(KOMENTARS->toPlainText());
     ZimogotRindu(ds, Sesija.LietotajaVards);
     try {
-        GrafikaISN = int(SaglabatRinduArZurnalu(ds, QStringLiteral("N_KLPASGRAF"), QString()));
+        GrafikaISN = int(SaglabatRinduArZurnalu(Sesija, ds, QStringLiteral("N_KLPASGRAF"), QString()));
     } catch (const std::exception& e) {
         // the row stays in edit for the user to mend
         ui::msg().show(QString::fromUtf8(e.what()), QString(), ui::Icon::Error);

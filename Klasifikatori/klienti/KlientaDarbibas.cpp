@@ -1,10 +1,10 @@
 #include "Klasifikatori/klienti/KlientaDarbibas.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
-#include "sesija/Operacijas.h"
 #include <QUrl>
 
 namespace {
@@ -92,14 +92,14 @@ std::optional<db::Value> kdVertiba(const db::FieldDef& def, const QString& t) {
 
 } // namespace
 
-void KopetLietotajusGrupai(db::Connection& c, int grupa, const QString& lietotaji) {
+void KopetLietotajusGrupai(db::Connection& c, const Lietotajs& l, int grupa, const QString& lietotaji) {
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE N_KLIENT SET ATLAUTIELIETOTAJI=:L WHERE ISKLGRUPA=:G"));
     q.setParam(u"L", lietotaji);
     q.setParam(u"G", grupa);
     q.exec();
-    InsertOperacijaIB(QStringLiteral("L"), QString::number(grupa), QStringLiteral("N_KLIENT LIET.KOP"),
-                      core::today(), grupa, lietotaji);
+    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("L"), QString::number(grupa),
+                      QStringLiteral("N_KLIENT LIET.KOP"), core::today(), grupa, lietotaji);
     save.commit();
 }
 
@@ -148,10 +148,10 @@ QString KlientsNoEpastaTeksta(db::DataSet& klients, const QString& teksts) {
     return {};
 }
 
-void DzestGrafiku(db::Connection& c, int isn) {
+void DzestGrafiku(db::Connection& c, const Lietotajs& l, int isn) {
     db::SaveScope save(c);
-    InsertOperacijaIB(QStringLiteral("D"), QString(), QStringLiteral("N_KLPASGRAF"), core::today(),
-                      isn, QString());
+    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("D"), QString(), QStringLiteral("N_KLPASGRAF"),
+                      core::today(), isn, QString());
     db::Query q(c, QStringLiteral("DELETE FROM N_KLPASGRAF WHERE ISN=:I"));
     q.setParam(u"I", isn);
     q.exec();

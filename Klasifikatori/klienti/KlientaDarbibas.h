@@ -4,11 +4,13 @@
 #include <QString>
 #include <vector>
 
+struct Lietotajs;
+
 // The card's own actions that write at once or move the client's data as text.
 
 // Gives every client of the group (this client's stored row included) the allowed users
-// `lietotaji`, with its log row, whole or not at all.
-void KopetLietotajusGrupai(db::Connection& c, int grupa, const QString& lietotaji);
+// `lietotaji`, with its log row in the name of `l`, whole or not at all.
+void KopetLietotajusGrupai(db::Connection& c, const Lietotajs& l, int grupa, const QString& lietotaji);
 
 // The client's data as a mailto: link: one tag per column of the row, FTP_USERPASW and PINKODS
 // left out; each value XML-escaped, then percent-encoded, so any text survives the mail.
@@ -20,8 +22,8 @@ QString KlientaEpastaSaite(db::DataSet& klients, const QDateTime& laiks);
 // is skipped.
 QString KlientsNoEpastaTeksta(db::DataSet& klients, const QString& teksts);
 
-// Deletes the schedule with its log row, whole or not at all.
-void DzestGrafiku(db::Connection& c, int isn);
+// Deletes the schedule with its log row in the name of `l`, whole or not at all.
+void DzestGrafiku(db::Connection& c, const Lietotajs& l, int isn);
 
 // Marks an automatic-invoice line deleted (it stays in the table).
 void DzestAutoRekinu(db::Connection& c, int isn);

@@ -391,7 +391,7 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner, TMainFormDati& dati)
         });
         auto* maks = klPoga(rekv, "btMaksatajs", QStringLiteral("Maksātāja dati (ja atšķirās)"));
         auto* atlikums = klPoga(rekv, "btKlientaAtlikums", QStringLiteral("Klienta atlikums"));
-        connect(atlikums, &QPushButton::clicked, this, [atlikums] {
+        connect(atlikums, &QPushButton::clicked, this, [this, atlikums] {
             db::DataSet& ds = n_klientDati->EditN_KLIENT;
             try {
                 // approved documents in the base currency up to today; shown as the firm sees it
@@ -400,7 +400,7 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner, TMainFormDati& dati)
                                    db::Condition(), QDateTime(core::today(), QTime(0, 0)));
                 atlikums->setText(core::format(u"Summa=%10.2f", {core::roundMoney(-b)}));
             } catch (const std::exception& e) {
-                MyErrorHandle(QStringLiteral("Tn_klientEdit::btKlientaAtlikumsClick"),
+                MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::btKlientaAtlikumsClick"),
                               QString::fromUtf8(e.what()));
             }
         });
@@ -858,12 +858,12 @@ void Tn_klientEdit::paradit() {
     pcKlients->setTabVisible(pcKlients->indexOf(findChild<QWidget*>(QStringLiteral("tsSpecCenas"))),
                              !jauns && ds.field(u"PIEGADAT").asString() != QLatin1String("T"));
 
-    TiesibasLabot = IrTiesibas(QStringLiteral("01"), 1);
-    TiesibasJauns = IrTiesibas(QStringLiteral("01"), 2);
-    TiesibasPapildDati = IrTiesibas(QStringLiteral("56"), 1);
-    TiesibasSpecCenas = IrTiesibas(QStringLiteral("57"), 1);
-    TiesibasPapildDati2 = IrTiesibas(QStringLiteral("71"), 1);
-    TiesibasLigumaDatumi = IrTiesibas(QStringLiteral("59"), 1);
+    TiesibasLabot = IrTiesibas(Sesija, QStringLiteral("01"), 1);
+    TiesibasJauns = IrTiesibas(Sesija, QStringLiteral("01"), 2);
+    TiesibasPapildDati = IrTiesibas(Sesija, QStringLiteral("56"), 1);
+    TiesibasSpecCenas = IrTiesibas(Sesija, QStringLiteral("57"), 1);
+    TiesibasPapildDati2 = IrTiesibas(Sesija, QStringLiteral("71"), 1);
+    TiesibasLigumaDatumi = IrTiesibas(Sesija, QStringLiteral("59"), 1);
 
     auto iesl = [this](const char* poga, bool jaa) {
         if (auto* b = findChild<QPushButton*>(QString::fromLatin1(poga))) b->setEnabled(jaa);
@@ -884,17 +884,17 @@ void Tn_klientEdit::paradit() {
         const int i = pcKlients->indexOf(findChild<QWidget*>(QString::fromLatin1(lapa)));
         if (!jaa) pcKlients->setTabVisible(i, false);
     };
-    redzama("tsPapildusDati", IrTiesibas(QStringLiteral("56"), 0));
-    redzama("tsSpecCenas", IrTiesibas(QStringLiteral("57"), 0));
+    redzama("tsPapildusDati", IrTiesibas(Sesija, QStringLiteral("56"), 0));
+    redzama("tsSpecCenas", IrTiesibas(Sesija, QStringLiteral("57"), 0));
     redzama("tsPapildus2", TiesibasPapildDati2);
-    redzama("tsStrukturv", IrTiesibas(QStringLiteral("72"), 0));
-    if (IrTiesibas(QStringLiteral("56"), 0))
+    redzama("tsStrukturv", IrTiesibas(Sesija, QStringLiteral("72"), 0));
+    if (IrTiesibas(Sesija, QStringLiteral("56"), 0))
         pcKlients->setTabVisible(pcKlients->indexOf(findChild<QWidget*>(QStringLiteral("tsPapildusDati"))),
                                  true);
     if (TiesibasPapildDati2)
         pcKlients->setTabVisible(pcKlients->indexOf(findChild<QWidget*>(QStringLiteral("tsPapildus2"))),
                                  true);
-    if (IrTiesibas(QStringLiteral("72"), 0))
+    if (IrTiesibas(Sesija, QStringLiteral("72"), 0))
         pcKlients->setTabVisible(pcKlients->indexOf(findChild<QWidget*>(QStringLiteral("tsStrukturv"))),
                                  true);
 
@@ -1034,7 +1034,7 @@ void Tn_klientEdit::btSaveClick() {
             return;
         }
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("Tn_klientEdit::btSaveClick"),
+        MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::btSaveClick"),
                       TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("btSaveClickM1"),
                                     QStringLiteral("Saglabāt neizdevās !!!\n")) +
                           QString::fromUtf8(e.what()));
@@ -1106,7 +1106,7 @@ Tn_klientEdit* CreateN_klientEdit(QWidget* owner, TMainFormDati& dati) {
 
 void Tn_klientEdit::KopetLietotajusVisaiGrupai() {
     // the group's rows change at once, so the same right as the save is needed
-    if (!IrTiesibas(QStringLiteral("01"), 1)) {
+    if (!IrTiesibas(Sesija, QStringLiteral("01"), 1)) {
         ui::msg().show(TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("KopetLietotajusNoTek1"),
                                      QStringLiteral("Nav tiesību labot klientus !!!")));
         return;
@@ -1119,10 +1119,10 @@ void Tn_klientEdit::KopetLietotajusVisaiGrupai() {
     db::DataSet& ds = n_klientDati->EditN_KLIENT;
     try {
         const ui::Busy gaidi; // one statement
-        KopetLietotajusGrupai(n_klientDati->savienojums(), ds.field(u"ISKLGRUPA").asInt(),
-                              ds.field(u"ATLAUTIELIETOTAJI").asString());
+        KopetLietotajusGrupai(n_klientDati->savienojums(), Sesija.LietotajaDati(),
+                              ds.field(u"ISKLGRUPA").asInt(), ds.field(u"ATLAUTIELIETOTAJI").asString());
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("Tn_klientEdit::KopetLietotajusVisaiGrupai"),
+        MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::KopetLietotajusVisaiGrupai"),
                       QString::fromUtf8(e.what()));
     }
 }
@@ -1161,7 +1161,7 @@ void Tn_klientEdit::atvertGrafiku(int grafikaISN) {
     try {
         e->Atvert();
     } catch (const std::exception& x) {
-        MyErrorHandle(QStringLiteral("Tn_klientEdit::atvertGrafiku"), QString::fromUtf8(x.what()));
+        MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::atvertGrafiku"), QString::fromUtf8(x.what()));
         atvertGrafikus(0);
         return;
     }
@@ -1177,7 +1177,8 @@ void Tn_klientEdit::btDeletePasutClick() {
         return;
     db::DataSet& g = n_klientDati->N_KLPASGRAF;
     try {
-        DzestGrafiku(n_klientDati->savienojums(), g.active() && !g.isEmpty() ? g.field(u"ISN").asInt() : 0);
+        DzestGrafiku(n_klientDati->savienojums(), Sesija.LietotajaDati(),
+                     g.active() && !g.isEmpty() ? g.field(u"ISN").asInt() : 0);
     } catch (const std::exception& e) {
         ui::msg().show(TranslateLine(QStringLiteral("n_klientEdit"), QStringLiteral("btDeletePasutClick"),
                                      QStringLiteral("Dzēšana netiks izdarīta")) +
@@ -1202,7 +1203,7 @@ void Tn_klientEdit::atvertAutoRekinu(int ierakstaISN) {
     try {
         e->Atvert();
     } catch (const std::exception& x) {
-        MyErrorHandle(QStringLiteral("Tn_klientEdit::atvertAutoRekinu"), QString::fromUtf8(x.what()));
+        MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::atvertAutoRekinu"), QString::fromUtf8(x.what()));
         return;
     }
     e->showModal(this);
@@ -1219,7 +1220,7 @@ void Tn_klientEdit::btDzestRekClick() {
     try {
         DzestAutoRekinu(n_klientDati->savienojums(), a.field(u"ISN").asInt());
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("Tn_klientEdit::btDzestRekClick"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::btDzestRekClick"), QString::fromUtf8(e.what()));
     }
     atvertAutoRekinus();
 }

@@ -23,8 +23,8 @@
 namespace {
 
 // Imports add clients, so they need the right "Jauns klients" needs.
-bool kkVarImportet() {
-    if (IrTiesibas(QStringLiteral("01"), 2)) return true;
+bool kkVarImportet(TMainFormDati& sesija) {
+    if (IrTiesibas(sesija, QStringLiteral("01"), 2)) return true;
     ui::msg().show(TranslateLine(QStringLiteral("KlientuImportsKomandas"),
                                  QStringLiteral("Navtiesbupievienotklientus1"),
                                  QStringLiteral("Nav tiesību pievienot klientus !!!")));
@@ -35,17 +35,17 @@ bool kkVarImportet() {
 // False when an error ended it (reported) or the clerk stopped it: these imports keep every 500 rows
 // as they go, so a stop undoes only the running 500 and tells how many rows stay.
 bool kkSkaititImportu(
-    const QString& tags,
+    TMainFormDati& sesija, const QString& tags,
     const std::function<KlientuImportaRezultats(const ImportaRindasKluda&, ui::IProgress&)>& darbs,
     const QString& virsraksts) {
     KlientuImportaRezultats r;
     try {
         if (!ui::runJob(QApplication::activeWindow(), virsraksts, [&](ui::IProgress& p) {
-                r = darbs([&tags](const QString& z) { MyErrorHandle(tags, z); }, p);
+                r = darbs([&sesija, &tags](const QString& z) { MyErrorHandle(sesija, tags, z); }, p);
             }))
             return false;
     } catch (const std::exception& e) {
-        MyErrorHandle(tags, QString::fromUtf8(e.what()));
+        MyErrorHandle(sesija, tags, QString::fromUtf8(e.what()));
         return false;
     }
     if (r.nepievienoti > 0)
@@ -60,12 +60,12 @@ bool kkSkaititImportu(
 }
 
 void kkKlienti(TMainFormDati& sesija, int rezims) {
-    if (!kkVarImportet()) return;
+    if (!kkVarImportet(sesija)) return;
     const QString f = ui::files().openFile(QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
                                            QStringLiteral("XLS faili (*.XLSX *.xlsx *.XLS *.xls)"));
     if (f.isEmpty()) return;
     if (!kkSkaititImportu(
-            QStringLiteral("Tn_klientSaraksts::KlientiNoXLS"),
+            sesija, QStringLiteral("Tn_klientSaraksts::KlientiNoXLS"),
             [&](const ImportaRindasKluda& k, ui::IProgress& p) {
                 return KlientiNoXLS(*sesija.ZOVADE_DB, sesija.LietotajaVards, f, rezims, k, p);
             },
@@ -76,16 +76,16 @@ void kkKlienti(TMainFormDati& sesija, int rezims) {
 }
 
 // Runs an import of one unit as a job that can be stopped.
-void kkIzpildit(const char* tags, const QString& virsraksts, const QString& filtrs,
+void kkIzpildit(TMainFormDati& sesija, const char* tags, const QString& virsraksts, const QString& filtrs,
                 const std::function<void(const QString&, ui::IProgress&)>& darbs) {
-    if (!kkVarImportet()) return;
+    if (!kkVarImportet(sesija)) return;
     const QString f = ui::files().openFile(virsraksts, filtrs);
     if (f.isEmpty()) return;
     try {
         ui::runJob(QApplication::activeWindow(), QFileInfo(f).fileName(),
                    [&](ui::IProgress& p) { darbs(f, p); });
     } catch (const std::exception& e) {
-        MyErrorHandle(QLatin1String(tags), QString::fromUtf8(e.what()));
+        MyErrorHandle(sesija, QLatin1String(tags), QString::fromUtf8(e.what()));
     }
 }
 
@@ -98,7 +98,7 @@ void kkEksports(TMainFormDati& sesija, const QString& virsraksts, const QString&
     try {
         cels = darbs(*sesija.ZOVADE_DB, QFileInfo(f).absolutePath());
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("Tn_klientSaraksts::%1").arg(QLatin1String(atslega)),
+        MyErrorHandle(sesija, QStringLiteral("Tn_klientSaraksts::%1").arg(QLatin1String(atslega)),
                       QString::fromUtf8(e.what()));
         return;
     }
@@ -110,7 +110,7 @@ void kkEksports(TMainFormDati& sesija, const QString& virsraksts, const QString&
 
 void kkAtlaides(TMainFormDati& sesija) {
     // the discounts are special prices: their edit right, as on the card
-    if (!IrTiesibas(QStringLiteral("57"), 1)) {
+    if (!IrTiesibas(sesija, QStringLiteral("57"), 1)) {
         ui::msg().show(TranslateLine(QStringLiteral("KlientuImportsKomandas"),
                                      QStringLiteral("Navtiesbulabotspecilscenas1"),
                                      QStringLiteral("Nav tiesību labot speciālās cenas !!!")));
@@ -120,7 +120,7 @@ void kkAtlaides(TMainFormDati& sesija) {
                                            QStringLiteral("XLS faili (*.XLS *.xls *.XLSX *.xlsx)"));
     if (f.isEmpty()) return;
     kkSkaititImportu(
-        QStringLiteral("Tn_klientSaraksts::SpecilocenuimportsnoXLSfaila2Click"),
+        sesija, QStringLiteral("Tn_klientSaraksts::SpecilocenuimportsnoXLSfaila2Click"),
         [&f, &sesija](const ImportaRindasKluda& k, ui::IProgress& p) {
             return AtlaidesNoXLS(*sesija.ZOVADE_DB, f, k, p);
         },
@@ -159,18 +159,21 @@ void PievienotKlientuImportus(Tn_klientSaraksts* s) {
     s->PievienotKomandu(m, QStringLiteral("Klientu imports no XLS faila - atpazīšana pēc iekšējā koda (ISN)"),
                         [s] { kkKlienti(s->Sesija, 2); })
         ->setObjectName(QStringLiteral("miKlientiNoXLSIsn"));
-    s->PievienotKomandu(
-         m, QStringLiteral("Klientu banku imports no XLSX faila - atpazīšana pēc klientu koda"),
-         [s] {
-             kkIzpildit(
-                 "Tn_klientSaraksts::KlientuBankasNoXLS", QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
-                 QStringLiteral("XLSX faili (*.XLSX *.xlsx)"),
-                 [s](const QString& f, ui::IProgress& p) { KlientuKontiNoXLS(*s->Sesija.ZOVADE_DB, f, p); });
-         })
+    s->PievienotKomandu(m,
+                        QStringLiteral("Klientu banku imports no XLSX faila - atpazīšana pēc klientu koda"),
+                        [s] {
+                            kkIzpildit(s->Sesija, "Tn_klientSaraksts::KlientuBankasNoXLS",
+                                       QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
+                                       QStringLiteral("XLSX faili (*.XLSX *.xlsx)"),
+                                       [s](const QString& f, ui::IProgress& p) {
+                                           KlientuKontiNoXLS(*s->Sesija.ZOVADE_DB, f, p);
+                                       });
+                        })
         ->setObjectName(QStringLiteral("miKlientuBankasNoXLS"));
     s->PievienotKomandu(m, QStringLiteral("Klientu imports no Omniva CSV faila"), [s] {
-         kkIzpildit("Tn_klientSaraksts::KlientiNoOmnivaCSV", QStringLiteral("Kur novietots CSV fails ?"),
-                    QStringLiteral("CSV faili (*.CSV *.csv)"), [s](const QString& f, ui::IProgress& p) {
+         kkIzpildit(s->Sesija, "Tn_klientSaraksts::KlientiNoOmnivaCSV",
+                    QStringLiteral("Kur novietots CSV fails ?"), QStringLiteral("CSV faili (*.CSV *.csv)"),
+                    [s](const QString& f, ui::IProgress& p) {
                         KlientiNoOmnivaCSV(*s->Sesija.ZOVADE_DB, s->Sesija.LietotajaVards, f, p);
                     });
      })->setObjectName(QStringLiteral("miKlientiNoOmnivaCSV"));

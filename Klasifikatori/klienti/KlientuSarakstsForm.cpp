@@ -291,10 +291,10 @@ void Tn_klientSaraksts::iestatitKomandas() {
     for (const char* v : {"spMekletKlientu", "EditN_KLIENT", "btFiltrs", "btPrint", "btMekletStrukturv"})
         poga(v, irDb);
     m_meklet->setEnabled(irDb);
-    const bool jauns = irDb && IrTiesibas(QStringLiteral("01"), 2);
+    const bool jauns = irDb && IrTiesibas(Sesija, QStringLiteral("01"), 2);
     poga("NewKlients", jauns);
     poga("KopJaunKlients", jauns);
-    poga("btDelete", irDb && IrTiesibas(QStringLiteral("01"), 3));
+    poga("btDelete", irDb && IrTiesibas(Sesija, QStringLiteral("01"), 3));
     for (QMenu* m : {mnAtskaites, mnDatuImportsEksports})
         for (QAction* a : m->actions())
             a->setEnabled(irDb);
@@ -320,7 +320,7 @@ void Tn_klientSaraksts::AtjaunotKlientuSarakstu() {
     try {
         MainSql.open();
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("KlientuSaraksts"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("KlientuSaraksts"), QString::fromUtf8(e.what()));
         return;
     }
     if (grdKlienti->dataSet() != &MainSql) grdKlienti->bind(MainSql);

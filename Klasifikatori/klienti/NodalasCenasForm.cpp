@@ -78,7 +78,7 @@ TNodalasCenas::TNodalasCenas(QWidget* owner, TMainFormDati& dati)
 }
 
 void TNodalasCenas::pievienot(const NodalasCena& n, bool jauns) {
-    const QString nos = GetNotUseString(QStringLiteral("N_DEPART"), n.nodala, QStringLiteral("GNOS"));
+    const QString nos = GetNotUseString(Sesija, QStringLiteral("N_DEPART"), n.nodala, QStringLiteral("GNOS"));
     // the key and number travel beside the text, so a name holding "|" cannot shift them
     auto* i = new QListWidgetItem(QStringLiteral("%1 | %2 %3|%4")
                                       .arg((nos + QString(50, QLatin1Char(' '))).left(45))
@@ -116,7 +116,7 @@ void TNodalasCenas::showEvent(QShowEvent* e) {
         }
         cmbCenasNr->setCurrentIndex(0);
     } catch (const std::exception& x) {
-        MyErrorHandle(objectName(), QString::fromUtf8(x.what()));
+        MyErrorHandle(Sesija, objectName(), QString::fromUtf8(x.what()));
     }
 }
 

@@ -99,7 +99,7 @@ void TPapildkonti::IeladetKontus() {
             cmbN_BANKA->addItem(q.field(u"GNOS").asString(), q.field(u"ISN").asInt());
         cmbN_BANKA->setCurrentIndex(cmbN_BANKA->findData(bija));
     } catch (const std::exception& x) {
-        MyErrorHandle(objectName(), QString::fromUtf8(x.what()));
+        MyErrorHandle(Sesija, objectName(), QString::fromUtf8(x.what()));
     }
     shKontiList->clear();
     edKonts->clear();
@@ -110,7 +110,8 @@ void TPapildkonti::IeladetKontus() {
         bool ok = false;
         const int banka = konti[i].banka.toInt(&ok);
         const QString nos =
-            ok ? GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS")) : QString();
+            ok ? GetNotUseString(Sesija, QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS"))
+               : QString();
         auto* it = new QListWidgetItem(QStringLiteral("%1 | %2").arg(nos, -30).arg(konti[i].konts, -15),
                                        shKontiList);
         it->setData(pkIndekssRole, i);

@@ -36,16 +36,17 @@ void ZimogotRindu(db::DataSet& ds, const QString& lietotajs) {
     ds.field(u"EDITKODS").setValue(lietotajs);
 }
 
-qint64 SaglabatRinduArZurnalu(db::DataSet& ds, const QString& tabula, const QString& numurs) {
+qint64 SaglabatRinduArZurnalu(TMainFormDati& sesija, db::DataSet& ds, const QString& tabula,
+                              const QString& numurs) {
     db::SaveScope save(*ds.connection());
     qint64 isn = 0;
     if (ds.state() == db::DataSet::State::Insert) {
         ds.post();
         isn = ds.field(u"ISN").asInt64();
-        InsertOperacijaIB(QStringLiteral("J"), numurs, tabula, core::today(), int(isn), QString());
+        InsertOperacijaIB(sesija, QStringLiteral("J"), numurs, tabula, core::today(), int(isn), QString());
     } else {
         isn = ds.field(u"ISN").asInt64();
-        InsertOperacijaIB(QStringLiteral("L"), numurs, tabula, core::today(), int(isn), QString(),
+        InsertOperacijaIB(sesija, QStringLiteral("L"), numurs, tabula, core::today(), int(isn), QString(),
                           [&ds](const QString& k) -> std::optional<db::Value> {
                               if (!ds.hasField(k)) return std::nullopt;
                               return ds.field(k).value();

@@ -238,12 +238,13 @@ bool Tn_klientEdit::cenasIevade(CenasIevade& iev) {
 
 namespace {
 // Runs a write of the tab; a failure is reported and leaves nothing of it.
-bool scIzpildit(const char* kur, const std::function<void()>& f) {
+bool scIzpildit(TMainFormDati& sesija, const char* kur, const std::function<void()>& f) {
     try {
         f();
         return true;
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("Tn_klientEdit::") + QLatin1String(kur), QString::fromUtf8(e.what()));
+        MyErrorHandle(sesija, QStringLiteral("Tn_klientEdit::") + QLatin1String(kur),
+                      QString::fromUtf8(e.what()));
         return false;
     }
 }
@@ -252,7 +253,7 @@ bool scIzpildit(const char* kur, const std::function<void()>& f) {
 void Tn_klientEdit::btPievienotClick() {
     CenasIevade iev;
     if (!cenasIevade(iev)) return;
-    scIzpildit("btPievienotClick",
+    scIzpildit(Sesija, "btPievienotClick",
                [&] { PievienotSpecCenu(n_klientDati->savienojums(), Sesija.LietotajaDati(), iev); });
     IeladetSpecCenas();
 }
@@ -260,7 +261,7 @@ void Tn_klientEdit::btPievienotClick() {
 void Tn_klientEdit::btPievienotGrupaiArPapildgrupuClick() {
     CenasIevade iev;
     if (!cenasIevade(iev)) return;
-    scIzpildit("btPievienotGrupaiArPapildgrupuClick", [&] {
+    scIzpildit(Sesija, "btPievienotGrupaiArPapildgrupuClick", [&] {
         PievienotSpecCenuPapildgrupai(n_klientDati->savienojums(), Sesija.LietotajaDati(), iev);
     });
     IeladetSpecCenas();
@@ -280,7 +281,7 @@ std::vector<qint64> scIzveletie(ui::Grid* g) {
 
 void Tn_klientEdit::btDzestSpecCenuClick() {
     const std::vector<qint64> k = scIzveletie(grdSpecCenas);
-    scIzpildit("btDzestSpecCenuClick",
+    scIzpildit(Sesija, "btDzestSpecCenuClick",
                [&] { DzestSpecCenas(n_klientDati->savienojums(), Sesija.LietotajaDati(), k); });
     IeladetSpecCenas();
 }
@@ -288,14 +289,14 @@ void Tn_klientEdit::btDzestSpecCenuClick() {
 void Tn_klientEdit::btPievienotGrupaiClick() {
     CenasIevade iev;
     if (!cenasIevade(iev)) return;
-    scIzpildit("btPievienotGrupaiClick",
+    scIzpildit(Sesija, "btPievienotGrupaiClick",
                [&] { PievienotGrupasCenu(n_klientDati->savienojums(), Sesija.LietotajaDati(), iev); });
     IeladetGrupuCenas();
 }
 
 void Tn_klientEdit::btDzestSpecCenuNoGrupasClick() {
     const std::vector<qint64> k = scIzveletie(grdCenasGrupas);
-    scIzpildit("btDzestSpecCenuNoGrupasClick",
+    scIzpildit(Sesija, "btDzestSpecCenuNoGrupasClick",
                [&] { DzestGrupasCenas(n_klientDati->savienojums(), Sesija.LietotajaDati(), k); });
     IeladetGrupuCenas();
 }
@@ -306,7 +307,7 @@ void Tn_klientEdit::ParvietotSpecCenasUzGrupamClick() {
                           QStringLiteral("Vai tiešām vēlaties pārvietot visas spec cenas uz grupu cenām ?")),
             QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    scIzpildit("ParvietotSpecCenasUzGrupam", [&] {
+    scIzpildit(Sesija, "ParvietotSpecCenasUzGrupam", [&] {
         ParvietotSpecCenasUzGrupam(n_klientDati->savienojums(), Sesija.LietotajaDati(),
                                    n_klientDati->EditN_KLIENT.field(u"ISN").asInt());
     });
@@ -332,7 +333,7 @@ void Tn_klientEdit::KopetCenasCitiemKlientiem(int rezims) {
                                                    "cenas ?")),
                       QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
     db::DataSet& ds = n_klientDati->EditN_KLIENT;
-    scIzpildit("KopetCenasCitiemKlientiem", [&] {
+    scIzpildit(Sesija, "KopetCenasCitiemKlientiem", [&] {
         ui::runJob(this, QStringLiteral("Kopēt cenas"), [&](ui::IProgress& p) {
             ::KopetCenasCitiemKlientiem(n_klientDati->savienojums(), Sesija.LietotajaDati(), rezims,
                                         ds.field(u"ISN").asInt(), ds.field(u"ISKLGRUPA").asInt(),

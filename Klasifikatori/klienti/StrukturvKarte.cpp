@@ -222,7 +222,8 @@ void TN_kl_strvEdit::Atvert() {
         if (s.kolonna != QLatin1String("PAGASTS") && s.kolonna != QLatin1String("PILSETA")) pildit(s);
     IeladetPagastusUnPilsetas();
     lapas->setCurrentIndex(0);
-    findChild<QPushButton*>(QStringLiteral("btSaglabat"))->setEnabled(IrTiesibas(QStringLiteral("72"), 1));
+    findChild<QPushButton*>(QStringLiteral("btSaglabat"))
+        ->setEnabled(IrTiesibas(Sesija, QStringLiteral("72"), 1));
     auto* gnos = findChild<QLineEdit*>(QStringLiteral("edGNOS"));
     QPalette p = gnos->palette();
     p.setColor(QPalette::Base, Sesija.ObligatoLaukuKrasa);
@@ -279,7 +280,7 @@ void TN_kl_strvEdit::SaglabatClick() {
     }
     ZimogotRindu(ds, Sesija.LietotajaVards);
     try {
-        StrukturvISN = SaglabatRinduArZurnalu(ds, QStringLiteral("N_KL_STRV"), nosaukums);
+        StrukturvISN = SaglabatRinduArZurnalu(Sesija, ds, QStringLiteral("N_KL_STRV"), nosaukums);
     } catch (const std::exception& e) {
         ui::msg().show(QString::fromUtf8(e.what()), QString(), ui::Icon::Error);
         return;
@@ -291,7 +292,7 @@ void TN_kl_strvEdit::SaglabatClick() {
 
 void TN_kl_strvEdit::btMainitPasutNodaluClick() {
     // other clients' units change at once, so the same right as the save is needed
-    if (!IrTiesibas(QStringLiteral("72"), 1)) return;
+    if (!IrTiesibas(Sesija, QStringLiteral("72"), 1)) return;
     auto* nod = findChild<QComboBox*>(QStringLiteral("cbISNODALA_WWW"));
     auto* zona = findChild<QLineEdit*>(QStringLiteral("edWEB_ZONE_ID"));
     const int nodala = nod->currentData().toInt();

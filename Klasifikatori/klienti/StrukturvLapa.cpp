@@ -93,14 +93,15 @@ void Tn_klientEdit::strukturvLapa(QWidget* lapa) {
     connect(findChild<QPushButton*>(QStringLiteral("btCloseStrukt")), &QPushButton::clicked, this,
             [this] { reject(); });
     // renaming and moving change the unit as "Labot" does
-    TreeView1->mayRename = [](QTreeWidgetItem*) { return IrTiesibas(QStringLiteral("72"), 1); };
-    TreeView1->mayDrag = [] { return IrTiesibas(QStringLiteral("72"), 1); };
-    TreeView1->renamed = [](QTreeWidgetItem* it, const QString& t) {
+    TreeView1->mayRename = [this](QTreeWidgetItem*) { return IrTiesibas(Sesija, QStringLiteral("72"), 1); };
+    TreeView1->mayDrag = [this] { return IrTiesibas(Sesija, QStringLiteral("72"), 1); };
+    TreeView1->renamed = [this](QTreeWidgetItem* it, const QString& t) {
         try {
             if (!PardevetStrukturvienibu(n_klientDati->savienojums(), ui::Tree::key(it), t))
                 ui::msg().show(stNeatrasts());
         } catch (const std::exception& e) {
-            MyErrorHandle(QStringLiteral("Tn_klientEdit::TreeView1Edited"), QString::fromUtf8(e.what()));
+            MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::TreeView1Edited"),
+                          QString::fromUtf8(e.what()));
         }
     };
     TreeView1->dropped = [this](QTreeWidgetItem* velk, QTreeWidgetItem* merkis, ui::Tree::DropZone z) {
@@ -136,10 +137,10 @@ void Tn_klientEdit::IestatitStrukturvPogas() {
     const bool saglabats = ds.active() && ds.state() != db::DataSet::State::Insert;
     const bool tukss = TreeView1->topLevelItemCount() == 0;
     auto iesl = [this](const char* b, bool j) { findChild<QPushButton*>(QLatin1String(b))->setEnabled(j); };
-    iesl("btJaunsStrukt", saglabats && IrTiesibas(QStringLiteral("72"), 2));
-    iesl("btStrvLabot", saglabats && !tukss && IrTiesibas(QStringLiteral("72"), 1));
-    iesl("btJaunsZemTekStrukt", saglabats && !tukss && IrTiesibas(QStringLiteral("72"), 2));
-    iesl("btStrvDzest", saglabats && !tukss && IrTiesibas(QStringLiteral("72"), 3));
+    iesl("btJaunsStrukt", saglabats && IrTiesibas(Sesija, QStringLiteral("72"), 2));
+    iesl("btStrvLabot", saglabats && !tukss && IrTiesibas(Sesija, QStringLiteral("72"), 1));
+    iesl("btJaunsZemTekStrukt", saglabats && !tukss && IrTiesibas(Sesija, QStringLiteral("72"), 2));
+    iesl("btStrvDzest", saglabats && !tukss && IrTiesibas(Sesija, QStringLiteral("72"), 3));
 }
 
 void Tn_klientEdit::atvertStrukturv(QTreeWidgetItem* mezgls) {
@@ -149,7 +150,8 @@ void Tn_klientEdit::atvertStrukturv(QTreeWidgetItem* mezgls) {
     try {
         k->Atvert();
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("Tn_klientEdit::btEditStrukturClick"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::btEditStrukturClick"),
+                      QString::fromUtf8(e.what()));
         return;
     }
     k->showModal(this);
@@ -173,7 +175,8 @@ void Tn_klientEdit::btJaunsStruktClick() {
         isn = JaunaStrukturvieniba(n_klientDati->savienojums(), klients, 0,
                                    QStringLiteral("Jauna struktūrvienība"));
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("Tn_klientEdit::btJaunsStruktClick"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::btJaunsStruktClick"),
+                      QString::fromUtf8(e.what()));
         return;
     }
     QTreeWidgetItem* it = stMezgls(QStringLiteral("Jauna struktūrvienība"), isn, 0);
@@ -194,7 +197,8 @@ void Tn_klientEdit::btJaunsZemTekStruktClick() {
         // stored under the current unit whatever its key, as the tree shows it
         isn = JaunaStrukturvieniba(n_klientDati->savienojums(), klients, vecaks, nos);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("Tn_klientEdit::btJaunsZemTekStruktClick"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::btJaunsZemTekStruktClick"),
+                      QString::fromUtf8(e.what()));
         return;
     }
     QTreeWidgetItem* it = stMezgls(nos, isn, vecaks);
@@ -249,7 +253,7 @@ void Tn_klientEdit::MekletStrukturv() {
 }
 
 void Tn_klientEdit::nomestStrukturv(QTreeWidgetItem* velk, QTreeWidgetItem* merkis, bool uzAtkapi) {
-    if (!velk || !merkis || !IrTiesibas(QStringLiteral("72"), 1)) return;
+    if (!velk || !merkis || !IrTiesibas(Sesija, QStringLiteral("72"), 1)) return;
     for (QTreeWidgetItem* p = merkis; p; p = p->parent())
         if (p == velk) {
             ui::msg().show(TranslateLine(QStringLiteral("AgentiSar"), QStringLiteral("TreeView1EndDrag2"),
@@ -279,7 +283,7 @@ void Tn_klientEdit::nomestStrukturv(QTreeWidgetItem* velk, QTreeWidgetItem* merk
             return;
         }
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("Tn_klientEdit::TreeView1EndDrag"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::TreeView1EndDrag"), QString::fromUtf8(e.what()));
         return;
     }
     velk->setData(0, ui::Tree::ParentRole, vecaks);
