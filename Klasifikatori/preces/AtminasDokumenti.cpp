@@ -1,5 +1,4 @@
 #include "Klasifikatori/preces/AtminasDokumenti.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/ParvNumurs.h"
@@ -13,9 +12,6 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
-#include "sesija/Atlikumi.h"
-#include "sesija/Cenas.h"
-#include "sesija/Tiesibas.h"
 
 namespace {
 
@@ -34,8 +30,8 @@ std::vector<int> adRindas(db::DataSet& atlasitie) {
     return r;
 }
 
-AtminasAtteikums adBloketa(const QDate& datums) {
-    if (datums.isValid() && DienaNavBloketa(datums)) return {};
+AtminasAtteikums adBloketa(db::Connection& c, const QDate& datums) {
+    if (datums.isValid() && DienaNavBloketa(c, datums)) return {};
     return adAtteikums("MemoryZovade", "DatumsBlokets", "Datums ir bloķēts !!!", AtminasAtteikums::Datums);
 }
 
@@ -46,7 +42,7 @@ ParcenotNoAtminasRezultats ParcenotNoAtminas(db::Connection& c, db::DataSet& atl
                                              const FirmasIestatijumi& firma) {
     ParcenotNoAtminasRezultats r;
     const std::vector<int> rindas = adRindas(atlasitie);
-    if (!IrTiesibas(QStringLiteral("14"), 2))
+    if (!IrTiesibas(lietotajs, QStringLiteral("14"), 2))
         r.atteikums = adAtteikums("Parcenosana", "BtNewClick12",
                                   "Jums nav tiesību veidot jaunus pārcenošanas aktus !!!");
     else if (rindas.empty())
@@ -62,7 +58,7 @@ ParcenotNoAtminasRezultats ParcenotNoAtminas(db::Connection& c, db::DataSet& atl
                                   "Nav ievadīts nocenojuma/uzcenojuma % !!!", AtminasAtteikums::Procenti);
         return r;
     }
-    if ((r.atteikums = adBloketa(iz.datums))) return r;
+    if ((r.atteikums = adBloketa(c, iz.datums))) return r;
     const int nr = std::clamp(iz.cenasNr, 1, 16);
     const QString kolonna = QStringLiteral("PARDCENA%1").arg(nr);
 
@@ -80,7 +76,7 @@ ParcenotNoAtminasRezultats ParcenotNoAtminas(db::Connection& c, db::DataSet& atl
         w.ISPRECE = prece;
         w.ARTIKULS.clear();
         w.ARTIKULS2.clear();
-        w.DAUDZUMS = ZovadeAtlikumsProc(prece, nodala, iz.datums);
+        w.DAUDZUMS = ZovadeAtlikumsProc(c, nullptr, prece, nodala, iz.datums);
         w.CENA_NO = atlasitie.value(i, kolonna).toDouble();
         // no price taken: the card's price 1, as the writer would store it, so the new price is
         // never computed from 0
@@ -104,7 +100,7 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
                                                const Lietotajs& lietotajs) {
     ParvietotNoAtminasRezultats r;
     const std::vector<int> rindas = adRindas(atlasitie);
-    if (!IrTiesibas(QStringLiteral("13"), 2))
+    if (!IrTiesibas(lietotajs, QStringLiteral("13"), 2))
         r.atteikums = adAtteikums("o_pavadz", "ParvietotVisuTiesibas",
                                   "Jums nav tiesību veidot pārvietošanas pavadzīmes !!!");
     else if (rindas.empty())
@@ -120,7 +116,7 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
         r.atteikums = adAtteikums("ParvietotFromMem", "btParvietotClick3",
                                   "Nodala uz kuru tiks pārvietots nedrīkst sakrist ar saņemšanas nodaļu !!!");
     else
-        r.atteikums = adBloketa(iz.datums);
+        r.atteikums = adBloketa(c, iz.datums);
     if (r.atteikums) return r;
 
     // Another workstation's lock on a stock row undoes the whole waybill, which is written again from
@@ -148,7 +144,7 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
                     .trimmed() == QLatin1String("T");
             // the stock after the lines written before, so goods twice move only what is there
             const double ir =
-                pakalpojums ? 9999999999.99 : TekosaisAtlikums(prece, iz.nodalaNo, QStringLiteral("K"));
+                pakalpojums ? 9999999999.99 : TekosaisAtlikums(c, prece, iz.nodalaNo, QStringLiteral("K"));
             if (ir - daudzums < 0) {
                 r.izlaistas << QStringLiteral("Prece ") +
                                    atlasitie.value(i, QStringLiteral("ARTIKULS")).toString() +
@@ -159,7 +155,7 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
             w.ISPRECE = prece;
             w.ARTIKULS.clear();
             w.ARTIKULS2.clear();
-            w.CENA = PedejaIepirkumaCena(prece, iz.nodalaNo, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+            w.CENA = PedejaIepirkumaCena(c, prece, iz.nodalaNo, QStringLiteral("CENA*(1+ATLAIDE/100)"),
                                          QStringLiteral("CENA"), iz.datums);
             w.CenasNr = std::clamp(iz.cenasNr, 1, 16);
             w.DAUDZUMS = daudzums;

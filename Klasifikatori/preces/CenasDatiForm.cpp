@@ -24,13 +24,13 @@
 namespace {
 
 // A database error of the dialog goes to the standard error box.
-void drosi(const std::function<void()>& f) {
+void drosi(TMainFormDati& sesija, const std::function<void()>& f) {
     try {
         f();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("CenasDati"), e.message(), e.detail());
+        MyErrorHandle(sesija, QStringLiteral("CenasDati"), e.message(), e.detail());
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("CenasDati"), QString::fromUtf8(e.what()));
+        MyErrorHandle(sesija, QStringLiteral("CenasDati"), QString::fromUtf8(e.what()));
     }
 }
 
@@ -126,9 +126,9 @@ TCenasDati::TCenasDati(QWidget* owner, TMainFormDati& dati)
     }
     connect(btOK, &QPushButton::clicked, this, [this] { btOKClick(); });
     connect(btParrekinatPecAlgoritma, &QPushButton::clicked, this,
-            [this] { drosi([this] { btParrekinatPecAlgoritmaClick(); }); });
+            [this] { drosi(Sesija, [this] { btParrekinatPecAlgoritmaClick(); }); });
     connect(chkShowNodalaCena, &QCheckBox::clicked, this,
-            [this] { drosi([this] { AtvertIepirkumaCenas(); }); });
+            [this] { drosi(Sesija, [this] { AtvertIepirkumaCenas(); }); });
     resize(700, 660);
     TranslateForm(this);
     UzstaditFontu(this);
@@ -140,7 +140,7 @@ void TCenasDati::showEvent(QShowEvent* e) {
     chkNedotAtlaidi->setVisible(!cenuSarakstaRezims(Sesija));
     btParrekinatPecAlgoritma->setEnabled(bool(Parrekinat));
     activated();
-    drosi([this] { AizpilditCenasDatus(); });
+    drosi(Sesija, [this] { AizpilditCenasDatus(); });
 }
 
 void TCenasDati::activated() {
@@ -206,7 +206,7 @@ void TCenasDati::shZimjuSkaitsDblClick() {
 
 bool TCenasDati::eventFilter(QObject* o, QEvent* e) {
     if (o == shZimjuSkaits && e->type() == QEvent::MouseButtonDblClick) {
-        drosi([this] { shZimjuSkaitsDblClick(); });
+        drosi(Sesija, [this] { shZimjuSkaitsDblClick(); });
         return true;
     }
     return ui::Form::eventFilter(o, e);

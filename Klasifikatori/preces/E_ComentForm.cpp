@@ -76,7 +76,7 @@ void TE_Coment::showEvent(QShowEvent* e) {
                                                           : v.toString());
     }
     // the copy writes other goods items: the goods edit right
-    btKopet->setEnabled(Karte && IrTiesibas(QStringLiteral("00"), 1));
+    btKopet->setEnabled(Karte && IrTiesibas(Sesija, QStringLiteral("00"), 1));
 }
 
 void TE_Coment::done(int r) {
@@ -96,7 +96,7 @@ void TE_Coment::done(int r) {
 }
 
 void TE_Coment::btKopetClick() {
-    if (!Karte || !IrTiesibas(QStringLiteral("00"), 1)) return;
+    if (!Karte || !IrTiesibas(Sesija, QStringLiteral("00"), 1)) return;
     const QString artikuls7 = Karte->t(QStringLiteral("ARTIKULS7")).trimmed();
     if (artikuls7.isEmpty()) {
         ui::msg().show(TranslateLine(QStringLiteral("E_Coment"), QStringLiteral("btKopetClick1"),
@@ -104,7 +104,7 @@ void TE_Coment::btKopetClick() {
         return;
     }
     // the comments as stored, not as typed since
-    KopetKomentarusArVienaduArtikulu(*Sesija.ZOVADE_DB, Karte->isn(), artikuls7, Karte->sakotneja);
+    KopetKomentarusArVienaduArtikulu(Sesija, *Sesija.ZOVADE_DB, Karte->isn(), artikuls7, Karte->sakotneja);
     ui::msg().show(TranslateLine(QStringLiteral("E_Coment"), QStringLiteral("btKopetClick2"),
                                  QStringLiteral("Komentāri nokopēti !!!")));
 }

@@ -213,7 +213,7 @@ TIzrakstSaraksts::TIzrakstSaraksts(QWidget* owner, TMainFormDati& dati)
     connect(btPrecuGrupa, &QPushButton::clicked, this, [this] {
         const int k = PickKey(Window("Klasifikators"), this, PrecuGrupaISN, QStringLiteral("N_PRGRUP"));
         PrecuGrupaISN = k;
-        edGrupa->setText(k ? GetNotUseString(QStringLiteral("N_PRGRUP"), k, QStringLiteral("GNOS"))
+        edGrupa->setText(k ? GetNotUseString(Sesija, QStringLiteral("N_PRGRUP"), k, QStringLiteral("GNOS"))
                            : QString());
         MakeSQL();
     });
@@ -225,8 +225,8 @@ TIzrakstSaraksts::TIzrakstSaraksts(QWidget* owner, TMainFormDati& dati)
     connect(btPiegadatajs, &QPushButton::clicked, this, [this] {
         const int k = PickKey(Window("n_klientSaraksts"), this, PiegadatajsISN);
         PiegadatajsISN = k;
-        edPiegadatajs->setText(k ? GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS"))
-                                 : QString());
+        edPiegadatajs->setText(
+            k ? GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")) : QString());
         MakeSQL();
     });
     connect(cbVisiPiegadataji, &QCheckBox::clicked, this, [this] {
@@ -371,7 +371,7 @@ void TIzrakstSaraksts::MakeSQL() {
     } catch (const std::exception& e) {
         qSaraksts.close();
         komandas();
-        MyErrorHandle(QStringLiteral("TIzrakstSaraksts::MakeSQL"),
+        MyErrorHandle(Sesija, QStringLiteral("TIzrakstSaraksts::MakeSQL"),
                       TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("MakeO_PAVADZSQL_M1"),
                                     QStringLiteral("Kļūda:\n")) +
                           QString::fromUtf8(e.what()));

@@ -195,8 +195,8 @@ void TMemoryZovade::komandas() {
         b->setEnabled(ir);
     // new transfers and repricing acts need their rights
     const bool datubaze = Sesija.ZOVADE_DB;
-    btParvietot->setEnabled(ir && datubaze && IrTiesibas(QStringLiteral("13"), 2));
-    brParcenot->setEnabled(ir && datubaze && IrTiesibas(QStringLiteral("14"), 2));
+    btParvietot->setEnabled(ir && datubaze && IrTiesibas(Sesija, QStringLiteral("13"), 2));
+    brParcenot->setEnabled(ir && datubaze && IrTiesibas(Sesija, QStringLiteral("14"), 2));
 }
 
 void TMemoryZovade::sakartot(const std::vector<int>& iezimetas) {
@@ -261,7 +261,7 @@ void TMemoryZovade::AddPreceToMemory() {
 
 void TMemoryZovade::btIelasitNoMemZovadeClick() {
     if (!irNodala()) return;
-    PrecesKomandasDarbs("btIelasitNoMemZovadeClick", [this] {
+    PrecesKomandasDarbs(Sesija, "btIelasitNoMemZovadeClick", [this] {
         for (const auto& [prece, daudzums] : AtminasPreces(*Sesija.ZOVADE_DB, IsNodala)) {
             IsPrece = prece;
             Daudzums = daudzums;
@@ -272,7 +272,8 @@ void TMemoryZovade::btIelasitNoMemZovadeClick() {
 
 void TMemoryZovade::btDelMemZovadeClick() {
     if (!irNodala()) return;
-    PrecesKomandasDarbs("btDelMemZovadeClick", [this] { DzestAtminasPreces(*Sesija.ZOVADE_DB, IsNodala); });
+    PrecesKomandasDarbs(Sesija, "btDelMemZovadeClick",
+                        [this] { DzestAtminasPreces(*Sesija.ZOVADE_DB, IsNodala); });
 }
 
 void TMemoryZovade::btReverssClick() {
@@ -300,7 +301,7 @@ void TMemoryZovade::cmbNodalaCloseUp() {
         preces.insert(cdsSaraksts.value(r, u"ISN").toInt());
     IsNodala = izveletaNodala();
     if (IsNodala == 0) return; // nothing chosen: the rows stay as they are
-    PrecesKomandasDarbs("cmbNodalaCloseUp", [this] {
+    PrecesKomandasDarbs(Sesija, "cmbNodalaCloseUp", [this] {
         for (int r = 0; r < cdsSaraksts.count(); ++r) {
             cdsSaraksts.setRow(r);
             cdsSaraksts.edit();
@@ -327,7 +328,7 @@ void TMemoryZovade::DrukatZimes(int kopijas) {
     const QDir sakums(QCoreApplication::applicationDirPath());
     const int forma = rdForma->itemIndex();
     const auto zinot = [](const QString& t) { ui::msg().show(t); };
-    PrecesKomandasDarbs("DrukatZimes", [&] {
+    PrecesKomandasDarbs(Sesija, "DrukatZimes", [&] {
         KopetIezimetas();
         if (forma == 4) {
             QFile s(sakums.filePath(QStringLiteral("Zebra.etl")));

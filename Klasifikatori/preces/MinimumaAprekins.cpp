@@ -179,7 +179,7 @@ void TMinimumaAprekins::rekinat(bool grupai) {
         ui::msg().show(e.message());
         return;
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("TMinimumaAprekins::rekinat"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("TMinimumaAprekins::rekinat"), QString::fromUtf8(e.what()));
         return;
     }
     ui::msg().show(TranslateLine(QStringLiteral("MinimumaAprekins"), QStringLiteral("btRekinat1PreceiClick1"),

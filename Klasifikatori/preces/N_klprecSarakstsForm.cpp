@@ -272,7 +272,7 @@ Tn_klprecSaraksts::Tn_klprecSaraksts(Tn_klprec* owner, TMainFormDati& dati)
         kartesLauki.insert(e);
     n_klprecSarakstsViewSetup = new Tn_klprecSarakstsViewSetup(this, Preces, kartesLauki);
     PrecuGrupasAtlaseSaraksts = new TPrecuGrupasAtlaseSaraksts(this, Sesija);
-    TiesLabot = IrTiesibas(QStringLiteral("00"), 1);
+    TiesLabot = IrTiesibas(Sesija, QStringLiteral("00"), 1);
 
     grdn_klprecSaraksts->bind(qSaraksts);
     auto* modelis = new LabojamsModelis(this);
@@ -295,7 +295,7 @@ Tn_klprecSaraksts::Tn_klprecSaraksts(Tn_klprec* owner, TMainFormDati& dati)
                                                                        QItemSelectionModel::ClearAndSelect |
                                                                            QItemSelectionModel::Rows);
             });
-    TiesDzest = IrTiesibas(QStringLiteral("00"), 3);
+    TiesDzest = IrTiesibas(Sesija, QStringLiteral("00"), 3);
     grdn_klprecSaraksts->installEventFilter(new DzestTaustins(grdn_klprecSaraksts, [this] { DzestRindu(); }));
     grdn_klprecSaraksts->setEditTriggers(QAbstractItemView::DoubleClicked |
                                          QAbstractItemView::EditKeyPressed |
@@ -316,7 +316,7 @@ void Tn_klprecSaraksts::DzestRindu() {
                       ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
     try {
-        DzestPreci(*Sesija.ZOVADE_DB, qSaraksts.field(u"ISN").asInt64());
+        DzestPreci(Sesija, *Sesija.ZOVADE_DB, qSaraksts.field(u"ISN").asInt64());
     } catch (const std::exception& e) {
         const auto* k = dynamic_cast<const core::Error*>(&e);
         ui::msg().show(PrecesDzesanasKluda(k ? k->message() : QString::fromUtf8(e.what())));

@@ -52,16 +52,16 @@ TPVNMaina::TPVNMaina(QWidget* owner, TMainFormDati& dati)
 
 void TPVNMaina::activated() {
     cbGrupa->clear();
-    db::Query q(GalvenaisSavienojums(), QStringLiteral("SELECT GNOS, ISN FROM N_PRGRUP ORDER BY GNOS"));
+    db::Query q(GalvenaisSavienojums(Sesija), QStringLiteral("SELECT GNOS, ISN FROM N_PRGRUP ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next())
         cbGrupa->addItem(q.field(0).asString(), q.field(1).asInt());
     cbGrupa->setCurrentIndex(cbGrupa->findData(1));
     cbPVN->setCurrentText(QStringLiteral("0"));
-    btMainit->setEnabled(IrTiesibas(QStringLiteral("00"), 1));
+    btMainit->setEnabled(IrTiesibas(Sesija, QStringLiteral("00"), 1));
 }
 
 void TPVNMaina::btMainitClick() {
-    if (!IrTiesibas(QStringLiteral("00"), 1)) return;
+    if (!IrTiesibas(Sesija, QStringLiteral("00"), 1)) return;
     const int grupa = cbGrupa->currentIndex() >= 0 ? cbGrupa->currentData().toInt() : 0;
     if (grupa == 0) {
         ui::msg().show(
@@ -84,5 +84,5 @@ void TPVNMaina::btMainitClick() {
                           QStringLiteral("Vai tiešām vēlaties mainīt visai preču grupai PVN nodokli ?")),
             QStringLiteral("PAZIŅOJUMS"), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
-    MainitGrupasPVN(GalvenaisSavienojums(), grupa, *likme, teksts);
+    MainitGrupasPVN(Sesija, GalvenaisSavienojums(Sesija), grupa, *likme, teksts);
 }

@@ -237,7 +237,7 @@ bool TPardCenuAlgoritmi::ParrekinatTekosoPreci() {
         ParrekinatPecAlgoritmiem(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, AlgoritmuApjoms::Prece,
                                  Karte->isn(), AlgoritmuCena::Cenas);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("TPardCenuAlgoritmi::ParrekinatTekosoPreci"),
+        MyErrorHandle(Sesija, QStringLiteral("TPardCenuAlgoritmi::ParrekinatTekosoPreci"),
                       QString::fromUtf8(e.what()));
         return false;
     }
@@ -262,7 +262,7 @@ void TPardCenuAlgoritmi::Parrekinat(AlgoritmuApjoms apjoms, AlgoritmuCena ko) {
             }))
             return;
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("TPardCenuAlgoritmi::Parrekinat"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("TPardCenuAlgoritmi::Parrekinat"), QString::fromUtf8(e.what()));
         return;
     }
     if (apjoms == AlgoritmuApjoms::Prece) return;
@@ -307,7 +307,8 @@ void TPardCenuAlgoritmi::KopetAlgoritmus(int rezims) {
         ::KopetAlgoritmus(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, Karte->isn(), rezims,
                           kartesAtslega("ISPRGRUPA"), kartesAtslega("ISPRKLIENT"), formulas);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("TPardCenuAlgoritmi::KopetAlgoritmus"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("TPardCenuAlgoritmi::KopetAlgoritmus"),
+                      QString::fromUtf8(e.what()));
         return;
     }
     ui::msg().show(pcaTeksts(x.zAtslega, x.zina));

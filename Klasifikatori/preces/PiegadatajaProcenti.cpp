@@ -8,14 +8,13 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "sesija/Tiesibas.h"
 #include <QDateTime>
 #include <vector>
 
-int MainitPiegadatajaPrecem(db::Connection& c, db::Connection* zurnals, const QString& lietotajs,
+int MainitPiegadatajaPrecem(db::Connection& c, db::Connection* zurnals, const Lietotajs& lietotajs,
                             qint64 piegadatajs, PiegadatajaProcents veids, double procents,
                             ui::IProgress& progress) {
-    if (!IrTiesibas(QStringLiteral("00"), 1))
+    if (!IrTiesibas(lietotajs, QStringLiteral("00"), 1))
         throw core::Error(QStringLiteral("Jums nav tiesību labot preces !!!"));
     const bool logistika = veids == PiegadatajaProcents::Logistika;
     struct Prece {
@@ -78,7 +77,7 @@ int MainitPiegadatajaPrecem(db::Connection& c, db::Connection* zurnals, const QS
                             "FOR 15), 'N_KLPREC', ISN, :P, ISN FROM N_KLPREC WHERE ISN IN (%1)")
                             .arg(db::keyListSql(bloks)));
             z.setParam(u"T", QStringLiteral("MAINA AUTO"));
-            z.setParam(u"U", lietotajs.left(20));
+            z.setParam(u"U", lietotajs.LietotajaVards.left(20));
             z.setParam(u"TAGAD", core::now());
             z.setParam(u"D", core::today());
             z.setParam(u"P", piezime.left(100));

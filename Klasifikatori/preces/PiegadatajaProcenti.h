@@ -2,6 +2,8 @@
 #include "platform/ui/Busy.h"
 #include <QString>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -15,6 +17,6 @@ enum class PiegadatajaProcents { Logistika = 1, Bonuss = 2 };
 // purchase price, markups 3–7 over price 2 (an item whose price 2 is 0 keeps its markups). Needs the
 // goods edit right; one unit, the operation-log rows written after the commit. Returns the number of
 // goods items changed. `progress` ticks per goods item; a stop (core::Cancelled) changes nothing.
-int MainitPiegadatajaPrecem(db::Connection& c, db::Connection* zurnals, const QString& lietotajs,
+int MainitPiegadatajaPrecem(db::Connection& c, db::Connection* zurnals, const Lietotajs& lietotajs,
                             qint64 piegadatajs, PiegadatajaProcents veids, double procents,
                             ui::IProgress& progress = ui::noProgress());

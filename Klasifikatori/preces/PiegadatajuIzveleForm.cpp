@@ -80,7 +80,7 @@ void TPiegadatajuIzvele::created() {
 
 void TPiegadatajuIzvele::activated() {
     cmbN_KLIENT->clear();
-    db::Query q(GalvenaisSavienojums(),
+    db::Query q(GalvenaisSavienojums(Sesija),
                 QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIEGADAT = 'T' ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next())
         cmbN_KLIENT->addItem(q.field(1).asString(), q.field(0).asInt());
@@ -124,7 +124,7 @@ void TPecuGrupuAtlaseKlients::activated() {
     const std::vector<int> k = AtslegasNoTeksta(property("Atlase").toString());
     chkAtlasGrupas->clear();
     db::Query q(
-        GalvenaisSavienojums(),
+        GalvenaisSavienojums(Sesija),
         QStringLiteral("SELECT ISN, GRUPKOD, GNOS FROM N_PRGRUP WHERE ISN <> 1 ORDER BY GRUPKOD, GNOS"));
     for (q.open(); !q.eof(); q.next()) {
         const int isn = q.field(0).asInt();

@@ -265,7 +265,7 @@ void Tn_prgrup::FormShow() {
     if (m_rinda.isEmpty()) GrupasISN = 0;
     raditLaukus();
     Saglabat->setEnabled(GrupuDrikstSaglabat(DrikstLabot, DrikstJaunu, TikkoIevietota || GrupasISN == 0));
-    btAizliegtieLietot->setEnabled(GrupasISN != 0 && IrTiesibas(QStringLiteral("34"), 1));
+    btAizliegtieLietot->setEnabled(GrupasISN != 0 && IrTiesibas(Sesija, QStringLiteral("34"), 1));
     chkManager->clear();
     for (const GrupasMenedzeris& m :
          GrupasMenedzeri(c, m_rinda.value(QStringLiteral("MANAGER")).toString())) {

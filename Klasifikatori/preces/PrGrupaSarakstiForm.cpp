@@ -232,7 +232,7 @@ void Tn_prgrup::sarakstiRinda(KokaRinda& r) {
 void Tn_prgrup::atjaunotPogas() {
     if (!btAttMAX) return;
     btAttMAX->setEnabled(!m_bilde.isEmpty());
-    const bool minimumi = IrTiesibas(QStringLiteral("!9"), 1);
+    const bool minimumi = IrTiesibas(Sesija, QStringLiteral("!9"), 1);
     btAddMinimumi->setEnabled(minimumi);
     btDelMinimumi->setEnabled(minimumi && lstMinUzcen->count() > 0);
     btDelMaxAtlik->setEnabled(lstMaxAtlikumi->count() > 0);

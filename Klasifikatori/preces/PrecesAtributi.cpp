@@ -7,8 +7,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "sesija/Operacijas.h"
-#include "sesija/Tiesibas.h"
 #include <QDateTime>
 
 namespace {
@@ -153,14 +151,14 @@ qint64 SaglabatAtributu(db::Connection& c, qint64 prece, const AtributaRinda& r,
         q.setParams(v);
         q.exec();
     }
-    InsertOperacijaIB(jauns ? QStringLiteral("J") : QStringLiteral("L"), r.gnos, QStringLiteral("O_ATRIBUTI"),
-                      core::today(), int(isn), r.gnos + QStringLiteral("->") + r.vertibas[0], {},
-                      int(prece));
+    InsertOperacijaIB(c, lietotajs, jauns ? QStringLiteral("J") : QStringLiteral("L"), r.gnos,
+                      QStringLiteral("O_ATRIBUTI"), core::today(), int(isn),
+                      r.gnos + QStringLiteral("->") + r.vertibas[0], {}, int(prece));
     save.commit();
     return isn;
 }
 
-void DzestAtributu(db::Connection& c, qint64 atributs) {
+void DzestAtributu(db::Connection& c, qint64 atributs, const QString& lietotajs) {
     db::Query r(c, QStringLiteral("SELECT GNOS, VERTIBA FROM O_ATRIBUTI WHERE ISN = :K"));
     r.setParam(u"K", atributs);
     r.open();
@@ -171,7 +169,7 @@ void DzestAtributu(db::Connection& c, qint64 atributs) {
     db::Query d(c, QStringLiteral("DELETE FROM O_ATRIBUTI WHERE ISN = :K"));
     d.setParam(u"K", atributs);
     d.exec();
-    InsertOperacijaIB(QStringLiteral("D"), gnos, QStringLiteral("O_ATRIBUTI"), core::today(),
+    InsertOperacijaIB(c, lietotajs, QStringLiteral("D"), gnos, QStringLiteral("O_ATRIBUTI"), core::today(),
                       int(atributs), gnos + QStringLiteral("->") + vertiba);
     save.commit();
 }
@@ -183,8 +181,9 @@ QString AtributuAtmina(const std::vector<qint64>& atributi) {
     return k.join(QLatin1Char(','));
 }
 
-int KopetAtributus(db::Connection& c, const QString& atmina, const std::vector<qint64>& preces) {
-    if (!IrTiesibas(QStringLiteral("00"), 1))
+int KopetAtributus(db::Connection& c, const QString& atmina, const std::vector<qint64>& preces,
+                   const Lietotajs& lietotajs) {
+    if (!IrTiesibas(lietotajs, QStringLiteral("00"), 1))
         throw core::Error(QStringLiteral("Jums nav tiesību labot preces !!!"));
     // the lists come from integer keys only
     std::vector<qint64> atributi;

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -48,10 +50,12 @@ AtributaParbaude ParbauditAtributu(qint64 prece, const AtributaRinda& r, bool ja
 // log row as one unit. Returns the row's key; core::Error when a check refuses it.
 qint64 SaglabatAtributu(db::Connection& c, qint64 prece, const AtributaRinda& r, bool jauns,
                         const QString& lietotajs);
-void DzestAtributu(db::Connection& c, qint64 atributs);
+// Deletes the row with its log row in the name of `lietotajs`, as one unit.
+void DzestAtributu(db::Connection& c, qint64 atributs, const QString& lietotajs);
 
 // The attribute memory text of the keys: " 5, 7".
 QString AtributuAtmina(const std::vector<qint64>& atributi);
 // Adds a copy of every remembered row still there to every goods item, as one unit; needs the goods
-// edit right. Returns the rows added.
-int KopetAtributus(db::Connection& c, const QString& atmina, const std::vector<qint64>& preces);
+// edit right of `lietotajs`. Returns the rows added.
+int KopetAtributus(db::Connection& c, const QString& atmina, const std::vector<qint64>& preces,
+                   const Lietotajs& lietotajs);

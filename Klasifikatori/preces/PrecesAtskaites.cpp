@@ -12,7 +12,7 @@
 
 namespace {
 std::unique_ptr<TDrukasForma> forma(TMainFormDati& dati, const DrukasFormasVards& f) {
-    std::unique_ptr<TDrukasForma> r = RaditDrukasFormu(f, GalvenaisSavienojums());
+    std::unique_ptr<TDrukasForma> r = RaditDrukasFormu(f, GalvenaisSavienojums(dati));
     if (r) UzstaditSesiju(*r, dati.LietotajaDati(), dati.FirmasDati());
     return r;
 }

@@ -501,17 +501,17 @@ void Tn_klprec::showEvent(QShowEvent* e) {
 void Tn_klprec::FormShow() {
     if (!precuDb(Sesija)) return;
     Lappuses->setCurrentWidget(tabSaraksts);
-    TiesLabotZovade = IrTiesibas(QStringLiteral("00"), 1);
-    TiesJaunaPrece = IrTiesibas(QStringLiteral("00"), 2);
-    TiesDzestZovade = IrTiesibas(QStringLiteral("00"), 3);
-    TiesSkatitGrupas = IrTiesibas(QStringLiteral("!2"), 0);
-    TiesLabotGrupas = IrTiesibas(QStringLiteral("!2"), 1);
-    TiesJaunaGrupa = IrTiesibas(QStringLiteral("!2"), 2);
-    TiesDzestGrupas = IrTiesibas(QStringLiteral("!2"), 3);
-    TiesSpecCenas = IrTiesibas(QStringLiteral("57"), 1);
-    TiesMinCenaAizliegta = IrTiesibas(QStringLiteral("78"), 0);
-    TiesPakalpojumsAizliegts = IrTiesibas(QStringLiteral("!1"), 0);
-    TiesCenuAlgoritmi = IrTiesibas(QStringLiteral("89"), 0);
+    TiesLabotZovade = IrTiesibas(Sesija, QStringLiteral("00"), 1);
+    TiesJaunaPrece = IrTiesibas(Sesija, QStringLiteral("00"), 2);
+    TiesDzestZovade = IrTiesibas(Sesija, QStringLiteral("00"), 3);
+    TiesSkatitGrupas = IrTiesibas(Sesija, QStringLiteral("!2"), 0);
+    TiesLabotGrupas = IrTiesibas(Sesija, QStringLiteral("!2"), 1);
+    TiesJaunaGrupa = IrTiesibas(Sesija, QStringLiteral("!2"), 2);
+    TiesDzestGrupas = IrTiesibas(Sesija, QStringLiteral("!2"), 3);
+    TiesSpecCenas = IrTiesibas(Sesija, QStringLiteral("57"), 1);
+    TiesMinCenaAizliegta = IrTiesibas(Sesija, QStringLiteral("78"), 0);
+    TiesPakalpojumsAizliegts = IrTiesibas(Sesija, QStringLiteral("!1"), 0);
+    TiesCenuAlgoritmi = IrTiesibas(Sesija, QStringLiteral("89"), 0);
     // name, unit and group are mandatory: the user's colour of mandatory fields, read at each
     // showing since the rights window may change it in the running session
     const QColor obligats = Sesija.ObligatoLaukuKrasa.isValid() ? Sesija.ObligatoLaukuKrasa : NaudasZala();
@@ -692,7 +692,7 @@ void Tn_klprec::AtjaunotPrecuSarakstu() {
             --LapasNr;
         }
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("AtjaunotPrecuSarakstu"), kludasTeksts(e));
+        MyErrorHandle(Sesija, QStringLiteral("AtjaunotPrecuSarakstu"), kludasTeksts(e));
         return;
     }
     if (grdN_KLPREC->dataSet() != &ds) grdN_KLPREC->bind(ds);
@@ -727,7 +727,7 @@ void Tn_klprec::ParbuvetGrupuKoku() {
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("ParbuvetGrupuKoku"), kludasTeksts(e));
+        MyErrorHandle(Sesija, QStringLiteral("ParbuvetGrupuKoku"), kludasTeksts(e));
     }
     shMeklet->setEnabled(true);
     if (QTreeWidgetItem* m = SakumaMezgs()) TreeView1->setCurrentItem(m);
@@ -777,7 +777,7 @@ int Tn_klprec::MekletPreci(const QString& teksts) {
         ui::Busy aiznemts;
         dati.KontekstsSQL = MekletPrecuAtslegas(*precuDb(Sesija), MeklesanasVeidsNoIzvelnes(), teksts);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("MekletPreci"), kludasTeksts(e));
+        MyErrorHandle(Sesija, QStringLiteral("MekletPreci"), kludasTeksts(e));
         return 0;
     }
     if (dati.KontekstsSQL.empty()) {
@@ -842,7 +842,7 @@ void Tn_klprec::shAtrArtikulsKeyPress(int taustins, const QString& teksts) {
                 if (const qint64 k = AtraMeklesanaGrupa(*precuDb(Sesija), GrupasAtslega(), t))
                     ds.locate(u"ISN", k);
             } catch (const std::exception& e) {
-                MyErrorHandle(QStringLiteral("shAtrArtikulsKeyPress"), kludasTeksts(e));
+                MyErrorHandle(Sesija, QStringLiteral("shAtrArtikulsKeyPress"), kludasTeksts(e));
             }
         }
     }
@@ -884,7 +884,7 @@ void Tn_klprec::btJaunsGrupaClick() {
         TreeView1->addTopLevelItem(m);
         TreeView1->setCurrentItem(m);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("btJaunsGrupaClick"), kludasTeksts(e));
+        MyErrorHandle(Sesija, QStringLiteral("btJaunsGrupaClick"), kludasTeksts(e));
     }
     IestatitGrupuPogas();
 }
@@ -909,7 +909,7 @@ void Tn_klprec::JaunsZemTekClick() {
         vecaks->setExpanded(true);
         TreeView1->setCurrentItem(m);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("JaunsZemTekClick"), kludasTeksts(e));
+        MyErrorHandle(Sesija, QStringLiteral("JaunsZemTekClick"), kludasTeksts(e));
     }
     IestatitGrupuPogas();
 }
@@ -940,7 +940,7 @@ void Tn_klprec::btDelGrupuClick() {
                                         QStringLiteral("DZĒŠANAS PAZIŅOJUMS")),
                           ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
             return;
-        DzestPrGrupu(*precuDb(Sesija), k, m->text(0).trimmed());
+        DzestPrGrupu(Sesija, *precuDb(Sesija), k, m->text(0).trimmed());
     } catch (const std::exception& e) {
         ui::msg().show(
             TranslateLine(QStringLiteral("Klasifikators"), QStringLiteral("btDeleteClick3"),
@@ -975,7 +975,7 @@ void Tn_klprec::btDelPreciClick() {
     for (qint64 k : keys) {
         ds.locate(u"ISN", k);
         try {
-            DzestPreci(c, k);
+            DzestPreci(Sesija, c, k);
         } catch (const std::exception& e) {
             ui::msg().show(PrecesDzesanasKluda(kludasTeksts(e)));
             return;
@@ -991,7 +991,7 @@ void Tn_klprec::TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts) 
             ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("TreeView1Edited1"),
                                          QStringLiteral("Ieraksts nav atrasts !!!")));
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("TreeView1Edited"), kludasTeksts(e));
+        MyErrorHandle(Sesija, QStringLiteral("TreeView1Edited"), kludasTeksts(e));
     }
     RaditLoguVirsrakstu();
 }
@@ -1028,7 +1028,7 @@ void Tn_klprec::TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* mer
         TreeView1->moveNode(vilktais, merkis);
         vilktais->setData(0, ui::Tree::ParentRole, uz);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("TreeView1EndDrag"), kludasTeksts(e));
+        MyErrorHandle(Sesija, QStringLiteral("TreeView1EndDrag"), kludasTeksts(e));
     }
 }
 

@@ -237,7 +237,7 @@ void TPrecesGrupuKomandas::izpildit(const char* vieta, const std::function<void(
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     } catch (const std::exception& e) {
-        MyErrorHandle(QLatin1String(vieta), QString::fromUtf8(e.what()));
+        MyErrorHandle(w->Sesija, QLatin1String(vieta), QString::fromUtf8(e.what()));
     }
 }
 
@@ -253,7 +253,7 @@ void TPrecesGrupuKomandas::Koptpiecenojumavismprecemaipreugrup1Click() {
         std::array<double, 16> p{};
         for (int i = 0; i < 16; ++i)
             p[size_t(i)] = pgkSkaitlis(w, QStringLiteral("PIECEN%1").arg(i + 1));
-        KopetPiecenojumusGrupai(pgkDb(w->Sesija), avots(), p);
+        KopetPiecenojumusGrupai(w->Sesija, pgkDb(w->Sesija), avots(), p);
     });
 }
 
@@ -263,7 +263,8 @@ void TPrecesGrupuKomandas::KopeUzMinimaloCenuClick(int n) {
             "KopeUzMinimaloCenuQ1",
             QStringLiteral("Vai tiešām vēlaties kopēt pārdošanas cenu uz minimālo cenu šai preču grupai ?")))
         return;
-    izpildit("KopeUzMinimaloCenu", [this, n] { KopetPardCenuUzMinCenu(pgkDb(w->Sesija), avots(), n); });
+    izpildit("KopeUzMinimaloCenu",
+             [this, n] { KopetPardCenuUzMinCenu(w->Sesija, pgkDb(w->Sesija), avots(), n); });
 }
 
 void TPrecesGrupuKomandas::Koptprdoanascenasprecmarviendu1papildusgrupas1Click() {
@@ -276,7 +277,7 @@ void TPrecesGrupuKomandas::Koptprdoanascenasprecmarviendu1papildusgrupas1Click()
         std::array<double, 13> c{};
         for (int i = 0; i < 13; ++i)
             c[size_t(i)] = pgkSkaitlis(w, QStringLiteral("PARDCENA%1").arg(i + 1));
-        KopetCenasPapildgrupai(pgkDb(w->Sesija), avots(),
+        KopetCenasPapildgrupai(w->Sesija, pgkDb(w->Sesija), avots(),
                                w->Karte.v(QStringLiteral("ISPAPILDGRUP1")).toInt64(), c);
     });
 }
@@ -296,7 +297,7 @@ void TPrecesGrupuKomandas::Kopt13papilduspreugrupuvisaipreugrupai1Click() {
                                "tekošās zovade visām precēµ šajā preču grupā ?")))
         return;
     izpildit("Kopt13papilduspreugrupuvisaipreugrupai1Click",
-             [&] { KopetPapildgrupasGrupai(pgkDb(w->Sesija), avots(), g1, g2, g3); });
+             [&] { KopetPapildgrupasGrupai(w->Sesija, pgkDb(w->Sesija), avots(), g1, g2, g3); });
 }
 
 void TPrecesGrupuKomandas::Minimumaaprinspcformulas1Click() {
@@ -311,7 +312,7 @@ void TPrecesGrupuKomandas::Koptievadtosminimumusvisaipreugrupai1Click() {
                                                    "tekošā visai preču grupai ?")))
         return;
     izpildit("Koptievadtosminimumusvisaipreugrupai1Click",
-             [this] { KopetMinimumusGrupai(pgkDb(w->Sesija), avots()); });
+             [this] { KopetMinimumusGrupai(w->Sesija, pgkDb(w->Sesija), avots()); });
 }
 
 // ---- group tree
@@ -363,7 +364,7 @@ void TPrecesGrupuKomandas::Iezmtszovadeieliktpreusarakstaatmi1Click() {
     if (preces.empty()) return;
     // created when needed, not shown: the clerk opens it from the main window
     TMemoryZovade* m = MemoryZovade ? MemoryZovade : GetMemoryZovade(w, w->Sesija);
-    PrecesKomandasDarbs("Iezmtszovadeieliktpreusarakstaatmi1Click", [&] {
+    PrecesKomandasDarbs(w->Sesija, "Iezmtszovadeieliktpreusarakstaatmi1Click", [&] {
         for (const qint64 p : preces) {
             m->IsPrece = int(p);
             m->IsNodala = 0;
@@ -382,7 +383,7 @@ void TPrecesGrupuKomandas::MainitAtminasPrecuGrupuClick() {
     }
     if (!jautat("IezimetPrecemQ1", QStringLiteral("Vai tiešām vēlaties mainīt preču grupu ?"))) return;
     izpildit("MainitAtminasPrecuGrupuClick", [&] {
-        MainitPrecuGrupu(pgkDb(w->Sesija), AtminasPreces, ui::Tree::key(m), w->TiesLabotZovade);
+        MainitPrecuGrupu(w->Sesija, pgkDb(w->Sesija), AtminasPreces, ui::Tree::key(m), w->TiesLabotZovade);
     });
     w->AtjaunotPrecuSarakstu();
 }
@@ -629,8 +630,8 @@ void TPrecesGrupuKomandas::Preugrupaipieirt1Click() {
                           QStringLiteral("REVERSĀ PVN PAZĪME")),
             ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    PrecesKomandasDarbs("Preugrupaipieirt1Click", [&] {
-        PieskirtGrupaiReversoPVN(*w->Sesija.ZOVADE_DB, int(grupa), prece,
+    PrecesKomandasDarbs(w->Sesija, "Preugrupaipieirt1Click", [&] {
+        PieskirtGrupaiReversoPVN(w->Sesija, *w->Sesija.ZOVADE_DB, int(grupa), prece,
                                  w->dati.SqlBrowN_KLPREC.field(u"GNOS").asString());
         ui::msg().show(TranslateLine(QStringLiteral("PrecesGrupuKomandas"), QStringLiteral("Processveikts1"),
                                      QStringLiteral("Process veikts !!!")));

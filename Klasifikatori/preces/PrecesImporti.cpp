@@ -144,11 +144,11 @@ std::vector<MinimumaImportaRinda> MinimumuRindas(const office::SheetTable& lapa,
     });
 }
 
-PrecesImportaRezultats ImportetMinimumus(db::Connection& c, const office::SheetTable& lapa,
-                                         const QString& fails, const PrecesImportaZinas& z,
-                                         ui::IProgress& progress) {
+PrecesImportaRezultats ImportetMinimumus(TMainFormDati& sesija, db::Connection& c,
+                                         const office::SheetTable& lapa, const QString& fails,
+                                         const PrecesImportaZinas& z, ui::IProgress& progress) {
     const std::vector<MinimumaImportaRinda> rindas = MinimumuRindas(lapa, fails);
-    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
+    InsertOperacija(sesija, QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
                     QStringLiteral("Minimumu imports no XLS faila"));
     db::Query ir(c, QStringLiteral("SELECT COUNT(*) FROM O_MINIMUMI WHERE ISNODALA = :N AND ISPRECE = :P"));
     db::Query ins(
@@ -195,11 +195,11 @@ std::vector<SpecCenasImportaRinda> SpecCenuRindas(const office::SheetTable& lapa
     });
 }
 
-PrecesImportaRezultats ImportetSpecCenasKlientiem(db::Connection& c, const office::SheetTable& lapa,
-                                                  const QString& fails, const PrecesImportaZinas& z,
-                                                  ui::IProgress& progress) {
+PrecesImportaRezultats ImportetSpecCenasKlientiem(TMainFormDati& sesija, db::Connection& c,
+                                                  const office::SheetTable& lapa, const QString& fails,
+                                                  const PrecesImportaZinas& z, ui::IProgress& progress) {
     const std::vector<SpecCenasImportaRinda> rindas = SpecCenuRindas(lapa, fails);
-    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
+    InsertOperacija(sesija, QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
                     QStringLiteral("Spec cenu imports no XLSX faila"));
     db::Query grupas(c, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE ISKLGRUPA = :G ORDER BY ISN"));
     db::Query klients(c, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE ISN = :K"));

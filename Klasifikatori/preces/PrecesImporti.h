@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -44,8 +46,9 @@ std::vector<MinimumaImportaRinda> MinimumuRindas(const office::SheetTable& lapa,
 // stored, else empty; both 0 removes the department's row. Each row is a part of its own (a refused
 // one undone alone), the import one unit: `progress` ticks per row, and a stop undoes every row. A
 // sheet MinimumuRindas refuses is refused (core::Error) before anything is written.
-PrecesImportaRezultats ImportetMinimumus(db::Connection& c, const office::SheetTable& lapa,
-                                         const QString& fails, const PrecesImportaZinas& z,
+PrecesImportaRezultats ImportetMinimumus(TMainFormDati& sesija, db::Connection& c,
+                                         const office::SheetTable& lapa, const QString& fails,
+                                         const PrecesImportaZinas& z,
                                          ui::IProgress& progress = ui::noProgress());
 
 // A special price sheet's row as read, the defaults of missing columns and empty cells filled in.
@@ -66,8 +69,9 @@ std::vector<SpecCenasImportaRinda> SpecCenuRindas(const office::SheetTable& lapa
 // client group; a value of 0 deletes. Each sheet row is a part of its own, the import one unit that a
 // stop of `progress` undoes whole. A sheet SpecCenuRindas refuses is refused (core::Error) before
 // anything is written.
-PrecesImportaRezultats ImportetSpecCenasKlientiem(db::Connection& c, const office::SheetTable& lapa,
-                                                  const QString& fails, const PrecesImportaZinas& z,
+PrecesImportaRezultats ImportetSpecCenasKlientiem(TMainFormDati& sesija, db::Connection& c,
+                                                  const office::SheetTable& lapa, const QString& fails,
+                                                  const PrecesImportaZinas& z,
                                                   ui::IProgress& progress = ui::noProgress());
 
 // The web comment of the goods of each line's article ("article|comment", one pair of enclosing

@@ -293,7 +293,7 @@ QString SaglabatArtikuluSarakstus(const ArtikuluParbaude& p, const QString& mape
 }
 
 ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const FirmasIestatijumi& firma,
-                                            const QString& lietotajs, const office::SheetTable& lapa,
+                                            const Lietotajs& lietotajs, const office::SheetTable& lapa,
                                             const QString& gramata, const net::HttpClient& http,
                                             const ApmainasZinas& z, ui::IProgress& progress) {
     const PrecesKolonnas kolonnas = PrecesTabulasKolonnas(c);
@@ -306,7 +306,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const FirmasIesta
         atlautas.insert(i.key());
     const bool irParent = galvas.contains(QStringLiteral("ISPARENT"));
     const bool irPapild1 = galvas.contains(QStringLiteral("ISPAPILDGRUP1"));
-    const bool jaunas = IrTiesibas(QStringLiteral("00"), 2);
+    const bool jaunas = IrTiesibas(lietotajs, QStringLiteral("00"), 2);
     const bool nodalasCenas = firma.PARDCENASAR;
     const QDate sodien = core::today();
 
@@ -458,7 +458,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const FirmasIesta
         } else {
             if (!jaunas) throw core::Error(QStringLiteral("Jums nav tiesību ievadīt jaunas preces !!!"));
             ApmRinda jauna = rinda;
-            jauna.pievienot(QStringLiteral("IEVKODS"), lietotajs);
+            jauna.pievienot(QStringLiteral("IEVKODS"), lietotajs.LietotajaVards);
             jauna.pievienot(QStringLiteral("IEVDAT"),
                             core::now().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
             if (!irGrupa) jauna.pievienot(QStringLiteral("ISPRGRUPA"), QStringLiteral("1"));
@@ -501,7 +501,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const FirmasIesta
                                     {"LIDZ", QDateTime(QDate(3000, 12, 31), QTime(0, 0))},
                                     {"NR", n},
                                     {"IEVDAT", core::now()},
-                                    {"IEVKODS", lietotajs}});
+                                    {"IEVKODS", lietotajs.LietotajaVards}});
                     cena.exec();
                 }
             }

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct FirmasIestatijumi;
+struct Lietotajs;
 
 namespace net {
 class HttpClient;
@@ -63,7 +64,7 @@ QString SaglabatArtikuluSarakstus(const ArtikuluParbaude& p, const QString& mape
 // picture that fails is told and the row goes on without it. With department prices kept as special prices,
 // PARDCENAn above 0 becomes the price of every department of price code n from today.
 ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const FirmasIestatijumi& firma,
-                                            const QString& lietotajs, const office::SheetTable& lapa,
+                                            const Lietotajs& lietotajs, const office::SheetTable& lapa,
                                             const QString& gramata, const net::HttpClient& http,
                                             const ApmainasZinas& z,
                                             ui::IProgress& progress = ui::noProgress());

@@ -66,38 +66,38 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         if (auto* f = OpenWindow(Window("LatakkoImports"), w)) f->show();
     });
     QObject::connect(minimumi, &QAction::triggered, w, [w] {
-        if (!IrTiesibas(QStringLiteral("00"), 1)) return;
+        if (!IrTiesibas(w->Sesija, QStringLiteral("00"), 1)) return;
         const QString f = xlsxFails();
         if (f.isEmpty()) return;
-        PrecesKomandasDarbs("Preuminimloatlikumuimportspanodam1Click", [&] {
+        PrecesKomandasDarbs(w->Sesija, "Preuminimloatlikumuimportspanodam1Click", [&] {
             const office::SheetTable t = lapa1(f);
             PrecesImportaRezultats r;
             if (ui::runJob(w, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
-                    r = ImportetMinimumus(*w->Sesija.ZOVADE_DB, t, f, zinas(), p);
+                    r = ImportetMinimumus(w->Sesija, *w->Sesija.ZOVADE_DB, t, f, zinas(), p);
                 }))
                 ui::msg().show(r.Zina());
         });
         w->AtjaunotPrecuSarakstu();
     });
     QObject::connect(spec, &QAction::triggered, w, [w] {
-        if (!IrTiesibas(QStringLiteral("57"), 1)) return;
+        if (!IrTiesibas(w->Sesija, QStringLiteral("57"), 1)) return;
         const QString f = xlsxFails();
         if (f.isEmpty()) return;
-        PrecesKomandasDarbs("SpecilocenuimportsnoXLSfaila1Click", [&] {
+        PrecesKomandasDarbs(w->Sesija, "SpecilocenuimportsnoXLSfaila1Click", [&] {
             const office::SheetTable t = lapa1(f);
             PrecesImportaRezultats r;
             if (ui::runJob(w, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
-                    r = ImportetSpecCenasKlientiem(*w->Sesija.ZOVADE_DB, t, f, zinas(), p);
+                    r = ImportetSpecCenasKlientiem(w->Sesija, *w->Sesija.ZOVADE_DB, t, f, zinas(), p);
                 }))
                 ui::msg().show(r.Zina());
         });
     });
     QObject::connect(koment, &QAction::triggered, w, [w] {
-        if (!IrTiesibas(QStringLiteral("00"), 1)) return;
+        if (!IrTiesibas(w->Sesija, QStringLiteral("00"), 1)) return;
         const QString f = ui::files().openFile(QStringLiteral("Kur novietots CSV fails ?"),
                                                QStringLiteral("CSV faili (*.CSV *.csv)"));
         if (f.isEmpty()) return;
-        PrecesKomandasDarbs("WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1Click", [&] {
+        PrecesKomandasDarbs(w->Sesija, "WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1Click", [&] {
             const QStringList rindas = LasitWebKomentarus(f);
             int mainitas = 0;
             if (ui::runJob(w, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
@@ -122,18 +122,18 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         QAction* a = importaDarbiba(w, imports, b.vards, b.teksts);
         bilzuDarbibas << a;
         QObject::connect(a, &QAction::triggered, w, [w, b] {
-            if (!IrTiesibas(QStringLiteral("00"), 1)) return;
+            if (!IrTiesibas(w->Sesija, QStringLiteral("00"), 1)) return;
             const QString f =
                 ui::files().openFile(QStringLiteral("Norādiet JPG failu katalogu (izvēloties vienu failu)"),
                                      QStringLiteral("JPG faili (*.JPG *.jpg)"));
             if (f.isEmpty()) return;
-            PrecesKomandasDarbs("Tn_klprec::ImportBilde", [&] {
+            PrecesKomandasDarbs(w->Sesija, "Tn_klprec::ImportBilde", [&] {
                 ui::runJob(w, QString::fromUtf8(b.teksts), [&](ui::IProgress& p) {
                     ImportetBildes(
                         *w->Sesija.ZOVADE_DB, QFileInfo(f).absolutePath(), b.bilde, b.tikai7,
-                        [](const QString& fails, const QString& kluda) {
+                        [w](const QString& fails, const QString& kluda) {
                             MyErrorHandle(
-                                QStringLiteral("Tn_klprec::ImportBilde"),
+                                w->Sesija, QStringLiteral("Tn_klprec::ImportBilde"),
                                 TranslateLine(QStringLiteral("Tn_klprec"), QStringLiteral("ImportBildeM1"),
                                               QStringLiteral("Neveiksmīga attēla atjaunošana !!!\nFails")) +
                                     QLatin1Char(' ') + fails + QLatin1Char('\n') +
@@ -176,18 +176,18 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
     const auto apmaina =
         [w](const char* birka, const char* virsraksts, auto imports,
             const std::function<bool(const office::SheetTable&, const QString&)>& pirms = {}) {
-            if (!IrTiesibas(QStringLiteral("00"), 1)) return;
+            if (!IrTiesibas(w->Sesija, QStringLiteral("00"), 1)) return;
             const QString f = ui::files().openFile(QString::fromUtf8(virsraksts),
                                                    QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
             if (f.isEmpty()) return;
-            PrecesKomandasDarbs(birka, [&] {
+            PrecesKomandasDarbs(w->Sesija, birka, [&] {
                 office::SheetTable t;
                 QString kluda;
                 if (!office::SheetReader::readSheet(f, QString(), t, &kluda)) throw core::Error(kluda);
                 if (pirms && !pirms(t, f)) return;
                 ApmainasZinas z;
-                z.kluda = [birka](const QString&, const QString& teksts) {
-                    MyErrorHandle(QLatin1String(birka), teksts);
+                z.kluda = [w, birka](const QString&, const QString& teksts) {
+                    MyErrorHandle(w->Sesija, QLatin1String(birka), teksts);
                 };
                 ApmainasRezultats r;
                 // a stop of an import kept in batches returns with `partraukts`; of one kept whole,
@@ -222,7 +222,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
             "Tn_klprec::ImportsnoXLSfaila2Click", "Kur atrodas EXCEL fails ?",
             [&http, w](db::Connection& c, const office::SheetTable& t, const QString& f,
                        const ApmainasZinas& z, ui::IProgress& p) {
-                return ImportetPrecesPecArtikula(c, w->Sesija.FirmasDati(), w->Sesija.LietotajaVards, t, f,
+                return ImportetPrecesPecArtikula(c, w->Sesija.FirmasDati(), w->Sesija.LietotajaDati(), t, f,
                                                  http, z, p);
             },
             [w](const office::SheetTable& t, const QString& f) {
@@ -244,7 +244,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
     });
     // rights are read when the window is shown
     const auto tiesibas = [=] {
-        const bool labot = IrTiesibas(QStringLiteral("00"), 1);
+        const bool labot = IrTiesibas(w->Sesija, QStringLiteral("00"), 1);
         grupas->setEnabled(labot);
         pecIsn->setEnabled(labot);
         pecArtikula->setEnabled(labot);
@@ -252,7 +252,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         koment->setEnabled(labot);
         for (QAction* a : bilzuDarbibas)
             a->setEnabled(labot);
-        spec->setEnabled(IrTiesibas(QStringLiteral("57"), 1));
+        spec->setEnabled(IrTiesibas(w->Sesija, QStringLiteral("57"), 1));
     };
     QObject::connect(w->Lappuses, &QTabWidget::currentChanged, w, tiesibas);
     tiesibas();

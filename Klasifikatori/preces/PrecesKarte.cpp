@@ -241,7 +241,7 @@ bool karteMainita(const PrecesKarte& k) {
 
 } // namespace
 
-int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s) {
+int SaveInN_KLPREC(TMainFormDati& sesija, db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s) {
     const auto atteikt = [&](const QString& zina) {
         if (s.zina) s.zina(zina);
         return -1;
@@ -286,7 +286,7 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
             const QString kol = QStringLiteral("PARDCENA%1").arg(n);
             mainita = cenaMainita(k.v(kol), k.sakotneja.value(kol));
         }
-        if (mainita && PedejaisParcenosanasAkts(int(k.isn()), 0, core::today()))
+        if (mainita && PedejaisParcenosanasAkts(sesija, int(k.isn()), 0, core::today()))
             return atteikt(kartesTeksts("n_klprec", "SaveInN_KLPREC10",
                                         "Prece ir akcijā, pārdošanas cenu mainīt nedrīkst !!!"));
     }
@@ -311,8 +311,8 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
                                 QStringLiteral("INSERT INTO N_KLPREC (%1) VALUES (%2) RETURNING ISN")
                                     .arg(kol.join(QLatin1Char(',')), vert.join(QLatin1Char(','))),
                                 p);
-        InsertOperacijaIB(QStringLiteral("J"), k.t(QStringLiteral("GNOS")), kartesTabula, core::today(),
-                          int(isn), piezime, {}, int(isn));
+        InsertOperacijaIB(sesija, QStringLiteral("J"), k.t(QStringLiteral("GNOS")), kartesTabula,
+                          core::today(), int(isn), piezime, {}, int(isn));
         if (s.visuPrecuGrupu) {
             db::Query q(
                 c, QStringLiteral(
@@ -331,8 +331,8 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
     } else {
         const PrecesKarte& kk = k;
         InsertOperacijaIB(
-            QStringLiteral("L"), k.t(QStringLiteral("GNOS")), kartesTabula, core::today(), int(k.isn()),
-            piezime,
+            sesija, QStringLiteral("L"), k.t(QStringLiteral("GNOS")), kartesTabula, core::today(),
+            int(k.isn()), piezime,
             [&kk](const QString& kol) -> std::optional<db::Value> {
                 if (!kk.vertibas.contains(kol.toUpper())) return std::nullopt;
                 return kk.v(kol.toUpper());
@@ -356,7 +356,7 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
     return 1;
 }
 
-void DzestPreci(db::Connection& c, qint64 prece) {
+void DzestPreci(TMainFormDati& sesija, db::Connection& c, qint64 prece) {
     const QString piezime = db::scalar<QString>(
         c,
         QStringLiteral(
@@ -370,8 +370,8 @@ void DzestPreci(db::Connection& c, qint64 prece) {
         q.exec();
     }
     save.commit();
-    InsertOperacija(QStringLiteral("D"), QString(), kartesTabula, core::today(), int(prece), piezime, {},
-                    int(prece));
+    InsertOperacija(sesija, QStringLiteral("D"), QString(), kartesTabula, core::today(), int(prece), piezime,
+                    {}, int(prece));
 }
 
 QString PrecesDzesanasKluda(const QString& iemesls) {
@@ -480,10 +480,10 @@ CenasIzeja ArPvnIzeja(int n, const db::Value& pardcena, const CenasPamats& p, Pi
     return r;
 }
 
-QString SaglabatPardCenu(db::Connection& c, qint64 prece, int n, const db::Value& cena,
+QString SaglabatPardCenu(TMainFormDati& sesija, db::Connection& c, qint64 prece, int n, const db::Value& cena,
                          bool nemainitAkcijuCenu) {
     if (n < 1 || n > 16) throw core::Error(QStringLiteral("Nepareizs cenas numurs: %1").arg(n));
-    if (nemainitAkcijuCenu && PedejaisParcenosanasAkts(int(prece), 0, core::today()))
+    if (nemainitAkcijuCenu && PedejaisParcenosanasAkts(sesija, int(prece), 0, core::today()))
         return kartesTeksts("n_klprec", "SaveInN_KLPREC10",
                             "Prece ir akcijā, pārdošanas cenu mainīt nedrīkst !!!");
     const QString kol = QStringLiteral("PARDCENA%1").arg(n);
@@ -495,7 +495,7 @@ QString SaglabatPardCenu(db::Connection& c, qint64 prece, int n, const db::Value
     r.close();
     db::SaveScope save(c);
     InsertOperacijaIB(
-        QStringLiteral("L"), gnos, kartesTabula, core::today(), int(prece),
+        sesija, QStringLiteral("L"), gnos, kartesTabula, core::today(), int(prece),
         artikuls + QLatin1Char('|') + gnos,
         [&](const QString& k) -> std::optional<db::Value> {
             if (k.toUpper() == kol) return cena;
@@ -537,7 +537,8 @@ QString JaunasIepCenasParrekinsTeksts() {
                           "piecenojumus 3.,4.,6.,7 cenām");
 }
 
-void MainitJaunoIepCenu(db::Connection& c, qint64 prece, const db::Value& jaunaIepCena) {
+void MainitJaunoIepCenu(TMainFormDati& sesija, db::Connection& c, qint64 prece,
+                        const db::Value& jaunaIepCena) {
     const QString gnos =
         db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = :K"), {{"K", prece}});
     {
@@ -554,7 +555,7 @@ void MainitJaunoIepCenu(db::Connection& c, qint64 prece, const db::Value& jaunaI
     }
     // the log connection commits by itself: rows only for what was stored
     for (const char* atslega : {"MAINA NO NEWIEPCENA", "MAINA NO NET_CENA"})
-        InsertOperacija(QLatin1String(atslega), gnos, kartesTabula, core::today(), int(prece),
+        InsertOperacija(sesija, QLatin1String(atslega), gnos, kartesTabula, core::today(), int(prece),
                         JaunasIepCenasParrekinsTeksts(), {}, int(prece));
 }
 

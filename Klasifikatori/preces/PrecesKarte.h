@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -56,11 +58,11 @@ struct PrecesSaglabasana {
 bool ArtikuliAtkartojas(db::Connection& c, const PrecesKarte& k, const PrecesSaglabasana& s);
 // The card's checks, its notices and its write with the log row, as one unit: 1 when saved
 // (a new card then holds its key and is no longer new), -1 when a check refused it.
-int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s);
+int SaveInN_KLPREC(TMainFormDati& sesija, db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s);
 
 // Deletes a goods item with its minimums as one unit, then its "D" log row; the database refuses
 // an item that documents use (the error is thrown).
-void DzestPreci(db::Connection& c, qint64 prece);
+void DzestPreci(TMainFormDati& sesija, db::Connection& c, qint64 prece);
 // The message for a refused delete, with the database's reason.
 QString PrecesDzesanasKluda(const QString& iemesls);
 
@@ -110,7 +112,7 @@ CenasIzeja BezPvnIzeja(int n, const QString& teksts, const CenasPamats& p, Piece
 CenasIzeja ArPvnIzeja(int n, const db::Value& pardcena, const CenasPamats& p, PiecenojumaBaze b);
 // Stores sale price n of a stored goods item at once with an "L" log row, committed; a flagged user
 // may not change it while a promotion holds the item: then the message, and nothing is stored.
-QString SaglabatPardCenu(db::Connection& c, qint64 prece, int n, const db::Value& cena,
+QString SaglabatPardCenu(TMainFormDati& sesija, db::Connection& c, qint64 prece, int n, const db::Value& cena,
                          bool nemainitAkcijuCenu);
 // The price switches of N_ISI2 ("PIEC_1_JAUNCENA", "RECALC_PIEC_1_2", "PARREK_JAUNCENA"): read and
 // stored at once.
@@ -121,7 +123,8 @@ void SaglabatCenuSledzi(db::Connection& c, const QString& kolonna, const QString
 QString JaunasIepCenasParrekinsTeksts();
 // A stored goods item's first new purchase price changed with RECALC_PIEC_1_2 on: the price, the NET
 // price by its formula and sale prices 1 and 5 by theirs stored as one unit, then the two log rows.
-void MainitJaunoIepCenu(db::Connection& c, qint64 prece, const db::Value& jaunaIepCena);
+void MainitJaunoIepCenu(TMainFormDati& sesija, db::Connection& c, qint64 prece,
+                        const db::Value& jaunaIepCena);
 
 // The box quantity divided by the text typed beside it; nullopt when the text is no number or 0.
 std::optional<double> DalitKasti(double skKaste, const QString& dalitajs);

@@ -375,7 +375,7 @@ void Tn_klprec::veidotKarti() {
             ParrekinatNo1JaunasCenas->setChecked(CenuSledzis(c, QStringLiteral("RECALC_PIEC_1_2")) ==
                                                  QLatin1String("T"));
         } catch (const std::exception& e) {
-            MyErrorHandle(QStringLiteral("veidotKarti"), kartesKluda(e));
+            MyErrorHandle(Sesija, QStringLiteral("veidotKarti"), kartesKluda(e));
         }
     }
 }
@@ -467,7 +467,7 @@ void Tn_klprec::btNewN_KLPRECClick() {
         raditKarti();
         Lappuses->setCurrentWidget(tabDati);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("btNewN_KLPRECClick"), kartesKluda(e));
+        MyErrorHandle(Sesija, QStringLiteral("btNewN_KLPRECClick"), kartesKluda(e));
     }
 }
 
@@ -485,7 +485,7 @@ void Tn_klprec::btKopetJaunamClick() {
         raditKarti();
         Lappuses->setCurrentWidget(tabDati);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("btKopetJaunamClick"), kartesKluda(e));
+        MyErrorHandle(Sesija, QStringLiteral("btKopetJaunamClick"), kartesKluda(e));
     }
 }
 
@@ -533,7 +533,7 @@ void Tn_klprec::SagatavotZovadeKarti() {
         }
         if (MERVIENIBA->count() == 0 || MERVIENIBA->itemText(0).isEmpty()) {
             QStringList m;
-            MervienibuSaraksts(GalvenaisSavienojums(), &m);
+            MervienibuSaraksts(GalvenaisSavienojums(Sesija), &m);
             MERVIENIBA->clear();
             MERVIENIBA->addItems(m);
         }
@@ -571,7 +571,7 @@ void Tn_klprec::SagatavotZovadeKarti() {
             grdIzrPavadzimes->bind(qIzrPavadzimes);
         }
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("SagatavotZovadeKarti"), kartesKluda(e));
+        MyErrorHandle(Sesija, QStringLiteral("SagatavotZovadeKarti"), kartesKluda(e));
     }
 }
 
@@ -586,7 +586,7 @@ void Tn_klprec::EdArtikulsExit() {
         for (const QString& b : r.bridinajumi)
             ui::msg().show(b, QString(), ui::Icon::Warning);
     } catch (const std::exception& ex) {
-        MyErrorHandle(QStringLiteral("EdArtikulsExit"), kartesKluda(ex));
+        MyErrorHandle(Sesija, QStringLiteral("EdArtikulsExit"), kartesKluda(ex));
     }
 }
 
@@ -618,7 +618,7 @@ PrecesSaglabasana Tn_klprec::saglabasana() const {
 int Tn_klprec::SaveInN_KLPREC() {
     db::Connection& c = kartesDb(Sesija);
     laukiUzKarti();
-    if (::SaveInN_KLPREC(c, Karte, saglabasana()) != 1) return -1;
+    if (::SaveInN_KLPREC(Sesija, c, Karte, saglabasana()) != 1) return -1;
     const qint64 isn = Karte.isn();
     const bool tajaPasaGrupa = Karte.v(QStringLiteral("ISPRGRUPA")).toInt64() == SakotnejaGrupa;
     KarteAtverta = false;
@@ -643,7 +643,7 @@ void Tn_klprec::btSaveDatiClick() {
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("btSaveDatiClick"), kartesKluda(e));
+        MyErrorHandle(Sesija, QStringLiteral("btSaveDatiClick"), kartesKluda(e));
     }
 }
 
@@ -710,7 +710,7 @@ void Tn_klprec::PARDCENAExit(int n) {
             return;
         const QString formula = Karte.t(QStringLiteral("NEWCENA%1ALGORITM").arg(n));
         db::Connection& c = kartesDb(Sesija);
-        const QString kluda = SaglabatPardCenu(c, Karte.isn(), n, cena, Sesija.NEMAINITAKCIJUCENU);
+        const QString kluda = SaglabatPardCenu(Sesija, c, Karte.isn(), n, cena, Sesija.NEMAINITAKCIJUCENU);
         if (!kluda.isEmpty()) {
             ui::msg().show(kluda);
             return;
@@ -723,7 +723,7 @@ void Tn_klprec::PARDCENAExit(int n) {
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("PARDCENAExit"), kartesKluda(e));
+        MyErrorHandle(Sesija, QStringLiteral("PARDCENAExit"), kartesKluda(e));
     }
 }
 
@@ -739,7 +739,7 @@ void Tn_klprec::NEWIEPCENAExit() {
     try {
         db::Connection& c = kartesDb(Sesija);
         const qint64 isn = Karte.isn();
-        MainitJaunoIepCenu(c, isn, x ? db::Value(*x) : db::Value());
+        MainitJaunoIepCenu(Sesija, c, isn, x ? db::Value(*x) : db::Value());
         // the card comes back as stored: what was typed and not saved is dropped
         Karte = AtvertPrecesKarti(c, isn);
         SakotnejaGrupa = Karte.v(QStringLiteral("ISPRGRUPA")).toInt64();
@@ -759,7 +759,7 @@ void Tn_klprec::NEWIEPCENAExit() {
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("NEWIEPCENAExit"), kartesKluda(e));
+        MyErrorHandle(Sesija, QStringLiteral("NEWIEPCENAExit"), kartesKluda(e));
     }
 }
 
@@ -802,7 +802,7 @@ void Tn_klprec::btSaveCenasClick() {
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("btSaveCenasClick"), kartesKluda(e));
+        MyErrorHandle(Sesija, QStringLiteral("btSaveCenasClick"), kartesKluda(e));
     }
 }
 
@@ -839,7 +839,7 @@ void Tn_klprec::IestatitCenuNosaukumus() {
             RaditKolonnu(QStringLiteral("FIELD%1").arg(n), true,
                          l.eof() ? QString() : l.field(n - 1).asString());
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("IestatitCenuNosaukumus"), kartesKluda(e));
+        MyErrorHandle(Sesija, QStringLiteral("IestatitCenuNosaukumus"), kartesKluda(e));
     }
 }
 
@@ -852,7 +852,7 @@ void Tn_klprec::Prriintpiecenojumuaipreugrupai1Click() {
         return;
     try {
         if (!ui::runJob(this, QStringLiteral("Piecenojuma pārrēķins"), [this](ui::IProgress& p) {
-                ParrekinatGrupasPiecenojumus(kartesDb(Sesija), GrupasAtslega(), p);
+                ParrekinatGrupasPiecenojumus(Sesija, kartesDb(Sesija), GrupasAtslega(), p);
             }))
             return; // stopped: nothing changed
         // the card shows the new markups
@@ -863,7 +863,7 @@ void Tn_klprec::Prriintpiecenojumuaipreugrupai1Click() {
         ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParrekinPiecenoj1"),
                                      QStringLiteral("Piecenojumi pārrēķināti !!!")));
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("Prriintpiecenojumuaipreugrupai1Click"), kartesKluda(e));
+        MyErrorHandle(Sesija, QStringLiteral("Prriintpiecenojumuaipreugrupai1Click"), kartesKluda(e));
     }
 }
 
@@ -896,7 +896,7 @@ bool Tn_klprec::ParrekinatTekosoPreci() {
         if (karte) {
             // the card is stored first (its checks may refuse it), the formulas read the stored row
             laukiUzKarti();
-            if (::SaveInN_KLPREC(c, Karte, saglabasana()) != 1) return false;
+            if (::SaveInN_KLPREC(Sesija, c, Karte, saglabasana()) != 1) return false;
         }
         db::DataSet& ds = dati.SqlBrowN_KLPREC;
         const qint64 isn = karte                          ? Karte.isn()
@@ -924,7 +924,7 @@ bool Tn_klprec::ParrekinatTekosoPreci() {
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("ParrekinatTekosoPreci"), kartesKluda(e));
+        MyErrorHandle(Sesija, QStringLiteral("ParrekinatTekosoPreci"), kartesKluda(e));
     }
     return false;
 }
@@ -948,7 +948,7 @@ void Tn_klprec::PIECENExit(int n) {
         KartesLauki.value(QStringLiteral("PARDCENA%1").arg(n))->setText(core::shortestText(cena));
         shPardBEZ[n]->setText(CenaBezPvnTeksts(cena, cenasPamats().pvn));
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("PIECENExit"), kartesKluda(e));
+        MyErrorHandle(Sesija, QStringLiteral("PIECENExit"), kartesKluda(e));
     }
 }
 
@@ -967,6 +967,6 @@ void Tn_klprec::Nosaukumusaraksts1Click() {
         lstLidzigas->show();
         lstLidzigas->raise();
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("Nosaukumusaraksts1Click"), kartesKluda(e));
+        MyErrorHandle(Sesija, QStringLiteral("Nosaukumusaraksts1Click"), kartesKluda(e));
     }
 }

@@ -273,7 +273,7 @@ void TPrecesKartesCilnes::AtjaunotSpecCenuSarakstu() {
     grdSpecCenas->setRowCount(0);
     SpecCenuAtslegas.clear();
     if (!w->KarteAtverta || w->Karte.jauna) return;
-    PrecesKomandasDarbs("AtjaunotSpecCenuSarakstu", [this] {
+    PrecesKomandasDarbs(w->Sesija, "AtjaunotSpecCenuSarakstu", [this] {
         const auto rindas = PrecesSpecCenas(cilnuDb(w->Sesija), w->Karte.isn(), w->Sesija.LietotajaNodalas);
         grdSpecCenas->setRowCount(int(rindas.size()));
         for (int i = 0; i < int(rindas.size()); ++i) {
@@ -297,7 +297,7 @@ void TPrecesKartesCilnes::btKlientsClick() {
     if (k > 0) {
         SpecKlients = k;
         SpecKlientsNodala = 1;
-        PrecesKomandasDarbs("btKlientsClick", [this] {
+        PrecesKomandasDarbs(w->Sesija, "btKlientsClick", [this] {
             shKlientNos->setText(
                 KartesSaitesNosaukums(cilnuDb(w->Sesija), QStringLiteral("N_KLIENT"), SpecKlients));
         });
@@ -326,7 +326,7 @@ void TPrecesKartesCilnes::btSpecNodalaClick() {
         if (!v.empty() && v.front() > 0) {
             SpecNodalas = v;
             SpecKlientsNodala = 2;
-            PrecesKomandasDarbs("btSpecNodalaClick", [this] {
+            PrecesKomandasDarbs(w->Sesija, "btSpecNodalaClick", [this] {
                 shKlientNos->setText(KartesSaitesNosaukums(cilnuDb(w->Sesija), QStringLiteral("N_DEPART"),
                                                            SpecNodalas.front()));
             });
@@ -338,7 +338,7 @@ void TPrecesKartesCilnes::btSpecNodalaClick() {
 
 void TPrecesKartesCilnes::btPievienotClick() {
     if (!w->TiesSpecCenas) return;
-    PrecesKomandasDarbs("btPievienotClick", [this] {
+    PrecesKomandasDarbs(w->Sesija, "btPievienotClick", [this] {
         SpecCenasPievienosana p;
         p.prece = w->KarteAtverta ? w->Karte.isn() : 0;
         p.precesJauna = !w->KarteAtverta || w->Karte.jauna;
@@ -371,7 +371,7 @@ void TPrecesKartesCilnes::btDelSpecCenuClick() {
     const auto rindas = grdSpecCenas->selectionModel()->selectedRows();
     for (const QModelIndex& i : rindas)
         if (i.row() < int(SpecCenuAtslegas.size())) v.push_back(SpecCenuAtslegas[size_t(i.row())]);
-    PrecesKomandasDarbs("btDelSpecCenuClick", [&] {
+    PrecesKomandasDarbs(w->Sesija, "btDelSpecCenuClick", [&] {
         DzestPrecesSpecCenas(cilnuDb(w->Sesija), v);
         AtjaunotSpecCenuSarakstu();
     });
@@ -382,7 +382,7 @@ void TPrecesKartesCilnes::btCenasDatiClick() {
     const int r = grdSpecCenas->currentRow();
     int nr = 0;
     qint64 kam = 0;
-    PrecesKomandasDarbs("btCenasDatiClick", [&] {
+    PrecesKomandasDarbs(w->Sesija, "btCenasDatiClick", [&] {
         if (r < 0 || r >= int(SpecCenuAtslegas.size())) return;
         db::Query q(cilnuDb(w->Sesija),
                     QStringLiteral("SELECT CENAS_NR, ISKLIENT FROM O_SPECCENAS WHERE ISN = :K"));
@@ -412,7 +412,7 @@ void TPrecesKartesCilnes::PievienotAtminasSpecCenasClick() {
     db::DataSet& ds = w->dati.SqlBrowN_KLPREC;
     std::vector<qint64> merki = w->grdN_KLPREC->markedKeys();
     if (merki.empty() && ds.active() && !ds.isEmpty()) merki.push_back(ds.field(u"ISN").asInt64());
-    PrecesKomandasDarbs("PievienotAtminasSpecCenasClick", [&] {
+    PrecesKomandasDarbs(w->Sesija, "PievienotAtminasSpecCenasClick", [&] {
         const QString zina =
             KopetSpecCenasNoAtminas(cilnuDb(w->Sesija), SpecCenuAtminasPrece, merki, [](const QString& t) {
                 return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) == ui::Yes;
@@ -424,7 +424,7 @@ void TPrecesKartesCilnes::PievienotAtminasSpecCenasClick() {
 }
 
 void TPrecesKartesCilnes::SpecCenuImportsClick() {
-    if (!IrTiesibas(QStringLiteral("57"), 1)) return;
+    if (!IrTiesibas(w->Sesija, QStringLiteral("57"), 1)) return;
     const QString f = ui::files().openFile(QStringLiteral("Kur atrodas XLSX fails ?"),
                                            QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
     if (f.isEmpty()) return;
@@ -432,7 +432,7 @@ void TPrecesKartesCilnes::SpecCenuImportsClick() {
 }
 
 void TPrecesKartesCilnes::ImportetSpecCenasNoFaila(const QString& fails) {
-    PrecesKomandasDarbs("SpecilocenuimportsnoXLSXfailaarnodamkolonns1Click", [&] {
+    PrecesKomandasDarbs(w->Sesija, "SpecilocenuimportsnoXLSXfailaarnodamkolonns1Click", [&] {
         office::SheetTable lapa;
         QString kluda;
         if (!office::SheetReader::readSheet(fails, QStringLiteral("Sheet1"), lapa, &kluda))
@@ -440,8 +440,9 @@ void TPrecesKartesCilnes::ImportetSpecCenasNoFaila(const QString& fails) {
         ::SpecCenuImports s;
         s.zina = [](const QString& t) { ui::msg().show(t); };
         QString beigas;
-        if (ui::runJob(w, QFileInfo(fails).fileName(),
-                       [&](ui::IProgress& p) { beigas = ImportetSpecCenas(cilnuDb(w->Sesija), lapa, s, p); }))
+        if (ui::runJob(w, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
+                beigas = ImportetSpecCenas(w->Sesija, cilnuDb(w->Sesija), lapa, s, p);
+            }))
             ui::msg().show(beigas);
     });
 }
@@ -551,7 +552,7 @@ void TPrecesKartesCilnes::kartesSaite(QComboBox* cmb, const char* kolonna) {
 }
 
 void TPrecesKartesCilnes::tabPapildusGrupasShow() {
-    PrecesKomandasDarbs("tabPapildusGrupasShow", [this] {
+    PrecesKomandasDarbs(w->Sesija, "tabPapildusGrupasShow", [this] {
         db::Connection& c = cilnuDb(w->Sesija);
         const QString preces = QStringLiteral("SELECT ISN, GNOS FROM N_KLPREC WHERE %1 = 'T' ORDER BY GNOS");
         const QString klienti = QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT ORDER BY GNOS");
@@ -590,7 +591,7 @@ void TPrecesKartesCilnes::btSertifikatsClick() {
     const int k = PickKey(Window("Klasifikators"), w, int(bija), QStringLiteral("N_SERTIF"));
     // nothing chosen: the key it was given
     PiemerotKartesIzveli(w->Karte, w->KarteAtverta, QStringLiteral("ISSERTIF1"), k > 0 ? k : bija);
-    PrecesKomandasDarbs("btSertifikatsClick", [&] {
+    PrecesKomandasDarbs(w->Sesija, "btSertifikatsClick", [&] {
         shSertifikats->setText(
             KartesSaitesNosaukums(cilnuDb(w->Sesija), QStringLiteral("N_SERTIF"), k > 0 ? k : bija));
     });
@@ -604,7 +605,7 @@ void TPrecesKartesCilnes::btPapildgrupa1Click() {
 
 void TPrecesKartesCilnes::PiemerotPapildgrupu1(qint64 atslega) {
     if (!PiemerotKartesIzveli(w->Karte, w->KarteAtverta, QStringLiteral("ISPAPILDGRUP1"), atslega)) return;
-    PrecesKomandasDarbs("btPapildgrupa1Click", [&] {
+    PrecesKomandasDarbs(w->Sesija, "btPapildgrupa1Click", [&] {
         shPapGrupa1->setText(
             KartesSaitesNosaukums(cilnuDb(w->Sesija), QStringLiteral("N_PAPILDGRUP1"), atslega));
     });
@@ -612,7 +613,7 @@ void TPrecesKartesCilnes::PiemerotPapildgrupu1(qint64 atslega) {
 
 void TPrecesKartesCilnes::btSavePapGrupasClick() {
     if (!w->KarteAtverta) return;
-    PrecesKomandasDarbs("btSavePapGrupasClick", [this] { w->SaveInN_KLPREC(); });
+    PrecesKomandasDarbs(w->Sesija, "btSavePapGrupasClick", [this] { w->SaveInN_KLPREC(); });
 }
 
 // ---- minimums
@@ -651,7 +652,8 @@ void TPrecesKartesCilnes::veidotMinimumus() {
         }
         if (!w->TiesLabotZovade || MinimumuPrece <= 0) return;
         (it->column() == 1 ? r.daudzums : r.maksimums) = v;
-        PrecesKomandasDarbs("grdMinimumi", [&] { SaglabatMinimumu(cilnuDb(w->Sesija), MinimumuPrece, r); });
+        PrecesKomandasDarbs(w->Sesija, "grdMinimumi",
+                            [&] { SaglabatMinimumu(cilnuDb(w->Sesija), MinimumuPrece, r); });
     });
     tabMinimumi->setContextMenuPolicy(Qt::ActionsContextMenu);
     IeliktMinimumus = cilnuDarbiba(tabMinimumi, nullptr, "IeliktatmizovadeMinumumusunMaksimumus1",
@@ -669,7 +671,7 @@ void TPrecesKartesCilnes::veidotMinimumus() {
 }
 
 void TPrecesKartesCilnes::tabMinimumiShow() {
-    PrecesKomandasDarbs("tabMinimumiShow", [this] {
+    PrecesKomandasDarbs(w->Sesija, "tabMinimumiShow", [this] {
         QString saraksts;
         reg::RegKey r;
         if (r.openKey(minimumuAtslega, false) && r.valueExists(QStringLiteral("Saraksts")))
@@ -704,7 +706,7 @@ QString TPrecesKartesCilnes::AtlasitasMinimumuNodalas() const {
 }
 
 void TPrecesKartesCilnes::AtjaunotMinimumus() {
-    PrecesKomandasDarbs("AtjaunotMinimumus", [this] {
+    PrecesKomandasDarbs(w->Sesija, "AtjaunotMinimumus", [this] {
         db::DataSet& ds = w->dati.SqlBrowN_KLPREC;
         const qint64 prece = ds.active() && !ds.isEmpty() ? ds.field(u"ISN").asInt64() : 0;
         MinimumuPrece = prece;
@@ -742,9 +744,9 @@ bool TPrecesKartesCilnes::eventFilter(QObject* o, QEvent* e) {
 
 void TPrecesKartesCilnes::KopetMinimumusClick() {
     if (!w->KarteAtverta || !w->TiesLabotZovade) return;
-    PrecesKomandasDarbs("KopetMinimumusClick", [this] {
+    PrecesKomandasDarbs(w->Sesija, "KopetMinimumusClick", [this] {
         const QString kluda =
-            KopetMinimumusNoAtminas(cilnuDb(w->Sesija), MinimumuAtminasPrece, w->Karte.isn());
+            KopetMinimumusNoAtminas(w->Sesija, cilnuDb(w->Sesija), MinimumuAtminasPrece, w->Karte.isn());
         if (!kluda.isEmpty()) {
             ui::msg().show(kluda);
             return;
@@ -760,8 +762,8 @@ void TPrecesKartesCilnes::DzestMinimumusClick() {
                           QStringLiteral("Vai tiešām vēlaties dzēst minimumus un maksimumus šai precei ?")),
             QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
-    PrecesKomandasDarbs("DzestMinimumusClick", [this] {
-        DzestMinimumus(cilnuDb(w->Sesija), w->Karte.isn());
+    PrecesKomandasDarbs(w->Sesija, "DzestMinimumusClick", [this] {
+        DzestMinimumus(w->Sesija, cilnuDb(w->Sesija), w->Karte.isn());
         AtjaunotMinimumus();
     });
 }
@@ -777,7 +779,7 @@ void TPrecesKartesCilnes::IekrsotZovadeBezMinimClick() {
     const int k = PickKey(Window("NodalasSar"), w, int(w->IsnodalaMinimumi));
     const qint64 nodala = k > 0 ? k : w->IsnodalaMinimumi;
     if (nodala <= 0) return;
-    PrecesKomandasDarbs("IekrsotZovadeBezMinimClick", [&] {
+    PrecesKomandasDarbs(w->Sesija, "IekrsotZovadeBezMinimClick", [&] {
         db::Connection& c = cilnuDb(w->Sesija);
         if (const QString kluda = MinimumuKrasasNodalasKluda(c, nodala); !kluda.isEmpty()) {
             ui::msg().show(kluda);
@@ -838,7 +840,7 @@ void TPrecesKartesCilnes::veidotNodalas() {
 }
 
 void TPrecesKartesCilnes::tabNodalasShow() {
-    PrecesKomandasDarbs("tabNodalasShow", [this] {
+    PrecesKomandasDarbs(w->Sesija, "tabNodalasShow", [this] {
         NodaluSabloni(*w->Sesija.ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
         const bool ir = kartePieejama();
         db::Connection& c = cilnuDb(w->Sesija);
@@ -863,7 +865,7 @@ void TPrecesKartesCilnes::btSaveNodalasClick() {
         t.push_back({chkTipi->item(i)->text(), atzimets(chkTipi, i)});
     w->Karte.set(QStringLiteral("PRATLAUT_NOD"), AtlautoNodaluTeksts(n));
     w->Karte.set(QStringLiteral("AIZL_TIPS_3D"), AizliegtoTipuTeksts(t));
-    PrecesKomandasDarbs("btSaveNodalasClick", [this] { w->SaveInN_KLPREC(); });
+    PrecesKomandasDarbs(w->Sesija, "btSaveNodalasClick", [this] { w->SaveInN_KLPREC(); });
 }
 
 void TPrecesKartesCilnes::btSaglabatSablonaClick() {
@@ -873,7 +875,7 @@ void TPrecesKartesCilnes::btSaglabatSablonaClick() {
         cmbNodaluSabloni->setFocus();
         return;
     }
-    PrecesKomandasDarbs("btSaglabatSablonaClick", [&] {
+    PrecesKomandasDarbs(w->Sesija, "btSaglabatSablonaClick", [&] {
         NodaluSabloniSaglabat(*w->Sesija.ZOVADE_DB, nosaukums, chkAtlautasNodalas);
         NodaluSabloni(*w->Sesija.ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
     });
@@ -891,7 +893,7 @@ void TPrecesKartesCilnes::btDelSablonuClick() {
         ui::msg().show(k);
         return;
     }
-    PrecesKomandasDarbs("btDelSablonuClick", [&] {
+    PrecesKomandasDarbs(w->Sesija, "btDelSablonuClick", [&] {
         NodaluSablonsDzest(*w->Sesija.ZOVADE_DB, nosaukums);
         NodaluSabloni(*w->Sesija.ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
     });
@@ -971,7 +973,7 @@ void TPrecesKartesCilnes::tabSortimentsShow() {
 }
 
 void TPrecesKartesCilnes::IeladetSortimentu() {
-    PrecesKomandasDarbs("IeladetSortimentu", [this] {
+    PrecesKomandasDarbs(w->Sesija, "IeladetSortimentu", [this] {
         const bool ir = w->KarteAtverta;
         Sortiments = ir ? ::IeladetSortimentu(cilnuDb(w->Sesija), w->Karte.isn(),
                                               w->Karte.v(QStringLiteral("ISPRGRUPA")).toInt64())
@@ -1006,7 +1008,7 @@ void TPrecesKartesCilnes::IeladetSortimentu() {
 
 void TPrecesKartesCilnes::btSaveSortimentsClick() {
     if (!w->KarteAtverta || w->Karte.jauna) return;
-    PrecesKomandasDarbs("btSaveSortimentsClick", [this] {
+    PrecesKomandasDarbs(w->Sesija, "btSaveSortimentsClick", [this] {
         for (int i = 0; i < SortimentaKastes; ++i)
             Sortiments.veidi.kastes[size_t(i)].atzimeta = chkSortim[i]->isChecked();
         for (int i = 0; i < int(Sortiments.nodalas.size()); ++i) {
@@ -1092,10 +1094,10 @@ void TPrecesKartesCilnes::veidotKomandas() {
             [this] { btParrekinatPecAlgoritmaClick(); });
     // rights are read when the window is shown
     connect(w->Lappuses, &QTabWidget::currentChanged, this, [this] {
-        SpecCenuImports->setEnabled(IrTiesibas(QStringLiteral("57"), 1));
+        SpecCenuImports->setEnabled(IrTiesibas(w->Sesija, QStringLiteral("57"), 1));
         btParrekinatPecAlgoritma->setEnabled(w->TiesCenuAlgoritmi);
     });
-    SpecCenuImports->setEnabled(IrTiesibas(QStringLiteral("57"), 1));
+    SpecCenuImports->setEnabled(IrTiesibas(w->Sesija, QStringLiteral("57"), 1));
 }
 
 void TPrecesKartesCilnes::Nkoaisieraksts1Click() {
@@ -1121,7 +1123,7 @@ void TPrecesKartesCilnes::Iekrsotzovadezemminimlatlikuma1Click() {
 }
 
 void TPrecesKartesCilnes::btParrekinatPecAlgoritmaClick() {
-    PrecesKomandasDarbs("btParrekinatPecAlgoritmaClick", [this] {
+    PrecesKomandasDarbs(w->Sesija, "btParrekinatPecAlgoritmaClick", [this] {
         if (!ParrekinatTekosoPreci || !ParrekinatTekosoPreci()) return;
         // the card shows the new prices
         w->KarteAtverta = false;

@@ -57,7 +57,7 @@ void Tn_klprec::Artikulusaraksts2Click() {
         for (const auto& [a, n] : ArtikuluSaraksts(*Sesija.ZOVADE_DB, artikuls->text()))
             DBPrecuArtikuluSaraksts->addItem(a + QStringLiteral("   ") + n);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("Artikulusaraksts2Click"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("Artikulusaraksts2Click"), QString::fromUtf8(e.what()));
         return;
     }
     // over the card from the name field down, as wide as the name

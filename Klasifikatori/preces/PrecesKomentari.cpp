@@ -15,8 +15,8 @@ const QStringList& WebKomentaruKolonnas() {
     return k;
 }
 
-int KopetKomentarusArVienaduArtikulu(db::Connection& c, qint64 prece, const QString& artikuls7,
-                                     const QHash<QString, db::Value>& rinda) {
+int KopetKomentarusArVienaduArtikulu(TMainFormDati& sesija, db::Connection& c, qint64 prece,
+                                     const QString& artikuls7, const QHash<QString, db::Value>& rinda) {
     static const char* const piezimes[] = {
         "Kopēts WWW komentārs ar vienādu 7. artikulu ", "Kopēts WWW 2. komentārs ar vienādu 7. artikulu ",
         "Kopēts WWW 3. komentārs ar vienādu 7. artikulu ", "Kopēts WWW 4. komentārs ar vienādu 7. artikulu ",
@@ -39,7 +39,7 @@ int KopetKomentarusArVienaduArtikulu(db::Connection& c, qint64 prece, const QStr
     }
     save.commit();
     for (const QString& p : logs)
-        InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(),
+        InsertOperacija(sesija, QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(),
                         int(prece), p, {}, int(prece));
     return int(logs.size());
 }

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -13,8 +15,8 @@ const QStringList& WebKomentaruKolonnas();
 // Copies the goods item's stored web comments (`rinda`, the row as stored) to every other goods item
 // with the same seventh article: each non-empty comment column, all as one unit; then one "L" log
 // row per column copied. Returns the number of columns copied.
-int KopetKomentarusArVienaduArtikulu(db::Connection& c, qint64 prece, const QString& artikuls7,
-                                     const QHash<QString, db::Value>& rinda);
+int KopetKomentarusArVienaduArtikulu(TMainFormDati& sesija, db::Connection& c, qint64 prece,
+                                     const QString& artikuls7, const QHash<QString, db::Value>& rinda);
 
 // A web comment's stored bytes as text: UTF-8 when they are valid UTF-8, else each byte as the code
 // page gives it (comments written by older programs), so nothing is lost from view.

@@ -92,7 +92,7 @@ void SaglabatMinimumu(db::Connection& c, qint64 prece, MinimumaRinda& r) {
     r.isn = isn;
 }
 
-QString KopetMinimumusNoAtminas(db::Connection& c, qint64 atmina, qint64 prece) {
+QString KopetMinimumusNoAtminas(TMainFormDati& sesija, db::Connection& c, qint64 atmina, qint64 prece) {
     if (atmina < 2)
         return TranslateLine(
             QStringLiteral("n_klprec"), QStringLiteral("KopetPreciNoTek1"),
@@ -115,19 +115,19 @@ QString KopetMinimumusNoAtminas(db::Connection& c, qint64 atmina, qint64 prece) 
     }
     save.commit();
     // logged once committed: a copy that fails leaves no row
-    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(),
+    InsertOperacija(sesija, QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(),
                     int(prece), QStringLiteral("Kopēts MIN un MAX no Isprece=") + QString::number(atmina), {},
                     int(prece));
     return {};
 }
 
-void DzestMinimumus(db::Connection& c, qint64 prece) {
+void DzestMinimumus(TMainFormDati& sesija, db::Connection& c, qint64 prece) {
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("DELETE FROM O_MINIMUMI WHERE ISPRECE = :P"));
     q.setParam(u"P", prece);
     q.exec();
     save.commit();
-    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(),
+    InsertOperacija(sesija, QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(),
                     int(prece), QStringLiteral("Dzēsti MIN un MAX"), {}, int(prece));
 }
 

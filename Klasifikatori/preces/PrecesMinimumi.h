@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -37,9 +39,9 @@ std::vector<MinimumaRinda> AtvertMinimumus(db::Connection& c, qint64 prece,
 void SaglabatMinimumu(db::Connection& c, qint64 prece, MinimumaRinda& r);
 // Copies the remembered item's rows onto the goods item (a department's row is overwritten or
 // added; its other rows stay), with the log row. Returns the refusal's message, empty when done.
-QString KopetMinimumusNoAtminas(db::Connection& c, qint64 atmina, qint64 prece);
+QString KopetMinimumusNoAtminas(TMainFormDati& sesija, db::Connection& c, qint64 atmina, qint64 prece);
 // Deletes every row of the goods item, with the log row.
-void DzestMinimumus(db::Connection& c, qint64 prece);
+void DzestMinimumus(TMainFormDati& sesija, db::Connection& c, qint64 prece);
 // The message that refuses a storage place for the colouring option; empty for a department.
 QString MinimumuKrasasNodalasKluda(db::Connection& c, qint64 nodala);
 

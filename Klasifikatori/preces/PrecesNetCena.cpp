@@ -92,7 +92,7 @@ void mainitPiegadatajaPrecem(Tn_klprec* w, PiegadatajaProcents veids) {
         return;
     }
     ui::runJob(w, QStringLiteral("DATU MAIŅA"), [&](ui::IProgress& p) {
-        MainitPiegadatajaPrecem(*w->Sesija.ZOVADE_DB, &w->Sesija.AutoSavienojums(), w->Sesija.LietotajaVards,
+        MainitPiegadatajaPrecem(*w->Sesija.ZOVADE_DB, &w->Sesija.AutoSavienojums(), w->Sesija.LietotajaDati(),
                                 piegadatajs, veids, *procents, p);
     });
 }

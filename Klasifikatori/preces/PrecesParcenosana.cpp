@@ -44,7 +44,7 @@ int VeidotParcenosanasAktu(db::Connection& c, qint64 prece, int cenasNr, double 
     }
     int rindas = 0;
     for (const ParcenojamaNodala& n : saraksts) {
-        double atlikums = TekosaisAtlikums(int(prece), int(n.isn), QStringLiteral("K"));
+        double atlikums = TekosaisAtlikums(c, int(prece), int(n.isn), QStringLiteral("K"));
         if (atlikums <= 0 &&
             db::scalar<int>(c,
                             QStringLiteral("SELECT COUNT(*) FROM O_SORTIMENTS WHERE ISNODALA = :N AND "

@@ -47,9 +47,9 @@ private:
     double iepCena(qint64 prece, int nodala) {
         auto i = m_cenas.constFind(nodala);
         if (i == m_cenas.cend())
-            i = m_cenas.insert(nodala,
-                               PedejaIepirkumaCena(int(prece), nodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                                                   QStringLiteral("CENA"), m_sodien));
+            i = m_cenas.insert(nodala, PedejaIepirkumaCena(m_c, int(prece), nodala,
+                                                           QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                                           QStringLiteral("CENA"), m_sodien));
         return *i;
     }
 
@@ -107,7 +107,8 @@ bool ParrekinatPiecenojumu(db::Connection& c, qint64 prece, int n) {
     return parrekinatPreci(c, b, prece, n, n) == 1;
 }
 
-int ParrekinatGrupasPiecenojumus(db::Connection& c, qint64 grupa, ui::IProgress& progress) {
+int ParrekinatGrupasPiecenojumus(TMainFormDati& sesija, db::Connection& c, qint64 grupa,
+                                 ui::IProgress& progress) {
     std::vector<qint64> preces;
     QString grupasNosaukums;
     {
@@ -121,7 +122,7 @@ int ParrekinatGrupasPiecenojumus(db::Connection& c, qint64 grupa, ui::IProgress&
         }
     }
     db::SaveScope save(c);
-    InsertOperacijaIB(QStringLiteral("L"), grupasNosaukums, QStringLiteral("N_KLPREC"), core::today(),
+    InsertOperacijaIB(sesija, QStringLiteral("L"), grupasNosaukums, QStringLiteral("N_KLPREC"), core::today(),
                       int(grupa), QStringLiteral("Maina piecenojumu visai grupai"));
     PiecenojumaBazes b(c);
     progress.setRange(int(preces.size()));

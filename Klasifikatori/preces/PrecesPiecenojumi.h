@@ -2,6 +2,8 @@
 #include "platform/ui/Busy.h"
 #include <QString>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -13,4 +15,5 @@ bool ParrekinatPiecenojumu(db::Connection& c, qint64 prece, int n);
 // The markups 1 … 15 of every goods item of the group (not its sub-groups), with one log row, as one
 // unit: a database error or a stop of `progress` (ticked per goods item) undoes all of it. The number
 // of goods.
-int ParrekinatGrupasPiecenojumus(db::Connection& c, qint64 grupa, ui::IProgress& progress = ui::noProgress());
+int ParrekinatGrupasPiecenojumus(TMainFormDati& sesija, db::Connection& c, qint64 grupa,
+                                 ui::IProgress& progress = ui::noProgress());

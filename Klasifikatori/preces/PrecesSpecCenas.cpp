@@ -228,9 +228,9 @@ QDate importaDatums(const QVariant& v, const QDate& nav) {
 
 } // namespace
 
-QString ImportetSpecCenas(db::Connection& c, const office::SheetTable& lapa, const SpecCenuImports& s,
-                          ui::IProgress& progress) {
-    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
+QString ImportetSpecCenas(TMainFormDati& sesija, db::Connection& c, const office::SheetTable& lapa,
+                          const SpecCenuImports& s, ui::IProgress& progress) {
+    InsertOperacija(sesija, QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
                     QStringLiteral("Speciālo cenu imports no XLSX faila ar nodaļām kolonnās"));
     // the department columns, checked before any price is written
     std::vector<std::pair<int, qint64>> nodalas;

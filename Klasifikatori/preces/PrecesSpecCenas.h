@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -68,5 +70,5 @@ struct SpecCenuImports {
 // stops the import (core::Error), the rows before it stay written. Rows are kept in batches of 200;
 // `progress` ticks per row and shows "Rinda n", and a stop undoes the running batch and returns the
 // message with the rows kept. Else returns the closing message with the number of rows read.
-QString ImportetSpecCenas(db::Connection& c, const office::SheetTable& lapa, const SpecCenuImports& s,
-                          ui::IProgress& progress = ui::noProgress());
+QString ImportetSpecCenas(TMainFormDati& sesija, db::Connection& c, const office::SheetTable& lapa,
+                          const SpecCenuImports& s, ui::IProgress& progress = ui::noProgress());

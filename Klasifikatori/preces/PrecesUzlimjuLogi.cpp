@@ -349,7 +349,7 @@ QString sakumaFails(const char* vards) {
 } // namespace
 
 void TPrecesUzlimjuDarbi::Druktplauktuzmi1Click() {
-    PrecesKomandasDarbs("Druktplauktuzmi1Click", [this] {
+    PrecesKomandasDarbs(w->Sesija, "Druktplauktuzmi1Click", [this] {
         const std::vector<qint64> preces = iezimetas();
         if (preces.empty()) return ui::msg().show(navIezimetu());
         if (w->Sesija.PL_ZIMES_TIPS != 0)
@@ -362,7 +362,7 @@ void TPrecesUzlimjuDarbi::Druktplauktuzmi1Click() {
 }
 
 void TPrecesUzlimjuDarbi::Druktuzlmi1Click() {
-    PrecesKomandasDarbs("Druktuzlmi1Click", [this] {
+    PrecesKomandasDarbs(w->Sesija, "Druktuzlmi1Click", [this] {
         if (iezimetas().empty()) return ui::msg().show(navIezimetu());
         QString izk = sakumaFails("Etiketes.qr2");
         // without the layout beside the program the clerk points to one, as free labels do
@@ -378,7 +378,7 @@ void TPrecesUzlimjuDarbi::Druktuzlmi1Click() {
 }
 
 void TPrecesUzlimjuDarbi::Brvsplauktuzmes1Click() {
-    PrecesKomandasDarbs("Brvsplauktuzmes1Click", [this] {
+    PrecesKomandasDarbs(w->Sesija, "Brvsplauktuzmes1Click", [this] {
         const int kopijas = JautatUzlimjuSkaitu(w);
         if (iezimetas().empty()) return ui::msg().show(navIezimetu());
         rakstitQr(iezimetas());
@@ -391,7 +391,7 @@ void TPrecesUzlimjuDarbi::Brvsplauktuzmes1Click() {
 }
 
 void TPrecesUzlimjuDarbi::DruktatietesuzTECprintera1Click() {
-    PrecesKomandasDarbs("DruktatietesuzTECprintera1Click", [this] {
+    PrecesKomandasDarbs(w->Sesija, "DruktatietesuzTECprintera1Click", [this] {
         const std::vector<qint64> preces = iezimetas();
         if (preces.empty())
             return ui::msg().show(
@@ -409,7 +409,7 @@ void TPrecesUzlimjuDarbi::PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click() 
                                                    "plauktu zīmju nosaukumus ?")),
                       QStringLiteral("PLAUKTU ZĪMES"), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    PrecesKomandasDarbs("PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click", [this] {
+    PrecesKomandasDarbs(w->Sesija, "PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click", [this] {
         const qint64 grupa = w->GrupasAtslega();
         if (grupa <= 0) throw core::Error(QStringLiteral("Nav izvēlēta preču grupa !!!"));
         PieskirtGrupasUzlimjuNosaukumus(uzlimjuDb(w->Sesija), grupa);
@@ -419,7 +419,7 @@ void TPrecesUzlimjuDarbi::PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click() 
 }
 
 void TPrecesUzlimjuDarbi::btPapildusArtikuliClick() {
-    PrecesKomandasDarbs("btPapildusArtikuliClick", [this] {
+    PrecesKomandasDarbs(w->Sesija, "btPapildusArtikuliClick", [this] {
         w->SagatavotZovadeKarti();
         if (!w->KarteAtverta) return; // no goods item to show
         QLineEdit* lauks = w->KartesLauki.value(QStringLiteral("ARTIKULI_N"));
@@ -432,7 +432,7 @@ void TPrecesUzlimjuDarbi::btPapildusArtikuliClick() {
 }
 
 void TPrecesUzlimjuDarbi::btNosaukUzlimesClick() {
-    PrecesKomandasDarbs("btNosaukUzlimesClick", [this] {
+    PrecesKomandasDarbs(w->Sesija, "btNosaukUzlimesClick", [this] {
         w->SagatavotZovadeKarti();
         if (!w->KarteAtverta) return;
         if (QLineEdit* g = w->KartesLauki.value(QStringLiteral("GNOS")))
@@ -516,14 +516,14 @@ void TPrecesUzlimjuDarbi::AddBilde(int nr) {
         QStringLiteral("Kur atrodas zovade attēla fails ?"),
         QStringLiteral("PNG faili (*.png *.PNG);;JPG faili (*.jpg *.JPG *.jpeg)"), QString());
     if (fails.isEmpty()) return;
-    PrecesKomandasDarbs("AddBilde", [&] {
+    PrecesKomandasDarbs(w->Sesija, "AddBilde", [&] {
         w->Karte.set(AttelaKolonna(nr), AttelsNoFaila(fails));
         raditAttelu(nr);
     });
 }
 
 void TPrecesUzlimjuDarbi::MaxBildeClick() {
-    PrecesKomandasDarbs("MaxBildeClick", [this] {
+    PrecesKomandasDarbs(w->Sesija, "MaxBildeClick", [this] {
         const QString mape = DokumentuIzvade::Katalogs();
         const int nr = pgAttels->currentIndex() + 1;
         const QByteArray dati = w->KarteAtverta ? w->Karte.v(AttelaKolonna(nr)).toBytes() : QByteArray();
@@ -633,7 +633,7 @@ void TPrecesUzlimjuDarbi::tabPOSDatiShow() {
 void TPrecesUzlimjuDarbi::btSavePOSClick() {
     if (!w->KarteAtverta) return;
     btSavePOS->setFocus();
-    PrecesKomandasDarbs("btSavePOSClick", [this] {
+    PrecesKomandasDarbs(w->Sesija, "btSavePOSClick", [this] {
         w->Karte.set(QStringLiteral("POSATLDAT_NO"), dtPosNo->date());
         w->Karte.set(QStringLiteral("POSATLDAT_LIDZ"), dtPosLidz->date());
         // the save leaves for the list page and puts the focus on its grid

@@ -220,7 +220,7 @@ void TPrecesWebAtributi::AtjaunotAtributus() {
         RaditAtributu();
     } catch (const std::exception& e) {
         m_pilda = false;
-        MyErrorHandle(QStringLiteral("AtjaunotAtributus"), QString::fromUtf8(e.what()));
+        MyErrorHandle(w->Sesija, QStringLiteral("AtjaunotAtributus"), QString::fromUtf8(e.what()));
     }
     iestatitPogas();
 }
@@ -261,7 +261,7 @@ void TPrecesWebAtributi::RaditAtributu() {
         // an id the list does not hold is shown as it is, so saving keeps it
         if (izvele < 0) cmbGrupasID->setEditText(id);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("RaditAtributu"), QString::fromUtf8(e.what()));
+        MyErrorHandle(w->Sesija, QStringLiteral("RaditAtributu"), QString::fromUtf8(e.what()));
     }
     m_pilda = false;
     iestatitPogas();
@@ -273,7 +273,7 @@ void TPrecesWebAtributi::cmbAtributGnosChange() {
     try {
         aizpilditVertibas();
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("cmbAtributGnosChange"), QString::fromUtf8(e.what()));
+        MyErrorHandle(w->Sesija, QStringLiteral("cmbAtributGnosChange"), QString::fromUtf8(e.what()));
     }
     m_pilda = false;
 }
@@ -307,7 +307,7 @@ void TPrecesWebAtributi::rakstit(bool jauns) {
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("InsertAtributsDB"), QString::fromUtf8(e.what()));
+        MyErrorHandle(w->Sesija, QStringLiteral("InsertAtributsDB"), QString::fromUtf8(e.what()));
     }
 }
 
@@ -328,10 +328,10 @@ void TPrecesWebAtributi::btDelAtributsClick() {
             ui::Icon::Question) != ui::Yes)
         return;
     try {
-        DzestAtributu(atrDb(w->Sesija), qAtributi.field(u"ISN").asInt64());
+        DzestAtributu(atrDb(w->Sesija), qAtributi.field(u"ISN").asInt64(), w->Sesija.LietotajaVards);
         AtjaunotAtributus();
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("btDelAtributsClick"), QString::fromUtf8(e.what()));
+        MyErrorHandle(w->Sesija, QStringLiteral("btDelAtributsClick"), QString::fromUtf8(e.what()));
     }
 }
 
@@ -358,11 +358,11 @@ void TPrecesWebAtributi::ekoaipreceipievienotatmiieliktosatribtusopcijas1Click()
     std::vector<qint64> preces = w->grdN_KLPREC->markedKeys();
     if (preces.empty()) preces.push_back(saraksts.field(u"ISN").asInt64());
     try {
-        KopetAtributus(atrDb(w->Sesija), AtributuAtmina, preces);
+        KopetAtributus(atrDb(w->Sesija), AtributuAtmina, preces, w->Sesija.LietotajaDati());
         AtjaunotAtributus();
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("KopetAtributus"), QString::fromUtf8(e.what()));
+        MyErrorHandle(w->Sesija, QStringLiteral("KopetAtributus"), QString::fromUtf8(e.what()));
     }
 }

@@ -20,8 +20,9 @@ void pgmTiesibas(bool tiesLabot) {
 }
 
 // The log row of one goods in the command's own transaction, so an undone command leaves none.
-void pgmZurnals(qint64 prece, const QString& piezime, const LaukuVertibas& izmainas = {}) {
-    InsertOperacijaIB(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(),
+void pgmZurnals(TMainFormDati& sesija, qint64 prece, const QString& piezime,
+                const LaukuVertibas& izmainas = {}) {
+    InsertOperacijaIB(sesija, QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(),
                       int(prece), piezime, izmainas, int(prece));
 }
 
@@ -36,8 +37,8 @@ std::vector<qint64> pgmAtslegas(db::Connection& c, const QString& sql, const db:
 
 // Columns prefix1 … prefixN of every goods with `kur` = `vertiba` but the card's own set to the card's
 // values, a log row for each; the number of goods.
-int pgmKopetCitam(db::Connection& c, const char* kur, qint64 vertiba, qint64 prece, const char* prefikss,
-                  const double* vertibas, int skaits, const QString& piezime) {
+int pgmKopetCitam(TMainFormDati& sesija, db::Connection& c, const char* kur, qint64 vertiba, qint64 prece,
+                  const char* prefikss, const double* vertibas, int skaits, const QString& piezime) {
     db::SaveScope save(c);
     const QString kurTeksts = QStringLiteral(" WHERE %1=:KUR AND ISN<>:I").arg(QLatin1String(kur));
     const std::vector<qint64> preces = pgmAtslegas(c, QStringLiteral("SELECT ISN FROM N_KLPREC") + kurTeksts,
@@ -51,7 +52,7 @@ int pgmKopetCitam(db::Connection& c, const char* kur, qint64 vertiba, qint64 pre
         p.set(k, vertibas[i - 1]);
     }
     for (qint64 k : preces)
-        pgmZurnals(k, piezime);
+        pgmZurnals(sesija, k, piezime);
     db::Query u(c, QStringLiteral("UPDATE N_KLPREC SET ") + set.join(QLatin1Char(',')) + kurTeksts);
     u.setParams(p);
     u.exec();
@@ -61,21 +62,21 @@ int pgmKopetCitam(db::Connection& c, const char* kur, qint64 vertiba, qint64 pre
 
 } // namespace
 
-int KopetPiecenojumusGrupai(db::Connection& c, const GrupasKomandasAvots& a,
+int KopetPiecenojumusGrupai(TMainFormDati& sesija, db::Connection& c, const GrupasKomandasAvots& a,
                             const std::array<double, 16>& piecen) {
     pgmTiesibas(a.tiesLabot);
-    return pgmKopetCitam(c, "ISPRGRUPA", a.grupa, a.prece, "PIECEN", piecen.data(), 16,
+    return pgmKopetCitam(sesija, c, "ISPRGRUPA", a.grupa, a.prece, "PIECEN", piecen.data(), 16,
                          QStringLiteral("Kopēts piecenojums visai preču grupai"));
 }
 
-int KopetPardCenuUzMinCenu(db::Connection& c, const GrupasKomandasAvots& a, int n) {
+int KopetPardCenuUzMinCenu(TMainFormDati& sesija, db::Connection& c, const GrupasKomandasAvots& a, int n) {
     if (n < 1 || n > 3) throw core::Error(QStringLiteral("Nepareizs cenas numurs %1").arg(n));
     pgmTiesibas(a.tiesLabot);
     db::SaveScope save(c);
     const std::vector<qint64> preces =
         pgmAtslegas(c, QStringLiteral("SELECT ISN FROM N_KLPREC WHERE ISPRGRUPA=:G"), {{"G", a.grupa}});
     for (qint64 k : preces)
-        pgmZurnals(k, QStringLiteral("Kopēts PARDCENA uz MINCENA visai preču grupai"));
+        pgmZurnals(sesija, k, QStringLiteral("Kopēts PARDCENA uz MINCENA visai preču grupai"));
     // each goods its own stored price, not the one edited on the card
     db::Query u(
         c, QStringLiteral("UPDATE N_KLPREC SET MINCENA=COALESCE(PARDCENA%1, 0) WHERE ISPRGRUPA=:G").arg(n));
@@ -93,13 +94,13 @@ QString PapildgrupuKopesanasKluda(qint64 g1, qint64 g2, qint64 g3) {
             "Nav aizpildīta kāda no 1-3 papildgrupām, piešķiršana nenotiks (izvēlaties Nav noteikts) !!!"));
 }
 
-int KopetPapildgrupasGrupai(db::Connection& c, const GrupasKomandasAvots& a, qint64 g1, qint64 g2,
-                            qint64 g3) {
+int KopetPapildgrupasGrupai(TMainFormDati& sesija, db::Connection& c, const GrupasKomandasAvots& a, qint64 g1,
+                            qint64 g2, qint64 g3) {
     const QString kluda = PapildgrupuKopesanasKluda(g1, g2, g3);
     if (!kluda.isEmpty()) throw core::Error(kluda);
     pgmTiesibas(a.tiesLabot);
     db::SaveScope save(c);
-    pgmZurnals(a.prece, QStringLiteral("Kopēts PREČU PAP.GRUPAS visām šīs grupas precēm"));
+    pgmZurnals(sesija, a.prece, QStringLiteral("Kopēts PREČU PAP.GRUPAS visām šīs grupas precēm"));
     db::Query u(c,
                 QStringLiteral("UPDATE N_KLPREC SET ISPAPILDGRUP1=:G1, ISPAPILDGRUP2=:G2, ISPAPILDGRUP3=:G3 "
                                "WHERE ISPRGRUPA=:G"));
@@ -110,10 +111,10 @@ int KopetPapildgrupasGrupai(db::Connection& c, const GrupasKomandasAvots& a, qin
     return n;
 }
 
-int KopetMinimumusGrupai(db::Connection& c, const GrupasKomandasAvots& a) {
+int KopetMinimumusGrupai(TMainFormDati& sesija, db::Connection& c, const GrupasKomandasAvots& a) {
     pgmTiesibas(a.tiesLabot);
     db::SaveScope save(c);
-    pgmZurnals(a.prece, QStringLiteral("Kopēts MIN un MAX visām šīs grupas precēm"));
+    pgmZurnals(sesija, a.prece, QStringLiteral("Kopēts MIN un MAX visām šīs grupas precēm"));
     struct Rinda {
         db::Value nodala, daudzums, maksimums;
     };
@@ -142,15 +143,15 @@ int KopetMinimumusGrupai(db::Connection& c, const GrupasKomandasAvots& a) {
     return n;
 }
 
-int KopetCenasPapildgrupai(db::Connection& c, const GrupasKomandasAvots& a, qint64 papildGrupa1,
-                           const std::array<double, 13>& cenas) {
+int KopetCenasPapildgrupai(TMainFormDati& sesija, db::Connection& c, const GrupasKomandasAvots& a,
+                           qint64 papildGrupa1, const std::array<double, 13>& cenas) {
     // 1 is "none": every goods without an extra group would take the card's prices
     if (papildGrupa1 <= 1)
         throw core::Error(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("KopetpardCenas1"),
                                         QStringLiteral("Precei nav norādīta 1. papildus grupa, cenu kopēšana "
                                                        "nenotiks !!!")));
     pgmTiesibas(a.tiesLabot);
-    return pgmKopetCitam(c, "ISPAPILDGRUP1", papildGrupa1, a.prece, "PARDCENA", cenas.data(), 13,
+    return pgmKopetCitam(sesija, c, "ISPAPILDGRUP1", papildGrupa1, a.prece, "PARDCENA", cenas.data(), 13,
                          QStringLiteral("Kopēta pārdošanas cena ar vienādu 1. pap.grupu"));
 }
 
@@ -164,7 +165,8 @@ QString PrecuGrupasMainasKluda(const std::vector<qint64>& preces, qint64 grupa) 
     return {};
 }
 
-int MainitPrecuGrupu(db::Connection& c, const std::vector<qint64>& preces, qint64 grupa, bool tiesLabot) {
+int MainitPrecuGrupu(TMainFormDati& sesija, db::Connection& c, const std::vector<qint64>& preces,
+                     qint64 grupa, bool tiesLabot) {
     const QString kluda = PrecuGrupasMainasKluda(preces, grupa);
     if (!kluda.isEmpty()) throw core::Error(kluda);
     pgmTiesibas(tiesLabot);
@@ -177,7 +179,7 @@ int MainitPrecuGrupu(db::Connection& c, const std::vector<qint64>& preces, qint6
     int n = 0;
     for (qint64 k : preces) {
         // the change list is taken before the row changes
-        pgmZurnals(k, QStringLiteral("Mainīta preču grupa"), jauna);
+        pgmZurnals(sesija, k, QStringLiteral("Mainīta preču grupa"), jauna);
         u.setParams({{"G", grupa}, {"K", k}});
         u.exec();
         n += u.rowsAffected();
@@ -197,12 +199,12 @@ QString PrGrupasDzesanasKluda(db::Connection& c, qint64 grupa) {
     return {};
 }
 
-void DzestPrGrupu(db::Connection& c, qint64 grupa, const QString& nosaukums) {
+void DzestPrGrupu(TMainFormDati& sesija, db::Connection& c, qint64 grupa, const QString& nosaukums) {
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("DELETE FROM N_PRGRUP WHERE ISN=:ISN"));
     q.setParam(u"ISN", grupa);
     q.exec();
-    InsertOperacijaIB(QStringLiteral("D"), nosaukums.left(15), QStringLiteral("N_PRGRUP"),
+    InsertOperacijaIB(sesija, QStringLiteral("D"), nosaukums.left(15), QStringLiteral("N_PRGRUP"),
                       core::today(), int(grupa), QString());
     save.commit();
 }

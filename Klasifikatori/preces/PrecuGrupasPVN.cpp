@@ -34,22 +34,24 @@ int grupasPrecemIestatit(db::Connection& c, const char* kolonna, int grupa, cons
 
 } // namespace
 
-int MainitGrupasPVN(db::Connection& c, int grupa, double likme, const QString& likmesTeksts) {
+int MainitGrupasPVN(TMainFormDati& sesija, db::Connection& c, int grupa, double likme,
+                    const QString& likmesTeksts) {
     const int n = grupasPrecemIestatit(c, "NODOKLIS", grupa, likme);
     // the log row only for a change that was kept
-    InsertOperacija(QStringLiteral("PVN"), QString(), QStringLiteral("N_KLPREC"), grupa,
+    InsertOperacija(sesija, QStringLiteral("PVN"), QString(), QStringLiteral("N_KLPREC"), grupa,
                     QStringLiteral("PVN maiņa uz ") + likmesTeksts + QStringLiteral(" preču grupas ISN=") +
                         QString::number(grupa));
     return n;
 }
 
-int PieskirtGrupaiReversoPVN(db::Connection& c, int grupa, int prece, const QString& nosaukums) {
-    if (!IrTiesibas(QStringLiteral("00"), 1))
+int PieskirtGrupaiReversoPVN(TMainFormDati& sesija, db::Connection& c, int grupa, int prece,
+                             const QString& nosaukums) {
+    if (!IrTiesibas(sesija, QStringLiteral("00"), 1))
         throw core::Error(QStringLiteral("Jums nav tiesību labot preces !!!"));
     const db::Value v =
         db::scalarValue(c, QStringLiteral("SELECT PVN_REVERSS FROM N_KLPREC WHERE ISN = :P"), {{"P", prece}});
     const int n = grupasPrecemIestatit(c, "PVN_REVERSS", grupa, v);
-    InsertOperacija(QStringLiteral("L"), nosaukums, QStringLiteral("N_KLPREC"), grupa,
+    InsertOperacija(sesija, QStringLiteral("L"), nosaukums, QStringLiteral("N_KLPREC"), grupa,
                     QStringLiteral("Maina PVN_REVERSS=") + v.toString());
     return n;
 }
@@ -71,7 +73,7 @@ QString VelGrupuTeksts(const std::vector<VelGrupa>& grupas) {
     return t;
 }
 
-int KopetVelGrupasGrupai(db::Connection& c, int prece, const QString& velGrupas) {
+int KopetVelGrupasGrupai(TMainFormDati& sesija, db::Connection& c, int prece, const QString& velGrupas) {
     db::Query p(c, QStringLiteral("SELECT ISPRGRUPA, GNOS, ARTIKULS FROM N_KLPREC WHERE ISN = :P"));
     p.setParam(u"P", prece);
     p.open();
@@ -88,7 +90,7 @@ int KopetVelGrupasGrupai(db::Connection& c, int prece, const QString& velGrupas)
         n = int(q.rowsAffected());
         save.commit();
     }
-    InsertOperacija(QStringLiteral("L"), nosaukums, QStringLiteral("N_KLPREC"), core::today(), prece,
+    InsertOperacija(sesija, QStringLiteral("L"), nosaukums, QStringLiteral("N_KLPREC"), core::today(), prece,
                     QStringLiteral("Kopē ISPRGRUPAVEL no ") + artikuls, {}, prece);
     return n;
 }

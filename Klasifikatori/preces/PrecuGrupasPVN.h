@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -12,12 +14,14 @@ std::optional<double> PVNLikme(const QString& teksts);
 // Sets the VAT rate of every goods item whose own group is `grupa` (its subgroups' goods keep
 // theirs), as one unit; then the "PVN" log row with the rate as typed. Prices are not recomputed.
 // Returns the goods changed.
-int MainitGrupasPVN(db::Connection& c, int grupa, double likme, const QString& likmesTeksts);
+int MainitGrupasPVN(TMainFormDati& sesija, db::Connection& c, int grupa, double likme,
+                    const QString& likmesTeksts);
 
 // Gives every goods item whose own group is `grupa` (its subgroups' goods keep theirs) the
 // reverse-VAT flag of goods item `prece`. Needs the goods edit right; one unit, then the "L" log row
 // under the name `nosaukums`. Returns the goods changed.
-int PieskirtGrupaiReversoPVN(db::Connection& c, int grupa, int prece, const QString& nosaukums);
+int PieskirtGrupaiReversoPVN(TMainFormDati& sesija, db::Connection& c, int grupa, int prece,
+                             const QString& nosaukums);
 
 // One tick-list item of the web display groups: a goods group by key and name.
 struct VelGrupa {
@@ -31,4 +35,4 @@ std::vector<VelGrupa> VelGrupuSaraksts(db::Connection& c, const QString& velGrup
 QString VelGrupuTeksts(const std::vector<VelGrupa>& grupas);
 // Gives every goods item of the own group of goods item `prece` (itself included) the web display
 // groups `velGrupas`, as one unit; then one "L" log row for the item. Returns the goods changed.
-int KopetVelGrupasGrupai(db::Connection& c, int prece, const QString& velGrupas);
+int KopetVelGrupasGrupai(TMainFormDati& sesija, db::Connection& c, int prece, const QString& velGrupas);

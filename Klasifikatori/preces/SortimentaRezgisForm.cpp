@@ -121,7 +121,8 @@ void TSortimentaRezgis::AizpilditRezgi() {
         const ui::Busy gaidi; // one read of the grid's marks
         Dati = ::AizpilditRezgi(*Sesija.ZOVADE_DB, GrupuSaraksts, NodaluSaraksts);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("TSortimentaRezgis::AizpilditRezgi"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("TSortimentaRezgis::AizpilditRezgi"),
+                      QString::fromUtf8(e.what()));
         return;
     }
     const QSignalBlocker b(grdSortiments);
@@ -175,7 +176,7 @@ void TSortimentaRezgis::SaglabatSunu(const QString& vertiba) {
         const ui::Busy gaidi;
         ::SaglabatSunu(*Sesija.ZOVADE_DB, nodala, grupa, vertiba);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("TSortimentaRezgis::SaglabatSunu"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("TSortimentaRezgis::SaglabatSunu"), QString::fromUtf8(e.what()));
         AizpilditRezgi();
     }
 }

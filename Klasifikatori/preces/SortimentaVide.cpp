@@ -176,8 +176,9 @@ public:
         if (lauks.startsWith(QLatin1String("ISNODALA_")) &&
             (role == Qt::BackgroundRole || role == Qt::ForegroundRole)) {
             const bool analize = m_v->chkAtlikAnalize->isChecked();
-            const double atl =
-                analize ? TekosaisAtlikums(r.value(0).toInt(), lauks.mid(9).toInt(), QStringLiteral("K")) : 0;
+            const double atl = analize ? TekosaisAtlikums(m_v->Sesija, r.value(0).toInt(),
+                                                          lauks.mid(9).toInt(), QStringLiteral("K"))
+                                       : 0;
             const QColor k =
                 svKrasa(NodalasSunasKrasa(atl, analize, r.value(ix).toString()), role == Qt::BackgroundRole);
             return k.isValid() ? QVariant(k) : QVariant();
@@ -528,7 +529,8 @@ void TSortimentaVide::IeladetSarakstu() {
     } catch (const std::exception& e) {
         Lapa = {};
         m_modelis->atjaunot();
-        MyErrorHandle(QStringLiteral("TSortimentaVide::IeladetSarakstu"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("TSortimentaVide::IeladetSarakstu"),
+                      QString::fromUtf8(e.what()));
         return;
     }
     m_modelis->atjaunot();
@@ -630,7 +632,7 @@ void TSortimentaVide::btExpCSVClick() {
             }))
             return;
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("TSortimentaVide::btExpCSVClick"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("TSortimentaVide::btExpCSVClick"), QString::fromUtf8(e.what()));
         return;
     }
     LapasNr = 1;

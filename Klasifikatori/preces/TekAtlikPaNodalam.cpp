@@ -91,7 +91,8 @@ void TTekAtlikPaNodalam::Ieladet() {
         m_dati = IeladetTekAtlikumusPaNodalam(*Sesija.ZOVADE_DB, ZovadeIsn);
     } catch (const std::exception& e) {
         m_dati = {};
-        MyErrorHandle(QStringLiteral("TTekAtlikPaNodalam::FormActivate"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("TTekAtlikPaNodalam::FormActivate"),
+                      QString::fromUtf8(e.what()));
     }
     grdAtlikumi->setRowCount(int(m_dati.rindas.size()));
     for (int i = 0; i < int(m_dati.rindas.size()); ++i) {

@@ -47,13 +47,13 @@ TVelN_PRGRUP::TVelN_PRGRUP(QWidget* owner, TMainFormDati& dati)
 void TVelN_PRGRUP::activated() {
     clbGrupas->clear();
     // the key rides as item data, so a "|" in a group's name changes nothing
-    for (const VelGrupa& g : VelGrupuSaraksts(GalvenaisSavienojums(), VelGrupas)) {
+    for (const VelGrupa& g : VelGrupuSaraksts(GalvenaisSavienojums(Sesija), VelGrupas)) {
         auto* it = new QListWidgetItem(g.nosaukums, clbGrupas);
         it->setData(Qt::UserRole, g.isn);
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(g.atzimeta ? Qt::Checked : Qt::Unchecked);
     }
-    btVisamPrecem->setEnabled(Prece > 0 && IrTiesibas(QStringLiteral("00"), 1));
+    btVisamPrecem->setEnabled(Prece > 0 && IrTiesibas(Sesija, QStringLiteral("00"), 1));
 }
 
 void TVelN_PRGRUP::Parlasit() {
@@ -71,7 +71,7 @@ bool TVelN_PRGRUP::closing() {
 }
 
 void TVelN_PRGRUP::btVisamPrecemClick() {
-    if (Prece <= 0 || !IrTiesibas(QStringLiteral("00"), 1)) return;
+    if (Prece <= 0 || !IrTiesibas(Sesija, QStringLiteral("00"), 1)) return;
     Parlasit();
     if (VelGrupas.isEmpty()) {
         ui::msg().show(TranslateLine(QStringLiteral("VelN_PRGRUP"), QStringLiteral("btVisamPrecemClick"),
@@ -86,5 +86,5 @@ void TVelN_PRGRUP::btVisamPrecemClick() {
                           QStringLiteral("KOPĒŠANAS PAZIŅOJUMS")),
             ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
-    KopetVelGrupasGrupai(GalvenaisSavienojums(), Prece, VelGrupas);
+    KopetVelGrupasGrupai(Sesija, GalvenaisSavienojums(Sesija), Prece, VelGrupas);
 }

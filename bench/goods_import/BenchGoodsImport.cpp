@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 tirit();
-                kludainas += ImportetPrecesPecArtikula(c, dm.d.FirmasDati(), dm.d.LietotajaVards, lapa,
+                kludainas += ImportetPrecesPecArtikula(c, dm.d.FirmasDati(), dm.d.LietotajaDati(), lapa,
                                                        QString(), http, {})
                                  .kludainas;
             },

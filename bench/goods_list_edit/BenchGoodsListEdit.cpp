@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
         l = laiki(
             reizes,
             [&] {
-                MainitPiegadatajaPrecem(c, &dm.d.AutoSavienojums(), dm.d.LietotajaVards, piegadatajs,
+                MainitPiegadatajaPrecem(c, &dm.d.AutoSavienojums(), dm.d.LietotajaDati(), piegadatajs,
                                         PiegadatajaProcents::Logistika, 5 + (kartas++ % 2));
             },
             [&] { bareMaina(c, 5 + (kartas++ % 2)); });

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 piecen.fill(++reize);
-                KopetPiecenojumusGrupai(c, a, piecen);
+                KopetPiecenojumusGrupai(dm.d, c, a, piecen);
             },
             [&] {
                 ++reize;
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
                 gbIzpildit(c,
                            QStringLiteral("UPDATE O_MINIMUMI SET DAUDZUMS = DAUDZUMS + 1 WHERE ISPRECE = :I"),
                            {{"I", karte}});
-                KopetMinimumusGrupai(c, a);
+                KopetMinimumusGrupai(dm.d, c, a);
             },
             [&] {
                 db::SaveScope save(c);

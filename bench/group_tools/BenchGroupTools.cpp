@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         db::Connection& c = dm.c();
         int reize = 0;
         const auto [pvnMs, pvnBareMs] = medianas(
-            reizes, [&] { MainitGrupasPVN(c, grupa, 10 + (++reize % 10), QStringLiteral("12")); },
+            reizes, [&] { MainitGrupasPVN(dm.d, c, grupa, 10 + (++reize % 10), QStringLiteral("12")); },
             [&] {
                 {
                     db::SaveScope save(c);

@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PRECE")));
         const QString bare = bareSql();
         const AbuLaiki l = laiki(
-            reizes, [&] { ParrekinatGrupasPiecenojumus(c, grupa); }, [&] { izpildit(c, bare); });
+            reizes, [&] { ParrekinatGrupasPiecenojumus(dm.d, c, grupa); }, [&] { izpildit(c, bare); });
         std::printf(
             "markups 1-15 of %d goods: %.0f / %.0f ms (min / median); bare block (the same newest "
             "purchase and transfer prices read, the same rows updated and log row written) %.0f / %.0f "

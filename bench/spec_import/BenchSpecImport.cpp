@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
                 tirit();
                 office::SheetTable lapa;
                 office::SheetReader::readSheet(fails, QStringLiteral("Sheet1"), lapa);
-                ImportetSpecCenas(c, lapa, {});
+                ImportetSpecCenas(dm.d, c, lapa, {});
             },
             [&] {
                 tirit();

@@ -40,7 +40,7 @@ protected:
         sanemt(x, a, 10, QDate(2026, 12, 1), "F", 3.00, 10);
         sanemt(y, a, 1, QDate(2026, 12, 1));
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), d.TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         MemoryZovadeKolonnas(atlasitie, false);
         atlasitie.open();
         reg::RegKey().deleteKey(reg::root() + "\\ParvOrder");
@@ -173,7 +173,7 @@ TEST_F(AtminasDokumenti, TransferMovesWhatTheStockCoversAndAdvancesTheNumber) {
     // the current stock the writer moved equals a rebuild from the documents
     const QString pec = tekAtlikumi();
     EXPECT_TRUE(pec.contains(QString("%1/%2=10").arg(x).arg(b))) << pec.toStdString();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), d.TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(pec, tekAtlikumi());
 
     // a number with letters: the one read when the dialog opened advances; all short: a header alone

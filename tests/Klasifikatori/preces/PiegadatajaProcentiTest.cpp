@@ -50,7 +50,7 @@ protected:
 
 // The log key column holds ten characters, so both kinds are logged as "MAINA AUTO".
 TEST_F(PiegadatajaProcentiTest, LogisticsForEveryGoodsOfTheSupplier) {
-    EXPECT_EQ(MainitPiegadatajaPrecem(c(), &d.AutoSavienojums(), d.LietotajaVards, kl,
+    EXPECT_EQ(MainitPiegadatajaPrecem(c(), &d.AutoSavienojums(), d.LietotajaDati(), kl,
                                       PiegadatajaProcents::Logistika, 5),
               4);
     c().shared().rollback(); // what was committed stays
@@ -78,7 +78,7 @@ TEST_F(PiegadatajaProcentiTest, StoppedMidwayChangesNothing) {
     const double net = kol(a, "NET_CENA"), cena = kol(a, "PARDCENA1");
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    EXPECT_THROW(MainitPiegadatajaPrecem(c(), &d.AutoSavienojums(), d.LietotajaVards, kl,
+    EXPECT_THROW(MainitPiegadatajaPrecem(c(), &d.AutoSavienojums(), d.LietotajaDati(), kl,
                                          PiegadatajaProcents::Logistika, 5, stop),
                  core::Cancelled);
     for (int p : {a, b, nulle, dalitajs})
@@ -89,7 +89,7 @@ TEST_F(PiegadatajaProcentiTest, StoppedMidwayChangesNothing) {
 }
 
 TEST_F(PiegadatajaProcentiTest, BonusAndTheEditRight) {
-    MainitPiegadatajaPrecem(c(), &d.AutoSavienojums(), d.LietotajaVards, kl, PiegadatajaProcents::Bonuss, 4);
+    MainitPiegadatajaPrecem(c(), &d.AutoSavienojums(), d.LietotajaDati(), kl, PiegadatajaProcents::Bonuss, 4);
     EXPECT_DOUBLE_EQ(kol(a, "BONUSS"), 4);
     EXPECT_DOUBLE_EQ(kol(a, "LOGISTIKA"), 1);
     EXPECT_DOUBLE_EQ(kol(a, "NET_CENA"), 10 * (1 + (0 - 1 - 4) / 100.0));
@@ -97,7 +97,7 @@ TEST_F(PiegadatajaProcentiTest, BonusAndTheEditRight) {
 
     d.LietotajaVards = "ZANE";
     d.LietotajaTiesibas = "00_TFFF";
-    EXPECT_THROW(MainitPiegadatajaPrecem(c(), &d.AutoSavienojums(), d.LietotajaVards, kl,
+    EXPECT_THROW(MainitPiegadatajaPrecem(c(), &d.AutoSavienojums(), d.LietotajaDati(), kl,
                                          PiegadatajaProcents::Bonuss, 9),
                  core::Error);
     EXPECT_DOUBLE_EQ(kol(a, "BONUSS"), 4);
@@ -105,7 +105,7 @@ TEST_F(PiegadatajaProcentiTest, BonusAndTheEditRight) {
 
 // A price without a value counts as 0: its markup over price 2 is −100, not emptied.
 TEST_F(PiegadatajaProcentiTest, APriceWithoutValueGivesMinusHundred) {
-    MainitPiegadatajaPrecem(c(), &d.AutoSavienojums(), d.LietotajaVards, kl, PiegadatajaProcents::Logistika,
+    MainitPiegadatajaPrecem(c(), &d.AutoSavienojums(), d.LietotajaDati(), kl, PiegadatajaProcents::Logistika,
                             5);
     EXPECT_TRUE(db::scalar<db::Value>(c(), QStringLiteral("SELECT PARDCENA5 FROM N_KLPREC WHERE ISN = :P"),
                                       {{"P", a}})

@@ -97,7 +97,7 @@ TEST_F(PrecesAtributiTest, WriteChangeDeleteWithTheirChecksAndLogRows) {
         EXPECT_THROW(SaglabatAtributu(c(), x.prece, x.r, x.jauns, "ZANE"), core::Error);
     }
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATRIBUTI"), 2);
-    DzestAtributu(c(), k);
+    DzestAtributu(c(), k, d.LietotajaVards);
     c().shared().rollback();
     EXPECT_TRUE(PrecesAtributi(c(), a).empty());
     EXPECT_EQ(
@@ -109,7 +109,7 @@ TEST_F(PrecesAtributiTest, CopyOfRememberedRowsToMarkedGoods) {
     const qint64 y = SaglabatAtributu(c(), a, rinda("2", "Izmērs", "M"), true, "ADMIN");
     const QString atmina = AtributuAtmina({x, y});
     EXPECT_EQ(atmina, QString(" %1, %2").arg(x).arg(y));
-    EXPECT_EQ(KopetAtributus(c(), atmina, {t1, t2, t3}), 6);
+    EXPECT_EQ(KopetAtributus(c(), atmina, {t1, t2, t3}, d.LietotajaDati()), 6);
     c().shared().rollback();
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATRIBUTI WHERE ISPRECE IN (:A, :B, :C) AND OBLIGATS IS NULL "
                        "AND IEVDAT IS NULL",
@@ -117,13 +117,13 @@ TEST_F(PrecesAtributiTest, CopyOfRememberedRowsToMarkedGoods) {
               6);
     EXPECT_EQ(PrecesAtributi(c(), t2)[0].vertibas[0], "Zila"); // group 1 before group 2
     // copying twice gives the rows twice; a row deleted since is skipped; text in memory is no key
-    DzestAtributu(c(), y);
-    EXPECT_EQ(KopetAtributus(c(), atmina + ", 0);DROP", {t1}), 1);
+    DzestAtributu(c(), y, d.LietotajaVards);
+    EXPECT_EQ(KopetAtributus(c(), atmina + ", 0);DROP", {t1}, d.LietotajaDati()), 1);
     EXPECT_EQ(PrecesAtributi(c(), t1).size(), 3u);
     // the goods edit right is needed
     d.LietotajaVards = "ZANE";
     d.LietotajaTiesibas = "00_TFFF";
-    EXPECT_THROW(KopetAtributus(c(), atmina, {t1}), core::Error);
+    EXPECT_THROW(KopetAtributus(c(), atmina, {t1}, d.LietotajaDati()), core::Error);
     EXPECT_EQ(PrecesAtributi(c(), t1).size(), 3u);
 }
 

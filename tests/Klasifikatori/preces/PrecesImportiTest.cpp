@@ -80,7 +80,7 @@ TEST_F(PrecesImportiTest, MinimumsStoredEmptiedRemovedAndRefused) {
                                                               {0, "A1", 1.0, 1.0},
                                                               {nod, QVariant(), 1.0, 1.0},
                                                               {nod, "B2", 7.0, 7.0}});
-    const PrecesImportaRezultats r = ImportetMinimumus(c(), t, pedeja, z());
+    const PrecesImportaRezultats r = ImportetMinimumus(d, c(), t, pedeja, z());
     EXPECT_EQ(r.Zina(), "Ieimportēti 5 ieraksti");
     EXPECT_EQ(minimums(a).left(2) + minimums(a).section('/', 1), "5.-");
     EXPECT_EQ(minimums(b).section('/', 0, 0) + "/" + minimums(b).section('/', 1).left(2), "-/10");
@@ -88,10 +88,10 @@ TEST_F(PrecesImportiTest, MinimumsStoredEmptiedRemovedAndRefused) {
                                   "Nav atrasta prece vai nekorekts ieraksts A1 Rinda:4"}));
     // both 0 removes; a sheet without the department column writes nothing, not even its log row
     const auto nulles = lapa({"ARTIKULS", "ISNODALA", "MIN", "MAX"}, {{"A1", nod, 0.0, 0.0}});
-    ImportetMinimumus(c(), nulles, pedeja, z());
+    ImportetMinimumus(d, c(), nulles, pedeja, z());
     EXPECT_EQ(minimums(a), QString());
     const auto bezNodalas = lapa({"ARTIKULS", "MIN"}, {{"A1", 3.0}});
-    EXPECT_THROW(ImportetMinimumus(c(), bezNodalas, pedeja, z()), core::Error);
+    EXPECT_THROW(ImportetMinimumus(d, c(), bezNodalas, pedeja, z()), core::Error);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'Minimumu imports no XLS faila'"),
               2);
 }
@@ -102,7 +102,7 @@ TEST_F(PrecesImportiTest, StoppedImportsLeaveTheTablesUnchanged) {
         lapa({"ISNODALA", "ARTIKULS", "MIN", "MAX"}, {{nod, "A1", 5.0, 6.0}, {nod, "B2", 7.0, 8.0}});
     ui::RecordingProgress minimumi;
     minimumi.cancelAfter = 2;
-    EXPECT_THROW(ImportetMinimumus(c(), t, pedeja, z(), minimumi), core::Cancelled);
+    EXPECT_THROW(ImportetMinimumus(d, c(), t, pedeja, z(), minimumi), core::Cancelled);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_MINIMUMI"), 0);
     ui::RecordingProgress komentari;
     komentari.cancelAfter = 2;
@@ -126,7 +126,7 @@ TEST_F(PrecesImportiTest, SpecialPricesFanOutToAClientGroupAndAreUpdatedNotAdded
               {"B2", QVariant(), QVariant(), 1.0, 1}});
     for (int reize = 0; reize < 2; ++reize) {
         zinas.clear();
-        EXPECT_EQ(ImportetSpecCenasKlientiem(c(), t, "spec.xlsx", z()).Zina(), "Ieimportēti 5 ieraksti");
+        EXPECT_EQ(ImportetSpecCenasKlientiem(d, c(), t, "spec.xlsx", z()).Zina(), "Ieimportēti 5 ieraksti");
         EXPECT_EQ(zinas, QStringList{"Nav atrasta prece vai nekorekts ieraksts B2 Rinda:5"});
         EXPECT_EQ(spec("FLAG = 1 AND CENA_1 = 2.5 AND ATLAIDE = 0 AND KLIENTNODALAFLAG = 1 AND DAT_NO = "
                        "'01.01.1900' "
@@ -139,11 +139,11 @@ TEST_F(PrecesImportiTest, SpecialPricesFanOutToAClientGroupAndAreUpdatedNotAdded
     }
     // a value of 0 deletes the group's prices of that kind only
     const auto nulle = lapa({"ARTIKULS", "ISKLGRUPA", "ATLAIDE_CENA", "FLAG"}, {{"A1", grupa, 0.0, 1}});
-    ImportetSpecCenasKlientiem(c(), nulle, pedeja, z());
+    ImportetSpecCenasKlientiem(d, c(), nulle, pedeja, z());
     EXPECT_EQ(spec("FLAG = 1 AND KLIENTNODALAFLAG = 1 AND CENA_1 = 2.5"), 0);
     EXPECT_EQ(spec("1 = 1"), 5);
     const auto bezFlag = lapa({"ARTIKULS", "ISKLGRUPA"}, {{"A1", grupa}});
-    EXPECT_THROW(ImportetSpecCenasKlientiem(c(), bezFlag, pedeja, z()), core::Error);
+    EXPECT_THROW(ImportetSpecCenasKlientiem(d, c(), bezFlag, pedeja, z()), core::Error);
 }
 
 TEST_F(PrecesImportiTest, WebCommentsFromAFileInEitherEncoding) {

@@ -103,7 +103,7 @@ protected:
     ApmainasRezultats importet(const office::SheetTable& t) {
         ApmainasZinas z;
         z.kluda = [this](const QString&, const QString& teksts) { kludas << teksts; };
-        return ImportetPrecesPecArtikula(c(), d.FirmasDati(), d.LietotajaVards, t, pedeja, http, z);
+        return ImportetPrecesPecArtikula(c(), d.FirmasDati(), d.LietotajaDati(), t, pedeja, http, z);
     }
     // The goods as a text, by key: article, name, group's name, supplier, certificate, size.
     QString preces() {

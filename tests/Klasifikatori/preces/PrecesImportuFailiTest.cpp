@@ -213,10 +213,10 @@ TEST_F(PrecesImportuFaili, ValuesOfTheWrongKindRefuseTheWholeSheet) {
         SCOPED_TRACE(vards.toStdString() + " " + g.lauks);
         try {
             const office::SheetTable t = lasit(f);
-            if (g.lasitajs == Minimumi) ImportetMinimumus(c(), t, f, {});
-            if (g.lasitajs == SpecCenas) ImportetSpecCenasKlientiem(c(), t, f, {});
+            if (g.lasitajs == Minimumi) ImportetMinimumus(d, c(), t, f, {});
+            if (g.lasitajs == SpecCenas) ImportetSpecCenasKlientiem(d, c(), t, f, {});
             if (g.lasitajs == Preces)
-                ImportetPrecesPecArtikula(c(), d.FirmasDati(), d.LietotajaVards, t, f, http, {});
+                ImportetPrecesPecArtikula(c(), d.FirmasDati(), d.LietotajaDati(), t, f, http, {});
             ADD_FAILURE() << "read";
         } catch (const core::Error& e) {
             EXPECT_TRUE(e.message().startsWith(
@@ -240,7 +240,7 @@ TEST_F(PrecesImportuFaili, GoodsColumnsTakeTheValuesOfTheirKind) {
                  "IMAGE_LINK"},
                 {{"N1", "12.5", 3.0, "-2", "15.02.2026 10:30", QDate(2026, 3, 1), "bildes\\z.png"}});
     const ApmainasRezultats r =
-        ImportetPrecesPecArtikula(c(), d.FirmasDati(), d.LietotajaVards, lasit(f), f, http, {});
+        ImportetPrecesPecArtikula(c(), d.FirmasDati(), d.LietotajaDati(), lasit(f), f, http, {});
     EXPECT_EQ(r.kludainas, 0);
     db::Query q(c(), "SELECT NETTO, PALETE_KARTAS, CENA1ALGORAPAL, POSATLDAT_NO, POSATLDAT_LIDZ, "
                      "OCTET_LENGTH(BILDE) FROM N_KLPREC WHERE ARTIKULS = 'N1'");

@@ -94,7 +94,7 @@ TEST_F(PrecesKarteTest, ChecksRefuseInOrderWithTheirMessages) {
         PrecesSaglabasana ss = s;
         g.mainit(k, ss);
         zinas.clear();
-        EXPECT_EQ(SaveInN_KLPREC(c(), k, ss), -1) << g.kas;
+        EXPECT_EQ(SaveInN_KLPREC(d, c(), k, ss), -1) << g.kas;
         EXPECT_EQ(zinas.value(zinas.size() - 1), g.zina) << g.kas;
         EXPECT_TRUE(k.jauna) << g.kas;
     }
@@ -102,17 +102,17 @@ TEST_F(PrecesKarteTest, ChecksRefuseInOrderWithTheirMessages) {
     PrecesKarte k = jauna();
     k.set("GNOS2", "K");
     zinas.clear();
-    ASSERT_EQ(SaveInN_KLPREC(c(), k, s), 1);
+    ASSERT_EQ(SaveInN_KLPREC(d, c(), k, s), 1);
     EXPECT_EQ(zinas, QStringList());
     // but of an existing one, until it has a value
     PrecesKarte e = AtvertPrecesKarti(c(), k.isn());
-    EXPECT_EQ(SaveInN_KLPREC(c(), e, s), -1);
+    EXPECT_EQ(SaveInN_KLPREC(d, c(), e, s), -1);
     EXPECT_EQ(zinas.value(0),
               "Nav aizpildīts šīs preču grupas obligātais atribūta lauks : Krasa\nsaglabāšana "
               "nenotiks !!!\nIestāda šķirklī Web datiem");
     izpildit("INSERT INTO O_ATRIBUTI (ISPRECE, GNOS, VERTIBA) VALUES (:P, 'Krasa', 'zila')",
              {{"P", k.isn()}});
-    EXPECT_EQ(SaveInN_KLPREC(c(), e, s), 1);
+    EXPECT_EQ(SaveInN_KLPREC(d, c(), e, s), 1);
 }
 
 TEST_F(PrecesKarteTest, ObligatoryListComesFromTheParentGroup) {
@@ -128,7 +128,7 @@ TEST_F(PrecesKarteTest, RepeatedFirstArticleListsTwentyTwo) {
     for (int i = 0; i < 30; ++i)
         precee(QString("P%1").arg(i), "555");
     PrecesKarte k = jauna("X", "555");
-    EXPECT_EQ(SaveInN_KLPREC(c(), k, s), -1);
+    EXPECT_EQ(SaveInN_KLPREC(d, c(), k, s), -1);
     ASSERT_EQ(zinas.size(), 2);
     EXPECT_TRUE(zinas[0].startsWith("Sakrīt 1. artikuls ar :\n555 P0\n"));
     EXPECT_EQ(zinas[0].count('\n'), 23);
@@ -136,7 +136,7 @@ TEST_F(PrecesKarteTest, RepeatedFirstArticleListsTwentyTwo) {
     // exactly 22 still ends with the remark
     izpildit("DELETE FROM N_KLPREC WHERE GNOS IN ('P22','P23','P24','P25','P26','P27','P28','P29')");
     zinas.clear();
-    EXPECT_EQ(SaveInN_KLPREC(c(), k, s), -1);
+    EXPECT_EQ(SaveInN_KLPREC(d, c(), k, s), -1);
     EXPECT_TRUE(zinas[0].endsWith(" un citur ...")) << zinas[0].toStdString();
 }
 
@@ -146,26 +146,26 @@ TEST_F(PrecesKarteTest, OtherArticlesAskAndLongSeventhComparesOnlySevenths) {
     PrecesKarte k = jauna("Jaunā", "200");
     k.set("ARTIKULS2", "4750001");
     atbildes = {false};
-    EXPECT_EQ(SaveInN_KLPREC(c(), k, s), -1);
+    EXPECT_EQ(SaveInN_KLPREC(d, c(), k, s), -1);
     ASSERT_EQ(jautajumi.size(), 1);
     EXPECT_EQ(jautajumi[0], "Precē(s):\n100 Palete\n\n atkārtojas 2. artikuls. \n Vai saglabāt ? ");
     // a 14-character seventh article meets only the other sevenths
     k.set("ARTIKULS7", "12345678901234");
     jautajumi.clear();
     atbildes = {true};
-    EXPECT_EQ(SaveInN_KLPREC(c(), k, s), 1);
+    EXPECT_EQ(SaveInN_KLPREC(d, c(), k, s), 1);
     EXPECT_EQ(jautajumi.size(), 1);
     // 13 characters: all article and barcode columns
     PrecesKarte k2 = jauna("Otrā", "201");
     k2.set("ARTIKULS7", "4750001");
     jautajumi.clear();
     atbildes = {false};
-    EXPECT_EQ(SaveInN_KLPREC(c(), k2, s), -1);
+    EXPECT_EQ(SaveInN_KLPREC(d, c(), k2, s), -1);
     EXPECT_EQ(jautajumi.size(), 1);
     k2.set("ARTIKULS7", "47500000000001");
     jautajumi.clear();
     atbildes = {true};
-    EXPECT_EQ(SaveInN_KLPREC(c(), k2, s), 1);
+    EXPECT_EQ(SaveInN_KLPREC(d, c(), k2, s), 1);
     EXPECT_EQ(jautajumi.size(), 1);
     EXPECT_TRUE(jautajumi[0].contains("101 Septītais"));
 }
@@ -181,12 +181,12 @@ TEST_F(PrecesKarteTest, PromotionLockOnlyForFlaggedUserAndChangedPrice) {
     PrecesKarte k = AtvertPrecesKarti(c(), p);
     s.nemainitAkcijuCenu = true;
     k.set("GNOS", "Akcijā!");
-    EXPECT_EQ(SaveInN_KLPREC(c(), k, s), 1); // no price changed
+    EXPECT_EQ(SaveInN_KLPREC(d, c(), k, s), 1); // no price changed
     k.set("PARDCENA1", 2.6);
-    EXPECT_EQ(SaveInN_KLPREC(c(), k, s), -1);
+    EXPECT_EQ(SaveInN_KLPREC(d, c(), k, s), -1);
     EXPECT_EQ(zinas, QStringList{"Prece ir akcijā, pārdošanas cenu mainīt nedrīkst !!!"});
     s.nemainitAkcijuCenu = false;
-    EXPECT_EQ(SaveInN_KLPREC(c(), k, s), 1);
+    EXPECT_EQ(SaveInN_KLPREC(d, c(), k, s), 1);
     EXPECT_EQ(skaitlis("SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :P", {{"P", p}}), 2.6);
 }
 
@@ -196,7 +196,7 @@ TEST_F(PrecesKarteTest, RemovedArticlesComeBackFromBothListForms) {
     s.nedzestArtikulus = true;
     k.set("ARTIKULS2", QString());
     k.set("ARTIKULI_N", "|X1|");
-    ASSERT_EQ(SaveInN_KLPREC(c(), k, s), 1);
+    ASSERT_EQ(SaveInN_KLPREC(d, c(), k, s), 1);
     EXPECT_EQ(zinas, QStringList({"Dzēstais 2. artikuls atjaunots papildartikulu sarakstā !!!",
                                   "Dzēstais papildartikuls atjaunots papildartikulu sarakstā !!!"}));
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT ARTIKULI_N FROM N_KLPREC WHERE ISN = :P", {{"P", p}}),
@@ -206,7 +206,7 @@ TEST_F(PrecesKarteTest, RemovedArticlesComeBackFromBothListForms) {
     PrecesKarte k2 = AtvertPrecesKarti(c(), p);
     k2.set("ARTIKULI_N", QString());
     zinas.clear();
-    ASSERT_EQ(SaveInN_KLPREC(c(), k2, s), 1);
+    ASSERT_EQ(SaveInN_KLPREC(d, c(), k2, s), 1);
     EXPECT_EQ(zinas.size(), 2);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT ARTIKULI_N FROM N_KLPREC WHERE ISN = :P", {{"P", p}}),
               "|Y1||Y2|");
@@ -215,13 +215,13 @@ TEST_F(PrecesKarteTest, RemovedArticlesComeBackFromBothListForms) {
     PrecesKarte k3 = AtvertPrecesKarti(c(), p);
     k3.set("ARTIKULI_N", QString());
     zinas.clear();
-    ASSERT_EQ(SaveInN_KLPREC(c(), k3, s), 1);
+    ASSERT_EQ(SaveInN_KLPREC(d, c(), k3, s), 1);
     EXPECT_EQ(zinas, QStringList());
 }
 
 TEST_F(PrecesKarteTest, SaveStampsAndLogs) {
     PrecesKarte k = jauna("Jaunā", " 500 ");
-    ASSERT_EQ(SaveInN_KLPREC(c(), k, s), 1);
+    ASSERT_EQ(SaveInN_KLPREC(d, c(), k, s), 1);
     const int p = int(k.isn());
     EXPECT_GT(p, 0);
     EXPECT_FALSE(k.jauna);
@@ -236,7 +236,7 @@ TEST_F(PrecesKarteTest, SaveStampsAndLogs) {
     PrecesKarte e = AtvertPrecesKarti(c(), p);
     e.set("GNOS", "Mainītā");
     s.lietotajs = "JANIS";
-    ASSERT_EQ(SaveInN_KLPREC(c(), e, s), 1);
+    ASSERT_EQ(SaveInN_KLPREC(d, c(), e, s), 1);
     EXPECT_EQ(zurnals("L", p), "500|Mainītā");
     EXPECT_TRUE(zurnals("L", p, "PIEZIMES2").contains("GNOS:Jaunā->Mainītā"))
         << zurnals("L", p, "PIEZIMES2").toStdString();
@@ -255,7 +255,7 @@ TEST_F(PrecesKarteTest, CopyTakesAllButKeyAndFirstArticle) {
     EXPECT_EQ(k.t("IEVKODS"), "ADMIN");
     EXPECT_TRUE(k.v("ISN").isNull());
     k.set("ARTIKULS2", "C2");
-    ASSERT_EQ(SaveInN_KLPREC(c(), k, s), 1);
+    ASSERT_EQ(SaveInN_KLPREC(d, c(), k, s), 1);
     EXPECT_NE(k.isn(), p);
     EXPECT_EQ(skaitlis("SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :P", {{"P", k.isn()}}), 3.25);
 }
@@ -267,11 +267,11 @@ TEST_F(PrecesKarteTest, NewItemTakesGroupSpecialPricesOnlyWhenAsked) {
             "INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, FLAG, CENA_1, CENA_2) VALUES (:P, 5, 1, 1.5, 2.5)",
             {{"P", p}});
     PrecesKarte a = jauna("Bez", "701");
-    ASSERT_EQ(SaveInN_KLPREC(c(), a, s), 1);
+    ASSERT_EQ(SaveInN_KLPREC(d, c(), a, s), 1);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_SPECCENAS WHERE ISPRECE = :P", {{"P", a.isn()}}), 0);
     s.visuPrecuGrupu = true;
     PrecesKarte b = jauna("Ar", "702");
-    ASSERT_EQ(SaveInN_KLPREC(c(), b, s), 1);
+    ASSERT_EQ(SaveInN_KLPREC(d, c(), b, s), 1);
     EXPECT_EQ(
         skaitlis("SELECT COUNT(*) FROM O_SPECCENAS WHERE ISPRECE = :P AND ISKLIENT = 5 AND CENA_2 = 2.5",
                  {{"P", b.isn()}}),
@@ -403,7 +403,7 @@ TEST(PrecesCenuIzejas, PricesWithAndWithoutVatAndMarkups) {
 TEST_F(PrecesKarteTest, ImmediatePriceStoreKeepsThePromotionLock) {
     const int p = precee("Tūlīt", "900", "PARDCENA4 = 1");
     commit();
-    EXPECT_EQ(SaglabatPardCenu(c(), p, 4, 2.5, true), "");
+    EXPECT_EQ(SaglabatPardCenu(d, c(), p, 4, 2.5, true), "");
     EXPECT_EQ(skaitlis("SELECT PARDCENA4 FROM N_KLPREC WHERE ISN = :P", {{"P", p}}), 2.5);
     EXPECT_TRUE(zurnals("L", p, "PIEZIMES2").contains("PARDCENA4"))
         << zurnals("L", p, "PIEZIMES2").toStdString();
@@ -411,12 +411,13 @@ TEST_F(PrecesKarteTest, ImmediatePriceStoreKeepsThePromotionLock) {
                            {{"A", QDate::currentDate()}});
     izpildit("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE) VALUES (:H, :P)", {{"H", h}, {"P", p}});
     commit();
-    EXPECT_EQ(SaglabatPardCenu(c(), p, 4, 3.0, true), "Prece ir akcijā, pārdošanas cenu mainīt nedrīkst !!!");
+    EXPECT_EQ(SaglabatPardCenu(d, c(), p, 4, 3.0, true),
+              "Prece ir akcijā, pārdošanas cenu mainīt nedrīkst !!!");
     EXPECT_EQ(skaitlis("SELECT PARDCENA4 FROM N_KLPREC WHERE ISN = :P", {{"P", p}}), 2.5);
-    EXPECT_EQ(SaglabatPardCenu(c(), p, 4, 3.0, false), "");
+    EXPECT_EQ(SaglabatPardCenu(d, c(), p, 4, 3.0, false), "");
     EXPECT_EQ(skaitlis("SELECT PARDCENA4 FROM N_KLPREC WHERE ISN = :P", {{"P", p}}), 3.0);
-    EXPECT_EQ(SaglabatPardCenu(c(), 999999, 4, 3.0, false), ""); // not stored yet
-    EXPECT_THROW(SaglabatPardCenu(c(), p, 17, 3.0, false), core::Error);
+    EXPECT_EQ(SaglabatPardCenu(d, c(), 999999, 4, 3.0, false), ""); // not stored yet
+    EXPECT_THROW(SaglabatPardCenu(d, c(), p, 17, 3.0, false), core::Error);
 }
 
 TEST_F(PrecesKarteTest, NewPurchasePriceStoresNetAndPricesOneAndFive) {
@@ -426,8 +427,8 @@ TEST_F(PrecesKarteTest, NewPurchasePriceStoresNetAndPricesOneAndFive) {
     // without a NET formula the stored NET price stays, not 0
     const int bez = precee("Bez formulas", "911", "NET_CENA = 4, NEWIEPCENA = 5");
     commit();
-    MainitJaunoIepCenu(c(), p, 10.0);
-    MainitJaunoIepCenu(c(), bez, 6.0);
+    MainitJaunoIepCenu(d, c(), p, 10.0);
+    MainitJaunoIepCenu(d, c(), bez, 6.0);
     c().shared().rollback(); // what was committed stays
     const auto kol = [&](int prece, const char* k) {
         return skaitlis(QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN = :P").arg(k), {{"P", prece}});

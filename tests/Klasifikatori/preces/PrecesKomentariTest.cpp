@@ -89,7 +89,8 @@ TEST_F(PrecesKomentari, CopyToTheSameSeventhArticle) {
     };
     int logi = 0;
     for (const auto& g : gadijumi) {
-        EXPECT_EQ(KopetKomentarusArVienaduArtikulu(c(), a, g.artikuls7, g.rinda), g.kolonnas) << g.kas;
+        EXPECT_EQ(KopetKomentarusArVienaduArtikulu(db.dati, c(), a, g.artikuls7, g.rinda), g.kolonnas)
+            << g.kas;
         logi += g.kolonnas;
         EXPECT_EQ(logRindas(), logi) << g.kas;
     }
@@ -203,7 +204,7 @@ TEST_F(PrecesKomentari, CardReadsCommentBytesAndStoresThemAsUtf8) {
     s.zina = [](const QString&) {};
     s.jautat = [](const QString&) { return true; };
     k.set("WWW_COMENT2", QString("Ēdiens"));
-    ASSERT_EQ(SaveInN_KLPREC(c(), k, s), 1);
+    ASSERT_EQ(SaveInN_KLPREC(db.dati, c(), k, s), 1);
     EXPECT_EQ(AtvertPrecesKarti(c(), a).t("WWW_COMENT"), "Zaļš ķīselis");
     EXPECT_EQ(db::scalarValue(c(),
                               "SELECT CAST(WWW_COMENT2 AS BLOB SUB_TYPE BINARY) FROM N_KLPREC WHERE ISN = :K",

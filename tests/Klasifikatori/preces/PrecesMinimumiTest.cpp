@@ -82,13 +82,13 @@ TEST_F(PrecesMinimumiTest, OpeningWritesNothingAndCopyAndDeleteWork) {
         SaglabatMinimumu(c(), cita, m);
     }
 
-    EXPECT_EQ(KopetMinimumusNoAtminas(c(), 0, cita),
+    EXPECT_EQ(KopetMinimumusNoAtminas(d, c(), 0, cita),
               "Nav ielikta atmiņā prece no kuras kopēt Minumumus un Maksimumus !!!");
-    EXPECT_EQ(KopetMinimumusNoAtminas(c(), cita, cita),
+    EXPECT_EQ(KopetMinimumusNoAtminas(d, c(), cita, cita),
               "Ielikta atmiņā ir tekošā prece, kopēšanai nav jēgas !!!");
     izpildit("DELETE FROM O_MINIMUMI WHERE ISPRECE = :P AND ISNODALA NOT IN (:A, :B)",
              {{"P", p}, {"A", a}, {"B", b}});
-    EXPECT_EQ(KopetMinimumusNoAtminas(c(), p, cita), "");
+    EXPECT_EQ(KopetMinimumusNoAtminas(d, c(), p, cita), "");
     const auto vertiba = [&](int n, const char* kol) {
         return skaitlis(
             QString("SELECT COALESCE(%1, -1) FROM O_MINIMUMI WHERE ISPRECE = :P AND ISNODALA = :N").arg(kol),
@@ -103,7 +103,7 @@ TEST_F(PrecesMinimumiTest, OpeningWritesNothingAndCopyAndDeleteWork) {
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT PIEZIMES FROM O_OPERACIJAS WHERE ISPRECE = :P", {{"P", cita}}),
               "Kopēts MIN un MAX no Isprece=" + QString::number(p));
 
-    DzestMinimumus(c(), cita);
+    DzestMinimumus(d, c(), cita);
     EXPECT_EQ(minRindas(cita), 0);
     EXPECT_EQ(minRindas(p), 2);
     // the reopened grid shows the checked departments again, empty and unstored
@@ -128,8 +128,8 @@ TEST_F(PrecesMinimumiTest, CopyOrDeleteThatFailsLeavesNoLogRow) {
     c().executeImmediate("CREATE TRIGGER ZV_MIN_TRIG FOR O_MINIMUMI BEFORE INSERT OR UPDATE OR DELETE AS "
                          "BEGIN EXCEPTION ZV_MIN_KLUDA; END");
     commit();
-    EXPECT_ANY_THROW(KopetMinimumusNoAtminas(c(), p, cita));
-    EXPECT_ANY_THROW(DzestMinimumus(c(), cita));
+    EXPECT_ANY_THROW(KopetMinimumusNoAtminas(d, c(), p, cita));
+    EXPECT_ANY_THROW(DzestMinimumus(d, c(), cita));
     EXPECT_EQ(minRindas(cita), 1);
     auto cits = tdb.connect(); // the log commits on its own connection: look from outside
     EXPECT_EQ(db::scalar<int>(*cits, "SELECT COUNT(*) FROM O_OPERACIJAS WHERE ISPRECE = :P", {{"P", cita}}),

@@ -41,11 +41,11 @@ TEST_F(PrecesPiecenojumi, GroupMarkupsFromTheLatestPurchasePrice) {
     // stopped at its second goods item, the recalculation changes nothing, nor logs it
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    EXPECT_THROW(ParrekinatGrupasPiecenojumus(c(), g, stop), core::Cancelled);
+    EXPECT_THROW(ParrekinatGrupasPiecenojumus(d, c(), g, stop), core::Cancelled);
     EXPECT_DOUBLE_EQ(piecen(p, 1), -1);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'Maina piecenojumu visai grupai'"),
               0);
-    EXPECT_EQ(ParrekinatGrupasPiecenojumus(c(), g), 2);
+    EXPECT_EQ(ParrekinatGrupasPiecenojumus(d, c(), g), 2);
     EXPECT_DOUBLE_EQ(piecen(p, 1), 25);  // 10 without VAT against 8
     EXPECT_DOUBLE_EQ(piecen(p, 2), 100); // against the price-2 department's 5
     // no department sells at price 3: the first department with a purchase price
@@ -72,7 +72,7 @@ TEST_F(PrecesPiecenojumi, GroupMarkupsFromTheLatestPurchasePrice) {
 
 TEST_F(PrecesPiecenojumi, EmptyGroupStillLogs) {
     const int g = ievietot("INSERT INTO N_PRGRUP (GNOS) VALUES ('Tukša')");
-    EXPECT_EQ(ParrekinatGrupasPiecenojumus(c(), g), 0);
+    EXPECT_EQ(ParrekinatGrupasPiecenojumus(d, c(), g), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'Maina piecenojumu visai grupai'"),
               1);
 }

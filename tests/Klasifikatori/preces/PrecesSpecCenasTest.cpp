@@ -261,7 +261,7 @@ TEST_F(SpecCenuImportsTest, WritesAndRemovesExactlyTheRowsPeriodAndCountsTheRows
               {"A1", QDate(2026, 2, 1), QDate(2026, 2, 28), 9.0, 9.0}});
     for (int reize = 0; reize < 2; ++reize) {
         zinas2.clear();
-        EXPECT_EQ(ImportetSpecCenas(c(), t, s(), gaita), "Ieimportēti 4 ieraksti");
+        EXPECT_EQ(ImportetSpecCenas(d, c(), t, s(), gaita), "Ieimportēti 4 ieraksti");
         EXPECT_DOUBLE_EQ(cena(a, n3, "01.02.2026"), 1.99);
         EXPECT_DOUBLE_EQ(cena(a, n7, "01.02.2026"), -1);
         EXPECT_DOUBLE_EQ(cena(a, n7, "01.01.2026"), 4);
@@ -283,7 +283,7 @@ TEST_F(SpecCenuImportsTest, ColumnNamesAreCheckedBeforeAnyWriteAndZeroEndsThem) 
     const auto raksts = QVector<QVector<QVariant>>{{"A1", QVariant(), QVariant(), 1.5, 2.5}};
     const auto kluda = [&](const QVector<QVariant>& v) {
         try {
-            ImportetSpecCenas(c(), lapa(v, raksts), s());
+            ImportetSpecCenas(d, c(), lapa(v, raksts), s());
         } catch (const core::Error& e) {
             return e.message();
         }
@@ -302,12 +302,12 @@ TEST_F(SpecCenuImportsTest, ColumnNamesAreCheckedBeforeAnyWriteAndZeroEndsThem) 
     const int b = prece("B2");
     const auto t = lapa({"ARTIKULS", "DAT_NO", "DAT_LIDZ", QString::number(n3)},
                         {{"B2", QVariant(), QVariant(), 4.0}, {"A1", QDate(2027, 1, 1), QVariant(), "x"}});
-    EXPECT_THROW(ImportetSpecCenas(c(), t, s()), core::Error);
+    EXPECT_THROW(ImportetSpecCenas(d, c(), t, s()), core::Error);
     EXPECT_EQ(rindas("ISPRECE = :P AND CENA_1 = 4", {{"P", b}}), 1);
     EXPECT_EQ(rindas("ISPRECE = :P AND DAT_NO = '01.01.2027'", {{"P", a}}), 0);
     // a first empty article ends at once
     EXPECT_EQ(ImportetSpecCenas(
-                  c(),
+                  d, c(),
                   lapa({"ARTIKULS", "DAT_NO", "DAT_LIDZ", QString::number(n3)},
                        {{QVariant(), QVariant(), QVariant(), 1.0}, {"A1", QVariant(), QVariant(), 3.0}}),
                   s()),
@@ -332,7 +332,7 @@ TEST_F(SpecCenuImportsTest, AStopUndoesTheRunningBatchAndTellsTheRowsKept) {
     for (const auto& g : gadijumi) {
         ui::RecordingProgress p;
         p.cancelAfter = g.stopPirms;
-        EXPECT_EQ(ImportetSpecCenas(c(), t, s(), p), g.zina);
+        EXPECT_EQ(ImportetSpecCenas(d, c(), t, s(), p), g.zina);
         EXPECT_EQ(rindas("ISPRECE = :P", {{"P", a}}), g.paliek) << g.stopPirms;
         izpildit("DELETE FROM O_SPECCENAS");
         commit();

@@ -36,7 +36,7 @@ TEST_F(PrecuGrupasMainas, MarkupsGoToTheOtherGoodsOfTheGroupOnly) {
     std::array<double, 16> piecen{};
     piecen[0] = 25;
     piecen[15] = 9; // the rest empty on the card: written as 0
-    EXPECT_EQ(KopetPiecenojumusGrupai(c(), avots(), piecen), 1);
+    EXPECT_EQ(KopetPiecenojumusGrupai(d, c(), avots(), piecen), 1);
     EXPECT_DOUBLE_EQ(lauks("PIECEN1", otra), 25);
     EXPECT_DOUBLE_EQ(lauks("PIECEN16", otra), 9);
     EXPECT_DOUBLE_EQ(lauks("PIECEN2", otra), 0);
@@ -46,26 +46,26 @@ TEST_F(PrecuGrupasMainas, MarkupsGoToTheOtherGoodsOfTheGroupOnly) {
     EXPECT_EQ(zurnals("Kopēts piecenojums visai preču grupai"), 1);
     // a group with only the card's goods: nothing changes, nothing logged
     izpildit("UPDATE N_KLPREC SET ISPRGRUPA = :A WHERE ISN = :K", {{"A", apaks}, {"K", otra}});
-    EXPECT_EQ(KopetPiecenojumusGrupai(c(), avots(), piecen), 0);
+    EXPECT_EQ(KopetPiecenojumusGrupai(d, c(), avots(), piecen), 0);
     EXPECT_EQ(zurnals("Kopēts piecenojums visai preču grupai"), 1);
 }
 
 TEST_F(PrecuGrupasMainas, SalePriceToMinimumReadsStoredPrices) {
-    EXPECT_EQ(KopetPardCenuUzMinCenu(c(), avots(), 1), 2);
+    EXPECT_EQ(KopetPardCenuUzMinCenu(d, c(), avots(), 1), 2);
     EXPECT_DOUBLE_EQ(lauks("MINCENA", karte), 10); // stored, whatever the card edits
     EXPECT_DOUBLE_EQ(lauks("MINCENA", otra), 0);   // no price: 0
     EXPECT_DOUBLE_EQ(lauks("MINCENA", apaksPrece), 1);
     EXPECT_EQ(zurnals("Kopēts PARDCENA uz MINCENA visai preču grupai"), 2);
-    EXPECT_EQ(KopetPardCenuUzMinCenu(c(), avots(), 2), 2);
+    EXPECT_EQ(KopetPardCenuUzMinCenu(d, c(), avots(), 2), 2);
     EXPECT_DOUBLE_EQ(lauks("MINCENA", otra), 7);
-    EXPECT_THROW(KopetPardCenuUzMinCenu(c(), avots(), 4), core::Error);
+    EXPECT_THROW(KopetPardCenuUzMinCenu(d, c(), avots(), 4), core::Error);
 }
 
 TEST_F(PrecuGrupasMainas, ExtraGroupsNeedAllThree) {
     EXPECT_FALSE(PapildgrupuKopesanasKluda(1, 0, 5).isEmpty());
-    EXPECT_THROW(KopetPapildgrupasGrupai(c(), avots(), 4, 0, 6), core::Error);
+    EXPECT_THROW(KopetPapildgrupasGrupai(d, c(), avots(), 4, 0, 6), core::Error);
     EXPECT_DOUBLE_EQ(lauks("ISPAPILDGRUP1", otra), 1);
-    EXPECT_EQ(KopetPapildgrupasGrupai(c(), avots(), 4, 5, 6), 2);
+    EXPECT_EQ(KopetPapildgrupasGrupai(d, c(), avots(), 4, 5, 6), 2);
     for (int p : {karte, otra}) {
         EXPECT_DOUBLE_EQ(lauks("ISPAPILDGRUP1", p), 4);
         EXPECT_DOUBLE_EQ(lauks("ISPAPILDGRUP3", p), 6);
@@ -85,7 +85,7 @@ TEST_F(PrecuGrupasMainas, MinimumsOverwriteOrAddAndKeepOtherDepartments) {
     min(karte, n2, db::Value(), 3.0);
     min(otra, n1, 1.0, 1.0);
     min(otra, n3, 7.0, 8.0);
-    EXPECT_EQ(KopetMinimumusGrupai(c(), avots()), 2);
+    EXPECT_EQ(KopetMinimumusGrupai(d, c(), avots()), 2);
     const auto rinda = [&](int p, int n) {
         return skaitlis("SELECT COUNT(*) * 1000 + SUM(DAUDZUMS) * 10 + SUM(MAKSIMUMS) FROM O_MINIMUMI "
                         "WHERE ISPRECE = :P AND ISNODALA = :N",
@@ -102,12 +102,12 @@ TEST_F(PrecuGrupasMainas, MinimumsOverwriteOrAddAndKeepOtherDepartments) {
 TEST_F(PrecuGrupasMainas, RefusedWithoutTheRightAndWholeOrNothing) {
     std::array<double, 16> piecen{};
     piecen[0] = 50;
-    EXPECT_THROW(KopetPiecenojumusGrupai(c(), avots(false), piecen), core::Error);
-    EXPECT_THROW(KopetPardCenuUzMinCenu(c(), avots(false), 1), core::Error);
-    EXPECT_THROW(KopetPapildgrupasGrupai(c(), avots(false), 2, 2, 2), core::Error);
-    EXPECT_THROW(KopetMinimumusGrupai(c(), avots(false)), core::Error);
-    EXPECT_THROW(KopetCenasPapildgrupai(c(), avots(false), 5, {}), core::Error);
-    EXPECT_THROW(MainitPrecuGrupu(c(), {otra}, apaks, false), core::Error);
+    EXPECT_THROW(KopetPiecenojumusGrupai(d, c(), avots(false), piecen), core::Error);
+    EXPECT_THROW(KopetPardCenuUzMinCenu(d, c(), avots(false), 1), core::Error);
+    EXPECT_THROW(KopetPapildgrupasGrupai(d, c(), avots(false), 2, 2, 2), core::Error);
+    EXPECT_THROW(KopetMinimumusGrupai(d, c(), avots(false)), core::Error);
+    EXPECT_THROW(KopetCenasPapildgrupai(d, c(), avots(false), 5, {}), core::Error);
+    EXPECT_THROW(MainitPrecuGrupu(d, c(), {otra}, apaks, false), core::Error);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS"), 0);
     EXPECT_DOUBLE_EQ(lauks("PIECEN1", otra), 3);
 
@@ -117,8 +117,8 @@ TEST_F(PrecuGrupasMainas, RefusedWithoutTheRightAndWholeOrNothing) {
     izpildit("CREATE TRIGGER PGM_KLUDA FOR N_KLPREC BEFORE UPDATE AS BEGIN IF (NEW.GNOS = 'Kļūda') THEN "
              "NEW.PIECEN2 = 1 / 0; END");
     commit();
-    EXPECT_ANY_THROW(KopetPiecenojumusGrupai(c(), avots(), piecen));
-    EXPECT_ANY_THROW(KopetPardCenuUzMinCenu(c(), avots(), 1));
+    EXPECT_ANY_THROW(KopetPiecenojumusGrupai(d, c(), avots(), piecen));
+    EXPECT_ANY_THROW(KopetPardCenuUzMinCenu(d, c(), avots(), 1));
     EXPECT_DOUBLE_EQ(lauks("PIECEN1", otra), 3);
     EXPECT_DOUBLE_EQ(lauks("MINCENA", karte), 1);
     EXPECT_DOUBLE_EQ(lauks("PIECEN1", tresa), 3);
@@ -133,9 +133,9 @@ TEST_F(PrecuGrupasMainas, PricesToTheSameFirstExtraGroup) {
     for (int i = 0; i < 13; ++i)
         cenas[size_t(i)] = 100 + i;
     // 1 is "none": it would overwrite every goods without an extra group
-    EXPECT_THROW(KopetCenasPapildgrupai(c(), avots(), 1, cenas), core::Error);
-    EXPECT_THROW(KopetCenasPapildgrupai(c(), avots(), 0, cenas), core::Error);
-    EXPECT_EQ(KopetCenasPapildgrupai(c(), avots(), pg, cenas), 2); // a sub-group's goods too
+    EXPECT_THROW(KopetCenasPapildgrupai(d, c(), avots(), 1, cenas), core::Error);
+    EXPECT_THROW(KopetCenasPapildgrupai(d, c(), avots(), 0, cenas), core::Error);
+    EXPECT_EQ(KopetCenasPapildgrupai(d, c(), avots(), pg, cenas), 2); // a sub-group's goods too
     for (int p : {otra, apaksPrece}) {
         EXPECT_DOUBLE_EQ(lauks("PARDCENA1", p), 100);
         EXPECT_DOUBLE_EQ(lauks("PARDCENA13", p), 112);
@@ -149,10 +149,10 @@ TEST_F(PrecuGrupasMainas, PricesToTheSameFirstExtraGroup) {
 TEST_F(PrecuGrupasMainas, RememberedGoodsMoveWithALogRowEach) {
     EXPECT_FALSE(PrecuGrupasMainasKluda({}, g).isEmpty());
     EXPECT_FALSE(PrecuGrupasMainasKluda({otra}, 0).isEmpty());
-    EXPECT_EQ(MainitPrecuGrupu(c(), {karte, otra}, apaks, true), 2);
+    EXPECT_EQ(MainitPrecuGrupu(d, c(), {karte, otra}, apaks, true), 2);
     EXPECT_DOUBLE_EQ(lauks("ISPRGRUPA", otra), apaks);
     // twice, to two groups: both times
-    EXPECT_EQ(MainitPrecuGrupu(c(), {karte, otra}, 1, true), 2);
+    EXPECT_EQ(MainitPrecuGrupu(d, c(), {karte, otra}, 1, true), 2);
     EXPECT_DOUBLE_EQ(lauks("ISPRGRUPA", karte), 1);
     EXPECT_EQ(zurnals("Mainīta preču grupa", otra), 2);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE ISPRECE = :K AND PIEZIMES2 = :T",
@@ -165,11 +165,11 @@ TEST_F(PrecuGrupasMainas, GroupDeleteRules) {
     EXPECT_EQ(PrGrupasDzesanasKluda(c(), g), "Dzēst nedrīkst, dotajai grupai ir apakšgrupas !!!");
     EXPECT_TRUE(PrGrupasDzesanasKluda(c(), apaks).isEmpty());
     // a group goods still name is refused by the database, nothing written
-    EXPECT_ANY_THROW(DzestPrGrupu(c(), apaks, "Sulas"));
+    EXPECT_ANY_THROW(DzestPrGrupu(d, c(), apaks, "Sulas"));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_PRGRUP WHERE ISN = :G", {{"G", apaks}}), 1);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS"), 0);
     izpildit("DELETE FROM N_KLPREC WHERE ISN = :K", {{"K", apaksPrece}});
-    DzestPrGrupu(c(), apaks, "Sulas");
+    DzestPrGrupu(d, c(), apaks, "Sulas");
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_PRGRUP WHERE ISN = :G", {{"G", apaks}}), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'D' AND BAZE = 'N_PRGRUP' AND "
                        "ISN_BAZE = :G AND NUMURS = 'Sulas'",

@@ -56,11 +56,11 @@ TEST_F(PrecuGrupasPVNTest, RateTextsAndTheGroupsOwnGoodsOnly) {
         EXPECT_EQ(PVNLikme(QString::fromLatin1(t)), v) << t;
     for (const char* t : {"", "abc", "12%"})
         EXPECT_FALSE(PVNLikme(QString::fromLatin1(t))) << t;
-    EXPECT_EQ(MainitGrupasPVN(c(), dzerieni, 12, QStringLiteral("12")), 2);
+    EXPECT_EQ(MainitGrupasPVN(d, c(), dzerieni, 12, QStringLiteral("12")), 2);
     EXPECT_EQ(kolonna("NODOKLIS"), QStringLiteral("12,12,21,21")); // the subgroup keeps its rate
     // a group without goods changes nothing but still logs
     const int tuksa = ievietot("INSERT INTO N_PRGRUP (GNOS) VALUES ('Tukša')");
-    EXPECT_EQ(MainitGrupasPVN(c(), tuksa, 5, QStringLiteral("5")), 0);
+    EXPECT_EQ(MainitGrupasPVN(d, c(), tuksa, 5, QStringLiteral("5")), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'PVN' AND PIEZIMES = :P",
                        {{"P", QStringLiteral("PVN maiņa uz 12 preču grupas ISN=%1").arg(dzerieni)}}),
               1);
@@ -70,7 +70,7 @@ TEST_F(PrecuGrupasPVNTest, RateTextsAndTheGroupsOwnGoodsOnly) {
 TEST_F(PrecuGrupasPVNTest, ReverseVatOfOneItemForItsGroupOnly) {
     izpildit("UPDATE N_KLPREC SET PVN_REVERSS = 1 WHERE ISN = :P", {{"P", preces[0]}});
     commit();
-    EXPECT_EQ(PieskirtGrupaiReversoPVN(c(), dzerieni, preces[0], "U1"), 2);
+    EXPECT_EQ(PieskirtGrupaiReversoPVN(d, c(), dzerieni, preces[0], "U1"), 2);
     c().shared().rollback();                                    // what was committed stays
     EXPECT_EQ(kolonna("PVN_REVERSS"), QStringLiteral("1,1,,")); // the subgroup's goods keep theirs
     EXPECT_EQ(
@@ -81,7 +81,7 @@ TEST_F(PrecuGrupasPVNTest, ReverseVatOfOneItemForItsGroupOnly) {
         1);
     d.LietotajaVards = "ZANE";
     d.LietotajaTiesibas = "00_TFFF";
-    EXPECT_THROW(PieskirtGrupaiReversoPVN(c(), maize, preces[0], "U1"), core::Error);
+    EXPECT_THROW(PieskirtGrupaiReversoPVN(d, c(), maize, preces[0], "U1"), core::Error);
     EXPECT_EQ(kolonna("PVN_REVERSS"), QStringLiteral("1,1,,"));
 }
 

@@ -18,6 +18,6 @@ TEST_F(GalvenaisLogsTest, DemoGoodsSaveAsTheyStand) {
     ASSERT_FALSE(preces.isEmpty());
     for (qint64 p : preces) {
         PrecesKarte k = AtvertPrecesKarti(c(), p);
-        EXPECT_EQ(SaveInN_KLPREC(c(), k, s), 1) << p << ": " << zinas.join('\n').toStdString();
+        EXPECT_EQ(SaveInN_KLPREC(z->dati, c(), k, s), 1) << p << ": " << zinas.join('\n').toStdString();
     }
 }
