@@ -1156,7 +1156,7 @@ void TIzrakstisana::ShIdKodsExit() {
 void TIzrakstisana::BtNodalaClick() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.editing()) return;
-    const int k = ramis::IzveletiesNodalu(this, ds.field(u"ISNODALA").asInt());
+    const int k = ramis::IzveletiesNodalu(this, Sesija, ds.field(u"ISNODALA").asInt());
     if (k == 0) return;
     ds.field(u"ISNODALA").setValue(k);
     Dati->IestatitPVNReverssNoNodalas();
